@@ -1,6 +1,7 @@
 #include "FirebirdRoot.h"
 
 #include "DbConnection.h"
+#include "M72.Defs.Entorn.h"
 #include "WinPaths.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,7 @@ void PrepareFirebirdRoot(const QString& parFolder)
     WriteConfiguration(folder);
     // The engine refuses its character sets when its root is reached through a link.
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    qputenv("FIREBIRD", QFile::encodeName(canonical));
+    PosaVariableEntorn("FIREBIRD", QFile::encodeName(canonical));
     preparedRoot = canonical;
 }
 

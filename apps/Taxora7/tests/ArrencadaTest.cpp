@@ -2,6 +2,7 @@
 // command starts it, with none of the program's settings in the environment, and in the
 // unattended modes, where it must end with its exit code and show nothing.
 
+#include "M72.Defs.Entorn.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,15 +128,15 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupWithAUsableServerIsNotReportedAsDone)
 void PosaClauSupervisor(const QString& parArrel, const QString& parClau)
 {
     const QByteArray arrelAnterior = qgetenv("TAXORA_ROOT");
-    qputenv("TAXORA_ROOT", parArrel.toLocal8Bit());
+    PosaVariableEntorn("TAXORA_ROOT", parArrel.toLocal8Bit());
     struct Restaura {
         QByteArray valor;
         ~Restaura()
         {
             if (valor.isEmpty())
-                qunsetenv("TAXORA_ROOT");
+                TreuVariableEntorn("TAXORA_ROOT");
             else
-                qputenv("TAXORA_ROOT", valor);
+                PosaVariableEntorn("TAXORA_ROOT", valor);
         }
     } restauraArrel{arrelAnterior};
     tM72GLOB glob{QStringList{}};
@@ -153,7 +154,7 @@ void PreparaArrelAmbClau(const QString& parArrel, const QProcessEnvironment& par
 {
     ASSERT_EQ(executa({QStringLiteral("/COPIA:") + parArrel}, parEntorn).codi, 1);
     PosaClauSupervisor(parArrel, QStringLiteral("clave1"));
-    qputenv("TAXORA_ROOT", parArrel.toLocal8Bit());
+    PosaVariableEntorn("TAXORA_ROOT", parArrel.toLocal8Bit());
 }
 
 TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWithoutADialog)
@@ -192,7 +193,7 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
     ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
     EXPECT_EQ(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")),
               QStringList{QStringLiteral("2018") + QChar(1) + QStringLiteral("0001") + QChar(1)});
-    qunsetenv("TAXORA_ROOT");
+    TreuVariableEntorn("TAXORA_ROOT");
 }
 
 // The password handed over on the command line is checked while the program starts (on worker
@@ -206,7 +207,7 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupChecksThePasswordHandedOver)
     QProcessEnvironment entorn = entornNet();
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
     PreparaArrelAmbClau(arrel.path(), entorn);
-    qunsetenv("TAXORA_ROOT");
+    TreuVariableEntorn("TAXORA_ROOT");
     if (HasFatalFailure())
         return;
     QTemporaryDir desti;
@@ -246,7 +247,7 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
     QProcessEnvironment entorn = entornNet();
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
     ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    PosaVariableEntorn("TAXORA_ROOT", arrel.path().toLocal8Bit());
     const auto obraGlob = [] {
         auto glob = std::make_unique<tM72GLOB>(QStringList{});
         glob->PosaPrograma(QStringLiteral("TAXORA7"));
@@ -289,7 +290,7 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
         EXPECT_TRUE(activa->Value(0).toString().trimmed().isEmpty()) << activa->Value(0).toString().toStdString();
         EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave1"), false), tidIdentificat);
     }
-    qunsetenv("TAXORA_ROOT");
+    TreuVariableEntorn("TAXORA_ROOT");
 }
 
 // The password handed over with "/PSW=" logs the user in, and the process list shows it masked
@@ -300,7 +301,7 @@ TEST(ArrencadaTaxora7Test, PasswordSwitchIsMaskedInTheProcessList)
     QProcessEnvironment entorn = entornNet();
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
     ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    PosaVariableEntorn("TAXORA_ROOT", arrel.path().toLocal8Bit());
     {
         tM72GLOB glob{QStringList{}};
         glob.PosaPrograma(QStringLiteral("TAXORA7"));
@@ -310,7 +311,7 @@ TEST(ArrencadaTaxora7Test, PasswordSwitchIsMaskedInTheProcessList)
         ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
         GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("secret7"));
     }
-    qunsetenv("TAXORA_ROOT");
+    TreuVariableEntorn("TAXORA_ROOT");
     QProcess programa;
     programa.setProcessEnvironment(entorn);
     programa.start(QStringLiteral(TAXORA7_EXE), {QStringLiteral("X"), QStringLiteral("/psw=secret7"),

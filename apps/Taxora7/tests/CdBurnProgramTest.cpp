@@ -2,6 +2,7 @@
 // file ("stdio:"), the options window's destination its drive; the archive written into the
 // staging folder is burnt, and xorriso lists it on the image.
 
+#include "M72.Defs.Entorn.h"
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
@@ -48,15 +49,15 @@ protected:
         fAnterior = qgetenv("TAXORA_GRABADORA_CD");
         fCanviada = true;
         if (parAdreca.isEmpty())
-            qunsetenv("TAXORA_GRABADORA_CD");
+            TreuVariableEntorn("TAXORA_GRABADORA_CD");
         else
-            qputenv("TAXORA_GRABADORA_CD", parAdreca);
+            PosaVariableEntorn("TAXORA_GRABADORA_CD", parAdreca);
         cdrw::OblidaDeteccio();
     }
     void TearDown() override
     {
         if (fCanviada) {
-            qputenv("TAXORA_GRABADORA_CD", fAnterior);
+            PosaVariableEntorn("TAXORA_GRABADORA_CD", fAnterior);
             cdrw::OblidaDeteccio();
         }
         PassesAssessor::TearDown();
@@ -159,7 +160,7 @@ int main(int argc, char** argv)
     // The installation's settings: the recorder is an image file, its letter R mapped to a folder.
     arrencada.PreparaArrel = [](const QString& parArrel) {
         imatge = QDir(parArrel).filePath(QStringLiteral("GRABADORA.ISO"));
-        qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
+        PosaVariableEntorn("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
         QDir(parArrel).mkpath(QStringLiteral("drives/R"));
     };
     return ExecutaProves(argc, argv, arrencada);

@@ -5,6 +5,7 @@
 // in the companies window Ctrl+1 asks the scale on COM1 and types its weight into the focused
 // field, and a code read on COM2 is typed there in its place. The ports are pseudo-terminal pairs.
 
+#include "M72.Defs.Entorn.h"
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        qunsetenv("TAXORA_PUERTOS");
+        TreuVariableEntorn("TAXORA_PUERTOS");
         Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD=NULL, U_BAS_POR=NULL, U_BAS_CFG=NULL, "
                                       "U_LCB_COD=NULL, U_LCB_POR=NULL, U_LCB_CFG=NULL WHERE U_CODIGO='CAJA'"));
         PassesAssessor::TearDown();
@@ -118,7 +119,7 @@ TEST_F(DevicesProgramTest, CtrlOneTypesTheWeightAndTheReaderItsCode)
     ParellPty bascula("1,250\r");
     ParellPty lector;
     ASSERT_FALSE(bascula.Nom().isEmpty());
-    qputenv("TAXORA_PUERTOS", QStringLiteral("COM1=%1;COM2=%2").arg(bascula.Nom(), lector.Nom()).toLocal8Bit());
+    PosaVariableEntorn("TAXORA_PUERTOS", QStringLiteral("COM1=%1;COM2=%2").arg(bascula.Nom(), lector.Nom()).toLocal8Bit());
     Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD='DBASCULA MOSTRADOR', U_BAS_POR='COM1', "
                                   "U_BAS_CFG='9600,N,8,1', U_LCB_COD='DLECTOR', U_LCB_POR='COM2', "
                                   "U_LCB_CFG='9600,N,8,1' WHERE U_CODIGO='CAJA'"));

@@ -3,6 +3,7 @@
 // library, and one that cannot be loaded is told in Spanish (missing, not a library, of
 // another version) instead of ending the program.
 
+#include "M72.Defs.Entorn.h"
 #include "CarregaModul.h"
 #include "CopiaSeguretatCorreu.h"
 #include "M72.Defs.Errors.h"
@@ -257,7 +258,7 @@ TEST(Moduls, AModuleThatCannotBeLoadedIsToldInSpanish)
     // A module of this build under another name stands for one of another version.
     ASSERT_TRUE(QFile::copy(CarpetesModuls().constLast() + QStringLiteral("/libtaxora7_impresion.so"),
                             carpeta.filePath(QStringLiteral("libtaxora7_xlsx.so"))));
-    qputenv("TAXORA_MODULES", QFile::encodeName(carpeta.path()));
+    PosaVariableEntorn("TAXORA_MODULES", QFile::encodeName(carpeta.path()));
     ASSERT_EQ(CarpetesModuls(), QStringList{carpeta.path()});
     struct Cas {
         const char* fitxer;
@@ -282,7 +283,7 @@ TEST(Moduls, AModuleThatCannotBeLoadedIsToldInSpanish)
             EXPECT_TRUE(error.Missatge().startsWith(cas.missatge)) << error.Missatge().toStdString();
         }
     }
-    qunsetenv("TAXORA_MODULES");
+    TreuVariableEntorn("TAXORA_MODULES");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // (offscreen) on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB
 // server. The PDF is read back with QtPdf.
 
+#include "M72.Defs.Entorn.h"
 #include "ProgramTestSupport.h"
 #include "PreviewExportSupport.h"
 
@@ -78,7 +79,7 @@ TEST_F(PreviewExportTest, AnExcelExportWhoseModuleIsMissingTellsTheUserWhichAndW
         ResponModal("TLLPreviewF", [&](QWidget* parModal) {
             auto* preview = static_cast<TLLPreviewF*>(parModal);
             mostrada = true;
-            qputenv("TAXORA_MODULES", QFile::encodeName(senseModuls.path()));
+            PosaVariableEntorn("TAXORA_MODULES", QFile::encodeName(senseModuls.path()));
             RespostaModal<TM72FinestraError> error([&](TM72FinestraError* parError) {
                 informe = parError->MemoDetallat->toPlainText();
                 CapturaFinestra(parError, QStringLiteral("Taxora7_ModuloExcelNoCargado"));
@@ -87,7 +88,7 @@ TEST_F(PreviewExportTest, AnExcelExportWhoseModuleIsMissingTellsTheUserWhichAndW
             // From the event loop, as a click arrives: the error leaves the export there.
             QTimer::singleShot(0, preview, [preview, &llibre] { ExportaDesDePreview(preview, llibre); });
             QTest::qWaitFor([&] { return error.Respost(); }, 10000);
-            qunsetenv("TAXORA_MODULES");
+            TreuVariableEntorn("TAXORA_MODULES");
             previewDavant = preview->isVisible() && QApplication::activeModalWidget() == preview;
             amb = ExportaDesDePreview(preview, llibre);
             preview->Cancelar->click();

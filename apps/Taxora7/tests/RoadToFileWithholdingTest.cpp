@@ -4,6 +4,7 @@
 // opened with F4 on the emptied window (or from the reports menu), the single-file row run with
 // its questions typed, and the draft row run to the preview and exported to PDF.
 
+#include "M72.Defs.Entorn.h"
 #include "AdviserSteps.h"
 #include "PreviewExportSupport.h"
 #include "ProgramTestSupport.h"
@@ -396,10 +397,10 @@ TEST_F(RoadToFileWithholdingTest, The111IsFiledPrintedOnTheOfficialFormAndDrafte
         ~Tanca()
         {
             ::close(Socket);
-            qunsetenv("TAXORA_REDIRECCIO_AEAT");
+            TreuVariableEntorn("TAXORA_REDIRECCIO_AEAT");
         }
     } tanca{servei};
-    qputenv("TAXORA_REDIRECCIO_AEAT", QByteArray("https://127.0.0.1:") + QByteArray::number(ntohs(adreca.sin_port)));
+    PosaVariableEntorn("TAXORA_REDIRECCIO_AEAT", QByteArray("https://127.0.0.1:") + QByteArray::number(ntohs(adreca.sin_port)));
     QString titol;
     QString text;
     QElapsedTimer rellotge;

@@ -5,6 +5,7 @@
 // user's), the purge of sent and cancelled messages and the spooler list's texts; a spooler
 // message in the preview (its attachments' pages and links) and in the detail pane.
 
+#include "M72.Defs.Entorn.h"
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
@@ -457,7 +458,7 @@ TEST_F(MessagePreviewProgramTest, ThePreviewShowsTheBodyThenThePdfPagesAndItsLin
         obridor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     const QByteArray camins = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(fCarpeta.path()) + ':' + camins);
+    PosaVariableEntorn("PATH", QFile::encodeName(fCarpeta.path()) + ':' + camins);
     tExportacio exportacio;
     bool mostrada = false;
     bool ma = false;
@@ -484,7 +485,7 @@ TEST_F(MessagePreviewProgramTest, ThePreviewShowsTheBodyThenThePdfPagesAndItsLin
         parPreview->Cancelar->click();
     });
     ExecutaLlistatEnviament(Opcions(cMissatge), tM72DestiLlistaPantalla);
-    qputenv("PATH", camins);
+    PosaVariableEntorn("PATH", camins);
     ASSERT_TRUE(mostrada) << "the message did not reach the preview";
     EXPECT_TRUE(exportacio.Missatges.isEmpty()) << exportacio.Missatges.join(u'\n').toStdString();
     ASSERT_EQ(exportacio.Planes.size(), 3) << exportacio.Planes.join(u'\n').toStdString();

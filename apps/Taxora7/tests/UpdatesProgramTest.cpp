@@ -6,6 +6,7 @@
 //
 // Started with "/actualiza:" this binary is the program itself, as the updater's second process.
 
+#include "M72.Defs.Entorn.h"
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
@@ -967,9 +968,9 @@ TEST_F(UpdatesProgramTest, TheAddOnModuleCheck)
     });
     // No Java runtime on PATH.
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(arrel));
+    PosaVariableEntorn("PATH", QFile::encodeName(arrel));
     EXPECT_FALSE(VerificaModulsInstalats(ModulBit(2) | ModulBit(ModulExercici(2019))));
-    qputenv("PATH", path);
+    PosaVariableEntorn("PATH", path);
     IniciaProcesActualitzador() = anterior;
     EXPECT_TRUE(text.contains(TextDe(QStringLiteral("TXLANG01"), 3602))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("- TAXORA72019 - Declaraciones 2019"))) << text.toStdString();

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "M72.Defs.FuncionsSistema.h"
 
 #include "TempInstallRoot.h"
@@ -18,14 +19,14 @@ public:
     EnvGuard(const char* name, const QByteArray& value)
         : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
     {
-        qputenv(name, value);
+        PosaVariableEntorn(name, value);
     }
     ~EnvGuard()
     {
         if (wasSet_)
-            qputenv(name_, old_);
+            PosaVariableEntorn(name_, old_);
         else
-            qunsetenv(name_);
+            TreuVariableEntorn(name_);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "DbConnection.h"
 #include "DriverTestComu.h"
 #include "FirebirdFixture.h"
@@ -67,11 +68,11 @@ TEST(FirebirdCredentials, ServerStringGivesUserAndPassword)
 
 TEST(FirebirdCredentials, DefaultPasswordIsASetting)
 {
-    qputenv("TAXORA_FB_PASSWORD_DEFECTO", "otra");
+    PosaVariableEntorn("TAXORA_FB_PASSWORD_DEFECTO", "otra");
     QString user;
     QString password;
     DonaUsuariPswFireBird("fbserver", user, password);
-    qunsetenv("TAXORA_FB_PASSWORD_DEFECTO");
+    TreuVariableEntorn("TAXORA_FB_PASSWORD_DEFECTO");
     EXPECT_EQ(password, QStringLiteral("otra"));
 }
 

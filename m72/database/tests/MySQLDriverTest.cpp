@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "DbConnection.h"
 #include "DriverTestComu.h"
 #include "M72.BD.Driver.MySQL.h"
@@ -94,15 +95,15 @@ TEST(MySQLConnectionParams, SslVerifiesTheServerAgainstTheSystemOrTheNamedAuthor
     EXPECT_FALSE(plain.join(' ').contains("SSL"));
     EXPECT_FALSE(plain.join(' ').contains("secure_auth", Qt::CaseInsensitive));
 
-    qunsetenv("TAXORA_MYSQL_SSL_CA");
+    TreuVariableEntorn("TAXORA_MYSQL_SSL_CA");
     const QStringList ssl = DonaConnectionParamsMySQL("srv", "", {"prog", "/ssl"});
     EXPECT_TRUE(ssl.contains("UseSSL=true"));
     EXPECT_TRUE(ssl.contains("SSL_key=" + winpaths::toLocal("c:\\mline72\\M72client-key.pem")));
     EXPECT_TRUE(ssl.contains("SSL_cert=" + winpaths::toLocal("c:\\mline72\\M72client-cert.pem")));
     EXPECT_TRUE(ssl.contains("SSL_ca="));
-    qputenv("TAXORA_MYSQL_SSL_CA", "/etc/taxora/ca.pem");
+    PosaVariableEntorn("TAXORA_MYSQL_SSL_CA", "/etc/taxora/ca.pem");
     EXPECT_TRUE(DonaConnectionParamsMySQL("srv", "", {"-SSL"}).contains("SSL_ca=/etc/taxora/ca.pem"));
-    qunsetenv("TAXORA_MYSQL_SSL_CA");
+    TreuVariableEntorn("TAXORA_MYSQL_SSL_CA");
 }
 
 TEST(MySQLDriverFactory, EngineOfTheDriver)

@@ -1,5 +1,6 @@
 #include "FrameworkApplication.h"
 
+#include "M72.Defs.Entorn.h"
 #include "M72.Defs.Errors.h"
 #include "MessageBox.h"
 
@@ -29,6 +30,7 @@ void mostra(const std::exception& parError)
 
 void CarregaRecursosGui()
 {
+    const tLecturaEntorn lectura;
     QFontDatabase::families();
     // A reader of a format with no plugin of its own asks every plugin first, loading them all;
     // with nothing to read it stops there.
@@ -52,7 +54,10 @@ void tM72Aplicacio::ComencaCarregaFonts()
 {
     // The library loads its configuration once per process, whichever thread asks first; Qt's
     // font database then finds it loaded.
-    static const std::future<void> carrega = std::async(std::launch::async, [] { FcInit(); });
+    static const std::future<void> carrega = std::async(std::launch::async, [] {
+        const tLecturaEntorn lectura;
+        FcInit();
+    });
 }
 
 void tM72Aplicacio::PosaOnExcepcio(tM72MostraExcepcio parHook)

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "FilingFixture.h"
 #include "KillChildProcess.h"
 
@@ -32,7 +33,7 @@ struct CarpetaBloquejos {
         char plantilla[] = "/tmp/taxora-fblock-XXXXXX";
         if (::mkdtemp(plantilla)) {
             carpeta = plantilla;
-            qputenv("FIREBIRD_LOCK", carpeta.c_str());
+            PosaVariableEntorn("FIREBIRD_LOCK", carpeta.c_str());
         }
     }
     ~CarpetaBloquejos()

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "FilingRecord.h"
 #include "FilingRecordHelpers.h"
 #include "M72.Controls.Idioma.h"
@@ -158,8 +159,8 @@ class PaginaPresentacioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com/");
-        qunsetenv("TAXORA_HOSTS_AEAT");
+        PosaVariableEntorn("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com/");
+        TreuVariableEntorn("TAXORA_HOSTS_AEAT");
         tM72IdentitatPrograma identitat;
         identitat.Programa = QStringLiteral("TAXORA7");
         identitat.Programa2 = QStringLiteral("TX");
@@ -172,8 +173,8 @@ protected:
     void TearDown() override
     {
         EntornTelematic() = tTXEntornTelematic();
-        qunsetenv("TAXORA_REDIRECCIO_AEAT");
-        qunsetenv("TAXORA_HOSTS_AEAT");
+        TreuVariableEntorn("TAXORA_REDIRECCIO_AEAT");
+        TreuVariableEntorn("TAXORA_HOSTS_AEAT");
     }
 
     std::optional<QByteArray> resposta;
@@ -211,9 +212,9 @@ TEST_F(PaginaPresentacioTest, ServiceMustBeHttpsAndHostsComeFromTheSetting)
 {
     resposta = QByteArray("Q9REDIR$https://agencia.test/p");
     EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "");
-    qputenv("TAXORA_HOSTS_AEAT", "agencia.test, otra.test");
+    PosaVariableEntorn("TAXORA_HOSTS_AEAT", "agencia.test, otra.test");
     EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "https://agencia.test/p");
-    qputenv("TAXORA_REDIRECCIO_AEAT", "http://redir.example.com");
+    PosaVariableEntorn("TAXORA_REDIRECCIO_AEAT", "http://redir.example.com");
     demanades.clear();
     EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "");
     EXPECT_TRUE(demanades.isEmpty());
@@ -227,16 +228,16 @@ protected:
     {
         for (const char* nom : cVariables) {
             desades.append(qgetenv(nom));
-            qunsetenv(nom);
+            TreuVariableEntorn(nom);
         }
     }
     void TearDown() override
     {
         for (int i = 0; i < int(std::size(cVariables)); ++i)
             if (desades.at(i).isNull())
-                qunsetenv(cVariables[i]);
+                TreuVariableEntorn(cVariables[i]);
             else
-                qputenv(cVariables[i], desades.at(i));
+                PosaVariableEntorn(cVariables[i], desades.at(i));
     }
 
     static constexpr const char* cVariables[] = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
@@ -288,7 +289,7 @@ TEST_F(DescarregaPaginaTest, TheEnvironmentsProxyCarriesTheRequest)
             }
         });
     });
-    qputenv("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.serverPort()).toLatin1());
+    PosaVariableEntorn("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.serverPort()).toLatin1());
     QElapsedTimer rellotge;
     rellotge.start();
     const std::optional<QByteArray> cos =

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "FilingFixture.h"
 
 #include "FilingDataValidator.h"
@@ -146,7 +147,7 @@ TEST_P(FilingRunTest, PrintingTheOfficialFormMarksNothingAndOrdinaryFilingSkipsP
 {
     Missatges missatges;
     missatges.Installa();
-    qputenv("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com");
+    PosaVariableEntorn("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com");
     QStringList demanades;
     EntornTelematic().DescarregaAdreca = [&](const QString& adreca) -> std::optional<QByteArray> {
         demanades << adreca;
@@ -173,14 +174,14 @@ TEST_P(FilingRunTest, PrintingTheOfficialFormMarksNothingAndOrdinaryFilingSkipsP
     // Ordinary filing leaves out the companies whose presentation mode is "P".
     EXPECT_EQ(ExecutaTelematic(*DonaClasseTelematic("tTXT111"), opcions).Escrites, 0);
     EXPECT_EQ(missatges.Numeros().last(), 40059);
-    qunsetenv("TAXORA_REDIRECCIO_AEAT");
+    TreuVariableEntorn("TAXORA_REDIRECCIO_AEAT");
 }
 
 TEST_P(FilingRunTest, DirectKindNeedsACompanyAndOpensTheSubmissionPage)
 {
     Missatges missatges;
     missatges.Installa();
-    qputenv("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com");
+    PosaVariableEntorn("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com");
     EntornTelematic().DescarregaAdreca = [](const QString&) -> std::optional<QByteArray> {
         return QByteArray("Q9REDIR$https://www1.agenciatributaria.gob.es/presenta?f={fichero}");
     };
@@ -200,7 +201,7 @@ TEST_P(FilingRunTest, DirectKindNeedsACompanyAndOpensTheSubmissionPage)
     EXPECT_EQ(missatges.Numeros(), (QList<int>{40062, 40101}));
     EXPECT_EQ(missatges.Vistos.last().Texte, QString::fromUtf8("Se ha generado el archivo C:\\AEAT\\1300045.TXT."));
     EXPECT_EQ(missatges.Oberts, QStringList{"https://www1.agenciatributaria.gob.es/presenta?f=1300045.TXT"});
-    qunsetenv("TAXORA_REDIRECCIO_AEAT");
+    TreuVariableEntorn("TAXORA_REDIRECCIO_AEAT");
 }
 
 TEST_P(FilingRunTest, IncompleteCompanyDataStopTheRunWhenTheUserCancels)

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "M72.Defs.Funcions.Autofirma.h"
 #include "M72.Defs.Funcions.Certificats.h"
 #include "TlsTestServer.h"
@@ -18,13 +19,13 @@ protected:
         ASSERT_TRUE(arrel.isValid());
         QDir().mkpath(Magatzem());
         certificats = std::make_unique<CertificatsDeProva>(arrel.path());
-        qputenv("TAXORA_CERTIFICADOS", Magatzem().toUtf8());
+        PosaVariableEntorn("TAXORA_CERTIFICADOS", Magatzem().toUtf8());
         winpaths::setInstallRoot(arrel.path());
     }
     void TearDown() override
     {
-        qunsetenv("TAXORA_CERTIFICADOS");
-        qunsetenv("TAXORA_AUTOFIRMA");
+        TreuVariableEntorn("TAXORA_CERTIFICADOS");
+        TreuVariableEntorn("TAXORA_AUTOFIRMA");
         winpaths::resetInstallRoot();
     }
     QString Magatzem() const { return arrel.path() + QStringLiteral("/magatzem"); }
@@ -47,7 +48,7 @@ protected:
                      "cat \"$(dirname \"$0\")/resposta.xml\"\n");
         script.close();
         QFile::setPermissions(eina, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("TAXORA_AUTOFIRMA", eina.toUtf8());
+        PosaVariableEntorn("TAXORA_AUTOFIRMA", eina.toUtf8());
     }
     QStringList Arguments()
     {
@@ -92,7 +93,7 @@ TEST_F(CertificatsTest, PasswordOpensTheKey)
 TEST_F(CertificatsTest, WithoutTheSigningClientNoAliasAndNothingChosen)
 {
     Client("a.p12", "EMPRESA A", QDateTime::currentDateTime().addDays(30));
-    qputenv("TAXORA_AUTOFIRMA", (arrel.path() + "/no-existeix").toUtf8());
+    PosaVariableEntorn("TAXORA_AUTOFIRMA", (arrel.path() + "/no-existeix").toUtf8());
     EXPECT_TRUE(tM72Autofirma::EnumeraLlistaAliases_AutoFirma().isEmpty());
     tM72Opcions opcions;
     tM72Autofirma::ObteNomCertificat_i_AliasAutoFirma(opcions, [](const QStringList&) { return 0; });

@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "ProgramTestSupport.h"
 
 #include "ButtonKinds.h"
@@ -212,8 +213,8 @@ tArrelProves::tArrelProves()
 {
     InstallaTracaDeFallada();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TAXORA_ROOT", fArrel.path().toLocal8Bit());
+        PosaVariableEntorn("QT_QPA_PLATFORM", "offscreen");
+    PosaVariableEntorn("TAXORA_ROOT", fArrel.path().toLocal8Bit());
     const QDir arrel(fArrel.path());
     const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
     arrel.mkpath(QStringLiteral("NN2018"));

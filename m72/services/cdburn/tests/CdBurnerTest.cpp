@@ -2,6 +2,7 @@
 // the recorder ("stdio:"), whose burnt image xorriso reads back; files of sub-folders land side
 // by side in the staging folder, a file that cannot be placed there fails the burn.
 
+#include "M72.Defs.Entorn.h"
 #include "M72.Defs.CDRW.h"
 #include "M72.Defs.Errors.h"
 #include "TempInstallRoot.h"
@@ -47,13 +48,13 @@ class Gravadora : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qunsetenv("TAXORA_GRABADORA_CD");
-        qunsetenv("TAXORA_GRABADORA_CD_LETRA");
+        TreuVariableEntorn("TAXORA_GRABADORA_CD");
+        TreuVariableEntorn("TAXORA_GRABADORA_CD_LETRA");
         cdrw::OblidaDeteccio();
     }
     void TearDown() override
     {
-        qunsetenv("TAXORA_GRABADORA_CD");
+        TreuVariableEntorn("TAXORA_GRABADORA_CD");
         cdrw::OblidaDeteccio();
     }
     TempInstallRoot arrel;
@@ -82,14 +83,14 @@ TEST_F(Gravadora, WithoutARecorderNothingIsBurnt)
     EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u' '));
     EXPECT_EQ(cdrw::DonaCarpetaGravacioCD(), QString());
     // Kept for the run: a recorder named now is not looked for again.
-    qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + arrel.file(QStringLiteral("cd.iso"))));
+    PosaVariableEntorn("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + arrel.file(QStringLiteral("cd.iso"))));
     EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u' '));
 }
 
 TEST_F(Gravadora, AnImageFileRecorderBurnsTheStagingFolder)
 {
     const QString imatge = arrel.file(QStringLiteral("cd.iso"));
-    qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
+    PosaVariableEntorn("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
     EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u'R'));
     EXPECT_EQ(cdrw::DonaCarpetaGravacioCD(), winpaths::driveFolder(u'R') + u'/');
     TCDBurner burner(&finestra);
@@ -132,7 +133,7 @@ TEST_F(Gravadora, AnImageFileRecorderBurnsTheStagingFolder)
 TEST_F(Gravadora, AFileThatCannotBeStagedFailsTheBurn)
 {
     const QString imatge = arrel.file(QStringLiteral("cd.iso"));
-    qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
+    PosaVariableEntorn("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
     TCDBurner burner(&finestra);
     ASSERT_TRUE(burner.Equipped()) << burner.LastError().toStdString();
     Escriu(burner.BurnArea() + QStringLiteral("TX2018.ZIP"), QByteArray("antic"));
@@ -152,7 +153,7 @@ TEST_F(Gravadora, AFileThatCannotBeStagedFailsTheBurn)
 // and the next burn on another recorder is not hindered by it.
 TEST_F(Gravadora, AWriteTheRecorderRefusesFailsTheBurnAndTheNextOneBurns)
 {
-    qputenv("TAXORA_GRABADORA_CD", "stdio:/dev/full");
+    PosaVariableEntorn("TAXORA_GRABADORA_CD", "stdio:/dev/full");
     Escriu(arrel.file(QStringLiteral("origen/TX2018.ZIP")), QByteArray(300, 'b'));
     {
         TCDBurner burner(&finestra);
@@ -166,7 +167,7 @@ TEST_F(Gravadora, AWriteTheRecorderRefusesFailsTheBurnAndTheNextOneBurns)
             << burner.LastError().toStdString();
     }
     const QString imatge = arrel.file(QStringLiteral("cd.iso"));
-    qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
+    PosaVariableEntorn("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
     TCDBurner burner(&finestra);
     ASSERT_TRUE(burner.Equipped()) << burner.LastError().toStdString();
     burner.StartBurn();

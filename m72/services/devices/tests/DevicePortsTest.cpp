@@ -1,3 +1,4 @@
+#include "M72.Defs.Entorn.h"
 #include "DeviceFixture.h"
 #include "DevicePorts.h"
 
@@ -9,28 +10,28 @@ using DevicePorts = DeviceFixture;
 
 TEST(MapaPorts, WindowsNamesStandForTheMappedDevices)
 {
-    qunsetenv("TAXORA_PUERTOS");
+    TreuVariableEntorn("TAXORA_PUERTOS");
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("COM1")), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("com9:")), QStringLiteral("/dev/ttyS8"));
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("LPT3")), QStringLiteral("/dev/lp2"));
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("NUL")), QStringLiteral("/dev/null"));
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("COM10")), QString());
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("../../etc/passwd")), QString());
-    qputenv("TAXORA_PUERTOS", "COM2=/dev/ttyUSB0; lpt1 = /dev/usb/lp0");
+    PosaVariableEntorn("TAXORA_PUERTOS", "COM2=/dev/ttyUSB0; lpt1 = /dev/usb/lp0");
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("COM2")), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("LPT1")), QStringLiteral("/dev/usb/lp0"));
     EXPECT_EQ(DispositiuDelPort(QStringLiteral("COM1")), QStringLiteral("/dev/ttyS0"));
-    qunsetenv("TAXORA_PUERTOS");
+    TreuVariableEntorn("TAXORA_PUERTOS");
 }
 
 TEST(MapaPorts, AMissingDeviceIsNeverCreated)
 {
     TempInstallRoot arrel;
     const QString absent = arrel.file(QStringLiteral("lp-absent"));
-    qputenv("TAXORA_PUERTOS", ("LPT1=" + absent).toLocal8Bit());
+    PosaVariableEntorn("TAXORA_PUERTOS", ("LPT1=" + absent).toLocal8Bit());
     EXPECT_EQ(ObrePort(QStringLiteral("LPT1"), QString(), false), nullptr);
     EXPECT_FALSE(QFile::exists(absent));
-    qunsetenv("TAXORA_PUERTOS");
+    TreuVariableEntorn("TAXORA_PUERTOS");
 }
 
 // A ticket on COM1 and the drawer and display on COM2: what reaches each wire, byte for byte.
