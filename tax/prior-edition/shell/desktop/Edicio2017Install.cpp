@@ -2,7 +2,13 @@
 
 #include "DeclarationWindowRegistry.h"
 #include "Edicio2017.h"
+#include "Informatives2017Install.h"
+#include "LlibresIVA2017Install.h"
 #include "Model303Install2017.h"
+#include "Model390Install2017.h"
+#include "PagamentsFraccionats2017Install.h"
+#include "Resums2017Install.h"
+#include "Retencions2017Install.h"
 
 namespace ed2017 {
 
@@ -21,10 +27,17 @@ void RegistraEdicio2017()
     RegistraEdicioProgramaTX([] {
         tTXEdicioPrograma edicio = DonaEdicioPrograma2017();
         edicio.InstallaVariants = [] {
-            InstallaDeclaracions2017();
-            // The current edition's windows of these models would keep 2017 returns in the 2018 layout.
+            // The current edition's windows of these models would keep 2017 returns in the 2018 layout;
+            // the 2017 installs below put their own in place.
             for (const QString& model : ModelsSenseFinestra2017())
                 TreuFinestraDeclaracio(model);
+            InstallaDeclaracions2017();
+            InstallaRetencions2017();
+            InstallaPagamentsFraccionats2017();
+            InstallaInformatives2017();
+            InstallaLlibresIVA2017();
+            InstallaModel3902017();
+            InstallaResums2017();
         };
         return edicio;
     });
