@@ -261,6 +261,80 @@ public:
     static Money LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp);
     static QDate LlegeixData(const tPYDataSet* parDataSet, const char* parCamp);
 
+    // ---- Boxes, limits, extra pays and totals (PY.Calcul.Caselles.cpp, PY.Calcul.Limits.cpp,
+    //      PY.Calcul.PaguesExtra.cpp, PY.Calcul.Totals.cpp)
+    // They read the current rows of the worker (dPYTRAx, joined with agreement, extra pays,
+    // level and company), payslip (dPYSAL), calendar (cPYINT) and base (cPYBAS) caches.
+
+    // The amount of one box of the payslip: row "C1".."C18", "FINVAC", "FINPAG", "ENFASS",
+    // "ENFSS", "ENFEMP", "ACCASS", "ACCSS", "ACCEMP", "MATER" or "SINRET" by column "DEV", "C",
+    // "A", "D", "E", "T", "F" or "N"; 0 for a box that does not apply. Writes nothing.
+    Money CalculaCasella(const QString& parFila, const QString& parColumna);
+
+    // Contribution limits and special bases.
+    // The artists' daily bracket (0..2) of a year; before 2008 2008's, after 2017 2017's.
+    static Money DonaTramBaseArtista(int parAny, int parNumTram);
+    // Quantity times price, to cents, of the concepts keyed "C", "A" or "X".
+    Money SumaConceptesCotitzables();
+    Money CalculaBaseArtista(bool parPerAT);
+    // What concept parConcepte (1..18, keyed "X") leaves above the exemption still unused.
+    Money CalculaExcesConceptesX(int parConcepte);
+    // parTipus "CC" or "AT": a daily base raised to the daily minimum or lowered to the
+    // maximum; unchanged when parBaseFixada and for the workers the clamp does not reach.
+    Money LimitaBaseDiaria(const QString& parTipus, bool parBaseFixada, const Money& parBase);
+    Money BaseMinimaFormacio();
+    static Money DonaCoeficientFormacio();
+    // parTipus 3 takes group 12's hourly minimum, any other the payslip's group's.
+    Money BaseMinimaPerHores(int parTipus, bool parModeDies);
+    bool TeBaseEspecial7();
+    bool EsContracte540AmbXH();
+    // The bases of the month's unpaid-leave days ("S"); both 0 without such days.
+    void CalculaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT);
+    // The unpaid-leave days and their boxes, taken off the bases passed in (not for a 540
+    // contract with special data "X" and "H").
+    void DescomptaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT, Money& parImportAT, Money& parImportCC,
+                                       int& parDies);
+    // Σ quantity and Σ quantity × price (four decimals) of the concepts counted in hours ("C").
+    void SumaConceptesEstatC(Money& parQuantitat, Money& parImport);
+    // A monthly base reduced to the registered days (and the holidays a leaving settles).
+    Money ProrrateigaBasePerDiesAlta(const Money& parBase);
+    static Money AplicaPercentatge(const Money& parPercentatge, const Money& parImport);
+    // cPYBAS on the row of the contribution group; false when the company has none.
+    bool PosicionaPYBAS(int parGrup);
+
+    // Extra pays. Prices: an entry of 0.0100 stands for the payslip's unit price of the concept.
+    Money CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImports);
+    // Writes S_PROR_PEX.
+    void CalculaProrrataPaguesExtra();
+    bool EsVariacio999Continuada();
+    // Entry 0 the variation at the cursor of dPYTRAx, entry k the k-th earlier one chained to it.
+    using tDadesPerVariacio = std::array<Money, 10>;
+    Money DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies, tDadesPerVariacio& parPercentatges,
+                                  int parIndexMaxim = 9);
+    Money ProrrateigaPerDiesAny(const Money& parImport);
+    // Days of the worker row at parPYTRA's cursor inside the exercise.
+    int DiesVariacioDinsAny(tPYDataSet* parPYTRA);
+
+    // Accrued totals and extra-pay sums.
+    Money SumaPaguesExtra(tMatriuPagues parImports);
+    Money SumaColumnaMeritacions();
+    bool HiHaLiquidacioVacances();
+
+    // Payslip totals, written into dPYSAL.
+    bool SumaMeritacions(tPYCalcul_TipusCalcul parOperacio, bool parMiraFix, tPeriode parPeriodeACalcular);
+    void SumaIRPFDinerari();
+    void SumaIRPFEspecie();
+    void SumaConceptesCC();
+    Money SumaConceptesAT();
+    void SumaBaseHoresExtraF();
+    void SumaBaseHoresExtraN();
+    void SumaBaseIT();
+    void CalculaBaseExempta();
+    void CalculaRetencionsIRPF();
+    // The company complement of a sickness (or accident) leave lowered by what the accrued
+    // total passes the salary of registration, never below 0.
+    void AjustaComplementIT(bool parEsMalaltia, bool parEsAccident);
+
 protected:
     // The settings' holidays of the exercise, and the previous exercise's (read once).
     QString FestiusExercici() const;
@@ -354,4 +428,84 @@ protected:
 
 private:
     std::vector<std::unique_ptr<tPYDataSet>> fDataSetsPropis;
+
+public:
+    // ---- Unit values, quantities, registration salary, settlement, net pay and seizure
+    // (PY.Calcul.Valors.cpp, PY.Calcul.Quantitats.cpp, PY.Calcul.SouAlta.cpp,
+    // PY.Calcul.Liquidacio.cpp, PY.Calcul.Liquid.cpp, PY.Calcul.Embargament.cpp)
+
+    // Unit values S_VUNIT1..S_VUNIT18 of dPYSAL from the level, the extra pay's concept list,
+    // seniority and part time, else the payslip's own or the carried ones; nothing when manual.
+    void CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio);
+    // The tariff key of the payslip: "1" or "8".
+    QString DonaClauTarifaPaga();
+    // The month of a monthly period; 12 for any other.
+    int DonaMesDelPeriode() const;
+    // The year's seniority value of concept 3 averaged over the registered days (0 without days).
+    Money DonaImportMitjaAntiguitat();
+    // The carried values replaced where salary values (PYVSL, period "year") end before month
+    // parMes: the value of the payslip of the last month without one. parMateixExercici false
+    // reads the previous exercise (its December payslips).
+    void CarregaValorsSalarialsAnteriors(int parMes, bool parMateixExercici, tMatriuPagues& parValors);
+
+    // Quantities S_CANT1..S_CANT18 of dPYSAL from the agreement's criteria statuses.
+    void OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio, const tPYCalc_ArrayDiesStatus& parArrayDiesStatus);
+    // One criterion's status holds "D" and another one's "M".
+    bool TeConceptesDiarisIMensuals();
+    // Diaris for a payslip group above 7, else Mensuals.
+    Money ImportDiesStatus(const tPYCalc_DiesStatusRegistre& parRegistre);
+    // The digits of the criteria paid on vacation: by S_GRUPO above 7, and (daily) by the
+    // monthly contribution test.
+    QString DonaConceptesVacances();
+    QString DonaConceptesVacancesDiaries();
+
+    // The salary of the registered days (or of one day) of the payslip being calculated.
+    Money CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bool parDescomptarAccident,
+                         bool parTenirEnCompteJR);
+    // Benefit days of the payslip: "E" sickness, "A" accident, "M" maternity, blank all; other 0.
+    int DiesPrestacio(const QString& parCodi);
+
+    // Holiday days owed on leaving; entry 0 the current variation, later ones the earlier
+    // variations (newest first), each with its working percentage. Both arrays are resized to
+    // parIndexMaxim + 1 and cleared first.
+    Money CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, int parIndexMaxim,
+                                  std::vector<Money>& parPercentatgesJornada);
+    // The worker's multiple-employment share of the amount (the amount without one).
+    Money AplicaPercentatgePluriocupacio(const Money& parImport);
+    // C_VALOR of the period's contribution-base row "C"/"L00" of the code; 0 without one or
+    // for the year.
+    Money DonaValorLiniaCotitzacio(int parCodi);
+    // The prorated extra pays of the month's registered days; parDiesMB, parDiesE and parDiesA
+    // are the working days of leave the salary of registration counted.
+    Money DonaImportPaguesExtraAltaMes(int parDiesMB, int parDiesE, int parDiesA, bool parDescomptarMalaltia,
+                                       bool parDescomptarAccident);
+    // Working days of the runs of the code in the month's calendar text of the payslip.
+    int ComptaDiesCodiMes(const QString& parCalendariMes, QChar parCodi);
+
+    // Net pay S_LIQUIDO; false when a fixed-net pass changed S_VUNIT4 and the payslip must
+    // be calculated again first.
+    bool CalculLiquid();
+    // The worker variation's quota amounts (kind 0 the worker's) of the PYLCS lines whose code
+    // is listed; the caches' filters are given back.
+    Money SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const QList<int>& parCodis,
+                          const QString& parTipusLiquidacio);
+    // S_CANT4, or 1 when it is 0.
+    Money DonaQuantitatConcepte4();
+
+    // The seizure S_IMP_EMB of the payslip (parMesIRPF -1: the payslip's own month), closing
+    // the seizure when paid off; a recalculation only opens or closes it.
+    void CalculaEmbargament(tPYCalcul_TipusCalcul parOperacio, int parMesIRPF);
+    // Amounts seized by the worker variation's payslips from the seizure's start month to
+    // month parMes.
+    Money SumaImportsEmbargats(const QDate& parIniciEmbargament, int parMes);
+    // The minimum wage's share of the prorated extra pays.
+    Money DonaProrrataSMIPagues();
+
+protected:
+    // Concepts 2..18 by months 1..12 covered by salary values.
+    using tMarquesValorSalarial = std::array<std::array<bool, 13>, 19>;
+    void MarcaMesosValorSalarial(tMarquesValorSalarial& parMarques, bool parExtra, const QDate& parIniciMes,
+                                 const QDate& parFiMes, int parAny);
+    // The eighteen values the payslip carries from the one before it.
+    tMatriuPagues CarregaValorsArrossegats();
 };
