@@ -4,9 +4,11 @@
 //   TextTable <output.cpp> <texts.txt>...
 //
 // A file holds one entry a line: the text number, a tab, the text (UTF-8, with "|" and the
-// hint where there is one). Empty lines and lines starting with "#" are skipped. A number
-// given twice (in one file or in two fragments), a text longer than the loader reads, or a
-// byte sequence that is not UTF-8 stops the build with the file name and line.
+// hint where there is one). A text breaks its lines with "\r" (carriage return) and "\n" (line
+// feed); "\\" is one backslash, and a backslash before anything else stays as it is. Empty
+// lines and lines starting with "#" are skipped. A number given twice (in one file or in two
+// fragments), a text longer than the loader reads, or a byte sequence that is not UTF-8 stops
+// the build with the file name and line.
 
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +68,23 @@ long utf16Length(const std::string& text)
     return length;
 }
 
+// The text with its line-break escapes turned into the characters they stand for.
+std::string unescaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'r' || next == 'n' || next == '\\')) {
+            out += next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 int parseNumber(const std::string& field)
 {
     if (field.empty() || field.size() > 10
@@ -102,7 +121,7 @@ void readEntries(const std::string& path, std::map<int, Entry>& entries)
             if (tab == std::string::npos)
                 throw Failure{"the line does not start with a text number and a tab"};
             const int number = parseNumber(line.substr(0, tab));
-            std::string text = line.substr(tab + 1);
+            std::string text = unescaped(line.substr(tab + 1));
             if (utf16Length(text) > kMaxTextLength)
                 throw Failure{"the text is longer than 999 characters"};
             const std::string origin = path + ":" + std::to_string(lineNumber);
