@@ -14,6 +14,7 @@
 #include "M72HELP3F.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
+#include "TypedEdit.h"
 #include "M72.Operacions.EditorRTF.h"
 
 #include <QAction>
@@ -133,6 +134,35 @@ TEST_F(HelpProgramTest, ContextsAnchorsAndHistory)
     // A page that the archive lacks: an empty page, nothing raised.
     visor->DisplayHelpByContext(123);
     EXPECT_TRUE(Text(ajuda->VisorHtml).trimmed().isEmpty());
+}
+
+TEST_F(HelpProgramTest, F1OnTheNameFieldShowsItsParagraphFirstThenTheHelpWindow)
+{
+    TTXEMPMF* empreses = ObreEmpreses();
+    ASSERT_NE(empreses, nullptr);
+    empreses->Descrip->setFocus();
+    QCoreApplication::processEvents();
+    Prem(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    // The hint: the name's paragraph, cut at the next field's anchor; no help window yet.
+    ASSERT_TRUE(HiHaHintAjuda());
+    const QString hint = TexteHintAjudaMostrat();
+    EXPECT_TRUE(hint.contains(QStringLiteral("la razón social tal como figura en la Agencia Tributaria")));
+    EXPECT_FALSE(hint.contains(QStringLiteral("Persona de contacto")));
+    EXPECT_FALSE(hint.contains(QStringLiteral("se dan de alta")));
+    EXPECT_TRUE(FinestraAjuda() == nullptr || !FinestraAjuda()->isVisible());
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == QStringLiteral("HintAjuda") && finestra->isVisible())
+            CapturaFinestra(finestra, QStringLiteral("ayuda_hint_nombre_empresa"));
+    // The second F1 takes the hint away and opens the help window on the field's paragraph.
+    Prem(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(HiHaHintAjuda());
+    TM72HELP3F* ajuda = FinestraAjuda();
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_TRUE(ajuda->isVisible());
+    EXPECT_EQ(ajuda->UltimHelpContext, 1202);
+    EXPECT_TRUE(Text(ajuda->VisorHtml).contains(QStringLiteral("se dan de alta, se consultan y se modifican las empresas")));
 }
 
 TEST_F(HelpProgramTest, FontSizesCycleAndTheSearchHighlightsEveryHit)

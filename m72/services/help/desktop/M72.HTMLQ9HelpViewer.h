@@ -41,6 +41,8 @@ void CridaGuiaUsuari();
 bool MostraHintAjudaControlActiu();
 void AmagaHintAjuda();
 bool HiHaHintAjuda();
+// The HTML of the hint shown; empty with none.
+QString TexteHintAjudaMostrat();
 // The HTML hint of a context: "++" + HTML, or empty.
 QString DonaTexteHintAjuda(int parContext);
 // The first visible window that is not a help window becomes active again.

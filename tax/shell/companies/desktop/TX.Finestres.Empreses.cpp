@@ -116,8 +116,11 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     Descrip->CampTaula = QStringLiteral("E_NOMBRE");
     Descrip->setMaxLength(30);
     LabelDescrip->setText(text(46876, QStringLiteral("Nombre")));
+    // The guide's paragraphs on these fields: a first F1 on one shows its paragraph as a hint.
+    Descrip->setProperty(PropietatHelpContext, 1202);
 
     PERSONA = Camp(Mant, QStringLiteral("PERSONA"), QStringLiteral("E_PERSONA"), 40, 46853, QStringLiteral("Persona de contacto"));
+    PERSONA->setProperty(PropietatHelpContext, 1203);
     DOMICILIO = Camp(Mant, QStringLiteral("DOMICILIO"), QStringLiteral("E_DOMICIL"), 40, 46855, QStringLiteral("Domicilio"));
     LOCALIDAD = Camp(Mant, QStringLiteral("LOCALIDAD"), QStringLiteral("E_LOCALID"), 40, 46856, QStringLiteral("Localidad"));
     TELEFONO = Camp(Mant, QStringLiteral("TELEFONO"), QStringLiteral("E_TELEFONO"), 22, 46857, QStringLiteral("Teléfonos"));
