@@ -1,12 +1,285 @@
-// Extra pays: the amount of a concept over the agreement's six pays, and the proration a
-// payslip carries.
+// Extra pays: the amount of a concept over the agreement's six pays (the concepts each pay
+// includes, the days it pays of them, the level's amount per day for concept 1), and the
+// proration S_PROR_PEX that a payslip carries.
 
 #include "PY.Calcul.h"
 
-Money tPYCalcul::CalculaConceptePagaExtra(int, tMatriuPagues&) { return Money(); }
-void tPYCalcul::CalculaProrrataPaguesExtra() {}
-bool tPYCalcul::EsVariacio999Continuada() { return false; }
-Money tPYCalcul::DonaDiesPagaPerVariacio(int, tDadesPerVariacio&, tDadesPerVariacio&, int) { return Money(); }
-Money tPYCalcul::ProrrateigaPerDiesAny(const Money&) { return Money(); }
-int tPYCalcul::DiesVariacioDinsAny(tPYDataSet*) { return 0; }
-Money tPYCalcul::SumaPaguesExtra(tMatriuPagues) { return Money(); }
+#include "PY.Calcul.Conceptes.h"
+#include "PY.Contractes.h"
+
+using namespace conceptespy;
+
+namespace {
+
+constexpr int cNumPaguesExtra = 6;
+// The price entry that stands for the payslip's own unit price of the concept.
+constexpr Money cPreuDeNominaPagues = Money::fromUnits(100);
+
+// Keeps a dataset's position while a routine walks it.
+class tPosicioPagues {
+public:
+    explicit tPosicioPagues(tPYDataSet* parDataSet)
+        : fDataSet(parDataSet), fMarca(parDataSet ? parDataSet->GetBookmark() : QByteArray())
+    {
+    }
+    ~tPosicioPagues()
+    {
+        if (fDataSet && !fMarca.isEmpty())
+            fDataSet->GotoBookmark(fMarca);
+    }
+    tPosicioPagues(const tPosicioPagues&) = delete;
+    tPosicioPagues& operator=(const tPosicioPagues&) = delete;
+
+private:
+    tPYDataSet* fDataSet;
+    QByteArray fMarca;
+};
+
+bool SonPaguesProrratejades(const tPYDataSet* parTreballador)
+{
+    return tPYCalcul::LlegeixText(parTreballador, "T_CALC_PEX").trimmed() == QLatin1String("P");
+}
+
+bool EsNominaAnualPagues(const tPYDataSet* parNomina)
+{
+    return tPYCalcul::LlegeixText(parNomina, "S_PERIODO").trimmed() == QLatin1String("0");
+}
+
+// The earlier variation chained to the one at the cursor: it ended by a change of conditions.
+bool EsAnteriorEncadenadaPagues(const tPYDataSet* parAnterior)
+{
+    return tPYCalcul::LlegeixData(parAnterior, "T_F_BAJA").isValid()
+           && tPYCalcul::LlegeixEnter(parAnterior, "T_CAUSABAJ") == 1;
+}
+
+// How many days of a pay count for the concepts, and whether earlier variations of another
+// working percentage share them.
+struct tDiesPagaPagues {
+    Money Dies;
+    bool JornadaMixta = false;
+    tPYCalcul::tDadesPerVariacio DiesVariacio{};
+    tPYCalcul::tDadesPerVariacio Percentatges{};
+};
+
+// Prorated pays on the annual payslip: the year's pays shared among the worker's variations
+// of the exercise by their days, over the span from the first registration to the last day.
+Money ProrrataVariacionsAnyPagues(tPYCalcul& parMotor, const Money& parImport)
+{
+    tPYDataSet* variacions = parMotor.cPYTRAx_V;
+    const int variacio = tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_NUMVAR");
+    const int treballador = tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_NUMERO");
+    const int any = ExerciciConceptes(parMotor);
+    int comptades = 0;
+    QDate primer(any, 12, 31);
+    QDate darrer(any, 1, 1);
+    const auto compta = [&](tPYDataSet* parFila) {
+        if (parMotor.DiesVariacioDinsAny(parFila) <= 0 || tPYCalcul::LlegeixEnter(parFila, "T_NUMERO") != treballador)
+            return false;
+        ++comptades;
+        const QDate alta = tPYCalcul::LlegeixData(parFila, "T_F_ALTA");
+        const QDate baixa = tPYCalcul::LlegeixData(parFila, "T_F_BAJA");
+        primer = qMin(primer, alta.isValid() && alta > QDate(any, 1, 1) ? alta : QDate(any, 1, 1));
+        darrer = qMax(darrer, baixa.isValid() && baixa < QDate(any, 12, 31) ? baixa : QDate(any, 12, 31));
+        return true;
+    };
+    if (variacions) {
+        tPosicioPagues posicio(variacions);
+        if (tPYCalcul::PosicionaPYTRA_T(variacions, variacio)) {
+            const QByteArray actual = variacions->GetBookmark();
+            compta(variacions);
+            for (variacions->Prior(); !variacions->Bof() && compta(variacions); variacions->Prior()) {
+            }
+            variacions->GotoBookmark(actual);
+            for (variacions->Next(); !variacions->Eof() && compta(variacions); variacions->Next()) {
+            }
+        }
+    }
+    if (comptades < 2)
+        return parMotor.ProrrateigaPerDiesAny(parImport);
+    const int span = int(primer.daysTo(darrer)) + 1;
+    if (span <= 0)
+        return parImport;
+    return ArrodoneixCentims(
+        Quocient(Producte(parImport, Money(parMotor.DiesVariacioDinsAny(parMotor.dPYTRAx))), Money(span)));
+}
+
+}  // namespace
+
+bool tPYCalcul::EsVariacio999Continuada()
+{
+    if (LlegeixEnter(dPYTRAx, "T_NUMVAR") != 999 || !cPYTRAx_V)
+        return false;
+    tPosicioPagues posicio(cPYTRAx_V);
+    if (!PosicionaPYTRA_T(cPYTRAx_V, 999))
+        return true;
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    cPYTRAx_V->Prior();
+    if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador)
+        return true;
+    return !EsAnteriorEncadenadaPagues(cPYTRAx_V);
+}
+
+Money tPYCalcul::DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies, tDadesPerVariacio& parPercentatges,
+                                         int parIndexMaxim)
+{
+    parDies.fill(Money());
+    parPercentatges.fill(Money());
+    if (!cPYTRAx_V)
+        return Money();
+    tPosicioPagues posicio(cPYTRAx_V);
+    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+        return Money();
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int maxim = qBound(0, parIndexMaxim, int(parDies.size()) - 1);
+    Money total;
+    for (int k = 0; k <= maxim; ++k) {
+        const Money dies =
+            DiesAltaPagaParametres(fThread, parPaga, cPYEMP, dPYTRAx, cPYINT_V, cPYINTAnt_V, cPYTRAx_V, dPYSAL);
+        if (dies.isZero())
+            break;
+        parDies[size_t(k)] = dies;
+        parPercentatges[size_t(k)] = LlegeixMoneda(cPYTRAx_V, "T_PORCJORN");
+        total += dies;
+        cPYTRAx_V->Prior();
+        if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador
+            || !EsAnteriorEncadenadaPagues(cPYTRAx_V))
+            break;
+    }
+    return total;
+}
+
+int tPYCalcul::DiesVariacioDinsAny(tPYDataSet* parPYTRA)
+{
+    const int any = ExerciciConceptes(*this);
+    const QDate primer(any, 1, 1);
+    const QDate darrer(any, 12, 31);
+    const QDate alta = LlegeixData(parPYTRA, "T_F_ALTA");
+    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA");
+    const QDate inici = alta.isValid() && alta > primer ? alta : primer;
+    const QDate fi = baixa.isValid() && baixa < darrer ? baixa : darrer;
+    return DiesSolapats(inici, fi, primer, darrer);
+}
+
+Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImports)
+{
+    if (parConcepte < 1 || parConcepte > cNumConceptes)
+        return Money();
+    const QString grup = DonaClauGrupNominaActual();
+    const Money preuNomina = MonedaNumerada(dPYSAL, "S_VUNIT", parConcepte);
+    const Money entrada = parImports[size_t(parConcepte - 1)];
+    const Money jornadaActual = LlegeixMoneda(dPYTRAx, "T_PORCJORN");
+    const bool anualNoProrratejada = EsNominaAnualPagues(dPYSAL) && !SonPaguesProrratejades(dPYTRAx);
+
+    const auto diesPaga = [&](int parPaga) {
+        tDiesPagaPagues r;
+        const Money diesConveni(
+            LlegeixEnter(dPYTRAx, (QStringLiteral("C_PEG") + grup + QStringLiteral("DI") + QString::number(parPaga))
+                                      .toLatin1()
+                                      .constData()));
+        if (!anualNoProrratejada) {
+            r.Dies = diesConveni;
+            return r;
+        }
+        const bool continuada = EsVariacio999Continuada();
+        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+        if (continuada && diesConveni <= DiesAltaPaga(parPaga)) {
+            r.Dies = diesConveni;
+        } else if (alta.isValid() && alta.year() < ExerciciConceptes(*this) && !continuada) {
+            r.Dies = DonaDiesPagaPerVariacio(parPaga, r.DiesVariacio, r.Percentatges);
+            for (const Money& percentatge : r.Percentatges)
+                r.JornadaMixta = r.JornadaMixta || percentatge != jornadaActual;
+        } else {
+            r.Dies = DiesAltaPaga(parPaga);
+        }
+        return r;
+    };
+
+    Money total;
+    for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
+        const QString conceptes = LlegeixText(
+            dPYTRAx, (QStringLiteral("C_PEG") + grup + QStringLiteral("CO") + QString::number(paga)).toLatin1().constData());
+        // The list is searched as text, so concept 1 is also found in "10".
+        if (conceptes.contains(QString::number(parConcepte)) && !(entrada == cPreuDeNominaPagues && preuNomina.isZero())) {
+            const tDiesPagaPagues dies = diesPaga(paga);
+            if (entrada != cPreuDeNominaPagues) {
+                total += ArrodoneixCentims(Producte(entrada, dies.Dies));
+            } else if (dies.JornadaMixta) {
+                // Days earned at another working percentage are paid at that percentage of
+                // the full-time price.
+                total += ArrodoneixCentims(Producte(preuNomina, dies.DiesVariacio[0]));
+                const Money preuComplet =
+                    jornadaActual.isZero() ? preuNomina : Producte(Quocient(preuNomina, jornadaActual), Money(100));
+                for (size_t k = 1; k < dies.DiesVariacio.size(); ++k) {
+                    if (dies.DiesVariacio[k].isZero())
+                        continue;
+                    const Money percentatge = dies.Percentatges[k];
+                    const Money preu = percentatge.isZero() ? preuComplet : AplicaPercentatge(percentatge, preuComplet);
+                    total += ArrodoneixCentims(Producte(preu, dies.DiesVariacio[k]));
+                }
+            } else {
+                total += ArrodoneixCentims(Producte(preuNomina, dies.Dies));
+            }
+        }
+        const Money importNivell = LlegeixMoneda(dPYTRAx, CampNumeratPY("N_IMPPAG", paga).toLatin1().constData());
+        if (parConcepte == 1 && conceptes.trimmed().isEmpty() && !importNivell.isZero()) {
+            Money import = Producte(importNivell, diesPaga(paga).Dies);
+            const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
+            const Money reduccioMaternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+            if (!jornada.isZero()) {
+                import = ArrodoneixCentims(AplicaPercentatge(jornada, import));
+                if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && reduccioMaternitat > Money())
+                    import = ArrodoneixCentims(AplicaPercentatge(Money(100) - reduccioMaternitat, import));
+            } else if (reduccioMaternitat > Money()) {
+                import = ArrodoneixCentims(AplicaPercentatge(Money(100) - reduccioMaternitat, import));
+            }
+            total += import;
+        }
+    }
+    return total;
+}
+
+Money tPYCalcul::SumaPaguesExtra(tMatriuPagues parImports)
+{
+    Money suma;
+    for (int concepte = 1; concepte <= 9; ++concepte)
+        suma += CalculaConceptePagaExtra(concepte, parImports);
+    return suma;
+}
+
+Money tPYCalcul::ProrrateigaPerDiesAny(const Money& parImport)
+{
+    const Money dies(EsAgrarioJR() ? DiesStatusR() : DiesSalariBase());
+    int diesAny = 0;
+    if (SonPaguesProrratejades(dPYTRAx))
+        diesAny = Dies_Any();
+    else
+        diesAny = DiesAltaAny(ComCobra() == QLatin1String("M"), fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx);
+    // A worker whose rows give no day of the year has nothing to prorate.
+    if (diesAny == 0)
+        return Money();
+    return ArrodoneixCentims(Quocient(Producte(parImport, dies), Money(diesAny)));
+}
+
+void tPYCalcul::CalculaProrrataPaguesExtra()
+{
+    if (!EsNul(dPYSAL, "S_PRORPEFI")) {
+        PosaMoneda(dPYSAL, "S_PROR_PEX", LlegeixMoneda(dPYSAL, "S_PRORPEFI"));
+        return;
+    }
+    const Money dies(EsAgrarioJR() ? DiesStatusR() : DiesSalariBase());
+    tMatriuPagues preus;
+    preus.fill(cPreuDeNominaPagues);
+    Money prorrata;
+    if (PeriodeNomina(dPYSAL) == tpAny) {
+        prorrata = ArrodoneixCentims(SumaPaguesExtra(preus));
+        if (!SonPaguesProrratejades(dPYTRAx)) {
+            if (EsVariacio999Continuada())
+                prorrata = ProrrateigaPerDiesAny(prorrata);
+        } else {
+            prorrata = ProrrataVariacionsAnyPagues(*this, prorrata);
+        }
+    } else {
+        prorrata = ArrodoneixCentims(Quocient(Producte(SumaPaguesExtra(preus), dies), Money(Dies_Any())));
+    }
+    PosaMoneda(dPYSAL, "S_PROR_PEX", prorrata);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// Readings of the agreement's and the payslip's numbered concept fields and the payslip
+// writes shared by the units of boxes, limits, extra pays and totals.
+
+#include "PY.Calcul.h"
+
+#include "M72.Defs.Funcions.h"
+#include "PY.Calendaris.h"
+#include "PY.DataSet.h"
+#include "PayrollRowValues.h"
+
+namespace conceptespy {
+
+constexpr int cNumConceptes = 18;
+
+inline QString TextNumerat(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
+{
+    return tPYCalcul::LlegeixText(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
+}
+
+inline Money MonedaNumerada(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
+{
+    return tPYCalcul::LlegeixMoneda(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
+}
+
+// Payroll products and quotients are kept at the nearest ten-thousandth, ties to even.
+inline Money Producte(const Money& parA, const Money& parB)
+{
+    return parA.multipliedBy(parB, MoneyRounding::HalfToEven);
+}
+
+inline Money Quocient(const Money& parDividend, const Money& parDivisor)
+{
+    return parDivisor.isZero() ? Money() : parDividend.dividedBy(parDivisor, MoneyRounding::HalfToEven);
+}
+
+// S_CANTn × S_VUNITn of the payslip, to cents.
+inline Money ImportConcepte(const tPYDataSet* parNomina, int parN)
+{
+    return ArrodoneixCentims(Producte(MonedaNumerada(parNomina, "S_CANT", parN), MonedaNumerada(parNomina, "S_VUNIT", parN)));
+}
+
+inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
+}
+
+// A money field of the current row written, in the edit the caller holds or in one of its own.
+inline void PosaMoneda(tPYDataSet* parDataSet, const QString& parCamp, const Money& parValor)
+{
+    const bool propia = parDataSet->State() == dsBrowse;
+    if (propia)
+        parDataSet->Edit();
+    parDataSet->FieldByName(parCamp).SetAsCurrency(parValor);
+    if (propia)
+        parDataSet->Post();
+}
+
+inline void PosaMoneda(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)
+{
+    PosaMoneda(parDataSet, QLatin1String(parCamp), parValor);
+}
+
+}  // namespace conceptespy
+
+namespace conceptespy {
+
+inline int ExerciciConceptes(const tPYCalcul& parMotor) { return parMotor.fThread->Exercici().toInt(); }
+
+inline tPeriode PeriodeNomina(const tPYDataSet* parNomina)
+{
+    return PeriodeSouDeCodi(tPYCalcul::LlegeixText(parNomina, "S_PERIODO").trimmed());
+}
+
+// Days of the payslip's month whose code in the calendar row of cPYINT is one of the letters:
+// as written, or either case.
+inline int DiesCodisMes(const tPYCalcul& parMotor, const QString& parLletres, bool parSenseMajuscules = false)
+{
+    const bool hiHaFila = tPYCalcul::TeFilaActual(parMotor.cPYINT);
+    const QString dies = hiHaFila ? tPYCalcul::LlegeixText(parMotor.cPYINT, "I_DIAS") : QString();
+    const int any = ExerciciConceptes(parMotor);
+    const tPeriode periode = PeriodeNomina(parMotor.dPYSAL);
+    return parSenseMajuscules
+               ? DiesCodisMesPeriodeSenseMajuscules(any, hiHaFila ? &dies : nullptr, periode, parLletres)
+               : DiesCodisMesPeriode(any, hiHaFila ? &dies : nullptr, periode, parLletres);
+}
+
+}  // namespace conceptespy
