@@ -1,0 +1,152 @@
+#include "AnnualSummaries2017.h"
+
+#include "DbConnection.h"
+#include "M72.Defs.Funcions.h"
+#include "TX.Defs.VarTX.h"
+
+#include <QDate>
+
+namespace ed2017 {
+
+namespace {
+
+const QDate cDataZero(1899, 12, 30);
+
+bool TeData(const QVariant& parValor)
+{
+    if (parValor.isNull())
+        return false;
+    const QDate data = parValor.toDate();
+    return data.isValid() && data != cDataZero;
+}
+
+// The company's presentation and payment modes of the model, for the one-model summaries; a
+// presented return that names its own payment keeps it.
+void PresentacioIPagament(const tTXCursorResum& parEmpresa, const tTXCursorResum& parDeclaracio,
+                          const QString& parModel, QVariant& parPresentacio, QVariant& parPagament)
+{
+    parPresentacio = parEmpresa.Text(QStringLiteral("E_") + parModel + QStringLiteral("_PRE"));
+    const QString pagDeclaracio = parDeclaracio.Text(QStringLiteral("D_PAG"));
+    parPagament = pagDeclaracio.isEmpty() || !TeData(parDeclaracio.Camp(QStringLiteral("D_FECHA")))
+                      ? parEmpresa.Text(QStringLiteral("E_") + parModel + QStringLiteral("_PAG"))
+                      : pagDeclaracio;
+}
+
+}  // namespace
+
+void DonaCasellaResultatModel(const QString& parModel, QString& parTipus, QString& parCasella)
+{
+    ::DonaCasellaResultatModel(parModel, parTipus, parCasella);
+    if (parTipus == QLatin1String("C/S"))
+        parTipus = QStringLiteral("S");
+}
+
+QString FormulariResum(const QString& parModel, qint64 parNumDec)
+{
+    if (parNumDec == 0)
+        return parModel + u' ';
+    QString tipus, caselles;
+    ed2017::DonaCasellaResultatModel(parModel, tipus, caselles);
+    return parModel + tipus;
+}
+
+const tM72DefTaula& CreaTaulaPIPEResum()
+{
+    static const tM72DefTaula def = DefinicioTaulaResum(
+        {{"T_NUMERO", tNumeric, 4}, {"T_NOMBRE", tCaracter, 30}, {"T_FORMUL", tCaracter, 4}, {"T_PRESENT", tCaracter, 1},
+         {"T_PAGO", tCaracter, 1}, {"T_PERIODO", tCaracter, 2}, {"T_NUM_DEC", tNumeric, 1}, {"T_FECH_PR", tData, 0},
+         {"T_IND_PRE", tCaracter, 1}, {"T_RESUL", tMoneda, 13, 2}, {"T_ACTIVO", tCaracter, 1}});
+    return def;
+}
+
+qint64 AfegeixDeclaracioResum(TTXRAEMVariables& parVariables, tM72TaulaMemoria& parTaula)
+{
+    tTXCursorResum& c = parVariables.Files;
+    tTXCursorResum& d = parVariables.Declaracions;
+    const auto empresaC = [&] { return c.Camp(QStringLiteral("E_NUMERO")).toLongLong(); };
+    const auto empresaD = [&] { return d.Camp(QStringLiteral("D_EMPRESA")).toLongLong(); };
+    // By name two companies may share it: only the same number meets; by number the lower one
+    // moves on.
+    while (!c.AlFinal() && !d.AlFinal()) {
+        if (parVariables.PerNom ? empresaC() == empresaD() : empresaC() >= empresaD())
+            break;
+        c.Avanca();
+    }
+    if (c.AlFinal() || d.AlFinal())
+        return 0;
+    while (!d.AlFinal()) {
+        if (parVariables.PerNom ? empresaD() == empresaC() : empresaD() >= empresaC())
+            break;
+        d.Avanca();
+    }
+    if (d.AlFinal())
+        return 0;
+    const QString model = d.Text(QStringLiteral("F_CODIGO"));
+    const qint64 numDec = d.Camp(QStringLiteral("D_NUM_DEC")).toLongLong();
+    QVariant presentacio, pagament;
+    if (!parVariables.fFormulari.isEmpty())
+        PresentacioIPagament(c, d, model, presentacio, pagament);
+    const QVector<QVariant> valors = {
+        empresaC(),
+        c.Text(QStringLiteral("E_NOMBRE")),
+        FormulariResum(model, numDec),
+        presentacio,
+        pagament,
+        d.Text(QStringLiteral("D_PERIODO")),
+        numDec,
+        d.Camp(QStringLiteral("D_FECHA")),
+        EsValorS(d.Text(QStringLiteral("D_IND_PRE"))) ? QStringLiteral("*") : QString(),
+        d.Camp(QStringLiteral("RESULTADO")),
+        EsValorS(c.Text(QStringLiteral("E_") + model)) ? QStringLiteral("S") : QStringLiteral("N")};
+    const qint64 id = AfegeixLiniaResum(parVariables, parTaula, valors);
+    d.Avanca();
+    return id;
+}
+
+void PosaCarregaRegistresResum(tLLInforme& parInforme)
+{
+    parInforme.OnCarregaRegistresaTaulaPIPE = [](tLLInforme* i, tM72TaulaMemoria*& t, tLLSalta m) {
+        auto* var = dynamic_cast<TTXRAEMVariables*>(i->Variables);
+        if (!var)
+            throw ELLError(QStringLiteral("El resumen no tiene sus variables"));
+        // The declarations query opens on the first move: the part's connection exists then.
+        if (m == tLLS_Primer) {
+            if (!i->QueryPIPE() || !i->ConnexioSQL)
+                throw ELLError(QStringLiteral("El resumen no tiene datos de origen"));
+            var->Files.Assigna(*i->QueryPIPE());
+            if (!var->Query)
+                var->ObreQueryOmplePuntersACamps(*i->ConnexioSQL, i->Opcions);
+        }
+        CarregaRegistresResum(i, t, m, CreaTaulaPIPEResum(), [var](tTXResumVariables&, tM72TaulaMemoria& taula) {
+            return AfegeixDeclaracioResum(*var, taula);
+        });
+    };
+}
+
+std::unique_ptr<tM72LISRDef> TTXRAEMF::CreaObjecte() const
+{
+    return std::make_unique<TTXRAEMF>();
+}
+
+bool TTXRAEMF::Previ(QObject* parPart) const
+{
+    const bool resultat = ::TTXRAEMF::Previ(parPart);
+    if (auto* informe = dynamic_cast<tLLInforme*>(parPart))
+        PosaCarregaRegistresResum(*informe);
+    return resultat;
+}
+
+std::unique_ptr<tM72LISRDef> TTXRAPEF::CreaObjecte() const
+{
+    return std::make_unique<TTXRAPEF>();
+}
+
+bool TTXRAPEF::Previ(QObject* parPart) const
+{
+    const bool resultat = ::TTXRAPEF::Previ(parPart);
+    if (auto* informe = dynamic_cast<tLLInforme*>(parPart))
+        PosaCarregaRegistresResum(*informe);
+    return resultat;
+}
+
+}  // namespace ed2017
