@@ -2,8 +2,112 @@
 
 #include "PY.Calcul.h"
 
+#include "M72.Defs.Funcions.h"
 #include "PY.DataSet.h"
+#include "PY.Periodes.h"
+#include "PayrollContributions.h"
+#include "PayrollEngineRows.h"
 
-bool tPYCalcul::CalculLiquid() { return true; }
-Money tPYCalcul::SumaQuotesPYLCS(tPeriode, int, const QList<int>&, const QString&) { return Money(); }
-Money tPYCalcul::DonaQuantitatConcepte4() { return Money(1); }
+namespace {
+
+// The worker's own social-security quotas of the contribution lines, what lowers them, and
+// the quota of a worker with a family link to the employer, which the company bears.
+const QList<int> cQuotesTreballador{500, 594, 595, 596, 701, 702, 703, 708, 709, 710, 711, 712, 713, 501, 502, 735, 736};
+const QList<int> cReduccionsQuota{571, 586};
+const QList<int> cQuotaVincleFamiliar{760};
+
+// The best difference outside a fixed-net adjustment.
+const Money cSenseDiferenciaLiquid(99999999);
+constexpr int cMaximPassadesLiquid = 50;
+
+void AfegeixLinies(tPYDataSet* parCache, tLiniesCotitzacioPY& parLinies)
+{
+    if (!parCache || !parCache->Active())
+        return;
+    for (parCache->First(); tPYCalcul::TeFilaActual(parCache); parCache->Next())
+        parLinies.push_back({tPYCalcul::LlegeixText(parCache, "L_ORIGEN"), tPYCalcul::LlegeixText(parCache, "L_PERIODO"),
+                             tPYCalcul::LlegeixText(parCache, "L_TIP_LIQ"), tPYCalcul::LlegeixEnter(parCache, "L_CODIGO"),
+                             tPYCalcul::LlegeixMoneda(parCache, "L_CUOTATRA"),
+                             tPYCalcul::LlegeixMoneda(parCache, "L_CUOTAEMP")});
+}
+
+}  // namespace
+
+Money tPYCalcul::SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const QList<int>& parCodis,
+                                 const QString& parTipusLiquidacio)
+{
+    Q_UNUSED(parPeriode)
+    if (!dPYLCS_V || !dPYLCS_V->Active())
+        return Money();
+    // The period's lines of the view narrowed to the worker's own variation; the lines entered
+    // by hand (origin "I") under the same filter.
+    const QString filtreAnterior = dPYLCS_V->Filter();
+    const QString variacio = QStringLiteral("(L_NUMVAR=") + QString::number(LlegeixEnter(dPYTRAx, "T_NUMVAR")) + u')';
+    const QString filtre = filtreAnterior.trimmed().isEmpty() ? variacio : filtreAnterior + QStringLiteral(" AND ") + variacio;
+    tLiniesCotitzacioPY linies;
+    for (tPYDataSet* cache : {cPYLCSI_PV, dPYLCS_V}) {
+        if (!cache || !cache->Active())
+            continue;
+        cache->SetFiltered(false);
+        cache->SetFilter(filtre);
+        cache->SetFiltered(true);
+        AfegeixLinies(cache, linies);
+    }
+    const Money suma =
+        CalculaImportPeriodesNomina(linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"), parTipusQuota, parCodis, parTipusLiquidacio);
+    if (cPYLCSI_PV && cPYLCSI_PV->Active()) {
+        cPYLCSI_PV->SetFiltered(false);
+        cPYLCSI_PV->SetFilter(QString());
+    }
+    dPYLCS_V->SetFiltered(false);
+    dPYLCS_V->SetFilter(filtreAnterior);
+    dPYLCS_V->SetFiltered(true);
+    dPYLCS_V->First();
+    return suma;
+}
+
+Money tPYCalcul::DonaQuantitatConcepte4()
+{
+    const Money quantitat = LlegeixMoneda(dPYSAL, "S_CANT4");
+    return quantitat.isZero() ? Money(1) : quantitat;
+}
+
+bool tPYCalcul::CalculLiquid()
+{
+    const auto import = [this](const char* parCamp) { return LlegeixMoneda(dPYSAL, parCamp); };
+    Money liquid = import("S_S_DEVENG") - import("S_RREN_PES") - import("S_RREN_PDI");
+    liquid = liquid - SumaQuotesPYLCS(fPeriodeACalcular, 0, cQuotesTreballador, QString())
+             + SumaQuotesPYLCS(fPeriodeACalcular, 0, cReduccionsQuota, QString());
+    if (LlegeixEnter(dPYTRAx, "T_VINC_FAM") != 3)
+        liquid += SumaQuotesPYLCS(fPeriodeACalcular, 0, cQuotaVincleFamiliar, QString());
+    // Income in kind is not paid in money.
+    liquid -= import("S_BREN_PES");
+    liquid -= SumaImportCriterisP(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));
+    liquid -= import("S_IMP_ODED") + import("S_IMP_ANTI");
+    liquid -= import("S_IMP_EMB");
+
+    const tPYCamp& fix = dPYSAL->FieldByName(QStringLiteral("S_LIQUIDFI"));
+    const QString clauConcepte4 = LlegeixText(dPYTRAx, "C_CLARE4");
+    const bool conceptePreuLliure = !clauConcepte4.contains(u'E') && !clauConcepte4.contains(u'T')
+                                    && !clauConcepte4.contains(u'P');
+    if (EsPeriodeMesPY(fPeriodeACalcular) && !fix.IsNull() && fix.AsCurrency() != liquid && conceptePreuLliure) {
+        const Money liquidFix = fix.AsCurrency();
+        ++fNumeroPassada;
+        // The first pass starts from no difference seen, whatever the state was left at.
+        const Money millor = fNumeroPassada == 1 ? cSenseDiferenciaLiquid : fDiferenciaLiquid;
+        Money diferencia = liquidFix - liquid;
+        if (diferencia < Money())
+            diferencia = -diferencia;
+        if (fNumeroPassada <= cMaximPassadesLiquid && millor > diferencia) {
+            fDiferenciaLiquid = diferencia;
+            const Money actual = ProductePY(LlegeixMoneda(dPYSAL, "S_CANT4"), LlegeixMoneda(dPYSAL, "S_VUNIT4"));
+            const Money preu = QuocientPY(liquidFix - liquid + actual, DonaQuantitatConcepte4());
+            PosaMonedaPY(dPYSAL, QStringLiteral("S_VUNIT4"), TexteAMoneda(FormataNumeroLimitat(12, 4, preu)));
+            return false;
+        }
+    }
+    PosaMonedaPY(dPYSAL, QStringLiteral("S_LIQUIDO"), liquid);
+    fNumeroPassada = 0;
+    fDiferenciaLiquid = cSenseDiferenciaLiquid;
+    return true;
+}
