@@ -166,6 +166,8 @@ void TM61SGrid::mouseMoveEvent(QMouseEvent* parEvent)
         MouArrossegament(global);
         return;
     }
-    MostraHintImatge(parEvent->position().toPoint());
+    const QPoint punt = parEvent->position().toPoint();
+    const QModelIndex index = indexAt(punt);
+    MostraHintImatge(viewport(), punt, index.isValid() ? index.column() : -1, index.row() + 1);
     QTableWidget::mouseMoveEvent(parEvent);
 }

@@ -46,6 +46,21 @@ TColorsFila ColorsRessaltats(const QPalette& parPaleta)
     return {ColorDeModul(M61GLOB->ColorFonsCampActiu, parPaleta), ColorDeModul(M61GLOB->ColorTextCampActiu, parPaleta)};
 }
 
+// The window's extra pictures, then the cell's own picture where it is hit-tested too; parRect
+// is the cell in the painter's coordinates, those of the view that shows it.
+void PintaImatgesCella(TM61SGrid* parGrid, QPainter& parPintor, int parColumna, int parFila, const QRect& parRect,
+                       QStyle::State parEstat)
+{
+    if (parGrid->OnDrawCellAfegeixImatges)
+        parGrid->OnDrawCellAfegeixImatges(parGrid, parColumna, parFila, parPintor, parRect, parEstat);
+    QRect lloc;
+    const TInfoImatgeCella info = parGrid->ImatgeDeCella(parColumna, parFila, &lloc);
+    if (info.Imatge.isNull())
+        return;
+    parPintor.drawPixmap(lloc.topLeft(), info.Imatge);
+    parGrid->CellaDibuixada = true;
+}
+
 class TM61SGridDelegat : public QStyledItemDelegate {
 public:
     explicit TM61SGridDelegat(TM61SGrid* parGrid)
@@ -116,24 +131,11 @@ public:
             parPintor->setPen(QPen(colors.Text, 1, Qt::DotLine));
             parPintor->drawRect(rect.adjusted(0, 0, -1, -1));
         }
-        PintaImatges(*parPintor, columna, fila, rect, parOpcio.state);
+        PintaImatgesCella(grid_, *parPintor, columna, fila, rect, parOpcio.state);
         parPintor->restore();
     }
 
 private:
-    // The window's extra pictures, then the cell's own picture where it is hit-tested too.
-    void PintaImatges(QPainter& parPintor, int parColumna, int parFila, const QRect& parRect, QStyle::State parEstat) const
-    {
-        if (grid_->OnDrawCellAfegeixImatges)
-            grid_->OnDrawCellAfegeixImatges(grid_, parColumna, parFila, parPintor, parRect, parEstat);
-        QRect lloc;
-        const TInfoImatgeCella info = grid_->ImatgeDeCella(parColumna, parFila, &lloc);
-        if (info.Imatge.isNull())
-            return;
-        parPintor.drawPixmap(lloc.topLeft(), info.Imatge);
-        grid_->CellaDibuixada = true;
-    }
-
     // One line of a cell's text, parDalt pixels from the cell's top, and its search highlight.
     void PintaLinia(QPainter& parPintor, const QFontMetrics& parMetriques, const QRect& parRect, int parDalt, int parColumna,
                     const m61sgrid::TTextCella& parCella) const
@@ -190,15 +192,27 @@ protected:
     void mouseMoveEvent(QMouseEvent* parEvent) override
     {
         QHeaderView::mouseMoveEvent(parEvent);
+        const QPoint punt = parEvent->position().toPoint();
+        const int columna = logicalIndexAt(punt);
+        // A title's picture shows its hint and its cursor as a cell's does.
+        grid_->MostraHintImatge(viewport(), punt, columna, 0);
         if (!grid_->OnInformaSiColumnaOrdenada)
             return;
         if (EsCursorPantalla(cursor(), kCursorOrdreAscendent) || EsCursorPantalla(cursor(), kCursorOrdreDescendent))
             unsetCursor();
-        const int columna = logicalIndexAt(parEvent->position().toPoint());
         if (columna < 0)
             return;
         const bool ascendent = grid_->OnInformaSiColumnaOrdenada(columna) == TW17TipusOrdreSGrid::tosg_Ascendent;
         setCursor(CursorPantalla(ascendent ? kCursorOrdreDescendent : kCursorOrdreAscendent));
+    }
+
+    // A click on a title's picture runs its action, and is no title click (no order).
+    void mousePressEvent(QMouseEvent* parEvent) override
+    {
+        const QPoint punt = parEvent->position().toPoint();
+        if (grid_->ClicAImatge(punt, logicalIndexAt(punt), 0))
+            return;
+        QHeaderView::mousePressEvent(parEvent);
     }
 
     void paintSection(QPainter* parPintor, const QRect& parRect, int parColumna) const override
@@ -238,6 +252,13 @@ protected:
         parPintor->setPen(palette().color(QPalette::ButtonText));
         parPintor->drawText(rectText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, titol);
         parPintor->restore();
+        // A sorted title shows its glyph and nothing more; the others take the pictures.
+        if (ordre == TW17TipusOrdreSGrid::tosg_Cap) {
+            parPintor->save();
+            parPintor->setClipRect(parRect);
+            PintaImatgesCella(grid_, *parPintor, parColumna, 0, parRect, QStyle::State_None);
+            parPintor->restore();
+        }
     }
 
     // Titles of numbers to the right, others to the left, unless the window says otherwise.

@@ -8,6 +8,7 @@
 #include "OperationInProgress.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QToolTip>
 
 namespace {
@@ -31,12 +32,21 @@ constexpr int kTextOperacioEnCurs = 109;
 
 }  // namespace
 
+QRect TM61SGrid::RectCellaPantalla(int parCol, int parRow) const
+{
+    if (parRow == 0) {
+        const QHeaderView* titols = horizontalHeader();
+        return QRect(titols->sectionViewportPosition(parCol), 0, titols->sectionSize(parCol), titols->height());
+    }
+    return visualRect(model()->index(parRow - 1, parCol));
+}
+
 TInfoImatgeCella TM61SGrid::ImatgeDeCella(int parCol, int parRow, QRect* parRectPantalla)
 {
     TInfoImatgeCella info;
-    if (!OnCellGetInfoImatge || parRow < 1 || parRow > rowCount())
+    if (!OnCellGetInfoImatge || parCol < 0 || parCol >= columnCount() || parRow < 0 || parRow > rowCount())
         return info;
-    const QRect cella = visualRect(model()->index(parRow - 1, parCol));
+    const QRect cella = RectCellaPantalla(parCol, parRow);
     info.Rect = QRect(0, 0, cella.width(), cella.height());
     OnCellGetInfoImatge(this, parCol, parRow, info);
     if (info.Imatge.isNull())
@@ -48,35 +58,29 @@ TInfoImatgeCella TM61SGrid::ImatgeDeCella(int parCol, int parRow, QRect* parRect
     return info;
 }
 
-void TM61SGrid::MostraHintImatge(const QPoint& parPunt)
+void TM61SGrid::MostraHintImatge(QWidget* parVista, const QPoint& parPunt, int parCol, int parRow)
 {
     if (!OnCellGetInfoImatge)
         return;
     QToolTip::hideText();
-    viewport()->unsetCursor();
-    const QModelIndex index = indexAt(parPunt);
-    if (!index.isValid())
-        return;
+    parVista->unsetCursor();
     QRect lloc;
-    const TInfoImatgeCella info = ImatgeDeCella(index.column(), index.row() + 1, &lloc);
+    const TInfoImatgeCella info = ImatgeDeCella(parCol, parRow, &lloc);
     if (info.Imatge.isNull() || !lloc.contains(parPunt))
         return;
     const QString hint = TextDeTag(info.Tag).Hint;
     if (hint.trimmed().isEmpty())
         return;
-    QToolTip::showText(viewport()->mapToGlobal(parPunt), hint, viewport(), lloc);
-    viewport()->setCursor(info.Cursor);
+    QToolTip::showText(parVista->mapToGlobal(parPunt), hint, parVista, lloc);
+    parVista->setCursor(info.Cursor);
 }
 
-bool TM61SGrid::ClicAImatge(const QPoint& parPunt)
+bool TM61SGrid::ClicAImatge(const QPoint& parPunt, int parCol, int parRow)
 {
     if (!OnCellGetInfoImatge)
         return false;
-    const QModelIndex index = indexAt(parPunt);
-    if (!index.isValid())
-        return false;
     QRect lloc;
-    const TInfoImatgeCella info = ImatgeDeCella(index.column(), index.row() + 1, &lloc);
+    const TInfoImatgeCella info = ImatgeDeCella(parCol, parRow, &lloc);
     const TTextImatge text = TextDeTag(info.Tag);
     if (info.Imatge.isNull() || !info.CallBack || text.Hint.trimmed().isEmpty() || !lloc.contains(parPunt))
         return false;

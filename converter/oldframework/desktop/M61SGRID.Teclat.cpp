@@ -401,7 +401,8 @@ void TM61SGrid::keyReleaseEvent(QKeyEvent* parEvent)
 
 void TM61SGrid::mousePressEvent(QMouseEvent* parEvent)
 {
-    if (ClicAImatge(parEvent->position().toPoint()))
+    const QPoint punt = parEvent->position().toPoint();
+    if (const QModelIndex premuda = indexAt(punt); premuda.isValid() && ClicAImatge(punt, premuda.column(), premuda.row() + 1))
         return;
     if (bloquejat_)
         return;

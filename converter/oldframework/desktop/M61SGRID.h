@@ -148,8 +148,15 @@ public:
     bool Dragging() const { return arrossegament_ != nullptr; }
     // The cell at a cell-area position in the old numbering: row 0 above the rows, -1 past them.
     void MouseToCell(int parX, int parY, int& parCol, int& parRow) const;
-    // The picture of a cell where it lies on screen (viewport coordinates); empty without one.
+    // The picture of a cell where it lies on screen, in the coordinates of the view that shows
+    // the cell (the title row's header viewport, or the grid's viewport); empty without one.
     TInfoImatgeCella ImatgeDeCella(int parCol, int parRow, QRect* parRectPantalla = nullptr);
+    // A cell's rectangle on screen, in the same coordinates.
+    QRect RectCellaPantalla(int parCol, int parRow) const;
+    // Over a cell's picture (parPunt in parVista, the view that shows the cell): its hint and
+    // cursor; a click there runs its action (true: the click goes no further).
+    void MostraHintImatge(QWidget* parVista, const QPoint& parPunt, int parCol, int parRow);
+    bool ClicAImatge(const QPoint& parPunt, int parCol, int parRow);
 
     // The cells in the old numbering: row 0 is the title row; hidden columns follow the visible.
     QString Cells(int parCol, int parRow) const;
@@ -234,12 +241,10 @@ private:
     void SeleccionaRangFins(int parFila);
     bool EditorRefusat();
     void AplicaTipusLletra();
-    // Dragging and the cells' pictures under the mouse.
+    // Dragging.
     void MouArrossegament(const QPoint& parGlobal);
     void AcabaArrossegament(const QPoint& parGlobal);
     void AvisaDesti(TM61SGrid* parDesti, const QPoint& parGlobal, TDragState parEstat, bool& parAccepta);
-    void MostraHintImatge(const QPoint& parPunt);
-    bool ClicAImatge(const QPoint& parPunt);
 
     TM61SInplaceEdit* editor_ = nullptr;
     int ColumnesNoVisibles_ = 0;

@@ -1,7 +1,7 @@
 // The old string grid's list features after the converter's start-up: rows dragged from one
 // grid to another in a column chooser (the target scrolled while the pointer rests below it),
-// a picture in a cell with its hint, cursor and action under the operation window, the title
-// row's order cursors, and the transparent drawing of the point-of-sale button's glyph.
+// a picture in a cell or a title with its hint, cursor and action under the operation window,
+// the title row's order cursors, and the transparent drawing of the point-of-sale button's glyph.
 
 #include "StartedFramework.h"
 
@@ -331,6 +331,81 @@ TEST_F(GridDrag, ACellsPictureShowsItsHintAndCursorAndRunsItsActionUnderTheOpera
     QTest::mouseClick(vista, Qt::LeftButton, {}, l.Imatge(1).center());
     EXPECT_EQ(l.Accions, 2);
     EXPECT_EQ(l.FilaAccio, QStringLiteral("Construcciones Ebro, S.L."));
+}
+
+// A picture in a title: the NIF title's search picture runs the search instead of ordering; the
+// code column, sorted, shows only its glyph.
+TEST_F(GridDrag, ATitlesPictureShowsItsHintAndRunsItsActionInsteadOfOrdering)
+{
+    LlistaAmbImatges l;
+    QPixmap lupa(10, 10);
+    const QColor colorLupa(200, 0, 120);
+    lupa.fill(colorLupa);
+    QList<int> ordenades;
+    int accionsTitol = 0;
+    bool sotaFinestraProces = false;
+    l.Grid->OnTitolClick = [&](int parCol) { ordenades << parCol; };
+    l.Grid->OnInformaSiColumnaOrdenada = [](int parCol) {
+        return parCol == 0 ? TW17TipusOrdreSGrid::tosg_Ascendent : TW17TipusOrdreSGrid::tosg_Cap;
+    };
+    const auto imatgesCelles = l.Grid->OnCellGetInfoImatge;
+    l.Grid->OnCellGetInfoImatge = [&](TM61SGrid* parGrid, int parCol, int parRow, TInfoImatgeCella& parInfo) {
+        if (parRow > 0) {
+            imatgesCelles(parGrid, parCol, parRow, parInfo);
+            return;
+        }
+        if (parCol == 1)
+            return;
+        parInfo.Imatge = lupa;
+        parInfo.Rect = QRect(-1, 3, 0, 0);
+        parInfo.Tag = kTextBusca;
+        parInfo.Cursor = QCursor(Qt::PointingHandCursor);
+        parInfo.CallBack = [&](TM61SGrid*) {
+            ++accionsTitol;
+            sotaFinestraProces = qobject_cast<TM61OENPRF*>(QApplication::activeModalWidget()) != nullptr;
+        };
+    };
+    l.Finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&l.Finestra));
+    QHeaderView* titols = l.Grid->horizontalHeader();
+    QWidget* vista = titols->viewport();
+    QApplication::processEvents();
+
+    // Drawn at the right end of the NIF title, 3 pixels from its top; not in the sorted title.
+    const QImage pintat = vista->grab().toImage();
+    const auto pixelsLupa = [&](int parCol) {
+        int n = 0;
+        const int esquerra = titols->sectionViewportPosition(parCol);
+        for (int y = 0; y < pintat.height(); ++y)
+            for (int x = esquerra; x < esquerra + titols->sectionSize(parCol); ++x)
+                n += pintat.pixelColor(x, y) == colorLupa;
+        return n;
+    };
+    EXPECT_EQ(pixelsLupa(2), 100);
+    EXPECT_EQ(pixelsLupa(0), 0);
+    const int dreta = titols->sectionViewportPosition(2) + titols->sectionSize(2);
+    EXPECT_EQ(pintat.pixelColor(dreta - 10, 3), colorLupa);
+    EXPECT_NE(pintat.pixelColor(dreta - 11, 3), colorLupa);
+    const QPoint sobreLupa(dreta - 5, 8);
+
+    // Its hint and cursor over it; beside it the title's order cursor.
+    QTest::mouseMove(vista, sobreLupa);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Buscar (F3)"));
+    EXPECT_EQ(vista->cursor().shape(), Qt::PointingHandCursor);
+    CapturaFinestra(&l.Finestra, QStringLiteral("graella_imatge_titol"));
+    QTest::mouseMove(vista, sobreLupa - QPoint(40, 0));
+    EXPECT_NE(vista->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(EsCursorPantalla(vista->cursor(), kCursorOrdreAscendent));
+
+    // A click on it runs the action under the operation window and orders nothing.
+    QTest::mouseClick(vista, Qt::LeftButton, {}, sobreLupa);
+    EXPECT_EQ(accionsTitol, 1);
+    EXPECT_TRUE(sotaFinestraProces);
+    EXPECT_TRUE(ordenades.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(vista, Qt::LeftButton, {}, sobreLupa - QPoint(40, 0));
+    EXPECT_EQ(accionsTitol, 1);
+    EXPECT_EQ(ordenades, QList<int>({2}));
 }
 
 TEST_F(GridDrag, TheTitleRowShowsWhatAClickWouldOrder)
