@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -42,11 +43,47 @@ TM61Memo::TM61Memo(QWidget* parPare) : QPlainTextEdit(parPare)
     setTabChangesFocus(true);
     setFont(FontEdicioM61());
     setPalette(PaletaEdicio(palette(), ColorFonsEdicioM61(), ColorTextEdicioM61()));
+    ColocaEtiqueta();
 }
 
 TM61Memo::~TM61Memo()
 {
     TornaBotoF2();
+    delete fEtiqueta;
+}
+
+// The label lies under the memo, as the old painted labels lay under windowed controls: it never
+// takes the memo's clicks or scrolling.
+void TM61Memo::ColocaEtiqueta()
+{
+    QWidget* pare = parentWidget();
+    if (!pare) {
+        delete fEtiqueta;
+        return;
+    }
+    if (!fEtiqueta) {
+        fEtiqueta = new QLabel(pare);
+        fEtiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    } else if (fEtiqueta->parentWidget() != pare) {
+        fEtiqueta->setParent(pare);
+    }
+    fEtiqueta->setGeometry(geometry());
+    fEtiqueta->stackUnder(this);
+    fEtiqueta->setVisible(SoloLectura);
+}
+
+void TM61Memo::moveEvent(QMoveEvent* event)
+{
+    QPlainTextEdit::moveEvent(event);
+    if (fEtiqueta)
+        fEtiqueta->setGeometry(geometry());
+}
+
+void TM61Memo::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (fEtiqueta)
+        fEtiqueta->setGeometry(geometry());
 }
 
 void TM61Memo::PosaEnabled(bool parEnabled)
@@ -57,6 +94,8 @@ void TM61Memo::PosaEnabled(bool parEnabled)
     setReadOnly(SoloLectura);
     const QColor fons = SoloLectura ? ColorFonsDesactivatM61() : (UsaColorFons ? ColorFonsMemo : ColorFonsEdicioM61());
     setPalette(PaletaEdicio(palette(), fons, SoloLectura ? ColorTextDesactivatM61() : ColorTextEdicioM61()));
+    if (fEtiqueta)
+        fEtiqueta->setVisible(SoloLectura);
     viewport()->update();
 }
 
@@ -158,6 +197,11 @@ void TM61Memo::SurtAmbIntro()
             fi->click();
         return;
     }
+    if ((nom == QLatin1String("KVCRMFF") || nom == QLatin1String("NXCRMFF")) && OnKeyPress) {
+        QChar intro(13);
+        OnKeyPress(this, intro);
+        return;
+    }
     QWidget* pare = parentWidget();
     TM61BotoAceptar* acceptar = window()->findChild<TM61BotoAceptar*>();
     if (acceptar)
@@ -187,7 +231,7 @@ void TM61Memo::keyPressEvent(QKeyEvent* event)
             SurtAmbIntro();
             return;
         }
-        QPlainTextEdit::keyPressEvent(event);
+        TeclaPlataforma(event);
         return;
     }
     if (tecla == Qt::Key_Backspace && (TotSeleccionat() || (cursor.position() == 0 && !cursor.hasSelection()))) {
@@ -230,7 +274,26 @@ void TM61Memo::keyPressEvent(QKeyEvent* event)
         if (auto* fi = window()->findChild<TM61BotoFIN*>(); fi && fi->isEnabled())
             fi->click();
     }
-    QPlainTextEdit::keyPressEvent(event);
+    TeclaPlataforma(event);
+}
+
+void TM61Memo::TeclaPlataforma(QKeyEvent* event)
+{
+    if (!OnKeyPress || event->text().size() != 1) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar tecleja = event->text().at(0);
+    QChar tecla = tecleja;
+    OnKeyPress(this, tecla);
+    if (tecla.isNull())
+        return;
+    if (tecla == tecleja) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent canviada(event->type(), event->key(), event->modifiers(), QString(tecla), event->isAutoRepeat(), event->count());
+    QPlainTextEdit::keyPressEvent(&canviada);
 }
 
 void TM61Memo::wheelEvent(QWheelEvent* event)
@@ -248,8 +311,10 @@ void TM61Memo::contextMenuEvent(QContextMenuEvent* event)
 
 void TM61Memo::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
+    if (event->type() == QEvent::ParentChange) {
         PostaMissatgePrincipalM61(parentWidget() ? 1896 : 1895, qintptr(this));
+        ColocaEtiqueta();
+    }
     QPlainTextEdit::changeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -34,6 +35,11 @@ public:
     QString TextEntrada;
     // The caret at the end of the text or of a line.
     bool AlFinalDeLinia() const;
+    // Each typed character, which the handler may change (a null character drops it); the CRM
+    // windows also get the Enter that leaves the memo, and take it over.
+    std::function<void(TM61Memo* Sender, QChar& Key)> OnKeyPress;
+    // An empty transparent label of the memo's parent over the memo, shown while disabled.
+    QLabel* EtiquetaMemo() const { return fEtiqueta; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -44,8 +50,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ColocaEtiqueta();
+    // The platform's handling of a key, through OnKeyPress for a character.
+    void TeclaPlataforma(QKeyEvent* event);
     void PrenBotoF2();
     void TornaBotoF2();
     void SurtAmbIntro();
@@ -56,6 +67,7 @@ private:
         int Tag = 0;
         bool Enabled = false;
     } fF2;
+    QPointer<QLabel> fEtiqueta;
 };
 
 enum class TM61CheckBoxType : quint8 { cbMark, cbCross, cbBullet, cbDiamond, cbRect };

@@ -1,7 +1,8 @@
-// The old windows' other controls after the converter's start-up: the memo's Enter and its
-// borrowed F2 button, the check box's grayed state and click order, the radio group's moving
-// selection, the description label's ellipsis, the frame's accelerator, the point-of-sale skin,
-// and the converter's windows built from them (translated check boxes, the progress window).
+// The old windows' other controls after the converter's start-up: the memo's Enter (taken over
+// by the CRM windows' key handler), its borrowed F2 button and its label while disabled, the
+// check box's grayed state and click order, the radio group's moving selection, the description
+// label's ellipsis, the frame's accelerator, the point-of-sale skin, and the converter's windows
+// built from them (translated check boxes, the progress window).
 
 #include "StartedFramework.h"
 
@@ -101,6 +102,61 @@ TEST_F(OldControls, InTheAgendaWindowsEnterInTheMemoTurnsThePage)
     memo->selectAll();
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_EQ(finals, 1);
+}
+
+// The CRM windows take over the Enter that would leave the memo; elsewhere it leaves.
+TEST_F(OldControls, InTheCrmWindowsTheMemosKeyHandlerTakesTheLeavingEnter)
+{
+    struct Cas {
+        const char* Finestra;
+        bool AmbGestor;
+        bool SurtAlBotoOK;
+    };
+    const Cas casos[] {{"KVCRMFF", true, false}, {"NXCRMFF", true, false}, {"NXCRMFF", false, true}, {"CLIENTESF", true, true}};
+    for (const Cas& cas : casos) {
+        QWidget finestra;
+        finestra.setObjectName(QString::fromLatin1(cas.Finestra));
+        finestra.resize(300, 200);
+        auto* memo = new TM61Memo(&finestra);
+        memo->setGeometry(10, 10, 218, 84);
+        memo->setPlainText(QStringLiteral("Visita comercial"));
+        auto* acceptar = new TM61BotoAceptar(&finestra);
+        acceptar->setGeometry(10, 110, 90, 30);
+        QString rebudes;
+        if (cas.AmbGestor)
+            memo->OnKeyPress = [&](TM61Memo* parMemo, QChar& parTecla) {
+                EXPECT_EQ(parMemo, memo);
+                rebudes += parTecla;
+            };
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        memo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(memo->hasFocus()) << cas.Finestra;
+        QTest::keyClick(memo, Qt::Key_Return);
+        EXPECT_EQ(acceptar->hasFocus(), cas.SurtAlBotoOK) << cas.Finestra << " " << cas.AmbGestor;
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("Visita comercial")) << cas.Finestra;
+        const bool crm = QByteArray(cas.Finestra).endsWith("CRMFF");
+        EXPECT_EQ(rebudes, crm && cas.AmbGestor ? QStringLiteral("\r") : QString()) << cas.Finestra;
+    }
+}
+
+// The key handler sees each typed character and may change or drop it.
+TEST_F(OldControls, TheMemosKeyHandlerChangesOrDropsTypedCharacters)
+{
+    auto* memo = new TM61Memo(form_.get());
+    memo->setGeometry(10, 10, 218, 84);
+    memo->OnKeyPress = [](TM61Memo*, QChar& parTecla) {
+        if (parTecla == u'#')
+            parTecla = QChar();
+        else
+            parTecla = parTecla.toUpper();
+    };
+    Mostra();
+    memo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(memo, QStringLiteral("ab#c"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ABC"));
 }
 
 TEST_F(OldControls, LeavingTheMemoGivesTheF2ButtonBackKeepingTheSpellingGlyph)
@@ -281,6 +337,39 @@ TEST_F(OldControls, ADisabledMemoScrollsButTakesNoTyping)
     memo->PosaEnabled(true);
     EXPECT_TRUE(memo->Enabled());
     EXPECT_FALSE(memo->isReadOnly());
+}
+
+// While disabled an empty label of the memo's parent covers the memo, under it, following it.
+TEST_F(OldControls, TheDisabledMemosLabelCoversItWithoutTakingItsClicks)
+{
+    auto* memo = new TM61Memo(form_.get());
+    memo->setGeometry(10, 10, 218, 84);
+    Mostra();
+    QLabel* etiqueta = memo->EtiquetaMemo();
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->parentWidget(), form_.get());
+    EXPECT_FALSE(etiqueta->isVisible());
+    memo->PosaEnabled(false);
+    EXPECT_TRUE(etiqueta->isVisible());
+    EXPECT_TRUE(etiqueta->text().isEmpty());
+    EXPECT_EQ(etiqueta->geometry(), memo->geometry());
+    memo->setGeometry(40, 30, 200, 100);
+    EXPECT_EQ(etiqueta->geometry(), QRect(40, 30, 200, 100));
+    // The memo stays on top: a click in it reaches the memo, which still scrolls.
+    const QPoint dins = memo->geometry().center();
+    QWidget* tocat = form_->childAt(dins);
+    EXPECT_TRUE(tocat == memo || memo->isAncestorOf(tocat));
+    // Moved to another parent, the label goes with it.
+    auto* panell = new QWidget(form_.get());
+    panell->setGeometry(0, 150, 400, 140);
+    memo->setParent(panell);
+    memo->setGeometry(5, 5, 218, 84);
+    memo->show();
+    panell->show();
+    EXPECT_EQ(etiqueta->parentWidget(), panell);
+    EXPECT_EQ(etiqueta->geometry(), QRect(5, 5, 218, 84));
+    memo->PosaEnabled(true);
+    EXPECT_FALSE(etiqueta->isVisible());
 }
 
 TEST_F(OldControls, AWindowOfTheOtherControls)

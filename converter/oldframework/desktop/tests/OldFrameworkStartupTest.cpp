@@ -102,7 +102,7 @@ TEST_F(OldFrameworkStart, CatalanSwitchGivesTheModuleTheCatalanLibraryAndTheMess
     EXPECT_EQ(glob.NomAliasINI, QStringLiteral("TXINI"));
     EXPECT_EQ(glob.CodiIdioma, 2);
     EXPECT_EQ(TM61Idioma::NomLlibreria(QStringLiteral("TR"), false, glob.CodiIdioma), QStringLiteral("TRTXNG02.DLL"));
-    EXPECT_EQ(glob.Texte(170), QStringLiteral("Atenció"));
+    EXPECT_EQ(glob.Texte(170), QStringLiteral("Avís"));  // the Catalan library's message caption
     EXPECT_EQ(glob.CarpetaArrel, QStringLiteral("C:\\VELTR\\"));
     EXPECT_EQ(glob.CarpetaPrograma, QStringLiteral("C:\\VELTR\\"));
     EXPECT_EQ(glob.CarpetaDadesComunes, QStringLiteral("C:\\VELTR\\DATOS\\"));
