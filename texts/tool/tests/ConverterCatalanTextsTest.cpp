@@ -211,13 +211,14 @@ const tTextCatala cTextsCatala[] = {
     {19852, "Seleccioni la carpeta on es localitzen les dades de TAXORA7 - ZLINE61 de l'exercici anterior"},
 };
 
-// The converter started in Catalan: its module's language library opened by the start-up's routine.
+// The converter started in Catalan: the tax program's module and language 2, as "-icat" makes them,
+// and its language library opened by the start-up's routine.
 class TextsConvertidorCatala : public ::testing::Test {
 protected:
     void SetUp() override
     {
         TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        CreaM61GLOB({QStringLiteral("-icat")});
+        CreaM61GLOB();
         M61GLOB->PosaModul(QStringLiteral("TX"));
         M61GLOB->CodiComplement = QStringLiteral("TX");
         M61GLOB->CodiIdioma = 2;
