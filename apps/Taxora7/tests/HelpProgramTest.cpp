@@ -14,6 +14,7 @@
 #include "M72HELP3F.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
+#include "PassiveControls.h"
 #include "TypedEdit.h"
 #include "M72.Operacions.EditorRTF.h"
 
@@ -273,6 +274,28 @@ TEST_F(HelpProgramTest, OperationLinkOpensTheCompaniesWindowUnlessItsItemIsDisab
     EXPECT_EQ(principal->findChild<TTXEMPMF*>(), nullptr);
     FinestraAjuda()->close();
     TornaSupervisor();
+}
+
+TEST_F(HelpProgramTest, FieldLinkBringsTheCompaniesWindowToItsRecordTabAndField)
+{
+    TTXEMPMF* empreses = ObreEmpreses();
+    ASSERT_NE(empreses, nullptr);
+    empreses->PageControl->setCurrentWidget(empreses->PestanyaFormularis);
+    QCoreApplication::processEvents();
+    THTMLQ9HelpViewer* visor = VisorAjuda();
+    ASSERT_NE(visor, nullptr);
+    visor->DisplayHelpByContext(1200);
+    TM72HELP3F* ajuda = FinestraAjuda();
+    ASSERT_NE(ajuda, nullptr);
+    ASSERT_TRUE(ajuda->VisorHtml->FontDocument().contains(QStringLiteral("<a href=\"javascript:hhctrl_1.hhclick()\">")));
+    ajuda->VisorHtml->EnllacClicat(QStringLiteral("javascript:hhctrl_1.hhclick()"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // The same window, on the record tab with the NIF focused.
+    EXPECT_EQ(principal->findChildren<TTXEMPMF*>().size(), 1);
+    EXPECT_EQ(empreses->PageControl->currentWidget(), empreses->Mant);
+    EXPECT_TRUE(empreses->NIF->hasFocus() || empreses->focusWidget() == empreses->NIF);
+    CapturaFinestra(empreses, QStringLiteral("ayuda_enlace_nif_empresas"));
 }
 
 TEST_F(HelpProgramTest, FromTheTextEditorTheFloatingWindowWithoutOperationLinks)

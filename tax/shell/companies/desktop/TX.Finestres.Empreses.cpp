@@ -5,6 +5,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.Bancs.h"
+#include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
 #include "Memo.h"
@@ -139,6 +140,9 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     static_cast<QFrame*>(fMarcFiscal)->setFrameShape(QFrame::StyledPanel);
     NOMBREFISCAL = Camp(fMarcFiscal, QStringLiteral("NOMBREFISCAL"), QStringLiteral("E_NOM_FIS"), 40, 46860, QStringLiteral("Nombre fiscal"));
     NIF = Camp(fMarcFiscal, QStringLiteral("NIF"), QStringLiteral("E_NIF"), 14, 46861, QStringLiteral("NIF"));
+    // The guide's links name a tab and a field by these tags: their captions' text numbers.
+    Mant->setProperty(tM72Idioma::PropietatTag, 189);
+    NIF->setProperty(tM72Idioma::PropietatTag, 46861);
     LETRAS = Camp(fMarcFiscal, QStringLiteral("LETRAS"), QStringLiteral("E_LETRAS"), 4, 46862, QStringLiteral("Letras"));
     SUBCUENTA = Camp(fMarcFiscal, QStringLiteral("SUBCUENTA"), QStringLiteral("E_SUBCTA"), 8, 46863, QStringLiteral("Subcuenta"));
     IBAN_BCO = Camp(fMarcFiscal, QStringLiteral("IBAN_BCO"), QStringLiteral("E_IBAN_BCO"), 34, 46864, QStringLiteral("IBAN"));
@@ -188,6 +192,7 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     PestanyaFormularis = new QWidget;
     PestanyaFormularis->setObjectName(QStringLiteral("PestanyaFormularis"));
     PageControl->insertTab(1, PestanyaFormularis, text(46852, QStringLiteral("Formularios")));
+    PestanyaFormularis->setProperty(tM72Idioma::PropietatTag, 46852);
     DescripcioFormularis = new QLabel(PestanyaFormularis);
     DescripcioFormularis->setObjectName(QStringLiteral("DescripcioFormularis"));
     DescripcioFormularis->setAutoFillBackground(true);
