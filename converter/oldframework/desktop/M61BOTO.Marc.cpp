@@ -206,7 +206,7 @@ void tW20BotoTPV::paintEvent(QPaintEvent*)
     const bool premut = isDown();
     const QPixmap& pell = ImatgeTPVM61(premut ? 1 : 0);
     if (!pell.isNull())
-        canvas.drawImage(0, 0, EstiraPellTPV(pell.toImage(), width() - 1, height() - 1));
+        canvas.drawImage(0, 0, EstiraPellTPV(pell.toImage(), width(), height()));
     canvas.setFont(font());
     canvas.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::Text));
     const QFontMetrics metriques(font());

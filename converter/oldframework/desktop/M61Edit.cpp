@@ -108,6 +108,19 @@ bool EsEditorDeGraella(const QWidget* parControl)
     return QByteArray(parControl->metaObject()->className()).toUpper() == "TM61SINPLACEEDIT";
 }
 
+// The inner button's glyph of a kind ("EDBOTOVERIF", "EDBOTODOWN"), the colour of its
+// bottom-left pixel transparent.
+QPixmap GlifBotoIntern(TM61TipusBotoDinsEdit parTipus)
+{
+    QPixmap glif(parTipus == TM61TipusBotoDinsEdit::TbDropDown ? QStringLiteral(":/botons/EDBOTODOWN.png")
+                                                             : QStringLiteral(":/botons/EDBOTOVERIF.png"));
+    if (glif.isNull())
+        return glif;
+    const QImage imatge = glif.toImage();
+    glif.setMask(glif.createMaskFromColor(imatge.pixelColor(0, imatge.height() - 1), Qt::MaskInColor));
+    return glif;
+}
+
 }  // namespace
 
 QWidget* DonaControlSeguent(QWidget* parPare, QWidget* parActual, bool parEndavant)
@@ -214,12 +227,20 @@ void TM61Edit::PosaTipusBoto(TM61TipusBotoDinsEdit parTipus)
             if (OnPulsaBusca)
                 OnPulsaBusca(this);
         });
-        fBotoIntern->setArrowType(parTipus == TM61TipusBotoDinsEdit::TbDropDown ? Qt::DownArrow : Qt::NoArrow);
-        if (parTipus == TM61TipusBotoDinsEdit::TbVerificar)
-            fBotoIntern->setText(QStringLiteral("…"));
+        PosaGlifBotoIntern(parTipus);
         fBotoIntern->show();
+    } else if (TemesActius()) {
+        // The themed button draws the glyph of the edit's kind; the plain one keeps its first.
+        PosaGlifBotoIntern(parTipus);
     }
     ColocaBotoIntern();
+}
+
+void TM61Edit::PosaGlifBotoIntern(TM61TipusBotoDinsEdit parTipus)
+{
+    const QPixmap glif = GlifBotoIntern(parTipus);
+    fBotoIntern->setIcon(QIcon(glif));
+    fBotoIntern->setIconSize(glif.size());
 }
 
 void TM61Edit::ColocaBotoIntern()

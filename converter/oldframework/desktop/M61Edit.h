@@ -152,6 +152,7 @@ private:
     // The F3 button of the list window ("M61LLISTF") follows a searching edit's focus.
     void ActivaBotoF3Llista(bool parValor);
     void ColocaBotoIntern();
+    void PosaGlifBotoIntern(TM61TipusBotoDinsEdit parTipus);
     void AplicaAlineacio();
     void PintaPropi(QPainter& parCanvas);
 

@@ -431,6 +431,107 @@ TEST(PointOfSaleSkin, NinePartStretching)
     EXPECT_EQ(alta.pixel(3, 69), pell.pixel(3, 39));
 }
 
+// The inner button's glyphs are the program's own bitmaps, their button face left out; the plain
+// button keeps its first glyph when the kind changes, the themed one follows the kind.
+TEST_F(OldControls, TheInnerButtonShowsTheGlyphOfItsKind)
+{
+    const auto negres = [](const QImage& parImatge) {
+        int n = 0;
+        for (int y = 0; y < parImatge.height(); ++y)
+            for (int x = 0; x < parImatge.width(); ++x)
+                n += parImatge.pixelColor(x, y) == QColor(Qt::black);
+        return n;
+    };
+    const QImage verifica(QStringLiteral(":/botons/EDBOTOVERIF.png"));
+    const QImage desplega(QStringLiteral(":/botons/EDBOTODOWN.png"));
+    ASSERT_FALSE(verifica.isNull());
+    ASSERT_FALSE(desplega.isNull());
+    const int puntsVerifica = negres(verifica);
+    const int puntsDesplega = negres(desplega);
+    ASSERT_GT(puntsVerifica, 0);
+    ASSERT_NE(puntsVerifica, puntsDesplega);
+    const QColor cara = verifica.pixelColor(0, verifica.height() - 1);
+
+    struct Cas {
+        bool Temes;
+        int PuntsDespresDelCanvi;
+    };
+    for (const Cas& cas : {Cas{false, puntsVerifica}, Cas{true, puntsDesplega}}) {
+        PosaEstilVisualActiu(cas.Temes);
+        QWidget finestra;
+        finestra.resize(220, 60);
+        auto* codi = new TM61Edit(&finestra);
+        codi->setGeometry(10, 10, 120, 22);
+        codi->PosaTipusBoto(TM61TipusBotoDinsEdit::TbVerificar);
+        codi->setText(QStringLiteral("4300001"));
+        auto* provincia = new TM61Edit(&finestra);
+        provincia->setGeometry(10, 34, 120, 22);
+        provincia->setText(QStringLiteral("Zaragoza"));
+        provincia->PosaTipusBoto(TM61TipusBotoDinsEdit::TbDropDown);
+        finestra.show();
+        QApplication::processEvents();
+        ASSERT_NE(codi->BotoIntern(), nullptr);
+        const QImage abans = codi->BotoIntern()->grab().toImage();
+        EXPECT_EQ(negres(abans), puntsVerifica) << "themes " << cas.Temes;
+        int cares = 0;
+        for (int y = 0; y < abans.height(); ++y)
+            for (int x = 0; x < abans.width(); ++x)
+                cares += abans.pixelColor(x, y) == cara;
+        EXPECT_EQ(cares, 0) << "the glyph's background is left out";
+        CapturaFinestra(&finestra, cas.Temes ? QStringLiteral("boton_interno_temas") : QStringLiteral("boton_interno"));
+        codi->PosaTipusBoto(TM61TipusBotoDinsEdit::TbDropDown);
+        QApplication::processEvents();
+        EXPECT_EQ(negres(codi->BotoIntern()->grab().toImage()), cas.PuntsDespresDelCanvi) << "themes " << cas.Temes;
+    }
+    PosaEstilVisualActiu(false);
+}
+
+// The keys' own skins: at their own size a key shows its skin as it is, released or pressed;
+// wider keys stretch it and narrow ones take 7-pixel corners.
+TEST_F(OldControls, ThePointOfSaleKeysShowTheirSkins)
+{
+    const QImage solta = QImage(QStringLiteral(":/botons/TPTTEC1.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage premuda = QImage(QStringLiteral(":/botons/TPTTEC1DWN.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(solta.size(), QSize(44, 44));
+    ASSERT_EQ(premuda.size(), QSize(44, 44));
+    QWidget teclat;
+    teclat.setWindowTitle(QStringLiteral("Teclado táctil"));
+    teclat.resize(330, 110);
+    const auto tecla = [&](const QString& parText, const QRect& parLloc) {
+        auto* boto = new tW20BotoTPV(&teclat);
+        boto->setText(parText);
+        boto->setGeometry(parLloc);
+        return boto;
+    };
+    auto* set = tecla(QStringLiteral("7"), QRect(10, 10, 44, 44));
+    auto* vuit = tecla(QString(), QRect(64, 10, 44, 44));
+    auto* nou = tecla(QStringLiteral("9"), QRect(118, 10, 44, 44));
+    tecla(QStringLiteral("Intro"), QRect(172, 10, 148, 44));
+    tecla(QStringLiteral("0"), QRect(10, 60, 98, 44));
+    tecla(QStringLiteral(","), QRect(118, 60, 36, 44));
+    nou->setDown(true);
+    teclat.show();
+    QApplication::processEvents();
+    const auto igualsOpacs = [](const QImage& parPintat, const QImage& parPell) {
+        for (int y = 0; y < parPell.height(); ++y)
+            for (int x = 0; x < parPell.width(); ++x)
+                if (qAlpha(parPell.pixel(x, y)) == 255 && parPintat.pixel(x, y) != parPell.pixel(x, y))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(igualsOpacs(vuit->grab().toImage().convertToFormat(QImage::Format_ARGB32), solta));
+    const QImage pintadaPremuda = nou->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(pintadaPremuda.pixel(1, 22), premuda.pixel(1, 22));
+    EXPECT_EQ(pintadaPremuda.pixel(43, 30), premuda.pixel(43, 30));
+    EXPECT_NE(solta.pixel(22, 2), premuda.pixel(22, 2));
+    EXPECT_EQ(pintadaPremuda.pixel(22, 2), premuda.pixel(22, 2));
+    // The skin reaches the key's last column and row.
+    const QImage pintadaSet = set->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(pintadaSet.pixel(43, 22), solta.pixel(43, 22));
+    EXPECT_EQ(pintadaSet.pixel(22, 43), solta.pixel(22, 43));
+    CapturaFinestra(&teclat, QStringLiteral("teclas_tpv"));
+}
+
 // The converter's windows: the choice of what to transfer again, and the progress window.
 TEST_F(OldControls, ConverterWindowsBuiltFromTheOldControls)
 {

@@ -1,13 +1,18 @@
 // Draws the old framework's button pictures that the current framework's set does not hold:
 // the two-line button's special glyphs, the help viewer's buttons, the series e-mail/fax F2
 // picture and the grids' search and order marks, in the plain set (NAME.png, flat drawing) and
-// the high-colour set (XNAME.png, smooth). Run by hand when one is added; the pictures are kept
-// in the source tree (images/) as Qt resources beside the current framework's.
+// the high-colour set (XNAME.png, smooth); and the program's own bitmaps, one picture each: the
+// typed edit's inner-button glyphs (7 x 9 and 8 x 9 on the button face, drawn at (6, 4) of a
+// button as wide as a scroll arrow; the bottom-left pixel's colour is transparent) and the
+// point-of-sale keys' skins (44 x 44, the touch keyboard's key, released and pressed). Run by
+// hand when one is added; the pictures are kept in the source tree (images/) as Qt resources
+// beside the current framework's.
 //   DrawOldButtonImages <output folder>
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTextStream>
@@ -118,6 +123,49 @@ QImage Dibuixa(const Dibuix& d, bool alta)
     return imatge;
 }
 
+const QColor kCaraBoto(192, 192, 192);
+
+// The inner button's glyphs on the button face: the search's three dots and the drop-down arrow.
+QImage GlifVerifica()
+{
+    QImage imatge(8, 9, QImage::Format_RGB32);
+    imatge.fill(kCaraBoto);
+    for (int punt = 0; punt < 3; ++punt)
+        for (int y = 6; y < 8; ++y)
+            for (int x = punt * 3; x < punt * 3 + 2; ++x)
+                imatge.setPixelColor(x, y, Qt::black);
+    return imatge;
+}
+
+QImage GlifDesplega()
+{
+    QImage imatge(7, 9, QImage::Format_RGB32);
+    imatge.fill(kCaraBoto);
+    for (int fila = 0; fila < 4; ++fila)
+        for (int x = fila; x < 7 - fila; ++x)
+            imatge.setPixelColor(x, 3 + fila, Qt::black);
+    return imatge;
+}
+
+// A key of the touch keyboard: a rounded key lit from above, or sunk when pressed.
+QImage PellTPV(bool parPremuda)
+{
+    QImage imatge(44, 44, QImage::Format_ARGB32);
+    imatge.fill(Qt::transparent);
+    QPainter p(&imatge);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient degradat(0, 0, 0, 44);
+    degradat.setColorAt(0, parPremuda ? QColor(176, 186, 200) : QColor(252, 252, 252));
+    degradat.setColorAt(1, parPremuda ? QColor(214, 222, 232) : QColor(206, 210, 216));
+    p.setPen(QPen(parPremuda ? QColor(52, 64, 84) : QColor(96, 100, 108), 1));
+    p.setBrush(degradat);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 43, 43), 6, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(parPremuda ? QColor(140, 150, 166) : QColor(255, 255, 255), 1));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 41, 41), 5, 5);
+    return imatge;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -136,5 +184,12 @@ int main(int argc, char** argv)
             || !Dibuixa(d, true).save(sortida.filePath(QLatin1Char('X') + nom + QStringLiteral(".png"))))
             return 1;
     }
+    const QList<QPair<QString, QImage>> propis = {{QStringLiteral("EDBOTOVERIF"), GlifVerifica()},
+                                                  {QStringLiteral("EDBOTODOWN"), GlifDesplega()},
+                                                  {QStringLiteral("TPTTEC1"), PellTPV(false)},
+                                                  {QStringLiteral("TPTTEC1DWN"), PellTPV(true)}};
+    for (const auto& [nom, imatge] : propis)
+        if (!imatge.save(sortida.filePath(nom + QStringLiteral(".png"))))
+            return 1;
     return 0;
 }
