@@ -1,0 +1,322 @@
+#include "TX.Processos.Declaracio390.Importacio2017.h"
+
+#include "DbConnection.h"
+#include "FilingRecordHelpers.h"
+#include "LG.Calculs.IVA.h"
+#include "LG.Calculs.RelacioOperacionsAnual.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.GLOB.h"
+#include "TX.ImportacioGermans.h"
+#include "TX.Processos.Declaracio390.Calcul2017.h"
+
+namespace ed2017 {
+
+namespace {
+
+const QString cClau390 =
+    QStringLiteral("WHERE (D_EMPRESA=:D_EMPRESA) AND (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC)");
+
+int NumDec(bool parComplementaria)
+{
+    return parComplementaria ? 1 : 0;
+}
+
+// The deductible lines of the rates the current form does not have, by 303 box and rate.
+struct tLiniaDeduible {
+    const char* Base303;
+    const char* Quota303;
+    int Base390, Quota390;
+};
+const tLiniaDeduible cLinies303[] = {
+    {"D_028_7", "D_029_7", 192, 193},    {"D_028_8", "D_029_8", 555, 556},    {"D_028_16", "D_029_16", 194, 195},
+    {"D_028_18", "D_029_18", 557, 558},  {"D_030_7", "D_031_7", 198, 199},    {"D_030_8", "D_031_8", 563, 564},
+    {"D_030_16", "D_031_16", 200, 201},  {"D_030_18", "D_031_18", 565, 566},  {"D_032_7", "D_033_7", 204, 205},
+    {"D_032_8", "D_033_8", 571, 572},    {"D_032_16", "D_033_16", 206, 207},  {"D_032_18", "D_033_18", 573, 574},
+    {"D_034_7", "D_035_7", 210, 211},    {"D_034_8", "D_035_8", 575, 576},    {"D_034_16", "D_035_16", 212, 213},
+    {"D_034_18", "D_035_18", 577, 578},  {"D_036_7", "D_037_7", 216, 217},    {"D_036_8", "D_037_8", 579, 580},
+    {"D_036_16", "D_037_16", 218, 219},  {"D_036_18", "D_037_18", 581, 582},  {"D_038_7", "D_039_7", 222, 223},
+    {"D_038_8", "D_039_8", 583, 584},    {"D_038_16", "D_039_16", 224, 225},  {"D_038_18", "D_039_18", 585, 586},
+};
+
+// The same lines as the accounting product's VAT table names them, services included.
+const tLiniaDeduible cLiniesComptables[] = {
+    {"INTERCORB7", "INTERCORQ7", 192, 193}, {"INTERCORB8", "INTERCORQ8", 555, 556},
+    {"INTERCOB16", "INTERCOQ16", 194, 195}, {"INTERCOB18", "INTERCOQ18", 557, 558},
+    {"INTERINVB7", "INTERINVQ7", 198, 199}, {"INTERINVB8", "INTERINVQ8", 563, 564},
+    {"INTERINB16", "INTERINQ16", 200, 201}, {"INTERINB18", "INTERINQ18", 565, 566},
+    {"IMPORCORB7", "IMPORCORQ7", 204, 205}, {"IMPORCORB8", "IMPORCORQ8", 571, 572},
+    {"IMPORCOB16", "IMPORCOQ16", 206, 207}, {"IMPORCOB18", "IMPORCOQ18", 573, 574},
+    {"IMPORINVB7", "IMPORINVQ7", 210, 211}, {"IMPORINVB8", "IMPORINVQ8", 575, 576},
+    {"IMPORINB16", "IMPORINQ16", 212, 213}, {"IMPORINB18", "IMPORINQ18", 577, 578},
+    {"INTRACORB7", "INTRACORQ7", 216, 217}, {"INTRACORB8", "INTRACORQ8", 579, 580},
+    {"INTRACOB16", "INTRACOQ16", 218, 219}, {"INTRACOB18", "INTRACOQ18", 581, 582},
+    {"INTRAINVB7", "INTRAINVQ7", 222, 223}, {"INTRAINVB8", "INTRAINVQ8", 583, 584},
+    {"INTRAINB16", "INTRAINQ16", 224, 225}, {"INTRAINB18", "INTRAINQ18", 585, 586},
+    {"BISINTRA7", "IVASINTRA7", 589, 590},  {"BISINTRA8", "IVASINTRA8", 591, 592},
+    {"BISINTRA16", "IVASINTR16", 593, 594}, {"BISINTRA18", "IVASINTR18", 595, 596},
+};
+
+void PosaOpcio(tM72Opcions& parOpcions, int parCasella, const Money& parValor)
+{
+    parOpcions.fPosaValorOpcio(CampCasella390(parCasella), parValor.toVariant());
+}
+
+// The 72 boxes of the 7, 8, 16 and 18 % lines at 0.
+void InicialitzaCaselles2017(tM72Opcions& parOpcions)
+{
+    for (const tGrup390& grup : Grups390())
+        for (size_t k : {size_t(1), size_t(2), size_t(4), size_t(5)}) {
+            PosaOpcio(parOpcions, grup.Bases[k], Money());
+            PosaOpcio(parOpcions, grup.Quotes[k], Money());
+        }
+}
+
+Money Opcio(const tM72Opcions& parOpcions, int parCasella)
+{
+    return Money::fromVariant(parOpcions.fBuscaValorOpcio(CampCasella390(parCasella)));
+}
+
+// The UPDATE of one return from the options, texts cut to their columns and empty dates NULL.
+bool ActualitzaDeclaracio390(tM72DadesDeThread& parThread, DbConnection& parConnexio, const tM72Opcions& parValors,
+                             int parEmpresa, const QString& parPeriode, int parNumDec)
+{
+    QHash<QString, int> longituds;
+    const int index = parThread.QuinaTaulaEs(QStringLiteral("TX390"));
+    if (index >= 0 && parThread.DefTaules().at(index).DefCamps) {
+        const tM72DefinicioCamps& camps = *parThread.DefTaules().at(index).DefCamps;
+        for (int i = 0; i < camps.Count(); ++i)
+            if (camps[i]->Tipus == tCaracter)
+                longituds.insert(camps[i]->NomCamp.toUpper(), camps[i]->Longitud);
+    }
+    QStringList assignacions;
+    tM72Opcions params;
+    for (tM72Opcio o : parValors.fOpcions) {
+        if (!o.Valor.isValid() || (o.Valor.typeId() == QMetaType::QDate && !o.Valor.toDate().isValid())) {
+            assignacions << o.Clau + QStringLiteral("=NULL");
+            continue;
+        }
+        if (o.Valor.typeId() == QMetaType::QString && longituds.contains(o.Clau.toUpper()))
+            o.Valor = o.Valor.toString().left(longituds.value(o.Clau.toUpper()));
+        assignacions << o.Clau + QStringLiteral("=:") + o.Clau;
+        params.fOpcions.append(o);
+    }
+    params.fPosaValorOpcio(QStringLiteral("D_EMPRESA"), parEmpresa);
+    params.fPosaValorOpcio(QStringLiteral("D_PERIODO"), parPeriode);
+    params.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), parNumDec);
+    return ExecutaSQLAmbOpcions({QStringLiteral("UPDATE TX390\r\nSET ") + assignacions.join(u',') + QStringLiteral("\r\n")
+                                 + cClau390},
+                                params, &parConnexio);
+}
+
+QString Usuari(tM72DadesDeThread& parThread)
+{
+    const tM72DadesDeThread* principal = ThreadPrincipal();
+    return principal ? principal->LUsuari() : parThread.LUsuari();
+}
+
+// The 7, 8, 16 and 18 % split of the company's 303 returns (of each period the highest number).
+void AfegeixDesglos303(DbConnection& parConnexio, int parEmpresa, tM72Opcions& parParams)
+{
+    QStringList camps = {QStringLiteral("D_PERIODO")};
+    for (const tLiniaDeduible& l : cLinies303)
+        camps << QLatin1String(l.Base303) << QLatin1String(l.Quota303);
+    auto query = parConnexio.Open(QStringLiteral("SELECT ") + camps.join(u',')
+                                      + QStringLiteral(" FROM TX303 WHERE (D_EMPRESA=:par0) ORDER BY D_PERIODO,D_NUM_DEC DESC"),
+                                  DbParams({{QStringLiteral("par0"), parEmpresa}}));
+    QList<Money> sumes(2 * int(std::size(cLinies303)));
+    QString ultim;
+    bool primer = true;
+    while (query->Next()) {
+        const QString periode = query->Value(0).toString().trimmed();
+        if (!primer && periode == ultim)
+            continue;
+        primer = false;
+        ultim = periode;
+        for (int i = 0; i < sumes.size(); ++i)
+            sumes[i] += Money::fromVariant(query->Value(i + 1));
+    }
+    for (int i = 0; i < int(std::size(cLinies303)); ++i) {
+        PosaOpcio(parParams, cLinies303[i].Base390, Opcio(parParams, cLinies303[i].Base390) + sumes.at(2 * i));
+        PosaOpcio(parParams, cLinies303[i].Quota390, Opcio(parParams, cLinies303[i].Quota390) + sumes.at(2 * i + 1));
+    }
+}
+
+}  // namespace
+
+void InicialitzaCaselles390(tM72Opcions& parOpcions)
+{
+    ::InicialitzaCaselles390(parOpcions);
+    InicialitzaCaselles2017(parOpcions);
+}
+
+tM72Opcions CarregaDadesEmpresa390(DbConnection& parConnexio, int parEmpresa)
+{
+    tM72Opcions dades;
+    auto query = parConnexio.Open(QStringLiteral("SELECT E_NIF,E_NOMBRE,E_340,E_340_PER FROM TXEMP WHERE E_NUMERO=:par0"),
+                                  DbParams({{QStringLiteral("par0"), parEmpresa}}));
+    if (query->Next())
+        for (int i = 0; i < query->FieldCount(); ++i)
+            dades.fPosaValorOpcio(query->FieldName(i).toUpper(), query->Value(i));
+    return dades;
+}
+
+bool EsEmpresaDevolucioMensual(DbConnection& parConnexio, int parEmpresa, tM72Opcions& parDadesEmpresa)
+{
+    if (parDadesEmpresa.Count() == 0)
+        parDadesEmpresa = CarregaDadesEmpresa390(parConnexio, parEmpresa);
+    if (parDadesEmpresa.Count() == 0)
+        return false;
+    return EsValorS(parDadesEmpresa.fBuscaValorOpcio(QStringLiteral("E_340")).toString().trimmed())
+           && parDadesEmpresa.fBuscaValorOpcio(QStringLiteral("E_340_PER")).toString().trimmed() == QLatin1String("M");
+}
+
+void OmpleDeduibles390DeComptabilitat(const QHash<QString, QVariant>& parIVA, tM72Opcions& parValors)
+{
+    for (const tLiniaDeduible& l : cLiniesComptables) {
+        PosaOpcio(parValors, l.Base390, Money::fromVariant(parIVA.value(QLatin1String(l.Base303))));
+        PosaOpcio(parValors, l.Quota390, Money::fromVariant(parIVA.value(QLatin1String(l.Quota303))));
+    }
+    const tGrup390& serveis = Grups390()[8];
+    Money bases, quotes;
+    for (size_t k = 0; k < 7; ++k) {
+        bases += Opcio(parValors, serveis.Bases[k]);
+        quotes += Opcio(parValors, serveis.Quotes[k]);
+    }
+    PosaOpcio(parValors, serveis.TotalBase, bases);
+    PosaOpcio(parValors, serveis.TotalQuota, quotes);
+}
+
+bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
+                                              bool parComplementariaFormulari, bool parVerificant,
+                                              tM72Opcions& parParams)
+{
+    if (!::tTX72ProcessosImportacio390::Verifica303(parThread, parEmpresa, parPeriode, NumDec(parComplementariaFormulari),
+                                                    parVerificant, parParams))
+        return false;
+    // Without any 303 return the import has nothing to write.
+    if (parVerificant || parParams.Count() == 0)
+        return true;
+    // The walk already set and summed every other box.
+    InicialitzaCaselles2017(parParams);
+    AfegeixDesglos303(parThread.GetConnexioEmpresa(), parEmpresa, parParams);
+    return true;
+}
+
+bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
+                                                    bool parComplementariaFormulari, int) const
+{
+    const int numDec = NumDec(parComplementariaFormulari);
+    DbConnection& connexio = parThread.GetConnexioEmpresa();
+    const QString periode = TexteCodiPeriode(parPeriode);
+    if (parEmpresa == -1) {
+        QList<int> empreses;
+        auto query = connexio.Open(
+            QStringLiteral("SELECT D_EMPRESA FROM TX390 WHERE (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC) AND "
+                           "(D_FECHA IS NULL) ORDER BY D_EMPRESA"),
+            DbParams({{QStringLiteral("D_PERIODO"), periode}, {QStringLiteral("D_NUM_DEC"), numDec}}));
+        while (query->Next())
+            empreses << query->Value(0).toInt();
+        bool totes = true;
+        for (int empresa : empreses) {
+            if (EntornImportacio().Cancelat && EntornImportacio().Cancelat())
+                return false;
+            totes = ImportaAcumula303(parThread, empresa, parPeriode, parComplementariaFormulari, numDec) && totes;
+        }
+        return totes;
+    }
+    tM72Opcions valors;
+    if (!Verifica303(parThread, parEmpresa, parPeriode, parComplementariaFormulari, false, valors))
+        return false;
+    if (valors.Count() == 0)
+        return true;
+    valors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), Usuari(parThread));
+    if (!ActualitzaDeclaracio390(parThread, connexio, valors, parEmpresa, periode, numDec))
+        return false;
+    ed2017::RecalculaDeclaracioImportada390(parThread, connexio, parEmpresa, periode, numDec);
+    auto query = connexio.Open(QStringLiteral("SELECT D_025 FROM TX390 ") + cClau390,
+                               DbParams({{QStringLiteral("D_EMPRESA"), parEmpresa},
+                                         {QStringLiteral("D_PERIODO"), periode},
+                                         {QStringLiteral("D_NUM_DEC"), numDec}}));
+    if (query->Next() && !Money::fromVariant(query->Value(0)).isZero() && EntornImportacio().Avis)
+        EntornImportacio().Avis(TextImportacio(33458));
+    return true;
+}
+
+bool tTX72ProcessosImportacio390::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
+                                                   tPeriode parPeriodeOrigen,
+                                                   tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
+                                                   DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
+                                                   tTXTipusDeclaracioaImportar parEsComplementariaDesti, int,
+                                                   int) const
+{
+    return ::tTX72ProcessosImportacio390::ImportaDePeriode(parThread, parEmpresa, parPeriodeOrigen,
+                                                           parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
+                                                           parEsComplementariaDesti, 0, 1);
+}
+
+bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7,
+                                                          tPeriode parPeriodeDesti, bool parEsComplementariaDesti, int,
+                                                          tTXErrorsImportacio& parTaulaTemporalErrors) const
+{
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    if (!principal)
+        return false;
+    QDate primera, darrera;
+    if (!DonaDatesPeriode(principal->Exercici().toInt(), parPeriodeDesti, primera, darrera))
+        return false;
+    tTXEntornImportacio& entorn = EntornImportacio();
+    if (entorn.ProgresText)
+        entorn.ProgresText(TextImportacio(33276));
+    DbConnection& connexio = principal->GetConnexioEmpresa();
+    tM72Opcions empresa;
+    const bool mensual = EsEmpresaDevolucioMensual(connexio, parEmpresa, empresa);
+
+    tOrigenComptable390 origen;
+    origen.Declarats347 = HiHaDeclarats347(parDadesThreadLEDGA7);
+    origen.Caixa = EsValorS(parDadesThreadLEDGA7.ValorINI(QStringLiteral("I_IVACAJA")).toString().trimmed());
+    {
+        std::unique_ptr<tM72ConnexioTemporal> connexioIVA;
+        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(
+            parDadesThreadLEDGA7, connexioIVA, QStringLiteral("1"), 1, 12, mensual ? QStringLiteral("M") : QStringLiteral("T"),
+            mensual, 1, NumIdiomaPrograma(), origen.DestinatariCaixa, true);
+        taula.First();
+        if (taula.HasCurrent())
+            for (int i = 0; i < taula.FieldCount(); ++i)
+                origen.IVA.insert(taula.Field(i).Nom.toUpper(), taula.FieldValue(i));
+        DonaBasesIVAComptabilitat(taula, parDadesThreadLEDGA7, origen.Bases, origen.BasesCaixa, origen.ExemptesIntra,
+                                  origen.Exemptes, origen.ExemptesSenseDeduccio, origen.InversioSubjecte,
+                                  origen.BensInversio);
+    }
+    if (entorn.ProgresText)
+        entorn.ProgresText(TextImportacio(33278));
+    for (const char* camp : {"I_ACTIV", "I_CLA_ACT", "I_EPIGRAFE", "I_NIF_REP", "I_TITULAR", "I_FECH_POD", "I_NOTARIA"})
+        origen.Ini.insert(QLatin1String(camp), parDadesThreadLEDGA7.ValorINI(QLatin1String(camp)));
+
+    tM72Opcions valors;
+    ed2017::InicialitzaCaselles390(valors);
+    QStringList linies;
+    OmpleCaselles390DeComptabilitat(origen, empresa.fBuscaValorOpcio(QStringLiteral("E_NIF")).toString(),
+                                    principal->LUsuari(), valors, linies);
+    OmpleDeduibles390DeComptabilitat(origen.IVA, valors);
+    AfegeixLiniesEmpresa390(parTaulaTemporalErrors, parEmpresa,
+                            empresa.fBuscaValorOpcio(QStringLiteral("E_NOMBRE")).toString(), linies);
+
+    if (entorn.ProgresText)
+        entorn.ProgresText(TextImportacio(33279));
+    const int numDec = NumDec(parEsComplementariaDesti);
+    const QString periode = TexteCodiPeriode(parPeriodeDesti);
+    const bool resultat = ActualitzaDeclaracio390(*principal, connexio, valors, parEmpresa, periode, numDec);
+    ed2017::RecalculaDeclaracioImportada390(*principal, connexio, parEmpresa, periode, numDec);
+    if (entorn.AmagaProgres)
+        entorn.AmagaProgres();
+    return resultat;
+}
+
+void InstallaImportador390()
+{
+    RegistraImportadorModel(QStringLiteral("390"), [] { return std::make_unique<tTX72ProcessosImportacio390>(); });
+}
+
+}  // namespace ed2017

@@ -1,0 +1,287 @@
+// The 2017 model 390 window through TAXORA72017's own start-up (the 2017 edition registered as the
+// program has it), offscreen at 1024x768, on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql,
+// on the private MariaDB server: opened from its menu item, the seven rate lines of its
+// deductible pages with the proposed quotas and group totals, its check against the 303 returns,
+// its file, and a read-level user. Each test keeps to client companies of its own.
+
+#include "Edicio2017Steps.h"
+
+#include "DbConnection.h"
+#include "DeclarationWindowRegistry.h"
+#include "FilingKinds.h"
+#include "M72.BD.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "Money.h"
+#include "PassiveControls.h"
+#include "PasswordHash.h"
+#include "ProgramTestSupport.h"
+#include "TX.Informes.Declaracions.h"
+#include "TX.Processos.Declaracio390.Calcul.h"
+#include "TX.Processos.Declaracio390.Importacio.h"
+#include "TX.Processos.Declaracio390Finestra2017.h"
+#include "TX.ProcessosImportacio.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+#include "UserLogin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+using namespace edicio2017test;
+
+namespace {
+
+Money M(const char* parText)
+{
+    return Money::fromString(QString::fromLatin1(parText));
+}
+
+class Finestra390Programa2017Test : public Passos2017 {
+protected:
+    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
+
+    // A client company filing model 390 with its annual return (number 0) and nothing in it.
+    void Empresa(int parNumero)
+    {
+        for (const char* taula : {"TX303", "TX390"})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE D_EMPRESA=:E").arg(QLatin1String(taula)),
+                               DbParams({{"E", parNumero}}));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", parNumero}}));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_303,E_390) "
+                                          "VALUES (:E,:N,'B20202020','S','S')"),
+                           DbParams({{"E", parNumero}, {"N", QStringLiteral("ALMACENES DEL NORTE %1 SL").arg(parNumero)}}));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:E,'AN',0)"),
+                           DbParams({{"E", parNumero}}));
+    }
+    Money Casella(int parEmpresa, int parCasella)
+    {
+        auto q = Connexio().Open(QStringLiteral("SELECT %1 FROM TX390 WHERE D_EMPRESA=:E AND D_PERIODO='AN' AND "
+                                                "D_NUM_DEC=0").arg(CampCasella390(parCasella)),
+                                 DbParams({{"E", parEmpresa}}));
+        return q->Next() ? Money::fromVariant(q->Value(0)) : Money(-1);
+    }
+    void PosaPeriodePrincipal(tPeriode parPeriode)
+    {
+        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
+            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
+        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
+            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
+        EXPECT_EQ(principal->Periode(), parPeriode);
+    }
+    void Escriu(QWidget* parCamp, const QString& parText)
+    {
+        QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
+        parCamp->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
+            edit->selectAll();
+        QTest::keyClicks(parCamp, parText);
+        QCoreApplication::processEvents();
+    }
+    void Prem(Qt::Key parTecla)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, parTecla);
+        QCoreApplication::processEvents();
+    }
+    // A box typed and left with Intro.
+    void Deixa(ed2017::tTXMantenimentDeclaracio390MF* parFinestra, int parCasella, const QString& parText)
+    {
+        tM72Edit* caixa = parFinestra->Casella2017(CampCasella390(parCasella));
+        ASSERT_NE(caixa, nullptr) << parCasella;
+        ASSERT_TRUE(caixa->isEnabled()) << parCasella;
+        Escriu(caixa, parText);
+        Prem(Qt::Key_Return);
+    }
+    void VesAPagina(ed2017::tTXMantenimentDeclaracio390MF* parFinestra, const QString& parTitol)
+    {
+        for (int i = 0; i < parFinestra->PageControl->count(); ++i)
+            if (parFinestra->PageControl->tabText(i) == parTitol)
+                parFinestra->PageControl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    // The model 390 window from its menu item, the header's period annual, the company typed with Intro.
+    ed2017::tTXMantenimentDeclaracio390MF* Obre390(int parEmpresa)
+    {
+        PosaPeriodePrincipal(peAnual);
+        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(QStringLiteral("390")));
+        EXPECT_TRUE(accio && accio->isEnabled());
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
+        auto* finestra = activa ? qobject_cast<ed2017::tTXMantenimentDeclaracio390MF*>(activa->widget()) : nullptr;
+        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
+        if (!finestra)
+            return nullptr;
+        if (activa->windowState() != Qt::WindowMaximized)
+            activa->showMaximized();
+        Caixes caixes;
+        Escriu(finestra->EditEmpresa, QString::number(parEmpresa));
+        Prem(Qt::Key_Return);
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+        return finestra;
+    }
+};
+
+TEST_F(Finestra390Programa2017Test, TheDeductiblePagesCarrySevenRatesWithProposedQuotasAndGroupTotals)
+{
+    Empresa(201);
+    auto* finestra = Obre390(201);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    for (const char* camp : {"D_660", "D_661", "D_662"})
+        EXPECT_FALSE(finestra->Control(QLatin1String(camp))->isVisible()) << camp;
+
+    VesAPagina(finestra, QStringLiteral("Pág.  3a"));
+    Deixa(finestra, 192, QStringLiteral("1000"));
+    EXPECT_EQ(Casella(201, 193), M("70"));
+    EXPECT_EQ(finestra->Casella2017(QStringLiteral("D_193"))->TextSenseFormat().trimmed(), "70.00");
+    EXPECT_EQ(Casella(201, 48), M("1000"));
+    EXPECT_EQ(Casella(201, 49), M("70"));
+    // A quota that is not 0 stays; the group's totals take the new base.
+    Deixa(finestra, 557, QStringLiteral("200"));
+    EXPECT_EQ(Casella(201, 558), M("36"));
+    Deixa(finestra, 192, QStringLiteral("500"));
+    EXPECT_EQ(Casella(201, 193), M("70"));
+    EXPECT_EQ(Casella(201, 48), M("700"));
+    // A quota box rebuilds only its own group.
+    Deixa(finestra, 509, QStringLiteral("3"));
+    EXPECT_EQ(Casella(201, 513), M("3"));
+    EXPECT_EQ(Casella(201, 49), M("106"));
+    EXPECT_EQ(Casella(201, 64), M("109"));
+    CapturaFinestra(principal, QStringLiteral("390_2017_pag3a"));
+
+    VesAPagina(finestra, QStringLiteral("Pág.  3e"));
+    Deixa(finestra, 591, QStringLiteral("12.35"));
+    EXPECT_EQ(Casella(201, 592), M("0.99"));
+    EXPECT_EQ(Casella(201, 597), M("12.35"));
+    EXPECT_EQ(Casella(201, 598), M("0.99"));
+    CapturaFinestra(principal, QStringLiteral("390_2017_pag3e"));
+    for (const char* pagina : {"Pág.  3b", "Pág.  3c", "Pág.  3d", "Pág.  4a", "Pág.  6a"}) {
+        VesAPagina(finestra, QString::fromUtf8(pagina));
+        CapturaFinestra(principal, QStringLiteral("390_2017_pag") + QString::fromUtf8(pagina).right(2));
+    }
+    finestra->close();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Finestra390Programa2017Test, VerificarChecksTheStored390AgainstThe303sOfTheYear)
+{
+    QStringList diferencies;
+    MostraDiferencies390() = [&diferencies](tM72ConnexioTemporal& parConnexio) {
+        auto q = parConnexio.Open("SELECT CASILLA,ERROR FROM TXTEM ORDER BY NUMERO");
+        while (q->Next())
+            diferencies << q->Value(0).toString().trimmed() + u'|' + q->Value(1).toString().trimmed();
+    };
+    Empresa(202);
+    // The 303 split at 7 % reaches the check only through the group's totals.
+    Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_028,D_029,D_028_7,D_029_7) VALUES "
+                       "(202,'1T',0,100,7,100,7)");
+    Connexio().ExecSQL("UPDATE TX390 SET D_048=100,D_049=7 WHERE D_EMPRESA=202");
+    auto* finestra = Obre390(202);
+    ASSERT_NE(finestra, nullptr);
+    {
+        Caixes caixes({mr::Ok});
+        QTest::mouseClick(finestra->Boto2LinB, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixes.Textos, QStringList{TextImportacio(33455)}) << diferencies.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(diferencies.isEmpty()) << diferencies.join(u'\n').toStdString();
+    finestra->close();
+    QCoreApplication::processEvents();
+
+    // Without any 303 return the list says so.
+    Empresa(203);
+    finestra = Obre390(203);
+    ASSERT_NE(finestra, nullptr);
+    QTest::mouseClick(finestra->Boto2LinB, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(diferencies, QStringList{QStringLiteral("|") + TextImportacio(33451)});
+    finestra->close();
+    QCoreApplication::processEvents();
+    MostraDiferencies390() = nullptr;
+}
+
+TEST_F(Finestra390Programa2017Test, ItsFileIsThe2017Design)
+{
+    Empresa(204);
+    Connexio().ExecSQL("UPDATE TX390 SET D_065=-1234.56,D_192=1,D_596=2 WHERE D_EMPRESA=204");
+    const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXT390"));
+    ASSERT_NE(escriptor, nullptr);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(escriptor->GravaTelematic(QStringLiteral("AN"), false, 0, false, 204, buffer, nullptr));
+    const QByteArray fitxer = buffer.data();
+    const qsizetype pagina3 = fitxer.indexOf("<T39003000> ");
+    const qsizetype pagina4 = fitxer.indexOf("<T39004000> ");
+    ASSERT_GE(pagina3, 0);
+    EXPECT_EQ(pagina4 - pagina3, 1534);
+    EXPECT_EQ(fitxer.indexOf("<T39005000>") - pagina4, 1432);
+    EXPECT_EQ(fitxer.mid(pagina3 + 46, 17), "00000000000000100");
+    EXPECT_EQ(fitxer.mid(pagina4 + 1253, 17), "N0000000000123456");
+}
+
+TEST_F(Finestra390Programa2017Test, AReadLevelUserMayNeitherEditNorImport)
+{
+    Empresa(205);
+    tM72DretsAcces nivell;
+    if (Glob().OnDefineixDretsAccesFramework)
+        Glob().OnDefineixDretsAccesFramework(nivell);
+    nivell.CarregaConfiguracio(QStringLiteral("Lectura 390 2017"), false);
+    nivell.ModificaAcces(cOperacioFinestra390, AcLectura);
+    nivell.GuardaConfiguracio();
+    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
+    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L390'"));
+    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L390','Lector',"
+                                "'N',:K)"),
+                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
+    const QString accessos = NomTaulaAccessosEmpresa();
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L390'").arg(accessos));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L390',:G)").arg(accessos),
+                       DbParams({{"G", QStringLiteral("Lectura 390 2017")}}));
+    const auto reobre = [] {
+        const QString exercici = Glob().ThreadPrincipal->Exercici();
+        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
+        Glob().TancaEmpresa(true);
+        Glob().ObraEmpresa(exercici, empresa, false, false);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L390"), QStringLiteral("lectura1"), false), tidIdentificat);
+    reobre();
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra390, false), AcLectura);
+
+    auto* finestra = Obre390(205);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    VesAPagina(finestra, QStringLiteral("Pág.  3a"));
+    EXPECT_FALSE(finestra->Casella2017(QStringLiteral("D_192"))->isEnabled());
+    EXPECT_FALSE(finestra->Casella2017(QStringLiteral("D_190"))->isEnabled());
+    EXPECT_FALSE(finestra->Boto2LinA->isEnabled());
+    CapturaFinestra(principal, QStringLiteral("390_2017_solo_lectura"));
+    finestra->close();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
+    reobre();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
+    return ExecutaProves(argc, argv, arrencada);
+}
