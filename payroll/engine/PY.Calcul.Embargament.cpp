@@ -112,10 +112,10 @@ void tPYCalcul::CalculaEmbargament(tPYCalcul_TipusCalcul parOperacio, int parMes
         return;
     const Money maxim = MaximEmbargable(escala, liquid - DonaProrrataSMIPagues());
     if (maxim >= pendent) {
-        PosaMonedaPY(dPYSAL, QStringLiteral("S_IMP_EMB"), pendent);
+        conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_IMP_EMB"), pendent);
         tanca();
     } else {
-        PosaMonedaPY(dPYSAL, QStringLiteral("S_IMP_EMB"), maxim);
+        conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_IMP_EMB"), maxim);
     }
     CalculLiquid();
 }
@@ -152,5 +152,5 @@ Money tPYCalcul::DonaProrrataSMIPagues()
     for (int n = 1; n <= 6; ++n)
         if (DataNumeradaPY(dPYTRAx, "C_PEFDEV", n).isValid())
             ++pagues;
-    return QuocientPY(EscalaEmbargament(fThread->Exercici().toInt()).SalariMinim * pagues, Money(12));
+    return conceptespy::Quocient(EscalaEmbargament(fThread->Exercici().toInt()).SalariMinim * pagues, Money(12));
 }

@@ -100,13 +100,13 @@ bool tPYCalcul::CalculLiquid()
             diferencia = -diferencia;
         if (fNumeroPassada <= cMaximPassadesLiquid && millor > diferencia) {
             fDiferenciaLiquid = diferencia;
-            const Money actual = ProductePY(LlegeixMoneda(dPYSAL, "S_CANT4"), LlegeixMoneda(dPYSAL, "S_VUNIT4"));
-            const Money preu = QuocientPY(liquidFix - liquid + actual, DonaQuantitatConcepte4());
-            PosaMonedaPY(dPYSAL, QStringLiteral("S_VUNIT4"), TexteAMoneda(FormataNumeroLimitat(12, 4, preu)));
+            const Money actual = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_CANT4"), LlegeixMoneda(dPYSAL, "S_VUNIT4"));
+            const Money preu = conceptespy::Quocient(liquidFix - liquid + actual, DonaQuantitatConcepte4());
+            conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_VUNIT4"), TexteAMoneda(FormataNumeroLimitat(12, 4, preu)));
             return false;
         }
     }
-    PosaMonedaPY(dPYSAL, QStringLiteral("S_LIQUIDO"), liquid);
+    conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_LIQUIDO"), liquid);
     fNumeroPassada = 0;
     fDiferenciaLiquid = cSenseDiferenciaLiquid;
     return true;

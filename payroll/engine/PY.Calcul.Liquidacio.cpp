@@ -74,7 +74,7 @@ Money tPYCalcul::CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, in
                     }
                     const int registrats = DiesSolapats(inici, fi, LlegeixData(cPYTRAx_V, "T_F_ALTA"), baixa);
                     const Money meritats =
-                        ArrodoneixMoneda(2, QuocientPY(ProductePY(Money(registrats), diesAny), Money(DiesDeLAny(any))));
+                        ArrodoneixMoneda(2, conceptespy::Quocient(conceptespy::Producte(Money(registrats), diesAny), Money(DiesDeLAny(any))));
                     int gaudits = 0;
                     if (cPYINT_V && cPYINT_V->Active()) {
                         tPosicioCachePY posicioCalendari(cPYINT_V);
@@ -196,5 +196,5 @@ Money tPYCalcul::DonaImportPaguesExtraAltaMes(int parDiesMB, int parDiesE, int p
     preus.fill(Money::fromUnits(100));
     const Money pagues = SumaPaguesExtra(preus);
     const int divisor = ComCobra() == QLatin1String("M") ? 360 : DiesDeLAny(fThread->Exercici().toInt());
-    return ArrodoneixCentims(QuocientPY(pagues * dies, Money(divisor)));
+    return ArrodoneixCentims(conceptespy::Quocient(pagues * dies, Money(divisor)));
 }

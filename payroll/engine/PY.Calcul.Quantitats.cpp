@@ -40,10 +40,10 @@ QString tPYCalcul::DonaConceptesVacancesDiaries()
 bool tPYCalcul::TeConceptesDiarisIMensuals()
 {
     for (int diari = 1; diari <= 18; ++diari) {
-        if (!TextNumeratPY(dPYTRAx, "C_STACR", diari).contains(u'D'))
+        if (!conceptespy::TextNumerat(dPYTRAx, "C_STACR", diari).contains(u'D'))
             continue;
         for (int mensual = 1; mensual <= 18; ++mensual)
-            if (mensual != diari && TextNumeratPY(dPYTRAx, "C_STACR", mensual).contains(u'M'))
+            if (mensual != diari && conceptespy::TextNumerat(dPYTRAx, "C_STACR", mensual).contains(u'M'))
                 return true;
     }
     return false;
@@ -110,17 +110,17 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     };
 
     for (int n = 1; n <= 18; ++n) {
-        const QString estat = TextNumeratPY(dPYTRAx, "C_STACR", n);
+        const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
         const QString camp = CampNumeratPY("S_CANT", n);
-        const Money actual = MonedaNumeradaPY(dPYSAL, "S_CANT", n);
+        const Money actual = conceptespy::MonedaNumerada(dPYSAL, "S_CANT", n);
 
         if (esPaga) {
             if (n > 9)
                 continue;
             if (parOperacio == tPYctc_Calcul && !llistaBuida && !TeConcepte(llistaPaga, n)) {
                 if (n == 1) {
-                    PosaMonedaPY(dPYSAL, QStringLiteral("S_IMP_ANTI"), Money());
-                    PosaMonedaPY(dPYSAL, QStringLiteral("S_IMP_ODED"), Money());
+                    conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_IMP_ANTI"), Money());
+                    conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_IMP_ODED"), Money());
                 }
                 continue;
             }
@@ -139,7 +139,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
         } else if (regles && estat.contains(u'H')) {
             if (parcial) {
                 const int laborables = periode == tpAny ? DiesLaborablesPeriode(false, true) : laborablesParcial(n);
-                quantitat = ProductePY(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), Money(laborables));
+                quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), Money(laborables));
             } else {
                 quantitat = Money();
             }
@@ -251,7 +251,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
 
         if (intacte)
             continue;
-        PosaMonedaPY(dPYSAL, camp, quantitat);
+        conceptespy::PosaMoneda(dPYSAL, camp, quantitat);
 
         if (recalcul && n == 1) {
             if (DiesSalariBase() != diesSalariBase || TeConceptesDiarisIMensuals()

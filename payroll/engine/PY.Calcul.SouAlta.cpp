@@ -87,7 +87,7 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
 
     Money total;
     for (int n = 1; n <= 18; ++n) {
-        const QString estat = TextNumeratPY(dPYTRAx, "C_STACR", n);
+        const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
         Money quantitat;
         if (estat == QLatin1String("D") || estat == QLatin1String("M")) {
             quantitat = Money(LlegeixEnter(dPYSAL, "S_DIASALTA"));
@@ -113,9 +113,9 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
                                  - DiesLaborablesAmbCodis(cPYINT, false, false, periode, codis, dPYTRAx, cPYEMP);
                 quantitat = Money(laborables);
                 if (estat == QLatin1String("H"))
-                    quantitat = ProductePY(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), quantitat);
+                    quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), quantitat);
             } else {
-                quantitat = MonedaNumeradaPY(dPYSAL, "S_CANT", n);
+                quantitat = conceptespy::MonedaNumerada(dPYSAL, "S_CANT", n);
             }
         }
 
@@ -126,8 +126,8 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
         if (!quantitat.isZero() && (estat == QLatin1String("L") || estat == QLatin1String("S") || estat == QLatin1String("LS")))
             quantitat -= Money(labMB + labE + labA);
 
-        Money import = ArrodoneixCentims(ProductePY(MonedaNumeradaPY(dPYSAL, "S_VUNIT", n), quantitat));
-        if (TextNumeratPY(dPYTRAx, "C_CLARE", n).contains(u'E'))
+        Money import = ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n), quantitat));
+        if (conceptespy::TextNumerat(dPYTRAx, "C_CLARE", n).contains(u'E'))
             import = import + ArrodoneixCentims(PercentatgePY(import, DonaPercentatgeEspecial()));
         total += import;
     }
@@ -149,5 +149,5 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
     const int diesNets = DiesAltaNets(true, periode, -9999) - diesHS;
     if (diesNets < 1)
         return total;
-    return ArrodoneixCentims(QuocientPY(total, Money(diesNets)));
+    return ArrodoneixCentims(conceptespy::Quocient(total, Money(diesNets)));
 }

@@ -71,9 +71,9 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         esPaga ? LlegeixText(dPYTRAx, (QStringLiteral("C_PEG") + DonaClauTarifaPaga() + QStringLiteral("CO")
                                        + QString::number(paga)).toLatin1().constData())
                : QString();
-    const Money importPaga = esPaga ? MonedaNumeradaPY(dPYTRAx, "N_IMPPAG", paga) : Money();
+    const Money importPaga = esPaga ? conceptespy::MonedaNumerada(dPYTRAx, "N_IMPPAG", paga) : Money();
     const bool importDePaga = esPaga && llistaPaga.trimmed().isEmpty() && !importPaga.isZero();
-    const QString nomAntiguitat = TextNumeratPY(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
+    const QString nomAntiguitat = conceptespy::TextNumerat(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
     const int anysPerTrieni = AnysPerTrieni(nomAntiguitat);
     const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG");
     const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
@@ -86,7 +86,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         const bool preuPaga = n == 1 && importDePaga;
         if (esPaga && !preuPaga && (n > 9 || !llistaPaga.contains(QChar(u'0' + n))))
             continue;
-        Money valor = preuPaga ? importPaga : MonedaNumeradaPY(dPYTRAx, "N_IMCR", n);
+        Money valor = preuPaga ? importPaga : conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", n);
         if (n == cConcepteAntiguitat)
             valorAntiguitat = valor;
 
@@ -96,14 +96,14 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
             if (fPeriodeACalcular == tpAny)
                 valor = DonaImportMitjaAntiguitat();
             else if (antiguitat.isValid() && antiguitat.year() < exercici)
-                valor = MonedaNumeradaPY(dPYTRAx, "N_IMCR", cConcepteAntiguitat)
+                valor = conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", cConcepteAntiguitat)
                         * Trienis(exercici, antiguitat, AjustAntiguitat(nomAntiguitat, antiguitat, mes), anysPerTrieni);
             else
                 valor = Money();
         }
 
-        if (!TextNumeratPY(dPYTRAx, "C_DESCR", n).trimmed().isEmpty()
-            && TextNumeratPY(dPYTRAx, "C_STATPE", n).trimmed().isEmpty()) {
+        if (!conceptespy::TextNumerat(dPYTRAx, "C_DESCR", n).trimmed().isEmpty()
+            && conceptespy::TextNumerat(dPYTRAx, "C_STATPE", n).trimmed().isEmpty()) {
             if (jornada > Money()) {
                 valor = PercentatgePY(valor, jornada);
                 if (codiO && maternitat > Money())
@@ -114,7 +114,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         }
 
         const bool antiguitatPerTrienis = n == cConcepteAntiguitat && anysPerTrieni > 0;
-        const Money propi = MonedaNumeradaPY(dPYSAL, "S_VUNIT", n);
+        const Money propi = conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n);
         if (valor.isZero() && !propi.isZero() && !(antiguitatPerTrienis && !valorAntiguitat.isZero()))
             valor = propi;
 
@@ -127,7 +127,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         }
 
         if (!valor.isZero() || (antiguitatPerTrienis && !valorAntiguitat.isZero()))
-            PosaMonedaPY(dPYSAL, CampNumeratPY("S_VUNIT", n), TexteAMoneda(FormataNumeroLimitat(12, 4, valor)));
+            conceptespy::PosaMoneda(dPYSAL, CampNumeratPY("S_VUNIT", n), TexteAMoneda(FormataNumeroLimitat(12, 4, valor)));
     }
 }
 
@@ -137,9 +137,9 @@ Money tPYCalcul::DonaImportMitjaAntiguitat()
     const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
     const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
     const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG");
-    const QString nomAntiguitat = TextNumeratPY(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
+    const QString nomAntiguitat = conceptespy::TextNumerat(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
     const int anysPerTrieni = AnysPerTrieni(nomAntiguitat);
-    const Money preu = MonedaNumeradaPY(dPYTRAx, "N_IMCR", cConcepteAntiguitat);
+    const Money preu = conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", cConcepteAntiguitat);
     const bool altaEnExercici = alta.isValid() && alta.year() == exercici;
     const bool baixaEnExercici = baixa.isValid() && baixa.year() == exercici;
     const int primer = altaEnExercici ? alta.month() : 1;
@@ -161,7 +161,7 @@ Money tPYCalcul::DonaImportMitjaAntiguitat()
             totalImport += preu * (qint64(trienis) * dies);
         }
     }
-    return totalDies == 0 ? Money() : QuocientPY(totalImport, Money(totalDies));
+    return totalDies == 0 ? Money() : conceptespy::Quocient(totalImport, Money(totalDies));
 }
 
 tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
@@ -248,7 +248,7 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
     if (periodeOrigen != tpAny && !EsPeriodeMesPY(periodeOrigen))
         return valors;
     for (int n = 1; n <= 18; ++n)
-        valors[std::size_t(n - 1)] = MonedaNumeradaPY(origen, "S_VUNIT", n);
+        valors[std::size_t(n - 1)] = conceptespy::MonedaNumerada(origen, "S_VUNIT", n);
     if (!mateixExercici)
         CarregaValorsSalarialsAnteriors(12, false, valors);
     else if (MesDePeriodeSou(periodeOrigen) > 0)
@@ -324,6 +324,6 @@ void tPYCalcul::CarregaValorsSalarialsAnteriors(int parMes, bool parMateixExerci
         while (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO")) < anterior)
             origen->Next();
         if (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO")) == anterior)
-            parValors[std::size_t(concepte - 1)] = MonedaNumeradaPY(origen, "S_VUNIT", concepte);
+            parValors[std::size_t(concepte - 1)] = conceptespy::MonedaNumerada(origen, "S_VUNIT", concepte);
     }
 }

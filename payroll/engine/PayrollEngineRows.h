@@ -1,9 +1,11 @@
 #pragma once
 
-// Small tools of the engine's concept units over its caches: a cursor given back when a
-// routine ends, an edit of the current row for the length of a routine, the numbered fields of
-// a row (S_VUNIT1..18, C_STACR1..18...) and the engine's money ratios.
+// Small tools of the units of unit values, quantities, settlement, net pay and seizure, beside
+// the concept readings they share with the boxes and totals (PY.Calcul.Conceptes.h): a cursor
+// given back when a routine ends, a field written in the caller's edit or one of its own, the
+// numbered dates of a row and a percentage of an amount.
 
+#include "PY.Calcul.Conceptes.h"
 #include "PY.Calcul.h"
 #include "PY.DataSet.h"
 #include "PayrollRowValues.h"
@@ -48,36 +50,14 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const QString& parCamp, const QVa
         parDataSet->Post();
 }
 
-inline void PosaMonedaPY(tPYDataSet* parDataSet, const QString& parCamp, const Money& parImport)
-{
-    PosaCampPY(parDataSet, parCamp, parImport.toVariant());
-}
-
-// Field parPrefix + n of the current row (nothing without a row).
-inline QString TextNumeratPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
-{
-    return tPYCalcul::LlegeixText(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
-}
-inline Money MonedaNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
-{
-    return tPYCalcul::LlegeixMoneda(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
-}
+// Field parPrefix + n of the current row (no date without a row).
 inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
     return tPYCalcul::LlegeixData(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
 }
 
-// The engine's products and quotients: to the nearest ten-thousandth, ties to even.
-inline Money ProductePY(const Money& parA, const Money& parB)
-{
-    return parA.multipliedBy(parB, MoneyRounding::HalfToEven);
-}
-inline Money QuocientPY(const Money& parA, const Money& parB)
-{
-    return parA.dividedBy(parB, MoneyRounding::HalfToEven);
-}
 // parImport * parPercentatge / 100, each step to the ten-thousandth.
 inline Money PercentatgePY(const Money& parImport, const Money& parPercentatge)
 {
-    return QuocientPY(ProductePY(parImport, parPercentatge), Money(100));
+    return conceptespy::Quocient(conceptespy::Producte(parImport, parPercentatge), Money(100));
 }
