@@ -14,15 +14,19 @@
 #include "Money.h"
 #include "PreviewExportSupport.h"
 #include "ProgramTestSupport.h"
+#include "QuestionControl.h"
 #include "TaxMainWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace programtest;
 using namespace edicio2017test;
@@ -60,8 +64,9 @@ protected:
         PassesAssessor::TearDown();
     }
 
-    // A client company of 2017 that files the models given, without any return yet.
-    void Empresa(const QStringList& parModels)
+    // A client company of 2017 that files the models given, without any return yet; its 303 paid
+    // and presented as parPagament303 and parPresentacio303 say.
+    void Empresa(const QStringList& parModels, const QString& parPagament303 = {}, const QString& parPresentacio303 = {})
     {
         for (const QString& model : {"111", "303", "347", "390"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM TX%1 WHERE D_EMPRESA=:E").arg(model), DbParams({{"E", cEmpresa}}));
@@ -75,6 +80,8 @@ protected:
         }
         Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (%1) VALUES (%2)").arg(camps, valors),
                            DbParams({{"E", cEmpresa}, {"N", cNomEmpresa}}));
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_303_PAG=:G,E_303_PRE=:R WHERE E_NUMERO=:E"),
+                           DbParams({{"E", cEmpresa}, {"G", parPagament303}, {"R", parPresentacio303}}));
     }
     // A presented return of the model: its period, declaration number and result box.
     void Declaracio(const QString& parModel, const QString& parPeriode, int parNumDec, const QString& parCasella = {},
@@ -92,8 +99,9 @@ protected:
     }
 
     // The row of "Resúmenes Anuales" of parClasse, its answers typed, run to its preview (grabbed)
-    // and exported: the text of its pages.
-    QString ExecutaResum(const QString& parClasse, const QList<std::pair<QString, QString>>& parRespostes)
+    // and exported: the text of its pages. parAbans acts on the row's options before the answers.
+    QString ExecutaResum(const QString& parClasse, const QList<std::pair<QString, QString>>& parRespostes,
+                         const std::function<void(TM72LLISTF*)>& parAbans = {})
     {
         if (!FinestraLlistats()) {
             QAction* resums = principal->AccioMenu(cOperacioResums);
@@ -107,14 +115,17 @@ protected:
         EXPECT_NE(llistats, nullptr) << parClasse.toStdString();
         if (!llistats)
             return {};
+        if (parAbans)
+            parAbans(llistats);
         for (const auto& [opcio, valor] : parRespostes)
             RespostaLlistat(llistats, opcio, valor);
-        CapturaFinestra(llistats, QStringLiteral("Taxora72017_Resumenes_") + parClasse);
+        CapturaFinestra(llistats, QStringLiteral("Taxora72017_Resumenes_") + parClasse + (parAbans ? "_Modelo" : ""));
         Caixes caixes;
         QTemporaryDir carpeta;
         bool mostrada = false;
         tExportacio exportacio;
-        PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora72017_Resumen_") + parClasse, exportacio,
+        PreviewIExportaLlistat(llistats, carpeta.path(),
+                               QStringLiteral("Taxora72017_Resumen_") + parClasse + (parAbans ? "_Modelo" : ""), exportacio,
                                mostrada);
         EXPECT_TRUE(mostrada) << caixes.Textos.join(u'\n').toStdString();
         EsperaExportacioCorrecta(exportacio, cNomEmpresa.left(20));
@@ -172,6 +183,40 @@ TEST_F(Resums2017ProgramaTest, TheSummaryByPeriodNamesTheYearsSubstitutiveReturn
     EXPECT_EQ(Formularis(text), QStringList({QStringLiteral("347"), QStringLiteral("347S"), QStringLiteral("390S")}))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("C/S"))) << text.toStdString();
+}
+
+// One model and quarter: the 303's first return with the company's presentation and payment in
+// words, its complementary one "303C" with the payment it names itself.
+TEST_F(Resums2017ProgramaTest, TheSummaryOfOneModelShowsPresentationAndPaymentInWords)
+{
+    Caixes caixes;
+    caixes.TornaActivacio = true;
+    Empresa({QStringLiteral("303")}, QStringLiteral("C"), QStringLiteral("T"));
+    Declaracio(QStringLiteral("303"), QStringLiteral("1T"), 0, QStringLiteral("D_071"), Money(210));
+    Declaracio(QStringLiteral("303"), QStringLiteral("1T"), 1, QStringLiteral("D_071"), Money(15));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TX303 SET D_PAG='E' WHERE D_EMPRESA=:E AND D_NUM_DEC=1"),
+                       DbParams({{"E", cEmpresa}}));
+
+    QString periode;
+    const QString text = ExecutaResum(QStringLiteral("TTXRAPEF"), {}, [&](TM72LLISTF* parLlistats) {
+        // The model chosen in its list with the keyboard, then the period question it shows typed.
+        auto* model = parLlistats->FinestraOpcions->findChild<QComboBox*>(QStringLiteral("Declaracion"));
+        ASSERT_NE(model, nullptr);
+        EscriuA(model, QStringLiteral("303"));
+        Prem(Qt::Key_Return);
+        ASSERT_EQ(model->currentText(), QStringLiteral("303"));
+        for (tM72Preg* pregunta : parLlistats->FinestraOpcions->findChildren<tM72Preg*>())
+            if (pregunta->objectName().startsWith(QLatin1String("Periodo")) && pregunta->isVisible())
+                periode = pregunta->objectName();
+        ASSERT_FALSE(periode.isEmpty());
+        RespostaLlistat(parLlistats, periode, QStringLiteral("1T"));
+    });
+    EXPECT_EQ(Formularis(text), QStringList({QStringLiteral("303"), QStringLiteral("303C")})) << text.toStdString();
+    const qsizetype primera = text.indexOf(QString::fromUtf8("Telemática"));
+    const qsizetype domiciliacio = text.indexOf(QString::fromUtf8("Domiciliación"), primera);
+    const qsizetype complementaria = text.indexOf(QStringLiteral("303C"));
+    EXPECT_TRUE(primera >= 0 && domiciliacio > primera && complementaria > domiciliacio) << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Ingreso"), complementaria), complementaria) << text.toStdString();
 }
 
 }  // namespace
