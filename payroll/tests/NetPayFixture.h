@@ -6,6 +6,7 @@
 // prepares them, and the fields a case sets on the prepared rows.
 
 #include "DaysFixture.h"
+#include "PayrollRowValues.h"
 
 class tNetPayTest : public tDaysTest {
 protected:
