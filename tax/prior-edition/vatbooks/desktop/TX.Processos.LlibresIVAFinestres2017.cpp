@@ -1,0 +1,62 @@
+#include "TX.Processos.LlibresIVAFinestres2017.h"
+
+#include "DeclarationWindowRegistry.h"
+#include "WindowOpening.h"
+
+#include "PassiveControls.h"
+
+namespace ed2017 {
+
+QPointer<TTXMantenimentDeclaracio340MF> TXMantenimentDeclaracio340MF2017;
+QPointer<TTXMantenimentDeclaracio347MF> TXMantenimentDeclaracio347MF2017;
+QPointer<TTXMantenimentDeclaracio349MF> TXMantenimentDeclaracio349MF2017;
+
+namespace {
+
+// The grid returns' letter of the later return: the current window's first showing, made while
+// it was being built, put the box returns' "C" there.
+void MarcaSubstitutiva(tM72Label* parMarca)
+{
+    parMarca->setText(QStringLiteral("S"));
+}
+
+template <class tFinestra>
+void RegistraFinestra(const QString& parModel, int parOperacio, QPointer<tFinestra>& parOberta)
+{
+    RegistraFinestraDeclaracio(parModel, {parOperacio, [parOperacio, &parOberta]() -> QWidget* {
+                                              ObreFinestraMDISimple(parOberta, parOperacio);
+                                              return parOberta.data();
+                                          }});
+}
+
+}  // namespace
+
+TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+{
+    MarcaSubstitutiva(LComple);
+}
+
+TTXMantenimentDeclaracio347MF::TTXMantenimentDeclaracio347MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+{
+    MarcaSubstitutiva(LComple);
+}
+
+TTXMantenimentDeclaracio349MF::TTXMantenimentDeclaracio349MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+{
+    MarcaSubstitutiva(LComple);
+}
+
+void InstallaFinestresLlibresIVA2017()
+{
+    RegistraFinestra(QStringLiteral("340"), cOperacioFinestra340, TXMantenimentDeclaracio340MF2017);
+    RegistraFinestra(QStringLiteral("347"), cOperacioFinestra347, TXMantenimentDeclaracio347MF2017);
+    RegistraFinestra(QStringLiteral("349"), cOperacioFinestra349, TXMantenimentDeclaracio349MF2017);
+}
+
+}  // namespace ed2017

@@ -1,0 +1,234 @@
+// The 2017 VAT-book returns and the 2017 files through TAXORA72017's own start-up, offscreen at
+// 1024x768, on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB
+// server: the windows of 340, 347 and 349 from their menu items with the later return inserted
+// and deleted, and the batch files of 347, 349, 111, 202 and 190 from their filing classes as the
+// reports window runs them. Each test keeps to client companies of its own.
+
+#include "Edicio2017Steps.h"
+
+#include "Buttons.h"
+#include "DbConnection.h"
+#include "DeclarationWindowRegistry.h"
+#include "FilingKinds.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.FinestresDef.Llista.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "Money.h"
+#include "PassiveControls.h"
+#include "ProgramTestSupport.h"
+#include "TX.Informes.Declaracions.h"
+#include "TX.Processos.LlibresIVAFinestres2017.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+#include "WinPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+using namespace edicio2017test;
+
+namespace {
+
+class LlibresIVAPrograma2017Test : public Passos2017 {
+protected:
+    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
+
+    void Empresa(int parNumero)
+    {
+        for (const char* taula : {"TX111", "TX190", "TX202", "TX340", "TX347", "TX349"})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE D_EMPRESA=:E").arg(QLatin1String(taula)),
+                               DbParams({{"E", parNumero}}));
+        for (const char* taula : {"TX190A", "TX340A", "TX347A", "TX347B", "TX349A", "TX349B"})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE R_EMPRESA=:E").arg(QLatin1String(taula)),
+                               DbParams({{"E", parNumero}}));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", parNumero}}));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_TELEFONO,E_REPNOMBR,E_340,E_340_PER,"
+                                          "E_347,E_347_PER,E_349,E_349_PER) VALUES (:E,:N,'B12345674','931234567',"
+                                          "'Soler, Anna','S','M','S','A','S','T')"),
+                           DbParams({{"E", parNumero}, {"N", QStringLiteral("COMERCIAL PRATS %1 SL").arg(parNumero)}}));
+    }
+    // A declaration of the model, with the earlier return's identifier, presented unless told.
+    void Declaracio(const QString& parModel, int parEmpresa, const QString& parPeriode, int parNumDec,
+                    const QString& parReferencia, bool parPresentada = true)
+    {
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TX%1 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_FECHA,D_REF_COMP) "
+                                          "VALUES (:E,:P,:N,:F,:R)")
+                               .arg(parModel),
+                           DbParams({{"E", parEmpresa}, {"P", parPeriode}, {"N", parNumDec}, {"F", parPresentada ? QVariant(QDate(2018, 1, 20)) : QVariant()},
+                                     {"R", parReferencia}}));
+    }
+    QStringList Numeros(const QString& parModel, int parEmpresa)
+    {
+        QStringList numeros;
+        auto q = Connexio().Open(QStringLiteral("SELECT D_NUM_DEC FROM TX%1 WHERE D_EMPRESA=:E ORDER BY D_NUM_DEC").arg(parModel),
+                                 DbParams({{"E", parEmpresa}}));
+        while (q->Next())
+            numeros << q->Value(0).toString();
+        return numeros;
+    }
+
+    void PosaPeriodePrincipal(tPeriode parPeriode)
+    {
+        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
+            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
+        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
+            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
+        EXPECT_EQ(principal->Periode(), parPeriode);
+    }
+    void Clica(QWidget* parBoto)
+    {
+        QTest::mouseClick(parBoto, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static int Tag(QWidget* parBoto) { return parBoto->property(tM72Idioma::PropietatTag).toInt(); }
+
+    // The model's window from its menu item, the header's period set, the company typed with Intro.
+    template <class tFinestra>
+    tFinestra* Obre(const QString& parModel, int parEmpresa, tPeriode parPeriode)
+    {
+        PosaPeriodePrincipal(parPeriode);
+        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(parModel));
+        EXPECT_TRUE(accio && accio->isEnabled()) << parModel.toStdString();
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
+        auto* finestra = activa ? qobject_cast<tFinestra*>(activa->widget()) : nullptr;
+        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
+        if (!finestra)
+            return nullptr;
+        if (activa->windowState() != Qt::WindowMaximized)
+            activa->showMaximized();
+        Caixes caixes;
+        QTest::mouseClick(finestra->EditEmpresa, Qt::LeftButton, {}, QPoint(4, finestra->EditEmpresa->height() / 2));
+        finestra->EditEmpresa->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        finestra->EditEmpresa->selectAll();
+        QTest::keyClicks(finestra->EditEmpresa, QString::number(parEmpresa));
+        QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+        return finestra;
+    }
+
+    // Declaration 0 shown, declaration 1 inserted with the insert button and deleted after the
+    // grid returns' confirmation, each state grabbed.
+    template <class tFinestra>
+    void InsereixIEsborra(const QString& parModel, int parEmpresa, const QString& parPeriode, tPeriode parPeriodeMenu)
+    {
+        Empresa(parEmpresa);
+        Declaracio(parModel, parEmpresa, parPeriode, 0, QString(), false);
+        auto* finestra = Obre<tFinestra>(parModel, parEmpresa, parPeriodeMenu);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        EXPECT_TRUE(finestra->BotoINS->isEnabled());
+        EXPECT_EQ(Tag(finestra->BotoINS), 25725);
+        // The import is offered into either declaration.
+        EXPECT_TRUE(finestra->Boto2LinA->isEnabled());
+        CapturaFinestra(principal, parModel + QStringLiteral("_2017_1_declaracion_0"));
+
+        Clica(finestra->BotoINS);
+        EXPECT_EQ(Numeros(parModel, parEmpresa), QStringList({"0", "1"}));
+        EXPECT_TRUE(finestra->LComple->isVisible());
+        EXPECT_EQ(finestra->LComple->text(), "S");
+        EXPECT_FALSE(finestra->BotoINS->isEnabled());
+        EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+        EXPECT_EQ(Tag(finestra->BotoSUP), 25727);
+        EXPECT_TRUE(finestra->Boto2LinA->isEnabled());
+        CapturaFinestra(principal, parModel + QStringLiteral("_2017_2_sustitutiva"));
+        {
+            Caixes caixes({mr::Ok});
+            caixes.Captura = parModel + QStringLiteral("_2017_confirmar_borrado");
+            Clica(finestra->BotoSUP);
+            ASSERT_EQ(caixes.Textos.size(), 1);
+            EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 46442));
+        }
+        EXPECT_EQ(Numeros(parModel, parEmpresa), QStringList({"0"}));
+        EXPECT_TRUE(finestra->BotoINS->isEnabled());
+        finestra->close();
+        QCoreApplication::processEvents();
+    }
+
+    // The model's batch file of one company as its filing class writes it from the reports window's
+    // options ("N" first returns, "C" later ones).
+    QByteArray Lot(const QString& parModel, const QString& parPeriode, int parEmpresa, const char* parDeclaracions)
+    {
+        const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL") + parModel);
+        EXPECT_TRUE(lots) << parModel.toStdString();
+        if (!lots)
+            return {};
+        const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\") + parModel + QStringLiteral(".TXT"));
+        QFile::remove(fitxer);
+        tM72Opcions opcions = DbParams({{"Declaraciones", parDeclaracions},
+                                        {"FormaPago", "C"},
+                                        {"FormatoGrabacion", "M"},
+                                        {"Periodo", parPeriode},
+                                        {"NumeroEmpresa", QString::number(parEmpresa)},
+                                        {"NombreArchivoDestino", parModel + QStringLiteral(".TXT")},
+                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
+        tM72DestiLlista desti = tM72DestiLlistaImpressora;
+        Caixes caixes({mr::Yes, mr::Ok, mr::Ok, mr::Ok});
+        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
+        QFile escrit(fitxer);
+        EXPECT_TRUE(escrit.open(QIODevice::ReadOnly)) << parModel.toStdString() << " " << parDeclaracions << ": "
+                                                     << caixes.Textos.join(u'\n').toStdString();
+        return escrit.readAll();
+    }
+};
+
+TEST_F(LlibresIVAPrograma2017Test, TheGridWindowsTakeOneLaterReturnMarkedS)
+{
+    InsereixIEsborra<ed2017::TTXMantenimentDeclaracio347MF>(QStringLiteral("347"), 6301, QStringLiteral("AN"), peAnual);
+    InsereixIEsborra<ed2017::TTXMantenimentDeclaracio349MF>(QStringLiteral("349"), 6302, QStringLiteral("1T"),
+                                                            peTrimestre1);
+    InsereixIEsborra<ed2017::TTXMantenimentDeclaracio340MF>(QStringLiteral("340"), 6303, QStringLiteral("01"), peMes01);
+}
+
+// The files of the first and the later return from the filing classes the 2017 start-up installs.
+TEST_F(LlibresIVAPrograma2017Test, TheFilingClassesWriteThe2017Files)
+{
+    Empresa(6304);
+    for (const char* model : {"347", "349"}) {
+        const QString periode = QByteArray(model) == "347" ? QStringLiteral("AN") : QStringLiteral("2T");
+        Declaracio(QLatin1String(model), 6304, periode, 0, QStringLiteral("123"));
+        Declaracio(QLatin1String(model), 6304, periode, 1, QString());
+        EXPECT_EQ(Lot(QLatin1String(model), periode, 6304, "N").mid(120, 15), "  0000000000123") << model;
+        EXPECT_EQ(Lot(QLatin1String(model), periode, 6304, "C").mid(120, 15), " S0000000000000") << model;
+    }
+    Declaracio("190", 6304, "AN", 0, QString());
+    Declaracio("190", 6304, "AN", 1, QStringLiteral(" 123 "));
+    EXPECT_EQ(Lot(QStringLiteral("190"), QStringLiteral("AN"), 6304, "C").mid(120, 15), " S0000000000123");
+    // 111: the mark at 538 of its page, after the 328-byte opening block.
+    Declaracio("111", 6304, "1T", 0, QString());
+    Declaracio("111", 6304, "1T", 1, QStringLiteral("1110000000001"));
+    // A batch by direct debit takes the returns paid so.
+    const QString domiciliada = QStringLiteral("UPDATE TX%1 SET D_PAG='C',D_IBAN='ES9121000418450200051332' WHERE D_EMPRESA=6304");
+    Connexio().ExecSQL(domiciliada.arg(QStringLiteral("111")));
+    EXPECT_EQ(Lot(QStringLiteral("111"), QStringLiteral("1T"), 6304, "N").mid(328 + 537, 14), QByteArray(14, ' '));
+    EXPECT_EQ(Lot(QStringLiteral("111"), QStringLiteral("1T"), 6304, "C").mid(328 + 537, 14), "X1110000000001");
+    // 202: page 1 of 700 characters, blanks from 513 to 688.
+    Declaracio("202", 6304, "1P", 0, QString());
+    Connexio().ExecSQL(domiciliada.arg(QStringLiteral("202")));
+    const QByteArray linia202 = Lot(QStringLiteral("202"), QStringLiteral("1P"), 6304, "N");
+    EXPECT_EQ(linia202.mid(328 + 512, 188), QByteArray(176, ' ') + "</T20201000>");
+    EXPECT_EQ(DonaClasseTelematic(QStringLiteral("tTXTE347"))->DonaIdentificadorFormulari(QString()), "d347_2017");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
+    return ExecutaProves(argc, argv, arrencada);
+}
