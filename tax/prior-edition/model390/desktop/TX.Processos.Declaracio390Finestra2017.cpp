@@ -63,19 +63,20 @@ tM72Edit* tTXMantenimentDeclaracio390MF::Casella2017(const QString& parCamp) con
     return findChild<tM72Edit*>(parCamp);
 }
 
-// The 2017 table has no deductions by administrative resolution nor pending quotas of groups.
+// The 2017 table has no deductions by administrative resolution nor pending quotas of groups:
+// their boxes go with every text of their line.
 void tTXMantenimentDeclaracio390MF::TreuCasellesPosteriors()
 {
     for (const char* camp : {"D_660", "D_661", "D_662"}) {
         if (QWidget* caixa = Control(QLatin1String(camp)))
             caixa->hide();
-        if (auto* numero = findChild<QWidget*>(QStringLiteral("L") + QLatin1String(camp)))
-            numero->hide();
+        auto* numero = findChild<QWidget*>(QStringLiteral("L") + QLatin1String(camp));
+        if (!numero)
+            continue;
+        for (tM72Label* label : numero->parentWidget()->findChildren<tM72Label*>(Qt::FindDirectChildrenOnly))
+            if (label->y() == numero->y())
+                label->hide();
     }
-    for (tM72Label* label : findChildren<tM72Label*>())
-        if (label->text().startsWith(QLatin1String("Cuotas deducibles en virtud resol"))
-            || label->text().startsWith(QLatin1String("Cuotas pendientes de compensación al término")))
-            label->hide();
 }
 
 // One of the current pages 3a to 3e, emptied of its texts: the boxes, their numbers and the

@@ -147,7 +147,7 @@ TEST_F(Finestra390Programa2017Test, TheDeductiblePagesCarrySevenRatesWithPropose
     VesAPagina(finestra, QStringLiteral("Pág.  3a"));
     Deixa(finestra, 192, QStringLiteral("1000"));
     EXPECT_EQ(Casella(201, 193), M("70"));
-    EXPECT_EQ(finestra->Casella2017(QStringLiteral("D_193"))->TextSenseFormat().trimmed(), "70.00");
+    EXPECT_EQ(finestra->Casella2017(QStringLiteral("D_193"))->TextSenseFormat().trimmed(), "70,00");
     EXPECT_EQ(Casella(201, 48), M("1000"));
     EXPECT_EQ(Casella(201, 49), M("70"));
     // A quota that is not 0 stays; the group's totals take the new base.
