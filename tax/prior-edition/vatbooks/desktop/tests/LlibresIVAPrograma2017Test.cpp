@@ -7,6 +7,7 @@
 #include "Edicio2017Steps.h"
 
 #include "Buttons.h"
+#include "ChoiceFields.h"
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "FilingKinds.h"
@@ -14,6 +15,7 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "Money.h"
 #include "PassiveControls.h"
@@ -192,6 +194,47 @@ TEST_F(LlibresIVAPrograma2017Test, TheGridWindowsTakeOneLaterReturnMarkedS)
     InsereixIEsborra<ed2017::TTXMantenimentDeclaracio349MF>(QStringLiteral("349"), 6302, QStringLiteral("1T"),
                                                             peTrimestre1);
     InsereixIEsborra<ed2017::TTXMantenimentDeclaracio340MF>(QStringLiteral("340"), 6303, QStringLiteral("01"), peMes01);
+}
+
+// The import of declaration 1 from its own period's first return ("ORIGINAL", the origin the
+// dialog proposes for a later return) fills declaration 1 and leaves declaration 0 as it was.
+TEST_F(LlibresIVAPrograma2017Test, TheLaterReturnImportsTheFirstReturnIntoNumberOne)
+{
+    Empresa(6305);
+    Declaracio("347", 6305, "AN", 0, QString(), false);
+    auto* finestra = Obre<ed2017::TTXMantenimentDeclaracio347MF>(QStringLiteral("347"), 6305, peAnual);
+    ASSERT_NE(finestra, nullptr);
+    Clica(finestra->BotoINS);
+    ASSERT_TRUE(finestra->EsComplementaria());
+    Connexio().ExecSQL(QStringLiteral("UPDATE TX347 SET D_001=9,D_USUARIO='OTRO' WHERE D_EMPRESA=6305 AND D_NUM_DEC=0"));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TX347A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_NOMBRE,R_CLAVE) "
+                                      "VALUES (6305,'AN',0,'B99999999','PROVEEDOR SA','A')"));
+    QString preseleccionat;
+    bool mostrat = false;
+    ResponModal("TM72TRARF", [&](QWidget* parFinestra) {
+        mostrat = true;
+        if (auto* origen = parFinestra->findChild<tM72RadioGroup*>(QStringLiteral("Origen")))
+            preseleccionat = origen->ValorCampAFitxer();
+        CapturaFinestra(parFinestra, QStringLiteral("347_2017_importar_original"));
+        static_cast<TM72TRARF*>(parFinestra)->BotoINT->click();
+    });
+    Caixes caixes({mr::Yes, mr::Ok, mr::Ok});
+    Clica(finestra->Boto2LinA);
+    ASSERT_TRUE(mostrat);
+    EXPECT_EQ(preseleccionat, "ORIGINAL");
+    const auto valor = [&](const QString& parSQL) {
+        auto q = Connexio().Open(parSQL);
+        return q->Next() ? q->Value(0) : QVariant();
+    };
+    EXPECT_EQ(valor("SELECT D_001 FROM TX347 WHERE D_EMPRESA=6305 AND D_NUM_DEC=1").toInt(), 9)
+        << caixes.Textos.join(u'\n').toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM TX347A WHERE R_EMPRESA=6305 AND R_NUM_DEC=1").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM TX347A WHERE R_EMPRESA=6305 AND R_NUM_DEC=0").toInt(), 1);
+    EXPECT_EQ(valor("SELECT D_USUARIO FROM TX347 WHERE D_EMPRESA=6305 AND D_NUM_DEC=0").toString().trimmed(), "OTRO");
+    EXPECT_EQ(Numeros(QStringLiteral("347"), 6305), QStringList({"0", "1"}));
+    CapturaFinestra(principal, QStringLiteral("347_2017_3_importada"));
+    finestra->close();
+    QCoreApplication::processEvents();
 }
 
 // The files of the first and the later return from the filing classes the 2017 start-up installs.
