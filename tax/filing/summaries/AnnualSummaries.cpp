@@ -119,38 +119,18 @@ const tM72DefTaula& TaulaResum()
 // One merged line: the companies and the declarations walk side by side in the same order.
 qint64 ProdueixLiniaResum(TTXRAEMVariables& parVar, tM72TaulaMemoria& parTaula)
 {
+    if (!SituaDeclaracioResum(parVar))
+        return 0;
     tTXCursorResum& c = parVar.Files;
     tTXCursorResum& d = parVar.Declaracions;
-    const auto empresaC = [&] { return c.Camp(QStringLiteral("E_NUMERO")).toLongLong(); };
-    const auto empresaD = [&] { return d.Camp(QStringLiteral("D_EMPRESA")).toLongLong(); };
-    while (!c.AlFinal() && !d.AlFinal()) {
-        if (parVar.PerNom ? empresaC() == empresaD() : empresaC() >= empresaD())
-            break;
-        c.Avanca();
-    }
-    if (c.AlFinal() || d.AlFinal())
-        return 0;
-    while (!d.AlFinal()) {
-        if (parVar.PerNom ? empresaD() == empresaC() : empresaD() >= empresaC())
-            break;
-        d.Avanca();
-    }
-    if (d.AlFinal())
-        return 0;
     const QString model = d.Text(QStringLiteral("F_CODIGO"));
     const qint64 numDec = d.Camp(QStringLiteral("D_NUM_DEC")).toLongLong();
     const QString formulari =
         model + (numDec != 0 ? d.Text(QStringLiteral("COMPLEMENTARIA")) + QString::number(numDec) : QStringLiteral(" "));
     QVariant presentacio, pagament;
-    if (!parVar.fFormulari.isEmpty()) {
-        presentacio = c.Text(QStringLiteral("E_") + model + QStringLiteral("_PRE"));
-        const QString pagDeclaracio = d.Text(QStringLiteral("D_PAG"));
-        pagament = pagDeclaracio.isEmpty() || !TeData(d.Camp(QStringLiteral("D_FECHA")))
-                       ? c.Text(QStringLiteral("E_") + model + QStringLiteral("_PAG"))
-                       : pagDeclaracio;
-    }
+    PresentacioIPagamentResum(parVar, model, presentacio, pagament);
     const QVector<QVariant> valors = {
-        empresaC(),
+        c.Camp(QStringLiteral("E_NUMERO")).toLongLong(),
         c.Text(QStringLiteral("E_NOMBRE")),
         formulari,
         presentacio,
@@ -180,13 +160,8 @@ void PreparaPartResum(tLLInforme& parInforme)
     variables.OmpleParametresiDonaTxtConsultaSQL(parInforme.Opcions, parametres);
     parInforme.OnCarregaRegistresaTaulaPIPE = [](tLLInforme* i, tM72TaulaMemoria*& t, tLLSalta m) {
         auto* var = dynamic_cast<TTXRAEMVariables*>(i->Variables);
-        if (var && m == tLLS_Primer) {
-            if (!i->QueryPIPE() || !i->ConnexioSQL)
-                throw ELLError(QStringLiteral("El resumen no tiene datos de origen"));
-            var->Files.Assigna(*i->QueryPIPE());
-            if (!var->Query)
-                var->ObreQueryOmplePuntersACamps(*i->ConnexioSQL, i->Opcions);
-        }
+        if (var && m == tLLS_Primer)
+            ObreOrigenResum(*i, *var);
         CarregaRegistresResum(i, t, m, TaulaResum(), [var](tTXResumVariables&, tM72TaulaMemoria& taula) {
             return ProdueixLiniaResum(*var, taula);
         });
@@ -256,6 +231,52 @@ void TTXRAEMVariables::ObreQueryOmplePuntersACamps(DbConnection& parConnexio, co
     const QString sql = OmpleParametresiDonaTxtConsultaSQL(parOpcions, parametres);
     Query = parConnexio.Open(sql, parametres);
     Declaracions.Assigna(*Query);
+}
+
+void ObreOrigenResum(tLLInforme& parInforme, TTXRAEMVariables& parVariables)
+{
+    if (!parInforme.QueryPIPE() || !parInforme.ConnexioSQL)
+        throw ELLError(QStringLiteral("El resumen no tiene datos de origen"));
+    parVariables.Files.Assigna(*parInforme.QueryPIPE());
+    if (!parVariables.Query)
+        parVariables.ObreQueryOmplePuntersACamps(*parInforme.ConnexioSQL, parInforme.Opcions);
+}
+
+bool SituaDeclaracioResum(TTXRAEMVariables& parVariables)
+{
+    tTXCursorResum& c = parVariables.Files;
+    tTXCursorResum& d = parVariables.Declaracions;
+    const auto empresaC = [&] { return c.Camp(QStringLiteral("E_NUMERO")).toLongLong(); };
+    const auto empresaD = [&] { return d.Camp(QStringLiteral("D_EMPRESA")).toLongLong(); };
+    // By name two companies may share it: only the same number meets; by number the lower one
+    // moves on.
+    while (!c.AlFinal() && !d.AlFinal()) {
+        if (parVariables.PerNom ? empresaC() == empresaD() : empresaC() >= empresaD())
+            break;
+        c.Avanca();
+    }
+    if (c.AlFinal() || d.AlFinal())
+        return false;
+    while (!d.AlFinal()) {
+        if (parVariables.PerNom ? empresaD() == empresaC() : empresaD() >= empresaC())
+            break;
+        d.Avanca();
+    }
+    return !d.AlFinal();
+}
+
+void PresentacioIPagamentResum(const TTXRAEMVariables& parVariables, const QString& parModel,
+                               QVariant& parPresentacio, QVariant& parPagament)
+{
+    if (parVariables.fFormulari.isEmpty())
+        return;
+    const tTXCursorResum& c = parVariables.Files;
+    const tTXCursorResum& d = parVariables.Declaracions;
+    parPresentacio = c.Text(QStringLiteral("E_") + parModel + QStringLiteral("_PRE"));
+    const QString pagDeclaracio = d.Text(QStringLiteral("D_PAG"));
+    parPagament = pagDeclaracio.isEmpty() || !TeData(d.Camp(QStringLiteral("D_FECHA")))
+                      ? c.Text(QStringLiteral("E_") + parModel + QStringLiteral("_PAG"))
+                      : pagDeclaracio;
 }
 
 std::unique_ptr<tM72LISRDef> TTXRAEMF::CreaObjecte() const

@@ -32,6 +32,16 @@ public:
     void ObreQueryOmplePuntersACamps(DbConnection& parConnexio, const tM72Opcions& parOpcions);
 };
 
+// The row source's first move: the part's companies from its own query and, once, the declarations
+// query on its connection. Raises ELLError when the part has no query or no connection.
+void ObreOrigenResum(tLLInforme& parInforme, TTXRAEMVariables& parVariables);
+// Moves the part's companies and declarations to the next pair that meet; false when either ran out.
+bool SituaDeclaracioResum(TTXRAEMVariables& parVariables);
+// The company's presentation and payment modes of the model for the one-model summaries (both left
+// null for the summaries of every model); a presented return that names its own payment keeps it.
+void PresentacioIPagamentResum(const TTXRAEMVariables& parVariables, const QString& parModel,
+                               QVariant& parPresentacio, QVariant& parPagament);
+
 class TTXRAEMF : public tM72LISRDef {
     Q_OBJECT
 public:

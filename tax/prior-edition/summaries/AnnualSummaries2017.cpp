@@ -1,38 +1,9 @@
 #include "AnnualSummaries2017.h"
 
-#include "DbConnection.h"
 #include "M72.Defs.Funcions.h"
 #include "TX.Defs.VarTX.h"
 
-#include <QDate>
-
 namespace ed2017 {
-
-namespace {
-
-const QDate cDataZero(1899, 12, 30);
-
-bool TeData(const QVariant& parValor)
-{
-    if (parValor.isNull())
-        return false;
-    const QDate data = parValor.toDate();
-    return data.isValid() && data != cDataZero;
-}
-
-// The company's presentation and payment modes of the model, for the one-model summaries; a
-// presented return that names its own payment keeps it.
-void PresentacioIPagament(const tTXCursorResum& parEmpresa, const tTXCursorResum& parDeclaracio,
-                          const QString& parModel, QVariant& parPresentacio, QVariant& parPagament)
-{
-    parPresentacio = parEmpresa.Text(QStringLiteral("E_") + parModel + QStringLiteral("_PRE"));
-    const QString pagDeclaracio = parDeclaracio.Text(QStringLiteral("D_PAG"));
-    parPagament = pagDeclaracio.isEmpty() || !TeData(parDeclaracio.Camp(QStringLiteral("D_FECHA")))
-                      ? parEmpresa.Text(QStringLiteral("E_") + parModel + QStringLiteral("_PAG"))
-                      : pagDeclaracio;
-}
-
-}  // namespace
 
 void DonaCasellaResultatModel(const QString& parModel, QString& parTipus, QString& parCasella)
 {
@@ -61,33 +32,16 @@ const tM72DefTaula& CreaTaulaPIPEResum()
 
 qint64 AfegeixDeclaracioResum(TTXRAEMVariables& parVariables, tM72TaulaMemoria& parTaula)
 {
-    tTXCursorResum& c = parVariables.Files;
+    if (!SituaDeclaracioResum(parVariables))
+        return 0;
+    const tTXCursorResum& c = parVariables.Files;
     tTXCursorResum& d = parVariables.Declaracions;
-    const auto empresaC = [&] { return c.Camp(QStringLiteral("E_NUMERO")).toLongLong(); };
-    const auto empresaD = [&] { return d.Camp(QStringLiteral("D_EMPRESA")).toLongLong(); };
-    // By name two companies may share it: only the same number meets; by number the lower one
-    // moves on.
-    while (!c.AlFinal() && !d.AlFinal()) {
-        if (parVariables.PerNom ? empresaC() == empresaD() : empresaC() >= empresaD())
-            break;
-        c.Avanca();
-    }
-    if (c.AlFinal() || d.AlFinal())
-        return 0;
-    while (!d.AlFinal()) {
-        if (parVariables.PerNom ? empresaD() == empresaC() : empresaD() >= empresaC())
-            break;
-        d.Avanca();
-    }
-    if (d.AlFinal())
-        return 0;
     const QString model = d.Text(QStringLiteral("F_CODIGO"));
     const qint64 numDec = d.Camp(QStringLiteral("D_NUM_DEC")).toLongLong();
     QVariant presentacio, pagament;
-    if (!parVariables.fFormulari.isEmpty())
-        PresentacioIPagament(c, d, model, presentacio, pagament);
+    PresentacioIPagamentResum(parVariables, model, presentacio, pagament);
     const QVector<QVariant> valors = {
-        empresaC(),
+        c.Camp(QStringLiteral("E_NUMERO")).toLongLong(),
         c.Text(QStringLiteral("E_NOMBRE")),
         FormulariResum(model, numDec),
         presentacio,
@@ -110,13 +64,8 @@ void PosaCarregaRegistresResum(tLLInforme& parInforme)
         if (!var)
             throw ELLError(QStringLiteral("El resumen no tiene sus variables"));
         // The declarations query opens on the first move: the part's connection exists then.
-        if (m == tLLS_Primer) {
-            if (!i->QueryPIPE() || !i->ConnexioSQL)
-                throw ELLError(QStringLiteral("El resumen no tiene datos de origen"));
-            var->Files.Assigna(*i->QueryPIPE());
-            if (!var->Query)
-                var->ObreQueryOmplePuntersACamps(*i->ConnexioSQL, i->Opcions);
-        }
+        if (m == tLLS_Primer)
+            ObreOrigenResum(*i, *var);
         CarregaRegistresResum(i, t, m, CreaTaulaPIPEResum(), [var](tTXResumVariables&, tM72TaulaMemoria& taula) {
             return AfegeixDeclaracioResum(*var, taula);
         });
