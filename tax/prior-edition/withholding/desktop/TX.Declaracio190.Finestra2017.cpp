@@ -1,0 +1,117 @@
+#include "TX.Declaracio190.Finestra2017.h"
+
+#include "DeclarationGrid.h"
+#include "M72.BD.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TX.Declaracio190.Detall.h"
+#include "TX.DeclaracionsInformatives.h"
+#include "TX.Importacio2017.Finestra.h"
+#include "TX.ImportacioRetencions2017.h"
+#include "TypedEdit.h"
+
+#include <QAbstractButton>
+
+namespace ed2017 {
+
+QPointer<TTXMantenimentDeclaracio190MF> TXMantenimentDeclaracio190MF2017;
+
+TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF>(aOwner, parNumFinestra, parOpcions)
+{
+    // The 2017 template took the insert button for the later return on every page.
+    QObject::disconnect(BotoINS, &QAbstractButton::clicked, this, nullptr);
+    QObject::connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick2017Reixa(); });
+    LComple->setText(QStringLiteral("S"));
+}
+
+void TTXMantenimentDeclaracio190MF::MostraResultat()
+{
+    TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF>::MostraResultat();
+    // A grid return's later declaration is the substitutive one.
+    LComple->setText(QStringLiteral("S"));
+}
+
+void TTXMantenimentDeclaracio190MF::BotoINSClick2017Reixa()
+{
+    if (LletraActiva() < 0)
+        BotoINSClick2017();
+    else
+        BotoINSClick190();
+}
+
+void TTXMantenimentDeclaracio190MF::BotoSUPClick()
+{
+    if (!TeDretModificar())
+        return;
+    if (LletraActiva() >= 0) {
+        TTXMantenimentDeclaracioAbsReixa::BotoSUPClick();
+        return;
+    }
+    if (!Logica()->Carregada() || !TeComplementaria)
+        return;
+    if (MissatgeDlgNum(46442, mtWarning, mbOK | mbCancel, 0, 175, mbdOK) != mr::Ok)
+        return;
+    const int empresa = Logica()->EmpresaActual();
+    const tPeriode periode = Logica()->PeriodeActual();
+    QString error;
+    if (!EsborraDeclaracioComplementaria(*Logica(), empresa, periode, error)) {
+        MissatgeDlgText(error, mtError, mbOK, 0, 100, mbdOK);
+        return;
+    }
+    BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresa, periode, 0);
+}
+
+bool TTXMantenimentDeclaracio190MF::PotEsborrarRegistreReixa(int parTipus)
+{
+    if (parTipus != 0 && parTipus != 1)
+        return true;
+    tM72Taula& t = Logica()->Taula;
+    // No kind of later return is kept: the check never gives way to one.
+    const int texte = TexteEsborramentPerceptors(
+        *t.Connection, 190, EditEmpresa->TextSenseFormat().toInt(), t.FieldByName(QStringLiteral("D_NUM_DEC")).toInt(),
+        QString(), parTipus == 1,
+        {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
+         {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
+         {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}});
+    if (texte == 0)
+        return true;
+    MissatgeDlgNum(texte, mtWarning, mbOK, 0, 175, mbdOK);
+    return false;
+}
+
+QString TTXMantenimentDeclaracio190MF::ClauPerceptorActual()
+{
+    tTXReixaDeclaracio* reixa = ReixaActiva();
+    if (!reixa || !reixa->TeDades() || reixa->Afegint())
+        return QString();
+    const auto valor = [reixa](const char* parCamp) { return reixa->ValorDetall(QLatin1String(parCamp)); };
+    return ClauPerceptor190(valor("R_EMPRESA"), valor("R_PERIODO"), valor("R_NUM_DEC"), valor("R_NIF_DEC"),
+                            valor("R_CLAVE"), valor("R_SUBCLAVE"), valor("R_EJER_DEV"));
+}
+
+void TTXMantenimentDeclaracio190MF::Boto2LinAClick(bool parCtrl)
+{
+    if (!TeDretModificar())
+        return;
+    Boto2LinAClick2017(*this, parCtrl, ClauPerceptorActual());
+}
+
+void TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    if (LletraActiva() < 0) {
+        TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF>::fPreparaSetPosicio(parModificacions);
+        return;
+    }
+    // The payee pages keep the grid window's buttons; the key and subkey have no lookup.
+    ::TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(parModificacions);
+    parModificacions[tBotoF3].pEnabled = false;
+    parModificacions[tBotoF3].pF3BuscarATaula = 0;
+    // A level that only reads changes no payee row.
+    if (!TeDretModificar())
+        for (tControlsAModificar boto : {tBoto2LinA, tBoto2LinB, tBoto2LinC, tBoto2LinD, tBotoINS, tBotoSUP, tBotoF2})
+            parModificacions[boto].pEnabled = false;
+}
+
+}  // namespace ed2017

@@ -1,0 +1,40 @@
+#pragma once
+
+// The 2017 window of model 190: the current window's summary and payee pages on the 2017 return
+// window behaviour (one later return per period, number 1, marked "S"). The payees' perceptions
+// are checked before a payee row is deleted on every declaration, also on declaration 1; the key
+// and subkey have no lookup button; the import offers the edition's one payroll origin and, on the
+// payee page, takes the shown payee's 23-character key.
+
+#include "DeclarationWindow2017.h"
+#include "TX.Declaracio190.Finestra.h"
+
+#include <QPointer>
+
+namespace ed2017 {
+
+class TTXMantenimentDeclaracio190MF : public TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF> {
+    Q_OBJECT
+public:
+    TTXMantenimentDeclaracio190MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+
+    // On the summary page declaration 1 is inserted from declaration 0; on a payee page a new row
+    // of the shown payee.
+    void BotoINSClick2017Reixa();
+    void MostraResultat() override;
+    // On a payee page the grid's deletion; on the summary page declaration 1 of the period.
+    void BotoSUPClick() override;
+    // Kind 1 (every payee row) refused with 26009 when TXPER has model 190 rows of the company,
+    // kind 0 with 26010 when it has rows of the row's payee, key and subkey; on any declaration.
+    bool PotEsborrarRegistreReixa(int parTipus) override;
+    void Boto2LinAClick(bool parCtrl = false) override;
+    // The key of the payee row shown; empty on the summary page or without rows.
+    QString ClauPerceptorActual();
+
+protected:
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+};
+
+extern QPointer<TTXMantenimentDeclaracio190MF> TXMantenimentDeclaracio190MF2017;
+
+}  // namespace ed2017

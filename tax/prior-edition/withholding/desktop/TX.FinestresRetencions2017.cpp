@@ -1,0 +1,16 @@
+#include "TX.FinestresRetencions2017.h"
+
+#include "TX.Importacio2017.Finestra.h"
+
+namespace ed2017 {
+
+QPointer<TTXMantenimentDeclaracio111MF> TXMantenimentDeclaracio111MF2017;
+QPointer<TTXMantenimentDeclaracio115MF> TXMantenimentDeclaracio115MF2017;
+QPointer<TTXMantenimentDeclaracio123MF> TXMantenimentDeclaracio123MF2017;
+
+void TTXMantenimentDeclaracio111MF::Boto2LinAClick(bool parCtrl)
+{
+    Boto2LinAClick2017(*this, parCtrl, QString());
+}
+
+}  // namespace ed2017
