@@ -134,6 +134,27 @@ TEST_P(ConceptsLimits, UnpaidLeaveBases)
     EXPECT_EQ(baseCC, M("1340.12"));
     EXPECT_EQ(baseAT, M("1385.52"));
 
+    // A 540 contract with special data "X" and "H" keeps its bases whole.
+    Canvia(motor->dPYSAL, "S_CLV_CONT", QStringLiteral("540"));
+    Canvia(motor->dPYTRAx, "T_CD_1_T", QStringLiteral("X"));
+    Canvia(motor->dPYTRAx, "T_CD_1_V", QStringLiteral("1"));
+    EXPECT_FALSE(motor->EsContracte540AmbXH());
+    Canvia(motor->dPYTRAx, "T_CD_2_T", QStringLiteral("H"));
+    Canvia(motor->dPYTRAx, "T_CD_2_V", QStringLiteral("2"));
+    EXPECT_TRUE(motor->EsContracte540AmbXH());
+    baseCC = M("1500");
+    baseAT = M("1500");
+    motor->DescomptaBasesSenseRetribucio(baseCC, baseAT, importAT, importCC, dies);
+    EXPECT_EQ(importCC, M("159.88"));
+    EXPECT_EQ(baseCC, M("1500"));
+    EXPECT_EQ(baseAT, M("1500"));
+    EXPECT_FALSE(motor->TeBaseEspecial7());
+    Canvia(motor->dPYSAL, "S_CLV_CONT", QStringLiteral("441"));
+    Canvia(motor->dPYTRAx, "T_CD_2_T", QStringLiteral("7"));
+    EXPECT_TRUE(motor->TeBaseEspecial7());
+    Canvia(motor->dPYSAL, "S_CLV_CONT", QStringLiteral("100"));
+    EXPECT_FALSE(motor->TeBaseEspecial7());
+
     Canvia(motor->dPYSAL, "S_PORCJORN", Import("50"));
     motor->CalculaBasesSenseRetribucio(cc, at);
     EXPECT_EQ(cc, M("79.94"));
