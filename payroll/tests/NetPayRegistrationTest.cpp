@@ -61,6 +61,14 @@ TEST_P(NetPayRegistration, TheSalaryOfRegistrationCriterionByCriterion)
          false, false, false, "0"},
         {"R counted", tpMes1, {{"S_CANT1", 2}, {"S_VUNIT1", V("10")}}, {{"C_STACR1", s("R")}, {"C_STACR2", s("C")}},
          false, false, true, "20"},
+        // Two pays of 30 days of concept 1 prorated: 2,400.00 a year, 30 days of it by 360.
+        {"prorated extra pays",
+         tpMes1,
+         {{"S_DIASALTA", 30}, {"S_VUNIT1", V("40")}},
+         {{"C_STACR1", s("M")}, {"C_STACR2", s("C")}, {"T_CALC_PEX", s("P")}, {"C_PEG1DI1", 30}, {"C_PEG1DI2", 30},
+          {"C_PEG1CO1", s("1")}, {"C_PEG1CO2", s("1")}, {"C_PEFDEV1", QDate(2018, 6, 30)},
+          {"C_PEFDEV2", QDate(2018, 12, 31)}, {"C_PEFPA1", QDate(2018, 6, 30)}, {"C_PEFPA2", QDate(2018, 12, 31)}},
+         false, false, false, "1400"},
         // Vacation not taken and extra pays settled on leaving come on top.
         {"settlements added",
          tpMes1,

@@ -160,6 +160,29 @@ TEST_P(NetPayQuantities, DaysOfAMonthlyCriterion)
     EXPECT_EQ(Gener(24, QStringLiteral("VVV"), {{"C_VACG1CO", QStringLiteral("1")}}), Money(30));
 }
 
+// January 2018 has 23 working days Monday to Friday and 27 with the Saturdays; sickness from
+// Wednesday 10 to Sunday 14 takes 3 of them, or 4.
+TEST_P(NetPayQuantities, WorkingDaysOfTheMonth)
+{
+    EXPECT_EQ(Gener(20, QString(), {}, "L"), Money(23));
+    EXPECT_EQ(Gener(21, QStringLiteral("EEEEE"), {}, "L"), Money(20));
+    EXPECT_EQ(Gener(22, QStringLiteral("EEEEE"), {}, "S"), Money(23));
+    // Leaving on Friday 19.
+    EXPECT_EQ(Gener(23, QString(), {{"T_F_BAJA", QDate(2018, 1, 19)}}, "L"), Money(15));
+    // Hours only for a part-time worker: 8 hours a day of his days.
+    EXPECT_EQ(Gener(24, QString(), {}, "H"), Money());
+    FestiusConfiguracio({QDate(2018, 1, 1)});
+    Treballador(25, 999, QDate(2017, 3, 1),
+                {{QStringLiteral("T_PORCJORN"), V("50")}, {QStringLiteral("T_DTP_DIAS"), QStringLiteral("lmx")}});
+    Calendari(25, 999, QDate(2018, 1, 10), QStringLiteral("EE"));
+    Nomina(25, 999, " 1", {{QStringLiteral("S_HOR_CONT"), V("4")}});
+    Prepara(25, 999, tpMes1);
+    CanviaFila(motor->dPYTRAx, {{"C_STACR1", QStringLiteral("H")}});
+    motor->OmpleQuantitatsConceptes(tPYctc_Calcul, {});
+    // 15 Mondays, Tuesdays and Wednesdays less 1 January and the sick Wednesday 10.
+    EXPECT_EQ(Quantitat(1), Money(4 * 13));
+}
+
 TEST_P(NetPayQuantities, AMonthAllSick)
 {
     Treballador(20, 999, QDate(2017, 3, 1));
