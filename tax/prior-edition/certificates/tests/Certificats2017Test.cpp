@@ -4,6 +4,7 @@
 // and the model 190 other payees' part is left out without an amount of keys F to K.
 
 #include "Certificats2017.h"
+#include "DocumentStorage.h"
 #include "DocumentsMaster.h"
 #include "Empresa2017Fixture.h"
 #include "Llistats.Motor.Document.h"
@@ -151,6 +152,28 @@ TEST(Consulta2017Test, TheCurrentQueryLosesItsDeclarationKind)
     EXPECT_TRUE(sql.contains("CASE WHEN TX190.D_NUM_DEC=1 THEN TX190.D_FECHA END AS D_FECHA_SUST")) << sql.toStdString();
     EXPECT_TRUE(sql.contains(ed2017::FiltreDeclaracioCertificat2017("TX190")));
     EXPECT_EQ(ed2017::ConsultaCertificat2017("SELECT 1", "TX190"), "SELECT 1");
+}
+
+// Every shipped certificate document's query loses the declaration kind the 2017 tables lack.
+TEST(Consulta2017Test, EveryShippedCertificateQueryIsMadeThe2017One)
+{
+    const struct {
+        const char* document;
+        const char* taula;
+    } casos[] = {{"txcr18001", "TX180"}, {"txcr18401", "TX184"}, {"txcr19001", "TX190"}, {"txcr19301", "TX193"}};
+    for (const auto& c : casos) {
+        tLLDocument document;
+        QString error;
+        ASSERT_TRUE(CarregaDocumentDefinicio(document, LlegeixDocumentMaster(QLatin1String(c.document)), nullptr, true,
+                                             &error))
+            << c.document << ": " << error.toStdString();
+        ASSERT_FALSE(document.Parts().isEmpty()) << c.document;
+        for (tLLInforme* part : document.Parts()) {
+            const QString sql = ed2017::ConsultaCertificat2017(part->SQL, QLatin1String(c.taula));
+            EXPECT_FALSE(sql.contains("D_COM_SUS", Qt::CaseInsensitive)) << c.document << ": " << sql.toStdString();
+            EXPECT_TRUE(sql.contains(ed2017::FiltreDeclaracioCertificat2017(QLatin1String(c.taula)))) << c.document;
+        }
+    }
 }
 
 // The other payees' part of model 190 is left out without an amount of keys F to K in the

@@ -110,7 +110,7 @@ void TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(tModificacionsAFerAContro
     parModificacions[tBotoF3].pF3BuscarATaula = 0;
     // A level that only reads changes no payee row.
     if (!TeDretModificar())
-        for (tControlsAModificar boto : {tBoto2LinA, tBoto2LinB, tBoto2LinC, tBoto2LinD, tBotoINS, tBotoSUP, tBotoF2})
+        for (tControlsAModificar boto : {tBoto2LinA, tBoto2LinB, tBoto2LinD, tBotoINS, tBotoSUP})
             parModificacions[boto].pEnabled = false;
 }
 

@@ -237,7 +237,15 @@ TEST_F(Retencions2017ProgramaTest, Model111DeductsDeclarationZeroAndImportsPayro
     if (!clau.isEmpty())
         for (const QString& argument : rebuts)
             EXPECT_FALSE(argument.contains(clau)) << argument.toStdString();
+
+    // Without the converter the user is told and the import is no success: nothing is read again.
     QFile::remove(convertidor);
+    Caixes senseConvertidor({mr::Ok});
+    senseConvertidor.Captura = QStringLiteral("111_2017_4_sin_convertidor");
+    ImportaAmb(finestra->Boto2LinA, QStringLiteral("SALARO7"), QStringLiteral("111_2017_3b_importar_nominas"));
+    ASSERT_EQ(senseConvertidor.Textos.size(), 1);
+    EXPECT_TRUE(senseConvertidor.Textos.first().contains(QDir::toNativeSeparators(convertidor)))
+        << senseConvertidor.Textos.first().toStdString();
 }
 
 // 115: a negative result of declaration 0 gives declaration 1 nothing to deduct; 123 deducts [08].
@@ -306,6 +314,10 @@ TEST_F(Retencions2017ProgramaTest, Model190GuardsItsPayeesOnDeclarationOne)
     QCoreApplication::processEvents();
     finestra->RefrescaBotonsSegonsPosicio();
     EXPECT_FALSE(finestra->BotoF3->isEnabled());
+    finestra->DetallDeclaracio190->Subclau->setFocus();
+    QCoreApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoF3->isEnabled());
     CapturaFinestra(principal, QStringLiteral("190_2017_3_perceptores"));
     {
         Caixes caixes({mr::Ok});
@@ -334,6 +346,21 @@ TEST_F(Retencions2017ProgramaTest, Model190GuardsItsPayeesOnDeclarationOne)
     EXPECT_EQ(Money::fromVariant(q->Value(0)), Money(1300));
     q.reset();
     EXPECT_EQ(Casella("190", 404, "AN", 0, "D_002"), Money(1200));
+
+    // From the summary page the later return goes after the landed confirmation.
+    finestra->PageControl->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    {
+        Caixes confirmacio({mr::Ok});
+        confirmacio.Captura = QStringLiteral("190_2017_borrar_sustitutiva");
+        Clica(finestra->BotoSUP);
+        ASSERT_EQ(confirmacio.Textos.size(), 1);
+        EXPECT_EQ(confirmacio.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 46442));
+    }
+    EXPECT_EQ(Files("SELECT COUNT(*) FROM TX190 WHERE D_EMPRESA=404 AND D_NUM_DEC=1"), 0);
+    EXPECT_EQ(Files("SELECT COUNT(*) FROM TX190A WHERE R_EMPRESA=404 AND R_NUM_DEC=1"), 0);
+    EXPECT_EQ(Files("SELECT COUNT(*) FROM TX190A WHERE R_EMPRESA=404 AND R_NUM_DEC=0"), 1);
+    EXPECT_FALSE(finestra->EsComplementaria());
 }
 
 // On the summary page the payroll origin is offered once, text 25804, before the perceptions.
