@@ -5,6 +5,7 @@
 
 #include "Empresa2017Fixture.h"
 #include "Escriptors2017Install.h"
+#include "FilingFixture.h"
 #include "FilingKinds.h"
 #include "InformativeWriters2017.h"
 #include "Money.h"
@@ -16,10 +17,10 @@
 
 namespace {
 
-QVariant Imp(const char* parText)
-{
-    return Money::fromString(QString::fromLatin1(parText)).toVariant();
-}
+// The byte-by-byte comparison of the current edition's writers' tests.
+struct Golden : FilingBDTest {
+    using FilingBDTest::IgualQueGolden;
+};
 
 using Camps = QList<std::pair<QString, QVariant>>;
 
@@ -74,22 +75,6 @@ protected:
         if (parOk)
             *parOk = ok;
         return buffer.data();
-    }
-
-    static void IgualQueGolden(const QByteArray& parEscrit, const char* parNom)
-    {
-        QFile fitxer(QStringLiteral(TAXORA_GOLDEN_DIR "/") + QLatin1String(parNom));
-        ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly)) << parNom;
-        const QByteArray esperat = fitxer.readAll();
-        if (parEscrit == esperat)
-            return;
-        qsizetype i = 0;
-        while (i < parEscrit.size() && i < esperat.size() && parEscrit[i] == esperat[i])
-            ++i;
-        ADD_FAILURE() << parNom << ": " << parEscrit.size() << " bytes written, " << esperat.size()
-                      << " expected; first difference at byte " << i + 1 << "\n  written:  ["
-                      << parEscrit.mid(std::max<qsizetype>(0, i - 20), 60).toStdString() << "]\n  expected: ["
-                      << esperat.mid(std::max<qsizetype>(0, i - 20), 60).toStdString() << "]";
     }
 };
 
@@ -163,7 +148,7 @@ TEST_P(Writers2017Test, Model111LaterReturnAgainstTheHandWrittenFile)
                 {"D_029", Imp("-10")}, {"D_030", Imp("1234.56")}, {"D_PAG", "C"},
                 {"D_IBAN", "es9121000418450200051332"}, {"D_REF_COMP", "1110000000007"}});
     bool ok = false;
-    IgualQueGolden(Escriu<ed2017::tTXT111>("1T", 6102, true, &ok), "111_6102_1T_2017_complementaria.txt");
+    Golden::IgualQueGolden(Escriu<ed2017::tTXT111>("1T", 6102, true, &ok), "111_6102_1T_2017_complementaria.txt");
     EXPECT_TRUE(ok);
 }
 
@@ -179,7 +164,7 @@ TEST_P(Writers2017Test, Model202Page1EndsInBlanksWhateverItsModality)
                 {"D_034", Imp("4321.09")}, {"D_PAG", "C"}, {"D_IBAN", "ES9121000418450200051332"}});
     // The current design would write "B" at 513 for this second modality.
     const QByteArray linia = Escriu<ed2017::tTXT202>("2P", 6103, false);
-    IgualQueGolden(linia, "202_6103_2P_2017_modalitat2.txt");
+    Golden::IgualQueGolden(linia, "202_6103_2P_2017_modalitat2.txt");
     EXPECT_EQ(Posicions(linia, 328, 513, 700), QByteArray(176, ' ') + "</T20201000>");
     // Both boxes zero: "A" in the current design, blanks here too.
     Declaracio("202", 6103, "3P", 0, {{"D_CNAE", "62"}});
@@ -192,17 +177,17 @@ TEST_P(Writers2017Test, DeclarantRecordsAgainstTheHandWrittenFiles)
     // 180, declaration 1 with no earlier identifier: "S" at 122 and thirteen zeros.
     Declaracio("180", 6104, "AN", 0, {{"D_REF_COMP", "1800000000001"}});
     Declaracio("180", 6104, "AN", 1, {{"D_002", Imp("11500")}, {"D_003", Imp("2340")}});
-    IgualQueGolden(Escriu<ed2017::tTXT180>("AN", 6104, true), "180_6104_AN_2017_sustitutiva.txt");
+    Golden::IgualQueGolden(Escriu<ed2017::tTXT180>("AN", 6104, true), "180_6104_AN_2017_sustitutiva.txt");
     // 193 and 347, declaration 0 naming "123": blanks at 121 and 122, the identifier zero-filled.
     Declaracio("193", 6104, "AN", 0, {{"D_REF_COMP", "123"}, {"D_002", Imp("1500")}, {"D_003", Imp("285")}});
-    IgualQueGolden(Escriu<ed2017::tTXT193>("AN", 6104, false), "193_6104_AN_2017_primera.txt");
+    Golden::IgualQueGolden(Escriu<ed2017::tTXT193>("AN", 6104, false), "193_6104_AN_2017_primera.txt");
     Declaracio("347", 6104, "AN", 0,
                {{"D_REF_COMP", "123"}, {"D_001", 3}, {"D_002", Imp("7499.50")}, {"D_003", 1}, {"D_004", Imp("12000")}});
-    IgualQueGolden(Escriu<ed2017::tTXT347>("AN", 6104, false), "347_6104_AN_2017_primera.txt");
+    Golden::IgualQueGolden(Escriu<ed2017::tTXT347>("AN", 6104, false), "347_6104_AN_2017_primera.txt");
     // 349, declaration 1 with an empty identifier.
     Declaracio("349", 6104, "2T", 0, {});
     Declaracio("349", 6104, "2T", 1, {{"D_001", 1}, {"D_002", Imp("10000")}});
-    IgualQueGolden(Escriu<ed2017::tTXT349>("2T", 6104, true), "349_6104_2T_2017_sustitutiva.txt");
+    Golden::IgualQueGolden(Escriu<ed2017::tTXT349>("2T", 6104, true), "349_6104_2T_2017_sustitutiva.txt");
 }
 
 // Positions 121 to 135 of the declarant record, per model and declaration.
