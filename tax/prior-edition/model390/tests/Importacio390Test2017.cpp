@@ -7,7 +7,10 @@
 
 #include "Empresa2017Fixture.h"
 #include "M72.Defs.Funcions.h"
+#include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio390.Calcul2017.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -260,5 +263,120 @@ TEST(Comptabilitat390Test2017, EveryImportStartsTheSeventyTwoBoxesOfTheFourRates
             }
     EXPECT_EQ(caselles, 72);
 }
+
+}  // namespace
+
+namespace {
+
+constexpr int cEmpresaComptable = 5394;
+
+// The accounting product's company database of 2017 for company 5394, made once per engine, with
+// intra-community services bought from a French supplier at the rates a case gives.
+class Comptabilitat390Test2017 : public Importacio390Test2017 {
+protected:
+    void SetUp() override
+    {
+        Importacio390Test2017::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        InstallaEsquemesGermans();
+        static std::map<tM72Engine, bool> creades;
+        if (!creades.count(context->Engine)) {
+            auto germa = CreaContextGerma(QStringLiteral("LG"), *context);
+            DbConnection connexio;
+            bool creada = germa->fCreaBDEmpresaSenseTaules(QStringLiteral("LG"), QStringLiteral("2017"),
+                                                          FormataNumEmpresa(QString::number(cEmpresaComptable)), connexio);
+            for (const tM72DefTaula& taula : germa->Taules)
+                if (creada && taula.TipusBaseDades == tM72BD_Empresa)
+                    creada = germa->CreaTaula(connexio, taula, tM72DriverElementDefs{te_edEstructura});
+            if (creada)
+                connexio.ExecSQL(QStringLiteral("INSERT INTO LGINI (I_ID,I_INI_EJER,I_FIN_EJER,I_IVACAJA,I_CLA_ACT) "
+                                                "VALUES (1,:I,:F,'N','1')"),
+                                 DbParams({{"I", QDate(2017, 1, 1)}, {"F", QDate(2017, 12, 31)}}));
+            creades[context->Engine] = creada;
+        }
+        ASSERT_TRUE(creades[context->Engine]) << "the 2017 accounting database";
+        fGerma = CreaContextGerma(QStringLiteral("LG"), *context);
+        fGerma->ObraBDEmpresaDeterminada(QStringLiteral("LG"), QStringLiteral("2017"),
+                                         FormataNumEmpresa(QString::number(cEmpresaComptable)), fComptable);
+        for (const char* taula : {"LGASS", "LGSBC"})
+            fComptable.ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
+        fComptable.ExecSQL("INSERT INTO LGSBC (S_NUMERO,S_CONCEPTO,S_NIF) VALUES (40000002,'SERVICES SARL','FR12345678901')");
+        fComptable.ExecSQL("INSERT INTO LGSBC (S_NUMERO,S_CONCEPTO) VALUES (62300001,'SERVICIOS')");
+        fComptable.ExecSQL("INSERT INTO LGSBC (S_NUMERO,S_CONCEPTO) VALUES (47200002,'IVA SOPORTADO ISP')");
+        for (int e : {cEmpresaComptable}) {
+            Connexio().ExecSQL("DELETE FROM TX390 WHERE D_EMPRESA=:E", DbParams({{"E", e}}));
+            Connexio().ExecSQL("DELETE FROM TXEMP WHERE E_NUMERO=:E", DbParams({{"E", e}}));
+            Connexio().ExecSQL("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_390) VALUES (:E,'SERVICIOS UE SL',"
+                               "'B20202020','S')",
+                               DbParams({{"E", e}}));
+        }
+    }
+    void TearDown() override
+    {
+        if (fComptable.Connected())
+            fComptable.Disconnect();
+        fGerma.reset();
+        Importacio390Test2017::TearDown();
+    }
+    // A service bought in the Union: the supplier first (its NIF makes it a Union one), the base on
+    // 623 and the reverse-charge line at the rate.
+    void Servei(int parNumero, const char* parBase, const char* parTipus)
+    {
+        int linia = 0;
+        const std::tuple<qint64, const char*, const char*, const char*> linies[] = {
+            {40000002, "H", parBase, ""}, {62300001, "D", parBase, ""}, {47200002, "D", parBase, "V"}};
+        for (const auto& [subcompte, dh, import, classe] : linies)
+            fComptable.ExecSQL(
+                "INSERT INTO LGASS (A_CODIGO,A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA,A_DESCRIP,"
+                "A_CL_IVA,A_TC_IVA,A_IMPORTE,A_SUBCNTA,A_DEB_HAB,A_BANCO,A_USUARIO) VALUES ('C','C','0','A',:N,:D,:L,'',"
+                ":C,:T,:I,:S,:H,' ','PROVES')",
+                DbParams({{"N", parNumero}, {"D", QDate(2017, 3, 10)}, {"L", ++linia}, {"C", QLatin1String(classe)},
+                          {"T", Imp(QString::fromLatin1(classe).isEmpty() ? "0" : parTipus).toVariant()},
+                          {"I", Imp(import).toVariant()}, {"S", subcompte}, {"H", QLatin1String(dh)}}));
+    }
+    bool ImportaComptabilitat(bool parComplementaria)
+    {
+        const tM72Opcions opcions = DbParams({{QStringLiteral("EmpresaFormulari"), cEmpresaComptable},
+                                              {QStringLiteral("PeriodeFormulari"), int(peAnual)},
+                                              {QStringLiteral("ComplementariaFormulari"), parComplementaria},
+                                              {QStringLiteral("DeclaracioDesti"), parComplementaria ? 1 : 0},
+                                              {QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1")}});
+        return ImportaDeLEDGA7oKORVA7(fImportador, *context, QStringLiteral("LEDGA7"), cEmpresaComptable, peAnual,
+                                      parComplementaria, parComplementaria ? 1 : 0, opcions);
+    }
+
+    std::unique_ptr<tTXDadesDeThread> fGerma;
+    DbConnection fComptable;
+};
+
+TEST_P(Comptabilitat390Test2017, ServicesAtSevenSixteenAndTwentyOneIntoTheirBoxesAndTotals)
+{
+    D390(0, "D_193=5,D_589=9,D_508=9", cEmpresaComptable);
+    D390(1, "D_589=4", cEmpresaComptable);
+    Servei(1, "100", "7");
+    Servei(2, "50", "16");
+    Servei(3, "10", "21");
+    ASSERT_TRUE(ImportaComptabilitat(false));
+    const struct {
+        int casella;
+        const char* valor;
+    } esperades[] = {{589, "100"}, {590, "7"}, {593, "50"}, {594, "8"}, {637, "10"}, {638, "2.1"},
+                     {597, "160"}, {598, "17.1"}, {193, "0"}, {508, "0"}, {64, "17.1"}};
+    for (const auto& e : esperades)
+        EXPECT_EQ(Casella(e.casella, 0, cEmpresaComptable), Imp(e.valor)) << "[" << e.casella << "]";
+    EXPECT_EQ(Casella(589, 1, cEmpresaComptable), Imp("4")) << "declaration 1 is not the destination";
+
+    // A year without those rates writes their boxes 0; into the later return only number 1 changes.
+    fComptable.ExecSQL("DELETE FROM LGASS");
+    Servei(4, "30", "21");
+    ASSERT_TRUE(ImportaComptabilitat(true));
+    EXPECT_EQ(Casella(589, 1, cEmpresaComptable), Money());
+    EXPECT_EQ(Casella(637, 1, cEmpresaComptable), Imp("30"));
+    EXPECT_EQ(Casella(597, 1, cEmpresaComptable), Imp("30"));
+    EXPECT_EQ(Casella(589, 0, cEmpresaComptable), Imp("100"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, Comptabilitat390Test2017, ::testing::Values(te_FireBird, te_MySql), NomEngine2017);
 
 }  // namespace
