@@ -39,27 +39,8 @@ constexpr int cOperacioSII = 10169;
 constexpr int cColumnaClau = 1;
 constexpr int cColumnaSubclau = 2;
 
-// The adviser's steps on the 2017 edition: its start-up's company selection answered with
-// company 1 of 2017, as its users start it.
-class Finestres2017Test : public PassesAssessor {
+class Finestres2017Test : public PassesAssessor2017 {
 protected:
-    void SetUp() override
-    {
-        principal = PrincipalMostrat();
-        ASSERT_NE(principal, nullptr);
-        static bool seleccioResposta = false;
-        if (!seleccioResposta) {
-            seleccioResposta = true;
-            RespostaModal<TM72EMPLF> seleccio(
-                [](TM72EMPLF* parFinestra) { edicio2017test::CreaAFinestra(parFinestra, QStringLiteral("2017"), 1); });
-            QCoreApplication::sendPostedEvents(principal);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_TRUE(Glob().EmpresaOberta());
-        ASSERT_EQ(Glob().ThreadPrincipal->Exercici(), "2017");
-        TornaActivacio();
-    }
-
     int Compta(const QString& parSQL)
     {
         auto query = Connexio().Open(parSQL);

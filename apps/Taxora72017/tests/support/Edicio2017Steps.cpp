@@ -38,6 +38,21 @@ void PosaTextos2017(const QDir& parEdicio)
     }
 }
 
+// The start-up's last step, posted to the main window, offers the company selection: answered once
+// in the process with company 1 of 2017; when it was not offered then, it is not left for later tests.
+void RespostaSeleccioArrencada2017(TTXMainF* parPrincipal)
+{
+    static bool seleccioResposta = false;
+    if (seleccioResposta)
+        return;
+    seleccioResposta = true;
+    RespostaModal<TM72EMPLF> seleccio([](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2017"), 1); });
+    QCoreApplication::sendPostedEvents(parPrincipal);
+    QCoreApplication::processEvents();
+    if (!seleccio.Respost())
+        ResponModal("TM72EMPLF", [](QWidget* parModal) { parModal->close(); });
+}
+
 }  // namespace
 
 void PosaCarpetaEdicio2017(const QString& parArrel)
@@ -54,16 +69,7 @@ void Passos2017::SetUp()
 {
     principal = PrincipalMostrat();
     ASSERT_NE(principal, nullptr);
-    // The start-up's last step, posted to the main window, offers the company selection.
-    static bool seleccioResposta = false;
-    if (!seleccioResposta) {
-        seleccioResposta = true;
-        RespostaModal<TM72EMPLF> seleccio([](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2017"), 1); });
-        QCoreApplication::sendPostedEvents(principal);
-        QCoreApplication::processEvents();
-        if (!seleccio.Respost())
-            ResponModal("TM72EMPLF", [](QWidget* parModal) { parModal->close(); });
-    }
+    RespostaSeleccioArrencada2017(principal);
 }
 
 void Passos2017::TearDown()
@@ -76,6 +82,16 @@ void Passos2017::TearDown()
         for (QMdiSubWindow* finestra : principal->AreaMDI()->subWindowList())
             finestra->close();
     QCoreApplication::processEvents();
+}
+
+void PassesAssessor2017::SetUp()
+{
+    principal = PrincipalMostrat();
+    ASSERT_NE(principal, nullptr);
+    RespostaSeleccioArrencada2017(principal);
+    ASSERT_TRUE(Glob().EmpresaOberta());
+    ASSERT_EQ(Glob().ThreadPrincipal->Exercici(), "2017");
+    TornaActivacio();
 }
 
 namespace {

@@ -41,6 +41,14 @@ protected:
     TTXMainF* principal = nullptr;
 };
 
+// The adviser's steps of Taxora7's tests on the 2017 edition, as its users start it: the start-up's
+// company selection answered with company 1 of 2017 (once, shared with Passos2017), that company
+// open in 2017 before each test and the activation back on the main window.
+class PassesAssessor2017 : public programtest::PassesAssessor {
+protected:
+    void SetUp() override;
+};
+
 // A start-up of its own, for the command line another edition hands over: X's password is set in a
 // fresh root first (as after a use of the other edition), then the program's start-up runs with the
 // engine's switches and parArguments; the log-in dialog is given to parDialeg before it is answered

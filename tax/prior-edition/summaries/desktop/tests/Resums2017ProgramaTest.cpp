@@ -10,7 +10,6 @@
 #include "DbConnection.h"
 #include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
-#include "M72.Operacions.SeleccioEmpresa.h"
 #include "Money.h"
 #include "PreviewExportSupport.h"
 #include "ProgramTestSupport.h"
@@ -37,26 +36,8 @@ constexpr int cOperacioResums = 10176;
 constexpr int cEmpresa = 8101;
 const QString cNomEmpresa = QStringLiteral("ALMACENES DEL NORTE SL");
 
-// The adviser's steps on the 2017 edition: its start-up's company selection answered with company 1
-// of 2017, as its users start it.
-class Resums2017ProgramaTest : public PassesAssessor {
+class Resums2017ProgramaTest : public PassesAssessor2017 {
 protected:
-    void SetUp() override
-    {
-        principal = PrincipalMostrat();
-        ASSERT_NE(principal, nullptr);
-        static bool seleccioResposta = false;
-        if (!seleccioResposta) {
-            seleccioResposta = true;
-            RespostaModal<TM72EMPLF> seleccio(
-                [](TM72EMPLF* parFinestra) { edicio2017test::CreaAFinestra(parFinestra, QStringLiteral("2017"), 1); });
-            QCoreApplication::sendPostedEvents(principal);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_TRUE(Glob().EmpresaOberta());
-        ASSERT_EQ(Glob().ThreadPrincipal->Exercici(), "2017");
-        TornaActivacio();
-    }
     void TearDown() override
     {
         if (TM72LLISTF* llistats = FinestraLlistats())
