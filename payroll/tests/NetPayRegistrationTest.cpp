@@ -84,6 +84,33 @@ TEST_P(NetPayRegistration, TheSalaryOfRegistrationCriterionByCriterion)
     }
 }
 
+// Sickness from Wednesday 10 to Sunday 14 January: 3 of the 23 working days; the prorated
+// extra pays count the month's days less those, unless the company's pays ignore sickness.
+TEST_P(NetPayRegistration, WorkingDaysLessTheWorkingDaysOfLeave)
+{
+    Treballador(20, 999, QDate(2017, 3, 1));
+    Calendari(20, 999, QDate(2018, 1, 10), QStringLiteral("EEEEE"));
+    Nomina(20, 999, " 1", {{QStringLiteral("S_DIASALTA"), 30}});
+    Prepara(20, 999, tpMes1);
+    CanviaFila(motor->dPYTRAx, {{"C_STACR1", QStringLiteral("L")}, {"C_STACR2", QStringLiteral("C")}});
+    CanviaFila(motor->dPYSAL, {{"S_VUNIT1", V("10")}, {"S_P_ENF_DI", 5}});
+    EXPECT_EQ(motor->CalculSouDAlta(false, false, false, false), M("230"));
+    EXPECT_EQ(motor->CalculSouDAlta(false, true, false, false), M("200"));
+    EXPECT_EQ(motor->ComptaDiesCodiMes(DonaCalendariMes(1, 2018, Text(motor->cPYINT, "I_DIAS")), u'E'), 3);
+
+    // 2,400.00 of extra pays a year by 360: 30 days, or 27 with 3 working days of leave.
+    CanviaFila(motor->dPYTRAx, {{"T_CALC_PEX", QStringLiteral("P")}, {"C_PEG1DI1", 30}, {"C_PEG1DI2", 30},
+                                {"C_PEG1CO1", QStringLiteral("1")}, {"C_PEG1CO2", QStringLiteral("1")},
+                                {"C_PEFDEV1", QDate(2018, 6, 30)}, {"C_PEFDEV2", QDate(2018, 12, 31)},
+                                {"C_PEFPA1", QDate(2018, 6, 30)}, {"C_PEFPA2", QDate(2018, 12, 31)}});
+    CanviaFila(motor->dPYSAL, {{"S_VUNIT1", V("40")}});
+    EXPECT_EQ(motor->DonaImportPaguesExtraAltaMes(0, 0, 0, false, false), M("200"));
+    EXPECT_EQ(motor->DonaImportPaguesExtraAltaMes(0, 3, 0, true, false), M("180"));
+    // Pays that discount sickness ("E") take the benefit days off when the salary does not.
+    CanviaFila(motor->cPYEMP, {{"E_CALC_EXT", QStringLiteral("E")}});
+    EXPECT_EQ(motor->DonaImportPaguesExtraAltaMes(0, 0, 0, false, false), M("166.67"));
+}
+
 TEST_P(NetPayRegistration, TheBenefitDaysOfEachKind)
 {
     PreparaNomina(20, tpMes3,

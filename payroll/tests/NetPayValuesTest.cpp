@@ -123,6 +123,34 @@ TEST_P(NetPayValues, CarriedValuesAndSalaryValueRuns)
     EXPECT_EQ(Valor(5), Money());
 }
 
+// January carries the values of the current row's December payslip of the previous exercise,
+// and a run of salary values there ending in December gives back the price before it.
+TEST_P(NetPayValues, JanuaryCarriesTheDecemberOfThePreviousExercise)
+{
+    ASSERT_NE(UsaEmpresaAmbAnterior(), nullptr);
+    for (const tEmpresaNominaProva& empresa : {Empresa(), EmpresaAnterior()}) {
+        empresa.Conveni(1);
+        empresa.Empresa(7, 1);
+        empresa.ParametresEmpresa(7, 1);
+        empresa.Nivell(1, QStringLiteral("A"), QStringLiteral("1200.00"));
+        for (int numero : {20, 21})
+            empresa.Treballador(numero, 999, 7, 1, QDate(2017, 3, 1));
+    }
+    for (int numero : {20, 21}) {
+        EmpresaAnterior().Nomina(numero, 999, QStringLiteral("11"), 7, {{QStringLiteral("S_VUNIT5"), V("60")}});
+        EmpresaAnterior().Nomina(numero, 999, QStringLiteral("12"), 7, {{QStringLiteral("S_VUNIT5"), V("65")}});
+        Empresa().Nomina(numero, 999, QStringLiteral(" 1"), 7);
+    }
+    Empresa().ValorSalarial(21, 7, 5, QStringLiteral(" 0"), QDate(2017, 12, 1), QStringLiteral("65"),
+                            {{QStringLiteral("V_FECH_FIN"), QDate(2017, 12, 31)}});
+    Prepara(20, 999, tpMes1);
+    motor->CalculaValorsUnitaris(tPYctc_Calcul);
+    EXPECT_EQ(Valor(5), M("65"));
+    Prepara(21, 999, tpMes1);
+    motor->CalculaValorsUnitaris(tPYctc_Calcul);
+    EXPECT_EQ(Valor(5), M("60"));
+}
+
 TEST_P(NetPayValues, AValueTooLargeIsTheLimit)
 {
     PreparaNomina(20, tpMes3, {}, {{"N_IMCR1", V("1234567890123.5")}});
@@ -181,6 +209,23 @@ TEST_P(NetPayQuantities, WorkingDaysOfTheMonth)
     motor->OmpleQuantitatsConceptes(tPYctc_Calcul, {});
     // 15 Mondays, Tuesdays and Wednesdays less 1 January and the sick Wednesday 10.
     EXPECT_EQ(Quantitat(1), Money(4 * 13));
+}
+
+// A recalculation redoes the other day criteria only when criterion 1's days changed.
+TEST_P(NetPayQuantities, ARecalculationRedoesDayCriteriaWhenTheBaseDaysChange)
+{
+    const auto recalcula = [&](int parNumero, const char* parQuantitat1) {
+        Treballador(parNumero, 999, QDate(2017, 3, 1));
+        Calendari(parNumero, 999, QDate(2018, 1, 1), QString());
+        Nomina(parNumero, 999, " 1", {{QStringLiteral("S_DIASALTA"), 30}, {QStringLiteral("S_CANT1"), V(parQuantitat1)},
+                                      {QStringLiteral("S_CANT2"), V("12")}});
+        Prepara(parNumero, 999, tpMes1, tPYctc_ReCalcul);
+        CanviaFila(motor->dPYTRAx, {{"C_STACR1", QStringLiteral("M")}, {"C_STACR2", QStringLiteral("M")}});
+        motor->OmpleQuantitatsConceptes(tPYctc_ReCalcul, {});
+        return std::make_pair(Quantitat(1), Quantitat(2));
+    };
+    EXPECT_EQ(recalcula(20, "30"), std::make_pair(Money(30), Money(12)));
+    EXPECT_EQ(recalcula(21, "25"), std::make_pair(Money(30), Money(30)));
 }
 
 TEST_P(NetPayQuantities, AMonthAllSick)
