@@ -196,6 +196,24 @@ TEST_P(Retencions2017Test, ThePayrollOriginRunsTheConverterOnceAndReportsItsFail
         EXPECT_TRUE(crides.first().startsWith("TX| -o111  -j5 -a2017 -n921 -m3T -zPROVES -c ")) << crides.first().toStdString();
         EXPECT_EQ(p.Resultat, converteix ? rp_Ok : rp_Cancelat);
     }
+    // Every company: once, neither " -n" nor " -c", after the confirmation of the current process.
+    {
+        crides.clear();
+        resposta = true;
+        tM72ParemetresProces p;
+        p.Thread = context;
+        p.Opcions = DbParams({{"EmpresaFormulari", -1}, {"PeriodeFormulari", int(peTrimestre3)},
+                              {"ComplementariaFormulari", true}, {"Origen", "SALARO7"}});
+        proces.ExecutaProces(p);
+        EXPECT_TRUE(crides.isEmpty());
+        EXPECT_EQ(p.Resultat, rp_ContinuaPreguntes);
+        EXPECT_EQ(p.DialegDescripcio.toString(), TextImportacio(25754, {"SALARO7", "3T"}));
+        p.Opcions.fPosaValorOpcio("{ResultadoDialogoConfirmacion}", "S");
+        proces.ExecutaProces(p);
+        ASSERT_EQ(crides.size(), 1);
+        EXPECT_TRUE(crides.first().startsWith("TX| -o111  -j5 -a2017 -m3T -zPROVES -s")) << crides.first().toStdString();
+        EXPECT_EQ(p.Resultat, rp_Ok);
+    }
     // Without a launcher the user is told (47900) and the import fails.
     ExecutaConvertidorGeneracioAnterior() = nullptr;
     QStringList avisos;
