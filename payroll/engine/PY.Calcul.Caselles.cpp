@@ -20,15 +20,105 @@ bool EsColumnaMeritCasella(const QString& parColumna)
     return parColumna == QLatin1String("D") || parColumna == QLatin1String("DEV");
 }
 
-// The fields of one episode row of a leave: days, benefit, daily bases, regulatory bases.
-struct tCampsEpisodiCasella {
+bool SenseCotitzacioCasella(tPYCalcul& parMotor) { return parMotor.EsFormacion() || parMotor.EsCotitzacioE(); }
+
+// Concept n: quantity × price to cents, in the columns its contribution and withholding keys
+// name and always in accrued pay.
+Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
+{
+    const QString claCo = TextNumerat(parMotor.dPYTRAx, "C_CLACO", parN);
+    const QString claRe = TextNumerat(parMotor.dPYTRAx, "C_CLARE", parN);
+    const bool perCotitzacio = parColumna.size() == 1 && claCo.contains(parColumna);
+    const bool perMerit = parColumna == QLatin1String("DEV");
+    const bool perRetencio = parColumna.size() == 1 && claRe.contains(parColumna);
+    if (!perCotitzacio && !perMerit && !perRetencio)
+        return Money();
+    const bool columnaBase = EsColumnaBaseCasella(parColumna);
+    Money import = ImportConcepte(parMotor.dPYSAL, parN);
+    if ((perCotitzacio || perMerit) && columnaBase && claCo.contains(u'X'))
+        import = parMotor.CalculaExcesConceptesX(parN);
+    // The increase of a concept in kind whose withholding is passed on reaches accrued pay and
+    // the bases, never the in-kind columns.
+    if ((columnaBase || perMerit) && claRe.contains(u'E'))
+        import = ArrodoneixCentims(
+            Producte(import, Money(1) + Quocient(parMotor.DonaPercentatgeEspecial(), Money(100))));
+    if (columnaBase && SenseCotitzacioCasella(parMotor))
+        import = Money();
+    return import;
+}
+
+// The fields of one episode row of a leave: days, benefit, daily bases, regulatory bases, and
+// for sickness the days of the other episode, whose absence makes an artist's professional
+// base count the month's leave days.
+struct tEpisodiCasella {
+    const char* Fila;
     const char* Dies;
     const char* Import;
     const char* BaseCC;
     const char* BaseAT;
     const char* RegCC;
     const char* RegAT;
+    const char* DiesAltreEpisodi;
 };
+
+const tEpisodiCasella cEpisodisCasella[] = {
+    {"ENFASS", "S_P_ENFADI", "S_P_ENFAIM", "S_P_ENFACC", "S_P_ENFAAT", "S_BR_ENFCC", "S_BR_ENFAT", "S_P_ENF_DI"},
+    {"ENFSS", "S_P_ENF_DI", "S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT", "S_BR_ENFCC", "S_BR_ENFAT", "S_P_ENFADI"},
+    {"ACCASS", "S_P_ACCADI", "S_P_ACCAIM", "S_P_ACCACC", "S_P_ACCAAT", "S_BR_ACCCC", "S_BR_ACCAT", nullptr},
+    {"ACCSS", "S_P_ACC_DI", "S_P_ACC_IM", "S_P_ACC_CC", "S_P_ACC_AT", "S_BR_ACCCC", "S_BR_ACCAT", nullptr},
+};
+
+const tEpisodiCasella* EpisodiDeFilaCasella(const QString& parFila)
+{
+    for (const tEpisodiCasella& episodi : cEpisodisCasella)
+        if (parFila == QLatin1String(episodi.Fila))
+            return &episodi;
+    return nullptr;
+}
+
+// A leave episode: the benefit accrues; the bases are days × the daily base clamped (unless a
+// regulatory base fixed it); agrarian workers, training contracts and code "E" add nothing.
+Money CasellaEpisodi(tPYCalcul& parMotor, const tEpisodiCasella& parEpisodi, const QString& parColumna)
+{
+    tPYDataSet* nomina = parMotor.dPYSAL;
+    if (parMotor.DonaGrupCotitzacioNomina() == 0)
+        return Money();
+    if (EsColumnaMeritCasella(parColumna))
+        return tPYCalcul::LlegeixMoneda(nomina, parEpisodi.Import);
+    if (!EsColumnaBaseCasella(parColumna) || SenseCotitzacioCasella(parMotor) || parMotor.EsRegimAgrari())
+        return Money();
+    const bool artistaMalaltia = parEpisodi.DiesAltreEpisodi && parMotor.EsArtis();
+    const Money dies(tPYCalcul::LlegeixEnter(nomina, parEpisodi.Dies));
+    if (parColumna == QLatin1String("C")) {
+        if (artistaMalaltia)
+            return Producte(dies, tPYCalcul::LlegeixMoneda(nomina, parEpisodi.BaseCC));
+        return Producte(parMotor.LimitaBaseDiaria(QStringLiteral("CC"), !EsNul(nomina, parEpisodi.RegCC),
+                                                  tPYCalcul::LlegeixMoneda(nomina, parEpisodi.BaseCC)),
+                        dies);
+    }
+    Money diesAT = dies;
+    if (artistaMalaltia && tPYCalcul::LlegeixEnter(nomina, parEpisodi.DiesAltreEpisodi) == 0)
+        diesAT = Money(DiesCodisMes(parMotor, QStringLiteral("EIFOQ"), true));
+    return Producte(diesAT, parMotor.LimitaBaseDiaria(QStringLiteral("AT"), !EsNul(nomina, parEpisodi.RegAT),
+                                                      tPYCalcul::LlegeixMoneda(nomina, parEpisodi.BaseAT)));
+}
+
+// Maternity contributes in the bases only: daily base × benefit days; with reduced hours the
+// base is not clamped and counts every registered day but the paid holidays.
+Money CasellaMaternitat(tPYCalcul& parMotor, const QString& parColumna)
+{
+    if (!EsColumnaBaseCasella(parColumna) || SenseCotitzacioCasella(parMotor) || parMotor.EsRegimAgrari())
+        return Money();
+    tPYDataSet* nomina = parMotor.dPYSAL;
+    const bool perCC = parColumna == QLatin1String("C");
+    const Money base = parMotor.LimitaBaseDiaria(perCC ? QStringLiteral("CC") : QStringLiteral("AT"),
+                                                 !EsNul(nomina, perCC ? "S_BR_MATCC" : "S_BR_MATAT"),
+                                                 tPYCalcul::LlegeixMoneda(nomina, perCC ? "S_P_MAT_CC" : "S_P_MAT_AT"));
+    const int dies = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT") > Money()
+                         ? tPYCalcul::LlegeixEnter(nomina, "S_DIASALTA") - DiesCodisMes(parMotor, QStringLiteral("HR"))
+                         : tPYCalcul::LlegeixEnter(nomina, "S_P_MAT_DI");
+    return Producte(base, Money(dies));
+}
 
 }  // namespace
 
@@ -36,99 +126,34 @@ Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumn
 {
     const int n = parFila.startsWith(u'C') ? TexteAEnter(parFila.mid(1, 2)) : 0;
     const bool esConcepte = n >= 1 && n <= cNumConceptes;
-    const QString claCo = esConcepte ? TextNumerat(dPYTRAx, "C_CLACO", n) : QString();
-    const QString claRe = esConcepte ? TextNumerat(dPYTRAx, "C_CLARE", n) : QString();
     const bool columnaBase = EsColumnaBaseCasella(parColumna);
-    const bool senseCotitzacio = EsFormacion() || EsCotitzacioE();
 
     // An artist's bases come whole from the concept marked "R"; nothing else adds to them
     // but the sickness episodes.
     if (columnaBase && EsArtis() && parFila != QLatin1String("ENFASS") && parFila != QLatin1String("ENFSS")) {
-        if (esConcepte && TextNumerat(dPYTRAx, "C_STACR", n).contains(u'R') && claCo.contains(u'C'))
+        if (esConcepte && TextNumerat(dPYTRAx, "C_STACR", n).contains(u'R')
+            && TextNumerat(dPYTRAx, "C_CLACO", n).contains(u'C'))
             return CalculaBaseArtista(parColumna == QLatin1String("A"));
         return Money();
     }
-
-    if (esConcepte) {
-        const bool perCotitzacio = parColumna.size() == 1 && claCo.contains(parColumna);
-        const bool perMerit = parColumna == QLatin1String("DEV");
-        const bool perRetencio = parColumna.size() == 1 && claRe.contains(parColumna);
-        if (!perCotitzacio && !perMerit && !perRetencio)
-            return Money();
-        Money import = ImportConcepte(dPYSAL, n);
-        if ((perCotitzacio || perMerit) && columnaBase && claCo.contains(u'X'))
-            import = CalculaExcesConceptesX(n);
-        // The increase of a concept in kind whose withholding is passed on reaches accrued pay
-        // and the bases, never the in-kind columns.
-        if ((columnaBase || perMerit) && claRe.contains(u'E'))
-            import = ArrodoneixCentims(Producte(import, Money(1) + Quocient(DonaPercentatgeEspecial(), Money(100))));
-        if (columnaBase && senseCotitzacio)
-            import = Money();
-        return import;
-    }
+    if (esConcepte)
+        return CasellaConcepte(*this, n, parColumna);
+    if (const tEpisodiCasella* episodi = EpisodiDeFilaCasella(parFila))
+        return CasellaEpisodi(*this, *episodi, parColumna);
 
     const bool ambGrup = DonaGrupCotitzacioNomina() != 0;
-    const auto episodi = [&](const tCampsEpisodiCasella& parCamps, const char* parDiesArtistaSiZero) -> Money {
-        if (!ambGrup)
-            return Money();
-        if (EsColumnaMeritCasella(parColumna))
-            return LlegeixMoneda(dPYSAL, parCamps.Import);
-        if (!columnaBase || senseCotitzacio || EsRegimAgrari())
-            return Money();
-        const Money dies(LlegeixEnter(dPYSAL, parCamps.Dies));
-        if (parColumna == QLatin1String("C")) {
-            if (parDiesArtistaSiZero && EsArtis())
-                return Producte(dies, LlegeixMoneda(dPYSAL, parCamps.BaseCC));
-            return Producte(LimitaBaseDiaria(QStringLiteral("CC"), !EsNul(dPYSAL, parCamps.RegCC),
-                                             LlegeixMoneda(dPYSAL, parCamps.BaseCC)),
-                            dies);
-        }
-        Money diesAT = dies;
-        if (parDiesArtistaSiZero && EsArtis() && LlegeixEnter(dPYSAL, parDiesArtistaSiZero) == 0)
-            diesAT = Money(DiesCodisMes(*this, QStringLiteral("EIFOQ"), true));
-        return Producte(diesAT, LimitaBaseDiaria(QStringLiteral("AT"), !EsNul(dPYSAL, parCamps.RegAT),
-                                                 LlegeixMoneda(dPYSAL, parCamps.BaseAT)));
-    };
-    const auto complement = [&](const char* parCamp) {
-        return ambGrup && EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, parCamp) : Money();
-    };
-
     if (parFila == QLatin1String("FINVAC")) {
-        if (EsColumnaMeritCasella(parColumna))
-            return LlegeixMoneda(dPYSAL, "S_FINVA_IM");
-        if (columnaBase && !LlegeixText(cPYEMP, "E_CALC_FIN").contains(u'N'))
-            return LlegeixMoneda(dPYSAL, "S_FINVA_IM");
-        return Money();
+        const bool comptaBases = columnaBase && !LlegeixText(cPYEMP, "E_CALC_FIN").contains(u'N');
+        return EsColumnaMeritCasella(parColumna) || comptaBases ? LlegeixMoneda(dPYSAL, "S_FINVA_IM") : Money();
     }
     if (parFila == QLatin1String("FINPAG"))
         return EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, "S_FINPE_IM") : Money();
-    if (parFila == QLatin1String("ENFASS"))
-        return episodi({"S_P_ENFADI", "S_P_ENFAIM", "S_P_ENFACC", "S_P_ENFAAT", "S_BR_ENFCC", "S_BR_ENFAT"},
-                       "S_P_ENF_DI");
-    if (parFila == QLatin1String("ENFSS"))
-        return episodi({"S_P_ENF_DI", "S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT", "S_BR_ENFCC", "S_BR_ENFAT"},
-                       "S_P_ENFADI");
-    if (parFila == QLatin1String("ENFEMP"))
-        return complement("S_P_ENFEIM");
-    if (parFila == QLatin1String("ACCASS"))
-        return episodi({"S_P_ACCADI", "S_P_ACCAIM", "S_P_ACCACC", "S_P_ACCAAT", "S_BR_ACCCC", "S_BR_ACCAT"}, nullptr);
-    if (parFila == QLatin1String("ACCSS"))
-        return episodi({"S_P_ACC_DI", "S_P_ACC_IM", "S_P_ACC_CC", "S_P_ACC_AT", "S_BR_ACCCC", "S_BR_ACCAT"}, nullptr);
-    if (parFila == QLatin1String("ACCEMP"))
-        return complement("S_P_ACCEIM");
-    if (parFila == QLatin1String("MATER")) {
-        if (!columnaBase || senseCotitzacio || EsRegimAgrari())
-            return Money();
-        const bool perCC = parColumna == QLatin1String("C");
-        const Money base = LimitaBaseDiaria(perCC ? QStringLiteral("CC") : QStringLiteral("AT"),
-                                            !EsNul(dPYSAL, perCC ? "S_BR_MATCC" : "S_BR_MATAT"),
-                                            LlegeixMoneda(dPYSAL, perCC ? "S_P_MAT_CC" : "S_P_MAT_AT"));
-        // A reduced-hours maternity contributes every registered day but the paid holidays.
-        const int dies = LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money()
-                             ? LlegeixEnter(dPYSAL, "S_DIASALTA") - DiesCodisMes(*this, QStringLiteral("HR"))
-                             : LlegeixEnter(dPYSAL, "S_P_MAT_DI");
-        return Producte(base, Money(dies));
+    if (parFila == QLatin1String("ENFEMP") || parFila == QLatin1String("ACCEMP")) {
+        const char* camp = parFila == QLatin1String("ENFEMP") ? "S_P_ENFEIM" : "S_P_ACCEIM";
+        return ambGrup && EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, camp) : Money();
     }
+    if (parFila == QLatin1String("MATER"))
+        return CasellaMaternitat(*this, parColumna);
     if (parFila == QLatin1String("SINRET") && columnaBase) {
         Money baseCC;
         Money baseAT;
