@@ -7,8 +7,14 @@
 
 #include "Empresa2017Fixture.h"
 #include "M72.Defs.Funcions.h"
+#include "FullesModuls.h"
 #include "TX.ImportacioGermans.h"
+#include "TX.Processos.Moduls.Comu.h"
+#include "WinPaths.h"
 #include "TX.Processos.Declaracio390.Calcul2017.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <map>
 
@@ -378,5 +384,73 @@ TEST_P(Comptabilitat390Test2017, ServicesAtSevenSixteenAndTwentyOneIntoTheirBoxe
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Comptabilitat390Test2017, ::testing::Values(te_FireBird, te_MySql), NomEngine2017);
+
+}  // namespace
+
+namespace {
+
+constexpr int cEmpresaModuls = 5396;
+
+// The modules activities of a company with a first and a later return, over the made-up epigraph
+// "T1" of the modules' test sheets, placed in the 2017 edition's folder too.
+class Moduls390Test2017 : public Importacio390Test2017 {
+protected:
+    void SetUp() override
+    {
+        Importacio390Test2017::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        EscriuDefinicionsDeProva();
+        QDir().mkpath(winpaths::installRoot() + QStringLiteral("/NN2017"));
+        for (const char* fulla : {"TXEPI.xls", "TXIRP.xls", "TXIVA.xls"}) {
+            const QString desti = winpaths::installRoot() + QStringLiteral("/NN2017/") + QLatin1String(fulla);
+            QFile::remove(desti);
+            QFile::copy(CarpetaModuls2018() + QLatin1String(fulla), desti);
+        }
+        for (const auto& [taula, camp] : {std::pair{"TXMOD", "M_EMPRESA"}, std::pair{"TX390", "D_EMPRESA"},
+                                          std::pair{"TXEMP", "E_NUMERO"}})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2=:E").arg(QLatin1String(taula), QLatin1String(camp)),
+                               DbParams({{"E", cEmpresaModuls}}));
+        Connexio().ExecSQL("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_390) VALUES (:E,'MODULOS 2017','S')",
+                           DbParams({{"E", cEmpresaModuls}}));
+        for (int numDec : {0, 1})
+            Connexio().ExecSQL("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_095) VALUES (:E,'AN',:N,5)",
+                               DbParams({{"E", cEmpresaModuls}, {"N", numDec}}));
+    }
+    QString Text(const char* parCamp, int parNumDec)
+    {
+        return Valor(QStringLiteral("SELECT %1 FROM TX390 WHERE D_EMPRESA=%2 AND D_NUM_DEC=%3")
+                         .arg(QLatin1String(parCamp))
+                         .arg(cEmpresaModuls)
+                         .arg(parNumDec))
+            .toString()
+            .trimmed();
+    }
+};
+
+TEST_P(Moduls390Test2017, AComplementaryModulesImportWritesDeclarationOneOnly)
+{
+    tTXActivitatDades activitat;
+    activitat.M_EMPRESA = cEmpresaModuls;
+    activitat.M_ORDEN = 1;
+    activitat.M_EPI = QStringLiteral("T1");
+    activitat.M_I_CUn[0] = Money(300);
+    activitat.M_I_URn[0] = Money(1);
+    AfegeixActivitatATaula(activitat, *context, Connexio());
+    fImportador.ImportaDeModuls(*context, cEmpresaModuls, peAnual, true, 1);
+    EXPECT_EQ(Text("D_E1_66", 1), "T1");
+    EXPECT_EQ(Casella(95, 1, cEmpresaModuls), Money());
+    EXPECT_FALSE(Money::fromVariant(Valor(QStringLiteral("SELECT D_1J_00 FROM TX390 WHERE D_EMPRESA=%1 AND D_NUM_DEC=1")
+                                              .arg(cEmpresaModuls)))
+                     .isZero());
+    EXPECT_EQ(Casella(74, 1, cEmpresaModuls),
+              Money::fromVariant(Valor(QStringLiteral("SELECT D_1J_00 FROM TX390 WHERE D_EMPRESA=%1 AND D_NUM_DEC=1")
+                                           .arg(cEmpresaModuls))))
+        << "computed by the 2017 computation";
+    EXPECT_EQ(Text("D_E1_66", 0), "");
+    EXPECT_EQ(Casella(95, 0, cEmpresaModuls), Money(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, Moduls390Test2017, ::testing::Values(te_FireBird, te_MySql), NomEngine2017);
 
 }  // namespace
