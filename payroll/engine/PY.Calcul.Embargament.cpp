@@ -44,12 +44,12 @@ Money MaximEmbargable(const tEscalaEmbargament& parEscala, const Money& parBase)
     for (std::size_t n = 0; n < parEscala.Limits.size(); ++n) {
         const Money& limit = parEscala.Limits[n];
         if (parBase > limit) {
-            total += ArrodoneixCentims(PercentatgePY(limit - anterior, parEscala.Percentatges[n]));
+            total += ArrodoneixCentims(tPYCalcul::AplicaPercentatge(parEscala.Percentatges[n], limit - anterior));
             anterior = limit;
             continue;
         }
         if (parBase >= anterior + centim)
-            total += ArrodoneixCentims(PercentatgePY(parBase - anterior, parEscala.Percentatges[n]));
+            total += ArrodoneixCentims(tPYCalcul::AplicaPercentatge(parEscala.Percentatges[n], parBase - anterior));
         break;
     }
     return total;

@@ -24,7 +24,7 @@ Money AplicaJornadaParcialVariacio(const tPYDataSet* parVariacio)
     const Money maternitat = tPYCalcul::LlegeixMoneda(parVariacio, "T_PORCJMAT");
     if (jornada > Money()) {
         if (TeCodiO(tFilaPYDataSet(*parVariacio)) && maternitat > Money())
-            return PercentatgePY(jornada, Money(100) - maternitat);
+            return tPYCalcul::AplicaPercentatge(Money(100) - maternitat, jornada);
         return jornada;
     }
     return maternitat > Money() ? Money(100) - maternitat : Money();
@@ -125,7 +125,7 @@ Money tPYCalcul::AplicaPercentatgePluriocupacio(const Money& parImport)
     const Money percentatge = LlegeixMoneda(dPYTRAx, "T_PLURITPC");
     if (LlegeixText(dPYTRAx, "T_PLURIEMP").trimmed().isEmpty() || percentatge.isZero())
         return parImport;
-    return PercentatgePY(parImport, percentatge);
+    return AplicaPercentatge(percentatge, parImport);
 }
 
 Money tPYCalcul::DonaValorLiniaCotitzacio(int parCodi)

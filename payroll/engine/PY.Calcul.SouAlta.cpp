@@ -128,7 +128,7 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
 
         Money import = ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n), quantitat));
         if (conceptespy::TextNumerat(dPYTRAx, "C_CLARE", n).contains(u'E'))
-            import = import + ArrodoneixCentims(PercentatgePY(import, DonaPercentatgeEspecial()));
+            import = import + ArrodoneixCentims(AplicaPercentatge(DonaPercentatgeEspecial(), import));
         total += import;
     }
 

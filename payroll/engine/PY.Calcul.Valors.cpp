@@ -105,11 +105,11 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         if (!conceptespy::TextNumerat(dPYTRAx, "C_DESCR", n).trimmed().isEmpty()
             && conceptespy::TextNumerat(dPYTRAx, "C_STATPE", n).trimmed().isEmpty()) {
             if (jornada > Money()) {
-                valor = PercentatgePY(valor, jornada);
+                valor = AplicaPercentatge(jornada, valor);
                 if (codiO && maternitat > Money())
-                    valor = PercentatgePY(valor, Money(100) - maternitat);
+                    valor = AplicaPercentatge(Money(100) - maternitat, valor);
             } else if (maternitat > Money()) {
-                valor = PercentatgePY(valor, Money(100) - maternitat);
+                valor = AplicaPercentatge(Money(100) - maternitat, valor);
             }
         }
 

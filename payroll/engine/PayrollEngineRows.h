@@ -2,8 +2,8 @@
 
 // Small tools of the units of unit values, quantities, settlement, net pay and seizure, beside
 // the concept readings they share with the boxes and totals (PY.Calcul.Conceptes.h): a cursor
-// given back when a routine ends, a field written in the caller's edit or one of its own, the
-// numbered dates of a row and a percentage of an amount.
+// given back when a routine ends, a field written in the caller's edit or one of its own, and the
+// numbered dates of a row.
 
 #include "PY.Calcul.Conceptes.h"
 #include "PY.Calcul.h"
@@ -54,10 +54,4 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const QString& parCamp, const QVa
 inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
     return tPYCalcul::LlegeixData(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
-}
-
-// parImport * parPercentatge / 100, each step to the ten-thousandth.
-inline Money PercentatgePY(const Money& parImport, const Money& parPercentatge)
-{
-    return conceptespy::Quocient(conceptespy::Producte(parImport, parPercentatge), Money(100));
 }
