@@ -61,6 +61,76 @@ struct tDiesPagaPagues {
     tPYCalcul::tDadesPerVariacio Percentatges{};
 };
 
+// The field of pay n of the payslip's pay group: "CO" its concept list, "DI" its days.
+QByteArray CampPagaPagues(const tPYCalcul& parMotor, const char* parTipus, int parPaga)
+{
+    return (QStringLiteral("C_PEG") + tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL) + QLatin1String(parTipus)
+            + QString::number(parPaga))
+        .toLatin1();
+}
+
+// The days of a pay for its concepts. The annual payslip of pays not prorated counts what the
+// worker earned: the agreement's days when the variation stands alone and earned them all,
+// the chained variations' days when he joined in an earlier year, else the days earned.
+tDiesPagaPagues DiesPagaPagues(tPYCalcul& parMotor, int parPaga)
+{
+    tDiesPagaPagues r;
+    const Money diesConveni(tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, CampPagaPagues(parMotor, "DI", parPaga).constData()));
+    if (!EsNominaAnualPagues(parMotor.dPYSAL) || SonPaguesProrratejades(parMotor.dPYTRAx)) {
+        r.Dies = diesConveni;
+        return r;
+    }
+    const bool continuada = parMotor.EsVariacio999Continuada();
+    const QDate alta = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA");
+    if (continuada && diesConveni <= parMotor.DiesAltaPaga(parPaga)) {
+        r.Dies = diesConveni;
+    } else if (alta.isValid() && alta.year() < ExerciciConceptes(parMotor) && !continuada) {
+        r.Dies = parMotor.DonaDiesPagaPerVariacio(parPaga, r.DiesVariacio, r.Percentatges);
+        const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJORN");
+        for (const Money& percentatge : r.Percentatges)
+            r.JornadaMixta = r.JornadaMixta || percentatge != jornada;
+    } else {
+        r.Dies = parMotor.DiesAltaPaga(parPaga);
+    }
+    return r;
+}
+
+// Days earned at another working percentage are paid at that percentage of the full-time
+// price (the whole full-time price for a full-time variation, percentage 0).
+Money ImportJornadaMixtaPagues(const Money& parPreu, const Money& parJornada, const tDiesPagaPagues& parDies)
+{
+    Money import = ArrodoneixCentims(Producte(parPreu, parDies.DiesVariacio[0]));
+    const Money preuComplet = parJornada.isZero() ? parPreu : Producte(Quocient(parPreu, parJornada), Money(100));
+    for (size_t k = 1; k < parDies.DiesVariacio.size(); ++k) {
+        if (parDies.DiesVariacio[k].isZero())
+            continue;
+        const Money percentatge = parDies.Percentatges[k];
+        const Money preu = percentatge.isZero() ? preuComplet : tPYCalcul::AplicaPercentatge(percentatge, preuComplet);
+        import += ArrodoneixCentims(Producte(preu, parDies.DiesVariacio[k]));
+    }
+    return import;
+}
+
+// Concept 1 of a pay that lists no concept: the level's amount per day, to the payslip's
+// working percentage and less a reduced-hours maternity.
+Money ImportNivellPagues(tPYCalcul& parMotor, int parPaga)
+{
+    const Money importNivell =
+        tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, CampNumeratPY("N_IMPPAG", parPaga).toLatin1().constData());
+    if (importNivell.isZero())
+        return Money();
+    Money import = Producte(importNivell, DiesPagaPagues(parMotor, parPaga).Dies);
+    const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN");
+    const Money reduccio = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT");
+    const bool redueixMaternitat =
+        reduccio > Money() && (jornada.isZero() || TeCodiO(tFilaPYDataSet(*parMotor.dPYTRAx)));
+    if (!jornada.isZero())
+        import = ArrodoneixCentims(tPYCalcul::AplicaPercentatge(jornada, import));
+    if (redueixMaternitat)
+        import = ArrodoneixCentims(tPYCalcul::AplicaPercentatge(Money(100) - reduccio, import));
+    return import;
+}
+
 // Prorated pays on the annual payslip: the year's pays shared among the worker's variations
 // of the exercise by their days, over the span from the first registration to the last day.
 Money ProrrataVariacionsAnyPagues(tPYCalcul& parMotor, const Money& parImport)
@@ -164,76 +234,23 @@ Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImp
 {
     if (parConcepte < 1 || parConcepte > cNumConceptes)
         return Money();
-    const QString grup = DonaClauGrupNominaActual();
     const Money preuNomina = MonedaNumerada(dPYSAL, "S_VUNIT", parConcepte);
     const Money entrada = parImports[size_t(parConcepte - 1)];
-    const Money jornadaActual = LlegeixMoneda(dPYTRAx, "T_PORCJORN");
-    const bool anualNoProrratejada = EsNominaAnualPagues(dPYSAL) && !SonPaguesProrratejades(dPYTRAx);
-
-    const auto diesPaga = [&](int parPaga) {
-        tDiesPagaPagues r;
-        const Money diesConveni(
-            LlegeixEnter(dPYTRAx, (QStringLiteral("C_PEG") + grup + QStringLiteral("DI") + QString::number(parPaga))
-                                      .toLatin1()
-                                      .constData()));
-        if (!anualNoProrratejada) {
-            r.Dies = diesConveni;
-            return r;
-        }
-        const bool continuada = EsVariacio999Continuada();
-        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-        if (continuada && diesConveni <= DiesAltaPaga(parPaga)) {
-            r.Dies = diesConveni;
-        } else if (alta.isValid() && alta.year() < ExerciciConceptes(*this) && !continuada) {
-            r.Dies = DonaDiesPagaPerVariacio(parPaga, r.DiesVariacio, r.Percentatges);
-            for (const Money& percentatge : r.Percentatges)
-                r.JornadaMixta = r.JornadaMixta || percentatge != jornadaActual;
-        } else {
-            r.Dies = DiesAltaPaga(parPaga);
-        }
-        return r;
-    };
-
     Money total;
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
-        const QString conceptes = LlegeixText(
-            dPYTRAx, (QStringLiteral("C_PEG") + grup + QStringLiteral("CO") + QString::number(paga)).toLatin1().constData());
+        const QString conceptes = LlegeixText(dPYTRAx, CampPagaPagues(*this, "CO", paga).constData());
         // The list is searched as text, so concept 1 is also found in "10".
         if (conceptes.contains(QString::number(parConcepte)) && !(entrada == cPreuDeNominaPagues && preuNomina.isZero())) {
-            const tDiesPagaPagues dies = diesPaga(paga);
-            if (entrada != cPreuDeNominaPagues) {
+            const tDiesPagaPagues dies = DiesPagaPagues(*this, paga);
+            if (entrada != cPreuDeNominaPagues)
                 total += ArrodoneixCentims(Producte(entrada, dies.Dies));
-            } else if (dies.JornadaMixta) {
-                // Days earned at another working percentage are paid at that percentage of
-                // the full-time price.
-                total += ArrodoneixCentims(Producte(preuNomina, dies.DiesVariacio[0]));
-                const Money preuComplet =
-                    jornadaActual.isZero() ? preuNomina : Producte(Quocient(preuNomina, jornadaActual), Money(100));
-                for (size_t k = 1; k < dies.DiesVariacio.size(); ++k) {
-                    if (dies.DiesVariacio[k].isZero())
-                        continue;
-                    const Money percentatge = dies.Percentatges[k];
-                    const Money preu = percentatge.isZero() ? preuComplet : AplicaPercentatge(percentatge, preuComplet);
-                    total += ArrodoneixCentims(Producte(preu, dies.DiesVariacio[k]));
-                }
-            } else {
+            else if (dies.JornadaMixta)
+                total += ImportJornadaMixtaPagues(preuNomina, LlegeixMoneda(dPYTRAx, "T_PORCJORN"), dies);
+            else
                 total += ArrodoneixCentims(Producte(preuNomina, dies.Dies));
-            }
         }
-        const Money importNivell = LlegeixMoneda(dPYTRAx, CampNumeratPY("N_IMPPAG", paga).toLatin1().constData());
-        if (parConcepte == 1 && conceptes.trimmed().isEmpty() && !importNivell.isZero()) {
-            Money import = Producte(importNivell, diesPaga(paga).Dies);
-            const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
-            const Money reduccioMaternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
-            if (!jornada.isZero()) {
-                import = ArrodoneixCentims(AplicaPercentatge(jornada, import));
-                if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && reduccioMaternitat > Money())
-                    import = ArrodoneixCentims(AplicaPercentatge(Money(100) - reduccioMaternitat, import));
-            } else if (reduccioMaternitat > Money()) {
-                import = ArrodoneixCentims(AplicaPercentatge(Money(100) - reduccioMaternitat, import));
-            }
-            total += import;
-        }
+        if (parConcepte == 1 && conceptes.trimmed().isEmpty())
+            total += ImportNivellPagues(*this, paga);
     }
     return total;
 }
