@@ -10,57 +10,33 @@
 #include "TX.ImportacioRetencions2017.h"
 #include "TypedEdit.h"
 
-#include <QAbstractButton>
-
 namespace ed2017 {
 
 QPointer<TTXMantenimentDeclaracio190MF> TXMantenimentDeclaracio190MF2017;
 
 TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF>(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio190MF>(aOwner, parNumFinestra, parOpcions)
 {
-    // The 2017 template took the insert button for the later return on every page.
-    QObject::disconnect(BotoINS, &QAbstractButton::clicked, this, nullptr);
-    QObject::connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick2017Reixa(); });
     LComple->setText(QStringLiteral("S"));
 }
 
 void TTXMantenimentDeclaracio190MF::MostraResultat()
 {
-    TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF>::MostraResultat();
+    TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio190MF>::MostraResultat();
     // A grid return's later declaration is the substitutive one.
     LComple->setText(QStringLiteral("S"));
 }
 
-void TTXMantenimentDeclaracio190MF::BotoINSClick2017Reixa()
+void TTXMantenimentDeclaracio190MF::BotoINSClickReixa()
 {
-    if (LletraActiva() < 0)
-        BotoINSClick2017();
-    else
-        BotoINSClick190();
+    BotoINSClick190();
 }
 
 void TTXMantenimentDeclaracio190MF::BotoSUPClick()
 {
-    if (!TeDretModificar())
-        return;
-    if (LletraActiva() >= 0) {
-        TTXMantenimentDeclaracioAbsReixa::BotoSUPClick();
-        return;
-    }
-    if (!Logica()->Carregada() || !TeComplementaria)
-        return;
-    if (MissatgeDlgNum(46442, mtWarning, mbOK | mbCancel, 0, 175, mbdOK) != mr::Ok)
-        return;
-    const int empresa = Logica()->EmpresaActual();
-    const tPeriode periode = Logica()->PeriodeActual();
-    QString error;
-    if (!EsborraDeclaracioComplementaria(*Logica(), empresa, periode, error)) {
-        MissatgeDlgText(error, mtError, mbOK, 0, 100, mbdOK);
-        return;
-    }
-    BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresa, periode, 0);
+    if (TeDretModificar())
+        TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio190MF>::BotoSUPClick();
 }
 
 bool TTXMantenimentDeclaracio190MF::PotEsborrarRegistreReixa(int parTipus)
@@ -100,12 +76,10 @@ void TTXMantenimentDeclaracio190MF::Boto2LinAClick(bool parCtrl)
 
 void TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
-    if (LletraActiva() < 0) {
-        TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF>::fPreparaSetPosicio(parModificacions);
+    TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio190MF>::fPreparaSetPosicio(parModificacions);
+    if (LletraActiva() < 0)
         return;
-    }
     // The payee pages keep the grid window's buttons; the key and subkey have no lookup.
-    ::TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(parModificacions);
     parModificacions[tBotoF3].pEnabled = false;
     parModificacions[tBotoF3].pF3BuscarATaula = 0;
     // A level that only reads changes no payee row.

@@ -6,23 +6,22 @@
 // and subkey have no lookup button; the import offers the edition's one payroll origin and, on the
 // payee page, takes the shown payee's 23-character key.
 
-#include "DeclarationWindow2017.h"
+#include "DeclarationGridWindow2017.h"
 #include "TX.Declaracio190.Finestra.h"
 
 #include <QPointer>
 
 namespace ed2017 {
 
-class TTXMantenimentDeclaracio190MF : public TTXMantenimentDeclaracioAbs<::TTXMantenimentDeclaracio190MF> {
+class TTXMantenimentDeclaracio190MF : public TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio190MF> {
     Q_OBJECT
 public:
     TTXMantenimentDeclaracio190MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
 
-    // On the summary page declaration 1 is inserted from declaration 0; on a payee page a new row
-    // of the shown payee.
-    void BotoINSClick2017Reixa();
+    // On a payee page a new row of the shown payee.
+    void BotoINSClickReixa() override;
     void MostraResultat() override;
-    // On a payee page the grid's deletion; on the summary page declaration 1 of the period.
+    // Nothing for a level that only reads; else the 2017 grid window's deletion.
     void BotoSUPClick() override;
     // Kind 1 (every payee row) refused with 26009 when TXPER has model 190 rows of the company,
     // kind 0 with 26010 when it has rows of the row's payee, key and subkey; on any declaration.
