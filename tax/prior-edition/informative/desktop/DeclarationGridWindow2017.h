@@ -29,6 +29,14 @@ public:
     // The model's own insertion of a row on a grid tab.
     virtual void BotoINSClickReixa() {}
 
+    // A grid return's later declaration is marked "S" whatever the form's caption texts give.
+    void MostraResultat() override
+    {
+        TTXMantenimentDeclaracioAbs<tFinestra>::MostraResultat();
+        this->LComple->setText(cMarcaComplementaria());
+    }
+    static QString cMarcaComplementaria() { return QStringLiteral("S"); }
+
     // The grid's row deletion on a grid tab; on the first page, declaration 1 of the period.
     void BotoSUPClick() override
     {
@@ -56,6 +64,8 @@ public:
 protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override
     {
+        // The buttons' captions follow the marker (25725 and 25727 for "S").
+        this->LComple->setText(cMarcaComplementaria());
         if (this->ReixaActiva()) {
             tFinestra::fPreparaSetPosicio(parModificacions);
             return;
