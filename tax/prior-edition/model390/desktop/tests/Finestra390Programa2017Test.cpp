@@ -6,12 +6,15 @@
 
 #include "Edicio2017Steps.h"
 
+#include "ChoiceFields.h"
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "FilingKinds.h"
 #include "M72.BD.h"
 #include "M72.Defs.DretsAcces.h"
+#include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "Money.h"
 #include "PassiveControls.h"
@@ -25,10 +28,11 @@
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 #include "UserLogin.h"
+#include "WinPaths.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -56,8 +60,8 @@ protected:
             Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE D_EMPRESA=:E").arg(QLatin1String(taula)),
                                DbParams({{"E", parNumero}}));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", parNumero}}));
-        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_303,E_390) "
-                                          "VALUES (:E,:N,'B20202020','S','S')"),
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_303,E_390,E_390_PER) "
+                                          "VALUES (:E,:N,'B20202020','S','S','A')"),
                            DbParams({{"E", parNumero}, {"N", QStringLiteral("ALMACENES DEL NORTE %1 SL").arg(parNumero)}}));
         Connexio().ExecSQL(QStringLiteral("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:E,'AN',0)"),
                            DbParams({{"E", parNumero}}));
@@ -214,23 +218,85 @@ TEST_F(Finestra390Programa2017Test, VerificarChecksTheStored390AgainstThe303sOfT
     MostraDiferencies390() = nullptr;
 }
 
-TEST_F(Finestra390Programa2017Test, ItsFileIsThe2017Design)
+// The import button of the window, the origin of the year's 303 returns chosen in its dialog:
+// the 7 % split reaches its boxes and the computation runs.
+TEST_F(Finestra390Programa2017Test, TheImportButtonAccumulatesThe303sOfTheYear)
+{
+    Empresa(206);
+    Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_028,D_029,D_028_7,D_029_7) VALUES "
+                       "(206,'1T',0,100,7,100,7)");
+    Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_030,D_031,D_030_18,D_031_18) VALUES "
+                       "(206,'3T',0,50,9,50,9)");
+    auto* finestra = Obre390(206);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+    QStringList origens;
+    bool mostrat = false;
+    ResponModal("TM72TRARF", [&](QWidget* parFinestra) {
+        mostrat = true;
+        auto* origen = parFinestra->findChild<tM72RadioGroup*>(QStringLiteral("Origen"));
+        if (origen) {
+            origens = origen->ItemsFitxer;
+            origen->PosaItemIndex(int(origen->ItemsFitxer.indexOf(QStringLiteral("ACUMULA303"))));
+        }
+        CapturaFinestra(parFinestra, QStringLiteral("390_2017_importar"));
+        static_cast<TM72TRARF*>(parFinestra)->BotoINT->click();
+    });
+    Caixes caixes({mr::Yes, mr::Ok, mr::Ok});
+    QTest::mouseClick(finestra->Boto2LinA, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mostrat);
+    EXPECT_TRUE(origens.contains(QStringLiteral("ACUMULA303"))) << origens.join(u' ').toStdString();
+    EXPECT_EQ(Casella(206, 192), M("100")) << caixes.Textos.join(u'\n').toStdString();
+    EXPECT_EQ(Casella(206, 193), M("7"));
+    EXPECT_EQ(Casella(206, 565), M("50"));
+    EXPECT_EQ(Casella(206, 49), M("7"));
+    EXPECT_EQ(Casella(206, 64), M("16"));
+    VesAPagina(finestra, QStringLiteral("Pág.  3a"));
+    EXPECT_EQ(finestra->Casella2017(QStringLiteral("D_192"))->TextSenseFormat().trimmed(), "100,00");
+    CapturaFinestra(principal, QStringLiteral("390_2017_importada"));
+    finestra->close();
+    QCoreApplication::processEvents();
+}
+
+// The batch file of the first and the later return from the filing class the 2017 start-up
+// installs, with the reports window's options ("N" first returns, "C" later ones).
+TEST_F(Finestra390Programa2017Test, ItsFilesAreThe2017Design)
 {
     Empresa(204);
-    Connexio().ExecSQL("UPDATE TX390 SET D_065=-1234.56,D_192=1,D_596=2 WHERE D_EMPRESA=204");
-    const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXT390"));
-    ASSERT_NE(escriptor, nullptr);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(escriptor->GravaTelematic(QStringLiteral("AN"), false, 0, false, 204, buffer, nullptr));
-    const QByteArray fitxer = buffer.data();
-    const qsizetype pagina3 = fitxer.indexOf("<T39003000> ");
-    const qsizetype pagina4 = fitxer.indexOf("<T39004000> ");
-    ASSERT_GE(pagina3, 0);
-    EXPECT_EQ(pagina4 - pagina3, 1534);
-    EXPECT_EQ(fitxer.indexOf("<T39005000>") - pagina4, 1432);
-    EXPECT_EQ(fitxer.mid(pagina3 + 46, 17), "00000000000000100");
-    EXPECT_EQ(fitxer.mid(pagina4 + 1253, 17), "N0000000000123456");
+    Connexio().ExecSQL("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (204,'AN',1)");
+    Connexio().ExecSQL("UPDATE TX390 SET D_FECHA=:F,D_065=-1234.56,D_192=1 WHERE D_EMPRESA=204",
+                       DbParams({{"F", QDate(2018, 1, 30)}}));
+    Connexio().ExecSQL("UPDATE TX390 SET D_192=2,D_REF_COMP='3900000000001' WHERE D_EMPRESA=204 AND D_NUM_DEC=1");
+    const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL390"));
+    ASSERT_TRUE(lots);
+    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\390.TXT"));
+    for (const char* declaracions : {"N", "C"}) {
+        QFile::remove(fitxer);
+        tM72Opcions opcions = DbParams({{"Declaraciones", declaracions},
+                                        {"FormaPago", "C"},
+                                        {"FormatoGrabacion", "M"},
+                                        {"Periodo", "AN"},
+                                        {"NumeroEmpresa", "204"},
+                                        {"NombreArchivoDestino", "390.TXT"},
+                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
+        tM72DestiLlista desti = tM72DestiLlistaImpressora;
+        Caixes caixes({mr::Yes, mr::Ok, mr::Ok, mr::Ok});
+        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
+        QFile escrit(fitxer);
+        ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << declaracions << ": " << caixes.Textos.join(u'\n').toStdString();
+        const QByteArray linia = escrit.readAll();
+        const bool complementaria = QByteArray(declaracions) == "C";
+        const qsizetype pagina1 = linia.indexOf("<T39001000>  ");
+        const qsizetype pagina3 = linia.indexOf("<T39003000> ");
+        const qsizetype pagina4 = linia.indexOf("<T39004000> ");
+        ASSERT_GE(pagina1, 0) << declaracions;
+        EXPECT_EQ(linia.mid(pagina1 + 133, 15), complementaria ? "103900000000001" : "00             ") << declaracions;
+        EXPECT_EQ(pagina4 - pagina3, 1534);
+        EXPECT_EQ(linia.indexOf("<T39005000>") - pagina4, 1432);
+        EXPECT_EQ(linia.mid(pagina3 + 46, 17), complementaria ? "00000000000000200" : "00000000000000100");
+        EXPECT_EQ(linia.mid(pagina4 + 1253, 17), "N0000000000123456");
+    }
 }
 
 TEST_F(Finestra390Programa2017Test, AReadLevelUserMayNeitherEditNorImport)
