@@ -40,8 +40,8 @@ Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
     // The increase of a concept in kind whose withholding is passed on reaches accrued pay and
     // the bases, never the in-kind columns.
     if ((columnaBase || perMerit) && claRe.contains(u'E'))
-        import = ArrodoneixCentims(
-            Producte(import, Money(1) + Quocient(parMotor.DonaPercentatgeEspecial(), Money(100))));
+        import =
+            ArrodoneixCentims(Producte(import, Money(1) + Quocient(parMotor.DonaPercentatgeEspecial(), Money(100))));
     if (columnaBase && SenseCotitzacioCasella(parMotor))
         import = Money();
     return import;
@@ -111,12 +111,13 @@ Money CasellaMaternitat(tPYCalcul& parMotor, const QString& parColumna)
         return Money();
     tPYDataSet* nomina = parMotor.dPYSAL;
     const bool perCC = parColumna == QLatin1String("C");
-    const Money base = parMotor.LimitaBaseDiaria(perCC ? QStringLiteral("CC") : QStringLiteral("AT"),
-                                                 !EsNul(nomina, perCC ? "S_BR_MATCC" : "S_BR_MATAT"),
-                                                 tPYCalcul::LlegeixMoneda(nomina, perCC ? "S_P_MAT_CC" : "S_P_MAT_AT"));
-    const int dies = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT") > Money()
-                         ? tPYCalcul::LlegeixEnter(nomina, "S_DIASALTA") - DiesCodisMes(parMotor, QStringLiteral("HR"))
-                         : tPYCalcul::LlegeixEnter(nomina, "S_P_MAT_DI");
+    const Money base = parMotor.LimitaBaseDiaria(
+        perCC ? QStringLiteral("CC") : QStringLiteral("AT"), !EsNul(nomina, perCC ? "S_BR_MATCC" : "S_BR_MATAT"),
+        tPYCalcul::LlegeixMoneda(nomina, perCC ? "S_P_MAT_CC" : "S_P_MAT_AT"));
+    const int dies =
+        tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT") > Money()
+            ? tPYCalcul::LlegeixEnter(nomina, "S_DIASALTA") - DiesCodisMes(parMotor, QStringLiteral("HR"))
+            : tPYCalcul::LlegeixEnter(nomina, "S_P_MAT_DI");
     return Producte(base, Money(dies));
 }
 

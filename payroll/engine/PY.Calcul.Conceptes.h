@@ -38,7 +38,8 @@ inline Money Quocient(const Money& parDividend, const Money& parDivisor)
 // S_CANTn × S_VUNITn of the payslip, to cents.
 inline Money ImportConcepte(const tPYDataSet* parNomina, int parN)
 {
-    return ArrodoneixCentims(Producte(MonedaNumerada(parNomina, "S_CANT", parN), MonedaNumerada(parNomina, "S_VUNIT", parN)));
+    return ArrodoneixCentims(
+        Producte(MonedaNumerada(parNomina, "S_CANT", parN), MonedaNumerada(parNomina, "S_VUNIT", parN)));
 }
 
 inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)

@@ -204,7 +204,8 @@ Money tPYCalcul::CalculaExcesConceptesX(int parConcepte)
         dies = Money(DiesRegistreMesLimits(*this));
     const Money referencia = PosicionaPYBAS(cGrupConceptesXLimits) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money();
     // A fifth of the reference amount per day is exempt.
-    Money exempt = ArrodoneixCentims(AplicaPercentatge(Money(20), Producte(Quocient(referencia, cTrentaLimits), dies)));
+    Money exempt =
+        ArrodoneixCentims(AplicaPercentatge(Money(20), Producte(Quocient(referencia, cTrentaLimits), dies)));
     if (suma < exempt)
         return Money();
     for (const auto& [n, import] : conceptesX) {
@@ -237,8 +238,9 @@ Money tPYCalcul::LimitaBaseDiaria(const QString& parTipus, bool parBaseFixada, c
         minima = ArrodoneixCentims(Quocient(minima, Money(23)));
         maxima = PosicionaPYBAS(grupNomina) ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGRJR")) : Money();
     } else if (EsCotitzacioB()) {
-        maxima = PosicionaPYBAS(grup) ? Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR")), cTrentaLimits)
-                                      : Money();
+        maxima = PosicionaPYBAS(grup)
+                     ? Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR")), cTrentaLimits)
+                     : Money();
         minima = Quocient(minima, cTrentaLimits);
     } else {
         maxima = PosicionaPYBAS(grup) ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA")) : Money();

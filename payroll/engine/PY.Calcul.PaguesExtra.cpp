@@ -75,7 +75,8 @@ QByteArray CampPagaPagues(const tPYCalcul& parMotor, const char* parTipus, int p
 tDiesPagaPagues DiesPagaPagues(tPYCalcul& parMotor, int parPaga)
 {
     tDiesPagaPagues r;
-    const Money diesConveni(tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, CampPagaPagues(parMotor, "DI", parPaga).constData()));
+    const Money diesConveni(
+        tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, CampPagaPagues(parMotor, "DI", parPaga).constData()));
     if (!EsNominaAnualPagues(parMotor.dPYSAL) || SonPaguesProrratejades(parMotor.dPYTRAx)) {
         r.Dies = diesConveni;
         return r;
@@ -105,7 +106,8 @@ Money ImportJornadaMixtaPagues(const Money& parPreu, const Money& parJornada, co
         if (parDies.DiesVariacio[k].isZero())
             continue;
         const Money percentatge = parDies.Percentatges[k];
-        const Money preu = percentatge.isZero() ? preuComplet : tPYCalcul::AplicaPercentatge(percentatge, preuComplet);
+        const Money preu =
+            percentatge.isZero() ? preuComplet : tPYCalcul::AplicaPercentatge(percentatge, preuComplet);
         import += ArrodoneixCentims(Producte(preu, parDies.DiesVariacio[k]));
     }
     return import;
@@ -240,7 +242,8 @@ Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImp
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
         const QString conceptes = LlegeixText(dPYTRAx, CampPagaPagues(*this, "CO", paga).constData());
         // The list is searched as text, so concept 1 is also found in "10".
-        if (conceptes.contains(QString::number(parConcepte)) && !(entrada == cPreuDeNominaPagues && preuNomina.isZero())) {
+        if (conceptes.contains(QString::number(parConcepte))
+            && !(entrada == cPreuDeNominaPagues && preuNomina.isZero())) {
             const tDiesPagaPagues dies = DiesPagaPagues(*this, paga);
             if (entrada != cPreuDeNominaPagues)
                 total += ArrodoneixCentims(Producte(entrada, dies.Dies));

@@ -14,8 +14,8 @@ namespace {
 
 const char* const cFilesMeritTotals[] = {"FINVAC", "FINPAG", "ENFASS", "ENFSS", "ENFEMP",
                                          "ACCASS", "ACCSS",  "ACCEMP", "SINRET"};
-const char* const cFilesDinerariTotals[] = {"FINVAC", "FINPAG", "ENFASS", "ENFSS", "ENFEMP",
-                                            "ACCASS", "ACCSS",  "ACCEMP"};
+const char* const cFilesDinerariTotals[] = {"FINVAC", "FINPAG", "ENFASS", "ENFSS",
+                                            "ENFEMP", "ACCASS", "ACCSS",  "ACCEMP"};
 const char* const cFilesBasesTotals[] = {"FINPAG", "ENFASS", "ENFSS", "ENFEMP", "ACCASS",
                                          "ACCSS",  "ACCEMP", "MATER", "SINRET"};
 const char* const cFilesITTotals[] = {"ENFASS", "ENFSS", "ACCASS", "ACCSS", "MATER"};
@@ -177,7 +177,10 @@ void tPYCalcul::SumaBaseHoresExtraN()
                DonaGrupCotitzacioNomina() != 0 ? SumaConceptesTotals(*this, QStringLiteral("N")) : Money());
 }
 
-void tPYCalcul::SumaBaseIT() { PosaMoneda(dPYSAL, "S_BASE_IT", SumaFilesTotals(*this, cFilesITTotals, QStringLiteral("C"))); }
+void tPYCalcul::SumaBaseIT()
+{
+    PosaMoneda(dPYSAL, "S_BASE_IT", SumaFilesTotals(*this, cFilesITTotals, QStringLiteral("C")));
+}
 
 void tPYCalcul::CalculaBaseExempta()
 {

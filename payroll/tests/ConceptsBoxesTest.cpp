@@ -29,17 +29,30 @@ void ComprovaCaselles(tConceptsTest&, std::initializer_list<tCasCasella> parCaso
 TEST_P(ConceptsBoxes, ConceptRowsByTheirKeys)
 {
     PreparaNomina(tpMes3, {{QStringLiteral("T_COMENTAR"), QStringLiteral("V=15")}});
-    Concepte(5, "C", "D", "2", "12.345");    // 24.69
-    Concepte(6, "CA", "E", "1", "100.00");   // 100.00, 115.00 with 15 %
-    Concepte(7, "F", "D", "3", "20.00");     // 60.00 of overtime
-    Concepte(8, "", "T", "1", "40.00");      // in kind, no withholding passed on
+    Concepte(5, "C", "D", "2", "12.345");   // 24.69
+    Concepte(6, "CA", "E", "1", "100.00");  // 100.00, 115.00 with 15 %
+    Concepte(7, "F", "D", "3", "20.00");    // 60.00 of overtime
+    Concepte(8, "", "T", "1", "40.00");     // in kind, no withholding passed on
     const auto casella = [&](const char* f, const char* c) { return Casella(f, c); };
     ComprovaCaselles(*this,
-                     {{"C5", "D", "24.69"}, {"C5", "C", "24.69"}, {"C5", "DEV", "24.69"}, {"C5", "A", "0"},
-                      {"C5", "E", "0"},     {"C6", "DEV", "115"},  {"C6", "C", "115"},     {"C6", "A", "115"},
-                      {"C6", "E", "100"},   {"C6", "D", "0"},      {"C7", "F", "60"},      {"C7", "N", "0"},
-                      {"C7", "DEV", "60"},  {"C8", "T", "40"},     {"C8", "DEV", "40"},    {"C8", "C", "0"},
-                      {"C19", "DEV", "0"},  {"XX", "DEV", "0"}},
+                     {{"C5", "D", "24.69"},
+                      {"C5", "C", "24.69"},
+                      {"C5", "DEV", "24.69"},
+                      {"C5", "A", "0"},
+                      {"C5", "E", "0"},
+                      {"C6", "DEV", "115"},
+                      {"C6", "C", "115"},
+                      {"C6", "A", "115"},
+                      {"C6", "E", "100"},
+                      {"C6", "D", "0"},
+                      {"C7", "F", "60"},
+                      {"C7", "N", "0"},
+                      {"C7", "DEV", "60"},
+                      {"C8", "T", "40"},
+                      {"C8", "DEV", "40"},
+                      {"C8", "C", "0"},
+                      {"C19", "DEV", "0"},
+                      {"XX", "DEV", "0"}},
                      casella);
 }
 
@@ -56,8 +69,13 @@ TEST_P(ConceptsBoxes, TrainingContractsContributeNothingForConcepts)
         Canvia(motor->dPYSAL, "S_P_ENF_IM", Import("300"));
         Canvia(motor->dPYSAL, "S_P_ENF_CC", Import("30"));
         ComprovaCaselles(*this,
-                         {{"C5", "C", "0"}, {"C5", "A", "0"}, {"C5", "DEV", "24.69"}, {"C5", "D", "24.69"},
-                          {"ENFSS", "D", "300"}, {"ENFSS", "DEV", "300"}, {"ENFSS", "C", "0"}},
+                         {{"C5", "C", "0"},
+                          {"C5", "A", "0"},
+                          {"C5", "DEV", "24.69"},
+                          {"C5", "D", "24.69"},
+                          {"ENFSS", "D", "300"},
+                          {"ENFSS", "DEV", "300"},
+                          {"ENFSS", "C", "0"}},
                          [&](const char* f, const char* c) { return Casella(f, c); });
         Empresa().Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL"));
         Empresa().Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA"));
@@ -67,11 +85,18 @@ TEST_P(ConceptsBoxes, TrainingContractsContributeNothingForConcepts)
 // Settlements: holidays reach the bases unless the company says "N"; never an artist's.
 TEST_P(ConceptsBoxes, SettlementsAndTheArtistsBases)
 {
-    PreparaNomina(tpMes3, {}, {{QStringLiteral("S_FINVA_IM"), Import("250")}, {QStringLiteral("S_FINPE_IM"), Import("80")}});
+    PreparaNomina(tpMes3, {},
+                  {{QStringLiteral("S_FINVA_IM"), Import("250")}, {QStringLiteral("S_FINPE_IM"), Import("80")}});
     const auto casella = [&](const char* f, const char* c) { return Casella(f, c); };
     ComprovaCaselles(*this,
-                     {{"FINVAC", "D", "250"}, {"FINVAC", "DEV", "250"}, {"FINVAC", "C", "250"}, {"FINVAC", "A", "250"},
-                      {"FINVAC", "E", "0"}, {"FINPAG", "DEV", "80"}, {"FINPAG", "D", "80"}, {"FINPAG", "C", "0"}},
+                     {{"FINVAC", "D", "250"},
+                      {"FINVAC", "DEV", "250"},
+                      {"FINVAC", "C", "250"},
+                      {"FINVAC", "A", "250"},
+                      {"FINVAC", "E", "0"},
+                      {"FINPAG", "DEV", "80"},
+                      {"FINPAG", "D", "80"},
+                      {"FINPAG", "C", "0"}},
                      casella);
     Canvia(motor->cPYEMP, "E_CALC_FIN", QStringLiteral("N"));
     ComprovaCaselles(*this, {{"FINVAC", "C", "0"}, {"FINVAC", "DEV", "250"}}, casella);
@@ -93,8 +118,13 @@ TEST_P(ConceptsBoxes, SicknessDailyBasesClampedUnlessFixed)
     Canvia(motor->dPYSAL, "S_P_ENFEIM", Import("45"));
     const auto casella = [&](const char* f, const char* c) { return Casella(f, c); };
     ComprovaCaselles(*this,
-                     {{"ENFSS", "DEV", "300"}, {"ENFSS", "D", "300"}, {"ENFSS", "C", "399.70"},
-                      {"ENFSS", "A", "1267.90"}, {"ENFSS", "E", "0"}, {"ENFEMP", "DEV", "45"}, {"ENFEMP", "C", "0"},
+                     {{"ENFSS", "DEV", "300"},
+                      {"ENFSS", "D", "300"},
+                      {"ENFSS", "C", "399.70"},
+                      {"ENFSS", "A", "1267.90"},
+                      {"ENFSS", "E", "0"},
+                      {"ENFEMP", "DEV", "45"},
+                      {"ENFEMP", "C", "0"},
                       {"ENFASS", "C", "0"}},
                      casella);
     Canvia(motor->dPYSAL, "S_BR_ENFCC", Import("900"));
@@ -148,14 +178,15 @@ TEST_P(ConceptsBoxes, MaternityDays)
     Canvia(motor->dPYSAL, "S_P_MAT_CC", Import("30"));
     Canvia(motor->dPYSAL, "S_P_MAT_AT", Import("45"));
     const auto casella = [&](const char* f, const char* c) { return Casella(f, c); };
-    ComprovaCaselles(*this, {{"MATER", "C", "199.85"}, {"MATER", "A", "225"}, {"MATER", "DEV", "0"}, {"MATER", "D", "0"}},
+    ComprovaCaselles(*this,
+                     {{"MATER", "C", "199.85"}, {"MATER", "A", "225"}, {"MATER", "DEV", "0"}, {"MATER", "D", "0"}},
                      casella);
     Canvia(motor->dPYTRAx, "T_PORCJMAT", Import("50"));
     ComprovaCaselles(*this, {{"MATER", "C", "840"}, {"MATER", "A", "1260"}}, casella);
 }
 
-// Extra-salary concepts ("X" beside their contribution keys) contribute what passes a fifth of group 13's minimum a day:
-// 300.00 / 30 × 30 days × 20 % = 60.00, used up by the concepts in their order.
+// Extra-salary concepts ("X" beside their contribution keys) contribute what passes a fifth of group 13's minimum a
+// day: 300.00 / 30 × 30 days × 20 % = 60.00, used up by the concepts in their order.
 TEST_P(ConceptsBoxes, ExemptExtraSalaryConceptsAgainstTheirAllowance)
 {
     PreparaNomina(tpMes3);

@@ -67,7 +67,8 @@ TEST_P(ConceptsExtraPays, FixedProration)
 {
     Pagues("1", "1");
     PreparaNomina(tpMes3, {{QStringLiteral("T_CALC_PEX"), QStringLiteral("P")}},
-                  {{QStringLiteral("S_CANT1"), Import("30")}, {QStringLiteral("S_VUNIT1"), Import("40")},
+                  {{QStringLiteral("S_CANT1"), Import("30")},
+                   {QStringLiteral("S_VUNIT1"), Import("40")},
                    {QStringLiteral("S_PROR_PEX"), Import("99")}});
     Canvia(motor->dPYSAL, "S_PRORPEFI", Import("0"));
     motor->CalculaProrrataPaguesExtra();
@@ -87,7 +88,7 @@ TEST_P(ConceptsExtraPays, PriceEntriesAndConceptLists)
     EXPECT_EQ(motor->CalculaConceptePagaExtra(1, preus), M("2400"));
     EXPECT_EQ(motor->CalculaConceptePagaExtra(2, preus), Money());
     preus[1] = M("25");
-    EXPECT_EQ(motor->CalculaConceptePagaExtra(2, preus), M("750"));   // pay 1 only
+    EXPECT_EQ(motor->CalculaConceptePagaExtra(2, preus), M("750"));  // pay 1 only
     EXPECT_EQ(motor->CalculaConceptePagaExtra(3, preus), Money());
     EXPECT_EQ(motor->SumaPaguesExtra(preus), M("3150"));
 }
@@ -118,7 +119,8 @@ TEST_P(ConceptsExtraPays, AnnualPayslipOfAPartTimerAfterAChainedFullTimeVariatio
     Pagues("1", "", {{QStringLiteral("C_PEPCOMP1"), 1}});
     Treballador(10, 1, QDate(2016, 1, 1),
                 {{QStringLiteral("T_F_BAJA"), QDate(2017, 6, 30)}, {QStringLiteral("T_CAUSABAJ"), 1}});
-    PreparaNomina(tpAny, {{QStringLiteral("T_F_ALTA"), QDate(2017, 7, 1)}, {QStringLiteral("T_PORCJORN"), Import("50")}},
+    PreparaNomina(tpAny,
+                  {{QStringLiteral("T_F_ALTA"), QDate(2017, 7, 1)}, {QStringLiteral("T_PORCJORN"), Import("50")}},
                   {{QStringLiteral("S_VUNIT1"), Import("20")}});
     EXPECT_FALSE(motor->EsVariacio999Continuada());
     tPYCalcul::tDadesPerVariacio dies{};
@@ -139,10 +141,12 @@ TEST_P(ConceptsExtraPays, AnnualProrationSharedByTheYearsVariations)
 {
     Pagues("1", "1");
     Treballador(10, 1, QDate(2018, 1, 1),
-                {{QStringLiteral("T_F_BAJA"), QDate(2018, 4, 30)}, {QStringLiteral("T_CAUSABAJ"), 1},
+                {{QStringLiteral("T_F_BAJA"), QDate(2018, 4, 30)},
+                 {QStringLiteral("T_CAUSABAJ"), 1},
                  {QStringLiteral("T_CALC_PEX"), QStringLiteral("P")}});
-    PreparaNomina(tpAny, {{QStringLiteral("T_F_ALTA"), QDate(2018, 5, 1)}, {QStringLiteral("T_CALC_PEX"), QStringLiteral("P")}},
-                  {{QStringLiteral("S_VUNIT1"), Import("40")}, {QStringLiteral("S_CANT1"), Import("360")}});
+    PreparaNomina(
+        tpAny, {{QStringLiteral("T_F_ALTA"), QDate(2018, 5, 1)}, {QStringLiteral("T_CALC_PEX"), QStringLiteral("P")}},
+        {{QStringLiteral("S_VUNIT1"), Import("40")}, {QStringLiteral("S_CANT1"), Import("360")}});
     EXPECT_EQ(motor->DiesVariacioDinsAny(motor->dPYTRAx), 245);
     motor->CalculaProrrataPaguesExtra();
     EXPECT_EQ(Prorrata(), M("1610.96"));

@@ -81,7 +81,10 @@ protected:
         Canvia(motor->dPYSAL, ("S_VUNIT" + n).constData(), Import(parPreu));
     }
 
-    static QVariant Import(const char* parText) { return Money::fromString(QString::fromLatin1(parText)).toVariant(); }
+    static QVariant Import(const char* parText)
+    {
+        return Money::fromString(QString::fromLatin1(parText)).toVariant();
+    }
     static Money M(const char* parText) { return Money::fromString(QString::fromLatin1(parText)); }
 
     Money Casella(const char* parFila, const char* parColumna)

@@ -11,12 +11,12 @@ TEST(ConceptsArtistBrackets, TableByYear)
         int Any;
         int Tram;
         const char* Import;
-    } casos[] = {{2007, 0, "348"},  {2008, 2, "1047"}, {2013, 1, "698"},    {2016, 0, "413"},
-                 {2017, 2, "1277.10"}, {2018, 2, "1277.10"}, {2018, 1, "764"}, {2099, 0, "425"},
-                 {2018, 3, "0"}};
+    } casos[] = {{2007, 0, "348"},     {2008, 2, "1047"}, {2013, 1, "698"}, {2016, 0, "413"}, {2017, 2, "1277.10"},
+                 {2018, 2, "1277.10"}, {2018, 1, "764"},  {2099, 0, "425"}, {2018, 3, "0"}};
     for (const auto& cas : casos) {
         SCOPED_TRACE(std::to_string(cas.Any) + " bracket " + std::to_string(cas.Tram));
-        EXPECT_EQ(tPYCalcul::DonaTramBaseArtista(cas.Any, cas.Tram), Money::fromString(QString::fromLatin1(cas.Import)));
+        EXPECT_EQ(tPYCalcul::DonaTramBaseArtista(cas.Any, cas.Tram),
+                  Money::fromString(QString::fromLatin1(cas.Import)));
     }
     EXPECT_EQ(tPYCalcul::AplicaPercentatge(Money::fromString(u"15.25"), Money::fromString(u"1000.33")),
               Money::fromString(u"152.5503"));
@@ -40,7 +40,7 @@ TEST_P(ConceptsLimits, ArtistsBase)
     motor->PosicionaPYBAS(1);
     Canvia(motor->cPYBAS, "B_ARTDIA", Import("250"));
     EXPECT_EQ(motor->CalculaBaseArtista(false), M("2000"));  // the average itself
-    Canvia(motor->dPYSAL, "S_VUNIT2", Import("400.00"));  // 400.00 a day: still bracket 1
+    Canvia(motor->dPYSAL, "S_VUNIT2", Import("400.00"));     // 400.00 a day: still bracket 1
     EXPECT_EQ(motor->CalculaBaseArtista(false), M("2500"));
     // Above the group's maximum (3,803.70) the maximum.
     motor->PosicionaPYBAS(1);
@@ -59,6 +59,13 @@ TEST_P(ConceptsLimits, ArtistsBase)
 // group 12's; fixed bases, part time and arrears are left alone.
 TEST_P(ConceptsLimits, DailyClampOfALeavesBase)
 {
+    const tValorsFilaPY treballadorDiari{{QStringLiteral("T_GRUPO"), 8}};
+    const tValorsFilaPY nominaDiaria{{QStringLiteral("S_GRUPO"), 8}};
+    const tValorsFilaPY mitjaJornada{{QStringLiteral("S_PORCJORN"), Import("50")}};
+    const tValorsFilaPY formacio{{QStringLiteral("T_CO_COTIZ"), QStringLiteral("F")}};
+    const tValorsFilaPY clauFormacio{{QStringLiteral("S_CLV_CONT"), QStringLiteral("421")}};
+    const tValorsFilaPY agrariJR{{QStringLiteral("T_CO_COTIZ"), QStringLiteral("A")}};
+    const tValorsFilaPY agrariB{{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}};
     const struct {
         const char* Nom;
         tValorsFilaPY Treballador;
@@ -75,24 +82,17 @@ TEST_P(ConceptsLimits, DailyClampOfALeavesBase)
         {"fixed below min", {}, {}, tpMes3, "CC", true, "30", "30"},
         {"AT min", {}, {}, tpMes3, "AT", false, "20", "28.62"},
         {"AT max", {}, {}, tpMes3, "AT", false, "200", "126.79"},
-        {"daily min", {{QStringLiteral("T_GRUPO"), 8}}, {{QStringLiteral("S_GRUPO"), 8}}, tpMes3, "CC", false, "30",
-         "39.97"},
-        {"daily max", {{QStringLiteral("T_GRUPO"), 8}}, {{QStringLiteral("S_GRUPO"), 8}}, tpMes3, "CC", false, "130",
-         "125.04"},
-        {"daily AT", {{QStringLiteral("T_GRUPO"), 8}}, {{QStringLiteral("S_GRUPO"), 8}}, tpMes3, "AT", false, "20",
-         "28.62"},
-        {"part time", {}, {{QStringLiteral("S_PORCJORN"), Import("50")}}, tpMes3, "CC", false, "30", "30"},
+        {"daily min", treballadorDiari, nominaDiaria, tpMes3, "CC", false, "30", "39.97"},
+        {"daily max", treballadorDiari, nominaDiaria, tpMes3, "CC", false, "130", "125.04"},
+        {"daily AT", treballadorDiari, nominaDiaria, tpMes3, "AT", false, "20", "28.62"},
+        {"part time", {}, mitjaJornada, tpMes3, "CC", false, "30", "30"},
         {"arrears", {}, {}, tpAtrassos, "CC", false, "30", "30"},
-        {"training", {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("F")}}, {{QStringLiteral("S_CLV_CONT"), QStringLiteral("421")}},
-         tpMes3, "CC", false, "30", "30"},
+        {"training", formacio, clauFormacio, tpMes3, "CC", false, "30", "30"},
         // Agrarian of real days: group 12's minimum over 23 days, the group's real-days maximum.
-        {"agrarian JR min", {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("A")}}, {}, tpMes3, "CC", false, "10",
-         "37.33"},
-        {"agrarian JR max", {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("A")}}, {}, tpMes3, "CC", false, "150",
-         "100"},
-        {"agrarian B max", {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}}, {}, tpMes3, "CC", false, "90", "80"},
-        {"agrarian B min", {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}}, {}, tpMes3, "CC", false, "10",
-         "39.97"},
+        {"agrarian JR min", agrariJR, {}, tpMes3, "CC", false, "10", "37.33"},
+        {"agrarian JR max", agrariJR, {}, tpMes3, "CC", false, "150", "100"},
+        {"agrarian B max", agrariB, {}, tpMes3, "CC", false, "90", "80"},
+        {"agrarian B min", agrariB, {}, tpMes3, "CC", false, "10", "39.97"},
     };
     for (const auto& cas : casos) {
         SCOPED_TRACE(cas.Nom);
@@ -180,9 +180,9 @@ TEST_P(ConceptsLimits, BaseOfTheRegisteredDays)
         int DiesAlta;
         const char* Base;
         const char* Resultat;
-    } casos[] = {{tpMes3, 15, "1200", "600"},       {tpMes3, 31, "1200.005", "1200.01"},
-                 {tpMes2, 28, "1200", "1200"},      {tpExtra1, 0, "1200.005", "1200.01"},
-                 {tpAny, 360, "1200", "14400"},     {tpMes3, 30, "1000", "1000"}};
+    } casos[] = {{tpMes3, 15, "1200", "600"},   {tpMes3, 31, "1200.005", "1200.01"},
+                 {tpMes2, 28, "1200", "1200"},  {tpExtra1, 0, "1200.005", "1200.01"},
+                 {tpAny, 360, "1200", "14400"}, {tpMes3, 30, "1000", "1000"}};
     for (const auto& cas : casos) {
         SCOPED_TRACE(TexteCodiPeriodeSou(cas.Periode).toStdString() + " " + std::to_string(cas.DiesAlta));
         Empresa().Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL"));

@@ -184,7 +184,8 @@ TEST_P(ConceptsTotals, ExemptIncome)
 // proration, of the previous one the stored total.
 TEST_P(ConceptsTotals, AccruedColumnOfArrears)
 {
-    PreparaNomina(tpAtrassos, {}, {{QStringLiteral("S_S_DEVENG"), Import("777")}, {QStringLiteral("S_PROR_PEX"), Import("20")}});
+    PreparaNomina(tpAtrassos, {},
+                  {{QStringLiteral("S_S_DEVENG"), Import("777")}, {QStringLiteral("S_PROR_PEX"), Import("20")}});
     Concepte(3, "C", "D", "2", "50.00");
     Canvia(motor->dPYSAL, "S_EJER_ATR", 2017);
     EXPECT_EQ(motor->SumaColumnaMeritacions(), M("777"));
