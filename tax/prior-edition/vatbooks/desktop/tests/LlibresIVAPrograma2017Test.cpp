@@ -14,6 +14,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.FinestresDef.Llista.h"
+#include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
@@ -28,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -265,6 +267,63 @@ TEST_F(LlibresIVAPrograma2017Test, TheFilingClassesWriteThe2017Files)
     const QByteArray linia202 = Lot(QStringLiteral("202"), QStringLiteral("1P"), 6304, "N");
     EXPECT_EQ(linia202.mid(328 + 512, 188), QByteArray(176, ' ') + "</T20201000>");
     EXPECT_EQ(DonaClasseTelematic(QStringLiteral("tTXTE347"))->DonaIdentificadorFormulari(QString()), "d347_2017");
+}
+
+// The files from the filing rows of the model's group, as an adviser reaches them: the 347
+// window emptied, F4, the row of the single-company file with the company and the later or first
+// returns chosen, FIN.
+class FilaTelematic2017Test : public PassesAssessor2017 {
+protected:
+    void TearDown() override
+    {
+        if (TM72LLISTF* llistats = FinestraLlistats())
+            delete llistats;
+        PassesAssessor::TearDown();
+    }
+};
+
+TEST_F(FilaTelematic2017Test, Model347FiledFromItsGroupsRowMarksTheLaterReturnS)
+{
+    constexpr int cEmpresa = 6306;
+    for (const char* taula : {"TX347", "TX347A"})
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE %2=:E")
+                               .arg(QLatin1String(taula), QByteArray(taula) == "TX347" ? "D_EMPRESA" : "R_EMPRESA"),
+                           DbParams({{"E", cEmpresa}}));
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", cEmpresa}}));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_TELEFONO,E_347,E_347_PER,E_NIF_REP,"
+                                      "E_REPNOMBR,E_DOM_FIS,E_LOC_FIS) VALUES (:E,'DISTRIBUCIONES PRATS SL','B12345674',"
+                                      "'931234567','S','A','12345678Z','Soler, Anna','C. Major, 1','08001 BARCELONA')"),
+                       DbParams({{"E", cEmpresa}}));
+    for (int numDec : {0, 1})
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TX347 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_FECHA,D_REF_COMP) "
+                                          "VALUES (:E,'AN',:N,:F,:R)"),
+                           DbParams({{"E", cEmpresa}, {"N", numDec}, {"F", QDate(2018, 2, 20)},
+                                     {"R", numDec == 0 ? QStringLiteral("123") : QStringLiteral("3470000000456")}}));
+    // The dialog's folder row offers the batches' folder C:\Aeat once a batch has made it: none here.
+    QDir(winpaths::toLocal(QStringLiteral("C:\\Aeat"))).removeRecursively();
+    Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok});
+    caixes.TornaActivacio = true;
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("347"), cEmpresa, peAnual);
+    ASSERT_NE(qobject_cast<ed2017::TTXMantenimentDeclaracio347MF*>(finestra), nullptr);
+    Clica(finestra->BotoINT);
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    Clica(finestra->BotoF4);
+    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\AEAT\\3476306.TXT"));
+    for (const auto& [opcio, marques] : {std::pair{1, QByteArray(" S3470000000456")}, std::pair{0, QByteArray("  0000000000123")}}) {
+        TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("tTXT347"));
+        ASSERT_NE(llistats, nullptr);
+        QFile::remove(fitxer);
+        RespostaLlistat(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa));
+        TriaOpcioLlistat(llistats, QStringLiteral("Declaraciones"), opcio);
+        CapturaFinestra(llistats, QStringLiteral("347_2017_fila_telematica_") + (opcio == 1 ? "C" : "N"));
+        GravaLlistat(llistats);
+        QFile escrit(fitxer);
+        ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << fitxer.toStdString() << " " << caixes.Textos.join(u'\n').toStdString();
+        const QByteArray declarant = escrit.readLine();
+        ASSERT_EQ(declarant.size(), 502);
+        EXPECT_EQ(declarant.left(8), "13472017");
+        EXPECT_EQ(declarant.mid(120, 15), marques) << opcio;
+    }
 }
 
 }  // namespace
