@@ -23,6 +23,7 @@
 #include "M72.Operacions.ConvertidorGeneracioAnterior.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
+#include "OperationProgressWindow.h"
 #include "Money.h"
 #include "PassiveControls.h"
 #include "PasswordHash.h"
@@ -42,6 +43,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,12 +211,31 @@ TEST_F(Retencions2017ProgramaTest, Model111DeductsDeclarationZeroAndImportsPayro
     {
         QFile script(convertidor);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        // It stays until the test has looked at the operation-in-progress window (ten seconds at most).
         script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n"
-                     "head -n 1 > \"$0.stdin\"\n");
+                     "head -n 1 > \"$0.stdin\"\n"
+                     "n=0; while [ ! -e \"$0.go\" ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n");
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
     QFile::remove(convertidor + ".args");
+    QFile::remove(convertidor + ".go");
+    // The converter runs under the operation-in-progress window: caption 35024, text 111, no cancel.
+    QString titol, text;
+    bool cancelable = true;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        TM72OENPRF* operacio = OperacioEnProcesActual();
+        if (!operacio || !operacio->isVisible() || !QFile::exists(convertidor + ".args"))
+            return;
+        espera.stop();
+        titol = operacio->windowTitle();
+        text = operacio->Texto->text();
+        cancelable = operacio->Cancelar->isVisible();
+        CapturaFinestra(operacio, QStringLiteral("111_2017_3c_convertidor_en_proceso"));
+        QFile(convertidor + ".go").open(QIODevice::WriteOnly);
+    });
+    espera.start(20);
     Caixes caixes;
     const tDialegImportacio dialeg =
         ImportaAmb(finestra->Boto2LinA, QStringLiteral("SALARO7"), QStringLiteral("111_2017_3_importar_nominas"));
@@ -224,6 +245,9 @@ TEST_F(Retencions2017ProgramaTest, Model111DeductsDeclarationZeroAndImportsPayro
     EXPECT_EQ(dialeg.Preseleccionat, "ORIGINAL");
     EXPECT_TRUE(dialeg.Textos.contains(TextDe(QStringLiteral("TXLANG01"), 25804))) << dialeg.Textos.join(u'|').toStdString();
     EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 35024));
+    EXPECT_EQ(text, TextDe(QStringLiteral("TXLANG01"), 111));
+    EXPECT_FALSE(cancelable);
 
     QFile arguments(convertidor + ".args");
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly)) << "the converter was not started";
