@@ -6,6 +6,9 @@
 // row it selected.
 
 #include "FilingBase.h"
+#include "FilingKinds.h"
+
+#include <memory>
 
 namespace ed2017 {
 
@@ -22,5 +25,17 @@ public:
                                      parNumEmpresaOrigen, parStreamDesti, parMotiu);
     }
 };
+
+// A 2017 writer under its model's four class names (tTXT, tTXTE, tTXL and tTXLE with the model),
+// in place of the current edition's.
+template <class tEscriptor>
+void RegistraFamiliaTelematic2017()
+{
+    const QString model = QLatin1String(tEscriptor::cModel);
+    RegistraClasseTelematic(QStringLiteral("tTXT") + model, [] { return std::make_unique<tEscriptor>(); });
+    RegistraClasseTelematic(QStringLiteral("tTXTE") + model, [] { return std::make_unique<tTXTE<tEscriptor>>(); });
+    RegistraClasseTelematic(QStringLiteral("tTXL") + model, [] { return std::make_unique<tTXL<tEscriptor>>(); });
+    RegistraClasseTelematic(QStringLiteral("tTXLE") + model, [] { return std::make_unique<tTXLE<tEscriptor>>(); });
+}
 
 }  // namespace ed2017

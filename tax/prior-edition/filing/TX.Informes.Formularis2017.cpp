@@ -2,6 +2,7 @@
 
 #include "FilingDialogs.h"
 #include "FilingKinds.h"
+#include "Escriptor2017.h"
 #include "FilingBase2017.h"
 #include "TX.Informes.Declaracio303.Telematic2017.h"
 #include "TX.Informes.Declaracions.h"
@@ -41,16 +42,6 @@ int CaptionDeclaracionsFormulari(const QString& parModel)
     return informatius.contains(parModel) ? 40008 : 40001;
 }
 
-template <class tEscriptor>
-void RegistraFamilia2017()
-{
-    const QString model = QLatin1String(tEscriptor::cModel);
-    RegistraClasseTelematic(QStringLiteral("tTXT") + model, [] { return std::make_unique<tEscriptor>(); });
-    RegistraClasseTelematic(QStringLiteral("tTXTE") + model, [] { return std::make_unique<tTXTE<tEscriptor>>(); });
-    RegistraClasseTelematic(QStringLiteral("tTXL") + model, [] { return std::make_unique<tTXL<tEscriptor>>(); });
-    RegistraClasseTelematic(QStringLiteral("tTXLE") + model, [] { return std::make_unique<tTXLE<tEscriptor>>(); });
-}
-
 }  // namespace
 
 TTXABSIF::TTXABSIF(const QString& parModel, QObject* AOwner) : ::TTXABSIF(parModel, AOwner), fModel2017(parModel)
@@ -85,7 +76,7 @@ void InstallaFormularis2017()
 {
     for (auto it = Taula2017().cbegin(); it != Taula2017().cend(); ++it)
         PosaIdentificadorsModel(it.key(), QLatin1String(it->Directe), QLatin1String(it->Impressio));
-    RegistraFamilia2017<ed2017::tTXT303>();
+    RegistraFamiliaTelematic2017<ed2017::tTXT303>();
     for (const QString& model : ModelsAmbEscriptor()) {
         if (IdentificadorImpressioModel(model).isEmpty())
             continue;
