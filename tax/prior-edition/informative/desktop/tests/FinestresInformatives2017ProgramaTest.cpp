@@ -130,6 +130,8 @@ TEST_F(FinestresInformatives2017Test, Model193PayeeOfDeclarationOneWithLedgerEnt
 
     ASSERT_NO_FATAL_FAILURE(ClicaPestanya(finestra->PageControl, finestra->TabSheet[0]));
     ASSERT_NE(finestra->ReixaActiva(), nullptr);
+    // The import of perceptions names the shown payee of declaration 1 by its 2017 key.
+    EXPECT_EQ(finestra->ClauPerceptorActual(), QStringLiteral("5602AN111111111HA1 10   "));
     EXPECT_TRUE(finestra->BotoSUP->isEnabled());
     {
         Caixes caixes;

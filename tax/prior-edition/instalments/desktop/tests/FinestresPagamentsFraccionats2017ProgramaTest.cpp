@@ -179,6 +179,9 @@ TEST_F(FinestresPagamentsFraccionats2017Test, ModulesWindowStaysOnItsActivityWhe
     }
     EXPECT_EQ(finestra->EstatModuls().Estat, etMostra);
     EXPECT_EQ(finestra->Codi->TextSenseFormat().trimmed(), QStringLiteral("5521"));
+    // The move answers that an activity was found, though nothing of it is shown.
+    EXPECT_TRUE(finestra->MouActivitat(tTXSeguent_Empresa));
+    EXPECT_EQ(finestra->Codi->TextSenseFormat().trimmed(), QStringLiteral("5521"));
     EXPECT_EQ(finestra->Descripcio->Caption(), QStringLiteral("TALLERES DEL NORTE 5521 SL"));
     EXPECT_EQ(finestra->EstatModuls().TXEmpresaDades.E_NUMERO, 5521);
     EXPECT_TRUE(finestra->BotoSEGUENT->isEnabled());
