@@ -36,7 +36,7 @@ protected:
         Empresa2017Test::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        for (int e : {cEmpresa, cEmpresa + 1}) {
+        for (int e : {cEmpresa, cEmpresa + 1, cEmpresa + 2}) {
             for (const char* taula : {"TX303", "TX390"})
                 Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE D_EMPRESA=:E").arg(QLatin1String(taula)),
                                    DbParams({{"E", e}}));
@@ -191,6 +191,10 @@ TEST_P(Importacio390Test2017, ACopyTakesTheFirstReturnAndFillsOnlyUnpresentedLat
     D390(0, "D_AC00='PRIMERA',D_192=11");
     D390(1, "D_AC00='COMPLEMENTARIA',D_192=22");
     D390(0, "D_AC00='SOLA'", cEmpresa + 1);
+    D390(0, "D_AC00='PRIMERA'", cEmpresa + 2);
+    D390(1, "D_AC00='PRESENTADA'", cEmpresa + 2);
+    Connexio().ExecSQL("UPDATE TX390 SET D_FECHA=:F WHERE D_EMPRESA=:E AND D_NUM_DEC=1",
+                       DbParams({{"F", QDate(2018, 1, 30)}, {"E", cEmpresa + 2}}));
     EXPECT_TRUE(fImportador.ImportaDePeriode(*context, -1, peAnual, tdi_Normal, Connexio(), peAnual,
                                              tdi_ComplementariaoSustitutiva, 5, 5));
     EXPECT_EQ(Valor(QStringLiteral("SELECT D_AC00 FROM TX390 WHERE D_EMPRESA=%1 AND D_NUM_DEC=1").arg(cEmpresa))
@@ -202,6 +206,10 @@ TEST_P(Importacio390Test2017, ACopyTakesTheFirstReturnAndFillsOnlyUnpresentedLat
     EXPECT_EQ(Valor(QStringLiteral("SELECT D_AC00 FROM TX390 WHERE D_EMPRESA=%1").arg(cEmpresa + 1)).toString().trimmed(),
               "SOLA");
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TX390 WHERE D_EMPRESA=%1").arg(cEmpresa + 1)).toInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_AC00 FROM TX390 WHERE D_EMPRESA=%1 AND D_NUM_DEC=1").arg(cEmpresa + 2))
+                  .toString()
+                  .trimmed(),
+              "PRESENTADA");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Importacio390Test2017, ::testing::Values(te_FireBird, te_MySql), NomEngine2017);
@@ -274,9 +282,9 @@ TEST(Comptabilitat390Test2017, EveryImportStartsTheSeventyTwoBoxesOfTheFourRates
 
 namespace {
 
-constexpr int cEmpresaComptable = 5394;
+constexpr int cEmpresaComptable = 5397;
 
-// The accounting product's company database of 2017 for company 5394, made once per engine, with
+// The accounting product's company database of 2017 for company 5397, made once per engine, with
 // intra-community services bought from a French supplier at the rates a case gives.
 class Comptabilitat390Test2017 : public Importacio390Test2017 {
 protected:

@@ -154,6 +154,9 @@ TEST_F(Finestra390Programa2017Test, TheDeductiblePagesCarrySevenRatesWithPropose
     EXPECT_EQ(finestra->Casella2017(QStringLiteral("D_193"))->TextSenseFormat().trimmed(), "70,00");
     EXPECT_EQ(Casella(201, 48), M("1000"));
     EXPECT_EQ(Casella(201, 49), M("70"));
+    // A base of 0 proposes nothing.
+    Deixa(finestra, 555, QStringLiteral("0"));
+    EXPECT_EQ(Casella(201, 556), Money());
     // A quota that is not 0 stays; the group's totals take the new base.
     Deixa(finestra, 557, QStringLiteral("200"));
     EXPECT_EQ(Casella(201, 558), M("36"));
