@@ -154,6 +154,26 @@ TEST_P(ConceptsTotals, FixedGrossNeverReachedKeepsThePriceBeforeTheLastPass)
     EXPECT_EQ(Camp("S_S_DEVENG"), M("1800"));
 }
 
+// A fixed gross approached ever more slowly: concept 4 passes its withholding on at 90 %, so
+// its box is 1.9 × its price and each pass leaves −0.9 times the difference before it:
+// 1,390.00 − 1,219.00 = 171.00, then 171.00 × (−0.9)^k. After pass 52 (counter 51) the price
+// of pass 51 comes back: 171.00 × 0.9^51 ≈ 0.79 over the fixed gross (pass 50 would leave the
+// total 0.88 under it, pass 52 0.71 under).
+TEST_P(ConceptsTotals, FixedGrossStopsAfterFiftyTwoPasses)
+{
+    PreparaNomina(tpMes3, {{QStringLiteral("T_COMENTAR"), QStringLiteral("V=90")}});
+    Concepte(1, "C", "D", "30", "40.00");
+    Concepte(4, "C", "E", "1", "10.00");
+    Canvia(motor->dPYSAL, "S_DEVENGFI", Import("1390"));
+    EXPECT_TRUE(motor->SumaMeritacions(tPYctc_Calcul, true, tpMes3));
+    const Money meritat = Camp("S_S_DEVENG");
+    EXPECT_GT(meritat, M("1390.70"));
+    EXPECT_LT(meritat, M("1390.90"));
+    // The total is the one of the price left.
+    const Money preu = Camp("S_VUNIT4");
+    EXPECT_EQ(meritat, M("1200") + ArrodoneixCentims(ArrodoneixCentims(preu) * M("1.9")));
+}
+
 // Exempt income: accrued pay less money income less what is in kind (raised by the special
 // percentage when its withholding is passed on); out of range it is stored as 0.
 TEST_P(ConceptsTotals, ExemptIncome)
