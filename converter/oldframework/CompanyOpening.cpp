@@ -17,6 +17,9 @@ namespace {
 
 int estatObertura = 0;
 const QString kSenseEmpresa = QStringLiteral("  ");
+// The process window of the conversion to the current index and memo format.
+constexpr int kTextConversioFitxers = 4215;
+constexpr int kTextMissatgeConversio = 109;
 
 TM61GLOB& Glob()
 {
@@ -405,7 +408,7 @@ bool ComprovaFormatFitxersEmpresa(bool parAvisa)
         glob.CodiEmpresa = kSenseEmpresa;
         return false;
     }
-    ConverteixTaulesEmpresa();
+    ExecutaSotaFinestraProces(kTextConversioFitxers, kTextMissatgeConversio, false, ConverteixTaulesEmpresa);
     return true;
 }
 

@@ -330,6 +330,14 @@ void IntentaEdicio(TM61Taula& parTaula)
 
 }  // namespace
 
+namespace {
+
+// The process window's caption while a locked record is retried, and its usual message.
+constexpr int kTextOperacioEnProces = 109;
+constexpr int kTextAccedintRegistre = 223;
+
+}  // namespace
+
 void ReintentaEdicio(TM61Taula& parTaula, double parInici)
 {
     while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - parInici < m61::kFinestraBloqueig)
@@ -347,16 +355,28 @@ bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte)
     if (parNumeroTexte == 0) {
         ReintentaEdicio(parTaula, inici);
     } else {
-        // The process window of the old framework comes with its windows; the retry is the same,
-        // with pending messages processed between attempts.
+        // The same retry as an operation under the process window, letting messages through
+        // between attempts.
         M61GLOB->TaulaEnEdicio = &parTaula;
-        while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - inici < m61::kFinestraBloqueig) {
-            m61::ProcessaMissatgesPendents();
-            IntentaEdicio(parTaula);
-        }
+        const int missatge = parNumeroTexte > 0 ? kTextAccedintRegistre : -parNumeroTexte;
+        ExecutaSotaFinestraProces(kTextOperacioEnProces, missatge, false, [&parTaula, inici] {
+            while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - inici < m61::kFinestraBloqueig) {
+                m61::ProcessaMissatgesPendents();
+                IntentaEdicio(parTaula);
+            }
+        });
         M61GLOB->TaulaEnEdicio = nullptr;
     }
     return parTaula.State() == TDataSetState::dsEdit;
+}
+
+bool ExecutaSotaFinestraProces(int parTextTitol, int parTextMissatge, bool parAmbCancelar,
+                               const std::function<void()>& parOperacio)
+{
+    if (M61GLOB && M61GLOB->OnExecutaAmbFinestraProces)
+        return M61GLOB->OnExecutaAmbFinestraProces(parTextTitol, parTextMissatge, parAmbCancelar, parOperacio);
+    parOperacio();
+    return true;
 }
 
 void ProcessaMissatgesCada(quint8& parComptador, quint8 parLimit)

@@ -128,6 +128,10 @@ public:
     // Asked for a web-server access level and for the operation groups when a level's rights
     // are loaded.
     std::function<void()> OnNivellServidorWeb, OnDefineixGrupsOperacions;
+    // Runs work under the old windows' process window (caption and message as language texts;
+    // false when the user cancelled); the windows' start-up sets it.
+    std::function<bool(int TextTitol, int TextMissatge, bool AmbCancelar, const std::function<void()>& Operacio)>
+        OnExecutaAmbFinestraProces;
     quint16 Indicadors = 0;
     QString CondicionsInforme;
     // Font and colours of the data-entry controls, as plain values.
@@ -242,8 +246,13 @@ int DescodificaIndicadorsUsuari(const QString& parText);
 QString CodificaIndicadorsUsuari(int parIndicadors);
 QString DonaTextIndicadors(const QString& parText);
 void InicialitzaCodisIdioma();
+// Runs the work under the process window, or directly while no window layer set the hook;
+// false when the user cancelled.
+bool ExecutaSotaFinestraProces(int parTextTitol, int parTextMissatge, bool parAmbCancelar,
+                               const std::function<void()>& parOperacio);
 // Puts the table in edit mode, retrying while its record is locked (text number 0: without
-// the process window); answers whether it ended in edit mode.
+// the process window; otherwise under it, with message 223, or the text of the number's
+// absolute value when it is negative); answers whether it ended in edit mode.
 bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte);
 // Asks the table to enter edit mode, ignoring its errors, until it does or the lock window has
 // passed since parInici (days of the clock of the retry windows).

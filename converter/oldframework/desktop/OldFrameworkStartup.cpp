@@ -6,6 +6,7 @@
 #include "M61BOTO.h"
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
+#include "OperationInProgress.h"
 #include "PlatformPatches.h"
 #include "TM61FDLG.h"
 #include "WindowRoutines.h"
@@ -28,6 +29,10 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
     InstallaFinestresVerificacio();
     InstallaFinestresEmpresa();
     InstallaAjudaFinestres();
+    M61GLOB->OnExecutaAmbFinestraProces = [](int parTitol, int parMissatge, bool parAmbCancelar,
+                                             const std::function<void()>& parOperacio) {
+        return ExecutaAmbFinestraProces(parTitol, parMissatge, parAmbCancelar, [&parOperacio](TM61OENPRF&) { parOperacio(); });
+    };
 }
 
 void FinalitzaMarcAntic()

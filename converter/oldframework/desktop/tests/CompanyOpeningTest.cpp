@@ -1,20 +1,25 @@
 // Opening an old company after the framework's start-up: the data-version comparison, the
 // user's level for the company, the windows asked before the company closes, exclusive use
-// while another process holds a table, and the upgrade of an old mail-settings table.
+// while another process holds a table, the upgrade of an old mail-settings table, and the work
+// done under the operation window (the conversion of the older format, a locked record's
+// retries).
 
 #include "StartedFramework.h"
 
 #include "AccessLevels.h"
+#include "DataServer.h"
 #include "M61CTTAU.h"
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
 #include "M61TAULA.h"
+#include "OperationInProgress.h"
 #include "OperationAccess.h"
 #include "UserToolButtons.h"
 #include "TM61FDLG.h"
 
 #include <QTextEdit>
 
+#include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -401,6 +406,93 @@ TEST_F(CompanyOpening, AnInterruptedUpgradeIsPutBackAndDoneAgain)
     ASSERT_TRUE(QFile::copy(Local(QStringLiteral("TXINCNN.FPT")), Local(QStringLiteral("TXINC01.FPT"))));
     PreparaTaulesEmpresa();
     EsperaCorreuActualitzat();
+}
+
+// The operation windows shown while the company routines work: caption and message as shown,
+// and a picture of the first.
+class FinestresProces : public QObject {
+public:
+    explicit FinestresProces(const QString& parCaptura) : fCaptura(parCaptura) { qApp->installEventFilter(this); }
+    ~FinestresProces() override { qApp->removeEventFilter(this); }
+    QStringList Vistes;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
+    {
+        if (parEvent->type() == QEvent::Show && parObjecte->objectName() == QLatin1String("M61OENPRF")) {
+            auto* finestra = static_cast<TM61OENPRF*>(parObjecte);
+            Vistes << finestra->windowTitle() + QLatin1Char('|') + finestra->Texto->text();
+            if (Vistes.size() == 1)
+                CapturaFinestra(finestra, fCaptura);
+        }
+        return false;
+    }
+
+private:
+    QString fCaptura;
+};
+
+// A company still in the older index and memo format: after the question, its tables are
+// converted under the operation window "Conversión de ficheros".
+TEST_F(CompanyOpening, TheOlderFormatIsConvertedUnderTheOperationWindow)
+{
+    Empresa();
+    // The header and another table still in the Clipper layout (DBF, DBT and NTX files).
+    ASSERT_TRUE(QFile::remove(Local(QStringLiteral("TXINI01.FPT"))));
+    ASSERT_TRUE(QFile::remove(Local(QStringLiteral("TXINI01.DBF"))));
+    for (const char* nom : {"TXINI01", "TXCLP01"})
+        for (const char* extensio : {".DBF", ".DBT", ".NT1", ".NT2"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(OLDFRAMEWORK_FIXTURES "/CLPNTX") + QLatin1String(extensio),
+                                    Local(QLatin1String(nom) + QLatin1String(extensio))));
+    RespostaMissatge(QStringLiteral("conversio_4216"));
+    FinestresProces finestres(QStringLiteral("conversio_finestra_proces"));
+    EXPECT_TRUE(ComprovaFormatFitxersEmpresa(true));
+    EXPECT_EQ(*fText, QString::fromUtf8("Hay que convertir los ficheros. ¿Continuar?"));
+    EXPECT_EQ(finestres.Vistes, QStringList{QString::fromUtf8("Conversión de ficheros|")});
+    for (const char* nom : {"TXINI01", "TXCLP01"}) {
+        EXPECT_TRUE(QFile::exists(Local(QLatin1String(nom) + QStringLiteral(".FPT")))) << nom;
+        EXPECT_FALSE(QFile::exists(Local(QLatin1String(nom) + QStringLiteral(".NT1")))) << nom;
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A record held by another user: with a text number the retries wait under the operation
+// window, with message 223 or the text of a negative number; with 0 no window shows.
+TEST_F(CompanyOpening, ALockedRecordIsAwaitedUnderTheOperationWindow)
+{
+    Empresa();
+    // One engine attempt per edit try: the retries follow the test's clock, not the engine's.
+    DonaConnexio(QStringLiteral("Q9DBCS1"))->PosaIntentsBloqueig(1);
+    TM61Taula usuaris;
+    ObreTaula(usuaris, 0);
+    ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
+    usuaris.Edit();
+    struct Cas {
+        int Text;
+        QStringList Vistes;
+    };
+    const Cas casos[] {{600, {QStringLiteral("|Accediendo a registro del fichero")}},
+                       {-4215, {QString::fromUtf8("|Conversión de ficheros")}},
+                       {0, {}}};
+    for (const Cas& cas : casos) {
+        TM61Taula altra;
+        ObreTaula(altra, 0);
+        ASSERT_TRUE(BuscaRegistre(altra, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
+        FinestresProces finestres(QStringLiteral("registre_bloquejat_%1").arg(qAbs(cas.Text)));
+        const double inici = ara_;
+        EXPECT_FALSE(PosaEnEdicio(altra, cas.Text)) << cas.Text;
+        EXPECT_GE(ara_ - inici, 0.00012) << cas.Text;  // the whole lock window was waited
+        EXPECT_EQ(finestres.Vistes, cas.Vistes) << cas.Text;
+        EXPECT_EQ(M61GLOB->TaulaEnEdicio, nullptr);
+    }
+    usuaris.Cancel();
+    TM61Taula lliure;
+    ObreTaula(lliure, 0);
+    ASSERT_TRUE(BuscaRegistre(lliure, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
+    FinestresProces cap(QStringLiteral("registre_lliure"));
+    EXPECT_TRUE(PosaEnEdicio(lliure, 600));
+    EXPECT_TRUE(cap.Vistes.isEmpty());  // edited at the first attempt
+    lliure.Cancel();
 }
 
 }  // namespace
