@@ -133,6 +133,9 @@ TEST_P(ConceptsExtraPays, AnnualPayslipOfAPartTimerAfterAChainedFullTimeVariatio
     EXPECT_EQ(tPYCalcul::LlegeixEnter(motor->cPYTRAx_V, "T_NUMVAR"), 1) << "the cursor is put back";
     tMatriuPagues preus = PreusDeNomina();
     EXPECT_EQ(motor->CalculaConceptePagaExtra(1, preus), M("897.60"));
+    // The annual payslip of pays not prorated keeps the whole of them for a chained variation.
+    motor->CalculaProrrataPaguesExtra();
+    EXPECT_EQ(Prorrata(), M("897.60"));
 }
 
 // Prorated pays on the annual payslip of two variations of the year: the current one's 245
