@@ -13,8 +13,8 @@ QPointer<TTXMantenimentDeclaracio349MF> TXMantenimentDeclaracio349MF2017;
 
 namespace {
 
-// The grid returns' letter of the later return: the current window's first showing, made while
-// it was being built, put the box returns' "C" there.
+// The grid returns' letter of the later return, which the 2017 behaviour keeps from then on: the
+// current window, once built, stands on the box returns' "C".
 void MarcaSubstitutiva(tM72Label* parMarca)
 {
     parMarca->setText(QStringLiteral("S"));
