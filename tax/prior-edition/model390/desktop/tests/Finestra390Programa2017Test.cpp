@@ -221,6 +221,37 @@ TEST_F(Finestra390Programa2017Test, VerificarChecksTheStored390AgainstThe303sOfT
     MostraDiferencies390() = nullptr;
 }
 
+// The later return of the period: inserted from the first return, marked "S" as the 2017 form
+// marks a substitutive 390, and its own boxes computed.
+TEST_F(Finestra390Programa2017Test, TheLaterReturnIsInsertedMarkedSAndComputedOnItsOwn)
+{
+    Empresa(207);
+    Connexio().ExecSQL("UPDATE TX390 SET D_192=10,D_048=10 WHERE D_EMPRESA=207");
+    auto* finestra = Obre390(207);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->BotoINS->isEnabled());
+    QTest::mouseClick(finestra->BotoINS, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->EsComplementaria());
+    EXPECT_TRUE(finestra->LComple->isVisible());
+    EXPECT_EQ(finestra->LComple->text(), "S");
+    VesAPagina(finestra, QStringLiteral("Pág.  3a"));
+    Deixa(finestra, 192, QStringLiteral("20"));
+    const auto casella = [this](int parNumDec, int parCasella) {
+        auto q = Connexio().Open(QStringLiteral("SELECT %1 FROM TX390 WHERE D_EMPRESA=207 AND D_NUM_DEC=%2")
+                                     .arg(CampCasella390(parCasella))
+                                     .arg(parNumDec));
+        return q->Next() ? Money::fromVariant(q->Value(0)) : Money(-1);
+    };
+    EXPECT_EQ(casella(1, 193), M("1.4"));
+    EXPECT_EQ(casella(1, 48), M("20"));
+    EXPECT_EQ(casella(0, 48), M("10"));
+    EXPECT_EQ(casella(0, 193), Money());
+    CapturaFinestra(principal, QStringLiteral("390_2017_sustitutiva"));
+    finestra->close();
+    QCoreApplication::processEvents();
+}
+
 // The import button of the window, the origin of the year's 303 returns chosen in its dialog:
 // the 7 % split reaches its boxes and the computation runs.
 TEST_F(Finestra390Programa2017Test, TheImportButtonAccumulatesThe303sOfTheYear)
