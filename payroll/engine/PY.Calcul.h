@@ -321,6 +321,8 @@ public:
     bool HiHaLiquidacioVacances();
 
     // Payslip totals, written into dPYSAL.
+    // S_S_DEVENG, the arrears adjustment included; with parMiraFix a fixed gross S_DEVENGFI is
+    // sought through concept 4's price, at most 52 passes. Always true.
     bool SumaMeritacions(tPYCalcul_TipusCalcul parOperacio, bool parMiraFix, tPeriode parPeriodeACalcular);
     void SumaIRPFDinerari();
     void SumaIRPFEspecie();
@@ -331,8 +333,9 @@ public:
     void SumaBaseIT();
     void CalculaBaseExempta();
     void CalculaRetencionsIRPF();
-    // The company complement of a sickness (or accident) leave lowered by what the accrued
-    // total passes the salary of registration, never below 0.
+    // The company complement of a sickness (or accident) leave, and S_S_DEVENG with it, lowered
+    // by what the accrued total passes the salary of registration, never below 0; for a
+    // monthly-paid worker also raised by a shortfall.
     void AjustaComplementIT(bool parEsMalaltia, bool parEsAccident);
 
 protected:
