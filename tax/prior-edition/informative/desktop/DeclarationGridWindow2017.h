@@ -3,7 +3,8 @@
 // The 2017 edition's behaviour of the returns with lists of payees, put over a grid window class
 // (one derived from ::TTXMantenimentDeclaracioAbsReixa): on the first page, the 2017 later return
 // (marked "S", inserted from declaration 0, deleted whether 0 or 1 is shown, after the grid
-// returns' own confirmation); on a grid tab, the grid's own adding and deleting of its rows.
+// returns' own confirmation); on a grid tab, the grid's own adding and deleting of its rows, the
+// deletion only for a user who may change the return.
 
 #include "DeclarationWindow2017.h"
 #include "DeclarationGridWindow.h"
@@ -41,7 +42,9 @@ public:
     void BotoSUPClick() override
     {
         if (this->ReixaActiva()) {
-            tFinestra::BotoSUPClick();
+            // Rows are deleted only by a user who may change the return.
+            if (this->TeDretModificar())
+                tFinestra::BotoSUPClick();
             return;
         }
         if (!this->Logica()->Carregada() || !this->TeComplementaria)
@@ -68,6 +71,9 @@ protected:
         this->LComple->setText(cMarcaComplementaria());
         if (this->ReixaActiva()) {
             tFinestra::fPreparaSetPosicio(parModificacions);
+            // The grid's delete button asks no right of its own: a user who only reads has none.
+            if (!this->TeDretModificar())
+                parModificacions[tBotoSUP].pEnabled = false;
             return;
         }
         TTXMantenimentDeclaracioAbs<tFinestra>::fPreparaSetPosicio(parModificacions);

@@ -9,9 +9,13 @@
 
 #include "Buttons.h"
 #include "DeclarationGrid.h"
+#include "M72.Defs.DretsAcces.h"
 #include "Money.h"
 #include "PassiveControls.h"
+#include "PasswordHash.h"
+#include "TX.Declaracio193.h"
 #include "TX.Informatives.Finestres2017.h"
+#include "UserLogin.h"
 
 #include <QTabWidget>
 
@@ -165,6 +169,65 @@ TEST_F(FinestresInformatives2017Test, Model184LaterReturnIsInsertedFromTheFirstP
     ASSERT_TRUE(finestra->EsComplementaria());
     EXPECT_EQ(finestra->LComple->text(), QStringLiteral("S"));
     CapturaFinestra(principal, QStringLiteral("184_2017_complementaria"));
+}
+
+// A user whose level only reads model 193 sees the payees of the later return but can delete none.
+TEST_F(FinestresInformatives2017Test, AReadLevelUserCannotDeleteAPayeeOfModel193)
+{
+    Empresa(5604);
+    Declaracio(QStringLiteral("193"), 5604, 0);
+    Declaracio(QStringLiteral("193"), 5604, 1);
+    Perceptor193(5604, 1);
+    tM72DretsAcces nivell;
+    if (Glob().OnDefineixDretsAccesFramework)
+        Glob().OnDefineixDretsAccesFramework(nivell);
+    nivell.CarregaConfiguracio(QStringLiteral("Lectura 193 2017"), false);
+    nivell.ModificaAcces(cOperacioFinestra193, AcLectura);
+    nivell.GuardaConfiguracio();
+    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
+    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L193'"));
+    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L193','Lectora','N',:K)"),
+                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
+    const QString accessos = NomTaulaAccessosEmpresa();
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L193'").arg(accessos));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L193',:G)").arg(accessos),
+                       DbParams({{"G", QStringLiteral("Lectura 193 2017")}}));
+    const auto reobre = [] {
+        const QString exercici = Glob().ThreadPrincipal->Exercici();
+        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
+        Glob().TancaEmpresa(true);
+        Glob().ObraEmpresa(exercici, empresa, false, false);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L193"), QStringLiteral("lectura1"), false), tidIdentificat);
+    reobre();
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra193, false), AcLectura);
+
+    auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio193MF>(QStringLiteral("193"), 5604, peAnual);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    finestra->BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresaComplementaria, peAnual, 1);
+    ASSERT_TRUE(finestra->EsComplementaria());
+    ASSERT_NO_FATAL_FAILURE(ClicaPestanya(finestra->PageControl, finestra->TabSheet[0]));
+    ASSERT_NE(finestra->ReixaActiva(), nullptr);
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    EXPECT_FALSE(finestra->Boto2LinA->isEnabled());
+    {
+        Caixes caixes({mr::Yes});
+        finestra->BotoSUPClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Files(QStringLiteral("SELECT COUNT(*) FROM TX193A WHERE R_EMPRESA=:E AND R_NUM_DEC=1"), 5604), 1);
+    CapturaFinestra(principal, QStringLiteral("193_2017_solo_lectura"));
+    {
+        Caixes tancament;
+        finestra->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
+    reobre();
 }
 
 }  // namespace
