@@ -6,6 +6,7 @@
 
 #include "PY.Calcul.Conceptes.h"
 #include "PY.Contractes.h"
+#include "PayrollEngineRows.h"
 
 using namespace conceptespy;
 
@@ -14,26 +15,6 @@ namespace {
 constexpr int cNumPaguesExtra = 6;
 // The price entry that stands for the payslip's own unit price of the concept.
 constexpr Money cPreuDeNominaPagues = Money::fromUnits(100);
-
-// Keeps a dataset's position while a routine walks it.
-class tPosicioPagues {
-public:
-    explicit tPosicioPagues(tPYDataSet* parDataSet)
-        : fDataSet(parDataSet), fMarca(parDataSet ? parDataSet->GetBookmark() : QByteArray())
-    {
-    }
-    ~tPosicioPagues()
-    {
-        if (fDataSet && !fMarca.isEmpty())
-            fDataSet->GotoBookmark(fMarca);
-    }
-    tPosicioPagues(const tPosicioPagues&) = delete;
-    tPosicioPagues& operator=(const tPosicioPagues&) = delete;
-
-private:
-    tPYDataSet* fDataSet;
-    QByteArray fMarca;
-};
 
 bool SonPaguesProrratejades(const tPYDataSet* parTreballador)
 {
@@ -155,7 +136,7 @@ Money ProrrataVariacionsAnyPagues(tPYCalcul& parMotor, const Money& parImport)
         return true;
     };
     if (variacions) {
-        tPosicioPagues posicio(variacions);
+        tPosicioCachePY posicio(variacions);
         if (tPYCalcul::PosicionaPYTRA_T(variacions, variacio)) {
             const QByteArray actual = variacions->GetBookmark();
             compta(variacions);
@@ -181,7 +162,7 @@ bool tPYCalcul::EsVariacio999Continuada()
 {
     if (LlegeixEnter(dPYTRAx, "T_NUMVAR") != 999 || !cPYTRAx_V)
         return false;
-    tPosicioPagues posicio(cPYTRAx_V);
+    tPosicioCachePY posicio(cPYTRAx_V);
     if (!PosicionaPYTRA_T(cPYTRAx_V, 999))
         return true;
     const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
@@ -198,7 +179,7 @@ Money tPYCalcul::DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies
     parPercentatges.fill(Money());
     if (!cPYTRAx_V)
         return Money();
-    tPosicioPagues posicio(cPYTRAx_V);
+    tPosicioCachePY posicio(cPYTRAx_V);
     if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
         return Money();
     const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
