@@ -235,6 +235,7 @@ TEST_F(Finestra390Programa2017Test, TheLaterReturnIsInsertedMarkedSAndComputedOn
     ASSERT_TRUE(finestra->EsComplementaria());
     EXPECT_TRUE(finestra->LComple->isVisible());
     EXPECT_EQ(finestra->LComple->text(), "S");
+    CapturaFinestra(principal, QStringLiteral("390_2017_sustitutiva_pag1"));
     VesAPagina(finestra, QStringLiteral("Pág.  3a"));
     Deixa(finestra, 192, QStringLiteral("20"));
     const auto casella = [this](int parNumDec, int parCasella) {
