@@ -1,8 +1,9 @@
 // The 2017 VAT-book returns and the 2017 files through TAXORA72017's own start-up, offscreen at
 // 1024x768, on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB
 // server: the windows of 340, 347 and 349 from their menu items with the later return inserted
-// and deleted, and the batch files of 347, 349, 111, 202 and 190 from their filing classes as the
-// reports window runs them. Each test keeps to client companies of its own.
+// and deleted and imported into; the batch files of 111, 202, 180, 184, 190, 193, 347 and 349 from
+// their filing classes as the reports window runs them; and 347 from its group's filing row. Each
+// test keeps to client companies of its own.
 
 #include "Edicio2017Steps.h"
 
@@ -48,10 +49,11 @@ protected:
 
     void Empresa(int parNumero)
     {
-        for (const char* taula : {"TX111", "TX190", "TX202", "TX340", "TX347", "TX349"})
+        for (const char* taula : {"TX111", "TX180", "TX184", "TX190", "TX193", "TX202", "TX340", "TX347", "TX349"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE D_EMPRESA=:E").arg(QLatin1String(taula)),
                                DbParams({{"E", parNumero}}));
-        for (const char* taula : {"TX190A", "TX340A", "TX347A", "TX347B", "TX349A", "TX349B"})
+        for (const char* taula : {"TX180A", "TX184A", "TX184B", "TX190A", "TX193A", "TX340A", "TX347A", "TX347B",
+                                  "TX349A", "TX349B"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE R_EMPRESA=:E").arg(QLatin1String(taula)),
                                DbParams({{"E", parNumero}}));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", parNumero}}));
@@ -249,6 +251,18 @@ TEST_F(LlibresIVAPrograma2017Test, TheFilingClassesWriteThe2017Files)
         Declaracio(QLatin1String(model), 6304, periode, 1, QString());
         EXPECT_EQ(Lot(QLatin1String(model), periode, 6304, "N").mid(120, 15), "  0000000000123") << model;
         EXPECT_EQ(Lot(QLatin1String(model), periode, 6304, "C").mid(120, 15), " S0000000000000") << model;
+    }
+    // 180 and 193 name the earlier return for either declaration; 184 for declaration 1 only, on the right.
+    for (const char* model : {"180", "184", "193"}) {
+        Declaracio(QLatin1String(model), 6304, QStringLiteral("AN"), 0, QStringLiteral("123"));
+        Declaracio(QLatin1String(model), 6304, QStringLiteral("AN"), 1, QStringLiteral("123"));
+        const bool es184 = QByteArray(model) == "184";
+        EXPECT_EQ(Lot(QLatin1String(model), QStringLiteral("AN"), 6304, "N").mid(120, 15),
+                  es184 ? QByteArray("  0000000000000") : QByteArray("  0000000000123"))
+            << model;
+        EXPECT_EQ(Lot(QLatin1String(model), QStringLiteral("AN"), 6304, "C").mid(120, 15),
+                  es184 ? QByteArray(" S1230000000000") : QByteArray(" S0000000000123"))
+            << model;
     }
     Declaracio("190", 6304, "AN", 0, QString());
     Declaracio("190", 6304, "AN", 1, QStringLiteral(" 123 "));
