@@ -34,9 +34,9 @@ public:
     void MostraResultat() override
     {
         TTXMantenimentDeclaracioAbs<tFinestra>::MostraResultat();
-        this->LComple->setText(cMarcaComplementaria());
+        this->LComple->setText(MarcaComplementaria());
     }
-    static QString cMarcaComplementaria() { return QStringLiteral("S"); }
+    static QString MarcaComplementaria() { return QStringLiteral("S"); }
 
     // The grid's row deletion on a grid tab; on the first page, declaration 1 of the period.
     void BotoSUPClick() override
@@ -68,7 +68,7 @@ protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override
     {
         // The buttons' captions follow the marker (25725 and 25727 for "S").
-        this->LComple->setText(cMarcaComplementaria());
+        this->LComple->setText(MarcaComplementaria());
         if (this->ReixaActiva()) {
             tFinestra::fPreparaSetPosicio(parModificacions);
             // The grid's delete button asks no right of its own: a user who only reads has none.
