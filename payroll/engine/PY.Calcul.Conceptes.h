@@ -47,15 +47,23 @@ inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)
     return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
 }
 
-// A money field of the current row written, in the edit the caller holds or in one of its own.
-inline void PosaMoneda(tPYDataSet* parDataSet, const QString& parCamp, const Money& parValor)
+// Writes the dataset's current row through parEscriu, in the edit the caller holds or in one of
+// its own, posted.
+template <typename tEscriu>
+void EscriuFilaActual(tPYDataSet* parDataSet, tEscriu&& parEscriu)
 {
     const bool propia = parDataSet->State() == dsBrowse;
     if (propia)
         parDataSet->Edit();
-    parDataSet->FieldByName(parCamp).SetAsCurrency(parValor);
+    parEscriu();
     if (propia)
         parDataSet->Post();
+}
+
+// A money field of the current row written.
+inline void PosaMoneda(tPYDataSet* parDataSet, const QString& parCamp, const Money& parValor)
+{
+    EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetAsCurrency(parValor); });
 }
 
 inline void PosaMoneda(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)

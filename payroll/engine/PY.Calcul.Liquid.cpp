@@ -93,8 +93,7 @@ bool tPYCalcul::CalculLiquid()
     if (EsPeriodeMesPY(fPeriodeACalcular) && !fix.IsNull() && fix.AsCurrency() != liquid && conceptePreuLliure) {
         const Money liquidFix = fix.AsCurrency();
         ++fNumeroPassada;
-        // The first pass starts from no difference seen, whatever the state was left at.
-        const Money millor = fNumeroPassada == 1 ? cSenseDiferenciaLiquid : fDiferenciaLiquid;
+        const Money millor = fDiferenciaLiquid;
         Money diferencia = liquidFix - liquid;
         if (diferencia < Money())
             diferencia = -diferencia;

@@ -62,7 +62,8 @@ void tPYCalcul::ReiniciaEstatTreballador()
     fHoresFormacioTutoriaGravadesCreta = 0;
     fImportFormacioTutoriaGravadesCreta = Money();
     fNumeroPassada = 0;
-    fDiferenciaLiquid = Money();
+    // No fixed-net pass has come near the net sought yet.
+    fDiferenciaLiquid = Money(99999999);
     for (auto& tram : fTramsCreta)
         tram = {0, 0, 0};
 }

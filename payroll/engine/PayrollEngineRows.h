@@ -42,12 +42,7 @@ private:
 // edited.
 inline void PosaCampPY(tPYDataSet* parDataSet, const QString& parCamp, const QVariant& parValor)
 {
-    const bool propia = parDataSet->State() == dsBrowse;
-    if (propia)
-        parDataSet->Edit();
-    parDataSet->FieldByName(parCamp).SetValue(parValor);
-    if (propia)
-        parDataSet->Post();
+    conceptespy::EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetValue(parValor); });
 }
 
 // Field parPrefix + n of the current row (no date without a row).
