@@ -2,8 +2,6 @@
 
 #include "DbConnection.h"
 #include "FilingRecordHelpers.h"
-#include "LG.Calculs.IVA.h"
-#include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -14,9 +12,6 @@
 namespace ed2017 {
 
 namespace {
-
-const QString cClau390 =
-    QStringLiteral("WHERE (D_EMPRESA=:D_EMPRESA) AND (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC)");
 
 int NumDec(bool parComplementaria)
 {
@@ -76,44 +71,6 @@ void InicialitzaCaselles2017(tM72Opcions& parOpcions)
 Money Opcio(const tM72Opcions& parOpcions, int parCasella)
 {
     return Money::fromVariant(parOpcions.fBuscaValorOpcio(CampCasella390(parCasella)));
-}
-
-// The UPDATE of one return from the options, texts cut to their columns and empty dates NULL.
-bool ActualitzaDeclaracio390(tM72DadesDeThread& parThread, DbConnection& parConnexio, const tM72Opcions& parValors,
-                             int parEmpresa, const QString& parPeriode, int parNumDec)
-{
-    QHash<QString, int> longituds;
-    const int index = parThread.QuinaTaulaEs(QStringLiteral("TX390"));
-    if (index >= 0 && parThread.DefTaules().at(index).DefCamps) {
-        const tM72DefinicioCamps& camps = *parThread.DefTaules().at(index).DefCamps;
-        for (int i = 0; i < camps.Count(); ++i)
-            if (camps[i]->Tipus == tCaracter)
-                longituds.insert(camps[i]->NomCamp.toUpper(), camps[i]->Longitud);
-    }
-    QStringList assignacions;
-    tM72Opcions params;
-    for (tM72Opcio o : parValors.fOpcions) {
-        if (!o.Valor.isValid() || (o.Valor.typeId() == QMetaType::QDate && !o.Valor.toDate().isValid())) {
-            assignacions << o.Clau + QStringLiteral("=NULL");
-            continue;
-        }
-        if (o.Valor.typeId() == QMetaType::QString && longituds.contains(o.Clau.toUpper()))
-            o.Valor = o.Valor.toString().left(longituds.value(o.Clau.toUpper()));
-        assignacions << o.Clau + QStringLiteral("=:") + o.Clau;
-        params.fOpcions.append(o);
-    }
-    params.fPosaValorOpcio(QStringLiteral("D_EMPRESA"), parEmpresa);
-    params.fPosaValorOpcio(QStringLiteral("D_PERIODO"), parPeriode);
-    params.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), parNumDec);
-    return ExecutaSQLAmbOpcions({QStringLiteral("UPDATE TX390\r\nSET ") + assignacions.join(u',') + QStringLiteral("\r\n")
-                                 + cClau390},
-                                params, &parConnexio);
-}
-
-QString Usuari(tM72DadesDeThread& parThread)
-{
-    const tM72DadesDeThread* principal = ThreadPrincipal();
-    return principal ? principal->LUsuari() : parThread.LUsuari();
 }
 
 // The 7, 8, 16 and 18 % split of the company's 303 returns (of each period the highest number).
@@ -208,40 +165,25 @@ bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread
                                                     bool parComplementariaFormulari, int) const
 {
     const int numDec = NumDec(parComplementariaFormulari);
-    DbConnection& connexio = parThread.GetConnexioEmpresa();
-    const QString periode = TexteCodiPeriode(parPeriode);
-    if (parEmpresa == -1) {
-        QList<int> empreses;
-        auto query = connexio.Open(
-            QStringLiteral("SELECT D_EMPRESA FROM TX390 WHERE (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC) AND "
-                           "(D_FECHA IS NULL) ORDER BY D_EMPRESA"),
-            DbParams({{QStringLiteral("D_PERIODO"), periode}, {QStringLiteral("D_NUM_DEC"), numDec}}));
-        while (query->Next())
-            empreses << query->Value(0).toInt();
-        bool totes = true;
-        for (int empresa : empreses) {
-            if (EntornImportacio().Cancelat && EntornImportacio().Cancelat())
-                return false;
-            totes = ImportaAcumula303(parThread, empresa, parPeriode, parComplementariaFormulari, numDec) && totes;
-        }
-        return totes;
-    }
+    // The current walk over every company's return of the period not presented yet comes back
+    // here for each one.
+    if (parEmpresa == -1)
+        return ::tTX72ProcessosImportacio390::ImportaAcumula303(parThread, parEmpresa, parPeriode,
+                                                                parComplementariaFormulari, numDec);
     tM72Opcions valors;
     if (!Verifica303(parThread, parEmpresa, parPeriode, parComplementariaFormulari, false, valors))
         return false;
     if (valors.Count() == 0)
         return true;
-    valors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), Usuari(parThread));
-    if (!ActualitzaDeclaracio390(parThread, connexio, valors, parEmpresa, periode, numDec))
-        return false;
-    ed2017::RecalculaDeclaracioImportada390(parThread, connexio, parEmpresa, periode, numDec);
-    auto query = connexio.Open(QStringLiteral("SELECT D_025 FROM TX390 ") + cClau390,
-                               DbParams({{QStringLiteral("D_EMPRESA"), parEmpresa},
-                                         {QStringLiteral("D_PERIODO"), periode},
-                                         {QStringLiteral("D_NUM_DEC"), numDec}}));
-    if (query->Next() && !Money::fromVariant(query->Value(0)).isZero() && EntornImportacio().Avis)
-        EntornImportacio().Avis(TextImportacio(33458));
-    return true;
+    return EscriuAcumulat303(parThread, valors, parEmpresa, parPeriode, numDec);
+}
+
+bool tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(tM72DadesDeThread& parThread, int parEmpresa,
+                                                          tPeriode parPeriode, const QList<tTXRegistre>& parModuls,
+                                                          int& parFila, int, bool parComplementaria) const
+{
+    return ::tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(parThread, parEmpresa, parPeriode, parModuls, parFila,
+                                                                  NumDec(parComplementaria), parComplementaria);
 }
 
 bool tTX72ProcessosImportacio390::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
@@ -273,26 +215,7 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     tM72Opcions empresa;
     const bool mensual = EsEmpresaDevolucioMensual(connexio, parEmpresa, empresa);
 
-    tOrigenComptable390 origen;
-    origen.Declarats347 = HiHaDeclarats347(parDadesThreadLEDGA7);
-    origen.Caixa = EsValorS(parDadesThreadLEDGA7.ValorINI(QStringLiteral("I_IVACAJA")).toString().trimmed());
-    {
-        std::unique_ptr<tM72ConnexioTemporal> connexioIVA;
-        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(
-            parDadesThreadLEDGA7, connexioIVA, QStringLiteral("1"), 1, 12, mensual ? QStringLiteral("M") : QStringLiteral("T"),
-            mensual, 1, NumIdiomaPrograma(), origen.DestinatariCaixa, true);
-        taula.First();
-        if (taula.HasCurrent())
-            for (int i = 0; i < taula.FieldCount(); ++i)
-                origen.IVA.insert(taula.Field(i).Nom.toUpper(), taula.FieldValue(i));
-        DonaBasesIVAComptabilitat(taula, parDadesThreadLEDGA7, origen.Bases, origen.BasesCaixa, origen.ExemptesIntra,
-                                  origen.Exemptes, origen.ExemptesSenseDeduccio, origen.InversioSubjecte,
-                                  origen.BensInversio);
-    }
-    if (entorn.ProgresText)
-        entorn.ProgresText(TextImportacio(33278));
-    for (const char* camp : {"I_ACTIV", "I_CLA_ACT", "I_EPIGRAFE", "I_NIF_REP", "I_TITULAR", "I_FECH_POD", "I_NOTARIA"})
-        origen.Ini.insert(QLatin1String(camp), parDadesThreadLEDGA7.ValorINI(QLatin1String(camp)));
+    const tOrigenComptable390 origen = LlegeixOrigenComptable390(parDadesThreadLEDGA7, mensual);
 
     tM72Opcions valors;
     ed2017::InicialitzaCaselles390(valors);
@@ -303,15 +226,14 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     AfegeixLiniesEmpresa390(parTaulaTemporalErrors, parEmpresa,
                             empresa.fBuscaValorOpcio(QStringLiteral("E_NOMBRE")).toString(), linies);
 
-    if (entorn.ProgresText)
-        entorn.ProgresText(TextImportacio(33279));
-    const int numDec = NumDec(parEsComplementariaDesti);
-    const QString periode = TexteCodiPeriode(parPeriodeDesti);
-    const bool resultat = ActualitzaDeclaracio390(*principal, connexio, valors, parEmpresa, periode, numDec);
-    ed2017::RecalculaDeclaracioImportada390(*principal, connexio, parEmpresa, periode, numDec);
-    if (entorn.AmagaProgres)
-        entorn.AmagaProgres();
-    return resultat;
+    return EscriuDeclaracioComptable(*principal, connexio, valors, parEmpresa, parPeriodeDesti,
+                                     NumDec(parEsComplementariaDesti));
+}
+
+void tTX72ProcessosImportacio390::RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio,
+                                                     int parEmpresa, const QString& parPeriode, int parNumDec) const
+{
+    ed2017::RecalculaDeclaracioImportada390(parThread, parConnexio, parEmpresa, parPeriode, parNumDec);
 }
 
 void InstallaImportador390()

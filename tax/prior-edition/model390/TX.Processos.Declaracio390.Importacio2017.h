@@ -31,6 +31,11 @@ public:
     // or 0; an import also adds the returns' 7, 8, 16 and 18 % deductible split into their boxes.
     static bool Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                             bool parComplementariaFormulari, bool parVerificant, tM72Opcions& parParams);
+
+protected:
+    // The 2017 computation (ed2017::RecalculaDeclaracioImportada390).
+    void RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
+                            const QString& parPeriode, int parNumDec) const override;
 };
 
 // Every box an import fills at its empty value, the 72 boxes of the 7, 8, 16 and 18 % lines too.

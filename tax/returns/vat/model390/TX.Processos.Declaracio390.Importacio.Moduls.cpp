@@ -133,6 +133,6 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(tM72DadesDeThread& par
                                                     "(D_NUM_DEC=:D_NUM_DEC)")},
                               valors, &connexio))
         avisa();
-    RecalculaDeclaracioImportada390(parThread, connexio, parEmpresa, periode, numDec);
+    RecalculaImportada(parThread, connexio, parEmpresa, periode, numDec);
     return true;
 }

@@ -19,7 +19,38 @@ const QString cCRLF = QStringLiteral("\r\n");
 const QString cClau390 =
     QStringLiteral("WHERE (D_EMPRESA=:D_EMPRESA) AND (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC)");
 
-// The UPDATE of one return from the options: every key as a parameter, the key added after.
+Money Col(const tOrigenComptable390& o, const char* parColumna)
+{
+    return Money::fromVariant(o.IVA.value(QString::fromLatin1(parColumna)));
+}
+Money Cols(const tOrigenComptable390& o, std::initializer_list<const char*> parColumnes)
+{
+    Money s;
+    for (const char* c : parColumnes)
+        s += Col(o, c);
+    return s;
+}
+QString Ini(const tOrigenComptable390& o, const char* parCamp)
+{
+    return o.IVA.isEmpty() && o.Ini.isEmpty() ? QString() : o.Ini.value(QString::fromLatin1(parCamp)).toString();
+}
+
+// Whether the run's error table already holds the heading of that company.
+bool TeCapcalera(tM72TaulaMemoria& parTaula, const QString& parCapcalera)
+{
+    for (parTaula.First(); parTaula.HasCurrent() && !parTaula.Eof(); parTaula.Next()) {
+        if (parTaula.FieldValue(QStringLiteral("ERRORES")).toString().startsWith(parCapcalera))
+            return true;
+        if (parTaula.Eof())
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- Writing a return
+
 bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parValors, int parEmpresa,
                              const QString& parPeriode, int parNumDec, bool parDataPoders)
 {
@@ -60,35 +91,11 @@ bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parVa
         params, &parConnexio);
 }
 
-Money Col(const tOrigenComptable390& o, const char* parColumna)
+void tTX72ProcessosImportacio390::RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio,
+                                                     int parEmpresa, const QString& parPeriode, int parNumDec) const
 {
-    return Money::fromVariant(o.IVA.value(QString::fromLatin1(parColumna)));
+    RecalculaDeclaracioImportada390(parThread, parConnexio, parEmpresa, parPeriode, parNumDec);
 }
-Money Cols(const tOrigenComptable390& o, std::initializer_list<const char*> parColumnes)
-{
-    Money s;
-    for (const char* c : parColumnes)
-        s += Col(o, c);
-    return s;
-}
-QString Ini(const tOrigenComptable390& o, const char* parCamp)
-{
-    return o.IVA.isEmpty() && o.Ini.isEmpty() ? QString() : o.Ini.value(QString::fromLatin1(parCamp)).toString();
-}
-
-// Whether the run's error table already holds the heading of that company.
-bool TeCapcalera(tM72TaulaMemoria& parTaula, const QString& parCapcalera)
-{
-    for (parTaula.First(); parTaula.HasCurrent() && !parTaula.Eof(); parTaula.Next()) {
-        if (parTaula.FieldValue(QStringLiteral("ERRORES")).toString().startsWith(parCapcalera))
-            return true;
-        if (parTaula.Eof())
-            break;
-    }
-    return false;
-}
-
-}  // namespace
 
 // ---- Origins
 
@@ -240,6 +247,32 @@ void AfegeixLiniesEmpresa390(tTXErrorsImportacio& parErrors, int parEmpresa, con
         parErrors.Afegeix(numero(), linia);
 }
 
+tOrigenComptable390 LlegeixOrigenComptable390(tTXDadesDeThread& parDadesThreadLEDGA7, bool parMensual)
+{
+    tOrigenComptable390 origen;
+    origen.Declarats347 = HiHaDeclarats347(parDadesThreadLEDGA7);
+    origen.Caixa = EsValorS(parDadesThreadLEDGA7.ValorINI(QStringLiteral("I_IVACAJA")).toString().trimmed());
+    {
+        std::unique_ptr<tM72ConnexioTemporal> connexioIVA;
+        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(
+            parDadesThreadLEDGA7, connexioIVA, QStringLiteral("1"), 1, 12, parMensual ? QStringLiteral("M") : QStringLiteral("T"),
+            parMensual, 1, NumIdiomaPrograma(), origen.DestinatariCaixa, true);
+        taula.First();
+        if (taula.HasCurrent())
+            for (int i = 0; i < taula.FieldCount(); ++i)
+                origen.IVA.insert(taula.Field(i).Nom.toUpper(), taula.FieldValue(i));
+        DonaBasesIVAComptabilitat(taula, parDadesThreadLEDGA7, origen.Bases, origen.BasesCaixa, origen.ExemptesIntra,
+                                  origen.Exemptes, origen.ExemptesSenseDeduccio, origen.InversioSubjecte,
+                                  origen.BensInversio);
+    }
+    tTXEntornImportacio& entorn = EntornImportacio();
+    if (entorn.ProgresText)
+        entorn.ProgresText(TextImportacio(33278));
+    for (const char* camp : {"I_ACTIV", "I_CLA_ACT", "I_EPIGRAFE", "I_NIF_REP", "I_TITULAR", "I_FECH_POD", "I_NOTARIA"})
+        origen.Ini.insert(QLatin1String(camp), parDadesThreadLEDGA7.ValorINI(QLatin1String(camp)));
+    return origen;
+}
+
 bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7,
                                                           tPeriode parPeriodeDesti, bool parEsComplementariaDesti,
                                                           int parDeclaracioDesti,
@@ -258,26 +291,7 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     tM72Opcions empresa;
     const bool sii = EsEmpresaSII390(connexio, parEmpresa, empresa);
 
-    tOrigenComptable390 origen;
-    origen.Declarats347 = HiHaDeclarats347(parDadesThreadLEDGA7);
-    origen.Caixa = EsValorS(parDadesThreadLEDGA7.ValorINI(QStringLiteral("I_IVACAJA")).toString().trimmed());
-    {
-        std::unique_ptr<tM72ConnexioTemporal> connexioIVA;
-        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(
-            parDadesThreadLEDGA7, connexioIVA, QStringLiteral("1"), 1, 12, sii ? QStringLiteral("M") : QStringLiteral("T"),
-            sii, 1, NumIdiomaPrograma(), origen.DestinatariCaixa, true);
-        taula.First();
-        if (taula.HasCurrent())
-            for (int i = 0; i < taula.FieldCount(); ++i)
-                origen.IVA.insert(taula.Field(i).Nom.toUpper(), taula.FieldValue(i));
-        DonaBasesIVAComptabilitat(taula, parDadesThreadLEDGA7, origen.Bases, origen.BasesCaixa, origen.ExemptesIntra,
-                                  origen.Exemptes, origen.ExemptesSenseDeduccio, origen.InversioSubjecte,
-                                  origen.BensInversio);
-    }
-    if (entorn.ProgresText)
-        entorn.ProgresText(TextImportacio(33278));
-    for (const char* camp : {"I_ACTIV", "I_CLA_ACT", "I_EPIGRAFE", "I_NIF_REP", "I_TITULAR", "I_FECH_POD", "I_NOTARIA"})
-        origen.Ini.insert(QLatin1String(camp), parDadesThreadLEDGA7.ValorINI(QLatin1String(camp)));
+    const tOrigenComptable390 origen = LlegeixOrigenComptable390(parDadesThreadLEDGA7, sii);
 
     tM72Opcions valors;
     InicialitzaCaselles390(valors);
@@ -287,13 +301,21 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     AfegeixLiniesEmpresa390(parTaulaTemporalErrors, parEmpresa,
                             empresa.fBuscaValorOpcio(QStringLiteral("E_NOMBRE")).toString(), linies);
 
+    // The destination is the return the dialog names, complementary or not.
+    return EscriuDeclaracioComptable(*principal, connexio, valors, parEmpresa, parPeriodeDesti,
+                                     parEsComplementariaDesti ? parDeclaracioDesti : 0);
+}
+
+bool tTX72ProcessosImportacio390::EscriuDeclaracioComptable(tM72DadesDeThread& parPrincipal, DbConnection& parConnexio,
+                                                            const tM72Opcions& parValors, int parEmpresa,
+                                                            tPeriode parPeriode, int parNumDec) const
+{
+    tTXEntornImportacio& entorn = EntornImportacio();
     if (entorn.ProgresText)
         entorn.ProgresText(TextImportacio(33279));
-    // The destination is the return the dialog names, complementary or not.
-    const int numDec = parEsComplementariaDesti ? parDeclaracioDesti : 0;
-    const QString periode = TexteCodiPeriode(parPeriodeDesti);
-    const bool resultat = ActualitzaDeclaracio390(connexio, valors, parEmpresa, periode, numDec, true);
-    RecalculaDeclaracioImportada390(*principal, connexio, parEmpresa, periode, numDec);
+    const QString periode = TexteCodiPeriode(parPeriode);
+    const bool resultat = ActualitzaDeclaracio390(parConnexio, parValors, parEmpresa, periode, parNumDec, true);
+    RecalculaImportada(parPrincipal, parConnexio, parEmpresa, periode, parNumDec);
     if (entorn.AmagaProgres)
         entorn.AmagaProgres();
     return resultat;
@@ -325,17 +347,23 @@ bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread
     tM72Opcions valors;
     if (!Verifica303(parThread, parEmpresa, parPeriode, numDec, false, valors))
         return false;
+    return EscriuAcumulat303(parThread, valors, parEmpresa, parPeriode, numDec);
+}
+
+bool tTX72ProcessosImportacio390::EscriuAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa,
+                                                    tPeriode parPeriode, int parNumDec) const
+{
     tM72DadesDeThread* principal = ThreadPrincipal();
-    valors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), principal ? principal->LUsuari() : parThread.LUsuari());
+    parValors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), principal ? principal->LUsuari() : parThread.LUsuari());
     DbConnection& connexio = parThread.GetConnexioEmpresa();
     const QString periode = TexteCodiPeriode(parPeriode);
-    if (!ActualitzaDeclaracio390(connexio, valors, parEmpresa, periode, numDec, false))
+    if (!ActualitzaDeclaracio390(connexio, parValors, parEmpresa, periode, parNumDec, false))
         return false;
-    RecalculaDeclaracioImportada390(parThread, connexio, parEmpresa, periode, numDec);
+    RecalculaImportada(parThread, connexio, parEmpresa, periode, parNumDec);
     auto query = connexio.Open(QStringLiteral("SELECT D_025 FROM TX390 ") + cClau390,
                                DbParams({{QStringLiteral("D_EMPRESA"), parEmpresa},
                                          {QStringLiteral("D_PERIODO"), periode},
-                                         {QStringLiteral("D_NUM_DEC"), numDec}}));
+                                         {QStringLiteral("D_NUM_DEC"), parNumDec}}));
     if (query->Next() && !Money::fromVariant(query->Value(0)).isZero() && EntornImportacio().Avis)
         EntornImportacio().Avis(TextImportacio(33458));
     return true;

@@ -46,6 +46,21 @@ public:
     // mode (parVerificant): compares the sums with the stored 390 and shows the differences.
     static bool Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, int parNumDec,
                             bool parVerificant, tM72Opcions& parParams);
+
+protected:
+    // The computation run on a return an import has just written: this edition's model 390
+    // computation (RecalculaDeclaracioImportada390); an importer of another edition runs its own.
+    virtual void RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
+                                    const QString& parPeriode, int parNumDec) const;
+    // The accounting import's last step: the boxes written into the return (the representative's
+    // date NULL when not given) and the return computed; false when the UPDATE failed.
+    bool EscriuDeclaracioComptable(tM72DadesDeThread& parPrincipal, DbConnection& parConnexio, const tM72Opcions& parValors,
+                                   int parEmpresa, tPeriode parPeriode, int parNumDec) const;
+    // The 303 accumulation's last step for one company: the sums and the user written into the
+    // return, the return computed and the notice given when it then has box 25; false when the
+    // UPDATE failed.
+    bool EscriuAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa, tPeriode parPeriode,
+                           int parNumDec) const;
 };
 
 // Every box an import fills, at its empty value (0, or the empty text of the text boxes).
@@ -60,10 +75,18 @@ struct tOrigenComptable390 {
     bool Declarats347 = false;
     Money Bases, BasesCaixa, ExemptesIntra, Exemptes, ExemptesSenseDeduccio, InversioSubjecte, BensInversio;
 };
+// The VAT table of the year (monthly when parMensual, else by quarter), its bases and the
+// settings the import reads, from the accounting company.
+tOrigenComptable390 LlegeixOrigenComptable390(tTXDadesDeThread& parDadesThreadLEDGA7, bool parMensual);
 // The boxes, flags, activity and representative of the import into parValors (already
 // initialised), and the warning and check lines for the error table into parLinies.
 void OmpleCaselles390DeComptabilitat(const tOrigenComptable390& parOrigen, const QString& parNIFEmpresa,
                                      const QString& parUsuari, tM72Opcions& parValors, QStringList& parLinies);
+// The UPDATE of one return (company, period code, number) from the options: texts cut to the
+// columns of TX390; with parDataPoders the representative's date D_FEPR01 is NULL when it is
+// missing or not a valid date.
+bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parValors, int parEmpresa,
+                             const QString& parPeriode, int parNumDec, bool parDataPoders);
 // The lines of one company in the error table, headed once per run by "Empresa 0001 - name".
 void AfegeixLiniesEmpresa390(tTXErrorsImportacio& parErrors, int parEmpresa, const QString& parNomEmpresa,
                              const QStringList& parLinies);
