@@ -33,8 +33,8 @@ protected:
                                 "DELETE FROM TX193 WHERE D_EMPRESA=:E", "DELETE FROM TX184 WHERE D_EMPRESA=:E",
                                 "DELETE FROM TXEMP WHERE E_NUMERO=:E"})
             Connexio().ExecSQL(QLatin1String(sql), DbParams({{"E", parNumero}}));
-        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_180,E_184,E_193) VALUES "
-                                          "(:E,:N,'B20202020','S','S','S')"),
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_180,E_180_PER,E_184,E_184_PER,"
+                                          "E_193,E_193_PER) VALUES (:E,:N,'B20202020','S','A','S','A','S','A')"),
                            DbParams({{"E", parNumero}, {"N", QStringLiteral("INVERSIONES DEL SUR %1 SL").arg(parNumero)}}));
     }
     void Declaracio(const QString& parModel, int parEmpresa, int parNumDec)
@@ -89,6 +89,7 @@ TEST_F(FinestresInformatives2017Test, Model180LaterReturnIsInsertedAndDeletedFro
     EXPECT_TRUE(finestra->BotoINS->isEnabled());
     EXPECT_EQ(Tag(finestra->BotoINS), 25725);
     EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    EXPECT_TRUE(finestra->Boto2LinA->isEnabled()) << "the imports of model 180 are offered";
     CapturaFinestra(principal, QStringLiteral("180_2017_1_declaracion_0"));
 
     Clica(finestra->BotoINS);

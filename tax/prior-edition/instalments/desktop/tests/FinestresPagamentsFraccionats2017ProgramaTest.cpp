@@ -44,8 +44,9 @@ protected:
         for (const char* sql : {"DELETE FROM TX130 WHERE D_EMPRESA=:E", "DELETE FROM TX131 WHERE D_EMPRESA=:E",
                                 "DELETE FROM TXMOD WHERE M_EMPRESA=:E", "DELETE FROM TXEMP WHERE E_NUMERO=:E"})
             Connexio().ExecSQL(QLatin1String(sql), DbParams({{"E", parNumero}}));
-        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_130,E_131) VALUES "
-                                          "(:E,:N,'12345678Z',:A,:B)"),
+        // Quarterly filers of the models they file.
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_130,E_130_PER,E_131,E_131_PER) "
+                                          "VALUES (:E,:N,'12345678Z',:A,'T',:B,'T')"),
                            DbParams({{"E", parNumero},
                                      {"N", QStringLiteral("TALLERES DEL NORTE %1 SL").arg(parNumero)},
                                      {"A", parModels.contains(QLatin1String("130")) ? "S" : "N"},
@@ -99,6 +100,7 @@ TEST_F(FinestresPagamentsFraccionats2017Test, Model130LaterReturnCarriesTheNegat
     ASSERT_EQ(finestra->Estat(), etMostra);
     EXPECT_TRUE(finestra->BotoINS->isEnabled());
     EXPECT_EQ(Tag(finestra->BotoINS), 25726);
+    EXPECT_FALSE(finestra->Boto2LinA->isEnabled()) << "the first return is presented";
     CapturaFinestra(principal, QStringLiteral("130_2017_1_declaracion_0"));
 
     Clica(finestra->BotoINS);
@@ -112,6 +114,7 @@ TEST_F(FinestresPagamentsFraccionats2017Test, Model130LaterReturnCarriesTheNegat
     EXPECT_TRUE(finestra->LComple->isVisible());
     EXPECT_FALSE(finestra->BotoINS->isEnabled());
     EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    EXPECT_TRUE(finestra->Boto2LinA->isEnabled()) << "the later return is open to its imports";
     tM72Edit* casella18 = finestra->Editors.value(QStringLiteral("D_018"));
     ASSERT_NE(casella18, nullptr);
     EXPECT_EQ(Money::fromVariant(casella18->TextSenseFormat().replace(u',', u'.')), Money(-150));
