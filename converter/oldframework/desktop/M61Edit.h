@@ -19,6 +19,7 @@
 class QKeyEvent;
 class QPainter;
 class QToolButton;
+class tM61EditcF;
 
 // An old-framework message to a window (1894 spelling, 1895 and 1896 the memo's parent, 2150
 // close the hint), posted as an event; the window reads Missatge and Parametre.
@@ -107,6 +108,8 @@ public:
     // that provide them.
     static std::function<void(TM61Edit* Edit)> OnObreCalculadora;
     static std::function<void(TM61Edit* Edit)> OnObreCalendari;
+    // Before a date edit's calendar pop-up shows: the opener may set its options.
+    std::function<void(tM61EditcF* Calendari)> OnAbansCalendari;
 
     TM61ConfigEdit Config() const;
     TM61EstatEdit Estat() const;

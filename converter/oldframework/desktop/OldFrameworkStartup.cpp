@@ -4,6 +4,8 @@
 #include "CurrentFrameworkBridge.h"
 #include "FormTranslation.h"
 #include "M61BOTO.h"
+#include "M61EDITC.h"
+#include "M61Edit.h"
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
 #include "OperationInProgress.h"
@@ -33,11 +35,13 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
                                              const std::function<void()>& parOperacio) {
         return ExecutaAmbFinestraProces(parTitol, parMissatge, parAmbCancelar, [&parOperacio](TM61OENPRF&) { parOperacio(); });
     };
+    TM61Edit::OnObreCalendari = MostraCalendariEdit;
 }
 
 void FinalitzaMarcAntic()
 {
     OnTractaTeclaControl = nullptr;
+    TM61Edit::OnObreCalendari = nullptr;
     AlliberaM61GLOB();
     AlliberaImatgesM61();
     m61::TreuFontsPrograma();

@@ -1,0 +1,489 @@
+#include "M61CALE1.h"
+
+#include "LanguageTexts.h"
+#include "M61VGLOB.h"
+#include "TransparentBitmap.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+using m61cale::TTeclaCalendari;
+
+namespace {
+
+// The form's Spanish names, until the language texts replace them.
+const QStringList kDiesDefecte {"lu", "ma", "mi", "ju", "vi", QString::fromUtf8("sá"), "do"};
+const QStringList kMesosDefecte {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                 "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+constexpr int kTextGener = 42513;
+constexpr int kTextDiumenge = 42525;
+constexpr int kTextDilluns = 42526;
+constexpr int kDesplacamentCatala = 38;
+
+int ArrodoneixParell(double parValor)
+{
+    return int(std::nearbyint(parValor));
+}
+
+// The "today" glyph: a small page with the day's mark.
+QPixmap GlifAvui()
+{
+    QPixmap glif(22, 12);
+    glif.fill(Qt::magenta);
+    QPainter p(&glif);
+    p.setPen(QColor(0, 0, 128));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 19, 9);
+    p.fillRect(3, 3, 6, 5, QColor(200, 0, 0));
+    p.drawLine(11, 4, 18, 4);
+    p.drawLine(11, 6, 18, 6);
+    return glif;
+}
+
+}  // namespace
+
+TM61BmCalendar::TM61BmCalendar(QWidget* parPare) : QFrame(parPare), DayNames(kDiesDefecte), MonthNames(kMesosDefecte)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    fRepeticio.setInterval(KeyRepeat);
+    connect(&fRepeticio, &QTimer::timeout, this, [this] {
+        if (fFletxaPremuda >= 0)
+            PasFletxa(fFletxaPremuda);
+    });
+    fMenuMesos = new QMenu(this);
+    for (int mes = 1; mes <= 12; ++mes)
+        fMenuMesos->addAction(MonthNames.at(mes - 1))->setData(mes);
+    connect(fMenuMesos, &QMenu::triggered, this, [this](QAction* parAccio) {
+        const QDate primer(fData.year(), parAccio->data().toInt(), 1);
+        CanviaData(QDate(primer.year(), primer.month(), std::min(fData.day(), primer.daysInMonth())), true);
+    });
+    fData = QDate::currentDate();
+    CalculaMides();
+}
+
+void TM61BmCalendar::PosaDate(const QDate& parData)
+{
+    if (parData == fData)
+        return;
+    const QDate anterior = fData;
+    fData = parData;
+    if (fData.isValid() && (!anterior.isValid() || anterior.year() != fData.year() || anterior.month() != fData.month()))
+        RefaMes(anterior);
+    update();
+}
+
+void TM61BmCalendar::AplicaIdioma()
+{
+    if (!M61GLOB || !M61GLOB->Idioma)
+        return;
+    const int desplacament = M61GLOB->CodiIdioma == 2 ? kDesplacamentCatala : 0;
+    const auto text = [desplacament](int parNumero) {
+        QString text, hint;
+        M61GLOB->Idioma->SeparaTextIHint(parNumero + desplacament, text, hint);
+        return text;
+    };
+    for (int mes = 0; mes < 12; ++mes)
+        if (const QString nom = text(kTextGener + mes); !nom.isEmpty())
+            MonthNames[mes] = nom;
+    for (int dia = 0; dia < 6; ++dia)
+        if (const QString nom = text(kTextDilluns + dia); !nom.isEmpty())
+            DayNames[dia] = nom;
+    if (const QString diumenge = text(kTextDiumenge); !diumenge.isEmpty())
+        DayNames[6] = diumenge;
+    update();
+}
+
+void TM61BmCalendar::CalculaMides()
+{
+    if (OnlyMonth) {
+        ShowNumWeek = false;
+        ShowToday = false;
+    }
+    const QFontMetricsF metriques(font());
+    fU = ArrodoneixParell(metriques.averageCharWidth() * 1.6);
+    fR = ArrodoneixParell(metriques.height() * 4 / 3) - Correccio;
+    fA = std::max(16, fU * 3 / 2);
+    fM = fA / 8 + 1;
+    fW = 21 * fU + 4 * fM + (ShowNumWeek ? 3 * fU : 0);
+    fH = 8 * fR + 2 * fM;
+    setFixedSize(fW + 5, fH);
+}
+
+QRect TM61BmCalendar::RectFletxa(int parFletxa) const
+{
+    switch (parFletxa) {
+    case 0: return QRect(2 * fM, fM, fA, fA);
+    case 1: return QRect(2 * fM + fA, fM, fA, fA);
+    case 2: return QRect(fW - 2 * fM - 2 * fA, fM, fA, fA);
+    default: return QRect(fW - 2 * fM - fA, fM, fA, fA);
+    }
+}
+
+QRect TM61BmCalendar::RectTitol() const
+{
+    const int esquerra = MostraFletxes ? 2 * fM + 2 * fA + 1 : 2 * fM + 1;
+    const int dreta = MostraFletxes ? fW - 2 * fM - 2 * fA - 1 : fW - 2 * fM - 1;
+    return QRect(QPoint(esquerra, fM), QPoint(dreta, fM + fR - 1));
+}
+
+QRect TM61BmCalendar::RectAvui() const
+{
+    const int amplada = 22 + 4;
+    const int dreta = fW - 2 * fM - fA;
+    return QRect(dreta - amplada, fH - fA - fM + 2, amplada, fA - 3);
+}
+
+QRect TM61BmCalendar::RectCasella(int parCasella) const
+{
+    const int esquerra = 2 * fM + (ShowNumWeek ? 3 * fU : 0);
+    return QRect(esquerra + ((parCasella - 1) % 7) * 3 * fU, fM + fR * ((parCasella - 1) / 7 + 2), 3 * fU, fR);
+}
+
+int TM61BmCalendar::CasellaEn(const QPoint& parPunt) const
+{
+    const int esquerra = 2 * fM + (ShowNumWeek ? 3 * fU : 0);
+    const int dalt = fM + 2 * fR;
+    if (parPunt.x() <= esquerra || parPunt.x() >= fW - 2 * fM || parPunt.y() <= dalt || parPunt.y() >= fH - fM)
+        return 0;
+    const int casella = (parPunt.y() - dalt) / fR * 7 + (parPunt.x() - esquerra) / (3 * fU) + 1;
+    return casella >= 1 && casella <= 42 ? casella : 0;
+}
+
+int TM61BmCalendar::CasellaActual() const
+{
+    return fData.isValid() ? m61cale::CasellaDelDia(fData, StartOfWeek) : 0;
+}
+
+m61cale::TOpcionsMoviment TM61BmCalendar::Opcions() const
+{
+    m61cale::TOpcionsMoviment opcions;
+    opcions.CanviMesLliure = CanviMesLliure;
+    opcions.MostraFletxes = MostraFletxes;
+    opcions.OnlyValidDates = OnlyValidDates;
+    opcions.DatesValides = DatesValides;
+    return opcions;
+}
+
+bool TM61BmCalendar::DiaPermes(const QDate& parData) const
+{
+    return !OnlyValidDates || DatesValides.contains(parData);
+}
+
+void TM61BmCalendar::RefaMes(const QDate& parAnterior)
+{
+    const QDate primer = m61cale::IniciDeMes(fData);
+    const QDate darrer(fData.year(), fData.month(), fData.daysInMonth());
+    const bool canviMes = !parAnterior.isValid() || parAnterior.year() != fData.year() || parAnterior.month() != fData.month();
+    if (canviMes && BeforeNewMonth)
+        BeforeNewMonth(this, primer, darrer);
+    update();
+    if (AfterNewMonth)
+        AfterNewMonth(this, primer, darrer);
+}
+
+void TM61BmCalendar::CanviaData(const QDate& parData, bool parAvisa)
+{
+    if (!parData.isValid() || parData == fData)
+        return;
+    const QDate anterior = fData;
+    fData = OnlyMonth ? m61cale::IniciDeMes(parData) : parData;
+    if (!anterior.isValid() || anterior.year() != fData.year() || anterior.month() != fData.month())
+        RefaMes(anterior);
+    update();
+    if (parAvisa && OnDateChange)
+        OnDateChange(this);
+}
+
+void TM61BmCalendar::DesplacaData(int parDies)
+{
+    if (parDies == 0 || !fData.isValid())
+        return;
+    CanviaData(fData.addDays(parDies), true);
+}
+
+void TM61BmCalendar::PasFletxa(int parFletxa)
+{
+    static const TTeclaCalendari tecles[] {TTeclaCalendari::Inici, TTeclaCalendari::RePag, TTeclaCalendari::AvPag,
+                                           TTeclaCalendari::Fi};
+    const QDate desti = m61cale::MouPerTecla(fData, tecles[parFletxa], Opcions(), QDate::currentDate());
+    DesplacaData(int(fData.daysTo(desti)));
+}
+
+void TM61BmCalendar::keyPressEvent(QKeyEvent* event)
+{
+    TTeclaCalendari tecla;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (OnKeyEnter)
+            OnKeyEnter(this);
+        return;
+    case Qt::Key_Escape:
+        if (OnKeyCancel)
+            OnKeyCancel(this);
+        return;
+    case Qt::Key_Space: tecla = TTeclaCalendari::Espai; break;
+    case Qt::Key_PageUp: tecla = TTeclaCalendari::RePag; break;
+    case Qt::Key_PageDown: tecla = TTeclaCalendari::AvPag; break;
+    case Qt::Key_Home: tecla = TTeclaCalendari::Inici; break;
+    case Qt::Key_End: tecla = TTeclaCalendari::Fi; break;
+    case Qt::Key_Left: tecla = TTeclaCalendari::Esquerra; break;
+    case Qt::Key_Right: tecla = TTeclaCalendari::Dreta; break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event->modifiers() & Qt::AltModifier) {
+            QFrame::keyPressEvent(event);
+            return;
+        }
+        tecla = event->key() == Qt::Key_Up ? TTeclaCalendari::Amunt : TTeclaCalendari::Avall;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const QDate desti = m61cale::MouPerTecla(fData, tecla, Opcions(), QDate::currentDate());
+    if (desti.isValid() && fData.isValid())
+        DesplacaData(int(fData.daysTo(desti)));
+    else if (desti.isValid())
+        CanviaData(desti, true);
+}
+
+void TM61BmCalendar::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint punt = event->position().toPoint();
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    if (MostraFletxes && CanviMesLliure) {
+        for (int fletxa = 0; fletxa < 4; ++fletxa)
+            if (RectFletxa(fletxa).contains(punt)) {
+                PasFletxa(fletxa);
+                fFletxaPremuda = fletxa;
+                fRepeticio.setInterval(KeyRepeat);
+                fRepeticio.start();
+                return;
+            }
+        if (RectTitol().contains(punt)) {
+            for (QAction* accio : fMenuMesos->actions())
+                accio->setText(MonthNames.value(accio->data().toInt() - 1));
+            fMenuMesos->popup(mapToGlobal(punt));
+            return;
+        }
+    }
+    if (ShowToday && RectAvui().contains(punt)) {
+        CanviaData(QDate::currentDate(), true);
+        return;
+    }
+    const int casella = CasellaEn(punt);
+    const int dia = fData.isValid() ? m61cale::DiaDeCasella(fData, StartOfWeek, casella) : 0;
+    if (OnlyMonth || dia == 0)
+        return;
+    const QDate data(fData.year(), fData.month(), dia);
+    if (!DiaPermes(data))
+        return;
+    CanviaData(data, true);
+    if (OnDateMouseDown && !(event->button() == Qt::RightButton && contextMenuPolicy() == Qt::CustomContextMenu))
+        OnDateMouseDown(this, casella);
+}
+
+void TM61BmCalendar::mouseReleaseEvent(QMouseEvent* event)
+{
+    fRepeticio.stop();
+    const bool eraFletxa = fFletxaPremuda >= 0;
+    fFletxaPremuda = -1;
+    if (eraFletxa)
+        return;
+    const QPoint punt = event->position().toPoint();
+    const int casella = CasellaEn(punt);
+    const int dia = fData.isValid() ? m61cale::DiaDeCasella(fData, StartOfWeek, casella) : 0;
+    const bool avui = ShowToday && RectAvui().contains(punt);
+    if (OnDateClick && (avui || (!OnlyMonth && dia && DiaPermes(QDate(fData.year(), fData.month(), dia)))))
+        OnDateClick(this, casella);
+}
+
+void TM61BmCalendar::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TM61BmCalendar::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+    if (OnKillFocus)
+        OnKillFocus(this);
+}
+
+void TM61BmCalendar::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        CalculaMides();
+}
+
+void TM61BmCalendar::PintaFletxa(QPainter& parCanvas, int parFletxa)
+{
+    const QRect boto = RectFletxa(parFletxa);
+    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    parCanvas.fillRect(boto, fons);
+    parCanvas.setPen(palette().color(QPalette::Light));
+    parCanvas.drawLine(boto.topLeft(), boto.topRight());
+    parCanvas.drawLine(boto.topLeft(), boto.bottomLeft());
+    parCanvas.setPen(palette().color(QPalette::Dark));
+    parCanvas.drawLine(boto.bottomLeft(), boto.bottomRight());
+    parCanvas.drawLine(boto.topRight(), boto.bottomRight());
+    const QRectF dins = QRectF(boto).adjusted(boto.width() / 4.0, boto.height() / 4.0, -boto.width() / 4.0, -boto.height() / 4.0);
+    parCanvas.setPen(Qt::NoPen);
+    parCanvas.setBrush(Colors.ColorArrow);
+    const auto triangle = [&parCanvas](const QRectF& parR, int parDireccio) {
+        // 0 up, 1 down, 2 left, 3 right
+        QPolygonF punts;
+        switch (parDireccio) {
+        case 0: punts << QPointF(parR.center().x(), parR.top()) << parR.bottomLeft() << parR.bottomRight(); break;
+        case 1: punts << parR.topLeft() << parR.topRight() << QPointF(parR.center().x(), parR.bottom()); break;
+        case 2: punts << QPointF(parR.left(), parR.center().y()) << parR.topRight() << parR.bottomRight(); break;
+        default: punts << parR.topLeft() << QPointF(parR.right(), parR.center().y()) << parR.bottomLeft(); break;
+        }
+        parCanvas.drawPolygon(punts);
+    };
+    if (parFletxa == 1 || parFletxa == 2) {
+        triangle(dins, parFletxa == 1 ? 0 : 1);
+    } else {
+        const QRectF meitat(dins.left(), dins.top(), dins.width() / 2, dins.height());
+        const int direccio = parFletxa == 0 ? 2 : 3;
+        triangle(meitat, direccio);
+        triangle(meitat.translated(dins.width() / 2, 0), direccio);
+    }
+}
+
+void TM61BmCalendar::paintEvent(QPaintEvent*)
+{
+    CalculaMides();
+    QPainter canvas(this);
+    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    const QColor cara = palette().color(QPalette::Button);
+    canvas.fillRect(rect(), fons);
+    // Title, on the button face.
+    canvas.fillRect(QRect(fM, fM, fW - 2 * fM, fR), cara);
+    QFont negreta = font();
+    negreta.setBold(true);
+    canvas.setFont(negreta);
+    canvas.setPen(Colors.ColorTitle);
+    if (fData.isValid())
+        canvas.drawText(RectTitol(), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, MonthNames.value(fData.month() - 1));
+    if (MostraFletxes)
+        for (int fletxa = 0; fletxa < 4; ++fletxa)
+            PintaFletxa(canvas, fletxa);
+    // Day names.
+    canvas.setFont(font());
+    const int esquerraGraella = 2 * fM + (ShowNumWeek ? 3 * fU : 0);
+    const QRect filaNoms(fM, fM + fR, fW - 2 * fM, fR);
+    canvas.fillRect(filaNoms, cara);
+    canvas.setPen(Colors.ColorTitle);
+    if (ShowNumWeek)
+        canvas.drawText(QRect(2 * fM, fM + fR, 3 * fU, fR), Qt::AlignCenter, QString::fromUtf8("N°"));
+    for (int columna = 0; columna < 7; ++columna) {
+        const int dia = (columna + StartOfWeek - 1) % 7;  // 0 = Monday
+        canvas.drawText(QRect(esquerraGraella + columna * 3 * fU, fM + fR, 3 * fU, fR), Qt::AlignCenter, DayNames.value(dia));
+    }
+    canvas.setPen(Colors.ColorTitle);
+    canvas.drawLine(fM, fM + fR + fR - 3, fW - fM, fM + fR + fR - 3);
+    canvas.setPen(Qt::white);
+    canvas.drawLine(fM, fM + fR + fR - 2, fW - fM, fM + fR + fR - 2);
+    if (ShowNumWeek) {
+        canvas.setPen(Colors.ColorTitle);
+        canvas.drawLine(esquerraGraella, fM + 2 * fR, esquerraGraella, fH - fM);
+        canvas.setPen(Qt::white);
+        canvas.drawLine(esquerraGraella + 1, fM + 2 * fR, esquerraGraella + 1, fH - fM);
+    }
+    PintaDies(canvas);
+    if (ShowToday) {
+        const QRect boto = RectAvui();
+        canvas.setPen(palette().color(QPalette::Dark));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(boto.adjusted(0, 0, -1, -1));
+        const QPixmap glif = GlifAvui();
+        DibuixaBitmapTransparent(canvas, glif, boto.adjusted(2, 2, -2, -2), false, glif.toImage().pixelColor(0, 0));
+    }
+    // Border: the platform's frame.
+    QStyleOptionFrame opcio;
+    opcio.initFrom(this);
+    opcio.frameShape = QFrame::Panel;
+    opcio.state |= QStyle::State_Sunken;
+    opcio.lineWidth = 1;
+    style()->drawPrimitive(QStyle::PE_Frame, &opcio, &canvas, this);
+}
+
+void TM61BmCalendar::PintaDies(QPainter& parCanvas)
+{
+    if (!fData.isValid())
+        return;
+    const QStringList texts = m61cale::TextsCaselles(fData, StartOfWeek);
+    const int actual = CasellaActual();
+    for (int fila = 0; fila < 6; ++fila) {
+        if (ShowNumWeek) {
+            int setmana = 0;
+            for (int columna = 1; columna <= 7 && !setmana; ++columna)
+                if (const int dia = m61cale::DiaDeCasella(fData, StartOfWeek, fila * 7 + columna))
+                    setmana = m61cale::NumeroSetmana(QDate(fData.year(), fData.month(), dia));
+            if (setmana) {
+                parCanvas.setPen(Colors.ColorTitle);
+                parCanvas.setFont(font());
+                parCanvas.drawText(QRect(2 * fM, fM + fR * (fila + 2), 3 * fU, fR), Qt::AlignCenter, QString::number(setmana));
+            }
+        }
+        for (int columna = 1; columna <= 7; ++columna) {
+            const int casella = fila * 7 + columna;
+            const int dia = m61cale::DiaDeCasella(fData, StartOfWeek, casella);
+            if (!dia)
+                continue;
+            const QDate data(fData.year(), fData.month(), dia);
+            const QRect cella = RectCasella(casella);
+            const bool marcada = DatesMarcades.contains(data);
+            if (marcada && OnlyMonth)
+                parCanvas.fillRect(QRect(cella.left(), cella.top() + 1, cella.width(), cella.height() - 3), QColor(192, 192, 192));
+            else if (marcada)
+                parCanvas.fillRect(QRect(cella.left() + 1, cella.top() + 2, cella.width() - 2, cella.height() - 4), QColor(192, 192, 192));
+            QFont lletra = font();
+            bool festiu = m61cale::EsCapDeSetmana(data.dayOfWeek(), StartOfWeekEnd, WeekEndDays);
+            for (const QDate& f : Festius)
+                festiu = festiu || (f.day() == data.day() && f.month() == data.month());
+            QColor color = festiu ? Colors.ColorWeekEnd : Colors.ColorDates;
+            if (OnObteFontDia)
+                OnObteFontDia(this, dia, lletra);
+            const bool marcaActual = casella == actual && !OnlyMonth && isEnabled() && (hasFocus() || MarcaSenseFocus);
+            if (marcaActual && lletra.pointSizeF() >= 8)
+                lletra.setBold(true);
+            if (!DiaPermes(data) || !isEnabled()) {
+                color = QColor(192, 192, 192);
+                lletra.setBold(false);
+            }
+            if (marcaActual) {
+                if (TrackStyle == TTrackStyle::tsEllipse)
+                    parCanvas.fillRect(cella.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
+                else if (TrackStyle == TTrackStyle::tsOwnerDraw && OnDrawTrack)
+                    OnDrawTrack(this, parCanvas, cella, false);
+            }
+            parCanvas.setFont(lletra);
+            parCanvas.setPen(color);
+            parCanvas.drawText(cella, Qt::AlignCenter | Qt::TextSingleLine, texts.at(casella - 1).trimmed());
+            if (marcaActual && TrackStyle == TTrackStyle::tsButton) {
+                parCanvas.setPen(palette().color(QPalette::Dark));
+                parCanvas.setBrush(Qt::NoBrush);
+                parCanvas.drawRect(cella.adjusted(0, 0, -1, -1));
+            }
+            if (marcaActual && hasFocus()) {
+                QPen punts(palette().color(QPalette::Text), 1, Qt::DotLine);
+                parCanvas.setPen(punts);
+                parCanvas.drawRect(cella.adjusted(2, 2, -3, -3));
+            }
+        }
+    }
+}
