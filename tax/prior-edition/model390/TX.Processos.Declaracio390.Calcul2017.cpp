@@ -1,11 +1,7 @@
 #include "TX.Processos.Declaracio390.Calcul2017.h"
 
-#include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
 #include "ReturnImportSteps.h"
-#include "TX.Processos.Declaracio303.Calcul.h"
-
-#include <QHash>
 
 namespace ed2017 {
 
@@ -13,95 +9,18 @@ namespace {
 
 constexpr int cTipus[7] = {4, 7, 8, 10, 16, 18, 21};
 
-// The computed boxes in the order they are compared and written.
-const QList<int> cObjectius = {643, 644, 645, 646, 647, 648, 653, 654, 655, 656, 657, 33, 34, 47, 48, 49, 512, 513,
-                               50, 51, 520, 521, 52, 53, 54, 55, 56, 57, 58, 59, 597, 598, 64, 65, 74, 75, 79, 82,
-                               83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 108, 155, 172, 189};
-
-// The values of one pass: a box computed earlier in the pass, else the stored one.
-class tPas {
-public:
-    explicit tPas(const tTXFila390& parFila) : fFila(parFila) {}
-    Money operator()(const QString& parCamp) const
-    {
-        const auto it = fCalculats.constFind(parCamp);
-        return it != fCalculats.constEnd() ? *it : Money::fromVariant(fFila.Valor(parCamp));
-    }
-    Money operator()(int parCasella) const { return (*this)(CampCasella390(parCasella)); }
-    template <class tCaselles>
-    Money Suma(const tCaselles& parCaselles) const
-    {
-        Money suma;
-        for (int c : parCaselles)
-            suma += (*this)(c);
-        return suma;
-    }
-    Money Suma(std::initializer_list<int> parCaselles) const { return Suma<std::initializer_list<int>>(parCaselles); }
-    void Posa(int parCasella, const Money& parValor) { fCalculats.insert(CampCasella390(parCasella), parValor); }
-    void Deixa(int parCasella) { Posa(parCasella, (*this)(parCasella)); }
-    Money Calculat(int parCasella) const { return fCalculats.value(CampCasella390(parCasella)); }
-
-private:
-    const tTXFila390& fFila;
-    QHash<QString, Money> fCalculats;
-};
-
-bool EsS(const tTXFila390& parFila, const char* parCamp)
+void CalculaObjectius(const tTXFila390& parFila, quint32 parGrups, tTXPas390& v)
 {
-    return EsValorS(parFila.Valor(QLatin1String(parCamp)).toString().trimmed());
-}
-
-void CalculaObjectius(const tTXFila390& parFila, quint32 parGrups, tPas& v)
-{
-    const bool caixa = EsS(parFila, "D_IVA_CAJ");
-    for (int c : {643, 644, 645, 646, 647, 648, 653, 654, 655})
-        caixa ? v.Deixa(c) : v.Posa(c, Money());
-    // The accrued totals take the cash-basis boxes as this pass left them.
-    v.Posa(33, v.Suma({1, 3, 5, 500, 502, 504, 643, 645, 647, 7, 9, 11, 13, 21, 23, 25, 545, 547, 551, 27, 29, 649, 31}));
-    v.Posa(34, v.Suma({2, 4, 6, 501, 503, 505, 644, 646, 648, 8, 10, 12, 14, 22, 24, 26, 546, 548, 552, 28, 30, 650, 32}));
-    v.Posa(47, v.Suma({34, 36, 600, 602, 42, 44, 46}));
-
+    CalculaMeritats390(parFila, v);
     for (int g = 0; g < 9; ++g) {
         const tGrup390& grup = Grups390()[size_t(g)];
         const quint32 bits = BitsGrup390(g + 1);
         (parGrups & bits & 0x55555555u) ? v.Posa(grup.TotalBase, v.Suma(grup.Bases)) : v.Deixa(grup.TotalBase);
         (parGrups & bits & 0xAAAAAAAAu) ? v.Posa(grup.TotalQuota, v.Suma(grup.Quotes)) : v.Deixa(grup.TotalQuota);
     }
+    // No deductions by administrative resolution ([661]) in this edition.
     v.Posa(64, v.Suma({61, 49, 513, 51, 521, 53, 55, 57, 59, 598, 652, 62, 63, 522}));
-    v.Posa(65, v(47) - v(64));
-
-    Money moduls;
-    for (int a = 1; a <= 4; ++a)
-        moduls += v(QStringLiteral("D_%1J_00").arg(a));
-    v.Posa(74, moduls);
-    Money agricoles;
-    for (int k = 1; k <= 5; ++k)
-        agricoles += v(QStringLiteral("D_AAK_%1").arg(k, 2, 10, QLatin1Char('0')));
-    v.Posa(75, agricoles);
-    v.Posa(79, v.Suma({76, 74, 75, 77, 78}));
-    v.Posa(82, v.Suma({80, 81}));
-    v.Posa(83, v(79) - v(82));
-    v.Posa(84, v(658) + v(65) + v(83));
-    if (!v(87).isZero()) {
-        v.Posa(85, Money());
-        v.Posa(86, Money());
-        for (int c : {87, 88, 89, 90, 91, 93})
-            v.Deixa(c);
-        v.Posa(92, PartAtribuible303(v(84), v(87)));
-        v.Posa(94, v(659) + v(92) - v(93));
-    } else {
-        v.Deixa(85);
-        v.Posa(86, v(659) + v(84) - v(85));
-        for (int c = 87; c <= 94; ++c)
-            v.Posa(c, Money());
-    }
-    v.Posa(108, v.Suma({99, 653, 103, 104, 105, 110, 112, 100, 101, 102, 227, 228}) - v(106) - v(107));
-    const bool destinatari = EsS(parFila, "D_DIVA_CAJ");
-    for (int c : {656, 657})
-        caixa || destinatari ? v.Deixa(c) : v.Posa(c, Money());
-    v.Posa(155, v.Suma({140, 142, 144, 146, 148, 150, 152, 153, 154}));
-    v.Posa(172, v.Suma({157, 159, 161, 163, 165, 167, 169, 170, 171}));
-    v.Posa(189, v.Suma({174, 176, 178, 180, 182, 184, 186, 187, 188}));
+    CalculaResultats390(parFila, v);
 }
 
 }  // namespace
@@ -135,26 +54,9 @@ quint32 BitsDeCasella390(int parCasella)
 
 bool CalculaCaselles390(tTXFila390& parFila, quint32 parGrups)
 {
-    tPas v(parFila);
+    tTXPas390 v(parFila);
     CalculaObjectius(parFila, parGrups, v);
-    bool canvia = false;
-    for (int c : cObjectius) {
-        const QVariant desat = parFila.Valor(CampCasella390(c));
-        if (desat.isNull() || Money::fromVariant(desat) != v.Calculat(c)) {
-            canvia = true;
-            break;
-        }
-    }
-    if (!canvia)
-        return false;
-    const bool editant = parFila.Editant();
-    if (!editant)
-        parFila.Edita();
-    for (int c : cObjectius)
-        parFila.Posa(CampCasella390(c), v.Calculat(c).toVariant());
-    if (!editant)
-        parFila.Grava();
-    return true;
+    return EscriuPas390(parFila, v);
 }
 
 bool CalculaCaselles390(tM72Taula& parTaula, quint32 parGrups)

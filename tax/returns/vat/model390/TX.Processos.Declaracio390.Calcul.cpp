@@ -42,55 +42,59 @@ const tSubtotal cSubtotals[] = {
     {ts390_059, 59, {221, 632, 634}}, {ts390_597, 597, {587, 635, 637}}, {ts390_598, 598, {588, 636, 638}},
 };
 
-// The values of one pass: computed ones first, the stored row otherwise.
-class tPas {
-public:
-    explicit tPas(const tTXFila390& parFila) : fFila(parFila) {}
-    Money operator()(const QString& parCamp) const
-    {
-        const auto it = fCalculats.constFind(parCamp);
-        return it != fCalculats.constEnd() ? *it : Money::fromVariant(fFila.Valor(parCamp));
-    }
-    Money operator()(int parCasella) const { return (*this)(CampCasella390(parCasella)); }
-    Money Suma(std::initializer_list<int> parCaselles) const
-    {
-        Money suma;
-        for (int c : parCaselles)
-            suma += (*this)(c);
-        return suma;
-    }
-    void Posa(int parCasella, const Money& parValor) { fCalculats.insert(CampCasella390(parCasella), parValor); }
-    void Deixa(int parCasella) { Posa(parCasella, (*this)(parCasella)); }
-    Money Calculat(const QString& parCamp) const { return fCalculats.value(parCamp); }
-
-private:
-    const tTXFila390& fFila;
-    QHash<QString, Money> fCalculats;
-};
-
 bool EsS(const tTXFila390& parFila, const char* parCamp)
 {
     return EsValorS(parFila.Valor(QLatin1String(parCamp)).toString().trimmed());
 }
 
-void CalculaObjectius(const tTXFila390& parFila, const tTX390Subtotals& parSubtotals, tPas& v)
+void CalculaObjectius(const tTXFila390& parFila, const tTX390Subtotals& parSubtotals, tTXPas390& v)
 {
-    const bool caixa = EsS(parFila, "D_IVA_CAJ");
-    const bool destinatari = EsS(parFila, "D_DIVA_CAJ");
-    for (int c : {643, 644, 645, 646, 647, 648, 653, 654, 655})
-        caixa ? v.Deixa(c) : v.Posa(c, Money());
-
-    v.Posa(33, v.Suma({1, 3, 5, 500, 502, 504, 643, 645, 647, 7, 9, 11, 13, 21, 23, 25, 545, 547, 551, 27, 29, 649, 31}));
-    v.Posa(34, v.Suma({2, 4, 6, 501, 503, 505, 644, 646, 648, 8, 10, 12, 14, 22, 24, 26, 546, 548, 552, 28, 30, 650, 32}));
-    v.Posa(47, v.Suma({34, 36, 600, 602, 42, 44, 46}));
-
+    CalculaMeritats390(parFila, v);
     for (const tSubtotal& s : cSubtotals)
         parSubtotals.count(s.Membre) ? v.Posa(s.Casella, v.Suma({s.Tipus[0], s.Tipus[1], s.Tipus[2]}))
                                      : v.Deixa(s.Casella);
-
     v.Posa(64, v.Suma({61, 49, 513, 51, 521, 53, 55, 57, 59, 598, 661, 652, 62, 63, 522}));
-    v.Posa(65, v(47) - v(64));
+    CalculaResultats390(parFila, v);
+}
 
+}  // namespace
+
+QString CampCasella390(int parCasella)
+{
+    return QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'));
+}
+
+// ---- The frame of a pass
+
+tTXPas390::tTXPas390(const tTXFila390& parFila) : fFila(parFila) {}
+
+Money tTXPas390::operator()(const QString& parCamp) const
+{
+    const auto it = fCalculats.constFind(parCamp);
+    return it != fCalculats.constEnd() ? *it : Money::fromVariant(fFila.Valor(parCamp));
+}
+
+void tTXPas390::Posa(int parCasella, const Money& parValor)
+{
+    fCalculats.insert(CampCasella390(parCasella), parValor);
+}
+
+void CalculaMeritats390(const tTXFila390& parFila, tTXPas390& v)
+{
+    const bool caixa = EsS(parFila, "D_IVA_CAJ");
+    for (int c : {643, 644, 645, 646, 647, 648, 653, 654, 655})
+        caixa ? v.Deixa(c) : v.Posa(c, Money());
+    // The accrued totals take the cash-basis boxes as this pass left them.
+    v.Posa(33, v.Suma({1, 3, 5, 500, 502, 504, 643, 645, 647, 7, 9, 11, 13, 21, 23, 25, 545, 547, 551, 27, 29, 649, 31}));
+    v.Posa(34, v.Suma({2, 4, 6, 501, 503, 505, 644, 646, 648, 8, 10, 12, 14, 22, 24, 26, 546, 548, 552, 28, 30, 650, 32}));
+    v.Posa(47, v.Suma({34, 36, 600, 602, 42, 44, 46}));
+}
+
+void CalculaResultats390(const tTXFila390& parFila, tTXPas390& v)
+{
+    const bool caixa = EsS(parFila, "D_IVA_CAJ");
+    const bool destinatari = EsS(parFila, "D_DIVA_CAJ");
+    v.Posa(65, v(47) - v(64));
     Money moduls;
     for (int a = 1; a <= 4; ++a)
         moduls += v(QStringLiteral("D_%1J_00").arg(a));
@@ -125,12 +129,27 @@ void CalculaObjectius(const tTXFila390& parFila, const tTX390Subtotals& parSubto
     v.Posa(189, v.Suma({174, 176, 178, 180, 182, 184, 186, 187, 188}));
 }
 
-}  // namespace
-
-QString CampCasella390(int parCasella)
+bool EscriuPas390(tTXFila390& parFila, const tTXPas390& v)
 {
-    return QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'));
+    bool canvia = false;
+    for (const QString& camp : Objectius())
+        if (parFila.Valor(camp).isNull() || Money::fromVariant(parFila.Valor(camp)) != v.Calculat(camp)) {
+            canvia = true;
+            break;
+        }
+    if (!canvia)
+        return false;
+    const bool editant = parFila.Editant();
+    if (!editant)
+        parFila.Edita();
+    for (const QString& camp : Objectius())
+        parFila.Posa(camp, v.Calculat(camp).toVariant());
+    if (!editant)
+        parFila.Grava();
+    return true;
 }
+
+// ---- This edition's computation
 
 QVariant tTXFila390Taula::Valor(const QString& parCamp) const
 {
@@ -155,24 +174,9 @@ void tTXFila390Taula::Grava()
 
 bool CalculaCaselles390(tTXFila390& parFila, const tTX390Subtotals& parSubtotals)
 {
-    tPas v(parFila);
+    tTXPas390 v(parFila);
     CalculaObjectius(parFila, parSubtotals, v);
-    bool canvia = false;
-    for (const QString& camp : Objectius())
-        if (parFila.Valor(camp).isNull() || Money::fromVariant(parFila.Valor(camp)) != v.Calculat(camp)) {
-            canvia = true;
-            break;
-        }
-    if (!canvia)
-        return false;
-    const bool editant = parFila.Editant();
-    if (!editant)
-        parFila.Edita();
-    for (const QString& camp : Objectius())
-        parFila.Posa(camp, v.Calculat(camp).toVariant());
-    if (!editant)
-        parFila.Grava();
-    return true;
+    return EscriuPas390(parFila, v);
 }
 
 bool CalculaCaselles390(tM72Taula& parTaula, const tTX390Subtotals& parSubtotals)

@@ -9,6 +9,7 @@
 #include "M72.Defs.Tipus.h"
 #include "Money.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -60,6 +61,42 @@ public:
 private:
     tM72Taula& fTaula;
 };
+
+// ---- The frame of a pass, shared by this edition's computation and the earlier editions'
+// The values of one pass: a box computed earlier in the pass, else the stored one.
+class tTXPas390 {
+public:
+    explicit tTXPas390(const tTXFila390& parFila);
+    Money operator()(const QString& parCamp) const;
+    Money operator()(int parCasella) const { return (*this)(CampCasella390(parCasella)); }
+    template <class tCaselles>
+    Money Suma(const tCaselles& parCaselles) const
+    {
+        Money suma;
+        for (int c : parCaselles)
+            suma += (*this)(c);
+        return suma;
+    }
+    Money Suma(std::initializer_list<int> parCaselles) const { return Suma<std::initializer_list<int>>(parCaselles); }
+    void Posa(int parCasella, const Money& parValor);
+    // The box keeps its value (computed or stored) as a result of the pass.
+    void Deixa(int parCasella) { Posa(parCasella, (*this)(parCasella)); }
+    Money Calculat(const QString& parCamp) const { return fCalculats.value(parCamp); }
+
+private:
+    const tTXFila390& fFila;
+    QHash<QString, Money> fCalculats;
+};
+// The head of a pass: the cash-basis boxes cleared outside that regime, the accrued totals [33],
+// [34] and [47].
+void CalculaMeritats390(const tTXFila390& parFila, tTXPas390& v);
+// The tail of a pass, once the edition's deductible total [64] is in it: [65], the modules and
+// agricultural results, [84], the common territory's shares or [85]/[86], [108], the cash-basis
+// recipient's boxes and [155], [172], [189].
+void CalculaResultats390(const tTXFila390& parFila, tTXPas390& v);
+// Writes the pass's boxes into the row when one differs from (or is missing in) the stored row,
+// posting it unless the caller had it in edit or insert; false when nothing differed.
+bool EscriuPas390(tTXFila390& parFila, const tTXPas390& v);
 
 // The deductible subtotals a computation may rebuild from their per-rate boxes.
 enum tTX390Subtotal {
