@@ -231,7 +231,7 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     // The correspondence window: the "Correspondencia" item (1044) and the sending thread's
     // message 1069, which refreshes its state page.
     InstallaFinestraCorrespondencia(*fPrincipal);
-    fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
+    fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModulsEdicio(); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);
     // The SII records window, after its opening check.

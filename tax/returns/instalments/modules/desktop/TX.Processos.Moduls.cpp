@@ -1130,6 +1130,17 @@ QWidget* ObreFinestraModuls()
     return TXModuF.data();
 }
 
+std::function<QWidget*()>& OnObreFinestraModulsEdicio()
+{
+    static std::function<QWidget*()> obre;
+    return obre;
+}
+
+QWidget* ObreFinestraModulsEdicio()
+{
+    return OnObreFinestraModulsEdicio() ? OnObreFinestraModulsEdicio()() : ObreFinestraModuls();
+}
+
 void TTXModuF::BotoF2Click()
 {
     if (TeAcces(cOperacioModuls)) {

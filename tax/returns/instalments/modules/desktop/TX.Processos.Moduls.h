@@ -141,4 +141,8 @@ extern QPointer<TTXModuF> TXModuF;
 // program's start-up calls it.
 void InstallaFinestraModuls();
 QWidget* ObreFinestraModuls();
+// The modules window of the program's edition, which its menu item opens: the one an edition
+// installs in OnObreFinestraModulsEdicio, else this one.
+std::function<QWidget*()>& OnObreFinestraModulsEdicio();
+QWidget* ObreFinestraModulsEdicio();
 
