@@ -8,6 +8,9 @@
 #include "PassosDeclaracio2017.h"
 
 #include "Buttons.h"
+#include "CapturaFinestres.h"
+#include "ChoiceFields.h"
+#include "M72.TrarF.h"
 #include "DeclarationGrid.h"
 #include "M72.Defs.DretsAcces.h"
 #include "Money.h"
@@ -154,6 +157,37 @@ TEST_F(FinestresInformatives2017Test, Model193PayeeOfDeclarationOneWithLedgerEnt
     }
     EXPECT_EQ(Files(QStringLiteral("SELECT COUNT(*) FROM TX193A WHERE R_EMPRESA=:E AND R_NUM_DEC=1"), 5602), 1);
     CapturaFinestra(principal, QStringLiteral("193_2017_perceptores_complementaria"));
+
+    // A second payment to the payee, then the perceptions imported from the payee page: the shown
+    // payee of declaration 1 takes the ledger's sum, declaration 0's row keeps its own.
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXPER (P_MODELO,P_EMPRESA,P_NIF_PER,P_LINEA,P_CLAVE,P_SUBCLAVE,"
+                                      "P_MODALID,P_EJER_DEV,P_IMP_PER,P_BASE_RET,P_IMP_RET,P_POR_RET) VALUES "
+                                      "(193,5602,'11111111H',2,'A',1,1,0,500,500,95,19)"));
+    ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+    bool mostrat = false;
+    QStringList origens;
+    ResponModal("TM72TRARF", [&](QWidget* parFinestra) {
+        mostrat = true;
+        if (auto* origen = parFinestra->findChild<tM72RadioGroup*>(QStringLiteral("Origen"))) {
+            origens = origen->ItemsFitxer;
+            origen->CarregaValorCamp(QStringLiteral("PERCEPCIONES"));
+        }
+        CapturaFinestra(parFinestra, QStringLiteral("193_2017_importar_percepciones"));
+        static_cast<TM72TRARF*>(parFinestra)->BotoINT->click();
+    });
+    {
+        Caixes caixes({mr::Ok, mr::Ok});
+        Clica(finestra->Boto2LinA);
+    }
+    ASSERT_TRUE(mostrat);
+    EXPECT_TRUE(origens.contains(QStringLiteral("PERCEPCIONES"))) << origens.join(u' ').toStdString();
+    const auto percepcio = [&](int parNumDec) {
+        auto q = Connexio().Open(QStringLiteral("SELECT R_IMP_PER FROM TX193A WHERE R_EMPRESA=5602 AND R_NUM_DEC=:N"),
+                                 DbParams({{"N", parNumDec}}));
+        return q->Next() ? Money::fromVariant(q->Value(0)) : Money(-1);
+    };
+    EXPECT_EQ(percepcio(1), Money(1500));
+    EXPECT_EQ(percepcio(0), Money(1000));
 }
 
 // Model 184 opens on its 2017 window and takes its later return from the first page.
