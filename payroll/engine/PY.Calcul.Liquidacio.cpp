@@ -195,6 +195,5 @@ Money tPYCalcul::DonaImportPaguesExtraAltaMes(int parDiesMB, int parDiesE, int p
     tMatriuPagues preus;
     preus.fill(Money::fromUnits(100));
     const Money pagues = SumaPaguesExtra(preus);
-    const int divisor = ComCobra() == QLatin1String("M") ? 360 : DiesDeLAny(fThread->Exercici().toInt());
-    return ArrodoneixCentims(conceptespy::Quocient(pagues * dies, Money(divisor)));
+    return ArrodoneixCentims(conceptespy::Quocient(pagues * dies, Money(Dies_Any())));
 }
