@@ -42,6 +42,17 @@ inline Money ImportConcepte(const tPYDataSet* parNomina, int parN)
         Producte(MonedaNumerada(parNomina, "S_CANT", parN), MonedaNumerada(parNomina, "S_VUNIT", parN)));
 }
 
+// The extra pays' price entry that stands for the payslip's own unit price of the concept, and
+// the eighteen entries all so.
+constexpr Money cPreuDeNomina = Money::fromUnits(100);
+
+inline tMatriuPagues PreusDeNomina()
+{
+    tMatriuPagues preus;
+    preus.fill(cPreuDeNomina);
+    return preus;
+}
+
 inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)
 {
     return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();

@@ -191,9 +191,6 @@ Money tPYCalcul::DonaImportPaguesExtraAltaMes(int parDiesMB, int parDiesE, int p
         dies -= DiesPrestacio(QStringLiteral("E"));
     if (!parDescomptarAccident && lletresPagues.contains(u'A'))
         dies -= DiesPrestacio(QStringLiteral("A"));
-    // Each entry of 0.0100 stands for the payslip's own price of the concept.
-    tMatriuPagues preus;
-    preus.fill(Money::fromUnits(100));
-    const Money pagues = SumaPaguesExtra(preus);
+    const Money pagues = SumaPaguesExtra(conceptespy::PreusDeNomina());
     return ArrodoneixCentims(conceptespy::Quocient(pagues * dies, Money(Dies_Any())));
 }

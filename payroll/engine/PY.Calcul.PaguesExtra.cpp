@@ -13,8 +13,6 @@ using namespace conceptespy;
 namespace {
 
 constexpr int cNumPaguesExtra = 6;
-// The price entry that stands for the payslip's own unit price of the concept.
-constexpr Money cPreuDeNominaPagues = Money::fromUnits(100);
 
 bool SonPaguesProrratejades(const tPYDataSet* parTreballador)
 {
@@ -224,9 +222,9 @@ Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImp
         const QString conceptes = LlegeixText(dPYTRAx, CampPagaPagues(*this, "CO", paga).constData());
         // The list is searched as text, so concept 1 is also found in "10".
         if (conceptes.contains(QString::number(parConcepte))
-            && !(entrada == cPreuDeNominaPagues && preuNomina.isZero())) {
+            && !(entrada == cPreuDeNomina && preuNomina.isZero())) {
             const tDiesPagaPagues dies = DiesPagaPagues(*this, paga);
-            if (entrada != cPreuDeNominaPagues)
+            if (entrada != cPreuDeNomina)
                 total += ArrodoneixCentims(Producte(entrada, dies.Dies));
             else if (dies.JornadaMixta)
                 total += ImportJornadaMixtaPagues(preuNomina, LlegeixMoneda(dPYTRAx, "T_PORCJORN"), dies);
@@ -268,8 +266,7 @@ void tPYCalcul::CalculaProrrataPaguesExtra()
         return;
     }
     const Money dies(EsAgrarioJR() ? DiesStatusR() : DiesSalariBase());
-    tMatriuPagues preus;
-    preus.fill(cPreuDeNominaPagues);
+    const tMatriuPagues preus = PreusDeNomina();
     Money prorrata;
     if (PeriodeNomina(dPYSAL) == tpAny) {
         prorrata = ArrodoneixCentims(SumaPaguesExtra(preus));
