@@ -6,6 +6,7 @@
 #include "PreviewFieldHints.h"
 #include "TX.PagamentsFraccionats.Finestres2017.h"
 #include "TX.PagamentsFraccionats.Importacio2017.h"
+#include "TX.Processos.Moduls.h"
 #include "TX.Processos.Moduls2017.h"
 #include "WindowOpening.h"
 
@@ -24,7 +25,8 @@ void InstallaPagamentsFraccionats2017()
                                                                                  cOperacioFinestra131);
                                                            return TXMantenimentDeclaracio131MF2017.data();
                                                        }});
-    // The report hints that open an activity open the 2017 modules window.
+    // The menu item and the report hints that open an activity open the 2017 modules window.
+    OnObreFinestraModulsEdicio() = [] { return ObreFinestraModuls2017(); };
     ServeisObreHintTX().MostraActivitat = [](int parEmpresa, int parOrdre) {
         MostraActivitatModuls2017(parEmpresa, parOrdre);
     };

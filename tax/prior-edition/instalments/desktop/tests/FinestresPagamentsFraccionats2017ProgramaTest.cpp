@@ -19,6 +19,7 @@
 #include "PreviewFieldHints.h"
 #include "ProgramTestSupport.h"
 #include "TX.PagamentsFraccionats.Finestres2017.h"
+#include "TX.Processos.Moduls.h"
 #include "TX.Processos.Moduls2017.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -197,6 +198,26 @@ TEST_F(FinestresPagamentsFraccionats2017Test, ModulesWindowStaysOnItsActivityWhe
     CapturaFinestra(finestra, QStringLiteral("modulos_2017_siguiente_empresa"));
     Caixes tancament;
     finestra->close();
+    QCoreApplication::processEvents();
+}
+
+// "Cálculo de Módulos" of the 2017 menus opens the 2017 window, not the current edition's.
+TEST_F(FinestresPagamentsFraccionats2017Test, ModulesMenuItemOpensThe2017Window)
+{
+    QAction* item = principal->AccioMenu(cOperacioModuls);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    {
+        Caixes caixes;
+        item->trigger();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_NE(ed2017::TXModuF2017.data(), nullptr);
+    EXPECT_TRUE(ed2017::TXModuF2017->isVisible());
+    EXPECT_EQ(::TXModuF.data(), nullptr);
+    CapturaFinestra(ed2017::TXModuF2017.data(), QStringLiteral("modulos_2017_desde_menu"));
+    Caixes tancament;
+    ed2017::TXModuF2017->close();
     QCoreApplication::processEvents();
 }
 
