@@ -85,6 +85,30 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
     const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
     const int diesHS = diesCodis(QStringLiteral("HS"));
 
+    // The month's registered days net of the leave, and a part-timer's working days net of the
+    // codes discounted: the same for every criterion, counted once when one asks for them.
+    std::optional<int> diesAltaMes;
+    const auto diesAltaAmbPrestacio = [&] {
+        if (!diesAltaMes)
+            diesAltaMes = DiesAltaMes(fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx, cPYINT_V, cPYINTAnt_V);
+        return *diesAltaMes;
+    };
+    std::optional<int> laborablesParcial;
+    const auto laborablesJornadaParcial = [&] {
+        if (!laborablesParcial) {
+            QString codis = QStringLiteral("HS");
+            if (parDescomptarMalaltia)
+                codis += QStringLiteral("EIOQF");
+            if (parDescomptarAccident)
+                codis += QStringLiteral("AT");
+            if (parDescomptarMalaltia || parDescomptarAccident)
+                codis += QStringLiteral("MB");
+            laborablesParcial = DiesLaborablesPeriode(false, true)
+                                - DiesLaborablesAmbCodis(cPYINT, false, false, periode, codis, dPYTRAx, cPYEMP);
+        }
+        return *laborablesParcial;
+    };
+
     Money total;
     for (int n = 1; n <= 18; ++n) {
         const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
@@ -94,7 +118,7 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
             if (estat == QLatin1String("M") && mes > 0 && quantitat >= Money(DiesMesSou(mes, any)))
                 quantitat = Money(30);
             if (ambPrestacio)
-                quantitat = Money(DiesAltaMes(fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx, cPYINT_V, cPYINTAnt_V));
+                quantitat = Money(diesAltaAmbPrestacio());
         } else if (estat == QLatin1String("L") || estat == QLatin1String("S")) {
             quantitat = Money(DiesLaborablesEntreDates(false, estat == QLatin1String("S"), false, baixa, alta));
         } else if (parUnSolDia && (estat == QLatin1String("0") || EsEstatNumeric(estat))) {
@@ -102,16 +126,7 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
         } else if (estat != QLatin1String("R") || parTenirEnCompteJR) {
             const bool hores = estat == QLatin1String("H") || estat == QLatin1String("R") || estat == QLatin1String("HR");
             if (hores && jornadaParcial) {
-                QString codis = QStringLiteral("HS");
-                if (parDescomptarMalaltia)
-                    codis += QStringLiteral("EIOQF");
-                if (parDescomptarAccident)
-                    codis += QStringLiteral("AT");
-                if (parDescomptarMalaltia || parDescomptarAccident)
-                    codis += QStringLiteral("MB");
-                int laborables = DiesLaborablesPeriode(false, true)
-                                 - DiesLaborablesAmbCodis(cPYINT, false, false, periode, codis, dPYTRAx, cPYEMP);
-                quantitat = Money(laborables);
+                quantitat = Money(laborablesJornadaParcial());
                 if (estat == QLatin1String("H"))
                     quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), quantitat);
             } else {
