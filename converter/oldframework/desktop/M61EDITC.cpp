@@ -2,6 +2,7 @@
 
 #include "LanguageTexts.h"
 #include "M61BOTO.h"
+#include "M61BOTO.Imatges.h"
 #include "M61CALE1.h"
 #include "M61Edit.h"
 #include "M61VGLOB.h"
@@ -10,6 +11,7 @@
 #include "WindowRoutines.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -57,14 +59,7 @@ tM61EditcF::tM61EditcF(QWidget* parPare) : QWidget(parPare, Qt::Tool | Qt::Frame
         Calendari->setFont(font);
     }
     Calendari->move(11, 12);
-    Calendari->OnDateChange = [this](TM61BmCalendar* parCalendari) {
-        if (parCalendari->hasFocus())
-            PosaData(parCalendari->Date());
-    };
-    Calendari->OnEnter = Calendari->OnDateChange;
-    Calendari->OnDateClick = [this](TM61BmCalendar*, int) { Accepta(); };
-    Calendari->OnKeyEnter = [this](TM61BmCalendar*) { Accepta(); };
-    Calendari->OnKeyCancel = [this](TM61BmCalendar*) { close(); };
+    PreparaCalendari(Calendari);
 
     PanelTitol = new QLabel(this);
     PanelTitol->setObjectName(QStringLiteral("PanelTitol"));
@@ -88,14 +83,24 @@ tM61EditcF::tM61EditcF(QWidget* parPare) : QWidget(parPare, Qt::Tool | Qt::Frame
     };
     PeriodeBaixa = boto(QStringLiteral("PeriodeBaixa"), QStringLiteral("<"));
     PeriodePuja = boto(QStringLiteral("PeriodePuja"), QStringLiteral(">"));
-    connect(PeriodeBaixa, &QToolButton::clicked, this, [this] { PosaData(m61cale::MateixDiaMes(Data, -1)); });
-    connect(PeriodePuja, &QToolButton::clicked, this, [this] { PosaData(m61cale::MateixDiaMes(Data, 1)); });
+    // A year at a time in the year view, a month in the month view.
+    connect(PeriodeBaixa, &QToolButton::clicked, this, [this] { PosaData(m61cale::MateixDiaMes(Data, VistaAny ? -12 : -1)); });
+    connect(PeriodePuja, &QToolButton::clicked, this, [this] { PosaData(m61cale::MateixDiaMes(Data, VistaAny ? 12 : 1)); });
 
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setFrameShape(QFrame::Box);
+    Shape2->setAutoFillBackground(true);
+    Shape2->resize(24, 18);
+    Shape2->installEventFilter(this);
     LHoy = new QLabel(this);
     LHoy->setObjectName(QStringLiteral("LHoy"));
     LHoy->setFont(tahoma);
     LHoy->setText(Text(kTextHoy) + m61::DataATexteDDMMAAAA(m61::DataADies(QDate::currentDate())));
     LHoy->installEventFilter(this);
+    M61BotoFn1 = new TM61BotoFn(this);
+    M61BotoFn1->setObjectName(QStringLiteral("M61BotoFn1"));
+    connect(M61BotoFn1, &QAbstractButton::clicked, this, [this] { PosaVistaAny(!VistaAny); });
     M61BotoAceptar = new TM61BotoAceptar(this);
     M61BotoSalir = new TM61BotoSalir(this);
     M61BotoSalir->setProperty("Tag", 166);
@@ -107,24 +112,107 @@ tM61EditcF::tM61EditcF(QWidget* parPare) : QWidget(parPare, Qt::Tool | Qt::Frame
 
 tM61EditcF::~tM61EditcF() = default;
 
+void tM61EditcF::PreparaCalendari(TM61BmCalendar* parCalendari)
+{
+    parCalendari->OnDateChange = [this](TM61BmCalendar* parOrigen) {
+        if (parOrigen->hasFocus())
+            PosaData(parOrigen->Date());
+    };
+    parCalendari->OnEnter = parCalendari->OnDateChange;
+    parCalendari->OnDateClick = [this](TM61BmCalendar*, int) { Accepta(); };
+    parCalendari->OnKeyEnter = [this](TM61BmCalendar*) { Accepta(); };
+    parCalendari->OnKeyCancel = [this](TM61BmCalendar*) { close(); };
+    parCalendari->installEventFilter(this);
+}
+
+void tM61EditcF::CreaCalendarisMes()
+{
+    const QPoint primer(Calendari->x(), Calendari->y() + 19);
+    for (int mes = 1; mes <= 12; ++mes) {
+        auto* calendari = new TM61BmCalendar(this);
+        calendari->setObjectName(QStringLiteral("CalendariMes%1").arg(mes));
+        calendari->hide();
+        calendari->setFont(Calendari->font());
+        calendari->ShowToday = false;
+        calendari->StartOfWeekEnd = Calendari->StartOfWeekEnd;
+        calendari->WeekEndDays = Calendari->WeekEndDays;
+        calendari->Correccio = Calendari->Correccio;
+        calendari->MostraFletxes = false;
+        calendari->MarcaSenseFocus = false;
+        calendari->CanviMesLliure = false;
+        calendari->setFocusPolicy(Qt::ClickFocus);
+        calendari->AplicaIdioma();
+        calendari->PosaDate(QDate(Data.year(), mes, 1));
+        calendari->CalculaMides();
+        calendari->move(primer.x() + ((mes - 1) % 4) * (calendari->width() - 5) + 0,
+                        primer.y() + ((mes - 1) / 4) * calendari->height());
+        calendari->DatesValides = Calendari->DatesValides;
+        calendari->OnlyValidDates = DataMinima.isValid() && DataMaxima.isValid();
+        calendari->DatesMarcades = Calendari->DatesMarcades;
+        PreparaCalendari(calendari);
+        CalendarisMes << calendari;
+    }
+}
+
+void tM61EditcF::PosaLlocVistaMes(const QPoint& parLloc)
+{
+    llocVistaMes_ = parLloc;
+    if (!VistaAny)
+        move(parLloc);
+}
+
+void tM61EditcF::PosaVistaAny(bool parVistaAny)
+{
+    if (parVistaAny == VistaAny)
+        return;
+    VistaAny = parVistaAny;
+    ColocaVista();
+}
+
 void tM61EditcF::ColocaVista()
 {
-    resize(203, 230);
-    const int bisellAlt = height() - 47;
-    PanelTitol->setGeometry(0, 0, width(), 31);
-    PeriodeBaixa->move(4, 6);
-    PeriodePuja->move(width() - 22, 6);
-    // The title panel covers the calendar's own title row and arrows.
-    Calendari->move(11, PanelTitol->height() - Calendari->RectTitol().bottom() - 1);
-    PanelTitol->raise();
-    LHoy->setGeometry(40, bisellAlt - 19, width() - 44, 18);
+    if (VistaAny) {
+        if (CalendarisMes.isEmpty())
+            CreaCalendarisMes();
+        for (TM61BmCalendar* calendari : std::as_const(CalendarisMes))
+            calendari->show();
+        resize(748, 597);
+        const QScreen* pantalla = QGuiApplication::primaryScreen();
+        const QRect area = pantalla ? pantalla->geometry() : QRect(0, 0, 1024, 768);
+        const QScreen* monitor = DonaMonitorActiu();
+        const QRect areaMonitor = monitor ? monitor->geometry() : area;
+        move(area.left() + (area.width() - width()) / 2, areaMonitor.top() + (areaMonitor.height() - height()) / 2);
+        Calendari->hide();
+        M61BotoFn1->PosaImatge(tBotoSigneMenys);
+    } else {
+        for (TM61BmCalendar* calendari : std::as_const(CalendarisMes))
+            calendari->hide();
+        Calendari->AplicaIdioma();
+        resize(203, 230);
+        move(llocVistaMes_);
+        M61BotoFn1->PosaImatge(tBotoSigneMes);
+        Calendari->show();
+    }
     PeriodeBaixa->setToolTip(Text(1154, true));
     PeriodePuja->setToolTip(Text(1155, true));
+    Shape2->setToolTip(Text(1153, true));
+    M61BotoFn1->setToolTip(Text(VistaAny ? 1157 : 1156, true));
     M61BotoAceptar->setToolTip(Text(100, true));
     M61BotoSalir->setToolTip(Text(166, true));
+    const int bisellAlt = height() - 47;
+    const int bisellAmple = width() - 8;
+    PanelTitol->setGeometry(0, 0, width(), 31);
+    PanelTitol->raise();
+    PeriodeBaixa->move(4, 6);
+    PeriodePuja->move(width() - 22, 6);
+    // The title panel covers the month calendar's own title row and arrows.
+    Calendari->move(11, PanelTitol->height() - Calendari->RectTitol().bottom() - 1);
+    Shape2->move(10, bisellAlt - 20);
+    LHoy->setGeometry(40, bisellAlt - 19, 160, 18);
     const int alcadaBotons = height() - bisellAlt - 12;
-    M61BotoSalir->setGeometry(width() - 8 - 30 - 36, bisellAlt + 8, 66, alcadaBotons);
+    M61BotoSalir->setGeometry(bisellAmple - 30 - 36, bisellAlt + 8, 66, alcadaBotons);
     M61BotoAceptar->setGeometry(M61BotoSalir->x() - 70, bisellAlt + 8, 66, alcadaBotons);
+    M61BotoFn1->setGeometry(8, bisellAlt + 8, alcadaBotons, alcadaBotons);
     PosaData(Data.isValid() ? Data : QDate::currentDate());
 }
 
@@ -133,9 +221,19 @@ void tM61EditcF::PosaData(const QDate& parData)
     if (!parData.isValid())
         return;
     Data = parData;
-    Calendari->PosaDate(parData);
-    PanelTitol->setText(Calendari->CarregaNomsMesos().value(parData.month() - 1) + QStringLiteral(" de ")
-                        + QString::number(parData.year()));
+    if (!VistaAny) {
+        Calendari->PosaDate(parData);
+        PanelTitol->setText(Calendari->CarregaNomsMesos().value(parData.month() - 1) + QStringLiteral(" de ")
+                            + QString::number(parData.year()));
+        if (isVisible())
+            Calendari->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (int mes = 1; mes <= CalendarisMes.size(); ++mes)
+        CalendarisMes.at(mes - 1)->PosaDate(mes == parData.month() ? parData : QDate(parData.year(), mes, 1));
+    PanelTitol->setText(QString::number(parData.year()));
+    if (isVisible())
+        CalendarisMes.at(parData.month() - 1)->setFocus(Qt::OtherFocusReason);
 }
 
 bool tM61EditcF::DataExclosa(const QDate& parData) const
@@ -163,16 +261,74 @@ void tM61EditcF::Avui()
     Accepta();
 }
 
+bool tM61EditcF::TractaTecla(QKeyEvent* parTecla)
+{
+    const bool teclatNumeric = parTecla->modifiers() & Qt::KeypadModifier;
+    switch (parTecla->key()) {
+    case Qt::Key_Escape: close(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Accepta(); return true;
+    case Qt::Key_A:
+    case Qt::Key_H: Avui(); return true;
+    case Qt::Key_Plus:
+        if (!teclatNumeric)
+            return false;
+        PosaVistaAny(true);
+        return true;
+    case Qt::Key_Minus:
+        if (!teclatNumeric)
+            return false;
+        PosaVistaAny(false);
+        return true;
+    default: break;
+    }
+    if (!VistaAny)
+        return false;
+    // The small calendars keep to their month: the pop-up crosses into the next one.
+    const int dia = Data.day();
+    const int dies = Data.daysInMonth();
+    switch (parTecla->key()) {
+    case Qt::Key_Left:
+        if (dia != 1)
+            return false;
+        PosaData(Data.addDays(-1));
+        return true;
+    case Qt::Key_Right:
+        if (dia != dies)
+            return false;
+        PosaData(Data.addDays(1));
+        return true;
+    case Qt::Key_Up:
+        if (dia > 7)
+            return false;
+        PosaData(Data.addDays(-7));
+        return true;
+    case Qt::Key_Down:
+        if (dia < dies - 7)
+            return false;
+        PosaData(Data.addDays(7));
+        return true;
+    case Qt::Key_PageUp: PosaData(m61cale::MateixDiaMes(Data, -1)); return true;
+    case Qt::Key_PageDown: PosaData(m61cale::MateixDiaMes(Data, 1)); return true;
+    default: return false;
+    }
+}
+
 void tM61EditcF::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape: close(); return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Accepta(); return;
-    case Qt::Key_A:
-    case Qt::Key_H: Avui(); return;
-    default: QWidget::keyPressEvent(event);
+    if (!TractaTecla(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool tM61EditcF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<TM61BmCalendar*>(parObjecte))
+        return TractaTecla(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress && (parObjecte == LHoy || parObjecte == Shape2)) {
+        Avui();
+        return true;
     }
+    return QWidget::eventFilter(parObjecte, event);
 }
 
 bool tM61EditcF::event(QEvent* event)
@@ -220,7 +376,7 @@ void MostraCalendariEdit(TM61Edit* parEdit)
     const QRect area = monitor ? monitor->geometry() : QRect(0, 0, 1024, 768);
     const int dalt = p.y() > area.top() + area.height() / 2 ? p.y() - finestra->height() - 2 : p.y() + parEdit->height() - 2;
     const int esquerra = std::max(area.left(), p.x() + parEdit->width() - finestra->width() - 2);
-    finestra->move(esquerra, dalt);
+    finestra->PosaLlocVistaMes(QPoint(esquerra, dalt));
     finestra->EditOrigen = parEdit;
     finestra->show();
     finestra->activateWindow();

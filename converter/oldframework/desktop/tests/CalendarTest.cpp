@@ -187,4 +187,56 @@ TEST_F(DateEditPopup, PlusInTheLowerHalfOpensItAboveAndEscapeWritesNothing)
     EXPECT_EQ(ValorData(Baixa), QDate(2025, 6, 13));
 }
 
+// The year view: twelve small calendars; the pop-up carries the keys across months.
+TEST_F(DateEditPopup, TheYearViewMovesAcrossItsMonths)
+{
+    Alta->PosaValor(QStringLiteral("31/01/2025"));
+    Alta->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(Alta, Qt::Key_Down);
+    tM61EditcF* finestra = CalendariEditObert();
+    ASSERT_NE(finestra, nullptr);
+    const QPoint llocMes = finestra->pos();
+    QTest::keyClick(finestra->Calendari, Qt::Key_Plus, Qt::KeypadModifier);
+    ASSERT_TRUE(finestra->VistaAny);
+    ASSERT_EQ(finestra->CalendarisMes.size(), 12);
+    EXPECT_EQ(finestra->size(), QSize(748, 597));
+    EXPECT_FALSE(finestra->Calendari->isVisible());
+    EXPECT_EQ(finestra->PanelTitol->text(), QStringLiteral("2025"));
+    TM61BmCalendar* gener = finestra->CalendarisMes.at(0);
+    TM61BmCalendar* febrer = finestra->CalendarisMes.at(1);
+    EXPECT_EQ(gener->Date(), QDate(2025, 1, 31));
+    EXPECT_EQ(febrer->Date(), QDate(2025, 2, 1));
+    EXPECT_FALSE(gener->MostraFletxes);
+    EXPECT_FALSE(gener->CanviMesLliure);
+    // Four columns of three rows, each overlapping the one before by five pixels.
+    EXPECT_EQ(febrer->x() - gener->x(), gener->width() - 5);
+    EXPECT_EQ(finestra->CalendarisMes.at(4)->y() - gener->y(), gener->height());
+    QApplication::processEvents();
+    CapturaFinestra(finestra, QStringLiteral("calendario_vista_anual"));
+    gener->setFocus();
+    QTest::keyClick(gener, Qt::Key_Right);
+    EXPECT_EQ(finestra->Data, QDate(2025, 2, 1));
+    EXPECT_TRUE(febrer->hasFocus());
+    // 20 February: the calendar moves by itself to the 27th.
+    febrer->PosaDate(QDate(2025, 2, 20));
+    finestra->PosaData(QDate(2025, 2, 20));
+    QTest::keyClick(febrer, Qt::Key_Down);
+    EXPECT_EQ(finestra->Data, QDate(2025, 2, 27));
+    QTest::keyClick(febrer, Qt::Key_PageUp);
+    EXPECT_EQ(finestra->Data, QDate(2025, 1, 27));
+    QTest::mouseClick(finestra->PeriodePuja, Qt::LeftButton);
+    EXPECT_EQ(finestra->Data, QDate(2026, 1, 27));
+    EXPECT_EQ(finestra->PanelTitol->text(), QStringLiteral("2026"));
+    // Back to the month view, where the opener placed it.
+    QTest::keyClick(finestra->CalendarisMes.at(0), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_FALSE(finestra->VistaAny);
+    EXPECT_EQ(finestra->size(), QSize(203, 230));
+    EXPECT_EQ(finestra->pos(), llocMes);
+    EXPECT_EQ(finestra->PanelTitol->text(), QStringLiteral("enero de 2026"));
+    QTest::keyClick(finestra->Calendari, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ValorData(Alta), QDate(2026, 1, 27));
+}
+
 }  // namespace
