@@ -8,6 +8,7 @@
 #include "SiiRecords.h"
 
 #include "Buttons.h"
+#include "DeclarationGridWindow.h"
 #include "DeclarationWindow.h"
 #include "M72.Defs.DretsAcces.h"
 #include "M72.GLOB.h"
@@ -37,6 +38,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace programtest;
@@ -51,6 +54,7 @@ constexpr int cOperacioRecuperacio = 1042;
 constexpr int cOperacioSII = 10169;
 constexpr int cOperacioModulsTX = 10137;
 constexpr int cOperacioPercepcions = 10136;
+constexpr int cFinestra190 = 10133;
 const QString cUsuari = QStringLiteral("JOANA");
 const QString cClau = QStringLiteral("joana1");
 
@@ -101,6 +105,52 @@ protected:
         return qobject_cast<TTXMantenimentDeclaracio303MF*>(ObreDeclaracio(QStringLiteral("303"), parEmpresa, peTrimestre1));
     }
     static int ModalsOberts() { return QApplication::topLevelWidgets().count(); }
+
+    // The 190 of parEmpresa opened on its payees page; none when it is not a grid window.
+    TTXMantenimentDeclaracioAbsReixa* Obre190APerceptors(int parEmpresa)
+    {
+        auto* finestra =
+            qobject_cast<TTXMantenimentDeclaracioAbsReixa*>(ObreDeclaracio(QStringLiteral("190"), parEmpresa, peAnual));
+        if (!finestra || finestra->Estat() != etMostra)
+            return nullptr;
+        ClicaPestanya(finestra->PageControl, finestra->TabSheet[0]);
+        return finestra;
+    }
+    // The 190 of parEmpresa with one payee typed on its payees page as the supervisor: NIF, name,
+    // key G 01, province, 5.000,00 paid and 750,00 withheld, accepted with the bar's button.
+    void Perceptor190Escrit(int parEmpresa)
+    {
+        ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(parEmpresa, {{QStringLiteral("190"), cColumnaAnual}}));
+        TTXMantenimentDeclaracioAbsReixa* finestra = Obre190APerceptors(parEmpresa);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_TRUE(finestra->Boto2LinB->isEnabled());
+        Clica(finestra->Boto2LinB);
+        EscriuCamps(finestra, {{"R_NIF_DEC", "12345678Z"}, {"R_NOMBRE", "GARCIA LOPEZ, ANA"}, {"R_CLAVE", "G"},
+                               {"R_SUBCLAVE", "01"}, {"R_PROVIN", "50"}, {"R_PER_DIN", "5000"}});
+        EscriuA(EditorDeCamp(finestra, QStringLiteral("R_RET_PRAC")), QStringLiteral("750"));
+        Clica(finestra->BotoFIN);
+        EXPECT_FALSE(finestra->AfegintRegistreaReixa());
+        TancaFinestres();
+        ASSERT_EQ(Perceptors190(parEmpresa), 1);
+        ASSERT_EQ(Percebut190(parEmpresa), Money(5000));
+    }
+    int Perceptors190(int parEmpresa)
+    {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM TX190A WHERE R_EMPRESA=:E"), parEmpresa).toInt();
+    }
+    Money Percebut190(int parEmpresa)
+    {
+        return Money::fromVariant(Valor(QStringLiteral("SELECT R_PER_DIN FROM TX190A WHERE R_EMPRESA=:E"), parEmpresa));
+    }
+    // The key with its modifiers to whatever has the focus, as the user presses it.
+    void PremAmb(Qt::Key parTecla, Qt::KeyboardModifiers parModificadors)
+    {
+        TornaActivacio();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, parTecla, parModificadors);
+        QCoreApplication::processEvents();
+    }
 };
 
 // Read-only on the 303 window: the return loads and shows its boxes, but neither a box nor the
@@ -440,6 +490,82 @@ TEST_F(ReturnRightsTest, ReadOnlyShowsThePerceptionsLineAndChangesNothing)
     Clica(f->BotoFIN);
     EXPECT_EQ(base(), Money(2500));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TXPER WHERE P_EMPRESA=:E"), cEmpresa).toInt(), 1);
+}
+
+// Read-only on the 190 window: the payee shows on the payees page, but delete, add, blank and the
+// detail's editors are off, and neither the delete button's handler, Supr, Ctrl+Supr, the add and
+// blank handlers (every question answered yes) nor an amount accepted touches the payee's row.
+// Total on the same window edits the detail and deletes the payee.
+TEST_F(ReturnRightsTest, ReadOnlyKeepsThe190PayeeWhileTotalDeletesIt)
+{
+    constexpr int cEmpresa = 774;
+    ASSERT_NO_FATAL_FAILURE(Perceptor190Escrit(cEmpresa));
+
+    DefineixNivell(QStringLiteral("Lectura 190"), {{cFinestra190, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Lectura 190")));
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFinestra190, false), AcLectura);
+    TTXMantenimentDeclaracioAbsReixa* finestra = Obre190APerceptors(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->ReixaActiva() && finestra->ReixaActiva()->TeDades());
+    EXPECT_FALSE(finestra->TeDretModificar());
+    EXPECT_FALSE(finestra->PotEscriureReixes());
+    auto* nom = qobject_cast<QLineEdit*>(EditorDeCamp(finestra, QStringLiteral("R_NOMBRE")));
+    ASSERT_NE(nom, nullptr);
+    EXPECT_EQ(nom->text().trimmed(), QStringLiteral("GARCIA LOPEZ, ANA"));
+    auto* percebut = qobject_cast<QLineEdit*>(EditorDeCamp(finestra, QStringLiteral("R_PER_DIN")));
+    ASSERT_NE(percebut, nullptr);
+    EXPECT_FALSE(nom->isEnabled());
+    EXPECT_FALSE(percebut->isEnabled());
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    EXPECT_FALSE(finestra->Boto2LinB->isEnabled());
+    EXPECT_FALSE(finestra->Boto2LinD->isEnabled());
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_190_Perceptores_SoloLectura"));
+
+    // Each way in, every question it would ask answered yes: no question, the row as it was.
+    const std::pair<const char*, std::function<void()>> intents[] = {
+        {"delete handler", [&] { finestra->BotoSUPClick(); }},
+        {"Supr", [&] { finestra->BotoINT->setFocus(); Prem(Qt::Key_Delete); }},
+        {"Ctrl+Supr", [&] { finestra->BotoINT->setFocus(); PremAmb(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"blank handler", [&] { finestra->Boto2LinDClick(); }},
+        {"add handler", [&] { finestra->Boto2LinBClick(); }},
+        // The amount put in as a stale screen would hold it, then the accept that Intro on the
+        // detail's last editor runs.
+        {"amount accepted", [&] { percebut->setText(QStringLiteral("9999")); finestra->BotoFINClick(); }},
+    };
+    for (const auto& [nom, intent] : intents) {
+        SCOPED_TRACE(nom);
+        Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+        intent();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+        EXPECT_FALSE(finestra->AfegintRegistreaReixa());
+        EXPECT_EQ(Perceptors190(cEmpresa), 1);
+        EXPECT_EQ(Percebut190(cEmpresa), Money(5000));
+    }
+    TancaFinestres();
+
+    // Total on the window: delete is on, and the payee goes once the question is answered yes.
+    DefineixNivell(QStringLiteral("Total 190"), {{cFinestra190, AcTotal}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Total 190")));
+    finestra = Obre190APerceptors(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->PotEscriureReixes());
+    EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
+    EXPECT_TRUE(finestra->Boto2LinD->isEnabled());
+    QWidget* percebutTotal = EditorDeCamp(finestra, QStringLiteral("R_PER_DIN"));
+    ASSERT_NE(percebutTotal, nullptr);
+    EXPECT_TRUE(percebutTotal->isEnabled());
+    EscriuA(percebutTotal, QStringLiteral("6000"));
+    finestra->BotoFINClick();
+    EXPECT_EQ(Percebut190(cEmpresa), Money(6000));
+    ASSERT_TRUE(finestra->BotoSUP->isEnabled());
+    {
+        Caixes caixes({mr::Yes});
+        Clica(finestra->BotoSUP);
+        EXPECT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Perceptors190(cEmpresa), 0);
 }
 
 }  // namespace

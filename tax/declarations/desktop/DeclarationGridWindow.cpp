@@ -97,6 +97,11 @@ bool TTXMantenimentDeclaracioAbsReixa::AfegintRegistreaReixa() const
     return reixa && reixa->Afegint();
 }
 
+bool TTXMantenimentDeclaracioAbsReixa::PotEscriureReixes() const
+{
+    return ExerciciActual && TeDretModificar();
+}
+
 void TTXMantenimentDeclaracioAbsReixa::EnllacaEditors(int parLletra)
 {
     // An edit typed in the detail makes the record an edited one (saved on a tab change or a click).
@@ -176,14 +181,16 @@ void TTXMantenimentDeclaracioAbsReixa::ActivaEditorsDetall()
     const int i = LletraActiva();
     if (i < 0)
         return;
-    tDetallDeclaracioABS::ActivaEditors(PanellDetall[i], DeclaracioPresentada(), fReixes[i]->Afegint(),
+    // Without the write right the detail only shows the record, as on a presented return.
+    const bool tancada = DeclaracioPresentada() || !PotEscriureReixes();
+    tDetallDeclaracioABS::ActivaEditors(PanellDetall[i], tancada, fReixes[i]->Afegint(),
                                         [this](QWidget* parControl) { return ValidaEditorDetall(parControl); });
 }
 
 void TTXMantenimentDeclaracioAbsReixa::Boto2LinBClick()
 {
     const int i = LletraActiva();
-    if (i < 0 || !Logica()->Carregada() || DeclaracioPresentada())
+    if (i < 0 || !PotEscriureReixes() || !Logica()->Carregada() || DeclaracioPresentada())
         return;
     fReixes[i]->ComencaAlta();
     CarregaDetallRegistreReixa();
@@ -213,7 +220,7 @@ void TTXMantenimentDeclaracioAbsReixa::Boto2LinCClick()
 bool TTXMantenimentDeclaracioAbsReixa::GravaRegistreReixa()
 {
     const int i = LletraActiva();
-    if (i < 0)
+    if (i < 0 || !PotEscriureReixes())
         return false;
     auto& reixa = *fReixes[i];
     const bool afegint = reixa.Afegint();
@@ -298,6 +305,10 @@ void TTXMantenimentDeclaracioAbsReixa::BotoSUPClick()
         TTXMantenimentDeclaracioAbs::BotoSUPClick();
         return;
     }
+    if (!PotEscriureReixes()) {
+        PulsatCtrlAOperacio = false;
+        return;
+    }
     const int tipus = PulsatCtrlAOperacio || QApplication::keyboardModifiers().testFlag(Qt::ControlModifier) ? 1 : 0;
     PulsatCtrlAOperacio = false;
     if (!reixa->TeDades() || DeclaracioPresentada() || !PotEsborrarRegistreReixa(tipus)
@@ -313,6 +324,8 @@ void TTXMantenimentDeclaracioAbsReixa::BotoSUPClick()
 void TTXMantenimentDeclaracioAbsReixa::Boto2LinDClick(bool parCtrl)
 {
     const int i = LletraActiva();
+    if (i >= 0 && !PotEscriureReixes())
+        return;
     if (i < 0 || parCtrl) {
         TTXMantenimentDeclaracioAbs::Boto2LinDClick(parCtrl);
         return;
@@ -331,7 +344,7 @@ void TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(tModificacionsAFerACon
     auto* reixa = ReixaActiva();
     if (!reixa)
         return;
-    const bool escriure = ExerciciActual && TeDretModificar();
+    const bool escriure = PotEscriureReixes();
     const bool oberta = !DeclaracioPresentada();
     const bool dades = reixa->TeDades();
     parModificacions[tBotoConfig].pVisible = false;
@@ -346,7 +359,7 @@ void TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(tModificacionsAFerACon
     parModificacions[tBotoANT].pEnabled = false;
     parModificacions[tBotoSIG].pEnabled = false;
     parModificacions[tBotoINS].pEnabled = false;
-    parModificacions[tBotoSUP].pEnabled = dades && oberta;
+    parModificacions[tBotoSUP].pEnabled = escriure && dades && oberta;
     parModificacions[tBotoSUP].pTag = 31738;
 }
 

@@ -34,6 +34,9 @@ public:
     int LletraActiva() const;
     tTXReixaDeclaracio* ReixaActiva() const;
     bool AfegintRegistreaReixa() const;
+    // Whether the user may add, edit, blank or delete grid records: the current exercise and the
+    // modify right on the window's operation.
+    bool PotEscriureReixes() const;
 
     virtual void CarregaDetallRegistreReixa();
     virtual bool ValidaRegistreReixa() { return true; }
