@@ -66,9 +66,8 @@ void tPYCalcul::CalculaEmbargament(tPYCalcul_TipusCalcul parOperacio, int parMes
         return;
     int mes = parMesIRPF;
     if (mes == -1)
-        mes = fPeriodeACalcular >= tpExtra1 && fPeriodeACalcular <= tpExtra6
-                  ? LlegeixEnter(dPYSAL, "S_MES_IRPF")
-                  : TexteAEnter(TexteCodiPeriodeSou(fPeriodeACalcular));
+        mes = EsPeriodePagaPY(fPeriodeACalcular) ? LlegeixEnter(dPYSAL, "S_MES_IRPF")
+                                                 : TexteAEnter(TexteCodiPeriodeSou(fPeriodeACalcular));
     if (mes < 1 || mes > 12)
         return;
     const int any = fThread->Exercici().toInt();

@@ -9,6 +9,7 @@
 #include "PY.Contractes.h"
 #include "PY.DiesLaborables.h"
 #include "PY.Periodes.h"
+#include "PayrollEngineRows.h"
 
 #include <vector>
 
@@ -198,7 +199,7 @@ Money tPYCalcul::CalculaExcesConceptesX(int parConcepte)
     Money dies;
     if (periode == tpAny)
         dies = Money(DiesAltaAny(false, fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx));
-    else if (periode >= tpExtra1 && periode <= tpExtra6)
+    else if (EsPeriodePagaPY(periode))
         dies = DiesAltaPaga(NumeroPagaExtra(periode)) - Money(DiesIncidenciaPaga());
     else
         dies = Money(DiesRegistreMesLimits(*this));
