@@ -338,6 +338,53 @@ public:
     // monthly-paid worker also raised by a shortfall.
     void AjustaComplementIT(bool parEsMalaltia, bool parEsAccident);
 
+    // ---- Bases (PY.Calcul.BasesReguladores.cpp, PY.Calcul.BasesCotitzacio.cpp, PY.Calcul.Finiquit.cpp)
+    // Regulatory bases of a leave from the months before it, and the daily base limits.
+    // Σ C_VALOR of the worker variation's arrears base lines ("C", "L03" or "V03") of the
+    // contribution month; parTipus 0 and 2 common-contingency codes, 1 and 3 professional.
+    Money SumaBasesAtrassosPYLBC(int parTipus, int parNumTra, int parAnyCot, int parMesCot, int parNumVar);
+    // Daily base of up to three earlier months (parTipus 2 common, 3 professional), to cents.
+    Money CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData);
+    // Averaged daily base of the last parMesos months (parTipus 0 common, 1 professional), to
+    // cents and at most the daily maximum.
+    Money CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const QDate& parData);
+    // Daily minimum, its copy, the worker's daily maximum and the general one; cPYBAS is left
+    // on group 12 (all four 0 for training and contribution code "E").
+    void DonaBasesDiariesMinMax(Money& parMinima, Money& parMinimaCopia, Money& parMaximaTreballador,
+                                Money& parMaximaGeneral);
+    // The daily regulatory base of a leave ("ENF", "ACC" or "MAT") starting on parData, to
+    // cents. parArrossegada: the previous month's base taken over; parGuardada: that payslip
+    // stores it (normal calculation only).
+    Money CalculaBaseReguladoraCC(tPYCalcul_TipusCalcul parOperacio, const QString& parTipusBaixa,
+                                  const QDate& parData, bool& parArrossegada, bool& parGuardada);
+    Money CalculaBaseReguladoraAT(tPYCalcul_TipusCalcul parOperacio, const QString& parTipusBaixa,
+                                  const QDate& parData, bool& parArrossegada, bool& parGuardada);
+
+    // Contribution bases of the payslip within the group's limits: S_BASECC from S_SUMCC.
+    void CalculaBaseCC();
+    // Agrarian workers: the additional bases of the contribution data lines added.
+    void AfegeixBasesAddicionals();
+    // S_BASEAT from the professional boxes, and the multiple-employment bases.
+    void CalculaBaseAT();
+    // Without salary days, the first base lines 500 and 601 take what the payslip's bases
+    // differ from the lines' sums.
+    void AjustaBasesLiniesPYLBC();
+
+    // What a leaving settles: S_FINPE_IM (extra pays earned and not paid) and S_FINVA_IM
+    // (vacation owed, with its contribution lines after the leaving day).
+    void CalculaFiniquitPagues();
+    void CalculaFiniquitVacances();
+
+protected:
+    // The pieces of the bases shared by their units (PY.Calcul.BasesReguladores.cpp).
+    // Whether the worker row at parPYTRA's cursor continues the one with the registration
+    // date, part time and contract key given (leave cause 1, left the day before).
+    static bool ContinuaVariacio(tPYDataSet* parPYTRA, const QDate& parAltaPosterior,
+                                 const Money& parPorcJornada, const QString& parClauContracte);
+    // Days the worker row at parPYTRA's cursor is registered in the month, less its days coded
+    // "H" or "R", not below 0.
+    int DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, bool parAnyAnterior, int parAny, int parMes);
+
 protected:
     // The settings' holidays of the exercise, and the previous exercise's (read once).
     QString FestiusExercici() const;
@@ -511,4 +558,100 @@ protected:
                                  const QDate& parFiMes, int parAny);
     // The eighteen values the payslip carries from the one before it.
     tMatriuPagues CarregaValorsArrossegats();
+
+public:
+    // ---- Contribution data lines (PY.Calcul.LiniesCotitzacio.cpp, PY.Calcul.Creta.cpp,
+    //      PY.Calcul.Bonificacions.cpp)
+    // The PYLBC lines of a payslip in dPYLBC_V: their day ranges, their writing, their upkeep
+    // (clearing, joining a worker's continued variations, consolidation) and the days on which
+    // a contribution-bonus tranche ends.
+
+    // One PYLBC line as read: C_FEC_CTL none when null, C_NUMTRA and C_NUMVAR -1 when null.
+    struct tDadesRegisrePYLBC {
+        QString C_PERIODO;
+        int C_NUMEMP = 0;
+        QString C_CCC_SS;
+        QString C_TIP_LIQ;
+        int C_ANO_COT = 0;
+        int C_MES_COT = 0;
+        QString C_REGIMEN;
+        QDate C_FEC_CTL;
+        int C_LINEA = 0;
+        QString C_NASS;
+        int C_NUMTRA = -1;
+        int C_NUMVAR = -1;
+        int C_DIA_INI = 0;
+        int C_DIA_FIN = 0;
+        QString C_TIP_DATO;
+        int C_CODIGO = 0;
+        QString C_VALOR;
+        QString C_IND_CONS;
+        QString C_ESTADO;
+        QString C_MARCA;
+    };
+    // The affiliation data of a worker variation: two variations with the same data continue
+    // one another in the contribution settlement.
+    struct tDadesAfiliacioTreballador {
+        int Numero = 0;
+        QString Contracte, NomContracte;
+        int GrupCotitzacio = 0;
+        QString Ocupacio;
+        Money TpcJornada, TpcJorMatTP;
+        QString COT_DSMP, BONI_RED;
+        Money BAS_BONI, HOR_CONT, BONIF_1, BONIF_2, BONIF_3, BONIF_4, BRD_IMP;
+        int BRD_ANYS = 0;
+        QDate BRD_FECH;
+        int BRD_COLE = 0;
+        QString MUJ_SUBR, INCA_REA, TRAB_AUT, T24_MES_A, RE_AC_IN, CON_DES, EXC_SOCI, GRA_MIN;
+        QDate F_BONIF, F_COT35A;
+        Money FO_PRES, FO_DIST, FO_TUTO;
+        QString REL_LAB, INACTIV;
+        int VINC_FAM = 0;
+        QString CALC_RBO;
+    };
+    // Distinct (C_DIA_INI, C_DIA_FIN) pairs; a pair of zeros ends the list.
+    using tMatriuTramsDiesPYLBC = std::array<std::array<int, 2>, 31>;
+    // The ranges fTramsCreta holds, and their days, by kind.
+    struct tRecompteTramsCreta {
+        int TramsOrdinaris = 0;
+        int DiesOrdinaris = 0;
+        int TramsEspecials = 0;
+        int DiesEspecials = 0;
+    };
+
+    // Writes one line into dPYLBC_V, kept in order of period, affiliation number and first day
+    // (equal keys in the order written); parMesCot 0 for the yearly payslip.
+    void AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, const QString& parTipDato, int parCodigo,
+                           const QString& parValor, bool parMarcat);
+    // Cuts the payslip's month (registration days parPrimerDia..parDarrerDia) into fTramsCreta.
+    tRecompteTramsCreta ConstrueixTramsCreta(int parPrimerDia, int parDarrerDia);
+    // A contribution-bonus tranche of the worker closes on the day.
+    bool EsDiaBonificat(const QDate& parDia);
+
+    // The month's contribution data lines of the payslip.
+    void GeneraLiniesCreta();
+    void GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseHoresFormacio, bool parMarcat, int parCodiAT,
+                             int parCodiCC, Money& parSumaAT, Money& parSumaCC, int& parTramsGravats, int parDiesTotals,
+                             int parNumTrams, const Money& parBaseAT, const Money& parBaseCC);
+    void GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parBaseAT, const Money& parBaseCC, int parDiaFin);
+    void GravaHoresFormacioCreta(int parDiaIni, int parDiaFin);
+
+    // Upkeep. Deletes the variation's base lines of the period ("L00", "L13", "L03", "V03") and
+    // zeroes the training hours written.
+    void EsborraLiniesPYLBCPeriode(tPeriode parPeriode, int parNumTRA, int parNumVAR);
+    // Deletes the calculated PYLCS lines (L_ORIGEN "C") of the worker variation.
+    void EsborraPYLCSCalculades(int parNumTRA, int parNumVAR);
+    static void LlegeixRegistrePYLBC(const tPYDataSet* parPYLBC, tDadesRegisrePYLBC& parRegistre);
+    // parAnterior ends the day before parActual starts, for the same datum of another variation.
+    static bool EsRegistrePYLBCContigu(const tDadesRegisrePYLBC& parActual, const tDadesRegisrePYLBC& parAnterior);
+    // Joins the lines of the earlier variations the current one continues; true when any was.
+    bool FusionaLiniesPYLBC();
+    // Marks the variation's lines as repeating the previous month's.
+    void MarcaLiniesConsolidades();
+    // The base codes of a kind of day range.
+    int DonaCodiBaseCC(int parTipus);
+    int DonaCodiBaseAT(int parTipus);
+    // The month's days of the variation, limited by a leave of parDies days from parData.
+    void DonaDiesIniciFiVariacio(int& parPrimer, int& parDarrer, int parDies, const QDate& parData);
+    void DonaTramsDiesPYLBC(tMatriuTramsDiesPYLBC& parTrams);
 };
