@@ -1,0 +1,3 @@
+#include "PY.BonificacionsContracte.h"
+
+bool EsReduccioConversioVigent(const tFilaPY&, int, int) { return false; }
