@@ -5,6 +5,7 @@
 
 #include "PY.Calcul.h"
 
+#include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "PY.Calendaris.h"
 #include "PY.DataSet.h"

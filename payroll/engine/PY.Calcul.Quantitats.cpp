@@ -3,6 +3,7 @@
 
 #include "PY.Calcul.h"
 
+#include "M72.BD.h"
 #include "PY.Calendaris.h"
 #include "PY.Classificacio.h"
 #include "PY.Contractes.h"
