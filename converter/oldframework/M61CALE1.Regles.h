@@ -26,6 +26,34 @@ int NumeroSetmana(const QDate& parData);
 // ISO weekday parDia is one of parDies consecutive days from parInici (wrapping from 7 to 1).
 bool EsCapDeSetmana(int parDia, int parInici, int parDies);
 
+// The band style of one half of a day cell: none, start, through, end, a one-day band, each
+// solid, hatched (Ratllat) or outlined (Voltant).
+enum class TM61TipusTramat : quint8 {
+    tW18ttCale_Cap,
+    tW18ttCale_Inici, tW18ttCale_Segueix, tW18ttCale_Fi, tW18ttCale_1EleSol,
+    tW18ttCale_Inici_Ratllat, tW18ttCale_Segueix_Ratllat, tW18ttCale_Fi_Ratllat, tW18ttCale_1EleSol_Ratllat,
+    tW18ttCale_Inici_Voltant, tW18ttCale_Segueix_Voltant, tW18ttCale_Fi_Voltant, tW18ttCale_1EleSol_Voltant,
+};
+enum class TFormaTramat : quint8 { Cap, Inici, Segueix, Fi, UnSol };
+enum class TFarcitTramat : quint8 { Ple, Ratllat, Voltant };
+TFormaTramat FormaDe(TM61TipusTramat parTipus);
+TFarcitTramat FarcitDe(TM61TipusTramat parTipus);
+// A shape in the fill of another style (none stays none).
+TM61TipusTramat AmbForma(TFormaTramat parForma, TFarcitTramat parFarcit);
+
+// One day's bands as the calendar asks them.
+struct TTramatDia {
+    TM61TipusTramat Sup = TM61TipusTramat::tW18ttCale_Cap;
+    TM61TipusTramat Inf = TM61TipusTramat::tW18ttCale_Cap;
+    quint32 ColorSup = 0;
+    quint32 ColorInf = 0;
+};
+
+// The bands of the days while a drag runs from day parAncora to day parFi (days of the month,
+// 1-based; parDies holds the days' own bands, index 0 = day 1): the interval in the anchor's
+// colours, and the day just beyond its end closed against it or joined to it.
+QList<TTramatDia> TramatsArrossegament(const QList<TTramatDia>& parDies, int parAncora, int parFi);
+
 enum class TTeclaCalendari : quint8 { Espai, RePag, AvPag, Inici, Fi, Esquerra, Dreta, Amunt, Avall };
 
 struct TOpcionsMoviment {

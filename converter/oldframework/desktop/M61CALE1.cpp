@@ -4,6 +4,7 @@
 #include "M61VGLOB.h"
 #include "TransparentBitmap.h"
 
+#include <QBitmap>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,9 @@
 
 #include <cmath>
 
+using m61cale::TFarcitTramat;
+using m61cale::TFormaTramat;
+using m61cale::TM61TipusTramat;
 using m61cale::TTeclaCalendari;
 
 namespace {
@@ -44,6 +48,77 @@ QPixmap GlifAvui()
     p.drawLine(11, 6, 18, 6);
     return glif;
 }
+
+// The hatch: one set pixel per row on a diagonal ("CALENDARI_TRAMA7X1").
+QBitmap TramaRatllat()
+{
+    QImage trama(8, 8, QImage::Format_MonoLSB);
+    trama.setColor(0, qRgb(255, 255, 255));
+    trama.setColor(1, qRgb(0, 0, 0));
+    trama.fill(0);
+    for (int y = 0; y < 8; ++y)
+        trama.setPixel(7 - y, y, 1);
+    return QBitmap::fromImage(trama);
+}
+
+// The pieces of a day cell's bands.
+struct GeometriaTramat {
+    explicit GeometriaTramat(const QRect& parCella)
+        : Cella(parCella)
+    {
+        const int d = parCella.height() < 19 ? 1 : 0;
+        SupDalt = parCella.top() + 2 - d;
+        SupAlt = parCella.height() / 2 + 4;
+        InfDalt = parCella.top() + parCella.height() / 2 + 6 - d;
+        InfBaix = parCella.bottom() - 1;
+        Mig = parCella.center().x();
+        Ellipse = QRectF(parCella.left() + 1, SupDalt, parCella.width() - 2, (parCella.bottom() - 2) - SupDalt + 1);
+        const qreal ry = Ellipse.height() / 2;
+        const qreal sinus = ry > 0 ? std::clamp((Ellipse.center().y() - InfDalt) / ry, -1.0, 1.0) : 0;
+        AngleCorda = std::asin(sinus) * 180 / M_PI;
+    }
+    QPainterPath Arc(qreal parInici, qreal parRecorregut, bool parFalca) const
+    {
+        QPainterPath cami;
+        if (parFalca) {
+            cami.moveTo(Ellipse.center());
+            cami.arcTo(Ellipse, parInici, parRecorregut);
+            cami.closeSubpath();
+        } else {
+            cami.arcMoveTo(Ellipse, parInici);
+            cami.arcTo(Ellipse, parInici, parRecorregut);
+        }
+        return cami;
+    }
+    QPainterPath ArcSuperior(bool f) const { return Arc(AngleCorda, 180 - 2 * AngleCorda, f); }
+    QPainterPath QuartSupEsquerre(bool f) const { return Arc(90, 90 - AngleCorda, f); }
+    QPainterPath QuartSupDret(bool f) const { return Arc(AngleCorda, 90 - AngleCorda, f); }
+    QPainterPath ArcInferior(bool f) const { return Arc(180 - AngleCorda, 180 + 2 * AngleCorda, f); }
+    QPainterPath QuartInfEsquerre(bool f) const { return Arc(180 - AngleCorda, 90 + AngleCorda, f); }
+    QPainterPath QuartInfDret(bool f) const { return Arc(270, 90 + AngleCorda, f); }
+    // Bars over a band's rows: the whole cell, or its left or right half (one pixel past the middle).
+    QRect Barra(int parDalt, int parBaix, int parMeitat) const
+    {
+        const int esquerra = parMeitat > 0 ? Mig - 1 : Cella.left();
+        const int dreta = parMeitat < 0 ? Mig + 1 : Cella.right();
+        return QRect(QPoint(esquerra, parDalt), QPoint(dreta, parBaix));
+    }
+    // Edge lines' horizontal extent: whole, left half (5 past the middle), right half (6 before it).
+    QPair<int, int> Extensio(int parMeitat) const
+    {
+        if (parMeitat < 0)
+            return {Cella.left(), Mig + 5};
+        if (parMeitat > 0)
+            return {Mig - 6, Cella.right()};
+        return {Cella.left(), Cella.right()};
+    }
+    QRect Unio() const { return QRect(QPoint(Cella.left() + 5, InfDalt - 6), QPoint(Cella.right() - 5, InfDalt - 1)); }
+
+    QRect Cella;
+    int SupDalt, SupAlt, InfDalt, InfBaix, Mig;
+    QRectF Ellipse;
+    qreal AngleCorda;
+};
 
 }  // namespace
 
@@ -288,6 +363,7 @@ void TM61BmCalendar::mousePressEvent(QMouseEvent* event)
     CanviaData(data, true);
     if (OnDateMouseDown && !(event->button() == Qt::RightButton && contextMenuPolicy() == Qt::CustomContextMenu))
         OnDateMouseDown(this, casella);
+    fAncora = fFiArrossegament = casella;
 }
 
 void TM61BmCalendar::mouseReleaseEvent(QMouseEvent* event)
@@ -298,6 +374,15 @@ void TM61BmCalendar::mouseReleaseEvent(QMouseEvent* event)
     if (eraFletxa)
         return;
     const QPoint punt = event->position().toPoint();
+    // A drag over the days ends on the day it reached.
+    const int ancora = fAncora;
+    const int fiArrossegament = ancora ? FiArrossegamentEn(punt) : 0;
+    fAncora = fFiArrossegament = 0;
+    if (ancora && fiArrossegament && fiArrossegament != ancora && OnDateMouseUp) {
+        OnDateMouseUp(this, ancora, fiArrossegament);
+        CanviaData(QDate(fData.year(), fData.month(), m61cale::DiaDeCasella(fData, StartOfWeek, fiArrossegament)), true);
+    }
+    update();
     const int casella = CasellaEn(punt);
     const int dia = fData.isValid() ? m61cale::DiaDeCasella(fData, StartOfWeek, casella) : 0;
     const bool avui = ShowToday && RectAvui().contains(punt);
@@ -427,6 +512,8 @@ void TM61BmCalendar::PintaDies(QPainter& parCanvas)
         return;
     const QStringList texts = m61cale::TextsCaselles(fData, StartOfWeek);
     const int actual = CasellaActual();
+    const QList<m61cale::TTramatDia> tramats = TramatsDies();
+    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
     for (int fila = 0; fila < 6; ++fila) {
         if (ShowNumWeek) {
             int setmana = 0;
@@ -446,11 +533,10 @@ void TM61BmCalendar::PintaDies(QPainter& parCanvas)
                 continue;
             const QDate data(fData.year(), fData.month(), dia);
             const QRect cella = RectCasella(casella);
-            const bool marcada = DatesMarcades.contains(data);
-            if (marcada && OnlyMonth)
+            if (OnlyMonth && DatesMarcades.contains(data))
                 parCanvas.fillRect(QRect(cella.left(), cella.top() + 1, cella.width(), cella.height() - 3), QColor(192, 192, 192));
-            else if (marcada)
-                parCanvas.fillRect(QRect(cella.left() + 1, cella.top() + 2, cella.width() - 2, cella.height() - 4), QColor(192, 192, 192));
+            else if (!OnlyMonth && (OnObteColorFons || DatesMarcades.contains(data)))
+                PintaTramat(parCanvas, cella, tramats.at(dia - 1), fons);
             QFont lletra = font();
             bool festiu = m61cale::EsCapDeSetmana(data.dayOfWeek(), StartOfWeekEnd, WeekEndDays);
             for (const QDate& f : Festius)
@@ -485,5 +571,197 @@ void TM61BmCalendar::PintaDies(QPainter& parCanvas)
                 parCanvas.drawRect(cella.adjusted(2, 2, -3, -3));
             }
         }
+    }
+}
+
+QList<m61cale::TTramatDia> TM61BmCalendar::TramatsDies() const
+{
+    QList<m61cale::TTramatDia> dies;
+    if (!fData.isValid())
+        return dies;
+    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    for (int dia = 1; dia <= fData.daysInMonth(); ++dia) {
+        m61cale::TTramatDia tramat;
+        TM61TipusTramat sup = TM61TipusTramat::tW18ttCale_Cap, inf = TM61TipusTramat::tW18ttCale_Cap;
+        QColor colorSup = fons, colorInf = fons;
+        if (!OnlyMonth && DatesMarcades.contains(QDate(fData.year(), fData.month(), dia))) {
+            sup = inf = TM61TipusTramat::tW18ttCale_Segueix;
+            colorSup = colorInf = QColor(192, 192, 192);
+        } else if (OnObteColorFons) {
+            OnObteColorFons(const_cast<TM61BmCalendar*>(this), dia, sup, inf, colorSup, colorInf);
+        }
+        tramat.Sup = sup;
+        tramat.Inf = inf;
+        tramat.ColorSup = colorSup.rgba();
+        tramat.ColorInf = colorInf.rgba();
+        dies << tramat;
+    }
+    if (fAncora && fFiArrossegament && OnObteColorFons) {
+        const int ancora = m61cale::DiaDeCasella(fData, StartOfWeek, fAncora);
+        const int fi = m61cale::DiaDeCasella(fData, StartOfWeek, fFiArrossegament);
+        if (ancora && fi)
+            dies = m61cale::TramatsArrossegament(dies, ancora, fi);
+    }
+    return dies;
+}
+
+void TM61BmCalendar::PintaTramat(QPainter& parCanvas, const QRect& parCella, const m61cale::TTramatDia& parTramat,
+                                 const QColor& parFons)
+{
+    const GeometriaTramat g(parCella);
+    const QColor colorSup = QColor::fromRgba(parTramat.ColorSup);
+    const QColor colorInf = QColor::fromRgba(parTramat.ColorInf);
+    const bool colorsDiferents = colorSup != colorInf;
+    parCanvas.save();
+    parCanvas.setClipRect(parCella);
+    parCanvas.setRenderHint(QPainter::Antialiasing, false);
+    const auto pinzell = [](const QColor& parColor, TFarcitTramat parFarcit) {
+        return parFarcit == TFarcitTramat::Ratllat ? QBrush(parColor, TramaRatllat()) : QBrush(parColor);
+    };
+    const auto omple = [&](const QPainterPath& parCami, const QBrush& parPinzell) { parCanvas.fillPath(parCami, parPinzell); };
+    const auto barra = [&](const QRect& parRect, const QBrush& parPinzell) { parCanvas.fillRect(parRect, parPinzell); };
+    const auto traca = [&](const QPainterPath& parCami, const QColor& parColor, int parGruix) {
+        parCanvas.setPen(QPen(parColor, parGruix));
+        parCanvas.setBrush(Qt::NoBrush);
+        parCanvas.drawPath(parCami);
+    };
+    // Edge lines: 2 pixels first clear the cell area under their extent.
+    const auto liniaDalt = [&](int parMeitat, const QColor& parColor, int parGruix) {
+        const auto [x0, x1] = g.Extensio(parMeitat);
+        if (parGruix == 2)
+            parCanvas.fillRect(QRect(QPoint(x0, g.SupDalt - 1), QPoint(x1, parCella.bottom() - 4)), parFons);
+        else
+            parCanvas.fillRect(QRect(QPoint(x0, g.SupDalt - 1), QPoint(x1, g.SupDalt - 1)), parFons);
+        parCanvas.fillRect(QRect(QPoint(x0, g.SupDalt), QPoint(x1, g.SupDalt + parGruix - 1)), parColor);
+    };
+    const auto liniaBaix = [&](int parMeitat, const QColor& parColor) {
+        const auto [x0, x1] = g.Extensio(parMeitat);
+        parCanvas.fillRect(QRect(QPoint(x0, g.SupDalt + 2), QPoint(x1, parCella.bottom())), parFons);
+        parCanvas.fillRect(QRect(QPoint(x0, parCella.bottom() - 3), QPoint(x1, parCella.bottom() - 2)), parColor);
+    };
+
+    // The lower strip.
+    const TFormaTramat formaInf = m61cale::FormaDe(parTramat.Inf);
+    const TFarcitTramat farcitInf = m61cale::FarcitDe(parTramat.Inf);
+    const QBrush pinzellInf = pinzell(colorInf, farcitInf);
+    if (farcitInf != TFarcitTramat::Voltant) {
+        switch (formaInf) {
+        case TFormaTramat::Cap:
+        case TFormaTramat::Segueix: barra(g.Barra(g.InfDalt, g.InfBaix, 0), pinzellInf); break;
+        case TFormaTramat::Inici:
+            omple(g.QuartInfEsquerre(true), pinzellInf);
+            barra(g.Barra(g.InfDalt, g.InfBaix, 1), pinzellInf);
+            break;
+        case TFormaTramat::Fi:
+            omple(g.QuartInfDret(true), pinzellInf);
+            barra(g.Barra(g.InfDalt, g.InfBaix, -1), pinzellInf);
+            break;
+        case TFormaTramat::UnSol: omple(g.ArcInferior(true), pinzellInf); break;
+        }
+    } else {
+        switch (formaInf) {
+        case TFormaTramat::Cap:
+        case TFormaTramat::Segueix: liniaBaix(0, colorInf); break;
+        case TFormaTramat::Inici:
+            traca(g.QuartInfEsquerre(false), colorInf, 2);
+            liniaBaix(1, colorInf);
+            break;
+        case TFormaTramat::Fi:
+            traca(g.QuartInfDret(false), colorInf, 2);
+            liniaBaix(-1, colorInf);
+            break;
+        case TFormaTramat::UnSol: traca(g.ArcInferior(false), colorInf, 2); break;
+        }
+    }
+    if (colorsDiferents) {
+        switch (formaInf) {
+        case TFormaTramat::Inici:
+            traca(g.QuartSupEsquerre(false), colorInf, 1);
+            liniaDalt(1, colorInf, 1);
+            break;
+        case TFormaTramat::Segueix: liniaDalt(0, colorInf, 1); break;
+        case TFormaTramat::Fi:
+            traca(g.QuartSupDret(false), colorInf, 1);
+            liniaDalt(-1, colorInf, 1);
+            break;
+        case TFormaTramat::UnSol: traca(g.ArcSuperior(false), colorInf, 1); break;
+        case TFormaTramat::Cap: break;
+        }
+    }
+
+    // The upper band.
+    const TFormaTramat formaSup = m61cale::FormaDe(parTramat.Sup);
+    const TFarcitTramat farcitSup = m61cale::FarcitDe(parTramat.Sup);
+    const QBrush pinzellSup = pinzell(colorSup, farcitSup);
+    const int supBaix = g.SupDalt + g.SupAlt - 1;
+    if (farcitSup != TFarcitTramat::Voltant) {
+        switch (formaSup) {
+        case TFormaTramat::Cap:
+        case TFormaTramat::Segueix:
+            if (!colorsDiferents || colorSup != parFons)
+                barra(g.Barra(g.SupDalt, supBaix, 0), pinzellSup);
+            else
+                barra(g.Unio(), pinzellSup);
+            break;
+        case TFormaTramat::Inici:
+            omple(g.QuartSupEsquerre(true), pinzellSup);
+            barra(g.Barra(g.SupDalt, supBaix, 1), pinzellSup);
+            barra(g.Unio(), pinzellSup);
+            break;
+        case TFormaTramat::Fi:
+            omple(g.QuartSupDret(true), pinzellSup);
+            barra(g.Barra(g.SupDalt, supBaix, -1), pinzellSup);
+            barra(g.Unio(), pinzellSup);
+            break;
+        case TFormaTramat::UnSol:
+            omple(g.ArcSuperior(true), pinzellSup);
+            barra(g.Unio(), pinzellSup);
+            break;
+        }
+    } else {
+        switch (formaSup) {
+        case TFormaTramat::Inici:
+            traca(g.QuartSupEsquerre(false), colorSup, 2);
+            liniaDalt(1, colorSup, 2);
+            break;
+        case TFormaTramat::Cap:
+        case TFormaTramat::Segueix: liniaDalt(0, colorSup, 2); break;
+        case TFormaTramat::Fi:
+            traca(g.QuartSupDret(false), colorSup, 2);
+            liniaDalt(-1, colorSup, 2);
+            break;
+        case TFormaTramat::UnSol: traca(g.ArcSuperior(false), colorSup, 2); break;
+        }
+        if (colorsDiferents && formaSup != TFormaTramat::Segueix && formaSup != TFormaTramat::Cap)
+            barra(g.Unio(), QBrush(parFons));
+    }
+    parCanvas.restore();
+}
+
+int TM61BmCalendar::FiArrossegamentEn(const QPoint& parPunt) const
+{
+    const int casella = CasellaEn(parPunt);
+    if (!casella || !fData.isValid())
+        return 0;
+    const int primera = m61cale::PrimeraCasella(fData, StartOfWeek);
+    const int darrera = primera + fData.daysInMonth() - 1;
+    int fi = std::clamp(casella, primera, darrera);
+    if (OnlyValidDates) {
+        const int pas = fi < fAncora ? 1 : -1;
+        while (fi != fAncora && !DiaPermes(QDate(fData.year(), fData.month(), fi - primera + 1)))
+            fi += pas;
+    }
+    return fi;
+}
+
+void TM61BmCalendar::mouseMoveEvent(QMouseEvent* event)
+{
+    QFrame::mouseMoveEvent(event);
+    if (!fAncora || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int fi = FiArrossegamentEn(event->position().toPoint());
+    if (fi != fFiArrossegament) {
+        fFiArrossegament = fi;
+        update();
     }
 }

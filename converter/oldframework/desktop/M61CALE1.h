@@ -60,6 +60,16 @@ public:
     std::function<void(TM61BmCalendar* Sender, int Index)> OnDateClick, OnDateMouseDown;
     std::function<void(TM61BmCalendar* Sender, int ParIndex, QFont& Font)> OnObteFontDia;
     std::function<void(TM61BmCalendar* Sender, QPainter& Canvas, const QRect& TrackRect, bool IsUp)> OnDrawTrack;
+    // The bands behind a day (ParIndex: the day of the month); they come as none in the
+    // background colour.
+    std::function<void(TM61BmCalendar* Sender, int ParIndex, m61cale::TM61TipusTramat& TipusTramatSup,
+                       m61cale::TM61TipusTramat& TipusTramatInf, QColor& ColorFonsSup, QColor& ColorFonsInf)>
+        OnObteColorFons;
+    // A drag over the days ended on another day than it started (grid cells).
+    std::function<void(TM61BmCalendar* Sender, int IndexAnt, int IndexSeg)> OnDateMouseUp;
+    // The drag's anchor and end cells while the button is held (0: none).
+    int CasellaAncora() const { return fAncora; }
+    int CasellaFiArrossegament() const { return fFiArrossegament; }
 
     QStringList CarregaNomsMesos() const { return MonthNames; }
     // Month and day names from the language texts 42513 to 42531 (38 higher in Catalan); a
@@ -84,6 +94,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -95,12 +106,18 @@ private:
     bool DiaPermes(const QDate& parData) const;
     void PasFletxa(int parFletxa);
     void PintaDies(QPainter& parCanvas);
+    // The days' own bands, and those the running drag gives them.
+    QList<m61cale::TTramatDia> TramatsDies() const;
+    void PintaTramat(QPainter& parCanvas, const QRect& parCella, const m61cale::TTramatDia& parTramat, const QColor& parFons);
+    int FiArrossegamentEn(const QPoint& parPunt) const;
     void PintaFletxa(QPainter& parCanvas, int parFletxa);
     m61cale::TOpcionsMoviment Opcions() const;
 
     QDate fData;
     int fU = 0, fR = 0, fA = 16, fM = 3, fW = 0, fH = 0;
     int fFletxaPremuda = -1;
+    int fAncora = 0;
+    int fFiArrossegament = 0;
     QTimer fRepeticio;
     QMenu* fMenuMesos = nullptr;
 };

@@ -104,3 +104,67 @@ TEST(CalendarValidDates, TheWholeListTakesPart)
 }
 
 }  // namespace
+
+namespace {
+
+using Tr = m61cale::TM61TipusTramat;
+
+QList<m61cale::TTramatDia> MesBuit(int parDies)
+{
+    QList<m61cale::TTramatDia> dies;
+    for (int i = 0; i < parDies; ++i)
+        dies << m61cale::TTramatDia{Tr::tW18ttCale_Cap, Tr::tW18ttCale_Cap, 0xFFFFFFFF, 0xFFFFFFFF};
+    return dies;
+}
+
+constexpr quint32 kVermell = 0xFFFF0000;
+
+// A drag from a one-day band: the interval in the anchor's colour, closed at both ends.
+TEST(CalendarDrag, TheIntervalTakesTheAnchorsColourAndClosesItsEnds)
+{
+    QList<m61cale::TTramatDia> dies = MesBuit(30);
+    dies[9] = {Tr::tW18ttCale_1EleSol, Tr::tW18ttCale_1EleSol, kVermell, kVermell};
+    const auto endavant = cale::TramatsArrossegament(dies, 10, 13);
+    EXPECT_EQ(endavant.at(9).Sup, Tr::tW18ttCale_Inici);
+    EXPECT_EQ(endavant.at(10).Sup, Tr::tW18ttCale_Segueix);
+    EXPECT_EQ(endavant.at(11).Sup, Tr::tW18ttCale_Segueix);
+    EXPECT_EQ(endavant.at(12).Sup, Tr::tW18ttCale_Fi);
+    for (int dia = 10; dia <= 13; ++dia) {
+        EXPECT_EQ(endavant.at(dia - 1).ColorSup, kVermell) << dia;
+        EXPECT_EQ(endavant.at(dia - 1).Inf, endavant.at(dia - 1).Sup) << dia;  // both colours equal
+    }
+    EXPECT_EQ(endavant.at(8).Sup, Tr::tW18ttCale_Cap);  // before the anchor: untouched
+    // Backwards the interval starts at the end.
+    const auto enrere = cale::TramatsArrossegament(dies, 10, 8);
+    EXPECT_EQ(enrere.at(7).Sup, Tr::tW18ttCale_Inici);
+    EXPECT_EQ(enrere.at(8).Sup, Tr::tW18ttCale_Segueix);
+    EXPECT_EQ(enrere.at(9).Sup, Tr::tW18ttCale_Fi);
+    // A drag that stays on the anchor keeps it.
+    EXPECT_EQ(cale::TramatsArrossegament(dies, 10, 10).at(9).Sup, Tr::tW18ttCale_1EleSol);
+}
+
+TEST(CalendarDrag, HatchedAnchorsGiveHatchedIntervalsAndTwoColoursNoLowerStrip)
+{
+    QList<m61cale::TTramatDia> dies = MesBuit(30);
+    dies[4] = {Tr::tW18ttCale_1EleSol_Ratllat, Tr::tW18ttCale_Cap, kVermell, 0xFF0000FF};
+    const auto resultat = cale::TramatsArrossegament(dies, 5, 7);
+    EXPECT_EQ(resultat.at(4).Sup, Tr::tW18ttCale_Inici_Ratllat);
+    EXPECT_EQ(resultat.at(5).Sup, Tr::tW18ttCale_Segueix_Ratllat);
+    EXPECT_EQ(resultat.at(6).Sup, Tr::tW18ttCale_Fi_Ratllat);
+    EXPECT_EQ(resultat.at(5).Inf, Tr::tW18ttCale_Cap);
+}
+
+// The end reaching a band of the same colour joins it.
+TEST(CalendarDrag, TheEndJoinsABandOfTheSameColour)
+{
+    QList<m61cale::TTramatDia> dies = MesBuit(30);
+    dies[9] = {Tr::tW18ttCale_Segueix, Tr::tW18ttCale_Segueix, kVermell, kVermell};
+    dies[12] = {Tr::tW18ttCale_1EleSol, Tr::tW18ttCale_1EleSol, kVermell, kVermell};
+    const auto resultat = cale::TramatsArrossegament(dies, 10, 12);
+    EXPECT_EQ(resultat.at(9).Sup, Tr::tW18ttCale_Segueix);   // its own Segueix in the anchor's colour
+    EXPECT_EQ(resultat.at(11).Sup, Tr::tW18ttCale_Segueix);  // the day after carries the colour on
+    EXPECT_EQ(resultat.at(12).Sup, Tr::tW18ttCale_Fi);       // the one-day band now ends the interval
+    EXPECT_EQ(resultat.at(12).Inf, Tr::tW18ttCale_Fi);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,74 @@ TEST_F(OldCalendar, AMonthWithWeekNumbersChosenByMouseKeysAndArrows)
     calendari->PosaDate(QDate(2026, 2, 28));
     QTest::keyClick(calendari, Qt::Key_Right);
     EXPECT_EQ(calendari->Date(), QDate(2026, 2, 28));
+}
+
+// An agenda-style calendar: coloured bands behind days, and a drag over days that ends on
+// another day.
+TEST_F(OldCalendar, BandsBehindTheDaysAndADragOverThem)
+{
+    using Tr = m61cale::TM61TipusTramat;
+    QWidget finestra;
+    finestra.setWindowTitle(QStringLiteral("Agenda"));
+    auto* calendari = new TM61BmCalendar(&finestra);
+    QFont font = calendari->font();
+    font.setPixelSize(15);
+    calendari->setFont(font);
+    calendari->AplicaIdioma();
+    calendari->PosaDate(QDate(2026, 3, 2));
+    calendari->move(10, 10);
+    const QColor vermell(230, 80, 60), blau(40, 90, 220), verd(0, 150, 70);
+    calendari->OnObteColorFons = [&](TM61BmCalendar*, int parDia, Tr& parSup, Tr& parInf, QColor& parColorSup,
+                                     QColor& parColorInf) {
+        if (parDia >= 3 && parDia <= 5) {
+            parSup = parInf = parDia == 3 ? Tr::tW18ttCale_Inici : parDia == 5 ? Tr::tW18ttCale_Fi : Tr::tW18ttCale_Segueix;
+            parColorSup = parColorInf = vermell;
+        } else if (parDia == 11) {
+            parSup = Tr::tW18ttCale_1EleSol_Ratllat;
+            parColorSup = blau;
+        } else if (parDia >= 17 && parDia <= 19) {
+            parSup = parDia == 17 ? Tr::tW18ttCale_Inici_Voltant : parDia == 19 ? Tr::tW18ttCale_Fi_Voltant
+                                                                 : Tr::tW18ttCale_Segueix_Voltant;
+            parColorSup = verd;
+        } else if (parDia == 24) {
+            parSup = Tr::tW18ttCale_1EleSol;
+            parColorSup = vermell;
+            parColorInf = blau;
+        }
+    };
+    QList<QPair<int, int>> arrossegaments;
+    calendari->OnDateMouseUp = [&](TM61BmCalendar*, int parDe, int parFins) { arrossegaments << qMakePair(parDe, parFins); };
+    finestra.resize(calendari->width() + 20, calendari->height() + 20);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    QApplication::processEvents();
+    const auto color = [calendari](int parDia, int parDx, int parDy) {
+        const QRect cella = calendari->RectCasella(m61cale::CasellaDelDia(QDate(2026, 3, parDia), 1));
+        return calendari->grab().toImage().pixelColor(cella.center().x() + parDx, cella.top() + parDy);
+    };
+    // The red band runs through the 4th from edge to edge; the 1st has none.
+    EXPECT_EQ(color(4, -calendari->RectCasella(1).width() / 2 + 1, 4), vermell);
+    EXPECT_EQ(color(1, -calendari->RectCasella(1).width() / 2 + 1, 4), QColor(Qt::white));
+    // The 3rd starts round: its top-left corner stays white.
+    EXPECT_EQ(color(3, -calendari->RectCasella(1).width() / 2 + 1, 3), QColor(Qt::white));
+    // The outlined band: its top line green, its inside white.
+    const int dalt = calendari->RectCasella(1).height() < 19 ? 1 : 2;
+    EXPECT_EQ(color(18, 0, dalt), verd);
+    EXPECT_EQ(color(18, 0, calendari->RectCasella(1).height() / 2), QColor(Qt::white));
+    CapturaFinestra(&finestra, QStringLiteral("calendario_bandas"));
+
+    // A drag from the 9th to the 12th.
+    const QPoint de = calendari->RectCasella(m61cale::CasellaDelDia(QDate(2026, 3, 9), 1)).center();
+    const QPoint fins = calendari->RectCasella(m61cale::CasellaDelDia(QDate(2026, 3, 12), 1)).center();
+    QTest::mousePress(calendari, Qt::LeftButton, {}, de);
+    QMouseEvent moviment(QEvent::MouseMove, fins, calendari->mapToGlobal(fins), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(calendari, &moviment);
+    EXPECT_EQ(calendari->CasellaFiArrossegament(), m61cale::CasellaDelDia(QDate(2026, 3, 12), 1));
+    QTest::mouseRelease(calendari, Qt::LeftButton, {}, fins);
+    ASSERT_EQ(arrossegaments.size(), 1);
+    EXPECT_EQ(arrossegaments.at(0), qMakePair(m61cale::CasellaDelDia(QDate(2026, 3, 9), 1), m61cale::CasellaDelDia(QDate(2026, 3, 12), 1)));
+    EXPECT_EQ(calendari->Date(), QDate(2026, 3, 12));
+    EXPECT_EQ(calendari->CasellaAncora(), 0);
 }
 
 class DateEditPopup : public OldCalendar {
