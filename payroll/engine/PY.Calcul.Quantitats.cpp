@@ -14,8 +14,6 @@
 
 namespace {
 
-bool TeConcepte(const QString& parLlista, int parN) { return parN <= 9 && parLlista.contains(QChar(u'0' + parN)); }
-
 const tPYCalc_DiesStatusRegistre* BuscaDiesStatus(const tPYCalc_ArrayDiesStatus& parDies, int parConveni, int parConcepte,
                                                    const QString& parStatus)
 {
@@ -106,7 +104,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     };
     const auto laborablesParcial = [&](int parN) {
         return DiesLaborablesPeriode(false, true)
-               - DiesLaborablesAmbCodis(cPYINT, false, TeConcepte(conceptesVacances, parN), periode,
+               - DiesLaborablesAmbCodis(cPYINT, false, TeConcepteLlistaPY(conceptesVacances, parN), periode,
                                         QStringLiteral("MBEIOQFATSHR"), dPYTRAx, cPYEMP);
     };
 
@@ -118,7 +116,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
         if (esPaga) {
             if (n > 9)
                 continue;
-            if (parOperacio == tPYctc_Calcul && !llistaBuida && !TeConcepte(llistaPaga, n)) {
+            if (parOperacio == tPYctc_Calcul && !llistaBuida && !TeConcepteLlistaPY(llistaPaga, n)) {
                 if (n == 1) {
                     conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_IMP_ANTI"), Money());
                     conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_IMP_ODED"), Money());
@@ -135,8 +133,8 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
         const bool regles = !manual && !esPaga;
         if (regles && (estat.contains(u'L') || estat.contains(u'S'))) {
             if (periode == tpAny || esMes)
-                quantitat = Money(DiesLaborablesEntreDates(true, !estat.contains(u'L'), TeConcepte(conceptesVacances, n),
-                                                           baixa, alta));
+                quantitat = Money(DiesLaborablesEntreDates(true, !estat.contains(u'L'),
+                                                           TeConcepteLlistaPY(conceptesVacances, n), baixa, alta));
         } else if (regles && estat.contains(u'H')) {
             if (parcial) {
                 const int laborables = periode == tpAny ? DiesLaborablesPeriode(false, true) : laborablesParcial(n);
@@ -150,7 +148,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
             if (esMes && incidencies == diesMes) {
                 quantitat = Money();
             } else if (esPaga || EsPeriodeAtrassosPY(periode)) {
-                const bool calcula = esPaga && ((n == 1 && llistaBuida) || TeConcepte(llistaPaga, n));
+                const bool calcula = esPaga && ((n == 1 && llistaBuida) || TeConcepteLlistaPY(llistaPaga, n));
                 if (!calcula) {
                     if (recalcul && n == 1)
                         recalculaDies = false;
@@ -190,14 +188,14 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
                 }
                 if (quantitat < Money())
                     quantitat = Money();
-                if (TeConcepte(conceptesVacances, n) && (recalcul || vacances != 0)) {
+                if (TeConcepteLlistaPY(conceptesVacances, n) && (recalcul || vacances != 0)) {
                     quantitat += Money(vacances);
                     if (!recalcul)
                         diesSalariBase = -999;
                 }
             }
-        } else if (recalcul && estat == QLatin1String("0") && n <= 9 && esMes && TeConcepte(conceptesVacancesDiaries, n)
-                   && vacances != 0) {
+        } else if (recalcul && estat == QLatin1String("0") && n <= 9 && esMes
+                   && TeConcepteLlistaPY(conceptesVacancesDiaries, n) && vacances != 0) {
             quantitat = Money(vacances);
         } else if (estat == QLatin1String("R") && EsCotitzacioB()) {
             if (parcial) {
@@ -222,7 +220,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
                 quantitat = Money();
             } else if (estat == QLatin1String("0")) {
                 quantitat = Money();
-                if (n <= 9 && TeConcepte(conceptesVacancesDiaries, n) && vacances != 0) {
+                if (n <= 9 && TeConcepteLlistaPY(conceptesVacancesDiaries, n) && vacances != 0) {
                     quantitat += Money(vacances);
                     diesSalariBase = -999;
                 }
@@ -243,8 +241,8 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
             } else {
                 reconegut = false;
             }
-            if (reconegut && esMes && n <= 9 && estat != QLatin1String("0") && TeConcepte(conceptesVacancesDiaries, n)
-                && vacances != 0) {
+            if (reconegut && esMes && n <= 9 && estat != QLatin1String("0")
+                && TeConcepteLlistaPY(conceptesVacancesDiaries, n) && vacances != 0) {
                 quantitat += Money(vacances);
                 diesSalariBase = -999;
             }
@@ -259,7 +257,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
                 || (esPaga && quantitat1Anterior != diesPaga()))
                 recalculaDies = true;
             else
-                recalculaDies = TeConcepte(conceptesVacances, 1);
+                recalculaDies = TeConcepteLlistaPY(conceptesVacances, 1);
         }
     }
 }

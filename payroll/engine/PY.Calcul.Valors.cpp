@@ -84,7 +84,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
     std::optional<tMatriuPagues> arrossegats;
     for (int n = 1; n <= 18; ++n) {
         const bool preuPaga = n == 1 && importDePaga;
-        if (esPaga && !preuPaga && (n > 9 || !llistaPaga.contains(QChar(u'0' + n))))
+        if (esPaga && !preuPaga && !TeConcepteLlistaPY(llistaPaga, n))
             continue;
         Money valor = preuPaga ? importPaga : conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", n);
         if (n == cConcepteAntiguitat)

@@ -14,6 +14,13 @@
 
 inline bool EsPeriodePagaPY(tPeriode parPeriode) { return parPeriode >= tpExtra1 && parPeriode <= tpExtra6; }
 
+// Whether a list of the agreement's concept digits (an extra pay's, the vacation's) holds
+// concept n; concepts above 9 are in no list.
+inline bool TeConcepteLlistaPY(const QString& parLlista, int parN)
+{
+    return parN <= 9 && parLlista.contains(QChar(u'0' + parN));
+}
+
 // Keeps a dataset's position while a routine walks it; with none kept, back to its first row.
 class tPosicioCachePY {
 public:
