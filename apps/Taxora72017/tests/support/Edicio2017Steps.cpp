@@ -94,6 +94,14 @@ void PassesAssessor2017::SetUp()
     TornaActivacio();
 }
 
+void PassesAssessor2017::EntraComUsuari2017(const QString& parCodi, const QString& parClau, const QString& parNivell)
+{
+    UsuariAmbNivell(parCodi, parClau, parNivell);
+    ASSERT_EQ(IdentificaUsuariAmbClau(parCodi, parClau, false), tidIdentificat);
+    ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
+    ASSERT_EQ(Glob().LUsuari(), parCodi);
+}
+
 namespace {
 
 tM72GLOB* globArguments = nullptr;

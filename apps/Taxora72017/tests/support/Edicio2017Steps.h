@@ -47,6 +47,9 @@ protected:
 class PassesAssessor2017 : public programtest::PassesAssessor {
 protected:
     void SetUp() override;
+    // parCodi, not a supervisor, with level parNivell in the open 2017 company, logged in through
+    // the log-in routine and the company opened again under his level.
+    void EntraComUsuari2017(const QString& parCodi, const QString& parClau, const QString& parNivell);
 };
 
 // A start-up of its own, for the command line another edition hands over: X's password is set in a

@@ -12,13 +12,10 @@
 #include "ChoiceFields.h"
 #include "M72.TrarF.h"
 #include "DeclarationGrid.h"
-#include "M72.Defs.DretsAcces.h"
 #include "Money.h"
 #include "PassiveControls.h"
-#include "PasswordHash.h"
 #include "TX.Declaracio193.h"
 #include "TX.Informatives.Finestres2017.h"
-#include "UserLogin.h"
 
 #include <QTabWidget>
 
@@ -213,30 +210,7 @@ TEST_F(FinestresInformatives2017Test, AReadLevelUserCannotDeleteAPayeeOfModel193
     Declaracio(QStringLiteral("193"), 5604, 0);
     Declaracio(QStringLiteral("193"), 5604, 1);
     Perceptor193(5604, 1);
-    tM72DretsAcces nivell;
-    if (Glob().OnDefineixDretsAccesFramework)
-        Glob().OnDefineixDretsAccesFramework(nivell);
-    nivell.CarregaConfiguracio(QStringLiteral("Lectura 193 2017"), false);
-    nivell.ModificaAcces(cOperacioFinestra193, AcLectura);
-    nivell.GuardaConfiguracio();
-    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
-    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L193'"));
-    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L193','Lectora','N',:K)"),
-                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
-    const QString accessos = NomTaulaAccessosEmpresa();
-    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L193'").arg(accessos));
-    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L193',:G)").arg(accessos),
-                       DbParams({{"G", QStringLiteral("Lectura 193 2017")}}));
-    const auto reobre = [] {
-        const QString exercici = Glob().ThreadPrincipal->Exercici();
-        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
-        Glob().TancaEmpresa(true);
-        Glob().ObraEmpresa(exercici, empresa, false, false);
-        QCoreApplication::processEvents();
-    };
-    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L193"), QStringLiteral("lectura1"), false), tidIdentificat);
-    reobre();
-    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra193, false), AcLectura);
+    ASSERT_NO_FATAL_FAILURE(EntraComLector2017(QStringLiteral("L193"), QStringLiteral("Lectura 193 2017"), cOperacioFinestra193));
 
     auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio193MF>(QStringLiteral("193"), 5604, peAnual);
     ASSERT_NE(finestra, nullptr);
@@ -261,8 +235,7 @@ TEST_F(FinestresInformatives2017Test, AReadLevelUserCannotDeleteAPayeeOfModel193
         finestra->close();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
-    reobre();
+    TornaSupervisor();
 }
 
 }  // namespace

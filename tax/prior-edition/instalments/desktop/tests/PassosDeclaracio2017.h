@@ -1,14 +1,13 @@
 #pragma once
 
-// Steps of the program tests of the 2017 return windows: the header's period, typing, keys and
-// clicks as the user gives them, and a return window opened from its menu item on a company.
+// Steps of the program tests of the 2017 return windows, over the adviser's steps of the 2017
+// edition: a return window opened from its menu item on a company, and a user who only reads one.
 
 #include "Edicio2017Steps.h"
 
-#include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
-#include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.GLOB.h"
 #include "ProgramTestSupport.h"
 #include "TaxMainWindow.h"
@@ -16,48 +15,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-class PassosDeclaracio2017 : public edicio2017test::Passos2017 {
+class PassosDeclaracio2017 : public edicio2017test::PassesAssessor2017 {
 protected:
-    DbConnection& Connexio() { return programtest::Glob().ThreadPrincipal->GetConnexioEmpresa(); }
-
-    void PosaPeriodePrincipal(tPeriode parPeriode)
-    {
-        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
-        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
-        EXPECT_EQ(principal->Periode(), parPeriode);
-    }
-    void Escriu(QWidget* parCamp, const QString& parText)
-    {
-        QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
-        parCamp->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
-            edit->selectAll();
-        QTest::keyClicks(parCamp, parText);
-        QCoreApplication::processEvents();
-    }
-    void Prem(Qt::Key parTecla)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, parTecla);
-        QCoreApplication::processEvents();
-    }
-    void Clica(QWidget* parBoto)
-    {
-        QTest::mouseClick(parBoto, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    // The model's window from its menu item, the header's period set, the company typed with Intro.
+    // The model's window from its menu item, the header's period set, the company typed with Intro:
+    // maximized, and no message shown on the way.
     template <class tFinestra>
     tFinestra* ObreDeclaracio(const QString& parModel, int parEmpresa, tPeriode parPeriode)
     {
@@ -76,10 +43,18 @@ protected:
         if (activa->windowState() != Qt::WindowMaximized)
             activa->showMaximized();
         programtest::Caixes caixes;
-        Escriu(finestra->EditEmpresa, QString::number(parEmpresa));
+        EscriuA(finestra->EditEmpresa, QString::number(parEmpresa));
         Prem(Qt::Key_Return);
         EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
         return finestra;
     }
     static int Tag(QWidget* parBoto) { return parBoto->property(tM72Idioma::PropietatTag).toInt(); }
+    // A user who only reads the window of operation parOperacio, logged in (see EntraComUsuari2017)
+    // with the level parNivell defined for it.
+    void EntraComLector2017(const QString& parCodi, const QString& parNivell, int parOperacio)
+    {
+        DefineixNivell(parNivell, {{parOperacio, AcLectura}});
+        ASSERT_NO_FATAL_FAILURE(EntraComUsuari2017(parCodi, QStringLiteral("lectura1"), parNivell));
+        ASSERT_EQ(programtest::Glob().DretsAcces->QuinAccesHiHa(parOperacio, false), AcLectura);
+    }
 };

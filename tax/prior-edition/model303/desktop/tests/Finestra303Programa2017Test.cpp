@@ -5,15 +5,13 @@
 // passes the monthly-refund flag on, and the filing of its returns from the reports window.
 // Each test keeps to client companies of its own.
 
-#include "Edicio2017Steps.h"
+#include "PassosDeclaracio2017.h"
 
 #include "Buttons.h"
 #include "ChoiceFields.h"
 #include "DbConnection.h"
 #include "DeclarationWindow.h"
-#include "DeclarationWindowRegistry.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "Money.h"
@@ -25,17 +23,11 @@
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 #include "FilingKinds.h"
-#include "M72.Defs.DretsAcces.h"
-#include "PasswordHash.h"
-#include "UserLogin.h"
 #include "M72.FinestresDef.Llista.h"
 #include "WinPaths.h"
 
-#include <QAction>
 #include <QFile>
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,10 +37,8 @@ using namespace edicio2017test;
 
 namespace {
 
-class Finestra303Programa2017Test : public Passos2017 {
+class Finestra303Programa2017Test : public PassosDeclaracio2017 {
 protected:
-    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
-
     // A client company filing model 303 with the given periodicity, and its model 340 fields.
     void Empresa(int parNumero, const QString& parPeriodicitat, const QString& parE340 = QStringLiteral("N"),
                  const QString& parE340Per = QString())
@@ -87,60 +77,10 @@ protected:
         return q->Next() ? q->Value(0) : QVariant();
     }
 
-    void PosaPeriodePrincipal(tPeriode parPeriode)
-    {
-        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
-        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
-        EXPECT_EQ(principal->Periode(), parPeriode);
-    }
-    void Escriu(QWidget* parCamp, const QString& parText)
-    {
-        QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
-        parCamp->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
-            edit->selectAll();
-        QTest::keyClicks(parCamp, parText);
-        QCoreApplication::processEvents();
-    }
-    void Prem(Qt::Key parTecla)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, parTecla);
-        QCoreApplication::processEvents();
-    }
-    void Clica(QWidget* parBoto)
-    {
-        QTest::mouseClick(parBoto, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    // The model 303 window from its menu item, the header's period set, the company typed with Intro.
     ed2017::TTXMantenimentDeclaracio303MF* Obre303(int parEmpresa, tPeriode parPeriode)
     {
-        PosaPeriodePrincipal(parPeriode);
-        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(QStringLiteral("303")));
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
-        auto* finestra = activa ? qobject_cast<ed2017::TTXMantenimentDeclaracio303MF*>(activa->widget()) : nullptr;
-        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
-        if (!finestra)
-            return nullptr;
-        if (activa->windowState() != Qt::WindowMaximized)
-            activa->showMaximized();
-        Caixes caixes;
-        Escriu(finestra->EditEmpresa, QString::number(parEmpresa));
-        Prem(Qt::Key_Return);
-        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
-        return finestra;
+        return ObreDeclaracio<ed2017::TTXMantenimentDeclaracio303MF>(QStringLiteral("303"), parEmpresa, parPeriode);
     }
-    static int Tag(QWidget* parBoto) { return parBoto->property(tM72Idioma::PropietatTag).toInt(); }
 };
 
 // Declaration 0 alone, then 1 inserted (filled from 0), then 0 shown beside 1, then 1 deleted
@@ -231,7 +171,7 @@ TEST_F(Finestra303Programa2017Test, APresentationDatePassesTheMonthlyRefundFlagO
         auto* finestra = Obre303(c.empresa, peMes04);
         ASSERT_NE(finestra, nullptr);
         ASSERT_EQ(finestra->Estat(), etMostra);
-        Escriu(finestra->FechaPresentacion, QStringLiteral("200517"));
+        EscriuA(finestra->FechaPresentacion, QStringLiteral("200517"));
         Prem(Qt::Key_Return);
         if (finestra->Estat() == etModificant)
             Clica(finestra->BotoFIN);
@@ -320,32 +260,7 @@ TEST_F(Finestra303Programa2017Test, AReadLevelUserMayNeitherInsertNorDelete)
     Empresa(107, QStringLiteral("T"));
     Declaracio(107, QStringLiteral("2T"), 0, Money(10));
     Declaracio(107, QStringLiteral("2T"), 1, Money(12));
-    tM72DretsAcces nivell;
-    if (Glob().OnDefineixDretsAccesFramework)
-        Glob().OnDefineixDretsAccesFramework(nivell);
-    nivell.CarregaConfiguracio(QStringLiteral("Lectura 303 2017"), false);
-    nivell.ModificaAcces(cOperacioFinestra303, AcLectura);
-    nivell.GuardaConfiguracio();
-    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
-    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L303'"));
-    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L303','Lectora',"
-                                "'N',:K)"),
-                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
-    const QString accessos = NomTaulaAccessosEmpresa();
-    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L303'").arg(accessos));
-    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L303',:G)").arg(accessos),
-                       DbParams({{"G", QStringLiteral("Lectura 303 2017")}}));
-    const auto reobre = [] {
-        const QString exercici = Glob().ThreadPrincipal->Exercici();
-        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
-        Glob().TancaEmpresa(true);
-        Glob().ObraEmpresa(exercici, empresa, false, false);
-        QCoreApplication::processEvents();
-    };
-    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L303"), QStringLiteral("lectura1"), false), tidIdentificat);
-    reobre();
-    ASSERT_TRUE(Glob().EmpresaOberta());
-    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra303, false), AcLectura);
+    ASSERT_NO_FATAL_FAILURE(EntraComLector2017(QStringLiteral("L303"), QStringLiteral("Lectura 303 2017"), cOperacioFinestra303));
 
     auto* finestra = Obre303(106, peTrimestre2);
     ASSERT_NE(finestra, nullptr);
@@ -364,8 +279,7 @@ TEST_F(Finestra303Programa2017Test, AReadLevelUserMayNeitherInsertNorDelete)
     finestra->close();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
-    reobre();
+    TornaSupervisor();
 }
 
 // The one flag of the last period opens the annual summary by itself; a company that files model

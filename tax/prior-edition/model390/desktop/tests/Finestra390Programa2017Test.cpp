@@ -4,21 +4,18 @@
 // deductible pages with the proposed quotas and group totals, its check against the 303 returns,
 // its file, and a read-level user. Each test keeps to client companies of its own.
 
-#include "Edicio2017Steps.h"
+#include "PassosDeclaracio2017.h"
 
 #include "ChoiceFields.h"
 #include "DbConnection.h"
-#include "DeclarationWindowRegistry.h"
 #include "FilingKinds.h"
 #include "M72.BD.h"
-#include "M72.Defs.DretsAcces.h"
 #include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "Money.h"
 #include "PassiveControls.h"
-#include "PasswordHash.h"
 #include "ProgramTestSupport.h"
 #include "TX.Informes.Declaracions.h"
 #include "TX.Processos.Declaracio390.Calcul.h"
@@ -27,14 +24,10 @@
 #include "TX.ProcessosImportacio.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
-#include "UserLogin.h"
 #include "WinPaths.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,10 +42,8 @@ Money M(const char* parText)
     return Money::fromString(QString::fromLatin1(parText));
 }
 
-class Finestra390Programa2017Test : public Passos2017 {
+class Finestra390Programa2017Test : public PassosDeclaracio2017 {
 protected:
-    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
-
     // A client company filing model 390 with its annual return (number 0) and nothing in it.
     void Empresa(int parNumero)
     {
@@ -73,39 +64,19 @@ protected:
                                  DbParams({{"E", parEmpresa}}));
         return q->Next() ? Money::fromVariant(q->Value(0)) : Money(-1);
     }
-    void PosaPeriodePrincipal(tPeriode parPeriode)
-    {
-        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
-        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
-        EXPECT_EQ(principal->Periode(), parPeriode);
-    }
-    void Escriu(QWidget* parCamp, const QString& parText)
-    {
-        QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
-        parCamp->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
-            edit->selectAll();
-        QTest::keyClicks(parCamp, parText);
-        QCoreApplication::processEvents();
-    }
-    void Prem(Qt::Key parTecla)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, parTecla);
-        QCoreApplication::processEvents();
-    }
     // A box typed and left with Intro.
     void Deixa(ed2017::tTXMantenimentDeclaracio390MF* parFinestra, int parCasella, const QString& parText)
     {
         tM72Edit* caixa = parFinestra->Casella2017(CampCasella390(parCasella));
         ASSERT_NE(caixa, nullptr) << parCasella;
         ASSERT_TRUE(caixa->isEnabled()) << parCasella;
-        Escriu(caixa, parText);
+        EscriuA(caixa, parText);
         Prem(Qt::Key_Return);
+    }
+    // The model 390 window on the annual period.
+    ed2017::tTXMantenimentDeclaracio390MF* Obre390(int parEmpresa)
+    {
+        return ObreDeclaracio<ed2017::tTXMantenimentDeclaracio390MF>(QStringLiteral("390"), parEmpresa, peAnual);
     }
     void VesAPagina(ed2017::tTXMantenimentDeclaracio390MF* parFinestra, const QString& parTitol)
     {
@@ -113,29 +84,6 @@ protected:
             if (parFinestra->PageControl->tabText(i) == parTitol)
                 parFinestra->PageControl->setCurrentIndex(i);
         QCoreApplication::processEvents();
-    }
-    // The model 390 window from its menu item, the header's period annual, the company typed with Intro.
-    ed2017::tTXMantenimentDeclaracio390MF* Obre390(int parEmpresa)
-    {
-        PosaPeriodePrincipal(peAnual);
-        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(QStringLiteral("390")));
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
-        auto* finestra = activa ? qobject_cast<ed2017::tTXMantenimentDeclaracio390MF*>(activa->widget()) : nullptr;
-        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
-        if (!finestra)
-            return nullptr;
-        if (activa->windowState() != Qt::WindowMaximized)
-            activa->showMaximized();
-        Caixes caixes;
-        Escriu(finestra->EditEmpresa, QString::number(parEmpresa));
-        Prem(Qt::Key_Return);
-        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
-        return finestra;
     }
 };
 
@@ -337,31 +285,7 @@ TEST_F(Finestra390Programa2017Test, ItsFilesAreThe2017Design)
 TEST_F(Finestra390Programa2017Test, AReadLevelUserMayNeitherEditNorImport)
 {
     Empresa(205);
-    tM72DretsAcces nivell;
-    if (Glob().OnDefineixDretsAccesFramework)
-        Glob().OnDefineixDretsAccesFramework(nivell);
-    nivell.CarregaConfiguracio(QStringLiteral("Lectura 390 2017"), false);
-    nivell.ModificaAcces(cOperacioFinestra390, AcLectura);
-    nivell.GuardaConfiguracio();
-    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
-    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L390'"));
-    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L390','Lector',"
-                                "'N',:K)"),
-                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
-    const QString accessos = NomTaulaAccessosEmpresa();
-    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L390'").arg(accessos));
-    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L390',:G)").arg(accessos),
-                       DbParams({{"G", QStringLiteral("Lectura 390 2017")}}));
-    const auto reobre = [] {
-        const QString exercici = Glob().ThreadPrincipal->Exercici();
-        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
-        Glob().TancaEmpresa(true);
-        Glob().ObraEmpresa(exercici, empresa, false, false);
-        QCoreApplication::processEvents();
-    };
-    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L390"), QStringLiteral("lectura1"), false), tidIdentificat);
-    reobre();
-    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra390, false), AcLectura);
+    ASSERT_NO_FATAL_FAILURE(EntraComLector2017(QStringLiteral("L390"), QStringLiteral("Lectura 390 2017"), cOperacioFinestra390));
 
     auto* finestra = Obre390(205);
     ASSERT_NE(finestra, nullptr);
@@ -374,8 +298,7 @@ TEST_F(Finestra390Programa2017Test, AReadLevelUserMayNeitherEditNorImport)
     finestra->close();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
-    reobre();
+    TornaSupervisor();
 }
 
 }  // namespace

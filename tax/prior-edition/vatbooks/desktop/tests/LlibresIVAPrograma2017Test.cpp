@@ -5,15 +5,13 @@
 // their filing classes as the reports window runs them; and 347 from its group's filing row. Each
 // test keeps to client companies of its own.
 
-#include "Edicio2017Steps.h"
+#include "PassosDeclaracio2017.h"
 
 #include "Buttons.h"
 #include "ChoiceFields.h"
 #include "DbConnection.h"
-#include "DeclarationWindowRegistry.h"
 #include "FilingKinds.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
 #include "M72.FinestresDef.Llista.h"
 #include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
@@ -28,12 +26,9 @@
 #include "TypedEdit.h"
 #include "WinPaths.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,10 +38,8 @@ using namespace edicio2017test;
 
 namespace {
 
-class LlibresIVAPrograma2017Test : public Passos2017 {
+class LlibresIVAPrograma2017Test : public PassosDeclaracio2017 {
 protected:
-    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
-
     void Empresa(int parNumero)
     {
         for (const char* taula : {"TX111", "TX180", "TX184", "TX190", "TX193", "TX202", "TX340", "TX347", "TX349"})
@@ -82,51 +75,6 @@ protected:
         return numeros;
     }
 
-    void PosaPeriodePrincipal(tPeriode parPeriode)
-    {
-        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
-        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
-        EXPECT_EQ(principal->Periode(), parPeriode);
-    }
-    void Clica(QWidget* parBoto)
-    {
-        QTest::mouseClick(parBoto, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    static int Tag(QWidget* parBoto) { return parBoto->property(tM72Idioma::PropietatTag).toInt(); }
-
-    // The model's window from its menu item, the header's period set, the company typed with Intro.
-    template <class tFinestra>
-    tFinestra* Obre(const QString& parModel, int parEmpresa, tPeriode parPeriode)
-    {
-        PosaPeriodePrincipal(parPeriode);
-        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(parModel));
-        EXPECT_TRUE(accio && accio->isEnabled()) << parModel.toStdString();
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
-        auto* finestra = activa ? qobject_cast<tFinestra*>(activa->widget()) : nullptr;
-        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
-        if (!finestra)
-            return nullptr;
-        if (activa->windowState() != Qt::WindowMaximized)
-            activa->showMaximized();
-        Caixes caixes;
-        QTest::mouseClick(finestra->EditEmpresa, Qt::LeftButton, {}, QPoint(4, finestra->EditEmpresa->height() / 2));
-        finestra->EditEmpresa->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        finestra->EditEmpresa->selectAll();
-        QTest::keyClicks(finestra->EditEmpresa, QString::number(parEmpresa));
-        QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
-        return finestra;
-    }
-
     // Declaration 0 shown, declaration 1 inserted with the insert button and deleted after the
     // grid returns' confirmation, each state grabbed.
     template <class tFinestra>
@@ -134,7 +82,7 @@ protected:
     {
         Empresa(parEmpresa);
         Declaracio(parModel, parEmpresa, parPeriode, 0, QString(), false);
-        auto* finestra = Obre<tFinestra>(parModel, parEmpresa, parPeriodeMenu);
+        auto* finestra = ObreDeclaracio<tFinestra>(parModel, parEmpresa, parPeriodeMenu);
         ASSERT_NE(finestra, nullptr);
         ASSERT_EQ(finestra->Estat(), etMostra);
         EXPECT_TRUE(finestra->BotoINS->isEnabled());
@@ -206,7 +154,7 @@ TEST_F(LlibresIVAPrograma2017Test, TheLaterReturnImportsTheFirstReturnIntoNumber
 {
     Empresa(6305);
     Declaracio("347", 6305, "AN", 0, QString(), false);
-    auto* finestra = Obre<ed2017::TTXMantenimentDeclaracio347MF>(QStringLiteral("347"), 6305, peAnual);
+    auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio347MF>(QStringLiteral("347"), 6305, peAnual);
     ASSERT_NE(finestra, nullptr);
     Clica(finestra->BotoINS);
     ASSERT_TRUE(finestra->EsComplementaria());

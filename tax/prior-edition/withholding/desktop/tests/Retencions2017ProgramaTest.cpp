@@ -7,17 +7,14 @@
 // on key and subkey, and a read-level user who may neither import nor delete. Each test keeps to
 // client companies of its own.
 
-#include "Edicio2017Steps.h"
+#include "PassosDeclaracio2017.h"
 
 #include "Buttons.h"
 #include "ChoiceFields.h"
 #include "DBGrid.h"
 #include "DbConnection.h"
 #include "DeclarationGrid.h"
-#include "DeclarationWindowRegistry.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
-#include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.ConvertidorGeneracioAnterior.h"
@@ -26,7 +23,6 @@
 #include "OperationProgressWindow.h"
 #include "Money.h"
 #include "PassiveControls.h"
-#include "PasswordHash.h"
 #include "ProgramTestSupport.h"
 #include "TX.Declaracio190.Detall.h"
 #include "TX.Declaracio190.h"
@@ -34,13 +30,9 @@
 #include "TX.FinestresRetencions2017.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
-#include "UserLogin.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -52,10 +44,8 @@ using namespace edicio2017test;
 
 namespace {
 
-class Retencions2017ProgramaTest : public Passos2017 {
+class Retencions2017ProgramaTest : public PassosDeclaracio2017 {
 protected:
-    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
-
     void Empresa(int parNumero, const QString& parModel)
     {
         for (const char* taula : {"TXPER", "TX190A", "TX190", "TX111", "TX115", "TX123"}) {
@@ -99,55 +89,6 @@ protected:
     }
     static QVariant M(const char* parImport) { return Money::fromString(QString::fromLatin1(parImport)).toVariant(); }
 
-    void PosaPeriodePrincipal(tPeriode parPeriode)
-    {
-        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
-        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
-            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
-    }
-    void Escriu(QWidget* parCamp, const QString& parText)
-    {
-        QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
-        parCamp->setFocus(Qt::MouseFocusReason);
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
-            edit->selectAll();
-        QTest::keyClicks(parCamp, parText);
-        QCoreApplication::processEvents();
-    }
-    void Clica(QWidget* parBoto)
-    {
-        QTest::mouseClick(parBoto, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    // The model's window from its menu item, the header's period set, the company typed with Intro.
-    template <class T>
-    T* Obre(const QString& parModel, int parEmpresa, tPeriode parPeriode)
-    {
-        PosaPeriodePrincipal(parPeriode);
-        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(parModel));
-        EXPECT_TRUE(accio && accio->isEnabled()) << parModel.toStdString();
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
-        auto* finestra = activa ? qobject_cast<T*>(activa->widget()) : nullptr;
-        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
-        if (!finestra)
-            return nullptr;
-        if (activa->windowState() != Qt::WindowMaximized)
-            activa->showMaximized();
-        Caixes caixes;
-        Escriu(finestra->EditEmpresa, QString::number(parEmpresa));
-        QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
-        return finestra;
-    }
-    static int Tag(QWidget* parBoto) { return parBoto->property(tM72Idioma::PropietatTag).toInt(); }
-
     // The import dialog as it shows: its items' answers and texts and the pre-selected answer,
     // grabbed, then answered with parOrigen (none: cancelled).
     struct tDialegImportacio {
@@ -189,7 +130,7 @@ TEST_F(Retencions2017ProgramaTest, Model111DeductsDeclarationZeroAndImportsPayro
     Empresa(401, QStringLiteral("111"));
     Fila("TX111", {{"D_EMPRESA", 401}, {"D_PERIODO", "2T"}, {"D_NUM_DEC", 0}, {"D_001", 2}, {"D_002", M("3000.00")},
                    {"D_003", M("450.00")}, {"D_028", M("450.00")}, {"D_029", M("0.00")}, {"D_030", M("450.00")}});
-    auto* finestra = Obre<ed2017::TTXMantenimentDeclaracio111MF>(QStringLiteral("111"), 401, peTrimestre2);
+    auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio111MF>(QStringLiteral("111"), 401, peTrimestre2);
     ASSERT_NE(finestra, nullptr);
     ASSERT_EQ(finestra->Estat(), etMostra);
     EXPECT_TRUE(finestra->BotoINS->isEnabled());
@@ -278,7 +219,7 @@ TEST_F(Retencions2017ProgramaTest, Models115And123DeductTheResultOfDeclarationZe
     Empresa(402, QStringLiteral("115"));
     Fila("TX115", {{"D_EMPRESA", 402}, {"D_PERIODO", "3T"}, {"D_NUM_DEC", 0}, {"D_001", 1}, {"D_002", M("100.00")},
                    {"D_003", M("19.00")}, {"D_004", M("29.00")}, {"D_005", M("-10.00")}});
-    auto* f115 = Obre<ed2017::TTXMantenimentDeclaracio115MF>(QStringLiteral("115"), 402, peTrimestre3);
+    auto* f115 = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio115MF>(QStringLiteral("115"), 402, peTrimestre3);
     ASSERT_NE(f115, nullptr);
     Clica(f115->BotoINS);
     ASSERT_TRUE(f115->EsComplementaria());
@@ -291,7 +232,7 @@ TEST_F(Retencions2017ProgramaTest, Models115And123DeductTheResultOfDeclarationZe
     Empresa(403, QStringLiteral("123"));
     Fila("TX123", {{"D_EMPRESA", 403}, {"D_PERIODO", "1T"}, {"D_NUM_DEC", 0}, {"D_001", 3}, {"D_002", M("500.00")},
                    {"D_003", M("95.00")}, {"D_006", M("95.00")}, {"D_008", M("95.00")}});
-    auto* f123 = Obre<ed2017::TTXMantenimentDeclaracio123MF>(QStringLiteral("123"), 403, peTrimestre1);
+    auto* f123 = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio123MF>(QStringLiteral("123"), 403, peTrimestre1);
     ASSERT_NE(f123, nullptr);
     Clica(f123->BotoINS);
     ASSERT_TRUE(f123->EsComplementaria());
@@ -314,7 +255,7 @@ TEST_F(Retencions2017ProgramaTest, Model190GuardsItsPayeesOnDeclarationOne)
     Fila("TXPER", {{"P_EMPRESA", 404}, {"P_MODELO", 190}, {"P_NIF_PER", "12345678Z"}, {"P_LINEA", 1}, {"P_CLAVE", "A"},
                    {"P_SUBCLAVE", 1}, {"P_EJER_DEV", 2017}, {"P_MODALID", 1}, {"P_FECHA", QDate(2017, 6, 30)},
                    {"P_BASE_RET", M("1300.00")}, {"P_IMP_RET", M("195.00")}});
-    auto* finestra = Obre<ed2017::TTXMantenimentDeclaracio190MF>(QStringLiteral("190"), 404, peAnual);
+    auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio190MF>(QStringLiteral("190"), 404, peAnual);
     ASSERT_NE(finestra, nullptr);
     ASSERT_EQ(finestra->Estat(), etMostra);
     EXPECT_TRUE(finestra->BotoINS->isEnabled());
@@ -392,7 +333,7 @@ TEST_F(Retencions2017ProgramaTest, Model190OffersOnePayrollOrigin)
 {
     Empresa(405, QStringLiteral("190"));
     Fila("TX190", {{"D_EMPRESA", 405}, {"D_PERIODO", "AN"}, {"D_NUM_DEC", 0}});
-    auto* finestra = Obre<ed2017::TTXMantenimentDeclaracio190MF>(QStringLiteral("190"), 405, peAnual);
+    auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio190MF>(QStringLiteral("190"), 405, peAnual);
     ASSERT_NE(finestra, nullptr);
     EXPECT_TRUE(finestra->Boto2LinA->isEnabled());
     const tDialegImportacio dialeg =
@@ -411,33 +352,9 @@ TEST_F(Retencions2017ProgramaTest, AReadLevelUserMayNeitherImportNorDeleteOnMode
     Fila("TX190", {{"D_EMPRESA", 406}, {"D_PERIODO", "AN"}, {"D_NUM_DEC", 0}});
     Fila("TX190A", {{"R_EMPRESA", 406}, {"R_PERIODO", "AN"}, {"R_NUM_DEC", 0}, {"R_NIF_DEC", "12345678Z"},
                     {"R_NOMBRE", "GARCIA LOPEZ ANA"}, {"R_CLAVE", "A"}, {"R_SUBCLAVE", 1}, {"R_EJER_DEV", 2017}});
-    tM72DretsAcces nivell;
-    if (Glob().OnDefineixDretsAccesFramework)
-        Glob().OnDefineixDretsAccesFramework(nivell);
-    nivell.CarregaConfiguracio(QStringLiteral("Lectura 190 2017"), false);
-    nivell.ModificaAcces(cOperacioFinestra190, AcLectura);
-    nivell.GuardaConfiguracio();
-    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
-    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L190'"));
-    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L190','Lectora',"
-                                "'N',:K)"),
-                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
-    const QString accessos = NomTaulaAccessosEmpresa();
-    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L190'").arg(accessos));
-    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L190',:G)").arg(accessos),
-                       DbParams({{"G", QStringLiteral("Lectura 190 2017")}}));
-    const auto reobre = [] {
-        const QString exercici = Glob().ThreadPrincipal->Exercici();
-        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
-        Glob().TancaEmpresa(true);
-        Glob().ObraEmpresa(exercici, empresa, false, false);
-        QCoreApplication::processEvents();
-    };
-    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L190"), QStringLiteral("lectura1"), false), tidIdentificat);
-    reobre();
-    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra190, false), AcLectura);
+    ASSERT_NO_FATAL_FAILURE(EntraComLector2017(QStringLiteral("L190"), QStringLiteral("Lectura 190 2017"), cOperacioFinestra190));
 
-    auto* finestra = Obre<ed2017::TTXMantenimentDeclaracio190MF>(QStringLiteral("190"), 406, peAnual);
+    auto* finestra = ObreDeclaracio<ed2017::TTXMantenimentDeclaracio190MF>(QStringLiteral("190"), 406, peAnual);
     ASSERT_NE(finestra, nullptr);
     EXPECT_FALSE(finestra->Boto2LinA->isEnabled());
     EXPECT_FALSE(finestra->BotoINS->isEnabled());
@@ -449,8 +366,7 @@ TEST_F(Retencions2017ProgramaTest, AReadLevelUserMayNeitherImportNorDeleteOnMode
     finestra->close();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
-    reobre();
+    TornaSupervisor();
 }
 
 }  // namespace
