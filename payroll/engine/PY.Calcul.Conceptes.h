@@ -36,6 +36,13 @@ inline Money Quocient(const Money& parDividend, const Money& parDivisor)
     return parDivisor.isZero() ? Money() : parDividend.dividedBy(parDivisor, MoneyRounding::HalfToEven);
 }
 
+// The agreement's field of extra pay n for pay group parClau ("1" or "8"): parTipus "CO" its
+// concept list, "DI" its days.
+inline QByteArray CampPaga(const QString& parClau, const char* parTipus, int parPaga)
+{
+    return (QLatin1String("C_PEG") + parClau + QLatin1String(parTipus) + QString::number(parPaga)).toLatin1();
+}
+
 // S_CANTn × S_VUNITn of the payslip, to cents.
 inline Money ImportConcepte(const tPYDataSet* parNomina, int parN)
 {

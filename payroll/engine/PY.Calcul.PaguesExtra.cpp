@@ -43,9 +43,7 @@ struct tDiesPagaPagues {
 // The field of pay n of the payslip's pay group: "CO" its concept list, "DI" its days.
 QByteArray CampPagaPagues(const tPYCalcul& parMotor, const char* parTipus, int parPaga)
 {
-    return (QStringLiteral("C_PEG") + tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL) + QLatin1String(parTipus)
-            + QString::number(parPaga))
-        .toLatin1();
+    return CampPaga(tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), parTipus, parPaga);
 }
 
 // The days of a pay for its concepts. The annual payslip of pays not prorated counts what the

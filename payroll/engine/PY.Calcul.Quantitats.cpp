@@ -64,11 +64,9 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     const int paga = esPaga ? NumeroPagaExtra(periode) : 0;
     const bool manual = parOperacio == tPYctc_Manual;
     const bool recalcul = parOperacio == tPYctc_ReCalcul;
-    const QString llistaPaga = esPaga ? LlegeixText(dPYTRAx, (QStringLiteral("C_PEG") + DonaClauGrupNominaActual()
-                                                              + QStringLiteral("CO") + QString::number(paga))
-                                                                 .toLatin1()
-                                                                 .constData())
-                                      : QString();
+    const QString llistaPaga =
+        esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauGrupNominaActual(), "CO", paga).constData())
+               : QString();
     const bool llistaBuida = llistaPaga.trimmed().isEmpty();
 
     const tFilaPYDataSet treballador(*dPYTRAx);

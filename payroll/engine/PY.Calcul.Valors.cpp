@@ -68,8 +68,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
     const bool esPaga = EsPeriodePagaPY(fPeriodeACalcular);
     const int paga = esPaga ? NumeroPagaExtra(fPeriodeACalcular) : 0;
     const QString llistaPaga =
-        esPaga ? LlegeixText(dPYTRAx, (QStringLiteral("C_PEG") + DonaClauTarifaPaga() + QStringLiteral("CO")
-                                       + QString::number(paga)).toLatin1().constData())
+        esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauTarifaPaga(), "CO", paga).constData())
                : QString();
     const Money importPaga = esPaga ? conceptespy::MonedaNumerada(dPYTRAx, "N_IMPPAG", paga) : Money();
     const bool importDePaga = esPaga && llistaPaga.trimmed().isEmpty() && !importPaga.isZero();
