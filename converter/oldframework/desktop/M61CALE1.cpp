@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,10 +21,6 @@ using m61cale::TTeclaCalendari;
 
 namespace {
 
-// The form's Spanish names, until the language texts replace them.
-const QStringList kDiesDefecte {"lu", "ma", "mi", "ju", "vi", QString::fromUtf8("sá"), "do"};
-const QStringList kMesosDefecte {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
-                                 "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
 constexpr int kTextGener = 42513;
 constexpr int kTextDiumenge = 42525;
 constexpr int kTextDilluns = 42526;
@@ -122,8 +119,14 @@ struct GeometriaTramat {
 
 }  // namespace
 
-TM61BmCalendar::TM61BmCalendar(QWidget* parPare) : QFrame(parPare), DayNames(kDiesDefecte), MonthNames(kMesosDefecte)
+TM61BmCalendar::TM61BmCalendar(QWidget* parPare) : QFrame(parPare)
 {
+    // The system's short day names and long month names until the window gives its own.
+    const QLocale sistema = QLocale::system();
+    for (int dia = 1; dia <= 7; ++dia)
+        DayNames << sistema.standaloneDayName(dia, QLocale::ShortFormat);
+    for (int mes = 1; mes <= 12; ++mes)
+        MonthNames << sistema.standaloneMonthName(mes, QLocale::LongFormat);
     setFocusPolicy(Qt::StrongFocus);
     fRepeticio.setInterval(KeyRepeat);
     connect(&fRepeticio, &QTimer::timeout, this, [this] {
@@ -497,13 +500,23 @@ void TM61BmCalendar::paintEvent(QPaintEvent*)
         const QPixmap glif = GlifAvui();
         DibuixaBitmapTransparent(canvas, glif, boto.adjusted(2, 2, -2, -2), false, glif.toImage().pixelColor(0, 0));
     }
-    // Border: the platform's frame.
-    QStyleOptionFrame opcio;
-    opcio.initFrom(this);
-    opcio.frameShape = QFrame::Panel;
-    opcio.state |= QStyle::State_Sunken;
-    opcio.lineWidth = 1;
-    style()->drawPrimitive(QStyle::PE_Frame, &opcio, &canvas, this);
+    // Border: the outer and the inner bevel, pulled in on the right and bottom by a single border.
+    QRect vora = rect().adjusted(0, 0, -1, -1);
+    if (BorderStyle == TBorderStyle::bsSingle)
+        vora.adjust(0, 0, -2, -2);
+    for (const TBevelCut tall : {BevelOuter, BevelInner}) {
+        const QColor clar = tall == TBevelCut::bvNone ? cara : tall == TBevelCut::bvLowered ? palette().color(QPalette::Dark)
+                                                                                                : palette().color(QPalette::Light);
+        const QColor fosc = tall == TBevelCut::bvNone ? cara : tall == TBevelCut::bvLowered ? palette().color(QPalette::Light)
+                                                                                                : palette().color(QPalette::Dark);
+        canvas.setPen(clar);
+        canvas.drawLine(vora.topLeft(), vora.topRight());
+        canvas.drawLine(vora.topLeft(), vora.bottomLeft());
+        canvas.setPen(fosc);
+        canvas.drawLine(vora.bottomLeft(), vora.bottomRight());
+        canvas.drawLine(vora.topRight(), vora.bottomRight());
+        vora.adjust(1, 1, -1, -1);
+    }
 }
 
 void TM61BmCalendar::PintaDies(QPainter& parCanvas)
@@ -535,7 +548,7 @@ void TM61BmCalendar::PintaDies(QPainter& parCanvas)
             const QRect cella = RectCasella(casella);
             if (OnlyMonth && DatesMarcades.contains(data))
                 parCanvas.fillRect(QRect(cella.left(), cella.top() + 1, cella.width(), cella.height() - 3), QColor(192, 192, 192));
-            else if (!OnlyMonth && (OnObteColorFons || DatesMarcades.contains(data)))
+            else if (!OnlyMonth && OnObteColorFons)
                 PintaTramat(parCanvas, cella, tramats.at(dia - 1), fons);
             QFont lletra = font();
             bool festiu = m61cale::EsCapDeSetmana(data.dayOfWeek(), StartOfWeekEnd, WeekEndDays);

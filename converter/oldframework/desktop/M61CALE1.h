@@ -15,6 +15,8 @@
 class QMenu;
 
 enum class TTrackStyle : quint8 { tsOwnerDraw, tsButton, tsEllipse };
+enum class TBevelCut : quint8 { bvNone, bvLowered, bvRaised };
+enum class TBorderStyle : quint8 { bsNone, bsSingle };
 
 struct TM61CalendarColors {
     QColor ColorArrow = Qt::black;
@@ -47,6 +49,9 @@ public:
     int WeekEndDays = 2;
     TTrackStyle TrackStyle = TTrackStyle::tsButton;
     int Correccio = 0;
+    TBevelCut BevelInner = TBevelCut::bvNone;
+    TBevelCut BevelOuter = TBevelCut::bvRaised;
+    TBorderStyle BorderStyle = TBorderStyle::bsNone;
     bool MostraFletxes = true;
     bool MarcaSenseFocus = true;
     bool CanviMesLliure = true;

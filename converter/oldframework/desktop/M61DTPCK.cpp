@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -89,11 +90,21 @@ void TM61MaskEdit::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void TM61MaskEdit::focusInEvent(QFocusEvent* event)
+{
+    TM61Edit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason && picker_->OnEnter)
+        picker_->OnEnter(picker_);
+}
+
 void TM61MaskEdit::focusOutEvent(QFocusEvent* event)
 {
     TM61Edit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        picker_->NormalitzaEnSortir();
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    picker_->NormalitzaEnSortir();
+    if (picker_->OnExit)
+        picker_->OnExit(picker_);
 }
 
 TDTSpeedButton::TDTSpeedButton(QWidget* parPare) : QToolButton(parPare)
@@ -109,6 +120,21 @@ TDTSpeedButton::TDTSpeedButton(QWidget* parPare) : QToolButton(parPare)
         setIcon(QIcon(glif));
         setIconSize(glif.size());
     }
+}
+
+void TDTSpeedButton::paintEvent(QPaintEvent* event)
+{
+    QToolButton::paintEvent(event);
+    if (TemesActius())
+        return;
+    // The plain face with a button-face line and a white one inside along the top and left.
+    QPainter canvas(this);
+    canvas.setPen(palette().color(QPalette::Button));
+    canvas.drawLine(0, 0, width() - 1, 0);
+    canvas.drawLine(0, 0, 0, height() - 1);
+    canvas.setPen(Qt::white);
+    canvas.drawLine(1, 1, width() - 2, 1);
+    canvas.drawLine(1, 1, 1, height() - 2);
 }
 
 TM61DatePicker::TM61DatePicker(QWidget* parPare) : QWidget(parPare)

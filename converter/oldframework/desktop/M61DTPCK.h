@@ -21,6 +21,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -32,6 +33,9 @@ class TDTSpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit TDTSpeedButton(QWidget* parPare);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TM61DatePicker : public QWidget {
@@ -51,6 +55,7 @@ public:
     void PosaTabStop(bool parTabStop);
     void PosaEnabled(bool parEnabled);
     std::function<void(int& Key)> OnkeyApretat;
+    std::function<void(TM61DatePicker* Sender)> OnEnter, OnExit;
 
     TM61MaskEdit* Edit() const { return edit_; }
     TM61Edit* MarcBoto() const { return marc_; }

@@ -51,6 +51,7 @@ tM61EditcF::tM61EditcF(QWidget* parPare) : QWidget(parPare, Qt::Tool | Qt::Frame
     Calendari->StartOfWeekEnd = 7;
     Calendari->WeekEndDays = 1;
     Calendari->Correccio = 2;
+    Calendari->BevelOuter = TBevelCut::bvNone;
     Calendari->setFocusPolicy(Qt::ClickFocus);
     // The form's 185 x 150 calendar: a smaller size of the font where this one is wider.
     for (int pixels = 15; pixels > 8 && (Calendari->width() > 185 || Calendari->height() > 150); --pixels) {
@@ -140,6 +141,7 @@ void tM61EditcF::CreaCalendarisMes()
         calendari->MostraFletxes = false;
         calendari->MarcaSenseFocus = false;
         calendari->CanviMesLliure = false;
+        calendari->BevelOuter = TBevelCut::bvNone;
         calendari->setFocusPolicy(Qt::ClickFocus);
         calendari->AplicaIdioma();
         calendari->PosaDate(QDate(Data.year(), mes, 1));
@@ -149,6 +151,7 @@ void tM61EditcF::CreaCalendarisMes()
         calendari->DatesValides = Calendari->DatesValides;
         calendari->OnlyValidDates = DataMinima.isValid() && DataMaxima.isValid();
         calendari->DatesMarcades = Calendari->DatesMarcades;
+        calendari->OnObteColorFons = Calendari->OnObteColorFons;
         PreparaCalendari(calendari);
         CalendarisMes << calendari;
     }
@@ -370,6 +373,10 @@ void MostraCalendariEdit(TM61Edit* parEdit)
         if (!calendari->OnlyValidDates || (data > finestra->DataMinima && data < finestra->DataMaxima))
             calendari->DatesMarcades << data;
     }
+    // An empty band handler, so that the excluded dates are shaded.
+    if (!finestra->DatesExcloses.isEmpty())
+        calendari->OnObteColorFons = [](TM61BmCalendar*, int, m61cale::TM61TipusTramat&, m61cale::TM61TipusTramat&, QColor&,
+                                        QColor&) {};
     // Under the edit, or above it in the lower half of the main form's monitor.
     const QPoint p = parEdit->mapToGlobal(QPoint(0, 0));
     const QScreen* monitor = DonaMonitorActiu();

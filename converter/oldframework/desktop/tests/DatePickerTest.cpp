@@ -88,9 +88,17 @@ TEST_F(OldDatePicker, LeavingCompletesTheTypedDay)
 {
     const QString formatPrograma = QLocale().dateFormat(QLocale::ShortFormat);
     Des->PosaDataDefecte(QDate(2025, 6, 10));
+    int entrades = 0;
+    QDate enSortir;
+    Des->OnEnter = [&](TM61DatePicker*) { ++entrades; };
+    Des->OnExit = [&](TM61DatePicker* parPicker) { enSortir = parPicker->Date(); };
+    Nota->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
     Tecleja(Des, QStringLiteral("5"));
     Nota->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+    EXPECT_EQ(entrades, 1);
+    EXPECT_EQ(enSortir, QDate(2025, 6, 5));  // the window sees the completed date
     EXPECT_EQ(Des->Date(), QDate(2025, 6, 5));
     EXPECT_EQ(Des->Edit()->text(), QStringLiteral("05/06/25"));
     // Writing a date formats the picker alone.
