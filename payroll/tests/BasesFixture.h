@@ -1,0 +1,88 @@
+#pragma once
+
+// The cases of the bases: company 7 on agreement 1 (see DaysFixture.h) with the base limits of
+// 2018 for groups 5 (900.00 and 3,600.00 a month), 9 (30.00 and 120.00 a day) and 12 (900.00
+// and 3,600.00), a full-time worker with no other employer and his payslip of the period,
+// prepared by the engine; each case then sets the payslip's figures on the engine's rows.
+
+#include "DaysFixture.h"
+
+#include "M72.Defs.Funcions.h"
+#include "PY.Periodes.h"
+
+// The engine's multiple-employment bases, for the cases that read them.
+class tPYCalculBasesProva : public tPYCalculProva {
+public:
+    using tPYCalcul::fPluriocupacio_BaseAT_ATUR;
+    using tPYCalcul::fPluriocupacio_BaseAT_FOGASA;
+    using tPYCalcul::fPluriocupacio_BaseAT_FP;
+};
+
+class tBasesTest : public tDaysTest {
+protected:
+    tBasesTest() { motor = std::make_unique<tPYCalculBasesProva>(); }
+
+    void SetUp() override
+    {
+        tDaysTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Bases(5, "900", "3600");
+        Bases(9, "30", "120");
+        Bases(12, "900", "3600");
+    }
+
+    tPYCalculBasesProva& Motor() { return static_cast<tPYCalculBasesProva&>(*motor); }
+
+    void Bases(int parGrup, const char* parMinima, const char* parMaxima)
+    {
+        Empresa().Insereix(QStringLiteral("PYBAS"), {{QStringLiteral("B_GRUPCOT"), parGrup},
+                                                     {QStringLiteral("B_MINIMA"), Import(parMinima)},
+                                                     {QStringLiteral("B_MAXIMA"), Import(parMaxima)},
+                                                     {QStringLiteral("B_MAXAGR"), Import(parMaxima)}});
+    }
+
+    // Worker 10 of the group registered since 2017, a calendar without incidences, and his
+    // payslip of the period with the registered days given, prepared.
+    void PreparaNomina(tPeriode parPeriode, int parGrup, int parDiesAlta, const tValorsFilaPY& parTreballador = {},
+                       const tValorsFilaPY& parNomina = {})
+    {
+        tValorsFilaPY treballador{{QStringLiteral("T_GRUPO"), parGrup}};
+        treballador.insert(treballador.end(), parTreballador.begin(), parTreballador.end());
+        Treballador(10, 999, QDate(2017, 3, 1), treballador);
+        Calendari(10, 999, QDate(2018, 1, 1), QStringLiteral(" "));
+        tValorsFilaPY nomina{{QStringLiteral("S_GRUPO"), parGrup},
+                             {QStringLiteral("S_CLV_CONT"), QStringLiteral("100")},
+                             {QStringLiteral("S_DIASALTA"), parDiesAlta}};
+        nomina.insert(nomina.end(), parNomina.begin(), parNomina.end());
+        Empresa().Nomina(10, 999, TexteCodiPeriodeSou(parPeriode), 7, nomina);
+        Prepara(10, 999, parPeriode);
+        ASSERT_TRUE(tPYCalcul::TeFilaActual(motor->dPYSAL));
+        ASSERT_TRUE(tPYCalcul::TeFilaActual(motor->dPYTRAx));
+        for (const char* camp : {"S_BASECCFI", "S_BASEATFI", "S_FINVACFI", "S_FINPEXFI", "S_BR_ENFCC", "S_BR_ENFAT",
+                                 "S_BR_ACCCC", "S_BR_ACCAT", "S_BR_MATCC", "S_BR_MATAT"})
+            Canvia(motor->dPYSAL, camp, QVariant());
+    }
+
+    // Concept n of the agreement with its keys, and its quantity and price on the payslip.
+    void Concepte(int parN, const char* parCotitzacio, const char* parQuantitat, const char* parPreu,
+                  const char* parEstat = "")
+    {
+        const QByteArray n = QByteArray::number(parN);
+        Canvia(motor->dPYTRAx, ("C_CLACO" + n).constData(), QString::fromLatin1(parCotitzacio));
+        Canvia(motor->dPYTRAx, ("C_STACR" + n).constData(), QString::fromLatin1(parEstat));
+        Canvia(motor->dPYSAL, ("S_CANT" + n).constData(), Import(parQuantitat));
+        Canvia(motor->dPYSAL, ("S_VUNIT" + n).constData(), Import(parPreu));
+    }
+
+    // A special datum (pair n of T_CD_n_T / T_CD_n_V) of the worker row.
+    void DadaEspecial(int parParella, const char* parTipus, const char* parValor)
+    {
+        const QByteArray n = QByteArray::number(parParella);
+        Canvia(motor->dPYTRAx, ("T_CD_" + n + "_T").constData(), QString::fromLatin1(parTipus));
+        Canvia(motor->dPYTRAx, ("T_CD_" + n + "_V").constData(), QString::fromLatin1(parValor));
+    }
+
+    static QVariant Import(const char* parText) { return Money::fromString(QString::fromLatin1(parText)).toVariant(); }
+    static Money M(const char* parText) { return Money::fromString(QString::fromLatin1(parText)); }
+};
