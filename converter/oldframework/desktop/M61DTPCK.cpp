@@ -113,13 +113,9 @@ TDTSpeedButton::TDTSpeedButton(QWidget* parPare) : QToolButton(parPare)
     setCursor(Qt::ArrowCursor);
     setAutoRaise(false);
     setAttribute(Qt::WA_Hover);
-    QPixmap glif(QStringLiteral(":/botons/EDBOTODOWN.png"));
-    if (!glif.isNull()) {
-        const QImage imatge = glif.toImage();
-        glif.setMask(glif.createMaskFromColor(imatge.pixelColor(0, imatge.height() - 1), Qt::MaskInColor));
-        setIcon(QIcon(glif));
-        setIconSize(glif.size());
-    }
+    const QPixmap glif = GlifBotoIntern(TM61TipusBotoDinsEdit::TbDropDown);
+    setIcon(QIcon(glif));
+    setIconSize(glif.size());
 }
 
 void TDTSpeedButton::paintEvent(QPaintEvent* event)

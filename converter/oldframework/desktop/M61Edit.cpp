@@ -108,6 +108,8 @@ bool EsEditorDeGraella(const QWidget* parControl)
     return QByteArray(parControl->metaObject()->className()).toUpper() == "TM61SINPLACEEDIT";
 }
 
+}  // namespace
+
 // The inner button's glyph of a kind ("EDBOTOVERIF", "EDBOTODOWN"), the colour of its
 // bottom-left pixel transparent.
 QPixmap GlifBotoIntern(TM61TipusBotoDinsEdit parTipus)
@@ -120,8 +122,6 @@ QPixmap GlifBotoIntern(TM61TipusBotoDinsEdit parTipus)
     glif.setMask(glif.createMaskFromColor(imatge.pixelColor(0, imatge.height() - 1), Qt::MaskInColor));
     return glif;
 }
-
-}  // namespace
 
 QWidget* DonaControlSeguent(QWidget* parPare, QWidget* parActual, bool parEndavant)
 {

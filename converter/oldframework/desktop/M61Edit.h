@@ -40,6 +40,9 @@ QColor ColorFonsDesactivatM61();
 QColor ColorTextDesactivatM61();
 // The edit font of the global module ("VeltronaFX8" 9 unless the module says otherwise).
 QFont FontEdicioM61();
+// The inner button's glyph of a kind ("EDBOTOVERIF", "EDBOTODOWN"), its bottom-left pixel's
+// colour transparent.
+QPixmap GlifBotoIntern(TM61TipusBotoDinsEdit parTipus);
 // The two-pixel frame of a focused control, in DonaColorVoraControls.
 void PintaMarcFocusM61(QPainter& parCanvas, const QRect& parRectangle);
 // The outline of the old canvas's rectangle (left, top, right, bottom; right and bottom outside

@@ -4,6 +4,7 @@
 #include "LanguageTexts.h"
 #include "M61VGLOB.h"
 #include "PassiveControls.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -65,11 +66,14 @@ private:
         animacio->ResName = DonaAnimacioProces();
         animacio->PosaActive(true);
         animacio->show();
-        // The converter always has a module file prefix: the window stands in the middle of the
-        // screen, not of the main window.
-        if (M61GLOB && !M61GLOB->CodiModulFitxers.isEmpty())
-            if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-                parFinestra.move(pantalla->geometry().center() - parFinestra.rect().center());
+        // The middle of the screen; of the old main form for a module without a file prefix (the
+        // converter always has one).
+        QWidget* principal = FinestraPrincipalM61();
+        if (M61GLOB && M61GLOB->CodiModulFitxers.isEmpty() && principal && principal->isVisible()) {
+            parFinestra.move(principal->frameGeometry().center() - parFinestra.rect().center());
+        } else if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+            parFinestra.move(pantalla->geometry().center() - parFinestra.rect().center());
+        }
     }
 
     int fTitol;
