@@ -1,0 +1,93 @@
+#pragma once
+
+// Lengths of the old report engine: twips (1440 per inch), centimetres, millimetres, their
+// display texts and screen pixels. Report y grows upward, so points below a page's origin have
+// negative y. Horizontal pixels follow the screen's pixels per inch; vertical pixels of the
+// designer are 4 per millimetre on every screen.
+
+#include "M72.Defs.Errors.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QObject;
+
+namespace m61 {
+
+// A rectangle as the platform keeps one: right and bottom are the edges, not the last pixel.
+struct TRect {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+
+    bool operator==(const TRect&) const = default;
+};
+
+// The screen's pixels per inch across and down (96 × 96 until the program sets them from its
+// screen).
+void PosaPixelsPerPolzadaPantalla(int parX, int parY);
+int PixelsPerPolzadaX();
+int PixelsPerPolzadaY();
+
+// The largest twips coordinate an item may have.
+constexpr qint32 kMaximTwips = 32500;
+
+double TwipsACm(qint32 parTwips);
+double TwipsAMm(qint32 parTwips);
+// Raise EM72Error "Conversión demasiado grande" above 52 cm (520 mm); ties round to even. A
+// value that does not fit the twips range (or is not a number) raises the same error.
+qint32 CmATwips(double parCm);
+qint32 MmATwips(double parMm);
+// The length in whole millimetres (halves away from zero), with the user's decimal separator.
+QString TwipsATextMm(qint32 parTwips);
+QString TwipsATextMmDecimals(qint32 parTwips, int parDecimals);
+
+// x through the screen mapping, y on the designer's 4-pixel millimetre grid.
+QPoint TwipsAPixels(const QPoint& parTwips);
+// The inverse: y comes back snapped to whole millimetres.
+QPoint PixelsATwips(const QPoint& parPixels);
+// Both coordinates through the screen mapping (pictures and formulas).
+QPoint TwipsAPixelsExacte(const QPoint& parTwips);
+// The screen pixel x of kMaximTwips.
+int AmpladaMaximaPixels();
+
+// Left and top the larger, right and bottom the smaller; not normalised: the caller tests
+// Left < Right and Top < Bottom.
+TRect InterseccioRectangles(const TRect& parA, const TRect& parB);
+
+// Where the user-level designer lays a page out: how much its points move on the sheet
+// (the report's left margin in twips, the pixels that the vertical ruler and the sheet panel
+// take) and how far the page's top lies below the sheet's top edge. Items outside that
+// designer have no layout: the conversions then are the plain ones and the offset 0.
+struct TDisposicioFull {
+    bool EnDissenyUsuari = false;
+    qint32 MarIz = 0;
+    int AmpleReglaVertical = 0;  // 0 when the margins leave no room for the rulers
+    int EsquerraFull = 0;
+    qint32 DesplacamentPlana = 0;
+};
+
+// The designer's pixel position of a point of a layout.
+QPoint PlanaTwipsAPixels(const TDisposicioFull& parDisposicio, const QPoint& parTwips);
+
+// The user-level designer window answers with the layout of the items and pages it shows;
+// unset, or for a control it does not show, there is none.
+extern std::function<std::optional<TDisposicioFull>(const QObject* parControl)> OnDisposicioFull;
+// The pixel position of a point of an item or page (plain TwipsAPixels outside that designer).
+QPoint PlanaTwipsAPixels(const QObject* parControl, const QPoint& parTwips);
+// Distance from the sheet's top edge to the page's top in the user-level designer, else 0.
+qint32 DesplacamentPlana(const QObject* parPlana);
+// The offset from the sheet's top edge to a page's top: −MarSu minus the THeight of every
+// visible page above it in the page table (the heights are negative).
+qint32 DesplacamentPlanaDeMides(qint32 parMarSu, const QList<std::pair<qint32, bool>>& parPlanesAnteriors);
+// The designer's ruler room rule: rulers fit inside the sheet when both margins exceed 396
+// twips.
+bool ReglesDinsMarges(qint32 parMarIz, qint32 parMarSu);
+
+}  // namespace m61
