@@ -160,11 +160,7 @@ void TM61BmCalendar::AplicaIdioma()
     if (!M61GLOB || !M61GLOB->Idioma)
         return;
     const int desplacament = M61GLOB->CodiIdioma == 2 ? kDesplacamentCatala : 0;
-    const auto text = [desplacament](int parNumero) {
-        QString text, hint;
-        M61GLOB->Idioma->SeparaTextIHint(parNumero + desplacament, text, hint);
-        return text;
-    };
+    const auto text = [desplacament](int parNumero) { return M61GLOB->Idioma->LlegeixSenseHint(parNumero + desplacament); };
     for (int mes = 0; mes < 12; ++mes)
         if (const QString nom = text(kTextGener + mes); !nom.isEmpty())
             MonthNames[mes] = nom;

@@ -23,12 +23,14 @@ QPointer<tM61EditcF> obert;
 
 constexpr int kTextHoy = 237;
 
-QString Text(int parNumero, bool parHint = false)
+QString TextCalendari(int parNumero)
 {
-    QString text, hint;
-    if (M61GLOB && M61GLOB->Idioma)
-        M61GLOB->Idioma->SeparaTextIHint(parNumero, text, hint);
-    return parHint ? hint : text;
+    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
+}
+
+QString HintCalendari(int parNumero)
+{
+    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixHint(parNumero) : QString();
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ tM61EditcF::tM61EditcF(QWidget* parPare) : QWidget(parPare, Qt::Tool | Qt::Frame
     LHoy = new QLabel(this);
     LHoy->setObjectName(QStringLiteral("LHoy"));
     LHoy->setFont(tahoma);
-    LHoy->setText(Text(kTextHoy) + m61::DataATexteDDMMAAAA(m61::DataADies(QDate::currentDate())));
+    LHoy->setText(TextCalendari(kTextHoy) + m61::DataATexteDDMMAAAA(m61::DataADies(QDate::currentDate())));
     LHoy->installEventFilter(this);
     M61BotoFn1 = new TM61BotoFn(this);
     M61BotoFn1->setObjectName(QStringLiteral("M61BotoFn1"));
@@ -196,12 +198,12 @@ void tM61EditcF::ColocaVista()
         M61BotoFn1->PosaImatge(tBotoSigneMes);
         Calendari->show();
     }
-    PeriodeBaixa->setToolTip(Text(1154, true));
-    PeriodePuja->setToolTip(Text(1155, true));
-    Shape2->setToolTip(Text(1153, true));
-    M61BotoFn1->setToolTip(Text(VistaAny ? 1157 : 1156, true));
-    M61BotoAceptar->setToolTip(Text(100, true));
-    M61BotoSalir->setToolTip(Text(166, true));
+    PeriodeBaixa->setToolTip(HintCalendari(1154));
+    PeriodePuja->setToolTip(HintCalendari(1155));
+    Shape2->setToolTip(HintCalendari(1153));
+    M61BotoFn1->setToolTip(HintCalendari(VistaAny ? 1157 : 1156));
+    M61BotoAceptar->setToolTip(HintCalendari(100));
+    M61BotoSalir->setToolTip(HintCalendari(166));
     const int bisellAlt = height() - 47;
     const int bisellAmple = width() - 8;
     PanelTitol->setGeometry(0, 0, width(), 31);

@@ -17,11 +17,7 @@ constexpr int kFotogrames = 8;
 
 QString TextDeLlengua(int parNumero)
 {
-    QString text;
-    QString hint;
-    if (M61GLOB && M61GLOB->Idioma)
-        M61GLOB->Idioma->SeparaTextIHint(parNumero, text, hint);
-    return text;
+    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
 }
 
 // Gives the runner's window the old look the moment it is shown, before its first paint. A
