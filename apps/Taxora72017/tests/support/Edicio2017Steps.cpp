@@ -65,6 +65,13 @@ void PosaCarpetaEdicio2017(const QString& parArrel)
     PosaTextos2017(QDir(arrel.filePath(QStringLiteral("NN2017"))));
 }
 
+int ExecutaProves2017(int argc, char** argv)
+{
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
+    return ExecutaProves(argc, argv, arrencada);
+}
+
 void Passos2017::SetUp()
 {
     principal = PrincipalMostrat();

@@ -28,6 +28,10 @@ namespace edicio2017test {
 // the 2017 builds of the text libraries that have one in place of the 2018 ones.
 void PosaCarpetaEdicio2017(const QString& parArrel);
 
+// The tests of this binary after the start-up of programtest::ExecutaProves, in a root with the 2017
+// edition's folder: the value main() returns.
+int ExecutaProves2017(int argc, char** argv);
+
 // The company selection's steps of Taxora7's tests, under this namespace too.
 using programtest::CreaAFinestra;
 

@@ -242,7 +242,5 @@ TEST_F(FinestresInformatives2017Test, AReadLevelUserCannotDeleteAPayeeOfModel193
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }

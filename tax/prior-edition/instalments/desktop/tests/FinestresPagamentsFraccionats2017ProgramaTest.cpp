@@ -225,7 +225,5 @@ TEST_F(FinestresPagamentsFraccionats2017Test, ModulesMenuItemOpensThe2017Window)
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }

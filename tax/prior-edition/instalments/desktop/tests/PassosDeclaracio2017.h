@@ -1,20 +1,27 @@
 #pragma once
 
 // Steps of the program tests of the 2017 return windows, over the adviser's steps of the 2017
-// edition: a return window opened from its menu item on a company, and a user who only reads one.
+// edition: a return window opened from its menu item on a company, a user who only reads one, and
+// a model's batch file from its filing class.
 
 #include "Edicio2017Steps.h"
 
+#include "ButtonKinds.h"
+#include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.DretsAcces.h"
+#include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
 #include "ProgramTestSupport.h"
+#include "TX.Informes.Declaracions.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
+#include "WinPaths.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -56,5 +63,31 @@ protected:
         DefineixNivell(parNivell, {{parOperacio, AcLectura}});
         ASSERT_NO_FATAL_FAILURE(EntraComUsuari2017(parCodi, QStringLiteral("lectura1"), parNivell));
         ASSERT_EQ(programtest::Glob().DretsAcces->QuinAccesHiHa(parOperacio, false), AcLectura);
+    }
+    // The model's batch file of one company as its filing class writes it from the reports window's
+    // options ("N" first returns, "C" later ones), the boxes on the way answered with parRespostes.
+    QByteArray Lot(const QString& parModel, const QString& parPeriode, int parEmpresa, const char* parDeclaracions,
+                   const QList<int>& parRespostes = {mr::Yes, mr::Ok, mr::Ok, mr::Ok})
+    {
+        const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL") + parModel);
+        EXPECT_TRUE(lots) << parModel.toStdString();
+        if (!lots)
+            return {};
+        const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\") + parModel + QStringLiteral(".TXT"));
+        QFile::remove(fitxer);
+        tM72Opcions opcions = DbParams({{"Declaraciones", parDeclaracions},
+                                        {"FormaPago", "C"},
+                                        {"FormatoGrabacion", "M"},
+                                        {"Periodo", parPeriode},
+                                        {"NumeroEmpresa", QString::number(parEmpresa)},
+                                        {"NombreArchivoDestino", parModel + QStringLiteral(".TXT")},
+                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
+        tM72DestiLlista desti = tM72DestiLlistaImpressora;
+        programtest::Caixes caixes(parRespostes);
+        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
+        QFile escrit(fitxer);
+        EXPECT_TRUE(escrit.open(QIODevice::ReadOnly)) << parModel.toStdString() << " " << parDeclaracions << ": "
+                                                     << caixes.Textos.join(u'\n').toStdString();
+        return escrit.readAll();
     }
 };

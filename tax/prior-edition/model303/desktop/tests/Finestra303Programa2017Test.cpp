@@ -24,9 +24,7 @@
 #include "TypedEdit.h"
 #include "FilingKinds.h"
 #include "M72.FinestresDef.Llista.h"
-#include "WinPaths.h"
 
-#include <QFile>
 #include <QApplication>
 #include <QTest>
 
@@ -221,24 +219,8 @@ TEST_F(Finestra303Programa2017Test, TheFilingOfItsReturnsIsThe2017Design)
                                      {"R", numDec == 1 ? QStringLiteral("3030000000001") : QString()},
                                      {"N", numDec}}));
     }
-    const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL303"));
-    ASSERT_TRUE(lots);
-    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\303.TXT"));
     for (const char* declaracions : {"N", "C"}) {
-        QFile::remove(fitxer);
-        tM72Opcions opcions = DbParams({{"Declaraciones", declaracions},
-                                        {"FormaPago", "C"},
-                                        {"FormatoGrabacion", "M"},
-                                        {"Periodo", "1T"},
-                                        {"NumeroEmpresa", "105"},
-                                        {"NombreArchivoDestino", "303.TXT"},
-                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
-        tM72DestiLlista desti = tM72DestiLlistaImpressora;
-        Caixes caixes({mr::Yes, mr::Ok, mr::Ok});
-        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
-        QFile escrit(fitxer);
-        ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << declaracions << ": " << caixes.Textos.join(u'\n').toStdString();
-        const QByteArray linia = escrit.readAll();
+        const QByteArray linia = Lot(QStringLiteral("303"), QStringLiteral("1T"), 105, declaracions, {mr::Yes, mr::Ok, mr::Ok});
         constexpr int pagina1 = 328;
         ASSERT_EQ(linia.size(), 328 + 1442 + 1139 + 1523 + 18) << declaracions;
         EXPECT_TRUE(linia.startsWith("<T303020171T0000>")) << declaracions;
@@ -320,7 +302,5 @@ TEST_F(Finestra303Programa2017Test, TheExemptionFlagAloneOpensTheAnnualSummary)
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }

@@ -10,24 +10,20 @@
 #include "DbConnection.h"
 #include "FilingKinds.h"
 #include "M72.BD.h"
-#include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "Money.h"
 #include "PassiveControls.h"
 #include "ProgramTestSupport.h"
-#include "TX.Informes.Declaracions.h"
 #include "TX.Processos.Declaracio390.Calcul.h"
 #include "TX.Processos.Declaracio390.Importacio.h"
 #include "TX.Processos.Declaracio390Finestra2017.h"
 #include "TX.ProcessosImportacio.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
-#include "WinPaths.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -251,24 +247,8 @@ TEST_F(Finestra390Programa2017Test, ItsFilesAreThe2017Design)
     Connexio().ExecSQL("UPDATE TX390 SET D_FECHA=:F,D_065=-1234.56,D_192=1 WHERE D_EMPRESA=204",
                        DbParams({{"F", QDate(2018, 1, 30)}}));
     Connexio().ExecSQL("UPDATE TX390 SET D_192=2,D_REF_COMP='3900000000001' WHERE D_EMPRESA=204 AND D_NUM_DEC=1");
-    const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL390"));
-    ASSERT_TRUE(lots);
-    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\390.TXT"));
     for (const char* declaracions : {"N", "C"}) {
-        QFile::remove(fitxer);
-        tM72Opcions opcions = DbParams({{"Declaraciones", declaracions},
-                                        {"FormaPago", "C"},
-                                        {"FormatoGrabacion", "M"},
-                                        {"Periodo", "AN"},
-                                        {"NumeroEmpresa", "204"},
-                                        {"NombreArchivoDestino", "390.TXT"},
-                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
-        tM72DestiLlista desti = tM72DestiLlistaImpressora;
-        Caixes caixes({mr::Yes, mr::Ok, mr::Ok, mr::Ok});
-        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
-        QFile escrit(fitxer);
-        ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << declaracions << ": " << caixes.Textos.join(u'\n').toStdString();
-        const QByteArray linia = escrit.readAll();
+        const QByteArray linia = Lot(QStringLiteral("390"), QStringLiteral("AN"), 204, declaracions);
         const bool complementaria = QByteArray(declaracions) == "C";
         const qsizetype pagina1 = linia.indexOf("<T39001000>  ");
         const qsizetype pagina3 = linia.indexOf("<T39003000> ");
@@ -305,7 +285,5 @@ TEST_F(Finestra390Programa2017Test, AReadLevelUserMayNeitherEditNorImport)
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }

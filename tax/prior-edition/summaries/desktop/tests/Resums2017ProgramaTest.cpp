@@ -204,7 +204,5 @@ TEST_F(Resums2017ProgramaTest, TheSummaryOfOneModelShowsPresentationAndPaymentIn
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }

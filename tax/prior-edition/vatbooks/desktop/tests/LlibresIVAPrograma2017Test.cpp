@@ -112,32 +112,6 @@ protected:
         finestra->close();
         QCoreApplication::processEvents();
     }
-
-    // The model's batch file of one company as its filing class writes it from the reports window's
-    // options ("N" first returns, "C" later ones).
-    QByteArray Lot(const QString& parModel, const QString& parPeriode, int parEmpresa, const char* parDeclaracions)
-    {
-        const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL") + parModel);
-        EXPECT_TRUE(lots) << parModel.toStdString();
-        if (!lots)
-            return {};
-        const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\") + parModel + QStringLiteral(".TXT"));
-        QFile::remove(fitxer);
-        tM72Opcions opcions = DbParams({{"Declaraciones", parDeclaracions},
-                                        {"FormaPago", "C"},
-                                        {"FormatoGrabacion", "M"},
-                                        {"Periodo", parPeriode},
-                                        {"NumeroEmpresa", QString::number(parEmpresa)},
-                                        {"NombreArchivoDestino", parModel + QStringLiteral(".TXT")},
-                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
-        tM72DestiLlista desti = tM72DestiLlistaImpressora;
-        Caixes caixes({mr::Yes, mr::Ok, mr::Ok, mr::Ok});
-        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
-        QFile escrit(fitxer);
-        EXPECT_TRUE(escrit.open(QIODevice::ReadOnly)) << parModel.toStdString() << " " << parDeclaracions << ": "
-                                                     << caixes.Textos.join(u'\n').toStdString();
-        return escrit.readAll();
-    }
 };
 
 TEST_F(LlibresIVAPrograma2017Test, TheGridWindowsTakeOneLaterReturnMarkedS)
@@ -292,7 +266,5 @@ TEST_F(FilaTelematic2017Test, Model347FiledFromItsGroupsRowMarksTheLaterReturnS)
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }

@@ -373,7 +373,5 @@ TEST_F(Retencions2017ProgramaTest, AReadLevelUserMayNeitherImportNorDeleteOnMode
 
 int main(int argc, char** argv)
 {
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves2017(argc, argv);
 }
