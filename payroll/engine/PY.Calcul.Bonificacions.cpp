@@ -1,5 +1,144 @@
-// The days on which a contribution-bonus tranche of the worker ends.
+// The days on which a contribution-bonus tranche of the worker ends: the day ranges of the
+// contribution data are cut there.
 
 #include "PY.Calcul.h"
 
-bool tPYCalcul::EsDiaBonificat(const QDate&) { return false; }
+#include "M72.BD.h"
+#include "PY.BonificacionsContracte.h"
+#include "PY.Classificacio.h"
+#include "PY.Contractes.h"
+#include "PY.DataSet.h"
+#include "PY.Calcul.Conceptes.h"
+
+namespace {
+
+bool EsSubstitucioQueTancaBON(const QDate& parDia, const QVector<QDateTime>& parInicis, const QVector<QDateTime>& parFins,
+                              const QDateTime& parIniciPermis, const QDateTime& parFiPermis)
+{
+    for (const QDateTime& inici : parInicis)
+        if (inici.date() == parDia.addDays(1) && inici.date() != parIniciPermis.date())
+            return true;
+    for (const QDateTime& fi : parFins)
+        if (fi.date() == parDia && fi.date() != parFiPermis.date())
+            return true;
+    return false;
+}
+
+// The bonus ends on its last day, or on the leaving day when the worker left earlier.
+QDate FiBonificacioBON(const QDate& parFiPrevist, const QDate& parBaixa)
+{
+    return parBaixa.isValid() && parBaixa < parFiPrevist ? parBaixa : parFiPrevist;
+}
+
+struct tMesBonificacioBON {
+    bool EsMes = false;
+    QDate PrimerDia;
+};
+
+tMesBonificacioBON MesNominaBON(const tPYCalcul& parMotor)
+{
+    const tPeriode periode = conceptespy::PeriodeNomina(parMotor.dPYSAL);
+    if (!EsPeriodeMesPY(periode))
+        return {};
+    return {true, QDate(conceptespy::ExerciciConceptes(parMotor), periode - tpMes1 + 1, 1)};
+}
+
+// A part-timer needs at least half the working time.
+bool JornadaSuficientBON(const Money& parPercentatge)
+{
+    return !(parPercentatge > Money()) || !(parPercentatge < Money(50));
+}
+
+bool EsBonificacioColectiu3262(const tPYCalcul& parMotor)
+{
+    const tPYDataSet* t = parMotor.dPYTRAx;
+    if (tPYCalcul::LlegeixEnter(t, "T_BRD_COLE") != 3262
+        || !JornadaSuficientBON(tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN")))
+        return false;
+    const tMesBonificacioBON mes = MesNominaBON(parMotor);
+    const QDate baixa = tPYCalcul::LlegeixData(t, "T_F_BAJA");
+    if (!mes.EsMes || (baixa.isValid() && baixa < mes.PrimerDia))
+        return false;
+    const QDate alta = tPYCalcul::LlegeixData(t, "T_F_ALTA");
+    return alta.isValid() && !(alta.addMonths(12 * tPYCalcul::LlegeixEnter(t, "T_BRD_ANYS")) < mes.PrimerDia);
+}
+
+QDate IniciGarantiaJuvenilBON(const tPYDataSet* parTreballador)
+{
+    const QDate antiguitat = tPYCalcul::LlegeixData(parTreballador, "T_F_ANTIG");
+    const QDate alta = tPYCalcul::LlegeixData(parTreballador, "T_F_ALTA");
+    return antiguitat.isValid() && antiguitat < alta ? antiguitat : alta;
+}
+
+bool EsBonificacioGarantiaJuvenil(const tPYCalcul& parMotor)
+{
+    const tPYDataSet* t = parMotor.dPYTRAx;
+    const int beneficiari = tPYCalcul::LlegeixEnter(t, "T_BEN_SGJ");
+    if ((beneficiari != 1 && beneficiari != 11) || !JornadaSuficientBON(tPYCalcul::LlegeixMoneda(t, "T_PORCJORN")))
+        return false;
+    static const QStringList claus{QStringLiteral("100"), QStringLiteral("130"), QStringLiteral("150"),
+                                   QStringLiteral("200"), QStringLiteral("230"), QStringLiteral("250"),
+                                   QStringLiteral("300"), QStringLiteral("330"), QStringLiteral("350")};
+    const QString clau = tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_CLV_CONT").trimmed();
+    if (!claus.contains(clau))
+        return false;
+    if ((clau == QLatin1String("100") || clau == QLatin1String("200") || clau == QLatin1String("300"))
+        && tPYCalcul::LlegeixMoneda(t, "T_BONIF_1") == Money(100))
+        return false;
+    const tMesBonificacioBON mes = MesNominaBON(parMotor);
+    const QDate baixa = tPYCalcul::LlegeixData(t, "T_F_BAJA");
+    if (!mes.EsMes || (baixa.isValid() && baixa < mes.PrimerDia))
+        return false;
+    const QDate inici = IniciGarantiaJuvenilBON(t);
+    return inici.isValid() && !(inici.addMonths(6) < mes.PrimerDia);
+}
+
+}  // namespace
+
+bool tPYCalcul::EsDiaBonificat(const QDate& parDia)
+{
+    // 1, 2. A substitute's contract that starts or ends inside a bonified leave.
+    if (fEsMaternitatBonificada && !fDataIniSubstMaternitat.isEmpty()
+        && EsSubstitucioQueTancaBON(parDia, fDataIniSubstMaternitat, fDataFiSubstMaternitat, fDataIniciMaternitat,
+                                    fDataFinalMaternitat))
+        return true;
+    if (fEsRiscPerEmbarasBonificat && !fDataIniSubstRiscEmbaras.isEmpty()
+        && EsSubstitucioQueTancaBON(parDia, fDataIniSubstRiscEmbaras, fDataFiSubstRiscEmbaras, fDataIniciRiscPerEmbaras,
+                                    fDataFinalRiscPerEmbaras))
+        return true;
+
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    // 3.
+    if (EsBonificacioColectiu3262(*this)) {
+        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+        return parDia == FiBonificacioBON(alta.addMonths(12 * LlegeixEnter(dPYTRAx, "T_BRD_ANYS")).addDays(-1), baixa);
+    }
+    // 4.
+    if (EsBonificacioGarantiaJuvenil(*this))
+        return parDia == FiBonificacioBON(IniciGarantiaJuvenilBON(dPYTRAx).addMonths(6).addDays(-1), baixa);
+
+    // 5. The day before the 35-years-contributed exemption starts.
+    const tMesBonificacioBON mes = MesNominaBON(*this);
+    const int any = conceptespy::ExerciciConceptes(*this);
+    const tFilaPYDataSet treballador(*dPYTRAx);
+    // The worker's row carries the agreement's columns: no agreement there is none in PYCON either.
+    const tLlegeixEstatCriteri1PY senseConveni = [](int) { return QString(); };
+    const QDate data35 = DonaDataCotitzacio35Anys(treballador, &treballador, senseConveni, any,
+                                                  mes.EsMes ? mes.PrimerDia.month() : 0);
+    if (data35.isValid() && data35 == parDia.addDays(1))
+        return true;
+
+    const QDate inicianual = LlegeixData(dPYTRAx, "T_BRD_FECH");
+    const int anys = LlegeixEnter(dPYTRAx, "T_BRD_ANYS");
+    const int mesCot = mes.EsMes ? mes.PrimerDia.month() : 12;
+    if (inicianual.isValid() && !LlegeixMoneda(dPYTRAx, "T_BRD_IMP").isZero() && anys != 0
+        && !EsReduccioConversioVigent(treballador, any, mesCot))
+        return parDia == inicianual.addMonths(12 * anys).addDays(-1);
+
+    // The four-year bonus: a tranche ends the day before its percentage changes.
+    const QDate iniciBonif = LlegeixData(dPYTRAx, "T_F_BONIF");
+    if (!iniciBonif.isValid() || !(parDia < iniciBonif.addMonths(48)))
+        return false;
+    const Money avui = DonaBonificacioTram(treballador, parDia);
+    return !avui.isZero() && avui != DonaBonificacioTram(treballador, parDia.addDays(1));
+}

@@ -1,14 +1,540 @@
-// The contribution data lines of a worker's month and the day ranges they are written for.
+// The contribution data lines of a worker's month: the day ranges the month is cut into, the
+// bases split over them, and the hours, indicators and percentages each range carries.
 
 #include "PY.Calcul.h"
 
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "PY.Calcul.Conceptes.h"
+#include "PY.Calendaris.h"
+#include "PY.Classificacio.h"
+#include "PY.Contractes.h"
 #include "PY.DataSet.h"
+#include "PY.DiesLaborables.h"
 
-tPYCalcul::tRecompteTramsCreta tPYCalcul::ConstrueixTramsCreta(int, int) { return {}; }
-void tPYCalcul::GeneraLiniesCreta() {}
-void tPYCalcul::GravaBasesTramCreta(int, int, bool, bool, int, int, Money&, Money&, int&, int, int, const Money&,
-                                    const Money&)
+#include <optional>
+
+namespace {
+
+using conceptespy::Producte;
+using conceptespy::Quocient;
+
+// Days that keep a range ordinary beside days without incidence: "V", "P", "R" and three
+// accented codes.
+bool EsIncidenciaOrdinariaCreta(int parNumero)
 {
+    return parNumero == 2 || parNumero == 3 || parNumero == 14 || parNumero == 15 || parNumero == 16
+           || parNumero == 24;
 }
-void tPYCalcul::GravaHoresTramCreta(int, int, const Money&, const Money&, int) {}
-void tPYCalcul::GravaHoresFormacioCreta(int, int) {}
+
+// Unpaid leave ("S") and the accented code 17 leave the range before them special.
+bool TancaEspecialCreta(int parNumero) { return parNumero == 4 || parNumero == 17; }
+
+// The whole part, toward zero.
+qint64 PartEnteraCreta(const Money& parImport) { return parImport.units() / Money::UnitsPerWhole; }
+
+enum class tClasseDiaCreta { Ordinari, Especial, Altre };
+
+struct tDiaCreta {
+    QChar Lletra;
+    int Numero = 0;
+    tClasseDiaCreta Classe = tClasseDiaCreta::Altre;
+};
+
+tDiaCreta ClassificaDiaCreta(QChar parLletra, bool parArtista)
+{
+    tDiaCreta dia;
+    dia.Lletra = parLletra;
+    dia.Numero = parLletra == u'j' ? 0 : CodiIncidenciaDeLletra(QString(parLletra));
+    if (dia.Numero == 4)
+        dia.Classe = tClasseDiaCreta::Especial;
+    else if ((parArtista ? !parLletra.isLower() : dia.Numero == 0) || EsIncidenciaOrdinariaCreta(dia.Numero))
+        dia.Classe = tClasseDiaCreta::Ordinari;
+    return dia;
+}
+
+// An amount split over the ranges of its kind: each range but the last its share of the days
+// to cents, the last what is left.
+class tRepartimentCreta {
+public:
+    tRepartimentCreta(const Money& parTotal, int parDiesTotals, int parTrams)
+        : fTotal(parTotal), fDiesTotals(parDiesTotals), fTrams(parTrams)
+    {
+    }
+    Money Part(int parDies, bool parDarrer)
+    {
+        Money part;
+        if (fTrams <= 1)
+            part = fTotal;
+        else if (parDarrer)
+            part = fTotal - fRepartit;
+        else
+            part = fDiesTotals == 0 ? Money()
+                                    : ArrodoneixCentims(Producte(Quocient(fTotal, Money(fDiesTotals)), Money(parDies)));
+        fRepartit += part;
+        return part;
+    }
+    // Whole hours: truncated shares, the last the rest.
+    int Hores(int parDies, bool parDarrer)
+    {
+        Money part;
+        if (fTrams <= 1)
+            part = fTotal;
+        else if (parDarrer)
+            part = fTotal - fRepartit;
+        else
+            part = fDiesTotals == 0 ? Money()
+                                    : Money(PartEnteraCreta(Producte(Quocient(fTotal, Money(fDiesTotals)), Money(parDies))));
+        fRepartit += part;
+        return int(PartEnteraCreta(part));
+    }
+
+private:
+    Money fTotal;
+    Money fRepartit;
+    int fDiesTotals;
+    int fTrams;
+};
+
+}  // namespace
+
+// ---- Day ranges
+
+tPYCalcul::tRecompteTramsCreta tPYCalcul::ConstrueixTramsCreta(int parPrimerDia, int parDarrerDia)
+{
+    tRecompteTramsCreta recompte;
+    fTramsCreta = {};
+    const int mes = DonaMesDelPeriode();
+    const int any = fThread->Exercici().toInt();
+    const QString diesAny = TeFilaActual(cPYINT) ? LlegeixText(cPYINT, "I_DIAS") : QString();
+    const QString calendari = DonaCalendariMes(mes, any, diesAny);
+    const bool artista = EsArtis();
+
+    int entrada = 0;
+    bool obert = false;
+    bool especial = false;
+    const auto tanca = [&] {
+        if (!obert)
+            return;
+        if (entrada < int(fTramsCreta.size())) {
+            fTramsCreta[size_t(entrada)][kCretaValorEspecial] = especial ? 1 : 0;
+            ++entrada;
+        }
+        if (especial)
+            ++recompte.TramsEspecials;
+        else
+            ++recompte.TramsOrdinaris;
+        obert = false;
+        especial = false;
+    };
+    const auto allarga = [&](int parDia) {
+        if (!obert && entrada < int(fTramsCreta.size())) {
+            obert = true;
+            fTramsCreta[size_t(entrada)][kCretaDiaI] = parDia;
+        }
+        if (obert)
+            fTramsCreta[size_t(entrada)][kCretaDiaF] = parDia;
+    };
+
+    const auto diaDe = [&](int parDia) {
+        return ClassificaDiaCreta(parDia >= 1 && parDia <= calendari.size() ? calendari.at(parDia - 1) : QChar(u' '),
+                                  artista);
+    };
+    tDiaCreta anterior = diaDe(parPrimerDia);
+    for (int d = parPrimerDia; d <= parDarrerDia; ++d) {
+        const tDiaCreta dia = diaDe(d);
+        const bool limitBonificacio = EsDiaBonificat(QDate(any, mes, d));
+        switch (dia.Classe) {
+        case tClasseDiaCreta::Ordinari:
+            if (TancaEspecialCreta(anterior.Numero)) {
+                especial = true;
+                tanca();
+            }
+            allarga(d);
+            ++recompte.DiesOrdinaris;
+            if (limitBonificacio)
+                tanca();
+            break;
+        case tClasseDiaCreta::Especial: {
+            const bool tancaAbans = artista ? !dia.Lletra.isLower()
+                                            : anterior.Numero == 0 || EsIncidenciaOrdinariaCreta(anterior.Numero);
+            if (tancaAbans)
+                tanca();
+            allarga(d);
+            ++recompte.DiesEspecials;
+            if (limitBonificacio) {
+                especial = true;
+                tanca();
+            }
+            break;
+        }
+        case tClasseDiaCreta::Altre:
+            if (obert && fTramsCreta[size_t(entrada)][kCretaDiaF] == d - 1) {
+                if (TancaEspecialCreta(anterior.Numero))
+                    especial = true;
+                tanca();
+            }
+            break;
+        }
+        anterior = dia;
+    }
+    if (obert && TancaEspecialCreta(anterior.Numero))
+        especial = true;
+    tanca();
+    return recompte;
+}
+
+// ---- The month's lines
+
+namespace {
+
+// First and last registration day of the payslip's month.
+std::pair<int, int> DiesRegistreCreta(const tPYCalcul& parMotor, int parMes, int parAny)
+{
+    const QDate alta = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA");
+    const QDate baixa = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA");
+    const auto dinsMes = [&](const QDate& parDia) {
+        return parDia.isValid() && parDia.month() == parMes && parDia.year() == parAny;
+    };
+    return {dinsMes(alta) ? alta.day() : 1, dinsMes(baixa) ? baixa.day() : DiesMesSou(parMes, parAny)};
+}
+
+// The values of the cache's "L00" base lines of the codes.
+Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, std::initializer_list<int> parCodis)
+{
+    Money suma;
+    const tPosicioCachePY posicio(parPYLBC);
+    for (parPYLBC->First(); tPYCalcul::TeFilaActual(parPYLBC); parPYLBC->Next()) {
+        const int codi = tPYCalcul::LlegeixEnter(parPYLBC, "C_CODIGO");
+        if (tPYCalcul::LlegeixText(parPYLBC, "C_TIP_DATO") == QLatin1String("C")
+            && tPYCalcul::LlegeixText(parPYLBC, "C_TIP_LIQ") == QLatin1String("L00")
+            && std::find(parCodis.begin(), parCodis.end(), codi) != parCodis.end())
+            suma += TexteAMonedaPunt(tPYCalcul::LlegeixText(parPYLBC, "C_VALOR"));
+    }
+    return suma;
+}
+
+}  // namespace
+
+void tPYCalcul::GeneraLiniesCreta()
+{
+    // 1.
+    const QString codiPeriode = TexteCodiPeriodeSou(fPeriodeACalcular);
+    const int mes = TexteAEnter(codiPeriode);
+    const int any = fThread->Exercici().toInt();
+    const bool anual = fPeriodeACalcular == tpAny;
+    const auto [primerDia, darrerDia] = anual ? std::pair(99, 99) : DiesRegistreCreta(*this, mes, any);
+    const tFilaPYDataSet treballador(*dPYTRAx);
+    const bool artista = EsArtis();
+    const bool agrari = EsRegimAgrari();
+    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    const bool codiO = TeCodiO(treballador);
+
+    // 2.
+    const int codiCC = DonaCodiBaseCC(0);
+    const int codiAT = DonaCodiBaseAT(0);
+    const int codiATSenseRetribucio = DonaCodiBaseAT(3);
+    const bool ambReduccio = reduccio > Money();
+    const int desplacamentPluri = codiO && ambReduccio ? 10 : codiO ? 4 : ambReduccio ? 7 : 0;
+    const std::array<std::pair<int, Money>, 3> pluriocupacio{
+        std::pair(701 + desplacamentPluri, fPluriocupacio_BaseAT_ATUR),
+        std::pair(702 + desplacamentPluri, fPluriocupacio_BaseAT_FOGASA),
+        std::pair(703 + desplacamentPluri, fPluriocupacio_BaseAT_FP)};
+
+    // 3.
+    Money baseCC, baseAT, baseArtista;
+    int diesPrestacio = 0;
+    if (artista) {
+        baseCC = CalculaBaseArtista(false);
+        baseAT = CalculaBaseArtista(true);
+        baseArtista = SumaConceptesCotitzables();
+    } else {
+        baseCC = LlegeixMoneda(dPYSAL, "S_BASECC");
+        baseAT = LlegeixMoneda(dPYSAL, "S_BASEAT");
+        if (agrari && DonaGrupCotitzacioNomina() != 0 && !EsContracte540AmbXH()) {
+            if (conceptespy::EsNul(dPYSAL, "S_BASECCFI"))
+                baseCC -= DonaValorLiniaCotitzacio(500);
+            if (conceptespy::EsNul(dPYSAL, "S_BASEATFI"))
+                baseAT -= DonaValorLiniaCotitzacio(601) + DonaValorLiniaCotitzacio(603);
+        }
+        diesPrestacio = DiesPrestacio(QString());
+        if (diesPrestacio == 0 && reduccio > Money())
+            diesPrestacio = LlegeixEnter(dPYSAL, "S_DIASALTA") - conceptespy::DiesCodisMes(*this, QStringLiteral("HR"));
+        if (diesPrestacio != 0) {
+            if (EsFormacion() || EsCotitzacioE()) {
+                baseCC -= SumaLiniesL00Creta(dPYLBC_V, {500, 509, 535, 536});
+                baseAT -= SumaLiniesL00Creta(dPYLBC_V, {601, 603, 611, 613, 634, 635, 636, 637});
+            } else {
+                for (const char* fila : {"ENFASS", "ENFSS", "ACCASS", "ACCSS", "MATER"}) {
+                    baseCC -= CalculaCasella(QLatin1String(fila), QStringLiteral("C"));
+                    baseAT -= CalculaCasella(QLatin1String(fila), QStringLiteral("A"));
+                }
+            }
+        }
+    }
+
+    // 4.
+    Money senseRetribucioAT, senseRetribucioCC;
+    int diesSenseRetribucio = 0;
+    DescomptaBasesSenseRetribucio(baseCC, baseAT, senseRetribucioAT, senseRetribucioCC, diesSenseRetribucio);
+
+    // 5.
+    const bool totZero = baseCC.isZero() && baseAT.isZero() && senseRetribucioAT.isZero()
+                         && senseRetribucioCC.isZero() && baseArtista.isZero()
+                         && std::all_of(pluriocupacio.begin(), pluriocupacio.end(),
+                                        [](const auto& parBase) { return parBase.second.isZero(); });
+    if (totZero) {
+        const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
+        const bool indicadorMensual = LlegeixEnter(dPYSAL, "S_GRUPO") > 7 && ComCobra() == QLatin1String("M") && !agrari
+                                      && clau != QLatin1String("995") && clau != QLatin1String("999");
+        if (!indicadorMensual && !(codiO && reduccio > Money())) {
+            if (diesPrestacio == 0)
+                GravaHoresFormacioCreta(primerDia, darrerDia);
+            return;
+        }
+    }
+
+    // 6.
+    tRecompteTramsCreta recompte;
+    if (anual) {
+        fTramsCreta = {};
+        fTramsCreta[0] = {99, 99, 0};
+        recompte.TramsOrdinaris = 1;
+        recompte.DiesOrdinaris = 1;
+    } else {
+        recompte = ConstrueixTramsCreta(primerDia, darrerDia);
+    }
+
+    // 7.
+    Money quantitatC, importC;
+    SumaConceptesEstatC(quantitatC, importC);
+
+    // 8.
+    const bool senseSenseRetribucio = DonaCodiTreballador(treballador, QStringLiteral("5")) == QLatin1String("32");
+    Money sumaAT, sumaCC, sumaATEspecial, sumaCCEspecial;
+    int gravatsOrdinaris = 0, gravatsEspecials = 0;
+    std::vector<tRepartimentCreta> repartPluri;
+    for (const auto& [codi, base] : pluriocupacio)
+        repartPluri.emplace_back(base, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartArtista(baseArtista, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartHE(LlegeixMoneda(dPYSAL, "S_BASEHE"), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartHN(LlegeixMoneda(dPYSAL, "S_BASEHN"), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartImportC(importC, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartHoresC(quantitatC, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    const auto gravaImport = [&](int parIni, int parFi, int parCodi, const Money& parImport) {
+        if (parImport > Money())
+            AfegeixLiniaPYLBC(mes, parIni, parFi, QStringLiteral("C"), parCodi, MonedaATextePunt(parImport), false);
+    };
+
+    for (const auto& tram : fTramsCreta) {
+        const int ini = tram[kCretaDiaI];
+        const int fi = tram[kCretaDiaF];
+        if (ini == 0)
+            break;
+        const int dies = fi - ini + 1;
+        if (tram[kCretaValorEspecial] == 1) {
+            if (!senseSenseRetribucio)
+                GravaBasesTramCreta(ini, fi, true, true, codiATSenseRetribucio, 509, sumaATEspecial, sumaCCEspecial,
+                                    gravatsEspecials, recompte.DiesEspecials, recompte.TramsEspecials,
+                                    senseRetribucioAT, senseRetribucioCC);
+            continue;
+        }
+        GravaBasesTramCreta(ini, fi, false, false, codiAT, codiCC, sumaAT, sumaCC, gravatsOrdinaris,
+                            recompte.DiesOrdinaris, recompte.TramsOrdinaris, baseAT, baseCC);
+        const bool darrer = gravatsOrdinaris >= recompte.TramsOrdinaris;
+        for (size_t i = 0; i < pluriocupacio.size(); ++i)
+            if (!pluriocupacio[i].second.isZero())
+                gravaImport(ini, fi, pluriocupacio[i].first, repartPluri[i].Part(dies, darrer));
+        if (artista && LlegeixEnter(dPYSAL, "S_GRUPO") != 0)
+            gravaImport(ini, fi, 300, repartArtista.Part(dies, darrer));
+        GravaHoresTramCreta(mes, ini, baseAT, baseCC, fi);
+        if (!LlegeixMoneda(dPYSAL, "S_BASEHE").isZero())
+            gravaImport(ini, fi, 501, repartHE.Part(dies, darrer));
+        if (!LlegeixMoneda(dPYSAL, "S_BASEHN").isZero())
+            gravaImport(ini, fi, 502, repartHN.Part(dies, darrer));
+        if (!quantitatC.isZero()) {
+            const Money import = ArrodoneixCentims(repartImportC.Part(dies, darrer));
+            if (!import.isZero())
+                AfegeixLiniaPYLBC(mes, ini, fi, QStringLiteral("C"), 537, MonedaATextePunt(import), false);
+            const int hores = repartHoresC.Hores(dies, darrer);
+            if (hores != 0)
+                AfegeixLiniaPYLBC(mes, ini, fi, QStringLiteral("H"), 2, QString::number(hores), false);
+        }
+    }
+}
+
+void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseHoresFormacio, bool parMarcat,
+                                    int parCodiAT, int parCodiCC, Money& parSumaAT, Money& parSumaCC,
+                                    int& parTramsGravats, int parDiesTotals, int parNumTrams, const Money& parBaseAT,
+                                    const Money& parBaseCC)
+{
+    const int dies = parDiaFin - parDiaIni + 1;
+    const int mes = DonaMesDelPeriode();
+    const int any = fThread->Exercici().toInt();
+    const auto proporcio = [&](const Money& parBase) {
+        return parDiesTotals == 0
+                   ? Money()
+                   : ArrodoneixCentims(Producte(Quocient(parBase, Money(parDiesTotals)), Money(dies)));
+    };
+
+    // 1, 2.
+    Money partCC, partAT;
+    if (parNumTrams <= 1) {
+        partCC = parBaseCC;
+        partAT = parBaseAT;
+    } else if (parTramsGravats + 1 >= parNumTrams) {
+        partCC = parBaseCC - parSumaCC;
+        partAT = parBaseAT - parSumaAT;
+    } else if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() && parCodiCC != 535 && parCodiCC != 536) {
+        const int grup = DonaGrupCotitzacioNomina();
+        const Money minimHora = PosicionaPYBAS(grup) ? LlegeixMoneda(cPYBAS, "B_MINHOR") : Money();
+        const Money minimHora12 = PosicionaPYBAS(12) ? LlegeixMoneda(cPYBAS, "B_MINHOR") : Money();
+        PosicionaPYBAS(grup);
+        const Money horesContracte = LlegeixMoneda(dPYSAL, "S_HOR_CONT");
+        const tFilaPYDataSet treballador(*dPYTRAx);
+        const tFilaPYDataSet empresa(*cPYEMP);
+        const std::optional<QString> calendari =
+            TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+        const int diesTreballats =
+            DiesTreballatsParcial(FestiusExercici(), false, treballador, calendari ? &*calendari : nullptr, empresa,
+                                  QDate(any, mes, parDiaFin), QDate(any, mes, parDiaIni));
+        const Money hores = ArrodoneixMoneda(0, Producte(horesContracte, Money(diesTreballats)));
+        partCC = proporcio(parBaseCC);
+        partAT = proporcio(parBaseAT);
+        if (hores > Money()) {
+            partCC = std::max(partCC, ArrodoneixCentims(Producte(minimHora, hores)));
+            partAT = std::max(partAT, ArrodoneixCentims(Producte(minimHora12, hores)));
+            // The rest of the period keeps at least the minimum of its own hours.
+            const Money resta =
+                ArrodoneixMoneda(0, Producte(horesContracte, Money(DiesLaborablesPeriode(true, false)))) - hores;
+            const Money minimRestaCC = ArrodoneixCentims(Producte(minimHora, resta));
+            const Money minimRestaAT = ArrodoneixCentims(Producte(minimHora12, resta));
+            if (minimRestaCC > parBaseCC - partCC)
+                partCC = parBaseCC - minimRestaCC;
+            if (minimRestaAT > parBaseAT - partAT)
+                partAT = parBaseAT - minimRestaAT;
+        }
+    } else {
+        partCC = proporcio(parBaseCC);
+        partAT = proporcio(parBaseAT);
+    }
+
+    // 3.
+    parSumaCC += partCC;
+    parSumaAT += partAT;
+    ++parTramsGravats;
+    if (partCC > Money())
+        AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("C"), parCodiCC, MonedaATextePunt(partCC), parMarcat);
+    if (partAT > Money())
+        AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("C"), parCodiAT, MonedaATextePunt(partAT), parMarcat);
+
+    // 4.
+    if (!parSenseHoresFormacio)
+        GravaHoresFormacioCreta(parDiaIni, parDiaFin);
+
+    // 5. Workers of a daily group paid by the month say so.
+    if (LlegeixEnter(dPYSAL, "S_GRUPO") > 7 && ComCobra() == QLatin1String("M") && !EsRegimAgrari() && !EsArtis()
+        && parCodiCC != 535 && parCodiCC != 536 && parCodiCC != 563)
+        AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("I"), 51, QStringLiteral("M"), parMarcat);
+
+    // 6. Reduced working time: the percentage still worked.
+    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && reduccio > Money() && parCodiCC != 536)
+        AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("H"), 5,
+                          QString::number(PartEnteraCreta(Money(100) - reduccio)), parMarcat);
+}
+
+void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parBaseAT, const Money& parBaseCC,
+                                    int parDiaFin)
+{
+    // 1.
+    if (EsRegimAgrari())
+        return;
+    const tFilaPYDataSet treballador(*dPYTRAx);
+    const Money horesContracte = LlegeixMoneda(dPYTRAx, "T_HOR_CONT");
+    const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS").trimmed();
+    const bool perHores = EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador)
+                          || (LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money() && !horesContracte.isZero()
+                              && !patro.isEmpty());
+    if (!perHores && !LlegeixText(dPYSAL, "S_CLV_CONT").trimmed().startsWith(u'3'))
+        return;
+
+    // 2.
+    const int any = fThread->Exercici().toInt();
+    const QDate inici(any, parMes, parDiaIni);
+    const QDate fi(any, parMes, parDiaFin);
+    const tFilaPYDataSet empresa(*cPYEMP);
+    int dies = 0;
+    if (perHores || (!patro.isEmpty() && patro != QLatin1String("I"))) {
+        const std::optional<QString> calendari =
+            TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+        dies = DiesTreballatsParcial(FestiusExercici(), false, treballador, calendari ? &*calendari : nullptr, empresa,
+                                     fi, inici);
+    } else {
+        for (QDate dia = inici; dia <= fi; dia = dia.addDays(1))
+            if (EsDiaLaborableEmpresa(FestiusExercici(), empresa, QString::fromLatin1(cPatroFixDiscontinuPY), dia))
+                ++dies;
+    }
+    Money hores = ArrodoneixMoneda(0, Producte(horesContracte, Money(dies)));
+
+    // 3.
+    if (hores.isZero() && !(parBaseAT.isZero() && parBaseCC.isZero()))
+        hores = ArrodoneixMoneda(0, horesContracte);
+    if (hores > Money() && hores < Money(1))
+        hores = Money(1);
+
+    // 4.
+    if (hores > Money())
+        AfegeixLiniaPYLBC(parMes, parDiaIni, parDiaFin, QStringLiteral("H"), 1, QString::number(PartEnteraCreta(hores)),
+                          false);
+}
+
+void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
+{
+    if (!EsPeriodeMesPY(fPeriodeACalcular))
+        return;
+    const int mes = DonaMesDelPeriode();
+    const int any = fThread->Exercici().toInt();
+    const auto [primerDia, darrerDia] = DiesRegistreCreta(*this, mes, any);
+    const int diesRegistre = darrerDia - primerDia + 1 - conceptespy::DiesCodisMes(*this, QStringLiteral("MBEIOQFATS"));
+    const int diesTram = parDiaFin - parDiaIni + 1;
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    // The range that closes the month takes what is left.
+    const bool tancaMes = diesTram == diesRegistre || parDiaFin == DiesMesSou(mes, any)
+                          || (baixa.isValid() && baixa == QDate(any, mes, parDiaFin));
+    const auto horesTram = [&](int parTotal, int parGravades) {
+        if (tancaMes)
+            return parTotal - parGravades;
+        if (diesRegistre <= 0)
+            return 0;
+        return int(
+            PartEnteraCreta(ArrodoneixMoneda(0, Producte(Quocient(Money(parTotal), Money(diesRegistre)), Money(diesTram)))));
+    };
+
+    const int horesCurs = LlegeixEnter(dPYTRAx, "T_HORAS_C");
+    const struct {
+        const char* Camp;
+        int Hores;
+        int Codi;
+        int* Gravades;
+    } formacions[] = {{"T_FO_PRES", horesCurs, 3, &fHoresFormacioPresencialGravadesCreta},
+                      {"T_FO_DIST", horesCurs, 4, &fHoresFormacioADistanciaGravadesCreta},
+                      {"T_FO_TUTO", LlegeixEnter(dPYTRAx, "T_HOR_TUT"), 6, &fHoresFormacioTutoriaGravadesCreta}};
+    for (const auto& formacio : formacions) {
+        if (LlegeixMoneda(dPYTRAx, formacio.Camp).isZero() || formacio.Hores == 0)
+            continue;
+        const int hores = horesTram(formacio.Hores, *formacio.Gravades);
+        AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("H"), formacio.Codi, QString::number(hores), false);
+        *formacio.Gravades += hores;
+        if (formacio.Codi != 6)
+            continue;
+        const Money tutoria = LlegeixMoneda(dPYTRAx, "T_FO_TUTO");
+        const Money import =
+            tancaMes ? tutoria - fImportFormacioTutoriaGravadesCreta
+            : diesRegistre <= 0
+                ? Money()
+                : ArrodoneixCentims(Producte(Quocient(tutoria, Money(diesRegistre)), Money(diesTram)));
+        AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("C"), 737, MonedaATextePunt(import), false);
+        fImportFormacioTutoriaGravadesCreta += import;
+    }
+}

@@ -654,4 +654,9 @@ public:
     // The month's days of the variation, limited by a leave of parDies days from parData.
     void DonaDiesIniciFiVariacio(int& parPrimer, int& parDarrer, int parDies, const QDate& parData);
     void DonaTramsDiesPYLBC(tMatriuTramsDiesPYLBC& parTrams);
+
+protected:
+    // The current variation's lines of the period joined with the earlier variation's that end
+    // the day before; those are left with C_CODIGO -1.
+    bool FusionaLiniesVariacioAnteriorPYLBC(int parNumTRA, int parVariacioActual, int parVariacioAnterior);
 };
