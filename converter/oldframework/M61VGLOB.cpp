@@ -335,6 +335,9 @@ namespace {
 // The process window's caption while a locked record is retried, and its usual message.
 constexpr int kTextOperacioEnProces = 109;
 constexpr int kTextAccedintRegistre = 223;
+// The message of a record still locked, under the program's title.
+constexpr int kTextRegistreBloquejat = 224;
+constexpr int kTextTitolPrograma = 517;
 
 }  // namespace
 
@@ -367,7 +370,13 @@ bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte)
         });
         M61GLOB->TaulaEnEdicio = nullptr;
     }
-    return parTaula.State() == TDataSetState::dsEdit;
+    const bool enEdicio = parTaula.State() == TDataSetState::dsEdit;
+    if (!enEdicio) {
+        const QString titol = M61GLOB->Texte(kTextTitolPrograma) + QCoreApplication::applicationName();
+        MostraMissatgeM61(M61GLOB->Texte(parNumeroTexte <= 1 ? kTextRegistreBloquejat : parNumeroTexte), m61Informacio,
+                          m61b::Ok, 0, titol);
+    }
+    return enEdicio;
 }
 
 bool ExecutaSotaFinestraProces(int parTextTitol, int parTextMissatge, bool parAmbCancelar,

@@ -457,7 +457,8 @@ TEST_F(CompanyOpening, TheOlderFormatIsConvertedUnderTheOperationWindow)
 }
 
 // A record held by another user: with a text number the retries wait under the operation
-// window, with message 223 or the text of a negative number; with 0 no window shows.
+// window, with message 223 or the text of a negative number; with 0 no window shows. A record
+// still locked at the end is told with the positive text, or text 224.
 TEST_F(CompanyOpening, ALockedRecordIsAwaitedUnderTheOperationWindow)
 {
     Empresa();
@@ -467,20 +468,25 @@ TEST_F(CompanyOpening, ALockedRecordIsAwaitedUnderTheOperationWindow)
     ObreTaula(usuaris, 0);
     ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
     usuaris.Edit();
+    // Still locked at the end: the message of a positive text, or text 224.
     struct Cas {
         int Text;
         QStringList Vistes;
+        QString Missatge;
     };
-    const Cas casos[] {{600, {QStringLiteral("|Accediendo a registro del fichero")}},
-                       {-4215, {QString::fromUtf8("|Conversión de ficheros")}},
-                       {0, {}}};
+    const QString bloquejat = QStringLiteral("Registro bloqueado por otro usuario o proceso");
+    const Cas casos[] {{550, {QStringLiteral("|Accediendo a registro del fichero")}, QStringLiteral("Ficheros en uso por otro usuario")},
+                       {-4215, {QString::fromUtf8("|Conversión de ficheros")}, bloquejat},
+                       {0, {}, bloquejat}};
     for (const Cas& cas : casos) {
         TM61Taula altra;
         ObreTaula(altra, 0);
         ASSERT_TRUE(BuscaRegistre(altra, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
         FinestresProces finestres(QStringLiteral("registre_bloquejat_%1").arg(qAbs(cas.Text)));
+        RespostaMissatge(QStringLiteral("registre_bloquejat_missatge_%1").arg(qAbs(cas.Text)));
         const double inici = ara_;
         EXPECT_FALSE(PosaEnEdicio(altra, cas.Text)) << cas.Text;
+        EXPECT_EQ(*fText, cas.Missatge) << cas.Text;
         EXPECT_GE(ara_ - inici, 0.00012) << cas.Text;  // the whole lock window was waited
         EXPECT_EQ(finestres.Vistes, cas.Vistes) << cas.Text;
         EXPECT_EQ(M61GLOB->TaulaEnEdicio, nullptr);
@@ -490,7 +496,7 @@ TEST_F(CompanyOpening, ALockedRecordIsAwaitedUnderTheOperationWindow)
     ObreTaula(lliure, 0);
     ASSERT_TRUE(BuscaRegistre(lliure, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
     FinestresProces cap(QStringLiteral("registre_lliure"));
-    EXPECT_TRUE(PosaEnEdicio(lliure, 600));
+    EXPECT_TRUE(PosaEnEdicio(lliure, 550));
     EXPECT_TRUE(cap.Vistes.isEmpty());  // edited at the first attempt
     lliure.Cancel();
 }
