@@ -17,9 +17,6 @@ QPointer<TTXMantenimentDeclaracio180MF> TXMantenimentDeclaracio180MF2017;
 QPointer<TTXMantenimentDeclaracio184MF> TXMantenimentDeclaracio184MF2017;
 QPointer<TTXMantenimentDeclaracio193MF> TXMantenimentDeclaracio193MF2017;
 
-namespace {
-
-// The ledger's refusal of a deletion shown; the 2017 return has no kind of later return to exempt.
 bool PotEsborrarPerceptors(::TTXMantenimentDeclaracioAbs& parFinestra, int parModel, int parTipus,
                            const QList<std::pair<QString, QVariant>>& parCondicions)
 {
@@ -35,16 +32,14 @@ bool PotEsborrarPerceptors(::TTXMantenimentDeclaracioAbs& parFinestra, int parMo
     return false;
 }
 
-// The shown row of the active grid, when there is one to name.
 tTXReixaDeclaracio* FilaMostrada(::TTXMantenimentDeclaracioAbsReixa& parFinestra)
 {
     tTXReixaDeclaracio* reixa = parFinestra.ReixaActiva();
     return reixa && reixa->TeDades() && !reixa->Afegint() ? reixa : nullptr;
 }
 
-}  // namespace
-
-void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& f, bool parCtrl, const QString& parClauPerceptor)
+void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& f, bool parCtrl, const QString& parClauPerceptor,
+                           tObreImportacio parObreImportacio)
 {
     f.PulsatCtrlAOperacio = parCtrl;
     if (f.ImportacionsOfertes().empty() || !f.ClasseImportacio)
@@ -59,7 +54,8 @@ void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& f, bool parCtrl, const
          {QStringLiteral("DeclaracioDesti"), QVariant(carregada && f.EsComplementaria() ? 1 : 0)},
          {QStringLiteral("NomPestanyaFormulari"), QVariant(pagina ? pagina->objectName().toLower() : QString())},
          {QStringLiteral("ValorClauPerceptor"), QVariant(parClauPerceptor)}});
-    if (::ObreImportacio(*f.ClasseImportacio, f.TagDretAccesFinestra, 0, opcions) != 1 || !f.Carregada())
+    const tObreImportacio obre = parObreImportacio ? parObreImportacio : &::ObreImportacio;
+    if (obre(*f.ClasseImportacio, f.TagDretAccesFinestra, 0, opcions) != 1 || !f.Carregada())
         return;
     // The imported return read again, the same declaration shown.
     const bool complementaria = f.EsComplementaria();

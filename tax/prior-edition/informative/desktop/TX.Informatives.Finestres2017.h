@@ -49,9 +49,24 @@ public:
     QString ClauPerceptorActual();
 };
 
+// Opens an importer's process window with the options; its modal result (1: ran to its end).
+using tObreImportacio = int (*)(const tTXProcessosImportacio& parImportador, int parNumCaption, int parHelpContext,
+                                const tM72Opcions& parOpcions);
+
 // The import button of the 2017 windows with payees: the window's options, with the payee's key,
-// to the importer's process; the shown return read again when it ran to its end.
-void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& parFinestra, bool parCtrl, const QString& parClauPerceptor);
+// to the importer's process (the current one unless another is given); the shown return read
+// again when it ran to its end.
+void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& parFinestra, bool parCtrl, const QString& parClauPerceptor,
+                           tObreImportacio parObreImportacio = nullptr);
+
+// A payee row's deletion checked against the perceptions ledger on any declaration (the 2017
+// return has no kind of later return to exempt): kind 1 every row, kind 0 the row matched by the
+// conditions; the ledger's refusal shown, false.
+bool PotEsborrarPerceptors(::TTXMantenimentDeclaracioAbs& parFinestra, int parModel, int parTipus,
+                           const QList<std::pair<QString, QVariant>>& parCondicions);
+
+// The shown row of the active grid, when there is one to name.
+tTXReixaDeclaracio* FilaMostrada(::TTXMantenimentDeclaracioAbsReixa& parFinestra);
 
 extern QPointer<TTXMantenimentDeclaracio180MF> TXMantenimentDeclaracio180MF2017;
 extern QPointer<TTXMantenimentDeclaracio184MF> TXMantenimentDeclaracio184MF2017;

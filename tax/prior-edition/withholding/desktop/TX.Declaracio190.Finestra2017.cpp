@@ -1,13 +1,12 @@
 #include "TX.Declaracio190.Finestra2017.h"
 
 #include "DeclarationGrid.h"
-#include "M72.BD.h"
-#include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TX.Declaracio190.Detall.h"
 #include "TX.DeclaracionsInformatives.h"
 #include "TX.Importacio2017.Finestra.h"
 #include "TX.ImportacioRetencions2017.h"
+#include "TX.Informatives.Finestres2017.h"
 #include "TypedEdit.h"
 
 namespace ed2017 {
@@ -41,26 +40,16 @@ void TTXMantenimentDeclaracio190MF::BotoSUPClick()
 
 bool TTXMantenimentDeclaracio190MF::PotEsborrarRegistreReixa(int parTipus)
 {
-    if (parTipus != 0 && parTipus != 1)
-        return true;
-    tM72Taula& t = Logica()->Taula;
-    // No kind of later return is kept: the check never gives way to one.
-    const int texte = TexteEsborramentPerceptors(
-        *t.Connection, 190, EditEmpresa->TextSenseFormat().toInt(), t.FieldByName(QStringLiteral("D_NUM_DEC")).toInt(),
-        QString(), parTipus == 1,
-        {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
-         {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
-         {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}});
-    if (texte == 0)
-        return true;
-    MissatgeDlgNum(texte, mtWarning, mbOK, 0, 175, mbdOK);
-    return false;
+    return PotEsborrarPerceptors(*this, 190, parTipus,
+                                 {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
+                                  {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
+                                  {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}});
 }
 
 QString TTXMantenimentDeclaracio190MF::ClauPerceptorActual()
 {
-    tTXReixaDeclaracio* reixa = ReixaActiva();
-    if (!reixa || !reixa->TeDades() || reixa->Afegint())
+    tTXReixaDeclaracio* reixa = FilaMostrada(*this);
+    if (!reixa)
         return QString();
     const auto valor = [reixa](const char* parCamp) { return reixa->ValorDetall(QLatin1String(parCamp)); };
     return ClauPerceptor190(valor("R_EMPRESA"), valor("R_PERIODO"), valor("R_NUM_DEC"), valor("R_NIF_DEC"),
@@ -71,7 +60,7 @@ void TTXMantenimentDeclaracio190MF::Boto2LinAClick(bool parCtrl)
 {
     if (!TeDretModificar())
         return;
-    Boto2LinAClick2017(*this, parCtrl, ClauPerceptorActual());
+    Boto2LinAClickAmbClau(*this, parCtrl, ClauPerceptorActual(), &ObreImportacio2017);
 }
 
 void TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)

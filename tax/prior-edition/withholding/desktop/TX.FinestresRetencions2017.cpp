@@ -1,6 +1,7 @@
 #include "TX.FinestresRetencions2017.h"
 
 #include "TX.Importacio2017.Finestra.h"
+#include "TX.Informatives.Finestres2017.h"
 
 namespace ed2017 {
 
@@ -10,7 +11,7 @@ QPointer<TTXMantenimentDeclaracio123MF> TXMantenimentDeclaracio123MF2017;
 
 void TTXMantenimentDeclaracio111MF::Boto2LinAClick(bool parCtrl)
 {
-    Boto2LinAClick2017(*this, parCtrl, QString());
+    Boto2LinAClickAmbClau(*this, parCtrl, QString(), &ObreImportacio2017);
 }
 
 }  // namespace ed2017
