@@ -1,6 +1,6 @@
 #include "TX.Informes.Declaracio390.Telematic2017.h"
 
-#include "FilingKinds.h"
+#include "Escriptor2017.h"
 #include "M72.Defs.Errors.h"
 #include "FilingRecordHelpers.h"
 #include "SelfAssessmentFrame.h"
@@ -121,10 +121,7 @@ QByteArray tTXT390::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
 
 void InstallaTelematic390()
 {
-    RegistraClasseTelematic(QStringLiteral("tTXT390"), [] { return std::make_unique<tTXT390>(); });
-    RegistraClasseTelematic(QStringLiteral("tTXTE390"), [] { return std::make_unique<tTXTE<tTXT390>>(); });
-    RegistraClasseTelematic(QStringLiteral("tTXL390"), [] { return std::make_unique<tTXL<tTXT390>>(); });
-    RegistraClasseTelematic(QStringLiteral("tTXLE390"), [] { return std::make_unique<tTXLE<tTXT390>>(); });
+    RegistraFamiliaTelematic2017<tTXT390>();
 }
 
 }  // namespace ed2017
