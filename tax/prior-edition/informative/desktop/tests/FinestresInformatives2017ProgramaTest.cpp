@@ -103,13 +103,7 @@ TEST_F(FinestresInformatives2017Test, Model180LaterReturnIsInsertedAndDeletedFro
     EXPECT_EQ(Tag(finestra->BotoSUP), 25727);
     CapturaFinestra(principal, QStringLiteral("180_2017_2_complementaria"));
 
-    {
-        Caixes caixes({mr::Ok});
-        caixes.Captura = QStringLiteral("180_2017_confirmar_borrado");
-        Clica(finestra->BotoSUP);
-        ASSERT_EQ(caixes.Textos.size(), 1);
-        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 46442));
-    }
+    ASSERT_NO_FATAL_FAILURE(ClicaIConfirma(finestra->BotoSUP, 46442, QStringLiteral("180_2017_confirmar_borrado")));
     EXPECT_EQ(Numeros(QStringLiteral("180"), 5601), QStringList({"0"}));
     EXPECT_EQ(Files(QStringLiteral("SELECT COUNT(*) FROM TX180A WHERE R_EMPRESA=:E"), 5601), 1);
     EXPECT_FALSE(finestra->EsComplementaria());

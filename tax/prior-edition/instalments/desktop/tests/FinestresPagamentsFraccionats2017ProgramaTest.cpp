@@ -56,17 +56,8 @@ protected:
     void Declaracio(const QString& parTaula, int parEmpresa, const QString& parPeriode,
                     const QList<std::pair<QString, QVariant>>& parCamps)
     {
-        QStringList camps{"D_EMPRESA", "D_PERIODO", "D_NUM_DEC"};
-        tM72Opcions params = DbParams({{"D_EMPRESA", parEmpresa}, {"D_PERIODO", parPeriode}, {"D_NUM_DEC", 0}});
-        for (const auto& [camp, valor] : parCamps) {
-            camps << camp;
-            params.fPosaValorOpcio(camp, valor);
-        }
-        QStringList valors;
-        for (const QString& camp : camps)
-            valors << u':' + camp;
-        Connexio().ExecSQL("INSERT INTO " + parTaula + " (" + camps.join(u',') + ") VALUES (" + valors.join(u',') + u')',
-                           params);
+        const QList<std::pair<QString, QVariant>> clau{{"D_EMPRESA", parEmpresa}, {"D_PERIODO", parPeriode}, {"D_NUM_DEC", 0}};
+        Fila(parTaula, clau + parCamps);
     }
     QStringList Numeros(const QString& parTaula, int parEmpresa, const QString& parPeriode)
     {

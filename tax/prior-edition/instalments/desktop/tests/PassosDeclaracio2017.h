@@ -25,8 +25,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 class PassosDeclaracio2017 : public edicio2017test::PassesAssessor2017 {
 protected:
@@ -63,6 +66,29 @@ protected:
         DefineixNivell(parNivell, {{parOperacio, AcLectura}});
         ASSERT_NO_FATAL_FAILURE(EntraComUsuari2017(parCodi, QStringLiteral("lectura1"), parNivell));
         ASSERT_EQ(programtest::Glob().DretsAcces->QuinAccesHiHa(parOperacio, false), AcLectura);
+    }
+    // A click on parBoto that asks one question, text parText of the Spanish texts, answered with Ok;
+    // the box grabbed as parCaptura_<n> when given.
+    void ClicaIConfirma(QWidget* parBoto, int parText, const QString& parCaptura = {})
+    {
+        programtest::Caixes caixes({mr::Ok});
+        caixes.Captura = parCaptura;
+        Clica(parBoto);
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_EQ(caixes.Textos.first(), programtest::TextDe(QStringLiteral("TXLANG01"), parText));
+    }
+    // A row of parTaula with the fields' values, straight into the open company.
+    void Fila(const QString& parTaula, const QList<std::pair<QString, QVariant>>& parCamps)
+    {
+        QStringList camps, valors;
+        tM72Opcions params;
+        for (const auto& [camp, valor] : parCamps) {
+            camps << camp;
+            valors << u':' + camp;
+            params.fPosaValorOpcio(camp, valor);
+        }
+        Connexio().ExecSQL("INSERT INTO " + parTaula + " (" + camps.join(u',') + ") VALUES (" + valors.join(u',') + u')',
+                           params);
     }
     // The model's batch file of one company as its filing class writes it from the reports window's
     // options ("N" first returns, "C" later ones), the boxes on the way answered with parRespostes.

@@ -122,13 +122,7 @@ TEST_F(Finestra303Programa2017Test, APeriodGoesThroughItsThreeStatesWithTheInser
     EXPECT_TRUE(finestra->BotoSUP->isEnabled());
     CapturaFinestra(principal, QStringLiteral("303_2017_3_declaracion_0_con_complementaria"));
 
-    {
-        Caixes caixes({mr::Ok});
-        caixes.Captura = QStringLiteral("303_2017_confirmar_borrado");
-        Clica(finestra->BotoSUP);
-        ASSERT_EQ(caixes.Textos.size(), 1);
-        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 25752));
-    }
+    ASSERT_NO_FATAL_FAILURE(ClicaIConfirma(finestra->BotoSUP, 25752, QStringLiteral("303_2017_confirmar_borrado")));
     EXPECT_EQ(Numeros(101, QStringLiteral("2T")), QStringList({"0"}));
     EXPECT_FALSE(finestra->EsComplementaria());
     EXPECT_FALSE(finestra->LComple->isVisible());

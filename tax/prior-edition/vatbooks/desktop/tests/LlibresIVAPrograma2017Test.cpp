@@ -100,13 +100,7 @@ protected:
         EXPECT_EQ(Tag(finestra->BotoSUP), 25727);
         EXPECT_TRUE(finestra->Boto2LinA->isEnabled());
         CapturaFinestra(principal, parModel + QStringLiteral("_2017_2_sustitutiva"));
-        {
-            Caixes caixes({mr::Ok});
-            caixes.Captura = parModel + QStringLiteral("_2017_confirmar_borrado");
-            Clica(finestra->BotoSUP);
-            ASSERT_EQ(caixes.Textos.size(), 1);
-            EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 46442));
-        }
+        ASSERT_NO_FATAL_FAILURE(ClicaIConfirma(finestra->BotoSUP, 46442, parModel + QStringLiteral("_2017_confirmar_borrado")));
         EXPECT_EQ(Numeros(parModel, parEmpresa), QStringList({"0"}));
         EXPECT_TRUE(finestra->BotoINS->isEnabled());
         finestra->close();

@@ -63,18 +63,6 @@ protected:
                            DbParams({{"E", parNumero}, {"N", QStringLiteral("TALLERES DEL NORTE %1 SL").arg(parNumero)},
                                      {"P", parModel == QLatin1String("190") ? "A" : "T"}}));
     }
-    void Fila(const QString& parTaula, const QList<std::pair<QString, QVariant>>& parCamps)
-    {
-        QStringList camps, valors;
-        tM72Opcions params;
-        for (const auto& [camp, valor] : parCamps) {
-            camps << camp;
-            valors << u':' + camp;
-            params.fPosaValorOpcio(camp, valor);
-        }
-        Connexio().ExecSQL("INSERT INTO " + parTaula + " (" + camps.join(u',') + ") VALUES (" + valors.join(u',') + u')',
-                           params);
-    }
     Money Casella(const QString& parModel, int parEmpresa, const QString& parPeriode, int parNumDec, const QString& parCamp)
     {
         auto q = Connexio().Open("SELECT " + parCamp + " FROM TX" + parModel
@@ -284,20 +272,9 @@ TEST_F(Retencions2017ProgramaTest, Model190GuardsItsPayeesOnDeclarationOne)
     finestra->RefrescaBotonsSegonsPosicio();
     EXPECT_FALSE(finestra->BotoF3->isEnabled());
     CapturaFinestra(principal, QStringLiteral("190_2017_3_perceptores"));
-    {
-        Caixes caixes({mr::Ok});
-        caixes.Captura = QStringLiteral("190_2017_borrar_perceptor");
-        Clica(finestra->BotoSUP);
-        ASSERT_EQ(caixes.Textos.size(), 1);
-        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 26010));
-    }
-    {
-        Caixes caixes({mr::Ok});
-        finestra->PulsatCtrlAOperacio = true;
-        Clica(finestra->BotoSUP);
-        ASSERT_EQ(caixes.Textos.size(), 1);
-        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 26009));
-    }
+    ASSERT_NO_FATAL_FAILURE(ClicaIConfirma(finestra->BotoSUP, 26010, QStringLiteral("190_2017_borrar_perceptor")));
+    finestra->PulsatCtrlAOperacio = true;
+    ASSERT_NO_FATAL_FAILURE(ClicaIConfirma(finestra->BotoSUP, 26009));
     EXPECT_EQ(Files("SELECT COUNT(*) FROM TX190A WHERE R_EMPRESA=404 AND R_NUM_DEC=1"), 1);
 
     // The payee page offers the perceptions only, and imports the shown payee's into declaration 1.
