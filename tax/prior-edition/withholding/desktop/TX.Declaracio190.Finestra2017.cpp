@@ -20,13 +20,6 @@ TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, in
     LComple->setText(QStringLiteral("S"));
 }
 
-void TTXMantenimentDeclaracio190MF::MostraResultat()
-{
-    TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio190MF>::MostraResultat();
-    // A grid return's later declaration is the substitutive one.
-    LComple->setText(QStringLiteral("S"));
-}
-
 void TTXMantenimentDeclaracio190MF::BotoINSClickReixa()
 {
     BotoINSClick190();

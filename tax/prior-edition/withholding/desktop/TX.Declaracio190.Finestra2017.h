@@ -20,7 +20,6 @@ public:
 
     // On a payee page a new row of the shown payee.
     void BotoINSClickReixa() override;
-    void MostraResultat() override;
     // Nothing for a level that only reads; else the 2017 grid window's deletion.
     void BotoSUPClick() override;
     // Kind 1 (every payee row) refused with 26009 when TXPER has model 190 rows of the company,
