@@ -200,13 +200,8 @@ Money tPYCalcul::DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies
 int tPYCalcul::DiesVariacioDinsAny(tPYDataSet* parPYTRA)
 {
     const int any = ExerciciConceptes(*this);
-    const QDate primer(any, 1, 1);
-    const QDate darrer(any, 12, 31);
-    const QDate alta = LlegeixData(parPYTRA, "T_F_ALTA");
-    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA");
-    const QDate inici = alta.isValid() && alta > primer ? alta : primer;
-    const QDate fi = baixa.isValid() && baixa < darrer ? baixa : darrer;
-    return DiesSolapats(inici, fi, primer, darrer);
+    return DiesSolapats(LlegeixData(parPYTRA, "T_F_ALTA"), LlegeixData(parPYTRA, "T_F_BAJA"), QDate(any, 1, 1),
+                        QDate(any, 12, 31));
 }
 
 Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImports)

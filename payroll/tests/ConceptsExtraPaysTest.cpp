@@ -155,6 +155,33 @@ TEST_P(ConceptsExtraPays, AnnualProrationSharedByTheYearsVariations)
     EXPECT_EQ(Prorrata(), M("1610.96"));
 }
 
+// A variation's days inside the exercise 2018: an open registration runs to 31 December, one
+// without a start date from 1 January; a registration wholly outside the year has none.
+TEST_P(ConceptsExtraPays, DaysOfAVariationInsideTheYear)
+{
+    PreparaNomina(tpAny);
+    const struct {
+        QDate Alta;
+        QDate Baixa;
+        int Dies;
+    } casos[] = {
+        {QDate(2017, 3, 1), QDate(), 365},
+        {QDate(2017, 3, 1), QDate(2019, 2, 1), 365},
+        {QDate(2018, 3, 1), QDate(2018, 3, 31), 31},
+        {QDate(), QDate(2018, 1, 31), 31},
+        {QDate(2018, 5, 1), QDate(2018, 4, 30), 0},
+        {QDate(2019, 1, 1), QDate(), 0},
+        {QDate(2016, 1, 1), QDate(2017, 12, 31), 0},
+    };
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(
+            (cas.Alta.toString(Qt::ISODate) + QLatin1Char(' ') + cas.Baixa.toString(Qt::ISODate)).toStdString());
+        Canvia(motor->dPYTRAx, "T_F_ALTA", cas.Alta.isValid() ? QVariant(cas.Alta) : QVariant());
+        Canvia(motor->dPYTRAx, "T_F_BAJA", cas.Baixa.isValid() ? QVariant(cas.Baixa) : QVariant());
+        EXPECT_EQ(motor->DiesVariacioDinsAny(motor->dPYTRAx), cas.Dies);
+    }
+}
+
 // One variation all year: the prorated pays over the year's 360 days of salary; pays not
 // prorated of a variation whose rows give no day of the year prorate to 0.
 TEST_P(ConceptsExtraPays, ProrationOverTheYearsDays)
