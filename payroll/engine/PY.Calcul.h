@@ -384,6 +384,18 @@ protected:
     // Days the worker row at parPYTRA's cursor is registered in the month, less its days coded
     // "H" or "R", not below 0.
     int DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, bool parAnyAnterior, int parAny, int parMes);
+    // A base sum over its days, to cents, the days capped at 365; 0 without days.
+    static Money BaseDiariaDeSuma(const Money& parSuma, int parDies);
+    // The regulatory base of a leave, common (false) or professional (true) contingencies.
+    Money BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOperacio, const QString& parTipusBaixa,
+                              const QDate& parData, bool& parArrossegada, bool& parGuardada);
+    // The month before the leave's bases (and arrears) over its days, with the earlier
+    // variations continued into it.
+    Money BaseReguladoraMesAnterior(bool parPerAT, const QDate& parData, int parTreballador);
+    // A worker registered in the leave's month: the month's criteria of the class per unit.
+    Money BaseReguladoraMesBaixa(bool parPerAT, const QDate& parData);
+    // The overtime bases of the twelve months before the leave per day of registration.
+    Money HoresExtraAnteriorsPerDia(const QDate& parData);
 
 protected:
     // The settings' holidays of the exercise, and the previous exercise's (read once).

@@ -10,12 +10,15 @@
 #include "M72.Defs.Funcions.h"
 #include "PY.Periodes.h"
 
+#include <algorithm>
+
 // The engine's multiple-employment bases, for the cases that read them.
 class tPYCalculBasesProva : public tPYCalculProva {
 public:
     using tPYCalcul::fPluriocupacio_BaseAT_ATUR;
     using tPYCalcul::fPluriocupacio_BaseAT_FOGASA;
     using tPYCalcul::fPluriocupacio_BaseAT_FP;
+    using tPYCalcul::BaseDiariaDeSuma;
 };
 
 class tBasesTest : public tDaysTest {
@@ -45,16 +48,19 @@ protected:
     // Worker 10 of the group registered since 2017, a calendar without incidences, and his
     // payslip of the period with the registered days given, prepared.
     void PreparaNomina(tPeriode parPeriode, int parGrup, int parDiesAlta, const tValorsFilaPY& parTreballador = {},
-                       const tValorsFilaPY& parNomina = {})
+                       const tValorsFilaPY& parNomina = {}, const QDate& parAlta = QDate(2017, 3, 1))
     {
         tValorsFilaPY treballador{{QStringLiteral("T_GRUPO"), parGrup}};
-        treballador.insert(treballador.end(), parTreballador.begin(), parTreballador.end());
-        Treballador(10, 999, QDate(2017, 3, 1), treballador);
+        Fusiona(treballador, parTreballador);
+        Treballador(10, 999, parAlta, treballador);
         Calendari(10, 999, QDate(2018, 1, 1), QStringLiteral(" "));
+        for (const auto& [periode, valors] : fAltresNomines)
+            Empresa().Nomina(10, 999, TexteCodiPeriodeSou(periode), 7, valors);
+        fAltresNomines.clear();
         tValorsFilaPY nomina{{QStringLiteral("S_GRUPO"), parGrup},
                              {QStringLiteral("S_CLV_CONT"), QStringLiteral("100")},
                              {QStringLiteral("S_DIASALTA"), parDiesAlta}};
-        nomina.insert(nomina.end(), parNomina.begin(), parNomina.end());
+        Fusiona(nomina, parNomina);
         Empresa().Nomina(10, 999, TexteCodiPeriodeSou(parPeriode), 7, nomina);
         Prepara(10, 999, parPeriode);
         ASSERT_TRUE(tPYCalcul::TeFilaActual(motor->dPYSAL));
@@ -62,6 +68,36 @@ protected:
         for (const char* camp : {"S_BASECCFI", "S_BASEATFI", "S_FINVACFI", "S_FINPEXFI", "S_BR_ENFCC", "S_BR_ENFAT",
                                  "S_BR_ACCCC", "S_BR_ACCAT", "S_BR_MATCC", "S_BR_MATAT"})
             Canvia(motor->dPYSAL, camp, QVariant());
+    }
+
+    // The values given replace the same columns' and add the others.
+    static void Fusiona(tValorsFilaPY& parValors, const tValorsFilaPY& parAltres)
+    {
+        for (const auto& [camp, valor] : parAltres) {
+            auto trobat = std::find_if(parValors.begin(), parValors.end(), [&](const auto& parParell) { return parParell.first == camp; });
+            if (trobat != parValors.end())
+                trobat->second = valor;
+            else
+                parValors.emplace_back(camp, valor);
+        }
+    }
+
+    // Another payslip of worker 10, written with the worker by PreparaNomina.
+    void AltraNomina(tPeriode parPeriode, int parGrup, const tValorsFilaPY& parExtra)
+    {
+        tValorsFilaPY nomina{{QStringLiteral("S_GRUPO"), parGrup}, {QStringLiteral("S_CLV_CONT"), QStringLiteral("100")}};
+        Fusiona(nomina, parExtra);
+        fAltresNomines.emplace_back(parPeriode, nomina);
+    }
+    std::vector<std::pair<tPeriode, tValorsFilaPY>> fAltresNomines;
+
+    // An arrears base line ("C", "L03") of worker 10 for a contribution month of 2018.
+    void LiniaAtrassos(int parLinia, int parMes, int parCodi, const char* parValor)
+    {
+        Empresa().LiniaBase(10, 999, TexteCodiPeriodeSou(tpAtrassos), 7, parLinia, QStringLiteral("L03"), 2018, parMes,
+                            {{QStringLiteral("C_TIP_DATO"), QStringLiteral("C")},
+                             {QStringLiteral("C_CODIGO"), parCodi},
+                             {QStringLiteral("C_VALOR"), QString::fromLatin1(parValor)}});
     }
 
     // Concept n of the agreement with its keys, and its quantity and price on the payslip.
