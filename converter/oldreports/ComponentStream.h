@@ -1,0 +1,135 @@
+#pragma once
+
+// The binary component stream of the old report engine ("TPF0"): objects with a class name, a
+// name, a property list and a child list; every value starts with its kind byte (0-21), every
+// number is little-endian. This unit turns bytes into a tree of objects and back, and nothing
+// else: which classes and properties exist is the class registry's business (ReportComponent.h).
+// Reading is bounded: no length may pass the bytes that remain, nesting stops at a set depth,
+// and a fault names the offset where it was found.
+
+#include "M72.Defs.Errors.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+enum class TTipusValor : quint8 {
+    vaNull = 0,
+    vaList = 1,
+    vaInt8 = 2,
+    vaInt16 = 3,
+    vaInt32 = 4,
+    vaExtended = 5,
+    vaString = 6,
+    vaIdent = 7,
+    vaFalse = 8,
+    vaTrue = 9,
+    vaBinary = 10,
+    vaSet = 11,
+    vaLString = 12,
+    vaNil = 13,
+    vaCollection = 14,
+    vaSingle = 15,
+    vaCurrency = 16,
+    vaDate = 17,
+    vaWString = 18,
+    vaInt64 = 19,
+    vaUTF8String = 20,
+    vaDouble = 21,
+};
+
+struct TPropietatStream;
+struct TElementColeccio;
+
+// One value as it stands in the stream. Bytes keeps strings, identifiers and binary data as
+// stored (ANSI bytes; UTF-16LE for wide strings), and the raw bytes of the float kinds, so a
+// value read and written again gives the same bytes.
+struct TValorStream {
+    TTipusValor Tipus = TTipusValor::vaNil;
+    qint64 Enter = 0;                   // integer kinds and currency (value x 10000)
+    QByteArray Bytes;                   // strings, identifier, binary, float kinds (raw)
+    QList<QByteArray> Membres;          // set
+    QList<TValorStream> Llista;         // list
+    QList<TElementColeccio> Coleccio;   // collection
+
+    // Constructors of the form the old writer uses: the smallest integer kind, a short string
+    // up to 255 bytes and a long one beyond, one string value per line in a list.
+    static TValorStream DeEnter(qint64 parValor);
+    static TValorStream DeBoolea(bool parValor);
+    static TValorStream DeIdentificador(const QByteArray& parNom);
+    static TValorStream DeCadena(const QString& parText);
+    static TValorStream DeLlistaCadenes(const QStringList& parLinies);
+    static TValorStream DeBinari(const QByteArray& parDades);
+    static TValorStream DeConjunt(const QList<QByteArray>& parMembres);
+    static TValorStream DeExtended(long double parValor);
+
+    bool EsEnter() const;    // kinds 2, 3, 4 (and 19)
+    bool EsBoolea() const;   // kinds 8, 9
+    bool EsCadena() const;   // kinds 6, 12, 18, 20
+    bool EsFloat() const;    // kinds 5, 15, 17, 21 and the integer kinds
+    // The text of a string kind (ANSI in Windows-1252, wide in UTF-16, UTF-8); empty otherwise.
+    QString Cadena() const;
+    // The lines of a list of strings; raises EValorStream when an element is not a string.
+    QStringList LlistaCadenes() const;
+    long double Float() const;
+
+    bool operator==(const TValorStream& parAltre) const;
+};
+
+struct TPropietatStream {
+    QByteArray Nom;  // may be a dotted path: "Font.Name", "Condicion.Strings"
+    TValorStream Valor;
+    bool operator==(const TPropietatStream& parAltre) const = default;
+};
+
+struct TElementColeccio {
+    std::optional<TValorStream> Index;
+    QList<TPropietatStream> Propietats;
+    bool operator==(const TElementColeccio& parAltre) const = default;
+};
+
+struct TObjecteStream {
+    std::optional<quint8> Prefix;  // the 0xF0.. flags byte when the stream carried one
+    std::optional<TValorStream> Posicio;  // child position (prefix flag 2)
+    QByteArray Classe;
+    QByteArray Nom;
+    QList<TPropietatStream> Propietats;
+    QList<TObjecteStream> Fills;
+    qint64 Offset = 0;  // where the object began in the stream (reading only)
+};
+
+// A value that is not of the kind a property takes.
+class EValorStream : public EM72Error {
+public:
+    using EM72Error::EM72Error;
+};
+
+// A stream that cannot be read: Offset() is the byte where the fault was found, Falta() says
+// what it was ("longitud 2147483647 mayor que lo que queda", "clase desconocida TMemo", ...).
+class EStreamDanyat : public EM72Error {
+public:
+    EStreamDanyat(qint64 parOffset, const QString& parFalta);
+    qint64 Offset() const { return fOffset; }
+    const QString& Falta() const { return fFalta; }
+
+private:
+    qint64 fOffset;
+    QString fFalta;
+};
+
+struct TLimitsStream {
+    int ProfunditatMaxima = 64;   // objects, lists and collections nested in each other
+};
+
+// Reads a whole stream: the signature and one root object, nothing after it. Class names are
+// checked against parClasses (when given) as each object begins. Raises EStreamDanyat.
+TObjecteStream LlegeixStreamComponents(const QByteArray& parDades, const QSet<QByteArray>* parClasses = nullptr,
+                                       const TLimitsStream& parLimits = {});
+
+// The signature and the root object, as the old writer lays it out (no prefix byte unless the
+// object carries one).
+QByteArray EscriuStreamComponents(const TObjecteStream& parArrel);
+void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor);

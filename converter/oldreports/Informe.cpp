@@ -1,0 +1,753 @@
+#include "Informe.h"
+
+#include "InformeStreaming.h"
+#include "PlatformComponents.h"
+#include "ResourceLibrary.h"
+#include "TwipsMeasures.h"
+
+#include <QRegularExpression>
+
+quint8 NivellDisseny = 0;
+bool DissenyLlistatObert = false;
+quint8 ModeVistaFormules = 0;
+
+bool EsDissenyUsuari() { return NivellDisseny == 0 && DissenyLlistatObert; }
+
+namespace {
+
+const QList<QByteArray> kMembresOrientacio{"toForzarVertical", "toForzarApaisada", "toNoForzarNinguna"};
+const QList<QByteArray> kMembresPreview{"moLinea", "moUaU", "moPaginaEntera"};
+
+const int kMidesPaper[68][2] = {
+    {12240, 15840}, {12240, 15840}, {15840, 24480}, {24480, 15840}, {12240, 20160}, {7920, 12240},
+    {10440, 15120}, {16838, 23811}, {11906, 16838}, {11906, 16838}, {8391, 11906}, {14173, 20069},
+    {10318, 14570}, {12240, 18720}, {12189, 15591}, {14400, 20160}, {15840, 24480}, {12250, 15840},
+    {5580, 12780},  {5940, 13680},  {6480, 14940},  {6156, 15840},  {7200, 16560},  {11906, 16838},
+    {11906, 16838}, {11906, 16838}, {6236, 12472},  {9184, 12983},  {18369, 25965}, {12983, 18369},
+    {6463, 9184},   {6463, 12983},  {14173, 20013}, {9978, 14173},  {9978, 7087},   {6236, 13039},
+    {5580, 10800},  {5220, 9360},   {21420, 15840}, {12240, 17280}, {12240, 18720}, {14173, 20013},
+    {5669, 8391},   {12960, 15840}, {14400, 15840}, {21600, 15840}, {12472, 12472}, {11906, 16838},
+    {11906, 16838}, {13356, 17280}, {13356, 21600}, {16834, 25920}, {13349, 18274}, {11916, 15840},
+    {11906, 16838}, {13356, 17280}, {12869, 20183}, {17291, 27609}, {12240, 18274}, {11906, 18709},
+    {8391, 11906},  {10318, 14570}, {18255, 25228}, {9865, 13323},  {11395, 15647}, {23811, 33676},
+    {18255, 25228}, {18255, 25228},
+};
+
+}  // namespace
+
+QString TextInforme(const TFitxerDLL* parFitxer, int parNumero)
+{
+    // A text the language file lacks falls back to the program's own table.
+    QString text = parFitxer ? DonaTitolORecurs(parFitxer, parNumero) : QString();
+    if (text.isEmpty())
+        text = DonaTitolORecurs(nullptr, parNumero);
+    return text;
+}
+
+ERangeCheck::ERangeCheck() : EM72Error(QStringLiteral("Range check error")) {}
+
+QPoint DonaMidaPaperTwips(int parPaper)
+{
+    if (parPaper < 1 || parPaper > 68)
+        throw ERangeCheck();
+    return QPoint(kMidesPaper[parPaper - 1][0], kMidesPaper[parPaper - 1][1]);
+}
+
+EInformeIllegible::EInformeIllegible(const QString& parMissatge, qint64 parOffset, const QString& parFalta)
+    : EM72Error(parMissatge), fOffset(parOffset), fFalta(parFalta)
+{
+}
+
+// ---- TTitol
+
+TTitol::TTitol(TComponentInforme* parOwner) : TControlInforme(parOwner) { Color = clActiveBorder; }
+
+const TClasseInforme& TTitol::Classe() const { return ClasseTitol(); }
+
+const TClasseInforme& TTitol::ClasseTitol()
+{
+    static const TClasseInforme classe{
+        "TTitol", &TControlInforme::ClasseControl(), {},
+        [](TComponentInforme* parOwner) -> TComponentInforme* { return new TTitol(parOwner); }};
+    return classe;
+}
+
+// ---- registry
+
+const TRegistreClasses& TRegistreClasses::Informe()
+{
+    static const TRegistreClasses registre = [] {
+        TRegistreClasses r;
+        r.Registra(&TInforme::ClasseInforme());
+        r.Registra(&TPlanaDisseny::ClassePlanaDisseny());
+        r.Registra(&TNouMemo::ClasseNouMemo());
+        r.Registra(&TTitol::ClasseTitol());
+        r.Registra(&TLlistaAliases::ClasseLlistaAliases());
+        r.Registra(&TAliasDef::ClasseAliasDef());
+        r.Registra(&NouTTableInforme::ClasseNouTTable());
+        for (const TClasseInforme* c : ClassesPlataformaInforme())
+            r.Registra(c);
+        RegistraClassesItemsInforme(r);
+        return r;
+    }();
+    return registre;
+}
+
+// ---- TInforme
+
+TInforme::TInforme(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
+{
+    Transparent = false;
+    fAliasesPropis = new TLlistaAliases(nullptr);
+    Color = 0xEFEFEF;
+    Font = TFontInforme::Amb(QStringLiteral("Arial"), 10);
+    SetBoundsPlataforma(0, 0, m61::AmpladaMaximaPixels(), 1000);
+}
+
+TInforme::~TInforme()
+{
+    for (TTitol* t : fTitols)
+        delete t;
+    delete fAliasesPropis;
+}
+
+const TClasseInforme& TInforme::Classe() const { return ClasseInforme(); }
+
+qint32 TInforme::PixelsPerPolzada() { return m61::PixelsPerPolzadaX(); }
+
+const TClasseInforme& TInforme::ClasseInforme()
+{
+    using C = TInforme;
+    static const TClasseInforme classe{
+        "TInforme",
+        &TNouCustomControl::ClasseNouCustomControl(),
+        [] {
+            QList<TDefPropietat> p{
+                PropInforme::Enter<C>("PPISCR", &C::PPISCR, 96),
+                PropInforme::Enum<C>("Orientacion", kMembresOrientacio, &C::Orientacion,
+                                     TOrientacion::toNoForzarNinguna),
+                PropInforme::Enum<C>("ComoMostrarPreview", kMembresPreview, &C::ComoMostrarPreview,
+                                     TComoMostrarPreview::moLinea),
+                PropInforme::Boolea<C>(
+                    "CapiPeuInforme", [](const C& c) { return c.CapiPeuInforme(); },
+                    [](C& c, bool v) { c.SetCapiPeuInforme(v); }, true),
+                PropInforme::Boolea<C>(
+                    "CapiPeuPlana", [](const C& c) { return c.CapiPeuPlana(); },
+                    [](C& c, bool v) { c.SetCapiPeuPlana(v); }, true),
+                PropInforme::Cadena<C>("NomTaulaPrincipal", &C::NomTaulaPrincipal),
+                PropInforme::Enter<C>("RegHoritzontals", &C::RegHoritzontals, 1),
+                PropInforme::Boolea<C>("PeuPlanaAbansdePeuInf", &C::PeuPlanaAbansdePeuInf, false),
+                PropInforme::Boolea<C>("RegistresDreta", &C::RegistresDreta, true),
+                PropInforme::Enter<C>(
+                    "idioma", [](const C& c) -> qint64 { return c.idioma(); },
+                    [](C& c, qint64 v) { c.Setidioma(qint32(v)); }, 0),
+                PropInforme::Enter<C>(
+                    "decimals", [](const C& c) -> qint64 { return c.decimals(); },
+                    [](C& c, qint64 v) { c.Setdecimals(qint32(v)); }, 2),
+                // The method is always stored; the report has only "Salt".
+                {"OnNext",
+                 [](const TComponentInforme& c) -> std::optional<TValorStream> {
+                     const QString& metode = static_cast<const C&>(c).OnNext;
+                     if (metode.isEmpty())
+                         return std::nullopt;
+                     return TValorStream::DeIdentificador(metode.toLatin1());
+                 },
+                 [](TComponentInforme& c, const TValorStream& v) {
+                     if (v.Tipus == TTipusValor::vaNil) {
+                         static_cast<C&>(c).OnNext.clear();
+                         return;
+                     }
+                     if (v.Tipus != TTipusValor::vaIdent || v.Bytes != "Salt")
+                         throw EValorStream(QStringLiteral("método desconocido %1").arg(QString::fromLatin1(v.Bytes)));
+                     static_cast<C&>(c).OnNext = QStringLiteral("Salt");
+                 }},
+                PropInforme::Enter<C>("NumeroGrups", &C::NumeroGrups, 0),
+                PropInforme::Enter<C>("CapInforme", &C::CapInforme, 0),
+                PropInforme::Enter<C>("CapPlana", &C::CapPlana, 1),
+                PropInforme::Enter<C>("CapInformeGeneral", &C::CapInformeGeneral, 0),
+                PropInforme::Enter<C>("CapPlanaGeneral", &C::CapPlanaGeneral, 0),
+                PropInforme::Enter<C>("Detall", &C::Detall, 2),
+                PropInforme::Enter<C>("PeuInforme", &C::PeuInforme, 4),
+                PropInforme::Enter<C>("PeuPlana", &C::PeuPlana, 3),
+                PropInforme::Enter<C>(
+                    "MarIz", [](const C& c) -> qint64 { return c.MarIz(); }, [](C& c, qint64 v) { c.SetMarIz(qint32(v)); }, 0),
+                PropInforme::Enter<C>(
+                    "MarDe", [](const C& c) -> qint64 { return c.MarDe(); }, [](C& c, qint64 v) { c.SetMarDe(qint32(v)); }, 0),
+                PropInforme::Enter<C>(
+                    "MarSu", [](const C& c) -> qint64 { return c.MarSu(); }, [](C& c, qint64 v) { c.SetMarSu(qint32(v)); }, 0),
+                PropInforme::Enter<C>(
+                    "MarIn", [](const C& c) -> qint64 { return c.MarIn(); }, [](C& c, qint64 v) { c.SetMarIn(qint32(v)); }, 0),
+                PropInforme::Boolea<C>("ForzarCopias", &C::ForzarCopias, false),
+                PropInforme::Enter<C>("NumCopias", &C::NumCopias, 1),
+            };
+            p += PropInforme::Font(
+                "Font", [](TComponentInforme& c) -> TFontInforme& { return static_cast<C&>(c).Font; },
+                [](const TComponentInforme& c) { return !static_cast<const C&>(c).ParentFont; });
+            p += QList<TDefPropietat>{
+                PropInforme::Enter<C>("SustituirPerCap", &C::SustituirPerCap, 0),
+                PropInforme::Enter<C>("SustituirPerPeu", &C::SustituirPerPeu, 0),
+                PropInforme::Llista<C>("Variables", &C::Variables),
+                PropInforme::Boolea<C>("FuenteAlternativa", &C::FuenteAlternativa, false),
+                PropInforme::Boolea<C>("TeCapInformeGeneral", &C::TeCapInformeGeneral, false),
+                PropInforme::Boolea<C>("TeCapPlanaGeneral", &C::TeCapPlanaGeneral, false),
+            };
+            p += PropInforme::Font(
+                "Font2", [](TComponentInforme& c) -> TFontInforme& { return static_cast<C&>(c).Font2; },
+                [](const TComponentInforme&) { return true; });
+            p += QList<TDefPropietat>{
+                PropInforme::Enum<C>("Pas", MembresPasFont(), &C::Pas, TPasFont::cpi10),
+                PropInforme::Enter<C>("Papel", &C::Papel, -1),
+                PropInforme::Enter<C>("AnchoPapel", &C::AnchoPapel, 0),
+                PropInforme::Enter<C>("AltoPapel", &C::AltoPapel, 0),
+            };
+            return p;
+        }(),
+        [](TComponentInforme* parOwner) -> TComponentInforme* { return new TInforme(parOwner); }};
+    return classe;
+}
+
+void TInforme::PosaMarge(int parIndex, qint32 parValor)
+{
+    fMarges[parIndex] = parValor;
+    if (fMargesOriginals[parIndex] == -1000000)
+        fMargesOriginals[parIndex] = parValor;
+}
+
+qint32 TInforme::MargeOriginal(int parIndex) const
+{
+    return fMargesOriginals[parIndex] == -1000000 ? 0 : fMargesOriginals[parIndex];
+}
+
+void TInforme::Setdecimals(qint32 parValor)
+{
+    if (parValor < 0 || parValor > 200)
+        throw EM72Error(TextInforme(FitxerIdioma(), 45017));
+    fDecimals = parValor;
+}
+
+void TInforme::Setidioma(qint32 parValor)
+{
+    if (fIdiomaCanviat && parValor == fIdioma)
+        return;
+    if (parValor != fIdioma)
+        fIdiomaCanviat = false;
+    if (!Carregant() && !fIdiomaCanviat) {
+        fIdiomaCanviat = true;
+        // Labels take the language through their own property rules.
+        for (TComponentInforme* c : Components()) {
+            QList<TComponentInforme*> etiquetes{c};
+            if (auto* plana = dynamic_cast<TPlanaDisseny*>(c); plana && plana->Externa())
+                etiquetes += plana->Components();
+            for (TComponentInforme* e : etiquetes)
+                if (e->Classe().Nom == "TETiqueta")
+                    if (const TDefPropietat* p = e->Classe().Busca("Idioma"))
+                        p->Carrega(*e, TValorStream::DeEnter(parValor));
+        }
+    }
+    fIdioma = parValor;
+}
+
+TPlanaDisseny* TInforme::Plana(int parIndex) const
+{
+    if (parIndex < 0 || parIndex >= MaxPlanes)
+        throw ERangeCheck();
+    return fPlanes[parIndex];
+}
+
+TTitol* TInforme::Titol(int parIndex) const
+{
+    if (parIndex < 0 || parIndex > MaxPlanes)
+        throw ERangeCheck();
+    return fTitols[parIndex];
+}
+
+TPlanaDisseny* TInforme::AfegeixPlana()
+{
+    auto* plana = new TPlanaDisseny(this);
+    plana->SetPare(this);
+    plana->SetAvaluador(Avaluador());
+    plana->SetLlistaSeleccio(LlistaSeleccio());
+    plana->SetFitxerIdioma(FitxerIdioma());
+    TPlanaDisseny* detall = (Detall >= 0 && Detall < fCount) ? fPlanes[Detall] : nullptr;
+    if (detall) {
+        plana->GSizeX = detall->GSizeX;
+        plana->GSizeY = detall->GSizeY;
+        plana->GVisible = detall->GVisible;
+        plana->GEnabled = detall->GEnabled;
+    } else {
+        plana->GSizeX = plana->GSizeY = 283;
+        plana->GVisible = plana->GEnabled = true;
+    }
+    return plana;
+}
+
+void TInforme::CreaTitolPlana(int parIndex, TPlanaDisseny* parPlana)
+{
+    if (parIndex < 0 || parIndex > MaxPlanes)
+        throw ERangeCheck();
+    // Title bars belong to the designer, not to the definition: they are not owned components.
+    delete fTitols[parIndex];
+    auto* titol = new TTitol(nullptr);
+    titol->Plana = parPlana;
+    fTitols[parIndex] = titol;
+    if (parPlana) {
+        if (parIndex >= MaxPlanes)
+            throw ERangeCheck();
+        fPlanes[parIndex] = parPlana;
+        parPlana->Tag = parIndex;
+    }
+    titol->Caption = PosaTitolPlana(parIndex);
+}
+
+QString TInforme::PosaTitolPlana(int parIndex)
+{
+    int text = 0;
+    if (fCapiPeuInforme && parIndex == CapInforme)
+        text = 40010;
+    else if (fCapiPeuInforme && parIndex == PeuInforme)
+        text = 40011;
+    else if (fCapiPeuPlana && parIndex == CapPlana)
+        text = 40012;
+    else if (fCapiPeuPlana && parIndex == PeuPlana)
+        text = 40013;
+    else if (parIndex == Detall)
+        text = 40014;
+    else if (TeCapPlanaGeneral && parIndex == CapPlanaGeneral)
+        text = 40015;
+    else if (TeCapInformeGeneral && parIndex == CapInformeGeneral)
+        text = 40016;
+    QString caption;
+    if (text)
+        caption = TextInforme(FitxerIdioma(), text);
+    else if (parIndex < MaxPlanes && fPlanes[parIndex])
+        caption = fPlanes[parIndex]->Caption;
+    if (parIndex <= MaxPlanes && fTitols[parIndex])
+        fTitols[parIndex]->Caption = caption;
+    return caption;
+}
+
+void TInforme::RecolocaPlanes()
+{
+    // Outside the designer window the pages are laid out one under another: bar, page, bar...
+    qint32 y = 0;
+    for (int i = 0; i <= fCount && i <= MaxPlanes; ++i) {
+        if (TTitol* t = fTitols[i]) {
+            t->SetBoundsPlataforma(0, y, Width(), 17);
+            y += 17;
+        }
+        if (i < fCount && fPlanes[i] && fPlanes[i]->Visible) {
+            fPlanes[i]->SetBoundsPlataforma(0, y, fPlanes[i]->Width(), fPlanes[i]->Height());
+            y += fPlanes[i]->Height();
+        }
+    }
+}
+
+void TInforme::InicialitzaDisseny()
+{
+    fCapiPeuPlana = false;
+    fCapiPeuInforme = false;
+    qint32 ample = 700;
+    if (AnchoPapel > 0)
+        ample = m61::TwipsAPixels(QPoint(DonaAmplePaperTwips() - 1440, 0)).x();
+    ample -= 1;
+    for (TComponentInforme* c : Components())
+        if (dynamic_cast<TPlanaDisseny*>(c))
+            delete c;
+    for (TTitol*& t : fTitols) {
+        delete t;
+        t = nullptr;
+    }
+    fPlanes.fill(nullptr);
+    fCount = 1;
+    CapInforme = CapPlana = PeuPlana = PeuInforme = -1;
+    Detall = 0;
+    NumeroGrups = 0;
+    TPlanaDisseny* plana = AfegeixPlana();
+    plana->SetBounds(0, 0, ample, 50);
+    CreaTitolPlana(0, plana);
+    if (EsDissenyUsuari()) {
+        plana->AlcadaPixelsRecordada = plana->Height();
+        plana->THeightRecordada = plana->THeight();
+    }
+    CreaTitolPlana(1, nullptr);
+    RecolocaPlanes();
+}
+
+namespace {
+
+// Rebuilds the table from an ordered list: Tags follow the positions.
+void ReassignaPlanes(std::array<TPlanaDisseny*, TInforme::MaxPlanes>& parPlanes, const QList<TPlanaDisseny*>& parOrdre)
+{
+    parPlanes.fill(nullptr);
+    for (int i = 0; i < parOrdre.size(); ++i) {
+        parPlanes[i] = parOrdre[i];
+        if (parOrdre[i])
+            parOrdre[i]->Tag = i;
+    }
+}
+
+QList<TPlanaDisseny*> LlistaPlanes(const std::array<TPlanaDisseny*, TInforme::MaxPlanes>& parPlanes, int parCount)
+{
+    return QList<TPlanaDisseny*>(parPlanes.begin(), parPlanes.begin() + parCount);
+}
+
+}  // namespace
+
+void TInforme::SetCapiPeuInforme(bool parValor)
+{
+    if (parValor == fCapiPeuInforme)
+        return;
+    if (fCount == 0 || Carregant()) {
+        fCapiPeuInforme = parValor;
+        return;
+    }
+    QList<TPlanaDisseny*> planes = LlistaPlanes(fPlanes, fCount);
+    if (parValor) {
+        if (fCount + 2 > MaxPlanes - 1)
+            return;
+        const int i = TeCapInformeGeneral ? 1 : 0;
+        planes.insert(i, AfegeixPlana());
+        planes.append(AfegeixPlana());
+        ++Detall;
+        ++CapPlanaGeneral;
+        if (fCapiPeuPlana) {
+            ++CapPlana;
+            ++PeuPlana;
+        }
+        fCount += 2;
+        PeuInforme = fCount - 1;
+        CapInforme = i;
+    } else {
+        TPlanaDisseny* cap = fPlanes[CapInforme];
+        TPlanaDisseny* peu = fPlanes[PeuInforme];
+        planes.removeOne(cap);
+        planes.removeOne(peu);
+        delete cap;
+        delete peu;
+        --Detall;
+        --CapPlana;
+        --PeuPlana;
+        --CapPlanaGeneral;
+        fCount -= 2;
+        CapInforme = PeuInforme = -1000;
+    }
+    fCapiPeuInforme = parValor;
+    ReassignaPlanes(fPlanes, planes);
+    for (int i = 0; i <= fCount; ++i)
+        CreaTitolPlana(i, i < fCount ? fPlanes[i] : nullptr);
+    RecolocaPlanes();
+}
+
+void TInforme::SetCapiPeuPlana(bool parValor)
+{
+    if (parValor == fCapiPeuPlana)
+        return;
+    if (fCount == 0 || Carregant()) {
+        fCapiPeuPlana = parValor;
+        return;
+    }
+    QList<TPlanaDisseny*> planes = LlistaPlanes(fPlanes, fCount);
+    if (parValor) {
+        if (fCount + 2 > MaxPlanes - 1)
+            return;
+        const int cap = (TeCapInformeGeneral ? 1 : 0) + (fCapiPeuInforme ? 1 : 0) + (TeCapPlanaGeneral ? 1 : 0);
+        planes.insert(cap, AfegeixPlana());
+        const int peu = fCapiPeuInforme ? planes.size() - 1 : planes.size();
+        planes.insert(peu, AfegeixPlana());
+        ++Detall;
+        if (fCapiPeuInforme)
+            PeuInforme += 2;
+        CapPlana = cap;
+        PeuPlana = peu;
+        fCount += 2;
+    } else {
+        TPlanaDisseny* cap = fPlanes[CapPlana];
+        TPlanaDisseny* peu = fPlanes[PeuPlana];
+        planes.removeOne(cap);
+        planes.removeOne(peu);
+        delete cap;
+        delete peu;
+        --Detall;
+        if (fCapiPeuInforme)
+            PeuInforme -= 2;
+        fCount -= 2;
+        CapPlana = PeuPlana = -1000;
+    }
+    fCapiPeuPlana = parValor;
+    ReassignaPlanes(fPlanes, planes);
+    for (int i = 0; i <= fCount; ++i)
+        CreaTitolPlana(i, i < fCount ? fPlanes[i] : nullptr);
+    RecolocaPlanes();
+}
+
+QStringList TInforme::LlistaGrups() const
+{
+    QStringList r;
+    for (int g = 1; g <= NumeroGrups; ++g)
+        if (TPlanaDisseny* p = fPlanes.at(Detall + g))
+            r.append(p->Caption);
+    return r;
+}
+
+void TInforme::AfegeixGrup()
+{
+    if (NumeroGrups >= MaxGrups)
+        throw EM72Error(TextInforme(FitxerIdioma(), 40442));
+    QString prefix = TextInforme(FitxerIdioma(), 40148).trimmed();
+    if (prefix.isEmpty())
+        prefix = QStringLiteral("Gr");
+    QSet<QString> usats;
+    for (int g = 1; g <= NumeroGrups; ++g)
+        if (TPlanaDisseny* p = fPlanes.at(Detall - g))
+            usats.insert(p->Caption);
+    int n = 1;
+    while (usats.contains(prefix + QString::number(n)))
+        ++n;
+    const QString nom = prefix + QString::number(n);
+
+    QList<TPlanaDisseny*> planes = LlistaPlanes(fPlanes, fCount);
+    TPlanaDisseny* detall = fPlanes[Detall];
+    auto nova = [&] {
+        TPlanaDisseny* p = AfegeixPlana();
+        p->Caption = nom;
+        p->SetTBounds(0, 0, detall ? detall->TWidth() : 0, m61::PixelsATwips(QPoint(0, 50)).y());
+        return p;
+    };
+    planes.insert(Detall + 1, nova());
+    planes.insert(Detall, nova());
+    ++NumeroGrups;
+    fCount += 2;
+    ++Detall;
+    if (PeuInforme > Detall - 1 && PeuInforme >= 0)
+        PeuInforme += 2;
+    if (PeuPlana > Detall - 1 && PeuPlana >= 0)
+        PeuPlana += 2;
+    ReassignaPlanes(fPlanes, planes);
+    for (int i = 0; i <= fCount; ++i)
+        CreaTitolPlana(i, i < fCount ? fPlanes[i] : nullptr);
+    RecolocaPlanes();
+}
+
+void TInforme::EsborraGrup(int parGrup)
+{
+    if (NumeroGrups == 0)
+        return;
+    if (parGrup == -1 && NumeroGrups == 1)
+        parGrup = 1;
+    if (parGrup < 1 || parGrup > NumeroGrups)
+        return;
+    const QString nom = fPlanes[Detall - parGrup] ? fPlanes[Detall - parGrup]->Caption : QString();
+    auto baixa = [parGrup](qint32& parSubst) {
+        if (parSubst == parGrup)
+            parSubst = 0;
+        else if (parSubst > parGrup)
+            --parSubst;
+    };
+    baixa(SustituirPerCap);
+    baixa(SustituirPerPeu);
+    QList<TPlanaDisseny*> planes = LlistaPlanes(fPlanes, fCount);
+    TPlanaDisseny* cap = fPlanes[Detall - parGrup];
+    TPlanaDisseny* peu = fPlanes[Detall + parGrup];
+    planes.removeOne(cap);
+    planes.removeOne(peu);
+    delete cap;
+    delete peu;
+    const int detallAbans = Detall;
+    --Detall;
+    if (PeuPlana > detallAbans)
+        PeuPlana -= 2;
+    if (PeuInforme > detallAbans)
+        PeuInforme -= 2;
+    --NumeroGrups;
+    fCount -= 2;
+    ReassignaPlanes(fPlanes, planes);
+    // Formulas that summed over the removed group sum no more.
+    for (TPlanaDisseny* p : std::as_const(planes))
+        for (TComponentInforme* c : p->Controls()) {
+            const TDefPropietat* acum = c->Classe().Busca("TipusAcum");
+            const TDefPropietat* grup = c->Classe().Busca("Grupo");
+            if (!acum || !grup)
+                continue;
+            const auto tipus = acum->Desa(*c);
+            const auto nomGrup = grup->Desa(*c);
+            if (tipus && tipus->Bytes == "AcumGrup" && nomGrup && nomGrup->Cadena() == nom) {
+                acum->Carrega(*c, TValorStream::DeIdentificador("Acumno"));
+                grup->Carrega(*c, TValorStream::DeCadena(QString()));
+            }
+        }
+    for (int i = 0; i <= fCount; ++i)
+        CreaTitolPlana(i, i < fCount ? fPlanes[i] : nullptr);
+    RecolocaPlanes();
+}
+
+qint32 TInforme::DonaPlanaPostDetall() const { return Detall + 1; }
+
+TItemInforme* TInforme::BuscaControlPerNom(const QString& parText) const
+{
+    for (int i = 0; i < fCount; ++i)
+        if (TPlanaDisseny* p = fPlanes[i])
+            for (TComponentInforme* c : p->Controls()) {
+                if (c->Classe().Nom != "TFormula")
+                    continue;
+                if (const TDefPropietat* num = c->Classe().Busca("NumeroSequencia"))
+                    if (const auto v = num->Desa(*c); v && QString::number(v->Enter) == parText)
+                        return dynamic_cast<TItemInforme*>(c);
+            }
+    return nullptr;
+}
+
+void TInforme::SetFitxerIdioma(TFitxerDLL* parFitxer) { TNouCustomControl::SetFitxerIdioma(parFitxer); }
+
+void TInforme::Loaded() { TNouCustomControl::Loaded(); }
+
+void TInforme::LlegeixDeStream(const QByteArray& parDades, const QString& parFitxer)
+{
+    LlegeixArbre(parDades, parFitxer, false);
+    VinculaComponents(false);
+}
+
+void TInforme::LlegeixDeStreamTolerant(const QByteArray& parDades, const QString& parFitxer)
+{
+    Visible = false;
+    LlegeixArbre(parDades, parFitxer, false);
+    VinculaComponents(true);
+}
+
+void TInforme::LlegeixMembrete(const QByteArray& parDades, const QString& parFitxer)
+{
+    LlegeixArbre(parDades, parFitxer, true);
+    VinculaComponents(true);
+}
+
+void TInforme::LlegeixArbre(const QByteArray& parDades, const QString& parFitxer, bool parMembrete)
+{
+    for (TComponentInforme* c : Components())
+        delete c;
+    for (TTitol*& t : fTitols) {
+        delete t;
+        t = nullptr;
+    }
+    fPlanes.fill(nullptr);
+    fCount = 0;
+    const TRegistreClasses& registre = TRegistreClasses::Informe();
+    try {
+        const QSet<QByteArray> noms = registre.Noms();
+        const TObjecteStream arrel = LlegeixStreamComponents(parDades, &noms);
+        if (parMembrete) {
+            auto* plana = new TPlanaDisseny(this);
+            plana->SetPare(this);
+            CarregaArbre(arrel, *plana, *this);
+        } else {
+            CarregaArbre(arrel, *this, *this);
+        }
+    } catch (const EStreamDanyat& e) {
+        throw EInformeIllegible(
+            DonaTitolFormat(FitxerIdioma(), 50079, {parFitxer, QString::number(e.Offset()), e.Falta()}), e.Offset(),
+            e.Falta());
+    }
+}
+
+void TInforme::VinculaComponents(bool parTolerant)
+{
+    LlistaAliasesPropia().Lista.clear();
+    NomsAlias.clear();
+    TaulaPrincipal = nullptr;
+    int maxTag = -1;
+    QSet<int> tags;
+    for (TComponentInforme* c : Components()) {
+        if (auto* plana = dynamic_cast<TPlanaDisseny*>(c)) {
+            // A Tag outside the table, or one given twice, would overrun it or leave a page out.
+            if (plana->Tag < 0 || plana->Tag >= MaxPlanes || tags.contains(plana->Tag))
+                throw EInformeIllegible(TextInforme(FitxerIdioma(), 50079), 0,
+                                        QStringLiteral("página con Tag %1").arg(plana->Tag));
+            tags.insert(plana->Tag);
+            fPlanes[plana->Tag] = plana;
+            maxTag = qMax(maxTag, int(plana->Tag));
+            plana->SetAvaluador(Avaluador());
+            plana->SetFitxerIdioma(FitxerIdioma());
+            plana->SetLlistaSeleccio(LlistaSeleccio());
+            if (plana->Externa() && !parTolerant && EsDissenyUsuari()) {
+                QString missatge;
+                const int tag = plana->Tag;
+                plana->ExternaCarregada = CarregaPlanaExterna(*plana, missatge);
+                plana->Tag = tag;
+            }
+        } else if (auto* alias = dynamic_cast<TAliasDef*>(c)) {
+            if (!alias->Taula()) {
+                delete alias;
+                continue;
+            }
+            NomsAlias.append({alias->Alias, alias});
+            LlistaAliasesPropia().AfegeixAlias(alias->Alias, alias->Taula(), true);
+            if (alias->Alias == NomTaulaPrincipal)
+                TaulaPrincipal = alias->Taula();
+            if (alias->PerAlias && alias->Activa) {
+                try {
+                    alias->Taula()->Obre();
+                } catch (const EM72Error&) {
+                    // A table that cannot be opened now is opened by the run, which reports it.
+                }
+            }
+        }
+    }
+    if (maxTag + 1 != tags.size())
+        throw EInformeIllegible(TextInforme(FitxerIdioma(), 50079), 0,
+                                QStringLiteral("faltan páginas entre 0 y %1").arg(maxTag));
+    if (maxTag < 0 && !parTolerant)
+        throw EM72Error(TextInforme(FitxerIdioma(), 45012));
+    fCount = maxTag + 1;
+    if (!parTolerant) {
+        for (int i = 0; i < fCount; ++i)
+            CreaTitolPlana(i, fPlanes[i]);
+        CreaTitolPlana(fCount, nullptr);
+        RecolocaPlanes();
+    }
+    for (int i = 0; i < fCount; ++i)
+        fPlanes[i]->OrdenaItemsPerPosicio();
+}
+
+QByteArray TInforme::GuardaEnStream()
+{
+    PPISCR = PixelsPerPolzada();
+    QList<TPlanaDisseny*> amagades;
+    if (TeCapPlanaGeneral && CapPlanaGeneral >= 0 && CapPlanaGeneral < fCount)
+        amagades.append(fPlanes[CapPlanaGeneral]);
+    if (TeCapInformeGeneral && CapInformeGeneral >= 0 && CapInformeGeneral < fCount)
+        amagades.append(fPlanes[CapInformeGeneral]);
+    QList<bool> visibles;
+    for (TPlanaDisseny* p : std::as_const(amagades)) {
+        visibles.append(p->Visible);
+        p->Visible = false;
+    }
+    SetBounds(0, 0, Width(), Height());
+    QList<NouTTableInforme*> tancades;
+    for (TComponentInforme* c : Components()) {
+        const QByteArray classe = c->Classe().Nom;
+        if (classe == "TFormula" || classe == "TNouImage" || classe == "TCodiBarresEAN")
+            if (auto* control = dynamic_cast<TControlInforme*>(c))
+                control->Hint.clear();
+        if (auto* alias = dynamic_cast<TAliasDef*>(c)) {
+            alias->Activa = alias->Taula() && alias->Taula()->Oberta();
+            auto* taula = dynamic_cast<NouTTableInforme*>(alias->Taula());
+            if (taula && alias->PerAlias && taula->Oberta()) {
+                taula->Tanca();
+                tancades.append(taula);
+            }
+        }
+    }
+    auto restaura = [&] {
+        for (int i = 0; i < amagades.size(); ++i)
+            amagades[i]->Visible = visibles[i];
+        for (NouTTableInforme* t : std::as_const(tancades))
+            t->Obre();
+    };
+    QByteArray r;
+    try {
+        r = EscriuInformeAStream(*this);
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+    return r;
+}

@@ -1,0 +1,330 @@
+#include "InformeStreaming.h"
+
+#include "BlobStreams.h"
+#include "M61TAULA.h"
+#include "ResourceLibrary.h"
+#include "WinPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+namespace {
+
+void CarregaPropietats(const TObjecteStream& parObjecte, TComponentInforme& parComponent)
+{
+    const TClasseInforme& classe = parComponent.Classe();
+    for (const TPropietatStream& p : parObjecte.Propietats) {
+        const TDefPropietat* def = classe.Busca(p.Nom);
+        try {
+            if (def)
+                def->Carrega(parComponent, p.Valor);
+            else if (!parComponent.LlegeixPropietatDefinida(p))
+                throw EValorStream(QStringLiteral("propiedad desconocida"));
+        } catch (const EValorStream& e) {
+            throw EStreamDanyat(parObjecte.Offset, QStringLiteral("%1.%2: %3")
+                                                       .arg(QString::fromLatin1(parObjecte.Nom),
+                                                            QString::fromLatin1(p.Nom), e.Missatge()));
+        } catch (const EStreamDanyat&) {
+            throw;
+        } catch (const EM72Error& e) {
+            throw EStreamDanyat(parObjecte.Offset, QStringLiteral("%1.%2: %3")
+                                                       .arg(QString::fromLatin1(parObjecte.Nom),
+                                                            QString::fromLatin1(p.Nom), e.Missatge()));
+        }
+    }
+}
+
+void CarregaFills(const TObjecteStream& parObjecte, TComponentInforme& parPare, TComponentInforme& parOwner,
+                  QList<TComponentInforme*>& parLlegits)
+{
+    const TRegistreClasses& registre = TRegistreClasses::Informe();
+    for (const TObjecteStream& fill : parObjecte.Fills) {
+        const TClasseInforme* classe = registre.Busca(fill.Classe);
+        if (!classe || !classe->Crea)
+            throw EStreamDanyat(fill.Offset, QStringLiteral("clase desconocida %1").arg(QString::fromLatin1(fill.Classe)));
+        std::unique_ptr<TComponentInforme> component(classe->Crea(&parOwner));
+        component->Name = QString::fromLatin1(fill.Nom);
+        component->PosaCarregant(true);
+        if (dynamic_cast<TControlInforme*>(component.get()) && dynamic_cast<TControlInforme*>(&parPare))
+            component->SetPare(&parPare);
+        CarregaPropietats(fill, *component);
+        TComponentInforme* llegit = component.release();
+        parLlegits.append(llegit);
+        CarregaFills(fill, *llegit, parOwner, parLlegits);
+    }
+}
+
+QString MissatgeAmbText(int parNumero, const QString& parMissatge)
+{
+    return TextInforme(nullptr, parNumero) + parMissatge;
+}
+
+QString RutaLocalDins(const QString& parRuta)
+{
+    const QString local = winpaths::toLocal(parRuta);
+    if (!winpaths::isInside(winpaths::installRoot(), local))
+        throw EM72Error(TextInforme(nullptr, 45021) + QStringLiteral(" ") + parRuta);
+    return local;
+}
+
+QString CarpetaTaula(const QString& parBaseDades)
+{
+    QString carpeta = winpaths::toLocal(parBaseDades);
+    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return carpeta;
+}
+
+QByteArray LlegeixBlob(TM61Taula& parTaula, const QString& parCamp)
+{
+    TW14BlobStream blob(parTaula.FieldByName(parCamp), 0);
+    QByteArray r;
+    char buffer[8192];
+    for (qint64 n = blob.Read(buffer, sizeof buffer); n > 0; n = blob.Read(buffer, sizeof buffer))
+        r.append(buffer, n);
+    return r;
+}
+
+// The stored copy of an external page, inflated when it lives in a blob.
+QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
+{
+    if (!parPlana.Fitxer.isEmpty()) {
+        QFile fitxer(winpaths::toLocal(parPlana.Fitxer));
+        if (!fitxer.open(QIODevice::ReadOnly))
+            throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + parPlana.Fitxer);
+        return fitxer.readAll();
+    }
+    if (!parPlana.AliasExterna.isEmpty())
+        throw EM72Error(TextInforme(nullptr, 45013) + parPlana.AliasExterna);
+    TM61Taula taula;
+    taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
+    taula.SetTableName(parPlana.Taula);
+    ObreTaula(taula, 1001);
+    const QByteArray comprimit = LlegeixBlob(taula, parPlana.Camp);
+    taula.Close();
+    return DescomprimeixZlib(comprimit);
+}
+
+}  // namespace
+
+void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner)
+{
+    QList<TComponentInforme*> llegits{&parArrel};
+    parArrel.PosaCarregant(true);
+    try {
+        CarregaPropietats(parObjecte, parArrel);
+        CarregaFills(parObjecte, parArrel, parOwner, llegits);
+    } catch (...) {
+        for (TComponentInforme* c : std::as_const(llegits)) {
+            c->ResolReferencies(parOwner);
+            c->Loaded();
+        }
+        throw;
+    }
+    for (TComponentInforme* c : std::as_const(llegits))
+        c->ResolReferencies(parOwner);
+    for (TComponentInforme* c : std::as_const(llegits))
+        c->Loaded();
+}
+
+TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool)
+{
+    TObjecteStream o;
+    o.Classe = parComponent.Classe().Nom;
+    o.Nom = parComponent.Name.toLatin1();
+    for (const TDefPropietat* p : parComponent.Classe().Totes())
+        if (auto v = p->Desa(parComponent))
+            o.Propietats.append({p->Nom, std::move(*v)});
+    o.Propietats += parComponent.PropietatsDefinides();
+    return o;
+}
+
+TObjecteStream EscriuComponentsFills(const TComponentInforme& parArrel)
+{
+    TObjecteStream arrel = ObjecteDeComponent(parArrel, false);
+    QList<TComponentInforme*> pendents = parArrel.Components();
+    while (!pendents.isEmpty()) {
+        TPlanaDisseny* plana = nullptr;
+        for (TComponentInforme* c : std::as_const(pendents))
+            if ((plana = dynamic_cast<TPlanaDisseny*>(c)))
+                break;
+        if (!plana) {
+            for (TComponentInforme* c : std::as_const(pendents))
+                arrel.Fills.append(ObjecteDeComponent(*c, false));
+            break;
+        }
+        TObjecteStream objectePlana = ObjecteDeComponent(*plana, true);
+        for (TComponentInforme* control : plana->Controls())
+            if (pendents.removeOne(control))
+                objectePlana.Fills.append(ObjecteDeComponent(*control, false));
+        pendents.removeOne(plana);
+        arrel.Fills.append(std::move(objectePlana));
+    }
+    return arrel;
+}
+
+QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
+{
+    return EscriuStreamComponents(EscriuComponentsFills(parArrel));
+}
+
+void LlegeixPlanaDeStream(TPlanaDisseny& parPlana, const QByteArray& parDades)
+{
+    const QStringList busqueda = parPlana.Busqueda;
+    const QString fitxer = parPlana.Fitxer, baseDades = parPlana.BaseDades, taula = parPlana.Taula,
+                  camp = parPlana.Camp, alias = parPlana.AliasExterna;
+    const QSet<QByteArray> noms = TRegistreClasses::Informe().Noms();
+    auto restaura = [&] {
+        parPlana.Busqueda = busqueda;
+        parPlana.Fitxer = fitxer;
+        parPlana.BaseDades = baseDades;
+        parPlana.Taula = taula;
+        parPlana.Camp = camp;
+        parPlana.AliasExterna = alias;
+    };
+    try {
+        CarregaArbre(LlegeixStreamComponents(parDades, &noms), parPlana, parPlana);
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
+}
+
+void GuardaPlanaExterna(TPlanaDisseny& parPlana)
+{
+    if (!parPlana.Externa())
+        return;
+    const bool visible = parPlana.Visible;
+    parPlana.Visible = false;
+    try {
+        const QByteArray dades = EscriuInformeAStream(parPlana);
+        parPlana.Visible = visible;
+        if (!parPlana.Fitxer.isEmpty()) {
+            QSaveFile fitxer(RutaLocalDins(parPlana.Fitxer));
+            if (!fitxer.open(QIODevice::WriteOnly) || fitxer.write(dades) != dades.size() || !fitxer.commit())
+                throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + parPlana.Fitxer);
+            return;
+        }
+        if (!parPlana.AliasExterna.isEmpty())
+            throw EM72Error(TextInforme(nullptr, 45013) + parPlana.AliasExterna);
+        RutaLocalDins(parPlana.BaseDades + (parPlana.BaseDades.endsWith(QLatin1Char('\\')) ? QString() : QStringLiteral("\\"))
+                      + parPlana.Taula);
+        TM61Taula taula;
+        taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
+        taula.SetTableName(parPlana.Taula);
+        ObreTaula(taula, 1001);
+        taula.Edit();
+        try {
+            const QByteArray comprimit = ComprimeixZlib(dades);
+            TW14BlobStream blob(taula.FieldByName(parPlana.Camp), 1);
+            blob.Write(comprimit.constData(), comprimit.size());
+            taula.Post();
+        } catch (...) {
+            taula.Cancel();
+            throw;
+        }
+        taula.Close();
+    } catch (const EM72Error& e) {
+        parPlana.Visible = visible;
+        const QString prefix = TextInforme(nullptr, 45021);
+        if (e.Missatge().startsWith(prefix))
+            throw;
+        throw EM72Error(prefix + QStringLiteral(":") + e.Missatge());
+    }
+}
+
+bool CarregaPlanaExterna(TPlanaDisseny& parPlana, QString& parMissatge)
+{
+    if (!parPlana.Externa())
+        return false;
+    try {
+        LlegeixPlanaDeStream(parPlana, CopiaEmmagatzemada(parPlana));
+        TInforme* informe = parPlana.Informe();
+        for (TComponentInforme* c : parPlana.Controls()) {
+            if (c->Owner() != &parPlana)
+                c->CanviaOwner(&parPlana);
+            if (informe && c->Classe().Nom == "TETiqueta")
+                if (const TDefPropietat* p = c->Classe().Busca("Idioma"))
+                    p->Carrega(*c, TValorStream::DeEnter(informe->idioma()));
+        }
+        return true;
+    } catch (const EM72Error& e) {
+        parMissatge = MissatgeAmbText(45022, e.Missatge());
+        return false;
+    }
+}
+
+bool PlanaExternaCanviada(TPlanaDisseny& parPlana, QString& parMissatge)
+{
+    if (!parPlana.Externa() || !parPlana.ExternaCarregada)
+        return false;
+    const bool visible = parPlana.Visible;
+    parPlana.Visible = false;
+    bool canviada = false;
+    try {
+        canviada = !StreamsIguals(CopiaEmmagatzemada(parPlana), EscriuInformeAStream(parPlana));
+    } catch (const EM72Error& e) {
+        parMissatge = MissatgeAmbText(45022, e.Missatge());
+    }
+    parPlana.Visible = visible;
+    return canviada;
+}
+
+bool StreamsIguals(const QByteArray& parA, const QByteArray& parB) { return parA == parB; }
+
+qint64 MidaMaximaDescomprimida()
+{
+    bool ok = false;
+    const qint64 valor = qEnvironmentVariable("TAXORA_OLDREPORTS_ZLIB_MAX").toLongLong(&ok);
+    return ok && valor > 0 ? valor : qint64(64) * 1024 * 1024;
+}
+
+QByteArray ComprimeixZlib(const QByteArray& parDades)
+{
+    uLongf mida = compressBound(static_cast<uLong>(parDades.size()));
+    QByteArray r(static_cast<qsizetype>(mida), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(r.data()), &mida, reinterpret_cast<const Bytef*>(parDades.constData()),
+                  static_cast<uLong>(parDades.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        throw EM72Error(QStringLiteral("zlib: no se pudo comprimir"));
+    r.resize(static_cast<qsizetype>(mida));
+    return r;
+}
+
+QByteArray DescomprimeixZlib(const QByteArray& parDades)
+{
+    const qint64 maxim = MidaMaximaDescomprimida();
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        throw EM72Error(QStringLiteral("zlib: no se pudo iniciar"));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parDades.constData()));
+    z.avail_in = static_cast<uInt>(parDades.size());
+    QByteArray r;
+    char buffer[32768];
+    int estat = Z_OK;
+    while (estat != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        estat = inflate(&z, Z_NO_FLUSH);
+        if (estat != Z_OK && estat != Z_STREAM_END) {
+            inflateEnd(&z);
+            throw EM72Error(QStringLiteral("zlib: datos comprimidos dañados"));
+        }
+        r.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+        if (r.size() > maxim) {
+            inflateEnd(&z);
+            throw EM72Error(QStringLiteral("zlib: más de %1 bytes descomprimidos").arg(maxim));
+        }
+        if (estat == Z_OK && z.avail_in == 0 && z.avail_out != 0) {
+            inflateEnd(&z);
+            throw EM72Error(QStringLiteral("zlib: datos comprimidos incompletos"));
+        }
+    }
+    inflateEnd(&z);
+    return r;
+}

@@ -1,0 +1,57 @@
+#include "PlatformComponents.h"
+
+#include "AliasDef.h"
+
+namespace {
+
+const TClasseInforme* ClasseVisual(const char* parNom)
+{
+    auto* classe = new TClasseInforme{parNom, &TControlInforme::ClasseControl(), {}, {}};
+    classe->Crea = [classe](TComponentInforme* parOwner) -> TComponentInforme* {
+        return new TControlPlataforma(parOwner, *classe);
+    };
+    return classe;
+}
+
+const TClasseInforme* ClasseNoVisual(const char* parNom)
+{
+    auto* classe = new TClasseInforme{parNom, &TComponentInforme::ClasseBase(), {}, {}};
+    classe->Crea = [classe](TComponentInforme* parOwner) -> TComponentInforme* {
+        return new TComponentPlataforma(parOwner, *classe);
+    };
+    return classe;
+}
+
+const TClasseInforme* ClasseTaulaM61()
+{
+    auto* classe = new TClasseInforme{"TM61Taula", &NouTTableInforme::ClasseNouTTable(), {}, {}};
+    classe->Crea = [classe](TComponentInforme* parOwner) -> TComponentInforme* {
+        auto* taula = new NouTTableInforme(parOwner);
+        taula->ClasseStream = classe;
+        return taula;
+    };
+    return classe;
+}
+
+}  // namespace
+
+TControlPlataforma::TControlPlataforma(TComponentInforme* parOwner, const TClasseInforme& parClasse)
+    : TControlInforme(parOwner), fClasse(parClasse)
+{
+}
+
+TComponentPlataforma::TComponentPlataforma(TComponentInforme* parOwner, const TClasseInforme& parClasse)
+    : TComponentInforme(parOwner), fClasse(parClasse)
+{
+}
+
+QList<const TClasseInforme*> ClassesPlataformaInforme()
+{
+    // Built once and kept for the whole run, as class tables are.
+    static const QList<const TClasseInforme*> classes{
+        ClasseVisual("TMemo"),        ClasseVisual("TRegla"),      ClasseVisual("TCambiaTamany"),
+        ClasseVisual("TPanel"),       ClasseNoVisual("TPopupMenu"), ClasseNoVisual("TDataSource"),
+        ClasseTaulaM61(),
+    };
+    return classes;
+}

@@ -1,0 +1,297 @@
+#pragma once
+
+// The components of an old report definition and their published properties. Every class
+// that may stand in a definition stream has a TClasseInforme: its name, its parent class, its
+// own published properties in stream order and a factory. Writing walks a component's class
+// chain from the root class down and writes each property whose value is not its default;
+// reading looks a property name up along the same chain. The registry holds the classes a
+// stream may name; any other class name is a fault of the stream.
+
+#include "ComponentStream.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+class TComponentInforme;
+
+// One published property: how it is written (nothing when at its default) and read back.
+// Carrega raises EValorStream for a value of the wrong kind.
+struct TDefPropietat {
+    QByteArray Nom;
+    std::function<std::optional<TValorStream>(const TComponentInforme&)> Desa;
+    std::function<void(TComponentInforme&, const TValorStream&)> Carrega;
+};
+
+struct TClasseInforme {
+    QByteArray Nom;
+    const TClasseInforme* Pare = nullptr;
+    QList<TDefPropietat> Propietats;  // this class's own, in stream order
+    std::function<TComponentInforme*(TComponentInforme* parOwner)> Crea;
+
+    // The property of that name along the chain (the class's own first); null when none.
+    const TDefPropietat* Busca(const QByteArray& parNom) const;
+    // Every property, the root class's first.
+    QList<const TDefPropietat*> Totes() const;
+    bool DerivaDe(const TClasseInforme& parAltra) const;
+};
+
+// The classes a definition stream may name, by name.
+class TRegistreClasses {
+public:
+    void Registra(const TClasseInforme* parClasse);
+    const TClasseInforme* Busca(const QByteArray& parNom) const;
+    QSet<QByteArray> Noms() const;
+    // The nineteen classes of the report unit.
+    static const TRegistreClasses& Informe();
+
+private:
+    QHash<QByteArray, const TClasseInforme*> fClasses;
+};
+
+// Filled by the item units (label, formula, shape, image, barcode): registers their classes
+// into the report unit's registry.
+void RegistraClassesItemsInforme(TRegistreClasses& parRegistre);
+
+// Base of every component of a definition. The owner frees what it owns (the QObject parent
+// is the owner); the control parent and the control order are kept apart, as a control can be
+// placed on a page while the report owns it.
+class TComponentInforme : public QObject {
+public:
+    explicit TComponentInforme(TComponentInforme* parOwner);
+    ~TComponentInforme() override;
+
+    virtual const TClasseInforme& Classe() const = 0;
+
+    QString Name;
+    qint32 Tag = 0;
+    // Design position of a non-visual component (written after its published properties).
+    qint32 DesignLeft = 0, DesignTop = 0;
+
+    TComponentInforme* Owner() const;
+    void CanviaOwner(TComponentInforme* parOwner);
+    // Owned components in order of ownership.
+    QList<TComponentInforme*> Components() const;
+    TComponentInforme* BuscaComponent(const QString& parNom) const;  // case-insensitive
+
+    // Control tree: the parent control and the children in control order.
+    TComponentInforme* Pare() const { return fPare; }
+    void SetPare(TComponentInforme* parPare);
+    const QList<TComponentInforme*>& Controls() const { return fControls; }
+    void EnviaAlFons(TComponentInforme* parControl);  // first in control order
+    void PortaAlDavant(TComponentInforme* parControl);
+
+    // True between the start of reading a stream into the component and Loaded().
+    bool Carregant() const { return fCarregant; }
+    void PosaCarregant(bool parCarregant) { fCarregant = parCarregant; }
+    // After the whole tree is read: references by name are bound (a name that matches nothing
+    // stays unset) and the class finishes its loading.
+    virtual void ResolReferencies(const TComponentInforme& parArrel);
+    virtual void Loaded() { fCarregant = false; }
+
+    // Values of the classes' property tables that are not part of the class itself: any class
+    // may declare "defined" properties written after the published ones.
+    virtual QList<TPropietatStream> PropietatsDefinides() const;
+    virtual bool LlegeixPropietatDefinida(const TPropietatStream& parPropietat);
+
+    static const TClasseInforme& ClasseBase();  // "TComponent": Tag
+
+private:
+    TComponentInforme* fPare = nullptr;
+    QList<TComponentInforme*> fControls;
+    bool fCarregant = false;
+};
+
+// Helpers for the property tables. Each takes the component class and reads or writes a value
+// through a getter and a setter; a default (when given) is not written.
+template <class C>
+using TGetter = std::function<qint64(const C&)>;
+
+namespace PropInforme {
+
+template <class C>
+TDefPropietat Enter(const char* parNom, std::function<qint64(const C&)> parGet, std::function<void(C&, qint64)> parSet,
+                    std::optional<qint64> parDefecte)
+{
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const qint64 v = parGet(static_cast<const C&>(parC));
+                if (parDefecte && v == *parDefecte)
+                    return std::nullopt;
+                return TValorStream::DeEnter(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (!parV.EsEnter())
+                    throw EValorStream(QStringLiteral("se esperaba un entero"));
+                parSet(static_cast<C&>(parC), parV.Enter);
+            }};
+}
+
+template <class C>
+TDefPropietat Enter(const char* parNom, qint32 C::*parCamp, std::optional<qint64> parDefecte)
+{
+    return Enter<C>(parNom, [=](const C& c) -> qint64 { return c.*parCamp; },
+                    [=](C& c, qint64 v) { c.*parCamp = static_cast<qint32>(v); }, parDefecte);
+}
+
+template <class C>
+TDefPropietat Boolea(const char* parNom, std::function<bool(const C&)> parGet, std::function<void(C&, bool)> parSet,
+                     std::optional<bool> parDefecte)
+{
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const bool v = parGet(static_cast<const C&>(parC));
+                if (parDefecte && v == *parDefecte)
+                    return std::nullopt;
+                return TValorStream::DeBoolea(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (!parV.EsBoolea())
+                    throw EValorStream(QStringLiteral("se esperaba un valor lógico"));
+                parSet(static_cast<C&>(parC), parV.Tipus == TTipusValor::vaTrue);
+            }};
+}
+
+template <class C>
+TDefPropietat Boolea(const char* parNom, bool C::*parCamp, std::optional<bool> parDefecte)
+{
+    return Boolea<C>(parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, bool v) { c.*parCamp = v; },
+                     parDefecte);
+}
+
+// An enumeration: written as the identifier of its member (index into parMembres).
+template <class C>
+TDefPropietat Enum(const char* parNom, QList<QByteArray> parMembres, std::function<int(const C&)> parGet,
+                   std::function<void(C&, int)> parSet, std::optional<int> parDefecte)
+{
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const int v = parGet(static_cast<const C&>(parC));
+                if (parDefecte && v == *parDefecte)
+                    return std::nullopt;
+                return TValorStream::DeIdentificador(parMembres.value(v));
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                const int i = parV.Tipus == TTipusValor::vaIdent ? parMembres.indexOf(parV.Bytes) : -1;
+                if (i < 0)
+                    throw EValorStream(QStringLiteral("valor de enumeración no válido"));
+                parSet(static_cast<C&>(parC), i);
+            }};
+}
+
+template <class C, class E>
+TDefPropietat Enum(const char* parNom, QList<QByteArray> parMembres, std::type_identity_t<E> C::*parCamp, E parDefecte)
+{
+    return Enum<C>(parNom, parMembres, [=](const C& c) { return static_cast<int>(c.*parCamp); },
+                   [=](C& c, int v) { c.*parCamp = static_cast<E>(v); }, static_cast<int>(parDefecte));
+}
+
+template <class C>
+TDefPropietat Cadena(const char* parNom, std::function<QString(const C&)> parGet, std::function<void(C&, const QString&)> parSet)
+{
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const QString v = parGet(static_cast<const C&>(parC));
+                if (v.isEmpty())
+                    return std::nullopt;
+                return TValorStream::DeCadena(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (!parV.EsCadena())
+                    throw EValorStream(QStringLiteral("se esperaba un texto"));
+                parSet(static_cast<C&>(parC), parV.Cadena());
+            }};
+}
+
+template <class C>
+TDefPropietat Cadena(const char* parNom, QString C::*parCamp)
+{
+    return Cadena<C>(parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, const QString& v) { c.*parCamp = v; });
+}
+
+// A string list: stored under the name followed by ".Strings", only when it has lines.
+template <class C>
+TDefPropietat Llista(const char* parNom, std::function<QStringList(const C&)> parGet,
+                     std::function<void(C&, const QStringList&)> parSet)
+{
+    return {QByteArray(parNom) + ".Strings",
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const QStringList v = parGet(static_cast<const C&>(parC));
+                if (v.isEmpty())
+                    return std::nullopt;
+                return TValorStream::DeLlistaCadenes(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (parV.Tipus != TTipusValor::vaList)
+                    throw EValorStream(QStringLiteral("se esperaba una lista de textos"));
+                parSet(static_cast<C&>(parC), parV.LlistaCadenes());
+            }};
+}
+
+template <class C>
+TDefPropietat Llista(const char* parNom, QStringList C::*parCamp)
+{
+    return Llista<C>(parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, const QStringList& v) { c.*parCamp = v; });
+}
+
+}  // namespace PropInforme
+
+// Colours: the platform's colour names where a colour has one ("clWhite", "clWindow"), else
+// the number. Reading accepts both.
+TValorStream ValorColor(qint32 parColor);
+qint32 ColorDeValor(const TValorStream& parValor);  // raises EValorStream
+constexpr qint32 clBlack = 0x000000, clWhite = 0xFFFFFF, clBlue = 0xFF0000, clRed = 0x0000FF;
+constexpr qint32 clWindow = qint32(0x80000005), clWindowText = qint32(0x80000008);
+constexpr qint32 clActiveBorder = qint32(0x8000000A), clBtnShadow = qint32(0x80000010);
+
+namespace PropInforme {
+template <class C>
+TDefPropietat Color(const char* parNom, qint32 C::*parCamp, std::optional<qint32> parDefecte)
+{
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const qint32 v = static_cast<const C&>(parC).*parCamp;
+                if (parDefecte && v == *parDefecte)
+                    return std::nullopt;
+                return ValorColor(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) { static_cast<C&>(parC).*parCamp = ColorDeValor(parV); }};
+}
+}  // namespace PropInforme
+
+// Cursors: "crHandPoint" and the other names, else the number.
+TValorStream ValorCursor(qint32 parCursor);
+qint32 CursorDeValor(const TValorStream& parValor);
+constexpr qint32 crDefault = 0, crArrow = -2, crVSplit = -15, crDrag = -12, crHandPoint = -21;
+
+// A font as the stream holds it: Charset, Color, Height, Name, Pitch, Style (the sub-properties
+// of "Font.", "Font2.").
+struct TFontInforme {
+    qint32 Charset = 1;  // DEFAULT_CHARSET
+    qint32 Color = clWindowText;
+    qint32 Height = -11;
+    QString Name = QStringLiteral("MS Sans Serif");
+    qint32 Pitch = 0;    // fpDefault
+    bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+
+    // Size in points at the pixels per inch of the writing screen (96).
+    qint32 Size() const;
+    void SetSize(qint32 parPunts);
+    static TFontInforme Amb(const QString& parNom, qint32 parPunts);
+    bool operator==(const TFontInforme& parAltra) const = default;
+};
+
+namespace PropInforme {
+// The sub-properties of a font stored under parPrefix ("Font"), all of them but Pitch at its
+// default written whenever parDesa says the font is stored.
+QList<TDefPropietat> Font(const char* parPrefix, std::function<TFontInforme&(TComponentInforme&)> parFont,
+                          std::function<bool(const TComponentInforme&)> parDesa);
+}  // namespace PropInforme
