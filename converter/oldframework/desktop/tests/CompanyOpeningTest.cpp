@@ -448,7 +448,7 @@ TEST_F(CompanyOpening, TheOlderFormatIsConvertedUnderTheOperationWindow)
     FinestresProces finestres(QStringLiteral("conversio_finestra_proces"));
     EXPECT_TRUE(ComprovaFormatFitxersEmpresa(true));
     EXPECT_EQ(*fText, QString::fromUtf8("Hay que convertir los ficheros. ¿Continuar?"));
-    EXPECT_EQ(finestres.Vistes, QStringList{QString::fromUtf8("Conversión de ficheros|")});
+    EXPECT_EQ(finestres.Vistes, QStringList{QString::fromUtf8("Conversión de ficheros|Procesando, espere por favor...")});
     for (const char* nom : {"TXINI01", "TXCLP01"}) {
         EXPECT_TRUE(QFile::exists(Local(QLatin1String(nom) + QStringLiteral(".FPT")))) << nom;
         EXPECT_FALSE(QFile::exists(Local(QLatin1String(nom) + QStringLiteral(".NT1")))) << nom;
@@ -475,8 +475,8 @@ TEST_F(CompanyOpening, ALockedRecordIsAwaitedUnderTheOperationWindow)
         QString Missatge;
     };
     const QString bloquejat = QStringLiteral("Registro bloqueado por otro usuario o proceso");
-    const Cas casos[] {{550, {QStringLiteral("|Accediendo a registro del fichero")}, QStringLiteral("Ficheros en uso por otro usuario")},
-                       {-4215, {QString::fromUtf8("|Conversión de ficheros")}, bloquejat},
+    const Cas casos[] {{550, {QStringLiteral("Procesando, espere por favor...|Accediendo a registro del fichero")}, QStringLiteral("Ficheros en uso por otro usuario")},
+                       {-4215, {QString::fromUtf8("Procesando, espere por favor...|Conversión de ficheros")}, bloquejat},
                        {0, {}, bloquejat}};
     for (const Cas& cas : casos) {
         TM61Taula altra;

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kTextConversio = 4215;  // "Conversión de ficheros"
-constexpr int kTextOperacio = 109;    // not in the converter's library: the message stays empty
+constexpr int kTextOperacio = 109;    // "Procesando, espere por favor..."
 
 class OldOperationWindow : public StartedFramework {
 protected:
@@ -50,7 +50,7 @@ TEST_F(OldOperationWindow, WithoutCancelItShowsTheOldTextsAndEscapeDoesNothing)
         EXPECT_EQ(QApplication::activeModalWidget(), &parFinestra);
         EXPECT_EQ(parFinestra.objectName(), QStringLiteral("M61OENPRF"));
         EXPECT_EQ(parFinestra.windowTitle(), QString::fromUtf8("Conversión de ficheros"));
-        EXPECT_TRUE(parFinestra.Texto->text().isEmpty());
+        EXPECT_EQ(parFinestra.Texto->text(), QStringLiteral("Procesando, espere por favor..."));
         EXPECT_EQ(parFinestra.size(), QSize(378, 127));
         EXPECT_TRUE(BotoCancelarProces(parFinestra)->isHidden());
         auto* animacio = parFinestra.Panell->findChild<TM61Animacio*>(QStringLiteral("Animate"));
