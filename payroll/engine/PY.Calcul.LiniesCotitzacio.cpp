@@ -317,7 +317,9 @@ bool tPYCalcul::FusionaLiniesVariacioAnteriorPYLBC(int parNumTRA, int parVariaci
             break;
         tDadesRegisrePYLBC actual;
         LlegeixRegistrePYLBC(dPYLBC_V, actual);
-        // The earlier variation's lines, anywhere in the cache.
+        // The earlier variation's lines, anywhere in the cache (the positioning keeps a row
+        // that already matches: start from the first).
+        cPYLBC_PV->First();
         for (bool hiHa = PosicionaPYLBC_T(cPYLBC_PV, parNumTRA, parVariacioAnterior, fPeriodeACalcular, true); hiHa;
              cPYLBC_PV->Next(), hiHa = !cPYLBC_PV->Eof()
                                        && PosicionaPYLBC_T(cPYLBC_PV, parNumTRA, parVariacioAnterior,

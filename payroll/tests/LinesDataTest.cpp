@@ -4,9 +4,6 @@ namespace {
 
 class LinesData : public tLinesTest {};
 
-const QString C = QStringLiteral("C");
-const QString H = QStringLiteral("H");
-
 // A new line goes after every stored line of the worker with an earlier or equal first day,
 // although the worker's number is one digit short of the stored "028123456789".
 TEST_P(LinesData, NewLinesKeepTheWorkersOrder)

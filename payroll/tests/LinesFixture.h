@@ -33,6 +33,9 @@ protected:
     tPYCalculLiniesProva& Linies() { return static_cast<tPYCalculLiniesProva&>(*motor); }
 
     static inline const QString cNass = QStringLiteral("28123456789");
+    // Kinds of datum: amount, hours.
+    static inline const QString C = QStringLiteral("C");
+    static inline const QString H = QStringLiteral("H");
 
     // Worker 10's payslip of the period prepared, with his affiliation number; the stored lines
     // (which need the worker's row) written just before.
