@@ -396,6 +396,16 @@ protected:
     Money BaseReguladoraMesBaixa(bool parPerAT, const QDate& parData);
     // The overtime bases of the twelve months before the leave per day of registration.
     Money HoresExtraAnteriorsPerDia(const QDate& parData);
+    // The days of extra pay parPaga (accrued over parMesos months, parDiesPaga days) earned by
+    // the current variation and the earlier ones it continues, each with its working-time
+    // percentage (PY.Calcul.Finiquit.cpp).
+    struct tPartPagaFiniquit {
+        Money Dies;
+        Money Percentatge;
+    };
+    std::vector<tPartPagaFiniquit> CalculaDiesMeritatsPaga(int parPaga, int parMesos, const Money& parDiesPaga);
+    // The base lines of the vacation owed after the leaving day ("L13"), month by month.
+    void GravaBasesVacancesCreta(const Money& parDies);
 
 protected:
     // The settings' holidays of the exercise, and the previous exercise's (read once).

@@ -19,6 +19,8 @@ public:
     using tPYCalcul::fPluriocupacio_BaseAT_FOGASA;
     using tPYCalcul::fPluriocupacio_BaseAT_FP;
     using tPYCalcul::BaseDiariaDeSuma;
+    using tPYCalcul::CalculaDiesMeritatsPaga;
+    using tPYCalcul::tPartPagaFiniquit;
 };
 
 class tBasesTest : public tDaysTest {

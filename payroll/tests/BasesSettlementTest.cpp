@@ -1,0 +1,100 @@
+#include "BasesFixture.h"
+
+namespace {
+
+class BasesSettlement : public tBasesTest {
+protected:
+    // Worker 10 leaving (cause 2) on the date, his payslip of that month prepared; no extra
+    // pay configured on the agreement.
+    void PreparaBaixa(const QDate& parBaixa)
+    {
+        PreparaNomina(PeriodeSouDeCodi(QStringLiteral("%1").arg(parBaixa.month(), 2)), 5, 30,
+                      {{QStringLiteral("T_F_BAJA"), parBaixa}, {QStringLiteral("T_CAUSABAJ"), 2}});
+        for (int paga = 1; paga <= 6; ++paga) {
+            const QByteArray n = QByteArray::number(paga);
+            Canvia(motor->dPYTRAx, ("C_PEPCOMP" + n).constData(), 0);
+            Canvia(motor->dPYTRAx, ("C_PEG1CO" + n).constData(), QString());
+            Canvia(motor->dPYTRAx, ("N_IMPPAG" + n).constData(), Import("0"));
+        }
+        Canvia(motor->dPYTRAx, "C_VACG1CO", QString());
+    }
+
+    void Paga(int parPaga, const QDate& parMeritacio, const QDate& parPagament, const char* parConceptes)
+    {
+        const QByteArray n = QByteArray::number(parPaga);
+        Canvia(motor->dPYTRAx, ("C_PEPCOMP" + n).constData(), 6);
+        Canvia(motor->dPYTRAx, ("C_PEFDEV" + n).constData(), parMeritacio);
+        Canvia(motor->dPYTRAx, ("C_PEFPA" + n).constData(), parPagament);
+        Canvia(motor->dPYTRAx, ("C_PEG1DI" + n).constData(), 30);
+        Canvia(motor->dPYTRAx, ("C_PEG1CO" + n).constData(), QString::fromLatin1(parConceptes));
+    }
+
+    // The base lines the engine holds: "month first-last settlement code=value".
+    QStringList Linies()
+    {
+        QStringList linies;
+        for (motor->dPYLBC_V->First(); !motor->dPYLBC_V->Eof(); motor->dPYLBC_V->Next())
+            linies << QStringLiteral("%1 %2-%3 %4 %5=%6")
+                          .arg(Text(motor->dPYLBC_V, "C_MES_COT"), Text(motor->dPYLBC_V, "C_DIA_INI"),
+                               Text(motor->dPYLBC_V, "C_DIA_FIN"), Text(motor->dPYLBC_V, "C_TIP_LIQ"),
+                               Text(motor->dPYLBC_V, "C_CODIGO"),
+                               TexteAMonedaPunt(Text(motor->dPYLBC_V, "C_VALOR")).toString());
+        return linies;
+    }
+};
+
+// Leaving on 20 September: the pay accrued January-June and paid on 30 June gives nothing;
+// the one of July-December gives 30 × 82 / 184 = 13.37 days of concept 1 at 40.00.
+TEST_P(BasesSettlement, ExtraPaysEarnedAndNotPaid)
+{
+    PreparaBaixa(QDate(2018, 9, 20));
+    Concepte(1, "C", "20", "40.00");
+    Paga(1, QDate(2018, 6, 30), QDate(2018, 6, 30), "1");
+    motor->CalculaFiniquitPagues();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINPE_IM"), Money());
+
+    Paga(2, QDate(2018, 12, 31), QDate(2018, 12, 20), "1");
+    const std::vector<tPYCalculBasesProva::tPartPagaFiniquit> parts = Motor().CalculaDiesMeritatsPaga(2, 6, Money(30));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].Dies, M("13.37"));
+    motor->CalculaFiniquitPagues();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINPE_IM"), M("534.80"));
+
+    // A fixed settlement stands; an extra pays' payslip settles nothing.
+    Canvia(motor->dPYSAL, "S_FINPEXFI", Import("99.99"));
+    motor->CalculaFiniquitPagues();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINPE_IM"), M("99.99"));
+    Canvia(motor->dPYTRAx, "T_CALC_PEX", QStringLiteral("P"));
+    motor->CalculaFiniquitPagues();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINPE_IM"), Money());
+}
+
+// 12.5 vacation days owed on leaving on 25 March: the amount at concept 1's price, and the
+// lines of 13 days after the leaving day, 26-31 March and 1-7 April, the base split 6/13 and
+// 7/13; a company that writes no vacation lines gets the amount alone.
+TEST_P(BasesSettlement, VacationOwedWithItsLinesAfterLeaving)
+{
+    PreparaBaixa(QDate(2018, 3, 25));
+    Concepte(1, "C", "25", "40.00");
+    Canvia(motor->dPYTRAx, "C_VACG1CO", QStringLiteral("1"));
+    Canvia(motor->dPYSAL, "S_DIASVAFI", Import("12.5"));
+    motor->dPYLBC_V->EmptyDataSet();
+    motor->CalculaFiniquitVacances();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINVA_IM"), M("500"));
+    const QString codiAT = QString::number(motor->DonaCodiBaseAT(0));
+    // In the cache's order of first day.
+    EXPECT_EQ(Linies(), (QStringList{QStringLiteral("4 1-7 L13 500=269.23"),
+                                    QStringLiteral("4 1-7 L13 ") + codiAT + QStringLiteral("=269.23"),
+                                    QStringLiteral("3 26-31 L13 500=230.77"),
+                                    QStringLiteral("3 26-31 L13 ") + codiAT + QStringLiteral("=230.77")}));
+
+    motor->dPYLBC_V->EmptyDataSet();
+    Canvia(motor->cPYEMP, "E_CALC_FIN", QStringLiteral("S"));
+    motor->CalculaFiniquitVacances();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINVA_IM"), M("500"));
+    EXPECT_TRUE(Linies().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, BasesSettlement, ::testing::Values(te_FireBird, te_MySql), NomMotor);
+
+}  // namespace
