@@ -328,7 +328,8 @@ QString TInforme::PosaTitolPlana(int parIndex)
 
 void TInforme::RecolocaPlanes()
 {
-    // Outside the designer window the pages are laid out one under another: bar, page, bar...
+    if (!PareTitols)
+        return;
     qint32 y = 0;
     for (int i = 0; i <= fCount && i <= MaxPlanes; ++i) {
         if (TTitol* t = fTitols[i]) {

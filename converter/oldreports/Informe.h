@@ -104,7 +104,10 @@ public:
     TPlanaDisseny* AfegeixPlana();
     void CreaTitolPlana(int parIndex, TPlanaDisseny* parPlana);
     QString PosaTitolPlana(int parIndex);
+    // Lays the pages out under their title bars inside the designer (PareTitols set); a report
+    // outside the designer keeps the bounds its twips give.
     void RecolocaPlanes();
+    QObject* PareTitols = nullptr;
 
     // Groups.
     void AfegeixGrup();  // 40442 at the 41st

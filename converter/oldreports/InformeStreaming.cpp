@@ -114,6 +114,7 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
 void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner)
 {
     QList<TComponentInforme*> llegits{&parArrel};
+    parArrel.Name = QString::fromLatin1(parObjecte.Nom);
     parArrel.PosaCarregant(true);
     try {
         CarregaPropietats(parObjecte, parArrel);

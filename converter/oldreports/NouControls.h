@@ -43,7 +43,7 @@ public:
     bool AlignWithMargins = false;
     qint32 Cursor = crDefault;
     QString Hint;
-    qint32 HelpType = 0;  // htContext, htKeyword
+    qint32 HelpType = 1;  // htKeyword 0, htContext 1
     QString HelpKeyword;
     qint32 HelpContext = 0;
     qint32 MarginLeft = 3, MarginTop = 3, MarginRight = 3, MarginBottom = 3;

@@ -1,0 +1,301 @@
+// Old report definitions read and written byte for byte, the defaults of an empty one, and the
+// streams that are refused.
+
+#include "Informe.h"
+#include "InformeStreaming.h"
+#include "ResourceLibrary.h"
+#include "support/OldStreamWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Equal bytes, or where they part.
+::testing::AssertionResult MateixosBytes(const QByteArray& parA, const QByteArray& parB)
+{
+    if (parA == parB)
+        return ::testing::AssertionSuccess();
+    qsizetype i = 0;
+    while (i < parA.size() && i < parB.size() && parA[i] == parB[i])
+        ++i;
+    return ::testing::AssertionFailure() << "differ at " << i << " (sizes " << parA.size() << ", " << parB.size()
+                                         << "): ours " << parA.mid(i, 24).toHex(' ').toStdString() << " | old "
+                                         << parB.mid(i, 24).toHex(' ').toStdString() << " after \""
+                                         << parA.mid(qMax<qsizetype>(0, i - 24), qMin<qsizetype>(i, 24)).toStdString() << "\"";
+}
+
+// The report object's own properties as the old writer left them.
+void EscriuArrelInforme(OldStreamWriter& w, qint32 parPPISCR = 96)
+{
+    w.Objecte("TInforme", "Informe");
+    w.Enter("Left", 0).Enter("Top", 0).Enter("Width", 2167).Enter("Height", 1000);
+    w.Enter("TWidth", 32505).Enter("THeight", -14173);
+    if (parPPISCR != 96)
+        w.Enter("PPISCR", parPPISCR);
+    w.Text("NomTaulaPrincipal", QStringLiteral("CLIENTES"));
+    w.Ident("OnNext", "Salt");
+    w.Enter("MarIz", 566).Enter("MarSu", -566);
+    w.Font("Font", "Arial", -13);
+    w.Font("Font2", "Roman 10 cpi", -13);
+    w.Enter("Papel", 9);
+    w.FiPropietats();
+}
+
+void EscriuPlana(OldStreamWriter& w, const char* parNom, int parTag, qint32 parTHeight)
+{
+    w.Objecte("TPlanaDisseny", parNom);
+    if (parTag)
+        w.Enter("Tag", parTag);
+    w.Pixels(0, 0, 11000, parTHeight);
+    w.Twips(0, 0, 11000, parTHeight);
+    w.Text("Caption", QStringLiteral("Sección %1").arg(parTag));
+    w.Extended("GCSizeX", 0.5).Extended("GCSizeY", 0.5);
+    w.FiPropietats();
+}
+
+// A label with one text per language. Loading fits a label to its fonts (19 pixels for
+// Arial 9 and Roman 10cpi 10 here), so the old writer stored that height and its twips.
+void EscriuEtiqueta(OldStreamWriter& w, const char* parNom, qint32 parTLeft, qint32 parTTop, const QStringList& parCadenes)
+{
+    w.Objecte("TETiqueta", parNom);
+    w.Enter("Left", OldStreamWriter::PixelX(parTLeft)).Enter("Top", OldStreamWriter::PixelY(parTTop));
+    w.Enter("Width", OldStreamWriter::PixelX(2000)).Enter("Height", 19);
+    w.Ident("Cursor", "crHandPoint");
+    w.Twips(parTLeft, parTTop, 2000, -283);
+    w.Font("Font2", "Roman 10cpi", -13);
+    w.Llista("Cadenes", parCadenes);
+    w.Font("Font", "Arial", -12);
+    w.FiPropietats().FiFills();
+}
+
+void EscriuAliasITaula(OldStreamWriter& w, bool parActiva = false)
+{
+    w.Objecte("TAliasDef", "AliasClientes");
+    w.Text("Alias", QStringLiteral("CLIENTES")).Ident("Taula", "TablaClientes").Text("IndexName", QStringLiteral("TAG1"));
+    w.Llista("ValorIni2", {QStringLiteral("'0001'")});
+    if (parActiva)
+        w.Boolea("Activa", true);
+    w.Enter("Left", 24).Enter("Top", 8);
+    w.FiPropietats().FiFills();
+    w.Objecte("TAliasDef", "AliasClientes2");
+    w.Text("Alias", QStringLiteral("CLI2")).Ident("Taula", "TablaClientes").Boolea("PerAlias", true);
+    w.FiPropietats().FiFills();
+    w.Objecte("NouTTable", "TablaClientes");
+    w.Text("Subdir", QStringLiteral("C:\\VELTR\\")).Text("DataBaseName", QStringLiteral("C:\\VELTR\\"));
+    w.Text("IndexName", QStringLiteral("TAG1")).Text("TableName", QStringLiteral("CLIENT01.DBF"));
+    w.Text("ExpresioOrdre", QStringLiteral("C_NOMBRE"));
+    w.Enter("Left", 56);
+    w.FiPropietats().FiFills();
+}
+
+// Three pages, labels in two languages, an item on no page, two aliases and a table.
+QByteArray StreamInforme(qint32 parPPISCR = 96, bool parActiva = false)
+{
+    OldStreamWriter w;
+    EscriuArrelInforme(w, parPPISCR);
+    EscriuPlana(w, "Plana0", 0, -1440);
+    EscriuEtiqueta(w, "Etiqueta1", 0, 0, {QStringLiteral("Cliente"), QStringLiteral("Client")});
+    EscriuEtiqueta(w, "Etiqueta2", 3000, 0, {QStringLiteral("Año"), QStringLiteral("Any")});
+    w.FiFills();
+    EscriuPlana(w, "Plana1", 1, -2880);
+    EscriuEtiqueta(w, "Etiqueta3", 0, -720, {QStringLiteral("Código"), QStringLiteral("Codi")});
+    w.FiFills();
+    EscriuPlana(w, "Plana2", 2, -737);
+    w.FiFills();
+    EscriuEtiqueta(w, "EtiquetaFora", 1440, -1440, {QStringLiteral("Fuera")});
+    EscriuAliasITaula(w, parActiva);
+    w.FiFills();
+    return w.Bytes();
+}
+
+class InformeStreamTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
+        sTexts = new TFitxerDLL;
+        sTexts->setFitxer(QStringLiteral("TRTXNG01.DLL"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete sTexts;
+        sTexts = nullptr;
+    }
+    static TFitxerDLL* sTexts;
+};
+TFitxerDLL* InformeStreamTest::sTexts = nullptr;
+
+TEST_F(InformeStreamTest, AReportIsWrittenBackByteForByte)
+{
+    ASSERT_NE(TRegistreClasses::Informe().Busca("TETiqueta"), nullptr);
+    const QByteArray dades = StreamInforme();
+    TInforme informe;
+    informe.LlegeixDeStream(dades, QStringLiteral("PROVA.IFR"));
+    EXPECT_EQ(informe.count(), 3);
+    EXPECT_EQ(informe.Plana(1)->THeight(), -2880);
+    EXPECT_EQ(informe.Plana(1)->Height(), 204);
+    EXPECT_EQ(informe.Plana(0)->Controls().size(), 2);
+    EXPECT_EQ(informe.MarSu(), -566);
+    EXPECT_EQ(informe.Papel, 9);
+    ASSERT_EQ(informe.NomsAlias.size(), 2);
+    EXPECT_EQ(informe.TaulaPrincipal, informe.BuscaComponent(QStringLiteral("TablaClientes")));
+    EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
+}
+
+TEST_F(InformeStreamTest, SavingChangesOnlyWhatItMeansTo)
+{
+    struct Cas {
+        const char* Que;
+        QByteArray Entrada;
+    };
+    const Cas casos[] = {
+        {"the screen's pixels per inch", StreamInforme(120)},
+        {"an alias whose table is closed is not active", StreamInforme(96, true)},
+    };
+    for (const Cas& cas : casos) {
+        TInforme informe;
+        informe.LlegeixDeStream(cas.Entrada);
+        EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), StreamInforme())) << cas.Que;
+    }
+}
+
+TEST_F(InformeStreamTest, ALetterheadPageStreamIsWrittenBackByteForByte)
+{
+    OldStreamWriter w;
+    EscriuPlana(w, "MEMBRETE", 0, -2880);
+    EscriuEtiqueta(w, "Nombre", 0, 0, {QStringLiteral("Asesoría Fiscal")});
+    EscriuEtiqueta(w, "Direccion", 0, -720, {QStringLiteral("Calle Mayor 1")});
+    w.FiFills();
+    TInforme informe;
+    auto* plana = new TPlanaDisseny(&informe);
+    LlegeixPlanaDeStream(*plana, w.Bytes());
+    EXPECT_EQ(plana->Controls().size(), 2);
+    EXPECT_TRUE(MateixosBytes(EscriuInformeAStream(*plana), w.Bytes()));
+
+    TInforme membrete;
+    membrete.LlegeixMembrete(w.Bytes(), QStringLiteral("MEMBRETE"));
+    ASSERT_EQ(membrete.count(), 1);
+    EXPECT_EQ(membrete.Plana(0)->Controls().size(), 2);
+    EXPECT_EQ(membrete.Plana(0)->Controls()[0]->Owner(), &membrete);
+}
+
+TEST_F(InformeStreamTest, AnEmptyReportHasTheDefaultsAndNoPage)
+{
+    OldStreamWriter w;
+    w.Objecte("TInforme", "Informe").FiPropietats().FiFills();
+    TInforme informe;
+    informe.LlegeixDeStreamTolerant(w.Bytes());
+    EXPECT_EQ(informe.count(), 0);
+    EXPECT_EQ(informe.PPISCR, 96);
+    EXPECT_TRUE(informe.CapiPeuInforme());
+    EXPECT_TRUE(informe.CapiPeuPlana());
+    EXPECT_EQ(informe.RegHoritzontals, 1);
+    EXPECT_TRUE(informe.RegistresDreta);
+    EXPECT_EQ(informe.decimals(), 2);
+    EXPECT_EQ(informe.OnNext, QStringLiteral("Salt"));
+    EXPECT_EQ(informe.CapInforme, 0);
+    EXPECT_EQ(informe.CapPlana, 1);
+    EXPECT_EQ(informe.Detall, 2);
+    EXPECT_EQ(informe.PeuPlana, 3);
+    EXPECT_EQ(informe.PeuInforme, 4);
+    EXPECT_EQ(informe.NumCopias, 1);
+    EXPECT_EQ(informe.Font.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(informe.Font.Size(), 10);
+    EXPECT_EQ(informe.Font2.Name, QStringLiteral("Roman 10 cpi"));
+    EXPECT_EQ(informe.Pas, TPasFont::cpi10);
+    EXPECT_EQ(informe.Papel, -1);
+    EXPECT_EQ(informe.AnchoPapel, 0);
+
+    TInforme disseny;
+    disseny.SetFitxerIdioma(sTexts);
+    try {
+        disseny.LlegeixDeStream(w.Bytes());
+        ADD_FAILURE() << "a definition without pages was accepted";
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), QStringLiteral("La definición del listado no tiene ninguna página"));
+    }
+}
+
+TEST_F(InformeStreamTest, PagesTakeTheirPlaceByTag)
+{
+    OldStreamWriter w;
+    EscriuArrelInforme(w);
+    EscriuPlana(w, "P2", 2, -737);
+    w.FiFills();
+    EscriuPlana(w, "P0", 0, -737);
+    w.FiFills();
+    EscriuPlana(w, "P1", 1, -737);
+    w.FiFills();
+    w.FiFills();
+    TInforme informe;
+    informe.LlegeixDeStream(w.Bytes());
+    EXPECT_EQ(informe.count(), 3);
+    EXPECT_EQ(informe.Plana(0)->Name, QStringLiteral("P0"));
+    EXPECT_EQ(informe.Plana(2)->Name, QStringLiteral("P2"));
+    EXPECT_THROW(informe.Plana(88), ERangeCheck);
+}
+
+// Tags with a gap, beyond the table or given twice would leave holes in or overrun it.
+TEST_F(InformeStreamTest, PageTagsThatBreakTheTableAreRefused)
+{
+    const QList<QList<int>> casos{{0, 2}, {0, 88}, {1}, {0, 0}, {-1}};
+    for (const QList<int>& tags : casos) {
+        OldStreamWriter w;
+        EscriuArrelInforme(w);
+        for (int tag : tags) {
+            EscriuPlana(w, "P", tag, -737);
+            w.FiFills();
+        }
+        w.FiFills();
+        TInforme informe;
+        informe.SetFitxerIdioma(sTexts);
+        try {
+            informe.LlegeixDeStream(w.Bytes(), QStringLiteral("PROVA.IFR"));
+            ADD_FAILURE() << "tags " << QString::number(tags.value(0)).toStdString() << ".. accepted";
+        } catch (const EInformeIllegible& e) {
+            EXPECT_TRUE(e.Missatge().startsWith(QStringLiteral("No se puede leer la definición del listado")))
+                << e.Missatge().toStdString();
+        }
+    }
+}
+
+TEST_F(InformeStreamTest, DamagedStreamsAreRefusedNamingFileOffsetAndFault)
+{
+    const QByteArray bo = StreamInforme();
+    struct Cas {
+        const char* Que;
+        QByteArray Dades;
+        const char* Falta;
+    };
+    QByteArray llarg = bo;
+    // The first string value after "NomTaulaPrincipal" made a long string of 2^31 - 1 bytes.
+    const qsizetype posicio = llarg.indexOf("NomTaulaPrincipal") + 17;
+    llarg.replace(posicio, 2, QByteArray("\x0c\xff\xff\xff\x7f", 5));
+    QByteArray profund("TPF0");
+    for (int i = 0; i < 10000; ++i)
+        profund.append("\x08TInforme\x01X\x00", 12);
+    QByteArray metode = bo;
+    metode.replace("\x06OnNext\x07\x04Salt", QByteArray("\x06OnNext\x07\x04Surt"));
+    const Cas casos[] = {
+        {"cut short", bo.left(bo.size() / 2), "mayor que lo que queda"},
+        {"a length beyond the bytes left", llarg, "mayor que lo que queda"},
+        {"nesting 10,000 deep", profund, "anidamiento"},
+        {"another method than Salt", metode, "Surt"},
+        {"no signature", bo.mid(4), "TPF0"},
+        {"an unknown class", QByteArray(bo).replace("TETiqueta", "TEtiqueta"), "TEtiqueta"},
+    };
+    for (const Cas& cas : casos) {
+        TInforme informe;
+        informe.SetFitxerIdioma(sTexts);
+        try {
+            informe.LlegeixDeStream(cas.Dades, QStringLiteral("C:\\ZLINE72\\LLISTATS\\CLIENTES.IFR"));
+            ADD_FAILURE() << cas.Que << ": accepted";
+        } catch (const EInformeIllegible& e) {
+            EXPECT_TRUE(e.Missatge().contains(QStringLiteral("CLIENTES.IFR"))) << cas.Que;
+            EXPECT_TRUE(e.Missatge().contains(QStringLiteral("posición %1").arg(e.Offset()))) << cas.Que;
+            EXPECT_TRUE(e.Falta().contains(QString::fromLatin1(cas.Falta))) << cas.Que << ": " << e.Falta().toStdString();
+        }
+    }
+}
+
+}  // namespace
