@@ -135,6 +135,48 @@ TEST_P(BasesRegulatory, DailyMinimumAndMaximum)
     }
 }
 
+// The professional base takes February's S_BASEAT less its overtime over its days, and adds
+// the overtime of the months before per day of registration (payslips of January and
+// February: 600.00 over 59 days).
+TEST_P(BasesRegulatory, ProfessionalBaseWithEarlierOvertime)
+{
+    AltraNomina(tpMes1, 5, {{QStringLiteral("S_BASEAT"), Import("1800")}, {QStringLiteral("S_BASEHE"), Import("300")}});
+    AltraNomina(tpMes2, 5,
+                {{QStringLiteral("S_BASEAT"), Import("1800")},
+                 {QStringLiteral("S_BASEHE"), Import("200")},
+                 {QStringLiteral("S_BASEHN"), Import("100")},
+                 {QStringLiteral("S_DIASALTA"), 30}});
+    PreparaNomina(tpMes3, 5, 31);
+    bool arrossegada = true;
+    bool guardada = true;
+    EXPECT_EQ(motor->CalculaBaseReguladoraAT(tPYctc_Calcul, QStringLiteral("ACC"), QDate(2018, 3, 10), arrossegada,
+                                             guardada),
+              M("60.17"));  // 1,500.00 / 30 + 600.00 / 59
+    EXPECT_FALSE(arrossegada);
+    EXPECT_FALSE(guardada);
+}
+
+// The month before walks back over the earlier variations continued into the payslip's one:
+// one that left the day before the later one's registration adds its February; a gap stops
+// the walk.
+TEST_P(BasesRegulatory, EarlierVariationContinuedIntoTheMonthBefore)
+{
+    for (const auto& [baixa, base] : {std::pair{QDate(2018, 2, 14), "56.67"}, std::pair{QDate(2018, 2, 13), "62.50"}}) {
+        SCOPED_TRACE(baixa.toString(Qt::ISODate).toStdString());
+        Treballador(10, 1, QDate(2017, 3, 1),
+                    {{QStringLiteral("T_GRUPO"), 5}, {QStringLiteral("T_F_BAJA"), baixa}, {QStringLiteral("T_CAUSABAJ"), 1}});
+        Empresa().Nomina(10, 1, TexteCodiPeriodeSou(tpMes2), 7,
+                         {{QStringLiteral("S_GRUPO"), 5}, {QStringLiteral("S_CLV_CONT"), QStringLiteral("100")},
+                          {QStringLiteral("S_BASECC"), Import("700")}, {QStringLiteral("S_DIASALTA"), 14}});
+        AltraNomina(tpMes2, 5, {{QStringLiteral("S_BASECC"), Import("1000")}, {QStringLiteral("S_DIASALTA"), 16}});
+        PreparaNomina(tpMes3, 5, 31, {}, {}, QDate(2018, 2, 15));
+        EXPECT_EQ(BaseCC(QDate(2018, 3, 10)), M(base));  // 1,700.00 / 30, or 1,000.00 / 16
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, BasesRegulatory, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace

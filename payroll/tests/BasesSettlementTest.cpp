@@ -1,5 +1,8 @@
 #include "BasesFixture.h"
 
+#include "DbConnection.h"
+#include "TX.Defs.VarIni.h"
+
 namespace {
 
 class BasesSettlement : public tBasesTest {
@@ -87,6 +90,25 @@ TEST_P(BasesSettlement, VacationOwedWithItsLinesAfterLeaving)
                                     QStringLiteral("4 1-7 L13 ") + codiAT + QStringLiteral("=269.23"),
                                     QStringLiteral("3 26-31 L13 500=230.77"),
                                     QStringLiteral("3 26-31 L13 ") + codiAT + QStringLiteral("=230.77")}));
+
+    // Written, the lines read back by plain SQL: ranges, codes, "." amounts, no mark.
+    tPYCalcul::EscriuaBD(context, motor->dPYLBC_V, NumTaulaPYLBC);
+    const std::unique_ptr<DbQuery> escrites = Connexio().Open(
+        QStringLiteral("SELECT C_MES_COT, C_DIA_INI, C_DIA_FIN, C_TIP_LIQ, C_CODIGO, C_VALOR, C_IND_CONS FROM PYLBC "
+                       "WHERE C_NUMTRA=10 ORDER BY C_MES_COT, C_CODIGO"));
+    QStringList filas;
+    while (escrites->Next())
+        filas << QStringLiteral("%1 %2-%3 %4 %5=%6 [%7]")
+                     .arg(escrites->Value(0).toInt())
+                     .arg(escrites->Value(1).toInt())
+                     .arg(escrites->Value(2).toInt())
+                     .arg(escrites->Value(3).toString().trimmed())
+                     .arg(escrites->Value(4).toInt())
+                     .arg(escrites->Value(5).toString().trimmed(), escrites->Value(6).toString().trimmed());
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("3 26-31 L13 500=230.77 []"),
+                                  QStringLiteral("3 26-31 L13 ") + codiAT + QStringLiteral("=230.77 []"),
+                                  QStringLiteral("4 1-7 L13 500=269.23 []"),
+                                  QStringLiteral("4 1-7 L13 ") + codiAT + QStringLiteral("=269.23 []")}));
 
     motor->dPYLBC_V->EmptyDataSet();
     Canvia(motor->cPYEMP, "E_CALC_FIN", QStringLiteral("S"));
