@@ -169,6 +169,11 @@ TEST_P(LinesData, IndicatorsHoursAndPercentages)
          {{QStringLiteral("S_CLV_CONT"), QStringLiteral("421")}, {QStringLiteral("S_BASECC"), Import("900")},
           {QStringLiteral("S_BASEAT"), Import("900")}, {QStringLiteral("S_DIASALTA"), 30}},
          {"L00 1-31 C 500 900 * B", "L00 1-31 C 611 900 * B", "L00 1-31 H 3 40 B"}},
+        {"key 300 working 4 hours a day, 22 weekdays",
+         {{QStringLiteral("T_HOR_CONT"), Import("4")}, {QStringLiteral("T_CLV_CONT"), QStringLiteral("300")}},
+         {{QStringLiteral("S_CLV_CONT"), QStringLiteral("300")}, {QStringLiteral("S_BASECC"), Import("1000")},
+          {QStringLiteral("S_BASEAT"), Import("1000")}, {QStringLiteral("S_DIASALTA"), 30}},
+         {"L00 1-31 C 500 1000 B", "L00 1-31 C 611 1000 B", "L00 1-31 H 1 88 B"}},
         {"left on the 20th",
          {{QStringLiteral("T_F_BAJA"), QDate(2018, 3, 20)}},
          {{QStringLiteral("S_BASECC"), Import("1300")}, {QStringLiteral("S_BASEAT"), Import("1300")},
@@ -183,6 +188,29 @@ TEST_P(LinesData, IndicatorsHoursAndPercentages)
         motor->GeneraLiniesCreta();
         EXPECT_EQ(LiniesCache(), cas.Linies);
     }
+}
+
+// A half-time worker's range of 7 weekdays (28 hours) gets the proportional share (900.00 /
+// 26 × 10 = 346.15) unless the rest of the month's 60 hours at the hourly minimum of 10.00
+// would not fit in what is left: then 900.00 − 600.00 = 300.00. Professional contingencies
+// take group 12's minimum of 8.00 (480.00 fits): 346.15.
+TEST_P(LinesData, PartTimeRangeKeepsTheHourlyMinimumForTheRest)
+{
+    PreparaLinies(tpMes3, {{QStringLiteral("T_PORCJORN"), Import("50")}, {QStringLiteral("T_DTP_DIAS"), QStringLiteral("LMXJV")},
+                           {QStringLiteral("T_HOR_CONT"), Import("4")}},
+                  {{QStringLiteral("S_PORCJORN"), Import("50")}, {QStringLiteral("S_HOR_CONT"), Import("4")}}, QDate(),
+                  QString(), [&] {
+                      Connexio().ExecSQL(QStringLiteral("UPDATE PYBAS SET B_MINHOR = 10 WHERE B_GRUPCOT = 1"));
+                      Connexio().ExecSQL(QStringLiteral("UPDATE PYBAS SET B_MINHOR = 8 WHERE B_GRUPCOT = 12"));
+                  });
+    Money sumaAT, sumaCC;
+    int gravats = 0;
+    motor->GravaBasesTramCreta(1, 10, true, false, 611, 500, sumaAT, sumaCC, gravats, 26, 2, M("900"), M("900"));
+    EXPECT_EQ(LiniesCache(), (QStringList{"L00 1-10 C 500 300 B", "L00 1-10 C 611 346.15 B"}));
+    EXPECT_EQ(gravats, 1);
+    // The last range takes what is left.
+    motor->GravaBasesTramCreta(16, 31, true, false, 611, 500, sumaAT, sumaCC, gravats, 26, 2, M("900"), M("900"));
+    EXPECT_EQ(LiniesCache().mid(2), (QStringList{"L00 16-31 C 500 600 B", "L00 16-31 C 611 553.85 B"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, LinesData, ::testing::Values(te_FireBird, te_MySql), NomMotor);

@@ -129,6 +129,37 @@ TEST_P(LinesUpkeep, ClearingAndRangesOfTheLines)
     EXPECT_EQ(Linies().fHoresFormacioPresencialGravadesCreta, 0);
 }
 
+// The calculated quota lines of the variation go; another variation's and those of no worker
+// stay.
+TEST_P(LinesUpkeep, CalculatedQuotaLinesCleared)
+{
+    PreparaLinies(tpMes3, {}, {}, QDate(), QString(), [&] {
+        Treballador(10, 1, QDate(2017, 3, 1), {{QStringLiteral("T_F_BAJA"), QDate(2018, 3, 31)}});
+        for (const int variacio : {999, 1})
+            Empresa().LiniaCotitzacio(QStringLiteral("C"), 10, variacio, QStringLiteral(" 3"), 7, 998,
+                                      QStringLiteral("1.00"), QStringLiteral("2.00"), 2018, 3);
+    });
+    tPYDataSet* c = motor->dPYLCS_V;
+    c->Last();
+    c->CopiaRegistre(*c);
+    Canvia(c, "L_NUMTRA", QVariant());
+    const auto linies = [&] {
+        QStringList vistes;
+        for (c->First(); !c->Eof(); c->Next())
+            vistes << Text(c, "L_ORIGEN") + (c->FieldByName(QStringLiteral("L_NUMTRA")).IsNull() ? QStringLiteral("-")
+                                                                                                 : Text(c, "L_NUMTRA"))
+                          + u'/' + Text(c, "L_NUMVAR");
+        vistes.sort();
+        return vistes;
+    };
+    ASSERT_EQ(linies().size(), 3);
+    motor->EsborraPYLCSCalculades(10, 999);
+    QStringList queden = linies();
+    ASSERT_EQ(queden.size(), 2);
+    EXPECT_TRUE(queden.first().startsWith(QLatin1String("C-/"))) << queden.first().toStdString();
+    EXPECT_EQ(queden.last(), QStringLiteral("C10/1"));
+}
+
 // The month's days of the variation limited by a leave of n days from a date.
 TEST_P(LinesUpkeep, DaysOfTheVariationWithinALeave)
 {
