@@ -489,8 +489,8 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     };
 
     Money base;
-    bool acotada = true;
-    if (EsFormacion() || EsCotitzacioE()) {
+    const bool formacio = EsFormacion() || EsCotitzacioE();
+    if (formacio) {
         const Money minima = PosicionaPYBAS(cGrupGeneralBasesReg) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money();
         base = Producte(Quocient(minima, cTrentaBasesReg), DonaCoeficientFormacio());
     } else {
@@ -552,23 +552,24 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     }
 
     // Bounds, for a worker registered in the leave's month.
-    acotada = !LlegeixMoneda(dPYSAL, "S_PORCJORN").isZero() || !LlegeixMoneda(dPYTRAx, "T_PORCJMAT").isZero()
+    const bool senseLimits = !LlegeixMoneda(dPYSAL, "S_PORCJORN").isZero() || !LlegeixMoneda(dPYTRAx, "T_PORCJMAT").isZero()
               || EsClauContracte3Calcul(LlegeixText(dPYSAL, "S_CLV_CONT"));
     const QDate altaFila = LlegeixData(dPYTRAx, "T_F_ALTA");
     const bool altaDelMes = altaFila.year() == exercici && altaFila.year() == parData.year()
                             && altaFila.month() == parData.month();
     const int grup = DonaGrupCotitzacioNomina();
-    if (!acotada && parPerAT) {
+    if (!senseLimits && parPerAT) {
         const Money minima = AplicaPercentatgePluriocupacio(
             Quocient(PosicionaPYBAS(cGrupGeneralBasesReg) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money(), cTrentaBasesReg));
         const Money maxima = AplicaPercentatgePluriocupacio(Quocient(
             AjustaImportExercici(PosicionaPYBAS(cGrupGeneralBasesReg) ? LlegeixMoneda(cPYBAS, "B_MAXIMA") : Money()),
             cTrentaBasesReg));
-        if (altaDelMes && base < minima)
+        // A training contract's professional base knows only the maximum.
+        if (altaDelMes && !formacio && base < minima)
             base = minima;
         else if (base > maxima)
             base = maxima;
-    } else if (!acotada && grup > 0 && altaDelMes) {
+    } else if (!senseLimits && grup > 0 && altaDelMes) {
         const bool agrariJR = EsAgrarioJR();
         const auto camp = [&](int parGrup, const char* parCamp) {
             return PosicionaPYBAS(parGrup) ? LlegeixMoneda(cPYBAS, parCamp) : Money();
