@@ -98,6 +98,13 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The contribution month the lines are written for: the period's number, 0 for the year.
+int MesCotitzacioCreta(tPeriode parPeriode) { return TexteAEnter(TexteCodiPeriodeSou(parPeriode)); }
+
+}  // namespace
+
 // ---- Day ranges
 
 tPYCalcul::tRecompteTramsCreta tPYCalcul::ConstrueixTramsCreta(int parPrimerDia, int parDarrerDia)
@@ -219,8 +226,7 @@ Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, std::initializer_list<int> parCod
 void tPYCalcul::GeneraLiniesCreta()
 {
     // 1.
-    const QString codiPeriode = TexteCodiPeriodeSou(fPeriodeACalcular);
-    const int mes = TexteAEnter(codiPeriode);
+    const int mes = MesCotitzacioCreta(fPeriodeACalcular);
     const int any = fThread->Exercici().toInt();
     const bool anual = fPeriodeACalcular == tpAny;
     const auto [primerDia, darrerDia] = anual ? std::pair(99, 99) : DiesRegistreCreta(*this, mes, any);
@@ -369,7 +375,7 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
                                     const Money& parBaseCC)
 {
     const int dies = parDiaFin - parDiaIni + 1;
-    const int mes = DonaMesDelPeriode();
+    const int mes = MesCotitzacioCreta(fPeriodeACalcular);
     const int any = fThread->Exercici().toInt();
     const auto proporcio = [&](const Money& parBase) {
         return parDiesTotals == 0
@@ -465,7 +471,9 @@ void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parB
     const QDate fi(any, parMes, parDiaFin);
     const tFilaPYDataSet empresa(*cPYEMP);
     int dies = 0;
-    if (perHores || (!patro.isEmpty() && patro != QLatin1String("I"))) {
+    if (!inici.isValid() || !fi.isValid()) {
+        // The year's single range has no days of its own.
+    } else if (perHores || (!patro.isEmpty() && patro != QLatin1String("I"))) {
         const std::optional<QString> calendari =
             TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
         dies = DiesTreballatsParcial(FestiusExercici(), false, treballador, calendari ? &*calendari : nullptr, empresa,

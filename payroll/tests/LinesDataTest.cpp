@@ -119,6 +119,14 @@ TEST_P(LinesData, WholeMonthWrittenAndReadBack)
     EXPECT_EQ(EscriuILlegeixLinies(), esperades);
 }
 
+// The yearly payslip: one range without days, the lines of month 0 of the exercise.
+TEST_P(LinesData, YearlyPayslip)
+{
+    PreparaLinies(tpAny, {}, {{QStringLiteral("S_BASECC"), Import("24000")}, {QStringLiteral("S_BASEAT"), Import("24000")}});
+    motor->GeneraLiniesCreta();
+    EXPECT_EQ(LiniesCache(true), (QStringList{"L00 0/2018 0-0 C 500 24000 B", "L00 0/2018 0-0 C 611 24000 B"}));
+}
+
 // Unpaid leave on 11-15: the ordinary bases of 2,600.00 split 10/26 and 16/26 (the second
 // takes what is left), the unpaid-leave bases on 11-15 as 509 and 613, marked; decimals with ".".
 TEST_P(LinesData, UnpaidLeaveSplitsTheMonth)
