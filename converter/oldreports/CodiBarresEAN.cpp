@@ -1,0 +1,90 @@
+#include "CodiBarresEAN.h"
+
+#include "Informe.h"
+
+namespace {
+
+bool EsCodiGirat(TAnglesRotacionEtiqueta parAngle)
+{
+    return parAngle == TAnglesRotacionEtiqueta::re90 || parAngle == TAnglesRotacionEtiqueta::re270;
+}
+
+const QList<QByteArray>& MembresTipCodBar()
+{
+    static const QList<QByteArray> membres {
+        "tcbEAN13", "tcbEAN8", "tcb_bcCodeEAN128A", "tcb_bcCodeEAN128B", "tcb_bcCodeEAN128C",
+        "tcb_tcbbcCode39", "tcb_bcCode39Extended", "tcb_bcCode93", "tcb_bcCode93Extended",
+        "tcb_bcCode128A", "tcb_bcCode128B", "tcb_bcCode128C", "tcb_bcCode_2_5_interleaved",
+        "tcb_bcCode_2_5_industrial", "tcb_bcCode_2_5_matrix", "tcb_bcCodeCodabar", "tcb_bcCodeUPC_A",
+        "tcb_bcCodeUPC_E0", "tcb_bcCodeUPC_E1", "tcb_bcCodeUPC_Supp2", "tcb_bcCodeUPC_Supp5",
+        "tcb_bcCodeMSI", "tcb_bcCodePostNet", "tcb_psPDF417"};
+    return membres;
+}
+
+bool TeAliasKvart(const TLlistaAliases& parLlista)
+{
+    for (const TLlistaAliasItem& item : parLlista.Lista)
+        if (item.Alias() == QLatin1String("KVART"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TCodiBarresEAN::TCodiBarresEAN(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
+{
+    Transparent = false;
+    SetBounds(Left(), Top(), 100, 40);
+    // On a report of the commercial program, the article's code.
+    if (auto* informe = dynamic_cast<TInforme*>(parOwner))
+        if (informe->LlistaAliasesExterna && TeAliasKvart(informe->LlistaAliasesPropia()))
+            Expresion = QStringLiteral("KVART.A_CODIGO");
+}
+
+void TCodiBarresEAN::SetTipCodBar(m61::TTipCodBar parTipus)
+{
+    fTipCodBar = parTipus;
+}
+
+void TCodiBarresEAN::SetRotacionEAN(TAnglesRotacionEtiqueta parAngle)
+{
+    const TAnglesRotacionEtiqueta abans = fRotacio;
+    fRotacio = parAngle;
+    if (Carregant() || EsCodiGirat(abans) == EsCodiGirat(parAngle))
+        return;
+    SetTBounds(TLeft(), TTop(), -THeight(), -TWidth());
+}
+
+QString CodificaEAN(const TCodiBarresEAN& parItem, const QString& parValor)
+{
+    return m61::CodificaEAN(parItem.TipCodBar(), parValor);
+}
+
+QString TextMostraCodi(const TCodiBarresEAN& parItem)
+{
+    return m61::TextMostraCodi(parItem.TipCodBar());
+}
+
+const TClasseInforme& TCodiBarresEAN::Classe() const
+{
+    return ClasseCodiBarresEAN();
+}
+
+const TClasseInforme& TCodiBarresEAN::ClasseCodiBarresEAN()
+{
+    using C = TCodiBarresEAN;
+    static const TClasseInforme classe {
+        "TCodiBarresEAN",
+        &TNouCustomControl::ClasseNouCustomControl(),
+        {
+            PropInforme::Cadena<C>("Expresion", &C::Expresion),
+            PropInforme::Enum<C>(
+                "TipCodBar", MembresTipCodBar(), [](const C& c) { return int(c.TipCodBar()); },
+                [](C& c, int v) { c.SetTipCodBar(m61::TTipCodBar(v)); }, int(m61::tcbEAN13)),
+            PropInforme::Enum<C>(
+                "RotacionEAN", MembresRotacio(), [](const C& c) { return int(c.RotacionEAN()); },
+                [](C& c, int v) { c.SetRotacionEAN(TAnglesRotacionEtiqueta(v)); }, 0),
+        },
+        [](TComponentInforme* parOwner) -> TComponentInforme* { return new TCodiBarresEAN(parOwner); }};
+    return classe;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// TCodiBarresEAN: the barcode item of an old report. Its expression is evaluated for every
+// record and the value drawn as one of 24 kinds of barcode, turned by 0, 90, 180 or 270
+// degrees; EAN-13 and EAN-8 are written in the "EAN-13B" barcode font.
+
+#include "BarcodeEncoding.h"
+#include "NouControls.h"
+
+class TCodiBarresEAN : public TNouCustomControl {
+public:
+    explicit TCodiBarresEAN(TComponentInforme* parOwner);
+    const TClasseInforme& Classe() const override;
+    static const TClasseInforme& ClasseCodiBarresEAN();
+
+    QString Expresion;
+    m61::TTipCodBar TipCodBar() const { return fTipCodBar; }
+    void SetTipCodBar(m61::TTipCodBar parTipus);
+    TAnglesRotacionEtiqueta RotacionEAN() const { return fRotacio; }
+    // Turning between upright and turned angles swaps the sizes (not while loading).
+    void SetRotacionEAN(TAnglesRotacionEtiqueta parAngle);
+    // The barcode font (its size is fitted to the frame when the item is drawn).
+    TFontInforme FontEAN = TFontInforme::Amb(QStringLiteral("EAN-13B"), 36);
+    // The value of the last evaluation.
+    QString ValorCodi;
+
+private:
+    m61::TTipCodBar fTipCodBar = m61::tcbEAN13;
+    TAnglesRotacionEtiqueta fRotacio = TAnglesRotacionEtiqueta::re0;
+};
+
+// The font text of the item's value for its kind (empty when not a valid EAN of that kind).
+QString CodificaEAN(const TCodiBarresEAN& parItem, const QString& parValor);
+QString TextMostraCodi(const TCodiBarresEAN& parItem);

@@ -1,0 +1,105 @@
+#include "Etiqueta.h"
+
+#include "Formula.h"
+
+namespace {
+
+bool EsEtiquetaGirada(TAnglesRotacionEtiqueta parAngle)
+{
+    return parAngle == TAnglesRotacionEtiqueta::re90 || parAngle == TAnglesRotacionEtiqueta::re270;
+}
+
+}  // namespace
+
+TETiqueta::TETiqueta(TComponentInforme* parOwner) : TNouCustomEdit(parOwner)
+{
+    Valor = QString();
+}
+
+void TETiqueta::SetIdioma(qint32 parIdioma)
+{
+    if (Carregant())
+        return;
+    while (Cadenes.size() <= fIdioma)
+        Cadenes.append(Text);
+    Cadenes[fIdioma] = Text;
+    fIdioma = qMax(0, parIdioma);
+    while (Cadenes.size() <= fIdioma)
+        Cadenes.append(Text);
+    Text = Cadenes.at(fIdioma);
+    Valor = Text;
+}
+
+void TETiqueta::SetText(const QString& parText)
+{
+    Text = parText;
+    if (Cadenes.isEmpty())
+        return;
+    while (Cadenes.size() <= fIdioma)
+        Cadenes.append(parText);
+    Cadenes[fIdioma] = parText;
+    Valor = parText;
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TETiqueta::Loaded()
+{
+    TNouCustomEdit::Loaded();
+    if (fIdioma < 0 || fIdioma >= Cadenes.size())
+        throw EM72Error(QStringLiteral("Índice de lista fuera de límites (%1)").arg(fIdioma));
+    Text = Cadenes.at(fIdioma);
+    Valor = Text;
+    AjustaAlcada();
+}
+
+void TETiqueta::SetBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qint32 parHeight)
+{
+    if (!GuardaRotacio && !Carregant()) {
+        if (EsEtiquetaGirada(RotacionEtiqueta()))
+            parWidth = Width();
+        else
+            parHeight = Height();
+    }
+    TNouCustomEdit::SetBounds(parLeft, parTop, parWidth, parHeight);
+}
+
+void TETiqueta::ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont /*parPas*/)
+{
+    const QVariant condicio = AvaluaCondicio(*this);
+    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+        return;
+    EscriuColumnaText(parColumna, parLinia, Pas, Alineacio, Text, TWidth());
+}
+
+const TClasseInforme& TETiqueta::Classe() const
+{
+    return ClasseEtiqueta();
+}
+
+const TClasseInforme& TETiqueta::ClasseEtiqueta()
+{
+    using C = TETiqueta;
+    static const TClasseInforme classe {
+        "TETiqueta",
+        &TNouCustomEdit::ClasseNouCustomEdit(),
+        [] {
+            // The stored Idioma is read into the field as it stands; Loaded then shows entry 0.
+            QList<TDefPropietat> p {
+                PropInforme::Enter<C>(
+                    "Idioma", [](const C& c) -> qint64 { return c.Idioma(); },
+                    [](C& c, qint64 v) {
+                        if (!c.Carregant())
+                            c.SetIdioma(qint32(v));
+                    },
+                    0),
+                PropInforme::Llista<C>("Cadenes", &C::Cadenes),
+            };
+            p += PropInforme::Font(
+                "Font", [](TComponentInforme& c) -> TFontInforme& { return static_cast<C&>(c).Font; },
+                [](const TComponentInforme& c) { return !static_cast<const C&>(c).ParentFont; });
+            p.append(PropInforme::Color<C>("Color", &C::Color, clWindow));
+            return p;
+        }(),
+        [](TComponentInforme* parOwner) -> TComponentInforme* { return new TETiqueta(parOwner); }};
+    return classe;
+}

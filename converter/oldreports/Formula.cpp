@@ -1,0 +1,140 @@
+#include "Formula.h"
+
+#include "Informe.h"
+#include "M61VGLOB.h"
+#include "OldUtilities.h"
+#include "TextModeCharacters.h"
+
+#include <typeinfo>
+
+namespace {
+
+const QList<QByteArray> kMembresTipusAcum {"Acumno", "AcumInforme", "AcumPlana", "AcumGrup"};
+const QList<QByteArray> kMembresMoneda {"tmmDefProg", "tmmPts", "tmmEuro"};
+const QList<QByteArray> kMembresPregunta {"ttpu_Cap", "ttpu_Registre"};
+
+// Characters per inch of each pitch as a fraction f / e.
+struct TFraccioPas {
+    qint64 f;
+    qint64 e;
+};
+
+TFraccioPas FraccioPas(TPasFont parPas)
+{
+    switch (parPas) {
+    case TPasFont::cpi20: return {20, 1};
+    case TPasFont::cpi17: return {2040, 119};
+    case TPasFont::cpi15: return {15, 1};
+    case TPasFont::cpi12: return {12, 1};
+    case TPasFont::cpi10: return {10, 1};
+    case TPasFont::cpi6: return {15, 2};
+    case TPasFont::cpi5: return {5, 1};
+    }
+    return {10, 1};
+}
+
+bool EsPlanaDInforme(const TComponentInforme* parPlana)
+{
+    // Exactly a report, not a class derived from it.
+    const TComponentInforme* informe = parPlana ? parPlana->Pare() : nullptr;
+    return informe && typeid(*informe) == typeid(TInforme);
+}
+
+}  // namespace
+
+TFormula::TFormula(TComponentInforme* parOwner) : TNouCustomEdit(parOwner) {}
+
+void TFormula::SetFormato(const QString& parFormat)
+{
+    fFormato = parFormat;
+    fEsMoneda = (parFormat.contains(u'M') || parFormat.contains(u'm')) && EsPlanaDInforme(Pare());
+}
+
+void TFormula::Loaded()
+{
+    TNouCustomEdit::Loaded();
+    if (Text.isEmpty())
+        Text = Lines.join(QStringLiteral("\r\n"));
+    Lines.clear();
+    // The page may have been given after the format was read.
+    SetFormato(fFormato);
+}
+
+void EscriuColumnaText(qint32 parX, QString& parLinia, TPasFont parPas, TNouAlignment parAlineacio,
+                       const QString& parText, qint32 parAmplada)
+{
+    const auto [f, e] = FraccioPas(parPas);
+    const qint64 columna = DonaProgramaDades() == QLatin1String("SALARO7")
+                               ? (qint64(parX) * f / e + 720) / 1440
+                               : (qint64(parX) + f / (2 * e)) * f / e / 1440;
+    const qint64 amplada = qint64(parAmplada) * f / e / 1440;
+    if (columna < 0)
+        return;
+    QString text = m61::TreuEspais(parText);
+    switch (parAlineacio) {
+    case TNouAlignment::taLeftJustify:
+        if (text.size() < amplada)
+            text = text.leftJustified(amplada);
+        break;
+    case TNouAlignment::taRightJustify:
+        if (text.size() < amplada)
+            text = text.rightJustified(amplada);
+        if (parPas == TPasFont::cpi6)
+            text.prepend(u' ');
+        break;
+    case TNouAlignment::taCenter:
+        text = QString(qMax<qint64>(0, (amplada - text.size()) / 2), u' ') + text;
+        text = text.leftJustified(qMax<qint64>(0, amplada), u' ', true);
+        break;
+    case TNouAlignment::taJustify:
+        break;
+    }
+    if (M61GLOB && M61GLOB->ModeTextOEM)
+        text = m61::ConverteixAOEM(text);
+    if (parLinia.size() < columna)
+        parLinia = parLinia.leftJustified(columna);
+    parLinia = parLinia.left(columna) + text + parLinia.mid(columna + text.size());
+}
+
+const TClasseInforme& TFormula::Classe() const
+{
+    return ClasseFormula();
+}
+
+const TClasseInforme& TFormula::ClasseFormula()
+{
+    using C = TFormula;
+    static const TClasseInforme classe {
+        "TFormula",
+        &TNouCustomEdit::ClasseNouCustomEdit(),
+        [] {
+            QList<TDefPropietat> p {
+                PropInforme::Enum<C>("TipusAcum", kMembresTipusAcum, &C::TipusAcum, TTipusAcum::Acumno),
+                PropInforme::Llista<C>("VInicial", &C::VInicial),
+                PropInforme::Cadena<C>("Grupo", &C::Grupo),
+                PropInforme::Cadena<C>("Identificador", [](const C& c) { return c.Identificador(); },
+                                       [](C& c, const QString& v) { c.SetIdentificador(v); }),
+                PropInforme::Cadena<C>("Formato", [](const C& c) { return c.Formato(); },
+                                       [](C& c, const QString& v) { c.SetFormato(v); }),
+                PropInforme::Boolea<C>("Manual", &C::Manual, false),
+                PropInforme::Boolea<C>("ImpREpetits", &C::ImpREpetits, true),
+                PropInforme::Boolea<C>("ImpNuls", &C::ImpNuls, true),
+            };
+            p += PropInforme::Font(
+                "Font", [](TComponentInforme& c) -> TFontInforme& { return static_cast<C&>(c).Font; },
+                [](const TComponentInforme& c) { return !static_cast<const C&>(c).ParentFont; });
+            p.append(PropInforme::Llista<C>("Lines", &C::Lines));
+            p.append(PropInforme::Enter<C>("TabOrder", &C::TabOrder, -1));
+            p.append(PropInforme::Color<C>("Color", &C::Color, clWindow));
+            p.append(PropInforme::Cadena<C>("Text", &C::Text));
+            p.append(PropInforme::Enter<C>("CoordenadaExport", &C::CoordenadaExport, 0));
+            p.append(PropInforme::Enum<C>("TipusMonedaAMostrar", kMembresMoneda, &C::TipusMonedaAMostrar,
+                                          TTipusMonedaAMostar::tmmDefProg));
+            p.append(PropInforme::Enum<C>("TipusPreguntaUsuari", kMembresPregunta, &C::TipusPreguntaUsuari,
+                                          tTipusPreguntaUsuari::ttpu_Cap));
+            p.append(PropInforme::Cadena<C>("HintAPreviewExpressio", &C::HintAPreviewExpressio));
+            return p;
+        }(),
+        [](TComponentInforme* parOwner) -> TComponentInforme* { return new TFormula(parOwner); }};
+    return classe;
+}

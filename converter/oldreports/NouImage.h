@@ -1,0 +1,72 @@
+#pragma once
+
+// TNouImage: a picture of an old report, embedded in the definition (a bitmap or a metafile),
+// linked to a picture file (Fichero, read again whenever it is set) or taken at print time
+// from the file a field of the current record names (Camp).
+
+#include "NouControls.h"
+
+// A picture as the item holds it: the file form of its kind.
+struct TImatgeInforme {
+    enum TFormat { Cap, Bmp, Jpeg, Metafile };
+    TFormat Format = Cap;
+    QByteArray Dades;
+    bool EsBuida() const { return Format == Cap || Dades.isEmpty(); }
+    bool operator==(const TImatgeInforme&) const = default;
+};
+
+class TNouImage : public TNouCustomControl {
+public:
+    explicit TNouImage(TComponentInforme* parOwner);
+    const TClasseInforme& Classe() const override;
+    static const TClasseInforme& ClasseNouImage();
+
+    bool AutoSize() const { return fAutoSize; }
+    void SetAutoSize(bool parValor);
+    bool Center() const { return fCenter; }
+    void SetCenter(bool parValor) { fCenter = parValor; }
+    bool Stretch() const { return fStretch; }
+    // Stretching turns the fitting to the picture's size off, and back.
+    void SetStretch(bool parValor);
+    QString Camp() const { return fCamp; }
+    // A field picture has no picture of its own.
+    void SetCamp(const QString& parCamp);
+    QString Fichero() const { return fFichero; }
+    // Loads the file by its extension (".PCX", ".JPG", ".JPEG", ".BMP"); any other extension
+    // empties Fichero and keeps the picture. A file that cannot be opened leaves no picture;
+    // one that is not a picture of its kind empties Fichero and raises. A linked picture is
+    // no field picture.
+    void SetFichero(const QString& parFichero);
+    bool EsMetaFile = false;
+    bool EsImatgeVariable = false;
+    TAnglesRotacionEtiqueta RotacionIMA() const { return fRotacio; }
+    // Turning between upright and turned angles swaps the sizes (not while loading).
+    void SetRotacionIMA(TAnglesRotacionEtiqueta parAngle);
+
+    const TImatgeInforme& Imatge() const { return fImatge; }
+    // The picture takes the source (none empties it); a picture of its own is no field picture.
+    void AssignaImatge(const TImatgeInforme* parImatge);
+    // The pixel size of a bitmap picture (0 x 0 for other kinds, which the drawing measures).
+    QSize MidaImatge() const;
+    // True when the picture is a bitmap of exactly the item's pixel size (drawn opaque).
+    bool Opac() const { return fOpac; }
+
+    // "Picture" (always) and "IFRMetaFile" (while EsMetaFile), with data while Fichero is empty.
+    QList<TPropietatStream> PropietatsDefinides() const override;
+    bool LlegeixPropietatDefinida(const TPropietatStream& parPropietat) override;
+
+private:
+    // The picture's change: an auto-sized item takes the picture's size.
+    void CanviImatge();
+
+    bool fAutoSize = false;
+    bool fCenter = false;
+    bool fStretch = true;
+    QString fCamp;
+    QString fFichero;
+    TAnglesRotacionEtiqueta fRotacio = TAnglesRotacionEtiqueta::re0;
+    TImatgeInforme fImatge;
+    // "Picture" as it was read, written back unchanged while the bitmap stays the one read.
+    QByteArray fPictureLlegit;
+    bool fOpac = false;
+};

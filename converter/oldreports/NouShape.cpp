@@ -1,0 +1,167 @@
+#include "NouShape.h"
+
+#include "TwipsMeasures.h"
+
+namespace {
+
+const QList<QByteArray> kMembresShape {"mstHorzLine", "mstVertLine", "mstDiaLine",  "mstDiaLine2",
+                                       "mstRectangle", "mstRoundRect", "mstEllipse", "mstCircle",
+                                       "mstSquare",   "mstRoundSquare"};
+const QList<QByteArray> kMembresPenStyle {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot",
+                                          "psClear", "psInsideFrame", "psUserStyle", "psAlternate"};
+const QList<QByteArray> kMembresPenMode {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy",
+                                         "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen",
+                                         "pmMerge", "pmNotMerge", "pmMask", "pmNotMask", "pmXor", "pmNotXor"};
+const QList<QByteArray> kMembresBrushStyle {"bsSolid", "bsClear", "bsHorizontal", "bsVertical",
+                                            "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
+const QList<QByteArray> kMembresDragMode {"dmManual", "dmAutomatic"};
+
+constexpr qint32 kGruixMinimLinia = 5;
+
+// A colour of the shape's pen or brush.
+TDefPropietat PropColorShape(const char* parNom, std::function<qint32(const TNouShape&)> parGet,
+                             std::function<void(TNouShape&, qint32)> parSet, qint32 parDefecte)
+{
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const qint32 v = parGet(static_cast<const TNouShape&>(parC));
+                if (v == parDefecte)
+                    return std::nullopt;
+                return ValorColor(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                parSet(static_cast<TNouShape&>(parC), ColorDeValor(parV));
+            }};
+}
+
+}  // namespace
+
+TNouShape::TNouShape(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
+{
+    Transparent = true;
+    SetBounds(Left(), Top(), 65, 65);
+    SetPenWidth(17);
+    MinWidth = MinHeight = 7;
+}
+
+void TNouShape::PosaMinimDeTipus()
+{
+    if (fShape == TMyShapeType::mstHorzLine) {
+        MinWidth = 10;
+        MinHeight = kGruixMinimLinia;
+    } else if (fShape == TMyShapeType::mstVertLine) {
+        MinWidth = kGruixMinimLinia;
+        MinHeight = 10;
+    } else {
+        MinWidth = MinHeight = 10;
+    }
+}
+
+bool TNouShape::TransparenciaDeTipus(TMyShapeType parShape) const
+{
+    return EsLinia(parShape) || fBrush.Style == TBrushStyle::bsClear;
+}
+
+void TNouShape::SetShape(TMyShapeType parShape)
+{
+    const bool transparent = TransparenciaDeTipus(parShape);
+    if (parShape == fShape && transparent == Transparent)
+        return;
+    fShape = parShape;
+    Transparent = transparent;
+    if (parShape != TMyShapeType::mstHorzLine && parShape != TMyShapeType::mstVertLine)
+        MinWidth = MinHeight = 10;
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TNouShape::SetPenWidth(qint32 parTwips)
+{
+    fPenWidth = parTwips;
+    fPen.Width = m61::TwipsAPixels(QPoint(parTwips, 0)).x();
+    if (fPen.Width < 0)
+        fPen.Width = fPenWidth = 0;
+    MinWidth = MinHeight = fPen.Width > 6 ? fPen.Width : 7;
+}
+
+void TNouShape::SetBrush(const TBrushInforme& parBrush)
+{
+    fBrush = parBrush;
+}
+
+void TNouShape::SetBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qint32 parHeight)
+{
+    if (Carregant()) {
+        // The twips read decide the bounds once the kind is known (Loaded).
+        SetBoundsPlataforma(parLeft, parTop, parWidth, parHeight);
+        return;
+    }
+    if (fShape == TMyShapeType::mstHorzLine) {
+        parHeight = qMax(fPen.Width, kGruixMinimLinia);
+        PosaMinimDeTipus();
+    } else if (fShape == TMyShapeType::mstVertLine) {
+        parWidth = qMax(fPen.Width, kGruixMinimLinia);
+        PosaMinimDeTipus();
+    }
+    TNouCustomControl::SetBounds(parLeft, parTop, parWidth, parHeight);
+}
+
+void TNouShape::Loaded()
+{
+    TNouCustomControl::Loaded();
+    if (fPen.Width < 1)
+        fPen.Width = 1;
+    PosaMinimDeTipus();
+    SetTBounds(TLeft(), TTop(), TWidth(), THeight());
+}
+
+const TClasseInforme& TNouShape::Classe() const
+{
+    return ClasseNouShape();
+}
+
+const TClasseInforme& TNouShape::ClasseNouShape()
+{
+    using C = TNouShape;
+    static const TClasseInforme classe {
+        "TNouShape",
+        &TNouCustomControl::ClasseNouCustomControl(),
+        {
+            PropColorShape(
+                "Brush.Color", [](const C& c) { return c.Brush().Color; },
+                [](C& c, qint32 v) { c.BrushEditable().Color = v; }, clWhite),
+            PropInforme::Enum<C>(
+                "Brush.Style", kMembresBrushStyle, [](const C& c) { return int(c.Brush().Style); },
+                [](C& c, int v) { c.BrushEditable().Style = TBrushStyle(v); }, int(TBrushStyle::bsSolid)),
+            {"DragCursor",
+             [](const TComponentInforme& c) -> std::optional<TValorStream> {
+                 const qint32 v = static_cast<const C&>(c).DragCursor;
+                 if (v == crDrag)
+                     return std::nullopt;
+                 return ValorCursor(v);
+             },
+             [](TComponentInforme& c, const TValorStream& v) { static_cast<C&>(c).DragCursor = CursorDeValor(v); }},
+            PropInforme::Enum<C>("DragMode", kMembresDragMode, &C::DragMode, TDragMode::dmManual),
+            PropInforme::Boolea<C>("Enabled", &C::Enabled, true),
+            PropInforme::Boolea<C>("ParentShowHint", &C::ParentShowHint, true),
+            PropColorShape(
+                "Pen.Color", [](const C& c) { return c.Pen().Color; },
+                [](C& c, qint32 v) { c.PenEditable().Color = v; }, clBlack),
+            PropInforme::Enum<C>(
+                "Pen.Mode", kMembresPenMode, [](const C& c) { return int(c.Pen().Mode); },
+                [](C& c, int v) { c.PenEditable().Mode = TPenMode(v); }, int(TPenMode::pmCopy)),
+            PropInforme::Enum<C>(
+                "Pen.Style", kMembresPenStyle, [](const C& c) { return int(c.Pen().Style); },
+                [](C& c, int v) { c.PenEditable().Style = TPenStyle(v); }, int(TPenStyle::psSolid)),
+            PropInforme::Enter<C>(
+                "Pen.Width", [](const C& c) -> qint64 { return c.Pen().Width; },
+                [](C& c, qint64 v) { c.PenEditable().Width = qint32(v); }, 1),
+            PropInforme::Enum<C>(
+                "Shape", kMembresShape, [](const C& c) { return int(c.Shape()); },
+                [](C& c, int v) { c.SetShape(TMyShapeType(v)); }, int(TMyShapeType::mstHorzLine)),
+            PropInforme::Enter<C>(
+                "PenWidth", [](const C& c) -> qint64 { return c.PenWidth(); },
+                [](C& c, qint64 v) { c.SetPenWidth(qint32(v)); }, 17),
+        },
+        [](TComponentInforme* parOwner) -> TComponentInforme* { return new TNouShape(parOwner); }};
+    return classe;
+}
