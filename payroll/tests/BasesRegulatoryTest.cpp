@@ -177,6 +177,19 @@ TEST_P(BasesRegulatory, EarlierVariationContinuedIntoTheMonthBefore)
     }
 }
 
+// The agrarian scheme's averaged daily base: with no earlier month, the leave month's "C"
+// criteria per unit of S_CANT1, at most B_MAXAGR / 30 (120.00).
+TEST_P(BasesRegulatory, AgrarianAverageAtMostTheMaximum)
+{
+    PreparaNomina(tpMes3, 5, 31, {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}});
+    Concepte(1, "C", "30", "100.00");
+    Canvia(motor->dPYSAL, "S_PRORPEFI", Import("0"));
+    EXPECT_EQ(motor->CalculaBaseReguladoraMitjana(0, 1, QDate(2018, 3, 10)), M("100"));
+    Canvia(motor->dPYSAL, "S_VUNIT1", Import("200.00"));
+    EXPECT_EQ(motor->CalculaBaseReguladoraMitjana(0, 1, QDate(2018, 3, 10)), M("120"));
+    EXPECT_EQ(BaseCC(QDate(2018, 3, 10)), M("120"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, BasesRegulatory, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
