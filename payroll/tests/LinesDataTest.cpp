@@ -150,6 +150,25 @@ TEST_P(LinesData, UnpaidLeaveSplitsTheMonth)
     EXPECT_EQ(EscriuILlegeixLinies(), esperades);
 }
 
+// Concepts counted in hours (status "C"), 10 hours at 15.00, over the ranges 1-10 and 16-31
+// around a sickness: 150.00 / 26 × 10 = 57.69 and the rest 92.31; hours 10 / 26 × 10 cut to 3
+// and the rest 7.
+TEST_P(LinesData, ConceptsInHoursSplitOverTheRanges)
+{
+    PreparaLinies(tpMes3, {}, {{QStringLiteral("S_BASECC"), Import("2600")}, {QStringLiteral("S_BASEAT"), Import("2600")},
+                               {QStringLiteral("S_DIASALTA"), 30}},
+                  QDate(2018, 3, 11), QStringLiteral("EEEEE"));
+    Concepte(2, "C", "D", "10", "15.00", "C");
+    Money quantitat, import;
+    motor->SumaConceptesEstatC(quantitat, import);
+    ASSERT_EQ(quantitat, M("10"));
+    ASSERT_EQ(import, M("150"));
+    motor->GeneraLiniesCreta();
+    EXPECT_EQ(LiniesCache(), (QStringList{"L00 1-10 C 500 1000 B", "L00 1-10 C 611 1000 B", "L00 1-10 C 537 57.69 B",
+                                          "L00 1-10 H 2 3 B", "L00 16-31 C 500 1600 B", "L00 16-31 C 611 1600 B",
+                                          "L00 16-31 C 537 92.31 B", "L00 16-31 H 2 7 B"}));
+}
+
 // Lines a worker's situation adds: the monthly indicator of a daily group, the reduced time
 // worked, a training contract's hours, the days up to leaving.
 TEST_P(LinesData, IndicatorsHoursAndPercentages)
