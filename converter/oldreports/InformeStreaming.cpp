@@ -58,24 +58,26 @@ void CarregaFills(const TObjecteStream& parObjecte, TComponentInforme& parPare, 
     }
 }
 
-QString MissatgeAmbText(int parNumero, const QString& parMissatge)
+QString MissatgeAmbText(const TPlanaDisseny& parPlana, int parNumero, const QString& parMissatge)
 {
-    return TextInforme(nullptr, parNumero) + parMissatge;
+    return TextInforme(parPlana.FitxerIdioma(), parNumero) + parMissatge;
 }
 
-QString RutaLocalDins(const QString& parRuta)
+// Pages are saved only inside the installation, whatever the definition's paths say.
+QString RutaLocalDins(const TPlanaDisseny& parPlana, const QString& parRuta)
 {
     const QString local = winpaths::toLocal(parRuta);
     if (!winpaths::isInside(winpaths::installRoot(), local))
-        throw EM72Error(TextInforme(nullptr, 45021) + QStringLiteral(" ") + parRuta);
+        throw EM72Error(TextInforme(parPlana.FitxerIdioma(), 45021) + QStringLiteral(" ") + parRuta);
     return local;
 }
 
+// The table's folder as the old table component takes it (a Windows path it maps itself).
 QString CarpetaTaula(const QString& parBaseDades)
 {
-    QString carpeta = winpaths::toLocal(parBaseDades);
-    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
-        carpeta += QLatin1Char('/');
+    QString carpeta = parBaseDades;
+    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('\\')) && !carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('\\');
     return carpeta;
 }
 
@@ -99,7 +101,7 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
         return fitxer.readAll();
     }
     if (!parPlana.AliasExterna.isEmpty())
-        throw EM72Error(TextInforme(nullptr, 45013) + parPlana.AliasExterna);
+        throw EM72Error(TextInforme(parPlana.FitxerIdioma(), 45013) + parPlana.AliasExterna);
     TM61Taula taula;
     taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
     taula.SetTableName(parPlana.Taula);
@@ -206,15 +208,14 @@ void GuardaPlanaExterna(TPlanaDisseny& parPlana)
         const QByteArray dades = EscriuInformeAStream(parPlana);
         parPlana.Visible = visible;
         if (!parPlana.Fitxer.isEmpty()) {
-            QSaveFile fitxer(RutaLocalDins(parPlana.Fitxer));
+            QSaveFile fitxer(RutaLocalDins(parPlana, parPlana.Fitxer));
             if (!fitxer.open(QIODevice::WriteOnly) || fitxer.write(dades) != dades.size() || !fitxer.commit())
                 throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + parPlana.Fitxer);
             return;
         }
         if (!parPlana.AliasExterna.isEmpty())
-            throw EM72Error(TextInforme(nullptr, 45013) + parPlana.AliasExterna);
-        RutaLocalDins(parPlana.BaseDades + (parPlana.BaseDades.endsWith(QLatin1Char('\\')) ? QString() : QStringLiteral("\\"))
-                      + parPlana.Taula);
+            throw EM72Error(TextInforme(parPlana.FitxerIdioma(), 45013) + parPlana.AliasExterna);
+        RutaLocalDins(parPlana, CarpetaTaula(parPlana.BaseDades) + parPlana.Taula);
         TM61Taula taula;
         taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
         taula.SetTableName(parPlana.Taula);
@@ -232,7 +233,7 @@ void GuardaPlanaExterna(TPlanaDisseny& parPlana)
         taula.Close();
     } catch (const EM72Error& e) {
         parPlana.Visible = visible;
-        const QString prefix = TextInforme(nullptr, 45021);
+        const QString prefix = TextInforme(parPlana.FitxerIdioma(), 45021);
         if (e.Missatge().startsWith(prefix))
             throw;
         throw EM72Error(prefix + QStringLiteral(":") + e.Missatge());
@@ -255,7 +256,7 @@ bool CarregaPlanaExterna(TPlanaDisseny& parPlana, QString& parMissatge)
         }
         return true;
     } catch (const EM72Error& e) {
-        parMissatge = MissatgeAmbText(45022, e.Missatge());
+        parMissatge = MissatgeAmbText(parPlana, 45022, e.Missatge());
         return false;
     }
 }
@@ -270,7 +271,7 @@ bool PlanaExternaCanviada(TPlanaDisseny& parPlana, QString& parMissatge)
     try {
         canviada = !StreamsIguals(CopiaEmmagatzemada(parPlana), EscriuInformeAStream(parPlana));
     } catch (const EM72Error& e) {
-        parMissatge = MissatgeAmbText(45022, e.Missatge());
+        parMissatge = MissatgeAmbText(parPlana, 45022, e.Missatge());
     }
     parPlana.Visible = visible;
     return canviada;
