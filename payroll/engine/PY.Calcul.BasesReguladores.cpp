@@ -47,6 +47,12 @@ bool EsNulSiHiEsBasesReg(const tPYDataSet* parDataSet, const char* parCamp)
            || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
 }
 
+// A base-table field of the group's row; 0 without one.
+Money CampPYBASBasesReg(tPYCalcul& parMotor, int parGrup, const char* parCamp)
+{
+    return parMotor.PosicionaPYBAS(parGrup) ? tPYCalcul::LlegeixMoneda(parMotor.cPYBAS, parCamp) : Money();
+}
+
 // The caches of one exercise: the payslips, the worker rows and the calendars.
 struct tCachesAnyBasesReg {
     tPYDataSet* Nomines = nullptr;
@@ -69,9 +75,8 @@ bool tPYCalcul::ContinuaVariacio(tPYDataSet* parPYTRA, const QDate& parAltaPoste
            && LlegeixText(parPYTRA, "T_CLV_CONT") == parClauContracte;
 }
 
-int tPYCalcul::DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, bool parAnyAnterior, int parAny, int parMes)
+int tPYCalcul::DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, int parAny, int parMes)
 {
-    Q_UNUSED(parAnyAnterior);
     const int solapats = DiesSolapats(LlegeixData(parPYTRA, "T_F_ALTA"), LlegeixData(parPYTRA, "T_F_BAJA"),
                                       QDate(parAny, parMes, 1), DarrerDiaMesBasesReg(parAny, parMes));
     const std::optional<QString> dies = DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"));
@@ -166,7 +171,7 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
     const auto afegeixMes = [&](const tCachesAnyBasesReg& parCaches, int parVariacio) {
         suma += LlegeixMoneda(parCaches.Nomines, perAT ? "S_BASEAT" : "S_BASECC")
                 + SumaBasesAtrassosPYLBC(parTipus, treballador, any, mes, parVariacio);
-        dies += DiesBaseMes(parCaches.Treballadors, parCaches.Calendaris, parCaches.Anterior, any, mes);
+        dies += DiesBaseMes(parCaches.Treballadors, parCaches.Calendaris, any, mes);
     };
     for (int pas = 0; pas < 3; ++pas) {
         if (--mes == 0) {
@@ -239,7 +244,7 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         dies = 0;
         if (caches.Treballadors && PosicionaPYTRA_T(caches.Treballadors, variacio)) {
             const std::optional<QString> calendari = DiesCalendariVariacio(caches.Calendaris, variacio);
-            dies = DiesBaseMes(caches.Treballadors, caches.Calendaris, caches.Anterior, parData.year(), parData.month())
+            dies = DiesBaseMes(caches.Treballadors, caches.Calendaris, parData.year(), parData.month())
                    - DiesCodisMesPeriode(parData.year(), calendari ? &*calendari : nullptr, periode,
                                          QStringLiteral("MBEIOQFATS"));
         }
@@ -401,9 +406,7 @@ void tPYCalcul::DonaBasesDiariesMinMax(Money& parMinima, Money& parMinimaCopia, 
     const bool agrariJR = EsAgrarioJR();
     const bool mensual = EsCotitzacioMensual(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));
     const int grup = DonaGrupCotitzacioNomina();
-    const auto camp = [&](int parGrup, const char* parCamp) {
-        return PosicionaPYBAS(parGrup) ? LlegeixMoneda(cPYBAS, parCamp) : Money();
-    };
+    const auto camp = [&](int parGrup, const char* parCamp) { return CampPYBASBasesReg(*this, parGrup, parCamp); };
     if (agrariJR) {
         parMinima = Quocient(camp(cGrupGeneralBasesReg, "B_MINIMA"), Money(23));
     } else {
@@ -491,7 +494,7 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     Money base;
     const bool formacio = EsFormacion() || EsCotitzacioE();
     if (formacio) {
-        const Money minima = PosicionaPYBAS(cGrupGeneralBasesReg) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money();
+        const Money minima = CampPYBASBasesReg(*this, cGrupGeneralBasesReg, "B_MINIMA");
         base = Producte(Quocient(minima, cTrentaBasesReg), DonaCoeficientFormacio());
     } else {
         // The base carried from the previous month's payslip.
@@ -560,10 +563,9 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     const int grup = DonaGrupCotitzacioNomina();
     if (!senseLimits && parPerAT) {
         const Money minima = AplicaPercentatgePluriocupacio(
-            Quocient(PosicionaPYBAS(cGrupGeneralBasesReg) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money(), cTrentaBasesReg));
+            Quocient(CampPYBASBasesReg(*this, cGrupGeneralBasesReg, "B_MINIMA"), cTrentaBasesReg));
         const Money maxima = AplicaPercentatgePluriocupacio(Quocient(
-            AjustaImportExercici(PosicionaPYBAS(cGrupGeneralBasesReg) ? LlegeixMoneda(cPYBAS, "B_MAXIMA") : Money()),
-            cTrentaBasesReg));
+            AjustaImportExercici(CampPYBASBasesReg(*this, cGrupGeneralBasesReg, "B_MAXIMA")), cTrentaBasesReg));
         // A training contract's professional base knows only the maximum.
         if (altaDelMes && !formacio && base < minima)
             base = minima;
@@ -571,9 +573,7 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
             base = maxima;
     } else if (!senseLimits && grup > 0 && altaDelMes) {
         const bool agrariJR = EsAgrarioJR();
-        const auto camp = [&](int parGrup, const char* parCamp) {
-            return PosicionaPYBAS(parGrup) ? LlegeixMoneda(cPYBAS, parCamp) : Money();
-        };
+        const auto camp = [&](int parGrup, const char* parCamp) { return CampPYBASBasesReg(*this, parGrup, parCamp); };
         Money minima;
         Money maxima;
         if (agrariJR) {

@@ -27,7 +27,7 @@ Money PercentatgeJornadaFiniquit(const tPYDataSet* parFila, const Money& parJorn
     const Money maternitat = tPYCalcul::LlegeixMoneda(parFila, "T_PORCJMAT");
     if (parJornada > Money()) {
         if (TeCodiO(tFilaPYDataSet(*parFila)) && maternitat > Money())
-            return Quocient(Producte(cCentFiniquit - maternitat, parJornada), cCentFiniquit);
+            return tPYCalcul::AplicaPercentatge(cCentFiniquit - maternitat, parJornada);
         return parJornada;
     }
     return maternitat > Money() ? cCentFiniquit - maternitat : Money();
@@ -45,12 +45,6 @@ QDate DataMesosAbansFiniquit(const QDate& parData, int parMesos)
     }
     const int dia = parData.day() == parData.daysInMonth() ? DiesMesSou(mes, any) : qMin(parData.day(), DiesMesSou(mes, any));
     return QDate(any, mes, dia);
-}
-
-// Days of [parInici, parFi] inside the registration [parAlta, parBaixa] (no leaving: open).
-int DiesDinsAltaFiniquit(const QDate& parAlta, const QDate& parBaixa, const QDate& parInici, const QDate& parFi)
-{
-    return DiesSolapats(parAlta, parBaixa, parInici, parFi);
 }
 
 bool EsBaixaDelMesFiniquit(tPYCalcul& parMotor)
@@ -143,7 +137,7 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
     const auto diesNets = [&](const QDate& parInici, const QDate& parFi, const QDate& parAlta, const QDate& parBaixa) {
         const QDate i = qMax(parInici, parAlta);
         const QDate f = parBaixa.isValid() ? qMin(parFi, parBaixa) : parFi;
-        int dies = DiesDinsAltaFiniquit(parAlta, parBaixa, parInici, parFi);
+        int dies = DiesSolapats(parAlta, parBaixa, parInici, parFi);
         if (ambExclosos && dies > 0)
             dies -= DiesMenysPaga(i, f);
         return dies;

@@ -383,7 +383,7 @@ protected:
                                  const Money& parPorcJornada, const QString& parClauContracte);
     // Days the worker row at parPYTRA's cursor is registered in the month, less its days coded
     // "H" or "R", not below 0.
-    int DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, bool parAnyAnterior, int parAny, int parMes);
+    int DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, int parAny, int parMes);
     // A base sum over its days, to cents, the days capped at 365; 0 without days.
     static Money BaseDiariaDeSuma(const Money& parSuma, int parDies);
     // The regulatory base of a leave, common (false) or professional (true) contingencies.
