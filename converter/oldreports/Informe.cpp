@@ -705,6 +705,9 @@ void TInforme::VinculaComponents(bool parTolerant)
     }
     for (int i = 0; i < fCount; ++i)
         fPlanes[i]->OrdenaItemsPerPosicio();
+    // Labels show the report's language (their stored one is not read).
+    fIdiomaCanviat = false;
+    Setidioma(fIdioma);
 }
 
 QByteArray TInforme::GuardaEnStream()

@@ -249,8 +249,9 @@ TDefPropietat Llista(const char* parNom, QStringList C::*parCamp)
 TValorStream ValorColor(qint32 parColor);
 qint32 ColorDeValor(const TValorStream& parValor);  // raises EValorStream
 constexpr qint32 clBlack = 0x000000, clWhite = 0xFFFFFF, clBlue = 0xFF0000, clRed = 0x0000FF;
-constexpr qint32 clWindow = qint32(0x80000005), clWindowText = qint32(0x80000008);
-constexpr qint32 clActiveBorder = qint32(0x8000000A), clBtnShadow = qint32(0x80000010);
+// System colours of the platform the definitions were written with (clSystemColor $FF000000).
+constexpr qint32 clWindow = qint32(0xFF000005), clWindowText = qint32(0xFF000008);
+constexpr qint32 clActiveBorder = qint32(0xFF00000A), clBtnShadow = qint32(0xFF000010);
 
 namespace PropInforme {
 template <class C>
