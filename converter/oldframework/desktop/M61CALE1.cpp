@@ -137,8 +137,7 @@ TM61BmCalendar::TM61BmCalendar(QWidget* parPare) : QFrame(parPare)
     for (int mes = 1; mes <= 12; ++mes)
         fMenuMesos->addAction(MonthNames.at(mes - 1))->setData(mes);
     connect(fMenuMesos, &QMenu::triggered, this, [this](QAction* parAccio) {
-        const QDate primer(fData.year(), parAccio->data().toInt(), 1);
-        CanviaData(QDate(primer.year(), primer.month(), std::min(fData.day(), primer.daysInMonth())), true);
+        CanviaData(m61cale::MateixDiaMes(fData, parAccio->data().toInt() - fData.month()), true);
     });
     fData = QDate::currentDate();
     CalculaMides();
