@@ -47,17 +47,6 @@ tPerfilBaseCot PerfilBaseCot(tPYCalcul& parMotor)
     return perfil;
 }
 
-// A base-table field of the group's row; 0 without one.
-Money CampPYBASBasesCot(tPYCalcul& parMotor, int parGrup, const char* parCamp)
-{
-    return parMotor.PosicionaPYBAS(parGrup) ? tPYCalcul::LlegeixMoneda(parMotor.cPYBAS, parCamp) : Money();
-}
-
-Money DadaEspecialBasesCot(tPYCalcul& parMotor, const char* parCodi)
-{
-    return TexteAMonedaPunt(DonaCodiTreballador(tFilaPYDataSet(*parMotor.dPYTRAx), QLatin1String(parCodi)));
-}
-
 // Contribution days N (days coded "R" for agrarian workers of real days) and leave days h.
 struct tDiesBaseCot {
     int N = 0;
@@ -117,7 +106,7 @@ Money ImportBaseCot(tPYCalcul& parMotor, const tPerfilBaseCot& parPerfil, const 
     if (!parPerfil.Contracte540XH)
         return parSuma;
     return ArrodoneixCentims(
-        Quocient(Producte(DadaEspecialBasesCot(parMotor, "H"), DadaEspecialBasesCot(parMotor, "X")), Money(100)));
+        Quocient(Producte(parMotor.DadaEspecialMoneda("H"), parMotor.DadaEspecialMoneda("X")), Money(100)));
 }
 
 // The daily base, its average and the leave boxes of the days (steps shared by both bases).
@@ -177,7 +166,7 @@ Money BaseAmbBaixesBaseCot(const Money& parSuma, const tDiariBaseCot& parDiari, 
 // on the annual payslip).
 Money TopallAgrariBaseCot(tPYCalcul& parMotor, int parGrup)
 {
-    Money topall = parMotor.AjustaImportExercici(CampPYBASBasesCot(parMotor, parGrup, "B_MAXAGR"));
+    Money topall = parMotor.AjustaImportExercici(parMotor.CampPYBAS(parGrup, "B_MAXAGR"));
     if (PeriodeNomina(parMotor.dPYSAL) == tpAny)
         topall = topall * 12;
     return topall;
@@ -210,18 +199,18 @@ void tPYCalcul::CalculaBaseCC()
 
     // Limits of the group.
     const int grupLimits = perfil.AgrariJR ? cGrupGeneralBasesCot : perfil.Grup;
-    Money minima = CampPYBASBasesCot(*this, grupLimits, "B_MINIMA");
+    Money minima = CampPYBAS(grupLimits, "B_MINIMA");
     if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() || perfil.FixDiscontinu)
         minima = BaseMinimaPerHores(2, true);
     Money maxima;
     if (perfil.AgrariJR) {
         minima = ArrodoneixCentims(Quocient(minima, cVintITresBasesCot));
-        maxima = AjustaImportExercici(CampPYBASBasesCot(*this, perfil.Grup, "B_MAXAGRJR"));
+        maxima = AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGRJR"));
     } else if (perfil.CotitzacioB) {
-        maxima = Quocient(AjustaImportExercici(CampPYBASBasesCot(*this, perfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
+        maxima = Quocient(AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
         minima = Quocient(minima, cTrentaBasesCot);
     } else {
-        maxima = AjustaImportExercici(CampPYBASBasesCot(*this, perfil.Grup, "B_MAXIMA"));
+        maxima = AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXIMA"));
         if (perfil.ParcialOFixDiscontinu()) {
             minima = Quocient(minima, Money(DiesLaborablesPeriode(true, true)));
             if (perfil.Mensual)
@@ -241,7 +230,7 @@ void tPYCalcul::CalculaBaseCC()
     if (diari.RebaixaMinima && minima > diari.U)
         minima = diari.U;
     if (TeBaseEspecial7()) {
-        const Money especial7 = DadaEspecialBasesCot(*this, "7");
+        const Money especial7 = DadaEspecialMoneda("7");
         if (especial7 > minima)
             minima = especial7;
     }
@@ -310,8 +299,8 @@ void tPYCalcul::CalculaBaseAT()
     // The percentages of the limits of the wage-guarantee, unemployment and training bases.
     std::array<Money, 3> percentatges{};
     if (!LlegeixText(dPYTRAx, "T_PLURIEMP").trimmed().isEmpty() && !LlegeixMoneda(dPYTRAx, "T_PLURITPC").isZero())
-        percentatges = {DadaEspecialBasesCot(*this, "2"), DadaEspecialBasesCot(*this, "3"),
-                        DadaEspecialBasesCot(*this, "4")};
+        percentatges = {DadaEspecialMoneda("2"), DadaEspecialMoneda("3"),
+                        DadaEspecialMoneda("4")};
     std::array<Money*, 3> derivades{&fPluriocupacio_BaseAT_FOGASA, &fPluriocupacio_BaseAT_ATUR,
                                     &fPluriocupacio_BaseAT_FP};
     const auto posaDerivades = [&](const Money& parBase) {
@@ -339,20 +328,20 @@ void tPYCalcul::CalculaBaseAT()
 
     // Limits: group 12's, the payslip group's for contribution code "B".
     const int grupLimits = perfil.CotitzacioB ? perfil.Grup : cGrupGeneralBasesCot;
-    Money minima = CampPYBASBasesCot(*this, grupLimits, "B_MINIMA");
+    Money minima = CampPYBAS(grupLimits, "B_MINIMA");
     if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() || perfil.FixDiscontinu)
         minima = BaseMinimaPerHores(3, true);
     Money maxima;
     if (perfil.AgrariJR) {
         minima = ArrodoneixCentims(Quocient(minima, cVintITresBasesCot));
-        maxima = AjustaImportExercici(CampPYBASBasesCot(*this, perfil.Grup, "B_MAXAGRJR"));
+        maxima = AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGRJR"));
     } else if (perfil.CotitzacioB) {
-        maxima = Quocient(AjustaImportExercici(CampPYBASBasesCot(*this, perfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
+        maxima = Quocient(AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
         minima = Quocient(minima, cTrentaBasesCot);
     } else {
         const int d = perfil.ParcialOFixDiscontinu() ? DiesLaborablesPeriode(true, true) : 30;
         minima = Quocient(minima, Money(d));
-        maxima = Quocient(AjustaImportExercici(CampPYBASBasesCot(*this, grupLimits, "B_MAXIMA")), cTrentaBasesCot);
+        maxima = Quocient(AjustaImportExercici(CampPYBAS(grupLimits, "B_MAXIMA")), cTrentaBasesCot);
     }
     tBaseATCot principal;
     std::array<tBaseATCot, 3> derivada;
@@ -379,7 +368,7 @@ void tPYCalcul::CalculaBaseAT()
                 base.Minima = diari.U;
     }
     if (TeBaseEspecial7()) {
-        const Money especial7 = DadaEspecialBasesCot(*this, "7");
+        const Money especial7 = DadaEspecialMoneda("7");
         if (especial7 > principal.Minima)
             principal.Minima = especial7;
     }

@@ -47,12 +47,6 @@ bool EsNulSiHiEsBasesReg(const tPYDataSet* parDataSet, const char* parCamp)
            || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
 }
 
-// A base-table field of the group's row; 0 without one.
-Money CampPYBASBasesReg(tPYCalcul& parMotor, int parGrup, const char* parCamp)
-{
-    return parMotor.PosicionaPYBAS(parGrup) ? tPYCalcul::LlegeixMoneda(parMotor.cPYBAS, parCamp) : Money();
-}
-
 // The caches of one exercise: the payslips, the worker rows and the calendars.
 struct tCachesAnyBasesReg {
     tPYDataSet* Nomines = nullptr;
@@ -83,6 +77,16 @@ int tPYCalcul::DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, int p
     const int festius =
         DiesCodisMesPeriode(parAny, dies ? &*dies : nullptr, PeriodeDelMesBasesReg(parMes), QStringLiteral("HR"));
     return qMax(0, solapats - festius);
+}
+
+Money tPYCalcul::CampPYBAS(int parGrup, const char* parCamp)
+{
+    return PosicionaPYBAS(parGrup) ? LlegeixMoneda(cPYBAS, parCamp) : Money();
+}
+
+Money tPYCalcul::DadaEspecialMoneda(const char* parCodi)
+{
+    return TexteAMonedaPunt(DonaCodiTreballador(tFilaPYDataSet(*dPYTRAx), QLatin1String(parCodi)));
 }
 
 Money tPYCalcul::BaseDiariaDeSuma(const Money& parSuma, int parDies)
@@ -231,9 +235,7 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         if (caches.Nomines && PosicionaPYSAL_T(caches.Nomines, variacio, periode))
             nomina = EsNominaEnCalculBasesReg(*this, caches.Nomines) ? dPYSAL : caches.Nomines;
         if (EsContracte540AmbXH()) {
-            suma = ArrodoneixCentims(Quocient(Producte(TexteAMonedaPunt(DonaCodiTreballador(tFilaPYDataSet(*dPYTRAx), QStringLiteral("H"))),
-                                                       TexteAMonedaPunt(DonaCodiTreballador(tFilaPYDataSet(*dPYTRAx), QStringLiteral("X")))),
-                                              Money(100)));
+            suma = ArrodoneixCentims(Quocient(Producte(DadaEspecialMoneda("H"), DadaEspecialMoneda("X")), Money(100)));
         } else if (nomina && parData != LlegeixData(dPYTRAx, "T_F_ALTA")) {
             if (nomina == dPYSAL)
                 CalculaProrrataPaguesExtra();
@@ -250,7 +252,7 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         }
         Money minima = BaseMinimaPerHores(perAT ? 3 : 2, true);
         if (TeBaseEspecial7())
-            minima = qMax(minima, TexteAMonedaPunt(DonaCodiTreballador(tFilaPYDataSet(*dPYTRAx), QStringLiteral("7"))));
+            minima = qMax(minima, DadaEspecialMoneda("7"));
         if (suma < minima)
             suma = minima;
     }
@@ -384,9 +386,7 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
         ArrodoneixCentims(mesosComptats > 0 ? Quocient(sumaDiaris, Money(mesosComptats)) : sumaDiaris);
     Money maxima;
     if (perAT) {
-        maxima = PosicionaPYBAS(cGrupGeneralBasesReg)
-                     ? Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA")), cTrentaBasesReg)
-                     : Money();
+        maxima = Quocient(AjustaImportExercici(CampPYBAS(cGrupGeneralBasesReg, "B_MAXIMA")), cTrentaBasesReg);
     } else if (PosicionaPYBAS(DonaGrupCotitzacioNomina())) {
         maxima = agrariJR ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGRJR"))
                           : Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR")), cTrentaBasesReg);
@@ -406,7 +406,7 @@ void tPYCalcul::DonaBasesDiariesMinMax(Money& parMinima, Money& parMinimaCopia, 
     const bool agrariJR = EsAgrarioJR();
     const bool mensual = EsCotitzacioMensual(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));
     const int grup = DonaGrupCotitzacioNomina();
-    const auto camp = [&](int parGrup, const char* parCamp) { return CampPYBASBasesReg(*this, parGrup, parCamp); };
+    const auto camp = [&](int parGrup, const char* parCamp) { return CampPYBAS(parGrup, parCamp); };
     if (agrariJR) {
         parMinima = Quocient(camp(cGrupGeneralBasesReg, "B_MINIMA"), Money(23));
     } else {
@@ -494,7 +494,7 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     Money base;
     const bool formacio = EsFormacion() || EsCotitzacioE();
     if (formacio) {
-        const Money minima = CampPYBASBasesReg(*this, cGrupGeneralBasesReg, "B_MINIMA");
+        const Money minima = CampPYBAS(cGrupGeneralBasesReg, "B_MINIMA");
         base = Producte(Quocient(minima, cTrentaBasesReg), DonaCoeficientFormacio());
     } else {
         // The base carried from the previous month's payslip.
@@ -563,9 +563,9 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     const int grup = DonaGrupCotitzacioNomina();
     if (!senseLimits && parPerAT) {
         const Money minima = AplicaPercentatgePluriocupacio(
-            Quocient(CampPYBASBasesReg(*this, cGrupGeneralBasesReg, "B_MINIMA"), cTrentaBasesReg));
+            Quocient(CampPYBAS(cGrupGeneralBasesReg, "B_MINIMA"), cTrentaBasesReg));
         const Money maxima = AplicaPercentatgePluriocupacio(Quocient(
-            AjustaImportExercici(CampPYBASBasesReg(*this, cGrupGeneralBasesReg, "B_MAXIMA")), cTrentaBasesReg));
+            AjustaImportExercici(CampPYBAS(cGrupGeneralBasesReg, "B_MAXIMA")), cTrentaBasesReg));
         // A training contract's professional base knows only the maximum.
         if (altaDelMes && !formacio && base < minima)
             base = minima;
@@ -573,7 +573,7 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
             base = maxima;
     } else if (!senseLimits && grup > 0 && altaDelMes) {
         const bool agrariJR = EsAgrarioJR();
-        const auto camp = [&](int parGrup, const char* parCamp) { return CampPYBASBasesReg(*this, parGrup, parCamp); };
+        const auto camp = [&](int parGrup, const char* parCamp) { return CampPYBAS(parGrup, parCamp); };
         Money minima;
         Money maxima;
         if (agrariJR) {

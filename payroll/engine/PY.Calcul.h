@@ -374,6 +374,10 @@ public:
     // (vacation owed, with its contribution lines after the leaving day).
     void CalculaFiniquitPagues();
     void CalculaFiniquitVacances();
+    // A field of the base table's row of the group; 0 without one (cPYBAS left on it).
+    Money CampPYBAS(int parGrup, const char* parCamp);
+    // A special datum of the worker read as an amount with "." decimals.
+    Money DadaEspecialMoneda(const char* parCodi);
 
 protected:
     // The pieces of the bases shared by their units (PY.Calcul.BasesReguladores.cpp).
