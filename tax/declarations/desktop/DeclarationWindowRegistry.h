@@ -3,6 +3,9 @@
 // The return windows by model: each model group registers how its window opens, so that the
 // tax program's menus, hints and links open a return window by its model code.
 
+#include "WindowOpening.h"
+
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -23,3 +26,14 @@ QStringList ModelsAmbFinestraDeclaracio();
 int OperacioFinestraDeclaracio(const QString& parModel);
 // Opens the model's window; none when the model has no window.
 QWidget* ObreFinestraDeclaracio(const QString& parModel);
+
+// Registers the model's window kept in parOberta: opened (or brought forward) with its operation
+// number as an MDI child, without options.
+template <class tFinestra>
+void RegistraFinestraDeclaracioMDI(const QString& parModel, int parOperacio, QPointer<tFinestra>& parOberta)
+{
+    RegistraFinestraDeclaracio(parModel, {parOperacio, [parOperacio, &parOberta]() -> QWidget* {
+                                              ObreFinestraMDISimple(parOberta, parOperacio);
+                                              return parOberta.data();
+                                          }});
+}

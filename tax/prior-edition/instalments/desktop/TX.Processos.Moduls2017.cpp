@@ -1,9 +1,7 @@
 #include "TX.Processos.Moduls2017.h"
 
 #include "Buttons.h"
-#include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
-#include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TypedEdit.h"
@@ -53,28 +51,6 @@ QWidget* ObreFinestraModuls2017()
 {
     ObreFinestraMDISimple(TXModuF2017, cOperacioModuls);
     return TXModuF2017.data();
-}
-
-void MostraActivitatModuls2017(int parEmpresa, int parOrdre)
-{
-    tM72GLOB* glob = GLOB();
-    if (!glob || !glob->DretsAcces || glob->DretsAcces->QuinAccesHiHa(cOperacioModuls, true) == 0)
-        return;
-    ObreFinestraModuls2017();
-    TTXModuF* f = TXModuF2017.data();
-    if (!f)
-        return;
-    try {
-        if (f->Estat() == etMostra && f->BotoINT->isEnabled())
-            f->BotoINTClick();
-        if (f->EstatModuls().Estat == etBuit) {
-            f->Codi->PosaTextSenseFormat(QString::number(parEmpresa));
-            f->Orden->PosaTextSenseFormat(QString::number(parOrdre));
-            f->CodiIntro();
-        }
-    } catch (const EM72Error&) {
-        // Opening on an activity is a convenience: a failure leaves the window as it is.
-    }
 }
 
 }  // namespace ed2017

@@ -23,9 +23,8 @@ public:
 // The open 2017 window, if any.
 extern QPointer<TTXModuF> TXModuF2017;
 
-// Opens the 2017 window (or brings it forward).
+// Opens the 2017 window (or brings it forward); the 2017 install makes it the edition's modules
+// window, which the menu item and the report hints' link (TTXModuF::TXMostraActivitat) open.
 QWidget* ObreFinestraModuls2017();
-// Opens the 2017 window on the company's activity of that order (the report hints' link).
-void MostraActivitatModuls2017(int parEmpresa, int parOrdre);
 
 }  // namespace ed2017

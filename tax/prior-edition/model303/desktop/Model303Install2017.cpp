@@ -6,18 +6,13 @@
 #include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Declaracio303.Importacio2017.h"
 #include "TX.Processos.Declaracio303Finestra2017.h"
-#include "WindowOpening.h"
 
 namespace ed2017 {
 
 void InstallaDeclaracions2017()
 {
     InstallaImportador303();
-    RegistraFinestraDeclaracio(QStringLiteral("303"), {cOperacioFinestra303, []() -> QWidget* {
-                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio303MF2017,
-                                                                                 cOperacioFinestra303);
-                                                           return TXMantenimentDeclaracio303MF2017.data();
-                                                       }});
+    RegistraFinestraDeclaracioMDI(QStringLiteral("303"), cOperacioFinestra303, TXMantenimentDeclaracio303MF2017);
     // The filing kinds' 2017 dialogs for every model, the 2017 form identifiers, model 303's
     // 2017 writer and the printed forms without presentation date.
     InstallaTelematic2017();

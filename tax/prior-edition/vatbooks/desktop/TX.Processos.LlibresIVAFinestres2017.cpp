@@ -1,7 +1,6 @@
 #include "TX.Processos.LlibresIVAFinestres2017.h"
 
 #include "DeclarationWindowRegistry.h"
-#include "WindowOpening.h"
 
 #include "PassiveControls.h"
 
@@ -18,15 +17,6 @@ namespace {
 void MarcaSubstitutiva(tM72Label* parMarca)
 {
     parMarca->setText(QStringLiteral("S"));
-}
-
-template <class tFinestra>
-void RegistraFinestra(const QString& parModel, int parOperacio, QPointer<tFinestra>& parOberta)
-{
-    RegistraFinestraDeclaracio(parModel, {parOperacio, [parOperacio, &parOberta]() -> QWidget* {
-                                              ObreFinestraMDISimple(parOberta, parOperacio);
-                                              return parOberta.data();
-                                          }});
 }
 
 }  // namespace
@@ -54,9 +44,9 @@ TTXMantenimentDeclaracio349MF::TTXMantenimentDeclaracio349MF(QWidget* aOwner, in
 
 void InstallaFinestresLlibresIVA2017()
 {
-    RegistraFinestra(QStringLiteral("340"), cOperacioFinestra340, TXMantenimentDeclaracio340MF2017);
-    RegistraFinestra(QStringLiteral("347"), cOperacioFinestra347, TXMantenimentDeclaracio347MF2017);
-    RegistraFinestra(QStringLiteral("349"), cOperacioFinestra349, TXMantenimentDeclaracio349MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("340"), cOperacioFinestra340, TXMantenimentDeclaracio340MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("347"), cOperacioFinestra347, TXMantenimentDeclaracio347MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("349"), cOperacioFinestra349, TXMantenimentDeclaracio349MF2017);
 }
 
 }  // namespace ed2017

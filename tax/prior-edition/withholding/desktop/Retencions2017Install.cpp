@@ -11,22 +11,8 @@
 #include "TX.Declaracio190.h"
 #include "TX.FinestresRetencions2017.h"
 #include "TX.ImportacioRetencions2017.h"
-#include "WindowOpening.h"
 
 namespace ed2017 {
-
-namespace {
-
-template <typename T>
-void RegistraFinestra(const char* parModel, int parOperacio, QPointer<T>& parFinestra)
-{
-    RegistraFinestraDeclaracio(QLatin1String(parModel), {parOperacio, [parOperacio, &parFinestra]() -> QWidget* {
-                                                             ObreFinestraMDISimple(parFinestra, parOperacio);
-                                                             return parFinestra.data();
-                                                         }});
-}
-
-}  // namespace
 
 void InstallaRetencions2017()
 {
@@ -35,10 +21,10 @@ void InstallaRetencions2017()
     OperacioEnProcesImportacio2017() = [](int parCaption, const std::function<void()>& parFeina) {
         ExecutaAmbOperacioEnProces(parCaption, 111, false, [&parFeina](TM72OENPRF*) { parFeina(); });
     };
-    RegistraFinestra("111", cOperacioFinestra111, TXMantenimentDeclaracio111MF2017);
-    RegistraFinestra("115", cOperacioFinestra115, TXMantenimentDeclaracio115MF2017);
-    RegistraFinestra("123", cOperacioFinestra123, TXMantenimentDeclaracio123MF2017);
-    RegistraFinestra("190", cOperacioFinestra190, TXMantenimentDeclaracio190MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("111"), cOperacioFinestra111, TXMantenimentDeclaracio111MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("115"), cOperacioFinestra115, TXMantenimentDeclaracio115MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("123"), cOperacioFinestra123, TXMantenimentDeclaracio123MF2017);
+    RegistraFinestraDeclaracioMDI(QStringLiteral("190"), cOperacioFinestra190, TXMantenimentDeclaracio190MF2017);
 }
 
 }  // namespace ed2017

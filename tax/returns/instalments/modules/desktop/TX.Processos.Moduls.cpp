@@ -1158,8 +1158,8 @@ void TTXModuF::TXMostraActivitat(int parEmpresa, int parOrdre)
     tM72GLOB* glob = GLOB();
     if (!glob || !glob->DretsAcces || glob->DretsAcces->QuinAccesHiHa(cOperacioModuls, true) == 0)
         return;
-    ObreFinestraModuls();
-    TTXModuF* f = TXModuF.data();
+    // The edition's own window when it installs one (a window of this class or derived from it).
+    TTXModuF* f = qobject_cast<TTXModuF*>(ObreFinestraModulsEdicio());
     if (!f)
         return;
     try {

@@ -68,7 +68,8 @@ public:
     tM72SpeedButton* BotoAmunt;
     tM72SpeedButton* BotoAvall;
 
-    // Opens the window (or brings it forward) on the company's activity of that order.
+    // Opens the edition's window (ObreFinestraModulsEdicio) or brings it forward, on the company's
+    // activity of that order.
     static void TXMostraActivitat(int parEmpresa, int parOrdre);
     // The recalculation of every activity under the progress window; lists the changed ones.
     void FerRecalculGlobal();
