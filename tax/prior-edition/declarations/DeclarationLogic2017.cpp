@@ -18,6 +18,11 @@ tM72Opcions ClauComplementaria(int parEmpresa, tPeriode parPeriode)
 
 }  // namespace
 
+int NumeroDeclaracio2017(bool parComplementaria)
+{
+    return parComplementaria ? 1 : 0;
+}
+
 bool TeDeclaracioComplementaria(tTXMantenimentDeclaracioAbsMF_B& parLogica)
 {
     if (!parLogica.Carregada() || !parLogica.Taula.Connection)

@@ -11,6 +11,9 @@
 
 namespace ed2017 {
 
+// D_NUM_DEC of the period's later return (1) or of its first return (0).
+int NumeroDeclaracio2017(bool parComplementaria);
+
 // Whether the company and period of the current row have a declaration 1.
 bool TeDeclaracioComplementaria(tTXMantenimentDeclaracioAbsMF_B& parLogica);
 

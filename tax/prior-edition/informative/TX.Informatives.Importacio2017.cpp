@@ -1,6 +1,7 @@
 #include "TX.Informatives.Importacio2017.h"
 
 #include "DeclarationGrid.h"
+#include "DeclarationLogic2017.h"
 
 namespace ed2017 {
 
@@ -50,7 +51,7 @@ bool tTX72ProcessosImportacio180::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio180::Importa1EmpresaDeLEDGA7(parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  parEsComplementariaDesti ? 1 : 0,
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 
@@ -59,7 +60,7 @@ bool tTX72ProcessosImportacio180::ImportaPercepcions(tM72DadesDeThread& parThrea
                                                      const QString& parClauPerceptor) const
 {
     return ::tTX72ProcessosImportacio180::ImportaPercepcions(parThread, parEmpresa, parPeriode, parComplementaria,
-                                                             parComplementaria ? 1 : 0,
+                                                             NumeroDeclaracio2017(parComplementaria),
                                                              ClauPerceptorEdicioActual(parClauPerceptor));
 }
 
@@ -68,7 +69,7 @@ bool tTX72ProcessosImportacio193::ImportaPercepcions(tM72DadesDeThread& parThrea
                                                      const QString& parClauPerceptor) const
 {
     return ::tTX72ProcessosImportacio193::ImportaPercepcions(parThread, parEmpresa, parPeriode, parComplementaria,
-                                                             parComplementaria ? 1 : 0,
+                                                             NumeroDeclaracio2017(parComplementaria),
                                                              ClauPerceptorEdicioActual(parClauPerceptor));
 }
 

@@ -1,20 +1,11 @@
 #include "TX.PagamentsFraccionats.Importacio2017.h"
 
 #include "DbConnection.h"
+#include "DeclarationLogic2017.h"
 
 namespace ed2017 {
 
 namespace {
-
-QString Casella(int parCasella)
-{
-    return QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'));
-}
-
-QString CampLinia131(char parLletra, int parLinia)
-{
-    return QStringLiteral("D_%1%2").arg(QLatin1Char(parLletra)).arg(parLinia, 2, 10, QLatin1Char('0'));
-}
 
 Money Import(const QVariant& parValor)
 {
@@ -29,34 +20,6 @@ bool PosaSiCanvia(tTXRegistre& parDesti, const QString& parCamp, const Money& pa
         return false;
     parDesti.Posa(parCamp, parValor.toVariant());
     return true;
-}
-
-void Recalcula130(tM72DadesDeThread& parThread, tTXRegistre& parDesti)
-{
-    tCaselles130 c{};
-    for (int i = 1; i <= 19; ++i)
-        c[i] = Import(parDesti.Valor(Casella(i)));
-    CalculaCaselles130(c, EsCeutaMelilla130(parThread.GetConnexioEmpresa(),
-                                            parDesti.Valor(QStringLiteral("D_EMPRESA")).toInt()));
-    for (const int i : {3, 4, 7, 9, 11, 12, 14, 17, 19})
-        parDesti.Posa(Casella(i), c[i].toVariant());
-}
-
-void Recalcula131(tTXRegistre& parDesti)
-{
-    tCaselles131 d;
-    for (int l = 1; l <= 5; ++l) {
-        tLinia131& linia = d.Linies[l - 1];
-        linia.Activitat = parDesti.Valor(CampLinia131('A', l)).toString();
-        linia.Rendiment = Import(parDesti.Valor(CampLinia131('R', l)));
-        linia.Percentatge = Import(parDesti.Valor(CampLinia131('P', l)));
-        linia.Resultat = Import(parDesti.Valor(CampLinia131('I', l)));
-    }
-    for (int i = 1; i <= 15; ++i)
-        d.Caselles[i] = Import(parDesti.Valor(Casella(i)));
-    CalculaCaselles131(d);
-    for (const int i : {1, 2, 4, 6, 7, 10, 13, 15})
-        parDesti.Posa(Casella(i), d.Caselles[i].toVariant());
 }
 
 // The current edition's copy on its general path: the destination read as a first return, so that
@@ -98,7 +61,7 @@ void tTX72ProcessosImportacio130::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
     }
     tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
     if (PosaSiCanvia(parDesti, QStringLiteral("D_018"), Import(parOrigen.Valor(QStringLiteral("D_019")))))
-        Recalcula130(parThread, parDesti);
+        RecalculaRegistre130(parThread, parDesti);
 }
 
 bool tTX72ProcessosImportacio130::Importa1EmpresaDeLEDGA7Comunera(
@@ -107,7 +70,7 @@ bool tTX72ProcessosImportacio130::Importa1EmpresaDeLEDGA7Comunera(
     tTXErrorsImportacio& parTaulaTemporalErrors) const
 {
     return ::tTX72ProcessosImportacio130::Importa1EmpresaDeLEDGA7Comunera(
-        parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti, parEsComplementariaDesti, parEsComplementariaDesti ? 1 : 0,
+        parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti, parEsComplementariaDesti, NumeroDeclaracio2017(parEsComplementariaDesti),
         parEmpresaComunera, parPercentatge, parModalitat, parTipus, parTaulaTemporalErrors);
 }
 
@@ -121,7 +84,7 @@ void tTX72ProcessosImportacio131::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
     }
     tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
     if (PosaSiCanvia(parDesti, QStringLiteral("D_014"), ResultatsAnteriors131(parOrigen.Valor(QStringLiteral("D_015")))))
-        Recalcula131(parDesti);
+        RecalculaRegistre131(parDesti);
 }
 
 bool tTX72ProcessosImportacio131::Importa1EmpresaDeModuls(tM72DadesDeThread& parThread, int parEmpresa,
@@ -129,7 +92,7 @@ bool tTX72ProcessosImportacio131::Importa1EmpresaDeModuls(tM72DadesDeThread& par
                                                           int& parFila, int, bool parComplementaria) const
 {
     return ::tTX72ProcessosImportacio131::Importa1EmpresaDeModuls(parThread, parEmpresa, parPeriode, parModuls, parFila,
-                                                                  parComplementaria ? 1 : 0, parComplementaria);
+                                                                  NumeroDeclaracio2017(parComplementaria), parComplementaria);
 }
 
 void InstallaImportadors130i1312017()

@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio303.Importacio2017.h"
 
 #include "DbConnection.h"
+#include "DeclarationLogic2017.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 
@@ -60,7 +61,7 @@ tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio303::DonaTipusImp
                            "(D_NUM_DEC=:pNUM_DEC)"),
             DbParams({{QStringLiteral("pEMPRESA"), parNumEmpresaFormulari},
                       {QStringLiteral("pPERIODO"), TexteCodiPeriode(parPeriodeFormulari)},
-                      {QStringLiteral("pNUM_DEC"), parComplementariaFormulari ? 1 : 0}}));
+                      {QStringLiteral("pNUM_DEC"), NumeroDeclaracio2017(parComplementariaFormulari)}}));
         nomesSimplificat = query->Next() && EsValorS(query->Value(0).toString().trimmed());
     }
     if (!nomesSimplificat)
@@ -122,7 +123,7 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  parEsComplementariaDesti ? 1 : 0,
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 
@@ -131,7 +132,7 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
                                                           int& parFila, int, bool parComplementaria) const
 {
     return ::tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(parThread, parEmpresa, parPeriode, parModuls, parFila,
-                                                                  parComplementaria ? 1 : 0, parComplementaria);
+                                                                  NumeroDeclaracio2017(parComplementaria), parComplementaria);
 }
 
 void InstallaImportador303()

@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio390.Importacio2017.h"
 
 #include "DbConnection.h"
+#include "DeclarationLogic2017.h"
 #include "FilingRecordHelpers.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
@@ -12,11 +13,6 @@
 namespace ed2017 {
 
 namespace {
-
-int NumDec(bool parComplementaria)
-{
-    return parComplementaria ? 1 : 0;
-}
 
 // The deductible lines of the rates the current form does not have, by 303 box and rate.
 struct tLiniaDeduible {
@@ -149,7 +145,7 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
                                               bool parComplementariaFormulari, bool parVerificant,
                                               tM72Opcions& parParams)
 {
-    if (!::tTX72ProcessosImportacio390::Verifica303(parThread, parEmpresa, parPeriode, NumDec(parComplementariaFormulari),
+    if (!::tTX72ProcessosImportacio390::Verifica303(parThread, parEmpresa, parPeriode, NumeroDeclaracio2017(parComplementariaFormulari),
                                                     parVerificant, parParams))
         return false;
     // Without any 303 return the import has nothing to write.
@@ -164,7 +160,7 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
 bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                                                     bool parComplementariaFormulari, int) const
 {
-    const int numDec = NumDec(parComplementariaFormulari);
+    const int numDec = NumeroDeclaracio2017(parComplementariaFormulari);
     // The current walk over every company's return of the period not presented yet comes back
     // here for each one.
     if (parEmpresa == -1)
@@ -183,7 +179,7 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(tM72DadesDeThread& par
                                                           int& parFila, int, bool parComplementaria) const
 {
     return ::tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(parThread, parEmpresa, parPeriode, parModuls, parFila,
-                                                                  NumDec(parComplementaria), parComplementaria);
+                                                                  NumeroDeclaracio2017(parComplementaria), parComplementaria);
 }
 
 bool tTX72ProcessosImportacio390::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
@@ -227,7 +223,7 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
                             empresa.fBuscaValorOpcio(QStringLiteral("E_NOMBRE")).toString(), linies);
 
     return EscriuDeclaracioComptable(*principal, connexio, valors, parEmpresa, parPeriodeDesti,
-                                     NumDec(parEsComplementariaDesti));
+                                     NumeroDeclaracio2017(parEsComplementariaDesti));
 }
 
 void tTX72ProcessosImportacio390::RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio,

@@ -8,7 +8,7 @@ bool tTX72ProcessosImportacio340::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio340::Importa1EmpresaDeLEDGA7(parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  DeclaracioDesti2017(parEsComplementariaDesti),
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 
@@ -18,7 +18,7 @@ bool tTX72ProcessosImportacio340::Importa1EmpresaDeKORVA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio340::Importa1EmpresaDeKORVA7(parEmpresa, parDadesThreadKORVA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  DeclaracioDesti2017(parEsComplementariaDesti),
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 
@@ -28,7 +28,7 @@ bool tTX72ProcessosImportacio347::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio347::Importa1EmpresaDeLEDGA7(parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  DeclaracioDesti2017(parEsComplementariaDesti),
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 
@@ -51,7 +51,7 @@ bool tTX72ProcessosImportacio349::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio349::Importa1EmpresaDeLEDGA7(parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  DeclaracioDesti2017(parEsComplementariaDesti),
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 

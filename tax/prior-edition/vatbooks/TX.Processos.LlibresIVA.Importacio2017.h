@@ -7,17 +7,12 @@
 // from another return reads and fills number 1 for the later-return kind, whatever number it is
 // given, then clears and recounts declaration 0 as the current import does.
 
+#include "DeclarationLogic2017.h"
 #include "TX.Processos.Declaracio340.Importacio.h"
 #include "TX.Processos.Declaracio347.Importacio.h"
 #include "TX.Processos.Declaracio349.Importacio.h"
 
 namespace ed2017 {
-
-// 1 for the later return, 0 for the first.
-inline int DeclaracioDesti2017(bool parEsComplementariaDesti)
-{
-    return parEsComplementariaDesti ? 1 : 0;
-}
 
 // The number a copy reads or fills for a kind: 1 for the later return, else the one given (0 for
 // the first return; unused for the latest).

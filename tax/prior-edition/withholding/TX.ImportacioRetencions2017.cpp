@@ -1,6 +1,7 @@
 #include "TX.ImportacioRetencions2017.h"
 
 #include "ConvertidorRetencions2017.h"
+#include "DeclarationLogic2017.h"
 #include "M72.Defs.Funcions.h"
 #include "TX.Declaracio111.h"
 #include "TX.Declaracio115.h"
@@ -14,11 +15,6 @@ namespace {
 bool EsCapcalera(const QString& parNomTaula, const QString& parModel)
 {
     return parNomTaula.compare(QStringLiteral("TX") + parModel, Qt::CaseInsensitive) == 0;
-}
-
-int NumeroDesti(bool parComplementaria)
-{
-    return parComplementaria ? 1 : 0;
 }
 
 QString Camp(const QVariant& parValor, int parLongitud)
@@ -91,7 +87,7 @@ bool tTX72ProcessosImportacio111::ImportaPercepcions(tM72DadesDeThread& parThrea
                                                      bool parComplementaria, int, const QString& parClauPerceptor) const
 {
     return ::tTX72ProcessosImportacio111::ImportaPercepcions(parThread, parEmpresa, parPeriode, parComplementaria,
-                                                             NumeroDesti(parComplementaria), parClauPerceptor);
+                                                             NumeroDeclaracio2017(parComplementaria), parClauPerceptor);
 }
 
 void tTX72ProcessosImportacio115::CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula,
@@ -109,7 +105,7 @@ bool tTX72ProcessosImportacio115::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
 {
     return ::tTX72ProcessosImportacio115::Importa1EmpresaDeLEDGA7(parEmpresa, parDadesThreadLEDGA7, parPeriodeDesti,
                                                                   parEsComplementariaDesti,
-                                                                  NumeroDesti(parEsComplementariaDesti),
+                                                                  NumeroDeclaracio2017(parEsComplementariaDesti),
                                                                   parTaulaTemporalErrors);
 }
 
@@ -117,7 +113,7 @@ bool tTX72ProcessosImportacio115::ImportaPercepcions(tM72DadesDeThread& parThrea
                                                      bool parComplementaria, int, const QString& parClauPerceptor) const
 {
     return ::tTX72ProcessosImportacio115::ImportaPercepcions(parThread, parEmpresa, parPeriode, parComplementaria,
-                                                             NumeroDesti(parComplementaria), parClauPerceptor);
+                                                             NumeroDeclaracio2017(parComplementaria), parClauPerceptor);
 }
 
 void tTX72ProcessosImportacio123::CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula,
@@ -172,7 +168,7 @@ bool tTX72ProcessosImportacio190::ImportaPercepcions(tM72DadesDeThread& parThrea
                + Camp(QString::number(p.Exercici), 4);
     }
     return ::tTX72ProcessosImportacio190::ImportaPercepcions(parThread, parEmpresa, parPeriode, parComplementaria,
-                                                             NumeroDesti(parComplementaria), clau);
+                                                             NumeroDeclaracio2017(parComplementaria), clau);
 }
 
 void InstallaImportadorsRetencions2017()

@@ -49,7 +49,9 @@ tCaselles130 CasellesDeRegistre(const tTXRegistre& parRegistre)
     return c;
 }
 
-void RecalculaRegistre(tM72DadesDeThread& parThread, tTXRegistre& parDesti)
+}  // namespace
+
+void RecalculaRegistre130(tM72DadesDeThread& parThread, tTXRegistre& parDesti)
 {
     tCaselles130 c = CasellesDeRegistre(parDesti);
     CalculaCaselles130(c, EsCeutaMelilla130(parThread.GetConnexioEmpresa(),
@@ -57,8 +59,6 @@ void RecalculaRegistre(tM72DadesDeThread& parThread, tTXRegistre& parDesti)
     for (const int i : cCalculades)
         parDesti.Posa(Camp(i), c[i].toVariant());
 }
-
-}  // namespace
 
 void CalculaCaselles130(tCaselles130& c, bool parCeutaMelilla)
 {
@@ -170,7 +170,7 @@ void tTX72ProcessosImportacio130::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
         const Money presentades = q->Next() ? Import(q->Value(0)) : Money();
         if (Import(parDesti.Valor(QStringLiteral("D_018"))) != presentades || parDesti.Valor(QStringLiteral("D_018")).isNull()) {
             parDesti.Posa(QStringLiteral("D_018"), presentades.toVariant());
-            RecalculaRegistre(parThread, parDesti);
+            RecalculaRegistre130(parThread, parDesti);
         }
         return;
     }
@@ -198,7 +198,7 @@ void tTX72ProcessosImportacio130::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
     }
     parDesti.Posa(QStringLiteral("D_005"), (anteriors - prestecs).toVariant());
     parDesti.Posa(QStringLiteral("D_015"), negatius.toVariant());
-    RecalculaRegistre(parThread, parDesti);
+    RecalculaRegistre130(parThread, parDesti);
 }
 
 bool tTX72ProcessosImportacio130::Importa1EmpresaDeLEDGA7Comunera(

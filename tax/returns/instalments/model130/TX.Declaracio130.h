@@ -59,6 +59,9 @@ tCaselles130 CasellesImportacio130(tFiguresPagamentFraccionat130 parFigures, con
 // it, later the one of the company's first-quarter return.
 Money DeduccioImportacio130(DbConnection& parConnexio, int parEmpresa, int parTrimestre,
                             const Money& parDeduccioCalculada);
+// Recomputes the computed boxes of a return row from its other boxes (the company's
+// Ceuta/Melilla rate read from its data); what changes is written to the row.
+void RecalculaRegistre130(tM72DadesDeThread& parThread, tTXRegistre& parDesti);
 // Writes the boxes into the return (one UPDATE) and recomputes it; false when the engine refused.
 bool EscriuCaselles130(DbConnection& parConnexio, int parEmpresa, tPeriode parPeriode, int parNumDec,
                        const tCaselles130& parCaselles, const QString& parUsuari);

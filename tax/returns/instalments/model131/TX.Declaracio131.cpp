@@ -52,13 +52,17 @@ tCaselles131 Llegeix(const tLector& parValor)
     return d;
 }
 
-void RecalculaRegistre(tTXRegistre& parDesti)
+}  // namespace
+
+void RecalculaRegistre131(tTXRegistre& parDesti)
 {
     tCaselles131 d = Llegeix([&](const QString& c) { return parDesti.Valor(c); });
     CalculaCaselles131(d);
     for (const int i : cCalculades)
         parDesti.Posa(Camp(i), d.Caselles[i].toVariant());
 }
+
+namespace {
 
 // The definition sheets of one company's import, loaded when its first activity with real
 // figures needs them.
@@ -259,14 +263,14 @@ void tTX72ProcessosImportacio131::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
         const QVariant actual = parDesti.Valor(QStringLiteral("D_014"));
         if (actual.isNull() || Import(actual) != presentades) {
             parDesti.Posa(QStringLiteral("D_014"), presentades.toVariant());
-            RecalculaRegistre(parDesti);
+            RecalculaRegistre131(parDesti);
         }
         return;
     }
     if (Import(parOrigen.Valor(QStringLiteral("D_009"))).isZero()) {
         parDesti.Posa(QStringLiteral("D_009"),
                       DeduccioRendiments130(MagnitutReferencia131(parThread, empresa)).toVariant());
-        RecalculaRegistre(parDesti);
+        RecalculaRegistre131(parDesti);
     }
 }
 

@@ -37,6 +37,8 @@ struct tCaselles131 {
 
 // Boxes 01, 02, 04, 06, 07, 10, 13 and 15 from the lines and the typed boxes.
 void CalculaCaselles131(tCaselles131& parDeclaracio);
+// The same on a return row: the computed boxes recomputed from its lines and typed boxes.
+void RecalculaRegistre131(tTXRegistre& parDesti);
 bool Recalcula131(tM72Taula& parTaulaDeclaracio);
 
 // A line's result after its percentage or net yield is typed: the automatic result follows the
