@@ -83,6 +83,29 @@ QString TextMostraCodi(int parTipus)
     return QString::fromLatin1(kMostres[parTipus]);
 }
 
+int AjustaMidaFontEAN(const std::function<int(int parMida)>& parAmpladaMostra, int parObjectiu)
+{
+    int mida = 1;
+    int amplada = parAmpladaMostra(mida);
+    if (amplada >= parObjectiu)
+        return mida;
+    do {
+        ++mida;
+        amplada = parAmpladaMostra(mida);
+    } while (parObjectiu >= amplada && mida < 1000);
+    return mida - 1;
+}
+
+QPoint OrigenTextCodiGirat(int parQuartsDeTomb, const TRect& parFrame, int parAlcada)
+{
+    switch (parQuartsDeTomb) {
+    case 1: return QPoint(parFrame.Right - parAlcada - 4, parFrame.Bottom);
+    case 2: return QPoint(parFrame.Right, parFrame.Top + parAlcada);
+    case 3: return QPoint(parFrame.Left + parAlcada + 4, parFrame.Top);
+    default: return QPoint(parFrame.Left, parFrame.Bottom - parAlcada);
+    }
+}
+
 TTipusAsBarcode TipusAsBarcode(TTipCodBar parTipus)
 {
     if (parTipus < tcb_bcCodeEAN128A)

@@ -3,7 +3,12 @@
 // The barcode kinds of the old barcode item and the text that draws an EAN-13 or EAN-8 code
 // in a barcode font with the "EAN-13B" character assignment.
 
+#include "TwipsMeasures.h"
+
+#include <QPoint>
 #include <QString>
+
+#include <functional>
 
 namespace m61 {
 
@@ -73,5 +78,13 @@ QString TextMostraCodi(int parTipus);
 // The kit's symbology of a kind (tcb_psPDF417 gives bcPDF417; the EAN kinds have none and
 // give bcCodeEAN128A).
 TTipusAsBarcode TipusAsBarcode(TTipCodBar parTipus);
+
+// The barcode font's size: the largest from 1 to 999 at which the sample, measured by
+// parAmpladaMostra at a size, is no wider than the target; 1 when even size 1 is not narrower.
+int AjustaMidaFontEAN(const std::function<int(int parMida)>& parAmpladaMostra, int parObjectiu);
+
+// Where the font text of a code turned by parQuartsDeTomb quarter turns (0 to 3,
+// counter-clockwise) starts in its device frame, the text being parAlcada high.
+QPoint OrigenTextCodiGirat(int parQuartsDeTomb, const TRect& parFrame, int parAlcada);
 
 }  // namespace m61

@@ -65,6 +65,17 @@ QString TextMostraCodi(const TCodiBarresEAN& parItem)
     return m61::TextMostraCodi(parItem.TipCodBar());
 }
 
+int AmpladaObjectiuEANTwips(const TCodiBarresEAN& parItem)
+{
+    return qAbs(EsCodiGirat(parItem.RotacionEAN()) ? parItem.THeight() : parItem.TWidth());
+}
+
+int AmpladaObjectiuEANPantalla(const TCodiBarresEAN& parItem)
+{
+    // MulDiv(twips, 96, 1440), rounded half up.
+    return int((qint64(AmpladaObjectiuEANTwips(parItem)) * 96 + 720) / 1440);
+}
+
 const TClasseInforme& TCodiBarresEAN::Classe() const
 {
     return ClasseCodiBarresEAN();

@@ -32,3 +32,8 @@ private:
 // The font text of the item's value for its kind (empty when not a valid EAN of that kind).
 QString CodificaEAN(const TCodiBarresEAN& parItem, const QString& parValor);
 QString TextMostraCodi(const TCodiBarresEAN& parItem);
+// The width the EAN font's sample must fit on the screen at 96 dots per inch: the frame's
+// height for a turned code, its width otherwise.
+int AmpladaObjectiuEANPantalla(const TCodiBarresEAN& parItem);
+// The same in twips, for printing.
+int AmpladaObjectiuEANTwips(const TCodiBarresEAN& parItem);

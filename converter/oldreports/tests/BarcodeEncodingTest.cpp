@@ -52,4 +52,22 @@ TEST(BarcodeEncoding, SamplesAndKitKinds)
     EXPECT_EQ(TipusAsBarcode(tcb_psPDF417), bcPDF417);
 }
 
+TEST(BarcodeEncoding, FontFittingAndTurnedText)
+{
+    // The sample 7 units wide per point.
+    const auto mostra = [](int parMida) { return parMida * 7; };
+    struct Cas {
+        int objectiu;
+        int mida;
+    } casos[] = {{700, 100}, {706, 100}, {699, 99}, {7, 1}, {3, 1}, {100000, 999}};
+    for (const Cas& cas : casos)
+        EXPECT_EQ(AjustaMidaFontEAN(mostra, cas.objectiu), cas.mida) << cas.objectiu;
+
+    const TRect frame {100, 200, 400, 300};
+    EXPECT_EQ(OrigenTextCodiGirat(0, frame, 30), QPoint(100, 270));
+    EXPECT_EQ(OrigenTextCodiGirat(1, frame, 30), QPoint(366, 300));
+    EXPECT_EQ(OrigenTextCodiGirat(2, frame, 30), QPoint(400, 230));
+    EXPECT_EQ(OrigenTextCodiGirat(3, frame, 30), QPoint(134, 200));
+}
+
 }  // namespace

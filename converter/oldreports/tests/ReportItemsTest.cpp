@@ -211,8 +211,11 @@ TEST(ReportItems, RotationSwapsTheSizeOnlyBetweenUprightAndTurned)
     EXPECT_EQ(QSize(codi.Width(), codi.Height()), QSize(100, 40));
     EXPECT_EQ(codi.FontEAN.Name, QStringLiteral("EAN-13B"));
     codi.SetTBounds(0, 0, 2000, -500);
+    EXPECT_EQ(AmpladaObjectiuEANTwips(codi), 2000);
     codi.SetRotacionEAN(TAnglesRotacionEtiqueta::re90);
     EXPECT_EQ(DonaMidaTwips(codi), QPoint(500, -2000));
+    EXPECT_EQ(AmpladaObjectiuEANTwips(codi), 2000);  // a turned code fits its height
+    EXPECT_EQ(AmpladaObjectiuEANPantalla(codi), 133);
     codi.SetRotacionEAN(TAnglesRotacionEtiqueta::re270);
     EXPECT_EQ(DonaMidaTwips(codi), QPoint(500, -2000));
     EXPECT_EQ(codi.RotacionEAN(), TAnglesRotacionEtiqueta::re270);
