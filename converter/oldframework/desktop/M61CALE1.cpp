@@ -242,6 +242,11 @@ m61cale::TOpcionsMoviment TM61BmCalendar::Opcions() const
     return opcions;
 }
 
+QColor TM61BmCalendar::ColorFons() const
+{
+    return OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+}
+
 bool TM61BmCalendar::DiaPermes(const QDate& parData) const
 {
     return !OnlyValidDates || DatesValides.contains(parData);
@@ -414,7 +419,7 @@ void TM61BmCalendar::changeEvent(QEvent* event)
 void TM61BmCalendar::PintaFletxa(QPainter& parCanvas, int parFletxa)
 {
     const QRect boto = RectFletxa(parFletxa);
-    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    const QColor fons = ColorFons();
     parCanvas.fillRect(boto, fons);
     parCanvas.setPen(palette().color(QPalette::Light));
     parCanvas.drawLine(boto.topLeft(), boto.topRight());
@@ -450,7 +455,7 @@ void TM61BmCalendar::paintEvent(QPaintEvent*)
 {
     CalculaMides();
     QPainter canvas(this);
-    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    const QColor fons = ColorFons();
     const QColor cara = palette().color(QPalette::Button);
     canvas.fillRect(rect(), fons);
     // Title, on the button face.
@@ -521,7 +526,7 @@ void TM61BmCalendar::PintaDies(QPainter& parCanvas)
     const QStringList texts = m61cale::TextsCaselles(fData, StartOfWeek);
     const int actual = CasellaActual();
     const QList<m61cale::TTramatDia> tramats = TramatsDies();
-    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    const QColor fons = ColorFons();
     for (int fila = 0; fila < 6; ++fila) {
         if (ShowNumWeek) {
             int setmana = 0;
@@ -587,7 +592,7 @@ QList<m61cale::TTramatDia> TM61BmCalendar::TramatsDies() const
     QList<m61cale::TTramatDia> dies;
     if (!fData.isValid())
         return dies;
-    const QColor fons = OnlyMonth ? QColor(255, 255, 225) : QColor(Qt::white);
+    const QColor fons = ColorFons();
     for (int dia = 1; dia <= fData.daysInMonth(); ++dia) {
         m61cale::TTramatDia tramat;
         TM61TipusTramat sup = TM61TipusTramat::tW18ttCale_Cap, inf = TM61TipusTramat::tW18ttCale_Cap;

@@ -109,6 +109,8 @@ private:
     void CanviaData(const QDate& parData, bool parAvisa);
     void RefaMes(const QDate& parAnterior);
     bool DiaPermes(const QDate& parData) const;
+    // The days' background: pale yellow in the month-only view, white otherwise.
+    QColor ColorFons() const;
     void PasFletxa(int parFletxa);
     void PintaDies(QPainter& parCanvas);
     // The days' own bands, and those the running drag gives them.
