@@ -128,6 +128,21 @@ TEST_P(BasesContribution, BaseLinesMadeToAgreeOnASettlement)
     EXPECT_EQ(valors, (std::vector<Money>{M("500"), M("500"), M("77"), M("900")}));
 }
 
+// An agrarian worker of real days: 10 days coded "R" contribute at least 10 × 900.00 / 23
+// (group 12's minimum), and the day-wage maximum caps them.
+TEST_P(BasesContribution, AgrarianWorkerOfRealDays)
+{
+    PreparaNomina(tpMes4, 5, 30, {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("A")}},
+                  {{QStringLiteral("S_SUMCC"), Import("100")}});
+    Concepte(1, "C", "10", "10.00", "R");
+    ASSERT_EQ(motor->DiesStatusR(), 10);
+    motor->CalculaBaseCC();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_BASECC"), M("391.30"));  // 10 × 39.13
+    Canvia(motor->dPYSAL, "S_SUMCC", Import("1500"));
+    motor->CalculaBaseCC();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_BASECC"), M("1200"));  // 10 × 120.00
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, BasesContribution, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 // The cases of the bases: company 7 on agreement 1 (see DaysFixture.h) with the base limits of
 // 2018 for groups 5 (900.00 and 3,600.00 a month), 9 (30.00 and 120.00 a day) and 12 (900.00
-// and 3,600.00), a full-time worker with no other employer and his payslip of the period,
+// and 3,600.00; the agrarian maxima B_MAXAGR as B_MAXIMA, B_MAXAGRJR 120.00 a day), a full-time worker with no other employer and his payslip of the period,
 // prepared by the engine; each case then sets the payslip's figures on the engine's rows.
 
 #include "DaysFixture.h"
@@ -44,7 +44,8 @@ protected:
         Empresa().Insereix(QStringLiteral("PYBAS"), {{QStringLiteral("B_GRUPCOT"), parGrup},
                                                      {QStringLiteral("B_MINIMA"), Import(parMinima)},
                                                      {QStringLiteral("B_MAXIMA"), Import(parMaxima)},
-                                                     {QStringLiteral("B_MAXAGR"), Import(parMaxima)}});
+                                                     {QStringLiteral("B_MAXAGR"), Import(parMaxima)},
+                                                     {QStringLiteral("B_MAXAGRJR"), Import("120")}});
     }
 
     // Worker 10 of the group registered since 2017, a calendar without incidences, and his
