@@ -1,5 +1,6 @@
 #include "TX.Informatives.Finestres2017.h"
 
+#include "DeclarationLogic2017.h"
 #include "ImportWindows.h"
 #include "MessageBox.h"
 #include "QuestionControl.h"
@@ -51,7 +52,7 @@ void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& f, bool parCtrl, const
          {QStringLiteral("PeriodeFormulari"),
           QVariant(int(carregada ? f.PeriodeFormulari : ::TTXMantenimentDeclaracioAbs::PeriodePrincipal()))},
          {QStringLiteral("ComplementariaFormulari"), QVariant(carregada && f.EsComplementaria())},
-         {QStringLiteral("DeclaracioDesti"), QVariant(carregada && f.EsComplementaria() ? 1 : 0)},
+         {QStringLiteral("DeclaracioDesti"), QVariant(NumeroDeclaracio2017(carregada && f.EsComplementaria()))},
          {QStringLiteral("NomPestanyaFormulari"), QVariant(pagina ? pagina->objectName().toLower() : QString())},
          {QStringLiteral("ValorClauPerceptor"), QVariant(parClauPerceptor)}});
     const tObreImportacio obre = parObreImportacio ? parObreImportacio : &::ObreImportacio;
@@ -60,7 +61,7 @@ void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& f, bool parCtrl, const
     // The imported return read again, the same declaration shown.
     const bool complementaria = f.EsComplementaria();
     f.BuscaiCarregaDeclaracio(complementaria ? tTXMovDec_BuscarEmpresaComplementaria : tTXMovDec_BuscarEmpresa,
-                              f.PeriodeFormulari, complementaria ? 1 : 0);
+                              f.PeriodeFormulari, NumeroDeclaracio2017(complementaria));
 }
 
 bool TTXMantenimentDeclaracio180MF::PotEsborrarRegistreReixa(int parTipus)
