@@ -58,7 +58,7 @@ QBitmap TramaRatllat()
     return QBitmap::fromImage(trama);
 }
 
-// The pieces of a day cell's bands.
+// The geometry of a day cell's bands.
 struct GeometriaTramat {
     explicit GeometriaTramat(const QRect& parCella)
         : Cella(parCella)
