@@ -630,6 +630,7 @@ void TInforme::LlegeixArbre(const QByteArray& parDades, const QString& parFitxer
     }
     fPlanes.fill(nullptr);
     fCount = 0;
+    fFitxerLectura = parFitxer;
     const TRegistreClasses& registre = TRegistreClasses::Informe();
     try {
         const QSet<QByteArray> noms = registre.Noms();
@@ -642,10 +643,18 @@ void TInforme::LlegeixArbre(const QByteArray& parDades, const QString& parFitxer
             CarregaArbre(arrel, *this, *this);
         }
     } catch (const EStreamDanyat& e) {
-        throw EInformeIllegible(
-            DonaTitolFormat(FitxerIdioma(), 50079, {parFitxer, QString::number(e.Offset()), e.Falta()}), e.Offset(),
-            e.Falta());
+        RefusaStream(e.Offset(), e.Falta());
     }
+}
+
+void TInforme::RefusaStream(qint64 parOffset, const QString& parFalta) const
+{
+    const QStringList dades{fFitxerLectura, QString::number(parOffset), parFalta};
+    // Without the language file the message still names the file, the offset and the fault.
+    const QString missatge = TextInforme(FitxerIdioma(), 50079).isEmpty()
+                                 ? QStringLiteral("%1 (%2: %3)").arg(dades[0], dades[1], dades[2])
+                                 : DonaTitolFormat(FitxerIdioma(), 50079, dades);
+    throw EInformeIllegible(missatge, parOffset, parFalta);
 }
 
 void TInforme::VinculaComponents(bool parTolerant)
@@ -659,8 +668,7 @@ void TInforme::VinculaComponents(bool parTolerant)
         if (auto* plana = dynamic_cast<TPlanaDisseny*>(c)) {
             // A Tag outside the table, or one given twice, would overrun it or leave a page out.
             if (plana->Tag < 0 || plana->Tag >= MaxPlanes || tags.contains(plana->Tag))
-                throw EInformeIllegible(TextInforme(FitxerIdioma(), 50079), 0,
-                                        QStringLiteral("página con Tag %1").arg(plana->Tag));
+                RefusaStream(0, QStringLiteral("página %1 con Tag %2").arg(plana->Name).arg(plana->Tag));
             tags.insert(plana->Tag);
             fPlanes[plana->Tag] = plana;
             maxTag = qMax(maxTag, int(plana->Tag));
@@ -692,8 +700,7 @@ void TInforme::VinculaComponents(bool parTolerant)
         }
     }
     if (maxTag + 1 != tags.size())
-        throw EInformeIllegible(TextInforme(FitxerIdioma(), 50079), 0,
-                                QStringLiteral("faltan páginas entre 0 y %1").arg(maxTag));
+        RefusaStream(0, QStringLiteral("faltan páginas entre 0 y %1").arg(maxTag));
     if (maxTag < 0 && !parTolerant)
         throw EM72Error(TextInforme(FitxerIdioma(), 45012));
     fCount = maxTag + 1;

@@ -144,6 +144,8 @@ private:
     qint32 MargeOriginal(int parIndex) const;
     void LlegeixArbre(const QByteArray& parDades, const QString& parFitxer, bool parMembrete);
     void VinculaComponents(bool parTolerant);
+    [[noreturn]] void RefusaStream(qint64 parOffset, const QString& parFalta) const;
+    QString fFitxerLectura;
 
     bool fCapiPeuInforme = true, fCapiPeuPlana = true;
     qint32 fIdioma = 0;

@@ -122,16 +122,28 @@ void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel,
         CarregaPropietats(parObjecte, parArrel);
         CarregaFills(parObjecte, parArrel, parOwner, llegits);
     } catch (...) {
+        // What was read before the fault stays, finished as far as it goes.
         for (TComponentInforme* c : std::as_const(llegits)) {
-            c->ResolReferencies(parOwner);
-            c->Loaded();
+            try {
+                c->ResolReferencies(parOwner);
+                c->Loaded();
+            } catch (const EM72Error&) {
+                c->PosaCarregant(false);
+            }
         }
         throw;
     }
     for (TComponentInforme* c : std::as_const(llegits))
         c->ResolReferencies(parOwner);
-    for (TComponentInforme* c : std::as_const(llegits))
-        c->Loaded();
+    for (TComponentInforme* c : std::as_const(llegits)) {
+        try {
+            c->Loaded();
+        } catch (const EStreamDanyat&) {
+            throw;
+        } catch (const EM72Error& e) {
+            throw EStreamDanyat(parObjecte.Offset, QStringLiteral("%1: %2").arg(c->Name, e.Missatge()));
+        }
+    }
 }
 
 TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool)
