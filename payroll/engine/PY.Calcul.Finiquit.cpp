@@ -19,20 +19,6 @@ namespace {
 constexpr int cMaximVariacionsFiniquit = 1000;
 const Money cCentFiniquit(100);
 
-// The working-time percentage of a worker row (parJornada its own part time): reduced by the
-// maternity reduction under special code "O"; the reduction's complement alone without part
-// time; 0 for full time.
-Money PercentatgeJornadaFiniquit(const tPYDataSet* parFila, const Money& parJornada)
-{
-    const Money maternitat = tPYCalcul::LlegeixMoneda(parFila, "T_PORCJMAT");
-    if (parJornada > Money()) {
-        if (TeCodiO(tFilaPYDataSet(*parFila)) && maternitat > Money())
-            return tPYCalcul::AplicaPercentatge(cCentFiniquit - maternitat, parJornada);
-        return parJornada;
-    }
-    return maternitat > Money() ? cCentFiniquit - maternitat : Money();
-}
-
 // The date parMesos months before the accrual date: its month's last day stays a last day,
 // any other day is cut to the earlier month's length.
 QDate DataMesosAbansFiniquit(const QDate& parData, int parMesos)
@@ -81,7 +67,7 @@ void tPYCalcul::CalculaFiniquitPagues()
         return;
     }
     const QString clau = DonaClauTarifaPaga();
-    const Money actual = PercentatgeJornadaFiniquit(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
+    const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
     Money total;
     for (int paga = 1; paga <= 6; ++paga) {
         const int mesos = LlegeixEnter(dPYTRAx, CampNumeratPY("C_PEPCOMP", paga).toLatin1().constData());
@@ -185,7 +171,7 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
         if (part < Money())
             part = Money();
         const Money jornada = n == 0 ? LlegeixMoneda(dPYSAL, "S_PORCJORN") : LlegeixMoneda(cPYTRAx_V, "T_PORCJORN");
-        parts.push_back({part, PercentatgeJornadaFiniquit(n == 0 ? dPYTRAx : cPYTRAx_V, jornada)});
+        parts.push_back({part, PercentatgeJornadaPY(n == 0 ? dPYTRAx : cPYTRAx_V, jornada)});
 
         cPYTRAx_V->Prior();
         if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador
@@ -210,7 +196,7 @@ void tPYCalcul::CalculaFiniquitVacances()
     if (EsNul(dPYSAL, "S_FINVACFI") && baixaDelMes) {
         dies = ArrodoneixMoneda(2, CalculaVacancesFiniquit(diesVariacio, cMaximVariacionsFiniquit - 1, percentatges));
         const Money base = SumaPreusLlistaFiniquit(dPYSAL, DonaConceptesVacances().trimmed());
-        const Money actual = PercentatgeJornadaFiniquit(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
+        const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
         Money total;
         if (!base.isZero())
             for (size_t n = 0; n < diesVariacio.size(); ++n) {

@@ -21,14 +21,7 @@ int DiesDeLAny(int parAny) { return QDate::isLeapYear(parAny) ? 366 : 365; }
 // The working-time percentage of the variation row the cursor stands on.
 Money AplicaJornadaParcialVariacio(const tPYDataSet* parVariacio)
 {
-    const Money jornada = tPYCalcul::LlegeixMoneda(parVariacio, "T_PORCJORN");
-    const Money maternitat = tPYCalcul::LlegeixMoneda(parVariacio, "T_PORCJMAT");
-    if (jornada > Money()) {
-        if (TeCodiO(tFilaPYDataSet(*parVariacio)) && maternitat > Money())
-            return tPYCalcul::AplicaPercentatge(Money(100) - maternitat, jornada);
-        return jornada;
-    }
-    return maternitat > Money() ? Money(100) - maternitat : Money();
+    return PercentatgeJornadaPY(parVariacio, tPYCalcul::LlegeixMoneda(parVariacio, "T_PORCJORN"));
 }
 
 }  // namespace

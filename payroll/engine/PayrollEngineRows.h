@@ -7,6 +7,7 @@
 
 #include "PY.Calcul.Conceptes.h"
 #include "PY.Calcul.h"
+#include "PY.Contractes.h"
 #include "PY.DataSet.h"
 #include "PayrollRowValues.h"
 
@@ -56,4 +57,18 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const QString& parCamp, const QVa
 inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
     return tPYCalcul::LlegeixData(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
+}
+
+// The working-time percentage of a worker's row: the part-time percentage parJornada, less the
+// maternity reduction on a code "O" contract; without part time, 100 less the maternity
+// reduction, or 0 without either.
+inline Money PercentatgeJornadaPY(const tPYDataSet* parFila, const Money& parJornada)
+{
+    const Money maternitat = tPYCalcul::LlegeixMoneda(parFila, "T_PORCJMAT");
+    if (parJornada > Money()) {
+        if (TeCodiO(tFilaPYDataSet(*parFila)) && maternitat > Money())
+            return tPYCalcul::AplicaPercentatge(Money(100) - maternitat, parJornada);
+        return parJornada;
+    }
+    return maternitat > Money() ? Money(100) - maternitat : Money();
 }
