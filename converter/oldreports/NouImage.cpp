@@ -4,6 +4,8 @@
 #include "WinPaths.h"
 
 #include <QFile>
+
+#include <cmath>
 #include <QtEndian>
 
 namespace {
@@ -52,7 +54,127 @@ TImatgeInforme LlegeixImatgeFitxer(const QString& parFitxer, TImatgeInforme::TFo
     }
 }
 
+// A bitmap's pixels with one to four bytes each, rows top first.
+struct TPixelsBmp {
+    qint32 Ample = 0, Alt = 0;
+    int BytesPixel = 0;
+    QByteArray Paleta;  // as stored after the information header
+    QList<QByteArray> Files;
+};
+
+bool LlegeixPixelsBmp(const QByteArray& parBmp, TPixelsBmp& parPixels)
+{
+    if (parBmp.size() < 54 || !parBmp.startsWith("BM"))
+        return false;
+    const char* info = parBmp.constData() + 14;
+    const quint32 midaInfo = qFromLittleEndian<quint32>(info);
+    const qint32 ample = qFromLittleEndian<qint32>(info + 4);
+    const qint32 alt = qFromLittleEndian<qint32>(info + 8);
+    const quint16 bits = qFromLittleEndian<quint16>(info + 14);
+    const quint32 compressio = qFromLittleEndian<quint32>(info + 16);
+    const quint32 offset = qFromLittleEndian<quint32>(parBmp.constData() + 10);
+    if (midaInfo < 40 || ample <= 0 || alt == 0 || compressio != 0 || offset > quint32(parBmp.size())
+        || offset < 14 + midaInfo)
+        return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    const qint64 filaBmp = (qint64(ample) * bits + 31) / 32 * 4;
+    const qint64 files = qAbs(qint64(alt));
+    if (filaBmp * files > parBmp.size() - qint64(offset))
+        return false;
+    parPixels.Ample = ample;
+    parPixels.Alt = qint32(files);
+    parPixels.BytesPixel = bits <= 8 ? 1 : bits / 8;
+    parPixels.Paleta = parBmp.mid(14 + qsizetype(midaInfo), qsizetype(offset - 14 - midaInfo));
+    for (qint64 j = 0; j < files; ++j) {
+        // Positive heights store the bottom row first.
+        const qint64 guardada = alt > 0 ? files - 1 - j : j;
+        const auto* fila = reinterpret_cast<const quint8*>(parBmp.constData() + offset + guardada * filaBmp);
+        QByteArray pixels;
+        if (bits >= 8) {
+            pixels = QByteArray(reinterpret_cast<const char*>(fila), qsizetype(ample) * parPixels.BytesPixel);
+        } else {
+            // 1- and 4-bit pictures become one byte per pixel.
+            pixels.resize(ample);
+            for (qint32 i = 0; i < ample; ++i) {
+                const qint64 bit = qint64(i) * bits;
+                const quint8 byte = fila[bit / 8];
+                pixels[i] = char((byte >> (8 - bits - bit % 8)) & ((1 << bits) - 1));
+            }
+        }
+        parPixels.Files.append(pixels);
+    }
+    return true;
+}
+
+QByteArray EscriuPixelsBmp(const TPixelsBmp& parPixels)
+{
+    const int bits = parPixels.BytesPixel * 8;
+    const qint64 filaBmp = (qint64(parPixels.Ample) * bits + 31) / 32 * 4;
+    const qsizetype offset = 54 + parPixels.Paleta.size();
+    QByteArray bmp(offset + filaBmp * parPixels.Alt, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bmp.size()), bmp.data() + 2);
+    qToLittleEndian<quint32>(quint32(offset), bmp.data() + 10);
+    char* info = bmp.data() + 14;
+    qToLittleEndian<quint32>(40, info);
+    qToLittleEndian<qint32>(parPixels.Ample, info + 4);
+    qToLittleEndian<qint32>(parPixels.Alt, info + 8);
+    qToLittleEndian<quint16>(1, info + 12);
+    qToLittleEndian<quint16>(quint16(bits), info + 14);
+    qToLittleEndian<quint32>(quint32(filaBmp * parPixels.Alt), info + 20);
+    if (bits == 8)
+        qToLittleEndian<quint32>(quint32(parPixels.Paleta.size() / 4), info + 32);
+    std::copy(parPixels.Paleta.cbegin(), parPixels.Paleta.cend(), bmp.begin() + 54);
+    for (qint32 j = 0; j < parPixels.Alt; ++j) {
+        const QByteArray& fila = parPixels.Files.at(j);
+        std::copy(fila.cbegin(), fila.cend(), bmp.begin() + offset + (parPixels.Alt - 1 - j) * filaBmp);
+    }
+    return bmp;
+}
+
 }  // namespace
+
+double AngleRotacio(TAnglesRotacionEtiqueta parRotacio)
+{
+    return int(parRotacio) * M_PI / 2;
+}
+
+QByteArray GiraBitmap(const QByteArray& parBmp, double parAngle)
+{
+    TPixelsBmp origen;
+    if (!LlegeixPixelsBmp(parBmp, origen))
+        return QByteArray();
+    const qint32 w = origen.Ample;
+    const qint32 h = origen.Alt;
+    if (std::fabs(parAngle) * qMax(w, h) <= 1)
+        return EscriuPixelsBmp(origen);
+    const float s = std::sin(float(parAngle));
+    const float c = std::cos(float(parAngle));
+    TPixelsBmp desti = origen;
+    desti.Ample = qint32(std::fabs(std::nearbyint(h * s)) + std::fabs(std::nearbyint(w * c)));
+    desti.Alt = qint32(std::fabs(std::nearbyint(w * s)) + std::fabs(std::nearbyint(h * c)));
+    const int bpp = origen.BytesPixel;
+    // Outside the source: the colour of its bottom-left pixel.
+    const QByteArray fons = origen.Files.back().left(bpp);
+    desti.Files.clear();
+    for (qint32 j = 0; j < desti.Alt; ++j) {
+        QByteArray fila(qsizetype(desti.Ample) * bpp, '\0');
+        const qint32 yd = 2 * j - desti.Alt + 1;
+        for (qint32 i = 0; i < desti.Ample; ++i) {
+            const qint32 xd = 2 * i - desti.Ample + 1;
+            const qint32 columna = (qint32(std::nearbyint(xd * c - yd * s)) + w - 1) / 2;
+            const qint32 filaOrigen = (qint32(std::nearbyint(xd * s + yd * c)) + h - 1) / 2;
+            const bool dins = columna >= 0 && columna < w && filaOrigen >= 0 && filaOrigen < h;
+            const char* pixel = dins ? origen.Files.at(filaOrigen).constData() + qsizetype(columna) * bpp
+                                     : fons.constData();
+            std::copy(pixel, pixel + bpp, fila.begin() + qsizetype(i) * bpp);
+        }
+        desti.Files.append(fila);
+    }
+    return EscriuPixelsBmp(desti);
+}
 
 TNouImage::TNouImage(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
 {

@@ -15,6 +15,12 @@ struct TImatgeInforme {
     bool operator==(const TImatgeInforme&) const = default;
 };
 
+// A bitmap (BMP file) turned counter-clockwise by parAngle radians about its centre, nearest
+// pixel; 1- and 4-bit pictures come back with 8 bits. Empty for a layout it cannot turn.
+QByteArray GiraBitmap(const QByteArray& parBmp, double parAngle);
+// The angle of a picture's rotation.
+double AngleRotacio(TAnglesRotacionEtiqueta parRotacio);
+
 class TNouImage : public TNouCustomControl {
 public:
     explicit TNouImage(TComponentInforme* parOwner);

@@ -236,6 +236,45 @@ TEST(ReportItems, RotationSwapsTheSizeOnlyBetweenUprightAndTurned)
     EXPECT_EQ(DonaMidaTwips(imatge), QPoint(500, -1000));
 }
 
+// A 24-bit bitmap whose pixels are given top row first, one byte each (blue = green = red).
+QByteArray Bitmap24(const QList<QByteArray>& parFiles)
+{
+    const int ample = int(parFiles.at(0).size());
+    const int fila = (ample * 3 + 3) / 4 * 4;
+    QByteArray bmp(54 + fila * parFiles.size(), '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bmp.size()), bmp.data() + 2);
+    qToLittleEndian<quint32>(54, bmp.data() + 10);
+    qToLittleEndian<quint32>(40, bmp.data() + 14);
+    qToLittleEndian<qint32>(ample, bmp.data() + 18);
+    qToLittleEndian<qint32>(qint32(parFiles.size()), bmp.data() + 22);
+    qToLittleEndian<quint16>(1, bmp.data() + 26);
+    qToLittleEndian<quint16>(24, bmp.data() + 28);
+    qToLittleEndian<quint32>(quint32(fila * parFiles.size()), bmp.data() + 34);
+    for (qsizetype j = 0; j < parFiles.size(); ++j)
+        for (int i = 0; i < ample; ++i)
+            for (int k = 0; k < 3; ++k)
+                bmp[54 + (parFiles.size() - 1 - j) * fila + i * 3 + k] = parFiles.at(j).at(i);
+    return bmp;
+}
+
+TEST(ReportItems, BitmapsTurnAboutTheirCentre)
+{
+    const QByteArray bmp = Bitmap24({QByteArray("\x01\x02\x03"), QByteArray("\x04\x05\x06")});
+    EXPECT_EQ(GiraBitmap(bmp, AngleRotacio(TAnglesRotacionEtiqueta::re0)), bmp);
+    EXPECT_EQ(GiraBitmap(bmp, AngleRotacio(TAnglesRotacionEtiqueta::re180)),
+              Bitmap24({QByteArray("\x06\x05\x04"), QByteArray("\x03\x02\x01")}));
+    const QByteArray girat = GiraBitmap(bmp, AngleRotacio(TAnglesRotacionEtiqueta::re90));
+    const QByteArray girat270 = GiraBitmap(bmp, AngleRotacio(TAnglesRotacionEtiqueta::re270));
+    // Counter-clockwise: the top row becomes the left column, read upward.
+    EXPECT_EQ(girat, Bitmap24({QByteArray("\x03\x06"), QByteArray("\x02\x05"), QByteArray("\x01\x04")}));
+    // A quarter turn one way and the other are mirror images of each other.
+    EXPECT_EQ(GiraBitmap(girat, AngleRotacio(TAnglesRotacionEtiqueta::re180)), girat270);
+    EXPECT_EQ(GiraBitmap(girat, AngleRotacio(TAnglesRotacionEtiqueta::re270)), bmp);
+    EXPECT_TRUE(GiraBitmap(QByteArray("no es un bitmap"), 1.0).isEmpty());
+}
+
 class ImageFiles : public ::testing::Test {
 protected:
     void SetUp() override
