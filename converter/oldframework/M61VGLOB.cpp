@@ -311,6 +311,16 @@ QString DonaTextIndicadors(const QString& parText)
     return QString();
 }
 
+QString TexteSenseHintM61(int parNumero)
+{
+    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
+}
+
+QString HintM61(int parNumero)
+{
+    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixHint(parNumero) : QString();
+}
+
 void InicialitzaCodisIdioma()
 {
     M61GLOB->NombreIdiomes = 3;

@@ -246,6 +246,10 @@ int DescodificaIndicadorsUsuari(const QString& parText);
 QString CodificaIndicadorsUsuari(int parIndicadors);
 QString DonaTextIndicadors(const QString& parText);
 void InicialitzaCodisIdioma();
+// A text of the program's language library without its hint, and its hint; empty while no
+// library is loaded.
+QString TexteSenseHintM61(int parNumero);
+QString HintM61(int parNumero);
 // Runs the work under the process window, or directly while no window layer set the hook;
 // false when the user cancelled.
 bool ExecutaSotaFinestraProces(int parTextTitol, int parTextMissatge, bool parAmbCancelar,

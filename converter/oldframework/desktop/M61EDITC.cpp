@@ -1,6 +1,5 @@
 #include "M61EDITC.h"
 
-#include "LanguageTexts.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Imatges.h"
 #include "M61CALE1.h"
@@ -22,16 +21,6 @@ namespace {
 QPointer<tM61EditcF> obert;
 
 constexpr int kTextHoy = 237;
-
-QString TextCalendari(int parNumero)
-{
-    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
-}
-
-QString HintCalendari(int parNumero)
-{
-    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixHint(parNumero) : QString();
-}
 
 }  // namespace
 
@@ -99,7 +88,7 @@ tM61EditcF::tM61EditcF(QWidget* parPare) : QWidget(parPare, Qt::Tool | Qt::Frame
     LHoy = new QLabel(this);
     LHoy->setObjectName(QStringLiteral("LHoy"));
     LHoy->setFont(tahoma);
-    LHoy->setText(TextCalendari(kTextHoy) + m61::DataATexteDDMMAAAA(m61::DataADies(QDate::currentDate())));
+    LHoy->setText(TexteSenseHintM61(kTextHoy) + m61::DataATexteDDMMAAAA(m61::DataADies(QDate::currentDate())));
     LHoy->installEventFilter(this);
     M61BotoFn1 = new TM61BotoFn(this);
     M61BotoFn1->setObjectName(QStringLiteral("M61BotoFn1"));
@@ -198,12 +187,12 @@ void tM61EditcF::ColocaVista()
         M61BotoFn1->PosaImatge(tBotoSigneMes);
         Calendari->show();
     }
-    PeriodeBaixa->setToolTip(HintCalendari(1154));
-    PeriodePuja->setToolTip(HintCalendari(1155));
-    Shape2->setToolTip(HintCalendari(1153));
-    M61BotoFn1->setToolTip(HintCalendari(VistaAny ? 1157 : 1156));
-    M61BotoAceptar->setToolTip(HintCalendari(100));
-    M61BotoSalir->setToolTip(HintCalendari(166));
+    PeriodeBaixa->setToolTip(HintM61(1154));
+    PeriodePuja->setToolTip(HintM61(1155));
+    Shape2->setToolTip(HintM61(1153));
+    M61BotoFn1->setToolTip(HintM61(VistaAny ? 1157 : 1156));
+    M61BotoAceptar->setToolTip(HintM61(100));
+    M61BotoSalir->setToolTip(HintM61(166));
     const int bisellAlt = height() - 47;
     const int bisellAmple = width() - 8;
     PanelTitol->setGeometry(0, 0, width(), 31);

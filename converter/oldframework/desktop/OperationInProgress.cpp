@@ -1,7 +1,6 @@
 #include "OperationInProgress.h"
 
 #include "Buttons.h"
-#include "LanguageTexts.h"
 #include "M61VGLOB.h"
 #include "PassiveControls.h"
 #include "WindowPlacement.h"
@@ -14,11 +13,6 @@ namespace {
 
 constexpr int kTextCancelar = 242;
 constexpr int kFotogrames = 8;
-
-QString TextDeLlengua(int parNumero)
-{
-    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
-}
 
 // Gives the runner's window the old look the moment it is shown, before its first paint. A
 // nested run installs its own after the outer one's, so it is asked first.
@@ -50,7 +44,7 @@ private:
         parFinestra.setObjectName(QStringLiteral("M61OENPRF"));
         parFinestra.setProperty("Tag", fTitol);
         parFinestra.Texto->setProperty("Tag", fMissatge);
-        const QString cancelar = TextDeLlengua(kTextCancelar);
+        const QString cancelar = TexteSenseHintM61(kTextCancelar);
         parFinestra.Cancelar->setText(cancelar.isEmpty() ? QStringLiteral("Cancelar") : cancelar);
         parFinestra.Cancelar->setProperty("Tag", kTextCancelar);
         parFinestra.Cancelar->move(262, 86);
@@ -92,8 +86,8 @@ bool Executa(int parTextTitol, int parTextMissatge, const QString& parTitol, con
 bool ExecutaAmbFinestraProces(int parTextTitol, int parTextMissatge, bool parAmbCancelar,
                               const std::function<void(TM61OENPRF& Finestra)>& parOperacio)
 {
-    return Executa(parTextTitol, parTextMissatge, TextDeLlengua(parTextTitol), TextDeLlengua(parTextMissatge), parAmbCancelar,
-                   parOperacio);
+    return Executa(parTextTitol, parTextMissatge, TexteSenseHintM61(parTextTitol), TexteSenseHintM61(parTextMissatge),
+                   parAmbCancelar, parOperacio);
 }
 
 bool ExecutaAmbFinestraProcesTexte(const QString& parTitol, const QString& parMissatge, bool parAmbCancelar,
