@@ -158,27 +158,29 @@ TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool)
     return o;
 }
 
+// Each page in ownership order with the controls placed on it that the root owns, then every
+// other owned component in ownership order.
 TObjecteStream EscriuComponentsFills(const TComponentInforme& parArrel)
 {
     TObjecteStream arrel = ObjecteDeComponent(parArrel, false);
-    QList<TComponentInforme*> pendents = parArrel.Components();
-    while (!pendents.isEmpty()) {
-        TPlanaDisseny* plana = nullptr;
-        for (TComponentInforme* c : std::as_const(pendents))
-            if ((plana = dynamic_cast<TPlanaDisseny*>(c)))
-                break;
-        if (!plana) {
-            for (TComponentInforme* c : std::as_const(pendents))
-                arrel.Fills.append(ObjecteDeComponent(*c, false));
-            break;
-        }
+    const QList<TComponentInforme*> components = parArrel.Components();
+    QSet<const TComponentInforme*> escrits;
+    for (TComponentInforme* c : components) {
+        auto* plana = dynamic_cast<TPlanaDisseny*>(c);
+        if (!plana)
+            continue;
         TObjecteStream objectePlana = ObjecteDeComponent(*plana, true);
+        escrits.insert(plana);
         for (TComponentInforme* control : plana->Controls())
-            if (pendents.removeOne(control))
+            if (control->Owner() == &parArrel && !escrits.contains(control)) {
                 objectePlana.Fills.append(ObjecteDeComponent(*control, false));
-        pendents.removeOne(plana);
+                escrits.insert(control);
+            }
         arrel.Fills.append(std::move(objectePlana));
     }
+    for (TComponentInforme* c : components)
+        if (!escrits.contains(c))
+            arrel.Fills.append(ObjecteDeComponent(*c, false));
     return arrel;
 }
 
