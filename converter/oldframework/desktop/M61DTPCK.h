@@ -50,7 +50,6 @@ public:
     QDate DataDefecte() const { return fDataDefecte; }
     void PosaDataDefecte(const QDate& parData);
     bool DeixaBuida = false;
-    bool MostraCondicions = true;
     bool TabStop() const;
     void PosaTabStop(bool parTabStop);
     void PosaEnabled(bool parEnabled);
