@@ -392,7 +392,8 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
                           : Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR")), cTrentaBasesReg);
     }
     maxima = AplicaPercentatgePluriocupacio(maxima);
-    return qMin(mitjana, maxima);
+    // The maximum keeps four decimals (a monthly one over 30): the lower one goes to cents.
+    return ArrodoneixCentims(qMin(mitjana, maxima));
 }
 
 // ---- Daily limits

@@ -190,6 +190,17 @@ TEST_P(BasesRegulatory, AgrarianAverageAtMostTheMaximum)
     EXPECT_EQ(BaseCC(QDate(2018, 3, 10)), M("120"));
 }
 
+// A maximum that is not a whole number of cents a day (3,601.00 / 30 = 120.0333) bounds the
+// averaged daily base at its cents.
+TEST_P(BasesRegulatory, AgrarianAverageAtTheMaximumToCents)
+{
+    Bases(7, "900", "3601");
+    PreparaNomina(tpMes3, 7, 31, {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}});
+    Concepte(1, "C", "30", "200.00");
+    Canvia(motor->dPYSAL, "S_PRORPEFI", Import("0"));
+    EXPECT_EQ(motor->CalculaBaseReguladoraMitjana(0, 1, QDate(2018, 3, 10)), M("120.03"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, BasesRegulatory, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
