@@ -58,7 +58,7 @@ struct tCachesAnyBasesReg {
 
 }  // namespace
 
-// ---- Shared pieces
+// ---- Shared by the units of the bases
 
 bool tPYCalcul::ContinuaVariacio(tPYDataSet* parPYTRA, const QDate& parAltaPosterior, const Money& parPorcJornada,
                                  const QString& parClauContracte)

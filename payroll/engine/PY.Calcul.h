@@ -380,7 +380,7 @@ public:
     Money DadaEspecialMoneda(const char* parCodi);
 
 protected:
-    // The pieces of the bases shared by their units (PY.Calcul.BasesReguladores.cpp).
+    // Shared by the units of the bases (PY.Calcul.BasesReguladores.cpp).
     // Whether the worker row at parPYTRA's cursor continues the one with the registration
     // date, part time and contract key given (leave cause 1, left the day before).
     static bool ContinuaVariacio(tPYDataSet* parPYTRA, const QDate& parAltaPosterior,
