@@ -71,6 +71,14 @@ void TETiqueta::ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont /*p
     EscriuColumnaText(parColumna, parLinia, Pas, Alineacio, Text, TWidth());
 }
 
+QString TETiqueta::TextDisseny() const
+{
+    for (const QString& cadena : Cadenes)
+        if (!cadena.isEmpty())
+            return Text;
+    return Text.trimmed().isEmpty() ? QString(100, u'?') : Text;
+}
+
 const TClasseInforme& TETiqueta::Classe() const
 {
     return ClasseEtiqueta();

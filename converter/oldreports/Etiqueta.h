@@ -28,6 +28,9 @@ public:
     // Into the text-mode line at its column, with its alignment, pitch and width, when its
     // condition holds.
     void ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont parPas) override;
+    // What the designer shows: 100 question marks for a label without any text, so that it
+    // stays visible; the text otherwise.
+    QString TextDisseny() const;
 
 private:
     qint32 fIdioma = 0;

@@ -1,5 +1,6 @@
 #include "NouImage.h"
 
+#include "OldUtilities.h"
 #include "PCX.h"
 #include "WinPaths.h"
 
@@ -135,6 +136,39 @@ QByteArray EscriuPixelsBmp(const TPixelsBmp& parPixels)
 }
 
 }  // namespace
+
+QString CampImatgeDeTaula(const QString& parPrimerCamp)
+{
+    return parPrimerCamp.left(1) + QStringLiteral("_IMAGEN");
+}
+
+QStringList FitxersImatgeCamp(const QString& parCarpetaDades, const QString& parTaula, const QString& parEmpresa,
+                              const QString& parClau)
+{
+    QString carpeta = parCarpetaDades;
+    if (!carpeta.isEmpty() && !carpeta.endsWith(u'\\') && !carpeta.endsWith(u'/'))
+        carpeta += u'\\';
+    carpeta += QStringLiteral("IMG\\");
+    const QString clau = m61::CodificaNomFitxer(parClau);
+    const QString taula = parTaula.left(5);
+    const QStringList noms {taula + QStringLiteral("$Z") + m61::OmpleEsquerra(parEmpresa, 3, QStringLiteral("0"))
+                                + QStringLiteral("$$") + clau,
+                            taula + clau};
+    QStringList fitxers;
+    for (const QString& nom : noms)
+        fitxers << carpeta + nom + QStringLiteral(".JPG") << carpeta + nom + QStringLiteral(".BMP");
+    return fitxers;
+}
+
+QRect RectangleImatgeCamp(qint32 parTWidth, qint32 parTHeight, qint32 parAmple, qint32 parAlt)
+{
+    if (parAmple <= 0 || parAlt <= 0)
+        return QRect();
+    const qint64 k = qMin(qint64(parTWidth) * 1000 / parAmple, -qint64(parTHeight) * 1000 / parAlt);
+    const qint32 ample = qint32(k * parAmple / 1000);
+    const qint32 alt = qint32(k * parAlt / 1000);
+    return QRect((parTWidth - ample) / 2, (parTHeight + alt) / 2, ample, alt);
+}
 
 double AngleRotacio(TAnglesRotacionEtiqueta parRotacio)
 {

@@ -21,6 +21,19 @@ QByteArray GiraBitmap(const QByteArray& parBmp, double parAngle);
 // The angle of a picture's rotation.
 double AngleRotacio(TAnglesRotacionEtiqueta parRotacio);
 
+// The image-field convention: a table offers a field picture in the text field named by its
+// first field's first letter and "_IMAGEN" (A_CODIGO: A_IMAGEN).
+QString CampImatgeDeTaula(const QString& parPrimerCamp);
+// The picture files of a field's key, in the order they are looked for: the current form
+// (five letters of the table, "$Z", the company in three digits, "$$", the key) then the older
+// one (five letters and the key), each as ".JPG" then ".BMP", in "IMG\" of the company's
+// data folder; the key escaped for a file name.
+QStringList FitxersImatgeCamp(const QString& parCarpetaDades, const QString& parTaula, const QString& parEmpresa,
+                              const QString& parClau);
+// A field picture of pw x ph pixels in a frame of TWidth x THeight twips: its size keeping
+// its proportions and where it starts, centred (x, y added to the frame's corner).
+QRect RectangleImatgeCamp(qint32 parTWidth, qint32 parTHeight, qint32 parAmple, qint32 parAlt);
+
 class TNouImage : public TNouCustomControl {
 public:
     explicit TNouImage(TComponentInforme* parOwner);

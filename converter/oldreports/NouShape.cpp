@@ -114,6 +114,45 @@ void TNouShape::Loaded()
     SetTBounds(TLeft(), TTop(), TWidth(), THeight());
 }
 
+void TNouShape::PreparaEstatPagina(qint32 parTHeightSeccio)
+{
+    if (fShape == TMyShapeType::mstHorzLine)
+        EstatImpressio = 2;
+    else
+        EstatImpressio = -THeight() > -parTHeightSeccio ? 1 : 2;
+}
+
+bool TNouShape::ConsumeixEstatImpressio()
+{
+    if (EstatImpressio == 0)
+        return false;
+    if (EstatImpressio == 1)
+        EstatImpressio = 0;
+    return true;
+}
+
+bool TNouShape::ImprimibleAmbFontAlternativa() const
+{
+    return fShape == TMyShapeType::mstHorzLine && TWidth() <= 8503;
+}
+
+m61::TRect TNouShape::MarcFigura(qint32 parX, qint32 parY) const
+{
+    const qint32 w = TWidth();
+    const qint32 h = THeight();
+    if (fShape != TMyShapeType::mstCircle && fShape != TMyShapeType::mstSquare && fShape != TMyShapeType::mstRoundSquare)
+        return m61::TRect {parX, parY, parX + w, parY + h};
+    const qint32 costat = qMin(w, -h);
+    const qint32 esquerra = parX + (w - costat) / 2;
+    const qint32 dalt = parY + (h + costat) / 2;
+    return m61::TRect {esquerra, dalt, esquerra + costat, dalt - costat};
+}
+
+qint32 TNouShape::CantonadaArrodonida() const
+{
+    return qMin(TWidth(), -THeight()) / 4;
+}
+
 const TClasseInforme& TNouShape::Classe() const
 {
     return ClasseNouShape();

@@ -4,6 +4,7 @@
 // twips (17 twips: 0.3 mm); the pen holds its width in screen pixels.
 
 #include "NouControls.h"
+#include "TwipsMeasures.h"
 
 enum class TMyShapeType {
     mstHorzLine,
@@ -67,6 +68,20 @@ public:
     qint32 TLeftDesat = -9999, TWidthDesat = -9999;
 
     static bool EsLinia(TMyShapeType parShape) { return parShape < TMyShapeType::mstRectangle; }
+
+    // At the start of every printed page: a shape taller than its section (heights negative)
+    // prints once more, any other every time; a horizontal line always every time.
+    void PreparaEstatPagina(qint32 parTHeightSeccio);
+    // Whether this print of the section draws the shape; a last print is used up even when the
+    // condition then stops it.
+    bool ConsumeixEstatImpressio();
+    // With the report's alternative printer fonts only a horizontal line up to 15 cm prints.
+    bool ImprimibleAmbFontAlternativa() const;
+    // The frame the figure is drawn in at (x, y), in twips with y upward: a centred square of
+    // the smaller side for circles and squares.
+    m61::TRect MarcFigura(qint32 parX, qint32 parY) const;
+    // The corner ellipse of the rounded kinds: a quarter of the smaller side each way.
+    qint32 CantonadaArrodonida() const;
 
     // Lines: a horizontal one is as high as its pen (at least 5), a vertical one as wide.
     // While the shape is read the pixel bounds are taken as they stand.

@@ -498,3 +498,61 @@ TEST(ReportItems, PropertyTablesReadBackUnchanged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportItems, ShapePrintingRules)
+{
+    TInforme informe;
+    TNouShape figura(&informe);
+    figura.SetShape(TMyShapeType::mstCircle);
+    figura.SetTBounds(0, 0, 2000, -1000);
+    EXPECT_EQ(figura.MarcFigura(100, -50), (m61::TRect {600, -50, 1600, -1050}));  // centred across
+    figura.SetTBounds(0, 0, 1000, -2000);
+    EXPECT_EQ(figura.MarcFigura(0, 0), (m61::TRect {0, -500, 1000, -1500}));       // centred down
+    EXPECT_EQ(figura.CantonadaArrodonida(), 250);
+    figura.SetShape(TMyShapeType::mstRectangle);
+    EXPECT_EQ(figura.MarcFigura(0, 0), (m61::TRect {0, 0, 1000, -2000}));
+
+    // Taller than its section: printed on the section's first print only.
+    figura.PreparaEstatPagina(-1500);
+    EXPECT_TRUE(figura.ConsumeixEstatImpressio());
+    EXPECT_FALSE(figura.ConsumeixEstatImpressio());
+    figura.PreparaEstatPagina(-2000);
+    EXPECT_TRUE(figura.ConsumeixEstatImpressio());
+    EXPECT_TRUE(figura.ConsumeixEstatImpressio());
+    EXPECT_FALSE(figura.ImprimibleAmbFontAlternativa());
+
+    TNouShape linia(&informe);
+    linia.SetTBounds(0, 0, 8503, -57);
+    linia.PreparaEstatPagina(-10);
+    EXPECT_TRUE(linia.ConsumeixEstatImpressio());
+    EXPECT_TRUE(linia.ConsumeixEstatImpressio());
+    EXPECT_TRUE(linia.ImprimibleAmbFontAlternativa());
+    linia.SetTWidth(8504);
+    EXPECT_FALSE(linia.ImprimibleAmbFontAlternativa());
+}
+
+TEST(ReportItems, FieldPicturesAndEmptyLabels)
+{
+    EXPECT_EQ(CampImatgeDeTaula(QStringLiteral("A_CODIGO")), QStringLiteral("A_IMAGEN"));
+    // A slash of the key is escaped ("$E").
+    EXPECT_EQ(FitxersImatgeCamp(QStringLiteral("C:\\VELTR\\DATOS\\E07"), QStringLiteral("KVARTICULOS"),
+                                QStringLiteral("7"), QStringLiteral("A/1")),
+              (QStringList {"C:\\VELTR\\DATOS\\E07\\IMG\\KVART$Z007$$A$E1.JPG",
+                            "C:\\VELTR\\DATOS\\E07\\IMG\\KVART$Z007$$A$E1.BMP",
+                            "C:\\VELTR\\DATOS\\E07\\IMG\\KVARTA$E1.JPG", "C:\\VELTR\\DATOS\\E07\\IMG\\KVARTA$E1.BMP"}));
+
+    // 200 x 100 pixels in a 1000 x -1000 frame: 1000 x 500, centred down.
+    EXPECT_EQ(RectangleImatgeCamp(1000, -1000, 200, 100), QRect(0, -250, 1000, 500));
+    EXPECT_EQ(RectangleImatgeCamp(1000, -1000, 100, 400), QRect(375, -0, 250, 1000));
+    EXPECT_TRUE(RectangleImatgeCamp(1000, -1000, 0, 10).isNull());
+
+    TInforme informe;
+    TETiqueta etiqueta(&informe);
+    EXPECT_EQ(etiqueta.TextDisseny(), QString(100, u'?'));
+    etiqueta.SetText(QStringLiteral("Total"));
+    EXPECT_EQ(etiqueta.TextDisseny(), QStringLiteral("Total"));
+}
+
+}  // namespace
