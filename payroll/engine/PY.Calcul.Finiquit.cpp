@@ -259,7 +259,7 @@ void tPYCalcul::GravaBasesVacancesCreta(const Money& parDies)
             comuna = qBound(ArrodoneixCentims(Producte(Money(n), minima)), comuna,
                             qMax(ArrodoneixCentims(Producte(Money(n), minima)), ArrodoneixCentims(Producte(Money(n), maximaTreballador))));
             professional = qMax(professional, ArrodoneixCentims(Producte(Money(n), minimaCopia)));
-            professional = qMin(professional, Producte(Money(n), maximaGeneral));
+            professional = qMin(professional, ArrodoneixCentims(Producte(Money(n), maximaGeneral)));
         }
         const int diaFi = primerDia + n - 1;
         if (comuna > Money())

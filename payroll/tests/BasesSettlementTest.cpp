@@ -117,6 +117,26 @@ TEST_P(BasesSettlement, VacationOwedWithItsLinesAfterLeaving)
     EXPECT_TRUE(Linies().isEmpty());
 }
 
+// A vacation owed above the maxima: the common lines at group 5's 120.00 a day, the
+// professional ones at a general maximum of 3,601.00 / 30 = 120.0333 a day, to cents: 6 days
+// 720.20 and 7 days 840.23.
+TEST_P(BasesSettlement, VacationLinesAtTheGeneralMaximumToCents)
+{
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYBAS SET B_MAXIMA=3601 WHERE B_GRUPCOT=12"));
+    PreparaBaixa(QDate(2018, 3, 25));
+    Concepte(1, "C", "25", "400.00");
+    Canvia(motor->dPYTRAx, "C_VACG1CO", QStringLiteral("1"));
+    Canvia(motor->dPYSAL, "S_DIASVAFI", Import("12.5"));
+    motor->dPYLBC_V->EmptyDataSet();
+    motor->CalculaFiniquitVacances();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_FINVA_IM"), M("5000"));
+    const QString codiAT = QString::number(motor->DonaCodiBaseAT(0));
+    EXPECT_EQ(Linies(), (QStringList{QStringLiteral("4 1-7 L13 500=840"),
+                                    QStringLiteral("4 1-7 L13 ") + codiAT + QStringLiteral("=840.23"),
+                                    QStringLiteral("3 26-31 L13 500=720"),
+                                    QStringLiteral("3 26-31 L13 ") + codiAT + QStringLiteral("=720.2")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, BasesSettlement, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
