@@ -1,6 +1,7 @@
 #include "CodiBarresEAN.h"
 
 #include "Informe.h"
+#include "TwipsMeasures.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ int AmpladaObjectiuEANTwips(const TCodiBarresEAN& parItem)
 
 int AmpladaObjectiuEANPantalla(const TCodiBarresEAN& parItem)
 {
-    // MulDiv(twips, 96, 1440), rounded half up.
-    return int((qint64(AmpladaObjectiuEANTwips(parItem)) * 96 + 720) / 1440);
+    return m61::MulDiv(AmpladaObjectiuEANTwips(parItem), 96, 1440);
 }
 
 const TClasseInforme& TCodiBarresEAN::Classe() const

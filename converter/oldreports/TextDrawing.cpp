@@ -15,15 +15,6 @@ bool EsRotacioVertical(TAnglesRotacionEtiqueta parRotacio)
     return parRotacio == TAnglesRotacionEtiqueta::re90 || parRotacio == TAnglesRotacionEtiqueta::re270;
 }
 
-qint32 MulDivPagina(qint64 parA, qint64 parB, qint64 parC)
-{
-    if (parC == 0)
-        return 0;
-    const qint64 producte = parA * parB;
-    const qint64 meitat = qAbs(parC) / 2;
-    return qint32((producte + ((producte < 0) != (parC < 0) ? -meitat : meitat)) / parC);
-}
-
 int ExtensioText(const TRect& parRect, TAnglesRotacionEtiqueta parRotacio)
 {
     return EsRotacioVertical(parRotacio) ? parRect.Bottom - parRect.Top : parRect.Right - parRect.Left;
@@ -151,8 +142,8 @@ const QList<TRegTextOut>& TextsOut()
 
 QPoint MidaFisicaPagina(const TMetriquesDispositiu& parDispositiu)
 {
-    return QPoint(MulDivPagina(parDispositiu.AmpleFisic, 1440, parDispositiu.PixelsPerPolzadaX),
-                  -MulDivPagina(parDispositiu.AltFisic, 1440, parDispositiu.PixelsPerPolzadaY));
+    return QPoint(MulDiv(parDispositiu.AmpleFisic, 1440, parDispositiu.PixelsPerPolzadaX),
+                  -MulDiv(parDispositiu.AltFisic, 1440, parDispositiu.PixelsPerPolzadaY));
 }
 
 QPoint MidaAreaFisica(const TMetriquesDispositiu& parDispositiu)
@@ -164,16 +155,16 @@ TRect MarginsNoImprimibles(const TMetriquesDispositiu& parDispositiu)
 {
     const qint32 dreta = parDispositiu.AmpleFisic - parDispositiu.OffsetX - parDispositiu.AmpleImprimible;
     const qint32 baix = parDispositiu.AltFisic - parDispositiu.OffsetY - parDispositiu.AltImprimible;
-    return TRect {MulDivPagina(parDispositiu.OffsetX, 1440, parDispositiu.PixelsPerPolzadaX),
-                  MulDivPagina(parDispositiu.OffsetY, 1440, parDispositiu.PixelsPerPolzadaY),
-                  qMax(0, MulDivPagina(dreta, 1440, parDispositiu.PixelsPerPolzadaX)),
-                  qMin(0, -MulDivPagina(baix, 1440, parDispositiu.PixelsPerPolzadaY))};
+    return TRect {MulDiv(parDispositiu.OffsetX, 1440, parDispositiu.PixelsPerPolzadaX),
+                  MulDiv(parDispositiu.OffsetY, 1440, parDispositiu.PixelsPerPolzadaY),
+                  qMax(0, MulDiv(dreta, 1440, parDispositiu.PixelsPerPolzadaX)),
+                  qMin(0, -MulDiv(baix, 1440, parDispositiu.PixelsPerPolzadaY))};
 }
 
 QPoint DonaMidaPaginaPantalla(const TMetriquesDispositiu& parDispositiu)
 {
-    return QPoint(MulDivPagina(parDispositiu.AmpleFisic, PixelsPerPolzadaX(), parDispositiu.PixelsPerPolzadaX),
-                  MulDivPagina(parDispositiu.AltFisic, PixelsPerPolzadaY(), parDispositiu.PixelsPerPolzadaY));
+    return QPoint(MulDiv(parDispositiu.AmpleFisic, PixelsPerPolzadaX(), parDispositiu.PixelsPerPolzadaX),
+                  MulDiv(parDispositiu.AltFisic, PixelsPerPolzadaY(), parDispositiu.PixelsPerPolzadaY));
 }
 
 void LlegeixPaperImpressora(const TImpressoraPaper& parImpressora, bool& parApaisada, TPeticioPaper& parPaper)

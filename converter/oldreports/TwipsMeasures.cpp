@@ -13,30 +13,21 @@ int gPixelsPerPolzadaY = 96;
 
 constexpr qint32 kTwipsPerPolzada = 1440;
 
-// The platform's MulDiv: a × b / c in 64 bits, rounded half away from zero.
-qint32 MulDivMesures(qint64 parA, qint64 parB, qint64 parC)
-{
-    const qint64 producte = parA * parB;
-    const qint64 meitat = (parC < 0 ? -parC : parC) / 2;
-    const qint64 ajust = ((producte < 0) != (parC < 0)) ? -meitat : meitat;
-    return qint32((producte + ajust) / parC);
-}
-
 // Logical to device units of the twips mapping: window extent 1440 × 1440, viewport extent
 // (pixels per inch across, minus pixels per inch down).
 qint32 TwipsAPixelX(qint32 parX)
 {
-    return MulDivMesures(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
+    return MulDiv(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
 }
 
 qint32 TwipsAPixelY(qint32 parY)
 {
-    return MulDivMesures(parY, -gPixelsPerPolzadaY, kTwipsPerPolzada);
+    return MulDiv(parY, -gPixelsPerPolzadaY, kTwipsPerPolzada);
 }
 
 qint32 PixelATwipsX(qint32 parX)
 {
-    return MulDivMesures(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
+    return MulDiv(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
 }
 
 qint32 ArrodoneixTwips(long double parTwips)
@@ -65,6 +56,16 @@ QString TextMmArrodonit(qint32 parTwips, int parDecimals)
 }
 
 }  // namespace
+
+qint32 MulDiv(qint64 parA, qint64 parB, qint64 parC)
+{
+    if (parC == 0)
+        return 0;
+    const qint64 producte = parA * parB;
+    const qint64 meitat = (parC < 0 ? -parC : parC) / 2;
+    const qint64 ajust = ((producte < 0) != (parC < 0)) ? -meitat : meitat;
+    return qint32((producte + ajust) / parC);
+}
 
 void PosaPixelsPerPolzadaPantalla(int parX, int parY)
 {

@@ -35,6 +35,9 @@ void PosaPixelsPerPolzadaPantalla(int parX, int parY);
 int PixelsPerPolzadaX();
 int PixelsPerPolzadaY();
 
+// The platform's MulDiv: a × b / c in 64 bits, rounded half away from zero (0 when c is 0).
+qint32 MulDiv(qint64 parA, qint64 parB, qint64 parC);
+
 // The largest twips coordinate an item may have.
 constexpr qint32 kMaximTwips = 32500;
 
