@@ -299,3 +299,78 @@ TEST_F(InformeStreamTest, DamagedStreamsAreRefusedNamingFileOffsetAndFault)
 }
 
 }  // namespace
+
+namespace {
+
+// A 1 x 1 24-bit BMP file as the picture property holds it: its size, then the file.
+QByteArray PictureBmp()
+{
+    QByteArray bmp("BM");
+    auto i32 = [&bmp](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto i16 = [&bmp](quint16 v) {
+        bmp.append(char(v & 0xFF));
+        bmp.append(char(v >> 8));
+    };
+    i32(58), i32(0), i32(54);
+    i32(40), i32(1), i32(1), i16(1), i16(24), i32(0), i32(4), i32(2835), i32(2835), i32(0), i32(0);
+    bmp.append(QByteArray("\x10\x20\x30\x00", 4));
+    QByteArray r;
+    const quint32 n = quint32(bmp.size());
+    for (int i = 0; i < 4; ++i)
+        r.append(char((n >> (8 * i)) & 0xFF));
+    return r + bmp;
+}
+
+TEST_F(InformeStreamTest, ItemsOfEveryKindAreWrittenBackByteForByte)
+{
+    OldStreamWriter w;
+    EscriuArrelInforme(w);
+    EscriuPlana(w, "Plana0", 0, -2880);
+    w.Objecte("TFormula", "Formula1");
+    w.Enter("Left", 0).Enter("Top", 0).Enter("Width", 133).Enter("Height", 20);
+    w.Ident("Cursor", "crHandPoint").Twips(0, 0, 2000, -283);
+    w.Font("Font2", "Roman 10cpi", -13);
+    w.Ident("TipusAcum", "AcumInforme");
+    w.Font("Font", "Arial", -12);
+    w.Text("Text", QStringLiteral("CLIENTES.IMPORTE"));
+    w.FiPropietats().FiFills();
+    w.Objecte("TCodiBarresEAN", "CodiBarresEAN1");
+    w.Pixels(3000, 0, 2000, -720).Twips(3000, 0, 2000, -720);
+    w.Text("Expresion", QStringLiteral("ARTICULOS.EAN")).Ident("TipCodBar", "tcbEAN8");
+    w.FiPropietats().FiFills();
+    w.Objecte("TNouShape", "NouShape1");
+    w.Pixels(0, -720, 2000, -1000).Twips(0, -720, 2000, -1000);
+    w.Ident("Brush.Color", "clYellow").Ident("Brush.Style", "bsClear").Ident("Shape", "mstRectangle");
+    w.FiPropietats().FiFills();
+    w.Objecte("TNouImage", "NouImage1");
+    w.Pixels(3000, -1440, 1440, -1440).Twips(3000, -1440, 1440, -1440);
+    w.Binari("Picture", PictureBmp());
+    w.FiPropietats().FiFills();
+    w.Objecte("TNouImage", "NouImage2");
+    w.Pixels(6000, -1440, 1440, -1440).Twips(6000, -1440, 1440, -1440);
+    w.Text("Fichero", QStringLiteral("C:\\ZLINE72\\IMG\\LOGO.BMP"));
+    w.FiPropietats().FiFills();
+    w.Objecte("TNouImage", "NouImage3");
+    w.Pixels(0, -2160, 1440, -720).Twips(0, -2160, 1440, -720);
+    w.Text("Camp", QStringLiteral("A_IMAGEN")).Boolea("EsImatgeVariable", true);
+    w.Binari("Picture", QByteArray(4, '\0'));
+    w.FiPropietats().FiFills();
+    w.Objecte("TNouImage", "NouImage4");
+    w.Pixels(3000, -2160, 1440, -720).Twips(3000, -2160, 1440, -720);
+    w.Boolea("EsMetaFile", true);
+    w.Binari("Picture", QByteArray());
+    w.Binari("IFRMetaFile", QByteArray("\xD7\xCD\xC6\x9A\x00\x00wmf-bytes", 16));
+    w.FiPropietats().FiFills();
+    w.FiFills();
+    w.FiFills();
+    const QByteArray dades = w.Bytes();
+    TInforme informe;
+    informe.LlegeixDeStream(dades, QStringLiteral("ITEMS.IFR"));
+    ASSERT_EQ(informe.Plana(0)->Controls().size(), 7);
+    EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
+}
+
+}  // namespace
