@@ -89,7 +89,7 @@ void EscriuAliasITaula(OldStreamWriter& w, bool parActiva = false)
 }
 
 // Three pages, labels in two languages, an item on no page, two aliases and a table.
-QByteArray StreamInforme(qint32 parPPISCR = 96, bool parActiva = false)
+QByteArray StreamInforme(qint32 parPPISCR = 96, bool parActiva = false, const QString& parHint = {})
 {
     OldStreamWriter w;
     EscriuArrelInforme(w, parPPISCR);
@@ -101,6 +101,14 @@ QByteArray StreamInforme(qint32 parPPISCR = 96, bool parActiva = false)
     EscriuEtiqueta(w, "Etiqueta3", 0, -720, {QStringLiteral("Código"), QStringLiteral("Codi")});
     w.FiFills();
     EscriuPlana(w, "Plana2", 2, -737);
+    w.Objecte("TFormula", "Total");
+    w.Enter("Left", 0).Enter("Top", 0).Enter("Width", 133).Enter("Height", 20);
+    w.Ident("Cursor", "crHandPoint");
+    if (!parHint.isEmpty())
+        w.Text("Hint", parHint);
+    w.Twips(0, 0, 2000, -283).Font("Font2", "Roman 10cpi", -13).Font("Font", "Arial", -12);
+    w.Text("Text", QStringLiteral("CLIENTES.TOTAL"));
+    w.FiPropietats().FiFills();
     w.FiFills();
     EscriuEtiqueta(w, "EtiquetaFora", 1440, -1440, {QStringLiteral("Fuera")});
     EscriuAliasITaula(w, parActiva);
@@ -151,6 +159,7 @@ TEST_F(InformeStreamTest, SavingChangesOnlyWhatItMeansTo)
     const Cas casos[] = {
         {"the screen's pixels per inch", StreamInforme(120)},
         {"an alias whose table is closed is not active", StreamInforme(96, true)},
+        {"the hint of a formula", StreamInforme(96, false, QStringLiteral("CLIENTES.TOTAL = 1.234,56"))},
     };
     for (const Cas& cas : casos) {
         TInforme informe;
