@@ -327,9 +327,11 @@ void tPYCalcul::GeneraLiniesCreta()
     tRepartimentCreta repartHN(LlegeixMoneda(dPYSAL, "S_BASEHN"), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
     tRepartimentCreta repartImportC(importC, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
     tRepartimentCreta repartHoresC(quantitatC, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    // A base of the range at cents: a whole base, or what is left of one, may carry more decimals.
     const auto gravaImport = [&](int parIni, int parFi, int parCodi, const Money& parImport) {
-        if (parImport > Money())
-            AfegeixLiniaPYLBC(mes, parIni, parFi, QStringLiteral("C"), parCodi, MonedaATextePunt(parImport), false);
+        const Money import = ArrodoneixCentims(parImport);
+        if (import > Money())
+            AfegeixLiniaPYLBC(mes, parIni, parFi, QStringLiteral("C"), parCodi, MonedaATextePunt(import), false);
     };
 
     for (const auto& tram : fTramsCreta) {

@@ -119,6 +119,22 @@ TEST_P(LinesData, WholeMonthWrittenAndReadBack)
     EXPECT_EQ(EscriuILlegeixLinies(), esperades);
 }
 
+// The multiple-employment bases as the professional base leaves them (30 × 26.6667 =
+// 800.001): the month's single range writes them at cents, 701 unemployment and 702 wage
+// guarantee.
+TEST_P(LinesData, MultipleEmploymentBasesAtCents)
+{
+    PreparaLinies(tpMes3, {}, {{QStringLiteral("S_BASECC"), Import("2000")}, {QStringLiteral("S_BASEAT"), Import("2000")},
+                               {QStringLiteral("S_DIASALTA"), 30}});
+    Linies().fPluriocupacio_BaseAT_ATUR = M("540");
+    Linies().fPluriocupacio_BaseAT_FOGASA = M("800.001");
+    motor->GeneraLiniesCreta();
+    const QStringList esperades{"L00 1-31 C 500 2000 B", "L00 1-31 C 611 2000 B", "L00 1-31 C 701 540 B",
+                                "L00 1-31 C 702 800 B"};
+    EXPECT_EQ(LiniesCache(), esperades);
+    EXPECT_EQ(EscriuILlegeixLinies(), esperades);
+}
+
 // The yearly payslip: one range without days, the lines of month 0 of the exercise.
 TEST_P(LinesData, YearlyPayslip)
 {

@@ -13,8 +13,8 @@
 
 #include <functional>
 
-// The engine's day ranges, training counters and substitution dates, for the cases that set
-// or read them.
+// The engine's day ranges, training counters, substitution dates and multiple-employment
+// bases, for the cases that set or read them.
 class tPYCalculLiniesProva : public tPYCalculConceptesProva {
 public:
     using tPYCalcul::fDataFinalMaternitat;
@@ -23,6 +23,8 @@ public:
     using tPYCalcul::fDataIniSubstMaternitat;
     using tPYCalcul::fEsMaternitatBonificada;
     using tPYCalcul::fHoresFormacioPresencialGravadesCreta;
+    using tPYCalcul::fPluriocupacio_BaseAT_ATUR;
+    using tPYCalcul::fPluriocupacio_BaseAT_FOGASA;
     using tPYCalcul::fTramsCreta;
 };
 
