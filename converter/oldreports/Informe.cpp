@@ -188,8 +188,12 @@ const TClasseInforme& TInforme::ClasseInforme()
                 PropInforme::Enter<C>("SustituirPerPeu", &C::SustituirPerPeu, 0),
                 PropInforme::Llista<C>("Variables", &C::Variables),
                 PropInforme::Boolea<C>("FuenteAlternativa", &C::FuenteAlternativa, false),
-                PropInforme::Boolea<C>("TeCapInformeGeneral", &C::TeCapInformeGeneral, false),
-                PropInforme::Boolea<C>("TeCapPlanaGeneral", &C::TeCapPlanaGeneral, false),
+                PropInforme::Boolea<C>(
+                    "TeCapInformeGeneral", [](const C& c) { return c.TeCapInformeGeneral(); },
+                    [](C& c, bool v) { c.SetTeCapInformeGeneral(v); }, false),
+                PropInforme::Boolea<C>(
+                    "TeCapPlanaGeneral", [](const C& c) { return c.TeCapPlanaGeneral(); },
+                    [](C& c, bool v) { c.SetTeCapPlanaGeneral(v); }, false),
             };
             p += PropInforme::Font(
                 "Font2", [](TComponentInforme& c) -> TFontInforme& { return static_cast<C&>(c).Font2; },
@@ -312,9 +316,9 @@ QString TInforme::PosaTitolPlana(int parIndex)
         text = 40013;
     else if (parIndex == Detall)
         text = 40014;
-    else if (TeCapPlanaGeneral && parIndex == CapPlanaGeneral)
+    else if (fTeCapPlanaGeneral && parIndex == CapPlanaGeneral)
         text = 40015;
-    else if (TeCapInformeGeneral && parIndex == CapInformeGeneral)
+    else if (fTeCapInformeGeneral && parIndex == CapInformeGeneral)
         text = 40016;
     QString caption;
     if (text)
@@ -406,7 +410,7 @@ void TInforme::SetCapiPeuInforme(bool parValor)
     if (parValor) {
         if (fCount + 2 > MaxPlanes - 1)
             return;
-        const int i = TeCapInformeGeneral ? 1 : 0;
+        const int i = fTeCapInformeGeneral ? 1 : 0;
         planes.insert(i, AfegeixPlana());
         planes.append(AfegeixPlana());
         ++Detall;
@@ -451,7 +455,7 @@ void TInforme::SetCapiPeuPlana(bool parValor)
     if (parValor) {
         if (fCount + 2 > MaxPlanes - 1)
             return;
-        const int cap = (TeCapInformeGeneral ? 1 : 0) + (fCapiPeuInforme ? 1 : 0) + (TeCapPlanaGeneral ? 1 : 0);
+        const int cap = (fTeCapInformeGeneral ? 1 : 0) + (fCapiPeuInforme ? 1 : 0) + (fTeCapPlanaGeneral ? 1 : 0);
         planes.insert(cap, AfegeixPlana());
         const int peu = fCapiPeuInforme ? planes.size() - 1 : planes.size();
         planes.insert(peu, AfegeixPlana());
@@ -579,6 +583,129 @@ void TInforme::EsborraGrup(int parGrup)
     for (int i = 0; i <= fCount; ++i)
         CreaTitolPlana(i, i < fCount ? fPlanes[i] : nullptr);
     RecolocaPlanes();
+}
+
+void TInforme::PosaPlanes(const QList<TPlanaDisseny*>& parPlanes)
+{
+    fCount = int(parPlanes.size());
+    ReassignaPlanes(fPlanes, parPlanes);
+    for (int i = 0; i <= fCount; ++i)
+        CreaTitolPlana(i, i < fCount ? fPlanes[i] : nullptr);
+    RecolocaPlanes();
+}
+
+TPlanaDisseny* TInforme::NovaPlanaGeneral(const QString& parAliasExterna)
+{
+    TPlanaDisseny* plana = AfegeixPlana();
+    plana->SetExterna(true);
+    plana->AliasExterna = parAliasExterna;
+    plana->Visible = CapcaleresGeneralsVisibles;
+    return plana;
+}
+
+// The evaluator that would tell "ini.i_cinforme" from the framework's "INW." fields belongs
+// to the run; without it the page is bound to the framework's field.
+void TInforme::SetTeCapInformeGeneral(bool parValor)
+{
+    if (Carregant() || fCount == 0) {
+        fTeCapInformeGeneral = parValor;
+        return;
+    }
+    if (parValor == fTeCapInformeGeneral)
+        return;
+    MarcaPlanaActiva(-1);
+    QList<TPlanaDisseny*> planes = LlistaPlanes(fPlanes, fCount);
+    if (parValor) {
+        if (fCount >= MaxPlanes)
+            return;
+        ++Detall;
+        if (fTeCapPlanaGeneral)
+            ++CapPlanaGeneral;
+        if (fCapiPeuPlana) {
+            ++CapPlana;
+            ++PeuPlana;
+        }
+        if (fCapiPeuInforme) {
+            ++CapInforme;
+            ++PeuInforme;
+        }
+        CapInformeGeneral = 0;
+        planes.insert(0, NovaPlanaGeneral(QStringLiteral("INW.I_CINFORME")));
+    } else {
+        TPlanaDisseny* plana = planes.takeAt(CapInformeGeneral);
+        delete plana;
+        --Detall;
+        --CapPlanaGeneral;
+        --CapPlana;
+        --PeuPlana;
+        --CapInforme;
+        --PeuInforme;
+        CapInformeGeneral = 2147483647;
+    }
+    fTeCapInformeGeneral = parValor;
+    PosaPlanes(planes);
+}
+
+void TInforme::SetTeCapPlanaGeneral(bool parValor)
+{
+    if (Carregant() || fCount == 0) {
+        fTeCapPlanaGeneral = parValor;
+        return;
+    }
+    if (parValor == fTeCapPlanaGeneral)
+        return;
+    MarcaPlanaActiva(-1);
+    QList<TPlanaDisseny*> planes = LlistaPlanes(fPlanes, fCount);
+    if (parValor) {
+        if (fCount >= MaxPlanes)
+            return;
+        const int index = (fTeCapInformeGeneral ? 1 : 0) + (fCapiPeuInforme ? 1 : 0);
+        ++Detall;
+        if (fCapiPeuPlana) {
+            ++CapPlana;
+            ++PeuPlana;
+        }
+        if (fCapiPeuInforme)
+            ++PeuInforme;
+        CapPlanaGeneral = index;
+        TPlanaDisseny* plana = NovaPlanaGeneral(QStringLiteral("INW.I_CPAGINA"));
+        plana->Condicion = QStringList{QStringLiteral("NUMPAGINA>1")};
+        planes.insert(index, plana);
+    } else {
+        TPlanaDisseny* plana = planes.takeAt(CapPlanaGeneral);
+        delete plana;
+        --Detall;
+        --CapPlana;
+        --PeuPlana;
+        --PeuInforme;
+        CapPlanaGeneral = 2147483647;
+    }
+    fTeCapPlanaGeneral = parValor;
+    PosaPlanes(planes);
+}
+
+void TInforme::ActivaCapPlanaGeneral()
+{
+    fTeCapPlanaGeneral = true;
+    CapPlanaGeneral = 0;
+    CapcaleresGeneralsVisibles = true;
+}
+
+void TInforme::AjustaFontsPantalla()
+{
+    const qint32 ppp = PixelsPerPolzada();
+    if (PPISCR == ppp || PPISCR <= 0)
+        return;
+    for (TComponentInforme* c : Components())
+        if (auto* item = dynamic_cast<TNouWinControl*>(c))
+            item->Font.Height = item->Font.Height * ppp / PPISCR;
+}
+
+void TInforme::ReixaPerDefecte()
+{
+    for (int i = 0; i < fCount; ++i)
+        if (fPlanes[i])
+            fPlanes[i]->ReixaPerDefecte();
 }
 
 qint32 TInforme::DonaPlanaPostDetall() const { return Detall + 1; }
@@ -721,9 +848,9 @@ QByteArray TInforme::GuardaEnStream()
 {
     PPISCR = PixelsPerPolzada();
     QList<TPlanaDisseny*> amagades;
-    if (TeCapPlanaGeneral && CapPlanaGeneral >= 0 && CapPlanaGeneral < fCount)
+    if (fTeCapPlanaGeneral && CapPlanaGeneral >= 0 && CapPlanaGeneral < fCount)
         amagades.append(fPlanes[CapPlanaGeneral]);
-    if (TeCapInformeGeneral && CapInformeGeneral >= 0 && CapInformeGeneral < fCount)
+    if (fTeCapInformeGeneral && CapInformeGeneral >= 0 && CapInformeGeneral < fCount)
         amagades.append(fPlanes[CapInformeGeneral]);
     QList<bool> visibles;
     for (TPlanaDisseny* p : std::as_const(amagades)) {

@@ -90,7 +90,14 @@ public:
     qint32 SustituirPerCap = 0, SustituirPerPeu = 0;
     QStringList Variables;
     bool FuenteAlternativa = false;
-    bool TeCapInformeGeneral = false, TeCapPlanaGeneral = false;
+    bool TeCapInformeGeneral() const { return fTeCapInformeGeneral; }
+    bool TeCapPlanaGeneral() const { return fTeCapPlanaGeneral; }
+    // While reading only stored; otherwise a general header page (external, a letterhead) is
+    // inserted or removed and the sections move with it.
+    void SetTeCapInformeGeneral(bool parValor);
+    void SetTeCapPlanaGeneral(bool parValor);
+    void ActivaCapPlanaGeneral();
+    bool CapcaleresGeneralsVisibles = false;
     TFontInforme Font2 = TFontInforme::Amb(QStringLiteral("Roman 10 cpi"), 10);
     qint32 Papel = -1;
     qint32 AnchoPapel = 0, AltoPapel = 0;
@@ -113,6 +120,19 @@ public:
     void AfegeixGrup();  // 40442 at the 41st
     void EsborraGrup(int parGrup);
     QStringList LlistaGrups() const;
+
+    // Run-time options.
+    bool MonedaDadesEuros = false, MonedaMostradaEuros = false;
+    void PosaOpcioImpressioA(bool parValor) { MonedaDadesEuros = parValor; }
+    void PosaOpcioImpressioB(bool parValor) { MonedaMostradaEuros = parValor; }
+    quint8 ModePautat = 2;
+    void SetModePautat(quint8 parMode) { ModePautat = parMode; }
+    void SetFuenteAlternativa(bool parValor) { FuenteAlternativa = parValor; }
+    int PlanaMarcada = -1;
+    void MarcaPlanaActiva(int parIndex) { PlanaMarcada = parIndex; }
+    // Windowed items' fonts scaled from PPISCR to the screen's pixels per inch.
+    void AjustaFontsPantalla();
+    void ReixaPerDefecte();
 
     qint32 DonaAmplePaperTwips() const { return AnchoPapel * 1440 / 254; }
     qint32 DonaPlanaPostDetall() const;
@@ -148,6 +168,9 @@ private:
     QString fFitxerLectura;
 
     bool fCapiPeuInforme = true, fCapiPeuPlana = true;
+    bool fTeCapInformeGeneral = false, fTeCapPlanaGeneral = false;
+    TPlanaDisseny* NovaPlanaGeneral(const QString& parAliasExterna);
+    void PosaPlanes(const QList<TPlanaDisseny*>& parPlanes);
     qint32 fIdioma = 0;
     bool fIdiomaCanviat = false;
     qint32 fDecimals = 2;

@@ -114,6 +114,34 @@ TEST_F(InformeDocumentTest, TheFortyFirstGroupIsRefusedAndChangesNothing)
     EXPECT_EQ(informe.count(), 85);
 }
 
+TEST_F(InformeDocumentTest, GeneralHeadersAreExternalPagesAtTheTop)
+{
+    TInforme informe;
+    NouDisseny(informe);
+    informe.SetTeCapInformeGeneral(true);
+    EXPECT_EQ(informe.count(), 6);
+    EXPECT_EQ(informe.CapInformeGeneral, 0);
+    EXPECT_EQ(Seccions(informe), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(informe.Plana(0)->Externa());
+    EXPECT_EQ(informe.Plana(0)->AliasExterna, QStringLiteral("INW.I_CINFORME"));
+
+    // After the general report header and the report header.
+    informe.SetTeCapPlanaGeneral(true);
+    EXPECT_EQ(informe.CapPlanaGeneral, 2);
+    EXPECT_EQ(Seccions(informe), (QList<int>{1, 3, 4, 5, 6}));
+    EXPECT_EQ(informe.Plana(2)->Condicion, QStringList{QStringLiteral("NUMPAGINA>1")});
+    EXPECT_EQ(informe.PosaTitolPlana(2), QStringLiteral("Cabecera general de página"));
+
+    informe.SetTeCapInformeGeneral(false);
+    EXPECT_EQ(informe.CapInformeGeneral, 2147483647);
+    EXPECT_EQ(informe.CapPlanaGeneral, 1);
+    EXPECT_EQ(Seccions(informe), (QList<int>{0, 2, 3, 4, 5}));
+    informe.SetTeCapPlanaGeneral(false);
+    EXPECT_EQ(Seccions(informe), (QList<int>{0, 1, 2, 3, 4}));
+    for (int i = 0; i < informe.count(); ++i)
+        EXPECT_FALSE(informe.Plana(i)->Externa());
+}
+
 TEST_F(InformeDocumentTest, SettingsKeepTheirRules)
 {
     TInforme informe;
