@@ -1,5 +1,6 @@
 #include "Informe.h"
 
+#include "Formula.h"
 #include "InformeStreaming.h"
 #include "PlatformComponents.h"
 #include "ResourceLibrary.h"
@@ -712,15 +713,9 @@ qint32 TInforme::DonaPlanaPostDetall() const { return Detall + 1; }
 
 TItemInforme* TInforme::BuscaControlPerNom(const QString& parText) const
 {
-    for (int i = 0; i < fCount; ++i)
-        if (TPlanaDisseny* p = fPlanes[i])
-            for (TComponentInforme* c : p->Controls()) {
-                if (c->Classe().Nom != "TFormula")
-                    continue;
-                if (const TDefPropietat* num = c->Classe().Busca("NumeroSequencia"))
-                    if (const auto v = num->Desa(*c); v && QString::number(v->Enter) == parText)
-                        return dynamic_cast<TItemInforme*>(c);
-            }
+    for (qsizetype i = 0; i < PreguntesUsuari.size(); ++i)
+        if (QString::number(i + 1) == parText)
+            return PreguntesUsuari[i];
     return nullptr;
 }
 
@@ -739,6 +734,12 @@ void TInforme::LlegeixDeStreamTolerant(const QByteArray& parDades, const QString
     Visible = false;
     LlegeixArbre(parDades, parFitxer, false);
     VinculaComponents(true);
+    PreguntesUsuari.clear();
+    for (int i = 0; i < fCount; ++i)
+        for (TComponentInforme* c : fPlanes[i]->Controls())
+            if (auto* formula = dynamic_cast<TFormula*>(c);
+                formula && formula->TipusPreguntaUsuari == tTipusPreguntaUsuari::ttpu_Registre)
+                PreguntesUsuari.append(formula);
 }
 
 void TInforme::LlegeixMembrete(const QByteArray& parDades, const QString& parFitxer)

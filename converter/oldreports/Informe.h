@@ -136,7 +136,10 @@ public:
 
     qint32 DonaAmplePaperTwips() const { return AnchoPapel * 1440 / 254; }
     qint32 DonaPlanaPostDetall() const;
+    // The formula whose user-question sequence number (1, 2... in page and control order,
+    // given by the runner's reading) is the text; none otherwise.
     TItemInforme* BuscaControlPerNom(const QString& parText) const;
+    QList<TItemInforme*> PreguntesUsuari;
 
     void SetFitxerIdioma(TFitxerDLL* parFitxer) override;
     TLlistaAliases& LlistaAliasesPropia() { return *fAliasesPropis; }

@@ -344,7 +344,7 @@ TEST_F(InformeStreamTest, ItemsOfEveryKindAreWrittenBackByteForByte)
     w.Font("Font2", "Roman 10cpi", -13);
     w.Ident("TipusAcum", "AcumInforme");
     w.Font("Font", "Arial", -12);
-    w.Text("Text", QStringLiteral("CLIENTES.IMPORTE"));
+    w.Text("Text", QStringLiteral("CLIENTES.IMPORTE")).Ident("TipusPreguntaUsuari", "ttpu_Registre");
     w.FiPropietats().FiFills();
     w.Objecte("TCodiBarresEAN", "CodiBarresEAN1");
     w.Pixels(3000, 0, 2000, -720).Twips(3000, 0, 2000, -720);
@@ -380,6 +380,13 @@ TEST_F(InformeStreamTest, ItemsOfEveryKindAreWrittenBackByteForByte)
     informe.LlegeixDeStream(dades, QStringLiteral("ITEMS.IFR"));
     ASSERT_EQ(informe.Plana(0)->Controls().size(), 7);
     EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
+
+    // The runner numbers the formulas that ask the user.
+    TInforme execucio;
+    execucio.LlegeixDeStreamTolerant(dades, QStringLiteral("ITEMS.IFR"));
+    ASSERT_NE(execucio.BuscaControlPerNom(QStringLiteral("1")), nullptr);
+    EXPECT_EQ(execucio.BuscaControlPerNom(QStringLiteral("1"))->Name, QStringLiteral("Formula1"));
+    EXPECT_EQ(execucio.BuscaControlPerNom(QStringLiteral("2")), nullptr);
 }
 
 }  // namespace
