@@ -439,8 +439,6 @@ void tPYCalcul::AjustaBasesLiniesPYLBC()
     const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA");
     const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
     const QString periode = TexteCodiPeriodeSou(PeriodeNomina(dPYSAL));
-    const QList<int> codisCC{500, 509, 535, 536};
-    const QList<int> codisAT{601, 603, 611, 613, 634, 635, 636, 637};
     Money lc;
     Money la;
     QByteArray fila500;
@@ -455,11 +453,11 @@ void tPYCalcul::AjustaBasesLiniesPYLBC()
                 continue;
             const int codi = LlegeixEnter(dPYLBC_V, "C_CODIGO");
             const Money valor = TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"));
-            if (codisCC.contains(codi)) {
+            if (EsCodiBaseCC(codi)) {
                 lc += valor;
                 if (codi == 500 && fila500.isEmpty())
                     fila500 = dPYLBC_V->GetBookmark();
-            } else if (codisAT.contains(codi)) {
+            } else if (EsCodiBaseAT(codi)) {
                 la += valor;
                 if (codi == 601 && fila601.isEmpty())
                     fila601 = dPYLBC_V->GetBookmark();

@@ -22,13 +22,6 @@ constexpr int cGrupGeneralBasesReg = 12;
 constexpr int cDiesMaximsBasesReg = 365;
 const Money cTrentaBasesReg(30);
 
-bool EsCodiBaseCCBasesReg(int parCodi) { return parCodi == 500 || parCodi == 509 || parCodi == 535 || parCodi == 536; }
-
-bool EsCodiBaseATBasesReg(int parCodi)
-{
-    return parCodi == 601 || parCodi == 603 || parCodi == 611 || parCodi == 613 || (parCodi >= 634 && parCodi <= 637);
-}
-
 tPeriode PeriodeDelMesBasesReg(int parMes) { return tPeriode(tpMes1 + parMes - 1); }
 
 QDate DarrerDiaMesBasesReg(int parAny, int parMes) { return QDate(parAny, parMes, DiesMesSou(parMes, parAny)); }
@@ -115,7 +108,7 @@ Money tPYCalcul::SumaBasesAtrassosPYLBC(int parTipus, int parNumTra, int parAnyC
             || consulta->Value(QStringLiteral("C_ANO_COT")).toInt() != parAnyCot)
             continue;
         const int codi = consulta->Value(QStringLiteral("C_CODIGO")).toInt();
-        if (comuna ? EsCodiBaseCCBasesReg(codi) : EsCodiBaseATBasesReg(codi))
+        if (comuna ? EsCodiBaseCC(codi) : EsCodiBaseAT(codi))
             suma += TexteAMonedaPunt(consulta->Value(QStringLiteral("C_VALOR")).toString());
     }
     return suma;
@@ -299,7 +292,7 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
                 const int codi = LlegeixEnter(dPYLBC_V, "C_CODIGO");
                 if (LlegeixText(dPYLBC_V, "C_TIP_DATO") != QLatin1String("C")
                     || LlegeixText(dPYLBC_V, "C_TIP_LIQ") != QLatin1String("L00")
-                    || !(perAT ? EsCodiBaseATBasesReg(codi) : EsCodiBaseCCBasesReg(codi)))
+                    || !(perAT ? EsCodiBaseAT(codi) : EsCodiBaseCC(codi)))
                     continue;
                 bool ambIncidencia = false;
                 for (int dia = LlegeixEnter(dPYLBC_V, "C_DIA_INI"); dia <= LlegeixEnter(dPYLBC_V, "C_DIA_FIN") && diesCal; ++dia) {

@@ -207,7 +207,7 @@ std::pair<int, int> DiesRegistreCreta(const tPYCalcul& parMotor, int parMes, int
 }
 
 // The values of the cache's "L00" base lines of the codes.
-Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, std::initializer_list<int> parCodis)
+Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, bool (*parEsCodi)(int))
 {
     Money suma;
     const tPosicioCachePY posicio(parPYLBC);
@@ -215,7 +215,7 @@ Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, std::initializer_list<int> parCod
         const int codi = tPYCalcul::LlegeixEnter(parPYLBC, "C_CODIGO");
         if (tPYCalcul::LlegeixText(parPYLBC, "C_TIP_DATO") == QLatin1String("C")
             && tPYCalcul::LlegeixText(parPYLBC, "C_TIP_LIQ") == QLatin1String("L00")
-            && std::find(parCodis.begin(), parCodis.end(), codi) != parCodis.end())
+            && parEsCodi(codi))
             suma += TexteAMonedaPunt(tPYCalcul::LlegeixText(parPYLBC, "C_VALOR"));
     }
     return suma;
@@ -268,8 +268,8 @@ void tPYCalcul::GeneraLiniesCreta()
             diesPrestacio = LlegeixEnter(dPYSAL, "S_DIASALTA") - conceptespy::DiesCodisMes(*this, QStringLiteral("HR"));
         if (diesPrestacio != 0) {
             if (EsFormacion() || EsCotitzacioE()) {
-                baseCC -= SumaLiniesL00Creta(dPYLBC_V, {500, 509, 535, 536});
-                baseAT -= SumaLiniesL00Creta(dPYLBC_V, {601, 603, 611, 613, 634, 635, 636, 637});
+                baseCC -= SumaLiniesL00Creta(dPYLBC_V, &tPYCalcul::EsCodiBaseCC);
+                baseAT -= SumaLiniesL00Creta(dPYLBC_V, &tPYCalcul::EsCodiBaseAT);
             } else {
                 for (const char* fila : {"ENFASS", "ENFSS", "ACCASS", "ACCSS", "MATER"}) {
                     baseCC -= CalculaCasella(QLatin1String(fila), QStringLiteral("C"));

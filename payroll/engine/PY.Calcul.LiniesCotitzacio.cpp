@@ -495,6 +495,16 @@ int tPYCalcul::DonaCodiBaseAT(int parTipus)
     return ambIlt ? 601 : 611;
 }
 
+bool tPYCalcul::EsCodiBaseCC(int parCodi)
+{
+    return parCodi == 500 || parCodi == 509 || parCodi == 535 || parCodi == 536;
+}
+
+bool tPYCalcul::EsCodiBaseAT(int parCodi)
+{
+    return parCodi == 601 || parCodi == 603 || parCodi == 611 || parCodi == 613 || (parCodi >= 634 && parCodi <= 637);
+}
+
 void tPYCalcul::DonaDiesIniciFiVariacio(int& parPrimer, int& parDarrer, int parDies, const QDate& parData)
 {
     const int mes = DonaMesDelPeriode();

@@ -677,6 +677,10 @@ public:
     // The base codes of a kind of day range.
     int DonaCodiBaseCC(int parTipus);
     int DonaCodiBaseAT(int parTipus);
+    // Whether a base line's code is one of common contingencies (500, 509, 535, 536) or of
+    // professional ones (601, 603, 611, 613, 634 to 637).
+    static bool EsCodiBaseCC(int parCodi);
+    static bool EsCodiBaseAT(int parCodi);
     // The month's days of the variation, limited by a leave of parDies days from parData.
     void DonaDiesIniciFiVariacio(int& parPrimer, int& parDarrer, int parDies, const QDate& parData);
     void DonaTramsDiesPYLBC(tMatriuTramsDiesPYLBC& parTrams);
