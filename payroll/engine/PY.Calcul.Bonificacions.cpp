@@ -97,7 +97,7 @@ bool EsBonificacioGarantiaJuvenil(const tPYCalcul& parMotor)
 
 bool tPYCalcul::EsDiaBonificat(const QDate& parDia)
 {
-    // 1, 2. A substitute's contract that starts or ends inside a bonified leave.
+    // A substitute's contract that starts or ends inside a bonified leave.
     if (fEsMaternitatBonificada && !fDataIniSubstMaternitat.isEmpty()
         && EsSubstitucioQueTancaBON(parDia, fDataIniSubstMaternitat, fDataFiSubstMaternitat, fDataIniciMaternitat,
                                     fDataFinalMaternitat))
@@ -108,16 +108,14 @@ bool tPYCalcul::EsDiaBonificat(const QDate& parDia)
         return true;
 
     const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
-    // 3.
     if (EsBonificacioColectiu3262(*this)) {
         const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
         return parDia == FiBonificacioBON(alta.addMonths(12 * LlegeixEnter(dPYTRAx, "T_BRD_ANYS")).addDays(-1), baixa);
     }
-    // 4.
     if (EsBonificacioGarantiaJuvenil(*this))
         return parDia == FiBonificacioBON(IniciGarantiaJuvenilBON(dPYTRAx).addMonths(6).addDays(-1), baixa);
 
-    // 5. The day before the 35-years-contributed exemption starts.
+    // The day before the 35-years-contributed exemption starts.
     const tMesBonificacioBON mes = MesNominaBON(*this);
     const int any = conceptespy::ExerciciConceptes(*this);
     const tFilaPYDataSet treballador(*dPYTRAx);

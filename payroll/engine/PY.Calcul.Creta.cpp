@@ -225,7 +225,6 @@ Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, bool (*parEsCodi)(int))
 
 void tPYCalcul::GeneraLiniesCreta()
 {
-    // 1.
     const int mes = MesCotitzacioCreta(fPeriodeACalcular);
     const int any = fThread->Exercici().toInt();
     const bool anual = fPeriodeACalcular == tpAny;
@@ -236,7 +235,6 @@ void tPYCalcul::GeneraLiniesCreta()
     const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
     const bool codiO = TeCodiO(treballador);
 
-    // 2.
     const int codiCC = DonaCodiBaseCC(0);
     const int codiAT = DonaCodiBaseAT(0);
     const int codiATSenseRetribucio = DonaCodiBaseAT(3);
@@ -247,7 +245,6 @@ void tPYCalcul::GeneraLiniesCreta()
         std::pair(702 + desplacamentPluri, fPluriocupacio_BaseAT_FOGASA),
         std::pair(703 + desplacamentPluri, fPluriocupacio_BaseAT_FP)};
 
-    // 3.
     Money baseCC, baseAT, baseArtista;
     int diesPrestacio = 0;
     if (artista) {
@@ -279,12 +276,10 @@ void tPYCalcul::GeneraLiniesCreta()
         }
     }
 
-    // 4.
     Money senseRetribucioAT, senseRetribucioCC;
     int diesSenseRetribucio = 0;
     DescomptaBasesSenseRetribucio(baseCC, baseAT, senseRetribucioAT, senseRetribucioCC, diesSenseRetribucio);
 
-    // 5.
     const bool totZero = baseCC.isZero() && baseAT.isZero() && senseRetribucioAT.isZero()
                          && senseRetribucioCC.isZero() && baseArtista.isZero()
                          && std::all_of(pluriocupacio.begin(), pluriocupacio.end(),
@@ -300,7 +295,6 @@ void tPYCalcul::GeneraLiniesCreta()
         }
     }
 
-    // 6.
     tRecompteTramsCreta recompte;
     if (anual) {
         fTramsCreta = {};
@@ -311,11 +305,9 @@ void tPYCalcul::GeneraLiniesCreta()
         recompte = ConstrueixTramsCreta(primerDia, darrerDia);
     }
 
-    // 7.
     Money quantitatC, importC;
     SumaConceptesEstatC(quantitatC, importC);
 
-    // 8.
     const bool senseSenseRetribucio = DonaCodiTreballador(treballador, QStringLiteral("5")) == QLatin1String("32");
     Money sumaAT, sumaCC, sumaATEspecial, sumaCCEspecial;
     int gravatsOrdinaris = 0, gravatsEspecials = 0;
@@ -385,7 +377,6 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
                    : ArrodoneixCentims(Producte(Quocient(parBase, Money(parDiesTotals)), Money(dies)));
     };
 
-    // 1, 2.
     Money partCC, partAT;
     if (parNumTrams <= 1) {
         partCC = parBaseCC;
@@ -427,7 +418,6 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
         partAT = proporcio(parBaseAT);
     }
 
-    // 3.
     parSumaCC += partCC;
     parSumaAT += partAT;
     ++parTramsGravats;
@@ -436,16 +426,15 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
     if (partAT > Money())
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("C"), parCodiAT, MonedaATextePunt(partAT), parMarcat);
 
-    // 4.
     if (!parSenseHoresFormacio)
         GravaHoresFormacioCreta(parDiaIni, parDiaFin);
 
-    // 5. Workers of a daily group paid by the month say so.
+    // Workers of a daily group paid by the month say so.
     if (LlegeixEnter(dPYSAL, "S_GRUPO") > 7 && ComCobra() == QLatin1String("M") && !EsRegimAgrari() && !EsArtis()
         && parCodiCC != 535 && parCodiCC != 536 && parCodiCC != 563)
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("I"), 51, QStringLiteral("M"), parMarcat);
 
-    // 6. Reduced working time: the percentage still worked.
+    // Reduced working time: the percentage still worked.
     const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
     if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && reduccio > Money() && parCodiCC != 536)
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("H"), 5,
@@ -455,7 +444,6 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
 void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parBaseAT, const Money& parBaseCC,
                                     int parDiaFin)
 {
-    // 1.
     if (EsRegimAgrari())
         return;
     const tFilaPYDataSet treballador(*dPYTRAx);
@@ -467,7 +455,6 @@ void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parB
     if (!perHores && !LlegeixText(dPYSAL, "S_CLV_CONT").trimmed().startsWith(u'3'))
         return;
 
-    // 2.
     const int any = fThread->Exercici().toInt();
     const QDate inici(any, parMes, parDiaIni);
     const QDate fi(any, parMes, parDiaFin);
@@ -487,13 +474,11 @@ void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parB
     }
     Money hores = ArrodoneixMoneda(0, Producte(horesContracte, Money(dies)));
 
-    // 3.
     if (hores.isZero() && !(parBaseAT.isZero() && parBaseCC.isZero()))
         hores = ArrodoneixMoneda(0, horesContracte);
     if (hores > Money() && hores < Money(1))
         hores = Money(1);
 
-    // 4.
     if (hores > Money())
         AfegeixLiniaPYLBC(parMes, parDiaIni, parDiaFin, QStringLiteral("H"), 1, QString::number(PartEnteraCreta(hores)),
                           false);

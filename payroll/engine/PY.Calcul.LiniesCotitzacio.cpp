@@ -131,7 +131,7 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     const QString periode = TexteCodiPeriodeSou(fPeriodeACalcular);
     const QString nass = LlegeixText(dPYTRAx, "T_NASS");
 
-    // 1. Position.
+    // Where the new line goes: before the first line that sorts after it.
     const QString clau = ClauOrdreLBC(periode, nass, diaIni);
     bool trobada = false;
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
@@ -144,14 +144,14 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
             break;
     }
 
-    // 2. The mark of the lines these workers send apart.
+    // The mark of the lines these workers send apart.
     const bool formacio = EsFormacion();
     const bool codiE = EsCotitzacioE();
     const bool artista = EsArtis();
     bool marcat = parMarcat || (formacio && !EsCodiRegimEspecial(parTipDato, parCodigo))
                   || (codiE && !EsCodi563o663(parCodigo)) || (artista && !EsCodiC300(parTipDato, parCodigo));
 
-    // 3. Settlement type and year.
+    // Settlement type and year.
     const int exercici = fThread->Exercici().toInt();
     QString tipus = QStringLiteral("L00");
     int any = exercici;
@@ -169,7 +169,7 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
         any = parMesCot == 1 ? exercici + 1 : exercici;
     }
 
-    // 4. The fields.
+    // The fields.
     if (trobada)
         dPYLBC_V->InsertaAPosicioActual();
     else
@@ -198,7 +198,6 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     const bool registrat = codiE ? marcat : marcat && tipus == QLatin1String("L13") && formacio;
     posa("C_ESTADO", registrat ? QStringLiteral("R") : QStringLiteral("B"));
     posa("C_MARCA", QString());
-    // 5.
     dPYLBC_V->Post();
 }
 
@@ -366,7 +365,6 @@ void tPYCalcul::MarcaLiniesConsolidades()
     const bool codiE = EsCotitzacioE();
     const bool artista = EsArtis();
 
-    // 2.
     const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
     const bool grupConsolidable = clau == QLatin1String("999") || clau == QLatin1String("995") || formacio || artista
                                   || codiE || LlegeixEnter(dPYSAL, "S_GRUPO") < 8;
@@ -385,7 +383,7 @@ void tPYCalcul::MarcaLiniesConsolidades()
     anterior->SetFilter(QStringLiteral("C_NUMVAR<=") + QString::number(variacio));
     anterior->SetFiltered(true);
 
-    // 3. A month whose first "L00" line covers it, with as many "L00" and "L13" lines as the other.
+    // A month whose first "L00" line covers it, with as many "L00" and "L13" lines as the other.
     struct tRecompte {
         bool PrimeraL00Sencera = false;
         bool HiHaL00 = false;
@@ -418,7 +416,7 @@ void tPYCalcul::MarcaLiniesConsolidades()
         consolidable = ara.PrimeraL00Sencera && abans.PrimeraL00Sencera && ara.L00 == abans.L00 && ara.L13 == abans.L13;
     }
 
-    // 4. Every line repeated in the previous month.
+    // Every line repeated in the previous month.
     for (dPYLBC_V->First(); consolidable && TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
         if (esDeLaVariacio(dPYLBC_V) && (!codiE || EsCodi563o663(EnterLBC(dPYLBC_V, "C_CODIGO")))) {
             bool repetida = false;
@@ -440,13 +438,11 @@ void tPYCalcul::MarcaLiniesConsolidades()
             break;
     }
 
-    // 5.
     anterior->SetFilter(filtreAbans);
     anterior->SetFiltered(filtratAbans);
     if (!consolidable)
         return;
 
-    // 6.
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
         if (esDeLaVariacio(dPYLBC_V)) {
             const QString tipusDada = TextLBC(dPYLBC_V, "C_TIP_DATO");
