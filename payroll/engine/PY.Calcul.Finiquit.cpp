@@ -105,10 +105,11 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
                                                                              const Money& parDiesPaga)
 {
     std::vector<tPartPagaFiniquit> parts;
-    if (!cPYTRAx_V || !PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+    if (!cPYTRAx_V)
         return parts;
     tPosicioCachePY posicio(cPYTRAx_V);
-    PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+        return parts;
     const int exercici = ExerciciConceptes(*this);
     const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
     const bool ambExclosos = !LlegeixText(cPYEMP, "E_CALC_EXT").trimmed().isEmpty();
