@@ -91,6 +91,37 @@ QByteArray LlegeixBlob(TM61Taula& parTaula, const QString& parCamp)
     return r;
 }
 
+// The memo field an external page names through "ALIAS.CAMP": an open old table of one of the
+// report's aliases (its own, then the external ones) whose field is a memo; else 45013.
+TM61Taula& TaulaAliasExterna(TPlanaDisseny& parPlana, bool parEscriptura)
+{
+    const QString text = parPlana.AliasExterna.trimmed();
+    const qsizetype punt = text.indexOf(QLatin1Char('.'));
+    TInforme* informe = parPlana.Informe();
+    auto falla = [&]() -> TM61Taula& {
+        throw EM72Error(TextInforme(parPlana.FitxerIdioma(), 45013) + parPlana.AliasExterna);
+    };
+    if (!informe || punt <= 0)
+        return falla();
+    const QString alias = text.left(punt), camp = text.mid(punt + 1);
+    bool ambigu = false;
+    const TIdenCamp* iden = informe->LlistaAliasesPropia().BuscaCamp(camp, alias, ambigu);
+    if (!iden && informe->LlistaAliasesExterna)
+        iden = informe->LlistaAliasesExterna->BuscaCamp(camp, alias, ambigu);
+    auto* taula = iden ? dynamic_cast<NouTTableInforme*>(iden->Taula) : nullptr;
+    if (!taula || !taula->Oberta())
+        return falla();
+    if (parEscriptura && taula->ReadOnly) {
+        taula->Tanca();
+        taula->ReadOnly = false;
+        taula->Obre();
+    }
+    TM61Taula& dbf = *taula->Taula();
+    if (!dbf.FieldByName(camp).IsMemo())
+        return falla();
+    return dbf;
+}
+
 // The stored copy of an external page, inflated when it lives in a blob.
 QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
 {
@@ -100,8 +131,11 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
             throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + parPlana.Fitxer);
         return fitxer.readAll();
     }
-    if (!parPlana.AliasExterna.isEmpty())
-        throw EM72Error(TextInforme(parPlana.FitxerIdioma(), 45013) + parPlana.AliasExterna);
+    if (!parPlana.AliasExterna.isEmpty()) {
+        TM61Taula& taula = TaulaAliasExterna(parPlana, false);
+        const QString camp = parPlana.AliasExterna.mid(parPlana.AliasExterna.indexOf(QLatin1Char('.')) + 1).trimmed();
+        return DescomprimeixZlib(LlegeixBlob(taula, camp));
+    }
     TM61Taula taula;
     taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
     taula.SetTableName(parPlana.Taula);
@@ -227,8 +261,22 @@ void GuardaPlanaExterna(TPlanaDisseny& parPlana)
                 throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + parPlana.Fitxer);
             return;
         }
-        if (!parPlana.AliasExterna.isEmpty())
-            throw EM72Error(TextInforme(parPlana.FitxerIdioma(), 45013) + parPlana.AliasExterna);
+        if (!parPlana.AliasExterna.isEmpty()) {
+            TM61Taula& taula = TaulaAliasExterna(parPlana, true);
+            const QString camp = parPlana.AliasExterna.mid(parPlana.AliasExterna.indexOf(QLatin1Char('.')) + 1).trimmed();
+            RutaLocalDins(parPlana, taula.Subdir() + taula.TableName());
+            taula.Edit();
+            try {
+                const QByteArray comprimit = ComprimeixZlib(dades);
+                TW14BlobStream blob(taula.FieldByName(camp), 1);
+                blob.Write(comprimit.constData(), comprimit.size());
+                taula.Post();
+            } catch (...) {
+                taula.Cancel();
+                throw;
+            }
+            return;
+        }
         RutaLocalDins(parPlana, CarpetaTaula(parPlana.BaseDades) + parPlana.Taula);
         TM61Taula taula;
         taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));

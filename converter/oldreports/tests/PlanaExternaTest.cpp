@@ -147,6 +147,37 @@ TEST_F(PlanaExternaTest, APageSavedToATableBlobIsTheZlibOfItsStream)
     EXPECT_EQ(desti.Fitxer, QString());
 }
 
+TEST_F(PlanaExternaTest, APageReachedThroughAnAliasFieldIsSavedAndLoaded)
+{
+    CreaTaulaMembrets();
+    auto* taula = new NouTTableInforme(fInforme.get());
+    taula->Name = QStringLiteral("Membrets");
+    taula->Subdir = OldDataFixture::Carpeta();
+    taula->TableName = QStringLiteral("TXMEM01.DBF");
+    taula->ReadOnly = true;
+    taula->Obre();
+    fInforme->LlistaAliasesPropia().AfegeixAlias(QStringLiteral("mem"), taula, true);
+
+    TPlanaDisseny& plana = PlanaAmbItems();
+    plana.AliasExterna = QStringLiteral("MEM.M_PAGINA");
+    plana.GuardaExterna();
+    EXPECT_FALSE(taula->ReadOnly);
+    QString missatge;
+    EXPECT_FALSE(PlanaExternaCanviada(plana, missatge)) << missatge.toStdString();
+
+    TPlanaDisseny* altra = fInforme->AfegeixPlana();
+    altra->SetExterna(true);
+    altra->AliasExterna = QStringLiteral("MEM.M_PAGINA");
+    EXPECT_TRUE(CarregaPlanaExterna(*altra, missatge)) << missatge.toStdString();
+    EXPECT_EQ(altra->Controls().size(), 2);
+
+    altra->AliasExterna = QStringLiteral("MEM.M_CODIGO");  // not a memo
+    EXPECT_FALSE(CarregaPlanaExterna(*altra, missatge));
+    EXPECT_EQ(missatge, QStringLiteral("No se ha podido leer la página externa: El campo de la página externa no "
+                                       "existe o no es un campo binario: MEM.M_CODIGO"));
+    taula->Tanca();
+}
+
 TEST_F(PlanaExternaTest, AnUnreadablePageStaysEmptyWithItsMessage)
 {
     TPlanaDisseny& plana = *fInforme->Plana(0);
