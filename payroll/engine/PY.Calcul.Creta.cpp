@@ -63,19 +63,18 @@ public:
     }
     Money Part(int parDies, bool parDarrer)
     {
-        Money part;
-        if (fTrams <= 1)
-            part = fTotal;
-        else if (parDarrer)
-            part = fTotal - fRepartit;
-        else
-            part = fDiesTotals == 0 ? Money()
-                                    : ArrodoneixCentims(Producte(Quocient(fTotal, Money(fDiesTotals)), Money(parDies)));
-        fRepartit += part;
-        return part;
+        return Reparteix(parDies, parDarrer, [](const Money& parPart) { return ArrodoneixCentims(parPart); });
     }
     // Whole hours: truncated shares, the last the rest.
     int Hores(int parDies, bool parDarrer)
+    {
+        return int(PartEnteraCreta(
+            Reparteix(parDies, parDarrer, [](const Money& parPart) { return Money(PartEnteraCreta(parPart)); })));
+    }
+
+private:
+    template <typename tArrodoneix>
+    Money Reparteix(int parDies, bool parDarrer, tArrodoneix parArrodoneix)
     {
         Money part;
         if (fTrams <= 1)
@@ -84,12 +83,11 @@ public:
             part = fTotal - fRepartit;
         else
             part = fDiesTotals == 0 ? Money()
-                                    : Money(PartEnteraCreta(Producte(Quocient(fTotal, Money(fDiesTotals)), Money(parDies))));
+                                    : parArrodoneix(Producte(Quocient(fTotal, Money(fDiesTotals)), Money(parDies)));
         fRepartit += part;
-        return int(PartEnteraCreta(part));
+        return part;
     }
 
-private:
     Money fTotal;
     Money fRepartit;
     int fDiesTotals;
