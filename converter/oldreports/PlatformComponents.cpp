@@ -2,11 +2,27 @@
 
 #include "AliasDef.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
+
+// The tables live as long as the program, as the other classes' static tables do.
+std::vector<std::unique_ptr<TClasseInforme>>& TaulesPlataforma()
+{
+    static std::vector<std::unique_ptr<TClasseInforme>> taules;
+    return taules;
+}
+
+TClasseInforme* NovaTaula(TClasseInforme parClasse)
+{
+    TaulesPlataforma().push_back(std::make_unique<TClasseInforme>(std::move(parClasse)));
+    return TaulesPlataforma().back().get();
+}
 
 const TClasseInforme* ClasseVisual(const char* parNom)
 {
-    auto* classe = new TClasseInforme{parNom, &TControlInforme::ClasseControl(), {}, {}};
+    TClasseInforme* classe = NovaTaula({parNom, &TControlInforme::ClasseControl(), {}, {}});
     classe->Crea = [classe](TComponentInforme* parOwner) -> TComponentInforme* {
         return new TControlPlataforma(parOwner, *classe);
     };
@@ -15,7 +31,7 @@ const TClasseInforme* ClasseVisual(const char* parNom)
 
 const TClasseInforme* ClasseNoVisual(const char* parNom)
 {
-    auto* classe = new TClasseInforme{parNom, &TComponentInforme::ClasseBase(), {}, {}};
+    TClasseInforme* classe = NovaTaula({parNom, &TComponentInforme::ClasseBase(), {}, {}});
     classe->Crea = [classe](TComponentInforme* parOwner) -> TComponentInforme* {
         return new TComponentPlataforma(parOwner, *classe);
     };
@@ -24,7 +40,7 @@ const TClasseInforme* ClasseNoVisual(const char* parNom)
 
 const TClasseInforme* ClasseTaulaM61()
 {
-    auto* classe = new TClasseInforme{"TM61Taula", &NouTTableInforme::ClasseNouTTable(), {}, {}};
+    TClasseInforme* classe = NovaTaula({"TM61Taula", &NouTTableInforme::ClasseNouTTable(), {}, {}});
     classe->Crea = [classe](TComponentInforme* parOwner) -> TComponentInforme* {
         auto* taula = new NouTTableInforme(parOwner);
         taula->ClasseStream = classe;
