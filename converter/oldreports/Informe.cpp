@@ -94,6 +94,20 @@ const TRegistreClasses& TRegistreClasses::Informe()
     return registre;
 }
 
+const TRegistreClasses& TRegistreClasses::Convertidor()
+{
+    static const TRegistreClasses registre = [] {
+        TRegistreClasses r;
+        for (const char* nom : {"TInforme", "TPlanaDisseny", "TAliasDef", "TETiqueta", "TFormula", "TNouShape",
+                                "TNouImage", "TCodiBarresEAN", "NouTTable"})
+            if (const TClasseInforme* c = Informe().Busca(nom))
+                r.Registra(c);
+        r.Registra(&NouTDataSet::ClasseNouTDataSet());
+        return r;
+    }();
+    return registre;
+}
+
 // ---- TInforme
 
 TInforme::TInforme(TComponentInforme* parOwner) : TNouCustomControl(parOwner)

@@ -52,6 +52,10 @@ public:
     QSet<QByteArray> Noms() const;
     // The nineteen classes of the report unit.
     static const TRegistreClasses& Informe();
+    // The ten the converter's reading of old reports accepts. Where it differs from the report
+    // unit: "NouTDataSet" is the converter's alone; ValorInicial and ValorFinal of an alias are
+    // read, never written; GCSizeX and GCSizeY of a page are always written (0.5 when absent).
+    static const TRegistreClasses& Convertidor();
 
 private:
     QHash<QByteArray, const TClasseInforme*> fClasses;

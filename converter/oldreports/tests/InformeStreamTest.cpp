@@ -225,6 +225,15 @@ TEST_F(InformeStreamTest, AnEmptyReportHasTheDefaultsAndNoPage)
     }
 }
 
+TEST_F(InformeStreamTest, TheRegistriesKnowTheirClasses)
+{
+    EXPECT_EQ(TRegistreClasses::Informe().Noms().size(), 19);
+    EXPECT_EQ(TRegistreClasses::Convertidor().Noms().size(), 10);
+    EXPECT_EQ(TRegistreClasses::Informe().Busca("NouTDataSet"), nullptr);
+    EXPECT_NE(TRegistreClasses::Convertidor().Busca("NouTDataSet"), nullptr);
+    EXPECT_EQ(TRegistreClasses::Convertidor().Busca("TMemo"), nullptr);
+}
+
 TEST_F(InformeStreamTest, PagesTakeTheirPlaceByTag)
 {
     OldStreamWriter w;
