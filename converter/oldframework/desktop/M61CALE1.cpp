@@ -565,15 +565,15 @@ void TM61BmCalendar::PintaDies(QPainter& parCanvas)
                 lletra.setBold(false);
             }
             if (marcaActual) {
-                if (TrackStyle == TTrackStyle::tsEllipse)
+                if (TrackStyle == m61cale::TTrackStyle::tsEllipse)
                     parCanvas.fillRect(cella.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
-                else if (TrackStyle == TTrackStyle::tsOwnerDraw && OnDrawTrack)
+                else if (TrackStyle == m61cale::TTrackStyle::tsOwnerDraw && OnDrawTrack)
                     OnDrawTrack(this, parCanvas, cella, false);
             }
             parCanvas.setFont(lletra);
             parCanvas.setPen(color);
             parCanvas.drawText(cella, Qt::AlignCenter | Qt::TextSingleLine, texts.at(casella - 1).trimmed());
-            if (marcaActual && TrackStyle == TTrackStyle::tsButton) {
+            if (marcaActual && TrackStyle == m61cale::TTrackStyle::tsButton) {
                 parCanvas.setPen(palette().color(QPalette::Dark));
                 parCanvas.setBrush(Qt::NoBrush);
                 parCanvas.drawRect(cella.adjusted(0, 0, -1, -1));

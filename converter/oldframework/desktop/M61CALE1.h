@@ -14,9 +14,14 @@
 
 class QMenu;
 
-enum class TTrackStyle : quint8 { tsOwnerDraw, tsButton, tsEllipse };
 enum class TBevelCut : quint8 { bvNone, bvLowered, bvRaised };
 enum class TBorderStyle : quint8 { bsNone, bsSingle };
+
+// The current framework's calendar has types of these names of its own: these live apart, so a
+// program that carries both calendars has one definition of each.
+namespace m61cale {
+
+enum class TTrackStyle : quint8 { tsOwnerDraw, tsButton, tsEllipse };
 
 struct TM61CalendarColors {
     QColor ColorArrow = Qt::black;
@@ -25,6 +30,8 @@ struct TM61CalendarColors {
     QColor ColorTitle = QColor(0, 0, 128);
     QColor ColorValid = Qt::blue;
 };
+
+}  // namespace m61cale
 
 class TM61BmCalendar : public QFrame {
     Q_OBJECT
@@ -35,7 +42,7 @@ public:
     // Raises no OnDateChange; a null date leaves nothing marked.
     void PosaDate(const QDate& parData);
 
-    TM61CalendarColors Colors;
+    m61cale::TM61CalendarColors Colors;
     // Monday first; January first.
     QStringList DayNames;
     QStringList MonthNames;
@@ -47,7 +54,7 @@ public:
     int StartOfWeek = 1;
     int StartOfWeekEnd = 6;
     int WeekEndDays = 2;
-    TTrackStyle TrackStyle = TTrackStyle::tsButton;
+    m61cale::TTrackStyle TrackStyle = m61cale::TTrackStyle::tsButton;
     int Correccio = 0;
     TBevelCut BevelInner = TBevelCut::bvNone;
     TBevelCut BevelOuter = TBevelCut::bvRaised;
