@@ -3,6 +3,7 @@
 
 #include "Informe.h"
 #include "InformeStreaming.h"
+#include "NouShape.h"
 #include "ResourceLibrary.h"
 #include "support/OldStreamWriter.h"
 
@@ -396,6 +397,58 @@ TEST_F(InformeStreamTest, ItemsOfEveryKindAreWrittenBackByteForByte)
     ASSERT_NE(execucio.BuscaControlPerNom(QStringLiteral("1")), nullptr);
     EXPECT_EQ(execucio.BuscaControlPerNom(QStringLiteral("1"))->Name, QStringLiteral("Formula1"));
     EXPECT_EQ(execucio.BuscaControlPerNom(QStringLiteral("2")), nullptr);
+}
+
+// One shape of every kind, each with a dashed navy 45-twip pen (3 pixels) and a cross-hatched brush,
+// written as the old engine wrote it: a horizontal line is 5 pixels high, a vertical one 5 wide,
+// and their twips follow those pixels.
+TEST_F(InformeStreamTest, ShapesOfEveryKindAreWrittenBackByteForByte)
+{
+    struct Forma {
+        const char* Nom;
+        const char* Tipus;
+    };
+    const QList<Forma> formes {
+        {"NouShape1", "mstHorzLine"},  {"NouShape2", "mstVertLine"}, {"NouShape3", "mstDiaLine"},
+        {"NouShape4", "mstDiaLine2"},  {"NouShape5", "mstRectangle"}, {"NouShape6", "mstRoundRect"},
+        {"NouShape7", "mstEllipse"},   {"NouShape8", "mstCircle"},    {"NouShape9", "mstSquare"},
+        {"NouShape10", "mstRoundSquare"},
+    };
+    OldStreamWriter w;
+    EscriuArrelInforme(w);
+    EscriuPlana(w, "Plana0", 0, -2880);
+    // Side by side, left to right: loading puts the items in that order.
+    qint32 tLeft = 0;
+    for (const Forma& f : formes) {
+        w.Objecte("TNouShape", f.Nom);
+        const bool horitzontal = QByteArray(f.Tipus) == "mstHorzLine";
+        const bool vertical = QByteArray(f.Tipus) == "mstVertLine";
+        const qint32 tWidth = vertical ? OldStreamWriter::TwipsX(5) : 900;
+        const qint32 tHeight = horitzontal ? OldStreamWriter::TwipsY(5) : -1000;
+        w.Enter("Left", OldStreamWriter::PixelX(tLeft)).Enter("Top", OldStreamWriter::PixelY(-500));
+        w.Enter("Width", vertical ? 5 : OldStreamWriter::PixelX(tWidth));
+        w.Enter("Height", horitzontal ? 5 : OldStreamWriter::PixelY(tHeight));
+        w.Twips(tLeft, -500, tWidth, tHeight);
+        tLeft += 1000;
+        w.Ident("Brush.Color", "clLime").Ident("Brush.Style", "bsDiagCross");
+        w.Ident("Pen.Color", "clNavy").Ident("Pen.Style", "psDash").Enter("Pen.Width", 3);
+        if (!horitzontal)  // the default kind is not stored
+            w.Ident("Shape", f.Tipus);
+        w.Enter("PenWidth", 45);
+        w.FiPropietats().FiFills();
+    }
+    w.FiFills();
+    w.FiFills();
+    const QByteArray dades = w.Bytes();
+    TInforme informe;
+    informe.LlegeixDeStream(dades, QStringLiteral("FORMES.IFR"));
+    ASSERT_EQ(informe.Plana(0)->Controls().size(), formes.size());
+    for (qsizetype i = 0; i < formes.size(); ++i) {
+        const auto* forma = dynamic_cast<const TNouShape*>(informe.BuscaComponent(QString::fromLatin1(formes.at(i).Nom)));
+        ASSERT_NE(forma, nullptr) << formes.at(i).Nom;
+        EXPECT_EQ(int(forma->Shape()), int(i)) << formes.at(i).Nom;
+    }
+    EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ public:
     }
     static qint32 PixelX(qint32 parTwips) { return qint32(qRound(parTwips * 96.0 / 1440.0)); }
     static qint32 PixelY(qint32 parTwips) { return -4 * ((parTwips * 254 - 7200) / 14400); }
+    // Back from pixels, as the old engine kept the twips of a side it had resized in pixels
+    // (y snapped to whole millimetres).
+    static qint32 TwipsX(qint32 parPixels) { return parPixels * 15; }
+    static qint32 TwipsY(qint32 parPixels) { return -(((parPixels + 2) / 4 * 14400 + 127) / 254); }
 
     QByteArray Bytes() const { return b; }
     QByteArray b;
