@@ -248,23 +248,31 @@ void TNouCustomControl::SetBoundsPantalla(qint32 parLeft, qint32 parTop, qint32 
     TItemInforme::SetBoundsPantalla(parLeft, parTop, parWidth, parHeight);
 }
 
+// The item's bounds in twips, the first properties of both control bases' streams.
+template <class C>
+QList<TDefPropietat> PropietatsTwipsNouControls()
+{
+    return {
+        PropInforme::Enter<C>(
+            "TLeft", [](const C& c) -> qint64 { return c.TLeft(); }, [](C& c, qint64 v) { c.SetTLeft(qint32(v)); }, 0),
+        PropInforme::Enter<C>(
+            "TTop", [](const C& c) -> qint64 { return c.TTop(); }, [](C& c, qint64 v) { c.SetTTop(qint32(v)); }, 0),
+        PropInforme::Enter<C>(
+            "TWidth", [](const C& c) -> qint64 { return c.TWidth(); },
+            [](C& c, qint64 v) { c.SetTWidth(qint32(v)); }, 0),
+        PropInforme::Enter<C>(
+            "THeight", [](const C& c) -> qint64 { return c.THeight(); },
+            [](C& c, qint64 v) { c.SetTHeight(qint32(v)); }, 0),
+    };
+}
+
 const TClasseInforme& TNouCustomControl::ClasseNouCustomControl()
 {
     using C = TNouCustomControl;
     static const TClasseInforme classe{
         "TNouCustomControl",
         &TControlInforme::ClasseControl(),
-        {
-            PropInforme::Enter<C>(
-                "TLeft", [](const C& c) -> qint64 { return c.TLeft(); }, [](C& c, qint64 v) { c.SetTLeft(qint32(v)); }, 0),
-            PropInforme::Enter<C>(
-                "TTop", [](const C& c) -> qint64 { return c.TTop(); }, [](C& c, qint64 v) { c.SetTTop(qint32(v)); }, 0),
-            PropInforme::Enter<C>(
-                "TWidth", [](const C& c) -> qint64 { return c.TWidth(); },
-                [](C& c, qint64 v) { c.SetTWidth(qint32(v)); }, 0),
-            PropInforme::Enter<C>(
-                "THeight", [](const C& c) -> qint64 { return c.THeight(); },
-                [](C& c, qint64 v) { c.SetTHeight(qint32(v)); }, 0),
+        PropietatsTwipsNouControls<C>() + QList<TDefPropietat>{
             PropInforme::Boolea<C>("ParentFont", &C::ParentFont, false),
             PropInforme::Llista<C>("Condicion", &C::Condicion),
         },
@@ -312,17 +320,7 @@ const TClasseInforme& TNouWinControl::ClasseNouWinControl()
     static const TClasseInforme classe{
         "TNouWinControl",
         &TControlInforme::ClasseControl(),
-        {
-            PropInforme::Enter<C>(
-                "TLeft", [](const C& c) -> qint64 { return c.TLeft(); }, [](C& c, qint64 v) { c.SetTLeft(qint32(v)); }, 0),
-            PropInforme::Enter<C>(
-                "TTop", [](const C& c) -> qint64 { return c.TTop(); }, [](C& c, qint64 v) { c.SetTTop(qint32(v)); }, 0),
-            PropInforme::Enter<C>(
-                "TWidth", [](const C& c) -> qint64 { return c.TWidth(); },
-                [](C& c, qint64 v) { c.SetTWidth(qint32(v)); }, 0),
-            PropInforme::Enter<C>(
-                "THeight", [](const C& c) -> qint64 { return c.THeight(); },
-                [](C& c, qint64 v) { c.SetTHeight(qint32(v)); }, 0),
+        PropietatsTwipsNouControls<C>() + QList<TDefPropietat>{
             PropInforme::Enum<C>("Anclatge", kMembresAnclatge, &C::Anclatge, TAnclatge::taLeft),
             PropInforme::Boolea<C>("ParentFont", &C::ParentFont, false),
             PropInforme::Llista<C>("Condicion", &C::Condicion),
