@@ -3,24 +3,14 @@
 
 #include "Informe.h"
 #include "ResourceLibrary.h"
+#include "support/ConverterTextsSuite.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class InformeDocumentTest : public ::testing::Test {
+class InformeDocumentTest : public ConverterTextsSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        sTexts = new TFitxerDLL;
-        sTexts->setFitxer(QStringLiteral("TRTXNG01.DLL"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete sTexts;
-        sTexts = nullptr;
-    }
     // A new design with report and page headers and footers: 0..4.
     static void NouDisseny(TInforme& parInforme)
     {
@@ -34,9 +24,7 @@ protected:
         return {parInforme.CapInforme, parInforme.CapPlana, parInforme.Detall, parInforme.PeuPlana,
                 parInforme.PeuInforme};
     }
-    static TFitxerDLL* sTexts;
 };
-TFitxerDLL* InformeDocumentTest::sTexts = nullptr;
 
 TEST_F(InformeDocumentTest, ANewDesignHasItsFiveSectionsInOrder)
 {

@@ -5,6 +5,7 @@
 #include "InformeStreaming.h"
 #include "NouShape.h"
 #include "ResourceLibrary.h"
+#include "support/ConverterTextsSuite.h"
 #include "support/OldStreamWriter.h"
 
 #include <gtest/gtest.h>
@@ -117,22 +118,9 @@ QByteArray StreamInforme(qint32 parPPISCR = 96, bool parActiva = false, const QS
     return w.Bytes();
 }
 
-class InformeStreamTest : public ::testing::Test {
+class InformeStreamTest : public ConverterTextsSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        sTexts = new TFitxerDLL;
-        sTexts->setFitxer(QStringLiteral("TRTXNG01.DLL"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete sTexts;
-        sTexts = nullptr;
-    }
-    static TFitxerDLL* sTexts;
 };
-TFitxerDLL* InformeStreamTest::sTexts = nullptr;
 
 TEST_F(InformeStreamTest, AReportIsWrittenBackByteForByte)
 {
