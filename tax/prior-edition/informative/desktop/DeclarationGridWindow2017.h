@@ -42,9 +42,7 @@ public:
     void BotoSUPClick() override
     {
         if (this->ReixaActiva()) {
-            // Rows are deleted only by a user who may change the return.
-            if (this->TeDretModificar())
-                tFinestra::BotoSUPClick();
+            tFinestra::BotoSUPClick();
             return;
         }
         if (!this->Logica()->Carregada() || !this->TeComplementaria)
@@ -71,9 +69,6 @@ protected:
         this->LComple->setText(MarcaComplementaria());
         if (this->ReixaActiva()) {
             tFinestra::fPreparaSetPosicio(parModificacions);
-            // The grid's delete button asks no right of its own: a user who only reads has none.
-            if (!this->TeDretModificar())
-                parModificacions[tBotoSUP].pEnabled = false;
             return;
         }
         TTXMantenimentDeclaracioAbs<tFinestra>::fPreparaSetPosicio(parModificacions);

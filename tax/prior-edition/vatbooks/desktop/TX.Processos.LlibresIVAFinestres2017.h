@@ -17,19 +17,19 @@ namespace ed2017 {
 class TTXMantenimentDeclaracio340MF : public TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio340MF> {
     Q_OBJECT
 public:
-    TTXMantenimentDeclaracio340MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    using TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio340MF>::TTXMantenimentDeclaracioAbsReixa;
 };
 
 class TTXMantenimentDeclaracio347MF : public TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio347MF> {
     Q_OBJECT
 public:
-    TTXMantenimentDeclaracio347MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    using TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio347MF>::TTXMantenimentDeclaracioAbsReixa;
 };
 
 class TTXMantenimentDeclaracio349MF : public TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio349MF> {
     Q_OBJECT
 public:
-    TTXMantenimentDeclaracio349MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    using TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio349MF>::TTXMantenimentDeclaracioAbsReixa;
 };
 
 // The open 2017 windows, if any.
