@@ -689,4 +689,20 @@ protected:
     // The current variation's lines of the period joined with the earlier variation's that end
     // the day before; those are left with C_CODIGO -1.
     bool FusionaLiniesVariacioAnteriorPYLBC(int parNumTRA, int parVariacioActual, int parVariacioAnterior);
+
+public:
+    // ---- Contribution settlement: sums, proportional split, bonus data, agrarian reduction
+    //      (PY.Calcul.CostosSalarials.cpp)
+
+public:
+    // ---- Contribution settlement: contract bonuses, bracket postings, base lines, the
+    //      worker's settlement, contributed days and bases of a variation
+    //      (PY.Calcul.CostosSalarials.Bonificacions.cpp, PY.Calcul.CostosSalarials.Linies.cpp)
+
+public:
+    // ---- Sickness and accident leave (PY.Calcul.Malaltia.cpp, PY.Calcul.Accident.cpp)
+
+public:
+    // ---- Maternity and pregnancy-risk leave, substitutes, and the worker calculation
+    //      (PY.Calcul.Maternitat.cpp, PY.Calcul.Treballador.cpp)
 };

@@ -8,6 +8,7 @@
 
 #include "M72.DretsAccesMFf_B.h"
 #include "ToolDialog.h"
+#include "TreeView2Fonts.h"
 
 #include <QTreeWidget>
 
@@ -17,24 +18,6 @@
 class QKeyEvent;
 class QListWidget;
 class QWheelEvent;
-
-// The tree of the editor: nodes whose data is 1 are drawn in Font1; Alt with the up or down
-// arrow is ignored.
-class tM72TreeView2Fonts : public QTreeWidget {
-    Q_OBJECT
-public:
-    explicit tM72TreeView2Fonts(QWidget* parent = nullptr);
-    static constexpr int RolData = Qt::UserRole + 1;
-    static constexpr int RolTag = Qt::UserRole + 2;
-    QFont Font1() const { return fFont1; }
-    void PosaFont1(const QFont& parFont);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QFont fFont1;
-};
 
 // The new level's name question (caption 1205, question 1204, 30 characters).
 class tM72DialegDretsAccesNou : public QDialog {

@@ -8,6 +8,10 @@
 #include "M61Edit.h"
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
+#include "OldControlsInstall.h"
+#include "OldHelpViewerInstall.h"
+#include "OldMaintenanceInstall.h"
+#include "OldServicesInstall.h"
 #include "OperationInProgress.h"
 #include "PlatformPatches.h"
 #include "TM61FDLG.h"
@@ -36,10 +40,18 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
         return ExecutaAmbFinestraProces(parTitol, parMissatge, parAmbCancelar, [&parOperacio](TM61OENPRF&) { parOperacio(); });
     };
     TM61Edit::OnObreCalendari = MostraCalendariEdit;
+    InstallaControlsAntics();
+    InstallaServeisAntics();
+    InstallaVisorAjudaAntic();
+    InstallaMantenimentAntic();
 }
 
 void FinalitzaMarcAntic()
 {
+    TreuMantenimentAntic();
+    TreuVisorAjudaAntic();
+    TreuServeisAntics();
+    TreuControlsAntics();
     OnTractaTeclaControl = nullptr;
     TM61Edit::OnObreCalendari = nullptr;
     AlliberaM61GLOB();

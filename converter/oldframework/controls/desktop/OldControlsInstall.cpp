@@ -1,0 +1,9 @@
+#include "OldControlsInstall.h"
+
+void InstallaControlsAntics()
+{
+}
+
+void TreuControlsAntics()
+{
+}

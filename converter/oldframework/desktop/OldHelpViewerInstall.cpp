@@ -1,0 +1,9 @@
+#include "OldHelpViewerInstall.h"
+
+void InstallaVisorAjudaAntic()
+{
+}
+
+void TreuVisorAjudaAntic()
+{
+}

@@ -1,0 +1,9 @@
+#include "OldServicesInstall.h"
+
+void InstallaServeisAntics()
+{
+}
+
+void TreuServeisAntics()
+{
+}

@@ -1,0 +1,9 @@
+#include "OldMaintenanceInstall.h"
+
+void InstallaMantenimentAntic()
+{
+}
+
+void TreuMantenimentAntic()
+{
+}
