@@ -701,8 +701,67 @@ public:
 
 public:
     // ---- Sickness and accident leave (PY.Calcul.Malaltia.cpp, PY.Calcul.Accident.cpp)
+    // The month's days of each tranche of the agreement's sickness table (entry k-1 tranche k).
+    using tDiesTramsMalaltia = std::array<int, 6>;
+
+    // The common-illness leave of the payslip being calculated: days per tranche into
+    // parDiesMal, benefit, complement, bases, day tranches (fTramsCreta) and contribution lines.
+    // parHaDeGravarDades false counts only: nothing is written and the result is false;
+    // parIndicadorSumaDies "ANT" then stops at the first day counted. True when every tranche
+    // with days pays a complement up to the full salary.
+    bool CalculMalaltia(tPYCalcul_TipusCalcul parOperacio, bool parHaDeGravarDades,
+                        const QString& parIndicadorSumaDies, tDiesTramsMalaltia& parDiesMal);
+    // The work-accident leave of the payslip being calculated, written into its accident fields,
+    // day tranches and contribution lines. True when every tranche with days pays a complement
+    // up to the full salary.
+    bool CalculAccident(tPYCalcul_TipusCalcul parOperacio);
 
 public:
     // ---- Maternity and pregnancy-risk leave, substitutes, and the worker calculation
     //      (PY.Calcul.Maternitat.cpp, PY.Calcul.Treballador.cpp)
+
+    // Calculates, recalculates or removes the payslip of one worker variation for one period:
+    // prepares the caches (standalone mode), runs every step of the engine until net pay and
+    // withholding settle, copies the worker's results into the write caches and, standalone,
+    // writes them. A call made while one is running on this engine is refused with an error.
+    // A failed step leaves nothing of the worker in the write caches or the database; the
+    // error reaches the caller.
+    void CalculTreballador(tM72DadesDeThread* parThread, tPYCalcul_TipusCalcul parOperacio, tPeriode parPeriode,
+                           int parNumTRA, int parNumVAR, const tPYCalc_ArrayDiesStatus& parArrayDiesStatus,
+                           const QString& parComentari, bool parActualitzarIRPF, bool parCopiarAComptes,
+                           bool parCopiarDeduccions, bool parSonEndarreriments);
+
+    // Maternity ("M", also reduced hours for child care with T_PORCJMAT) or pregnancy-risk
+    // ("B") days, daily bases, day tranches and base lines of the payslip.
+    void CalculMaternitatORisc(tPYCalcul_TipusCalcul parOperacio, const QString& parCodi);
+    // The leave days of the code in the month by subtraction; parAltresDies the days of the
+    // other code, parDiesLaborables the working-day figure (0 when not counted).
+    int DonaDiesMaternitatORisc(const QString& parCodi, int& parAltresDies, int& parDiesLaborables);
+    // Maternity after an earlier variation with hiring bonus key 16, 17 or 18: the bases of the
+    // last 180 contributed days of that variation.
+    void CalculMaternitat(tPYCalcul_TipusCalcul parOperacio);
+    // The daily CC and AT bases of up to 180 contributed days before the end of the nearest
+    // earlier bonified variation; both left unchanged when there is none.
+    void BuscaVariacioBonificadaAnterior(Money& parBaseCC, Money& parBaseAT);
+    // Once per worker and code ("M" or "B"): whether substitutes of the leave exist, their date
+    // ranges and the leave's first and last day recorded on the engine.
+    bool MiraBonificacioSubstitucio(const QString& parCodi, bool& parHaMirat, bool& parEsBonificat);
+    // An earlier variation of the worker carries hiring bonus key 16, 17 or 18.
+    bool HiHaVariacioAnteriorBonificada();
+
+protected:
+    // The state of one CalculTreballador run (PY.Calcul.Treballador.cpp).
+    struct tExecucioTreballador;
+    void ExecutaCalculTreballador(tExecucioTreballador& parExecucio);
+    void CalculaNominaTreballador(tExecucioTreballador& parExecucio);
+    void CalculaPassadesNomina(tExecucioTreballador& parExecucio);
+    void CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio);
+    bool CalculaIRPFNomina(tExecucioTreballador& parExecucio);
+    void EsborraNominaCalculada(tExecucioTreballador& parExecucio);
+    void CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio);
+    // Standalone mode: the fields holding a dataset the engine did not make are emptied; the
+    // dataset stays its owner's.
+    void AlliberaCacheNoPropia(tPYDataSet*& parDataSet);
+    // Whether a date lies in a substitution range of the leave of the code.
+    bool EsDiaSubstituit(const QString& parCodi, const QDate& parDia) const;
 };
