@@ -699,6 +699,30 @@ public:
     //      worker's settlement, contributed days and bases of a variation
     //      (PY.Calcul.CostosSalarials.Bonificacions.cpp, PY.Calcul.CostosSalarials.Linies.cpp)
 
+    // The contribution quota lines of one worker for the period: from the variation of the
+    // worker row back through the earlier ones in parPYTRA_V, each variation's computed lines
+    // of the period (L_ORIGEN "C") are dropped from parPYLCS and rebuilt from its base lines in
+    // parPYLBC, bracket by bracket, with the bonuses and corrections of each worker group. An
+    // earlier variation without base lines in the period has its old lines taken off the
+    // later variation's. parPYCON the agreement row (the worker row's PYCON columns).
+    static void CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode parPeriode, tPYDataSet* parPYTRA,
+                                       tPYDataSet* parPYLCS, tPYDataSet* parPYLBC, tPYDataSet* parPYTRA_V,
+                                       tPYDataSet* parPYCOT, tPYDataSet* parPYINT, tPYDataSet* parPYCON,
+                                       tPYDataSet* parPYEMP);
+
+    // The days the variation parPYTRA_V stands on contributed in the month, never below 0.
+    // parMensual: the monthly 30-day rule. parConnexio the company connection of the exercise
+    // the month belongs to (the current or the previous one).
+    static int DiesCotitzacioMes(DbConnection& parConnexio, tPYDataSet* parPYTRA_V, const tPYDataSet* parPYCON,
+                                 bool parMensual, int parAny, int parMes, const tPYDataSet* parPYSAL,
+                                 tPYDataSet* parPYINT);
+    // Adds the variation's common-contingency (CC) and professional-contingency (AT) bases of
+    // the month to parBaseCC and parBaseAT: from the base-line cache, and for a month of
+    // another year than the exercise's also from table PYLBC of the company database.
+    static void SumaBasesCotitzacio(tM72DadesDeThread* parThread, int parNumTRA, int parNumVAR, Money& parBaseAT,
+                                    Money& parBaseCC, int parMes, int parAny, tPYDataSet* parPYLBC,
+                                    const tPYDataSet* parPYSAL, const tPYDataSet* parPYCON, tPYDataSet* parPYTRA_V);
+
 public:
     // ---- Sickness and accident leave (PY.Calcul.Malaltia.cpp, PY.Calcul.Accident.cpp)
     // The month's days of each tranche of the agreement's sickness table (entry k-1 tranche k).
