@@ -101,8 +101,27 @@ void tM72LogicaCalculadora::GestioCaracter(QChar parCaracter)
         ClearAll();
     else if (c == u'C' || c == u'c')
         ClearDisplay();
+    else if ((c == u'E' || c == u'e') && !fCanvi.isZero())
+        CanviarMoneda(true);
+    else if ((c == u'P' || c == u'p') && !fCanvi.isZero())
+        CanviarMoneda(false);
     else if (c == 27)
         fTancament = tM72TancamentCalculadora::Cancellat;
+}
+
+void tM72LogicaCalculadora::CanviarMoneda(bool parEurosAPessetes)
+{
+    if (fCanvi.isZero() || fStrDisplay == u"0" || fStrDisplay == u"-" || fStrDisplay == cError)
+        return;
+    const Money v = ValorDisplay();
+    try {
+        fResultat = parEurosAPessetes ? v.multipliedBy(fCanvi) : v.dividedBy(fCanvi);
+        fResultatPle = true;
+    } catch (const EM72Error&) {
+        PosaError();
+        return;
+    }
+    VerifOverflow();
 }
 
 void tM72LogicaCalculadora::TBotoClick(int parTag)

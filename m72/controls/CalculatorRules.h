@@ -23,6 +23,10 @@ public:
     void TBotoClick(int parTag);
     // Ctrl+V: the display becomes the clipboard's digits (thousands separators dropped).
     void Enganxa(const QString& parText);
+    // Pesetas to the euro; once given, the keys E and P convert the shown number (euros to
+    // pesetas, pesetas to euros) into the accumulator, the pending operation going on from it.
+    void PosaCanvi(const Money& parPessetesPerEuro) { fCanvi = parPessetesPerEuro; }
+    void CanviarMoneda(bool parEurosAPessetes);
 
     QString StrDisplay() const { return fStrDisplay; }
     QString Display() const { return fDisplay; }
@@ -70,4 +74,5 @@ private:
     QStringList fPaper;
     tM72TancamentCalculadora fTancament = tM72TancamentCalculadora::Obert;
     int fAvisos = 0;
+    Money fCanvi;
 };

@@ -45,6 +45,7 @@ TEST_F(CalculatorRules, FiguresTable)
         {"5-5==", "0", T::Acceptat, "0"},
         // An accumulator of 0 is a value: 5 - 5 - 3 is -3.
         {"5-5-3=", "-3", T::Obert, "0"},
+        {"3-3-2-1=", "-3", T::Obert, "0"},
         {"99999999999+1=", "Error", T::Obert, "0"},
         {"99999999998+1=", "99.999.999.999", T::Obert, "0"},
         {"-9999999999-1=", "Error", T::Obert, "0"},
@@ -92,6 +93,27 @@ TEST_F(CalculatorRules, AnAccumulatorOfZeroIsAValue)
     EXPECT_EQ(calculadora.Resultat(), Money(-3));
     EXPECT_EQ(calculadora.Status(), 1);
     EXPECT_EQ(calculadora.Operador(), QChar(u'+'));
+}
+
+TEST_F(CalculatorRules, PesetasAndEurosOnceTheRateIsGiven)
+{
+    struct Cas {
+        const char* Tecles;
+        const char* Display;
+    };
+    const Cas casos[] = {
+        {"5E", "831,93"},     {"5e+1=", "832,93"}, {"1000P", "6,0101"}, {"831,93p", "5"},
+        {"0E", "0"},          {"7/0=E", "Error"},  {"5+E", "831,93"},
+    };
+    for (const Cas& c : casos) {
+        tM72LogicaCalculadora calculadora;
+        calculadora.PosaCanvi(Money::fromString(u"166.386"));
+        for (QChar t : QString::fromUtf8(c.Tecles))
+            calculadora.GestioCaracter(t);
+        EXPECT_EQ(calculadora.Display(), QString::fromUtf8(c.Display)) << c.Tecles;
+    }
+    // Without a rate the letters do nothing.
+    EXPECT_EQ(prem(QStringLiteral("5E")).Display(), QStringLiteral("5"));
 }
 
 TEST_F(CalculatorRules, StartsWithTheAmountAndEnterAccepts)
