@@ -1,23 +1,504 @@
-// The worker calculation: every step of the engine for one worker variation and period.
+// The worker calculation: every step of the engine for one worker variation and period, the
+// passes that settle net pay and withholding, and the copy of the worker's results into the
+// write caches.
 
 #include "PY.Calcul.h"
 
+#include "M72.BD.h"
+#include "PY.Calcul.Conceptes.h"
+#include "PY.Calcul.IRPF.h"
+#include "PY.Contractes.h"
 #include "PY.DataSet.h"
+#include "PY.Periodes.h"
+#include "PayrollEngineRows.h"
+
+#include <optional>
+
+namespace {
+
+// At most this many withholding runs settle a fixed net pay.
+constexpr int cMaxRetencionsLiquidFixTreballador = 21;
+
+// Clears the re-entrance flag when the calculation ends, by an error too.
+class tSemaforCalculTreballador {
+public:
+    explicit tSemaforCalculTreballador(bool& parSemafor) : fSemafor(parSemafor) { fSemafor = true; }
+    ~tSemaforCalculTreballador() { fSemafor = false; }
+    tSemaforCalculTreballador(const tSemaforCalculTreballador&) = delete;
+    tSemaforCalculTreballador& operator=(const tSemaforCalculTreballador&) = delete;
+
+private:
+    bool& fSemafor;
+};
+
+bool EsNulTreballador(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return conceptespy::EsNul(parDataSet, parCamp);
+}
+
+int NumeroTreballadorFila(const tPYDataSet* parFila, const char* parCamp)
+{
+    return int(parFila->FieldByName(QLatin1String(parCamp)).AsInteger());
+}
+
+QString TextTreballadorFila(const tPYDataSet* parFila, const char* parCamp)
+{
+    return parFila->FieldByName(QLatin1String(parCamp)).AsString();
+}
+
+// Deletes the rows of a write cache for which parEsDeLaClau holds, wherever they stand.
+template <typename tEsDeLaClau>
+void TreuFilesEscripturaTreballador(tPYDataSet* parEscriptura, tEsDeLaClau parEsDeLaClau)
+{
+    parEscriptura->First();
+    while (!parEscriptura->Eof()) {
+        if (parEsDeLaClau(parEscriptura))
+            parEscriptura->Delete();
+        else
+            parEscriptura->Next();
+    }
+}
+
+
+}  // namespace
 
 struct tPYCalcul::tExecucioTreballador {
     tPYCalcul_TipusCalcul Operacio = tPYctc_Calcul;
+    tPeriode Periode = tpNoSeleccionat;
+    int NumTRA = 0;
+    int NumVAR = 0;
+    const tPYCalc_ArrayDiesStatus* ArrayDiesStatus = nullptr;
+    QString Comentari;
+    bool ActualitzarIRPF = false;
+    bool CopiarAComptes = false;
+    bool CopiarDeduccions = false;
+    bool SonEndarreriments = false;
+    bool Autonom = false;
+
+    bool IRPFFet = false;
+    bool CostosFets = false;
+    bool LiniesFusionades = false;
+    std::optional<tPYCalcul_TipusCalcul> OperacioEmbargament;
+    bool HaDEscriureValorsSalarials = true;
+    bool Malaltia = false;
+    bool Accident = false;
 };
 
-void tPYCalcul::CalculTreballador(tM72DadesDeThread*, tPYCalcul_TipusCalcul, tPeriode, int, int,
-                                  const tPYCalc_ArrayDiesStatus&, const QString&, bool, bool, bool, bool)
+void tPYCalcul::CalculTreballador(tM72DadesDeThread* parThread, tPYCalcul_TipusCalcul parOperacio, tPeriode parPeriode,
+                                  int parNumTRA, int parNumVAR, const tPYCalc_ArrayDiesStatus& parArrayDiesStatus,
+                                  const QString& parComentari, bool parActualitzarIRPF, bool parCopiarAComptes,
+                                  bool parCopiarDeduccions, bool parSonEndarreriments)
 {
+    // Only a call from inside the running one can find the flag set on this thread: waiting
+    // for it would never end.
+    if (fSemaforDinsCalcul)
+        throw EM72Error(QStringLiteral("Ya se está calculando una nómina con este motor de cálculo; "
+                                       "no se puede empezar otro cálculo hasta que termine el primero."));
+    tSemaforCalculTreballador semafor(fSemaforDinsCalcul);
+
+    tExecucioTreballador execucio;
+    execucio.Operacio = parOperacio;
+    execucio.Periode = parPeriode;
+    execucio.NumTRA = parNumTRA;
+    execucio.NumVAR = parNumVAR;
+    execucio.ArrayDiesStatus = &parArrayDiesStatus;
+    execucio.Comentari = parComentari;
+    execucio.ActualitzarIRPF = parActualitzarIRPF;
+    execucio.CopiarAComptes = parCopiarAComptes;
+    execucio.CopiarDeduccions = parCopiarDeduccions;
+    execucio.SonEndarreriments = parSonEndarreriments;
+    execucio.HaDEscriureValorsSalarials = parOperacio != tPYctc_Esborrar;
+
+    fPeriodeACalcular = parPeriode;
+    fThread = parThread;
+    execucio.Autonom = !fDatasetsExterns;
+    try {
+        if (execucio.Autonom) {
+            CreaQuerysPerPrepararCaches(fThread, fPeriodeACalcular, -1, parNumTRA, parNumVAR);
+            PreparaCaches(fThread, fPeriodeACalcular, parOperacio, parNumTRA, parNumVAR);
+            fDatasetsExterns = false;
+        }
+        ReiniciaEstatTreballador();
+        ExecutaCalculTreballador(execucio);
+        if (!execucio.SonEndarreriments) {
+            CopiaResultatsAEscriptura(execucio);
+            if (execucio.Autonom)
+                EscriuResultatsCalcul(execucio.Operacio);
+        }
+    } catch (...) {
+        // Standalone, the write caches hold this worker only: nothing of a failed calculation
+        // may be written by a later one.
+        if (execucio.Autonom)
+            for (tPYDataSet* escriptura : {cw_PYSAL, cw_PYLBC_T, cw_PYLCS_T, cw_PYTRA, cw_PYVSL_T})
+                if (escriptura)
+                    escriptura->EmptyDataSet();
+        if (execucio.Autonom)
+            AlliberaCachesNoPropies();
+        throw;
+    }
+    if (execucio.Autonom)
+        AlliberaCachesNoPropies();
 }
 
-void tPYCalcul::ExecutaCalculTreballador(tExecucioTreballador&) {}
-void tPYCalcul::CalculaNominaTreballador(tExecucioTreballador&) {}
-void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador&) {}
-void tPYCalcul::CalculaPagaExtraTreballador(tExecucioTreballador&) {}
-bool tPYCalcul::CalculaIRPFNomina(tExecucioTreballador&) { return false; }
-void tPYCalcul::EsborraNominaCalculada(tExecucioTreballador&) {}
-void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador&) {}
-void tPYCalcul::AlliberaCacheNoPropia(tPYDataSet*& parDataSet) { (void)parDataSet; }
+void tPYCalcul::ExecutaCalculTreballador(tExecucioTreballador& parExecucio)
+{
+    if (!TeFilaActual(dPYTRAx) || !EsPeriodeACalcular(fPeriodeACalcular)) {
+        // Not registered in the period; an arrears run keeps the extra pays.
+        if (!(EsPeriodePagaPY(fPeriodeACalcular) && parExecucio.SonEndarreriments))
+            EsborraNominaCalculada(parExecucio);
+        return;
+    }
+    if (parExecucio.Operacio == tPYctc_Esborrar) {
+        EsborraNominaCalculada(parExecucio);
+        tPYCalculIRPFMotor::CalcIRPF(fThread, fPeriodeACalcular, dPYTRAx, cPYSAL_PV, cPYTRAx_V, cPYEMP, cPYTRAx999,
+                                     cPYLCS_PV, cPYLCSI_PV, cPYINT_V, cPYINTAnt_V, cPYIRP, cPYCOT,
+                                     parExecucio.Operacio, false);
+        return;
+    }
+    const bool pagaProrratejada = LlegeixText(dPYTRAx, "T_CALC_PEX") == QLatin1String("P");
+    if (EsPeriodeAtrassosPY(fPeriodeACalcular) && !pagaProrratejada) {
+        dPYSAL->First();
+        const bool hiHaNomina = TeFilaActual(dPYSAL);
+        fImportAjustEndarreriments =
+            (hiHaNomina ? LlegeixMoneda(dPYSAL, "S_S_DEVENG") : Money()) - SumaColumnaMeritacions();
+        if (parExecucio.Operacio == tPYctc_ReCalcul || parExecucio.Operacio == tPYctc_Manual)
+            fImportAjustEndarreriments += LlegeixMoneda(dPYSAL, "S_PROR_PEX");
+    }
+    if (EsPeriodePagaPY(fPeriodeACalcular) && pagaProrratejada) {
+        EsborraNominaCalculada(parExecucio);
+        return;
+    }
+    CalculaNominaTreballador(parExecucio);
+}
+
+void tPYCalcul::CalculaNominaTreballador(tExecucioTreballador& parExecucio)
+{
+    dPYSAL->First();
+    if (!TeFilaActual(dPYSAL)) {
+        QVariant devengFix;
+        QVariant liquidFix;
+        Money avancament;
+        Money altresDeduccions;
+        const int mes = MesDePeriodeSou(fPeriodeACalcular);
+        if (mes >= 2 && PosicionaPYSAL_T(cPYSAL_PV, parExecucio.NumVAR, tPeriode(tpMes1 + mes - 2))) {
+            devengFix = cPYSAL_PV->FieldByName(QStringLiteral("S_DEVENGFI")).Value();
+            liquidFix = cPYSAL_PV->FieldByName(QStringLiteral("S_LIQUIDFI")).Value();
+            avancament = LlegeixMoneda(cPYSAL_PV, "S_IMP_ANTI");
+            altresDeduccions = LlegeixMoneda(cPYSAL_PV, "S_IMP_ODED");
+        }
+        DonaImportsArrossegats(avancament, altresDeduccions);
+        dPYSAL->Append();
+        PosaNullsPYSAL(fThread, dPYSAL);
+        OmpleCapcaleraNomina(parExecucio.Comentari);
+        if (!devengFix.isNull())
+            dPYSAL->FieldByName(QStringLiteral("S_DEVENGFI")).SetValue(devengFix);
+        if (!liquidFix.isNull())
+            dPYSAL->FieldByName(QStringLiteral("S_LIQUIDFI")).SetValue(liquidFix);
+        const bool calcul = parExecucio.Operacio == tPYctc_Calcul;
+        if (!avancament.isZero() && calcul && parExecucio.CopiarAComptes)
+            dPYSAL->FieldByName(QStringLiteral("S_IMP_ANTI")).SetAsCurrency(avancament);
+        if (!altresDeduccions.isZero() && calcul && parExecucio.CopiarDeduccions)
+            dPYSAL->FieldByName(QStringLiteral("S_IMP_ODED")).SetAsCurrency(altresDeduccions);
+    } else {
+        dPYSAL->Edit();
+        if (parExecucio.Operacio == tPYctc_Calcul || parExecucio.Operacio == tPYctc_ReCalcul)
+            OmpleCapcaleraNomina(parExecucio.Comentari);
+    }
+    dPYSAL->Post();
+
+    if (fPeriodeACalcular == tpAny || EsPeriodeMesPY(fPeriodeACalcular)) {
+        EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);
+        EsborraPYLCSCalculades(parExecucio.NumTRA, parExecucio.NumVAR);
+        int diesAlta = 0;
+        if (fPeriodeACalcular == tpAny) {
+            diesAlta = DiesAltaAny(false, fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx);
+        } else {
+            if (parExecucio.Operacio == tPYctc_Calcul)
+                MarcaDiesTreballatsJ();
+            MarcaDiesForaDAlta();
+            PosicionaPYTRA_T(cPYTRAx_V, parExecucio.NumVAR);
+            PosicionaPYINT_T(cPYINT_V, parExecucio.NumVAR);
+            diesAlta = DiesAltaMes(fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx, cPYINT_V, cPYINTAnt_V);
+        }
+        conceptespy::EscriuFilaActual(dPYSAL, [&] {
+            dPYSAL->FieldByName(QStringLiteral("S_DIASALTA")).SetAsInteger(diesAlta);
+        });
+        CalculaPassadesNomina(parExecucio);
+    } else if (EsPeriodePagaPY(fPeriodeACalcular)) {
+        CalculaPagaExtraTreballador(parExecucio);
+    }
+
+    dPYSAL->Edit();
+    dPYSAL->FieldByName(QStringLiteral("S_ACT_IRPF"))
+        .SetAsString(parExecucio.ActualitzarIRPF ? QStringLiteral("S") : QStringLiteral("N"));
+    dPYSAL->Post();
+}
+
+void tPYCalcul::CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio)
+{
+    const Money dies = DiesAltaPaga(NumeroPagaExtra(fPeriodeACalcular));
+    conceptespy::EscriuFilaActual(dPYSAL, [&] {
+        dPYSAL->FieldByName(QStringLiteral("S_DIASALTA")).SetAsInteger(dies.units() / Money::UnitsPerWhole);
+    });
+    for (;;) {
+        const QString periode = LlegeixText(dPYSAL, "S_PERIODO");
+        const QString campPagament = QStringLiteral("C_PEFPA") + periode.right(1);
+        const QDate pagament = LlegeixData(dPYTRAx, campPagament.toLatin1().constData());
+        conceptespy::EscriuFilaActual(dPYSAL, [&] {
+            dPYSAL->FieldByName(QStringLiteral("S_MES_IRPF")).SetAsInteger(pagament.isValid() ? pagament.month() : 0);
+        });
+        CalculaValorsUnitaris(parExecucio.Operacio);
+        OmpleQuantitatsConceptes(parExecucio.Operacio, *parExecucio.ArrayDiesStatus);
+        AplicaVariablesSou(parExecucio.Operacio);
+        SumaIRPFEspecie();
+        SumaIRPFDinerari();
+        SumaConceptesCC();
+        SumaBaseHoresExtraF();
+        SumaBaseHoresExtraN();
+        SumaMeritacions(parExecucio.Operacio, true, fPeriodeACalcular);
+        CalculaBaseExempta();
+        CalculaRetencionsIRPF();
+        CalculLiquid();
+        if (parExecucio.IRPFFet)
+            break;
+        CalculaIRPFNomina(parExecucio);
+        parExecucio.IRPFFet = true;
+    }
+    CalculaEmbargament(parExecucio.Operacio, -1);
+}
+
+void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
+{
+    const bool mes = fPeriodeACalcular != tpAny;
+    int retencionsLiquidFix = 0;
+    for (;;) {
+        bool primeraPassada = true;
+        while (LlegeixEnter(dPYSAL, "S_DIASALTA") >= 1) {
+            const bool nomesTancament = parExecucio.IRPFFet && !HiHaConcepteClasseE()
+                                        && EsNulTreballador(dPYSAL, "S_LIQUIDFI");
+            if (!nomesTancament) {
+                if (!parExecucio.LiniesFusionades) {
+                    EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);
+                    EsborraPYLCSCalculades(parExecucio.NumTRA, parExecucio.NumVAR);
+                    parExecucio.CostosFets = false;
+                }
+                CalculaValorsUnitaris(parExecucio.Operacio);
+                OmpleQuantitatsConceptes(parExecucio.Operacio, *parExecucio.ArrayDiesStatus);
+                AplicaVariablesSou(parExecucio.Operacio);
+                if (mes) {
+                    CalculaFiniquitPagues();
+                    CalculaFiniquitVacances();
+                    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT");
+                    if (LlegeixEnter(dPYSAL, "S_GRUPO") != 0 && clau != QLatin1String("999")
+                        && clau != QLatin1String("995")) {
+                        MiraBonificacioSubstitucio(QStringLiteral("M"), fHaMiratBonificacioMaternitat,
+                                                   fEsMaternitatBonificada);
+                        MiraBonificacioSubstitucio(QStringLiteral("B"), fHaMiratBonificacioRiscPerEmbaras,
+                                                   fEsRiscPerEmbarasBonificat);
+                    }
+                    tDiesTramsMalaltia diesMalaltia{};
+                    parExecucio.Malaltia = CalculMalaltia(parExecucio.Operacio, true, QString(), diesMalaltia);
+                    parExecucio.Accident = CalculAccident(parExecucio.Operacio);
+                    if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && HiHaVariacioAnteriorBonificada()) {
+                        CalculMaternitat(parExecucio.Operacio);
+                    } else {
+                        CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("B"));
+                        CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("M"));
+                    }
+                }
+                CalculaProrrataPaguesExtra();
+                if (!SumaMeritacions(parExecucio.Operacio, true, fPeriodeACalcular))
+                    continue;
+                if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI")
+                    && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                    AjustaComplementIT(parExecucio.Malaltia, parExecucio.Accident);
+                SumaIRPFEspecie();
+                SumaIRPFDinerari();
+                SumaConceptesCC();
+                SumaBaseHoresExtraF();
+                SumaBaseHoresExtraN();
+                CalculaBaseExempta();
+                CalculaBaseCC();
+                CalculaBaseAT();
+                SumaBaseIT();
+            }
+
+            if (EsRegimAgrari() && !parExecucio.CostosFets)
+                AfegeixBasesAddicionals();
+            CalculaRetencionsIRPF();
+            if (!parExecucio.CostosFets) {
+                GeneraLiniesCreta();
+                parExecucio.LiniesFusionades = FusionaLiniesPYLBC();
+                if (!parExecucio.SonEndarreriments)
+                    MarcaLiniesConsolidades();
+                AjustaBasesLiniesPYLBC();
+                CalculaCostosSalarials(fThread, fPeriodeACalcular, dPYTRAx, dPYLCS_V, cPYLBC_PV, cPYTRAx_V, cPYCOT,
+                                       cPYINT, dPYTRAx, cPYEMP);
+                parExecucio.CostosFets = true;
+            }
+            if (parExecucio.Operacio == tPYctc_Calcul || parExecucio.Operacio == tPYctc_ReCalcul)
+                parExecucio.OperacioEmbargament = parExecucio.Operacio;
+
+            if (CalculLiquid() && parExecucio.IRPFFet) {
+                if (parExecucio.OperacioEmbargament)
+                    CalculaEmbargament(*parExecucio.OperacioEmbargament, -1);
+                if (EsNulTreballador(dPYSAL, "S_DEVENGFI") && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                    break;
+                if (!primeraPassada)
+                    break;
+                primeraPassada = false;
+                continue;
+            }
+            if (!parExecucio.IRPFFet) {
+                if (!CalculaIRPFNomina(parExecucio) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                    break;
+                parExecucio.IRPFFet = true;
+            }
+            parExecucio.Operacio = tPYctc_Manual;
+        }
+
+        // A fixed net pay: the withholding of the net found, until it no longer moves.
+        if (EsNulTreballador(dPYSAL, "S_LIQUIDFI") || retencionsLiquidFix >= cMaxRetencionsLiquidFixTreballador)
+            return;
+        const Money retencio = LlegeixMoneda(dPYSAL, "S_RET_IRPF");
+        CalculaIRPFNomina(parExecucio);
+        ++retencionsLiquidFix;
+        if (LlegeixMoneda(dPYSAL, "S_RET_IRPF") == retencio)
+            return;
+    }
+}
+
+bool tPYCalcul::CalculaIRPFNomina(tExecucioTreballador& parExecucio)
+{
+    if (parExecucio.SonEndarreriments)
+        return false;
+    if (parExecucio.Operacio != tPYctc_Calcul
+        && !EsPeriodeComputable(tFilaPYDataSet(*cPYEMP), tFilaPYDataSet(*dPYTRAx), fPeriodeACalcular))
+        return false;
+    if (parExecucio.ActualitzarIRPF || fPeriodeACalcular == tpAny)
+        tPYCalculIRPFMotor::CalcIRPF(fThread, fPeriodeACalcular, dPYTRAx, cPYSAL_PV, cPYTRAx_V, cPYEMP, cPYTRAx999,
+                                     cPYLCS_PV, cPYLCSI_PV, cPYINT_V, cPYINTAnt_V, cPYIRP, cPYCOT,
+                                     parExecucio.Operacio, false);
+    conceptespy::EscriuFilaActual(dPYSAL, [&] {
+        dPYSAL->FieldByName(QStringLiteral("S_RET_IRPF")).SetAsCurrency(LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+        dPYSAL->FieldByName(QStringLiteral("S_PORCESP")).SetAsCurrency(DonaPercentatgeEspecial());
+    });
+    if (parExecucio.ActualitzarIRPF && fPeriodeACalcular == tpAny)
+        conceptespy::PosaMoneda(dPYTRAx, "T_POR_REFI", LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+    return true;
+}
+
+void tPYCalcul::EsborraNominaCalculada(tExecucioTreballador& parExecucio)
+{
+    parExecucio.Operacio = tPYctc_Esborrar;
+    parExecucio.HaDEscriureValorsSalarials = false;
+    dPYSAL->First();
+    if (TeFilaActual(dPYSAL) && !LlegeixMoneda(dPYSAL, "S_IMP_EMB").isZero() && dPYVSL_V) {
+        const QDate iniciMes(fThread->Exercici().toInt(), std::max(1, LlegeixEnter(dPYSAL, "S_MES_IRPF")), 1);
+        for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
+            const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
+            if (LlegeixEnter(dPYVSL_V, "V_CONCEPTO") == 30 && inici.isValid() && inici <= iniciMes
+                && !EsNulTreballador(dPYVSL_V, "V_FECH_FIN")) {
+                dPYVSL_V->Edit();
+                dPYVSL_V->FieldByName(QStringLiteral("V_FECH_FIN")).Clear();
+                dPYVSL_V->Post();
+                parExecucio.HaDEscriureValorsSalarials = true;
+                break;
+            }
+        }
+        dPYVSL_V->First();
+    }
+    for (dPYSAL->First(); !dPYSAL->Eof();)
+        dPYSAL->Delete();
+    for (dPYLBC_V->First(); !dPYLBC_V->Eof();)
+        dPYLBC_V->Delete();
+    const QString filtre = dPYLCS_V->Filter();
+    dPYLCS_V->SetFiltered(false);
+    dPYLCS_V->SetFilter(filtre + QStringLiteral(" AND (L_NUMVAR=") + QString::number(parExecucio.NumVAR) + u')');
+    dPYLCS_V->SetFiltered(true);
+    for (dPYLCS_V->First(); !dPYLCS_V->Eof();)
+        dPYLCS_V->Delete();
+    dPYLCS_V->SetFiltered(false);
+    dPYLCS_V->SetFilter(filtre);
+    dPYLCS_V->SetFiltered(true);
+    dPYLCS_V->First();
+}
+
+void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
+{
+    const bool esborra = parExecucio.Operacio == tPYctc_Esborrar;
+    const QString codi = TexteCodiPeriodeSou(fPeriodeACalcular);
+    const int treballador = parExecucio.NumTRA;
+    const int variacio = parExecucio.NumVAR;
+
+    if (cw_PYTRA && TeFilaActual(dPYTRAx))
+        CopiaRegistreDataSet(dPYTRAx, cw_PYTRA);
+
+    if (cw_PYSAL && !esborra && PosicionaPYSAL_T(dPYSAL, variacio, fPeriodeACalcular)) {
+        TreuFilesEscripturaTreballador(cw_PYSAL, [&](const tPYDataSet* parFila) {
+            return NumeroTreballadorFila(parFila, "S_NUMTRA") == treballador
+                   && NumeroTreballadorFila(parFila, "S_NUMVAR") == variacio
+                   && TextTreballadorFila(parFila, "S_PERIODO") == codi;
+        });
+        CopiaRegistreDataSet(dPYSAL, cw_PYSAL);
+    }
+
+    // The worker's earlier copies of the same lines go by key, wherever the cursor stands.
+    if (cw_PYLBC_T && !esborra) {
+        TreuFilesEscripturaTreballador(cw_PYLBC_T, [&](const tPYDataSet* parFila) {
+            return NumeroTreballadorFila(parFila, "C_NUMTRA") == treballador
+                   && TextTreballadorFila(parFila, "C_PERIODO") == codi
+                   && NumeroTreballadorFila(parFila, "C_NUMVAR") <= variacio;
+        });
+        CopiaFilesAEscriptura(dPYLBC_V, cw_PYLBC_T, [&](const tPYDataSet* parFila) {
+            return TextTreballadorFila(parFila, "C_PERIODO") == codi;
+        });
+    }
+
+    if (cw_PYLCS_T && !esborra) {
+        TreuFilesEscripturaTreballador(cw_PYLCS_T, [&](const tPYDataSet* parFila) {
+            return NumeroTreballadorFila(parFila, "L_NUMTRA") == treballador
+                   && TextTreballadorFila(parFila, "L_PERIODO") == codi;
+        });
+        CopiaFilesAEscriptura(dPYLCS_V, cw_PYLCS_T, [&](const tPYDataSet* parFila) {
+            return TextTreballadorFila(parFila, "L_PERIODO") == codi;
+        });
+    }
+
+    if (cw_PYVSL_T && dPYVSL_V && (!esborra || parExecucio.HaDEscriureValorsSalarials)) {
+        const auto esEmbargament = [](const tPYDataSet* parFila) {
+            return NumeroTreballadorFila(parFila, "V_CONCEPTO") == 30;
+        };
+        QSet<qint64> valors;
+        for (dPYVSL_V->First(); !dPYVSL_V->Eof(); dPYVSL_V->Next())
+            if (esEmbargament(dPYVSL_V))
+                valors.insert(dPYVSL_V->FieldByName(QStringLiteral("V_ID")).AsInteger());
+        TreuFilesEscripturaTreballador(cw_PYVSL_T, [&](const tPYDataSet* parFila) {
+            return valors.contains(parFila->FieldByName(QStringLiteral("V_ID")).AsInteger());
+        });
+        CopiaFilesAEscriptura(dPYVSL_V, cw_PYVSL_T, esEmbargament);
+    }
+}
+
+template <typename tEsCopia>
+void tPYCalcul::CopiaFilesAEscriptura(tPYDataSet* parOrigen, tPYDataSet* parEscriptura, tEsCopia parEsCopia)
+{
+    for (parOrigen->First(); !parOrigen->Eof(); parOrigen->Next())
+        if (parEsCopia(parOrigen))
+            CopiaRegistreDataSet(parOrigen, parEscriptura);
+    parOrigen->First();
+}
+
+void tPYCalcul::AlliberaCachesNoPropies()
+{
+    for (tPYDataSet** camp : {&dPYTRAx, &cPYTRAx_V, &cPYTRAx999, &dPYSAL, &cPYSAL_PV, &dPYLBC_V,
+                              &cPYLBC_VPeriodeAnterior, &dPYLCS_V, &cPYLCS_PV, &cPYLCSI_PV, &dPYVSL_V, &cPYINT,
+                              &cPYINT_V, &cPYINTAnt, &cPYINTAnt_V})
+        AlliberaCacheNoPropia(*camp);
+}
+
+void tPYCalcul::AlliberaCacheNoPropia(tPYDataSet*& parDataSet)
+{
+    if (parDataSet && !EsPropi(parDataSet))
+        parDataSet = nullptr;
+}

@@ -786,6 +786,10 @@ protected:
     // Standalone mode: the fields holding a dataset the engine did not make are emptied; the
     // dataset stays its owner's.
     void AlliberaCacheNoPropia(tPYDataSet*& parDataSet);
+    void AlliberaCachesNoPropies();
+    // Appends a copy of every row parOrigen shows for which parEsCopia holds.
+    template <typename tEsCopia>
+    static void CopiaFilesAEscriptura(tPYDataSet* parOrigen, tPYDataSet* parEscriptura, tEsCopia parEsCopia);
     // Whether a date lies in a substitution range of the leave of the code.
     bool EsDiaSubstituit(const QString& parCodi, const QDate& parDia) const;
 };
