@@ -740,6 +740,19 @@ public:
     // up to the full salary.
     bool CalculAccident(tPYCalcul_TipusCalcul parOperacio);
 
+protected:
+    // One call of each leave calculation: its working figures and steps.
+    class tCalculMalaltia;
+    class tCalculAccident;
+    // Records days parPrimer..parDarrer of the month (the last cut to the month's length) into
+    // fTramsCreta with the special value, a range closed on each day a contribution bonus or a
+    // substitution changes; gives the ranges recorded.
+    int AfegeixTramsCretaBaixa(int parPrimer, int parDarrer, int parValorEspecial);
+    // The daily regulatory base of a leave (S_BR_... of parCampGuardat when filled), reduced by
+    // the reduced-hours percentage when neither the previous month carried it nor stores it.
+    Money BaseReguladoraDiariaBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOperacio, const QString& parTipusBaixa,
+                                    const QDate& parData, const char* parCampGuardat, bool& parGuardada);
+
 public:
     // ---- Maternity and pregnancy-risk leave, substitutes, and the worker calculation
     //      (PY.Calcul.Maternitat.cpp, PY.Calcul.Treballador.cpp)

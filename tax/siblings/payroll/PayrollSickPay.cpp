@@ -137,6 +137,58 @@ QDate DonaFiBaixaMes(const QString& parMes, const QDate& parData, bool& parRecai
     return QDate(parData.year(), parData.month(), fi);
 }
 
+tDiesBandesMalaltiaPY ComptaDiesBandesMalaltia(int parAny, const QString& parCalendari, const QString& parDosAnys,
+                                              const tEpisodiMalaltiaPY& parEpisodi,
+                                              const tDiesTramsPY& parInicisBanda, const QDate& parAlta)
+{
+    tDiesBandesMalaltiaPY bandes;
+    const auto hospital = [](QChar parLletra) { return En(parLletra.toUpper(), "OQ"); };
+    if (!parEpisodi.DiesF) {
+        int posicio = parEpisodi.DiaTrobat.dayOfYear();
+        for (int k = 1; k <= 6; ++k) {
+            const int desDeDia = parInicisBanda[std::size_t(k)];
+            if (desDeDia == 0)
+                continue;
+            // The last band, or one whose next band is not used, runs to day 999 of the episode.
+            const int seguent = k < 6 && parInicisBanda[std::size_t(k + 1)] != 0 ? parInicisBanda[std::size_t(k + 1)] : 999;
+            const int n = DiesSolapats(parEpisodi.DesDe, parEpisodi.FinsA, parEpisodi.Inici.addDays(desDeDia - 1),
+                                       parEpisodi.Inici.addDays(seguent - 2));
+            if (n <= 0)
+                continue;
+            for (int i = 0; i < n; ++i) {
+                const QChar lletra = At(parCalendari, posicio + i);
+                bandes.Hospital[std::size_t(k)] += hospital(lletra) ? 1 : 0;
+                bandes.Majuscules[std::size_t(k)] += lletra.isUpper() ? 1 : 0;
+            }
+            posicio += n;
+            bandes.Dies[std::size_t(k)] += n;
+        }
+        return bandes;
+    }
+    // Days of the episode in order, through both years, numbered from 1.
+    const QDate origen(parAny - 1, 1, 1);
+    int n = 0;
+    for (QDate d = qMax(parEpisodi.Inici, origen); d <= parEpisodi.Fi; d = d.addDays(1)) {
+        const QChar lletra = At(parDosAnys, int(origen.daysTo(d)) + 1);
+        if (!En(lletra.toUpper(), "EFIOQ"))
+            continue;
+        ++n;
+        if (d.year() != parAny || d.month() != parEpisodi.DesDe.month() || (parAlta.isValid() && d < parAlta))
+            continue;
+        for (int k = 1; k <= 6; ++k) {
+            const int desDeDia = parInicisBanda[std::size_t(k)];
+            const int seguent = k < 6 ? parInicisBanda[std::size_t(k + 1)] : 0;
+            if (desDeDia != 0 && desDeDia <= n && (seguent == 0 || n < seguent)) {
+                ++bandes.Dies[std::size_t(k)];
+                bandes.Hospital[std::size_t(k)] += hospital(lletra) ? 1 : 0;
+                bandes.Majuscules[std::size_t(k)] += lletra.isUpper() ? 1 : 0;
+                break;
+            }
+        }
+    }
+    return bandes;
+}
+
 bool DonaDretComplementIT(int parAny, DbConnection& parConnexio, DbConnection* parAnterior, const tFilaPY& parFila,
                           tDiesTramsPY& parDies, tDiesTramsPY& parExclosos)
 {
@@ -157,7 +209,7 @@ bool DonaDretComplementIT(int parAny, DbConnection& parConnexio, DbConnection* p
     const QString dosAnys = DonaCalendariDosAnys(parAny, ambAnterior ? &anterior : nullptr, actual, variacio);
 
     const int mes = parFila.Valor(QStringLiteral("S_PERIODO")).toString().trimmed().toInt();
-    std::array<int, 7> inicisTram{};
+    tDiesTramsPY inicisTram{};
     for (int k = 1; k <= 6; ++k)
         inicisTram[std::size_t(k)] = enter(QStringLiteral("C_PENFDI_%1").arg(k));
     if (mes >= 1 && mes <= 12) {
@@ -189,46 +241,12 @@ bool DonaDretComplementIT(int parAny, DbConnection& parConnexio, DbConnection* p
             if (!recaiguda && alta.isValid())
                 desDe = qMax(desDe, alta);
             const QDate finsA = qMin(fi, ultimDia);
-            if (!recaiguda) {
-                int posicio = dia.dayOfYear();
-                for (int k = 1; k <= 6; ++k) {
-                    const int desDeDia = inicisTram[std::size_t(k)];
-                    if (desDeDia == 0)
-                        continue;
-                    const int seguent = k < 6 && inicisTram[std::size_t(k + 1)] != 0 ? inicisTram[std::size_t(k + 1)]
-                                        : k < 6                                      ? 999
-                                                                                     : 1001;
-                    const int n = DiesSolapats(desDe, finsA, inici.addDays(desDeDia - 1), inici.addDays(seguent - 2));
-                    if (n <= 0)
-                        continue;
-                    int exclosos = 0;
-                    for (int i = 0; i < n; ++i)
-                        exclosos += En(At(calendari, posicio + i), "OQ") ? 1 : 0;
-                    posicio += n;
-                    parDies[std::size_t(k)] += n;
-                    parExclosos[std::size_t(k)] += exclosos;
-                }
-            } else {
-                // Days of the episode in order, through both years, numbered from 1.
-                const QDate origen(parAny - 1, 1, 1);
-                int n = 0;
-                for (QDate d = qMax(inici, origen); d <= fi; d = d.addDays(1)) {
-                    const QChar c = At(dosAnys, int(origen.daysTo(d)) + 1).toUpper();
-                    if (!En(c, "EFIOQ"))
-                        continue;
-                    ++n;
-                    if (d < primerDia || d > ultimDia || (alta.isValid() && d < alta))
-                        continue;
-                    for (int k = 1; k <= 6; ++k) {
-                        const int desDeDia = inicisTram[std::size_t(k)];
-                        const int seguent = k < 6 ? inicisTram[std::size_t(k + 1)] : 0;
-                        if (desDeDia != 0 && desDeDia <= n && (seguent == 0 || n < seguent)) {
-                            ++parDies[std::size_t(k)];
-                            parExclosos[std::size_t(k)] += En(c, "OQ") ? 1 : 0;
-                            break;
-                        }
-                    }
-                }
+            const tEpisodiMalaltiaPY episodi{inici, fi, desDe, finsA, dia, recaiguda};
+            const tDiesBandesMalaltiaPY bandes =
+                ComptaDiesBandesMalaltia(parAny, calendari, dosAnys, episodi, inicisTram, alta);
+            for (int k = 1; k <= 6; ++k) {
+                parDies[std::size_t(k)] += bandes.Dies[std::size_t(k)];
+                parExclosos[std::size_t(k)] += bandes.Hospital[std::size_t(k)];
             }
             dia = fi.addDays(1);
         }

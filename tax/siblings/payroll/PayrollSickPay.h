@@ -52,6 +52,33 @@ QDate DonaFiBaixaMes(const QString& parMes, const QDate& parData, bool& parRecai
 
 using tDiesTramsPY = std::array<int, 7>;  // bands 1 to 6; index 0 unused
 
+// One sick-leave episode as its days are counted into the bands of the agreement's sickness
+// table: its first and last day, the same cut to the month (and the registration), the day the
+// month's scan met it on, and whether it holds "F" days (then its days are numbered one by one).
+struct tEpisodiMalaltiaPY {
+    QDate Inici;
+    QDate Fi;
+    QDate DesDe;
+    QDate FinsA;
+    QDate DiaTrobat;
+    bool DiesF = false;
+};
+// An episode's days of the month per band, its hospital days ("O", "Q") and the days written in
+// upper case (the contribution days of the agrarian day-wage scheme).
+struct tDiesBandesMalaltiaPY {
+    tDiesTramsPY Dies{};
+    tDiesTramsPY Hospital{};
+    tDiesTramsPY Majuscules{};
+};
+// Counts the episode into the bands that start on the days of the episode in parInicisBanda
+// (0: the band is not used). Without "F" days by dates, hospital and upper-case letters read on
+// the year's calendar parCalendari (position 1 is 1 January of parAny) from the day found on;
+// with "F" days one by one over parDosAnys (position 1 is 1 January of the previous year),
+// numbering only sickness days, those of another month or before parAlta counted nowhere.
+tDiesBandesMalaltiaPY ComptaDiesBandesMalaltia(int parAny, const QString& parCalendari, const QString& parDosAnys,
+                                              const tEpisodiMalaltiaPY& parEpisodi,
+                                              const tDiesTramsPY& parInicisBanda, const QDate& parAlta);
+
 // Whether the month's sick leave gives right to the company complement, with the sick days
 // and the excluded ("O", "Q") days of the month per band. The row holds the PYTRA, PYSAL,
 // PYPEI and PYINT columns of a payroll period; the previous connection may be unconnected.

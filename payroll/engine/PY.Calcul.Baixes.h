@@ -1,0 +1,68 @@
+#pragma once
+
+// Shared by the sickness and work-accident leave units: the money of one tranche of the
+// agreement's leave table and the tests of a day's letter.
+
+#include "M72.Defs.Funcions.h"
+#include "Money.h"
+#include "PY.Calcul.Conceptes.h"
+
+#include <QChar>
+#include <QString>
+
+namespace baixespy {
+
+// A complement percentage of 999 pays up to the full daily salary; as a percentage it is 100.
+constexpr int cSouComplet = 999;
+
+inline Money PercentatgeTram(int parPercentatge) { return Money(parPercentatge == cSouComplet ? 100 : parPercentatge); }
+
+// parPercentatge % of parDies days of parBase, to cents.
+inline Money PartDeBase(int parPercentatge, int parDies, const Money& parBase)
+{
+    using conceptespy::Producte;
+    using conceptespy::Quocient;
+    return ArrodoneixCentims(Quocient(Producte(Producte(PercentatgeTram(parPercentatge), Money(parDies)), parBase),
+                                      Money(100)));
+}
+
+inline Money DiesDeSou(int parDies, const Money& parSou)
+{
+    return ArrodoneixCentims(conceptespy::Producte(Money(parDies), parSou));
+}
+
+struct tDinersTram {
+    Money Complement;
+    Money Prestacio;
+};
+
+// One tranche of D days, H of them in hospital: the company complement (FG on the days out of
+// hospital, HG on the hospital days, 999 the full salary less the benefit) and the benefit (SS %
+// of the base for every day).
+inline tDinersTram DinersTramBaixa(int parFG, int parHG, int parSS, int parD, int parH, const Money& parSou,
+                                   const Money& parBase)
+{
+    tDinersTram diners;
+    if (parFG == cSouComplet) {
+        diners.Complement = DiesDeSou(parD, parSou) - PartDeBase(parSS, parD, parBase);
+    } else {
+        diners.Complement = PartDeBase(parFG, parD - parH, parBase);
+        diners.Complement += parHG == cSouComplet ? DiesDeSou(parH, parSou) - PartDeBase(parSS, parH, parBase)
+                                                  : PartDeBase(parHG, parH, parBase);
+    }
+    diners.Prestacio = PartDeBase(parSS, parD, parBase);
+    return diners;
+}
+
+// The tranche pays up to the full salary: on every day, or on its days all spent in hospital.
+inline bool EsTramSouComplet(int parFG, int parHG, int parD, int parH)
+{
+    return parFG == cSouComplet || (parHG == cSouComplet && parH == parD);
+}
+
+inline QChar LletraMajuscula(const QString& parDies, int parPosicio)
+{
+    return (parPosicio >= 1 && parPosicio <= parDies.size() ? parDies.at(parPosicio - 1) : QChar(u' ')).toUpper();
+}
+
+}  // namespace baixespy
