@@ -805,4 +805,30 @@ protected:
     static void CopiaFilesAEscriptura(tPYDataSet* parOrigen, tPYDataSet* parEscriptura, tEsCopia parEsCopia);
     // Whether a date lies in a substitution range of the leave of the code.
     bool EsDiaSubstituit(const QString& parCodi, const QDate& parDia) const;
+    // The steps of the maternity and pregnancy-risk leave (PY.Calcul.Maternitat.cpp).
+    struct tBasesMaternitat {
+        Money Base;            // the daily regulatory base
+        Money BaseCotitzacio;  // the daily contribution base within the limits
+        bool Guardada = false;  // the payslip stores the base found
+    };
+    tBasesMaternitat DonaBasesMaternitatORisc(tPYCalcul_TipusCalcul parOperacio, bool parPerAT, const QDate& parData,
+                                              bool parReduccio);
+    // The month's calendar of the payslip, one letter a day.
+    QString CalendariMesMaternitat() const;
+    // The first day of the code in the worker's calendar, over the previous exercise too.
+    QDate DataPrimeraIncidenciaMaternitat(const QString& parCodi);
+    // A training contract or code "E": the amounts of a leave of parDiesBaixa days at the
+    // training coefficient.
+    void AplicaFormacioMaternitat(int parDiesBaixa, Money& parImportCC, Money& parImportAT);
+    void GravaTramsMaternitatORisc(const QString& parCodi, bool parReduccio, int parDiesBaixa,
+                                   const Money& parImportCC, const Money& parImportAT);
+    void GravaTramsMaternitat(bool parReduccio, int parDiesBaixa, const Money& parImportCC, const Money& parImportAT);
+    // The days the variation contributed in a month of the exercise of the caches given
+    // (parMensual: its registration days by the monthly 30-day rule).
+    int DonaDiesCotitzatsVariacio(DbConnection& parConnexio, int parAny, tPYDataSet* parNomines,
+                                  tPYDataSet* parTreballadors, tPYDataSet* parCalendaris, int parVariacio, int parMes,
+                                  bool parMensual);
+    // The base lines of the first parNombreTrams tranches of fTramsCreta.
+    void GravaBasesTramsMaternitat(int parNombreTrams, int parCodiAT, int parCodiCC, int parDiesTotals,
+                                   const Money& parImportAT, const Money& parImportCC);
 };
