@@ -254,7 +254,7 @@ bool TTM61TRAR::eventFilter(QObject* parObjecte, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && parObjecte->isWidgetType()) {
         auto* control = static_cast<QWidget*>(parObjecte);
-        if (control->window() == this && isActiveWindow() && (control == this || isAncestorOf(control)))
+        if (control->window() == this)
             if (TeclaPrevia(static_cast<QKeyEvent*>(event)))
                 return true;
     }

@@ -1,0 +1,68 @@
+#include "M61EGC.Regles.h"
+
+#include "DataServer.h"
+#include "FieldDictionary.h"
+#include "M61Edit.Regles.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+
+namespace {
+
+TM61TipusEdit TipusEditCampExtra(QChar parTipus)
+{
+    switch (parTipus.toUpper().toLatin1()) {
+    case 'N': case 'F': case 'I': case 'Y': return TM61TipusEdit::tNumeric;
+    case 'D': case 'T': return TM61TipusEdit::tData;
+    case 'M': case 'B': case 'G': case 'W': return TM61TipusEdit::ttMemo;
+    default: return TM61TipusEdit::tCaracter;
+    }
+}
+
+bool EsFitxerEmpresaEGC(int parSlot)
+{
+    return parSlot >= 2 && parSlot <= 4;
+}
+
+// The extra fields of one slot's table, read from the open table.
+void AfegeixCampsExtra(TCampoDefs& parCamps, TM61Taula& parTaula, int parEstandard)
+{
+    const QStringList noms = parTaula.FieldNames();
+    for (int n = parEstandard; n < noms.size(); ++n) {
+        const QString& nom = noms.at(n);
+        const TM61TipusEdit tipus = TipusEditCampExtra(DonaTipusCamp(parTaula, nom));
+        parCamps.Afegeix(nom, quint16(DonaLongitudCamp(parTaula, nom)), quint8(DonaDecimalsCamp(parTaula, nom)),
+                         quint8(tipus), tipus == TM61TipusEdit::ttMemo ? 0 : 2);
+    }
+}
+
+}  // namespace
+
+void InicialitzaTaulaModul()
+{
+    if (!M61GLOB)
+        return;
+    TM61GLOB& glob = *M61GLOB;
+    for (int slot = 0; slot < kNombreFitxers; ++slot) {
+        M61DefFitx& definicio = glob.Fitxers[size_t(slot)];
+        const int estandard = definicio.CampsTitolats;
+        if (estandard <= 0 || !definicio.Camps)
+            continue;
+        if (definicio.Camps->Nombre() > estandard)
+            definicio.Camps->PosaNombre(estandard);
+        if (EsFitxerEmpresaEGC(slot)
+            && !ExisteixFitxer(glob.CarpetaEmpresa + definicio.Nom + glob.CodiEmpresa + QStringLiteral(".DBF"), true))
+            continue;
+        TM61Taula taula;
+        try {
+            ObreTaula(taula, slot);
+        } catch (const EM72Error&) {
+            continue;
+        }
+        try {
+            AfegeixCampsExtra(*definicio.Camps, taula, estandard);
+        } catch (const EM72Error&) {
+            // A name the dictionary already holds: the fields read so far stay.
+        }
+        taula.Close();
+    }
+}
