@@ -593,6 +593,16 @@ void tPYSumatorisProporcionals::BuidaSumatorisProporcionals()
     NumTramsPeriode = 0;
     TotalDiesPeriode = 0;
     SumesProporcionalsPeriode.clear();
+    fPYLBCComptat = nullptr;
+    fClauPeriodeComptat.clear();
+    fPrimerDiaDarrerTram = -1;
+}
+
+bool tPYSumatorisProporcionals::EsDarrerTramPeriode() const
+{
+    return fPYLBCComptat && tPYCalcul::TeFilaActual(fPYLBCComptat) && fPrimerDiaDarrerTram >= 0
+           && EnterCS(fPYLBCComptat, "C_DIA_INI") == fPrimerDiaDarrerTram
+           && ClauPeriodeTreballadorPY(fPYLBCComptat) == fClauPeriodeComptat;
 }
 
 void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* parPYLBC_T)
@@ -617,6 +627,7 @@ void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* pa
                             EnterCS(parPYLBC_T, "C_NUMVAR")};
     };
     const tClauPeriode clau = clauLinia();
+    fClauPeriodeComptat = ClauPeriodeTreballadorPY(parPYLBC_T);
     const tPosicioCachePY posicio(parPYLBC_T);
     parPYLBC_T->First();
     tPYCalcul::PosicionaPYLBC_T(parPYLBC_T, clau.Treballador, clau.Variacio, PeriodeSouDeCodi(clau.Periode.trimmed()),
@@ -633,6 +644,8 @@ void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* pa
         TotalDiesPeriode += EnterCS(parPYLBC_T, "C_DIA_FIN") - primerDia + 1;
         ++NumTramsPeriode;
     }
+    fPYLBCComptat = parPYLBC_T;
+    fPrimerDiaDarrerTram = darrerPrimerDia;
 }
 
 int tPYSumatorisProporcionals::PosicioSumaProporcional(int parCodi) const
@@ -662,7 +675,7 @@ void tPYSumatorisProporcionals::RepartProporcional(int parCodi, int parDies, con
                                                    Money& parQuotaTreballador)
 {
     tPYSumaProporcional& suma = SumesProporcionalsPeriode[ComptaTramSumaProporcional(parCodi)];
-    if (suma.NumTramEnProces < NumTramsPeriode) {
+    if (suma.NumTramEnProces < NumTramsPeriode && !EsDarrerTramPeriode()) {
         if (TotalDiesPeriode == 0) {
             // Brackets without days share nothing out; the last one takes the whole amount.
             parQuotaEmpresa = Money();

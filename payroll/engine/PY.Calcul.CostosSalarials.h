@@ -205,10 +205,20 @@ public:
     void InicialitzaSumatorisProporcionals(tPYDataSet* parPYLBC_T);
     int PosicioSumaProporcional(int parCodi) const;
     int ComptaTramSumaProporcional(int parCodi);
-    // The share of one bracket of parDies days; the bracket that reaches the period's count
-    // takes what is left. With no days in the period, every bracket but the last gets 0.
+    // The share of one bracket of parDies days; the period's last bracket (the base line the
+    // counted cache stands on, or the ask that reaches the period's count) takes what is left,
+    // so that a code first asked there takes the whole amount. With no days in the period,
+    // every bracket but the last gets 0.
     void RepartProporcional(int parCodi, int parDies, const Money& parTotalEmpresa, const Money& parTotalTreballador,
                             Money& parQuotaEmpresa, Money& parQuotaTreballador);
+
+private:
+    // Whether the counted cache stands on a line of the period's last bracket.
+    bool EsDarrerTramPeriode() const;
+
+    const tPYDataSet* fPYLBCComptat = nullptr;
+    QString fClauPeriodeComptat;
+    int fPrimerDiaDarrerTram = -1;
 };
 
 // ---- Bonus data of a worker group
