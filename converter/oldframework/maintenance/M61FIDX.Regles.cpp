@@ -75,6 +75,9 @@ public:
         fTaula.Obre();
         NomEmpresa = fTaula.FieldByName(QStringLiteral("I_EMPRESA")).AsString().trimmed();
     }
+    // The header table is itself the first company table: its own rebuild needs the file, so it
+    // lets it go for that moment and takes it back at once.
+    void Reobre() { fTaula.Obre(); }
     ~TCapcaleraReindexacio() { Tanca(); }
     void Tanca()
     {
@@ -211,7 +214,12 @@ bool ReindexaEmpresa(const M61Fitxers& parFitxers, int parMaxim, const TM61Progr
             const M61DefFitx& definicio = parFitxers[size_t(slot)];
             ProgresFIDX(parProgres, TextDescripcioFIDX(definicio));
             m61::ProcessaMissatgesPendents();
-            if (!CarpetaFitxerDades(definicio, parReconstrueix)) {
+            if (slot == kFitxerCapcaleraFIDX)
+                capcalera->Tanca();
+            const bool reindexada = CarpetaFitxerDades(definicio, parReconstrueix);
+            if (slot == kFitxerCapcaleraFIDX)
+                capcalera->Reobre();
+            if (!reindexada) {
                 AvisaTaulaNoReindexada(definicio);
                 return false;
             }
