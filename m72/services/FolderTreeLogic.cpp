@@ -30,6 +30,13 @@ void CreaDirectoriSiNoExisteix(const QString& parCarpeta)
         pare.mkdir(QFileInfo(QDir::cleanPath(local)).fileName());
 }
 
+bool EsNomCarpetaSimple(const QString& parNom)
+{
+    // The typed name must not lead anywhere but one level below the parent.
+    static const QRegularExpression prohibits(QStringLiteral("[\\\\/:*?\"<>|]"));
+    return !parNom.isEmpty() && parNom != QLatin1String(".") && parNom != QLatin1String("..") && !parNom.contains(prohibits);
+}
+
 tM72ArbreCarpetesB::tM72ArbreCarpetesB() = default;
 
 QStringList tM72ArbreCarpetesB::Unitats()
@@ -72,7 +79,8 @@ void tM72ArbreCarpetesB::CarregaArrels()
         Afegeix(equip, (parcial ? QStringLiteral("*") : QString()) + lletra + QStringLiteral(":\\"),
                 QStringLiteral("Disco (") + lletra + QStringLiteral(":)"), 2, true);
     QString dropBox, googleDrive, skyDrive;
-    DonaCarpetesUsuari(dropBox, googleDrive, skyDrive);
+    if (MostraCarpetesNuvol)
+        DonaCarpetesUsuari(dropBox, googleDrive, skyDrive);
     if (!dropBox.isEmpty())
         Afegeix(equip, dropBox, QStringLiteral("DropBox"), cImatgeDropBox, false);
     if (!googleDrive.isEmpty())
@@ -247,9 +255,7 @@ bool tM72ArbreCarpetesB::PotCrearCarpeta() const
 bool tM72ArbreCarpetesB::CreaCarpeta(const tM72NodeCarpeta* parPare, const QString& parNom)
 {
     const QString nom = parNom.trimmed();
-    // The typed name must not lead anywhere but one level below the parent.
-    static const QRegularExpression prohibits(QStringLiteral("[\\\\/:*?\"<>|]"));
-    if (!parPare || nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..") || nom.contains(prohibits))
+    if (!parPare || !EsNomCarpetaSimple(nom))
         return false;
     const QString complet = TreeNodeAPath(parPare, true) + nom;
     // The e-mail and cloud pseudo-nodes have no folder of a drive behind them.

@@ -37,6 +37,8 @@ public:
 
     bool MostraCorreuElectronic = false;
     QString TextCorreu;  // language text 199
+    // The cloud folders of the user under the computer node.
+    bool MostraCarpetesNuvol = true;
     // The folder the desktop and computer nodes stand for.
     QString CarpetaEscriptori = QStringLiteral("C:\\");
 
@@ -78,6 +80,9 @@ private:
     QString fMascara = QStringLiteral("*.*");
     bool fCarregaInicial = false;
 };
+
+// A name a new folder may take: one plain folder name, so that it stays inside its parent.
+bool EsNomCarpetaSimple(const QString& parNom);
 
 // Creates the folder (one level; its parent must exist) when missing; errors are ignored.
 // Windows paths go through the installation's path mapping.

@@ -1,5 +1,6 @@
 #include "UserToolButtons.h"
 
+#include "LanguageTexts.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"

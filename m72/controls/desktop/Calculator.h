@@ -34,10 +34,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int parResultat) override;
-
-private:
+    // For windows that show the same adding machine with keys of their own.
+    tM72LogicaCalculadora& LogicaEditable() { return fLogica; }
     void TBotoClick(int parTag);
     void Actualitza(int parAvisosAbans);
+
+private:
     void RecordaPosicio();
 
     tM72LogicaCalculadora fLogica;
