@@ -251,7 +251,10 @@ void tPYCalcul::tCalculMalaltia::TractaEpisodi(const QDate& parDia)
     episodi.Dies.Inici = m.BusIniMalaltia(esDiaF, parDia);
     if (esDiaF)
         episodi.IniciDiesF = m.BusIniTramDiesF(parDia);
-    episodi.Dies.Fi = m.BusFinMalaltia(ambDiesF, parDia);
+    // An episode whose first day is "Q" runs on over its hospital days like one opened by "I".
+    const bool obertAHospital = LletraMajuscula(fCalendari, parDia.dayOfYear()) == u'Q' && parDia < fDarrerDia
+                                && QStringLiteral("EFO").contains(LletraMajuscula(fCalendari, parDia.dayOfYear() + 1));
+    episodi.Dies.Fi = qMax(parDia, m.BusFinMalaltia(ambDiesF, obertAHospital ? parDia.addDays(1) : parDia));
     episodi.Dies.DiesF = esDiaF || ambDiesF;
     episodi.Dies.DiaTrobat = parDia;
     episodi.Dies.DesDe = qMax(episodi.Dies.Inici, fPrimerDia);
@@ -729,9 +732,10 @@ void tPYCalcul::tCalculMalaltia::Tanca()
         const int dies = Enter(campDies) + xifra - fDiesCotitzacioMes;
         PosaEnter(campDies, dies);
         const bool excepcio = mensual && mes31 && xifra == 0 && fDiesCotitzacioMes == 1;
+        static constexpr const char* cCampsNou[] = {"S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT"};
+        static constexpr const char* cCampsAnterior[] = {"S_P_ENFAIM", "S_P_ENFACC", "S_P_ENFAAT"};
         if (dies == 0 && !excepcio)
-            for (const char* camp : nou ? std::initializer_list<const char*>{"S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT"}
-                                        : std::initializer_list<const char*>{"S_P_ENFAIM", "S_P_ENFACC", "S_P_ENFAAT"})
+            for (const char* camp : nou ? cCampsNou : cCampsAnterior)
                 PosaMoneda(camp, Money());
     }
 
