@@ -1,0 +1,116 @@
+// The old print dialog and printer lookups after the converter's start-up, on a stand-in
+// printer service: the index of a printer by its cleaned name, the user's definition applied
+// to a printer object (a printer that is gone keeps the current one) and the print dialog that
+// gives back copies, collation and page range.
+
+#include "StartedFramework.h"
+
+#include "CapturaFinestres.h"
+#include "M61PRNDL.h"
+#include "M72.Defs.Impressores.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ServeiImpressoresAntic : public tM72ServeiImpressores {
+public:
+    QStringList Noms{QStringLiteral("Oficina laser on Ne01:"), QStringLiteral("HP LaserJet 4050 PCL"),
+                     QStringLiteral("Recepción en la sesión 4"), QStringLiteral("Color planta 2")};
+    QString PerDefecte = QStringLiteral("HP LaserJet 4050 PCL");
+    QStringList Impressores() const override { return Noms; }
+    QString ImpressoraPerDefecte() const override { return PerDefecte; }
+    QList<tM72SafataImpressora> Safates(const QString&) const override { return {{QStringLiteral("Bandeja 1"), 15}}; }
+    QList<tM72PaperImpressora> Papers(const QString&) const override
+    {
+        return {{QStringLiteral("A4"), 9, QSize(2100, 2970)}};
+    }
+    bool EsColor(const QString& parNom) const override { return parNom.startsWith(QLatin1String("Color")); }
+    bool AfegeixFormulari(const QString&, const QString&, const QSize&) override { return false; }
+};
+
+class OldPrinter : public StartedFramework {
+protected:
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        Arrenca({});
+    }
+    void TearDown() override
+    {
+        ImpressoresM61() = {};
+        StartedFramework::TearDown();
+    }
+    std::shared_ptr<ServeiImpressoresAntic> servei_ = std::make_shared<ServeiImpressoresAntic>();
+};
+
+TEST_F(OldPrinter, IndexByTheCleanedName)
+{
+    const std::pair<const char*, int> casos[] = {
+        {"Oficina laser", 0}, {"Oficina laser on Ne07:", 0}, {"Recepción en la sesión 9", 2},
+        {"Color planta 2", 3}, {"No instalada", 1}, {"", 1},
+    };
+    for (const auto& [nom, index] : casos)
+        EXPECT_EQ(DonaIndexImpressora(QString::fromUtf8(nom), *servei_), index) << nom;
+    servei_->Noms.clear();
+    EXPECT_EQ(DonaIndexImpressora(QStringLiteral("Oficina laser"), *servei_), -1);
+}
+
+TEST_F(OldPrinter, AGonePrinterKeepsTheCurrentOne)
+{
+    tM72Printer impressora(servei_);
+    impressora.PosaPrinterIndex(2);
+    // The user's definition names a printer that was removed: its name was emptied on log-in.
+    ImpressoresM61()[0] = DefinicioDeCamps(
+        0, [](const QString& parCamp) -> std::optional<QString> {
+            return parCamp == QLatin1String("U_NOMIMP") ? std::optional<QString>(QStringLiteral("Antigua")) : std::nullopt;
+        },
+        servei_->Impressores());
+    EXPECT_EQ(ImpressoresM61()[0].NomImpressora, QString());
+    LlegeixDeImpressora(0, impressora);
+    EXPECT_EQ(impressora.PrinterIndex(), 2);
+    ImpressoresM61()[1].NomImpressora = QStringLiteral("Color planta 2");
+    LlegeixDeImpressora(1, impressora);
+    EXPECT_EQ(impressora.PrinterIndex(), 3);
+}
+
+TEST_F(OldPrinter, ThePrintDialogGivesBackCopiesAndRange)
+{
+    QPrinter impressora(QPrinter::ScreenResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(arrel_.file(QStringLiteral("prova.pdf")));
+    TM61PrintDialog dialeg;
+    dialeg.Impressora = &impressora;
+    dialeg.Copies = 2;
+    dialeg.Collate = true;
+    dialeg.MinPage = 1;
+    dialeg.MaxPage = 9;
+    dialeg.FromPage = 3;
+    dialeg.ToPage = 5;
+    dialeg.PrintRange = TM61PrintRange::prPageNums;
+    dialeg.Options = poPageNums | poPrintToFile;
+    bool vist = false;
+    dialeg.OnShow = [&](QWidget* parDialeg) {
+        vist = true;
+        CapturaFinestra(parDialeg, QStringLiteral("dialogo_imprimir_antiguo"));
+        qobject_cast<QDialog*>(parDialeg)->accept();
+    };
+    ASSERT_TRUE(dialeg.Execute());
+    EXPECT_TRUE(vist);
+    EXPECT_EQ(dialeg.Copies, 2);
+    EXPECT_TRUE(dialeg.Collate);
+    EXPECT_EQ(dialeg.PrintRange, TM61PrintRange::prPageNums);
+    EXPECT_EQ(dialeg.FromPage, 3);
+    EXPECT_EQ(dialeg.ToPage, 5);
+    // Cancelled: false, and the caller's values stay.
+    dialeg.OnShow = [](QWidget* parDialeg) { qobject_cast<QDialog*>(parDialeg)->reject(); };
+    dialeg.Copies = 4;
+    EXPECT_FALSE(dialeg.Execute());
+    EXPECT_EQ(dialeg.Copies, 4);
+}
+
+}  // namespace
