@@ -81,6 +81,20 @@ TEST_P(LeaveSickness, DaysPerTranche)
     }
 }
 
+// An episode of five days and, after five working days, five "F" days: the company's three days,
+// then the benefit's days in two ranges, each with its share of the 210.00 benefit (2 and 5 of 7
+// days).
+TEST_P(LeaveSickness, AnEpisodeWithFDaysSharesItsBenefitOverItsRanges)
+{
+    PreparaBaixa(tpMes3, QDate(2018, 3, 1), Lletres("IEEEE     FFFFF"), TaulaHabitual(), {},
+                 {{QStringLiteral("S_DIASALTA"), 30}, {QStringLiteral("S_CANT1"), Import("20")}});
+    Calcula();
+    EXPECT_EQ(dies, (tPYCalcul::tDiesTramsMalaltia{3, 7, 0, 0, 0, 0}));
+    EXPECT_EQ(ImportNomina("S_P_ENF_IM"), M("210"));
+    EXPECT_EQ(Trams(), (QStringList{"1-3", "4-5", "11-15"}));
+    EXPECT_EQ(LiniesCodi(563), (QStringList{"4-5 60", "11-15 150"}));
+}
+
 // An episode that began on 20 December 2017 goes on to 10 January: January's days are days
 // 13-22 of the episode on the previous exercise's calendar, continued from an earlier month.
 TEST_P(LeaveSickness, AnEpisodeFromDecemberOnThePreviousCalendar)
