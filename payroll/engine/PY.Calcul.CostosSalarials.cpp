@@ -798,6 +798,8 @@ Money SumaBasesCCPeriodeCS(const tArgumentsBonificacionsCS& parArg)
     const int treballador = parArg.Treballador();
     const int variacio = parArg.Variacio();
     Money suma;
+    // From the first line of the variation's period, whatever line the cache stands on.
+    bases->First();
     if (!tPYCalcul::PosicionaPYLBC_T(bases, treballador, variacio, periode, true))
         return suma;
     for (; tPYCalcul::TeFilaActual(bases) && EnterCS(bases, "C_NUMTRA") == treballador
@@ -933,6 +935,7 @@ Money CalculaReduccioSEAPeriodeCS(const tArgumentsBonificacionsCS& parArg)
         if (EsCotitzacioTipusB(tFilaPYDataSet(*parVariacio)))
             dies += DiesSolapats(DataCS(parVariacio, "T_F_ALTA"), DataCS(parVariacio, "T_F_BAJA"),
                                  parArg.PrimerDiaMes(), parArg.DarrerDiaMes());
+        bases->First();
         if (!tPYCalcul::PosicionaPYLBC_T(bases, treballador, variacio, periode, true))
             return;
         for (; tPYCalcul::TeFilaActual(bases); bases->Next()) {
