@@ -10,6 +10,7 @@
 #include "TableList.h"
 #include "UserToolButtons.h"
 #include "WindowPlacement.h"
+#include "M61SGRID.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
 
 namespace {
 
@@ -210,6 +215,84 @@ QAbstractButton* BotoAPremer(QObject* parComponent, int parTecla)
 }
 
 }  // namespace
+
+namespace {
+
+bool EsPanellMides(const QWidget* parControl)
+{
+    return parControl->metaObject() == &QWidget::staticMetaObject || parControl->metaObject() == &QFrame::staticMetaObject;
+}
+
+int AlcadaFilaMides(const TM61SGrid* parGrid)
+{
+    return parGrid->verticalHeader()->defaultSectionSize();
+}
+
+}  // namespace
+
+// The window's own scroll bars of the old forms do not exist here: the content always fits the
+// window (parW and parH only bound the layout).
+void AjustaMidesManteniment(int parW, int parH, int parC, QWidget* parF, QWidget* parK,
+                            const QList<QAbstractButton*>& parBotons, QWidget* parG, QWidget* parP, QWidget* parFinestra)
+{
+    Q_UNUSED(parW);
+    Q_UNUSED(parH);
+    if (!parP || !parFinestra)
+        return;
+    auto* pagines = qobject_cast<QTabWidget*>(parP);
+    const bool panell = !pagines && EsPanellMides(parP);
+    const int t = TemesActius() ? 0 : 2;
+    const int clientW = parFinestra->width();
+    const int clientH = parFinestra->height();
+    parP->move(panell ? 8 : 4, panell ? 5 : 2);
+    if (panell)
+        parP->resize(parP->width(), clientH - 49);
+    else
+        parP->resize(clientW - t - 6, clientH - parP->y() - 38);
+
+    int h = clientH;
+    auto* graella = qobject_cast<TM61SGrid*>(parG);
+    if (pagines && pagines->count() > 0) {
+        const QWidget* pagina = pagines->widget(0);
+        h = pagina->height();
+        if (parG)
+            parG->resize(pagina->width() - 2 * parG->x() + 1, parG->height());
+    } else if (panell) {
+        parP->resize(parFinestra->width() - t - 22, parP->height());
+        if (parG) {
+            int alcada = parP->height() - parC - parG->y() + 4;
+            if (graella) {
+                const int linia = graella->showGrid() ? 1 : 0;
+                alcada -= (alcada - graella->horizontalHeader()->height() - linia - 3) % (AlcadaFilaMides(graella) + linia);
+                if (graella->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                    alcada += graella->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1;
+            }
+            parG->setGeometry(parG->x(), parG->y(), parP->width() - 2 * parG->x() + 1, alcada);
+        }
+    } else {
+        h = parP->height() + parP->y() - t - 4;
+        if (parG)
+            parG->resize(parP->width() + 2 * parP->x() - 2 * parG->x() + (TemesActius() ? -1 : 1), parG->height());
+    }
+    if (parG && !panell) {
+        if (graella) {
+            const int fila = AlcadaFilaMides(graella) + 1;
+            parG->resize(parG->width(), fila * ((h - parG->y() - parC) / fila) + 3);
+        } else {
+            parG->resize(parG->width(), (h - parG->y() - parC) / 20 * 20 + 4);
+        }
+    }
+    if (pagines)
+        h = parP->height() + parP->y() - 4 - (TemesActius() ? 0 : 2);
+    ColocaBotons(parBotons);
+    if (pagines && pagines->count() > 0) {
+        const QWidget* ultima = pagines->widget(pagines->count() - 1);
+        if (parK)
+            parK->move(ultima->width() - parK->width(), ultima->height() - parK->height());
+        if (parF)
+            parF->setGeometry(16, 9, ultima->width() - 31, (h - 45) / 20 * 20 + 4);
+    }
+}
 
 bool TractaTeclaControl(QWidget* parControl, QKeyEvent* parTecla)
 {

@@ -15,6 +15,12 @@ class QWidget;
 // Places a window's bottom buttons (entries may be null: a 16-pixel gap): from the right edge
 // right to left, then the two-line and configuration buttons from the left edge.
 void ColocaBotons(const QList<QAbstractButton*>& parBotons);
+// Lays out a maintenance-style window for its design content parW x parH: the enclosing control
+// parP (a panel, a page control or another control such as the frame), the grid parG (its
+// height in whole rows, parC pixels kept below it), the buttons (as ColocaBotons), and on a page
+// control the corner control parK and the last page's control parF. parF, parK, parG may be null.
+void AjustaMidesManteniment(int parW, int parH, int parC, QWidget* parF, QWidget* parK,
+                            const QList<QAbstractButton*>& parBotons, QWidget* parG, QWidget* parP, QWidget* parFinestra);
 // The key a control received, routed to its form's button bars; true when it was handled
 // (dropped) and must not reach the control.
 bool TractaTeclaControl(QWidget* parControl, QKeyEvent* parTecla);
