@@ -121,6 +121,53 @@ TEST_P(LeaveSickness, AnEpisodeFromDecemberOnThePreviousCalendar)
     EXPECT_TRUE(ImportNomina("S_P_ENF_IM").isZero());
 }
 
+// The leave days of the month: the run of the episode brought to the 30-day month for a
+// full-time worker; a part-time worker's first episode takes the month's tranche days.
+TEST_P(LeaveSickness, LeaveDaysOfFullAndPartTime)
+{
+    const struct {
+        const char* Cas;
+        tValorsFilaPY Nomina;
+        int Dies;
+    } casos[] = {{"full time", {}, 19}, {"part time", {{QStringLiteral("S_PORCJORN"), Import("50")}}, 17}};
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Cas);
+        for (const char* taula : {"PYTRA", "PYSAL", "PYINT", "PYPEI"})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
+        tValorsFilaPY nomina{{QStringLiteral("S_DIASALTA"), 30}, {QStringLiteral("S_CANT1"), Import("11")}};
+        nomina.insert(nomina.end(), cas.Nomina.begin(), cas.Nomina.end());
+        PreparaBaixa(tpMes3, QDate(2018, 3, 5), Lletres("I") + QString(19, u'E'), Tram("ENF", 1, 4, 60, 0), {}, nomina);
+        Calcula();
+        EXPECT_EQ(dies[0], 17);
+        EXPECT_EQ(DiesNomina("S_P_ENF_DI"), cas.Dies);
+    }
+}
+
+// Nothing is counted in an arrears payslip, nor without the variation's calendar row; the
+// payslip's leave fields are cleared all the same.
+TEST_P(LeaveSickness, ArrearsAndAMissingCalendar)
+{
+    const struct {
+        const char* Cas;
+        tPeriode Periode;
+        QString Lletres;
+    } casos[] = {{"arrears", tpAtrassos, QString(20, u'E')}, {"no calendar row", tpMes3, QString()}};
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Cas);
+        for (const char* taula : {"PYTRA", "PYSAL", "PYINT", "PYPEI"})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
+        PreparaBaixa(cas.Periode, QDate(2018, 3, 5), cas.Lletres, TaulaHabitual(), {},
+                     {{QStringLiteral("S_P_ENF_DI"), 9}, {QStringLiteral("S_P_ENFEIM"), Import("12")}});
+        Canvia(motor->dPYTRAx, "C_PENFG1_1", 999);
+        EXPECT_FALSE(Calcula());
+        EXPECT_EQ(dies, (tPYCalcul::tDiesTramsMalaltia{}));
+        EXPECT_EQ(DiesNomina("S_P_ENF_DI"), 0);
+        EXPECT_TRUE(ImportNomina("S_P_ENFEIM").isZero());
+        EXPECT_TRUE(Trams().isEmpty());
+        EXPECT_EQ(LiniesMes(), 0);
+    }
+}
+
 // Counting only: the payslip keeps its figures, no line is written, the answer is false; with
 // "ANT" the count stops at the first episode.
 TEST_P(LeaveSickness, CountingOnlyWritesNothing)
