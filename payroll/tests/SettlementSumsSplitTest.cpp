@@ -5,7 +5,7 @@ namespace {
 Money MSplit(const char* parText) { return Money::fromString(QString::fromLatin1(parText)); }
 
 // The shares of each ask, as "employer/worker".
-QStringList Reparteix(tPYSumatorisProporcionals& parSumes, const std::vector<std::pair<int, int>>& parPeticions,
+QStringList ReparteixSplit(tPYSumatorisProporcionals& parSumes, const std::vector<std::pair<int, int>>& parPeticions,
                       const char* parEmpresa, const char* parTreballador)
 {
     QStringList parts;
@@ -38,13 +38,13 @@ TEST(SettlementSumsSplitShares, BracketsByDays)
         tPYSumatorisProporcionals sumes;
         sumes.NumTramsPeriode = cas.Trams;
         sumes.TotalDiesPeriode = cas.Dies;
-        EXPECT_EQ(Reparteix(sumes, cas.Peticions, "100", "10"), cas.Parts);
+        EXPECT_EQ(ReparteixSplit(sumes, cas.Peticions, "100", "10"), cas.Parts);
     }
     // Each code keeps its own count and shares.
     tPYSumatorisProporcionals sumes;
     sumes.NumTramsPeriode = 3;
     sumes.TotalDiesPeriode = 31;
-    EXPECT_EQ(Reparteix(sumes, {{500, 10}, {701, 10}, {500, 10}}, "100", "0"), (QStringList{"32.26/0", "32.26/0", "32.26/0"}));
+    EXPECT_EQ(ReparteixSplit(sumes, {{500, 10}, {701, 10}, {500, 10}}, "100", "0"), (QStringList{"32.26/0", "32.26/0", "32.26/0"}));
     ASSERT_EQ(sumes.SumesProporcionalsPeriode.size(), 2);
     EXPECT_EQ(sumes.SumesProporcionalsPeriode[0].NumTramEnProces, 2);
     EXPECT_EQ(sumes.SumesProporcionalsPeriode[0].QuotaAcumuladaEmpresa, MSplit("64.52"));
