@@ -22,27 +22,21 @@ namespace {
 using conceptespy::Producte;
 using conceptespy::Quocient;
 
-QString PadEsquerraCS(const QString& parText, int parAmplada, QChar parFarciment)
-{
-    return parText.size() >= parAmplada ? parText.left(parAmplada)
-                                        : QString(parAmplada - parText.size(), parFarciment) + parText;
-}
+QString NumeroCS(int parValor, int parAmplada) { return OmpleEsquerra(QString::number(parValor), parAmplada); }
 
-QString PadDretaCS(const QString& parText, int parAmplada, QChar parFarciment)
-{
-    return parText.size() >= parAmplada ? parText.left(parAmplada)
-                                        : parText + QString(parAmplada - parText.size(), parFarciment);
-}
-
-QString NumeroCS(int parValor, int parAmplada) { return PadEsquerraCS(QString::number(parValor), parAmplada, u' '); }
-
-QString NassCS(const QString& parNass) { return PadEsquerraCS(parNass.trimmed(), 12, u'0'); }
+QString NassCS(const QString& parNass) { return OmpleEsquerra(parNass.trimmed(), 12, QStringLiteral("0")); }
 
 int EnterDeCS(const QString& parText) { return TexteAEnter(parText.trimmed()); }
 
-QString TextCS(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixText(parDataSet, parCamp); }
+QString TextCS(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return tPYCalcul::LlegeixText(parDataSet, parCamp);
+}
 int EnterCS(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
-Money MonedaCS(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixMoneda(parDataSet, parCamp); }
+Money MonedaCS(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return tPYCalcul::LlegeixMoneda(parDataSet, parCamp);
+}
 QDate DataCS(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixData(parDataSet, parCamp); }
 
 // The base lines of common contingencies whose amounts the bonuses are measured on.
@@ -132,7 +126,7 @@ bool EstaDAltaElDiaCS(const tPYDataSet* parPYTRA, int parAny, int parMes, int pa
 int JornadesRealsCS(const tPYDataSet* parPYTRA, const QString& parDies, int parAny, int parMes, int parPrimer,
                     int parDarrer)
 {
-    const QString mes = PadDretaCS(DonaCalendariMes(parMes, parAny, parDies), 31, u' ');
+    const QString mes = OmpleDreta(DonaCalendariMes(parMes, parAny, parDies), 31);
     int dies = 0;
     for (int dia = std::max(parPrimer, 1); dia <= std::min(parDarrer, 31); ++dia) {
         const QChar marca = mes.at(dia - 1);
@@ -178,15 +172,15 @@ std::optional<tFilaPYDataSet> ConveniCS(const tPYDataSet* parPYCON)
 
 QString FormataPeriodePY(const QString& parPeriode)
 {
-    return PadDretaCS(TexteCodiPeriodeSou(PeriodeSouDeCodi(parPeriode.trimmed())), 2, u' ');
+    return OmpleDreta(TexteCodiPeriodeSou(PeriodeSouDeCodi(parPeriode.trimmed())), 2);
 }
 
 QString ConstrueixClauGrupTreballadorPY(const tClauTramPY& parClau)
 {
-    return PadEsquerraCS(parClau.Origen.trimmed(), 1, u' ') + PadDretaCS(parClau.Periode, 2, u' ')
-           + NumeroCS(parClau.NumEmpresa, 3) + PadDretaCS(parClau.CCC.trimmed(), 11, u' ')
-           + PadDretaCS(parClau.TipusLiquidacio.trimmed(), 3, u' ') + NumeroCS(parClau.AnyCot, 4)
-           + NumeroCS(parClau.MesCot, 2) + PadEsquerraCS(parClau.Regim.trimmed(), 4, u'0') + NassCS(parClau.NASS)
+    return OmpleEsquerra(parClau.Origen.trimmed(), 1) + OmpleDreta(parClau.Periode, 2) + NumeroCS(parClau.NumEmpresa, 3)
+           + OmpleDreta(parClau.CCC.trimmed(), 11) + OmpleDreta(parClau.TipusLiquidacio.trimmed(), 3)
+           + NumeroCS(parClau.AnyCot, 4) + NumeroCS(parClau.MesCot, 2)
+           + OmpleEsquerra(parClau.Regim.trimmed(), 4, QStringLiteral("0")) + NassCS(parClau.NASS)
            + NumeroCS(parClau.NumTreballador, 5) + NumeroCS(parClau.NumVariacio, 3);
 }
 
@@ -236,11 +230,13 @@ tClauTramPY ClauTramDeLiniaPYLBC(const tPYDataSet* parPYLBC, const QString& parP
 
 QString ClauPeriodeTreballadorPY(const tPYDataSet* parPYLBC)
 {
-    return QStringLiteral("C") + FormataPeriodePY(TextCS(parPYLBC, "C_PERIODO")) + NumeroCS(EnterCS(parPYLBC, "C_NUMEMP"), 3)
-           + PadDretaCS(TextCS(parPYLBC, "C_CCC_SS").trimmed(), 11, u' ') + TextCS(parPYLBC, "C_TIP_LIQ")
-           + NumeroCS(EnterCS(parPYLBC, "C_ANO_COT"), 4) + NumeroCS(EnterCS(parPYLBC, "C_MES_COT"), 2)
-           + PadEsquerraCS(TextCS(parPYLBC, "C_REGIMEN").trimmed(), 4, u'0') + NassCS(TextCS(parPYLBC, "C_NASS"))
-           + NumeroCS(EnterCS(parPYLBC, "C_NUMTRA"), 5) + NumeroCS(EnterCS(parPYLBC, "C_NUMVAR"), 3);
+    return QStringLiteral("C") + FormataPeriodePY(TextCS(parPYLBC, "C_PERIODO"))
+           + NumeroCS(EnterCS(parPYLBC, "C_NUMEMP"), 3) + OmpleDreta(TextCS(parPYLBC, "C_CCC_SS").trimmed(), 11)
+           + TextCS(parPYLBC, "C_TIP_LIQ") + NumeroCS(EnterCS(parPYLBC, "C_ANO_COT"), 4)
+           + NumeroCS(EnterCS(parPYLBC, "C_MES_COT"), 2)
+           + OmpleEsquerra(TextCS(parPYLBC, "C_REGIMEN").trimmed(), 4, QStringLiteral("0"))
+           + NassCS(TextCS(parPYLBC, "C_NASS")) + NumeroCS(EnterCS(parPYLBC, "C_NUMTRA"), 5)
+           + NumeroCS(EnterCS(parPYLBC, "C_NUMVAR"), 3);
 }
 
 tClauLiquidacioPY DescomposaClauLiquidacioPY(const QString& parClau)
@@ -264,12 +260,11 @@ tClauLiquidacioPY DescomposaClauLiquidacioPY(const QString& parClau)
 }
 
 void AfegeixLiniaPYLCS(const tPYDataSet* parPYLBC, tPYDataSet* parPYLCS, int parCodi, const Money& parBase,
-                       const Money& parTpcTreballador, const Money& parQuotaTreballador,
-                       const Money& parTpcEmpresa, const Money& parQuotaEmpresa)
+                       const Money& parTpcTreballador, const Money& parQuotaTreballador, const Money& parTpcEmpresa,
+                       const Money& parQuotaEmpresa)
 {
-    const auto camp = [parPYLCS](const char* parNom) -> tPYCamp& {
-        return parPYLCS->FieldByName(QLatin1String(parNom));
-    };
+    const auto camp
+        = [parPYLCS](const char* parNom) -> tPYCamp& { return parPYLCS->FieldByName(QLatin1String(parNom)); };
     parPYLCS->Append();
     camp("L_ORIGEN").SetAsString(QStringLiteral("C"));
     camp("L_PERIODO").SetAsString(TextCS(parPYLBC, "C_PERIODO"));
@@ -431,8 +426,8 @@ void tPYSumatorisCostosSalarials::AcumulaReduccio(int parCodi, const Money& parQ
 void tPYSumatorisCostosSalarials::AcumulaBonificacio(bool parProvaAgrari, const tPYDataSet* parPYTRA,
                                                      const Money& parQuotaEmpresa, const Money& parQuotaTreballador)
 {
-    const bool agrari = parProvaAgrari && tPYCalcul::TeFilaActual(parPYTRA)
-                        && EsCotitzacioTipusAoB(tFilaPYDataSet(*parPYTRA));
+    const bool agrari
+        = parProvaAgrari && tPYCalcul::TeFilaActual(parPYTRA) && EsCotitzacioTipusAoB(tFilaPYDataSet(*parPYTRA));
     AcumulaCost(agrari ? 765 : 760, Money(), Money(), parQuotaEmpresa, Money(), parQuotaTreballador);
     AcumulaCost(798, Money(), Money(), -parQuotaEmpresa, Money(), -parQuotaTreballador);
     AcumulaCost(998, Money(), Money(), -parQuotaEmpresa, Money(), -parQuotaTreballador);
@@ -445,9 +440,8 @@ void tPYSumatorisCostosSalarials::GravaSumesATaulaCostos(tPYDataSet* parPYLCS_T)
         const bool ambTreballador = clau.NumTreballador != 0;
         const QString nass = ambTreballador ? NassCS(clau.NASS) : QString();
         const QString periode = clau.Periode.trimmed() == QLatin1String("A") ? QStringLiteral("A") : clau.Periode;
-        const auto camp = [parPYLCS_T](const char* parNom) -> tPYCamp& {
-            return parPYLCS_T->FieldByName(QLatin1String(parNom));
-        };
+        const auto camp
+            = [parPYLCS_T](const char* parNom) -> tPYCamp& { return parPYLCS_T->FieldByName(QLatin1String(parNom)); };
         for (const tPYCostSalarial& cost : SumesCostos) {
             if (tPYCalcul::PosicionaPYLCS_T(parPYLCS_T, clau.Origen, clau.Periode, clau.NumEmpresa, clau.CCC,
                                             clau.TipusLiquidacio, clau.AnyCot, clau.MesCot, clau.Regim, nass,
@@ -533,39 +527,39 @@ void tPYSumatorisCostosSalarials::GravaSumesATemporalResumLiquidacio(tM72TaulaMe
     for (const tPYCostSalarial& cost : SumesCostos) {
         const Money quotes = cost.QuotaEmpresa + cost.QuotaTreballador;
         switch (cost.Codi) {
-        case 500:
-        case 509:
-            baseCC += cost.BaseCalcul;
-            break;
-        case 598:
-            liquidacioCC += quotes;
-            break;
-        case 601:
-        case 603:
-            baseAT += cost.BaseCalcul;
-            break;
-        case 698:
-            liquidacioAT += quotes;
-            break;
-        case 563:
-        case 571:
-        case 580:
-        case 586:
-        case 663:
-        case 760:
-        case 763:
-        case 764:
-        case 765:
-            bonificacions += quotes;
-            break;
-        case 798:
-            altres += quotes;
-            break;
-        case 998:
-            total += quotes;
-            break;
-        default:
-            break;
+            case 500:
+            case 509:
+                baseCC += cost.BaseCalcul;
+                break;
+            case 598:
+                liquidacioCC += quotes;
+                break;
+            case 601:
+            case 603:
+                baseAT += cost.BaseCalcul;
+                break;
+            case 698:
+                liquidacioAT += quotes;
+                break;
+            case 563:
+            case 571:
+            case 580:
+            case 586:
+            case 663:
+            case 760:
+            case 763:
+            case 764:
+            case 765:
+                bonificacions += quotes;
+                break;
+            case 798:
+                altres += quotes;
+                break;
+            case 998:
+                total += quotes;
+                break;
+            default:
+                break;
         }
     }
     parTaulaPIPE.Append();
@@ -620,11 +614,10 @@ void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* pa
         bool operator==(const tClauPeriode&) const = default;
     };
     const auto clauLinia = [parPYLBC_T] {
-        return tClauPeriode{TextCS(parPYLBC_T, "C_PERIODO"),     EnterCS(parPYLBC_T, "C_NUMEMP"),
-                            TextCS(parPYLBC_T, "C_CCC_SS"),      TextCS(parPYLBC_T, "C_TIP_LIQ"),
-                            EnterCS(parPYLBC_T, "C_ANO_COT"),    EnterCS(parPYLBC_T, "C_MES_COT"),
-                            NassCS(TextCS(parPYLBC_T, "C_NASS")), EnterCS(parPYLBC_T, "C_NUMTRA"),
-                            EnterCS(parPYLBC_T, "C_NUMVAR")};
+        return tClauPeriode{
+            TextCS(parPYLBC_T, "C_PERIODO"),      EnterCS(parPYLBC_T, "C_NUMEMP"),  TextCS(parPYLBC_T, "C_CCC_SS"),
+            TextCS(parPYLBC_T, "C_TIP_LIQ"),      EnterCS(parPYLBC_T, "C_ANO_COT"), EnterCS(parPYLBC_T, "C_MES_COT"),
+            NassCS(TextCS(parPYLBC_T, "C_NASS")), EnterCS(parPYLBC_T, "C_NUMTRA"),  EnterCS(parPYLBC_T, "C_NUMVAR")};
     };
     const tClauPeriode clau = clauLinia();
     fClauPeriodeComptat = ClauPeriodeTreballadorPY(parPYLBC_T);
@@ -724,7 +717,8 @@ struct tArgumentsBonificacionsCS {
     }
 };
 
-bool EsTarifaReduidaAplicableCS(const tArgumentsBonificacionsCS& parArg, const QDate& parReferencia, int parMesReferencia)
+bool EsTarifaReduidaAplicableCS(const tArgumentsBonificacionsCS& parArg, const QDate& parReferencia,
+                                int parMesReferencia)
 {
     const tFilaPYDataSet treballador(*parArg.PYTRA);
     const Money jornada = MonedaCS(parArg.PYTRA, "T_PORCJORN");
@@ -741,8 +735,9 @@ bool EsTarifaReduidaAplicableCS(const tArgumentsBonificacionsCS& parArg, const Q
 
 bool EnIntervalsCS(int parValor, std::initializer_list<std::pair<int, int>> parIntervals)
 {
-    return std::any_of(parIntervals.begin(), parIntervals.end(),
-                       [&](const auto& parInterval) { return parValor >= parInterval.first && parValor <= parInterval.second; });
+    return std::any_of(parIntervals.begin(), parIntervals.end(), [&](const auto& parInterval) {
+        return parValor >= parInterval.first && parValor <= parInterval.second;
+    });
 }
 
 bool EsBonificableCeutaMelillaCS(const tArgumentsBonificacionsCS& parArg)
@@ -757,8 +752,18 @@ bool EsBonificableCeutaMelillaCS(const tArgumentsBonificacionsCS& parArg)
         return false;
     if (parArg.AnyCot >= 2009) {
         const int cnae = TexteAEnter(TextCS(parArg.PYEMP, "E_E_CNAE"));
-        return EnIntervalsCS(cnae, {{1, 3},   {10, 33}, {38, 39}, {41, 43}, {45, 47}, {49, 50}, {52, 53},
-                                    {55, 66}, {68, 75}, {77, 82}, {85, 88}, {90, 97}});
+        return EnIntervalsCS(cnae, {{1, 3},
+                                    {10, 33},
+                                    {38, 39},
+                                    {41, 43},
+                                    {45, 47},
+                                    {49, 50},
+                                    {52, 53},
+                                    {55, 66},
+                                    {68, 75},
+                                    {77, 82},
+                                    {85, 88},
+                                    {90, 97}});
     }
     return EnIntervalsCS(TexteAEnter(TextCS(parArg.PYEMP, "E_CL_ACTIV")), {{15, 37}, {50, 55}, {63, 63}, {74, 74}});
 }
@@ -827,10 +832,10 @@ Money CalculaBonificacioTarifaReduidaCS(const tArgumentsBonificacionsCS& parArg)
     } else {
         import *= 12;
         const int dies = DiesSolapats(alta, baixa, QDate(parArg.AnyCot, 1, 1), QDate(parArg.AnyCot, 12, 31));
-        const int diesAny = tPYCalcul::ComCobraTreballador(parArg.Thread, parArg.PYTRA, parArg.PYCON)
-                                    == QLatin1String("M")
-                                ? 360
-                                : QDate(parArg.AnyCot, 1, 1).daysInYear();
+        const int diesAny
+            = tPYCalcul::ComCobraTreballador(parArg.Thread, parArg.PYTRA, parArg.PYCON) == QLatin1String("M")
+                  ? 360
+                  : QDate(parArg.AnyCot, 1, 1).daysInYear();
         if (dies < diesAny)
             import = ArrodoneixCentims(Producte(Quocient(import, Money(diesAny)), Money(dies)));
     }
@@ -907,8 +912,8 @@ int SumaJornadesRealsAgrariesCS(const tArgumentsBonificacionsCS& parArg)
 {
     int dies = 0;
     RecorreVariacionsCS(parArg.PYTRA_V, parArg.Treballador(), [&](tPYDataSet* parVariacio) {
-        const QString calendari = DiesCalendariBDCS(parArg.Thread, EnterCS(parVariacio, "T_NUMERO"),
-                                                    EnterCS(parVariacio, "T_NUMVAR"));
+        const QString calendari
+            = DiesCalendariBDCS(parArg.Thread, EnterCS(parVariacio, "T_NUMERO"), EnterCS(parVariacio, "T_NUMVAR"));
         dies += JornadesRealsCS(parVariacio, calendari, parArg.AnyCot, parArg.MesCot, 1, 31);
     });
     return dies;
@@ -1015,7 +1020,8 @@ void tPYDadesPerBonificacions::InicialitzaDadesPerBonificacions(tM72DadesDeThrea
         const bool agrari = EsCotitzacioTipusAoB(treballador);
         const QString clau = TextCS(parPYTRA, "T_CLV_CONT").trimmed();
         TeDretDeduccioFillTitular = !agrari && EnterCS(parPYTRA, "T_VINC_FAM") == 3 && clau != QLatin1String("421");
-        EstaBonificatERO = TeCodiO(treballador) && !DonaCodiTreballador(treballador, QStringLiteral("Q")).trimmed().isEmpty();
+        EstaBonificatERO
+            = TeCodiO(treballador) && !DonaCodiTreballador(treballador, QStringLiteral("Q")).trimmed().isEmpty();
         PotAplicarReduccioAturAgrariSEA = parMesCot != 0 && agrari && !EsExclosDesocupacio(treballador);
         PotAplicarReduccioCCAgrariSEA = parMesCot != 0 && agrari && EnterCS(parPYTRA, "T_GRUPO") >= 1
                                         && clau != QLatin1String("999") && clau != QLatin1String("995");
@@ -1035,11 +1041,11 @@ void tPYDadesPerBonificacions::InicialitzaDadesPerBonificacions(tM72DadesDeThrea
     TipusReduccioSEAPeriode = Money();
     ImportBonificacioFormacioPresencialJaAplicat = Money();
     ImportBonificacioFormacioDistanciaJaAplicat = Money();
-    DiesTotalsPerBonificacions =
-        ambTreballador && parMesCot != 0
-                && !(ImportBonificacioFormacioPresencial.isZero() && ImportBonificacioFormacioDistancia.isZero())
-            ? DonaDiesBonificablesFormacioCS(arg)
-            : 0;
+    DiesTotalsPerBonificacions
+        = ambTreballador && parMesCot != 0
+                  && !(ImportBonificacioFormacioPresencial.isZero() && ImportBonificacioFormacioDistancia.isZero())
+              ? DonaDiesBonificablesFormacioCS(arg)
+              : 0;
     if (tarifaReduida)
         ImportBonificacioTarifaReduida = CalculaBonificacioTarifaReduidaCS(arg);
     if (PotAplicarReduccioCCAgrariSEA)
@@ -1061,11 +1067,11 @@ tTopallsReduccioAgrariaPY DonaTopallsReduccioAgraria(int parExercici)
 
 tTipusReduccioAgrariaPY DonaTipusReduccioAgraria(int parExercici)
 {
-    static const char16_t* const taula[][2] = {
-        {u"13.20", u"6.15"}, {u"13.65", u"6.33"}, {u"14.10", u"6.50"}, {u"14.55", u"6.68"}, {u"15.00", u"6.83"},
-        {u"15.45", u"6.97"}, {u"15.90", u"7.11"}, {u"16.35", u"7.20"}, {u"16.80", u"7.29"}, {u"17.25", u"7.36"},
-        {u"17.49", u"7.40"}, {u"17.73", u"7.40"}, {u"17.97", u"7.40"}, {u"18.21", u"7.40"}, {u"18.45", u"7.40"},
-        {u"18.93", u"7.60"}, {u"19.41", u"7.75"}, {u"19.89", u"7.90"}, {u"20.37", u"8.00"}, {u"20.85", u"8.10"}};
+    static const char16_t* const taula[][2]
+        = {{u"13.20", u"6.15"}, {u"13.65", u"6.33"}, {u"14.10", u"6.50"}, {u"14.55", u"6.68"}, {u"15.00", u"6.83"},
+           {u"15.45", u"6.97"}, {u"15.90", u"7.11"}, {u"16.35", u"7.20"}, {u"16.80", u"7.29"}, {u"17.25", u"7.36"},
+           {u"17.49", u"7.40"}, {u"17.73", u"7.40"}, {u"17.97", u"7.40"}, {u"18.21", u"7.40"}, {u"18.45", u"7.40"},
+           {u"18.93", u"7.60"}, {u"19.41", u"7.75"}, {u"19.89", u"7.90"}, {u"20.37", u"8.00"}, {u"20.85", u"8.10"}};
     const bool dinsTaula = parExercici >= 2012 && parExercici <= 2031;
     const auto& fila = taula[dinsTaula ? parExercici - 2012 : 19];
     return {Money::fromString(fila[0]), Money::fromString(fila[1])};
@@ -1077,17 +1083,20 @@ const Money cTipusGrup1SEA = Money::fromString(u"8.10");
 const Money cTopallDiariGrup1SEA = Money::fromString(u"12.13");
 const Money cTopallMensualGrup1SEA = Money(279);
 
-Money PercentatgeSEA(const Money& parImport, const Money& parTipus) { return PercentatgeArrodonitPY(parImport, parTipus); }
+Money PercentatgeSEA(const Money& parImport, const Money& parTipus)
+{
+    return PercentatgeArrodonitPY(parImport, parTipus);
+}
 
 // TB x (1 + 6.15 / TB x 2.52 x (B - llindar) / B), rounded; TB below the threshold.
 Money TipusFormulaSEA(const Money& parTB, const Money& parBase, const Money& parLlindar)
 {
     if (parBase < parLlindar || parBase.isZero() || parTB.isZero())
         return parTB;
-    const Money factor = Quocient(Producte(Producte(Quocient(Money::fromString(u"6.15"), parTB),
-                                                    Money::fromString(u"2.52")),
-                                           parBase - parLlindar),
-                                  parBase);
+    const Money factor
+        = Quocient(Producte(Producte(Quocient(Money::fromString(u"6.15"), parTB), Money::fromString(u"2.52")),
+                            parBase - parLlindar),
+                   parBase);
     return ArrodoneixCentims(Producte(parTB, Money(1) + factor));
 }
 
@@ -1160,7 +1169,8 @@ tReduccioAgrariaPY CalculaReduccioAgrariaSEAExercici(int parExercici, const tPYD
         } else if (j == 0) {
             return r;
         } else if (j < 30) {
-            const Money diaria = ambPeriode ? Quocient(parBasePeriode, Money(parDiesPeriode)) : Quocient(parBase, Money(j));
+            const Money diaria
+                = ambPeriode ? Quocient(parBasePeriode, Money(parDiesPeriode)) : Quocient(parBase, Money(j));
             r.Tipus = TipusFormulaSEA(tipus.TB, diaria, Money::fromString(u"32.89"));
             r.Import = PercentatgeSEA(parBase, r.Tipus);
         } else {

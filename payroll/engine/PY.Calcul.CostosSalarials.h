@@ -91,8 +91,8 @@ inline Money PercentatgeArrodonitPY(const Money& parImport, const Money& parPerc
 // current PYLBC base line: a line without C_NUMTRA gets an empty L_NASS and null worker and
 // variation.
 void AfegeixLiniaPYLCS(const tPYDataSet* parPYLBC, tPYDataSet* parPYLCS, int parCodi, const Money& parBase,
-                       const Money& parTpcTreballador, const Money& parQuotaTreballador,
-                       const Money& parTpcEmpresa, const Money& parQuotaEmpresa);
+                       const Money& parTpcTreballador, const Money& parQuotaTreballador, const Money& parTpcEmpresa,
+                       const Money& parQuotaEmpresa);
 
 // 1 for a month, else the worker's months of registration in the year.
 int DonaMesosBonificacio(int parMesCot, tM72DadesDeThread* parThread, tPYDataSet* parPYTRA);
@@ -150,8 +150,8 @@ public:
     // parDataCot35A: the 35-years date, no date for none.
     void AcumulaReduccioSEA(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA, const QDate& parDataCot35A,
                             const Money& parBase, int parAnyCot, int parMesCot, bool parAmbIncidencies, int parDies,
-                            const tPYDadesPerBonificacions* parDades, const tPYDataSet* parPYCOT,
-                            tPYDataSet* parPYINT, const tPYDataSet* parPYLBC);
+                            const tPYDadesPerBonificacions* parDades, const tPYDataSet* parPYCOT, tPYDataSet* parPYINT,
+                            const tPYDataSet* parPYLBC);
 
     // ---- Bonus and reduction postings of a bracket (PY.Calcul.CostosSalarials.Bonificacions.cpp).
     // parPYLBC is the base line (C_DIA_INI, C_DIA_FIN, C_TIP_LIQ); parDies its days.
@@ -161,9 +161,8 @@ public:
     void AcumulaBonificacioPercentatge(const tPYDataSet* parPYTRA, const tPYDataSet* parPYLBC, int parMesCot,
                                        bool parAmbIncidencies, const tPYDadesPerBonificacions* parDades,
                                        const Money& parQuotaEmpresa, const Money& parQuotaTreballador);
-    void AcumulaBonificacioTarifaReduida(Money& parJaAplicat, const tPYDataSet* parPYTRA, int parAnyCot,
-                                         int parMesCot, int parDies, const tPYDataSet* parPYLBC,
-                                         const Money& parImportTarifaReduida);
+    void AcumulaBonificacioTarifaReduida(Money& parJaAplicat, const tPYDataSet* parPYTRA, int parAnyCot, int parMesCot,
+                                         int parDies, const tPYDataSet* parPYLBC, const Money& parImportTarifaReduida);
     void AcumulaReduccioAturAgrari(const tPYDataSet* parPYTRA, bool parAmbIncidencies, const Money& parBase);
     void AcumulaBonificacioFamiliar(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA, int parMesCot,
                                     bool parAmbIncidencies, const tPYDadesPerBonificacions* parDades,
@@ -260,10 +259,9 @@ public:
     // Every dataset may be null. parPYTRA the worker variation row, parPYTRA_V all the worker's
     // variations, parPYLBC_V the base-line cache on the line being computed; parMesCot 0 for a
     // yearly settlement.
-    void InicialitzaDadesPerBonificacions(tM72DadesDeThread* parThread, tPYDataSet* parPYTRA,
-                                          tPYDataSet* parPYTRA_V, tPYDataSet* parPYLBC_V, tPYDataSet* parPYEMP,
-                                          tPYDataSet* parPYCON, tPYDataSet* parPYINT, tPYDataSet* parPYCOT,
-                                          int parAnyCot, int parMesCot);
+    void InicialitzaDadesPerBonificacions(tM72DadesDeThread* parThread, tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_V,
+                                          tPYDataSet* parPYLBC_V, tPYDataSet* parPYEMP, tPYDataSet* parPYCON,
+                                          tPYDataSet* parPYINT, tPYDataSet* parPYCOT, int parAnyCot, int parMesCot);
 
     // ---- Contract bonuses, substitution ranges and their corrections
     //      (PY.Calcul.CostosSalarials.Bonificacions.cpp)

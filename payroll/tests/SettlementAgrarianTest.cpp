@@ -66,7 +66,8 @@ TEST_P(SettlementAgrarian, ReductionByGroupKindAndDays)
         {"group 1, 10 days", "A", 2018, 1, cModeSEANormal, 10, 0, "0", 10, "1000", false, "114.7", "8.1"},
         {"group 1, more than 23 days", "A", 2018, 1, cModeSEANormal, 24, 0, "0", 24, "5000", false, "901", "8.1"},
         {"group 1, 23 days", "A", 2018, 1, cModeSEANormal, 23, 0, "0", 23, "5000", false, "901.01", "8.1"},
-        {"group 1, incidences: no floor", "A", 2018, 1, cModeSEAIncidencies, 10, 0, "0", 10, "1000", false, "81", "8.1"},
+        {"group 1, incidences: no floor", "A", 2018, 1, cModeSEAIncidencies, 10, 0, "0", 10, "1000", false, "81",
+         "8.1"},
         {"group 1, L13 takes the line's days", "A", 2018, 1, cModeSEALiquidacioL13, 0, 0, "0", 10, "1000", false,
          "114.7", "8.1"},
         {"group 1, the period's days and quota", "A", 2018, 1, cModeSEANormal, 5, 10, "1000", 5, "500", false, "114.7",
@@ -87,10 +88,10 @@ TEST_P(SettlementAgrarian, ReductionByGroupKindAndDays)
     for (const auto& cas : casos) {
         SCOPED_TRACE(cas.Cas);
         Canvia(motor->dPYTRAx, "T_CO_COTIZ", QString::fromLatin1(cas.Tipus));
-        const tReduccioAgrariaPY r = CalculaReduccioAgrariaSEAExercici(
-            cas.Exercici, motor->dPYTRAx, motor->cPYCOT, cas.Mode, cas.DiesDefecte,
-            cas.Data35 ? QDate(2018, 3, 1) : QDate(), cas.Grup, cas.DiesPeriode, MAgr(cas.BasePeriode), cas.Dies,
-            MAgr(cas.Base));
+        const tReduccioAgrariaPY r
+            = CalculaReduccioAgrariaSEAExercici(cas.Exercici, motor->dPYTRAx, motor->cPYCOT, cas.Mode, cas.DiesDefecte,
+                                                cas.Data35 ? QDate(2018, 3, 1) : QDate(), cas.Grup, cas.DiesPeriode,
+                                                MAgr(cas.BasePeriode), cas.Dies, MAgr(cas.Base));
         EXPECT_EQ(r.Import, MAgr(cas.Import));
         EXPECT_EQ(r.Tipus, MAgr(cas.Taxa));
     }
@@ -155,11 +156,11 @@ TEST_P(SettlementAgrarian, BracketPostings)
         Canvia(motor->dPYLBC_V, "C_TIP_LIQ", QString::fromLatin1(cas.Liquidacio));
         dades.TipusReduccioSEAPeriode = MAgr(cas.TaxaPeriode);
         tPYSumatorisCostosSalarials sumes;
-        sumes.AcumulaReduccioSEA(context, motor->dPYTRAx, QDate(), MAgr("1000"), 2018, 3, cas.AmbIncidencies, 31, &dades,
-                                 motor->cPYCOT, motor->cPYINT, motor->dPYLBC_V);
+        sumes.AcumulaReduccioSEA(context, motor->dPYTRAx, QDate(), MAgr("1000"), 2018, 3, cas.AmbIncidencies, 31,
+                                 &dades, motor->cPYCOT, motor->cPYINT, motor->dPYLBC_V);
         const QString i = MAgr(cas.Import).toString();
-        EXPECT_EQ(CostosSumesPY(sumes), (QStringList{"586 0 0 " + i + " 0 0", "598 0 0 -" + i + " 0 0",
-                                                     "998 0 0 -" + i + " 0 0"}));
+        EXPECT_EQ(CostosSumesPY(sumes),
+                  (QStringList{"586 0 0 " + i + " 0 0", "598 0 0 -" + i + " 0 0", "998 0 0 -" + i + " 0 0"}));
     }
     // Not agrarian: nothing.
     Canvia(motor->dPYTRAx, "T_CO_COTIZ", QStringLiteral("P"));

@@ -6,7 +6,7 @@ Money MSplit(const char* parText) { return Money::fromString(QString::fromLatin1
 
 // The shares of each ask, as "employer/worker".
 QStringList ReparteixSplit(tPYSumatorisProporcionals& parSumes, const std::vector<std::pair<int, int>>& parPeticions,
-                      const char* parEmpresa, const char* parTreballador)
+                           const char* parEmpresa, const char* parTreballador)
 {
     QStringList parts;
     for (const auto& [codi, dies] : parPeticions) {
@@ -27,8 +27,7 @@ TEST(SettlementSumsSplitShares, BracketsByDays)
         QStringList Parts;
     } casos[] = {
         {"10, 10 and 11 days", 3, 31, {{500, 10}, {500, 10}, {500, 11}}, {"32.26/3.23", "32.26/3.23", "35.48/3.54"}},
-        {"asked more often than there are brackets", 2, 20, {{500, 10}, {500, 10}, {500, 10}},
-         {"50/5", "50/5", "0/0"}},
+        {"asked more often than there are brackets", 2, 20, {{500, 10}, {500, 10}, {500, 10}}, {"50/5", "50/5", "0/0"}},
         // A period whose brackets have no days: nothing is divided, the last takes all.
         {"no days in the period", 3, 0, {{500, 0}, {500, 0}, {500, 0}}, {"0/0", "0/0", "100/10"}},
         {"one bracket", 1, 28, {{500, 28}}, {"100/10"}},
@@ -44,7 +43,8 @@ TEST(SettlementSumsSplitShares, BracketsByDays)
     tPYSumatorisProporcionals sumes;
     sumes.NumTramsPeriode = 3;
     sumes.TotalDiesPeriode = 31;
-    EXPECT_EQ(ReparteixSplit(sumes, {{500, 10}, {701, 10}, {500, 10}}, "100", "0"), (QStringList{"32.26/0", "32.26/0", "32.26/0"}));
+    EXPECT_EQ(ReparteixSplit(sumes, {{500, 10}, {701, 10}, {500, 10}}, "100", "0"),
+              (QStringList{"32.26/0", "32.26/0", "32.26/0"}));
     ASSERT_EQ(sumes.SumesProporcionalsPeriode.size(), 2);
     EXPECT_EQ(sumes.SumesProporcionalsPeriode[0].NumTramEnProces, 2);
     EXPECT_EQ(sumes.SumesProporcionalsPeriode[0].QuotaAcumuladaEmpresa, MSplit("64.52"));

@@ -44,7 +44,8 @@ TEST(SettlementSumsRates, SettlementModeFoldsJointContributions)
         SCOPED_TRACE(int(mode));
         tPYSumatorisCostosSalarials sumes;
         sumes.TipusSuma = mode;
-        for (const char* tram : {"C 1  7  P08123456789L002018 30111028123456789   10999 110", "C 1  7  P08123456789L002018 30111028123456789   10999 1131"}) {
+        for (const char* tram : {"C 1  7  P08123456789L002018 30111028123456789   10999 110",
+                                 "C 1  7  P08123456789L002018 30111028123456789   10999 1131"}) {
             sumes.IdTramActual = QString::fromLatin1(tram);
             sumes.AcumulaCost(701, m("1000"), m("5.50"), m("55"), m("1.55"), m("15.50"));
             sumes.AcumulaCost(702, m("1000"), m("0.20"), m("2"), m("0"), m("0"));
@@ -55,8 +56,7 @@ TEST(SettlementSumsRates, SettlementModeFoldsJointContributions)
         if (mode == tscLiquidacio) {
             // Code 700 counts the base of each bracket once; 200 takes one base per bracket and
             // per group (705 and 709 are of different groups).
-            EXPECT_EQ(CostosSumesPY(sumes),
-                      (QStringList{"700 2000 0 114 0 31", "200 3200 0 91.2 0 0"}));
+            EXPECT_EQ(CostosSumesPY(sumes), (QStringList{"700 2000 0 114 0 31", "200 3200 0 91.2 0 0"}));
         } else {
             EXPECT_EQ(CostosSumesPY(sumes),
                       (QStringList{"701 2000 5.5 110 1.55 31", "702 2000 0.2 4 0 0", "705 1600 5.5 88 0 0",
@@ -79,8 +79,8 @@ TEST_P(SettlementSums, ReductionAndBonusPostings)
     sumes.AcumulaReduccio(571, M("10"), M("2"));
     sumes.AcumulaBonificacio(true, motor->dPYTRAx, M("5"), M("0"));
     sumes.AcumulaBonificacio(false, motor->dPYTRAx, M("3"), M("1"));
-    EXPECT_EQ(CostosSumesPY(sumes), (QStringList{"571 0 0 10 0 2", "598 0 0 -10 0 -2", "998 0 0 -18 0 -3", "765 0 0 5 0 0",
-                                          "798 0 0 -8 0 -1", "760 0 0 3 0 1"}));
+    EXPECT_EQ(CostosSumesPY(sumes), (QStringList{"571 0 0 10 0 2", "598 0 0 -10 0 -2", "998 0 0 -18 0 -3",
+                                                 "765 0 0 5 0 0", "798 0 0 -8 0 -1", "760 0 0 3 0 1"}));
     Canvia(motor->dPYTRAx, "T_CO_COTIZ", QStringLiteral("P"));
     sumes.Clear();
     sumes.AcumulaBonificacio(true, motor->dPYTRAx, M("5"), M("0"));
@@ -161,7 +161,8 @@ TEST_P(SettlementSums, WritesQuotaLinesAndReplacesThem)
     while (q->Next()) {
         QStringList camps;
         for (int i = 0; i < 16; ++i)
-            camps << (i >= 12 && i <= 14 ? Money::fromVariant(q->Value(i)).toString() : q->Value(i).toString().trimmed());
+            camps << (i >= 12 && i <= 14 ? Money::fromVariant(q->Value(i)).toString()
+                                         : q->Value(i).toString().trimmed());
         guardades << camps.join(u'|');
     }
     EXPECT_EQ(guardades, (QStringList{"C|3|7|L00|2018|3|028123456789|10|999|1|31|500|1000|236|47|B",
@@ -226,8 +227,8 @@ TEST(SettlementSumsTemporary, DetailAndSummaryRows)
     std::unique_ptr<tM72ConnexioTemporal> connexio;
     tM72TaulaMemoria& taula = CreaTaulaTemporal(connexio, def, false);
 
-    const QString empresa = QStringLiteral("C  708123456789L002018 30111") + QStringLiteral("TALLERES 7").leftJustified(30)
-                            + QStringLiteral("   ");
+    const QString empresa = QStringLiteral("C  708123456789L002018 30111")
+                            + QStringLiteral("TALLERES 7").leftJustified(30) + QStringLiteral("   ");
     ASSERT_EQ(empresa.size(), 61);
     const QString treballador = empresa + QStringLiteral("028123456789   10999") + QStringLiteral("PEREZ");
     const auto m = [](const char* parText) { return Money::fromString(QString::fromLatin1(parText)); };
@@ -265,14 +266,18 @@ TEST(SettlementSumsTemporary, DetailAndSummaryRows)
     while (q->Next()) {
         QStringList camps;
         for (int i = 0; i < 24; ++i)
-            camps << (i >= 13 && i <= 22 ? (q->Value(i).isNull() ? QStringLiteral("-") : Money::fromVariant(q->Value(i)).toString())
-                                          : q->Value(i).toString());
+            camps << (i >= 13 && i <= 22
+                          ? (q->Value(i).isNull() ? QStringLiteral("-") : Money::fromVariant(q->Value(i)).toString())
+                          : q->Value(i).toString());
         files << camps.join(u'|');
     }
-    EXPECT_EQ(files, (QStringList{
-                         "1|7|TALLERES 7|0111|08123456789|L00|2018|3|028123456789|10|999|PEREZ|500|1500|28.3|424.5|-|-|-|-|-|-|-|det",
-                         "2|7|TALLERES 7|0111|08123456789|L00|2018|3|028123456789|10|999|PEREZ||-|-|-|1600|438.1|1500|22.5|15|8|461.5|res",
-                         "3|7|TALLERES 7|0111|08123456789|L00|2018|3||0|0|||-|-|-|0|0|0|0|0|0|0|"}));
+    EXPECT_EQ(files,
+              (QStringList{
+                  "1|7|TALLERES "
+                  "7|0111|08123456789|L00|2018|3|028123456789|10|999|PEREZ|500|1500|28.3|424.5|-|-|-|-|-|-|-|det",
+                  "2|7|TALLERES "
+                  "7|0111|08123456789|L00|2018|3|028123456789|10|999|PEREZ||-|-|-|1600|438.1|1500|22.5|15|8|461.5|res",
+                  "3|7|TALLERES 7|0111|08123456789|L00|2018|3||0|0|||-|-|-|0|0|0|0|0|0|0|"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, SettlementSums, ::testing::Values(te_FireBird, te_MySql), NomMotor);
