@@ -335,7 +335,7 @@ const TCampoDefs* DiccionariCamps(int parFitxer)
 
 int PrimerCampAfegit(int parFitxer)
 {
-    return DiccionariCamps(parFitxer) ? M61GLOB->Fitxers[size_t(parFitxer)].NombreCamps : 0;
+    return DiccionariCamps(parFitxer) ? M61GLOB->Fitxers[size_t(parFitxer)].CampsTitolats : 0;
 }
 
 bool EsCampAfegit(int parFitxer, const QString& parNom)

@@ -107,6 +107,6 @@ void NetejaDefinicioCampsExtra(const QString& parClau);
 bool EsCampAfegit(int parFitxer, const QString& parNom);
 // Whether the slot's table has a field of that name.
 bool ExisteixCampTaula(int parFitxer, const QString& parNom);
-// The added fields of a slot: the dictionary's entries after the standard fields.
+// The added fields of a slot: the dictionary's entries after its titled (standard) fields.
 int PrimerCampAfegit(int parFitxer);
 const TCampoDefs* DiccionariCamps(int parFitxer);

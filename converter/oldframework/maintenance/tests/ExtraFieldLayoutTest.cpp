@@ -57,7 +57,7 @@ protected:
         slot.Nom = parNom;
         slot.Camps = std::make_unique<TCampoDefs>();
         slot.Camps->Afegeix(QStringLiteral("C_CODIGO"), 6, 0, 0, 1);
-        slot.NombreCamps = 1;
+        slot.CampsTitolats = 1;
         QList<M61EstrucCamp> estructura{{QStringLiteral("C_CODIGO"), 1, 6, 0}};
         for (const TCampAfegit& camp : parAfegits) {
             slot.Camps->Afegeix(QString::fromLatin1(camp.Nom), quint16(camp.Longitud), 0, camp.EditTipus, 2);
