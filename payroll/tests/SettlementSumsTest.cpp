@@ -140,6 +140,10 @@ TEST_P(SettlementSums, WritesQuotaLinesAndReplacesThem)
     EXPECT_TRUE(sumes.IdGrupSuma.isEmpty());
     EXPECT_TRUE(sumes.SumesCostos.isEmpty());
     EXPECT_EQ(QuotesCache(), (QStringList{"500 1-31 1500 23.6 354 4.7 70.5", "998 1-31 0 0 354 0 70.5"}));
+    // A quota line gives back the bracket key of the base line it came from.
+    motor->dPYLCS_V->First();
+    sumes.AssignaIdTram(motor->dPYLCS_V);
+    EXPECT_EQ(sumes.IdTramActual, tram);
 
     sumes.IdGrupSuma = tram;
     sumes.AcumulaCost(500, M("1000"), M("23.60"), M("236"), M("4.70"), M("47"));
@@ -202,6 +206,18 @@ TEST_P(SettlementSums, CompanyLevelLines)
     EXPECT_TRUE(c->FieldByName(QStringLiteral("L_NUMVAR")).IsNull());
     EXPECT_EQ(Text(c, "L_REGIMEN"), QStringLiteral("0111"));
     EXPECT_EQ(Moneda(c, "L_CUOTAEMP"), M("12.34"));
+
+    // A base line without a worker gives a quota line without one.
+    Base(3, 1, 31, 800, "5");
+    VesALinia(800, 1);
+    Canvia(motor->dPYLBC_V, "C_NUMTRA", QVariant());
+    AfegeixLiniaPYLCS(motor->dPYLBC_V, &linies, 800, M("0"), M("0"), M("0"), M("0"), M("5"));
+    c->Last();
+    EXPECT_EQ(Enter(c, "L_CODIGO"), 800);
+    EXPECT_EQ(Text(c, "L_NASS"), QString());
+    EXPECT_TRUE(c->FieldByName(QStringLiteral("L_NUMTRA")).IsNull());
+    EXPECT_TRUE(c->FieldByName(QStringLiteral("L_NUMVAR")).IsNull());
+    EXPECT_EQ(Text(c, "L_ORIGEN") + Text(c, "L_ESTADO"), QStringLiteral("CB"));
 }
 
 // The two temporary-table writers of a settlement: the detail row carries the first code only,
