@@ -85,9 +85,15 @@ QString HintPla(QString parText, int& parAmplada, const tM72MesuraText& parMesur
     return html;
 }
 
-std::optional<bool>& MarcaHintsPlans()
+// The marker last looked for and whether it was there.
+struct tMarcaHintsPlans {
+    QString Fitxer;
+    std::optional<bool> Existeix;
+};
+
+tMarcaHintsPlans& MarcaHintsPlans()
 {
-    static std::optional<bool> marca;
+    static tMarcaHintsPlans marca;
     return marca;
 }
 
@@ -122,17 +128,19 @@ QString ConverteixHintAHTML(const QString& parHint, int& parAmplada, const tM72M
     return HintPla(text, parAmplada, parMesura, parTextAjuda);
 }
 
-bool HintsPlansDesactivats()
+bool HintsPlansDesactivats(const QString& parMarca)
 {
-    std::optional<bool>& marca = MarcaHintsPlans();
-    if (!marca)
-        marca = QFileInfo::exists(winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72_NO_HINT.TXT")));
-    return *marca;
+    tMarcaHintsPlans& marca = MarcaHintsPlans();
+    if (!marca.Existeix || marca.Fitxer != parMarca) {
+        marca.Fitxer = parMarca;
+        marca.Existeix = QFileInfo::exists(winpaths::toLocal(parMarca));
+    }
+    return *marca.Existeix;
 }
 
 void OblidaMarcaHintsPlans()
 {
-    MarcaHintsPlans().reset();
+    MarcaHintsPlans().Existeix.reset();
 }
 
 QPoint PosicioHint(const tM72EntradaPosicioHint& parEntrada)

@@ -6,7 +6,7 @@
 //         and a fixed footer;
 //   "+*"  a ready HTML hint, shown unchanged;
 //   other a plain hint: lines of text with simple format tags, the first line a heading; the
-//         marker file "C:\ZLINE72\M72_NO_HINT.TXT" switches these off.
+//         marker file "C:\ZLINE72\M72_NO_HINT.TXT" (or the program's own) switches these off.
 
 #include <QPoint>
 #include <QRect>
@@ -30,8 +30,11 @@ using tM72MesuraText = std::function<int(const QString& parText, bool parNegreta
 QString ConverteixHintAHTML(const QString& parHint, int& parAmplada, const tM72MesuraText& parMesura,
                             const QString& parTextAjuda);
 
-// Whether plain hints are switched off: the marker file is looked for once per run.
-bool HintsPlansDesactivats();
+// The program's marker file (the previous generation's windows have their own).
+inline const QString kMarcaHintsPlansM72 = QStringLiteral("C:\\ZLINE72\\M72_NO_HINT.TXT");
+// Whether plain hints are switched off: the marker file is looked for once per run (again when
+// another marker is asked for).
+bool HintsPlansDesactivats(const QString& parMarca = kMarcaHintsPlansM72);
 // Makes the next call look for the marker again (a new installation root).
 void OblidaMarcaHintsPlans();
 

@@ -147,6 +147,12 @@ TM72Hint* TM72Hint::Actual()
     return hintActual;
 }
 
+tM72ProgramaHints& TM72Hint::Programa()
+{
+    static tM72ProgramaHints programa;
+    return programa;
+}
+
 QRect TM72Hint::DonaMonitor() const
 {
     QWidget* activa = QApplication::activeWindow();
@@ -187,7 +193,8 @@ void TM72Hint::ActivateHint(const QRect& Rect, const QString& AHint)
     } final{this};
 
     const tM72TipusHint tipus = TipusHint(AHint);
-    if (tipus == tM72TipusHint::Pla && HintsPlansDesactivats()) {
+    const tM72ProgramaHints& programa = Programa();
+    if (tipus == tM72TipusHint::Pla && HintsPlansDesactivats(programa.FitxerMarca)) {
         hide();
         return;
     }
@@ -198,7 +205,7 @@ void TM72Hint::ActivateHint(const QRect& Rect, const QString& AHint)
         mesurada.setBold(parNegreta);
         return QFontMetrics(mesurada).horizontalAdvance(parText);
     };
-    fHtml = ConverteixHintAHTML(AHint, amplada, mesura, TextPrograma(137));
+    fHtml = ConverteixHintAHTML(AHint, amplada, mesura, programa.TextAjuda ? programa.TextAjuda() : TextPrograma(137));
     HtmlViewer->document()->setDefaultFont(font);
     HtmlViewer->setHtml(fHtml);
     TreuAjustMidaTitols(*HtmlViewer->document());
@@ -226,7 +233,7 @@ void TM72Hint::ActivateHint(const QRect& Rect, const QString& AHint)
     QWidget* control = tipus == tM72TipusHint::PaginaAjuda ? nullptr : DonaControlAmbHintSotaCursor();
     if (!control) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && QString::fromLatin1(focus->metaObject()->className()).compare(QLatin1String("TM72Memo"), Qt::CaseInsensitive) == 0)
+        if (focus && QString::fromLatin1(focus->metaObject()->className()).compare(programa.ClasseMemo, Qt::CaseInsensitive) == 0)
             control = focus;
     }
     tM72EntradaPosicioHint entrada;

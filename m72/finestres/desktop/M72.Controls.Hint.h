@@ -7,12 +7,25 @@
 // taking the focus. It hides again after 15 seconds, or when the mouse leaves or a key or
 // button is pressed.
 
+#include "HintHtml.h"
+
 #include <QElapsedTimer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
 class QTimer;
+
+// What the hints take from the program whose windows they serve (the previous generation's
+// windows, in the converter, have their own): the marker file that switches plain hints off,
+// the help footer's text and the class of the memo the hint is placed by while typing.
+struct tM72ProgramaHints {
+    QString FitxerMarca = kMarcaHintsPlansM72;
+    std::function<QString()> TextAjuda;  // empty: the program's text 137
+    QString ClasseMemo = QStringLiteral("TM72Memo");
+};
 
 class TM72Hint : public QWidget {
     Q_OBJECT
@@ -32,6 +45,8 @@ public:
     static void Instal_la();
     // The application's hint window; none before the first hint.
     static TM72Hint* Actual();
+    // Set once at start-up by the program; the program's defaults otherwise.
+    static tM72ProgramaHints& Programa();
 
     static constexpr int HintHidePause = 15000;  // ms
 

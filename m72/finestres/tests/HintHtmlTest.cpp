@@ -2,7 +2,10 @@
 
 #include "Printers.h"
 #include "TempInstallRoot.h"
+#include "WinPaths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,29 @@ TEST(HintHtml, TheMarkerIsLookedForOncePerRun)
     EXPECT_FALSE(HintsPlansDesactivats());
     OblidaMarcaHintsPlans();
     EXPECT_TRUE(HintsPlansDesactivats());
+    OblidaMarcaHintsPlans();
+}
+
+// The previous generation's windows look for their own marker; each program's marker only
+// switches off its own plain hints.
+TEST(HintHtml, AnotherProgramsMarkerIsLookedForItself)
+{
+    TempInstallRoot root;
+    OblidaMarcaHintsPlans();
+    const QString antiga = QStringLiteral("C:\\VELTR\\M61_NO_HINT.TXT");
+    QFile marca(root.file(QStringLiteral("M72_NO_HINT.TXT")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    EXPECT_TRUE(HintsPlansDesactivats());
+    EXPECT_FALSE(HintsPlansDesactivats(antiga));
+    const QString local = winpaths::toLocal(antiga);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(local).path()));
+    QFile antigaMarca(local);
+    ASSERT_TRUE(antigaMarca.open(QIODevice::WriteOnly));
+    antigaMarca.close();
+    ASSERT_TRUE(QFile::remove(root.file(QStringLiteral("M72_NO_HINT.TXT"))));
+    EXPECT_FALSE(HintsPlansDesactivats());
+    EXPECT_TRUE(HintsPlansDesactivats(antiga));
     OblidaMarcaHintsPlans();
 }
 
