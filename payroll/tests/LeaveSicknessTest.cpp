@@ -213,6 +213,8 @@ TEST_P(LeaveSickness, BenefitAndComplement)
         {"an agrarian tranche from day 16 pays nothing", QString(20, u'E'),
          Taula({Tram("ENF", 1, 1, 60, 50), Tram("ENF", 2, 16, 75, 50)}), {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}},
          M("0"), M("375"), false, 15},
+        {"an artist: the complement and no benefit", QString(10, u'E'), Tram("ENF", 1, 1, 60, 50),
+         {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("R")}}, M("0"), M("250"), false, 10},
         {"contribution period not covered", QString(10, u'E'), Tram("ENF", 1, 1, 60, 50),
          {{QStringLiteral("T_F_COT180"), QDate(2018, 6, 1)}}, M("0"), M("0"), false, 10},
     };
