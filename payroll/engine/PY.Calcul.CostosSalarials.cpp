@@ -1105,105 +1105,119 @@ Money NoNegatiuSEA(const Money& parImport) { return parImport < Money() ? Money(
 
 }  // namespace
 
+namespace {
+
+// The arguments of one reduction, as the routine's steps read them.
+struct tCasReduccioSEA {
+    int Mode = cModeSEANormal;
+    int DiesDefecte = 0;
+    int DiesPeriode = 0;
+    Money BasePeriode;
+    int Dies = 0;
+    Money Base;
+    bool TipusB = false;
+    bool AmbPeriode() const { return DiesPeriode != 0; }
+};
+
+// Group 1: 8.10 % of the base, raised so that the employer quota left is not above the floor.
+tReduccioAgrariaPY ReduccioGrup1SEA(const tCasReduccioSEA& parCas, const tPYDataSet* parPYCOT)
+{
+    tReduccioAgrariaPY r{PercentatgeSEA(parCas.Base, cTipusGrup1SEA), cTipusGrup1SEA};
+    const Money tipusCC1 = MonedaCS(parPYCOT, "C_E_AGR_CC1");
+    // The quota, and the days of the floor: the period's when one is given.
+    const bool delPeriode = parCas.AmbPeriode() && (parCas.TipusB || parCas.Mode != cModeSEALiquidacioL13);
+    const Money w = PercentatgeSEA(delPeriode ? parCas.BasePeriode : parCas.Base, tipusCC1);
+    if (parCas.Mode == cModeSEAIncidencies)
+        return r;
+    Money topall;
+    if (parCas.TipusB) {
+        const int n = parCas.AmbPeriode() ? parCas.DiesPeriode : parCas.Dies;
+        topall = Quocient(Producte(Money(n), cTopallMensualGrup1SEA), Money(30));
+        if (w - r.Import > topall)
+            r.Import = NoNegatiuSEA(w - topall);
+        return r;
+    }
+    const int n = parCas.Mode == cModeSEALiquidacioL13
+                      ? parCas.Dies
+                      : (parCas.AmbPeriode() ? parCas.DiesPeriode : parCas.DiesDefecte);
+    topall = n > 23 ? cTopallMensualGrup1SEA : Producte(Money(n), cTopallDiariGrup1SEA);
+    if (w - r.Import > topall)
+        r.Import = NoNegatiuSEA(ArrodoneixCentims(w - topall));
+    return r;
+}
+
+// The rate of groups 2 and above: TA with incidences, else the formula on the daily (or, for
+// kind "B" from 30 days, monthly) base. J comes back with the days the floor counts.
+Money TipusAltresGrupsSEA(const tCasReduccioSEA& parCas, const tTipusReduccioAgrariaPY& parTipus, int& parJ)
+{
+    const int n0 = parCas.AmbPeriode() ? parCas.DiesPeriode : parCas.Dies;
+    if (parCas.TipusB) {
+        parJ = n0;
+        if (parCas.Mode == cModeSEAIncidencies)
+            return parTipus.TA;
+        if (parJ == 0)
+            return {};
+        if (parJ >= 30)
+            return TipusFormulaSEA(parTipus.TB, parCas.AmbPeriode() ? parCas.BasePeriode : parCas.Base,
+                                   Money::fromString(u"986.70"));
+        const Money diaria = parCas.AmbPeriode() ? Quocient(parCas.BasePeriode, Money(parCas.DiesPeriode))
+                                                 : Quocient(parCas.Base, Money(parJ));
+        return TipusFormulaSEA(parTipus.TB, diaria, Money::fromString(u"32.89"));
+    }
+    parJ = parCas.Mode == cModeSEALiquidacioL13 ? parCas.Dies
+                                                : (parCas.AmbPeriode() ? parCas.DiesPeriode : parCas.DiesDefecte);
+    if (parCas.Mode == cModeSEAIncidencies)
+        return parTipus.TA;
+    if (parJ == 0)
+        return {};
+    parJ = std::min(parJ, 23);
+    const Money diaria = Quocient(parCas.BasePeriode.isZero() ? parCas.Base : parCas.BasePeriode, Money(parJ));
+    return TipusFormulaSEA(parTipus.TB, diaria, Money::fromString(u"42.90"));
+}
+
+tReduccioAgrariaPY ReduccioAltresGrupsSEA(int parExercici, const tCasReduccioSEA& parCas, const tPYDataSet* parPYCOT)
+{
+    int j = 0;
+    tReduccioAgrariaPY r;
+    r.Tipus = TipusAltresGrupsSEA(parCas, DonaTipusReduccioAgraria(parExercici), j);
+    r.Import = PercentatgeSEA(parCas.Base, r.Tipus);
+    if (r.Import.isZero() || parCas.Mode == cModeSEAIncidencies)
+        return r;
+    const tTopallsReduccioAgrariaPY topalls = DonaTopallsReduccioAgraria(parExercici);
+    const Money u
+        = PercentatgeSEA(parCas.AmbPeriode() ? parCas.BasePeriode : parCas.Base, MonedaCS(parPYCOT, "C_E_AGR_CC2"));
+    if (parCas.TipusB) {
+        const Money topall = Quocient(Producte(Money(j), topalls.Mensual), Money(30));
+        if (topall > u - r.Import)
+            r.Import = NoNegatiuSEA(ArrodoneixCentims(u - topall));
+        return r;
+    }
+    const int n0 = parCas.AmbPeriode() ? parCas.DiesPeriode : parCas.Dies;
+    const Money topall = n0 < 23 ? Producte(Money(j), topalls.Diari) : topalls.Mensual;
+    if (u - r.Import < topall)
+        r.Import = NoNegatiuSEA(ArrodoneixCentims(u - topall));
+    return r;
+}
+
+}  // namespace
+
 tReduccioAgrariaPY CalculaReduccioAgrariaSEAExercici(int parExercici, const tPYDataSet* parPYTRA,
                                                      const tPYDataSet* parPYCOT, int parMode, int parDiesDefecte,
                                                      const QDate& parDataCot35A, int parGrup, int parDiesPeriode,
                                                      const Money& parBasePeriode, int parDies, const Money& parBase)
 {
-    tReduccioAgrariaPY r;
     if (!tPYCalcul::TeFilaActual(parPYTRA))
-        return r;
+        return {};
     const tFilaPYDataSet treballador(*parPYTRA);
     if (!EsCotitzacioTipusAoB(treballador))
-        return r;
+        return {};
     if (parDataCot35A.isValid()) {
-        r.Tipus = MonedaCS(parPYCOT, "C_E_INT_FUN");
-        r.Import = PercentatgeSEA(parBase, r.Tipus);
-        return r;
+        const Money tipus = MonedaCS(parPYCOT, "C_E_INT_FUN");
+        return {PercentatgeSEA(parBase, tipus), tipus};
     }
-    const bool tipusB = EsCotitzacioTipusB(treballador);
-    const bool ambPeriode = parDiesPeriode != 0;
-    if (parGrup == 1) {
-        r.Tipus = cTipusGrup1SEA;
-        r.Import = PercentatgeSEA(parBase, r.Tipus);
-        const Money tipusCC1 = MonedaCS(parPYCOT, "C_E_AGR_CC1");
-        Money w = PercentatgeSEA(parBase, tipusCC1);
-        int n = 0;
-        if (tipusB) {
-            n = ambPeriode ? parDiesPeriode : parDies;
-            if (ambPeriode)
-                w = PercentatgeSEA(parBasePeriode, tipusCC1);
-            if (parMode == cModeSEAIncidencies)
-                return r;
-            const Money topall = Quocient(Producte(Money(n), cTopallMensualGrup1SEA), Money(30));
-            if (w - r.Import > topall)
-                r.Import = NoNegatiuSEA(w - topall);
-            return r;
-        }
-        if (parMode == cModeSEALiquidacioL13) {
-            n = parDies;
-        } else if (ambPeriode) {
-            n = parDiesPeriode;
-            w = PercentatgeSEA(parBasePeriode, tipusCC1);
-        } else {
-            n = parDiesDefecte;
-        }
-        const Money topall = n > 23 ? cTopallMensualGrup1SEA : Producte(Money(n), cTopallDiariGrup1SEA);
-        if (parMode == cModeSEAIncidencies)
-            return r;
-        if (w - r.Import > topall)
-            r.Import = NoNegatiuSEA(ArrodoneixCentims(w - topall));
-        return r;
-    }
-
-    const tTipusReduccioAgrariaPY tipus = DonaTipusReduccioAgraria(parExercici);
-    const tTopallsReduccioAgrariaPY topalls = DonaTopallsReduccioAgraria(parExercici);
-    const Money u = PercentatgeSEA(ambPeriode ? parBasePeriode : parBase, MonedaCS(parPYCOT, "C_E_AGR_CC2"));
-    const int n0 = ambPeriode ? parDiesPeriode : parDies;
-    int j = 0;
-    if (tipusB) {
-        j = n0;
-        if (parMode == cModeSEAIncidencies) {
-            r.Tipus = tipus.TA;
-            r.Import = PercentatgeSEA(parBase, tipus.TA);
-        } else if (j == 0) {
-            return r;
-        } else if (j < 30) {
-            const Money diaria
-                = ambPeriode ? Quocient(parBasePeriode, Money(parDiesPeriode)) : Quocient(parBase, Money(j));
-            r.Tipus = TipusFormulaSEA(tipus.TB, diaria, Money::fromString(u"32.89"));
-            r.Import = PercentatgeSEA(parBase, r.Tipus);
-        } else {
-            const Money mensual = ambPeriode ? parBasePeriode : parBase;
-            r.Tipus = TipusFormulaSEA(tipus.TB, mensual, Money::fromString(u"986.70"));
-            r.Import = PercentatgeSEA(parBase, r.Tipus);
-        }
-    } else {
-        j = parMode == cModeSEALiquidacioL13 ? parDies : (ambPeriode ? parDiesPeriode : parDiesDefecte);
-        if (parMode == cModeSEAIncidencies) {
-            r.Tipus = tipus.TA;
-            r.Import = PercentatgeSEA(parBase, tipus.TA);
-        } else if (j == 0) {
-            return r;
-        } else {
-            j = std::min(j, 23);
-            const Money diaria = Quocient(parBasePeriode.isZero() ? parBase : parBasePeriode, Money(j));
-            r.Tipus = TipusFormulaSEA(tipus.TB, diaria, Money::fromString(u"42.90"));
-            r.Import = PercentatgeSEA(parBase, r.Tipus);
-        }
-    }
-    if (r.Import.isZero() || parMode == cModeSEAIncidencies)
-        return r;
-    if (tipusB) {
-        const Money topall = Quocient(Producte(Money(j), topalls.Mensual), Money(30));
-        if (topall > u - r.Import)
-            r.Import = NoNegatiuSEA(ArrodoneixCentims(u - topall));
-    } else {
-        const Money topall = n0 < 23 ? Producte(Money(j), topalls.Diari) : topalls.Mensual;
-        if (u - r.Import < topall)
-            r.Import = NoNegatiuSEA(ArrodoneixCentims(u - topall));
-    }
-    return r;
+    const tCasReduccioSEA cas{
+        parMode, parDiesDefecte, parDiesPeriode, parBasePeriode, parDies, parBase, EsCotitzacioTipusB(treballador)};
+    return parGrup == 1 ? ReduccioGrup1SEA(cas, parPYCOT) : ReduccioAltresGrupsSEA(parExercici, cas, parPYCOT);
 }
 
 tReduccioAgrariaPY CalculaReduccioAgrariaSEA(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA,
