@@ -6,6 +6,7 @@
 #include "M61BOTO.h"
 #include "M61Edit.h"
 #include "M61HELP3F.Regles.h"
+#include "M61PRNDL.h"
 #include "M61VGLOB.h"
 #include "W21VisorHTML.h"
 #include "WindowPlacement.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -425,17 +425,23 @@ void TM61HELP3F::BtnImpreClick()
 void TM61HELP3F::ImprimeixPagina(bool parAmbDialeg)
 {
     QPrinter& impressora = Impressora();
+    impressora.setFromTo(0, 0);
     if (parAmbDialeg) {
-        impressora.setFromTo(1, 1);
-        impressora.setCollateCopies(false);
-        QPrintDialog dialeg(&impressora, this);
-        dialeg.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialeg.setMinMax(1, 2147483647);
-        dialeg.setPrintRange(QAbstractPrintDialog::AllPages);
-        if (dialeg.exec() != QDialog::Accepted)
+        TM61PrintDialog dialeg;
+        dialeg.Impressora = &impressora;
+        dialeg.Options = poPageNums;
+        dialeg.PrintRange = TM61PrintRange::prAllPages;
+        dialeg.MinPage = 1;
+        dialeg.MaxPage = 2147483647;
+        dialeg.FromPage = 1;
+        dialeg.ToPage = 1;
+        dialeg.Copies = impressora.copyCount();
+        dialeg.Collate = false;
+        if (!dialeg.Execute())
             return;
-        if (dialeg.printRange() != QAbstractPrintDialog::PageRange)
-            impressora.setFromTo(0, 0);
+        // The printer prints the copies (collated when asked) of the pages chosen.
+        if (dialeg.PrintRange == TM61PrintRange::prPageNums)
+            impressora.setFromTo(dialeg.FromPage, dialeg.ToPage);
     }
     VisorPagina->document()->print(&impressora);
 }
@@ -530,6 +536,8 @@ void TM61HELP3F::ColocaAjuda(TM61HELP3F* parFinestra, bool parRecoloca, bool par
             if (acoblada)
                 parFinestra->Timer1->start();
             parFinestra->setWindowFlag(Qt::FramelessWindowHint, acoblada);
+            if (visible && !parFinestra->isVisible())
+                parFinestra->show();
             parFinestra->raise();
             parFinestra->PosaGlifDock();
         }

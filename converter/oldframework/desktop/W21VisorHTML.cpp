@@ -161,9 +161,13 @@ QImage tW21VisorHTML::DonaImatgeAjuda(const QString& parNom) const
     const int tag = TexteAEnter(parNom.mid(7, 10));
     QAction* accio = AccioMenuPerTagM61(tag);
     const QSize mida(kMidaIconesMenuM61, kMidaIconesMenuM61);
-    if (!accio || accio->icon().isNull())
-        // No command with the tag: an empty picture as high as the icons.
-        return QImage(QSize(0, mida.height()), QImage::Format_ARGB32);
+    if (!accio || accio->icon().isNull()) {
+        // No command with the tag: an empty picture as high as the icons (one transparent
+        // column, the narrowest picture there is).
+        QImage buida(QSize(1, mida.height()), QImage::Format_ARGB32);
+        buida.fill(Qt::transparent);
+        return buida;
+    }
     QImage imatge(mida, QImage::Format_ARGB32);
     imatge.fill(palette().color(QPalette::Button));
     QPainter pintor(&imatge);

@@ -55,7 +55,8 @@ public:
     // Asked when the viewer follows a link to another page and no application help is set.
     std::function<void(int Numero)> OnDemanaPagina;
 
-    // The picture a page names: "ICONOAYUDA.BMP" and "IMGLST:n"; a null image for any other.
+    // The picture a page names: "ICONOAYUDA.BMP" and "IMGLST:n" (a transparent column as high as
+    // the icons when no menu command has the tag); a null image for any other.
     QImage DonaImatgeAjuda(const QString& parNom) const;
     // The viewer's following of a link to another file: the number it names goes to the
     // application's help.

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -258,6 +259,119 @@ TEST_F(HelpViewerTest, WebPagesOpenInTheBrowserAndProgramLinksDoNothing)
     // A page link stays the viewer's; another site's address is not the maker's.
     EXPECT_FALSE(ajuda->ClicEnllac(ajuda->VisorPagina, QStringLiteral("idh_00100.htm")));
     EXPECT_FALSE(ajuda->ClicEnllac(ajuda->VisorPagina, QStringLiteral("https://www.agenciatributaria.es/")));
+}
+
+
+// Counts the layout messages (1257) the old main window receives.
+class tComptadorMissatges : public QObject {
+public:
+    int Missatges1257 = 0;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* event) override
+    {
+        if (event->type() == TM61MissatgeEvent::Tipus() && static_cast<TM61MissatgeEvent*>(event)->Missatge == 1257)
+            ++Missatges1257;
+        return QObject::eventFilter(parObjecte, event);
+    }
+};
+
+TEST_F(HelpViewerTest, DocksIntoTheMainWindowsPanelUnlessTheScreenIsReduced)
+{
+    // The old main window's right-hand area and its frame mark.
+    auto* panell = new QWidget(principal_.get());
+    panell->setObjectName(QStringLiteral("PanelV1024"));
+    panell->setGeometry(1020, 40, 191, 500);
+    auto* marc = new QWidget(principal_.get());
+    marc->setObjectName(QStringLiteral("PaintBoxMarcHelpDocked"));
+    tComptadorMissatges comptador;
+    principal_->installEventFilter(&comptador);
+    TM61HELP3F* ajuda = MostraAjuda(1200);
+    const bool reduida = EsPantallaReduida(DonaPantallaM61());
+    EXPECT_EQ(ajuda->BtnDock->isVisible(), !reduida);
+    ajuda->BtnDock->click();
+    QApplication::processEvents();
+    if (reduida) {
+        // No docking in the reduced layout.
+        EXPECT_FALSE(M61GLOB->AjudaAcoblada);
+        return;
+    }
+    ASSERT_TRUE(M61GLOB->AjudaAcoblada);
+    EXPECT_TRUE(ajuda->EstatAcoblatColocat);
+    EXPECT_EQ(panell->width(), principal_->width() - 1020 - 30);
+    EXPECT_FALSE(marc->isHidden());
+    EXPECT_EQ(ajuda->geometry(), QRect(panell->mapToGlobal(QPoint(0, 0)), panell->size()));
+    EXPECT_TRUE(ajuda->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_GE(comptador.Missatges1257, 1);
+    CapturaFinestra(ajuda, QStringLiteral("ayuda_antigua_acoplada"));
+    // A second placement in the same state leaves the main window's layout alone.
+    const int missatges = comptador.Missatges1257;
+    TM61HELP3F::ColocaAjudaActual(false, true);
+    QApplication::processEvents();
+    EXPECT_EQ(comptador.Missatges1257, missatges);
+    // Undocking goes back to the stored floating place (none stored while docked).
+    ajuda->BtnDock->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(M61GLOB->AjudaAcoblada);
+    EXPECT_EQ(panell->width(), 191);
+    EXPECT_TRUE(marc->isHidden());
+    EXPECT_FALSE(ajuda->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_LE(std::abs(ajuda->frameGeometry().left() - AreaTreball().left()), 2);
+    // "Cerrar" while docked closes the window and lays the main window out without it.
+    ajuda->BtnDock->click();
+    QPointer<TM61HELP3F> oberta = ajuda;
+    ajuda->Cerrar1->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oberta.isNull());
+    EXPECT_FALSE(M61GLOB->AjudaAcoblada);
+    EXPECT_EQ(panell->width(), 191);
+    principal_->removeEventFilter(&comptador);
+}
+
+TEST_F(HelpViewerTest, KeepsItsPlaceStaysUsableAndAnswersItsPictures)
+{
+    TM61HELP3F* ajuda = MostraAjuda(1200);
+    EXPECT_EQ(ajuda->minimumSize(), QSize(260, 200));
+    const QRect area = AreaTreball();
+    ajuda->setGeometry(area.left() + 100, area.top() + 80, 400, 300);
+    ajuda->GuardaPosicioAjuda();
+    EXPECT_EQ(M61GLOB->PosicioAjuda[0], 0);
+    EXPECT_EQ(M61GLOB->PosicioAjuda[3], 400 * 9999 / QGuiApplication::primaryScreen()->geometry().width());
+    ajuda->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TM61HELP3F* nova = MostraAjuda(1200);
+    EXPECT_LE(std::abs(nova->frameGeometry().left() - (area.left() + 100)), 2);
+    EXPECT_LE(std::abs(nova->frameGeometry().width() - 400), 2);
+    // Disabled by a modal window, it enables itself again.
+    nova->setEnabled(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(nova->isEnabled());
+    // Copy only with a selection.
+    nova->PopupMenuPopup();
+    EXPECT_FALSE(nova->Copiar1->isEnabled());
+    nova->SeleccionarTodo1->trigger();
+    nova->PopupMenuPopup();
+    EXPECT_TRUE(nova->Copiar1->isEnabled());
+    // A menu command's icon by its tag; none for 0 or a tag no item carries.
+    auto* menu = new QMenuBar(principal_.get());
+    QAction* item = menu->addMenu(QStringLiteral("Empresa"))->addAction(QStringLiteral("Empresas"));
+    item->setProperty("Tag", 10102);
+    QPixmap icona(16, 16);
+    icona.fill(Qt::white);
+    QPainter(&icona).fillRect(4, 4, 8, 8, Qt::red);
+    item->setIcon(QIcon(icona));
+    EXPECT_EQ(nova->VisorPagina->DonaImatgeAjuda(QStringLiteral("IMGLST:10102")).size(), QSize(16, 16));
+    for (const char* nom : {"IMGLST:0", "IMGLST:777"}) {
+        const QImage buida = nova->VisorPagina->DonaImatgeAjuda(QString::fromLatin1(nom));
+        EXPECT_EQ(buida.size(), QSize(1, 16)) << nom;
+        EXPECT_EQ(qAlpha(buida.pixel(0, 8)), 0) << nom;
+    }
+    EXPECT_EQ(nova->VisorPagina->DonaImatgeAjuda(QStringLiteral("IMGLST:10102")).pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_TRUE(nova->VisorPagina->DonaImatgeAjuda(QStringLiteral("otra.bmp")).isNull());
+    // The hint of a help number: its paragraph.
+    EXPECT_EQ(DonaSeccioAjuda(1202),
+              QStringLiteral("++<html><p>Nombre: la raz\u00f3n social tal como figura en la Agencia Tributaria.</p>"));
+    EXPECT_TRUE(DonaSeccioAjuda(4444).isEmpty());
 }
 
 // A window opened modally by a menu command, as the converter's windows are: a process dialog
