@@ -175,6 +175,33 @@ TEST_P(SettlementBonusData, FamilyAndWorkforceAdjustmentFlags)
     EXPECT_FALSE(dades.TeDretDeduccioFillTitular);
 }
 
+// The seasonal bonus of fixed-discontinuous workers of tourism, commerce and hospitality: March
+// and November, and February from 2016.
+TEST_P(SettlementBonusData, SeasonalTourismMonths)
+{
+    // Nothing is decided before a worker is given.
+    EXPECT_EQ(dades.TipusBonificacioContracte, tbcCap);
+    EXPECT_EQ(dades.DatesFinalsMatRemb, QVector<QDate>{QDate()});
+    EXPECT_FALSE(dades.EstaBonificatTurismeComercHostaleria);
+
+    PreparaMes(tpMes3, {{QStringLiteral("T_CLV_CONT"), QStringLiteral("300")},
+                        {QStringLiteral("T_CD_1_T"), QStringLiteral("1")},
+                        {QStringLiteral("T_CD_1_V"), QStringLiteral("S")}});
+    Canvia(motor->cPYEMP, "E_E_CNAE", QStringLiteral("56"));
+    const struct {
+        int Any, Mes;
+        bool Bonificat;
+    } casos[] = {{2015, 2, false}, {2015, 3, true}, {2015, 11, true}, {2016, 2, true}, {2016, 6, false}};
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Any * 100 + cas.Mes);
+        Omple(cas.Any, cas.Mes);
+        EXPECT_EQ(dades.EstaBonificatTurismeComercHostaleria, cas.Bonificat);
+    }
+    Canvia(motor->dPYTRAx, "T_CLV_CONT", QStringLiteral("100"));
+    Omple(2016, 3);
+    EXPECT_FALSE(dades.EstaBonificatTurismeComercHostaleria);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, SettlementBonusData, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
