@@ -171,7 +171,7 @@ void tPYDadesPerBonificacions::OmpleDatesSubstitucioMaternitat_o_Risc(tM72DadesD
     const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO");
     const QDate inici(parAnyCot, parMesCot, 1);
     const QDate fi = DarrerDiaMesBonificacio(parAnyCot, parMesCot);
-    const tPeriode periode = PeriodeSouDeCodi(TexteCodiPeriodeSou(parMesCot));
+    const tPeriode periode = tPeriode(tpMes1 + parMesCot - 1);
 
     const auto afegeixDatesSubstitucio = [&](const QString& parTipus, const QString& parCauses, bool& parMarca) {
         const bool ambJornadaMaternitat = parTipus == QLatin1String("M")
