@@ -374,6 +374,38 @@ TEST_F(HelpViewerTest, KeepsItsPlaceStaysUsableAndAnswersItsPictures)
     EXPECT_TRUE(DonaSeccioAjuda(4444).isEmpty());
 }
 
+
+TEST_F(HelpViewerTest, DockedWindowGivesTheActivationBackUnlessTheSearchEditHasTheFocus)
+{
+    QWidget programa;
+    programa.setObjectName(QStringLiteral("TM61FINESTRA"));
+    programa.setGeometry(AreaTreball().adjusted(100, 100, -100, -100));
+    programa.show();
+    TM61HELP3F* ajuda = MostraAjuda(1200);
+    M61GLOB->AjudaAcoblada = true;
+    programa.activateWindow();
+    QApplication::processEvents();
+    ajuda->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), ajuda);
+    // The activation starts the 200 ms timer; its tick posts 1132, which activates the program.
+    EXPECT_TRUE(ajuda->Timer1->isActive());
+    EXPECT_EQ(ajuda->Timer1->interval(), 200);
+    ajuda->Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &programa);
+    // With the search edit focused the help window keeps the activation.
+    ajuda->activateWindow();
+    ajuda->BtnBuscar->click();
+    ajuda->EditBusca->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ajuda->EditBusca);
+    ajuda->Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), ajuda);
+    M61GLOB->AjudaAcoblada = false;
+}
+
 // A window opened modally by a menu command, as the converter's windows are: a process dialog
 // with the field a help link names.
 class tDialegEnllac : public TTM61TRAR {
