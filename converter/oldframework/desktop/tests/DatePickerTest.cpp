@@ -1,7 +1,8 @@
 // The old date picker after the converter's start-up: its button opens the calendar pop-up
 // for its edit, a day typed alone is completed from the default date when the picker is left,
 // a blank picker stays blank only when allowed, a date that does not convert holds Enter, and
-// Backspace at the start of the form's first picker does not wrap round.
+// Backspace at the start of the form's first picker does not wrap round; low on the screen the
+// calendar opens above the picker.
 
 #include "StartedFramework.h"
 
@@ -143,6 +144,31 @@ TEST_F(OldDatePicker, EnterNeedsADateAndBackspaceDoesNotWrap)
     Fins->Edit()->selectAll();
     QTest::keyClick(Fins->Edit(), Qt::Key_Backspace);
     EXPECT_TRUE(Des->Edit()->hasFocus());
+}
+
+}  // namespace
+
+namespace {
+
+// In the lower half of the screen the picker's calendar opens above its edit, as the date
+// edits' pop-up does.
+TEST_F(OldDatePicker, InTheLowerHalfTheCalendarOpensAboveTheEdit)
+{
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    form_->move(pantalla.left() + 40, pantalla.top() + pantalla.height() * 2 / 3);
+    QApplication::processEvents();
+    ASSERT_GT(Fins->mapToGlobal(QPoint(0, 0)).y(), pantalla.center().y());
+    Fins->PosaDate(QDate(2026, 12, 28));
+    QTest::mouseClick(Fins->Boto(), Qt::LeftButton);
+    tM61EditcF* finestra = CalendariEditObert();
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_EQ(finestra->EditOrigen, Fins->Edit());
+    EXPECT_EQ(finestra->y(), Fins->Edit()->mapToGlobal(QPoint(0, 0)).y() - finestra->height() - 2);
+    EXPECT_EQ(finestra->Calendari->Date(), QDate(2026, 12, 28));
+    CapturaFinestra(finestra, QStringLiteral("selector_fecha_mitad_inferior"));
+    QTest::keyClick(finestra->Calendari, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(Fins->Date(), QDate(2026, 12, 28));
 }
 
 }  // namespace
