@@ -181,4 +181,95 @@ TEST_P(LeaveMaternity, ReducedHoursAreLookedUpWithoutMaternityDays)
 
 INSTANTIATE_TEST_SUITE_P(Motors, LeaveMaternity, ::testing::Values(te_FireBird, te_MySql), NomMotorNomina);
 
+// ---- Maternity after a bonified variation
+
+class LeaveMaternityBonified : public LeaveMaternity {
+protected:
+    // Worker 10 from 1 September on contract "O", after his variation 1 with hiring bonus
+    // key parClau from parAlta to 31 August, whose base lines give each month parBase (common and
+    // professional); parDiesH days marked "H" at the start of each month of variation 1.
+    void PreparaVariacioBonificada(int parGrup, int parClau, const QDate& parAlta, const std::vector<const char*>& parBases,
+                                   int parDiesH = 0, const QString& parLletresSetembre = QString())
+    {
+        PreparaLinies(
+            tpMes9,
+            {{QStringLiteral("T_GRUPO"), parGrup}, {QStringLiteral("T_F_ALTA"), QDate(2018, 9, 1)},
+             {QStringLiteral("T_CD_1_T"), QStringLiteral("O")}, {QStringLiteral("T_CD_1_V"), QStringLiteral("1")}},
+            {{QStringLiteral("S_GRUPO"), parGrup}, {QStringLiteral("S_DIASALTA"), 30}}, QDate(2018, 9, 1),
+            parLletresSetembre.isEmpty() ? QStringLiteral(" ") : parLletresSetembre, [&] {
+                Empresa().Treballador(10, 1, 7, 1, parAlta,
+                                      {{QStringLiteral("T_GRUPO"), parGrup}, {QStringLiteral("T_CB_INEM"), parClau},
+                                       {QStringLiteral("T_F_BAJA"), QDate(2018, 8, 31)},
+                                       {QStringLiteral("T_CAUSABAJ"), 2}, {QStringLiteral("T_NASS"), cNass}});
+                QString dies(366, u' ');
+                for (int mes = 1; mes <= 12; ++mes)
+                    dies.replace(QDate(2018, mes, 1).dayOfYear() - 1, parDiesH, QString(parDiesH, u'H'));
+                Empresa().Calendari(10, 1, dies);
+                int linia = 0;
+                for (int mes = 1; mes <= int(parBases.size()); ++mes)
+                    for (int codi : {500, 613})
+                        LiniaGuardada(1, TexteCodiPeriodeSou(tPeriode(tpMes1 + mes - 1)).toLatin1().constData(), ++linia,
+                                      "L00", mes, 1, QDate(2018, mes, 1).daysInMonth(), codi, parBases[size_t(mes - 1)]);
+            });
+    }
+
+    std::pair<Money, Money> Bases()
+    {
+        Money cc;
+        Money at;
+        motor->BuscaVariacioBonificadaAnterior(cc, at);
+        return {cc, at};
+    }
+};
+
+// Monthly pay: August back to March gives 180 days (March's 31 complete them), the six
+// months' bases over 6 × 30 days; February and January unread.
+TEST_P(LeaveMaternityBonified, TheLast180DaysOfMonthlyPay)
+{
+    PreparaVariacioBonificada(5, 16, QDate(2017, 3, 1), {"9999", "9999", "1200", "1200", "1200", "1200", "1200", "1200"});
+    EXPECT_TRUE(motor->HiHaVariacioAnteriorBonificada());
+    EXPECT_EQ(Bases(), std::make_pair(M("40"), M("40")));
+}
+
+// Daily pay over 243 days: March, the month that passes 180, counts 27 of its 31 days' base.
+TEST_P(LeaveMaternityBonified, DailyPayProratesTheLastMonth)
+{
+    PreparaVariacioBonificada(9, 17, QDate(2018, 1, 1), {"9999", "9999", "1400", "1400", "1400", "1400", "1400", "1400"});
+    // 5 × 1,400.00 + 1,400.00 × 27 / 31 (1,219.35) over 180 days.
+    EXPECT_EQ(Bases(), std::make_pair(M("45.66"), M("45.66")));
+}
+
+// Seven months of 18 to 21 contributed days: the walk stops after them, January unread.
+TEST_P(LeaveMaternityBonified, SevenMonthsAtMost)
+{
+    PreparaVariacioBonificada(9, 18, QDate(2018, 1, 1),
+                              {"99999", "1000", "1000", "1000", "1000", "1000", "1000", "1000"}, 10);
+    // 7 × 1,000.00 over 18 + 21 + 20 + 21 + 20 + 21 + 21 days.
+    EXPECT_EQ(Bases(), std::make_pair(M("49.30"), M("49.30")));
+}
+
+TEST_P(LeaveMaternityBonified, WithoutABonifiedVariationNothingIsFound)
+{
+    PreparaVariacioBonificada(5, 15, QDate(2017, 3, 1), {"1200", "1200", "1200", "1200", "1200", "1200", "1200", "1200"});
+    EXPECT_FALSE(motor->HiHaVariacioAnteriorBonificada());
+    EXPECT_EQ(Bases(), std::make_pair(Money(), Money()));
+}
+
+// The month of maternity after it: kind 4 (509 and 613), its days, the bases found.
+TEST_P(LeaveMaternityBonified, MaternityOnTheBasesFound)
+{
+    PreparaVariacioBonificada(5, 16, QDate(2017, 3, 1), {"9999", "9999", "1200", "1200", "1200", "1200", "1200", "1200"},
+                              0, Lletres(30, 'M'));
+    for (const char* camp : {"S_BR_MATCC", "S_BR_MATAT"})
+        Canvia(motor->dPYSAL, camp, QVariant());
+    motor->CalculMaternitat(tPYctc_Calcul);
+    EXPECT_EQ(ImportNomina("S_P_MAT_CC"), M("40"));
+    EXPECT_EQ(ImportNomina("S_P_MAT_AT"), M("40"));
+    EXPECT_EQ(DiesNomina("S_P_MAT_DI"), 30);
+    EXPECT_EQ(LiniesCodi(509), QStringList{"1-30 1200"});
+    EXPECT_EQ(LiniesCodi(613), QStringList{"1-30 1200"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, LeaveMaternityBonified, ::testing::Values(te_FireBird, te_MySql), NomMotorNomina);
+
 }  // namespace
