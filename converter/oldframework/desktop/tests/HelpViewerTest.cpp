@@ -457,6 +457,36 @@ TEST_F(HelpViewerTest, GoThereLinkRunsTheMenuCommandAndFocusesTheModalWindowsFie
     EXPECT_EQ(enllacRebut, QStringLiteral("#?tagmenu=120&tagfinestra=7&tagfocus=15#"));
     EXPECT_TRUE(campEnfocat);
     EXPECT_TRUE(ajuda->EnllacPendent.isEmpty());
+    // With the window of the link's tag open, the link goes to it and runs no menu command.
+    int ordres = 0;
+    QObject::connect(item, &QAction::triggered, [&] { ++ordres; });
+    QWidget oberta;
+    oberta.setProperty("Tag", 7);
+    auto* primer = new TM61CheckBox(&oberta);
+    auto* campObert = new TM61CheckBox(&oberta);
+    campObert->setProperty("Tag", 15);
+    campObert->move(0, 30);
+    oberta.show();
+    primer->setFocus();
+    ASSERT_EQ(oberta.focusWidget(), primer);
+    const QString directe = QStringLiteral(
+        "<object id=hhctrl_7><param name=\"Item1\" value=\",#?tagmenu=120&tagfinestra=7&tagfocus=15#,\"></object>");
+    ajuda->VisorPagina->CarregaHtml(directe);
+    QApplication::processEvents();
+    EXPECT_TRUE(ajuda->ClicEnllac(ajuda->VisorPagina, QStringLiteral("javascript:hhctrl_7.hhclick()")));
+    EXPECT_EQ(ordres, 0);
+    EXPECT_EQ(oberta.focusWidget(), campObert);
+    // While a modal dialog is open only a modal window with the tag is reached, and the menu is
+    // not searched.
+    primer->setFocus();
+    QDialog modal;
+    ResponModal([&](QWidget* parModal) {
+        ajuda->ClicEnllac(ajuda->VisorPagina, QStringLiteral("javascript:hhctrl_7.hhclick()"));
+        parModal->close();
+    });
+    modal.exec();
+    EXPECT_EQ(ordres, 0);
+    EXPECT_EQ(oberta.focusWidget(), primer);
     // A program of the other platform is left alone (handled, nothing run).
     ajuda->VisorPagina->CarregaHtml(QStringLiteral(
         "<object id=hhctrl_2><param name=\"Item1\" value=\",C:\\VELTR\\M61DESIN.exe,/Q\"></object>"));
