@@ -14,6 +14,7 @@ struct tCasLiniaBase {
     std::function<void()> Linies;
     QStringList Quotes;
     QStringList Sumes;  // entries the sums must hold
+    tValorsFilaPY Fila = {};  // the worker's row as stored
 };
 
 // Each base line's quotas by hand: the regime's 23.60 / 4.70 unless a case sets other rates.
@@ -111,6 +112,15 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
           "709 11-20 1000 0.2 2 0 0", "710 11-20 1000 0.6 6 0 0", "636 21-31 1000 0 0 0 0",
           "712 21-31 1000 0.2 2 0 0", "713 21-31 1000 0.6 6 0 0"},
          {}},
+        {"a temporary contract of under seven days: the additional 36 % quota 531", {},
+         [this, linia] { linia(500, "1500"); },
+         {"531 1-31 354 36 127.44 0 0", "500 1-31 1500 23.6 354 4.7 70.5"},
+         {"598 0 0 481.44 0 70.5"},
+         {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("G")},
+          {QStringLiteral("T_CLV_CONT"), QStringLiteral("401")},
+          {QStringLiteral("T_F_ALTA"), QDate(2018, 3, 1)},
+          {QStringLiteral("T_F_BAJA"), QDate(2018, 3, 5)},
+          {QStringLiteral("T_CAUSABAJ"), 2}}},
         {"hours: nothing", {}, [this, linia] {
              motor->AfegeixLiniaPYLBC(3, 1, 31, QStringLiteral("H"), 500, QStringLiteral("160"), false);
          },
@@ -122,7 +132,7 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
             Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
         sumes.Clear();
         proporcionals.BuidaSumatorisProporcionals();
-        PreparaMes(tpMes3);
+        PreparaMes(tpMes3, cas.Fila);
         if (HasFatalFailure())
             return;
         Treballador("ILT", Import("0"));
@@ -134,8 +144,9 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
         EXPECT_EQ(QuotesCache(), cas.Quotes);
         for (const QString& suma : cas.Sumes)
             EXPECT_TRUE(Sumes().contains(suma)) << suma.toStdString() << " not in " << Sumes().join(u'|').toStdString();
-        if (cas.Quotes.isEmpty())
+        if (cas.Quotes.isEmpty()) {
             EXPECT_TRUE(sumes.SumesCostos.isEmpty());
+        }
     }
 }
 
