@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -321,7 +322,59 @@ TEST_F(OldWindowBases, AListWindowAsAChildKeepsTheWindowListInformed)
     delete marc;
     QApplication::processEvents();
     EXPECT_EQ(comptador.Rebuts.value(2147), 3);
+
+    // Without themes the child keeps its caption and frame and shows no band.
+    PosaEstilVisualActiu(false);
+    TM61ProvaFillaF* clasica = nullptr;
+    MostraFinestraMDI(clasica, 10050);
+    QApplication::processEvents();
+    auto* marcClasic = qobject_cast<QMdiSubWindow*>(clasica->parentWidget());
+    ASSERT_NE(marcClasic, nullptr);
+    EXPECT_FALSE(marcClasic->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NE(marcClasic->layout() ? marcClasic->layout()->contentsMargins().top() : 0, 10);
     principal_->removeEventFilter(&comptador);
+}
+
+// On a monitor wider than 1024 pixels a child dragged over the main window's left panel stops
+// at the panel's edge; on a 1024-pixel monitor it goes where it is dragged.
+TEST_F(OldWindowBases, ADraggedChildKeepsClearOfTheLeftPanelOnWideMonitors)
+{
+    auto* panell = new QWidget(principal_.get());
+    panell->setObjectName(QStringLiteral("PanelV1024"));
+    panell->setGeometry(0, 0, 200, principal_->height());
+    panell->show();
+    auto* mdi = new QMdiArea(principal_.get());
+    mdi->setGeometry(principal_->rect());
+    principal_->show();
+    class TM61ProvaArrossegadaF : public TM61MantGF {
+    public:
+        TM61ProvaArrossegadaF()
+        {
+            FillaMDI = true;
+            resize(300, 150);
+            FormCreate();
+        }
+    };
+    TM61ProvaArrossegadaF* filla = nullptr;
+    MostraFinestraMDI(filla, 0);
+    QApplication::processEvents();
+    auto* marc = qobject_cast<QMdiSubWindow*>(filla->parentWidget());
+    ASSERT_NE(marc, nullptr);
+    marc->move(50, 40);
+    QApplication::processEvents();
+    const bool ampla = QGuiApplication::primaryScreen()->geometry().width() > 1024;
+    EXPECT_EQ(marc->x(), ampla ? 200 : 50);
+    EXPECT_EQ(marc->y(), 40);
+    marc->move(260, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(marc->x(), 260);
+    // A hidden panel holds nothing back.
+    panell->hide();
+    marc->move(50, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(marc->x(), 50);
+    EXPECT_EQ(LeftFinestraForaPanellM61(1280, true, 200, 120), 200);
+    EXPECT_EQ(LeftFinestraForaPanellM61(1024, true, 200, 120), 120);
 }
 
 }  // namespace
