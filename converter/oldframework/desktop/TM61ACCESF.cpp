@@ -423,6 +423,11 @@ void TM61ACCESF::ActualitzaBotons(int parZona)
     M61BotoF3->setEnabled(false);
     BotoINS->setEnabled(parZona == 1);
     BotoINI->setEnabled((parZona == 1 && Modificat) || parZona == 2);
+    // Home goes back to the levels from OK, and drops the changes in the tree.
+    if (parZona == 2)
+        PosaHintIdioma(BotoINI, 169);
+    else if (parZona == 1)
+        PosaHintIdioma(BotoINI, 101);
     BotoFIN->setEnabled(parZona == 0 || parZona == 1);
     Aceptar->setEnabled(true);
     Cancelar->setEnabled(true);
@@ -540,6 +545,13 @@ bool TM61ACCESF::eventFilter(QObject* parObjecte, QEvent* event)
             BotoINI->click();
             return true;
         }
+        if (tecla->key() == Qt::Key_Space) {
+            TriaOpcio(Operacions->currentItem());
+            return true;
+        }
+        // Backspace and Enter do not move through the tree.
+        if (tecla->key() == Qt::Key_Backspace)
+            return true;
     }
     if (parObjecte == Operacions->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* ratoli = static_cast<QMouseEvent*>(event);
@@ -554,14 +566,43 @@ bool TM61ACCESF::eventFilter(QObject* parObjecte, QEvent* event)
                 CanviaNivellOperacio();
                 return true;
             }
+            if (ratoli->position().x() >= iniciText) {
+                TriaOpcio(node);
+                return false;
+            }
         }
     }
     return TM61MantGF::eventFilter(parObjecte, event);
 }
 
+void TM61ACCESF::TriaOpcio(QTreeWidgetItem* parNode)
+{
+    if (!parNode || parNode->data(0, tM72TreeView2Fonts::RolData).toInt() != 2 || ImatgeNode(parNode) == 0)
+        return;
+    QTreeWidgetItem* pare = parNode->parent();
+    for (int i = 0; pare && i < pare->childCount(); ++i) {
+        QTreeWidgetItem* germa = pare->child(i);
+        if (germa != parNode && germa->data(0, tM72TreeView2Fonts::RolData).toInt() == 1) {
+            germa->setData(0, tM72TreeView2Fonts::RolData, 2);
+            PosaMarcaOperacio(std::abs(germa->data(0, tM72TreeView2Fonts::RolTag).toInt()) - 10000, 0);
+        }
+    }
+    parNode->setData(0, tM72TreeView2Fonts::RolData, 1);
+    PosaMarcaOperacio(std::abs(parNode->data(0, tM72TreeView2Fonts::RolTag).toInt()) - 10000, 1);
+    Operacions->viewport()->update();
+    Modificat = true;
+    BotoINI->setEnabled(true);
+}
+
 void TM61ACCESF::keyPressEvent(QKeyEvent* event)
 {
     const int tecla = event->key();
+    if ((tecla == Qt::Key_Up || tecla == Qt::Key_Down) && ZonaActiva == 2) {
+        const int fila = Nivells->Row() + (tecla == Qt::Key_Up ? -1 : 1);
+        if (fila >= 1 && fila < Nivells->RowCount())
+            Nivells->VesACella(0, fila);
+        return;
+    }
     if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && ZonaActiva != 2) {
         Aceptar->setEnabled(true);
         Aceptar->setFocus();

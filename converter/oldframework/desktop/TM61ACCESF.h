@@ -79,6 +79,8 @@ public:
     void MostraNivellArbre(const QString& parNivell);
     void GravaNivell(const QString& parNivell);
     void CanviaNivellOperacio();
+    // An unchosen option with a level becomes the chosen one of its group.
+    void TriaOpcio(QTreeWidgetItem* parNode);
     void ActualitzaBotons(int parZona);
     // The stored name of the current grid row.
     QString NivellFila() const;

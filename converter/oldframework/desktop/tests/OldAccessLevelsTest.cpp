@@ -158,6 +158,56 @@ TEST_F(OldAccessLevels, ANewLevelIsNamedEditedAndStored)
     EXPECT_EQ(RegistresAcc(FitxerAcc()), QStringList());
 }
 
+TEST_F(OldAccessLevels, TheOptionsOfAnExclusiveGroup)
+{
+    Obre();
+    // A module's groups: 10030 with two exclusive options, named by the module's texts.
+    M61GLOB->OnDefineixGrupsOperacions = [] { AfegeixGrupOperacions(10030, {-10031, -10032, 0}); };
+    const auto textsAnteriors = M61GLOB->OnLlegeixTexte;
+    M61GLOB->OnLlegeixTexte = [textsAnteriors](int parNumero) {
+        if (parNumero == 10031)
+            return QStringLiteral("Copia &completa");
+        if (parNumero == 10032)
+            return QStringLiteral("Copia#diaria");
+        return textsAnteriors ? textsAnteriors(parNumero) : QString();
+    };
+    // The user's level loaded by the company routines, which define the groups.
+    CarregaAccessosNivell(QStringLiteral("Predeterminado"));
+    AmbFinestra([](TM61ACCESF* f) {
+        QTreeWidgetItem* completa = f->NodeOperacio(10031);
+        QTreeWidgetItem* diaria = f->NodeOperacio(10032);
+        ASSERT_TRUE(completa && diaria);
+        EXPECT_EQ(diaria->text(0), QStringLiteral("Copia diaria"));
+        EXPECT_EQ(f->NodeOperacio(10030)->data(0, tM72TreeView2Fonts::RolTag).toInt(), -10030);
+        EXPECT_EQ(completa->data(0, tM72TreeView2Fonts::RolData).toInt(), 2);
+        // Space chooses the option: it alone is drawn in the second font.
+        f->Operacions->setCurrentItem(completa);
+        QTest::keyClick(f->Operacions, Qt::Key_Space);
+        EXPECT_EQ(completa->data(0, tM72TreeView2Fonts::RolData).toInt(), 1);
+        EXPECT_EQ(DonaMarcaOperacio(31), 1);
+        f->Operacions->setCurrentItem(diaria);
+        QTest::keyClick(f->Operacions, Qt::Key_Space);
+        EXPECT_EQ(completa->data(0, tM72TreeView2Fonts::RolData).toInt(), 2);
+        EXPECT_EQ(diaria->data(0, tM72TreeView2Fonts::RolData).toInt(), 1);
+        CapturaFinestra(f, QStringLiteral("niveles_acceso_opciones"));
+        // The chosen option taken to no access hands the choice to a sibling that has a level.
+        while (TM61ACCESF::ImatgeNode(diaria) != 0)
+            QTest::keyClick(f->Operacions, Qt::Key_Insert);
+        EXPECT_EQ(diaria->data(0, tM72TreeView2Fonts::RolData).toInt(), 2);
+        EXPECT_EQ(completa->data(0, tM72TreeView2Fonts::RolData).toInt(), 1);
+        EXPECT_EQ(DonaMarcaOperacio(32), 0);
+        // From OK, Up and Down move through the levels.
+        f->ActualitzaBotons(2);
+        QTest::keyClick(f, Qt::Key_Down);
+        EXPECT_EQ(f->NivellFila(), QStringLiteral("Supervisor"));
+        QTest::keyClick(f, Qt::Key_Up);
+        QTest::keyClick(f, Qt::Key_Up);
+        EXPECT_EQ(f->NivellFila(), QStringLiteral("Predeterminado"));
+    });
+    M61GLOB->OnDefineixGrupsOperacions = nullptr;
+    M61GLOB->OnLlegeixTexte = textsAnteriors;
+}
+
 TEST_F(OldAccessLevels, CatalanShowsItsNamesAndStoresTheSpanishOnes)
 {
     Obre({QStringLiteral("-icat")});
