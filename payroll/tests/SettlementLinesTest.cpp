@@ -121,6 +121,20 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
           {QStringLiteral("T_F_ALTA"), QDate(2018, 3, 1)},
           {QStringLiteral("T_F_BAJA"), QDate(2018, 3, 5)},
           {QStringLiteral("T_CAUSABAJ"), 2}}},
+        {"on-site training bonus: its own line 735 and the bonus",
+         [this] {
+             dades.ImportBonificacioFormacioPresencial = M("30");
+             dades.DiesTotalsPerBonificacions = 31;
+         },
+         [this, linia] { linia(500, "1500"); }, {"735 1-31 0 0 30 0 0", "500 1-31 1500 23.6 354 4.7 70.5"},
+         {"760 0 0 30 0 0", "798 0 0 -30 0 0", "998 0 0 324 0 70.5"}},
+        {"a substitute's bracket: the whole 509 quota as bonus",
+         [this] {
+             dades.DatesInicialsMatREmb = {QDate(2018, 3, 1)};
+             dades.DatesFinalsMatRemb = {QDate()};
+         },
+         [this, linia] { linia(509, "1000"); }, {"509 1-31 1000 23.6 236 0 0"},
+         {"760 0 0 236 0 0", "598 0 0 236 0 0", "998 0 0 0 0 0"}},
         {"hours: nothing", {}, [this, linia] {
              motor->AfegeixLiniaPYLBC(3, 1, 31, QStringLiteral("H"), 500, QStringLiteral("160"), false);
          },
@@ -132,6 +146,8 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
             Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
         sumes.Clear();
         proporcionals.BuidaSumatorisProporcionals();
+        dades.InicialitzaDadesPerBonificacions(context, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                               2018, 3);
         PreparaMes(tpMes3, cas.Fila);
         if (HasFatalFailure())
             return;
