@@ -6,7 +6,8 @@
 // worker group (tPYDadesPerBonificacions), with the agrarian reduction.
 //
 // Units: PY.Calcul.CostosSalarials.cpp (sums, writers, split, bonus data) with its split
-// PY.Calcul.CostosSalarials.Agrari.cpp (agrarian reduction), PY.Calcul.CostosSalarials.Bonificacions.cpp (contract bonuses, substitution ranges, their
+// PY.Calcul.CostosSalarials.Agrari.cpp (agrarian reduction),
+// PY.Calcul.CostosSalarials.Bonificacions.cpp (contract bonuses, substitution ranges, their
 // corrections and the bonus postings of a bracket) and PY.Calcul.CostosSalarials.Linies.cpp
 // (one base line and the worker's settlement).
 //
