@@ -459,9 +459,8 @@ void TM61HELP3F::ImprimeixCapitol()
     tW21VisorHTML capitol(VisorPagina);
     capitol.hide();
     capitol.PosaMidaFont(VisorPagina->MidaFont());
-    capitol.clear();
-    for (int numero : pagines)
-        AfegeixPagina(&capitol, numero);
+    // Every page appended with its program links hidden, the document laid out once.
+    capitol.ConcatenaIDHs(pagines);
     QPrinter& impressora = Impressora();
     impressora.setFromTo(0, 0);
     capitol.document()->print(&impressora);

@@ -406,6 +406,30 @@ TEST_F(HelpViewerTest, DockedWindowGivesTheActivationBackUnlessTheSearchEditHasT
     M61GLOB->AjudaAcoblada = false;
 }
 
+
+TEST_F(HelpViewerTest, CatalanHintsAndWindowsFreedWithTheFramework)
+{
+    QPointer<TM61HELP3F> ajuda = MostraAjuda(1200);
+    QPointer<TM61HELP3F> flotant = MostraAjuda(1200, true);
+    // The framework's end frees the help windows before the global module goes.
+    principal_.reset();
+    PosaFinestraPrincipalM61(nullptr);
+    FinalitzaMarcAntic();
+    AlliberaConnexionsCB();
+    EXPECT_TRUE(ajuda.isNull());
+    EXPECT_TRUE(flotant.isNull());
+    EXPECT_EQ(AjudaPrincipal, nullptr);
+    EXPECT_EQ(AjudaFlotant, nullptr);
+    // Started in Catalan: the toolbar's hints in Catalan; the menu keeps its designed captions
+    // where the Catalan library has no text.
+    Arrenca({QStringLiteral("-icat")});
+    TM61HELP3F* catala = MostraAjuda(1200);
+    EXPECT_EQ(catala->BtnAnterior->toolTip(), QStringLiteral("Pàgina anterior"));
+    EXPECT_EQ(catala->BtnBuscar->toolTip(), QStringLiteral("Cercar"));
+    EXPECT_EQ(catala->Cerrar1->text(), QStringLiteral("Cerrar"));
+    EXPECT_TRUE(TextVisor(catala->VisorPagina).contains(QStringLiteral("la razón social")));
+}
+
 // A window opened modally by a menu command, as the converter's windows are: a process dialog
 // with the field a help link names.
 class tDialegEnllac : public TTM61TRAR {
