@@ -5,7 +5,7 @@
 #include "M61Controls.h"
 #include "M61MantG.h"
 #include "M61SGRID.h"
-#include "PassiveControls.h"
+#include "M61PagCt.h"
 #include "WindowOpeningRules.h"
 
 #include <QLabel>
@@ -72,10 +72,10 @@ void SeleccionaInformeFix(QWidget* parFinestra, int parClic)
 
 void VesAPaginaAjuda(QWidget* parFinestra, int parPagina, int parFocus, bool parAmbOnResize)
 {
-    tM72Pagecontrol* pagines = nullptr;
+    TM61Pagecontrol* pagines = nullptr;
     for (QWidget* fill : FillsDirectesAjuda(parFinestra))
-        if (EsExactament(fill, tM72Pagecontrol::staticMetaObject)) {
-            pagines = static_cast<tM72Pagecontrol*>(fill);
+        if (EsExactament(fill, TM61Pagecontrol::staticMetaObject)) {
+            pagines = static_cast<TM61Pagecontrol*>(fill);
             break;
         }
     if (!pagines)
