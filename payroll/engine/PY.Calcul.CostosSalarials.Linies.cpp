@@ -936,6 +936,7 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
     tPYSumatorisProporcionals proporcionals;
     tPYDadesPerBonificacions dades;
     const tPosicioCachePY posicioBases(parPYLBC);
+    const tPosicioCachePY posicioVariacions(parPYTRA_V);
 
     const auto corregeixGrup = [&](tPYDataSet* parR) {
         dades.CorregeixSiCalBonificacioPerTPC(parThread, parPYCON, parPYLCS, parR);

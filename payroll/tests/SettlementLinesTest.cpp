@@ -268,7 +268,11 @@ TEST_P(SettlementLinesWorker, EachVariationWithBaseLinesIsComputed)
     BaseVariacio(1, 1, 10, 500, "800");
     VesALinia(500, 11);
     LiniaQuota("C", 1, 500, 1, 10, "1", "1", "1");
+    ASSERT_TRUE(tPYCalcul::PosicionaPYTRA_T(motor->cPYTRAx_V, 999));
     CalculaSettlement(tpMes3);
+    // The variations and base lines stand where they stood.
+    EXPECT_EQ(Enter(motor->cPYTRAx_V, "T_NUMVAR"), 999);
+    EXPECT_EQ(Enter(motor->dPYLBC_V, "C_DIA_INI"), 11);
     QStringList quotes = QuotesAmbOrigen();
     quotes.sort();
     EXPECT_EQ(quotes, (QStringList{"C 1 500 1-10 188.8 37.6", "C 1 598 1-10 188.8 37.6", "C 1 998 1-10 188.8 37.6",
