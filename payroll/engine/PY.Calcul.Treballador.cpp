@@ -12,6 +12,8 @@
 #include "PY.Periodes.h"
 #include "PayrollEngineRows.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -433,9 +435,19 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYTRA && TeFilaActual(dPYTRAx))
         CopiaRegistreDataSet(dPYTRAx, cw_PYTRA);
+    // The writing empties the write caches: none of their workers are left then.
+    const std::initializer_list<const tPYDataSet*> escriptures{cw_PYSAL, cw_PYLBC_T, cw_PYLCS_T, cw_PYVSL_T};
+    if (std::all_of(escriptures.begin(), escriptures.end(),
+                    [](const tPYDataSet* parEscriptura) { return !parEscriptura || parEscriptura->IsEmpty(); }))
+        fTreballadorsEnEscriptura.clear();
+    const bool copiaAnterior = fTreballadorsEnEscriptura.contains(treballador);
+    fTreballadorsEnEscriptura.insert(treballador);
+    const auto treuAnteriors = [&](tPYDataSet* parEscriptura, const auto& parEsDeLaClau) {
+        treuAnteriors(parEscriptura, parEsDeLaClau);
+    };
 
     if (cw_PYSAL && !esborra && PosicionaPYSAL_T(dPYSAL, variacio, fPeriodeACalcular)) {
-        TreuFilesEscripturaTreballador(cw_PYSAL, [&](const tPYDataSet* parFila) {
+        treuAnteriors(cw_PYSAL, [&](const tPYDataSet* parFila) {
             return NumeroTreballadorFila(parFila, "S_NUMTRA") == treballador
                    && NumeroTreballadorFila(parFila, "S_NUMVAR") == variacio
                    && TextTreballadorFila(parFila, "S_PERIODO") == codi;
@@ -445,7 +457,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     // The worker's earlier copies of the same lines go by key, wherever the cursor stands.
     if (cw_PYLBC_T && !esborra) {
-        TreuFilesEscripturaTreballador(cw_PYLBC_T, [&](const tPYDataSet* parFila) {
+        treuAnteriors(cw_PYLBC_T, [&](const tPYDataSet* parFila) {
             return NumeroTreballadorFila(parFila, "C_NUMTRA") == treballador
                    && TextTreballadorFila(parFila, "C_PERIODO") == codi
                    && NumeroTreballadorFila(parFila, "C_NUMVAR") <= variacio;
@@ -456,7 +468,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
     }
 
     if (cw_PYLCS_T && !esborra) {
-        TreuFilesEscripturaTreballador(cw_PYLCS_T, [&](const tPYDataSet* parFila) {
+        treuAnteriors(cw_PYLCS_T, [&](const tPYDataSet* parFila) {
             return NumeroTreballadorFila(parFila, "L_NUMTRA") == treballador
                    && TextTreballadorFila(parFila, "L_PERIODO") == codi;
         });
@@ -473,7 +485,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
         for (dPYVSL_V->First(); !dPYVSL_V->Eof(); dPYVSL_V->Next())
             if (esEmbargament(dPYVSL_V))
                 valors.insert(dPYVSL_V->FieldByName(QStringLiteral("V_ID")).AsInteger());
-        TreuFilesEscripturaTreballador(cw_PYVSL_T, [&](const tPYDataSet* parFila) {
+        treuAnteriors(cw_PYVSL_T, [&](const tPYDataSet* parFila) {
             return valors.contains(parFila->FieldByName(QStringLiteral("V_ID")).AsInteger());
         });
         CopiaFilesAEscriptura(dPYVSL_V, cw_PYVSL_T, esEmbargament);

@@ -800,6 +800,9 @@ protected:
     // dataset stays its owner's.
     void AlliberaCacheNoPropia(tPYDataSet*& parDataSet);
     void AlliberaCachesNoPropies();
+    // The workers whose results the write caches hold: only their earlier copies need looking
+    // for when a worker's results are copied again.
+    QSet<int> fTreballadorsEnEscriptura;
     // Appends a copy of every row parOrigen shows for which parEsCopia holds.
     template <typename tEsCopia>
     static void CopiaFilesAEscriptura(tPYDataSet* parOrigen, tPYDataSet* parEscriptura, tEsCopia parEsCopia);

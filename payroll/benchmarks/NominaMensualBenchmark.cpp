@@ -1,0 +1,248 @@
+// A month of payroll for a company of 1,000 workers by the engine in prepared mode (the
+// company's queries read into memory, each worker's caches filled and his payslip, base
+// lines and quota lines calculated, then all of it written), against a bare read of the same
+// rows through the connection. On embedded Firebird and on MariaDB.
+
+#include "BenchmarkMain.h"
+#include "BenchmarkStatistics.h"
+#include "DbConnection.h"
+#include "DbTransactionScope.h"
+#include "FirebirdRoot.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "MariaDbFixture.h"
+#include "Money.h"
+#include "PY.Calcul.h"
+#include "PY.DataSet.h"
+#include "PayrollSchema.h"
+#include "TempInstallRoot.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int cEmpresaMensual = 7;
+constexpr int cTreballadorsMensual = 1000;
+
+void ComprovaMensual(bool parCondicio, const char* parQue)
+{
+    if (!parCondicio) {
+        std::fprintf(stderr, "wrong result: %s\n", parQue);
+        std::abort();
+    }
+}
+
+struct tBaseMensual {
+    std::unique_ptr<MariaDbCaseDatabases> MariaDb;
+    std::unique_ptr<tM72DadesDeThread> Context;
+};
+
+std::unique_ptr<TempInstallRoot>& ArrelMensual()
+{
+    static std::unique_ptr<TempInstallRoot> arrel;
+    return arrel;
+}
+
+std::map<tM72Engine, tBaseMensual>& BasesMensual()
+{
+    static std::map<tM72Engine, tBaseMensual> bases;
+    return bases;
+}
+
+// The company: a monthly base salary of 40.00 a day that contributes and is money income,
+// group 1 limits and rates, and every worker registered since 2017 without incidences, with
+// his February payslip, its base line and two quota lines.
+void OmpleEmpresaMensual(DbConnection& c)
+{
+    DbTransactionScope transaccio(c);
+    c.ExecSQL(QStringLiteral("INSERT INTO PYCON (C_NUMERO, C_SECTOR, C_DESCR1, C_STACR1, C_CLACO1, C_CLARE1) "
+                             "VALUES (1, 'METAL', 'SALARIO BASE', 'M', 'CA', 'D')"));
+    c.ExecSQL(QStringLiteral("INSERT INTO PYEMP (E_NUMERO, E_NOMBRE, E_NIF, E_NUMCON, E_E_CNAE, E_CO_NISS1, E_NISS1) "
+                             "VALUES (7, 'TALLERES', 'B00000000', 1, '2511', 'P', '08123456789')"));
+    c.ExecSQL(QStringLiteral("INSERT INTO PYPEI (C_CLAVE, C_NUMEMP, C_NUMCON) VALUES ('E', 7, 1)"));
+    c.ExecSQL(QStringLiteral("INSERT INTO PYNIV (N_NUMCON, N_NIVCAT, N_NOMNIV, N_IMCR1) VALUES (1, 'A', 'OFICIAL', 40)"));
+    c.ExecSQL(QStringLiteral("INSERT INTO PYBAS (B_GRUPCOT, B_MINIMA, B_MAXIMA) VALUES (1, 1199.10, 3803.70)"));
+    c.ExecSQL(QStringLiteral("INSERT INTO PYCOT (C_E_COT_CC, C_T_COT_CC) VALUES (23.60, 4.70)"));
+    const QString dies(366, u' ');
+    for (int t = 1; t <= cTreballadorsMensual; ++t) {
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO PYTRA (T_NUMERO, T_NUMVAR, T_NOMBRE, T_NUMEMP, T_NUMCON, "
+                                           "T_NIVCAT, T_GRUPO, T_CLV_CONT, T_F_ALTA) VALUES (?, 999, ?, 7, 1, 'A', 1, "
+                                           "'100', ?)"),
+                            {t, QStringLiteral("TRABAJADOR %1").arg(t), QDate(2017, 3, 1)});
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO PYINT (I_NUMTRA, I_NUMVAR, I_DIAS) VALUES (?, 999, ?)"),
+                            {t, dies});
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO PYSAL (S_NUMTRA, S_NUMVAR, S_PERIODO, S_NUMEMP, S_DIASALTA, "
+                                           "S_S_DEVENG, S_LIQUIDO, S_BASECC) VALUES (?, 999, ' 2', 7, 30, 1200, "
+                                           "1143.60, 1200)"),
+                            {t});
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO PYLBC (C_PERIODO, C_NUMEMP, C_CCC_SS, C_TIP_LIQ, C_ANO_COT, "
+                                           "C_MES_COT, C_LINEA, C_NUMTRA, C_NUMVAR, C_DIA_INI, C_DIA_FIN, C_TIP_DATO, "
+                                           "C_CODIGO, C_VALOR, C_ESTADO) VALUES (' 2', 7, '08123456789', 'L00', 2018, "
+                                           "2, ?, ?, 999, 1, 28, 'C', 500, '1200.00', 'B')"),
+                            {t, t});
+        for (int codi : {1, 998})
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO PYLCS (L_ORIGEN, L_PERIODO, L_NUMEMP, L_CCC_SS, L_TIP_LIQ, "
+                                               "L_ANO_COT, L_MES_COT, L_NUMTRA, L_NUMVAR, L_DIA_INI, L_DIA_FIN, "
+                                               "L_CODIGO, L_BASE, L_CUOTATRA, L_CUOTAEMP) VALUES ('C', ' 2', 7, "
+                                               "'08123456789', 'L00', 2018, 2, ?, 999, 1, 28, ?, 1200, 56.40, 283.20)"),
+                                {t, codi});
+    }
+    transaccio.Commit();
+}
+
+tM72DadesDeThread* BaseMensual(tM72Engine parMotor, QString& parError)
+{
+    auto& base = BasesMensual()[parMotor];
+    if (base.Context)
+        return base.Context.get();
+    if (!ArrelMensual()) {
+        ArrelMensual() = std::make_unique<TempInstallRoot>();
+        EnsureFirebirdRoot();
+        tM72Idioma::PosaIdentitatPrograma(
+            {QStringLiteral("SALARO7"), QStringLiteral("PY"), QStringLiteral("PY"), QStringLiteral("2018"), QString()});
+        ConfiguracioContext().VerDat = QStringLiteral("16.A006");
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaPY;
+    }
+    if (parMotor == te_MySql)
+        base.MariaDb = std::make_unique<MariaDbCaseDatabases>();
+    auto context = std::make_unique<tM72DadesDeThread>();
+    context->Engine = parMotor;
+    if (base.MariaDb)
+        context->IPServidor = base.MariaDb->ServerString();
+    context->PosaLUsuari(QStringLiteral("BENCH"));
+    PosaThreadPrincipal(context.get());
+    const tM72DriverElementDefs elements{te_edEstructura, te_edProcessos};
+    if (!context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, elements)) {
+        parError = QStringLiteral("the payroll database of 2018 could not be created");
+        return nullptr;
+    }
+    OmpleEmpresaMensual(context->GetConnexioEmpresa());
+    base.Context = std::move(context);
+    return base.Context.get();
+}
+
+bool PreparaMensual(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*& parContext)
+{
+    if (parMotor == te_MySql && !TestMariaDbServer()) {
+        parEstat.SkipWithError((QString::fromLatin1(cBenchmarkSkipped) + QStringLiteral("MariaDB: ")
+                                + MariaDbMissingReason()).toStdString().c_str());
+        return false;
+    }
+    QString error;
+    parContext = BaseMensual(parMotor, error);
+    if (!parContext) {
+        parEstat.SkipWithError(error.toStdString().c_str());
+        return false;
+    }
+    PosaThreadPrincipal(parContext);
+    return true;
+}
+
+// The engine: March for every worker, prepared, calculated and written, in a transaction
+// rolled back after each run.
+void BM_NominaMensualPreparada(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    tM72DadesDeThread* context = nullptr;
+    if (!PreparaMensual(parEstat, parMotor, context))
+        return;
+    DbConnection& empresa = context->GetConnexioEmpresa();
+    double segonsQuerys = 0, segonsCalcul = 0, segonsEscriptura = 0;
+    for (auto _ : parEstat) {
+        empresa.StartTransaction();
+        tPYCalcul motor;
+        QElapsedTimer rellotge;
+        rellotge.start();
+        motor.CreaQuerysPerPrepararCaches(context, tpMes3, cEmpresaMensual, -1, 0);
+        const double querys = rellotge.nsecsElapsed() / 1e9;
+        rellotge.restart();
+        for (int t = 1; t <= cTreballadorsMensual; ++t) {
+            motor.PreparaCaches(context, tpMes3, tPYctc_Calcul, t, 999);
+            motor.CalculTreballador(context, tPYctc_Calcul, tpMes3, t, 999, {}, QString(), false, false, false, false);
+        }
+        const double calcul = rellotge.nsecsElapsed() / 1e9;
+        ComprovaMensual(motor.cw_PYSAL->RecordCount() == cTreballadorsMensual, "one payslip per worker");
+        rellotge.restart();
+        motor.EscriuResultatsCalcul(tPYctc_Calcul);
+        const double escriptura = rellotge.nsecsElapsed() / 1e9;
+        const auto pagades = empresa.Open(
+            QStringLiteral("SELECT COUNT(*) FROM PYSAL WHERE S_PERIODO=' 3' AND S_LIQUIDO=1143.60"));
+        ComprovaMensual(pagades->Next() && pagades->Value(0).toInt() == cTreballadorsMensual, "every net pay");
+        empresa.Rollback();
+        segonsQuerys += querys;
+        segonsCalcul += calcul;
+        segonsEscriptura += escriptura;
+        parEstat.SetIterationTime(querys + calcul + escriptura);
+    }
+    parEstat.counters["s_queries"] = benchmark::Counter(segonsQuerys, benchmark::Counter::kAvgIterations);
+    parEstat.counters["s_calculation"] = benchmark::Counter(segonsCalcul, benchmark::Counter::kAvgIterations);
+    parEstat.counters["s_writing"] = benchmark::Counter(segonsEscriptura, benchmark::Counter::kAvgIterations);
+}
+
+// The floor: every row of the company's payroll tables the engine reads, read row by row into
+// value lists through the connection.
+void BM_LecturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    tM72DadesDeThread* context = nullptr;
+    if (!PreparaMensual(parEstat, parMotor, context))
+        return;
+    DbConnection& empresa = context->GetConnexioEmpresa();
+    const QStringList consultes{
+        QStringLiteral("SELECT * FROM PYTRA LEFT JOIN PYEMP ON T_NUMEMP=E_NUMERO LEFT JOIN PYCON ON C_NUMERO=T_NUMCON "
+                       "LEFT JOIN PYNIV ON N_NUMCON=T_NUMCON AND N_NIVCAT=T_NIVCAT WHERE T_NUMEMP=7 "
+                       "ORDER BY T_NUMERO,T_NUMVAR"),
+        QStringLiteral("SELECT * FROM PYSAL WHERE S_NUMEMP=7 ORDER BY S_NUMTRA,S_PERIODO,S_NUMVAR"),
+        QStringLiteral("SELECT * FROM PYINT ORDER BY I_NUMTRA,I_NUMVAR"),
+        QStringLiteral("SELECT * FROM PYLBC WHERE C_NUMEMP=7 ORDER BY C_NUMTRA,C_PERIODO,C_NUMVAR"),
+        QStringLiteral("SELECT * FROM PYLCS WHERE L_NUMEMP=7 ORDER BY L_NUMTRA,L_PERIODO,L_NUMVAR"),
+        QStringLiteral("SELECT * FROM PYPEI"), QStringLiteral("SELECT * FROM PYBAS"), QStringLiteral("SELECT * FROM PYCOT"),
+        QStringLiteral("SELECT * FROM PYVSL WHERE V_NUMEMP=7"), QStringLiteral("SELECT * FROM PYIRP")};
+    for (auto _ : parEstat) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        qint64 files = 0;
+        for (const QString& sql : consultes) {
+            auto query = empresa.Open(sql);
+            while (query->Next()) {
+                tM72ArrayOfVariant valors = query->Values();
+                benchmark::DoNotOptimize(valors);
+                ++files;
+            }
+        }
+        ComprovaMensual(files >= 5 * cTreballadorsMensual, "the company's rows");
+        parEstat.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+    }
+}
+
+void RegistraMensual(const char* parNom, void (*parFuncio)(benchmark::State&, tM72Engine), tM72Engine parMotor)
+{
+    benchmark::RegisterBenchmark(parNom, parFuncio, parMotor)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    RegistraMensual("BM_NominaMensualPreparada/1000/Firebird", BM_NominaMensualPreparada, te_FireBird);
+    RegistraMensual("BM_LecturaNuaMensual/1000/Firebird", BM_LecturaNuaMensual, te_FireBird);
+    RegistraMensual("BM_NominaMensualPreparada/1000/MariaDB", BM_NominaMensualPreparada, te_MySql);
+    RegistraMensual("BM_LecturaNuaMensual/1000/MariaDB", BM_LecturaNuaMensual, te_MySql);
+    const int resultat = RunCheckedBenchmarks(argc, argv);
+    PosaThreadPrincipal(nullptr);
+    BasesMensual().clear();
+    ArrelMensual().reset();
+    return resultat;
+}
