@@ -117,3 +117,20 @@ TM61MargesInforme CalculaMargesInforme(const TM61DefImpre& d, bool parApaisat, c
     }
     return m;
 }
+
+void OmpleInfoImpressora(const TW14ConfiguracioImpressora& c, TW14InfoPrinter& parInfo,
+                         const std::function<QString(int)>& parTexte, const TM61CodiPaperContinu& parContinu)
+{
+    parInfo = TW14InfoPrinter();
+    parInfo.NomImpressora = NetejaNomImpressora(c.NomDispositiu.left(132));
+    if (parInfo.NomImpressora.isEmpty())
+        return;
+    parInfo.Orientacio = parTexte(c.Orientacio == 1 ? 646 : 647);
+    if (c.Paper == 256 || c.Paper > 67) {
+        const int continu = parContinu ? parContinu(c.LlargadaPaper, c.AmpladaPaper) : 0;
+        parInfo.Paper = parTexte(continu >= 2 && continu <= 7 ? 40313 + continu : 40313);
+    } else {
+        parInfo.Paper = parTexte(40320 + c.Paper);
+    }
+    parInfo.Qualitat = c.Qualitat < 0 ? parTexte(660 - c.Qualitat) : QString::number(c.Qualitat) + parTexte(665);
+}

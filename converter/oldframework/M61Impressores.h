@@ -27,6 +27,36 @@ struct TM61DefImpre {
     bool Pauta = true;          // "U_PAUTA" = "S"; on when the field does not exist
 };
 
+// One printer's whole configuration: a definition and the device settings read from the
+// printer (as the platform's device mode keeps them).
+class TW14ConfiguracioImpressora {
+public:
+    TM61DefImpre Definicio;
+    quint8 Orientacio = 1;  // 1 portrait, 2 landscape
+    quint16 Paper = 0, LlargadaPaper = 0, AmpladaPaper = 0;
+    qint16 Safata = 0, Qualitat = 0, ResolucioY = 0, ColorDispositiu = 0;
+    quint16 Copies = 1;
+    qint16 Intercalat = 0;
+    QString NomDispositiu;  // at most 132 characters
+    QByteArray ExtraDispositiu;
+
+    // Definition, orientation, device values, device name and private data.
+    void Assign(const TW14ConfiguracioImpressora& parOrigen) { *this = parOrigen; }
+};
+
+// What a print-button bar shows of a configuration: printer, quality, paper and orientation.
+struct TW14InfoPrinter {
+    QString NomImpressora, Qualitat, Paper, Orientacio;
+};
+// The old report engine's continuous-paper code (2 to 7 for the known lengths) of a paper
+// length and width; without it every custom size reads as unknown.
+using TM61CodiPaperContinu = std::function<int(int Llargada, int Amplada)>;
+// Fills the info from the configuration with the language texts (646, 647 orientation; 40313 to
+// 40320 and 40320 + code papers; 660 - quality, or the value and 665); nothing but the name is
+// filled when the configuration names no printer.
+void OmpleInfoImpressora(const TW14ConfiguracioImpressora& parConfig, TW14InfoPrinter& parInfo,
+                         const std::function<QString(int)>& parTexte, const TM61CodiPaperContinu& parContinu = {});
+
 // The user's two definitions (0 the main one, 1 the second).
 std::array<TM61DefImpre, 2>& ImpressoresM61();
 

@@ -40,6 +40,30 @@ void LlegeixDeImpressora(int parDefinicio, tM72Printer& parImpressora)
         }
 }
 
+void LlegeixDeImpressora(TW14ConfiguracioImpressora& parConfig, int parDefinicio, tM72Printer& parImpressora)
+{
+    LlegeixDeImpressora(parDefinicio, parImpressora);
+    if (parImpressora.Printers().isEmpty() || !parImpressora.ModeDispositiu())
+        return;
+    const tM72ModeDispositiu& mode = *parImpressora.ModeDispositiu();
+    parConfig.Orientacio = quint8(mode.dmOrientation & 0xFF);
+    parConfig.Paper = quint16(mode.dmPaperSize);
+    parConfig.LlargadaPaper = quint16(mode.dmPaperLength);
+    parConfig.AmpladaPaper = quint16(mode.dmPaperWidth);
+    parConfig.Safata = qint16(mode.dmDefaultSource);
+    parConfig.ColorDispositiu = qint16(mode.dmColor);
+    parConfig.Copies = quint16(mode.dmCopies);
+    const QString nom = parImpressora.NomImpressora().left(132);
+    if (nom != parConfig.NomDispositiu) {
+        const auto& definicions = ImpressoresM61();
+        const bool segona = !definicions[1].NomImpressora.isEmpty()
+                            && DonaNomImpressora(definicions[1].NomImpressora, QString()) == NetejaNomImpressora(nom)
+                            && DonaNomImpressora(definicions[0].NomImpressora, QString()) != NetejaNomImpressora(nom);
+        parConfig.Definicio = definicions[segona ? 1 : 0];
+    }
+    parConfig.NomDispositiu = nom;
+}
+
 TM61PrintDialog::TM61PrintDialog(QObject* parPare) : QObject(parPare) {}
 
 TM61PrintDialog::~TM61PrintDialog() = default;

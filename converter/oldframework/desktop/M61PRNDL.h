@@ -23,6 +23,9 @@ int DonaIndexImpressora(const QString& parNom, const tM72ServeiImpressores& parS
 // Selects definition parDefinicio's printer on the printer object when it still exists; a
 // printer that is gone leaves the selection as it was.
 void LlegeixDeImpressora(int parDefinicio, tM72Printer& parImpressora);
+// The same, then the printer's settings read into the configuration; a printer other than the
+// one read last brings the definition that names it (the second one's, else the first).
+void LlegeixDeImpressora(TW14ConfiguracioImpressora& parConfig, int parDefinicio, tM72Printer& parImpressora);
 
 enum class TM61PrintRange { prAllPages, prSelection, prPageNums };
 enum TM61PrintDialogOption {

@@ -93,4 +93,42 @@ TEST(PrinterDefinitions, ShiftsOfTheDesignedMargins)
     EXPECT_DOUBLE_EQ(fixos.Inferior, 0);
 }
 
+TEST(PrinterDefinitions, WhatTheInfoShowsOfAConfiguration)
+{
+    const auto texte = [](int parNumero) { return QStringLiteral("t%1").arg(parNumero); };
+    TW14ConfiguracioImpressora c;
+    c.NomDispositiu = QStringLiteral("Oficina laser on Ne01:");
+    c.Orientacio = 2;
+    c.Paper = 9;
+    c.Qualitat = -3;
+    TW14InfoPrinter info;
+    OmpleInfoImpressora(c, info, texte);
+    EXPECT_EQ(info.NomImpressora, QStringLiteral("Oficina laser"));
+    EXPECT_EQ(info.Orientacio, QStringLiteral("t647"));
+    EXPECT_EQ(info.Paper, QStringLiteral("t40329"));
+    EXPECT_EQ(info.Qualitat, QStringLiteral("t663"));
+    c.Orientacio = 1;
+    c.Qualitat = 600;
+    c.Paper = 256;
+    OmpleInfoImpressora(c, info, texte, [](int parLlargada, int) { return parLlargada == 3048 ? 3 : 0; });
+    EXPECT_EQ(info.Orientacio, QStringLiteral("t646"));
+    EXPECT_EQ(info.Qualitat, QStringLiteral("600t665"));
+    EXPECT_EQ(info.Paper, QStringLiteral("t40313"));
+    c.LlargadaPaper = 3048;
+    OmpleInfoImpressora(c, info, texte, [](int parLlargada, int) { return parLlargada == 3048 ? 3 : 0; });
+    EXPECT_EQ(info.Paper, QStringLiteral("t40316"));
+    // A configuration without a printer shows nothing.
+    c.NomDispositiu.clear();
+    OmpleInfoImpressora(c, info, texte);
+    EXPECT_EQ(info.Orientacio, QString());
+    // Assign copies the whole configuration.
+    TW14ConfiguracioImpressora copia;
+    c.Definicio.NomImpressora = QStringLiteral("Color planta 2");
+    c.ExtraDispositiu = QByteArray("\x01\x02", 2);
+    copia.Assign(c);
+    EXPECT_EQ(copia.Definicio.NomImpressora, QStringLiteral("Color planta 2"));
+    EXPECT_EQ(copia.ExtraDispositiu, c.ExtraDispositiu);
+    EXPECT_EQ(copia.Paper, 256);
+}
+
 }  // namespace

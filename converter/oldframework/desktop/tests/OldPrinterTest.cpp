@@ -74,8 +74,15 @@ TEST_F(OldPrinter, AGonePrinterKeepsTheCurrentOne)
     LlegeixDeImpressora(0, impressora);
     EXPECT_EQ(impressora.PrinterIndex(), 2);
     ImpressoresM61()[1].NomImpressora = QStringLiteral("Color planta 2");
-    LlegeixDeImpressora(1, impressora);
+    ImpressoresM61()[1].Color = true;
+    TW14ConfiguracioImpressora config;
+    LlegeixDeImpressora(config, 1, impressora);
     EXPECT_EQ(impressora.PrinterIndex(), 3);
+    // The configuration follows the printer and takes the definition that names it.
+    EXPECT_EQ(config.NomDispositiu, QStringLiteral("Color planta 2"));
+    EXPECT_TRUE(config.Definicio.Color);
+    EXPECT_EQ(config.Orientacio, 1);
+    EXPECT_EQ(config.Paper, impressora.ModeDispositiu()->dmPaperSize);
 }
 
 TEST_F(OldPrinter, ThePrintDialogGivesBackCopiesAndRange)
