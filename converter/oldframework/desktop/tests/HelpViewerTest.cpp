@@ -193,6 +193,11 @@ TEST_F(HelpViewerTest, SearchListsTitleMatchesFirstAndHighlightsWhileOpen)
     EXPECT_EQ(ajuda->VisorPagina->Remarques().size(),
               int(TextVisor(ajuda->VisorPagina).toUpper().count(QStringLiteral("EMPRESA"))));
     CapturaFinestra(ajuda, QStringLiteral("ayuda_antigua_busqueda"));
+    // A new font size runs the search again at that size.
+    ajuda->BtnTamanyFont->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ajuda->VisorResultats->MidaFont(), 10);
+    EXPECT_EQ(ajuda->TextCercaAjuda, QStringLiteral("EMPRESA"));
     // Two words are no word of the index: text 17004 alone, and no search stays active.
     ajuda->EditBusca->setText(QStringLiteral("empresa ayuda"));
     QTest::keyClick(ajuda->EditBusca, Qt::Key_Return);
