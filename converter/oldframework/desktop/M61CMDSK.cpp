@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 
 namespace {
@@ -126,6 +127,44 @@ void TM61TreeView::showEvent(QShowEvent* event)
         Refresca();
     }
     tM72TreeCarpetes::showEvent(event);
+}
+
+void TM61TreeView::drawBranches(QPainter* parCanvas, const QRect& parRect, const QModelIndex& parIndex) const
+{
+    QTreeWidgetItem* item = itemFromIndex(parIndex);
+    const bool teFills = item && (item->childCount() > 0
+                                  || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
+    if (!teFills) {
+        tM72TreeCarpetes::drawBranches(parCanvas, parRect, parIndex);
+        return;
+    }
+    const tM72NodeCarpeta* node = item->data(0, Qt::UserRole).value<tM72NodeCarpeta*>();
+    const bool menys = item->isExpanded() && !(node && node->Parcial());
+    const QRect caixa(parRect.right() - indentation() + (indentation() - 9) / 2, parRect.center().y() - 4, 9, 9);
+    parCanvas->save();
+    parCanvas->setPen(QColor(0x80, 0x80, 0x80));
+    parCanvas->setBrush(Qt::white);
+    parCanvas->drawRect(caixa.adjusted(0, 0, -1, -1));
+    parCanvas->setPen(Qt::black);
+    parCanvas->drawLine(caixa.left() + 2, caixa.center().y(), caixa.right() - 2, caixa.center().y());
+    if (!menys)
+        parCanvas->drawLine(caixa.center().x(), caixa.top() + 2, caixa.center().x(), caixa.bottom() - 2);
+    parCanvas->restore();
+}
+
+void TM61TreeView::paintEvent(QPaintEvent* event)
+{
+    tM72TreeCarpetes::paintEvent(event);
+    QPainter canvas(viewport());
+    const QRect vora = viewport()->rect();
+    canvas.setPen(ColorFons);
+    canvas.drawRect(vora.adjusted(0, 0, -1, -1));
+    canvas.drawRect(vora.adjusted(1, 1, -2, -2));
+    canvas.setPen(ColorMarc);
+    canvas.drawLine(vora.topLeft(), vora.topRight() - QPoint(1, 0));
+    canvas.drawLine(vora.topLeft(), vora.bottomLeft() - QPoint(0, 1));
+    canvas.drawLine(vora.bottomLeft() + QPoint(1, -1), vora.bottomRight() - QPoint(1, 1));
+    canvas.drawLine(vora.topRight() + QPoint(-1, 1), vora.bottomRight() - QPoint(1, 1));
 }
 
 void TM61TreeView::keyPressEvent(QKeyEvent* event)

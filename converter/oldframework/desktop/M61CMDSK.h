@@ -53,6 +53,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The old glyphs over the platform's button: "-" for an open, wholly listed folder, else "+".
+    void drawBranches(QPainter* parCanvas, const QRect& parRect, const QModelIndex& parIndex) const override;
+    // The two-pixel frame: light rings, darkened outer top-left and inner bottom-right edges.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CompletaParcial(QTreeWidgetItem* parItem);
