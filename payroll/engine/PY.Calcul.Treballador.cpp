@@ -443,7 +443,8 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
     const bool copiaAnterior = fTreballadorsEnEscriptura.contains(treballador);
     fTreballadorsEnEscriptura.insert(treballador);
     const auto treuAnteriors = [&](tPYDataSet* parEscriptura, const auto& parEsDeLaClau) {
-        treuAnteriors(parEscriptura, parEsDeLaClau);
+        if (copiaAnterior)
+            TreuFilesEscripturaTreballador(parEscriptura, parEsDeLaClau);
     };
 
     if (cw_PYSAL && !esborra && PosicionaPYSAL_T(dPYSAL, variacio, fPeriodeACalcular)) {
