@@ -282,9 +282,15 @@ void TM61ACCESF::AfegeixMembres(QTreeWidgetItem* parPare, int parOperacio, int p
     }
 }
 
-void TM61ACCESF::ConstrueixArbreOperacions()
+void TM61ACCESF::ConstrueixArbreOperacions(bool parWeb)
 {
     Operacions->clear();
+    if (parWeb) {
+        for (int index = 0; index < 310; ++index)
+            if (DonaNivellOperacio(index) >= 2)
+                PosaNivellOperacio(index, 1);
+        return;
+    }
     auto* generals = new QTreeWidgetItem(Operacions, {M61GLOB->Texte(kTextOperacionsGenerals)});
     generals->setData(0, tM72TreeView2Fonts::RolTag, 0);
     AfegeixMembres(generals, 0, 2);
@@ -341,6 +347,13 @@ QTreeWidgetItem* TM61ACCESF::NodeOperacio(int parOperacio) const
 void TM61ACCESF::MostraNivellArbre(const QString& parNivell)
 {
     const QString plegat = PlegaNomNivell(parNivell);
+    const bool web = parNivell.toUpper() == QLatin1String("NARVEX7");
+    if (web != ModeServidorWeb) {
+        ModeServidorWeb = web;
+        if (web && M61GLOB->OnNivellServidorWeb)
+            M61GLOB->OnNivellServidorWeb();
+        ConstrueixArbreOperacions(web);
+    }
     for (QTreeWidgetItemIterator it(Operacions); *it; ++it) {
         QTreeWidgetItem* node = *it;
         const int estat = node->data(0, tM72TreeView2Fonts::RolTag).toInt();

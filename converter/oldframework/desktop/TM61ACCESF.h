@@ -75,7 +75,10 @@ public:
     TM61USCGF* DialegNouNivell = nullptr;
 
     void CarregaLlistaNivells();
-    void ConstrueixArbreOperacions();
+    // The web-server level ("NARVEX7") shows the operations the product offers on its web
+    // server: none while the module names no product.
+    bool ModeServidorWeb = false;
+    void ConstrueixArbreOperacions(bool parWeb = false);
     void MostraNivellArbre(const QString& parNivell);
     void GravaNivell(const QString& parNivell);
     void CanviaNivellOperacio();

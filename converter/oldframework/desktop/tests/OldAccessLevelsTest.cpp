@@ -148,6 +148,23 @@ TEST_F(OldAccessLevels, ANewLevelIsNamedEditedAndStored)
     });
     EXPECT_EQ(RegistresAcc(FitxerAcc()), QStringList{QStringLiteral("Contable|  50 301")});
 
+    // The web-server level: no product on a web server here, so its tree is empty, and the
+    // ordinary tree comes back with the next level.
+    AmbFinestra([this](TM61ACCESF* f) {
+        Respon<TM61USCGF>([f] { f->BotoNOUNIVELLClick(); },
+                          [](TM61USCGF* d) {
+                              d->Nom->setText(QStringLiteral("Narvex7"));
+                              d->AceptarClick();
+                          });
+        EXPECT_TRUE(f->ModeServidorWeb);
+        EXPECT_EQ(f->Operacions->topLevelItemCount(), 0);
+        f->Nivells->VesACella(0, 1);
+        EXPECT_FALSE(f->ModeServidorWeb);
+        EXPECT_TRUE(f->NodeOperacio(10030));
+        f->Nivells->VesACella(0, 6);
+        Respon<TM61FDLG>([f] { f->BotoSUPClick(); }, [](TM61FDLG* m) { m->done(m61r::Si); });
+    });
+
     // Deleting the stored level asks first.
     AmbFinestra([this](TM61ACCESF* f) {
         ASSERT_EQ(f->Nivells->RowCount(), 6);
