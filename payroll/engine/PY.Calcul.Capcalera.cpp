@@ -228,11 +228,11 @@ QDate tPYCalcul::BusFinMalaltia(bool& parMogutAF, const QDate& parData)
     const QString mes = DonaCalendariMes(parData.month(), parData.year(), LlegeixText(cPYINT, "I_DIAS")).toUpper();
     const auto lletra = [&](int parPosicio) { return LletraDelDia(mes, parPosicio); };
     int posicio = parData.day();
-    if (lletra(posicio) == u'I') {
+    // "I" and "Q" each open an episode: a first day "Q" steps on like the "Q" after an "I".
+    if (lletra(posicio) == u'I')
         ++posicio;
-        if (lletra(posicio) == u'Q')
-            ++posicio;
-    }
+    if (lletra(posicio) == u'Q')
+        ++posicio;
     while (posicio <= mes.size() && QStringLiteral("EFO").contains(lletra(posicio)))
         ++posicio;
     const QDate primer(parData.year(), parData.month(), 1);

@@ -251,10 +251,7 @@ void tPYCalcul::tCalculMalaltia::TractaEpisodi(const QDate& parDia)
     episodi.Dies.Inici = m.BusIniMalaltia(esDiaF, parDia);
     if (esDiaF)
         episodi.IniciDiesF = m.BusIniTramDiesF(parDia);
-    // An episode whose first day is "Q" runs on over its hospital days like one opened by "I".
-    const bool obertAHospital = LletraMajuscula(fCalendari, parDia.dayOfYear()) == u'Q' && parDia < fDarrerDia
-                                && QStringLiteral("EFO").contains(LletraMajuscula(fCalendari, parDia.dayOfYear() + 1));
-    episodi.Dies.Fi = qMax(parDia, m.BusFinMalaltia(ambDiesF, obertAHospital ? parDia.addDays(1) : parDia));
+    episodi.Dies.Fi = m.BusFinMalaltia(ambDiesF, parDia);
     episodi.Dies.DiesF = esDiaF || ambDiesF;
     episodi.Dies.DiaTrobat = parDia;
     episodi.Dies.DesDe = qMax(episodi.Dies.Inici, fPrimerDia);

@@ -152,6 +152,14 @@ TEST_P(DaysEpisodes, TheEndsOfSicknessAndAccidentEpisodes)
     Prepara(11, 999, tpExtra1);
     EXPECT_FALSE(motor->DataIniciIncapacitat(0).isValid());
 
+    // An episode opened in hospital ("Q" with no "I" before it) runs on over its days.
+    Treballador(13, 999, QDate(2017, 3, 1));
+    Calendari(13, 999, QDate(2018, 3, 3), QStringLiteral("QOOOEE"));
+    Nomina(13, 999, " 3");
+    Prepara(13, 999, tpMes3);
+    EXPECT_EQ(motor->BusFinMalaltia(mogut, QDate(2018, 3, 3)), QDate(2018, 3, 8));
+    EXPECT_FALSE(mogut);
+
     // An episode begun in February is judged at its first day in the March payslip.
     Treballador(12, 999, QDate(2017, 3, 1), {{QStringLiteral("T_F_COT180"), QDate(2018, 2, 27)}});
     Calendari(12, 999, QDate(2018, 2, 25), QStringLiteral("IEEEEEEEEE"));
