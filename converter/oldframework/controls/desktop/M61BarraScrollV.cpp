@@ -199,9 +199,5 @@ void TM61BarraScrollV::paintEvent(QPaintEvent* event)
     // The themed lower track between the two groups of buttons.
     const int h = AlcadaBoto();
     QPainter p(this);
-    QStyleOptionSlider opcio;
-    opcio.initFrom(this);
-    opcio.orientation = Qt::Vertical;
-    opcio.rect = rect().adjusted(0, 3 * h + 1, 0, -(3 * h + 1));
-    p.fillRect(opcio.rect, palette().color(QPalette::Mid).lighter(130));
+    p.fillRect(rect().adjusted(0, 3 * h + 1, 0, -(3 * h + 1)), palette().color(QPalette::Mid).lighter(130));
 }
