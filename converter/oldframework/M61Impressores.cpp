@@ -10,7 +10,7 @@ double twipsACmImpressores(qint32 parTwips)
     return double(parTwips) * 2.54 / 1440.0;
 }
 
-QString tallaDarrer(const QString& parNom, const QString& parSufix)
+QString tallaDarrerImpressora(const QString& parNom, const QString& parSufix)
 {
     const qsizetype posicio = parNom.lastIndexOf(parSufix);
     return posicio < 0 ? parNom : parNom.left(posicio);
@@ -26,7 +26,7 @@ std::array<TM61DefImpre, 2>& ImpressoresM61()
 
 QString NetejaNomImpressora(const QString& parNom)
 {
-    return tallaDarrer(tallaDarrer(parNom, QStringLiteral(" on ")), QStringLiteral(" en la sesión "));
+    return tallaDarrerImpressora(tallaDarrerImpressora(parNom, QStringLiteral(" on ")), QStringLiteral(" en la sesión "));
 }
 
 QString DonaNomImpressora(const QString& parNom, const QString& parImpressoraActual)

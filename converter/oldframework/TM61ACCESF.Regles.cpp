@@ -73,7 +73,7 @@ int SeguentNivellPermes(int parNivell, int parPermesos)
 namespace {
 
 // Whether the operation heads a group with an exclusive option, and whether a member has a level.
-void GrupExclusiu(int parIndex, bool& parTeOpcions, bool& parMembreAmbNivell)
+void GrupExclusiuNivell(int parIndex, bool& parTeOpcions, bool& parMembreAmbNivell)
 {
     parTeOpcions = false;
     parMembreAmbNivell = false;
@@ -106,7 +106,7 @@ QString TextAccessosNivell(const QString& parNivell, const std::function<bool(in
                 continue;
         } else {
             bool teOpcions = false, membreAmbNivell = false;
-            GrupExclusiu(i, teOpcions, membreAmbNivell);
+            GrupExclusiuNivell(i, teOpcions, membreAmbNivell);
             if (teOpcions)
                 PosaNivellOperacio(i, membreAmbNivell ? 3 : 0);
         }

@@ -31,7 +31,7 @@ constexpr int kTextNomUsat = 11109;
 constexpr int kTextEsborraNivell = 11115;
 constexpr int kTextOperacionsGenerals = 11116;
 constexpr int kTextDescartaCanvis = 36031;
-constexpr int kImatgeCapcalera = 4;
+constexpr int kImatgeCapcaleraAccessos = 4;
 constexpr int kRolImatge = Qt::UserRole + 3;
 const QColor kBlauAccessos(0x00, 0x75, 0xEA);
 
@@ -47,7 +47,7 @@ QIcon ImatgeNivellAcces(int parImatge)
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setBrush(colors[parImatge]);
     pintor.setPen(colors[parImatge].darker(140));
-    if (parImatge == kImatgeCapcalera)
+    if (parImatge == kImatgeCapcaleraAccessos)
         pintor.drawRect(2, 3, 12, 10);
     else
         pintor.drawEllipse(1, 1, 14, 14);
@@ -60,12 +60,12 @@ QIcon ImatgeNivellAcces(int parImatge)
     return QIcon(dibuix);
 }
 
-QString TextMenu(const QString& parText)
+QString TextMenuAccessos(const QString& parText)
 {
     return QString(parText).remove(u'&').trimmed();
 }
 
-void PintaEtiqueta(QLabel* parEtiqueta, const QString& parFont, int parMida)
+void PintaEtiquetaAccessos(QLabel* parEtiqueta, const QString& parFont, int parMida)
 {
     QFont lletra(parFont);
     lletra.setPointSize(parMida);
@@ -129,15 +129,15 @@ TM61ACCESF::TM61ACCESF(QWidget* parPare) : TM61MantGF(parPare)
     Titol->setObjectName(QStringLiteral("Titol"));
     Titol->setGeometry(10, 12, width() - 20, 28);
     Titol->setAlignment(Qt::AlignCenter);
-    PintaEtiqueta(Titol, QStringLiteral("Arial"), 14);
+    PintaEtiquetaAccessos(Titol, QStringLiteral("Arial"), 14);
     LNivells = new QLabel(QStringLiteral("Niveles de &Acceso"), this);
     LNivells->setObjectName(QStringLiteral("LNivells"));
     LNivells->setGeometry(18, 48, 240, 20);
-    PintaEtiqueta(LNivells, QStringLiteral("VeltronaPR10"), 10);
+    PintaEtiquetaAccessos(LNivells, QStringLiteral("VeltronaPR10"), 10);
     LOperacions = new QLabel(QStringLiteral("&Operaciones / Opciones"), this);
     LOperacions->setObjectName(QStringLiteral("LOperacions"));
     LOperacions->setGeometry(268, 48, 300, 20);
-    PintaEtiqueta(LOperacions, QStringLiteral("VeltronaPR10"), 10);
+    PintaEtiquetaAccessos(LOperacions, QStringLiteral("VeltronaPR10"), 10);
     Nivells = new TM61SGrid(this);
     Nivells->setObjectName(QStringLiteral("Nivells"));
     Nivells->setGeometry(18, 72, 240, height() - 140);
@@ -301,7 +301,7 @@ void TM61ACCESF::ConstrueixArbreOperacions(bool parWeb)
     if (!menu)
         return;
     for (QAction* item : menu->actions()) {
-        const QString caption = TextMenu(item->text());
+        const QString caption = TextMenuAccessos(item->text());
         if (caption.isEmpty() || !item->menu())
             continue;
         auto* capcalera = new QTreeWidgetItem(Operacions, {caption});
@@ -311,7 +311,7 @@ void TM61ACCESF::ConstrueixArbreOperacions(bool parWeb)
             const int tag = subitem->property("Tag").toInt();
             if (tagItem == 9606 && tag != 10308)
                 continue;
-            const QString text = TextMenu(subitem->text());
+            const QString text = TextMenuAccessos(subitem->text());
             if (text.isEmpty() || text == u"-" || subitem->isSeparator())
                 continue;
             if (tag == 9608 || tag == 9612 || tag == 9614 || tag == 9615 || tag == 9654)
@@ -366,7 +366,7 @@ void TM61ACCESF::MostraNivellArbre(const QString& parNivell)
             PosaMarcaOperacio(index, 0);
             PosaImatge(node, 0);
         } else if (std::abs(estat) < 10000) {
-            PosaImatge(node, kImatgeCapcalera);
+            PosaImatge(node, kImatgeCapcaleraAccessos);
         } else {
             const int permesos = DonaNivellsPermesos(index);
             int imatge = DonaNivellOperacio(index);
