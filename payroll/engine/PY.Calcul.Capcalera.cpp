@@ -44,29 +44,6 @@ void CopiaCampCapcalera(tPYDataSet* parDesti, const char* parDesti_, tPYDataSet*
     parDesti->FieldByName(QLatin1String(parDesti_)).SetValue(parOrigen->FieldByName(QLatin1String(parOrigen_)).Value());
 }
 
-// The worker's variations of one exercise with their calendar rows.
-tVariacionsCalendariPY VariacionsCalendariCapcalera(tPYDataSet* parTreballadors, tPYDataSet* parCalendaris)
-{
-    tVariacionsCalendariPY variacions;
-    if (!parTreballadors || !parTreballadors->Active() || parTreballadors->IsEmpty())
-        return variacions;
-    const QByteArray marca = parTreballadors->GetBookmark();
-    const QByteArray marcaCalendari = parCalendaris ? parCalendaris->GetBookmark() : QByteArray();
-    for (parTreballadors->First(); tPYCalcul::TeFilaActual(parTreballadors); parTreballadors->Next()) {
-        const int variacio = tPYCalcul::LlegeixEnter(parTreballadors, "T_NUMVAR");
-        std::optional<tFilaPYDataSet> calendari;
-        if (parCalendaris && parCalendaris->Active() && tPYCalcul::PosicionaPYINT_T(parCalendaris, variacio))
-            calendari.emplace(*parCalendaris);
-        variacions.push_back(
-            VariacioCalendariDeFiles(tFilaPYDataSet(*parTreballadors), calendari ? &*calendari : nullptr));
-    }
-    if (!marca.isEmpty())
-        parTreballadors->GotoBookmark(marca);
-    if (!marcaCalendari.isEmpty())
-        parCalendaris->GotoBookmark(marcaCalendari);
-    return variacions;
-}
-
 bool EsLletraMalaltia(QChar parLletra) { return QStringLiteral("EFIOQ").contains(parLletra); }
 bool EsLletraAccident(QChar parLletra) { return parLletra == u'A' || parLletra == u'T'; }
 
@@ -185,11 +162,33 @@ bool tPYCalcul::HiHaConcepteClasseE()
 
 // ---- Leave episodes
 
+tVariacionsCalendariPY tPYCalcul::VariacionsCalendari(tPYDataSet* parTreballadors, tPYDataSet* parCalendaris)
+{
+    tVariacionsCalendariPY variacions;
+    if (!parTreballadors || !parTreballadors->Active() || parTreballadors->IsEmpty())
+        return variacions;
+    const QByteArray marca = parTreballadors->GetBookmark();
+    const QByteArray marcaCalendari = parCalendaris ? parCalendaris->GetBookmark() : QByteArray();
+    for (parTreballadors->First(); TeFilaActual(parTreballadors); parTreballadors->Next()) {
+        const int variacio = LlegeixEnter(parTreballadors, "T_NUMVAR");
+        std::optional<tFilaPYDataSet> calendari;
+        if (parCalendaris && parCalendaris->Active() && PosicionaPYINT_T(parCalendaris, variacio))
+            calendari.emplace(*parCalendaris);
+        variacions.push_back(
+            VariacioCalendariDeFiles(tFilaPYDataSet(*parTreballadors), calendari ? &*calendari : nullptr));
+    }
+    if (!marca.isEmpty())
+        parTreballadors->GotoBookmark(marca);
+    if (!marcaCalendari.isEmpty())
+        parCalendaris->GotoBookmark(marcaCalendari);
+    return variacions;
+}
+
 QDate tPYCalcul::BusIniMalaltia(bool& parEsDiaF, const QDate& parData)
 {
     const int any = fThread->Exercici().toInt();
-    const tVariacionsCalendariPY actuals = VariacionsCalendariCapcalera(cPYTRAx_V, cPYINT_V);
-    const tVariacionsCalendariPY anteriors = VariacionsCalendariCapcalera(cPYTRAxAnt_V, cPYINTAnt_V);
+    const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
+    const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     const bool ambAnteriors = cPYTRAxAnt_V && !anteriors.empty();
     const QString dosAnys =
         DonaCalendariDosAnys(any, ambAnteriors ? &anteriors : nullptr, actuals, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
@@ -199,24 +198,24 @@ QDate tPYCalcul::BusIniMalaltia(bool& parEsDiaF, const QDate& parData)
 
 QDate tPYCalcul::BusIniTramDiesF(const QDate& parData)
 {
-    const tVariacionsCalendariPY actuals = VariacionsCalendariCapcalera(cPYTRAx_V, cPYINT_V);
-    const tVariacionsCalendariPY anteriors = VariacionsCalendariCapcalera(cPYTRAxAnt_V, cPYINTAnt_V);
+    const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
+    const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaIniciTramDiesF(fThread->Exercici().toInt(), anteriors.empty() ? nullptr : &anteriors, actuals,
                               LlegeixEnter(dPYTRAx, "T_NUMVAR"), parData);
 }
 
 QDate tPYCalcul::BusIniAcc(const QDate& parDataAccident)
 {
-    const tVariacionsCalendariPY actuals = VariacionsCalendariCapcalera(cPYTRAx_V, cPYINT_V);
-    const tVariacionsCalendariPY anteriors = VariacionsCalendariCapcalera(cPYTRAxAnt_V, cPYINTAnt_V);
+    const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
+    const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaIniciTramAccident(fThread->Exercici().toInt(), anteriors.empty() ? nullptr : &anteriors, actuals,
                                  LlegeixEnter(dPYTRAx, "T_NUMVAR"), parDataAccident);
 }
 
 QDate tPYCalcul::DataIniciMaternitat()
 {
-    const tVariacionsCalendariPY actuals = VariacionsCalendariCapcalera(cPYTRAx_V, cPYINT_V);
-    const tVariacionsCalendariPY anteriors = VariacionsCalendariCapcalera(cPYTRAxAnt_V, cPYINTAnt_V);
+    const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
+    const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaDataPrimeraIncidencia(fThread->Exercici().toInt(), QStringLiteral("M"),
                                      anteriors.empty() ? nullptr : &anteriors, actuals,
                                      LlegeixEnter(dPYSAL, "S_NUMVAR"));

@@ -26,26 +26,6 @@ using baixespy::LletraMajuscula;
 
 bool EsCodiMalaltiaMal(QChar parLletra) { return QStringLiteral("EFIOQ").contains(parLletra); }
 
-// The worker's variations of one exercise with their calendar rows, as the two-year calendar
-// of an episode's days is built from them.
-tVariacionsCalendariPY VariacionsCalendariMal(tPYDataSet* parTreballadors, tPYDataSet* parCalendaris)
-{
-    tVariacionsCalendariPY variacions;
-    if (!tPYCalcul::TeFilaActual(parTreballadors))
-        return variacions;
-    const tPosicioCachePY posicio(parTreballadors);
-    const tPosicioCachePY posicioCalendari(parCalendaris);
-    for (parTreballadors->First(); tPYCalcul::TeFilaActual(parTreballadors); parTreballadors->Next()) {
-        const int variacio = tPYCalcul::LlegeixEnter(parTreballadors, "T_NUMVAR");
-        std::optional<tFilaPYDataSet> calendari;
-        if (parCalendaris && parCalendaris->Active() && tPYCalcul::PosicionaPYINT_T(parCalendaris, variacio))
-            calendari.emplace(*parCalendaris);
-        variacions.push_back(
-            VariacioCalendariDeFiles(tFilaPYDataSet(*parTreballadors), calendari ? &*calendari : nullptr));
-    }
-    return variacions;
-}
-
 }  // namespace
 
 // ---- One call
@@ -213,10 +193,10 @@ void tPYCalcul::tCalculMalaltia::PreparaCalendari()
     }
     fCalendari = dies ? OmpleCalendariAny(fAny, *dies) : RepeteixTexte(QStringLiteral(" "), 366);
 
-    const tVariacionsCalendariPY actuals = VariacionsCalendariMal(m.cPYTRAx_V, m.cPYINT_V);
+    const tVariacionsCalendariPY actuals = tPYCalcul::VariacionsCalendari(m.cPYTRAx_V, m.cPYINT_V);
     const bool ambAnterior = m.fThread->ConnexioEmpresaAnterior().Connected() && m.cPYTRAxAnt_V;
     const tVariacionsCalendariPY anteriors =
-        ambAnterior ? VariacionsCalendariMal(m.cPYTRAxAnt_V, m.cPYINTAnt_V) : tVariacionsCalendariPY{};
+        ambAnterior ? tPYCalcul::VariacionsCalendari(m.cPYTRAxAnt_V, m.cPYINTAnt_V) : tVariacionsCalendariPY{};
     fDosAnys = DonaCalendariDosAnys(fAny, anteriors.empty() ? nullptr : &anteriors, actuals,
                                     LlegeixEnter(m.dPYTRAx, "T_NUMVAR"));
 }

@@ -12,6 +12,7 @@
 
 #include "Money.h"
 #include "PayrollLookups.h"
+#include "PayrollSickPay.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -238,6 +239,9 @@ public:
     bool HiHaConcepteClasseE();
 
     // Leave episodes and the registration marks of the month's calendar.
+    // The variations of a worker cache with their rows of the calendar cache, as the searches of an
+    // episode's days read them; none from an empty cache. Both caches keep their positions.
+    static tVariacionsCalendariPY VariacionsCalendari(tPYDataSet* parTreballadors, tPYDataSet* parCalendaris);
     QDate BusIniMalaltia(bool& parEsDiaF, const QDate& parData);
     QDate BusFinMalaltia(bool& parMogutAF, const QDate& parData);
     QDate BusIniTramDiesF(const QDate& parData);
