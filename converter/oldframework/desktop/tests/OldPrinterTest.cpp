@@ -7,11 +7,14 @@
 
 #include "CapturaFinestres.h"
 #include "M61PRNDL.h"
+#include "DataServer.h"
+#include "M61TAULA.h"
 #include "M72.Defs.Impressores.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPrinter>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,39 @@ TEST_F(OldPrinter, AGonePrinterKeepsTheCurrentOne)
     EXPECT_TRUE(config.Definicio.Color);
     EXPECT_EQ(config.Orientacio, 1);
     EXPECT_EQ(config.Paper, impressora.ModeDispositiu()->dmPaperSize);
+}
+
+TEST_F(OldPrinter, TheDefinitionsOfAUsersRecord)
+{
+    // A users table written by python3-dbf, without the guide-line and letterhead fields.
+    const QString fitxer = CamiLocal(QStringLiteral("C:\\VELTR\\USUPROVA.DBF"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                {QStringLiteral("-c"),
+                                 QStringLiteral("import dbf,sys\n"
+                                                "t=dbf.Table(sys.argv[1],'U_CODIGO C(1); U_NOMIMP C(60); U_MARIZ C(4); "
+                                                "U_IDLIS C(2); U_IM_COL C(1); U_NOMIMP_2 C(60); U_IDLIS_2 C(2)',codepage='cp1252')\n"
+                                                "t.open(dbf.READ_WRITE)\n"
+                                                "t.append(('A','Recepción',' 5','0','s','Antigua on Ne03:','3'))\n"
+                                                "t.close()"),
+                                 fitxer}),
+              0);
+    TM61Taula usuaris;
+    usuaris.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+    usuaris.SetTableName(QStringLiteral("USUPROVA.DBF"));
+    usuaris.Obre();
+    usuaris.First();
+    PosaDefImpressora(0, usuaris, servei_->Impressores());
+    PosaDefImpressora(1, usuaris, servei_->Impressores());
+    usuaris.Close();
+    const TM61DefImpre& primera = ImpressoresM61()[0];
+    EXPECT_EQ(primera.NomImpressora, QStringLiteral("Recepción")) << "stored without its session, as listed";
+    EXPECT_EQ(primera.DesplEsquerre, 5);
+    EXPECT_EQ(primera.IdiomaLlistats, 1);
+    EXPECT_TRUE(primera.Color);
+    EXPECT_TRUE(primera.Pauta);
+    EXPECT_TRUE(primera.Membret);
+    EXPECT_EQ(ImpressoresM61()[1].NomImpressora, QString()) << "a printer that is gone";
+    EXPECT_EQ(ImpressoresM61()[1].IdiomaLlistats, 3);
 }
 
 TEST_F(OldPrinter, ThePrintDialogGivesBackCopiesAndRange)
