@@ -341,6 +341,45 @@ TEST_P(WorkerCalculation, AYearReadBackByTheAnnualSummary)
     EXPECT_EQ(retingut190.toString(), retingut.toString());
 }
 
+// The leave steps inside the whole calculation: a maternity month stores its days and base
+// lines, a sickness episode its benefit days.
+TEST_P(WorkerCalculation, LeaveMonthsThroughTheWholeCalculation)
+{
+    const QDate marc(2018, 3, 1);
+    Treballador(5, 999, {}, QDate(2017, 3, 1),
+                QString(marc.dayOfYear() - 1, u' ') + QString(31, u'M') + QString(366 - marc.dayOfYear() - 30, u' '));
+    Treballador(6, 999, {}, QDate(2017, 3, 1),
+                QString(marc.dayOfYear() + 3, u' ') + QStringLiteral("I") + QString(19, u'E')
+                    + QString(366 - marc.dayOfYear() - 23, u' '));
+    Empresa().Nomina(5, 999, QStringLiteral(" 2"), 7,
+                     {{QStringLiteral("S_BASECC"), M("1200").toVariant()}, {QStringLiteral("S_BASEAT"), M("1200").toVariant()},
+                      {QStringLiteral("S_DIASALTA"), 30}});
+    Empresa().Nomina(6, 999, QStringLiteral(" 2"), 7,
+                     {{QStringLiteral("S_BASECC"), M("1200").toVariant()}, {QStringLiteral("S_BASEAT"), M("1200").toVariant()},
+                      {QStringLiteral("S_DIASALTA"), 30}});
+    CalculaPreparat({{5, 999}, {6, 999}}, tpMes3);
+    EXPECT_EQ(ValorNomina(5, 999, " 3", "S_P_MAT_DI").toInt(), 30);
+    EXPECT_EQ(MonedaNomina(5, 999, " 3", "S_P_MAT_CC"), M("40"));
+    EXPECT_GT(Compta(QStringLiteral("SELECT COUNT(*) FROM PYLBC WHERE C_NUMTRA = 5 AND C_PERIODO = ' 3' "
+                                    "AND C_CODIGO = 509")),
+              0);
+    EXPECT_GT(ValorNomina(6, 999, " 3", "S_P_ENF_DI").toInt(), 0);
+    EXPECT_EQ(ValorNomina(6, 999, " 3", "S_P_MAT_DI").toInt(), 0);
+}
+
+// An extra pay of its own payslip (30 days accrued over the twelve months to 30 June, paid
+// on 15 July): its registration days and its withholding month.
+TEST_P(WorkerCalculation, AnExtraPayIsCalculated)
+{
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYPEI SET C_PEFPA1 = :F, C_PEFDEV1 = :D, C_PEPCOMP1 = 12, C_PEG1DI1 = 30"),
+                       DbParams({{"F", QDate(2018, 7, 15)}, {"D", QDate(2018, 6, 30)}}));
+    CalculaAutonom(1, 999, tpExtra1);
+    ASSERT_EQ(Nomines(1, "E1"), 1);
+    EXPECT_EQ(ValorNomina(1, 999, "E1", "S_MES_IRPF").toInt(), 7);
+    // A whole year of accrual: the 30 days of the pay.
+    EXPECT_EQ(ValorNomina(1, 999, "E1", "S_DIASALTA").toInt(), 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, WorkerCalculation, ::testing::Values(te_FireBird, te_MySql), NomMotorNomina);
 
 }  // namespace
