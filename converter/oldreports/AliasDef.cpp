@@ -4,6 +4,13 @@
 
 namespace {
 
+void aliasApuntaCamp(TIdenCamp& parIden, TDataSetInforme* parTaula, const QString& parCamp)
+{
+    parIden.Taula = parTaula;
+    parIden.Camp = parCamp;
+    parIden.Nom = parCamp;
+}
+
 const QList<QByteArray> kMembresProvideDefaults{"pdDefault", "pdTrue", "pdFalse"};
 const QList<QByteArray> kMembresOpenMode{"omDefault", "omReadWrite", "omReadOnly"};
 const QList<QByteArray> kMembresTableType{"ttDefault", "ttParadox", "ttDBase", "ttASCII"};
@@ -317,7 +324,7 @@ const TIdenCamp* TLlistaAliases::BuscaCamp(const QString& parCamp, const QString
                 continue;
             if (!item.Taula->TeCamp(parCamp))
                 return nullptr;
-            fIdenCamp = {item.Taula, parCamp};
+            aliasApuntaCamp(fIdenCamp, item.Taula, parCamp);
             return &fIdenCamp;
         }
         return nullptr;
@@ -326,7 +333,7 @@ const TIdenCamp* TLlistaAliases::BuscaCamp(const QString& parCamp, const QString
     for (const TLlistaAliasItem& item : std::as_const(Lista)) {
         if (!item.Taula || !item.Taula->TeCamp(parCamp))
             continue;
-        fIdenCamp = {item.Taula, parCamp};
+        aliasApuntaCamp(fIdenCamp, item.Taula, parCamp);
         if (trobat) {
             parAmbigu = true;
             break;

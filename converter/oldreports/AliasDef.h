@@ -5,6 +5,7 @@
 // datasets through which field names such as ALIAS.FIELD are resolved. NouTTableInforme is the
 // stream form of the old table component (NouTTable) that an alias names.
 
+#include "Identificadors.h"
 #include "ReportComponent.h"
 
 #include <QPointer>
@@ -13,10 +14,16 @@ class NouTTable;
 class TM61Taula;
 class TDataSetInforme;
 
-// The field an alias list finds (one object, pointed at the field found each time).
-struct TIdenCamp {
+// The field an alias list finds (one object, pointed at the field found each time): the
+// evaluator reads its value where the name stands.
+class TIdenCamp : public TIdentificador {
+public:
     TDataSetInforme* Taula = nullptr;
     QString Camp;
+    // Raises TMathException 41016.
+    void AssignaValor(const TValorAval& parValor) override;
+    // Null unbound; at end of data or for an empty field the empty value of its type.
+    void DonaValor(TValorAval& parValor) override;
 };
 
 // A dataset component of a definition: its stream properties, and the old table it opens.

@@ -7,6 +7,7 @@
 // pixels per inch. The virtual operations that the runner and the designer call down the tree
 // are declared here; drawing, evaluation and dialogs fill them in elsewhere.
 
+#include "FontsImpressora.h"
 #include "ReportComponent.h"
 
 #include <QPoint>
@@ -18,7 +19,6 @@ class TFitxerDLL;
 class TFPropietatsPosicio;
 class TLlistaSeleccio;
 
-enum class TPasFont { cpi20, cpi17, cpi15, cpi12, cpi10, cpi6, cpi5 };
 enum class TAnclatge { taLeft, taRight };
 enum class TAnglesRotacionEtiqueta { re0, re90, re180, re270 };
 enum class TNouAlignment { taLeftJustify, taRightJustify, taCenter, taJustify };
