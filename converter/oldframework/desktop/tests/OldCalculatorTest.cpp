@@ -60,7 +60,8 @@ protected:
 
     // Types the value, presses "+" and, inside the calculator's own modal loop, the keys; the
     // display text is kept before the last key closes it (when it does).
-    QString Calcula(const QString& parValor, const QString& parTecles, const std::function<void(TTCalc*)>& parAbans = {})
+    QString Calcula(const QString& parValor, const QString& parTecles, const std::function<void(TTCalc*)>& parAbans = {},
+                    const QString& parCaptura = QString())
     {
         import_->setText(parValor);
         QString display;
@@ -85,6 +86,8 @@ protected:
             }
             if (calculadora->isVisible()) {
                 display = calculadora->TLabelDisplay->text().trimmed();
+                if (!parCaptura.isEmpty())
+                    CapturaFinestra(calculadora, parCaptura);
                 calculadora->reject();
             }
         });
@@ -116,6 +119,9 @@ TEST_F(OldCalculator, FiguresOnTheOldKeys)
     for (const Cas& c : casos)
         EXPECT_EQ(Calcula(QString(), QString::fromUtf8(c.Tecles) + QStringLiteral("\x1b")), QString::fromUtf8(c.Display))
             << c.Tecles;
+    // The tape of a percentage on the edit's amount.
+    EXPECT_EQ(Calcula(QStringLiteral("200"), QStringLiteral("+10%*3="), {}, QStringLiteral("calculadora_antigua_cinta")),
+              QStringLiteral("660"));
     // Escape gives the edit its own value back, in its format.
     Calcula(QStringLiteral("12,5"), QStringLiteral("+3\x1b"));
     EXPECT_EQ(import_->text(), QStringLiteral("12,50"));
