@@ -3,6 +3,8 @@
 
 #include "PY.Calcul.CostosSalarials.Linies.h"
 
+#include "PayrollSettlementRows.h"
+
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.BD.SQL.h"
@@ -39,6 +41,13 @@ Money MonedaLinia(const tPYDataSet* parDataSet, const char* parCamp)
 int ExerciciLinia(tM72DadesDeThread* parThread, int parAny)
 {
     return parThread ? parThread->Exercici().toInt() : parAny;
+}
+
+// I_DIAS of the calendar row of the worker row's worker and variation; none without one.
+std::optional<QString> DiesCalendariTreballadorLinia(tPYDataSet* parPYINT, const tPYDataSet* parPYTRA)
+{
+    return costossalarialspy::DiesCalendariCS(parPYINT, EnterLinia(parPYTRA, "T_NUMERO"),
+                                              EnterLinia(parPYTRA, "T_NUMVAR"));
 }
 
 tLlegeixEstatCriteri1PY LectorCriteri1Linia(DbConnection* parConnexio)
@@ -799,29 +808,10 @@ int DiesAltaMes(const tPYDataSet* parPYTRA, int parAny, int parMes)
                         QDate(parAny, parMes, 1), QDate(parAny, parMes, DiesMesSou(parMes, parAny)));
 }
 
-std::optional<QString> DiesCalendariTreballador(tPYDataSet* parPYINT, const tPYDataSet* parPYTRA)
-{
-    if (!parPYINT || !parPYINT->Active())
-        return std::nullopt;
-    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO");
-    const int variacio = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMVAR");
-    const auto esFila = [&] {
-        return tPYCalcul::LlegeixEnter(parPYINT, "I_NUMTRA") == treballador
-               && tPYCalcul::LlegeixEnter(parPYINT, "I_NUMVAR") == variacio;
-    };
-    if (tPYCalcul::TeFilaActual(parPYINT) && esFila())
-        return tPYCalcul::LlegeixText(parPYINT, "I_DIAS");
-    const tPosicioCachePY posicio(parPYINT);
-    for (parPYINT->First(); tPYCalcul::TeFilaActual(parPYINT); parPYINT->Next())
-        if (esFila())
-            return tPYCalcul::LlegeixText(parPYINT, "I_DIAS");
-    return std::nullopt;
-}
-
 int CompteDiesCalendari(tM72DadesDeThread* parThread, tPYDataSet* parPYINT, const tPYDataSet* parPYTRA,
                         const QDate& parInici, const QDate& parFi, const QString& parLletres)
 {
-    const std::optional<QString> dies = DiesCalendariTreballador(parPYINT, parPYTRA);
+    const std::optional<QString> dies = DiesCalendariTreballadorLinia(parPYINT, parPYTRA);
     if (!dies || !parInici.isValid() || !parFi.isValid() || parFi < parInici)
         return 0;
     return CompteDiesCodis(ExerciciLinia(parThread, parInici.year()), nullptr, &*dies, true, parFi, parInici,
@@ -1057,7 +1047,7 @@ int tPYCalcul::DiesCotitzacioMes(DbConnection& parConnexio, tPYDataSet* parPYTRA
     }
     // Days without pay ("H", "R") come off; the first one is already out of a 31-day month paid
     // as 30.
-    const std::optional<QString> calendari = costospy::DiesCalendariTreballador(parPYINT, parPYTRA_V);
+    const std::optional<QString> calendari = DiesCalendariTreballadorLinia(parPYINT, parPYTRA_V);
     if (calendari) {
         const QString mes = DonaCalendariMes(parMes, parAny, *calendari).toUpper();
         for (const QChar marca : mes) {

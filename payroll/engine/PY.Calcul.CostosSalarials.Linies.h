@@ -21,9 +21,6 @@ namespace costospy {
 
 // Days of the month between the worker row's T_F_ALTA and T_F_BAJA (open when not set).
 int DiesAltaMes(const tPYDataSet* parPYTRA, int parAny, int parMes);
-// I_DIAS of the calendar row (PYINT) of the worker row's worker and variation; none without
-// one. The calendar's position is kept.
-std::optional<QString> DiesCalendariTreballador(tPYDataSet* parPYINT, const tPYDataSet* parPYTRA);
 // Days from parInici to parFi marked in the worker's calendar with one of the letters (upper
 // case, as they count); 0 without a calendar row.
 int CompteDiesCalendari(tM72DadesDeThread* parThread, tPYDataSet* parPYINT, const tPYDataSet* parPYTRA,

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the two files of the contribution settlement's unit PY.Calcul.CostosSalarials share: row
+// What the files of the contribution settlement's unit PY.Calcul.CostosSalarials share: row
 // readings, the worker's calendar, and the arguments of a worker group's bonus data. The unit is
 // split in PY.Calcul.CostosSalarials.cpp (keys, sums and their writers, the proportional split,
-// the bonus data) and PY.Calcul.CostosSalarials.Agrari.cpp (the agrarian reduction).
+// the bonus data) and PY.Calcul.CostosSalarials.Agrari.cpp (the agrarian reduction); the base
+// lines' quotas (PY.Calcul.CostosSalarials.Linies.cpp) read the calendar from here too.
 
 #include "PY.Calcul.CostosSalarials.h"
 
