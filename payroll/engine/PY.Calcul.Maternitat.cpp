@@ -16,7 +16,6 @@
 #include "PY.Periodes.h"
 #include "PayrollEngineRows.h"
 
-#include <optional>
 
 namespace {
 
@@ -89,24 +88,6 @@ void RepartDiesExtraMaternitatORisc(tMatriuTramsCreta& parTrams, int parNombre, 
             parTrams[size_t(i)][kCretaValorEspecial] = 0;
     if (!darrerSubstituit)
         darrer[kCretaValorEspecial] = parDiesExtra;
-}
-
-// The worker's variations of one exercise with their calendar rows, as the calendar searches take them.
-void AfegeixVariacionsCalendariMaternitat(tPYDataSet* parTreballadors, tPYDataSet* parCalendaris,
-                                                     tVariacionsCalendariPY& parVariacions)
-{
-    if (!parTreballadors || !parTreballadors->Active() || parTreballadors->IsEmpty())
-        return;
-    tPosicioCachePY posicio(parTreballadors);
-    tPosicioCachePY posicioCalendari(parCalendaris);
-    for (parTreballadors->First(); tPYCalcul::TeFilaActual(parTreballadors); parTreballadors->Next()) {
-        std::optional<tFilaPYDataSet> calendari;
-        if (parCalendaris && parCalendaris->Active()
-            && tPYCalcul::PosicionaPYINT_T(parCalendaris, tPYCalcul::LlegeixEnter(parTreballadors, "T_NUMVAR")))
-            calendari.emplace(*parCalendaris);
-        parVariacions.push_back(
-            VariacioCalendariDeFiles(tFilaPYDataSet(*parTreballadors), calendari ? &*calendari : nullptr));
-    }
 }
 
 }  // namespace
@@ -228,10 +209,8 @@ QDate tPYCalcul::DataPrimeraIncidenciaMaternitat(const QString& parCodi)
 {
     if (parCodi == QLatin1String("M"))
         return DataIniciMaternitat();
-    tVariacionsCalendariPY actuals;
-    tVariacionsCalendariPY anteriors;
-    AfegeixVariacionsCalendariMaternitat(cPYTRAx_V, cPYINT_V, actuals);
-    AfegeixVariacionsCalendariMaternitat(cPYTRAxAnt_V, cPYINTAnt_V, anteriors);
+    const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
+    const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaDataPrimeraIncidencia(fThread->Exercici().toInt(), parCodi, anteriors.empty() ? nullptr : &anteriors,
                                      actuals, LlegeixEnter(dPYSAL, "S_NUMVAR"));
 }
