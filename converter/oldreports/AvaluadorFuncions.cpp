@@ -340,7 +340,7 @@ void fnMes(TIdentificador& i, TValorAval& r)
 {
     const int mes = DataDeDies(fnData(i, 0)).month();
     const QString& nom = NomsDates.MesosLlargs[size_t(mes - 1)];
-    r = TValorAval::Text(nom.isEmpty() ? QLocale().monthName(mes) : nom);
+    r = TValorAval::Text(nom.isEmpty() ? QLocale().standaloneMonthName(mes) : nom);
 }
 void fnMonth(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, DataDeDies(fnData(i, 0)).month()); }
 void fnYear(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, DataDeDies(fnData(i, 0)).year()); }
@@ -350,7 +350,7 @@ void fnDiaSemana(TIdentificador& i, TValorAval& r)
 {
     const int dia = DataDeDies(fnData(i, 0)).dayOfWeek();
     const QString& nom = NomsDates.DiesLlargs[size_t(dia % 7)];
-    r = TValorAval::Text(nom.isEmpty() ? QLocale().dayName(dia) : nom);
+    r = TValorAval::Text(nom.isEmpty() ? QLocale().standaloneDayName(dia) : nom);
 }
 
 TM61Taula* fnTaulaDe(TDataSetInforme* parTaula)
@@ -663,7 +663,7 @@ const std::array<TDiferenciaMotors, 17> kDiferenciesMotorActual{{
     {"text \"=\" is a prefix test", "'ABCDEF' = 'ABC'", "true", "'ABCDEF' = 'ABC'", "false"},
     {"\"==\" compares whole texts", "'ABCD' == 'ABC'", "false", "'ABCD' == 'ABC'", "error"},
     {"\"><\" is not equal", "'A' >< 'B'", "true", "'A' >< 'B'", "error"},
-    {"text order by bytes", "'a' < 'B'", "false", "'a' < 'B'", "false"},
+    {"text order by bytes, not the language's", "'a' < 'B'", "false", "'a' < 'B'", "true"},
     {"32-bit overflow becomes Double", "2147483647 + 1", "2147483648 Double", "2147483647 + 1", "-2147483648 Integer"},
     {"TRIM cuts the end only", "TRIM('  a  ')", "'  a'", "TRIM('  a  ')", "'a'"},
     {"DAYOFWEEK takes \"yyyymmdd\"", "DAYOFWEEK('20240101')", "2 Word", "DAYOFWEEK(CTOD('01/01/2024'))", "2 Integer"},
