@@ -255,6 +255,17 @@ TEST_P(LeaveMaternityBonified, WithoutABonifiedVariationNothingIsFound)
     EXPECT_EQ(Bases(), std::make_pair(Money(), Money()));
 }
 
+// The agrarian scheme reads no bases: both 0, whatever the lines hold.
+TEST_P(LeaveMaternityBonified, AgrarianReadsNoBases)
+{
+    PreparaVariacioBonificada(5, 16, QDate(2017, 3, 1), {"1200", "1200", "1200", "1200", "1200", "1200", "1200", "1200"});
+    Canvia(motor->dPYTRAx, "T_CO_COTIZ", QStringLiteral("B"));
+    Money cc = M("7");
+    Money at = M("7");
+    motor->BuscaVariacioBonificadaAnterior(cc, at);
+    EXPECT_EQ(std::make_pair(cc, at), std::make_pair(Money(), Money()));
+}
+
 // The month of maternity after it: kind 4 (509 and 613), its days, the bases found.
 TEST_P(LeaveMaternityBonified, MaternityOnTheBasesFound)
 {
