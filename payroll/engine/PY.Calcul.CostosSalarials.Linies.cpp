@@ -50,18 +50,6 @@ std::optional<QString> DiesCalendariTreballadorLinia(tPYDataSet* parPYINT, const
                                               EnterLinia(parPYTRA, "T_NUMVAR"));
 }
 
-tLlegeixEstatCriteri1PY LectorCriteri1Linia(DbConnection* parConnexio)
-{
-    return [parConnexio](int parNumConveni) {
-        if (!parConnexio)
-            return QString();
-        tM72ArrayOfVariant valors;
-        DonaValorsSQL(QStringLiteral("SELECT C_STACR1 FROM PYCON WHERE C_NUMERO = :C_NUMERO"),
-                      DbParams({{QStringLiteral("C_NUMERO"), parNumConveni}}), parConnexio, valors);
-        return valors.isEmpty() ? QString() : valors.first().toString();
-    };
-}
-
 // ---- One base line
 
 // One joint contribution (unemployment, wage fund, training) or the IMS quota of a line.
@@ -267,8 +255,7 @@ void tCalculLiniaBase::EstatTram()
     if (tPYCalcul::TeFilaActual(fPYCON))
         conveni.emplace(*fPYCON);
     fDataCot35A = DonaDataCotitzacio35Anys(fTreballador, conveni ? &*conveni : nullptr,
-                                           LectorCriteri1Linia(fThread ? &fThread->ConnexioEmpresa() : nullptr), fAny,
-                                           fMes);
+                                           costossalarialspy::LectorEstatCriteri1CS(fThread), fAny, fMes);
     fExempt = fDataCot35A.isValid() && fDataCot35A <= fInici;
     fSubstitut = fMes != 0 && !fExempt && EsTramAmbSubstitucio();
     const bool ambBonificacions = !fExempt && !fSubstitut;
@@ -1017,7 +1004,8 @@ int tPYCalcul::DiesCotitzacioMes(DbConnection& parConnexio, tPYDataSet* parPYTRA
     int dies = costospy::DiesAltaMes(parPYTRA_V, parAny, parMes);
     bool reduit = false;
     if (parMensual
-        && DonaTipusCalculRebut(treballador, conveni ? &*conveni : nullptr, LectorCriteri1Linia(&parConnexio))
+        && DonaTipusCalculRebut(treballador, conveni ? &*conveni : nullptr,
+                                costossalarialspy::LectorEstatCriteri1CS(&parConnexio))
                != QLatin1String("D")) {
         if (dies >= diesMes) {
             reduit = true;

@@ -150,18 +150,23 @@ inline Money TipusEmpresaCCCS(const tPYDataSet* parPYTRA, const tPYDataSet* parP
     return MonedaCS(parPYCOT, "C_E_COT_CC");
 }
 
-inline tLlegeixEstatCriteri1PY LectorEstatCriteri1CS(tM72DadesDeThread* parThread)
+// C_STACR1 of an agreement read from the company database (empty without a connection).
+inline tLlegeixEstatCriteri1PY LectorEstatCriteri1CS(DbConnection* parConnexio)
 {
-    return [parThread](int parNumConveni) {
-        if (!parThread)
+    return [parConnexio](int parNumConveni) {
+        if (!parConnexio)
             return QString();
         tM72Opcions parametres;
         parametres.fPosaValorOpcio(QStringLiteral("C_NUMERO"), parNumConveni);
         tM72ArrayOfVariant valors;
         DonaValorsSQL(QStringLiteral("SELECT C_STACR1 FROM PYCON WHERE C_NUMERO = :C_NUMERO"), parametres,
-                      &parThread->ConnexioEmpresa(), valors);
+                      parConnexio, valors);
         return valors.isEmpty() ? QString() : valors.first().toString();
     };
+}
+inline tLlegeixEstatCriteri1PY LectorEstatCriteri1CS(tM72DadesDeThread* parThread)
+{
+    return LectorEstatCriteri1CS(parThread ? &parThread->ConnexioEmpresa() : nullptr);
 }
 
 inline std::optional<tFilaPYDataSet> ConveniCS(const tPYDataSet* parPYCON)
