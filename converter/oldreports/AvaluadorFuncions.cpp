@@ -97,8 +97,8 @@ QString fnTreuInici(const QString& t)
     return t.mid(n);
 }
 
-double fnAra() { return DiesDeData(QDate::currentDate()) + QTime::currentTime().msecsSinceStartOfDay() / 86400000.0; }
-double fnAvui() { return DiesDeData(QDate::currentDate()); }
+double fnAra() { return m61::DataADies(QDate::currentDate()) + QTime::currentTime().msecsSinceStartOfDay() / 86400000.0; }
+double fnAvui() { return m61::DataADies(QDate::currentDate()); }
 double fnHora() { return QTime::currentTime().msecsSinceStartOfDay() / 86400000.0; }
 
 void fnStrTran(TIdentificador& i, TValorAval& r)
@@ -159,7 +159,7 @@ bool fnDataOZero(TIdentificador& i, QDate& parData)
         fnFalla(i);
     if (v.RealCru() == 0)
         return false;
-    parData = DataDeDies(v.RealCru());
+    parData = m61::DiesAData(v.RealCru());
     return true;
 }
 
@@ -193,7 +193,7 @@ void fnCtoD(TIdentificador& i, TValorAval& r)
         }
         const QDate d = QDate::fromString(parts.join(u'/'), QStringLiteral("dd/MM/yyyy"));
         if (d.isValid()) {
-            r = TValorAval::Data(DiesDeData(d));
+            r = TValorAval::Data(m61::DataADies(d));
             return;
         }
     }
@@ -338,17 +338,17 @@ void fnMod(TIdentificador& i, TValorAval& r)
 // The names of the report's language once loaded, else the system's.
 void fnMes(TIdentificador& i, TValorAval& r)
 {
-    const int mes = DataDeDies(fnData(i, 0)).month();
+    const int mes = m61::DiesAData(fnData(i, 0)).month();
     const QString& nom = NomsDates.MesosLlargs[size_t(mes - 1)];
     r = TValorAval::Text(nom.isEmpty() ? QLocale().standaloneMonthName(mes) : nom);
 }
-void fnMonth(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, DataDeDies(fnData(i, 0)).month()); }
-void fnYear(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, DataDeDies(fnData(i, 0)).year()); }
-void fnDay(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, DataDeDies(fnData(i, 0)).day()); }
+void fnMonth(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, m61::DiesAData(fnData(i, 0)).month()); }
+void fnYear(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, m61::DiesAData(fnData(i, 0)).year()); }
+void fnDay(TIdentificador& i, TValorAval& r) { r = TValorAval::DeEnter(TTipusVariant::Word, m61::DiesAData(fnData(i, 0)).day()); }
 
 void fnDiaSemana(TIdentificador& i, TValorAval& r)
 {
-    const int dia = DataDeDies(fnData(i, 0)).dayOfWeek();
+    const int dia = m61::DiesAData(fnData(i, 0)).dayOfWeek();
     const QString& nom = NomsDates.DiesLlargs[size_t(dia % 7)];
     r = TValorAval::Text(nom.isEmpty() ? QLocale().standaloneDayName(dia) : nom);
 }

@@ -192,7 +192,7 @@ QString formataPicture(const QString& parFormat, double parValor)
 QString formataData(const QString& parFormat, double parDies)
 {
     const QLocale locale;
-    const QDate d = DataDeDies(parDies);
+    const QDate d = m61::DiesAData(parDies);
     const QTime t = QTime(0, 0).addMSecs(qint64(std::llround(std::fabs(parDies - std::trunc(parDies)) * 86400000.0)));
     QString r;
     bool desprésHora = false;
@@ -310,8 +310,8 @@ QString FormataValor(const QString& parFormat, const TValorAval& a, bool parPict
             if (v < 1 && v > 0)
                 return locale.toString(hora, QLocale::LongFormat);
             if (v == std::trunc(v))
-                return locale.toString(DataDeDies(v), QLocale::LongFormat);
-            return locale.toString(DataDeDies(v), QLocale::LongFormat) + u' ' + locale.toString(hora, QLocale::LongFormat);
+                return locale.toString(m61::DiesAData(v), QLocale::LongFormat);
+            return locale.toString(m61::DiesAData(v), QLocale::LongFormat) + u' ' + locale.toString(hora, QLocale::LongFormat);
         }
         if (v < 1 && v > 0)
             return locale.toString(hora, QLocale::ShortFormat);

@@ -2,6 +2,7 @@
 
 #include "AliasDef.h"
 #include "Noutable.h"
+#include "OldUtilities.h"
 
 void TIdentificador::ErrorArgument() const
 {
@@ -66,7 +67,7 @@ void TIdenCamp::DonaValor(TValorAval& parValor)
         break;
     case u'F': parValor = TValorAval::Real(camp.AsFloat()); break;
     case u'L': parValor = TValorAval::Boolea(camp.AsBoolean()); break;
-    case u'D': parValor = TValorAval::Data(DiesDeData(camp.AsDate())); break;
+    case u'D': parValor = TValorAval::Data(m61::DataADies(camp.AsDate())); break;
     default: parValor = TValorAval::Text(camp.AsString()); break;
     }
 }

@@ -383,7 +383,7 @@ QString TValorAval::ComText() const
     case TClasseValor::Int64: return QString::number(fEnter);
     case TClasseValor::Boolea: return fEnter ? QStringLiteral("True") : QStringLiteral("False");
     case TClasseValor::Data: {
-        const QDate d = DataDeDies(fReal);
+        const QDate d = m61::DiesAData(fReal);
         const double fraccio = std::fabs(fReal - std::trunc(fReal));
         QString t = avalDataDDMMAA(d);
         if (fraccio > 0)
@@ -494,7 +494,7 @@ bool EsValorBuit(const TValorAval& a)
 QString TextDeValor(const TValorAval& a)
 {
     if (a.Tipus() == TTipusVariant::Date)
-        return avalDataDDMMAA(DataDeDies(a.RealCru()));
+        return avalDataDDMMAA(m61::DiesAData(a.RealCru()));
     try {
         return a.ComText();
     } catch (const EValorAval&) {
@@ -507,6 +507,3 @@ QString avalDataDDMMAA(const QDate& parData)
     return parData.isValid() ? parData.toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
-double DiesDeData(const QDate& parData) { return double(QDate(1899, 12, 30).daysTo(parData)); }
-
-QDate DataDeDies(double parDies) { return QDate(1899, 12, 30).addDays(qint64(std::trunc(parDies))); }

@@ -142,8 +142,5 @@ QString FormataValorSegur(const QString& parFormat, const TValorAval& a, bool pa
 qint32 DecimalsPerDefecte();
 void PosaDecimalsPerDefecte(qint32 parDecimals);
 
-// Date kinds: days from 30 December 1899.
-double DiesDeData(const QDate& parData);
-QDate DataDeDies(double parDies);
 // "dd/MM/yy"; empty for no date.
 QString avalDataDDMMAA(const QDate& parData);
