@@ -147,3 +147,59 @@ TEST_F(EvaluatorState, AFormulaAskedForDuringAnEvaluationRunsOnATemporaryEvaluat
 }
 
 }  // namespace
+
+namespace {
+
+// The program's own string table stands in for the language file: each text shows its number.
+class EvaluatorMessages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fAnterior = OnTextRecursPropi;
+        OnTextRecursPropi = [](int n) { return n == 41004 ? QStringLiteral("T41004:%1") : QStringLiteral("T%1:").arg(n); };
+    }
+    void TearDown() override { OnTextRecursPropi = fAnterior; }
+
+    TAvalException Error(const char* parFormula)
+    {
+        try {
+            fAval.SetFormula(QString::fromUtf8(parFormula));
+            fAval.Avalua();
+        } catch (const TAvalException& e) {
+            return e;
+        }
+        ADD_FAILURE() << parFormula;
+        return TAvalException(QString(), QString(), 0, 0, 0);
+    }
+
+    std::function<QString(int)> fAnterior;
+    TAvaluadorBasic fAval;
+};
+
+TEST_F(EvaluatorMessages, EachErrorJoinsItsNumberedTextWithTheTokenOrName)
+{
+    TAvalException e = Error("1 + NADA");
+    EXPECT_EQ(e.Missatge(), "T41010:NADA");
+    EXPECT_EQ(e.Token, "NADA");
+    EXPECT_EQ(e.Posicio, 4);
+    EXPECT_EQ(fAval.MissatgeError, "T41010:");
+    EXPECT_EQ(Error("Substr(1, 1, 1)").Missatge(), "T41007: 'Substr'");
+    e = Error("Left 'A'");
+    EXPECT_EQ(e.Missatge(), "T41012: (A");
+    EXPECT_EQ(e.Token, " ( A");
+    e = Error("Left('A', 1 2");
+    EXPECT_EQ(e.Missatge(), "T41012: )2");
+    EXPECT_EQ(Error("IIF(1, 2, 3)").Token, "IIF");
+    EXPECT_EQ(Error("1 / 0").Codi, 41006);
+    fAval.SetFormula(QStringLiteral("[A"));
+    try {
+        fAval.Avalua();
+        FAIL();
+    } catch (const TAvalException&) {
+        FAIL() << "a plain error";
+    } catch (const EM72Error& plain) {
+        EXPECT_EQ(plain.Missatge(), "T41004:]");
+    }
+}
+
+}  // namespace
