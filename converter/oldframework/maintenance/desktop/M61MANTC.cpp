@@ -103,9 +103,10 @@ void TTM61MANTC::FormCreateMANTC()
     Camps->OnGetEditType = [](TM61SGrid*, int parCol, int, TSTipusCella& parTipus) {
         parTipus.Formatat = false;
         parTipus.Decimals = 0;
-        if (parCol <= 1) {
+        if (parCol <= 2) {
+            // The description column is never edited; it is text, drawn as text.
             parTipus.Tipus = TM61TipusEdit::tCaracter;
-            parTipus.Longitud = parCol == 0 ? 10 : 1;
+            parTipus.Longitud = parCol == 0 ? 10 : parCol == 1 ? 1 : 30;
         } else {
             parTipus.Tipus = TM61TipusEdit::tNumeric;
             parTipus.Longitud = 2;
