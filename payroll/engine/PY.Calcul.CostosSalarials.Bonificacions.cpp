@@ -179,14 +179,15 @@ void tPYDadesPerBonificacions::OmpleDatesSubstitucioMaternitat_o_Risc(tM72DadesD
         if (costospy::CompteDiesCalendari(parThread, parPYINT, parPYTRA, inici, fi, parTipus) == 0
             && !ambJornadaMaternitat)
             return;
+        // Only the company's rows that substitute this worker.
         const std::unique_ptr<DbQuery> consulta = parThread->ConnexioEmpresa().Open(
-            QStringLiteral("SELECT * FROM PYTRA WHERE T_NUMEMP=:T_NUMEMP"),
-            DbParams({{QStringLiteral("T_NUMEMP"), tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMEMP")}}));
+            QStringLiteral("SELECT * FROM PYTRA WHERE T_NUMEMP=:T_NUMEMP AND T_NTRA_SUB=:T_NTRA_SUB"),
+            DbParams({{QStringLiteral("T_NUMEMP"), tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMEMP")},
+                      {QStringLiteral("T_NTRA_SUB"), treballador}}));
         while (consulta->Next()) {
             const tFilaPYQuery substitut(*consulta);
             const QString causa = TexteCampPY(substitut, QStringLiteral("T_CAUS_SUB")).trimmed();
-            if (EnterCampPY(substitut, QStringLiteral("T_NTRA_SUB")) != treballador || causa.isEmpty()
-                || !parCauses.contains(causa.at(0))
+            if (causa.isEmpty() || !parCauses.contains(causa.at(0))
                 || !EsPeriodeMeritat(substitut, substitut, periode, parAnyCot,
                                      {VariacioTreballadorDeFila(substitut)}))
                 continue;
