@@ -6,6 +6,7 @@
 // a new level's name. Opened with MostraNivellsAcces.
 
 #include "M61MantG.h"
+#include "M61PagCt.h"
 #include "M61TRAR.h"
 #include "M61TAULA.h"
 
@@ -27,8 +28,6 @@ class TM61BotoDEL;
 class TM61BotoSalir;
 class TM61Edit;
 class TM61SGrid;
-class tM72TreeView2Fonts;
-using TM61TreeView2Font = tM72TreeView2Fonts;
 
 class TM61USCGF : public TTM61TRAR {
     Q_OBJECT
