@@ -143,7 +143,29 @@ TEST_F(EvaluatorFunctions, AmountsInWordsInSpanishAndCatalan)
     EXPECT_EQ(linia1("CANT_LETRAS(1000000, 1)"), "UN MILIO EUROS");
     EXPECT_EQ(linia1("CANT_LETRAS(2000000, 1)"), "DOS MILIONS EUROS");
     EXPECT_EQ(linia1("CANT_LETRAS(25.5, 1)"), "VINT-I-CINC EUROS AMB CINQUANTA CENTIMS");
+
+    // Stored in euros, shown in pesetas: 1 euro is 166.386 pesetas, written with no decimals.
+    TAvaluadorBasic::TContextInforme pessetes;
+    pessetes.EurosMostrats = false;
+    fAval.ContextInforme = &pessetes;
+    EXPECT_EQ(linia1("CANT_LETRAS(1, 1)").trimmed(), "CIENTO SESENTA Y SEIS");
     fAval.ContextInforme = nullptr;
+}
+
+TEST(EvaluatorAmountInWords, SlotsTakeTheirWordsByNumberAndGender)
+{
+    const std::function<QString(int)> numeros = [](int n) { return QStringLiteral("<%1>").arg(n); };
+    // 2,512,001 pesetas: feminine hundreds, one thousand said by its word, the currency 300.
+    EXPECT_EQ(QuantitatEnLletres(2512001, false, numeros),
+              "<30056><30042><30055><30022> <30005><30011> <300>");
+    // 1,000,000,001.25 euros: the leading thousand millions, masculine one, cents.
+    EXPECT_EQ(QuantitatEnLletres(1000000001.25, true, numeros),
+              "<30006><30008><30057> <301><30059><30047><30015> <30010>");
+    EXPECT_EQ(QuantitatEnLletres(0, true, numeros), "");
+    EXPECT_EQ(LiniaQuantitatEnLletres(QStringLiteral("UNO DOS TRES"), 10, 1), "UNO DOS ");
+    EXPECT_EQ(LiniaQuantitatEnLletres(QStringLiteral("UNO DOS TRES"), 10, 2), "TRES======");
+    EXPECT_EQ(LiniaQuantitatEnLletres(QStringLiteral("UNO"), 10, 1), "UNO=======");
+    EXPECT_EQ(LiniaQuantitatEnLletres(QStringLiteral("UNO"), 10, 2), "==========");
 }
 
 TEST_F(EvaluatorFunctions, UsersNamesAreReadWithoutTouchingTheAliasList)
