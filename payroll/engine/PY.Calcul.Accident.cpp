@@ -45,11 +45,7 @@ private:
     void PreparaTramsCretaAccident(int parPrimer, int parDies);
     void Tanca();
 
-    bool EsJornadaParcial()
-    {
-        return m.LlegeixMoneda(m.dPYSAL, "S_PORCJORN") > Money()
-               || EsClauContracte3Calcul(m.LlegeixText(m.dPYSAL, "S_CLV_CONT").trimmed());
-    }
+    bool EsJornadaParcial() const { return baixespy::EsJornadaParcialNomina(m.dPYSAL); }
     int Enter(const char* parCamp) const { return LlegeixEnter(m.dPYSAL, parCamp); }
     void PosaEnter(const char* parCamp, int parValor) { PosaCampPY(m.dPYSAL, QLatin1String(parCamp), parValor); }
     void PosaMoneda(const char* parCamp, const Money& parValor) { conceptespy::PosaMoneda(m.dPYSAL, parCamp, parValor); }
@@ -126,14 +122,12 @@ bool tPYCalcul::tCalculAccident::Calcula()
 void tPYCalcul::tCalculAccident::LlegeixConveni()
 {
     const QString grup = m.DonaClauGrupNominaActual();
-    const auto camp = [](const char* parPrefix, const QString& parGrup, int parK) {
-        return (QLatin1String(parPrefix) + parGrup + u'_' + QString::number(parK)).toLatin1();
-    };
+    using baixespy::CampTramBaixa;
     for (int k = 1; k <= 2; ++k) {
-        fInicis[k] = LlegeixEnter(m.dPYTRAx, camp("C_PACCDI", QString(), k).constData());
-        fSS[k] = LlegeixEnter(m.dPYTRAx, camp("C_PACCSS", QString(), k).constData());
-        fFG[k] = LlegeixEnter(m.dPYTRAx, camp("C_PACCG", grup, k).constData());
-        fHG[k] = LlegeixEnter(m.dPYTRAx, camp("C_PACHG", grup, k).constData());
+        fInicis[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCDI", QString(), k).constData());
+        fSS[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCSS", QString(), k).constData());
+        fFG[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCG", grup, k).constData());
+        fHG[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACHG", grup, k).constData());
     }
 }
 

@@ -1,16 +1,32 @@
 #pragma once
 
-// Shared by the sickness and work-accident leave units: the money of one tranche of the
-// agreement's leave table and the tests of a day's letter.
+// Shared by the sickness and work-accident leave units: the fields and the money of one tranche
+// of the agreement's leave table, the payslip's part-time test and the tests of a day's letter.
 
 #include "M72.Defs.Funcions.h"
 #include "Money.h"
 #include "PY.Calcul.Conceptes.h"
+#include "PY.Calcul.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 
 namespace baixespy {
+
+// The field of tranche parK of the agreement's leave table: the prefix, the payslip's group key
+// for the percentages that depend on it, "_" and the tranche ("C_PENFDI_1", "C_PENFG8_2").
+inline QByteArray CampTramBaixa(const char* parPrefix, const QString& parGrup, int parK)
+{
+    return (QLatin1String(parPrefix) + parGrup + u'_' + QString::number(parK)).toLatin1();
+}
+
+// The payslip is of a part-time worker: a part-time percentage or a part-time contract key.
+inline bool EsJornadaParcialNomina(const tPYDataSet* parPYSAL)
+{
+    return tPYCalcul::LlegeixMoneda(parPYSAL, "S_PORCJORN") > Money()
+           || tPYCalcul::EsClauContracte3Calcul(tPYCalcul::LlegeixText(parPYSAL, "S_CLV_CONT").trimmed());
+}
 
 // A complement percentage of 999 pays up to the full daily salary; as a percentage it is 100.
 constexpr int cSouComplet = 999;

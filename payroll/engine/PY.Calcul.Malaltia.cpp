@@ -77,11 +77,7 @@ private:
 
     int SumaDiesMal() const { return std::accumulate(fDiesMal.begin(), fDiesMal.end(), 0); }
     bool EsRegimEspecial() { return m.EsRegimAgrari() || m.EsArtis() || m.EsOcupacioBRelacio500() || m.EsContracte540AmbXH(); }
-    bool EsJornadaParcial()
-    {
-        return m.LlegeixMoneda(m.dPYSAL, "S_PORCJORN") > Money()
-               || EsClauContracte3Calcul(m.LlegeixText(m.dPYSAL, "S_CLV_CONT").trimmed());
-    }
+    bool EsJornadaParcial() const { return baixespy::EsJornadaParcialNomina(m.dPYSAL); }
     int Enter(const char* parCamp) const { return LlegeixEnter(m.dPYSAL, parCamp); }
     void PosaEnter(const char* parCamp, int parValor)
     {
@@ -163,15 +159,13 @@ bool tPYCalcul::tCalculMalaltia::Calcula()
 void tPYCalcul::tCalculMalaltia::LlegeixConveni()
 {
     const QString grup = m.DonaClauGrupNominaActual();
-    const auto camp = [](const char* parPrefix, const QString& parGrup, int parK) {
-        return (QLatin1String(parPrefix) + parGrup + u'_' + QString::number(parK)).toLatin1();
-    };
+    using baixespy::CampTramBaixa;
     for (int k = 1; k <= 6; ++k) {
         const auto i = std::size_t(k);
-        fInicis[i] = LlegeixEnter(m.dPYTRAx, camp("C_PENFDI", QString(), k).constData());
-        fSS[i] = LlegeixEnter(m.dPYTRAx, camp("C_PENFSS", QString(), k).constData());
-        fFG[i] = LlegeixEnter(m.dPYTRAx, camp("C_PENFG", grup, k).constData());
-        fHG[i] = LlegeixEnter(m.dPYTRAx, camp("C_PENHG", grup, k).constData());
+        fInicis[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFDI", QString(), k).constData());
+        fSS[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFSS", QString(), k).constData());
+        fFG[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFG", grup, k).constData());
+        fHG[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENHG", grup, k).constData());
     }
     fAlta = LlegeixData(m.dPYTRAx, "T_F_ALTA");
 }
