@@ -6,6 +6,7 @@
 
 #include "M72.Defs.Errors.h"
 
+#include <QDate>
 #include <QString>
 
 enum class TTipusVariant : quint16 {
