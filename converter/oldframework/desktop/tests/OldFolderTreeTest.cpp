@@ -42,12 +42,6 @@ const tM72NodeCarpeta* FillNode(const tM72NodeCarpeta* parNode, const QString& p
     return nullptr;
 }
 
-QTreeWidgetItem* ItemArbre(QTreeWidget& parArbre, const QString& parText)
-{
-    const QList<QTreeWidgetItem*> trobats = parArbre.findItems(parText, Qt::MatchExactly | Qt::MatchRecursive);
-    return trobats.isEmpty() ? nullptr : trobats.first();
-}
-
 class OldFolderTree : public StartedFramework {
 protected:
     void SetUp() override
