@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// Part 0 menu tag, 1 window tag, 2 page tag, 3 focus tag, 4 click tag; 0 for a missing part
-// and for any other part number.
+// The link's value number parPart: 0 menu tag, 1 window tag, 2 page tag, 3 focus tag, 4 click
+// tag; 0 for a missing value and for any other number.
 int DonaValorEnllacAjuda(const QString& parEnllac, int parPart);
 
 // Brings the window to the front and, for non-zero tags, activates the page of its page

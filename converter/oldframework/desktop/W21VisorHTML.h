@@ -34,8 +34,8 @@ void MostraPagina(tW21VisorHTML* parVisor, int parNumero, bool parAfegeix, bool 
 void CarregaPagina(tW21VisorHTML* parVisor, int parNumero, bool parEnllacos);
 void AfegeixPagina(tW21VisorHTML* parVisor, int parNumero);
 
-// The application's help asked for a page number (the help of the application, Part of the old
-// shell, when it is set; else the help window that holds the viewer shows it).
+// The application's help asked for a page number (the old shell's own application help, when it
+// is set; else the help window that holds the viewer shows it).
 extern std::function<bool(int Numero)> OnAjudaAplicacioM61;
 
 class tW21VisorHTML : public TM72VisorHTML {
