@@ -127,10 +127,10 @@ bool tPYCalcul::MiraBonificacioSubstitucio(const QString& parCodi, bool& parHaMi
     const QString sql =
         QStringLiteral("SELECT PYTRA.*,PYPEI.*\r\nFROM PYTRA\r\nLEFT JOIN PYEMP ON T_NUMEMP=E_NUMERO\r\nLEFT JOIN PYPEI ON "
                        "\r\n((T_NUMCON=E_NUMCON) AND (C_CLAVE='E') AND (T_NUMEMP=C_NUMEMP)) OR \r\n((T_NUMCON<>E_NUMCON) "
-                       "AND (C_CLAVE='C') AND (T_NUMCON=C_NUMCON))\r\nWHERE (T_NUMEMP=")
-        + QString::number(empresa) + QStringLiteral(") AND (T_NTRA_SUB=") + QString::number(treballador)
-        + QStringLiteral(")") + QStringLiteral("\r\n") + QStringLiteral("ORDER BY T_NUMERO");
-    const std::unique_ptr<DbQuery> query = fThread->GetConnexioEmpresa().Open(sql);
+                       "AND (C_CLAVE='C') AND (T_NUMCON=C_NUMCON))\r\nWHERE (T_NUMEMP=:T_NUMEMP) AND "
+                       "(T_NTRA_SUB=:T_NTRA_SUB)\r\nORDER BY T_NUMERO");
+    const std::unique_ptr<DbQuery> query = fThread->GetConnexioEmpresa().Open(
+        sql, DbParams({{QStringLiteral("T_NUMEMP"), empresa}, {QStringLiteral("T_NTRA_SUB"), treballador}}));
     std::vector<tFilaPYMemoria> substituts;
     while (query->Next()) {
         tFilaPYMemoria fila;
