@@ -434,8 +434,11 @@ void ReestructuraTaula(const QString& parNomTaula, const QString& parCarpeta, in
         throw EM72Error(QStringLiteral("No se pueden regenerar los índices de ") + parNomTaula);
 }
 
-bool ExecutaReestructuracio(int parFitxer, bool parMateixaDisposicio, const QList<TM61FilaCampExtra>& parFiles,
-                            const TM61ProgresReestructuracio& parProgres)
+namespace {
+
+// One table taken for this process alone, rebuilt and let go.
+bool ReestructuraFitxerMANTC(int parFitxer, bool parMateixaDisposicio, const QList<TM61FilaCampExtra>& parFiles,
+                             const TM61ProgresReestructuracio& parProgres)
 {
     TM61GLOB& glob = GlobMANTC();
     const QString nom = glob.Fitxers[size_t(parFitxer)].Nom;
@@ -471,15 +474,26 @@ bool ExecutaReestructuracio(int parFitxer, bool parMateixaDisposicio, const QLis
     return correcte;
 }
 
+}  // namespace
+
+bool ExecutaReestructuracio(int parFitxer, bool parMateixaDisposicio, const QList<TM61FilaCampExtra>& parFiles,
+                            const TM61ProgresReestructuracio& parProgres, int parSegonFitxer)
+{
+    if (!ReestructuraFitxerMANTC(parFitxer, parMateixaDisposicio, parFiles, parProgres))
+        return false;
+    return parSegonFitxer < 0 || parSegonFitxer >= kNombreFitxers
+           || ReestructuraFitxerMANTC(parSegonFitxer, parMateixaDisposicio, parFiles, parProgres);
+}
+
 int AcceptaCampsExtra(int parFitxer, const QList<TM61FilaCampExtra>& parFiles, const QList<TM61CampCarregat>& parCarregats,
-                      const std::function<bool(int Text)>& parConfirma)
+                      const std::function<bool(int Text)>& parConfirma, int parSegonFitxer)
 {
     const QString clau = QStringLiteral("C_EXTRA_") + GlobMANTC().Fitxers[size_t(parFitxer)].Nom;
     const QList<TM61FilaCampExtra> files = FilesAmbNom(parFiles);
     const auto reestructura = [&](bool parMateixaDisposicio) {
         bool correcte = false;
         ExecutaSotaFinestraProces(309, 109, false, [&] {
-            correcte = ExecutaReestructuracio(parFitxer, parMateixaDisposicio, files);
+            correcte = ExecutaReestructuracio(parFitxer, parMateixaDisposicio, files, {}, parSegonFitxer);
         });
         return correcte;
     };

@@ -60,10 +60,11 @@ void ReestructuraTaula(const QString& parNomTaula, const QString& parCarpeta, in
 // Replaces a table's data and memo files by those of another table, both or neither: a table
 // without memo file loses the old one. Raises EM72Error when it cannot, the old files kept.
 void SubstitueixFitxersTaula(const QString& parBaseNova, const QString& parBaseVella, bool parServidor);
-// The restructure of the slot's table taken for this process alone: false when it could not be
-// taken or rebuilt (the rebuild's failure is told, naming the table).
+// The restructure of the slot's table taken for this process alone, then of the second slot's
+// table (-1: none) with the same rows: false when one could not be taken or rebuilt (the
+// rebuild's failure is told, naming the table).
 bool ExecutaReestructuracio(int parFitxer, bool parMateixaDisposicio, const QList<TM61FilaCampExtra>& parFiles,
-                            const TM61ProgresReestructuracio& parProgres = {});
+                            const TM61ProgresReestructuracio& parProgres = {}, int parSegonFitxer = -1);
 
 // OK of the configuration: the rows are compared with the loaded structure; a change is asked
 // through parConfirma (text 324 names only, 325 structure; false: nothing happens), the table
@@ -72,4 +73,4 @@ bool ExecutaReestructuracio(int parFitxer, bool parMateixaDisposicio, const QLis
 // the table was rebuilt. Answers 6 when no added field remains (the window then closes with
 // it), 1 after another rebuild, 0 when nothing was rebuilt.
 int AcceptaCampsExtra(int parFitxer, const QList<TM61FilaCampExtra>& parFiles, const QList<TM61CampCarregat>& parCarregats,
-                      const std::function<bool(int Text)>& parConfirma);
+                      const std::function<bool(int Text)>& parConfirma, int parSegonFitxer = -1);

@@ -284,7 +284,7 @@ void TTM61MANTC::AceptarClick()
 {
     const int resultat = AcceptaCampsExtra(Fitxer, Files(), Carregats, [this](int parText) {
         return Avisa(parText, m61Avis, m61b::Ok | m61b::Cancel) == m61r::Ok;
-    });
+    }, SegonFitxer);
     if (resultat != 0)
         done(resultat);
 }

@@ -187,6 +187,29 @@ TEST_F(ExtraFieldConfiguration, ARenameCopiesByPositionWithTheMemos)
     EXPECT_TRUE(ComprovaIndexTaula(M61GLOB->Fitxers[kTaulaClients], true));
 }
 
+TEST_F(ExtraFieldConfiguration, ASecondTableGetsTheSameFields)
+{
+    ClientsAmbDades();
+    // The clients' lines (slot 22) carry the same added fields.
+    M61DefFitx& linies = M61GLOB->Fitxers[kTaulaClients + 1];
+    linies.Nom = QStringLiteral("TXCLL");
+    linies.Claus = QStringLiteral("C_CODIGO");
+    linies.Camps = std::make_unique<TCampoDefs>();
+    linies.Camps->Afegeix(QStringLiteral("C_CODIGO"), 6, 0, 0, 1);
+    linies.CampsTitolats = 1;
+    QFile::copy(fixture_.Local(QStringLiteral("TXCLI01.DBF")), fixture_.Local(QStringLiteral("TXCLL01.DBF")));
+    QFile::copy(fixture_.Local(QStringLiteral("TXCLI01.FPT")), fixture_.Local(QStringLiteral("TXCLL01.FPT")));
+    QFile::copy(fixture_.Local(QStringLiteral("TXCLINN.DBF")), fixture_.Local(QStringLiteral("TXCLLNN.DBF")));
+    QList<TM61CampCarregat> carregats;
+    QList<TM61FilaCampExtra> files = FilesCampsExtra(kTaulaClients, carregats);
+    files.append(Fila("ALTA", "F", "8", ""));
+    EXPECT_EQ(AcceptaCampsExtra(kTaulaClients, files, carregats, [](int parText) { return parText == 325; }, kTaulaClients + 1), 1);
+    for (const char* taula : {"TXCLI01.DBF", "TXCLL01.DBF"})
+        EXPECT_EQ(LecturaDBF(QLatin1String(taula))[QStringLiteral("fields")].toArray(),
+                  (QJsonArray{QStringLiteral("c_codigo"), QStringLiteral("otro"), QStringLiteral("notas"), QStringLiteral("alta")}))
+            << taula;
+}
+
 TEST_F(ExtraFieldConfiguration, DeletingEveryRowLeavesNoAddedFieldAndNoLayout)
 {
     ClientsAmbDades();
