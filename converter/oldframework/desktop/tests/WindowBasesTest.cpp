@@ -302,8 +302,9 @@ TEST_F(OldWindowBases, AListWindowAsAChildKeepsTheWindowListInformed)
     auto* marc = qobject_cast<QMdiSubWindow*>(filla->parentWidget());
     ASSERT_NE(marc, nullptr);
     EXPECT_EQ(bool(marc->windowFlags() & Qt::FramelessWindowHint), pantalla1024);
-    if (pantalla1024)
+    if (pantalla1024) {
         EXPECT_EQ(filla->mapTo(marc, QPoint(0, 0)).y(), 10);
+    }
     CapturaFinestra(principal_.get(), QStringLiteral("ventana_lista_hija"));
 
     // A window that is no child posts nothing when made, and 2147 when it goes.
