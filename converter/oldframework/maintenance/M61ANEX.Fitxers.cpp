@@ -2,6 +2,7 @@
 
 #include "DataServer.h"
 #include "M61VGLOB.h"
+#include "OldMaintenanceGlobal.h"
 #include "OldUtilities.h"
 
 #include <QFileInfo>
@@ -12,13 +13,6 @@
 namespace {
 
 const QString kSeparadorANEX = QStringLiteral("$$");
-
-TM61GLOB& GlobANEX()
-{
-    if (!M61GLOB)
-        throw EM72Error(QStringLiteral("El módulo del marco antiguo no está creado"));
-    return *M61GLOB;
-}
 
 void Escriu32ANEX(QByteArray& parBytes, int parPosicio, quint32 parValor)
 {
@@ -71,12 +65,12 @@ void EsborraImatgesSubstituidesANEX(const QString& parBase, const QString& parEx
 
 QString DonaCarpetaAnnexos()
 {
-    return GlobANEX().CarpetaEmpresa + QStringLiteral("IMG\\");
+    return GlobManteniment().CarpetaEmpresa + QStringLiteral("IMG\\");
 }
 
 QString DonaMarcaEmpresa()
 {
-    return QStringLiteral("$Z") + m61::OmpleEsquerra(GlobANEX().CodiEmpresa.trimmed(), 3, QStringLiteral("0")) + kSeparadorANEX;
+    return QStringLiteral("$Z") + m61::OmpleEsquerra(GlobManteniment().CodiEmpresa.trimmed(), 3, QStringLiteral("0")) + kSeparadorANEX;
 }
 
 QString MarcaEmpresaSegonsLocalitzacio(const QString& parLocalitzacio)

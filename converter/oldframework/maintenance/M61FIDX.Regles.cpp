@@ -3,6 +3,7 @@
 #include "DataServer.h"
 #include "M61TAULA.h"
 #include "M61TESTE.h"
+#include "OldMaintenanceGlobal.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
 #include "OperationsLog.h"
@@ -22,13 +23,6 @@ constexpr int kTextCapcaleraFIDX = 705;
 constexpr int kTextTaulaFIDX = 706;
 constexpr int kTextSpoolFIDX = 712;
 constexpr int kTitolFIDX = 580;
-
-TM61GLOB& GlobFIDX()
-{
-    if (!M61GLOB)
-        throw EM72Error(QStringLiteral("El módulo del marco antiguo no está creado"));
-    return *M61GLOB;
-}
 
 // The company slot of a name: slots 17 to 70 up to the first free one.
 bool EsTaulaEmpresaFIDX(const TM61GLOB& parGlob, const QString& parNom)
@@ -55,7 +49,7 @@ bool EsLlistaDocumentsFIDX(const TM61GLOB& parGlob, const QString& parNom)
 
 QString TextDescripcioFIDX(const M61DefFitx& parDefinicio)
 {
-    return GlobFIDX().Texte(kTextIndexantFIDX) + GlobFIDX().Texte(parDefinicio.TextTaula);
+    return GlobManteniment().Texte(kTextIndexantFIDX) + GlobManteniment().Texte(parDefinicio.TextTaula);
 }
 
 void ProgresFIDX(const TM61ProgresIndexacio& parProgres, const QString& parText)
@@ -97,7 +91,7 @@ void ReindexaLlistaDocumentsFIDX(const M61DefFitx& parDefinicio, const TM61Progr
                                  bool parReconstrueix)
 {
     if (parDefinicio.Nom.isEmpty()
-        || !ExisteixFitxer(GlobFIDX().CarpetaArrel + parDefinicio.Nom + QStringLiteral(".DBF"), true))
+        || !ExisteixFitxer(GlobManteniment().CarpetaArrel + parDefinicio.Nom + QStringLiteral(".DBF"), true))
         return;
     ProgresFIDX(parProgres, TextDescripcioFIDX(parDefinicio));
     m61::ProcessaMissatgesPendents();
@@ -106,7 +100,7 @@ void ReindexaLlistaDocumentsFIDX(const M61DefFitx& parDefinicio, const TM61Progr
 
 void AvisaTaulaNoReindexada(const M61DefFitx& parDefinicio)
 {
-    const TM61GLOB& glob = GlobFIDX();
+    const TM61GLOB& glob = GlobManteniment();
     MostraMissatgeM61(glob.Texte(kTextTaulaFIDX) + parDefinicio.Nom, m61Error, m61b::Ok, 0, glob.Texte(kTitolFIDX));
 }
 
@@ -114,7 +108,7 @@ void AvisaTaulaNoReindexada(const M61DefFitx& parDefinicio)
 
 TM61FitxerDades LocalitzaFitxerDades(const M61DefFitx& parDefinicio)
 {
-    const TM61GLOB& glob = GlobFIDX();
+    const TM61GLOB& glob = GlobManteniment();
     const QString& nom = parDefinicio.Nom;
     if (nom == QLatin1String("M61CP"))
         return {glob.CarpetaArrel, nom, true};
@@ -155,7 +149,7 @@ bool EsTemporalAntic(const QString& parNom, int parAtributs, const QDateTime& pa
 void EsborraTemporalsAntics()
 {
     try {
-        const QString carpeta = GlobFIDX().CarpetaEmpresa;
+        const QString carpeta = GlobManteniment().CarpetaEmpresa;
         TSearchRec registre;
         if (BuscaPrimerFitxer(carpeta + QStringLiteral("PSSPOOL*.DBF"), faAnyFile, registre, true) == 0) {
             TancaBuscaFitxers(registre, true);
@@ -180,7 +174,7 @@ void EsborraTemporalsAntics()
 bool ReindexaEmpresa(const M61Fitxers& parFitxers, int parMaxim, const TM61ProgresIndexacio& parProgres,
                      bool parReconstrueix, bool parVerifica)
 {
-    TM61GLOB& glob = GlobFIDX();
+    TM61GLOB& glob = GlobManteniment();
     QStringList resultats;
     EsborraTemporalsAntics();
     if (parReconstrueix)

@@ -7,6 +7,7 @@
 #include "M61FIDX.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "OldMaintenanceGlobal.h"
 #include "OldMessages.h"
 #include "TableList.h"
 #include "TimingWindows.h"
@@ -21,16 +22,9 @@ constexpr int kMaximCampsMANTC = 600;
 constexpr int kMaximMemosMANTC = 5;
 const QString kCaractersNomMANTC = QStringLiteral("01234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ_");
 
-TM61GLOB& GlobMANTC()
-{
-    if (!M61GLOB)
-        throw EM72Error(QStringLiteral("El módulo del marco antiguo no está creado"));
-    return *M61GLOB;
-}
-
 QString TexteMANTC(int parNumero)
 {
-    return GlobMANTC().Texte(parNumero);
+    return GlobManteniment().Texte(parNumero);
 }
 
 int EnterMANTC(const QString& parText)
@@ -405,7 +399,7 @@ void ReestructuraTaula(const QString& parNomTaula, const QString& parCarpeta, in
                        const QList<TM61FilaCampExtra>& parFiles, int parCampsEstandard, const QString& parModulLlista,
                        const TM61ProgresReestructuracio& parProgres)
 {
-    const TM61GLOB& glob = GlobMANTC();
+    const TM61GLOB& glob = GlobManteniment();
     TM61Taula vella;
     vella.SetSubdir(CarpetaAnticaMANTC(glob, parNomTaula, parCarpeta));
     vella.SetTableName(FitxerAnticMANTC(glob, parNomTaula));
@@ -440,7 +434,7 @@ namespace {
 bool ReestructuraFitxerMANTC(int parFitxer, bool parMateixaDisposicio, const QList<TM61FilaCampExtra>& parFiles,
                              const TM61ProgresReestructuracio& parProgres)
 {
-    TM61GLOB& glob = GlobMANTC();
+    TM61GLOB& glob = GlobManteniment();
     const QString nom = glob.Fitxers[size_t(parFitxer)].Nom;
     TM61Taula taula;
     taula.Name = nom;
@@ -488,7 +482,7 @@ bool ExecutaReestructuracio(int parFitxer, bool parMateixaDisposicio, const QLis
 int AcceptaCampsExtra(int parFitxer, const QList<TM61FilaCampExtra>& parFiles, const QList<TM61CampCarregat>& parCarregats,
                       const std::function<bool(int Text)>& parConfirma, int parSegonFitxer)
 {
-    const QString clau = QStringLiteral("C_EXTRA_") + GlobMANTC().Fitxers[size_t(parFitxer)].Nom;
+    const QString clau = QStringLiteral("C_EXTRA_") + GlobManteniment().Fitxers[size_t(parFitxer)].Nom;
     const QList<TM61FilaCampExtra> files = FilesAmbNom(parFiles);
     const auto reestructura = [&](bool parMateixaDisposicio) {
         bool correcte = false;
