@@ -267,7 +267,10 @@ bool EsUsuariSupervisor()
 
 QString DonaProgramaDades()
 {
-    return M61GLOB ? M61GLOB->NomPrograma : QString();
+    if (!M61GLOB)
+        return QString();
+    // PLEXORA7 uses the common data of LEDGA7.
+    return M61GLOB->NomPrograma == QLatin1String("PLEXORA7") ? QStringLiteral("LEDGA7") : M61GLOB->NomPrograma;
 }
 
 bool EsSi(const QString& parText)

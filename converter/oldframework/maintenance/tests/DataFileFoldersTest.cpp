@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, FolderRule,
     ::testing::Values(TCasCarpeta{"M61CP", "TAXORA7", "A", "M61CP", true},
                       TCasCarpeta{"M61US", "TAXORA7", "A", "TAXORA7", true},
+                      // PLEXORA7's users are those of the program whose common data it uses.
+                      TCasCarpeta{"M61US", "PLEXORA7", "A", "LEDGA7", true},
                       // Listed among the company tables too: the document-list rule comes first.
                       TCasCarpeta{"TXLRD", "TAXORA7", "A", "TXLRD", true},
                       TCasCarpeta{"TXGEF", "TAXORA7", "A", "TXGEF", true},
