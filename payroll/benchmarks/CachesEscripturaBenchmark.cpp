@@ -3,60 +3,28 @@
 // read of the same queries' rows and bare inserts of the same rows in one transaction. On
 // embedded Firebird and on MariaDB, a company of 2018 with its 2017 database.
 
-#include "BenchmarkMain.h"
-#include "BenchmarkStatistics.h"
+#include "BaseNominesBenchmark.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
-#include "FirebirdRoot.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
-#include "MariaDbFixture.h"
 #include "Money.h"
 #include "PY.Calcul.h"
 #include "PY.DataSet.h"
-#include "PayrollSchema.h"
-#include "TempInstallRoot.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QStringList>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <memory>
+#include <vector>
 
 namespace {
 
+using namespace BaseNominesBenchmark;
+
 constexpr int cEmpresa = 7;
 constexpr int cTreballadors = 1000;
-
-void Comprova(bool parCondicio, const char* parQue)
-{
-    if (!parCondicio) {
-        std::fprintf(stderr, "wrong result: %s\n", parQue);
-        std::abort();
-    }
-}
-
-struct BaseNomines {
-    std::unique_ptr<MariaDbCaseDatabases> MariaDb;
-    std::unique_ptr<tM72DadesDeThread> Context;
-};
-
-std::unique_ptr<TempInstallRoot>& Arrel()
-{
-    static std::unique_ptr<TempInstallRoot> arrel;
-    return arrel;
-}
-
-std::map<tM72Engine, BaseNomines>& Bases()
-{
-    static std::map<tM72Engine, BaseNomines> bases;
-    return bases;
-}
 
 // One exercise's rows: every worker with its calendar, January's payslip, base line and two
 // quota lines, and December's (the previous month of the next January) the same.
@@ -101,42 +69,22 @@ void OmpleExercici(DbConnection& c, int parAny)
     transaccio.Commit();
 }
 
-// The company of 2018 with its 2017 database; null (and the reason) when it cannot be made.
-tM72DadesDeThread* Base(tM72Engine parMotor, QString& parError)
+// The company of 2018 with its 2017 database, both filled.
+bool FaBaseAmbAnterior(tM72DadesDeThread& parContext, QString& parError)
 {
-    auto& base = Bases()[parMotor];
-    if (base.Context)
-        return base.Context.get();
-    if (!Arrel()) {
-        Arrel() = std::make_unique<TempInstallRoot>();
-        EnsureFirebirdRoot();
-        tM72Idioma::PosaIdentitatPrograma(
-            {QStringLiteral("SALARO7"), QStringLiteral("PY"), QStringLiteral("PY"), QStringLiteral("2018"), QString()});
-        ConfiguracioContext().VerDat = QStringLiteral("16.A006");
-        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaPY;
-    }
-    if (parMotor == te_MySql)
-        base.MariaDb = std::make_unique<MariaDbCaseDatabases>();
-    auto context = std::make_unique<tM72DadesDeThread>();
-    context->Engine = parMotor;
-    if (base.MariaDb)
-        context->IPServidor = base.MariaDb->ServerString();
-    context->PosaLUsuari(QStringLiteral("BENCH"));
-    PosaThreadPrincipal(context.get());
     const tM72DriverElementDefs elements{te_edEstructura, te_edProcessos};
-    if (!context->CreaBDEmpresa(QStringLiteral("2017"), QStringLiteral("1"), false, elements)) {
+    if (!parContext.CreaBDEmpresa(QStringLiteral("2017"), QStringLiteral("1"), false, elements)) {
         parError = QStringLiteral("the payroll database of 2017 could not be created");
-        return nullptr;
+        return false;
     }
-    OmpleExercici(context->GetConnexioEmpresa(), 2017);
-    if (!context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, elements)
-        || !context->ConnexioEmpresaAnterior().Connected()) {
+    OmpleExercici(parContext.GetConnexioEmpresa(), 2017);
+    if (!parContext.CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, elements)
+        || !parContext.ConnexioEmpresaAnterior().Connected()) {
         parError = QStringLiteral("the payroll database of 2018 with its previous exercise could not be made");
-        return nullptr;
+        return false;
     }
-    OmpleExercici(context->GetConnexioEmpresa(), 2018);
-    base.Context = std::move(context);
-    return base.Context.get();
+    OmpleExercici(parContext.GetConnexioEmpresa(), 2018);
+    return true;
 }
 
 // ---- The bare work
@@ -233,32 +181,9 @@ void InsereixFiles(DbConnection& parConnexio, const QString& parTaula, const Fil
     }
 }
 
-void Registra(const char* parNom, void (*parFuncio)(benchmark::State&, tM72Engine), tM72Engine parMotor)
+bool PreparaAmbAnterior(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*& parContext)
 {
-    benchmark::RegisterBenchmark(parNom, parFuncio, parMotor)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Minim)
-        ->ComputeStatistics("max", Maxim);
-}
-
-bool Prepara(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*& parContext)
-{
-    if (parMotor == te_MySql && !TestMariaDbServer()) {
-        parEstat.SkipWithError((QString::fromLatin1(cBenchmarkSkipped) + QStringLiteral("MariaDB: ")
-                                + MariaDbMissingReason()).toStdString().c_str());
-        return false;
-    }
-    QString error;
-    parContext = Base(parMotor, error);
-    if (!parContext) {
-        parEstat.SkipWithError(error.toStdString().c_str());
-        return false;
-    }
-    PosaThreadPrincipal(parContext);
-    return true;
+    return Prepara(parEstat, parMotor, &FaBaseAmbAnterior, parContext);
 }
 
 // ---- The engine
@@ -266,7 +191,7 @@ bool Prepara(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*
 void BM_PreparaCachesIEscriuResultats(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
-    if (!Prepara(parEstat, parMotor, context))
+    if (!PreparaAmbAnterior(parEstat, parMotor, context))
         return;
     DbConnection& empresa = context->GetConnexioEmpresa();
     double segonsQuerys = 0, segonsCaches = 0, segonsEscriptura = 0;
@@ -312,7 +237,7 @@ void BM_PreparaCachesIEscriuResultats(benchmark::State& parEstat, tM72Engine par
 void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
-    if (!Prepara(parEstat, parMotor, context))
+    if (!PreparaAmbAnterior(parEstat, parMotor, context))
         return;
     DbConnection& empresa = context->GetConnexioEmpresa();
     DbConnection& anterior = context->ConnexioEmpresaAnterior();
@@ -357,8 +282,6 @@ int main(int argc, char** argv)
     Registra("BM_PreparaCachesIEscriuResultats/1000/MariaDB", BM_PreparaCachesIEscriuResultats, te_MySql);
     Registra("BM_LecturaIInsercionsNues/1000/MariaDB", BM_LecturaIInsercionsNues, te_MySql);
     const int resultat = RunCheckedBenchmarks(argc, argv);
-    PosaThreadPrincipal(nullptr);
-    Bases().clear();
-    Arrel().reset();
+    Allibera();
     return resultat;
 }

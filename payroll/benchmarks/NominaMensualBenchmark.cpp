@@ -3,58 +3,24 @@
 // lines and quota lines calculated, then all of it written), against a bare read of the same
 // rows through the connection. On embedded Firebird and on MariaDB.
 
-#include "BenchmarkMain.h"
-#include "BenchmarkStatistics.h"
+#include "BaseNominesBenchmark.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
-#include "FirebirdRoot.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
-#include "MariaDbFixture.h"
 #include "Money.h"
 #include "PY.Calcul.h"
 #include "PY.DataSet.h"
-#include "PayrollSchema.h"
-#include "TempInstallRoot.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <memory>
-
 namespace {
+
+using namespace BaseNominesBenchmark;
 
 constexpr int cEmpresaMensual = 7;
 constexpr int cTreballadorsMensual = 1000;
-
-void ComprovaMensual(bool parCondicio, const char* parQue)
-{
-    if (!parCondicio) {
-        std::fprintf(stderr, "wrong result: %s\n", parQue);
-        std::abort();
-    }
-}
-
-struct tBaseMensual {
-    std::unique_ptr<MariaDbCaseDatabases> MariaDb;
-    std::unique_ptr<tM72DadesDeThread> Context;
-};
-
-std::unique_ptr<TempInstallRoot>& ArrelMensual()
-{
-    static std::unique_ptr<TempInstallRoot> arrel;
-    return arrel;
-}
-
-std::map<tM72Engine, tBaseMensual>& BasesMensual()
-{
-    static std::map<tM72Engine, tBaseMensual> bases;
-    return bases;
-}
 
 // The company: a monthly base salary of 40.00 a day that contributes and is money income,
 // group 1 limits and rates, and every worker registered since 2017 without incidences, with
@@ -97,52 +63,21 @@ void OmpleEmpresaMensual(DbConnection& c)
     transaccio.Commit();
 }
 
-tM72DadesDeThread* BaseMensual(tM72Engine parMotor, QString& parError)
+// The company's database of 2018, filled.
+bool FaBaseMensual(tM72DadesDeThread& parContext, QString& parError)
 {
-    auto& base = BasesMensual()[parMotor];
-    if (base.Context)
-        return base.Context.get();
-    if (!ArrelMensual()) {
-        ArrelMensual() = std::make_unique<TempInstallRoot>();
-        EnsureFirebirdRoot();
-        tM72Idioma::PosaIdentitatPrograma(
-            {QStringLiteral("SALARO7"), QStringLiteral("PY"), QStringLiteral("PY"), QStringLiteral("2018"), QString()});
-        ConfiguracioContext().VerDat = QStringLiteral("16.A006");
-        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaPY;
-    }
-    if (parMotor == te_MySql)
-        base.MariaDb = std::make_unique<MariaDbCaseDatabases>();
-    auto context = std::make_unique<tM72DadesDeThread>();
-    context->Engine = parMotor;
-    if (base.MariaDb)
-        context->IPServidor = base.MariaDb->ServerString();
-    context->PosaLUsuari(QStringLiteral("BENCH"));
-    PosaThreadPrincipal(context.get());
     const tM72DriverElementDefs elements{te_edEstructura, te_edProcessos};
-    if (!context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, elements)) {
+    if (!parContext.CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, elements)) {
         parError = QStringLiteral("the payroll database of 2018 could not be created");
-        return nullptr;
+        return false;
     }
-    OmpleEmpresaMensual(context->GetConnexioEmpresa());
-    base.Context = std::move(context);
-    return base.Context.get();
+    OmpleEmpresaMensual(parContext.GetConnexioEmpresa());
+    return true;
 }
 
 bool PreparaMensual(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*& parContext)
 {
-    if (parMotor == te_MySql && !TestMariaDbServer()) {
-        parEstat.SkipWithError((QString::fromLatin1(cBenchmarkSkipped) + QStringLiteral("MariaDB: ")
-                                + MariaDbMissingReason()).toStdString().c_str());
-        return false;
-    }
-    QString error;
-    parContext = BaseMensual(parMotor, error);
-    if (!parContext) {
-        parEstat.SkipWithError(error.toStdString().c_str());
-        return false;
-    }
-    PosaThreadPrincipal(parContext);
-    return true;
+    return Prepara(parEstat, parMotor, &FaBaseMensual, parContext);
 }
 
 // The engine: March for every worker, prepared, calculated and written, in a transaction
@@ -167,13 +102,13 @@ void BM_NominaMensualPreparada(benchmark::State& parEstat, tM72Engine parMotor)
             motor.CalculTreballador(context, tPYctc_Calcul, tpMes3, t, 999, {}, QString(), false, false, false, false);
         }
         const double calcul = rellotge.nsecsElapsed() / 1e9;
-        ComprovaMensual(motor.cw_PYSAL->RecordCount() == cTreballadorsMensual, "one payslip per worker");
+        Comprova(motor.cw_PYSAL->RecordCount() == cTreballadorsMensual, "one payslip per worker");
         rellotge.restart();
         motor.EscriuResultatsCalcul(tPYctc_Calcul);
         const double escriptura = rellotge.nsecsElapsed() / 1e9;
         const auto pagades = empresa.Open(
             QStringLiteral("SELECT COUNT(*) FROM PYSAL WHERE S_PERIODO=' 3' AND S_LIQUIDO=1143.60"));
-        ComprovaMensual(pagades->Next() && pagades->Value(0).toInt() == cTreballadorsMensual, "every net pay");
+        Comprova(pagades->Next() && pagades->Value(0).toInt() == cTreballadorsMensual, "every net pay");
         empresa.Rollback();
         segonsQuerys += querys;
         segonsCalcul += calcul;
@@ -215,20 +150,9 @@ void BM_LecturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
                 ++files;
             }
         }
-        ComprovaMensual(files >= 5 * cTreballadorsMensual, "the company's rows");
+        Comprova(files >= 5 * cTreballadorsMensual, "the company's rows");
         parEstat.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
     }
-}
-
-void RegistraMensual(const char* parNom, void (*parFuncio)(benchmark::State&, tM72Engine), tM72Engine parMotor)
-{
-    benchmark::RegisterBenchmark(parNom, parFuncio, parMotor)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Minim)
-        ->ComputeStatistics("max", Maxim);
 }
 
 }  // namespace
@@ -236,13 +160,11 @@ void RegistraMensual(const char* parNom, void (*parFuncio)(benchmark::State&, tM
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    RegistraMensual("BM_NominaMensualPreparada/1000/Firebird", BM_NominaMensualPreparada, te_FireBird);
-    RegistraMensual("BM_LecturaNuaMensual/1000/Firebird", BM_LecturaNuaMensual, te_FireBird);
-    RegistraMensual("BM_NominaMensualPreparada/1000/MariaDB", BM_NominaMensualPreparada, te_MySql);
-    RegistraMensual("BM_LecturaNuaMensual/1000/MariaDB", BM_LecturaNuaMensual, te_MySql);
+    Registra("BM_NominaMensualPreparada/1000/Firebird", BM_NominaMensualPreparada, te_FireBird);
+    Registra("BM_LecturaNuaMensual/1000/Firebird", BM_LecturaNuaMensual, te_FireBird);
+    Registra("BM_NominaMensualPreparada/1000/MariaDB", BM_NominaMensualPreparada, te_MySql);
+    Registra("BM_LecturaNuaMensual/1000/MariaDB", BM_LecturaNuaMensual, te_MySql);
     const int resultat = RunCheckedBenchmarks(argc, argv);
-    PosaThreadPrincipal(nullptr);
-    BasesMensual().clear();
-    ArrelMensual().reset();
+    Allibera();
     return resultat;
 }
