@@ -462,10 +462,52 @@ void fnCantLetras(TIdentificador& i, TValorAval& r)
     r = TValorAval::Text(LiniaQuantitatEnLletres(text, amplada, linia));
 }
 
-std::unique_ptr<TIdentificador> fnCrea(const char* parNom, qint32 parMin, qint32 parMax, tCosFuncio parCos)
-{
-    return std::make_unique<tIdenLlibreria>(parNom, parMin, parMax, parCos);
-}
+// A library function: its name, the fewest arguments (-1 none declared), the most, its body.
+struct tFuncioLlibreria {
+    const char* Nom;
+    qint32 Min;
+    qint32 Max;
+    tCosFuncio Cos;
+};
+
+// In registration order.
+constexpr tFuncioLlibreria kFuncionsLlibreria[] = {
+    {"STRTRAN", -1, 3, fnStrTran},
+    {"DAYOFWEEK", -1, 1, fnDayOfWeek},
+    {"TRIM", -1, 1, fnTrim},
+    {"LTRIM", -1, 1, fnLTrim},
+    {"PAD", 2, 3, fnPad},
+    {"PADL", 2, 3, fnPadL},
+    {"DTOS", -1, 1, fnDtoS},
+    {"DTOC", -1, 1, fnDtoC},
+    {"CTOD", -1, 1, fnCtoD},
+    {"ALLTRIM", -1, 1, fnAllTrim},
+    {"Round", 1, 2, fnRound},
+    {"Int", -1, 1, fnInt},
+    {"ABS", -1, 1, fnAbs},
+    {"Sqrt", -1, 1, fnSqrt},
+    {"Str", 1, 2, fnStr},
+    {"CHR", 1, 1, fnChr},
+    {"Val", -1, 1, fnVal},
+    {"LEN", -1, 1, fnLen},
+    {"Left", -1, 2, fnLeft},
+    {"Mod", -1, 2, fnMod},
+    {"Mes", -1, 1, fnMes},
+    {"Month", -1, 1, fnMonth},
+    {"Year", -1, 1, fnYear},
+    {"DIA_SEMANA", -1, 1, fnDiaSemana},
+    {"Day", -1, 1, fnDay},
+    {"Right", -1, 2, fnRight},
+    {"Substr", -1, 3, fnSubstr},
+    {"RAT", -1, 2, fnRat},
+    {"AT", -1, 2, fnAt},
+    {"RECNO", -1, 0, fnRecNo},
+    {"EOF", -1, 1, fnEof},
+    {"UPPER", -1, 1, fnUpper},
+    {"LOWER", -1, 1, fnLower},
+    {"CANT_LETRAS", 2, 3, fnCantLetras},
+    {"ES_NULO", 1, 1, fnEsNulo},
+};
 
 }  // namespace
 
@@ -477,41 +519,8 @@ std::vector<std::unique_ptr<TIdentificador>> CreaFuncionsAvaluador()
     r.push_back(std::make_unique<tIdenConstantData>("Hoy", fnAvui));
     r.push_back(std::make_unique<tIdenConstantData>("Hora", fnHora));
     r.push_back(std::make_unique<tIdenConstantData>("Ahora", fnAra));
-    r.push_back(fnCrea("STRTRAN", -1, 3, fnStrTran));
-    r.push_back(fnCrea("DAYOFWEEK", -1, 1, fnDayOfWeek));
-    r.push_back(fnCrea("TRIM", -1, 1, fnTrim));
-    r.push_back(fnCrea("LTRIM", -1, 1, fnLTrim));
-    r.push_back(fnCrea("PAD", 2, 3, fnPad));
-    r.push_back(fnCrea("PADL", 2, 3, fnPadL));
-    r.push_back(fnCrea("DTOS", -1, 1, fnDtoS));
-    r.push_back(fnCrea("DTOC", -1, 1, fnDtoC));
-    r.push_back(fnCrea("CTOD", -1, 1, fnCtoD));
-    r.push_back(fnCrea("ALLTRIM", -1, 1, fnAllTrim));
-    r.push_back(fnCrea("Round", 1, 2, fnRound));
-    r.push_back(fnCrea("Int", -1, 1, fnInt));
-    r.push_back(fnCrea("ABS", -1, 1, fnAbs));
-    r.push_back(fnCrea("Sqrt", -1, 1, fnSqrt));
-    r.push_back(fnCrea("Str", 1, 2, fnStr));
-    r.push_back(fnCrea("CHR", 1, 1, fnChr));
-    r.push_back(fnCrea("Val", -1, 1, fnVal));
-    r.push_back(fnCrea("LEN", -1, 1, fnLen));
-    r.push_back(fnCrea("Left", -1, 2, fnLeft));
-    r.push_back(fnCrea("Mod", -1, 2, fnMod));
-    r.push_back(fnCrea("Mes", -1, 1, fnMes));
-    r.push_back(fnCrea("Month", -1, 1, fnMonth));
-    r.push_back(fnCrea("Year", -1, 1, fnYear));
-    r.push_back(fnCrea("DIA_SEMANA", -1, 1, fnDiaSemana));
-    r.push_back(fnCrea("Day", -1, 1, fnDay));
-    r.push_back(fnCrea("Right", -1, 2, fnRight));
-    r.push_back(fnCrea("Substr", -1, 3, fnSubstr));
-    r.push_back(fnCrea("RAT", -1, 2, fnRat));
-    r.push_back(fnCrea("AT", -1, 2, fnAt));
-    r.push_back(fnCrea("RECNO", -1, 0, fnRecNo));
-    r.push_back(fnCrea("EOF", -1, 1, fnEof));
-    r.push_back(fnCrea("UPPER", -1, 1, fnUpper));
-    r.push_back(fnCrea("LOWER", -1, 1, fnLower));
-    r.push_back(fnCrea("CANT_LETRAS", 2, 3, fnCantLetras));
-    r.push_back(fnCrea("ES_NULO", 1, 1, fnEsNulo));
+    for (const tFuncioLlibreria& funcio : kFuncionsLlibreria)
+        r.push_back(std::make_unique<tIdenLlibreria>(funcio.Nom, funcio.Min, funcio.Max, funcio.Cos));
     return r;
 }
 
