@@ -61,7 +61,7 @@ TM61FinestraCMDSK::TM61FinestraCMDSK(QWidget* parPare) : TTM61TRAR(parPare)
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, cColorTitolCMDSK);
     Titol->setPalette(paleta);
-    connect(reinterpret_cast<QAbstractButton*>(Aceptar), &QAbstractButton::clicked, this,
+    connect(Aceptar, &QAbstractButton::clicked, this,
             [this] { BotoAceptarClick(); });
     Carpeta->setFocus(Qt::OtherFocusReason);
 }

@@ -96,7 +96,7 @@ TM61USCGF::TM61USCGF(QWidget* parPare) : TTM61TRAR(parPare)
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, kBlauAccessos);
     Titol->setPalette(paleta);
-    connect(reinterpret_cast<QAbstractButton*>(Aceptar), &QAbstractButton::clicked, this, [this] { AceptarClick(); });
+    connect(Aceptar, &QAbstractButton::clicked, this, [this] { AceptarClick(); });
     Nom->setFocus(Qt::OtherFocusReason);
 }
 
@@ -204,8 +204,8 @@ TM61ACCESF::TM61ACCESF(QWidget* parPare) : TM61MantGF(parPare)
     connect(BotoINI, &QAbstractButton::clicked, this, [this] { BotoINIClick(); });
     connect(BotoFIN, &QAbstractButton::clicked, this, [this] { Aceptar->setFocus(); });
     connect(BotoINS, &QAbstractButton::clicked, this, [this] { CanviaNivellOperacio(); });
-    connect(reinterpret_cast<QAbstractButton*>(Aceptar), &QAbstractButton::clicked, this, [this] { AceptarClick(); });
-    connect(reinterpret_cast<QAbstractButton*>(Cancelar), &QAbstractButton::clicked, this, [this] { reject(); });
+    connect(Aceptar, &QAbstractButton::clicked, this, [this] { AceptarClick(); });
+    connect(Cancelar, &QAbstractButton::clicked, this, [this] { reject(); });
     connect(Nivells, &QTableWidget::currentCellChanged, this,
             [this](int parFila, int, int parAnterior, int) {
                 if (parFila != parAnterior)
