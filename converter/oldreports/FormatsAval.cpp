@@ -56,10 +56,11 @@ private:
     QString Conversio(qsizetype& i)
     {
         ++i;
-        qsizetype inici = i;
-        int n = llegeixNombre(i);
+        // The argument index is skipped (there is one value); digits without ":" are the width.
+        const qsizetype inici = i;
+        llegeixNombre(i);
         if (i < fFormat.size() && fFormat.at(i) == u':')
-            n = llegeixNombre(++i);
+            ++i;
         else
             i = inici;
         const bool esquerra = i < fFormat.size() && fFormat.at(i) == u'-';

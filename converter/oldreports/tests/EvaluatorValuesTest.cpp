@@ -90,6 +90,7 @@ TEST(EvaluatorValues, FormatsRetryWholeNumbersAndTheSafeFormGivesEmptyText)
     EXPECT_EQ(FormataValor(QStringLiteral("%n"), TValorAval::Real(1234.5), false), "1,234.50");
     EXPECT_EQ(FormataValor(QStringLiteral("%12n"), TValorAval::Enter(7), false), "        7.00");
     EXPECT_EQ(FormataValor(QStringLiteral("%5d"), TValorAval::Enter(42), false), "   42");
+    EXPECT_EQ(FormataValor(QStringLiteral("%0:5d"), TValorAval::Enter(42), false), "   42");
     EXPECT_EQ(FormataValor(QStringLiteral("%-5s|"), TValorAval::Text(QStringLiteral("ab")), false), "ab   |");
     EXPECT_EQ(FormataValor(QStringLiteral("#,##0.00"), TValorAval::Real(1234.5), true), "1,234.50");
     EXPECT_EQ(FormataValor(QStringLiteral("0.0;(0.0)"), TValorAval::Real(-2.25), true), "(2.3)");
