@@ -3,6 +3,7 @@
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
+#include "M61Edit.h"
 #include "M61MantG.h"
 #include "M61SGRID.h"
 #include "M61PagCt.h"
@@ -180,4 +181,16 @@ void VesAEnllacAjuda(QWidget* parFinestra, const QString& parEnllac, bool parAmb
 {
     VesAControlAjuda(parFinestra, DonaValorEnllacAjuda(parEnllac, 2), DonaValorEnllacAjuda(parEnllac, 3), parAmbOnResize,
                      DonaValorEnllacAjuda(parEnllac, 4));
+}
+
+bool TractaMissatgeEnllacAjuda(QWidget* parFinestra, QEvent* event, bool parAmbOnResize)
+{
+    if (event->type() != TM61MissatgeEvent::Tipus())
+        return false;
+    auto* missatge = static_cast<TM61MissatgeEvent*>(event);
+    if (missatge->Missatge != kMissatgeEnllacAjuda)
+        return false;
+    if (missatge->Parametre)
+        VesAEnllacAjuda(parFinestra, *reinterpret_cast<const QString*>(missatge->Parametre), parAmbOnResize);
+    return true;
 }

@@ -6,7 +6,11 @@
 
 #include <QString>
 
+class QEvent;
 class QWidget;
+
+// The message a help link is posted to a window with (its parameter points at the link).
+constexpr int kMissatgeEnllacAjuda = 2308;
 
 // The link's value number parPart: 0 menu tag, 1 window tag, 2 page tag, 3 focus tag, 4 click
 // tag; 0 for a missing value and for any other number.
@@ -20,3 +24,5 @@ void VesAControlAjuda(QWidget* parFinestra, int parPagina, int parFocus, bool pa
 
 // Message 2308 as the old bases answer it: the link's page, focus and click tags.
 void VesAEnllacAjuda(QWidget* parFinestra, const QString& parEnllac, bool parAmbOnResize);
+// A base window's event: true when it is message 2308, which is then answered as above.
+bool TractaMissatgeEnllacAjuda(QWidget* parFinestra, QEvent* event, bool parAmbOnResize);

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kMissatgeEnllacAjuda = 2308;
-
 // While a help link's menu command runs, a window it opens modally gets message 2308 with the
 // link, as the window opener posts it.
 class tM61AvisEnllacAjuda : public QObject {

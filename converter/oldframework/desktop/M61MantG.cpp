@@ -133,14 +133,8 @@ bool TM61MantGF::event(QEvent* event)
             ApartaDelPanell();
         break;
     default:
-        if (event->type() == TM61MissatgeEvent::Tipus()) {
-            auto* missatge = static_cast<TM61MissatgeEvent*>(event);
-            if (missatge->Missatge == 2308) {
-                if (missatge->Parametre)
-                    VesAEnllacAjuda(this, *reinterpret_cast<const QString*>(missatge->Parametre), true);
-                return true;
-            }
-        }
+        if (TractaMissatgeEnllacAjuda(this, event, true))
+            return true;
         break;
     }
     return QDialog::event(event);

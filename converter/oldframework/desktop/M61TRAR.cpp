@@ -263,13 +263,7 @@ bool TTM61TRAR::eventFilter(QObject* parObjecte, QEvent* event)
 
 bool TTM61TRAR::event(QEvent* event)
 {
-    if (event->type() == TM61MissatgeEvent::Tipus()) {
-        auto* missatge = static_cast<TM61MissatgeEvent*>(event);
-        if (missatge->Missatge == 2308) {
-            if (missatge->Parametre)
-                VesAEnllacAjuda(this, *reinterpret_cast<const QString*>(missatge->Parametre), false);
-            return true;
-        }
-    }
+    if (TractaMissatgeEnllacAjuda(this, event, false))
+        return true;
     return QDialog::event(event);
 }
