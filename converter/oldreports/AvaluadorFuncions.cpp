@@ -6,6 +6,7 @@
 #include "Llistats.Motor.FuncionsInforme.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "M72.ImportEnLletres.h"
 #include "OldUtilities.h"
 #include "Noutable.h"
 #include "ResourceLibrary.h"
@@ -623,17 +624,7 @@ QString QuantitatEnLletres(double parImport, bool parEuros, const std::function<
 
 QString LiniaQuantitatEnLletres(const QString& parText, int parAmplada, int parLinia)
 {
-    const auto omple = [parAmplada](const QString& t) { return t + QString(qMax<qsizetype>(0, parAmplada - t.size()), u'='); };
-    QString linia1, linia2;
-    if (parText.size() <= parAmplada - 5) {
-        linia1 = omple(parText);
-        linia2 = omple(QString());
-    } else {
-        const qsizetype tall = parAmplada >= 1 ? parText.lastIndexOf(u' ', qMin<qsizetype>(parAmplada, parText.size()) - 1) + 1 : 0;
-        linia1 = parText.left(tall);
-        linia2 = omple(parText.mid(tall));
-    }
-    return parLinia == 1 ? linia1 : linia2;
+    return LiniaImportEnLletres(parText, parAmplada, parLinia);
 }
 
 // --- Users' names ----------------------------------------------------------------------------

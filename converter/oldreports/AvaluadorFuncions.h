@@ -19,7 +19,8 @@ std::vector<std::unique_ptr<TIdentificador>> CreaFuncionsAvaluador();
 // showing euros (masculine words, cents) or pesetas (feminine words, no cents), in one text
 // before its split into lines. parText gives the words by number.
 QString QuantitatEnLletres(double parImport, bool parEuros, const std::function<QString(int)>& parText);
-// Line 1 or 2 of a text split at the last blank within parAmplada, "=" filling to the width.
+// Line 1 or 2 of that text: the split of the current engine's amount in words
+// (LiniaImportEnLletres), at the last blank within parAmplada, "=" filling to the width.
 QString LiniaQuantitatEnLletres(const QString& parText, int parAmplada, int parLinia);
 
 // NOMBRE_USUARIO(code): the user's name from the framework's users table, read through a

@@ -190,19 +190,22 @@ QString ImportEnLletres(int parLinia, int parAmplada, tM72Idioma& parIdioma, con
     const qint64 enter = centimsTotals / 100;
     if (enter > kMaximEnter)
         throw EMoneyError(QStringLiteral("Importe demasiado grande para escribirlo en letras"));
-    const QString text = textEnLletres(parIdioma, enter, int(centimsTotals % 100));
+    return LiniaImportEnLletres(textEnLletres(parIdioma, enter, int(centimsTotals % 100)), parAmplada, parLinia);
+}
 
+QString LiniaImportEnLletres(const QString& parText, int parAmplada, int parLinia)
+{
     QString linia1;
     QString linia2;
-    if (text.size() <= parAmplada - 5) {
-        linia1 = ambFarcit(text, parAmplada);
+    if (parText.size() <= parAmplada - 5) {
+        linia1 = ambFarcit(parText, parAmplada);
         linia2 = ambFarcit(QString(), parAmplada);
     } else {
         // Up to and including the last blank within the width; none leaves line 1 empty.
-        const qsizetype limit = qMin(qsizetype(parAmplada), text.size()) - 1;
-        const qsizetype tall = limit >= 0 ? text.lastIndexOf(u' ', limit) + 1 : 0;
-        linia1 = text.left(tall);
-        linia2 = ambFarcit(text.mid(tall), parAmplada);
+        const qsizetype limit = qMin(qsizetype(parAmplada), parText.size()) - 1;
+        const qsizetype tall = limit >= 0 ? parText.lastIndexOf(u' ', limit) + 1 : 0;
+        linia1 = parText.left(tall);
+        linia2 = ambFarcit(parText.mid(tall), parAmplada);
     }
     return parLinia == 1 ? linia1 : linia2;
 }
