@@ -148,7 +148,7 @@ TEST_F(EvaluatorFunctions, AmountsInWordsInSpanishAndCatalan)
     TAvaluadorBasic::TContextInforme pessetes;
     pessetes.EurosMostrats = false;
     fAval.ContextInforme = &pessetes;
-    EXPECT_EQ(linia1("CANT_LETRAS(1, 1)").trimmed(), "CIENTO SESENTA Y SEIS");
+    EXPECT_EQ(linia1("CANT_LETRAS(1, 1)"), "CIENTO SESENTA Y SEIS PESETAS");
     fAval.ContextInforme = nullptr;
 }
 
