@@ -49,19 +49,7 @@ protected:
         if (parCorreuAntic)
             arguments << QStringLiteral("old-mail");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
-        TM61GLOB& glob = *M61GLOB;
-        glob.Fitxers[17].Nom = QStringLiteral("TXINI");
-        glob.Fitxers[18].Nom = QStringLiteral("TXINW");
-        glob.Fitxers[19].Nom = QStringLiteral("TXACU");
-        glob.Fitxers[19].Claus = QStringLiteral("A_CODIGO");
-        glob.LletraUsuari = QLatin1Char('A');
-        glob.CodiEmpresa = QStringLiteral("01");
-        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
-        // The users table and the company's user levels with their indexes, as installed.
-        M61DefFitx usuaris;
-        usuaris.Claus = QStringLiteral("U_CODIGO");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU01.DBF"), true, glob.Fitxers[19], glob.CarpetaEmpresa, false));
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral(".DBF"), true, usuaris, glob.CarpetaArrel, false));
+        PreparaEmpresaInstallada();
     }
 
     // The next message dialog is grabbed and answered with OK; its text goes to *fText.

@@ -6,6 +6,7 @@
 #include "DataServer.h"
 #include "EngineBinding.h"
 #include "LanguageTexts.h"
+#include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "OldFrameworkStartup.h"
@@ -77,6 +78,25 @@ protected:
         principal_->setObjectName(QStringLiteral("TransTXM61M72F"));
         principal_->setGeometry(AreaTreball());
         PosaFinestraPrincipalM61(principal_.get());
+    }
+
+    // Company 01 of module TX as installed, once its tables are written: the slots of the
+    // company's files and of the user levels, user A on it, and the users table and the user
+    // levels with their indexes.
+    void PreparaEmpresaInstallada()
+    {
+        TM61GLOB& glob = *M61GLOB;
+        glob.Fitxers[17].Nom = QStringLiteral("TXINI");
+        glob.Fitxers[18].Nom = QStringLiteral("TXINW");
+        glob.Fitxers[19].Nom = QStringLiteral("TXACU");
+        glob.Fitxers[19].Claus = QStringLiteral("A_CODIGO");
+        glob.LletraUsuari = QLatin1Char('A');
+        glob.CodiEmpresa = QStringLiteral("01");
+        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
+        M61DefFitx usuaris;
+        usuaris.Claus = QStringLiteral("U_CODIGO");
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU01.DBF"), true, glob.Fitxers[19], glob.CarpetaEmpresa, false));
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral(".DBF"), true, usuaris, glob.CarpetaArrel, false));
     }
 
     TempInstallRoot arrel_;

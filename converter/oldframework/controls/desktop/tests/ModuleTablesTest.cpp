@@ -43,18 +43,9 @@ protected:
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_extra_fields.py"),
                                      LocalTaules(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);
-        TM61GLOB& glob = *M61GLOB;
-        glob.Fitxers[17].Nom = QStringLiteral("TXINI");
-        glob.Fitxers[18].Nom = QStringLiteral("TXINW");
-        glob.Fitxers[19].Nom = QStringLiteral("TXACU");
-        glob.Fitxers[19].Claus = QStringLiteral("A_CODIGO");
-        glob.LletraUsuari = QLatin1Char('A');
-        glob.CodiEmpresa = QStringLiteral("01");
-        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
-        M61DefFitx usuaris;
-        usuaris.Claus = QStringLiteral("U_CODIGO");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU01.DBF"), true, glob.Fitxers[19], glob.CarpetaEmpresa, false));
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral(".DBF"), true, usuaris, glob.CarpetaArrel, false));
+        PreparaEmpresaInstallada();
+        if (HasFatalFailure())
+            return;
         Estandard(2, QStringLiteral("TXCLI"), {{QStringLiteral("C_CODIGO"), 6}, {QStringLiteral("C_NOMBRE"), 40}});
     }
 
