@@ -124,7 +124,7 @@ void fnDayOfWeek(TIdentificador& i, TValorAval& r)
 
 void fnTrim(TIdentificador& i, TValorAval& r) { r = TValorAval::Text(fnTreuFinal(fnText(i, 0))); }
 void fnLTrim(TIdentificador& i, TValorAval& r) { r = TValorAval::Text(fnTreuInici(fnText(i, 0))); }
-void fnAllTrim(TIdentificador& i, TValorAval& r) { r = TValorAval::Text(fnTreuInici(fnTreuFinal(fnText(i, 0)))); }
+void fnAllTrim(TIdentificador& i, TValorAval& r) { r = TValorAval::Text(m61::TreuEspais(fnText(i, 0))); }
 
 // A fill of several characters may pass the length: it is added whole each time.
 QString fnOmple(TIdentificador& i, bool parDavant)
