@@ -181,17 +181,12 @@ void InsereixFiles(DbConnection& parConnexio, const QString& parTaula, const Fil
     }
 }
 
-bool PreparaAmbAnterior(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*& parContext)
-{
-    return Prepara(parEstat, parMotor, &FaBaseAmbAnterior, parContext);
-}
-
 // ---- The engine
 
 void BM_PreparaCachesIEscriuResultats(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
-    if (!PreparaAmbAnterior(parEstat, parMotor, context))
+    if (!Prepara(parEstat, parMotor, &FaBaseAmbAnterior, context))
         return;
     DbConnection& empresa = context->GetConnexioEmpresa();
     double segonsQuerys = 0, segonsCaches = 0, segonsEscriptura = 0;
@@ -237,7 +232,7 @@ void BM_PreparaCachesIEscriuResultats(benchmark::State& parEstat, tM72Engine par
 void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
-    if (!PreparaAmbAnterior(parEstat, parMotor, context))
+    if (!Prepara(parEstat, parMotor, &FaBaseAmbAnterior, context))
         return;
     DbConnection& empresa = context->GetConnexioEmpresa();
     DbConnection& anterior = context->ConnexioEmpresaAnterior();

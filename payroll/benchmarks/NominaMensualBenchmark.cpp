@@ -75,17 +75,12 @@ bool FaBaseMensual(tM72DadesDeThread& parContext, QString& parError)
     return true;
 }
 
-bool PreparaMensual(benchmark::State& parEstat, tM72Engine parMotor, tM72DadesDeThread*& parContext)
-{
-    return Prepara(parEstat, parMotor, &FaBaseMensual, parContext);
-}
-
 // The engine: March for every worker, prepared, calculated and written, in a transaction
 // rolled back after each run.
 void BM_NominaMensualPreparada(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
-    if (!PreparaMensual(parEstat, parMotor, context))
+    if (!Prepara(parEstat, parMotor, &FaBaseMensual, context))
         return;
     DbConnection& empresa = context->GetConnexioEmpresa();
     double segonsQuerys = 0, segonsCalcul = 0, segonsEscriptura = 0;
@@ -125,7 +120,7 @@ void BM_NominaMensualPreparada(benchmark::State& parEstat, tM72Engine parMotor)
 void BM_LecturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
-    if (!PreparaMensual(parEstat, parMotor, context))
+    if (!Prepara(parEstat, parMotor, &FaBaseMensual, context))
         return;
     DbConnection& empresa = context->GetConnexioEmpresa();
     const QStringList consultes{
