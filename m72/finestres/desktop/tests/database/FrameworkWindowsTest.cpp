@@ -529,7 +529,10 @@ TEST_P(FrameworkWindows, ThePrintQueueWindowFollowsTheQueueAndCancelsOnlyTheSele
     EXPECT_EQ(finestra->Reixa->rowCount(), 3);
     EXPECT_EQ(finestra->Reixa->item(0, 1)->text(), QStringLiteral("Imprimiendo"));
     CapturaFinestra(finestra, QStringLiteral("CuaImpressio"));
-    finestra->Reixa->selectRow(1);
+    // Through the selection model: selectRow follows the keyboard modifiers an earlier test may
+    // have left pressed.
+    finestra->Reixa->selectionModel()->select(finestra->Reixa->model()->index(1, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     finestra->Reixa->selectionModel()->select(finestra->Reixa->model()->index(2, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     finestra->BotoSUP->click();
