@@ -314,7 +314,7 @@ TDataSetInforme* TLlistaAliases::BuscaTaula(const QString& parNom) const
     return nullptr;
 }
 
-const TIdenCamp* TLlistaAliases::BuscaCamp(const QString& parCamp, const QString& parAlias, bool& parAmbigu)
+TIdenCamp* TLlistaAliases::BuscaCamp(const QString& parCamp, const QString& parAlias, bool& parAmbigu)
 {
     parAmbigu = false;
     if (!parAlias.isEmpty()) {

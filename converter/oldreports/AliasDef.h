@@ -144,7 +144,7 @@ public:
     TDataSetInforme* BuscaTaula(const QString& parNom) const;
     // The field; null when none. Without an alias a field found in two datasets gives the
     // second with parAmbigu set.
-    const TIdenCamp* BuscaCamp(const QString& parCamp, const QString& parAlias, bool& parAmbigu);
+    TIdenCamp* BuscaCamp(const QString& parCamp, const QString& parAlias, bool& parAmbigu);
     // A dataset that is going away leaves every item that named it.
     void TreuTaula(const TDataSetInforme* parTaula);
     void ResolReferencies(const TComponentInforme& parArrel) override;

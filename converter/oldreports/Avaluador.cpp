@@ -272,7 +272,7 @@ TIdentificador* TAvaluadorBasic::BuscaIdentificador(const QString& parNom)
         if (TIdentificador* iden = fIdentificadors->Busca(QStringLiteral("M.") + parNom))
             return iden;
         if (fLlistaAliases)
-            return const_cast<TIdenCamp*>(fLlistaAliases->BuscaCamp(parNom, QString(), ambigu));
+            return fLlistaAliases->BuscaCamp(parNom, QString(), ambigu);
         return nullptr;
     }
     if (RefusaNomsAmbPunt)
@@ -281,7 +281,7 @@ TIdentificador* TAvaluadorBasic::BuscaIdentificador(const QString& parNom)
     if (alias == QLatin1String("M"))
         return fIdentificadors->Busca(parNom);
     if (fLlistaAliases)
-        return const_cast<TIdenCamp*>(fLlistaAliases->BuscaCamp(parNom.mid(punt + 1), alias, ambigu));
+        return fLlistaAliases->BuscaCamp(parNom.mid(punt + 1), alias, ambigu);
     return nullptr;
 }
 
