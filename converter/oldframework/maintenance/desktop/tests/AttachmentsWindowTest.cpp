@@ -1,0 +1,228 @@
+// The attachments window of an old record, opened as the maintenance bar opens it after the
+// framework's start-up, over a clients table written by python3-dbf: the image row and the
+// documents (this company's hiding every company's of the same name, long names cut for the
+// eye but found again), adding a document through its dialog, deleting, and opening a file.
+
+#include "StartedFramework.h"
+
+#include "CapturaFinestres.h"
+#include "DataServer.h"
+#include "M61ANEX.Fitxers.h"
+#include "M61ANEX.h"
+#include "M61ANEX1.h"
+#include "M61BOTO.h"
+#include "M61Controls.h"
+#include "M61SGRID.h"
+#include "M61TAULA.h"
+#include "TM61FDLG.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+const QString kLlargANEXT = QString(90, u'N') + QStringLiteral(" final");
+
+class AttachmentsWindow : public StartedFramework {
+protected:
+    // Company 01, its clients table TXCLI01 (code, image field, name) written by python3-dbf with
+    // the record "A-1/B", a company picture of it and three documents, one of another record.
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        Arrenca({});
+        TM61GLOB& glob = *M61GLOB;
+        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
+        glob.CodiEmpresa = QStringLiteral("01");
+        glob.Fitxers[22].Nom = QStringLiteral("TXCLI");
+        glob.Fitxers[22].ColorVora = 0x9C5A00;
+        glob.Fitxers[22].ColorVoraInterior = 0xFFEAD5;
+        const QString script = QStringLiteral(
+            "import dbf,sys\n"
+            "t=dbf.Table(sys.argv[1],'C_CODIGO C(6); C_IMAGEN C(6); C_NOMBRE C(30)',dbf_type='db3')\n"
+            "t.open(dbf.READ_WRITE)\n"
+            "t.append(('A-1/B','A-1/B','Asesoria Norte'))\n"
+            "t.close()\n");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral("-c"), script, CamiLocal(QStringLiteral("C:\\VELTR\\TXCLI01.DBF"))}),
+                  0);
+        QDir().mkpath(Img(QString()));
+        Escriu(QStringLiteral("TXCLI$Z001$$A$M1$EB.JPG"));
+        Escriu(QStringLiteral("TXCLI$Z001$$A$M1$EB$$Contrato.PDF"));
+        Escriu(QStringLiteral("TXCLIA$M1$EB$$Contrato.PDF"));
+        Escriu(QStringLiteral("TXCLIA$M1$EB$$") + kLlargANEXT + QStringLiteral(".docx"));
+        Escriu(QStringLiteral("TXCLI000002$$Otro.PDF"));
+        taula_.Name = QStringLiteral("TXCLI");
+        taula_.SetSubdir(glob.CarpetaEmpresa);
+        taula_.SetTableName(QStringLiteral("TXCLI01.DBF"));
+        taula_.Obre();
+        taula_.First();
+    }
+    void TearDown() override
+    {
+        taula_.Close();
+        StartedFramework::TearDown();
+    }
+    static QString Img(const QString& parNom) { return CamiLocal(QStringLiteral("C:\\VELTR\\IMG\\") + parNom); }
+    static void Escriu(const QString& parNom)
+    {
+        QFile fitxer(Img(parNom));
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write("dades de prova");
+    }
+    static QStringList Files(TM61ANEXF* parFinestra)
+    {
+        QStringList files;
+        for (int fila = 1; fila < parFinestra->LListaArxius->RowCount(); ++fila)
+            files.append(parFinestra->LListaArxius->Cells(0, fila) + u'|' + parFinestra->LListaArxius->Cells(2, fila) + u'|'
+                         + parFinestra->LListaArxius->Cells(3, fila));
+        return files;
+    }
+    // Opens the window as the bar does and runs parProva inside its exec(), then closes it.
+    void AmbFinestra(const std::function<void(TM61ANEXF*)>& parProva)
+    {
+        bool provat = false;
+        ResponModal("TM61ANEXF", [&](QWidget* parModal) {
+            auto* finestra = qobject_cast<TM61ANEXF*>(parModal);
+            ASSERT_NE(finestra, nullptr);
+            parProva(finestra);
+            provat = true;
+            finestra->M61BotoSalir->click();
+        });
+        MostraAnnexosRegistre(&taula_, nullptr, 0, 0);
+        EXPECT_TRUE(provat);
+    }
+    // The next message answered with OK (or Yes); its text returned through parText.
+    static void RespostaMissatge(QString* parText, bool parSi = false, const QString& parCaptura = {})
+    {
+        ResponModal("TM61FDLG", [parText, parSi, parCaptura](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61FDLG*>(parModal);
+            *parText = dialeg->Texto->toPlainText();
+            if (!parCaptura.isEmpty())
+                CapturaFinestra(dialeg, parCaptura);
+            (parSi ? static_cast<QAbstractButton*>(dialeg->Yes) : static_cast<QAbstractButton*>(dialeg->Ok))->click();
+        });
+    }
+
+    TM61Taula taula_;
+};
+
+TEST_F(AttachmentsWindow, ListsTheRecordImageAndItsDocumentsTheCompanysFirst)
+{
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        CapturaFinestra(parFinestra, QStringLiteral("anexos_registro_antiguo"));
+        EXPECT_EQ(parFinestra->width(), 836);
+        EXPECT_GE(parFinestra->height(), 489);
+        const QStringList files = Files(parFinestra);
+        ASSERT_EQ(files.size(), 3);
+        EXPECT_EQ(files[0], QStringLiteral("Imagen del registro|.JPG|1"));
+        EXPECT_EQ(files[1], QStringLiteral("Contrato|.PDF|1"));  // the company's hides every company's
+        EXPECT_EQ(files[2], kLlargANEXT.left(86) + QStringLiteral("|.DOCX|0"));
+        EXPECT_EQ(parFinestra->LListaArxius->Cells(1, 2), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(parFinestra->BuscaFila(QStringLiteral("Contrato")), 2);
+        EXPECT_EQ(parFinestra->BuscaFila(QStringLiteral("Otro")), 4);
+        // On the image row: load and turn into a document; no document to use as image.
+        parFinestra->LListaArxius->VesACella(0, 1);
+        EXPECT_EQ(parFinestra->FilaActual, 1);
+        EXPECT_TRUE(parFinestra->BotoImagenALista->isVisible());
+        EXPECT_TRUE(parFinestra->BotoF3->isEnabled());
+        EXPECT_TRUE(parFinestra->M61BotoDEL->isEnabled());
+        parFinestra->LListaArxius->VesACella(0, 2);
+        EXPECT_FALSE(parFinestra->BotoImagenALista->isVisible());
+        EXPECT_FALSE(parFinestra->BotoUsarImagenEnFicha->isEnabled());  // a PDF is no picture
+        EXPECT_FALSE(parFinestra->BotoF3->isEnabled());
+        EXPECT_TRUE(parFinestra->M61BotoAceptar->isEnabled());
+    });
+}
+
+TEST_F(AttachmentsWindow, DeletesALongNamedDocumentAndLetsEveryCompanysImageStay)
+{
+    Escriu(QStringLiteral("TXCLIA$M1$EB.BMP"));
+    QFile::remove(Img(QStringLiteral("TXCLI$Z001$$A$M1$EB.JPG")));
+    QString pregunta;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        ASSERT_EQ(Files(parFinestra).value(0), QStringLiteral("Imagen del registro|.BMP|0"));
+        // The name past the 86 characters shown is found again and goes.
+        parFinestra->LListaArxius->VesACella(0, 3);
+        RespostaMissatge(&pregunta);
+        QTest::keyClick(parFinestra, Qt::Key_Delete);
+        EXPECT_EQ(pregunta, QStringLiteral("¿Desea suprimir el documento anexo?"));
+        EXPECT_FALSE(QFile::exists(Img(QStringLiteral("TXCLIA$M1$EB$$") + kLlargANEXT + QStringLiteral(".docx"))));
+        EXPECT_EQ(Files(parFinestra).size(), 2);
+        // Every company's picture stays for the others; the record lets go of it.
+        parFinestra->LListaArxius->VesACella(0, 1);
+        RespostaMissatge(&pregunta);
+        parFinestra->M61BotoDEL->click();
+        EXPECT_EQ(pregunta, QStringLiteral("¿Desea suprimir la imagen del registro?"));
+        EXPECT_EQ(Files(parFinestra).value(0), QStringLiteral("Sin imagen||0"));
+        EXPECT_FALSE(parFinestra->M61BotoDEL->isEnabled());
+    });
+    EXPECT_TRUE(QFile::exists(Img(QStringLiteral("TXCLIA$M1$EB.BMP"))));
+    taula_.Close();
+    QProcess lectura;
+    lectura.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]);t.open()\nprint(repr(t[0].c_imagen.strip()))"),
+                   CamiLocal(QStringLiteral("C:\\VELTR\\TXCLI01.DBF"))});
+    ASSERT_TRUE(lectura.waitForFinished());
+    EXPECT_EQ(lectura.readAllStandardError().toStdString(), std::string());
+    EXPECT_EQ(lectura.readAllStandardOutput().trimmed(), QByteArray("''"));
+}
+
+TEST_F(AttachmentsWindow, InsAddsADocumentForThisCompanyDatedAtNoon)
+{
+    const QString origen = CamiLocal(QStringLiteral("C:\\ORIGEN\\factura.pdf"));
+    QDir().mkpath(QFileInfo(origen).absolutePath());
+    QFile fitxer(origen);
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write("%PDF factura");
+    fitxer.close();
+    QString avis;
+    QStringList files;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        ResponModal("TM61ANEX1F", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61ANEX1F*>(parModal);
+            EXPECT_EQ(dialeg->Titol->text(), QStringLiteral("Incorporar Documento Anexo"));
+            EXPECT_EQ(dialeg->Localizacion->ItemIndex(), 0);
+            dialeg->NomDoc->setText(origen);
+            dialeg->DataF->setText(QStringLiteral("15/03/26"));
+            dialeg->Localizacion->PosaItemIndex(1);
+            // No name: refused, the dialog stays.
+            RespostaMissatge(&avis);
+            dialeg->Aceptar->click();
+            EXPECT_EQ(avis, QStringLiteral("Debe indicar el nombre con el que constará el documento."));
+            EXPECT_TRUE(dialeg->isVisible());
+            dialeg->NomConst->setText(QStringLiteral("Factura 2026/1"));
+            CapturaFinestra(dialeg, QStringLiteral("anexo_nuevo_documento"));
+            dialeg->Aceptar->click();
+        });
+        QTest::keyClick(parFinestra, Qt::Key_Insert);
+        files = Files(parFinestra);
+        EXPECT_EQ(parFinestra->LListaArxius->Cells(0, parFinestra->FilaActual), QStringLiteral("Factura 2026/1"));
+    });
+    EXPECT_TRUE(files.contains(QStringLiteral("Factura 2026/1|.PDF|1"))) << files.join(u',').toStdString();
+    const QString guardat = Img(QStringLiteral("TXCLI$Z001$$A$M1$EB$$Factura$N2026$E1.pdf"));
+    ASSERT_TRUE(QFile::exists(guardat));
+    EXPECT_EQ(QFileInfo(guardat).lastModified(), QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
+    EXPECT_TRUE(QFile::exists(origen));
+}
+
+TEST_F(AttachmentsWindow, OkOpensTheDocumentOrTellsThatNoProgramReadsIt)
+{
+    QString avis;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        parFinestra->LListaArxius->VesACella(0, 2);
+        // The offscreen desktop associates no program with anything.
+        RespostaMissatge(&avis, false, QStringLiteral("anexo_sin_aplicacion"));
+        QTest::keyClick(parFinestra, Qt::Key_Return);
+        EXPECT_EQ(avis, QStringLiteral("No dispone de ninguna aplicación para leer ficheros en formato PDF."));
+    });
+}
+
+}  // namespace
