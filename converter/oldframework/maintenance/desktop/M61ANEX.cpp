@@ -18,6 +18,8 @@
 #include "WindowRoutines.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +36,8 @@ constexpr int kTextAmbImatgeANEX = 1917, kTextSenseImatgeANEX = 1918, kTextColor
 constexpr int kTextEsborraImatgeANEX = 1930, kTextEsborraDocumentANEX = 1931, kTextEsborraColorFixANEX = 1977;
 constexpr int kTextNoEsborraDocumentANEX = 1932, kTextNoEsborraImatgeANEX = 1933, kTextNoEsborraColorFixANEX = 1978;
 constexpr int kTextAvisANEX = 170;
+constexpr int kTextExportaImatgeANEX = 1946, kTextExportaDocumentANEX = 1947, kTextFiltreExportaANEX = 1948;
+constexpr int kTextNoExportatANEX = 45028, kTextSubstitueixExportatANEX = 45029;
 
 QString TexteANEXF(int parNumero)
 {
@@ -105,6 +109,12 @@ TM61ANEXF::TM61ANEXF(QWidget* parPare)
     connect(M61BotoAceptar, &QAbstractButton::clicked, this, [this] { M61BotoAceptarClick(); });
     connect(M61BotoSalir, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(BotoINI, &QAbstractButton::clicked, LListaArxius, [this] { LListaArxius->setFocus(); });
+    connect(BotoF3, &QAbstractButton::clicked, this, [this] { BotoF3Click(); });
+    connect(BotoF4, &QAbstractButton::clicked, this, [this] {
+        BotoF4Click(QApplication::keyboardModifiers() == (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    });
+    connect(BotoUsarImagenEnFicha, &QAbstractButton::clicked, this, [this] { BotoUsarImagenEnFichaClick(); });
+    connect(BotoImagenALista, &QAbstractButton::clicked, this, [this] { BotoImagenAListaClick(); });
     FormCreateANEX();
 }
 
@@ -135,6 +145,29 @@ void TM61ANEXF::FormCreateANEX()
         return Bloquejat ? QColor(0xFF, 0xD0, 0xD0) : ColorFonsDesactivatM61();
     };
     connect(LListaArxius, &QTableWidget::cellDoubleClicked, this, [this] { M61BotoAceptarClick(); });
+    LListaArxius->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LListaArxius, &QWidget::customContextMenuRequested, this, [this](const QPoint& parPunt) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupMenuLlistaArxius"));
+        const int fila = FilaActual;
+        const bool filaImatge = TeFilaImatge() && fila == 1;
+        QAction* renombrar = menu.addAction(QStringLiteral("Renombrar"), this, [this] { RenombrarClick(); });
+        renombrar->setEnabled(!Bloquejat && fila >= 1 && !filaImatge && !LListaArxius->Cells(kColNomANEX, fila).isEmpty());
+        QAction* localitzacio = menu.addAction(QStringLiteral("Cambiar Localización"), this, [this] { CambiarLocalizacionClick(); });
+        localitzacio->setEnabled(M61BotoDEL->isEnabled() && DonaTaulaANEX().compare(QLatin1String("VQICP"), Qt::CaseInsensitive) != 0);
+        QAction* suprimir = menu.addAction(QStringLiteral("Suprimir"), this, [this] { M61BotoDELClick(); });
+        suprimir->setEnabled(M61BotoDEL->isEnabled());
+        menu.exec(LListaArxius->viewport()->mapToGlobal(parPunt));
+    });
+    LListaArxius->OnTitolClick = [this](int parColumna) {
+        const bool descendent = parColumna == ColumnaOrdre ? !OrdreDescendent : false;
+        OrdenaLlistaAnnexos(parColumna, descendent);
+    };
+    LListaArxius->OnInformaSiColumnaOrdenada = [this](int parColumna) {
+        if (parColumna != ColumnaOrdre)
+            return TW17TipusOrdreSGrid::tosg_Cap;
+        return OrdreDescendent ? TW17TipusOrdreSGrid::tosg_Descendent : TW17TipusOrdreSGrid::tosg_Ascendent;
+    };
     PosaHintIdioma(M61BotoAceptar, 105);
     setFixedWidth(kAmpladaANEXF);
     setMinimumHeight(TemesActiusPrograma() ? 491 : 489);
@@ -169,10 +202,15 @@ QString TM61ANEXF::MarcaLocalitzacio(const QString& parLocalitzacio) const
     return MarcaEmpresaSegonsLocalitzacio(parLocalitzacio);
 }
 
+QString TM61ANEXF::BaseFila(int parFila) const
+{
+    return DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, parFila))
+           + DonaClauANEX();
+}
+
 QString TM61ANEXF::FitxerFila(int parFila) const
 {
-    const QString base = DonaCarpetaAnnexos() + DonaTaulaANEX()
-                         + MarcaLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, parFila)) + DonaClauANEX();
+    const QString base = BaseFila(parFila);
     if (TeFilaImatge() && parFila == 1)
         return base + LListaArxius->Cells(kColExtensioANEX, parFila);
     // The stored name, kept whole: a name longer than the column shows is still found.
@@ -221,6 +259,7 @@ void TM61ANEXF::CarregaLlista()
         ++fila;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    OrdenaLlistaAnnexos(ColumnaOrdre, OrdreDescendent);
     ActualitzaBotons(FocusBotons);
 }
 
@@ -277,6 +316,214 @@ void TM61ANEXF::BuidaCampImatge()
         if (Taula->State() != TDataSetState::dsBrowse)
             Taula->Cancel();
     }
+}
+
+void TM61ANEXF::PosaCodiCampImatge()
+{
+    const QString camp = NomCampImatgeANEX();
+    if (camp.isEmpty())
+        return;
+    try {
+        const QString codi = Taula->FieldByName(Taula->FieldNames().at(IndexCampCodi)).AsString().trimmed();
+        Taula->Edit();
+        Taula->FieldByName(camp).SetAsString(codi);
+        Taula->Post();
+    } catch (const std::exception&) {
+        // The picture files are settled; the record keeps its old image field.
+        if (Taula->State() != TDataSetState::dsBrowse)
+            Taula->Cancel();
+    }
+}
+
+void TM61ANEXF::SeleccionaFila(int parFila)
+{
+    if (parFila < 1 || parFila >= LListaArxius->RowCount())
+        return;
+    LListaArxius->VesACella(0, parFila);
+    FilaActual = parFila;
+}
+
+void TM61ANEXF::OrdenaLlistaAnnexos(int parColumna, bool parDescendent)
+{
+    ColumnaOrdre = parColumna;
+    OrdreDescendent = parDescendent;
+    const int primera = TeFilaImatge() ? 2 : 1;
+    const QString actual = FilaActual >= primera ? LListaArxius->Cells(kColGuardatANEX, FilaActual) : QString();
+    struct FilaOrdenadaANEX {
+        QString Clau;
+        QStringList Cells;
+    };
+    QList<FilaOrdenadaANEX> files;
+    for (int fila = primera; fila < LListaArxius->RowCount(); ++fila) {
+        FilaOrdenadaANEX entrada;
+        for (int c = 0; c <= kColGuardatANEX; ++c)
+            entrada.Cells.append(LListaArxius->Cells(c, fila));
+        if (entrada.Cells.join(QString()).isEmpty())
+            continue;
+        const QString cella = entrada.Cells.value(parColumna);
+        if (parColumna == kColDataANEX) {
+            const QDate data = QDate::fromString(cella, QStringLiteral("dd/MM/yyyy"));
+            entrada.Clau = data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString(8, QLatin1Char(' '));
+        } else {
+            entrada.Clau = m61::TreuAccents(cella).leftJustified(kLongitudNomANEX, QLatin1Char(' '));
+        }
+        entrada.Clau += entrada.Cells.join(QString());
+        files.append(entrada);
+    }
+    std::stable_sort(files.begin(), files.end(), [parDescendent](const FilaOrdenadaANEX& a, const FilaOrdenadaANEX& b) {
+        return parDescendent ? b.Clau < a.Clau : a.Clau < b.Clau;
+    });
+    for (int i = 0; i < files.size(); ++i)
+        for (int c = 0; c <= kColGuardatANEX; ++c)
+            LListaArxius->PosaCells(c, primera + i, files[i].Cells[c]);
+    for (int i = 0; i < files.size(); ++i)
+        if (!actual.isEmpty() && files[i].Cells[kColGuardatANEX] == actual)
+            SeleccionaFila(primera + i);
+    LListaArxius->viewport()->update();
+}
+
+void TM61ANEXF::BotoF3Click()
+{
+    if (!BotoF3->isEnabled())
+        return;
+    const QString imatge = DemanaImatgeRegistre(DonaTaulaANEX(), DonaClauANEX());
+    if (!imatge.isEmpty()) {
+        PosaCodiCampImatge();
+        CarregaLlista();
+        SeleccionaFila(1);
+    }
+    LListaArxius->setFocus();
+    ActualitzaBotons(false);
+}
+
+void TM61ANEXF::BotoF4Click(bool parObreDespres)
+{
+    const int fila = FilaActual;
+    if (!BotoF4->isEnabled() || fila < 1)
+        return;
+    const bool filaImatge = TeFilaImatge() && fila == 1;
+    const QString extensio = LListaArxius->Cells(kColExtensioANEX, fila);
+    const QString codi = Taula->FieldByName(Taula->FieldNames().at(IndexCampCodi)).AsString().trimmed();
+    QString proposat = (filaImatge ? codi : LListaArxius->Cells(kColNomANEX, fila)) + extensio;
+    for (;;) {
+        QFileDialog dialeg(this, TexteANEXF(filaImatge ? kTextExportaImatgeANEX : kTextExportaDocumentANEX), UltimaCarpetaAnnexos());
+        dialeg.setObjectName(QStringLiteral("ExportDialog"));
+        dialeg.setAcceptMode(QFileDialog::AcceptSave);
+        dialeg.setOption(QFileDialog::DontConfirmOverwrite);
+        dialeg.setOption(QFileDialog::DontUseNativeDialog);
+        dialeg.setNameFilter(TexteANEXF(kTextFiltreExportaANEX).section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (*)"));
+        dialeg.selectFile(proposat);
+        if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
+            break;
+        QString desti = dialeg.selectedFiles().constFirst();
+        if (!QFileInfo(desti).fileName().contains(QLatin1Char('.')))
+            desti += extensio;
+        proposat = QFileInfo(desti).fileName();
+        if (QFileInfo::exists(desti)
+            && (AvisaANEX(kTextSubstitueixExportatANEX, m61Confirmacio, m61b::Ok | m61b::Cancel, windowTitle()) != m61r::Ok
+                || !QFile::remove(desti)))
+            continue;
+        PosaUltimaCarpetaAnnexos(QFileInfo(desti).absolutePath() + QLatin1Char('/'));
+        if (!CopiaFitxer(FitxerFila(fila), true, desti, false)) {
+            AvisaANEX(kTextNoExportatANEX, m61Avis, m61b::Ok, TexteANEXF(kTextAvisANEX));
+            continue;
+        }
+        if (parObreDespres)
+            ObreAmbProgramaAssociat(QFileInfo(desti).absolutePath() + QLatin1Char('/'), QFileInfo(desti).fileName(), true);
+        break;
+    }
+    LListaArxius->setFocus();
+}
+
+void TM61ANEXF::BotoUsarImagenEnFichaClick()
+{
+    const int fila = FilaActual;
+    if (!BotoUsarImagenEnFicha->isEnabled() || !BotoUsarImagenEnFicha->isVisible() || fila < 2)
+        return;
+    const QString base = BaseFila(fila);
+    const QString extensio = LListaArxius->Cells(kColExtensioANEX, fila);
+    const QString origen = FitxerFila(fila);
+    // The document goes into place first (copied when every company's: it stays in the list),
+    // then the other picture of the record gives way.
+    const bool mou = LListaArxius->Cells(kColLocalitzacioANEX, fila) == QLatin1String("1");
+    if (CopiaFitxer(origen, true, base + extensio, true)) {
+        if (mou)
+            EsborraFitxer(origen, true);
+        for (const char* altra : {".JPG", ".BMP"})
+            if (extensio.compare(QLatin1String(altra), Qt::CaseInsensitive) != 0)
+                EsborraFitxer(base + QLatin1String(altra), true);
+        PosaCodiCampImatge();
+    }
+    CarregaLlista();
+    SeleccionaFila(1);
+    LListaArxius->setFocus();
+    ActualitzaBotons(false);
+}
+
+void TM61ANEXF::BotoImagenAListaClick()
+{
+    const QString camp = NomCampImatgeANEX();
+    if (!BotoImagenALista->isEnabled() || camp.isEmpty())
+        return;
+    const QString clau = ClauAnnexRegistre(Taula->FieldByName(camp).AsString());
+    const QString localitzacio = LListaArxius->Cells(kColLocalitzacioANEX, 1);
+    const QString extensio = LListaArxius->Cells(kColExtensioANEX, 1);
+    const QString marca = MarcaLocalitzacio(localitzacio);
+    const QString origen = DonaCarpetaAnnexos() + DonaTaulaANEX() + marca + clau + extensio;
+    const QString nom = DemanaImatgeALlista(DonaTaulaANEX(), clau, extensio, localitzacio);
+    if (nom.isEmpty())
+        return;
+    const QString desti = DonaCarpetaAnnexos() + DonaTaulaANEX() + marca + clau + QStringLiteral("$$") + m61::CodificaNomFitxer(nom);
+    // Put in place first; a picture of the other kind under the same name then goes, and this
+    // company's image leaves the record (every company's stays for the others).
+    if (CopiaFitxer(origen, true, desti + extensio, true)) {
+        for (const char* altra : {".JPG", ".BMP"})
+            if (extensio.compare(QLatin1String(altra), Qt::CaseInsensitive) != 0)
+                EsborraFitxer(desti + QLatin1String(altra), true);
+        if (!marca.isEmpty())
+            EsborraFitxer(origen, true);
+        BuidaCampImatge();
+    }
+    CarregaLlista();
+    SeleccionaFila(1);
+    LListaArxius->setFocus();
+    ActualitzaBotons(false);
+}
+
+void TM61ANEXF::RenombrarClick()
+{
+    const int fila = FilaActual;
+    if (Bloquejat || fila < 1 || (TeFilaImatge() && fila == 1))
+        return;
+    const QString guardat = LListaArxius->Cells(kColGuardatANEX, fila);
+    const QString extensio = LListaArxius->Cells(kColExtensioANEX, fila);
+    const QString nom = DemanaNouNomAnnex(DonaTaulaANEX(), DonaClauANEX(), LListaArxius->Cells(kColNomANEX, fila),
+                                          LListaArxius->Cells(kColLocalitzacioANEX, fila), extensio,
+                                          guardat.left(guardat.size() - extensio.size()));
+    if (nom.isEmpty())
+        return;
+    CarregaLlista();
+    SeleccionaFila(BuscaFila(nom));
+    ActualitzaBotons(false);
+}
+
+void TM61ANEXF::CambiarLocalizacionClick()
+{
+    const int fila = FilaActual;
+    if (!M61BotoDEL->isEnabled() || fila < 1)
+        return;
+    const bool filaImatge = TeFilaImatge() && fila == 1;
+    const QString guardat = LListaArxius->Cells(kColGuardatANEX, fila);
+    const QString extensio = LListaArxius->Cells(kColExtensioANEX, fila);
+    const QString nou = DemanaLocalitzacioAnnex(DonaTaulaANEX(), DonaClauANEX(),
+                                                filaImatge ? QString() : guardat.left(guardat.size() - extensio.size()),
+                                                filaImatge && LListaArxius->Cells(kColNomANEX, 1) == TexteANEXF(kTextColorFixANEX),
+                                                LListaArxius->Cells(kColLocalitzacioANEX, fila), extensio);
+    if (nou.isEmpty())
+        return;
+    CarregaLlista();
+    SeleccionaFila(fila);
+    ActualitzaBotons(false);
 }
 
 void TM61ANEXF::BotoINSClick()
@@ -365,6 +612,19 @@ void TM61ANEXF::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         reject();
+        return;
+    case Qt::Key_F3:
+        BotoF3Click();
+        return;
+    case Qt::Key_F4:
+        BotoF4Click(event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    case Qt::Key_F:
+        BotoUsarImagenEnFichaClick();
+        return;
+    case Qt::Key_L:
+        if (BotoImagenALista->isVisible())
+            BotoImagenAListaClick();
         return;
     default:
         TM61MantGF::keyPressEvent(event);

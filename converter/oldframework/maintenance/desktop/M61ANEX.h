@@ -2,9 +2,12 @@
 
 // TM61ANEXF: the record image and attached documents of the current record of an old table
 // ("Imagen y Documentos Anexos"). Row 1 is the record image (or its fixed colours), the rows
-// below its documents, this company's before every company's of the same name. INS adds a
-// document, OK (Enter, double click) opens one with its program, DEL deletes it or the image;
-// every change reloads the list from the company's "IMG\" folder.
+// below its documents, this company's hiding every company's of the same name. INS adds a
+// document, OK (Enter, double click) opens one with its program, F4 exports it (with Shift also
+// opening the copy), DEL deletes it or the image, F3 loads the record image, "Usar Imagen en
+// Ficha" makes a document picture the record image and "Poner Imagen en Lista" the image a
+// document; the list's menu renames and moves between this company and every company. Every
+// change reloads the list from the company's "IMG\" folder.
 
 #include "M61MantG.h"
 
@@ -66,6 +69,15 @@ public:
     void BotoINSClick();
     void M61BotoDELClick();
     void M61BotoAceptarClick();
+    void BotoF3Click();
+    void BotoF4Click(bool parObreDespres);
+    void BotoUsarImagenEnFichaClick();
+    void BotoImagenAListaClick();
+    void RenombrarClick();
+    void CambiarLocalizacionClick();
+    void OrdenaLlistaAnnexos(int parColumna, bool parDescendent);
+    int ColumnaOrdre = 0;
+    bool OrdreDescendent = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +89,9 @@ private:
     bool TeFilaImatge() const { return Mode == 0 || Mode == 2; }
     QString NomCampImatgeANEX() const;
     void BuidaCampImatge();
+    void PosaCodiCampImatge();
+    void SeleccionaFila(int parFila);
+    QString BaseFila(int parFila) const;
     QString FitxerFila(int parFila) const;
     int AvisaANEX(int parText, int parTipus, int parBotons, const QString& parTitol);
     int fAmpladaMarge = 0;

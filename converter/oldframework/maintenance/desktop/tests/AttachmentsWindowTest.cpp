@@ -17,6 +17,7 @@
 #include "TM61FDLG.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -223,6 +224,136 @@ TEST_F(AttachmentsWindow, OkOpensTheDocumentOrTellsThatNoProgramReadsIt)
         QTest::keyClick(parFinestra, Qt::Key_Return);
         EXPECT_EQ(avis, QStringLiteral("No dispone de ninguna aplicación para leer ficheros en formato PDF."));
     });
+}
+
+TEST_F(AttachmentsWindow, ShiftF4ExportsAddingTheExtensionAndOpensTheCopy)
+{
+    const QString desti = CamiLocal(QStringLiteral("C:\\EXPORT\\")) + QLatin1Char('/');
+    QDir().mkpath(desti);
+    QString avis;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        parFinestra->LListaArxius->VesACella(0, 2);
+        ResponModal("QFileDialog", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<QFileDialog*>(parModal);
+            EXPECT_EQ(dialeg->objectName(), QStringLiteral("ExportDialog"));
+            EXPECT_EQ(dialeg->windowTitle(), QStringLiteral("Exportar Documento Anexo"));
+            EXPECT_EQ(QFileInfo(dialeg->selectedFiles().value(0)).fileName(), QStringLiteral("Contrato.PDF"));
+            dialeg->setDirectory(desti);
+            auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->setText(QStringLiteral("contrato_cliente"));
+            RespostaMissatge(&avis);
+            QMetaObject::invokeMethod(dialeg, "accept");
+        });
+        QTest::keyClick(parFinestra, Qt::Key_F4, Qt::ShiftModifier);
+    });
+    // The name without a dot takes the stored extension; the copy is this company's file.
+    QFile copia(desti + QStringLiteral("contrato_cliente.PDF"));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), QByteArray("dades de prova"));
+    // Shift opened the exported copy: the offscreen desktop has no program for it.
+    EXPECT_EQ(avis, QStringLiteral("No dispone de ninguna aplicación para leer ficheros en formato PDF."));
+}
+
+TEST_F(AttachmentsWindow, F3LoadsAJpgThatTakesThePlaceOfTheBmp)
+{
+    QFile::remove(Img(QStringLiteral("TXCLI$Z001$$A$M1$EB.JPG")));
+    Escriu(QStringLiteral("TXCLIA$M1$EB.BMP"));
+    const QString origen = CamiLocal(QStringLiteral("C:\\ORIGEN\\fachada.jpg"));
+    QDir().mkpath(QFileInfo(origen).absolutePath());
+    QFile foto(origen);
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.write("JPEG fachada");
+    foto.close();
+    QString pregunta;
+    QStringList files;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        parFinestra->LListaArxius->VesACella(0, 1);
+        ResponModal("TM61ANEX1F", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61ANEX1F*>(parModal);
+            EXPECT_FALSE(dialeg->NomConst->isVisible());
+            EXPECT_FALSE(dialeg->DataF->isVisible());
+            dialeg->NomDoc->setText(origen);
+            CapturaFinestra(dialeg, QStringLiteral("anexo_cargar_imagen"));
+            RespostaMissatge(&pregunta, true);
+            dialeg->Aceptar->click();
+        });
+        QTest::keyClick(parFinestra, Qt::Key_F3);
+        files = Files(parFinestra);
+    });
+    EXPECT_EQ(pregunta, QStringLiteral("El registro ya tiene una imagen. ¿Desea sustituirla?"));
+    EXPECT_EQ(files.value(0), QStringLiteral("Imagen del registro|.JPG|0"));
+    QFile cargada(CamiLocalExistent(QStringLiteral("C:\\VELTR\\IMG\\TXCLIA$M1$EB.JPG")));
+    ASSERT_TRUE(cargada.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cargada.readAll(), QByteArray("JPEG fachada"));
+    EXPECT_FALSE(ExisteixFitxer(QStringLiteral("C:\\VELTR\\IMG\\TXCLIA$M1$EB.BMP"), true));
+}
+
+TEST_F(AttachmentsWindow, DocumentsBecomeTheImageAndMoveBetweenCompanies)
+{
+    Escriu(QStringLiteral("TXCLIA$M1$EB$$Plano.JPG"));
+    QStringList despresUsar, despresRenom, despresLocalitzacio;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        // Every company's picture used as record image: copied, it stays in the list.
+        const int plano = parFinestra->BuscaFila(QStringLiteral("Plano"));
+        parFinestra->LListaArxius->VesACella(0, plano);
+        ASSERT_TRUE(parFinestra->BotoUsarImagenEnFicha->isEnabled());
+        QTest::keyClick(parFinestra, Qt::Key_F);
+        despresUsar = Files(parFinestra);
+        // Renaming every company's document into this company's copies it.
+        parFinestra->LListaArxius->VesACella(0, parFinestra->BuscaFila(QStringLiteral("Plano")));
+        ResponModal("TM61ANEX1F", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61ANEX1F*>(parModal);
+            EXPECT_FALSE(dialeg->NomDoc->isVisible());
+            EXPECT_EQ(dialeg->NomConst->text(), QStringLiteral("Plano"));
+            dialeg->NomConst->setText(QStringLiteral("Plano planta"));
+            dialeg->Localizacion->PosaItemIndex(1);
+            dialeg->Aceptar->click();
+        });
+        parFinestra->RenombrarClick();
+        despresRenom = Files(parFinestra);
+        // This company's image moved to every company: the company file goes.
+        parFinestra->LListaArxius->VesACella(0, 1);
+        ResponModal("TM61ANEX1F", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61ANEX1F*>(parModal);
+            EXPECT_EQ(dialeg->Titol->text(), QStringLiteral("Localización de la Imagen"));
+            EXPECT_EQ(dialeg->Localizacion->ItemIndex(), 1);
+            CapturaFinestra(dialeg, QStringLiteral("anexo_localizacion"));
+            dialeg->Localizacion->PosaItemIndex(0);
+            QString pregunta;
+            RespostaMissatge(&pregunta, true);
+            dialeg->Aceptar->click();
+        });
+        parFinestra->CambiarLocalizacionClick();
+        despresLocalitzacio = Files(parFinestra);
+    });
+    EXPECT_EQ(despresUsar.value(0), QStringLiteral("Imagen del registro|.JPG|1"));  // this company's JPG still hides it
+    EXPECT_TRUE(despresUsar.contains(QStringLiteral("Plano|.JPG|0")));
+    EXPECT_TRUE(QFile::exists(Img(QStringLiteral("TXCLIA$M1$EB.JPG"))));
+    EXPECT_TRUE(despresRenom.contains(QStringLiteral("Plano planta|.JPG|1"))) << despresRenom.join(u',').toStdString();
+    EXPECT_TRUE(despresRenom.contains(QStringLiteral("Plano|.JPG|0")));
+    EXPECT_TRUE(QFile::exists(Img(QStringLiteral("TXCLI$Z001$$A$M1$EB$$Plano$Nplanta.JPG"))));
+    EXPECT_EQ(despresLocalitzacio.value(0), QStringLiteral("Imagen del registro|.JPG|0"));
+    EXPECT_FALSE(QFile::exists(Img(QStringLiteral("TXCLI$Z001$$A$M1$EB.JPG"))));
+}
+
+TEST_F(AttachmentsWindow, SortingByDateKeepsTheImageRowFirst)
+{
+    Escriu(QStringLiteral("TXCLIA$M1$EB$$Acta.PDF"));
+    PosaDataFitxer(QStringLiteral("C:\\VELTR\\IMG\\TXCLIA$M1$EB$$Acta.PDF"), 0, true, QDateTime(QDate(2020, 1, 2), QTime(12, 0)));
+    QStringList ascendent, descendent;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        parFinestra->LListaArxius->OnTitolClick(1);
+        ascendent = Files(parFinestra);
+        parFinestra->LListaArxius->OnTitolClick(1);
+        descendent = Files(parFinestra);
+        EXPECT_EQ(parFinestra->LListaArxius->OnInformaSiColumnaOrdenada(1), TW17TipusOrdreSGrid::tosg_Descendent);
+    });
+    ASSERT_EQ(ascendent.size(), 4);
+    EXPECT_EQ(ascendent[0], QStringLiteral("Imagen del registro|.JPG|1"));
+    EXPECT_EQ(ascendent[1], QStringLiteral("Acta|.PDF|0"));
+    EXPECT_EQ(descendent[0], QStringLiteral("Imagen del registro|.JPG|1"));
+    EXPECT_EQ(descendent[3], QStringLiteral("Acta|.PDF|0"));
 }
 
 }  // namespace
