@@ -4,6 +4,7 @@
 #include "FormTranslation.h"
 #include "M61ANEX.Fitxers.h"
 #include "M61ANEX1.h"
+#include "M61ANEX2.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61SGRID.h"
@@ -115,6 +116,7 @@ TM61ANEXF::TM61ANEXF(QWidget* parPare)
     });
     connect(BotoUsarImagenEnFicha, &QAbstractButton::clicked, this, [this] { BotoUsarImagenEnFichaClick(); });
     connect(BotoImagenALista, &QAbstractButton::clicked, this, [this] { BotoImagenAListaClick(); });
+    connect(BotoColorFixeTPV, &QAbstractButton::clicked, this, [this] { BotoColorFixeTPVClick(); });
     FormCreateANEX();
 }
 
@@ -490,6 +492,26 @@ void TM61ANEXF::BotoImagenAListaClick()
     ActualitzaBotons(false);
 }
 
+void TM61ANEXF::BotoColorFixeTPVClick()
+{
+    if (!BotoColorFixeTPV->isEnabled() || !BotoColorFixeTPV->isVisible())
+        return;
+    QString nom = DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1))
+                  + DonaClauANEX();
+    if (!DemanaColorFix(nom, ColorFons, ColorText))
+        return;
+    M61BotoAceptar->setFocus();
+    LListaArxius->PosaCells(kColNomANEX, 1, TexteANEXF(kTextColorFixANEX));
+    LListaArxius->PosaCells(kColDataANEX, 1, QString());
+    LListaArxius->PosaCells(kColExtensioANEX, 1, QStringLiteral(".BMP"));
+    LListaArxius->PosaCells(kColLocalitzacioANEX, 1, nom.contains(DonaMarcaEmpresa()) ? QStringLiteral("1") : QStringLiteral("0"));
+    PosaCodiCampImatge();
+    CarregaLlista();
+    SeleccionaFila(1);
+    LListaArxius->setFocus();
+    ActualitzaBotons(false);
+}
+
 void TM61ANEXF::RenombrarClick()
 {
     const int fila = FilaActual;
@@ -625,6 +647,9 @@ void TM61ANEXF::keyPressEvent(QKeyEvent* event)
     case Qt::Key_L:
         if (BotoImagenALista->isVisible())
             BotoImagenAListaClick();
+        return;
+    case Qt::Key_C:
+        BotoColorFixeTPVClick();
         return;
     default:
         TM61MantGF::keyPressEvent(event);

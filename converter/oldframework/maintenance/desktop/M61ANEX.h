@@ -73,6 +73,7 @@ public:
     void BotoF4Click(bool parObreDespres);
     void BotoUsarImagenEnFichaClick();
     void BotoImagenAListaClick();
+    void BotoColorFixeTPVClick();
     void RenombrarClick();
     void CambiarLocalizacionClick();
     void OrdenaLlistaAnnexos(int parColumna, bool parDescendent);

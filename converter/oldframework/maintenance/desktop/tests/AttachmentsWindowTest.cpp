@@ -10,12 +10,14 @@
 #include "M61ANEX.Fitxers.h"
 #include "M61ANEX.h"
 #include "M61ANEX1.h"
+#include "M61ANEX2.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
 #include "M61SGRID.h"
 #include "M61TAULA.h"
 #include "TM61FDLG.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -86,7 +88,7 @@ protected:
         return files;
     }
     // Opens the window as the bar does and runs parProva inside its exec(), then closes it.
-    void AmbFinestra(const std::function<void(TM61ANEXF*)>& parProva)
+    void AmbFinestra(const std::function<void(TM61ANEXF*)>& parProva, int parMode = 0)
     {
         bool provat = false;
         ResponModal("TM61ANEXF", [&](QWidget* parModal) {
@@ -96,7 +98,7 @@ protected:
             provat = true;
             finestra->M61BotoSalir->click();
         });
-        MostraAnnexosRegistre(&taula_, nullptr, 0, 0);
+        MostraAnnexosRegistre(&taula_, nullptr, parMode, 0);
         EXPECT_TRUE(provat);
     }
     // The next message answered with OK (or Yes); its text returned through parText.
@@ -354,6 +356,50 @@ TEST_F(AttachmentsWindow, SortingByDateKeepsTheImageRowFirst)
     EXPECT_EQ(ascendent[1], QStringLiteral("Acta|.PDF|0"));
     EXPECT_EQ(descendent[0], QStringLiteral("Imagen del registro|.JPG|1"));
     EXPECT_EQ(descendent[3], QStringLiteral("Acta|.PDF|0"));
+}
+
+TEST_F(AttachmentsWindow, FixedColoursForEveryCompanyReplaceThisCompanysPicture)
+{
+    QStringList files;
+    AmbFinestra(
+        [&](TM61ANEXF* parFinestra) {
+            ASSERT_TRUE(parFinestra->BotoColorFixeTPV->isVisible());
+            ResponModal("TM61ANEX2F", [&](QWidget* parModal) {
+                auto* dialeg = static_cast<TM61ANEX2F*>(parModal);
+                EXPECT_EQ(dialeg->TextMostra, QStringLiteral("A$M1$EB"));
+                EXPECT_EQ(dialeg->Localizacion->ItemIndex(), 1);
+                ResponModal("QColorDialog", [](QWidget* parColor) {
+                    auto* colors = static_cast<QColorDialog*>(parColor);
+                    colors->setCurrentColor(QColor(0x10, 0x20, 0xC0));
+                    QMetaObject::invokeMethod(colors, "accept");
+                });
+                QTest::keyClick(dialeg, Qt::Key_F);
+                ResponModal("QColorDialog", [](QWidget* parColor) {
+                    auto* colors = static_cast<QColorDialog*>(parColor);
+                    colors->setCurrentColor(QColor(Qt::white));
+                    QMetaObject::invokeMethod(colors, "accept");
+                });
+                QTest::keyClick(dialeg, Qt::Key_T);
+                EXPECT_EQ(dialeg->ColorFons, 0xC02010u);
+                EXPECT_EQ(dialeg->ColorText, 0xFFFFFFu);
+                const QImage mostra = dialeg->Preview->pixmap().toImage();
+                EXPECT_EQ(QColor(mostra.pixel(3, 3)), QColor(0x10, 0x20, 0xC0));
+                EXPECT_EQ(QColor(mostra.pixel(0, 0)), QColor(Qt::black));
+                CapturaFinestra(dialeg, QStringLiteral("anexo_color_fijo"));
+                dialeg->Localizacion->PosaItemIndex(0);
+                dialeg->Aceptar->click();
+            });
+            QTest::keyClick(parFinestra, Qt::Key_C);
+            files = Files(parFinestra);
+        },
+        2);
+    EXPECT_EQ(files.value(0), QStringLiteral("Color fijo|.BMP|0"));
+    quint32 fons = 0, text = 0;
+    ASSERT_TRUE(LlegeixColorFix(QStringLiteral("C:\\VELTR\\IMG\\TXCLIA$M1$EB.BMP"), fons, text));
+    EXPECT_EQ(fons, 0xC02010u);
+    EXPECT_EQ(text, 0xFFFFFFu);
+    // This company's picture would have hidden the colours: it went after they were written.
+    EXPECT_FALSE(ExisteixFitxer(QStringLiteral("C:\\VELTR\\IMG\\TXCLI$Z001$$A$M1$EB.JPG"), true));
 }
 
 }  // namespace
