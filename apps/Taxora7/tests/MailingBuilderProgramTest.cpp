@@ -389,6 +389,14 @@ TEST_F(MailingBuilderProgramTest, ASingleEMailAsSoonAsPossibleIsQueuedAtOnce)
         },
         5000))
         << "still pending";
+    // The thread's last writing of the row ends before the test removes it ("@" while sending).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            files = Files();
+            return files.size() == 1 && files.first().S_ESTADO != QLatin1String("@");
+        },
+        30000))
+        << "still being sent";
 }
 
 }  // namespace
