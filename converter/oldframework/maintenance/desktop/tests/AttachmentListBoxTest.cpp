@@ -206,7 +206,7 @@ TEST_F(AttachmentListBox, OpensAFileWithItsProgramOrTellsThatNoneOpensIt)
     EXPECT_FALSE(ObreAmbProgramaAssociat(carpeta, QStringLiteral("FACTURA.XYZ"), true));
     EXPECT_EQ(missatges, 1);
     EXPECT_TRUE(missatge.contains(QStringLiteral("XYZ"))) << missatge.toStdString();
-    EXPECT_TRUE(missatge.contains(QStringLiteral("No dispone de ninguna aplicación"))) << missatge.toStdString();
+    EXPECT_TRUE(missatge.contains(QStringLiteral("No hay aplicación para leer ficheros"))) << missatge.toStdString();
     EXPECT_FALSE(ObreAmbProgramaAssociat(carpeta, QStringLiteral("FACTURA.XYZ"), false));
     EXPECT_EQ(missatges, 1);
 }

@@ -199,7 +199,7 @@ TEST_F(AttachmentsWindow, InsAddsADocumentForThisCompanyDatedAtNoon)
             // No name: refused, the dialog stays.
             RespostaMissatge(&avis);
             dialeg->Aceptar->click();
-            EXPECT_EQ(avis, QStringLiteral("Debe indicar el nombre con el que constará el documento."));
+            EXPECT_EQ(avis, QStringLiteral("Indique el nombre con el que constará."));
             EXPECT_TRUE(dialeg->isVisible());
             dialeg->NomConst->setText(QStringLiteral("Factura 2026/1"));
             CapturaFinestra(dialeg, QStringLiteral("anexo_nuevo_documento"));
@@ -224,7 +224,7 @@ TEST_F(AttachmentsWindow, OkOpensTheDocumentOrTellsThatNoProgramReadsIt)
         // The offscreen desktop associates no program with anything.
         RespostaMissatge(&avis, false, QStringLiteral("anexo_sin_aplicacion"));
         QTest::keyClick(parFinestra, Qt::Key_Return);
-        EXPECT_EQ(avis, QStringLiteral("No dispone de ninguna aplicación para leer ficheros en formato PDF."));
+        EXPECT_EQ(avis, QStringLiteral("No hay aplicación para leer ficheros PDF."));
     });
 }
 
@@ -254,7 +254,7 @@ TEST_F(AttachmentsWindow, ShiftF4ExportsAddingTheExtensionAndOpensTheCopy)
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.readAll(), QByteArray("dades de prova"));
     // Shift opened the exported copy: the offscreen desktop has no program for it.
-    EXPECT_EQ(avis, QStringLiteral("No dispone de ninguna aplicación para leer ficheros en formato PDF."));
+    EXPECT_EQ(avis, QStringLiteral("No hay aplicación para leer ficheros PDF."));
 }
 
 TEST_F(AttachmentsWindow, F3LoadsAJpgThatTakesThePlaceOfTheBmp)
@@ -283,7 +283,7 @@ TEST_F(AttachmentsWindow, F3LoadsAJpgThatTakesThePlaceOfTheBmp)
         QTest::keyClick(parFinestra, Qt::Key_F3);
         files = Files(parFinestra);
     });
-    EXPECT_EQ(pregunta, QStringLiteral("El registro ya tiene una imagen. ¿Desea sustituirla?"));
+    EXPECT_EQ(pregunta, QStringLiteral("Ya tiene una imagen. ¿Desea sustituirla?"));
     EXPECT_EQ(files.value(0), QStringLiteral("Imagen del registro|.JPG|0"));
     QFile cargada(CamiLocalExistent(QStringLiteral("C:\\VELTR\\IMG\\TXCLIA$M1$EB.JPG")));
     ASSERT_TRUE(cargada.open(QIODevice::ReadOnly));
