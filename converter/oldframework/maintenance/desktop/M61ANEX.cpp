@@ -171,6 +171,8 @@ void TM61ANEXF::FormCreateANEX()
         return OrdreDescendent ? TW17TipusOrdreSGrid::tosg_Descendent : TW17TipusOrdreSGrid::tosg_Ascendent;
     };
     PosaHintIdioma(M61BotoAceptar, 105);
+    PosaHintIdioma(BotoINS, 1967);
+    PosaHintIdioma(BotoF4, 1966);
     setFixedWidth(kAmpladaANEXF);
     setMinimumHeight(TemesActiusPrograma() ? 491 : 489);
     resize(kAmpladaANEXF, 491);
@@ -671,6 +673,8 @@ void TM61ANEXF::showEvent(QShowEvent* event)
 {
     TM61MantGF::showEvent(event);
     CarregaLlista();
+    // The grid starts on its first row, as the old grid did.
+    SeleccionaFila(qMax(1, LListaArxius->Row()));
     FilaActual = LListaArxius->Row();
     ActualitzaBotons(false);
     LListaArxius->setFocus();

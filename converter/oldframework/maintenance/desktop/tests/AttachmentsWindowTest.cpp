@@ -120,6 +120,10 @@ TEST_F(AttachmentsWindow, ListsTheRecordImageAndItsDocumentsTheCompanysFirst)
 {
     AmbFinestra([&](TM61ANEXF* parFinestra) {
         CapturaFinestra(parFinestra, QStringLiteral("anexos_registro_antiguo"));
+        // Shown on its first row, the record image: open, export and delete are at hand.
+        EXPECT_EQ(parFinestra->FilaActual, 1);
+        EXPECT_TRUE(parFinestra->M61BotoAceptar->isEnabled());
+        EXPECT_TRUE(parFinestra->BotoF4->isEnabled());
         EXPECT_EQ(parFinestra->width(), 836);
         EXPECT_GE(parFinestra->height(), 489);
         const QStringList files = Files(parFinestra);
