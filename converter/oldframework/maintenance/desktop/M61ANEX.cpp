@@ -10,6 +10,7 @@
 #include "M61SGRID.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "ObreAmbPrograma.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
@@ -43,12 +44,6 @@ constexpr int kTextNoExportatANEX = 45028, kTextSubstitueixExportatANEX = 45029;
 QString TexteANEXF(int parNumero)
 {
     return M61GLOB->Texte(parNumero);
-}
-
-// A slot colour ($00BBGGRR) as a colour.
-QColor ColorSlotANEX(quint32 parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
 }
 
 // The file's last write date through the data server; invalid when it is not there.
@@ -694,7 +689,7 @@ void MostraAnnexosRegistre(TM61Taula* parTaula, QObject* parBotons, int parMode,
         finestra.LListaArxius->PosaColorVora(slot.ColorVora);
         finestra.LListaArxius->PosaColorVoraInterior(slot.ColorVoraInterior);
         QPalette paleta = finestra.Titol->palette();
-        paleta.setColor(QPalette::WindowText, ColorSlotANEX(slot.ColorVora));
+        paleta.setColor(QPalette::WindowText, ColorDeBGR(slot.ColorVora));
         finestra.Titol->setPalette(paleta);
         finestra.setWindowTitle(m61::UneixAmbApostrof(M61GLOB->CodiIdioma == 2, TexteANEXF(kTextCaptionANEX),
                                                       TexteANEXF(slot.TextTaula)));

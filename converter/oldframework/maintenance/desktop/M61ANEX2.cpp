@@ -7,6 +7,7 @@
 #include "M61BOTO.h"
 #include "M61Controls.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
 #include "TM61FDLG.Regles.h"
@@ -30,16 +31,6 @@ constexpr int kTextAvisANEX2 = 170;
 QString TexteANEX2(int parNumero)
 {
     return M61GLOB->Texte(parNumero);
-}
-
-QColor ColorANEX2(quint32 parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
-}
-
-quint32 ColorBGRANEX2(const QColor& parColor)
-{
-    return quint32(parColor.red()) | quint32(parColor.green()) << 8 | quint32(parColor.blue()) << 16;
 }
 
 // The file part of a full name (after the last "\").
@@ -110,14 +101,14 @@ void TM61ANEX2F::AjustaFinestra()
 void TM61ANEX2F::DibuixaMostra()
 {
     QPixmap mostra(Preview->size());
-    mostra.fill(ColorANEX2(ColorFons));
+    mostra.fill(ColorDeBGR(ColorFons));
     QPainter canvas(&mostra);
     canvas.setPen(Qt::black);
     canvas.drawRect(mostra.rect().adjusted(0, 0, -1, -1));
     QFont lletra(QStringLiteral("Tahoma"));
     lletra.setPointSize(8);
     canvas.setFont(lletra);
-    canvas.setPen(ColorANEX2(ColorText));
+    canvas.setPen(ColorDeBGR(ColorText));
     canvas.drawText(mostra.rect(), Qt::AlignCenter, QString(TextMostra).remove(DonaMarcaEmpresa()));
     canvas.end();
     Preview->setPixmap(mostra);
@@ -126,12 +117,12 @@ void TM61ANEX2F::DibuixaMostra()
 bool TM61ANEX2F::TriaColorANEX2(int parCaption, quint32& parColor)
 {
     setWindowTitle(TexteANEX2(parCaption));
-    QColorDialog dialeg(ColorANEX2(parColor), this);
+    QColorDialog dialeg(ColorDeBGR(parColor), this);
     dialeg.setObjectName(QStringLiteral("ColorDialog"));
     dialeg.setOption(QColorDialog::DontUseNativeDialog);
     if (dialeg.exec() != QDialog::Accepted)
         return false;
-    const quint32 triat = ColorBGRANEX2(dialeg.selectedColor());
+    const quint32 triat = BGRDeColor(dialeg.selectedColor());
     if (triat == parColor)
         return false;
     parColor = triat;
@@ -216,7 +207,7 @@ bool DemanaColorFix(QString& parNom, quint32& parColorFons, quint32& parColorTex
         const M61DefFitx& slot = M61GLOB->Fitxers[size_t(index)];
         dialeg.setWindowTitle(m61::UneixAmbApostrof(M61GLOB->CodiIdioma == 2, TexteANEX2(kTextCaptionANEX2), TexteANEX2(slot.TextTaula)));
         QPalette paleta = dialeg.Titol->palette();
-        paleta.setColor(QPalette::WindowText, ColorANEX2(slot.ColorVora));
+        paleta.setColor(QPalette::WindowText, ColorDeBGR(slot.ColorVora));
         dialeg.Titol->setPalette(paleta);
     }
     dialeg.Fitxer = parNom;
