@@ -128,6 +128,7 @@ TM61ANEX1F::TM61ANEX1F(QWidget* parPare)
     Sortir = new TM61BotoSalir(this);
     BotoF3 = new TM61BotoF3(this);
     BotoF1 = new TM61BotoF1(this);
+    BotoF3->setEnabled(false);  // until the source edit takes the focus
     connect(Aceptar, &QAbstractButton::clicked, this, [this] { M61BotoAceptarClick(); });
     connect(Sortir, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { M61BotoF3Click(); });
