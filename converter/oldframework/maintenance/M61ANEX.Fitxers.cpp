@@ -199,13 +199,13 @@ bool GravaColorFix(const QString& parNom, quint32 parColorFons, quint32 parColor
 {
     CreaCarpetes(DonaCarpetaAnnexos(), true);
     const QString nou = parNom + QStringLiteral(".$BM");
-    if (!GravaStreamAFitxer(nou, BytesColorFix(parColorFons, parColorText)))
+    // The copy replaces the old bitmap in one step; the old picture only goes once the new one
+    // is in place.
+    const bool posat = GravaStreamAFitxer(nou, BytesColorFix(parColorFons, parColorText))
+                       && CopiaFitxer(nou, true, parNom + QStringLiteral(".BMP"), true);
+    EsborraFitxer(nou, true);
+    if (!posat)
         return false;
     EsborraFitxer(parNom + QStringLiteral(".JPG"), true);
-    EsborraFitxer(parNom + QStringLiteral(".BMP"), true);
-    if (!MouFitxer(nou, parNom + QStringLiteral(".BMP"), true)) {
-        EsborraFitxer(nou, true);
-        return false;
-    }
     return true;
 }
