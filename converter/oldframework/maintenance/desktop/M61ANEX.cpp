@@ -418,9 +418,9 @@ void TM61ANEXF::BotoF4Click(bool parObreDespres)
         if (!QFileInfo(desti).fileName().contains(QLatin1Char('.')))
             desti += extensio;
         proposat = QFileInfo(desti).fileName();
+        // The copy replaces a confirmed existing file only once the new one is whole.
         if (QFileInfo::exists(desti)
-            && (AvisaANEX(kTextSubstitueixExportatANEX, m61Confirmacio, m61b::Ok | m61b::Cancel, windowTitle()) != m61r::Ok
-                || !QFile::remove(desti)))
+            && AvisaANEX(kTextSubstitueixExportatANEX, m61Confirmacio, m61b::Ok | m61b::Cancel, windowTitle()) != m61r::Ok)
             continue;
         PosaUltimaCarpetaAnnexos(QFileInfo(desti).absolutePath() + QLatin1Char('/'));
         if (!CopiaFitxer(FitxerFila(fila), true, desti, false)) {
