@@ -47,21 +47,32 @@ bool TeMarcaANEX(const QString& parNom)
     return parNom.contains(DonaMarcaEmpresa());
 }
 
+// The active company's base for an every-company base: its mark after the table.
+QString BaseEmpresaANEX(const QString& parBase)
+{
+    const QString carpeta = DonaCarpetaAnnexos();
+    return carpeta + parBase.mid(carpeta.size(), 5) + DonaMarcaEmpresa() + parBase.mid(carpeta.size() + 5);
+}
+
 // The other picture of the base, and for an every-company base the company's pictures.
 void EsborraImatgesSubstituidesANEX(const QString& parBase, const QString& parExtensio)
 {
-    for (const char* extensio : {".JPG", ".BMP"})
-        if (parExtensio.compare(QLatin1String(extensio), Qt::CaseInsensitive) != 0)
-            EsborraFitxer(parBase + QLatin1String(extensio), true);
+    EsborraAltraImatge(parBase, parExtensio);
     if (TeMarcaANEX(parBase))
         return;
-    const QString carpeta = DonaCarpetaAnnexos();
-    const QString empresa = carpeta + parBase.mid(carpeta.size(), 5) + DonaMarcaEmpresa() + parBase.mid(carpeta.size() + 5);
+    const QString empresa = BaseEmpresaANEX(parBase);
     for (const char* extensio : {".JPG", ".BMP"})
         EsborraFitxer(empresa + QLatin1String(extensio), true);
 }
 
 }  // namespace
+
+void EsborraAltraImatge(const QString& parBase, const QString& parExtensio)
+{
+    for (const char* extensio : {".JPG", ".BMP"})
+        if (parExtensio.compare(QLatin1String(extensio), Qt::CaseInsensitive) != 0)
+            EsborraFitxer(parBase + QLatin1String(extensio), true);
+}
 
 QString DonaCarpetaAnnexos()
 {
@@ -139,10 +150,8 @@ bool AfegeixAnnex(const QString& parOrigen, const QString& parBase, const QStrin
     CreaCarpetes(DonaCarpetaAnnexos(), true);
     if (!CopiaFitxer(parOrigen, false, parBase + nom, true))
         return false;
-    if (!TeMarcaANEX(parBase)) {
-        const QString carpeta = DonaCarpetaAnnexos();
-        EsborraFitxer(carpeta + parBase.mid(carpeta.size(), 5) + DonaMarcaEmpresa() + parBase.mid(carpeta.size() + 5) + nom, true);
-    }
+    if (!TeMarcaANEX(parBase))
+        EsborraFitxer(BaseEmpresaANEX(parBase) + nom, true);
     PosaDataFitxer(parBase + nom, 0, true, QDateTime(parData, QTime(12, 0)));
     return true;
 }

@@ -45,6 +45,9 @@ bool AfegeixAnnex(const QString& parOrigen, const QString& parBase, const QStrin
 // picture of the same base and, for an every-company base, the company's pictures go.
 bool CarregaImatgeRegistre(const QString& parOrigen, const QString& parBase);
 
+// Deletes the picture of the base whose kind (".JPG" or ".BMP") is not the given extension's.
+void EsborraAltraImatge(const QString& parBase, const QString& parExtensio);
+
 // The fixed-colour picture: a 24-bit bitmap of 1 x 2 pixels, (0,0) the background and (0,1)
 // the text colour ($00BBGGRR). Written beside the name first, then the old pictures give way.
 bool GravaColorFix(const QString& parNom, quint32 parColorFons, quint32 parColorText);

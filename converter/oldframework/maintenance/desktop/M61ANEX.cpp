@@ -448,9 +448,7 @@ void TM61ANEXF::BotoUsarImagenEnFichaClick()
     if (CopiaFitxer(origen, true, base + extensio, true)) {
         if (mou)
             EsborraFitxer(origen, true);
-        for (const char* altra : {".JPG", ".BMP"})
-            if (extensio.compare(QLatin1String(altra), Qt::CaseInsensitive) != 0)
-                EsborraFitxer(base + QLatin1String(altra), true);
+        EsborraAltraImatge(base, extensio);
         PosaCodiCampImatge();
     }
     CarregaLlista();
@@ -476,9 +474,7 @@ void TM61ANEXF::BotoImagenAListaClick()
     // Put in place first; a picture of the other kind under the same name then goes, and this
     // company's image leaves the record (every company's stays for the others).
     if (CopiaFitxer(origen, true, desti + extensio, true)) {
-        for (const char* altra : {".JPG", ".BMP"})
-            if (extensio.compare(QLatin1String(altra), Qt::CaseInsensitive) != 0)
-                EsborraFitxer(desti + QLatin1String(altra), true);
+        EsborraAltraImatge(desti, extensio);
         if (!marca.isEmpty())
             EsborraFitxer(origen, true);
         BuidaCampImatge();
