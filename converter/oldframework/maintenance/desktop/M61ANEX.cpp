@@ -196,14 +196,9 @@ QString TM61ANEXF::DonaClauANEX() const
     return ClauAnnexRegistre(Taula->FieldByName(camps.at(IndexCampCodi)).AsString());
 }
 
-QString TM61ANEXF::MarcaLocalitzacio(const QString& parLocalitzacio) const
-{
-    return MarcaEmpresaSegonsLocalitzacio(parLocalitzacio);
-}
-
 QString TM61ANEXF::BaseFila(int parFila) const
 {
-    return DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, parFila))
+    return DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaEmpresaSegonsLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, parFila))
            + DonaClauANEX();
 }
 
@@ -465,7 +460,7 @@ void TM61ANEXF::BotoImagenAListaClick()
     const QString clau = ClauAnnexRegistre(Taula->FieldByName(camp).AsString());
     const QString localitzacio = LListaArxius->Cells(kColLocalitzacioANEX, 1);
     const QString extensio = LListaArxius->Cells(kColExtensioANEX, 1);
-    const QString marca = MarcaLocalitzacio(localitzacio);
+    const QString marca = MarcaEmpresaSegonsLocalitzacio(localitzacio);
     const QString origen = DonaCarpetaAnnexos() + DonaTaulaANEX() + marca + clau + extensio;
     const QString nom = DemanaImatgeALlista(DonaTaulaANEX(), clau, extensio, localitzacio);
     if (nom.isEmpty())
@@ -489,7 +484,7 @@ void TM61ANEXF::BotoColorFixeTPVClick()
 {
     if (!BotoColorFixeTPV->isEnabled() || !BotoColorFixeTPV->isVisible())
         return;
-    QString nom = DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1))
+    QString nom = DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaEmpresaSegonsLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1))
                   + DonaClauANEX();
     if (!DemanaColorFix(nom, ColorFons, ColorText))
         return;
@@ -577,7 +572,7 @@ void TM61ANEXF::M61BotoDELClick()
         CarregaLlista();
     } else {
         const QString base = DonaCarpetaAnnexos() + DonaTaulaANEX()
-                             + MarcaLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1)) + DonaClauANEX();
+                             + MarcaEmpresaSegonsLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1)) + DonaClauANEX();
         // Every company's pictures stay for the other companies; only the record lets go.
         if (base.contains(DonaMarcaEmpresa()))
             for (const char* extensio : {".JPG", ".BMP"})

@@ -65,7 +65,6 @@ public:
     void CarregaLlista();
     void ActualitzaBotons(bool parFocusBotons);
     int BuscaFila(const QString& parNom) const;
-    QString MarcaLocalitzacio(const QString& parLocalitzacio) const;
     void BotoINSClick();
     void M61BotoDELClick();
     void M61BotoAceptarClick();
