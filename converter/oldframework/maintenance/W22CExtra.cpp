@@ -55,6 +55,14 @@ qint32 MidaFillCExtra(const QDomElement& parPare, const char* parNom, const char
     return TeFillCExtra(parPare, parNom) ? EnterFillCExtra(parPare, parNom) : EnterFillCExtra(parPare, parAlternatiu);
 }
 
+// The size of a memo or a frame.
+template <class T>
+void LlegeixMidaCExtra(const QDomElement& parElement, T& parDesti)
+{
+    parDesti.FAncho = MidaFillCExtra(parElement, "ancho", "w");
+    parDesti.FAlto = MidaFillCExtra(parElement, "alto", "h");
+}
+
 void LlegeixEtiquetaCExtra(const QDomElement& parElement, tCExtra_AmbEtiqueta& parDesti)
 {
     parDesti.FX = EnterFillCExtra(parElement, "x");
@@ -119,15 +127,13 @@ void LlegeixFullaCExtra(const QDomElement& parHoja, int parFitxer, tW22CExtra_De
             continue;
         auto* memo = new tCExtra_Memo(fulla);
         LlegeixEtiquetaCExtra(element, *memo);
-        memo->FAncho = MidaFillCExtra(element, "ancho", "w");
-        memo->FAlto = MidaFillCExtra(element, "alto", "h");
+        LlegeixMidaCExtra(element, *memo);
     }
     for (const QDomElement& element : TiradaCExtra(parHoja, QStringLiteral("marco"))) {
         auto* marc = new tCExtra_Marc(fulla);
         marc->FX = EnterFillCExtra(element, "x");
         marc->FY = EnterFillCExtra(element, "y");
-        marc->FAncho = MidaFillCExtra(element, "ancho", "w");
-        marc->FAlto = MidaFillCExtra(element, "alto", "h");
+        LlegeixMidaCExtra(element, *marc);
         marc->FTexto = TextFillCExtra(element, "texto");
     }
 }
@@ -142,6 +148,16 @@ void AfegeixTextCExtra(QDomDocument& parDocument, QDomElement& parPare, const QS
 void AfegeixEnterCExtra(QDomDocument& parDocument, QDomElement& parPare, const QString& parNom, qint32 parValor)
 {
     AfegeixTextCExtra(parDocument, parPare, parNom, QString::number(parValor));
+}
+
+// The place and size of a memo or a frame.
+template <class T>
+void EscriuRectangleCExtra(QDomDocument& parDocument, QDomElement& parElement, const T& parOrigen)
+{
+    AfegeixEnterCExtra(parDocument, parElement, QStringLiteral("x"), parOrigen.FX);
+    AfegeixEnterCExtra(parDocument, parElement, QStringLiteral("y"), parOrigen.FY);
+    AfegeixEnterCExtra(parDocument, parElement, QStringLiteral("ancho"), parOrigen.FAncho);
+    AfegeixEnterCExtra(parDocument, parElement, QStringLiteral("alto"), parOrigen.FAlto);
 }
 
 void EscriuEtiquetaCExtra(QDomDocument& parDocument, QDomElement& parElement, const tCExtra_AmbEtiqueta& parOrigen)
@@ -211,20 +227,14 @@ void EscriuFullaCExtra(QDomDocument& parDocument, QDomElement& parArrel, const t
     }
     for (const tCExtra_Memo* memo : ElementsCExtra<tCExtra_Memo>(parFulla)) {
         QDomElement element = parDocument.createElement(QStringLiteral("memo"));
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("x"), memo->FX);
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("y"), memo->FY);
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("ancho"), memo->FAncho);
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("alto"), memo->FAlto);
+        EscriuRectangleCExtra(parDocument, element, *memo);
         AfegeixTextCExtra(parDocument, element, QStringLiteral("campo"), memo->FCampo);
         EscriuEtiquetaCExtra(parDocument, element, *memo);
         hoja.appendChild(element);
     }
     for (const tCExtra_Marc* marc : ElementsCExtra<tCExtra_Marc>(parFulla)) {
         QDomElement element = parDocument.createElement(QStringLiteral("marco"));
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("x"), marc->FX);
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("y"), marc->FY);
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("ancho"), marc->FAncho);
-        AfegeixEnterCExtra(parDocument, element, QStringLiteral("alto"), marc->FAlto);
+        EscriuRectangleCExtra(parDocument, element, *marc);
         AfegeixTextCExtra(parDocument, element, QStringLiteral("texto"), marc->FTexto);
         hoja.appendChild(element);
     }
