@@ -88,16 +88,9 @@ TM61ANEXF::TM61ANEXF(QWidget* parPare)
     BotoF3 = new TM61BotoF3(this);
     BotoF4 = new TM61BotoF4(this);
     BotoINS = new TM61BotoINS(this);
-    auto dosLinies = [this](const char* parNom, const char* parCaption) {
-        auto* boto = new TM61Boto2Lin(this);
-        boto->setObjectName(QString::fromLatin1(parNom));
-        boto->PosaCaption2Lin(QString::fromUtf8(parCaption));
-        boto->resize(boto->sizeHint());
-        return boto;
-    };
-    BotoUsarImagenEnFicha = dosLinies("BotoUsarImagenEnFicha", "Usar Imagen#en Ficha");
-    BotoColorFixeTPV = dosLinies("BotoColorFixeTPV", "Color Fijo#en Ficha");
-    BotoImagenALista = dosLinies("BotoImagenALista", "Poner Imagen#en Lista");
+    BotoUsarImagenEnFicha = BotoDosLiniesANEX(this, "BotoUsarImagenEnFicha", "Usar Imagen#en Ficha");
+    BotoColorFixeTPV = BotoDosLiniesANEX(this, "BotoColorFixeTPV", "Color Fijo#en Ficha");
+    BotoImagenALista = BotoDosLiniesANEX(this, "BotoImagenALista", "Poner Imagen#en Lista");
     M61BotoAceptar = new TM61BotoAceptar(this);
     M61BotoSalir = new TM61BotoSalir(this);
     connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick(); });

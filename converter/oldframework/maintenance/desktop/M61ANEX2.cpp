@@ -41,6 +41,15 @@ QString PartFitxerANEX2(const QString& parNom)
 
 }  // namespace
 
+TM61Boto2Lin* BotoDosLiniesANEX(QWidget* parPare, const char* parNom, const char* parCaption)
+{
+    auto* boto = new TM61Boto2Lin(parPare);
+    boto->setObjectName(QString::fromLatin1(parNom));
+    boto->PosaCaption2Lin(QString::fromUtf8(parCaption));
+    boto->resize(boto->sizeHint());
+    return boto;
+}
+
 TM61ANEX2F::TM61ANEX2F(QWidget* parPare)
     : QDialog(parPare)
 {
@@ -64,15 +73,8 @@ TM61ANEX2F::TM61ANEX2F(QWidget* parPare)
     PanellPreview->setFrameShape(QFrame::StyledPanel);
     Preview = new QLabel(PanellPreview);
     Preview->setObjectName(QStringLiteral("Preview"));
-    auto dosLinies = [this](const char* parNom, const char* parCaption) {
-        auto* boto = new TM61Boto2Lin(this);
-        boto->setObjectName(QString::fromLatin1(parNom));
-        boto->PosaCaption2Lin(QString::fromUtf8(parCaption));
-        boto->resize(boto->sizeHint());
-        return boto;
-    };
-    BotoColorFons = dosLinies("BotoColorFons", "Color del #Fondo");
-    BotoColorText = dosLinies("BotoColorText", "Color del#Texto");
+    BotoColorFons = BotoDosLiniesANEX(this, "BotoColorFons", "Color del #Fondo");
+    BotoColorText = BotoDosLiniesANEX(this, "BotoColorText", "Color del#Texto");
     Aceptar = new TM61BotoAceptar(this);
     Sortir = new TM61BotoSalir(this);
     BotoF1 = new TM61BotoF1(this);

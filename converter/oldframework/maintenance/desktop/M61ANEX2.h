@@ -52,6 +52,9 @@ private:
     bool TriaColorANEX2(int parCaption, quint32& parColor);
 };
 
+// A two-line button of the attachment windows, its caption's lines parted by "#".
+TM61Boto2Lin* BotoDosLiniesANEX(QWidget* parPare, const char* parNom, const char* parCaption);
+
 // Asks the fixed colours of the record whose fixed-colour name (without extension) is given;
 // true when accepted, the name and colours then holding the new values.
 bool DemanaColorFix(QString& parNom, quint32& parColorFons, quint32& parColorText);
