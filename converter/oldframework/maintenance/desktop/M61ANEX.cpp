@@ -477,8 +477,7 @@ void TM61ANEXF::BotoColorFixeTPVClick()
 {
     if (!BotoColorFixeTPV->isEnabled() || !BotoColorFixeTPV->isVisible())
         return;
-    QString nom = DonaCarpetaAnnexos() + DonaTaulaANEX() + MarcaEmpresaSegonsLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1))
-                  + DonaClauANEX();
+    QString nom = BaseFila(1);
     if (!DemanaColorFix(nom, ColorFons, ColorText))
         return;
     M61BotoAceptar->setFocus();
@@ -564,8 +563,7 @@ void TM61ANEXF::M61BotoDELClick()
         }
         CarregaLlista();
     } else {
-        const QString base = DonaCarpetaAnnexos() + DonaTaulaANEX()
-                             + MarcaEmpresaSegonsLocalitzacio(LListaArxius->Cells(kColLocalitzacioANEX, 1)) + DonaClauANEX();
+        const QString base = BaseFila(1);
         // Every company's pictures stay for the other companies; only the record lets go.
         if (base.contains(DonaMarcaEmpresa()))
             for (const char* extensio : {".JPG", ".BMP"})
