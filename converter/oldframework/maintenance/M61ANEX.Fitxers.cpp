@@ -67,6 +67,14 @@ void EsborraImatgesSubstituidesANEX(const QString& parBase, const QString& parEx
 
 }  // namespace
 
+bool EsborraImatgesBase(const QString& parBase)
+{
+    for (const char* extensio : {".JPG", ".BMP"})
+        if (ExisteixFitxer(parBase + QLatin1String(extensio), true) && !EsborraFitxer(parBase + QLatin1String(extensio), true))
+            return false;
+    return true;
+}
+
 void EsborraAltraImatge(const QString& parBase, const QString& parExtensio)
 {
     for (const char* extensio : {".JPG", ".BMP"})

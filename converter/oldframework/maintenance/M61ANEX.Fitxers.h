@@ -45,6 +45,8 @@ bool AfegeixAnnex(const QString& parOrigen, const QString& parBase, const QStrin
 // picture of the same base and, for an every-company base, the company's pictures go.
 bool CarregaImatgeRegistre(const QString& parOrigen, const QString& parBase);
 
+// Deletes both pictures of the base (".JPG" and ".BMP"); false when one is there and stays.
+bool EsborraImatgesBase(const QString& parBase);
 // Deletes the picture of the base whose kind (".JPG" or ".BMP") is not the given extension's.
 void EsborraAltraImatge(const QString& parBase, const QString& parExtensio);
 

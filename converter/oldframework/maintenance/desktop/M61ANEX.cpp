@@ -565,12 +565,10 @@ void TM61ANEXF::M61BotoDELClick()
     } else {
         const QString base = BaseFila(1);
         // Every company's pictures stay for the other companies; only the record lets go.
-        if (base.contains(DonaMarcaEmpresa()))
-            for (const char* extensio : {".JPG", ".BMP"})
-                if (ExisteixFitxer(base + QLatin1String(extensio), true) && !EsborraFitxer(base + QLatin1String(extensio), true)) {
-                    AvisaANEX(error, m61Avis, m61b::Ok, TexteANEXF(kTextAvisANEX));
-                    return;
-                }
+        if (base.contains(DonaMarcaEmpresa()) && !EsborraImatgesBase(base)) {
+            AvisaANEX(error, m61Avis, m61b::Ok, TexteANEXF(kTextAvisANEX));
+            return;
+        }
         ColorFons = 0xFFFFFF;
         ColorText = 0;
         BuidaCampImatge();

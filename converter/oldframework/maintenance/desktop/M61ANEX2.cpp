@@ -191,12 +191,10 @@ void TM61ANEX2F::M61BotoAceptarClick()
         avisa(kTextNoColorFixANEX2, m61Avis, m61b::Ok);
         return;
     }
-    if (Fitxer != anterior && anterior.contains(marca))
-        for (const char* extensio : {".JPG", ".BMP"})
-            if (ExisteixFitxer(anterior + QLatin1String(extensio), true) && !EsborraFitxer(anterior + QLatin1String(extensio), true)) {
-                avisa(kTextNoColorFixANEX2, m61Avis, m61b::Ok);
-                return;
-            }
+    if (Fitxer != anterior && anterior.contains(marca) && !EsborraImatgesBase(anterior)) {
+        avisa(kTextNoColorFixANEX2, m61Avis, m61b::Ok);
+        return;
+    }
     accept();
 }
 
