@@ -392,6 +392,9 @@ void TM61ANEXF::BotoF4Click(bool parObreDespres)
     const QString extensio = LListaArxius->Cells(kColExtensioANEX, fila);
     const QString codi = Taula->FieldByName(Taula->FieldNames().at(IndexCampCodi)).AsString().trimmed();
     QString proposat = (filaImatge ? codi : LListaArxius->Cells(kColNomANEX, fila)) + extensio;
+    // A code or name holding a folder separator is still proposed as one file of the folder.
+    for (const QChar separador : {QLatin1Char('/'), QLatin1Char('\\')})
+        proposat.replace(separador, QLatin1Char(' '));
     for (;;) {
         QFileDialog dialeg(this, TexteANEXF(filaImatge ? kTextExportaImatgeANEX : kTextExportaDocumentANEX), UltimaCarpetaAnnexos());
         dialeg.setObjectName(QStringLiteral("ExportDialog"));

@@ -261,6 +261,22 @@ TEST_F(AttachmentsWindow, ShiftF4ExportsAddingTheExtensionAndOpensTheCopy)
     EXPECT_EQ(avis, QStringLiteral("No hay aplicación para leer ficheros PDF."));
 }
 
+TEST_F(AttachmentsWindow, F4ProposesTheImageUnderItsCodeAsOneFileName)
+{
+    QString propost;
+    AmbFinestra([&](TM61ANEXF* parFinestra) {
+        parFinestra->LListaArxius->VesACella(0, 1);
+        ResponModal("QFileDialog", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<QFileDialog*>(parModal);
+            propost = QFileInfo(dialeg->selectedFiles().value(0)).fileName();
+            QMetaObject::invokeMethod(dialeg, "reject");
+        });
+        QTest::keyClick(parFinestra, Qt::Key_F4);
+    });
+    // The code "A-1/B" names no folder "A-1".
+    EXPECT_EQ(propost, QStringLiteral("A-1 B.JPG"));
+}
+
 TEST_F(AttachmentsWindow, F3LoadsAJpgThatTakesThePlaceOfTheBmp)
 {
     QFile::remove(Img(QStringLiteral("TXCLI$Z001$$A$M1$EB.JPG")));
