@@ -588,10 +588,8 @@ void TM61ANEXF::M61BotoAceptarClick()
     const int fila = FilaActual;
     if (!M61BotoAceptar->isEnabled() || fila < 1)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString fitxer = FitxerFila(fila);
     const int tall = int(fitxer.lastIndexOf(QLatin1Char('\\'))) + 1;
-    QApplication::restoreOverrideCursor();
     ObreAmbProgramaAssociat(fitxer.left(tall), fitxer.mid(tall), true);
     LListaArxius->setFocus();
 }
