@@ -7,24 +7,22 @@
 #include <QDir>
 #include <QFileInfo>
 
-using namespace m61;
-
 namespace {
 
 const QString kVersioACTPR3 = QStringLiteral("Ver 1.0");
 const QString kCarpetaVeltrACT = QStringLiteral("\\VELTR\\");
 const QStringList kExtensionsDadesACT = {QStringLiteral(".DBF"), QStringLiteral(".FPT"), QStringLiteral(".DBT")};
 
-QString DataACTPR3(TDateTime parData)
+QString DataACTPR3(m61::TDateTime parData)
 {
-    return parData == 0 ? QString(8, QLatin1Char(' ')) : DataATexteAAAAMMDD(parData);
+    return parData == 0 ? QString(8, QLatin1Char(' ')) : m61::DataATexteAAAAMMDD(parData);
 }
 
 // The date of eight "yyyymmdd" characters, or parDefecte when they are not one.
-TDateTime DataDeTexteACTPR3(const QString& parText, TDateTime parDefecte, bool* parValida = nullptr)
+m61::TDateTime DataDeTexteACTPR3(const QString& parText, m61::TDateTime parDefecte, bool* parValida = nullptr)
 {
     try {
-        const TDateTime data = TexteAAAAMMDDAData(parText);
+        const m61::TDateTime data = m61::TexteAAAAMMDDAData(parText);
         if (parValida)
             *parValida = true;
         return data;
@@ -139,7 +137,7 @@ void LlegeixFitxerACTPR3(const QString& parCarpeta, const QString& parPrefix, M6
     if (resta.size() <= 10)
         return;
     parConfig.CercaAutomatica = resta.at(0) == QLatin1Char('1');
-    parConfig.DiesCerca = TexteAEnter(resta.mid(1, 3));
+    parConfig.DiesCerca = m61::TexteAEnter(resta.mid(1, 3));
     if (parConfig.DiesCerca == 0)
         parConfig.DiesCerca = 1;
     parConfig.DataUltimaCerca = DataDeTexteACTPR3(resta.mid(4, 8), 0, &parConfig.DataUltimaCercaValida);
@@ -174,7 +172,7 @@ void MarcaCercaActualitzacio()
 {
     M61ConfigActualitzacio config;
     LlegeixConfigActualitzacio(config);
-    config.DataUltimaCerca = DataADies(QDate::currentDate());
+    config.DataUltimaCerca = m61::DataADies(QDate::currentDate());
     GravaConfigActualitzacio(config);
 }
 
@@ -236,7 +234,7 @@ void PortaCopiaInstalacio(const QString& parNom)
     }
 }
 
-bool CopiaServidorMesNova(const QString& parNom, TDateTime parData)
+bool CopiaServidorMesNova(const QString& parNom, m61::TDateTime parData)
 {
     if (!DadesClientServidor)
         return false;
@@ -247,7 +245,7 @@ bool CopiaServidorMesNova(const QString& parNom, TDateTime parData)
     if (!ExisteixFitxer(instalador, true))
         return false;
     const QDateTime data = DataFitxerACT(instalador.left(instalador.size() - 9) + QStringLiteral("_SETUP.1"), true);
-    return data.isValid() && DataADies(data.date()) > parData;
+    return data.isValid() && m61::DataADies(data.date()) > parData;
 }
 
 QString NomMarcaModuls()
@@ -333,9 +331,9 @@ void ComprovaModulACT(TM61LlistesModuls& parLlistes, const TM61ModulACT& parModu
                           QString::fromLatin1(parModul.Codi), parDataLlancament);
 }
 
-QString TexteDataACT(TDateTime parData)
+QString TexteDataACT(m61::TDateTime parData)
 {
-    return parData == 0 ? QString() : DataATexteAAAAMMDD(parData);
+    return parData == 0 ? QString() : m61::DataATexteAAAAMMDD(parData);
 }
 
 }  // namespace
@@ -367,7 +365,7 @@ void DonaVersioJava(QString& parCarpeta, QString& parVersio)
         parVersio = QStringLiteral("Z");
 }
 
-TM61LlistesModuls LlistaModulsNecessaris(M61ModulsNecessaris parModuls, int parIdioma, TDateTime parDataAssistencia)
+TM61LlistesModuls LlistaModulsNecessaris(M61ModulsNecessaris parModuls, int parIdioma, m61::TDateTime parDataAssistencia)
 {
     TM61LlistesModuls llistes;
     const bool catala = parIdioma == 2;

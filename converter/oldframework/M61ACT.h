@@ -8,8 +8,6 @@
 
 #include "OldUtilities.h"
 
-using m61::TDateTime;
-
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +15,9 @@ using m61::TDateTime;
 struct M61ConfigActualitzacio {
     bool CercaAutomatica = true;
     qint32 DiesCerca = 7;
-    TDateTime DataUltimaCerca = 0;
+    m61::TDateTime DataUltimaCerca = 0;
     bool DataUltimaCercaValida = false;
-    TDateTime SegonaData = 0;
+    m61::TDateTime SegonaData = 0;
 };
 
 // The defaults: automatic search off only for the program whose file-module code is "RJ".
@@ -57,7 +55,7 @@ bool OperaCopiaEntreCarpetes(const QString& parLocal, const QString& parServidor
 // Both act only when the data are on a data server.
 void PublicaCopiaInstalacio(const QString& parNom);
 void PortaCopiaInstalacio(const QString& parNom);
-bool CopiaServidorMesNova(const QString& parNom, TDateTime parData);
+bool CopiaServidorMesNova(const QString& parNom, m61::TDateTime parData);
 // The module-test marker CarpetaPrograma + CodiModulFitxers + "MODTST.TXT": deleted with the
 // flag set, else created empty.
 void PosaMarcaModuls(bool parEsborra);
@@ -78,7 +76,7 @@ struct TM61LlistesModuls {
 };
 // The requested names and, in step, the missing modules' titles, codes and release dates.
 // parDataAssistencia is the remote-assistance module's date (bit 12).
-TM61LlistesModuls LlistaModulsNecessaris(M61ModulsNecessaris parModuls, int parIdioma, TDateTime parDataAssistencia = 0);
+TM61LlistesModuls LlistaModulsNecessaris(M61ModulsNecessaris parModuls, int parIdioma, m61::TDateTime parDataAssistencia = 0);
 // The year of the lowest year bit, or 0.
 int DonaAnyModuls(M61ModulsNecessaris parModuls);
 // The Java runtime of JAVA_HOME: its folder and the version its folder name gives (after

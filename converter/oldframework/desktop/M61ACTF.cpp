@@ -15,8 +15,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-using namespace m61;
-
 namespace {
 
 constexpr int kAmpladaClientACTF = 507;
@@ -104,10 +102,10 @@ QString TancamentACTF(int parMancants, bool parCatala, bool parServidor, const Q
 }
 
 // A release date "yyyymmdd"; 0 when it is none.
-TDateTime DataLlancamentACTF(const QString& parText)
+m61::TDateTime DataLlancamentACTF(const QString& parText)
 {
     const QDate data = QDate::fromString(parText, QStringLiteral("yyyyMMdd"));
-    return data.isValid() ? DataADies(data) : 0;
+    return data.isValid() ? m61::DataADies(data) : 0;
 }
 
 }  // namespace
