@@ -5,6 +5,7 @@
 
 #include "M61GEF.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Entorn.h"
 
 #include <QFile>
 #include <QProcess>
@@ -96,6 +97,36 @@ TEST_F(MailingGroups, AFileWithoutTheFieldKeepsItsRecordsInOrder)
     altra.Close();
     ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
     EXPECT_EQ(fitxer.readAll(), bytes);
+}
+
+TEST_F(MailingGroups, AnUpgradeThatCannotMakeItsCopyLeavesTheOldFileWhole)
+{
+    ASSERT_EQ(ExecutaPython(QString::fromUtf8(kEscriuGEFAntic), Local()), QString());
+    QFile fitxer(Local());
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    const QByteArray abans = fitxer.readAll();
+    fitxer.close();
+
+    // The workstation's temporary folder is missing: the new copy cannot be made.
+    const QByteArray temporalAnterior = qgetenv("TMPDIR");
+    PosaVariableEntorn("TMPDIR", QByteArrayLiteral("/nonexistent/taxora-gef"));
+    TM61Taula taula;
+    ObreTaulaGEF(taula);
+    EXPECT_EQ(Grups(DonaGrupsEnviament(taula, QLatin1Char('A'))),
+              (QStringList{QStringLiteral("1 Proveedores"), QStringLiteral("2 Sin condición")}));
+    taula.Close();
+    if (temporalAnterior.isEmpty())
+        TreuVariableEntorn("TMPDIR");
+    else
+        PosaVariableEntorn("TMPDIR", temporalAnterior);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fitxer.readAll(), abans);
+    fitxer.close();
+
+    // The next opening tries again and brings the file up to date.
+    TM61Taula altra;
+    ObreTaulaGEF(altra);
+    EXPECT_TRUE(altra.DonaCampMotor(QStringLiteral("G_CAMPO")) != nullptr);
 }
 
 TEST_F(MailingGroups, TheFirstOpeningCreatesTheFileWithItsIndex)
