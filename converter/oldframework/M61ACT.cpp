@@ -2,6 +2,12 @@
 
 #include "DataServer.h"
 #include "M61VGLOB.h"
+#include "OldMessages.h"
+#include "OperationsLog.h"
+#include "TM61FDLG.Regles.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <QDate>
 #include <QDir>
@@ -425,4 +431,83 @@ TM61LlistesModuls LlistaModulsNecessaris(M61ModulsNecessaris parModuls, int parI
         break;
     }
     return llistes;
+}
+
+QByteArray LiniaDataPrograma(const QString& parDataCompilacio)
+{
+    const QString yy = parDataCompilacio.mid(6, 2);
+    const QString segle = yy > QLatin1String("90") ? QStringLiteral("19") : QStringLiteral("20");
+    return (segle + yy + parDataCompilacio.mid(3, 2) + parDataCompilacio.left(2)).toLatin1() + "\r\n";
+}
+
+namespace {
+
+QString TitolProgramaACT(const QString& parRegistre = QString())
+{
+    QString titol = QCoreApplication::applicationName();
+    if (!parRegistre.isEmpty() && M61GLOB->NomPrograma == QLatin1String("TAXORA7")) {
+        const QString nom = parRegistre.mid(parRegistre.lastIndexOf(QLatin1Char('\\')) + 1);
+        titol += QLatin1Char(' ') + nom.left(nom.lastIndexOf(QLatin1Char('.')) < 0 ? nom.size() : nom.lastIndexOf(QLatin1Char('.'))).mid(6, 4);
+    }
+    return QStringLiteral(" Programa ") + titol;
+}
+
+// The program is older than the data: the user is told to update. Answers true unless the
+// marker "M61NVEPU.M61" says not to.
+bool AvisaProgramaAntic(const QString& parRegistre)
+{
+    if (ExisteixFitxer(M61GLOB->CarpetaPrograma + QStringLiteral("M61NVEPU.M61"), false))
+        return false;
+    if (CalVerificarPujada())
+        PosaMarcaModuls(true);
+    const QString nomPrograma = M61GLOB->NomPrograma;
+    const QString nomCopia = M61GLOB->EsProgramaHistoric() ? nomPrograma + QLatin1Char('H') + QString::number(M61GLOB->ExerciciHistoricCorrecte())
+                                                           : nomPrograma;
+    const QDateTime dataExecutable = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+    const m61::TDateTime data = dataExecutable.isValid() ? m61::DataADies(dataExecutable.date()) : 0;
+    if (CopiaServidorMesNova(nomCopia, data))
+        MostraMissatgeM61(QStringLiteral("El programa DEBE actualizarse en este ordenador.\r\n\r\nPulse el botón {b}Aceptar{n} para realizar la actualización."),
+                          m61Error, m61b::Ok | m61b::Cancel, 0, TitolProgramaACT(parRegistre));
+    else
+        MostraMissatgeM61(QStringLiteral("El programa DEBE actualizarse en este ordenador.\r\nPulse el botón {b}Aceptar{n} para descargar la "
+                                         "actualización de Internet e instalarla. "),
+                          m61Error, m61b::Ok | m61b::Cancel, 0, TitolProgramaACT(parRegistre));
+    // The installer and the maker's updater are Windows programs: accepting starts nothing here.
+    return true;
+}
+
+}  // namespace
+
+bool ComprovaVersioEstacio()
+{
+    if (!M61GLOB->CodiComplement.isEmpty())
+        return false;
+    const QString registre = M61GLOB->CarpetaArrel + DonaNomRegistreOperacions();
+    QFile fitxer(CamiLocal(registre));
+    if (fitxer.fileName().isEmpty() || !fitxer.open(QIODevice::ReadWrite)) {
+        const QString text = registre.toUpper().startsWith(QLatin1String("G:"))
+                                 ? QStringLiteral("El programa no puede escribir en el disco G:")
+                                 : QStringLiteral("El programa no puede escribir en el archivo : \r") + registre;
+        MostraMissatgeM61(text, m61Error, m61b::Ok, 0, TitolProgramaACT());
+        return true;
+    }
+    const QByteArray inici = fitxer.read(10);
+    const QByteArray linia = LiniaDataPrograma(M61GLOB->VersionsPrograma[3]);
+    bool acaba = false;
+    if (inici.size() >= 10) {
+        const QByteArray programa = linia.left(8);
+        const QByteArray dades = inici.left(8);
+        if (programa < dades) {
+            acaba = AvisaProgramaAntic(registre);
+        } else if (programa > dades) {
+            fitxer.seek(0);
+            fitxer.write(linia);
+            PosaMarcaModuls(true);
+        }
+    } else {
+        fitxer.seek(0);
+        fitxer.write(linia);
+    }
+    fitxer.close();
+    return acaba;
 }

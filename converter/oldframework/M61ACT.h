@@ -56,6 +56,13 @@ bool OperaCopiaEntreCarpetes(const QString& parLocal, const QString& parServidor
 void PublicaCopiaInstalacio(const QString& parNom);
 void PortaCopiaInstalacio(const QString& parNom);
 bool CopiaServidorMesNova(const QString& parNom, m61::TDateTime parData);
+// The workstation version check: the first line of the operations log holds the newest build
+// date ("yyyymmdd" CR LF) that has run on the data. An older program is told to update and the
+// answer is true (the program must end); so it is when the log cannot be written, after the
+// message. In complement mode (CodiComplement set) nothing is checked.
+bool ComprovaVersioEstacio();
+// The date line of a build date "dd/mm/yy": "19" + yy when yy is above "90", else "20" + yy.
+QByteArray LiniaDataPrograma(const QString& parDataCompilacio);
 // The module-test marker CarpetaPrograma + CodiModulFitxers + "MODTST.TXT": deleted with the
 // flag set, else created empty.
 void PosaMarcaModuls(bool parEsborra);

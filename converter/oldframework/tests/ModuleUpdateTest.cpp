@@ -6,6 +6,7 @@
 #include "M61ACT.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Entorn.h"
+#include "OldMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,91 @@ TEST_F(ModuleUpdate, AYearRequestIsLookedAtAloneAndTheOtherExclusivesInOrder)
     const TM61LlistesModuls percepcions = LlistaModulsNecessaris(BitModul(14), 1);
     EXPECT_EQ(percepcions.Demanats, QStringList {QStringLiteral("MD07")});
     EXPECT_EQ(percepcions.CodisMancants, QStringList {QStringLiteral("LGPY")});
+}
+
+}  // namespace
+
+namespace {
+
+class WorkstationVersion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        M61GLOB->CodiComplement.clear();
+        M61GLOB->VersionsPrograma[3] = QStringLiteral("15/11/26");
+        OnMostraMissatge = [this](const QString& parText, int, int, int, const QString& parTitol) {
+            missatges_ << parTitol + QStringLiteral("|") + parText;
+            return 2;
+        };
+    }
+    void TearDown() override { OnMostraMissatge = nullptr; }
+    QString Registre() const { return fixture_.Local(QStringLiteral("TXZEVU.TXT")); }
+    void EscriuRegistre(const QByteArray& parContingut)
+    {
+        QFile fitxer(Registre());
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fitxer.write(parContingut);
+    }
+    QByteArray LlegeixRegistre()
+    {
+        QFile fitxer(Registre());
+        return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray("<missing>");
+    }
+
+    OldDataFixture fixture_;
+    QStringList missatges_;
+};
+
+TEST(WorkstationVersionLine, BuildYearsAbove90AreTheLastCentury)
+{
+    EXPECT_EQ(LiniaDataPrograma(QStringLiteral("01/02/91")), QByteArray("19910201\r\n"));
+    EXPECT_EQ(LiniaDataPrograma(QStringLiteral("01/02/90")), QByteArray("20900201\r\n"));
+    EXPECT_EQ(LiniaDataPrograma(QStringLiteral("15/11/26")), QByteArray("20261115\r\n"));
+}
+
+TEST_F(WorkstationVersion, TheLogsFirstLineOnlyMovesForward)
+{
+    struct Cas {
+        QByteArray Abans;
+        bool Acaba;
+        QByteArray Despres;
+        int Missatges;
+    };
+    const Cas casos[] = {
+        {QByteArray(), false, QByteArray("20261115\r\n"), 0},
+        {QByteArray("2026"), false, QByteArray("20261115\r\n"), 0},
+        {QByteArray("20250101\r\nOPERACIONES DE 2025\r\n"), false, QByteArray("20261115\r\nOPERACIONES DE 2025\r\n"), 0},
+        {QByteArray("20261115\r\nIGUAL"), false, QByteArray("20261115\r\nIGUAL"), 0},
+        {QByteArray("20261201\r\nNUEVO"), true, QByteArray("20261201\r\nNUEVO"), 1},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.Abans.toStdString());
+        missatges_.clear();
+        EscriuRegistre(cas.Abans);
+        PosaMarcaModuls(false);
+        EXPECT_EQ(ComprovaVersioEstacio(), cas.Acaba);
+        EXPECT_EQ(LlegeixRegistre(), cas.Despres);
+        EXPECT_EQ(missatges_.size(), cas.Missatges);
+    }
+    ASSERT_EQ(missatges_.size(), 1);
+    EXPECT_TRUE(missatges_.first().contains(QStringLiteral("El programa DEBE actualizarse en este ordenador.")));
+    EXPECT_TRUE(missatges_.first().startsWith(QStringLiteral(" Programa ")));
+
+    M61GLOB->CodiComplement = QStringLiteral("TX");
+    EscriuRegistre("20261201\r\n");
+    EXPECT_FALSE(ComprovaVersioEstacio());
+    EXPECT_EQ(LlegeixRegistre(), QByteArray("20261201\r\n"));
+}
+
+TEST_F(WorkstationVersion, ALogThatCannotBeWrittenStopsWithTheMessage)
+{
+    QFile::remove(Registre());
+    ASSERT_TRUE(QDir().mkpath(Registre()));
+    EXPECT_TRUE(ComprovaVersioEstacio());
+    ASSERT_EQ(missatges_.size(), 1);
+    EXPECT_TRUE(missatges_.first().endsWith(QStringLiteral("|El programa no puede escribir en el archivo : \rC:\\VELTR\\TXZEVU.TXT")))
+        << missatges_.first().toStdString();
+    QDir().rmdir(Registre());
 }
 
 }  // namespace
