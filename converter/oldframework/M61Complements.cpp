@@ -117,3 +117,49 @@ QString DonaProgramaAssociat(const QString& parExtensio, bool parAvisa)
     }
     return programa;
 }
+
+namespace {
+
+// The article of that code, sought by its own tag; true when found with the same code.
+bool ArticleDeCodi(TM61Taula& parArticles, const QString& parCodi)
+{
+    parArticles.SetIndexName(QStringLiteral("TAG1"));
+    return BuscaClau(parArticles, parCodi.trimmed())
+        && parArticles.FieldByName(QStringLiteral("A_CODIGO")).AsString().trimmed() == parCodi.trimmed();
+}
+
+bool ArticleDeReferenciaSoci(QString& parCodi, TM61Taula& parArticles, TM61Taula& parReferencies, qint32 parSoci)
+{
+    const QString simbol = QStringLiteral("P") + QString::number(qAbs(qint64(parSoci))).rightJustified(6, QLatin1Char(' '));
+    parReferencies.SetIndexName(QStringLiteral("TAG4"));
+    BuscaClauAproximada(parReferencies, QStringLiteral("P") + simbol);
+    for (; !parReferencies.Eof(); parReferencies.Next()) {
+        if (parReferencies.FieldByName(QStringLiteral("E_IDENT")).AsString().trimmed() != u"P"
+            || parReferencies.FieldByName(QStringLiteral("E_COD_SIM")).AsString() != simbol)
+            break;
+        if (parReferencies.FieldByName(QStringLiteral("E_REF_PROV")).AsString().trimmed() != parCodi.trimmed())
+            continue;
+        const QString codi = parReferencies.FieldByName(QStringLiteral("E_COD_COM")).AsString().trimmed();
+        if (ArticleDeCodi(parArticles, codi)) {
+            parCodi = codi;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BuscaCodiArticle(QString& parCodi, TM61Taula& parArticles, TM61Taula&, TM61Taula* parReferencies, qint32 parSoci)
+{
+    const QString codi = parCodi.trimmed();
+    if (codi.size() <= 13 && ArticleDeCodi(parArticles, codi))
+        return true;
+    parArticles.SetIndexName(QStringLiteral("TAG4"));
+    if (BuscaClau(parArticles, codi)
+        && parArticles.FieldByName(QStringLiteral("A_REF_PROV")).AsString().trimmed().toUpper() == codi.toUpper()) {
+        parCodi = parArticles.FieldByName(QStringLiteral("A_CODIGO")).AsString().trimmed();
+        return true;
+    }
+    return parReferencies && parReferencies->Active() && ArticleDeReferenciaSoci(parCodi, parArticles, *parReferencies, parSoci);
+}

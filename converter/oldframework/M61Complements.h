@@ -45,6 +45,14 @@ QString NomFitxerTraspasComplement();
 bool GravaFitxerTraspasComplement(quint64 parFinestra);
 void EsborraFitxerTraspasComplement();
 
+class TM61Taula;
+// Whether the typed code names an article: its own code (at most 13 characters), its supplier
+// reference (tag "TAG4", any case) or, with the partner-references table open, the partner's
+// reference of it; on success parCodi becomes the article's code. The additional-code steps
+// read the company header table, which nothing fills here, so they never run.
+bool BuscaCodiArticle(QString& parCodi, TM61Taula& parArticles, TM61Taula& parCodisAddicionals, TM61Taula* parReferencies,
+                      qint32 parSoci);
+
 // The program the desktop registers to open files of the extension (without the dot); empty
 // when none, after a warning (language text 5140 for "pdf", else 597 with the extension,
 // title 170) when parAvisa is set.

@@ -6,6 +6,7 @@
 
 #include "DataServer.h"
 #include "M61Complements.h"
+#include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldMessages.h"
 
@@ -122,6 +123,64 @@ TEST_F(Complements, AnExtensionWithoutProgramWarnsOnlyWhenAsked)
     EXPECT_TRUE(DonaProgramaAssociat(QStringLiteral("zzq7"), true).isEmpty());
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.first().contains(QStringLiteral("No hay aplicación para leer ficheros {b}zzq7{n}."))) << avisos.first().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+class ArticleCodes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EscriuTaulaComplements(fixture_.Local(QStringLiteral("TXART01.DBF")), QStringLiteral("A_CODIGO C(13); A_NOMBRE C(30); A_REF_PROV C(20)"),
+                               QStringLiteral("('ART1','Tornillo','REF-T'),('ART2','Tuerca','REF-U'),('ART10','Arandela','X9'),"));
+        EscriuTaulaComplements(fixture_.Local(QStringLiteral("TXREF01.DBF")),
+                               QStringLiteral("E_IDENT C(1); E_COD_SIM C(7); E_REF_PROV C(20); E_COD_COM C(13)"),
+                               QStringLiteral("('P','P    12','PROV-A','ART2'),('P','P    12','PROV-B','NOEXISTE'),"
+                                              "('P','P     7','PROV-C','ART1'),"));
+        Indexa(QStringLiteral("TXART"), QStringLiteral("A_CODIGO") + QChar(0) + QStringLiteral("A_NOMBRE") + QChar(0)
+                                            + QStringLiteral("A_NOMBRE") + QChar(0) + QStringLiteral("A_REF_PROV"));
+        Indexa(QStringLiteral("TXREF"), QStringLiteral("E_COD_COM") + QChar(0) + QStringLiteral("E_COD_COM") + QChar(0)
+                                            + QStringLiteral("E_COD_COM") + QChar(0) + QStringLiteral("E_IDENT+E_COD_SIM+E_REF_PROV"));
+        for (auto [taula, nom] : {std::pair {&articles_, "TXART01.DBF"}, std::pair {&referencies_, "TXREF01.DBF"}}) {
+            taula->SetSubdir(OldDataFixture::Carpeta());
+            taula->SetTableName(QString::fromLatin1(nom));
+            taula->Obre();
+        }
+    }
+    void Indexa(const QString& parNom, const QString& parClaus)
+    {
+        M61DefFitx definicio;
+        definicio.Nom = parNom;
+        definicio.Claus = parClaus;
+        ASSERT_TRUE(RegeneraIndexs(parNom + QStringLiteral("01"), true, definicio, OldDataFixture::Carpeta(), false));
+    }
+
+    OldDataFixture fixture_;
+    TM61Taula articles_, addicionals_, referencies_;
+};
+
+TEST_F(ArticleCodes, TypedCodesResolveByCodeReferenceOrPartnerReference)
+{
+    struct Cas {
+        const char* Teclejat;
+        qint32 Soci;
+        bool Trobat;
+        const char* Codi;
+    };
+    const Cas casos[] = {
+        {"ART1", 12, true, "ART1"},       {"ART", 12, false, "ART"},       {"REF-U", 12, true, "ART2"},
+        {"PROV-A", 12, true, "ART2"},     {"PROV-A", -12, true, "ART2"},  {"PROV-B", 12, false, "PROV-B"},
+        {"PROV-C", 12, false, "PROV-C"},  {"PROV-C", 7, true, "ART1"},    {"ART10", 0, true, "ART10"},
+    };
+    for (const Cas& cas : casos) {
+        QString codi = QString::fromLatin1(cas.Teclejat);
+        EXPECT_EQ(BuscaCodiArticle(codi, articles_, addicionals_, &referencies_, cas.Soci), cas.Trobat) << cas.Teclejat << " " << cas.Soci;
+        EXPECT_EQ(codi, QString::fromLatin1(cas.Codi)) << cas.Teclejat;
+    }
+    QString codi = QStringLiteral("PROV-A");
+    EXPECT_FALSE(BuscaCodiArticle(codi, articles_, addicionals_, nullptr, 12));
 }
 
 }  // namespace
