@@ -62,7 +62,6 @@ TM61ACERF::TM61ACERF(QWidget* parPare) : QDialog(parPare), fAdreces(tM72AdrecesF
     ImagenPrograma->setPixmap(QApplication::windowIcon().pixmap(32, 32));
 
     const TM61GLOB& glob = *M61GLOB;
-    const bool distribuidor = glob.CodiModul == QLatin1String("RJ") || glob.CodiModul == QLatin1String("RH");
     Programa = EtiquetaInformacio(this, "Programa", glob.CodiModul == QLatin1String("RJ") ? QStringLiteral("KESTRO7") : glob.NomPrograma,
                                   QRect(68, 16, 420, 24));
     QFont gran = Programa->font();
@@ -100,9 +99,8 @@ TM61ACERF::TM61ACERF(QWidget* parPare) : QDialog(parPare), fAdreces(tM72AdrecesF
     Empresa7 = EtiquetaInformacio(this, "Empresa7", QStringLiteral("Web:"), QRect(68, 152, 60, 18));
     Empresa8 = EtiquetaInformacio(this, "Empresa8", catala && !fAdreces.WebCatala.isEmpty() ? fAdreces.WebCatala : fAdreces.Web,
                                   QRect(130, 152, 358, 18));
-    // The old mail window the e-mail address opens is not in this program: the address is shown
-    // as text; the distributor-data programs never had it as a link.
-    Q_UNUSED(distribuidor);
+    // The old mail window the e-mail address would open is not in this program yet: the address
+    // is shown as plain text, as the distributor-data programs always showed it.
     PosaEnllacInformacio(Empresa4, false);
     PosaEnllacInformacio(Empresa8, !Empresa8->text().isEmpty());
     Empresa8->installEventFilter(this);

@@ -5,6 +5,7 @@
 
 #include "CapturaFinestres.h"
 #include "M61ACER.h"
+#include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "WinPaths.h"
 #include "WindowOpening.h"
@@ -38,6 +39,9 @@ TEST_F(ProgramInformation, TheConverterShowsAnEmptyNameAndTheMakersLinks)
         email = caixa->Empresa4->text();
         emailActiu = caixa->Empresa4->isEnabled();
         EXPECT_EQ(caixa->LVersion->geometry().right() + 1 + 8, caixa->Version->x());
+        // The exit button lies whole inside the box, below the frame.
+        EXPECT_LE(caixa->BotoESC->geometry().bottom(), caixa->height() - 1) << caixa->BotoESC->geometry().height();
+        EXPECT_LT(caixa->Requadre->geometry().bottom(), caixa->BotoESC->y());
         CapturaFinestra(caixa, QStringLiteral("informacion_programa"));
         caixa->BotoESC->click();
     });
