@@ -3,6 +3,7 @@
 #include "DataServer.h"
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "M72.Operacions.ServeisiEines.Logica.h"
 #include "TM61FDLG.h"
 #include "WinPaths.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int kAmpladaClientACTF = 507;
 constexpr int kAlcadaClientACTF = 264;
 constexpr int kAmpladaTexteACTF = 465;
-
-QColor ColorBGRACTF(quint32 parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
-}
 
 struct TIntroduccioACTF {
     bool (*Condicio)(M61ModulsNecessaris, int);
@@ -120,7 +116,7 @@ TM61ACTF::TM61ACTF(QWidget* parPare) : QDialog(parPare)
     font.setPointSizeF(font.pointSizeF() * 1.4);
     Titol->setFont(font);
     QPalette paleta = Titol->palette();
-    paleta.setColor(QPalette::WindowText, ColorBGRACTF(0xEA7500));
+    paleta.setColor(QPalette::WindowText, ColorDeBGR(0xEA7500));
     Titol->setPalette(paleta);
     Titol->setAlignment(Qt::AlignCenter);
 
