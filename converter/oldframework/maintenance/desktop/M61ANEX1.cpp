@@ -3,6 +3,7 @@
 #include "DataServer.h"
 #include "FormTranslation.h"
 #include "M61ANEX.Fitxers.h"
+#include "M61ANEX2.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -98,13 +99,7 @@ TM61ANEX1F::TM61ANEX1F(QWidget* parPare)
     setObjectName(QStringLiteral("M61ANEX1F"));
     Requadre = new TM61Bevel(this);
     Requadre->setGeometry(8, 5, kAmpladaANEX1 - 16, 190);
-    Titol = new QLabel(QStringLiteral("Identificación del Documento Anexo"), Requadre);
-    Titol->setObjectName(QStringLiteral("Titol"));
-    Titol->setAlignment(Qt::AlignCenter);
-    QFont lletraTitol(QStringLiteral("Arial"));
-    lletraTitol.setPixelSize(17);
-    Titol->setFont(lletraTitol);
-    Titol->setGeometry(8, 6, Requadre->width() - 16, 26);
+    Titol = TitolDialegANEX(Requadre, QStringLiteral("Identificación del Documento Anexo"));
     fEtiquetaNomDoc = EtiquetaANEX1(Requadre, QStringLiteral("Documento a Incorporar"), 42);
     NomDoc = new QLineEdit(Requadre);
     NomDoc->setObjectName(QStringLiteral("NomDoc"));

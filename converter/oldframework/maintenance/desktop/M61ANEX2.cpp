@@ -41,6 +41,18 @@ QString PartFitxerANEX2(const QString& parNom)
 
 }  // namespace
 
+QLabel* TitolDialegANEX(QWidget* parRequadre, const QString& parText)
+{
+    auto* titol = new QLabel(parText, parRequadre);
+    titol->setObjectName(QStringLiteral("Titol"));
+    titol->setAlignment(Qt::AlignCenter);
+    QFont lletraTitol(QStringLiteral("Arial"));
+    lletraTitol.setPixelSize(17);
+    titol->setFont(lletraTitol);
+    titol->setGeometry(8, 6, parRequadre->width() - 16, 26);
+    return titol;
+}
+
 TM61Boto2Lin* BotoDosLiniesANEX(QWidget* parPare, const char* parNom, const char* parCaption)
 {
     auto* boto = new TM61Boto2Lin(parPare);
@@ -56,13 +68,7 @@ TM61ANEX2F::TM61ANEX2F(QWidget* parPare)
     setObjectName(QStringLiteral("M61ANEX2F"));
     Requadre = new TM61Bevel(this);
     Requadre->setGeometry(8, 5, 380, 200);
-    Titol = new QLabel(QStringLiteral("Configuración del Color Fijo"), Requadre);
-    Titol->setObjectName(QStringLiteral("Titol"));
-    Titol->setAlignment(Qt::AlignCenter);
-    QFont lletraTitol(QStringLiteral("Arial"));
-    lletraTitol.setPixelSize(17);
-    Titol->setFont(lletraTitol);
-    Titol->setGeometry(8, 6, Requadre->width() - 16, 26);
+    Titol = TitolDialegANEX(Requadre, QStringLiteral("Configuración del Color Fijo"));
     Localizacion = new TM61RadioGroup(Requadre);
     Localizacion->setObjectName(QStringLiteral("Localizacion"));
     Localizacion->setTitle(QStringLiteral("Localización"));

@@ -54,6 +54,8 @@ private:
 
 // A two-line button of the attachment windows, its caption's lines parted by "#".
 TM61Boto2Lin* BotoDosLiniesANEX(QWidget* parPare, const char* parNom, const char* parCaption);
+// The centred title of the attachment dialogs at the top of their frame.
+QLabel* TitolDialegANEX(QWidget* parRequadre, const QString& parText);
 
 // Asks the fixed colours of the record whose fixed-colour name (without extension) is given;
 // true when accepted, the name and colours then holding the new values.
