@@ -9,8 +9,12 @@
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
 #include "OldControlsInstall.h"
+#include "OldDevicesInstall.h"
 #include "OldHelpViewerInstall.h"
+#include "OldMacrosInstall.h"
 #include "OldMaintenanceInstall.h"
+#include "OldReportsInstall.h"
+#include "OldSearchInstall.h"
 #include "OldServicesInstall.h"
 #include "OperationInProgress.h"
 #include "PlatformPatches.h"
@@ -41,16 +45,24 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
     };
     TM61Edit::OnObreCalendari = MostraCalendariEdit;
     InstallaControlsAntics();
+    InstallaCerquesAntigues();
     InstallaServeisAntics();
+    InstallaMacrosAntics();
+    InstallaDispositiusAntics();
     InstallaVisorAjudaAntic();
     InstallaMantenimentAntic();
+    InstallaInformesAntics();
 }
 
 void FinalitzaMarcAntic()
 {
+    TreuInformesAntics();
     TreuMantenimentAntic();
     TreuVisorAjudaAntic();
+    TreuDispositiusAntics();
+    TreuMacrosAntics();
     TreuServeisAntics();
+    TreuCerquesAntigues();
     TreuControlsAntics();
     OnTractaTeclaControl = nullptr;
     TM61Edit::OnObreCalendari = nullptr;
