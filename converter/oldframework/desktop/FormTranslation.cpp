@@ -1,6 +1,7 @@
 #include "FormTranslation.h"
 
 #include "M61BOTO.h"
+#include "M61ComplementsMenu.h"
 #include "M61Controls.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -144,6 +145,8 @@ void PosaIdiomaAPrograma()
 {
     if (!M61GLOB)
         return;
+    // The complement items take their captions from the language's own field.
+    CarregaMenuComplements();
     for (QWidget* finestra : QApplication::topLevelWidgets())
         PosaIdioma(*M61GLOB->Idioma, finestra);
 }

@@ -5,6 +5,7 @@
 #include "StartedFramework.h"
 
 #include "DataServer.h"
+#include "LanguageTexts.h"
 #include "M61ComplementsMenu.h"
 
 #include <QFile>
@@ -93,6 +94,15 @@ TEST_F(ComplementsMenu, ItemsComeFromTheTablesAndStartTheirProgramWithTheSession
     EXPECT_EQ(handle, QString::number(quint64(principal_->winId())).leftJustified(20, QLatin1Char(' ')));
     EXPECT_FALSE(QFile::exists(traspas));
     EXPECT_TRUE(principal_->isEnabled());
+}
+
+TEST_F(ComplementsMenu, AChangeOfLanguageRebuildsTheItems)
+{
+    EscriuTaula(QStringLiteral("('Etiquetas','ETIQ.EXE','N'),"));
+    ASSERT_TRUE(OnPosaIdiomaAPrograma);
+    OnPosaIdiomaAPrograma();
+    EXPECT_TRUE(Captions().contains(QStringLiteral("Etiquetas=10240")));
+    EXPECT_FALSE(Captions().contains(QStringLiteral("Antiguo=10245")));
 }
 
 }  // namespace
