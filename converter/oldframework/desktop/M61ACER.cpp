@@ -4,15 +4,14 @@
 #include "FormTranslation.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
+#include "M72.Defs.FuncionsEscriptori.h"
 #include "M61VGLOB.h"
 #include "WindowRoutines.h"
 #include "WinPaths.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
-#include <QUrl>
 
 namespace {
 
@@ -122,11 +121,7 @@ TM61ACERF::TM61ACERF(QWidget* parPare) : QDialog(parPare), fAdreces(tM72AdrecesF
 
 void TM61ACERF::Empresa8Click()
 {
-    if (Empresa8->text().isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(QUrl(Empresa8->text()));
-    QApplication::restoreOverrideCursor();
+    ObreAdrecaWeb(Empresa8->text());
 }
 
 bool TM61ACERF::eventFilter(QObject* parObjecte, QEvent* event)

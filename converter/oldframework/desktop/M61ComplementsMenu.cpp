@@ -2,14 +2,13 @@
 
 #include "CompanyOpening.h"
 #include "DataServer.h"
+#include "M72.Defs.FuncionsEscriptori.h"
 #include "M61VGLOB.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 
 namespace {
@@ -48,21 +47,6 @@ TM61SessioComplement SessioComplement(QWidget* parPrincipal)
     sessio.ClientHeight = parPrincipal->frameGeometry().height();
     sessio.Restaurada = !maximitzada && !parPrincipal->isMinimized();
     return sessio;
-}
-
-// Starts the program (never through a shell) and runs the events until it ends.
-void ExecutaIEsperaComplement(const QString& parPrograma, const QStringList& parArguments)
-{
-    QProcess proces;
-    QEventLoop bucle;
-    QObject::connect(&proces, &QProcess::finished, &bucle, &QEventLoop::quit);
-    QObject::connect(&proces, &QProcess::errorOccurred, &bucle, [&bucle, &proces](QProcess::ProcessError) {
-        if (proces.state() == QProcess::NotRunning)
-            bucle.quit();
-    });
-    proces.start(parPrograma, parArguments);
-    if (proces.waitForStarted(-1) && proces.state() != QProcess::NotRunning)
-        bucle.exec();
 }
 
 }  // namespace
@@ -109,7 +93,7 @@ void ExecutaComplement(TM61SubMenu* parItem)
     if (parItem->ControlDesactivat)
         parItem->ControlDesactivat->setEnabled(false);
     GravaFitxerTraspasComplement(quint64(principal->winId()));
-    ExecutaIEsperaComplement(CamiLocal(programa), ArgumentsComplementAntic(SessioComplement(principal)));
+    ExecutaIEsperaPrograma(CamiLocal(programa), ArgumentsComplementAntic(SessioComplement(principal)));
     EsborraFitxerTraspasComplement();
     principal->setEnabled(true);
     if (parItem->ControlDesactivat) {

@@ -4,6 +4,7 @@
 // file with the application the desktop associates with it. Main thread only.
 
 #include <QString>
+#include <QStringList>
 
 // The sound kinds callers name; the desktop here has a single bell for all of them.
 enum tM72TipusAvisSonor : int {
@@ -28,3 +29,9 @@ tM72GanxoAvisSonor PosaGanxoAvisSonor(tM72GanxoAvisSonor parGanxo);
 // Opens an existing, non-empty file with the desktop's application for its type. Failures are
 // not reported.
 void ObreFitxerAmbAplicacio(const QString& parFitxer);
+
+// Opens a web address with the desktop's browser, under the wait cursor; nothing for an empty one.
+void ObreAdrecaWeb(const QString& parAdreca);
+// Starts the program (never through a shell) and runs the program's events until it ends or the
+// application quits. False when it could not be started.
+bool ExecutaIEsperaPrograma(const QString& parPrograma, const QStringList& parArguments);

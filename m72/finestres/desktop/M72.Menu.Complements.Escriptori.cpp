@@ -10,9 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QStyle>
 
@@ -117,25 +115,3 @@ void ExecutaComplement(TM72MainF& parPrincipal, const tM72Complement& parComplem
     parPrincipal.activateWindow();
 }
 
-bool ExecutaIEsperaPrograma(const QString& parPrograma, const QStringList& parArguments)
-{
-    // Not owned by this frame: when the application quits first, the add-on goes on by itself.
-    auto* proces = new QProcess;
-    QEventLoop bucle;
-    QObject::connect(proces, &QProcess::finished, &bucle, &QEventLoop::quit);
-    QObject::connect(proces, &QProcess::errorOccurred, &bucle, [&bucle, proces](QProcess::ProcessError) {
-        if (proces->state() == QProcess::NotRunning)
-            bucle.quit();
-    });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &bucle, &QEventLoop::quit);
-    proces->start(parPrograma, parArguments);
-    if (!proces->waitForStarted(-1)) {
-        delete proces;
-        return false;
-    }
-    if (proces->state() != QProcess::NotRunning)
-        bucle.exec();
-    if (proces->state() == QProcess::NotRunning)
-        delete proces;
-    return true;
-}

@@ -4,6 +4,7 @@
 // the installation folder, each an operation of the access rights; choosing one starts the add-on
 // with this session on its command line and waits for it.
 
+#include "M72.Defs.FuncionsEscriptori.h"
 #include "M72.Menu.Complements.h"
 
 #include <QStringList>
@@ -17,6 +18,3 @@ void OmplirMenuComplements(TM72MainF& parPrincipal);
 // refuses) and reopens it afterwards; the main window stays disabled while it runs.
 void ExecutaComplement(TM72MainF& parPrincipal, const tM72Complement& parComplement);
 
-// Starts the program (never through a shell) and runs the program's events until it ends or the
-// application quits. False when it could not be started.
-bool ExecutaIEsperaPrograma(const QString& parPrograma, const QStringList& parArguments);

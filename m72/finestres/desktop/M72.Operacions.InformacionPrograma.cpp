@@ -10,9 +10,7 @@
 #include "WinPaths.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 std::function<void(const QString& parAdreca, const QString& parAssumpte)> OnEnviaEMailFabricant;
 
@@ -94,15 +92,6 @@ QString DonaVersioServidor()
         }
     }
     return TextVersioServidor(mySql, valors, xifrat);
-}
-
-void ObreAdrecaWeb(const QString& parAdreca)
-{
-    if (parAdreca.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(QUrl(parAdreca));
-    QApplication::restoreOverrideCursor();
 }
 
 TM72InformacionProgramaF::TM72InformacionProgramaF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions)

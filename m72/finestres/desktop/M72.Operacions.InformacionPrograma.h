@@ -4,6 +4,7 @@
 // server's version and the maker's data with its e-mail and web addresses (settings of the
 // installation; without them those links stay disabled).
 
+#include "M72.Defs.FuncionsEscriptori.h"
 #include "BaseWindow.h"
 #include "M72.Operacions.ServeisiEines.Logica.h"
 
@@ -41,8 +42,6 @@ protected:
 QString DonaVersioServidor();
 // The maker's addresses of this installation ("FABRICANTE.INI" in the installation folder).
 tM72AdrecesFabricant AdrecesFabricant();
-// Opens a web address with the desktop's browser, under the wait cursor; nothing for an empty one.
-void ObreAdrecaWeb(const QString& parAdreca);
 // Hook of the e-mail links until the correspondence sender is there: a new e-mail to the address
 // with the subject; none: the links stay disabled.
 extern std::function<void(const QString& parAdreca, const QString& parAssumpte)> OnEnviaEMailFabricant;
