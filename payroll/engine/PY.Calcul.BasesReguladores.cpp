@@ -362,8 +362,7 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
                 int d = 0;
                 if (agrariJR)
                     d = DonaQuantitatCriteriC(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*nomina));
-                else if (LlegeixText(dPYTRAx, "C_STACR1").contains(u'H') && LlegeixMoneda(nomina, "S_PORCJORN") > Money()
-                         && LlegeixMoneda(nomina, "S_HOR_CONT") > Money())
+                else if (CobraPerHoresAJornadaParcial(dPYTRAx, nomina))
                     d = DiesAltaNets(caches.Anterior ? false : true, periode, variacio);
                 else
                     d = LlegeixEnter(nomina, "S_CANT1");
@@ -662,8 +661,7 @@ Money tPYCalcul::BaseReguladoraMesBaixa(bool parPerAT, const QDate& parData)
     const Money quantitat1 = LlegeixMoneda(nomina, "S_CANT1");
     Money base = suma;
     if (!quantitat1.isZero()) {
-        if (LlegeixText(dPYTRAx, "C_STACR1").contains(u'H') && LlegeixMoneda(nomina, "S_PORCJORN") > Money()
-            && LlegeixMoneda(nomina, "S_HOR_CONT") > Money()) {
+        if (CobraPerHoresAJornadaParcial(dPYTRAx, nomina)) {
             const int dies = DiesAltaNets(!enAnterior, periode, variacio);
             base = dies == 0 ? Money() : Quocient(suma, Money(dies));
         } else {

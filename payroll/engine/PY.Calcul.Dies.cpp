@@ -125,6 +125,12 @@ int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
     return TeFilaActual(parDataSet) ? EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : 0;
 }
 
+bool tPYCalcul::CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina)
+{
+    return LlegeixText(parTreballador, "C_STACR1").contains(u'H') && LlegeixMoneda(parNomina, "S_PORCJORN") > Money()
+           && LlegeixMoneda(parNomina, "S_HOR_CONT") > Money();
+}
+
 Money tPYCalcul::LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp)
 {
     return TeFilaActual(parDataSet) ? MonedaCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : Money();
@@ -376,8 +382,7 @@ int tPYCalcul::DiesAltaNets(bool parAnyActual, tPeriode parPeriode, int parVaria
 int tPYCalcul::DiesSalariBase()
 {
     const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed());
-    if (LlegeixText(dPYTRAx, "C_STACR1").contains(u'H') && LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money()
-        && LlegeixMoneda(dPYSAL, "S_HOR_CONT") > Money())
+    if (CobraPerHoresAJornadaParcial(dPYTRAx, dPYSAL))
         return DiesAltaNets(true, periode, -9999);
     const int base = LlegeixEnter(dPYSAL, "S_CANT1");
     const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"));

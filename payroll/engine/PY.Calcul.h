@@ -264,6 +264,9 @@ public:
     static int LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp);
     static Money LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp);
     static QDate LlegeixData(const tPYDataSet* parDataSet, const char* parCamp);
+    // A worker paid by the hour (an "H" in the agreement's first status criterion) whose payslip
+    // has a part-time percentage and contract hours: its days are its net days of registration.
+    static bool CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina);
 
     // ---- Boxes, limits, extra pays and totals (PY.Calcul.Caselles.cpp, PY.Calcul.Limits.cpp,
     //      PY.Calcul.PaguesExtra.cpp, PY.Calcul.Totals.cpp)
