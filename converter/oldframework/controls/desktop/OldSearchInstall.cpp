@@ -1,0 +1,9 @@
+#include "OldSearchInstall.h"
+
+void InstallaCerquesAntigues()
+{
+}
+
+void TreuCerquesAntigues()
+{
+}

@@ -1,0 +1,9 @@
+#include "OldDevicesInstall.h"
+
+void InstallaDispositiusAntics()
+{
+}
+
+void TreuDispositiusAntics()
+{
+}

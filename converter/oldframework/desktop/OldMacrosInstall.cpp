@@ -1,0 +1,9 @@
+#include "OldMacrosInstall.h"
+
+void InstallaMacrosAntics()
+{
+}
+
+void TreuMacrosAntics()
+{
+}

@@ -1,0 +1,9 @@
+#include "OldReportsInstall.h"
+
+void InstallaInformesAntics()
+{
+}
+
+void TreuInformesAntics()
+{
+}
