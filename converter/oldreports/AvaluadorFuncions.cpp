@@ -411,14 +411,20 @@ void fnEsNulo(TIdentificador& i, TValorAval& r)
 // The words of a language's report texts, each library opened once.
 QString fnTextLletres(int parIdioma, int parNumero)
 {
+    // A library that could not be opened is tried again on the next call, not kept empty.
     static std::map<int, std::unique_ptr<TM61Idioma>> idiomes;
     auto& idioma = idiomes[parIdioma];
     if (!idioma) {
-        idioma = std::make_unique<TM61Idioma>();
+        auto nou = std::make_unique<TM61Idioma>();
         try {
-            idioma->ObraLlibreria(QStringLiteral("TX"), true, parIdioma);
+            nou->ObraLlibreria(QStringLiteral("TX"), true, parIdioma);
         } catch (const EM72Error&) {
         }
+        if (!nou->Fitxer.Carregada()) {
+            idiomes.erase(parIdioma);
+            return QString();
+        }
+        idioma = std::move(nou);
     }
     return idioma->LlegeixText(parNumero);
 }

@@ -39,6 +39,8 @@ public:
     bool EsMoneda() const { return fEsMoneda; }
     bool PrimeraImpressio = true;
     bool Ajusta = true;
+    // Prints since the first page of the range (a per-record question takes its n-th answer).
+    qint32 ComptadorImpressions = 0;
 
     void Loaded() override;
 

@@ -1,6 +1,9 @@
 #include "Informe.h"
 
+#include "Avaluador.h"
 #include "Formula.h"
+#include "M61TAULA.h"
+#include "Noutable.h"
 #include "InformeStreaming.h"
 #include "PlatformComponents.h"
 #include "ResourceLibrary.h"
@@ -117,12 +120,30 @@ TInforme::TInforme(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
     Color = 0xEFEFEF;
     Font = TFontInforme::Amb(QStringLiteral("Arial"), 10);
     SetBoundsPlataforma(0, 0, m61::AmpladaMaximaPixels(), 1000);
+    fAvaluadorPropi = std::make_unique<TAvaluadorBasic>();
+    fAvaluadorPropi->SetLlistaAliases(fAliasesPropis);
+    for (const char* nom : {"NumPagina", "Pagina", "NUMCOPIA", "GrupoActual", "DECIMALESMONEDA"})
+        fAvaluadorPropi->DefineixVariable(QString::fromLatin1(nom), TValorAval::Enter(0));
+    fAvaluadorPropi->DefineixVariable(QStringLiteral("EnPreview"), TValorAval::Boolea(false));
+    fAvaluadorPropi->DefineixVariable(QStringLiteral("TITULOLISTADO"), TValorAval::Text(QString()));
+    fAvaluadorPropi->DefineixVariable(QStringLiteral("ModoGrafico"), TValorAval::Boolea(false));
+    for (int i = 1; i <= 9; ++i)
+        fAvaluadorPropi->DefineixVariable(QStringLiteral("V%1").arg(i), TValorAval::Enter(0));
+    fContextAvaluador.RecNoTaulaPrincipal = [this]() -> qint32 {
+        auto* taula = dynamic_cast<NouTTableInforme*>(TaulaPrincipal);
+        return taula && taula->Oberta() ? qint32(DonaRecNo(*taula->Taula())) : 0;
+    };
+    fAvaluadorPropi->ContextInforme = &fContextAvaluador;
+    SetAvaluador(fAvaluadorPropi.get());
 }
 
 TInforme::~TInforme()
 {
+    Atura();
+    fAvaluadorPropi->SetLlistaAliases(nullptr);
     for (TTitol* t : fTitols)
         delete t;
+    delete fAliasesCombinats;
     delete fAliasesPropis;
 }
 
@@ -733,7 +754,11 @@ TItemInforme* TInforme::BuscaControlPerNom(const QString& parText) const
     return nullptr;
 }
 
-void TInforme::SetFitxerIdioma(TFitxerDLL* parFitxer) { TNouCustomControl::SetFitxerIdioma(parFitxer); }
+void TInforme::SetFitxerIdioma(TFitxerDLL* parFitxer)
+{
+    fAvaluadorPropi->SetFitxerIdioma(parFitxer);
+    TNouCustomControl::SetFitxerIdioma(parFitxer);
+}
 
 void TInforme::Loaded() { TNouCustomControl::Loaded(); }
 

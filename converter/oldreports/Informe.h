@@ -6,9 +6,15 @@
 // settings and the readers and the writer of its stream.
 
 #include "AliasDef.h"
+#include "Avaluador.h"
+#include "InformeExecucio.h"
 #include "PlanaDisseny.h"
 
+#include <QHash>
+
 #include <array>
+#include <functional>
+#include <memory>
 
 enum class TOrientacion { toForzarVertical, toForzarApaisada, toNoForzarNinguna };
 enum class TComoMostrarPreview { moLinea, moUaU, moPaginaEntera };
@@ -162,6 +168,128 @@ public:
 
     void Loaded() override;
 
+    // ---- The run: evaluator and settings.
+
+    // The report's evaluator (created with the report, its built-in variables registered:
+    // NumPagina, Pagina, NUMCOPIA, GrupoActual, EnPreview, TITULOLISTADO, ModoGrafico,
+    // DECIMALESMONEDA, V1..V9). Its language file is the report's.
+    TAvaluadorBasic& AvaluadorPropi() { return *fAvaluadorPropi; }
+    // Assigns a variable of the evaluator by name (NUMCOPIA from the print loop, ...).
+    void PosaVariableInforme(const QString& parNom, const TValorAval& parValor);
+    // The report title: TITULOLISTADO and the printer's job title.
+    QString TitolInforme;
+    // The drivers' settings and the cancel marks.
+    TEstatImpressio Impressio;
+    // The print settling's first step: range 1..all, one copy (copies never pile up from an
+    // earlier run of the same report).
+    void IniciaImpressio();
+    // Esc on the report: the cancelled mark and the abort request take the value of cancel
+    // allowed.
+    void PremEscape();
+
+    // ---- Tables and record traversal.
+
+    // Opens the run: binds and prepares every alias (nothing when running). Raises the alias
+    // errors ("Error Alias X no assignat", "No se aplica indexname para TQuery", ...).
+    void ObreTaules();
+    // Ends the run: every alias table put back as it was; never fails.
+    void Atura();
+    bool Executant() const { return fExecutant; }
+    // Moves the main table (OnNext): true when there is no further record.
+    bool Avanca(TOperacioNext parOperacio);
+    bool Salt(TOperacioNext parOperacio);
+    // An owner's own traversal in place of Salt; empty: Salt.
+    std::function<bool(TInforme&, TOperacioNext)> OnNextPropi;
+    void PosaTaulaPrincipal(TDataSetInforme* parTaula);
+    void CreaVariables();
+    void ActualitzaLlistaAlias();
+    void RestauraTaulesAlias();
+    // Raises "No se puede cambiar alias cuando se esta ejecutando" while running.
+    void SetLlistaAliasesExterna(TLlistaAliases* parLlista);
+    void CombinaAliasExterns();
+    bool AvaluaFiltreAlias(TAliasDef& parAlias);
+    // The two record conditions of a run (empty: no condition).
+    QString CondicioRegistre1, CondicioRegistre2;
+    bool CompleixCondicio1();
+    bool CompleixCondicio2();
+    bool PosicionaRelacio(TAliasDef& parAlias, bool parBusca);
+    bool PosicionaRelacions();
+    bool AvancaRelacions();
+    void IntercanviaMarquesAlias();
+    // The toNext moves made before the report footer (cleared when printing starts).
+    qint32 RegistresAvancats = 0;
+
+    // ---- Page generation.
+
+    // One physical page on the canvas (none: laid out only): true when another page follows.
+    // Any failure ends the run and raises EInformeAturat (text 42004).
+    bool GeneraPagina(TCanvasInforme* parCanvas);
+    // One section at the cursor; the page or group footer at the bottom of the printable
+    // area; the check before the first page (45031); the cancel check before every section.
+    void ImprimeixSeccio(int parSeccio);
+    void ImprimeixPeuPlana();
+    void ComprovaSeccions();
+    void ComprovaCancelacio();
+    // Preview outlines of the label cells left empty before the first label.
+    void DibuixaMarcsEtiquetes();
+    // Physical pages generated in this run (0 before the first): NumPagina.
+    qint32 ComptadorPagines() const { return fComptadorPagines; }
+    bool SenseDades() const { return fSenseDades; }
+    qint32 FasePagina() const { return fFasePagina; }
+    bool PeuInformeFet() const { return fPeuInformeFet; }
+    // The printable area of the last generated page (twips, y upward).
+    const m61::TRect& AreaImprimible() const { return fAreaImprimible; }
+    // The section counter (FiLiniaExportacio) and the exported-something flag.
+    qint32 ComptadorSeccions = 0;
+    // Label-text mode of the page being generated: several records across, by columns, with
+    // the printer's fonts.
+    bool ModeEtiquetesText() const { return fModeEtiquetesText; }
+    // The canvas of the page being generated (null: none).
+    TCanvasInforme* CanvasActual() const { return fCanvas; }
+    // The record column (1-based) of records across.
+    qint32 ColumnaActual() const { return fColumnaActual; }
+    // Ruled paper: the report's mode and its shading toggle (reset at every page).
+    bool TogglePautat = false;
+    // Called with the page, the canvas and the position before a section's items print.
+    std::function<void(TInforme&, TPlanaDisseny&, TCanvasInforme*, qint32, qint32)> OnImprimeixSeccio;
+
+    // ---- Text-mode printing (items printed by lines of text).
+
+    // Whether a page prints its items as lines of text (direct device, or printer fonts on the
+    // printer's portrait canvas outside the label mode).
+    bool ModeText() const;
+    // Writes one line: on a direct device with line breaks and control codes, else drawn in
+    // the holding item's line font at the left print edge.
+    void EscriuLiniaText(TItemInforme& parItem, TCanvasInforme* parCanvas, qint32 parY, const QString& parText,
+                         TPasFont parPas);
+    // The current colour and style of text-mode items (those of the last item's font).
+    qint32 ColorText = clBlack;
+    bool SubratllatText = false;
+    // The y (twips) of the last line written to the direct device.
+    qint32 UltimaLiniaText = 0;
+    // Multi-record lines still pending at the end of a page.
+    void BuidaLiniesText();
+
+    // ---- Page access and label sheets.
+
+    // Page n (labels-across mode: sheet n) on the canvas or none: true when another page
+    // follows; false when page n does not exist. Earlier pages are generated without a canvas.
+    bool ImprimeixPagina(TCanvasInforme* parCanvas, int parPagina);
+    void GeneraFinsPagina(int parPagines);
+    void Rebobina();
+    bool EsUltimPeu() const;
+    // Labels across: 0 off, 1 on (the count of logical pages per sheet computed on the next
+    // sheet), 2 on (counted).
+    quint8 ModePlanesPerFull = 0;
+    qint32 PlanesPerFull = 1;
+    // The preview hint areas of the page last printed (device pixels), kept in step.
+    struct TAreaHint {
+        QRect Rect;
+        int Numero = 0;
+        QString Text;
+    };
+    QList<TAreaHint> AreesHint;
+
 private:
     void PosaMarge(int parIndex, qint32 parValor);
     qint32 MargeOriginal(int parIndex) const;
@@ -183,6 +311,66 @@ private:
     std::array<TPlanaDisseny*, MaxPlanes> fPlanes{};
     std::array<TTitol*, MaxPlanes + 1> fTitols{};
     TLlistaAliases* fAliasesPropis = nullptr;
+    std::unique_ptr<TAvaluadorBasic> fAvaluadorPropi;
+    TAvaluadorBasic::TContextInforme fContextAvaluador;
+
+    // Run state of the traversal.
+    struct TMarca {
+        long Registre = 0;  // 0: none
+        bool Final = false;
+    };
+    struct TEstatAlias {
+        TDataSetInforme* Taula = nullptr;
+        int TagDesat = 0;
+        int TagIntercanvi = 0;
+        QString IndexAnterior;
+        TMarca MarcaObertura;
+        bool Vinculat = false;
+        TMarca Recordada;
+    };
+    TEstatAlias& EstatAlias(TAliasDef& parAlias);
+    QHash<TAliasDef*, TEstatAlias> fEstatsAlias;
+    TAliasDef* AliasPrincipal() const;
+    bool AcceptaRegistre();
+    TLlistaAliases* fAliasesCombinats = nullptr;
+    bool fExecutant = false;
+    TMarca fMarcaPrincipal;
+    bool fMarcaPrincipalRecordada = false;
+
+    // Run state of the page generator.
+    void GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat);
+    void CalculaAreaImprimible(TCanvasInforme* parCanvas);
+    bool Cap(int parSeccio) const;
+    qint32 AlcadaSeccio(int parSeccio) const;
+    bool CondicioSeccio(int parSeccio) const;
+    bool ColocaSiCap(int parSeccio, bool parEstricte);
+    void BuclePeus(bool& parPlena);
+    void BucleCapcaleres(bool& parPlena);
+    void RegistreDetall(bool& parPlena);
+    TValorAval AvaluaFormulaGrup(int parSeccio, const QString& parSeparador);
+    void AcabaPagina();
+    [[noreturn]] void ErrorSeccioMassaAlta(int parSeccio) const;
+    QString PosaTitolPlanaConst(int parSeccio) const;
+    bool fProgresPagina = false;
+    qint32 fTopEtiquetes = 0;
+    m61::TRect fAreaImprimible, fAreaPagina, fCursor, fCapColumna;
+    qint32 fComptadorPagines = 0;
+    qint32 fFasePagina = 0;
+    bool fPeuInformeFet = false;
+    bool fFiDades = false;
+    bool fSenseDades = false;
+    qint32 fComptadorGrup = 0;
+    std::array<TValorAval, MaxGrups + 1> fValorsGrup;
+    std::array<bool, MaxGrups + 1> fValorsGrupAssignats{};
+    qint32 fColumnaActual = 1;
+    qint32 fPagina = 0;
+    bool fModeEtiquetesText = false;
+    TCanvasInforme* fCanvas = nullptr;
+    QPoint fDesplacamentPaper;
+    bool fPlena = false;
+
+    // Labels across.
+    bool PaginaLogica(TCanvasInforme* parCanvas, int parPagina);
 };
 
 // A page index or a paper code out of range.

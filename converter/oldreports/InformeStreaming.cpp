@@ -2,6 +2,7 @@
 
 #include "BlobStreams.h"
 #include "M61TAULA.h"
+#include "Noutable.h"
 #include "ResourceLibrary.h"
 #include "WinPaths.h"
 

@@ -139,7 +139,7 @@ void TItemInforme::Avalua()
             item->Avalua();
 }
 
-void TItemInforme::Imprimeix(QPainter* parCanvas, qint32 parX, qint32 parY, const QRect& parArea)
+void TItemInforme::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
 {
     for (TComponentInforme* c : Controls())
         if (auto* item = dynamic_cast<TItemInforme*>(c))

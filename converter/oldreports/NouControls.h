@@ -9,12 +9,13 @@
 
 #include "FontsImpressora.h"
 #include "ReportComponent.h"
+#include "TwipsMeasures.h"
 
 #include <QPoint>
 #include <QVariant>
 
-class QPainter;
 class TAvaluadorBasic;
+class TCanvasInforme;
 class TFitxerDLL;
 class TFPropietatsPosicio;
 class TLlistaSeleccio;
@@ -88,7 +89,10 @@ public:
     virtual void ReiniciaAcumulats(quint8 parTipus, const QString& parGrup);
     virtual void EditaPropietats(QObject* /*parSender*/) {}
     virtual void Avalua();
-    virtual void Imprimeix(QPainter* parCanvas, qint32 parX, qint32 parY, const QRect& parArea);
+    // Draws the item at (x, y) twips of the page on the canvas, or (no canvas) writes it into
+    // the export; the base prints the children at their offsets. parArea is the cursor
+    // rectangle of the section being printed.
+    virtual void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea);
     // Twips: stores the four values, then the pixel bounds follow (at least 10 x 10).
     virtual void SetTBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qint32 parHeight);
     // Pixels from the designer's handles: the twips follow, left and width snapped to whole mm.
@@ -101,6 +105,8 @@ public:
     QVariant Valor;
     bool Avaluat = false;
     bool FontLiniaPreparada = false;
+    // The font of text-mode printing (a copy of the item's font, or the printer's nearest).
+    TFontInforme FontLinia;
     qint32 MinWidth = 10, MinHeight = 10;
 
 protected:
@@ -121,6 +127,9 @@ public:
     explicit TNouCustomControl(TComponentInforme* parOwner);
     bool Transparent = true;
     void SetAvaluador(TAvaluadorBasic* parAvaluador) override;
+    // A page of a report in text mode prints its items as lines of text; otherwise (and for
+    // every other item) the children print at their offsets.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
     void SetBoundsPantalla(qint32 parLeft, qint32 parTop, qint32 parWidth, qint32 parHeight) override;
     static const TClasseInforme& ClasseNouCustomControl();
 
@@ -143,6 +152,19 @@ public:
 
     // Writes the item's text into the line being built at that column (twips).
     virtual void ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont parPas);
+
+    // The line of multi-record text printing this item started and that waits for the last
+    // record of the row.
+    struct TLiniaPendent {
+        QString Text;
+        qint32 Y = 0;
+        TPasFont Pas = TPasFont::cpi10;
+    };
+    TLiniaPendent LiniaPendent;
+    // What the printer preparation changed (TLeftDesat -9999: nothing saved).
+    qint32 TLeftDesat = -9999, TWidthDesat = 0;
+    TFontInforme FontDesada;
+    TPasFont PasDesat = TPasFont::cpi10;
     static const TClasseInforme& ClasseNouWinControl();
 
 protected:
