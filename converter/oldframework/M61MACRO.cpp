@@ -1,0 +1,170 @@
+#include "M61MACRO.h"
+
+#include "DataServer.h"
+#include "M61VGLOB.h"
+#include "M72.Defs.Errors.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+bool ParaulaTecla::EsFuncio5a12(quint32 parParaula)
+{
+    for (quint32 funcio : Funcio)
+        if (funcio == parParaula)
+            return true;
+    return false;
+}
+
+QByteArray CodificaEsdevenimentsMacro(const EsdevenimentsMacro& parEsdeveniments)
+{
+    QByteArray bytes(parEsdeveniments.size() * kMidaEsdevenimentMacro, '\0');
+    char* posicio = bytes.data();
+    for (const EsdevenimentMacro& e : parEsdeveniments) {
+        for (quint32 camp : {e.Missatge, e.Parametre1, e.Parametre2, e.Temps, e.Finestra}) {
+            qToLittleEndian(camp, posicio);
+            posicio += 4;
+        }
+    }
+    return bytes;
+}
+
+EsdevenimentsMacro DescodificaEsdevenimentsMacro(const QByteArray& parBytes)
+{
+    EsdevenimentsMacro esdeveniments;
+    const qsizetype nombre = parBytes.size() / kMidaEsdevenimentMacro;
+    esdeveniments.reserve(nombre);
+    const char* posicio = parBytes.constData();
+    for (qsizetype i = 0; i < nombre; ++i, posicio += kMidaEsdevenimentMacro)
+        esdeveniments.append({qFromLittleEndian<quint32>(posicio), qFromLittleEndian<quint32>(posicio + 4),
+                              qFromLittleEndian<quint32>(posicio + 8), qFromLittleEndian<quint32>(posicio + 12),
+                              qFromLittleEndian<quint32>(posicio + 16)});
+    return esdeveniments;
+}
+
+EsdevenimentsMacro AfegeixAlliberamentsMacro(const EsdevenimentsMacro& parGravats)
+{
+    EsdevenimentsMacro esdeveniments;
+    esdeveniments.reserve(parGravats.size() + 3);
+    esdeveniments.append({MissatgeMacro::TeclaAlliberada, ParaulaTecla::ShiftEsquerre, 1, 0, 0});
+    esdeveniments.append(parGravats);
+    esdeveniments.append({MissatgeMacro::TeclaAlliberada, ParaulaTecla::Control, 29, 0, 0});
+    esdeveniments.append({MissatgeMacro::TeclaSistemaAlliberada, ParaulaTecla::Alt, 1, 0, 0});
+    return esdeveniments;
+}
+
+namespace {
+
+bool macroAlServidor(bool parServidor)
+{
+    return DadesClientServidor && parServidor;
+}
+
+}  // namespace
+
+TCarregaMacro CarregaFitxerMacro(const QString& parNom, bool parServidor)
+{
+    TCarregaMacro resultat;
+    if (!ExisteixFitxer(parNom, parServidor))
+        return resultat;
+    QString llegit = parNom;
+    QString temporal;
+    if (macroAlServidor(parServidor)) {
+        temporal = DonaNomFitxerTemporal(QString(), false);
+        if (temporal.isEmpty() || !CopiaFitxer(parNom, true, temporal, false)) {
+            EsborraFitxer(temporal, false);
+            return resultat;
+        }
+        llegit = temporal;
+    }
+    QFile fitxer(CamiLocalExistent(llegit));
+    if (fitxer.fileName().isEmpty() || !fitxer.open(QIODevice::ReadOnly)) {
+        if (!temporal.isEmpty())
+            EsborraFitxer(temporal, false);
+        return resultat;
+    }
+    if (fitxer.size() / kMidaEsdevenimentMacro > kMaximEsdevenimentsMacro) {
+        resultat.Estat = TCarregaMacro::tEstat::MassaGran;
+        fitxer.close();
+        if (!temporal.isEmpty())
+            EsborraFitxer(temporal, false);
+        return resultat;
+    }
+    const QByteArray bytes = fitxer.readAll();
+    const bool error = fitxer.error() != QFileDevice::NoError;
+    const QString textError = fitxer.errorString();
+    fitxer.close();
+    if (!temporal.isEmpty())
+        EsborraFitxer(temporal, false);
+    if (error)
+        throw EM72Error(QStringLiteral("M61MACRO : Error de lectura : %1 : %2").arg(parNom, textError));
+    resultat.Estat = TCarregaMacro::tEstat::Carregada;
+    resultat.Esdeveniments = AfegeixAlliberamentsMacro(DescodificaEsdevenimentsMacro(bytes));
+    return resultat;
+}
+
+namespace {
+
+QString gravaFitxerLocalMacro(const QString& parNom, const QByteArray& parBytes)
+{
+    const QString local = CamiLocal(parNom);
+    if (local.isEmpty())
+        return QStringLiteral("Nombre de fichero incorrecto : %1").arg(parNom);
+    QSaveFile fitxer(local);
+    if (!fitxer.open(QIODevice::WriteOnly))
+        return fitxer.errorString();
+    if (fitxer.write(parBytes) != parBytes.size()) {
+        const QString error = fitxer.errorString();
+        fitxer.cancelWriting();
+        return error;
+    }
+    if (!fitxer.commit())
+        return fitxer.errorString();
+    return QString();
+}
+
+}  // namespace
+
+QString GravaFitxerMacro(const QString& parNom, bool parServidor, const EsdevenimentsMacro& parEsdeveniments)
+{
+    const QByteArray bytes = CodificaEsdevenimentsMacro(parEsdeveniments);
+    if (!macroAlServidor(parServidor))
+        return gravaFitxerLocalMacro(parNom, bytes);
+    const QString temporal = DonaNomFitxerTemporal(QString(), false);
+    if (temporal.isEmpty())
+        return QStringLiteral("No se puede crear un fichero temporal");
+    QString error = gravaFitxerLocalMacro(temporal, bytes);
+    if (error.isEmpty() && !CopiaFitxer(temporal, false, parNom, true))
+        error = QStringLiteral("No se puede copiar al servidor : %1").arg(parNom);
+    EsborraFitxer(temporal, false);
+    return error;
+}
+
+QString NomMacroFuncio(int parN)
+{
+    return M61GLOB->CarpetaArrel + M61GLOB->CodiModulFitxers + QStringLiteral("FMT") + QString::number(parN)
+           + QString(M61GLOB->LletraUsuari).trimmed() + QStringLiteral(".MCR");
+}
+
+QString NomMacroLectura()
+{
+    return M61GLOB->CarpetaPrograma + M61GLOB->CodiModulFitxers + QStringLiteral("LBASC")
+           + QString(M61GLOB->LletraUsuari).trimmed() + QStringLiteral(".MCR");
+}
+
+std::function<std::optional<EsdevenimentsMacro>(const QString&)> OnEsdevenimentsTexteMacro;
+std::function<bool()> OnEstructuraDispositiusExisteix;
+std::function<void()> OnDemanaLecturaDispositiu;
+
+bool CreaMacroDeTexte(const QString& parFitxer, const QString& parText, bool parServidor)
+{
+    const std::optional<EsdevenimentsMacro> esdeveniments =
+        OnEsdevenimentsTexteMacro ? OnEsdevenimentsTexteMacro(parText) : std::nullopt;
+    if (!esdeveniments)
+        return false;
+    QString nom = parFitxer;
+    const qsizetype punt = nom.lastIndexOf(u'.');
+    if (punt > nom.lastIndexOf(u'\\') && punt > nom.lastIndexOf(u'/'))
+        nom.truncate(punt);
+    return GravaFitxerMacro(nom + QStringLiteral(".MCR"), parServidor, *esdeveniments).isEmpty();
+}
