@@ -351,8 +351,7 @@ bool BuscaRegistre(TM61Taula& parTaula, const QString& parTag, const QStringList
         if (parTaula.BeforeScroll)
             parTaula.BeforeScroll(parTaula);
         const bool trobat = BuscaClau(parTaula, clau);
-        if (parTaula.AfterScroll)
-            parTaula.AfterScroll(parTaula);
+        parTaula.DisparaAfterScroll();
         if (!trobat)
             parTaula.PosaEof();
         return trobat;

@@ -450,6 +450,7 @@ void TM61Taula::Obre()
         SetFilter(fFilter);
     First();
     DoAfterOpen();
+    NotificaObservadors(TEventTaula::Estat);
 }
 
 void TM61Taula::SeleccionaTagInicial()
@@ -518,6 +519,8 @@ void TM61Taula::Close()
     if (IndexTemporalActiu)
         EsborraIndexTemporal(*this);
     fIndexName.clear();
+    fDescendent = false;
+    NotificaObservadors(TEventTaula::Estat);
     if (resultat < 0) {
         binding.code4errorCode(Context(), 0);
         throw EM61TaulaError(QStringLiteral("Error al cerrar la tabla ") + DonaNomComplet() + TextCodi(resultat), resultat);
@@ -530,9 +533,16 @@ QList<TIndexDef> TM61Taula::IndexDefs() const
     if (!Active())
         return definicions;
     TW14PtrCBDLL& binding = Binding();
-    for (TAG4* tag = binding.d4tagNext(fDades, nullptr); tag; tag = binding.d4tagNext(fDades, tag))
-        definicions.append({QString::fromLatin1(binding.t4alias(tag)), Descodifica(binding.t4exprCB(tag)),
-                            binding.t4unique(tag) != 0});
+    const QString propi = DonaNomIndex(DonaNomComplet()).toUpper();
+    for (TAG4* tag = binding.d4tagNext(fDades, nullptr); tag; tag = binding.d4tagNext(fDades, tag)) {
+        const QString nom = QString::fromLatin1(binding.t4alias(tag));
+        // A tag of an index file of its own (the temporary index) bears the file's name.
+        QString fitxer = propi;
+        for (const QString& altre : fFitxersIndex)
+            if (NomSenseCarpetaNiExtensio(altre).compare(nom, Qt::CaseInsensitive) == 0)
+                fitxer = altre.toUpper();
+        definicions.append({nom, Descodifica(binding.t4exprCB(tag)), binding.t4unique(tag) != 0, fitxer});
+    }
     return definicions;
 }
 
@@ -705,13 +715,12 @@ void TM61Taula::PosaEof()
     fEof = true;
 }
 
-void TM61Taula::First()
+void TM61Taula::PrimerFisic()
 {
     if (!Active())
         return;
     CheckBrowseMode();
-    if (BeforeScroll)
-        BeforeScroll(*this);
+    AbansMoviment();
     TW14PtrCBDLL& binding = Binding();
     int moviment;
     if (RangActiu && binding.d4tagSelected(fDades)) {
@@ -734,17 +743,15 @@ void TM61Taula::First()
         PosaEof();
         fBof = true;
     }
-    if (AfterScroll)
-        AfterScroll(*this);
+    DespresMoviment();
 }
 
-void TM61Taula::Next()
+void TM61Taula::SeguentFisic()
 {
     if (!Active() || fEof)
         return;
     CheckBrowseMode();
-    if (BeforeScroll)
-        BeforeScroll(*this);
+    AbansMoviment();
     TW14PtrCBDLL& binding = Binding();
     const long anterior = binding.d4recNoLow(fDades);
     const int moviment = binding.d4skip(fDades, 1);
@@ -760,21 +767,19 @@ void TM61Taula::Next()
         binding.d4go(fDades, anterior);
         fEof = true;
     }
-    if (AfterScroll)
-        AfterScroll(*this);
+    DespresMoviment();
 }
 
-void TM61Taula::Prior()
+void TM61Taula::AnteriorFisic()
 {
     if (!Active())
         return;
     CheckBrowseMode();
     if (fEof && !fBof && MotorAlFinal()) {
-        Last();
+        DarrerFisic();
         return;
     }
-    if (BeforeScroll)
-        BeforeScroll(*this);
+    AbansMoviment();
     TW14PtrCBDLL& binding = Binding();
     const long anterior = binding.d4recNoLow(fDades);
     const int moviment = binding.d4skip(fDades, -1);
@@ -786,18 +791,17 @@ void TM61Taula::Prior()
         binding.d4go(fDades, anterior);
         fBof = true;
     }
-    if (AfterScroll)
-        AfterScroll(*this);
+    DespresMoviment();
 }
 
-void TM61Taula::Last()
+void TM61Taula::DarrerFisic()
 {
     if (!Active())
         return;
     CheckBrowseMode();
     TW14PtrCBDLL& binding = Binding();
     if (RangActiu) {
-        First();
+        PrimerFisic();
         if (fEof)
             return;
         long darrer = binding.d4recNoLow(fDades);
@@ -808,23 +812,144 @@ void TM61Taula::Last()
         }
         binding.d4go(fDades, darrer);
     } else {
-        if (BeforeScroll)
-            BeforeScroll(*this);
+        AbansMoviment();
         const int moviment = binding.d4bottom(fDades);
         if (moviment < 0)
             ErrorMotor(QStringLiteral("Error al ir al último registro"), moviment);
         if (moviment != r4success || EscanejaEndavant(-1) != kRegistreAcceptat) {
             PosaEof();
             fBof = true;
-            if (AfterScroll)
-                AfterScroll(*this);
+            DespresMoviment();
             return;
         }
     }
     fEof = true;
     fBof = false;
+    DespresMoviment();
+}
+
+
+bool TM61Taula::LecturaInversa() const
+{
+    return fDescendent && fDades && Binding().d4tagSelected(fDades);
+}
+
+// Read backwards, the ends swap with the moves: the physical move runs between two swaps of
+// the end flags, so that each routine sees its own ends.
+void TM61Taula::First()
+{
+    if (!LecturaInversa())
+        return PrimerFisic();
+    std::swap(fEof, fBof);
+    DarrerFisic();
+    std::swap(fEof, fBof);
+}
+
+void TM61Taula::Last()
+{
+    if (!LecturaInversa())
+        return DarrerFisic();
+    std::swap(fEof, fBof);
+    PrimerFisic();
+    std::swap(fEof, fBof);
+}
+
+void TM61Taula::Next()
+{
+    if (!LecturaInversa())
+        return SeguentFisic();
+    std::swap(fEof, fBof);
+    AnteriorFisic();
+    std::swap(fEof, fBof);
+}
+
+void TM61Taula::Prior()
+{
+    if (!LecturaInversa())
+        return AnteriorFisic();
+    std::swap(fEof, fBof);
+    SeguentFisic();
+    std::swap(fEof, fBof);
+}
+
+void TM61Taula::AbansMoviment()
+{
+    if (fSilenci == 0 && BeforeScroll)
+        BeforeScroll(*this);
+}
+
+void TM61Taula::DespresMoviment()
+{
+    if (fSilenci > 0)
+        return;
     if (AfterScroll)
         AfterScroll(*this);
+    NotificaObservadors(TEventTaula::Moviment);
+}
+
+void TM61Taula::DisparaAfterScroll()
+{
+    DespresMoviment();
+}
+
+int TM61Taula::AfegeixObservador(TObservadorTaula parObservador)
+{
+    fObservadors.append({++fSeguentObservador, std::move(parObservador)});
+    return fSeguentObservador;
+}
+
+void TM61Taula::TreuObservador(int parClau)
+{
+    for (qsizetype i = 0; i < fObservadors.size(); ++i)
+        if (fObservadors.at(i).first == parClau) {
+            fObservadors.removeAt(i);
+            return;
+        }
+}
+
+void TM61Taula::NotificaObservadors(TEventTaula parEvent)
+{
+    if (fSilenci > 0)
+        return;
+    // A watcher may take itself off while it is told.
+    const QList<QPair<int, TObservadorTaula>> observadors = fObservadors;
+    for (const auto& observador : observadors)
+        if (observador.second)
+            observador.second(*this, parEvent);
+}
+
+TPosicioTaula TM61Taula::DonaPosicio() const
+{
+    TPosicioTaula posicio;
+    if (!fDades)
+        return posicio;
+    posicio.Registre = Binding().d4recNoLow(fDades);
+    posicio.Eof = fEof;
+    posicio.Bof = fBof;
+    return posicio;
+}
+
+void TM61Taula::RestauraPosicio(const TPosicioTaula& parPosicio)
+{
+    if (!fDades)
+        return;
+    if (parPosicio.Registre > 0 && parPosicio.Registre <= Binding().d4recCountDo(fDades))
+        Binding().d4go(fDades, parPosicio.Registre);
+    else
+        Binding().d4goEof(fDades);
+    fEof = parPosicio.Eof;
+    fBof = parPosicio.Bof;
+}
+
+QString TM61Taula::TagOrdreActual() const
+{
+    if (fIndexName.startsWith(QLatin1String("TAG"), Qt::CaseInsensitive))
+        return fIndexName;
+    if (OrdreCerca > 50000)
+        return QStringLiteral("TAG") + QString::number(OrdreCerca - 50000);
+    if (OrdreCerca > 49000)
+        return QStringLiteral("TAG") + QString::number(OrdreCerca - 49000);
+    return fIndexName;
 }
 
 bool TM61Taula::IsEmpty()
@@ -870,6 +995,7 @@ void TM61Taula::Insert()
     binding.d4appendStart(fDades, 0);
     binding.d4blank(fDades);
     fEstat = TDataSetState::dsInsert;
+    NotificaObservadors(TEventTaula::Estat);
 }
 
 void TM61Taula::Post()
@@ -897,6 +1023,7 @@ void TM61Taula::Post()
         fEstat = TDataSetState::dsBrowse;
         fEof = fBof = false;
     }
+    NotificaObservadors(TEventTaula::Estat);
 }
 
 void TM61Taula::RetiraRegistreAfegit(long parRegistre)
@@ -927,6 +1054,7 @@ void TM61Taula::Cancel()
         First();
     }
     fEstat = TDataSetState::dsBrowse;
+    NotificaObservadors(TEventTaula::Estat);
 }
 
 void TM61Taula::Delete()
@@ -947,6 +1075,7 @@ void TM61Taula::Delete()
         Last();
     else
         fEof = fBof = false;
+    NotificaObservadors(TEventTaula::Estat);
 }
 
 void TM61Taula::Refresh()
@@ -955,6 +1084,7 @@ void TM61Taula::Refresh()
         return;
     Binding().d4refresh(fDades);
     Binding().d4refreshRecord(fDades);
+    NotificaObservadors(TEventTaula::Estat);
 }
 
 // --- free routines ---------------------------------------------------------------------------
@@ -1104,8 +1234,7 @@ void VesARegistre(TM61Taula& parTaula, long parRegistre)
     if (parTaula.BeforeScroll)
         parTaula.BeforeScroll(parTaula);
     parTaula.Resincronitza();
-    if (parTaula.AfterScroll)
-        parTaula.AfterScroll(parTaula);
+    parTaula.DisparaAfterScroll();
 }
 
 long DonaRecNo(TM61Taula& parTaula)

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,20 @@ struct TIndexDef {
     QString Name;
     QString Expression;
     bool Unique = false;
+    // The index file the tag comes from (upper case, with folder and extension).
+    QString Fitxer;
+};
+
+// What a table tells those who watch it: the current record moved, or the table was opened,
+// closed, written or refreshed.
+enum class TEventTaula { Moviment, Estat };
+using TObservadorTaula = std::function<void(TM61Taula& Taula, TEventTaula Event)>;
+
+// Where a table stands, kept and restored without firing its scroll events.
+struct TPosicioTaula {
+    long Registre = 0;
+    bool Eof = true;
+    bool Bof = true;
 };
 
 // The field structure in which callers describe a table: a dataset field-type code in the
@@ -137,7 +152,13 @@ public:
     QString NomTemporal;
     QString IndexTemporal;
     quint16 OrdreTemporal = 0;
+    // The temporary index is dropped when the table closes.
     bool IndexTemporalActiu = false;
+    // The search-order code the record search window sets: above 50000 it stands for the tag
+    // "TAG" + (code - 50000), above 49000 for "TAG" + (code - 49000).
+    quint16 OrdreCerca = 0;
+    // The engine's index-ordered record numbering; record numbers stay physical either way.
+    bool NumeracioSequencial = true;
     // Called before and after the current record changes.
     std::function<void(TM61Taula&)> BeforeScroll, AfterScroll;
 
@@ -175,11 +196,39 @@ public:
     CodePage PaginaCodi() const { return fPaginaCodi; }
 
     // Navigation over the accepted records (not deleted unless shown, inside the range, passing
-    // the filter), in the order of the selected tag.
+    // the filter), in the order of the selected tag; backwards while Descendent is set.
     void First();
     void Last();
     void Next();
     void Prior();
+    // The selected tag read backwards: first and last, next and prior swap (nothing without a tag).
+    bool Descendent() const { return fDescendent; }
+    void PosaDescendent(bool parDescendent) { fDescendent = parDescendent; }
+    // The tag the search-order code stands for ("TAG1".."TAGn"), or the index name when the code
+    // says nothing or the index name already starts with "TAG".
+    QString TagOrdreActual() const;
+
+    // Watchers of the table (the grids' data sources): told after every move and state change.
+    int AfegeixObservador(TObservadorTaula parObservador);
+    void TreuObservador(int parClau);
+    void NotificaObservadors(TEventTaula parEvent);
+    // The scroll events and the watchers fire after a move made from outside the table's own
+    // routines (a seek, a go-to-record).
+    void DisparaAfterScroll();
+    // The current place, and back to it without events (the grid reads the rows it shows).
+    TPosicioTaula DonaPosicio() const;
+    void RestauraPosicio(const TPosicioTaula& parPosicio);
+    // While held, moves fire no scroll events and tell no watchers.
+    class TSilenci {
+    public:
+        explicit TSilenci(TM61Taula& parTaula) : fTaula(parTaula) { ++fTaula.fSilenci; }
+        ~TSilenci() { --fTaula.fSilenci; }
+        TSilenci(const TSilenci&) = delete;
+        TSilenci& operator=(const TSilenci&) = delete;
+
+    private:
+        TM61Taula& fTaula;
+    };
     bool Eof() const { return fEof; }
     bool Bof() const { return fBof; }
     bool IsEmpty();
@@ -279,6 +328,14 @@ private:
     void AmbReintentsCreacio(const std::function<void()>& parOperacio);
     void ObreBase();
     void ObreIndexsRegistrats();
+    // The physical-order moves under First, Last, Next and Prior.
+    void PrimerFisic();
+    void DarrerFisic();
+    void SeguentFisic();
+    void AnteriorFisic();
+    bool LecturaInversa() const;
+    void AbansMoviment();
+    void DespresMoviment();
     void RetiraRegistreAfegit(long parRegistre);
     int EscanejaEndavant(int parPas);
     bool EsAcceptat();
@@ -328,6 +385,10 @@ private:
     TDataSetState fEstat = TDataSetState::dsInactive;
     CodePage fPaginaCodi = CodePage::Windows1252;
     QStringList fFitxersIndex;
+    bool fDescendent = false;
+    int fSilenci = 0;
+    int fSeguentObservador = 0;
+    QList<QPair<int, TObservadorTaula>> fObservadors;
 };
 
 // Key builder of seeks: the seek key for the table's selected tag from field names and values.

@@ -1,0 +1,315 @@
+// TM61DBGrid: painting. Row colours (the owner's, the read-only colour, the permission routine's),
+// titles with the order and search pictures and shortened captions, empty numbers hidden in
+// global editing, search matches in $0040FF, and the two-colour border.
+
+#include "M61DBGrid.h"
+
+#include "GridPatches.h"
+#include "M61BOTO.h"
+#include "FieldDictionary.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "PatternMatch.h"
+
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace {
+
+// Rows that cannot be changed: the colour of the framework's inactive controls.
+const QColor kColorFilesNoModificables(0xFF, 0xFF, 0xE1);
+const QColor kColorCoincidencia(0xFF, 0x40, 0x00);  // $0040FF
+
+// The framework's three-line shading at the bottom of a title cell, with themes.
+void DibuixaOmbraTema(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
+{
+    if (!EstilVisualActiu())
+        return;
+    auto ombra = [&](int parN) {
+        return QColor(std::clamp(parColor.red() - parN, 0, 255), std::clamp(parColor.green() - parN + 2, 0, 255),
+                      std::clamp(parColor.blue() - parN, 0, 255));
+    };
+    const int baix = parRect.bottom();
+    parCanvas.fillRect(QRect(parRect.left(), baix - 2, parRect.width(), 1), ombra(40));
+    parCanvas.fillRect(QRect(parRect.left(), baix - 3, parRect.width(), 1), ombra(25));
+    parCanvas.fillRect(QRect(parRect.left(), baix - 4, parRect.width(), 1), ombra(10));
+}
+
+int AlineacioOld(Qt::Alignment parAlineacio)
+{
+    if (parAlineacio & Qt::AlignRight)
+        return 1;
+    if (parAlineacio & Qt::AlignHCenter)
+        return 2;
+    return 0;
+}
+
+}  // namespace
+
+// The titles: background, picture, shortened caption, bold frozen columns.
+class TM61DBGridTitols : public QHeaderView {
+public:
+    explicit TM61DBGridTitols(TM61DBGrid* parGrid) : QHeaderView(Qt::Horizontal, parGrid), fGrid(parGrid)
+    {
+        setSectionsClickable(true);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintSection(QPainter* parCanvas, const QRect& parRect, int parSeccio) const override
+    {
+        if (parSeccio < 0 || parSeccio >= fGrid->fColumnes.Count())
+            return;
+        const TM61Column& columna = fGrid->fColumnes[parSeccio];
+        const bool fixa = parSeccio < fGrid->ColumnesFixesActuals;
+        const bool linies = (fGrid->Options() & dgColLines) && (fGrid->Options() & dgRowLines);
+        const int o = fixa && linies ? 1 : 2;
+        QRect rect = parRect.adjusted(0, 0, -1, -1);
+        if (fixa && linies)
+            rect.adjust(1, 1, -1, -1);
+        const QColor fons = columna.Title.Color.isValid() ? columna.Title.Color : fGrid->FixedColor;
+        parCanvas->save();
+        parCanvas->fillRect(parRect.adjusted(0, 0, -1, -1), fons);
+        DibuixaOmbraTema(*parCanvas, rect.adjusted(0, 0, 0, 1), fons);
+        QFont lletra = columna.Title.Font;
+        if (parSeccio < fGrid->FixedCols())
+            lletra.setBold(true);
+        parCanvas->setFont(lletra);
+        int esquerra = rect.left();
+        const bool ordenada = fGrid->ColumnaOrdenable(parSeccio);
+        const bool descendent = ordenada && fGrid->Taula() && fGrid->Taula()->Descendent();
+        const bool cerca = fGrid->FinestraCerca && fGrid->FinestraCerca->ColumnaActiva() == parSeccio
+                           && !fGrid->FinestraCerca->ModeSubstitucio();
+        if (const std::optional<int> imatge = ImatgeTitolColumna(ordenada, descendent, cerca)) {
+            const QPixmap glif = ImatgeGridM61(NomsImatgesTitol().at(*imatge));
+            if (!glif.isNull()) {
+                parCanvas->drawPixmap(esquerra, rect.top() + (rect.height() - glif.height()) / 2 + 1, glif);
+                esquerra += glif.width() + 1;
+            }
+            fGrid->fImatgeTitol[parSeccio] = *imatge;
+        } else {
+            fGrid->fImatgeTitol.remove(parSeccio);
+        }
+        const QRect espai(esquerra, rect.top(), rect.right() - esquerra + 1, rect.height());
+        const QFontMetrics mides(lletra);
+        const QString titol = EscurcaTitol(columna.Title.Caption, espai.width() - o,
+                                           [&](const QString& parText) { return mides.horizontalAdvance(parText); });
+        fGrid->fTitolsMostrats[parSeccio] = titol;
+        parCanvas->setPen(Qt::black);
+        DibuixaTexteCella(*parCanvas, espai, o, true, AlineacioOld(columna.Title.Alignment), titol, o);
+        // The lines around title cells.
+        parCanvas->setPen(fGrid->ColorVora.isValid() && fGrid->ColorVora != QColor(0, 0, 0) ? fGrid->ColorVora
+                                                                                             : QColor(0x80, 0x80, 0x80));
+        parCanvas->drawLine(parRect.right(), parRect.top(), parRect.right(), parRect.bottom());
+        parCanvas->drawLine(parRect.left(), parRect.bottom(), parRect.right(), parRect.bottom());
+        parCanvas->restore();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        viewport()->unsetCursor();
+        if (fGrid->EsEdiGlo || fGrid->PermetOrdenar)
+            fGrid->MouseSobreTitol(event->modifiers(), int(event->position().x()), int(event->position().y()));
+        if (fGrid->OnMouseMove)
+            fGrid->OnMouseMove(fGrid, event);
+        QHeaderView::mouseMoveEvent(event);
+    }
+
+private:
+    TM61DBGrid* fGrid;
+};
+
+// The data cells: the row colour, empty numbers hidden, the owner's drawing, search matches.
+class TM61DBGridDelegat : public QStyledItemDelegate {
+public:
+    explicit TM61DBGridDelegat(TM61DBGrid* parGrid) : QStyledItemDelegate(parGrid), fGrid(parGrid) {}
+
+    void paint(QPainter* parCanvas, const QStyleOptionViewItem& parOpcio, const QModelIndex& parIndex) const override
+    {
+        const int c = parIndex.column();
+        const int r = parIndex.row();
+        if (c >= fGrid->fColumnes.Count())
+            return;
+        const TM61Column& columna = fGrid->fColumnes[c];
+        const QColor fons = fGrid->ColorFila(r, c);
+        const bool seleccionada = fGrid->EsCellaSeleccionada(r, c);
+        const QRect rect = parOpcio.rect;
+        parCanvas->save();
+        parCanvas->fillRect(rect, seleccionada ? fGrid->palette().color(QPalette::Highlight) : fons);
+        parCanvas->setFont(columna.Font);
+        parCanvas->setPen(seleccionada ? fGrid->palette().color(QPalette::HighlightedText)
+                                       : (columna.FontColor.isValid() ? columna.FontColor : QColor(Qt::black)));
+        const QString text = fGrid->TextCella(r, c);
+        if (!fGrid->AmagaTextCella(r, c))
+            DibuixaTexteCella(*parCanvas, rect, 2, false, AlineacioOld(columna.Alignment), text, 2);
+        if (fGrid->OnDrawColumnCell)
+            fGrid->DibuixaCellaPropietari(*parCanvas, rect, r, c, seleccionada);
+        if (fGrid->ColumnaTexteCerca == c && !fGrid->TexteCerca.trimmed().isEmpty() && CoincideixPatro(fGrid->TexteCerca, text))
+            DibuixaCoincidencia(text, fGrid->TexteCerca, kColorCoincidencia, &columna, rect, *parCanvas);
+        if (seleccionada && fGrid->hasFocus() && !(fGrid->Options() & dgRowSelect)) {
+            parCanvas->setPen(QPen(fGrid->palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+            parCanvas->drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+        parCanvas->restore();
+    }
+
+private:
+    TM61DBGrid* fGrid;
+};
+
+void TM61DBGrid::InstallaDibuixGrid()
+{
+    auto* titols = new TM61DBGridTitols(this);
+    setHorizontalHeader(titols);
+    setItemDelegate(new TM61DBGridDelegat(this));
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QColor TM61DBGrid::ColorFila(int parFila, int parColumna)
+{
+    const TM61Column& columna = fColumnes[parColumna];
+    TM61Taula* taula = Taula();
+    if (!taula || !taula->Active() || !fDataSource || !fDataSource->Enabled())
+        return columna.Color;
+    ColumnaPintada = parColumna;
+    if (OnObteColorLinea) {
+        // The table stands on the row for the time of the question.
+        const TM61Taula::TSilenci silenci(*taula);
+        const TPosicioTaula posicio = taula->DonaPosicio();
+        const long registre = RegistreFila(parFila);
+        if (registre > 0 && taula->State() == TDataSetState::dsBrowse)
+            taula->RestauraPosicio({registre, false, false});
+        const QColor color = OnObteColorLinea(this);
+        taula->RestauraPosicio(posicio);
+        return color.isValid() ? color : columna.Color;
+    }
+    if (Rectificacio == TRectificacio::reCap)
+        return kColorFilesNoModificables;
+    if (EsEdiGlo && !columna.FieldName.isEmpty()) {
+        const int fitxer = IndexTaulaLlista();
+        if (fitxer >= 0 && M61GLOB && M61GLOB->Fitxers[size_t(fitxer)].Camps) {
+            const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(fitxer)].Camps;
+            const int posicio = camps.IndexDe(columna.FieldName);
+            if (posicio >= 0 && camps.DonaCampIndex(posicio).OnActiva
+                && !camps.DonaCampIndex(posicio).OnActiva(columna.FieldName, taula))
+                return kColorFilesNoModificables;
+        }
+    }
+    return columna.Color;
+}
+
+bool TM61DBGrid::AmagaTextCella(int parFila, int parColumna) const
+{
+    if (!EsEdiGlo || parFila < 0 || parFila >= int(fFiles.size()))
+        return false;
+    const TFila& fila = fFiles[size_t(parFila)];
+    if (parColumna >= fila.Buits.size() || !fila.Buits.at(parColumna))
+        return false;
+    const int fitxer = IndexTaulaLlista();
+    if (fitxer < 0 || !M61GLOB || !M61GLOB->Fitxers[size_t(fitxer)].Camps)
+        return false;
+    const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(fitxer)].Camps;
+    const int posicio = camps.IndexDe(fColumnes[parColumna].FieldName);
+    if (posicio < 0)
+        return false;
+    switch (static_cast<TM61TipusEdit>(camps.DonaCampIndex(posicio).EditTipus)) {
+    case TM61TipusEdit::tNumeric_o_Null:
+    case TM61TipusEdit::tNumericPositiu_o_Null:
+    case TM61TipusEdit::tNumericFormatat_o_Null:
+    case TM61TipusEdit::tNumericFormatatPositiu_o_Null:
+    case TM61TipusEdit::tMoneda_o_Null:
+    case TM61TipusEdit::tMonedaPositiu_o_Null:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TM61DBGrid::EsCellaSeleccionada(int parFila, int parColumna) const
+{
+    if (parFila != fFilaActiva)
+        return false;
+    if (fOpcions & dgRowSelect)
+        return (fOpcions & dgAlwaysShowSelection) || hasFocus();
+    return parColumna == fColumnaActual && (hasFocus() || (fOpcions & dgAlwaysShowSelection));
+}
+
+void TM61DBGrid::DibuixaCellaPropietari(QPainter& parCanvas, const QRect& parRect, int parFila, int parColumna,
+                                        bool parSeleccionada)
+{
+    TM61Taula* taula = Taula();
+    if (!taula || !taula->Active()) {
+        OnDrawColumnCell(this, parCanvas, parRect, parColumna, parSeleccionada);
+        return;
+    }
+    const TM61Taula::TSilenci silenci(*taula);
+    const TPosicioTaula posicio = taula->DonaPosicio();
+    const long registre = RegistreFila(parFila);
+    if (registre > 0 && taula->State() == TDataSetState::dsBrowse)
+        taula->RestauraPosicio({registre, false, false});
+    OnDrawColumnCell(this, parCanvas, parRect, parColumna, parSeleccionada);
+    taula->RestauraPosicio(posicio);
+}
+
+void TM61DBGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    QPainter pintor(viewport());
+    PintaZonaBuidaGraella(this, pintor);
+    if (BarraRegistres && parentWidget() && !BarraRegistres->parentWidget() && (!BarraNomesFiltrat || (Taula() && Taula()->Filtered())))
+        ColocaBarra();
+    PintaVora();
+}
+
+void TM61DBGrid::PintaVora()
+{
+    // The frame: two inner-colour lines and the outer colour one pixel in from the edge.
+    QPainter pintor(this);
+    const QRect r = rect();
+    pintor.setPen(ColorVoraInterior);
+    pintor.drawRect(r.adjusted(0, 0, -1, -1));
+    pintor.drawRect(r.adjusted(1, 1, -2, -2));
+    pintor.setPen(ColorVora);
+    pintor.drawRect(r.adjusted(0, 0, -2, -2));
+}
+
+void DibuixaTexteCella(QPainter& parCanvas, const QRect& parRect, int parDesplX, bool parAmbOmbra, int parAlineacio,
+                       const QString& parTexte, int parDesplY)
+{
+    const QFontMetrics mides(parCanvas.font());
+    const int amplada = mides.horizontalAdvance(parTexte);
+    int x = parRect.left() + parDesplX;
+    if (parAlineacio == 1 && amplada < parRect.width() - 3)
+        x = parRect.right() + 1 - amplada - 3;
+    else if (parAlineacio == 2)
+        x = parRect.left() + parRect.width() / 2 - amplada / 2;
+    parCanvas.save();
+    parCanvas.setClipRect(parRect, Qt::IntersectClip);
+    if (parAmbOmbra && EstilVisualActiu())
+        DibuixaOmbraTema(parCanvas, parRect.adjusted(0, 0, 0, 1), parCanvas.brush().color());
+    parCanvas.drawText(QPoint(x, parRect.top() + parDesplY + mides.ascent()), parTexte);
+    parCanvas.restore();
+}
+
+void DibuixaCoincidencia(const QString& parTexte, const QString& parPatro, const QColor& parColor,
+                         const TM61Column* parColumna, const QRect& parRect, QPainter& parCanvas)
+{
+    const TTrosCoincident tros = TrosCoincident(parPatro, parTexte);
+    const QFontMetrics mides(parCanvas.font());
+    const int ampladaTros = mides.horizontalAdvance(tros.Tros);
+    int x = mides.horizontalAdvance(tros.Prefix);
+    int y = 0;
+    if (parColumna) {
+        y = 2;
+        x = (parColumna->Alignment & Qt::AlignRight) ? parRect.width() - ampladaTros - 3 : x + 2;
+    }
+    parCanvas.save();
+    parCanvas.setPen(parColor);
+    parCanvas.setClipRect(parRect, Qt::IntersectClip);
+    parCanvas.drawText(QPoint(parRect.left() + x, parRect.top() + y + mides.ascent()), tros.Tros);
+    parCanvas.restore();
+}
