@@ -66,3 +66,47 @@ void InicialitzaTaulaModul()
         taula.Close();
     }
 }
+
+int ColumnesFixesCampFix(int parFila, int parFixes)
+{
+    return parFila > parFixes ? parFila : parFila - 1;
+}
+
+TBotonsFilaEGC BotonsFilaEGC(bool parLlistaEnfocada, int parFila, int parFixes, int parUltimaFila)
+{
+    TBotonsFilaEGC botons;
+    botons.Esborrar = parLlistaEnfocada && parFixes < parFila && parFila < parUltimaFila;
+    botons.Inserir = parLlistaEnfocada && parFila > parFixes;
+    botons.CampFix = parLlistaEnfocada && parFila != parUltimaFila;
+    botons.TreuFix = parFila >= 1 && parFila <= parFixes;
+    return botons;
+}
+
+TBotonsModeEGC BotonsModeEGC(int parMode, bool parModeInsercio)
+{
+    TBotonsModeEGC botons;
+    botons.CampsInicials = parMode != 2;
+    botons.F3 = parMode == 2;
+    botons.Inici = parMode == 1 || parMode == 3;
+    botons.IniciPrimeraFila = parMode == 3;
+    botons.Final = parMode != 3 && !parModeInsercio;
+    return botons;
+}
+
+bool CondicioAcceptadaEGC(TM61Taula& parTaula, const QString& parCondicio)
+{
+    const QString condicio = parCondicio.trimmed();
+    if (condicio.isEmpty())
+        return true;
+    if (!parTaula.Active())
+        return false;
+    const QByteArray text = parTaula.Codifica(NormalitzaFiltre(condicio));
+    EXPR4* expressio = parTaula.Binding().expr4parse(parTaula.DadesMotor(), text.constData());
+    if (!expressio) {
+        parTaula.ReiniciaErrorMotor();
+        return false;
+    }
+    const bool logica = parTaula.Binding().expr4type(expressio) == 'L';
+    parTaula.Binding().expr4free(expressio);
+    return logica;
+}

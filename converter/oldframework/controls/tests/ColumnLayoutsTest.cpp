@@ -1,0 +1,190 @@
+// The per-user column layout files: their name, their bytes as written, a saved layout read
+// back against the table's fields (older files' widths, fixed columns, vanished fields, damaged
+// files), the default widths and the numeric display formats.
+
+#include "ColumnLayouts.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> parBytes)
+{
+    QByteArray bytes;
+    for (int b : parBytes)
+        bytes.append(char(b));
+    return bytes;
+}
+
+QByteArray Cadena(const char* parText)
+{
+    return Bytes({6, int(qstrlen(parText))}) + parText;
+}
+
+const auto kCampsClients = [](const QString& parNom) {
+    static const QSet<QString> camps{QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_IMPORTE")};
+    return camps.contains(parNom.toUpper());
+};
+
+TEST(ColumnLayoutFile, NameTakesModulePrefixTablePartAndUserLetter)
+{
+    EXPECT_EQ(NomFitxerColumnes(QStringLiteral("C:\\VELTR\\"), 2, QStringLiteral("TXCLI"), QString(), QStringLiteral("TX"),
+                                u'A', false),
+              QStringLiteral("C:\\VELTR\\TXCLIA.CNG"));
+    // A sibling product's prefix replaces the table's own two letters; the search window's file.
+    EXPECT_EQ(NomFitxerColumnes(QStringLiteral("C:\\VELTR\\"), 20, QStringLiteral("KVART"), QString(), QStringLiteral("TX"),
+                                u'B', true),
+              QStringLiteral("C:\\VELTR\\TXARTB.CNB"));
+    // Slot 0 is the program's: its code, empty in this program; nobody logged in gives no letter.
+    EXPECT_EQ(NomFitxerColumnes(QStringLiteral("C:\\D\\"), 0, QStringLiteral("TXDSP"), QString(), QStringLiteral("TX"), u' ',
+                                false),
+              QStringLiteral("C:\\D\\.CNG"));
+}
+
+TEST(ColumnLayoutFile, BytesAreTheTaggedValuesInOrder)
+{
+    const QByteArray esperat = Bytes({1}) + Cadena("VERSION") + Bytes({2, 2}) + Cadena("c_codigo") + Bytes({2, 70})
+                               + Cadena("C_NOMBRE") + Bytes({3, 0x2C, 0x01}) + Bytes({0}) + Cadena("C_IMPORTE>0")
+                               + Bytes({9});
+    EXPECT_EQ(EscriuDisposicioColumnes({{QStringLiteral("C_CODIGO"), 70, true}, {QStringLiteral("C_NOMBRE"), 300, false}},
+                                       QStringLiteral("C_IMPORTE>0"), true),
+              esperat);
+    // No condition, images off; a wide column takes the 32-bit integer.
+    EXPECT_EQ(EscriuDisposicioColumnes({{QStringLiteral("c_nombre"), 70000, false}}, QString(), false),
+              Bytes({1}) + Cadena("VERSION") + Bytes({2, 2}) + Cadena("C_NOMBRE") + Bytes({4, 0x70, 0x11, 0x01, 0x00, 0})
+                  + Bytes({6, 0, 8}));
+}
+
+TEST(ColumnLayoutFile, TextBeyondAsciiIsWrittenAsUtf8AndLongTextWithA32BitLength)
+{
+    const QByteArray bytes = EscriuDisposicioColumnes({}, QStringLiteral("C_NOMBRE='PEÑA'"), false);
+    const QByteArray utf8 = QStringLiteral("C_NOMBRE='PEÑA'").toUtf8();
+    EXPECT_EQ(bytes.mid(13), Bytes({0x14, int(utf8.size()), 0, 0, 0}) + utf8 + Bytes({8}));
+    const QString larga(300, u'X');
+    EXPECT_EQ(EscriuDisposicioColumnes({}, larga, false).mid(13, 5), Bytes({0x0C, 0x2C, 0x01, 0, 0}));
+}
+
+TEST(ColumnLayoutFile, ReadBackGivesColumnsFixedCountConditionAndImages)
+{
+    const QByteArray bytes = EscriuDisposicioColumnes(
+        {{QStringLiteral("C_CODIGO"), 70, true}, {QStringLiteral("C_NOMBRE"), 200, false}}, QStringLiteral("X"), true);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 800);
+    ASSERT_EQ(d.Columnes.size(), 2);
+    EXPECT_EQ(d.Columnes[0].Camp, QStringLiteral("C_CODIGO"));
+    EXPECT_EQ(d.Columnes[0].Amplada, 70);
+    EXPECT_EQ(d.Columnes[1].Amplada, 200);
+    EXPECT_EQ(d.ColumnesFixes, 1);
+    EXPECT_TRUE(d.VersioActual);
+    EXPECT_EQ(d.Condicio, QStringLiteral("X"));
+    EXPECT_TRUE(d.Imatges);
+}
+
+TEST(ColumnLayoutFile, AFileWithoutVersionHasItsWidthsScaledBy8Over7)
+{
+    const QByteArray antic = Bytes({1}) + Cadena("C_CODIGO") + Bytes({2, 70}) + Cadena("C_NOMBRE") + Bytes({2, 100, 0});
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(antic, kCampsClients, 800);
+    ASSERT_EQ(d.Columnes.size(), 2);
+    EXPECT_EQ(d.Columnes[0].Amplada, 80);
+    EXPECT_EQ(d.Columnes[1].Amplada, 114);
+    EXPECT_FALSE(d.VersioActual);
+    // Nothing after the list: an older writer's file.
+    EXPECT_TRUE(d.Condicio.isEmpty());
+    EXPECT_FALSE(d.Imatges);
+    // "VERSION" below 2 marks nothing.
+    const QByteArray u = Bytes({1}) + Cadena("VERSION") + Bytes({2, 1}) + Cadena("C_CODIGO") + Bytes({2, 70, 0});
+    EXPECT_EQ(LlegeixDisposicioColumnes(u, kCampsClients, 800).Columnes[0].Amplada, 80);
+}
+
+TEST(ColumnLayoutFile, LowerCaseNamesStayFixedOnlyWhileTheWidthsFitTheClientLessThirty)
+{
+    const QByteArray bytes = EscriuDisposicioColumnes({{QStringLiteral("C_CODIGO"), 100, true},
+                                                       {QStringLiteral("C_NOMBRE"), 100, true},
+                                                       {QStringLiteral("C_IMPORTE"), 100, true}},
+                                                      QString(), false);
+    // 100 and 200 are below 260; 300 reaches it.
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 290);
+    EXPECT_EQ(d.ColumnesFixes, 2);
+    EXPECT_TRUE(d.Columnes[1].Fixa);
+    EXPECT_FALSE(d.Columnes[2].Fixa);
+}
+
+TEST(ColumnLayoutFile, NamesTheTableNoLongerHasAreSkippedWithTheirWidths)
+{
+    const QByteArray bytes = EscriuDisposicioColumnes(
+        {{QStringLiteral("C_ANTIGUO"), 90, false}, {QStringLiteral("C_NOMBRE"), 120, false}}, QString(), false);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 800);
+    ASSERT_EQ(d.Columnes.size(), 1);
+    EXPECT_EQ(d.Columnes[0].Camp, QStringLiteral("C_NOMBRE"));
+    EXPECT_EQ(d.Columnes[0].Amplada, 120);
+}
+
+TEST(ColumnLayoutFile, DamagedOrEmptyLayoutsRaise)
+{
+    const QByteArray sencer = EscriuDisposicioColumnes({{QStringLiteral("C_NOMBRE"), 120, false}}, QStringLiteral("A"), true);
+    // Truncated anywhere inside the list.
+    for (int n : {0, 1, 5, 12, 20, 23})
+        EXPECT_THROW(LlegeixDisposicioColumnes(sencer.left(n), kCampsClients, 800), EDisposicioColumnes) << n;
+    // Truncated after the list: the condition or the option is simply missing.
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(sencer.left(sencer.size() - 2), kCampsClients, 800);
+    EXPECT_TRUE(d.Condicio.isEmpty());
+    // Only names that are no fields: "Hay 0 Columnas".
+    try {
+        LlegeixDisposicioColumnes(EscriuDisposicioColumnes({{QStringLiteral("OTRO"), 9, false}}, QString(), false),
+                                  kCampsClients, 800);
+        FAIL();
+    } catch (const EDisposicioColumnes& e) {
+        EXPECT_EQ(e.Missatge(), QStringLiteral("Hay 0 Columnas"));
+    }
+    // A length byte past the end of the file.
+    EXPECT_THROW(LlegeixDisposicioColumnes(Bytes({1, 6, 200, 'A'}), kCampsClients, 800), EDisposicioColumnes);
+    EXPECT_THROW(LlegeixDisposicioColumnes(Bytes({1, 0x0C, 0xFF, 0xFF, 0xFF, 0x7F}), kCampsClients, 800),
+                 EDisposicioColumnes);
+}
+
+TEST(ColumnLayoutFile, WideStringsOfOtherWritersAreRead)
+{
+    QByteArray nom = Bytes({0x12, 8, 0, 0, 0});
+    for (QChar c : QStringLiteral("C_NOMBRE"))
+        nom += Bytes({c.unicode(), 0});
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(Bytes({1}) + Cadena("VERSION") + Bytes({2, 2}) + nom
+                                                               + Bytes({2, 50, 0}),
+                                                           kCampsClients, 800);
+    ASSERT_EQ(d.Columnes.size(), 1);
+    EXPECT_EQ(d.Columnes[0].Amplada, 50);
+}
+
+TEST(ColumnLayoutWidths, DefaultColumnFitsItsTitleOrItsLength)
+{
+    // L × B below T: T + B.
+    EXPECT_EQ(AmpladaColumnaDefecte(2, 8, 50, false), 58);
+    // A tag field's title is 16 wider.
+    EXPECT_EQ(AmpladaColumnaDefecte(5, 8, 30, true), 54);
+    EXPECT_EQ(AmpladaColumnaDefecte(40, 8, 50, false), 328);
+}
+
+struct TCasFormat {
+    int Tipus;
+    int Decimals;
+    bool Euros;
+    const char* Format;
+};
+
+class ColumnDisplayFormat : public ::testing::TestWithParam<TCasFormat> {};
+
+TEST_P(ColumnDisplayFormat, FollowsEditTypeDecimalsAndEuros)
+{
+    const TCasFormat& cas = GetParam();
+    EXPECT_EQ(FormatNumericCamp(cas.Tipus, cas.Decimals, cas.Euros), QString::fromLatin1(cas.Format));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ColumnDisplayFormat,
+    ::testing::Values(TCasFormat{1, 0, true, "#############"}, TCasFormat{3, 2, true, "#############0.##;;#"},
+                      TCasFormat{5, 0, true, "###,###,###,###"}, TCasFormat{7, 3, false, "###,###,###,###0.###;;#"},
+                      TCasFormat{9, 4, true, "###,###,###,###0.00;;#"}, TCasFormat{9, 4, false, "###,###,###,###0.##"},
+                      TCasFormat{12, 2, false, "###,###,###,###"}, TCasFormat{0, 2, true, ""},
+                      TCasFormat{13, 0, true, ""}, TCasFormat{14, 0, true, ""}));
+
+}  // namespace
