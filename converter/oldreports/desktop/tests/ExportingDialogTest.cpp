@@ -1,0 +1,250 @@
+// Exporting an old report after the converter's start-up, as the preview drives it: the save
+// dialog with its formats, the overwrite question, the last format kept in "VECL1", workbooks of
+// 70,000 rows (read back with xlrd), protected PDF pages (pdftotext, pdfinfo) and the numbered
+// page files for fax.
+
+#include "CapturaFinestres.h"
+#include "ConfigurationDocuments.h"
+#include "DiaExporting.h"
+#include "M61TAULA.h"
+#include "OldDataFixture.h"
+#include "ReportRunStandIn.h"
+#include "StartedFramework.h"
+#include "TM61FDLG.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDataStream>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+QString Executa(const QString& parPrograma, const QStringList& parArguments)
+{
+    QProcess proces;
+    proces.start(parPrograma, parArguments);
+    EXPECT_TRUE(proces.waitForFinished(60000)) << parPrograma.toStdString();
+    EXPECT_EQ(proces.exitCode(), 0) << QString::fromUtf8(proces.readAllStandardError()).toStdString();
+    return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+class ExportingDialogTest : public StartedFramework {
+protected:
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        Arrenca({});
+        textos_.setFitxer(QStringLiteral("TRTXNG01.DLL"));
+    }
+
+    TExportacioDInforme Exportacio(ReportRunStandIn& parExecucio)
+    {
+        parExecucio.Texts = &textos_;
+        TExportacioDInforme exportacio;
+        exportacio.Execucio = &parExecucio;
+        exportacio.Informe = &parExecucio.Informe();
+        return exportacio;
+    }
+
+    // Answers the next save dialog: the file type of that filter index and the name.
+    static void ResponDesa(int parIndexFiltre, const QString& parNom, QString* parFiltreInicial = nullptr,
+                           const QString& parCaptura = {})
+    {
+        OnMostraDialegExportacio = [=](QFileDialog* parDialeg) {
+            if (parFiltreInicial)
+                *parFiltreInicial = parDialeg->selectedNameFilter();
+            if (!parCaptura.isEmpty())
+                CapturaFinestra(parDialeg, parCaptura);
+            if (parIndexFiltre == 0) {
+                parDialeg->reject();
+                return;
+            }
+            parDialeg->selectNameFilter(parDialeg->nameFilters().at(parIndexFiltre - 1));
+            parDialeg->selectFile(parNom);
+            static_cast<QDialog*>(parDialeg)->accept();
+        };
+    }
+    void TearDown() override
+    {
+        OnMostraDialegExportacio = nullptr;
+        StartedFramework::TearDown();
+    }
+
+    static QByteArray Bytes(const QString& parFitxer)
+    {
+        QFile fitxer(parFitxer);
+        return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+    TFitxerDLL textos_;
+};
+
+TEST_F(ExportingDialogTest, DelimitedTextTypedWithoutExtensionEndsInCsv)
+{
+    ReportRunStandIn execucio(2, 2);
+    QString textDialeg;
+    execucio.AbansDePlana = [&](int parPagina) {
+        if (parPagina != 2)
+            return;
+        auto* dialeg = qobject_cast<TDiaExporting*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialeg, nullptr);
+        textDialeg = dialeg->Texto->toPlainText();
+        CapturaFinestra(dialeg, QStringLiteral("TDiaExporting"));
+    };
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    ResponDesa(2, dir_.filePath(QStringLiteral("EXPORT")), nullptr, QStringLiteral("TM61ExportDialog"));
+    ExportaPagines(exportacio, true, 1, 2);
+    EXPECT_EQ(Bytes(dir_.filePath(QStringLiteral("EXPORT.CSV"))),
+              QByteArray("\"C1\",1\r\n\"C2\",2\r\n\"C3\",3\r\n\"C4\",4\r\n"));
+    EXPECT_EQ(textDialeg, QStringLiteral("Exportando línea 2"));
+    EXPECT_FALSE(execucio.Estat().Cancellat);
+    EXPECT_FALSE(execucio.Estat().ExportantAFitxer);
+    EXPECT_EQ(CarpetaDarreraExportacio(), dir_.path());
+}
+
+TEST_F(ExportingDialogTest, AnExistingFileIsReplacedOnlyAfterQuestion45029)
+{
+    ReportRunStandIn execucio(1);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    const QString fitxer = dir_.filePath(QStringLiteral("LLISTAT.TXT"));
+    QFile antic(fitxer);
+    ASSERT_TRUE(antic.open(QIODevice::WriteOnly));
+    antic.write("anterior");
+    antic.close();
+
+    // Cancel the question: back to the save dialog, which is then cancelled.
+    QStringList preguntes;
+    int dialegs = 0;
+    OnMostraDialegExportacio = [&](QFileDialog* parDialeg) {
+        if (++dialegs > 1) {
+            parDialeg->reject();
+            return;
+        }
+        ResponModal("TM61FDLG", [&](QWidget* parModal) {
+            preguntes << static_cast<TM61FDLG*>(parModal)->Texto->toPlainText();
+            static_cast<TM61FDLG*>(parModal)->done(2);
+        });
+        parDialeg->selectNameFilter(parDialeg->nameFilters().at(0));
+        parDialeg->selectFile(fitxer);
+        static_cast<QDialog*>(parDialeg)->accept();
+    };
+    ExportaPagines(exportacio, false, -1, 1);
+    EXPECT_EQ(dialegs, 2);
+    EXPECT_EQ(preguntes, QStringList{QStringLiteral("El fichero ya existe. ¿Desea sustituirlo?")});
+    EXPECT_EQ(Bytes(fitxer), QByteArray("anterior"));
+    EXPECT_TRUE(execucio.Estat().Cancellat);
+
+    // Accepted: the file is replaced.
+    execucio.Estat().Cancellat = false;
+    ResponDesa(1, fitxer);
+    ResponModal("TM61FDLG", [](QWidget* parModal) { static_cast<TM61FDLG*>(parModal)->done(1); });
+    ExportaPagines(exportacio, false, -1, 1);
+    EXPECT_EQ(Bytes(fitxer), QByteArray("C1") + QByteArray(9 + 7, ' ') + QByteArray("1\r\n"));
+}
+
+TEST_F(ExportingDialogTest, TheLastFormatIsKeptInVecl1WithTheInvoiceFormats)
+{
+    PreparaEmpresaInstallada();
+    M61GLOB->Fitxers[20].Nom = QStringLiteral("TXCNF");
+    {
+        TM61Taula taula;
+        taula.SetSubdir(OldDataFixture::Carpeta());
+        taula.SetTableName(QStringLiteral("TXCNF01.DBF"));
+        taula.CreaTaula({{QStringLiteral("C_IDENT"), 1, 20, 0}, {QStringLiteral("C_USUARIO"), 1, 1, 0},
+                         {QStringLiteral("C_DATOS"), 16, 10, 0}});
+        taula.Close();
+        M61DefFitx definicio;
+        definicio.Nom = QStringLiteral("TXCNF");
+        definicio.Claus = QStringLiteral("C_IDENT");
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXCNF01"), true, definicio, OldDataFixture::Carpeta(), false));
+    }
+    ReportRunStandIn execucio(1);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    exportacio.FormatsFactura = true;
+    QString filtreInicial;
+    ResponDesa(1, dir_.filePath(QStringLiteral("A")), &filtreInicial);
+    ExportaPagines(exportacio, false, -1, 1);
+    EXPECT_EQ(filtreInicial, QStringLiteral("Documento PDF (*.pdf)"));
+    EXPECT_EQ(CarregaOpcioExportacio(), 1);
+    QDomDocument document;
+    ASSERT_TRUE(CarregaDocumentXML(QStringLiteral("VECL1"), document));
+    EXPECT_EQ(document.documentElement().firstChildElement(QStringLiteral("VERSION")).text(), QStringLiteral("000001"));
+
+    ResponDesa(2, dir_.filePath(QStringLiteral("B")), &filtreInicial);
+    ExportaPagines(exportacio, false, -1, 1);
+    EXPECT_EQ(filtreInicial, QStringLiteral("Texto (*.txt)"));
+    EXPECT_EQ(CarregaOpcioExportacio(), 2);
+}
+
+TEST_F(ExportingDialogTest, SeventyThousandRowsFillASecondSheetNamedAfterTheTitle)
+{
+    ReportRunStandIn execucio(7, 10000);
+    execucio.TitolRun = QStringLiteral("Ventas por cliente");
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    const QString fitxer = dir_.filePath(QStringLiteral("VENTAS"));
+    ASSERT_TRUE(ExportaANomFitxer(exportacio, true, teExcel, true, fitxer));
+    const QString llegit = Executa(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral("-c"),
+                                    QStringLiteral("import sys, xlrd\n"
+                                                   "b = xlrd.open_workbook(sys.argv[1])\n"
+                                                   "for s in b.sheets():\n"
+                                                   "    print(s.name, s.nrows, s.ncols, s.cell_value(0, 0), s.cell_value(s.nrows - 1, 1))\n"),
+                                    fitxer + QStringLiteral(".XLS")});
+    EXPECT_EQ(llegit, QStringLiteral("Ventas por cliente 65535 2 C1 65535.0\nVentas por cliente 2 4465 2 C65536 70000.0\n"));
+}
+
+TEST_F(ExportingDialogTest, ProtectedPdfPagesOfTheRange)
+{
+    ReportRunStandIn execucio(3);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    exportacio.PDFModificable = false;
+    const QString fitxer = dir_.filePath(QStringLiteral("LLISTAT.PDF"));
+    ASSERT_TRUE(ExportaANomFitxer(exportacio, true, tePDF, true, fitxer));
+    const QString text = Executa(QStringLiteral("pdftotext"), {fitxer, QStringLiteral("-")});
+    EXPECT_EQ(text.count(u'\f'), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina 3 copia 0")));
+    const QString info = Executa(QStringLiteral("pdfinfo"), {fitxer});
+    EXPECT_TRUE(info.contains(QStringLiteral("print:yes copy:yes change:no"))) << info.toStdString();
+    EXPECT_EQ(execucio.Canvas.first(), TTipusCanvasInforme::tciPdf);
+}
+
+TEST_F(ExportingDialogTest, FaxPagesGoToNumberedFiles)
+{
+    ReportRunStandIn execucio(3);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    const QString base = dir_.filePath(QStringLiteral("FAX"));
+    ASSERT_TRUE(ExportaFitxer(exportacio, true, true, base));
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        QFile fitxer(base + QStringLiteral(".00%1").arg(pagina));
+        ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly)) << pagina;
+        QDataStream stream(&fitxer);
+        PreparaStreamPagina(stream);
+        tLLPaginaGravada registres;
+        double dpi = 0;
+        ASSERT_TRUE(LlegeixPaginaBytes(stream, registres, dpi));
+        ASSERT_EQ(registres.size(), 1u);
+        EXPECT_EQ(registres.front().Texte, QStringLiteral("Pagina %1 copia 0").arg(pagina));
+    }
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".004")));
+}
+
+TEST_F(ExportingDialogTest, AFileThatCannotBeMadeIsToldWith45028)
+{
+    ReportRunStandIn execucio(1);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    QString missatge;
+    ResponModal("TM61FDLG", [&](QWidget* parModal) {
+        missatge = static_cast<TM61FDLG*>(parModal)->Texto->toPlainText();
+        static_cast<TM61FDLG*>(parModal)->done(1);
+    });
+    EXPECT_FALSE(ExportaANomFitxer(exportacio, true, teTexte, true, dir_.filePath(QStringLiteral("no/hay/X"))));
+    EXPECT_EQ(missatge, QStringLiteral("No se ha podido exportar el fichero."));
+}
+
+}  // namespace
