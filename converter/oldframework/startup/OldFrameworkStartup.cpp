@@ -1,10 +1,12 @@
 #include "OldFrameworkStartup.h"
 
+#include "Avaluador.h"
 #include "CompanyWindows.h"
 #include "CurrentFrameworkBridge.h"
 #include "FormTranslation.h"
 #include "M61BOTO.h"
 #include "M61EDITC.h"
+#include "M61TPV.h"
 #include "M61Edit.h"
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
@@ -19,10 +21,32 @@
 #include "OperationInProgress.h"
 #include "PlatformPatches.h"
 #include "TM61FDLG.h"
+#include "ValorAval.h"
 #include "WindowRoutines.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+
+// A point-of-sale device's expression on the old report evaluator: the device's reading stands
+// for its identifier as a value; an expression that does not evaluate types nothing.
+QString AvaluaExpressioDispositiuAntic(const QString& parExpressio, const QString& parNomLectura,
+                                       const QString& parLectura)
+{
+    try {
+        TAvaluadorBasic avaluador;
+        if (!parNomLectura.isEmpty())
+            avaluador.DefineixVariable(parNomLectura, TValorAval::Text(parLectura));
+        avaluador.SetFormula(parExpressio);
+        avaluador.Avalua();
+        return avaluador.Resultat().ComText();
+    } catch (const EM72Error&) {
+        return QString();
+    }
+}
+
+}  // namespace
 
 void InicialitzaMarcAntic(const QStringList& parArguments)
 {
@@ -49,6 +73,7 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
     InstallaServeisAntics();
     InstallaMacrosAntics();
     InstallaDispositiusAntics();
+    OnAvaluaExpressioDispositiu = AvaluaExpressioDispositiuAntic;
     InstallaVisorAjudaAntic();
     InstallaMantenimentAntic();
     InstallaInformesAntics();
@@ -59,6 +84,7 @@ void FinalitzaMarcAntic()
     TreuInformesAntics();
     TreuMantenimentAntic();
     TreuVisorAjudaAntic();
+    OnAvaluaExpressioDispositiu = nullptr;
     TreuDispositiusAntics();
     TreuMacrosAntics();
     TreuServeisAntics();
