@@ -1,5 +1,11 @@
 #include "CodiBarresEAN.h"
 
+#include "Avaluador.h"
+#include "BarcodeItem.h"
+#include "InformeExecucio.h"
+
+#include <optional>
+
 #include "Informe.h"
 #include "TwipsMeasures.h"
 
@@ -98,4 +104,76 @@ const TClasseInforme& TCodiBarresEAN::ClasseCodiBarresEAN()
         },
         [](TComponentInforme* parOwner) -> TComponentInforme* { return new TCodiBarresEAN(parOwner); }};
     return classe;
+}
+
+namespace {
+
+// The engine's symbology of a kind; none for the kinds it does not draw.
+std::optional<tLLtTipoCodigoBarras> SimbologiaMotor(m61::TTipCodBar parTipus)
+{
+    using namespace m61;
+    switch (parTipus) {
+    case tcbEAN13: return tLLtcbEAN13;
+    case tcbEAN8: return tLLtcbEAN8;
+    case tcb_bcCodeEAN128A:
+    case tcb_bcCodeEAN128B:
+    case tcb_bcCodeEAN128C: return tLLtcbEAN128;
+    case tcb_tcbbcCode39: return tLLtcbCode39Std;
+    case tcb_bcCode39Extended: return tLLtcbCode39Ext;
+    case tcb_bcCode93: return tLLtcbCode93Std;
+    case tcb_bcCode93Extended: return tLLtcbCode93Ext;
+    case tcb_bcCode128A:
+    case tcb_bcCode128B:
+    case tcb_bcCode128C: return tLLtcbCode128;
+    case tcb_bcCode_2_5_interleaved: return tLLtcbInterleaved25;
+    case tcb_bcCode_2_5_industrial: return tLLtcbInterleaved25Industrial;
+    case tcb_bcCode_2_5_matrix: return tLLtcbInterleaved25Matriz;
+    case tcb_bcCodeCodabar: return tLLtcbCodabarr;
+    case tcb_bcCodeUPC_A: return tLLtcbUPCA;
+    case tcb_bcCodeUPC_E0: return tLLtcbUPCE0;
+    case tcb_bcCodeUPC_E1: return tLLtcbUPCE1;
+    case tcb_bcCodePostNet: return tLLtcbCodePostNet;
+    case tcb_psPDF417: return tLLtcbPDF417;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TCodiBarresEAN::Avalua()
+{
+    ValorCodi.clear();
+    if (!Avaluador() || Expresion.trimmed().isEmpty())
+        return;
+    try {
+        ValorCodi = Avaluador()->AvaluaFormula(Expresion).ComText();
+    } catch (const EM72Error&) {
+        ValorCodi.clear();
+    }
+}
+
+void TCodiBarresEAN::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
+{
+    Q_UNUSED(parArea);
+    if (!parCanvas)
+        return;
+    const QVariant condicio = AvaluaCondicio(*this);
+    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+        return;
+    const QString valor = ValorCodi.trimmed();
+    const bool ean = fTipCodBar == m61::tcbEAN13 || fTipCodBar == m61::tcbEAN8;
+    // The EAN font's text stands for the bars: a value that gives none prints nothing.
+    if (valor.isEmpty() || (ean && CodificaEAN(*this, valor).isEmpty()))
+        return;
+    const std::optional<tLLtTipoCodigoBarras> simbologia = SimbologiaMotor(fTipCodBar);
+    if (!simbologia || !OnGeneraCodiBarres)
+        return;
+    const QRect marc = parCanvas->Rectangle(parX, parY, TWidth(), THeight());
+    parCanvas->Dispositiu().FillRect(marc, ColorLL(Color));
+    try {
+        const tLLSimbolCodiBarres simbol = OnGeneraCodiBarres(*simbologia, valor, ean);
+        DibuixaSimbolCodiBarres(simbol, parCanvas->Dispositiu(), marc, tLLRotacion(int(fRotacio)));
+    } catch (const EM72Error&) {
+        // The symbology refused the value: this item stays blank, the page prints.
+    }
 }

@@ -24,6 +24,12 @@ public:
     // The value of the last evaluation.
     QString ValorCodi;
 
+    // The expression's value as text (empty when it is empty or fails).
+    void Avalua() override;
+    // The value's bars in the frame, turned by RotacionEAN: EAN values that are not valid for
+    // their kind and values the symbology refuses draw nothing.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
+
 private:
     m61::TTipCodBar fTipCodBar = m61::tcbEAN13;
     TAnglesRotacionEtiqueta fRotacio = TAnglesRotacionEtiqueta::re0;

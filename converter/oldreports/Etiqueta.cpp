@@ -1,6 +1,8 @@
 #include "Etiqueta.h"
 
 #include "Formula.h"
+#include "Informe.h"
+#include "TextDrawing.h"
 
 namespace {
 
@@ -69,6 +71,41 @@ void TETiqueta::ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont /*p
     if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
         return;
     EscriuColumnaText(parColumna, parLinia, Pas, Alineacio, Text, TWidth());
+}
+
+void TETiqueta::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
+{
+    TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
+    if (!parCanvas)
+        return;
+    const QVariant condicio = AvaluaCondicio(*this);
+    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+        return;
+    TInforme* informe = nullptr;
+    for (TComponentInforme* c = Pare(); c && !informe; c = c->Pare())
+        informe = dynamic_cast<TInforme*>(c);
+    const bool fontAlternativa = informe && informe->FuenteAlternativa;
+    if (fontAlternativa)
+        informe->PreparaFontLinia(*this, parCanvas, Pas);
+    const QRect rect = parCanvas->Rectangle(parX, parY, TWidth(), THeight());
+    const m61::TRect marc{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    if (!TransParent && !fontAlternativa)
+        parCanvas->Dispositiu().FillRect(rect, ColorLL(Color));
+    quint16 flags = m61::dtNoPrefix;
+    if (Alineacio == TNouAlignment::taRightJustify)
+        flags |= m61::dtRight;
+    else if (Alineacio == TNouAlignment::taCenter)
+        flags |= m61::dtCenter;
+    if (!ClipTExt || fontAlternativa)
+        flags |= m61::dtNoClip;
+    QString text = Text.left(255);
+    if (Alineacio == TNouAlignment::taRightJustify && Font.Italic)
+        text.append(u' ');
+    TCanvasTextInforme canvasText(parCanvas->Dispositiu(), FontLL(fontAlternativa ? FontLinia : Font));
+    if (RotacionEtiqueta() != TAnglesRotacionEtiqueta::re0)
+        m61::DibuixaTextRotat(RotacionEtiqueta(), canvasText, marc, flags, Alineacio, text);
+    else
+        m61::DibuixaText(canvasText, text, marc, flags, Alineacio, TAnglesRotacionEtiqueta::re0);
 }
 
 QString TETiqueta::TextDisseny() const

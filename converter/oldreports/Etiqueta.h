@@ -28,6 +28,8 @@ public:
     // Into the text-mode line at its column, with its alignment, pitch and width, when its
     // condition holds.
     void ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont parPas) override;
+    // On a canvas only (labels write nothing into exports), when its condition holds.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
     // What the designer shows: 100 question marks for a label without any text, so that it
     // stays visible; the text otherwise.
     QString TextDisseny() const;

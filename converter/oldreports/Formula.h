@@ -6,6 +6,11 @@
 // that the label shares.
 
 #include "NouControls.h"
+#include "ValorAval.h"
+
+#include <memory>
+
+class TIdenVarFormula;
 
 enum class TTipusAcum { Acumno, AcumInforme, AcumPlana, AcumGrup };
 enum class TTipusMonedaAMostar { tmmDefProg, tmmPts, tmmEuro };
@@ -21,7 +26,8 @@ public:
     QStringList VInicial;
     QString Grupo;
     QString Identificador() const { return fIdentificador; }
-    void SetIdentificador(const QString& parNom) { fIdentificador = parNom; }
+    // Publishes the value again under the new name when an evaluator is set (empty: none).
+    void SetIdentificador(const QString& parNom);
     QString Formato() const { return fFormato; }
     // Stores the format and sets the money flag: an M or m in it on a page of a report.
     void SetFormato(const QString& parFormat);
@@ -43,8 +49,51 @@ public:
     qint32 ComptadorImpressions = 0;
 
     void Loaded() override;
+    ~TFormula() override;
+
+    // ---- The run.
+
+    // Publishes the value under "M." + Identificador unless the evaluator knows the name.
+    void SetAvaluador(TAvaluadorBasic* parAvaluador) override;
+    // The value, or the increment of an accumulating formula: a bound field read directly, else
+    // the text evaluated (a failure gives the empty text). Raises "Referencia Cruzada" when the
+    // formula needs its own value.
+    void Avalua() override;
+    // Kinds: 0 record (accumulations add their increment), 1 report start (45015 for an
+    // accumulation without expression), 2 page start, 3 group start of parGrup.
+    void ReiniciaAcumulats(quint8 parTipus, const QString& parGrup) override;
+    // On a canvas: the formatted value in its frame (38 asterisks when a number does not fit a
+    // clipped frame); without one: the export column, when it has one.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
+    void ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont parPas) override;
+    // The value for other formulas (evaluated first when needed; "Error referencia cruzada").
+    TValorAval DonaValorFormula();
+    // The text of the value through Formato; raises text 45016 when the format cannot be applied.
+    QString TextFormatat() const;
+    // The value as the last evaluation or accumulation left it.
+    const TValorAval& ValorActual() const { return fValor; }
+    void PosaValorActual(const TValorAval& parValor) { fValor = parValor; }
 
 private:
+    void PublicaVariable();
+    void RetiraVariable();
+    TValorAval ValorInicial();
+    bool ImpressioSuprimida(bool parPrefix);
+    QString TextExportacio(bool parCondicio) const;
+    QString TextPregunta(bool parPreview);
+
+    TValorAval fValor;
+    TValorAval fIncrement;
+    TValorAval fUltimImpres;
+    bool fAvaluant = false;
+    bool fVinculacioProvada = false;
+    class TDataSetInforme* fTaulaCamp = nullptr;
+    QString fCampVinculat;
+    bool fFallaLGASC = false;
+    std::unique_ptr<TIdenVarFormula> fVariable;
+    TAvaluadorBasic* fAvaluadorVariable = nullptr;
+    QString fNomVariable;
+
     QString fIdentificador;
     QString fFormato;
     bool fEsMoneda = false;
@@ -52,5 +101,16 @@ private:
 
 // Writes parText into a text-mode line from the column of item x parX (twips) at pitch parPas,
 // aligned in parAmplada twips; converted to the DOS code page with "/MODOTEXTOOEM".
+// The kind letter's class of a format: 0 s, 2 d/f/n, 3 M/m, 4 x, 5 h, 6 empty, 7 e, 8 unrecognised;
+// its width (255 none), decimals (255 none, 254 ".i", 253 ".q") and whether it is left-justified.
+struct TFormatAnalitzat {
+    quint8 Tipus = 6;
+    bool Esquerra = false;
+    bool Milers = false;
+    quint8 Amplada = 255;
+    quint8 Decimals = 255;
+};
+TFormatAnalitzat AnalitzaFormat(const QString& parFormat);
+
 void EscriuColumnaText(qint32 parX, QString& parLinia, TPasFont parPas, TNouAlignment parAlineacio,
                        const QString& parText, qint32 parAmplada);

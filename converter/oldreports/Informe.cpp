@@ -754,6 +754,19 @@ TItemInforme* TInforme::BuscaControlPerNom(const QString& parText) const
     return nullptr;
 }
 
+int TInforme::NumeroPregunta(TItemInforme* parFormula, qint32 parOcurrencia)
+{
+    const QPair<TItemInforme*, qint32> clau{parFormula, parOcurrencia};
+    const qsizetype i = OcurrenciesPreguntes.indexOf(clau);
+    if (i >= 0)
+        return int(i);
+    OcurrenciesPreguntes.append(clau);
+    NomsPreguntes.append(QString::number(PreguntesUsuari.indexOf(parFormula) + 1));
+    while (RespostesPreguntes.size() < OcurrenciesPreguntes.size())
+        RespostesPreguntes.append(QString());
+    return int(OcurrenciesPreguntes.size() - 1);
+}
+
 void TInforme::SetFitxerIdioma(TFitxerDLL* parFitxer)
 {
     fAvaluadorPropi->SetFitxerIdioma(parFitxer);

@@ -146,6 +146,14 @@ public:
     // given by the runner's reading) is the text; none otherwise.
     TItemInforme* BuscaControlPerNom(const QString& parText) const;
     QList<TItemInforme*> PreguntesUsuari;
+    // The questions of a previewed run, by number: the question's formula with its occurrence,
+    // the formula's sequence number as the field's name, and the answers typed in the preview.
+    QList<QPair<TItemInforme*, qint32>> OcurrenciesPreguntes;
+    QStringList NomsPreguntes, RespostesPreguntes;
+    // The number of the question of that formula's n-th print (added when new).
+    int NumeroPregunta(TItemInforme* parFormula, qint32 parOcurrencia);
+    // Decimals of ".q" (quantities) and ".i" (amounts) formats.
+    qint32 DecimalsQuantitat = 0, DecimalsImport = 0;
 
     void SetFitxerIdioma(TFitxerDLL* parFitxer) override;
     TLlistaAliases& LlistaAliasesPropia() { return *fAliasesPropis; }
@@ -262,6 +270,9 @@ public:
     // the holding item's line font at the left print edge.
     void EscriuLiniaText(TItemInforme& parItem, TCanvasInforme* parCanvas, qint32 parY, const QString& parText,
                          TPasFont parPas);
+    // The item's line font, prepared once per run: a copy of its font that, on the printer's
+    // canvas, becomes the printer's nearest font of the pitch.
+    void PreparaFontLinia(TItemInforme& parItem, TCanvasInforme* parCanvas, TPasFont parPas) const;
     // The current colour and style of text-mode items (those of the last item's font).
     qint32 ColorText = clBlack;
     bool SubratllatText = false;

@@ -106,3 +106,39 @@ int FlagsLL(quint16 parFlags)
         flags |= tllTextWordBreak;
     return flags;
 }
+
+int TCanvasTextInforme::AmpladaText(const QString& parText) { return fDispositiu.TextWidth(parText, fFont); }
+
+void TCanvasTextInforme::DibuixaTextSistema(const m61::TRect& parRect, const QString& parText, quint16 parFlags)
+{
+    const QRect r(QPoint(parRect.Left, parRect.Top), QPoint(parRect.Right - 1, parRect.Bottom - 1));
+    fDispositiu.DrawText(r, parText, fFont, FlagsLL(parFlags));
+}
+
+void TCanvasTextInforme::EscriuTextColocat(const QPoint& parOrigen, const QString& parText,
+                                           const QList<int>& parAvancos, const m61::TRect& parRetall)
+{
+    // Each character in its own cell, so that a justified line fills its extent exactly.
+    int x = parOrigen.x();
+    const int alt = qMax(1, parRetall.Bottom - parRetall.Top);
+    for (qsizetype i = 0; i < parText.size(); ++i) {
+        const int avanc = i < parAvancos.size() ? parAvancos.at(i) : AmpladaText(parText.mid(i, 1));
+        if (x >= parRetall.Right)
+            break;
+        if (!parText.at(i).isSpace())
+            fDispositiu.DrawText(QRect(x, parOrigen.y(), qMax(1, avanc), alt), parText.mid(i, 1), fFont,
+                                 tllTextLeft | tllTextNoPrefix | tllTextNoClip);
+        x += avanc;
+    }
+}
+
+void TCanvasTextInforme::EscriuText(const QPoint& parOrigen, const QString& parText)
+{
+    if (fEscapament != 0) {
+        fDispositiu.DrawTextRotated(parOrigen, parText, fFont, fEscapament / 10);
+        return;
+    }
+    const int ample = qMax(1, AmpladaText(parText));
+    fDispositiu.DrawText(QRect(parOrigen, QSize(ample, qMax(1, fFont.Size))), parText, fFont,
+                         tllTextLeft | tllTextNoPrefix | tllTextNoClip);
+}

@@ -66,6 +66,24 @@ tLLFont FontLL(const TFontInforme& parFont);
 quint32 ColorLL(qint32 parColor);
 int FlagsLL(quint16 parFlags);
 
+// The text routines' device (TextDrawing.h) over a page canvas, in device pixels, writing in
+// one font.
+class TCanvasTextInforme : public m61::TCanvasText {
+public:
+    TCanvasTextInforme(tLLCanvas& parDispositiu, const tLLFont& parFont) : fDispositiu(parDispositiu), fFont(parFont) {}
+    int AmpladaText(const QString& parText) override;
+    void DibuixaTextSistema(const m61::TRect& parRect, const QString& parText, quint16 parFlags) override;
+    void EscriuTextColocat(const QPoint& parOrigen, const QString& parText, const QList<int>& parAvancos,
+                           const m61::TRect& parRetall) override;
+    void EscriuText(const QPoint& parOrigen, const QString& parText) override;
+    void PosaEscapament(int parDecimesGrau) override { fEscapament = parDecimesGrau; }
+
+private:
+    tLLCanvas& fDispositiu;
+    tLLFont fFont;
+    int fEscapament = 0;
+};
+
 // A line or ticket printer that takes the text of text-mode printing directly: texts, and
 // control codes that index the device's escape table (3/4 wide, 5/6 underline, 7/8 red, 9, 11,
 // 12, 13 the marker codes, 0, 1, 2 start and end of a job).
@@ -143,6 +161,8 @@ struct TEstatImpressio {
     // fonts). By default an A4 sheet at 600 dots per inch printable to its edges.
     m61::TMetriquesDispositiu MetriquesImpressora = MetriquesA4(600);
     bool ImpressoraVertical = true;
+    // The framework's colour printing setting: negative amounts in red.
+    bool ImpressioColor = true;
     QList<TFontImpresora> FontsImpressora;
 
     // An A4 sheet at that resolution with no unprintable margins.

@@ -23,6 +23,19 @@ constexpr QChar kMarcador(0x00AC);  // "¬"
 
 }  // namespace
 
+void TInforme::PreparaFontLinia(TItemInforme& parItem, TCanvasInforme* parCanvas, TPasFont parPas) const
+{
+    if (parItem.FontLiniaPreparada)
+        return;
+    parItem.FontLiniaPreparada = true;
+    parItem.FontLinia = parItem.Font;
+    TFontText font{parItem.FontLinia.Name, parItem.FontLinia.Size()};
+    AjustaFontImpressora(parCanvas && parCanvas->EsImpressora(), Impressio.FontsImpressora, NomBaseFont(font.Nom),
+                         parPas, font);
+    parItem.FontLinia.Name = font.Nom;
+    parItem.FontLinia.SetSize(font.Mida);
+}
+
 bool TInforme::ModeText() const
 {
     if (Impressio.ImpressioDirecta)
@@ -86,14 +99,7 @@ void TInforme::EscriuLiniaText(TItemInforme& parItem, TCanvasInforme* parCanvas,
     }
     if (!parCanvas)
         return;
-    if (!parItem.FontLiniaPreparada) {
-        parItem.FontLiniaPreparada = true;
-        parItem.FontLinia = parItem.Font;
-        TFontText font{parItem.FontLinia.Name, parItem.FontLinia.Size()};
-        AjustaFontImpressora(parCanvas->EsImpressora(), Impressio.FontsImpressora, NomBaseFont(font.Nom), parPas, font);
-        parItem.FontLinia.Name = font.Nom;
-        parItem.FontLinia.SetSize(font.Mida);
-    }
+    PreparaFontLinia(parItem, parCanvas, parPas);
     const QPoint origen = parCanvas->Punt(fAreaImprimible.Left, parY);
     parCanvas->Dispositiu().DrawText(QRect(origen, QSize(1, 1)), parText, FontLL(parItem.FontLinia),
                                      tllTextLeft | tllTextNoClip | tllTextNoPrefix);

@@ -1,5 +1,6 @@
 #include "NouControls.h"
 
+#include "Avaluador.h"
 #include "Informe.h"
 #include "TwipsMeasures.h"
 
@@ -160,7 +161,16 @@ void TItemInforme::SetTBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qi
     fTHeight = parHeight;
     const QPoint p = PosicioPixels();
     const QPoint s = MidaPixels();
-    SetBounds(p.x(), p.y(), qMax(s.x(), MinWidth), qMax(s.y(), MinHeight));
+    // The pixels follow the twips here, not the other way round: a size below the minimum
+    // keeps the twips as set.
+    fAplicantTwips = true;
+    try {
+        SetBounds(p.x(), p.y(), qMax(s.x(), MinWidth), qMax(s.y(), MinHeight));
+    } catch (...) {
+        fAplicantTwips = false;
+        throw;
+    }
+    fAplicantTwips = false;
 }
 
 void TItemInforme::SetBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qint32 parHeight)
@@ -169,7 +179,10 @@ void TItemInforme::SetBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qin
     parHeight = qMax(parHeight, MinHeight);
     if (TwipsSegueixenPixels()) {
         const QPoint p = m61::TwipsAPixels(QPoint(fTLeft, fTTop));
-        const QPoint s = m61::TwipsAPixels(QPoint(fTWidth, fTHeight));
+        QPoint s = m61::TwipsAPixels(QPoint(fTWidth, fTHeight));
+        // While the twips are applied, the minimum size alone changes no twips value.
+        if (fAplicantTwips)
+            s = QPoint(qMax(s.x(), MinWidth), qMax(s.y(), MinHeight));
         if (parLeft != p.x())
             fTLeft = m61::PixelsATwips(QPoint(parLeft, 0)).x();
         if (parTop != p.y())
@@ -426,10 +439,18 @@ const TClasseInforme& TNouMemo::ClasseNouMemo()
 
 QVariant AvaluaCondicio(const TItemInforme& parItem)
 {
-    // The evaluator belongs to the run; without one an empty condition still prints.
-    if (parItem.Condicion.join(QString()).trimmed().isEmpty())
+    const QString condicio = parItem.Condicion.join(QStringLiteral("\r\n"));
+    if (condicio.trimmed().isEmpty())
         return true;
-    return false;
+    TAvaluadorBasic* avaluador = parItem.Avaluador();
+    if (!avaluador)
+        return false;
+    try {
+        const TValorAval r = avaluador->AvaluaFormula(condicio);
+        return r.Tipus() == TTipusVariant::Boolean ? QVariant(r.ComBoolea()) : QVariant(false);
+    } catch (const EM72Error&) {
+        return false;
+    }
 }
 
 void PosaAvaluat(TItemInforme& parItem, bool parValor)

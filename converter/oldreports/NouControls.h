@@ -115,6 +115,7 @@ protected:
     virtual QPoint MidaPixels() const;
     virtual bool TwipsSegueixenPixels() const;
     qint32 fTLeft = 0, fTTop = 0, fTWidth = 0, fTHeight = 0;
+    bool fAplicantTwips = false;
 
 private:
     TAvaluadorBasic* fAvaluador = nullptr;

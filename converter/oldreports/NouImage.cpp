@@ -1,5 +1,14 @@
 #include "NouImage.h"
 
+#include "Avaluador.h"
+#include "ImageItem.h"
+#include "Informe.h"
+#include "M61VGLOB.h"
+#include "Noutable.h"
+
+#include <QImage>
+#include <QTransform>
+
 #include "OldUtilities.h"
 #include "PCX.h"
 #include "WinPaths.h"
@@ -368,4 +377,99 @@ const TClasseInforme& TNouImage::ClasseNouImage()
         },
         [](TComponentInforme* parOwner) -> TComponentInforme* { return new TNouImage(parOwner); }};
     return classe;
+}
+
+namespace {
+
+QImage ImatgeDeBytes(const QByteArray& parBytes)
+{
+    QImage imatge;
+    imatge.loadFromData(parBytes);
+    return imatge;
+}
+
+QImage GiraImatgeInforme(const QByteArray& parBmp, TAnglesRotacionEtiqueta parRotacio)
+{
+    if (parRotacio == TAnglesRotacionEtiqueta::re0)
+        return ImatgeDeBytes(parBmp);
+    return ImatgeDeBytes(GiraBitmap(parBmp, AngleRotacio(parRotacio)));
+}
+
+// A JPEG turned as the bitmaps are: counter-clockwise by quarter turns.
+QImage GiraJpeg(const QImage& parImatge, TAnglesRotacionEtiqueta parRotacio)
+{
+    if (parRotacio == TAnglesRotacionEtiqueta::re0 || parImatge.isNull())
+        return parImatge;
+    return parImatge.transformed(QTransform().rotate(-90.0 * int(parRotacio)));
+}
+
+}  // namespace
+
+void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
+{
+    Q_UNUSED(parArea);
+    if (!parCanvas)
+        return;
+    const QVariant condicio = AvaluaCondicio(*this);
+    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+        return;
+    tLLCanvas& dispositiu = parCanvas->Dispositiu();
+    if (!fCamp.trimmed().isEmpty()) {
+        if (fCamp == QLatin1String("MAPA_ZENTA7") || !Avaluador())
+            return;
+        TIdentificador* iden = Avaluador()->BuscaIdentificador(fCamp);
+        if (!iden)
+            throw EM72Error(TextInforme(FitxerIdioma(), 45013) + fCamp);
+        auto* camp = dynamic_cast<TIdenCamp*>(iden);
+        if (!camp)
+            throw EM72Error(TextInforme(FitxerIdioma(), 45014) + fCamp);
+        auto* definicio = dynamic_cast<NouTTableInforme*>(camp->Taula);
+        TM61Taula* taula = definicio && definicio->Oberta() ? definicio->Taula() : nullptr;
+        const QString nomCamp = camp->Camp;
+        if (!taula || !taula->DonaCampMotor(nomCamp) || taula->FieldByName(nomCamp).DataType().toUpper() != u'C')
+            throw EM72Error(TextInforme(FitxerIdioma(), 45010) + fCamp);
+        const QString clau = taula->FieldByName(nomCamp).AsString().trimmed();
+        if (taula->Eof() || clau.isEmpty())
+            return;
+        const QString carpeta = M61GLOB ? M61GLOB->CarpetaEmpresa : QString();
+        const QString empresa = M61GLOB ? M61GLOB->CodiEmpresa.trimmed() : QString();
+        QImage imatge;
+        for (const QString& fitxer : FitxersImatgeCamp(carpeta, taula->TableName(), empresa, clau)) {
+            QFile f(winpaths::toLocal(fitxer));
+            if (!f.exists() || !f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = f.readAll();
+            imatge = fitxer.endsWith(QLatin1String(".BMP")) ? GiraImatgeInforme(bytes, fRotacio)
+                                                             : GiraJpeg(ImatgeDeBytes(bytes), fRotacio);
+            if (!imatge.isNull())
+                break;
+        }
+        if (imatge.isNull() || imatge.width() <= 0 || imatge.height() <= 0)
+            return;
+        const QRect r = RectangleImatgeCamp(TWidth(), THeight(), imatge.width(), imatge.height());
+        dispositiu.DrawImage(parCanvas->Rectangle(parX + r.x(), parY + r.y(), r.width(), -r.height()), imatge);
+        return;
+    }
+    if (fImatge.EsBuida())
+        return;
+    qint32 ample = TWidth(), alt = THeight();
+    QImage imatge;
+    if (fImatge.Format == TImatgeInforme::Metafile) {
+        // Metafiles are never turned; they are drawn through the engine's metafile renderer.
+        const QRect desti = parCanvas->Rectangle(parX, parY, ample, alt);
+        if (OnDibuixaMetafile)
+            imatge = OnDibuixaMetafile(fImatge.Dades, desti.size());
+        if (!imatge.isNull())
+            dispositiu.DrawImage(desti, imatge);
+        return;
+    }
+    imatge = fImatge.Format == TImatgeInforme::Bmp ? GiraImatgeInforme(fImatge.Dades, fRotacio)
+                                                   : GiraJpeg(ImatgeDeBytes(fImatge.Dades), fRotacio);
+    if (imatge.isNull())
+        return;
+    if (fAutoSize) {
+        ample = imatge.width() * 1440 / 96;
+        alt = -imatge.height() * 1440 / 96;
+    }
+    dispositiu.DrawImage(parCanvas->Rectangle(parX, parY, ample, alt), imatge);
 }

@@ -70,6 +70,12 @@ public:
     // True when the picture is a bitmap of exactly the item's pixel size (drawn opaque).
     bool Opac() const { return fOpac; }
 
+    // On a canvas only: a field picture from the "IMG\" folder of the company's data, scaled
+    // into the frame keeping its proportions; an embedded or linked picture filling its frame.
+    // Raises 45013, 45014 or 45010 with the field's name for a field that is unknown, not a
+    // field, or not a text field.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
+
     // "Picture" (always) and "IFRMetaFile" (while EsMetaFile), with data while Fichero is empty.
     QList<TPropietatStream> PropietatsDefinides() const override;
     bool LlegeixPropietatDefinida(const TPropietatStream& parPropietat) override;

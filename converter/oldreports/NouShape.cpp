@@ -1,5 +1,7 @@
 #include "NouShape.h"
 
+#include "Informe.h"
+
 #include "TwipsMeasures.h"
 
 namespace {
@@ -203,4 +205,97 @@ const TClasseInforme& TNouShape::ClasseNouShape()
         },
         [](TComponentInforme* parOwner) -> TComponentInforme* { return new TNouShape(parOwner); }};
     return classe;
+}
+
+namespace {
+
+tLLPloma PlomaDeShape(const TPenInforme& parPen, qint32 parAmpladaTwips)
+{
+    tLLPloma ploma;
+    ploma.Color = ColorLL(parPen.Color);
+    ploma.AmpladaTwips = parAmpladaTwips;
+    switch (parPen.Style) {
+    case TPenStyle::psDash: ploma.Estil = tllPlomaTrazos; break;
+    case TPenStyle::psDot: ploma.Estil = tllPlomaPunts; break;
+    case TPenStyle::psDashDot: ploma.Estil = tllPlomaTrazoPunt; break;
+    case TPenStyle::psDashDotDot: ploma.Estil = tllPlomaTrazoPuntPunt; break;
+    default: ploma.Estil = tllPlomaSolida; break;
+    }
+    return ploma;
+}
+
+tLLPinzell PinzellDeShape(const TBrushInforme& parBrush)
+{
+    tLLPinzell pinzell;
+    pinzell.Color = ColorLL(parBrush.Color);
+    switch (parBrush.Style) {
+    case TBrushStyle::bsSolid: pinzell.Estil = tllPinzellSolid; break;
+    case TBrushStyle::bsHorizontal: pinzell.Estil = tllPinzellHoritzontal; break;
+    case TBrushStyle::bsVertical: pinzell.Estil = tllPinzellVertical; break;
+    case TBrushStyle::bsFDiagonal: pinzell.Estil = tllPinzellDiagonalF; break;
+    case TBrushStyle::bsBDiagonal: pinzell.Estil = tllPinzellDiagonalB; break;
+    case TBrushStyle::bsCross: pinzell.Estil = tllPinzellCreu; break;
+    case TBrushStyle::bsDiagCross: pinzell.Estil = tllPinzellCreuDiagonal; break;
+    default: pinzell.Estil = tllPinzellBuit; break;
+    }
+    return pinzell;
+}
+
+}  // namespace
+
+void TNouShape::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
+{
+    Q_UNUSED(parArea);
+    if (!parCanvas || !ConsumeixEstatImpressio())
+        return;
+    const QVariant condicio = AvaluaCondicio(*this);
+    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+        return;
+    const auto* informe = Pare() ? dynamic_cast<const TInforme*>(Pare()->Pare()) : nullptr;
+    if (informe && informe->FuenteAlternativa && !ImprimibleAmbFontAlternativa())
+        return;
+    tLLCanvas& dispositiu = parCanvas->Dispositiu();
+    const bool senseLinia = fPen.Style == TPenStyle::psClear;
+    const tLLPloma ploma = PlomaDeShape(fPen, fPenWidth);
+    const m61::TRect marc = MarcFigura(parX, parY);
+    const auto linia = [&](qint32 x1, qint32 y1, qint32 x2, qint32 y2) {
+        if (!senseLinia)
+            dispositiu.DrawLine(parCanvas->Punt(x1, y1), parCanvas->Punt(x2, y2), ploma);
+    };
+    switch (fShape) {
+    case TMyShapeType::mstHorzLine: linia(marc.Left, marc.Top, marc.Right, marc.Top); break;
+    case TMyShapeType::mstVertLine: linia(marc.Left, marc.Top, marc.Left, marc.Bottom); break;
+    case TMyShapeType::mstDiaLine: linia(marc.Left, marc.Top, marc.Right, marc.Bottom); break;
+    case TMyShapeType::mstDiaLine2: linia(marc.Right, marc.Top, marc.Left, marc.Bottom); break;
+    case TMyShapeType::mstRectangle:
+    case TMyShapeType::mstSquare:
+        if (fBrush.Style != TBrushStyle::bsClear)
+            dispositiu.DrawShape(tllFormaRectangle, parCanvas->Rectangle(marc), QSize(), tLLPloma{0, 0},
+                                 PinzellDeShape(fBrush));
+        linia(marc.Left, marc.Top, marc.Right, marc.Top);
+        linia(marc.Right, marc.Top, marc.Right, marc.Bottom);
+        linia(marc.Right, marc.Bottom, marc.Left, marc.Bottom);
+        linia(marc.Left, marc.Bottom, marc.Left, marc.Top);
+        break;
+    case TMyShapeType::mstRoundRect:
+    case TMyShapeType::mstRoundSquare: {
+        const qint32 c = qMin(marc.Right - marc.Left, marc.Top - marc.Bottom) / 4;
+        tLLPloma p = ploma;
+        if (senseLinia)
+            p.Color = PinzellDeShape(fBrush).Color;
+        dispositiu.DrawShape(tllFormaRectangleArrodonit, parCanvas->Rectangle(marc),
+                             QSize(parCanvas->PixelsX(c), parCanvas->PixelsX(c) * parCanvas->Dispositiu().DpiY()
+                                                              / qMax(1.0, parCanvas->Dispositiu().DpiX())),
+                             p, PinzellDeShape(fBrush));
+        break;
+    }
+    case TMyShapeType::mstEllipse:
+    case TMyShapeType::mstCircle: {
+        tLLPloma p = ploma;
+        if (senseLinia)
+            p.Color = PinzellDeShape(fBrush).Color;
+        dispositiu.DrawShape(tllFormaEllipse, parCanvas->Rectangle(marc), QSize(), p, PinzellDeShape(fBrush));
+        break;
+    }
+    }
 }

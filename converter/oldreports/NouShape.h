@@ -90,6 +90,9 @@ public:
     // bounds that the twips read give.
     void Loaded() override;
 
+    // On a canvas only: the line or figure in its frame, with the pen in twips.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
+
     // The stream's own access to the pen and brush fields.
     TPenInforme& PenEditable() { return fPen; }
     TBrushInforme& BrushEditable() { return fBrush; }

@@ -4,6 +4,12 @@
 #include "InformeStreaming.h"
 #include "TwipsMeasures.h"
 
+#include "PCX.h"
+#include "WinPaths.h"
+
+#include <QFileInfo>
+#include <QImage>
+
 #include <algorithm>
 
 namespace {
@@ -188,4 +194,66 @@ TItemInforme* CreaItemPlana(TPlanaDisseny& parPlana, const QByteArray& parClasse
     if (dynamic_cast<TNouCustomEdit*>(item))
         item->Font = TFontInforme::Amb(QStringLiteral("Arial"), 9);
     return item;
+}
+
+bool TPlanaDisseny::EsSeccioPautable(const TInforme& parInforme, int parIndex, qint32 parTHeight)
+{
+    const qint32 h = -parTHeight;
+    if (parInforme.FuenteAlternativa || h < 56 || h > 255)
+        return false;
+    if (parInforme.TeCapInformeGeneral() && parIndex == parInforme.CapInformeGeneral)
+        return false;
+    if (parInforme.CapiPeuInforme() && (parIndex == parInforme.CapInforme || parIndex == parInforme.PeuInforme))
+        return false;
+    if (parInforme.TeCapPlanaGeneral() && parIndex == parInforme.CapPlanaGeneral)
+        return false;
+    if (parInforme.CapiPeuPlana() && (parIndex == parInforme.CapPlana || parIndex == parInforme.PeuPlana))
+        return false;
+    return true;
+}
+
+namespace {
+
+// The section's background picture by its extension: PCX through the old decoder, the others
+// through the platform's readers.
+QImage ImatgeFons(const QString& parFitxer)
+{
+    const QString local = winpaths::toLocal(parFitxer);
+    const QString extensio = QFileInfo(local).suffix().toUpper();
+    if (extensio == QLatin1String("PCX")) {
+        QFile fitxer(local);
+        if (!fitxer.open(QIODevice::ReadOnly))
+            return {};
+        return QImage::fromData(m61::ConvertPCX(fitxer.readAll()), "BMP");
+    }
+    return QImage(local);
+}
+
+}  // namespace
+
+void TPlanaDisseny::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
+{
+    TInforme* informe = Informe();
+    if (parCanvas && informe) {
+        const bool canvasExportacio = parCanvas->EsPaginaExportacio();
+        const bool pautat = canvasExportacio ? informe->ModePautat != 0 : informe->ModePautat == 1;
+        if (pautat && EsSeccioPautable(*informe, Tag, THeight())) {
+            if (informe->TogglePautat) {
+                informe->TogglePautat = false;
+            } else {
+                informe->TogglePautat = true;
+                const quint32 gris = canvasExportacio ? 0xF0F0F0 : 0xD0D0D0;
+                parCanvas->Dispositiu().FillRect(parCanvas->Rectangle(parX, parY, TWidth(), THeight()), gris);
+            }
+        }
+        if (!parCanvas->EsImpressora() && !Fondo.isEmpty()) {
+            const QImage fons = ImatgeFons(Fondo);
+            if (!fons.isNull())
+                parCanvas->Dispositiu().DrawImage(
+                    parCanvas->Rectangle(parX, parY, fons.width() * 1440 / 96, -fons.height() * 1440 / 96), fons);
+        }
+        if (informe->OnImprimeixSeccio)
+            informe->OnImprimeixSeccio(*informe, *this, parCanvas, parX, parY);
+    }
+    TNouCustomControl::Imprimeix(parCanvas, parX, parY, parArea);
 }

@@ -52,6 +52,12 @@ public:
     // Saves an external page to its source (raises EM72Error with 45021 on failure).
     void GuardaExterna();
 
+    // As a section of a run: the ruled-paper shading, the background picture (never on the
+    // printer), the report's section hook, then the items.
+    void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
+    // Whether a section of this height and index alternates the ruled-paper shading.
+    static bool EsSeccioPautable(const TInforme& parInforme, int parIndex, qint32 parTHeight);
+
 private:
     bool fExterna = false;
 };
