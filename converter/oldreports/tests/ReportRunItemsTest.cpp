@@ -1,0 +1,210 @@
+// What the items of a running old report print: money shown in pesetas or euros, numbers too
+// wide for their box, repeated values on a canvas and in text mode, totals, questions of a
+// previewed report, ruled-paper shading, text-mode lines on a direct device, and the run's
+// failures (a section taller than any page, a total without formula, Esc).
+
+#include "support/ReportRunFixture.h"
+
+#include "Avaluador.h"
+
+#include <QLocale>
+
+namespace {
+
+// A line printer that keeps what it is sent: texts as they come, codes as "<n>".
+class DispositiuGravat : public TDispositiuDirecte {
+public:
+    void EnviaTexte(const QString& parText) override { Sortida += parText; }
+    void EnviaCodi(int parCodi) override { Sortida += QStringLiteral("<%1>").arg(parCodi); }
+    QString Sortida;
+};
+
+class ReportRunItemsTest : public ReportRunFixture {
+protected:
+    TInforme& InformeDeValors(const QStringList& parValors)
+    {
+        QStringList files;
+        for (const QString& v : parValors)
+            files.append(QStringLiteral("('%1', 1234.5)").arg(v));
+        EscriuTaula(QStringLiteral("VALORES.DBF"), QStringLiteral("TEXTO C(10); IMPORTE N(12,2)"), files);
+        TInforme& informe = NouInforme();
+        Alias(QStringLiteral("V"), QStringLiteral("VALORES.DBF"));
+        return informe;
+    }
+    QStringList Detalls() { return TotsElsTextos(Pagines()); }
+};
+
+TEST_F(ReportRunItemsTest, MoneyShowsInEurosOrInPesetasAt166386)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    TFormula& import = Formula(informe.Detall, QStringLiteral("V.IMPORTE"));
+    import.SetFormato(QStringLiteral("%12.2M"));
+    ASSERT_TRUE(import.EsMoneda());
+    informe.PosaOpcioImpressioA(true);  // stored in euros
+    informe.PosaOpcioImpressioB(true);  // shown in euros
+    const QLocale locale;
+    EXPECT_EQ(Detalls().value(0).trimmed(), locale.toString(1234.5, 'f', 2));
+    informe.PosaOpcioImpressioB(false);
+    EXPECT_EQ(Detalls().value(0).trimmed(), locale.toString(205403.52, 'f', 2));
+    // Always in pesetas, whatever the report shows.
+    import.TipusMonedaAMostrar = TTipusMonedaAMostar::tmmPts;
+    informe.PosaOpcioImpressioB(true);
+    EXPECT_EQ(Detalls().value(0).trimmed(), locale.toString(205403.52, 'f', 2));
+}
+
+TEST_F(ReportRunItemsTest, ANumberTooWideForItsClippedBoxPrints38Asterisks)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    TFormula& import = Formula(informe.Detall, QStringLiteral("V.IMPORTE * 100000"), 0, 0, 300);
+    import.SetFormato(QStringLiteral("%12.2n"));
+    EXPECT_EQ(Detalls().value(0), QString(38, u'*'));
+    import.ClipTExt = false;
+    EXPECT_EQ(Detalls().value(0).trimmed(), QLocale().toString(123450000.0, 'f', 2));
+}
+
+TEST_F(ReportRunItemsTest, ARepeatedValueIsSuppressedByItsPrefixInTextModeOnly)
+{
+    TInforme& informe = InformeDeValors({"AB", "ABC", "ABC", "D"});
+    TFormula& text = Formula(informe.Detall, QStringLiteral("TRIM(V.TEXTO)"));
+    text.ImpREpetits = false;
+    EXPECT_EQ(Detalls(), (QStringList{"AB", "ABC", "D"}));
+
+    // On the line printer the suppressed records leave their lines blank.
+    informe.SetCapiPeuPlana(false);
+    informe.SetCapiPeuInforme(false);
+    DispositiuGravat impressora;
+    informe.Impressio.ImpressioDirecta = true;
+    informe.Impressio.DispositiuDirecte = &impressora;
+    informe.ImprimeixPagina(nullptr, 1);
+    EXPECT_EQ(impressora.Sortida, QStringLiteral("AB\r\n\r\n\r\nD\r\n"));
+}
+
+TEST_F(ReportRunItemsTest, AGroupTotalRestartsAtItsOwnGroupOnly)
+{
+    EscriuTaula(QStringLiteral("LINEAS.DBF"), QStringLiteral("GRUPO C(1); SUB C(1); IMPORTE N(6,0)"),
+                {QStringLiteral("('A', '1', 1)"), QStringLiteral("('A', '2', 2)"), QStringLiteral("('B', '2', 4)")});
+    TInforme& informe = NouInforme();
+    informe.AfegeixGrup();
+    informe.AfegeixGrup();
+    for (int i = 0; i < informe.count(); ++i)
+        informe.Plana(i)->SetTBounds(0, 0, 9000, -240);
+    Alias(QStringLiteral("L"), QStringLiteral("LINEAS.DBF"));
+    informe.Plana(informe.Detall - 2)->Formula = QStringList{QStringLiteral("L.GRUPO")};
+    informe.Plana(informe.Detall - 1)->Formula = QStringList{QStringLiteral("L.SUB")};
+    const QString grupExterior = informe.Plana(informe.Detall - 2)->Caption;
+    TFormula& total = Formula(informe.Detall + 2, QStringLiteral("L.IMPORTE"));
+    total.TipusAcum = TTipusAcum::AcumGrup;
+    total.Grupo = grupExterior;
+    total.SetFormato(QStringLiteral("%d"));
+    TFormula& general = Formula(informe.PeuInforme, QStringLiteral("L.IMPORTE"));
+    general.TipusAcum = TTipusAcum::AcumInforme;
+    general.SetFormato(QStringLiteral("%d"));
+    // The outer footer sums its group across the inner group's change; the report total all.
+    EXPECT_EQ(Detalls(), (QStringList{"3", "4", "7"}));
+
+    // A total without a formula stops the run at its start.
+    general.Text.clear();
+    try {
+        informe.ImprimeixPagina(nullptr, 1);
+        FAIL();
+    } catch (const EInformeAturat& e) {
+        EXPECT_EQ(e.Causa(), TextInforme(&fTexts, 45015));
+    }
+}
+
+TEST_F(ReportRunItemsTest, APreviewedQuestionPrintsItsMarkerAndThePrinterItsAnswer)
+{
+    TInforme& informe = InformeDeValors({"X", "Y"});
+    TFormula& pregunta = Formula(informe.Detall, QStringLiteral("V.TEXTO"));
+    pregunta.TipusPreguntaUsuari = tTipusPreguntaUsuari::ttpu_Registre;
+    informe.PreguntesUsuari.append(&pregunta);
+    EXPECT_EQ(Detalls(), (QStringList{"XIDENTIFXQUENTAROXPREGX0", "XIDENTIFXQUENTAROXPREGX1"}));
+    EXPECT_EQ(informe.NomsPreguntes, (QStringList{"1", "1"}));
+    EXPECT_EQ(informe.BuscaControlPerNom(informe.NomsPreguntes.at(1)), &pregunta);
+    informe.RespostesPreguntes = QStringList{QStringLiteral("primera"), QStringLiteral("segunda")};
+    EXPECT_EQ(TotsElsTextos(Pagines(TTipusCanvasInforme::tciImpressora)), (QStringList{"primera", "segunda"}));
+}
+
+TEST_F(ReportRunItemsTest, RuledPaperShadesEverySecondSectionFrom56To255TwipsHigh)
+{
+    const auto grisos = [&](qint32 parAlcada) {
+        TInforme& informe = InformeDeValors({"1", "2", "3"});
+        informe.Plana(informe.Detall)->SetTHeight(-parAlcada);
+        informe.SetModePautat(1);
+        int n = 0;
+        for (const tLLDrawRecord& r : Pagines().value(0))
+            n += r.Type == tLLDrawRecord::Fill && r.Color == 0xD0D0D0;
+        return n;
+    };
+    struct Cas {
+        qint32 Alcada;
+        int Ombrejades;
+    };
+    for (const Cas& c : {Cas{55, 0}, Cas{56, 2}, Cas{240, 2}, Cas{255, 2}, Cas{256, 0}})
+        EXPECT_EQ(grisos(c.Alcada), c.Ombrejades) << c.Alcada;
+}
+
+TEST_F(ReportRunItemsTest, TextModeWritesLinesBreaksAndMarkerCodesToTheDevice)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    informe.SetCapiPeuPlana(false);
+    informe.SetCapiPeuInforme(false);
+    informe.Plana(informe.Detall)->SetTHeight(-1000);
+    // Three labels on one line at 0, 1 and 2 inches (10 characters per inch).
+    Etiqueta(informe.Detall, QStringLiteral("A"), 0, 0, 1440);
+    Etiqueta(informe.Detall, QStringLiteral("B"), 1440, 0, 1440);
+    Etiqueta(informe.Detall, QStringLiteral("C"), 2880, 0, 1440);
+    // One line lower (240 twips), then a marker followed by the digit 1.
+    Etiqueta(informe.Detall, QStringLiteral("A\u00AC1B"), 0, -240, 1440);
+    informe.Plana(informe.Detall)->OrdenaItemsPerPosicio();
+    DispositiuGravat impressora;
+    informe.Impressio.ImpressioDirecta = true;
+    informe.Impressio.DispositiuDirecte = &impressora;
+    EXPECT_FALSE(informe.ImprimeixPagina(nullptr, 1));
+    EXPECT_EQ(impressora.Sortida, QStringLiteral("A         B         C\r\nA<11> B\r\n"));
+}
+
+TEST_F(ReportRunItemsTest, ASectionTallerThanAnEmptyPageStopsBeforePageOne)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    informe.Plana(informe.Detall)->SetTHeight(-20000);
+    const auto causa = [&] {
+        try {
+            informe.ImprimeixPagina(nullptr, 1);
+        } catch (const EInformeAturat& e) {
+            return e.Causa();
+        }
+        return QString();
+    };
+    const QString esperat = TextInforme(&fTexts, 45031) + QStringLiteral(" (Detalle)");
+    EXPECT_EQ(causa(), esperat);
+    EXPECT_EQ(informe.ComptadorPagines(), 0);
+    // With a condition it is found on the page where it would go, before a second page.
+    informe.Plana(informe.Detall)->Condicion = QStringList{QStringLiteral("1 = 1")};
+    EXPECT_EQ(causa(), esperat);
+    EXPECT_LE(informe.ComptadorPagines(), 1);
+}
+
+TEST_F(ReportRunItemsTest, EscDuringTheRunEndsItWithText42004)
+{
+    TInforme& informe = InformeDeValors({"X", "Y"});
+    informe.Plana(informe.Detall)->SaltPlana = true;
+    Formula(informe.Detall, QStringLiteral("V.TEXTO"));
+    EXPECT_TRUE(informe.ImprimeixPagina(nullptr, 1));
+    informe.PremEscape();
+    try {
+        informe.ImprimeixPagina(nullptr, 2);
+        FAIL();
+    } catch (const EInformeAturat& e) {
+        EXPECT_TRUE(e.Cancellat());
+        EXPECT_EQ(e.Missatge(), TextInforme(&fTexts, 42004));
+    }
+    EXPECT_FALSE(informe.Executant());
+    // Printing settles its copies from one again every run.
+    informe.Impressio.NumCopiesImpressio = 4;
+    informe.IniciaImpressio();
+    EXPECT_EQ(informe.Impressio.NumCopiesImpressio, 1);
+    EXPECT_EQ(informe.Impressio.PaginaFins, INT_MAX);
+}
+
+}  // namespace
