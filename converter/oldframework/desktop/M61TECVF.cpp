@@ -44,7 +44,8 @@ QSize MidaPantallaTECVF()
 // half, the disabled one on the right, on a background of the top-left pixel's colour.
 void DibuixaSimbolTecla(QPainter& parCanvas, const QString& parNom, const QRectF& parCaixa, const QColor& parColor)
 {
-    parCanvas.setRenderHint(QPainter::Antialiasing);
+    // No antialiasing: a blended edge would not be the transparent colour and would show.
+    parCanvas.setRenderHint(QPainter::Antialiasing, false);
     QPen ploma(parColor, std::max(2.0, parCaixa.width() / 10));
     ploma.setCapStyle(Qt::RoundCap);
     ploma.setJoinStyle(Qt::RoundJoin);
