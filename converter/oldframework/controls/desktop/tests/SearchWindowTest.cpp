@@ -1,0 +1,229 @@
+// The old record search window opened as its callers open it (PresentarFinestraCerques on a
+// company table after the converter's start-up): typing seeks the column's tag with accents
+// folded, wildcards scan from the top and Page Down goes to the next match, a "?" in a numeric
+// column leaves the list where it was, Backspace in an empty code edit cancels, more than five
+// fields answer 2 without showing, the height is remembered, OK moves the caller's synchronised
+// table, the configuration button opens the column chooser, pictures are looked up company first.
+
+#include "SearchTables.h"
+
+#include "CapturaFinestres.h"
+#include "M61BUSCA.h"
+#include "M61DBGrid.h"
+#include "M61DataSource.h"
+#include "M61Edit.h"
+
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SearchWindow : public SearchTables {
+protected:
+    void SetUp() override
+    {
+        SearchTables::SetUp();
+        Empresa();
+        if (HasFatalFailure())
+            return;
+        clients_ = &DonaTaulaFitxer(2);
+        origen_.PosaDataSet(clients_);
+        AlturesFinestraCerca() = TAlturesCerca{};
+    }
+    void TearDown() override
+    {
+        origen_.PosaDataSet(nullptr);
+        SearchTables::TearDown();
+    }
+
+    // The search columns the customers' windows offer: code by TAG1, name by TAG2.
+    void Columnes(TBuscar& parFinestra)
+    {
+        parFinestra.DataSourceTaula1 = &origen_;
+        parFinestra.LlistaCamps = {QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE")};
+        parFinestra.LlistaTags = {QStringLiteral("TAG1"), QStringLiteral("TAG2")};
+        parFinestra.BuscarPerDescripcio = true;
+        parFinestra.PreparaTags(&origen_);
+    }
+
+    static void Escriu(TM61Edit* parEdit, const QString& parText)
+    {
+        parEdit->window()->activateWindow();
+        parEdit->setFocus();
+        QApplication::processEvents();
+        parEdit->selectAll();
+        QTest::keyClick(parEdit, Qt::Key_Delete);
+        // QTest types ASCII only: other letters go as plain key events with their text.
+        for (const QChar lletra : parText) {
+            if (lletra.unicode() < 128) {
+                QTest::keyClick(parEdit, char(lletra.unicode()));
+                continue;
+            }
+            QKeyEvent premuda(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(lletra));
+            QApplication::sendEvent(parEdit, &premuda);
+            QKeyEvent deixada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(lletra));
+            QApplication::sendEvent(parEdit, &deixada);
+        }
+    }
+
+    QString NomActual() { return clients_->Eof() ? QString() : clients_->FieldByName(QStringLiteral("C_NOMBRE")).AsString(); }
+
+    TM61Taula* clients_ = nullptr;
+    TM61DataSource origen_;
+};
+
+TEST_F(SearchWindow, TypingSeeksFoldedAndWildcardsScanFromTheTopToEachMatch)
+{
+    TBuscar& finestra = Buscar();
+    Columnes(finestra);
+    QStringList vistos;
+    bool focusInicial = false;
+    Respon([&] {
+        focusInicial = finestra.ConcepteBusca->hasFocus();
+        Escriu(finestra.ConcepteBusca, QStringLiteral("garcía"));
+        vistos << NomActual();
+        CapturaFinestra(&finestra, QStringLiteral("busqueda_registros"));
+        Escriu(finestra.ConcepteBusca, QStringLiteral("*AB"));
+        vistos << NomActual();
+        EXPECT_TRUE(finestra.CercaPerPatro());
+        EXPECT_EQ(finestra.Lista->TexteCerca, QStringLiteral("*AB"));
+        QTest::keyClick(finestra.ConcepteBusca, Qt::Key_PageDown);
+        vistos << NomActual();
+        QTest::keyClick(finestra.ConcepteBusca, Qt::Key_PageDown);
+        vistos << NomActual();
+        // Down the name order: LOPEZ ABAD, then ZABALA; at the last match the list stays.
+        QTest::keyClick(finestra.ConcepteBusca, Qt::Key_PageDown);
+        vistos << NomActual();
+        CapturaFinestra(&finestra, QStringLiteral("busqueda_registros_patron"));
+        // A "?" in the numeric code column moves nothing.
+        Escriu(finestra.CodiBusca, QStringLiteral("25"));
+        vistos << NomActual();
+        Escriu(finestra.ConcepteBusca, QStringLiteral("MAR"));
+        vistos << NomActual();
+        Escriu(finestra.CodiBusca, QStringLiteral("?"));
+        vistos << NomActual();
+        finestra.AceptarClick();
+    });
+    EXPECT_EQ(finestra.PresentarFinestraCerques(), 1);
+    EXPECT_TRUE(focusInicial);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("GARCIA RUIZ, ANA"), QStringLiteral("CABRERA ROS, EVA"),
+                                   QStringLiteral("LOPEZ ABAD, JUAN"), QStringLiteral("ZABALA MIR, JON"),
+                                   QStringLiteral("ZABALA MIR, JON"), QStringLiteral("LOPEZ ABAD, JUAN"),
+                                   QStringLiteral("MARIA GIL, S.L."), QStringLiteral("MARIA GIL, S.L.")}));
+    // Closing resets the caller's lists.
+    EXPECT_TRUE(finestra.LlistaCamps.isEmpty());
+    EXPECT_EQ(finestra.TaulaInicial, 1);
+}
+
+TEST_F(SearchWindow, SixFieldsAnswerTwoUnshownAndBackspaceInAnEmptyCodeCancels)
+{
+    TBuscar& finestra = Buscar();
+    finestra.DataSourceTaula1 = &origen_;
+    finestra.LlistaCamps = {QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_POBLAC"),
+                            QStringLiteral("C_OBSERV"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_CODIGO")};
+    finestra.LlistaTags = QStringList(6, QString());
+    finestra.PreparaTags(&origen_);
+    bool mostrada = false;
+    QTimer espia;
+    QObject::connect(&espia, &QTimer::timeout, [&] { mostrada = mostrada || finestra.isVisible(); });
+    espia.start(0);
+    EXPECT_EQ(finestra.PresentarFinestraCerques(), 2);
+    QApplication::processEvents();
+    espia.stop();
+    EXPECT_FALSE(mostrada);
+
+    finestra.LlistaCamps.clear();
+    finestra.LlistaTags.clear();
+    Columnes(finestra);
+    finestra.BuscarPerDescripcio = false;
+    Respon([&] {
+        finestra.CodiBusca->setFocus();
+        QTest::keyClick(finestra.CodiBusca, Qt::Key_Backspace);
+    });
+    EXPECT_EQ(finestra.PresentarFinestraCerques(), 2);
+}
+
+TEST_F(SearchWindow, TheHeightIsRememberedAndOkMovesTheSynchronisedTable)
+{
+    TM61Taula copia;
+    AssignaTaula(copia, 2);
+    copia.Obre();
+    TM61DataSource sincronitzada;
+    sincronitzada.PosaDataSet(&copia);
+    TBuscar& finestra = Buscar();
+    Columnes(finestra);
+    finestra.DataSourceSincronitzar = &sincronitzada;
+    int primeraAlcada = 0;
+    Respon([&] {
+        primeraAlcada = finestra.height();
+        finestra.resize(finestra.width(), 520);
+        Escriu(finestra.ConcepteBusca, QStringLiteral("zab"));
+        QTest::keyClick(finestra.ConcepteBusca, Qt::Key_Return);
+    });
+    EXPECT_EQ(finestra.PresentarFinestraCerques(), 1);
+    EXPECT_GE(primeraAlcada, 318);
+    EXPECT_EQ(copia.FieldByName(QStringLiteral("C_NOMBRE")).AsString(), QStringLiteral("ZABALA MIR, JON"));
+
+    Columnes(finestra);
+    int segonaAlcada = 0;
+    Respon([&] {
+        segonaAlcada = finestra.height();
+        CapturaFinestra(&finestra, QStringLiteral("busqueda_registros_520"));
+        finestra.done(2);
+    });
+    EXPECT_EQ(finestra.PresentarFinestraCerques(), 2);
+    EXPECT_EQ(segonaAlcada, 520);
+    sincronitzada.PosaDataSet(nullptr);
+    copia.Close();
+}
+
+TEST_F(SearchWindow, TheConfigurationButtonOpensTheColumnChooser)
+{
+    TBuscar& finestra = Buscar();
+    Columnes(finestra);
+    bool activat = false;
+    QString obert;
+    Respon([&] {
+        activat = finestra.BotoConfigurar->isEnabled();
+        Respon([&] {
+            if (QWidget* selector = QApplication::activeModalWidget()) {
+                obert = selector->objectName();
+                CapturaFinestra(selector, QStringLiteral("busqueda_registros_columnas"));
+                selector->close();
+            }
+        });
+        finestra.BotoConfigurar->click();
+        finestra.done(2);
+    });
+    finestra.PresentarFinestraCerques();
+    EXPECT_TRUE(activat);
+    EXPECT_EQ(obert, QStringLiteral("M61EGCF"));
+}
+
+TEST_F(SearchWindow, PicturesAreTheCompanysOwnFirstAndDrawnOnTheirCornerColour)
+{
+    M61GLOB->CodiEmpresa = QStringLiteral("07");
+    const QString carpeta = M61GLOB->DonaCarpetaDades() + QStringLiteral("IMG\\");
+    ASSERT_TRUE(QDir().mkpath(CamiLocal(carpeta)));
+    auto imatge = [&](const QString& parNom, QColor parColor) {
+        QImage dibuix(400, 200, QImage::Format_RGB32);
+        dibuix.fill(parColor);
+        ASSERT_TRUE(dibuix.save(CamiLocal(carpeta + parNom), "JPG"));
+    };
+    imatge(QStringLiteral("KVARTACEITE.JPG"), QColor(0, 0, 255));
+    imatge(QStringLiteral("KVART$Z007$$ACEITE.JPG"), QColor(255, 0, 0));
+    TBuscar& finestra = Buscar();
+    const QPixmap cella = finestra.CarregaImatgeCella(QStringLiteral("ACEITE"), QStringLiteral("KVART01.DBF"), QSize(95, 95));
+    ASSERT_FALSE(cella.isNull());
+    const QImage dibuixada = cella.toImage();
+    EXPECT_GT(QColor(dibuixada.pixel(47, 47)).red(), 200);    // the company's picture, in the middle
+    EXPECT_LT(QColor(dibuixada.pixel(47, 47)).blue(), 60);
+    EXPECT_EQ(finestra.ImatgesEnCache(), 1);
+    EXPECT_TRUE(finestra.CarregaImatgeCella(QStringLiteral("NOHAY"), QStringLiteral("KVART01.DBF"), QSize(95, 95)).isNull());
+}
+
+}  // namespace
