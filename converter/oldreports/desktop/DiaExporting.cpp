@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QTextEdit>
 
-std::function<void(QFileDialog* Dialeg)> OnMostraDialegExportacio;
-
 TDiaExporting::TDiaExporting(TEstatImpressio& parEstat, QWidget* parPare) : TStdDialog(parPare), fEstat(parEstat)
 {
     setObjectName(QStringLiteral("TDiaExporting"));
@@ -168,7 +166,6 @@ void ExportaPagines(TExportacioDInforme& parExportacio, bool parAtura, int parPa
     dialeg.Options = ofHideReadOnly | ofPathMustExist | ofNoReadOnlyReturn;
     dialeg.Title = QStringLiteral("Exportar Datos Como");
     dialeg.InitialDir = CarpetaDarreraExportacio().isEmpty() ? QDir::homePath() : CarpetaDarreraExportacio();
-    dialeg.OnShow = OnMostraDialegExportacio;
     bool completada = false;
     QString fitxer;
     while (!completada && dialeg.Execute()) {

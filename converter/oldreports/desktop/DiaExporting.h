@@ -63,5 +63,3 @@ void ExportaPagines(TExportacioDInforme& parExportacio, bool parAtura, int parPa
 void ExportaTot(TExportacioDInforme& parExportacio, bool parAtura);
 // ExportaFitxer: the pages as base.001, base.002 ... (kind 7).
 bool ExportaFitxer(TExportacioDInforme& parExportacio, bool parAtura, bool parModal, const QString& parBase);
-// Run once the save dialog of ExportaPagines shows (tests answer it there).
-extern std::function<void(class QFileDialog* Dialeg)> OnMostraDialegExportacio;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -100,6 +99,13 @@ public:
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setAcceptMode(QFileDialog::AcceptSave);
+        // The platform dialog's own labels, in the user's language.
+        const bool catala = SistemaEnCatala();
+        setLabelText(QFileDialog::LookIn, catala ? QStringLiteral("Cerca a:") : QStringLiteral("Buscar en:"));
+        setLabelText(QFileDialog::FileName, catala ? QStringLiteral("Nom:") : QStringLiteral("Nombre:"));
+        setLabelText(QFileDialog::FileType, catala ? QStringLiteral("Tipus:") : QStringLiteral("Tipo:"));
+        setLabelText(QFileDialog::Accept, catala ? QStringLiteral("Desa") : QStringLiteral("Guardar"));
+        setLabelText(QFileDialog::Reject, catala ? QStringLiteral("Cancel·la") : QStringLiteral("Cancelar"));
         fPanell = new TPanellInterval(this);
         if (auto* reixa = qobject_cast<QGridLayout*>(layout()))
             reixa->addWidget(fPanell, reixa->rowCount(), 0, 1, reixa->columnCount());
@@ -156,8 +162,6 @@ bool TM61ExportDialog::Execute(QWidget* parPare)
     };
     connect(&dialeg, &QFileDialog::filterSelected, &dialeg, canviTipus);
     canviTipus(dialeg.selectedNameFilter());
-    if (OnShow)
-        QTimer::singleShot(0, &dialeg, [this, &dialeg] { OnShow(&dialeg); });
     if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
         return false;
 

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <climits>
-#include <functional>
 
 class QFileDialog;
 class QWidget;
@@ -34,9 +33,6 @@ public:
     int PagIni = 1;
     int PagFin = INT_MAX;
     int MaxPag = INT_MAX;
-
-    // Run once the dialog shows (tests answer it from there).
-    std::function<void(QFileDialog* Dialeg)> OnShow;
 
     // Shows the dialog; on acceptance FileName, FilterIndex, SeleccioIndex, PagIni and PagFin are
     // read back. The dialog closes only with a valid interval (first <= last <= MaxPag).

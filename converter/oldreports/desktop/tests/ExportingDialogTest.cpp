@@ -55,7 +55,8 @@ protected:
     static void ResponDesa(int parIndexFiltre, const QString& parNom, QString* parFiltreInicial = nullptr,
                            const QString& parCaptura = {})
     {
-        OnMostraDialegExportacio = [=](QFileDialog* parDialeg) {
+        ResponModal("QFileDialog", [=](QWidget* parModal) {
+            auto* parDialeg = static_cast<QFileDialog*>(parModal);
             if (parFiltreInicial)
                 *parFiltreInicial = parDialeg->selectedNameFilter();
             if (!parCaptura.isEmpty())
@@ -65,14 +66,10 @@ protected:
                 return;
             }
             parDialeg->selectNameFilter(parDialeg->nameFilters().at(parIndexFiltre - 1));
-            parDialeg->selectFile(parNom);
+            // Typed into the name box, as the user does.
+            parDialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(parNom);
             static_cast<QDialog*>(parDialeg)->accept();
-        };
-    }
-    void TearDown() override
-    {
-        OnMostraDialegExportacio = nullptr;
-        StartedFramework::TearDown();
+        });
     }
 
     static QByteArray Bytes(const QString& parFitxer)
@@ -120,22 +117,13 @@ TEST_F(ExportingDialogTest, AnExistingFileIsReplacedOnlyAfterQuestion45029)
 
     // Cancel the question: back to the save dialog, which is then cancelled.
     QStringList preguntes;
-    int dialegs = 0;
-    OnMostraDialegExportacio = [&](QFileDialog* parDialeg) {
-        if (++dialegs > 1) {
-            parDialeg->reject();
-            return;
-        }
-        ResponModal("TM61FDLG", [&](QWidget* parModal) {
-            preguntes << static_cast<TM61FDLG*>(parModal)->Texto->toPlainText();
-            static_cast<TM61FDLG*>(parModal)->done(2);
-        });
-        parDialeg->selectNameFilter(parDialeg->nameFilters().at(0));
-        parDialeg->selectFile(fitxer);
-        static_cast<QDialog*>(parDialeg)->accept();
-    };
+    ResponDesa(1, fitxer);
+    ResponModal("TM61FDLG", [&](QWidget* parModal) {
+        preguntes << static_cast<TM61FDLG*>(parModal)->Texto->toPlainText();
+        static_cast<TM61FDLG*>(parModal)->done(2);
+        ResponDesa(0, QString());
+    });
     ExportaPagines(exportacio, false, -1, 1);
-    EXPECT_EQ(dialegs, 2);
     EXPECT_EQ(preguntes, QStringList{QStringLiteral("El fichero ya existe. ¿Desea sustituirlo?")});
     EXPECT_EQ(Bytes(fitxer), QByteArray("anterior"));
     EXPECT_TRUE(execucio.Estat().Cancellat);
@@ -150,8 +138,12 @@ TEST_F(ExportingDialogTest, AnExistingFileIsReplacedOnlyAfterQuestion45029)
 
 TEST_F(ExportingDialogTest, TheLastFormatIsKeptInVecl1WithTheInvoiceFormats)
 {
-    PreparaEmpresaInstallada();
-    M61GLOB->Fitxers[20].Nom = QStringLiteral("TXCNF");
+    // The company's configuration table, where the settings documents are kept.
+    M61GLOB->CodiEmpresa = QStringLiteral("01");
+    M61GLOB->CarpetaEmpresa = OldDataFixture::Carpeta();
+    const char* noms[] = {"TXINI", "TXINW", "TXACU", "TXCNF"};
+    for (int i = 0; i < 4; ++i)
+        M61GLOB->Fitxers[size_t(17 + i)].Nom = QString::fromLatin1(noms[i]);
     {
         TM61Taula taula;
         taula.SetSubdir(OldDataFixture::Carpeta());

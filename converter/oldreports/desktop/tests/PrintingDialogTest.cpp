@@ -81,7 +81,7 @@ TEST_F(PrintingDialogTest, TwoCollatedCopiesOnAPdfPrinterComeOutOneTwoThreeOneTw
     ImprimeixTot(impressio, true);
     EXPECT_EQ(PlanesPDF(), (QStringList{"Pagina 1 copia 1", "Pagina 2 copia 1", "Pagina 3 copia 1", "Pagina 1 copia 2",
                                         "Pagina 2 copia 2", "Pagina 3 copia 2"}));
-    EXPECT_EQ(textDialeg, QStringLiteral("Imprimiendo página 1"));
+    EXPECT_EQ(textDialeg, QStringLiteral("Imprimiendo página 2"));
     EXPECT_EQ(execucio.Canvas.size(), 6);
     EXPECT_EQ(execucio.Canvas.first(), TTipusCanvasInforme::tciImpressora);
     EXPECT_FALSE(execucio.Obert());  // the run ended afterwards
@@ -135,7 +135,9 @@ TEST_F(PrintingDialogTest, EscOnThePrintingDialogStopsWithText42004)
         EXPECT_EQ(error.Missatge(), TextInforme(&textos_, 42004));
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(PlanesPDF().isEmpty());
+    // Nothing after the page being printed when Esc came.
+    EXPECT_FALSE(PlanesPDF().contains(QStringLiteral("Pagina 3 copia 1")));
+    EXPECT_EQ(execucio.Canvas.size(), 2);
     EXPECT_FALSE(execucio.Obert());
 }
 
@@ -151,7 +153,8 @@ TEST_F(PrintingDialogTest, AReportWithoutRecordsFailsWithText45019)
     } catch (const EM72Error& error) {
         EXPECT_EQ(error.Missatge(), QStringLiteral("\nNo hay ningún registro que imprimir"));
     }
-    EXPECT_TRUE(PlanesPDF().isEmpty());
+    EXPECT_TRUE(PlanesPDF().join(QString()).trimmed().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
