@@ -176,30 +176,31 @@ QColor TM61DBGrid::ColorFila(int parFila, int parColumna)
     if (!taula || !taula->Active() || !fDataSource || !fDataSource->Enabled())
         return columna.Color;
     ColumnaPintada = parColumna;
+    // The table stands on the row for the time of the question.
+    const TM61Taula::TSilenci silenci(*taula);
+    const TPosicioTaula posicio = taula->DonaPosicio();
+    const long registre = RegistreFila(parFila);
+    if (registre > 0 && taula->State() == TDataSetState::dsBrowse)
+        taula->RestauraPosicio({registre, false, false});
+    QColor color = columna.Color;
     if (OnObteColorLinea) {
-        // The table stands on the row for the time of the question.
-        const TM61Taula::TSilenci silenci(*taula);
-        const TPosicioTaula posicio = taula->DonaPosicio();
-        const long registre = RegistreFila(parFila);
-        if (registre > 0 && taula->State() == TDataSetState::dsBrowse)
-            taula->RestauraPosicio({registre, false, false});
-        const QColor color = OnObteColorLinea(this);
-        taula->RestauraPosicio(posicio);
-        return color.isValid() ? color : columna.Color;
-    }
-    if (Rectificacio == TRectificacio::reCap)
-        return kColorFilesNoModificables;
-    if (EsEdiGlo && !columna.FieldName.isEmpty()) {
+        const QColor propi = OnObteColorLinea(this);
+        if (propi.isValid())
+            color = propi;
+    } else if (Rectificacio == TRectificacio::reCap) {
+        color = kColorFilesNoModificables;
+    } else if (EsEdiGlo && !columna.FieldName.isEmpty()) {
         const int fitxer = IndexTaulaLlista();
         if (fitxer >= 0 && M61GLOB && M61GLOB->Fitxers[size_t(fitxer)].Camps) {
             const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(fitxer)].Camps;
-            const int posicio = camps.IndexDe(columna.FieldName);
-            if (posicio >= 0 && camps.DonaCampIndex(posicio).OnActiva
-                && !camps.DonaCampIndex(posicio).OnActiva(columna.FieldName, taula))
-                return kColorFilesNoModificables;
+            const int index = camps.IndexDe(columna.FieldName);
+            if (index >= 0 && camps.DonaCampIndex(index).OnActiva
+                && !camps.DonaCampIndex(index).OnActiva(columna.FieldName, taula))
+                color = kColorFilesNoModificables;
         }
     }
-    return columna.Color;
+    taula->RestauraPosicio(posicio);
+    return color;
 }
 
 bool TM61DBGrid::AmagaTextCella(int parFila, int parColumna) const
@@ -262,7 +263,6 @@ void TM61DBGrid::paintEvent(QPaintEvent* event)
     PintaZonaBuidaGraella(this, pintor);
     if (BarraRegistres && parentWidget() && !BarraRegistres->parentWidget() && (!BarraNomesFiltrat || (Taula() && Taula()->Filtered())))
         ColocaBarra();
-    PintaVora();
 }
 
 void TM61DBGrid::PintaVora()

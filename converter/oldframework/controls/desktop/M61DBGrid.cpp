@@ -3,7 +3,6 @@
 
 #include "M61DBGrid.h"
 
-#include "GridPatches.h"
 #include "LanguageTexts.h"
 #include "M61BOTO.h"
 #include "M61TAULA.h"
@@ -212,6 +211,9 @@ TM61DBGrid::TM61DBGrid(QWidget* parPare) : QTableView(parPare), fColumnes(this)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(2);
+    InstallaDibuixGrid();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fAlcadaFila);
@@ -269,7 +271,6 @@ TM61DBGrid::TM61DBGrid(QWidget* parPare) : QTableView(parPare), fColumnes(this)
     horizontalHeader()->setMouseTracking(true);
     setMouseTracking(true);
     CarregaCursorsOrdre();
-    InstallaDibuixGrid();
 }
 
 TM61DBGrid::~TM61DBGrid()
@@ -401,7 +402,20 @@ void TM61DBGrid::DadesCanviades(bool)
     if (fLlegint)
         return;
     LlegeixFiles();
-    ActualitzaBotonsBarraRegistres(this, Taula() != nullptr, Taula() && Taula()->Bof(), Taula() && Taula()->Eof());
+    ActualitzaBotonsBarra();
+}
+
+// The bar's buttons as the platform grid's scroll-bar update sets them (the bar lives on the
+// grid's parent, so it is reached directly rather than among the grid's children).
+void TM61DBGrid::ActualitzaBotonsBarra()
+{
+    TM61Taula* taula = Taula();
+    const bool enrere = !taula || !taula->Bof();
+    const bool endavant = !taula || !taula->Eof();
+    for (TM61BotoBarraScroll* boto : {BarraRegistres->bs_Pri, BarraRegistres->bs_PagAnt, BarraRegistres->bs_RegAnt})
+        boto->setEnabled(enrere);
+    for (TM61BotoBarraScroll* boto : {BarraRegistres->bs_RegSeg, BarraRegistres->bs_PagSeg, BarraRegistres->bs_Ult})
+        boto->setEnabled(endavant);
 }
 
 // --- frozen columns ----------------------------------------------------------------------------
@@ -953,14 +967,18 @@ void TM61DBGrid::moveEvent(QMoveEvent* event)
     ColocaBarra();
 }
 
+// The horizontal bar at the bottom, and room at the right for the record bar that stands where
+// the vertical scroll bar would.
 void TM61DBGrid::ColocaBarraHoritzontal()
 {
     const int alcada = fBarraHoritzontal->sizeHint().height();
     const bool mostra = fColumnes.Count() > 1;
-    setViewportMargins(0, 0, 0, mostra ? alcada : 0);
+    const bool barra = BarraRegistres && (!BarraNomesFiltrat || (Taula() && Taula()->Filtered()));
+    const int dreta = barra ? TM61BarraScrollV::AmpladaBoto() : 0;
+    setViewportMargins(0, 0, dreta, mostra ? alcada : 0);
     fBarraHoritzontal->setVisible(mostra);
     const QRect interior = contentsRect();
-    fBarraHoritzontal->setGeometry(interior.left(), interior.bottom() - alcada + 1, interior.width(), alcada);
+    fBarraHoritzontal->setGeometry(interior.left(), interior.bottom() - alcada + 1, interior.width() - dreta, alcada);
 }
 
 void TM61DBGrid::ColocaBarra()
@@ -979,7 +997,7 @@ void TM61DBGrid::ColocaBarra()
     int esquerra = x() + width() - amplada - 2;
     if (x() < 0)
         esquerra += x();
-    BarraRegistres->setGeometry(esquerra, y() + 2, amplada, viewport()->height() + horizontalHeader()->height());
+    BarraRegistres->setGeometry(esquerra, y() + 2, amplada, height() - 4);
     BarraRegistres->setVisible(isVisible());
     BarraRegistres->raise();
 }
@@ -1003,6 +1021,12 @@ void TM61DBGrid::AplicaTipusFont()
 
 bool TM61DBGrid::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint) {
+        // The frame is the grid's own: drawn over the scroll area's.
+        const bool resultat = QTableView::event(event);
+        PintaVora();
+        return resultat;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         if (tecla->key() == Qt::Key_F2 || tecla->key() == Qt::Key_F3 || tecla->key() == Qt::Key_Escape) {

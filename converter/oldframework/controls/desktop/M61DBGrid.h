@@ -316,6 +316,7 @@ private:
     void ActualitzaColumnes();
     void LlegeixFiles();
     void DadesCanviades(bool parMoviment);
+    void ActualitzaBotonsBarra();
     void MouCursor(int parColumna);
     void MouRegistres(int parDelta);
     bool Avanca();
