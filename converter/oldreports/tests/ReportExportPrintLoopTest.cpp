@@ -126,6 +126,13 @@ TEST_F(ReportExportPrintLoop, TwoCollatedCopiesPrintTheRangeTwiceWithPagesBetwee
     EXPECT_EQ(impressora.Gravador.Textos(), (QStringList{"P1/1", "P2/1", "P3/1", "P1/2", "P2/2", "P3/2"}));
     EXPECT_EQ(dialeg.Pagines, (QList<int>{1, 2, 3, 1, 2, 3}));
     EXPECT_TRUE(dialeg.Tancat);
+    // The generator lays the pages out on the printer's sheet, in its canvas's pixels.
+    const m61::TMetriquesDispositiu& metriques = execucio.Estat().MetriquesImpressora;
+    EXPECT_EQ(metriques.PixelsPerPolzadaX, 600);
+    EXPECT_EQ(metriques.AmpleFisic, qRound(11906 * 600 / 1440.0));
+    EXPECT_EQ(metriques.AltImprimible, qRound(16838 * 600 / 1440.0));
+    EXPECT_EQ(metriques.AmpleMm, 210);
+    EXPECT_EQ(metriques.AltMm, 297);
 }
 
 TEST_F(ReportExportPrintLoop, NotCollatedOnAPrinterThatMakesCopies)
