@@ -5,6 +5,8 @@
 #include "StartedFramework.h"
 
 #include "M61Edit.h"
+#include "M61MACRO.Motor.h"
+#include "M61MACRO.h"
 #include "M61TPV.h"
 #include "M72.Defs.Entorn.h"
 
@@ -36,15 +38,25 @@ protected:
         TreuVariableEntorn("TAXORA_PUERTOS");
     }
 
-    // User A's barcode reader on COM1 (the pair's slave), a standard model of the program folder.
-    void EscriuLector(const ParellPty& parPort, const QString& parExpressio)
+    // User A's barcode reader on COM1 (the pair's slave), a standard model of the program folder,
+    // and the scale on COM2 when a second pair is given.
+    void EscriuLector(const ParellPty& parPort, const QString& parExpressio, const ParellPty* parBascula = nullptr,
+                      const QString& parExpressioBascula = QString())
     {
-        PosaVariableEntorn("TAXORA_PUERTOS", (QStringLiteral("COM1=") + parPort.Nom()).toLocal8Bit());
-        const QJsonObject usuari{{"U_CODIGO", "A"}, {"U_LCB_COD", "LECTOR USB"}, {"U_LCB_POR", "COM1"},
-                                 {"U_LCB_CFG", "9600,N,8,1"}};
-        const QJsonObject model{{"D_CODIGO", "E"}, {"D_DESCRIP", "LECTOR USB"}, {"D_ADIC_1", parExpressio},
-                                {"D_ADIC_2", "13"}};
-        const QJsonObject especificacio{{"users", QJsonArray{usuari}}, {"standard", QJsonArray{model}}};
+        QString mapa = QStringLiteral("COM1=") + parPort.Nom();
+        QJsonObject usuari{{"U_CODIGO", "A"}, {"U_LCB_COD", "LECTOR USB"}, {"U_LCB_POR", "COM1"},
+                           {"U_LCB_CFG", "9600,N,8,1"}};
+        QJsonArray models{QJsonObject{{"D_CODIGO", "E"}, {"D_DESCRIP", "LECTOR USB"}, {"D_ADIC_1", parExpressio},
+                                      {"D_ADIC_2", "13"}}};
+        if (parBascula) {
+            mapa += QStringLiteral(";COM2=") + parBascula->Nom();
+            usuari.insert(QStringLiteral("U_BAS_COD"), QStringLiteral("BASCULA"));
+            usuari.insert(QStringLiteral("U_BAS_POR"), QStringLiteral("COM2"));
+            models.append(QJsonObject{{"D_CODIGO", "B"}, {"D_DESCRIP", "BASCULA"}, {"D_ADIC_1", parExpressioBascula},
+                                      {"D_ADIC_2", "3"}});
+        }
+        PosaVariableEntorn("TAXORA_PUERTOS", mapa.toLocal8Bit());
+        const QJsonObject especificacio{{"users", QJsonArray{usuari}}, {"standard", models}};
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_devices.py"),
                                      CamiLocal(M61GLOB->CarpetaArrel), CamiLocal(M61GLOB->CarpetaPrograma),
@@ -99,6 +111,37 @@ TEST_F(OldPointOfSale, ABarcodeWithoutExpressionIsTypedIntoTheFocusedEdit)
     FinalitzaMarcAntic();
     EXPECT_FALSE(PortTPVObert(4));
     EXPECT_EQ(EstructuraEscapesTPV()->FilEAN, nullptr);
+}
+
+// The reading enters the old evaluator as a value: a quote read from the line is a character of
+// the result, not the end of a literal.
+TEST_F(OldPointOfSale, ExpressionsTakeTheReadingAsAValue)
+{
+    ParellPty lector, bascula;
+    EscriuLector(lector, QStringLiteral("'<'+@+'>'"), &bascula, QStringLiteral("'P='+@"));
+    ObreVenda();
+    ObrePortsDispositius();
+    lector.Escriu("A'B\r");
+    EXPECT_TRUE(EsperaText(QStringLiteral("<A'B>"))) << codi_->text().toStdString();
+
+    // The scale's reading waits in its macro for the key that asks for it.
+    QElapsedTimer rellotge;
+    rellotge.start();
+    while (MacroReproduint() && rellotge.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    codi_->clear();
+    const QString macro = CamiLocal(NomMacroLectura());
+    bascula.Escriu(QByteArray("1'5\r") + char(3));
+    while (!QFile::exists(macro) && rellotge.elapsed() < 6000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(QFile::exists(macro));
+    EXPECT_EQ(codi_->text(), QString());
+    ASSERT_TRUE(OnAvaluaExpressioDispositiu);
+    EXPECT_EQ(OnAvaluaExpressioDispositiu(QStringLiteral("'P='+LECTURA_BASCULA"), QStringLiteral("LECTURA_BASCULA"),
+                                          QStringLiteral("1'5")),
+              QStringLiteral("P=1'5"));
+    ExecutaMacro(NomMacroLectura(), true);
+    EXPECT_TRUE(EsperaText(QStringLiteral("P=1'5"))) << codi_->text().toStdString();
 }
 
 }  // namespace
