@@ -3,6 +3,7 @@
 
 #include "M61DBGrid.h"
 
+#include "FormTranslation.h"
 #include "LanguageTexts.h"
 #include "M61BOTO.h"
 #include "M61TAULA.h"
@@ -271,6 +272,13 @@ TM61DBGrid::TM61DBGrid(QWidget* parPare) : QTableView(parPare), fColumnes(this)
     horizontalHeader()->setMouseTracking(true);
     setMouseTracking(true);
     CarregaCursorsOrdre();
+    // Told when the window is translated: the column titles follow the language.
+    auto* idioma = new TM61CTId(this);
+    idioma->setObjectName(QStringLiteral("IdiomaColumnes"));
+    idioma->OnCambiaIdioma = [this](QObject*) {
+        if (TradueixColumnes)
+            AplicaIdiomaColumnes();
+    };
 }
 
 TM61DBGrid::~TM61DBGrid()

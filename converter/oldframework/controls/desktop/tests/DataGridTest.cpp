@@ -9,14 +9,17 @@
 
 #include "CapturaFinestres.h"
 #include "FieldDictionary.h"
+#include "FormTranslation.h"
 #include "M61CTTAU.h"
 #include "M61DBGrid.h"
 #include "M61TAULA.h"
 #include "M72.Defs.FuncionsEscriptori.h"
+#include "QuestionTranslation.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
@@ -487,6 +490,56 @@ TEST_F(OldDataGrid, TheWheelMovesOneRecordUnlessAltIsHeld)
                        Qt::AltModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid_->viewport(), &ambAlt);
     EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000002"));
+}
+
+TEST_F(OldDataGrid, TheMenusSearchItemOpensTheColumnSearchWindowFromStartUp)
+{
+    // The start-up routine made the grids open the column search window.
+    ASSERT_TRUE(TM61DBGrid::OnObreCercaColumna);
+    QString classe;
+    ResponModal([&](QWidget* parModal) {
+        classe = QString::fromLatin1(parModal->metaObject()->className());
+        CapturaFinestra(parModal, QStringLiteral("grid_ventana_buscar"));
+        QTest::keyClick(parModal, Qt::Key_Escape);
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, grid_->RectCella(1, 1).center(),
+                           grid_->viewport()->mapToGlobal(grid_->RectCella(1, 1).center()));
+    QApplication::sendEvent(grid_, &menu);
+    grid_->MenuCerca->hide();
+    grid_->MenuCerca->actions().at(1)->trigger();
+    EXPECT_EQ(classe, QStringLiteral("TM61FinestraBusca"));
+    ASSERT_NE(grid_->FinestraCerca, nullptr);
+    // Closed other than with OK: no search stays active.
+    EXPECT_EQ(grid_->FinestraCerca->ColumnaActiva(), -1);
+}
+
+TEST_F(OldDataGrid, TheWindowsTranslationRetitlesMarkedGridsAndTheQuestionsAllWord)
+{
+    // No titled fields in the slot: the layouts' titles are the field names.
+    grid_->Columns()[1].Title.Caption = QStringLiteral("Nombre");
+    PosaIdioma(*M61GLOB->Idioma, formulari_.get());
+    EXPECT_EQ(grid_->Columns()[1].Title.Caption, QStringLiteral("Nombre"));
+    grid_->TradueixColumnes = true;
+    PosaIdioma(*M61GLOB->Idioma, formulari_.get());
+    EXPECT_EQ(grid_->Columns()[1].Title.Caption, QStringLiteral("C_NOMBRE"));
+
+    // A question control with an empty value and "TOTS" in its second edit reads "TODOS" in Spanish.
+    auto* pregunta = new QWidget(formulari_.get());
+    auto* valor = new QLineEdit(pregunta);
+    auto* segon = new QLineEdit(pregunta);
+    TradueixPreguntaTots(pregunta, valor, segon);
+    struct Cas {
+        const char* Valor;
+        const char* Segon;
+        const char* Esperat;
+    };
+    for (const Cas& cas : {Cas{"", "TOTS", "TODOS"}, Cas{" ", "totes", "TODAS"}, Cas{"12", "TOTS", "TOTS"},
+                           Cas{"", "Clientes", "Clientes"}}) {
+        valor->setText(QString::fromLatin1(cas.Valor));
+        segon->setText(QString::fromLatin1(cas.Segon));
+        PosaIdioma(*M61GLOB->Idioma, formulari_.get());
+        EXPECT_EQ(segon->text(), QString::fromLatin1(cas.Esperat)) << cas.Segon;
+    }
 }
 
 }  // namespace
