@@ -52,10 +52,16 @@ QString FitxerColumnesGrid(int parSlot, QChar parLletra, bool parFinestraCerca)
                              M61GLOB->CodiModulFitxers, parLletra, parFinestraCerca);
 }
 
+// Numbers stand right, as the platform's numeric fields do; sub-accounts, which are numbers to
+// the table, stand left.
 void AlineacioSubcompte(TM61Column& parColumna, const TCampoDef* parDefinicio)
 {
-    if (parDefinicio && TM61TipusEdit(parDefinicio->EditTipus) == TM61TipusEdit::tSubcompte)
+    if (!parDefinicio)
+        return;
+    if (TM61TipusEdit(parDefinicio->EditTipus) == TM61TipusEdit::tSubcompte)
         parColumna.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    else if (parDefinicio->EditTipus >= 1 && parDefinicio->EditTipus <= 12)
+        parColumna.Alignment = Qt::AlignRight | Qt::AlignVCenter;
 }
 
 // The columns of the table's shown fields in definition order; widths of edit types 1 to 13

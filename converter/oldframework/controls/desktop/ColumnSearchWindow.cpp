@@ -315,12 +315,18 @@ void TM61FinestraBusca::ColocaControls()
     LCamp->resize(esquerra - 16, 17);
     LValor->resize(esquerra - 16, 17);
     int baix = 0;
+    LCondicions->setWordWrap(true);
+    LCondicions->setGeometry(12, 96, esquerra - 16, 34);
     if (substitucio) {
         Condicions->setGeometry(esquerra, 102, amplada, 22);
         baix = Condicions->y() + (TemesActiusPrograma() ? 36 : 37);
     } else {
-        CheckOrdenacion->setGeometry(esquerra - 2, 102, 250, 22);
-        CheckDesdeInicio->setGeometry(esquerra - 2, CheckOrdenacion->isVisibleTo(Panel) ? 135 : 102, 250, 22);
+        const auto ampladaCaixa = [](const TM61CheckBox* parCaixa) {
+            return parCaixa->fontMetrics().horizontalAdvance(parCaixa->text()) + 30;
+        };
+        CheckOrdenacion->setGeometry(esquerra - 2, 102, ampladaCaixa(CheckOrdenacion), 22);
+        CheckDesdeInicio->setGeometry(esquerra - 2, CheckOrdenacion->isVisibleTo(Panel) ? 135 : 102,
+                                      ampladaCaixa(CheckDesdeInicio), 22);
         baix = CheckDesdeInicio->y() + 30;
     }
     Panel->resize(507, baix);

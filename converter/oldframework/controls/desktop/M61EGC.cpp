@@ -147,8 +147,10 @@ TM61EGCF::TM61EGCF(QWidget* parPare) : TM61MantGF(parPare)
     connect(BotoFIN, &QAbstractButton::clicked, this, [this] { BotoFINClick(); });
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { BotoF3Click(); });
     Presentados->OnEsborra = [this](TM61SGrid* parGrid) { return PresentadosEsborra(parGrid); };
+    // Rows with a title in the lists' background, blank rows (an insertion's place) white.
     Presentados->OnObteColor = [this](int, int parFila) {
-        return parFila >= 1 && Presentados->Cells(0, parFila).isEmpty() ? QColor(Qt::white) : QColor();
+        return parFila >= 1 && Presentados->Cells(0, parFila).isEmpty() ? QColor(Qt::white)
+                                                                         : Presentados->palette().color(QPalette::Base);
     };
     Disponibles->DragMode = TDragMode::dmAutomatic;
     Disponibles->OnStartDrag = [this](TM61SGrid* parOrigen, TM61SGridDragObject*& parObjecte) {
@@ -522,6 +524,11 @@ void TM61EGCF::BotoOKClick()
 
 bool TM61EGCF::eventFilter(QObject* parObjecte, QEvent* parEvent)
 {
+    // The last column takes what the others leave of each list's width.
+    if (parEvent->type() == QEvent::Resize && (parObjecte == Disponibles->viewport() || parObjecte == Presentados->viewport())) {
+        Disponibles->AjustaUltimaColumna();
+        Presentados->AjustaUltimaColumna();
+    }
     if (parEvent->type() == QEvent::FocusIn) {
         if (parObjecte == Disponibles)
             PosaMode(0);
