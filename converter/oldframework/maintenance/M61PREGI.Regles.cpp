@@ -218,6 +218,9 @@ QString TM61PregInterrogant::Etiqueta(int parPregunta) const
 {
     const TMatPreg& p = fPreguntes.at(size_t(parPregunta));
     const int text = p.Tipus == TTipusPregunta::Igual ? 3040 : p.Tipus == TTipusPregunta::Desde ? 3041 : 3042;
-    const QString descripcio = p.Camp >= 0 ? DonaTitolCamp(p.Fitxer, p.Camp) : p.Nom;
+    // A table whose fields have no caption in the language texts shows the name as written.
+    QString descripcio = p.Camp >= 0 ? DonaTitolCamp(p.Fitxer, p.Camp) : QString();
+    if (descripcio.trimmed().isEmpty())
+        descripcio = p.Nom;
     return descripcio + QLatin1Char(' ') + (M61GLOB ? M61GLOB->Texte(text) : QString());
 }

@@ -59,8 +59,8 @@ public:
     // The whole condition from one answer per prompt, ranges joined with " AND "; the text
     // before an unanswered prompt goes with it. Raises EM61RespostaRefusada.
     QString Composa(const QStringList& parRespostes) const;
-    // The caption of a prompt: the field's description, a blank, and "equal", "from" or "up
-    // to" (language texts 3040 to 3042).
+    // The caption of a prompt: the field's description (its name when the texts have none), a
+    // blank, and "equal", "from" or "up to" (language texts 3040 to 3042).
     QString Etiqueta(int parPregunta) const;
 
 private:
