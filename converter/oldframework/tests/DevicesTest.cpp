@@ -122,7 +122,7 @@ TEST_F(Devices, EscapesReachTheWireAsTheirBytes)
             {"U_IM1_COD", "COCINA"}, {"U_IM1_POR", "LPT2"}},
            {Model("I", "DTICKET", {{"D_ACCESO", "27,64"}, {"D_INICIO", "300,10"}, {"D_CORTE", "#EPLCMD#,13"},
                                    {"D_FINAL", "29,86,0"}})},
-           {Model("I", "COCINA", {{"D_ACCESO", "27,116,2"}, {"D_FINAL", "12"}})});
+           {Model("I", "COCINA", {{"D_ACCESO", "27,116,2"}, {"D_FINAL", "12"}, {"D_ZUMBADOR", "#DIBAL#,13"}})});
     ObrePortsDispositius();
     EXPECT_EQ(PortDispositiuTPV(dtpvImpresoraTickets), 4);
     EXPECT_EQ(PortDispositiuTPV(dtpvImpresoraElaboracio1), 2) << "LPT2 is port 2";
@@ -144,8 +144,10 @@ TEST_F(Devices, EscapesReachTheWireAsTheirBytes)
     EnviaImpressioDirecta(dtpvImpresoraElaboracio1, kEscapeAcces);
     EnviaImpressioDirecta(dtpvImpresoraElaboracio1, kEscapeInici);
     EXPECT_EQ(LlegeixParalel(), Octets({27, 116, 2, 27, 116, 2}));
+    // A scale label's amount: five zeros (this program gives none) and its check digit.
+    EnviaImpressioDirecta(dtpvImpresoraElaboracio1, 10);
     EnviaImpressioDirecta(dtpvImpresoraElaboracio1, kEscapeFinal);
-    EXPECT_EQ(LlegeixParalel(), Octets({27, 116, 2, 27, 116, 2, 12}));
+    EXPECT_EQ(LlegeixParalel(), Octets({27, 116, 2, 27, 116, 2}) + "000000\r" + Octets({12}));
 }
 
 TEST_F(Devices, ATicketMutesTheDrawerAndTheDisplay)
