@@ -209,6 +209,12 @@ TEST_F(Devices, PortSettingsAndModels)
     EXPECT_FALSE(PortTPVObert(4));
     EXPECT_EQ(EstructuraEscapesTPV()->FilEAN, nullptr) << "the reader ends with its port";
     EXPECT_EQ(PortDispositiuTPV(dtpvImpresoraElaboracio3), 0);
+
+    // A device table that cannot be opened finds no model.
+    EXPECT_TRUE(CarregaEscapesDispositiu(dtpvImpresoraElaboracio3, QStringLiteral("DCUPS")));
+    ASSERT_TRUE(QFile::remove(fixture_.Local(QStringLiteral("TXDSP.DBF"))));
+    EXPECT_FALSE(CarregaEscapesDispositiu(dtpvImpresoraElaboracio3, QStringLiteral("DCUPS")));
+    EXPECT_TRUE(CarregaEscapesDispositiu(dtpvLectorEAN, QStringLiteral("LECTOR")));
 }
 
 // What the two readers make of a reading, as the macro writer and the evaluator receive it.
