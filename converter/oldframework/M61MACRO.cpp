@@ -92,12 +92,11 @@ TCarregaMacro CarregaFitxerMacro(const QString& parNom, bool parServidor)
     }
     const QByteArray bytes = fitxer.readAll();
     const bool error = fitxer.error() != QFileDevice::NoError;
-    const QString textError = fitxer.errorString();
     fitxer.close();
     if (!temporal.isEmpty())
         EsborraFitxer(temporal, false);
     if (error)
-        throw EM72Error(QStringLiteral("M61MACRO : Error de lectura : %1 : %2").arg(parNom, textError));
+        throw EM72Error(QStringLiteral("M61MACRO : Error de lectura del fichero : ") + parNom);
     resultat.Estat = TCarregaMacro::tEstat::Carregada;
     resultat.Esdeveniments = AfegeixAlliberamentsMacro(DescodificaEsdevenimentsMacro(bytes));
     return resultat;
@@ -109,17 +108,16 @@ QString gravaFitxerLocalMacro(const QString& parNom, const QByteArray& parBytes)
 {
     const QString local = CamiLocal(parNom);
     if (local.isEmpty())
-        return QStringLiteral("Nombre de fichero incorrecto : %1").arg(parNom);
+        return QStringLiteral("Nombre de fichero incorrecto.");
     QSaveFile fitxer(local);
     if (!fitxer.open(QIODevice::WriteOnly))
-        return fitxer.errorString();
+        return QStringLiteral("No se puede crear el fichero.");
     if (fitxer.write(parBytes) != parBytes.size()) {
-        const QString error = fitxer.errorString();
         fitxer.cancelWriting();
-        return error;
+        return QStringLiteral("Error de escritura en el fichero.");
     }
     if (!fitxer.commit())
-        return fitxer.errorString();
+        return QStringLiteral("No se puede sustituir el fichero anterior.");
     return QString();
 }
 
@@ -132,10 +130,10 @@ QString GravaFitxerMacro(const QString& parNom, bool parServidor, const Esdeveni
         return gravaFitxerLocalMacro(parNom, bytes);
     const QString temporal = DonaNomFitxerTemporal(QString(), false);
     if (temporal.isEmpty())
-        return QStringLiteral("No se puede crear un fichero temporal");
+        return QStringLiteral("No se puede crear un fichero temporal.");
     QString error = gravaFitxerLocalMacro(temporal, bytes);
     if (error.isEmpty() && !CopiaFitxer(temporal, false, parNom, true))
-        error = QStringLiteral("No se puede copiar al servidor : %1").arg(parNom);
+        error = QStringLiteral("No se puede copiar el fichero al servidor de datos.");
     EsborraFitxer(temporal, false);
     return error;
 }

@@ -53,6 +53,9 @@ TM61MACFI::TM61MACFI(QWidget* parPare) : TTM61TRAR(parPare)
         setTabOrder(Edits[i], Edits[i - 1]);
     Aceptar->ModalResult = 1;
     Cancelar->hide();
+    // The window has no search nor help of its own.
+    M61BotoF1->hide();
+    M61BotoF3->hide();
     FormCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "M61Edit.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Errors.h"
 #include "M72.Macros.Motor.h"
 #include "M72.Macros.h"
 #include "OldMessages.h"
@@ -247,7 +248,14 @@ void TM61MotorMacros::ExecutaMacro(const QString& parNom, bool parServidor)
         return;
     fPausat = false;
     fSuspes = false;
-    CarregaMacro(parNom, parServidor);
+    try {
+        CarregaMacro(parNom, parServidor);
+    } catch (const EM72Error& error) {
+        // A file that opened but cannot be read: told, and nothing is played.
+        fCarregats.clear();
+        MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, QString());
+        return;
+    }
     IniciaReproduccio();
 }
 
@@ -641,7 +649,8 @@ void TM61MotorMacros::gravaTecla(QKeyEvent* parTecla, bool parPremuda)
 
 void TM61MotorMacros::gravaRatoli(QEvent* event, QWidget* parWidget)
 {
-    if (fPausat || PeticioNoGravar || !event->spontaneous())
+    // The player's own events never arrive here (it is not recording while it plays).
+    if (fPausat || PeticioNoGravar)
         return;
     if (event->type() == QEvent::Wheel) {
         auto* roda = static_cast<QWheelEvent*>(event);

@@ -56,6 +56,7 @@ public:
     // on a read error after the file opened.
     void CarregaMacro(const QString& parNom, bool parServidor);
     void IniciaReproduccio();
+    // Loads and plays a file; a file that opened but cannot be read is told and nothing plays.
     void ExecutaMacro(const QString& parNom, bool parServidor);
     // Types the text at once; nothing while a recording or a playback runs, or when the text has
     // more events than a macro holds.

@@ -19,8 +19,6 @@ std::function<void()> OnImprimirPantallaM61;
 
 namespace {
 
-// The development environment's main window title.
-const QString kTitolEntornDesenvolupament = QStringLiteral("Taxora7 - Entorno de desarrollo");
 constexpr int kTagBotoMacroFuncio = 1122;
 
 bool gTeclesActivades = false;
@@ -150,15 +148,4 @@ void DesactivaTeclesMacro()
     TreuGanxoTecles();
     gTeclesActivades = false;
     gLecturaDemanada = false;
-}
-
-bool EsEntornDesenvolupament()
-{
-    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
-        const QString classe = QString::fromLatin1(finestra->metaObject()->className());
-        if (classe == QLatin1String("TAppBuilder")
-            || (classe == QLatin1String("TApplication") && finestra->windowTitle() == kTitolEntornDesenvolupament))
-            return true;
-    }
-    return false;
 }

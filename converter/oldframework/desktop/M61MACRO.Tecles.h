@@ -22,7 +22,5 @@ bool GanxoTeclesInstallat();
 void ActivaTeclesMacro();
 // Keys disabled and the hook removed (the end of the program).
 void DesactivaTeclesMacro();
-// Whether the program runs inside its development environment's window.
-bool EsEntornDesenvolupament();
 // The print-screen window, opened modally; set by the old correspondence's windows.
 extern std::function<void()> OnImprimirPantallaM61;
