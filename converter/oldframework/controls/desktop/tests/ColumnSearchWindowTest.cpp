@@ -10,6 +10,8 @@
 #include "M61Controls.h"
 #include "M61DTPCK.h"
 #include "M61Edit.h"
+#include "M61LSCF.h"
+#include "M61SGRID.h"
 #include "TM61FDLG.h"
 
 #include <QLabel>
@@ -153,6 +155,22 @@ TEST_F(ColumnSearch, ADateColumnSearchesWithThePicker)
     EXPECT_EQ(CodiActual(), QStringLiteral("000004"));
 }
 
+TEST_F(ColumnSearch, OrderingFirstByTheNamesTagSeeksTheFirstKeyAtOrAfterTheValue)
+{
+    // In a global-editing grid "Ordenación Previa" is offered, ticked for a tag's field.
+    ObreFinestraClients(true);
+    Cerca("C_NOMBRE", QStringLiteral("MAR"), [](TM61FinestraBusca* f) {
+        EXPECT_TRUE(f->CheckOrdenacion->isVisible());
+        EXPECT_TRUE(f->CheckOrdenacion->Checked());
+        CapturaFinestra(f, QStringLiteral("buscar_columna_ordenacion"));
+    });
+    EXPECT_EQ(taula_->IndexName(), QStringLiteral("TAG2"));
+    // By the upper-cased names "MAR GIL" comes before "MARÍA LÓPEZ": the seek, not the scan.
+    EXPECT_EQ(CodiActual(), QStringLiteral("000004"));
+    Cerca("C_NOMBRE", QStringLiteral("GAR"));
+    EXPECT_EQ(CodiActual(), QStringLiteral("000001"));
+}
+
 class ColumnReplace : public ColumnSearch {
 protected:
     // Opens the replacement on a column with a condition and a replacement; the confirmation
@@ -261,6 +279,28 @@ TEST_F(ColumnReplace, AConditionThatIsNoConditionKeepsTheWindowOpen)
     ASSERT_EQ(missatges_.size(), 1);
     EXPECT_EQ(missatges_.first(), M61GLOB->Idioma->LlegeixSenseHint(40445));
     EXPECT_DOUBLE_EQ(Import(1), 1000.00);
+}
+
+TEST_F(ColumnReplace, F3InTheConditionOffersTheGloballyEditableFieldsByName)
+{
+    ObreFinestraClients(true);
+    QString condicio;
+    ResponModal("TM61FinestraBusca", [&](QWidget* parModal) {
+        auto* f = static_cast<TM61FinestraBusca*>(parModal);
+        f->Condicions->setFocus();
+        ResponModal("TM61LSCF", [](QWidget* parLlista) {
+            auto* llista = static_cast<TM61LSCF*>(parLlista);
+            // Line 0 is the header; the fields with an access kind follow: name, amount, date, number.
+            EXPECT_EQ(llista->Llista->Cells(0, 2), QStringLiteral("C_IMPORTE"));
+            llista->Llista->VesACella(0, 2);
+            llista->Aceptar->click();
+        });
+        QTest::keyClick(f->Condicions, Qt::Key_F3);
+        condicio = f->Condicions->text();
+        f->Cancelar->click();
+    });
+    MenuColumna(Columna("C_IMPORTE"), 3);
+    EXPECT_EQ(condicio, QStringLiteral("C_IMPORTE"));
 }
 
 }  // namespace
