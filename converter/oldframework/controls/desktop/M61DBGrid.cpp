@@ -893,7 +893,9 @@ void TM61DBGrid::mousePressEvent(QMouseEvent* event)
 {
     TM61Taula* taula = Taula();
     const bool delBuscar = window() && ClasseM61(window()) == QLatin1String("TBuscar");
-    if ((taula && taula->Name.isEmpty() && false) || delBuscar) {
+    // A grid over a table without a component name, or the record search window's list: the
+    // owner's handler and the platform's selection, nothing of the grid's own.
+    if ((taula && taula->Name.isEmpty()) || delBuscar) {
         if (OnMouseDown)
             OnMouseDown(this, event);
         const QModelIndex index = indexAt(event->position().toPoint());
@@ -902,7 +904,7 @@ void TM61DBGrid::mousePressEvent(QMouseEvent* event)
             fColumnaActual = index.column();
             ActualitzaColumnes();
         }
-        QTableView::mousePressEvent(event);
+        setFocus();
         return;
     }
     if (OnMouseDown)

@@ -218,6 +218,16 @@ TEST_F(OldDataGrid, FrozenColumnsUnfreezeWhereTheCursorGoesAndFreezeAgainPastThe
     grid_->PosaSelectedIndex(3);
     EXPECT_EQ(grid_->ColumnesFixesActuals, 2);
     CapturaFinestra(formulari_.get(), QStringLiteral("grid_columnas_fijas"));
+
+    // The last column widens to fill the width, and then stays as it is.
+    grid_->AjustaUltimaColumna();
+    int suma = 0;
+    for (int c = 0; c < 4; ++c)
+        suma += grid_->Columns()[c].Width + 1;
+    EXPECT_EQ(grid_->Columns()[4].Width, grid_->viewport()->width() - suma);
+    const int amplada = grid_->Columns()[4].Width;
+    grid_->AjustaUltimaColumna();
+    EXPECT_EQ(grid_->Columns()[4].Width, amplada);
 }
 
 TEST_F(OldDataGrid, FiltersOnAndOffWithTheirMark)
