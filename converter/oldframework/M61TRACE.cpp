@@ -38,7 +38,7 @@ constexpr CampInfoActualitzacio kCampsInfoActualitzacio[] = {
     {'T', "I_TEL_ADMI"}, {'F', "I_TELEFAX"},  {'F', "I_FAX_EMP"},  {'F', "I_FAX_ADMI"}, {'@', "I_E_MAIL"},
 };
 
-QString hexaByte(quint8 parByte)
+QString hexaByteTraca(quint8 parByte)
 {
     return QStringLiteral("%1").arg(parByte, 2, 16, QLatin1Char('0')).toUpper();
 }
@@ -78,10 +78,10 @@ QString DonaNomVersioWindows(const QString& parCodi)
 QString CodificaParametres(const QString& parTexte, quint8 parClau, int parDia)
 {
     const QByteArray bytes = CodificaCodePageSubstituint(parTexte, CodePage::Windows1252);
-    QString resultat = hexaByte(parClau);
+    QString resultat = hexaByteTraca(parClau);
     resultat.reserve(2 + 2 * bytes.size());
     for (const char byte : bytes)
-        resultat += hexaByte(quint8((quint8(byte) + parClau + parDia) % 256));
+        resultat += hexaByteTraca(quint8((quint8(byte) + parClau + parDia) % 256));
     return resultat;
 }
 

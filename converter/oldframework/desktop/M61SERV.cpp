@@ -18,8 +18,10 @@
 #include "WindowRoutines.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -216,6 +218,11 @@ void TM61SERVF::FormCreate()
 {
     TM61MantGF::FormCreate();
     AjustaFinestraAreaPrincipal(this);
+    // Its width stays the main window's; its height never below the rule's.
+    const tM61Pantalla pantalla = DonaPantallaM61();
+    setFixedWidth(AmpladaFinestraPrincipal(pantalla));
+    const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
+    setMinimumHeight(monitor && monitor->geometry().height() > 800 ? 681 : AlcadaFinestraFilla(pantalla));
     const TM61GLOB& glob = *M61GLOB;
     CarpetaIdioma = DonaCarpetaIdiomaWeb(glob.CodiIdioma);
     NomPaginaProgramaWeb = NomPaginaPrograma(glob.NomPrograma);

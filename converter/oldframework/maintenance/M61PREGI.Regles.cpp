@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kLongitudMarca = 6;  // "CIERTO"
-constexpr int kLongitudLiteral = 255;
+constexpr int kLongitudMarcaPregunta = 6;  // "CIERTO"
+constexpr int kLongitudLiteralCondicio = 255;
 
 // The characters a prompt's name is made of.
 bool EsCaracterNomPregunta(QChar c)
@@ -21,7 +21,7 @@ bool EsCaracterNomPregunta(QChar c)
 }
 
 // The slot of an alias's table, or -1 when the table list has none of that name.
-int SlotAlias(const QString& parAlias)
+int SlotAliasPregunta(const QString& parAlias)
 {
     try {
         return DonaIndexFitxer(parAlias);
@@ -30,7 +30,7 @@ int SlotAlias(const QString& parAlias)
     }
 }
 
-int CampDeSlot(int parSlot, const QString& parCamp)
+int CampDeSlotPregunta(int parSlot, const QString& parCamp)
 {
     if (parSlot < 0 || !M61GLOB)
         return -1;
@@ -43,14 +43,14 @@ bool EsTipusNumericPregunta(quint8 parTipus)
     return parTipus >= 1 && parTipus <= 12;
 }
 
-constexpr quint8 kTipusData = 14;
-constexpr quint8 kTipusCaracter = 0;
+constexpr quint8 kTipusDataCondicio = 14;
+constexpr quint8 kTipusCaracterCondicio = 0;
 
 }  // namespace
 
 std::optional<QString> LiteralTexteCondicio(const QString& parTexte)
 {
-    if (parTexte.size() > kLongitudLiteral || parTexte.contains(QChar(0)) || parTexte.contains(u'\r')
+    if (parTexte.size() > kLongitudLiteralCondicio || parTexte.contains(QChar(0)) || parTexte.contains(u'\r')
         || parTexte.contains(u'\n'))
         return std::nullopt;
     return QLatin1Char('\'') + QString(parTexte).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -94,7 +94,7 @@ TM61PregInterrogant::TM61PregInterrogant(QString& parCondicio, const TLlistaAlia
         const QString nom = fReescrita.mid(inici);
         fReescrita.truncate(inici);
         fReescrita += QStringLiteral("CIERTO");
-        const int posicio = int(fReescrita.size()) - kLongitudMarca;
+        const int posicio = int(fReescrita.size()) - kLongitudMarcaPregunta;
         if (LocalitzaCamp(nom).second < 0)
             fReescrita = QStringLiteral("!!");
         if (i + 1 < c.size() && c.at(i + 1) == u'?') {
@@ -117,17 +117,17 @@ std::pair<int, int> TM61PregInterrogant::LocalitzaCamp(const QString& parNom) co
         const QString alias = parNom.left(punt).toUpper();
         for (const TLlistaAliasItem& item : fAlias->Lista)
             if (item.Alias() == alias) {
-                const int slot = SlotAlias(item.Alias());
-                const int camp = CampDeSlot(slot, parNom.mid(punt + 1));
+                const int slot = SlotAliasPregunta(item.Alias());
+                const int camp = CampDeSlotPregunta(slot, parNom.mid(punt + 1));
                 return camp < 0 ? std::pair{-1, -1} : std::pair{slot, camp};
             }
         return {-1, -1};
     }
     for (const TLlistaAliasItem& item : fAlias->Lista) {
-        const int slot = SlotAlias(item.Alias());
+        const int slot = SlotAliasPregunta(item.Alias());
         if (slot < 0)
             continue;
-        const int camp = CampDeSlot(slot, parNom);
+        const int camp = CampDeSlotPregunta(slot, parNom);
         return camp < 0 ? std::pair{-1, -1} : std::pair{slot, camp};
     }
     return {-1, -1};
@@ -163,7 +163,7 @@ QString TM61PregInterrogant::CondicioPregunta(int parPregunta, const QString& pa
     };
     QString literal;
     QString nom = p.Nom;
-    if (p.EditTipus == kTipusData) {
+    if (p.EditTipus == kTipusDataCondicio) {
         nom = QStringLiteral("DTOS(") + p.Nom + QLatin1Char(')');
         literal = QLatin1Char('\'') + m61::DataATexteAAAAMMDD(m61::TexteADataSegur(resposta)) + QLatin1Char('\'');
     } else if (EsTipusNumericPregunta(p.EditTipus)) {
@@ -173,7 +173,7 @@ QString TM61PregInterrogant::CondicioPregunta(int parPregunta, const QString& pa
         literal = *numero;
     } else {
         // Up to: every text that begins with the answer qualifies.
-        if (p.Tipus == TTipusPregunta::Fins && p.EditTipus == kTipusCaracter)
+        if (p.Tipus == TTipusPregunta::Fins && p.EditTipus == kTipusCaracterCondicio)
             resposta += QChar(0xFF);
         const std::optional<QString> texte = LiteralTexteCondicio(resposta);
         if (!texte)
@@ -202,7 +202,7 @@ QString TM61PregInterrogant::Composa(const QStringList& parRespostes) const
             ++i;
         }
         const QString separador = fReescrita.mid(finalAnterior, p.Posicio - finalAnterior);
-        finalAnterior = p.Posicio + kLongitudMarca;
+        finalAnterior = p.Posicio + kLongitudMarcaPregunta;
         const bool esPrimera = std::exchange(primera, false);
         if (condicio.isEmpty())
             continue;

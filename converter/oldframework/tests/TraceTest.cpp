@@ -16,14 +16,14 @@
 
 namespace {
 
-QByteArray LlegeixFitxerTraca(const QString& parCami)
+QByteArray LlegeixFitxerTracaTest(const QString& parCami)
 {
     QFile fitxer(parCami);
     return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray("<no existe>");
 }
 
 // The plain bytes of a scrambled text, with today's day.
-QByteArray Descodifica(const QString& parCodificat)
+QByteArray DescodificaParametresTraca(const QString& parCodificat)
 {
     const int clau = parCodificat.left(2).toInt(nullptr, 16);
     const int dia = QDate::currentDate().day();
@@ -48,10 +48,10 @@ TEST_F(TraceLog, WithoutTheFileNothingIsWrittenOrCreatedForTheWholeRun)
     // Created later in the same run: the log stays off until the next run.
     QFile(Traca()).open(QIODevice::WriteOnly);
     m61::EscriuTraca(QStringLiteral("Abre LFD OK"));
-    EXPECT_EQ(LlegeixFitxerTraca(Traca()), QByteArray());
+    EXPECT_EQ(LlegeixFitxerTracaTest(Traca()), QByteArray());
     m61::ReiniciaTraca();
     m61::EscriuTraca(QStringLiteral("Abre LFD OK"));
-    EXPECT_EQ(LlegeixFitxerTraca(Traca()), QByteArray("Abre LFD OK\r\n"));
+    EXPECT_EQ(LlegeixFitxerTracaTest(Traca()), QByteArray("Abre LFD OK\r\n"));
 }
 
 TEST_F(TraceLog, LinesAreCutAt98CharactersAndAppended)
@@ -66,7 +66,7 @@ TEST_F(TraceLog, LinesAreCutAt98CharactersAndAppended)
         llarg += QChar(u'a' + i % 26);
     m61::EscriuTraca(llarg);
     m61::EscriuTraca(QStringLiteral("Conexión"));
-    EXPECT_EQ(LlegeixFitxerTraca(Traca()),
+    EXPECT_EQ(LlegeixFitxerTracaTest(Traca()),
               QByteArray("Inicio\r\n") + llarg.left(98).toLatin1() + "\r\n" + QByteArray("Conexi\xF3n\r\n"));
 }
 
@@ -110,7 +110,7 @@ TEST(UpdaterArguments, Scrambling)
     const QString text = QStringLiteral("-oE -s -xTAXORA7 -dMódulo -l1");
     const QString codificat = m61::CodificaParametres(text);
     EXPECT_EQ(codificat.size(), 2 + 2 * text.size());
-    EXPECT_EQ(Descodifica(codificat), CodificaCodePage(text, CodePage::Windows1252));
+    EXPECT_EQ(DescodificaParametresTraca(codificat), CodificaCodePage(text, CodePage::Windows1252));
 }
 
 TEST(UpdaterArguments, OneModulesParameters)
@@ -123,7 +123,7 @@ TEST(UpdaterArguments, OneModulesParameters)
               QStringLiteral("-oE -s -xTaxora7202 -dSociedades -l1 -iINSTTAXORA7.EXE -h1"));
 }
 
-const char* const kEscriuINI = R"(
+const char* const kEscriuINITraca = R"(
 import sys, dbf
 t = dbf.Table(sys.argv[1], 'I_EMPRESA C(20); I_OTRO C(5); I_E_MAIL C(30); I_TITULAR C(20); I_TELEFAX C(12)',
               dbf_type='db3', codepage='cp1252')
@@ -142,7 +142,7 @@ protected:
     void EscriuTaula(const QString& parNom)
     {
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral("-c"), QString::fromUtf8(kEscriuINI), fixture_.Local(parNom)}),
+                                    {QStringLiteral("-c"), QString::fromUtf8(kEscriuINITraca), fixture_.Local(parNom)}),
                   0);
     }
     QString Info() const { return fixture_.Local(QStringLiteral("M61ACTINFO.DAT")); }
@@ -152,7 +152,7 @@ protected:
         if (!fitxer.open(QIODevice::ReadOnly))
             return "<no existe>";
         // One random character, then the fields.
-        return Descodifica(QString::fromLatin1(fitxer.readAll())).mid(1);
+        return DescodificaParametresTraca(QString::fromLatin1(fitxer.readAll())).mid(1);
     }
     OldDataFixture fixture_;
 };
@@ -194,7 +194,7 @@ TEST_F(InstallationInformation, NothingWithoutACompanyOrWithoutItsTable)
         fitxer.write("00AA");
     }
     m61::GravaInfoActualitzacio();
-    EXPECT_EQ(LlegeixFitxerTraca(Info()), QByteArray("00AA"));
+    EXPECT_EQ(LlegeixFitxerTracaTest(Info()), QByteArray("00AA"));
 }
 
 }  // namespace

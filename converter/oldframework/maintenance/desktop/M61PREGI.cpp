@@ -16,11 +16,11 @@ constexpr int kAlcadaFilaPregunta = 32;
 constexpr int kTopPreguntes = 27;
 constexpr int kLeftControlPregunta = 110;
 constexpr int kAmpladaMaximaControl = 195;
-constexpr int kSeparacioBotons = 6;
+constexpr int kSeparacioBotonsPreguntes = 6;
 constexpr quint8 kTipusDataPregunta = 14;
 
 // Where the dialog's No button stands when Yes and No are shown.
-int LeftBotoNo()
+int LeftBotoNoPreguntes()
 {
     for (const tM61PosicioBotoFDLG& posicio : DisposicioFDLG(m61Personalitzat, m61b::Si | m61b::No, 1, false).Botons)
         if (posicio.Boto == fdNo)
@@ -81,8 +81,8 @@ TM61PreguntesF::TM61PreguntesF(const TM61PregInterrogant& parPreguntes, QWidget*
     }
     // Cancel where the No button stands, OK to its left; both 59 pixels above the bottom.
     const int topBotons = height() - 59;
-    Cancel->move(LeftBotoNo(), topBotons);
-    Ok->move(Cancel->x() - kSeparacioBotons - Ok->width(), topBotons);
+    Cancel->move(LeftBotoNoPreguntes(), topBotons);
+    Ok->move(Cancel->x() - kSeparacioBotonsPreguntes - Ok->width(), topBotons);
     Ok->installEventFilter(this);
     Cancel->installEventFilter(this);
 }
