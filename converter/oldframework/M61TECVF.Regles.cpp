@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kMidaTeclaTECVF = 44;
 
-QList<TTeclaTECVF> ConstrueixTeclesComplet()
+QList<TTeclaTECVF> ConstrueixTeclesCompletTECVF()
 {
     QList<TTeclaTECVF> tecles;
     const auto afegeix = [&](const QString& parNom, int parX, int parY, int parW = kMidaTeclaTECVF,
@@ -41,7 +41,7 @@ QList<TTeclaTECVF> ConstrueixTeclesComplet()
 }
 
 // Button name -> (capitals caption, small caption) of the keys that are not letters.
-const QHash<QString, QPair<QString, QString>>& CaptionsSignes()
+const QHash<QString, QPair<QString, QString>>& CaptionsSignesTECVF()
 {
     static const QHash<QString, QPair<QString, QString>> captions = [] {
         QHash<QString, QPair<QString, QString>> c;
@@ -69,7 +69,7 @@ const QHash<QString, QPair<QString, QString>>& CaptionsSignes()
 }
 
 // The pocket pages' rows 0 to 2 (nine or ten keys each), by page.
-const QStringList& FilesPOD(TPaginaPOD parPagina)
+const QStringList& FilesPODTECVF(TPaginaPOD parPagina)
 {
     static const QStringList lletres{QStringLiteral("QWERTYUIOP"), QStringLiteral("ASDFGHJKL"), QStringLiteral("ZXCVBNMÑÇ")};
     static const QStringList numeros{QStringLiteral("1234567890"), QStringLiteral("-/:;()€&@"),
@@ -88,7 +88,7 @@ const QStringList& FilesPOD(TPaginaPOD parPagina)
 }
 
 // Row and column of a pocket key's name; (-1, -1) for any other name.
-QPair<int, int> FilaColumnaPOD(const QString& parNom)
+QPair<int, int> FilaColumnaPODTECVF(const QString& parNom)
 {
     if (parNom.size() != 4 || !parNom.startsWith(QStringLiteral("SB")) || !parNom[2].isDigit() || !parNom[3].isDigit())
         return {-1, -1};
@@ -99,7 +99,7 @@ QPair<int, int> FilaColumnaPOD(const QString& parNom)
 
 const QList<TTeclaTECVF>& TeclesTeclatComplet()
 {
-    static const QList<TTeclaTECVF> tecles = ConstrueixTeclesComplet();
+    static const QList<TTeclaTECVF> tecles = ConstrueixTeclesCompletTECVF();
     return tecles;
 }
 
@@ -118,8 +118,8 @@ const QList<QString>& TeclesTeclatPOD()
 
 QString CaptionTeclaComplet(const QString& parNom, bool parMajuscules)
 {
-    const auto signe = CaptionsSignes().constFind(parNom);
-    if (signe != CaptionsSignes().constEnd())
+    const auto signe = CaptionsSignesTECVF().constFind(parNom);
+    if (signe != CaptionsSignesTECVF().constEnd())
         return parMajuscules ? signe->first : signe->second;
     const QString lletra = parNom.mid(QStringLiteral("SpeedButton").size());
     if (parNom.startsWith(QStringLiteral("SpeedButton")) && lletra.size() == 1 && lletra[0].isLetter())
@@ -130,7 +130,7 @@ QString CaptionTeclaComplet(const QString& parNom, bool parMajuscules)
 
 QString CaptionTeclaPOD(const QString& parNom, TPaginaPOD parPagina, bool parMajuscules)
 {
-    const auto [fila, columna] = FilaColumnaPOD(parNom);
+    const auto [fila, columna] = FilaColumnaPODTECVF(parNom);
     if (fila < 0)
         return QString();
     if (fila == 3) {
@@ -142,7 +142,7 @@ QString CaptionTeclaPOD(const QString& parNom, TPaginaPOD parPagina, bool parMaj
             return parPagina == TPaginaPOD::Lletres ? QStringLiteral("123") : QStringLiteral("Abc");
         return columna == 3 ? QStringLiteral(" ") : QString();
     }
-    const QString tecles = FilesPOD(parPagina).at(fila);
+    const QString tecles = FilesPODTECVF(parPagina).at(fila);
     if (columna >= tecles.size())
         return QString();  // Backspace and Esc
     const QString caracter(tecles[columna]);
@@ -185,7 +185,7 @@ QRect RectangleTeclaEscalada(const QRect& parLloc, int parW, int parH, int parD)
 
 QRect RectangleTeclaPOD(const QString& parNom, int parW, int parH)
 {
-    const auto [fila, columna] = FilaColumnaPOD(parNom);
+    const auto [fila, columna] = FilaColumnaPODTECVF(parNom);
     if (fila < 0)
         return QRect();
     const int cw = parW / 10, ch = parH / 4, rm = parW % 10;

@@ -98,7 +98,7 @@ void TancaPortTPV(int parTipus)
 }
 
 // The device's share of its port or printer given up.
-void TancaDispositiu(int parDispositiu)
+void TancaDispositiuTPV(int parDispositiu)
 {
     TEstatTPV& estat = EstatTPV();
     const int tipus = estat.TipusPort[size_t(parDispositiu)];
@@ -159,7 +159,7 @@ TM61TPVEstructuraEscapes& CreaEstructuraTPV()
 
 // The device table of a model: the installation's own ("D...") in the data root, the standard
 // ones in the program folder, read only.
-bool ObreTaulaDispositius(TM61Taula& parTaula, const QString& parModel)
+bool ObreTaulaDispositiusTPV(TM61Taula& parTaula, const QString& parModel)
 {
     const TM61GLOB& glob = *M61GLOB;
     const bool propis = parModel.startsWith(u'D');
@@ -174,13 +174,13 @@ bool ObreTaulaDispositius(TM61Taula& parTaula, const QString& parModel)
     }
 }
 
-QString CampText(TM61Taula& parTaula, const QStringList& parCamps, const QString& parCamp)
+QString CampTextTPV(TM61Taula& parTaula, const QStringList& parCamps, const QString& parCamp)
 {
     return parCamps.contains(parCamp, Qt::CaseInsensitive) ? parTaula.FieldByName(parCamp).AsString() : QString();
 }
 
 // "chr(49)+chr(50)+chr(51)" for the reading "123".
-QString TermesChr(const QByteArray& parLectura)
+QString TermesChrTPV(const QByteArray& parLectura)
 {
     QStringList termes;
     for (const char byte : parLectura)
@@ -188,7 +188,7 @@ QString TermesChr(const QByteArray& parLectura)
     return termes.join(u'+');
 }
 
-QString ValorLectura(int parDispositiu, const QByteArray& parLectura, const QString& parExpressio)
+QString ValorLecturaTPV(int parDispositiu, const QByteArray& parLectura, const QString& parExpressio)
 {
     const QString lectura = QString::fromLatin1(parLectura);
     if (parExpressio.isEmpty())
@@ -197,14 +197,14 @@ QString ValorLectura(int parDispositiu, const QByteArray& parLectura, const QStr
         return QString();
     if (parDispositiu == dtpvLectorEAN) {
         QString expressio = parExpressio;
-        return OnAvaluaExpressioDispositiu(expressio.replace(u'@', TermesChr(parLectura)), QString(), QString());
+        return OnAvaluaExpressioDispositiu(expressio.replace(u'@', TermesChrTPV(parLectura)), QString(), QString());
     }
     QString expressio = parExpressio;
     expressio.replace(u'@', QString::fromLatin1(kNomLecturaBascula)).remove(u'\r');
     return OnAvaluaExpressioDispositiu(expressio, QString::fromLatin1(kNomLecturaBascula), QString(lectura).remove(u'\r'));
 }
 
-QString NomMacroDispositiu(int parDispositiu)
+QString NomMacroDispositiuTPV(int parDispositiu)
 {
     const TM61GLOB& glob = *M61GLOB;
     return glob.CarpetaPrograma + glob.CodiModulFitxers
@@ -275,8 +275,8 @@ void TM61TPVEstructuraEscapes::RebCaracter(int parDispositiu, char parCaracter)
     }
     const QByteArray rebut = lectura;
     lectura.clear();
-    const QString valor = ValorLectura(parDispositiu, rebut, escapes[kEscapeAdicional1].trimmed());
-    const QString macro = NomMacroDispositiu(parDispositiu);
+    const QString valor = ValorLecturaTPV(parDispositiu, rebut, escapes[kEscapeAdicional1].trimmed());
+    const QString macro = NomMacroDispositiuTPV(parDispositiu);
     if (!CreaMacroDeTexte(macro, valor, true))
         return;
     if (parDispositiu == dtpvLectorEAN && OnReprodueixMacroDispositiu)
@@ -308,7 +308,7 @@ void ObrePortsDispositius()
     const QStringList camps = usuaris.FieldNames();
     TEstatTPV& estat = EstatTPV();
     for (const int dispositiu : {int(dtpvLectorEAN), int(dtpvBascula)}) {
-        const int tipus = TipusPortTPV(CampText(usuaris, camps, PrefixDispositiuTPV(dispositiu) + QStringLiteral("_POR")).left(4));
+        const int tipus = TipusPortTPV(CampTextTPV(usuaris, camps, PrefixDispositiuTPV(dispositiu) + QStringLiteral("_POR")).left(4));
         tM72PortObert* port = tipus >= 4 && tipus <= 12 ? PortTPV(tipus) : nullptr;
         if (!port || !estat.Estructura)
             continue;
@@ -340,9 +340,9 @@ void ConfiguraDispositiuUsuari(int parDispositiu, const QString& parPrefix, TM61
     const QStringList camps = parUsuaris.FieldNames();
     if (!camps.contains(parPrefix + QStringLiteral("_COD"), Qt::CaseInsensitive))
         return;
-    ConfiguraDispositiu(parDispositiu, CampText(parUsuaris, camps, parPrefix + QStringLiteral("_COD")),
-                        CampText(parUsuaris, camps, parPrefix + QStringLiteral("_POR")),
-                        CampText(parUsuaris, camps, parPrefix + QStringLiteral("_CFG")));
+    ConfiguraDispositiu(parDispositiu, CampTextTPV(parUsuaris, camps, parPrefix + QStringLiteral("_COD")),
+                        CampTextTPV(parUsuaris, camps, parPrefix + QStringLiteral("_POR")),
+                        CampTextTPV(parUsuaris, camps, parPrefix + QStringLiteral("_CFG")));
 }
 
 void ConfiguraDispositiu(int parDispositiu, const QString& parModel, const QString& parPort, const QString& parConfiguracio)
@@ -355,7 +355,7 @@ void ConfiguraDispositiu(int parDispositiu, const QString& parModel, const QStri
     const QString configuracio = parConfiguracio.trimmed();
     if (model == u"0" && port.isEmpty() && configuracio.isEmpty())
         model.clear();
-    TancaDispositiu(parDispositiu);
+    TancaDispositiuTPV(parDispositiu);
     estat.TipusPort[size_t(parDispositiu)] = 0;
     estat.NomImpressora[size_t(parDispositiu)].clear();
     if (model.isEmpty() || !CarregaEscapesDispositiu(parDispositiu, model))
@@ -393,7 +393,7 @@ bool CarregaEscapesDispositiu(int parDispositiu, const QString& parModel)
         return false;
     TM61TPVEstructuraEscapes& estructura = CreaEstructuraTPV();
     TM61Taula taula;
-    if (!ObreTaulaDispositius(taula, parModel))
+    if (!ObreTaulaDispositiusTPV(taula, parModel))
         return false;
     const QString lletra(LletraDispositiuTPV(parDispositiu));
     const QString model = parModel.trimmed();
@@ -402,11 +402,11 @@ bool CarregaEscapesDispositiu(int parDispositiu, const QString& parModel)
     try {
         const QStringList camps = taula.FieldNames();
         for (taula.First(); !taula.Eof(); taula.Next()) {
-            if (CampText(taula, camps, QStringLiteral("D_CODIGO")).trimmed() != lletra
-                || CampText(taula, camps, QStringLiteral("D_DESCRIP")).trimmed() != model)
+            if (CampTextTPV(taula, camps, QStringLiteral("D_CODIGO")).trimmed() != lletra
+                || CampTextTPV(taula, camps, QStringLiteral("D_DESCRIP")).trimmed() != model)
                 continue;
             for (int escape = 0; escape < kNombreEscapesTPV; ++escape) {
-                const QString valor = CampText(taula, camps, QString::fromLatin1(kCampsEscapeTPV[escape]));
+                const QString valor = CampTextTPV(taula, camps, QString::fromLatin1(kCampsEscapeTPV[escape]));
                 // The readers' expression is a text of the report language, not an escape.
                 estructura.Escapes[size_t(parDispositiu)][size_t(escape)] =
                     escape == kEscapeAdicional1 && EsLectorTPV(parDispositiu) ? valor : ConverteixEscapes(valor);
@@ -467,7 +467,7 @@ void EnviaImpressioDirecta(int parDispositiu, int parEscape)
     if (!escape.isEmpty())
         EscriuDispositiu(escape, parDispositiu);
     if (parEscape == kEscapeFinal && (parDispositiu <= dtpvVisor || tipus == kPortImpressoraTPV))
-        TancaDispositiu(parDispositiu);
+        TancaDispositiuTPV(parDispositiu);
 }
 
 void EnviaTexteDispositiu(int parDispositiu, const QString& parText)

@@ -42,7 +42,7 @@ QSize MidaPantallaTECVF()
 
 // The keys' pictures, drawn as the button family reads its glyphs: the enabled image on the left
 // half, the disabled one on the right, on a background of the top-left pixel's colour.
-void DibuixaSimbolTecla(QPainter& parCanvas, const QString& parNom, const QRectF& parCaixa, const QColor& parColor)
+void DibuixaSimbolTeclaTECVF(QPainter& parCanvas, const QString& parNom, const QRectF& parCaixa, const QColor& parColor)
 {
     // No antialiasing: a blended edge would not be the transparent colour and would show.
     parCanvas.setRenderHint(QPainter::Antialiasing, false);
@@ -86,28 +86,28 @@ void DibuixaSimbolTecla(QPainter& parCanvas, const QString& parNom, const QRectF
     parCanvas.drawPath(cami);
 }
 
-QPixmap ImatgeTecla(const QString& parNom, int parMida)
+QPixmap ImatgeTeclaTECVF(const QString& parNom, int parMida)
 {
     QPixmap imatge(2 * parMida, parMida);
     imatge.fill(QColor(0xFF, 0x00, 0xFF));
     QPainter canvas(&imatge);
-    DibuixaSimbolTecla(canvas, parNom, QRectF(0, 0, parMida, parMida), Qt::black);
-    DibuixaSimbolTecla(canvas, parNom, QRectF(parMida, 0, parMida, parMida), QColor(0x80, 0x80, 0x80));
+    DibuixaSimbolTeclaTECVF(canvas, parNom, QRectF(0, 0, parMida, parMida), Qt::black);
+    DibuixaSimbolTeclaTECVF(canvas, parNom, QRectF(parMida, 0, parMida, parMida), QColor(0x80, 0x80, 0x80));
     return imatge;
 }
 
-void PosaImatgeTecla(tW20BotoTPV* parBoto, const QString& parNom)
+void PosaImatgeTeclaTECVF(tW20BotoTPV* parBoto, const QString& parNom)
 {
     if (parNom.isEmpty()) {
         parBoto->setIcon(QIcon());
         return;
     }
     const int mida = 24;
-    parBoto->setIcon(QIcon(ImatgeTecla(parNom, mida)));
+    parBoto->setIcon(QIcon(ImatgeTeclaTECVF(parNom, mida)));
     parBoto->setIconSize(QSize(mida, mida));
 }
 
-QString ImatgeDissenyTecla(const QString& parNom)
+QString ImatgeDissenyTeclaTECVF(const QString& parNom)
 {
     if (parNom == u"SpeedButtonRETRO" || parNom == u"SB19")
         return QStringLiteral("RETRO");
@@ -121,7 +121,7 @@ QString ImatgeDissenyTecla(const QString& parNom)
     return QString();
 }
 
-QFont FontTecla(const QString& parFamilia, int parMida, bool parNegreta = false)
+QFont FontTeclaTECVF(const QString& parFamilia, int parMida, bool parNegreta = false)
 {
     QFont font(parFamilia, parMida);
     font.setBold(parNegreta);
@@ -130,7 +130,7 @@ QFont FontTecla(const QString& parFamilia, int parMida, bool parNegreta = false)
 
 // The caption a flat panel shows for its key: arrows instead of the symbol fonts' private
 // characters, which fonts here do not map.
-QString CaptionPanellPla(const QString& parNom, const QString& parCaptionBoto)
+QString CaptionPanellPlaTECVF(const QString& parNom, const QString& parCaptionBoto)
 {
     if (parNom == u"SpeedButtonMAYUS1" || parNom == u"SpeedButtonMAYUS2")
         return QStringLiteral("MAY");
@@ -143,7 +143,7 @@ QString CaptionPanellPla(const QString& parNom, const QString& parCaptionBoto)
     return parCaptionBoto;
 }
 
-QKeyEvent* EventCaracter(ushort parCodi)
+QKeyEvent* EventCaracterTECVF(ushort parCodi)
 {
     switch (parCodi) {
     case 8:
@@ -245,7 +245,7 @@ TM61TECVF::TM61TECVF(QWidget* parPare, bool parAmbVora) : QFrame(parPare)
         boto->setObjectName(nom);
         boto->setFocusPolicy(Qt::NoFocus);
         boto->hide();
-        PosaImatgeTecla(boto, ImatgeDissenyTecla(nom));
+        PosaImatgeTeclaTECVF(boto, ImatgeDissenyTeclaTECVF(nom));
         connect(boto, &QToolButton::clicked, this, [this, boto] { ClicTecla(boto); });
         fTeclesPOD << boto;
     }
@@ -258,9 +258,9 @@ TM61TECVF::TM61TECVF(QWidget* parPare, bool parAmbVora) : QFrame(parPare)
     PosaMajuscules(true);
     const QString modul = M61GLOB ? M61GLOB->CodiModulFitxers : QString();
     if (modul == u"DU" || modul == u"SV") {
-        PosaImatgeTecla(Tecla(QStringLiteral("SB19")), QStringLiteral("BOTO_TECV_RETROCEDIR"));
-        PosaImatgeTecla(Tecla(QStringLiteral("SB29")), QStringLiteral("BOTO_TECV_CANCELAR"));
-        PosaImatgeTecla(Tecla(QStringLiteral("SB38")), QStringLiteral("BOTO_TECV_ACEPTAR"));
+        PosaImatgeTeclaTECVF(Tecla(QStringLiteral("SB19")), QStringLiteral("BOTO_TECV_RETROCEDIR"));
+        PosaImatgeTeclaTECVF(Tecla(QStringLiteral("SB29")), QStringLiteral("BOTO_TECV_CANCELAR"));
+        PosaImatgeTeclaTECVF(Tecla(QStringLiteral("SB38")), QStringLiteral("BOTO_TECV_ACEPTAR"));
     }
 }
 
@@ -278,7 +278,7 @@ void TM61TECVF::CreaTecles()
         boto->setGeometry(tecla.Disseny);
         boto->setFocusPolicy(Qt::NoFocus);
         boto->hide();
-        PosaImatgeTecla(boto, ImatgeDissenyTecla(tecla.Nom));
+        PosaImatgeTeclaTECVF(boto, ImatgeDissenyTeclaTECVF(tecla.Nom));
         connect(boto, &QToolButton::clicked, this, [this, boto] { ClicTecla(boto); });
         fTeclesComplet << boto;
     }
@@ -355,7 +355,7 @@ void TM61TECVF::PosaDisseny(int parFont)
 {
     const QList<TTeclaTECVF>& disseny = TeclesTeclatComplet();
     for (int i = 0; i < fTeclesComplet.size(); ++i) {
-        fTeclesComplet[i]->setFont(FontTecla(QStringLiteral("Tahoma"), parFont));
+        fTeclesComplet[i]->setFont(FontTeclaTECVF(QStringLiteral("Tahoma"), parFont));
         fTeclesComplet[i]->setGeometry(disseny[i].Disseny);
         fTeclesComplet[i]->show();
     }
@@ -385,8 +385,8 @@ void TM61TECVF::PosaPanellsPlans()
         if (boto->objectName() == u"SpeedButtonESPAI")
             lloc.setWidth(lloc.width() - 4);
         panell->setGeometry(lloc);
-        panell->setFont(FontTecla(QStringLiteral("Arial"), 8));
-        panell->PosaCaption(CaptionPanellPla(boto->objectName(), boto->text()));
+        panell->setFont(FontTeclaTECVF(QStringLiteral("Arial"), 8));
+        panell->PosaCaption(CaptionPanellPlaTECVF(boto->objectName(), boto->text()));
         panell->show();
     }
 }
@@ -399,7 +399,7 @@ void TM61TECVF::PosaEscalat()
     const int w = width(), h = height();
     for (int i = 0; i < fTeclesComplet.size(); ++i) {
         fTeclesComplet[i]->setGeometry(RectangleTeclaEscalada(disseny[i].Disseny, w, h, d));
-        fTeclesComplet[i]->setFont(FontTecla(QStringLiteral("Arial"), 12));
+        fTeclesComplet[i]->setFont(FontTeclaTECVF(QStringLiteral("Arial"), 12));
         fTeclesComplet[i]->show();
     }
     tW20BotoTPV* retro = Tecla(QStringLiteral("SpeedButtonRETRO"));
@@ -424,7 +424,7 @@ void TM61TECVF::PosaPOD()
         const QString nom = boto->objectName();
         boto->setGeometry(RectangleTeclaPOD(nom, PanellTeclatPOD->width(), PanellTeclatPOD->height()));
         const bool petita = nom == u"SB19" || nom == u"SB30";
-        boto->setFont(FontTecla(QStringLiteral("Arial"), petita ? 10 : 12, !petita));
+        boto->setFont(FontTeclaTECVF(QStringLiteral("Arial"), petita ? 10 : 12, !petita));
         boto->show();
     }
 }
@@ -454,21 +454,21 @@ void TM61TECVF::PosaLletresPOD(bool parEstat)
 {
     for (tW20BotoTPV* boto : fTeclesPOD)
         boto->setText(CaptionTeclaPOD(boto->objectName(), TPaginaPOD::Lletres, parEstat));
-    PosaImatgeTecla(Tecla(QStringLiteral("SB30")), QStringLiteral("MAYUS"));
+    PosaImatgeTeclaTECVF(Tecla(QStringLiteral("SB30")), QStringLiteral("MAYUS"));
 }
 
 void TM61TECVF::PosaNumerosPOD()
 {
     for (tW20BotoTPV* boto : fTeclesPOD)
         boto->setText(CaptionTeclaPOD(boto->objectName(), TPaginaPOD::Numeros, EstatMajuscules));
-    PosaImatgeTecla(Tecla(QStringLiteral("SB30")), QString());
+    PosaImatgeTeclaTECVF(Tecla(QStringLiteral("SB30")), QString());
 }
 
 void TM61TECVF::PosaSimbolsPOD()
 {
     for (tW20BotoTPV* boto : fTeclesPOD)
         boto->setText(CaptionTeclaPOD(boto->objectName(), TPaginaPOD::Simbols, EstatMajuscules));
-    PosaImatgeTecla(Tecla(QStringLiteral("SB30")), QString());
+    PosaImatgeTeclaTECVF(Tecla(QStringLiteral("SB30")), QString());
 }
 
 bool TM61TECVF::EditActiuAlPare() const
@@ -530,7 +530,7 @@ void TM61TECVF::EnviaTecla(ushort parCodi)
     QWidget* pare = parentWidget();
     QWidget* actiu = pare ? pare->window()->focusWidget() : nullptr;
     if (actiu)
-        QCoreApplication::postEvent(actiu, EventCaracter(parCodi));
+        QCoreApplication::postEvent(actiu, EventCaracterTECVF(parCodi));
 }
 
 void TM61TECVF::PremTecla(TM61PanellTecla* parPanell)
