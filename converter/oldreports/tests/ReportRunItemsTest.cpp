@@ -144,6 +144,50 @@ TEST_F(ReportRunItemsTest, RuledPaperShadesEverySecondSectionFrom56To255TwipsHig
         EXPECT_EQ(grisos(c.Alcada), c.Ombrejades) << c.Alcada;
 }
 
+TEST_F(ReportRunItemsTest, ShapesDrawInTheirFramesOncePerPageWhenTallerThanTheirSection)
+{
+    TInforme& informe = InformeDeValors({"1", "2"});
+    TPlanaDisseny& detall = *informe.Plana(informe.Detall);
+    const auto forma = [&](TMyShapeType parTipus, qint32 parAmple, qint32 parAlt) -> TNouShape& {
+        auto* shape = new TNouShape(&informe);
+        shape->SetShape(parTipus);
+        shape->SetPare(&detall);
+        shape->SetTBounds(0, 0, parAmple, parAlt);
+        shape->SetAvaluador(detall.Avaluador());
+        return *shape;
+    };
+    // Both taller than their 240-twip section: printed on the first record of the page only.
+    forma(TMyShapeType::mstCircle, 2000, -1000);
+    forma(TMyShapeType::mstRectangle, 3000, -500);
+    const tLLPaginaGravada pagina = Pagines().value(0);
+    QList<QRect> cercles;
+    int costats = 0;
+    for (const tLLDrawRecord& r : pagina) {
+        if (r.Type == tLLDrawRecord::Shape && r.Forma == tllFormaEllipse)
+            cercles.append(r.Rect);
+        costats += r.Type == tLLDrawRecord::Line;
+    }
+    // A circle of diameter 1000 centred across the 2000-twip frame.
+    ASSERT_EQ(cercles.size(), 1);
+    EXPECT_EQ(cercles[0].left(), 500);
+    EXPECT_EQ(cercles[0].width(), 1000);
+    EXPECT_EQ(costats, 4);
+
+    // With the printer's own fonts only horizontal lines up to 15 cm print.
+    for (TComponentInforme* c : detall.Controls())
+        delete c;
+    forma(TMyShapeType::mstHorzLine, 8503, -50);
+    forma(TMyShapeType::mstHorzLine, 8504, -50);
+    forma(TMyShapeType::mstRectangle, 1000, -100);
+    informe.FuenteAlternativa = true;
+    informe.Impressio.FontsImpressora.append(TFontImpresora{TFontText{QStringLiteral("Draft 10cpi"), 10}, TPasFont::cpi10});
+    QList<int> amples;
+    for (const tLLDrawRecord& r : Pagines(TTipusCanvasInforme::tciPreview).value(0))
+        if (r.Type == tLLDrawRecord::Line)
+            amples.append(r.Rect.width());
+    EXPECT_EQ(amples, (QList<int>{8504, 8504}));  // a QRect's width counts both corners
+}
+
 TEST_F(ReportRunItemsTest, TextModeWritesLinesBreaksAndMarkerCodesToTheDevice)
 {
     TInforme& informe = InformeDeValors({"X"});
