@@ -343,6 +343,7 @@ private:
     QHash<TAliasDef*, TEstatAlias> fEstatsAlias;
     TAliasDef* AliasPrincipal() const;
     bool AcceptaRegistre();
+    void SincronitzaEnllacos();
     TLlistaAliases* fAliasesCombinats = nullptr;
     bool fExecutant = false;
     TMarca fMarcaPrincipal;

@@ -409,8 +409,32 @@ void TInforme::IntercanviaMarquesAlias()
     }
 }
 
+void TInforme::SincronitzaEnllacos()
+{
+    // A linked alias shows the records whose key is its master's field value, in its index.
+    for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
+        if (alias->DirectAlias.isEmpty())
+            continue;
+        TM61Taula* detall = TaulaDe(alias->Taula());
+        TM61Taula* mestre = nullptr;
+        for (const auto& [altre, a] : std::as_const(NomsAlias))
+            if (altre == alias->DirectAlias)
+                mestre = TaulaDe(a->Taula());
+        if (!detall || !mestre)
+            continue;
+        const QStringList camps = alias->DirectCamp.split(u';', Qt::SkipEmptyParts);
+        QStringList valors;
+        for (const QString& camp : camps)
+            valors.append(mestre->Eof() || !mestre->DonaCampMotor(camp.trimmed())
+                              ? QString()
+                              : mestre->FieldByName(camp.trimmed()).AsString());
+        PosaRangCamps(*detall, camps, valors, camps, valors);
+    }
+}
+
 bool TInforme::AcceptaRegistre()
 {
+    SincronitzaEnllacos();
     TAliasDef* principal = AliasPrincipal();
     return (!principal || AvaluaFiltreAlias(*principal)) && CompleixCondicio2() && PosicionaRelacions()
            && CompleixCondicio1();
@@ -466,6 +490,7 @@ bool TInforme::Salt(TOperacioNext parOperacio)
         else if (recordada.Registre > 0)
             VesARegistre(*principal, recordada.Registre);
         fMarcaPrincipal = actual;
+        SincronitzaEnllacos();
         IntercanviaMarquesAlias();
         return principal->Eof() || recordada.Final;
     }

@@ -184,6 +184,29 @@ TEST_F(ReportRunTest, AMainRecordWithThreeRelatedRecordsPrintsThreeDetails)
     EXPECT_TRUE(textos.contains(QStringLiteral("CUATRO")));
 }
 
+TEST_F(ReportRunTest, ALinkedAliasShowsTheRecordsOfItsMastersKey)
+{
+    TaulaClients();
+    EscriuTaula(QStringLiteral("FACTURAS.DBF"), QStringLiteral("CLIENTE C(10); NUMERO N(4,0)"),
+                {QStringLiteral("('TRES', 7)"), QStringLiteral("('UNO', 2)"), QStringLiteral("('UNO', 1)")});
+    TInforme& informe = NouInforme();
+    Alias(QStringLiteral("CLI"), QStringLiteral("CLIENTES.DBF"));
+    TAliasDef& fac = Alias(QStringLiteral("FAC"), QStringLiteral("FACTURAS.DBF"));
+    fac.OrdreTemporal = QStringLiteral("CLIENTE");
+    fac.DirectAlias = QStringLiteral("CLI");
+    fac.DirectCamp = QStringLiteral("NOMBRE");
+    Formula(informe.Detall, QStringLiteral("TRIM(CLI.NOMBRE)+'-'+STR(FAC.NUMERO,1)"));
+    // The first invoice of each client in the link's order; none for a client without any.
+    EXPECT_EQ(TotsElsTextos(Pagines()), (QStringList{"UNO-2", "DOS-0", "TRES-7", "CUATRO-0"}));
+    informe.Atura();
+    auto* taula = dynamic_cast<NouTTableInforme*>(fac.Taula());
+    ASSERT_TRUE(taula && taula->Oberta());
+    EXPECT_FALSE(taula->Taula()->RangActiu);
+
+    fac.DirectAlias = QStringLiteral("NINGUNO");
+    EXPECT_THROW(informe.ImprimeixPagina(nullptr, 1), EInformeAturat);
+}
+
 TEST_F(ReportRunTest, StepsBackToTheLastAccessedRecordAndForwardAgain)
 {
     TaulaClients();
