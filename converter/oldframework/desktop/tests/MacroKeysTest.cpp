@@ -316,6 +316,74 @@ TEST_F(MacroKeys, WheelTurnsAreRecordedWithTheirSignReversedAndPlayedAsTheyWere)
     EXPECT_EQ(receptor.Distancies, (QList<int>{120, -240}));
 }
 
+TEST_F(MacroKeys, APrintingSuspendsThePlaybackAndThePendingMacrosFollowIt)
+{
+    Prepara();
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\TXFMT7A.MCR"), true, {{256, 0x1E41, 30, 0, 0}, {257, 0x1E41, 30, 0, 0}}),
+              QString());
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\PEND1.MCR"), true, {{256, 0x3042, 48, 0, 0}, {257, 0x3042, 48, 0, 0}}),
+              QString());
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\PEND2.MCR"), true, {{256, 0x2E43, 46, 0, 0}, {257, 0x2E43, 46, 0, 0}}),
+              QString());
+    MotorMacrosM61()->MacrosPendents = {QStringLiteral("C:\\VELTR\\PEND1.MCR"), QStringLiteral("C:\\VELTR\\PEND2.MCR")};
+    Tecla(Qt::Key_F7);
+    ASSERT_TRUE(MacroReproduint());
+    // The print buttons suspend it around their work: nothing is typed meanwhile.
+    SuspenMacro();
+    QTest::qWait(30);
+    EXPECT_EQ(edit1_->text(), QString());
+    EXPECT_TRUE(MacroReproduint());
+    ReprenMacroSuspesa();
+    ASSERT_TRUE(EsperaFinal());
+    EXPECT_EQ(edit1_->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(MotorMacrosM61()->MacrosPendents.isEmpty());
+}
+
+TEST_F(MacroKeys, AClickIsRecordedWhereItWasAndPlayedThere)
+{
+    Prepara();
+    auto* boto = finestraMain_.findChild<QToolButton*>(QStringLiteral("SpeedButton7"));
+    QSignalSpy clics(boto, &QToolButton::clicked);
+    TeclaRapida(Qt::Key_F7);
+    QTest::mouseClick(boto, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    edit1_->setFocus();
+    TeclaRapida(Qt::Key_F7);
+    ASSERT_EQ(clics.count(), 1);
+    const QPoint punt = boto->mapToGlobal(QPoint(5, 5));
+    const QString registres = RegistresMacro(FitxerF7());
+    EXPECT_TRUE(registres.startsWith(QStringLiteral("80\n513,%1,%2\n514,%1,%2\n").arg(QString::asprintf("%#x", punt.x())).arg(punt.y())))
+        << registres.toStdString();
+    Tecla(Qt::Key_F7);
+    ASSERT_TRUE(EsperaFinal());
+    EXPECT_EQ(clics.count(), 2);
+}
+
+TEST_F(MacroKeys, MovesOfADragCloseTogetherArePlayedInOneTick)
+{
+    Prepara();
+    const QPoint origen = finestraMain_.mapToGlobal(QPoint(20, 20));
+    EsdevenimentsMacro moviments;
+    for (int i = 0; i < 5; ++i)
+        moviments.append({512, quint32(origen.x() + 10 * i), quint32(origen.y() + i), quint32(10 * i), 0});
+    // A move 400 ms later belongs to the next tick.
+    moviments.append({512, quint32(origen.x() + 200), quint32(origen.y() + 50), 440, 0});
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\TXFMT7A.MCR"), true, moviments), QString());
+    Tecla(Qt::Key_F7);
+    ASSERT_TRUE(MacroReproduint());
+    // The timer's ticks by hand: the first releases the left Shift, the second plays the drag.
+    SuspenMacro();
+    TM61MotorMacros& motor = *MotorMacrosM61();
+    motor.ReprodueixPas();
+    EXPECT_EQ(motor.Index(), 1);
+    motor.ReprodueixPas();
+    EXPECT_EQ(motor.Index(), 6);
+    EXPECT_EQ(QCursor::pos(), origen + QPoint(40, 4));
+    motor.ReprodueixPas();
+    EXPECT_EQ(QCursor::pos(), origen + QPoint(200, 50));
+    ReprenMacroSuspesa();
+    ASSERT_TRUE(EsperaFinal());
+}
+
 TEST_F(MacroKeys, ARecordingThatCannotBeWrittenIsToldToTheUser)
 {
     Prepara();
