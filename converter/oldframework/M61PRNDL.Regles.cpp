@@ -16,7 +16,9 @@ QPoint LlocDialegImpressio(const QRect& parAreaTreball, const QSize& parDialeg)
 
 QPoint LlocDialegImpressio1024(const QRect& parPrincipal, int parAlcadaPantalla, const QSize& parDialeg, int parMarge)
 {
-    const int top = parPrincipal.y() < parAlcadaPantalla ? parPrincipal.y() : 0;
+    // A main form kept off the screen (the converter's hidden one is 10,000 pixels above it)
+    // counts from the top, so the dialog stays on the screen.
+    const int top = parPrincipal.y() >= 0 && parPrincipal.y() < parAlcadaPantalla ? parPrincipal.y() : 0;
     return {parPrincipal.x() + parPrincipal.width() - parDialeg.width() - parMarge,
             top + parPrincipal.height() - parDialeg.height() - parMarge};
 }

@@ -17,7 +17,7 @@ TW14ConfiguracioImpressora& ConfiguracioImpressoraM61();
 // The dialog's top-left corner: at the bottom right of the working area, 2 pixels in.
 QPoint LlocDialegImpressio(const QRect& parAreaTreball, const QSize& parDialeg);
 // With the 1024-pixel switch: at the bottom right of the main form, parMarge in (the main
-// form's top counts as 0 when it lies below the screen's height).
+// form's top counts as 0 when it lies off the screen, above it or below its height).
 QPoint LlocDialegImpressio1024(const QRect& parPrincipal, int parAlcadaPantalla, const QSize& parDialeg, int parMarge);
 // The margin of the 1024-pixel placement: 2 with visual themes, else 6.
 int MargeDialegImpressio1024(bool parTemes);
