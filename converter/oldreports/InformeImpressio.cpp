@@ -314,6 +314,14 @@ const TFitxerDLL* TExecucioDInforme::FitxerIdioma() const
     return fInforme.FitxerIdioma();
 }
 
+TW14ConfiguracioImpressora& ConfiguracioImpressoraModul()
+{
+    static TW14ConfiguracioImpressora configuracio;
+    return configuracio;
+}
+
+bool DemanaDialegImpressio = true;
+
 qint32 CopiesImpressio(bool parForzarCopias, qint32 parNumCopias, bool parTemesActius, qint32 parCopiesConfiguracio,
                        qint32 parCopiesImpressora)
 {

@@ -7,6 +7,7 @@
 // loop's TProgresImpressio.
 
 #include "InformeExecucio.h"
+#include "M61Impressores.h"
 #include "M72.Defs.Errors.h"
 
 #include <QString>
@@ -87,6 +88,12 @@ struct TCapacitatsImpressora {
     // The program is a point-of-sale product (its printer first gets codes 0 and 2).
     bool ProgramaTPV = false;
 };
+
+// The module's printer configuration: the printer the old reports go to and its device settings
+// (copies, collation, orientation, paper bin), and the program's option that asks for the print
+// dialog before printing.
+TW14ConfiguracioImpressora& ConfiguracioImpressoraModul();
+extern bool DemanaDialegImpressio;
 
 // Copies of a run: NumCopias when forced or above 1, else the copies of the program's printer
 // settings (visual themes enabled) or of the printer. Each settling starts again from one copy.

@@ -1,6 +1,7 @@
 #include "DiaPrinting.h"
 
 #include "Informe.h"
+#include "InformeVariables.h"
 #include "M61BOTO.h"
 #include "M61PRNDL.h"
 #include "M61VGLOB.h"
@@ -130,24 +131,18 @@ void TDiaPrinting::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-TOpcionsImpressioInformes& OpcionsImpressioInformes()
-{
-    static TOpcionsImpressioInformes opcions;
-    return opcions;
-}
-
 bool PreparaImpressio(TImpressioDInforme& parImpressio, int parPaginaActual)
 {
     TEstatImpressio& estat = parImpressio.Execucio->Estat();
-    TOpcionsImpressioInformes& opcions = OpcionsImpressioInformes();
+    TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraModul();
     const TInforme* informe = parImpressio.Informe;
     estat.PaginaDesde = 1;
     estat.PaginaFins = 2147483647;
-    estat.CopiesIntercalades = opcions.Intercalades;
+    estat.CopiesIntercalades = configuracio.Intercalat != 0;
     const int copiesImpressora = parImpressio.Impressora ? parImpressio.Impressora->Copies() : 1;
     estat.NumCopiesImpressio = CopiesImpressio(informe && informe->ForzarCopias, informe ? informe->NumCopias : 1,
-                                               TemesActius(), opcions.Copies, copiesImpressora);
-    if (!parImpressio.MostraDialegImpressio || !opcions.DemanaDialeg)
+                                               TemesActius(), configuracio.Copies, copiesImpressora);
+    if (!parImpressio.MostraDialegImpressio || !DemanaDialegImpressio)
         return true;
 
     QPrinter impressora;
@@ -160,10 +155,15 @@ bool PreparaImpressio(TImpressioDInforme& parImpressio, int parPaginaActual)
         }
     }
     const TOrientacion orientacio = informe ? informe->Orientacion : TOrientacion::toNoForzarNinguna;
-    const bool apaisadaPrograma = opcions.Apaisada;
+    const quint8 orientacioPrograma = configuracio.Orientacio;
     if (orientacio != TOrientacion::toNoForzarNinguna)
-        opcions.Apaisada = orientacio == TOrientacion::toForzarApaisada;
-    impressora.setPageOrientation(opcions.Apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+        configuracio.Orientacio = orientacio == TOrientacion::toForzarApaisada ? 2 : 1;
+    impressora.setPageOrientation(configuracio.Orientacio == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (parImpressio.SafataForcada >= 0) {
+        configuracio.Safata = qint16(parImpressio.SafataForcada);
+        if (parImpressio.Impressora)
+            parImpressio.Impressora->SelectPaperBin(parImpressio.SafataForcada);
+    }
 
     TM61PrintDialog dialeg;
     dialeg.Impressora = &impressora;
@@ -177,17 +177,19 @@ bool PreparaImpressio(TImpressioDInforme& parImpressio, int parPaginaActual)
     const bool acceptat = dialeg.Execute();
     const bool apaisada = impressora.pageLayout().orientation() == QPageLayout::Landscape;
     if (orientacio != TOrientacion::toNoForzarNinguna)
-        opcions.Apaisada = apaisadaPrograma;
+        configuracio.Orientacio = orientacioPrograma;
     if (!acceptat)
         return false;
 
     if (parImpressio.Impressora) {
         if (parImpressio.Impressora->FitxerPDF().isEmpty() && !impressora.printerName().isEmpty()) {
             parImpressio.Impressora->ActivaImpressora(impressora.printerName());
-            opcions.Impressora = impressora.printerName();
+            configuracio.NomDispositiu = impressora.printerName().left(132);
         }
         parImpressio.Impressora->PosaApaisada(apaisada);
     }
+    if (parImpressio.Informe)
+        PosaVariablesInforme(*parImpressio.Informe, apaisada);
     if (dialeg.PrintRange == TM61PrintRange::prPageNums) {
         estat.PaginaDesde = dialeg.FromPage;
         estat.PaginaFins = dialeg.ToPage;

@@ -46,19 +46,6 @@ private:
     const TFitxerDLL* fFitxerIdioma = nullptr;
 };
 
-// The program-wide print settings of the old reports: the printer settings of the program
-// (printer, copies, collate, orientation, forced bin) and the option that asks for the print
-// dialog.
-struct TOpcionsImpressioInformes {
-    QString Impressora;
-    int Copies = 1;
-    bool Intercalades = true;
-    bool Apaisada = false;
-    bool DemanaDialeg = true;
-    int SafataForcada = -1;  // -1: none
-};
-TOpcionsImpressioInformes& OpcionsImpressioInformes();
-
 // What the drivers take of a report besides its run.
 struct TImpressioDInforme {
     TExecucioInforme* Execucio = nullptr;
@@ -68,10 +55,13 @@ struct TImpressioDInforme {
     bool MostraDialegImpressio = true;
     bool MostraDialegProces = true;
     bool CopiesRefusades = false;
+    // A paper bin the run forces (-1 none): written into the module's settings before the dialog.
+    int SafataForcada = -1;
 };
 
-// PreparaImpressio: range 1..all, copies settled (one copy to start with), the print dialog when
-// asked (from the current page, 1 when -1); false when the user cancels it.
+// PreparaImpressio: range 1..all, copies settled (one copy to start with) from the report or the
+// module's printer settings, the print dialog when asked (from the current page, 1 when -1), the
+// printer chosen there kept as the module's; false when the user cancels it.
 bool PreparaImpressio(TImpressioDInforme& parImpressio, int parPaginaActual);
 // ImprimeixTot: the settled range on the printer (the advanced-record counter cleared, the run
 // opened, the printer fonts prepared unless printing directly), under TDiaPrinting unless in the

@@ -75,7 +75,7 @@ TEST_F(PrintingDialogTest, TwoCollatedCopiesOnAPdfPrinterComeOutOneTwoThreeOneTw
     };
     TImpressioDInforme impressio = Impressio(execucio);
     impressio.MostraDialegImpressio = false;
-    OpcionsImpressioInformes().Intercalades = true;
+    ConfiguracioImpressoraModul().Intercalat = 1;
     ASSERT_TRUE(PreparaImpressio(impressio, -1));
     EXPECT_EQ(execucio.Estat().NumCopiesImpressio, 2);
     ImprimeixTot(impressio, true);

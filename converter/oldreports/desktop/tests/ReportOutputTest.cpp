@@ -130,7 +130,7 @@ TEST_F(ReportOutputTest, TwoCollatedCopiesOfTheReportThroughThePrintDialog)
     impressio.Execucio = &execucio;
     impressio.Informe = &informe;
     impressio.Impressora = &impressora_;
-    OpcionsImpressioInformes().Intercalades = true;
+    ConfiguracioImpressoraModul().Intercalat = 1;
     ResponModal("QPrintDialog", [](QWidget* parModal) { static_cast<QDialog*>(parModal)->accept(); });
     ASSERT_TRUE(PreparaImpressio(impressio, -1));
     ImprimeixTot(impressio, true);
