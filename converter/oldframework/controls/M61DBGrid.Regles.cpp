@@ -111,6 +111,21 @@ QStringList NomsImatgesTitol()
             QStringLiteral("DBGRIDLUPAORDREPUJA"), QStringLiteral("DBGRIDLUPAORDREBAIXA")};
 }
 
+bool TipusAdmetValorBuit(TM61TipusEdit parTipus)
+{
+    switch (parTipus) {
+    case TM61TipusEdit::tNumeric_o_Null:
+    case TM61TipusEdit::tNumericPositiu_o_Null:
+    case TM61TipusEdit::tNumericFormatat_o_Null:
+    case TM61TipusEdit::tNumericFormatatPositiu_o_Null:
+    case TM61TipusEdit::tMoneda_o_Null:
+    case TM61TipusEdit::tMonedaPositiu_o_Null:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool EsCampNumericGrid(QChar parTipusDada)
 {
     return parTipusDada == u'N' || parTipusDada == u'F' || parTipusDada == u'I' || parTipusDada == u'Y'

@@ -5,6 +5,8 @@
 // shortened titles and their pictures, the cell editor's first text and its date check, the
 // display format of numbers, and the ordering of the table by a column.
 
+#include "M61Edit.Regles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,9 @@ QStringList NomsImatgesTitol();
 // The first text of a cell editor opened by a printable key: the key, or empty for a numeric
 // field ("0123456789-.\b" only).
 QString TextInicialEditor(QChar parTecla, bool parCampNumeric);
+// The edit kinds whose empty value is no number (tNumeric_o_Null ... tMonedaPositiu_o_Null): an
+// empty field shows and edits empty, not as 0.
+bool TipusAdmetValorBuit(TM61TipusEdit parTipus);
 // Whether a field of that engine type letter counts as numeric in the grid.
 bool EsCampNumericGrid(QChar parTipusDada);
 

@@ -21,21 +21,6 @@ namespace {
 const QColor kColorFilesNoModificables(0xFF, 0xFF, 0xE1);
 const QColor kColorCoincidencia(0xFF, 0x40, 0x00);  // $0040FF
 
-// The framework's three-line shading at the bottom of a title cell, with themes.
-void DibuixaOmbraTema(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
-{
-    if (!EstilVisualActiu())
-        return;
-    auto ombra = [&](int parN) {
-        return QColor(std::clamp(parColor.red() - parN, 0, 255), std::clamp(parColor.green() - parN + 2, 0, 255),
-                      std::clamp(parColor.blue() - parN, 0, 255));
-    };
-    const int baix = parRect.bottom();
-    parCanvas.fillRect(QRect(parRect.left(), baix - 2, parRect.width(), 1), ombra(40));
-    parCanvas.fillRect(QRect(parRect.left(), baix - 3, parRect.width(), 1), ombra(25));
-    parCanvas.fillRect(QRect(parRect.left(), baix - 4, parRect.width(), 1), ombra(10));
-}
-
 int AlineacioOld(Qt::Alignment parAlineacio)
 {
     if (parAlineacio & Qt::AlignRight)
@@ -71,11 +56,12 @@ protected:
         const QColor fons = columna.Title.Color.isValid() ? columna.Title.Color : fGrid->FixedColor;
         parCanvas->save();
         parCanvas->fillRect(parRect.adjusted(0, 0, -1, -1), fons);
-        DibuixaOmbraTema(*parCanvas, rect.adjusted(0, 0, 0, 1), fons);
+        DibuixaOmbraInferior(*parCanvas, rect.adjusted(0, 0, 0, 1), fons);
         QFont lletra = columna.Title.Font;
         if (parSeccio < fGrid->FixedCols())
             lletra.setBold(true);
         parCanvas->setFont(lletra);
+        parCanvas->setBrush(fons);
         int esquerra = rect.left();
         const bool ordenada = fGrid->ColumnaOrdenable(parSeccio);
         const bool descendent = ordenada && fGrid->Taula() && fGrid->Taula()->Descendent();
@@ -217,17 +203,7 @@ bool TM61DBGrid::AmagaTextCella(int parFila, int parColumna) const
     const int posicio = camps.IndexDe(fColumnes[parColumna].FieldName);
     if (posicio < 0)
         return false;
-    switch (static_cast<TM61TipusEdit>(camps.DonaCampIndex(posicio).EditTipus)) {
-    case TM61TipusEdit::tNumeric_o_Null:
-    case TM61TipusEdit::tNumericPositiu_o_Null:
-    case TM61TipusEdit::tNumericFormatat_o_Null:
-    case TM61TipusEdit::tNumericFormatatPositiu_o_Null:
-    case TM61TipusEdit::tMoneda_o_Null:
-    case TM61TipusEdit::tMonedaPositiu_o_Null:
-        return true;
-    default:
-        return false;
-    }
+    return TipusAdmetValorBuit(static_cast<TM61TipusEdit>(camps.DonaCampIndex(posicio).EditTipus));
 }
 
 bool TM61DBGrid::EsCellaSeleccionada(int parFila, int parColumna) const
@@ -289,8 +265,10 @@ void DibuixaTexteCella(QPainter& parCanvas, const QRect& parRect, int parDesplX,
         x = parRect.left() + parRect.width() / 2 - amplada / 2;
     parCanvas.save();
     parCanvas.setClipRect(parRect, Qt::IntersectClip);
-    if (parAmbOmbra && EstilVisualActiu())
-        DibuixaOmbraTema(parCanvas, parRect.adjusted(0, 0, 0, 1), parCanvas.brush().color());
+    if (parAmbOmbra && EstilVisualActiu() && parCanvas.brush().style() != Qt::NoBrush) {
+        parCanvas.fillRect(parRect.adjusted(0, 0, 0, 1), parCanvas.brush().color());
+        DibuixaOmbraInferior(parCanvas, parRect.adjusted(0, 0, 0, 1), parCanvas.brush().color());
+    }
     parCanvas.drawText(QPoint(x, parRect.top() + parDesplY + mides.ascent()), parTexte);
     parCanvas.restore();
 }

@@ -17,21 +17,6 @@
 
 namespace {
 
-bool TipusAdmetBuit(TM61TipusEdit parTipus)
-{
-    switch (parTipus) {
-    case TM61TipusEdit::tNumeric_o_Null:
-    case TM61TipusEdit::tNumericPositiu_o_Null:
-    case TM61TipusEdit::tNumericFormatat_o_Null:
-    case TM61TipusEdit::tNumericFormatatPositiu_o_Null:
-    case TM61TipusEdit::tMoneda_o_Null:
-    case TM61TipusEdit::tMonedaPositiu_o_Null:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The dictionary entry of a field of the grid's table, when it has one.
 const TCampoDef* EntradaDiccionari(int parFitxer, const QString& parCamp)
 {
@@ -274,7 +259,7 @@ void TM61DBGrid::ObreEditor(QChar parTecla)
     if (OnKeyPress)
         OnKeyPress(this, tecla);
     if (tecla.unicode() < 33) {
-        const bool buit = TipusAdmetBuit(tipus) && campTaula.IsEmpty();
+        const bool buit = TipusAdmetValorBuit(tipus) && campTaula.IsEmpty();
         editor->setText(buit ? QString() : PosaValorEdit(editor->Config(), ValorEditCamp(campTaula)));
         if (tecla == QChar(22)) {
             editor->setCursorPosition(0);

@@ -11,6 +11,7 @@
 #include "FieldDictionary.h"
 #include "FormTranslation.h"
 #include "M61CTTAU.h"
+#include "M61BOTO.h"
 #include "M61DBGrid.h"
 #include "M61TAULA.h"
 #include "M72.Defs.FuncionsEscriptori.h"
@@ -144,6 +145,10 @@ TEST_F(OldDataGrid, ShowsTheRowsAroundTheCurrentRecordAndFollowsItsMoves)
     EXPECT_EQ(grid_->FilaActiva(), 7);
     EXPECT_EQ(grid_->RegistreFila(7), 8);
     CapturaFinestra(formulari_.get(), QStringLiteral("grid_clientes"));
+    PosaEstilVisualActiu(true);
+    formulari_->repaint();
+    CapturaFinestra(formulari_.get(), QStringLiteral("grid_clientes_temas"));
+    PosaEstilVisualActiu(false);
 
     // A grid shorter than the table shows only the rows that fit, the current one among them.
     grid_->resize(600, 90);
@@ -488,6 +493,36 @@ TEST_F(OldDataGrid, ThePopUpMenuAndTheWindowsTableControllerEndTheSearch)
     EXPECT_EQ(grid_->ColumnaTexteCerca, -1);
     EXPECT_FALSE(taula_.Active());
     grid_->FinestraCerca = nullptr;
+}
+
+TEST_F(OldDataGrid, F3AndCtrlF3PressTheOwnersSearchAndGlobalChangeButtons)
+{
+    auto* f3 = new TM61BotoF3(formulari_.get());
+    auto* canvi = new TM61Boto2Lin(formulari_.get());
+    canvi->setProperty("Tag", 226);
+    auto* altre = new TM61Boto2Lin(formulari_.get());
+    altre->setProperty("Tag", 225);
+    for (QWidget* boto : {static_cast<QWidget*>(f3), static_cast<QWidget*>(canvi), static_cast<QWidget*>(altre)})
+        boto->show();
+    int premutsF3 = 0, premutsCanvi = 0, premutsAltre = 0;
+    QObject::connect(f3, &QAbstractButton::clicked, [&] { ++premutsF3; });
+    QObject::connect(canvi, &QAbstractButton::clicked, [&] { ++premutsCanvi; });
+    QObject::connect(altre, &QAbstractButton::clicked, [&] { ++premutsAltre; });
+    grid_->setFocus();
+    Tecla(Qt::Key_F3);
+    Tecla(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(premutsF3, 1);
+    EXPECT_EQ(premutsCanvi, 1);
+    EXPECT_EQ(premutsAltre, 0);
+    // A disabled button is not pressed.
+    f3->setEnabled(false);
+    Tecla(Qt::Key_F3);
+    EXPECT_EQ(premutsF3, 1);
+    // Ctrl+Down and Ctrl+Up: the last and the first record.
+    Tecla(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000008"));
+    Tecla(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000001"));
 }
 
 TEST_F(OldDataGrid, TheWheelMovesOneRecordUnlessAltIsHeld)
