@@ -203,6 +203,14 @@ void ImprimeixTot(TImpressioDInforme& parImpressio, bool parAtura)
 {
     TExecucioInforme& execucio = *parImpressio.Execucio;
     TEstatImpressio& estat = execucio.Estat();
+    // The first page uses up the label cells left empty; a later printing of the job starts alike.
+    const qint32 primeraColumna = estat.PrimeraEtiquetaColumna, primeraFila = estat.PrimeraEtiquetaFila;
+    auto acaba = [&] {
+        estat.PrimeraEtiquetaColumna = primeraColumna;
+        estat.PrimeraEtiquetaFila = primeraFila;
+        if (parAtura)
+            execucio.Atura();
+    };
     try {
         execucio.BuidaRegistresAvancats();
         execucio.ObreExecucio();
@@ -227,10 +235,8 @@ void ImprimeixTot(TImpressioDInforme& parImpressio, bool parAtura)
                                   [&] { ImprimeixRang(execucio, impressora, &dialeg, peticio, capacitats); });
         }
     } catch (...) {
-        if (parAtura)
-            execucio.Atura();
+        acaba();
         throw;
     }
-    if (parAtura)
-        execucio.Atura();
+    acaba();
 }

@@ -78,7 +78,12 @@ TEST_F(PrintingDialogTest, TwoCollatedCopiesOnAPdfPrinterComeOutOneTwoThreeOneTw
     ConfiguracioImpressoraModul().Intercalat = 1;
     ASSERT_TRUE(PreparaImpressio(impressio, -1));
     EXPECT_EQ(execucio.Estat().NumCopiesImpressio, 2);
+    execucio.Estat().PrimeraEtiquetaColumna = 2;
+    execucio.Estat().PrimeraEtiquetaFila = 1;
     ImprimeixTot(impressio, true);
+    // Kept for a later printing of the same job.
+    EXPECT_EQ(execucio.Estat().PrimeraEtiquetaColumna, 2);
+    EXPECT_EQ(execucio.Estat().PrimeraEtiquetaFila, 1);
     EXPECT_EQ(PlanesPDF(), (QStringList{"Pagina 1 copia 1", "Pagina 2 copia 1", "Pagina 3 copia 1", "Pagina 1 copia 2",
                                         "Pagina 2 copia 2", "Pagina 3 copia 2"}));
     EXPECT_EQ(textDialeg, QStringLiteral("Imprimiendo página 2"));

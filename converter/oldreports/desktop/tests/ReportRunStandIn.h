@@ -44,6 +44,8 @@ public:
         if (parPagina < 1 || parPagina > fPlanes)
             return false;
         fComptador = parPagina;
+        // The first page uses up the label cells left empty, as the generator does.
+        Estat().PrimeraEtiquetaColumna = Estat().PrimeraEtiquetaFila = 0;
         if (parCanvas) {
             Canvas << parCanvas->Tipus();
             const QRect on = parCanvas->Rectangle(1440, -1440, 4 * 1440, -360);
