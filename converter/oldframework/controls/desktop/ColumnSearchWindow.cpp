@@ -597,8 +597,10 @@ bool TM61FinestraBusca::TractaTecla(QWidget* parControl, QKeyEvent* parTecla)
             CheckDesdeInicio->setFocus();
             return true;
         }
-        if (parControl == Aceptar || parControl == Cancelar)
-            return false;
+        if (parControl == Aceptar || parControl == Cancelar) {
+            static_cast<QAbstractButton*>(parControl)->click();
+            return true;
+        }
         if (parControl == Condicions || (parControl->parentWidget() == Condicions)) {
             Aceptar->setFocus();
             return true;

@@ -158,6 +158,23 @@ TEST_F(ColumnChooser, InsertingFromTheAvailableListAndTheInitialFields)
     EXPECT_FALSE(QFile::exists(FitxerCNG()));
 }
 
+TEST_F(ColumnChooser, IniInTheVisibleListUndoesTheChanges)
+{
+    ObreFinestraClients();
+    Obre([](TM61EGCF* f) {
+        f->Presentados->setFocus();
+        f->Presentados->VesACella(0, 4);
+        QTest::keyClick(f->Presentados, Qt::Key_Delete);
+        EXPECT_EQ(Visibles(f).size(), 5);
+        ASSERT_EQ(f->Mode, 1);
+        ASSERT_TRUE(f->BotoINI->isEnabled());
+        f->BotoINI->click();
+        EXPECT_EQ(Visibles(f).size(), 6);
+        EXPECT_EQ(f->Mode, 3);
+        f->BotoESC->click();
+    });
+}
+
 TEST_F(ColumnChooser, FieldsTheUserAddedAreOfferedByTheirNames)
 {
     M61DefFitx& clients = M61GLOB->Fitxers[2];

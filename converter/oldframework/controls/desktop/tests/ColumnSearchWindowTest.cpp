@@ -171,6 +171,31 @@ TEST_F(ColumnSearch, OrderingFirstByTheNamesTagSeeksTheFirstKeyAtOrAfterTheValue
     EXPECT_EQ(CodiActual(), QStringLiteral("000001"));
 }
 
+TEST_F(ColumnSearch, EnterAndBackspaceMoveThroughTheWindowAndF3IsOnlyForTheExpressions)
+{
+    ObreFinestraClients();
+    QStringList recorregut;
+    ResponModal("TM61FinestraBusca", [&](QWidget* parModal) {
+        auto* f = static_cast<TM61FinestraBusca*>(parModal);
+        f->activateWindow();
+        EXPECT_EQ(QApplication::focusWidget(), f->EditorAlfaNumeric);
+        EXPECT_FALSE(f->BotoF3->isEnabled());
+        // Backspace in the empty value goes back to the field combo, Enter there to the value.
+        QTest::keyClick(f->EditorAlfaNumeric, Qt::Key_Backspace);
+        recorregut << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        recorregut << QApplication::focusWidget()->objectName();
+        f->EditorAlfaNumeric->setText(QStringLiteral("MIR"));
+        QTest::keyClick(f->EditorAlfaNumeric, Qt::Key_Return);
+        recorregut << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    MenuColumna(Columna("C_NOMBRE"), 1);
+    EXPECT_EQ(recorregut, (QStringList{QStringLiteral("ComboDescCamps"), QStringLiteral("EditorAlfaNumeric"),
+                                       QStringLiteral("Aceptar")}));
+    EXPECT_EQ(CodiActual(), QStringLiteral("000006"));
+}
+
 class ColumnReplace : public ColumnSearch {
 protected:
     // Opens the replacement on a column with a condition and a replacement; the confirmation
