@@ -140,6 +140,11 @@ TInforme::TInforme(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
 TInforme::~TInforme()
 {
     Atura();
+    // The items leave the evaluator (their published variables with them) before it goes.
+    SetAvaluador(nullptr);
+    for (TComponentInforme* c : Components())
+        if (auto* item = dynamic_cast<TItemInforme*>(c))
+            item->SetAvaluador(nullptr);
     fAvaluadorPropi->SetLlistaAliases(nullptr);
     for (TTitol* t : fTitols)
         delete t;

@@ -149,6 +149,10 @@ void TInforme::ObreTaules()
         return;
     if (NomsAlias.isEmpty())
         ActualitzaLlistaAlias();
+    // The datasets the definition gave its aliases, to be put back when the run ends.
+    for (const auto& [nom, alias] : std::as_const(NomsAlias))
+        if (!EstatAlias(*alias).Taula)
+            EstatAlias(*alias).Taula = alias->Taula();
     RestauraTaulesAlias();
     if (LlistaAliasesExterna)
         for (const auto& [nom, alias] : std::as_const(NomsAlias)) {

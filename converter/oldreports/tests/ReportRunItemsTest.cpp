@@ -52,6 +52,27 @@ TEST_F(ReportRunItemsTest, MoneyShowsInEurosOrInPesetasAt166386)
     EXPECT_EQ(Detalls().value(0).trimmed(), locale.toString(205403.52, 'f', 2));
 }
 
+TEST_F(ReportRunItemsTest, AFormulaPublishesItsValueAndACrossReferenceEmptiesTheInnerOne)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    TFormula& doble = Formula(informe.Detall, QStringLiteral("V.IMPORTE * 2"), 0);
+    doble.SetIdentificador(QStringLiteral("Doble"));
+    Formula(informe.Detall, QStringLiteral("STR(DOBLE + 1, 6)"), 2000);
+    TFormula& x = Formula(informe.Detall, QStringLiteral("'x'+YY"), 4000);
+    x.SetIdentificador(QStringLiteral("XX"));
+    TFormula& y = Formula(informe.Detall, QStringLiteral("'y'+XX"), 6000);
+    y.SetIdentificador(QStringLiteral("YY"));
+    // XX needs YY, which needs XX again: the inner one fails and is empty, the outer one goes on.
+    EXPECT_EQ(Detalls(), (QStringList{TextDeValor(TValorAval::Real(2469)), "  2470", "x", ""}));
+    // A name the evaluator already knows is not taken, and a detached formula leaves its name.
+    TFormula& altra = Formula(informe.Detall, QStringLiteral("1"), 8000);
+    altra.SetIdentificador(QStringLiteral("Doble"));
+    EXPECT_EQ(informe.AvaluadorPropi().BuscaIdentificador(QStringLiteral("DOBLE")),
+              informe.AvaluadorPropi().Identificadors().Busca(QStringLiteral("M.DOBLE")));
+    doble.SetAvaluador(nullptr);
+    EXPECT_EQ(informe.AvaluadorPropi().Identificadors().Busca(QStringLiteral("M.DOBLE")), nullptr);
+}
+
 TEST_F(ReportRunItemsTest, ANumberTooWideForItsClippedBoxPrints38Asterisks)
 {
     TInforme& informe = InformeDeValors({"X"});
