@@ -671,7 +671,6 @@ void TM61MotorMacros::gravaRatoli(QEvent* event, QWidget* parWidget)
     fUltimMomentRatoli = ratoli->timestamp();
     if (repetit)
         return;
-    Q_UNUSED(parWidget);
     quint32 missatge = MissatgeMacro::RatoliMogut;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         const bool premut = event->type() == QEvent::MouseButtonPress;
