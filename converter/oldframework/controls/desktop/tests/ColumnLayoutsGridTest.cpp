@@ -89,9 +89,11 @@ TEST_F(ColumnLayoutGrid, TheSavedLayoutIsTheFileOfTableAndUserAndComesBack)
     EXPECT_EQ(grid_->FixedCols(), 1);
     bool imatges = true;
     QString condicio;
-    CarregaColumnesGrid(*grid_, 2, taula_.get(), imatges, condicio, 0, false);
+    CarregaColumnesGridAmbTitols(*grid_, 2, taula_.get(), imatges, condicio, 0, false);
     EXPECT_EQ(condicio, QStringLiteral("C_IMPORTE>0"));
     EXPECT_FALSE(imatges);
+    EXPECT_EQ(grid_->Columns()[1].Title.Caption, QStringLiteral("C_NOMBRE"));
+    grid_->Refresca();
     CapturaFinestra(finestra_.get(), QStringLiteral("grid_columnas_guardadas"));
 }
 
