@@ -363,6 +363,7 @@ TValorAval TAvaluadorBasic::AvaluaFormula(const QString& parFormula)
         return fResultat;
     }
     TAvaluadorBasic temporal(false);
+    temporal.SetFitxerIdioma(fFitxerIdioma);
     temporal.fIdentificadors = fIdentificadors;
     temporal.fLlistaAliases = fLlistaAliases;
     temporal.ContextInforme = ContextInforme;
