@@ -4,7 +4,9 @@
 // or F7, F7 plays it, Alt+F7 alone does nothing, the next two function-key events after a
 // playback are ignored; Pause in an editing control pauses until the control is left; the
 // recording disables menu item 10301; Shift+F2 types the user's programmable text, Shift+F4 only
-// in an editing control; Shift+F1 opens the programmable-keys window; a failed write is told.
+// in an editing control; Shift+F1 opens the programmable-keys window; a failed write is told;
+// the wheel, clicks and drags, suspension for printing, the pending macros and the old main
+// window's wait and no-record requests.
 
 #include "StartedFramework.h"
 
@@ -382,6 +384,35 @@ TEST_F(MacroKeys, MovesOfADragCloseTogetherArePlayedInOneTick)
     EXPECT_EQ(QCursor::pos(), origen + QPoint(200, 50));
     ReprenMacroSuspesa();
     ASSERT_TRUE(EsperaFinal());
+}
+
+TEST_F(MacroKeys, TheMainWindowsRequestsMakePlaybackWaitAndRecordingSkip)
+{
+    Prepara();
+    // A submenu opened with the mouse: the playback waits 30 ticks.
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\TXFMT7A.MCR"), true, {{256, 0x1E41, 30, 0, 0}}), QString());
+    Tecla(Qt::Key_F7);
+    SuspenMacro();
+    TM61MotorMacros& motor = *MotorMacrosM61();
+    motor.PeticioEspera = true;
+    for (int tic = 0; tic <= 30; ++tic)
+        motor.ReprodueixPas();
+    EXPECT_EQ(motor.Index(), 0);
+    motor.ReprodueixPas();
+    EXPECT_EQ(motor.Index(), 1);
+    ReprenMacroSuspesa();
+    ASSERT_TRUE(EsperaFinal());
+
+    // While the main window is deactivated nothing is recorded.
+    Tecla(Qt::Key_F9);
+    TeclaRapida(Qt::Key_F7);
+    ASSERT_TRUE(MacroGravant());
+    QTest::keyClick(edit1_, Qt::Key_X);
+    motor.PeticioNoGravar = true;
+    QTest::keyClick(edit1_, Qt::Key_Y);
+    motor.PeticioNoGravar = false;
+    TeclaRapida(Qt::Key_F7);
+    EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(), "80\n256,0x2d58,45\n257,0x2d58,45\n256,0x1d11,29\n260,0x3812,56");
 }
 
 TEST_F(MacroKeys, ARecordingThatCannotBeWrittenIsToldToTheUser)
