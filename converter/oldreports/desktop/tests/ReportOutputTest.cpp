@@ -173,6 +173,39 @@ TEST_F(ReportOutputTest, FormulaItemsWriteFixedAndDelimitedText)
     EXPECT_EQ(txt.count("\r\n"), 3);
 }
 
+TEST_F(ReportOutputTest, AWorkbookWithTitlesTakesThemFromTheNearestLabels)
+{
+    EscriuClients(kTresClients);
+    TInforme& informe = InformeClients();
+    const char* titols[] = {"Código", "Nombre", "Importe"};
+    const qint32 lefts[] = {0, 1200, 4400};
+    for (int i = 0; i < 3; ++i) {
+        auto* etiqueta = new TETiqueta(&informe);
+        etiqueta->SetText(QString::fromUtf8(titols[i]));
+        etiqueta->SetPare(informe.Plana(informe.Detall));
+        etiqueta->SetTBounds(lefts[i] + 50, -20, 900, -200);
+    }
+    TExecucioDInforme execucio(informe);
+    TExportacioDInforme exportacio;
+    exportacio.Execucio = &execucio;
+    exportacio.Informe = &informe;
+    ASSERT_TRUE(ExportaANomFitxer(exportacio, true, teExcelTitols, true, dir_.filePath(QStringLiteral("TITULOS"))));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, xlrd\n"
+                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "print(s.name)\n"
+                                 "for r in range(s.nrows):\n"
+                                 "    print('|'.join(str(v) for v in s.row_values(r)))\n"),
+                  dir_.filePath(QStringLiteral("TITULOS.XLS"))});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()),
+              QStringLiteral("Clientes\nCódigo|Nombre|Importe\n000001|ABC|12.5\n000002|Camión \"Rojo\"|7.0\n"
+                             "000003|Ñandú|-3.25\n"))
+        << python.readAllStandardError().toStdString();
+}
+
 TEST_F(ReportOutputTest, AnEmptyTableExportsAnEmptyFileAndPrintsNothing)
 {
     EscriuClients({});
