@@ -109,7 +109,7 @@ const TClasseInforme& TCodiBarresEAN::ClasseCodiBarresEAN()
 namespace {
 
 // The engine's symbology of a kind; none for the kinds it does not draw.
-std::optional<tLLtTipoCodigoBarras> SimbologiaMotor(m61::TTipCodBar parTipus)
+std::optional<tLLtTipoCodigoBarras> SimbologiaMotorCodiBarres(m61::TTipCodBar parTipus)
 {
     using namespace m61;
     switch (parTipus) {
@@ -165,7 +165,7 @@ void TCodiBarresEAN::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 pa
     // The EAN font's text stands for the bars: a value that gives none prints nothing.
     if (valor.isEmpty() || (ean && CodificaEAN(*this, valor).isEmpty()))
         return;
-    const std::optional<tLLtTipoCodigoBarras> simbologia = SimbologiaMotor(fTipCodBar);
+    const std::optional<tLLtTipoCodigoBarras> simbologia = SimbologiaMotorCodiBarres(fTipCodBar);
     if (!simbologia || !OnGeneraCodiBarres)
         return;
     const QRect marc = parCanvas->Rectangle(parX, parY, TWidth(), THeight());

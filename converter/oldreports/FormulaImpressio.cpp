@@ -25,7 +25,7 @@ TInforme* InformeDeFormula(const TComponentInforme& parItem)
 const QString kMarcaPregunta = QStringLiteral("XIDENTIFXQUENTAROXPREGX");
 
 // Thousands separators out, "." as the decimal separator.
-QString ArreglaNumeroExportacio(const QString& parText)
+QString ArreglaNumeroExportacioFormula(const QString& parText)
 {
     QString text = parText;
     const QString milers = m61::SeparadorMilers();
@@ -438,7 +438,7 @@ QString TFormula::TextExportacio(bool parCondicio) const
         text.clear();
     }
     if (!fValor.EsText()) {
-        const QString arreglat = ArreglaNumeroExportacio(text);
+        const QString arreglat = ArreglaNumeroExportacioFormula(text);
         const TFormatAnalitzat format = AnalitzaFormat(fFormato);
         if (arreglat.size() < text.size() && format.Amplada != 255)
             text = format.Esquerra ? arreglat.leftJustified(format.Amplada) : arreglat.rightJustified(format.Amplada);

@@ -9,7 +9,7 @@ quint8 OpcioPaperPautat = 0;
 
 namespace {
 
-int TwipsADispositiu(qint32 parTwips, double parDpi)
+int TwipsAPixelsDispositiu(qint32 parTwips, double parDpi)
 {
     return static_cast<int>(std::lround(double(parTwips) * parDpi / 1440.0));
 }
@@ -23,9 +23,9 @@ TCanvasInforme::TCanvasInforme(tLLCanvas& parDispositiu, TTipusCanvasInforme par
 
 QPoint TCanvasInforme::Punt(qint32 parX, qint32 parY) const { return QPoint(PixelsX(parX), PixelsY(parY)); }
 
-int TCanvasInforme::PixelsX(qint32 parTwips) const { return TwipsADispositiu(parTwips, fDispositiu->DpiX()); }
+int TCanvasInforme::PixelsX(qint32 parTwips) const { return TwipsAPixelsDispositiu(parTwips, fDispositiu->DpiX()); }
 
-int TCanvasInforme::PixelsY(qint32 parTwips) const { return TwipsADispositiu(-parTwips, fDispositiu->DpiY()); }
+int TCanvasInforme::PixelsY(qint32 parTwips) const { return TwipsAPixelsDispositiu(-parTwips, fDispositiu->DpiY()); }
 
 qint32 TCanvasInforme::TwipsX(int parPixels) const
 {

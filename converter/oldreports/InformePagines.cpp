@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr qint32 kSenseLimit = -1073741823;
+constexpr qint32 kSenseLimitImpressioDirecta = -1073741823;
 
-qint32 Sala(const m61::TRect& parCursor) { return parCursor.Top - parCursor.Bottom; }
+qint32 SalaCursor(const m61::TRect& parCursor) { return parCursor.Top - parCursor.Bottom; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void TInforme::PremEscape()
 bool TInforme::Cap(int parSeccio) const
 {
     TPlanaDisseny* plana = parSeccio >= 0 && parSeccio < count() ? Plana(parSeccio) : nullptr;
-    return !plana || -plana->THeight() <= Sala(fCursor);
+    return !plana || -plana->THeight() <= SalaCursor(fCursor);
 }
 
 qint32 TInforme::AlcadaSeccio(int parSeccio) const
@@ -60,7 +60,7 @@ bool TInforme::CondicioSeccio(int parSeccio) const
 bool TInforme::ColocaSiCap(int parSeccio, bool parEstricte)
 {
     const qint32 h = AlcadaSeccio(parSeccio);
-    const bool cap = parEstricte ? h < Sala(fCursor) : h <= Sala(fCursor);
+    const bool cap = parEstricte ? h < SalaCursor(fCursor) : h <= SalaCursor(fCursor);
     if (cap || !CondicioSeccio(parSeccio)) {
         ImprimeixSeccio(parSeccio);
         fProgresPagina = true;
@@ -241,7 +241,7 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
         fValorsGrupAssignats.fill(false);
     }
     if (Impressio.ImpressioDirecta)
-        fAreaImprimible.Bottom = kSenseLimit;
+        fAreaImprimible.Bottom = kSenseLimitImpressioDirecta;
     fCursor = fAreaImprimible;
     if (!RegistresDreta)
         fCapColumna = fCursor;
@@ -276,7 +276,7 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
         }
         if (fCapiPeuInforme) {
             // On a page with nothing yet the header goes as it is (it passed the check).
-            if (AlcadaSeccio(CapInforme) >= Sala(fCursor) && CondicioSeccio(CapInforme)) {
+            if (AlcadaSeccio(CapInforme) >= SalaCursor(fCursor) && CondicioSeccio(CapInforme)) {
                 ImprimeixSeccio(CapInforme);
                 fFasePagina = Detall;
             } else if (ColocaSiCap(CapInforme, true)) {
@@ -325,7 +325,7 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
                 continue;
             ComprovaCancelacio();
             const qint32 h = AlcadaSeccio(Detall - nivell);
-            if (h <= Sala(fCursor) || !CondicioSeccio(Detall - nivell)) {
+            if (h <= SalaCursor(fCursor) || !CondicioSeccio(Detall - nivell)) {
                 ImprimeixSeccio(Detall - nivell);
                 fCapColumna = fCursor;
             } else {
@@ -423,7 +423,7 @@ void TInforme::BuclePeus(bool& parPlena)
 {
     while (fComptadorGrup > 0 && !parPlena) {
         const int peu = Detall + fComptadorGrup;
-        if (AlcadaSeccio(peu) > Sala(fCursor) && CondicioSeccio(peu)) {
+        if (AlcadaSeccio(peu) > SalaCursor(fCursor) && CondicioSeccio(peu)) {
             if (!fProgresPagina)
                 ErrorSeccioMassaAlta(peu);
             parPlena = true;
@@ -495,13 +495,13 @@ void TInforme::BucleCapcaleres(bool& parPlena)
         }
         if (condicio) {
             const qint32 h = AlcadaSeccio(cap);
-            if (h > Sala(fCursor)) {
+            if (h > SalaCursor(fCursor)) {
                 if (!fProgresPagina)
                     ErrorSeccioMassaAlta(cap);
                 parPlena = true;
             } else if (SustituirPerPeu == g) {
                 parPlena = true;
-            } else if (Sala(fCursor) - h < AlcadaSeccio(cap + 1) && fProgresPagina) {
+            } else if (SalaCursor(fCursor) - h < AlcadaSeccio(cap + 1) && fProgresPagina) {
                 // A header never ends a page alone, unless the page holds nothing else.
                 parPlena = true;
             }
@@ -534,7 +534,7 @@ void TInforme::RegistreDetall(bool& parPlena)
     TPlanaDisseny* detall = Plana(Detall);
     const qint32 alt = -detall->THeight();
     const qint32 ample = detall->TWidth();
-    if (!(alt <= Sala(fCursor) || !CondicioSeccio(Detall))) {
+    if (!(alt <= SalaCursor(fCursor) || !CondicioSeccio(Detall))) {
         if (!fProgresPagina && fColumnaActual == 1)
             ErrorSeccioMassaAlta(Detall);
         if (RegistresDreta || fColumnaActual + 1 > RegHoritzontals) {

@@ -13,32 +13,26 @@
 namespace {
 
 // The old table behind a dataset of the definition; none for definitions that open nothing.
-TM61Taula* TaulaDe(TDataSetInforme* parTaula)
+TM61Taula* TaulaDeDataset(TDataSetInforme* parTaula)
 {
     auto* taula = dynamic_cast<NouTTableInforme*>(parTaula);
     return taula && taula->Oberta() ? taula->Taula() : nullptr;
 }
 
-NouTTable* NouTaulaDe(TDataSetInforme* parTaula)
+NouTTable* NouTaulaDeDataset(TDataSetInforme* parTaula)
 {
     auto* taula = dynamic_cast<NouTTableInforme*>(parTaula);
     return taula ? taula->Taula() : nullptr;
 }
 
-bool AlFinal(TDataSetInforme* parTaula)
+void VesAlPrimerDataset(TDataSetInforme* parTaula)
 {
-    TM61Taula* taula = TaulaDe(parTaula);
-    return !taula || taula->Eof();
-}
-
-void VesAlPrimer(TDataSetInforme* parTaula)
-{
-    if (TM61Taula* taula = TaulaDe(parTaula))
+    if (TM61Taula* taula = TaulaDeDataset(parTaula))
         taula->First();
 }
 
 // A condition of the run: an empty text passes, anything but a Boolean true fails.
-bool CompleixCondicioText(TAvaluadorBasic& parAvaluador, const QString& parCondicio)
+bool CompleixCondicioRun(TAvaluadorBasic& parAvaluador, const QString& parCondicio)
 {
     if (parCondicio.trimmed().isEmpty())
         return true;
@@ -174,14 +168,14 @@ void TInforme::ObreTaules()
         auto* definicio = dynamic_cast<NouTTableInforme*>(alias->Taula());
         if (definicio && !definicio->Oberta())
             definicio->Obre();
-        TM61Taula* taula = TaulaDe(alias->Taula());
+        TM61Taula* taula = TaulaDeDataset(alias->Taula());
         estat.TagDesat = taula ? taula->Tag : 0;
         if (taula)
             taula->Tag = 0;
         if (!estat.Vinculat)
-            VesAlPrimer(alias->Taula());
+            VesAlPrimerDataset(alias->Taula());
         if (!alias->OrdreTemporal.isEmpty()) {
-            NouTTable* nou = NouTaulaDe(alias->Taula());
+            NouTTable* nou = NouTaulaDeDataset(alias->Taula());
             if (!nou)
                 throw EM72Error(QStringLiteral("No aplica orden temporal si no es NouTTable"));
             try {
@@ -205,7 +199,7 @@ void TInforme::ObreTaules()
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
         if (alias->DirectAlias.isEmpty())
             continue;
-        if (!TaulaDe(alias->Taula()))
+        if (!TaulaDeDataset(alias->Taula()))
             throw EM72Error(QStringLiteral("Solo se aplica DataLinks a TM61Taula"));
         bool trobat = false;
         for (const auto& [altre, a] : std::as_const(NomsAlias))
@@ -224,7 +218,7 @@ void TInforme::Atura()
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
         try {
             TEstatAlias& estat = EstatAlias(*alias);
-            TM61Taula* taula = TaulaDe(alias->Taula());
+            TM61Taula* taula = TaulaDeDataset(alias->Taula());
             if (!taula)
                 continue;
             taula->Tag = estat.TagDesat;
@@ -235,7 +229,7 @@ void TInforme::Atura()
                 taula->SetIndexName(estat.IndexAnterior);
             }
             if (!alias->OrdreTemporal.isEmpty())
-                if (NouTTable* nou = NouTaulaDe(alias->Taula()))
+                if (NouTTable* nou = NouTaulaDeDataset(alias->Taula()))
                     nou->SetExpresioOrdre(QString());
         } catch (const EM72Error&) {
             // Ending a run never fails: a table that cannot be put back stays where it is.
@@ -272,15 +266,15 @@ bool TInforme::AvaluaFiltreAlias(TAliasDef& parAlias)
     return r.Tipus() == TTipusVariant::Boolean && r.ComBoolea();
 }
 
-bool TInforme::CompleixCondicio1() { return CompleixCondicioText(*fAvaluadorPropi, CondicioRegistre1); }
+bool TInforme::CompleixCondicio1() { return CompleixCondicioRun(*fAvaluadorPropi, CondicioRegistre1); }
 
-bool TInforme::CompleixCondicio2() { return CompleixCondicioText(*fAvaluadorPropi, CondicioRegistre2); }
+bool TInforme::CompleixCondicio2() { return CompleixCondicioRun(*fAvaluadorPropi, CondicioRegistre2); }
 
 bool TInforme::PosicionaRelacio(TAliasDef& parAlias, bool parBusca)
 {
     if (parAlias.Relacio.join(QString()).trimmed().isEmpty())
         return true;
-    TM61Taula* taula = TaulaDe(parAlias.Taula());
+    TM61Taula* taula = TaulaDeDataset(parAlias.Taula());
     if (!taula)
         throw EM72Error(QStringLiteral("No se pueden establecer relaciones con TQuery"));
     try {
@@ -336,7 +330,7 @@ bool TInforme::PosicionaRelacio(TAliasDef& parAlias, bool parBusca)
 
 namespace {
 
-bool TeRelacio(const TAliasDef& parAlias) { return !parAlias.Relacio.join(QString()).trimmed().isEmpty(); }
+bool TeRelacioAlias(const TAliasDef& parAlias) { return !parAlias.Relacio.join(QString()).trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -344,9 +338,9 @@ bool TInforme::PosicionaRelacions()
 {
     TAliasDef* principal = AliasPrincipal();
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
-        if (alias == principal || !TeRelacio(*alias))
+        if (alias == principal || !TeRelacioAlias(*alias))
             continue;
-        TM61Taula* taula = TaulaDe(alias->Taula());
+        TM61Taula* taula = TaulaDeDataset(alias->Taula());
         if (taula)
             taula->Tag = 0;
         if (!PosicionaRelacio(*alias, true)) {
@@ -374,10 +368,10 @@ bool TInforme::AvancaRelacions()
     TAliasDef* principal = AliasPrincipal();
     bool algunaRelacio = false;
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
-        if (alias == principal || !TeRelacio(*alias))
+        if (alias == principal || !TeRelacioAlias(*alias))
             continue;
         algunaRelacio = true;
-        TM61Taula* taula = TaulaDe(alias->Taula());
+        TM61Taula* taula = TaulaDeDataset(alias->Taula());
         if (!taula || taula->Tag == 1)
             return false;
         for (;;) {
@@ -395,9 +389,9 @@ void TInforme::IntercanviaMarquesAlias()
 {
     TAliasDef* principal = AliasPrincipal();
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
-        if (alias == principal || !TeRelacio(*alias))
+        if (alias == principal || !TeRelacioAlias(*alias))
             continue;
-        TM61Taula* taula = TaulaDe(alias->Taula());
+        TM61Taula* taula = TaulaDeDataset(alias->Taula());
         if (!taula)
             continue;
         TEstatAlias& estat = EstatAlias(*alias);
@@ -419,11 +413,11 @@ void TInforme::SincronitzaEnllacos()
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
         if (alias->DirectAlias.isEmpty())
             continue;
-        TM61Taula* detall = TaulaDe(alias->Taula());
+        TM61Taula* detall = TaulaDeDataset(alias->Taula());
         TM61Taula* mestre = nullptr;
         for (const auto& [altre, a] : std::as_const(NomsAlias))
             if (altre == alias->DirectAlias)
-                mestre = TaulaDe(a->Taula());
+                mestre = TaulaDeDataset(a->Taula());
         if (!detall || !mestre)
             continue;
         const QStringList camps = alias->DirectCamp.split(u';', Qt::SkipEmptyParts);
@@ -448,7 +442,7 @@ void TInforme::Rebobina()
 {
     TAliasDef* principal = AliasPrincipal();
     if (LlistaAliasesExterna) {
-        if (TM61Taula* taula = TaulaDe(TaulaPrincipal)) {
+        if (TM61Taula* taula = TaulaDeDataset(TaulaPrincipal)) {
             const TMarca marca = principal ? EstatAlias(*principal).MarcaObertura : TMarca{};
             if (marca.Registre > 0)
                 VesARegistre(*taula, marca.Registre);
@@ -457,19 +451,19 @@ void TInforme::Rebobina()
         }
         for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
             TEstatAlias& estat = EstatAlias(*alias);
-            if (TM61Taula* taula = TaulaDe(alias->Taula()); taula && estat.Vinculat && estat.MarcaObertura.Registre > 0)
+            if (TM61Taula* taula = TaulaDeDataset(alias->Taula()); taula && estat.Vinculat && estat.MarcaObertura.Registre > 0)
                 VesARegistre(*taula, estat.MarcaObertura.Registre);
         }
         return;
     }
-    VesAlPrimer(TaulaPrincipal);
+    VesAlPrimerDataset(TaulaPrincipal);
     for (const TLlistaAliasItem& item : std::as_const(LlistaAliasesPropia().Lista))
-        VesAlPrimer(item.Taula);
+        VesAlPrimerDataset(item.Taula);
 }
 
 bool TInforme::Salt(TOperacioNext parOperacio)
 {
-    TM61Taula* principal = TaulaDe(TaulaPrincipal);
+    TM61Taula* principal = TaulaDeDataset(TaulaPrincipal);
     TAliasDef* aliasPrincipal = AliasPrincipal();
     switch (parOperacio) {
     case TOperacioNext::toFirst: {
@@ -480,7 +474,7 @@ bool TInforme::Salt(TOperacioNext parOperacio)
             principal->Next();
         for (const auto& [nom, alias] : std::as_const(NomsAlias))
             if (alias != aliasPrincipal)
-                if (TM61Taula* taula = TaulaDe(alias->Taula()))
+                if (TM61Taula* taula = TaulaDeDataset(alias->Taula()))
                     EstatAlias(*alias).TagIntercanvi = taula->Tag;
         return principal->Eof();
     }
@@ -505,7 +499,7 @@ bool TInforme::Salt(TOperacioNext parOperacio)
         fMarcaPrincipalRecordada = true;
         for (const auto& [nom, alias] : std::as_const(NomsAlias))
             if (alias != aliasPrincipal)
-                if (TM61Taula* taula = TaulaDe(alias->Taula()))
+                if (TM61Taula* taula = TaulaDeDataset(alias->Taula()))
                     EstatAlias(*alias).Recordada = {DonaRecNo(*taula), taula->Eof()};
         if (AvancaRelacions() && CompleixCondicio1())
             return principal->Eof();
@@ -527,7 +521,7 @@ bool TInforme::Avanca(TOperacioNext parOperacio)
     const bool final = OnNextPropi(*this, parOperacio);
     if (!final)
         for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
-            if (alias == AliasPrincipal() || !TeRelacio(*alias))
+            if (alias == AliasPrincipal() || !TeRelacioAlias(*alias))
                 continue;
             if (!PosicionaRelacio(*alias, false))
                 PosicionaRelacio(*alias, true);

@@ -8,18 +8,18 @@
 namespace {
 
 // Six lines per inch.
-qint32 NumeroLinia(qint32 parY) { return parY * 6 / 1440; }
+qint32 NumeroLiniaText(qint32 parY) { return parY * 6 / 1440; }
 
-bool EsVermell(qint32 parColor)
+bool ColorEsVermell(qint32 parColor)
 {
     const quint32 c = ColorLL(parColor);
     const int r = int(c & 0xFF), g = int((c >> 8) & 0xFF), b = int((c >> 16) & 0xFF);
     return r - g > 25 && r - b > 25;
 }
 
-bool PasAmple(TPasFont parPas) { return parPas == TPasFont::cpi6 || parPas == TPasFont::cpi5; }
+bool PasMesAmple(TPasFont parPas) { return parPas == TPasFont::cpi6 || parPas == TPasFont::cpi5; }
 
-constexpr QChar kMarcador(0x00AC);  // "¬"
+constexpr QChar kMarcadorCodiText(0x00AC);  // "¬"
 
 }  // namespace
 
@@ -51,11 +51,11 @@ void TInforme::EscriuLiniaText(TItemInforme& parItem, TCanvasInforme* parCanvas,
         TDispositiuDirecte* dispositiu = Impressio.DispositiuDirecte;
         if (!dispositiu)
             return;
-        const qint32 salts = NumeroLinia(UltimaLiniaText) - NumeroLinia(parY);
+        const qint32 salts = NumeroLiniaText(UltimaLiniaText) - NumeroLiniaText(parY);
         for (qint32 i = 0; i < salts; ++i)
             dispositiu->EnviaTexte(QStringLiteral("\r\n"));
-        const bool ample = PasAmple(parPas);
-        const bool vermell = EsVermell(ColorText);
+        const bool ample = PasMesAmple(parPas);
+        const bool vermell = ColorEsVermell(ColorText);
         if (ample)
             dispositiu->EnviaCodi(3);
         if (SubratllatText)
@@ -67,7 +67,7 @@ void TInforme::EscriuLiniaText(TItemInforme& parItem, TCanvasInforme* parCanvas,
             text.chop(1);
         QString tros;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i) != kMarcador) {
+            if (text.at(i) != kMarcadorCodiText) {
                 tros.append(text.at(i));
                 continue;
             }

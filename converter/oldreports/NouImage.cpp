@@ -381,7 +381,7 @@ const TClasseInforme& TNouImage::ClasseNouImage()
 
 namespace {
 
-QImage ImatgeDeBytes(const QByteArray& parBytes)
+QImage ImatgeInformeDeBytes(const QByteArray& parBytes)
 {
     QImage imatge;
     imatge.loadFromData(parBytes);
@@ -391,12 +391,12 @@ QImage ImatgeDeBytes(const QByteArray& parBytes)
 QImage GiraImatgeInforme(const QByteArray& parBmp, TAnglesRotacionEtiqueta parRotacio)
 {
     if (parRotacio == TAnglesRotacionEtiqueta::re0)
-        return ImatgeDeBytes(parBmp);
-    return ImatgeDeBytes(GiraBitmap(parBmp, AngleRotacio(parRotacio)));
+        return ImatgeInformeDeBytes(parBmp);
+    return ImatgeInformeDeBytes(GiraBitmap(parBmp, AngleRotacio(parRotacio)));
 }
 
 // A JPEG turned as the bitmaps are: counter-clockwise by quarter turns.
-QImage GiraJpeg(const QImage& parImatge, TAnglesRotacionEtiqueta parRotacio)
+QImage GiraJpegInforme(const QImage& parImatge, TAnglesRotacionEtiqueta parRotacio)
 {
     if (parRotacio == TAnglesRotacionEtiqueta::re0 || parImatge.isNull())
         return parImatge;
@@ -440,7 +440,7 @@ void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
                 continue;
             const QByteArray bytes = f.readAll();
             imatge = fitxer.endsWith(QLatin1String(".BMP")) ? GiraImatgeInforme(bytes, fRotacio)
-                                                             : GiraJpeg(ImatgeDeBytes(bytes), fRotacio);
+                                                             : GiraJpegInforme(ImatgeInformeDeBytes(bytes), fRotacio);
             if (!imatge.isNull())
                 break;
         }
@@ -464,7 +464,7 @@ void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
         return;
     }
     imatge = fImatge.Format == TImatgeInforme::Bmp ? GiraImatgeInforme(fImatge.Dades, fRotacio)
-                                                   : GiraJpeg(ImatgeDeBytes(fImatge.Dades), fRotacio);
+                                                   : GiraJpegInforme(ImatgeInformeDeBytes(fImatge.Dades), fRotacio);
     if (imatge.isNull())
         return;
     if (fAutoSize) {

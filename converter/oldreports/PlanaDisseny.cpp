@@ -216,7 +216,7 @@ namespace {
 
 // The section's background picture by its extension: PCX through the old decoder, the others
 // through the platform's readers.
-QImage ImatgeFons(const QString& parFitxer)
+QImage ImatgeFonsSeccio(const QString& parFitxer)
 {
     const QString local = winpaths::toLocal(parFitxer);
     const QString extensio = QFileInfo(local).suffix().toUpper();
@@ -247,7 +247,7 @@ void TPlanaDisseny::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 par
             }
         }
         if (!parCanvas->EsImpressora() && !Fondo.isEmpty()) {
-            const QImage fons = ImatgeFons(Fondo);
+            const QImage fons = ImatgeFonsSeccio(Fondo);
             if (!fons.isNull())
                 parCanvas->Dispositiu().DrawImage(
                     parCanvas->Rectangle(parX, parY, fons.width() * 1440 / 96, -fons.height() * 1440 / 96), fons);
