@@ -467,6 +467,22 @@ TEST_F(MacroKeys, ShiftF1ShowsTheProgrammableKeysWindow)
     EXPECT_EQ(resultat, 1);
 }
 
+TEST_F(MacroKeys, InCatalanTheWindowTakesItsTextsFromTheCatalanLibrary)
+{
+    Prepara({QStringLiteral("-icat")});
+    QString caption, titol;
+    ResponModal("TM61MACFI", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM61MACFI*>(parModal);
+        caption = finestra->windowTitle();
+        titol = finestra->Titol->text();
+        CapturaFinestra(finestra, QStringLiteral("teclas_programables_catala"));
+        finestra->Aceptar->click();
+    });
+    Tecla(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(caption, QStringLiteral(" Configuració del Programa"));
+    EXPECT_EQ(titol, QStringLiteral("Tecles Programables"));
+}
+
 TEST_F(MacroKeys, WithTheAudiovisualSwitchNoFunctionKeyRecordsOrPlays)
 {
     Prepara({QStringLiteral("/AUDIOVISUAL")}, false);
