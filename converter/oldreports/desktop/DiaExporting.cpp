@@ -106,6 +106,17 @@ bool PreparaFitxerExportacio(int parTipus, const QString& parFitxer)
     }
 }
 
+// ProcExportXML: the invoice is the queued job's to write; the dialog names its file.
+void ExportaFactura(TExportacioDInforme& parExportacio, const QString& parFitxer, TDiaExporting& parDialeg)
+{
+    if (!parExportacio.OnExportaFactura)
+        throw EM72Error(QStringLiteral("La exportación a %1 solo se puede hacer desde la cola de impresión")
+                            .arg(DescripcioExportacio(parExportacio.Tipus)));
+    parDialeg.MostraText(parFitxer);
+    parDialeg.ProcessaMissatges();
+    parExportacio.OnExportaFactura(parFitxer);
+}
+
 }  // namespace
 
 void ExecutaExportacio(TExportacioDInforme& parExportacio, const QString& parFitxer, bool parAtura, bool parModal)
@@ -117,7 +128,12 @@ void ExecutaExportacio(TExportacioDInforme& parExportacio, const QString& parFit
         dialeg.SetFitxerIdioma(execucio.FitxerIdioma());
         dialeg.setWindowTitle(u' ' + m61::TreuEspais(TextInforme(execucio.FitxerIdioma(), 45024)));
         const TOpcionsExportacio opcions = OpcionsDeExportacio(parExportacio);
-        auto feina = [&] { ExportaPaginesTipus(execucio, parExportacio.Tipus, parFitxer, opcions, &dialeg); };
+        auto feina = [&] {
+            if (parExportacio.Tipus == teFacturae || parExportacio.Tipus == teFacturaeSignada)
+                ExportaFactura(parExportacio, parFitxer, dialeg);
+            else
+                ExportaPaginesTipus(execucio, parExportacio.Tipus, parFitxer, opcions, &dialeg);
+        };
         if (parModal)
             ExecutaDialegAmbFeina(dialeg, feina);
         else

@@ -45,6 +45,9 @@ struct TExportacioDInforme {
     bool FormatsFactura = false;
     // The kind last used (TipusExportacio).
     int Tipus = tePDF;
+    // The queued job's procedure that writes the Facturae invoice (kinds 5 and 6) into the file
+    // named; the report's pages are not generated for it. Set by the print queue's job.
+    std::function<void(const QString& FitxerFactura)> OnExportaFactura;
 };
 
 // The program's last export folder.

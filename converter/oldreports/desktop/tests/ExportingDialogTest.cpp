@@ -226,6 +226,24 @@ TEST_F(ExportingDialogTest, FaxPagesGoToNumberedFiles)
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".004")));
 }
 
+TEST_F(ExportingDialogTest, AnInvoiceIsWrittenByTheQueuedJobWithoutPages)
+{
+    ReportRunStandIn execucio(2);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    exportacio.FormatsFactura = true;
+    QStringList factures;
+    QString textDialeg;
+    exportacio.OnExportaFactura = [&](const QString& parFitxer) {
+        factures << parFitxer;
+        textDialeg = qobject_cast<TDiaExporting*>(QApplication::activeModalWidget())->Texto->toPlainText();
+    };
+    const QString fitxer = dir_.filePath(QStringLiteral("FACTURA"));
+    ASSERT_TRUE(ExportaANomFitxer(exportacio, true, teFacturaeSignada, true, fitxer));
+    EXPECT_EQ(factures, QStringList{fitxer + QStringLiteral(".XSIG")});
+    EXPECT_EQ(textDialeg, fitxer + QStringLiteral(".XSIG"));
+    EXPECT_EQ(execucio.PlanesGenerades(), 0);
+}
+
 TEST_F(ExportingDialogTest, AFileThatCannotBeMadeIsToldWith45028)
 {
     ReportRunStandIn execucio(1);
