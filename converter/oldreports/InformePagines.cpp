@@ -6,6 +6,7 @@
 #include "Avaluador.h"
 #include "Informe.h"
 #include "M61VGLOB.h"
+#include "ResourceLibrary.h"
 
 namespace {
 
@@ -231,6 +232,9 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
         fContextAvaluador.EurosGuardats = MonedaDadesEuros;
         fContextAvaluador.EurosMostrats = MonedaMostradaEuros;
         fAvaluadorPropi->SetFitxerIdioma(FitxerIdioma());
+        // Month and weekday names in the report's language (the framework numbers languages
+        // from 1).
+        CarregaNomsDates(FitxerIdioma(), fIdioma + 1);
         PosaDecimalsPerDefecte(fDecimals);
         ReiniciaAcumulats(1, QString());
         fFasePagina = fCapiPeuInforme || fTeCapInformeGeneral ? CapInforme : Detall;

@@ -73,6 +73,14 @@ TEST_F(ReportRunItemsTest, AFormulaPublishesItsValueAndACrossReferenceEmptiesThe
     EXPECT_EQ(informe.AvaluadorPropi().Identificadors().Busca(QStringLiteral("M.DOBLE")), nullptr);
 }
 
+TEST_F(ReportRunItemsTest, MonthNamesComeInTheReportsLanguage)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    Formula(informe.Detall, QStringLiteral("Mes(CTOD('01/09/24'))"));
+    // Without the language's names the system's would say "September".
+    EXPECT_EQ(Detalls(), QStringList{QStringLiteral("septiembre")});
+}
+
 TEST_F(ReportRunItemsTest, ANumberTooWideForItsClippedBoxPrints38Asterisks)
 {
     TInforme& informe = InformeDeValors({"X"});
