@@ -471,13 +471,31 @@ void ExportaEscriptor(TExecucioInforme& parExecucio, int parTipus, const QString
     escriptor.Tanca();
 }
 
+struct TRecollidaPDF {
+    bool Activa = false;
+    std::unique_ptr<TDocumentPDFExportacio> Document;
+};
+
+TRecollidaPDF& RecollidaPDF()
+{
+    static TRecollidaPDF recollida;
+    return recollida;
+}
+
 void ExportaPaginesPDF(TExecucioInforme& parExecucio, const QString& parFitxer, const TOpcionsExportacio& parOpcions,
                 TProgresExportacio* parProgres)
 {
     TEstatImpressio& estat = parExecucio.Estat();
     if (parProgres)
         parProgres->PosaTitol(TextProgramaExportacio(335) + parExecucio.Titol());
-    TDocumentPDFExportacio document(parFitxer, parOpcions.NoRectificable);
+    TRecollidaPDF& recollida = RecollidaPDF();
+    const bool compartit = recollida.Activa && !estat.ModeFil;
+    std::unique_ptr<TDocumentPDFExportacio> propi;
+    if (compartit && !recollida.Document)
+        recollida.Document = std::make_unique<TDocumentPDFExportacio>(parFitxer, parOpcions.NoRectificable);
+    else if (!compartit)
+        propi = std::make_unique<TDocumentPDFExportacio>(parFitxer, parOpcions.NoRectificable);
+    TDocumentPDFExportacio& document = compartit ? *recollida.Document : *propi;
     TExportantAFitxer exportant(estat, tePDF, nullptr);
     estat.MidaPaginaExportacio = parOpcions.MidaPlana;
     bool mes = true;
@@ -490,7 +508,8 @@ void ExportaPaginesPDF(TExecucioInforme& parExecucio, const QString& parFitxer, 
         if (parProgres)
             parProgres->ProcessaMissatges();
     }
-    document.Acaba();
+    if (propi)
+        propi->Acaba();
 }
 
 void ExportaMetafitxers(TExecucioInforme& parExecucio, const QString& parBase, const TOpcionsExportacio& parOpcions,
@@ -528,6 +547,31 @@ void ExportaMetafitxers(TExecucioInforme& parExecucio, const QString& parBase, c
 }
 
 }  // namespace
+
+void ComencaRecollidaPDF()
+{
+    RecollidaPDF().Activa = true;
+}
+
+void AcabaRecollidaPDF()
+{
+    TRecollidaPDF& recollida = RecollidaPDF();
+    recollida.Activa = false;
+    std::unique_ptr<TDocumentPDFExportacio> document = std::move(recollida.Document);
+    if (document)
+        document->Acaba();
+}
+
+bool RecollintPDF()
+{
+    return RecollidaPDF().Activa;
+}
+
+QString FitxerRecollidaPDF()
+{
+    const TRecollidaPDF& recollida = RecollidaPDF();
+    return recollida.Document ? recollida.Document->Fitxer() : QString();
+}
 
 void ExportaPaginesTipus(TExecucioInforme& parExecucio, int parTipus, const QString& parFitxer,
                          const TOpcionsExportacio& parOpcions, TProgresExportacio* parProgres)

@@ -163,6 +163,15 @@ private:
     std::unique_ptr<tLLEscriptorPDF> fEscriptor;
 };
 
+// The collecting-PDF mode of the preview and the mail windows: while it is on, every PDF export
+// outside the print thread adds its pages to one shared document, the file the first of them
+// named; the document is written when the mode ends. Ending it without a document does nothing.
+void ComencaRecollidaPDF();
+void AcabaRecollidaPDF();
+bool RecollintPDF();
+// The file of the shared document; empty when none is open.
+QString FitxerRecollidaPDF();
+
 // Protects a PDF so that it can be printed and copied from but not changed; set once at start-up
 // by the report windows' installation (the program's PDF module). Unset, a protected export fails.
 extern std::function<QByteArray(const QByteArray& Pdf)> OnProtegeixPDF;

@@ -89,7 +89,7 @@ TOpcionsExportacio OpcionsDeExportacio(const TExportacioDInforme& parExportacio)
 
 // The file of the kind can be made: created or emptied (texts), gone (PDF), the first page's
 // file created (recordings). Workbooks are written whole at the end.
-bool PreparaFitxerExportacio(int parTipus, const QString& parFitxer)
+bool PreparaFitxerExportacio(int parTipus, const QString& parFitxer, bool parCompartit)
 {
     switch (parTipus) {
     case teTexte:
@@ -97,7 +97,12 @@ bool PreparaFitxerExportacio(int parTipus, const QString& parFitxer)
         QFile fitxer(parFitxer);
         return fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
-    case tePDF: QFile::remove(parFitxer); return !QFileInfo::exists(parFitxer);
+    case tePDF:
+        // Pages collected into a shared document already open go there, not to this name.
+        if (parCompartit && !FitxerRecollidaPDF().isEmpty())
+            return true;
+        QFile::remove(parFitxer);
+        return !QFileInfo::exists(parFitxer);
     case teMetafitxers: {
         QFile fitxer(NomFitxerMetafitxer(parFitxer, 1));
         return fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -152,7 +157,8 @@ bool ExportaANomFitxer(TExportacioDInforme& parExportacio, bool parAtura, int pa
 {
     parExportacio.Tipus = parTipus;
     const QString fitxer = NomAmbExtensioExportacio(parFitxer, parTipus);
-    if (!PreparaFitxerExportacio(parTipus, fitxer)) {
+    const bool compartit = RecollintPDF() && !parExportacio.Execucio->Estat().ModeFil;
+    if (!PreparaFitxerExportacio(parTipus, fitxer, compartit)) {
         MostraMissatgeIdioma(45028, m61Avis, m61b::Ok, 0, 0);
         return false;
     }

@@ -206,6 +206,25 @@ TEST_F(ExportingDialogTest, ProtectedPdfPagesOfTheRange)
     EXPECT_EQ(execucio.Canvas.first(), TTipusCanvasInforme::tciPdf);
 }
 
+TEST_F(ExportingDialogTest, CollectedPdfExportsMakeOneDocumentWrittenWhenTheModeEnds)
+{
+    ReportRunStandIn primer(2), segon(3);
+    TExportacioDInforme exportacio1 = Exportacio(primer), exportacio2 = Exportacio(segon);
+    const QString fitxer = dir_.filePath(QStringLiteral("RECOGIDA.PDF"));
+    const QString altre = dir_.filePath(QStringLiteral("OTRO.PDF"));
+    ComencaRecollidaPDF();
+    ASSERT_TRUE(ExportaANomFitxer(exportacio1, true, tePDF, true, fitxer));
+    ASSERT_TRUE(ExportaANomFitxer(exportacio2, true, tePDF, true, altre));
+    EXPECT_EQ(FitxerRecollidaPDF(), fitxer);
+    EXPECT_FALSE(QFile::exists(fitxer));
+    AcabaRecollidaPDF();
+    EXPECT_FALSE(RecollintPDF());
+    const QString text = Executa(QStringLiteral("pdftotext"), {fitxer, QStringLiteral("-")});
+    EXPECT_EQ(text.count(u'\f'), 5);
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina 3 copia 0")));
+    EXPECT_FALSE(QFile::exists(altre));
+}
+
 TEST_F(ExportingDialogTest, FaxPagesGoToNumberedFiles)
 {
     ReportRunStandIn execucio(3);
