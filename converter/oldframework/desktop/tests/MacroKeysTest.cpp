@@ -6,7 +6,7 @@
 // recording disables menu item 10301; Shift+F2 types the user's programmable text, Shift+F4 only
 // in an editing control; Shift+F1 opens the programmable-keys window; a failed write is told;
 // the wheel, clicks and drags, suspension for printing, the pending macros and the old main
-// window's wait and no-record requests.
+// window's wait and no-record requests; the keypad digits kept bare and played as keypad digits.
 
 #include "StartedFramework.h"
 
@@ -413,6 +413,21 @@ TEST_F(MacroKeys, TheMainWindowsRequestsMakePlaybackWaitAndRecordingSkip)
     motor.PeticioNoGravar = false;
     TeclaRapida(Qt::Key_F7);
     EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(), "80\n256,0x2d58,45\n257,0x2d58,45\n256,0x1d11,29\n260,0x3812,56");
+}
+
+TEST_F(MacroKeys, KeypadDigitsAreKeptAsBareKeypadKeysAndPlayedAsKeypadDigits)
+{
+    Prepara();
+    TeclaRapida(Qt::Key_F7);
+    for (Qt::Key tecla : {Qt::Key_7, Qt::Key_Slash})
+        QTest::keyClick(edit1_, tecla, Qt::KeypadModifier);
+    TeclaRapida(Qt::Key_F7);
+    EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(),
+              "120\n256,0x67,71\n257,0x67,71\n256,0x356f,32821\n257,0x356f,32821\n256,0x1d11,29\n260,0x3812,56");
+    edit1_->clear();
+    Tecla(Qt::Key_F7);
+    ASSERT_TRUE(EsperaFinal());
+    EXPECT_EQ(edit1_->text(), QStringLiteral("7/"));
 }
 
 TEST_F(MacroKeys, ARecordingThatCannotBeWrittenIsToldToTheUser)
