@@ -5,7 +5,6 @@
 #include "M61BUSCA.h"
 
 #include "DataServer.h"
-#include "M61DBGrid.h"
 #include "M61DataSource.h"
 #include "M61Edit.h"
 #include "M61VGLOB.h"
@@ -109,9 +108,15 @@ void TBuscar::EditEnter(int parColumna)
 void TBuscar::EditChange(int parColumna)
 {
     TM61Edit* edit = EditColumna(parColumna);
+    if (edit && edit->isVisible() && (edit->hasFocus() || QApplication::focusWidget() == edit))
+        CercaColumna(parColumna);
+}
+
+void TBuscar::CercaColumna(int parColumna)
+{
+    TM61Edit* edit = EditColumna(parColumna);
     TM61Taula* taula = TaulaLlista();
-    if (!edit || !edit->isVisible() || !edit->hasFocus() || !taula || !taula->Active() ||
-        parColumna >= fCampsCerca.size())
+    if (!edit || !taula || !taula->Active() || parColumna >= fCampsCerca.size())
         return;
     if (fCampsClau.size() < 6)
         EditEnter(parColumna);
@@ -174,8 +179,13 @@ void TBuscar::PosaFocusIOrdre(TM61DataSource* parDataSource, bool parAlPrimer)
         posaTag(ColumnaInicial);
         if (parAlPrimer && TextInicial.isEmpty())
             alPrimer();
-        edit->setText(TextInicial);
+        {
+            QSignalBlocker bloqueig(edit);
+            edit->setText(TextInicial);
+        }
         edit->setCursorPosition(int(edit->text().size()));
+        if (!TextInicial.isEmpty())
+            CercaColumna(ColumnaInicial);
     } else if (!TextInicial.isEmpty()) {
         CodiBusca->setFocus();
         EditEnter(0);
@@ -189,8 +199,13 @@ void TBuscar::PosaFocusIOrdre(TM61DataSource* parDataSource, bool parAlPrimer)
             const int tipus = int(CodiBusca->EditTipus());
             if (tipus >= 1 && tipus <= 12)
                 text.remove(u'-');
-            CodiBusca->setText(text);
+            {
+                QSignalBlocker bloqueig(CodiBusca);
+                CodiBusca->setText(text);
+            }
             CodiBusca->setCursorPosition(int(text.size()));
+            // The edit's change starts the seek as typing does, even before the window is active.
+            CercaColumna(0);
         }
     } else {
         const int columna = BuscarPerDescripcio ? int(LlistaTags.indexOf(QStringLiteral("TAG2"))) : -1;

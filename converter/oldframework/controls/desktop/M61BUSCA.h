@@ -89,6 +89,8 @@ public:
     void BotoConfigurarClick();
     void EditEnter(int parColumna);
     void EditChange(int parColumna);
+    // The seek or pattern scan of a column for its edit's text.
+    void CercaColumna(int parColumna);
     void PosaFocusIOrdre(TM61DataSource* parDataSource, bool parAlPrimer);
     // The pattern scan: direction 1 forwards, 2 backwards, 3 from the end backwards.
     void BuscaSeqPatro(const QString& parPatro, int parDireccio, bool parDesDelPrincipi);
