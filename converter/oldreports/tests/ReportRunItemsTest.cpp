@@ -237,6 +237,26 @@ TEST_F(ReportRunItemsTest, TextModeWritesLinesBreaksAndMarkerCodesToTheDevice)
     EXPECT_EQ(impressora.Sortida, QStringLiteral("A         B         C\r\nA<11> B\r\n"));
 }
 
+TEST_F(ReportRunItemsTest, WithThePrintersFontsAPortraitPrinterPageGetsLinesOfText)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    informe.SetCapiPeuPlana(false);
+    informe.SetCapiPeuInforme(false);
+    Etiqueta(informe.Detall, QStringLiteral("A"), 0, 0, 1440);
+    Etiqueta(informe.Detall, QStringLiteral("B"), 1440, 0, 1440);
+    informe.FuenteAlternativa = true;
+    informe.Impressio.FontsImpressora.append(TFontImpresora{TFontText{QStringLiteral("Draft 10cpi"), 10}, TPasFont::cpi10});
+    const tLLPaginaGravada impresa = Pagines(TTipusCanvasInforme::tciImpressora).value(0);
+    // One line, each item at its column of 10 characters an inch, from the left print edge.
+    const QStringList linies = Textos(impresa);
+    ASSERT_EQ(linies.size(), 1);
+    EXPECT_EQ(linies[0].trimmed(), QStringLiteral("A         B"));
+    EXPECT_EQ(LlocText(impresa, linies[0]), QRect(0, 0, 1, 1));
+    EXPECT_EQ(impresa.front().Font.Name, QStringLiteral("Draft 10cpi"));
+    // The preview keeps drawing each item in its own font and place.
+    EXPECT_EQ(Textos(Pagines(TTipusCanvasInforme::tciPreview).value(0)), (QStringList{"A", "B"}));
+}
+
 TEST_F(ReportRunItemsTest, ASectionTallerThanAnEmptyPageStopsBeforePageOne)
 {
     TInforme& informe = InformeDeValors({"X"});
