@@ -2,12 +2,6 @@
 
 #include "OldUtilities.h"
 
-QString& NomInstaladorM61()
-{
-    static QString nom;
-    return nom;
-}
-
 TM61EstatServeis DonaEstatServeis(const QString& parInstalador, int parNivell10263, int parNivell10262,
                                   int parNivell10260, bool parAnyActualitzable, bool parHistoric)
 {

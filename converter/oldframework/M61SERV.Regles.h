@@ -9,9 +9,6 @@
 
 #include <QString>
 
-// The installer's file name the program keeps; the converter never fills it.
-QString& NomInstaladorM61();
-
 // What the window enables.
 struct TM61EstatServeis {
     bool AssistenciaRemota = false;  // LClaveAcceso

@@ -155,6 +155,8 @@ public:
     qint32 PrimerFitxerModul = 17;
     QString AnyVersio;
     QString CodiComplement;
+    // The installer's file name; the converter never fills it, which keeps the updates off.
+    QString NomInstalador;
     QString CarpetaDadesComunes;
     M61Fitxers Fitxers;
     std::array<TM61Acces, kNombreAccessos> Accessos {};

@@ -53,7 +53,6 @@ protected:
     void TearDown() override
     {
         TancaFinestra();
-        NomInstaladorM61().clear();
         QFile::remove(winpaths::installPath(QStringLiteral("FABRICANTE.INI")));
         StartedFramework::TearDown();
     }
@@ -138,7 +137,7 @@ TEST_F(ServicesWindow, WithoutAnInstallerTheUpdateControlsAreOff)
 
 TEST_F(ServicesWindow, WithAnInstallerTheLevelOn10262Decides)
 {
-    NomInstaladorM61() = QStringLiteral("INSTTXO.EXE");
+    M61GLOB->NomInstalador = QStringLiteral("INSTTXO.EXE");
     GravaDies(true, 30);
     PosaNivellOperacio(262, 1);
     TM61SERVF* finestra = Obre();
