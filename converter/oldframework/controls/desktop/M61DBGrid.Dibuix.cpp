@@ -208,6 +208,8 @@ bool TM61DBGrid::AmagaTextCella(int parFila, int parColumna) const
 
 bool TM61DBGrid::EsCellaSeleccionada(int parFila, int parColumna) const
 {
+    if (!fMarcats.isEmpty() && fMarcats.contains(RegistreFila(parFila)))
+        return true;
     if (parFila != fFilaActiva)
         return false;
     if (fOpcions & dgRowSelect)

@@ -811,13 +811,8 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Delete:
         if (fOpcions & dgRowSelect) {
-            if (taula && taula->Active() && !taula->IsEmpty() && AcabaEdicio()) {
-                try {
-                    taula->Delete();
-                } catch (const EM72Error& error) {
-                    MostraMissatge(error.Missatge(), m61Error, 4, 0, QString());
-                }
-            }
+            if (taula && taula->Active() && !taula->IsEmpty() && AcabaEdicio())
+                EsborraFilesMarcades();
             return;
         }
         if (Rectificacio == TRectificacio::reModif && PreValidaColumna(fColumnaActual)) {
@@ -874,6 +869,32 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void TM61DBGrid::TreuMarques()
+{
+    fMarcats.clear();
+    viewport()->update();
+}
+
+// Delete with row selection: the marked records (the current one when none is marked).
+void TM61DBGrid::EsborraFilesMarcades()
+{
+    TM61Taula* taula = Taula();
+    QList<long> registres = fMarcats;
+    if (registres.isEmpty())
+        registres.append(DonaRecNo(*taula));
+    try {
+        for (long registre : registres) {
+            VesARegistre(*taula, registre);
+            if (DonaRecNo(*taula) == registre && !RegistreEsborrat(*taula))
+                taula->Delete();
+        }
+    } catch (const EM72Error& error) {
+        MostraMissatge(error.Missatge(), m61Error, 4, 0, QString());
+    }
+    TreuMarques();
+    Refresca();
+}
+
 void TM61DBGrid::CaracterTeclejat(QChar parTecla)
 {
     if ((parTecla == QChar(13) || parTecla == QChar(8)) && AutoPos != TAutoPos::apNo) {
@@ -912,9 +933,25 @@ void TM61DBGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid())
         return;
-    fMultiSeleccio = (event->modifiers() & Qt::ShiftModifier) && DeixaMarcar;
     if (!AcabaEdicio())
         return;
+    if ((event->modifiers() & Qt::ShiftModifier) && DeixaMarcar) {
+        // Shift+click marks the rows from the current one to the clicked one.
+        fMultiSeleccio = true;
+        const int desde = std::min(fFilaActiva, index.row());
+        const int fins = std::max(fFilaActiva, index.row());
+        for (int fila = desde; fila <= fins; ++fila)
+            if (const long registre = RegistreFila(fila); registre > 0 && !fMarcats.contains(registre))
+                fMarcats.append(registre);
+        MouRegistres(index.row() - fFilaActiva);
+        MouCursor(index.column());
+        viewport()->update();
+        setFocus();
+        return;
+    }
+    if (fMultiSeleccio)
+        TreuMarques();
+    fMultiSeleccio = false;
     const bool celaActual = index.row() == fFilaActiva && index.column() == fColumnaActual;
     MouRegistres(index.row() - fFilaActiva);
     MouCursor(index.column());

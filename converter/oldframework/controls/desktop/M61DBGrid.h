@@ -243,6 +243,9 @@ public:
     QString TitolMostrat(int parColumna) const { return fTitolsMostrats.value(parColumna); }
     // The background of a data cell (the owner's row colour, the read-only colour...).
     QColor ColorFila(int parFila, int parColumna);
+    // The records marked with Shift (multi-selection, with DeixaMarcar), in marking order.
+    QList<long> RegistresMarcats() const { return fMarcats; }
+    void TreuMarques();
     // Reads the rows around the current record again and repaints.
     void Refresca();
     // The table's slot in the table list (from its component or file name), -1 outside it.
@@ -317,6 +320,7 @@ private:
     void LlegeixFiles();
     void DadesCanviades(bool parMoviment);
     void ActualitzaBotonsBarra();
+    void EsborraFilesMarcades();
     void MouCursor(int parColumna);
     void MouRegistres(int parDelta);
     bool Avanca();

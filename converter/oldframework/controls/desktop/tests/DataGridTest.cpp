@@ -525,6 +525,30 @@ TEST_F(OldDataGrid, F3AndCtrlF3PressTheOwnersSearchAndGlobalChangeButtons)
     EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000001"));
 }
 
+TEST_F(OldDataGrid, ShiftClickMarksRowsThatDeleteTakesAway)
+{
+    grid_->DeixaMarcar = true;
+    grid_->PosaOptions(grid_->Options() | dgRowSelect);
+    // A click without Shift marks nothing.
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, grid_->RectCella(1, 2).center());
+    EXPECT_TRUE(grid_->RegistresMarcats().isEmpty());
+    EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000002"));
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid_->RectCella(1, 4).center());
+    EXPECT_EQ(grid_->RegistresMarcats(), (QList<long>{2, 3, 4}));
+    EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000004"));
+    CapturaFinestra(formulari_.get(), QStringLiteral("grid_filas_marcadas"));
+    Tecla(Qt::Key_Delete);
+    EXPECT_TRUE(grid_->RegistresMarcats().isEmpty());
+    QStringList codis;
+    for (taula_.First(); !taula_.Eof(); taula_.Next())
+        codis << Camp("C_CODIGO");
+    EXPECT_EQ(codis, (QStringList{QStringLiteral("000001"), QStringLiteral("000005"), QStringLiteral("000006"),
+                                  QStringLiteral("000007"), QStringLiteral("000008")}));
+    taula_.First();
+    QApplication::processEvents();
+    EXPECT_EQ(grid_->FilesMostrades(), 5);
+}
+
 TEST_F(OldDataGrid, TheWheelMovesOneRecordUnlessAltIsHeld)
 {
     QWheelEvent avall(QPointF(50, 50), grid_->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
