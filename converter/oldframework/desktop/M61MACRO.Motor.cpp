@@ -30,8 +30,8 @@ constexpr int kTextGravantMacro = 1110;
 constexpr int kTextReproduintMacro = 1111;
 constexpr int kTextErrorGravarMacro = 1112;
 constexpr int kMissatgeIconaMacros = 2153;
-constexpr int kTicsEsperaSubmenu = 30;
-constexpr quint32 kMovimentsJunts = 300;  // ms between mouse moves played in one tick
+constexpr int kTicsEsperaSubmenuMacro = 30;
+constexpr quint32 kMovimentsJuntsMacro = 300;  // ms between mouse moves played in one tick
 
 QPointer<TM61MotorMacros> gMotorMacrosM61;
 
@@ -374,7 +374,7 @@ void TM61MotorMacros::ReprodueixPas()
         return;
     }
     if (PeticioEspera) {
-        fRetard = kTicsEsperaSubmenu;
+        fRetard = kTicsEsperaSubmenuMacro;
         PeticioEspera = false;
         return;
     }
@@ -427,7 +427,7 @@ void TM61MotorMacros::enviaMoviments(const EsdevenimentMacro& parPrimer)
     EsdevenimentMacro darrer = parPrimer;
     QCursor::setPos(int(darrer.Parametre1), int(darrer.Parametre2));
     while (fIndex < fCarregats.size() && fCarregats[fIndex].Missatge == MissatgeMacro::RatoliMogut
-           && fCarregats[fIndex].Temps - darrer.Temps <= kMovimentsJunts) {
+           && fCarregats[fIndex].Temps - darrer.Temps <= kMovimentsJuntsMacro) {
         darrer = fCarregats[fIndex++];
         QCursor::setPos(int(darrer.Parametre1), int(darrer.Parametre2));
     }

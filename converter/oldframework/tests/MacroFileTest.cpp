@@ -16,7 +16,7 @@
 namespace {
 
 // Every record of a file as "message,p1,p2,time,window" lines, read with Python's struct.
-QString LlegeixAmbStruct(const QString& parFitxer)
+QString LlegeixMacroAmbStruct(const QString& parFitxer)
 {
     const char* codi = R"(
 import struct, sys
@@ -32,7 +32,7 @@ for i in range(0, len(data), 20):
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }
 
-void EscriuBytes(const QString& parFitxer, const QByteArray& parBytes)
+void EscriuBytesMacro(const QString& parFitxer, const QByteArray& parBytes)
 {
     QFile fitxer(parFitxer);
     ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
@@ -52,7 +52,7 @@ TEST_F(MacroFiles, ARecordingOfNEventsIsTwentyNBytesInTheJournalRecordLayout)
                                      {522, 400, quint32(-120), 40, 0},
                                      {513, 1023, 767, 99, 0}};
     ASSERT_EQ(GravaFitxerMacro(nom_, true, gravats), QString());
-    EXPECT_EQ(LlegeixAmbStruct(fixture_.Local(QStringLiteral("TXFMT7A.MCR"))),
+    EXPECT_EQ(LlegeixMacroAmbStruct(fixture_.Local(QStringLiteral("TXFMT7A.MCR"))),
               QStringLiteral("80\n256,7745,30,0,0\n257,7745,30,15,0\n522,400,-120,40,0\n513,1023,767,99,0"));
 }
 
@@ -70,10 +70,10 @@ TEST_F(MacroFiles, LoadingPlaysTheRecordedEventsBetweenTheShiftReleaseAndTheCont
     EXPECT_EQ(carrega.Esdeveniments, esperats);
 
     // An empty file still plays the three releases.
-    EscriuBytes(fixture_.Local(QStringLiteral("TXFMT7A.MCR")), QByteArray());
+    EscriuBytesMacro(fixture_.Local(QStringLiteral("TXFMT7A.MCR")), QByteArray());
     EXPECT_EQ(CarregaFitxerMacro(nom_, false).Esdeveniments.size(), 3);
     // A part record at the end is not an event.
-    EscriuBytes(fixture_.Local(QStringLiteral("TXFMT7A.MCR")), CodificaEsdevenimentsMacro(gravats) + "abc");
+    EscriuBytesMacro(fixture_.Local(QStringLiteral("TXFMT7A.MCR")), CodificaEsdevenimentsMacro(gravats) + "abc");
     EXPECT_EQ(CarregaFitxerMacro(nom_, false).Esdeveniments.size(), 5);
 }
 
@@ -87,7 +87,7 @@ TEST_F(MacroFiles, AMissingFileOrOneOverFiftyThousandRecordsLoadsNothing)
     };
     for (const TCas& cas : {TCas{50000, TCarregaMacro::tEstat::Carregada, 50003},
                             TCas{50001, TCarregaMacro::tEstat::MassaGran, 0}}) {
-        EscriuBytes(fixture_.Local(QStringLiteral("TXFMT7A.MCR")),
+        EscriuBytesMacro(fixture_.Local(QStringLiteral("TXFMT7A.MCR")),
                     QByteArray(cas.Registres * kMidaEsdevenimentMacro, '\x01'));
         const TCarregaMacro carrega = CarregaFitxerMacro(nom_, false);
         EXPECT_EQ(carrega.Estat, cas.Estat) << cas.Registres;
@@ -133,7 +133,7 @@ TEST_F(MacroFiles, ATextMacroIsWrittenUnderTheMacroExtensionUnlessItHasTooManyEv
         return EsdevenimentsMacro{{256, 0x0231, 2, 0, 0}};
     };
     EXPECT_TRUE(CreaMacroDeTexte(OldDataFixture::Carpeta() + QStringLiteral("TXLBASCA.TXT"), QStringLiteral("1"), false));
-    EXPECT_EQ(LlegeixAmbStruct(fixture_.Local(QStringLiteral("TXLBASCA.MCR"))), QStringLiteral("20\n256,561,2,0,0"));
+    EXPECT_EQ(LlegeixMacroAmbStruct(fixture_.Local(QStringLiteral("TXLBASCA.MCR"))), QStringLiteral("20\n256,561,2,0,0"));
     EXPECT_FALSE(CreaMacroDeTexte(OldDataFixture::Carpeta() + QStringLiteral("TXLBASCB"), QStringLiteral("12"), false));
     EXPECT_FALSE(QFile::exists(fixture_.Local(QStringLiteral("TXLBASCB.MCR"))));
     OnEsdevenimentsTexteMacro = nullptr;

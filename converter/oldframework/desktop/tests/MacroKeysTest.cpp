@@ -49,7 +49,7 @@ t.close()
 )";
 
 // Every record of a macro file as "message,p1,p2" (time left out), read with Python's struct.
-QString RegistresMacro(const QString& parFitxer)
+QString RegistresFitxerMacro(const QString& parFitxer)
 {
     const char* codi = R"(
 import struct, sys
@@ -175,7 +175,7 @@ TEST_F(MacroKeys, ControlAltF7RecordsMacroSevenAndF7PlaysIt)
     EXPECT_TRUE(items_[0]->isEnabled());
     EXPECT_EQ(MotorMacrosM61()->TextIconaMacros(), QString());
     // Neither the releases of the starting hot key nor F7; the stopping combination's presses.
-    EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(), std::string("120\n256,0x1e41,30\n257,0x1e41,30\n256,0x3042,48\n"
+    EXPECT_EQ(RegistresFitxerMacro(FitxerF7()).toStdString(), std::string("120\n256,0x1e41,30\n257,0x1e41,30\n256,0x3042,48\n"
                                                          "257,0x3042,48\n256,0x1d11,29\n260,0x3812,56"));
 
     edit1_->clear();
@@ -216,7 +216,7 @@ TEST_F(MacroKeys, PauseInAnEditPausesTheRecordingUntilTheEditIsLeft)
     EXPECT_FALSE(MotorMacrosM61()->Pausat());
     QTest::keyClick(edit2_, Qt::Key_Z);
     TeclaRapida(Qt::Key_F7);
-    EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(), std::string("140\n256,0x2d58,45\n257,0x2d58,45\n256,0x4513,69\n"
+    EXPECT_EQ(RegistresFitxerMacro(FitxerF7()).toStdString(), std::string("140\n256,0x2d58,45\n257,0x2d58,45\n256,0x4513,69\n"
                                                          "256,0x2c5a,44\n257,0x2c5a,44\n256,0x1d11,29\n260,0x3812,56"));
 }
 
@@ -294,7 +294,7 @@ TEST_F(MacroKeys, WheelTurnsAreRecordedWithTheirSignReversedAndPlayedAsTheyWere)
         QApplication::sendEvent(llista->viewport(), &roda);
     }
     TeclaRapida(Qt::Key_F7);
-    const QString registres = RegistresMacro(FitxerF7());
+    const QString registres = RegistresFitxerMacro(FitxerF7());
     EXPECT_TRUE(registres.startsWith(QStringLiteral("80\n522,%1,-120\n522,%1,240\n").arg(QString::asprintf("%#x", centre.x()))))
         << registres.toStdString();
 
@@ -352,7 +352,7 @@ TEST_F(MacroKeys, AClickIsRecordedWhereItWasAndPlayedThere)
     TeclaRapida(Qt::Key_F7);
     ASSERT_EQ(clics.count(), 1);
     const QPoint punt = boto->mapToGlobal(QPoint(5, 5));
-    const QString registres = RegistresMacro(FitxerF7());
+    const QString registres = RegistresFitxerMacro(FitxerF7());
     EXPECT_TRUE(registres.startsWith(QStringLiteral("80\n513,%1,%2\n514,%1,%2\n").arg(QString::asprintf("%#x", punt.x())).arg(punt.y())))
         << registres.toStdString();
     Tecla(Qt::Key_F7);
@@ -412,7 +412,7 @@ TEST_F(MacroKeys, TheMainWindowsRequestsMakePlaybackWaitAndRecordingSkip)
     QTest::keyClick(edit1_, Qt::Key_Y);
     motor.PeticioNoGravar = false;
     TeclaRapida(Qt::Key_F7);
-    EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(), "80\n256,0x2d58,45\n257,0x2d58,45\n256,0x1d11,29\n260,0x3812,56");
+    EXPECT_EQ(RegistresFitxerMacro(FitxerF7()).toStdString(), "80\n256,0x2d58,45\n257,0x2d58,45\n256,0x1d11,29\n260,0x3812,56");
 }
 
 TEST_F(MacroKeys, KeypadDigitsAreKeptAsBareKeypadKeysAndPlayedAsKeypadDigits)
@@ -422,7 +422,7 @@ TEST_F(MacroKeys, KeypadDigitsAreKeptAsBareKeypadKeysAndPlayedAsKeypadDigits)
     for (Qt::Key tecla : {Qt::Key_7, Qt::Key_Slash})
         QTest::keyClick(edit1_, tecla, Qt::KeypadModifier);
     TeclaRapida(Qt::Key_F7);
-    EXPECT_EQ(RegistresMacro(FitxerF7()).toStdString(),
+    EXPECT_EQ(RegistresFitxerMacro(FitxerF7()).toStdString(),
               "120\n256,0x67,71\n257,0x67,71\n256,0x356f,32821\n257,0x356f,32821\n256,0x1d11,29\n260,0x3812,56");
     edit1_->clear();
     Tecla(Qt::Key_F7);

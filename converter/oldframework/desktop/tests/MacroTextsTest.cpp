@@ -17,7 +17,7 @@ struct TCasTexteMacro {
     std::vector<std::pair<quint32, quint32>> Tecles;  // message, key word
 };
 
-constexpr quint32 kShift = 0x2A10, kControl = 0x1D11, kAlt = 0x3812, kAgut = 0x28DE;
+constexpr quint32 kShiftTexteMacro = 0x2A10, kControlTexteMacro = 0x1D11, kAltTexteMacro = 0x3812, kAgutTexteMacro = 0x28DE;
 
 class MacroTextToKeys : public ::testing::TestWithParam<TCasTexteMacro> {};
 
@@ -39,13 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, MacroTextToKeys,
     ::testing::Values(
         TCasTexteMacro{"CapitalUWithDiaeresis", "Ü",
-                       {{256, kShift}, {256, kAgut}, {257, kAgut}, {257, kShift}, {256, kShift}, {256, 0x1655},
-                        {257, 0x1655}, {257, kShift}}},
+                       {{256, kShiftTexteMacro}, {256, kAgutTexteMacro}, {257, kAgutTexteMacro}, {257, kShiftTexteMacro}, {256, kShiftTexteMacro}, {256, 0x1655},
+                        {257, 0x1655}, {257, kShiftTexteMacro}}},
         TCasTexteMacro{"AtSignThroughControlAndAlt", "@",
-                       {{260, kControl}, {260, kAlt}, {256, 0x0332}, {257, 0x0332}, {261, kAlt}, {257, kControl}}},
+                       {{260, kControlTexteMacro}, {260, kAltTexteMacro}, {256, 0x0332}, {257, 0x0332}, {261, kAltTexteMacro}, {257, kControlTexteMacro}}},
         TCasTexteMacro{"FinalAsteriskIsEnter", "a*", {{256, 0x1E41}, {257, 0x1E41}, {256, 0x1C0D}, {257, 0x1C0D}}},
         TCasTexteMacro{"AsteriskElsewhereIsTyped", "*a",
-                       {{256, kShift}, {256, 0x1BBB}, {257, 0x1BBB}, {257, kShift}, {256, 0x1E41}, {257, 0x1E41}}},
+                       {{256, kShiftTexteMacro}, {256, 0x1BBB}, {257, 0x1BBB}, {257, kShiftTexteMacro}, {256, 0x1E41}, {257, 0x1E41}}},
         TCasTexteMacro{"FinalUnderscoreKeepsTheBlankBeforeIt", "  x _", {{256, 0x2D58}, {257, 0x2D58}, {256, 0x3920}, {257, 0x3920}}},
         TCasTexteMacro{"BlanksAroundAreNotTyped", "  x  ", {{256, 0x2D58}, {257, 0x2D58}}}),
     [](const ::testing::TestParamInfo<TCasTexteMacro>& parInfo) { return std::string(parInfo.param.Nom); });
@@ -55,13 +55,13 @@ TEST(MacroTextShift, AShiftKeyStillHeldIsPressedAgainAtTheEnd)
     const std::optional<EsdevenimentsMacro> esquerre = EsdevenimentsTexteMacroM61(QStringLiteral("a"), true, false);
     ASSERT_TRUE(esquerre);
     ASSERT_EQ(esquerre->size(), 3);
-    EXPECT_EQ(esquerre->last(), (EsdevenimentMacro{256, kShift, kShift / 256, 0, 0}));
+    EXPECT_EQ(esquerre->last(), (EsdevenimentMacro{256, kShiftTexteMacro, kShiftTexteMacro / 256, 0, 0}));
     const std::optional<EsdevenimentsMacro> buit = EsdevenimentsTexteMacroM61(QString(), false, true);
     ASSERT_TRUE(buit);
     EXPECT_EQ(*buit, (EsdevenimentsMacro{{256, 0x3610, 0x36, 0, 0}}));
 }
 
-EsdevenimentsMacro Prem(std::initializer_list<quint32> parTecles)
+EsdevenimentsMacro PremTeclesMacro(std::initializer_list<quint32> parTecles)
 {
     EsdevenimentsMacro esdeveniments;
     for (quint32 tecla : parTecles) {
@@ -88,15 +88,15 @@ protected:
 
 TEST_F(MacroDescriptions, TheAccentGoesToTheVowelAfterIt)
 {
-    EXPECT_EQ(Descripcio(Prem({0x324D, kAgut, 0x1E41, 0x1F53})), QStringLiteral("más"));
+    EXPECT_EQ(Descripcio(PremTeclesMacro({0x324D, kAgutTexteMacro, 0x1E41, 0x1F53})), QStringLiteral("más"));
 }
 
 TEST_F(MacroDescriptions, ShiftMakesCapitalsAndEnterIsAnAsterisk)
 {
-    EsdevenimentsMacro gravats{{256, kShift, 42, 0, 0}};
-    gravats.append(Prem({0x2348}));
-    gravats.append({257, kShift, 42, 0, 0});
-    gravats.append(Prem({0x184F, 0x264C, 0x1E41, 0x1C0D}));
+    EsdevenimentsMacro gravats{{256, kShiftTexteMacro, 42, 0, 0}};
+    gravats.append(PremTeclesMacro({0x2348}));
+    gravats.append({257, kShiftTexteMacro, 42, 0, 0});
+    gravats.append(PremTeclesMacro({0x184F, 0x264C, 0x1E41, 0x1C0D}));
     EXPECT_EQ(Descripcio(gravats), QStringLiteral("Hola*"));
 }
 
@@ -104,10 +104,10 @@ TEST_F(MacroDescriptions, ItEndsAfterTheKeyBeyondTwoHundredCharactersAndAFinalBl
 {
     EsdevenimentsMacro gravats;
     for (int i = 0; i < 201; ++i)
-        gravats.append(Prem({0x1E41}));
-    gravats.append(Prem({0x3042}));
+        gravats.append(PremTeclesMacro({0x1E41}));
+    gravats.append(PremTeclesMacro({0x3042}));
     EXPECT_EQ(Descripcio(gravats), QString(201, u'a'));
-    EXPECT_EQ(Descripcio(Prem({0x1E41, 0x3920})), QStringLiteral("a_"));
+    EXPECT_EQ(Descripcio(PremTeclesMacro({0x1E41, 0x3920})), QStringLiteral("a_"));
     EXPECT_EQ(DescripcioMacro(QStringLiteral("C:\\VELTR\\TXFMT10A.MCR"), true), QString());
 }
 
