@@ -333,8 +333,8 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
                 ImprimeixSeccio(Detall - nivell);
                 fCapColumna = fCursor;
             } else {
-                fPlena = true;
-                break;
+                // Nothing but the page's headers is on it yet: no later page has more room.
+                ErrorSeccioMassaAlta(Detall - nivell);
             }
         }
     }
@@ -535,7 +535,11 @@ void TInforme::BucleCapcaleres(bool& parPlena)
 
 void TInforme::RegistreDetall(bool& parPlena)
 {
-    TPlanaDisseny* detall = Plana(Detall);
+    TPlanaDisseny* detall = Detall >= 0 && Detall < fCount ? Plana(Detall) : nullptr;
+    if (!detall) {
+        fFiDades = true;
+        return;
+    }
     const qint32 alt = -detall->THeight();
     const qint32 ample = detall->TWidth();
     if (!(alt <= SalaCursor(fCursor) || !CondicioSeccio(Detall))) {
