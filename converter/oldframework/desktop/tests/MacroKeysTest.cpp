@@ -430,6 +430,18 @@ TEST_F(MacroKeys, KeypadDigitsAreKeptAsBareKeypadKeysAndPlayedAsKeypadDigits)
     EXPECT_EQ(edit1_->text(), QStringLiteral("7/"));
 }
 
+TEST_F(MacroKeys, AnEmptyMacroFileStillPlaysTheThreeReleases)
+{
+    Prepara();
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\TXFMT7A.MCR"), true, {}), QString());
+    Tecla(Qt::Key_F7);
+    ASSERT_TRUE(MacroReproduint());
+    EXPECT_EQ(MotorMacrosM61()->EsdevenimentsCarregats(),
+              (EsdevenimentsMacro{{257, 0x2A10, 1, 0, 0}, {257, 0x1D11, 29, 0, 0}, {261, 0x3812, 1, 0, 0}}));
+    ASSERT_TRUE(EsperaFinal());
+    EXPECT_EQ(edit1_->text(), QString());
+}
+
 TEST_F(MacroKeys, ARecordingThatCannotBeWrittenIsToldToTheUser)
 {
     Prepara();
