@@ -207,6 +207,42 @@ TEST_F(ReportRunTest, ALinkedAliasShowsTheRecordsOfItsMastersKey)
     EXPECT_THROW(informe.ImprimeixPagina(nullptr, 1), EInformeAturat);
 }
 
+TEST_F(ReportRunTest, AnIndexNameOnADatasetThatIsNoOldTableFailsTheOpening)
+{
+    TaulaClients();
+    TInforme& informe = NouInforme();
+    Alias(QStringLiteral("CLI"), QStringLiteral("CLIENTES.DBF"));
+    auto* definicio = new NouTDataSet(&informe);
+    definicio->Name = QStringLiteral("Consulta");
+    auto* alias = new TAliasDef(&informe);
+    alias->Alias = QStringLiteral("Q");
+    alias->SetTaula(definicio);
+    alias->IndexName = QStringLiteral("TAG1");
+    informe.ActualitzaLlistaAlias();
+    try {
+        informe.ObreTaules();
+        FAIL();
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), QStringLiteral("No se aplica indexname para TQuery"));
+    }
+    EXPECT_FALSE(informe.Executant());
+    // Bound to an external list that lacks the alias's dataset, the opening names the alias.
+    TLlistaAliases externa(nullptr);
+    externa.AfegeixAlias(QStringLiteral("CLI"), nullptr, true);
+    alias->IndexName.clear();
+    informe.SetLlistaAliasesExterna(&externa);
+    try {
+        informe.ObreTaules();
+        FAIL();
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), QStringLiteral("Error Alias CLI no assignat"));
+    }
+    informe.SetLlistaAliasesExterna(nullptr);
+    informe.ObreTaules();
+    EXPECT_THROW(informe.SetLlistaAliasesExterna(&externa), EM72Error);
+    informe.Atura();
+}
+
 TEST_F(ReportRunTest, StepsBackToTheLastAccessedRecordAndForwardAgain)
 {
     TaulaClients();
