@@ -9,7 +9,8 @@
 
 void InstallaMacrosAntics()
 {
-    if (!MotorMacrosM61())
+    // The engine watches the application's events: it needs the application object.
+    if (!MotorMacrosM61() && QCoreApplication::instance())
         PosaMotorMacrosM61(new TM61MotorMacros(QCoreApplication::instance()));
     OnMacroEnCurs = [] { return MacroGravant() || MacroReproduint(); };
     // The physical Shift keys cannot be told apart here: a held Shift counts as the left one.
