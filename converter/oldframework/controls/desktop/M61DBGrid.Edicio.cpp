@@ -34,6 +34,8 @@ TM61DBInplaceEdit::TM61DBInplaceEdit(TM61DBGrid* parGrid, TM61TipusEdit parTipus
     setObjectName(parTipus == TM61TipusEdit::tNumeric ? QStringLiteral("EditorCellaNumeric") : QStringLiteral("EditorCellaTexte"));
     PosaEditTipus(parTipus);
     ManualIntroRetro = true;
+    // The grid places the caret by the key that opened the editor.
+    AutoSelect = false;
     hide();
 }
 
@@ -120,9 +122,10 @@ void TM61DBInplaceEdit::keyPressEvent(QKeyEvent* event)
     const int tecla = event->key();
     Validat = false;
     ValorCorrecte = false;
-    if (tecla == Qt::Key_Backspace && ((cursorPosition() == 0 && !hasSelectedText()) || selectedText() == text()) && !text().isEmpty()
-        ? true
-        : tecla == Qt::Key_Backspace && text().isEmpty()) {
+    // Backspace at the start with nothing selected, or over the whole text, leaves the cell.
+    const bool alInici = cursorPosition() == 0 && !hasSelectedText();
+    const bool totSeleccionat = hasSelectedText() && selectedText() == text();
+    if (tecla == Qt::Key_Backspace && (alInici || totSeleccionat)) {
         if (Valida()) {
             Escriu();
             Amaga();
@@ -261,12 +264,6 @@ void TM61DBGrid::ObreEditor(QChar parTecla)
     if (tecla.unicode() < 33) {
         const bool buit = TipusAdmetValorBuit(tipus) && campTaula.IsEmpty();
         editor->setText(buit ? QString() : PosaValorEdit(editor->Config(), ValorEditCamp(campTaula)));
-        if (tecla == QChar(22)) {
-            editor->setCursorPosition(0);
-            editor->deselect();
-        } else {
-            editor->selectAll();
-        }
         if (tecla == QChar(6) && OnBusca) {
             QString text = editor->text();
             OnBusca(camp, text);
@@ -283,6 +280,17 @@ void TM61DBGrid::ObreEditor(QChar parTecla)
     if (OnMostrarEditor)
         OnMostrarEditor(this, editor);
     editor->setFocus();
+    // The caret as the key asks, after the edit's own focus handling: Delete and Insert at the
+    // start with nothing selected, other control keys over the whole text, a typed key after it.
+    if (tecla == QChar(22)) {
+        editor->setCursorPosition(0);
+        editor->deselect();
+    } else if (tecla.unicode() < 33) {
+        editor->selectAll();
+    } else {
+        editor->deselect();
+        editor->setCursorPosition(int(editor->text().size()));
+    }
 }
 
 bool TM61DBGrid::AcabaEdicio()

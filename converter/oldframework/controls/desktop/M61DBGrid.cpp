@@ -269,6 +269,16 @@ TM61DBGrid::TM61DBGrid(QWidget* parPare) : QTableView(parPare), fColumnes(this)
             ColumnesCanviades = true;
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int parSeccio) { TitolClicat(parSeccio); });
+    // A right click on a title opens the same menu as on its cells.
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& parPunt) {
+        const int columna = horizontalHeader()->logicalIndexAt(parPunt);
+        if (columna < 0 || !(fOpcions & dgTitles))
+            return;
+        PreparaMenu(columna);
+        if (MostraMenu)
+            MenuCerca->popup(horizontalHeader()->mapToGlobal(parPunt));
+    });
     horizontalHeader()->setMouseTracking(true);
     setMouseTracking(true);
     CarregaCursorsOrdre();

@@ -330,6 +330,19 @@ TEST_F(OldDataGrid, CellEditingLettersInNumbersDatesAndRefusedValues)
     grid_->EditorCellaTexte->setText(QStringLiteral("Mariana Ruiz Soler"));
     EXPECT_TRUE(grid_->AcabaEdicio());
     EXPECT_EQ(Camp("C_NOMBRE"), QStringLiteral("Mariana Ruiz Soler"));
+
+    // Insert opens the editor on the stored text with the caret at its start; Backspace there
+    // leaves the cell, and with Backspace positioning moves to the previous column.
+    grid_->AutoPos = TAutoPos::apEsParaAlFinal;
+    grid_->AutoRetro = TAutoPos::apEsParaAlFinal;
+    Tecla(Qt::Key_Insert);
+    ASSERT_TRUE(grid_->EditorCellaTexte->isVisible());
+    EXPECT_EQ(grid_->EditorCellaTexte->text(), QStringLiteral("Mariana Ruiz Soler"));
+    EXPECT_EQ(grid_->EditorCellaTexte->cursorPosition(), 0);
+    Tecla(Qt::Key_Backspace);
+    EXPECT_FALSE(grid_->EditorCellaTexte->isVisible());
+    EXPECT_EQ(grid_->SelectedIndex(), 0);
+    EXPECT_EQ(Camp("C_NOMBRE"), QStringLiteral("Mariana Ruiz Soler"));
 }
 
 TEST_F(OldDataGrid, GlobalEditingTakesOnlyFieldsTheDictionaryAllows)
