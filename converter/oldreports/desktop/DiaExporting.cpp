@@ -2,7 +2,9 @@
 
 #include "Informe.h"
 #include "M61BOTO.h"
+#include "M61Controls.h"
 #include "M61EXPDL.h"
+#include "M61Edit.h"
 #include "M61VGLOB.h"
 #include "ObreAmbPrograma.h"
 #include "OldUtilities.h"
@@ -229,7 +231,28 @@ void ExportaTot(TExportacioDInforme& parExportacio, bool parAtura)
     ExportaPagines(parExportacio, parAtura, -1, 2147483647);
 }
 
-bool ExportaFitxer(TExportacioDInforme& parExportacio, bool parAtura, bool parModal, const QString& parBase)
+bool ExportaFitxer(TExportacioDInforme& parExportacio, bool parAtura, int parPaginaActual, bool parModal,
+                   const QString& parBase, int parNombrePagines)
 {
+    TEstatImpressio& estat = parExportacio.Execucio->Estat();
+    if (DemanaInterval && parNombrePagines > 1) {
+        AmagaFinestraProces();
+        TM61EXPDLF interval(QApplication::activeWindow());
+        interval.setProperty("HelpContext", 23122);
+        interval.NombrePagines = parNombrePagines;
+        const QString actual = QString::number(parPaginaActual < 1 ? 1 : parPaginaActual);
+        interval.PaginaInicial->setText(actual);
+        interval.PaginaFinal->setText(actual);
+        interval.Intervalo->PosaItemIndex(0);
+        const bool acceptat = interval.exec() == QDialog::Accepted;
+        if (acceptat && interval.Intervalo->ItemIndex() == 1) {
+            estat.PaginaDesde = m61::TexteAEnter(interval.PaginaInicial->text());
+            estat.PaginaFins = m61::TexteAEnter(interval.PaginaFinal->text());
+        }
+        MostraFinestraProces();
+        DemanaInterval = false;
+        if (!acceptat)
+            return false;
+    }
     return ExportaANomFitxer(parExportacio, parAtura, teMetafitxers, parModal, parBase);
 }

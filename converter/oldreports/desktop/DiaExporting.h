@@ -64,5 +64,8 @@ bool ExportaANomFitxer(TExportacioDInforme& parExportacio, bool parAtura, int pa
 // file is replaced after text 45029. With parPaginaActual -1 none.
 void ExportaPagines(TExportacioDInforme& parExportacio, bool parAtura, int parPaginaActual, int parNombrePagines);
 void ExportaTot(TExportacioDInforme& parExportacio, bool parAtura);
-// ExportaFitxer: the pages as base.001, base.002 ... (kind 7).
-bool ExportaFitxer(TExportacioDInforme& parExportacio, bool parAtura, bool parModal, const QString& parBase);
+// ExportaFitxer: the pages as base.001, base.002 ... (kind 7). With DemanaInterval and more than
+// one page the interval is asked first (TM61EXPDLF, from the current page, 1 when -1); false when
+// it is not accepted.
+bool ExportaFitxer(TExportacioDInforme& parExportacio, bool parAtura, int parPaginaActual, bool parModal,
+                   const QString& parBase, int parNombrePagines);

@@ -1,6 +1,12 @@
 #include "M61EXPDL.h"
 
+#include "M61BOTO.Marc.h"
+#include "M61BOTO.h"
+#include "M61Controls.h"
+#include "M61Edit.h"
 #include "OldUtilities.h"
+#include "WindowPlacement.h"
+#include "WindowRoutines.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -177,4 +183,101 @@ bool TM61ExportDialog::Execute(QWidget* parPare)
         PagFin = m61::TexteAEnter(panell->PagFin->text());
     }
     return true;
+}
+
+bool DemanaInterval = false;
+
+TM61EXPDLF::TM61EXPDLF(QWidget* parPare) : TTM61TRAR(parPare)
+{
+    setObjectName(QStringLiteral("TM61EXPDLF"));
+    setWindowTitle(QStringLiteral(" Correspondencia"));
+    Titol->setText(QStringLiteral("Envío por Correspondencia"));
+    Marc = new TM61Marc(Panell);
+    Marc->setObjectName(QStringLiteral("Marc"));
+    Marc->PosaCaption(QStringLiteral(" Intervalo"));
+    Marc->setGeometry(16, 52, 360, 110);
+    Intervalo = new TM61RadioGroup(Panell);
+    Intervalo->setObjectName(QStringLiteral("Intervalo"));
+    Intervalo->MostraTitol = false;
+    Intervalo->PosaAmagaMarc(true);  // the frame around it is Marc
+    Intervalo->PosaItems({QStringLiteral("&Todo"), QStringLiteral("Pá&ginas")});
+    Intervalo->setGeometry(32, 72, 120, 70);
+    Marc->PosaFocusControl(Intervalo);
+    PanellPagines = new QWidget(Panell);
+    PanellPagines->setObjectName(QStringLiteral("PanellPagines"));
+    PanellPagines->setGeometry(160, 100, 200, 30);
+    LPaginaInicial = new QLabel(QStringLiteral("&de"), PanellPagines);
+    LPaginaInicial->setObjectName(QStringLiteral("LPaginaInicial"));
+    LPaginaInicial->setGeometry(0, 4, 20, 20);
+    PaginaInicial = new TM61Edit(PanellPagines);
+    PaginaInicial->setObjectName(QStringLiteral("PaginaInicial"));
+    PaginaInicial->PosaEditTipus(TM61TipusEdit::tNumericPositiu);
+    PaginaInicial->setGeometry(24, 2, 60, 22);
+    PaginaInicial->setText(QStringLiteral("1"));
+    LPaginaInicial->setBuddy(PaginaInicial);
+    LPaginaFinal = new QLabel(QStringLiteral("&a"), PanellPagines);
+    LPaginaFinal->setObjectName(QStringLiteral("LPaginaFinal"));
+    LPaginaFinal->setGeometry(100, 4, 16, 20);
+    PaginaFinal = new TM61Edit(PanellPagines);
+    PaginaFinal->setObjectName(QStringLiteral("PaginaFinal"));
+    PaginaFinal->PosaEditTipus(TM61TipusEdit::tNumericPositiu);
+    PaginaFinal->setGeometry(120, 2, 60, 22);
+    PaginaFinal->setText(QStringLiteral("1"));
+    LPaginaFinal->setBuddy(PaginaFinal);
+    FormCreate();
+    Panell->resize(392, 180);
+    AjustaFinestra();
+    PosaIconaFinestraMenu(this, 10232);
+    QPalette paleta = Titol->palette();
+    paleta.setColor(QPalette::WindowText, QColor(0x00, 0x75, 0xEA));
+    Titol->setPalette(paleta);
+    Marc->PosaColorMarc(QColor(0x00, 0x75, 0xEA));
+    Marc->PosaColorRelleu(QColor(0xD5, 0xEA, 0xFF));
+    for (int i = 0; i < 2; ++i)
+        connect(Intervalo->Boto(i), &QRadioButton::toggled, this, [this] { IntervaloClick(); });
+    connect(Aceptar, &QAbstractButton::clicked, this, [this] { AceptarClick(); });
+    connect(Cancelar, &QAbstractButton::clicked, this, [this] { CancelarClick(); });
+    Intervalo->PosaItemIndex(0);
+    IntervaloClick();
+}
+
+void TM61EXPDLF::IntervaloClick()
+{
+    const bool pagines = Intervalo->ItemIndex() == 1;
+    for (QWidget* control : {PanellPagines, static_cast<QWidget*>(LPaginaInicial), static_cast<QWidget*>(LPaginaFinal),
+                             static_cast<QWidget*>(PaginaInicial), static_cast<QWidget*>(PaginaFinal)})
+        control->setEnabled(pagines);
+    if (pagines && isVisible() && PaginaInicial->isEnabled())
+        PaginaInicial->setFocus(Qt::OtherFocusReason);
+}
+
+void TM61EXPDLF::AceptarClick()
+{
+    const int primera = m61::TexteAEnter(PaginaInicial->text());
+    const int darrera = m61::TexteAEnter(PaginaFinal->text());
+    QWidget* enFalta = nullptr;
+    if (darrera < primera)
+        enFalta = PaginaFinal;
+    else if (primera > NombrePagines)
+        enFalta = PaginaInicial;
+    else if (darrera > NombrePagines)
+        enFalta = PaginaFinal;
+    if (enFalta) {
+        enFalta->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    accept();
+}
+
+void TM61EXPDLF::CancelarClick()
+{
+    DemanaInterval = false;
+    reject();
+}
+
+void TM61EXPDLF::showEvent(QShowEvent* event)
+{
+    TTM61TRAR::showEvent(event);
+    if (PosicionaRelatiu)
+        PosicionaFinestraActiva(this);
 }

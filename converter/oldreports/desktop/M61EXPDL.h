@@ -1,7 +1,10 @@
 #pragma once
 
 // M61EXPDL: TM61ExportDialog, the file save dialog of exports with a panel below the file type
-// for the page interval (all pages, or from .. to ..), enabled for one file type only.
+// for the page interval (all pages, or from .. to ..), enabled for one file type only; and
+// TM61EXPDLF, the window that asks the page interval before pages are sent by correspondence.
+
+#include "M61TRAR.h"
 
 #include <QObject>
 #include <QString>
@@ -41,3 +44,39 @@ public:
 
 // The interval a dialog may close with.
 bool IntervalExportacioValid(int parPagIni, int parPagFin, int parMaxPag);
+
+class QLabel;
+class TM61Edit;
+class TM61Marc;
+class TM61RadioGroup;
+
+// The process-wide request to ask the page interval before a fax or mail export; the window's
+// Cancel clears it, and so does the export that asked.
+extern bool DemanaInterval;
+
+class TM61EXPDLF : public TTM61TRAR {
+    Q_OBJECT
+public:
+    explicit TM61EXPDLF(QWidget* parPare = nullptr);
+
+    TM61Marc* Marc;
+    TM61RadioGroup* Intervalo;  // 0 "Todo", 1 "Páginas"
+    QWidget* PanellPagines;
+    QLabel* LPaginaInicial;
+    QLabel* LPaginaFinal;
+    TM61Edit* PaginaInicial;
+    TM61Edit* PaginaFinal;
+
+    // Set by the caller before showing.
+    bool PosicionaRelatiu = false;
+    int NombrePagines = 1;
+
+    // The page edits follow the choice of "Páginas".
+    void IntervaloClick();
+    // Closes accepted only with first <= last <= NombrePagines (the focus goes to the edit at fault).
+    void AceptarClick();
+    void CancelarClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -6,6 +6,9 @@
 #include "CapturaFinestres.h"
 #include "ConfigurationDocuments.h"
 #include "DiaExporting.h"
+#include "M61EXPDL.h"
+#include "M61Edit.h"
+#include "M61Controls.h"
 #include "M61TAULA.h"
 #include "OldDataFixture.h"
 #include "ReportRunStandIn.h"
@@ -17,6 +20,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -230,7 +234,7 @@ TEST_F(ExportingDialogTest, FaxPagesGoToNumberedFiles)
     ReportRunStandIn execucio(3);
     TExportacioDInforme exportacio = Exportacio(execucio);
     const QString base = dir_.filePath(QStringLiteral("FAX"));
-    ASSERT_TRUE(ExportaFitxer(exportacio, true, true, base));
+    ASSERT_TRUE(ExportaFitxer(exportacio, true, -1, true, base, 3));
     for (int pagina = 1; pagina <= 3; ++pagina) {
         QFile fitxer(base + QStringLiteral(".00%1").arg(pagina));
         ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly)) << pagina;
@@ -261,6 +265,46 @@ TEST_F(ExportingDialogTest, AnInvoiceIsWrittenByTheQueuedJobWithoutPages)
     EXPECT_EQ(factures, QStringList{fitxer + QStringLiteral(".XSIG")});
     EXPECT_EQ(textDialeg, fitxer + QStringLiteral(".XSIG"));
     EXPECT_EQ(execucio.PlanesGenerades(), 0);
+}
+
+TEST_F(ExportingDialogTest, FaxPagesOfTheIntervalAskedFirst)
+{
+    ReportRunStandIn execucio(3);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    const QString base = dir_.filePath(QStringLiteral("FAX"));
+    DemanaInterval = true;
+    QWidget* focusAmbQuatre = nullptr;
+    QWidget* primeraPagina = nullptr;
+    ResponModal("TM61EXPDLF", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM61EXPDLF*>(parModal);
+        CapturaFinestra(finestra, QStringLiteral("TM61EXPDLF"));
+        finestra->Intervalo->PosaItemIndex(1);
+        // A first page past the last one keeps the window open, the focus on it.
+        finestra->PaginaInicial->setText(QStringLiteral("4"));
+        finestra->PaginaFinal->setText(QStringLiteral("4"));
+        finestra->Aceptar->click();
+        focusAmbQuatre = QApplication::focusWidget();
+        primeraPagina = finestra->PaginaInicial;
+        finestra->PaginaInicial->setText(QStringLiteral("2"));
+        finestra->PaginaFinal->setText(QStringLiteral("3"));
+        finestra->Aceptar->click();
+    });
+    ASSERT_TRUE(ExportaFitxer(exportacio, true, 2, true, base, 3));
+    EXPECT_FALSE(DemanaInterval);
+    ASSERT_NE(primeraPagina, nullptr);
+    EXPECT_EQ(focusAmbQuatre, primeraPagina);
+    // Only the interval's pages are drawn.
+    EXPECT_EQ(execucio.Canvas.size(), 2);
+    EXPECT_GT(QFileInfo(base + QStringLiteral(".002")).size(), 0);
+    EXPECT_GT(QFileInfo(base + QStringLiteral(".003")).size(), 0);
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".004")));
+
+    // Cancelled: nothing is exported.
+    DemanaInterval = true;
+    ResponModal("TM61EXPDLF", [](QWidget* parModal) { static_cast<TM61EXPDLF*>(parModal)->Cancelar->click(); });
+    EXPECT_FALSE(ExportaFitxer(exportacio, true, -1, true, dir_.filePath(QStringLiteral("NADA")), 3));
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("NADA.001"))));
+    EXPECT_FALSE(DemanaInterval);
 }
 
 TEST_F(ExportingDialogTest, AFileThatCannotBeMadeIsToldWith45028)
