@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "DiaPrinting.h"
 #include "FakePrinterService.h"
+#include "PdfPages.h"
 #include "ReportRunStandIn.h"
 #include "StartedFramework.h"
 
@@ -40,19 +41,7 @@ protected:
         return impressio;
     }
 
-    // The PDF's pages as pdftotext reads them.
-    QStringList PlanesPDF() const
-    {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {pdf_, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(30000));
-        QStringList planes = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-        if (!planes.isEmpty() && planes.last().trimmed().isEmpty())
-            planes.removeLast();
-        for (QString& plana : planes)
-            plana = plana.trimmed();
-        return planes;
-    }
+    QStringList PlanesPDF() const { return ::PlanesPDF(pdf_); }
 
     QTemporaryDir dir_;
     QString pdf_ = dir_.filePath(QStringLiteral("impres.pdf"));

@@ -8,6 +8,7 @@
 #include "DiaExporting.h"
 #include "Etiqueta.h"
 #include "FakePrinterService.h"
+#include "PdfPages.h"
 #include "Formula.h"
 #include "StartedFramework.h"
 
@@ -91,18 +92,7 @@ protected:
         return informe;
     }
 
-    QStringList PlanesPDF() const
-    {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(30000));
-        QStringList planes = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-        if (!planes.isEmpty() && planes.last().trimmed().isEmpty())
-            planes.removeLast();
-        for (QString& plana : planes)
-            plana = plana.simplified();
-        return planes;
-    }
+    QStringList PlanesPDF() const { return ::PlanesPDF(pdf_, true); }
 
     static QByteArray Bytes(const QString& parFitxer)
     {
