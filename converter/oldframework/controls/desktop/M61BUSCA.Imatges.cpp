@@ -53,7 +53,7 @@ void TBuscar::ColocaModeImatges()
         return;
     }
     Lista->hide();
-    DBGridAmbImatges->setGeometry(Lista->x(), Lista->y(), Lista->width(), Lista->height());
+    DBGridAmbImatges->move(Lista->x(), Lista->y());
     DBGridAmbImatges->PosaDataSource(Lista->DataSource());
     DBGridAmbImatges->show();
     const TM61Columns& columnes = Lista->Columns();

@@ -258,7 +258,7 @@ int TBuscar::PresentarFinestraCerques()
     CodiBusca->move(kEsquerraLlistaCerca, observacions ? 60 : 61);
     for (TM61Edit* edit : Edits())
         edit->move(edit->x(), CodiBusca->y());
-    Lista->move(Lista->x(), CodiBusca->y() + CodiBusca->height() + 25);
+    Lista->move(Lista->x(), CodiBusca->y() + 25);
     const int resultat = PreparaFinestra(DataSourceDeTaula(fTaulaActual), true);
     if (resultat != 1)
         TaulaInicial = fTaulaActual;
@@ -549,8 +549,10 @@ void TBuscar::showEvent(QShowEvent* event)
 
 void TBuscar::Activa()
 {
-    if (fModeImatges)
+    if (fModeImatges) {
         ColocaModeImatges();
+        ColocaControls();
+    }
     TM61Taula* taula = TaulaLlista();
     BotoConfigurar->setEnabled(PermetConfigurar && taula && M61GLOB &&
                                taula->TableName().startsWith(M61GLOB->CodiModul, Qt::CaseInsensitive));

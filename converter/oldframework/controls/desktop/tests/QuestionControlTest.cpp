@@ -33,18 +33,18 @@ public:
         setWindowTitle(QStringLiteral(" Listado de Ventas"));
         Titol->setText(QStringLiteral("Listado de Ventas"));
         auto* etiqueta = new QLabel(QStringLiteral("Cliente"), Panell);
-        etiqueta->setGeometry(20, 40, 90, 16);
+        etiqueta->setGeometry(20, 62, 90, 16);
         Client = new TGcPreg(Panell);
-        Client->move(110, 38);
+        Client->move(110, 60);
         Client->PosaTipusDades(TTipusDades::tdClient);
         auto* etiquetaDep = new QLabel(QStringLiteral("Departamento"), Panell);
-        etiquetaDep->setGeometry(20, 70, 90, 16);
+        etiquetaDep->setGeometry(20, 92, 90, 16);
         Departament = new TGcPreg(Panell);
-        Departament->move(110, 68);
+        Departament->move(110, 90);
         Departament->PosaTipusDades(TTipusDades::tdDepartament);
         setTabOrder(Client->EditCodi, Departament->EditCodi);
         FormCreate();
-        Panell->resize(500, 110);
+        Panell->resize(500, 130);
         AjustaFinestra();
     }
     TGcPreg* Client;

@@ -2,7 +2,7 @@
 
 // Company 01 of module TX after the converter's start-up, with the tables the search windows and
 // the question control read: TXCLI (slot 2: code, name, town; tags on the code and the upper-case
-// name), KVCLI (slot 3), KVSEC (slot 4) and KVART (slot 5), written by make_search_tables.py.
+// name), KVCLI (slot 3), KVSEC (slot 4) and KVART (slot 9), written by make_search_tables.py.
 
 #include "StartedFramework.h"
 
@@ -22,7 +22,9 @@ class SearchTables : public StartedFramework {
 protected:
     static QString LocalCerca(const QString& parNom) { return CamiLocal(QStringLiteral("C:\\VELTR\\") + parNom); }
 
-    void Empresa(const QStringList& parArguments = {}, bool parSeccionsBuides = false)
+    // parSeccionsBuides: no department heads among the sections; parImatges: the company allows
+    // pictures (its header TXINI01 says so).
+    void Empresa(const QStringList& parArguments = {}, bool parSeccionsBuides = false, bool parImatges = false)
     {
         Arrenca({});
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
@@ -32,6 +34,8 @@ protected:
                               LocalCerca(QString())};
         if (parSeccionsBuides)
             arguments << QStringLiteral("empty-sections");
+        else if (parImatges)
+            arguments << QStringLiteral("images");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
         PreparaEmpresaInstallada();
         if (HasFatalFailure())
@@ -48,7 +52,7 @@ protected:
              0);
         Slot(4, QStringLiteral("KVSEC"), QStringLiteral("S_NUMERO") + zero + QStringLiteral("UPPER(S_NOMBRE)"),
              {{"S_NUMERO", 3, TM61TipusEdit::tNumericPositiu}, {"S_NOMBRE", 30, TM61TipusEdit::tCaracter}}, 0);
-        Slot(5, QStringLiteral("KVART"),
+        Slot(9, QStringLiteral("KVART"),
              QStringLiteral("A_CODIGO") + zero + QStringLiteral("UPPER(A_DESCRIP)") + zero + QStringLiteral("A_IMAGEN") + zero +
                  QStringLiteral("UPPER(A_REF_PROV)"),
              {{"A_CODIGO", 13, TM61TipusEdit::tCaracter}, {"A_DESCRIP", 30, TM61TipusEdit::tCaracter},

@@ -8,7 +8,10 @@
 #include "SearchTables.h"
 
 #include "CapturaFinestres.h"
+#include "ColumnLayoutsGrid.h"
 #include "M61BUSCA.h"
+#include "M61BUSGR.h"
+#include "M61SGRID.h"
 #include "M61DBGrid.h"
 #include "M61DataSource.h"
 #include "M61Edit.h"
@@ -224,6 +227,118 @@ TEST_F(SearchWindow, PicturesAreTheCompanysOwnFirstAndDrawnOnTheirCornerColour)
     EXPECT_LT(QColor(dibuixada.pixel(47, 47)).blue(), 60);
     EXPECT_EQ(finestra.ImatgesEnCache(), 1);
     EXPECT_TRUE(finestra.CarregaImatgeCella(QStringLiteral("NOHAY"), QStringLiteral("KVART01.DBF"), QSize(95, 95)).isNull());
+}
+
+// The grid search window with its search edits: a star pattern jumps to the first matching row
+// and Down steps between matching rows only; the window's width is fixed.
+TEST_F(SearchWindow, TheGridSearchWindowFindsPatternsAndStepsBetweenMatches)
+{
+    const QStringList nombres = {QStringLiteral("ÁLVAREZ"), QStringLiteral("BENITO"), QStringLiteral("MARIANA"),
+                                 QStringLiteral("NOGAL"), QStringLiteral("SANTANA")};
+    auto omple = [&](QWidget*, TM61BUSGRF* parFinestra) {
+        parFinestra->AmbEditsBusca = true;
+        parFinestra->ColumnaBusca = 1;
+        parFinestra->TipusEdit = [](TM61SGrid*, int parCol, int, TM61TipusEdit& parTipus, int& parLongitud, int&, bool&) {
+            parTipus = TM61TipusEdit::tCaracter;
+            parLongitud = parCol == 0 ? 4 : 30;
+        };
+        TM61SGrid* grid = parFinestra->GridCerca;
+        grid->PosaColumnes(2, 0);
+        grid->PosaRowCount(int(nombres.size()) + 1);
+        grid->PosaCells(0, 0, QStringLiteral("Código"));
+        grid->PosaCells(1, 0, QStringLiteral("Nombre"));
+        for (int i = 0; i < nombres.size(); ++i) {
+            grid->PosaCells(0, i + 1, QString::number(i + 1));
+            grid->PosaCells(1, i + 1, nombres.at(i));
+        }
+    };
+    QList<int> files;
+    bool ampladaFixa = false;
+    QString codi, descripcio;
+    Respon([&] {
+        auto* finestra = qobject_cast<TM61BUSGRF*>(QApplication::activeModalWidget());
+        ASSERT_NE(finestra, nullptr);
+        ampladaFixa = finestra->minimumWidth() == finestra->maximumWidth();
+        Escriu(finestra->ConcepteBusca, QStringLiteral("alv"));
+        files << finestra->GridCerca->Row();
+        Escriu(finestra->ConcepteBusca, QStringLiteral("*ANA"));
+        files << finestra->GridCerca->Row();
+        QTest::keyClick(finestra->ConcepteBusca, Qt::Key_Down);
+        files << finestra->GridCerca->Row();
+        QTest::keyClick(finestra->ConcepteBusca, Qt::Key_Down);
+        files << finestra->GridCerca->Row();
+        CapturaFinestra(finestra, QStringLiteral("busqueda_lista"));
+        finestra->AceptarClick();
+    });
+    EXPECT_EQ(MostraLlistaSeleccio(omple, nullptr, codi, descripcio), 1);
+    EXPECT_EQ(files, (QList<int>{1, 3, 5, 5}));
+    EXPECT_TRUE(ampladaFixa);
+    EXPECT_EQ(codi, QStringLiteral("5"));
+    EXPECT_EQ(descripcio, QStringLiteral("SANTANA"));
+}
+
+// A company that allows pictures, with the images option saved in the articles' search layout.
+class SearchWindowImages : public SearchTables {
+protected:
+    void SetUp() override
+    {
+        SearchTables::SetUp();
+        Empresa({}, false, true);
+        if (HasFatalFailure())
+            return;
+        AssignaTaula(M61GLOB->TaulaEmpresa(), 17);
+        M61GLOB->TaulaEmpresa().Obre();
+        articles_ = &DonaTaulaFitxer(9);
+        origen_.PosaDataSet(articles_);
+        AlturesFinestraCerca() = TAlturesCerca{};
+        TM61DBGrid disseny;
+        disseny.PosaDataSource(&origen_);
+        // The search columns, and the supplier's reference as the user's extra column.
+        for (const char* camp : {"A_CODIGO", "A_DESCRIP", "A_REF_PROV"})
+            disseny.Columns().Add(QLatin1String(camp), QString(), 80);
+        GravaColumnesGrid(disseny, 9, QLatin1Char('A'), true, QString(), 2, true);
+        disseny.PosaDataSource(nullptr);
+        const QString carpeta = M61GLOB->DonaCarpetaDades() + QStringLiteral("IMG\\");
+        ASSERT_TRUE(QDir().mkpath(CamiLocal(carpeta)));
+        QImage dibuix(400, 200, QImage::Format_RGB32);
+        dibuix.fill(QColor(0xC0, 0x30, 0x30));
+        ASSERT_TRUE(dibuix.save(CamiLocal(carpeta + QStringLiteral("KVART$Z001$$ACEITE.JPG")), "JPG"));
+    }
+    void TearDown() override
+    {
+        origen_.PosaDataSet(nullptr);
+        SearchTables::TearDown();
+    }
+    TM61Taula* articles_ = nullptr;
+    TM61DataSource origen_;
+};
+
+TEST_F(SearchWindowImages, TheSavedImagesOptionShowsTheImageViewAtTheRememberedHeight)
+{
+    TBuscar& finestra = Buscar();
+    finestra.DataSourceTaula1 = &origen_;
+    finestra.LlistaCamps = {QStringLiteral("A_CODIGO"), QStringLiteral("A_DESCRIP")};
+    finestra.LlistaTags = {QStringLiteral("TAG1"), QStringLiteral("TAG2")};
+    finestra.PreparaTags(&origen_);
+    bool imatges = false, vistaVisible = false, llistaVisible = true;
+    int alcada = 0;
+    Respon([&] {
+        imatges = finestra.ModeImatges();
+        vistaVisible = finestra.DBGridAmbImatges->isVisible();
+        llistaVisible = finestra.Lista->isVisible();
+        alcada = finestra.height();
+        finestra.DBGridAmbImatges->viewport()->repaint();
+        CapturaFinestra(&finestra, QStringLiteral("busqueda_registros_imagenes"));
+        finestra.done(2);
+    });
+    finestra.PresentarFinestraCerques();
+    EXPECT_TRUE(imatges);
+    EXPECT_TRUE(vistaVisible);
+    EXPECT_FALSE(llistaVisible);
+    // 650 at the first opening, less the spare space below the view.
+    EXPECT_LE(alcada, 650);
+    EXPECT_GT(alcada, 300);
+    EXPECT_EQ(finestra.ImatgesEnCache(), 0);  // emptied at closing
 }
 
 }  // namespace
