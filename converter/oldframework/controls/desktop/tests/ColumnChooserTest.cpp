@@ -175,6 +175,43 @@ TEST_F(ColumnChooser, IniInTheVisibleListUndoesTheChanges)
     });
 }
 
+TEST_F(ColumnChooser, FieldsDraggedOntoTheVisibleListGoBeforeTheTargetRowNeverAmongTheFixed)
+{
+    ObreFinestraClients();
+    while (grid_->Columns().Count() > 2)
+        grid_->Columns().Delete(2);
+    Obre([this](TM61EGCF* f) {
+        // The test's main form stands on the screen, not 10,000 pixels above it as the
+        // converter's: the chooser placed from it is brought back where the pointer is.
+        f->move(0, 0);
+        finestra_->move(0, 3000);
+        QWidget* origen = f->Disponibles->viewport();
+        auto centre = [](TM61SGrid* parGrid, int parFila) {
+            return parGrid->visualRect(parGrid->model()->index(parFila - 1, 0)).center();
+        };
+        auto aLaLlista = [&](int parFila) {
+            return origen->mapFromGlobal(f->Presentados->viewport()->mapToGlobal(centre(f->Presentados, parFila)));
+        };
+        // C_ALTA onto a fixed row: refused.
+        QTest::mousePress(origen, Qt::LeftButton, {}, centre(f->Disponibles, 4));
+        QTest::mouseMove(origen, centre(f->Disponibles, 4) + QPoint(30, 0));
+        ASSERT_TRUE(f->Disponibles->Dragging());
+        QTest::mouseMove(origen, aLaLlista(1));
+        QTest::mouseRelease(origen, Qt::LeftButton, {}, aLaLlista(1));
+        EXPECT_EQ(Visibles(f), (QStringList{QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE"), QString()}));
+        // C_NUMERO onto the end mark: it goes before it (another row, so that the press is no
+        // double click).
+        QTest::mousePress(origen, Qt::LeftButton, {}, centre(f->Disponibles, 5));
+        QTest::mouseMove(origen, centre(f->Disponibles, 5) + QPoint(30, 0));
+        ASSERT_TRUE(f->Disponibles->Dragging());
+        QTest::mouseMove(origen, aLaLlista(3));
+        QTest::mouseRelease(origen, Qt::LeftButton, {}, aLaLlista(3));
+        EXPECT_EQ(Visibles(f), (QStringList{QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_NUMERO"),
+                                            QString()}));
+        f->BotoESC->click();
+    });
+}
+
 TEST_F(ColumnChooser, FieldsTheUserAddedAreOfferedByTheirNames)
 {
     M61DefFitx& clients = M61GLOB->Fitxers[2];
