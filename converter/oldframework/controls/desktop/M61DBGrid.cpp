@@ -694,8 +694,7 @@ bool TM61DBGrid::Avanca()
 
 bool TM61DBGrid::Retrocedeix()
 {
-    const TPasPosicio pas = PasPosicio(AutoRetro == TAutoPos::apNo ? AutoPos : AutoRetro, fColumnaActual,
-                                       fColumnes.Count(), false);
+    const TPasPosicio pas = PasPosicio(AutoRetro, fColumnaActual, fColumnes.Count(), false);
     if (pas.Registres < 0) {
         TM61Taula* taula = Taula();
         const long abans = taula ? DonaRecNo(*taula) : 0;
