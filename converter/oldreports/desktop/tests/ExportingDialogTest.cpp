@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -305,6 +306,34 @@ TEST_F(ExportingDialogTest, FaxPagesOfTheIntervalAskedFirst)
     EXPECT_FALSE(ExportaFitxer(exportacio, true, -1, true, dir_.filePath(QStringLiteral("NADA")), 3));
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("NADA.001"))));
     EXPECT_FALSE(DemanaInterval);
+}
+
+TEST_F(ExportingDialogTest, APdfOfThePagesChosenInTheSaveDialog)
+{
+    ReportRunStandIn execucio(6);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    const QString fitxer = dir_.filePath(QStringLiteral("PAGINAS.PDF"));
+    bool tancatAmbSis = true;
+    ResponModal("QFileDialog", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<QFileDialog*>(parModal);
+        dialeg->selectNameFilter(dialeg->nameFilters().at(tePDF));
+        dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fitxer);
+        dialeg->findChild<QRadioButton*>(QStringLiteral("Pagines"))->setChecked(true);
+        dialeg->findChild<QLineEdit*>(QStringLiteral("PagIni"))->setText(QStringLiteral("2"));
+        // Past the report's last page: the dialog stays.
+        dialeg->findChild<QLineEdit*>(QStringLiteral("PagFin"))->setText(QStringLiteral("7"));
+        static_cast<QDialog*>(dialeg)->accept();
+        tancatAmbSis = !dialeg->isVisible();
+        dialeg->findChild<QLineEdit*>(QStringLiteral("PagFin"))->setText(QStringLiteral("5"));
+        static_cast<QDialog*>(dialeg)->accept();
+    });
+    ExportaPagines(exportacio, true, 1, 6);
+    EXPECT_FALSE(tancatAmbSis);
+    const QString text = Executa(QStringLiteral("pdftotext"), {fitxer, QStringLiteral("-")});
+    EXPECT_EQ(text.count(u'\f'), 4);
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina 2 copia 0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina 5 copia 0")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Pagina 6 copia 0")));
 }
 
 TEST_F(ExportingDialogTest, AFileThatCannotBeMadeIsToldWith45028)
