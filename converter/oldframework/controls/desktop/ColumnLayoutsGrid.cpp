@@ -32,11 +32,6 @@ const TCampoDef* DefinicioCampCNG(const M61DefFitx* parDefinicio, const QString&
     return index < 0 ? nullptr : &parDefinicio->Camps->DonaCampIndex(index);
 }
 
-QString TitolTextCNG(int parNumero)
-{
-    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
-}
-
 bool EsCampTagCNG(const TM61DBGrid& parGrid, const QString& parCamp)
 {
     for (const QString* tag : {&parGrid.Tag1Camp, &parGrid.Tag2Camp, &parGrid.Tag3Camp, &parGrid.Tag4Camp, &parGrid.Tag5Camp})
@@ -89,7 +84,7 @@ void ColumnesDefecte(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, bool
             columna.Width = std::max(longitud, 1) * ampladaZero + 4;
         } else if (parAmbAmplades) {
             const int fisic = campsTaula.isEmpty() ? i + 1 : int(campsTaula.indexOf(camp.Nom.toUpper())) + 1;
-            QString titol = fisic > 0 && fisic <= definicio->CampsTitolats ? TitolTextCNG(definicio->TextTaula + fisic)
+            QString titol = fisic > 0 && fisic <= definicio->CampsTitolats ? TexteSenseHintM61(definicio->TextTaula + fisic)
                                                                             : camp.Nom;
             if (titol.trimmed().isEmpty())
                 titol = camp.Nom;
@@ -204,7 +199,7 @@ void PosaTitolsColumnes(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, i
             int posicio = -1;
             const TCampoDef* camp = DefinicioCampCNG(definicio, columna.FieldName, &posicio);
             const int n = camp ? posicio + 1 : 999999;
-            QString titol = n <= definicio->CampsTitolats ? TitolTextCNG(definicio->TextTaula + n).trimmed() : QString();
+            QString titol = n <= definicio->CampsTitolats ? TexteSenseHintM61(definicio->TextTaula + n).trimmed() : QString();
             if (titol.isEmpty())
                 titol = columna.FieldName;
             columna.Title.Caption = titol;

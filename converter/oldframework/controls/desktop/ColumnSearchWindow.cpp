@@ -8,6 +8,7 @@
 #include "LanguageTexts.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
+#include "M61BUSCA.Regles.h"
 #include "M61Controls.h"
 #include "M61DTPCK.h"
 #include "M61Edit.h"
@@ -31,18 +32,6 @@
 namespace {
 
 const QString kTaulaSpool = QStringLiteral("PSSPOOL2");
-
-QString TextCercaColumna(int parNumero)
-{
-    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
-}
-
-// A search value that scans for a pattern: "*" and more, "_", or one holding "?".
-bool EsPatroCercaColumna(const QString& parValor)
-{
-    return (parValor.startsWith(u'*') && parValor.trimmed() != QLatin1String("*")) || parValor.trimmed() == QLatin1String("_")
-           || parValor.contains(u'?');
-}
 
 bool EsTipusNumericTaula(QChar parTipus)
 {
@@ -275,7 +264,7 @@ void TM61FinestraBusca::OmpleLlistaCampsTaula()
         const TCampoDef& camp = definicio.Camps->DonaCampIndex(i);
         if (DonaAccesCamp(d->NumeroTaula, camp.Nom) == 0)
             continue;
-        d->LlistaCampsTaula << camp.Nom + QChar(2) + TextCercaColumna(definicio.TextTaula + i + 1);
+        d->LlistaCampsTaula << camp.Nom + QChar(2) + TexteSenseHintM61(definicio.TextTaula + i + 1);
     }
 }
 
@@ -289,14 +278,14 @@ void TM61FinestraBusca::PosaTitolIAjuda(TM61Taula& parTaulaGrid)
     const M61DefFitx& definicio = M61GLOB->Fitxers[size_t(d->NumeroTaula)];
     setProperty("HelpContext", Grid->AjudaCerca);
     if (Grid->TitolCerca != 0)
-        setWindowTitle(u' ' + TextCercaColumna(Grid->TitolCerca));
+        setWindowTitle(u' ' + TexteSenseHintM61(Grid->TitolCerca));
     else {
-        QString prefix = TextCercaColumna(263).trimmed();
+        QString prefix = TexteSenseHintM61(263).trimmed();
         if (!prefix.isEmpty() && !prefix.endsWith(u'\''))
             prefix += u' ';
         setWindowTitle(u' '
                        + m61::UneixAmbApostrof(M61GLOB->CodiIdioma == 2, prefix,
-                                               TextCercaColumna(definicio.TextTaula).trimmed()));
+                                               TexteSenseHintM61(definicio.TextTaula).trimmed()));
     }
     Q_UNUSED(parTaulaGrid);
 }
@@ -354,12 +343,12 @@ void TM61FinestraBusca::Obre(int parColumna, bool parSubstituir, int parNumeroTa
     OmpleLlistaCampsTaula();
     if (fModeSubstitucio) {
         setProperty("HelpContext", 23320);
-        Titol->setText(TextCercaColumna(228).isEmpty() ? QStringLiteral("Substituir") : TextCercaColumna(228));
+        Titol->setText(TexteSenseHintM61(228).isEmpty() ? QStringLiteral("Substituir") : TexteSenseHintM61(228));
         Substituir->show();
     } else {
         if (!d->Spool)
             setProperty("HelpContext", 23310);
-        Titol->setText(TextCercaColumna(227).isEmpty() ? QStringLiteral("Buscar") : TextCercaColumna(227));
+        Titol->setText(TexteSenseHintM61(227).isEmpty() ? QStringLiteral("Buscar") : TexteSenseHintM61(227));
     }
     ColocaControls();
     PosicionaFinestra(this);
@@ -367,8 +356,8 @@ void TM61FinestraBusca::Obre(int parColumna, bool parSubstituir, int parNumeroTa
     EditorNumeric->clear();
     fColumnaActiva = DonaCampTriat();
     Grid->viewport()->update();
-    if (!TextCercaColumna(192).isEmpty())
-        CheckDesdeInicio->setText(TextCercaColumna(192));
+    if (!TexteSenseHintM61(192).isEmpty())
+        CheckDesdeInicio->setText(TexteSenseHintM61(192));
     if (QWidget* valor = PrimerControlValor())
         valor->setFocus();
 }
@@ -651,7 +640,7 @@ void TM61FinestraBusca::Busca(TM61DBGrid& parGrid, quint8 parMode, bool parDesDe
         valor = EditorNumeric->Valor();
     else
         valor = m61::TreuAccents(EditorAlfaNumeric->Valor());
-    const bool patro = EsPatroCercaColumna(valor);
+    const bool patro = EsTextPatroCerca(valor);
     if (patro) {
         parGrid.TexteCerca = valor;
         parGrid.ColumnaTexteCerca = fColumnaActiva;
@@ -688,7 +677,7 @@ void TM61FinestraBusca::Busca(TM61DBGrid& parGrid, quint8 parMode, bool parDesDe
             VesARegistre(copia, inici);
         if (parMode == 0)
             RestauraCercaGrid(&parGrid);
-        MostraMissatge(TextCercaColumna(parMode == 0 ? 233 : 232), m61Informacio, m61b::Ok, 0, windowTitle());
+        MostraMissatge(TexteSenseHintM61(parMode == 0 ? 233 : 232), m61Informacio, m61b::Ok, 0, windowTitle());
     }
     if (isVisible())
         done(QDialog::Accepted);
@@ -832,12 +821,12 @@ void TM61FinestraBusca::Substitueix()
     try {
         const TValorAval resultat = d->AvalCondicions.AvaluaFormula(condicio);
         if (resultat.Tipus() != TTipusVariant::Boolean) {
-            MostraMissatge(TextCercaColumna(40445), m61Informacio, m61b::Ok, 0, windowTitle());
+            MostraMissatge(TexteSenseHintM61(40445), m61Informacio, m61b::Ok, 0, windowTitle());
             Condicions->setFocus();
             return;
         }
     } catch (const EM72Error&) {
-        MostraMissatge(TextCercaColumna(40445), m61Informacio, m61b::Ok, 0, windowTitle());
+        MostraMissatge(TexteSenseHintM61(40445), m61Informacio, m61b::Ok, 0, windowTitle());
         SoAvis(48);
         Condicions->setFocus();
         return;
@@ -858,18 +847,18 @@ void TM61FinestraBusca::Substitueix()
             return;
         }
     } catch (const EM72Error&) {
-        MostraMissatge(TextCercaColumna(40445), m61Informacio, m61b::Ok, 0, windowTitle());
+        MostraMissatge(TexteSenseHintM61(40445), m61Informacio, m61b::Ok, 0, windowTitle());
         Substituir->setFocus();
         return;
     }
-    if (MostraMissatge(TextCercaColumna(198), m61Informacio, m61b::Ok | m61b::Cancel, 0, windowTitle()) != m61r::Ok)
+    if (MostraMissatge(TexteSenseHintM61(198), m61Informacio, m61b::Ok | m61b::Cancel, 0, windowTitle()) != m61r::Ok)
         return;
     const int fallits = SubstitueixRegistres(copia, camp, tipus, definicio, condicio, substitucio, buida);
     Grid->Taula()->Refresh();
     Grid->Refresca();
     // Records that refused the value are told, never passed over in silence.
     if (fallits > 0)
-        MostraMissatge(TextCercaColumna(234).arg(fallits), m61Avis, m61b::Ok, 0, windowTitle());
+        MostraMissatge(TexteSenseHintM61(234).arg(fallits), m61Avis, m61b::Ok, 0, windowTitle());
     done(QDialog::Accepted);
 }
 

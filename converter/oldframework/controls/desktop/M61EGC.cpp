@@ -26,18 +26,6 @@
 
 namespace {
 
-QString TextEGC(int parNumero)
-{
-    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : QString();
-}
-
-QColor ColorGridEGC(quint32 parColor, const QColor& parDefecte)
-{
-    if (parColor == 0)
-        return parDefecte;
-    return QColor(parColor & 0xFF, (parColor >> 8) & 0xFF, (parColor >> 16) & 0xFF);
-}
-
 TM61SGrid* LlistaEGC(QWidget* parPare, const char* parNom, int parVisibles)
 {
     auto* llista = new TM61SGrid(parPare);
@@ -199,13 +187,13 @@ void TM61EGCF::Configura(TM61DBGrid* parGrid, int parSlot, int parColumnesFixes,
     AlcadaReservada = parMostraCondicio ? 70 + 33 : 17;
     ColumnesFixes = parColumnesFixes;
     ColumnesFixesInicials = parColumnesFixes;
-    if (!TextEGC(301).isEmpty())
-        Titol->setText(TextEGC(301));
+    if (!TexteSenseHintM61(301).isEmpty())
+        Titol->setText(TexteSenseHintM61(301));
     const M61DefFitx* definicio = M61GLOB && parSlot >= 0 && parSlot < kNombreFitxers ? &M61GLOB->Fitxers[size_t(parSlot)] : nullptr;
     if (definicio) {
-        const QString prefix = TextEGC(308).isEmpty() ? QStringLiteral("Fichero de") : TextEGC(308);
+        const QString prefix = TexteSenseHintM61(308).isEmpty() ? QStringLiteral("Fichero de") : TexteSenseHintM61(308);
         setWindowTitle(u' ' + m61::UneixAmbApostrof(M61GLOB->CodiIdioma == 2, prefix + u' ',
-                                                     TextEGC(definicio->TextTaula).trimmed()));
+                                                     TexteSenseHintM61(definicio->TextTaula).trimmed()));
         PosaIconaFinestraMenu(this, definicio->Operacio);
     }
     const QColor vora = parGrid ? parGrid->ColorVora : QColor(0, 117, 234);
@@ -225,8 +213,8 @@ void TM61EGCF::Configura(TM61DBGrid* parGrid, int parSlot, int parColumnesFixes,
     // The fields the table offers.
     InfoCamps.clear();
     Disponibles->PosaRowCount(2);
-    Disponibles->PosaCells(0, 0, TextEGC(306));
-    Disponibles->PosaCells(1, 0, TextEGC(307));
+    Disponibles->PosaCells(0, 0, TexteSenseHintM61(306));
+    Disponibles->PosaCells(1, 0, TexteSenseHintM61(307));
     int fila = 1;
     if (definicio && definicio->Camps) {
         InfoCamps << QString::number(definicio->TextTaula);
@@ -238,7 +226,7 @@ void TM61EGCF::Configura(TM61DBGrid* parGrid, int parSlot, int parColumnesFixes,
             const QString titol = OnDonaTitolCamp ? OnDonaTitolCamp(parSlot, i).trimmed() : QString();
             if (estandard && titol.isEmpty())
                 continue;
-            InfoCamps << camp.Nom + QChar(2) + TextEGC(definicio->TextTaula + i + 1);
+            InfoCamps << camp.Nom + QChar(2) + TexteSenseHintM61(definicio->TextTaula + i + 1);
             Disponibles->PosaRowCount(fila + 1);
             Disponibles->PosaCells(0, fila, camp.Nom);
             Disponibles->PosaCells(1, fila, estandard ? titol : camp.Nom);
@@ -251,7 +239,7 @@ void TM61EGCF::Configura(TM61DBGrid* parGrid, int parSlot, int parColumnesFixes,
 
     // The grid's visible columns, then the end mark.
     Presentados->PosaRowCount(2);
-    Presentados->PosaCells(0, 0, TextEGC(307));
+    Presentados->PosaCells(0, 0, TexteSenseHintM61(307));
     fila = 1;
     if (parGrid) {
         for (int c = std::max(parPrimeraColumna, 0); c < parGrid->Columns().Count(); ++c) {
@@ -265,7 +253,7 @@ void TM61EGCF::Configura(TM61DBGrid* parGrid, int parSlot, int parColumnesFixes,
         }
     }
     Presentados->PosaRowCount(fila + 1);
-    Presentados->PosaCells(0, fila, TextEGC(304).isEmpty() ? QStringLiteral("<Fin>") : TextEGC(304));
+    Presentados->PosaCells(0, fila, TexteSenseHintM61(304).isEmpty() ? QStringLiteral("<Fin>") : TexteSenseHintM61(304));
     Presentados->PosaCells(1, fila, QString());
     Presentados->setColumnWidth(0, 260);
     Presentados->AjustaUltimaColumna();
@@ -341,8 +329,8 @@ void TM61EGCF::ActualitzaBotonsFila()
     BotoINS->setEnabled(botons.Inserir);
     BotoCampoFijo->setEnabled(botons.CampFix);
     const int text = botons.TreuFix ? 345 : 344;
-    if (!TextEGC(text).isEmpty())
-        BotoCampoFijo->PosaCaption2Lin(TextEGC(text));
+    if (!TexteSenseHintM61(text).isEmpty())
+        BotoCampoFijo->PosaCaption2Lin(TexteSenseHintM61(text));
     if (M61GLOB && M61GLOB->Idioma)
         BotoCampoFijo->setToolTip(M61GLOB->Idioma->LlegeixHint(text));
 }
@@ -372,7 +360,7 @@ void TM61EGCF::BotoCampsIniClick()
         Presentados->PosaCells(1, fila, Disponibles->Cells(0, i));
         ++fila;
     }
-    Presentados->PosaCells(0, fila, TextEGC(304).isEmpty() ? QStringLiteral("<Fin>") : TextEGC(304));
+    Presentados->PosaCells(0, fila, TexteSenseHintM61(304).isEmpty() ? QStringLiteral("<Fin>") : TexteSenseHintM61(304));
     Presentados->PosaCells(1, fila, QString());
     ColumnesFixes = 2;
     PintaFixes();
