@@ -43,8 +43,9 @@ public:
 
 class TM61PregInterrogant {
 public:
-    // Finds the prompts of the condition and rewrites it in parCondicio (Algorithm 1). A prompt
-    // whose field no alias's table has turns the rewritten text so far into "!!".
+    // Finds the prompts of the condition and rewrites it in parCondicio, each prompt's name and
+    // question marks replaced by "CIERTO". A prompt whose field no alias's table has turns the
+    // rewritten text so far into "!!".
     TM61PregInterrogant(QString& parCondicio, const TLlistaAliases* parAlias);
 
     const std::vector<TMatPreg>& Preguntes() const { return fPreguntes; }
