@@ -2,6 +2,7 @@
 
 #include "InformeExportacio.h"
 #include "ModulPdf.h"
+#include "ReportPictures.h"
 #include "ReportRender.h"
 
 #include <QRandomGenerator>
@@ -27,6 +28,9 @@ void InstallaInformesAntics()
     // The converter has no other start-up that installs the PDF and workbook writers.
     if (!FabricaExportacions().PDF || !FabricaExportacions().LlibreCalcul)
         RegistraExportacionsRender();
+    // The barcodes and metafile pictures of the report items.
+    if (!OnGeneraCodiBarres)
+        InstallaDibuixosInforme();
     OnProtegeixPDF = ProtegeixPDFInforme;
 }
 
