@@ -1,12 +1,14 @@
 #include "OperationInProgress.h"
 
 #include "Buttons.h"
+#include "M61MACRO.Motor.h"
 #include "M61VGLOB.h"
 #include "PassiveControls.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -86,6 +88,9 @@ bool Executa(int parTextTitol, int parTextMissatge, const QString& parTitol, con
 bool ExecutaAmbFinestraProces(int parTextTitol, int parTextMissatge, bool parAmbCancelar,
                               const std::function<void(TM61OENPRF& Finestra)>& parOperacio)
 {
+    // A macro being played waits while the operation runs.
+    PausaMacro();
+    const auto represa = qScopeGuard([] { ReprenMacro(); });
     return Executa(parTextTitol, parTextMissatge, TexteSenseHintM61(parTextTitol), TexteSenseHintM61(parTextMissatge),
                    parAmbCancelar, parOperacio);
 }

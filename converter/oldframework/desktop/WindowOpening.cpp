@@ -2,6 +2,7 @@
 
 #include "FormTranslation.h"
 #include "M61CTTAU.h"
+#include "M61MACRO.Motor.h"
 #include "WindowOpeningRules.h"
 #include "WindowPlacement.h"
 
@@ -90,6 +91,8 @@ void PreparaFinestraMDI(int parOperacio)
 {
     BuidaReferenciesFinestres();
     M61GLOB->OperacioActual = quint16(parOperacio);
+    // A macro being played waits until the window is shown (MostraFinestraCreada).
+    PausaMacro();
 }
 
 void MostraFinestraCreada(QWidget* parFinestra, bool parNova)
@@ -127,6 +130,7 @@ void MostraFinestraCreada(QWidget* parFinestra, bool parNova)
             QMetaObject::invokeMethod(botons, "ActualitzaBotons", Qt::DirectConnection);
     }
     MarcaTagNegatiu(parFinestra, false);
+    ReprenMacro();
 }
 
 void MarcaTagNegatiu(QObject* parComponent, bool parNegatiu)

@@ -17,6 +17,7 @@
 #include "M61MACRO.Motor.h"
 #include "M61MACRO.Tecles.h"
 #include "M61MACRO.h"
+#include "OperationInProgress.h"
 #include "TM61FDLG.h"
 
 #include <QApplication>
@@ -339,6 +340,25 @@ TEST_F(MacroKeys, APrintingSuspendsThePlaybackAndThePendingMacrosFollowIt)
     ASSERT_TRUE(EsperaFinal());
     EXPECT_EQ(edit1_->text(), QStringLiteral("abc"));
     EXPECT_TRUE(MotorMacrosM61()->MacrosPendents.isEmpty());
+}
+
+TEST_F(MacroKeys, AnOperationUnderTheProgressWindowPausesThePlaybackUntilItEnds)
+{
+    Prepara();
+    ASSERT_EQ(GravaFitxerMacro(QStringLiteral("C:\\VELTR\\TXFMT7A.MCR"), true, {{256, 0x1E41, 30, 0, 0}, {257, 0x1E41, 30, 0, 0}}),
+              QString());
+    Tecla(Qt::Key_F7);
+    ASSERT_TRUE(MacroReproduint());
+    bool pausada = false;
+    ExecutaAmbFinestraProces(1200, 1202, false, [&](TM61OENPRF&) { pausada = MotorMacrosM61()->Pausat(); });
+    EXPECT_TRUE(pausada);
+    EXPECT_FALSE(MotorMacrosM61()->Pausat());
+    // Nothing was typed while the operation ran; the rest goes where the focus is again.
+    EXPECT_EQ(edit1_->text(), QString());
+    edit1_->window()->activateWindow();
+    edit1_->setFocus();
+    ASSERT_TRUE(EsperaFinal());
+    EXPECT_EQ(edit1_->text(), QStringLiteral("a"));
 }
 
 TEST_F(MacroKeys, AClickIsRecordedWhereItWasAndPlayedThere)
