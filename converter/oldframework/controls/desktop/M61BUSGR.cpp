@@ -68,6 +68,10 @@ TM61BUSGRF::TM61BUSGRF(QWidget* parPare) : QDialog(parPare)
     GridCerca->verticalHeader()->setDefaultSectionSize(19);
     GridCerca->PosaColorVora(0x057A05);
     GridCerca->PosaColorVoraInterior(0xD5FFD5);
+    // The fixed (title) row's colour.
+    QPalette paletaTitols = GridCerca->horizontalHeader()->palette();
+    paletaTitols.setColor(QPalette::Button, QColor(0xD5, 0xFF, 0xD5));
+    GridCerca->horizontalHeader()->setPalette(paletaTitols);
     CodiBusca = new TM61Edit(Panell);
     CodiBusca->setObjectName(QStringLiteral("CodiBusca"));
     ConcepteBusca = new TM61Edit(Panell);
@@ -122,9 +126,10 @@ TM61BUSGRF::TM61BUSGRF(QWidget* parPare) : QDialog(parPare)
     };
     GridCerca->OnTitolClick = [this](int parColumna) { TitolClick(parColumna, true); };
     GridCerca->OnObteColor = [this](int, int parFila) {
-        // The current row keeps the grid's brush; the others take the framework's grid colour.
+        // The current row keeps the grid's active colour even while an edit has the focus; the
+        // others take the framework's grid colour.
         if (parFila == GridCerca->Row())
-            return GridCerca->palette().color(QPalette::Base);
+            return M61GLOB ? ColorDeM61Busgr(quint32(M61GLOB->ColorFonsCampActiu)) : QColor(0xFF, 0xFF, 0xE1);
         return M61GLOB ? ColorDeM61Busgr(quint32(M61GLOB->ColorFonsCamp)) : QColor(Qt::white);
     };
     M61BotoF1->setEnabled(property("HelpContext").toInt() > 0);
@@ -244,8 +249,16 @@ void TM61BUSGRF::Prepara(const QString& parCodi, const QString& parDescripcio)
     const Qt::FocusPolicy politica = AmbEditsBusca ? Qt::NoFocus : Qt::StrongFocus;
     GridCerca->setFocusPolicy(AmbEditsBusca ? Qt::ClickFocus : Qt::StrongFocus);
     Aceptar->setFocusPolicy(politica);
-    if (M61GLOB && M61GLOB->Idioma)
+    if (M61GLOB && M61GLOB->Idioma) {
+        // Titles the fill routine wrote stay where the grid's text number gives none.
+        QStringList titols;
+        for (int columna = 0; columna < GridCerca->ColCount(); ++columna)
+            titols << GridCerca->Cells(columna, 0);
         PosaIdioma(*M61GLOB->Idioma, this);
+        for (int columna = 0; columna < titols.size(); ++columna)
+            if (GridCerca->Cells(columna, 0).trimmed().isEmpty())
+                GridCerca->PosaCells(columna, 0, titols.at(columna));
+    }
     DimensionaColumnes();
     AmpladaFinestra = AmpladaFinestraBusgr(GridCerca->width(), TemesActius());
     GridCerca->move(GridCerca->x(), AmbEditsBusca ? 41 : 16);

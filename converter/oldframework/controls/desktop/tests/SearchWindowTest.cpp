@@ -254,11 +254,12 @@ TEST_F(SearchWindow, TheGridSearchWindowFindsPatternsAndStepsBetweenMatches)
     };
     QList<int> files;
     bool ampladaFixa = false;
-    QString codi, descripcio;
+    QString codi, descripcio, titols;
     Respon([&] {
         auto* finestra = qobject_cast<TM61BUSGRF*>(QApplication::activeModalWidget());
         ASSERT_NE(finestra, nullptr);
         ampladaFixa = finestra->minimumWidth() == finestra->maximumWidth();
+        titols = finestra->GridCerca->Cells(0, 0) + QLatin1Char('|') + finestra->GridCerca->Cells(1, 0);
         Escriu(finestra->ConcepteBusca, QStringLiteral("alv"));
         files << finestra->GridCerca->Row();
         Escriu(finestra->ConcepteBusca, QStringLiteral("*ANA"));
@@ -273,6 +274,7 @@ TEST_F(SearchWindow, TheGridSearchWindowFindsPatternsAndStepsBetweenMatches)
     EXPECT_EQ(MostraLlistaSeleccio(omple, nullptr, codi, descripcio), 1);
     EXPECT_EQ(files, (QList<int>{1, 3, 5, 5}));
     EXPECT_TRUE(ampladaFixa);
+    EXPECT_EQ(titols, QStringLiteral("Código|Nombre"));
     EXPECT_EQ(codi, QStringLiteral("5"));
     EXPECT_EQ(descripcio, QStringLiteral("SANTANA"));
 }
