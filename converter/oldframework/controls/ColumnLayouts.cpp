@@ -132,7 +132,7 @@ QByteArray EscriuDisposicioColumnes(const QList<TColumnaDisposicio>& parColumnes
 
 TDisposicioLlegida LlegeixDisposicioColumnes(const QByteArray& parBytes,
                                              const std::function<bool(const QString&)>& parEsCamp,
-                                             int parAmpladaClient)
+                                             int parAmpladaClient, bool parSenseColumnes)
 {
     TDisposicioLlegida disposicio;
     LectorDisposicio lector(parBytes);
@@ -156,7 +156,7 @@ TDisposicioLlegida LlegeixDisposicioColumnes(const QByteArray& parBytes,
         disposicio.Columnes << columna;
     }
     lector.Espera(TTipusValor::vaNull);
-    if (disposicio.Columnes.isEmpty())
+    if (disposicio.Columnes.isEmpty() && !parSenseColumnes)
         throw EDisposicioColumnes(QStringLiteral("Hay 0 Columnas"));
     // Files of older writers end after the list, or before the images option.
     try {

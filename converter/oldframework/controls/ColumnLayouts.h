@@ -55,11 +55,11 @@ struct TDisposicioLlegida {
     bool Imatges = false;
 };
 // parEsCamp answers whether a name (as stored) is a field of the table. Raises
-// EDisposicioColumnes for bytes that are not a layout and "Hay 0 Columnas" when no field is
-// listed.
+// EDisposicioColumnes for bytes that are not a layout and, unless parSenseColumnes allows it (a
+// layout that only adds to the caller's own columns), "Hay 0 Columnas" when no field is listed.
 TDisposicioLlegida LlegeixDisposicioColumnes(const QByteArray& parBytes,
                                              const std::function<bool(const QString&)>& parEsCamp,
-                                             int parAmpladaClient);
+                                             int parAmpladaClient, bool parSenseColumnes = false);
 
 // Width of a default column of edit types 1 to 13: with B the width of "B" in the grid's font,
 // L the field's length and T its title's width (16 more for a tag field): T + B when L × B < T,

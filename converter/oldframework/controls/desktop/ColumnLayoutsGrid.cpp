@@ -163,7 +163,10 @@ void CarregaColumnesGrid(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, 
     parGrid.SetFixedCols(0);
     try {
         const auto esCamp = [definicio](const QString& parNom) { return DefinicioCampCNG(definicio, parNom) != nullptr; };
-        const TDisposicioLlegida disposicio = LlegeixDisposicioColumnes(bytes, esCamp, parGrid.viewport()->width());
+        // Columns kept for the caller (the search window's own): a layout that adds none only
+        // carries the condition and the images option.
+        const TDisposicioLlegida disposicio =
+            LlegeixDisposicioColumnes(bytes, esCamp, parGrid.viewport()->width(), parMantingudes > 0);
         for (const TColumnaDisposicio& columna : disposicio.Columnes) {
             parGrid.Columns().Add(columna.Camp, QString(), columna.Amplada);
             const int index = parGrid.Columns().Count() - 1;
@@ -174,8 +177,10 @@ void CarregaColumnesGrid(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, 
         parCondicio = disposicio.Condicio;
         parImatges = disposicio.Imatges;
     } catch (const EM72Error&) {
-        // A layout that cannot be read gives the defaults, without a word to the user.
-        ColumnesDefecte(parGrid, parSlot, parTaula, false);
+        // A layout that cannot be read gives the defaults, without a word to the user; the
+        // columns kept for the caller stay as they are.
+        if (parMantingudes <= 0)
+            ColumnesDefecte(parGrid, parSlot, parTaula, false);
     }
 }
 

@@ -143,6 +143,16 @@ TEST(ColumnLayoutFile, DamagedOrEmptyLayoutsRaise)
                  EDisposicioColumnes);
 }
 
+TEST(ColumnLayoutFile, ALayoutThatOnlyAddsToTheCallersColumnsMayListNone)
+{
+    const QByteArray bytes = EscriuDisposicioColumnes({}, QString(), true);
+    EXPECT_THROW(LlegeixDisposicioColumnes(bytes, kCampsClients, 800), EDisposicioColumnes);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 800, true);
+    EXPECT_TRUE(d.Columnes.isEmpty());
+    EXPECT_TRUE(d.Imatges);
+    EXPECT_TRUE(d.VersioActual);
+}
+
 TEST(ColumnLayoutFile, WideStringsOfOtherWritersAreRead)
 {
     QByteArray nom = Bytes({0x12, 8, 0, 0, 0});

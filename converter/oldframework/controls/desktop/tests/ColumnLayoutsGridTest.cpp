@@ -123,6 +123,27 @@ TEST_F(ColumnLayoutGrid, ADamagedFileGivesTheDefaultColumnsAndNothingToSaveDelet
     EXPECT_FALSE(QFile::exists(FitxerCNG()));
 }
 
+TEST_F(ColumnLayoutGrid, TheSearchWindowsImagesOptionAloneKeepsItsOwnColumns)
+{
+    ObreFinestraClients();
+    while (grid_->Columns().Count() > 1)
+        grid_->Columns().Delete(1);
+    // Images on and no column of its own after the search column: the file carries the option.
+    GravaColumnesGrid(*grid_, 2, M61GLOB->LletraUsuari, true, QString(), 1, true);
+    bool imatges = false;
+    QString condicio;
+    CarregaColumnesGridAmbTitols(*grid_, 2, taula_.get(), imatges, condicio, 1, true);
+    EXPECT_TRUE(imatges);
+    ASSERT_EQ(grid_->Columns().Count(), 1);
+    EXPECT_EQ(grid_->Columns()[0].FieldName, QStringLiteral("C_CODIGO"));
+    // A damaged file leaves the search column too.
+    const QString cnb = CamiLocal(M61GLOB->DonaCarpetaDades() + QStringLiteral("TXCLIA.CNB"));
+    EscriuFitxer(cnb, QByteArray("\x01\x06\x07VERS", 7));
+    CarregaColumnesGrid(*grid_, 2, taula_.get(), imatges, condicio, 1, true);
+    ASSERT_EQ(grid_->Columns().Count(), 1);
+    EXPECT_FALSE(imatges);
+}
+
 TEST_F(ColumnLayoutGrid, TheSearchWindowsFileLeavesItsOwnColumnsWhenMissing)
 {
     ObreFinestraClients();
