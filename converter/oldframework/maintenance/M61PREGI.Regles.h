@@ -71,8 +71,8 @@ private:
 };
 
 // A text as a literal of the report evaluator ('...' with its quotes doubled); empty optional
-// for a text it cannot hold (control characters, characters outside code page 1252, or more
-// than a token's 255 characters).
+// for a text it cannot hold (a NUL, a carriage return or a line feed, or more than a token's
+// 255 characters).
 std::optional<QString> LiteralTexteCondicio(const QString& parTexte);
 // A typed number ("1.234,5", "-7", "12,50") as the evaluator's number ("1234.5"); empty
 // optional when it is no number.
