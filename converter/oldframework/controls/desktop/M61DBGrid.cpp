@@ -421,6 +421,11 @@ void TM61DBGrid::DadesCanviades(bool)
         return;
     LlegeixFiles();
     ActualitzaBotonsBarra();
+    // A bar shown only while filtered comes and goes with the filter.
+    if (BarraNomesFiltrat) {
+        ColocaBarraHoritzontal();
+        ColocaBarra();
+    }
 }
 
 // The bar's buttons as the platform grid's scroll-bar update sets them (the bar lives on the
@@ -1275,6 +1280,7 @@ void PosaFiltreGrid(TM61DBGrid* parGrid, TM61Taula& parTaula, const QString& par
     if (parGrid)
         parGrid->Refresca();
 }
+
 
 void ObreCercaColumna(TM61DBGrid* parGrid, int parColumna, bool parSubstituir)
 {

@@ -254,7 +254,14 @@ TEST_F(OldDataGrid, FiltersOnAndOffWithTheirMark)
     EXPECT_EQ(grid_->FilesMostrades(), 2);  // María López and Número Uno
     EXPECT_EQ(grid_->TextCella(1, 1), QStringLiteral("Número Uno"));
 
+    // A bar shown only while the table is filtered.
+    grid_->BarraNomesFiltrat = true;
+    taula_.First();
+    QApplication::processEvents();
+    EXPECT_TRUE(grid_->BarraRegistres->isVisible());
     PosaFiltreGrid(grid_, taula_, QString(), QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(grid_->BarraRegistres->isVisible());
     EXPECT_FALSE(taula_.Filtered());
     EXPECT_TRUE(taula_.Filter().isEmpty());
     EXPECT_TRUE(taula_.NumeracioSequencial);
