@@ -157,8 +157,7 @@ void TCodiBarresEAN::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 pa
     Q_UNUSED(parArea);
     if (!parCanvas)
         return;
-    const QVariant condicio = AvaluaCondicio(*this);
-    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+    if (!AvaluaCondicio(*this))
         return;
     const QString valor = ValorCodi.trimmed();
     const bool ean = fTipCodBar == m61::tcbEAN13 || fTipCodBar == m61::tcbEAN8;

@@ -67,8 +67,7 @@ void TETiqueta::SetBounds(qint32 parLeft, qint32 parTop, qint32 parWidth, qint32
 
 void TETiqueta::ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont /*parPas*/)
 {
-    const QVariant condicio = AvaluaCondicio(*this);
-    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+    if (!AvaluaCondicio(*this))
         return;
     EscriuColumnaText(parColumna, parLinia, Pas, Alineacio, Text, TWidth());
 }
@@ -78,8 +77,7 @@ void TETiqueta::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
     TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
     if (!parCanvas)
         return;
-    const QVariant condicio = AvaluaCondicio(*this);
-    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+    if (!AvaluaCondicio(*this))
         return;
     TInforme* informe = nullptr;
     for (TComponentInforme* c = Pare(); c && !informe; c = c->Pare())

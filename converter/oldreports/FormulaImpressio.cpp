@@ -357,8 +357,7 @@ void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, co
     TInforme* informe = InformeDeFormula(*this);
     if (informe && informe->Impressio.ImpressioRapida)
         Avalua();
-    const QVariant condicio = AvaluaCondicio(*this);
-    const bool imprimible = condicio.typeId() == QMetaType::Bool && condicio.toBool();
+    const bool imprimible = AvaluaCondicio(*this);
     if (!parCanvas) {
         TSortidaExportacio* sortida = informe ? informe->Impressio.SortidaExportacio : nullptr;
         if (CoordenadaExport == 0 || !sortida || !informe->Impressio.ExportantAFitxer)
@@ -455,8 +454,7 @@ void TFormula::ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont /*pa
     TInforme* informe = InformeDeFormula(*this);
     if (informe && informe->Impressio.ImpressioRapida)
         Avalua();
-    const QVariant condicio = AvaluaCondicio(*this);
-    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+    if (!AvaluaCondicio(*this))
         return;
     if (ImpressioSuprimida(true))
         return;

@@ -54,8 +54,7 @@ bool TInforme::CondicioSeccio(int parSeccio) const
     TPlanaDisseny* plana = parSeccio >= 0 && parSeccio < count() ? Plana(parSeccio) : nullptr;
     if (!plana)
         return false;
-    const QVariant condicio = AvaluaCondicio(*plana);
-    return condicio.typeId() == QMetaType::Bool && condicio.toBool();
+    return AvaluaCondicio(*plana);
 }
 
 bool TInforme::ColocaSiCap(int parSeccio, bool parEstricte)
@@ -643,8 +642,7 @@ void TInforme::ImprimeixSeccio(int parSeccio)
     PosaAvaluat(*plana, false);
     if (!Impressio.ImpressioRapida)
         plana->Avalua();
-    const QVariant condicio = AvaluaCondicio(*plana);
-    if (condicio.typeId() == QMetaType::Bool && condicio.toBool()) {
+    if (AvaluaCondicio(*plana)) {
         const bool general = (fTeCapInformeGeneral && parSeccio == CapInformeGeneral)
                              || (fTeCapPlanaGeneral && parSeccio == CapPlanaGeneral);
         if (!(general && Impressio.CapcaleresGeneralsNoDibuixades))

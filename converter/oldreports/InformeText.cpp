@@ -142,8 +142,7 @@ void TNouCustomControl::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32
             item->Imprimeix(parCanvas, parX + item->TLeft(), parY + item->TTop(), parArea);
             continue;
         }
-        const QVariant condicio = AvaluaCondicio(*text);
-        const bool imprimible = condicio.typeId() == QMetaType::Bool && condicio.toBool();
+        const bool imprimible = AvaluaCondicio(*text);
         if (imprimible && (!hiHaLinia || text->TTop() != liniaY || text->Pas != liniaPas)) {
             if (!variosRegistres) {
                 if (hiHaLinia)

@@ -437,7 +437,7 @@ const TClasseInforme& TNouMemo::ClasseNouMemo()
 
 // ---- helpers
 
-QVariant AvaluaCondicio(const TItemInforme& parItem)
+bool AvaluaCondicio(const TItemInforme& parItem)
 {
     const QString condicio = parItem.Condicion.join(QStringLiteral("\r\n"));
     if (condicio.trimmed().isEmpty())
@@ -447,7 +447,7 @@ QVariant AvaluaCondicio(const TItemInforme& parItem)
         return false;
     try {
         const TValorAval r = avaluador->AvaluaFormula(condicio);
-        return r.Tipus() == TTipusVariant::Boolean ? QVariant(r.ComBoolea()) : QVariant(false);
+        return r.Tipus() == TTipusVariant::Boolean && r.ComBoolea();
     } catch (const EM72Error&) {
         return false;
     }

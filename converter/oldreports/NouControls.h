@@ -207,8 +207,8 @@ public:
 // Text line height in pixels of a font on the screen (tmHeight).
 qint32 AlcadaLiniaFont(const TFontInforme& parFont);
 
-// The print condition: an empty one is True; anything but a Boolean, or an error, False.
-QVariant AvaluaCondicio(const TItemInforme& parItem);
+// The print condition: an empty one is true; anything but a Boolean true, or an error, false.
+bool AvaluaCondicio(const TItemInforme& parItem);
 void PosaAvaluat(TItemInforme& parItem, bool parValor);
 void PosaFontLiniaPreparada(TItemInforme& parItem, bool parValor);
 QPoint DonaMidaTwips(const TItemInforme& parItem);

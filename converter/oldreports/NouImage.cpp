@@ -410,8 +410,7 @@ void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
     Q_UNUSED(parArea);
     if (!parCanvas)
         return;
-    const QVariant condicio = AvaluaCondicio(*this);
-    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+    if (!AvaluaCondicio(*this))
         return;
     tLLCanvas& dispositiu = parCanvas->Dispositiu();
     if (!fCamp.trimmed().isEmpty()) {

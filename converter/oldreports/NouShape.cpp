@@ -248,8 +248,7 @@ void TNouShape::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
     Q_UNUSED(parArea);
     if (!parCanvas || !ConsumeixEstatImpressio())
         return;
-    const QVariant condicio = AvaluaCondicio(*this);
-    if (condicio.typeId() != QMetaType::Bool || !condicio.toBool())
+    if (!AvaluaCondicio(*this))
         return;
     const auto* informe = Pare() ? dynamic_cast<const TInforme*>(Pare()->Pare()) : nullptr;
     if (informe && informe->FuenteAlternativa && !ImprimibleAmbFontAlternativa())
