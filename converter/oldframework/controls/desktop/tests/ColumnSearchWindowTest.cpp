@@ -196,6 +196,23 @@ TEST_F(ColumnSearch, EnterAndBackspaceMoveThroughTheWindowAndF3IsOnlyForTheExpre
     EXPECT_EQ(CodiActual(), QStringLiteral("000006"));
 }
 
+TEST_F(ColumnSearch, AGridOrderedByATemporaryIndexIsSearchedInTheSameOrder)
+{
+    ObreFinestraClients(true);
+    // The grid ordered by the number: a temporary index, which the window's copy reads too.
+    ASSERT_TRUE(OrdenaPerColumna(grid_, false, Columna("C_NUMERO")));
+    ASSERT_TRUE(ColumnaIndexTemporal(grid_, Columna("C_NUMERO")));
+    Cerca("C_NUMERO", QStringLiteral("25"), [](TM61FinestraBusca* f) { EXPECT_TRUE(f->CheckOrdenacion->Checked()); });
+    EXPECT_EQ(CodiActual(), QStringLiteral("000002"));
+    QTest::keyClick(grid_, Qt::Key_Down);
+    EXPECT_EQ(CodiActual(), QStringLiteral("000006"));
+    // In that order 250 follows, which is not 25.
+    EsperaMissatge();
+    QTest::keyClick(grid_, Qt::Key_Down);
+    EXPECT_EQ(Missatge(), M61GLOB->Idioma->LlegeixSenseHint(232));
+    EXPECT_EQ(CodiActual(), QStringLiteral("000006"));
+}
+
 class ColumnReplace : public ColumnSearch {
 protected:
     // Opens the replacement on a column with a condition and a replacement; the confirmation
