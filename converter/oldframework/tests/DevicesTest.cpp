@@ -51,13 +51,13 @@ protected:
     {
         QJsonObject usuari = parUsuariA;
         usuari.insert(QStringLiteral("U_CODIGO"), QStringLiteral("A"));
-        const QJsonObject especificacio{{QStringLiteral("users"), QJsonArray{usuari}},
+        const QJsonObject taules{{QStringLiteral("users"), QJsonArray{usuari}},
                                         {QStringLiteral("own"), parPropis},
                                         {QStringLiteral("standard"), parEstandard}};
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_devices.py"), fixture_.Local(QString()),
                                      fixture_.Local(QString()),
-                                     QString::fromUtf8(QJsonDocument(especificacio).toJson(QJsonDocument::Compact))}),
+                                     QString::fromUtf8(QJsonDocument(taules).toJson(QJsonDocument::Compact))}),
                   0);
         M61DefFitx usuaris;
         usuaris.Claus = QStringLiteral("U_CODIGO");

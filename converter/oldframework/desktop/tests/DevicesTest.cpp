@@ -56,11 +56,11 @@ protected:
                                       {"D_ADIC_2", "3"}});
         }
         PosaVariableEntorn("TAXORA_PUERTOS", mapa.toLocal8Bit());
-        const QJsonObject especificacio{{"users", QJsonArray{usuari}}, {"standard", models}};
+        const QJsonObject taules{{"users", QJsonArray{usuari}}, {"standard", models}};
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_devices.py"),
                                      CamiLocal(M61GLOB->CarpetaArrel), CamiLocal(M61GLOB->CarpetaPrograma),
-                                     QString::fromUtf8(QJsonDocument(especificacio).toJson(QJsonDocument::Compact))}),
+                                     QString::fromUtf8(QJsonDocument(taules).toJson(QJsonDocument::Compact))}),
                   0);
         M61DefFitx usuaris;
         usuaris.Claus = QStringLiteral("U_CODIGO");
