@@ -17,13 +17,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The marker file whose presence makes "{PDFNoRectificable}" exports unchangeable.
-const QString kMarcaNoRectificar = QStringLiteral("C:\\ZLINE72\\M72_NO_RECTIFICAR_PDF.TXT");
-
-// The PDF encrypted so that it can be printed and copied from but not changed. The owner
-// password is random and kept nowhere: nobody can lift the restriction afterwards.
 QByteArray XifratNoRectificable(const QByteArray& parPdf)
 {
     const QByteArray owner = QByteArray::number(QRandomGenerator::system()->generate64(), 36)
@@ -33,6 +26,11 @@ QByteArray XifratNoRectificable(const QByteArray& parPdf)
         throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
     return xifrat;
 }
+
+namespace {
+
+// The marker file whose presence makes "{PDFNoRectificable}" exports unchangeable.
+const QString kMarcaNoRectificar = QStringLiteral("C:\\ZLINE72\\M72_NO_RECTIFICAR_PDF.TXT");
 
 class EscriptorPDF final : public tLLEscriptorPDF {
 public:

@@ -11,6 +11,11 @@ void RegistraExportacionsRender();
 // Resolution of PDF pages (device pixels per inch of the canvas items draw on).
 constexpr int cLLResolucioPDF = 300;
 
+// The PDF encrypted so that it can be printed and copied from but not changed. The owner
+// password is random and kept nowhere: nobody can lift the restriction afterwards. Raises
+// ELLError when it cannot be protected.
+QByteArray XifratNoRectificable(const QByteArray& parPdf);
+
 std::unique_ptr<tLLEscriptorPDF> CreaEscriptorPDF(QIODevice& parDesti, const tM72Opcions& parOpcions);
 std::unique_ptr<tLLLlibreCalcul> CreaLlibreXLSX(const QString& parPrimeraFulla);
 std::unique_ptr<tLLLlibreCalcul> CreaLlibreXLS97(const QString& parPrimeraFulla);
