@@ -14,6 +14,8 @@ PACKAGES=(
   python3-dbf
   # an independent reader of the RTF the program writes
   unrtf
+  # independent readers of the PDF files the old reports print and export
+  poppler-utils
   # windows, printing, XML, PDF viewing, serial ports; the system's font configuration
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6 libfontconfig-dev
   # Qt's own dialogs in Spanish and Catalan
