@@ -99,8 +99,6 @@ private:
     bool fEsMoneda = false;
 };
 
-// Writes parText into a text-mode line from the column of item x parX (twips) at pitch parPas,
-// aligned in parAmplada twips; converted to the DOS code page with "/MODOTEXTOOEM".
 // The kind letter's class of a format: 0 s, 2 d/f/n, 3 M/m, 4 x, 5 h, 6 empty, 7 e, 8 unrecognised;
 // its width (255 none), decimals (255 none, 254 ".i", 253 ".q") and whether it is left-justified.
 struct TFormatAnalitzat {
@@ -112,5 +110,7 @@ struct TFormatAnalitzat {
 };
 TFormatAnalitzat AnalitzaFormat(const QString& parFormat);
 
+// Writes parText into a text-mode line from the column of item x parX (twips) at pitch parPas,
+// aligned in parAmplada twips; converted to the DOS code page with "/MODOTEXTOOEM".
 void EscriuColumnaText(qint32 parX, QString& parLinia, TPasFont parPas, TNouAlignment parAlineacio,
                        const QString& parText, qint32 parAmplada);

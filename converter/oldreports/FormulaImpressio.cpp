@@ -37,6 +37,16 @@ QString ArreglaNumeroExportacioFormula(const QString& parText)
     return text;
 }
 
+// The formatted value; a format that cannot be applied prints nothing.
+QString TextFormatatOBuit(const TFormula& parFormula)
+{
+    try {
+        return parFormula.TextFormatat();
+    } catch (const EM72Error&) {
+        return QString();
+    }
+}
+
 }  // namespace
 
 TFormatAnalitzat AnalitzaFormat(const QString& parFormat)
@@ -373,13 +383,8 @@ void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, co
         text = TextPregunta(!parCanvas->EsImpressora());
         ++ComptadorImpressions;
     }
-    if (!pregunta || (parCanvas->EsImpressora() && text.isEmpty())) {
-        try {
-            text = TextFormatat();
-        } catch (const EM72Error&) {
-            text.clear();
-        }
-    }
+    if (!pregunta || (parCanvas->EsImpressora() && text.isEmpty()))
+        text = TextFormatatOBuit(*this);
     const bool fontAlternativa = informe && informe->FuenteAlternativa;
     if (fontAlternativa)
         informe->PreparaFontLinia(*this, parCanvas, Pas);
@@ -430,12 +435,7 @@ QString TFormula::TextExportacio(bool parCondicio) const
 {
     if (!parCondicio)
         return QString();
-    QString text;
-    try {
-        text = TextFormatat();
-    } catch (const EM72Error&) {
-        text.clear();
-    }
+    QString text = TextFormatatOBuit(*this);
     if (!fValor.EsText()) {
         const QString arreglat = ArreglaNumeroExportacioFormula(text);
         const TFormatAnalitzat format = AnalitzaFormat(fFormato);
@@ -458,11 +458,5 @@ void TFormula::ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont /*pa
         return;
     if (ImpressioSuprimida(true))
         return;
-    QString text;
-    try {
-        text = TextFormatat();
-    } catch (const EM72Error&) {
-        text.clear();
-    }
-    EscriuColumnaText(parColumna, parLinia, Pas, Alineacio, text, TWidth());
+    EscriuColumnaText(parColumna, parLinia, Pas, Alineacio, TextFormatatOBuit(*this), TWidth());
 }
