@@ -61,7 +61,7 @@ void TBuscar::ColocaModeImatges()
     int textAmple = 0;
     for (int k = 0; k < 5; ++k) {
         QLabel* etiqueta = LBusca[size_t(k)];
-        const bool visible = k < columnes.Count() && (k < 2 || EditColumna(k)->isVisible());
+        const bool visible = k < columnes.Count() && (k < 2 || EditColumna(k)->isVisibleTo(this));
         etiqueta->setVisible(visible);
         if (!visible)
             continue;
@@ -81,7 +81,7 @@ void TBuscar::ColocaModeImatges()
     for (int k = 0; k < 5; ++k) {
         TM61Edit* edit = EditColumna(k);
         edit->move(imatge + DBGridAmbImatges->x() + 3, CodiBusca->y() + 25 * k);
-        if (k >= 1 && edit->isVisible())
+        if (k >= 1 && edit->isVisibleTo(this))
             baix = std::max(baix, edit->y() + edit->height());
         LBusca[size_t(k)]->move(DBGridAmbImatges->x(), edit->y() + 2);
     }

@@ -130,7 +130,7 @@ TBuscar::TBuscar(QWidget* parPare) : QDialog(parPare)
     Lista->move(kEsquerraLlistaCerca, 86);
     Lista->OnTitleClick = [this](TM61DBGrid*, int parColumna) {
         Timer1->stop();
-        if (TM61Edit* edit = EditColumna(parColumna); edit && edit->isVisible())
+        if (TM61Edit* edit = EditColumna(parColumna); edit && edit->isVisibleTo(this))
             edit->setFocus();
         else
             Timer1->start();
@@ -328,11 +328,10 @@ int TBuscar::PreparaFinestra(TM61DataSource* parDataSource, bool parMostra)
         ColocaEdits();
     AjustaMides(true);
     taula.Refresh();
-    for (TM61Edit* edit : Edits())
-        if (edit->isVisible()) {
-            QSignalBlocker bloqueig(edit);
-            edit->clear();
-        }
+    for (TM61Edit* edit : Edits()) {
+        QSignalBlocker bloqueig(edit);
+        edit->clear();
+    }
     ColocaModeImatges();
     if (fModeImatges) {
         Recoloca();
@@ -539,6 +538,12 @@ void TBuscar::ColocaControls()
     LObs->setGeometry(visible->x(), Observacions->y() - 15, 200, 15);
     Requadre->setGeometry(4, 2, visible->width() + 39, topAceptar - 5);
     Titol->setGeometry(Requadre->x() + 2, Requadre->y() + 8, Requadre->width() - 4, 26);
+    // A narrow list (the image view) would cut the heading: its letters get smaller instead.
+    QFont font = Titol->font();
+    font.setPixelSize(19);
+    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(Titol->text()) > Titol->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    Titol->setFont(font);
 }
 
 void TBuscar::showEvent(QShowEvent* event)

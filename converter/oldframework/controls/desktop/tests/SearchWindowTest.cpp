@@ -184,6 +184,30 @@ TEST_F(SearchWindow, TheHeightIsRememberedAndOkMovesTheSynchronisedTable)
     copia.Close();
 }
 
+TEST_F(SearchWindow, F3StepsToTheCallersNextTableAndBack)
+{
+    TM61Taula& clientsKV = DonaTaulaFitxer(3);
+    TM61DataSource segona;
+    segona.PosaDataSet(&clientsKV);
+    TBuscar& finestra = Buscar();
+    Columnes(finestra);
+    finestra.DataSourceTaula2 = &segona;
+    QStringList taules;
+    Respon([&] {
+        taules << finestra.Lista->Taula()->TableName();
+        // The F3 key reaches the window's F3 button.
+        QTest::keyClick(finestra.CodiBusca, Qt::Key_F3);
+        taules << finestra.Lista->Taula()->TableName() + QLatin1Char(' ') + QString::number(finestra.TaulaActual());
+        finestra.M61BotoF3->click();
+        taules << finestra.Lista->Taula()->TableName() + QLatin1Char(' ') + QString::number(finestra.TaulaActual());
+        finestra.done(2);
+    });
+    EXPECT_EQ(finestra.PresentarFinestraCerques(), 2);
+    EXPECT_EQ(taules, (QStringList{QStringLiteral("TXCLI01.DBF"), QStringLiteral("KVCLI01.DBF 2"), QStringLiteral("TXCLI01.DBF 1")}));
+    EXPECT_EQ(finestra.DataSourceTaula2, nullptr);
+    segona.PosaDataSet(nullptr);
+}
+
 TEST_F(SearchWindow, TheConfigurationButtonOpensTheColumnChooser)
 {
     TBuscar& finestra = Buscar();
