@@ -31,11 +31,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -144,13 +147,18 @@ protected:
         Envia(QEvent::KeyPress, parTecla, parModificadors);
         Envia(QEvent::KeyRelease, parTecla, parModificadors);
     }
-    static bool EsperaFinal()
+    // Events handled until the condition holds, ten seconds at most.
+    static bool EsperaQue(const std::function<bool()>& parCondicio)
     {
         QElapsedTimer rellotge;
         rellotge.start();
-        while (MacroReproduint() && rellotge.elapsed() < 10000)
+        while (!parCondicio() && rellotge.elapsed() < 10000)
             QTest::qWait(5);
-        return !MacroReproduint();
+        return parCondicio();
+    }
+    static bool EsperaFinal()
+    {
+        return EsperaQue([] { return !MacroReproduint(); });
     }
     QString FitxerF7() const { return CamiLocal(QStringLiteral("C:\\VELTR\\TXFMT7A.MCR")); }
 
@@ -286,8 +294,10 @@ TEST_F(MacroKeys, WheelTurnsAreRecordedWithTheirSignReversedAndPlayedAsTheyWere)
     Prepara();
     auto* llista = new QTextEdit(finestraMain_.centralWidget());
     finestraMain_.centralWidget()->layout()->addWidget(llista);
-    QTest::qWait(20);
-    const QPoint centre = llista->viewport()->mapToGlobal(llista->viewport()->rect().center());
+    // Until the list is shown and laid out under its own centre.
+    const auto centreLlista = [llista] { return llista->viewport()->mapToGlobal(llista->viewport()->rect().center()); };
+    ASSERT_TRUE(EsperaQue([&] { return QApplication::widgetAt(centreLlista()) == llista->viewport(); }));
+    const QPoint centre = centreLlista();
     TeclaRapida(Qt::Key_F7);
     for (int distancia : {120, -240}) {
         QWheelEvent roda(llista->viewport()->mapFromGlobal(centre), centre, QPoint(), QPoint(0, distancia), Qt::NoButton,
@@ -333,7 +343,16 @@ TEST_F(MacroKeys, APrintingSuspendsThePlaybackAndThePendingMacrosFollowIt)
     ASSERT_TRUE(MacroReproduint());
     // The print buttons suspend it around their work: nothing is typed meanwhile.
     SuspenMacro();
-    QTest::qWait(30);
+    // Other timers go on ticking meanwhile; the playback's does not: not even its first event,
+    // the Shift release, is played.
+    int tics = 0;
+    QTimer sonda;
+    sonda.setInterval(1);
+    QObject::connect(&sonda, &QTimer::timeout, [&tics] { ++tics; });
+    sonda.start();
+    ASSERT_TRUE(EsperaQue([&tics] { return tics >= 20; }));
+    sonda.stop();
+    EXPECT_EQ(MotorMacrosM61()->Index(), 0);
     EXPECT_EQ(edit1_->text(), QString());
     EXPECT_TRUE(MacroReproduint());
     ReprenMacroSuspesa();
