@@ -565,8 +565,8 @@ bool DibuixPropiTeclesTerminal()
 
 namespace {
 
-// The window the keyboard goes into: the active window, else the one holding the focus, else the
-// old main window.
+// The window the keyboard goes into: the active window, else the one holding the focus; none
+// while the program has neither.
 QWidget* FinestraActivaTECVF()
 {
     if (QWidget* activa = QApplication::activeWindow())
