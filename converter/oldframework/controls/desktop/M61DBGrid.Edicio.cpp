@@ -60,11 +60,18 @@ bool TM61DBInplaceEdit::Valida()
             text = *data;
     }
     if (ValorCorrecte) {
-        if (Grid->OnValida)
-            ValorCorrecte = Grid->OnValida(Camp, text);
-        else if (Grid->ValidaCampDiccionari)
-            ValorCorrecte = Grid->ValidaCampDiccionari(Camp, text);
-        setText(text);
+        // A check that raises refuses the value (the old grid took it as accepted): the editor
+        // stays, whatever key or click asked for the check.
+        try {
+            if (Grid->OnValida)
+                ValorCorrecte = Grid->OnValida(Camp, text);
+            else if (Grid->ValidaCampDiccionari)
+                ValorCorrecte = Grid->ValidaCampDiccionari(Camp, text);
+        } catch (const std::exception&) {
+            ValorCorrecte = false;
+        }
+        if (ValorCorrecte)
+            setText(text);
         Validat = true;
     }
     if (!ValorCorrecte)

@@ -332,6 +332,11 @@ TEST_F(OldDataGrid, CellEditingLettersInNumbersDatesAndRefusedValues)
     EXPECT_FALSE(grid_->AcabaEdicio());
     EXPECT_TRUE(grid_->EditorCellaTexte->isVisible());
     EXPECT_EQ(Camp("C_NOMBRE"), QStringLiteral("Mariana Ruiz"));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(grid_->EditorCellaTexte->isVisible());
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Camp("C_CODIGO"), QStringLiteral("000001"));
+    EXPECT_EQ(Camp("C_NOMBRE"), QStringLiteral("Mariana Ruiz"));
 
     grid_->OnValida = nullptr;
     grid_->EditorCellaTexte->setText(QStringLiteral("Mariana Ruiz Soler"));
