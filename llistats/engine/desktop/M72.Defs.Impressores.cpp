@@ -2,6 +2,7 @@
 
 #include "PainterCanvas.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -436,9 +437,15 @@ void tM72Printer::AcabaDocument()
 
 void tM72Printer::AbandonaDocument()
 {
-    if (Imprimint())
+    const bool imprimint = Imprimint();
+    // A print to a file has no job to cancel: ending it would leave the pages drawn so far as
+    // if they were the whole document.
+    const QString fitxer = imprimint && fQPrinter->outputFormat() == QPrinter::PdfFormat ? fQPrinter->outputFileName() : QString();
+    if (imprimint)
         fQPrinter->abort();
     AcabaDocument();
+    if (!fitxer.isEmpty())
+        QFile::remove(fitxer);
 }
 
 tLLCanvas* tM72Printer::Canvas()

@@ -10,6 +10,7 @@
 #include "TextItems.h"
 #include "FakePrinterService.h"
 
+#include <QFile>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
@@ -114,6 +115,25 @@ TEST(PrinterTest, APrinterThatCannotStartTheDocumentSaysWhy)
         EXPECT_FALSE(printer.Imprimint());
         EXPECT_EQ(printer.Canvas(), nullptr);
     }
+}
+
+TEST(PrinterTest, AnAbandonedPrintToAFileLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const QString fitxer = folder.filePath(QStringLiteral("abandonat.pdf"));
+    tM72Printer printer(std::make_shared<ServeiFals>());
+    printer.PosaFitxerPDF(fitxer);
+    printer.ComencaDocument(QStringLiteral("Taxora7 - Modelo 303"));
+    ASSERT_TRUE(printer.Imprimint());
+    printer.NovaPlana();
+    printer.AbandonaDocument();
+    EXPECT_FALSE(printer.Imprimint());
+    EXPECT_FALSE(QFile::exists(fitxer));
+
+    // A document ended as usual stays.
+    printer.ComencaDocument(QStringLiteral("Taxora7 - Modelo 303"));
+    printer.AcabaDocument();
+    EXPECT_TRUE(QFile::exists(fitxer));
 }
 
 class PrinterQueueTest : public FirebirdTest {};
