@@ -6,10 +6,10 @@
 
 namespace {
 
-const QString kEntradaVersio = QStringLiteral("VERSION");
+const QString kEntradaVersioCNG = QStringLiteral("VERSION");
 
 // The string kinds of the layout's writer: short and long Windows-1252, UTF-8 beyond ASCII.
-TValorStream CadenaDisposicio(const QString& parText)
+TValorStream CadenaDisposicioCNG(const QString& parText)
 {
     TValorStream valor;
     bool ascii = true;
@@ -26,9 +26,9 @@ TValorStream CadenaDisposicio(const QString& parText)
 }
 
 // The few value kinds a layout holds, read with every length checked against what remains.
-class LectorDisposicio {
+class LectorDisposicioCNG {
 public:
-    explicit LectorDisposicio(const QByteArray& parBytes) : fBytes(parBytes) {}
+    explicit LectorDisposicioCNG(const QByteArray& parBytes) : fBytes(parBytes) {}
 
     bool AlFinal() const { return fPos >= fBytes.size(); }
     quint8 MiraTipus() const
@@ -118,14 +118,14 @@ QByteArray EscriuDisposicioColumnes(const QList<TColumnaDisposicio>& parColumnes
 {
     TValorStream llista;
     llista.Tipus = TTipusValor::vaList;
-    llista.Llista << CadenaDisposicio(kEntradaVersio) << TValorStream::DeEnter(2);
+    llista.Llista << CadenaDisposicioCNG(kEntradaVersioCNG) << TValorStream::DeEnter(2);
     for (const TColumnaDisposicio& columna : parColumnes)
-        llista.Llista << CadenaDisposicio(columna.Fixa ? columna.Camp.toLower() : columna.Camp.toUpper())
+        llista.Llista << CadenaDisposicioCNG(columna.Fixa ? columna.Camp.toLower() : columna.Camp.toUpper())
                       << TValorStream::DeEnter(columna.Amplada);
     QByteArray bytes;
     bytes.reserve(1000);
     EscriuValorStream(bytes, llista);
-    EscriuValorStream(bytes, CadenaDisposicio(parCondicio));
+    EscriuValorStream(bytes, CadenaDisposicioCNG(parCondicio));
     EscriuValorStream(bytes, TValorStream::DeBoolea(parImatges));
     return bytes;
 }
@@ -135,14 +135,14 @@ TDisposicioLlegida LlegeixDisposicioColumnes(const QByteArray& parBytes,
                                              int parAmpladaClient, bool parSenseColumnes)
 {
     TDisposicioLlegida disposicio;
-    LectorDisposicio lector(parBytes);
+    LectorDisposicioCNG lector(parBytes);
     lector.Espera(TTipusValor::vaList);
     int total = 0;
     while (lector.MiraTipus() != quint8(TTipusValor::vaNull)) {
         const QString nom = lector.Cadena();
         const qint32 amplada = lector.Enter();
         if (!parEsCamp(nom)) {
-            if (disposicio.Columnes.isEmpty() && nom.compare(kEntradaVersio, Qt::CaseInsensitive) == 0 && amplada >= 2)
+            if (disposicio.Columnes.isEmpty() && nom.compare(kEntradaVersioCNG, Qt::CaseInsensitive) == 0 && amplada >= 2)
                 disposicio.VersioActual = true;
             continue;
         }

@@ -6,12 +6,12 @@
 
 namespace {
 
-bool EsCometa(QChar parCaracter)
+bool EsCometaCondicio(QChar parCaracter)
 {
     return parCaracter == u'\'' || parCaracter == u'"';
 }
 
-bool EsDataCondicio(const QString& parText)
+bool EsDataCondicioCTOD(const QString& parText)
 {
     static const QRegularExpression forma(QStringLiteral("^\\d\\d/\\d\\d/(\\d\\d|\\d\\d\\d\\d)$"));
     return forma.match(parText).hasMatch() && m61::TexteADataDef(parText, -1) >= 0;
@@ -23,7 +23,7 @@ QString ConverteixDatesCondicio(const QString& parCondicio)
 {
     QString c = parCondicio;
     for (qsizetype i = 3; i + 3 < c.size(); ++i) {
-        if (c.at(i) != u'/' || c.at(i + 3) != u'/' || !EsCometa(c.at(i - 3)))
+        if (c.at(i) != u'/' || c.at(i + 3) != u'/' || !EsCometaCondicio(c.at(i - 3)))
             continue;
         const QChar cometa = c.at(i - 3);
         qsizetype tancament = -1;
@@ -36,7 +36,7 @@ QString ConverteixDatesCondicio(const QString& parCondicio)
         const qsizetype obertura = i - 3;
         if (obertura >= 5 && c.mid(obertura - 5, 5).compare(QLatin1String("CTOD("), Qt::CaseInsensitive) == 0)
             continue;
-        if (!EsDataCondicio(c.mid(obertura + 1, tancament - obertura - 1)))
+        if (!EsDataCondicioCTOD(c.mid(obertura + 1, tancament - obertura - 1)))
             continue;
         c = c.left(obertura) + QStringLiteral("CTOD(") + c.mid(obertura, tancament - obertura + 1) + u')'
             + c.mid(tancament + 1);

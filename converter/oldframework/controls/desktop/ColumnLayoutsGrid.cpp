@@ -40,7 +40,7 @@ bool EsCampTagCNG(const TM61DBGrid& parGrid, const QString& parCamp)
     return false;
 }
 
-QString FitxerColumnesGrid(int parSlot, QChar parLletra, bool parFinestraCerca)
+QString FitxerColumnesGridCNG(int parSlot, QChar parLletra, bool parFinestraCerca)
 {
     const M61DefFitx* definicio = DefinicioSlotCNG(parSlot);
     return NomFitxerColumnes(M61GLOB->DonaCarpetaDades(), parSlot, definicio ? definicio->Nom : QString(), QString(),
@@ -49,7 +49,7 @@ QString FitxerColumnesGrid(int parSlot, QChar parLletra, bool parFinestraCerca)
 
 // Numbers stand right, as the platform's numeric fields do; sub-accounts, which are numbers to
 // the table, stand left.
-void AlineacioSubcompte(TM61Column& parColumna, const TCampoDef* parDefinicio)
+void AlineacioColumnaCNG(TM61Column& parColumna, const TCampoDef* parDefinicio)
 {
     if (!parDefinicio)
         return;
@@ -61,7 +61,7 @@ void AlineacioSubcompte(TM61Column& parColumna, const TCampoDef* parDefinicio)
 
 // The columns of the table's shown fields in definition order; widths of edit types 1 to 13
 // computed from the field's length and title when parAmbAmplades.
-void ColumnesDefecte(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, bool parAmbAmplades)
+void ColumnesDefecteCNG(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, bool parAmbAmplades)
 {
     const M61DefFitx* definicio = DefinicioSlotCNG(parSlot);
     parGrid.Columns().Clear();
@@ -92,7 +92,7 @@ void ColumnesDefecte(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, bool
                                                   EsCampTagCNG(parGrid, camp.Nom));
         }
         PosaFormatNumeric(parGrid, parSlot, columnaNova);
-        AlineacioSubcompte(columna, &camp);
+        AlineacioColumnaCNG(columna, &camp);
     }
 }
 
@@ -131,7 +131,7 @@ void CarregaColumnesGrid(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, 
         for (int i = 0; i < parGrid.Columns().Count(); ++i) {
             try {
                 PosaFormatNumeric(parGrid, -parSlot, i);
-                AlineacioSubcompte(parGrid.Columns()[i], DefinicioCampCNG(definicio, parGrid.Columns()[i].FieldName));
+                AlineacioColumnaCNG(parGrid.Columns()[i], DefinicioCampCNG(definicio, parGrid.Columns()[i].FieldName));
             } catch (const EM72Error&) {
             }
         }
@@ -140,11 +140,11 @@ void CarregaColumnesGrid(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, 
     const M61DefFitx* definicio = DefinicioSlotCNG(parSlot);
     if (!definicio)
         return;
-    const QString fitxer = FitxerColumnesGrid(parSlot, M61GLOB->LletraUsuari, parFinestraCerca);
+    const QString fitxer = FitxerColumnesGridCNG(parSlot, M61GLOB->LletraUsuari, parFinestraCerca);
     if (!ExisteixFitxer(fitxer, true)) {
         if (!parFinestraCerca) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            ColumnesDefecte(parGrid, parSlot, parTaula, true);
+            ColumnesDefecteCNG(parGrid, parSlot, parTaula, true);
             parGrid.SetFixedCols(2);
             QApplication::restoreOverrideCursor();
         }
@@ -171,7 +171,7 @@ void CarregaColumnesGrid(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, 
             parGrid.Columns().Add(columna.Camp, QString(), columna.Amplada);
             const int index = parGrid.Columns().Count() - 1;
             PosaFormatNumeric(parGrid, parSlot, index);
-            AlineacioSubcompte(parGrid.Columns()[index], DefinicioCampCNG(definicio, columna.Camp));
+            AlineacioColumnaCNG(parGrid.Columns()[index], DefinicioCampCNG(definicio, columna.Camp));
         }
         parGrid.SetFixedCols(disposicio.ColumnesFixes);
         parCondicio = disposicio.Condicio;
@@ -180,7 +180,7 @@ void CarregaColumnesGrid(TM61DBGrid& parGrid, int parSlot, TM61Taula* parTaula, 
         // A layout that cannot be read gives the defaults, without a word to the user; the
         // columns kept for the caller stay as they are.
         if (parMantingudes <= 0)
-            ColumnesDefecte(parGrid, parSlot, parTaula, false);
+            ColumnesDefecteCNG(parGrid, parSlot, parTaula, false);
     }
 }
 
@@ -245,7 +245,7 @@ void GravaColumnesGrid(TM61DBGrid& parGrid, int parSlot, QChar parLletraUsuari, 
         const TM61Column& columna = parGrid.Columns()[c];
         columnes << TColumnaDisposicio{columna.FieldName, columna.Width, c < parGrid.FixedCols()};
     }
-    const QString fitxer = FitxerColumnesGrid(parSlot, parLletraUsuari, parFinestraCerca);
+    const QString fitxer = FitxerColumnesGridCNG(parSlot, parLletraUsuari, parFinestraCerca);
     parGrid.ColumnesCanviades = false;
     if (columnes.isEmpty() && parCondicio.isEmpty() && !parImatges) {
         EsborraFitxer(fitxer, true);

@@ -31,16 +31,16 @@
 
 namespace {
 
-const QString kTaulaSpool = QStringLiteral("PSSPOOL2");
+const QString kTaulaSpoolCercaColumna = QStringLiteral("PSSPOOL2");
 
-bool EsTipusNumericTaula(QChar parTipus)
+bool EsTipusNumericCercaColumna(QChar parTipus)
 {
     const QChar t = parTipus.toUpper();
     return t == u'N' || t == u'F' || t == u'I' || t == u'Y' || t == u'B';
 }
 
 // The owner's "TM61BOTOF3" button in its search or end-of-search role.
-void PosaRolBotoF3(TM61DBGrid& parGrid, bool parFinalCerca)
+void PosaRolBotoF3CercaColumna(TM61DBGrid& parGrid, bool parFinalCerca)
 {
     QWidget* propietari = parGrid.window();
     auto* boto = qobject_cast<TM61SpeedBotoQ9*>(BuscaComponentPerClasse(propietari, QStringLiteral("TM61BOTOF3")));
@@ -51,7 +51,7 @@ void PosaRolBotoF3(TM61DBGrid& parGrid, bool parFinalCerca)
         PosaHintIdioma(boto, parFinalCerca ? 167 : 144);
 }
 
-TM61FinestraBusca* FinestraDeGrid(TM61DBGrid& parGrid)
+TM61FinestraBusca* FinestraCercaDeGrid(TM61DBGrid& parGrid)
 {
     return dynamic_cast<TM61FinestraBusca*>(parGrid.FinestraCerca);
 }
@@ -459,8 +459,8 @@ void TM61FinestraBusca::PreparaEditors()
         }
     } else {
         // A field the dictionary does not know: by the engine's type.
-        d->TipusEditCamp = EsTipusNumericTaula(tipus) ? int(TM61TipusEdit::tNumeric) : 0;
-        if (EsTipusNumericTaula(tipus)) {
+        d->TipusEditCamp = EsTipusNumericCercaColumna(tipus) ? int(TM61TipusEdit::tNumeric) : 0;
+        if (EsTipusNumericCercaColumna(tipus)) {
             EditorAlfaNumeric->hide();
             EditorNumeric->show();
             EditorNumeric->PosaEditTipus(TM61TipusEdit::tNumeric);
@@ -720,7 +720,7 @@ bool TM61FinestraBusca::BuscaPerClau(TM61Taula& parCopia, const QString& parCamp
                                      bool* parInvalid)
 {
     QString clau = parValor;
-    if (EsTipusNumericTaula(parTipus)) {
+    if (EsTipusNumericCercaColumna(parTipus)) {
         bool correcte = false;
         const double numero = QString(parValor).replace(u',', u'.').trimmed().toDouble(&correcte);
         if (!correcte) {
@@ -734,7 +734,7 @@ bool TM61FinestraBusca::BuscaPerClau(TM61Taula& parCopia, const QString& parCamp
     BuscaClauAproximada(parCopia, clau);
     if (parCopia.Eof())
         return false;
-    if (EsTipusNumericTaula(parTipus))
+    if (EsTipusNumericCercaColumna(parTipus))
         return parCopia.FieldByName(parCamp).AsFloat() >= clau.toDouble();
     const QString text = TextCampCopia(parCopia, parCamp, parTipus);
     return text.left(clau.size()) >= clau;
@@ -763,7 +763,7 @@ bool TM61FinestraBusca::Escaneja(TM61Taula& parCopia, const QString& parCamp, QC
     if (parTipus == u'D') {
         const QDate data = DatePickerBusca->Date();
         coincideix = [&parCopia, parCamp, data] { return parCopia.FieldByName(parCamp).AsDate() == data; };
-    } else if (EsTipusNumericTaula(parTipus) && !parSubcompte) {
+    } else if (EsTipusNumericCercaColumna(parTipus) && !parSubcompte) {
         bool correcte = false;
         const double numero = QString(parValor).replace(u',', u'.').trimmed().toDouble(&correcte);
         if (!correcte) {
@@ -932,7 +932,7 @@ TM61FinestraBusca::TResultatRegistre TM61FinestraBusca::SubstitueixRegistre(
         camp.SetAsDate(m61::DiesAData(valor.ComData()));
     else if (parTipus == u'L')
         camp.SetAsBoolean(valor.ComBoolea());
-    else if (EsTipusNumericTaula(parTipus))
+    else if (EsTipusNumericCercaColumna(parTipus))
         camp.SetAsFloat(valor.ComReal());
     else
         camp.SetAsString(text);
@@ -947,8 +947,8 @@ void ObreCercaColumnaGrid(TM61DBGrid& parGrid, int parColumna, bool parSubstitui
     TM61Taula* taula = parGrid.Taula();
     if (!taula || !M61GLOB || parColumna < 0 || parColumna >= parGrid.Columns().Count())
         return;
-    const bool spool = taula->Name.compare(kTaulaSpool, Qt::CaseInsensitive) == 0
-                       || TreuExtensio(taula->TableName()).compare(kTaulaSpool, Qt::CaseInsensitive) == 0;
+    const bool spool = taula->Name.compare(kTaulaSpoolCercaColumna, Qt::CaseInsensitive) == 0
+                       || TreuExtensio(taula->TableName()).compare(kTaulaSpoolCercaColumna, Qt::CaseInsensitive) == 0;
     int numero = -1;
     if (!spool) {
         try {
@@ -962,10 +962,10 @@ void ObreCercaColumnaGrid(TM61DBGrid& parGrid, int parColumna, bool parSubstitui
     parGrid.ColumnaCerca = columna < 0 ? parColumna : columna;
     if (parGrid.window()->inherits("TBuscar") || camp.isEmpty())
         return;
-    PosaRolBotoF3(parGrid, true);
+    PosaRolBotoF3CercaColumna(parGrid, true);
     parGrid.AcabaEdicio();
     parGrid.PosaSelectedIndex(parGrid.ColumnaCerca);
-    TM61FinestraBusca* finestra = FinestraDeGrid(parGrid);
+    TM61FinestraBusca* finestra = FinestraCercaDeGrid(parGrid);
     if (!finestra) {
         finestra = new TM61FinestraBusca(parGrid);
         parGrid.FinestraCerca = finestra;

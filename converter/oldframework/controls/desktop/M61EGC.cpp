@@ -26,7 +26,7 @@
 
 namespace {
 
-TM61SGrid* LlistaEGC(QWidget* parPare, const char* parNom, int parVisibles)
+TM61SGrid* CreaLlistaEGC(QWidget* parPare, const char* parNom, int parVisibles)
 {
     auto* llista = new TM61SGrid(parPare);
     llista->setObjectName(QLatin1String(parNom));
@@ -62,12 +62,12 @@ TM61EGCF::TM61EGCF(QWidget* parPare) : TM61MantGF(parPare)
     LDisponibles = new QLabel(QStringLiteral("Campos &Disponibles"), this);
     LDisponibles->setObjectName(QStringLiteral("LDisponibles"));
     LDisponibles->setProperty("Tag", 302);
-    Disponibles = LlistaEGC(this, "Disponibles", 2);
+    Disponibles = CreaLlistaEGC(this, "Disponibles", 2);
     Disponibles->setGeometry(23, 88, 380, 263);
     LPresentados = new QLabel(QStringLiteral("Campos Visibl&es"), this);
     LPresentados->setObjectName(QStringLiteral("LPresentados"));
     LPresentados->setProperty("Tag", 303);
-    Presentados = LlistaEGC(this, "Presentados", 1);
+    Presentados = CreaLlistaEGC(this, "Presentados", 1);
     Presentados->setGeometry(420, 88, 305, 263);
     for (QLabel* label : {LDisponibles, LPresentados}) {
         QFont font(QStringLiteral("VeltronaPR10"));

@@ -10,7 +10,7 @@
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> parBytes)
+QByteArray BytesDisposicio(std::initializer_list<int> parBytes)
 {
     QByteArray bytes;
     for (int b : parBytes)
@@ -18,12 +18,12 @@ QByteArray Bytes(std::initializer_list<int> parBytes)
     return bytes;
 }
 
-QByteArray Cadena(const char* parText)
+QByteArray CadenaDisposicio(const char* parText)
 {
-    return Bytes({6, int(qstrlen(parText))}) + parText;
+    return BytesDisposicio({6, int(qstrlen(parText))}) + parText;
 }
 
-const auto kCampsClients = [](const QString& parNom) {
+const auto kCampsClientsDisposicio = [](const QString& parNom) {
     static const QSet<QString> camps{QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_IMPORTE")};
     return camps.contains(parNom.toUpper());
 };
@@ -45,32 +45,32 @@ TEST(ColumnLayoutFile, NameTakesModulePrefixTablePartAndUserLetter)
 
 TEST(ColumnLayoutFile, BytesAreTheTaggedValuesInOrder)
 {
-    const QByteArray esperat = Bytes({1}) + Cadena("VERSION") + Bytes({2, 2}) + Cadena("c_codigo") + Bytes({2, 70})
-                               + Cadena("C_NOMBRE") + Bytes({3, 0x2C, 0x01}) + Bytes({0}) + Cadena("C_IMPORTE>0")
-                               + Bytes({9});
+    const QByteArray esperat = BytesDisposicio({1}) + CadenaDisposicio("VERSION") + BytesDisposicio({2, 2}) + CadenaDisposicio("c_codigo") + BytesDisposicio({2, 70})
+                               + CadenaDisposicio("C_NOMBRE") + BytesDisposicio({3, 0x2C, 0x01}) + BytesDisposicio({0}) + CadenaDisposicio("C_IMPORTE>0")
+                               + BytesDisposicio({9});
     EXPECT_EQ(EscriuDisposicioColumnes({{QStringLiteral("C_CODIGO"), 70, true}, {QStringLiteral("C_NOMBRE"), 300, false}},
                                        QStringLiteral("C_IMPORTE>0"), true),
               esperat);
     // No condition, images off; a wide column takes the 32-bit integer.
     EXPECT_EQ(EscriuDisposicioColumnes({{QStringLiteral("c_nombre"), 70000, false}}, QString(), false),
-              Bytes({1}) + Cadena("VERSION") + Bytes({2, 2}) + Cadena("C_NOMBRE") + Bytes({4, 0x70, 0x11, 0x01, 0x00, 0})
-                  + Bytes({6, 0, 8}));
+              BytesDisposicio({1}) + CadenaDisposicio("VERSION") + BytesDisposicio({2, 2}) + CadenaDisposicio("C_NOMBRE") + BytesDisposicio({4, 0x70, 0x11, 0x01, 0x00, 0})
+                  + BytesDisposicio({6, 0, 8}));
 }
 
 TEST(ColumnLayoutFile, TextBeyondAsciiIsWrittenAsUtf8AndLongTextWithA32BitLength)
 {
     const QByteArray bytes = EscriuDisposicioColumnes({}, QStringLiteral("C_NOMBRE='PEÑA'"), false);
     const QByteArray utf8 = QStringLiteral("C_NOMBRE='PEÑA'").toUtf8();
-    EXPECT_EQ(bytes.mid(13), Bytes({0x14, int(utf8.size()), 0, 0, 0}) + utf8 + Bytes({8}));
+    EXPECT_EQ(bytes.mid(13), BytesDisposicio({0x14, int(utf8.size()), 0, 0, 0}) + utf8 + BytesDisposicio({8}));
     const QString larga(300, u'X');
-    EXPECT_EQ(EscriuDisposicioColumnes({}, larga, false).mid(13, 5), Bytes({0x0C, 0x2C, 0x01, 0, 0}));
+    EXPECT_EQ(EscriuDisposicioColumnes({}, larga, false).mid(13, 5), BytesDisposicio({0x0C, 0x2C, 0x01, 0, 0}));
 }
 
 TEST(ColumnLayoutFile, ReadBackGivesColumnsFixedCountConditionAndImages)
 {
     const QByteArray bytes = EscriuDisposicioColumnes(
         {{QStringLiteral("C_CODIGO"), 70, true}, {QStringLiteral("C_NOMBRE"), 200, false}}, QStringLiteral("X"), true);
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 800);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClientsDisposicio, 800);
     ASSERT_EQ(d.Columnes.size(), 2);
     EXPECT_EQ(d.Columnes[0].Camp, QStringLiteral("C_CODIGO"));
     EXPECT_EQ(d.Columnes[0].Amplada, 70);
@@ -83,8 +83,8 @@ TEST(ColumnLayoutFile, ReadBackGivesColumnsFixedCountConditionAndImages)
 
 TEST(ColumnLayoutFile, AFileWithoutVersionHasItsWidthsScaledBy8Over7)
 {
-    const QByteArray antic = Bytes({1}) + Cadena("C_CODIGO") + Bytes({2, 70}) + Cadena("C_NOMBRE") + Bytes({2, 100, 0});
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(antic, kCampsClients, 800);
+    const QByteArray antic = BytesDisposicio({1}) + CadenaDisposicio("C_CODIGO") + BytesDisposicio({2, 70}) + CadenaDisposicio("C_NOMBRE") + BytesDisposicio({2, 100, 0});
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(antic, kCampsClientsDisposicio, 800);
     ASSERT_EQ(d.Columnes.size(), 2);
     EXPECT_EQ(d.Columnes[0].Amplada, 80);
     EXPECT_EQ(d.Columnes[1].Amplada, 114);
@@ -93,8 +93,8 @@ TEST(ColumnLayoutFile, AFileWithoutVersionHasItsWidthsScaledBy8Over7)
     EXPECT_TRUE(d.Condicio.isEmpty());
     EXPECT_FALSE(d.Imatges);
     // "VERSION" below 2 marks nothing.
-    const QByteArray u = Bytes({1}) + Cadena("VERSION") + Bytes({2, 1}) + Cadena("C_CODIGO") + Bytes({2, 70, 0});
-    EXPECT_EQ(LlegeixDisposicioColumnes(u, kCampsClients, 800).Columnes[0].Amplada, 80);
+    const QByteArray u = BytesDisposicio({1}) + CadenaDisposicio("VERSION") + BytesDisposicio({2, 1}) + CadenaDisposicio("C_CODIGO") + BytesDisposicio({2, 70, 0});
+    EXPECT_EQ(LlegeixDisposicioColumnes(u, kCampsClientsDisposicio, 800).Columnes[0].Amplada, 80);
 }
 
 TEST(ColumnLayoutFile, LowerCaseNamesStayFixedOnlyWhileTheWidthsFitTheClientLessThirty)
@@ -104,7 +104,7 @@ TEST(ColumnLayoutFile, LowerCaseNamesStayFixedOnlyWhileTheWidthsFitTheClientLess
                                                        {QStringLiteral("C_IMPORTE"), 100, true}},
                                                       QString(), false);
     // 100 and 200 are below 260; 300 reaches it.
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 290);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClientsDisposicio, 290);
     EXPECT_EQ(d.ColumnesFixes, 2);
     EXPECT_TRUE(d.Columnes[1].Fixa);
     EXPECT_FALSE(d.Columnes[2].Fixa);
@@ -114,7 +114,7 @@ TEST(ColumnLayoutFile, NamesTheTableNoLongerHasAreSkippedWithTheirWidths)
 {
     const QByteArray bytes = EscriuDisposicioColumnes(
         {{QStringLiteral("C_ANTIGUO"), 90, false}, {QStringLiteral("C_NOMBRE"), 120, false}}, QString(), false);
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 800);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClientsDisposicio, 800);
     ASSERT_EQ(d.Columnes.size(), 1);
     EXPECT_EQ(d.Columnes[0].Camp, QStringLiteral("C_NOMBRE"));
     EXPECT_EQ(d.Columnes[0].Amplada, 120);
@@ -125,29 +125,29 @@ TEST(ColumnLayoutFile, DamagedOrEmptyLayoutsRaise)
     const QByteArray sencer = EscriuDisposicioColumnes({{QStringLiteral("C_NOMBRE"), 120, false}}, QStringLiteral("A"), true);
     // Truncated anywhere inside the list.
     for (int n : {0, 1, 5, 12, 20, 23})
-        EXPECT_THROW(LlegeixDisposicioColumnes(sencer.left(n), kCampsClients, 800), EDisposicioColumnes) << n;
+        EXPECT_THROW(LlegeixDisposicioColumnes(sencer.left(n), kCampsClientsDisposicio, 800), EDisposicioColumnes) << n;
     // Truncated after the list: the condition or the option is simply missing.
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(sencer.left(sencer.size() - 2), kCampsClients, 800);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(sencer.left(sencer.size() - 2), kCampsClientsDisposicio, 800);
     EXPECT_TRUE(d.Condicio.isEmpty());
     // Only names that are no fields: "Hay 0 Columnas".
     try {
         LlegeixDisposicioColumnes(EscriuDisposicioColumnes({{QStringLiteral("OTRO"), 9, false}}, QString(), false),
-                                  kCampsClients, 800);
+                                  kCampsClientsDisposicio, 800);
         FAIL();
     } catch (const EDisposicioColumnes& e) {
         EXPECT_EQ(e.Missatge(), QStringLiteral("Hay 0 Columnas"));
     }
     // A length byte past the end of the file.
-    EXPECT_THROW(LlegeixDisposicioColumnes(Bytes({1, 6, 200, 'A'}), kCampsClients, 800), EDisposicioColumnes);
-    EXPECT_THROW(LlegeixDisposicioColumnes(Bytes({1, 0x0C, 0xFF, 0xFF, 0xFF, 0x7F}), kCampsClients, 800),
+    EXPECT_THROW(LlegeixDisposicioColumnes(BytesDisposicio({1, 6, 200, 'A'}), kCampsClientsDisposicio, 800), EDisposicioColumnes);
+    EXPECT_THROW(LlegeixDisposicioColumnes(BytesDisposicio({1, 0x0C, 0xFF, 0xFF, 0xFF, 0x7F}), kCampsClientsDisposicio, 800),
                  EDisposicioColumnes);
 }
 
 TEST(ColumnLayoutFile, ALayoutThatOnlyAddsToTheCallersColumnsMayListNone)
 {
     const QByteArray bytes = EscriuDisposicioColumnes({}, QString(), true);
-    EXPECT_THROW(LlegeixDisposicioColumnes(bytes, kCampsClients, 800), EDisposicioColumnes);
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClients, 800, true);
+    EXPECT_THROW(LlegeixDisposicioColumnes(bytes, kCampsClientsDisposicio, 800), EDisposicioColumnes);
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(bytes, kCampsClientsDisposicio, 800, true);
     EXPECT_TRUE(d.Columnes.isEmpty());
     EXPECT_TRUE(d.Imatges);
     EXPECT_TRUE(d.VersioActual);
@@ -155,12 +155,12 @@ TEST(ColumnLayoutFile, ALayoutThatOnlyAddsToTheCallersColumnsMayListNone)
 
 TEST(ColumnLayoutFile, WideStringsOfOtherWritersAreRead)
 {
-    QByteArray nom = Bytes({0x12, 8, 0, 0, 0});
+    QByteArray nom = BytesDisposicio({0x12, 8, 0, 0, 0});
     for (QChar c : QStringLiteral("C_NOMBRE"))
-        nom += Bytes({c.unicode(), 0});
-    const TDisposicioLlegida d = LlegeixDisposicioColumnes(Bytes({1}) + Cadena("VERSION") + Bytes({2, 2}) + nom
-                                                               + Bytes({2, 50, 0}),
-                                                           kCampsClients, 800);
+        nom += BytesDisposicio({c.unicode(), 0});
+    const TDisposicioLlegida d = LlegeixDisposicioColumnes(BytesDisposicio({1}) + CadenaDisposicio("VERSION") + BytesDisposicio({2, 2}) + nom
+                                                               + BytesDisposicio({2, 50, 0}),
+                                                           kCampsClientsDisposicio, 800);
     ASSERT_EQ(d.Columnes.size(), 1);
     EXPECT_EQ(d.Columnes[0].Amplada, 50);
 }
@@ -174,27 +174,27 @@ TEST(ColumnLayoutWidths, DefaultColumnFitsItsTitleOrItsLength)
     EXPECT_EQ(AmpladaColumnaDefecte(40, 8, 50, false), 328);
 }
 
-struct TCasFormat {
+struct TCasFormatColumna {
     int Tipus;
     int Decimals;
     bool Euros;
     const char* Format;
 };
 
-class ColumnDisplayFormat : public ::testing::TestWithParam<TCasFormat> {};
+class ColumnDisplayFormat : public ::testing::TestWithParam<TCasFormatColumna> {};
 
 TEST_P(ColumnDisplayFormat, FollowsEditTypeDecimalsAndEuros)
 {
-    const TCasFormat& cas = GetParam();
+    const TCasFormatColumna& cas = GetParam();
     EXPECT_EQ(FormatNumericCamp(cas.Tipus, cas.Decimals, cas.Euros), QString::fromLatin1(cas.Format));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ColumnDisplayFormat,
-    ::testing::Values(TCasFormat{1, 0, true, "#############"}, TCasFormat{3, 2, true, "#############0.##;;#"},
-                      TCasFormat{5, 0, true, "###,###,###,###"}, TCasFormat{7, 3, false, "###,###,###,###0.###;;#"},
-                      TCasFormat{9, 4, true, "###,###,###,###0.00;;#"}, TCasFormat{9, 4, false, "###,###,###,###0.##"},
-                      TCasFormat{12, 2, false, "###,###,###,###"}, TCasFormat{0, 2, true, ""},
-                      TCasFormat{13, 0, true, ""}, TCasFormat{14, 0, true, ""}));
+    ::testing::Values(TCasFormatColumna{1, 0, true, "#############"}, TCasFormatColumna{3, 2, true, "#############0.##;;#"},
+                      TCasFormatColumna{5, 0, true, "###,###,###,###"}, TCasFormatColumna{7, 3, false, "###,###,###,###0.###;;#"},
+                      TCasFormatColumna{9, 4, true, "###,###,###,###0.00;;#"}, TCasFormatColumna{9, 4, false, "###,###,###,###0.##"},
+                      TCasFormatColumna{12, 2, false, "###,###,###,###"}, TCasFormatColumna{0, 2, true, ""},
+                      TCasFormatColumna{13, 0, true, ""}, TCasFormatColumna{14, 0, true, ""}));
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct TCasText {
+struct TCasDatesCondicio {
     const char* Entrada;
     const char* Sortida;
 };
 
-class ConditionDates : public ::testing::TestWithParam<TCasText> {};
+class ConditionDates : public ::testing::TestWithParam<TCasDatesCondicio> {};
 
 TEST_P(ConditionDates, QuotedValidDatesAreWrappedOnce)
 {
@@ -22,13 +22,13 @@ TEST_P(ConditionDates, QuotedValidDatesAreWrappedOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConditionDates,
-    ::testing::Values(TCasText{"FECHA>='01/01/20'", "FECHA>=CTOD('01/01/20')"},
-                      TCasText{"FECHA>=CTOD('01/01/20')", "FECHA>=CTOD('01/01/20')"},
-                      TCasText{"F=\"31/12/2030\" .AND. G<'05/06/81'", "F=CTOD(\"31/12/2030\") .AND. G<CTOD('05/06/81')"},
+    ::testing::Values(TCasDatesCondicio{"FECHA>='01/01/20'", "FECHA>=CTOD('01/01/20')"},
+                      TCasDatesCondicio{"FECHA>=CTOD('01/01/20')", "FECHA>=CTOD('01/01/20')"},
+                      TCasDatesCondicio{"F=\"31/12/2030\" .AND. G<'05/06/81'", "F=CTOD(\"31/12/2030\") .AND. G<CTOD('05/06/81')"},
                       // Not a date, mismatched quotes, a date at the very start (scanning from the fourth character).
-                      TCasText{"F='31/02/20'", "F='31/02/20'"}, TCasText{"F='01/01/20\"", "F='01/01/20\""},
-                      TCasText{"'01/01/20'=F", "CTOD('01/01/20')=F"}, TCasText{"N='AB/CD/EF'", "N='AB/CD/EF'"},
-                      TCasText{"", ""}));
+                      TCasDatesCondicio{"F='31/02/20'", "F='31/02/20'"}, TCasDatesCondicio{"F='01/01/20\"", "F='01/01/20\""},
+                      TCasDatesCondicio{"'01/01/20'=F", "CTOD('01/01/20')=F"}, TCasDatesCondicio{"N='AB/CD/EF'", "N='AB/CD/EF'"},
+                      TCasDatesCondicio{"", ""}));
 
 TEST(ColumnReplacement, SignedPercentageOnAMoneyFieldBecomesAFormula)
 {

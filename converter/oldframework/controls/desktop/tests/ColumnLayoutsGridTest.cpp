@@ -13,20 +13,20 @@
 
 namespace {
 
-QByteArray LlegeixFitxer(const QString& parCami)
+QByteArray LlegeixFitxerCNG(const QString& parCami)
 {
     QFile fitxer(parCami);
     return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
 }
 
-void EscriuFitxer(const QString& parCami, const QByteArray& parBytes)
+void EscriuFitxerCNG(const QString& parCami, const QByteArray& parBytes)
 {
     QFile fitxer(parCami);
     ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
     fitxer.write(parBytes);
 }
 
-QByteArray Cadena(const char* parText)
+QByteArray CadenaCNG(const char* parText)
 {
     return QByteArray(1, 6) + char(qstrlen(parText)) + parText;
 }
@@ -75,10 +75,10 @@ TEST_F(ColumnLayoutGrid, TheSavedLayoutIsTheFileOfTableAndUserAndComesBack)
     grid_->ColumnesCanviades = true;
     GravaColumnesGrid(*grid_, 2, M61GLOB->LletraUsuari, false, QStringLiteral("C_IMPORTE>0"), 0, false);
     EXPECT_FALSE(grid_->ColumnesCanviades);
-    const QByteArray esperat = QByteArray(1, 1) + Cadena("VERSION") + QByteArray("\x02\x02", 2) + Cadena("c_codigo")
-                               + QByteArray("\x02\x46", 2) + Cadena("C_NOMBRE") + QByteArray("\x03\x2C\x01", 3)
-                               + QByteArray(1, 0) + Cadena("C_IMPORTE>0") + QByteArray(1, 8);
-    EXPECT_EQ(LlegeixFitxer(FitxerCNG()), esperat);
+    const QByteArray esperat = QByteArray(1, 1) + CadenaCNG("VERSION") + QByteArray("\x02\x02", 2) + CadenaCNG("c_codigo")
+                               + QByteArray("\x02\x46", 2) + CadenaCNG("C_NOMBRE") + QByteArray("\x03\x2C\x01", 3)
+                               + QByteArray(1, 0) + CadenaCNG("C_IMPORTE>0") + QByteArray(1, 8);
+    EXPECT_EQ(LlegeixFitxerCNG(FitxerCNG()), esperat);
 
     // Another window of the same table and user gets it back.
     finestra_.reset();
@@ -99,8 +99,8 @@ TEST_F(ColumnLayoutGrid, TheSavedLayoutIsTheFileOfTableAndUserAndComesBack)
 
 TEST_F(ColumnLayoutGrid, AnOlderFilesWidthsAreScaledAndAFieldThatWentIsSkipped)
 {
-    EscriuFitxer(FitxerCNG(), QByteArray(1, 1) + Cadena("c_codigo") + QByteArray("\x02\x46", 2) + Cadena("C_BORRADO")
-                                  + QByteArray("\x02\x10", 2) + Cadena("C_IMPORTE") + QByteArray("\x03\x8C\x00", 3)
+    EscriuFitxerCNG(FitxerCNG(), QByteArray(1, 1) + CadenaCNG("c_codigo") + QByteArray("\x02\x46", 2) + CadenaCNG("C_BORRADO")
+                                  + QByteArray("\x02\x10", 2) + CadenaCNG("C_IMPORTE") + QByteArray("\x03\x8C\x00", 3)
                                   + QByteArray(1, 0));
     ObreFinestraClients();
     EXPECT_EQ(Camps(), (QStringList{QStringLiteral("C_CODIGO"), QStringLiteral("C_IMPORTE")}));
@@ -113,7 +113,7 @@ TEST_F(ColumnLayoutGrid, AnOlderFilesWidthsAreScaledAndAFieldThatWentIsSkipped)
 TEST_F(ColumnLayoutGrid, ADamagedFileGivesTheDefaultColumnsAndNothingToSaveDeletesIt)
 {
     const QByteArray bo = EscriuDisposicioColumnes({{QStringLiteral("C_NOMBRE"), 120, false}}, QString(), false);
-    EscriuFitxer(FitxerCNG(), bo.left(15));
+    EscriuFitxerCNG(FitxerCNG(), bo.left(15));
     ObreFinestraClients();
     EXPECT_EQ(grid_->Columns().Count(), 5);
     // The fixed columns the failed read had set to 0 stay so.
@@ -138,7 +138,7 @@ TEST_F(ColumnLayoutGrid, TheSearchWindowsImagesOptionAloneKeepsItsOwnColumns)
     EXPECT_EQ(grid_->Columns()[0].FieldName, QStringLiteral("C_CODIGO"));
     // A damaged file leaves the search column too.
     const QString cnb = CamiLocal(M61GLOB->DonaCarpetaDades() + QStringLiteral("TXCLIA.CNB"));
-    EscriuFitxer(cnb, QByteArray("\x01\x06\x07VERS", 7));
+    EscriuFitxerCNG(cnb, QByteArray("\x01\x06\x07VERS", 7));
     CarregaColumnesGrid(*grid_, 2, taula_.get(), imatges, condicio, 1, true);
     ASSERT_EQ(grid_->Columns().Count(), 1);
     EXPECT_FALSE(imatges);
