@@ -192,6 +192,23 @@ TEST_F(QuestionControl, F3InTheEditAndTheDialogsF3ButtonBringBackTheChosenCustom
     EXPECT_EQ(client->EditCodi->text().trimmed(), QStringLiteral("99999"));
 }
 
+TEST_F(QuestionControl, AnArticleTypedAsItsSupplierReferenceBecomesItsCode)
+{
+    Prepara();
+    if (HasFatalFailure())
+        return;
+    TGcPreg* article = new TGcPreg(dialeg_->Panell);
+    article->move(110, 112);
+    article->PosaTipusDades(TTipusDades::tdArticle);
+    dialeg_->Departament->AceptaTots = true;
+    dialeg_->setTabOrder(dialeg_->Departament->EditCodi, article->EditCodi);
+    dialeg_->show();
+    QApplication::processEvents();
+    Respon(article->EditCodi, QStringLiteral("p-200"));
+    EXPECT_EQ(article->EditCodi->text().trimmed(), QStringLiteral("ART002"));
+    EXPECT_EQ(article->Descripcio->Caption(), QStringLiteral("ARROZ REDONDO 1KG"));
+}
+
 TEST_F(QuestionControl, ADepartmentShowsItsSectionAndItsF3ListsTheDepartments)
 {
     Prepara();
