@@ -351,6 +351,13 @@ private:
 
     // Run state of the page generator.
     void GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat);
+    // The first page's start: the main table at its first record (false: no data), the
+    // language, the accumulations and the section check.
+    bool ComencaDades();
+    void ImprimeixCapInforme();
+    void ImprimeixCapcaleresPlana();
+    void RepeteixCapcaleresGrup();
+    void TancaPagina(bool& parResultat);
     void CalculaAreaImprimible(TCanvasInforme* parCanvas);
     bool Cap(int parSeccio) const;
     qint32 AlcadaSeccio(int parSeccio) const;

@@ -175,22 +175,21 @@ bool TInforme::GeneraPagina(TCanvasInforme* parCanvas)
 {
     bool resultat = true;
     fCanvas = parCanvas;
+    const auto acabaRun = [this] {
+        fCanvas = nullptr;
+        Atura();
+        PeticioObrirDespresExportar = false;
+    };
     try {
         GeneraPaginaNua(parCanvas, resultat);
     } catch (const EAvortInforme& e) {
-        fCanvas = nullptr;
-        Atura();
-        PeticioObrirDespresExportar = false;
+        acabaRun();
         throw EInformeAturat(TextInforme(FitxerIdioma(), 42004), e.Missatge(), true);
     } catch (const EInformeAturat&) {
-        fCanvas = nullptr;
-        Atura();
-        PeticioObrirDespresExportar = false;
+        acabaRun();
         throw;
     } catch (const EM72Error& e) {
-        fCanvas = nullptr;
-        Atura();
-        PeticioObrirDespresExportar = false;
+        acabaRun();
         throw EInformeAturat(TextInforme(FitxerIdioma(), 42004), e.Missatge(), false);
     }
     fCanvas = nullptr;
@@ -212,36 +211,9 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
     if (fModeEtiquetesText)
         m61::BuidaTextsOut();
 
-    if (fComptadorPagines == 0) {
-        fFiDades = false;
-        PosaAvaluat(*this, false);
-        TAliasDef* principal = AliasPrincipal();
-        if (!principal)
-            throw EM72Error(QStringLiteral("No hay tabla principal"));
-        PosaTaulaPrincipal(principal->Taula());
-        fFiDades = Avanca(TOperacioNext::toFirst);
-        if (fFiDades) {
-            fSenseDades = true;
-            parResultat = false;
-            return;
-        }
-        Impressio.PeticioAvortar = false;
-        Setidioma(fIdioma);
-        fContextAvaluador.Idioma = fIdioma;
-        fContextAvaluador.EurosGuardats = MonedaDadesEuros;
-        fContextAvaluador.EurosMostrats = MonedaMostradaEuros;
-        fAvaluadorPropi->SetFitxerIdioma(FitxerIdioma());
-        // Month and weekday names in the report's language (the framework numbers languages
-        // from 1).
-        CarregaNomsDates(FitxerIdioma(), fIdioma + 1);
-        PosaDecimalsPerDefecte(fDecimals);
-        ReiniciaAcumulats(1, QString());
-        fFasePagina = fCapiPeuInforme || fTeCapInformeGeneral ? CapInforme : Detall;
-        fPeuInformeFet = false;
-        ComprovaSeccions();
-        fComptadorGrup = -NumeroGrups;
-        fPagina = 0;
-        fValorsGrupAssignats.fill(false);
+    if (fComptadorPagines == 0 && !ComencaDades()) {
+        parResultat = false;
+        return;
     }
     if (Impressio.ImpressioDirecta)
         fAreaImprimible.Bottom = kSenseLimitImpressioDirecta;
@@ -267,76 +239,11 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
     ReiniciaAcumulats(2, QString());
     fProgresPagina = false;
 
-    // Report header.
-    if (fFasePagina == CapInforme) {
-        if (fComptadorPagines == 1 && fTeCapInformeGeneral) {
-            TPlanaDisseny* general = Plana(CapInformeGeneral);
-            if (general && !general->ExternaCarregada)
-                general->RecarregaExterna();
-            if (!general || !general->ExternaCarregada)
-                throw EAvortInforme(QStringLiteral("No se pudo leer la cabecera general de informe"));
-            ImprimeixSeccio(CapInformeGeneral);
-        }
-        if (fCapiPeuInforme) {
-            // On a page with nothing yet the header goes as it is (it passed the check).
-            if (AlcadaSeccio(CapInforme) >= SalaCursor(fCursor) && CondicioSeccio(CapInforme)) {
-                ImprimeixSeccio(CapInforme);
-                fFasePagina = Detall;
-            } else if (ColocaSiCap(CapInforme, true)) {
-                fFasePagina = Detall;
-            }
-        } else {
-            fFasePagina = Detall;
-        }
-        fProgresPagina = false;
-    }
+    ImprimeixCapInforme();
 
-    // Page headers.
-    if ((fCapiPeuPlana || SustituirPerCap || fTeCapPlanaGeneral || SustituirPerPeu) && !fPlena
-        && (fFasePagina == Detall || fFasePagina == PeuInforme)) {
-        if (fTeCapPlanaGeneral) {
-            TPlanaDisseny* general = Plana(CapPlanaGeneral);
-            if (general && !general->ExternaCarregada) {
-                general->RecarregaExterna();
-                PosaAvaluat(*general, false);
-            }
-            if (!general || !general->ExternaCarregada)
-                throw EAvortInforme(QStringLiteral("No se pudo leer la cabecera de pagina general"));
-            ImprimeixSeccio(CapPlanaGeneral);
-        }
-        if (SustituirPerCap > 0) {
-            if (fComptadorGrup != -SustituirPerCap)
-                ImprimeixSeccio(Detall - SustituirPerCap);
-        } else if (fCapiPeuPlana) {
-            ImprimeixSeccio(CapPlana);
-        }
-        fCapColumna = fCursor;
-        if (SustituirPerPeu > 0)
-            fCursor.Bottom += AlcadaSeccio(Detall + SustituirPerPeu);
-        else if (fCapiPeuPlana)
-            fCursor.Bottom += AlcadaSeccio(PeuPlana);
-        fCapColumna = fCursor;
-    }
+    ImprimeixCapcaleresPlana();
 
-    // Repeated group headers.
-    if (fComptadorPagines > 1 && !Impressio.ExportantAFitxer) {
-        const qint32 c = fComptadorGrup;
-        const qint32 limit = c < 0 ? -c + 1 : (c == 0 ? 1 : c);
-        for (qint32 nivell = NumeroGrups; nivell >= limit && nivell >= 1; --nivell) {
-            TPlanaDisseny* cap = Plana(Detall - nivell);
-            if (!cap || !cap->Repetir)
-                continue;
-            ComprovaCancelacio();
-            const qint32 h = AlcadaSeccio(Detall - nivell);
-            if (h <= SalaCursor(fCursor) || !CondicioSeccio(Detall - nivell)) {
-                ImprimeixSeccio(Detall - nivell);
-                fCapColumna = fCursor;
-            } else {
-                // Nothing but the page's headers is on it yet: no later page has more room.
-                ErrorSeccioMassaAlta(Detall - nivell);
-            }
-        }
-    }
+    RepeteixCapcaleresGrup();
 
     // Columns of records across.
     if (Impressio.PrimeraEtiquetaColumna >= 1) {
@@ -359,6 +266,127 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
             RegistreDetall(fPlena);
     }
 
+    TancaPagina(parResultat);
+    AcabaPagina();
+}
+
+bool TInforme::ComencaDades()
+{
+    fFiDades = false;
+    PosaAvaluat(*this, false);
+    TAliasDef* principal = AliasPrincipal();
+    if (!principal)
+        throw EM72Error(QStringLiteral("No hay tabla principal"));
+    PosaTaulaPrincipal(principal->Taula());
+    fFiDades = Avanca(TOperacioNext::toFirst);
+    if (fFiDades) {
+        fSenseDades = true;
+        return false;
+    }
+    Impressio.PeticioAvortar = false;
+    Setidioma(fIdioma);
+    fContextAvaluador.Idioma = fIdioma;
+    fContextAvaluador.EurosGuardats = MonedaDadesEuros;
+    fContextAvaluador.EurosMostrats = MonedaMostradaEuros;
+    fAvaluadorPropi->SetFitxerIdioma(FitxerIdioma());
+    // Month and weekday names in the report's language (the framework numbers languages
+    // from 1).
+    CarregaNomsDates(FitxerIdioma(), fIdioma + 1);
+    PosaDecimalsPerDefecte(fDecimals);
+    ReiniciaAcumulats(1, QString());
+    fFasePagina = fCapiPeuInforme || fTeCapInformeGeneral ? CapInforme : Detall;
+    fPeuInformeFet = false;
+    ComprovaSeccions();
+    fComptadorGrup = -NumeroGrups;
+    fPagina = 0;
+    fValorsGrupAssignats.fill(false);
+    return true;
+}
+
+// The general report header on the first page, then the report header.
+void TInforme::ImprimeixCapInforme()
+{
+    if (fFasePagina != CapInforme)
+        return;
+    if (fComptadorPagines == 1 && fTeCapInformeGeneral) {
+        TPlanaDisseny* general = Plana(CapInformeGeneral);
+        if (general && !general->ExternaCarregada)
+            general->RecarregaExterna();
+        if (!general || !general->ExternaCarregada)
+            throw EAvortInforme(QStringLiteral("No se pudo leer la cabecera general de informe"));
+        ImprimeixSeccio(CapInformeGeneral);
+    }
+    if (fCapiPeuInforme) {
+        // On a page with nothing yet the header goes as it is (it passed the check).
+        if (AlcadaSeccio(CapInforme) >= SalaCursor(fCursor) && CondicioSeccio(CapInforme)) {
+            ImprimeixSeccio(CapInforme);
+            fFasePagina = Detall;
+        } else if (ColocaSiCap(CapInforme, true)) {
+            fFasePagina = Detall;
+        }
+    } else {
+        fFasePagina = Detall;
+    }
+    fProgresPagina = false;
+}
+
+// The general page header, the page header or the group header standing for it, and the room
+// the page footer (or the group footer standing for it) keeps at the bottom.
+void TInforme::ImprimeixCapcaleresPlana()
+{
+    if (!(fCapiPeuPlana || SustituirPerCap || fTeCapPlanaGeneral || SustituirPerPeu) || fPlena
+        || (fFasePagina != Detall && fFasePagina != PeuInforme))
+        return;
+    if (fTeCapPlanaGeneral) {
+        TPlanaDisseny* general = Plana(CapPlanaGeneral);
+        if (general && !general->ExternaCarregada) {
+            general->RecarregaExterna();
+            PosaAvaluat(*general, false);
+        }
+        if (!general || !general->ExternaCarregada)
+            throw EAvortInforme(QStringLiteral("No se pudo leer la cabecera de pagina general"));
+        ImprimeixSeccio(CapPlanaGeneral);
+    }
+    if (SustituirPerCap > 0) {
+        if (fComptadorGrup != -SustituirPerCap)
+            ImprimeixSeccio(Detall - SustituirPerCap);
+    } else if (fCapiPeuPlana) {
+        ImprimeixSeccio(CapPlana);
+    }
+    if (SustituirPerPeu > 0)
+        fCursor.Bottom += AlcadaSeccio(Detall + SustituirPerPeu);
+    else if (fCapiPeuPlana)
+        fCursor.Bottom += AlcadaSeccio(PeuPlana);
+    fCapColumna = fCursor;
+}
+
+// On every page after the first (not in a file export) the group headers marked to repeat,
+// outer first.
+void TInforme::RepeteixCapcaleresGrup()
+{
+    if (fComptadorPagines <= 1 || Impressio.ExportantAFitxer)
+        return;
+    const qint32 c = fComptadorGrup;
+    const qint32 limit = c < 0 ? -c + 1 : (c == 0 ? 1 : c);
+    for (qint32 nivell = NumeroGrups; nivell >= limit && nivell >= 1; --nivell) {
+        TPlanaDisseny* cap = Plana(Detall - nivell);
+        if (!cap || !cap->Repetir)
+            continue;
+        ComprovaCancelacio();
+        const qint32 h = AlcadaSeccio(Detall - nivell);
+        if (h <= SalaCursor(fCursor) || !CondicioSeccio(Detall - nivell)) {
+            ImprimeixSeccio(Detall - nivell);
+            fCapColumna = fCursor;
+        } else {
+            // Nothing but the page's headers is on it yet: no later page has more room.
+            ErrorSeccioMassaAlta(Detall - nivell);
+        }
+    }
+}
+
+// The end of data, the page footer and the report footer (parResultat false: no page follows).
+void TInforme::TancaPagina(bool& parResultat)
+{
     // End of data.
     if (fFiDades && fComptadorGrup == 0 && fFasePagina == Detall) {
         fFasePagina = PeuInforme;
@@ -377,14 +405,12 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
             ImprimeixPeuPlana();
             fPeuInformeFet = true;
             parResultat = false;
-            AcabaPagina();
             return;
         } else if (fFasePagina == PeuInforme && fCapiPeuInforme && fPeuInformeFet && PeuPlanaAbansdePeuInf) {
             fCursor.Top = fAreaImprimible.Bottom + AlcadaSeccio(PeuInforme);
             ImprimeixSeccio(PeuInforme);
             fPeuInformeFet = true;
             parResultat = false;
-            AcabaPagina();
             return;
         }
     }
@@ -402,7 +428,6 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
             }
         }
     }
-    AcabaPagina();
 }
 
 void TInforme::AcabaPagina()
