@@ -415,10 +415,16 @@ void TM61DBGrid::Refresca()
     LlegeixFiles();
 }
 
-void TM61DBGrid::DadesCanviades(bool)
+void TM61DBGrid::DadesCanviades(bool parMoviment)
 {
     if (fLlegint)
         return;
+    // Frozen columns asked for while the table was closed take effect once it is open.
+    if (!parMoviment && CanviFixes && Taula() && Taula()->Active() && ColumnesFixesActuals != fFixedCols
+        && fColumnaActual >= fFixedCols) {
+        AplicaColumnesFixes((fOpcions & dgIndicator) ? 1 : 0);
+        AplicaColumnesFixes(fFixedCols);
+    }
     LlegeixFiles();
     ActualitzaBotonsBarra();
     // A bar shown only while filtered comes and goes with the filter.

@@ -223,6 +223,13 @@ TEST_F(OldDataGrid, FrozenColumnsUnfreezeWhereTheCursorGoesAndFreezeAgainPastThe
     grid_->PosaSelectedIndex(3);
     EXPECT_EQ(grid_->ColumnesFixesActuals, 2);
     CapturaFinestra(formulari_.get(), QStringLiteral("grid_columnas_fijas"));
+    // Asked for while the table is closed, the frozen columns come when it opens again.
+    taula_.Close();
+    grid_->SetFixedCols(3);
+    EXPECT_EQ(grid_->ColumnesFixesActuals, 2);
+    ObreTaula(taula_, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(grid_->ColumnesFixesActuals, 3);
 
     // The last column widens to fill the width, and then stays as it is.
     grid_->AjustaUltimaColumna();
