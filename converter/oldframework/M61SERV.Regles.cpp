@@ -2,16 +2,10 @@
 
 #include "OldUtilities.h"
 
-TM61EstatServeis DonaEstatServeis(const QString& parInstalador, int parNivell10263, int parNivell10262,
-                                  int parNivell10260, bool parAnyActualitzable, bool parHistoric)
+TM61EstatServeis DonaEstatServeis(const QString& parInstalador, int parNivell10262, bool parAnyActualitzable)
 {
     TM61EstatServeis estat;
-    estat.AssistenciaRemota = parNivell10263 == 3;
     estat.CercaAutomatica = !parInstalador.isEmpty() && parNivell10262 == 3 && parAnyActualitzable;
-    estat.Desinstalar = !parInstalador.isEmpty() && parNivell10260 == 3 && !parHistoric;
-    // Remote assistance and uninstalling start Windows programs of the maker.
-    estat.AssistenciaRemota = false;
-    estat.Desinstalar = false;
     return estat;
 }
 

@@ -9,17 +9,17 @@
 
 #include <QString>
 
-// What the window enables.
+// What the window enables. Remote assistance (level 3 on operation 10263) and uninstalling (an
+// installer, level 3 on 10260, not a historic build) start the maker's Windows programs: they
+// stay off whatever the user's levels.
 struct TM61EstatServeis {
     bool AssistenciaRemota = false;  // LClaveAcceso
     bool CercaAutomatica = false;    // BuscarActAuto (and the update texts that follow it)
     bool Desinstalar = false;        // LDesinstalar
 };
-// From the installer's name, the user's levels on operations 10263 (remote assistance), 10262
-// (update settings) and 10260 (uninstall), whether the build's year may be updated and whether
-// it is a historic build; then the programs this system cannot start are taken out.
-TM61EstatServeis DonaEstatServeis(const QString& parInstalador, int parNivell10263, int parNivell10262,
-                                  int parNivell10260, bool parAnyActualitzable, bool parHistoric);
+// From the installer's name, the user's level on operation 10262 (update settings) and whether
+// the build's year may be updated.
+TM61EstatServeis DonaEstatServeis(const QString& parInstalador, int parNivell10262, bool parAnyActualitzable);
 
 // The day count's limits (the up-down's minimum and maximum).
 constexpr int kMinimDiesCerca = 5;

@@ -234,8 +234,7 @@ void TM61SERVF::FormCreate()
         setWindowTitle(QStringLiteral(" Servicios y Herramientas"));
 
     const TM61EstatServeis estat =
-        DonaEstatServeis(M61GLOB->NomInstalador, DonaNivellAccesOperacio(10263), DonaNivellAccesOperacio(10262),
-                         DonaNivellAccesOperacio(10260), EsAnyActualitzable(), glob.EsProgramaHistoric());
+        DonaEstatServeis(M61GLOB->NomInstalador, DonaNivellAccesOperacio(10262), EsAnyActualitzable());
     PosaEnllacActiu(QStringLiteral("LClaveAcceso"), estat.AssistenciaRemota);
     // The e-mail links wait for the old mail and fax window.
     for (const char* correu : {"LAssistencia", "LAssistencia48H", "LSuggeriments"})

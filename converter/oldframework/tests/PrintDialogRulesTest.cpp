@@ -41,19 +41,19 @@ TEST(ServicesRules, WhatAUserMayUse)
 {
     struct Cas {
         const char* Instalador;
-        int Nivell10262, Nivell10260;
-        bool Actualitzable, Historic;
+        int Nivell10262;
+        bool Actualitzable;
         bool Cerca;
     };
     const Cas casos[] = {
-        {"", 3, 3, true, false, false},
-        {"INSTTXO.EXE", 3, 3, true, false, true},
-        {"INSTTXO.EXE", 1, 3, true, false, false},
-        {"INSTTXO.EXE", 3, 3, false, false, false},
+        {"", 3, true, false},
+        {"INSTTXO.EXE", 3, true, true},
+        {"INSTTXO.EXE", 1, true, false},
+        {"INSTTXO.EXE", 3, false, false},
     };
     for (const Cas& c : casos) {
         const TM61EstatServeis estat =
-            DonaEstatServeis(QString::fromLatin1(c.Instalador), 3, c.Nivell10262, c.Nivell10260, c.Actualitzable, c.Historic);
+            DonaEstatServeis(QString::fromLatin1(c.Instalador), c.Nivell10262, c.Actualitzable);
         EXPECT_EQ(estat.CercaAutomatica, c.Cerca) << c.Instalador << " " << c.Nivell10262;
         // The maker's Windows programs are never offered.
         EXPECT_FALSE(estat.AssistenciaRemota);
