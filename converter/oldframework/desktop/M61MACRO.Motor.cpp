@@ -35,59 +35,6 @@ constexpr quint32 kMovimentsJuntsMacro = 300;  // ms between mouse moves played 
 
 QPointer<TM61MotorMacros> gMotorMacrosM61;
 
-// Virtual keys of the stored form and the program's keys.
-struct TTeclaQtMacro {
-    int Vk;
-    int Qt;
-};
-constexpr TTeclaQtMacro kTeclesQtMacro[] = {
-    {8, Qt::Key_Backspace}, {9, Qt::Key_Tab},        {13, Qt::Key_Return},   {16, Qt::Key_Shift},
-    {17, Qt::Key_Control},  {18, Qt::Key_Alt},       {19, Qt::Key_Pause},    {20, Qt::Key_CapsLock},
-    {27, Qt::Key_Escape},   {32, Qt::Key_Space},     {33, Qt::Key_PageUp},   {34, Qt::Key_PageDown},
-    {35, Qt::Key_End},      {36, Qt::Key_Home},      {37, Qt::Key_Left},     {38, Qt::Key_Up},
-    {39, Qt::Key_Right},    {40, Qt::Key_Down},      {44, Qt::Key_Print},    {45, Qt::Key_Insert},
-    {46, Qt::Key_Delete},   {106, Qt::Key_Asterisk}, {107, Qt::Key_Plus},    {109, Qt::Key_Minus},
-    {110, Qt::Key_Period},  {111, Qt::Key_Slash},    {144, Qt::Key_NumLock}, {145, Qt::Key_ScrollLock},
-};
-
-int teclaQtDeVkMacro(int parVk)
-{
-    if (parVk >= 112 && parVk <= 123)
-        return Qt::Key_F1 + (parVk - 112);
-    if ((parVk >= 'A' && parVk <= 'Z') || (parVk >= '0' && parVk <= '9'))
-        return parVk;
-    if (parVk >= 96 && parVk <= 105)
-        return Qt::Key_0 + (parVk - 96);
-    for (const TTeclaQtMacro& tecla : kTeclesQtMacro)
-        if (tecla.Vk == parVk)
-            return tecla.Qt;
-    return 0;
-}
-
-bool esTeclatNumericMacro(int parVk)
-{
-    return (parVk >= 96 && parVk <= 107) || parVk == 109 || parVk == 110 || parVk == 111;
-}
-
-QString textTeclatNumericMacro(int parVk)
-{
-    if (parVk >= 96 && parVk <= 105)
-        return QString(QChar('0' + parVk - 96));
-    switch (parVk) {
-    case 106: return QStringLiteral("*");
-    case 107: return QStringLiteral("+");
-    case 109: return QStringLiteral("-");
-    case 110: return QStringLiteral(".");
-    case 111: return QStringLiteral("/");
-    default: return QString();
-    }
-}
-
-const QString kVocalsMacro = QStringLiteral("aeiouAEIOU");
-const QString kVocalsAccentMacro[] = {QString(), QStringLiteral("àèìòùÀÈÌÒÙ"), QStringLiteral("áéíóúÁÉÍÓÚ"),
-                                      QStringLiteral("äëïöüÄËÏÖÜ"), QStringLiteral("âêîôûÂÊÎÔÛ")};
-const QString kSignesAccentMacro = QStringLiteral(" `´¨^");
-
 // With Num Lock on, the pad's digits are stored as their bare virtual keys (no scan byte); the
 // pad's divide key keeps its own key.
 quint32 corregeixTeclatNumericMacro(quint32 parParaula, quint32 parSegon)
@@ -481,35 +428,11 @@ void TM61MotorMacros::enviaTecla(const EsdevenimentMacro& parEsdeveniment)
     default: break;
     }
     const bool altGr = fControl && fAlt;
-    if ((vk == 222 || vk == 186) && !altGr) {
-        // A dead key waits for the next character.
-        if (premuda)
-            fAccent = vk == 186 ? (fShift ? 4 : 1) : (fShift ? 3 : 2);
+    const std::optional<tM72TeclaReproduida> tecla = TeclaReproduida(vk, premuda, fShift, altGr, fAccent);
+    if (!tecla || tecla->Tecla == 0)
         return;
-    }
-    QString text;
-    if (vk != 16 && vk != 17 && vk != 18) {
-        if (esTeclatNumericMacro(vk))
-            text = textTeclatNumericMacro(vk);
-        else if (vk == 9)
-            text = QStringLiteral("\t");
-        else if (vk == 8)
-            text = QStringLiteral("\b");
-        else if (vk == 27)
-            text = QStringLiteral("\x1b");
-        else
-            text = CaracterDeTecla(vk, fShift, altGr);
-        if (premuda && fAccent != 0 && !text.isEmpty() && text[0].isPrint()) {
-            const qsizetype vocal = kVocalsMacro.indexOf(text[0]);
-            text = vocal >= 0 ? QString(kVocalsAccentMacro[fAccent][vocal]) : QString(kSignesAccentMacro[fAccent]) + text;
-            fAccent = 0;
-        }
-    }
-    int clau = teclaQtDeVkMacro(vk);
-    if (!text.isEmpty() && text[0].isPrint() && !esTeclatNumericMacro(vk))
-        clau = text[0].toUpper().unicode();
-    if (clau == 0)
-        return;
+    const int clau = tecla->Tecla;
+    QString text = tecla->Text;
     Qt::KeyboardModifiers modificadors;
     if (fShift)
         modificadors |= Qt::ShiftModifier;
@@ -519,7 +442,7 @@ void TM61MotorMacros::enviaTecla(const EsdevenimentMacro& parEsdeveniment)
         if (fAlt)
             modificadors |= Qt::AltModifier;
     }
-    if (esTeclatNumericMacro(vk))
+    if (tecla->TeclatNumeric)
         modificadors |= Qt::KeypadModifier;
     if (!altGr && (fControl || fAlt) && !text.isEmpty() && text[0].isPrint())
         text.clear();

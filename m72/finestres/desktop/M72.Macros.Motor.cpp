@@ -40,6 +40,11 @@ constexpr tQtAVk cEspecials[] = {
     {Qt::Key_Dead_Acute, 222}, {Qt::Key_Dead_Diaeresis, 222},
 };
 
+// The pad's operators as the player gives them back (the recorder keeps their own keys apart).
+constexpr tQtAVk cOperadorsTeclat[] = {
+    {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107}, {Qt::Key_Minus, 109}, {Qt::Key_Period, 110}, {Qt::Key_Slash, 111},
+};
+
 int qtDeVk(int parVk)
 {
     if (parVk >= 112 && parVk <= 123)
@@ -51,7 +56,29 @@ int qtDeVk(int parVk)
     for (const tQtAVk& t : cEspecials)
         if (t.Vk == parVk)
             return t.Qt;
+    for (const tQtAVk& t : cOperadorsTeclat)
+        if (t.Vk == parVk)
+            return t.Qt;
     return 0;
+}
+
+bool esTeclatNumeric(int parVk)
+{
+    return (parVk >= 96 && parVk <= 107) || (parVk >= 109 && parVk <= 111);
+}
+
+QString textTeclatNumeric(int parVk)
+{
+    if (parVk >= 96 && parVk <= 105)
+        return QString(QChar(u'0' + (parVk - 96)));
+    switch (parVk) {
+    case 106: return QStringLiteral("*");
+    case 107: return QStringLiteral("+");
+    case 109: return QStringLiteral("-");
+    case 110: return QStringLiteral(".");
+    case 111: return QStringLiteral("/");
+    default: return QString();
+    }
 }
 
 bool esExtesa(int parVk)
@@ -60,6 +87,41 @@ bool esExtesa(int parVk)
 }
 
 }  // namespace
+
+std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPremuda, bool parShift, bool parAltGr,
+                                                   int& parAccent)
+{
+    const int vk = parVirtualKey;
+    if ((vk == 222 || vk == 186) && !parAltGr) {
+        if (parPremuda)
+            parAccent = vk == 186 ? (parShift ? 4 : 1) : (parShift ? 3 : 2);
+        return std::nullopt;
+    }
+    tM72TeclaReproduida tecla;
+    tecla.TeclatNumeric = esTeclatNumeric(vk);
+    QString& text = tecla.Text;
+    if (vk != 16 && vk != 17 && vk != 18) {
+        if (tecla.TeclatNumeric)
+            text = textTeclatNumeric(vk);
+        else if (vk == 9)
+            text = QStringLiteral("\t");
+        else if (vk == 8)
+            text = QStringLiteral("\b");
+        else if (vk == 27)
+            text = QStringLiteral("\x1b");
+        else
+            text = CaracterDeTecla(vk, parShift, parAltGr);
+        if (parPremuda && parAccent != 0 && !text.isEmpty() && text[0].isPrint()) {
+            const qsizetype vocal = cVocals.indexOf(text[0]);
+            text = vocal >= 0 ? QString(cCompostes[parAccent][vocal]) : QString(cMarques[parAccent]) + text;
+            parAccent = 0;
+        }
+    }
+    tecla.Tecla = qtDeVk(vk);
+    if (!text.isEmpty() && text[0].isPrint() && !tecla.TeclatNumeric)
+        tecla.Tecla = text[0].toUpper().unicode();
+    return tecla;
+}
 
 tM72MotorMacros& tM72MotorMacros::Instancia()
 {
@@ -368,7 +430,6 @@ void tM72MotorMacros::enviaTecla(const tM72EventMacro& parEvent)
 {
     const bool premuda = parEvent.Message == MacroMsg::KeyDown || parEvent.Message == MacroMsg::SysKeyDown;
     const int vk = int(parEvent.ParamL & 0xFF);
-    QString text;
     switch (vk) {
     case 16: fShift = premuda; break;
     case 17: fControl = premuda; break;
@@ -376,31 +437,11 @@ void tM72MotorMacros::enviaTecla(const tM72EventMacro& parEvent)
     default: break;
     }
     const bool altGr = fControl && fAlt;
-    if ((vk == 222 || vk == 186) && !altGr) {
-        // A dead key: it waits for the next character.
-        if (premuda)
-            fAccent = vk == 186 ? (fShift ? 4 : 1) : (fShift ? 3 : 2);
+    const std::optional<tM72TeclaReproduida> tecla = TeclaReproduida(vk, premuda, fShift, altGr, fAccent);
+    if (!tecla || tecla->Tecla == 0)
         return;
-    }
-    if (vk != 16 && vk != 17 && vk != 18) {
-        text = CaracterDeTecla(vk, fShift, altGr);
-        if (vk == 9)
-            text = QStringLiteral("\t");
-        else if (vk == 8)
-            text = QStringLiteral("\b");
-        else if (vk == 27)
-            text = QStringLiteral("\x1b");
-        if (premuda && fAccent != 0 && !text.isEmpty()) {
-            const qsizetype vocal = cVocals.indexOf(text[0]);
-            text = vocal >= 0 ? QString(cCompostes[fAccent][vocal]) : QString(cMarques[fAccent]) + text;
-            fAccent = 0;
-        }
-    }
-    int clau = qtDeVk(vk);
-    if (!text.isEmpty() && text[0].isPrint())
-        clau = text[0].toUpper().unicode();
-    if (clau == 0)
-        return;
+    const int clau = tecla->Tecla;
+    QString text = tecla->Text;
     Qt::KeyboardModifiers modificadors;
     if (fShift)
         modificadors |= Qt::ShiftModifier;
@@ -410,6 +451,8 @@ void tM72MotorMacros::enviaTecla(const tM72EventMacro& parEvent)
         if (fAlt)
             modificadors |= Qt::AltModifier;
     }
+    if (tecla->TeclatNumeric)
+        modificadors |= Qt::KeypadModifier;
     if (fControl && !fAlt && !text.isEmpty() && text[0].isPrint())
         text.clear();
     QWidget* desti = QApplication::focusWidget();

@@ -22,6 +22,18 @@ class QKeyEvent;
 class QTimer;
 class QWidget;
 
+// What a stored key gives the program when a player sends it, on the Spanish layout. A dead key
+// ("`" and "^" on 186, "´" and "¨" on 222, without AltGr) gives nothing and leaves its accent
+// waiting in parAccent (1 grave, 2 acute, 3 diaeresis, 4 circumflex; 0 none) for the next
+// printable character to take. The pad's keys type their own character.
+struct tM72TeclaReproduida {
+    int Tecla = 0;  // the program's key; 0 when it has none
+    QString Text;
+    bool TeclatNumeric = false;
+};
+std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPremuda, bool parShift, bool parAltGr,
+                                                   int& parAccent);
+
 class tM72MotorMacros : public QObject {
 public:
     // The program's one engine (made on first use, owned by the application).
