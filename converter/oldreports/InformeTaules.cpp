@@ -31,19 +31,6 @@ void VesAlPrimerDataset(TDataSetInforme* parTaula)
         taula->First();
 }
 
-// A condition of the run: an empty text passes, anything but a Boolean true fails.
-bool CompleixCondicioRun(TAvaluadorBasic& parAvaluador, const QString& parCondicio)
-{
-    if (parCondicio.trimmed().isEmpty())
-        return true;
-    try {
-        const TValorAval r = parAvaluador.AvaluaFormula(parCondicio);
-        return r.Tipus() == TTipusVariant::Boolean && r.ComBoolea();
-    } catch (const EM72Error&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 TInforme::TEstatAlias& TInforme::EstatAlias(TAliasDef& parAlias) { return fEstatsAlias[&parAlias]; }
@@ -266,9 +253,9 @@ bool TInforme::AvaluaFiltreAlias(TAliasDef& parAlias)
     return r.Tipus() == TTipusVariant::Boolean && r.ComBoolea();
 }
 
-bool TInforme::CompleixCondicio1() { return CompleixCondicioRun(*fAvaluadorPropi, CondicioRegistre1); }
+bool TInforme::CompleixCondicio1() { return CompleixCondicio(fAvaluadorPropi.get(), CondicioRegistre1); }
 
-bool TInforme::CompleixCondicio2() { return CompleixCondicioRun(*fAvaluadorPropi, CondicioRegistre2); }
+bool TInforme::CompleixCondicio2() { return CompleixCondicio(fAvaluadorPropi.get(), CondicioRegistre2); }
 
 bool TInforme::PosicionaRelacio(TAliasDef& parAlias, bool parBusca)
 {

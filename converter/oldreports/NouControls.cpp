@@ -437,20 +437,23 @@ const TClasseInforme& TNouMemo::ClasseNouMemo()
 
 // ---- helpers
 
-bool AvaluaCondicio(const TItemInforme& parItem)
+bool CompleixCondicio(TAvaluadorBasic* parAvaluador, const QString& parCondicio)
 {
-    const QString condicio = parItem.Condicion.join(QStringLiteral("\r\n"));
-    if (condicio.trimmed().isEmpty())
+    if (parCondicio.trimmed().isEmpty())
         return true;
-    TAvaluadorBasic* avaluador = parItem.Avaluador();
-    if (!avaluador)
+    if (!parAvaluador)
         return false;
     try {
-        const TValorAval r = avaluador->AvaluaFormula(condicio);
+        const TValorAval r = parAvaluador->AvaluaFormula(parCondicio);
         return r.Tipus() == TTipusVariant::Boolean && r.ComBoolea();
     } catch (const EM72Error&) {
         return false;
     }
+}
+
+bool AvaluaCondicio(const TItemInforme& parItem)
+{
+    return CompleixCondicio(parItem.Avaluador(), parItem.Condicion.join(QStringLiteral("\r\n")));
 }
 
 void PosaAvaluat(TItemInforme& parItem, bool parValor)

@@ -207,7 +207,10 @@ public:
 // Text line height in pixels of a font on the screen (tmHeight).
 qint32 AlcadaLiniaFont(const TFontInforme& parFont);
 
-// The print condition: an empty one is true; anything but a Boolean true, or an error, false.
+// A condition of the run: an empty text passes; anything but a Boolean true, an error, or no
+// evaluator fails it.
+bool CompleixCondicio(TAvaluadorBasic* parAvaluador, const QString& parCondicio);
+// The item's print condition, its lines joined by line breaks.
 bool AvaluaCondicio(const TItemInforme& parItem);
 void PosaAvaluat(TItemInforme& parItem, bool parValor);
 void PosaFontLiniaPreparada(TItemInforme& parItem, bool parValor);
