@@ -262,4 +262,54 @@ TEST_F(QuestionControl, WithoutDepartmentsTheOneBlankRowAnswersTwoAfterOk)
     EXPECT_TRUE(descripcio.isEmpty());
 }
 
+// The recipient picker's case: more marked rows than the answer can hold keep the window open
+// with message 264; fewer come back joined, each followed by the character of code 2.
+TEST_F(QuestionControl, MarkedRowsBeyondTheLimitKeepTheGridSearchWindowOpen)
+{
+    Prepara();
+    if (HasFatalFailure())
+        return;
+    auto omple = [](QWidget*, TM61BUSGRF* parFinestra) {
+        parFinestra->MultiSeleccio = true;
+        parFinestra->LongitudMaxima = 20;
+        parFinestra->TipusEdit = [](TM61SGrid*, int parCol, int, TM61TipusEdit& parTipus, int& parLongitud, int&, bool&) {
+            parTipus = TM61TipusEdit::tCaracter;
+            parLongitud = parCol == 0 ? 3 : 30;
+        };
+        TM61SGrid* grid = parFinestra->GridCerca;
+        grid->PosaColumnes(2, 0);
+        grid->PosaRowCount(4);
+        const char* adreces[] = {"ana@asesoria.es", "luis@asesoria.es", "eva@asesoria.es"};
+        for (int i = 0; i < 3; ++i) {
+            grid->PosaCells(0, i + 1, QString::number(i + 1));
+            grid->PosaCells(1, i + 1, QLatin1String(adreces[i]));
+        }
+    };
+    QString codi, descripcio;
+    QString avis;
+    bool seguiaOberta = false;
+    int resultat = 0;
+    AmbFinestraModal([&] { resultat = MostraLlistaSeleccio(omple, dialeg_.get(), codi, descripcio); },
+                     [&](QWidget* parModal) {
+                         auto* finestra = qobject_cast<TM61BUSGRF*>(parModal);
+                         ASSERT_NE(finestra, nullptr);
+                         finestra->GridCerca->MarcaSeleccio(1, true, true);
+                         finestra->GridCerca->MarcaSeleccio(2, true, true);
+                         AmbFinestraModal([&] { finestra->AceptarClick(); },
+                                          [&](QWidget* parMissatge) {
+                                              avis = parMissatge->objectName();
+                                              CapturaFinestra(parMissatge, QStringLiteral("busqueda_lista_limite"));
+                                              parMissatge->close();
+                                          });
+                         seguiaOberta = finestra->isVisible();
+                         finestra->GridCerca->MarcaSeleccio(2, false, true);
+                         finestra->AceptarClick();
+                     });
+    EXPECT_EQ(avis, QStringLiteral("TM61FDLG"));
+    EXPECT_TRUE(seguiaOberta);
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(codi, QStringLiteral("1\x02"));
+    EXPECT_EQ(descripcio, QStringLiteral("ana@asesoria.es\x02"));
+}
+
 }  // namespace
