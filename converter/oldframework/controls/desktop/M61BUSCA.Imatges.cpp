@@ -10,6 +10,7 @@
 #include "M61Edit.h"
 #include "M61SGRID.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "PatternMatch.h"
 
 #include <QFile>
@@ -23,8 +24,7 @@ constexpr int kMaximCacheImatges = 1000;
 
 QColor ColorFonsCodiImatges()
 {
-    const qint32 color = M61GLOB ? M61GLOB->ColorFonsCamp : 0xFFFFFF;
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return ColorDeBGR(quint32(M61GLOB ? M61GLOB->ColorFonsCamp : 0xFFFFFF));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "M61Descr.h"
 #include "M61Edit.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "OldUtilities.h"
 #include "TM61FDLG.h"
 #include "TableList.h"
@@ -41,11 +42,6 @@ QPointer<TBuscar>& InstanciaBuscar()
 QString TextBuscar(int parNumero)
 {
     return M61GLOB ? M61GLOB->Texte(parNumero).section(u'|', 0, 0) : QString();
-}
-
-QColor ColorDeM61Buscar(quint32 parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ TBuscar::TBuscar(QWidget* parPare) : QDialog(parPare)
             TM61Taula* taula = parGrid->Taula();
             if (taula && taula->Active() && !taula->Eof() && RegistreEsborrat(*taula))
                 return QColor(0xFF, 0xD5, 0xD5);
-            return M61GLOB ? ColorDeM61Buscar(quint32(M61GLOB->ColorFonsCamp)) : QColor(Qt::white);
+            return M61GLOB ? ColorDeBGR(quint32(M61GLOB->ColorFonsCamp)) : QColor(Qt::white);
         };
     }
     Lista->PosaOptions(dgTitles | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
@@ -295,10 +291,10 @@ int TBuscar::PreparaFinestra(TM61DataSource* parDataSource, bool parMostra)
     const int slot = SlotTaula(taula);
     Titol->setText(TextBuscar(252));
     Lista->PosaColorVora(slot >= 0 && M61GLOB->Fitxers[size_t(slot)].ColorVora
-                             ? ColorDeM61Buscar(M61GLOB->Fitxers[size_t(slot)].ColorVora)
+                             ? ColorDeBGR(M61GLOB->Fitxers[size_t(slot)].ColorVora)
                              : QColor(Qt::black));
     Lista->PosaColorVoraInterior(slot >= 0 && M61GLOB->Fitxers[size_t(slot)].ColorVoraInterior
-                                     ? ColorDeM61Buscar(M61GLOB->Fitxers[size_t(slot)].ColorVoraInterior)
+                                     ? ColorDeBGR(M61GLOB->Fitxers[size_t(slot)].ColorVoraInterior)
                                      : palette().color(QPalette::Button));
     QPalette paletaTitol = Titol->palette();
     paletaTitol.setColor(QPalette::WindowText, Lista->ColorVora);

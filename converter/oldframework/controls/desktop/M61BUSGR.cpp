@@ -9,6 +9,7 @@
 #include "M61Edit.h"
 #include "M61SGRID.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "TM61FDLG.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
@@ -22,15 +23,6 @@
 #include <QWheelEvent>
 
 TM61BUSGRF* M61BUSGRF = nullptr;
-
-namespace {
-
-QColor ColorDeM61Busgr(quint32 parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
-}
-
-}  // namespace
 
 TM61BUSGRF::TM61BUSGRF(QWidget* parPare) : QDialog(parPare)
 {
@@ -129,8 +121,8 @@ TM61BUSGRF::TM61BUSGRF(QWidget* parPare) : QDialog(parPare)
         // The current row keeps the grid's active colour even while an edit has the focus; the
         // others take the framework's grid colour.
         if (parFila == GridCerca->Row())
-            return M61GLOB ? ColorDeM61Busgr(quint32(M61GLOB->ColorFonsCampActiu)) : QColor(0xFF, 0xFF, 0xE1);
-        return M61GLOB ? ColorDeM61Busgr(quint32(M61GLOB->ColorFonsCamp)) : QColor(Qt::white);
+            return M61GLOB ? ColorDeBGR(quint32(M61GLOB->ColorFonsCampActiu)) : QColor(0xFF, 0xFF, 0xE1);
+        return M61GLOB ? ColorDeBGR(quint32(M61GLOB->ColorFonsCamp)) : QColor(Qt::white);
     };
     M61BotoF1->setEnabled(property("HelpContext").toInt() > 0);
 }
