@@ -403,7 +403,49 @@ QImage GiraJpegInforme(const QImage& parImatge, TAnglesRotacionEtiqueta parRotac
     return parImatge.transformed(QTransform().rotate(-90.0 * int(parRotacio)));
 }
 
+// A bitmap or a JPEG read and turned.
+QImage ImatgeGirada(const QByteArray& parBytes, bool parBitmap, TAnglesRotacionEtiqueta parRotacio)
+{
+    return parBitmap ? GiraImatgeInforme(parBytes, parRotacio)
+                     : GiraJpegInforme(ImatgeInformeDeBytes(parBytes), parRotacio);
+}
+
 }  // namespace
+
+void TNouImage::ImprimeixImatgeCamp(TCanvasInforme* parCanvas, qint32 parX, qint32 parY)
+{
+    if (fCamp == QLatin1String("MAPA_ZENTA7") || !Avaluador())
+        return;
+    TIdentificador* iden = Avaluador()->BuscaIdentificador(fCamp);
+    if (!iden)
+        throw EM72Error(TextInforme(FitxerIdioma(), 45013) + fCamp);
+    auto* camp = dynamic_cast<TIdenCamp*>(iden);
+    if (!camp)
+        throw EM72Error(TextInforme(FitxerIdioma(), 45014) + fCamp);
+    auto* definicio = dynamic_cast<NouTTableInforme*>(camp->Taula);
+    TM61Taula* taula = definicio && definicio->Oberta() ? definicio->Taula() : nullptr;
+    const QString nomCamp = camp->Camp;
+    if (!taula || !taula->DonaCampMotor(nomCamp) || taula->FieldByName(nomCamp).DataType().toUpper() != u'C')
+        throw EM72Error(TextInforme(FitxerIdioma(), 45010) + fCamp);
+    const QString clau = taula->FieldByName(nomCamp).AsString().trimmed();
+    if (taula->Eof() || clau.isEmpty())
+        return;
+    const QString carpeta = M61GLOB ? M61GLOB->CarpetaEmpresa : QString();
+    const QString empresa = M61GLOB ? M61GLOB->CodiEmpresa.trimmed() : QString();
+    QImage imatge;
+    for (const QString& fitxer : FitxersImatgeCamp(carpeta, taula->TableName(), empresa, clau)) {
+        QFile f(winpaths::toLocal(fitxer));
+        if (!f.exists() || !f.open(QIODevice::ReadOnly))
+            continue;
+        imatge = ImatgeGirada(f.readAll(), fitxer.endsWith(QLatin1String(".BMP")), fRotacio);
+        if (!imatge.isNull())
+            break;
+    }
+    if (imatge.isNull() || imatge.width() <= 0 || imatge.height() <= 0)
+        return;
+    const QRect r = RectangleImatgeCamp(TWidth(), THeight(), imatge.width(), imatge.height());
+    parCanvas->Dispositiu().DrawImage(parCanvas->Rectangle(parX + r.x(), parY + r.y(), r.width(), -r.height()), imatge);
+}
 
 void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
 {
@@ -412,45 +454,13 @@ void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
         return;
     if (!AvaluaCondicio(*this))
         return;
-    tLLCanvas& dispositiu = parCanvas->Dispositiu();
     if (!fCamp.trimmed().isEmpty()) {
-        if (fCamp == QLatin1String("MAPA_ZENTA7") || !Avaluador())
-            return;
-        TIdentificador* iden = Avaluador()->BuscaIdentificador(fCamp);
-        if (!iden)
-            throw EM72Error(TextInforme(FitxerIdioma(), 45013) + fCamp);
-        auto* camp = dynamic_cast<TIdenCamp*>(iden);
-        if (!camp)
-            throw EM72Error(TextInforme(FitxerIdioma(), 45014) + fCamp);
-        auto* definicio = dynamic_cast<NouTTableInforme*>(camp->Taula);
-        TM61Taula* taula = definicio && definicio->Oberta() ? definicio->Taula() : nullptr;
-        const QString nomCamp = camp->Camp;
-        if (!taula || !taula->DonaCampMotor(nomCamp) || taula->FieldByName(nomCamp).DataType().toUpper() != u'C')
-            throw EM72Error(TextInforme(FitxerIdioma(), 45010) + fCamp);
-        const QString clau = taula->FieldByName(nomCamp).AsString().trimmed();
-        if (taula->Eof() || clau.isEmpty())
-            return;
-        const QString carpeta = M61GLOB ? M61GLOB->CarpetaEmpresa : QString();
-        const QString empresa = M61GLOB ? M61GLOB->CodiEmpresa.trimmed() : QString();
-        QImage imatge;
-        for (const QString& fitxer : FitxersImatgeCamp(carpeta, taula->TableName(), empresa, clau)) {
-            QFile f(winpaths::toLocal(fitxer));
-            if (!f.exists() || !f.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = f.readAll();
-            imatge = fitxer.endsWith(QLatin1String(".BMP")) ? GiraImatgeInforme(bytes, fRotacio)
-                                                             : GiraJpegInforme(ImatgeInformeDeBytes(bytes), fRotacio);
-            if (!imatge.isNull())
-                break;
-        }
-        if (imatge.isNull() || imatge.width() <= 0 || imatge.height() <= 0)
-            return;
-        const QRect r = RectangleImatgeCamp(TWidth(), THeight(), imatge.width(), imatge.height());
-        dispositiu.DrawImage(parCanvas->Rectangle(parX + r.x(), parY + r.y(), r.width(), -r.height()), imatge);
+        ImprimeixImatgeCamp(parCanvas, parX, parY);
         return;
     }
     if (fImatge.EsBuida())
         return;
+    tLLCanvas& dispositiu = parCanvas->Dispositiu();
     qint32 ample = TWidth(), alt = THeight();
     QImage imatge;
     if (fImatge.Format == TImatgeInforme::Metafile) {
@@ -462,8 +472,7 @@ void TNouImage::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
             dispositiu.DrawImage(desti, imatge);
         return;
     }
-    imatge = fImatge.Format == TImatgeInforme::Bmp ? GiraImatgeInforme(fImatge.Dades, fRotacio)
-                                                   : GiraJpegInforme(ImatgeInformeDeBytes(fImatge.Dades), fRotacio);
+    imatge = ImatgeGirada(fImatge.Dades, fImatge.Format == TImatgeInforme::Bmp, fRotacio);
     if (imatge.isNull())
         return;
     if (fAutoSize) {

@@ -81,6 +81,8 @@ public:
     bool LlegeixPropietatDefinida(const TPropietatStream& parPropietat) override;
 
 private:
+    // The picture of the record named by the field, scaled into the frame.
+    void ImprimeixImatgeCamp(TCanvasInforme* parCanvas, qint32 parX, qint32 parY);
     // The picture's change: an auto-sized item takes the picture's size.
     void CanviImatge();
 
