@@ -309,8 +309,7 @@ void TM61MotorMacros::TreuReproduccio()
 
 void TM61MotorMacros::PreparaTeclat(bool)
 {
-    fShift = fControl = fAlt = false;
-    fAccent = 0;
+    fTeclat = {};
 }
 
 void TM61MotorMacros::ReprodueixPas()
@@ -421,38 +420,20 @@ void TM61MotorMacros::enviaTecla(const EsdevenimentMacro& parEsdeveniment)
     const bool premuda = parEsdeveniment.Missatge == MissatgeMacro::TeclaPremuda
                          || parEsdeveniment.Missatge == MissatgeMacro::TeclaSistemaPremuda;
     const int vk = int(parEsdeveniment.Parametre1 & 0xFF);
-    switch (vk) {
-    case 16: fShift = premuda; break;
-    case 17: fControl = premuda; break;
-    case 18: fAlt = premuda; break;
-    default: break;
-    }
-    const bool altGr = fControl && fAlt;
-    const std::optional<tM72TeclaReproduida> tecla = TeclaReproduida(vk, premuda, fShift, altGr, fAccent);
-    if (!tecla || tecla->Tecla == 0)
+    std::optional<tM72TeclaReproduida> tecla = TeclaReproduida(vk, premuda, fTeclat);
+    if (!tecla)
         return;
-    const int clau = tecla->Tecla;
-    QString text = tecla->Text;
-    Qt::KeyboardModifiers modificadors;
-    if (fShift)
-        modificadors |= Qt::ShiftModifier;
-    if (!altGr) {
-        if (fControl)
-            modificadors |= Qt::ControlModifier;
-        if (fAlt)
-            modificadors |= Qt::AltModifier;
-    }
-    if (tecla->TeclatNumeric)
-        modificadors |= Qt::KeypadModifier;
-    if (!altGr && (fControl || fAlt) && !text.isEmpty() && text[0].isPrint())
-        text.clear();
+    // Control or Alt without the other types no character.
+    const bool altGr = fTeclat.Control && fTeclat.Alt;
+    if (!altGr && (fTeclat.Control || fTeclat.Alt) && !tecla->Text.isEmpty() && tecla->Text[0].isPrint())
+        tecla->Text.clear();
     QWidget* desti = QApplication::focusWidget();
     if (!desti)
         desti = QApplication::activeWindow();
     if (!desti)
         return;
-    QKeyEvent event(premuda ? QEvent::KeyPress : QEvent::KeyRelease, clau, modificadors,
-                    quint32(parEsdeveniment.Parametre1 >> 8 & 0xFF) + 8, quint32(vk), 0, text);
+    QKeyEvent event(premuda ? QEvent::KeyPress : QEvent::KeyRelease, tecla->Tecla, tecla->Modificadors,
+                    quint32(parEsdeveniment.Parametre1 >> 8 & 0xFF) + 8, quint32(vk), 0, tecla->Text);
     fEnviant = true;
     QApplication::sendEvent(desti, &event);
     fEnviant = false;

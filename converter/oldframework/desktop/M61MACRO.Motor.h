@@ -12,6 +12,7 @@
 // editing control pauses a recording or a playback until that control loses the focus.
 
 #include "M61MACRO.h"
+#include "M72.Macros.Motor.h"
 
 #include <QObject>
 #include <QPointer>
@@ -129,8 +130,7 @@ private:
     int fUltimTipusRatoli = 0;
     quint64 fUltimMomentRatoli = 0;
     // The player's keyboard.
-    bool fShift = false, fControl = false, fAlt = false;
-    int fAccent = 0;  // 0 none, 1 grave, 2 acute, 3 diaeresis, 4 circumflex
+    tM72TeclatReproductor fTeclat;
 };
 
 // The program's engine between InstallaMacrosAntics and TreuMacrosAntics; null outside.

@@ -88,20 +88,26 @@ bool esExtesa(int parVk)
 
 }  // namespace
 
-std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPremuda, bool parShift, bool parAltGr,
-                                                   int& parAccent)
+std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPremuda, tM72TeclatReproductor& parTeclat)
 {
     const int vk = parVirtualKey;
-    if ((vk == 222 || vk == 186) && !parAltGr) {
+    switch (vk) {
+    case 16: parTeclat.Shift = parPremuda; break;
+    case 17: parTeclat.Control = parPremuda; break;
+    case 18: parTeclat.Alt = parPremuda; break;
+    default: break;
+    }
+    const bool altGr = parTeclat.Control && parTeclat.Alt;
+    if ((vk == 222 || vk == 186) && !altGr) {
         if (parPremuda)
-            parAccent = vk == 186 ? (parShift ? 4 : 1) : (parShift ? 3 : 2);
+            parTeclat.Accent = vk == 186 ? (parTeclat.Shift ? 4 : 1) : (parTeclat.Shift ? 3 : 2);
         return std::nullopt;
     }
+    const bool teclat = esTeclatNumeric(vk);
     tM72TeclaReproduida tecla;
-    tecla.TeclatNumeric = esTeclatNumeric(vk);
     QString& text = tecla.Text;
     if (vk != 16 && vk != 17 && vk != 18) {
-        if (tecla.TeclatNumeric)
+        if (teclat)
             text = textTeclatNumeric(vk);
         else if (vk == 9)
             text = QStringLiteral("\t");
@@ -110,16 +116,29 @@ std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPr
         else if (vk == 27)
             text = QStringLiteral("\x1b");
         else
-            text = CaracterDeTecla(vk, parShift, parAltGr);
-        if (parPremuda && parAccent != 0 && !text.isEmpty() && text[0].isPrint()) {
+            text = CaracterDeTecla(vk, parTeclat.Shift, altGr);
+        const int accent = parTeclat.Accent;
+        if (parPremuda && accent != 0 && !text.isEmpty() && text[0].isPrint()) {
             const qsizetype vocal = cVocals.indexOf(text[0]);
-            text = vocal >= 0 ? QString(cCompostes[parAccent][vocal]) : QString(cMarques[parAccent]) + text;
-            parAccent = 0;
+            text = vocal >= 0 ? QString(cCompostes[accent][vocal]) : QString(cMarques[accent]) + text;
+            parTeclat.Accent = 0;
         }
     }
     tecla.Tecla = qtDeVk(vk);
-    if (!text.isEmpty() && text[0].isPrint() && !tecla.TeclatNumeric)
+    if (!text.isEmpty() && text[0].isPrint() && !teclat)
         tecla.Tecla = text[0].toUpper().unicode();
+    if (tecla.Tecla == 0)
+        return std::nullopt;
+    if (parTeclat.Shift)
+        tecla.Modificadors |= Qt::ShiftModifier;
+    if (!altGr) {
+        if (parTeclat.Control)
+            tecla.Modificadors |= Qt::ControlModifier;
+        if (parTeclat.Alt)
+            tecla.Modificadors |= Qt::AltModifier;
+    }
+    if (teclat)
+        tecla.Modificadors |= Qt::KeypadModifier;
     return tecla;
 }
 
@@ -271,8 +290,7 @@ void tM72MotorMacros::iniciaReproduccio()
         fSincron = false;
         return;
     }
-    fShift = fControl = fAlt = false;
-    fAccent = 0;
+    fTeclat = {};
     posaEstat(tme_Reprodint);
     fInici.start();
     if (fTimer->isActive())
@@ -430,38 +448,19 @@ void tM72MotorMacros::enviaTecla(const tM72EventMacro& parEvent)
 {
     const bool premuda = parEvent.Message == MacroMsg::KeyDown || parEvent.Message == MacroMsg::SysKeyDown;
     const int vk = int(parEvent.ParamL & 0xFF);
-    switch (vk) {
-    case 16: fShift = premuda; break;
-    case 17: fControl = premuda; break;
-    case 18: fAlt = premuda; break;
-    default: break;
-    }
-    const bool altGr = fControl && fAlt;
-    const std::optional<tM72TeclaReproduida> tecla = TeclaReproduida(vk, premuda, fShift, altGr, fAccent);
-    if (!tecla || tecla->Tecla == 0)
+    std::optional<tM72TeclaReproduida> tecla = TeclaReproduida(vk, premuda, fTeclat);
+    if (!tecla)
         return;
-    const int clau = tecla->Tecla;
-    QString text = tecla->Text;
-    Qt::KeyboardModifiers modificadors;
-    if (fShift)
-        modificadors |= Qt::ShiftModifier;
-    if (!altGr) {
-        if (fControl)
-            modificadors |= Qt::ControlModifier;
-        if (fAlt)
-            modificadors |= Qt::AltModifier;
-    }
-    if (tecla->TeclatNumeric)
-        modificadors |= Qt::KeypadModifier;
-    if (fControl && !fAlt && !text.isEmpty() && text[0].isPrint())
-        text.clear();
+    // Control without Alt types no character.
+    if (fTeclat.Control && !fTeclat.Alt && !tecla->Text.isEmpty() && tecla->Text[0].isPrint())
+        tecla->Text.clear();
     QWidget* desti = QApplication::focusWidget();
     if (!desti)
         desti = QApplication::activeWindow();
     if (!desti)
         return;
-    QKeyEvent ev(premuda ? QEvent::KeyPress : QEvent::KeyRelease, clau, modificadors,
-                 quint32(parEvent.ParamL >> 8 & 0xFF) + 8, quint32(vk), 0, text);
+    QKeyEvent ev(premuda ? QEvent::KeyPress : QEvent::KeyRelease, tecla->Tecla, tecla->Modificadors,
+                 quint32(parEvent.ParamL >> 8 & 0xFF) + 8, quint32(vk), 0, tecla->Text);
     fEnviant = true;
     QApplication::sendEvent(desti, &ev);
     fEnviant = false;

@@ -22,17 +22,25 @@ class QKeyEvent;
 class QTimer;
 class QWidget;
 
-// What a stored key gives the program when a player sends it, on the Spanish layout. A dead key
-// ("`" and "^" on 186, "´" and "¨" on 222, without AltGr) gives nothing and leaves its accent
-// waiting in parAccent (1 grave, 2 acute, 3 diaeresis, 4 circumflex; 0 none) for the next
-// printable character to take. The pad's keys type their own character.
-struct tM72TeclaReproduida {
-    int Tecla = 0;  // the program's key; 0 when it has none
-    QString Text;
-    bool TeclatNumeric = false;
+// A player's keyboard: the Shift, Control and Alt its events hold down, and the accent a dead key
+// left waiting (1 grave, 2 acute, 3 diaeresis, 4 circumflex; 0 none).
+struct tM72TeclatReproductor {
+    bool Shift = false;
+    bool Control = false;
+    bool Alt = false;
+    int Accent = 0;
 };
-std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPremuda, bool parShift, bool parAltGr,
-                                                   int& parAccent);
+// What a stored key gives the program when a player sends it, on the Spanish layout, after it has
+// moved the player's keyboard. Control and Alt held together are AltGr. A dead key ("`" and "^"
+// on 186, "´" and "¨" on 222, without AltGr) leaves its accent waiting for the next printable
+// character and gives nothing, as does a key the program has none for. The pad's keys type their
+// own character.
+struct tM72TeclaReproduida {
+    int Tecla = 0;
+    QString Text;
+    Qt::KeyboardModifiers Modificadors;
+};
+std::optional<tM72TeclaReproduida> TeclaReproduida(int parVirtualKey, bool parPremuda, tM72TeclatReproductor& parTeclat);
 
 class tM72MotorMacros : public QObject {
 public:
@@ -116,6 +124,5 @@ private:
     };
     tIdentitatTecla fUltimaTecla;
     // The player's keyboard state.
-    bool fShift = false, fControl = false, fAlt = false;
-    int fAccent = 0;  // 0 none, 1 grave, 2 acute, 3 diaeresis, 4 circumflex
+    tM72TeclatReproductor fTeclat;
 };
