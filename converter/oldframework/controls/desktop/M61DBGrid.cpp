@@ -501,6 +501,8 @@ void TM61DBGrid::ActualitzaColumnes()
     fColumnaActual = std::clamp(fColumnaActual, 0, std::max(0, n - 1));
     if (!fFiles.empty() && n > 0)
         setCurrentIndex(fModel->index(std::clamp(fFilaActiva, 0, int(fFiles.size()) - 1), fColumnaActual));
+    // A model reset on a shown grid leaves the title row's place to be worked out again.
+    updateGeometries();
     viewport()->update();
     horizontalHeader()->viewport()->update();
 }
@@ -1028,6 +1030,14 @@ void TM61DBGrid::resizeEvent(QResizeEvent* event)
         Refresca();
 }
 
+void TM61DBGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The table view asks for it already while the grid is being made.
+    if (fBarraHoritzontal)
+        ColocaBarraHoritzontal();
+}
+
 void TM61DBGrid::moveEvent(QMoveEvent* event)
 {
     QTableView::moveEvent(event);
@@ -1042,7 +1052,9 @@ void TM61DBGrid::ColocaBarraHoritzontal()
     const bool mostra = fColumnes.Count() > 1;
     const bool barra = BarraRegistres && (!BarraNomesFiltrat || (Taula() && Taula()->Filtered()));
     const int dreta = barra ? TM61BarraScrollV::AmpladaBoto() : 0;
-    setViewportMargins(0, 0, dreta, mostra ? alcada : 0);
+    // The left and top margins are the table view's own (the title row's height).
+    const QMargins marges = viewportMargins();
+    setViewportMargins(marges.left(), marges.top(), dreta, mostra ? alcada : 0);
     fBarraHoritzontal->setVisible(mostra);
     const QRect interior = contentsRect();
     fBarraHoritzontal->setGeometry(interior.left(), interior.bottom() - alcada + 1, interior.width() - dreta, alcada);

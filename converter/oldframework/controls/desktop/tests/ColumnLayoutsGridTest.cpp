@@ -94,6 +94,9 @@ TEST_F(ColumnLayoutGrid, TheSavedLayoutIsTheFileOfTableAndUserAndComesBack)
     EXPECT_FALSE(imatges);
     EXPECT_EQ(grid_->Columns()[1].Title.Caption, QStringLiteral("C_NOMBRE"));
     grid_->Refresca();
+    // Columns rebuilt on a grid already shown keep their title row above the rows.
+    EXPECT_GE(grid_->horizontalHeader()->geometry().top(), 0);
+    EXPECT_GE(grid_->viewport()->geometry().top(), grid_->horizontalHeader()->geometry().bottom());
     CapturaFinestra(finestra_.get(), QStringLiteral("grid_columnas_guardadas"));
 }
 
