@@ -89,13 +89,7 @@ void TETiqueta::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, c
     const m61::TRect marc{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     if (!TransParent && !fontAlternativa)
         parCanvas->Dispositiu().FillRect(rect, ColorLL(Color));
-    quint16 flags = m61::dtNoPrefix;
-    if (Alineacio == TNouAlignment::taRightJustify)
-        flags |= m61::dtRight;
-    else if (Alineacio == TNouAlignment::taCenter)
-        flags |= m61::dtCenter;
-    if (!ClipTExt || fontAlternativa)
-        flags |= m61::dtNoClip;
+    const quint16 flags = FlagsTextItem(Alineacio, ClipTExt && !fontAlternativa);
     QString text = Text.left(255);
     if (Alineacio == TNouAlignment::taRightJustify && Font.Italic)
         text.append(u' ');

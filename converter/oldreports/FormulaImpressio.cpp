@@ -397,14 +397,8 @@ void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, co
     }
     const QRect rect = parCanvas->Rectangle(parX, parY, TWidth(), THeight());
     const m61::TRect marc{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
-    quint16 flags = m61::dtNoPrefix;
-    if (Alineacio == TNouAlignment::taRightJustify)
-        flags |= m61::dtRight;
-    else if (Alineacio == TNouAlignment::taCenter)
-        flags |= m61::dtCenter;
+    quint16 flags = FlagsTextItem(Alineacio, ClipTExt && !fontAlternativa);
     flags |= Multilinea() ? m61::dtWordBreak : m61::dtSingleLine;
-    if (!ClipTExt || fontAlternativa)
-        flags |= m61::dtNoClip;
     const bool opac = !TransParent && !fontAlternativa;
     TCanvasTextInforme canvasText(parCanvas->Dispositiu(), font);
     if (informe && informe->ModeEtiquetesText()) {

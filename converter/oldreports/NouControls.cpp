@@ -2,6 +2,7 @@
 
 #include "Avaluador.h"
 #include "Informe.h"
+#include "TextDrawing.h"
 #include "TwipsMeasures.h"
 
 #include <cmath>
@@ -436,6 +437,18 @@ const TClasseInforme& TNouMemo::ClasseNouMemo()
 }
 
 // ---- helpers
+
+quint16 FlagsTextItem(TNouAlignment parAlineacio, bool parRetall)
+{
+    quint16 flags = m61::dtNoPrefix;
+    if (parAlineacio == TNouAlignment::taRightJustify)
+        flags |= m61::dtRight;
+    else if (parAlineacio == TNouAlignment::taCenter)
+        flags |= m61::dtCenter;
+    if (!parRetall)
+        flags |= m61::dtNoClip;
+    return flags;
+}
 
 bool CompleixCondicio(TAvaluadorBasic* parAvaluador, const QString& parCondicio)
 {

@@ -206,6 +206,9 @@ public:
 
 // Text line height in pixels of a font on the screen (tmHeight).
 qint32 AlcadaLiniaFont(const TFontInforme& parFont);
+// The drawing flags of a text item's value: no prefix, its alignment, and no clipping unless
+// parRetall.
+quint16 FlagsTextItem(TNouAlignment parAlineacio, bool parRetall);
 
 // A condition of the run: an empty text passes; anything but a Boolean true, an error, or no
 // evaluator fails it.
