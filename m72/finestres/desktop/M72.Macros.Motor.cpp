@@ -40,7 +40,7 @@ constexpr tQtAVk cEspecials[] = {
     {Qt::Key_Dead_Acute, 222}, {Qt::Key_Dead_Diaeresis, 222},
 };
 
-// The pad's operators as the player gives them back (the recorder keeps their own keys apart).
+// The pad's operators, as the player gives them back.
 constexpr tQtAVk cOperadorsTeclat[] = {
     {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107}, {Qt::Key_Minus, 109}, {Qt::Key_Period, 110}, {Qt::Key_Slash, 111},
 };

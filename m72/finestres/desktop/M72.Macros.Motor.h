@@ -34,7 +34,7 @@ struct tM72TeclatReproductor {
 // moved the player's keyboard. Control and Alt held together are AltGr. A dead key ("`" and "^"
 // on 186, "´" and "¨" on 222, without AltGr) leaves its accent waiting for the next printable
 // character and gives nothing, as does a key the program has none for. The pad's keys type their
-// own character.
+// own character and travel as the pad's.
 struct tM72TeclaReproduida {
     int Tecla = 0;
     QString Text;
