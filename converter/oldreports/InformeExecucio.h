@@ -110,7 +110,7 @@ public:
 };
 
 // The print and export drivers' settings of a run and the cancel marks the generator reads
-// before every section. Zero-initialised as a new report has them.
+// before every section, with the values a new report has.
 struct TEstatImpressio {
     // Page range and copies (the print settling starts them again: IniciaImpressio).
     qint32 PaginaDesde = 1;
