@@ -148,7 +148,7 @@ void TCodiBarresEAN::Avalua()
     try {
         ValorCodi = Avaluador()->AvaluaFormula(Expresion).ComText();
     } catch (const EM72Error&) {
-        ValorCodi.clear();
+        // An expression that fails leaves the code empty: the item prints nothing.
     }
 }
 
