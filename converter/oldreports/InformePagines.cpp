@@ -695,27 +695,24 @@ void TInforme::ImprimeixPeuPlana()
         ImprimeixSeccio(parSeccio);
     };
     const qint32 t = SustituirPerPeu;
-    if (t > 0) {
-        TPlanaDisseny* peu = Plana(Detall + t);
-        if (peu->SaltPlana && fComptadorGrup == -t) {
-        } else if (fComptadorGrup == t) {
-            alPeu(Detall + t);
-            ++fComptadorGrup;
-            if (fComptadorGrup > NumeroGrups) {
-                fFiDades = Avanca(TOperacioNext::toLastAccessed);
-                if (fFiDades) {
-                    fComptadorGrup = 0;
-                    fFasePagina = PeuInforme;
-                    fPlena = true;
-                } else {
-                    fComptadorGrup = -NumeroGrups;
-                }
-            }
-        } else {
-            alPeu(Detall + t);
-        }
-    } else {
+    if (t <= 0) {
         alPeu(PeuPlana);
+    } else if (fComptadorGrup == t) {
+        // The group footer standing for the page footer closes its group here.
+        alPeu(Detall + t);
+        ++fComptadorGrup;
+        if (fComptadorGrup > NumeroGrups) {
+            fFiDades = Avanca(TOperacioNext::toLastAccessed);
+            if (fFiDades) {
+                fComptadorGrup = 0;
+                fFasePagina = PeuInforme;
+                fPlena = true;
+            } else {
+                fComptadorGrup = -NumeroGrups;
+            }
+        }
+    } else if (!(Plana(Detall + t)->SaltPlana && fComptadorGrup == -t)) {
+        alPeu(Detall + t);
     }
     fCursor = cursor;
 }
