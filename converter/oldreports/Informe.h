@@ -388,6 +388,11 @@ private:
     QPoint fDesplacamentPaper;
     bool fPlena = false;
 
+    // One line to the direct device: the line breaks down to parY, the pitch, underline and red
+    // codes around the text.
+    void EnviaLiniaDirecta(TDispositiuDirecte& parDispositiu, qint32 parY, const QString& parText,
+                           TPasFont parPas);
+
     // Labels across.
     bool PaginaLogica(TCanvasInforme* parCanvas, int parPagina);
 };

@@ -21,6 +21,37 @@ bool PasMesAmple(TPasFont parPas) { return parPas == TPasFont::cpi6 || parPas ==
 
 constexpr QChar kMarcadorCodiText(0x00AC);  // "¬"
 
+// The text without its trailing blanks, each "¬" and digit 0 to 3 sent as the marker code
+// 9, 11, 12 or 13 (its place left blank), any other "¬" as a blank.
+void EnviaTextAmbCodis(TDispositiuDirecte& parDispositiu, const QString& parText)
+{
+    QString text = parText;
+    while (text.endsWith(u' '))
+        text.chop(1);
+    QString tros;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != kMarcadorCodiText) {
+            tros.append(text.at(i));
+            continue;
+        }
+        const QChar seguent = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        static const int codis[] = {9, 11, 12, 13};
+        if (seguent >= u'0' && seguent <= u'3') {
+            if (!tros.isEmpty())
+                parDispositiu.EnviaTexte(tros);
+            tros.clear();
+            parDispositiu.EnviaCodi(codis[seguent.unicode() - u'0']);
+            // The digit's place stays a blank.
+            tros.append(u' ');
+            ++i;
+        } else {
+            tros.append(u' ');
+        }
+    }
+    if (!tros.isEmpty())
+        parDispositiu.EnviaTexte(tros);
+}
+
 }  // namespace
 
 void TInforme::PreparaFontLinia(TItemInforme& parItem, TCanvasInforme* parCanvas, TPasFont parPas) const
@@ -44,57 +75,37 @@ bool TInforme::ModeText() const
            && !fModeEtiquetesText;
 }
 
+void TInforme::EnviaLiniaDirecta(TDispositiuDirecte& parDispositiu, qint32 parY, const QString& parText,
+                                 TPasFont parPas)
+{
+    const qint32 salts = NumeroLiniaText(UltimaLiniaText) - NumeroLiniaText(parY);
+    for (qint32 i = 0; i < salts; ++i)
+        parDispositiu.EnviaTexte(QStringLiteral("\r\n"));
+    const bool ample = PasMesAmple(parPas);
+    const bool vermell = ColorEsVermell(ColorText);
+    if (ample)
+        parDispositiu.EnviaCodi(3);
+    if (SubratllatText)
+        parDispositiu.EnviaCodi(5);
+    if (vermell)
+        parDispositiu.EnviaCodi(7);
+    EnviaTextAmbCodis(parDispositiu, parText);
+    if (ample)
+        parDispositiu.EnviaCodi(4);
+    if (SubratllatText)
+        parDispositiu.EnviaCodi(6);
+    if (vermell)
+        parDispositiu.EnviaCodi(8);
+    parDispositiu.EnviaTexte(QStringLiteral("\r\n"));
+    UltimaLiniaText = parY - 240;
+}
+
 void TInforme::EscriuLiniaText(TItemInforme& parItem, TCanvasInforme* parCanvas, qint32 parY, const QString& parText,
                                TPasFont parPas)
 {
     if (Impressio.ImpressioDirecta) {
-        TDispositiuDirecte* dispositiu = Impressio.DispositiuDirecte;
-        if (!dispositiu)
-            return;
-        const qint32 salts = NumeroLiniaText(UltimaLiniaText) - NumeroLiniaText(parY);
-        for (qint32 i = 0; i < salts; ++i)
-            dispositiu->EnviaTexte(QStringLiteral("\r\n"));
-        const bool ample = PasMesAmple(parPas);
-        const bool vermell = ColorEsVermell(ColorText);
-        if (ample)
-            dispositiu->EnviaCodi(3);
-        if (SubratllatText)
-            dispositiu->EnviaCodi(5);
-        if (vermell)
-            dispositiu->EnviaCodi(7);
-        QString text = parText;
-        while (text.endsWith(u' '))
-            text.chop(1);
-        QString tros;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i) != kMarcadorCodiText) {
-                tros.append(text.at(i));
-                continue;
-            }
-            const QChar seguent = i + 1 < text.size() ? text.at(i + 1) : QChar();
-            static const int codis[] = {9, 11, 12, 13};
-            if (seguent >= u'0' && seguent <= u'3') {
-                if (!tros.isEmpty())
-                    dispositiu->EnviaTexte(tros);
-                tros.clear();
-                dispositiu->EnviaCodi(codis[seguent.unicode() - u'0']);
-                // The digit's place stays a blank.
-                tros.append(u' ');
-                ++i;
-            } else {
-                tros.append(u' ');
-            }
-        }
-        if (!tros.isEmpty())
-            dispositiu->EnviaTexte(tros);
-        if (ample)
-            dispositiu->EnviaCodi(4);
-        if (SubratllatText)
-            dispositiu->EnviaCodi(6);
-        if (vermell)
-            dispositiu->EnviaCodi(8);
-        dispositiu->EnviaTexte(QStringLiteral("\r\n"));
-        UltimaLiniaText = parY - 240;
+        if (Impressio.DispositiuDirecte)
+            EnviaLiniaDirecta(*Impressio.DispositiuDirecte, parY, parText, parPas);
         return;
     }
     if (!parCanvas)
