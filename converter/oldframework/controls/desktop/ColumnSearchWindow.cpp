@@ -751,7 +751,6 @@ bool TM61FinestraBusca::Escaneja(TM61Taula& parCopia, const QString& parCamp, QC
         parCopia.Prior();
     else
         parCopia.Next();
-    auto esgotada = [&] { return enrere ? parCopia.Bof() && DonaRecNo(parCopia) == 0 : parCopia.Eof(); };
     auto mou = [&] {
         if (enrere)
             parCopia.Prior();
@@ -774,7 +773,6 @@ bool TM61FinestraBusca::Escaneja(TM61Taula& parCopia, const QString& parCamp, QC
     } else {
         coincideix = [&parCopia, parCamp, parValor] { return CoincideixPatro(parValor, parCopia.FieldByName(parCamp).AsString()); };
     }
-    Q_UNUSED(esgotada);
     if (parOrdenat && !parPatro)
         return !fora() && coincideix();
     quint8 comptador = 0;
