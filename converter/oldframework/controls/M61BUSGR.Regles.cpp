@@ -1,6 +1,7 @@
 #include "M61BUSGR.Regles.h"
 
 #include "M61BUSCA.Regles.h"
+#include "M61SGRID.Regles.h"
 #include "OldUtilities.h"
 #include "PatternMatch.h"
 
@@ -38,9 +39,7 @@ int FilaPatroVeina(const QStringList& parCelles, const QString& parPatro, int pa
 
 int AmpladaColumnaBusgr(int parColumna, int parLongitud, int parPixelsCaracter)
 {
-    int longitud = parLongitud;
-    while (longitud > 1000)
-        longitud -= 1000;
+    const int longitud = m61sgrid::LongitudSenseCodis(parLongitud);
     if (longitud == 0 && parColumna != 0)
         return 0;
     int amplada = parColumna == 0 && longitud < 5 ? 50 : parPixelsCaracter * longitud + 4;
@@ -51,9 +50,7 @@ int AmpladaColumnaBusgr(int parColumna, int parLongitud, int parPixelsCaracter)
 
 int AmpladaEditBusgr(int parLongitud, int parPixelsCaracter)
 {
-    int longitud = parLongitud;
-    while (longitud > 1000)
-        longitud -= 1000;
+    const int longitud = m61sgrid::LongitudSenseCodis(parLongitud);
     return std::max(parPixelsCaracter * longitud + 8, parPixelsCaracter * 6 + 8);
 }
 

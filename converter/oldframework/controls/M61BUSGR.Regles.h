@@ -20,7 +20,7 @@ int FilaPatroVeina(const QStringList& parCelles, const QString& parPatro, int pa
 
 // One column's width in the grid without search edits: a column of length 0 is hidden (not
 // column 0), column 0 under 5 characters is 50, else characters × length + 4, and columns 0 and
-// 1 get 17 more for the sort mark. A length above 1000 loses 1000 first.
+// 1 get 17 more for the sort mark. The thousands of a length (its display codes) go first.
 int AmpladaColumnaBusgr(int parColumna, int parLongitud, int parPixelsCaracter);
 // A search edit's width: characters × length + 8, at least that of 6 characters.
 int AmpladaEditBusgr(int parLongitud, int parPixelsCaracter);
