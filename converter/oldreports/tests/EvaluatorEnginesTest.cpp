@@ -4,6 +4,7 @@
 #include "support/EvaluatorRendering.h"
 
 #include "AvaluadorFuncions.h"
+#include "ResourceLibrary.h"
 
 #include <QLocale>
 
@@ -53,14 +54,18 @@ TEST(EvaluatorEngines, TheFunctionsBothHaveAnswerAlike)
 TEST(EvaluatorEngines, EachKeptDifferenceGivesItsOwnValueInEachEngine)
 {
     const QLocale anterior;
-    // The report's language for the names of months and days: Catalan.
+    // The report's language for the names of months and days: Catalan, the system's, as no
+    // report has loaded its language's names (a run elsewhere in this binary may have).
     QLocale::setDefault(QLocale(QLocale::Catalan, QLocale::Spain));
+    const TNomsDates nomsAnteriors = NomsDates;
+    NomsDates = TNomsDates();
     for (const TDiferenciaMotors& d : kDiferenciesMotorActual) {
         TAvaluadorBasic antic;
         antic.DefineixVariable(QStringLiteral("VACIA"), TValorAval());
         EXPECT_EQ(AvaluaAntic(antic, QString::fromUtf8(d.FormulaAntiga)), QString::fromUtf8(d.ValorAntic)) << d.Diferencia;
         EXPECT_EQ(AvaluaActual(QString::fromUtf8(d.FormulaActual)), QString::fromUtf8(d.ValorActual)) << d.Diferencia;
     }
+    NomsDates = nomsAnteriors;
     QLocale::setDefault(anterior);
 }
 
