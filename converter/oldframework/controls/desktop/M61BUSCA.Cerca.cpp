@@ -298,7 +298,6 @@ void TBuscar::BuscaSeqPatro(const QString& parPatro, int parDireccio, bool parDe
             const QChar tipus = DonaTipusCamp(TaulaCercaSeq, camp);
             const QString forma = FormaComparacioPatro(patro);
             bool trobat = false;
-            bool aturada = false;
             quint8 comptador = 0;
             while (!(endavant ? TaulaCercaSeq.Eof() : TaulaCercaSeq.Bof()) && !TaulaCercaSeq.Eof()) {
                 bool noNumeric = false;
@@ -306,14 +305,9 @@ void TBuscar::BuscaSeqPatro(const QString& parPatro, int parDireccio, bool parDe
                     trobat = true;
                     break;
                 }
-                if (noNumeric) {
-                    aturada = true;
+                // A pattern that is not a number, or an edit typed into meanwhile, ends the scan.
+                if (noNumeric || (tipus == u'C' && FormaComparacioPatro(edit->Valor()) != forma))
                     break;
-                }
-                if (tipus == u'C' && FormaComparacioPatro(edit->Valor()) != forma) {
-                    aturada = true;
-                    break;
-                }
                 if (++comptador >= 10) {
                     comptador = 0;
                     QCoreApplication::processEvents();
@@ -325,12 +319,9 @@ void TBuscar::BuscaSeqPatro(const QString& parPatro, int parDireccio, bool parDe
             }
             if (trobat && (tipus != u'C' || FormaComparacioPatro(edit->Valor()) == forma)) {
                 VesARegistre(*taula, DonaRecNo(TaulaCercaSeq));
-            } else {
-                Q_UNUSED(aturada);
-                if (recordat > 0) {
-                    VesARegistre(TaulaCercaSeq, recordat);
-                    VesARegistre(*taula, recordat);
-                }
+            } else if (recordat > 0) {
+                VesARegistre(TaulaCercaSeq, recordat);
+                VesARegistre(*taula, recordat);
             }
             if (Lista->DataSource())
                 Lista->DataSource()->NotificaCanvi();
