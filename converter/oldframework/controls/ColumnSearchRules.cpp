@@ -95,10 +95,3 @@ QString LiteralSubstitucio(const QString& parText)
     return literal;
 }
 
-bool AdmetValorBuit(int parTipusEdit)
-{
-    switch (parTipusEdit) {
-    case 2: case 4: case 6: case 8: case 10: case 12: return true;
-    default: return false;
-    }
-}

@@ -27,5 +27,3 @@ QString FormulaPercentatge(const QString& parCamp, const QString& parText);
 // quote added in front and at the end where missing; an empty replacement is the empty literal.
 QString LiteralSubstitucio(const QString& parText);
 
-// The edit types whose field a Boolean result of an empty replacement empties.
-bool AdmetValorBuit(int parTipusEdit);

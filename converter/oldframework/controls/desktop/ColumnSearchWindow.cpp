@@ -9,6 +9,7 @@
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61BUSCA.Regles.h"
+#include "M61DBGrid.Regles.h"
 #include "M61Controls.h"
 #include "M61DTPCK.h"
 #include "M61Edit.h"
@@ -838,7 +839,7 @@ void TM61FinestraBusca::Substitueix()
     try {
         const TValorAval resultat = d->AvalSubstituir.AvaluaFormula(substitucio);
         buida = Substituir->text().trimmed().isEmpty() && resultat.Tipus() == TTipusVariant::Boolean && definicio
-                && AdmetValorBuit(definicio->EditTipus);
+                && TipusAdmetValorBuit(static_cast<TM61TipusEdit>(definicio->EditTipus));
         if (!buida && !CompatibleTipusValor(tipus, resultat.Tipus())) {
             SoAvis(48);
             Substituir->setFocus();

@@ -2,6 +2,7 @@
 // plain texts as replacements, which values a field takes, and the patterns of a search.
 
 #include "ColumnSearchRules.h"
+#include "M61DBGrid.Regles.h"
 #include "PatternMatch.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,8 @@ TEST(ColumnReplacement, FieldsTakeTheValuesOfTheirKind)
     EXPECT_FALSE(CompatibleTipusValor(u'C', TTipusVariant::Boolean));
     EXPECT_FALSE(CompatibleTipusValor(u'M', TTipusVariant::Text));
     EXPECT_FALSE(CompatibleTipusValor(u'N', TTipusVariant::Null));
-    EXPECT_TRUE(AdmetValorBuit(10));
-    EXPECT_FALSE(AdmetValorBuit(9));
+    EXPECT_TRUE(TipusAdmetValorBuit(TM61TipusEdit::tMoneda_o_Null));
+    EXPECT_FALSE(TipusAdmetValorBuit(TM61TipusEdit::tMoneda));
 }
 
 TEST(ColumnSearchPattern, StarUnderscoreQuestionMarkAndPrefix)
