@@ -19,7 +19,6 @@
 #include "WindowRoutines.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -682,11 +681,6 @@ void TBuscar::M61CTId1CambiaIdioma()
         }
     }
     columnes.Actualitza();
-}
-
-void TBuscar::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
 }
 
 void TBuscar::done(int parResultat)

@@ -115,7 +115,6 @@ protected:
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     TM61DataSource* DataSourceDeTaula(int parTaula) const;
