@@ -335,10 +335,14 @@ private:
         int TagDesat = 0;
         int TagIntercanvi = 0;
         QString IndexAnterior;
+        // The opening changed its table (Tag, order, index): the end of the run puts it back.
+        bool Preparat = false;
         TMarca MarcaObertura;
         bool Vinculat = false;
         TMarca Recordada;
     };
+    // The aliases' tables made ready for the run (ObreTaules); raises on the first that fails.
+    void PreparaTaulesAlias();
     TEstatAlias& EstatAlias(TAliasDef& parAlias);
     QHash<TAliasDef*, TEstatAlias> fEstatsAlias;
     TAliasDef* AliasPrincipal() const;

@@ -150,6 +150,19 @@ void TInforme::ObreTaules()
         }
     CombinaAliasExterns();
     CreaVariables();
+    try {
+        PreparaTaulesAlias();
+    } catch (...) {
+        // What the opening changed before it failed goes back as at the end of a run.
+        fExecutant = true;
+        Atura();
+        throw;
+    }
+    fExecutant = true;
+}
+
+void TInforme::PreparaTaulesAlias()
+{
     for (const auto& [nom, alias] : std::as_const(NomsAlias)) {
         TEstatAlias& estat = EstatAlias(*alias);
         auto* definicio = dynamic_cast<NouTTableInforme*>(alias->Taula());
@@ -157,6 +170,8 @@ void TInforme::ObreTaules()
             definicio->Obre();
         TM61Taula* taula = TaulaDeDataset(alias->Taula());
         estat.TagDesat = taula ? taula->Tag : 0;
+        estat.IndexAnterior = taula ? taula->IndexName() : QString();
+        estat.Preparat = true;
         if (taula)
             taula->Tag = 0;
         if (!estat.Vinculat)
@@ -176,7 +191,6 @@ void TInforme::ObreTaules()
         if (!alias->IndexName.isEmpty()) {
             if (!taula)
                 throw EM72Error(QStringLiteral("No se aplica indexname para TQuery"));
-            estat.IndexAnterior = taula->IndexName();
             taula->SetIndexName(alias->IndexName.toUpper());
             taula->First();
         }
@@ -194,7 +208,6 @@ void TInforme::ObreTaules()
         if (!trobat)
             throw EM72Error(QStringLiteral("Alias no trobat"));
     }
-    fExecutant = true;
 }
 
 void TInforme::Atura()
@@ -206,14 +219,17 @@ void TInforme::Atura()
         try {
             TEstatAlias& estat = EstatAlias(*alias);
             TM61Taula* taula = TaulaDeDataset(alias->Taula());
-            if (!taula)
+            if (!taula || !estat.Preparat)
                 continue;
+            estat.Preparat = false;
             taula->Tag = estat.TagDesat;
             TreuRang(*taula);
             if (estat.Vinculat) {
                 if (estat.MarcaObertura.Registre > 0)
                     VesARegistre(*taula, estat.MarcaObertura.Registre);
-                taula->SetIndexName(estat.IndexAnterior);
+                // Only an index the run chose goes back: the caller's own stays as it is.
+                if (!alias->IndexName.isEmpty())
+                    taula->SetIndexName(estat.IndexAnterior);
             }
             if (!alias->OrdreTemporal.isEmpty())
                 if (NouTTable* nou = NouTaulaDeDataset(alias->Taula()))

@@ -211,7 +211,8 @@ TEST_F(ReportRunTest, AnIndexNameOnADatasetThatIsNoOldTableFailsTheOpening)
 {
     TaulaClients();
     TInforme& informe = NouInforme();
-    Alias(QStringLiteral("CLI"), QStringLiteral("CLIENTES.DBF"));
+    TAliasDef& clients = Alias(QStringLiteral("CLI"), QStringLiteral("CLIENTES.DBF"));
+    clients.OrdreTemporal = QStringLiteral("NOMBRE");
     auto* definicio = new NouTDataSet(&informe);
     definicio->Name = QStringLiteral("Consulta");
     auto* alias = new TAliasDef(&informe);
@@ -226,6 +227,11 @@ TEST_F(ReportRunTest, AnIndexNameOnADatasetThatIsNoOldTableFailsTheOpening)
         EXPECT_EQ(e.Missatge(), QStringLiteral("No se aplica indexname para TQuery"));
     }
     EXPECT_FALSE(informe.Executant());
+    // The alias made ready before the failure has its temporary order taken away again.
+    auto* taulaClients = dynamic_cast<NouTTableInforme*>(clients.Taula());
+    ASSERT_TRUE(taulaClients && taulaClients->Taula());
+    EXPECT_EQ(taulaClients->Taula()->ExpresioOrdre(), QString());
+    clients.OrdreTemporal.clear();
     // Bound to an external list that lacks the alias's dataset, the opening names the alias.
     TLlistaAliases externa(nullptr);
     externa.AfegeixAlias(QStringLiteral("CLI"), nullptr, true);
