@@ -353,14 +353,19 @@ void TBuscar::PosaColumnes(TM61Taula& parTaula, int parSlot)
         columnes.Add(camp, camp, 49);
         ConfiguraEditColumna(c, parTaula, parSlot);
     }
-    if (parSlot < 0) {
-        const bool numeric = int(CodiBusca->EditTipus()) >= 1 && int(CodiBusca->EditTipus()) <= 14;
-        for (int c = 0; c < std::min(2, columnes.Count()); ++c)
-            columnes[c].Title.Caption = TextBuscar(numeric ? 259 + c : 250 + c);
-        if (numeric && columnes.Count() > 0)
-            columnes[0].Title.Alignment = Qt::AlignRight;
-    }
+    if (parSlot < 0 && TitolaColumnesForaLlista() && columnes.Count() > 0)
+        columnes[0].Title.Alignment = Qt::AlignRight;
     columnes.Actualitza();
+}
+
+bool TBuscar::TitolaColumnesForaLlista()
+{
+    const int tipus = int(CodiBusca->EditTipus());
+    const bool numeric = tipus >= 1 && tipus <= 14;
+    TM61Columns& columnes = Lista->Columns();
+    for (int c = 0; c < std::min(2, columnes.Count()); ++c)
+        columnes[c].Title.Caption = TextBuscar(numeric ? 259 + c : 250 + c);
+    return numeric;
 }
 
 void TBuscar::ConfiguraEditColumna(int parColumna, TM61Taula& parTaula, int parSlot)
@@ -670,9 +675,7 @@ void TBuscar::M61CTId1CambiaIdioma()
     TM61Columns& columnes = Lista->Columns();
     const int slot = SlotTaula(*taula);
     if (slot < 0) {
-        const bool numeric = int(CodiBusca->EditTipus()) >= 1 && int(CodiBusca->EditTipus()) <= 14;
-        for (int c = 0; c < std::min(2, columnes.Count()); ++c)
-            columnes[c].Title.Caption = TextBuscar(numeric ? 259 + c : 250 + c);
+        TitolaColumnesForaLlista();
     } else {
         const M61DefFitx& fitxer = M61GLOB->Fitxers[size_t(slot)];
         for (int c = 0; c < std::min<int>(columnes.Count(), int(fCampsCerca.size())); ++c) {

@@ -120,6 +120,9 @@ private:
     TM61DataSource* DataSourceDeTaula(int parTaula) const;
     int PreparaFinestra(TM61DataSource* parDataSource, bool parMostra);
     void PosaColumnes(TM61Taula& parTaula, int parSlot);
+    // The two first columns of a table outside the table list: texts 250 and 251, or 259 and 260
+    // when the code edit is numeric or a date (then true).
+    bool TitolaColumnesForaLlista();
     void ConfiguraEditColumna(int parColumna, TM61Taula& parTaula, int parSlot);
     bool AjustaAmpladaLlista();
     void ColocaEdits();
