@@ -21,6 +21,26 @@ namespace {
 const QColor kColorFilesNoModificables(0xFF, 0xFF, 0xE1);
 const QColor kColorCoincidencia(0xFF, 0x40, 0x00);  // $0040FF
 
+// The table stands on a shown row's record, without events, for the time of a question about
+// that row; it goes back to where it stood whatever the question does.
+class TTaulaALaFila {
+public:
+    TTaulaALaFila(TM61Taula& parTaula, long parRegistre)
+        : fTaula(parTaula), fSilenci(parTaula), fPosicio(parTaula.DonaPosicio())
+    {
+        if (parRegistre > 0 && parTaula.State() == TDataSetState::dsBrowse)
+            parTaula.RestauraPosicio({parRegistre, false, false});
+    }
+    ~TTaulaALaFila() { fTaula.RestauraPosicio(fPosicio); }
+    TTaulaALaFila(const TTaulaALaFila&) = delete;
+    TTaulaALaFila& operator=(const TTaulaALaFila&) = delete;
+
+private:
+    TM61Taula& fTaula;
+    const TM61Taula::TSilenci fSilenci;
+    const TPosicioTaula fPosicio;
+};
+
 int AlineacioOld(Qt::Alignment parAlineacio)
 {
     if (parAlineacio & Qt::AlignRight)
@@ -162,12 +182,7 @@ QColor TM61DBGrid::ColorFila(int parFila, int parColumna)
     if (!taula || !taula->Active() || !fDataSource || !fDataSource->Enabled())
         return columna.Color;
     ColumnaPintada = parColumna;
-    // The table stands on the row for the time of the question.
-    const TM61Taula::TSilenci silenci(*taula);
-    const TPosicioTaula posicio = taula->DonaPosicio();
-    const long registre = RegistreFila(parFila);
-    if (registre > 0 && taula->State() == TDataSetState::dsBrowse)
-        taula->RestauraPosicio({registre, false, false});
+    const TTaulaALaFila fila(*taula, RegistreFila(parFila));
     QColor color = columna.Color;
     if (OnObteColorLinea) {
         const QColor propi = OnObteColorLinea(this);
@@ -185,7 +200,6 @@ QColor TM61DBGrid::ColorFila(int parFila, int parColumna)
                 color = kColorFilesNoModificables;
         }
     }
-    taula->RestauraPosicio(posicio);
     return color;
 }
 
@@ -225,13 +239,8 @@ void TM61DBGrid::DibuixaCellaPropietari(QPainter& parCanvas, const QRect& parRec
         OnDrawColumnCell(this, parCanvas, parRect, parColumna, parSeleccionada);
         return;
     }
-    const TM61Taula::TSilenci silenci(*taula);
-    const TPosicioTaula posicio = taula->DonaPosicio();
-    const long registre = RegistreFila(parFila);
-    if (registre > 0 && taula->State() == TDataSetState::dsBrowse)
-        taula->RestauraPosicio({registre, false, false});
+    const TTaulaALaFila fila(*taula, RegistreFila(parFila));
     OnDrawColumnCell(this, parCanvas, parRect, parColumna, parSeleccionada);
-    taula->RestauraPosicio(posicio);
 }
 
 void TM61DBGrid::paintEvent(QPaintEvent* event)
