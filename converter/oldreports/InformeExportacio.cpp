@@ -15,6 +15,7 @@
 #include <QDataStream>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cmath>
 
@@ -452,23 +453,39 @@ QString TextProgramaExportacio(int parNumero)
     return TextInforme(nullptr, parNumero);
 }
 
+// Runs the export; when it fails or is cancelled, the files it began are taken away before the
+// failure goes on, so that no half-written export is left behind.
+template <class F>
+void EsborraFitxersSiFalla(const QStringList& parFitxers, const F& parExportacio)
+{
+    try {
+        parExportacio();
+    } catch (...) {
+        for (const QString& fitxer : parFitxers)
+            QFile::remove(fitxer);
+        throw;
+    }
+}
+
 void ExportaEscriptor(TExecucioInforme& parExecucio, int parTipus, const QString& parFitxer,
                       const TOpcionsExportacio& parOpcions, TProgresExportacio* parProgres)
 {
-    TEscriptorExportacio escriptor(parTipus, parFitxer, parExecucio.Titol());
-    escriptor.MonedaDadesEuros = parOpcions.MonedaDadesEuros;
-    escriptor.MonedaMostradaEuros = parOpcions.MonedaMostradaEuros;
-    if (parProgres)
-        escriptor.OnSeccio = [&](int parSeccio) {
-            parProgres->MostraText(TextInforme(parExecucio.FitxerIdioma(), 45027) + QString::number(parSeccio));
-            parProgres->ProcessaMissatges();
-        };
-    {
-        TExportantAFitxer exportant(parExecucio.Estat(), parTipus, &escriptor);
-        for (int pagina = 1; parExecucio.ImprimeixPagina(nullptr, pagina); ++pagina) {
+    EsborraFitxersSiFalla({parFitxer}, [&] {
+        TEscriptorExportacio escriptor(parTipus, parFitxer, parExecucio.Titol());
+        escriptor.MonedaDadesEuros = parOpcions.MonedaDadesEuros;
+        escriptor.MonedaMostradaEuros = parOpcions.MonedaMostradaEuros;
+        if (parProgres)
+            escriptor.OnSeccio = [&](int parSeccio) {
+                parProgres->MostraText(TextInforme(parExecucio.FitxerIdioma(), 45027) + QString::number(parSeccio));
+                parProgres->ProcessaMissatges();
+            };
+        {
+            TExportantAFitxer exportant(parExecucio.Estat(), parTipus, &escriptor);
+            for (int pagina = 1; parExecucio.ImprimeixPagina(nullptr, pagina); ++pagina) {
+            }
         }
-    }
-    escriptor.Tanca();
+        escriptor.Tanca();
+    });
 }
 
 struct TRecollidaPDF {
@@ -496,20 +513,35 @@ void ExportaPaginesPDF(TExecucioInforme& parExecucio, const QString& parFitxer, 
     else if (!compartit)
         propi = std::make_unique<TDocumentPDFExportacio>(parFitxer, parOpcions.NoRectificable);
     TDocumentPDFExportacio& document = compartit ? *recollida.Document : *propi;
-    TExportantAFitxer exportant(estat, tePDF, nullptr);
-    estat.MidaPaginaExportacio = parOpcions.MidaPlana;
-    bool mes = true;
-    for (int pagina = estat.PaginaDesde; mes && pagina <= estat.PaginaFins; ++pagina) {
-        if (parProgres)
-            parProgres->MostraText(TextProgramaExportacio(45025) + QString::number(pagina));
-        TCanvasInforme canvas(*document.ComencaPlana(parOpcions.MidaPlana), TTipusCanvasInforme::tciPdf);
-        mes = parExecucio.ImprimeixPagina(&canvas, pagina);
-        document.AcabaPlana();
-        if (parProgres)
-            parProgres->ProcessaMissatges();
-    }
-    if (propi)
-        propi->Acaba();
+    // The shared document is written, and its file made, only when the collecting mode ends.
+    EsborraFitxersSiFalla(propi ? QStringList{parFitxer} : QStringList(), [&] {
+        TExportantAFitxer exportant(estat, tePDF, nullptr);
+        estat.MidaPaginaExportacio = parOpcions.MidaPlana;
+        bool mes = true;
+        for (int pagina = estat.PaginaDesde; mes && pagina <= estat.PaginaFins; ++pagina) {
+            if (parProgres)
+                parProgres->MostraText(TextProgramaExportacio(45025) + QString::number(pagina));
+            TCanvasInforme canvas(*document.ComencaPlana(parOpcions.MidaPlana), TTipusCanvasInforme::tciPdf);
+            mes = parExecucio.ImprimeixPagina(&canvas, pagina);
+            document.AcabaPlana();
+            if (parProgres)
+                parProgres->ProcessaMissatges();
+        }
+        if (propi)
+            propi->Acaba();
+    });
+}
+
+void EscriuMetafitxer(const QString& parNom, const tLLPaginaGravada& parRegistres, double parDpi)
+{
+    QFile fitxer(parNom);
+    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EM72Error(QStringLiteral("No se puede crear el fichero %1: %2").arg(parNom, fitxer.errorString()));
+    QDataStream stream(&fitxer);
+    PreparaStreamPagina(stream);
+    EscriuPaginaBytes(stream, parRegistres, parDpi);
+    if (stream.status() != QDataStream::Ok || !fitxer.flush())
+        throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(parNom, fitxer.errorString()));
 }
 
 void ExportaMetafitxers(TExecucioInforme& parExecucio, const QString& parBase, const TOpcionsExportacio& parOpcions,
@@ -517,33 +549,29 @@ void ExportaMetafitxers(TExecucioInforme& parExecucio, const QString& parBase, c
 {
     TEstatImpressio& estat = parExecucio.Estat();
     estat.MidaPaginaExportacio = parOpcions.MidaPlana;
-    bool mes = true;
-    for (int pagina = estat.PaginaDesde; mes && pagina <= estat.PaginaFins; ++pagina) {
-        if (parProgres)
-            parProgres->MostraText(TextProgramaExportacio(45026) + QString::number(pagina));
-        constexpr double kDpi = 96;
-        tLLCanvasGravador gravador(kDpi);
-        {
-            TExportantAFitxer exportant(estat, teMetafitxers, nullptr);
-            TCanvasInforme canvas(gravador, TTipusCanvasInforme::tciMetafile);
-            mes = parExecucio.ImprimeixPagina(&canvas, pagina);
+    QStringList escrits;
+    EsborraFitxersSiFalla(escrits, [&] {
+        bool mes = true;
+        for (int pagina = estat.PaginaDesde; mes && pagina <= estat.PaginaFins; ++pagina) {
+            if (parProgres)
+                parProgres->MostraText(TextProgramaExportacio(45026) + QString::number(pagina));
+            constexpr double kDpi = 96;
+            tLLCanvasGravador gravador(kDpi);
+            {
+                TExportantAFitxer exportant(estat, teMetafitxers, nullptr);
+                TCanvasInforme canvas(gravador, TTipusCanvasInforme::tciMetafile);
+                mes = parExecucio.ImprimeixPagina(&canvas, pagina);
+            }
+            if (parExecucio.PlanesGenerades() == 0)
+                break;
+            escrits << NomFitxerMetafitxer(parBase, pagina);
+            EscriuMetafitxer(escrits.last(), gravador.Registres(), kDpi);
+            if (parProgres)
+                parProgres->ProcessaMissatges();
+            if (EsBaseUnicaMetafitxer(parBase))
+                break;
         }
-        if (parExecucio.PlanesGenerades() == 0)
-            break;
-        const QString nom = NomFitxerMetafitxer(parBase, pagina);
-        QFile fitxer(nom);
-        if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EM72Error(QStringLiteral("No se puede crear el fichero %1: %2").arg(nom, fitxer.errorString()));
-        QDataStream stream(&fitxer);
-        PreparaStreamPagina(stream);
-        EscriuPaginaBytes(stream, gravador.Registres(), kDpi);
-        if (stream.status() != QDataStream::Ok || !fitxer.flush())
-            throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(nom, fitxer.errorString()));
-        if (parProgres)
-            parProgres->ProcessaMissatges();
-        if (EsBaseUnicaMetafitxer(parBase))
-            break;
-    }
+    });
 }
 
 }  // namespace

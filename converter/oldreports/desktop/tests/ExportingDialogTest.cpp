@@ -336,6 +336,32 @@ TEST_F(ExportingDialogTest, APdfOfThePagesChosenInTheSaveDialog)
     EXPECT_FALSE(text.contains(QStringLiteral("Pagina 6 copia 0")));
 }
 
+TEST_F(ExportingDialogTest, AnExportThatFailsLeavesNoHalfWrittenFile)
+{
+    struct Cas {
+        int Tipus;
+        const char* Nom;
+        const char* Fitxer;
+    };
+    const Cas casos[] = {{teTexte, "FALLA", "FALLA.TXT"},       {teTexteDelimitat, "FALLA", "FALLA.CSV"},
+                         {teExcel, "FALLA", "FALLA.XLS"},       {tePDF, "FALLA", "FALLA.PDF"},
+                         {teMetafitxers, "FAX", "FAX.002"}};
+    for (const Cas& cas : casos) {
+        ReportRunStandIn execucio(4, 2);
+        execucio.AbansDePlana = [](int parPagina) {
+            if (parPagina == 3)
+                throw EM72Error(QStringLiteral("Sin espacio en el disco"));
+        };
+        TExportacioDInforme exportacio = Exportacio(execucio);
+        EXPECT_THROW(ExportaANomFitxer(exportacio, true, cas.Tipus, true, dir_.filePath(QString::fromLatin1(cas.Nom))),
+                     EM72Error)
+            << cas.Fitxer;
+        EXPECT_FALSE(QFile::exists(dir_.filePath(QString::fromLatin1(cas.Fitxer)))) << cas.Fitxer;
+        EXPECT_FALSE(execucio.Obert()) << cas.Fitxer;
+    }
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("FAX.001"))));
+}
+
 TEST_F(ExportingDialogTest, AFileThatCannotBeMadeIsToldWith45028)
 {
     ReportRunStandIn execucio(1);
