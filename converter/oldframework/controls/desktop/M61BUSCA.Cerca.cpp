@@ -223,15 +223,20 @@ void TBuscar::PosaFocusIOrdre(TM61DataSource* parDataSource, bool parAlPrimer)
     Lista->Refresca();
 }
 
-void TBuscar::PreparaTaulaCercaSeq()
+void TBuscar::TancaTaulaCercaSeq()
 {
-    TM61Taula* taula = TaulaLlista();
     if (TaulaCercaSeq.Active()) {
         TaulaCercaSeq.SetFilter(QString());
         TaulaCercaSeq.SetFiltered(false);
         TreuRang(TaulaCercaSeq);
         TaulaCercaSeq.Close();
     }
+}
+
+void TBuscar::PreparaTaulaCercaSeq()
+{
+    TM61Taula* taula = TaulaLlista();
+    TancaTaulaCercaSeq();
     if (!taula || !taula->Active())
         return;
     const int slot = SlotTaula(*taula);

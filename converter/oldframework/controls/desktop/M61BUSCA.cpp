@@ -710,12 +710,7 @@ void TBuscar::FormClose()
         fDataSourceObservacions = nullptr;
     }
     PermetConfigurar = true;
-    if (TaulaCercaSeq.Active()) {
-        TaulaCercaSeq.SetFilter(QString());
-        TaulaCercaSeq.SetFiltered(false);
-        TreuRang(TaulaCercaSeq);
-        TaulaCercaSeq.Close();
-    }
+    TancaTaulaCercaSeq();
     Lista->PosaDataSource(nullptr);
     DBGridAmbImatges->PosaDataSource(nullptr);
     DataSourceTaula2 = DataSourceTaula3 = DataSourceTaula4 = nullptr;

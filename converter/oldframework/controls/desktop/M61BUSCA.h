@@ -123,6 +123,8 @@ private:
     // The two first columns of a table outside the table list: texts 250 and 251, or 259 and 260
     // when the code edit is numeric or a date (then true).
     bool TitolaColumnesForaLlista();
+    // Closes the second cursor without its filter and key range.
+    void TancaTaulaCercaSeq();
     void ConfiguraEditColumna(int parColumna, TM61Taula& parTaula, int parSlot);
     bool AjustaAmpladaLlista();
     void ColocaEdits();
