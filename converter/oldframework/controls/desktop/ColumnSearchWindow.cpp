@@ -34,12 +34,6 @@ namespace {
 
 const QString kTaulaSpoolCercaColumna = QStringLiteral("PSSPOOL2");
 
-bool EsTipusNumericCercaColumna(QChar parTipus)
-{
-    const QChar t = parTipus.toUpper();
-    return t == u'N' || t == u'F' || t == u'I' || t == u'Y' || t == u'B';
-}
-
 // The owner's "TM61BOTOF3" button in its search or end-of-search role.
 void PosaRolBotoF3CercaColumna(TM61DBGrid& parGrid, bool parFinalCerca)
 {
@@ -460,8 +454,8 @@ void TM61FinestraBusca::PreparaEditors()
         }
     } else {
         // A field the dictionary does not know: by the engine's type.
-        d->TipusEditCamp = EsTipusNumericCercaColumna(tipus) ? int(TM61TipusEdit::tNumeric) : 0;
-        if (EsTipusNumericCercaColumna(tipus)) {
+        d->TipusEditCamp = EsCampNumericGrid(tipus) ? int(TM61TipusEdit::tNumeric) : 0;
+        if (EsCampNumericGrid(tipus)) {
             EditorAlfaNumeric->hide();
             EditorNumeric->show();
             EditorNumeric->PosaEditTipus(TM61TipusEdit::tNumeric);
@@ -721,7 +715,7 @@ bool TM61FinestraBusca::BuscaPerClau(TM61Taula& parCopia, const QString& parCamp
                                      bool* parInvalid)
 {
     QString clau = parValor;
-    if (EsTipusNumericCercaColumna(parTipus)) {
+    if (EsCampNumericGrid(parTipus)) {
         bool correcte = false;
         const double numero = QString(parValor).replace(u',', u'.').trimmed().toDouble(&correcte);
         if (!correcte) {
@@ -735,7 +729,7 @@ bool TM61FinestraBusca::BuscaPerClau(TM61Taula& parCopia, const QString& parCamp
     BuscaClauAproximada(parCopia, clau);
     if (parCopia.Eof())
         return false;
-    if (EsTipusNumericCercaColumna(parTipus))
+    if (EsCampNumericGrid(parTipus))
         return parCopia.FieldByName(parCamp).AsFloat() >= clau.toDouble();
     const QString text = TextCampCopia(parCopia, parCamp, parTipus);
     return text.left(clau.size()) >= clau;
@@ -763,7 +757,7 @@ bool TM61FinestraBusca::Escaneja(TM61Taula& parCopia, const QString& parCamp, QC
     if (parTipus == u'D') {
         const QDate data = DatePickerBusca->Date();
         coincideix = [&parCopia, parCamp, data] { return parCopia.FieldByName(parCamp).AsDate() == data; };
-    } else if (EsTipusNumericCercaColumna(parTipus) && !parSubcompte) {
+    } else if (EsCampNumericGrid(parTipus) && !parSubcompte) {
         bool correcte = false;
         const double numero = QString(parValor).replace(u',', u'.').trimmed().toDouble(&correcte);
         if (!correcte) {
@@ -931,7 +925,7 @@ TM61FinestraBusca::TResultatRegistre TM61FinestraBusca::SubstitueixRegistre(
         camp.SetAsDate(m61::DiesAData(valor.ComData()));
     else if (parTipus == u'L')
         camp.SetAsBoolean(valor.ComBoolea());
-    else if (EsTipusNumericCercaColumna(parTipus))
+    else if (EsCampNumericGrid(parTipus))
         camp.SetAsFloat(valor.ComReal());
     else
         camp.SetAsString(text);
