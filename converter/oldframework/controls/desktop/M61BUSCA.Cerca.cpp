@@ -417,7 +417,7 @@ void TBuscar::TreuIndexsTemporals()
         if (cursor->Active())
             for (const QString& fitxer : cursor->IndexFiles())
                 if (FitxerSenseCarpetaCerca(fitxer).startsWith(QLatin1String("Q9"), Qt::CaseInsensitive)) {
-                    if (cursor->IndexName().compare(TreuExtensio(FitxerSenseCarpetaCerca(fitxer)), Qt::CaseInsensitive) == 0)
+                    if (cursor->IndexName().compare(NomSenseCarpetaNiExtensio(fitxer), Qt::CaseInsensitive) == 0)
                         cursor->SetIndexName(QString());
                     cursor->TancaIndex(fitxer);
                 }
