@@ -274,10 +274,15 @@ void TEscriptorExportacio::Tanca()
         if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EM72Error(QStringLiteral("No se puede crear el fichero %1: %2").arg(fFitxer, fitxer.errorString()));
         fLlibre->Desa(fitxer);
+        if (!fitxer.flush())
+            throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(fFitxer, fitxer.errorString()));
         fitxer.close();
         fLlibre.reset();
         ConcedeixAccesTothom(fFitxer);
     } else if (fSortida.isOpen()) {
+        // What is still buffered is written here: a full disk shows now, not as a good export.
+        if (!fSortida.flush())
+            throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(fFitxer, fSortida.errorString()));
         fSortida.close();
     }
 }
@@ -333,7 +338,7 @@ void TDocumentPDFExportacio::Acaba()
     if (fNoRectificable)
         pdf = OnProtegeixPDF(pdf);
     QFile fitxer(fFitxer);
-    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate) || fitxer.write(pdf) != pdf.size())
+    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate) || fitxer.write(pdf) != pdf.size() || !fitxer.flush())
         throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(fFitxer, fitxer.errorString()));
     fitxer.close();
     ConcedeixAccesTothom(fFitxer);

@@ -118,6 +118,15 @@ TEST_F(ReportExportTextFiles, FileThatCannotBeCreatedRaises)
     EXPECT_THROW(TEscriptorExportacio(teTexte, Cami(QStringLiteral("no/such/folder/X.TXT")), QString()), EM72Error);
 }
 
+TEST_F(ReportExportTextFiles, TextThatCannotBeWrittenToTheEndRaisesOnClosing)
+{
+    // A full disk: the buffered lines fail when the file is closed.
+    TEscriptorExportacio escriptor(teTexte, QStringLiteral("/dev/full"), QString());
+    escriptor.EscriuItem(Item(10, TClasseValorExportat::Texte, QStringLiteral("ABC")));
+    escriptor.FiLinia();
+    EXPECT_THROW(escriptor.Tanca(), EM72Error);
+}
+
 TEST(ReportExportNames, ExtensionAddedOnlyWithoutAPoint)
 {
     EXPECT_EQ(NomAmbExtensioExportacio(QStringLiteral("/tmp/EXPORT"), teTexteDelimitat), QStringLiteral("/tmp/EXPORT.CSV"));

@@ -362,6 +362,16 @@ TEST_F(ExportingDialogTest, AnExportThatFailsLeavesNoHalfWrittenFile)
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("FAX.001"))));
 }
 
+TEST_F(ExportingDialogTest, AWorkbookThatCannotBeWrittenIsAFailure)
+{
+    ReportRunStandIn execucio(2, 2);
+    TExportacioDInforme exportacio = Exportacio(execucio);
+    // The workbook's file is on a full disk.
+    const QString fitxer = dir_.filePath(QStringLiteral("LLENO.XLS"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fitxer));
+    EXPECT_THROW(ExportaANomFitxer(exportacio, true, teExcel, true, fitxer), EM72Error);
+}
+
 TEST_F(ExportingDialogTest, AFileThatCannotBeMadeIsToldWith45028)
 {
     ReportRunStandIn execucio(1);
