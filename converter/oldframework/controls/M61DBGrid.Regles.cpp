@@ -243,6 +243,15 @@ QString TagDeCamp(const QString& parCamp, const QStringList& parCampsTags)
     return QString();
 }
 
+const TCampoDef* EntradaDiccionariCamp(int parFitxer, const QString& parCamp)
+{
+    if (!M61GLOB || parFitxer < 0 || parFitxer >= kNombreFitxers || !M61GLOB->Fitxers[size_t(parFitxer)].Camps)
+        return nullptr;
+    const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(parFitxer)].Camps;
+    const int posicio = camps.IndexDe(parCamp);
+    return posicio >= 0 ? &camps.DonaCampIndex(posicio) : nullptr;
+}
+
 bool EsIndexTemporalDeCamp(TM61Taula& parTaula, const QString& parTag, const QString& parCamp)
 {
     if (parTag.isEmpty() || parCamp.isEmpty())

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class TCampoDef;
 class TM61Camp;
 class TM61Taula;
 
@@ -77,6 +78,9 @@ QString FormataNumeroM61(const QString& parFormat, double parValor);
 QString ExpressioOrdreColumna(const QString& parCamp, QChar parTipus);
 // The tag of the field among Tag1Camp..Tag5Camp ("TAG1".."TAG5"), empty when none.
 QString TagDeCamp(const QString& parCamp, const QStringList& parCampsTags);
+
+// The dictionary entry of a field of the old table in slot parFitxer, when it has one.
+const TCampoDef* EntradaDiccionariCamp(int parFitxer, const QString& parCamp);
 
 // Whether the index named parTag (of the table's definitions) is a temporary index on the
 // field: its expression without "UPPER(...)" equals the field, and its file is not the table's.

@@ -420,13 +420,7 @@ void TM61FinestraBusca::PreparaEditors()
     EditorAlfaNumeric->show();
     EditorNumeric->hide();
     DatePickerBusca->hide();
-    const TCampoDef* definicio = nullptr;
-    if (!d->Spool && d->NumeroTaula >= 0 && M61GLOB->Fitxers[size_t(d->NumeroTaula)].Camps) {
-        const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(d->NumeroTaula)].Camps;
-        const int index = camps.IndexDe(camp);
-        if (index >= 0)
-            definicio = &camps.DonaCampIndex(index);
-    }
+    const TCampoDef* definicio = d->Spool ? nullptr : EntradaDiccionariCamp(d->NumeroTaula, camp);
     if (definicio) {
         EditorAlfaNumeric->setMaxLength(definicio->Longitud > 0 ? definicio->Longitud : 32767);
         EditorNumeric->setMaxLength(EditorAlfaNumeric->maxLength());
@@ -787,13 +781,7 @@ void TM61FinestraBusca::Substitueix()
     if (columna < 0 || columna >= Grid->Columns().Count())
         return;
     const QString camp = Grid->Columns()[columna].FieldName;
-    const TCampoDef* definicio = nullptr;
-    if (d->NumeroTaula >= 0 && M61GLOB->Fitxers[size_t(d->NumeroTaula)].Camps) {
-        const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(d->NumeroTaula)].Camps;
-        const int index = camps.IndexDe(camp);
-        if (index >= 0)
-            definicio = &camps.DonaCampIndex(index);
-    }
+    const TCampoDef* definicio = EntradaDiccionariCamp(d->NumeroTaula, camp);
     const QChar tipus = DonaTipusCamp(copia, camp).toUpper();
     QString condicio = ConverteixDatesCondicio(Condicions->text().trimmed());
     if (condicio.isEmpty())

@@ -191,14 +191,9 @@ QColor TM61DBGrid::ColorFila(int parFila, int parColumna)
     } else if (Rectificacio == TRectificacio::reCap) {
         color = kColorFilesNoModificables;
     } else if (EsEdiGlo && !columna.FieldName.isEmpty()) {
-        const int fitxer = IndexTaulaLlista();
-        if (fitxer >= 0 && M61GLOB && M61GLOB->Fitxers[size_t(fitxer)].Camps) {
-            const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(fitxer)].Camps;
-            const int index = camps.IndexDe(columna.FieldName);
-            if (index >= 0 && camps.DonaCampIndex(index).OnActiva
-                && !camps.DonaCampIndex(index).OnActiva(columna.FieldName, taula))
-                color = kColorFilesNoModificables;
-        }
+        const TCampoDef* definicio = EntradaDiccionariCamp(IndexTaulaLlista(), columna.FieldName);
+        if (definicio && definicio->OnActiva && !definicio->OnActiva(columna.FieldName, taula))
+            color = kColorFilesNoModificables;
     }
     return color;
 }
@@ -210,14 +205,8 @@ bool TM61DBGrid::AmagaTextCella(int parFila, int parColumna) const
     const TFila& fila = fFiles[size_t(parFila)];
     if (parColumna >= fila.Buits.size() || !fila.Buits.at(parColumna))
         return false;
-    const int fitxer = IndexTaulaLlista();
-    if (fitxer < 0 || !M61GLOB || !M61GLOB->Fitxers[size_t(fitxer)].Camps)
-        return false;
-    const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(fitxer)].Camps;
-    const int posicio = camps.IndexDe(fColumnes[parColumna].FieldName);
-    if (posicio < 0)
-        return false;
-    return TipusAdmetValorBuit(static_cast<TM61TipusEdit>(camps.DonaCampIndex(posicio).EditTipus));
+    const TCampoDef* definicio = EntradaDiccionariCamp(IndexTaulaLlista(), fColumnes[parColumna].FieldName);
+    return definicio && TipusAdmetValorBuit(static_cast<TM61TipusEdit>(definicio->EditTipus));
 }
 
 bool TM61DBGrid::EsCellaSeleccionada(int parFila, int parColumna) const

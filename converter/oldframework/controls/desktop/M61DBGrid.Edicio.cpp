@@ -15,19 +15,6 @@
 #include <QDate>
 #include <QKeyEvent>
 
-namespace {
-
-// The dictionary entry of a field of the grid's table, when it has one.
-const TCampoDef* EntradaDiccionari(int parFitxer, const QString& parCamp)
-{
-    if (!M61GLOB || parFitxer < 0 || parFitxer >= kNombreFitxers || !M61GLOB->Fitxers[size_t(parFitxer)].Camps)
-        return nullptr;
-    const TCampoDefs& camps = *M61GLOB->Fitxers[size_t(parFitxer)].Camps;
-    const int posicio = camps.IndexDe(parCamp);
-    return posicio >= 0 ? &camps.DonaCampIndex(posicio) : nullptr;
-}
-
-}  // namespace
 
 TM61DBInplaceEdit::TM61DBInplaceEdit(TM61DBGrid* parGrid, TM61TipusEdit parTipus) : TM61Edit(parGrid), Grid(parGrid)
 {
@@ -234,7 +221,7 @@ void TM61DBGrid::ObreEditor(QChar parTecla)
         EditorCellaTexte->AnteriorBeforeScroll = taula->BeforeScroll;
         EditorCellaNumeric->AnteriorBeforeScroll = taula->BeforeScroll;
     }
-    const TCampoDef* entrada = EntradaDiccionari(IndexTaulaLlista(), camp);
+    const TCampoDef* entrada = EntradaDiccionariCamp(IndexTaulaLlista(), camp);
     const TM61Camp campTaula = taula->FieldByName(camp);
     TM61TipusEdit tipus = TM61TipusEdit::tCaracter;
     int longitud = campTaula.Size();
