@@ -266,40 +266,14 @@ int TBuscar::PreparaFinestra(TM61DataSource* parDataSource, bool parMostra)
         return 2;
     TM61Taula& taula = *parDataSource->DataSet();
     Lista->PosaDataSource(parDataSource);
-    if (!CampObservacions.trimmed().isEmpty() && fDataSourceObservacions != parDataSource) {
-        if (fDataSourceObservacions)
-            fDataSourceObservacions->OnDataChange = fVellOnDataChange;
-        fDataSourceObservacions = parDataSource;
-        fVellOnDataChange = parDataSource->OnDataChange;
-        parDataSource->OnDataChange = [this](TM61DataSource*) { MostraObservacions(); };
-    }
+    VigilaObservacions(parDataSource);
     if (fCampsCerca.isEmpty())
         PreparaTags(parDataSource);
     if (fCampsCerca.size() > 5)
         return 2;
-    QString* tags[] = {&Lista->Tag1Camp, &Lista->Tag2Camp, &Lista->Tag3Camp, &Lista->Tag4Camp, &Lista->Tag5Camp};
-    for (int t = 0; t < 5; ++t) {
-        const int columna = fTagsCerca.indexOf(QStringLiteral("TAG%1").arg(t + 1));
-        *tags[t] = columna >= 0 ? CampDeEntradaCerca(fCampsCerca.value(columna)) : QString();
-    }
-    fPosicioTag2 = LlistaTags.indexOf(QStringLiteral("TAG2"));
-    CodiBusca->setVisible(!fTagsCerca.value(0).trimmed().isEmpty());
-    for (int k = 1; k < 5; ++k)
-        EditColumna(k)->setVisible((fPosicioTag2 == k && BuscarPerDescripcio) ||
-                                   (k < fTagsCerca.size() && !fTagsCerca.at(k).trimmed().isEmpty()));
+    MostraEditsCerca();
     const int slot = SlotTaula(taula);
-    Titol->setText(TextBuscar(252));
-    Lista->PosaColorVora(slot >= 0 && M61GLOB->Fitxers[size_t(slot)].ColorVora
-                             ? ColorDeBGR(M61GLOB->Fitxers[size_t(slot)].ColorVora)
-                             : QColor(Qt::black));
-    Lista->PosaColorVoraInterior(slot >= 0 && M61GLOB->Fitxers[size_t(slot)].ColorVoraInterior
-                                     ? ColorDeBGR(M61GLOB->Fitxers[size_t(slot)].ColorVoraInterior)
-                                     : palette().color(QPalette::Button));
-    QPalette paletaTitol = Titol->palette();
-    paletaTitol.setColor(QPalette::WindowText, Lista->ColorVora);
-    Titol->setPalette(paletaTitol);
-    if (slot >= 0)
-        PosaIconaFinestraMenu(this, M61GLOB->Fitxers[size_t(slot)].Operacio);
+    PosaColorsTaula(slot);
     PosaColumnes(taula, slot);
     if (slot >= 0) {
         const QString titolTaula = TextBuscar(M61GLOB->Fitxers[size_t(slot)].TextTaula);
@@ -342,6 +316,47 @@ int TBuscar::PreparaFinestra(TM61DataSource* parDataSource, bool parMostra)
     if (parMostra)
         return exec();
     return result();
+}
+
+void TBuscar::VigilaObservacions(TM61DataSource* parDataSource)
+{
+    if (!CampObservacions.trimmed().isEmpty() && fDataSourceObservacions != parDataSource) {
+        if (fDataSourceObservacions)
+            fDataSourceObservacions->OnDataChange = fVellOnDataChange;
+        fDataSourceObservacions = parDataSource;
+        fVellOnDataChange = parDataSource->OnDataChange;
+        parDataSource->OnDataChange = [this](TM61DataSource*) { MostraObservacions(); };
+    }
+}
+
+void TBuscar::MostraEditsCerca()
+{
+    QString* tags[] = {&Lista->Tag1Camp, &Lista->Tag2Camp, &Lista->Tag3Camp, &Lista->Tag4Camp, &Lista->Tag5Camp};
+    for (int t = 0; t < 5; ++t) {
+        const int columna = fTagsCerca.indexOf(QStringLiteral("TAG%1").arg(t + 1));
+        *tags[t] = columna >= 0 ? CampDeEntradaCerca(fCampsCerca.value(columna)) : QString();
+    }
+    fPosicioTag2 = LlistaTags.indexOf(QStringLiteral("TAG2"));
+    CodiBusca->setVisible(!fTagsCerca.value(0).trimmed().isEmpty());
+    for (int k = 1; k < 5; ++k)
+        EditColumna(k)->setVisible((fPosicioTag2 == k && BuscarPerDescripcio) ||
+                                   (k < fTagsCerca.size() && !fTagsCerca.at(k).trimmed().isEmpty()));
+}
+
+void TBuscar::PosaColorsTaula(int parSlot)
+{
+    Titol->setText(TextBuscar(252));
+    Lista->PosaColorVora(parSlot >= 0 && M61GLOB->Fitxers[size_t(parSlot)].ColorVora
+                             ? ColorDeBGR(M61GLOB->Fitxers[size_t(parSlot)].ColorVora)
+                             : QColor(Qt::black));
+    Lista->PosaColorVoraInterior(parSlot >= 0 && M61GLOB->Fitxers[size_t(parSlot)].ColorVoraInterior
+                                     ? ColorDeBGR(M61GLOB->Fitxers[size_t(parSlot)].ColorVoraInterior)
+                                     : palette().color(QPalette::Button));
+    QPalette paletaTitol = Titol->palette();
+    paletaTitol.setColor(QPalette::WindowText, Lista->ColorVora);
+    Titol->setPalette(paletaTitol);
+    if (parSlot >= 0)
+        PosaIconaFinestraMenu(this, M61GLOB->Fitxers[size_t(parSlot)].Operacio);
 }
 
 void TBuscar::PosaColumnes(TM61Taula& parTaula, int parSlot)

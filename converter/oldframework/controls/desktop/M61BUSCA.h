@@ -119,6 +119,12 @@ protected:
 private:
     TM61DataSource* DataSourceDeTaula(int parTaula) const;
     int PreparaFinestra(TM61DataSource* parDataSource, bool parMostra);
+    // The observations follow the list's record through the data source's change handler.
+    void VigilaObservacions(TM61DataSource* parDataSource);
+    // The list's tag fields and which search edits show, from the working lists.
+    void MostraEditsCerca();
+    // Heading, border colours and icon of the table's entry in the table list (parSlot -1: none).
+    void PosaColorsTaula(int parSlot);
     void PosaColumnes(TM61Taula& parTaula, int parSlot);
     // The two first columns of a table outside the table list: texts 250 and 251, or 259 and 260
     // when the code edit is numeric or a date (then true).
