@@ -1,5 +1,6 @@
 #include "M61EXPDL.h"
 
+#include "Llistats.Motor.Dlg.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -9,13 +10,8 @@
 #include "WindowRoutines.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 
@@ -42,109 +38,35 @@ bool SistemaEnCatala()
     return QLocale::system().language() == QLocale::Catalan;
 }
 
-// The interval panel placed under the file type row of the (non-native) file dialog.
-class TPanellInterval : public QWidget {
+// The report engine's save dialog with its page interval, its own labels in the user's language;
+// an interval chosen under another file type than PDF (its panel disabled) is all pages.
+class TDialegDesaExportacio : public tLLExportDialog {
 public:
-    explicit TPanellInterval(QWidget* parPare) : QWidget(parPare)
+    explicit TDialegDesaExportacio(QWidget* parPare) : tLLExportDialog(parPare)
     {
-        setObjectName(QStringLiteral("PanellInterval"));
-        auto* fila = new QHBoxLayout(this);
-        fila->setContentsMargins(0, 0, 0, 0);
-        auto* rotul = new QLabel(SistemaEnCatala() ? QStringLiteral("Interval:") : QStringLiteral("Intervalo:"), this);
-        Tot = new QRadioButton(QStringLiteral("Todo"), this);
-        Tot->setObjectName(QStringLiteral("Tot"));
-        Pagines = new QRadioButton(SistemaEnCatala() ? QStringLiteral("Pàgines") : QStringLiteral("Páginas"), this);
-        Pagines->setObjectName(QStringLiteral("Pagines"));
-        auto* grup = new QButtonGroup(this);
-        grup->addButton(Tot);
-        grup->addButton(Pagines);
-        De = new QLabel(QStringLiteral("de"), this);
-        PagIni = new QLineEdit(this);
-        PagIni->setObjectName(QStringLiteral("PagIni"));
-        A = new QLabel(QStringLiteral("a"), this);
-        PagFin = new QLineEdit(this);
-        PagFin->setObjectName(QStringLiteral("PagFin"));
-        for (QLineEdit* edit : {PagIni, PagFin}) {
-            edit->setMaxLength(4);
-            edit->setFixedWidth(48);
-            // Digits only (Backspace still works).
-            edit->setValidator(new QIntValidator(0, 9999, edit));
-        }
-        fila->addWidget(rotul);
-        fila->addWidget(Tot);
-        fila->addWidget(Pagines);
-        fila->addStretch();
-        fila->addWidget(De);
-        fila->addWidget(PagIni);
-        fila->addWidget(A);
-        fila->addWidget(PagFin);
-        QObject::connect(Tot, &QRadioButton::toggled, this, [this] { ActualitzaEdits(); });
-    }
-
-    void ActualitzaEdits()
-    {
-        const bool actiu = isEnabled() && Pagines->isChecked();
-        for (QWidget* w : {static_cast<QWidget*>(De), static_cast<QWidget*>(A), static_cast<QWidget*>(PagIni),
-                           static_cast<QWidget*>(PagFin)})
-            w->setEnabled(actiu);
-    }
-
-    QRadioButton* Tot;
-    QRadioButton* Pagines;
-    QLabel* De;
-    QLabel* A;
-    QLineEdit* PagIni;
-    QLineEdit* PagFin;
-};
-
-// The save dialog that refuses to close on an invalid interval.
-class TDialegDesaExportacio : public QFileDialog {
-public:
-    TDialegDesaExportacio(QWidget* parPare, TPanellInterval*& parPanell, int parMaxPag)
-        : QFileDialog(parPare), fMaxPag(parMaxPag)
-    {
-        setOption(QFileDialog::DontUseNativeDialog);
-        setAcceptMode(QFileDialog::AcceptSave);
-        // The platform dialog's own labels, in the user's language.
         const bool catala = SistemaEnCatala();
         setLabelText(QFileDialog::LookIn, catala ? QStringLiteral("Cerca a:") : QStringLiteral("Buscar en:"));
         setLabelText(QFileDialog::FileName, catala ? QStringLiteral("Nom:") : QStringLiteral("Nombre:"));
         setLabelText(QFileDialog::FileType, catala ? QStringLiteral("Tipus:") : QStringLiteral("Tipo:"));
         setLabelText(QFileDialog::Accept, catala ? QStringLiteral("Desa") : QStringLiteral("Guardar"));
         setLabelText(QFileDialog::Reject, catala ? QStringLiteral("Cancel·la") : QStringLiteral("Cancelar"));
-        fPanell = new TPanellInterval(this);
-        if (auto* reixa = qobject_cast<QGridLayout*>(layout()))
-            reixa->addWidget(fPanell, reixa->rowCount(), 0, 1, reixa->columnCount());
-        parPanell = fPanell;
     }
 
     void accept() override
     {
-        if (fPanell->Pagines->isChecked() && fPanell->isEnabled()
-            && !IntervalExportacioValid(m61::TexteAEnter(fPanell->PagIni->text()),
-                                        m61::TexteAEnter(fPanell->PagFin->text()), fMaxPag))
-            return;
-        QFileDialog::accept();
+        if (!FPanel->isEnabled())
+            FRadioTot->setChecked(true);
+        tLLExportDialog::accept();
     }
-
-private:
-    TPanellInterval* fPanell = nullptr;
-    int fMaxPag;
 };
 
 }  // namespace
-
-bool IntervalExportacioValid(int parPagIni, int parPagFin, int parMaxPag)
-{
-    return parPagFin >= parPagIni && parPagIni <= parMaxPag && parPagFin <= parMaxPag;
-}
 
 TM61ExportDialog::TM61ExportDialog(QObject* parPare) : QObject(parPare) {}
 
 bool TM61ExportDialog::Execute(QWidget* parPare)
 {
-    TPanellInterval* panell = nullptr;
-    TDialegDesaExportacio dialeg(parPare ? parPare : QApplication::activeWindow(), panell, MaxPag);
+    TDialegDesaExportacio dialeg(parPare ? parPare : QApplication::activeWindow());
     dialeg.setObjectName(QStringLiteral("TM61ExportDialog"));
     dialeg.setWindowTitle(Title);
     dialeg.setDirectory(InitialDir);
@@ -153,35 +75,21 @@ bool TM61ExportDialog::Execute(QWidget* parPare)
     if (FilterIndex >= 1 && FilterIndex <= filtres.size())
         dialeg.selectNameFilter(filtres[FilterIndex - 1]);
     dialeg.selectFile(FileName);
-    if (Options & ofOverwritePrompt)
-        dialeg.setOption(QFileDialog::DontConfirmOverwrite, false);
-    else
-        dialeg.setOption(QFileDialog::DontConfirmOverwrite, true);
-
-    panell->Tot->setChecked(SeleccioIndex != 1);
-    panell->Pagines->setChecked(SeleccioIndex == 1);
-    panell->PagIni->setText(QString::number(PagIni));
-    panell->PagFin->setText(SeleccioIndex == 1 || PagFin != MaxPag ? QString::number(PagFin) : QStringLiteral("1"));
-    auto canviTipus = [&](const QString& parFiltre) {
-        panell->setEnabled(MostrarSeleccio && filtres.indexOf(parFiltre) + 1 == FilterIndexPDF);
-        panell->ActualitzaEdits();
-    };
-    connect(&dialeg, &QFileDialog::filterSelected, &dialeg, canviTipus);
-    canviTipus(dialeg.selectedNameFilter());
-    if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
+    dialeg.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
+    dialeg.MostrarSeleccio = MostrarSeleccio;
+    dialeg.FilterIndexPDF = FilterIndexPDF;
+    dialeg.SeleccioIndex = SeleccioIndex;
+    dialeg.PagIni = PagIni;
+    dialeg.PagFin = PagFin;
+    dialeg.MaxPag = MaxPag;
+    if (!dialeg.Execute() || dialeg.selectedFiles().isEmpty())
         return false;
 
     FileName = dialeg.selectedFiles().first();
     FilterIndex = filtres.indexOf(dialeg.selectedNameFilter()) + 1;
-    if (panell->Tot->isChecked() || !panell->isEnabled()) {
-        SeleccioIndex = 0;
-        PagIni = 1;
-        PagFin = MaxPag;
-    } else {
-        SeleccioIndex = 1;
-        PagIni = m61::TexteAEnter(panell->PagIni->text());
-        PagFin = m61::TexteAEnter(panell->PagFin->text());
-    }
+    SeleccioIndex = dialeg.SeleccioIndex;
+    PagIni = dialeg.PagIni;
+    PagFin = dialeg.PagFin;
     return true;
 }
 

@@ -42,9 +42,6 @@ public:
     bool Execute(QWidget* parPare = nullptr);
 };
 
-// The interval a dialog may close with.
-bool IntervalExportacioValid(int parPagIni, int parPagFin, int parMaxPag);
-
 class QLabel;
 class TM61Edit;
 class TM61Marc;

@@ -318,13 +318,13 @@ TEST_F(ExportingDialogTest, APdfOfThePagesChosenInTheSaveDialog)
         auto* dialeg = static_cast<QFileDialog*>(parModal);
         dialeg->selectNameFilter(dialeg->nameFilters().at(tePDF));
         dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fitxer);
-        dialeg->findChild<QRadioButton*>(QStringLiteral("Pagines"))->setChecked(true);
-        dialeg->findChild<QLineEdit*>(QStringLiteral("PagIni"))->setText(QStringLiteral("2"));
+        dialeg->findChild<QRadioButton*>(QStringLiteral("FRadioPag"))->setChecked(true);
+        dialeg->findChild<QLineEdit*>(QStringLiteral("FEditPagIni"))->setText(QStringLiteral("2"));
         // Past the report's last page: the dialog stays.
-        dialeg->findChild<QLineEdit*>(QStringLiteral("PagFin"))->setText(QStringLiteral("7"));
+        dialeg->findChild<QLineEdit*>(QStringLiteral("FEditPagFin"))->setText(QStringLiteral("7"));
         static_cast<QDialog*>(dialeg)->accept();
         tancatAmbSis = !dialeg->isVisible();
-        dialeg->findChild<QLineEdit*>(QStringLiteral("PagFin"))->setText(QStringLiteral("5"));
+        dialeg->findChild<QLineEdit*>(QStringLiteral("FEditPagFin"))->setText(QStringLiteral("5"));
         static_cast<QDialog*>(dialeg)->accept();
     });
     ExportaPagines(exportacio, true, 1, 6);
