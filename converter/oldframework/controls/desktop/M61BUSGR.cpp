@@ -184,10 +184,8 @@ void TM61BUSGRF::TitolClick(int parColumna, bool parAmbRatoli)
         return;
     if (!AmbEditsBusca && !Ordenable && (isVisible() || parColumna == 0))
         return;
-    if (AmbEditsBusca && parAmbRatoli) {
-        ClicTitol = false;
+    if (AmbEditsBusca && parAmbRatoli)
         return;
-    }
     Descendent = parColumna == UltimaColumnaOrdenada && !AmbEditsBusca ? !Descendent : false;
     ColumnaBusca = parColumna;
     UltimaColumnaOrdenada = parColumna;
@@ -443,10 +441,10 @@ bool TM61BUSGRF::eventFilter(QObject* parObjecte, QEvent* event)
         Descendent = false;
         GridCerca->OrdenaPerColumna(columna, false);
     }
+    // The title row is the grid's header, whose presses never reach its rows' viewport: a double
+    // click there does not accept.
     if (parObjecte == GridCerca->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
-            ClicTitol = false;
-        if (event->type() == QEvent::MouseButtonDblClick && !ClicTitol) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
             AceptarClick();
             return true;
         }

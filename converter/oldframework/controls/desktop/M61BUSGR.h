@@ -51,7 +51,6 @@ public:
     int LongitudMaxima = 0;
     bool Descendent = false;
     int UltimaColumnaOrdenada = -1;
-    bool ClicTitol = false;
     int AmpladaFinestra = 0;
 
     void AceptarClick();
