@@ -364,10 +364,14 @@ bool PreparaPlanes(TInforme& parInforme, qint32 parAmpleImprimibleTwips)
             if (auto* formula = dynamic_cast<TFormula*>(text))
                 formula->FontLiniaPreparada = false;
             TFontInforme& font = text->Font;
-            const char* substituides[][2] = {{"Arial", "9"}, {"AbadiMT", "10"}, {"Arial Narrow", "7"}};
+            struct TFontSubstituida {
+                const char* Nom;
+                int Mida;
+            };
+            const TFontSubstituida substituides[] = {{"Arial", 9}, {"AbadiMT", 10}, {"Arial Narrow", 7}};
             for (int i = 0; i < 3; ++i) {
                 const TM61Font* nova = FontImpressoraPrograma(i);
-                if (nova && EsFontSubstituible(font, substituides[i][0], QByteArray(substituides[i][1]).toInt())) {
+                if (nova && EsFontSubstituible(font, substituides[i].Nom, substituides[i].Mida)) {
                     DesaEstatImpressio(*text);
                     PosaFontImpressio(font, nova->Nom, nova->Mida);
                     break;
