@@ -53,11 +53,6 @@ TBuscar& Buscar()
     return *instancia;
 }
 
-bool BuscarCreat()
-{
-    return !InstanciaBuscar().isNull();
-}
-
 void AlliberaBuscar()
 {
     delete InstanciaBuscar().data();

@@ -176,6 +176,5 @@ private:
 
 // The shared window, created by the first caller that needs it (form "Buscar").
 TBuscar& Buscar();
-bool BuscarCreat();
 // Frees it (the caller that created it, at the end of its run).
 void AlliberaBuscar();
