@@ -221,7 +221,7 @@ protected:
                      const std::function<void(TM61FinestraBusca*)>& parAbans = {}, int parMissatges = 1)
     {
         missatges_.clear();
-        ResponModal("TM61FinestraBusca", [=](QWidget* parModal) {
+        ResponModal("TM61FinestraBusca", [=, this](QWidget* parModal) {
             auto* f = static_cast<TM61FinestraBusca*>(parModal);
             EXPECT_TRUE(f->Substituir->isVisible());
             EXPECT_TRUE(f->Condicions->isVisible());
