@@ -268,6 +268,51 @@ void TBuscar::PreparaTaulaCercaSeq()
     TaulaCercaSeq.First();
 }
 
+long TBuscar::PosicionaTaulaCercaSeq(TM61Taula& parTaula, int parDireccio, bool parDesDelPrincipi)
+{
+    bool teTag = false;
+    for (const TIndexDef& definicio : TaulaCercaSeq.Active() ? TaulaCercaSeq.IndexDefs() : QList<TIndexDef>())
+        teTag = teTag || definicio.Name.compare(parTaula.IndexName(), Qt::CaseInsensitive) == 0;
+    if (!TaulaCercaSeq.Active() || !teTag)
+        PreparaTaulaCercaSeq();
+    if (!parTaula.IndexName().isEmpty())
+        TaulaCercaSeq.SetIndexName(parTaula.IndexName());
+    const long recordat = TaulaCercaSeq.Eof() ? 0 : DonaRecNo(TaulaCercaSeq);
+    if (parDesDelPrincipi)
+        TaulaCercaSeq.First();
+    else if (parDireccio == 3)
+        TaulaCercaSeq.Last();
+    else if (parDireccio == 1)
+        TaulaCercaSeq.Next();
+    else
+        TaulaCercaSeq.Prior();
+    return recordat;
+}
+
+bool TBuscar::RecorreTaulaCercaSeq(const QString& parCamp, QChar parTipus, const QString& parPatro, bool parEndavant,
+                                   const TM61Edit& parEdit)
+{
+    const QString forma = FormaComparacioPatro(parPatro);
+    quint8 comptador = 0;
+    while (!(parEndavant ? TaulaCercaSeq.Eof() : TaulaCercaSeq.Bof()) && !TaulaCercaSeq.Eof()) {
+        bool noNumeric = false;
+        if (RegistreCoincidentPatro(parTipus, TaulaCercaSeq.FieldByName(parCamp).AsString(), parPatro, &noNumeric))
+            return true;
+        // A pattern that is not a number, or an edit typed into meanwhile, ends the scan.
+        if (noNumeric || (parTipus == u'C' && FormaComparacioPatro(parEdit.Valor()) != forma))
+            return false;
+        if (++comptador >= 10) {
+            comptador = 0;
+            QCoreApplication::processEvents();
+        }
+        if (parEndavant)
+            TaulaCercaSeq.Next();
+        else
+            TaulaCercaSeq.Prior();
+    }
+    return false;
+}
+
 void TBuscar::BuscaSeqPatro(const QString& parPatro, int parDireccio, bool parDesDelPrincipi)
 {
     TM61Taula* taula = TaulaLlista();
@@ -283,45 +328,10 @@ void TBuscar::BuscaSeqPatro(const QString& parPatro, int parDireccio, bool parDe
     while (fRepetirCerca) {
         fRepetirCerca = false;
         try {
-            bool teTag = false;
-            for (const TIndexDef& definicio : TaulaCercaSeq.Active() ? TaulaCercaSeq.IndexDefs() : QList<TIndexDef>())
-                teTag = teTag || definicio.Name.compare(taula->IndexName(), Qt::CaseInsensitive) == 0;
-            if (!TaulaCercaSeq.Active() || !teTag)
-                PreparaTaulaCercaSeq();
-            if (!taula->IndexName().isEmpty())
-                TaulaCercaSeq.SetIndexName(taula->IndexName());
-            const long recordat = TaulaCercaSeq.Eof() ? 0 : DonaRecNo(TaulaCercaSeq);
-            if (desDelPrincipi)
-                TaulaCercaSeq.First();
-            else if (parDireccio == 3)
-                TaulaCercaSeq.Last();
-            else if (parDireccio == 1)
-                TaulaCercaSeq.Next();
-            else
-                TaulaCercaSeq.Prior();
-            const bool endavant = parDireccio == 1;
+            const long recordat = PosicionaTaulaCercaSeq(*taula, parDireccio, desDelPrincipi);
             const QChar tipus = DonaTipusCamp(TaulaCercaSeq, camp);
             const QString forma = FormaComparacioPatro(patro);
-            bool trobat = false;
-            quint8 comptador = 0;
-            while (!(endavant ? TaulaCercaSeq.Eof() : TaulaCercaSeq.Bof()) && !TaulaCercaSeq.Eof()) {
-                bool noNumeric = false;
-                if (RegistreCoincidentPatro(tipus, TaulaCercaSeq.FieldByName(camp).AsString(), patro, &noNumeric)) {
-                    trobat = true;
-                    break;
-                }
-                // A pattern that is not a number, or an edit typed into meanwhile, ends the scan.
-                if (noNumeric || (tipus == u'C' && FormaComparacioPatro(edit->Valor()) != forma))
-                    break;
-                if (++comptador >= 10) {
-                    comptador = 0;
-                    QCoreApplication::processEvents();
-                }
-                if (endavant)
-                    TaulaCercaSeq.Next();
-                else
-                    TaulaCercaSeq.Prior();
-            }
+            const bool trobat = RecorreTaulaCercaSeq(camp, tipus, patro, parDireccio == 1, *edit);
             if (trobat && (tipus != u'C' || FormaComparacioPatro(edit->Valor()) == forma)) {
                 VesARegistre(*taula, DonaRecNo(TaulaCercaSeq));
             } else if (recordat > 0) {

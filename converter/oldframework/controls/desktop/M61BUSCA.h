@@ -131,6 +131,13 @@ private:
     bool TitolaColumnesForaLlista();
     // Closes the second cursor without its filter and key range.
     void TancaTaulaCercaSeq();
+    // The second cursor on the list's tag, moved for a scan in the direction (first record when
+    // parDesDelPrincipi); answers the record it stood on before (0 at its end).
+    long PosicionaTaulaCercaSeq(TM61Taula& parTaula, int parDireccio, bool parDesDelPrincipi);
+    // Steps the second cursor until its field matches the pattern (true); false at the end, on a
+    // pattern that is not a number for a numeric field, or when the edit's text has changed.
+    bool RecorreTaulaCercaSeq(const QString& parCamp, QChar parTipus, const QString& parPatro, bool parEndavant,
+                              const TM61Edit& parEdit);
     void ConfiguraEditColumna(int parColumna, TM61Taula& parTaula, int parSlot);
     bool AjustaAmpladaLlista();
     void ColocaEdits();
