@@ -771,10 +771,8 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int tecla = event->key();
-    TM61Taula* taula = Taula();
     if (DeixaMarcar && !fMultiSeleccio)
         fMultiSeleccio = true;
-    const bool cercaActiva = FinestraCerca && FinestraCerca->ColumnaActiva() >= 0;
     switch (tecla) {
     case Qt::Key_Left:
         if (fColumnaActual == 0) {
@@ -794,7 +792,7 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
         Posiciona(false);
         return;
     case Qt::Key_Tab:
-        (mods & Qt::ShiftModifier) ? Posiciona(false) : Posiciona(true);
+        Posiciona(!(mods & Qt::ShiftModifier));
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -814,42 +812,13 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (mods & Qt::AltModifier)
-            return;
-        if (mods == Qt::NoModifier && cercaActiva) {
-            if (!FinestraCerca->Ocupat()) {
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                FinestraCerca->ContinuaCerca(tecla == Qt::Key_Down);
-                QApplication::restoreOverrideCursor();
-            }
-            return;
-        }
-        if (mods & Qt::ControlModifier) {
-            if (taula && taula->Active())
-                tecla == Qt::Key_Down ? taula->Last() : taula->First();
-            return;
-        }
-        tecla == Qt::Key_Down ? RegistreSeguent() : RegistreAnterior();
+        TeclaAmuntAvall(tecla == Qt::Key_Down, mods);
         return;
     case Qt::Key_Delete:
-        if (fOpcions & dgRowSelect) {
-            if (taula && taula->Active() && !taula->IsEmpty() && AcabaEdicio())
-                EsborraFilesMarcades();
-            return;
-        }
-        if (Rectificacio == TRectificacio::reModif && PreValidaColumna(fColumnaActual)) {
-            ObreEditor(QChar(22));
-            if (EditorCellaActual && EditorCellaActual->isVisible())
-                EditorCellaActual->clear();
-        }
+        TeclaSuprimir();
         return;
     case Qt::Key_Insert:
-        if ((mods & Qt::ControlModifier) && Rectificacio == TRectificacio::reAlta) {
-            InsereixFila(false);
-            return;
-        }
-        if (Rectificacio != TRectificacio::reCap && PreValidaColumna(fColumnaActual))
-            ObreEditor(QChar(22));
+        TeclaInserir(mods);
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
@@ -860,13 +829,7 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_End:
     case Qt::Key_Home:
-        if (mods & Qt::ControlModifier) {
-            MouCursor(tecla == Qt::Key_End ? fColumnes.Count() - 1 : 0);
-            if (taula && taula->Active())
-                tecla == Qt::Key_End ? taula->Last() : taula->First();
-            return;
-        }
-        MouCursor(tecla == Qt::Key_End ? fColumnes.Count() - 1 : 0);
+        TeclaIniciFinal(tecla == Qt::Key_End, mods);
         return;
     case Qt::Key_Escape:
         if (QWidget* finestra = window(); finestra != this)
@@ -889,6 +852,65 @@ void TM61DBGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// Up and Down: the next match while a column search is open, the ends of the table with Ctrl,
+// nothing with Alt, the next or previous record otherwise.
+void TM61DBGrid::TeclaAmuntAvall(bool parAvall, Qt::KeyboardModifiers parMods)
+{
+    if (parMods & Qt::AltModifier)
+        return;
+    if (parMods == Qt::NoModifier && FinestraCerca && FinestraCerca->ColumnaActiva() >= 0) {
+        if (!FinestraCerca->Ocupat()) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            FinestraCerca->ContinuaCerca(parAvall);
+            QApplication::restoreOverrideCursor();
+        }
+        return;
+    }
+    TM61Taula* taula = Taula();
+    if (parMods & Qt::ControlModifier) {
+        if (taula && taula->Active())
+            parAvall ? taula->Last() : taula->First();
+        return;
+    }
+    parAvall ? RegistreSeguent() : RegistreAnterior();
+}
+
+// Home and End: the first or last column, and with Ctrl also the first or last record.
+void TM61DBGrid::TeclaIniciFinal(bool parFinal, Qt::KeyboardModifiers parMods)
+{
+    MouCursor(parFinal ? fColumnes.Count() - 1 : 0);
+    TM61Taula* taula = Taula();
+    if ((parMods & Qt::ControlModifier) && taula && taula->Active())
+        parFinal ? taula->Last() : taula->First();
+}
+
+// Delete: the marked records away under row selection, otherwise the cell emptied in an editor.
+void TM61DBGrid::TeclaSuprimir()
+{
+    TM61Taula* taula = Taula();
+    if (fOpcions & dgRowSelect) {
+        if (taula && taula->Active() && !taula->IsEmpty() && AcabaEdicio())
+            EsborraFilesMarcades();
+        return;
+    }
+    if (Rectificacio == TRectificacio::reModif && PreValidaColumna(fColumnaActual)) {
+        ObreEditor(QChar(22));
+        if (EditorCellaActual && EditorCellaActual->isVisible())
+            EditorCellaActual->clear();
+    }
+}
+
+// Insert: Ctrl+Insert adds a record where appending is allowed, Insert opens the cell's editor.
+void TM61DBGrid::TeclaInserir(Qt::KeyboardModifiers parMods)
+{
+    if ((parMods & Qt::ControlModifier) && Rectificacio == TRectificacio::reAlta) {
+        InsereixFila(false);
+        return;
+    }
+    if (Rectificacio != TRectificacio::reCap && PreValidaColumna(fColumnaActual))
+        ObreEditor(QChar(22));
 }
 
 void TM61DBGrid::TreuMarques()

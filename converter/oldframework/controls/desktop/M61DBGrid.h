@@ -331,6 +331,11 @@ private:
     void CaracterTeclejat(QChar parTecla);
     void ObreEditor(QChar parTecla);
     void PremBotoPropietari(bool parCanviGlobal);
+    // The keys of keyPressEvent that move between records or change the current cell.
+    void TeclaAmuntAvall(bool parAvall, Qt::KeyboardModifiers parMods);
+    void TeclaIniciFinal(bool parFinal, Qt::KeyboardModifiers parMods);
+    void TeclaSuprimir();
+    void TeclaInserir(Qt::KeyboardModifiers parMods);
     void PreparaMenu(int parColumna);
     void AccioMenu(int parAccio);
     void ColocaBarra();
