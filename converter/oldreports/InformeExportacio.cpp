@@ -301,10 +301,10 @@ QPoint MidaPlanaExportacio(const TInforme& parInforme)
 }
 
 TDocumentPDFExportacio::TDocumentPDFExportacio(const QString& parFitxer, bool parNoRectificable)
-    : fFitxer(parFitxer), fNoRectificable(parNoRectificable), fMemoria(std::make_unique<QBuffer>())
+    : fFitxer(parFitxer), fMemoria(std::make_unique<QBuffer>())
 {
-    if (fNoRectificable && !OnProtegeixPDF)
-        throw EM72Error(QStringLiteral("No se pueden proteger documentos PDF en este equipo"));
+    if (parNoRectificable)
+        Protegeix();
     const auto& fabrica = FabricaExportacions();
     if (!fabrica.PDF)
         throw EM72Error(QStringLiteral("No se pueden escribir documentos PDF en este equipo"));
@@ -316,6 +316,13 @@ TDocumentPDFExportacio::~TDocumentPDFExportacio()
 {
     if (fEscriptor)
         fEscriptor->Abandona();
+}
+
+void TDocumentPDFExportacio::Protegeix()
+{
+    if (!OnProtegeixPDF)
+        throw EM72Error(QStringLiteral("No se pueden proteger documentos PDF en este equipo"));
+    fNoRectificable = true;
 }
 
 tLLCanvas* TDocumentPDFExportacio::ComencaPlana(const QPoint& parMidaTwips)
@@ -515,6 +522,9 @@ void ExportaPaginesPDF(TExecucioInforme& parExecucio, const QString& parFitxer, 
     std::unique_ptr<TDocumentPDFExportacio> propi;
     if (compartit && !recollida.Document)
         recollida.Document = std::make_unique<TDocumentPDFExportacio>(parFitxer, parOpcions.NoRectificable);
+    else if (compartit && parOpcions.NoRectificable)
+        // Pages that may not be changed protect the whole shared document.
+        recollida.Document->Protegeix();
     else if (!compartit)
         propi = std::make_unique<TDocumentPDFExportacio>(parFitxer, parOpcions.NoRectificable);
     TDocumentPDFExportacio& document = compartit ? *recollida.Document : *propi;

@@ -154,11 +154,13 @@ public:
     void AcabaPlana();
     // Writes the file; raises EM72Error when it cannot be written or protected.
     void Acaba();
+    // The file will be protected; raises EM72Error when this computer cannot protect it.
+    void Protegeix();
     const QString& Fitxer() const { return fFitxer; }
 
 private:
     QString fFitxer;
-    bool fNoRectificable;
+    bool fNoRectificable = false;
     std::unique_ptr<class QBuffer> fMemoria;
     std::unique_ptr<tLLEscriptorPDF> fEscriptor;
 };

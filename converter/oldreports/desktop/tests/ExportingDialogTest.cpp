@@ -230,6 +230,21 @@ TEST_F(ExportingDialogTest, CollectedPdfExportsMakeOneDocumentWrittenWhenTheMode
     EXPECT_FALSE(QFile::exists(altre));
 }
 
+TEST_F(ExportingDialogTest, ACollectedExportThatMayNotBeChangedProtectsTheSharedDocument)
+{
+    ReportRunStandIn primer(1), segon(1);
+    TExportacioDInforme exportacio1 = Exportacio(primer), exportacio2 = Exportacio(segon);
+    exportacio2.PDFModificable = false;
+    const QString fitxer = dir_.filePath(QStringLiteral("PROTEGIDA.PDF"));
+    ComencaRecollidaPDF();
+    ASSERT_TRUE(ExportaANomFitxer(exportacio1, true, tePDF, true, fitxer));
+    ASSERT_TRUE(ExportaANomFitxer(exportacio2, true, tePDF, true, dir_.filePath(QStringLiteral("OTRO.PDF"))));
+    AcabaRecollidaPDF();
+    const QString info = Executa(QStringLiteral("pdfinfo"), {fitxer});
+    EXPECT_TRUE(info.contains(QStringLiteral("print:yes copy:yes change:no"))) << info.toStdString();
+    EXPECT_EQ(Executa(QStringLiteral("pdftotext"), {fitxer, QStringLiteral("-")}).count(u'\f'), 2);
+}
+
 TEST_F(ExportingDialogTest, FaxPagesGoToNumberedFiles)
 {
     ReportRunStandIn execucio(3);
