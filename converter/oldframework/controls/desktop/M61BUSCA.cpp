@@ -93,6 +93,37 @@ TBuscar::TBuscar(QWidget* parPare) : QDialog(parPare)
     for (int i = 0; i < 4; ++i)
         setTabOrder(*edits[i], *edits[i + 1]);
     CodiBusca->PosaMajuscules(true);
+    CreaLlistes();
+    LObs = new QLabel(this);
+    LObs->setObjectName(QStringLiteral("LObs"));
+    LObs->setProperty("Tag", 258);
+    LObs->setText(QStringLiteral("Observaciones"));
+    Observacions = new TM61Descripcio(this);
+    Observacions->setObjectName(QStringLiteral("Observacions"));
+    Observacions->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+    CreaBotons();
+    M61CTId1 = new TM61CTId(this);
+    M61CTId1->setObjectName(QStringLiteral("M61CTId1"));
+    M61CTId1->OnCambiaIdioma = [this](QObject*) { M61CTId1CambiaIdioma(); };
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(400);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            if (TM61Edit* edit = EditColumna(fColumnaSortida))
+                edit->setFocus();
+    });
+    TaulaCercaSeq.Name = QStringLiteral("TaulaCercaSeq");
+
+    if (M61GLOB && M61GLOB->Idioma)
+        PosaIdioma(*M61GLOB->Idioma, this);
+    PermetConfigurar = true;
+    TaulaInicial = 1;
+}
+
+void TBuscar::CreaLlistes()
+{
     Lista = new TM61DBGrid(this);
     Lista->setObjectName(QStringLiteral("Lista"));
     DBGridAmbImatges = new TM61DBGrid(this);
@@ -140,14 +171,10 @@ TBuscar::TBuscar(QWidget* parPare) : QDialog(parPare)
                                                 bool parSeleccionada) {
         DibuixaCellaImatges(parCanvas, parRect, parColumna, parSeleccionada);
     };
-    LObs = new QLabel(this);
-    LObs->setObjectName(QStringLiteral("LObs"));
-    LObs->setProperty("Tag", 258);
-    LObs->setText(QStringLiteral("Observaciones"));
-    Observacions = new TM61Descripcio(this);
-    Observacions->setObjectName(QStringLiteral("Observacions"));
-    Observacions->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
 
+void TBuscar::CreaBotons()
+{
     Aceptar = new TM61BotoAceptar(this);
     Aceptar->setObjectName(QStringLiteral("Aceptar"));
     Aceptar->setProperty("Tag", 100);
@@ -169,23 +196,6 @@ TBuscar::TBuscar(QWidget* parPare) : QDialog(parPare)
     BotoConfigurar->setObjectName(QStringLiteral("BotoConfigurar"));
     BotoConfigurar->setProperty("Tag", 299);
     connect(BotoConfigurar, &QAbstractButton::clicked, this, [this] { BotoConfigurarClick(); });
-    M61CTId1 = new TM61CTId(this);
-    M61CTId1->setObjectName(QStringLiteral("M61CTId1"));
-    M61CTId1->OnCambiaIdioma = [this](QObject*) { M61CTId1CambiaIdioma(); };
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (isVisible())
-            if (TM61Edit* edit = EditColumna(fColumnaSortida))
-                edit->setFocus();
-    });
-    TaulaCercaSeq.Name = QStringLiteral("TaulaCercaSeq");
-
-    if (M61GLOB && M61GLOB->Idioma)
-        PosaIdioma(*M61GLOB->Idioma, this);
-    PermetConfigurar = true;
-    TaulaInicial = 1;
 }
 
 TBuscar::~TBuscar()

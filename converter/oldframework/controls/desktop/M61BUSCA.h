@@ -117,6 +117,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The list and the image view, and the button row, as the constructor lays them out.
+    void CreaLlistes();
+    void CreaBotons();
     TM61DataSource* DataSourceDeTaula(int parTaula) const;
     int PreparaFinestra(TM61DataSource* parDataSource, bool parMostra);
     // The observations follow the list's record through the data source's change handler.
