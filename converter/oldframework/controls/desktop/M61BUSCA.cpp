@@ -733,7 +733,9 @@ void TBuscar::FormClose()
     TancaTaulaCercaSeq();
     Lista->PosaDataSource(nullptr);
     DBGridAmbImatges->PosaDataSource(nullptr);
-    DataSourceTaula2 = DataSourceTaula3 = DataSourceTaula4 = nullptr;
+    // The window outlives its callers: none of their data sources stays behind it.
+    DataSourceTaula1 = DataSourceTaula2 = DataSourceTaula3 = DataSourceTaula4 = nullptr;
+    DataSourceSincronitzar = nullptr;
     CampObservacions.clear();
     TaulaInicial = 1;
     LlistaCamps.clear();

@@ -61,7 +61,8 @@ public:
     QTimer* Timer1;
     TM61Taula TaulaCercaSeq;
 
-    // What a caller sets before PresentarFinestraCerques; closing resets most of it.
+    // What a caller sets before PresentarFinestraCerques; closing resets most of it, and every
+    // data source.
     TM61DataSource* DataSourceTaula1 = nullptr;
     TM61DataSource* DataSourceTaula2 = nullptr;
     TM61DataSource* DataSourceTaula3 = nullptr;

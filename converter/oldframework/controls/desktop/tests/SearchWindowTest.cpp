@@ -170,6 +170,9 @@ TEST_F(SearchWindow, TheHeightIsRememberedAndOkMovesTheSynchronisedTable)
     EXPECT_EQ(finestra.PresentarFinestraCerques(), 1);
     EXPECT_GE(primeraAlcada, 318);
     EXPECT_EQ(copia.FieldByName(QStringLiteral("C_NOMBRE")).AsString(), QStringLiteral("ZABALA MIR, JON"));
+    // The shared window keeps no data source of a caller that may be gone.
+    EXPECT_EQ(finestra.DataSourceSincronitzar, nullptr);
+    EXPECT_EQ(finestra.DataSourceTaula1, nullptr);
 
     Columnes(finestra);
     int segonaAlcada = 0;
