@@ -33,7 +33,7 @@ protected:
         fDades.reset();
     }
 
-    // A DBF table of the old data folder: its python3-dbf field specification and its rows,
+    // A DBF table of the old data folder: its python3-dbf field list and its rows,
     // each a Python tuple ("('A', 1)").
     void EscriuTaula(const QString& parNom, const QString& parCamps, const QStringList& parFiles) const
     {
