@@ -3,6 +3,8 @@
 // The extra statistics of repeated benchmarks: besides Google Benchmark's mean, median and
 // spread, the fastest and the slowest run (->ComputeStatistics("min", Minim) and "max").
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -14,4 +16,16 @@ inline double Minim(const std::vector<double>& parValors)
 inline double Maxim(const std::vector<double>& parValors)
 {
     return *std::max_element(parValors.begin(), parValors.end());
+}
+
+// Five runs timed by the benchmark itself (SetIterationTime), in milliseconds, of which only the
+// median, spread, fastest and slowest are printed.
+inline void RepeticionsTempsManual(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
 }

@@ -252,20 +252,9 @@ void BM_CerquesContraCercaBinaria(benchmark::State& state)
     state.counters["binaria_ms"] = 1000 * binaria / double(state.iterations());
 }
 
-// Several runs, of which the median, spread, minimum and maximum are printed: the median ratio
-// is the one to judge by (the goals: 2 for the read, 3 for the seeks).
-void Repetit(benchmark::internal::Benchmark* parBenchmark)
-{
-    parBenchmark->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Minim)
-        ->ComputeStatistics("max", Maxim);
-}
-
-BENCHMARK(BM_LecturaContraLectorNu)->Apply(Repetit);
-BENCHMARK(BM_CerquesContraCercaBinaria)->Apply(Repetit);
+// The median ratio is the one to judge by (the goals: 2 for the read, 3 for the seeks).
+BENCHMARK(BM_LecturaContraLectorNu)->Apply(RepeticionsTempsManual);
+BENCHMARK(BM_CerquesContraCercaBinaria)->Apply(RepeticionsTempsManual);
 
 }  // namespace
 

@@ -175,18 +175,8 @@ void BM_CercaAnaContraBucleNu(benchmark::State& state)
     state.counters["nu_ms"] = 1000 * nu / double(state.iterations());
 }
 
-void RepetitGrid(benchmark::internal::Benchmark* parBenchmark)
-{
-    parBenchmark->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", Minim)
-        ->ComputeStatistics("max", Maxim);
-}
-
-BENCHMARK(BM_OrdreColumnaContraOrdenacioNua)->Apply(RepetitGrid);
-BENCHMARK(BM_CercaAnaContraBucleNu)->Apply(RepetitGrid);
+BENCHMARK(BM_OrdreColumnaContraOrdenacioNua)->Apply(RepeticionsTempsManual);
+BENCHMARK(BM_CercaAnaContraBucleNu)->Apply(RepeticionsTempsManual);
 
 }  // namespace
 
