@@ -592,36 +592,41 @@ bool TM61MotorMacros::eventFilter(QObject* parObjecte, QEvent* event)
     const QEvent::Type tipus = event->type();
     if (fEnviant)
         return false;
+    // Every event of the program passes here: only keys, and the mouse while recording, go on.
+    const bool tecla = tipus == QEvent::KeyPress || tipus == QEvent::KeyRelease;
+    const bool ratoli = tipus == QEvent::MouseButtonPress || tipus == QEvent::MouseButtonRelease
+                        || tipus == QEvent::MouseMove || tipus == QEvent::Wheel;
+    if (!(tecla && (fGravant || OnTecla)) && !(ratoli && fGravant))
+        return false;
     auto* widget = qobject_cast<QWidget*>(parObjecte);
     if (!widget)
         return false;
-    if (tipus == QEvent::KeyPress || tipus == QEvent::KeyRelease) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
+    if (tecla) {
+        auto* teclaPremuda = static_cast<QKeyEvent*>(event);
         // The same event again, on the parents it travels up to: seen once.
-        const bool repetit = fUltimaTecla == event && fUltimTipus == int(tipus) && fUltimaClau == tecla->key()
-                             && fUltimMoment == tecla->timestamp();
+        const bool repetit = fUltimaTecla == event && fUltimTipus == int(tipus) && fUltimaClau == teclaPremuda->key()
+                             && fUltimMoment == teclaPremuda->timestamp();
         fUltimaTecla = event;
         fUltimTipus = int(tipus);
-        fUltimaClau = tecla->key();
-        fUltimMoment = tecla->timestamp();
+        fUltimaClau = teclaPremuda->key();
+        fUltimMoment = teclaPremuda->timestamp();
         if (repetit)
             return false;
         const bool premuda = tipus == QEvent::KeyPress;
         if (fGravant && !fPausat && !PeticioNoGravar)
-            gravaTecla(tecla, premuda);
-        if (OnTecla && !tecla->isAutoRepeat()) {
-            OnTecla(tecla, premuda);
+            gravaTecla(teclaPremuda, premuda);
+        if (OnTecla && !teclaPremuda->isAutoRepeat()) {
+            OnTecla(teclaPremuda, premuda);
             // A window the key opened ran its own loop: this key, still travelling up, opens
             // nothing again.
             fUltimaTecla = event;
             fUltimTipus = int(tipus);
-            fUltimaClau = tecla->key();
-            fUltimMoment = tecla->timestamp();
+            fUltimaClau = teclaPremuda->key();
+            fUltimMoment = teclaPremuda->timestamp();
         }
         return false;
     }
-    if (fGravant && (tipus == QEvent::MouseButtonPress || tipus == QEvent::MouseButtonRelease
-                     || tipus == QEvent::MouseMove || tipus == QEvent::Wheel))
+    if (ratoli)
         gravaRatoli(event, widget);
     return false;
 }
