@@ -11,6 +11,7 @@
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
 #include "OldControlsInstall.h"
+#include "OldDesignerInstall.h"
 #include "OldDevicesInstall.h"
 #include "OldHelpViewerInstall.h"
 #include "OldMacrosInstall.h"
@@ -77,10 +78,12 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
     InstallaVisorAjudaAntic();
     InstallaMantenimentAntic();
     InstallaInformesAntics();
+    InstallaDissenyadorAntic();
 }
 
 void FinalitzaMarcAntic()
 {
+    TreuDissenyadorAntic();
     TreuInformesAntics();
     TreuMantenimentAntic();
     TreuVisorAjudaAntic();

@@ -1,0 +1,9 @@
+#include "OldDesignerInstall.h"
+
+void InstallaDissenyadorAntic()
+{
+}
+
+void TreuDissenyadorAntic()
+{
+}

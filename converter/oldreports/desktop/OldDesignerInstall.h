@@ -1,0 +1,8 @@
+#pragma once
+
+// The old report designer's window put into the framework's hooks.
+
+// Called by the framework's start-up routine once its global module exists, and by its
+// finalisation before the module is freed.
+void InstallaDissenyadorAntic();
+void TreuDissenyadorAntic();
