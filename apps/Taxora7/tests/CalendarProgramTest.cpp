@@ -340,7 +340,7 @@ TEST_F(CalendarProgramTest, AGridsDateCellOpensThePickerOnItsButtonAndPlus)
         // Down in the grid's editor is the grid's: it leaves the row, which still lacks its
         // invoice number, and no picker opens.
         d->activateWindow();
-        QTest::qWaitForWindowActive(d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         edit->setFocus();
         Caixes caixes;
         QTest::keyClick(edit, Qt::Key_Down);

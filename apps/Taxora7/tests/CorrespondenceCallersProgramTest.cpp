@@ -340,7 +340,8 @@ TEST_F(CorrespondenceCallersTest, ABackupByEmailGoesThroughTheFormAndComesBackFr
                 arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
         ResponModal("TM72FinestraCopiaSeguretatRecuperacio4", [&](QWidget* parBustia) {
             auto* finestra = static_cast<TM72FinestraCopiaSeguretatRecuperacio4*>(parBustia);
-            QTest::qWaitFor([&] { return finestra->B->Estat == etVisualitzantHeaders; }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->B->Estat == etVisualitzantHeaders; }, 10000))
+                << "the mailbox never listed its messages";
             files = finestra->Missatges->rowCount();
             finestra->BotoINT->click();
             ResponModal("TM72TRARF", [&](QWidget* parDesti) {

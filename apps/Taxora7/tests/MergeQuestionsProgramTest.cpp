@@ -188,7 +188,7 @@ protected:
             propies = std::make_unique<Caixes>(QList<int>{mr::Ok, mr::Ok, mr::Ok});
             parCaixes = propies.get();
         }
-        QTest::qWaitFor(
+        const bool impres = QTest::qWaitFor(
             [&] {
                 tM72FinestraCuaImpressio* cua = tM72FinestraCuaImpressio::Actual();
                 if (cua && !cua->Files().isEmpty())
@@ -202,8 +202,10 @@ protected:
                 return true;
             },
             30000);
-        if (propies)
+        EXPECT_TRUE(impres) << "the printed file never appeared whole";
+        if (propies) {
             EXPECT_TRUE(propies->Textos.isEmpty()) << propies->Textos.join(u'\n').toStdString();
+        }
         delete llistats;
         QCoreApplication::processEvents();
         return planes;

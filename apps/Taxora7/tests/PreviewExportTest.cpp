@@ -87,7 +87,7 @@ TEST_F(PreviewExportTest, AnExcelExportWhoseModuleIsMissingTellsTheUserWhichAndW
             });
             // From the event loop, as a click arrives: the error leaves the export there.
             QTimer::singleShot(0, preview, [preview, &llibre] { ExportaDesDePreview(preview, llibre); });
-            QTest::qWaitFor([&] { return error.Respost(); }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return error.Respost(); }, 10000)) << "no error was shown";
             TreuVariableEntorn("TAXORA_MODULES");
             previewDavant = preview->isVisible() && QApplication::activeModalWidget() == preview;
             amb = ExportaDesDePreview(preview, llibre);

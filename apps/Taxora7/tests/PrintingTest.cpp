@@ -79,13 +79,14 @@ protected:
     // The queue window once it lists a failed job.
     static tM72FinestraCuaImpressio* CuaAmbFallada()
     {
-        QTest::qWaitFor(
+        // The caller checks the window that is there when the wait ends.
+        static_cast<void>(QTest::qWaitFor(
             [] {
                 tM72FinestraCuaImpressio* cua = tM72FinestraCuaImpressio::Actual();
                 return cua && !cua->Files().isEmpty()
                        && cua->Files().first().Estat.startsWith(QStringLiteral("Error: "));
             },
-            30000);
+            30000));
         return tM72FinestraCuaImpressio::Actual();
     }
 
@@ -95,8 +96,7 @@ protected:
         QPointer<tM72FinestraCuaImpressio> cua(parCua);
         parCua->Reixa->selectRow(0);
         parCua->BotoSUP->click();
-        QTest::qWaitFor([&cua] { return cua.isNull(); }, 10000);
-        EXPECT_TRUE(cua.isNull()) << "the failed job is still listed";
+        EXPECT_TRUE(QTest::qWaitFor([&cua] { return cua.isNull(); }, 10000) && cua.isNull()) << "the failed job is still listed";
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(PrintingTest, AReportThatCannotStartItsPrinterStaysQueuedAsFailedAndTheUs
     ASSERT_NO_FATAL_FAILURE(GravaLlistat(llistats));
     tM72FinestraCuaImpressio* cua = CuaAmbFallada();
     ASSERT_NE(cua, nullptr) << "the job vanished from the queue";
-    QTest::qWaitFor([&caixes] { return !caixes.Textos.isEmpty(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&caixes] { return !caixes.Textos.isEmpty(); }, 10000)) << "no message was shown";
     ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'\n').toStdString();
     const QString descripcio = cua->Files().first().Descripcio;
     EXPECT_FALSE(descripcio.isEmpty());
@@ -160,8 +160,7 @@ TEST_F(PrintingTest, AReturnPrintedFromItsWindowWithNoPrinterStaysQueuedAsFailed
     ASSERT_TRUE(dialeg.Respost()) << "the draft went to the printer without the print dialog";
     tM72FinestraCuaImpressio* cua = CuaAmbFallada();
     ASSERT_NE(cua, nullptr) << "the return's job vanished from the queue";
-    QTest::qWaitFor([&caixes] { return !caixes.Textos.isEmpty(); }, 10000);
-    ASSERT_FALSE(caixes.Textos.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&caixes] { return !caixes.Textos.isEmpty(); }, 10000)) << "no message was shown";
     EXPECT_TRUE(caixes.Textos.last().contains(QStringLiteral("no hay ninguna impresora instalada en este equipo")))
         << caixes.Textos.join(u'\n').toStdString();
     EXPECT_TRUE(caixes.Textos.last().contains(cua->Files().first().Descripcio)) << caixes.Textos.last().toStdString();

@@ -313,12 +313,13 @@ QSet<qint64> EsperaConnexionsNoves(DbConnection& parComu, tM72Engine parEngine, 
                                    int parQuantes)
 {
     QSet<qint64> noves;
-    QTest::qWaitFor(
+    // The caller checks the connections found when the wait ends.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             noves = ConnexionsBDComu(parComu, parEngine) - parAbans;
             return noves.size() == parQuantes;
         },
-        10000);
+        10000));
     return noves;
 }
 
@@ -401,8 +402,9 @@ TEST_P(LoginDb, TheLastCompanyOpensWhenAYearIsStored)
         PosaCamp("SUP", "U_U_EMPRESA", cas.empresa);
         ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("SUP"), QStringLiteral("s"), true), tidIdentificat);
         EXPECT_EQ(glob->EmpresaOberta(), cas.oberta) << cas.exercici << "/" << cas.empresa;
-        if (cas.oberta)
+        if (cas.oberta) {
             EXPECT_EQ(context->Exercici() + u'/' + context->NumEmpresa(), QStringLiteral("2018/0001"));
+        }
     }
 }
 
@@ -544,10 +546,11 @@ TEST_P(LoginDb, CodeHeldByAnotherProcessGivesTwoUntilThatProcessDies)
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("x"), false), tidRefusat);
 
     ASSERT_TRUE(mata());
-    if (GetParam() == te_MySql)
+    if (GetParam() == te_MySql) {
         ASSERT_TRUE(EsperaLockMariaDbLliure(
             context->ConnexioComu(),
             tM72BDLock::DonaIdLock(DonaIdLockUsuari(QStringLiteral("ANA")), tM72BD_ComuPrograma)));
+    }
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
     EXPECT_TRUE(LockLliure(DonaIdLockUsuari(QStringLiteral("PEP")))) << "the previous user's lock is given up";

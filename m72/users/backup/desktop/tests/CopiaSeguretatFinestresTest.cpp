@@ -347,7 +347,8 @@ TEST_P(CopiaFinestres, RestoreFromTheMailboxThroughTheTreesEmailEntry)
         CapturaFinestra(origen, QStringLiteral("recuperacion_origen_correo"));
         ResponModal("TM72FinestraCopiaSeguretatRecuperacio4", [&](QWidget* parBustia) {
             auto* bustia = static_cast<TM72FinestraCopiaSeguretatRecuperacio4*>(parBustia);
-            QTest::qWaitFor([&] { return bustia->B->Estat == etVisualitzantHeaders; }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bustia->B->Estat == etVisualitzantHeaders; }, 10000))
+                << "the mailbox never listed its messages";
             files = bustia->Missatges->rowCount();
             CapturaFinestra(bustia, QStringLiteral("recuperacion_correo_lista"));
             bustia->BotoINT->click();
