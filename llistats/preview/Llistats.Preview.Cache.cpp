@@ -25,10 +25,23 @@ void PosaEspaiLliureTemporal(tLLEspaiLliure parFuncio)
     espaiLliure() = std::move(parFuncio);
 }
 
-TCacheStream::TCacheStream()
+double EspaiLliureCarpetaTemporal()
+{
+    const QString carpeta = QDir::tempPath();
+    if (espaiLliure())
+        return espaiLliure()(carpeta);
+    const QStorageInfo disc(carpeta);
+    return disc.isValid() ? double(disc.bytesAvailable()) : -1.0;
+}
+
+TCacheStream::TCacheStream() : TCacheStream(QStringLiteral("Q9T"))
+{
+}
+
+TCacheStream::TCacheStream(const QString& parPrefix)
 {
     // QTemporaryFile creates the file readable and writable by its owner only.
-    QTemporaryFile temporal(QDir::tempPath() + QStringLiteral("/Q9TXXXXXX.tmp"));
+    QTemporaryFile temporal(QDir::tempPath() + u'/' + parPrefix + QStringLiteral("XXXXXX.tmp"));
     temporal.setAutoRemove(false);
     if (!temporal.open())
         return;

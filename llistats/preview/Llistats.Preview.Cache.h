@@ -1,7 +1,8 @@
 #pragma once
 
 // TCacheStream: the preview's keeper of rendered pages. Pages are appended in page order to
-// an owner-only temporary file ("Q9T" prefix in the user's temporary folder); an in-memory
+// an owner-only temporary file ("Q9T" prefix in the user's temporary folder, "Q9TMP" for the
+// old reports' preview); an in-memory
 // index holds each page's start offset. A preview keeps three that advance together: page
 // records, ruled-paper records and field-hint blocks. The cache switches itself off (and
 // empties) when the temporary folder's disk falls below 100,000,000 free bytes.
@@ -22,6 +23,9 @@
 using tLLEspaiLliure = std::function<double(const QString& parCarpeta)>;
 void PosaEspaiLliureTemporal(tLLEspaiLliure parFuncio);  // empty: the real disk
 constexpr double cLLEspaiMinimCache = 100000000.0;
+// Free bytes on the disk that holds the system's temporary folder (the real disk, or the
+// tests' own); -1 when it cannot be told.
+double EspaiLliureCarpetaTemporal();
 
 // The hinted fields of the page on show (what the hint lookup reads).
 using tLLCampsHint = QList<tLLCampHint>;
@@ -29,6 +33,8 @@ using tLLCampsHint = QList<tLLCampHint>;
 class TCacheStream {
 public:
     TCacheStream();
+    // The file name starts with parPrefix.
+    explicit TCacheStream(const QString& parPrefix);
     ~TCacheStream();
     TCacheStream(const TCacheStream&) = delete;
     TCacheStream& operator=(const TCacheStream&) = delete;

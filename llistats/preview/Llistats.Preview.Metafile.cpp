@@ -3,9 +3,11 @@
 #include "Llistats.Motor.Rtf.h"
 
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Preview.FontPlanes.h"
 #include "PainterCanvas.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -136,7 +138,13 @@ void tM72Metafile::Draw(QPainter& parPainter, const QRect& parDesti)
     parPainter.scale(escalaX, escalaY);
 
     const bool teCerca = !CadenaARemarcar.trimmed().isEmpty();
-    const bool tePreguntes = DocumentTePreguntes(Document);
+    std::unique_ptr<tLLFontPlanesDocument> fontDocument;
+    tLLFontPlanesPreview* font = Font;
+    if (!font && Document) {
+        fontDocument = std::make_unique<tLLFontPlanesDocument>(Document);
+        font = fontDocument.get();
+    }
+    const bool tePreguntes = font && font->TePreguntes();
     if (!EsPreviewCorrespondencia && !teCerca && !tePreguntes) {
         ReprodueixPagina(Registres, Dpi, parPainter);
         parPainter.restore();
@@ -152,11 +160,9 @@ void tM72Metafile::Draw(QPainter& parPainter, const QRect& parDesti)
         if (remarcat)
             return false;
         tLLMarcaPregunta marca;
-        if (LlegeixMarcaPregunta(r.Texte, Document, marca)) {
+        if (font && font->LlegeixMarcaPregunta(r.Texte, marca)) {
             if (EsPerThumbs) {
-                const QList<PreguntesList>& llista = *marca.Llista;
-                if (marca.NumPregunta < llista.size())
-                    canvas.DrawText(desti, llista.at(marca.NumPregunta).Valor, r.Font, tllTextNoClip | tllTextNoPrefix);
+                canvas.DrawText(desti, font->RespostaPregunta(marca), r.Font, tllTextNoClip | tllTextNoPrefix);
             } else if (OnMarcaPregunta) {
                 OnMarcaPregunta(marca, r.Rect);
             }

@@ -17,6 +17,7 @@
 #include <functional>
 
 class tLLDocument;
+class tLLFontPlanesPreview;
 class tLLInforme;
 
 // The marker text a question is printed as, and its parsed fields.
@@ -72,6 +73,8 @@ public:
 
     // The document whose questions the page shows; none for plain pages.
     tLLDocument* Document = nullptr;
+    // Or any page source (it wins over Document when set).
+    tLLFontPlanesPreview* Font = nullptr;
     // Page drawing: a question marker found (the window places its input field there).
     std::function<void(const tLLMarcaPregunta& parMarca, const QRect& parRect)> OnMarcaPregunta;
 

@@ -36,7 +36,7 @@ void tLLCachesPreview::DesactivaTotes()
             c->Desactiva();
 }
 
-bool RenderitzaPlanaACache(int NumPlana, tLLDocument* parDocument, tM72Metafile& Meta, tLLCachesPreview& parCaches,
+bool RenderitzaPlanaACache(int NumPlana, tLLFontPlanesPreview& parFont, tM72Metafile& Meta, tLLCachesPreview& parCaches,
                            tM72Metafile& MetaPautat)
 {
     const double dpi = DpiPreview();
@@ -45,9 +45,7 @@ bool RenderitzaPlanaACache(int NumPlana, tLLDocument* parDocument, tM72Metafile&
     bool produida = false;
     std::exception_ptr error;
     try {
-        // False also for the last page, which was produced: the count tells.
-        produida = parDocument->ImprimirPlana(NumPlana, &canvas, &canvasPautat) ||
-                   parDocument->NumPlanaDocument() >= NumPlana;
+        produida = parFont.ImprimeixPlana(NumPlana, canvas, canvasPautat);
     } catch (...) {
         error = std::current_exception();
     }
@@ -55,10 +53,13 @@ bool RenderitzaPlanaACache(int NumPlana, tLLDocument* parDocument, tM72Metafile&
     Meta.Dpi = dpi;
     MetaPautat.Registres = canvasPautat.PrenRegistres();
     MetaPautat.Dpi = dpi;
-    if (NumPlana >= parDocument->NumPlanaDocument() && (produida || error) && parCaches.Cache) {
+    // A page whose rendering failed is shown as far as it got but never cached: a later showing
+    // renders it again. Entry n of the caches is page n.
+    if (!error && produida && parFont.EsPlanaMesNova(NumPlana) && parCaches.Cache &&
+        parCaches.Cache->UltimaPagina() == NumPlana - 1) {
         bool ok = parCaches.Cache->EscriuNovaPagina(Meta.Registres, dpi);
         ok = parCaches.CachePautat->EscriuNovaPagina(MetaPautat.Registres, dpi) && ok;
-        parCaches.CacheHintInfo->EscriuDadesHintInfoPagina(parDocument->cLlistaCamps);
+        parCaches.CacheHintInfo->EscriuDadesHintInfoPagina(parFont.CampsHintPlana());
         if (!ok || !parCaches.TotesActivades())
             parCaches.DesactivaTotes();
     }
@@ -67,9 +68,27 @@ bool RenderitzaPlanaACache(int NumPlana, tLLDocument* parDocument, tM72Metafile&
     return produida;
 }
 
+bool RenderitzaPlanaACache(int NumPlana, tLLDocument* parDocument, tM72Metafile& Meta, tLLCachesPreview& parCaches,
+                           tM72Metafile& MetaPautat)
+{
+    tLLFontPlanesDocument font(parDocument);
+    return RenderitzaPlanaACache(NumPlana, font, Meta, parCaches, MetaPautat);
+}
+
 tM72PreviewThread::tM72PreviewThread(tLLFinestraThreadPreview* parFinestra, tLLDocument* parDocument,
                                      tLLCachesPreview parCaches)
-    : Finestra(parFinestra), FDocument(parDocument), Caches(parCaches)
+    : Finestra(parFinestra),
+      FDocument(parDocument),
+      Font(nullptr),
+      Caches(parCaches),
+      fFontDocument(std::make_unique<tLLFontPlanesDocument>(parDocument))
+{
+    Font = fFontDocument.get();
+}
+
+tM72PreviewThread::tM72PreviewThread(tLLFinestraThreadPreview* parFinestra, tLLFontPlanesPreview* parFont,
+                                     tLLCachesPreview parCaches)
+    : Finestra(parFinestra), Font(parFont), Caches(parCaches)
 {
 }
 
@@ -107,22 +126,26 @@ void tM72PreviewThread::SyncMostraHint()
 
 void tM72PreviewThread::Arrenca()
 {
-    if (FDocument && !FDocument->parent() && FDocument->thread() == QThread::currentThread())
-        FDocument->moveToThread(this);
+    QObject* objecte = Font->ObjecteDelFil();
+    if (objecte && !objecte->parent() && objecte->thread() == QThread::currentThread())
+        objecte->moveToThread(this);
+    Font->PosaEnFilPreview(true);
     start();
 }
 
 void tM72PreviewThread::run()
 {
     struct TornaDocument {
-        tLLDocument* Document;
+        tLLFontPlanesPreview* Font;
         QThread* Principal;
         ~TornaDocument()
         {
-            if (Document && Document->thread() == QThread::currentThread())
-                Document->moveToThread(Principal);
+            QObject* objecte = Font->ObjecteDelFil();
+            if (objecte && objecte->thread() == QThread::currentThread())
+                objecte->moveToThread(Principal);
+            Font->PosaEnFilPreview(false);
         }
-    } torna{FDocument, QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr};
+    } torna{Font, QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr};
     if (!Caches.Cache || !Caches.Cache->Activada())
         return;
     try {
@@ -130,19 +153,21 @@ void tM72PreviewThread::run()
         tM72Metafile metaPautat;
         const QSize mida = Finestra->MidaPlana();
         meta.Mida = metaPautat.Mida = QSize(mida.width() - 1, mida.height() - 1);
-        while (!FDocument->EstaTotImpres()) {
-            RenderitzaPlanaACache(NumPlana.load(), FDocument, meta, Caches, metaPautat);
+        while (!Font->EsComplet()) {
+            RenderitzaPlanaACache(NumPlana.load(), *Font, meta, Caches, metaPautat);
             if (!Caches.Cache->Activada()) {
                 sincronitza([this] { SyncActualitzarThumbs(); });
                 return;
             }
+            if (Font->Avortat())
+                return;
             sincronitza([this] { SyncActualitzarThumbs(); });
             bool hint = false;
             sincronitza([this, &hint] { hint = Finestra->HintActiu(); });
             if (hint)
                 sincronitza([this] { SyncMostraHint(); });
             NumPlana.fetch_add(1);
-            if (AvisCalParar)
+            if (AvisCalParar || Font->PlanesProduides() < 1)
                 return;
         }
     } catch (const EM72Error& e) {

@@ -7,6 +7,7 @@
 // ends the thread (its message kept in UltimError), never the program.
 
 #include "Llistats.Preview.Cache.h"
+#include "Llistats.Preview.FontPlanes.h"
 #include "Llistats.Preview.Metafile.h"
 
 #include <QThread>
@@ -27,8 +28,11 @@ struct tLLCachesPreview {
 double DpiPreview();
 void PosaDpiPreview(double parDpi);
 
-// Renders the document's page parNumPlana into Meta and MetaPautat and, when it is the newest
-// page, stores it in the caches (all three switched off together when one refuses it).
+// Renders the source's page parNumPlana into Meta and MetaPautat and, when it is the newest
+// page, stores it in the caches (all three switched off together when one refuses it). A page
+// whose rendering raised is not cached and the error passes on.
+bool RenderitzaPlanaACache(int NumPlana, tLLFontPlanesPreview& parFont, tM72Metafile& Meta, tLLCachesPreview& parCaches,
+                           tM72Metafile& MetaPautat);
 bool RenderitzaPlanaACache(int NumPlana, tLLDocument* parDocument, tM72Metafile& Meta, tLLCachesPreview& parCaches,
                            tM72Metafile& MetaPautat);
 
@@ -49,10 +53,13 @@ public:
 class tM72PreviewThread : public QThread {
 public:
     tM72PreviewThread(tLLFinestraThreadPreview* parFinestra, tLLDocument* parDocument, tLLCachesPreview parCaches);
+    // Over any page source (the caller's; it outlives the thread).
+    tM72PreviewThread(tLLFinestraThreadPreview* parFinestra, tLLFontPlanesPreview* parFont, tLLCachesPreview parCaches);
 
     std::atomic<int> NumPlana{1};
     tLLFinestraThreadPreview* Finestra;
-    tLLDocument* FDocument;
+    tLLDocument* FDocument = nullptr;
+    tLLFontPlanesPreview* Font;
     tLLCachesPreview Caches;
     bool AvisCalParar = false;
     // Starts the thread with the document living in it (its objects are created there while
@@ -70,6 +77,7 @@ protected:
 private:
     void sincronitza(const std::function<void()>& parCrida);
 
+    std::unique_ptr<tLLFontPlanesDocument> fFontDocument;
     mutable QMutex fMutexError;
     QString fUltimError;
 };
