@@ -138,3 +138,6 @@ const TClasseInforme& TFormula::ClasseFormula()
         [](TComponentInforme* parOwner) -> TComponentInforme* { return new TFormula(parOwner); }};
     return classe;
 }
+
+QString TFormula::MascaraFormat() const { return {}; }
+QString TFormula::TextDisseny() const { return MascaraFormat(); }

@@ -70,6 +70,12 @@ public:
     TValorAval DonaValorFormula();
     // The text of the value through Formato; raises text 45016 when the format cannot be applied.
     QString TextFormatat() const;
+    // The designer's sample of the format: groups of "999" for numbers and money, "9" a
+    // decimal, "00:00", "X" a character, "00/00/00", 100 "?" for anything else.
+    QString MascaraFormat() const;
+    // What the designer shows: the format sample (or, on the user designer's page shown with
+    // data, the value; "?" when it fails).
+    QString TextDisseny() const;
     // The value as the last evaluation or accumulation left it.
     const TValorAval& ValorActual() const { return fValor; }
     void PosaValorActual(const TValorAval& parValor) { fValor = parValor; }

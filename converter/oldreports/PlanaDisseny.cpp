@@ -257,3 +257,38 @@ void TPlanaDisseny::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 par
     }
     TNouCustomControl::Imprimeix(parCanvas, parX, parY, parArea);
 }
+
+// ---- The page as a design surface.
+
+std::function<int(const TPlanaDisseny&)> OnOrigenReglaPlana;
+std::function<void(TTitol&, int, const QPoint&)> OnRatoliTitolPlana;
+std::function<void(TNouImage&)> OnTriaImatgePlana;
+
+QByteArray TEstatPaleta::ClasseEina(int) { return {}; }
+void TPlanaDisseny::SetGSizeX(qint32) {}
+void TPlanaDisseny::SetGSizeY(qint32) {}
+void TPlanaDisseny::SetGVisible(bool) {}
+void TPlanaDisseny::SetGEnabled(bool) {}
+void TPlanaDisseny::SetGColor(qint32) {}
+void TPlanaDisseny::SetGRatlles(bool) {}
+void TPlanaDisseny::SetFondo(const QString&) {}
+std::pair<QPoint, QPoint> TPlanaDisseny::AjustaPunt(const QPoint& p) const { return {p, p}; }
+QPoint TPlanaDisseny::AjustaAReixa(const QPoint& p) const { return p; }
+TCursorPlana TPlanaDisseny::CursorPlana(const QPoint&) const { return TCursorPlana::Defecte; }
+void TPlanaDisseny::PlanaMouseDown(TBotoRatoli, bool, const QPoint&) {}
+void TPlanaDisseny::PlanaMouseMove(bool, const QPoint&) {}
+void TPlanaDisseny::PlanaMouseUp(TBotoRatoli, bool, const QPoint&) {}
+void TPlanaDisseny::SeleccionaControl(TItemInforme&, TBotoRatoli, bool, const QPoint&) {}
+void TPlanaDisseny::ItemMouseMove(TItemInforme&, bool, const QPoint&) {}
+void TPlanaDisseny::ItemMouseUp(TItemInforme&, TBotoRatoli, bool, const QPoint&) {}
+void TPlanaDisseny::SeleccionaItem(TItemInforme*, bool) {}
+void TPlanaDisseny::CanviSeleccio() {}
+TItemInforme* TPlanaDisseny::CreaItemPaleta() { return nullptr; }
+void TPlanaDisseny::DeixaItem(TItemInforme&, const QPoint&) {}
+TFormula* TPlanaDisseny::DeixaCamp(const QString&, const QPoint&) { return nullptr; }
+void TPlanaDisseny::EsborraCoordenadesExport() {}
+void TPlanaDisseny::RepintaItemsPlana() {}
+TTitol* TPlanaDisseny::DonaTitolSuperior() const { return nullptr; }
+void TPlanaDisseny::NetejaBanda() {}
+void TPlanaDisseny::EsdevenimentTitol(int, const QPoint&) {}
+int PosicioCampDiccionari(const QString&, int& t) { t = -1; return -1; }

@@ -1,0 +1,21 @@
+#pragma once
+
+// How the old report designer draws each kind of item on its page (pixels of the item):
+// a formula's format sample or value, a label's text (100 question marks when it has none),
+// a shape in its pen and brush, a picture with its field or dashed frame, a barcode's sample.
+
+#include <QPainter>
+
+class TItemInforme;
+class TFormula;
+class TETiqueta;
+class TNouShape;
+class TNouImage;
+class TCodiBarresEAN;
+
+void PintaItemDisseny(QPainter& parPintor, TItemInforme& parItem);
+void PintaFormulaDisseny(QPainter& parPintor, TFormula& parFormula);
+void PintaEtiquetaDisseny(QPainter& parPintor, TETiqueta& parEtiqueta);
+void PintaShapeDisseny(QPainter& parPintor, TNouShape& parShape);
+void PintaImatgeDisseny(QPainter& parPintor, TNouImage& parImatge);
+void PintaCodiBarresDisseny(QPainter& parPintor, TCodiBarresEAN& parCodi);
