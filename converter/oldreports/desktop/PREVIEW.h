@@ -29,6 +29,9 @@ class QScrollBar;
 class QSplitter;
 class QToolButton;
 class QWidget;
+class QKeyEvent;
+class QWheelEvent;
+class tLLFontPlanesPreview;
 class TExecucioInforme;
 class TFitxerDLL;
 class TInforme;
@@ -39,6 +42,7 @@ class TM61BotoF4;
 class TM61BotoFIN;
 class TM61BotoFn;
 class TM61Edit;
+class tM72Printer;
 class TFPreview;
 class TFPreviewImatge;
 class TFPreviewThumbs;
@@ -71,6 +75,26 @@ using tDonaContingutHintPreview =
                        QString& parCapcalera, QString& parClauHint)>;
 extern tDonaAreaHintPreview DonaAreaHintPreview;
 extern tDonaContingutHintPreview DonaContingutHintPreview;
+
+// What the old correspondence installs (waiting for it; unset: nothing is sent or opened):
+// the correspondence window for the exported pages of a send (their base name, the subject),
+// and the extraction of a mail listing's attachment (by name) into a file.
+using tDonaEnviaDocumentPreview = std::function<void(const QString& parBase, const QString& parAssumpte)>;
+using tDonaExtreuAdjuntPreview = std::function<bool(const QString& parNom, const QString& parDesti)>;
+extern tDonaEnviaDocumentPreview EnviaDocumentCorreuFaxPreview;
+extern tDonaExtreuAdjuntPreview ExtreuAdjuntSpoolPreview;
+
+// The report engine's designer mode (Ctrl+Alt+D in the preview where allowed): 0 off, 1 on.
+extern quint8 ModeProgramador;
+
+// The old report run as the preview's page source (pages, ruled layer, hint areas, questions).
+std::unique_ptr<tLLFontPlanesPreview> CreaFontPlanesPreview(TExecucioInforme& parExecucio, TInforme& parInforme);
+
+// The converter's module file prefix is set (module programs' rules), and the report library's
+// code and the program's name as the preview's rules read them.
+bool PrefixModulFitxers();
+QString CodiLlibreriaPreview();
+QString ProgramaPreview();
 
 // ---- The window.
 
@@ -121,6 +145,11 @@ public:
     // Ctrl+Alt+D may switch the designer mode (the designer's own preview clears it).
     bool PermetModeProgramador = true;
     void PosaFitxerIdioma(const TFitxerDLL* parFitxer);
+    // The report's printer (none: one of the window's own over the system's printers).
+    tM72Printer* Impressora = nullptr;
+    tM72Printer& ImpressoraInforme();
+    // Run inside the printer set-up dialog once it shows (the tests answer it there).
+    std::function<void(QWidget* Dialeg)> OnMostraConfiguracio;
 
     // Starts or restarts the preview of a report run. The run and the report stay the caller's.
     void IniciaPreview(TInforme& parInforme);
@@ -198,6 +227,7 @@ public:
     void M61BotoF3Click();
     void AmagaCerca();
     void Busca(int parMode);
+    void MostraProgresCerca(int parPlana);
     // Questions.
     QList<tPreguntaFormula*> Preguntes() const;
     void EsborraPreguntes();
@@ -208,6 +238,8 @@ public:
     void BotoHintClick();
     void BuclePreviewBuscaDadesHintFormula(const QPoint& parGlobal);
     void ObreTriaCampsHint();
+    // The hint file of a table slot and image number (the user's data folder and letter).
+    QString FitxerHintTaula(int parTaula, int parImatge) const;
     // Output.
     void ImprimirClick();
     void Configurar();
@@ -230,8 +262,25 @@ public:
     QSize MidaPlana() const override { return TamanyPlana; }
     bool ThreadEnMarxa() const;
 
-    // A text of the language file, else of the framework's texts.
+    // A text of the language file, else of the framework's texts; its hint part.
     QString Text(int parNumero) const;
+    QString HintText(int parNumero) const;
+    // A message to the user (a test answers it through OnMissatge); the last one is kept.
+    void MostraMissatge(const QString& parText);
+    std::function<void(const QString& parText)> OnMissatge;
+    QString UltimMissatge;
+    // The report asks for its record count on its last page (option PREVIEWCONNUMREG).
+    void PosaAmbNumRegistres(bool parValor);
+    // The report switches preview hints off (print option NO_HINTAPREVIEW).
+    void PosaSenseHints(bool parValor);
+    bool InformeComplet() const;
+    void FormResize();
+    void ActualitzaBotonsZoom();
+    // Attachment links of the mail listing.
+    void ObreAdjunt(int parLink);
+    void GuardarDatosAdjuntos();
+    // Shows a toolbar picture of the program's resources (kept in "Glyph").
+    static void PosaGlif(QToolButton* parBoto, const char* parNom);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -251,6 +300,11 @@ private:
     std::unique_ptr<tPrivat> d;
 
     void creaControls();
+    QToolButton* boto(const QString& parNom, const QString& parHint, const char* parGlif);
+    void scrollAlPrincipi();
+    bool teclaEdit1(QKeyEvent* parTecla);
+    bool rodaRatoli(QWheelEvent* parRoda);
+    void posaEstatPautat();
     void distribueixBarra();
     void ajustaImatge();
     void clicPagina(const QPoint& parPunt, Qt::MouseButton parBoto);
