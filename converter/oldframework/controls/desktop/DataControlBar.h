@@ -71,6 +71,8 @@ public:
     // Positions the window for a new record with that code; false when it could not.
     virtual bool PosicionaPerCodi(const QString& parCodi) = 0;
     virtual void SurtEstatEspecial() = 0;
+    // Clears the just-created and modified marks (a typed code found an existing record).
+    virtual void TreuMarquesAlta() = 0;
     // Restores the window's data controls when the bar leaves its special state.
     virtual void RestauraControls(bool parValor) = 0;
     virtual void AcceptaRegistre() = 0;

@@ -87,7 +87,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool SortidaPerTecla(QKeyEvent* event, bool parEndavant) override;
 
 private:
     TM61ConfigEdit ConfigDades() const;
@@ -95,7 +94,6 @@ private:
     bool TractaTeclaPreviaDades(QKeyEvent* event);
     void TractaIntroDades(QKeyEvent* event, bool& parConsumida);
     bool RenumeraCodi(const QString& parValor);
-    void EscriuValor(const QString& parValor);
     TM61ControlDades fDades;
     QString fMarcaCerca;
     bool fDefinicioFeta = false;
@@ -199,6 +197,7 @@ protected:
 
 private:
     TM61ControlDades fDades;
+    bool fCarregant = false;
 };
 
 // The shared behaviour of the data controls (M61DEDIT.cpp).

@@ -54,6 +54,7 @@ private:
     QString fMarcaCerca;
     bool fMarcatEntrada = false;
     bool fActualitzant = false;
+    bool fCarregant = false;
     bool fDefinicioFeta = false;
 };
 
@@ -83,13 +84,12 @@ public:
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
 private:
-    void Entra();
+    // The focus came to one of the group's buttons from outside, or left them all.
+    void Entra(QWidget* parBoto);
     void Surt();
-    bool TractaTecla(QKeyEvent* event);
     TM61FieldDataLink fEnllac;
     QStringList fValues;
     int fIndexEntrada = -1;

@@ -1,0 +1,402 @@
+#include "M61DCHECK.h"
+
+#include "M61DBGrid.Regles.h"
+#include "M61Edit.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "OldMessages.h"
+#include "TM61FDLG.h"
+#include "TableList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChildEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace {
+
+TM61BarraControlsDades* BarraDCHECK(QWidget* parControl)
+{
+    return BuscaBarraControls(FormulariDeControl(parControl));
+}
+
+// The cancel button is the form's active control: the choice is left unstored.
+bool SortidaPerCancelarDCHECK(QWidget* parControl)
+{
+    QWidget* formulari = FormulariDeControl(parControl);
+    QWidget* actiu = formulari ? formulari->focusWidget() : nullptr;
+    return !actiu || QByteArray(actiu->metaObject()->className()).toUpper() == "TM61BOTOCANCELAR";
+}
+
+void EnfocaAcceptarDCHECK(TM61BarraControlsDades* parBarra)
+{
+    parBarra->ActivaBotons(bPeu);
+    if (QAbstractButton* ok = parBarra->Boto(TM61BotoBarra::OK))
+        if (ok->isVisible() && ok->isEnabled())
+            ok->setFocus(Qt::OtherFocusReason);
+}
+
+// Entering: a new record empties the form's first data edit; browsing without full access gives
+// the focus to the bar. False when the control is not entered.
+bool EntradaPermesaDCHECK(QWidget* parControl, TM61FieldDataLink& parEnllac)
+{
+    if (!parEnllac.DataSource())
+        return true;
+    if (parEnllac.Inserint()) {
+        QWidget* formulari = FormulariDeControl(parControl);
+        if (TM61DEdit* edit = formulari ? formulari->findChild<TM61DEdit*>() : nullptr)
+            edit->setText(QString());
+        return true;
+    }
+    TM61BarraControlsDades* barra = BarraDCHECK(parControl);
+    if (parEnllac.Navegant() && barra && barra->DretsUsuariRegistre() != TM61DretsRegistre::Complet) {
+        EnfocaAcceptarDCHECK(barra);
+        return false;
+    }
+    return true;
+}
+
+// End while the bar edits or moves from field to field: to the OK button.
+bool TractaFinalDCHECK(QWidget* parControl, int parTecla)
+{
+    TM61BarraControlsDades* barra = BarraDCHECK(parControl);
+    if (parTecla != Qt::Key_End || !barra || !(barra->EsEdicioDemanada() || barra->EsAnarAlPrimerCamp()))
+        return false;
+    EnfocaAcceptarDCHECK(barra);
+    return true;
+}
+
+// Enter and Backspace: the next or previous control in tab order; Backspace never wraps round.
+void MouFocusDCHECK(QWidget* parControl, bool parEndavant, bool parProvaPare)
+{
+    QWidget* pare = parControl->parentWidget();
+    QWidget* desti = DonaControlSeguent(pare, parControl, parEndavant);
+    if (!desti)
+        return;
+    if (!parEndavant) {
+        const QList<QWidget*> ordre = OrdreTabulacioM61(pare);
+        if (ordre.indexOf(desti) > ordre.indexOf(parControl))
+            return;
+    }
+    desti->setFocus(parEndavant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (parProvaPare && !desti->hasFocus() && desti->parentWidget()) {
+        desti->parentWidget()->setFocus(Qt::OtherFocusReason);
+        desti->setFocus(parEndavant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+}
+
+// The field's definition of the table's slot; none when the table or the field is not defined.
+const TCampoDef* DefinicioCampDCHECK(TM61FieldDataLink& parEnllac)
+{
+    TM61DataSource* font = parEnllac.DataSource();
+    TM61Taula* taula = font ? font->DataSet() : nullptr;
+    if (!taula || !M61GLOB)
+        return nullptr;
+    int slot = -1;
+    try {
+        const bool perFitxer = M61GLOB->NomPrograma.compare(QLatin1String("QUELDA7"), Qt::CaseInsensitive) == 0 || taula->Name.isEmpty();
+        slot = DonaIndexFitxer(perFitxer ? NomSenseCarpetaNiExtensio(taula->TableName()) : taula->Name);
+    } catch (const EM72Error&) {
+        return nullptr;
+    }
+    const TCampoDefs* camps = M61GLOB->Fitxers[size_t(slot)].Camps.get();
+    const int index = camps ? camps->IndexDe(parEnllac.FieldName()) : -1;
+    return index >= 0 ? &camps->DonaCampIndex(index) : nullptr;
+}
+
+}  // namespace
+
+// ---- TM61DCheckBox
+
+TM61DCheckBox::TM61DCheckBox(QWidget* parPare) : TM61CheckBox(parPare)
+{
+    fEnllac.OnDataChange = [this] { DataChange(); };
+    fEnllac.OnUpdateData = [this] { UpdateData(); };
+}
+
+TM61DCheckBox::~TM61DCheckBox()
+{
+    fEnllac.OnDataChange = nullptr;
+    fEnllac.OnUpdateData = nullptr;
+}
+
+void TM61DCheckBox::PosaDataField(const QString& parCamp)
+{
+    fDefinicioFeta = false;
+    fEnllac.PosaFieldName(parCamp);
+}
+
+void TM61DCheckBox::PosaDataSource(TM61DataSource* parFont)
+{
+    fDefinicioFeta = false;
+    fEnllac.PosaDataSource(parFont);
+}
+
+void TM61DCheckBox::PosaMarcaCerca(const QString& parValor)
+{
+    fMarcaCerca = parValor;
+    update();
+}
+
+void TM61DCheckBox::AplicaDefinicioCamp()
+{
+    fDefinicioFeta = true;
+    if (!fEnllac.DataSource())
+        return;
+    const TCampoDef* definicio = DefinicioCampDCHECK(fEnllac);
+    if (!definicio) {
+        SoAvis(48);
+        return;
+    }
+    if (!OnActiva)
+        OnActiva = definicio->OnActiva;
+}
+
+void TM61DCheckBox::showEvent(QShowEvent* event)
+{
+    if (!fDefinicioFeta && fEnllac.DataSource()) {
+        AplicaDefinicioCamp();
+        DataChange();
+    }
+    TM61CheckBox::showEvent(event);
+}
+
+void TM61DCheckBox::DataChange()
+{
+    fCarregant = true;
+    SetChecked(fEnllac.TeCamp() && CheckBoxMarcat(ValueChecked, ValorEditCamp(fEnllac.Camp())));
+    fCarregant = false;
+}
+
+void TM61DCheckBox::SetChecked(bool parValor)
+{
+    TM61CheckBox::SetChecked(parValor);
+    if (!fCarregant && fEnllac.Taula() && !fEnllac.Inserint() && focusPolicy() != Qt::NoFocus && isEnabled() &&
+        Checked() != fMarcatEntrada)
+        fEnllac.MarcaModificat();
+}
+
+void TM61DCheckBox::UpdateData()
+{
+    TM61Taula* taula = fEnllac.Taula();
+    if (!taula || !fEnllac.Navegant() || fActualitzant)
+        return;
+    fActualitzant = true;
+    if (SortidaPerCancelarDCHECK(this)) {
+        taula->Refresh();
+        fActualitzant = false;
+        return;
+    }
+    try {
+        taula->Edit();
+    } catch (const EM72Error&) {
+    }
+    if (taula->State() == TDataSetState::dsEdit) {
+        try {
+            taula->FieldByName(fEnllac.FieldName()).SetAsString(ValorCheckBox(Checked(), ValueChecked, ValueUnChecked));
+            taula->Post();
+            fMarcatEntrada = Checked();
+        } catch (const EM72Error& error) {
+            if (taula->State() != TDataSetState::dsBrowse)
+                taula->Cancel();
+            // The tick stays as the user left it; the field is named.
+            const bool marcat = Checked();
+            fCarregant = true;
+            TM61CheckBox::SetChecked(marcat);
+            fCarregant = false;
+            MostraErrorEscripturaCamp(fEnllac.FieldName(), error.Missatge());
+        }
+    } else {
+        taula->Refresh();
+    }
+    fActualitzant = false;
+}
+
+bool TM61DCheckBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Escape && Checked() != fMarcatEntrada) {
+            fEnllac.Reset();
+            return true;
+        }
+    }
+    return TM61CheckBox::event(event);
+}
+
+void TM61DCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    const int tecla = event->key();
+    TM61BarraControlsDades* barra = BarraDCHECK(this);
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (barra && !barra->EsEdicioDemanada() && !barra->EsAnarAlPrimerCamp())
+            EnfocaAcceptarDCHECK(barra);
+        else
+            MouFocusDCHECK(this, true, true);
+        return;
+    }
+    if (TractaFinalDCHECK(this, tecla))
+        return;
+    if (tecla == Qt::Key_Backspace) {
+        MouFocusDCHECK(this, false, true);
+        return;
+    }
+    TM61CheckBox::keyPressEvent(event);
+}
+
+void TM61DCheckBox::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        TM61CheckBox::focusInEvent(event);
+        return;
+    }
+    fMarcatEntrada = Checked();
+    if (TM61BarraControlsDades* barra = BarraDCHECK(this))
+        barra->ActivaBotons(Checked() ? bBlanc : bBlancNoINS);
+    if (!EntradaPermesaDCHECK(this, fEnllac))
+        return;
+    TM61CheckBox::focusInEvent(event);
+}
+
+void TM61DCheckBox::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        if (Checked() != fMarcatEntrada)
+            fEnllac.MarcaModificat();
+        fEnllac.UpdateRecord();
+    }
+    TM61CheckBox::focusOutEvent(event);
+}
+
+// ---- TMD61RadioGroup
+
+TMD61RadioGroup::TMD61RadioGroup(QWidget* parPare) : TM61RadioGroup(parPare)
+{
+    fEnllac.OnDataChange = [this] { DataChange(); };
+    fEnllac.OnUpdateData = [this] { UpdateData(); };
+}
+
+TMD61RadioGroup::~TMD61RadioGroup()
+{
+    fEnllac.OnDataChange = nullptr;
+    fEnllac.OnUpdateData = nullptr;
+}
+
+void TMD61RadioGroup::PosaDataField(const QString& parCamp)
+{
+    fEnllac.PosaFieldName(parCamp);
+}
+
+void TMD61RadioGroup::PosaDataSource(TM61DataSource* parFont)
+{
+    fEnllac.PosaDataSource(parFont);
+}
+
+void TMD61RadioGroup::DataChange()
+{
+    if (fValues.isEmpty() || !fEnllac.TeCamp())
+        return;
+    PosaItemIndex(IndexRadioGroup(fValues, ValorEditCamp(fEnllac.Camp())));
+}
+
+void TMD61RadioGroup::UpdateData()
+{
+    TM61Taula* taula = fEnllac.Taula();
+    if (!taula || !fEnllac.Navegant() || fActualitzant)
+        return;
+    struct Guarda {
+        bool& Valor;
+        ~Guarda() { Valor = false; }
+    } guarda{fActualitzant = true};
+    if (SortidaPerCancelarDCHECK(this)) {
+        taula->Refresh();
+        return;
+    }
+    const int index = ItemIndex();
+    if (fValues.size() < index + 1)
+        throw EM72Error(QStringLiteral("TMD61RadioGroup : Elemento no incluido en lista Values"));
+    if (index < 0) {
+        // No item chosen: nothing to store.
+        taula->Refresh();
+        return;
+    }
+    if (!PosaEnEdicio(*taula, 0)) {
+        taula->Refresh();
+        return;
+    }
+    try {
+        taula->FieldByName(fEnllac.FieldName()).SetAsString(fValues.at(index));
+        taula->Post();
+        fIndexEntrada = index;
+    } catch (const EM72Error& error) {
+        if (taula->State() != TDataSetState::dsBrowse)
+            taula->Cancel();
+        PosaItemIndex(index);
+        MostraErrorEscripturaCamp(fEnllac.FieldName(), error.Missatge());
+    }
+}
+
+void TMD61RadioGroup::childEvent(QChildEvent* event)
+{
+    TM61RadioGroup::childEvent(event);
+    if (event->added())
+        if (auto* boto = qobject_cast<QRadioButton*>(event->child()))
+            boto->installEventFilter(this);
+}
+
+bool TMD61RadioGroup::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    auto* boto = qobject_cast<QRadioButton*>(parObjecte);
+    if (boto && boto->parentWidget() == this) {
+        auto* focus = static_cast<QFocusEvent*>(event);
+        const bool canviFinestra = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                                   (focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason);
+        if (event->type() == QEvent::FocusIn && !fDins && !canviFinestra)
+            Entra(boto);
+        else if (event->type() == QEvent::FocusOut && fDins && !canviFinestra) {
+            QWidget* nou = QApplication::focusWidget();
+            if (!(nou && nou->parentWidget() == this))
+                Surt();
+        }
+    }
+    return TM61RadioGroup::eventFilter(parObjecte, event);
+}
+
+void TMD61RadioGroup::Entra(QWidget* parBoto)
+{
+    Q_UNUSED(parBoto);
+    fIndexEntrada = ItemIndex();
+    if (!EntradaPermesaDCHECK(this, fEnllac))
+        return;
+    fDins = true;
+}
+
+void TMD61RadioGroup::Surt()
+{
+    fDins = false;
+    if (ItemIndex() != fIndexEntrada)
+        fEnllac.MarcaModificat();
+    try {
+        fEnllac.UpdateRecord();
+    } catch (const EM72Error& error) {
+        MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, QString());
+    }
+}
+
+void TMD61RadioGroup::keyPressEvent(QKeyEvent* event)
+{
+    const int tecla = event->key();
+    if (TractaFinalDCHECK(this, tecla))
+        return;
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Backspace) {
+        MouFocusDCHECK(this, tecla != Qt::Key_Backspace, false);
+        return;
+    }
+    if (tecla == Qt::Key_Escape && ItemIndex() != fIndexEntrada) {
+        fEnllac.Reset();
+        return;
+    }
+    TM61RadioGroup::keyPressEvent(event);
+}
