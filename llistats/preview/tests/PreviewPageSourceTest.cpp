@@ -1,0 +1,187 @@
+// The preview's caches, renderer, thread and page loader over a page source that is not the
+// current report document: a page whose rendering fails is shown as far as it got but never
+// cached, the loader says so through its hook, a complete source ends past its last page, and
+// the thread fills the caches page by page. Also the old preview's cache files and the free
+// space of the temporary folder's disk.
+
+#include "Llistats.Preview.FontPlanes.h"
+#include "Llistats.Preview.Thread.h"
+
+#include "M72.Defs.Errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pages of one text each; page FallaA raises while drawing (after drawing its text).
+class FontProva : public tLLFontPlanesPreview {
+public:
+    explicit FontProva(int parPlanes) : Planes(parPlanes) {}
+    bool ImprimeixPlana(int parNumPlana, tLLCanvas& parCanvas, tLLCanvas&) override
+    {
+        if (parNumPlana < 1 || parNumPlana > Planes)
+            return false;
+        parCanvas.DrawText(QRect(10, 10, 200, 20), QStringLiteral("Pagina %1").arg(parNumPlana), tLLFont(), 0);
+        if (parNumPlana == FallaA) {
+            Fallada = true;
+            throw EM72Error(QStringLiteral("Error en la página %1").arg(parNumPlana));
+        }
+        Produides = std::max(Produides, parNumPlana);
+        return true;
+    }
+    int PlanesProduides() const override { return Produides; }
+    bool EsComplet() const override { return Produides == Planes; }
+    bool Avortat() const override { return Fallada; }
+    bool EsPlanaMesNova(int parNumPlana) const override { return parNumPlana == Produides; }
+    QList<tLLCampHint> CampsHintPlana() const override { return {{QRect(1, 2, 3, 4), 7, QStringLiteral("CLAVE")}}; }
+
+    int Planes;
+    int FallaA = -1;
+    int Produides = 0;
+    bool Fallada = false;
+};
+
+class FinestraProva : public tLLFinestraThreadPreview {
+public:
+    bool ThreadCalParar() const override { return false; }
+    void ThumbsActualitzats(int parNumPlana) override { Pagines << parNumPlana; }
+    void CacheDesactivada() override {}
+    void MostraHintThread() override {}
+    bool HintActiu() const override { return false; }
+    QSize MidaPlana() const override { return QSize(794, 1123); }
+    QList<int> Pagines;
+};
+
+QStringList Textos(const tLLPaginaGravada& parPagina)
+{
+    QStringList r;
+    for (const tLLDrawRecord& registre : parPagina)
+        if (registre.Type == tLLDrawRecord::Text)
+            r << registre.Texte;
+    return r;
+}
+
+class PreviewPageSource : public ::testing::Test {
+protected:
+    void SetUp() override { PosaEspaiLliureTemporal([](const QString&) { return 1e12; }); }
+    void TearDown() override { PosaEspaiLliureTemporal({}); }
+
+    tLLCarregaPlana Carregador(FontProva& parFont, QThread* parThread = nullptr)
+    {
+        tLLCarregaPlana c;
+        c.Font = &parFont;
+        c.Caches = &caches;
+        c.Thread = parThread;
+        c.Meta = &meta;
+        c.MetaPautat = &metaPautat;
+        c.CampsPlanaMostrada = &camps;
+        c.ErrorPlana = [this](const QString& parMissatge) { errors << parMissatge; };
+        return c;
+    }
+
+    TCacheStream cache{QStringLiteral("Q9TMP")}, cachePautat{QStringLiteral("Q9TMP")}, cacheHint{QStringLiteral("Q9TMP")};
+    tLLCachesPreview caches{&cache, &cachePautat, &cacheHint};
+    tM72Metafile meta, metaPautat;
+    QList<tLLCampHint> camps;
+    QStringList errors;
+};
+
+}  // namespace
+
+TEST_F(PreviewPageSource, AFailedPageIsShownAsFarAsItGotButNotCachedAndItsMessageGiven)
+{
+    FontProva font(3);
+    font.FallaA = 2;
+    tLLCarregaPlana c = Carregador(font);
+    ASSERT_TRUE(CarregaPlana(c, 1, true));
+    EXPECT_EQ(cache.UltimaPagina(), 1);
+    EXPECT_EQ(camps.size(), 1);
+    EXPECT_EQ(camps.first().Clau, QStringLiteral("CLAVE"));
+    CarregaPlana(c, 2, true);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Error en la página 2")});
+    EXPECT_EQ(Textos(meta.Registres), QStringList{QStringLiteral("Pagina 2")});
+    for (TCacheStream* cc : {&cache, &cachePautat, &cacheHint})
+        EXPECT_EQ(cc->UltimaPagina(), 1);
+    // Page 1 still comes from the cache.
+    ASSERT_TRUE(CarregaPlana(c, 1, false));
+    EXPECT_EQ(Textos(meta.Registres), QStringList{QStringLiteral("Pagina 1")});
+
+    // Without the hook the error reaches the caller.
+    c.ErrorPlana = nullptr;
+    EXPECT_THROW(CarregaPlana(c, 2, false), EM72Error);
+    EXPECT_EQ(cache.UltimaPagina(), 1);
+}
+
+TEST_F(PreviewPageSource, PastTheEndOfACompleteSourceThereIsNoPage)
+{
+    FontProva font(2);
+    tLLCarregaPlana c = Carregador(font);
+    EXPECT_TRUE(CarregaPlana(c, 1, true));
+    EXPECT_TRUE(CarregaPlana(c, 2, true));
+    EXPECT_TRUE(font.EsComplet());
+    EXPECT_FALSE(CarregaPlana(c, 3, true));
+    EXPECT_EQ(cache.UltimaPagina(), 2);
+}
+
+TEST_F(PreviewPageSource, TheThreadCachesEveryPageAndTheLoaderWaitsForIt)
+{
+    FontProva font(5);
+    FinestraProva finestra;
+    tM72PreviewThread thread(&finestra, &font, caches);
+    thread.NumPlana = 1;
+    thread.Arrenca();
+    tLLCarregaPlana c = Carregador(font, &thread);
+    c.ThreadActivat = true;
+    ASSERT_TRUE(CarregaPlana(c, 4, true));
+    EXPECT_EQ(Textos(meta.Registres), QStringList{QStringLiteral("Pagina 4")});
+    EsperaMentre(&thread, [] { return false; });
+    ASSERT_TRUE(thread.wait(10000));
+    EXPECT_TRUE(thread.UltimError().isEmpty());
+    EXPECT_EQ(finestra.Pagines, (QList<int>{1, 2, 3, 4, 5}));
+    for (TCacheStream* cc : {&cache, &cachePautat, &cacheHint})
+        EXPECT_EQ(cc->UltimaPagina(), 5);
+}
+
+TEST_F(PreviewPageSource, AFailureInTheThreadEndsItWithItsMessageAndLeavesThePageUncached)
+{
+    FontProva font(5);
+    font.FallaA = 3;
+    FinestraProva finestra;
+    tM72PreviewThread thread(&finestra, &font, caches);
+    thread.Arrenca();
+    EsperaMentre(&thread, [] { return false; });
+    ASSERT_TRUE(thread.wait(10000));
+    EXPECT_EQ(thread.UltimError(), QStringLiteral("Error en la página 3"));
+    EXPECT_EQ(cache.UltimaPagina(), 2);
+    // The loader sees the run given up.
+    tLLCarregaPlana c = Carregador(font, &thread);
+    c.ThreadActivat = true;
+    c.ErrorPlana = nullptr;
+    EXPECT_TRUE(CarregaPlana(c, 2, false));
+}
+
+TEST(OldPreviewCache, FilesOfTheOldPreviewStartWithQ9TMPAndGoWithTheCache)
+{
+    QString nom;
+    {
+        TCacheStream cache(QStringLiteral("Q9TMP"));
+        ASSERT_TRUE(cache.Activada());
+        nom = cache.NomFitxer();
+        EXPECT_TRUE(QFileInfo(nom).fileName().startsWith(QStringLiteral("Q9TMP")));
+        EXPECT_EQ(QFileInfo(nom).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(nom));
+    }
+    EXPECT_FALSE(QFileInfo::exists(nom));
+}
+
+TEST(OldPreviewCache, TheTemporaryFoldersDiskHasItsFreeSpaceOnThisSystem)
+{
+    // A path without a drive letter is no reason to switch the cache off.
+    PosaEspaiLliureTemporal({});
+    EXPECT_GT(EspaiLliureCarpetaTemporal(), 0);
+    TCacheStream cache(QStringLiteral("Q9TMP"));
+    EXPECT_GT(cache.DonaEspaiLliureTemporal(), 0);
+}
