@@ -10,6 +10,7 @@
 #include "M61VGLOB.h"
 #include "Money.h"
 #include "OldUtilities.h"
+#include "TableList.h"
 
 #include <algorithm>
 
@@ -392,6 +393,25 @@ bool BuscaRegistrePerValors(int parDireccio, const QStringList& parCamps, const 
     return false;
 }
 
+bool ConteFuncioClau(const QString& parExpressio, const QString& parCamp)
+{
+    if (parCamp.isEmpty())
+        return false;
+    // The expression's names, whatever function wraps them.
+    QString nom;
+    const QString expressio = parExpressio + u' ';
+    for (const QChar c : expressio) {
+        if (c.isLetterOrNumber() || c == u'_') {
+            nom += c;
+            continue;
+        }
+        if (nom.compare(parCamp, Qt::CaseInsensitive) == 0)
+            return true;
+        nom.clear();
+    }
+    return false;
+}
+
 void SurtDeInsercioM61(TM61Taula& parTaula)
 {
     if (parTaula.Active() && parTaula.State() == TDataSetState::dsInsert)
@@ -399,6 +419,25 @@ void SurtDeInsercioM61(TM61Taula& parTaula)
 }
 
 // ---- The copy by reference
+
+int SlotTaulaMantenimentM61(TM61Taula& parTaula)
+{
+    if (!M61GLOB)
+        return -1;
+    const bool quelda = M61GLOB->NomPrograma == QLatin1String("QUELDA7");
+    const QString nom = quelda || parTaula.Name.isEmpty() ? NomSenseCarpetaNiExtensio(parTaula.TableName()) : parTaula.Name;
+    try {
+        return DonaIndexFitxer(nom);
+    } catch (const EM72Error&) {
+        return -1;
+    }
+}
+
+const M61DefFitx* DefinicioTaulaMantenimentM61(TM61Taula& parTaula)
+{
+    const int slot = SlotTaulaMantenimentM61(parTaula);
+    return slot < 0 ? nullptr : &M61GLOB->Fitxers[size_t(slot)];
+}
 
 bool EsTipusEditONullM61(quint8 parEditTipus)
 {
@@ -502,22 +541,6 @@ bool CompletaCopiaPerTaulaM61(const QString& parTaula, TM61Taula& parOrigen, TM6
 }
 
 // ---- Record pictures
-
-QString NomCampImatgeM61(TM61Taula& parTaula)
-{
-    const QStringList noms = parTaula.FieldNames();
-    return noms.isEmpty() ? QString() : noms.first().left(2) + QStringLiteral("IMAGEN");
-}
-
-QString BaseImatgeRegistreM61(const QString& parCarpetaEmpresa, const QString& parFitxerTaula,
-                              const QString& parCodiEmpresa, const QString& parClau, bool parAmbEmpresa)
-{
-    QString base = parCarpetaEmpresa + QStringLiteral("IMG\\") + parFitxerTaula.left(5);
-    if (parAmbEmpresa)
-        base += QStringLiteral("$Z") + m61::OmpleEsquerra(parCodiEmpresa.trimmed(), 3, QStringLiteral("0"))
-                + QStringLiteral("$$");
-    return base + m61::CodificaNomFitxer(parClau);
-}
 
 namespace {
 

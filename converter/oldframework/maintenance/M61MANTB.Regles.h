@@ -126,11 +126,20 @@ bool CoincideixCriteriCampM61(TM61Taula& parTaula, const QString& parCamp, const
 bool BuscaRegistrePerValors(int parDireccio, const QStringList& parCamps, const QStringList& parValors,
                             TM61Taula& parTaula);
 
+// Whether a key expression uses the field, also inside UPPER(, STR(, LEFT( or DTOS(.
+bool ConteFuncioClau(const QString& parExpressio, const QString& parCamp);
+
 // Leaves the blank record of the insert state without storing it (a move from insert state
 // would store it); nothing in any other state.
 void SurtDeInsercioM61(TM61Taula& parTaula);
 
 // ---- The copy by reference
+
+// The maintained table's slot in the table list: by its component name, for the program
+// "QUELDA7" (or without a name) by its file name without extension; -1 in no slot.
+int SlotTaulaMantenimentM61(TM61Taula& parTaula);
+// The same slot's definition; null in no slot.
+const M61DefFitx* DefinicioTaulaMantenimentM61(TM61Taula& parTaula);
 
 // Entry types whose empty value is stored empty rather than as 0.
 bool EsTipusEditONullM61(quint8 parEditTipus);
@@ -147,12 +156,6 @@ bool CompletaCopiaPerTaulaM61(const QString& parTaula, TM61Taula& parOrigen, TM6
 
 // ---- Record pictures
 
-// The image field of a table: the first two characters of its first field + "IMAGEN".
-QString NomCampImatgeM61(TM61Taula& parTaula);
-// The company data folder + "IMG\" + the first five characters of the table's file name, then
-// with parAmbEmpresa "$Z" + the company number on 3 characters + "$$", then the encoded key.
-QString BaseImatgeRegistreM61(const QString& parCarpetaEmpresa, const QString& parFitxerTaula,
-                              const QString& parCodiEmpresa, const QString& parClau, bool parAmbEmpresa);
 // A picture fitted into a W x H area keeping its proportions (scale in thousandths, integer
 // division), placed at the area's bottom right.
 QRect AjustaImatgePanellM61(int parAmplada, int parAlcada, int parAmpladaImatge, int parAlcadaImatge);

@@ -282,6 +282,19 @@ private:
         QString TextInicial;
     };
     TCriterisCerca RecullCriterisCerca();
+    // The steps of the F3 search (M61MANTB.Cerca.cpp).
+    void CercaPerValors();
+    void PreparaFinestraCerca(int parTag, const QString& parTextInicial);
+    void ObreCercaPerCodi(const TCriterisCerca& parCriteris);
+    void ObreCercaPerDescripcio(const TCriterisCerca& parCriteris);
+    void CopiaImatgeIDocumentsPerReferencia(TM61Taula& parOrigen, TM61Taula& parDesti, const QString& parCodi);
+    // The actions' steps (M61MANTB.Accions.cpp).
+    void EsborraImatgesRegistre(const QString& parCodi);
+    void ConfiguraCampsExtra();
+    void ConfiguraGraella();
+    // The record's picture and documents (M61MANTB.Imatges.cpp).
+    QString BaseImatge(bool parAmbEmpresa) const;
+    void AmagaPanellImatge();
 
     QWidget* fOwner;
     TM61DataSource* fDataSource = nullptr;
