@@ -139,5 +139,65 @@ const TClasseInforme& TFormula::ClasseFormula()
     return classe;
 }
 
-QString TFormula::MascaraFormat() const { return {}; }
+namespace {
+
+// Integer digits in groups of three, as many as fit parAmplada characters.
+QString XifresMascaraFormula(int parAmplada, bool parMilers)
+{
+    QString r;
+    int xifres = 0;
+    const QString milers = m61::SeparadorMilers();
+    while (r.size() < parAmplada) {
+        if (parMilers && xifres > 0 && xifres % 3 == 0) {
+            if (r.size() + milers.size() >= parAmplada)
+                break;
+            r.prepend(milers);
+        }
+        r.prepend(QLatin1Char('9'));
+        ++xifres;
+    }
+    return r;
+}
+
+}  // namespace
+
+QString TFormula::MascaraFormat() const
+{
+    const TFormatAnalitzat f = AnalitzaFormat(fFormato);
+    const QString formato = fFormato.trimmed();
+    const QChar lletra = formato.isEmpty() ? QChar() : formato.back();
+    const int amplada = f.Amplada == 255 ? 200 : f.Amplada;
+    const TInforme* informe = nullptr;
+    for (const TComponentInforme* c = Pare(); c && !informe; c = c->Pare())
+        informe = dynamic_cast<const TInforme*>(c);
+    if (!informe)
+        informe = dynamic_cast<const TInforme*>(Owner());
+    switch (f.Tipus) {
+    case 0: return QString(amplada, QLatin1Char('X'));
+    case 2:
+        if (lletra == u'd')
+            return QString(amplada, QLatin1Char('9'));
+        [[fallthrough]];
+    case 3: {
+        int decimals = f.Decimals;
+        if (decimals == 254)
+            decimals = informe ? informe->DecimalsImport : 0;
+        else if (decimals == 253)
+            decimals = informe ? informe->DecimalsQuantitat : 0;
+        else if (decimals == 255) {
+            const bool euros = TipusMonedaAMostrar == TTipusMonedaAMostar::tmmEuro ||
+                               (TipusMonedaAMostrar == TTipusMonedaAMostar::tmmDefProg && informe &&
+                                informe->MonedaMostradaEuros);
+            decimals = f.Tipus == 3 && euros ? 2 : 0;
+        }
+        const QString part = decimals > 0 ? m61::SeparadorDecimal() + QString(decimals, QLatin1Char('9')) : QString();
+        return XifresMascaraFormula(std::max(1, amplada - int(part.size())), f.Milers) + part;
+    }
+    case 4: return QStringLiteral("00/00/00");
+    case 5: return QStringLiteral("00:00");
+    case 7: return QString(100, QLatin1Char('9'));
+    default: return QString(100, QLatin1Char('?'));
+    }
+}
+
 QString TFormula::TextDisseny() const { return MascaraFormat(); }

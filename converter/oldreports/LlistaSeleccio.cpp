@@ -42,6 +42,18 @@ TMarcSeleccio* TLlistaSeleccio::Marc(int parIndex) const
     return parIndex >= 0 && parIndex < fMarcs.size() ? fMarcs[parIndex].data() : nullptr;
 }
 
+TItemInforme* TLlistaSeleccio::Item(int parIndex) const
+{
+    TMarcSeleccio* marc = Marc(parIndex);
+    return marc ? marc->Pare() : nullptr;
+}
+
+void TLlistaSeleccio::Reenganxa(int parIndex)
+{
+    if (TMarcSeleccio* marc = Marc(parIndex))
+        marc->SetPare(marc->Pare());
+}
+
 QList<TMarcSeleccio*> TLlistaSeleccio::Marcs() const
 {
     Neteja();

@@ -54,6 +54,10 @@ public:
     int count() const;
     bool isEmpty() const { return count() == 0; }
     TMarcSeleccio* Marc(int parIndex) const;
+    // The item of frame i (its Pare); none out of range.
+    TItemInforme* Item(int parIndex) const;
+    // Frame i follows its item's new place (SetPare with its own item).
+    void Reenganxa(int parIndex);
     QList<TMarcSeleccio*> Marcs() const;
     // The selected items in selection order.
     QList<TItemInforme*> Items() const;

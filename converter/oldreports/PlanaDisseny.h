@@ -111,6 +111,7 @@ public:
     struct TBanda {
         bool Activa = false;
         QPoint Inici;
+        QPoint Final;  // the last point the band was drawn to
         m61::TRect Rect;
         bool PassadaAlTitol = false;  // the press went to the title bar of the page above
     };
@@ -160,7 +161,7 @@ public:
     static bool EsSeccioPautable(const TInforme& parInforme, int parIndex, qint32 parTHeight);
 
 private:
-    void NetejaBanda();
+    void CreixPerItem(const TItemInforme& parItem);
     void EsdevenimentTitol(int parTipus, const QPoint& parPunt);
 
     bool fExterna = false;

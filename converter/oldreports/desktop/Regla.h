@@ -13,7 +13,7 @@ enum class TTipusRegla { rHoritzontal, rVertical };
 class TRegla : public QWidget {
 public:
     // Vertical, white, 20 pixels wide, aligned to the left of its parent.
-    explicit TRegla(QWidget* parPare);
+    explicit TRegla(QWidget* parPare, TTipusRegla parTipus = TTipusRegla::rVertical);
     TTipusRegla Tipus() const { return fTipus; }
     void SetTipus(TTipusRegla parTipus);
     QColor Color = Qt::white;
@@ -24,6 +24,9 @@ public:
     // The user-level designer's shift of the rows (20) and of the columns (tenths of mm).
     int DesplacamentVertical = 0;
     int OrigenHoritzontal = 0;
+    // Extra coloured rows (vertical) or columns (horizontal), in pixels: the page edges the
+    // designer window marks on its rulers.
+    void PosaMarquesExtra(const QList<QPair<int, qint32>>& parMarques);
     // The marks the last paint drew.
     const QList<TMarcaRegla>& MarquesPintades() const { return fMarques; }
 
@@ -33,4 +36,5 @@ protected:
 private:
     TTipusRegla fTipus = TTipusRegla::rVertical;
     QList<TMarcaRegla> fMarques;
+    QList<QPair<int, qint32>> fMarquesExtra;
 };
