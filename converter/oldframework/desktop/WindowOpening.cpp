@@ -126,8 +126,13 @@ void MostraFinestraCreada(QWidget* parFinestra, bool parNova)
         parFinestra->setFocus();
         QCoreApplication::processEvents();
         ObreTaulesControlador(parFinestra);
-        if (QObject* botons = parFinestra->findChild<QObject*>(QStringLiteral("TM61MantBotons")))
-            QMetaObject::invokeMethod(botons, "ActualitzaBotons", Qt::DirectConnection);
+        // The window's maintenance bar enables nothing until the window is shown and ready.
+        for (QObject* botons : parFinestra->findChildren<QObject*>())
+            if (botons->inherits("TM61MantBotons")) {
+                botons->setProperty("Ocupat", false);
+                QMetaObject::invokeMethod(botons, "ActualitzaBotons", Qt::DirectConnection);
+                break;
+            }
     }
     MarcaTagNegatiu(parFinestra, false);
     ReprenMacro();

@@ -5,6 +5,7 @@
 #include "support/ReportRunFixture.h"
 
 #include "Avaluador.h"
+#include "Noutable.h"
 
 namespace {
 
