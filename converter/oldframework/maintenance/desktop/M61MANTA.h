@@ -61,3 +61,7 @@ private:
     void VesAlDarrerCamp();
     void PostaFocusAcceptar();
 };
+
+// The added fields of the slot's table in the auxiliary window, shown modally under the title;
+// its modal result (OK or Cancel).
+int MostraCampsExtraAuxiliars(int parFitxer, const QString& parTitol);

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QStringList>
 
+class tCExtra_Element;
 class tCExtra_ScrollBox;
 class tW22CExtra_Definicio;
 
@@ -73,6 +74,10 @@ TM61ModeCampsExtra DonaModeCaixa(const TM61CaixaCampsExtra& parCaixa, int parFit
 // when the box's ModeDisseny is set or an ancestor is the layout designer).
 void ConstrueixControlsFullaCampsExtra(TM61CaixaCampsExtra* parCaixa, tCExtra_ScrollBox* parFulla);
 void ConstrueixControlsFullaCampsExtra(TM61CaixaCampsExtra* parCaixa, tCExtra_ScrollBox* parFulla, TM61ModeCampsExtra parMode);
+// Builds the controls of one element of a sheet in its box (design mode: kept in FPtrWinControl /
+// FPtrWinControlLabel), as the sheet builder does for each element; null when it builds none (a
+// field that is no added field). Frees nothing already in the box.
+QWidget* ConstrueixControlElementCampsExtra(TM61CaixaCampsExtra* parCaixa, tCExtra_Element* parElement, TM61ModeCampsExtra parMode);
 // Fills a value-list box (TM61DCombo, TM61ComboBox or tcExtraComboBox) and sizes it.
 void OmpleLlistaValorsCampExtra(QWidget* parCaixa, const QString& parValors);
 // Gives the box's labels and frames unique accelerators.
