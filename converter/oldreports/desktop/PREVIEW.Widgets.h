@@ -11,6 +11,7 @@
 #include "M72.Defs.Impressores.h"
 
 #include <QHash>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>

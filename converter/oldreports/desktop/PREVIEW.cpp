@@ -57,7 +57,6 @@ quint8 ModeProgramador = 0;
 bool ModeHintPreview = false;
 bool ImpresDesDePreview = false;
 QString NomFinestraActivaPreview;
-tDonaAreaHintPreview DonaAreaHintPreview;
 tDonaContingutHintPreview DonaContingutHintPreview;
 
 TFPreview* DonaFPreview()

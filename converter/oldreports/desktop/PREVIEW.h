@@ -10,6 +10,7 @@
 // send, redefine), .Cerca (search panel).
 
 #include "PREVIEW.Regles.h"
+#include "PreviewHintArea.h"
 
 #include "Llistats.Preview.Thread.h"
 
@@ -64,16 +65,14 @@ extern bool ImpresDesDePreview;
 // The active MDI child's name when the preview was last shown (the print queue reads it).
 extern QString NomFinestraActivaPreview;
 
-// The two hint hooks the embedding program installs; unset: no hint areas, no hint.
-// Whether a printed field becomes a hint area, with its table number and key.
-using tDonaAreaHintPreview = std::function<bool(const QString& parExpressio, int& parTaula, QString& parClau)>;
+// The two hint hooks the embedding program installs; unset: no hint areas, no hint. Whether a
+// printed field becomes a hint area is DonaAreaHintPreview (PreviewHintArea.h, the report's).
 // The hint of an area: field names, descriptions and titles, colour, image, heading, and the
 // record's table number and key. True when a hint was made.
 using tDonaContingutHintPreview =
     std::function<bool(int parTaula, const QString& parClau, int& parTaulaHint, quint32& parColor,
                        QStringList& parNoms, QStringList& parDescripcions, QStringList& parTitols, int& parImatge,
                        QString& parCapcalera, QString& parClauHint)>;
-extern tDonaAreaHintPreview DonaAreaHintPreview;
 extern tDonaContingutHintPreview DonaContingutHintPreview;
 
 // What the old correspondence installs (waiting for it; unset: nothing is sent or opened):
