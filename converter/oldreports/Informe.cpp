@@ -1,5 +1,7 @@
 #include "Informe.h"
 
+#include "LlistaSeleccio.h"
+
 #include "Avaluador.h"
 #include "Formula.h"
 #include "M61TAULA.h"
@@ -135,6 +137,8 @@ TInforme::TInforme(TComponentInforme* parOwner) : TNouCustomControl(parOwner)
     };
     fAvaluadorPropi->ContextInforme = &fContextAvaluador;
     SetAvaluador(fAvaluadorPropi.get());
+    fLlistaSeleccioPropia = std::make_unique<TLlistaSeleccio>();
+    SetLlistaSeleccio(fLlistaSeleccioPropia.get());
 }
 
 TInforme::~TInforme()
@@ -148,6 +152,8 @@ TInforme::~TInforme()
     fAvaluadorPropi->SetLlistaAliases(nullptr);
     for (TTitol* t : fTitols)
         delete t;
+    // The frames go before the items they surround.
+    fLlistaSeleccioPropia->Buida();
     delete fAliasesCombinats;
     delete fAliasesPropis;
 }
@@ -313,6 +319,7 @@ TPlanaDisseny* TInforme::AfegeixPlana()
     plana->SetAvaluador(Avaluador());
     plana->SetLlistaSeleccio(LlistaSeleccio());
     plana->SetFitxerIdioma(FitxerIdioma());
+    plana->SetPaleta(fEstatDisseny);
     TPlanaDisseny* detall = (Detall >= 0 && Detall < fCount) ? fPlanes[Detall] : nullptr;
     if (detall) {
         plana->GSizeX = detall->GSizeX;
@@ -371,25 +378,247 @@ QString TInforme::PosaTitolPlana(int parIndex)
     return caption;
 }
 
+void TInforme::SetEstatDisseny(TEstatPaleta* parEstat)
+{
+    fEstatDisseny = parEstat;
+    for (int i = 0; i < fCount; ++i)
+        if (fPlanes[i])
+            fPlanes[i]->SetPaleta(parEstat);
+}
+
+void TInforme::AlcadaDisseny() { SetBoundsPlataforma(Left(), Top(), Width(), kAlcadaDisseny); }
+
+void TInforme::AjustaAlcada()
+{
+    const TTitol* tancament = fCount <= MaxPlanes ? fTitols[fCount] : nullptr;
+    if (tancament)
+        SetBoundsPlataforma(Left(), Top(), Width(), tancament->Top() + tancament->Height() + 2000);
+}
+
+QPoint TInforme::DonaMidaDisseny() const { return QPoint(m61::AmpladaMaximaPixels(), kAlcadaDisseny); }
+
+qint32 TInforme::AlcadaPixelsPlana(const TPlanaDisseny& parPlana) const
+{
+    return qMax(0, m61::TwipsAPixels(QPoint(0, parPlana.THeight())).y());
+}
+
 void TInforme::RecolocaPlanes()
 {
     if (!PareTitols)
         return;
+    if (EsDissenyUsuari())
+        RecolocaPlanesFull();
+    else
+        RecolocaPlanesClassic();
+}
+
+// Bar 0 at the top with its page below it; each following bar at the bottom of the page above
+// (under the bar above when that page is hidden) and its page below it; the closing bar last.
+void TInforme::RecolocaPlanesClassic()
+{
+    MarquesReglaVertical.clear();
     qint32 y = 0;
     for (int i = 0; i <= fCount && i <= MaxPlanes; ++i) {
         if (TTitol* t = fTitols[i]) {
-            t->SetBoundsPlataforma(0, y, Width(), 17);
-            y += 17;
+            t->SetBoundsPlataforma(0, y, Width(), kAlcadaTitol);
+            t->Visible = true;
+            t->Cursor = i == 0 ? crDefault : crVSplit;
+            t->PlanaArrossegada = i > 0 && fPlanes[i - 1] && fPlanes[i - 1]->Visible ? i - 1 : -1;
+            t->DesDeBaix = false;
+            y += kAlcadaTitol;
         }
         if (i < fCount && fPlanes[i] && fPlanes[i]->Visible) {
-            fPlanes[i]->SetBoundsPlataforma(0, y, fPlanes[i]->Width(), fPlanes[i]->Height());
-            y += fPlanes[i]->Height();
+            TPlanaDisseny& plana = *fPlanes[i];
+            plana.SetBoundsPlataforma(plana.Left(), y, plana.Width(), plana.Height());
+            y += plana.Height();
         }
     }
 }
 
+namespace {
+
+constexpr int kAmpleTitolRegles = 18;
+// The grip of a bar in the ruler strip: two pixels above the boundary, two below.
+constexpr int kMeitatTitolRegles = 2;
+
+}  // namespace
+
+// The sheet: the pages up to the one after the detail from the top of the design zone, the
+// footers from its bottom (the page footer lowest when the report has both footers); the bars
+// in the ruler strip at each page's top; one ruler mark a page, coloured by its role.
+void TInforme::RecolocaPlanesFull()
+{
+    MarquesReglaVertical.clear();
+    TPlanaDisseny* detall = Detall >= 0 && Detall < fCount ? fPlanes[Detall] : nullptr;
+    const bool dosGenerals = fTeCapInformeGeneral && fTeCapPlanaGeneral;
+    if (fTeCapInformeGeneral && detall && CapInformeGeneral >= 0 && CapInformeGeneral < fCount) {
+        TPlanaDisseny& general = *fPlanes[CapInformeGeneral];
+        general.SetTWidth(detall->TWidth());
+        general.GSizeX = detall->GSizeX;
+        general.GSizeY = detall->GSizeY;
+        general.GVisible = detall->GVisible;
+        general.GEnabled = detall->GEnabled;
+    }
+    for (int i = 0; i < fCount; ++i)
+        if (fPlanes[i])
+            fPlanes[i]->Visible = !(dosGenerals && i == CapPlanaGeneral);
+    for (int i = 0; i <= fCount && i <= MaxPlanes; ++i)
+        if (TTitol* t = fTitols[i]) {
+            t->Visible = false;
+            t->PlanaArrossegada = -1;
+            t->DesDeBaix = false;
+            t->Cursor = crDefault;
+            t->SetBoundsPlataforma(0, 0, kAmpleTitolRegles, 0);
+        }
+
+    const auto colorRol = [&](int parIndex) -> qint32 {
+        if ((fTeCapInformeGeneral && parIndex == CapInformeGeneral) || (fCapiPeuInforme && parIndex == CapInforme))
+            return 0x9595FF;
+        if (fTeCapPlanaGeneral && parIndex == CapPlanaGeneral)
+            return 0x0000FF;
+        if (fCapiPeuPlana && parIndex == CapPlana)
+            return 0xFAC4AF;
+        if (fCapiPeuPlana && parIndex == PeuPlana)
+            return 0xBBFFA4;
+        return clBtnShadow;
+    };
+    const qint32 desplacament = DesplacamentZonaDisseny;
+    const auto colocaTitol = [&](int parIndex, qint32 parVora, int parArrossegada, bool parDesDeBaix, bool parZero) {
+        TTitol* t = parIndex <= MaxPlanes ? fTitols[parIndex] : nullptr;
+        if (!t)
+            return;
+        t->Visible = true;
+        t->SetBoundsPlataforma(0, desplacament + parVora - kMeitatTitolRegles, kAmpleTitolRegles,
+                               parZero ? 0 : 2 * kMeitatTitolRegles + 1);
+        t->PlanaArrossegada = parZero ? -1 : parArrossegada;
+        t->DesDeBaix = parDesDeBaix;
+        t->Cursor = t->PlanaArrossegada >= 0 ? crVSplit : crDefault;
+    };
+    const auto colocaPlana = [&](int parIndex, qint32 parTop) {
+        TPlanaDisseny& plana = *fPlanes[parIndex];
+        const qint32 alcada = AlcadaPixelsPlana(plana);
+        plana.SetBoundsPlataforma(plana.Left(), parTop, plana.Width(), alcada);
+        MarquesReglaVertical.append({parIndex, desplacament + parTop, alcada, colorRol(parIndex)});
+    };
+
+    const int postDetall = qMin(int(DonaPlanaPostDetall()), fCount - 1);
+    qint32 y = 0;
+    bool primerDespresGeneral = false;
+    for (int i = 0; i <= postDetall; ++i) {
+        TPlanaDisseny* plana = fPlanes[i];
+        if (!plana)
+            continue;
+        if (!plana->Visible) {
+            // The bar after a hidden general page header goes with it; the next one at the top
+            // has no height.
+            primerDespresGeneral = y == 0;
+            continue;
+        }
+        // The bar at a page's top sizes the page above it; there is none above the first.
+        int anterior = -1;
+        for (int k = i - 1; k >= 0; --k)
+            if (fPlanes[k] && fPlanes[k]->Visible) {
+                anterior = k;
+                break;
+            }
+        colocaTitol(i, y, anterior, false, primerDespresGeneral && y == 0);
+        primerDespresGeneral = false;
+        colocaPlana(i, y);
+        y += plana->Height();
+    }
+    QList<int> peus;
+    for (int i = postDetall + 1; i < fCount; ++i)
+        if (fPlanes[i] && fPlanes[i]->Visible)
+            peus.append(i);
+    if (fCapiPeuPlana && fCapiPeuInforme) {
+        const qsizetype a = peus.indexOf(PeuPlana), b = peus.indexOf(PeuInforme);
+        if (a >= 0 && b >= 0)
+            peus.swapItemsAt(a, b);
+    }
+    qint32 baix = qMax(AlcadaZonaDisseny, y);
+    for (qsizetype k = peus.size() - 1; k >= 0; --k) {
+        const int i = peus[k];
+        baix -= AlcadaPixelsPlana(*fPlanes[i]);
+        colocaPlana(i, baix);
+        colocaTitol(i, baix, i, true, false);
+    }
+    std::sort(MarquesReglaVertical.begin(), MarquesReglaVertical.end(),
+              [](const TMarcaPlanaRegla& a, const TMarcaPlanaRegla& b) { return a.Top < b.Top; });
+}
+
+bool TInforme::TitolArrossegable(int parIndex) const
+{
+    const TTitol* t = parIndex >= 0 && parIndex <= MaxPlanes ? fTitols[parIndex] : nullptr;
+    return t && t->Visible && t->PlanaArrossegada >= 0 && t->PlanaArrossegada < fCount &&
+           fPlanes[t->PlanaArrossegada] && t->Height() > 0;
+}
+
+qint32 TInforme::LimitaArrossegamentTitol(int parIndex, qint32 parTop) const
+{
+    if (!TitolArrossegable(parIndex))
+        return parTop;
+    const TTitol& t = *fTitols[parIndex];
+    const TPlanaDisseny& plana = *fPlanes[t.PlanaArrossegada];
+    if (!EsDissenyUsuari()) {
+        // Not above the top of the page above; that page no higher than the widest report.
+        return qBound(plana.Top(), parTop, plana.Top() + m61::AmpladaMaximaPixels());
+    }
+    // Whole millimetres, between the neighbouring pages: the free part of the design zone.
+    const qint32 desplacament = DesplacamentZonaDisseny;
+    qint32 finalDalt = 0;
+    qint32 iniciBaix = qMax(AlcadaZonaDisseny, 0);
+    for (int i = 0; i < fCount; ++i) {
+        const TPlanaDisseny* p = fPlanes[i];
+        if (!p || !p->Visible)
+            continue;
+        if (i <= DonaPlanaPostDetall())
+            finalDalt = qMax(finalDalt, p->Top() + p->Height());
+        else
+            iniciBaix = qMin(iniciBaix, p->Top());
+    }
+    const qint32 lliure = qMax(0, iniciBaix - finalDalt);
+    const qint32 vora = parTop - desplacament;
+    qint32 alcada = t.DesDeBaix ? plana.Top() + plana.Height() - vora : vora - plana.Top();
+    alcada = qBound(0, (alcada + 2) / 4 * 4, plana.Height() + lliure);
+    return desplacament + (t.DesDeBaix ? plana.Top() + plana.Height() - alcada : plana.Top() + alcada);
+}
+
+void TInforme::AmollaTitol(int parIndex, qint32 parTop)
+{
+    if (!TitolArrossegable(parIndex))
+        return;
+    const TTitol& t = *fTitols[parIndex];
+    const int index = t.PlanaArrossegada;
+    TPlanaDisseny& plana = *fPlanes[index];
+    const qint32 vora = LimitaArrossegamentTitol(parIndex, parTop);
+    if (!EsDissenyUsuari()) {
+        const qint32 alcada = vora - plana.Top();
+        plana.SetTBounds(plana.TLeft(), plana.TTop(), plana.TWidth(), m61::PixelsATwips(QPoint(0, alcada)).y());
+        RecolocaPlanesClassic();
+        AjustaAlcada();
+        return;
+    }
+    const qint32 relativa = vora - DesplacamentZonaDisseny;
+    const qint32 alcada = t.DesDeBaix ? plana.Top() + plana.Height() - relativa : relativa - plana.Top();
+    plana.SetTHeight(-(((alcada + 2) / 4) * 14400 + 127) / 254);
+    const auto buida = [&](int parA, int parB) {
+        return parA >= 0 && parA < fCount && parB >= 0 && parB < fCount && fPlanes[parA] && fPlanes[parB] &&
+               fPlanes[parA]->THeight() == 0 && fPlanes[parB]->THeight() == 0;
+    };
+    if (fTeCapInformeGeneral && index == CapInformeGeneral && alcada == 0) {
+        SetTeCapInformeGeneral(false);
+        SetTeCapPlanaGeneral(false);
+    }
+    if (fCapiPeuInforme && buida(CapInforme, PeuInforme))
+        SetCapiPeuInforme(false);
+    if (fCapiPeuPlana && buida(CapPlana, PeuPlana))
+        SetCapiPeuPlana(false);
+    RecolocaPlanes();
+}
+
 void TInforme::InicialitzaDisseny()
 {
+    AlcadaDisseny();
     fCapiPeuPlana = false;
     fCapiPeuInforme = false;
     qint32 ample = 700;
@@ -443,6 +672,9 @@ void TInforme::SetCapiPeuInforme(bool parValor)
 {
     if (parValor == fCapiPeuInforme)
         return;
+    // The designer lets go of its selection before pages come and go.
+    if (fCount > 0 && !Carregant())
+        fLlistaSeleccioPropia->Buida();
     if (fCount == 0 || Carregant()) {
         fCapiPeuInforme = parValor;
         return;
@@ -488,6 +720,9 @@ void TInforme::SetCapiPeuPlana(bool parValor)
 {
     if (parValor == fCapiPeuPlana)
         return;
+    // The designer lets go of its selection before pages come and go.
+    if (fCount > 0 && !Carregant())
+        fLlistaSeleccioPropia->Buida();
     if (fCount == 0 || Carregant()) {
         fCapiPeuPlana = parValor;
         return;
@@ -860,6 +1095,7 @@ void TInforme::VinculaComponents(bool parTolerant)
             plana->SetAvaluador(Avaluador());
             plana->SetFitxerIdioma(FitxerIdioma());
             plana->SetLlistaSeleccio(LlistaSeleccio());
+            plana->SetPaleta(fEstatDisseny);
             if (plana->Externa() && !parTolerant && EsDissenyUsuari()) {
                 QString missatge;
                 const int tag = plana->Tag;

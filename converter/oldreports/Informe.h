@@ -20,6 +20,9 @@ enum class TOrientacion { toForzarVertical, toForzarApaisada, toNoForzarNinguna 
 enum class TComoMostrarPreview { moLinea, moUaU, moPaginaEntera };
 enum class TOperacioNext { toNext, toLastAccessed, toFirst };
 
+class TEstatPaleta;
+class TLlistaSeleccio;
+
 // Process-wide designer flags of the report unit (one report runs at a time).
 extern quint8 NivellDisseny;
 extern bool DissenyLlistatObert;
@@ -27,7 +30,8 @@ extern quint8 ModeVistaFormules;
 // The user-level designer: designer level 0 and the designer open from a listing.
 bool EsDissenyUsuari();
 
-// The title bar above a design page (the closing bar has no page).
+// The title bar above a design page (the closing bar has no page). Its bounds are pixels of
+// the report in the classic layout, of the vertical ruler strip in the user-level designer.
 class TTitol : public TControlInforme {
 public:
     explicit TTitol(TComponentInforme* parOwner);
@@ -35,6 +39,19 @@ public:
     static const TClasseInforme& ClasseTitol();
     TPlanaDisseny* Plana = nullptr;
     QString Caption;
+    // The index of the page whose height a drag of this bar changes (-1: the bar does not
+    // drag), and whether the bar is dragged from below that page (the footers of the
+    // user-level sheet, stacked from the bottom) rather than from its top.
+    int PlanaArrossegada = -1;
+    bool DesDeBaix = false;
+};
+
+// A mark of the user-level designer's vertical ruler: one page's extent and role colour.
+struct TMarcaPlanaRegla {
+    int Plana = 0;
+    qint32 Top = 0, Alcada = 0;  // pixels of the ruler strip
+    qint32 Color = 0;           // TColor (blue-green-red), clBtnShadow for the ruler's own
+    bool operator==(const TMarcaPlanaRegla&) const = default;
 };
 
 // A definition that cannot be read (50079): the file, the offset and the fault.
@@ -118,9 +135,42 @@ public:
     void CreaTitolPlana(int parIndex, TPlanaDisseny* parPlana);
     QString PosaTitolPlana(int parIndex);
     // Lays the pages out under their title bars inside the designer (PareTitols set); a report
-    // outside the designer keeps the bounds its twips give.
+    // outside the designer keeps the bounds its twips give. Classic layout: bars and pages one
+    // under the other; user-level designer: the sheet, headers from the top, footers from the
+    // bottom of the design zone, bars in the vertical ruler strip and one ruler mark a page.
     void RecolocaPlanes();
     QObject* PareTitols = nullptr;
+    // The title bars stand in the vertical ruler strip (user-level designer).
+    bool TitolsAlsRegles = false;
+    void PosaPareTitols(QObject* parPare) { PareTitols = parPare; }
+    // Height of the designer zone the user-level sheet's footers stack up from (the printable
+    // area's height), and the strip's offset of the zone's top (the top margin's pixels).
+    qint32 AlcadaZonaDisseny = 0;
+    qint32 DesplacamentZonaDisseny = 0;
+    // The report control's height in the designer (20000 pixels), and after a drag the bottom
+    // of the closing bar + 2000.
+    static constexpr qint32 kAlcadaDisseny = 20000;
+    void AlcadaDisseny();
+    void AjustaAlcada();
+    QPoint DonaMidaDisseny() const;
+    // The user-level ruler's marks laid out by the last RecolocaPlanes.
+    QList<TMarcaPlanaRegla> MarquesReglaVertical;
+    static constexpr int kAlcadaTitol = 17;
+    // A title bar dragged: where its outline may stand for a wanted top (pixels of the bar's
+    // parent), and the release at that top (page heights, sections that disappear, layout).
+    bool TitolArrossegable(int parIndex) const;
+    qint32 LimitaArrossegamentTitol(int parIndex, qint32 parTop) const;
+    void AmollaTitol(int parIndex, qint32 parTop);
+
+    // The designer's selection list (created and owned by the report, handed to every page and
+    // item) and the palette's state handed to the pages.
+    TLlistaSeleccio& LlistaSeleccioPropia() { return *fLlistaSeleccioPropia; }
+    TEstatPaleta* EstatDisseny() const { return fEstatDisseny; }
+    void SetEstatDisseny(TEstatPaleta* parEstat);
+    // The current page (the one last pressed in the designer), -1 none.
+    int PlanaActual() const { return PlanaMarcada; }
+    // The report's name and its source file's in the designer (caption, questions).
+    QString NomInforme, NomFitxerInforme;
 
     // Groups.
     void AfegeixGrup();  // 40442 at the 41st
@@ -322,6 +372,11 @@ private:
     std::array<TPlanaDisseny*, MaxPlanes> fPlanes{};
     std::array<TTitol*, MaxPlanes + 1> fTitols{};
     TLlistaAliases* fAliasesPropis = nullptr;
+    std::unique_ptr<TLlistaSeleccio> fLlistaSeleccioPropia;
+    TEstatPaleta* fEstatDisseny = nullptr;
+    void RecolocaPlanesClassic();
+    void RecolocaPlanesFull();
+    qint32 AlcadaPixelsPlana(const TPlanaDisseny& parPlana) const;
     std::unique_ptr<TAvaluadorBasic> fAvaluadorPropi;
     TAvaluadorBasic::TContextInforme fContextAvaluador;
 
