@@ -51,6 +51,12 @@ public:
     virtual bool TePreguntes() const { return false; }
     virtual bool LlegeixMarcaPregunta(const QString&, tLLMarcaPregunta&) const { return false; }
     virtual QString RespostaPregunta(const tLLMarcaPregunta&) const { return {}; }
+
+    // Attachment links of a mail listing: whether the source tells them itself (else the
+    // current engine's "(Fichero adjunto : name)" pieces are joined), and whether a printed
+    // text is one (drawn as a link, its whole text the link's).
+    virtual bool TeLinksPropis() const { return false; }
+    virtual bool EsReferenciaAdjunt(const QString&) const { return false; }
 };
 
 // The current report document as a page source.

@@ -168,8 +168,24 @@ void tM72Metafile::Draw(QPainter& parPainter, const QRect& parDesti)
             }
             return true;
         }
-        if (EsPreviewCorrespondencia)
+        if (EsPreviewCorrespondencia && font && font->TeLinksPropis()) {
+            if (font->EsReferenciaAdjunt(r.Texte)) {
+                // A link: blue, bold, underlined Courier New, only while this record plays.
+                tLLFont link;
+                link.Name = QStringLiteral("Courier New");
+                link.Size = std::max(1, int(std::lround(15 * 72.0 / canvas.DpiY())));
+                link.Bold = true;
+                link.Underline = true;
+                link.Color = cColorLinkAdjunt;
+                canvas.DrawText(desti, r.Texte, link, r.Flags);
+                Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia.DescripcioFitxerAdjunt << r.Texte;
+                Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia.CoordenadesReals << r.Rect;
+                Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia.Coordenades << r.Rect;
+                return true;
+            }
+        } else if (EsPreviewCorrespondencia) {
             AfegeixPecaLink(Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia, r.Texte, r.Rect);
+        }
         if (cerca.Comptador == 0 || r.Type != tLLDrawRecord::Text)
             return false;
         const tLLSpanCerca span = ProcessaTexteCerca(cerca, r.Texte);

@@ -40,6 +40,8 @@ bool DocumentTePreguntes(const tLLDocument* parDocument);
 
 // The highlight of the occurrence found (red 51, green 153, blue 254).
 constexpr quint32 cColorRemarcat = 16685363;
+// The text colour of an attachment link (blue).
+constexpr quint32 cColorLinkAdjunt = 0xFF0000;
 
 struct tParametres_LinkAdjunt_MetaFileEnviosCorrespondencia {
     int NumeroAdjuntSeleccionat = -1;

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +186,52 @@ TEST(OldPreviewCache, TheTemporaryFoldersDiskHasItsFreeSpaceOnThisSystem)
     EXPECT_GT(EspaiLliureCarpetaTemporal(), 0);
     TCacheStream cache(QStringLiteral("Q9TMP"));
     EXPECT_GT(cache.DonaEspaiLliureTemporal(), 0);
+}
+
+namespace {
+
+class FontAmbLinks : public FontProva {
+public:
+    FontAmbLinks() : FontProva(1) {}
+    bool TeLinksPropis() const override { return true; }
+    bool EsReferenciaAdjunt(const QString& parTexte) const override
+    {
+        return parTexte.startsWith(QStringLiteral("(Fichero adjunto : "));
+    }
+};
+
+}  // namespace
+
+TEST(PreviewPageSourceLinks, TheSourceTellsWhichTextsAreAttachmentLinks)
+{
+    FontAmbLinks font;
+    tLLCanvasGravador gravador(96);
+    gravador.DrawText(QRect(10, 40, 300, 16), QStringLiteral("(Fichero adjunto : factura.pdf)"), tLLFont(), 0);
+    gravador.DrawText(QRect(10, 80, 300, 16), QStringLiteral("Importe total"), tLLFont(), 0);
+    tM72Metafile meta;
+    meta.Registres = gravador.PrenRegistres();
+    meta.Dpi = 96;
+    meta.Mida = QSize(794, 1123);
+    meta.Font = &font;
+    meta.EsPreviewCorrespondencia = true;
+    QImage imatge(meta.Mida, QImage::Format_RGB32);
+    imatge.setDotsPerMeterX(3780);
+    imatge.setDotsPerMeterY(3780);
+    imatge.fill(Qt::white);
+    QPainter painter(&imatge);
+    meta.Draw(painter, QRect(QPoint(0, 0), meta.Mida));
+    painter.end();
+    const auto& links = meta.Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia;
+    EXPECT_EQ(links.DescripcioFitxerAdjunt, QStringList{QStringLiteral("(Fichero adjunto : factura.pdf)")});
+    ASSERT_EQ(links.CoordenadesReals.size(), 1);
+    EXPECT_EQ(links.CoordenadesReals.first(), QRect(10, 40, 300, 16));
+    // Drawn in the link's blue somewhere on its line.
+    bool blau = false;
+    for (int y = 40; y < 56 && !blau; ++y)
+        for (int x = 10; x < 310 && !blau; ++x)
+            blau = imatge.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blau);
+    auto zoom = links;
+    RecalculaCoordenadesLinks(zoom, 200);
+    EXPECT_EQ(zoom.Coordenades.first(), QRect(QPoint(20, 80), QPoint(618, 110)));
 }
