@@ -5,6 +5,7 @@
 #include "M72.Defs.Errors.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -165,4 +166,64 @@ bool CreaMacroDeTexte(const QString& parFitxer, const QString& parText, bool par
     if (punt > nom.lastIndexOf(u'\\') && punt > nom.lastIndexOf(u'/'))
         nom.truncate(punt);
     return GravaFitxerMacro(nom + QStringLiteral(".MCR"), parServidor, *esdeveniments).isEmpty();
+}
+
+namespace {
+
+// Names of the keys a macro text shows in brackets, by virtual key.
+QString NomTeclaMacro(quint32 parTecla)
+{
+    static const QHash<quint32, QString> kNoms = {
+        {0x08, QStringLiteral("Retroceso")}, {0x09, QStringLiteral("Tab")}, {0x1B, QStringLiteral("Esc")},
+        {0x21, QStringLiteral("Re Pág")}, {0x22, QStringLiteral("Av Pág")}, {0x23, QStringLiteral("Fin")},
+        {0x24, QStringLiteral("Inicio")}, {0x25, QStringLiteral("Izquierda")}, {0x26, QStringLiteral("Arriba")},
+        {0x27, QStringLiteral("Derecha")}, {0x28, QStringLiteral("Abajo")}, {0x2D, QStringLiteral("Insert")},
+        {0x2E, QStringLiteral("Supr")},
+    };
+    if (parTecla >= 0x70 && parTecla <= 0x7B)
+        return QStringLiteral("F%1").arg(parTecla - 0x6F);
+    return kNoms.value(parTecla, QStringLiteral("%1").arg(parTecla, 2, 16, QLatin1Char('0')).toUpper());
+}
+
+constexpr int kLongitudTexteMacro = 200;
+
+}  // namespace
+
+QString TexteEsdevenimentsMacro(const EsdevenimentsMacro& parEsdeveniments)
+{
+    QString texte;
+    bool shift = false;
+    for (const EsdevenimentMacro& e : parEsdeveniments) {
+        const quint32 tecla = e.Parametre1 & 0xFF;
+        const bool premuda = e.Missatge == MissatgeMacro::TeclaPremuda || e.Missatge == MissatgeMacro::TeclaSistemaPremuda;
+        const bool alliberada = e.Missatge == MissatgeMacro::TeclaAlliberada || e.Missatge == MissatgeMacro::TeclaSistemaAlliberada;
+        if (tecla == 0x10 || tecla == 0xA0 || tecla == 0xA1) {
+            if (premuda || alliberada)
+                shift = premuda;
+            continue;
+        }
+        if (!premuda || tecla == 0x11 || tecla == 0x12 || tecla == 0xA2 || tecla == 0xA3 || tecla == 0xA4 || tecla == 0xA5)
+            continue;
+        if (tecla == 0x0D)
+            texte += u'*';
+        else if (tecla == 0x20 || (tecla >= 0x30 && tecla <= 0x39))
+            texte += QChar(char16_t(tecla));
+        else if (tecla >= 0x41 && tecla <= 0x5A)
+            texte += shift ? QChar(char16_t(tecla)) : QChar(char16_t(tecla)).toLower();
+        else
+            texte += u'[' + NomTeclaMacro(tecla) + u']';
+        if (texte.size() >= kLongitudTexteMacro)
+            return texte.left(kLongitudTexteMacro);
+    }
+    return texte;
+}
+
+QString DonaTexteMacro(const QString& parFitxer, bool parServidor)
+{
+    try {
+        const TCarregaMacro carrega = CarregaFitxerMacro(parFitxer, parServidor);
+        return carrega.Estat == TCarregaMacro::tEstat::Carregada ? TexteEsdevenimentsMacro(carrega.Esdeveniments) : QString();
+    } catch (const EM72Error&) {
+        return QString();
+    }
 }

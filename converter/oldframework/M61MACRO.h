@@ -74,6 +74,13 @@ QString NomMacroFuncio(int parN);
 // ".MCR".
 QString NomMacroLectura();
 
+// The keys of a recorded macro file as text: letters, digits and blanks as typed (capitals while
+// a Shift key is held), Enter as "*", any other key by its name in brackets ("[F5]"), Shift,
+// Control and Alt themselves left out; cut at 200 characters. Empty when nothing loads.
+QString DonaTexteMacro(const QString& parFitxer, bool parServidor);
+// The same for events already loaded.
+QString TexteEsdevenimentsMacro(const EsdevenimentsMacro& parEsdeveniments);
+
 // Text macros: the key events that type a text, with a Shift press appended for each Shift key
 // the user holds at the end; none when they would be more events than a macro holds (such a text
 // types nothing). Set by the windows' layer, which has the keyboard and the layout's tables.

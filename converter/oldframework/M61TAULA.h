@@ -398,7 +398,7 @@ extern TObteClauIndex OnObteClauIndex;
 // The operations log, when one is installed: kind and detail line of an entry.
 extern std::function<void(int, const QString&)> OnRegistraOperacio;
 
-// Free routines of the table (25.101).
+// Free routines of the table.
 void AssignaTaula(TM61Taula& parTaula, int parNumero);
 void ObreTaula(TM61Taula& parTaula, int parNumero);
 void TancaTaula(TM61Taula& parTaula);
@@ -422,7 +422,7 @@ int DonaLongitudCamp(TM61Taula& parTaula, const QString& parCamp);
 QString TreuExtensio(const QString& parNom);
 QString NomSenseCarpetaNiExtensio(const QString& parNom);
 
-// Tags, seeks and ranges (25.103).
+// Tags, seeks and ranges.
 void CreaIndexTemporal(TM61Taula& parTaula, const QString& parExpressio);
 void EsborraIndexTemporal(TM61Taula& parTaula);
 QString DonaTagTemporal(TM61Taula& parTaula);
@@ -443,7 +443,7 @@ QString DonaExpressio(const QString& parLlista, int parN);
 // Whether the current engine record's key matches K (upper-cased prefix, or equal number).
 bool CoincideixClau(TM61Taula& parTaula, const QString& parClau);
 
-// Creation and maintenance (25.104).
+// Creation and maintenance.
 QChar LletraTipusCamp(quint8 parTipus);
 void EsborraFitxersTaula(TM61Taula& parTaula);
 void EsborraIndexsTaula(const QString& parNom, bool parServidor);

@@ -115,6 +115,8 @@ public:
     std::array<TM61BotoOperacio, kNombreBotonsOperacio> BotonsOperacio;
     std::array<QString, 4> VersionsPrograma;
     QString NomPrograma;
+    // The edition letter of the commercial program ("A" to "D").
+    QString LletraEdicio;
     QString CodiModul;
     QString CodiModulFitxers;
     quint16 OperacioActual = 0;
