@@ -9,25 +9,25 @@
 
 namespace {
 
-qint32 DretaItem(const TItemInforme& parItem) { return parItem.TLeft() + parItem.TWidth(); }
-qint32 BaixItem(const TItemInforme& parItem) { return parItem.TTop() + parItem.THeight(); }
+qint32 DretaItemAlineacio(const TItemInforme& parItem) { return parItem.TLeft() + parItem.TWidth(); }
+qint32 BaixItemAlineacio(const TItemInforme& parItem) { return parItem.TTop() + parItem.THeight(); }
 
 // The items of a spread in the order of their right edges as text keys ("%.5d"): among equal
 // keys the later-selected item comes first, as a sorted list that accepts duplicates inserts it.
-QList<int> OrdreRepartiment(const QList<TItemInforme*>& parItems)
+QList<int> OrdreRepartimentAlineacio(const QList<TItemInforme*>& parItems)
 {
     QList<int> ordre;
     for (int i = 0; i < parItems.size(); ++i)
         ordre.append(i);
     std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-        const QString ka = QString::asprintf("%.5d", DretaItem(*parItems[a]));
-        const QString kb = QString::asprintf("%.5d", DretaItem(*parItems[b]));
+        const QString ka = QString::asprintf("%.5d", DretaItemAlineacio(*parItems[a]));
+        const QString kb = QString::asprintf("%.5d", DretaItemAlineacio(*parItems[b]));
         return ka != kb ? ka < kb : a > b;
     });
     return ordre;
 }
 
-void CopiaFormat(const QList<TItemInforme*>& parItems)
+void CopiaFormatAlineacio(const QList<TItemInforme*>& parItems)
 {
     QList<TNouCustomEdit*> considerats;
     QList<QPoint> mides;
@@ -60,15 +60,15 @@ QList<qint32> EsquerresRepartiment(const QList<TItemInforme*>& parItems)
     const int n = int(parItems.size());
     if (n < 2)
         return esquerres;
-    const QList<int> ordre = OrdreRepartiment(parItems);
+    const QList<int> ordre = OrdreRepartimentAlineacio(parItems);
     qint32 c = 0;
     for (int k = 1; k < n; ++k)
-        c += parItems[ordre[k]]->TLeft() - DretaItem(*parItems[ordre[k - 1]]);
+        c += parItems[ordre[k]]->TLeft() - DretaItemAlineacio(*parItems[ordre[k - 1]]);
     const qint32 m = c * 254 / 14400;
     const qint32 p = m / (n - 1);
     qint32 e = m % (n - 1);
     const qint32 pas = p * 14400 / 254;
-    qint32 r = DretaItem(*parItems[ordre[0]]);
+    qint32 r = DretaItemAlineacio(*parItems[ordre[0]]);
     for (int k = 1; k < n - 1; ++k) {
         const int i = ordre[k];
         const qint32 x = e > 0 ? 56 : 0;
@@ -102,7 +102,7 @@ void AplicaComandaAlineacio(TComandaAlineacio parComanda, const QList<TItemInfor
         if (parItems.size() < 2)
             return;
         const QList<qint32> esquerres = EsquerresRepartiment(parItems);
-        const QList<int> ordre = OrdreRepartiment(parItems);
+        const QList<int> ordre = OrdreRepartimentAlineacio(parItems);
         for (int k = 1; k < ordre.size() - 1; ++k)
             parItems[ordre[k]]->SetTLeft(esquerres[ordre[k]]);
         for (int i = 0; i < parItems.size(); ++i)
@@ -110,7 +110,7 @@ void AplicaComandaAlineacio(TComandaAlineacio parComanda, const QList<TItemInfor
         return;
     }
     case TComandaAlineacio::AlFormat:
-        CopiaFormat(parItems);
+        CopiaFormatAlineacio(parItems);
         return;
     default:
         break;
@@ -118,10 +118,10 @@ void AplicaComandaAlineacio(TComandaAlineacio parComanda, const QList<TItemInfor
     const qint32 r = [&]() -> qint32 {
         switch (parComanda) {
         case TComandaAlineacio::Esquerra: return referencia.TLeft();
-        case TComandaAlineacio::Dreta: return DretaItem(referencia);
+        case TComandaAlineacio::Dreta: return DretaItemAlineacio(referencia);
         case TComandaAlineacio::AlAmple: return referencia.TWidth();
         case TComandaAlineacio::ADalt: return referencia.TTop();
-        case TComandaAlineacio::ABaix: return BaixItem(referencia);
+        case TComandaAlineacio::ABaix: return BaixItemAlineacio(referencia);
         case TComandaAlineacio::AlAlt: return referencia.THeight();
         case TComandaAlineacio::AlText: return referencia.TTop() + desplacament(referencia);
         default: return 0;

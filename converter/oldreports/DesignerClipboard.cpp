@@ -38,11 +38,11 @@ QSet<QByteArray> ClassesPortapapers()
 }
 
 // Every component placed, at any depth, on parControl.
-void AfegeixDescendents(TComponentInforme& parControl, QList<TComponentInforme*>& parLlista)
+void AfegeixDescendentsPortapapers(TComponentInforme& parControl, QList<TComponentInforme*>& parLlista)
 {
     for (TComponentInforme* fill : parControl.Controls()) {
         parLlista.append(fill);
-        AfegeixDescendents(*fill, parLlista);
+        AfegeixDescendentsPortapapers(*fill, parLlista);
     }
 }
 
@@ -56,7 +56,7 @@ void ColocaItemEnganxat(TItemInforme& parItem, TInforme& parInforme, TPlanaDisse
         etiqueta->SetIdioma(parInforme.idioma());
     TComponentInforme* owner = parPlana.Externa() ? static_cast<TComponentInforme*>(&parPlana) : &parInforme;
     QList<TComponentInforme*> descendents;
-    AfegeixDescendents(parItem, descendents);
+    AfegeixDescendentsPortapapers(parItem, descendents);
     parItem.CanviaOwner(owner);
     for (TComponentInforme* d : std::as_const(descendents))
         d->CanviaOwner(owner);

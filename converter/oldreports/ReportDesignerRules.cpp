@@ -139,7 +139,7 @@ int DesplacamentVerticalDissenyador(bool parComplement, bool parMaximitzada, boo
     return -10000 + (parMaximitzada && parAreaIgualMonitor ? parFrame : 0);
 }
 
-QString NomCampImatge(const QString& parPrimerCamp) { return parPrimerCamp.left(1) + QStringLiteral("_IMAGEN"); }
+QString NomCampImatgeDissenyador(const QString& parPrimerCamp) { return parPrimerCamp.left(1) + QStringLiteral("_IMAGEN"); }
 
 QString ConstrueixClauPerDefecte(TM61Taula&, const QStringList&, const QStringList& parValors)
 {

@@ -70,7 +70,7 @@ int DesplacamentVerticalDissenyador(bool parComplement, bool parMaximitzada, boo
 
 // The name of a field that offers a record's picture for a table whose first field is
 // parPrimerCamp: its first letter followed by "_IMAGEN".
-QString NomCampImatge(const QString& parPrimerCamp);
+QString NomCampImatgeDissenyador(const QString& parPrimerCamp);
 
 // The default builder of seek keys: the first value, blanks trimmed.
 QString ConstrueixClauPerDefecte(TM61Taula& parTaula, const QStringList& parCamps, const QStringList& parValors);

@@ -4,6 +4,7 @@
 #include "LanguageTexts.h"
 #include "LlistaSeleccio.h"
 #include "M61VGLOB.h"
+#include "PREVIEW.h"
 #include "ReportDesigner.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
@@ -57,7 +58,7 @@ TFAlineacions::TFAlineacions(QWidget* parOwner)
     // The palette leaves the designer active: its commands work on the active designer.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    if (NivellDisseny == 0)
+    if (ModeProgramador == 0)
         setWindowFlag(Qt::WindowStaysOnTopHint);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);

@@ -47,14 +47,14 @@ int ResultatDarrerDissenyador = 0;
 
 namespace {
 
-QList<TFInforme*>& LlistaDissenyadors()
+QList<TFInforme*>& LlistaFinestresDissenyador()
 {
     static QList<TFInforme*> llista;
     return llista;
 }
 
 // The report a page or an item belongs to (itself for a report).
-const TInforme* InformeDeControl(const QObject* parControl)
+const TInforme* InformeDeControlDissenyador(const QObject* parControl)
 {
     for (const QObject* o = parControl; o; ) {
         if (const auto* informe = dynamic_cast<const TInforme*>(o))
@@ -68,13 +68,13 @@ const TInforme* InformeDeControl(const QObject* parControl)
 }
 
 // The hourglass for the span of an opening.
-class TCursorEspera {
+class TCursorEsperaDissenyador {
 public:
-    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
+    TCursorEsperaDissenyador() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCursorEsperaDissenyador() { QApplication::restoreOverrideCursor(); }
 };
 
-QWidget* CreaSeguidor(QWidget* parPare, const QColor& parColor, int parAmple, int parAlt)
+QWidget* CreaSeguidorDissenyador(QWidget* parPare, const QColor& parColor, int parAmple, int parAlt)
 {
     auto* seguidor = new QWidget(parPare);
     seguidor->setAutoFillBackground(true);
@@ -86,14 +86,12 @@ QWidget* CreaSeguidor(QWidget* parPare, const QColor& parColor, int parAmple, in
     return seguidor;
 }
 
-void PosaHintText(QWidget* parBoto, const TFitxerDLL* parFitxer, int parNumero)
+void PosaHintBotoDissenyador(QWidget* parBoto, const TFitxerDLL* parFitxer, int parNumero)
 {
     QString hint = DonaHintORecurs(parFitxer, parNumero);
     parBoto->setToolTip(hint);
     parBoto->setProperty("Tag", parNumero);
 }
-
-TFitxerDLL* FitxerDe(const TFInforme& parFinestra) { return parFinestra.FitxerIdioma; }
 
 }  // namespace
 
@@ -106,7 +104,7 @@ TFInforme::TFInforme(QWidget* parPare) : QWidget(parPare, Qt::Window)
                    Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("HelpContext", 24300);
-    LlistaDissenyadors().append(this);
+    LlistaFinestresDissenyador().append(this);
     CreaComponents();
     CarregaGlifs();
     BDefectoIFR->setEnabled(true);
@@ -122,7 +120,7 @@ TFInforme::TFInforme(QWidget* parPare) : QWidget(parPare, Qt::Window)
 TFInforme::~TFInforme()
 {
     qApp->removeEventFilter(this);
-    LlistaDissenyadors().removeAll(this);
+    LlistaFinestresDissenyador().removeAll(this);
     // The page and item windows go before the report they show.
     delete VistaInforme;
     VistaInforme = nullptr;
@@ -257,12 +255,12 @@ void TFInforme::CreaComponents()
     ReglaVertical->SetBounds(0, 0, 18, 2000);
     ReglaVertical->raise();
 
-    SeguidorCursorH = CreaSeguidor(PareRegla, Qt::red, 1, 20);
-    SeguidorCursorV = CreaSeguidor(PareRegles, Qt::red, 16, 1);
-    SeguidorCuadreH = CreaSeguidor(PareRegla, Qt::blue, 1, 20);
-    SeguidorCuadreH2 = CreaSeguidor(PareRegla, Qt::blue, 1, 20);
-    SeguidorCuadreV = CreaSeguidor(PareRegles, Qt::blue, 16, 1);
-    SeguidorCuadreV2 = CreaSeguidor(PareRegles, Qt::blue, 16, 1);
+    SeguidorCursorH = CreaSeguidorDissenyador(PareRegla, Qt::red, 1, 20);
+    SeguidorCursorV = CreaSeguidorDissenyador(PareRegles, Qt::red, 16, 1);
+    SeguidorCuadreH = CreaSeguidorDissenyador(PareRegla, Qt::blue, 1, 20);
+    SeguidorCuadreH2 = CreaSeguidorDissenyador(PareRegla, Qt::blue, 1, 20);
+    SeguidorCuadreV = CreaSeguidorDissenyador(PareRegles, Qt::blue, 16, 1);
+    SeguidorCuadreV2 = CreaSeguidorDissenyador(PareRegles, Qt::blue, 16, 1);
     TagSeguidorCursorH = TagSeguidorCursorV = 1;
     PareRegla->setVisible(usuari);
     PareRegles1->setVisible(usuari);
@@ -307,7 +305,7 @@ void TFInforme::AplicaIdioma(TFitxerDLL* parFitxer)
         {BPegar, 340}, {BImportar, EsDissenyador ? 341 : 96}, {BExportar, EsDissenyador ? 342 : 97},
         {BDefectoIFR, 347}, {BPantalla, 105}, {BGuardar, 98}, {BCancelar, 166}};
     for (const auto& [boto, text] : hints)
-        PosaHintText(boto, parFitxer, text);
+        PosaHintBotoDissenyador(boto, parFitxer, text);
     // Buttons whose picture is missing show the caption of their text instead.
     for (auto* boto : {static_cast<QAbstractButton*>(BDefinirPagina), static_cast<QAbstractButton*>(BActivacionBandas),
                        static_cast<QAbstractButton*>(BOrden), static_cast<QAbstractButton*>(BGrupos),
@@ -842,7 +840,7 @@ TFInforme* DonaDissenyadorInforme(const TInforme* parInforme)
 {
     if (!parInforme)
         return nullptr;
-    for (TFInforme* f : LlistaDissenyadors())
+    for (TFInforme* f : LlistaFinestresDissenyador())
         if (f->Informe == parInforme)
             return f;
     return nullptr;
@@ -856,11 +854,11 @@ TFInforme* DonaDissenyador(const QWidget* parControl)
     return nullptr;
 }
 
-QList<TFInforme*> DissenyadorsOberts() { return LlistaDissenyadors(); }
+QList<TFInforme*> DissenyadorsOberts() { return LlistaFinestresDissenyador(); }
 
 std::optional<m61::TDisposicioFull> DisposicioFullDissenyador(const QObject* parControl)
 {
-    const TInforme* informe = InformeDeControl(parControl);
+    const TInforme* informe = InformeDeControlDissenyador(parControl);
     TFInforme* finestra = DonaDissenyadorInforme(informe);
     if (!finestra || !EsDissenyUsuari())
         return std::nullopt;
@@ -884,7 +882,7 @@ TFInforme* ObreDissenyador(const QByteArray* parStream, TFitxerDLL* parFitxer, T
 {
     std::unique_ptr<TFInforme> finestra;
     {
-        TCursorEspera espera;
+        TCursorEsperaDissenyador espera;
         auto informe = std::make_unique<TInforme>();
         informe->SetFitxerIdioma(parFitxer);
         if (parAliases)
@@ -986,7 +984,7 @@ void RevisaImatgesInforme(TFInforme& parFinestra)
             const QStringList camps = taula->Taula()->FieldNames();
             if (camps.isEmpty())
                 continue;
-            const QString nom = NomCampImatge(camps.first());
+            const QString nom = NomCampImatgeDissenyador(camps.first());
             if (camps.contains(nom, Qt::CaseInsensitive) && taula->Taula()->FieldByName(nom).DataType() == QLatin1Char('C'))
                 boto->setEnabled(true);
         }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QHash<const TTitol*, TTitolF*>& TitolsAmbFinestra()
+QHash<const TTitol*, TTitolF*>& TitolsAmbFinestraDissenyador()
 {
     static QHash<const TTitol*, TTitolF*> titols;
     return titols;
@@ -33,17 +33,17 @@ QColor ColorBarresDissenyador(qint32 parColor)
 }
 
 // Where the boundary a bar drags stands, in the pixels of the bar's parent.
-qint32 VoraTitol(const TTitol& parTitol)
+qint32 VoraTitolDissenyador(const TTitol& parTitol)
 {
     return EsDissenyUsuari() ? parTitol.Top() + 2 : parTitol.Top();
 }
 
-TInforme* InformeDeTitol(const TTitol& parTitol)
+TInforme* InformeDeTitolDissenyador(const TTitol& parTitol)
 {
     return parTitol.Plana ? parTitol.Plana->Informe() : nullptr;
 }
 
-int IndexTitol(const TInforme& parInforme, const TTitol& parTitol)
+int IndexTitolDissenyador(const TInforme& parInforme, const TTitol& parTitol)
 {
     for (int i = 0; i <= parInforme.count() && i <= TInforme::MaxPlanes; ++i)
         if (parInforme.Titol(i) == &parTitol)
@@ -57,18 +57,18 @@ int IndexTitol(const TInforme& parInforme, const TTitol& parTitol)
 
 TTitolF::TTitolF(TTitol& parTitol, QWidget* parPare) : QWidget(parPare), fTitol(&parTitol)
 {
-    TitolsAmbFinestra().insert(&parTitol, this);
+    TitolsAmbFinestraDissenyador().insert(&parTitol, this);
     setObjectName(QStringLiteral("TTitol"));
     Sincronitza();
 }
 
 TTitolF::~TTitolF()
 {
-    for (auto it = TitolsAmbFinestra().begin(); it != TitolsAmbFinestra().end();)
-        it = it.value() == this ? TitolsAmbFinestra().erase(it) : std::next(it);
+    for (auto it = TitolsAmbFinestraDissenyador().begin(); it != TitolsAmbFinestraDissenyador().end();)
+        it = it.value() == this ? TitolsAmbFinestraDissenyador().erase(it) : std::next(it);
 }
 
-TTitolF* TTitolF::De(const TTitol* parTitol) { return TitolsAmbFinestra().value(parTitol); }
+TTitolF* TTitolF::De(const TTitol* parTitol) { return TitolsAmbFinestraDissenyador().value(parTitol); }
 
 void TTitolF::Sincronitza()
 {
@@ -94,7 +94,7 @@ void TTitolF::paintEvent(QPaintEvent*)
         pintor.drawLine(0, height() / 2, width(), height() / 2);
         return;
     }
-    const TInforme* informe = InformeDeTitol(*fTitol);
+    const TInforme* informe = InformeDeTitolDissenyador(*fTitol);
     const bool actual = informe && fTitol->Plana && informe->PlanaActual() == fTitol->Plana->Tag;
     pintor.fillRect(rect(), actual ? palette().color(QPalette::Highlight) : ColorBarresDissenyador(clActiveBorder));
     pintor.setPen(QColor(0x80, 0x80, 0x80));
@@ -110,15 +110,15 @@ qint32 TTitolF::TopDesitjat(const QPoint& parGlobal) const
 
 void TTitolF::Prem(const QPoint& parGlobal)
 {
-    TInforme* informe = fTitol ? InformeDeTitol(*fTitol) : nullptr;
+    TInforme* informe = fTitol ? InformeDeTitolDissenyador(*fTitol) : nullptr;
     if (!informe)
         return;
-    const int index = IndexTitol(*informe, *fTitol);
+    const int index = IndexTitolDissenyador(*informe, *fTitol);
     if (!informe->TitolArrossegable(index))
         return;
     fArrossegant = true;
-    fDesplacamentPrem = parentWidget()->mapFromGlobal(parGlobal).y() - VoraTitol(*fTitol);
-    fTopOutline = VoraTitol(*fTitol);
+    fDesplacamentPrem = parentWidget()->mapFromGlobal(parGlobal).y() - VoraTitolDissenyador(*fTitol);
+    fTopOutline = VoraTitolDissenyador(*fTitol);
     TFInforme* finestra = DonaDissenyadorInforme(informe);
     QWidget* zona = finestra && finestra->VistaInforme ? static_cast<QWidget*>(finestra->VistaInforme) : parentWidget();
     fCuadre = std::make_unique<TCuadre>(zona, false);
@@ -130,10 +130,10 @@ void TTitolF::Mou(const QPoint& parGlobal)
 {
     if (!fArrossegant || !fTitol || !fCuadre)
         return;
-    TInforme* informe = InformeDeTitol(*fTitol);
+    TInforme* informe = InformeDeTitolDissenyador(*fTitol);
     if (!informe)
         return;
-    fTopOutline = informe->LimitaArrossegamentTitol(IndexTitol(*informe, *fTitol), TopDesitjat(parGlobal));
+    fTopOutline = informe->LimitaArrossegamentTitol(IndexTitolDissenyador(*informe, *fTitol), TopDesitjat(parGlobal));
     QWidget* zona = fCuadre->Plana();
     const int y = zona->mapFromGlobal(parentWidget()->mapToGlobal(QPoint(0, fTopOutline))).y();
     fCuadre->PosaRectangle(0, y, zona->width(), 1);
@@ -146,11 +146,11 @@ void TTitolF::Amolla(const QPoint& parGlobal)
     Mou(parGlobal);
     fArrossegant = false;
     fCuadre.reset();
-    TInforme* informe = InformeDeTitol(*fTitol);
+    TInforme* informe = InformeDeTitolDissenyador(*fTitol);
     if (!informe)
         return;
     TFInforme* finestra = DonaDissenyadorInforme(informe);
-    informe->AmollaTitol(IndexTitol(*informe, *fTitol), fTopOutline);
+    informe->AmollaTitol(IndexTitolDissenyador(*informe, *fTitol), fTopOutline);
     // The bar may be gone (its section removed): only the window is touched from here.
     if (finestra && finestra->VistaInforme)
         finestra->VistaInforme->Sincronitza();
