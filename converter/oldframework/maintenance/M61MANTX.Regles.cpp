@@ -1,6 +1,7 @@
 #include "M61MANTX.Regles.h"
 
 #include "M72.Defs.Errors.h"
+#include "W22CExtra.Elements.h"
 #include "W22CExtra.h"
 
 #include <QDomDocument>
@@ -173,36 +174,6 @@ int ComprovaDescripcionsCampExtra(const QList<tM61ValorCampExtra>& parFiles, int
     return 0;
 }
 
-tM61LlistaComboDisseny DescomponValorsComboDisseny(const QString& parValors)
-{
-    QString valors = parValors;
-    valors.replace(QString(kSeparadorEntradaCExtra) + kSeparadorValorCExtra,
-                   QString(kSeparadorEntradaCExtra) + u' ' + kSeparadorValorCExtra);
-    tM61LlistaComboDisseny llista;
-    QString pendent;
-    for (const QChar c : valors) {
-        if (c == kSeparadorValorCExtra) {
-            llista.Valors.append(pendent);
-            pendent.clear();
-        } else if (c == kSeparadorEntradaCExtra) {
-            // The list opens with character 2: only a collected text is a description.
-            if (!pendent.isEmpty()) {
-                llista.Descripcions.append(pendent);
-                llista.MaxDescripcio = std::max(llista.MaxDescripcio, int(pendent.size()));
-            }
-            pendent.clear();
-        } else {
-            pendent += c;
-        }
-    }
-    return llista;
-}
-
-int AmpladaComboDisseny(int parAmpladaFletxa, int parMaxDescripcio)
-{
-    return parAmpladaFletxa + 8 * parMaxDescripcio + 10;
-}
-
 int DonaMaxDescripcioDisseny(int parAmpladaClient, int parEsquerra, int parAmpladaFletxa)
 {
     return (parAmpladaClient - parEsquerra - parAmpladaFletxa - 10) / 8;
@@ -225,7 +196,7 @@ tM61CampDeixat ColocaEditorDeixat(QPoint parPunt, int parScroll, int parLongitud
     camp.FY = parPunt.y() + parScroll - 2;
     camp.FEtiX = parPunt.x();
     camp.FEtiY = parPunt.y() + parScroll;
-    camp.Amplada = parLongitud * 8 + 7;
+    camp.Amplada = AmpladaEditCampExtra(parLongitud);
     const int sobra = camp.FX + camp.Amplada - parAmpladaClient;
     if (sobra > 0) {
         camp.FX -= sobra;
@@ -242,9 +213,7 @@ tM61CampDeixat ColocaMemoDeixat(QPoint parPunt, int parScroll, int parAmpladaFul
     memo.FY = parPunt.y() + parScroll;
     memo.FEtiX = parPunt.x();
     memo.FEtiY = memo.FY;
-    memo.Amplada = parAmpladaFulla - memo.FX - 17;
-    if (memo.FY > parAlcadaFulla)
-        memo.Amplada -= parAmpladaBarra;
+    memo.Amplada = AmpladaMemoCampExtra(0, memo.FX, memo.FY, parAmpladaFulla, parAlcadaFulla, parAmpladaBarra);
     memo.Alcada = parAlcadaFulla - memo.FY - 12;
     return memo;
 }

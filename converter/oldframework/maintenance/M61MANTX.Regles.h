@@ -2,8 +2,7 @@
 
 // The rules of the old extra-field layout designer (TM61MANTXF, its palette and its property
 // dialogs) that need no window: memo heights in whole lines, where a dropped field and a new
-// label go, the frame colours of the auxiliary window, the value lists of the field dialog and
-// of the design boxes, the number of selected items, aligning, the band's selection order,
+// label go, the frame colours of the auxiliary window, the value lists of the field dialog, the number of selected items, aligning, the band's selection order,
 // the next page of Ctrl+PageUp/PageDown, the palette's height, and storing the layout so that
 // a row left locked is told apart from a stored one.
 //
@@ -66,16 +65,6 @@ int ComprovaValorsBuitsCampExtra(const QList<tM61ValorCampExtra>& parFiles, int&
 // (parFila the later row) for two equal descriptions; else 0.
 int ComprovaDescripcionsCampExtra(const QList<tM61ValorCampExtra>& parFiles, int& parFila, QString& parValor);
 
-// A design value-list box's lists: character 2 directly followed by 1 is first read as 2, blank,
-// 1; a text ending at 1 is a value, at 2 a description.
-struct tM61LlistaComboDisseny {
-    QStringList Valors;
-    QStringList Descripcions;
-    int MaxDescripcio = 0;
-};
-tM61LlistaComboDisseny DescomponValorsComboDisseny(const QString& parValors);
-// The box's width: the arrow, 8 pixels a description character, 10 more.
-int AmpladaComboDisseny(int parAmpladaFletxa, int parMaxDescripcio);
 // The longest description (in 8-pixel characters) whose box still fits right of the control.
 int DonaMaxDescripcioDisseny(int parAmpladaClient, int parEsquerra, int parAmpladaFletxa);
 

@@ -47,6 +47,7 @@ class TM61BotoINI;
 class TM61BotoINS;
 class TM61BotoSalir;
 class TM61BotoSeguentReg;
+class TM61CaixaCampsExtra;
 class TM61Descripcio;
 class TM61MANTX1F;
 class TM61Marc;
@@ -55,9 +56,7 @@ class tCExtra_AmbEtiqueta;
 class tCExtra_ScrollBox;
 class tW22CExtra_Definicio;
 
-// The window messages of the designer and its owner.
-inline constexpr int kMissatgeObreDissenyCExtra = 1801;
-inline constexpr int kMissatgeTancaDissenyCExtra = 1802;
+// The designer's own messages (its owner's 1801 and 1802 are in M61MANTR.h).
 inline constexpr int kMissatgePropietatsCExtra = 1803;
 inline constexpr int kMissatgeInsereixCExtra = 1904;
 
@@ -109,9 +108,9 @@ public:
     TM61Descripcio* CodiDescripcio1;
     TM61Descripcio* CodiDescripcio2;
     TM61Descripcio* CodiDescripcio3;
-    QScrollArea* ScrollBox1;
-    QScrollArea* ScrollBox2;
-    QScrollArea* ScrollBox3;
+    TM61CaixaCampsExtra* ScrollBox1;
+    TM61CaixaCampsExtra* ScrollBox2;
+    TM61CaixaCampsExtra* ScrollBox3;
     QMenu* CExtraPopupMenu;
     QAction* Propietats1;
     QAction* Eliminar1;
@@ -212,6 +211,8 @@ public:
     void FullaMouseDown(QScrollArea* parFulla, QMouseEvent* event);
     void FullaMouseMove(QScrollArea* parFulla, QMouseEvent* event);
     void FullaMouseUp(QScrollArea* parFulla, QMouseEvent* event);
+    // A key of the host or the palette while designing (all of them are taken).
+    bool TeclaDissenyador(QKeyEvent* parTecla) { return TeclaHost(parTecla); }
     // Snaps a memo's height to whole lines of its font.
     void AjustaAlcadaMemo(QWidget* parMemo);
     // Gives a design control the designer's mouse, popup and read-only look.
@@ -239,17 +240,13 @@ private:
     void ColocaBotonsDisseny();
     void AlineaSeleccio(bool parHoritzontal);
     void EliminaControlsElement(QObject* parElement);
-    void PosaNodesDe(QWidget* parControl, int parNombre);
-    void ConfinaPunter(bool parConfina);
     QWidget* ControlDeWidget(QObject* parObjecte) const;
     QScrollArea* ScrollBoxDeControl(const QWidget* parControl) const;
     int ScrollVertical(const QScrollArea* parScrollBox) const;
     void DeixaFila(QScrollArea* parFulla, tCExtra_ScrollBox* parDefinicioFulla, int parFila, QPoint parPunt,
                    QWidget*& parDarrer);
     void TreuCampDeFulles(const QString& parCamp);
-    QWidget* NouEditorDisseny(QScrollArea* parFulla, const QString& parCamp, bool parAmbValors);
-    QWidget* NovaEtiquetaDisseny(QScrollArea* parFulla, const QString& parText, QWidget* parFocus);
-    void CanviaEditorCamp(tCExtra_AmbEtiqueta* parElement, bool parAmbValors);
+    void CanviaEditorCamp(tCExtra_AmbEtiqueta* parElement, bool parEtiquetaNova);
 
     QPointer<QWidget> fHost;
     QPointer<QObject> fPropietari;
