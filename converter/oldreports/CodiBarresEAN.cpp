@@ -106,9 +106,6 @@ const TClasseInforme& TCodiBarresEAN::ClasseCodiBarresEAN()
     return classe;
 }
 
-namespace {
-
-// The engine's symbology of a kind; none for the kinds it does not draw.
 std::optional<tLLtTipoCodigoBarras> SimbologiaMotorCodiBarres(m61::TTipCodBar parTipus)
 {
     using namespace m61;
@@ -137,8 +134,6 @@ std::optional<tLLtTipoCodigoBarras> SimbologiaMotorCodiBarres(m61::TTipCodBar pa
     default: return std::nullopt;
     }
 }
-
-}  // namespace
 
 void TCodiBarresEAN::Avalua()
 {

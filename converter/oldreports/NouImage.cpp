@@ -412,6 +412,15 @@ QImage ImatgeGirada(const QByteArray& parBytes, bool parBitmap, TAnglesRotacionE
 
 }  // namespace
 
+QImage TNouImage::ImatgePantalla(const QSize& parMida) const
+{
+    if (fImatge.EsBuida())
+        return {};
+    if (fImatge.Format == TImatgeInforme::Metafile)
+        return OnDibuixaMetafile ? OnDibuixaMetafile(fImatge.Dades, parMida) : QImage();
+    return ImatgeGirada(fImatge.Dades, fImatge.Format == TImatgeInforme::Bmp, fRotacio);
+}
+
 void TNouImage::ImprimeixImatgeCamp(TCanvasInforme* parCanvas, qint32 parX, qint32 parY)
 {
     if (fCamp == QLatin1String("MAPA_ZENTA7") || !Avaluador())

@@ -6,6 +6,8 @@
 
 #include "NouControls.h"
 
+#include <QImage>
+
 // A picture as the item holds it: the file form of its kind.
 struct TImatgeInforme {
     enum TFormat { Cap, Bmp, Jpeg, Metafile };
@@ -67,6 +69,9 @@ public:
     void AssignaImatge(const TImatgeInforme* parImatge);
     // The pixel size of a bitmap picture (0 x 0 for other kinds, which the drawing measures).
     QSize MidaImatge() const;
+    // The picture as the screen shows it, turned by RotacionIMA (metafiles drawn at parMida,
+    // never turned); null when there is none.
+    QImage ImatgePantalla(const QSize& parMida) const;
     // True when the picture is a bitmap of exactly the item's pixel size (drawn opaque).
     bool Opac() const { return fOpac; }
 

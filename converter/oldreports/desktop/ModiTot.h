@@ -31,6 +31,7 @@ public:
     TModiTot& Marc() const { return fMarc; }
     // The colour the handle is filled with now.
     QColor ColorPintat() const;
+    virtual bool MarcaVermella() const { return false; }
 
 protected:
     void paintEvent(QPaintEvent* parEvent) override;
@@ -38,7 +39,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* parEvent) override;
     void mouseReleaseEvent(QMouseEvent* parEvent) override;
     void contextMenuEvent(QContextMenuEvent* parEvent) override;
-    virtual bool MarcaVermella() const { return false; }
 
 private:
     TModiTot& fMarc;
@@ -50,7 +50,6 @@ class TNegre : public TNegre2 {
 public:
     using TNegre2::TNegre2;
 
-protected:
     bool MarcaVermella() const override;
 };
 
@@ -79,6 +78,8 @@ public:
 
     TNegre2* Nansa(TNansa parNansa) const;
     bool Arrossegant() const { return fArrossegant; }
+    // The drag is the move handle's (a press on it, or a move handed over by the page).
+    bool MouNansa() const { return fArrossegant && fMouNansa; }
     // The outline while dragging; none otherwise.
     TCuadre* Cuadre() const { return fCuadre.get(); }
     // The page view of the item, and of the outline (another page after a move across).
@@ -91,13 +92,16 @@ public:
 private:
     void CreaCuadre(TVistaPlanaDisseny* parVista);
     void MouASobreAltraPlana(const QPoint& parGlobal);
-    void AplicaRelease(TNansa parNansa);
     TInicisArrossegament Inicis() const;
+    QWidget* VistaDelItem() const;
+    void RestauraCursor();
+    bool fCursorArrossegar = false;
     void PosaCursors();
 
     std::array<QPointer<TNegre2>, 8> fNanses{};
     bool fArrossegant = false;
     bool fAltraPlana = false;
+    bool fMouNansa = false;
     QPoint fInici;
     QPoint fLT;
     QPoint fDesplacament;

@@ -4,7 +4,10 @@
 // a formula's format sample or value, a label's text (100 question marks when it has none),
 // a shape in its pen and brush, a picture with its field or dashed frame, a barcode's sample.
 
+#include <QFont>
 #include <QPainter>
+
+struct TFontInforme;
 
 class TItemInforme;
 class TFormula;
@@ -12,6 +15,11 @@ class TETiqueta;
 class TNouShape;
 class TNouImage;
 class TCodiBarresEAN;
+
+// A colour of an old report (BGR, or a system colour) on the screen.
+QColor ColorPantallaDisseny(qint32 parColor);
+// A report font on the designer's screen (its pixel height).
+QFont FontPantallaDisseny(const TFontInforme& parFont);
 
 void PintaItemDisseny(QPainter& parPintor, TItemInforme& parItem);
 void PintaFormulaDisseny(QPainter& parPintor, TFormula& parFormula);
