@@ -497,10 +497,12 @@ void CopiaCampsPerReferenciaM61(TM61Taula& parOrigen, TM61Taula& parDesti, const
             desti.Clear();
             continue;
         }
-        if (origen.IsMemo())
-            desti.SetAsBytes(origen.AsBytes());
-        else
-            desti.SetAsString(origen.AsString());
+        switch (origen.DataType().toUpper().unicode()) {
+        case 'M': desti.SetAsBytes(origen.AsBytes()); break;
+        case 'D': desti.SetAsDate(origen.AsDate()); break;
+        case 'L': desti.SetAsBoolean(origen.AsBoolean()); break;
+        default: desti.SetAsString(origen.AsString()); break;
+        }
     }
 }
 
@@ -547,7 +549,7 @@ namespace {
 QSize MidaAjustadaMantb(int parAmplada, int parAlcada, int parAmpladaImatge, int parAlcadaImatge)
 {
     if (parAmpladaImatge <= 0 || parAlcadaImatge <= 0)
-        return {};
+        return {0, 0};
     const qint64 escala = std::min(qint64(parAmplada) * 1000 / parAmpladaImatge, qint64(parAlcada) * 1000 / parAlcadaImatge);
     return {int(escala * parAmpladaImatge / 1000), int(escala * parAlcadaImatge / 1000)};
 }

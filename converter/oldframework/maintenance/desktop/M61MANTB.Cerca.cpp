@@ -86,8 +86,11 @@ bool TM61MantBotons::MouRegistre(int parDireccio)
         CampsCerca.clear();
         ValorsCerca.clear();
     }
-    // Leaving the blank window must not store its empty record.
-    SurtDeInsercioM61(*taula);
+    // Leaving the blank window must not store its empty record; a shown one keeps its changes.
+    if (taula->State() == TDataSetState::dsInsert)
+        SurtDeInsercioM61(*taula);
+    else
+        EscriuCanvisPendents(fOwner);
     bool trobat;
     if (!CampsCerca.isEmpty()) {
         TM61Taula& auxiliar = *DonaTaulaAuxiliar();

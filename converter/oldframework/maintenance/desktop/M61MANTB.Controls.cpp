@@ -167,19 +167,14 @@ void TM61MantBotons::PosaEditActual(QWidget* parEdit)
 
 bool TM61MantBotons::PosicionaPerCodi(const QString& parCodi)
 {
-    TM61Taula* taula = DataSet();
-    if (!taula || !taula->Active())
-        return false;
-    const QStringList camps = taula->FieldNames();
-    if (camps.isEmpty())
-        return false;
+    // The code edit's new code: the record is created as a copy of the one the auxiliary table
+    // stands on.
     fPosicionant = true;
-    SurtDeInsercioM61(*taula);
-    const bool trobat = ::BuscaRegistre(*taula, QStringLiteral("TAG1"), {camps.first()}, {parCodi});
-    fPosicionant = false;
-    if (trobat)
-        ActivaBotons(bPeu);
-    return trobat;
+    struct TFi {
+        bool& Posicionant;
+        ~TFi() { Posicionant = false; }
+    } fi{fPosicionant};
+    return CreaPerReferencia(parCodi);
 }
 
 QAbstractButton* TM61MantBotons::Boto(TM61BotoBarra parBoto) const
