@@ -30,7 +30,7 @@ QFont FontPregunta(const TFontInforme& parFont)
 
 }  // namespace
 
-tPreguntaFormula::tPreguntaFormula(TFPreview* parPreview) : TM61Edit(parPreview->ConteImatge), Preview(parPreview)
+tPreguntaFormulaAntiga::tPreguntaFormulaAntiga(TFPreview* parPreview) : TM61Edit(parPreview->ConteImatge), Preview(parPreview)
 {
     // Its own colours, not the framework's edit colours; Enter and Backspace are its own.
     ColorsPropis = true;
@@ -39,13 +39,13 @@ tPreguntaFormula::tPreguntaFormula(TFPreview* parPreview) : TM61Edit(parPreview-
     connect(this, &QLineEdit::textChanged, this, [this](const QString& parText) { canvi(parText); });
 }
 
-void tPreguntaFormula::canvi(const QString& parText)
+void tPreguntaFormulaAntiga::canvi(const QString& parText)
 {
     if (Informe && IDPreg >= 0 && IDPreg < Informe->RespostesPreguntes.size())
         Informe->RespostesPreguntes[IDPreg] = parText;
 }
 
-void tPreguntaFormula::focusInEvent(QFocusEvent* event)
+void tPreguntaFormulaAntiga::focusInEvent(QFocusEvent* event)
 {
     TM61Edit::focusInEvent(event);
     AntTextValor = text();
@@ -56,7 +56,7 @@ void tPreguntaFormula::focusInEvent(QFocusEvent* event)
     Preview->Imprimir->PosaTipusImatge(tBoto_FIN_Final);
 }
 
-void tPreguntaFormula::focusOutEvent(QFocusEvent* event)
+void tPreguntaFormulaAntiga::focusOutEvent(QFocusEvent* event)
 {
     TM61Edit::focusOutEvent(event);
     const QVariant imatge = Preview->Imprimir->property("ImatgeSensePregunta");
@@ -85,7 +85,7 @@ void tPreguntaFormula::focusOutEvent(QFocusEvent* event)
     }
 }
 
-bool tPreguntaFormula::ProcessaTecla(QKeyEvent* parTecla)
+bool tPreguntaFormulaAntiga::ProcessaTecla(QKeyEvent* parTecla)
 {
     const int tecla = parTecla->key();
     const bool totSeleccionat = !text().isEmpty() && selectedText() == text();
@@ -97,7 +97,7 @@ bool tPreguntaFormula::ProcessaTecla(QKeyEvent* parTecla)
     if ((tecla == Qt::Key_Up || tecla == Qt::Key_Down) && !EsMemo)
         return true;
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        QList<tPreguntaFormula*> preguntes = Preview->Preguntes();
+        QList<tPreguntaFormulaAntiga*> preguntes = Preview->Preguntes();
         const qsizetype index = preguntes.indexOf(this);
         if (index >= 0 && index + 1 < preguntes.size()) {
             preguntes.at(index + 1)->setFocus();
@@ -115,7 +115,7 @@ bool tPreguntaFormula::ProcessaTecla(QKeyEvent* parTecla)
         return true;
     }
     if (tecla == Qt::Key_Backspace && (cursorPosition() == 0 || totSeleccionat)) {
-        QList<tPreguntaFormula*> preguntes = Preview->Preguntes();
+        QList<tPreguntaFormulaAntiga*> preguntes = Preview->Preguntes();
         const qsizetype index = preguntes.indexOf(this);
         if (index > 0) {
             preguntes.at(index - 1)->setFocus();
@@ -135,7 +135,7 @@ bool tPreguntaFormula::ProcessaTecla(QKeyEvent* parTecla)
     return false;
 }
 
-void tPreguntaFormula::Reescala(double parZoom)
+void tPreguntaFormulaAntiga::Reescala(double parZoom)
 {
     QFont f = font();
     f.setPointSize(MidaFontPreguntaZoom(RealFontSize, parZoom));
@@ -150,18 +150,18 @@ void tPreguntaFormula::Reescala(double parZoom)
 
 // ---- The window's questions
 
-QList<tPreguntaFormula*> TFPreview::Preguntes() const
+QList<tPreguntaFormulaAntiga*> TFPreview::Preguntes() const
 {
-    QList<tPreguntaFormula*> preguntes = ConteImatge->findChildren<tPreguntaFormula*>(Qt::FindDirectChildrenOnly);
-    preguntes.removeIf([](tPreguntaFormula* p) { return p->property("Esborrada").toBool(); });
+    QList<tPreguntaFormulaAntiga*> preguntes = ConteImatge->findChildren<tPreguntaFormulaAntiga*>(Qt::FindDirectChildrenOnly);
+    preguntes.removeIf([](tPreguntaFormulaAntiga* p) { return p->property("Esborrada").toBool(); });
     std::stable_sort(preguntes.begin(), preguntes.end(),
-                     [](tPreguntaFormula* a, tPreguntaFormula* b) { return a->IDPreg < b->IDPreg; });
+                     [](tPreguntaFormulaAntiga* a, tPreguntaFormulaAntiga* b) { return a->IDPreg < b->IDPreg; });
     return preguntes;
 }
 
 void TFPreview::EsborraPreguntes()
 {
-    for (tPreguntaFormula* p : ConteImatge->findChildren<tPreguntaFormula*>(Qt::FindDirectChildrenOnly)) {
+    for (tPreguntaFormulaAntiga* p : ConteImatge->findChildren<tPreguntaFormulaAntiga*>(Qt::FindDirectChildrenOnly)) {
         if (p->property("Esborrada").toBool())
             continue;
         p->setProperty("Esborrada", true);
@@ -172,14 +172,14 @@ void TFPreview::EsborraPreguntes()
 
 void TFPreview::EnfocaPrimeraPregunta()
 {
-    const QList<tPreguntaFormula*> preguntes = Preguntes();
+    const QList<tPreguntaFormulaAntiga*> preguntes = Preguntes();
     if (!preguntes.isEmpty())
         preguntes.first()->setFocus();
 }
 
 void TFPreview::EnfocaUltimaPregunta()
 {
-    const QList<tPreguntaFormula*> preguntes = Preguntes();
+    const QList<tPreguntaFormulaAntiga*> preguntes = Preguntes();
     if (!preguntes.isEmpty())
         preguntes.last()->setFocus();
 }
@@ -192,7 +192,7 @@ void TFPreview::colocaPregunta(int parNumero, const QRect& parRect)
     auto* formula = dynamic_cast<TFormula*>(fInforme->BuscaControlPerNom(fInforme->NomsPreguntes.at(parNumero)));
     if (!formula)
         return;
-    auto* pregunta = new tPreguntaFormula(this);
+    auto* pregunta = new tPreguntaFormulaAntiga(this);
     pregunta->setObjectName(QStringLiteral("Pregunta%1").arg(parNumero));
     pregunta->IDPreg = parNumero;
     pregunta->Informe = fInforme;
@@ -221,6 +221,6 @@ void TFPreview::colocaPregunta(int parNumero, const QRect& parRect)
 
 void TFPreview::reescalaPreguntes()
 {
-    for (tPreguntaFormula* p : Preguntes())
+    for (tPreguntaFormulaAntiga* p : Preguntes())
         p->Reescala(Zoom);
 }

@@ -50,7 +50,7 @@ tM72Printer& TFPreview::ImpressoraInforme()
 
 void TFPreview::ImprimirClick()
 {
-    if (qobject_cast<tPreguntaFormula*>(QApplication::focusWidget())) {
+    if (qobject_cast<tPreguntaFormulaAntiga*>(QApplication::focusWidget())) {
         // The answer is taken; a second click prints.
         Edit1->setFocus();
         return;

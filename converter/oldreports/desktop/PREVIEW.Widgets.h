@@ -68,11 +68,12 @@ protected:
 };
 
 // A formula question's edit over its marker on the page, scaled with the zoom; what is typed
-// is at once the question's answer in the report.
-class tPreguntaFormula : public TM61Edit {
+// is at once the question's answer in the report. (The old unit's tPreguntaFormula: the current
+// preview's edit of that name lives in the same program.)
+class tPreguntaFormulaAntiga : public TM61Edit {
     Q_OBJECT
 public:
-    explicit tPreguntaFormula(TFPreview* parPreview);
+    explicit tPreguntaFormulaAntiga(TFPreview* parPreview);
 
     int IDPreg = -1;
     TInforme* Informe = nullptr;

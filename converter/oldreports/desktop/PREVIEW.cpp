@@ -13,6 +13,8 @@
 #include "ResourceLibrary.h"
 #include "TextDrawing.h"
 
+#include "M72.Defs.Impressores.h"
+
 #include "CurrentFrameworkBridge.h"
 #include "Llistats.Preview.FontPlanes.h"
 #include "PreviewKeys.h"
@@ -52,6 +54,28 @@ QWidget* FinestraPrincipalPreview()
     return nullptr;
 }
 }  // namespace
+
+// The page geometry of the report's printer as the report engine reads it (600 dots per inch),
+// for a preview whose caller gave the printer: its paper and orientation make the page.
+static m61::TMetriquesDispositiu MetriquesPreview(const tM72Printer& parImpressora)
+{
+    constexpr int dpi = 600;
+    auto px = [](int parTwips) { return int(std::lround(parTwips * double(dpi) / 1440.0)); };
+    const QSize fisica = parImpressora.MidaFisicaTwips();
+    const QSize imprimible = parImpressora.MidaImprimibleTwips();
+    const QPoint origen = parImpressora.OrigenImprimibleTwips();
+    m61::TMetriquesDispositiu m;
+    m.PixelsPerPolzadaX = m.PixelsPerPolzadaY = dpi;
+    m.AmpleFisic = px(fisica.width());
+    m.AltFisic = px(fisica.height());
+    m.OffsetX = px(origen.x());
+    m.OffsetY = px(origen.y());
+    m.AmpleImprimible = px(imprimible.width());
+    m.AltImprimible = px(imprimible.height());
+    m.AmpleMm = imprimible.width() * 254 / 14400;
+    m.AltMm = imprimible.height() * 254 / 14400;
+    return m;
+}
 
 quint8 ModeProgramador = 0;
 bool ModeHintPreview = false;
@@ -384,6 +408,10 @@ void TFPreview::IniciaPreview(TExecucioInforme& parExecucio, TInforme& parInform
     setWindowTitle(CaptionPreviewAntic(Text(335), parInforme.TitolInforme));
     d->RegistresAlCaption = false;
     PreparaPlanesSimple(parInforme);
+    if (Impressora && Impressora->MidaFisicaTwips().isValid() && !Impressora->MidaFisicaTwips().isEmpty()) {
+        parExecucio.Estat().MetriquesImpressora = MetriquesPreview(*Impressora);
+        parExecucio.Estat().ImpressoraVertical = !Impressora->Apaisada();
+    }
     const QPoint mida = m61::DonaMidaPaginaPantalla(parExecucio.Estat().MetriquesImpressora);
     TamanyPlana = QSize(mida.x(), mida.y());
 
@@ -608,7 +636,7 @@ void TFPreview::MostraPlanaActual()
 void TFPreview::EnfocaPagina()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!qobject_cast<tPreguntaFormula*>(focus))
+    if (!qobject_cast<tPreguntaFormulaAntiga*>(focus))
         Edit1->setFocus();
 }
 
@@ -926,7 +954,7 @@ void TFPreview::PintaPlana()
     Bitmap.fill(Qt::white);
     // The control to focus again afterwards, and a question's selection.
     QWidget* focus = Edit1->text() == QString::number(FPlanaActual) ? QApplication::focusWidget() : Edit1;
-    auto* pregunta = qobject_cast<tPreguntaFormula*>(focus);
+    auto* pregunta = qobject_cast<tPreguntaFormulaAntiga*>(focus);
     const int pregunta_id = pregunta ? pregunta->IDPreg : -1;
     const int selInici = pregunta ? pregunta->selectionStart() : 0;
     const int selLong = pregunta ? int(pregunta->selectedText().size()) : 0;
@@ -944,7 +972,7 @@ void TFPreview::PintaPlana()
     reescalaPreguntes();
     Imatge->update();
     if (pregunta_id >= 0) {
-        for (tPreguntaFormula* p : Preguntes())
+        for (tPreguntaFormulaAntiga* p : Preguntes())
             if (p->IDPreg == pregunta_id) {
                 p->setFocus();
                 if (selLong > 0)
@@ -1210,7 +1238,7 @@ bool TFPreview::ProcessaTecla(QKeyEvent* parTecla)
         return true;
     }
     QWidget* focus = QApplication::focusWidget();
-    auto* pregunta = qobject_cast<tPreguntaFormula*>(focus);
+    auto* pregunta = qobject_cast<tPreguntaFormulaAntiga*>(focus);
     const bool focusEditable = focus == EditBusca || pregunta;
     if (focus == Edit1 && teclaEdit1(parTecla))
         return true;

@@ -48,7 +48,7 @@ class TFPreview;
 class TFPreviewImatge;
 class TFPreviewThumbs;
 class TPWEnfocThumb;
-class tPreguntaFormula;
+class tPreguntaFormulaAntiga;
 
 // ---- Unit-level state of the preview.
 
@@ -228,7 +228,7 @@ public:
     void Busca(int parMode);
     void MostraProgresCerca(int parPlana);
     // Questions.
-    QList<tPreguntaFormula*> Preguntes() const;
+    QList<tPreguntaFormulaAntiga*> Preguntes() const;
     void EsborraPreguntes();
     void EnfocaPrimeraPregunta();
     void EnfocaUltimaPregunta();
@@ -294,7 +294,7 @@ protected:
 private:
     friend class TFPreviewImatge;
     friend class TFPreviewThumbs;
-    friend class tPreguntaFormula;
+    friend class tPreguntaFormulaAntiga;
     struct tPrivat;
     std::unique_ptr<tPrivat> d;
 

@@ -1,0 +1,474 @@
+// The old report preview after the converter's start-up, reached as the old listing run reaches
+// it: a report of a library table run by TInforme3 (Executa, Previsualitza), the shared preview
+// answered from inside its own modal loop. Pages, zoom, the page box, thumbnails, the search,
+// formula questions, field hints and the results the caller sees.
+
+#include "CapturaFinestres.h"
+#include "FakePrinterService.h"
+#include "INFORME3.h"
+#include "PREVIEW.Widgets.h"
+#include "StartedFramework.h"
+
+#include "AliasDef.h"
+#include "Formula.h"
+#include "Informe.h"
+#include "InformeStreaming.h"
+#include "Llistats.Preview.Cache.h"
+#include "M61BOTO.h"
+#include "M61Edit.h"
+#include "M61TAULA.h"
+#include "PreviewHintArea.h"
+#include "ResourceLibrary.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A client list: a name a row, and a question (a date) on the rows marked PREG.
+class PreviewWindowTest : public StartedFramework {
+protected:
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        Arrenca({});
+        textos_.setFitxer(QStringLiteral("TRTXNG01.DLL"));
+    }
+    void TearDown() override
+    {
+        DonaContingutHintPreview = nullptr;
+        DonaAreaHintPreview = nullptr;
+        ModeHintPreview = false;
+        PosaEspaiLliureTemporal({});
+        delete DonaFPreview();
+        PosaFPreview(nullptr);
+        StartedFramework::TearDown();
+    }
+
+    // parNoms: the NOMBRE of each row; rows whose number is in parPreguntes ask a question.
+    void EscriuClients(const QStringList& parNoms, const QList<int>& parPreguntes = {})
+    {
+        QString codi = QStringLiteral("import dbf,sys\n"
+                                      "t=dbf.Table(sys.argv[1], 'NOMBRE C(30); PREG L', dbf_type='db3', "
+                                      "codepage='cp1252')\n"
+                                      "t.open(dbf.READ_WRITE)\n");
+        for (int i = 0; i < parNoms.size(); ++i)
+            codi += QStringLiteral("t.append(('%1', %2))\n")
+                        .arg(parNoms.at(i), parPreguntes.contains(i + 1) ? QStringLiteral("True") : QStringLiteral("False"));
+        codi += QStringLiteral("t.close()\n");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\PRVCLI.DBF"))}),
+                  0);
+    }
+
+    static QStringList Clients(int parNombre)
+    {
+        QStringList noms;
+        for (int i = 1; i <= parNombre; ++i)
+            noms << QStringLiteral("Cliente %1").arg(i);
+        return noms;
+    }
+
+    // Detail rows one inch high (about ten a page): the name, and the date question.
+    QByteArray Definicio(const std::function<void(TInforme&)>& parAjust = {})
+    {
+        TInforme informe;
+        informe.SetFitxerIdioma(&textos_);
+        informe.InicialitzaDisseny();
+        informe.SetCapiPeuPlana(true);
+        informe.SetCapiPeuInforme(false);
+        for (int i = 0; i < informe.count(); ++i)
+            informe.Plana(i)->SetTBounds(0, 0, 9000, -240);
+        informe.Plana(informe.Detall)->SetTBounds(0, 0, 9000, -1440);
+        auto* taula = new NouTTableInforme(&informe);
+        taula->Name = QStringLiteral("CLITaula");
+        taula->Subdir = QStringLiteral("C:\\VELTR\\");
+        taula->TableName = QStringLiteral("PRVCLI.DBF");
+        auto* alias = new TAliasDef(&informe);
+        alias->Name = QStringLiteral("AliasCLI");
+        alias->Alias = QStringLiteral("CLI");
+        alias->SetTaula(taula);
+        informe.NomTaulaPrincipal = QStringLiteral("CLI");
+        auto* nom = new TFormula(&informe);
+        nom->Name = QStringLiteral("Item1");
+        nom->Text = QStringLiteral("TRIM(CLI.NOMBRE)");
+        nom->SetPare(informe.Plana(informe.Detall));
+        nom->SetTBounds(1440, 0, 4320, -300);
+        auto* pregunta = new TFormula(&informe);
+        pregunta->Name = QStringLiteral("Item2");
+        pregunta->Text = QStringLiteral("CLI.NOMBRE");
+        pregunta->TipusPreguntaUsuari = tTipusPreguntaUsuari::ttpu_Registre;
+        pregunta->SetFormato(QStringLiteral("x"));
+        pregunta->Condicion = QStringList{QStringLiteral("CLI.PREG")};
+        pregunta->SetPare(informe.Plana(informe.Detall));
+        pregunta->SetTBounds(5760, 0, 1440, -300);
+        if (parAjust)
+            parAjust(informe);
+        return informe.GuardaEnStream();
+    }
+
+    void EscriuLlibreria(const QByteArray& parDefinicio)
+    {
+        {
+            TM61Taula taula;
+            taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+            taula.SetTableName(QStringLiteral("TXLRU.DBF"));
+            taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
+            taula.Append();
+            taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("CLIENTES"));
+            taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(parDefinicio));
+            taula.Post();
+            taula.Close();
+        }
+        M61DefFitx definicio;
+        definicio.Claus = QStringLiteral("NOMBRE");
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXLRU.DBF"), true, definicio, QStringLiteral("C:\\VELTR\\"), false));
+        llibreria_.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        llibreria_.SetTableName(QStringLiteral("TXLRU.DBF"));
+        llibreria_.Obre();
+    }
+
+    // Runs the library's report as the listing run does; parResposta acts inside the preview.
+    int Previsualitza(const std::function<void(TFPreview&)>& parResposta, tM72Printer* parImpressora = nullptr)
+    {
+        TInforme3 runner;
+        runner.Impressora = parImpressora;
+        if (parImpressora)
+            FPreviewCreat().Impressora = parImpressora;
+        runner.SetFitxerIdioma(&textos_);
+        runner.Llibreria = &llibreria_;
+        runner.SetNom(QStringLiteral("CLIENTES"));
+        ResponModal("TFPreview", [&](QWidget* parModal) {
+            auto* preview = static_cast<TFPreview*>(parModal);
+            parResposta(*preview);
+            if (preview->isVisible())
+                QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        return runner.Previsualitza();
+    }
+
+    static void Tecla(QWidget* parControl, Qt::Key parTecla, Qt::KeyboardModifiers parMods = Qt::NoModifier)
+    {
+        QTest::keyClick(parControl, parTecla, parMods);
+    }
+    static void EscriuPagina(TFPreview& parPreview, const QString& parText)
+    {
+        parPreview.Edit1->setFocus();
+        parPreview.Edit1->selectAll();
+        QTest::keyClicks(parPreview.Edit1, parText);
+        Tecla(parPreview.Edit1, Qt::Key_Return);
+    }
+    static QString Captura(TFPreview& parPreview, const QString& parNom)
+    {
+        QApplication::processEvents();
+        return CapturaFinestra(&parPreview, parNom);
+    }
+    static int PixelsRemarcats(const QImage& parImatge)
+    {
+        int n = 0;
+        const QRgb remarcat = qRgb(cColorRemarcat & 0xFF, (cColorRemarcat >> 8) & 0xFF, (cColorRemarcat >> 16) & 0xFF);
+        for (int y = 0; y < parImatge.height(); ++y)
+            for (int x = 0; x < parImatge.width(); ++x)
+                if ((parImatge.pixel(x, y) & 0xFFFFFF) == (remarcat & 0xFFFFFF))
+                    ++n;
+        return n;
+    }
+
+    TFitxerDLL textos_;
+    TM61Taula llibreria_;
+};
+
+TEST_F(PreviewWindowTest, PagesZoomAndThePageBoxThenEscapeAnswersFour)
+{
+    EscriuClients(Clients(35));
+    EscriuLlibreria(Definicio());
+    struct Vist {
+        tAlgorismeZoom Mode = taz_Plana;
+        double ZoomPetit = 0, ZoomGran = 0;
+        bool FerPetit = true, FerGran = true;
+        int PlanaZero = 0, PlanaLluny = 0, Darrera = 0, DespresPgDn = 0;
+        bool SegPlanaAlFinal = true, PrimerAlFinal = false;
+        bool ThumbsVisible = false;
+        QString Titol;
+    } vist;
+    const int resultat = Previsualitza([&](TFPreview& p) {
+        vist.Mode = p.AlgorismeZoom;
+        vist.Titol = p.windowTitle();
+        Captura(p, QStringLiteral("TFPreview_pagina1"));
+        p.Zoom = 15;
+        p.FerPetitClick();
+        vist.ZoomPetit = p.Zoom;
+        vist.FerPetit = p.FerPetit->isEnabled();
+        p.Zoom = 195;
+        p.FerGranClick();
+        vist.ZoomGran = p.Zoom;
+        vist.FerGran = p.FerGran->isEnabled();
+        p.RealClick();
+        // 0 restores the page shown; past the end of the report its last page.
+        Tecla(p.Edit1, Qt::Key_PageDown);
+        EscriuPagina(p, QStringLiteral("0"));
+        vist.PlanaZero = p.Edit1->text().toInt();
+        EscriuPagina(p, QStringLiteral("99"));
+        vist.PlanaLluny = p.FPlanaActual;
+        vist.Darrera = p.UltimaPlanaFull();
+        vist.SegPlanaAlFinal = p.SegPlana->isEnabled();
+        vist.PrimerAlFinal = p.Primer->isEnabled();
+        Tecla(p.Edit1, Qt::Key_PageDown);
+        vist.DespresPgDn = p.FPlanaActual;
+        Tecla(p.Edit1, Qt::Key_F5);
+        vist.ThumbsVisible = p.ThumbsPanel->isVisible();
+        Captura(p, QStringLiteral("TFPreview_miniatures"));
+    });
+    EXPECT_EQ(resultat, 4);
+    // A portrait A4 page opens at its real size on a 1024 screen.
+    EXPECT_EQ(vist.Mode, taz_Cap);
+    EXPECT_EQ(vist.ZoomPetit, 10);
+    EXPECT_FALSE(vist.FerPetit);
+    EXPECT_EQ(vist.ZoomGran, 200);
+    EXPECT_FALSE(vist.FerGran);
+    EXPECT_EQ(vist.PlanaZero, 2);
+    EXPECT_GE(vist.Darrera, 3);
+    EXPECT_EQ(vist.PlanaLluny, vist.Darrera);
+    EXPECT_FALSE(vist.SegPlanaAlFinal);
+    EXPECT_TRUE(vist.PrimerAlFinal);
+    EXPECT_EQ(vist.DespresPgDn, vist.Darrera);
+    EXPECT_TRUE(vist.ThumbsVisible);
+}
+
+TEST_F(PreviewWindowTest, ALandscapeReportOpensFittedToTheWidth)
+{
+    EscriuClients(Clients(3));
+    EscriuLlibreria(Definicio([](TInforme& i) { i.Orientacion = TOrientacion::toForzarApaisada; }));
+    tM72Printer impressora{std::make_shared<ServeiFals>()};
+    ASSERT_FALSE(impressora.Apaisada());
+    tAlgorismeZoom mode = taz_Cap;
+    QSize plana;
+    Previsualitza(
+        [&](TFPreview& p) {
+            mode = p.AlgorismeZoom;
+            plana = p.TamanyPlana;
+            Captura(p, QStringLiteral("TFPreview_apaisat"));
+        },
+        &impressora);
+    ASSERT_GT(plana.width(), plana.height()) << "the runner gave the preview a portrait page";
+    EXPECT_EQ(mode, taz_Horitzontal);
+}
+
+TEST_F(PreviewWindowTest, TheStripShowsThePagesProducedAndAClickOnOneShowsIt)
+{
+    EscriuClients(Clients(35));
+    EscriuLlibreria(Definicio());
+    int titolPlanes = 0, clicada = 0, marcX = 0;
+    bool marc = false;
+    Previsualitza([&](TFPreview& p) {
+        p.BotoThumbsClick();
+        // The thread renders the rest of the report behind the strip.
+        QTRY_VERIFY_WITH_TIMEOUT(p.InformeComplet() && !p.ThreadEnMarxa(), 20000);
+        QApplication::processEvents();
+        p.DibuixaMiniatures(true);
+        titolPlanes = p.Cache->UltimaPagina();
+        EXPECT_EQ(p.ThumbsTitol->text(), p.Text(353) + QString::number(titolPlanes));
+        // The page under the second slot.
+        const QSize thumb = p.DonaMidaMiniatura();
+        QTest::mouseRelease(p.ThumbsImage, Qt::LeftButton, {}, QPoint(40, 20 + thumb.height() + 30 + 10));
+        clicada = p.FPlanaActual;
+        marc = p.MarcEnfocThumb->isVisible();
+        marcX = p.MarcEnfocThumb->x();
+        Captura(p, QStringLiteral("TFPreview_miniatures_plana2"));
+    });
+    EXPECT_GE(titolPlanes, 3);
+    EXPECT_EQ(clicada, 2);
+    EXPECT_TRUE(marc);
+    EXPECT_EQ(marcX, 18);
+}
+
+TEST_F(PreviewWindowTest, SearchFindsNumbersWithAndWithoutPointsAndSaysWhenThereAreNoMore)
+{
+    QStringList noms = Clients(25);
+    noms[0] = QStringLiteral("Importe 1.234");
+    noms[1] = QStringLiteral("Total 1234");
+    noms[2] = QStringLiteral("Suma 12.345.678");
+    EscriuClients(noms);
+    EscriuLlibreria(Definicio());
+    struct Vist {
+        int Primera = 0, Segona = 0, Tercera = 0, Remarcats = 0, Numeric = 0;
+        QString AlFinal;
+        bool SegAlFinal = true;
+    } vist;
+    Previsualitza([&](TFPreview& p) {
+        QStringList missatges;
+        p.OnMissatge = [&](const QString& parText) { missatges << parText; };
+        Tecla(p.Edit1, Qt::Key_F3);
+        EXPECT_TRUE(p.PanelBuscar->isVisible());
+        QTest::keyClicks(p.EditBusca, QStringLiteral("1.234"));
+        Tecla(p.EditBusca, Qt::Key_Return);
+        vist.Primera = p.Meta->NumCoincidenciaARemarcar;
+        vist.Remarcats = PixelsRemarcats(p.Bitmap);
+        Captura(p, QStringLiteral("TFPreview_cerca"));
+        p.Busca(2);
+        vist.Segona = p.Meta->NumCoincidenciaARemarcar;
+        // 12.345.678 holds 1234 too; no fourth one anywhere in the report.
+        p.Busca(2);
+        vist.Tercera = p.Meta->NumCoincidenciaARemarcar;
+        p.Busca(2);
+        vist.AlFinal = missatges.value(0);
+        vist.SegAlFinal = p.BotoBuscaSeg->isEnabled();
+        // 5678 is found inside 12.345.678.
+        p.EditBusca->setText(QStringLiteral("5678"));
+        p.Busca(0);
+        vist.Numeric = p.Meta->NumCoincidenciaARemarcar;
+    });
+    EXPECT_EQ(vist.Primera, 1);
+    EXPECT_GT(vist.Remarcats, 20);
+    EXPECT_EQ(vist.Segona, 2);
+    EXPECT_EQ(vist.Tercera, 3);
+    EXPECT_EQ(vist.AlFinal, QStringLiteral("No hay más coincidencias en esa dirección."));
+    EXPECT_FALSE(vist.SegAlFinal);
+    EXPECT_EQ(vist.Numeric, 1);
+}
+
+TEST_F(PreviewWindowTest, WithThePageCacheOffTheSearchSaysSoAndTheStripIsUnavailable)
+{
+    EscriuClients(Clients(5));
+    EscriuLlibreria(Definicio());
+    PosaEspaiLliureTemporal([](const QString&) { return 1000.0; });
+    QString missatge;
+    bool thumbs = true;
+    Previsualitza([&](TFPreview& p) {
+        p.OnMissatge = [&](const QString& parText) { missatge = parText; };
+        thumbs = p.BotoThumbs->isEnabled();
+        p.EditBusca->setText(QStringLiteral("Cliente"));
+        p.Busca(0);
+    });
+    EXPECT_FALSE(thumbs);
+    EXPECT_EQ(missatge, QStringLiteral("La búsqueda no está disponible: la caché de páginas está desactivada por falta de "
+                                       "espacio en disco."));
+}
+
+TEST_F(PreviewWindowTest, QuestionsOnPagesOneAndThreeEnterGoesThroughPageTwo)
+{
+    EscriuClients(Clients(35), {1, 25});
+    EscriuLlibreria(Definicio());
+    struct Vist {
+        int PreguntesPlana1 = 0, PlanaDespresEnter = 0, PreguntaEnfocada = -1;
+        QString Resposta, DataInvalida;
+        int FontA10 = 0;
+        QColor Fons;
+        TM61TipusEdit Tipus = TM61TipusEdit::tCaracter;
+    } vist;
+    Previsualitza([&](TFPreview& p) {
+        QApplication::processEvents();
+        const QList<tPreguntaFormulaAntiga*> preguntes = p.Preguntes();
+        vist.PreguntesPlana1 = int(preguntes.size());
+        ASSERT_EQ(preguntes.size(), 1);
+        tPreguntaFormulaAntiga* primera = preguntes.first();
+        vist.Tipus = primera->EditTipus();
+        vist.Fons = primera->palette().color(QPalette::Base);
+        primera->setFocus();
+        QTest::keyClicks(primera, QStringLiteral("311224"));
+        vist.Resposta = p.Informe()->RespostesPreguntes.value(primera->IDPreg);
+        Captura(p, QStringLiteral("TFPreview_pregunta"));
+        Tecla(primera, Qt::Key_Return);
+        QApplication::processEvents();
+        vist.PlanaDespresEnter = p.FPlanaActual;
+        auto* enfocada = qobject_cast<tPreguntaFormulaAntiga*>(QApplication::focusWidget());
+        vist.PreguntaEnfocada = enfocada ? enfocada->IDPreg : -1;
+        // A date that does not exist is cleared when the question is left.
+        if (enfocada) {
+            enfocada->selectAll();
+            QTest::keyClicks(enfocada, QStringLiteral("310224"));
+            p.Edit1->setFocus();
+            vist.DataInvalida = enfocada->text();
+        }
+        // At 10 % a font of size 8 becomes size 1.
+        while (p.FerPetit->isEnabled())
+            p.FerPetitClick();
+        const QList<tPreguntaFormulaAntiga*> petites = p.Preguntes();
+        if (!petites.isEmpty())
+            vist.FontA10 = petites.first()->font().pointSize();
+    });
+    EXPECT_EQ(vist.PreguntesPlana1, 1);
+    EXPECT_EQ(vist.Tipus, TM61TipusEdit::tData);
+    EXPECT_EQ(vist.Fons, QColor(234, 237, 251));
+    EXPECT_EQ(vist.Resposta, QStringLiteral("31/12/24"));
+    EXPECT_EQ(vist.PlanaDespresEnter, 3);
+    EXPECT_EQ(vist.PreguntaEnfocada, 1);
+    EXPECT_TRUE(vist.DataInvalida.isEmpty()) << vist.DataInvalida.toStdString();
+    EXPECT_EQ(vist.FontA10, 1);
+}
+
+TEST_F(PreviewWindowTest, InTheConverterTheHintButtonIsOffAndWithoutAHookTheHintModeShowsNothing)
+{
+    EscriuClients(Clients(3));
+    EscriuLlibreria(Definicio());
+    bool hint = true;
+    QString html = QStringLiteral("no");
+    Previsualitza([&](TFPreview& p) {
+        hint = p.BotoHint->isEnabled();
+        ModeHintPreview = true;
+        QTest::mouseMove(p.Imatge, QPoint(200, 120));
+        p.BuclePreviewBuscaDadesHintFormula(p.Imatge->mapToGlobal(QPoint(200, 120)));
+        html = p.HintActual;
+        // A left click without a hint does not close the window.
+        QTest::mouseClick(p.Imatge, Qt::LeftButton, {}, QPoint(200, 120));
+        EXPECT_TRUE(p.isVisible());
+    });
+    EXPECT_FALSE(hint);
+    EXPECT_TRUE(html.isEmpty());
+}
+
+TEST_F(PreviewWindowTest, AFieldHintIsEscapedAndALeftClickOnItAnswersEight)
+{
+    // The embedding program's two hooks (the converter installs none): the name field of every
+    // row is a hint area of table slot 5, the hint lists two titles.
+    EscriuClients(Clients(3));
+    EscriuLlibreria(Definicio());
+    M61GLOB->CodiModulFitxers.clear();
+    DonaAreaHintPreview = [](const TFormula& parFormula, int& parTaula, QString& parClau) {
+        if (parFormula.Name != QLatin1String("Item1"))
+            return false;
+        parTaula = 5;
+        parClau = QStringLiteral("CLAU");
+        return true;
+    };
+    DonaContingutHintPreview = [](int parTaula, const QString& parClau, int& parTaulaHint, quint32& parColor,
+                                  QStringList& parNoms, QStringList& parDescripcions, QStringList& parTitols,
+                                  int& parImatge, QString& parCapcalera, QString& parClauHint) {
+        parTaulaHint = parTaula;
+        parClauHint = parClau;
+        parColor = 0xE1FFFF;
+        parNoms = QStringList{QStringLiteral("NOMBRE"), QStringLiteral("SALDO")};
+        parTitols = QStringList{QStringLiteral("Nombre <cliente>"), QStringLiteral("Saldo")};
+        parDescripcions = QStringList{QStringLiteral("A & B"), QString()};
+        parImatge = 0;
+        parCapcalera = QStringLiteral("Cliente");
+        return true;
+    };
+    QString html;
+    bool hintActiu = false;
+    const int resultat = Previsualitza([&](TFPreview& p) {
+        hintActiu = p.BotoHint->isEnabled();
+        if (!ModeHintPreview)
+            p.BotoHintClick();
+        ASSERT_FALSE(p.AreesPlanaMostrada.isEmpty()) << "the report recorded no hint area";
+        const QPoint centre = p.AreesPlanaMostrada.first().Marc.center();
+        const QPoint punt(int(centre.x() * p.Zoom / 100), int(centre.y() * p.Zoom / 100) - 4);
+        p.BuclePreviewBuscaDadesHintFormula(p.Imatge->mapToGlobal(punt));
+        html = p.HintActual;
+        Captura(p, QStringLiteral("TFPreview_hint"));
+        QTest::mouseClick(p.Imatge, Qt::LeftButton, {}, punt);
+    });
+    EXPECT_TRUE(hintActiu);
+    EXPECT_EQ(resultat, 8);
+    EXPECT_TRUE(html.startsWith(QStringLiteral("+*<html>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Nombre &lt;cliente>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("A   B"))) << html.toStdString();
+}
+
+}  // namespace
