@@ -77,7 +77,10 @@ TInforme3::TInforme3()
     SetNom(QString());
 }
 
-TInforme3::~TInforme3() = default;
+TInforme3::~TInforme3()
+{
+    QObject::disconnect(fAliasesDestruides);
+}
 
 void TInforme3::carregaDeStream(const QByteArray& parDades)
 {
@@ -146,6 +149,18 @@ void TInforme3::SetVariables(const QStringList& parVariables)
 
 void TInforme3::SetLListaAliases(TLlistaAliases* parLlista)
 {
+    if (parLlista != fAliases) {
+        QObject::disconnect(fAliasesDestruides);
+        if (parLlista)
+            fAliasesDestruides = QObject::connect(parLlista, &QObject::destroyed, [this] {
+                fAliases = nullptr;
+                try {
+                    SetLListaAliases(nullptr);
+                } catch (const EM72Error&) {
+                    // A running report keeps its tables until it stops.
+                }
+            });
+    }
     fAliases = parLlista;
     if (fInforme && (fInforme->LlistaAliasesExterna || parLlista))
         fInforme->SetLlistaAliasesExterna(parLlista);
@@ -282,6 +297,8 @@ int TInforme3::Previsualitza()
     auto neteja = [&] {
         if (preview.isVisible())
             preview.hide();
+        // The printer is this runner's: the shared window must not keep it.
+        preview.Impressora = nullptr;
         fInforme->Atura();
         if (paper)
             paper->Restaura();
@@ -309,6 +326,7 @@ int TInforme3::Previsualitza()
             preview.PosaFitxerIdioma(fitxer);
             PosaHintsPreview(preview, fitxer, PermetExportacioXml);
         }
+        preview.Impressora = &ImpressoraInforme();
         preview.IniciaPreview(*fInforme);
         if (!TitolPreview.isEmpty())
             preview.setWindowTitle(TitolPreview);

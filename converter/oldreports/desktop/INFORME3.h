@@ -11,6 +11,7 @@
 #include "INFORME3.Regles.h"
 #include "Informe.h"
 
+#include <QMetaObject>
 #include <QStringList>
 
 #include <functional>
@@ -94,6 +95,8 @@ private:
 
     QString fFitxerInforme;
     TLlistaAliases* fAliases = nullptr;
+    // Dropped (through the setter) when the alias list is destroyed.
+    QMetaObject::Connection fAliasesDestruides;
     int fIdioma = -1;
     int fDecimals = 2;
     TFitxerDLL* fFitxerIdioma = nullptr;

@@ -2,7 +2,10 @@
 
 #include "INFORME3.Regles.h"
 #include "Informe.h"
+#include "LanguageTexts.h"
 #include "Llistats.Preview.Metafile.h"
+#include "M61VGLOB.h"
+#include "PreviewAttachments.h"
 #include "WinPaths.h"
 
 #include <QImage>
@@ -12,6 +15,18 @@
 TFontPlanesInforme::TFontPlanesInforme(TExecucioInforme& parExecucio, TInforme* parInforme)
     : fExecucio(parExecucio), fInforme(parInforme)
 {
+    if (!M61GLOB)
+        return;
+    for (const TM61Idioma* idioma : {M61GLOB->Idioma.get(), M61GLOB->IdiomaSegon.get()})
+        if (idioma)
+            if (const QString marca = MarcaAdjunt(idioma->LlegeixSenseHint(1368)); !marca.isEmpty())
+                MarquesAdjunt << marca;
+    Programa = M61GLOB->NomPrograma;
+}
+
+bool TFontPlanesInforme::EsReferenciaAdjunt(const QString& parTexte) const
+{
+    return ::EsReferenciaAdjunt(parTexte, MarquesAdjunt, Programa);
 }
 
 namespace {

@@ -49,6 +49,11 @@ public:
     bool TePreguntes() const override;
     bool LlegeixMarcaPregunta(const QString& parTexte, tLLMarcaPregunta& parMarca) const override;
     QString RespostaPregunta(const tLLMarcaPregunta& parMarca) const override;
+    bool TeLinksPropis() const override { return true; }
+    bool EsReferenciaAdjunt(const QString& parTexte) const override;
+    // Language text 1368 of both languages, before its name, and the program's code.
+    QStringList MarquesAdjunt;
+    QString Programa;
 
 private:
     TExecucioInforme& fExecucio;
