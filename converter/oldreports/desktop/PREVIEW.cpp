@@ -10,6 +10,7 @@
 #include "M61VGLOB.h"
 #include "OperationAccess.h"
 #include "OperationInProgress.h"
+#include "WindowPlacement.h"
 #include "ResourceLibrary.h"
 #include "TextDrawing.h"
 
@@ -48,8 +49,10 @@ TFPreview* gFPreview = nullptr;
 // window, none in a program without one.
 QWidget* FinestraPrincipalPreview()
 {
+    if (QWidget* principal = FinestraPrincipalM61())
+        return principal;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+        if (qobject_cast<QMainWindow*>(w))
             return w;
     return nullptr;
 }
@@ -1074,7 +1077,12 @@ void TFPreview::showEvent(QShowEvent* event)
                 NomFinestraActivaPreview = activa->widget() ? activa->widget()->objectName() : activa->objectName();
         const bool prefix = PrefixModulFitxers();
         QRect geometria = principal->geometry();
-        geometria.translate(0, OffsetSuperiorPreview(prefix, principal->isMaximized(), false, 0));
+        // A module program parks its main window 10000 pixels up: the preview comes down by
+        // as much (a main window on the screen keeps its place).
+        const QRect area = principal->screen() ? principal->screen()->availableGeometry() : geometria;
+        const QRect mogut = geometria.translated(0, OffsetSuperiorPreview(prefix, principal->isMaximized(), false, 0));
+        if (area.intersects(mogut))
+            geometria = mogut;
         if (principal->isMaximized())
             showMaximized();
         else
