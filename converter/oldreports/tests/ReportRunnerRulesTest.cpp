@@ -18,9 +18,9 @@ struct CasBotons {
     TEstatBotonsPreview Esperat;
 };
 
-class BotonsPreview : public ::testing::TestWithParam<CasBotons> {};
+class RunnerPreviewButtons : public ::testing::TestWithParam<CasBotons> {};
 
-TEST_P(BotonsPreview, FollowTheOptionsAndTheModule)
+TEST_P(RunnerPreviewButtons, FollowTheOptionsAndTheModule)
 {
     const CasBotons& c = GetParam();
     const TEstatBotonsPreview e = EstatBotonsPreview(c.Configurar, c.Redefinir, c.Enviar, c.Exportar, c.TipusBotoFi,
@@ -32,7 +32,7 @@ TEST_P(BotonsPreview, FollowTheOptionsAndTheModule)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Runner, BotonsPreview,
+    Runner, RunnerPreviewButtons,
     ::testing::Values(CasBotons{"AllAllowedNoModule", true, true, true, true, 0, "", {true, true, true, true}},
                       CasBotons{"TheConverterModuleKeepsDefineAndSendOff", true, true, true, true, 0, "TX",
                                 {true, false, false, true}},
