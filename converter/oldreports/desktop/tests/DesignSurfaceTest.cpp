@@ -1,0 +1,285 @@
+// The old report designer's surface after the converter's start-up, reached as the listing run
+// will reach it: the library's designer opener on a library row, then the mouse on the pages.
+// The palette creates items, clicks and Shift-clicks select them, the frames' handles size and
+// move them, the rulers mark millimetres, a field list entry drops as a formula.
+
+#include "CapturaFinestres.h"
+#include "StartedFramework.h"
+
+#include "Cuadre.h"
+#include "Etiqueta.h"
+#include "Formula.h"
+#include "Informe.h"
+#include "InformeStreaming.h"
+#include "M61BOTO.h"
+#include "M61TAULA.h"
+#include "ModiTot.h"
+#include "NouShape.h"
+#include "PaletaComponents.h"
+#include "Regla.h"
+#include "ReportDesigner.h"
+#include "ResourceLibrary.h"
+#include "VistaPlanaDisseny.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+class DesignSurfaceTest : public StartedFramework {
+protected:
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        Arrenca({});
+        textos_.setFitxer(QStringLiteral("TRTXNG01.DLL"));
+        NivellDisseny = 0;
+        DissenyLlistatObert = false;
+    }
+    void TearDown() override
+    {
+        delete finestra_.data();
+        llibreria_.Close();
+        StartedFramework::TearDown();
+    }
+
+    // A detail page 20 cm by 4 cm with a label, a formula and a line.
+    static QByteArray Definicio()
+    {
+        TInforme informe;
+        informe.InicialitzaDisseny();
+        for (int i = 0; i < informe.count(); ++i)
+            informe.Plana(i)->SetTBounds(0, 0, 11340, -567);
+        TPlanaDisseny* detall = informe.Plana(informe.Detall);
+        detall->SetTBounds(0, 0, 11340, -2268);
+        auto* etiqueta = new TETiqueta(&informe);
+        etiqueta->SetText(QStringLiteral("Cliente"));
+        etiqueta->SetPare(detall);
+        etiqueta->SetTBounds(567, -170, 1701, -340);
+        auto* formula = new TFormula(&informe);
+        formula->Text = QStringLiteral("CLI.NOMBRE");
+        formula->SetFormato(QStringLiteral("%12.2n"));
+        formula->SetPare(detall);
+        formula->SetTBounds(2835, -170, 2835, -340);
+        auto* linia = new TNouShape(&informe);
+        linia->SetPare(detall);
+        linia->SetTBounds(567, -1134, 5670, -100);
+        return informe.GuardaEnStream();
+    }
+
+    void ObreDissenyador()
+    {
+        {
+            TM61Taula taula;
+            taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+            taula.SetTableName(QStringLiteral("TXLRU.DBF"));
+            taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
+            taula.Append();
+            taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("CLIENTES"));
+            taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(Definicio()));
+            taula.Post();
+            taula.Close();
+        }
+        llibreria_.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        llibreria_.SetTableName(QStringLiteral("TXLRU.DBF"));
+        llibreria_.Obre();
+        finestra_ = ObreDissenyadorLlibreria(&textos_, nullptr, llibreria_, nullptr);
+        ASSERT_TRUE(finestra_);
+        finestra_->show();
+        QApplication::processEvents();
+    }
+
+    TPlanaDisseny& Detall() const { return *finestra_->Informe->Plana(finestra_->Informe->Detall); }
+    TVistaPlanaDisseny& VistaDetall() const { return *TVistaPlanaDisseny::De(&Detall()); }
+    TVistaItemDisseny& Vista(TItemInforme* parItem) const { return *VistaDetall().VistaItem(parItem); }
+    template <class T>
+    T* Item(int parOrdre = 0) const
+    {
+        for (TComponentInforme* c : Detall().Controls())
+            if (auto* item = dynamic_cast<T*>(c); item && parOrdre-- == 0)
+                return item;
+        return nullptr;
+    }
+    TLlistaSeleccio& Seleccio() const { return *Detall().LlistaSeleccio(); }
+
+    static void Envia(QWidget* parDesti, QEvent::Type parTipus, const QPoint& parPunt,
+                      Qt::KeyboardModifiers parModificadors = Qt::NoModifier)
+    {
+        const Qt::MouseButton boto = parTipus == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons botons = parTipus == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(parTipus, parPunt, parDesti->mapToGlobal(parPunt), boto, botons, parModificadors);
+        QApplication::sendEvent(parDesti, &event);
+    }
+    // A press, moves in steps and a release, all to the widget that took the press (the grab).
+    static void Arrossega(QWidget* parDesti, const QPoint& parDe, const QPoint& parA,
+                          Qt::KeyboardModifiers parModificadors = Qt::NoModifier)
+    {
+        Envia(parDesti, QEvent::MouseButtonPress, parDe, parModificadors);
+        Envia(parDesti, QEvent::MouseMove, (parDe + parA) / 2, parModificadors);
+        Envia(parDesti, QEvent::MouseMove, parA, parModificadors);
+        Envia(parDesti, QEvent::MouseButtonRelease, parA, parModificadors);
+    }
+    void Tria(int parEina) { finestra_->PaletaComponents->Boto(parEina)->click(); }
+
+    TFitxerDLL textos_;
+    TM61Taula llibreria_;
+    QPointer<TFInforme> finestra_;
+};
+
+TEST_F(DesignSurfaceTest, ThePaletteDrawsItemsOnThePage)
+{
+    ObreDissenyador();
+    TPaletaComponents& paleta = *finestra_->PaletaComponents;
+    EXPECT_TRUE(paleta.Boto(-1)->isChecked());
+    EXPECT_FALSE(paleta.Boto(6)->isVisibleTo(&paleta)) << "the circle tool is not offered";
+    EXPECT_EQ(paleta.Boto(5)->toolTip(), DonaHintORecurs(&textos_, 40526));
+
+    Tria(2);
+    EXPECT_EQ(paleta.EinaActual(), 2);
+    const int abans = int(Detall().Controls().size());
+    // From the lower left to the upper right: the ascending diagonal.
+    Arrossega(&VistaDetall(), QPoint(380, 120), QPoint(480, 60));
+    ASSERT_EQ(int(Detall().Controls().size()), abans + 1);
+    auto* diagonal = dynamic_cast<TNouShape*>(Detall().Controls().last());
+    ASSERT_NE(diagonal, nullptr);
+    EXPECT_EQ(diagonal->Shape(), TMyShapeType::mstDiaLine2);
+    EXPECT_TRUE(paleta.Boto(-1)->isChecked()) << "the pointer is down again";
+    ASSERT_NE(VistaDetall().VistaItem(diagonal), nullptr);
+    EXPECT_EQ(VistaDetall().VistaItem(diagonal)->geometry(),
+              QRect(diagonal->Left(), diagonal->Top(), diagonal->Width(), diagonal->Height()));
+
+    Tria(0);
+    Arrossega(&VistaDetall(), QPoint(500, 40), QPoint(500, 40));
+    auto* etiqueta = dynamic_cast<TETiqueta*>(Detall().Controls().last());
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->Width(), 100) << "a click makes an item a hundred pixels wide";
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Palette"));
+}
+
+TEST_F(DesignSurfaceTest, ClicksSelectAndTheFirstOfSeveralIsMarkedRed)
+{
+    ObreDissenyador();
+    TETiqueta* etiqueta = Item<TETiqueta>();
+    TFormula* formula = Item<TFormula>();
+    TNouShape* linia = Item<TNouShape>();
+    ASSERT_TRUE(etiqueta && formula && linia);
+
+    Envia(&Vista(etiqueta), QEvent::MouseButtonPress, QPoint(3, 3));
+    Envia(&Vista(etiqueta), QEvent::MouseButtonRelease, QPoint(3, 3));
+    ASSERT_EQ(Seleccio().count(), 1);
+    auto* marc = dynamic_cast<TModiTot*>(Seleccio().Marc(0));
+    ASSERT_NE(marc, nullptr);
+    const QRect rect(etiqueta->Left(), etiqueta->Top(), etiqueta->Width(), etiqueta->Height());
+    for (TNansa n : {TNansa::Moure, TNansa::DaltDreta, TNansa::BaixMig}) {
+        ASSERT_NE(marc->Nansa(n), nullptr);
+        EXPECT_TRUE(marc->Nansa(n)->isVisible());
+        EXPECT_EQ(marc->Nansa(n)->geometry(), PosicioNansa(n, rect));
+    }
+    EXPECT_EQ(marc->Nansa(TNansa::Moure)->ColorPintat(), QColor(Qt::black));
+    EXPECT_EQ(marc->parent(), etiqueta) << "the frame is owned by its item";
+    EXPECT_TRUE(finestra_->BCopiar->isEnabled());
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_OneSelected"));
+
+    Envia(&Vista(formula), QEvent::MouseButtonPress, QPoint(3, 3), Qt::ShiftModifier);
+    Envia(&Vista(formula), QEvent::MouseButtonRelease, QPoint(3, 3), Qt::ShiftModifier);
+    Envia(&Vista(linia), QEvent::MouseButtonPress, QPoint(3, 1), Qt::ShiftModifier);
+    Envia(&Vista(linia), QEvent::MouseButtonRelease, QPoint(3, 1), Qt::ShiftModifier);
+    ASSERT_EQ(Seleccio().Items(), (QList<TItemInforme*>{etiqueta, formula, linia}));
+    QList<QColor> colors;
+    for (TMarcSeleccio* m : Seleccio().Marcs())
+        colors.append(static_cast<TModiTot*>(m)->Nansa(TNansa::Moure)->ColorPintat());
+    EXPECT_EQ(colors, (QList<QColor>{Qt::red, Qt::gray, Qt::gray}));
+    EXPECT_FALSE(marc->Nansa(TNansa::BaixMig)->isVisible()) << "several selected: no sizing handles";
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_ThreeSelected"));
+
+    // The band over the page's empty right part selects nothing and clears the selection.
+    Arrossega(&VistaDetall(), QPoint(700, 100), QPoint(720, 120));
+    EXPECT_TRUE(Seleccio().isEmpty());
+    EXPECT_FALSE(finestra_->BCopiar->isEnabled());
+}
+
+TEST_F(DesignSurfaceTest, TheMoveHandleTakesOverBeyondThreePixels)
+{
+    ObreDissenyador();
+    TETiqueta* etiqueta = Item<TETiqueta>();
+    ASSERT_NE(etiqueta, nullptr);
+    const QPoint abans(etiqueta->Left(), etiqueta->Top());
+    TVistaItemDisseny& vista = Vista(etiqueta);
+    Envia(&vista, QEvent::MouseButtonPress, QPoint(10, 5));
+    Envia(&vista, QEvent::MouseMove, QPoint(13, 8));
+    auto* marc = static_cast<TModiTot*>(Seleccio().Marc(0));
+    EXPECT_FALSE(marc->MouNansa()) << "3 pixels do not start a move";
+    Envia(&vista, QEvent::MouseMove, QPoint(14, 5));
+    EXPECT_TRUE(marc->MouNansa()) << "4 pixels do";
+    Envia(&vista, QEvent::MouseMove, QPoint(50, 45));
+    ASSERT_NE(marc->Cuadre(), nullptr);
+    EXPECT_EQ(marc->Cuadre()->Rectangle().size(), QSize(etiqueta->Width(), etiqueta->Height()));
+    Envia(&vista, QEvent::MouseButtonRelease, QPoint(50, 45));
+    EXPECT_EQ(marc->Cuadre(), nullptr);
+    // 40 pixels right and down, on whole millimetres.
+    EXPECT_NEAR(etiqueta->Left() - abans.x(), 40, 2);
+    EXPECT_EQ((etiqueta->Top() - abans.y()) % 4, 0);
+    EXPECT_NEAR(etiqueta->Top() - abans.y(), 40, 2);
+    EXPECT_EQ(marc->Nansa(TNansa::Moure)->pos(), QPoint(etiqueta->Left() - 3, etiqueta->Top() - 3));
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Moved"));
+}
+
+TEST_F(DesignSurfaceTest, SizingHandlesKeepToThePageAndWholeMillimetres)
+{
+    ObreDissenyador();
+    TFormula* formula = Item<TFormula>();
+    ASSERT_NE(formula, nullptr);
+    Detall().GEnabled = false;
+    Envia(&Vista(formula), QEvent::MouseButtonPress, QPoint(3, 3));
+    Envia(&Vista(formula), QEvent::MouseButtonRelease, QPoint(3, 3));
+    auto* marc = static_cast<TModiTot*>(Seleccio().Marc(0));
+
+    // The right edge dragged far beyond the page stops one pixel inside it.
+    TNegre2* dreta = marc->Nansa(TNansa::DretaMig);
+    Arrossega(dreta, QPoint(2, 2), QPoint(2000, 2));
+    EXPECT_EQ(formula->Left() + formula->Width(), Detall().Width() - 1);
+
+    // The bottom edge dragged so that the outline is 37 pixels high: 36 are applied.
+    TNegre2* baix = marc->Nansa(TNansa::BaixMig);
+    const int alcada = formula->Height();
+    Envia(baix, QEvent::MouseButtonPress, QPoint(2, 2));
+    Envia(baix, QEvent::MouseMove, QPoint(2, 2 + 37 - alcada));
+    ASSERT_NE(marc->Cuadre(), nullptr);
+    EXPECT_EQ(marc->Cuadre()->Rectangle().height(), 37);
+    Envia(baix, QEvent::MouseButtonRelease, QPoint(2, 2 + 37 - alcada));
+    EXPECT_EQ(formula->Height(), 36);
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Sized"));
+}
+
+TEST_F(DesignSurfaceTest, AFieldListEntryWithABlankDropsBetweenBrackets)
+{
+    ObreDissenyador();
+    QMimeData dades;
+    dades.setData(QString::fromLatin1(kMimeCampDisseny), QByteArrayLiteral("A B"));
+    QDropEvent deixa(QPointF(400, 100), Qt::CopyAction, &dades, Qt::LeftButton, Qt::NoModifier);
+    const int abans = int(Detall().Controls().size());
+    // Delivered as the drag manager delivers a drop to its target (sendEvent needs a live drag).
+    static_cast<QObject&>(VistaDetall()).event(&deixa);
+    ASSERT_EQ(int(Detall().Controls().size()), abans + 1);
+    auto* formula = dynamic_cast<TFormula*>(Detall().Controls().last());
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->Text, QStringLiteral("[A B]"));
+    EXPECT_NE(VistaDetall().VistaItem(formula), nullptr);
+}
+
+TEST_F(DesignSurfaceTest, TheRulersMarkMillimetres)
+{
+    ObreDissenyador();
+    TRegla* regla = finestra_->ReglaVertical;
+    ASSERT_NE(regla, nullptr);
+    regla->SetBounds(regla->x(), regla->y(), regla->width(), 400);
+    regla->grab();
+    ASSERT_FALSE(regla->MarquesPintades().isEmpty());
+    EXPECT_EQ(regla->MarquesPintades().last().Decimes, 1150) << "a 400-pixel ruler marks to 115 mm";
+    regla->SetBounds(regla->x(), regla->y(), regla->width(), 100000);
+    EXPECT_EQ(regla->height(), 400) << "taller than 32500 twips is ignored";
+}
+
+}  // namespace
