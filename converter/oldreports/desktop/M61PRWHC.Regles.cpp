@@ -20,7 +20,7 @@ bool LlegeixCampsHint(const QString& parFitxerHint, QString& parCamps)
     if (!ComprovaXMLDisponible(false))
         return false;
     QByteArray dades;
-    if (!QFile::exists(parFitxerHint) || !CarregaFitxerAStream(parFitxerHint, dades))
+    if (!CarregaFitxerAStream(parFitxerHint, dades))
         return false;
     try {
         QString arrel, versio;
@@ -65,8 +65,8 @@ QByteArray DocumentCampsHint(const QString& parCamps)
 
 bool GravaCampsHint(const QString& parFitxerHint, const QString& parCamps, const QString& parCampsInicials)
 {
-    if (QFile::exists(parFitxerHint))
-        QFile::remove(parFitxerHint);
+    // The folder names of the old framework ("C:\\...") are the installation's.
+    EsborraFitxer(parFitxerHint, false);
     const QString llista = parCamps.trimmed();
     if (llista.isEmpty() || llista == parCampsInicials.trimmed() || !ComprovaXMLDisponible(false))
         return true;

@@ -4,6 +4,10 @@
 // formula questions, field hints and the results the caller sees.
 
 #include "CapturaFinestres.h"
+#include "DataServer.h"
+#include "FieldDictionary.h"
+#include "M61PRWHC.h"
+#include "M61SGRID.h"
 #include "FakePrinterService.h"
 #include "INFORME3.h"
 #include "PREVIEW.Widgets.h"
@@ -469,6 +473,75 @@ TEST_F(PreviewWindowTest, AFieldHintIsEscapedAndALeftClickOnItAnswersEight)
     EXPECT_TRUE(html.startsWith(QStringLiteral("+*<html>")));
     EXPECT_TRUE(html.contains(QStringLiteral("Nombre &lt;cliente>")));
     EXPECT_TRUE(html.contains(QStringLiteral("A   B"))) << html.toStdString();
+}
+
+TEST_F(PreviewWindowTest, ARightClickOnAFieldHintOpensTheChooserWhichWritesTheTablesHintFile)
+{
+    EscriuClients(Clients(3));
+    EscriuLlibreria(Definicio());
+    M61GLOB->CodiModulFitxers.clear();
+    // A free slot of the table list for the clients (their fields, no captions of their own).
+    int slot = -1;
+    for (int i = 40; i < kNombreFitxers && slot < 0; ++i)
+        if (M61GLOB->Fitxers[size_t(i)].Nom.isEmpty())
+            slot = i;
+    ASSERT_GE(slot, 0);
+    M61DefFitx& definicio = M61GLOB->Fitxers[size_t(slot)];
+    definicio.Nom = QStringLiteral("PRVCLI");
+    definicio.Camps = std::make_unique<TCampoDefs>();
+    definicio.Camps->Afegeix(QStringLiteral("NOMBRE"), 30, 0, 0, 2);
+    definicio.Camps->Afegeix(QStringLiteral("PREG"), 1, 0, 0, 2);
+    definicio.Camps->Afegeix(QStringLiteral("CLAVE"), 10, 0, 0, 2);
+    DonaAreaHintPreview = [slot](const TFormula& parFormula, int& parTaula, QString& parClau) {
+        parTaula = slot;
+        parClau = QStringLiteral("1");
+        return parFormula.Name == QLatin1String("Item1");
+    };
+    DonaContingutHintPreview = [](int parTaula, const QString& parClau, int& parTaulaHint, quint32& parColor,
+                                  QStringList& parNoms, QStringList& parDescripcions, QStringList& parTitols,
+                                  int& parImatge, QString& parCapcalera, QString& parClauHint) {
+        parTaulaHint = parTaula;
+        parClauHint = parClau;
+        parColor = 0xFFFFFF;
+        parNoms = QStringList{QStringLiteral("NOMBRE"), QStringLiteral("PREG")};
+        parTitols = parNoms;
+        parDescripcions = QStringList{QStringLiteral("Cliente 1"), QStringLiteral("No")};
+        parImatge = 0;
+        parCapcalera.clear();
+        return true;
+    };
+    QStringList presentats, disponibles;
+    QString fitxer;
+    Previsualitza([&](TFPreview& p) {
+        if (!ModeHintPreview)
+            p.BotoHintClick();
+        ASSERT_FALSE(p.AreesPlanaMostrada.isEmpty()) << "the report recorded no hint area";
+        const QPoint centre = p.AreesPlanaMostrada.first().Marc.center();
+        const QPoint punt(int(centre.x() * p.Zoom / 100), int(centre.y() * p.Zoom / 100) - 4);
+        p.BuclePreviewBuscaDadesHintFormula(p.Imatge->mapToGlobal(punt));
+        fitxer = p.FitxerHintTaula(slot, 0);
+        ResponModal("TM61PRWHCF", [&](QWidget* parModal) {
+            auto* tria = static_cast<TM61PRWHCF*>(parModal);
+            for (int fila = 1; fila < tria->Disponibles->RowCount(); ++fila)
+                disponibles << tria->Disponibles->Cells(1, fila);
+            presentats = tria->CampsPresentats();
+            CapturaFinestra(tria, QStringLiteral("TM61PRWHCF"));
+            // Only the name: the list differs from the default and is written.
+            tria->Presentados->VesACella(0, 2);
+            tria->Presentados->setFocus();
+            tria->BotoDELClick();
+            tria->BotoOKClick();
+        });
+        QTest::mouseClick(p.Imatge, Qt::RightButton, {}, punt);
+    });
+    EXPECT_EQ(disponibles, (QStringList{QStringLiteral("NOMBRE"), QStringLiteral("PREG"), QStringLiteral("CLAVE")}));
+    EXPECT_EQ(presentats, (QStringList{QStringLiteral("NOMBRE"), QStringLiteral("PREG")}));
+    QString camps;
+    ASSERT_TRUE(LlegeixCampsHint(fitxer, camps)) << fitxer.toStdString();
+    EXPECT_EQ(camps, QStringLiteral("NOMBRE"));
+    EsborraFitxer(fitxer, false);
+    definicio.Nom.clear();
+    definicio.Camps.reset();
 }
 
 }  // namespace
