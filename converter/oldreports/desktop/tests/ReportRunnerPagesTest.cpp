@@ -234,4 +234,28 @@ TEST_F(ReportRunnerPagesTest, APageThatFailsIsNotCachedItsMessageIsGivenAndTheRu
     execucio.Atura();
 }
 
+TEST_F(ReportRunnerPagesTest, APagesBackgroundPictureIsDrawnFirstAtTheMargins)
+{
+    QImage fons(40, 20, QImage::Format_RGB32);
+    fons.fill(Qt::red);
+    const QString fitxer = CamiLocal(QStringLiteral("C:\\VELTR\\FONS1.PNG"));
+    ASSERT_TRUE(fons.save(fitxer, "PNG"));
+    TInforme& informe = Informe();
+    informe.SetMarIz(1440);
+    informe.SetMarSu(-720);
+    TExecucioDInforme execucio(informe);
+    auto font = FontPlanesInformeAntic(execucio, &informe);
+    font->Fons = {QStringLiteral("C:\\VELTR\\FONS1.PNG")};
+    tLLCarregaPlana c = Carregador(*font);
+    ASSERT_TRUE(CarregaPlana(c, 1, false));
+    ASSERT_FALSE(meta_.Registres.empty());
+    const tLLDrawRecord& primer = meta_.Registres.front();
+    EXPECT_EQ(primer.Type, tLLDrawRecord::Image);
+    EXPECT_EQ(primer.Rect, QRect(96, 48, 40, 20));
+    // Page 2 has no picture of its own.
+    ASSERT_TRUE(CarregaPlana(c, 2, false));
+    EXPECT_NE(meta_.Registres.front().Type, tLLDrawRecord::Image);
+    execucio.Atura();
+}
+
 }  // namespace

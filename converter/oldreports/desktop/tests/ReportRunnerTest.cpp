@@ -373,4 +373,31 @@ TEST_F(ReportRunnerTest, AReportFileWithoutAFolderTakesItsPicturesFromTheCurrent
     EXPECT_EQ(runner.InformeCarregat(), nullptr);
 }
 
+TEST_F(ReportRunnerTest, AnOwnNextHandlerDrivesTheMainTableAndAnEmptyOneGivesTheReportsBack)
+{
+    EscriuClients(4);
+    EscriuLlibreria({{QStringLiteral("VENTAS"), Definicio()}});
+    TInforme3 runner;
+    Prepara(runner, QStringLiteral("VENTAS"));
+    int crides = 0;
+    // The caller's traversal ends after the first record.
+    runner.SetOnNext([&](TInforme&, TOperacioNext parOperacio) {
+        if (parOperacio == TOperacioNext::toNext)
+            ++crides;
+        return parOperacio == TOperacioNext::toNext;
+    });
+    const auto textos = [&] {
+        TInforme& informe = *runner.DonaInforme();
+        tLLCanvasGravador gravador(96);
+        TCanvasInforme canvas(gravador, TTipusCanvasInforme::tciPreview);
+        informe.ImprimeixPagina(&canvas, 1);
+        informe.Atura();
+        return gravador.Textos();
+    };
+    EXPECT_EQ(textos(), (QStringList{"Clientes", "Cliente 1"}));
+    EXPECT_GE(crides, 1);
+    runner.SetOnNext({});
+    EXPECT_EQ(textos(), (QStringList{"Clientes", "Cliente 1", "Cliente 2", "Cliente 3", "Cliente 4"}));
+}
+
 }  // namespace
