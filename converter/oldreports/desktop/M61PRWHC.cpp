@@ -223,8 +223,7 @@ void TM61PRWHCF::omplDisponibles()
     }
     // No empty row after the last.
     Disponibles->PosaRowCount(std::max(2, fila));
-    Disponibles->setColumnWidth(0, 260);
-    Disponibles->AjustaUltimaColumna();
+    Disponibles->setColumnWidth(0, std::max(260, Disponibles->viewport()->width()));
     Disponibles->VesACella(0, 1);
 }
 
@@ -253,8 +252,7 @@ void TM61PRWHCF::MostraCamps(const QString& parCamps)
         }
     }
     posaFilaFinal();
-    Presentados->setColumnWidth(0, 260);
-    Presentados->AjustaUltimaColumna();
+    Presentados->setColumnWidth(0, std::max(260, Presentados->viewport()->width()));
     Presentados->VesACella(0, 1);
 }
 
@@ -296,8 +294,12 @@ void TM61PRWHCF::distribueix()
     const int alcada = (r + 1) * ((disponible - Disponibles->y() - AlcadaReserva) / (r + 1)) + 3;
     Disponibles->resize(305, std::max(alcada, r * 4));
     Presentados->resize(305, Disponibles->height());
-    Disponibles->AjustaUltimaColumna();
-    Presentados->AjustaUltimaColumna();
+    // The caption column takes the grid's whole width (the name column stays hidden).
+    for (TM61SGrid* llista : {Disponibles, Presentados}) {
+        llista->setColumnWidth(0, std::max(260, llista->viewport()->width()));
+        if (llista->columnCount() > 1)
+            llista->setColumnHidden(1, true);
+    }
 }
 
 void TM61PRWHCF::resizeEvent(QResizeEvent* event)

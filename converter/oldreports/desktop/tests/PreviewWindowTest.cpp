@@ -465,7 +465,9 @@ TEST_F(PreviewWindowTest, AFieldHintIsEscapedAndALeftClickOnItAnswersEight)
         const QPoint punt(int(centre.x() * p.Zoom / 100), int(centre.y() * p.Zoom / 100) - 4);
         p.BuclePreviewBuscaDadesHintFormula(p.Imatge->mapToGlobal(punt));
         html = p.HintActual;
-        Captura(p, QStringLiteral("TFPreview_hint"));
+        // The hint is a window of its own over the preview.
+        QApplication::processEvents();
+        CapturaTotesLesFinestres(QStringLiteral("TFPreview_hint"));
         QTest::mouseClick(p.Imatge, Qt::LeftButton, {}, punt);
     });
     EXPECT_TRUE(hintActiu);
