@@ -163,8 +163,9 @@ void PintaCodiBarresDisseny(QPainter& parPintor, TCodiBarresEAN& parCodi)
     parPintor.fillRect(r, ColorPantallaDisseny(parCodi.Color));
     const bool ean = parCodi.TipCodBar() == m61::tcbEAN13 || parCodi.TipCodBar() == m61::tcbEAN8;
     if (ean && !EsDissenyUsuari()) {
-        parPintor.setPen(Qt::black);
-        parPintor.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+        // The frame is outlined (not filled) with the hatched brush.
+        parPintor.setPen(QPen(QBrush(Qt::black, Qt::BDiagPattern), 1));
+        parPintor.setBrush(Qt::NoBrush);
         parPintor.drawRect(r.adjusted(0, 0, -1, -1));
     }
     QString mostra = TextMostraCodi(parCodi);

@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -298,10 +299,49 @@ void TVistaPlanaDisseny::mouseReleaseEvent(QMouseEvent* parEvent)
     update();
 }
 
+QMenu* TVistaPlanaDisseny::CreaMenuContextual()
+{
+    auto* menu = new QMenu(this);
+    TFitxerDLL* fitxer = fPlana->FitxerIdioma();
+    QPointer<TPlanaDisseny> plana = fPlana;
+    QAction* recarrega = menu->addAction(TextInforme(fitxer, 40530), this, [this, plana] {
+        if (!plana)
+            return;
+        const QString missatge = plana->RecarregaExterna();
+        Sincronitza();
+        if (!missatge.isEmpty())
+            QMessageBox::warning(this, QString(), missatge);
+    });
+    QAction* guarda = menu->addAction(TextInforme(fitxer, 40531), this, [this, plana] {
+        if (!plana)
+            return;
+        try {
+            plana->GuardaExterna();
+        } catch (const EM72Error& e) {
+            QMessageBox::warning(this, QString(), e.Missatge());
+        }
+    });
+    // Only an external page can be reloaded from or saved to its source.
+    recarrega->setVisible(fPlana->Externa());
+    guarda->setVisible(fPlana->Externa());
+    menu->addAction(TextInforme(fitxer, 40532), this, [plana] {
+        if (plana)
+            plana->EditaPropietats(plana);
+    });
+    menu->addAction(TextInforme(fitxer, 40536), this, [plana] {
+        if (plana)
+            plana->EsborraCoordenadesExport();
+    });
+    return menu;
+}
+
 void TVistaPlanaDisseny::contextMenuEvent(QContextMenuEvent* parEvent)
 {
-    // The page's own menu (properties, export columns, external page) is the designer window's.
-    QWidget::contextMenuEvent(parEvent);
+    if (!fPlana)
+        return;
+    std::unique_ptr<QMenu> menu(CreaMenuContextual());
+    menu->setObjectName(QStringLiteral("MenuPlanaDisseny"));
+    menu->exec(parEvent->globalPos());
 }
 
 void TVistaPlanaDisseny::dragEnterEvent(QDragEnterEvent* parEvent)

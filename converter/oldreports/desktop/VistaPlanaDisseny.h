@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class QMenu;
 class TCuadre;
 class TVistaItemDisseny;
 
@@ -32,6 +33,9 @@ public:
     // that left it), each at its item's bounds.
     void Sincronitza();
     TVistaItemDisseny* VistaItem(const TItemInforme* parItem) const;
+    // The page's context menu: reload and save an external page (shown only on one),
+    // properties, clear the export columns.
+    QMenu* CreaMenuContextual();
     // The page of the report under a global point (visible pages only).
     static TVistaPlanaDisseny* PlanaSotaPunt(const TPlanaDisseny& parQualsevol, const QPoint& parGlobal);
 

@@ -4,6 +4,8 @@
 // move them, the rulers mark millimetres, a field list entry drops as a formula.
 
 #include "CapturaFinestres.h"
+#include "CodiBarresEAN.h"
+#include "NouImage.h"
 #include "StartedFramework.h"
 
 #include "Cuadre.h"
@@ -22,6 +24,9 @@
 #include "VistaPlanaDisseny.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QBuffer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -61,6 +66,7 @@ protected:
         auto* formula = new TFormula(&informe);
         formula->Text = QStringLiteral("CLI.NOMBRE");
         formula->SetFormato(QStringLiteral("%12.2n"));
+        formula->CoordenadaExport = 13;
         formula->SetPare(detall);
         formula->SetTBounds(2835, -170, 2835, -340);
         auto* linia = new TNouShape(&informe);
@@ -267,6 +273,82 @@ TEST_F(DesignSurfaceTest, AFieldListEntryWithABlankDropsBetweenBrackets)
     ASSERT_NE(formula, nullptr);
     EXPECT_EQ(formula->Text, QStringLiteral("[A B]"));
     EXPECT_NE(VistaDetall().VistaItem(formula), nullptr);
+}
+
+// The designer's drawing of every kind of item: a formula's format sample, a label without text,
+// a figure in its brush, an embedded picture, a barcode's sample.
+TEST_F(DesignSurfaceTest, ItemsAreDrawnAsTheDesignerShowsThem)
+{
+    ObreDissenyador();
+    TPlanaDisseny& detall = Detall();
+    TInforme& informe = *finestra_->Informe;
+    auto* buida = new TETiqueta(&informe);
+    buida->SetPare(&detall);
+    buida->SetTBounds(567, -1417, 1701, -340);
+    auto* figura = new TNouShape(&informe);
+    figura->SetShape(TMyShapeType::mstRectangle);
+    figura->SetBrush({0x00C000, TBrushStyle::bsSolid});
+    figura->SetPare(&detall);
+    figura->SetTBounds(7370, -170, 1134, -1134);
+    auto* imatge = new TNouImage(&informe);
+    QImage vermella(40, 30, QImage::Format_RGB32);
+    vermella.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    vermella.save(&buffer, "BMP");
+    const TImatgeInforme picture{TImatgeInforme::Bmp, bmp};
+    imatge->AssignaImatge(&picture);
+    imatge->SetPare(&detall);
+    imatge->SetTBounds(9070, -170, 1134, -1134);
+    auto* codi = new TCodiBarresEAN(&informe);
+    codi->Expresion = QStringLiteral("CLI.CODIGO");
+    codi->SetPare(&detall);
+    codi->SetTBounds(2835, -1134, 2268, -850);
+    detall.RepintaItemsPlana();
+    QApplication::processEvents();
+
+    TFormula* formula = Item<TFormula>();
+    EXPECT_EQ(formula->MascaraFormat(), QStringLiteral("9.999.999,99"));
+    EXPECT_EQ(Vista(formula).toolTip(), QStringLiteral("9.999.999,99")) << "the hint is the sample";
+    EXPECT_EQ(buida->TextDisseny(), QString(100, QLatin1Char('?')));
+    const QImage pintada = Vista(figura).grab().toImage();
+    EXPECT_EQ(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(0, 0xC0, 0));
+    const QImage foto = Vista(imatge).grab().toImage();
+    EXPECT_EQ(foto.pixelColor(foto.width() / 2, foto.height() / 2), QColor(Qt::red)) << "stretched into its frame";
+    EXPECT_EQ(Vista(codi).toolTip(), QStringLiteral("CLI.CODIGO"));
+    const QImage barres = Vista(codi).grab().toImage();
+    int negres = 0;
+    for (int x = 2; x < barres.width() - 2; ++x)
+        if (barres.pixelColor(x, barres.height() / 2).lightness() < 60)
+            ++negres;
+    EXPECT_GT(negres, barres.width() / 5) << "the EAN-13 sample's bars";
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Items"));
+}
+
+TEST_F(DesignSurfaceTest, ThePageMenuClearsTheExportColumns)
+{
+    ObreDissenyador();
+    TFormula* formula = Item<TFormula>();
+    ASSERT_EQ(formula->CoordenadaExport, 13);
+    QStringList visibles;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        CapturaFinestra(menu, QStringLiteral("DesignSurface_PageMenu"));
+        for (QAction* a : menu->actions())
+            if (a->isVisible())
+                visibles.append(a->text());
+        for (QAction* a : menu->actions())
+            if (a->text() == TextInforme(&textos_, 40536))
+                a->trigger();
+        menu->close();
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(600, 100), VistaDetall().mapToGlobal(QPoint(600, 100)));
+    QApplication::sendEvent(&VistaDetall(), &clic);
+    EXPECT_EQ(visibles, (QStringList{TextInforme(&textos_, 40532), TextInforme(&textos_, 40536)}))
+        << "the external page's commands stay hidden on a page of the report";
+    EXPECT_EQ(formula->CoordenadaExport, 0);
 }
 
 TEST_F(DesignSurfaceTest, TheRulersMarkMillimetres)
