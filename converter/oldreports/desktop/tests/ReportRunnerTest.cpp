@@ -86,6 +86,11 @@ protected:
         alias->SetTaula(taula);
         informe.NomTaulaPrincipal = QStringLiteral("CLI");
         informe.Setdecimals(3);
+        // Margins of 2 cm all round, as a printed listing has.
+        informe.SetMarIz(1134);
+        informe.SetMarDe(1134);
+        informe.SetMarSu(-1134);
+        informe.SetMarIn(-1134);
         auto* etiqueta = new TETiqueta(&informe);
         etiqueta->Name = QStringLiteral("Item1");
         etiqueta->SetText(QStringLiteral("Clientes"));
