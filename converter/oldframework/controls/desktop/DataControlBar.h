@@ -107,6 +107,9 @@ public:
 
 // The window (form) a control belongs to: its nearest ancestor that is a window or an MDI child.
 QWidget* FormulariDeControl(QWidget* parControl);
+// The form's widgets, nested ones included, in creation order. Safe while the form is being
+// destroyed (its children already freed are skipped), when focus changes still reach the controls.
+QList<QWidget*> ControlsFormulari(QWidget* parFormulari);
 // The bars among the form's widgets, and the first of them (null when none).
 QList<TM61BarraControlsDades*> BarresFormulari(QWidget* parFormulari);
 TM61BarraControlsDades* BuscaBarraControls(QWidget* parFormulari);

@@ -3,6 +3,7 @@
 #include "M61BOTO.h"
 #include "M61DBGrid.Regles.h"
 #include "M61MACRO.Motor.h"
+#include "M61SGRID.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldMessages.h"
@@ -249,6 +250,9 @@ void TM61DEdit::AplicaDefinicioCamp()
         setMaxLength(std::max<int>(1, definicio.Longitud));
     if (Decimals() == 0 && !EsTipusMoneda(EditTipus()))
         PosaDecimals(definicio.Decimals);
+    else if (Decimals() == 0)
+        // Amounts in the company's currency: cents in euros, the company's decimals in pesetas.
+        PosaDecimals(quint8(m61sgrid::AjustaDecimalsMoneda(EditTipus(), 2, M61GLOB->Euros, M61GLOB->DecimalsMoneda)));
     if (!OnValida)
         OnValida = definicio.OnValida;
     if (!fDades.OnActiva)
@@ -513,7 +517,10 @@ void TM61DEdit::focusInEvent(QFocusEvent* event)
         return;
     if (fDades.DataLink.Inserint()) {
         // The first data edit of a new record empties the later ones.
-        const QList<TM61DEdit*> edits = FormulariDeControl(this)->findChildren<TM61DEdit*>();
+        QList<TM61DEdit*> edits;
+        for (QWidget* control : ControlsFormulari(FormulariDeControl(this)))
+            if (auto* edit = qobject_cast<TM61DEdit*>(control))
+                edits << edit;
         if (!edits.isEmpty() && edits.first() == this)
             for (TM61DEdit* edit : edits.mid(1))
                 edit->setText(QString());
@@ -681,7 +688,11 @@ void TM61DEdit::keyPressEvent(QKeyEvent* event)
     }
     if (TractaTeclaPreviaDades(event) || TractaTeclaDades(event))
         return;
+    // Whatever the key did to the text is a change of the field for the link.
+    const QString abans = text();
     TM61Edit::keyPressEvent(event);
+    if (text() != abans)
+        fDades.DataLink.MarcaModificat();
 }
 
 void TM61DEdit::mousePressEvent(QMouseEvent* event)

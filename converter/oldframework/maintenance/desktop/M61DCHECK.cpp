@@ -22,12 +22,14 @@ TM61BarraControlsDades* BarraDCHECK(QWidget* parControl)
     return BuscaBarraControls(FormulariDeControl(parControl));
 }
 
-// The cancel button is the form's active control: the choice is left unstored.
+// The cancel button (the old class TM61BotoCancelar, here the bar's button "BtnCancelar") is the
+// form's active control, or there is none: the choice is left unstored.
 bool SortidaPerCancelarDCHECK(QWidget* parControl)
 {
     QWidget* formulari = FormulariDeControl(parControl);
     QWidget* actiu = formulari ? formulari->focusWidget() : nullptr;
-    return !actiu || QByteArray(actiu->metaObject()->className()).toUpper() == "TM61BOTOCANCELAR";
+    return !actiu || QByteArray(actiu->metaObject()->className()).toUpper() == "TM61BOTOCANCELAR" ||
+           actiu->objectName() == QLatin1String("BtnCancelar");
 }
 
 void EnfocaAcceptarDCHECK(TM61BarraControlsDades* parBarra)
@@ -45,9 +47,11 @@ bool EntradaPermesaDCHECK(QWidget* parControl, TM61FieldDataLink& parEnllac)
     if (!parEnllac.DataSource())
         return true;
     if (parEnllac.Inserint()) {
-        QWidget* formulari = FormulariDeControl(parControl);
-        if (TM61DEdit* edit = formulari ? formulari->findChild<TM61DEdit*>() : nullptr)
-            edit->setText(QString());
+        for (QWidget* control : ControlsFormulari(FormulariDeControl(parControl)))
+            if (auto* edit = qobject_cast<TM61DEdit*>(control)) {
+                edit->setText(QString());
+                break;
+            }
         return true;
     }
     TM61BarraControlsDades* barra = BarraDCHECK(parControl);
@@ -306,10 +310,11 @@ void TMD61RadioGroup::UpdateData()
     TM61Taula* taula = fEnllac.Taula();
     if (!taula || !fEnllac.Navegant() || fActualitzant)
         return;
+    fActualitzant = true;
     struct Guarda {
         bool& Valor;
         ~Guarda() { Valor = false; }
-    } guarda{fActualitzant = true};
+    } guarda{fActualitzant};
     if (SortidaPerCancelarDCHECK(this)) {
         taula->Refresh();
         return;
