@@ -1083,6 +1083,10 @@ void TFPreview::showEvent(QShowEvent* event)
         const QRect mogut = geometria.translated(0, OffsetSuperiorPreview(prefix, principal->isMaximized(), false, 0));
         if (area.intersects(mogut))
             geometria = mogut;
+        // Never smaller than the main window, never larger than the work area of its monitor.
+        const QSize minima = MidaMinimaPreview(principal->size(), 0, prefix, area.size());
+        setMinimumSize(minima.boundedTo(area.size()));
+        setMaximumSize(area.size());
         if (principal->isMaximized())
             showMaximized();
         else

@@ -139,9 +139,12 @@ protected:
     }
 
     // Runs the library's report as the listing run does; parResposta acts inside the preview.
-    int Previsualitza(const std::function<void(TFPreview&)>& parResposta, tM72Printer* parImpressora = nullptr)
+    int Previsualitza(const std::function<void(TFPreview&)>& parResposta, tM72Printer* parImpressora = nullptr,
+                      const std::function<void(TInforme3&)>& parRunner = {})
     {
         TInforme3 runner;
+        if (parRunner)
+            parRunner(runner);
         runner.Impressora = parImpressora;
         if (parImpressora)
             FPreviewCreat().Impressora = parImpressora;
@@ -243,6 +246,39 @@ TEST_F(PreviewWindowTest, PagesZoomAndThePageBoxThenEscapeAnswersFour)
     EXPECT_TRUE(vist.PrimerAlFinal);
     EXPECT_EQ(vist.DespresPgDn, vist.Darrera);
     EXPECT_TRUE(vist.ThumbsVisible);
+}
+
+TEST_F(PreviewWindowTest, TheFinalButtonAcceptsWithFiveAndRedefineAnswersSix)
+{
+    EscriuClients(Clients(3), {1});
+    EscriuLlibreria(Definicio());
+    // A final button that sends: print-accepts; a question with the focus takes the first click.
+    bool focusPregunta = false, obertaDespresPrimer = false;
+    const int accepta = Previsualitza(
+        [&](TFPreview& p) {
+            QApplication::processEvents();
+            ASSERT_FALSE(p.Preguntes().isEmpty());
+            p.Preguntes().first()->setFocus();
+            focusPregunta = qobject_cast<tPreguntaFormulaAntiga*>(QApplication::focusWidget()) != nullptr;
+            p.Imprimir->click();
+            obertaDespresPrimer = p.isVisible() && QApplication::focusWidget() == p.Edit1;
+            p.Imprimir->click();
+        },
+        nullptr, [](TInforme3& parRunner) { parRunner.TipusBotoFi = 2; });
+    EXPECT_TRUE(focusPregunta);
+    EXPECT_TRUE(obertaDespresPrimer);
+    EXPECT_EQ(accepta, 5);
+
+    // Without a module prefix the library's own user reports may be redefined by anyone.
+    M61GLOB->CodiModulFitxers.clear();
+    M61GLOB->UsuariSupervisor = false;
+    bool definir = false;
+    const int redefineix = Previsualitza([&](TFPreview& p) {
+        definir = p.DefinirLlistat->isEnabled();
+        p.DefinirLlistat->click();
+    });
+    EXPECT_TRUE(definir);
+    EXPECT_EQ(redefineix, 6);
 }
 
 TEST_F(PreviewWindowTest, ALandscapeReportOpensFittedToTheWidth)
