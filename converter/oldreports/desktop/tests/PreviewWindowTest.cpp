@@ -9,6 +9,7 @@
 #include "M61PRWHC.h"
 #include "M61SGRID.h"
 #include "FakePrinterService.h"
+#include "PdfPages.h"
 #include "INFORME3.h"
 #include "PREVIEW.Widgets.h"
 #include "StartedFramework.h"
@@ -25,6 +26,8 @@
 #include "ResourceLibrary.h"
 
 #include <QApplication>
+#include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollArea>
@@ -279,6 +282,40 @@ TEST_F(PreviewWindowTest, TheFinalButtonAcceptsWithFiveAndRedefineAnswersSix)
     });
     EXPECT_TRUE(definir);
     EXPECT_EQ(redefineix, 6);
+}
+
+TEST_F(PreviewWindowTest, PrintingFromThePreviewPrintsTheWholeReportAndKeepsThePreviewOpen)
+{
+    EscriuClients(Clients(25));
+    EscriuLlibreria(Definicio());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
+    tM72Printer impressora{std::make_shared<ServeiFals>()};
+    impressora.PosaFitxerPDF(pdf);
+    ImpresDesDePreview = false;
+    bool dialeg = false, oberta = false;
+    int plana = 0;
+    Previsualitza(
+        [&](TFPreview& p) {
+            Tecla(p.Edit1, Qt::Key_PageDown);
+            ResponModal("QPrintDialog", [&](QWidget* parModal) {
+                dialeg = true;
+                static_cast<QDialog*>(parModal)->accept();
+            });
+            p.Imprimir->click();
+            QApplication::processEvents();
+            oberta = p.isVisible();
+            plana = p.FPlanaActual;
+        },
+        &impressora);
+    EXPECT_TRUE(dialeg);
+    EXPECT_TRUE(oberta);
+    EXPECT_EQ(plana, 2);
+    EXPECT_TRUE(ImpresDesDePreview);
+    const QStringList planes = PlanesPDF(pdf, true);
+    ASSERT_GE(planes.size(), 3);
+    EXPECT_TRUE(planes.first().startsWith(QStringLiteral("Cliente 1 Cliente 2"))) << planes.first().toStdString();
+    EXPECT_TRUE(planes.join(u' ').contains(QStringLiteral("Cliente 25")));
 }
 
 TEST_F(PreviewWindowTest, ALandscapeReportOpensFittedToTheWidth)
