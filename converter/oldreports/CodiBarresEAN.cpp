@@ -1,4 +1,5 @@
 #include "CodiBarresEAN.h"
+#include "CodiBarresEAN.Simbologia.h"
 
 #include "Avaluador.h"
 #include "BarcodeItem.h"

@@ -5,10 +5,7 @@
 // degrees; EAN-13 and EAN-8 are written in the "EAN-13B" barcode font.
 
 #include "BarcodeEncoding.h"
-#include "BarcodeItem.h"
 #include "NouControls.h"
-
-#include <optional>
 
 class TCodiBarresEAN : public TNouCustomControl {
 public:
@@ -41,8 +38,6 @@ private:
 // The font text of the item's value for its kind (empty when not a valid EAN of that kind).
 QString CodificaEAN(const TCodiBarresEAN& parItem, const QString& parValor);
 QString TextMostraCodi(const TCodiBarresEAN& parItem);
-// The report engine's symbology that draws a kind; none for the kinds it does not draw.
-std::optional<tLLtTipoCodigoBarras> SimbologiaMotorCodiBarres(m61::TTipCodBar parTipus);
 // The width the EAN font's sample must fit on the screen at 96 dots per inch: the frame's
 // height for a turned code, its width otherwise.
 int AmpladaObjectiuEANPantalla(const TCodiBarresEAN& parItem);

@@ -1,6 +1,7 @@
 #include "PinturaItemsDisseny.h"
 
 #include "CodiBarresEAN.h"
+#include "CodiBarresEAN.Simbologia.h"
 #include "Etiqueta.h"
 #include "Formula.h"
 #include "Informe.h"
