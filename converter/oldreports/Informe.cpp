@@ -501,10 +501,12 @@ void TInforme::RecolocaPlanesFull()
         MarquesReglaVertical.append({parIndex, desplacament + parTop, alcada, colorRol(parIndex)});
     };
 
-    const int postDetall = qMin(int(DonaPlanaPostDetall()), fCount - 1);
+    // The pages before the one after the detail from the top; that one and the rest, the
+    // footers, from the bottom.
+    const int postDetall = qMin(int(DonaPlanaPostDetall()), fCount);
     qint32 y = 0;
     bool primerDespresGeneral = false;
-    for (int i = 0; i <= postDetall; ++i) {
+    for (int i = 0; i < postDetall; ++i) {
         TPlanaDisseny* plana = fPlanes[i];
         if (!plana)
             continue;
@@ -527,7 +529,7 @@ void TInforme::RecolocaPlanesFull()
         y += plana->Height();
     }
     QList<int> peus;
-    for (int i = postDetall + 1; i < fCount; ++i)
+    for (int i = postDetall; i < fCount; ++i)
         if (fPlanes[i] && fPlanes[i]->Visible)
             peus.append(i);
     if (fCapiPeuPlana && fCapiPeuInforme) {
@@ -571,7 +573,7 @@ qint32 TInforme::LimitaArrossegamentTitol(int parIndex, qint32 parTop) const
         const TPlanaDisseny* p = fPlanes[i];
         if (!p || !p->Visible)
             continue;
-        if (i <= DonaPlanaPostDetall())
+        if (i < DonaPlanaPostDetall())
             finalDalt = qMax(finalDalt, p->Top() + p->Height());
         else
             iniciBaix = qMin(iniciBaix, p->Top());

@@ -186,7 +186,13 @@ void TFInforme::CreaComponents()
     connect(BAlineaciones, &QAbstractButton::clicked, this, [this] { mAlineacionesClick(); });
     connect(BDefectoIFR, &QAbstractButton::clicked, this, [this] { BDefectoIFRClick(); });
     connect(BImportar, &QAbstractButton::clicked, this, [this] { BImportarClick(); });
-    connect(BExportar, &QAbstractButton::clicked, this, [this] { BExportarClick(); });
+    connect(BExportar, &QAbstractButton::clicked, this, [this] {
+        try {
+            BExportarClick();
+        } catch (const EM72Error& e) {
+            MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), e.Missatge(), FitxerIdioma);
+        }
+    });
     connect(BGuardar, &QAbstractButton::clicked, this, [this] {
         try {
             BGuardarClick(BGuardar);
@@ -758,11 +764,14 @@ void TFInforme::BExportarClick()
     QFile fitxer(nom);
     if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + nom);
+    // Written with the same screen-free bounds a save gives the library row, so that the file
+    // and the row hold the same definition.
+    RecalculaLimitsPantalla();
     const QByteArray dades = Informe->GuardaEnStream();
+    RestauraLimitsItems();
     if (fitxer.write(dades) != dades.size() || !fitxer.flush())
         throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + nom);
     fitxer.close();
-    Refresca();
 }
 
 // ---- Clipboard and deletion

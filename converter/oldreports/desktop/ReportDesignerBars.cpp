@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QHash>
 #include <QMenu>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -209,6 +210,8 @@ void TVistaInforme::Sincronitza()
             vista = new TVistaPlanaDisseny(*plana, this);
         vista->Sincronitza();
         vista->setVisible(plana->Visible);
+        for (TVistaItemDisseny* item : vista->findChildren<TVistaItemDisseny*>())
+            item->installEventFilter(this);
         planes.append(vista);
     }
     for (const QPointer<TVistaPlanaDisseny>& v : std::as_const(fPlanes))
@@ -281,6 +284,18 @@ QList<QWidget*> TVistaInforme::MarquesRegla() const
         if (m)
             r.append(m);
     return r;
+}
+
+bool TVistaInforme::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    if (parEvent->type() == QEvent::ContextMenu)
+        if (auto* vista = dynamic_cast<TVistaItemDisseny*>(parObjecte); vista && vista->Item()) {
+            QMenu* menu = CreaMenuContextualItem(*vista->Item(), vista);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(parEvent)->globalPos());
+            return true;
+        }
+    return QWidget::eventFilter(parObjecte, parEvent);
 }
 
 void TVistaInforme::paintEvent(QPaintEvent*)

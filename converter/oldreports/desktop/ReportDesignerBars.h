@@ -69,6 +69,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* parEvent) override;
+    // A right click on an item's window opens the item's menu.
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 
 private:
     QPointer<TInforme> fInforme;
