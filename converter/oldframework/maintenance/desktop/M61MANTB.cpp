@@ -247,7 +247,19 @@ void TM61MantBotons::PosaDataSource(TM61DataSource* parDataSource)
             const bool actiu = taula && taula->Active();
             if (!parMoviment && actiu != fActiuVist) {
                 fActiuVist = actiu;
-                ReiniciaBotons();
+                if (!actiu) {
+                    ReiniciaBotons();
+                    return;
+                }
+                // The opening routine still moves to the first record after telling the table is
+                // open (a move in insert state would store the blank record): the blank start
+                // follows that move, or the end of the opening when none comes.
+                fReiniciPendent = true;
+                QMetaObject::invokeMethod(this, &TM61MantBotons::ReiniciaPendent, Qt::QueuedConnection);
+                return;
+            }
+            if (parMoviment && fReiniciPendent) {
+                ReiniciaPendent();
                 return;
             }
             ActualitzaBotons();
@@ -255,6 +267,14 @@ void TM61MantBotons::PosaDataSource(TM61DataSource* parDataSource)
         fConnexioDestruccio = connect(fDataSource, &QObject::destroyed, this, [this] { fDataSource = nullptr; });
         fActiuVist = DataSet() && DataSet()->Active();
     }
+    ReiniciaBotons();
+}
+
+void TM61MantBotons::ReiniciaPendent()
+{
+    if (!fReiniciPendent)
+        return;
+    fReiniciPendent = false;
     ReiniciaBotons();
 }
 

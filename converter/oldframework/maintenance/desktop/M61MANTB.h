@@ -255,6 +255,8 @@ protected:
 
 private:
     void CreaBotons();
+    // The blank start of a table just opened, once its opening has moved it.
+    void ReiniciaPendent();
     // The Owner's component of that name, or null.
     QWidget* Component(const QString& parNom) const;
     // The active page's name of the Owner's page control "PageControl" (empty without it).
@@ -304,6 +306,7 @@ private:
     std::unique_ptr<TM61DataSource> fDataSourceAuxiliar;
     bool fEsborrant = false;
     bool fActiuVist = false;
+    bool fReiniciPendent = false;
     bool fPosicionant = false;
     bool fImatgesMemo = false;
     bool fColocant = false;
