@@ -40,9 +40,9 @@ bool AmbShiftDisseny(const QMouseEvent* parEvent) { return parEvent->modifiers()
 QString CarpetaInformeDisseny(const TPlanaDisseny& parPlana)
 {
     TInforme* informe = parPlana.Informe();
-    const QString nom = informe ? informe->Name : QString();
-    Q_UNUSED(nom);
-    return QStringLiteral(".");
+    const QString nom = informe ? QString(informe->NomFitxerInforme).replace(QLatin1Char('\\'), QLatin1Char('/')) : QString();
+    const qsizetype barra = nom.lastIndexOf(QLatin1Char('/'));
+    return barra > 0 ? nom.left(barra) : QStringLiteral(".");
 }
 
 // The picture-file chooser of a fixed picture drawn on a page: the picture is embedded.

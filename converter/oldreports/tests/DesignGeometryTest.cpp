@@ -93,6 +93,17 @@ TEST_F(DesignGeometryTest, SnappingRoundsToTheGridAcrossAndWholeMillimetresDown)
     EXPECT_EQ(plana.AjustaPunt(QPoint(37, 13)).second, QPoint(37, 13));
 }
 
+TEST_F(DesignGeometryTest, TheUserLevelDesignerSnapsToHalfTheGridStep)
+{
+    EXPECT_EQ(Plana().AjustaAReixa(QPoint(100, -50)), QPoint(0, -50));
+    EXPECT_EQ(Plana().AjustaAReixa(QPoint(142, 0)).x(), 283);
+    DissenyLlistatObert = true;
+    ASSERT_TRUE(EsDissenyUsuari());
+    EXPECT_EQ(Plana().AjustaAReixa(QPoint(100, 0)).x(), 141);
+    EXPECT_EQ(Plana().AjustaAReixa(QPoint(60, 0)).x(), 0);
+    DissenyLlistatObert = false;
+}
+
 TEST_F(DesignGeometryTest, TheBandTakesItsEdgesFromTheDragInAnyDirection)
 {
     TPlanaDisseny& plana = Plana();

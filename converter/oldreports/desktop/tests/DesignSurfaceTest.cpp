@@ -232,6 +232,32 @@ TEST_F(DesignSurfaceTest, TheMoveHandleTakesOverBeyondThreePixels)
     CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Moved"));
 }
 
+TEST_F(DesignSurfaceTest, AMultipleSelectionMovesTogetherAndStopsAtThePageEdge)
+{
+    ObreDissenyador();
+    TETiqueta* etiqueta = Item<TETiqueta>();
+    TFormula* formula = Item<TFormula>();
+    ASSERT_TRUE(etiqueta && formula);
+    Detall().GEnabled = false;
+    for (TItemInforme* item : {static_cast<TItemInforme*>(etiqueta), static_cast<TItemInforme*>(formula)}) {
+        Envia(&Vista(item), QEvent::MouseButtonPress, QPoint(3, 3), Qt::ShiftModifier);
+        Envia(&Vista(item), QEvent::MouseButtonRelease, QPoint(3, 3), Qt::ShiftModifier);
+    }
+    ASSERT_EQ(Seleccio().count(), 2);
+    const QPoint etiquetaAbans(etiqueta->Left(), etiqueta->Top());
+    const QPoint formulaAbans(formula->Left(), formula->Top());
+    // The first item's move handle dragged 500 pixels right: the formula would leave the page.
+    TNegre2* moure = static_cast<TModiTot*>(Seleccio().Marc(0))->Nansa(TNansa::Moure);
+    ASSERT_TRUE(moure->isVisible());
+    ASSERT_GT(formula->Left() + 500 + formula->Width(), Detall().Width());
+    Arrossega(moure, QPoint(3, 3), QPoint(503, 3));
+    EXPECT_NEAR(etiqueta->Left() - etiquetaAbans.x(), 500, 2);
+    EXPECT_EQ(etiqueta->Top(), etiquetaAbans.y());
+    EXPECT_LE(formula->Left() + formula->Width(), Detall().Width()) << "stopped at the edge";
+    EXPECT_GE(formula->Left() + formula->Width(), Detall().Width() - 4);
+    EXPECT_EQ(formula->Top(), formulaAbans.y());
+}
+
 TEST_F(DesignSurfaceTest, SizingHandlesKeepToThePageAndWholeMillimetres)
 {
     ObreDissenyador();
