@@ -9,6 +9,7 @@
 #include "DiaPrinting.h"
 #include "Informe.h"
 #include "InformeVariables.h"
+#include "M61PRNDL.Regles.h"
 #include "M61PRNDL.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -108,7 +109,8 @@ void TFPreview::Configurar()
     if (Imprimiendo || !fExecucio || !fInforme)
         return;
     Edit1->setFocus();
-    TW14ConfiguracioImpressora& config = ConfiguracioImpressoraModul();
+    // The framework's printer configuration, which the set-up dialog reads and writes.
+    TW14ConfiguracioImpressora& config = ConfiguracioImpressoraM61();
     const qint32 idioma = config.Definicio.IdiomaLlistats;
     TM61PrinterSetupDialog dialeg;
     dialeg.Impressora = &ImpressoraInforme();

@@ -9,6 +9,7 @@
 #include "M61Edit.h"
 #include "M61VGLOB.h"
 #include "OperationAccess.h"
+#include "M61PRNDL.Regles.h"
 #include "OperationInProgress.h"
 #include "WindowPlacement.h"
 #include "ResourceLibrary.h"
@@ -506,7 +507,7 @@ bool TFPreview::EsInformeCorreu() const
 void TFPreview::MostraImpressora()
 {
     TW14InfoPrinter info;
-    OmpleInfoImpressora(ConfiguracioImpressoraModul(), info, [this](int parNumero) { return Text(parNumero); });
+    OmpleInfoImpressora(ConfiguracioImpressoraM61(), info, [this](int parNumero) { return Text(parNumero); });
     LblNomImpressora->setText(info.NomImpressora);
     LblOrientacio->setText(info.Orientacio);
     LblPaper->setText(info.Paper);

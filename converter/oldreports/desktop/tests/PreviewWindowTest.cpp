@@ -20,12 +20,17 @@
 #include "InformeStreaming.h"
 #include "Llistats.Preview.Cache.h"
 #include "M61BOTO.h"
+#include "M61PRNDL.Regles.h"
+#include "M72.Defs.DialegsWindows.h"
 #include "M61Edit.h"
 #include "M61TAULA.h"
 #include "PreviewHintArea.h"
 #include "ResourceLibrary.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -316,6 +321,35 @@ TEST_F(PreviewWindowTest, PrintingFromThePreviewPrintsTheWholeReportAndKeepsTheP
     ASSERT_GE(planes.size(), 3);
     EXPECT_TRUE(planes.first().startsWith(QStringLiteral("Cliente 1 Cliente 2"))) << planes.first().toStdString();
     EXPECT_TRUE(planes.join(u' ').contains(QStringLiteral("Cliente 25")));
+}
+
+TEST_F(PreviewWindowTest, APortraitReportGetsPortraitBackAfterThePrinterSetUp)
+{
+    EscriuClients(Clients(3));
+    EscriuLlibreria(Definicio([](TInforme& i) { i.Orientacion = TOrientacion::toForzarVertical; }));
+    tM72Printer impressora{std::make_shared<ServeiFals>()};
+    bool dialeg = false;
+    quint8 orientacio = 0;
+    Previsualitza(
+        [&](TFPreview& p) {
+            p.OnMostraConfiguracio = [&](QWidget* parDialeg) {
+                auto* finestra = qobject_cast<TM72ConfigImpressoraF*>(parDialeg);
+                ASSERT_NE(finestra, nullptr);
+                dialeg = true;
+                // The user chooses landscape.
+                finestra->GrupOrientacio->button(1)->setChecked(true);
+                CapturaFinestra(finestra, QStringLiteral("TFPreview_configuracio"));
+                finestra->Botons->button(QDialogButtonBox::Ok)->click();
+            };
+            p.Config->setEnabled(true);
+            p.Config->click();
+            orientacio = ConfiguracioImpressoraM61().Orientacio;
+        },
+        &impressora);
+    ASSERT_TRUE(dialeg);
+    // The report's fixed orientation wins over the choice, in the configuration and the printer.
+    EXPECT_EQ(orientacio, 1);
+    EXPECT_FALSE(impressora.Apaisada());
 }
 
 TEST_F(PreviewWindowTest, ALandscapeReportOpensFittedToTheWidth)
