@@ -4,6 +4,7 @@
 
 #include "Avaluador.h"
 #include "Formula.h"
+#include "PreviewHintArea.h"
 #include "Informe.h"
 #include "OldUtilities.h"
 #include "TextDrawing.h"
@@ -396,6 +397,8 @@ void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, co
         font.Color = ColorLL(clRed);
     }
     const QRect rect = parCanvas->Rectangle(parX, parY, TWidth(), THeight());
+    if (informe && parCanvas->Tipus() == TTipusCanvasInforme::tciPreview)
+        AfegeixAreaHintPreview(*informe, *this, rect);
     const m61::TRect marc{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     quint16 flags = FlagsTextItem(Alineacio, ClipTExt && !fontAlternativa);
     flags |= Multilinea() ? m61::dtWordBreak : m61::dtSingleLine;
