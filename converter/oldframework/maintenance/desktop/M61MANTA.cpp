@@ -29,7 +29,7 @@ QList<QWidget*> ControlsTabulacioMANTA(QWidget* parPare)
 {
     QList<QWidget*> controls;
     for (QWidget* control : OrdreTabulacioM61(parPare))
-        if (!EsBotoMANTA(control) && control->isEnabled() && control->isVisibleTo(parPare))
+        if (!EsBotoMANTA(control) && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(parPare))
             controls << control;
     return controls;
 }
@@ -114,8 +114,8 @@ void TM61MANTAF::MostraCampsTaula(int parFitxer)
         return;
     Caixa = new TM61CaixaCampsExtra(this, this);
     Caixa->setObjectName(QStringLiteral("CaixaCampsExtra"));
-    Caixa->setGeometry(Requadre->x() + 6, Titol->y() + Titol->height() + 6, Requadre->width() - 12,
-                       Requadre->y() + Requadre->height() - Titol->y() - Titol->height() - 12);
+    const int dalt = Titol->y() + Titol->height() + 2;
+    Caixa->setGeometry(Requadre->x() + 6, dalt, Requadre->width() - 12, Requadre->y() + Requadre->height() - dalt - 2);
     Caixa->show();
     fulla->FPtrWinControl = Caixa;
     ConstrueixControlsFullaCampsExtra(Caixa, fulla, TM61ModeCampsExtra::Simple);
@@ -124,6 +124,9 @@ void TM61MANTAF::MostraCampsTaula(int parFitxer)
     QWidget* ultim = nullptr;
     CalculaOrdreTabulacio(Caixa, primer, ultim);
     Titol->raise();
+    const QList<QWidget*> controls = ControlsTabulacioMANTA(Caixa->Contingut());
+    if (!controls.isEmpty())
+        controls.first()->setFocus();
 }
 
 void TM61MANTAF::ColocaBotons()
@@ -260,6 +263,12 @@ bool TM61MANTAF::eventFilter(QObject* parObjecte, QEvent* event)
 {
     if ((parObjecte == BotoAceptar || parObjecte == BotoSortir) && event->type() == QEvent::FocusIn)
         EntraBotoFinal();
+    // Back in a field the start and end buttons are offered again.
+    if (event->type() == QEvent::FocusIn && parObjecte->isWidgetType() && !EsBotoMANTA(static_cast<QWidget*>(parObjecte))
+        && isAncestorOf(static_cast<QWidget*>(parObjecte))) {
+        BotoINI->setEnabled(true);
+        BotoFIN->setEnabled(true);
+    }
     if (event->type() == QEvent::KeyPress && parObjecte->isWidgetType()) {
         auto* control = static_cast<QWidget*>(parObjecte);
         if ((control == this || isAncestorOf(control)) && control == (QApplication::focusWidget() ? QApplication::focusWidget() : this))

@@ -179,8 +179,12 @@ bool TTM61MANTR::TeclaFinestra(QKeyEvent* parTecla)
         barra.MarcaPrimerCamp();
         return true;
     }
-    if (clau == Qt::Key_F2 && !shift && PremBotoMANTR(barra.BotoF2))
+    if (clau == Qt::Key_F2 && !shift && barra.BotoF2->isEnabled() && barra.BotoF2->isVisible()) {
+        // The button's pre-click: ordering the global-edit grid replaces its own click.
+        if (!OrdenaColumnaActual())
+            barra.BotoF2->click();
         return true;
+    }
     if (fullaRegistre && clau == Qt::Key_F3 && !shift && PremBotoMANTR(barra.BotoF3))
         return true;
     if (clau == Qt::Key_F4 && (!shift || edGlo) && PremBotoMANTR(barra.BotoF4))

@@ -135,8 +135,6 @@ void TTM61MANTR::CreaComponents()
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setGeometry(4, 2, 1002, 599);
     PageControl->setFocusPolicy(Qt::NoFocus);
-    PageControl->tabBar()->setMinimumHeight(20);
-    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { height: 20px; width: 141px; }"));
     CreaFullaMant();
     CreaFullaCampsExtra();
     CreaFullaEdicioGlobal();

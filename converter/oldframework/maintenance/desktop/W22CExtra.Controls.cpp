@@ -143,8 +143,8 @@ QWidget* CreaMemoControls(TM61CaixaCampsExtra* parCaixa, const tCExtra_Memo& par
     if (M61GLOB && !M61GLOB->FontEdicio.isEmpty())
         memo->setFont(FontUsuariControls(memo->font()));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int amplada = parCaixa->viewport()->width();
-    const int alcada = parCaixa->viewport()->height();
+    const int amplada = parCaixa->width();
+    const int alcada = parCaixa->height();
     memo->setGeometry(parMemo.FX, parMemo.FY,
                       AmpladaMemoCampExtra(parMemo.FAncho, parMemo.FX, parMemo.FY, amplada, alcada, AmpladaBarraVerticalControls()),
                       AlcadaMemoCampExtra(parMemo.FAlto, parMemo.FY, alcada));
@@ -223,6 +223,7 @@ void NarrowMemosSenseAmpladaControls(TM61CaixaCampsExtra* parCaixa, tCExtra_Scro
 TM61CaixaCampsExtra::TM61CaixaCampsExtra(QWidget* parPropietari, QWidget* parPare) : QScrollArea(parPare), fPropietari(parPropietari)
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -244,7 +245,7 @@ void TM61CaixaCampsExtra::DesplacaLinia(int parDireccio)
 
 void TM61CaixaCampsExtra::AjustaContingut()
 {
-    QRect limits(0, 0, viewport()->width(), viewport()->height());
+    QRect limits(0, 0, width() - 2, height() - 2);
     for (QWidget* control : Controls())
         limits = limits.united(control->geometry());
     Contingut()->resize(limits.right() + 1, limits.bottom() + 1);
@@ -414,8 +415,8 @@ void ConstrueixControlsFullaCampsExtra(TM61CaixaCampsExtra* parCaixa, tCExtra_Sc
         if (index >= 0)
             pestanya->setTabText(index, parFulla->FNombre);
     }
-    parCaixa->Contingut()->resize(parCaixa->viewport()->size());
-    const int alcadaCaixa = parCaixa->viewport()->height();
+    parCaixa->Contingut()->resize(parCaixa->size());
+    const int alcadaCaixa = parCaixa->height();
     bool desborda = false;
     bool ultimMemoSenseAmplada = false;
     for (QObject* fill : parFulla->children()) {
@@ -483,8 +484,13 @@ void PosaAcceleradorsEtiquetes(TM61CaixaCampsExtra* parCaixa)
     }
     const QStringList noves = PosaAcceleradorsCaptions(captions);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (auto* etiqueta = qobject_cast<QLabel*>(controls.at(i)))
+        if (auto* etiqueta = qobject_cast<QLabel*>(controls.at(i))) {
             etiqueta->setText(noves.at(i));
+            // A label of its own shows its accelerator too (its key focuses nothing).
+            if (!etiqueta->buddy())
+                etiqueta->setBuddy(etiqueta);
+            etiqueta->adjustSize();
+        }
         else if (auto* marc = qobject_cast<TM61Marc*>(controls.at(i)))
             marc->PosaCaption(noves.at(i));
     }
