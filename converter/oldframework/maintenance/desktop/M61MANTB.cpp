@@ -677,8 +677,11 @@ void TM61MantBotons::BotoAnteriorClick()
     if (AccesComplet && OnValidaRegistre && !OnValidaRegistre())
         return;
     AnarAlPrimerCamp = 0;
-    MouRegistre(2);
+    const bool mogut = MouRegistre(2);
     ActivaBotons(bPeu);
+    // A move that found nothing leaves its button off.
+    if (!mogut)
+        BtnAnterior->setEnabled(false);
 }
 
 void TM61MantBotons::BotoSeguentClick()
@@ -686,6 +689,9 @@ void TM61MantBotons::BotoSeguentClick()
     if (AccesComplet && OnValidaRegistre && !OnValidaRegistre())
         return;
     AnarAlPrimerCamp = 0;
-    MouRegistre(1);
+    const bool mogut = MouRegistre(1);
     ActivaBotons(bPeu);
+    // A move that found nothing leaves its button off.
+    if (!mogut)
+        BtnSiguiente->setEnabled(false);
 }
