@@ -5,6 +5,7 @@
 #include "LanguageTexts.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
+#include "M61SGRID.Arrossega.h"
 #include "M61SGRID.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -141,6 +142,46 @@ TM61PRWHCF::TM61PRWHCF(QWidget* parPare) : TM61MantGF(parPare)
                                                                                   : Presentados->palette().color(QPalette::Base);
     };
     connect(Presentados, &QTableWidget::currentCellChanged, this, [this] { EstatBotonsFila(); });
+    // Rows dragged from the fields to the chosen ones go in where they are dropped; chosen rows
+    // dragged back to the fields leave the list.
+    Disponibles->DragMode = TDragMode::dmAutomatic;
+    Presentados->DragMode = TDragMode::dmAutomatic;
+    Disponibles->OnStartDrag = [this](TM61SGrid* parOrigen, TM61SGridDragObject*& parObjecte) {
+        parObjecte = new TM61SGridDragObject(parOrigen, Presentados);
+    };
+    Presentados->OnStartDrag = [this](TM61SGrid* parOrigen, TM61SGridDragObject*& parObjecte) {
+        parObjecte = new TM61SGridDragObject(parOrigen, Disponibles);
+    };
+    Presentados->OnDragOver = [this](TM61SGrid* parDesti, QObject* parOrigen, int parX, int parY, TDragState,
+                                     bool& parAccepta) {
+        auto* objecte = qobject_cast<TM61SGridDragObject*>(parOrigen);
+        int columna = 0, fila = 0;
+        parDesti->MouseToCell(parX, parY, columna, fila);
+        if (fila < 0)
+            fila = parDesti->RowCount() - 1;
+        parAccepta = objecte && objecte->Origen == Disponibles && fila >= 1;
+        if (parY < 0)
+            parDesti->PosaTopRow(std::max(1, parDesti->TopRow() - 1));
+    };
+    Presentados->OnDragDrop = [this](TM61SGrid* parDesti, QObject* parOrigen, int parX, int parY) {
+        auto* objecte = qobject_cast<TM61SGridDragObject*>(parOrigen);
+        int columna = 0, fila = 0;
+        parDesti->MouseToCell(parX, parY, columna, fila);
+        if (fila < 1)
+            fila = parDesti->RowCount() - 1;
+        if (objecte)
+            InsereixCampsA(fila, objecte->SeleccioDalt, objecte->SeleccioBaix);
+    };
+    Disponibles->OnDragOver = [this](TM61SGrid*, QObject* parOrigen, int, int, TDragState, bool& parAccepta) {
+        auto* objecte = qobject_cast<TM61SGridDragObject*>(parOrigen);
+        parAccepta = objecte && objecte->Origen == Presentados && objecte->SeleccioDalt >= 1 &&
+                     objecte->SeleccioBaix < Presentados->RowCount() - 1;
+    };
+    Disponibles->OnDragDrop = [this](TM61SGrid*, QObject* parOrigen, int, int) {
+        auto* objecte = qobject_cast<TM61SGridDragObject*>(parOrigen);
+        if (objecte && objecte->SeleccioDalt >= 1 && objecte->SeleccioBaix < Presentados->RowCount() - 1)
+            Presentados->EsborraFiles(objecte->SeleccioDalt, objecte->SeleccioBaix);
+    };
     for (QWidget* control : {static_cast<QWidget*>(Disponibles), static_cast<QWidget*>(Presentados),
                              static_cast<QWidget*>(BotoOK)})
         control->installEventFilter(this);
@@ -366,6 +407,18 @@ void TM61PRWHCF::AfegeixCampsSeleccionats()
     Presentados->VesACella(0, std::min(desti, Presentados->RowCount() - 1));
     PosaModeBotons(2);
     BotoOK->setFocus();
+}
+
+void TM61PRWHCF::InsereixCampsA(int parFila, int parDe, int parFins)
+{
+    for (int origen = parDe; origen <= parFins; ++origen, ++parFila) {
+        if (origen < 1 || origen >= Disponibles->RowCount())
+            continue;
+        Presentados->InsereixFilaA(parFila);
+        Presentados->PosaCells(0, parFila, Disponibles->Cells(0, origen));
+        Presentados->PosaCells(1, parFila, Disponibles->Cells(1, origen));
+    }
+    EstatBotonsFila();
 }
 
 void TM61PRWHCF::BotoDELClick()

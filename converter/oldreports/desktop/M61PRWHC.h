@@ -65,6 +65,9 @@ public:
     void BotoESCClick();
     void BotoCampsIniClick();
     void AfegeixCampsSeleccionats();
+    // Rows parDe..parFins of Disponibles inserted at row parFila of Presentados, in their order
+    // (a drop).
+    void InsereixCampsA(int parFila, int parDe, int parFins);
     void PosaModeBotons(int parMode);
     void EstatBotonsFila();
 

@@ -56,6 +56,11 @@ TEST(PreviewRulesTest, PagesBoxAndSheetsOfLogicalPages)
     EXPECT_EQ(NumeroCaixaPlana(QStringLiteral("12")), 12);
     EXPECT_EQ(NumeroCaixaPlana(QStringLiteral("-3")), 0);
     EXPECT_EQ(NumeroCaixaPlana(QStringLiteral("x")), 0);
+    // A strip 700 pixels high holds four thumbnails 120 pixels high ((700 - 20) div 150).
+    EXPECT_EQ(ThumbsQueHiQueben(700, 120), 4);
+    EXPECT_FALSE(AcceptaAmpladaStrip(130, 1000));
+    EXPECT_FALSE(AcceptaAmpladaStrip(500, 1000));
+    EXPECT_TRUE(AcceptaAmpladaStrip(131, 1000));
     EXPECT_TRUE(CaracterCaixaPlana(u'7'));
     EXPECT_TRUE(CaracterCaixaPlana(QChar(8)));
     EXPECT_FALSE(CaracterCaixaPlana(u'+'));

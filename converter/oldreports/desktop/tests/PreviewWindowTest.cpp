@@ -619,7 +619,7 @@ TEST_F(PreviewWindowTest, ARightClickOnAFieldHintOpensTheChooserWhichWritesTheTa
         parCapcalera.clear();
         return true;
     };
-    QStringList presentats, disponibles;
+    QStringList presentats, disponibles, ambDeixat;
     QString fitxer;
     Previsualitza([&](TFPreview& p) {
         if (!ModeHintPreview)
@@ -635,8 +635,10 @@ TEST_F(PreviewWindowTest, ARightClickOnAFieldHintOpensTheChooserWhichWritesTheTa
                 disponibles << tria->Disponibles->Cells(1, fila);
             presentats = tria->CampsPresentats();
             CapturaFinestra(tria, QStringLiteral("TM61PRWHCF"));
-            // Only the name: the list differs from the default and is written.
-            tria->Presentados->VesACella(0, 2);
+            // CLAVE dropped on the first row goes in there; the state row then goes.
+            tria->InsereixCampsA(1, 3, 3);
+            ambDeixat = tria->CampsPresentats();
+            tria->Presentados->VesACella(0, 3);
             tria->Presentados->setFocus();
             tria->BotoDELClick();
             tria->BotoOKClick();
@@ -645,9 +647,10 @@ TEST_F(PreviewWindowTest, ARightClickOnAFieldHintOpensTheChooserWhichWritesTheTa
     });
     EXPECT_EQ(disponibles, (QStringList{QStringLiteral("NOMBRE"), QStringLiteral("PREG"), QStringLiteral("CLAVE")}));
     EXPECT_EQ(presentats, (QStringList{QStringLiteral("NOMBRE"), QStringLiteral("PREG")}));
+    EXPECT_EQ(ambDeixat, (QStringList{QStringLiteral("CLAVE"), QStringLiteral("NOMBRE"), QStringLiteral("PREG")}));
     QString camps;
     ASSERT_TRUE(LlegeixCampsHint(fitxer, camps)) << fitxer.toStdString();
-    EXPECT_EQ(camps, QStringLiteral("NOMBRE"));
+    EXPECT_EQ(camps, QStringLiteral("CLAVE;NOMBRE"));
     EsborraFitxer(fitxer, false);
     definicio.Nom.clear();
     definicio.Camps.reset();
