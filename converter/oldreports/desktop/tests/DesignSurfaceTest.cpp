@@ -285,6 +285,42 @@ TEST_F(DesignSurfaceTest, SizingHandlesKeepToThePageAndWholeMillimetres)
     CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Sized"));
 }
 
+TEST_F(DesignSurfaceTest, AShiftDragOfAPictureCornerKeepsItsProportions)
+{
+    ObreDissenyador();
+    TPlanaDisseny& detall = Detall();
+    detall.GEnabled = false;
+    auto* imatge = new TNouImage(finestra_->Informe);
+    QImage apaisada(80, 40, QImage::Format_RGB32);
+    apaisada.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    apaisada.save(&buffer, "BMP");
+    const TImatgeInforme picture{TImatgeInforme::Bmp, bmp};
+    imatge->AssignaImatge(&picture);
+    imatge->SetPare(&detall);
+    imatge->SetTBounds(7370, -170, 1200, -600);
+    detall.RepintaItemsPlana();
+    Envia(&Vista(imatge), QEvent::MouseButtonPress, QPoint(3, 3));
+    Envia(&Vista(imatge), QEvent::MouseButtonRelease, QPoint(3, 3));
+    auto* marc = static_cast<TModiTot*>(Seleccio().Marc(0));
+    TNegre2* cantonada = marc->Nansa(TNansa::BaixDreta);
+    Envia(cantonada, QEvent::MouseButtonPress, QPoint(2, 2), Qt::ShiftModifier);
+    Envia(cantonada, QEvent::MouseMove, QPoint(42, 12), Qt::ShiftModifier);
+    ASSERT_NE(marc->Cuadre(), nullptr);
+    const QSize contorn = marc->Cuadre()->Rectangle().size();
+    EXPECT_NEAR(contorn.width(), 2 * contorn.height(), 1) << "the picture is twice as wide as high";
+    EXPECT_NE(contorn.height(), imatge->Height() + 10 - 1) << "not the pointer's own height";
+    Envia(cantonada, QEvent::MouseButtonRelease, QPoint(42, 12), Qt::ShiftModifier);
+    // An edge's middle does not keep them.
+    TNegre2* dreta = marc->Nansa(TNansa::DretaMig);
+    Envia(dreta, QEvent::MouseButtonPress, QPoint(2, 2), Qt::ShiftModifier);
+    Envia(dreta, QEvent::MouseMove, QPoint(30, 2), Qt::ShiftModifier);
+    EXPECT_EQ(marc->Cuadre()->Rectangle().height(), imatge->Height());
+    Envia(dreta, QEvent::MouseButtonRelease, QPoint(30, 2), Qt::ShiftModifier);
+}
+
 TEST_F(DesignSurfaceTest, AFieldListEntryWithABlankDropsBetweenBrackets)
 {
     ObreDissenyador();
