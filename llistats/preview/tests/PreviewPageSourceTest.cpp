@@ -10,6 +10,7 @@
 #include "M72.Defs.Errors.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -234,4 +235,56 @@ TEST(PreviewPageSourceLinks, TheSourceTellsWhichTextsAreAttachmentLinks)
     auto zoom = links;
     RecalculaCoordenadesLinks(zoom, 200);
     EXPECT_EQ(zoom.Coordenades.first(), QRect(QPoint(20, 80), QPoint(618, 110)));
+}
+
+namespace {
+
+// Page 2 waits until the test lets it go: the thread is busy while the loader waits.
+class FontRetinguda : public FontProva {
+public:
+    FontRetinguda() : FontProva(3) {}
+    bool ImprimeixPlana(int parNumPlana, tLLCanvas& parCanvas, tLLCanvas& parPautat) override
+    {
+        if (parNumPlana == 2) {
+            Comencada.release();
+            Via.acquire();
+        }
+        return FontProva::ImprimeixPlana(parNumPlana, parCanvas, parPautat);
+    }
+    QSemaphore Comencada, Via;
+};
+
+}  // namespace
+
+TEST(PreviewPageSourceWait, ClosingTheWindowEndsTheWaitForThePageAtOnce)
+{
+    PosaEspaiLliureTemporal([](const QString&) { return 1e12; });
+    TCacheStream cache(QStringLiteral("Q9TMP")), pautat(QStringLiteral("Q9TMP")), hints(QStringLiteral("Q9TMP"));
+    tLLCachesPreview caches{&cache, &pautat, &hints};
+    FontRetinguda font;
+    FinestraProva finestra;
+    tM72PreviewThread thread(&finestra, &font, caches);
+    thread.Arrenca();
+    // Serving the thread's calls until it is inside page 2.
+    EsperaMentre(&thread, [&] { return font.Comencada.tryAcquire(); });
+    tM72Metafile meta;
+    tLLCarregaPlana c;
+    c.Font = &font;
+    c.Caches = &caches;
+    c.Thread = &thread;
+    c.ThreadActivat = true;
+    c.Meta = &meta;
+    int preguntes = 0;
+    c.TeResultatModal = [&] { return ++preguntes >= 3; };
+    EXPECT_FALSE(CarregaPlana(c, 3, false));
+    EXPECT_EQ(preguntes, 3);
+    EXPECT_EQ(cache.UltimaPagina(), 1);
+    // Let the thread go on: once page 3 is cached the loader takes it from there.
+    font.Via.release();
+    c.TeResultatModal = nullptr;
+    EXPECT_TRUE(CarregaPlana(c, 3, false));
+    EXPECT_EQ(Textos(meta.Registres), QStringList{QStringLiteral("Pagina 3")});
+    EsperaMentre(&thread, [] { return false; });
+    ASSERT_TRUE(thread.wait(10000));
+    PosaEspaiLliureTemporal({});
 }
