@@ -180,6 +180,8 @@ TM61MANTXF::~TM61MANTXF()
     else if (fEventsPresos)
         qApp->removeEventFilter(this);
     // The elements keep no pointer to controls that go with the designer.
+    if (!fDefinicio)
+        return;
     for (QObject* fill : fDefinicio->children())
         for (QObject* element : fill->children()) {
             if (auto* e = dynamic_cast<tCExtra_Element*>(element))

@@ -18,6 +18,7 @@
 // the palette in M61MANTX.Deixa.cpp, the property commands in M61MANTX.Propietats.cpp.
 
 #include "M61PagCt.h"
+#include "W22CExtra.h"
 
 #include <QColor>
 #include <QFrame>
@@ -54,7 +55,6 @@ class TM61Marc;
 class TW22CextraGridDragObject;
 class tCExtra_AmbEtiqueta;
 class tCExtra_ScrollBox;
-class tW22CExtra_Definicio;
 
 // The designer's own messages (its owner's 1801 and 1802 are in M61MANTR.h).
 inline constexpr int kMissatgePropietatsCExtra = 1803;
@@ -262,7 +262,8 @@ private:
     bool fBandant = false;
     QList<QPointer<tNode>> fSeleccio;
     bool fRedimensionant = false;
-    tW22CExtra_Definicio* fDefinicio;
+    // The host owns it; it may go before the designer when the host is freed.
+    QPointer<tW22CExtra_Definicio> fDefinicio;
     TM61MANTX1F* fPaleta = nullptr;
     bool fSuperposicioMarc = false;
     bool fModificat = false;
