@@ -264,6 +264,12 @@ void TFPreview::creaControls()
     edit2->setObjectName(QStringLiteral("Edit2"));
     edit2->hide();
     Edit2 = edit2;
+    // Enter in it: real size, the text selected again.
+    connect(edit2, &QLineEdit::returnPressed, this, [this, edit2] {
+        RealClick();
+        edit2->setFocus();
+        edit2->selectAll();
+    });
 
     // The search panel lies on the tool bar over the zoom and view buttons when shown.
     PanelBuscar = new QFrame(BarraEines);

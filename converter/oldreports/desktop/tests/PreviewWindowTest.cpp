@@ -352,6 +352,53 @@ TEST_F(PreviewWindowTest, APortraitReportGetsPortraitBackAfterThePrinterSetUp)
     EXPECT_FALSE(impressora.Apaisada());
 }
 
+TEST_F(PreviewWindowTest, TheWindowsKeysReachTheLastPageTheRuledPaperTheCaptionAndTheDesignerMode)
+{
+    EscriuClients(Clients(35));
+    EscriuLlibreria(Definicio());
+    struct Vist {
+        int Darrera = 0, Primera = 0;
+        quint8 Pautat = 0;
+        QString Glif, Titol;
+        quint8 Programador = 0, ProgramadorDesactivat = 9;
+        bool PlusNoEscrit = false;
+        double ZoomMes = 0;
+    } vist;
+    ModeProgramador = 0;
+    Previsualitza([&](TFPreview& p) {
+        Tecla(p.Edit1, Qt::Key_PageDown, Qt::ControlModifier);
+        vist.Darrera = p.FPlanaActual;
+        Tecla(p.Edit1, Qt::Key_PageUp, Qt::ControlModifier);
+        vist.Primera = p.FPlanaActual;
+        Tecla(p.Edit1, Qt::Key_F6);
+        vist.Pautat = p.Informe()->ModePautat;
+        vist.Glif = p.BotoPautat->property("Glyph").toString();
+        p.TextIdentitat = QStringLiteral("TXLRU.DBF - CLIENTES");
+        Tecla(p.Edit1, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        vist.Titol = p.windowTitle();
+        Tecla(p.Edit1, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        vist.Programador = ModeProgramador;
+        p.PermetModeProgramador = false;
+        Tecla(p.Edit1, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        vist.ProgramadorDesactivat = ModeProgramador;
+        // "+" zooms in (only the search box and the questions keep it); the page box does not get it.
+        const double zoom = p.Zoom;
+        QTest::keyClicks(p.Edit1, QStringLiteral("+"));
+        vist.PlusNoEscrit = p.Edit1->text() == QLatin1String("1");
+        vist.ZoomMes = p.Zoom - zoom;
+    });
+    EXPECT_GE(vist.Darrera, 3);
+    EXPECT_EQ(vist.Primera, 1);
+    EXPECT_EQ(vist.Pautat, 1);
+    EXPECT_EQ(vist.Glif, QStringLiteral("BOTOPAUTAT"));
+    EXPECT_EQ(vist.Titol, QStringLiteral("TXLRU.DBF - CLIENTES"));
+    EXPECT_EQ(vist.Programador, 1);
+    EXPECT_EQ(vist.ProgramadorDesactivat, 1);
+    EXPECT_TRUE(vist.PlusNoEscrit);
+    EXPECT_EQ(vist.ZoomMes, 10);
+    ModeProgramador = 0;
+}
+
 TEST_F(PreviewWindowTest, ALandscapeReportOpensFittedToTheWidth)
 {
     EscriuClients(Clients(3));
