@@ -25,13 +25,22 @@ void PosaEspaiLliureTemporal(tLLEspaiLliure parFuncio)
     espaiLliure() = std::move(parFuncio);
 }
 
+namespace {
+
+// Free bytes on the disk that holds the folder (the tests' own measure when they set one).
+double espaiLliureCarpeta(const QString& parCarpeta)
+{
+    if (espaiLliure())
+        return espaiLliure()(parCarpeta);
+    const QStorageInfo disc(parCarpeta);
+    return disc.isValid() ? double(disc.bytesAvailable()) : -1.0;
+}
+
+}  // namespace
+
 double EspaiLliureCarpetaTemporal()
 {
-    const QString carpeta = QDir::tempPath();
-    if (espaiLliure())
-        return espaiLliure()(carpeta);
-    const QStorageInfo disc(carpeta);
-    return disc.isValid() ? double(disc.bytesAvailable()) : -1.0;
+    return espaiLliureCarpeta(QDir::tempPath());
 }
 
 TCacheStream::TCacheStream() : TCacheStream(QStringLiteral("Q9T"))
@@ -69,10 +78,7 @@ TCacheStream::~TCacheStream()
 
 double TCacheStream::DonaEspaiLliureTemporal() const
 {
-    const QString carpeta = fNomFitxer.isEmpty() ? QDir::tempPath() : QFileInfo(fNomFitxer).absolutePath();
-    if (espaiLliure())
-        return espaiLliure()(carpeta);
-    return double(QStorageInfo(carpeta).bytesAvailable());
+    return espaiLliureCarpeta(fNomFitxer.isEmpty() ? QDir::tempPath() : QFileInfo(fNomFitxer).absolutePath());
 }
 
 qint64 TCacheStream::MidaFitxer() const
