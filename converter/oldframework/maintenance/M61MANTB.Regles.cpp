@@ -319,40 +319,83 @@ bool CoincideixCriteriTextM61(const QString& parCriteri, const QString& parText)
     return true;
 }
 
-bool CoincideixCriteriCampM61(TM61Taula& parTaula, const QString& parCamp, const QString& parCriteri)
+namespace {
+
+// One criterion of a scan, read once: the field, how it is tested and the criterion's value in
+// that form.
+struct TCriteriMantb {
+    QString Camp;
+    TM61TipusCriteri Tipus = TM61TipusCriteri::Cap;
+    QString Text;  // folded
+    bool Comodins = false;
+    qint64 Enter = 0;
+    double Real = 0;
+    m61::TDateTime Data = 0;
+};
+
+QList<TCriteriMantb> PreparaCriterisMantb(TM61Taula& parTaula, const QStringList& parCamps, const QStringList& parValors)
 {
-    if (!parTaula.DonaCampMotor(parCamp))
-        return true;
-    const TM61Camp camp = parTaula.FieldByName(parCamp);
-    switch (TipusCriteriCampM61(camp.DataType(), camp.Decimals())) {
-    case TM61TipusCriteri::Text:
-        return CoincideixCriteriTextM61(parCriteri, camp.AsString());
-    case TM61TipusCriteri::Enter:
-        return camp.AsInteger() == m61::TexteAEnter(parCriteri);
-    case TM61TipusCriteri::Real:
-        return camp.AsFloat() == m61::TexteAReal(parCriteri);
-    case TM61TipusCriteri::Data: {
-        // A criterion that is no date stands for 31/12/4000, which ordinary data never holds.
-        const m61::TDateTime defecte = m61::DataADies(QDate(4000, 12, 31));
-        return m61::DataADies(camp.AsDate()) == m61::TexteADataDef(parCriteri, defecte);
+    QList<TCriteriMantb> criteris;
+    const m61::TDateTime defecte = m61::DataADies(QDate(4000, 12, 31));
+    for (qsizetype i = 0; i < parCamps.size(); ++i) {
+        if (!parTaula.DonaCampMotor(parCamps.at(i)))
+            continue;
+        const TM61Camp camp = parTaula.FieldByName(parCamps.at(i));
+        TCriteriMantb criteri;
+        criteri.Camp = parCamps.at(i);
+        criteri.Tipus = TipusCriteriCampM61(camp.DataType(), camp.Decimals());
+        const QString valor = parValors.value(i);
+        criteri.Text = m61::TreuAccents(valor);
+        criteri.Comodins = criteri.Text.startsWith(u'*') || criteri.Text.contains(u'?');
+        criteri.Enter = m61::TexteAEnter(valor);
+        criteri.Real = m61::TexteAReal(valor);
+        criteri.Data = m61::TexteADataDef(valor, defecte);
+        if (criteri.Tipus != TM61TipusCriteri::Cap)
+            criteris.append(criteri);
     }
+    return criteris;
+}
+
+bool CoincideixCriteriMantb(TM61Taula& parTaula, const TCriteriMantb& parCriteri)
+{
+    const TM61Camp camp = parTaula.FieldByName(parCriteri.Camp);
+    switch (parCriteri.Tipus) {
+    case TM61TipusCriteri::Text: {
+        const QString text = camp.AsString();
+        // A plain prefix folds only the characters it compares.
+        if (!parCriteri.Comodins)
+            return m61::TreuAccents(text.left(parCriteri.Text.size())) == parCriteri.Text;
+        if (parCriteri.Text.startsWith(u'*'))
+            return m61::TreuAccents(text).contains(QStringView(parCriteri.Text).mid(1));
+        return CoincideixCriteriTextM61(parCriteri.Text, text);
+    }
+    case TM61TipusCriteri::Enter:
+        return camp.AsInteger() == parCriteri.Enter;
+    case TM61TipusCriteri::Real:
+        return camp.AsFloat() == parCriteri.Real;
+    case TM61TipusCriteri::Data:
+        return m61::DataADies(camp.AsDate()) == parCriteri.Data;
     case TM61TipusCriteri::Cap:
         return true;
     }
     return true;
 }
 
-namespace {
-
-bool RegistreCoincideixMantb(TM61Taula& parTaula, const QStringList& parCamps, const QStringList& parValors)
+bool RegistreCoincideixMantb(TM61Taula& parTaula, const QList<TCriteriMantb>& parCriteris)
 {
-    for (qsizetype i = 0; i < parCamps.size(); ++i)
-        if (!CoincideixCriteriCampM61(parTaula, parCamps.at(i), parValors.value(i)))
+    for (const TCriteriMantb& criteri : parCriteris)
+        if (!CoincideixCriteriMantb(parTaula, criteri))
             return false;
     return true;
 }
 
 }  // namespace
+
+bool CoincideixCriteriCampM61(TM61Taula& parTaula, const QString& parCamp, const QString& parCriteri)
+{
+    const QList<TCriteriMantb> criteris = PreparaCriterisMantb(parTaula, {parCamp}, {parCriteri});
+    return criteris.isEmpty() || CoincideixCriteriMantb(parTaula, criteris.first());
+}
 
 bool BuscaRegistrePerValors(int parDireccio, const QStringList& parCamps, const QStringList& parValors,
                             TM61Taula& parTaula)
@@ -366,6 +409,7 @@ bool BuscaRegistrePerValors(int parDireccio, const QStringList& parCamps, const 
         }
         return true;
     }
+    const QList<TCriteriMantb> criteris = PreparaCriterisMantb(parTaula, parCamps, parValors);
     const long origen = DonaRecNo(parTaula);
     const long inici = (parDireccio == 1 || parDireccio == 2) ? origen : -1;
     int direccio = parDireccio;
@@ -385,7 +429,7 @@ bool BuscaRegistrePerValors(int parDireccio, const QStringList& parCamps, const 
             break;
         if (direccio == 2 && parTaula.Bof())
             break;
-        if (DonaRecNo(parTaula) != inici && RegistreCoincideixMantb(parTaula, parCamps, parValors))
+        if (RegistreCoincideixMantb(parTaula, criteris) && DonaRecNo(parTaula) != inici)
             return true;
     }
     // Nothing matched: back where the search started.
