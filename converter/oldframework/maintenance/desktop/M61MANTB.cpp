@@ -10,6 +10,7 @@
 #include "M61Edit.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "OldMessages.h"
 #include "OperationAccess.h"
 #include "TM61FDLG.h"
 #include "WindowRoutines.h"
@@ -70,8 +71,17 @@ void TM61MantBotons::ConnectaClic(QWidget* parBoto, void (TM61MantBotons::*parAc
     fClics.insert(parBoto, parAccio);
     auto* boto = static_cast<QAbstractButton*>(parBoto);
     connect(boto, &QAbstractButton::clicked, this, [this, parBoto] {
-        if (auto accio = fClics.value(parBoto))
+        auto accio = fClics.value(parBoto);
+        if (!accio)
+            return;
+        // A refusal of the table (a locked record, a full disk) is told, never lost in the
+        // event loop: the bar has already done its bookkeeping.
+        try {
             (this->*accio)();
+        } catch (const EM72Error& error) {
+            Ocupat = false;
+            MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, TexteSenseHintM61(170));
+        }
     });
 }
 

@@ -75,6 +75,7 @@ public:
         M61MantBotons->SetBounds(0, M61MantBotons->y(), 700, 50);
         GeometriaAbans = M61MantBotons->geometry();
         FormCreateMANTR();
+        OcupatAbans = M61MantBotons->Ocupat;
     }
     ~TClientesBarraF() override
     {
@@ -83,6 +84,7 @@ public:
     }
     TM61Taula Clients;
     QRect GeometriaAbans;
+    bool OcupatAbans = false;
 };
 
 QPointer<TClientesBarraF> FinestraBarra;
@@ -239,8 +241,15 @@ TEST_F(ButtonBarWindow, FitsBeforeShowingStartsBlankAndWarnsAtTheFirstRecord)
     // Resized before it showed: left 4, 1002 x 34 whatever bounds were asked.
     EXPECT_EQ(finestra->GeometriaAbans.x(), 4);
     EXPECT_EQ(finestra->GeometriaAbans.size(), QSize(1002, 34));
-    // Opened blank, and cleared by the shell once shown.
+    // Opened blank, and cleared by the shell once shown; while busy it enables nothing.
+    EXPECT_TRUE(finestra->OcupatAbans);
     EXPECT_FALSE(barra.Ocupat);
+    barra.Ocupat = true;
+    finestra->CODI->setEnabled(false);
+    barra.ActualitzaBotons();
+    EXPECT_FALSE(finestra->CODI->isEnabled());
+    barra.Ocupat = false;
+    barra.ActualitzaBotons();
     EXPECT_EQ(finestra->Clients.State(), TDataSetState::dsInsert);
     EXPECT_TRUE(finestra->CODI->isEnabled());
     EXPECT_EQ(Registres(), 3);
