@@ -55,8 +55,9 @@ protected:
     {
         TInforme informe;
         informe.InicialitzaDisseny();
+        informe.SetCapiPeuPlana(true);
         for (int i = 0; i < informe.count(); ++i)
-            informe.Plana(i)->SetTBounds(0, 0, 11340, -567);
+            informe.Plana(i)->SetTBounds(0, 0, 11340, -1134);
         TPlanaDisseny* detall = informe.Plana(informe.Detall);
         detall->SetTBounds(0, 0, 11340, -2268);
         auto* etiqueta = new TETiqueta(&informe);
@@ -256,6 +257,36 @@ TEST_F(DesignSurfaceTest, AMultipleSelectionMovesTogetherAndStopsAtThePageEdge)
     EXPECT_LE(formula->Left() + formula->Width(), Detall().Width()) << "stopped at the edge";
     EXPECT_GE(formula->Left() + formula->Width(), Detall().Width() - 4);
     EXPECT_EQ(formula->Top(), formulaAbans.y());
+}
+
+TEST_F(DesignSurfaceTest, TheMoveHandleCarriesAnItemOntoAnotherPage)
+{
+    ObreDissenyador();
+    TInforme& informe = *finestra_->Informe;
+    // The first page of the report shown above the detail.
+    TVistaPlanaDisseny* vistaCapcalera = nullptr;
+    for (int i = 0; i < informe.count() && !vistaCapcalera; ++i)
+        if (TVistaPlanaDisseny* v = TVistaPlanaDisseny::De(informe.Plana(i));
+            v && i != informe.Detall && v->isVisible() && v->height() > 20)
+            vistaCapcalera = v;
+    ASSERT_NE(vistaCapcalera, nullptr);
+    TPlanaDisseny& capcalera = vistaCapcalera->Plana();
+    TETiqueta* etiqueta = Item<TETiqueta>();
+    Envia(&Vista(etiqueta), QEvent::MouseButtonPress, QPoint(3, 3));
+    Envia(&Vista(etiqueta), QEvent::MouseButtonRelease, QPoint(3, 3));
+    TNegre2* moure = static_cast<TModiTot*>(Seleccio().Marc(0))->Nansa(TNansa::Moure);
+    const QPoint desti = moure->mapFromGlobal(vistaCapcalera->mapToGlobal(QPoint(300, 12)));
+    Envia(moure, QEvent::MouseButtonPress, QPoint(3, 3));
+    Envia(moure, QEvent::MouseMove, desti);
+    Envia(moure, QEvent::MouseMove, desti + QPoint(8, 4));
+    Envia(moure, QEvent::MouseButtonRelease, desti + QPoint(8, 4));
+    EXPECT_EQ(etiqueta->Pare(), &capcalera);
+    EXPECT_FALSE(Detall().Controls().contains(etiqueta));
+    QApplication::processEvents();
+    ASSERT_NE(vistaCapcalera->VistaItem(etiqueta), nullptr);
+    EXPECT_EQ(VistaDetall().VistaItem(etiqueta), nullptr);
+    EXPECT_EQ(moure->parentWidget(), vistaCapcalera) << "the frame follows its item";
+    CapturaFinestra(finestra_, QStringLiteral("DesignSurface_OtherPage"));
 }
 
 TEST_F(DesignSurfaceTest, SizingHandlesKeepToThePageAndWholeMillimetres)
