@@ -15,7 +15,8 @@
 // laying itself out; other hosts are followed by the designer itself.
 //
 // The mouse work (selecting, moving, sizing, the band) is in M61MANTX.Ratoli.cpp, dropping from
-// the palette in M61MANTX.Deixa.cpp, the property commands in M61MANTX.Propietats.cpp.
+// the palette in M61MANTX.Deixa.cpp, the property commands in M61MANTX.Propietats.cpp, the
+// commands, keys and closing in M61MANTX.Ordres.cpp.
 
 #include "M61PagCt.h"
 #include "W22CExtra.h"
