@@ -13,7 +13,11 @@
 #include "M61PRNDL.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "Identificadors.h"
+#include "M61Complements.h"
 #include "OldReportPageSource.h"
+#include "PreviewAttachments.h"
+#include "ValorAval.h"
 #include "OperationInProgress.h"
 #include "ResourceLibrary.h"
 #include "TableList.h"
@@ -21,17 +25,13 @@
 #include "M72.Defs.Impressores.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <QUrl>
 
 tDonaEnviaDocumentPreview EnviaDocumentCorreuFaxPreview;
-tDonaExtreuAdjuntPreview ExtreuAdjuntSpoolPreview;
 
 std::unique_ptr<tLLFontPlanesPreview> CreaFontPlanesPreview(TExecucioInforme& parExecucio, TInforme& parInforme)
 {
@@ -254,33 +254,48 @@ void TFPreview::ReavaluaDefinirLlistat()
 
 // ---- Attachment links of the mail listing
 
+QString TFPreview::FitxerMissatgeCorreu() const
+{
+    // The spool's message file the listing was printed from, as its job named it.
+    if (!fInforme)
+        return QString();
+    TIdentificador* iden = fInforme->AvaluadorPropi().BuscaIdentificador(QStringLiteral("FITXER_TMP_SPOOLER"));
+    if (!iden)
+        return QString();
+    TValorAval valor;
+    iden->DonaValor(valor);
+    return valor.ComText();
+}
+
+QString TFPreview::NomAdjuntLink(int parLink) const
+{
+    const auto& links = Meta->Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia;
+    auto* font = dynamic_cast<TFontPlanesInforme*>(d->Font.get());
+    if (!font || parLink < 0 || parLink >= links.DescripcioFitxerAdjunt.size())
+        return QString();
+    return NomFitxerAdjunt(links.DescripcioFitxerAdjunt.at(parLink), font->MarquesAdjunt, font->Programa);
+}
+
 void TFPreview::ObreAdjunt(int parLink)
 {
-    auto& links = Meta->Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia;
-    if (parLink < 0 || parLink >= links.DescripcioFitxerAdjunt.size() || !ExtreuAdjuntSpoolPreview)
+    const QString nom = NomAdjuntLink(parLink);
+    if (nom.isEmpty())
         return;
-    // The name alone, never a path: the file goes into a folder of this run's own.
-    const QString nom = QFileInfo(DonaNomFitxerAdjunt(links.DescripcioFitxerAdjunt.at(parLink))).fileName();
-    if (nom.isEmpty() || nom == QLatin1String("..") || nom == QLatin1String("."))
-        return;
-    if (!d->CarpetaAdjunts)
-        d->CarpetaAdjunts = std::make_unique<QTemporaryDir>();
-    const QString desti = d->CarpetaAdjunts->filePath(nom);
-    if (ExtreuAdjuntSpoolPreview(nom, desti))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(desti));
+    const QString programa = DonaProgramaAssociat(QFileInfo(nom).suffix(), true);
+    ::ObreAdjunt(FitxerMissatgeCorreu(), nom, programa);
 }
 
 void TFPreview::GuardarDatosAdjuntos()
 {
-    auto& links = Meta->Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia;
-    const int link = links.NumeroAdjuntSeleccionat;
-    if (link < 0 || link >= links.DescripcioFitxerAdjunt.size() || !ExtreuAdjuntSpoolPreview)
+    const QString nom = NomAdjuntLink(Meta->Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia.NumeroAdjuntSeleccionat);
+    if (nom.isEmpty())
         return;
-    const QString nom = QFileInfo(DonaNomFitxerAdjunt(links.DescripcioFitxerAdjunt.at(link))).fileName();
     const QString extensio = QFileInfo(nom).suffix();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString triat = QFileDialog::getSaveFileName(this, Text(398), QStringLiteral("*.") + extensio,
                                                        DonaTitolFormat(fFitxerIdioma, 399, {nom}) +
                                                            QStringLiteral(" (*.%1)").arg(extensio));
     if (!triat.isEmpty())
-        ExtreuAdjuntSpoolPreview(nom, RutaDesaAdjunt(triat));
+        DesaAdjunt(FitxerMissatgeCorreu(), nom, RutaDesaAdjunt(triat));
+    QApplication::restoreOverrideCursor();
 }

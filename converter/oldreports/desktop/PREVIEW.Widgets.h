@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QToolButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -107,6 +106,6 @@ struct TFPreview::tPrivat {
     bool SenseHints = false;
     int AmpleThumbsAcceptat = 150;
     std::unique_ptr<tM72Printer> ImpressoraPropia;
-    std::unique_ptr<QTemporaryDir> CarpetaAdjunts;
     QTimer* Inactiu = nullptr;
+    bool ErrorFilMostrat = false;
 };

@@ -135,6 +135,7 @@ TFPreview::TFPreview(QWidget* parPare) : QDialog(parPare), d(std::make_unique<tP
     d->Inactiu = new QTimer(this);
     d->Inactiu->setInterval(30);
     connect(d->Inactiu, &QTimer::timeout, this, [this] {
+        mostraErrorFil();
         if (ThumbsDibuixa && ThumbsPendentDibuixar) {
             ThumbsPendentDibuixar = false;
             DibuixaMiniatures(true);
@@ -533,8 +534,10 @@ void TFPreview::ReprenFil()
         return;
     fThreadCalParar = false;
     const int seguent = d->Font->PlanesProduides() + 1;
-    if (!d->Thread || d->Thread->isFinished())
+    if (!d->Thread || d->Thread->isFinished()) {
         d->Thread = std::make_unique<tM72PreviewThread>(this, d->Font.get(), d->Caches);
+        d->ErrorFilMostrat = false;
+    }
     d->Thread->NumPlana = seguent;
     d->Thread->AvisCalParar = false;
     d->Thread->Arrenca();
@@ -546,6 +549,19 @@ void TFPreview::AturaFil()
         return;
     fThreadCalParar = true;
     EsperaMentre(d->Thread.get(), [] { return false; });
+    mostraErrorFil();
+}
+
+// A page the thread could not render ended it: the user is told why the pages stopped.
+void TFPreview::mostraErrorFil()
+{
+    if (!d->Thread || !d->Thread->isFinished() || d->ErrorFilMostrat)
+        return;
+    const QString error = d->Thread->UltimError();
+    if (error.isEmpty())
+        return;
+    d->ErrorFilMostrat = true;
+    MostraMissatge(error);
 }
 
 void TFPreview::ThumbsActualitzats(int parNumPlana)

@@ -75,13 +75,11 @@ using tDonaContingutHintPreview =
                        QString& parCapcalera, QString& parClauHint)>;
 extern tDonaContingutHintPreview DonaContingutHintPreview;
 
-// What the old correspondence installs (waiting for it; unset: nothing is sent or opened):
-// the correspondence window for the exported pages of a send (their base name, the subject),
-// and the extraction of a mail listing's attachment (by name) into a file.
+// What the old correspondence installs (waiting for it; unset: nothing is sent): the
+// correspondence window for the exported pages of a send (their base name, the subject). The mail
+// listing's attachments are taken out through OnExtreuAdjuntSpool (PreviewAttachments.h).
 using tDonaEnviaDocumentPreview = std::function<void(const QString& parBase, const QString& parAssumpte)>;
-using tDonaExtreuAdjuntPreview = std::function<bool(const QString& parNom, const QString& parDesti)>;
 extern tDonaEnviaDocumentPreview EnviaDocumentCorreuFaxPreview;
-extern tDonaExtreuAdjuntPreview ExtreuAdjuntSpoolPreview;
 
 // The report engine's designer mode (Ctrl+Alt+D in the preview where allowed): 0 off, 1 on.
 extern quint8 ModeProgramador;
@@ -278,6 +276,9 @@ public:
     // Attachment links of the mail listing.
     void ObreAdjunt(int parLink);
     void GuardarDatosAdjuntos();
+    // The spool's message file of the listing and the plain file name a link gives ("" unsafe).
+    QString FitxerMissatgeCorreu() const;
+    QString NomAdjuntLink(int parLink) const;
     // Shows a toolbar picture of the program's resources (kept in "Glyph").
     static void PosaGlif(QToolButton* parBoto, const char* parNom);
 
@@ -314,6 +315,7 @@ private:
     void colocaPregunta(int parNumero, const QRect& parRect);
     void reescalaPreguntes();
     void buidaCaches();
+    void mostraErrorFil();
 
     TInforme* fInforme = nullptr;
     TExecucioInforme* fExecucio = nullptr;
