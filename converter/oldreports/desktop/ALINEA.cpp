@@ -1,5 +1,6 @@
 #include "ALINEA.h"
 
+#include "DesignerGlyphs.h"
 #include "Informe.h"
 #include "LanguageTexts.h"
 #include "LlistaSeleccio.h"
@@ -105,7 +106,7 @@ QToolButton* TFAlineacions::CreaBoto(int parColumna, int parFila, const QString&
     const QString hint = TextAlineacions(parText, true);
     boto->setToolTip(hint);
     boto->setProperty("Tag", parText);
-    if (!CarregaBitmapDeRecurs(boto, parGlif))
+    if (!PosaGlifDissenyadorInforme(boto, parGlif))
         boto->setText(TextAlineacions(parText, false).section(QLatin1Char('|'), 0, 0).left(4));
     return boto;
 }

@@ -2,6 +2,7 @@
 
 #include "ALINEA.h"
 #include "DesignerClipboard.h"
+#include "DesignerGlyphs.h"
 #include "Formula.h"
 #include "Informe.h"
 #include "InformeStreaming.h"
@@ -138,12 +139,12 @@ void TFInforme::CreaComponents()
     Panel1->setAutoFillBackground(true);
 
     const auto speed = [&](TM61SpeedBotoQ9*& parBoto, const char* parNom) {
-        parBoto = new TM61SpeedBotoQ9(Panel1);
+        parBoto = new TBotoGlifDissenyador<TM61SpeedBotoQ9>(Panel1);
         parBoto->setObjectName(QString::fromLatin1(parNom));
         parBoto->setFocusPolicy(Qt::NoFocus);
     };
     const auto fn = [&](TM61BotoFn*& parBoto, const char* parNom) {
-        parBoto = new TM61BotoFn(Panel1);
+        parBoto = new TBotoGlifDissenyador<TM61BotoFn>(Panel1);
         parBoto->setObjectName(QString::fromLatin1(parNom));
         parBoto->setFocusPolicy(Qt::NoFocus);
     };
@@ -288,13 +289,8 @@ void TFInforme::CarregaGlifs()
         {BAlineaciones, "ALINEACIONES"}, {BDefectoIFR, "BOTO_DEFECTOIFR"}, {BCortar, "BOTO_CORTAR"},
         {BCopiar, "BOTO_COPIAR"}, {BPegar, "BOTO_PEGAR"}, {BImportar, "BOTO_IMPRT"}, {BExportar, "BOTO_EXPRT"}};
     for (const auto& [boto, nom] : glifs)
-        if (!CarregaBitmapDeRecurs(boto, QString::fromLatin1(nom)))
+        if (!PosaGlifDissenyadorInforme(boto, QString::fromLatin1(nom)))
             boto->setProperty("SenseGlif", true);
-    // Copy and paste have the framework's own pictures where the designer's are missing.
-    if (BCopiar->property("SenseGlif").toBool())
-        BCopiar->PosaImatge(tBoto_INS_Copiar);
-    if (BPegar->property("SenseGlif").toBool())
-        BPegar->PosaImatge(tBoto_INS_Pegar);
 }
 
 // ---- Language
