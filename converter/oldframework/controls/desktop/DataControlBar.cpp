@@ -47,6 +47,14 @@ QList<QWidget*> ControlsFormulari(QWidget* parFormulari)
     return controls;
 }
 
+bool FormulariEnDestruccio(const QWidget* parControl)
+{
+    for (const QObject* pare = parControl ? parControl->parent() : nullptr; pare; pare = pare->parent())
+        if (pare->children().contains(nullptr))
+            return true;
+    return false;
+}
+
 QList<TM61BarraControlsDades*> BarresFormulari(QWidget* parFormulari)
 {
     QList<TM61BarraControlsDades*> barres;

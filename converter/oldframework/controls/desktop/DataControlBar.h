@@ -110,6 +110,9 @@ QWidget* FormulariDeControl(QWidget* parControl);
 // The form's widgets, nested ones included, in creation order. Safe while the form is being
 // destroyed (its children already freed are skipped), when focus changes still reach the controls.
 QList<QWidget*> ControlsFormulari(QWidget* parFormulari);
+// Whether one of the control's ancestors is freeing its children now (a data source freed with
+// its form still tells its controls): the controls then leave their buttons and texts alone.
+bool FormulariEnDestruccio(const QWidget* parControl);
 // The bars among the form's widgets, and the first of them (null when none).
 QList<TM61BarraControlsDades*> BarresFormulari(QWidget* parFormulari);
 TM61BarraControlsDades* BuscaBarraControls(QWidget* parFormulari);

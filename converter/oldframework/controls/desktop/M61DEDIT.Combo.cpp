@@ -140,6 +140,8 @@ void TM61DCombo::SeleccionaIndex(int parIndex)
 
 void TM61DCombo::DataChange()
 {
+    if (FormulariEnDestruccio(this))
+        return;
     if (DonaEstatObertura()) {
         SeleccionaIndex(-1);
         return;

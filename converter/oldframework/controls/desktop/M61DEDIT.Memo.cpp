@@ -59,6 +59,8 @@ void TM61DMemo::AvisaModificat(bool Modificat)
 
 void TM61DMemo::DataChange()
 {
+    if (FormulariEnDestruccio(this))
+        return;
     TM61BarraControlsDades* barra = BarraMemo(this);
     if (!barra || barra->EsPosicionant())
         return;

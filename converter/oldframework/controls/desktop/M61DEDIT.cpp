@@ -275,6 +275,8 @@ void TM61DEdit::AvisaModificat(bool Modificat)
 
 void TM61DEdit::DataChange()
 {
+    if (FormulariEnDestruccio(this))
+        return;
     if (DonantAlta)
         return;
     if (!fDades.DataLink.TeCamp()) {

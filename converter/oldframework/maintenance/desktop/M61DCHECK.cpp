@@ -169,6 +169,8 @@ void TM61DCheckBox::showEvent(QShowEvent* event)
 
 void TM61DCheckBox::DataChange()
 {
+    if (FormulariEnDestruccio(this))
+        return;
     fCarregant = true;
     SetChecked(fEnllac.TeCamp() && CheckBoxMarcat(ValueChecked, ValorEditCamp(fEnllac.Camp())));
     fCarregant = false;
@@ -300,6 +302,8 @@ void TMD61RadioGroup::PosaDataSource(TM61DataSource* parFont)
 
 void TMD61RadioGroup::DataChange()
 {
+    if (FormulariEnDestruccio(this))
+        return;
     if (fValues.isEmpty() || !fEnllac.TeCamp())
         return;
     PosaItemIndex(IndexRadioGroup(fValues, ValorEditCamp(fEnllac.Camp())));
@@ -346,7 +350,8 @@ void TMD61RadioGroup::UpdateData()
 void TMD61RadioGroup::childEvent(QChildEvent* event)
 {
     TM61RadioGroup::childEvent(event);
-    if (event->added())
+    // A button is whole only once it is polished (while it is added it is still being built).
+    if (event->added() || event->polished())
         if (auto* boto = qobject_cast<QRadioButton*>(event->child()))
             boto->installEventFilter(this);
 }
