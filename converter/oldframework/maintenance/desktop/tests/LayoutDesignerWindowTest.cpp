@@ -487,3 +487,49 @@ TEST_F(LayoutDesignerWindow, ShiftClickSelectsTwoItemsTheAlignmentsAndCtrlPageDo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutDesignerWindow, ABandDrawnBackwardsSelectsAndTheSheetsPropertiesRenameIt)
+{
+    Empresa();
+    TM61MANTXF* disseny = ObreDissenyador();
+    ASSERT_NE(disseny, nullptr);
+    disseny->Paleta()->close();
+    auto* caixa = static_cast<TM61CaixaCampsExtra*>(disseny->DonaScrollBoxActiu());
+    QWidget* contingut = caixa->Contingut();
+    const auto ratoli = [contingut](QEvent::Type parTipus, QPoint parPunt, Qt::MouseButton parBoto, Qt::MouseButtons parBotons) {
+        QMouseEvent event(parTipus, QPointF(parPunt), QPointF(contingut->mapToGlobal(parPunt)), parBoto, parBotons, Qt::NoModifier);
+        QApplication::sendEvent(contingut, &event);
+    };
+    // From below right to above left, over the stand-alone label and ACTIVO.
+    ratoli(QEvent::MouseButtonPress, {70, 125}, Qt::LeftButton, Qt::LeftButton);
+    ratoli(QEvent::MouseMove, {30, 60}, Qt::NoButton, Qt::LeftButton);
+    ratoli(QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::LeftButton);
+    ratoli(QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    const QList<QWidget*> triats = disseny->ControlsSeleccionats();
+    ASSERT_EQ(triats.size(), 2);
+    EXPECT_EQ(qobject_cast<QLabel*>(triats[0])->text(), QStringLiteral("Cliente"));
+    EXPECT_EQ(triats[1], static_cast<QWidget*>(Element<tCExtra_Editor>(disseny, QStringLiteral("ACTIVO"))->FPtrWinControl));
+    EXPECT_EQ(disseny->NombreItems(), 2);
+
+    // A click on the free sheet clears it; the properties then edit the sheet's caption.
+    ratoli(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+    ratoli(QEvent::MouseButtonRelease, {400, 300}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(disseny->Seleccio().isEmpty());
+    ResponModal("TM61MANTXF2", [](QWidget* parModal) {
+        auto* dialeg = static_cast<tM61DialegTextCExtra*>(parModal);
+        EXPECT_EQ(dialeg->Texto->text(), QStringLiteral("Datos"));
+        dialeg->Texto->setText(QStringLiteral("Generales"));
+        CapturaFinestra(dialeg, QStringLiteral("disseny_campsextra_propietats_fulla"));
+        dialeg->Aceptar->click();
+    });
+    disseny->BotoPropietats->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(PrimeraFulla(disseny)->FNombre, QStringLiteral("Generales"));
+    EXPECT_EQ(disseny->PageControlMantX->tabText(disseny->PageControlMantX->currentIndex()), QStringLiteral("Generales"));
+    EXPECT_TRUE(disseny->Modificat());
+}
+
+}  // namespace
