@@ -69,7 +69,7 @@ QString CapcaleraRegistreOperacions(int parTipus)
     return parTipus >= 1 && parTipus <= nombre ? QString::fromUtf8(kCapcaleres[parTipus - 1]) : QString();
 }
 
-void EscriuRegistreOperacions(int parTipus, const QStringList* parDetalls)
+void AfegeixLiniesRegistreOperacions(const QStringList& parLinies)
 {
     const TM61GLOB& glob = *M61GLOB;
     const QString nom = glob.CarpetaArrel + DonaNomRegistreOperacions();
@@ -81,6 +81,19 @@ void EscriuRegistreOperacions(int parTipus, const QStringList* parDetalls)
         if (treball.isEmpty() || (ExisteixFitxer(nom, true) && !CopiaFitxer(nom, true, treball, false)))
             throw EM72Error(QStringLiteral("No se puede leer el registro de operaciones ") + nom);
     }
+    Afegeix(DadesClientServidor ? treball : NomLocal(nom), parLinies);
+    if (DadesClientServidor) {
+        const bool copiat = CopiaFitxer(treball, false, nom, true)
+                            && CopiaFitxer(treball, false, QStringLiteral("C:\\VELTR\\") + DonaNomRegistreOperacions(), false);
+        QFile::remove(treball);
+        if (!copiat)
+            throw EM72Error(QStringLiteral("No se puede escribir el registro de operaciones ") + nom);
+    }
+}
+
+void EscriuRegistreOperacions(int parTipus, const QStringList* parDetalls)
+{
+    const TM61GLOB& glob = *M61GLOB;
     QStringList linies;
     const QString capcalera = CapcaleraRegistreOperacions(parTipus);
     if (!capcalera.trimmed().isEmpty()) {
@@ -92,14 +105,7 @@ void EscriuRegistreOperacions(int parTipus, const QStringList* parDetalls)
         if (parDetalls)
             linies << *parDetalls;
     }
-    Afegeix(DadesClientServidor ? treball : NomLocal(nom), linies);
-    if (DadesClientServidor) {
-        const bool copiat = CopiaFitxer(treball, false, nom, true)
-                            && CopiaFitxer(treball, false, QStringLiteral("C:\\VELTR\\") + DonaNomRegistreOperacions(), false);
-        QFile::remove(treball);
-        if (!copiat)
-            throw EM72Error(QStringLiteral("No se puede escribir el registro de operaciones ") + nom);
-    }
+    AfegeixLiniesRegistreOperacions(linies);
 }
 
 void InstallaRegistreOperacions()

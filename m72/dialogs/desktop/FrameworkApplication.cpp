@@ -65,6 +65,11 @@ void tM72Aplicacio::PosaOnExcepcio(tM72MostraExcepcio parHook)
     onExcepcio() = std::move(parHook);
 }
 
+tM72MostraExcepcio tM72Aplicacio::DonaOnExcepcio()
+{
+    return onExcepcio();
+}
+
 QString tM72Aplicacio::TextError(const std::exception& parError)
 {
     if (const auto* error = dynamic_cast<const EM72Error*>(&parError))

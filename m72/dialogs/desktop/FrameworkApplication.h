@@ -29,6 +29,8 @@ public:
 
     // An empty hook restores the default.
     static void PosaOnExcepcio(tM72MostraExcepcio parHook);
+    // The hook in place (empty for the default), so a unit that replaces it can put it back.
+    static tM72MostraExcepcio DonaOnExcepcio();
     // The Spanish text of an error: EM72Error's own, else the library's text.
     static QString TextError(const std::exception& parError);
     // The default hook: an error box with that text.
