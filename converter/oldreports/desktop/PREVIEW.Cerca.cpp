@@ -66,7 +66,7 @@ void TFPreview::MostraProgresCerca(int parPlana)
 void TFPreview::Busca(int parMode)
 {
     if (!Cache || !Cache->Activada()) {
-        MostraMissatge(Text(360));
+        MostraMissatge(Text(360), 350);
         return;
     }
     if (SemaforEstaDinsBuscant || !Meta)
@@ -192,7 +192,7 @@ void TFPreview::Busca(int parMode)
             missatge = 352;
             (parMode == 1 ? BotoBuscaAnt : BotoBuscaSeg)->setEnabled(false);
         }
-        MostraMissatge(Text(missatge));
+        MostraMissatge(Text(missatge), 350);
     }
     PanelBuscar->setEnabled(true);
     Imatge->update();

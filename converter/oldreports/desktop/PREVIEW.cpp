@@ -13,6 +13,7 @@
 #include "OperationInProgress.h"
 #include "WindowPlacement.h"
 #include "ResourceLibrary.h"
+#include "StdDialog.h"
 #include "TextDrawing.h"
 
 #include "M72.Defs.Impressores.h"
@@ -621,14 +622,14 @@ bool TFPreview::CarregaPlana(int parPlana, bool parExtres)
     return ok;
 }
 
-void TFPreview::MostraMissatge(const QString& parText)
+void TFPreview::MostraMissatge(const QString& parText, int parTitol)
 {
     UltimMissatge = parText;
     if (OnMissatge) {
         OnMissatge(parText);
         return;
     }
-    QToolTip::showText(mapToGlobal(rect().center()), parText, this);
+    MostraMissatgeStd(Text(parTitol), parText, fFitxerIdioma);
 }
 
 int TFPreview::UltimaPlanaFull() const

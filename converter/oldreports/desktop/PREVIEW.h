@@ -262,8 +262,9 @@ public:
     // A text of the language file, else of the framework's texts; its hint part.
     QString Text(int parNumero) const;
     QString HintText(int parNumero) const;
-    // A message to the user (a test answers it through OnMissatge); the last one is kept.
-    void MostraMissatge(const QString& parText);
+    // A message to the user under a title text (the report engine's 40002 by default, the
+    // search's 350); a test may take it through OnMissatge. The last one is kept.
+    void MostraMissatge(const QString& parText, int parTitol = 40002);
     std::function<void(const QString& parText)> OnMissatge;
     QString UltimMissatge;
     // The report asks for its record count on its last page (option PREVIEWCONNUMREG).
