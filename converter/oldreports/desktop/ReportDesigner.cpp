@@ -461,6 +461,12 @@ void TFInforme::ColocaSobrePrincipal()
     const int menu = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QRect lloc = LlocDissenyador(principal->geometry(), principal->size(), pantalla.Complement,
                                        M61GLOB && M61GLOB->CodiModul.isEmpty(), menu);
+    // Not smaller than the main window (parked above the screen, less its menu), not larger
+    // than the monitor's work area.
+    if (pantalla.Complement)
+        setMinimumSize(principal->width(), qMax(0, principal->height() - menu));
+    if (const QScreen* monitor = DonaMonitorActiu())
+        setMaximumSize(monitor->availableGeometry().size().expandedTo(minimumSize()));
     fColocant = true;
     setGeometry(lloc);
     fColocant = false;

@@ -337,4 +337,47 @@ TEST_F(ReportDesignerTest, TheItemMenuDeletesAfterItsQuestion)
     EXPECT_EQ(entrades, (QStringList{"Eliminar", "Traer al frente", "Enviar al fondo", QString(), "Propiedades..."}));
 }
 
+TEST_F(ReportDesignerTest, ImportChoosesAFileAndClosesWithFiveTheCallerOpensIt)
+{
+    TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("nuevo.ifr"));
+    {
+        QFile f(fitxer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Definicio());
+    }
+    FitxerImportar.clear();
+    ResponModal("QFileDialog", [&](QWidget* parModal) {
+        auto* nom = parModal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(nom);
+        nom->setText(fitxer);
+        static_cast<QDialog*>(parModal)->accept();
+    });
+    QTest::mouseClick(finestra->BImportar, Qt::LeftButton);
+    EsperaTancament();
+    EXPECT_EQ(ResultatDarrerDissenyador, 5);
+    EXPECT_EQ(FitxerImportar, fitxer.toUpper());
+    // The caller opens a new window on the file it names (here with its real letters).
+    TFInforme* nova = ObreDissenyador(nullptr, &textos_, nullptr, nullptr, fitxer);
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(nova->windowTitle(), QStringLiteral("Diseño de listado: nuevo.ifr"));
+    EXPECT_EQ(nova->Informe->count(), 5);
+    delete nova;
+}
+
+TEST_F(ReportDesignerTest, AnUnreadableFileRaisesAndLeavesNoWindow)
+{
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("DANYAT.IFR"));
+    {
+        QFile f(fitxer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Definicio().left(200));
+    }
+    EXPECT_THROW(ObreDissenyador(nullptr, &textos_, nullptr, nullptr, fitxer), EM72Error);
+    EXPECT_TRUE(DissenyadorsOberts().isEmpty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
 }  // namespace
