@@ -209,6 +209,56 @@ TEST_F(DataAwareControls, ComboWithNothingChosenWritesNothingMemoWithoutActiveCo
     EXPECT_EQ(ValorFitxer(3, "D_OBSERV").toString(), QStringLiteral("Llamar antes de las 10"));
 }
 
+TEST_F(DataAwareControls, ATypedNewCodeIsRefusedWhenTakenAndPositionsTheWindowWhenFree)
+{
+    barra_->EntradaCodi = true;
+    Enfoca(codi_);
+    codi_->setText(QString());
+    Tecleja(codi_, QStringLiteral("2"));
+    QString missatge;
+    RespostaMissatge(&missatge, QStringLiteral("codigo_nuevo_existente"));
+    QTest::keyClick(codi_, Qt::Key_Return);
+    EXPECT_TRUE(missatge.startsWith(M61GLOB->Texte(171))) << missatge.toStdString();
+    EXPECT_TRUE(barra_->CodisPosicionats.isEmpty());
+    EXPECT_EQ(barra_->Modes.value(barra_->Modes.size() - 1), bEsCodi);
+
+    Enfoca(codi_);
+    codi_->selectAll();
+    Tecleja(codi_, QStringLiteral("7"));
+    QTest::keyClick(codi_, Qt::Key_Return);
+    EXPECT_EQ(barra_->CodisPosicionats, QStringList{QStringLiteral("7")});
+    EXPECT_TRUE(codi_->CodiValidat);
+    EXPECT_FALSE(barra_->EntradaCodi) << "the bar left its code entry";
+    EXPECT_TRUE(descripcio_->hasFocus());
+    EXPECT_EQ(barra_->Cancel_lats, 0);
+}
+
+TEST_F(DataAwareControls, AnEmptyCodeOfANewRecordTakesTheNextNumberAndTheWindowCreatesIt)
+{
+    barra_->OnDonarAlta = [&] {
+        taula_.FieldByName(QStringLiteral("D_CODIGO")).SetAsString(codi_->Valor());
+        taula_.Post();
+        return true;
+    };
+    taula_.Insert();
+    QApplication::processEvents();
+    codi_->setText(QString());
+    EXPECT_TRUE(codi_->ValidaCodi(true));
+    EXPECT_EQ(codi_->text(), QStringLiteral("4")) << "the last code 3 plus one";
+    EXPECT_TRUE(codi_->CodiValidat);
+    EXPECT_FALSE(codi_->DonantAlta);
+    EXPECT_EQ(ValorFitxer(4, "D_CODIGO").toInt(-1), 4);
+
+    // A typed code that exists is no new record: the bar goes to its OK button.
+    taula_.Insert();
+    QApplication::processEvents();
+    codi_->setText(QStringLiteral("2"));
+    barra_->AcabatDeCrear = true;
+    EXPECT_FALSE(codi_->ValidaCodi(true));
+    EXPECT_FALSE(barra_->AcabatDeCrear);
+    EXPECT_EQ(barra_->Modes.value(barra_->Modes.size() - 1), bPeu);
+}
+
 TEST_F(DataAwareControls, EscapeShowsTheStoredValueAgainAndEnterInBrowsingGoesToOk)
 {
     Enfoca(descripcio_);

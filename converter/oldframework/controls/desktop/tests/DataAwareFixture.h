@@ -85,14 +85,18 @@ public:
             VesARegistre(Auxiliar, DonaRecNo(*Taula));
         return &Auxiliar;
     }
-    bool PosicionaPerCodi(const QString&) override { return true; }
+    bool PosicionaPerCodi(const QString& parCodi) override
+    {
+        CodisPosicionats << parCodi;
+        return true;
+    }
     void SurtEstatEspecial() override { EntradaCodi = AcabatDeCrear = false; }
     void TreuMarquesAlta() override { AcabatDeCrear = Modificat = false; }
     void RestauraControls(bool) override {}
     void AcceptaRegistre() override { ++Acceptats; }
     void EsborraOCancela() override { ++Cancel_lats; }
-    bool TeDonarAlta() const override { return false; }
-    bool DonaAltaCodi() override { return false; }
+    bool TeDonarAlta() const override { return bool(OnDonarAlta); }
+    bool DonaAltaCodi() override { return OnDonarAlta && OnDonarAlta(); }
     bool TeCanviarCodi() const override { return bool(OnCanviarCodi); }
     bool CanviaCodiRegistre() override { return OnCanviarCodi && OnCanviarCodi(); }
     QAbstractButton* Boto(TM61BotoBarra parBoto) const override
@@ -122,6 +126,8 @@ public:
     TM61Taula* Taula = nullptr;
     TM61Taula Auxiliar;
     std::function<bool()> OnCanviarCodi;
+    std::function<bool()> OnDonarAlta;
+    QStringList CodisPosicionats;
     TM61BotoAceptar* Ok;
     TM61BotoSalir* Sal;
     TM61BotoINS* Ins;
