@@ -39,6 +39,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -489,6 +490,30 @@ TEST_F(PreviewWindowTest, SearchFindsNumbersWithAndWithoutPointsAndSaysWhenThere
     EXPECT_EQ(vist.AlFinal, QStringLiteral("No hay más coincidencias en esa dirección."));
     EXPECT_FALSE(vist.SegAlFinal);
     EXPECT_EQ(vist.Numeric, 1);
+}
+
+TEST_F(PreviewWindowTest, ATextFoundNowhereIsToldInTheMessageDialog)
+{
+    EscriuClients(Clients(12));
+    EscriuLlibreria(Definicio());
+    QString titol, text;
+    Previsualitza([&](TFPreview& p) {
+        Tecla(p.Edit1, Qt::Key_F3);
+        QTest::keyClicks(p.EditBusca, QStringLiteral("Proveedor"));
+        ResponModal("TStdDialog", [&](QWidget* parModal) {
+            titol = parModal->windowTitle();
+            for (QWidget* w : parModal->findChildren<QWidget*>())
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    text += label->text();
+                else if (auto* caixa = qobject_cast<QTextEdit*>(w))
+                    text += caixa->toPlainText();
+            CapturaFinestra(parModal, QStringLiteral("TFPreview_cerca_351"));
+            QTest::keyClick(parModal, Qt::Key_Return);
+        });
+        Tecla(p.EditBusca, Qt::Key_Return);
+    });
+    EXPECT_EQ(titol, QString::fromUtf8("Búsqueda"));
+    EXPECT_TRUE(text.contains(QStringLiteral("No se ha encontrado el texto buscado."))) << text.toStdString();
 }
 
 TEST_F(PreviewWindowTest, WithThePageCacheOffTheSearchSaysSoAndTheStripIsUnavailable)
