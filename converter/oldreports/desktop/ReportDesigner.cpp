@@ -220,6 +220,7 @@ void TFInforme::CreaComponents()
     QPalette blanc = MiniGestorPareFulla->palette();
     blanc.setColor(QPalette::Window, Qt::white);
     MiniGestorPareFulla->setPalette(blanc);
+    MiniGestorPareFulla->setStyleSheet(QStringLiteral("#MiniGestorPareFulla { background-color: white; }"));
     MiniGestorPareFulla->OnPosChange = [this](TNouPanel&) { MiniGestorPareFullaPosChange(); };
     MiniGestorFulla = new QFrame(MiniGestorPareFulla);
     MiniGestorFulla->setObjectName(QStringLiteral("MiniGestorFulla"));
