@@ -4,6 +4,7 @@
 #include "M61DataSource.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
+#include "TableList.h"
 
 #include <QObject>
 
@@ -98,6 +99,24 @@ void TM61FieldDataLink::UpdateRecord()
     fModificat = false;
     if (OnUpdateData)
         OnUpdateData();
+}
+
+const TCampoDef* DonaDefinicioCampEnllac(const TM61FieldDataLink& parEnllac)
+{
+    TM61DataSource* font = parEnllac.DataSource();
+    TM61Taula* taula = font ? font->DataSet() : nullptr;
+    if (!taula || !M61GLOB)
+        return nullptr;
+    const bool perFitxer = taula->Name.isEmpty() || M61GLOB->NomPrograma.compare(QLatin1String("QUELDA7"), Qt::CaseInsensitive) == 0;
+    int slot = -1;
+    try {
+        slot = DonaIndexFitxer(perFitxer ? NomSenseCarpetaNiExtensio(taula->TableName()) : taula->Name);
+    } catch (const EM72Error&) {
+        return nullptr;
+    }
+    const TCampoDefs* camps = M61GLOB->Fitxers[size_t(slot)].Camps.get();
+    const int index = camps ? camps->IndexDe(parEnllac.FieldName()) : -1;
+    return index >= 0 ? &camps->DonaCampIndex(index) : nullptr;
 }
 
 // ---- Passwords

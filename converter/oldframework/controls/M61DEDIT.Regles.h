@@ -84,6 +84,11 @@ private:
     bool fModificat = false;
 };
 
+// The definition of the link's field in the table list (the slot found by the table's component
+// name, or by its file name when it has none or the program is "QUELDA7"); null when the table
+// is not in the list or the field is not defined there.
+const TCampoDef* DonaDefinicioCampEnllac(const TM61FieldDataLink& parEnllac);
+
 // ---- Passwords
 
 // The fields whose values are stored scrambled: "U_CLAVE", "U_CL_POP3", "U_CL_SMTP",

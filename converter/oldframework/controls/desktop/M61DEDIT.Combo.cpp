@@ -91,25 +91,16 @@ std::optional<TM61Camp> TM61DCombo::DonaCamp() const
 void TM61DCombo::AplicaDefinicioCamp()
 {
     fDefinicioFeta = true;
-    TM61DataSource* font = DataSource();
-    TM61Taula* taula = font ? font->DataSet() : nullptr;
-    if (!taula || !M61GLOB)
+    if (!DataSource())
         return;
-    int slot = -1;
-    try {
-        slot = DonaIndexFitxer(taula->Name.isEmpty() ? taula->TableName() : taula->Name);
-    } catch (const EM72Error&) {
-    }
-    const TCampoDefs* camps = slot >= 0 ? M61GLOB->Fitxers[size_t(slot)].Camps.get() : nullptr;
-    const int index = camps ? camps->IndexDe(DataField()) : -1;
-    if (index < 0) {
+    const TCampoDef* definicio = DonaDefinicioCampEnllac(fDades.DataLink);
+    if (!definicio) {
         SoAvis(48);
         return;
     }
-    const TCampoDef& definicio = camps->DonaCampIndex(index);
-    AdmetNull = EsTipusNumericNull(TM61TipusEdit(definicio.EditTipus));
+    AdmetNull = EsTipusNumericNull(TM61TipusEdit(definicio->EditTipus));
     if (!fDades.OnActiva)
-        fDades.OnActiva = definicio.OnActiva;
+        fDades.OnActiva = definicio->OnActiva;
 }
 
 void TM61DCombo::showEvent(QShowEvent* event)

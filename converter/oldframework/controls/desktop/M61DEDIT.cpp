@@ -229,34 +229,25 @@ std::optional<TM61Camp> TM61DEdit::DonaCamp() const
 void TM61DEdit::AplicaDefinicioCamp()
 {
     fDefinicioFeta = true;
-    TM61DataSource* font = DataSource();
-    TM61Taula* taula = font ? font->DataSet() : nullptr;
-    if (!taula || !M61GLOB)
+    if (!DataSource() || !M61GLOB)
         return;
-    int slot = -1;
-    try {
-        slot = DonaIndexFitxer(taula->Name.isEmpty() ? taula->TableName() : taula->Name);
-    } catch (const EM72Error&) {
-    }
-    const TCampoDefs* camps = slot >= 0 ? M61GLOB->Fitxers[size_t(slot)].Camps.get() : nullptr;
-    const int index = camps ? camps->IndexDe(DataField()) : -1;
-    if (index < 0) {
+    const TCampoDef* definicio = DonaDefinicioCampEnllac(fDades.DataLink);
+    if (!definicio) {
         SoAvis(48);
         return;
     }
-    const TCampoDef& definicio = camps->DonaCampIndex(index);
-    PosaEditTipus(TM61TipusEdit(definicio.EditTipus));
+    PosaEditTipus(TM61TipusEdit(definicio->EditTipus));
     if (maxLength() == 32767 || maxLength() == 0)
-        setMaxLength(std::max<int>(1, definicio.Longitud));
+        setMaxLength(std::max<int>(1, definicio->Longitud));
     if (Decimals() == 0 && !EsTipusMoneda(EditTipus()))
-        PosaDecimals(definicio.Decimals);
+        PosaDecimals(definicio->Decimals);
     else if (Decimals() == 0)
         // Amounts in the company's currency: cents in euros, the company's decimals in pesetas.
         PosaDecimals(quint8(m61sgrid::AjustaDecimalsMoneda(EditTipus(), 2, M61GLOB->Euros, M61GLOB->DecimalsMoneda)));
     if (!OnValida)
-        OnValida = definicio.OnValida;
+        OnValida = definicio->OnValida;
     if (!fDades.OnActiva)
-        fDades.OnActiva = definicio.OnActiva;
+        fDades.OnActiva = definicio->OnActiva;
 }
 
 void TM61DEdit::showEvent(QShowEvent* event)

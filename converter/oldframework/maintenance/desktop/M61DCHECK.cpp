@@ -91,25 +91,6 @@ void MouFocusDCHECK(QWidget* parControl, bool parEndavant, bool parProvaPare)
     }
 }
 
-// The field's definition of the table's slot; none when the table or the field is not defined.
-const TCampoDef* DefinicioCampDCHECK(TM61FieldDataLink& parEnllac)
-{
-    TM61DataSource* font = parEnllac.DataSource();
-    TM61Taula* taula = font ? font->DataSet() : nullptr;
-    if (!taula || !M61GLOB)
-        return nullptr;
-    int slot = -1;
-    try {
-        const bool perFitxer = M61GLOB->NomPrograma.compare(QLatin1String("QUELDA7"), Qt::CaseInsensitive) == 0 || taula->Name.isEmpty();
-        slot = DonaIndexFitxer(perFitxer ? NomSenseCarpetaNiExtensio(taula->TableName()) : taula->Name);
-    } catch (const EM72Error&) {
-        return nullptr;
-    }
-    const TCampoDefs* camps = M61GLOB->Fitxers[size_t(slot)].Camps.get();
-    const int index = camps ? camps->IndexDe(parEnllac.FieldName()) : -1;
-    return index >= 0 ? &camps->DonaCampIndex(index) : nullptr;
-}
-
 }  // namespace
 
 // ---- TM61DCheckBox
@@ -149,7 +130,7 @@ void TM61DCheckBox::AplicaDefinicioCamp()
     fDefinicioFeta = true;
     if (!fEnllac.DataSource())
         return;
-    const TCampoDef* definicio = DefinicioCampDCHECK(fEnllac);
+    const TCampoDef* definicio = DonaDefinicioCampEnllac(fEnllac);
     if (!definicio) {
         SoAvis(48);
         return;
