@@ -22,7 +22,6 @@
 #include <QStyle>
 #include <QTextEdit>
 
-std::function<std::unique_ptr<QPrinter>()> TM61ERRF::OnDonaImpressora;
 std::function<void()> TM61ERRF::OnTancaTaulesUsuari;
 
 namespace {
@@ -189,7 +188,7 @@ bool TM61ERRF::MostraError(const QString& parMissatge, const QList<TM61FramePila
 
 void TM61ERRF::BotoImprimirClick()
 {
-    std::unique_ptr<QPrinter> impressora = OnDonaImpressora ? OnDonaImpressora() : ImpressoraDefecteERR();
+    std::unique_ptr<QPrinter> impressora = ImpressoraDefecteERR();
     if (!impressora) {
         MostraMissatgeM61(QStringLiteral("No hay ninguna impresora instalada en este equipo."), m61Avis, m61b::Ok, 0, windowTitle());
         return;

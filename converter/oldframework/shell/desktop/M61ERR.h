@@ -16,7 +16,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPrinter;
 class QTextEdit;
 class TM61BotoCancelLlarg;
 class TM61BotoPRNLlarg;
@@ -44,11 +43,9 @@ public:
     // Fills the window with the error and its stack, shows it modally and logs it; true when the
     // user asked the program to end (Cancel or Escape).
     bool MostraError(const QString& parMissatge, const QList<TM61FramePilaError>& parPila);
-    // One page on the printer (the default printer unless OnDonaImpressora gives another).
+    // One page on the system's default printer.
     void BotoImprimirClick();
 
-    // The printer of the printed report; empty for the system's default one.
-    static std::function<std::unique_ptr<QPrinter>()> OnDonaImpressora;
     // Closes and deletes what the log-in holds for the user before the program ends; set by the
     // log-in.
     static std::function<void()> OnTancaTaulesUsuari;
