@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -160,6 +161,11 @@ void TFPreview::MostraMiniatures(bool parMostra)
         if (ThumbsScrollBarV->maximum() < (FPlanaActual - 1) * 1000)
             ThumbsScrollBarV->setMaximum((FPlanaActual - 1) * 1000);
         ThumbsDibuixa = true;
+        // The strip's size is known once the panel is laid out: how many thumbnails fit.
+        if (layout())
+            layout()->activate();
+        if (ThumbsPanel->layout())
+            ThumbsPanel->layout()->activate();
         FormResize();
         ReprenFil();
         SincronitzaMiniatures();
@@ -171,10 +177,19 @@ void TFPreview::MostraMiniatures(bool parMostra)
     }
 }
 
+int TFPreview::AlcadaStripMiniatures() const
+{
+    // Just shown, the strip has no height yet: the window's, less the tool bar and the title.
+    if (ThumbsImage->height() > 20)
+        return ThumbsImage->height();
+    return std::max(0, height() - BarraEines->height() - ThumbsTitol->height() - ThumbsTitolLinea->height());
+}
+
 bool TFPreview::SincronitzaMiniatures()
 {
     if (!ThumbsPanel->isVisible())
         return false;
+    ThumbsQueHiQueben = ::ThumbsQueHiQueben(AlcadaStripMiniatures(), DonaMidaMiniatura().height());
     const int posicio = ThumbsScrollBarV->value();
     const int nova = PosicioThumbActualVisible(posicio, FPlanaActual, ThumbsQueHiQueben);
     if (nova == posicio)
@@ -239,7 +254,7 @@ void TFPreview::DibuixaMiniatures(bool parForca)
         ThumbsScrollBarV->setSingleStep(PetitCanviScrollThumbs(h));
         ThumbsScrollBarV->setPageStep(1000);
     }
-    ThumbsQueHiQueben = ::ThumbsQueHiQueben(t.height(), h);
+    ThumbsQueHiQueben = ::ThumbsQueHiQueben(AlcadaStripMiniatures(), h);
     const int f = ThumbsScrollBarV->value() / 1000;
     const bool mateixBuffer = t.ThumbsBuffer.size() == mida;
     if (!parForca && f == t.ThumbPrimeraPagina && mateixBuffer) {

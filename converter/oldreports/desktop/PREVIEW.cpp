@@ -904,7 +904,7 @@ void TFPreview::FormResize()
 {
     distribueixBarra();
     ajustaImatge();
-    ThumbsQueHiQueben = ::ThumbsQueHiQueben(ThumbsImage->height(), DonaMidaMiniatura().height());
+    ThumbsQueHiQueben = ::ThumbsQueHiQueben(AlcadaStripMiniatures(), DonaMidaMiniatura().height());
 }
 
 void TFPreview::ajustaImatge()

@@ -220,6 +220,7 @@ public:
     bool SincronitzaMiniatures();
     void PosaMarcMiniatura();
     QSize DonaMidaMiniatura() const;
+    int AlcadaStripMiniatures() const;
     // Search.
     void M61BotoF3Click();
     void AmagaCerca();
