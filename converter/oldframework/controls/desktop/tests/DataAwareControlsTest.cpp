@@ -7,6 +7,8 @@
 
 #include "M61DEDIT.h"
 
+#include <QAbstractItemView>
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -257,6 +259,42 @@ TEST_F(DataAwareControls, AnEmptyCodeOfANewRecordTakesTheNextNumberAndTheWindowC
     EXPECT_FALSE(codi_->ValidaCodi(true));
     EXPECT_FALSE(barra_->AcabatDeCrear);
     EXPECT_EQ(barra_->Modes.value(barra_->Modes.size() - 1), bPeu);
+}
+
+TEST_F(DataAwareControls, ComboInsertOpensOnlyOnTheFirstItemFreeTextHoldsTheValueDisabledShowsNothing)
+{
+    tipus_->DesplegaAlFerINS = TOperacioAlFerIns::tINSDesplegaSiPrimer;
+    Enfoca(tipus_);
+    ASSERT_EQ(tipus_->currentIndex(), 1);
+    QTest::keyClick(tipus_, Qt::Key_Insert);
+    QApplication::processEvents();
+    EXPECT_FALSE(tipus_->view()->isVisible()) << "\"No\" is not the first item";
+    tipus_->setCurrentIndex(0);
+    QTest::keyClick(tipus_, Qt::Key_Insert);
+    QApplication::processEvents();
+    EXPECT_TRUE(tipus_->view()->isVisible());
+    CapturaFinestra(finestra_.get(), QStringLiteral("combo_desplegado"));
+    tipus_->hidePopup();
+
+    // Free text: the list is the stored value alone, on every record.
+    forma_->TextLliure = true;
+    for (int registre : {2, 1}) {
+        VesARegistreProva(registre);
+        EXPECT_EQ(forma_->Items(), QStringList{registre == 2 ? QStringLiteral("01") : QStringLiteral("02")});
+        EXPECT_EQ(forma_->currentIndex(), 0);
+    }
+
+    // Disabled without MostraItemsenDesactivat: background and text in the button face.
+    tipus_->MostraItemsenDesactivat = false;
+    tipus_->setEnabled(false);
+    const QImage imatge = tipus_->grab().toImage();
+    const QColor cara = tipus_->palette().color(QPalette::Button);
+    int tinta = 0;
+    for (int y = 2; y < imatge.height() - 2; ++y)
+        for (int x = 2; x < imatge.width() - 2; ++x)
+            if (imatge.pixelColor(x, y) != cara)
+                ++tinta;
+    EXPECT_EQ(tinta, 0);
 }
 
 TEST_F(DataAwareControls, EscapeShowsTheStoredValueAgainAndEnterInBrowsingGoesToOk)
