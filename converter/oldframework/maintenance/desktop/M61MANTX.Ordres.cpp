@@ -64,8 +64,10 @@ void TM61MANTXF::Surt()
             return;
         }
     }
+    // The auxiliary window has no answer of its own to 1802: leaving frees the designer and the
+    // window goes on with its fields.
     if (fTipusHost == tTipusHost::Auxiliar) {
-        static_cast<TM61MANTAF*>(fHost.data())->done(QDialog::Rejected);
+        deleteLater();
         return;
     }
     QCoreApplication::postEvent(fPropietari, new TM61MissatgeEvent(kMissatgeTancaDissenyCampsExtra, 0));

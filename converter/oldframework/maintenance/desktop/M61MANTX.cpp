@@ -358,8 +358,10 @@ void TM61MANTXF::EnllacaFulles()
     } else if (fTipusHost == tTipusHost::Auxiliar) {
         if (!fulles.empty())
             fulles[0]->FPtrWinControl = ScrollBox1;
+        // One sheet without tabs: the tab bar goes, the first extra sheet stays the page shown.
+        const int primera = PageControlMantX->indexOf(HojaCamposAnadidos1);
         for (int i = 0; i < PageControlMantX->count(); ++i)
-            PageControlMantX->setTabVisible(i, false);
+            PageControlMantX->setTabVisible(i, i == primera);
         PageControlMantX->tabBar()->hide();
         PageControlMantX->setCurrentWidget(HojaCamposAnadidos1);
         for (QWidget* amagat : std::initializer_list<QWidget*>{M61BotoF4, M61BotoF2, M61BotoINI, M61BotoFIN, Configurar, MarcCampsAfegits1})
@@ -468,6 +470,15 @@ void TM61MANTXF::AjustaDisseny()
     if (!fHost)
         return;
     setGeometry(fHost->rect());
+    ColocaParts();
+}
+
+// The parts over the host's own: its page control's place, the sheets' frames and scroll boxes
+// as the host kind asks, the buttons.
+void TM61MANTXF::ColocaParts()
+{
+    if (!fHost)
+        return;
     QWidget* pagines = nullptr;
     if (fTipusHost == tTipusHost::Manteniment)
         pagines = static_cast<TTM61MANTR*>(fHost.data())->PageControl;
@@ -560,6 +571,14 @@ void TM61MANTXF::ColocaBotonsDisseny()
 void TM61MANTXF::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    ColocaParts();
+}
+
+void TM61MANTXF::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    // The pages have their size once the page control is laid out.
+    QMetaObject::invokeMethod(this, [this] { ColocaParts(); }, Qt::QueuedConnection);
 }
 
 // ---- Sheets ---------------------------------------------------------------------------------

@@ -223,6 +223,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -239,6 +240,7 @@ private:
     void TancantHost();
     void TancantTaules();
     void ColocaBotonsDisseny();
+    void ColocaParts();
     void AlineaSeleccio(bool parHoritzontal);
     void EliminaControlsElement(QObject* parElement);
     QWidget* ControlDeWidget(QObject* parObjecte) const;
