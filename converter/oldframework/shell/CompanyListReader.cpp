@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -66,16 +67,20 @@ QString NumeroDeFitxer(const QString& parFitxer)
 
 // Hidden when the current user's group in that company is "SIN ACCESO" (stand-alone programs
 // only); any failure leaves it visible.
-bool EmpresaVisible(const QString& parCarpeta, const QString& parNumero)
+bool EmpresaVisible(const QString& parCarpeta, const QString& parNumero, const QSet<QString>& parTaulesAccessos)
 {
     const TM61GLOB& glob = *M61GLOB;
     if (glob.CodiModul == QLatin1String("JH") || glob.CodiModul == QLatin1String("JW") || !glob.CodiComplement.trimmed().isEmpty())
+        return true;
+    const QString taulaAccessos = glob.CodiModul + QStringLiteral("ACU") + parNumero + QStringLiteral(".DBF");
+    // A company without an access table is visible: no need to fail an opening to know it.
+    if (!parTaulesAccessos.contains(taulaAccessos.toUpper()))
         return true;
     try {
         TM61Taula accessos;
         accessos.SenseReintents = true;
         accessos.SetSubdir(parCarpeta);
-        accessos.SetTableName(glob.CodiModul + QStringLiteral("ACU") + parNumero + QStringLiteral(".DBF"));
+        accessos.SetTableName(taulaAccessos);
         accessos.Obre();
         const bool senseAcces =
             BuscaRegistre(accessos, QStringLiteral("TAG1"), {QStringLiteral("A_CODIGO")}, {QString(glob.LletraUsuari)})
@@ -93,11 +98,24 @@ QString LiniaEmpresa(const QString& parNumero, const QString& parNom, const QDat
     return parNumero.rightJustified(3, u' ') + parNom.leftJustified(30, u' ', true) + data + parAny.leftJustified(4, u' ', true);
 }
 
+// The access tables of the folder, upper-cased, found in one search.
+QSet<QString> TaulesAccessosCarpeta(const QString& parCarpeta)
+{
+    QSet<QString> taules;
+    TSearchRec registre;
+    for (int r = BuscaPrimerFitxer(parCarpeta + M61GLOB->CodiModul + QStringLiteral("ACU*.DBF"), faAnyFile, registre, true);
+         r == 0; r = BuscaSeguentFitxer(registre, true))
+        taules.insert(registre.Name.toUpper());
+    TancaBuscaFitxers(registre, true);
+    return taules;
+}
+
 }  // namespace
 
 QStringList LlegeixLlistaEmpreses(const QString& parCarpeta, const QString& parTaulaEmpresa, bool parNomesNumeros)
 {
     QStringList llista;
+    const QSet<QString> taulesAccessos = TaulesAccessosCarpeta(parCarpeta);
     TSearchRec registre;
     for (int resultat = BuscaPrimerFitxer(parCarpeta + parTaulaEmpresa + QStringLiteral("*.DBF"), faAnyFile, registre, true);
          resultat == 0; resultat = BuscaSeguentFitxer(registre, true)) {
@@ -115,7 +133,7 @@ QStringList LlegeixLlistaEmpreses(const QString& parCarpeta, const QString& parT
                 dades = DadesEmpresaIlegible(parCarpeta + QFileInfo(registre.Name).completeBaseName());
             }
         }
-        if (EmpresaVisible(parCarpeta, numero))
+        if (EmpresaVisible(parCarpeta, numero, taulesAccessos))
             llista << LiniaEmpresa(numero, dades.Nom, registre.Time.toLocalTime().date(), dades.Any);
     }
     TancaBuscaFitxers(registre, true);
