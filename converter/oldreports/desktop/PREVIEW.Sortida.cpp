@@ -170,7 +170,8 @@ void TFPreview::TractamentExportacio()
         return;
     }
     fExecucio->Estat().PeticioAvortar = false;
-    if (filEnMarxa || !(Cache->Activada() && InformeComplet())) {
+    // The pages are produced again unless the cache holds them all from a thread that finished.
+    if (filEnMarxa || !(Cache->Activada() && d->Thread && d->Thread->isFinished())) {
         buidaCaches();
         fExecucio->Atura();
         fExecucio->ObreExecucio();

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
@@ -363,6 +364,8 @@ void TFPreview::creaControls()
     connect(M61BotoF2, &QToolButton::clicked, this, [this] { TractamentFAX_MAIL(); });
     connect(M61BotoF3, &QToolButton::clicked, this, [this] { M61BotoF3Click(); });
     connect(M61BotoF4, &QToolButton::clicked, this, [this] { TractamentExportacio(); });
+    // Pressed with Shift, Alt and Ctrl held, the exported file is opened afterwards.
+    M61BotoF4->installEventFilter(this);
     connect(Imprimir, &QToolButton::clicked, this, [this] { ImprimirClick(); });
     connect(Cancelar, &QToolButton::clicked, this, [this] { CancelarClick(); });
     connect(EditBusca, &QLineEdit::textChanged, this, [this](const QString& parText) {
@@ -1208,6 +1211,10 @@ void TFPreview::keyPressEvent(QKeyEvent* event)
 bool TFPreview::eventFilter(QObject* parObjecte, QEvent* parEvent)
 {
     auto* widget = qobject_cast<QWidget*>(parObjecte);
+    if (parObjecte == M61BotoF4 && parEvent->type() == QEvent::MouseButtonPress) {
+        const Qt::KeyboardModifiers tres = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
+        PeticioObrirDespresExportar = (static_cast<QMouseEvent*>(parEvent)->modifiers() & tres) == tres;
+    }
     if (parEvent->type() == QEvent::KeyPress && widget && widget->window() == this && isVisible()) {
         auto* tecla = static_cast<QKeyEvent*>(parEvent);
         if (ProcessaTecla(tecla))

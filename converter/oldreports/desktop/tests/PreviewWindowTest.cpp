@@ -28,6 +28,8 @@
 #include "ResourceLibrary.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -322,6 +324,37 @@ TEST_F(PreviewWindowTest, PrintingFromThePreviewPrintsTheWholeReportAndKeepsTheP
     ASSERT_GE(planes.size(), 3);
     EXPECT_TRUE(planes.first().startsWith(QStringLiteral("Cliente 1 Cliente 2"))) << planes.first().toStdString();
     EXPECT_TRUE(planes.join(u' ').contains(QStringLiteral("Cliente 25")));
+}
+
+TEST_F(PreviewWindowTest, ExportingFromThePreviewWritesThePdfAndTheReportShowsAgainFromPageOne)
+{
+    EscriuClients(Clients(25));
+    EscriuLlibreria(Definicio());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("exportat.pdf"));
+    int plana = 0;
+    bool oberta = false;
+    Previsualitza([&](TFPreview& p) {
+        Tecla(p.Edit1, Qt::Key_PageDown);
+        ResponModal("QFileDialog", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<QFileDialog*>(parModal);
+            const QStringList filtres = dialeg->nameFilters();
+            for (const QString& filtre : filtres)
+                if (filtre.contains(QStringLiteral("PDF")))
+                    dialeg->selectNameFilter(filtre);
+            dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            static_cast<QDialog*>(dialeg)->accept();
+        });
+        Tecla(p.Edit1, Qt::Key_F4);
+        QApplication::processEvents();
+        oberta = p.isVisible();
+        plana = p.FPlanaActual;
+    });
+    EXPECT_TRUE(oberta);
+    EXPECT_EQ(plana, 1);
+    const QStringList planes = PlanesPDF(pdf, true);
+    ASSERT_GE(planes.size(), 3);
+    EXPECT_TRUE(planes.first().startsWith(QStringLiteral("Cliente 1 Cliente 2"))) << planes.first().toStdString();
 }
 
 TEST_F(PreviewWindowTest, APortraitReportGetsPortraitBackAfterThePrinterSetUp)
