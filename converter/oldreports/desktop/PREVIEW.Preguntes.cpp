@@ -17,7 +17,7 @@
 
 namespace {
 
-QFont FontPregunta(const TFontInforme& parFont)
+QFont FontPreguntaPreviewAntic(const TFontInforme& parFont)
 {
     QFont f(parFont.Name);
     f.setPointSize(std::max(1, parFont.Size()));
@@ -197,7 +197,7 @@ void TFPreview::colocaPregunta(int parNumero, const QRect& parRect)
     pregunta->IDPreg = parNumero;
     pregunta->Informe = fInforme;
     pregunta->EsMemo = formula->Multilinea();
-    pregunta->setFont(FontPregunta(formula->Font));
+    pregunta->setFont(FontPreguntaPreviewAntic(formula->Font));
     QPalette paleta = pregunta->palette();
     paleta.setColor(QPalette::Base, QColor(234, 237, 251));
     pregunta->setPalette(paleta);
