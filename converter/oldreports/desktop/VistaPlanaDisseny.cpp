@@ -8,6 +8,7 @@
 
 #include "WinPaths.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,11 +49,16 @@ QString CarpetaInformeDisseny(const TPlanaDisseny& parPlana)
 // The picture-file chooser of a fixed picture drawn on a page: the picture is embedded.
 void TriaImatgeDisseny(TNouImage& parImatge)
 {
-    const QString fitxer = QFileDialog::getOpenFileName(
-        nullptr, QString(), QString(),
-        QStringLiteral("Formato JPEG (*.jpg);;Mapa de Bits (*.bmp);;Metafiles (*.emf *.wmf)"));
-    if (fitxer.isEmpty())
+    QFileDialog dialeg(QApplication::activeWindow());
+    dialeg.setObjectName(QStringLiteral("TriaImatgeDisseny"));
+    dialeg.setOption(QFileDialog::DontUseNativeDialog);
+    dialeg.setFileMode(QFileDialog::ExistingFile);
+    dialeg.setDefaultSuffix(QStringLiteral("bmp"));
+    dialeg.setNameFilters({QStringLiteral("Formato JPEG (*.jpg)"), QStringLiteral("Mapa de Bits (*.bmp)"),
+                           QStringLiteral("Metafiles (*.emf *.wmf)")});
+    if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
         return;
+    const QString fitxer = dialeg.selectedFiles().constFirst();
     QFile f(fitxer);
     const QString extensio = QFileInfo(fitxer).suffix().toUpper();
     parImatge.EsMetaFile = extensio == QLatin1String("EMF") || extensio == QLatin1String("WMF");

@@ -24,6 +24,9 @@
 #include "VistaPlanaDisseny.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QTimer>
 #include <QBuffer>
@@ -163,6 +166,46 @@ TEST_F(DesignSurfaceTest, ThePaletteDrawsItemsOnThePage)
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->Width(), 100) << "a click makes an item a hundred pixels wide";
     CapturaFinestra(finestra_, QStringLiteral("DesignSurface_Palette"));
+}
+
+TEST_F(DesignSurfaceTest, AFixedPictureAsksForItsFileAndAVariableOneDoesNot)
+{
+    ObreDissenyador();
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("logo.bmp"));
+    QImage logo(30, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkCyan);
+    ASSERT_TRUE(logo.save(fitxer, "BMP"));
+
+    Tria(4);
+    bool preguntat = false;
+    ResponModal("QFileDialog", [&](QWidget* parModal) {
+        preguntat = true;
+        auto* dialeg = static_cast<QFileDialog*>(parModal);
+        CapturaFinestra(dialeg, QStringLiteral("DesignSurface_PictureFile"));
+        // The name typed into the dialog's name box, as the user does.
+        auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(nom);
+        nom->setText(fitxer);
+        static_cast<QDialog*>(dialeg)->accept();
+        if (dialeg->isVisible())
+            dialeg->reject();
+    });
+    Arrossega(&VistaDetall(), QPoint(500, 20), QPoint(560, 60));
+    auto* fixa = dynamic_cast<TNouImage*>(Detall().Controls().last());
+    ASSERT_NE(fixa, nullptr);
+    EXPECT_TRUE(preguntat);
+    EXPECT_FALSE(fixa->EsImatgeVariable);
+    EXPECT_EQ(fixa->Imatge().Format, TImatgeInforme::Bmp) << "the picture is embedded";
+    EXPECT_TRUE(fixa->Fichero().isEmpty());
+
+    Tria(7);
+    Arrossega(&VistaDetall(), QPoint(600, 20), QPoint(660, 60));
+    auto* variable = dynamic_cast<TNouImage*>(Detall().Controls().last());
+    ASSERT_NE(variable, nullptr);
+    ASSERT_NE(variable, fixa);
+    EXPECT_TRUE(variable->EsImatgeVariable);
+    EXPECT_TRUE(variable->Imatge().EsBuida());
 }
 
 TEST_F(DesignSurfaceTest, ClicksSelectAndTheFirstOfSeveralIsMarkedRed)
