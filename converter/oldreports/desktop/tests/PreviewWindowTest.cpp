@@ -663,7 +663,7 @@ TEST_F(PreviewWindowTest, AFieldHintIsEscapedAndALeftClickOnItAnswersEight)
         parTitols = QStringList{QStringLiteral("Nombre <cliente>"), QStringLiteral("Saldo")};
         parDescripcions = QStringList{QStringLiteral("A & B"), QString()};
         parImatge = 0;
-        parCapcalera = QStringLiteral("Cliente");
+        parCapcalera = QStringLiteral("Cliente <1>");
         return true;
     };
     QString html;
@@ -687,6 +687,9 @@ TEST_F(PreviewWindowTest, AFieldHintIsEscapedAndALeftClickOnItAnswersEight)
     EXPECT_TRUE(html.startsWith(QStringLiteral("+*<html>")));
     EXPECT_TRUE(html.contains(QStringLiteral("Nombre &lt;cliente>")));
     EXPECT_TRUE(html.contains(QStringLiteral("A   B"))) << html.toStdString();
+    // The heading is the record's text too: escaped like the rows.
+    EXPECT_TRUE(html.contains(QStringLiteral("Cliente &lt;1>"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<1>")));
 }
 
 TEST_F(PreviewWindowTest, ARightClickOnAFieldHintOpensTheChooserWhichWritesTheTablesHintFile)
