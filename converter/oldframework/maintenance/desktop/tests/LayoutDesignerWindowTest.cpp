@@ -18,6 +18,7 @@
 #include "M61DataSource.h"
 #include "M61Descr.h"
 #include "M61Edit.h"
+#include "M61MANTA.h"
 #include "M61MANTB.h"
 #include "M61MANTR.h"
 #include "M61MANTX.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -530,6 +532,27 @@ TEST_F(LayoutDesignerWindow, ABandDrawnBackwardsSelectsAndTheSheetsPropertiesRen
     EXPECT_EQ(PrimeraFulla(disseny)->FNombre, QStringLiteral("Generales"));
     EXPECT_EQ(disseny->PageControlMantX->tabText(disseny->PageControlMantX->currentIndex()), QStringLiteral("Generales"));
     EXPECT_TRUE(disseny->Modificat());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutDesignerWindow, TheTablesClosingAsks384AndYesStoresTheLayout)
+{
+    Empresa();
+    TM61MANTXF* disseny = ObreDissenyador();
+    ASSERT_NE(disseny, nullptr);
+    Deixa(disseny, 2, {20, 50});
+    disseny->Paleta()->close();
+    // The company's tables close under the window (as a company change closes them).
+    auto text = Respon(true, QStringLiteral("disseny_campsextra_tancar_taules"));
+    FinestraDisseny->ControladorTaules->TancaTaulesFormulari();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(*text, TexteSenseHintM61(384));
+    EXPECT_EQ(FinestraDisseny->Disseny, nullptr);
+    EXPECT_TRUE(Guardat().contains("CODIGO"));
 }
 
 }  // namespace
