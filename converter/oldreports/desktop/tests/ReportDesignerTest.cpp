@@ -9,7 +9,9 @@
 #include "ALINEA.h"
 #include "Etiqueta.h"
 #include "Formula.h"
+#include "AliasDef.h"
 #include "ModiTot.h"
+#include "PaletaComponents.h"
 #include "NouPanel.h"
 #include "Regla.h"
 #include "ReportDesignerBars.h"
@@ -26,6 +28,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -378,6 +381,36 @@ TEST_F(ReportDesignerTest, AnUnreadableFileRaisesAndLeavesNoWindow)
     EXPECT_THROW(ObreDissenyador(nullptr, &textos_, nullptr, nullptr, fitxer), EM72Error);
     EXPECT_TRUE(DissenyadorsOberts().isEmpty());
     EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(ReportDesignerTest, TheImageToolIsEnabledOnlyForDataThatOffersRecordPictures)
+{
+    const QString codi = QStringLiteral(
+        "import dbf,sys\n"
+        "dbf.Table(sys.argv[1], 'C_CODIGO C(6); C_IMAGEN C(40)', dbf_type='db3').open(dbf.READ_WRITE).close()\n"
+        "dbf.Table(sys.argv[2], 'P_CODIGO C(6); P_NOMBRE C(40)', dbf_type='db3').open(dbf.READ_WRITE).close()\n");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\CLIIMG.DBF")),
+                                 CamiLocal(QStringLiteral("C:\\VELTR\\PROV.DBF"))}),
+              0);
+    TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
+    // The listing's design command gives the designer's evaluator the running report's aliases.
+    TLlistaAliases aliases(nullptr);
+    const auto taula = [&](const char* parNom) {
+        auto* t = new NouTTableInforme(&aliases);
+        t->Subdir = QStringLiteral("C:\\VELTR\\");
+        t->TableName = QString::fromLatin1(parNom);
+        t->Obre();
+        return t;
+    };
+    aliases.AfegeixAlias(QStringLiteral("PRO"), taula("PROV.DBF"), true);
+    finestra->Informe->Avaluador()->SetLlistaAliases(&aliases);
+    RevisaImatgesInforme(*finestra);
+    EXPECT_FALSE(finestra->PaletaComponents->Boto(7)->isEnabled());
+    aliases.AfegeixAlias(QStringLiteral("CLI"), taula("CLIIMG.DBF"), true);
+    RevisaImatgesInforme(*finestra);
+    EXPECT_TRUE(finestra->PaletaComponents->Boto(7)->isEnabled());
+    finestra->Informe->Avaluador()->SetLlistaAliases(&finestra->Informe->LlistaAliasesPropia());
 }
 
 }  // namespace
