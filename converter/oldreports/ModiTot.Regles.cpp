@@ -9,24 +9,23 @@ namespace {
 
 constexpr int kMigNansa = 2;  // half of a sizing handle, truncated
 
-bool MouEsquerra(TNansa n) { return n == TNansa::Moure || n == TNansa::BaixEsquerra || n == TNansa::EsquerraMig; }
-bool MouDalt(TNansa n) { return n == TNansa::Moure || n == TNansa::DaltDreta || n == TNansa::DaltMig; }
-bool CanviaAmple(TNansa n)
+bool MouEsquerraNansa(TNansa n) { return n == TNansa::Moure || n == TNansa::BaixEsquerra || n == TNansa::EsquerraMig; }
+bool MouDaltNansa(TNansa n) { return n == TNansa::Moure || n == TNansa::DaltDreta || n == TNansa::DaltMig; }
+bool CanviaAmpleNansa(TNansa n)
 {
     return n == TNansa::DaltDreta || n == TNansa::BaixDreta || n == TNansa::BaixEsquerra || n == TNansa::DretaMig ||
            n == TNansa::EsquerraMig;
 }
-bool CanviaAlt(TNansa n)
+bool CanviaAltNansa(TNansa n)
 {
     return n == TNansa::DaltDreta || n == TNansa::BaixDreta || n == TNansa::BaixEsquerra || n == TNansa::DaltMig ||
            n == TNansa::BaixMig;
 }
 
 // Top and height of a drag of the top edge: the bottom stays where it was.
-void DaltIAlcada(const TInicisArrossegament& i, int dy, int& top, int& height)
+void DaltIAlcadaNansa(const TInicisArrossegament& i, int dy, int& top, int& height)
 {
-    const int L = i.Item.left(), T = i.Item.top(), H = i.Item.height();
-    Q_UNUSED(L);
+    const int T = i.Item.top(), H = i.Item.height();
     top = std::min(T + dy, T + H - 1);
     if (top < 0) {
         top = 0;
@@ -37,7 +36,7 @@ void DaltIAlcada(const TInicisArrossegament& i, int dy, int& top, int& height)
 }
 
 // Left and width of a drag of the left edge: the right edge stays where it was.
-void EsquerraIAmple(const TInicisArrossegament& i, int dx, int& left, int& width)
+void EsquerraIAmpleNansa(const TInicisArrossegament& i, int dx, int& left, int& width)
 {
     const int L = i.Item.left(), W = i.Item.width();
     left = std::min(L + dx, L + W - 1);
@@ -126,7 +125,7 @@ QRect CalculaRectangle(TNansa parNansa, const TInicisArrossegament& i)
     case TNansa::DaltDreta:
         if (i.ModeNormal && i.LiniaHoritzontal)
             dy = 0;
-        DaltIAlcada(i, dy, top, height);
+        DaltIAlcadaNansa(i, dy, top, height);
         width = std::min(W + dx, PW - L - 1);
         break;
     case TNansa::BaixDreta:
@@ -136,13 +135,13 @@ QRect CalculaRectangle(TNansa parNansa, const TInicisArrossegament& i)
     case TNansa::BaixEsquerra:
         if (i.ModeNormal && i.LiniaVertical)
             dx = 0;
-        EsquerraIAmple(i, dx, left, width);
+        EsquerraIAmpleNansa(i, dx, left, width);
         height = std::min(H + dy, PH - T - 1);
         break;
-    case TNansa::DaltMig: DaltIAlcada(i, dy, top, height); break;
+    case TNansa::DaltMig: DaltIAlcadaNansa(i, dy, top, height); break;
     case TNansa::DretaMig: width = std::min(W + dx, PW - L - 1); break;
     case TNansa::BaixMig: height = std::min(H + dy, PH - T - 1); break;
-    case TNansa::EsquerraMig: EsquerraIAmple(i, dx, left, width); break;
+    case TNansa::EsquerraMig: EsquerraIAmpleNansa(i, dx, left, width); break;
     }
     return QRect(left, top, std::max(width, 1), std::max(height, 1));
 }
@@ -157,13 +156,13 @@ QRect AjustaRectangle(TNansa parNansa, const QRect& parRectangle, const TPlanaDi
             .second;
     int left = parRectangle.left(), top = parRectangle.top();
     int width = parRectangle.width(), height = parRectangle.height();
-    if (MouEsquerra(parNansa))
+    if (MouEsquerraNansa(parNansa))
         left = a.x();
-    if (MouDalt(parNansa))
+    if (MouDaltNansa(parNansa))
         top = a.y();
-    if (CanviaAmple(parNansa))
+    if (CanviaAmpleNansa(parNansa))
         width = b.x() - left;
-    if (CanviaAlt(parNansa)) {
+    if (CanviaAltNansa(parNansa)) {
         if (parNansa == TNansa::DaltDreta || parNansa == TNansa::DaltMig)
             height = parRectangle.height() + (parRectangle.top() - top);
         else

@@ -305,7 +305,7 @@ TMyShapeType TipusLiniaDeBanda(const m61::TRect& parBanda, const QPoint& parInic
     return dreta == avall ? TMyShapeType::mstDiaLine : TMyShapeType::mstDiaLine2;
 }
 
-bool EsOpac(const TItemInforme& parItem)
+bool EsItemOpacPlana(const TItemInforme& parItem)
 {
     if (dynamic_cast<const TCodiBarresEAN*>(&parItem))
         return true;
@@ -743,7 +743,7 @@ void TPlanaDisseny::RepintaItemsPlana()
     if (!OnRepintaItem)
         return;
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c); item && !EsOpac(*item))
+        if (auto* item = dynamic_cast<TItemInforme*>(c); item && !EsItemOpacPlana(*item))
             OnRepintaItem(*item);
 }
 

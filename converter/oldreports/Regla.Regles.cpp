@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr int kDecimesMaximes = 5000;  // 500 mm
+constexpr int kDecimesMaximesRegla = 5000;  // 500 mm
 
 // Pixels to tenths of a millimetre at the screen's resolution, as the ruler's logical units.
-int PixelsADecimes(int parPixels, int parPixelsPerPolzada)
+int PixelsADecimesRegla(int parPixels, int parPixelsPerPolzada)
 {
     return parPixelsPerPolzada > 0 ? int(qint64(parPixels) * 254 / parPixelsPerPolzada) : 0;
 }
 
-TMarcaRegla Marca(int parDecimes, int parPixel)
+TMarcaRegla MarcaReglaDe(int parDecimes, int parPixel)
 {
     TMarcaRegla marca;
     marca.Decimes = parDecimes;
@@ -26,7 +26,7 @@ TMarcaRegla Marca(int parDecimes, int parPixel)
     return marca;
 }
 
-bool TeMarca(int parDecimes) { return parDecimes % 100 == 0 || parDecimes % 100 == 50 || parDecimes % 20 == 0; }
+bool TeMarcaRegla(int parDecimes) { return parDecimes % 100 == 0 || parDecimes % 100 == 50 || parDecimes % 20 == 0; }
 
 }  // namespace
 
@@ -37,22 +37,22 @@ int ColumnaMarcaHoritzontal(int parDecimes, int parOrigen) { return parOrigen * 
 QList<TMarcaRegla> MarquesReglaVertical(int parAlcada, int parPixelsPerPolzadaY, int parDesplacament)
 {
     QList<TMarcaRegla> marques;
-    const int limit = std::min(PixelsADecimes(parAlcada, parPixelsPerPolzadaY) + 100, kDecimesMaximes);
+    const int limit = std::min(PixelsADecimesRegla(parAlcada, parPixelsPerPolzadaY) + 100, kDecimesMaximesRegla);
     for (int m = 0; m < limit; m += 10)
-        if (TeMarca(m))
-            marques.append(Marca(m, FilaMarcaVertical(m) + parDesplacament));
+        if (TeMarcaRegla(m))
+            marques.append(MarcaReglaDe(m, FilaMarcaVertical(m) + parDesplacament));
     return marques;
 }
 
 QList<TMarcaRegla> MarquesReglaHoritzontal(int parAmplada, int parPixelsPerPolzadaX, int parRetallDreta, int parOrigen)
 {
     QList<TMarcaRegla> marques;
-    int limit = PixelsADecimes(parAmplada, parPixelsPerPolzadaX);
+    int limit = PixelsADecimesRegla(parAmplada, parPixelsPerPolzadaX);
     if (parRetallDreta >= 0 && parRetallDreta < parAmplada)
-        limit = PixelsADecimes(parRetallDreta, parPixelsPerPolzadaX) + 100;
-    limit = std::min(limit, kDecimesMaximes);
+        limit = PixelsADecimesRegla(parRetallDreta, parPixelsPerPolzadaX) + 100;
+    limit = std::min(limit, kDecimesMaximesRegla);
     for (int m = 0; m < limit; m += 10)
-        if (TeMarca(m))
-            marques.append(Marca(m, ColumnaMarcaHoritzontal(m, parOrigen)));
+        if (TeMarcaRegla(m))
+            marques.append(MarcaReglaDe(m, ColumnaMarcaHoritzontal(m, parOrigen)));
     return marques;
 }

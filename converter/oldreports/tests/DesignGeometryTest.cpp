@@ -249,7 +249,7 @@ TEST_F(DesignGeometryTest, AFieldWithABlankIsDroppedBetweenBrackets)
 
 // ---- Selection frames.
 
-TInicisArrossegament Inicis(const QRect& parItem, const QPoint& parD, const QSize& parPlana = QSize(400, 200))
+TInicisArrossegament InicisNansaProva(const QRect& parItem, const QPoint& parD, const QSize& parPlana = QSize(400, 200))
 {
     TInicisArrossegament i;
     i.Item = parItem;
@@ -274,15 +274,15 @@ TEST(DesignGeometryFrames, HandlesStandAroundTheItem)
 TEST(DesignGeometryFrames, DragsStayInsideThePage)
 {
     const QRect item(100, 50, 80, 20);
-    EXPECT_EQ(CalculaRectangle(TNansa::DretaMig, Inicis(item, {500, 0})), QRect(100, 50, 299, 20))
+    EXPECT_EQ(CalculaRectangle(TNansa::DretaMig, InicisNansaProva(item, {500, 0})), QRect(100, 50, 299, 20))
         << "the right edge stops one pixel inside the page";
-    EXPECT_EQ(CalculaRectangle(TNansa::DaltDreta, Inicis(item, {0, 30})), QRect(100, 69, 80, 1))
+    EXPECT_EQ(CalculaRectangle(TNansa::DaltDreta, InicisNansaProva(item, {0, 30})), QRect(100, 69, 80, 1))
         << "the bottom edge stays";
-    EXPECT_EQ(CalculaRectangle(TNansa::Moure, Inicis(item, {-200, 300})), QRect(0, 180, 80, 20));
-    EXPECT_EQ(CalculaRectangle(TNansa::EsquerraMig, Inicis(item, {-150, 0})), QRect(0, 50, 180, 20));
-    EXPECT_EQ(CalculaRectangle(TNansa::EsquerraMig, Inicis(item, {90, 0})), QRect(178, 50, 1, 20));
+    EXPECT_EQ(CalculaRectangle(TNansa::Moure, InicisNansaProva(item, {-200, 300})), QRect(0, 180, 80, 20));
+    EXPECT_EQ(CalculaRectangle(TNansa::EsquerraMig, InicisNansaProva(item, {-150, 0})), QRect(0, 50, 180, 20));
+    EXPECT_EQ(CalculaRectangle(TNansa::EsquerraMig, InicisNansaProva(item, {90, 0})), QRect(178, 50, 1, 20));
 
-    TInicisArrossegament linia = Inicis(QRect(10, 10, 100, 5), {20, 30});
+    TInicisArrossegament linia = InicisNansaProva(QRect(10, 10, 100, 5), {20, 30});
     linia.LiniaHoritzontal = true;
     EXPECT_EQ(CalculaRectangle(TNansa::DaltDreta, linia), QRect(10, 10, 120, 5)) << "only the length";
     linia.ModeNormal = false;
