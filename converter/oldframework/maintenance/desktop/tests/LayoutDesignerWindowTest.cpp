@@ -51,6 +51,12 @@ constexpr int kOperacioClientsMANTX = 10050;
 const QChar u1MANTX(1);
 const QChar u2MANTX(2);
 
+// A message as its dialog shows it: line breaks as the box keeps them.
+QString MissatgeMANTX(int parText)
+{
+    return TexteSenseHintM61(parText).replace(u'\r', u'\n');
+}
+
 QString LocalMANTX(const QString& parNom)
 {
     return CamiLocal(QStringLiteral("C:\\VELTR\\") + parNom);
@@ -306,7 +312,7 @@ TEST_F(LayoutDesignerWindow, AFieldDroppedFromThePaletteAndExitAsks386)
     auto text = Respon(false, QStringLiteral("disseny_campsextra_sortir"));
     disseny->M61BotoSalir->click();
     QApplication::processEvents();
-    EXPECT_EQ(*text, TexteSenseHintM61(386));
+    EXPECT_EQ(text->replace(u'\r', u'\n'), MissatgeMANTX(386));
     EXPECT_EQ(FinestraDisseny->Disseny, nullptr);
     EXPECT_EQ(Guardat(), abans);
 }
@@ -445,7 +451,7 @@ TEST_F(LayoutDesignerWindow, OkWithTheLayoutsRowLockedSaysSoAndStays)
     disseny->M61BotoAceptar->click();
     QApplication::processEvents();
     EXPECT_FALSE(bloqueig->isEmpty());
-    EXPECT_EQ(*text, TexteSenseHintM61(395));
+    EXPECT_EQ(text->replace(u'\r', u'\n'), MissatgeMANTX(395));
     EXPECT_EQ(FinestraDisseny->Disseny, disseny);
     EXPECT_EQ(Guardat(), abans);
     altre.Cancel();
@@ -550,7 +556,7 @@ TEST_F(LayoutDesignerWindow, TheTablesClosingAsks384AndYesStoresTheLayout)
     FinestraDisseny->ControladorTaules->TancaTaulesFormulari();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(*text, TexteSenseHintM61(384));
+    EXPECT_EQ(text->replace(u'\r', u'\n'), MissatgeMANTX(384));
     EXPECT_EQ(FinestraDisseny->Disseny, nullptr);
     EXPECT_TRUE(Guardat().contains("CODIGO"));
 }
