@@ -425,13 +425,16 @@ void TM61MantBotons::ConfiguraCampsExtra()
         bool& Configurant;
         ~TFi() { Configurant = false; }
     } fi{ConfigurantCampsExtra};
+    // The bar's own second copy of the file would keep it from being taken exclusively.
+    TancaTaulaAuxiliar();
     if (!ObreTaulesExclusiu({taula}))
         return;
     const int slot = SlotTaulaMantenimentM61(*taula);
     taula->Close();
-    const int resultat = slot >= 0 ? ObreConfiguracioCampsExtra(slot, {QString::number(ParametreConfig),
-                                                                      ParametreConfigSN ? QStringLiteral("S") : QStringLiteral("N")})
-                                   : 0;
+    // A second table 0 is none: slot 0 is the users table, which this window never rebuilds.
+    const QString segona = ParametreConfig > 0 ? QString::number(ParametreConfig) : QString();
+    const int resultat =
+        slot >= 0 ? ObreConfiguracioCampsExtra(slot, {segona, ParametreConfigSN ? QStringLiteral("S") : QStringLiteral("N")}) : 0;
     AlliberaTaulesExclusiu({taula});
     if (TM61DBGrid* graella = BuscaGraellaEdicioGlobal(fOwner))
         graella->EdiGloIniciat = false;

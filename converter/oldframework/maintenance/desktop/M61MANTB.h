@@ -167,8 +167,10 @@ public:
     void PosaEditActual(QWidget* parEdit) override;
     TM61Taula* TaulaManteniment() const override { return DataSet(); }
     bool PosicionaPerCodi(const QString& parCodi) override;
+    // A typed code found an existing record: no insert pending, nothing created or changed.
     void TreuMarquesAlta() override
     {
+        AltaPendent = false;
         EnEdicio = false;
         Modificat = false;
     }
