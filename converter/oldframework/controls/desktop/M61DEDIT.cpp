@@ -397,7 +397,8 @@ bool TM61DEdit::ValidaCodi(bool ConfirmaAlta)
             bloqueig.Allibera();
             barra->RestauraControls(false);
             barra->TreuMarquesAlta();
-            if (barra->EsPosicionant()) {
+            // The blank new record gives way to the record of the code typed.
+            if (barra->EsPosicionant() || taula->State() == TDataSetState::dsInsert) {
                 const bool talles = M61GLOB && taula->TableName().left(5).compare(QLatin1String("KVART"), Qt::CaseInsensitive) == 0 &&
                                     M61GLOB->TaulaEmpresa().Active() && M61GLOB->TaulaEmpresa().DonaCampMotor(QStringLiteral("I_TALL_COL")) &&
                                     EsSi(M61GLOB->TaulaEmpresa().FieldByName(QStringLiteral("I_TALL_COL")).AsString());

@@ -259,6 +259,11 @@ TEST_F(DataAwareControls, AnEmptyCodeOfANewRecordTakesTheNextNumberAndTheWindowC
     EXPECT_FALSE(codi_->ValidaCodi(true));
     EXPECT_FALSE(barra_->AcabatDeCrear);
     EXPECT_EQ(barra_->Modes.value(barra_->Modes.size() - 1), bPeu);
+    // The window shows the record of that code; the blank one is not kept.
+    EXPECT_EQ(taula_.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(descripcio_->text(), QStringLiteral("CABRERA ROS, EVA"));
+    EXPECT_EQ(codi_->text(), QStringLiteral("2"));
+    EXPECT_EQ(ValorFitxer(5, "D_CODIGO").toString(), QStringLiteral("(no record)"));
 }
 
 TEST_F(DataAwareControls, ComboInsertOpensOnlyOnTheFirstItemFreeTextHoldsTheValueDisabledShowsNothing)
