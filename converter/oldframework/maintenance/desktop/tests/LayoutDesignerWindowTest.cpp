@@ -562,3 +562,39 @@ TEST_F(LayoutDesignerWindow, TheTablesClosingAsks384AndYesStoresTheLayout)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutDesignerWindow, AFrameDroppedTakesTheTablesColoursAndTheDeleteKeyRemovesIt)
+{
+    Empresa();
+    TM61MANTXF* disseny = ObreDissenyador();
+    ASSERT_NE(disseny, nullptr);
+    Deixa(disseny, 1, {300, 40});
+    tCExtra_Marc* marc = nullptr;
+    for (QObject* fill : PrimeraFulla(disseny)->children())
+        if (auto* element = dynamic_cast<tCExtra_Marc*>(fill))
+            marc = element;
+    ASSERT_NE(marc, nullptr);
+    EXPECT_EQ(QRect(marc->FX, marc->FY, marc->FAncho, marc->FAlto), QRect(300, 40, 65, 65));
+    EXPECT_EQ(marc->FTexto, TexteSenseHintM61(374));
+    auto* control = qobject_cast<tCExtraMarc*>(static_cast<QObject*>(marc->FPtrWinControl));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->ColorLinia, QColor(0x00, 0x5A, 0x9C));  // the slot's $9C5A00
+    EXPECT_EQ(control->ColorRelleu, QColor(0xD5, 0xEA, 0xFF));
+    // A frame among the selection: no item count, the alignments off.
+    EXPECT_EQ(disseny->NombreItems(), 0);
+    disseny->PreparaPopup();
+    EXPECT_FALSE(disseny->AlineamentVertical1->isEnabled());
+    EXPECT_TRUE(disseny->Eliminar1->isEnabled());
+    // Delete, from the palette too, goes to the designer.
+    QTest::keyClick(disseny->Paleta()->Reixeta, Qt::Key_Delete);
+    QApplication::processEvents();
+    bool queda = false;
+    for (QObject* fill : PrimeraFulla(disseny)->children())
+        queda = queda || dynamic_cast<tCExtra_Marc*>(fill);
+    EXPECT_FALSE(queda);
+    EXPECT_TRUE(disseny->Seleccio().isEmpty());
+}
+
+}  // namespace
