@@ -12,6 +12,10 @@
 #include "FieldDictionary.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
+#include "M61BUSCA.h"
+#include "ColumnSearchWindow.h"
+#include "M61ANEX.h"
+#include "M61MANTC.h"
 #include "M61DBGrid.h"
 #include "M61DEDIT.h"
 #include "M61DataSource.h"
@@ -20,6 +24,7 @@
 #include "M61MANTB.h"
 #include "M61MANTR.h"
 #include "M61PagCt.h"
+#include "M61SGRID.h"
 #include "M61TAULA.h"
 #include "OperationAccess.h"
 #include "TM61FDLG.h"
@@ -27,6 +32,7 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFontMetrics>
 #include <QLabel>
@@ -67,6 +73,7 @@ public:
         LabelDescrip->setText(QStringLiteral("&Nombre"));
         TitolFitxer->setText(QStringLiteral("Clientes"));
         M61MantBotons->CampsExtraActius = true;
+        M61MantBotons->ImatgesActives = true;
         FormCreateMANTR();
     }
     ~TClientsMantF() override
@@ -89,6 +96,15 @@ protected:
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalMANTR(QString())}),
                   0);
+        // Record pictures are on in the company's header table.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral("-c"),
+                                     QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]);t.open(dbf.READ_WRITE)\n"
+                                                    "t.add_fields('I_IMAGENES C(1)')\n"
+                                                    "for r in t:\n    dbf.write(r, i_imagenes='S')\nt.close()\n"),
+                                     LocalMANTR(QStringLiteral("TXINI01.DBF"))}),
+                  0);
+        QDir().mkpath(LocalMANTR(QStringLiteral("IMG")));
         TM61GLOB& glob = *M61GLOB;
         glob.VersionsPrograma[2] = QStringLiteral("09.A100");
         glob.LletraUsuari = QLatin1Char('A');
@@ -158,7 +174,11 @@ protected:
             "names = ['Ana Pons', 'Bernat Roig', 'Carme Vidal', 'Dolors Puig']\n"
             "for n in range(int(sys.argv[2])):\n"
             "    t.append(('%06d' % (n + 1), names[n % 4], 'X%d' % n, 'S' if n % 2 == 0 else 'N', 'Nota %d' % n))\n"
-            "t.close()\n");
+            "t.close()\n"
+            "# The empty template of the table's standard fields, which a rebuild starts from.\n"
+            "nn = os.path.join(os.path.dirname(path), 'TXCLINN.DBF')\n"
+            "os.path.exists(nn) and os.remove(nn)\n"
+            "dbf.Table(nn, 'C_CODIGO C(6); C_NOMBRE C(30)', dbf_type='db3').open(dbf.READ_WRITE).close()\n");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), programa, LocalMANTR(QStringLiteral("TXCLI01.DBF")), QString::number(parRegistres)}),
                   0);
@@ -406,6 +426,93 @@ TEST_F(MaintenanceWindow, TheGridListingReadsTheColumnsTheGlobalEditGridShows)
     // Without a filter on the table the conditions are not listed.
     EXPECT_TRUE(columnes.Condicions.isEmpty());
     EXPECT_TRUE(columnes.Filtre.isEmpty());
+}
+
+TEST_F(MaintenanceWindow, ItsBarOpensTheSearchAttachmentsColumnSearchAndConfigurationThenTheDesigner)
+{
+    Empresa();
+    M61GLOB->UsuariSupervisor = true;
+    TClientsMantF* finestra = Obre();
+    ASSERT_NE(finestra, nullptr);
+    TM61MantBotons& barra = *finestra->M61MantBotons;
+    auto obertes = std::make_shared<QStringList>();
+
+    // F3 on the blank window: the record search window.
+    ResponModal("TBuscar", [obertes](QWidget* parModal) {
+        *obertes << QStringLiteral("TBuscar");
+        CapturaFinestra(parModal, QStringLiteral("mantenimiento_busqueda"));
+        static_cast<TBuscar*>(parModal)->Sortir->click();
+    });
+    barra.BotoF3->click();
+    QApplication::processEvents();
+
+    // A record, its attachments through the images button.
+    barra.BotoPrimerClick();
+    QApplication::processEvents();
+    ResponModal("TM61ANEXF", [obertes](QWidget* parModal) {
+        *obertes << QStringLiteral("TM61ANEXF");
+        CapturaFinestra(parModal, QStringLiteral("mantenimiento_anexos"));
+        static_cast<TM61ANEXF*>(parModal)->M61BotoSalir->click();
+    });
+    ASSERT_TRUE(barra.BotoImatgeAnnexos->isVisible());
+    barra.BotoImatgeAnnexos->click();
+    QApplication::processEvents();
+
+    // The global-edit sheet: the global change on the name column opens the column search.
+    CanviaFulla(finestra, finestra->EdGlo);
+    ASSERT_EQ(finestra->PageControl->currentWidget(), finestra->EdGlo);
+    ASSERT_TRUE(barra.BotoCanviGlobal->isVisible());
+    ASSERT_EQ(finestra->M61DBGrid->Columns()[1].FieldName, QStringLiteral("C_NOMBRE"));
+    finestra->M61DBGrid->PosaSelectedIndex(1);
+    ResponModal("TM61FinestraBusca", [obertes](QWidget* parModal) {
+        *obertes << QStringLiteral("TM61FinestraBusca");
+        CapturaFinestra(parModal, QStringLiteral("mantenimiento_cambio_global"));
+        static_cast<TM61FinestraBusca*>(parModal)->Cancelar->click();
+    });
+    barra.BotoCanviGlobal->click();
+    QApplication::processEvents();
+    // Back on the blank record sheet: the configuration of the added fields; after its rebuild
+    // the bar asks the window for the designer (message 1801), which the window lays over itself.
+    CanviaFulla(finestra, finestra->Mant);
+    barra.AcceptaRegistre();
+    barra.ActivaBotons(bEsCodi);
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->Clients.State(), TDataSetState::dsInsert);
+    ASSERT_TRUE(barra.BotoConfig->isEnabled());
+    auto pregunta = std::make_shared<QString>();
+    ResponModal("TTM61MANTC", [obertes, pregunta](QWidget* parModal) {
+        *obertes << QStringLiteral("TTM61MANTC");
+        auto* configuracio = static_cast<TTM61MANTC*>(parModal);
+        // A new added field NUEVO C(3): OK asks to rebuild the table (answered OK).
+        configuracio->Camps->PosaCells(0, 4, QStringLiteral("NUEVO"));
+        configuracio->Camps->PosaCells(1, 4, QStringLiteral("A"));
+        configuracio->Camps->PosaCells(2, 4, QStringLiteral("Alfanumérico"));
+        configuracio->Camps->PosaCells(3, 4, QStringLiteral("3"));
+        CapturaFinestra(parModal, QStringLiteral("mantenimiento_configuracion"));
+        ResponModal("TM61FDLG", [pregunta](QWidget* parMissatge) {
+            *pregunta = static_cast<TM61FDLG*>(parMissatge)->Texto->toPlainText();
+            static_cast<TM61FDLG*>(parMissatge)->Ok->click();
+        });
+        configuracio->AceptarClick();
+        if (configuracio->isVisible()) {
+            *obertes << QStringLiteral("(no rebuild)");
+            configuracio->Sortir->click();
+        }
+    });
+    barra.BotoConfig->click();
+    for (int n = 0; n < 5; ++n)
+        QApplication::processEvents();
+    EXPECT_EQ(*pregunta, M61GLOB->Texte(325));
+    ASSERT_NE(finestra->Disseny, nullptr) << obertes->join(u'|').toStdString();
+    EXPECT_TRUE(finestra->Disseny->inherits("TM61MANTXF"));
+    CapturaFinestra(finestraPrincipal_.get(), QStringLiteral("mantenimiento_disenador_desde_configuracion"));
+    // Left without saving: the designer goes and the sheets stay as they were.
+    QCoreApplication::sendEvent(finestra, std::make_unique<TM61MissatgeEvent>(kMissatgeTancaDissenyCampsExtra, 0).get());
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->Disseny, nullptr);
+    ASSERT_TRUE(finestra->Clients.Active());
+
+    EXPECT_EQ(obertes->join(u',').toStdString(), "TBuscar,TM61ANEXF,TM61FinestraBusca,TTM61MANTC");
 }
 
 }  // namespace
