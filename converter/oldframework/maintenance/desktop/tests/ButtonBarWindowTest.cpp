@@ -17,6 +17,7 @@
 #include "M61PagCt.h"
 #include "M61DEDIT.h"
 #include "M61DataSource.h"
+#include "M61MANT2.h"
 #include "M61MANTB.h"
 #include "M61MANTR.h"
 #include "M61TAULA.h"
@@ -26,6 +27,8 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -387,6 +390,10 @@ TEST_F(ButtonBarWindow, TheCompanysPictureHidesTheCommonOneAndFitsThePanel)
 {
     EscriuImatge(QStringLiteral("TXCLI000001.JPG"), QSize(60, 60), Qt::red);
     EscriuImatge(QStringLiteral("TXCLI$Z001$$000001.JPG"), QSize(1000, 500), Qt::darkGreen);
+    QFile document(LocalBarra(QStringLiteral("IMG\\TXCLI$Z001$$000001$$Poder.PDF")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4");
+    document.close();
     TClientesBarraF* finestra = Obre();
     TM61MantBotons& barra = *finestra->M61MantBotons;
     barra.BotoPrimerClick();
@@ -396,12 +403,31 @@ TEST_F(ButtonBarWindow, TheCompanysPictureHidesTheCommonOneAndFitsThePanel)
     EXPECT_EQ(finestra->PanellImatge->size(), QSize(168, 126));
     EXPECT_EQ(finestra->Imatge->geometry(), QRect(0, 42, 168, 84));
     EXPECT_TRUE(barra.BotoImatgeAnnexos->isVisible());
+    // The record has a document: the three dots under the button's big letter.
+    EXPECT_TRUE(barra.BotoImatgeAnnexos->TresPuntsSotaCaptionLlGran());
     CapturaFinestra(finestraPrincipal_.get(), QStringLiteral("barra_imagen_registro"));
+    // A click on the picture shows it enlarged over the screen, centred, until a click.
+    QRect ampliada;
+    bool mostrada = false;
+    ResponModal("TM61MANT2F", [&](QWidget* parModal) {
+        auto* finestraAmpliada = qobject_cast<TM61MANT2F*>(parModal);
+        ASSERT_NE(finestraAmpliada, nullptr);
+        mostrada = true;
+        ampliada = finestraAmpliada->Imatge->geometry();
+        CapturaFinestra(finestraAmpliada, QStringLiteral("barra_imagen_ampliada"));
+        QTest::mouseClick(finestraAmpliada->Imatge, Qt::LeftButton);
+    });
+    QTest::mouseClick(finestra->Imatge, Qt::LeftButton);
+    EXPECT_TRUE(mostrada);
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(ampliada, AjustaImatgePantallaM61(pantalla.width(), pantalla.height(), 1000, 500));
+    EXPECT_EQ(ampliada.width(), pantalla.width());
     // A record without a picture hides the panel.
     barra.BtnSiguiente->click();
     QApplication::processEvents();
     EXPECT_FALSE(finestra->PanellImatge->isVisibleTo(finestra));
     EXPECT_TRUE(barra.ImatgeActual.isEmpty());
+    EXPECT_FALSE(barra.BotoImatgeAnnexos->TresPuntsSotaCaptionLlGran());
 }
 
 TEST_F(ButtonBarWindow, ConfigurationStoresThePredefinedValuesAndCtrlDeletesThem)
