@@ -12,11 +12,6 @@ constexpr int kTipusMemoElements = 16;
 constexpr int kTextFullaElements = 222;
 const QChar kSeparadorValorElements(1);
 
-bool EsNomObservacionsElements(const QString& parNom)
-{
-    return parNom == QLatin1String("OBSERVACIO") || parNom == QLatin1String("OBSERVAC");
-}
-
 QString NomFitxerElements(int parFitxer)
 {
     if (!M61GLOB || parFitxer < 0 || parFitxer >= kNombreFitxers)
@@ -43,7 +38,7 @@ void TreuMemoObservacionsElements(tW22CExtra_Definicio& parDefinicio, bool parQu
         const QObjectList elements = fill->children();
         for (qsizetype i = elements.size() - 1; i >= 0; --i) {
             auto* memo = dynamic_cast<tCExtra_Memo*>(elements.at(i));
-            if (memo && (parQualsevolMemo || EsNomObservacionsElements(memo->FCampo))) {
+            if (memo && (parQualsevolMemo || EsCampObservacionsCampsExtra(memo->FCampo))) {
                 delete memo;
                 return;
             }
@@ -52,6 +47,11 @@ void TreuMemoObservacionsElements(tW22CExtra_Definicio& parDefinicio, bool parQu
 }
 
 }  // namespace
+
+bool EsCampObservacionsCampsExtra(const QString& parCamp)
+{
+    return parCamp == QLatin1String("OBSERVACIO") || parCamp == QLatin1String("OBSERVAC");
+}
 
 TM61ModeCampsExtra DonaModeCampsExtra(bool parPropietariDisseny, bool parPropietariAuxiliar, int parFitxer,
                                       const QString& parPrograma, const QString& parTaula)
@@ -176,7 +176,7 @@ bool UltimCampEsMemoObservacions(int parFitxer, bool parQualsevolNom)
     if (!camps || camps->Nombre() <= PrimerCampAfegit(parFitxer))
         return false;
     const TCampoDef& ultim = camps->DonaCampIndex(camps->Nombre() - 1);
-    return ultim.EditTipus == kTipusMemoElements && (parQualsevolNom || EsNomObservacionsElements(ultim.Nom));
+    return ultim.EditTipus == kTipusMemoElements && (parQualsevolNom || EsCampObservacionsCampsExtra(ultim.Nom));
 }
 
 void BuidaDefinicioCampsExtra(tW22CExtra_Definicio& parDefinicio)

@@ -49,6 +49,8 @@ bool ValorPermesCampExtra(const tW22CExtra_Definicio& parDefinicio, const QStrin
 // The large-screen rule of the maintenance windows: the active monitor at least 1024 wide and
 // higher than AmpladaFinestraMant.
 bool EsPantallaGranCampsExtra(int parAmpladaMonitor, int parAlcadaMonitor);
+// The names of an observations field: "OBSERVACIO" and "OBSERVAC".
+bool EsCampObservacionsCampsExtra(const QString& parCamp);
 // The observations memo of a table: the last added field is a memo named "OBSERVACIO" or
 // "OBSERVAC" (any memo name for parQualsevolNom).
 bool UltimCampEsMemoObservacions(int parFitxer, bool parQualsevolNom);

@@ -66,7 +66,7 @@ int CampsAfegitsMANTR(int parFitxer)
 
 bool TTM61MANTR::EsCampObservacions(const QString& parCamp)
 {
-    return parCamp == QLatin1String("OBSERVACIO") || parCamp == QLatin1String("OBSERVAC");
+    return EsCampObservacionsCampsExtra(parCamp);
 }
 
 QString TTM61MANTR::DonaCampObservacionsAfegit(int parFitxer) const
