@@ -1,6 +1,9 @@
 #include "OldDesignerInstall.h"
 
 #include "Informe.h"
+#include "LanguageTexts.h"
+#include "M61VGLOB.h"
+#include "ResourceLibrary.h"
 #include "ReportDesigner.h"
 #include "ReportDesignerBars.h"
 #include "TwipsMeasures.h"
@@ -65,10 +68,23 @@ void SeguidorsCuadreDissenyador(const TCuadre& parCuadre, int parFase)
     }
 }
 
+// The program's own string table of the report engine's texts: the converter's language
+// library (a designer or a report given no language file still shows its captions).
+QString TextPropiDissenyador(int parNumero)
+{
+    return M61GLOB && M61GLOB->Idioma ? M61GLOB->Idioma->Fitxer.Text(parNumero) : QString();
+}
+
+bool gTextPropiInstallat = false;
+
 }  // namespace
 
 void InstallaDissenyadorAntic()
 {
+    if (!OnTextRecursPropi) {
+        OnTextRecursPropi = &TextPropiDissenyador;
+        gTextPropiInstallat = true;
+    }
     m61::OnDisposicioFull = &DisposicioFullDissenyador;
     OnOrigenReglaPlana = &OrigenReglaDissenyador;
     OnRatoliTitolPlana = &RatoliTitolDissenyador;
@@ -83,4 +99,8 @@ void TreuDissenyadorAntic()
     OnOrigenReglaPlana = nullptr;
     OnRatoliTitolPlana = nullptr;
     OnSeguidorsCuadre = nullptr;
+    if (gTextPropiInstallat) {
+        OnTextRecursPropi = nullptr;
+        gTextPropiInstallat = false;
+    }
 }

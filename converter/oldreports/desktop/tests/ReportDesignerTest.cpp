@@ -142,7 +142,7 @@ TEST_F(ReportDesignerTest, EscAsksAndYesSavesTheReport)
     });
     QTest::keyClick(finestra->ParePlana, Qt::Key_Escape);
     EsperaTancament();
-    EXPECT_EQ(pregunta.trimmed(), QStringLiteral("¿Desea guardar los cambios del listado CLIENTES ?"));
+    EXPECT_EQ(pregunta.trimmed(), QStringLiteral("¿Desea guardar los cambios del listado CLIENTES antes de salir?"));
     EXPECT_EQ(ResultatDarrerDissenyador, 1);
     llibreria_.Obre();
     llibreria_.First();
