@@ -144,6 +144,8 @@ void TVistaPlanaDisseny::Sincronitza()
             fItems.insert(item, vista);
         }
         vista->Sincronitza();
+        // Windows stack in the page's control order (the last on top).
+        vista->raise();
     }
     for (auto it = fItems.begin(); it != fItems.end();) {
         if (!presents.contains(it.key()) || it.value().isNull()) {

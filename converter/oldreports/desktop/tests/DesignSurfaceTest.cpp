@@ -487,6 +487,32 @@ TEST_F(DesignSurfaceTest, ThePageMenuClearsTheExportColumns)
     EXPECT_EQ(formula->CoordenadaExport, 0);
 }
 
+TEST_F(DesignSurfaceTest, AnItemsWindowFollowsTheControlOrder)
+{
+    ObreDissenyador();
+    TETiqueta* etiqueta = Item<TETiqueta>();
+    ASSERT_NE(etiqueta, nullptr);
+    ASSERT_NE(Detall().Controls().last(), etiqueta);
+    // The item's menu (the designer window's) brings it to the front.
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(4, 4), Vista(etiqueta).mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(&Vista(etiqueta), &clic);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->text() == TextInforme(&textos_, 42001))
+            a->trigger();
+    menu->close();
+    ASSERT_EQ(Detall().Controls().last(), etiqueta);
+    QApplication::processEvents();
+    const QObjectList fills = VistaDetall().children();
+    int ultimItem = -1;
+    for (int i = 0; i < fills.size(); ++i)
+        if (auto* vista = dynamic_cast<TVistaItemDisseny*>(fills[i]); vista && vista->isVisible())
+            ultimItem = i;
+    ASSERT_GE(ultimItem, 0);
+    EXPECT_EQ(dynamic_cast<TVistaItemDisseny*>(fills[ultimItem])->Item(), etiqueta) << "its window on top";
+}
+
 TEST_F(DesignSurfaceTest, TheRulersMarkMillimetres)
 {
     ObreDissenyador();
