@@ -143,16 +143,10 @@ TM61MANTXF::TM61MANTXF(QWidget* parPropietari, tW22CExtra_Definicio* parDefinici
         PosaIdioma(*M61GLOB->Idioma, this);
     // The sheets' captions are the layout's own, not texts.
     const QList<QWidget*> fulles{HojaCamposAnadidos1, HojaCamposAnadidos2, HojaCamposAnadidos3};
-    const std::vector<tCExtra_ScrollBox*> definicio = [this] {
-        std::vector<tCExtra_ScrollBox*> llista;
-        for (QObject* fill : fDefinicio->children())
-            if (auto* fulla = dynamic_cast<tCExtra_ScrollBox*>(fill))
-                llista.push_back(fulla);
-        return llista;
-    }();
-    for (size_t k = 0; k < definicio.size() && k < 3; ++k)
+    const QList<tCExtra_ScrollBox*> definicio = FullesDefinicio();
+    for (int k = 0; k < definicio.size() && k < 3; ++k)
         if (!definicio[k]->FNombre.isEmpty())
-            PageControlMantX->setTabText(PageControlMantX->indexOf(fulles[int(k)]), definicio[k]->FNombre);
+            PageControlMantX->setTabText(PageControlMantX->indexOf(fulles[k]), definicio[k]->FNombre);
     setGeometry(fHost->rect());
     AjustaDisseny();
     show();
@@ -307,12 +301,8 @@ void TM61MANTXF::MirallPestanyesHost()
         fEtiquetaTitol->setText(host->Titol->text());
         const QRect vores(host->Titol->mapTo(host, QPoint(0, 0)) - host->Requadre->pos(), host->Titol->size());
         fEtiquetaTitol->setGeometry(vores);
-        const tCExtra_ScrollBox* primera = FullaDeScrollBox(nullptr);
-        for (QObject* fill : fDefinicio->children())
-            if (auto* fulla = dynamic_cast<tCExtra_ScrollBox*>(fill)) {
-                primera = fulla;
-                break;
-            }
+        const QList<tCExtra_ScrollBox*> fulles = FullesDefinicio();
+        const tCExtra_ScrollBox* primera = fulles.isEmpty() ? nullptr : fulles.first();
         if (primera && !primera->FNombre.isEmpty()) {
             fEtiquetaTitol->setText(primera->FNombre);
             fEtiquetaTitol->setProperty("Tag", 0);
@@ -344,19 +334,16 @@ void TM61MANTXF::MirallPestanyesHost()
 
 void TM61MANTXF::EnllacaFulles()
 {
-    std::vector<tCExtra_ScrollBox*> fulles;
-    for (QObject* fill : fDefinicio->children())
-        if (auto* fulla = dynamic_cast<tCExtra_ScrollBox*>(fill))
-            fulles.push_back(fulla);
+    const QList<tCExtra_ScrollBox*> fulles = FullesDefinicio();
     const QList<QScrollArea*> caixes = ScrollBoxes();
     const QList<QWidget*> pagines{HojaCamposAnadidos1, HojaCamposAnadidos2, HojaCamposAnadidos3};
     if (fTipusHost == tTipusHost::Manteniment || TaulaTresFullesMANTX(fDefinicio->FNomTaula)) {
-        for (size_t k = 0; k < fulles.size() && k < 3; ++k) {
-            fulles[k]->FPtrWinControl = caixes[int(k)];
-            PageControlMantX->setTabVisible(PageControlMantX->indexOf(pagines[int(k)]), true);
+        for (int k = 0; k < fulles.size() && k < 3; ++k) {
+            fulles[k]->FPtrWinControl = caixes[k];
+            PageControlMantX->setTabVisible(PageControlMantX->indexOf(pagines[k]), true);
         }
     } else if (fTipusHost == tTipusHost::Auxiliar) {
-        if (!fulles.empty())
+        if (!fulles.isEmpty())
             fulles[0]->FPtrWinControl = ScrollBox1;
         // One sheet without tabs: the tab bar goes, the first extra sheet stays the page shown.
         const int primera = PageControlMantX->indexOf(HojaCamposAnadidos1);
@@ -367,7 +354,7 @@ void TM61MANTXF::EnllacaFulles()
         for (QWidget* amagat : std::initializer_list<QWidget*>{M61BotoF4, M61BotoF2, M61BotoINI, M61BotoFIN, Configurar, MarcCampsAfegits1})
             amagat->hide();
     } else {
-        if (!fulles.empty())
+        if (!fulles.isEmpty())
             fulles[0]->FPtrWinControl = ScrollBox1;
         PageControlMantX->setTabVisible(PageControlMantX->indexOf(HojaCamposAnadidos1), true);
     }
@@ -422,14 +409,11 @@ void TM61MANTXF::PosaColorsICaptions()
 
 void TM61MANTXF::ConstrueixFulles()
 {
-    std::vector<tCExtra_ScrollBox*> fulles;
-    for (QObject* fill : fDefinicio->children())
-        if (auto* fulla = dynamic_cast<tCExtra_ScrollBox*>(fill))
-            fulles.push_back(fulla);
+    const QList<tCExtra_ScrollBox*> fulles = FullesDefinicio();
     const bool tres = fTipusHost == tTipusHost::Manteniment || TaulaTresFullesMANTX(fDefinicio->FNomTaula);
     const QList<QScrollArea*> caixes = ScrollBoxes();
-    for (size_t k = 0; k < fulles.size() && k < (tres ? 3u : 1u); ++k)
-        ConstrueixControlsFullaCampsExtra(static_cast<TM61CaixaCampsExtra*>(caixes[int(k)]), fulles[k],
+    for (int k = 0; k < fulles.size() && k < (tres ? 3 : 1); ++k)
+        ConstrueixControlsFullaCampsExtra(static_cast<TM61CaixaCampsExtra*>(caixes[k]), fulles[k],
                                           TM61ModeCampsExtra::Disseny);
 }
 
@@ -582,6 +566,16 @@ void TM61MANTXF::showEvent(QShowEvent* event)
 }
 
 // ---- Sheets ---------------------------------------------------------------------------------
+
+QList<tCExtra_ScrollBox*> TM61MANTXF::FullesDefinicio() const
+{
+    QList<tCExtra_ScrollBox*> fulles;
+    if (fDefinicio)
+        for (QObject* fill : fDefinicio->children())
+            if (auto* fulla = dynamic_cast<tCExtra_ScrollBox*>(fill))
+                fulles.append(fulla);
+    return fulles;
+}
 
 QList<QScrollArea*> TM61MANTXF::ScrollBoxes() const
 {

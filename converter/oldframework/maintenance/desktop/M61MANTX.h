@@ -151,6 +151,8 @@ public:
     QScrollArea* DonaScrollBoxActiu() const;
     // The three sheets' scroll boxes, in order.
     QList<QScrollArea*> ScrollBoxes() const;
+    // The definition's sheets, in order.
+    QList<tCExtra_ScrollBox*> FullesDefinicio() const;
     // The definition sheet shown in a scroll box; none for another widget.
     tCExtra_ScrollBox* FullaDeScrollBox(const QWidget* parScrollBox) const;
     // Line and background colours of the frames.
