@@ -4,6 +4,8 @@
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61Edit.h"
+#include "M61MANTR.h"
+#include "M61MANTX.h"
 #include "OldMaintenanceGlobal.h"
 #include "TableList.h"
 #include "W22CExtra.Controls.h"
@@ -181,6 +183,14 @@ bool TM61MANTAF::event(QEvent* event)
     if (event->type() == TM61MissatgeEvent::Tipus() && static_cast<TM61MissatgeEvent*>(event)->Missatge == kMissatgeFocusAcceptar) {
         if (BotoAceptar->isEnabled() && BotoAceptar->isVisible())
             BotoAceptar->setFocus();
+        return true;
+    }
+    // The extra-field layout designer over the window: its OK stores the window's size and
+    // closes it; it goes with the window or on its exit.
+    if (event->type() == TM61MissatgeEvent::Tipus()
+        && static_cast<TM61MissatgeEvent*>(event)->Missatge == kMissatgeObreDissenyCampsExtra) {
+        if (Definicio && !findChild<TM61MANTXF*>())
+            new TM61MANTXF(this, Definicio.get(), this);
         return true;
     }
     return QDialog::event(event);
