@@ -6,6 +6,7 @@
 #include "LlistaSeleccio.h"
 #include "M61VGLOB.h"
 #include "PREVIEW.h"
+#include "PinturaItemsDisseny.h"
 #include "ReportDesigner.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
@@ -28,19 +29,6 @@ QString TextAlineacions(int parNumero, bool parHint)
     return parHint ? M61GLOB->Idioma->LlegeixHint(parNumero) : M61GLOB->Idioma->LlegeixText(parNumero);
 }
 
-// The display font of a text item: its face, its pixel height at the writing screen's 96
-// pixels per inch, its style.
-QFont FontPantallaAlineacio(const TFontInforme& parFont)
-{
-    QFont font(parFont.Name);
-    font.setPixelSize(qMax(1, qAbs(parFont.Height)));
-    font.setBold(parFont.Bold);
-    font.setItalic(parFont.Italic);
-    font.setUnderline(parFont.Underline);
-    font.setStrikeOut(parFont.StrikeOut);
-    return font;
-}
-
 }  // namespace
 
 qint32 DesplacamentTextItem(const TItemInforme& parItem)
@@ -48,7 +36,7 @@ qint32 DesplacamentTextItem(const TItemInforme& parItem)
     const auto* text = dynamic_cast<const TNouWinControl*>(&parItem);
     if (!text)
         return 0;
-    return DesplacamentTextAscent(QFontMetrics(FontPantallaAlineacio(text->Font)).ascent());
+    return DesplacamentTextAscent(QFontMetrics(FontPantallaDisseny(text->Font)).ascent());
 }
 
 TFAlineacions::TFAlineacions(QWidget* parOwner)

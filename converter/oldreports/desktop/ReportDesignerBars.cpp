@@ -2,6 +2,7 @@
 
 #include "Cuadre.h"
 #include "Informe.h"
+#include "PinturaItemsDisseny.h"
 #include "ReportDesigner.h"
 #include "StdDialog.h"
 #include "VistaPlanaDisseny.h"
@@ -21,16 +22,15 @@ QHash<const TTitol*, TTitolF*>& TitolsAmbFinestraDissenyador()
     return titols;
 }
 
-// A colour of the old platform (blue-green-red, or a system colour) as the screen shows it.
+// A colour of the old platform as the designer's bars show it: the bars' own system colours,
+// the rest as the designer's items show theirs.
 QColor ColorBarresDissenyador(qint32 parColor)
 {
     if (parColor == clActiveBorder)
         return QColor(0xB4, 0xB4, 0xB4);
     if (parColor == clBtnShadow)
         return QColor(0xA0, 0xA0, 0xA0);
-    if (parColor < 0)
-        return QColor(Qt::white);
-    return QColor(parColor & 0xFF, (parColor >> 8) & 0xFF, (parColor >> 16) & 0xFF);
+    return ColorPantallaDisseny(parColor);
 }
 
 // Where the boundary a bar drags stands, in the pixels of the bar's parent.
