@@ -337,6 +337,27 @@ TEST_F(MaintenanceWindow, LevelZeroForItsOperationClosesItAsItsTablesOpen)
     EXPECT_TRUE(mdi_->subWindowList().isEmpty());
 }
 
+TEST_F(MaintenanceWindow, BelowFullRightsAClickIntoAShownRecordLandsOnOk)
+{
+    Empresa();
+    PosaNivellOperacio(kOperacioClientsMANTR - 10000, 1);
+    TClientsMantF* finestra = Obre();
+    ASSERT_NE(finestra, nullptr);
+    TM61MantBotons& barra = *finestra->M61MantBotons;
+    EXPECT_FALSE(barra.AccesComplet);
+    EXPECT_FALSE(barra.AccesLimitat);
+    barra.BotoPrimerClick();
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->DESCRIP->text(), QStringLiteral("Ana Pons"));
+    QTest::mouseClick(finestra->DESCRIP, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), barra.BtnAceptar);
+    EXPECT_FALSE(barra.BotoINS->isEnabled());
+    EXPECT_FALSE(barra.BtnBorra->isEnabled());
+    EXPECT_FALSE(finestra->SuprimirImagen->isEnabled());
+    CapturaFinestra(finestraPrincipal_.get(), QStringLiteral("mantenimiento_solo_lectura"));
+}
+
 TEST_F(MaintenanceWindow, AUserWhoIsNoSupervisorGetsNoConfigurationGlobalChangeOrRenumbering)
 {
     Empresa();
