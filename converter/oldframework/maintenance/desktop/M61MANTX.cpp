@@ -82,28 +82,29 @@ void tNode::paintEvent(QPaintEvent*)
     p.fillRect(rect(), EsVermell() ? Qt::red : Qt::black);
 }
 
-void tNode::mousePressEvent(QMouseEvent* event)
+// A label's handle moves the label as the label itself would; the others size their control.
+void tNode::PassaRatoli(QMouseEvent* event, void (TM61MANTXF::*parEtiqueta)(QWidget*, QMouseEvent*),
+                        void (TM61MANTXF::*parNode)(tNode*, QMouseEvent*))
 {
     if (FNumero == -1)
-        FDissenyador->ControlMouseDown(fControl, event);
+        (FDissenyador->*parEtiqueta)(fControl, event);
     else
-        FDissenyador->NodeMouseDown(this, event);
+        (FDissenyador->*parNode)(this, event);
+}
+
+void tNode::mousePressEvent(QMouseEvent* event)
+{
+    PassaRatoli(event, &TM61MANTXF::ControlMouseDown, &TM61MANTXF::NodeMouseDown);
 }
 
 void tNode::mouseMoveEvent(QMouseEvent* event)
 {
-    if (FNumero == -1)
-        FDissenyador->ControlMouseMove(fControl, event);
-    else
-        FDissenyador->NodeMouseMove(this, event);
+    PassaRatoli(event, &TM61MANTXF::ControlMouseMove, &TM61MANTXF::NodeMouseMove);
 }
 
 void tNode::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (FNumero == -1)
-        FDissenyador->ControlMouseUp(fControl, event);
-    else
-        FDissenyador->NodeMouseUp(this, event);
+    PassaRatoli(event, &TM61MANTXF::ControlMouseUp, &TM61MANTXF::NodeMouseUp);
 }
 
 void tNode::mouseDoubleClickEvent(QMouseEvent* event)

@@ -84,6 +84,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void PassaRatoli(QMouseEvent* event, void (TM61MANTXF::*parEtiqueta)(QWidget*, QMouseEvent*),
+                     void (TM61MANTXF::*parNode)(tNode*, QMouseEvent*));
     QPointer<QWidget> fControl;
 };
 
