@@ -598,3 +598,38 @@ TEST_F(LayoutDesignerWindow, AFrameDroppedTakesTheTablesColoursAndTheDeleteKeyRe
 }
 
 }  // namespace
+namespace {
+
+TEST_F(LayoutDesignerWindow, OnTheAuxiliaryWindowOkStoresItsSizeAndClosesIt)
+{
+    Empresa();
+    auto mida = std::make_shared<QSize>();
+    auto titol = std::make_shared<QString>();
+    ResponModal("TM61MANTAF", [mida, titol](QWidget* parModal) {
+        auto* finestra = static_cast<TM61MANTAF*>(parModal);
+        QCoreApplication::sendEvent(finestra, std::make_unique<TM61MissatgeEvent>(kMissatgeObreDissenyCampsExtra, 0).get());
+        auto* disseny = finestra->findChild<TM61MANTXF*>();
+        if (!disseny) {
+            ADD_FAILURE() << "no designer on the auxiliary window";
+            finestra->BotoSortir->click();
+            return;
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(disseny->TipusHost(), TM61MANTXF::tTipusHost::Auxiliar);
+        EXPECT_FALSE(disseny->M61BotoINI->isVisible());
+        EXPECT_FALSE(disseny->PageControlMantX->tabBar()->isVisible());
+        *titol = disseny->EtiquetaTitol() ? disseny->EtiquetaTitol()->text() : QString();
+        *mida = finestra->size();
+        CapturaFinestra(finestra, QStringLiteral("disseny_campsextra_auxiliar"));
+        if (disseny->Paleta())
+            disseny->Paleta()->close();
+        disseny->M61BotoAceptar->click();
+    });
+    EXPECT_EQ(MostraCampsExtraAuxiliars(kTaulaClientsMANTX, QStringLiteral("Clientes")), int(QDialog::Accepted));
+    EXPECT_EQ(*titol, QStringLiteral("Datos"));  // the first sheet's caption replaces the title
+    const QByteArray document = Guardat();
+    EXPECT_TRUE(document.contains(QStringLiteral("<ancho>%1</ancho>").arg(mida->width()).toLatin1())) << document.constData();
+    EXPECT_TRUE(document.contains(QStringLiteral("<alto>%1</alto>").arg(mida->height()).toLatin1())) << document.constData();
+}
+
+}  // namespace
