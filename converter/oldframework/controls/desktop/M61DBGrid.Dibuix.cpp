@@ -4,6 +4,8 @@
 
 #include "M61DBGrid.h"
 
+#include "DataControlBar.h"
+
 #include "GridPatches.h"
 #include "M61BOTO.h"
 #include "FieldDictionary.h"
@@ -234,6 +236,7 @@ void TM61DBGrid::DibuixaCellaPropietari(QPainter& parCanvas, const QRect& parRec
 
 void TM61DBGrid::paintEvent(QPaintEvent* event)
 {
+    PreparaEdicioGlobal();
     QTableView::paintEvent(event);
     QPainter pintor(viewport());
     PintaZonaBuidaGraella(this, pintor);
@@ -290,4 +293,17 @@ void DibuixaCoincidencia(const QString& parTexte, const QString& parPatro, const
     parCanvas.setClipRect(parRect, Qt::IntersectClip);
     parCanvas.drawText(QPoint(parRect.left() + x, parRect.top() + y + mides.ascent()), tros.Tros);
     parCanvas.restore();
+}
+
+void TM61DBGrid::PreparaEdicioGlobal()
+{
+    TM61Taula* taula = Taula();
+    if (!EsEdiGlo || EdiGloIniciat || !taula || !taula->Active())
+        return;
+    TM61BarraControlsDades* barra = BuscaBarraControls(FormulariDeControl(this));
+    if (!barra)
+        return;
+    // Once, from the window's maintenance bar: rows change only with its rights to modify.
+    Rectificacio = barra->PotModificarRegistre() ? TRectificacio::reModif : TRectificacio::reCap;
+    EdiGloIniciat = true;
 }

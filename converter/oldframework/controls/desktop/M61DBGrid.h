@@ -220,6 +220,7 @@ public:
     int ColumnaTexteCerca = -1;
     int AjudaCerca = 0;
     int TitolCerca = 0;
+    // Set once the global-editing grid has taken its rectification mode from the window's bar.
     bool EdiGloIniciat = false;
     bool ColumnesCanviades = false;
     IM61FinestraCercaGrid* FinestraCerca = nullptr;
@@ -342,6 +343,8 @@ private:
     void ColocaBarraHoritzontal();
     void AplicaTipusFont();
     void PintaVora();
+    // On the first painting with an open table: the global-editing grid's rectification mode.
+    void PreparaEdicioGlobal();
     void TitolClicat(int parColumna);
     bool EsTaulaBuida() const;
     void InstallaDibuixGrid();
