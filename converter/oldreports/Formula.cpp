@@ -1,5 +1,9 @@
 #include "Formula.h"
 
+#include "AliasDef.h"
+#include "Avaluador.h"
+#include "Noutable.h"
+
 #include "Informe.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
@@ -201,3 +205,58 @@ QString TFormula::MascaraFormat() const
 }
 
 QString TFormula::TextDisseny() const { return MascaraFormat(); }
+
+namespace {
+
+// Characters per inch of each pitch, in the order of TPasFont.
+constexpr int kCaractersPerPolzadaFormula[] = {20, 17, 15, 12, 10, 6, 5};
+
+}  // namespace
+
+void TFormula::AjustaAlCamp()
+{
+    if (Multilinea() || Carregant() || !Avaluador())
+        return;
+    TIdentificador* identificador = nullptr;
+    try {
+        identificador = Avaluador()->BuscaIdentificador(Text);
+    } catch (const EM72Error&) {
+        return;
+    }
+    auto* camp = dynamic_cast<TIdenCamp*>(identificador);
+    auto* definicio = camp ? dynamic_cast<NouTTableInforme*>(camp->Taula) : nullptr;
+    TM61Taula* taula = definicio && definicio->Oberta() ? definicio->Taula() : nullptr;
+    if (!taula || !taula->DonaCampMotor(camp->Camp))
+        return;
+    const TM61Camp field = taula->FieldByName(camp->Camp);
+    int mida = 10;
+    QString format;
+    bool memo = false;
+    switch (field.DataType().toUpper().unicode()) {
+    case u'C':
+        mida = field.Size();
+        format = QStringLiteral("%s");
+        break;
+    case u'N':
+    case u'F': {
+        const int l = field.Size(), d = field.Decimals();
+        mida = l + (l - 1) / 3 + d + (d > 0 ? 1 : 0);
+        if (mida < 2)
+            mida = 12;
+        format = QStringLiteral("%%1.%2n").arg(mida).arg(d);
+        break;
+    }
+    case u'D': break;
+    case u'M':
+        memo = true;
+        format = QStringLiteral("%s");
+        break;
+    default: break;
+    }
+    mida = std::min(mida, 255);
+    qint32 amplada = mida * 1440 / kCaractersPerPolzadaFormula[int(Pas)];
+    if (const auto* plana = dynamic_cast<const TItemInforme*>(Pare()); plana && plana->TWidth() > 0)
+        amplada = std::min(amplada, plana->TWidth());
+    SetFormato(format);
+    SetTBounds(TLeft(), TTop(), amplada, memo ? THeight() * 2 : THeight());
+}

@@ -76,6 +76,10 @@ public:
     // What the designer shows: the format sample (or, on the user designer's page shown with
     // data, the value; "?" when it fails).
     QString TextDisseny() const;
+    // Fits the item to the field its text names (an open table's field): its width from the
+    // field's size at the pitch (no wider than its page), its format from the field's type; a
+    // memo doubles its height. Nothing for multi-line items, while loading, or without one.
+    void AjustaAlCamp();
     // The value as the last evaluation or accumulation left it.
     const TValorAval& ValorActual() const { return fValor; }
     void PosaValorActual(const TValorAval& parValor) { fValor = parValor; }

@@ -722,6 +722,7 @@ TFormula* TPlanaDisseny::DeixaCamp(const QString& parEntrada, const QPoint& parP
     }
     formula->SetLlistaSeleccio(LlistaSeleccio());
     formula->AjustaAlcada();
+    formula->AjustaAlCamp();
     RepintaItemsPlana();
     return formula;
 }
