@@ -1,5 +1,6 @@
 #include "ReportDesignerBars.h"
 
+#include "CambiaTamany.h"
 #include "Cuadre.h"
 #include "Informe.h"
 #include "PinturaItemsDisseny.h"
@@ -71,6 +72,8 @@ TTitolF::~TTitolF()
 
 TTitolF* TTitolF::De(const TTitol* parTitol) { return TitolsAmbFinestraDissenyador().value(parTitol); }
 
+TCambiaTamany* TTitolF::MarcMida() const { return fMarcMida.data(); }
+
 void TTitolF::Sincronitza()
 {
     if (!fTitol)
@@ -78,6 +81,12 @@ void TTitolF::Sincronitza()
     setGeometry(fTitol->Left(), fTitol->Top(), fTitol->Width(), fTitol->Height());
     setVisible(fTitol->Visible && fTitol->Height() > 0);
     setCursor(fTitol->Cursor == crVSplit ? Qt::SplitVCursor : Qt::ArrowCursor);
+    if (!fMarcMida && fTitol->Plana)
+        if (TVistaPlanaDisseny* vista = TVistaPlanaDisseny::De(fTitol->Plana)) {
+            // Along the page's right edge, with no width to grab.
+            fMarcMida = new TCambiaTamany(vista);
+            fMarcMida->SetTipus(TTipusCambiaTamany::TCambiaHoritzontal);
+        }
     update();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QMenu;
+class TCambiaTamany;
 class TCuadre;
 class TInforme;
 class TItemInforme;
@@ -36,6 +37,8 @@ public:
     bool Arrossegant() const { return fArrossegant; }
     // The outline shown while dragging (none otherwise).
     TCuadre* Cuadre() const { return fCuadre.get(); }
+    // The sizing frame the bar sets on its page's window (none for the closing bar).
+    TCambiaTamany* MarcMida() const;
 
 protected:
     void paintEvent(QPaintEvent* parEvent) override;
@@ -50,6 +53,7 @@ private:
     qint32 fTopOutline = 0;
     int fDesplacamentPrem = 0;
     std::unique_ptr<TCuadre> fCuadre;
+    QPointer<TCambiaTamany> fMarcMida;
 };
 
 class TVistaInforme : public QWidget {

@@ -7,6 +7,7 @@
 #include "ReportDesignerSteps.h"
 
 #include "ALINEA.h"
+#include "CambiaTamany.h"
 #include "Etiqueta.h"
 #include "Formula.h"
 #include "AliasDef.h"
@@ -73,6 +74,9 @@ TEST_F(ReportDesignerTest, TheClassicLayoutShowsThePagesUnderTheirTitleBars)
         const TTitol* titol = informe.Titol(i);
         EXPECT_EQ(informe.Plana(i)->Top(), titol->Top() + TInforme::kAlcadaTitol) << i;
         EXPECT_EQ(TTitolF::De(titol)->parentWidget(), finestra->VistaInforme);
+        // Each bar's sizing frame stands on its page's window.
+        ASSERT_TRUE(TTitolF::De(titol)->MarcMida());
+        EXPECT_EQ(TTitolF::De(titol)->MarcMida()->parentWidget(), TVistaPlanaDisseny::De(informe.Plana(i)));
     }
     EXPECT_EQ(informe.Titol(informe.Detall)->Caption, QStringLiteral("Detalle"));
     EXPECT_EQ(informe.Titol(informe.PeuPlana)->Caption, QStringLiteral("Pie de página"));
