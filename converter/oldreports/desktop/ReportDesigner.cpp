@@ -429,9 +429,22 @@ void TFInforme::Refresca()
 {
     if (!Informe)
         return;
+    // Every page, also one made since, tells the window when its selection changes.
+    for (int i = 0; i < Informe->count(); ++i)
+        if (TPlanaDisseny* plana = Informe->Plana(i); plana && !plana->OnCanviSeleccio)
+            plana->OnCanviSeleccio = [this](TPlanaDisseny&) { CanviSeleccio(); };
     Informe->RecolocaPlanes();
     if (VistaInforme)
         VistaInforme->Sincronitza();
+}
+
+void TFInforme::CanviSeleccio()
+{
+    const bool hiHa = Informe && !Informe->LlistaSeleccioPropia().isEmpty();
+    BCortar->setEnabled(hiHa);
+    BCopiar->setEnabled(hiHa);
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    BPegar->setEnabled(mime && mime->hasFormat(QString::fromLatin1(kMimeComponentsDisseny)));
 }
 
 void TFInforme::RecalculaLimitsPantalla()
@@ -937,15 +950,6 @@ TFInforme* ObreDissenyador(const QByteArray* parStream, TFitxerDLL* parFitxer, T
         informeObert.TitolsAlsRegles = EsDissenyUsuari();
         informeObert.PosaPareTitols(finestra.get());
         finestra->VistaInforme = new TVistaInforme(informeObert, DonaPareInforme(*finestra), finestra->PareRegles);
-        TFInforme* f = finestra.get();
-        for (int i = 0; i < informeObert.count(); ++i)
-            informeObert.Plana(i)->OnCanviSeleccio = [f](TPlanaDisseny&) {
-                const bool hiHa = f->Informe && !f->Informe->LlistaSeleccioPropia().isEmpty();
-                f->BCortar->setEnabled(hiHa);
-                f->BCopiar->setEnabled(hiHa);
-                const QMimeData* mime = QApplication::clipboard()->mimeData();
-                f->BPegar->setEnabled(mime && mime->hasFormat(QString::fromLatin1(kMimeComponentsDisseny)));
-            };
         finestra->Refresca();
         finestra->PosaTitolInforme(parNom);
     }

@@ -96,6 +96,9 @@ public:
     void RecalculaLimitsPantalla();
     // The report laid out again and every window of it placed.
     void Refresca();
+    // The clipboard buttons after a selection change: cut and copy with a selection, paste
+    // with an entry on the clipboard.
+    void CanviSeleccio();
     // Every item's pixel bounds back from its twips (after a save that failed).
     void RestauraLimitsItems();
 
