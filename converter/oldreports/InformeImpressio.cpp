@@ -77,30 +77,8 @@ private:
         fImpressora->PosaCopies(fImpressoraFaCopies ? fPeticio.Copies : 1);
         fImpressora->ComencaDocument(fExecucio.Titol());
         fCanvas.emplace(*fImpressora->Canvas(), TTipusCanvasInforme::tciImpressora);
-        fEstat.MetriquesImpressora = MetriquesImpressora(*fImpressora);
+        fEstat.MetriquesImpressora = MetriquesDispositiu(*fImpressora, fImpressora->Canvas()->DpiX(), fImpressora->Canvas()->DpiY());
         fEstat.ImpressoraVertical = !fImpressora->Apaisada();
-    }
-
-    // The page geometry the generator reads, in the pixels of the printer's canvas.
-    static m61::TMetriquesDispositiu MetriquesImpressora(tLLImpressora& parImpressora)
-    {
-        const double dpiX = parImpressora.Canvas()->DpiX(), dpiY = parImpressora.Canvas()->DpiY();
-        auto px = [](int parTwips, double parDpi) { return int(std::lround(parTwips * parDpi / 1440.0)); };
-        const QSize fisica = parImpressora.MidaFisicaTwips();
-        const QSize imprimible = parImpressora.MidaImprimibleTwips();
-        const QPoint origen = parImpressora.OrigenImprimibleTwips();
-        m61::TMetriquesDispositiu metriques;
-        metriques.PixelsPerPolzadaX = int(std::lround(dpiX));
-        metriques.PixelsPerPolzadaY = int(std::lround(dpiY));
-        metriques.AmpleFisic = px(fisica.width(), dpiX);
-        metriques.AltFisic = px(fisica.height(), dpiY);
-        metriques.OffsetX = px(origen.x(), dpiX);
-        metriques.OffsetY = px(origen.y(), dpiY);
-        metriques.AmpleImprimible = px(imprimible.width(), dpiX);
-        metriques.AltImprimible = px(imprimible.height(), dpiY);
-        metriques.AmpleMm = imprimible.width() * 254 / 14400;
-        metriques.AltMm = imprimible.height() * 254 / 14400;
-        return metriques;
     }
 
     void ComprovaCancelacio()
@@ -312,6 +290,26 @@ QString TExecucioDInforme::Titol() const
 const TFitxerDLL* TExecucioDInforme::FitxerIdioma() const
 {
     return fInforme.FitxerIdioma();
+}
+
+m61::TMetriquesDispositiu MetriquesDispositiu(const tLLImpressora& parImpressora, double parDpiX, double parDpiY)
+{
+    auto px = [](int parTwips, double parDpi) { return int(std::lround(parTwips * parDpi / 1440.0)); };
+    const QSize fisica = parImpressora.MidaFisicaTwips();
+    const QSize imprimible = parImpressora.MidaImprimibleTwips();
+    const QPoint origen = parImpressora.OrigenImprimibleTwips();
+    m61::TMetriquesDispositiu metriques;
+    metriques.PixelsPerPolzadaX = int(std::lround(parDpiX));
+    metriques.PixelsPerPolzadaY = int(std::lround(parDpiY));
+    metriques.AmpleFisic = px(fisica.width(), parDpiX);
+    metriques.AltFisic = px(fisica.height(), parDpiY);
+    metriques.OffsetX = px(origen.x(), parDpiX);
+    metriques.OffsetY = px(origen.y(), parDpiY);
+    metriques.AmpleImprimible = px(imprimible.width(), parDpiX);
+    metriques.AltImprimible = px(imprimible.height(), parDpiY);
+    metriques.AmpleMm = imprimible.width() * 254 / 14400;
+    metriques.AltMm = imprimible.height() * 254 / 14400;
+    return metriques;
 }
 
 TW14ConfiguracioImpressora& ConfiguracioImpressoraModul()

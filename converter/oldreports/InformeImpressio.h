@@ -89,6 +89,10 @@ struct TCapacitatsImpressora {
     bool ProgramaTPV = false;
 };
 
+// The page geometry the report engine reads of a printer: its sheet, printable area and offset
+// in the pixels of the given resolution.
+m61::TMetriquesDispositiu MetriquesDispositiu(const tLLImpressora& parImpressora, double parDpiX, double parDpiY);
+
 // The module's printer configuration: the printer the old reports go to and its device settings
 // (copies, collation, orientation, paper bin), and the program's option that asks for the print
 // dialog before printing.

@@ -43,7 +43,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 TFPreview* gFPreview = nullptr;
@@ -60,28 +59,6 @@ QWidget* FinestraPrincipalPreview()
     return nullptr;
 }
 }  // namespace
-
-// The page geometry of the report's printer as the report engine reads it (600 dots per inch),
-// for a preview whose caller gave the printer: its paper and orientation make the page.
-static m61::TMetriquesDispositiu MetriquesPreview(const tM72Printer& parImpressora)
-{
-    constexpr int dpi = 600;
-    auto px = [](int parTwips) { return int(std::lround(parTwips * double(dpi) / 1440.0)); };
-    const QSize fisica = parImpressora.MidaFisicaTwips();
-    const QSize imprimible = parImpressora.MidaImprimibleTwips();
-    const QPoint origen = parImpressora.OrigenImprimibleTwips();
-    m61::TMetriquesDispositiu m;
-    m.PixelsPerPolzadaX = m.PixelsPerPolzadaY = dpi;
-    m.AmpleFisic = px(fisica.width());
-    m.AltFisic = px(fisica.height());
-    m.OffsetX = px(origen.x());
-    m.OffsetY = px(origen.y());
-    m.AmpleImprimible = px(imprimible.width());
-    m.AltImprimible = px(imprimible.height());
-    m.AmpleMm = imprimible.width() * 254 / 14400;
-    m.AltMm = imprimible.height() * 254 / 14400;
-    return m;
-}
 
 quint8 ModeProgramador = 0;
 bool ModeHintPreview = false;
@@ -424,7 +401,8 @@ void TFPreview::IniciaPreview(TExecucioInforme& parExecucio, TInforme& parInform
     d->RegistresAlCaption = false;
     PreparaPlanesSimple(parInforme);
     if (Impressora && Impressora->MidaFisicaTwips().isValid() && !Impressora->MidaFisicaTwips().isEmpty()) {
-        parExecucio.Estat().MetriquesImpressora = MetriquesPreview(*Impressora);
+        // The page geometry of the report's printer as the report engine reads it (600 dots per inch).
+        parExecucio.Estat().MetriquesImpressora = MetriquesDispositiu(*Impressora, 600, 600);
         parExecucio.Estat().ImpressoraVertical = !Impressora->Apaisada();
     }
     const QPoint mida = m61::DonaMidaPaginaPantalla(parExecucio.Estat().MetriquesImpressora);
