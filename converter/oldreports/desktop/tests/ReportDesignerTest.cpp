@@ -417,4 +417,28 @@ TEST_F(ReportDesignerTest, TheImageToolIsEnabledOnlyForDataThatOffersRecordPictu
     finestra->Informe->Avaluador()->SetLlistaAliases(&finestra->Informe->LlistaAliasesPropia());
 }
 
+TEST_F(ReportDesignerTest, ASaveTheTableRefusesSaysSoAndKeepsTheDesignerOpen)
+{
+    TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
+    const QByteArray abans = llibreria_.FieldByName(QStringLiteral("INFORME")).AsBytes();
+    llibreria_.Close();
+    llibreria_.SetReadOnly(true);
+    llibreria_.Obre();
+    llibreria_.First();
+    QString missatge;
+    ResponModal("TStdDialog", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TStdDialog*>(parModal);
+        missatge = dialeg->Texto->toPlainText();
+        dialeg->bAceptar->click();
+    });
+    QTest::mouseClick(finestra->BGuardar, Qt::LeftButton);
+    EXPECT_FALSE(missatge.isEmpty());
+    ASSERT_TRUE(DissenyadorsOberts().contains(finestra));
+    EXPECT_NE(finestra->ModalResult, 10);
+    EXPECT_EQ(llibreria_.FieldByName(QStringLiteral("INFORME")).AsBytes(), abans);
+    // The items keep the places the page shows.
+    TItemInforme* formula = ItemDetall<TFormula>(*finestra);
+    EXPECT_EQ(formula->Width(), m61::TwipsAPixels(QPoint(formula->TWidth(), 0)).x());
+}
+
 }  // namespace
