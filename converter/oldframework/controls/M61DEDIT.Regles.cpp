@@ -1,6 +1,7 @@
 #include "M61DEDIT.Regles.h"
 
 #include "DataServer.h"
+#include "M61DBGrid.Regles.h"
 #include "M61DataSource.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
@@ -114,9 +115,7 @@ const TCampoDef* DonaDefinicioCampEnllac(const TM61FieldDataLink& parEnllac)
     } catch (const EM72Error&) {
         return nullptr;
     }
-    const TCampoDefs* camps = M61GLOB->Fitxers[size_t(slot)].Camps.get();
-    const int index = camps ? camps->IndexDe(parEnllac.FieldName()) : -1;
-    return index >= 0 ? &camps->DonaCampIndex(index) : nullptr;
+    return EntradaDiccionariCamp(slot, parEnllac.FieldName());
 }
 
 // ---- Passwords

@@ -115,6 +115,20 @@ TEST_F(DataAwareControls, LeavingWritesTheFieldPasswordsScrambledAndUpperCasedCh
     EXPECT_EQ(ValorFitxer(1, "D_OBSERV").toString(), QStringLiteral("Cliente desde 1998. Paga al contado"));
 }
 
+TEST_F(DataAwareControls, AFieldDefinitionIsFoundOnlyForATableOfTheList)
+{
+    const TCampoDef* nom = DonaDefinicioCampEnllac(descripcio_->DataLink());
+    ASSERT_NE(nom, nullptr);
+    EXPECT_EQ(nom->Longitud, 30);
+    EXPECT_EQ(DonaDefinicioCampEnllac(clau_->DataLink())->EditTipus, quint8(TM61TipusEdit::tCaracter));
+    // The module's display table has a slot number beyond the list: no definition, no reading
+    // past the list's end.
+    taula_.Name = M61GLOB->CodiModul + QStringLiteral("DSP");
+    EXPECT_EQ(DonaDefinicioCampEnllac(descripcio_->DataLink()), nullptr);
+    taula_.Name = QStringLiteral("NOEXISTE");
+    EXPECT_EQ(DonaDefinicioCampEnllac(descripcio_->DataLink()), nullptr);
+}
+
 TEST_F(DataAwareControls, RenamingToAnExistingCodeGives171AndKeepsTheRecord)
 {
     int renumerats = 0;
