@@ -31,7 +31,7 @@ struct CasAlineacio {
 };
 
 // Reference (first selected): 1000, -200, 2000, -300. Second: 3000, -800, 1000, -500.
-const CasAlineacio kCasos[] = {
+const CasAlineacio kCasosAlineacioDissenyador[] = {
     {"Esquerra", TComandaAlineacio::Esquerra, 1000, -800, 1000, -500, true},
     {"Dreta", TComandaAlineacio::Dreta, 2000, -800, 1000, -500, true},
     {"AlAmple", TComandaAlineacio::AlAmple, 3000, -800, 2000, -500, false},
@@ -57,7 +57,7 @@ TEST_P(ReportDesignerAlignmentRules, TheFirstSelectedItemIsTheReference)
     EXPECT_EQ(reenganxats, cas.Reenganxa ? QList<int>({0, 1}) : QList<int>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Comandes, ReportDesignerAlignmentRules, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Comandes, ReportDesignerAlignmentRules, ::testing::ValuesIn(kCasosAlineacioDissenyador),
                          [](const ::testing::TestParamInfo<CasAlineacio>& parInfo) { return parInfo.param.Nom; });
 
 struct CasRepartiment {
@@ -66,7 +66,7 @@ struct CasRepartiment {
     QList<qint32> Resultat;
 };
 
-const CasRepartiment kRepartiments[] = {
+const CasRepartiment kRepartimentsDissenyador[] = {
     // Gaps 100 and 300: m = 7, p = 3, e = 1, P = 170; the middle one at the first's right + 226.
     {"Gaps100i300", {0, 1100, 2400}, {0, 1000 + 226, 2400}},
     // Overlaps of -100 in all: m = -1, p = 0, e = -1; the middle one at the first's right edge.
@@ -93,7 +93,7 @@ TEST_P(ReportDesignerSpread, WholeMillimetresOfTheGapsAreSharedOut)
     EXPECT_EQ(esquerres, cas.Resultat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ReportDesignerSpread, ::testing::ValuesIn(kRepartiments),
+INSTANTIATE_TEST_SUITE_P(Casos, ReportDesignerSpread, ::testing::ValuesIn(kRepartimentsDissenyador),
                          [](const ::testing::TestParamInfo<CasRepartiment>& parInfo) { return parInfo.param.Nom; });
 
 TEST(ReportDesignerAlignmentFormat, TheFirstTextItemIsTheModelAndSizesStay)

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct CasFulla {
+struct CasFullaDissenyador {
     const char* Nom;
     int Papel;
     TOrientacion Orientacio;
@@ -19,7 +19,7 @@ struct CasFulla {
     QSize PareFulla;     // pixels
 };
 
-const CasFulla kFulles[] = {
+const CasFullaDissenyador kFullesDissenyador[] = {
     // No paper forced: A4, 11906 x 16838 twips, 794 pixels across, 297 mm of 4 pixels.
     {"SensePaperA4", -1, TOrientacion::toNoForzarNinguna, 0, 0, {794, 1188}},
     {"A4Apaisat", 9, TOrientacion::toForzarApaisada, 0, 0, {1123, 4 * 210}},
@@ -28,11 +28,11 @@ const CasFulla kFulles[] = {
     {"MidaPropia", 0, TOrientacion::toNoForzarNinguna, 1000, 2000, {378, 800}},
 };
 
-class ReportDesignerSheet : public ::testing::TestWithParam<CasFulla> {};
+class ReportDesignerSheet : public ::testing::TestWithParam<CasFullaDissenyador> {};
 
 TEST_P(ReportDesignerSheet, ThePaperPanelFollowsThePaperAndOrientation)
 {
-    const CasFulla& cas = GetParam();
+    const CasFullaDissenyador& cas = GetParam();
     TInforme informe;
     informe.Papel = cas.Papel;
     informe.Orientacion = cas.Orientacio;
@@ -43,8 +43,8 @@ TEST_P(ReportDesignerSheet, ThePaperPanelFollowsThePaperAndOrientation)
     EXPECT_EQ(fulla.PareFulla.topLeft(), QPoint(0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, ReportDesignerSheet, ::testing::ValuesIn(kFulles),
-                         [](const ::testing::TestParamInfo<CasFulla>& parInfo) { return parInfo.param.Nom; });
+INSTANTIATE_TEST_SUITE_P(Papers, ReportDesignerSheet, ::testing::ValuesIn(kFullesDissenyador),
+                         [](const ::testing::TestParamInfo<CasFullaDissenyador>& parInfo) { return parInfo.param.Nom; });
 
 TEST(ReportDesignerSheetMargins, MarginsOverThreeHundredNinetySixTwipsShiftTheSheetUnderTheRulers)
 {
