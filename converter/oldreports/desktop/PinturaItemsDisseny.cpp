@@ -13,11 +13,7 @@
 
 #include <cstdlib>
 
-QColor ColorPantallaDisseny(qint32 parColor)
-{
-    const quint32 c = ColorLL(parColor);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+QColor ColorPantallaDisseny(qint32 parColor) { return ColorDePlataforma(ColorLL(parColor)); }
 
 QFont FontPantallaDisseny(const TFontInforme& parFont)
 {

@@ -1,6 +1,7 @@
 #include "Regla.h"
 
 #include "TwipsMeasures.h"
+#include "render/PainterCanvas.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -62,7 +63,7 @@ void TRegla::paintEvent(QPaintEvent* parEvent)
             }
         }
         for (const auto& [fila, color] : fMarquesExtra) {
-            p.setPen(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)));
+            p.setPen(ColorDePlataforma(quint32(color)));
             p.drawLine(0, fila, width(), fila);
         }
         return;
@@ -80,7 +81,7 @@ void TRegla::paintEvent(QPaintEvent* parEvent)
         }
     }
     for (const auto& [columna, color] : fMarquesExtra) {
-        p.setPen(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)));
+        p.setPen(ColorDePlataforma(quint32(color)));
         p.drawLine(columna, 0, columna, height());
     }
 }
