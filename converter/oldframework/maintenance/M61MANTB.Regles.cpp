@@ -6,6 +6,7 @@
 
 #include "ConfigurationDocuments.h"
 #include "FieldDictionary.h"
+#include "M61DBGrid.Regles.h"
 #include "M61Edit.Regles.h"
 #include "M61VGLOB.h"
 #include "Money.h"
@@ -483,21 +484,6 @@ const M61DefFitx* DefinicioTaulaMantenimentM61(TM61Taula& parTaula)
     return slot < 0 ? nullptr : &M61GLOB->Fitxers[size_t(slot)];
 }
 
-bool EsTipusEditONullM61(quint8 parEditTipus)
-{
-    switch (TM61TipusEdit(parEditTipus)) {
-    case TM61TipusEdit::tNumeric_o_Null:
-    case TM61TipusEdit::tNumericPositiu_o_Null:
-    case TM61TipusEdit::tNumericFormatat_o_Null:
-    case TM61TipusEdit::tNumericFormatatPositiu_o_Null:
-    case TM61TipusEdit::tMoneda_o_Null:
-    case TM61TipusEdit::tMonedaPositiu_o_Null:
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace {
 
 // The positions a slot's copy or document covers: the slot's fields, then the extra fields
@@ -523,7 +509,7 @@ bool EsCampONullMantb(const M61DefFitx* parSlot, int parPosicio)
 {
     if (!parSlot || !parSlot->Camps || parPosicio >= parSlot->CampsTitolats || parPosicio >= parSlot->Camps->Nombre())
         return false;
-    return EsTipusEditONullM61(parSlot->Camps->DonaCampIndex(parPosicio).EditTipus);
+    return TipusAdmetValorBuit(TM61TipusEdit(parSlot->Camps->DonaCampIndex(parPosicio).EditTipus));
 }
 
 }  // namespace

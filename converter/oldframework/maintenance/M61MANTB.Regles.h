@@ -141,8 +141,6 @@ int SlotTaulaMantenimentM61(TM61Taula& parTaula);
 // The same slot's definition; null in no slot.
 const M61DefFitx* DefinicioTaulaMantenimentM61(TM61Taula& parTaula);
 
-// Entry types whose empty value is stored empty rather than as 0.
-bool EsTipusEditONullM61(quint8 parEditTipus);
 // Copies the fields of the source's current record into the destination's (in edit or insert
 // state) by position: with a slot, its fields but the first and then the extra fields from the
 // registered ones on (each field once); without, every field but the first. An "_o_Null" field within the
