@@ -114,8 +114,6 @@ void TFPreview::Configurar()
     const qint32 idioma = config.Definicio.IdiomaLlistats;
     TM61PrinterSetupDialog dialeg;
     dialeg.Impressora = &ImpressoraInforme();
-    if (OnMostraConfiguracio)
-        dialeg.OnShow = OnMostraConfiguracio;
     if (!dialeg.Execute())
         return;
     // A report with a fixed orientation keeps it.

@@ -145,8 +145,6 @@ public:
     // The report's printer (none: one of the window's own over the system's printers).
     tM72Printer* Impressora = nullptr;
     tM72Printer& ImpressoraInforme();
-    // Run inside the printer set-up dialog once it shows (the tests answer it there).
-    std::function<void(QWidget* Dialeg)> OnMostraConfiguracio;
 
     // Starts or restarts the preview of a report run. The run and the report stay the caller's.
     void IniciaPreview(TInforme& parInforme);

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollArea>
@@ -366,15 +367,19 @@ TEST_F(PreviewWindowTest, APortraitReportGetsPortraitBackAfterThePrinterSetUp)
     quint8 orientacio = 0;
     Previsualitza(
         [&](TFPreview& p) {
-            p.OnMostraConfiguracio = [&](QWidget* parDialeg) {
-                auto* finestra = qobject_cast<TM72ConfigImpressoraF*>(parDialeg);
-                ASSERT_NE(finestra, nullptr);
-                dialeg = true;
-                // The user chooses landscape.
-                finestra->GrupOrientacio->button(1)->setChecked(true);
-                CapturaFinestra(finestra, QStringLiteral("TFPreview_configuracio"));
-                finestra->Botons->button(QDialogButtonBox::Ok)->click();
-            };
+            ResponModal("TM72ConfigImpressoraF", [&](QWidget* parDialeg) {
+                // The dialog takes its captions and place from a zero timer of its own: the user
+                // answers after that.
+                QTimer::singleShot(0, parDialeg, [&, parDialeg] {
+                    auto* finestra = qobject_cast<TM72ConfigImpressoraF*>(parDialeg);
+                    ASSERT_NE(finestra, nullptr);
+                    dialeg = true;
+                    // The user chooses landscape.
+                    finestra->GrupOrientacio->button(1)->setChecked(true);
+                    CapturaFinestra(finestra, QStringLiteral("TFPreview_configuracio"));
+                    finestra->Botons->button(QDialogButtonBox::Ok)->click();
+                });
+            });
             p.Config->setEnabled(true);
             p.Config->click();
             orientacio = ConfiguracioImpressoraM61().Orientacio;
