@@ -142,24 +142,9 @@ QString ClauEmmagatzemada(const QString& parCamp, const QString& parTeclejada)
 
 // ---- The edit
 
-bool EsTipusNumericNull(TM61TipusEdit parTipus)
-{
-    switch (parTipus) {
-    case TM61TipusEdit::tNumeric_o_Null:
-    case TM61TipusEdit::tNumericPositiu_o_Null:
-    case TM61TipusEdit::tNumericFormatat_o_Null:
-    case TM61TipusEdit::tNumericFormatatPositiu_o_Null:
-    case TM61TipusEdit::tMoneda_o_Null:
-    case TM61TipusEdit::tMonedaPositiu_o_Null:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString TextEditDeCamp(const TM61ConfigEdit& parConfig, const QString& parCamp, const TM61ValorCampMostrat& parValor)
 {
-    const QString valor = EsTipusNumericNull(parConfig.Tipus) ? parValor.TextPla : parValor.TextEdicio;
+    const QString valor = TipusAdmetValorBuit(parConfig.Tipus) ? parValor.TextPla : parValor.TextEdicio;
     const QString text = PosaValorEdit(parConfig, valor);
     return EsCampClau(parCamp) ? ClauMostrada(text) : text;
 }
@@ -177,7 +162,7 @@ QString BuidaZeroMostrat(const TM61ConfigEdit& parConfig, const QString& parNomE
                              : QStringLiteral("0");
     if (parText != zero)
         return parText;
-    if (EsTipusNumericNull(tipus))
+    if (TipusAdmetValorBuit(tipus))
         return parCampBuit ? QString() : parText;
     return parNomEdit.compare(QLatin1String("CODI"), Qt::CaseInsensitive) == 0 ? parText : QString();
 }

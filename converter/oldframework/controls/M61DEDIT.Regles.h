@@ -101,10 +101,6 @@ QString ClauEmmagatzemada(const QString& parCamp, const QString& parTeclejada);
 
 // ---- The edit
 
-// Whether a nullable numeric type (tNumeric_o_Null, tNumericPositiu_o_Null,
-// tNumericFormatat_o_Null, tNumericFormatatPositiu_o_Null, tMoneda_o_Null, tMonedaPositiu_o_Null).
-bool EsTipusNumericNull(TM61TipusEdit parTipus);
-
 // What the edit knows when it shows the current record's field.
 struct TM61ValorCampMostrat {
     QString TextEdicio;   // the field's edit text

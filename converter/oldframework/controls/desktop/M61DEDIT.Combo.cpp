@@ -98,7 +98,7 @@ void TM61DCombo::AplicaDefinicioCamp()
         SoAvis(48);
         return;
     }
-    AdmetNull = EsTipusNumericNull(TM61TipusEdit(definicio->EditTipus));
+    AdmetNull = TipusAdmetValorBuit(TM61TipusEdit(definicio->EditTipus));
     if (!fDades.OnActiva)
         fDades.OnActiva = definicio->OnActiva;
 }
