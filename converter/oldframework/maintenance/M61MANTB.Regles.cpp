@@ -303,21 +303,31 @@ TM61TipusCriteri TipusCriteriCampM61(QChar parTipus, int parDecimals)
     }
 }
 
-bool CoincideixCriteriTextM61(const QString& parCriteri, const QString& parText)
+namespace {
+
+// A criterion already folded against a field's text; a plain prefix folds only the characters
+// it compares.
+bool CoincideixCriteriPlegatMantb(const QString& parCriteri, const QString& parText)
 {
-    const QString criteri = m61::TreuAccents(parCriteri);
-    if (criteri.startsWith(u'*'))
-        return m61::TreuAccents(parText).contains(criteri.mid(1));
-    if (!criteri.contains(u'?'))
-        return m61::TreuAccents(parText.left(criteri.size())) == criteri;
+    if (parCriteri.startsWith(u'*'))
+        return m61::TreuAccents(parText).contains(QStringView(parCriteri).mid(1));
+    if (!parCriteri.contains(u'?'))
+        return m61::TreuAccents(parText.left(parCriteri.size())) == parCriteri;
     const QString text = m61::TreuAccents(parText);
-    for (qsizetype i = 0; i < criteri.size(); ++i) {
-        if (criteri.at(i) == u'?')
+    for (qsizetype i = 0; i < parCriteri.size(); ++i) {
+        if (parCriteri.at(i) == u'?')
             continue;
-        if (i >= text.size() || text.at(i) != criteri.at(i))
+        if (i >= text.size() || text.at(i) != parCriteri.at(i))
             return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool CoincideixCriteriTextM61(const QString& parCriteri, const QString& parText)
+{
+    return CoincideixCriteriPlegatMantb(m61::TreuAccents(parCriteri), parText);
 }
 
 namespace {
@@ -328,7 +338,6 @@ struct TCriteriMantb {
     QString Camp;
     TM61TipusCriteri Tipus = TM61TipusCriteri::Cap;
     QString Text;  // folded
-    bool Comodins = false;
     qint64 Enter = 0;
     double Real = 0;
     m61::TDateTime Data = 0;
@@ -347,7 +356,6 @@ QList<TCriteriMantb> PreparaCriterisMantb(TM61Taula& parTaula, const QStringList
         criteri.Tipus = TipusCriteriCampM61(camp.DataType(), camp.Decimals());
         const QString valor = parValors.value(i);
         criteri.Text = m61::TreuAccents(valor);
-        criteri.Comodins = criteri.Text.startsWith(u'*') || criteri.Text.contains(u'?');
         criteri.Enter = m61::TexteAEnter(valor);
         criteri.Real = m61::TexteAReal(valor);
         criteri.Data = m61::TexteADataDef(valor, defecte);
@@ -361,15 +369,8 @@ bool CoincideixCriteriMantb(TM61Taula& parTaula, const TCriteriMantb& parCriteri
 {
     const TM61Camp camp = parTaula.FieldByName(parCriteri.Camp);
     switch (parCriteri.Tipus) {
-    case TM61TipusCriteri::Text: {
-        const QString text = camp.AsString();
-        // A plain prefix folds only the characters it compares.
-        if (!parCriteri.Comodins)
-            return m61::TreuAccents(text.left(parCriteri.Text.size())) == parCriteri.Text;
-        if (parCriteri.Text.startsWith(u'*'))
-            return m61::TreuAccents(text).contains(QStringView(parCriteri.Text).mid(1));
-        return CoincideixCriteriTextM61(parCriteri.Text, text);
-    }
+    case TM61TipusCriteri::Text:
+        return CoincideixCriteriPlegatMantb(parCriteri.Text, camp.AsString());
     case TM61TipusCriteri::Enter:
         return camp.AsInteger() == parCriteri.Enter;
     case TM61TipusCriteri::Real:
