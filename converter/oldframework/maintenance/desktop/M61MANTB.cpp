@@ -452,7 +452,7 @@ void TM61MantBotons::ActivaBotons(TM61PosaBotons parMode)
     } else {
         PosaHintIdioma(BotoConfig, 111);
     }
-    AplicaCas(CasBotonsM61(EntradaCas(parMode, drets, potInserir)), parMode);
+    AplicaCas(CasBotonsM61(EntradaCas(parMode, drets, potInserir)));
 }
 
 namespace {
@@ -471,9 +471,8 @@ void AplicaVisibleMantb(QWidget* parBoto, TM61Canvi parCanvi)
 
 }  // namespace
 
-void TM61MantBotons::AplicaCas(const TM61SortidaCasBotons& parCas, TM61PosaBotons parMode)
+void TM61MantBotons::AplicaCas(const TM61SortidaCasBotons& parCas)
 {
-    Q_UNUSED(parMode);
     if (parCas.Cas == 0)
         return;
     AplicaCanviMantb(BotoConfig, parCas.Config);

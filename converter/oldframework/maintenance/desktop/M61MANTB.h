@@ -266,7 +266,7 @@ private:
     bool DretsRegistre() const;
     bool TeClic(const QWidget* parBoto) const;
     TM61EntradaCasBotons EntradaCas(TM61PosaBotons parMode, bool parDretsRegistre, bool parPotInserir) const;
-    void AplicaCas(const TM61SortidaCasBotons& parCas, TM61PosaBotons parMode);
+    void AplicaCas(const TM61SortidaCasBotons& parCas);
     void AplicaGraellaCasC();
     void AplicaRol(TM61BotoRol parBoto, QWidget* parControl, int parRol);
     void FocusAceptar();
