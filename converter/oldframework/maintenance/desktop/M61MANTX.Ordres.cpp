@@ -250,8 +250,9 @@ void TM61MANTXF::TancantTaules()
 {
     fModificat = false;
     const quint16 resposta = MostraMissatgeIdioma(384, m61Informacio, m61b::Si | m61b::No, 0, TagHostOrdresMANTX(fHost));
-    QPointer<TM61MANTXF> jo(this);
+    // OK or Exit may free the designer: what follows uses none of its members.
     QPointer<QObject> propietari(fPropietari);
+    QPointer<M61CtrlTaules> ctrlTaules(fCtrlTaules);
     const std::function<void(QObject*)> anterior = fTancaTaulesAnterior;
     const bool altre = fTipusHost == tTipusHost::Altre && qobject_cast<TM61MantGF*>(fHost.data());
     if (resposta == m61r::Si)
@@ -259,7 +260,7 @@ void TM61MANTXF::TancantTaules()
     else
         Surt();
     if (altre && anterior && propietari)
-        anterior(fCtrlTaules);
+        anterior(ctrlTaules);
     if (propietari)
         QCoreApplication::postEvent(propietari, new TM61MissatgeEvent(kMissatgeTancaDissenyCampsExtra, 2));
 }
