@@ -50,9 +50,14 @@ tM61DialegTextCExtra::tM61DialegTextCExtra(QWidget* parPare, const QString& parT
 void tM61DialegTextCExtra::ColocaBotonsText()
 {
     Panell->resize(Panell->width(), 100);
-    AjustaFinestra({Cancelar, Aceptar, M61BotoFIN, M61BotoINI, nullptr, M61BotoF3, M61BotoF1});
+    AjustaFinestraText();
     FormCreate();
     PosaModeEdicio(0);
+}
+
+void tM61DialegTextCExtra::AjustaFinestraText()
+{
+    AjustaFinestra({Cancelar, Aceptar, M61BotoFIN, M61BotoINI, nullptr, M61BotoF3, M61BotoF1});
 }
 
 void tM61DialegTextCExtra::PosaModeEdicio(quint8 parMode)

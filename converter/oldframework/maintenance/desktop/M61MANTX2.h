@@ -30,8 +30,11 @@ public:
     virtual void PosaModeEdicio(quint8 parMode);
 
 protected:
-    // The buttons from the right: Cancel, OK, FIN, INI, a gap, F3, F1.
+    // The panel 100 pixels high, the buttons placed and the dialog in its first mode.
     void ColocaBotonsText();
+    // The window fitted to the panel, the buttons from the right: Cancel, OK, FIN, INI, a gap,
+    // F3, F1.
+    void AjustaFinestraText();
     virtual void BotoFINClick();
     virtual void BotoINIClick();
     // OK: false keeps the dialog open.

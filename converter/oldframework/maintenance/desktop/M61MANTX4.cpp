@@ -92,7 +92,7 @@ TM61MANTXF4::TM61MANTXF4(QWidget* parPare, const QColor& parColorTitol)
     Valors->OnObteColor = [this](int, int) { return DTipus->Caption() == QLatin1String("F") ? ColorFonsDesactivatM61() : ColorFonsEdicioM61(); };
     Valors->installEventFilter(this);
     Panell->resize(Panell->width(), 320);
-    AjustaFinestra({Cancelar, Aceptar, M61BotoFIN, M61BotoINI, nullptr, M61BotoF3, M61BotoF1});
+    AjustaFinestraText();
     FormCreate();
 }
 
@@ -159,7 +159,7 @@ void TM61MANTXF4::showEvent(QShowEvent* event)
         Valors->Escritura = false;
         MarcValors->hide();
         Panell->resize(Panell->width(), alt);
-        AjustaFinestra({Cancelar, Aceptar, M61BotoFIN, M61BotoINI, nullptr, M61BotoF3, M61BotoF1});
+        AjustaFinestraText();
     } else {
         const int titol0 = int(Valors->Cells(0, 0).size());
         const int titol1 = int(Valors->Cells(1, 0).size());
@@ -175,7 +175,7 @@ void TM61MANTXF4::showEvent(QShowEvent* event)
             Valors->resize(Valors->width() + guany, Valors->height());
             MarcValors->resize(MarcValors->width() + guany, MarcValors->height());
             Panell->resize(std::max(Panell->width(), MarcValors->geometry().right() + 8), Panell->height());
-            AjustaFinestra({Cancelar, Aceptar, M61BotoFIN, M61BotoINI, nullptr, M61BotoF3, M61BotoF1});
+            AjustaFinestraText();
             Valors->AjustaUltimaColumna();
         }
     }
@@ -198,14 +198,6 @@ void TM61MANTXF4::BotoFINClick()
         Valors->ValidaEditor();
     PosaModeEdicio(0);
     Aceptar->setFocus();
-}
-
-void TM61MANTXF4::BotoINIClick()
-{
-    if (fMode == 0)
-        Texto->setFocus();
-    else if (fMode == 1)
-        Texto->setText(fTextEntrada);
 }
 
 void TM61MANTXF4::EnfocaCella(int parColumna, int parFila)

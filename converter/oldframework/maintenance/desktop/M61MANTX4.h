@@ -44,7 +44,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool AcceptaDialeg() override;
     void BotoFINClick() override;
-    void BotoINIClick() override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
