@@ -190,7 +190,6 @@ void TM61MantBotons::SetBounds(int parEsquerra, int parDalt, int parAmplada, int
 {
     if (!BtnAceptar)
         return;
-    fColocant = true;
     if (!testAttribute(Qt::WA_WState_Created) || !isVisible()) {
         // Before the bar has a window of its own it keeps the old form's fixed size.
         resize(1002, 34);
@@ -199,7 +198,6 @@ void TM61MantBotons::SetBounds(int parEsquerra, int parDalt, int parAmplada, int
     } else {
         setGeometry(parEsquerra, parDalt, parAmplada, parAlcada);
     }
-    fColocant = false;
 }
 
 void TM61MantBotons::resizeEvent(QResizeEvent* event)

@@ -131,21 +131,21 @@ public:
     QStringList ValorsCerca;
 
     // ---- Buttons, in the order of creation
-    TM61SpeedBotoQ9* BotoConfig;
-    TM61Boto2Lin* BotoCanviGlobal;
-    TM61Boto2Lin* BotoImatgeAnnexos;
-    TM61BotoF1* BotoF1;
-    TM61BotoF2* BotoF2;
-    TM61BotoF3* BotoF3;
-    TM61BotoF4* BotoF4;
-    TM61BotoAnteriorReg* BtnAnterior;
-    TM61BotoSeguentReg* BtnSiguiente;
-    TM61BotoINS* BotoINS;
-    TM61BotoDEL* BtnBorra;
-    TM61BotoINI* BtnCancelar;
-    TM61BotoFIN* BtnUltimo;
-    TM61BotoAceptar* BtnAceptar;
-    TM61BotoSalir* BtnSalir;
+    TM61SpeedBotoQ9* BotoConfig = nullptr;
+    TM61Boto2Lin* BotoCanviGlobal = nullptr;
+    TM61Boto2Lin* BotoImatgeAnnexos = nullptr;
+    TM61BotoF1* BotoF1 = nullptr;
+    TM61BotoF2* BotoF2 = nullptr;
+    TM61BotoF3* BotoF3 = nullptr;
+    TM61BotoF4* BotoF4 = nullptr;
+    TM61BotoAnteriorReg* BtnAnterior = nullptr;
+    TM61BotoSeguentReg* BtnSiguiente = nullptr;
+    TM61BotoINS* BotoINS = nullptr;
+    TM61BotoDEL* BtnBorra = nullptr;
+    TM61BotoINI* BtnCancelar = nullptr;
+    TM61BotoFIN* BtnUltimo = nullptr;
+    TM61BotoAceptar* BtnAceptar = nullptr;
+    TM61BotoSalir* BtnSalir = nullptr;
 
     // The first bar among the form's children, or null.
     static TM61MantBotons* BuscaMantBotons(QWidget* parForm);
@@ -311,7 +311,6 @@ private:
     bool fReiniciPendent = false;
     bool fPosicionant = false;
     bool fImatgesMemo = false;
-    bool fColocant = false;
     // The handler each button's click runs now (the roles switch them).
     QHash<const QWidget*, void (TM61MantBotons::*)()> fClics;
 };
