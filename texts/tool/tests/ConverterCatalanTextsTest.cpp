@@ -236,7 +236,7 @@ TEST_F(TextsConvertidorCatala, EveryNumberGivesItsTextAndNothingElseBetween)
     for (const tTextCatala& cas : cTextsCatala)
         EXPECT_EQ(Idioma().LlegeixText(cas.Numero), QString::fromUtf8(cas.Text)) << cas.Numero;
     // Numbers between the ranges, and the 2018 one the list leaves out, are not there.
-    for (int numero : {19013, 101, 265, 465, 2303, 19057, 19853})
+    for (int numero : {19013, 101, 265, 467, 2303, 19057, 19853})
         EXPECT_EQ(Idioma().LlegeixText(numero), QString()) << numero;
     // The old framework's texts of other numbers stay for the code that reads them.
     EXPECT_EQ(Idioma().LlegeixText(4210), QStringLiteral("No existeix"));
