@@ -184,8 +184,6 @@ void TM61DCombo::UpdateData()
     fDades.Actualitzant = false;
     if (!escrit) {
         // The choice stays on screen and is written again when the combo is left.
-        const int index = PosicioTextCombo(Items(), currentText());
-        Q_UNUSED(index);
         enllac.MarcaModificat();
         return;
     }

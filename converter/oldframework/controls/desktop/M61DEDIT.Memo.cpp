@@ -155,8 +155,3 @@ void TM61DMemo::mousePressEvent(QMouseEvent* event)
         AvisaModificat(true);
     TM61Memo::mousePressEvent(event);
 }
-
-void TM61DMemo::paintEvent(QPaintEvent* event)
-{
-    TM61Memo::paintEvent(event);
-}

@@ -295,7 +295,6 @@ void TM61DEdit::UpdateData()
     const QString mostrat = text();
     QString valor = Valor();
     TM61BarraControlsDades* barra = BarraDEDIT(this);
-    bool escrit = true;
     if (enllac.ReadOnly || (barra && !barra->PotModificarRegistre())) {
         // No right to change this record: what is shown goes back to the stored value.
         fDades.Actualitzant = false;
@@ -316,7 +315,7 @@ void TM61DEdit::UpdateData()
         valor = ClauEmmagatzemada(DataField(), valor);
     if (OnAdaptaCamp)
         valor = OnAdaptaCamp(TDireccioTransformaDades::tddEscritura, valor);
-    escrit = EscriuCampRegistre(this, enllac, [&valor](TM61Camp& parCamp) { EscriuValorEditCamp(parCamp, valor); });
+    const bool escrit = EscriuCampRegistre(this, enllac, [&valor](TM61Camp& parCamp) { EscriuValorEditCamp(parCamp, valor); });
     fDades.Actualitzant = false;
     if (!escrit) {
         // The refused value stays on screen and is written again when the field is left.
