@@ -186,20 +186,13 @@ void TM61MANTXF::DeixaFila(QScrollArea* parFulla, tCExtra_ScrollBox* parDefinici
         AjustaAlcadaMemo(control);
         memo->FAlto = control->height();
     }
-    const QFont etiquetes(QStringLiteral("VeltronaPR9"));
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setFont(etiquetes);
-        label->adjustSize();
-        label->lower();
-    }
-    PreparaControlDisseny(control);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        PreparaEtiquetaDisseny(label);
+    else
+        PreparaControlDisseny(control);
     if (auto* camp = dynamic_cast<tCExtra_AmbEtiqueta*>(element))
-        if (auto* label = qobject_cast<QLabel*>(camp->FPtrWinControlLabel)) {
-            label->setFont(etiquetes);
-            label->adjustSize();
-            label->lower();
-            PreparaControlDisseny(label);
-        }
+        if (auto* label = qobject_cast<QLabel*>(camp->FPtrWinControlLabel))
+            PreparaEtiquetaDisseny(label);
     if (qobject_cast<tCExtraMarc*>(control))
         control->lower();
     parDarrer = control;

@@ -177,12 +177,8 @@ void TM61MANTXF::CanviaEditorCamp(tCExtra_AmbEtiqueta* parElement, bool parEtiqu
         return;
     PreparaControlDisseny(control);
     auto* etiqueta = qobject_cast<QLabel*>(parElement->FPtrWinControlLabel);
-    if (etiqueta) {
-        etiqueta->setFont(QFont(QStringLiteral("VeltronaPR9")));
-        etiqueta->adjustSize();
-        etiqueta->lower();
-        PreparaControlDisseny(etiqueta);
-    }
+    if (etiqueta)
+        PreparaEtiquetaDisseny(etiqueta);
     control->raise();
     if (control->focusPolicy() != Qt::NoFocus)
         control->setFocus();

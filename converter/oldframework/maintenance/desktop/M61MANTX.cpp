@@ -656,6 +656,14 @@ void TM61MANTXF::PreparaControlDisseny(QWidget* parControl)
         memo->setReadOnly(true);
 }
 
+void TM61MANTXF::PreparaEtiquetaDisseny(QLabel* parEtiqueta)
+{
+    parEtiqueta->setFont(QFont(QStringLiteral("VeltronaPR9")));
+    parEtiqueta->adjustSize();
+    parEtiqueta->lower();
+    PreparaControlDisseny(parEtiqueta);
+}
+
 // The design control an event's object belongs to: the direct child of a sheet's content.
 QWidget* TM61MANTXF::ControlDeWidget(QObject* parObjecte) const
 {

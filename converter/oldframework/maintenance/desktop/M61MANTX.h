@@ -222,6 +222,9 @@ public:
     void AjustaAlcadaMemo(QWidget* parMemo);
     // Gives a design control the designer's mouse, popup and read-only look.
     void PreparaControlDisseny(QWidget* parControl);
+    // A label made on a sheet: the labels' font, sized to its text, under the other controls,
+    // then prepared as any design control.
+    void PreparaEtiquetaDisseny(QLabel* parEtiqueta);
 
 protected:
     bool event(QEvent* event) override;
