@@ -154,6 +154,10 @@ protected:
 
     void TearDown() override
     {
+        // QTest's release of a modifier key still carries the modifier, which the application then
+        // takes as held: no key stays down for the next test.
+        if (finestraPrincipal_)
+            QTest::keyRelease(finestraPrincipal_.get(), Qt::Key_Control);
         delete FinestraClients.data();
         finestraPrincipal_.reset();
         StartedFramework::TearDown();
