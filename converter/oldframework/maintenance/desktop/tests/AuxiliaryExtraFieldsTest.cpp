@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDomDocument>
 #include <QLabel>
 #include <QProcess>
@@ -86,8 +87,7 @@ TEST_F(AuxiliaryExtraFields, EnterAndBackspaceMoveBetweenThePlainFieldsAndOk)
     auto noms = std::make_shared<QStringList>();
     auto recorregut = std::make_shared<QStringList>();
     auto titol = std::make_shared<QString>();
-    ResponModal("TM61MANTAF", [=](QWidget* parModal) {
-        auto* finestra = static_cast<TM61MANTAF*>(parModal);
+    auto recorre = [=](TM61MANTAF* finestra) {
         *titol = finestra->Titol->text();
         ASSERT_NE(finestra->Caixa, nullptr);
         QList<TM61Edit*> edits;
@@ -132,6 +132,12 @@ TEST_F(AuxiliaryExtraFields, EnterAndBackspaceMoveBetweenThePlainFieldsAndOk)
         QApplication::processEvents();
         *recorregut << focus() + u'=' + ultim->text();
         QTest::keyClick(ultim, Qt::Key_Escape);
+    };
+    ResponModal("TM61MANTAF", [recorre](QWidget* parModal) {
+        recorre(static_cast<TM61MANTAF*>(parModal));
+        // A failed check leaves the walk early: the window still goes, so the test never waits on it.
+        if (parModal->isVisible())
+            static_cast<QDialog*>(parModal)->reject();
     });
     EXPECT_EQ(MostraCampsExtraAuxiliars(kTaulaClientsMANTA, QStringLiteral("Clientes")), int(QDialog::Rejected));
     EXPECT_EQ(*titol, QStringLiteral("Clientes"));

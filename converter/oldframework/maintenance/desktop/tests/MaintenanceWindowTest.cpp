@@ -32,6 +32,7 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDomDocument>
 #include <QFontMetrics>
@@ -44,6 +45,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -85,6 +87,45 @@ public:
 };
 
 QPointer<TClientsMantF> FinestraClients;
+
+// A modal window that stays up unanswered for ten seconds fails its test and is closed: the
+// answers come from zero timers, and one that never comes would leave the run waiting for ever.
+class TVigilantModals {
+public:
+    TVigilantModals()
+    {
+        rellotge_.setInterval(kIntervalMs);
+        QObject::connect(&rellotge_, &QTimer::timeout, [this] { Vigila(); });
+        rellotge_.start();
+    }
+
+private:
+    static constexpr int kIntervalMs = 250;
+    static constexpr int kTornsMaxims = 40;
+
+    void Vigila()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != vist_) {
+            vist_ = modal;
+            torns_ = 0;
+            return;
+        }
+        if (!modal || ++torns_ < kTornsMaxims)
+            return;
+        const QString text = modal->inherits("TM61FDLG") ? static_cast<TM61FDLG*>(modal)->Texto->toPlainText() : modal->windowTitle();
+        ADD_FAILURE() << "modal window left unanswered: " << modal->metaObject()->className() << " \"" << text.toStdString() << '"';
+        torns_ = 0;
+        if (auto* dialeg = qobject_cast<QDialog*>(modal))
+            dialeg->reject();
+        else
+            modal->close();
+    }
+
+    QTimer rellotge_;
+    QPointer<QWidget> vist_;
+    int torns_ = 0;
+};
 
 class MaintenanceWindow : public StartedFramework {
 protected:
@@ -239,6 +280,7 @@ protected:
 
     std::unique_ptr<QMainWindow> finestraPrincipal_;
     QMdiArea* mdi_ = nullptr;
+    TVigilantModals vigilant_;
 };
 
 TEST_F(MaintenanceWindow, OpensThroughItsOperationWithTheAddedFieldsOnTheirSheets)
