@@ -540,10 +540,15 @@ TEST_F(MaintenanceWindow, ItsBarOpensTheSearchAttachmentsColumnSearchAndConfigur
     QApplication::processEvents();
     // Back on the blank record sheet: the configuration of the added fields; after its rebuild
     // the bar asks the window for the designer (message 1801), which the window lays over itself.
+    // The closed modal windows leave no window active here, where a desktop gives the main window
+    // back its activation: without it the code edit would get no focus-in to set the bar's mode.
+    finestraPrincipal_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), finestraPrincipal_.get());
     CanviaFulla(finestra, finestra->Mant);
     barra.AcceptaRegistre();
-    barra.ActivaBotons(bEsCodi);
     QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), finestra->CODI);
     ASSERT_EQ(finestra->Clients.State(), TDataSetState::dsInsert);
     ASSERT_TRUE(barra.BotoConfig->isEnabled());
     auto pregunta = std::make_shared<QString>();
