@@ -231,6 +231,13 @@ protected:
         imatge.fill(parColor);
         ASSERT_TRUE(imatge.save(LocalBarra(QStringLiteral("IMG\\") + parNom), "JPG"));
     }
+    // An attached document of the pictures folder.
+    static void EscriuDocument(const QString& parNom)
+    {
+        QFile document(LocalBarra(QStringLiteral("IMG\\") + parNom));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        ASSERT_EQ(document.write("%PDF-1.4"), 8);
+    }
 
     std::unique_ptr<QMainWindow> finestraPrincipal_;
     tM72GanxoAvisSonor avisAnterior_ = nullptr;
@@ -349,10 +356,7 @@ TEST_F(ButtonBarWindow, ADeletionShowsTheNextRecordOnlyOffTheEnd)
 TEST_F(ButtonBarWindow, ACopyTakesThePictureAndDocumentsAndAnUnchangedOneIsDeletedOnClosing)
 {
     EscriuImatge(QStringLiteral("TXCLI$Z001$$000001.JPG"), QSize(40, 30), Qt::blue);
-    QFile document(LocalBarra(QStringLiteral("IMG\\TXCLI000001$$Contrato.PDF")));
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.write("%PDF-1.4");
-    document.close();
+    EscriuDocument(QStringLiteral("TXCLI000001$$Contrato.PDF"));
     TClientesBarraF* finestra = Obre();
     TM61MantBotons& barra = *finestra->M61MantBotons;
     barra.BotoPrimerClick();
@@ -390,10 +394,7 @@ TEST_F(ButtonBarWindow, TheCompanysPictureHidesTheCommonOneAndFitsThePanel)
 {
     EscriuImatge(QStringLiteral("TXCLI000001.JPG"), QSize(60, 60), Qt::red);
     EscriuImatge(QStringLiteral("TXCLI$Z001$$000001.JPG"), QSize(1000, 500), Qt::darkGreen);
-    QFile document(LocalBarra(QStringLiteral("IMG\\TXCLI$Z001$$000001$$Poder.PDF")));
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.write("%PDF-1.4");
-    document.close();
+    EscriuDocument(QStringLiteral("TXCLI$Z001$$000001$$Poder.PDF"));
     TClientesBarraF* finestra = Obre();
     TM61MantBotons& barra = *finestra->M61MantBotons;
     barra.BotoPrimerClick();
