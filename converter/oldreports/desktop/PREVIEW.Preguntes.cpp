@@ -8,27 +8,13 @@
 #include "Informe.h"
 #include "M61BOTO.h"
 #include "OldUtilities.h"
+#include "PinturaItemsDisseny.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-QFont FontPreguntaPreviewAntic(const TFontInforme& parFont)
-{
-    QFont f(parFont.Name);
-    f.setPointSize(std::max(1, parFont.Size()));
-    f.setBold(parFont.Bold);
-    f.setItalic(parFont.Italic);
-    f.setUnderline(parFont.Underline);
-    f.setStrikeOut(parFont.StrikeOut);
-    return f;
-}
-
-}  // namespace
 
 tPreguntaFormulaAntiga::tPreguntaFormulaAntiga(TFPreview* parPreview) : TM61Edit(parPreview->ConteImatge), Preview(parPreview)
 {
@@ -197,7 +183,7 @@ void TFPreview::colocaPregunta(int parNumero, const QRect& parRect)
     pregunta->IDPreg = parNumero;
     pregunta->Informe = fInforme;
     pregunta->EsMemo = formula->Multilinea();
-    pregunta->setFont(FontPreguntaPreviewAntic(formula->Font));
+    pregunta->setFont(FontPantallaDisseny(formula->Font));
     QPalette paleta = pregunta->palette();
     paleta.setColor(QPalette::Base, QColor(234, 237, 251));
     pregunta->setPalette(paleta);
