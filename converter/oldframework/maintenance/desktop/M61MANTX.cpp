@@ -61,19 +61,17 @@ tNode::tNode(QWidget* parControl, qint32 parNumero, TM61MANTXF* parDissenyador)
 
 bool tNode::EsVermell() const
 {
-    if (!FDissenyador || FDissenyador->NombreItems() <= 1 || FDissenyador->Seleccio().isEmpty())
+    if (!FDissenyador || FDissenyador->Seleccio().isEmpty())
         return false;
     const tNode* primer = FDissenyador->Seleccio().first();
     QWidget* control = primer ? primer->Control() : nullptr;
     if (!control)
         return false;
-    if (FNumero == 0)
-        return fControl == control;
-    if (FNumero == -1) {
-        auto* etiqueta = qobject_cast<QLabel*>(fControl.data());
-        return fControl == control || (etiqueta && etiqueta->buddy() == control);
-    }
-    return false;
+    // A label's mark stands for its field: it is the first item's when its field is.
+    auto* etiqueta = FNumero == -1 ? qobject_cast<QLabel*>(fControl.data()) : nullptr;
+    const bool delPrimer = fControl == control || (etiqueta && etiqueta->buddy() == control);
+    // The item count is 0 when a frame is selected.
+    return NodeMarcatgeVermell(delPrimer, FNumero, FDissenyador->NombreItems(), false);
 }
 
 void tNode::paintEvent(QPaintEvent*)

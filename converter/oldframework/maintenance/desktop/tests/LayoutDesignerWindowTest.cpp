@@ -474,6 +474,16 @@ TEST_F(LayoutDesignerWindow, ShiftClickSelectsTwoItemsTheAlignmentsAndCtrlPageDo
     auto* memo = static_cast<QWidget*>(Element<tCExtra_Memo>(disseny, QStringLiteral("OBSERVACIO"))->FPtrWinControl);
     QTest::mouseClick(memo, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     EXPECT_EQ(disseny->NombreItems(), 2);
+    // Only the reference item's mark is red: the dropped edit's label, selected before its edit.
+    QList<const tNode*> vermells;
+    for (const QPointer<tNode>& node : disseny->Seleccio())
+        if (node && node->EsVermell())
+            vermells.append(node.data());
+    ASSERT_EQ(vermells.size(), 1);
+    EXPECT_EQ(vermells.first()->FNumero, -1);
+    auto* etiquetaCodigo = qobject_cast<QLabel*>(vermells.first()->Control());
+    ASSERT_NE(etiquetaCodigo, nullptr);
+    EXPECT_EQ(etiquetaCodigo->buddy(), codigo);
     disseny->PreparaPopup();
     EXPECT_TRUE(disseny->AlineamentHoritzontal1->isEnabled());
     EXPECT_FALSE(disseny->Propietats1->isEnabled());
