@@ -219,7 +219,7 @@ void TVistaPlanaDisseny::PintaReixa(QPainter& parPintor, const QRect& parClip)
         for (int x = x0; x <= xFi; x += 3) {
             const int mm = ((x * 254 / 96) + 5) / 10;
             if (mm % 2 == 0)
-                parPintor.drawPoint(((mm * 960 + 127) / 254) - x0 + plana.Left() - plana.Left(), y);
+                parPintor.drawPoint(((mm * 960 + 127) / 254) - x0, y);
         }
 }
 
