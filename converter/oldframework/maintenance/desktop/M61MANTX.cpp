@@ -906,8 +906,6 @@ bool TM61MANTXF::eventFilter(QObject* parObjecte, QEvent* event)
         if (widget && fHost && (widget == fHost || fHost->isAncestorOf(widget))
             && !(QApplication::activeModalWidget() && QApplication::activeModalWidget() != fHost->window()))
             return TeclaHost(static_cast<QKeyEvent*>(event));
-        if (fPaleta && widget && (widget == fPaleta || fPaleta->isAncestorOf(widget)))
-            return false;
         return false;
     }
     case QEvent::Close:
