@@ -659,46 +659,44 @@ void TM61MantBotons::LlistaGraellaEdicioGlobal()
 
 // ---- Moves
 
-void TM61MantBotons::BotoPrimerClick()
+void TM61MantBotons::VesAExtrem(int parDireccio)
 {
     TM61Taula* taula = DataSet();
     if (!taula || !taula->Active())
         return;
     AnarAlPrimerCamp = 0;
-    MouRegistre(0);
+    MouRegistre(parDireccio);
     ActivaBotons(bPeu);
+}
+
+void TM61MantBotons::PasARegistre(int parDireccio, QWidget* parBoto)
+{
+    if (AccesComplet && OnValidaRegistre && !OnValidaRegistre())
+        return;
+    AnarAlPrimerCamp = 0;
+    const bool mogut = MouRegistre(parDireccio);
+    ActivaBotons(bPeu);
+    // A move that found nothing leaves its button off.
+    if (!mogut)
+        parBoto->setEnabled(false);
+}
+
+void TM61MantBotons::BotoPrimerClick()
+{
+    VesAExtrem(0);
 }
 
 void TM61MantBotons::BotoUltimClick()
 {
-    TM61Taula* taula = DataSet();
-    if (!taula || !taula->Active())
-        return;
-    AnarAlPrimerCamp = 0;
-    MouRegistre(3);
-    ActivaBotons(bPeu);
+    VesAExtrem(3);
 }
 
 void TM61MantBotons::BotoAnteriorClick()
 {
-    if (AccesComplet && OnValidaRegistre && !OnValidaRegistre())
-        return;
-    AnarAlPrimerCamp = 0;
-    const bool mogut = MouRegistre(2);
-    ActivaBotons(bPeu);
-    // A move that found nothing leaves its button off.
-    if (!mogut)
-        BtnAnterior->setEnabled(false);
+    PasARegistre(2, BtnAnterior);
 }
 
 void TM61MantBotons::BotoSeguentClick()
 {
-    if (AccesComplet && OnValidaRegistre && !OnValidaRegistre())
-        return;
-    AnarAlPrimerCamp = 0;
-    const bool mogut = MouRegistre(1);
-    ActivaBotons(bPeu);
-    // A move that found nothing leaves its button off.
-    if (!mogut)
-        BtnSiguiente->setEnabled(false);
+    PasARegistre(1, BtnSiguiente);
 }

@@ -267,6 +267,10 @@ private:
     bool TeClic(const QWidget* parBoto) const;
     TM61EntradaCasBotons EntradaCas(TM61PosaBotons parMode, bool parDretsRegistre, bool parPotInserir) const;
     void AplicaCas(const TM61SortidaCasBotons& parCas);
+    // The moves of the bar's buttons: to the first or last record (directions 0 and 3), or one
+    // step (1 next, 2 previous) that leaves its button off when it found nothing.
+    void VesAExtrem(int parDireccio);
+    void PasARegistre(int parDireccio, QWidget* parBoto);
     void AplicaGraellaCasC();
     void AplicaRol(TM61BotoRol parBoto, QWidget* parControl, int parRol);
     void FocusAceptar();
