@@ -2,6 +2,7 @@
 
 #include "Informe.h"
 #include "InformeImpressio.h"
+#include "M61PRNDL.Regles.h"
 #include "ResourceLibrary.h"
 
 #include <array>
@@ -105,7 +106,7 @@ TPaperImpressora PaperPerInforme(const TInforme& parInforme, const TPaperImpress
 
 void EscriuPaperConfiguracio(const TPaperImpressora& parPaper)
 {
-    TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraModul();
+    TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraM61();
     if (parPaper.Codi == 0) {
         configuracio.Paper = quint16(m61::kPaperPersonalitzat);
         configuracio.LlargadaPaper = quint16(parPaper.Llarg);

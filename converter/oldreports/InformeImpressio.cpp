@@ -312,12 +312,6 @@ m61::TMetriquesDispositiu MetriquesDispositiu(const tLLImpressora& parImpressora
     return metriques;
 }
 
-TW14ConfiguracioImpressora& ConfiguracioImpressoraModul()
-{
-    static TW14ConfiguracioImpressora configuracio;
-    return configuracio;
-}
-
 bool DemanaDialegImpressio = true;
 
 qint32 CopiesImpressio(bool parForzarCopias, qint32 parNumCopias, bool parTemesActius, qint32 parCopiesConfiguracio,

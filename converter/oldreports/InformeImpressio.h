@@ -93,10 +93,9 @@ struct TCapacitatsImpressora {
 // in the pixels of the given resolution.
 m61::TMetriquesDispositiu MetriquesDispositiu(const tLLImpressora& parImpressora, double parDpiX, double parDpiY);
 
-// The module's printer configuration: the printer the old reports go to and its device settings
-// (copies, collation, orientation, paper bin), and the program's option that asks for the print
-// dialog before printing.
-TW14ConfiguracioImpressora& ConfiguracioImpressoraModul();
+// The program's option that asks for the print dialog before printing. (The printer the old
+// reports go to and its device settings are the framework's printer configuration,
+// ConfiguracioImpressoraM61.)
 extern bool DemanaDialegImpressio;
 
 // Copies of a run: NumCopias when forced or above 1, else the copies of the program's printer

@@ -3,6 +3,7 @@
 #include "AvaluadorFuncions.h"
 #include "Informe.h"
 #include "InformeImpressio.h"
+#include "M61PRNDL.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
@@ -72,7 +73,7 @@ void PosaVariablesInforme(TInforme& parInforme, bool parImpressoraApaisada)
 {
     if (!M61GLOB)
         return;
-    const TM61DefImpre& definicio = ConfiguracioImpressoraModul().Definicio;
+    const TM61DefImpre& definicio = ConfiguracioImpressoraM61().Definicio;
     parInforme.Impressio.CapcaleresGeneralsNoDibuixades = !definicio.Membret;
     const bool nou = DefineixVariablesModul(parInforme);
     for (int i = 1; i <= 9; ++i)

@@ -3,7 +3,7 @@
 // The preparation of an old report from the module before it runs and again after the print
 // dialog: the system variables of its evaluator (conditions, company name, working date, user,
 // V1 to V9, the users' names function), the language, alternative fonts, colour, letterhead and
-// currency settings of the module's printer configuration, and the margins the printer
+// currency settings of the framework's printer configuration, and the margins the printer
 // definition shifts.
 
 #include <functional>

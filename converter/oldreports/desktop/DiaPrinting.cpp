@@ -4,6 +4,7 @@
 #include "InformeVariables.h"
 #include "M61BOTO.h"
 #include "M61PRNDL.h"
+#include "M61PRNDL.Regles.h"
 #include "M61VGLOB.h"
 #include "OperationInProgress.h"
 #include "WindowRoutines.h"
@@ -134,7 +135,7 @@ void TDiaPrinting::closeEvent(QCloseEvent* event)
 bool PreparaImpressio(TImpressioDInforme& parImpressio, int parPaginaActual)
 {
     TEstatImpressio& estat = parImpressio.Execucio->Estat();
-    TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraModul();
+    TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraM61();
     const TInforme* informe = parImpressio.Informe;
     estat.PaginaDesde = 1;
     estat.PaginaFins = 2147483647;

@@ -64,7 +64,7 @@ void TFPreview::ImprimirClick()
         return;
     Edit1->setFocus();
     DemanaDialegImpressio = true;
-    const QString impressoraAbans = ConfiguracioImpressoraModul().NomDispositiu;
+    const QString impressoraAbans = ConfiguracioImpressoraM61().NomDispositiu;
     const QSize midaAbans = TamanyPlana;
     AturaFil();
     TImpressioDInforme impressio;
@@ -92,7 +92,7 @@ void TFPreview::ImprimirClick()
     }
     if (tancant)
         return;
-    if (ConfiguracioImpressoraModul().NomDispositiu != impressoraAbans && fInforme) {
+    if (ConfiguracioImpressoraM61().NomDispositiu != impressoraAbans && fInforme) {
         PosaVariablesInforme(*fInforme, !fExecucio->Estat().ImpressoraVertical);
         IniciaPreview(*fExecucio, *fInforme);
     } else {

@@ -5,6 +5,7 @@
 #include "INFORME3.Regles.h"
 #include "Informe.h"
 #include "InformeImpressio.h"
+#include "M61PRNDL.Regles.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,13 @@ TEST(RunnerPaper, WhatTheReportForcesAndWhatItLeavesToThePrinter)
 
     // Into the framework's printer settings: a custom size as 256 with its length and width.
     EscriuPaperConfiguracio(propi);
-    EXPECT_EQ(ConfiguracioImpressoraModul().Paper, 256);
-    EXPECT_EQ(ConfiguracioImpressoraModul().LlargadaPaper, 1200);
-    EXPECT_EQ(ConfiguracioImpressoraModul().AmpladaPaper, 2400);
-    EXPECT_EQ(ConfiguracioImpressoraModul().Orientacio, 2);
+    EXPECT_EQ(ConfiguracioImpressoraM61().Paper, 256);
+    EXPECT_EQ(ConfiguracioImpressoraM61().LlargadaPaper, 1200);
+    EXPECT_EQ(ConfiguracioImpressoraM61().AmpladaPaper, 2400);
+    EXPECT_EQ(ConfiguracioImpressoraM61().Orientacio, 2);
     EscriuPaperConfiguracio(vertical);
-    EXPECT_EQ(ConfiguracioImpressoraModul().Paper, 9);
-    EXPECT_EQ(ConfiguracioImpressoraModul().Orientacio, 1);
+    EXPECT_EQ(ConfiguracioImpressoraM61().Paper, 9);
+    EXPECT_EQ(ConfiguracioImpressoraM61().Orientacio, 1);
 }
 
 TEST(RunnerPageCache, TheNewestPageByLogicalPagesASheet)

@@ -55,6 +55,8 @@ protected:
         StartedFramework::SetUp();
         Arrenca({});
         textos_.setFitxer(QStringLiteral("TRTXNG01.DLL"));
+        // Each test starts from the run's first printer configuration (no printer chosen yet).
+        ConfiguracioImpressoraM61() = TW14ConfiguracioImpressora();
     }
     void TearDown() override
     {
@@ -64,6 +66,7 @@ protected:
         PosaEspaiLliureTemporal({});
         delete DonaFPreview();
         PosaFPreview(nullptr);
+        ConfiguracioImpressoraM61() = TW14ConfiguracioImpressora();
         StartedFramework::TearDown();
     }
 

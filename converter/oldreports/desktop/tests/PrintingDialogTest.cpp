@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "DiaPrinting.h"
 #include "FakePrinterService.h"
+#include "M61PRNDL.Regles.h"
 #include "PdfPages.h"
 #include "ReportRunStandIn.h"
 #include "StartedFramework.h"
@@ -64,7 +65,7 @@ TEST_F(PrintingDialogTest, TwoCollatedCopiesOnAPdfPrinterComeOutOneTwoThreeOneTw
     };
     TImpressioDInforme impressio = Impressio(execucio);
     impressio.MostraDialegImpressio = false;
-    ConfiguracioImpressoraModul().Intercalat = 1;
+    ConfiguracioImpressoraM61().Intercalat = 1;
     ASSERT_TRUE(PreparaImpressio(impressio, -1));
     EXPECT_EQ(execucio.Estat().NumCopiesImpressio, 2);
     execucio.Estat().PrimeraEtiquetaColumna = 2;

@@ -8,6 +8,7 @@
 #include "DiaExporting.h"
 #include "Etiqueta.h"
 #include "FakePrinterService.h"
+#include "M61PRNDL.Regles.h"
 #include "PdfPages.h"
 #include "Formula.h"
 #include "StartedFramework.h"
@@ -120,7 +121,7 @@ TEST_F(ReportOutputTest, TwoCollatedCopiesOfTheReportThroughThePrintDialog)
     impressio.Execucio = &execucio;
     impressio.Informe = &informe;
     impressio.Impressora = &impressora_;
-    ConfiguracioImpressoraModul().Intercalat = 1;
+    ConfiguracioImpressoraM61().Intercalat = 1;
     ResponModal("QPrintDialog", [](QWidget* parModal) { static_cast<QDialog*>(parModal)->accept(); });
     ASSERT_TRUE(PreparaImpressio(impressio, -1));
     ImprimeixTot(impressio, true);

@@ -5,6 +5,7 @@
 #include "Informe.h"
 #include "InformeImpressio.h"
 #include "InformeVariables.h"
+#include "M61PRNDL.Regles.h"
 #include "StartedFramework.h"
 
 namespace {
@@ -22,11 +23,11 @@ protected:
         informe_.SetMarDe(360);
         informe_.SetMarSu(-1440);
         informe_.SetMarIn(-720);
-        definicioAnterior_ = ConfiguracioImpressoraModul().Definicio;
+        definicioAnterior_ = ConfiguracioImpressoraM61().Definicio;
     }
     void TearDown() override
     {
-        ConfiguracioImpressoraModul().Definicio = definicioAnterior_;
+        ConfiguracioImpressoraM61().Definicio = definicioAnterior_;
         OnPosaVariablesMembret = nullptr;
         StartedFramework::TearDown();
     }
@@ -45,7 +46,7 @@ TEST_F(ReportSetUpTest, TheModuleGivesTheReportItsVariablesAndSettings)
     glob.DataTreball = QDateTime(QDate(2026, 12, 31), QTime(9, 0));
     glob.Euros = true;
     glob.EurosInforme = false;
-    TM61DefImpre& definicio = ConfiguracioImpressoraModul().Definicio;
+    TM61DefImpre& definicio = ConfiguracioImpressoraM61().Definicio;
     definicio.IdiomaLlistats = 2;
     definicio.ModeText = true;
     definicio.Color = false;
@@ -76,7 +77,7 @@ TEST_F(ReportSetUpTest, TheModuleGivesTheReportItsVariablesAndSettings)
 
 TEST_F(ReportSetUpTest, PrinterShiftsMoveTheDesignedMarginsOnce)
 {
-    TM61DefImpre& definicio = ConfiguracioImpressoraModul().Definicio;
+    TM61DefImpre& definicio = ConfiguracioImpressoraM61().Definicio;
     definicio.DesplEsquerre = 5;  // millimetres
     definicio.DesplSuperior = 10;
     for (int vegada = 0; vegada < 2; ++vegada) {
