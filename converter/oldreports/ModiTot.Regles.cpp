@@ -192,16 +192,3 @@ QPoint PosicioMultiple(const QRect& parItem, const QPoint& parInici, const QPoin
                                 std::max(0, parPlana.width() - parItem.width()));
     return QPoint(left, top);
 }
-
-QPoint ExtensioItems(const TComponentInforme& parControl)
-{
-    QPoint r(0, 0);
-    for (const TComponentInforme* c : parControl.Controls()) {
-        const auto* control = dynamic_cast<const TControlInforme*>(c);
-        if (!control || !control->Visible)
-            continue;
-        r.setX(std::max(r.x(), control->Left() + control->Width()));
-        r.setY(std::max(r.y(), control->Top() + control->Height()));
-    }
-    return r;
-}

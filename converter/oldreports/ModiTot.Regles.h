@@ -13,7 +13,6 @@
 #include <QSize>
 
 class TPlanaDisseny;
-class TComponentInforme;
 
 enum class TNansa {
     Moure,         // 7 x 7 at the top-left corner: moves the item
@@ -62,7 +61,3 @@ qint32 AlcadaMmSencers(qint32 parAlcada);
 // Where one item of a multiple selection goes when the selection's bounding rectangle, noted
 // at the press at parInici, ends at parFinal: its own offset kept, inside the page.
 QPoint PosicioMultiple(const QRect& parItem, const QPoint& parInici, const QPoint& parFinal, const QSize& parPlana);
-
-// The greatest right and bottom edges (pixels) of the control's visible, unaligned children;
-// (0, 0) when there are none.
-QPoint ExtensioItems(const TComponentInforme& parControl);
