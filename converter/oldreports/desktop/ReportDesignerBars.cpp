@@ -66,11 +66,18 @@ TTitolF::TTitolF(TTitol& parTitol, QWidget* parPare) : QWidget(parPare), fTitol(
 
 TTitolF::~TTitolF()
 {
+    // The sizing frame stands on the page's window, which outlives the bar.
+    delete fMarcMida.data();
     for (auto it = TitolsAmbFinestraDissenyador().begin(); it != TitolsAmbFinestraDissenyador().end();)
         it = it.value() == this ? TitolsAmbFinestraDissenyador().erase(it) : std::next(it);
 }
 
-TTitolF* TTitolF::De(const TTitol* parTitol) { return TitolsAmbFinestraDissenyador().value(parTitol); }
+TTitolF* TTitolF::De(const TTitol* parTitol)
+{
+    // A bar whose title is gone may still be listed under the address a new title took.
+    TTitolF* barra = TitolsAmbFinestraDissenyador().value(parTitol);
+    return barra && barra->fTitol == parTitol ? barra : nullptr;
+}
 
 TCambiaTamany* TTitolF::MarcMida() const { return fMarcMida.data(); }
 

@@ -322,6 +322,38 @@ TEST_F(ReportDesignerTest, InTheUserLevelDesignerAFooterBarDragsByWholeMillimetr
     EXPECT_EQ(peu.Height() % 4, 0);
 }
 
+TEST_F(ReportDesignerTest, BarsMadeAgainAfterASectionClosesShowTheirNewPages)
+{
+    DissenyLlistatObert = true;
+    TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
+    TInforme& informe = *finestra->Informe;
+    informe.Plana(informe.PeuInforme)->SetTHeight(0);
+    finestra->Refresca();
+    // Dragged up to nothing, the report header closes and every bar is made again.
+    TTitolF* barra = TTitolF::De(informe.Titol(informe.CapPlana));
+    ASSERT_TRUE(barra && barra->isVisible());
+    QTest::mousePress(barra, Qt::LeftButton, Qt::NoModifier, QPoint(5, 2));
+    QTest::mouseRelease(barra, Qt::LeftButton, Qt::NoModifier, QPoint(5, -400));
+    ASSERT_FALSE(informe.CapiPeuInforme());
+    for (int i = 0; i <= informe.count(); ++i) {
+        const TTitol* titol = informe.Titol(i);
+        ASSERT_TRUE(titol) << i;
+        TTitolF* nova = TTitolF::De(titol);
+        ASSERT_TRUE(nova) << i;
+        EXPECT_EQ(nova->Titol(), titol) << i;
+        EXPECT_EQ(nova->geometry(), QRect(titol->Left(), titol->Top(), titol->Width(), titol->Height())) << i;
+    }
+    EXPECT_EQ(finestra->VistaInforme->Titols().size(), informe.count() + 1);
+    // Each page keeps the one sizing frame of its present bar.
+    for (int i = 0; i < informe.count(); ++i) {
+        const QList<QWidget*> fills = TVistaPlanaDisseny::De(informe.Plana(i))->findChildren<QWidget*>();
+        EXPECT_EQ(std::count_if(fills.begin(), fills.end(),
+                                [](QWidget* parFill) { return dynamic_cast<TCambiaTamany*>(parFill) != nullptr; }),
+                  1)
+            << i;
+    }
+}
+
 TEST_F(ReportDesignerTest, TheItemMenuDeletesAfterItsQuestion)
 {
     TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
