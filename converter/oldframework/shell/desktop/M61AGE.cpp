@@ -91,6 +91,7 @@ TM61FAGE::TM61FAGE(QWidget* parPare) : TM61MantGF(parPare)
     PosaIconaFinestraMenu(this, kOperacioAgenda);
     fEstat = EstatBotonsAgenda(fEstat, TM61EventAgenda::EntraBoto, DonaNivellAccesOperacio(kOperacioAgenda), M61GLOB->CodiModulFitxers);
     MostraEstat();
+    Aceptar->setFocus();
 }
 
 void TM61FAGE::resizeEvent(QResizeEvent* parEvent)
