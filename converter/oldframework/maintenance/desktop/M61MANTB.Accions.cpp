@@ -47,6 +47,14 @@ bool FocusEsCodiMantb()
     return focus && focus->objectName().toUpper() == QLatin1String("CODI");
 }
 
+// The hourglass over a long step, taken down however the step ends (a table's refusal too).
+struct TCursorEsperaMantb {
+    TCursorEsperaMantb() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCursorEsperaMantb() { QApplication::restoreOverrideCursor(); }
+    TCursorEsperaMantb(const TCursorEsperaMantb&) = delete;
+    TCursorEsperaMantb& operator=(const TCursorEsperaMantb&) = delete;
+};
+
 
 }  // namespace
 
@@ -455,7 +463,7 @@ void TM61MantBotons::ConfiguraGraella()
     selector.Configura(graella, slot, graella->ColumnesFixesActuals, true, CondicionsGraella);
     if (selector.exec() != 1)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TCursorEsperaMantb espera;
     const bool abans = !CondicionsGraella.isEmpty();
     CondicionsGraella = selector.EditCondiciones->text();
     PosaFiltreGrid(graella, *taula, FiltreTaula, CondicionsGraella);
@@ -466,7 +474,6 @@ void TM61MantBotons::ConfiguraGraella()
     graella->EdiGloIniciat = false;
     if (abans && !taula->Filtered())
         taula->First();
-    QApplication::restoreOverrideCursor();
 }
 
 void TM61MantBotons::BotoCanviGlobalClick()
