@@ -226,8 +226,10 @@ void TVistaInforme::Sincronitza()
             vista = new TVistaPlanaDisseny(*plana, this);
         vista->Sincronitza();
         vista->setVisible(plana->Visible);
-        for (TVistaItemDisseny* item : vista->findChildren<TVistaItemDisseny*>())
-            item->installEventFilter(this);
+        // The item windows have no meta-object of their own: the children are told apart here.
+        for (QWidget* fill : vista->findChildren<QWidget*>())
+            if (dynamic_cast<TVistaItemDisseny*>(fill))
+                fill->installEventFilter(this);
         planes.append(vista);
     }
     for (const QPointer<TVistaPlanaDisseny>& v : std::as_const(fPlanes))
