@@ -92,6 +92,7 @@ void TM61FIDUS::CreaControls()
     Texto->viewport()->setAutoFillBackground(false);
     Texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Texto->setLineWrapMode(QTextEdit::NoWrap);
     LUsuario = EtiquetaIdus(this, "LUsuario", QStringLiteral("Código de Usuario"));
     LContrasenya = EtiquetaIdus(this, "LContrasenya", QStringLiteral("Clave de Entrada"));
     CodiUsuari = EditIdus(this, "CodiUsuari", 41);
@@ -129,17 +130,18 @@ void TM61FIDUS::FormCreate()
     dades.SessioRemota = EsSessioRemota();
     fDisposicio = TriaDisposicioIdus(dades);
     if (fDisposicio == TM61DisposicioIdus::Escriptori) {
-        setFixedSize(400, 232);
+        setFixedSize(460, 236);
         ImageIcona->move(28, 14);
         Titol->move(76, 20);
-        MostraTexte(AmpladaTexteIdus(fDisposicio));
-        Texto->setGeometry(28, 58, 350, 40);
+        // The designed 342 pixels hold the old 8-point face; this face needs more.
+        MostraTexte(420);
+        Texto->setGeometry(28, 56, 420, 44);
         LUsuario->move(60, 116);
-        CodiUsuari->move(210, 113);
+        CodiUsuari->move(220, 113);
         LContrasenya->move(60, 148);
-        Password->move(210, 145);
-        BotoAceptar->move(88, 188);
-        BotoCancelar->move(208, 188);
+        Password->move(220, 145);
+        BotoAceptar->move(118, 190);
+        BotoCancelar->move(238, 190);
         return;
     }
     Titol->setText(QStringLiteral("Identif. Usuario"));
