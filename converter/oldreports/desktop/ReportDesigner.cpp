@@ -758,7 +758,9 @@ void TFInforme::BImportarClick()
                                                      QFileDialog::DontUseNativeDialog);
     if (nom.isEmpty())
         return;
-    FitxerImportar = nom.toUpper();
+    // The name as chosen: the folders and files of this system tell letter cases apart, so an
+    // upper-cased path would name no file for the caller to open.
+    FitxerImportar = nom;
     ModalResult = 5;
     close();
 }

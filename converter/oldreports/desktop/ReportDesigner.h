@@ -138,7 +138,7 @@ private:
 
 // The preview opened from a designer; none at start and after every designer close.
 extern QPointer<QWidget> PreviewDissenyador;
-// The .IFR file BImportar chose (upper case); read by the caller after the window closed.
+// The .IFR file BImportar chose, as chosen; read by the caller after the window closed.
 extern QString FitxerImportar;
 // The modal result the last designer window closed with (its window is gone by then).
 extern int ResultatDarrerDissenyador;

@@ -396,9 +396,9 @@ TEST_F(ReportDesignerTest, ImportChoosesAFileAndClosesWithFiveTheCallerOpensIt)
     QTest::mouseClick(finestra->BImportar, Qt::LeftButton);
     EsperaTancament();
     EXPECT_EQ(ResultatDarrerDissenyador, 5);
-    EXPECT_EQ(FitxerImportar, fitxer.toUpper());
-    // The caller opens a new window on the file it names (here with its real letters).
-    TFInforme* nova = ObreDissenyador(nullptr, &textos_, nullptr, nullptr, fitxer);
+    EXPECT_EQ(FitxerImportar, fitxer);
+    // The caller opens a new window on the file it names.
+    TFInforme* nova = ObreDissenyador(nullptr, &textos_, nullptr, nullptr, FitxerImportar);
     ASSERT_TRUE(nova);
     EXPECT_EQ(nova->windowTitle(), QStringLiteral("Diseño de listado: nuevo.ifr"));
     EXPECT_EQ(nova->Informe->count(), 5);
