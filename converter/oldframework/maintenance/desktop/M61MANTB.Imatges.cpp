@@ -174,7 +174,10 @@ void TM61MantBotons::SuprimeixImatge()
         }
         ImatgeActual.clear();
     } catch (const EM72Error&) {
-        // A picture that cannot be removed stays as it was.
+        // A picture that cannot be removed stays as it was: a record whose storing failed does
+        // not keep its emptied field for the next move to store.
+        if (taula->State() == TDataSetState::dsEdit)
+            taula->Cancel();
     }
 }
 
