@@ -5,6 +5,7 @@
 #include "ModiTot.h"
 #include "NouImage.h"
 #include "PinturaItemsDisseny.h"
+#include "StdDialog.h"
 
 #include "WinPaths.h"
 
@@ -13,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +36,12 @@ TBotoRatoli BotoRatoliDisseny(Qt::MouseButton parBoto)
 }
 
 bool AmbShiftDisseny(const QMouseEvent* parEvent) { return parEvent->modifiers() & Qt::ShiftModifier; }
+
+// A warning of the designer's surface in the report engine's message box.
+void AvisaDisseny(const TFitxerDLL* parFitxer, const QString& parMissatge)
+{
+    MostraMissatgeStd(TextInforme(parFitxer, 40002), parMissatge, parFitxer);
+}
 
 // The report folder the background pictures are read from: the report's file, else ".".
 QString CarpetaInformeDisseny(const TPlanaDisseny& parPlana)
@@ -70,8 +76,7 @@ void TriaImatgeDisseny(TNouImage& parImatge)
                                                                                                     : TImatgeInforme::Bmp;
     }
     if (imatge.EsBuida())
-        QMessageBox::warning(nullptr, TextInforme(parImatge.FitxerIdioma(), 40002),
-                             TextInforme(parImatge.FitxerIdioma(), 45009));
+        AvisaDisseny(parImatge.FitxerIdioma(), TextInforme(parImatge.FitxerIdioma(), 45009));
     else
         parImatge.AssignaImatge(&imatge);
     parImatge.SetCamp(QString());
@@ -297,7 +302,7 @@ void TVistaPlanaDisseny::mouseReleaseEvent(QMouseEvent* parEvent)
                              parEvent->position().toPoint());
     } catch (const EM72Error& e) {
         fBanda.reset();
-        QMessageBox::warning(this, QString(), e.Missatge());
+        AvisaDisseny(fPlana ? fPlana->FitxerIdioma() : nullptr, e.Missatge());
         return;
     }
     if (!viu)
@@ -318,15 +323,15 @@ QMenu* TVistaPlanaDisseny::CreaMenuContextual()
         const QString missatge = plana->RecarregaExterna();
         Sincronitza();
         if (!missatge.isEmpty())
-            QMessageBox::warning(this, QString(), missatge);
+            AvisaDisseny(plana->FitxerIdioma(), missatge);
     });
-    QAction* guarda = menu->addAction(TextInforme(fitxer, 40531), this, [this, plana] {
+    QAction* guarda = menu->addAction(TextInforme(fitxer, 40531), this, [plana] {
         if (!plana)
             return;
         try {
             plana->GuardaExterna();
         } catch (const EM72Error& e) {
-            QMessageBox::warning(this, QString(), e.Missatge());
+            AvisaDisseny(plana->FitxerIdioma(), e.Missatge());
         }
     });
     // Only an external page can be reloaded from or saved to its source.

@@ -21,6 +21,7 @@
 #include "Regla.h"
 #include "ReportDesigner.h"
 #include "ResourceLibrary.h"
+#include "StdDialog.h"
 #include "VistaPlanaDisseny.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QBuffer>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -485,6 +487,35 @@ TEST_F(DesignSurfaceTest, ThePageMenuClearsTheExportColumns)
     EXPECT_EQ(visibles, (QStringList{TextInforme(&textos_, 40532), TextInforme(&textos_, 40536)}))
         << "the external page's commands stay hidden on a page of the report";
     EXPECT_EQ(formula->CoordenadaExport, 0);
+}
+
+TEST_F(DesignSurfaceTest, AnExternalPageThatCannotBeReadIsToldInTheReportEnginesMessageBox)
+{
+    ObreDissenyador();
+    Detall().SetExterna(true);
+    Detall().Fitxer = QStringLiteral("C:\\VELTR\\NOHAY.PLA");
+    QString titol, missatge;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ResponModal("TStdDialog", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<TStdDialog*>(parModal);
+            titol = dialeg->windowTitle();
+            missatge = dialeg->Texto->toPlainText();
+            CapturaFinestra(dialeg, QStringLiteral("DesignSurface_ExternalPageUnreadable"));
+            dialeg->done(1);
+        });
+        for (QAction* a : menu->actions())
+            if (a->text() == TextInforme(&textos_, 40530))
+                a->trigger();
+        menu->close();
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(600, 10), VistaDetall().mapToGlobal(QPoint(600, 10)));
+    QApplication::sendEvent(&VistaDetall(), &clic);
+    EXPECT_EQ(titol, TextInforme(&textos_, 40002));
+    const QString esperat = Detall().RecarregaExterna();
+    ASSERT_FALSE(esperat.isEmpty());
+    EXPECT_EQ(missatge.simplified(), esperat.simplified());
 }
 
 TEST_F(DesignSurfaceTest, AnItemsWindowFollowsTheControlOrder)
