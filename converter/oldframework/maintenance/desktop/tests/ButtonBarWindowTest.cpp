@@ -5,7 +5,7 @@
 // search window, the deletion that goes on only off the end, the copy by reference with its
 // picture and documents, the close query, the record picture and the predefined values.
 
-#include "StartedFramework.h"
+#include "ClientsCompanyFixture.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int kTaulaClientsBarra = 22;
 constexpr int kOperacioClientsBarra = 10060;
 int AvisosBarra = 0;
 
@@ -51,28 +50,13 @@ void ComptaAvisBarra(int)
     ++AvisosBarra;
 }
 
-QString LocalBarra(const QString& parNom)
-{
-    return CamiLocal(QStringLiteral("C:\\VELTR\\") + parNom);
-}
-
-// A maintenance window of the shell's kind over the clients: code and name.
-class TClientesBarraF : public TTM61MANTR {
+// The clients window with record pictures on.
+class TClientesBarraF : public TClientsProvaF {
 public:
     TClientesBarraF()
     {
-        setWindowTitle(QStringLiteral(" Fichero de Clientes"));
-        Clients.Name = QStringLiteral("TXCLI");
-        Clients.Tag = 1;
-        ControladorTaules->Taules << &Clients;
-        DataSource->PosaDataSet(&Clients);
-        CODI->PosaDataField(QStringLiteral("C_CODIGO"));
-        CODI->PosaDataSource(DataSource);
-        DESCRIP->PosaDataField(QStringLiteral("C_NOMBRE"));
-        DESCRIP->PosaDataSource(DataSource);
         LabelCodi->setText(QStringLiteral("&Código"));
         LabelDescrip->setText(QStringLiteral("&Nombre"));
-        TitolFitxer->setText(QStringLiteral("Clientes"));
         M61MantBotons->ImatgesActives = true;
         // A caller's bounds before the bar has been shown.
         M61MantBotons->SetBounds(0, M61MantBotons->y(), 700, 50);
@@ -80,19 +64,13 @@ public:
         FormCreateMANTR();
         OcupatAbans = M61MantBotons->Ocupat;
     }
-    ~TClientesBarraF() override
-    {
-        DataSource->PosaDataSet(nullptr);
-        Clients.Close();
-    }
-    TM61Taula Clients;
     QRect GeometriaAbans;
     bool OcupatAbans = false;
 };
 
 QPointer<TClientesBarraF> FinestraBarra;
 
-class ButtonBarWindow : public StartedFramework {
+class ButtonBarWindow : public ClientsCompanyFixture {
 protected:
     // Company 01 (pictures on) and its clients C_CODIGO, C_NOMBRE, C_IMAGEN and the added NOTAS.
     void SetUp() override
@@ -101,58 +79,15 @@ protected:
         Arrenca({});
         avisAnterior_ = PosaGanxoAvisSonor(ComptaAvisBarra);
         AvisosBarra = 0;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalBarra(QString())}),
-                  0);
-        // Pictures are on in the company's header table.
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral("-c"),
-                                     QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]);t.open(dbf.READ_WRITE)\n"
-                                                    "t.add_fields('I_IMAGENES C(1)')\n"
-                                                    "for r in t:\n    dbf.write(r, i_imagenes='S')\nt.close()\n"),
-                                     LocalBarra(QStringLiteral("TXINI01.DBF"))}),
-                  0);
-        TM61GLOB& glob = *M61GLOB;
-        glob.VersionsPrograma[2] = QStringLiteral("09.A100");
-        glob.LletraUsuari = QLatin1Char('A');
-        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
-        const char* noms[] = {"TXINI", "TXINW", "TXACU", "TXCNF", "TXINC", "TXCLI"};
-        const char* claus[] = {"I_EMPRESA", "W_DATO", "A_CODIGO", "C_IDENT", "", "C_CODIGO"};
-        for (int n = 0; n < 6; ++n) {
-            glob.Fitxers[size_t(17 + n)].Nom = QString::fromLatin1(noms[n]);
-            glob.Fitxers[size_t(17 + n)].Claus = QString::fromLatin1(claus[n]);
-        }
-        M61DefFitx& clients = glob.Fitxers[kTaulaClientsBarra];
-        clients.Camps = std::make_unique<TCampoDefs>();
-        clients.Camps->Afegeix(QStringLiteral("C_CODIGO"), 6, 0, 0, 1);
-        clients.Camps->Afegeix(QStringLiteral("C_NOMBRE"), 30, 0, 0, 2);
+        ASSERT_NO_FATAL_FAILURE(EscriuEmpresaClients(true));
+        M61DefFitx& clients = PosaTaulesEmpresaClients();
         clients.Camps->Afegeix(QStringLiteral("C_IMAGEN"), 6, 0, 0, 2);
         clients.CampsTitolats = 3;
         EscriuClients();
-        TM61Taula configuracio;
-        configuracio.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-        configuracio.SetTableName(QStringLiteral("TXCNF01.DBF"));
-        configuracio.CreaTaula({{QStringLiteral("C_IDENT"), 1, 20, 0}, {QStringLiteral("C_USUARIO"), 1, 1, 0},
-                                {QStringLiteral("C_DATOS"), 16, 10, 0}});
-        configuracio.Close();
-        M61DefFitx usuaris;
-        usuaris.Claus = QStringLiteral("U_CODIGO");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral(".DBF"), true, usuaris, glob.CarpetaArrel, false));
-        for (int slot = 17; slot <= kTaulaClientsBarra; ++slot)
-            if (slot != 21)
-                ASSERT_TRUE(RegeneraIndexs(glob.Fitxers[size_t(slot)].Nom + QStringLiteral("01"), true, glob.Fitxers[size_t(slot)],
-                                           glob.CarpetaEmpresa, false));
-        SeleccionaEmpresa(QStringLiteral("01"), true);
-        ASSERT_TRUE(ObreTancaEmpresa(0));
+        ASSERT_NO_FATAL_FAILURE(ObreEmpresaClients());
         PosaNivellOperacio(kOperacioClientsBarra - 10000, 3);
-        QDir().mkpath(LocalBarra(QStringLiteral("IMG")));
-        finestraPrincipal_ = std::make_unique<QMainWindow>();
-        finestraPrincipal_->setObjectName(QStringLiteral("TransTXM61M72F"));
-        auto* mdi = new QMdiArea(finestraPrincipal_.get());
-        finestraPrincipal_->setCentralWidget(mdi);
-        finestraPrincipal_->setGeometry(AreaTreball());
-        finestraPrincipal_->show();
-        PosaFinestraPrincipalM61(finestraPrincipal_.get());
+        QDir().mkpath(LocalEmpresa(QStringLiteral("IMG")));
+        MostraFinestraPrincipalClients();
     }
 
     void TearDown() override
@@ -179,7 +114,7 @@ protected:
             "t.append(('000003', 'abcd Asesores', '', 'tres'))\n"
             "t.close()\n");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral("-c"), programa, LocalBarra(QStringLiteral("TXCLI01.DBF"))}),
+                                    {QStringLiteral("-c"), programa, LocalEmpresa(QStringLiteral("TXCLI01.DBF"))}),
                   0);
         M61DefFitx definicio;
         definicio.Claus = QStringLiteral("C_CODIGO") + QChar(0) + QStringLiteral("UPPER(C_NOMBRE)");
@@ -229,17 +164,16 @@ protected:
     {
         QImage imatge(parMida, QImage::Format_RGB32);
         imatge.fill(parColor);
-        ASSERT_TRUE(imatge.save(LocalBarra(QStringLiteral("IMG\\") + parNom), "JPG"));
+        ASSERT_TRUE(imatge.save(LocalEmpresa(QStringLiteral("IMG\\") + parNom), "JPG"));
     }
     // An attached document of the pictures folder.
     static void EscriuDocument(const QString& parNom)
     {
-        QFile document(LocalBarra(QStringLiteral("IMG\\") + parNom));
+        QFile document(LocalEmpresa(QStringLiteral("IMG\\") + parNom));
         ASSERT_TRUE(document.open(QIODevice::WriteOnly));
         ASSERT_EQ(document.write("%PDF-1.4"), 8);
     }
 
-    std::unique_ptr<QMainWindow> finestraPrincipal_;
     tM72GanxoAvisSonor avisAnterior_ = nullptr;
 };
 
@@ -372,7 +306,7 @@ TEST_F(ButtonBarWindow, ACopyTakesThePictureAndDocumentsAndAnUnchangedOneIsDelet
     EXPECT_EQ(finestra->Clients.FieldByName(QStringLiteral("C_NOMBRE")).AsString(), QStringLiteral("Abogados Peña"));
     EXPECT_EQ(finestra->Clients.FieldByName(QStringLiteral("NOTAS")).AsString(), QStringLiteral("uno"));
     EXPECT_EQ(finestra->Clients.FieldByName(QStringLiteral("C_IMAGEN")).AsString(), QStringLiteral("000009"));
-    EXPECT_TRUE(QFile::exists(LocalBarra(QStringLiteral("IMG\\TXCLI000009$$Contrato.PDF"))));
+    EXPECT_TRUE(QFile::exists(LocalEmpresa(QStringLiteral("IMG\\TXCLI000009$$Contrato.PDF"))));
     EXPECT_EQ(Registres(), 4);
     CapturaFinestra(finestraPrincipal_.get(), QStringLiteral("barra_alta_referencia"));
 

@@ -5,7 +5,7 @@
 // deleted alone, a memo resized, Exit asking 386, OK storing the layout, and OK refused while
 // another user keeps the layout's row locked.
 
-#include "StartedFramework.h"
+#include "ClientsCompanyFixture.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -46,7 +46,6 @@
 
 namespace {
 
-constexpr int kTaulaClientsMANTX = 22;
 constexpr int kOperacioClientsMANTX = 10050;
 const QChar u1MANTX(1);
 const QChar u2MANTX(2);
@@ -57,63 +56,27 @@ QString MissatgeMANTX(int parText)
     return TexteSenseHintM61(parText).replace(u'\r', u'\n');
 }
 
-QString LocalMANTX(const QString& parNom)
-{
-    return CamiLocal(QStringLiteral("C:\\VELTR\\") + parNom);
-}
-
-// A maintenance window of the shell's kind over the clients table.
-class TClientsDissenyF : public TTM61MANTR {
+// The clients window with its added fields on.
+class TClientsDissenyF : public TClientsProvaF {
 public:
     TClientsDissenyF()
     {
-        setWindowTitle(QStringLiteral(" Fichero de Clientes"));
-        Clients.Name = QStringLiteral("TXCLI");
-        Clients.Tag = 1;
-        ControladorTaules->Taules << &Clients;
-        DataSource->PosaDataSet(&Clients);
-        CODI->PosaDataField(QStringLiteral("C_CODIGO"));
-        CODI->PosaDataSource(DataSource);
-        DESCRIP->PosaDataField(QStringLiteral("C_NOMBRE"));
-        DESCRIP->PosaDataSource(DataSource);
-        TitolFitxer->setText(QStringLiteral("Clientes"));
         M61MantBotons->CampsExtraActius = true;
         FormCreateMANTR();
     }
-    ~TClientsDissenyF() override
-    {
-        DataSource->PosaDataSet(nullptr);
-        Clients.Close();
-    }
-    TM61Taula Clients;
 };
 
 QPointer<TClientsDissenyF> FinestraDisseny;
 
-class LayoutDesignerWindow : public StartedFramework {
+class LayoutDesignerWindow : public ClientsCompanyFixture {
 protected:
     // Company 01 and its clients: C_CODIGO and C_NOMBRE, then the added CODIGO C(10), ACTIVO
     // N(1), OBSERVACIO (memo), written by python3-dbf, and a stored layout of one sheet.
     void Empresa()
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalMANTX(QString())}),
-                  0);
-        TM61GLOB& glob = *M61GLOB;
-        glob.VersionsPrograma[2] = QStringLiteral("09.A100");
-        glob.LletraUsuari = QLatin1Char('A');
-        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
-        const char* noms[] = {"TXINI", "TXINW", "TXACU", "TXCNF", "TXINC", "TXCLI"};
-        const char* claus[] = {"I_EMPRESA", "W_DATO", "A_CODIGO", "C_IDENT", "", "C_CODIGO"};
-        for (int n = 0; n < 6; ++n) {
-            glob.Fitxers[size_t(17 + n)].Nom = QString::fromLatin1(noms[n]);
-            glob.Fitxers[size_t(17 + n)].Claus = QString::fromLatin1(claus[n]);
-        }
-        M61DefFitx& clients = glob.Fitxers[kTaulaClientsMANTX];
-        clients.Camps = std::make_unique<TCampoDefs>();
-        clients.Camps->Afegeix(QStringLiteral("C_CODIGO"), 6, 0, 0, 1);
-        clients.Camps->Afegeix(QStringLiteral("C_NOMBRE"), 30, 0, 0, 2);
+        ASSERT_NO_FATAL_FAILURE(EscriuEmpresaClients(false));
+        M61DefFitx& clients = PosaTaulesEmpresaClients();
         clients.CampsTitolats = 2;
         clients.ColorVora = 0x9C5A00;
         clients.ColorVoraInterior = 0xFFEAD5;
@@ -125,23 +88,9 @@ protected:
             "t.append(('000001', 'Ana Pons', 'A1', 1, 'Nota'))\n"
             "t.close()\n");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral("-c"), programa, LocalMANTX(QStringLiteral("TXCLI01.DBF"))}),
+                                    {QStringLiteral("-c"), programa, LocalEmpresa(QStringLiteral("TXCLI01.DBF"))}),
                   0);
-        TM61Taula configuracio;
-        configuracio.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-        configuracio.SetTableName(QStringLiteral("TXCNF01.DBF"));
-        configuracio.CreaTaula({{QStringLiteral("C_IDENT"), 1, 20, 0}, {QStringLiteral("C_USUARIO"), 1, 1, 0},
-                                {QStringLiteral("C_DATOS"), 16, 10, 0}});
-        configuracio.Close();
-        M61DefFitx usuaris;
-        usuaris.Claus = QStringLiteral("U_CODIGO");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral(".DBF"), true, usuaris, glob.CarpetaArrel, false));
-        for (int slot = 17; slot <= kTaulaClientsMANTX; ++slot)
-            if (slot != 21)
-                ASSERT_TRUE(RegeneraIndexs(glob.Fitxers[size_t(slot)].Nom + QStringLiteral("01"), true, glob.Fitxers[size_t(slot)],
-                                           glob.CarpetaEmpresa, false));
-        SeleccionaEmpresa(QStringLiteral("01"), true);
-        ASSERT_TRUE(ObreTancaEmpresa(0));
+        ASSERT_NO_FATAL_FAILURE(ObreEmpresaClients());
         ASSERT_EQ(clients.Camps->Nombre(), 5);
         // ACTIVO stands at (40, 100) without a label; OBSERVACIO as a memo below it.
         QDomDocument disposicio;
@@ -155,13 +104,7 @@ protected:
             "</hoja></C_EXTRA_TXCLI>")));
         GravaDocumentXML(QStringLiteral("C_EXTRA_TXCLI"), disposicio);
         PosaNivellOperacio(kOperacioClientsMANTX - 10000, 3);
-        finestraPrincipal_ = std::make_unique<QMainWindow>();
-        finestraPrincipal_->setObjectName(QStringLiteral("TransTXM61M72F"));
-        mdi_ = new QMdiArea(finestraPrincipal_.get());
-        finestraPrincipal_->setCentralWidget(mdi_);
-        finestraPrincipal_->setGeometry(AreaTreball());
-        finestraPrincipal_->show();
-        PosaFinestraPrincipalM61(finestraPrincipal_.get());
+        MostraFinestraPrincipalClients();
     }
 
     void TearDown() override
@@ -247,9 +190,6 @@ protected:
                 return element;
         return nullptr;
     }
-
-    std::unique_ptr<QMainWindow> finestraPrincipal_;
-    QMdiArea* mdi_ = nullptr;
 };
 
 TEST_F(LayoutDesignerWindow, Message1801LaysTheDesignerAndItsPaletteOverTheWindow)
@@ -607,9 +547,6 @@ TEST_F(LayoutDesignerWindow, AFrameDroppedTakesTheTablesColoursAndTheDeleteKeyRe
     EXPECT_TRUE(disseny->Seleccio().isEmpty());
 }
 
-}  // namespace
-namespace {
-
 TEST_F(LayoutDesignerWindow, OnTheAuxiliaryWindowOkStoresItsSizeAndClosesIt)
 {
     Empresa();
@@ -635,7 +572,7 @@ TEST_F(LayoutDesignerWindow, OnTheAuxiliaryWindowOkStoresItsSizeAndClosesIt)
             disseny->Paleta()->close();
         disseny->M61BotoAceptar->click();
     });
-    EXPECT_EQ(MostraCampsExtraAuxiliars(kTaulaClientsMANTX, QStringLiteral("Clientes")), int(QDialog::Accepted));
+    EXPECT_EQ(MostraCampsExtraAuxiliars(kTaulaClients, QStringLiteral("Clientes")), int(QDialog::Accepted));
     EXPECT_EQ(*titol, QStringLiteral("Datos"));  // the first sheet's caption replaces the title
     const QByteArray document = Guardat();
     EXPECT_TRUE(document.contains(QStringLiteral("<ancho>%1</ancho>").arg(mida->width()).toLatin1())) << document.constData();
