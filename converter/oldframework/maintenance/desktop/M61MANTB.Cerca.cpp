@@ -305,7 +305,8 @@ bool TM61MantBotons::CreaPerReferencia(const QString& parCodi)
     if (EditActual && origen.Active() && !origen.Eof())
         EditActual->PosaValor(origen.FieldByName(primerCamp).AsString());
     const QString nomTaula = taula->TableName().left(5).toUpper();
-    if (nomTaula == QLatin1String("PYTRA"))
+    const bool treballadors = nomTaula == QLatin1String("PYTRA");
+    if (treballadors)
         taula->SetFiltered(false);
     QString digits;
     if (nomTaula == QLatin1String("NXGAR") && fDataSource) {
@@ -314,8 +315,12 @@ bool TM61MantBotons::CreaPerReferencia(const QString& parCodi)
             digits = edit->text().remove(u'-');
     }
     SurtDeInsercioM61(*taula);
-    if (!AfegeixRegistreDirecte(*taula))
+    if (!AfegeixRegistreDirecte(*taula)) {
+        // The workers stay filtered as they were shown.
+        if (treballadors)
+            taula->SetFiltered(true);
         return false;
+    }
     taula->FieldByName(primerCamp).SetAsString(codi);
     if (auto* edit = qobject_cast<TM61Edit*>(Component(QStringLiteral("CODI"))))
         edit->PosaValor(codi);
@@ -323,7 +328,7 @@ bool TM61MantBotons::CreaPerReferencia(const QString& parCodi)
     CopiaImatgeIDocumentsPerReferencia(origen, *taula, codi);
     CompletaCopiaPerTaulaM61(nomTaula, origen, *taula, digits);
     taula->Post();
-    if (nomTaula == QLatin1String("PYTRA"))
+    if (treballadors)
         taula->SetFiltered(true);
     taula->Refresh();
     return true;
