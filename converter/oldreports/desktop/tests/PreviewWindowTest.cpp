@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -378,7 +379,7 @@ TEST_F(PreviewWindowTest, APortraitReportGetsPortraitBackAfterThePrinterSetUp)
                     ASSERT_NE(finestra, nullptr);
                     dialeg = true;
                     // The user chooses landscape.
-                    finestra->GrupOrientacio->button(1)->setChecked(true);
+                    finestra->GrupOrientacio->button(1)->click();
                     CapturaFinestra(finestra, QStringLiteral("TFPreview_configuracio"));
                     finestra->Botons->button(QDialogButtonBox::Ok)->click();
                 });
@@ -392,6 +393,45 @@ TEST_F(PreviewWindowTest, APortraitReportGetsPortraitBackAfterThePrinterSetUp)
     // The report's fixed orientation wins over the choice, in the configuration and the printer.
     EXPECT_EQ(orientacio, 1);
     EXPECT_FALSE(impressora.Apaisada());
+}
+
+TEST_F(PreviewWindowTest, LandscapeChosenInThePrinterSetUpIsHowTheReportPrints)
+{
+    EscriuClients(Clients(3));
+    EscriuLlibreria(Definicio());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("apaisat.pdf"));
+    tM72Printer impressora{std::make_shared<ServeiFals>()};
+    impressora.PosaFitxerPDF(pdf);
+    bool configurada = false, impresa = false;
+    Previsualitza(
+        [&](TFPreview& p) {
+            ResponModal("TM72ConfigImpressoraF", [&](QWidget* parDialeg) {
+                QTimer::singleShot(0, parDialeg, [&, parDialeg] {
+                    auto* finestra = qobject_cast<TM72ConfigImpressoraF*>(parDialeg);
+                    ASSERT_NE(finestra, nullptr);
+                    configurada = true;
+                    finestra->GrupOrientacio->button(1)->click();
+                    finestra->Botons->button(QDialogButtonBox::Ok)->click();
+                });
+            });
+            p.Config->setEnabled(true);
+            p.Config->click();
+            ResponModal("QPrintDialog", [&](QWidget* parModal) {
+                impresa = true;
+                static_cast<QDialog*>(parModal)->accept();
+            });
+            p.Imprimir->click();
+            QApplication::processEvents();
+        },
+        &impressora);
+    ASSERT_TRUE(configurada);
+    ASSERT_TRUE(impresa);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+    ASSERT_GE(document.pageCount(), 1);
+    const QSizeF full = document.pagePointSize(0);
+    EXPECT_GT(full.width(), full.height());
 }
 
 TEST_F(PreviewWindowTest, TheWindowsKeysReachTheLastPageTheRuledPaperTheCaptionAndTheDesignerMode)
