@@ -74,6 +74,8 @@ bool TTM61MANTR::event(QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::ParentChange)
+        VigilaActivacioMarc();
     if (event->type() == QEvent::Show && !fTeclesInstallades) {
         // The window sees every key of its controls first.
         qApp->installEventFilter(this);

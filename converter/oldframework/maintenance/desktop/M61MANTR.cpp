@@ -803,6 +803,18 @@ bool TTM61MANTR::CODIDESCPulsaBusca()
     return true;
 }
 
+void TTM61MANTR::VigilaActivacioMarc()
+{
+    auto* marc = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!marc || marc == fMarcVigilat)
+        return;
+    fMarcVigilat = marc;
+    connect(marc, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates parAbans, Qt::WindowStates parAra) {
+        if (!(parAbans & Qt::WindowActive) && (parAra & Qt::WindowActive))
+            FormActivate();
+    });
+}
+
 void TTM61MANTR::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())

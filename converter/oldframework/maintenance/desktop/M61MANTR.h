@@ -17,6 +17,7 @@
 #include "M61MantG.h"
 
 #include <QFrame>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -24,6 +25,7 @@
 class M61CtrlTaules;
 class QAction;
 class QLabel;
+class QMdiSubWindow;
 class QMenu;
 class QScrollArea;
 class TM61CaixaCampsExtra;
@@ -173,6 +175,9 @@ private:
     void ColocaPanellImatge();
     void Distribueix();
     void FormActivate();
+    // FormActivate when the MDI frame becomes the active child: a change of child leaves the
+    // main window's activation, all that changeEvent sees, as it is.
+    void VigilaActivacioMarc();
     void CreaFullaCampsExtraNumero(int parNumero);
     void AlliberaFullaCampsExtra(int parNumero);
     void AlliberaCaixes();
@@ -195,4 +200,5 @@ private:
     const QKeyEvent* fTeclaVista = nullptr;
     bool fGraellaPreparada = false;
     int fAmpladaGraellaInicial = 0;
+    QPointer<QMdiSubWindow> fMarcVigilat;
 };

@@ -416,6 +416,40 @@ TEST_F(MaintenanceWindow, AUserWhoIsNoSupervisorGetsNoConfigurationGlobalChangeO
     EXPECT_FALSE(finestra->M61MantBotons->BotoCanviGlobal->isEnabled());
 }
 
+TEST_F(MaintenanceWindow, ARecordChangedByAnotherWindowShowsWhenItsChildIsActivatedAgain)
+{
+    Empresa();
+    TClientsMantF* finestra = Obre();
+    ASSERT_NE(finestra, nullptr);
+    finestra->M61MantBotons->BotoPrimerClick();
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->DESCRIP->text(), QStringLiteral("Ana Pons"));
+    auto* marc = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    ASSERT_NE(marc, nullptr);
+
+    // Another child of the main window becomes the active one; meanwhile the shown record is
+    // renamed through a table of its own.
+    QMdiSubWindow* altra = mdi_->addSubWindow(new QWidget);
+    altra->show();
+    mdi_->setActiveSubWindow(altra);
+    QApplication::processEvents();
+    ASSERT_EQ(mdi_->activeSubWindow(), altra);
+    TM61Taula altraTaula;
+    altraTaula.SetSubdir(finestra->Clients.Subdir());
+    altraTaula.SetTableName(finestra->Clients.TableName());
+    altraTaula.Obre();
+    VesARegistre(altraTaula, DonaRecNo(finestra->Clients));
+    altraTaula.Edit();
+    altraTaula.FieldByName(QStringLiteral("C_NOMBRE")).SetAsString(QStringLiteral("Anna Serra"));
+    altraTaula.Post();
+    altraTaula.Close();
+    EXPECT_EQ(finestra->DESCRIP->text(), QStringLiteral("Ana Pons"));
+
+    mdi_->setActiveSubWindow(marc);
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->DESCRIP->text(), QStringLiteral("Anna Serra"));
+}
+
 TEST_F(MaintenanceWindow, AnEmptyTableKeepsItsSheet)
 {
     Empresa(0);
