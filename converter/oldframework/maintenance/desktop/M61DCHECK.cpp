@@ -345,7 +345,7 @@ bool TMD61RadioGroup::eventFilter(QObject* parObjecte, QEvent* event)
         const bool canviFinestra = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
                                    (focus->reason() == Qt::ActiveWindowFocusReason || focus->reason() == Qt::PopupFocusReason);
         if (event->type() == QEvent::FocusIn && !fDins && !canviFinestra)
-            Entra(boto);
+            Entra();
         else if (event->type() == QEvent::FocusOut && fDins && !canviFinestra) {
             QWidget* nou = QApplication::focusWidget();
             if (!(nou && nou->parentWidget() == this))
@@ -355,9 +355,8 @@ bool TMD61RadioGroup::eventFilter(QObject* parObjecte, QEvent* event)
     return TM61RadioGroup::eventFilter(parObjecte, event);
 }
 
-void TMD61RadioGroup::Entra(QWidget* parBoto)
+void TMD61RadioGroup::Entra()
 {
-    Q_UNUSED(parBoto);
     fIndexEntrada = ItemIndex();
     if (!EntradaPermesaDCHECK(this, fEnllac))
         return;

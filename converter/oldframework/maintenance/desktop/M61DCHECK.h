@@ -88,7 +88,7 @@ protected:
 
 private:
     // The focus came to one of the group's buttons from outside, or left them all.
-    void Entra(QWidget* parBoto);
+    void Entra();
     void Surt();
     TM61FieldDataLink fEnllac;
     QStringList fValues;
