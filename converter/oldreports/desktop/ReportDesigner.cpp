@@ -775,10 +775,9 @@ void TFInforme::BExportarClick()
     dialeg.selectFile(QStringLiteral("*.ifr"));
     if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
         return;
-    QString nom = dialeg.selectedFiles().first();
-    // The name is upper-cased as the old designer did; the folder keeps its letters.
-    const QFileInfo info(nom);
-    nom = info.dir().filePath(info.fileName().toUpper());
+    // The name as chosen: on a disk that tells letter cases apart an upper-cased name would be
+    // another file than the one the overwrite question was about.
+    const QString nom = dialeg.selectedFiles().first();
     QFile fitxer(nom);
     if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + nom);

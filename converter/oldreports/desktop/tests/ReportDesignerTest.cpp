@@ -132,6 +132,33 @@ TEST_F(ReportDesignerTest, SavedRowInflatedByPythonIsTheExportedFile)
     EXPECT_EQ(MemoInflatPerPython(QStringLiteral("TXLRD.DBF")), ifr);
 }
 
+TEST_F(ReportDesignerTest, ExportWritesTheFileChosenAndNoOtherOfItsNameInCapitals)
+{
+    TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
+    QTemporaryDir carpeta;
+    const QString altre = carpeta.filePath(QStringLiteral("CLIENTES.IFR"));
+    {
+        QFile f(altre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("otro listado");
+    }
+    const QString triat = carpeta.filePath(QStringLiteral("clientes.ifr"));
+    ResponModal("QFileDialog", [&](QWidget* parModal) {
+        auto* nom = parModal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(nom);
+        nom->setText(triat);
+        static_cast<QDialog*>(parModal)->accept();
+    });
+    QTest::mouseClick(finestra->BExportar, Qt::LeftButton);
+    QFile fitxer(triat);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fitxer.readAll().startsWith("TPF0"));
+    QFile intacte(altre);
+    ASSERT_TRUE(intacte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(intacte.readAll(), QByteArray("otro listado"));
+    TancaSenseDesar(finestra);
+}
+
 TEST_F(ReportDesignerTest, EscAsksAndYesSavesTheReport)
 {
     TFInforme* finestra = Obre(QStringLiteral("TXLRD.DBF"));
