@@ -949,8 +949,6 @@ bool TM61MANTXF::eventFilter(QObject* parObjecte, QEvent* event)
         }
     }
     // A design control.
-    if (!widget->property("ControlDissenyMANTX").toBool() && !ControlDeWidget(widget))
-        return false;
     QWidget* control = ControlDeWidget(widget);
     if (!control || !control->property("ControlDissenyMANTX").toBool())
         return false;
