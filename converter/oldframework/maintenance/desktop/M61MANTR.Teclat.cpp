@@ -173,7 +173,7 @@ bool TTM61MANTR::TeclaFinestra(QKeyEvent* parTecla)
     const bool fullaRegistre = EsFullaMant(true);
     TM61MantBotons& barra = *M61MantBotons;
 
-    if ((focus == CODI || EsBotoMANTR(focus) || !focus || focus == this) && !edGlo && TeclaRegistre(parTecla, focus))
+    if ((focus == CODI || EsBotoMANTR(focus) || !focus || focus == this) && !edGlo && TeclaRegistre(parTecla))
         return true;
     if (fullaRegistre && clau == Qt::Key_Backspace && focus && focus != CODI && !EsControlTextMANTR(focus)) {
         if (QWidget* anterior = DonaControlSeguent(this, focus, false))
@@ -215,9 +215,8 @@ bool TTM61MANTR::TeclaFinestra(QKeyEvent* parTecla)
     return false;
 }
 
-bool TTM61MANTR::TeclaRegistre(QKeyEvent* parTecla, QWidget* parFocus)
+bool TTM61MANTR::TeclaRegistre(QKeyEvent* parTecla)
 {
-    Q_UNUSED(parFocus);
     TM61MantBotons& barra = *M61MantBotons;
     const int clau = parTecla->key();
     const bool ctrl = parTecla->modifiers() & Qt::ControlModifier;

@@ -402,10 +402,8 @@ void TTM61MANTR::FormResize()
     ColocaDescripcionsIMarcs();
     ColocaTitolEdGlo();
     ColocaPanellRelleno();
-    const int dreta = Mant->width() - TitolFitxer->width() - MarcGeneral->x() + 1;
     TitolFitxer->adjustSize();
     TitolFitxer->move(Mant->width() - TitolFitxer->width() - MarcGeneral->x() + 1, TitolFitxer->y());
-    Q_UNUSED(dreta);
     if (MarcGeneral->y() < CODI->y())
         TitolFitxer->move(TitolFitxer->x(), MarcGeneral->y() + 2);
     ColocaPanellImatge();
@@ -481,7 +479,6 @@ void TTM61MANTR::ColocaTitolEdGlo()
         return;
     const int dreta = PageControl->x() + PageControl->width();
     const int ampladaCaption = TitolEdGlo->fontMetrics().horizontalAdvance(TitolEdGlo->text());
-    TitolEdGlo->move(dreta - TitolEdGlo->width() - 1, TitolEdGlo->y());
     DBGRIDFILTRADO->move(dreta - ampladaCaption - DBGRIDFILTRADO->width() - 1, TitolEdGlo->y());
     TitolEdGlo->setGeometry(dreta - ampladaCaption - 1, TitolEdGlo->y(), ampladaCaption, TitolEdGlo->height());
 }

@@ -188,7 +188,7 @@ private:
     void VesAFullaSeguent(QWidget* parFulla);
     void CanviaFullaTeclat(bool parEndavant);
     bool TeclaFinestra(QKeyEvent* parTecla);
-    bool TeclaRegistre(QKeyEvent* parTecla, QWidget* parFocus);
+    bool TeclaRegistre(QKeyEvent* parTecla);
     void AplicaMidaMinima();
     bool EsPantallaGran() const;
     int IndexFullaCampsExtra(const QWidget* parFulla) const;

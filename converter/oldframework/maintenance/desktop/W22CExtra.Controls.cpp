@@ -152,8 +152,7 @@ QWidget* CreaMemoControls(TM61CaixaCampsExtra* parCaixa, const tCExtra_Memo& par
     return memo;
 }
 
-QWidget* CreaMarcControls(QWidget* parPropietari, QWidget* parContingut, const tCExtra_Marc& parMarc, int parFitxer,
-                          TM61ModeCampsExtra parMode)
+QWidget* CreaMarcControls(QWidget* parContingut, const tCExtra_Marc& parMarc, int parFitxer, TM61ModeCampsExtra parMode)
 {
     QColor linia(0x80, 0x40, 0x00);
     QColor relleu(0xFF, 0xE4, 0xCA);
@@ -176,7 +175,6 @@ QWidget* CreaMarcControls(QWidget* parPropietari, QWidget* parContingut, const t
         marc->PosaCaption(parMarc.FTexto);
         control = marc;
     }
-    Q_UNUSED(parPropietari);
     control->setGeometry(parMarc.FX, parMarc.FY, parMarc.FAncho, parMarc.FAlto);
     control->show();
     control->lower();
@@ -366,7 +364,7 @@ QWidget* ConstrueixControlElementCampsExtra(TM61CaixaCampsExtra* parCaixa, tCExt
         }
         control = etiqueta;
     } else if (auto* marc = dynamic_cast<tCExtra_Marc*>(parElement)) {
-        control = CreaMarcControls(propietari, contingut, *marc, fitxer, parMode);
+        control = CreaMarcControls(contingut, *marc, fitxer, parMode);
         if (disseny)
             marc->FPtrWinControl = control;
     } else if (auto* ambEtiqueta = dynamic_cast<tCExtra_AmbEtiqueta*>(parElement)) {
