@@ -756,7 +756,12 @@ int PosicioCampDiccionari(const QString& parText, int& parTaula)
         return -1;
     try {
         parTaula = DonaIndexFitxer(parText.left(punt));
-        const auto& camps = M61GLOB->Fitxers[parTaula].Camps;
+        // The module's pseudo tables (the display table's 2000) have no slot in the dictionary.
+        if (parTaula < 0 || size_t(parTaula) >= M61GLOB->Fitxers.size()) {
+            parTaula = -1;
+            return -1;
+        }
+        const auto& camps = M61GLOB->Fitxers[size_t(parTaula)].Camps;
         if (!camps)
             return -1;
         return camps->IndexDe(parText.mid(punt + 1));

@@ -242,6 +242,11 @@ TEST_F(DesignGeometryTest, AFieldWithABlankIsDroppedBetweenBrackets)
     int taula = 0;
     EXPECT_EQ(PosicioCampDiccionari(QStringLiteral("CLIEN"), taula), -1);
     EXPECT_EQ(PosicioCampDiccionari(QStringLiteral("NOHAY.C_NOMBRE"), taula), -1);
+    // The module's display table is named but has no slot of the dictionary.
+    M61GLOB->CodiModul = QStringLiteral("TX");
+    EXPECT_EQ(PosicioCampDiccionari(QStringLiteral("TXDSP.C_NOMBRE"), taula), -1);
+    EXPECT_EQ(taula, -1);
+    EXPECT_EQ(Plana().DeixaCamp(QStringLiteral("TXDSP.C_NOMBRE"), QPoint(30, 90))->CoordenadaExport, 0);
     EXPECT_EQ(PosicioCampDiccionari(QStringLiteral("CLIEN.C_CODIGO"), taula), 0);
     EXPECT_EQ(taula, 5);
     AlliberaM61GLOB();
