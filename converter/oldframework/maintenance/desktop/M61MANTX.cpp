@@ -157,6 +157,9 @@ TM61MANTXF::TM61MANTXF(QWidget* parPropietari, tW22CExtra_Definicio* parDefinici
 
 TM61MANTXF::~TM61MANTXF()
 {
+    // A move or a band cut short (OK or Exit by key while the button is down) gives the cursor back.
+    if (fMovent || fBandant)
+        QGuiApplication::restoreOverrideCursor();
     for (QScrollArea* caixa : ScrollBoxes())
         caixa->setEnabled(false);
     for (const QPointer<tNode>& node : fSeleccio)

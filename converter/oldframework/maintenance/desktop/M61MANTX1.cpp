@@ -76,6 +76,9 @@ TM61MANTX1F::TM61MANTX1F(TM61MANTXF* parDissenyador)
 
 TM61MANTX1F::~TM61MANTX1F()
 {
+    // A drag cut short by the designer's closing gives the cursor back.
+    if (fArrossegament)
+        QGuiApplication::restoreOverrideCursor();
     delete fArrossegament;
 }
 

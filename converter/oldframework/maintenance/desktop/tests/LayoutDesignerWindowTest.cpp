@@ -547,6 +547,23 @@ TEST_F(LayoutDesignerWindow, AFrameDroppedTakesTheTablesColoursAndTheDeleteKeyRe
     EXPECT_TRUE(disseny->Seleccio().isEmpty());
 }
 
+TEST_F(LayoutDesignerWindow, OkByKeyDuringAMoveGivesTheCursorBack)
+{
+    Empresa();
+    TM61MANTXF* disseny = ObreDissenyador();
+    ASSERT_NE(disseny, nullptr);
+    disseny->Paleta()->close();
+    auto* memo = static_cast<QWidget*>(Element<tCExtra_Memo>(disseny, QStringLiteral("OBSERVACIO"))->FPtrWinControl);
+    ASSERT_NE(memo, nullptr);
+    QTest::mousePress(memo, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    // Return while the button is still down: OK stores the layout and the designer goes.
+    QTest::keyClick(disseny->M61BotoAceptar, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(FinestraDisseny->Disseny, nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(LayoutDesignerWindow, OnTheAuxiliaryWindowOkStoresItsSizeAndClosesIt)
 {
     Empresa();
