@@ -605,11 +605,6 @@ bool TFPreview::CarregaPlana(int parPlana, bool parExtres)
 
 void TFPreview::MostraMissatge(const QString& parText, int parTitol)
 {
-    UltimMissatge = parText;
-    if (OnMissatge) {
-        OnMissatge(parText);
-        return;
-    }
     MostraMissatgeStd(Text(parTitol), parText, fFitxerIdioma);
 }
 

@@ -262,10 +262,8 @@ public:
     QString Text(int parNumero) const;
     QString HintText(int parNumero) const;
     // A message to the user under a title text (the report engine's 40002 by default, the
-    // search's 350); a test may take it through OnMissatge. The last one is kept.
+    // search's 350).
     void MostraMissatge(const QString& parText, int parTitol = 40002);
-    std::function<void(const QString& parText)> OnMissatge;
-    QString UltimMissatge;
     // The report asks for its record count on its last page (option PREVIEWCONNUMREG).
     void PosaAmbNumRegistres(bool parValor);
     // The report switches preview hints off (print option NO_HINTAPREVIEW).

@@ -176,6 +176,19 @@ protected:
         return runner.Previsualitza();
     }
 
+    // The next message dialog is read into parText (its texts) and closed with Enter.
+    static void LlegeixMissatge(QString& parText)
+    {
+        ResponModal("TStdDialog", [&parText](QWidget* parModal) {
+            for (QWidget* w : parModal->findChildren<QWidget*>())
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    parText += label->text();
+                else if (auto* caixa = qobject_cast<QTextEdit*>(w))
+                    parText += caixa->toPlainText();
+            QTest::keyClick(parModal, Qt::Key_Return);
+        });
+    }
+
     static void Tecla(QWidget* parControl, Qt::Key parTecla, Qt::KeyboardModifiers parMods = Qt::NoModifier)
     {
         QTest::keyClick(parControl, parTecla, parMods);
@@ -542,8 +555,7 @@ TEST_F(PreviewWindowTest, SearchFindsNumbersWithAndWithoutPointsAndSaysWhenThere
         bool SegAlFinal = true;
     } vist;
     Previsualitza([&](TFPreview& p) {
-        QStringList missatges;
-        p.OnMissatge = [&](const QString& parText) { missatges << parText; };
+        LlegeixMissatge(vist.AlFinal);
         Tecla(p.Edit1, Qt::Key_F3);
         EXPECT_TRUE(p.PanelBuscar->isVisible());
         QTest::keyClicks(p.EditBusca, QStringLiteral("1.234"));
@@ -557,7 +569,6 @@ TEST_F(PreviewWindowTest, SearchFindsNumbersWithAndWithoutPointsAndSaysWhenThere
         p.Busca(2);
         vist.Tercera = p.Meta->NumCoincidenciaARemarcar;
         p.Busca(2);
-        vist.AlFinal = missatges.value(0);
         vist.SegAlFinal = p.BotoBuscaSeg->isEnabled();
         // 5678 is found inside 12.345.678.
         p.EditBusca->setText(QStringLiteral("5678"));
@@ -605,7 +616,7 @@ TEST_F(PreviewWindowTest, WithThePageCacheOffTheSearchSaysSoAndTheStripIsUnavail
     QString missatge;
     bool thumbs = true;
     Previsualitza([&](TFPreview& p) {
-        p.OnMissatge = [&](const QString& parText) { missatge = parText; };
+        LlegeixMissatge(missatge);
         thumbs = p.BotoThumbs->isEnabled();
         p.EditBusca->setText(QStringLiteral("Cliente"));
         p.Busca(0);
