@@ -245,8 +245,11 @@ int TBuscar::SlotTaula(TM61Taula& parTaula) const
 
 int TBuscar::PresentarFinestraCerques()
 {
-    if (fCampsCerca.size() > 5)
+    if (fCampsCerca.size() > 5) {
+        // Not shown: what the caller gave goes as after a search.
+        OblidaDadesCridador();
         return 2;
+    }
     M61BotoF3->setEnabled(DataSourceTaula2 != nullptr);
     fTaulaActual = std::clamp(TaulaInicial, 1, 4);
     const bool observacions = !CampObservacions.trimmed().isEmpty();
@@ -260,7 +263,9 @@ int TBuscar::PresentarFinestraCerques()
         edit->move(edit->x(), CodiBusca->y());
     Lista->move(Lista->x(), CodiBusca->y() + 25);
     const int resultat = PreparaFinestra(DataSourceDeTaula(fTaulaActual), true);
-    if (resultat != 1)
+    if (resultat == 2 && !fPreparada)
+        OblidaDadesCridador();
+    else if (resultat != 1)
         TaulaInicial = fTaulaActual;
     return resultat;
 }
@@ -733,6 +738,11 @@ void TBuscar::FormClose()
     TancaTaulaCercaSeq();
     Lista->PosaDataSource(nullptr);
     DBGridAmbImatges->PosaDataSource(nullptr);
+    OblidaDadesCridador();
+}
+
+void TBuscar::OblidaDadesCridador()
+{
     // The window outlives its callers: none of their data sources stays behind it.
     DataSourceTaula1 = DataSourceTaula2 = DataSourceTaula3 = DataSourceTaula4 = nullptr;
     DataSourceSincronitzar = nullptr;

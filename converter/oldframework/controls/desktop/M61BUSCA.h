@@ -152,6 +152,8 @@ private:
     void ColocaModeImatges();
     void Activa();
     void FormClose();
+    // Forgets the data sources, fields and tags the caller gave, so none outlives its caller.
+    void OblidaDadesCridador();
     void Tecla(QKeyEvent* parTecla, bool& parConsumida);
     bool TeclaNavegacio(int parTecla, Qt::KeyboardModifiers parModificadors);
     void MostraObservacions();

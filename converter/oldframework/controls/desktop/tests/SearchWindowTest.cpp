@@ -126,6 +126,7 @@ TEST_F(SearchWindow, SixFieldsAnswerTwoUnshownAndBackspaceInAnEmptyCodeCancels)
 {
     TBuscar& finestra = Buscar();
     finestra.DataSourceTaula1 = &origen_;
+    finestra.DataSourceSincronitzar = &origen_;
     finestra.LlistaCamps = {QStringLiteral("C_CODIGO"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_POBLAC"),
                             QStringLiteral("C_OBSERV"), QStringLiteral("C_NOMBRE"), QStringLiteral("C_CODIGO")};
     finestra.LlistaTags = QStringList(6, QString());
@@ -138,6 +139,10 @@ TEST_F(SearchWindow, SixFieldsAnswerTwoUnshownAndBackspaceInAnEmptyCodeCancels)
     QApplication::processEvents();
     espia.stop();
     EXPECT_FALSE(mostrada);
+    // Not shown, the shared window keeps none of the caller's data sources for the next caller.
+    EXPECT_EQ(finestra.DataSourceTaula1, nullptr);
+    EXPECT_EQ(finestra.DataSourceSincronitzar, nullptr);
+    finestra.DataSourceTaula1 = &origen_;
 
     finestra.LlistaCamps.clear();
     finestra.LlistaTags.clear();
