@@ -115,6 +115,21 @@ protected:
         return nullptr;
     }
     TLlistaSeleccio& Seleccio() const { return *Detall().LlistaSeleccio(); }
+    // A fixed picture on the detail page: a bitmap of one colour.
+    TNouImage* ImatgeBmp(const QSize& parMida, const QColor& parColor) const
+    {
+        auto* imatge = new TNouImage(finestra_->Informe);
+        QImage dibuix(parMida, QImage::Format_RGB32);
+        dibuix.fill(parColor);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        dibuix.save(&buffer, "BMP");
+        const TImatgeInforme picture{TImatgeInforme::Bmp, bmp};
+        imatge->AssignaImatge(&picture);
+        imatge->SetPare(&Detall());
+        return imatge;
+    }
 
     static void Envia(QWidget* parDesti, QEvent::Type parTipus, const QPoint& parPunt,
                       Qt::KeyboardModifiers parModificadors = Qt::NoModifier)
@@ -366,16 +381,7 @@ TEST_F(DesignSurfaceTest, AShiftDragOfAPictureCornerKeepsItsProportions)
     ObreDissenyador();
     TPlanaDisseny& detall = Detall();
     detall.GEnabled = false;
-    auto* imatge = new TNouImage(finestra_->Informe);
-    QImage apaisada(80, 40, QImage::Format_RGB32);
-    apaisada.fill(Qt::blue);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    apaisada.save(&buffer, "BMP");
-    const TImatgeInforme picture{TImatgeInforme::Bmp, bmp};
-    imatge->AssignaImatge(&picture);
-    imatge->SetPare(&detall);
+    TNouImage* imatge = ImatgeBmp(QSize(80, 40), Qt::blue);
     imatge->SetTBounds(7370, -170, 1200, -600);
     detall.RepintaItemsPlana();
     Envia(&Vista(imatge), QEvent::MouseButtonPress, QPoint(3, 3));
@@ -428,16 +434,7 @@ TEST_F(DesignSurfaceTest, ItemsAreDrawnAsTheDesignerShowsThem)
     figura->SetBrush({0x00C000, TBrushStyle::bsSolid});
     figura->SetPare(&detall);
     figura->SetTBounds(7370, -170, 1134, -1134);
-    auto* imatge = new TNouImage(&informe);
-    QImage vermella(40, 30, QImage::Format_RGB32);
-    vermella.fill(Qt::red);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    vermella.save(&buffer, "BMP");
-    const TImatgeInforme picture{TImatgeInforme::Bmp, bmp};
-    imatge->AssignaImatge(&picture);
-    imatge->SetPare(&detall);
+    TNouImage* imatge = ImatgeBmp(QSize(40, 30), Qt::red);
     imatge->SetTBounds(9070, -170, 1134, -1134);
     auto* codi = new TCodiBarresEAN(&informe);
     codi->Expresion = QStringLiteral("CLI.CODIGO");
