@@ -31,6 +31,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -778,17 +779,17 @@ void TFInforme::BExportarClick()
     // The name as chosen: on a disk that tells letter cases apart an upper-cased name would be
     // another file than the one the overwrite question was about.
     const QString nom = dialeg.selectedFiles().first();
-    QFile fitxer(nom);
-    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written aside and put in place whole: a failed write leaves an earlier export as it was.
+    QSaveFile fitxer(nom);
+    if (!fitxer.open(QIODevice::WriteOnly))
         throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + nom);
     // Written with the same screen-free bounds a save gives the library row, so that the file
     // and the row hold the same definition.
     RecalculaLimitsPantalla();
     const QByteArray dades = Informe->GuardaEnStream();
     RestauraLimitsItems();
-    if (fitxer.write(dades) != dades.size() || !fitxer.flush())
+    if (fitxer.write(dades) != dades.size() || !fitxer.commit())
         throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + nom);
-    fitxer.close();
 }
 
 // ---- Clipboard and deletion
