@@ -593,16 +593,50 @@ void TPlanaDisseny::ItemMouseUp(TItemInforme&, TBotoRatoli, bool, const QPoint&)
     fMovimentPendent = false;
 }
 
-TItemInforme* TPlanaDisseny::CreaItemPaleta()
+namespace {
+
+// The item of a palette tool, owned as the page's items are; a tool without a registered class
+// raises.
+TItemInforme* CreaItemEinaPlana(TPlanaDisseny& parPlana, int parEina)
 {
-    const int eina = fPaleta ? fPaleta->EinaActual() : -1;
-    const TClasseInforme* classe = ClasseRegistradaSenseMajuscules(TEstatPaleta::ClasseEina(eina));
+    const TClasseInforme* classe = ClasseRegistradaSenseMajuscules(TEstatPaleta::ClasseEina(parEina));
     if (!classe || !classe->Crea)
         throw EM72Error(QStringLiteral("VANTIX:Componente no registrado"));
-    TComponentInforme* owner = Externa() ? this : Owner();
+    TComponentInforme* owner = parPlana.Externa() ? static_cast<TComponentInforme*>(&parPlana) : parPlana.Owner();
     auto* item = dynamic_cast<TItemInforme*>(classe->Crea(owner));
     if (!item)
         throw EM72Error(QStringLiteral("VANTIX:Componente no registrado"));
+    return item;
+}
+
+// A new item's first edit: the properties of a text, a variable picture, a shape or a barcode;
+// the file of a fixed picture.
+void EditaItemNouPlana(TPlanaDisseny& parPlana, TItemInforme& parItem, int parEina)
+{
+    if (auto* text = dynamic_cast<TNouCustomEdit*>(&parItem)) {
+        parItem.Font = TFontInforme::Amb(QStringLiteral("Arial"), 9);
+        text->AjustaAlcada();
+        parPlana.RepintaItemsPlana();
+        parItem.EditaPropietats(nullptr);
+    } else if (auto* imatge = dynamic_cast<TNouImage*>(&parItem)) {
+        imatge->EsImatgeVariable = parEina == 7;
+        parPlana.RepintaItemsPlana();
+        if (imatge->EsImatgeVariable)
+            parItem.EditaPropietats(nullptr);
+        else if (OnTriaImatgePlana)
+            OnTriaImatgePlana(*imatge);
+    } else {
+        parPlana.RepintaItemsPlana();
+        parItem.EditaPropietats(nullptr);
+    }
+}
+
+}  // namespace
+
+TItemInforme* TPlanaDisseny::CreaItemPaleta()
+{
+    const int eina = fPaleta ? fPaleta->EinaActual() : -1;
+    TItemInforme* item = CreaItemEinaPlana(*this, eina);
     fPaleta->PremPunter();
     const m61::TRect& b = fBanda.Rect;
     auto* shape = dynamic_cast<TNouShape*>(item);
@@ -645,22 +679,7 @@ TItemInforme* TPlanaDisseny::CreaItemPaleta()
     if (auto* etiqueta = dynamic_cast<TETiqueta*>(item); etiqueta && informe)
         etiqueta->SetIdioma(informe->idioma());
     CreixPerItem(*item);
-    if (text) {
-        item->Font = TFontInforme::Amb(QStringLiteral("Arial"), 9);
-        text->AjustaAlcada();
-        RepintaItemsPlana();
-        item->EditaPropietats(nullptr);
-    } else if (auto* imatge = dynamic_cast<TNouImage*>(item)) {
-        imatge->EsImatgeVariable = eina == 7;
-        RepintaItemsPlana();
-        if (imatge->EsImatgeVariable)
-            item->EditaPropietats(nullptr);
-        else if (OnTriaImatgePlana)
-            OnTriaImatgePlana(*imatge);
-    } else {
-        RepintaItemsPlana();
-        item->EditaPropietats(nullptr);
-    }
+    EditaItemNouPlana(*this, *item, eina);
     RepintaItemsPlana();
     return item;
 }
