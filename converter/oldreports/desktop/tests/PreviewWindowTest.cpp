@@ -12,6 +12,7 @@
 #include "PdfPages.h"
 #include "INFORME3.h"
 #include "PREVIEW.Widgets.h"
+#include "ReportLibraryTable.h"
 #include "StartedFramework.h"
 
 #include "AliasDef.h"
@@ -133,25 +134,10 @@ protected:
         return informe.GuardaEnStream();
     }
 
+    // The library with the one report CLIENTES.
     void EscriuLlibreria(const QByteArray& parDefinicio)
     {
-        {
-            TM61Taula taula;
-            taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-            taula.SetTableName(QStringLiteral("TXLRU.DBF"));
-            taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
-            taula.Append();
-            taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("CLIENTES"));
-            taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(parDefinicio));
-            taula.Post();
-            taula.Close();
-        }
-        M61DefFitx definicio;
-        definicio.Claus = QStringLiteral("NOMBRE");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXLRU.DBF"), true, definicio, QStringLiteral("C:\\VELTR\\"), false));
-        llibreria_.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-        llibreria_.SetTableName(QStringLiteral("TXLRU.DBF"));
-        llibreria_.Obre();
+        EscriuLlibreriaInformes(llibreria_, {{QStringLiteral("CLIENTES"), parDefinicio}});
     }
 
     // Runs the library's report as the listing run does; parResposta acts inside the preview.

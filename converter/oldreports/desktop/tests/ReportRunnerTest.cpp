@@ -8,6 +8,7 @@
 #include "INFORME3.h"
 #include "OperationAccess.h"
 #include "PREVIEW.h"
+#include "ReportLibraryTable.h"
 #include "StartedFramework.h"
 #include "StdDialog.h"
 
@@ -106,28 +107,9 @@ protected:
         return informe.GuardaEnStream();
     }
 
-    // The library "TXLRU.DBF": NOMBRE (tag TAG1) and the INFORME memo, one row per report.
     void EscriuLlibreria(const QList<QPair<QString, QByteArray>>& parInformes)
     {
-        {
-            TM61Taula taula;
-            taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-            taula.SetTableName(QStringLiteral("TXLRU.DBF"));
-            taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
-            for (const auto& [nom, definicio] : parInformes) {
-                taula.Append();
-                taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(nom);
-                taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(definicio));
-                taula.Post();
-            }
-            taula.Close();
-        }
-        M61DefFitx definicio;
-        definicio.Claus = QStringLiteral("NOMBRE");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXLRU.DBF"), true, definicio, QStringLiteral("C:\\VELTR\\"), false));
-        llibreria_.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-        llibreria_.SetTableName(QStringLiteral("TXLRU.DBF"));
-        llibreria_.Obre();
+        EscriuLlibreriaInformes(llibreria_, parInformes);
     }
 
     // The runner as the listing run prepares it: language file, then the library and the name.
