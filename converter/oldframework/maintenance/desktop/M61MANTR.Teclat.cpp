@@ -123,14 +123,14 @@ bool TTM61MANTR::eventFilter(QObject* parObjecte, QEvent* event)
         return TM61MantGF::eventFilter(parObjecte, event);
     auto* control = static_cast<QWidget*>(parObjecte);
     auto* tecla = static_cast<QKeyEvent*>(event);
-    // The window's own preview: once, on the control that has the focus.
+    // The window's own preview: once, on the control that has the focus, which a key reaches
+    // first (key events are often built at the same address, so the event's address tells
+    // nothing apart).
     if (control != this && !isAncestorOf(control))
         return false;
-    if (fTeclaVista != tecla) {
-        fTeclaVista = tecla;
-        if (TeclaFinestra(tecla))
-            return true;
-    }
+    QWidget* focus = QApplication::focusWidget();
+    if (control == (focus ? focus : this) && TeclaFinestra(tecla))
+        return true;
     if (parObjecte == UltimEdit) {
         if (tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier) {
             UltimEditPulsaTab();

@@ -197,7 +197,6 @@ private:
     bool fTaulesObertes = false;
     bool fTancantSenseAcces = false;
     bool fTeclesInstallades = false;
-    const QKeyEvent* fTeclaVista = nullptr;
     bool fGraellaPreparada = false;
     int fAmpladaGraellaInicial = 0;
     QPointer<QMdiSubWindow> fMarcVigilat;

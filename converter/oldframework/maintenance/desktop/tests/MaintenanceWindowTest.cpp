@@ -450,6 +450,25 @@ TEST_F(MaintenanceWindow, ARecordChangedByAnotherWindowShowsWhenItsChildIsActiva
     EXPECT_EQ(finestra->DESCRIP->text(), QStringLiteral("Anna Serra"));
 }
 
+TEST_F(MaintenanceWindow, EachRightArrowShowsTheNextRecord)
+{
+    Empresa(4);
+    TClientsMantF* finestra = Obre();
+    ASSERT_NE(finestra, nullptr);
+    finestra->M61MantBotons->BotoPrimerClick();
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->DESCRIP->text(), QStringLiteral("Ana Pons"));
+    QStringList noms;
+    for (int n = 0; n < 3; ++n) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Right);
+        QApplication::processEvents();
+        noms << finestra->DESCRIP->text();
+    }
+    EXPECT_EQ(noms, QStringList({QStringLiteral("Bernat Roig"), QStringLiteral("Carme Vidal"), QStringLiteral("Dolors Puig")}));
+}
+
 TEST_F(MaintenanceWindow, AnEmptyTableKeepsItsSheet)
 {
     Empresa(0);
