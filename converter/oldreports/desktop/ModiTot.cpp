@@ -350,33 +350,15 @@ void TModiTot::NansaMouseUp(QWidget* parSender, TNansa parNansa, Qt::MouseButton
             fCuadre.reset();
             return;
         }
-        for (TItemInforme* it : items) {
-            TComponentInforme* owner = desti.Owner();
-            if (owner && it->Owner() != owner)
-                it->CanviaOwner(owner);
-            it->SetPare(&desti);
-        }
-        desti.RepintaItemsPlana();
-        for (TItemInforme* it : items)
-            if (TMarcSeleccio* marc = llista ? llista->MarcDe(it) : nullptr)
-                marc->SetPare(it);
+        PassaAPlana(items, desti, llista);
     }
     if (punt != fInici) {
         fDesplacament = punt - fInici;
         fNou = AjustaRectangle(parNansa, CalculaRectangle(parNansa, Inicis()), &desti);
-        if (!multiple) {
+        if (!multiple)
             item->SetBoundsPantalla(fNou.left(), fNou.top(), fNou.width(), AlcadaMmSencers(fNou.height()));
-        } else {
-            const QPoint final(fNou.left() + fOffsetSeleccio.x(), fNou.top() + fOffsetSeleccio.y());
-            const QSize mida(desti.Width(), desti.Height());
-            for (TItemInforme* it : items) {
-                const QPoint p =
-                    PosicioMultiple(QRect(it->Left(), it->Top(), it->Width(), it->Height()), fIniciSeleccio, final, mida);
-                it->SetBoundsPantalla(p.x(), p.y(), it->Width(), it->Height());
-                if (TMarcSeleccio* marc = llista->MarcDe(it))
-                    marc->SetPare(it);
-            }
-        }
+        else
+            MouSeleccio(items, desti, *llista);
     }
     fCuadre.reset();
     fVistaCuadre = nullptr;
@@ -384,6 +366,32 @@ void TModiTot::NansaMouseUp(QWidget* parSender, TNansa parNansa, Qt::MouseButton
     if (origen != &desti)
         origen->RepintaItemsPlana();
     desti.RepintaItemsPlana();
+}
+
+void TModiTot::PassaAPlana(const QList<TItemInforme*>& parItems, TPlanaDisseny& parDesti, TLlistaSeleccio* parLlista)
+{
+    for (TItemInforme* it : parItems) {
+        TComponentInforme* owner = parDesti.Owner();
+        if (owner && it->Owner() != owner)
+            it->CanviaOwner(owner);
+        it->SetPare(&parDesti);
+    }
+    parDesti.RepintaItemsPlana();
+    for (TItemInforme* it : parItems)
+        if (TMarcSeleccio* marc = parLlista ? parLlista->MarcDe(it) : nullptr)
+            marc->SetPare(it);
+}
+
+void TModiTot::MouSeleccio(const QList<TItemInforme*>& parItems, const TPlanaDisseny& parDesti, TLlistaSeleccio& parLlista)
+{
+    const QPoint final(fNou.left() + fOffsetSeleccio.x(), fNou.top() + fOffsetSeleccio.y());
+    const QSize mida(parDesti.Width(), parDesti.Height());
+    for (TItemInforme* it : parItems) {
+        const QPoint p = PosicioMultiple(QRect(it->Left(), it->Top(), it->Width(), it->Height()), fIniciSeleccio, final, mida);
+        it->SetBoundsPantalla(p.x(), p.y(), it->Width(), it->Height());
+        if (TMarcSeleccio* marc = parLlista.MarcDe(it))
+            marc->SetPare(it);
+    }
 }
 
 void TModiTot::PremItem(const QPoint& parPunt)

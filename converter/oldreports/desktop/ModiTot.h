@@ -92,6 +92,10 @@ public:
 private:
     void CreaCuadre(TVistaPlanaDisseny* parVista);
     void MouASobreAltraPlana(const QPoint& parGlobal);
+    // A release on another page: the dragged items (and their frames) go onto it.
+    void PassaAPlana(const QList<TItemInforme*>& parItems, TPlanaDisseny& parDesti, TLlistaSeleccio* parLlista);
+    // A release of a multiple selection's move: every item keeps its offset inside the page.
+    void MouSeleccio(const QList<TItemInforme*>& parItems, const TPlanaDisseny& parDesti, TLlistaSeleccio& parLlista);
     TInicisArrossegament Inicis() const;
     QWidget* VistaDelItem() const;
     void RestauraCursor();
