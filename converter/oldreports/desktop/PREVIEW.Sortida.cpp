@@ -147,11 +147,7 @@ void TFPreview::TractamentExportacio()
     Edit1->setFocus();
     const bool ambPreguntes = fInforme && !fInforme->RespostesPreguntes.isEmpty();
     const bool filEnMarxa = ThreadEnMarxa();
-    if (filEnMarxa) {
-        fExecucio->Estat().PeticioAvortar = true;
-        AturaFil();
-        fExecucio->Estat().PeticioAvortar = false;
-    }
+    InterrompFil();
     TExportacioDInforme exportacio;
     exportacio.Execucio = fExecucio;
     exportacio.Informe = fInforme;
@@ -188,11 +184,7 @@ void TFPreview::TractamentFAX_MAIL()
     const QString carpeta = M61GLOB ? M61GLOB->DonaCarpetaDades() : QDir::tempPath() + QLatin1Char('/');
     const QString base = carpeta + CodiLlibreriaPreview() + QStringLiteral("EML") +
                          (M61GLOB ? QString(M61GLOB->LletraUsuari) : QString());
-    if (ThreadEnMarxa()) {
-        fExecucio->Estat().PeticioAvortar = true;
-        AturaFil();
-        fExecucio->Estat().PeticioAvortar = false;
-    }
+    InterrompFil();
     TExportacioDInforme exportacio;
     exportacio.Execucio = fExecucio;
     exportacio.Informe = fInforme;

@@ -534,6 +534,17 @@ void TFPreview::AturaFil()
     mostraErrorFil();
 }
 
+void TFPreview::InterrompFil()
+{
+    if (!ThreadEnMarxa())
+        return;
+    if (fExecucio)
+        fExecucio->Estat().PeticioAvortar = true;
+    AturaFil();
+    if (fExecucio)
+        fExecucio->Estat().PeticioAvortar = false;
+}
+
 // A page the thread could not render ended it: the user is told why the pages stopped.
 void TFPreview::mostraErrorFil()
 {
@@ -1149,13 +1160,7 @@ void TFPreview::done(int parResultat)
         MetaPautat->Buida();
     EsborraPreguntes();
     ImprimirEsAcceptar = false;
-    if (ThreadEnMarxa()) {
-        if (fExecucio)
-            fExecucio->Estat().PeticioAvortar = true;
-        AturaFil();
-        if (fExecucio)
-            fExecucio->Estat().PeticioAvortar = false;
-    }
+    InterrompFil();
     d->Thread.reset();
     if (fExecucio)
         fExecucio->Atura();

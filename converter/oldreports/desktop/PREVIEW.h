@@ -196,6 +196,8 @@ public:
     void ExecutaPreviewAmbFinestraProces(const std::function<void()>& parOperacio);
     void ReprenFil();
     void AturaFil();
+    // Stops the thread with the run's interrupt request set, which is cleared afterwards.
+    void InterrompFil();
     // Navigation.
     void PrimerClick();
     void AntPlanaClick();
