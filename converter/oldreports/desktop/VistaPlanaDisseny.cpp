@@ -120,7 +120,11 @@ TVistaPlanaDisseny::~TVistaPlanaDisseny()
 
 TVistaPlanaDisseny* TVistaPlanaDisseny::De(const TPlanaDisseny* parPlana)
 {
-    return parPlana ? VistesPlanes().value(parPlana) : nullptr;
+    if (!parPlana)
+        return nullptr;
+    // A page made where a freed one lay takes its address: the view must still show that page.
+    TVistaPlanaDisseny* vista = VistesPlanes().value(parPlana);
+    return vista && vista->fPlana == parPlana ? vista : nullptr;
 }
 
 TVistaItemDisseny* TVistaPlanaDisseny::VistaItem(const TItemInforme* parItem) const

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,11 @@ protected:
     }
     void TearDown() override
     {
+        // QTest's release of a modifier key still carries the modifier, which the application then
+        // takes as held: no modifier stays down for the next test.
+        if (principal_)
+            for (Qt::Key tecla : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+                QTest::keyRelease(principal_.get(), tecla);
         principal_.reset();
         PosaFinestraPrincipalM61(nullptr);
         if (M61GLOB)
