@@ -435,17 +435,11 @@ bool ReemplacaFitxer(const QString& parNou, const QString& parDesti)
     return !nou.isEmpty() && !desti.isEmpty() && std::rename(QFile::encodeName(nou).constData(), QFile::encodeName(desti).constData()) == 0;
 }
 
-QString SenseExtensio(const QString& parNom)
-{
-    const qsizetype punt = parNom.lastIndexOf(u'.');
-    return punt > parNom.lastIndexOf(u'\\') ? parNom.left(punt) : parNom;
-}
-
 // Copies the rebuilt table beside the users file and renames it over it, memo first.
 void InstallaFitxerUsuarisReconstruit(const QString& parTemporal)
 {
-    const QString usuaris = SenseExtensio(NomFitxerUsuaris());
-    const QString temporal = SenseExtensio(parTemporal);
+    const QString usuaris = TreuExtensio(NomFitxerUsuaris());
+    const QString temporal = TreuExtensio(parTemporal);
     const bool ambMemo = ExisteixFitxer(temporal + QStringLiteral(".FPT"), false);
     const QString nouDbf = usuaris + QStringLiteral(".DB$");
     const QString nouMemo = usuaris + QStringLiteral(".FP$");
