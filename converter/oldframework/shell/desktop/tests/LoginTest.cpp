@@ -22,6 +22,7 @@
 #include "UsersFile.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -268,7 +269,13 @@ TEST_F(OldProgramLogin, TheUsersSettingsAndCompanyApplyAndTheAgendaShows)
             finestra->Finalitzar->click();
         finestra->Cancelar->click();
     });
-    ResponModal("TM61FDLG", [](QWidget* parModal) {
+    // A guard that stays waiting when no message comes: once this test ends it leaves the next
+    // test's messages to that test's own answers.
+    const auto guardaActiva = std::make_shared<bool>(true);
+    const auto fiGuarda = qScopeGuard([guardaActiva] { *guardaActiva = false; });
+    ResponModal("TM61FDLG", [guardaActiva](QWidget* parModal) {
+        if (!*guardaActiva)
+            return;
         ADD_FAILURE() << "unexpected message: " << static_cast<TM61FDLG*>(parModal)->Texto->toPlainText().toStdString();
         static_cast<TM61FDLG*>(parModal)->Ok->click();
     });
