@@ -15,6 +15,7 @@
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
+#include "OperationAccess.h"
 #include "OldProgramStart.h"
 #include "TM61FDLG.h"
 #include "UserInitialValues.h"
@@ -66,11 +67,12 @@ protected:
     }
 
     // Company 01 of module TX in the root folder, user levels for it.
-    void Empresa(const QString& parAgenda = QString())
+    void Empresa(const QString& parAgenda = QString(), const QString& parNivellA = QString())
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalVeltr(QString())}),
-                  0);
+        QStringList arguments {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalVeltr(QString())};
+        if (!parNivellA.isEmpty())
+            arguments << parNivellA;
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
         PreparaEmpresaInstallada();
         M61GLOB->CodiEmpresa = QStringLiteral("  ");
         M61GLOB->LletraUsuari = QLatin1Char(' ');
@@ -302,6 +304,50 @@ TEST_F(OldProgramLogin, TheUsersSettingsAndCompanyApplyAndTheAgendaShows)
     // The default profile leaves operation 10199 at full rights: the agenda may be rectified.
     EXPECT_FALSE(nomesLectura);
     EXPECT_TRUE(rectificable);
+}
+
+TEST_F(OldProgramLogin, ALevelWithReadingRightsOnTheAgendaCannotRectifyIt)
+{
+    // Level "Consulta" gives operation 10199 (the agenda) code 1: reading only.
+    Empresa(QStringLiteral("Revisar el 303."), QStringLiteral("Consulta"));
+    {
+        TM61Taula perfils;
+        perfils.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
+        perfils.Obre();
+        perfils.Append();
+        perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(QStringLiteral("Consulta"));
+        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(QStringLiteral("1991"));
+        perfils.Post();
+        perfils.Close();
+    }
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+    QString agenda;
+    bool vista = false;
+    bool rectificable = true;
+    bool memoEditable = false;
+    ResponModal("TM61FAGE", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM61FAGE*>(parModal);
+        vista = true;
+        rectificable = finestra->Rectificar->isEnabled();
+        // Clicking it anyway leaves the memo read-only.
+        finestra->Rectificar->click();
+        memoEditable = !finestra->Texte->isReadOnly();
+        agenda = finestra->Texte->toPlainText();
+        if (!finestra->Cancelar->isEnabled())
+            finestra->Finalitzar->click();
+        finestra->Cancelar->click();
+    });
+    ASSERT_TRUE(Arrencada([](TM61FIDUS* parFinestra) {
+        Escriu(parFinestra, QStringLiteral("a"));
+        Escriu(parFinestra, QStringLiteral("clau"));
+    }));
+    EXPECT_EQ(M61GLOB->NivellUsuari, QStringLiteral("Consulta"));
+    EXPECT_EQ(DonaNivellAccesOperacio(10199), 1);
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(agenda, QStringLiteral("Revisar el 303."));
+    EXPECT_FALSE(rectificable);
+    EXPECT_FALSE(memoEditable);
 }
 
 TEST_F(OldProgramLogin, AMissingCompanyStartsWithoutOneAndTheDefaultProfile)
