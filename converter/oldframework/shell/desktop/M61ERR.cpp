@@ -226,9 +226,9 @@ QList<TM61FramePilaError> PilaErrorM61(const std::exception& parError)
 
 void NotificaExcepcio(const std::exception& parError)
 {
-    auto* finestra = new TM61ERRF(FinestraPrincipalM61());
-    finestra->setAttribute(Qt::WA_DeleteOnClose, false);
-    const bool sortir = finestra->MostraError(tM72Aplicacio::TextError(parError), PilaErrorM61(parError));
+    // One window per error, gone once answered: a retried program keeps no hidden windows.
+    TM61ERRF finestra(FinestraPrincipalM61());
+    const bool sortir = finestra.MostraError(tM72Aplicacio::TextError(parError), PilaErrorM61(parError));
     if (!sortir)
         return;
     if (TM61ERRF::OnTancaTaulesUsuari) {
