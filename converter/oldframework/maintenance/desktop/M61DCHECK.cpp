@@ -1,5 +1,7 @@
 #include "M61DCHECK.h"
 
+#include "DataControlBar.h"
+
 #include "M61DBGrid.Regles.h"
 #include "M61Edit.h"
 #include "M61TAULA.h"
@@ -165,11 +167,24 @@ void TM61DCheckBox::SetChecked(bool parValor)
         fEnllac.MarcaModificat();
 }
 
+// Whether the window's bar lets the control change the record shown (full rights, or limited while
+// the record is the one just created); a control without a bar writes as before.
+static bool PotEscriureDCHECK(QWidget* parControl)
+{
+    TM61BarraControlsDades* barra = BuscaBarraControls(FormulariDeControl(parControl));
+    return !barra || barra->PotModificarRegistre();
+}
+
 void TM61DCheckBox::UpdateData()
 {
     TM61Taula* taula = fEnllac.Taula();
     if (!taula || !fEnllac.Navegant() || fActualitzant)
         return;
+    if (!PotEscriureDCHECK(this)) {
+        // No right to change this record: what is shown goes back to the stored value.
+        fEnllac.Reset();
+        return;
+    }
     fActualitzant = true;
     if (SortidaPerCancelarDCHECK(this)) {
         taula->Refresh();
@@ -295,6 +310,10 @@ void TMD61RadioGroup::UpdateData()
     TM61Taula* taula = fEnllac.Taula();
     if (!taula || !fEnllac.Navegant() || fActualitzant)
         return;
+    if (!PotEscriureDCHECK(this)) {
+        fEnllac.Reset();
+        return;
+    }
     fActualitzant = true;
     struct Guarda {
         bool& Valor;

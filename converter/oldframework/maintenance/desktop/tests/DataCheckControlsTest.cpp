@@ -74,6 +74,21 @@ TEST_F(DataCheckControls, WithoutFullAccessTheCheckBoxHandsTheFocusToOk)
     EXPECT_EQ(barra_->Modes.value(0), bBlanc) << "a ticked box puts the bar in bBlanc first";
 }
 
+TEST_F(DataCheckControls, WithoutTheRightToChangeTheRecordNothingIsStored)
+{
+    barra_->Drets = TM61DretsRegistre::Cap;
+    const QVariant actiu = ValorFitxer(2, "D_ACTIVO");
+    const QVariant modo = ValorFitxer(1, "D_MODO");
+    actiu_->setChecked(!actiu_->Checked());
+    actiu_->DataLink().MarcaModificat();
+    actiu_->UpdateData();
+    mode_->PosaItemIndex((mode_->ItemIndex() + 1) % 3);
+    mode_->DataLink().MarcaModificat();
+    mode_->UpdateData();
+    EXPECT_EQ(ValorFitxer(2, "D_ACTIVO"), actiu);
+    EXPECT_EQ(ValorFitxer(1, "D_MODO"), modo);
+}
+
 TEST_F(DataCheckControls, RadioGroupStoresTheChosenValueInsertWrapsCancelLeavesTheFieldAlone)
 {
     QRadioButton* recollida = mode_->Boto(2);
