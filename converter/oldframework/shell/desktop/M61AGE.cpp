@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTimer>
 
 std::function<void(TM61Taula&, int)> TM61FAGE::OnExecutaLlistatAgenda;
@@ -191,14 +192,15 @@ void TM61FAGE::Imprimeix()
         return;
     TM61Taula taula;
     QString nom = M61GLOB->CodiModulFitxers + QStringLiteral("TEM");
-    taula.CreaTaulaTemporal({{QStringLiteral("AGENDA"), quint8('C'), kLongitudLiniaAgenda, 0}}, nom, 0);
+    // A text field (kind 1) of the print lines; the table goes once printed, also on failure.
+    taula.CreaTaulaTemporal({{QStringLiteral("AGENDA"), 1, kLongitudLiniaAgenda, 0}}, nom, 0);
+    const auto esborra = qScopeGuard([&taula] { EsborraFitxersTaula(taula); });
     for (const QString& linia : LiniesImpressioAgenda(Texte->toPlainText())) {
         taula.Append();
         taula.FieldByName(QStringLiteral("AGENDA")).SetAsString(linia);
         taula.Post();
     }
     OnExecutaLlistatAgenda(taula, 5001);
-    taula.Close();
 }
 
 void MostraAgendaEmpresa(bool parEditable, bool parNomesNoBuida)

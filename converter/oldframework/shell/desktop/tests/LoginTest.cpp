@@ -350,6 +350,44 @@ TEST_F(OldProgramLogin, ALevelWithReadingRightsOnTheAgendaCannotRectifyIt)
     EXPECT_FALSE(memoEditable);
 }
 
+TEST_F(OldProgramLogin, TheAgendaPrintsItsLinesFromATableThatIsThenRemoved)
+{
+    Empresa(QStringLiteral("Revisar el 303."));
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+    QStringList linies;
+    int titol = 0;
+    QString fitxer;
+    const auto restaura = qScopeGuard([] { TM61FAGE::OnExecutaLlistatAgenda = nullptr; });
+    TM61FAGE::OnExecutaLlistatAgenda = [&](TM61Taula& parTaula, int parTitol) {
+        titol = parTitol;
+        fitxer = parTaula.DonaNomComplet();
+        for (parTaula.First(); !parTaula.Eof(); parTaula.Next())
+            linies << parTaula.FieldByName(QStringLiteral("AGENDA")).AsString().trimmed();
+    };
+    ResponModal("TM61FAGE", [](QWidget* parModal) {
+        auto* finestra = static_cast<TM61FAGE*>(parModal);
+        finestra->Finalitzar->click();
+        finestra->Cancelar->click();
+    });
+    // A print that fails shows the error window: answered with retry, the test goes on.
+    const auto guardaActiva = std::make_shared<bool>(true);
+    const auto fiGuarda = qScopeGuard([guardaActiva] { *guardaActiva = false; });
+    ResponModal("TM61ERRF", [guardaActiva](QWidget* parModal) {
+        if (!*guardaActiva)
+            return;
+        ADD_FAILURE() << "error window: " << static_cast<TM61ERRF*>(parModal)->MemoDetallat->toPlainText().toStdString();
+        static_cast<TM61ERRF*>(parModal)->BotoReintentar->click();
+    });
+    ASSERT_TRUE(Arrencada([](TM61FIDUS* parFinestra) {
+        Escriu(parFinestra, QStringLiteral("a"));
+        Escriu(parFinestra, QStringLiteral("clau"));
+    }));
+    EXPECT_EQ(titol, 5001);
+    EXPECT_EQ(linies, QStringList{QStringLiteral("Revisar el 303.")});
+    ASSERT_FALSE(fitxer.isEmpty());
+    EXPECT_FALSE(ExisteixFitxer(fitxer, true)) << fitxer.toStdString();
+}
+
 TEST_F(OldProgramLogin, AMissingCompanyStartsWithoutOneAndTheDefaultProfile)
 {
     Usuari(QStringLiteral("B"), QStringLiteral("BEATRIZ SOLER"), QStringLiteral("CLAU"),
