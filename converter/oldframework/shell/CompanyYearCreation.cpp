@@ -28,8 +28,8 @@ bool CopiaTaulesModul(const QString& parCarpeta, const QString& parEmpresa, cons
         const M61DefFitx& entrada = glob.Fitxers[size_t(n)];
         const QString desti = parCarpeta + entrada.Nom + parEmpresa + QStringLiteral(".DBF");
         const QString plantilla = parPlantilles + NomPlantillaTaula(glob.CodiModulFitxers, entrada.Nom);
-        CopiaFitxer(plantilla, true, desti, true);
-        if (!ExisteixFitxer(desti, true))
+        // A copy that failed leaves whatever file was there alone: it is neither used nor removed.
+        if (!CopiaFitxer(plantilla, true, desti, true) || !ExisteixFitxer(desti, true))
             return false;
         parFets << desti;
         if (ExisteixFitxer(MemoDe(plantilla), true)) {
