@@ -548,6 +548,24 @@ TEST_F(MaintenanceWindow, TheGridListingReadsTheColumnsTheGlobalEditGridShows)
     EXPECT_TRUE(columnes.Filtre.isEmpty());
 }
 
+TEST_F(MaintenanceWindow, OnTheGlobalEditSheetTheConfigurationButtonOpensTheColumnChooser)
+{
+    Empresa();
+    TClientsMantF* finestra = Obre();
+    ASSERT_NE(finestra, nullptr);
+    CanviaFulla(finestra, finestra->EdGlo);
+    ASSERT_TRUE(finestra->M61MantBotons->BotoConfig->isEnabled());
+    bool obert = false;
+    ResponModal("TM61EGCF", [&obert](QWidget* parModal) {
+        obert = true;
+        CapturaFinestra(parModal, QStringLiteral("mantenimiento_columnas_rejilla"));
+        static_cast<QDialog*>(parModal)->reject();
+    });
+    finestra->M61MantBotons->BotoConfig->click();
+    EXPECT_TRUE(obert) << "the grid's column chooser did not open";
+    EXPECT_EQ(finestra->PageControl->currentWidget(), finestra->EdGlo) << "cancelled, the grid sheet stays";
+}
+
 TEST_F(MaintenanceWindow, ItsBarOpensTheSearchAttachmentsColumnSearchAndConfigurationThenTheDesigner)
 {
     Empresa();
