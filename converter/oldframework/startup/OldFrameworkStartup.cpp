@@ -10,6 +10,7 @@
 #include "M61Edit.h"
 #include "M61TESTEF.h"
 #include "M61VGLOB.h"
+#include "OldCorrespondenceInstall.h"
 #include "OldControlsInstall.h"
 #include "OldDesignerInstall.h"
 #include "OldDevicesInstall.h"
@@ -79,10 +80,12 @@ void InicialitzaMarcAntic(const QStringList& parArguments)
     InstallaMantenimentAntic();
     InstallaInformesAntics();
     InstallaDissenyadorAntic();
+    InstallaCorrespondenciaAntiga();
 }
 
 void FinalitzaMarcAntic()
 {
+    TreuCorrespondenciaAntiga();
     TreuDissenyadorAntic();
     TreuInformesAntics();
     TreuMantenimentAntic();

@@ -1,0 +1,9 @@
+#include "OldCorrespondenceInstall.h"
+
+void InstallaCorrespondenciaAntiga()
+{
+}
+
+void TreuCorrespondenciaAntiga()
+{
+}
