@@ -1010,3 +1010,27 @@ void RevisaImatgesInforme(TFInforme& parFinestra)
         // The button stays as it was when the fault came.
     }
 }
+
+// ---- The tool bar's dialogs
+
+void TFInforme::mDefinirPaginaClick() {}
+void TFInforme::BActivacionBandasClick() {}
+void TFInforme::BOrdenClick() {}
+void TFInforme::BGruposClick() {}
+void TFInforme::mCuadriculaClick() {}
+void TFInforme::BotoWizardColumnaClick() {}
+void TFInforme::BPantallaClick() {}
+
+TAliasDef& TFInforme::DonaAliasPrincipal() const
+{
+    const QString nom = Informe ? Informe->NomTaulaPrincipal.toUpper() : QString();
+    if (Informe)
+        for (const auto& [alias, definicio] : Informe->NomsAlias)
+            if (definicio && definicio->Alias.toUpper() == nom)
+                return *definicio;
+    throw EM72Error(QStringLiteral("List index out of bounds (-1)"));
+}
+
+void TFInforme::OmpleGrups(TDiaGrup&, int) {}
+void TFInforme::AplicaGrups(TDiaGrup&) {}
+bool TFInforme::TancaGrups(TDiaGrup&) { return true; }

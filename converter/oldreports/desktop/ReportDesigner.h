@@ -18,6 +18,8 @@ class QAbstractButton;
 class QFrame;
 class QScrollArea;
 class QTimer;
+class TAliasDef;
+class TDiaGrup;
 class TFitxerDLL;
 class TInforme;
 class TItemInforme;
@@ -88,6 +90,23 @@ public:
     void mCopiarClick();
     void mPegarClick();
     void mAlineacionesClick();
+    // The tool bar's dialogs: page, sections, data order, groups, grid, column wizard, preview.
+    void mDefinirPaginaClick();
+    void BActivacionBandasClick();
+    void BOrdenClick();
+    void BGruposClick();
+    void mCuadriculaClick();
+    void BotoWizardColumnaClick();
+    void BPantallaClick();
+    // The main table's alias: the first whose name equals NomTaulaPrincipal (case ignored);
+    // raises the list's index error when there is none.
+    TAliasDef& DonaAliasPrincipal() const;
+    // The group dialog's list from the report and the group of level parNivell shown.
+    void OmpleGrups(TDiaGrup& parDialeg, int parNivell);
+    // The dialog's records written into the report (modal results 1 and 4 only).
+    void AplicaGrups(TDiaGrup& parDialeg);
+    // The group dialog's close handler: false keeps it open (3, 4, or an error applying).
+    bool TancaGrups(TDiaGrup& parDialeg);
     // The Delete key's step: the selected items freed (formulas with an identifier asked).
     void EsborraSeleccio();
     // The sheet of the user-level designer from the report's paper and margins.
