@@ -1,0 +1,6 @@
+#include "M61CSDP.h"
+
+bool RecordaDuplicat(bool)
+{
+    return true;
+}
