@@ -136,10 +136,15 @@ void NouTTableInforme::Loaded()
     NouTDataSet::Loaded();
 }
 
-bool NouTTableInforme::Oberta() const { return fTaula && fTaula->Active(); }
+bool NouTTableInforme::Oberta() const { return Taula() && Taula()->Active(); }
 
 void NouTTableInforme::Obre()
 {
+    if (fTaulaAliena) {
+        if (!fTaulaAliena->Active())
+            fTaulaAliena->Obre();
+        return;
+    }
     if (!fTaula)
         fTaula = std::make_unique<NouTTable>();
     fTaula->Name = Name;
@@ -156,14 +161,14 @@ void NouTTableInforme::Obre()
 
 void NouTTableInforme::Tanca()
 {
-    if (fTaula)
-        fTaula->Close();
+    if (NouTTable* taula = Taula())
+        taula->Close();
 }
 
 QStringList NouTTableInforme::NomsCamps() const
 {
     if (Oberta())
-        return fTaula->FieldNames();
+        return Taula()->FieldNames();
     return NouTDataSet::NomsCamps();
 }
 

@@ -81,13 +81,18 @@ public:
     void Obre() override;  // opens the DBF (ObreTaula with 1001)
     void Tanca() override;
     QStringList NomsCamps() const override;
-    NouTTable* Taula() const { return fTaula.get(); }
+    NouTTable* Taula() const { return fTaulaAliena ? fTaulaAliena : fTaula.get(); }
+    // Shows a table another object owns (a listing's temporary table) instead of one of its own:
+    // Obre opens it where it stands (its file, its index), Tanca closes it. The owner frees this
+    // dataset before that table.
+    void MostraTaula(NouTTable* parTaula) { fTaulaAliena = parTaula; }
     void Loaded() override;
     // The old engine's own table class ("TM61Taula") reads and writes as this one does.
     const TClasseInforme* ClasseStream = nullptr;
 
 private:
     std::unique_ptr<NouTTable> fTaula;
+    NouTTable* fTaulaAliena = nullptr;
 };
 
 class TAliasDef : public TComponentInforme {

@@ -23,6 +23,7 @@ constexpr int kTextCapcaleraFIDX = 705;
 constexpr int kTextTaulaFIDX = 706;
 constexpr int kTextSpoolFIDX = 712;
 constexpr int kTitolFIDX = 580;
+constexpr int kDiesSpoolFIDX = 31;
 
 // The company slot of a name: slots 17 to 70 up to the first free one.
 bool EsTaulaEmpresaFIDX(const TM61GLOB& parGlob, const QString& parNom)
@@ -106,6 +107,8 @@ void AvisaTaulaNoReindexada(const M61DefFitx& parDefinicio)
 
 }  // namespace
 
+std::function<void(int)> OnNetejaSpool;
+
 TM61FitxerDades LocalitzaFitxerDades(const M61DefFitx& parDefinicio)
 {
     const TM61GLOB& glob = GlobManteniment();
@@ -177,9 +180,11 @@ bool ReindexaEmpresa(const M61Fitxers& parFitxers, int parMaxim, const TM61Progr
     TM61GLOB& glob = GlobManteniment();
     QStringList resultats;
     EsborraTemporalsAntics();
-    if (parReconstrueix)
-        // The spool purge of the mail and fax product comes with the old correspondence.
+    if (parReconstrueix) {
         ProgresFIDX(parProgres, glob.Texte(kTextIndexantFIDX) + glob.Texte(kTextSpoolFIDX));
+        if (OnNetejaSpool)
+            OnNetejaSpool(kDiesSpoolFIDX);
+    }
     if (parVerifica
         && !VerificaFitxersEmpresa(parFitxers, glob.CodiEmpresa, resultats,
                                    parProgres ? parProgres : TM61ProgresIndexacio(ProgresBuit), QStringLiteral("DBF")))

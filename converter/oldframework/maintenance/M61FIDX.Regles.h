@@ -34,6 +34,9 @@ bool EsTemporalAntic(const QString& parNom, int parAtributs, const QDateTime& pa
 void EsborraTemporalsAntics();
 
 using TM61ProgresIndexacio = std::function<void(const QString& Text)>;
+// The purge of the mail and fax spool that a reconstruction runs (the days of entries kept); set
+// by the old correspondence at start-up.
+extern std::function<void(int Dies)> OnNetejaSpool;
 // Re-indexes the active company (the list's company tables, its document lists), packing every
 // table with parReconstrueix and verifying its files first with parVerifica, and logs the run.
 // False when the verification was refused, the company's header table could not be read, a
