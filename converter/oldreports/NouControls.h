@@ -17,7 +17,7 @@
 class TAvaluadorBasic;
 class TCanvasInforme;
 class TFitxerDLL;
-class TFPropietatsPosicio;
+class TValorsPropietatsPosicio;
 class TLlistaSeleccio;
 
 enum class TAnclatge { taLeft, taRight };
@@ -83,8 +83,9 @@ public:
     virtual void SetLlistaSeleccio(TLlistaSeleccio* parLlista);
     virtual void CreaMenuContextual() {}
     virtual void Selecciona(QObject* /*parSender*/) {}
-    virtual void OmplePropietatsPosicio(TFPropietatsPosicio* /*parDialeg*/) {}
-    virtual void LlegeixPropietatsPosicio(TFPropietatsPosicio* /*parDialeg*/) {}
+    // The position dialog's values (ItemDialogRules.h); the item classes fill in their pages.
+    virtual void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg);
+    virtual void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg);
     virtual void SetPas(TPasFont parPas) { Pas = parPas; }
     virtual void ReiniciaAcumulats(quint8 parTipus, const QString& parGrup);
     virtual void EditaPropietats(QObject* /*parSender*/) {}

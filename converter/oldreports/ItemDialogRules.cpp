@@ -1,0 +1,342 @@
+// The property dialogs' values and the item bases' half of the position dialog: filling it
+// from an item's twips and condition, reading it back with its range checks, and the common
+// close handler of the item dialogs.
+
+#include "ItemDialogRules.h"
+
+#include "Informe.h"
+#include "NouImage.h"
+#include "PlanaDisseny.h"
+#include "TwipsMeasures.h"
+
+#include "../oldframework/OldUtilities.h"
+#include "../oldframework/ResourceLibrary.h"
+
+#include "M72.Defs.Errors.h"
+
+std::function<int(TValorsPareDia& Valors)> OnMostraDialegPropietats;
+
+void TValorsPareDia::RebutjaValor(const QString& parMissatge, const QByteArray& parControl)
+{
+    ErrorLectura = true;
+    if (MostraMissatge)
+        MostraMissatge(TextInforme(FitxerIdioma, 40002), parMissatge);
+    if (EnfocaControl)
+        EnfocaControl(parControl);
+    throw EM72Error(parMissatge);
+}
+
+TPartsDadesAddicionals TValorsPropietatsPosicio::PartsDadesAddicionals() const
+{
+    return {};
+}
+
+void TValorsPropietatsPosicio::PosaRotacio(TAnglesRotacionEtiqueta parRotacio)
+{
+    fRotacio = parRotacio;
+    ComboRotacion.ItemIndex = static_cast<int>(parRotacio);
+}
+
+void TValorsPropGenTexte::PosaFont(const TFontInforme& parFont)
+{
+    fFontAltra = parFont;
+}
+
+QString TValorsPropGenTexte::DescripcioFontAltra() const
+{
+    return fFontAltra.Name + u' ' + QString::number(fFontAltra.Size());
+}
+
+void TValorsPropGenTexte::PosaAlineacio(int parIndex)
+{
+    fAlineacio = parIndex;
+    ComboAlineacion.ItemIndex = parIndex;
+}
+
+namespace {
+
+bool EsVerticalItemDialeg(TAnglesRotacionEtiqueta parAngle)
+{
+    return parAngle == TAnglesRotacionEtiqueta::re90 || parAngle == TAnglesRotacionEtiqueta::re270;
+}
+
+// A text item's additional data: the size that its font does not give.
+TPartsDadesAddicionals PartsTextRotat(TAnglesRotacionEtiqueta parRotacio, bool parAmpladaExport)
+{
+    TPartsDadesAddicionals parts;
+    parts.AlturaActiva = EsVerticalItemDialeg(parRotacio);
+    parts.AmpladaActiva = !parts.AlturaActiva;
+    parts.AnclatgeIPasActius = true;
+    parts.RotacioVisible = true;
+    parts.AmpladaExportVisible = parAmpladaExport;
+    return parts;
+}
+
+}  // namespace
+
+TPartsDadesAddicionals TValorsPropFormula::PartsDadesAddicionals() const
+{
+    return PartsTextRotat(Rotacio(), true);
+}
+
+TPartsDadesAddicionals TValorsPropEtiquetas::PartsDadesAddicionals() const
+{
+    return PartsTextRotat(Rotacio(), false);
+}
+
+bool TValorsPropEtiquetas::HiHaText() const
+{
+    for (const TCampDialeg& text : TexteID)
+        if (!text.Text.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+TPartsDadesAddicionals TValorsPropImatge::PartsDadesAddicionals() const
+{
+    TPartsDadesAddicionals parts;
+    parts.AlturaActiva = parts.AmpladaActiva = Ajustes.ItemIndex != 1;
+    parts.RotacioVisible = !EsMetaFile;
+    return parts;
+}
+
+TPartsDadesAddicionals TValorsPropDibuix::PartsDadesAddicionals() const
+{
+    TPartsDadesAddicionals parts;
+    parts.AlturaActiva = !(EsLinia && FormaObjeto.ItemIndex == 0);
+    parts.AmpladaActiva = !(EsLinia && FormaObjeto.ItemIndex == 1);
+    parts.CondicioVisible = LiniaEstilVisible;
+    return parts;
+}
+
+void CanviaRotacioPosicio(TValorsPropietatsPosicio& parDialeg, TAnglesRotacionEtiqueta parNova)
+{
+    const bool eraVertical = EsVerticalItemDialeg(parDialeg.Rotacio());
+    parDialeg.PosaRotacio(parNova);
+    const bool esVertical = EsVerticalItemDialeg(parNova);
+    if (eraVertical != esVertical)
+        std::swap(parDialeg.EAltura.Text, parDialeg.EAnchura.Text);
+    if (parDialeg.EAltura.Enabled != parDialeg.EAnchura.Enabled) {
+        parDialeg.EAnchura.Enabled = !esVertical;
+        parDialeg.EAltura.Enabled = esVertical;
+    }
+}
+
+// ---- The item bases' position page
+
+qint32 OrigenVerticalPlana(const TItemInforme& parItem)
+{
+    const auto* plana = dynamic_cast<const TPlanaDisseny*>(parItem.Pare());
+    const auto* informe = plana ? dynamic_cast<const TInforme*>(plana->Pare()) : nullptr;
+    if (!informe)
+        return 0;
+    const int index = plana->Tag;
+    const auto alcada = [informe](int i) {
+        const TPlanaDisseny* p = i >= 0 && i < informe->count() ? informe->Plana(i) : nullptr;
+        return p ? p->THeight() : 0;
+    };
+    qint32 r = informe->MarSu();
+    bool sotaDetall = false;
+    for (int i = 0; i < index; ++i) {
+        if (informe->TeCapPlanaGeneral() && i == informe->CapPlanaGeneral)
+            continue;
+        if (i == informe->Detall)
+            sotaDetall = true;
+        r += alcada(i);
+    }
+    if (sotaDetall) {
+        // Below the detail a page is measured from the bottom of the printable area.
+        r = m61::PixelsATwips(QPoint(0, informe->AlcadaZonaDisseny)).y() - informe->MarIn();
+        for (int i = informe->count() - 1; i >= index; --i)
+            r -= alcada(i);
+        if (informe->CapiPeuPlana() && informe->CapiPeuInforme()) {
+            if (index == informe->PeuInforme)
+                r -= alcada(informe->PeuPlana);
+            else if (index == informe->PeuPlana)
+                r += alcada(informe->PeuInforme);
+        }
+    }
+    return r;
+}
+
+QString MissatgeLimitVertical(qint32 parOrigen, const TFitxerDLL* parFitxer)
+{
+    return DonaTitolFormat(parFitxer, 45032, {m61::TwipsATextMm(-parOrigen), QStringLiteral("500")});
+}
+
+namespace {
+
+struct TOrigensPosicio {
+    qint32 Vertical = 0;  // a
+    qint32 Esquerra = 0;  // m
+};
+
+TOrigensPosicio OrigensPosicio(const TItemInforme& parItem)
+{
+    TOrigensPosicio o;
+    if (const auto* plana = dynamic_cast<const TPlanaDisseny*>(parItem.Pare())) {
+        o.Vertical = OrigenVerticalPlana(parItem);
+        if (const auto* informe = dynamic_cast<const TInforme*>(plana->Pare()))
+            o.Esquerra = informe->MarIz();
+    }
+    return o;
+}
+
+TInforme* InformeDeItem(const TItemInforme& parItem)
+{
+    TComponentInforme* pare = parItem.Pare();
+    if (auto* informe = pare ? dynamic_cast<TInforme*>(pare->Pare()) : nullptr)
+        return informe;
+    return dynamic_cast<TInforme*>(pare);
+}
+
+// The size of an image comes from its pixels, which its picture may have set.
+QPoint MidaPosicio(const TItemInforme& parItem)
+{
+    if (dynamic_cast<const TNouImage*>(&parItem))
+        return m61::PixelsATwips(QPoint(parItem.Width(), parItem.Height()));
+    return {parItem.TWidth(), -parItem.THeight()};
+}
+
+QString TextCondicio(const QStringList& parLinies)
+{
+    if (parLinies.size() == 1)
+        return parLinies.first();
+    QString text;
+    for (const QString& linia : parLinies)
+        text += u' ' + linia;
+    return text;
+}
+
+// StrToFloat with the user's decimal separator; nullopt when the text is not a number.
+std::optional<double> TextAMmPosicio(const QString& parText)
+{
+    QString text = parText.trimmed();
+    text.replace(m61::SeparadorDecimal(), QStringLiteral("."));
+    bool ok = false;
+    const double valor = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return valor;
+}
+
+}  // namespace
+
+void TItemInforme::OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
+{
+    if (!parDialeg)
+        return;
+    TValorsPropietatsPosicio& d = *parDialeg;
+    const TOrigensPosicio o = OrigensPosicio(*this);
+    if (auto* plana = dynamic_cast<TPlanaDisseny*>(Pare())) {
+        d.Item = this;
+        if (auto* informe = dynamic_cast<TInforme*>(plana->Pare()))
+            d.Avaluador = informe->Avaluador();
+    }
+    d.EVertical.Text = m61::TwipsATextMmDecimals(-fTTop - o.Vertical, d.EVertical.Decimals);
+    d.EHorizontal.Text = m61::TwipsATextMmDecimals(o.Esquerra + fTLeft, d.EHorizontal.Decimals);
+    const QPoint mida = MidaPosicio(*this);
+    d.EAnchura.Text = m61::TwipsATextMm(mida.x());
+    d.EAltura.Text = m61::TwipsATextMm(mida.y());
+    d.ECondicion.Text = TextCondicio(Condicion);
+    if (auto* win = dynamic_cast<TNouWinControl*>(this)) {
+        d.ComboAnclatge.ItemIndex = static_cast<int>(win->Anclatge);
+        d.PosaRotacio(win->RotacionEtiqueta());
+    }
+    if (TInforme* informe = InformeDeItem(*this))
+        d.Informe = informe;
+}
+
+void TItemInforme::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
+{
+    if (!parDialeg)
+        return;
+    TValorsPropietatsPosicio& d = *parDialeg;
+    auto* win = dynamic_cast<TNouWinControl*>(this);
+    if (win)
+        win->Anclatge = d.ComboAnclatge.ItemIndex == 0 ? TAnclatge::taLeft : TAnclatge::taRight;
+    if (d.ModalResult == mrCancel)
+        return;
+
+    const TOrigensPosicio o = OrigensPosicio(*this);
+    const QPoint mida = MidaPosicio(*this);
+    qint32 top = fTTop, left = fTLeft, width = fTWidth, height = fTHeight;
+    bool canvi = false;
+    const TFitxerDLL* fitxer = FitxerIdioma() ? FitxerIdioma() : d.FitxerIdioma;
+    // A changed edit in mm, as twips in its range; else the dialog is told and kept open.
+    const auto llegeix = [&](const TCampDialeg& parCamp, const QString& parActual, const QByteArray& parNom,
+                             const std::function<qint32(qint32)>& parTwips, qint32 parMin, qint32 parMax,
+                             const QString& parMissatge) -> std::optional<qint32> {
+        if (parCamp.Text == parActual)
+            return std::nullopt;
+        std::optional<qint32> valor;
+        if (const auto mm = TextAMmPosicio(parCamp.Text)) {
+            try {
+                valor = parTwips(m61::MmATwips(*mm));
+            } catch (const EM72Error&) {
+                valor.reset();
+            }
+        }
+        if (!valor || *valor < parMin || *valor > parMax)
+            d.RebutjaValor(parMissatge, parNom);
+        canvi = true;
+        return valor;
+    };
+    const QString error = TextInforme(fitxer, 45000);
+    const bool esCustom = !win;
+    if (d.EVertical.Enabled) {
+        const QString missatge = esCustom ? MissatgeLimitVertical(o.Vertical, fitxer) : error;
+        if (auto v = llegeix(d.EVertical, m61::TwipsATextMmDecimals(-fTTop - o.Vertical, d.EVertical.Decimals),
+                             "EVertical", [&](qint32 t) { return -t - o.Vertical; }, -m61::kMaximTwips, 0, missatge))
+            top = *v;
+    }
+    if (d.EHorizontal.Enabled) {
+        if (auto v = llegeix(d.EHorizontal, m61::TwipsATextMmDecimals(o.Esquerra + fTLeft, d.EHorizontal.Decimals),
+                             "EHorizontal", [&](qint32 t) { return t - o.Esquerra; }, 0, m61::kMaximTwips, error))
+            left = *v;
+    }
+    if (!esCustom || d.EAltura.Enabled) {
+        if (auto v = llegeix(d.EAltura, m61::TwipsATextMm(mida.y()), "EAltura", [](qint32 t) { return -t; },
+                             -m61::kMaximTwips, 0, error))
+            height = *v;
+    }
+    if (!esCustom || (d.EAnchura.Enabled && d.EAnchura.Visible)) {
+        if (auto v = llegeix(d.EAnchura, m61::TwipsATextMm(mida.x()), "EAnchura", [](qint32 t) { return t; }, 0,
+                             m61::kMaximTwips, error))
+            width = *v;
+    }
+    if (canvi || (win && d.ModalResult == mrRetry))
+        SetTBounds(left, top, width, height);
+    Condicion.clear();
+    if (!d.ECondicion.Text.trimmed().isEmpty())
+        Condicion << d.ECondicion.Text;
+}
+
+void TancaDialegPropietats(TItemInforme& parItem, TValorsPareDia& parDialeg, TAccioTanca& parAccio)
+{
+    auto* posicio = dynamic_cast<TValorsPropietatsPosicio*>(&parDialeg);
+    try {
+        parItem.LlegeixPropietatsPosicio(posicio);
+    } catch (const EM72Error&) {
+        parAccio = TAccioTanca::caNone;
+    }
+    const int resultat = parDialeg.ModalResult;
+    if ((resultat != mrRetry && resultat != mrCancel) || parAccio != TAccioTanca::caHide)
+        return;
+    const bool esText = dynamic_cast<TNouWinControl*>(&parItem) != nullptr;
+    if (esText && posicio
+        && (dynamic_cast<TValorsPropFormula*>(posicio) || dynamic_cast<TValorsPropEtiquetas*>(posicio)))
+        posicio->EAnchura.Text = m61::TwipsATextMm(parItem.TWidth());
+    if (resultat != mrRetry)
+        return;
+    parAccio = TAccioTanca::caNone;
+    if (auto* plana = dynamic_cast<TPlanaDisseny*>(parItem.Pare())) {
+        if (esText) {
+            if (TLlistaSeleccio* llista = parItem.LlistaSeleccio())
+                if (TMarcSeleccio* marc = llista->MarcDe(&parItem))
+                    marc->SetPare(&parItem);
+        } else {
+            plana->RepintaItemsPlana();
+        }
+    }
+}
