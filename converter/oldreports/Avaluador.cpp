@@ -199,6 +199,14 @@ void TTaulaIdentificadors::Afegeix(const QString& parNom, TIdentificador* parIde
         throw EM72Error(QStringLiteral("Duplicates not allowed"));
 }
 
+QStringList TTaulaIdentificadors::Noms() const
+{
+    QStringList noms;
+    for (const auto& [nom, iden] : fEntrades)
+        noms.append(nom);
+    return noms;
+}
+
 TIdentificador* TTaulaIdentificadors::Busca(const QString& parNom) const
 {
     const auto it = fEntrades.find(parNom);

@@ -46,6 +46,8 @@ public:
     TIdentificador* Busca(const QString& parNom) const;
     void Esborra(const QString& parNom);
     int Nombre() const { return int(fEntrades.size()); }
+    // The names entered, in the table's order.
+    QStringList Noms() const;
 
 private:
     struct tMenorSenseCas {

@@ -171,6 +171,8 @@ public:
     int PlanaActual() const { return PlanaMarcada; }
     // The report's name and its source file's in the designer (caption, questions).
     QString NomInforme, NomFitxerInforme;
+    // A report of a ticket-printer listing (set by the listing run): its page is a roll width.
+    bool EsInformeTPV = false;
 
     // Groups.
     void AfegeixGrup();  // 40442 at the 41st

@@ -81,11 +81,11 @@ public:
     virtual void AplicaIdioma(TFitxerDLL* parFitxer);
     // Saves into the library record and closes with 10 (1 once closed). Raises the write error
     // (the record edit cancelled) and stays open.
-    void BGuardarClick(QObject* parSender = nullptr);
+    virtual void BGuardarClick(QObject* parSender = nullptr);
     void BCancelarClick();
-    void BDefectoIFRClick();
-    void BImportarClick();
-    void BExportarClick();
+    virtual void BDefectoIFRClick();
+    virtual void BImportarClick();
+    virtual void BExportarClick();
     void mCortarClick();
     void mCopiarClick();
     void mPegarClick();
@@ -132,23 +132,24 @@ protected:
     void changeEvent(QEvent* parEvent) override;
     void wheelEvent(QWheelEvent* parEvent) override;
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
+    // The close question (a derived window answers its own); true lets the window close.
+    virtual bool FormCloseQuery();
+    void ColocaSobrePrincipal();
+    void ColocaBarraEines();
+    std::unique_ptr<TInforme> fInformePropi;
 
 private:
     void CreaComponents();
     void CarregaGlifs();
-    void ColocaBarraEines();
     void MiniGestorPareFullaPosChange();
     void MiniGestorFullaResize();
     void TimerSeguidorCursorTimer();
     void GuardaLlibreria();
-    bool FormCloseQuery();
     void FormDeactivate();
     void Activat();
     bool TractaTecla(QKeyEvent* parEvent);
-    void ColocaSobrePrincipal();
     bool fTancant = false;
     bool fColocant = false;
-    std::unique_ptr<TInforme> fInformePropi;
     friend TFInforme* ObreDissenyador(const QByteArray*, TFitxerDLL*, TPaletaComponents*, TLlistaAliases*,
                                       const QString&);
 };
