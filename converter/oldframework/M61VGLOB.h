@@ -159,6 +159,11 @@ public:
     QString CodiComplement;
     // The installer's file name; the converter never fills it, which keeps the updates off.
     QString NomInstalador;
+    // The sub-program a complement runs as (empty by default): its windows get no menu icon, the
+    // listings' fax and e-mail button stays off, the report designer opens out of sight; with
+    // TancaEnBuidarCua the main window closes when the print queue empties.
+    QString NomSubprograma;
+    bool TancaEnBuidarCua = false;
     QString CarpetaDadesComunes;
     M61Fitxers Fitxers;
     std::array<TM61Acces, kNombreAccessos> Accessos {};
