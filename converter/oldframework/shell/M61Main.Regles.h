@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,7 @@ struct TM61EntradaCapcalera {
     int AmpladaClient = 1024;        // the main form's client width
     int AmpladaCapcalera = 1024;     // the header bar's width
     int DretaUltimBoto = 0;          // right edge of the last function-key button on the header
-    QRect Logo;                      // the header logo as designed (its size counts)
-    int EsquerraNomUsu = 0;          // NomUsu's left edge before the layout (for the logo's limit)
+    QSize MidaLogo {150, 30};        // the header logo's size
     bool NomUsuVisible = true;
     // Widths of the white caption labels in the font of the variant, by field.
     std::array<int, kNombreCampsCapcalera> AmpladesEtiquetes {};
@@ -119,12 +119,12 @@ int AnyProgramaExercici(int parAny);
 // The program that starts another year's edition: folder + program + year + ".EXE".
 QString ProgramaExercici(const QString& parCarpetaPrograma, const QString& parNomPrograma, int parAny);
 
-// The parameters of the program started on closing: the user letter, " /PSW:" + the stored
-// password when there is one, the running program's parameters longer than one character that
-// the restart rebuilds not, the year to create, the transform switch, the active window.
+// The parameters of the program started on closing: the user letter, the running program's
+// parameters longer than one character that the restart does not rebuild, the year to create,
+// the transform switch, the active window. The stored password is never passed on: the user
+// logs in again.
 struct TM61EntradaReinici {
     QChar LletraUsuari;
-    QString ClauGuardada;
     QStringList Arguments;
     int AnyACrear = 0;
     bool Transformar = false;
@@ -158,10 +158,6 @@ struct TM61EntradaCanviExercici {
 // parExisteix(folder, two-digit company) tells whether the company is in that folder.
 std::optional<TM61EmpresaExercici> TriaCanviExercici(const TM61EntradaCanviExercici& parEntrada,
                                                      const std::function<bool(const QString&, const QString&)>& parExisteix);
-
-// The calculator's result for an edit of parLongitud characters with parDecimals decimals
-// (raw value in ten-thousandths); empty when it does not fit.
-QString FormataResultatCalculadora(qint64 parValor, int parLongitud, int parDecimals);
 
 // The letterhead of a letterhead item's operation ("INW.I_CINFORME" ...) and its help context;
 // empty for another operation.

@@ -141,6 +141,8 @@ public:
     void MarcaFinestraActiva();
     void IniciaProgramaExercici(int parAny);
     void MostraUltimaLlista();
+    // The open company's year (I_EJERCIC of its settings) in the header.
+    void MostraAnyEmpresa();
 
 protected:
     bool event(QEvent* parEvent) override;

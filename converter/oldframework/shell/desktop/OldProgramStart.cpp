@@ -1,10 +1,14 @@
-// The old program's start up to the logged-in user's company.
+// The old program's start: its main window, the log-in, the user's company, the window shown.
 
 #include "OldProgramStart.h"
 
 #include "CompanyYearCreation.h"
 #include "M61AGE.h"
+#include "M61ERR.h"
 #include "M61IDUS.h"
+#include "M61Main.h"
+#include "M61CTTAU.h"
+#include "InstanceMarkers.h"
 #include "M61Impressores.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -19,6 +23,8 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QEventLoop>
+#include <QPointer>
 #include <QStatusBar>
 
 namespace {
@@ -76,19 +82,69 @@ void InstallaAplicacioUsuari()
     M61FinestraUsuari.ExecutaIconaInicial = ExecutaIconaInicialPrincipal;
     M61FinestraUsuari.MostraAgenda = [](bool parEditable, bool parNomesNoBuida) { MostraAgendaEmpresa(parEditable, parNomesNoBuida); };
     OnCreaEmpresaACarpeta = CreaEmpresaACarpeta;
+    M61FinestraUsuari.MostraFinestraPrincipal = [](bool parFora, bool parMostra) {
+        TM61MainF* principal = FinestraPrincipalAntiga();
+        if (!principal)
+            return;
+        if (parFora)
+            principal->move(principal->x(), -10000);
+        if (parMostra) {
+            principal->showMaximized();
+            QCoreApplication::processEvents();
+        }
+    };
+    M61FinestraUsuari.MostraAny = [](int parAny) {
+        if (TM61MainF* principal = FinestraPrincipalAntiga())
+            principal->AnyEmpresa->setText(parAny > 0 ? QString::number(parAny) : QString());
+    };
 }
 
 bool ArrencaProgramaAntic()
 {
+    // The main window exists (hidden) while the user logs in: the log-in and the user's company
+    // write into it.
+    QPointer<TM61MainF> principal = new TM61MainF();
     InstallaAplicacioUsuari();
     CreaFitxerUsuaris();
     CreaFitxerPerfils();
     ComprovaFitxerCodisPostals();
     TM61Taula usuaris;
-    if (!IdentificaUsuari(usuaris))
+    if (!IdentificaUsuari(usuaris)) {
+        delete principal.data();
         return false;
+    }
     AplicaConfiguracioUsuari(usuaris);
+    // The user's instance marker, held while the program runs and deleted when it ends.
+    static std::unique_ptr<TM61Taula> marcaUsuari;
+    CreaTaulaVIR(QString(M61GLOB->LletraUsuari), marcaUsuari);
+    TM61ERRF::OnTancaTaulesUsuari = [] { EsborraDBFTaula(marcaUsuari.get()); };
+    if (principal)
+        QObject::connect(principal.data(), &QObject::destroyed, [] {
+            EsborraDBFTaula(marcaUsuari.get());
+            marcaUsuari.reset();
+            TM61ERRF::OnTancaTaulesUsuari = nullptr;
+        });
     ObreEmpresaUsuari(usuaris);
     usuaris.Close();
+    if (!principal)
+        return false;
+    ActualitzaMenuRevisions();
+    principal->MostraAnyEmpresa();
+    if (!principal->isVisible())
+        principal->showMaximized();
+    principal->ActualitzaPantalla();
+    return true;
+}
+
+bool ExecutaProgramaAntic()
+{
+    if (!ArrencaProgramaAntic())
+        return false;
+    QPointer<TM61MainF> principal = FinestraPrincipalAntiga();
+    if (!principal)
+        return true;
+    QEventLoop bucle;
+    QObject::connect(principal.data(), &QObject::destroyed, &bucle, &QEventLoop::quit);
+    bucle.exec();
     return true;
 }

@@ -1,0 +1,415 @@
+// TM61MainF's menus (a split of unit M61Main): every item carries its operation as Tag, which
+// is also its text number and the access right the framework checks; the commands behind the
+// items and the header's shortcuts to them.
+
+#include "M61Main.h"
+
+#include "CompanyOpening.h"
+#include "DataServer.h"
+#include "PlanaDisseny.h"
+#include "INFOCAP.h"
+#include "INFORME3.h"
+#include "InformeImpressio.h"
+#include "M61ACER.h"
+#include "M61AGE.h"
+#include "M61BOTO.h"
+#include "M61CTTAU.h"
+#include "M61Calc.h"
+#include "M61Calc.Regles.h"
+#include "M61EMPL2.h"
+#include "M61Edit.h"
+#include "M61FEMPL.h"
+#include "M61FIDX.h"
+#include "M61HELP3F.h"
+#include "M61IMTH.h"
+#include "M61Main.Regles.h"
+#include "M61SERV.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.Defs.Missatges.h"
+#include "OldMessages.h"
+#include "OldUtilities.h"
+#include "OperationAccess.h"
+#include "TM61ACCESF.h"
+#include "WindowOpening.h"
+#include "WindowRoutines.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct TM61ItemMenuPrincipal {
+    int Tag;
+    const char* Nom;
+    const char* Titol;
+    void (TM61MainF::*Ordre)();
+};
+
+struct TM61MenuPrincipal {
+    int Tag;
+    const char* Nom;
+    const char* Titol;
+    std::vector<TM61ItemMenuPrincipal> Items;
+};
+
+TM61ACERF* gInformacioPrograma = nullptr;
+// The letterheads' report runner, made on first use and kept for the run.
+std::unique_ptr<TInforme3> gInforme31;
+TM61FIDX* gReindexacio = nullptr;
+
+QAction* AfegeixItem(QMenu* parMenu, int parTag, const QString& parNom, const QString& parTitol)
+{
+    QAction* item = parMenu->addAction(parTitol);
+    item->setObjectName(parNom);
+    item->setProperty("Tag", parTag);
+    return item;
+}
+
+// Whether the open company may be left and its tables closed; false stops the command.
+bool DeixaEmpresaActual()
+{
+    if (M61GLOB->CodiEmpresa.trimmed().isEmpty())
+        return true;
+    if (!ObreTancaEmpresa(3))
+        return false;
+    return ObreTancaEmpresa(1);
+}
+
+void ObreEmpresaDeNou()
+{
+    if (!M61GLOB->CodiEmpresa.trimmed().isEmpty())
+        ObreTancaEmpresa(0);
+}
+
+}  // namespace
+
+QAction* TM61MainF::ItemMenu(int parOperacio) const
+{
+    for (QAction* accio : findChildren<QAction*>())
+        if (accio->property("Tag").toInt() == parOperacio && !accio->isSeparator())
+            return accio;
+    return nullptr;
+}
+
+void TM61MainF::CreaMenus()
+{
+    using M = TM61MainF;
+    const std::vector<TM61MenuPrincipal> menus {
+        {9600, "Configuracion", "Configuración",
+         {{9614, "ActivacinClienteServidor1", "Activación Cliente/Servidor", &M::ActivacinClienteServidor1Click},
+          {9904, "CrearBorrarUsuario1", "Crear / Borrar Usuarios", &M::CrearBorrarUsuario1Click},
+          {9905, "NivelesdeAcceso1", "&Niveles de Acceso", &M::NivelesdeAcceso1Click},
+          {9613, "ConfiguracionUsuarioG", "Terminal Usuario", &M::ConfiguracionUsuarioGClick},
+          {9625, "SeleccionUsuarioG", "Selección Usuario", &M::LlUsuClick},
+          {0, nullptr, nullptr, nullptr},
+          {10305, "NuevaEmpresaG", "Crear / Borrar Empresa", &M::NuevaEmpresaGClick},
+          {9609, "AbrirEmpresaG", "Seleccionar Empresa", &M::AbrirEmpresaGClick},
+          {10110, "DatosInicialesG", "Datos Iniciales", nullptr},
+          {10111, "DefinirOperacionesG", "Definir Operaciones", nullptr},
+          {10205, "MembretesG", "Membretes y Piés", nullptr},
+          {9701, "AccesoOperacionesG", "Acceso de los Usuarios", &M::AccesoOperacionesGClick},
+          {9610, "CambioFechaG", "Cambio de Fecha", &M::CambioFechaGClick},
+          {10199, "AgendaG", "Agenda", &M::AgendaGClick},
+          {0, nullptr, nullptr, nullptr},
+          {9607, "SalirG", "Salir del Programa", &M::SalirGClick}}},
+        {9616, "Complementos", "Complementos", {}},
+        {9605, "Utilidades", "Utilidades",
+         {{10202, "DuplicacionDatosU", "Duplicación de Datos", nullptr},
+          {10307, "RecuperacionDatosU", "Recuperación del Duplicado", &M::RecuperacionDatosUClick},
+          {0, nullptr, nullptr, nullptr},
+          {10233, "IndexacionU", "Indexación Ficheros Empresa", &M::IndexacionUClick},
+          {10234, "ReconstruccionU", "Reconstrucción Ficheros Empresa", nullptr},
+          {0, nullptr, nullptr, nullptr},
+          {10301, "ListadeEmpresasU", "Lista de Empresas", &M::ListadeEmpresasUClick},
+          {10204, "CambiarNumeroU", "Cambiar Número de Empresa", &M::CambiarNumeroUClick},
+          {9901, "TransformarFicherosEmpresasU", "Transformar Ficheros Empresas", &M::TransformarFicherosEmpresasUClick}}},
+        {9617, "Accesorios", "Accesorios",
+         {{10302, "MacrosG", "Macros de Ventana", &M::MacrosGClick},
+          {10203, "CopiaSeguridadA", "Copia de Seguridad", nullptr},
+          {10306, "RecuperacionCopiaU", "Recuperación Copia de Seguridad", &M::RecuperacionCopiaUClick},
+          {0, nullptr, nullptr, nullptr},
+          {9618, "CalculadoraA", "Calculadora", &M::CalculadoraAClick},
+          {10232, "CorrespondenciaU", "Correspondencia", &M::CorrespondenciaUClick}}},
+        {9606, "Ventanas", "Ventanas",
+         {{10308, "MenuVolveraltimoListado", "Volver Última Lista", &M::MenuVolveraltimoListadoClick},
+          {0, nullptr, nullptr, nullptr},
+          {9652, "CerrarTodasV", "Cerrar Todas", &M::CerrarTodasVClick},
+          {0, nullptr, nullptr, nullptr}}},
+        {9611, "Ayudas", "Ayudas",
+         {{9612, "TemasA", "Guia del Usuario", &M::TemasAClick},
+          {9615, "UltimasRevisionesA", "Últimas Versiones", &M::UltimasRevisionesAClick},
+          {10259, "ServiciosenLnea1", "Servicios y Herramientas", &M::ServiciosenLnea1Click},
+          {9654, "InformacionProgramaA", "Información del Programa", &M::InformacionProgramaAClick}}},
+    };
+    QMenuBar* barra = menuBar();
+    barra->setObjectName(QStringLiteral("Menu"));
+    for (const TM61MenuPrincipal& definicio : menus) {
+        QMenu* menu = barra->addMenu(QString::fromUtf8(definicio.Titol));
+        menu->setObjectName(QString::fromLatin1(definicio.Nom));
+        menu->menuAction()->setProperty("Tag", definicio.Tag);
+        menu->menuAction()->setObjectName(QString::fromLatin1(definicio.Nom) + QStringLiteral("Item"));
+        for (const TM61ItemMenuPrincipal& item : definicio.Items) {
+            if (item.Tag == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* accio = AfegeixItem(menu, item.Tag, QString::fromLatin1(item.Nom), QString::fromUtf8(item.Titol));
+            if (item.Ordre) {
+                auto ordre = item.Ordre;
+                connect(accio, &QAction::triggered, this, [this, ordre] { (this->*ordre)(); });
+            }
+        }
+        if (definicio.Tag == 9616)
+            MenuComplements = menu;
+        if (definicio.Tag == 9606)
+            MenuFinestres = menu;
+    }
+    // The letterheads' sub-menu.
+    if (QAction* membrets = ItemMenu(10205)) {
+        auto* submenu = new QMenu(this);
+        submenu->setObjectName(QStringLiteral("MembretesMenu"));
+        membrets->setMenu(submenu);
+        const std::vector<std::pair<int, const char*>> items {{3100, "Membrete Primera Página"},
+                                                              {3101, "Membrete Páginas Siguientes"},
+                                                              {3103, "Membrete de Cartas"},
+                                                              {3102, "Membrete de Fax"}};
+        for (const auto& [tag, titol] : items) {
+            QAction* accio = AfegeixItem(submenu, tag, QStringLiteral("Membrete%1").arg(tag), QString::fromUtf8(titol));
+            connect(accio, &QAction::triggered, this, [this, op = tag] { DefineixCapcalera(op); });
+        }
+        QAction* peu = AfegeixItem(submenu, 3104, QStringLiteral("PideeMail1"), QStringLiteral("Pié de E-Mail"));
+        connect(peu, &QAction::triggered, this, &TM61MainF::PideeMail1Click);
+    }
+    if (EsModulSenseBarra(M61GLOB->CodiModul))
+        ItemMenu(9625)->setVisible(false);
+    // "Activación Cliente/Servidor" shows only when the module asks for it.
+    ItemMenu(9614)->setVisible(false);
+    ItemMenu(10308)->setVisible(false);
+    if (QList<QAction*> items = MenuFinestres->actions(); items.size() > 1)
+        items[1]->setVisible(false);
+}
+
+void TM61MainF::ConnectaDrecera()
+{
+    connect(NumEmp, &TM61CampCapcaleraF::Clicat, this, &TM61MainF::AbrirEmpresaGClick);
+    connect(NomEmp, &TM61CampCapcaleraF::Clicat, this, &TM61MainF::AbrirEmpresaGClick);
+    connect(LlUsu, &TM61CampCapcaleraF::Clicat, this, &TM61MainF::LlUsuClick);
+    connect(NomUsu, &TM61CampCapcaleraF::Clicat, this, &TM61MainF::LlUsuClick);
+    connect(AnyEmpresa, &TM61CampCapcaleraF::Clicat, this, &TM61MainF::CanviExerciciClick);
+    connect(Data, &TM61CampCapcaleraF::Clicat, this, &TM61MainF::CambioFechaGClick);
+}
+
+void TM61MainF::BarraBotoClick(int parIndex)
+{
+    if (parIndex < 8) {
+        if (BotonsFn[parIndex]->isEnabled())
+            BotonsFn[parIndex]->click();
+        return;
+    }
+    static constexpr std::array<int, 4> kItems {9612, 9615, 10259, 9654};
+    if (QAction* item = ItemMenu(kItems[parIndex - 8]); item && item->isEnabled())
+        item->trigger();
+}
+
+void TM61MainF::CrearBorrarUsuario1Click() {}
+void TM61MainF::ConfiguracionUsuarioGClick() {}
+void TM61MainF::LlUsuClick() {}
+void TM61MainF::NuevaEmpresaGClick() {}
+void TM61MainF::PideeMail1Click() {}
+void TM61MainF::AccesoOperacionesGClick() {}
+void TM61MainF::CambioFechaGClick() {}
+void TM61MainF::RecuperacionDatosUClick() {}
+void TM61MainF::RecuperacionCopiaUClick() {}
+void TM61MainF::CambiarNumeroUClick() {}
+void TM61MainF::TransformarFicherosEmpresasUClick() {}
+void TM61MainF::MacrosGClick() {}
+void TM61MainF::CorrespondenciaUClick() {}
+void TM61MainF::ActivacinClienteServidor1Click() {}
+
+void TM61MainF::NivelesdeAcceso1Click()
+{
+    MostraNivellsAcces();
+}
+
+void TM61MainF::AbrirEmpresaGClick()
+{
+    QCoreApplication::processEvents();
+    if (DonaNivellAccesOperacio(9609) != 0)
+        TM61FEMPL::ObreEmpresaDeLlista();
+}
+
+void TM61MainF::CerrarEmpresaGClick()
+{
+    QCoreApplication::processEvents();
+    if (!TancaEmpresaActiva())
+        QApplication::beep();
+}
+
+void TM61MainF::CanviExerciciClick()
+{
+    if (EsModulSenseBarra(M61GLOB->CodiModul) || M61GLOB->CodiEmpresa.trimmed().isEmpty())
+        return;
+    TM61Taula& ini = M61GLOB->TaulaEmpresa();
+    if (!ini.Active())
+        return;
+    auto numero = [&ini](const char* parCamp) -> std::optional<int> {
+        const QString camp = QString::fromLatin1(parCamp);
+        if (!ini.DonaCampMotor(camp))
+            return std::nullopt;
+        return int(ini.FieldByName(camp).AsInteger());
+    };
+    TM61EntradaCanviExercici entrada;
+    entrada.NumSeguent = numero("I_NUM_SIG");
+    entrada.EmpresaSeguent = numero("I_EMP_SIG");
+    entrada.NumAnterior = numero("I_NUM_ANT");
+    entrada.CarpetaSeguent = M61GLOB->CarpetaExerciciSeguent;
+    entrada.CarpetaAnterior = M61GLOB->CarpetaExerciciAnterior;
+    if (const auto desti = TriaCanviExercici(entrada, &TM61MainF::ExisteixEmpresaACarpeta))
+        CanviaCarpetaEmpresa(desti->Carpeta, desti->Empresa);
+}
+
+bool TM61MainF::ExisteixEmpresaACarpeta(const QString& parCarpeta, const QString& parEmpresa)
+{
+    const QString carpeta = parCarpeta.endsWith(QLatin1Char('\\')) ? parCarpeta : parCarpeta + QLatin1Char('\\');
+    const QString base = M61GLOB->Fitxers[M61GLOB->PrimerFitxerModul].Nom + m61::NormalitzaCodiEmpresa(parEmpresa);
+    const QDir dir(CamiLocal(carpeta));
+    return !dir.entryList({base + QStringLiteral(".*")}, QDir::Files).isEmpty();
+}
+
+void TM61MainF::CanviaCarpetaEmpresa(const QString& parCarpeta, const QString& parEmpresa)
+{
+    QPointer<QWidget> filla;
+    QPointer<QWidget> control;
+    if (!M61GLOB->CodiEmpresa.trimmed().isEmpty()) {
+        if (!DeixaEmpresaActual())
+            return;
+        if (QMdiSubWindow* activa = ClientMDI->activeSubWindow(); activa && activa->widget()) {
+            filla = activa->widget();
+            control = filla->focusWidget();
+            if (auto* edit = qobject_cast<TM61Edit*>(control.data()); edit && edit->hasFocus())
+                edit->clear();
+            if (control)
+                control->clearFocus();
+        }
+    }
+    QCoreApplication::processEvents();
+    M61GLOB->CarpetaEmpresa = parCarpeta.endsWith(QLatin1Char('\\')) ? parCarpeta : parCarpeta + QLatin1Char('\\');
+    CanviaEmpresaActiva(m61::NormalitzaCodiEmpresa(parEmpresa));
+    if (M61GLOB->CodiEmpresa.trimmed().isEmpty()) {
+        CerrarEmpresaGClick();
+        return;
+    }
+    if (!ObreTancaEmpresa(0)) {
+        CerrarEmpresaGClick();
+        return;
+    }
+    auto* inicial = qobject_cast<QAbstractButton*>(M61GLOB->BotoInicial);
+    if (inicial && ClientMDI->subWindowList().isEmpty() && inicial->isEnabled()) {
+        inicial->click();
+    } else if (filla && control && ClientMDI->activeSubWindow() && ClientMDI->activeSubWindow()->widget() == filla) {
+        control->setFocus();
+    }
+}
+
+void TM61MainF::DefineixCapcalera(int parOperacio)
+{
+    const QString capcalera = CapcaleraMembret(parOperacio);
+    if (capcalera.isEmpty())
+        return;
+    if (TFInformeCap* obert = DonaEditorCapcalera(capcalera)) {
+        obert->show();
+        obert->raise();
+        obert->activateWindow();
+        return;
+    }
+    if (!gInforme31)
+        gInforme31 = std::make_unique<TInforme3>();
+    QString titol = TexteSenseHintM61(parOperacio);
+    if (titol.isEmpty())
+        if (QAction* item = ItemMenu(parOperacio))
+            titol = item->text();
+    ImprimeixCapcalera(gInforme31.get(), capcalera, QLatin1Char(' ') + titol, quint16(ContextAjudaMembret(parOperacio)));
+}
+
+void TM61MainF::AgendaGClick()
+{
+    MostraAgendaEmpresa(DonaNivellAccesOperacio(10199) == 3, false);
+}
+
+void TM61MainF::SalirGClick()
+{
+    close();
+}
+
+void TM61MainF::ListadeEmpresasUClick()
+{
+    ObreLlistaEmpreses(this, 0);
+    DemanaDialegImpressio = false;
+}
+
+void TM61MainF::IndexacionUClick()
+{
+    if (!DeixaEmpresaActual())
+        return;
+    ExecutaFinestraModal(gReindexacio, 10233);
+    ObreEmpresaDeNou();
+}
+
+void TM61MainF::CalculadoraAClick()
+{
+    // A numeric edit with the focus is the target: its value and decimals go in, the result
+    // comes back in its width (emptied when it does not fit).
+    auto* edit = qobject_cast<TM61Edit*>(QApplication::focusWidget());
+    const int tipus = edit ? int(edit->EditTipus()) : 0;
+    if (!edit || tipus < 1 || tipus > 12)
+        edit = nullptr;
+    try {
+        const qint64 valor = edit ? m61::TexteAMonedaSimple(edit->Valor()) : 0;
+        const int decimals = edit ? edit->Decimals() : 2;
+        const qint64 resultat = TTCalc::MostraCalculadora(decimals, m61::EurosAPessetes(10000), valor);
+        if (!edit)
+            return;
+        edit->setText(TextEditDeCalculadora(resultat, decimals, edit->maxLength()));
+        edit->end(false);
+    } catch (const EM72Error&) {
+    }
+}
+
+void TM61MainF::MenuVolveraltimoListadoClick()
+{
+    RefrescaPreviewCua();
+}
+
+void TM61MainF::CerrarTodasVClick()
+{
+    TancaTotesFinestres();
+}
+
+void TM61MainF::TemasAClick()
+{
+    if (AjudaPrincipal) {
+        AjudaPrincipal->show();
+        AjudaPrincipal->raise();
+    }
+}
+
+void TM61MainF::UltimasRevisionesAClick() {}
+
+void TM61MainF::ServiciosenLnea1Click()
+{
+    ObreServeisM61(10259);
+}
+
+void TM61MainF::InformacionProgramaAClick()
+{
+    ExecutaFinestraModal(gInformacioPrograma, 9654);
+}
