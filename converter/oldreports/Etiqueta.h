@@ -34,6 +34,11 @@ public:
     // stays visible; the text otherwise.
     QString TextDisseny() const;
 
+    // ---- The property dialog (TFPropEtiquetas): a text per language and the text page.
+    void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void EditaPropietats(QObject* parSender) override;
+
 private:
     qint32 fIdioma = 0;
 };

@@ -41,6 +41,8 @@ public:
     TTipusMonedaAMostar TipusMonedaAMostrar = TTipusMonedaAMostar::tmmDefProg;
     tTipusPreguntaUsuari TipusPreguntaUsuari = tTipusPreguntaUsuari::ttpu_Cap;
     QString HintAPreviewExpressio;
+    // The export column's title, given in the property dialog (not stored).
+    QString TitolExportacio;
 
     bool EsMoneda() const { return fEsMoneda; }
     bool PrimeraImpressio = true;
@@ -80,6 +82,12 @@ public:
     // field's size at the pitch (no wider than its page), its format from the field's type; a
     // memo doubles its height. Nothing for multi-line items, while loading, or without one.
     void AjustaAlCamp();
+
+    // ---- The property dialog (TFPropFormula): the expression, its format as choices, the
+    // accumulation, the variable name, the export column and the general text page.
+    void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void EditaPropietats(QObject* parSender) override;
     // The value as the last evaluation or accumulation left it.
     const TValorAval& ValorActual() const { return fValor; }
     void PosaValorActual(const TValorAval& parValor) { fValor = parValor; }
@@ -119,6 +127,17 @@ struct TFormatAnalitzat {
     quint8 Decimals = 255;
 };
 TFormatAnalitzat AnalitzaFormat(const QString& parFormat);
+// The format of those choices: "%", "-" (kinds 0, 1, 2, 3, 7 left-aligned or justified; always for
+// 4 and 5), the width, the decimals (".i", ".q"; the width again for 4 and 5) and the letter (s,
+// d, n/f, M/m by thousands, x, h, e); kinds 6 and 8 give the empty format.
+QString CreaCadenaFormat(const TFormatAnalitzat& parFormat, TNouAlignment parAlineacio);
+// The width in twips (through whole millimetres at 96 pixels per inch) a value of the format
+// takes in the font; 0 when the format gives no width.
+qint32 AmpladaFormat(const QString& parFormat, bool parMilers, const TFontInforme& parFont);
+// The value kind of the formula dialog (0 text, 1 number, 2-4 money in the program's currency,
+// pesetas, euros, 5 date, 6 time, 7 several lines) of a format, and the analysed format of a kind.
+int TipusDialegFormat(const TFormatAnalitzat& parFormat, bool parMultilinea, TTipusMonedaAMostar parMoneda);
+quint8 TipusFormatDialeg(int parTipusDialeg);
 
 // Writes parText into a text-mode line from the column of item x parX (twips) at pitch parPas,
 // aligned in parAmplada twips; converted to the DOS code page with "/MODOTEXTOOEM".

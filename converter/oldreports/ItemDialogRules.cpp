@@ -208,8 +208,9 @@ QString TextCondicio(const QStringList& parLinies)
     return text;
 }
 
-// StrToFloat with the user's decimal separator; nullopt when the text is not a number.
-std::optional<double> TextAMmPosicio(const QString& parText)
+}  // namespace
+
+std::optional<double> TextAMmDialeg(const QString& parText)
 {
     QString text = parText.trimmed();
     text.replace(m61::SeparadorDecimal(), QStringLiteral("."));
@@ -219,8 +220,6 @@ std::optional<double> TextAMmPosicio(const QString& parText)
         return std::nullopt;
     return valor;
 }
-
-}  // namespace
 
 void TItemInforme::OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
 {
@@ -270,7 +269,7 @@ void TItemInforme::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
         if (parCamp.Text == parActual)
             return std::nullopt;
         std::optional<qint32> valor;
-        if (const auto mm = TextAMmPosicio(parCamp.Text)) {
+        if (const auto mm = TextAMmDialeg(parCamp.Text)) {
             try {
                 valor = parTwips(m61::MmATwips(*mm));
             } catch (const EM72Error&) {
@@ -339,4 +338,148 @@ void TancaDialegPropietats(TItemInforme& parItem, TValorsPareDia& parDialeg, TAc
             plana->RepintaItemsPlana();
         }
     }
+}
+
+// ---- Shared by the item dialogs
+
+std::function<int(const TFontInforme& Font, const QString& Text)> OnAmpladaTextPantalla;
+
+bool EsVermell(qint32 parColor)
+{
+    const quint32 c = ColorLL(parColor);
+    const int r = int(c & 0xFF), g = int((c >> 8) & 0xFF), b = int((c >> 16) & 0xFF);
+    return r - g > 25 && r - b > 25;
+}
+
+int AmpladaTextPantalla(const TFontInforme& parFont, const QString& parText)
+{
+    if (OnAmpladaTextPantalla)
+        return OnAmpladaTextPantalla(parFont, parText);
+    return static_cast<int>(parText.size() * AlcadaLiniaFont(parFont) / 2);
+}
+
+qint32 PixelsATwipsMm(int parPixels)
+{
+    return ArrodoneixTwipsMm(parPixels * 1440 / 96);
+}
+
+namespace {
+
+// Fuente's presets: 0 Arial 9, 1 AbadiMT 10, 2 Arial Narrow 7, 3 any other.
+int PresetFontText(const TFontInforme& parFont)
+{
+    if (parFont.Name == QLatin1String("Arial") && parFont.Size() == 9)
+        return 0;
+    if (parFont.Name == QLatin1String("AbadiMT") && parFont.Size() == 10)
+        return 1;
+    if (parFont.Name == QLatin1String("Arial Narrow") && parFont.Size() == 7)
+        return 2;
+    return 3;
+}
+
+void PosaPresetFontText(TFontInforme& parFont, int parPreset)
+{
+    static const std::array<std::pair<const char*, int>, 3> presets{
+        {{"Arial", 9}, {"AbadiMT", 10}, {"Arial Narrow", 7}}};
+    parFont.Name = QString::fromLatin1(presets.at(parPreset).first);
+    parFont.SetSize(presets.at(parPreset).second);
+}
+
+}  // namespace
+
+bool EsDialegTPV(const TItemInforme& parItem)
+{
+    const auto* informe = InformeDeItem(parItem);
+    return informe && informe->EsInformeTPV;
+}
+
+void OmplePaginaText(TNouCustomEdit& parItem, TValorsPropietatsPosicio& parDialeg)
+{
+    auto* texte = dynamic_cast<TValorsPropGenTexte*>(&parDialeg);
+    if (!texte || parDialeg.DadesAddicionalsUsades)
+        return;
+    texte->CheckRecortar.Checked = parItem.ClipTExt;
+    texte->PosaFont(parItem.Font);
+    texte->Fuente.ItemIndex = PresetFontText(parItem.Font);
+    if (texte->TPVPanelVisible) {
+        texte->TPVRojo.Checked = EsVermell(parItem.Font.Color);
+        texte->TPVSubrayado.Checked = parItem.Font.Underline;
+        texte->TPVExpandido.ItemIndex = parItem.Pas < TPasFont::cpi6 ? 0 : 1;
+    }
+    texte->PosaColorFons(parItem.Color);
+    texte->CheckFondo.Checked = parItem.TransParent;
+    texte->PosaAlineacio(static_cast<int>(parItem.Alineacio));
+    texte->ComboPaso.ItemIndex = static_cast<int>(parItem.Pas);
+}
+
+void LlegeixPaginaText(TNouCustomEdit& parItem, TValorsPropietatsPosicio& parDialeg)
+{
+    const int resultat = parDialeg.ModalResult;
+    if (resultat != mrCancel && parDialeg.ComboRotacion.Visible && parDialeg.Rotacio() != parItem.RotacionEtiqueta()) {
+        parItem.SetRotacionEtiqueta(parDialeg.Rotacio());
+        if (auto* plana = dynamic_cast<TPlanaDisseny*>(parItem.Pare()))
+            plana->RepintaItemsPlana();
+    }
+    parItem.GuardaRotacio = true;
+    try {
+        parItem.TItemInforme::LlegeixPropietatsPosicio(&parDialeg);
+    } catch (...) {
+        parItem.GuardaRotacio = false;
+        throw;
+    }
+    parItem.GuardaRotacio = false;
+    auto* texte = dynamic_cast<TValorsPropGenTexte*>(&parDialeg);
+    if (!texte || (resultat != mrOk && resultat != mrRetry))
+        return;
+    if (parDialeg.ComboPaso.ItemIndex >= 0)
+        parItem.SetPas(static_cast<TPasFont>(parDialeg.ComboPaso.ItemIndex));
+    if (texte->ComboAlineacion.ItemIndex >= 0)
+        parItem.Alineacio = static_cast<TNouAlignment>(texte->ComboAlineacion.ItemIndex);
+    TFontInforme font = texte->Fuente.ItemIndex == 3 ? texte->FontAltra() : parItem.Font;
+    if (texte->TPVPanelVisible) {
+        font.Color = texte->TPVRojo.Checked ? clRed : clBlack;
+        font.Underline = texte->TPVSubrayado.Checked;
+        if (texte->TPVExpandido.ItemIndex == 1) {
+            parItem.SetPas(TPasFont::cpi6);
+            font.Name = QStringLiteral("Arial");
+            font.SetSize(14);
+        } else {
+            parItem.SetPas(TPasFont::cpi15);
+            font.Name = QStringLiteral("VeltronaTW6");
+            font.SetSize(7);
+        }
+    } else if (texte->Fuente.ItemIndex >= 0 && texte->Fuente.ItemIndex < 3) {
+        PosaPresetFontText(font, texte->Fuente.ItemIndex);
+    }
+    parItem.Font = font;
+    parItem.Color = texte->ColorFons();
+    parItem.TransParent = texte->CheckFondo.Checked;
+    if (!parItem.TransParent)
+        parItem.Color = clWhite;
+    parItem.ClipTExt = texte->CheckRecortar.Checked;
+    // A new layout for the new font.
+    parItem.SetBounds(parItem.Left(), parItem.Top(), parItem.Width() + 1, parItem.Height());
+    parItem.SetBounds(parItem.Left(), parItem.Top(), parItem.Width() - 1, parItem.Height());
+}
+
+void ReenganxaMarcSeleccio(TItemInforme& parItem)
+{
+    if (TLlistaSeleccio* llista = parItem.LlistaSeleccio())
+        if (TMarcSeleccio* marc = llista->MarcDe(&parItem))
+            marc->SetPare(&parItem);
+}
+
+int EditaDialegItem(TItemInforme& parItem, TValorsPropietatsPosicio& parValors)
+{
+    parValors.FitxerIdioma = parItem.FitxerIdioma();
+    parItem.OmplePropietatsPosicio(&parValors);
+    QPointer<TItemInforme> item(&parItem);
+    parValors.OnClose = [item](TValorsPareDia& parDialeg, TAccioTanca& parAccio) {
+        if (item)
+            TancaDialegPropietats(*item, parDialeg, parAccio);
+    };
+    const int resultat = OnMostraDialegPropietats ? OnMostraDialegPropietats(parValors) : 0;
+    if (item)
+        ReenganxaMarcSeleccio(*item);
+    return resultat;
 }

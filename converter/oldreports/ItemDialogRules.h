@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class TAvaluadorBasic;
 class TFitxerDLL;
@@ -218,3 +219,29 @@ void CanviaRotacioPosicio(TValorsPropietatsPosicio& parDialeg, TAnglesRotacionEt
 qint32 OrigenVerticalPlana(const TItemInforme& parItem);
 // Text 45032 with the page's room (mm) and "500".
 QString MissatgeLimitVertical(qint32 parOrigen, const TFitxerDLL* parFitxer);
+
+// The report engine's red (28.101): red above green and blue by more than 25.
+bool EsVermell(qint32 parColor);
+// The width of a text in a font on the designer's screen (pixels); set by the designer's
+// dialogs at start-up (unset: an estimate from the font's height).
+extern std::function<int(const TFontInforme& Font, const QString& Text)> OnAmpladaTextPantalla;
+int AmpladaTextPantalla(const TFontInforme& parFont, const QString& parText);
+// Pixels at 96 per inch to twips through whole millimetres.
+qint32 PixelsATwipsMm(int parPixels);
+
+// The general text page of a text item (clipping, fonts and their presets, ticket-printer
+// options, background, alignment, pitch) and back; the reading also takes the rotation and
+// the position page.
+void OmplePaginaText(TNouCustomEdit& parItem, TValorsPropietatsPosicio& parDialeg);
+void LlegeixPaginaText(TNouCustomEdit& parItem, TValorsPropietatsPosicio& parDialeg);
+// An item's dialog: the values filled by the item, TancaDialegPropietats as their close
+// handler, shown through OnMostraDialegPropietats; then the selection frame follows the item.
+// Answers the modal result (0: no dialog could be shown).
+int EditaDialegItem(TItemInforme& parItem, TValorsPropietatsPosicio& parValors);
+// The item's selection frame attached to it again.
+void ReenganxaMarcSeleccio(TItemInforme& parItem);
+// The ticket-printer options instead of the fonts: a report printed on a ticket printer.
+bool EsDialegTPV(const TItemInforme& parItem);
+// StrToFloat of a length in millimetres, with the user's decimal separator; none when the
+// text is no number.
+std::optional<double> TextAMmDialeg(const QString& parText);

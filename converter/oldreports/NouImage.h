@@ -85,6 +85,11 @@ public:
     QList<TPropietatStream> PropietatsDefinides() const override;
     bool LlegeixPropietatDefinida(const TPropietatStream& parPropietat) override;
 
+    // ---- The property dialog (TFPropImatge): the fitting, the rotation, the image field.
+    void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void EditaPropietats(QObject* parSender) override;
+
 private:
     // The picture of the record named by the field, scaled into the frame.
     void ImprimeixImatgeCamp(TCanvasInforme* parCanvas, qint32 parX, qint32 parY);

@@ -95,6 +95,11 @@ public:
 
     // The stream's own access to the pen and brush fields.
     TPenInforme& PenEditable() { return fPen; }
+
+    // ---- The property dialog (TFPropDibuix, only with a language file): kind, pen and fill.
+    void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    void EditaPropietats(QObject* parSender) override;
     TBrushInforme& BrushEditable() { return fBrush; }
 
 private:
