@@ -112,6 +112,15 @@ QSet<QString> TaulesAccessosCarpeta(const QString& parCarpeta)
 
 }  // namespace
 
+bool EmpresaVisibleUsuari(const QString& parCarpeta, const QString& parNumero)
+{
+    const QString taulaAccessos = M61GLOB->CodiModul + QStringLiteral("ACU") + parNumero + QStringLiteral(".DBF");
+    QSet<QString> taules;
+    if (ExisteixFitxer(parCarpeta + taulaAccessos, true))
+        taules.insert(taulaAccessos.toUpper());
+    return EmpresaVisible(parCarpeta, parNumero, taules);
+}
+
 QStringList LlegeixLlistaEmpreses(const QString& parCarpeta, const QString& parTaulaEmpresa, bool parNomesNumeros)
 {
     QStringList llista;

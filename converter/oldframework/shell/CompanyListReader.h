@@ -12,6 +12,10 @@
 // ("TXINI"). With parNomesNumeros the tables are not opened and names and years stay blank.
 QStringList LlegeixLlistaEmpreses(const QString& parCarpeta, const QString& parTaulaEmpresa, bool parNomesNumeros);
 
+// False when the current user's group in that company is "SIN ACCESO" (the company the list
+// leaves out), in a stand-alone old program; any failure to read the access table gives true.
+bool EmpresaVisibleUsuari(const QString& parCarpeta, const QString& parNumero);
+
 // The parts a reader takes back from a company line.
 QString NumeroLiniaEmpresa(const QString& parLinia);
 QString NomLiniaEmpresa(const QString& parLinia);

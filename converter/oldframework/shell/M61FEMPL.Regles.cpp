@@ -25,17 +25,25 @@ QString TextCampMotor(TW14PtrCBDLL& parBinding, FIELD4* parCamp)
     return text ? DescodificaCodePage(QByteArray(text), CodePage::Windows1252) : QString();
 }
 
+// The table opened through the engine without its index files, the error code reset after each
+// call; null when it cannot be opened.
+DATA4* ObreMotorSenseIndexs(TW14PtrCBDLL& parBinding, CODE4* parContext, const QString& parCami)
+{
+    parBinding.code4autoOpen(parContext, 0);
+    parBinding.code4errorCode(parContext, 0);
+    DATA4* dades = parBinding.d4open(parContext, QFile::encodeName(CamiLocalExistent(parCami)).constData());
+    parBinding.code4errorCode(parContext, 0);
+    parBinding.code4autoOpen(parContext, 1);
+    return dades;
+}
+
 // Opens, reads and closes the table through the engine; false when it cannot be opened.
 bool LlegeixMotorEmpresa(const QString& parCami, TM61DadesEmpresaFitxer& parDades)
 {
     TM61Taula connexio;
     TW14PtrCBDLL& binding = connexio.Binding();
     CODE4* context = connexio.Context();
-    binding.code4autoOpen(context, 0);
-    binding.code4errorCode(context, 0);
-    DATA4* dades = binding.d4open(context, QFile::encodeName(CamiLocal(parCami)).constData());
-    binding.code4errorCode(context, 0);
-    binding.code4autoOpen(context, 1);
+    DATA4* dades = ObreMotorSenseIndexs(binding, context, parCami);
     if (!dades)
         return false;
     binding.d4top(dades);
@@ -174,4 +182,19 @@ TM61DadesEmpresaFitxer LlegeixDadesEmpresaFitxer(const QString& parCarpeta, cons
         dades.Nom = M61GLOB->Texte(410);
     }
     return dades;
+}
+
+QString MarcaClientsNordix(const QString& parCarpeta, const QString& parNomTaula)
+{
+    TM61Taula connexio;
+    TW14PtrCBDLL& binding = connexio.Binding();
+    CODE4* context = connexio.Context();
+    DATA4* dades = ObreMotorSenseIndexs(binding, context, CarpetaAmbBarra(parCarpeta) + parNomTaula + QStringLiteral(".DBF"));
+    if (!dades)
+        return QStringLiteral("N");
+    const bool ambManteniment = binding.d4fieldNumber(dades, "CONT_MANT") >= 1;
+    binding.code4errorCode(context, 0);
+    binding.d4close(dades);
+    binding.code4errorCode(context, 0);
+    return ambManteniment ? QString() : QStringLiteral("N");
 }

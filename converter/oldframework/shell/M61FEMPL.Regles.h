@@ -63,3 +63,7 @@ struct TM61DadesEmpresaFitxer {
     bool Oberta = false;
 };
 TM61DadesEmpresaFitxer LlegeixDadesEmpresaFitxer(const QString& parCarpeta, const QString& parNomTaula);
+
+// The mark of a company of the program "NORDIX7": empty when its customers table (folder + parNomTaula
+// + ".DBF") has the field "CONT_MANT", "N" (may not be chosen) when it lacks it or cannot be opened.
+QString MarcaClientsNordix(const QString& parCarpeta, const QString& parNomTaula);
