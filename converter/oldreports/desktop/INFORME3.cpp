@@ -255,6 +255,24 @@ void TInforme3::imprimeix()
     ImprimeixTot(impressio, true);
 }
 
+void TInforme3::ImprimeixPreparat()
+{
+    Carrega();
+    try {
+        copiaVariables();
+    } catch (const EM72Error&) {
+        // A list the report cannot take leaves the report's own.
+    }
+    TExecucioDInforme execucio(*fInforme);
+    TImpressioDInforme impressio;
+    impressio.Execucio = &execucio;
+    impressio.Informe = fInforme.get();
+    impressio.Impressora = &ImpressoraInforme();
+    impressio.MostraDialegImpressio = false;
+    PaperForcat paper(ImpressoraInforme(), *fInforme);
+    ImprimeixTot(impressio, true);
+}
+
 void TInforme3::Executa()
 {
     Carrega();

@@ -81,6 +81,9 @@ public:
     TInforme* InformeCarregat() const { return fInforme.get(); }
     // Preview (Previsualitza) or print with the report's paper and orientation.
     void Executa();
+    // Prints the range and copies the print settling already gave (a queued job settles them on
+    // the main thread), with the report's paper and orientation, without the print dialog.
+    void ImprimeixPreparat();
     // Shows the report in the shared preview: its modal result (4 without pages, 8 when a field
     // hint handed the running report back).
     int Previsualitza();

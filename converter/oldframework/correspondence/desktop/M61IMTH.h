@@ -64,6 +64,17 @@ enum : quint8 {
     kLlistatExportarAFitxer = 10,  // FICHERO_A_EXPORTAR
 };
 
+// The document a mode-8 run hands to the correspondence window: the document's e-mail data, the
+// exported file (the queue's base name) and the subject. Waiting for the correspondence window;
+// unset, the document is exported and nothing opens.
+struct TDocumentCorreuFax {
+    QString CodiEMail, Empresa, Persona, Adreca, Fax, Domicili, Localitat, Pais;
+    qint64 Busqueda = 0;
+    bool RectificaPDF = true;
+    QString Fitxer, Assumpte;
+};
+extern std::function<void(const TDocumentCorreuFax&)> OnObreFinestraCorreuFax;
+
 // Runs a listing on the main thread. Result: 0, 2 when the print dialog of a queued print was
 // cancelled, the preview's modal result in modes 1 and 3. No usable printer: text 221 and
 // nothing runs, whatever the mode. Raises "Nº de parámetros Ficheros/Alias no concuerdan" when
@@ -136,11 +147,17 @@ void CreaTreballSincronitzat1(TM61ImpThread& parTreball);
 void AlliberaTreballImpressio();
 // Shows the last previewed listing again (the main menu's "Volver Última Lista").
 void RefrescaPreviewCua();
+// Deletes the waiting job at that place of the queue (1 and beyond; the running job, 0, cannot
+// be deleted): it never runs, its final callback, temporary tables and report are released.
+bool EsborraTreballCua(int parIndex);
+// The program closes with jobs queued: the waiting ones are dropped and the running one is asked
+// to stop; returns once it has ended (window messages are processed meanwhile).
+void AturaCuaImpressio();
 // Releases the temporary indexes and tables of the job's aliases.
 void AlliberaTemporalsTreball(TM61ImpThread& parTreball);
 // The report's extra tables that its alias list lacks (the spool table in the spool folder,
 // the others in the data folder with the company suffix).
-void ObreTaulesInforme(TInforme3& parInforme);
+void ObreTaulesInforme(TM61ImpThread& parTreball);
 
 // Before the report is loaded: the program's printer configuration reads the printer the
 // OBLIGAIMPRESORA parameters ask for (only when the system's printer gives driver settings).
