@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Informe.h"
+#include "SectionDialogRules.h"
 #include "TwipsMeasures.h"
 
 namespace {
@@ -171,4 +172,41 @@ void TCodiBarresEAN::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 pa
     } catch (const EM72Error&) {
         // The symbology refused the value: this item stays blank, the page prints.
     }
+}
+
+void TCodiBarresEAN::EditaPropietats(QObject*)
+{
+    TValorsPropietatsEAN valors;
+    EditaDialegItem(*this, valors);
+}
+
+void TCodiBarresEAN::OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
+{
+    TNouCustomControl::OmplePropietatsPosicio(parDialeg);
+    auto* ean = dynamic_cast<TValorsPropietatsEAN*>(parDialeg);
+    if (!ean || ean->DadesAddicionalsUsades)
+        return;
+    ean->Expresion = Expresion;
+    ean->ComboTipoCodigoBarras.ItemIndex = int(fTipCodBar);
+    ean->PosaRotacio(fRotacio);
+}
+
+void TCodiBarresEAN::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
+{
+    auto* ean = dynamic_cast<TValorsPropietatsEAN*>(parDialeg);
+    const bool llegeix = ean && (ean->ModalResult == mrOk || ean->ModalResult == mrRetry);
+    if (llegeix && ean->Rotacio() != fRotacio)
+        SetRotacionEAN(ean->Rotacio());
+    TNouCustomControl::LlegeixPropietatsPosicio(parDialeg);
+    if (!llegeix)
+        return;
+    const int tipus = ean->ComboTipoCodigoBarras.ItemIndex;
+    if (tipus >= 0 && tipus <= int(m61::tcb_psPDF417) && tipus != int(fTipCodBar))
+        SetTipCodBar(m61::TTipCodBar(tipus));
+    Expresion = ean->Expresion;
+    // One pixel wider and back: the drawing fits its font to the frame again.
+    SetBounds(Left(), Top(), Width() + 1, Height());
+    SetBounds(Left(), Top(), Width() - 1, Height());
+    if (auto* plana = dynamic_cast<TPlanaDisseny*>(Pare()); plana && plana->OnRepintaItem)
+        plana->OnRepintaItem(*this);
 }

@@ -24,6 +24,16 @@ public:
     // The value of the last evaluation.
     QString ValorCodi;
 
+    // The barcode properties dialog (TFPropietatsEAN): expression, kind and, through its
+    // additional data, position, size, rotation and condition.
+    void EditaPropietats(QObject* parSender) override;
+    // The position page, then (unless refilled after the additional data) expression, kind
+    // and rotation.
+    void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    // On OK and apply: a new rotation first (the sizes turn), the position page, then the kind
+    // and the expression.
+    void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+
     // The expression's value as text (empty when it is empty or fails).
     void Avalua() override;
     // The value's bars in the frame, turned by RotacionEAN: EAN values that are not valid for

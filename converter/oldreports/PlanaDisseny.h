@@ -13,6 +13,7 @@
 class TInforme;
 class TFormula;
 class TTitol;
+class TValorsPropSeccio;
 
 // The component palette's state the pages read: the current tool (-1 pointer, 0 label,
 // 1 formula, 2 line, 3 figure, 4 image, 5 barcode, 6 circle, 7 variable image).
@@ -69,6 +70,24 @@ public:
     bool ExternaCarregada = false;
     qint32 AlcadaPixelsRecordada = 0, THeightRecordada = 0;
     qint32 FilaGrisDesDe = -1, PosicioGrisDesDe = -1;
+    // The detail line's height (pixels and twips; 0: the report has no detail line).
+    qint32 AlcadaLiniaDetallPixels = 16, AlcadaLiniaDetallTwips = -227;
+    // The page of the headers editor: its section dialog shows no extra-information button.
+    bool MarcaEditorCapcaleres = false;
+
+    // The section properties dialog of this page (an existing section).
+    void EditaPropietats(QObject* parSender) override;
+    // The same dialog with the values of a new section, opened from another dialog (the
+    // sections and group dialogs); true unless it was cancelled.
+    bool EditaPropietatsSeccio(QObject* parDialegCridador);
+    // The section dialog's values: title, size (a new section 50 pixels high and as wide as the
+    // detail), flags and what of them shows, condition, picture and external source.
+    void OmplePropietatsSeccio(TValorsPropSeccio& parDialeg, bool parNova);
+    void OmplePropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
+    // Reads the section dialog back: a changed height or width (refused with 40533, the edit
+    // focused; a question answered 2 applies nothing), then the flags, the source, the
+    // condition and the picture. A cancelled dialog changes nothing.
+    void LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg) override;
 
     TInforme* Informe() const;  // the parent report, when there is one
 
