@@ -34,7 +34,9 @@ QString DonaNomTemporalCorreu()
 
 void EsborraTemporalsCua()
 {
+    // "name.*" also names the file without extension, as the old platform's masks did.
     EsborraTemporalsCuaExt(QStringLiteral(".*"));
+    EsborraFitxer(DonaNomTemporalCua(), false);
 }
 
 void EsborraTemporalsCuaExt(const QString& parMascara)
@@ -50,4 +52,5 @@ void EsborraTemporalsCuaC()
 void EsborraTemporalsCorreu()
 {
     EsborraFitxersMascara(DonaNomTemporalCorreu() + QStringLiteral(".*"), false);
+    EsborraFitxer(DonaNomTemporalCorreu(), false);
 }

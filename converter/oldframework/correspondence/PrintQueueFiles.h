@@ -13,7 +13,7 @@
 QString DonaNomTemporalCua();
 // The same folder with the module code, "EMLC" and the user letter (mail attachment pages).
 QString DonaNomTemporalCorreu();
-// Every file named the base name with any extension.
+// Every file named the base name with any extension, and the one without.
 void EsborraTemporalsCua();
 // Every file named the base name followed by the mask (".C??", ".0*" ...).
 void EsborraTemporalsCuaExt(const QString& parMascara);
