@@ -102,7 +102,7 @@ NouTTableInforme& TM61TaulaAmbTemporal::DataSetInforme()
     return *fDataSet;
 }
 
-TM61PropietariTemporals::~TM61PropietariTemporals() = default;
+TM61PropietariTemporals::~TM61PropietariTemporals() { BuidaTaules(); }
 
 TM61TaulaAmbTemporal& TM61PropietariTemporals::Crea()
 {
@@ -120,6 +120,14 @@ void TM61PropietariTemporals::Allibera(TM61TaulaAmbTemporal* parTaula)
     // Taken out of the list before it goes: its destructor may reach the list no more.
     std::unique_ptr<TM61TaulaAmbTemporal> taula = std::move(*it);
     fTaules.erase(it);
+}
+
+void TM61PropietariTemporals::BuidaTaules()
+{
+    while (!fTaules.empty()) {
+        std::unique_ptr<TM61TaulaAmbTemporal> taula = std::move(fTaules.back());
+        fTaules.pop_back();
+    }
 }
 
 TM61PropietariTemporals& TM61PropietariTemporals::Aplicacio()

@@ -72,6 +72,8 @@ public:
     // Frees the object (which must be one of its own).
     void Allibera(TM61TaulaAmbTemporal* parTaula);
     int Nombre() const { return int(fTaules.size()); }
+    // Frees every object still owned (their files stay), as the program's end does.
+    void BuidaTaules();
 
     // The application's owner, for the whole run.
     static TM61PropietariTemporals& Aplicacio();
