@@ -763,6 +763,24 @@ void TInforme::SetCapiPeuPlana(bool parValor)
     RecolocaPlanes();
 }
 
+void TInforme::GuardaAlcadaPlanaPostDetall()
+{
+    const int i = DonaPlanaPostDetall();
+    fPlanaPostDetallDesada = i >= 0 && i < fCount && fPlanes[i] ? i : -1;
+    if (fPlanaPostDetallDesada >= 0)
+        fAlcadaPostDetallDesada = fPlanes[i]->THeight();
+}
+
+void TInforme::RestauraAlcadaPlanaPostDetall()
+{
+    const int i = fPlanaPostDetallDesada;
+    fPlanaPostDetallDesada = -1;
+    if (i < 0 || i >= fCount || !fPlanes[i] || fPlanes[i]->THeight() == fAlcadaPostDetallDesada)
+        return;
+    TPlanaDisseny* plana = fPlanes[i];
+    plana->SetTBounds(plana->TLeft(), plana->TTop(), plana->TWidth(), fAlcadaPostDetallDesada);
+}
+
 QStringList TInforme::LlistaGrups() const
 {
     QStringList r;

@@ -194,6 +194,10 @@ public:
 
     qint32 DonaAmplePaperTwips() const { return AnchoPapel * 1440 / 254; }
     qint32 DonaPlanaPostDetall() const;
+    // Around a preview from the designer: the page after the detail keeps the height it has in
+    // the design (a run may change it).
+    void GuardaAlcadaPlanaPostDetall();
+    void RestauraAlcadaPlanaPostDetall();
     // The formula whose user-question sequence number (1, 2... in page and control order,
     // given by the runner's reading) is the text; none otherwise.
     TItemInforme* BuscaControlPerNom(const QString& parText) const;
@@ -365,6 +369,8 @@ private:
     bool fTeCapInformeGeneral = false, fTeCapPlanaGeneral = false;
     TPlanaDisseny* NovaPlanaGeneral(const QString& parAliasExterna);
     void PosaPlanes(const QList<TPlanaDisseny*>& parPlanes);
+    int fPlanaPostDetallDesada = -1;
+    qint32 fAlcadaPostDetallDesada = 0;
     qint32 fIdioma = 0;
     bool fIdiomaCanviat = false;
     qint32 fDecimals = 2;

@@ -26,6 +26,20 @@
 #include "VistaPlanaDisseny.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
+#include "AliasDef.h"
+#include "DCONFIG2.h"
+#include "DiaGrup.h"
+#include "FLLCAMPS.h"
+#include "INFORME3.Regles.h"
+#include "InformeImpressio.h"
+#include "M61Controls.h"
+#include "M61PREGI.h"
+#include "M61PRNDL.h"
+#include "M72.Defs.Impressores.h"
+#include "OperationAccess.h"
+#include "PREVIEW.h"
+#include "ReportDesignerSettings.h"
+#include "WizCol.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,6 +82,38 @@ const TInforme* InformeDeControlDissenyador(const QObject* parControl)
     }
     return nullptr;
 }
+
+// The report's forced paper and orientation on the preview's printer, and in the framework's
+// printer settings, for the span of a designer preview; the printer gets back its own after.
+class TPaperDissenyador {
+public:
+    TPaperDissenyador(tM72Printer& parImpressora, const TInforme& parInforme) : fImpressora(parImpressora)
+    {
+        if (!fImpressora.ModeDispositiu() || !InformeForcaPaper(parInforme))
+            return;
+        fDesat = *fImpressora.ModeDispositiu();
+        TPaperImpressora actual;
+        actual.Codi = fDesat->dmPaperSize == cPaperDefUsuari ? 0 : fDesat->dmPaperSize;
+        actual.Ample = fDesat->dmPaperWidth;
+        actual.Llarg = fDesat->dmPaperLength;
+        actual.Orientacio = fDesat->dmOrientation == 2 ? 1 : 0;
+        const TPaperImpressora paper = PaperPerInforme(parInforme, actual);
+        if (parInforme.Papel != -1)
+            fImpressora.SeleccionaPaper(paper.Codi == 0 ? cPaperDefUsuari : paper.Codi, paper.Orientacio == 1,
+                                        paper.Ample, paper.Llarg);
+        fImpressora.PosaApaisada(paper.Orientacio == 1);
+        EscriuPaperConfiguracio(paper);
+    }
+    ~TPaperDissenyador()
+    {
+        if (fDesat)
+            AplicaModeDispositiu(fImpressora, *fDesat);
+    }
+
+private:
+    tM72Printer& fImpressora;
+    std::optional<tM72ModeDispositiu> fDesat;
+};
 
 // The hourglass for the span of an opening.
 class TCursorEsperaDissenyador {
@@ -170,13 +216,23 @@ void TFInforme::CreaComponents()
     BGuardar->setObjectName(QStringLiteral("BGuardar"));
     BCancelar = new TM61BotoSalir(Panel1);
     BCancelar->setObjectName(QStringLiteral("BCancelar"));
-    // The commands of the page, section, order, group, grid, column and preview dialogs are not
-    // part of this window yet.
-    for (QWidget* boto : {static_cast<QWidget*>(BDefinirPagina), static_cast<QWidget*>(BActivacionBandas),
-                          static_cast<QWidget*>(BOrden), static_cast<QWidget*>(BGrupos),
-                          static_cast<QWidget*>(BCuadricula), static_cast<QWidget*>(BotoWizardColumna),
-                          static_cast<QWidget*>(BPantalla)})
-        boto->setEnabled(false);
+    // Each dialog's button: a refusal or fault of the dialog is shown, the designer stays.
+    const auto dialeg = [this](QAbstractButton* parBoto, void (TFInforme::*parAccio)()) {
+        connect(parBoto, &QAbstractButton::clicked, this, [this, parAccio] {
+            try {
+                (this->*parAccio)();
+            } catch (const EM72Error& e) {
+                MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), e.Missatge(), FitxerIdioma);
+            }
+        });
+    };
+    dialeg(BDefinirPagina, &TFInforme::mDefinirPaginaClick);
+    dialeg(BActivacionBandas, &TFInforme::BActivacionBandasClick);
+    dialeg(BOrden, &TFInforme::BOrdenClick);
+    dialeg(BGrupos, &TFInforme::BGruposClick);
+    dialeg(BCuadricula, &TFInforme::mCuadriculaClick);
+    dialeg(BotoWizardColumna, &TFInforme::BotoWizardColumnaClick);
+    dialeg(BPantalla, &TFInforme::BPantallaClick);
     BCortar->setEnabled(false);
     BCopiar->setEnabled(false);
     BPegar->setEnabled(QApplication::clipboard()->mimeData() &&
@@ -1013,13 +1069,11 @@ void RevisaImatgesInforme(TFInforme& parFinestra)
 
 // ---- The tool bar's dialogs
 
-void TFInforme::mDefinirPaginaClick() {}
-void TFInforme::BActivacionBandasClick() {}
-void TFInforme::BOrdenClick() {}
-void TFInforme::BGruposClick() {}
-void TFInforme::mCuadriculaClick() {}
-void TFInforme::BotoWizardColumnaClick() {}
-void TFInforme::BPantallaClick() {}
+void TFInforme::mDefinirPaginaClick() { EditaPaginaInforme(*this); }
+
+void TFInforme::BActivacionBandasClick() { EditaSeccionsInforme(*this); }
+
+void TFInforme::mCuadriculaClick() { EditaReixa(*this); }
 
 TAliasDef& TFInforme::DonaAliasPrincipal() const
 {
@@ -1031,6 +1085,216 @@ TAliasDef& TFInforme::DonaAliasPrincipal() const
     throw EM72Error(QStringLiteral("List index out of bounds (-1)"));
 }
 
-void TFInforme::OmpleGrups(TDiaGrup&, int) {}
-void TFInforme::AplicaGrups(TDiaGrup&) {}
-bool TFInforme::TancaGrups(TDiaGrup&) { return true; }
+void TFInforme::BOrdenClick()
+{
+    if (!Informe)
+        return;
+    TAliasDef& principal = DonaAliasPrincipal();
+    TAvaluadorBasic& avaluador = Informe->AvaluadorPropi();
+    TLlistaAliases* aliases = avaluador.LlistaAliases();
+    int posicio = 0;
+    if (aliases)
+        for (int i = 0; i < aliases->Lista.size(); ++i)
+            if (aliases->Lista[i].Alias().compare(principal.Alias, Qt::CaseInsensitive) == 0) {
+                posicio = i;
+                break;
+            }
+    TFDconfig2 dialeg(this);
+    dialeg.SetFitxerIdioma(FitxerIdioma);
+    dialeg.PreparaOrdre(principal, avaluador, this, aliases, posicio);
+    dialeg.exec();
+}
+
+void TFInforme::BGruposClick()
+{
+    if (!Informe)
+        return;
+    TDiaGrup dialeg(*Informe, this);
+    OmpleGrups(dialeg, Informe->NumeroGrups);
+    dialeg.Valors().OnClose = [this, &dialeg](TValorsPareDia&, TAccioTanca& parAccio) {
+        if (!TancaGrups(dialeg))
+            parAccio = TAccioTanca::caNone;
+    };
+    dialeg.SetFitxerIdioma(FitxerIdioma);
+    dialeg.Valors().Avaluador = &Informe->AvaluadorPropi();
+    dialeg.exec();
+    Refresca();
+}
+
+void TFInforme::OmpleGrups(TDiaGrup& parDialeg, int parNivell)
+{
+    const int n = Informe->NumeroGrups;
+    parDialeg.Grupo->clear();
+    for (int k = n; k >= 1; --k)
+        parDialeg.Grupo->addItem(Informe->Plana(Informe->Detall - k)->Caption);
+    parDialeg.Grupo->setCurrentIndex(n > 0 ? 0 : -1);
+    if (parNivell >= 1 && parNivell <= n) {
+        const TCampsGrup grup = parDialeg.Grups.LlegeixGrup(parNivell);
+        parDialeg.MostraRegistre(grup, grup.Titol);
+    }
+}
+
+void TFInforme::AplicaGrups(TDiaGrup& parDialeg)
+{
+    const int resultat = parDialeg.Valors().ModalResult;
+    if (resultat != mrOk && resultat != mrRetry)
+        return;
+    struct TAjustaAlcada {
+        TInforme* Informe;
+        ~TAjustaAlcada() { Informe->AjustaAlcada(); }
+    } ajusta{Informe};
+    parDialeg.Grups.AplicaGrups();
+}
+
+bool TFInforme::TancaGrups(TDiaGrup& parDialeg)
+{
+    const int resultat = parDialeg.Valors().ModalResult;
+    bool tanca = true;
+    try {
+        AplicaGrups(parDialeg);
+    } catch (const EM72Error& e) {
+        // What was applied before the fault stays; the dialog stays open with the message.
+        MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), e.Missatge(), FitxerIdioma);
+        tanca = false;
+    }
+    if (resultat == mrCancel)
+        parDialeg.Grups.CancelaAfegits();
+    Refresca();
+    if (resultat == 3 || resultat == mrRetry)
+        tanca = false;
+    if (!tanca)
+        parDialeg.ActivaControls(parDialeg.ZonaFocus);
+    return tanca;
+}
+
+void TFInforme::BotoWizardColumnaClick()
+{
+    if (!Informe)
+        return;
+    TWizColF assistent(*this, this);
+    TFLlistaCamps::ExecutaAssistentColumnes(assistent, &Informe->AvaluadorPropi(),
+                                            M61GLOB && M61GLOB->Idioma ? &M61GLOB->Idioma->Fitxer : nullptr);
+    Refresca();
+}
+
+tM72Printer& TFInforme::ImpressoraDissenyador(TFPreview& parPreview)
+{
+    return Impressora ? *Impressora : parPreview.ImpressoraInforme();
+}
+
+void TFInforme::BPantallaClick()
+{
+    if (!Informe)
+        return;
+    if (!PreviewDissenyador) {
+        auto* preview = new TFPreview(this);
+        try {
+            preview->setObjectName(QStringLiteral("PreviewDissenyador"));
+            preview->PermetModeProgramador = false;
+            if (FitxerIdioma)
+                preview->PosaFitxerIdioma(FitxerIdioma);
+            preview->setEnabled(true);
+            preview->TextIdentitat = LiniaIdentificacioPreview(Llibreria ? Llibreria->TableName() : QString(),
+                                                               Informe->NomInforme, QString());
+        } catch (...) {
+            delete preview;
+            PreviewDissenyador = nullptr;
+            throw;
+        }
+        PreviewDissenyador = preview;
+    }
+    auto* preview = static_cast<TFPreview*>(PreviewDissenyador.data());
+    tM72Printer& impressora = ImpressoraDissenyador(*preview);
+    // No usable printer: the message and no preview.
+    if (impressora.Printers().isEmpty() || !impressora.ModeDispositiu()) {
+        MostraMissatgeIdioma(221, m61Informacio, m61b::Ok, 0, 5102);
+        return;
+    }
+    preview->Impressora = &impressora;
+    TPaperDissenyador paper(impressora, *Informe);
+
+    TAliasDef* principal = nullptr;
+    QString condicioDesada;
+    try {
+        principal = &DonaAliasPrincipal();
+        condicioDesada = principal->Filtre.value(0);
+        QString condicio = condicioDesada;
+        if (!AvaluaCondicioPregunta(condicio, Informe->AvaluadorPropi().LlistaAliases(), Informe->AvaluadorPropi()))
+            return;
+        if (!principal->Filtre.isEmpty())
+            principal->Filtre[0] = condicio;
+        ExecutaPreviewDissenyador(*preview);
+    } catch (const EM72Error& e) {
+        if (principal && !condicioDesada.isEmpty() && !principal->Filtre.isEmpty())
+            principal->Filtre[0] = condicioDesada;
+        delete PreviewDissenyador.data();
+        PreviewDissenyador = nullptr;
+        // A failed preview tells why once the designer is back as it was.
+        MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), e.Missatge(), FitxerIdioma);
+        return;
+    }
+    if (principal && !condicioDesada.isEmpty() && !principal->Filtre.isEmpty())
+        principal->Filtre[0] = condicioDesada;
+}
+
+void TFInforme::ExecutaPreviewDissenyador(TFPreview& parPreview)
+{
+    TInforme& informe = *Informe;
+    informe.TitolInforme = DonaTitolORecurs(FitxerIdioma, 40561);
+    informe.GuardaAlcadaPlanaPostDetall();
+    if (TLlistaAliases* aliases = informe.AvaluadorPropi().LlistaAliases())
+        for (const TLlistaAliasItem& alias : aliases->Lista)
+            if (auto* taula = dynamic_cast<NouTTableInforme*>(alias.Taula.data());
+                taula && taula->Oberta() && taula->Taula())
+                CopiaRang(*taula->Taula(), *taula->Taula());
+    parPreview.MostraMiniatures(false);
+    const auto posaDisseny = [this, &informe] {
+        informe.RestauraAlcadaPlanaPostDetall();
+        informe.Atura();
+        PosaVariablesInforme(informe, informe.Orientacion == TOrientacion::toForzarApaisada);
+        AjustaFullaPaper();
+        informe.RecolocaPlanes();
+        PreparaPlanesSimple(informe);
+    };
+    try {
+        parPreview.IniciaPreview(informe);
+        parPreview.BotoHint->setEnabled(false);
+        if (!parPreview.Execucio() || parPreview.Execucio()->PlanesGenerades() == 0) {
+            posaDisseny();
+            Refresca();
+            MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), DonaTitolORecurs(FitxerIdioma, 45019),
+                              FitxerIdioma);
+            return;
+        }
+        parPreview.Imprimir->setEnabled(false);
+        parPreview.M61BotoF2->setEnabled(false);
+        parPreview.M61BotoF4->setEnabled(false);
+        try {
+            parPreview.exec();
+        } catch (...) {
+            RestauraDespresPreview(parPreview);
+            posaDisseny();
+            throw;
+        }
+        RestauraDespresPreview(parPreview);
+        posaDisseny();
+    } catch (...) {
+        posaDisseny();
+        Refresca();
+        throw;
+    }
+    // The margins the report was designed with, whatever the run made of them.
+    informe.SetMarSu(informe.DonaMarSuOriginal());
+    informe.SetMarIn(informe.DonaMarInOriginal());
+    informe.SetMarDe(informe.DonaMarDeOriginal());
+    informe.SetMarIz(informe.DonaMarIzOriginal());
+    Refresca();
+}
+
+void TFInforme::RestauraDespresPreview(TFPreview& parPreview)
+{
+    parPreview.Imprimir->setEnabled(true);
+    parPreview.M61BotoF4->setEnabled(true);
+    parPreview.M61BotoF2->setEnabled(DonaNivellAccesOperacio(10232) != 0);
+    parPreview.Impressora = nullptr;
+}

@@ -20,6 +20,8 @@ class QScrollArea;
 class QTimer;
 class TAliasDef;
 class TDiaGrup;
+class TFPreview;
+class tM72Printer;
 class TFitxerDLL;
 class TInforme;
 class TItemInforme;
@@ -107,6 +109,8 @@ public:
     void AplicaGrups(TDiaGrup& parDialeg);
     // The group dialog's close handler: false keeps it open (3, 4, or an error applying).
     bool TancaGrups(TDiaGrup& parDialeg);
+    // The printer the designer previews on (none: the preview's own over the system's printers).
+    tM72Printer* Impressora = nullptr;
     // The Delete key's step: the selected items freed (formulas with an identifier asked).
     void EsborraSeleccio();
     // The sheet of the user-level designer from the report's paper and margins.
@@ -139,6 +143,9 @@ protected:
     std::unique_ptr<TInforme> fInformePropi;
 
 private:
+    tM72Printer& ImpressoraDissenyador(TFPreview& parPreview);
+    void ExecutaPreviewDissenyador(TFPreview& parPreview);
+    void RestauraDespresPreview(TFPreview& parPreview);
     void CreaComponents();
     void CarregaGlifs();
     void MiniGestorPareFullaPosChange();
