@@ -1,5 +1,6 @@
 #include "M61Main.Regles.h"
 
+#include "M61TAULA.h"
 #include "OldUtilities.h"
 
 #include <algorithm>
@@ -302,4 +303,12 @@ QString TextItemFinestra(const QString& parTitol)
     QString text = parTitol;
     text.remove(QLatin1Char('&'));
     return text.trimmed();
+}
+
+void PosaDadesEmpresaNova(TM61Taula& parIni, const QDate& parDataTreball)
+{
+    if (parIni.DonaCampMotor(QStringLiteral("I_CAM_EURO")))
+        parIni.FieldByName(QStringLiteral("I_CAM_EURO")).SetAsFloat(166.386);
+    if (parDataTreball.year() > 2001)
+        parIni.FieldByName(QStringLiteral("I_DEC_MON")).SetAsInteger(2);
 }

@@ -5,6 +5,7 @@
 // it closes and its parameters, the stored help placements, the help viewer's scrolling by
 // keys and wheel, the year change and the calculator's result. Qt Core only.
 
+#include <QDate>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -166,3 +167,9 @@ int ContextAjudaMembret(int parOperacio);
 
 // "Ventanas": the caption a child's item shows (without "&", trimmed).
 QString TextItemFinestra(const QString& parTitol);
+
+// A new company's settings record (the table in edit mode) as the company creation leaves it:
+// I_CAM_EURO 166.386 when the table has it, I_DEC_MON 2 when the work date is after 2001
+// (before that the company keeps the decimals it was made with).
+class TM61Taula;
+void PosaDadesEmpresaNova(TM61Taula& parIni, const QDate& parDataTreball);

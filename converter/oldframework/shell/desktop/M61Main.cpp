@@ -10,7 +10,9 @@
 #include "M61Main.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Missatges.h"
+#include "MainWindowPictures.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
 
@@ -78,29 +80,7 @@ QLabel* EtiquetaCapcalera(QWidget* parPare, const QString& parNom, const QString
     return etiqueta;
 }
 
-// The button background of the side bar: a rounded light strip with a darker edge.
-QPixmap FonsBotoBarra()
-{
-    QPixmap fons(kAmpladaImatgeBarra, kAlcadaImatgeBarra);
-    fons.fill(Qt::transparent);
-    QPainter pintor(&fons);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, 0, kAlcadaImatgeBarra);
-    gradient.setColorAt(0, kColorCapcalera.lighter(135));
-    gradient.setColorAt(1, EnfosqueixColor(kColorCapcalera, 40));
-    pintor.setPen(EnfosqueixColor(kColorCapcalera, 65));
-    pintor.setBrush(gradient);
-    pintor.drawRoundedRect(QRectF(0.5, 0.5, kAmpladaImatgeBarra - 1, kAlcadaImatgeBarra - 1), 8, 8);
-    return fons;
-}
-
 }  // namespace
-
-QColor EnfosqueixColor(const QColor& parColor, int parQuantitat)
-{
-    return QColor(std::clamp(parColor.red() - parQuantitat, 0, 255), std::clamp(parColor.green() - (parQuantitat - 2), 0, 255),
-                  std::clamp(parColor.blue() - parQuantitat, 0, 255));
-}
 
 TM61MainF* FinestraPrincipalAntiga()
 {
@@ -292,7 +272,7 @@ void TM61MainF::CreaBarraLateral()
     PaintBoxV1024->setObjectName(QStringLiteral("PaintBoxV1024"));
 
     const std::array<int, kNombreBotonsBarra> tops = TopsImatgesBarra();
-    const QPixmap fons = FonsBotoBarra();
+    const QPixmap fons = QPixmap::fromImage(DibuixaMarcTile(kColorCapcalera));
     QFont font = QFont(TemesActius() ? QStringLiteral("Trebuchet MS") : QStringLiteral("MS Sans Serif"));
     font.setPointSize(TemesActius() ? 10 : 8);
     font.setBold(true);
@@ -589,7 +569,7 @@ void TM61MainF::PintaCapcalera(QWidget* parPaintBox)
         pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[4 - n]));
         pintor.drawLine(w + n - 5 - 5, 0, w + n - 5 - 5, h - 14);
     }
-    // The shadow along the bottom.
+    // The old four-line shadow along the bottom, darkest at the edge.
     const std::array<int, 4> inferiors {65, 40, 25, 10};
     for (int i = 0; i < 4; ++i) {
         pintor.setPen(EnfosqueixColor(kColorCapcalera, inferiors[i]));

@@ -179,6 +179,3 @@ private:
 
 // The open old main window; null before the old program's start and after it closes.
 TM61MainF* FinestraPrincipalAntiga();
-
-// Darkens a colour: the amount from red and blue, the amount - 2 from green, each 0 to 255.
-QColor EnfosqueixColor(const QColor& parColor, int parQuantitat);
