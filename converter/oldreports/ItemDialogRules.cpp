@@ -281,7 +281,8 @@ void TItemInforme::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
         canvi = true;
         return valor;
     };
-    const QString error = TextInforme(fitxer, 45000);
+    // 45000 is the sizing bar's "La altura mínima es 3": a value out of range is told with 40533.
+    const QString error = TextInforme(fitxer, 40533);
     const bool esCustom = !win;
     if (d.EVertical.Enabled) {
         const QString missatge = esCustom ? MissatgeLimitVertical(o.Vertical, fitxer) : error;

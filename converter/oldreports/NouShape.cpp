@@ -181,7 +181,7 @@ const TClasseInforme& TNouShape::ClasseNouShape()
                  return ValorCursor(v);
              },
              [](TComponentInforme& c, const TValorStream& v) { static_cast<C&>(c).DragCursor = CursorDeValor(v); }},
-            PropInforme::Enum<C>("DragMode", kMembresDragMode, &C::DragMode, TDragMode::dmManual),
+            PropInforme::Enum<C>("DragMode", kMembresDragMode, &C::DragMode, TDragModeInforme::dmManual),
             PropInforme::Boolea<C>("Enabled", &C::Enabled, true),
             PropInforme::Boolea<C>("ParentShowHint", &C::ParentShowHint, true),
             PropColorShape(

@@ -24,7 +24,8 @@ enum class TPenMode {
     pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
 };
 enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
-enum class TDragMode { dmManual, dmAutomatic };
+// The platform's drag mode as a definition stores it.
+enum class TDragModeInforme { dmManual, dmAutomatic };
 
 // The platform's pen and brush as a stream stores them (their own defaults are not written).
 struct TPenInforme {
@@ -59,7 +60,7 @@ public:
     void SetBrush(const TBrushInforme& parBrush);
 
     qint32 DragCursor = crDrag;
-    TDragMode DragMode = TDragMode::dmManual;
+    TDragModeInforme DragMode = TDragModeInforme::dmManual;
     bool Enabled = true;
     bool ParentShowHint = true;
 

@@ -101,6 +101,7 @@ qint64 MostraCalculadora(int parDecimals, qint64 parValor);
 
 // Sets OnMostraDialegPropietats: each values class is shown by its dialog class.
 void InstallaDialegsPropietats();
+void TreuDialegsPropietats();
 // The dialog class that shows values of that ClasseDialeg (other units register theirs).
 using TCreaDialegPropietats = std::function<TFPareDia*(TValorsPareDia& Valors, QWidget* Pare)>;
 void RegistraDialegPropietats(const QByteArray& parClasse, TCreaDialegPropietats parCrea);

@@ -468,3 +468,27 @@ void TVistaItemDisseny::mouseReleaseEvent(QMouseEvent* parEvent)
     if (item)
         plana.ItemMouseUp(*item, BotoRatoliDisseny(parEvent->button()), AmbShiftDisseny(parEvent), punt);
 }
+
+void TVistaItemDisseny::mouseDoubleClickEvent(QMouseEvent* parEvent)
+{
+    if (!fItem || parEvent->button() != Qt::LeftButton)
+        return;
+    const QPointer<TItemInforme> item(fItem);
+    const QPointer<TVistaPlanaDisseny> plana(&fPlana);
+    item->EditaPropietats(item.data());
+    if (!item || !plana)
+        return;
+    plana->Plana().SeleccionaItem(item.data(), false);
+    plana->Sincronitza();
+    plana->update();
+}
+
+void TVistaPlanaDisseny::mouseDoubleClickEvent(QMouseEvent* parEvent)
+{
+    if (!fPlana || parEvent->button() != Qt::LeftButton)
+        return;
+    const QPointer<TVistaPlanaDisseny> vista(this);
+    fPlana->EditaPropietats(fPlana.data());
+    if (vista)
+        Sincronitza();
+}

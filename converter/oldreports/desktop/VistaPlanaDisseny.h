@@ -44,6 +44,8 @@ protected:
     void mousePressEvent(QMouseEvent* parEvent) override;
     void mouseMoveEvent(QMouseEvent* parEvent) override;
     void mouseReleaseEvent(QMouseEvent* parEvent) override;
+    // The page's properties.
+    void mouseDoubleClickEvent(QMouseEvent* parEvent) override;
     void contextMenuEvent(QContextMenuEvent* parEvent) override;
     void dragEnterEvent(QDragEnterEvent* parEvent) override;
     void dropEvent(QDropEvent* parEvent) override;
@@ -74,6 +76,8 @@ protected:
     void mousePressEvent(QMouseEvent* parEvent) override;
     void mouseMoveEvent(QMouseEvent* parEvent) override;
     void mouseReleaseEvent(QMouseEvent* parEvent) override;
+    // The item's property dialog, then the item selected again as a click selects it.
+    void mouseDoubleClickEvent(QMouseEvent* parEvent) override;
 
 private:
     QPointer<TItemInforme> fItem;
