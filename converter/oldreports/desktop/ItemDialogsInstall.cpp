@@ -4,6 +4,7 @@
 #include "PAREDIA.h"
 #include "PROPITEMS.h"
 #include "PROPPOS.h"
+#include "PROPSECC.h"
 #include "PinturaItemsDisseny.h"
 
 #include <QFontMetrics>
@@ -32,6 +33,8 @@ void InstallaDialegsPropietats()
     RegistraDialegPropietats("TFPropEtiquetas", CreadorDialegItem<TFPropEtiquetas, TValorsPropEtiquetas>());
     RegistraDialegPropietats("TFPropImatge", CreadorDialegItem<TFPropImatge, TValorsPropImatge>());
     RegistraDialegPropietats("TFPropDibuix", CreadorDialegItem<TFPropDibuix, TValorsPropDibuix>());
+    // The section, advanced section and barcode dialogs.
+    InstallaDialegsSeccio();
     OnMostraDialegPropietats = MostraDialegPropietats;
     OnAmpladaTextPantalla = [](const TFontInforme& parFont, const QString& parText) {
         return QFontMetrics(FontPantallaDisseny(parFont)).horizontalAdvance(parText);
