@@ -102,6 +102,8 @@ void TM61FIMTH::FormActivate()
         QStringLiteral("QHeaderView::section { background-color: %1; }").arg(ColorCua(kFonsFixCua).name()));
     Lista->setColumnWidth(0, kAmpladaColumnaCua);
     Lista->OnObteColor = [this](int, int parFila) -> QColor {
+        if (parFila == 0)
+            return ColorCua(kFonsFixCua);
         if (parFila == Lista->Row())
             return QApplication::palette().color(QPalette::Highlight);
         return QColor(Qt::white);
@@ -128,7 +130,7 @@ void TM61FIMTH::FormActivate()
     Requadre->setGeometry(temes ? 4 : 5, 2, width() - (temes ? 7 : 8), height() - 40);
     int alcada = Requadre->height() - 40;
     alcada = alcada - alcada % 20 + 3;
-    Lista->setGeometry(Requadre->x() + 10, Requadre->y() + 20, Requadre->width() - 20, alcada);
+    Lista->setGeometry(Requadre->x() + 10, Requadre->y() + 12, Requadre->width() - 20, alcada);
     Lista->setColumnWidth(1, Lista->viewport()->width() - kAmpladaColumnaCua);
     BotoOK->setFocus(Qt::OtherFocusReason);
 }

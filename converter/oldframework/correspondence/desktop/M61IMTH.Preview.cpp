@@ -113,6 +113,10 @@ TM61Taula& ObreLlibreriaLlistatsUsuari()
         taula.AssignaServidor(true);
         taula.CreaTaula({M61EstrucCamp{QStringLiteral("NOMBRE"), 1, 10, 0}, M61EstrucCamp{QStringLiteral("INFORME"), 16, 0, 0}});
         taula.Close();
+        // Reports are sought by name on TAG1.
+        M61DefFitx definicio;
+        definicio.Claus = QStringLiteral("NOMBRE");
+        RegeneraIndexs(nom + QStringLiteral(".DBF"), true, definicio, carpeta, false);
     }
     taula.SetSubdir(carpeta);
     taula.SetTableName(nom + QStringLiteral(".DBF"));

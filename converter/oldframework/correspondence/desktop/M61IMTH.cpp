@@ -151,6 +151,13 @@ void EngegaCapCua()
         cap->start();
 }
 
+// The export writers take the local file of an old Windows path (a local path stays as it is).
+QString CamiExportacioLlistat(const QString& parFitxer)
+{
+    const QString local = CamiLocal(parFitxer);
+    return local.isEmpty() ? parFitxer : local;
+}
+
 // A failure inside a foreground mode: told, never turned into silence.
 void MostraErrorLlistat(const EM72Error& parError)
 {
@@ -335,7 +342,7 @@ void TM61ImpThread::Execute()
                 if (FitxerSortida.isEmpty())
                     ExportaTot(exportacio, true);
                 else
-                    ResultatSortida = ExportaFitxer(exportacio, true, -1, false, FitxerSortida, 1);
+                    ResultatSortida = ExportaFitxer(exportacio, true, -1, false, CamiExportacioLlistat(FitxerSortida), 1);
             } else {
                 r.Informe->ImprimeixPreparat();
             }
@@ -446,7 +453,7 @@ void ExecutaCorreuFax(TM61ImpThread& parTreball)
     TExportacioDInforme exportacio = ExportacioTreball(parTreball, execucio);
     EsborraTemporalsCua();
     const QString base = DonaNomTemporalCua();
-    const bool exportat = ExportaFitxer(exportacio, false, -1, true, base, 1) && execucio.PlanesGenerades() > 0;
+    const bool exportat = ExportaFitxer(exportacio, false, -1, true, CamiExportacioLlistat(base), 1) && execucio.PlanesGenerades() > 0;
     execucio.Atura();
     if (!exportat) {
         MostraMissatgeIdioma(45019, m61Informacio, m61b::Ok, 0, 170);
@@ -470,7 +477,7 @@ void ExecutaPaginesFax(TM61ImpThread& parTreball)
     TExportacioDInforme exportacio = ExportacioTreball(parTreball, execucio);
     EsborraTemporalsCorreu();
     const QString pagines = DonaNomTemporalCorreu();
-    ExportaFitxer(exportacio, true, -1, true, pagines, 1);
+    ExportaFitxer(exportacio, true, -1, true, CamiExportacioLlistat(pagines), 1);
     const QString base = DonaNomTemporalCua();
     for (int n = 1; n < 100; ++n) {
         const QString pagina = pagines + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0'));
@@ -494,7 +501,7 @@ void ExecutaExportacioFitxer(TM61ImpThread& parTreball)
                        QStringList(parTreball.Parametres.begin(), parTreball.Parametres.end()));
     if (fitxer.isEmpty()) {
         EsborraTemporalsCua();
-        ExportaANomFitxer(exportacio, true, teMetafitxers, true, DonaNomTemporalCua());
+        ExportaANomFitxer(exportacio, true, teMetafitxers, true, CamiExportacioLlistat(DonaNomTemporalCua()));
         return;
     }
     const QString extensio = QFileInfo(fitxer).suffix().toUpper();
@@ -511,7 +518,7 @@ void ExecutaExportacioFitxer(TM61ImpThread& parTreball)
         tipus = teFacturaeSignada;
     if (tipus == teFacturae || tipus == teFacturaeSignada)
         fitxer = fitxer.left(fitxer.size() - extensio.size()) + QStringLiteral("XML");
-    ExportaANomFitxer(exportacio, true, tipus, true, fitxer);
+    ExportaANomFitxer(exportacio, true, tipus, true, CamiExportacioLlistat(fitxer));
     if (tipus == teMetafitxers && ExisteixFitxer(fitxer + QStringLiteral(".001"), false))
         EsborraFitxer(fitxer + QStringLiteral(".001"), false);
 }
