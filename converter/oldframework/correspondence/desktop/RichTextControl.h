@@ -40,7 +40,8 @@ private:
 
 // The old framework's page: A4, margins 397, 397, 567 and 850 twips (left, right, top, bottom).
 rtf::PageSetup PaginaRTFM61();
-// Loads the document of the row's field (StoredRtf.h's rule) into the editor on that page; a
-// document that cannot be read leaves an empty one on the same margins. Never raises for a bad
-// document; false when it was damaged or unreadable (what could be read stays shown).
+// Loads the document of the row's field (StoredRtf.h's rule) into the editor on that page. A
+// document the editor cannot read leaves it empty on the same page; false then, and when the
+// stored document was damaged (what came before the damage is shown when it reads). Never
+// raises for a bad document; a table with neither the field nor "INFORME" raises its error.
 bool CarregaEditorRTFDeCamp(TM61WPRichText& parEditor, TM61Taula& parTaula, const QString& parCamp);
