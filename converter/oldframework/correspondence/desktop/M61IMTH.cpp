@@ -1,5 +1,6 @@
 #include "M61IMTH.h"
 
+#include "M61BotonsImprimir.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.Preview.h"
 #include "PrintQueueFiles.h"
@@ -531,6 +532,8 @@ void ExecutaExportacioDialeg(TM61ImpThread& parTreball)
     TExportacioDInforme exportacio = ExportacioTreball(parTreball, execucio);
     ExportaTot(exportacio, false);
     const bool aturat = execucio.Estat().Cancellat;
+    if (aturat)
+        ModificadorExportacio = false;
     const bool buit = execucio.PlanesGenerades() == 0;
     execucio.Atura();
     if (!aturat && buit)
