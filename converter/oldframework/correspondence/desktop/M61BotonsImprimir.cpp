@@ -97,9 +97,22 @@ TBoto* BotoBarra(QWidget* parPare, const char* parNom, int parLeft, int parHint)
     return boto;
 }
 
+// An option button of the bar: the family's face with the option's own picture on it.
 class TBotoOpcioBarra : public TM61SpeedBotoQ9 {
 public:
     explicit TBotoOpcioBarra(QWidget* parPare) : TM61SpeedBotoQ9(parPare) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        TM61SpeedBotoQ9::paintEvent(event);
+        const QPixmap imatge = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        if (imatge.isNull())
+            return;
+        QPainter pintor(this);
+        const int desplacament = isDown() ? 1 : 0;
+        pintor.drawPixmap((width() - imatge.width()) / 2 + desplacament, (height() - imatge.height()) / 2 + desplacament, imatge);
+    }
 };
 
 }  // namespace
@@ -140,7 +153,10 @@ TM61BotonsImprimir::TM61BotonsImprimir(QWidget* parPare) : QWidget(parPare)
 
     // The program's first printer, as the user's definition names it.
     ConfiguracioImpressora = ConfiguracioImpressoraM61();
-    ConfiguracioImpressora.Definicio = ImpressoresM61()[0];
+    if (std::unique_ptr<tM72Printer> impressora = CreaImpressoraLlistat()(); impressora && !impressora->Printers().isEmpty())
+        LlegeixDeImpressora(ConfiguracioImpressora, 0, *impressora);
+    else
+        ConfiguracioImpressora.Definicio = ImpressoresM61()[0];
     fIdiomaLlistat = IdiomaLlistatValid(ConfiguracioImpressora.Definicio.IdiomaLlistats - 1);
     PosaActivaBotoFaxEMail(true);
     RecarregaGlyphs();
@@ -431,7 +447,8 @@ void TM61BotonsImprimir::ConfiguraClick()
     m61::ProcessaMissatgesPendents();
     if (ComprovaImpressora())
         return;
-    tM72Printer impressora;
+    std::unique_ptr<tM72Printer> impressoraPropia = CreaImpressoraLlistat()();
+    tM72Printer& impressora = *impressoraPropia;
     impressora.PosaPrinterIndex(DonaIndexImpressora(ConfiguracioImpressora.NomDispositiu.isEmpty()
                                                         ? ConfiguracioImpressora.Definicio.NomImpressora
                                                         : ConfiguracioImpressora.NomDispositiu));

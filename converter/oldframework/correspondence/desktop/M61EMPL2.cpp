@@ -49,9 +49,9 @@ TM61Empl2F::TM61Empl2F(QWidget* parPare) : TTM61LISR(parPare)
     orden->setTitle(QStringLiteral(" Nivel "));
     orden->MostraTitol = false;
     orden->PosaAmagaMarc(true);
-    orden->PosaItems({QStringLiteral("Por &Numeros"), QStringLiteral("Por Nom&bres")});
     orden->Columns = 2;
-    orden->setGeometry(40, 70, 440, 30);
+    orden->PosaItems({QStringLiteral("Por &Numeros"), QStringLiteral("Por Nom&bres")});
+    orden->setGeometry(40, 66, 440, 40);
     MarcOrden->PosaFocusControl(orden);
     FormCreate();
     QPalette paleta = Titol->palette();
@@ -107,8 +107,11 @@ bool PreparaLlistaEmpreses(DadesTreball& parTreball)
     try {
         TLlistaAliases* aliases = parTreball.Informe->LListaAliases();
         TM61TaulaAmbTemporal* taula = nullptr;
+        QString primera;
         if (CreaTaulaAmbTemporalExclusiva(taula, QStringLiteral("M6EMPL"), aliases, CampsLlistaEmpreses())) {
             const QStringList linies = LlegeixLlistaEmpreses(glob.CarpetaEmpresa, taulaEmpresa, false);
+            if (!linies.isEmpty())
+                primera = m61::NormalitzaCodiEmpresa(NumeroLiniaEmpresa(linies.first()));
             for (const TM61RegistreLlistaEmpreses& registre : RegistresLlistaEmpreses(linies)) {
                 taula->Append();
                 if (registre.NumLang)
@@ -130,8 +133,12 @@ bool PreparaLlistaEmpreses(DadesTreball& parTreball)
         if (taula)
             taula->First();
         if (aliases && !aliases->BuscaTaula(taulaEmpresa)) {
+            // Pointed at the first listed company, so that the run can open it; every step
+            // points it at the company of the record.
             auto* empresa = new NouTTableInforme(aliases);
             empresa->Name = taulaEmpresa;
+            empresa->Subdir = glob.CarpetaEmpresa;
+            empresa->TableName = taulaEmpresa + primera + QStringLiteral(".DBF");
             aliases->AfegeixAlias(taulaEmpresa, empresa, false);
         }
     } catch (const std::exception&) {
