@@ -99,7 +99,9 @@ void TM61FIMTH::FormActivate()
     Lista->PosaColorVora(kVoraCua);
     Lista->PosaColorVoraInterior(kFonsFixCua);
     Lista->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(ColorCua(kFonsFixCua).name()));
+        QStringLiteral("QHeaderView::section { background-color: %1; border: none; border-right: 1px solid %2;"
+                       " border-bottom: 1px solid %2; padding-left: 3px; }")
+            .arg(ColorCua(kFonsFixCua).name(), ColorCua(kVoraCua).name()));
     Lista->setColumnWidth(0, kAmpladaColumnaCua);
     Lista->OnObteColor = [this](int, int parFila) -> QColor {
         if (parFila == 0)
