@@ -221,6 +221,9 @@ void TFormula::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
     f.Milers = d->CheckMilers.Checked;
     f.Amplada = ValorLlistaFormula(d->BoxLongitud, false);
     f.Decimals = ValorLlistaFormula(d->BoxDecimals, true);
+    // Texts, dates and times take no decimals.
+    if (f.Tipus == 0 || f.Tipus == 4 || f.Tipus == 5)
+        f.Decimals = 255;
     const QString format = CreaCadenaFormat(f, Alineacio);
     if (CoordenadaExport != 0 && f.Amplada != 255)
         CoordenadaExport = CoordenadaExport < 0 ? -f.Amplada : f.Amplada;

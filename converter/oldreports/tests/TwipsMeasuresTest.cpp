@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
-using namespace m61;
-
 namespace {
+
+// Declarations, not a using-directive: in a unity build the report engine's own conversions
+// of the same names stand beside these.
+using m61::AmpladaMaximaPixels, m61::CmATwips, m61::DesplacamentPlana, m61::DesplacamentPlanaDeMides,
+    m61::InterseccioRectangles, m61::MmATwips, m61::OnDisposicioFull, m61::PixelsATwips, m61::PlanaTwipsAPixels,
+    m61::PosaPixelsPerPolzadaPantalla, m61::ReglesDinsMarges, m61::SeparadorDecimal, m61::TDisposicioFull,
+    m61::TRect, m61::TwipsACm, m61::TwipsAMm, m61::TwipsAPixels, m61::TwipsAPixelsExacte, m61::TwipsATextMm,
+    m61::TwipsATextMmDecimals;
 
 class TwipsMeasures : public ::testing::Test {
 protected:
