@@ -211,25 +211,33 @@ bool PosaColumnesGraella(TInforme& parInforme, const QList<TColumnaGraella>& par
 
 QString FormatColumnaGraella(int parEditTipus, int parAmplada, int parDecimals)
 {
-    const QString amplada = QString::number(std::max(parAmplada, 1));
+    TFormatAnalitzat format;
+    format.Amplada = quint8(std::clamp(parAmplada, 1, 254));
+    format.Decimals = quint8(std::clamp(parDecimals, 0, 252));
     switch (parEditTipus) {
     case 0:
     case 16:
-        return QStringLiteral("%-") + amplada + u's';
+        format.Tipus = 0;
+        break;
     case 14:
-        return QStringLiteral("%-") + amplada + u'.' + amplada + u'x';
+        format.Tipus = 4;
+        break;
     case 15:
-        return QStringLiteral("%-") + amplada + u'.' + amplada + u'h';
+        format.Tipus = 5;
+        break;
     case 9:
     case 10:
     case 11:
     case 12:
-        return u'%' + amplada + u'.' + QString::number(parDecimals) + u'M';
-    case 13:
-        return QStringLiteral("%-") + amplada + QStringLiteral(".0f");
+        format.Tipus = 3;
+        format.Milers = true;
+        break;
     default:
-        return u'%' + amplada + u'.' + QString::number(parDecimals) + u'n';
+        format.Tipus = 2;
+        format.Milers = parEditTipus != 13;
+        break;
     }
+    return CreaCadenaFormat(format, ColumnaGraellaEsquerra(parEditTipus) ? TNouAlignment::taLeftJustify : TNouAlignment::taRightJustify);
 }
 
 bool ColumnaGraellaEsquerra(int parEditTipus)
