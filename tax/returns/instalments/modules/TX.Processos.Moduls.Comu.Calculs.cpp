@@ -164,7 +164,7 @@ void CalculaRegistreIRPF(tRegistreCalculIRPF& r)
     if (!Index(r.IdxCorrNovaActiv).isZero())
         n = Per(n, Index(r.IdxCorrNovaActiv));
     r.RendimentNet = n;
-    const Money reduccio = alta || EsSi(a.M_A_RED5) ? Per(n, Cent(5)) : Money();
+    const Money reduccio = alta || EsMarcaSi(a.M_A_RED5) ? Per(n, Cent(5)) : Money();
     r.RendimentNet = ArrodoneixCentims(n - reduccio);
     const Money participacio = alta ? Money() : Entre(a.M_A_PROPAR, Money(100));
     if (!participacio.isZero())
@@ -175,7 +175,7 @@ void CalculaRegistreIRPF(tRegistreCalculIRPF& r)
 
     const int persones = alta ? 0 : a.M_A_PERS;
     r.TpcPagFraccionat = persones >= 2 ? Money(4) : persones == 1 ? Money(3) : Money(2);
-    if (!alta && EsSi(a.M_A_DEDCM))
+    if (!alta && EsMarcaSi(a.M_A_DEDCM))
         r.TpcPagFraccionat = Entre(r.TpcPagFraccionat, Money(2));
     const Money base = Entre(Per(r.RendimentNet, r.TpcPagFraccionat), Money(100));
     const tDiesActivitat dies = DiesActivitat(r.Estat, a, any);

@@ -212,7 +212,7 @@ void DonaIdxCorrNovaActiv(tEstat parEstat, const tTXActivitatDades& parDades, QS
         return;
     const int inici = parEstat == etAlta ? 0 : parDades.M_A_ANOINI;
     const int exercici = parExercici != 0 ? parExercici : ExerciciModuls();
-    const bool discapacitat = EsSi(parDades.M_A_DISC33);
+    const bool discapacitat = EsMarcaSi(parDades.M_A_DISC33);
     if (inici == exercici)
         parIndex = TexteIndex(discapacitat ? Cent(60) : Cent(80));
     else if (inici + 1 == exercici)
@@ -252,7 +252,7 @@ Money IndexDeTexte(const QString& parIndex)
     return TexteAMoneda(parIndex);
 }
 
-bool EsSi(const QString& parFlag)
+bool EsMarcaSi(const QString& parFlag)
 {
     return parFlag.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
 }

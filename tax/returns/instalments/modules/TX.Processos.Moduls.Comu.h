@@ -69,4 +69,4 @@ void CalculaQuotaIVAModul(tEstat parEstat, const tTXActivitatDades& parDades, tQ
 QString TexteIndex(const Money& parIndex);
 Money IndexDeTexte(const QString& parIndex);
 // "S" in either case.
-bool EsSi(const QString& parFlag);
+bool EsMarcaSi(const QString& parFlag);

@@ -183,7 +183,7 @@ void TTXModulsDadesActivitatF::CarregaDadesOpcions()
         it.value()->PosaTextSenseFormat(text);
     }
     for (auto it = Checks.cbegin(); it != Checks.cend(); ++it)
-        it.value()->PosaChecked(EsSi(Opcions.fBuscaValorOpcio(it.key()).toString()));
+        it.value()->PosaChecked(EsMarcaSi(Opcions.fBuscaValorOpcio(it.key()).toString()));
     CbHabitants->setCurrentIndex(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_HABIT")).toInt());
     fCarregant = false;
     // A real value loaded counts as typed.

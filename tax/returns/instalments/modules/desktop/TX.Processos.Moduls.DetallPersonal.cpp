@@ -216,9 +216,9 @@ void TTXModulsDetallPersonalF::DeterminaCalcularSobreReal()
     }
     for (int q = 1; q <= 4 && !real; ++q)
         real = Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_DIA%1TR").arg(q)).toInt() != 0;
-    real = real || EsSi(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_UNLOCR")).toString())
+    real = real || EsMarcaSi(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_UNLOCR")).toString())
            || Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_NVEHIR")).toInt() != 0
-           || EsSi(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_CARGAR")).toString())
+           || EsMarcaSi(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_CARGAR")).toString())
            || Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_TRACTR")).toInt() != 0
            || !Money::fromVariant(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_ININVR"))).isZero();
     for (int c = 1; c < (fEstesa ? 4 : 2); c += 2)

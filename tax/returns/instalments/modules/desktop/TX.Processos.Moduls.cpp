@@ -591,7 +591,7 @@ void TTXModuF::MostraActivitat()
     if (e.Estat == etBuit)
         LRendNetRed5->setText(QString());
     else
-        LRendNetRed5->setText(TextPrograma(e.Estat == etAlta || EsSi(a.M_A_RED5) ? 28235 : 28236));
+        LRendNetRed5->setText(TextPrograma(e.Estat == etAlta || EsMarcaSi(a.M_A_RED5) ? 28235 : 28236));
     for (tM72StringGrid* g : {GridIRPF, GridIVA, GridComissionsIVA, GridCorreccionsIRPF, GridCorreccionsIVA})
         g->AplicaColWidthsiTitols();
     for (tM72StringGrid* g : findChildren<tM72StringGrid*>())
