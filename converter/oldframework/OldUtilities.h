@@ -74,7 +74,7 @@ void LlegeixArrelIVersioXML(const QByteArray& parDocument, QString& parArrel, QS
 QString DonaCarpetaTemporalWindows();
 // The program's self-inverse substitution of stored passwords.
 QString DesxifraClauServidor(const QString& parText);
-inline QString DesxifraClau(const QString& parText) { return DesxifraClauServidor(parText); }
+inline QString DesxifraClau(const QString& parText) { return m61::DesxifraClauServidor(parText); }
 [[noreturn]] void TerminaProgramaImmediat();
 
 }  // namespace m61
