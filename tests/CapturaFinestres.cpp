@@ -47,15 +47,20 @@ namespace {
 // Turns of the event loop a modal window gets to become active before it is answered as it is.
 constexpr int tornsPerActivar = 1000;
 
-void respon(const char* parClasse, std::function<void(QWidget*)> parResposta, int parTorn)
+// Answers posted before the last OblidaRespostesModals stop waiting.
+int generacioRespostes = 0;
+
+void respon(const char* parClasse, std::function<void(QWidget*)> parResposta, int parTorn, int parGeneracio)
 {
-    QTimer::singleShot(0, [parClasse, parResposta = std::move(parResposta), parTorn]() mutable {
+    QTimer::singleShot(0, [parClasse, parResposta = std::move(parResposta), parTorn, parGeneracio]() mutable {
+        if (parGeneracio != generacioRespostes)
+            return;
         // Shown and active, so that its initial focus is in place.
         QWidget* modal = QApplication::activeModalWidget();
         const bool llesta = modal && modal->isVisible() && (!parClasse || modal->inherits(parClasse))
                             && (QApplication::activeWindow() == modal || parTorn >= tornsPerActivar);
         if (!llesta) {
-            respon(parClasse, std::move(parResposta), parTorn + 1);
+            respon(parClasse, std::move(parResposta), parTorn + 1, parGeneracio);
             return;
         }
         parResposta(modal);
@@ -66,10 +71,15 @@ void respon(const char* parClasse, std::function<void(QWidget*)> parResposta, in
 
 void ResponModal(std::function<void(QWidget* parModal)> parResposta)
 {
-    respon(nullptr, std::move(parResposta), 0);
+    respon(nullptr, std::move(parResposta), 0, generacioRespostes);
 }
 
 void ResponModal(const char* parClasse, std::function<void(QWidget* parModal)> parResposta)
 {
-    respon(parClasse, std::move(parResposta), 0);
+    respon(parClasse, std::move(parResposta), 0, generacioRespostes);
+}
+
+void OblidaRespostesModals()
+{
+    ++generacioRespostes;
 }

@@ -24,3 +24,6 @@ void ResponModal(std::function<void(QWidget* parModal)> parResposta);
 // The same for the first modal window of class parClasse (or one derived from it): other modal
 // windows that come and go before it (an operation-in-progress window) are left alone.
 void ResponModal(const char* parClasse, std::function<void(QWidget* parModal)> parResposta);
+// Answers still waiting for their window are dropped (a run that showed fewer windows than it
+// was ready for).
+void OblidaRespostesModals();
