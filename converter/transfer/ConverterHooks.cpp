@@ -1,0 +1,28 @@
+#include "ConverterHooks.h"
+
+#include "TX.Defs.VarIni.h"
+#include "TX.Defs.VarIni2017.h"
+
+tTRDefinicioTaules ProcedureDefinicioTaules2016;
+tTRDefinicioTaules ProcedureDefinicioTaules2017;
+tTRDefinicioTaules ProcedureDefinicioTaulesAltres;
+tTRDefinicioTaules ProcedureDefinicioTaules;
+tTRTransformaInforme ProcedureTransformaInforme;
+
+std::map<QString, tTRImportacio>& ImportacionsDadesM61()
+{
+    static std::map<QString, tTRImportacio> importacions;
+    return importacions;
+}
+
+void OmpleHooksConvertidorTX()
+{
+    // A 2017 company gets the current SII tables: they are what the converter fills.
+    ProcedureDefinicioTaules2017 = [](tM72DefTaules& parTaules, const QString& parTexte) {
+        ed2017::DefineixTaulesEmpresaTXAmbSIIActual(parTaules, nullptr, parTexte);
+    };
+    ProcedureDefinicioTaulesAltres = [](tM72DefTaules& parTaules, const QString& parTexte) {
+        DefineixTaulesEmpresaTX(parTaules, nullptr, parTexte);
+    };
+    ProcedureDefinicioTaules = nullptr;
+}
