@@ -106,6 +106,22 @@ TEST_F(Spool, AnOlderTableGainsTheReceiptFieldsAndTheThirdTag)
     EXPECT_EQ(QDir(Local(QString())).entryList(QDir::Files), QStringList({"PSSPOOL2.DBF"}));
 }
 
+TEST_F(Spool, TheFirstSpoolTableIsTakenOverUnderTheNewName)
+{
+    ASSERT_TRUE(EscriuFixturesCorrespondencia(QStringLiteral("spool-first"), Local(QString())));
+    TM61Taula taula;
+    ASSERT_TRUE(ObreTaulaSpool(taula, carpeta_, false, false));
+    ASSERT_TRUE(taula.Active());
+    EXPECT_EQ(Tags(taula), kTagsSpool);
+    taula.Close();
+    EXPECT_TRUE(Existeix(QStringLiteral("PSSPOOL.DBF")));
+    EXPECT_EQ(Camps(), kCampsSpool);
+    QStringList assumptes;
+    for (const QStringList& registre : Registres())
+        assumptes << registre.value(12) + registre.value(15);
+    EXPECT_EQ(assumptes, QStringList({"Modelo 3N", "Modelo 4N", "Modelo 5N"}));
+}
+
 TEST_F(Spool, AnIndexOfSevenTagsIsRebuiltOnOpening)
 {
     {
