@@ -11,6 +11,7 @@
 #include <QString>
 
 class TInforme3;
+class TPlanaDisseny;
 
 class TFInformeCap : public TFInforme {
 public:
