@@ -3,6 +3,7 @@
 #include "Informe.h"
 #include "LanguageTexts.h"
 #include "M61VGLOB.h"
+#include "PAREDIA.h"
 #include "ResourceLibrary.h"
 #include "ReportDesigner.h"
 #include "ReportDesignerBars.h"
@@ -89,6 +90,8 @@ void InstallaDissenyadorAntic()
     OnOrigenReglaPlana = &OrigenReglaDissenyador;
     OnRatoliTitolPlana = &RatoliTitolDissenyador;
     OnSeguidorsCuadre = &SeguidorsCuadreDissenyador;
+    // The property dialogs of items, sections and barcodes.
+    InstallaDialegsPropietats();
 }
 
 void TreuDissenyadorAntic()
@@ -99,6 +102,7 @@ void TreuDissenyadorAntic()
     OnOrigenReglaPlana = nullptr;
     OnRatoliTitolPlana = nullptr;
     OnSeguidorsCuadre = nullptr;
+    TreuDialegsPropietats();
     if (gTextPropiInstallat) {
         OnTextRecursPropi = nullptr;
         gTextPropiInstallat = false;
