@@ -294,13 +294,19 @@ bool ActualitzaTaulaSpool(TM61Taula& parTaula, bool& parTeEmailD)
         return false;
     }
     TM61Taula copia;
-    QString nom;
-    copia.CreaTaulaTemporal(EstructuraTaulaSpool(), nom, 1);
     auto esborra = qScopeGuard([&copia] { EsborraFitxersTaula(copia); });
-    parTaula.SetIndexName(QString());
-    for (parTaula.First(); !parTaula.Eof(); parTaula.Next())
-        CopiaRegistreSpool(parTaula, copia);
-    copia.Close();
+    try {
+        QString nom;
+        copia.CreaTaulaTemporal(EstructuraTaulaSpool(), nom, 1);
+        parTaula.SetIndexName(QString());
+        for (parTaula.First(); !parTaula.Eof(); parTaula.Next())
+            CopiaRegistreSpool(parTaula, copia);
+        copia.Close();
+    } catch (const EM72Error&) {
+        // The old table stays as it was, and no longer held exclusively.
+        parTaula.Close();
+        throw;
+    }
     parTaula.Close();
     // The upgraded copy takes the table's place in one step; until then the old table stays whole.
     if (!CopiaFitxer(copia.DonaNomComplet(), copia.ServidorDades, parTaula.DonaNomComplet(), parTaula.ServidorDades))
