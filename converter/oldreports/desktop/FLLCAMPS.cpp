@@ -285,7 +285,7 @@ void TFLlistaCamps::CarregaFitxer(int parEntrada)
 
 void TFLlistaCamps::PosaCapcaleresFitxer()
 {
-    Llista->PosaColumnes(5, 4);
+    Llista->PosaColumnes(5, ColumnesOcultes);
     const int barra = AmpleBarraLlistaCamps(Llista);
     const QList<int> amples = Complet ? QList<int>{88, 0, 100, 68, 77} : QList<int>{88, 0, 0, 0, 0};
     AmpladaFixa = 0;

@@ -73,6 +73,8 @@ public:
     // The rows of each file entry, loaded the first time it is shown.
     QList<QList<TLiniaCampsFitxer>> CampsFitxer;
     QList<bool> CampsFitxerCarregats;
+    // Hidden columns after the five visible ones (the column wizard keeps its row marks in one more).
+    int ColumnesOcultes = 4;
     // The editor of headers lists only its own variables.
     bool EditorCapcaleres = false;
 
