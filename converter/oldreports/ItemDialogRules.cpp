@@ -416,7 +416,7 @@ void OmplePaginaText(TNouCustomEdit& parItem, TValorsPropietatsPosicio& parDiale
 void LlegeixPaginaText(TNouCustomEdit& parItem, TValorsPropietatsPosicio& parDialeg)
 {
     const int resultat = parDialeg.ModalResult;
-    if (resultat != mrCancel && parDialeg.ComboRotacion.Visible && parDialeg.Rotacio() != parItem.RotacionEtiqueta()) {
+    if (resultat != mrCancel && parDialeg.Rotacio() != parItem.RotacionEtiqueta()) {
         parItem.SetRotacionEtiqueta(parDialeg.Rotacio());
         if (auto* plana = dynamic_cast<TPlanaDisseny*>(parItem.Pare()))
             plana->RepintaItemsPlana();

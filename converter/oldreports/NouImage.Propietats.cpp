@@ -65,7 +65,7 @@ void TNouImage::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
         return;
     const int resultat = parDialeg->ModalResult;
     const bool accepta = resultat == mrOk || resultat == mrRetry;
-    if (accepta && parDialeg->ComboRotacion.Visible && parDialeg->Rotacio() != fRotacio)
+    if (accepta && parDialeg->Rotacio() != fRotacio)
         SetRotacionIMA(parDialeg->Rotacio());
     TItemInforme::LlegeixPropietatsPosicio(parDialeg);
     auto* d = dynamic_cast<TValorsPropImatge*>(parDialeg);

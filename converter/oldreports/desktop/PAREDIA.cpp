@@ -306,7 +306,7 @@ void TFPareDia::AplicaCanvisClick()
 
 void TFPareDia::M61BotoF3Click()
 {
-    if (auto* edit = qobject_cast<TM61Edit*>(QApplication::focusWidget()); edit && edit->OnPulsaBusca)
+    if (auto* edit = qobject_cast<TM61Edit*>(focusWidget()); edit && edit->OnPulsaBusca)
         edit->OnPulsaBusca(edit);
 }
 
@@ -352,13 +352,13 @@ void TFPareDia::AvancaEnter()
         EnfocaSeguent(true);
     else
         BAceptar->setFocus(Qt::OtherFocusReason);
-    if (QWidget* nou = QApplication::focusWidget(); nou && EsMemoPareDia(nou))
+    if (QWidget* nou = focusWidget(); nou && EsMemoPareDia(nou))
         CaretAlPrincipiPareDia(nou);
 }
 
 bool TFPareDia::FormKeyDown(QKeyEvent* parTecla)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     if (!focus)
         return false;
     const int tecla = parTecla->key();
@@ -378,7 +378,7 @@ bool TFPareDia::FormKeyDown(QKeyEvent* parTecla)
     const auto retrocedeix = [&] {
         EnfocaAnteriorSenseVolta(control);
         fEmpassaRetro = false;
-        if (QWidget* nou = QApplication::focusWidget(); nou && EsMemoPareDia(nou))
+        if (QWidget* nou = focusWidget(); nou && EsMemoPareDia(nou))
             CaretAlPrincipiPareDia(nou);
         return true;
     };
@@ -410,7 +410,7 @@ bool TFPareDia::FormKeyDown(QKeyEvent* parTecla)
 bool TFPareDia::FormKeyPress(QKeyEvent* parTecla)
 {
     const QString text = parTecla->text();
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     const QChar caracter = text.size() == 1 ? text.at(0) : QChar();
     if (focus == BAceptar && (caracter == u'D' || caracter == u'd') && InfCompl->isEnabled() && InfCompl->isVisible()) {
         InfCompl->click();
@@ -484,11 +484,12 @@ bool TFPareDia::eventFilter(QObject* parObjecte, QEvent* parEvent)
     }
     if (parEvent->type() != QEvent::KeyPress)
         return QDialog::eventFilter(parObjecte, parEvent);
-    // Each key once: when it reaches the focused control of this dialog.
+    // Each key once: when it reaches the dialog's focused control (not again on its way up to the
+    // parents).
     auto* widget = qobject_cast<QWidget*>(parObjecte);
-    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
-        return QDialog::eventFilter(parObjecte, parEvent);
     auto* tecla = static_cast<QKeyEvent*>(parEvent);
+    if (!widget || widget->window() != this || widget != focusWidget())
+        return QDialog::eventFilter(parObjecte, parEvent);
     if ((widget == BAceptar || widget == BCancelar) && BotonsKeyDown(tecla->key()))
         return true;
     if (FormKeyDown(tecla))

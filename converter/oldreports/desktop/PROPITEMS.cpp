@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -83,15 +84,7 @@ void OmpleLlistaItems(QComboBox* parCombo, const QStringList& parEntrades)
 // The controls of the position dialog that the item dialogs leave to the additional data.
 void AmagaPosicioItems(TFPropietatsPosicio& parDialeg)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             parDialeg.MarcPosicio, parDialeg.LVertical, parDialeg.EVertical, parDialeg.Label1, parDialeg.LHorizontal,
-             parDialeg.EHorizontal, parDialeg.Label2, parDialeg.MarcTamany, parDialeg.LAltura, parDialeg.EAltura,
-             parDialeg.Label3, parDialeg.LAnchura, parDialeg.EAnchura, parDialeg.Label4, parDialeg.LAnclatge,
-             parDialeg.ComboAnclatge, parDialeg.LFuenteA, parDialeg.ComboPaso, parDialeg.Label5, parDialeg.LCoordExp,
-             parDialeg.CoordExp, parDialeg.LExportTitol, parDialeg.EditExportTitol})
-        w->hide();
-    parDialeg.LRotacion->hide();
-    parDialeg.ComboRotacion->hide();
+    parDialeg.AmagaMarcsPosicio();
 }
 
 void LliuraCampsItems(std::initializer_list<std::pair<QLabel*, QWidget*>> parFiles, int parY, int parX = 16,
@@ -124,16 +117,18 @@ TFPropImatge::TFPropImatge(QWidget* parPare, TValorsPropImatge& parValors) : TFP
     MarcAjustes = new TM61Marc(Panell);
     MarcAjustes->setObjectName(QStringLiteral("MarcAjustes"));
     MarcAjustes->PosaCaption(QStringLiteral("Ajuste"));
-    MarcAjustes->setGeometry(16, 52, 477, 56);
+    MarcAjustes->setGeometry(16, 52, 477, 62);
     MarcAjustes->PosaColorMarc(kColorLiniaItems);
     MarcAjustes->PosaColorRelleu(kColorFonsItems);
     Ajustes = new TM61RadioGroup(Panell);
     Ajustes->setObjectName(QStringLiteral("Ajustes"));
-    Ajustes->setGeometry(24, 68, 461, 34);
+    Ajustes->setGeometry(24, 68, 461, 40);
     Ajustes->Columns = 2;
     Ajustes->PosaAmagaMarc(true);
     Ajustes->PosaItems({QStringLiteral("Ajustar al marco"), QStringLiteral("Tamaño de la imagen")});
     Ajustes->PosaItemIndex(0);
+    if (Ajustes->layout())
+        Ajustes->layout()->setContentsMargins(4, 2, 4, 2);
     LEditFichero = EtiquetaItems(Panell, "LEditFichero", QStringLiteral("Fichero"), 16, 123);
     EditFichero = EditItems(Panell, "EditFichero", QRect(150, 120, 343, 21), 0);
     LFComboCamps = EtiquetaItems(Panell, "LFComboCamps", QStringLiteral("Campo"), 16, 123);
@@ -213,9 +208,9 @@ void TFPropImatge::FormShow()
     const bool metafile = Valors().EsMetaFile;
     LRotacion->setVisible(!metafile);
     ComboRotacion->setVisible(!metafile);
-    LRotacion->move(16, 123);
-    ComboRotacion->move(150, 120);
-    int y = 152;
+    LRotacion->move(16, 129);
+    ComboRotacion->move(150, 126);
+    int y = 158;
     if (variable) {
         LFComboCamps->move(16, y + 3);
         FComboCamps->setGeometry(LFComboCamps->x() + LFComboCamps->width() + 17, y,
@@ -233,8 +228,8 @@ void TFPropImatge::FormShow()
     setProperty("HelpContext", ajuda);
     Ajustes->setProperty("HelpContext", variable ? 39121 : 39111);
     Titol->setText(DonaTitolORecurs(FitxerIdioma(), variable ? 40250 : 40230));
-    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
     InfCompl->show();
+    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
 }
 
 void TFPropImatge::BotoINIClick()
@@ -405,7 +400,10 @@ void TFPropDibuix::FormShow()
                        static_cast<QWidget*>(BColorRelleno), static_cast<QWidget*>(ColorRelleno)})
         w->setVisible(!linia);
     if (linia) {
-        const int esquerra = LFormaObjeto->x() + LFormaObjeto->width() + 17;
+        // The longest of the three labels decides where the fields start.
+        const int esquerra = std::max({LFormaObjeto->geometry().right(), LEstiloPerfil->geometry().right(),
+                                       LGrosorPerfil->geometry().right()})
+            + 1 + 17;
         FormaObjeto->setGeometry(esquerra, FormaObjeto->y(), BColorPerfil->x() - 17 - esquerra, FormaObjeto->height());
         EstiloPerfil->setGeometry(esquerra, EstiloPerfil->y(), FormaObjeto->width(), EstiloPerfil->height());
         GrosorPerfil->move(esquerra, GrosorPerfil->y());
@@ -422,8 +420,8 @@ void TFPropDibuix::FormShow()
     LimprimirCuando->move(16, y + 3);
     ECondicion->move(250, y);
     Panell->resize(Panell->width(), ECondicion->geometry().bottom() + 16);
-    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
     InfCompl->show();
+    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
 }
 
 void TFPropDibuix::BotoINIClick()
@@ -648,8 +646,8 @@ void TFPropFormula::FormShow()
     } else {
         Panell->resize(Panell->width(), MarcFuente->geometry().bottom() + 15);
     }
-    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
     InfCompl->show();
+    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
     if (!MemoText->toPlainText().trimmed().isEmpty())
         BAceptar->setFocus(Qt::OtherFocusReason);
     else
@@ -675,7 +673,7 @@ void TFPropFormula::BAceptarEnter()
 
 void TFPropFormula::M61BotoF3Click()
 {
-    if (QApplication::focusWidget() == MemoText)
+    if (focusWidget() == MemoText)
         MemoTextPulsaBusca();
     else
         TFPropGenTexte::M61BotoF3Click();
@@ -892,8 +890,8 @@ void TFPropEtiquetas::FormShow()
     LimprimirCuando->move(16, y + 3);
     ECondicion->move(250, y);
     Panell->resize(Panell->width(), ECondicion->geometry().bottom() + 12);
-    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
     InfCompl->show();
+    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, M61BotoF3, M61BotoF1, AplicaCanvis, InfCompl});
     for (TM61Edit* t : TexteID)
         t->raise();
     if (HiHaText())

@@ -246,10 +246,12 @@ void TFPropietatsPosicio::PosaRotacio(TAnglesRotacionEtiqueta parRotacio)
 void TFPropietatsPosicio::CarregaValors()
 {
     TValorsPropietatsPosicio& v = Valors();
-    CarregaCampPosicio(EVertical, v.EVertical);
-    CarregaCampPosicio(EHorizontal, v.EHorizontal);
-    CarregaCampPosicio(EAltura, v.EAltura);
-    CarregaCampPosicio(EAnchura, v.EAnchura);
+    for (auto [edit, camp] : {std::pair{EVertical, &v.EVertical}, std::pair{EHorizontal, &v.EHorizontal},
+                              std::pair{EAltura, &v.EAltura}, std::pair{EAnchura, &v.EAnchura}}) {
+        TCampDialeg estat = *camp;
+        estat.Visible = camp->Visible && !fMarcsAmagats;
+        CarregaCampPosicio(edit, estat);
+    }
     CarregaCampPosicio(CoordExp, v.CoordExp);
     CarregaCampPosicio(EditExportTitol, v.EditExportTitol);
     CarregaCampPosicio(ECondicion, v.ECondicion);
@@ -268,6 +270,8 @@ void TFPropietatsPosicio::CarregaValors()
         etiqueta->setEnabled(camp->isEnabled());
         etiqueta->setVisible(!camp->isHidden());
     }
+    if (fMarcsAmagats)
+        AmagaMarcsPosicio();
     LAnclatge->setVisible(!ComboAnclatge->isHidden());
     LAnclatge->setEnabled(ComboAnclatge->isEnabled());
     LRotacion->setVisible(!ComboRotacion->isHidden());
@@ -280,10 +284,14 @@ void TFPropietatsPosicio::CarregaValors()
 void TFPropietatsPosicio::DesaValors()
 {
     TValorsPropietatsPosicio& v = Valors();
-    DesaCampPosicio(EVertical, v.EVertical);
-    DesaCampPosicio(EHorizontal, v.EHorizontal);
-    DesaCampPosicio(EAltura, v.EAltura);
-    DesaCampPosicio(EAnchura, v.EAnchura);
+    for (auto [edit, camp] : {std::pair{EVertical, &v.EVertical}, std::pair{EHorizontal, &v.EHorizontal},
+                              std::pair{EAltura, &v.EAltura}, std::pair{EAnchura, &v.EAnchura}}) {
+        // Inside hidden frames an edit is still a visible field of its dialog.
+        const bool visible = camp->Visible;
+        DesaCampPosicio(edit, *camp);
+        if (fMarcsAmagats)
+            camp->Visible = visible;
+    }
     DesaCampPosicio(CoordExp, v.CoordExp);
     DesaCampPosicio(EditExportTitol, v.EditExportTitol);
     DesaCampPosicio(ECondicion, v.ECondicion);
@@ -300,6 +308,16 @@ void TFPropietatsPosicio::showEvent(QShowEvent* parEvent)
         FormShow();
     }
     TFPareDia::showEvent(parEvent);
+}
+
+void TFPropietatsPosicio::AmagaMarcsPosicio()
+{
+    fMarcsAmagats = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             MarcPosicio, LVertical, EVertical, Label1, LHorizontal, EHorizontal, Label2, MarcTamany, LAltura, EAltura,
+             Label3, LAnchura, EAnchura, Label4, LAnclatge, ComboAnclatge, LFuenteA, ComboPaso, Label5, LCoordExp,
+             CoordExp, LExportTitol, EditExportTitol, LRotacion, ComboRotacion})
+        w->hide();
 }
 
 void TFPropietatsPosicio::FormShow()
@@ -391,8 +409,7 @@ void TFPropietatsPosicio::BotoPosicioClick()
     valors.ECondicion = {meus.ECondicion.Text, true, parts.CondicioVisible, 0};
     valors.ComboAnclatge = addicional.Valors().ComboAnclatge;
     valors.ComboAnclatge.Enabled = parts.AnclatgeIPasActius;
-    if (valors.ComboAnclatge.Enabled)
-        valors.ComboAnclatge.ItemIndex = meus.ComboAnclatge.ItemIndex;
+    valors.ComboAnclatge.ItemIndex = valors.ComboAnclatge.Enabled ? meus.ComboAnclatge.ItemIndex : 0;
     valors.ComboPaso.Enabled = parts.AnclatgeIPasActius;
     valors.ComboPaso.ItemIndex = meus.ComboPaso.Enabled ? meus.ComboPaso.ItemIndex : 4;
     valors.ComboRotacion.Visible = parts.RotacioVisible;

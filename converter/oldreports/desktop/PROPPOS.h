@@ -49,6 +49,11 @@ public:
     void CarregaValors() override;
     void DesaValors() override;
 
+    // The item dialogs' layout: the position and size frames hidden with their edits, and the
+    // rows the additional data offers (anchoring, rotation, pitch, export); the edits keep their
+    // values, which the additional data fills back.
+    void AmagaMarcsPosicio();
+
     void FormShow();
     void BAceptarClick() override;
     void BotoINIClick() override;
@@ -64,6 +69,7 @@ protected:
     void showEvent(QShowEvent* parEvent) override;
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
     bool fMostrat = false;
+    bool fMarcsAmagats = false;
 
 private:
     std::unique_ptr<TValorsPropietatsPosicio> fValorsPosicioPropis;

@@ -17,6 +17,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,7 +72,7 @@ TM61Descripcio* DescripcioText(QWidget* parPare, const char* parNom, const QStri
 {
     auto* descripcio = new TM61Descripcio(parPare);
     descripcio->setObjectName(QString::fromLatin1(parNom));
-    descripcio->setGeometry(154, parY, 322, 21);
+    descripcio->setGeometry(172, parY, 304, 21);
     descripcio->PosaCaption(parText);
     return descripcio;
 }
@@ -110,7 +111,7 @@ TFPropGenTexte::TFPropGenTexte(QWidget* parPare, TValorsPropGenTexte* parValors)
     MarcFuente->setGeometry(16, 336, 477, 140);
     Fuente = new TM61RadioGroup(Panell);
     Fuente->setObjectName(QStringLiteral("Fuente"));
-    Fuente->setGeometry(24, 352, 128, 122);
+    Fuente->setGeometry(24, 352, 146, 122);
     Fuente->PosaAmagaMarc(true);
     Fuente->PosaItems({QStringLiteral("Normal"), QStringLiteral("Comprimida"), QStringLiteral("MicroComprimida"),
                        QStringLiteral("Otra")});
@@ -134,6 +135,8 @@ TFPropGenTexte::TFPropGenTexte(QWidget* parPare, TValorsPropGenTexte* parValors)
     TPVExpandido->PosaAmagaMarc(true);
     TPVExpandido->PosaItems({QStringLiteral("Normal"), QStringLiteral("Expandida")});
     TPVExpandido->PosaItemIndex(0);
+    if (TPVExpandido->layout())
+        TPVExpandido->layout()->setContentsMargins(4, 2, 4, 2);
     TPVRojo = MarcaText(TPVPanel, "TPVRojo", QStringLiteral(" Rojo"), QRect(13, 55, 142, 21));
     TPVSubrayado = MarcaText(TPVPanel, "TPVSubrayado", QStringLiteral(" Subrayado"), QRect(13, 88, 142, 21));
     TPVPanel->hide();
@@ -206,6 +209,7 @@ void TFPropGenTexte::SetFitxerIdioma(TFitxerDLL* parFitxer)
     }
     if (const QString t = text(40101); !t.isEmpty())
         MarcFuente->PosaCaption(t);
+    // 40105 names the fourth choice; the button keeps its caption and takes the hint.
     const QStringList fonts{text(40102), text(40103), text(40104), text(40105)};
     if (!fonts.contains(QString())) {
         const int index = Fuente->ItemIndex();
@@ -214,8 +218,6 @@ void TFPropGenTexte::SetFitxerIdioma(TFitxerDLL* parFitxer)
         for (int i = 0; i < fonts.size(); ++i)
             connect(Fuente->Boto(i), &QRadioButton::clicked, this, [this] { FuenteClick(); });
     }
-    if (const QString t = DonaTitolORecurs(parFitxer, 40105); !t.isEmpty())
-        BFuente->setText(t);
     BFuente->setToolTip(DonaHintORecurs(parFitxer, 40105));
     const QStringList tpv{text(40106), text(40107)};
     if (!tpv.contains(QString())) {
