@@ -16,6 +16,7 @@
 #include "WindowRoutines.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QScopeGuard>
 
 namespace {
@@ -46,12 +47,14 @@ TM61Empl2F::TM61Empl2F(QWidget* parPare) : TTM61LISR(parPare)
     MarcOrden->setGeometry(8, 50, TemesActius() ? 502 : 503, 62);
     orden = new TM61RadioGroup(Panell);
     orden->setObjectName(QStringLiteral("orden"));
-    orden->setTitle(QStringLiteral(" Nivel "));
+    // The group's caption " Nivel " stays out of sight: the frame "Orden" is its label.
+    orden->setProperty("Caption", QStringLiteral(" Nivel "));
     orden->MostraTitol = false;
     orden->PosaAmagaMarc(true);
     orden->Columns = 2;
     orden->PosaItems({QStringLiteral("Por &Numeros"), QStringLiteral("Por Nom&bres")});
-    orden->setGeometry(40, 66, 440, 40);
+    orden->layout()->setContentsMargins(4, 2, 4, 2);
+    orden->setGeometry(40, 68, 440, 34);
     MarcOrden->PosaFocusControl(orden);
     FormCreate();
     QPalette paleta = Titol->palette();
