@@ -72,7 +72,7 @@ TM61Descripcio* DescripcioText(QWidget* parPare, const char* parNom, const QStri
 {
     auto* descripcio = new TM61Descripcio(parPare);
     descripcio->setObjectName(QString::fromLatin1(parNom));
-    descripcio->setGeometry(172, parY, 304, 21);
+    descripcio->setGeometry(196, parY, 280, 21);
     descripcio->PosaCaption(parText);
     return descripcio;
 }
@@ -122,8 +122,10 @@ TFPropGenTexte::TFPropGenTexte(QWidget* parPare, TValorsPropGenTexte* parValors)
     DescFontO = DescripcioText(Panell, "DescFontO", QString(), 441);
     BFuente = new QPushButton(QStringLiteral("Seleccionar"), Panell);
     BFuente->setObjectName(QStringLiteral("BFuente"));
-    BFuente->setGeometry(49, 466, 102, 23);
+    // Beside "Otra", which it chooses.
+    BFuente->setGeometry(96, 434, 92, 23);
     BFuente->setFocusPolicy(Qt::NoFocus);
+    BFuente->raise();
     TPVPanel = new QWidget(Panell);
     TPVPanel->setObjectName(QStringLiteral("TPVPanel"));
     TPVPanel->setGeometry(18, 352, 473, 122);

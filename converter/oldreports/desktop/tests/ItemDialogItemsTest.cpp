@@ -104,13 +104,13 @@ TEST_F(ItemDialogItemsTest, APicturesSizeTypedInItsAdditionalDataFitsItIntoItsFr
         Captura(parDialeg, QStringLiteral("TFPropImatge_fija"));
         EXPECT_FALSE(parDialeg->FComboCamps->isVisible());
         // The frame following the picture leaves no size to type.
-        QTest::mouseClick(parDialeg->Ajustes->Boto(1), Qt::LeftButton);
+        ClicaOpcio(parDialeg->Ajustes->Boto(1));
         Respon<TFPropietatsPosicio>([&](TFPropietatsPosicio* parAddicional) {
             alturaActivaAmbMida = parAddicional->EAltura->isEnabled();
             parAddicional->BCancelar->click();
         });
         QTest::mouseClick(parDialeg->InfCompl, Qt::LeftButton);
-        QTest::mouseClick(parDialeg->Ajustes->Boto(0), Qt::LeftButton);
+        ClicaOpcio(parDialeg->Ajustes->Boto(0));
         Respon<TFPropietatsPosicio>([&](TFPropietatsPosicio* parAddicional) {
             Escriu(parAddicional->EAltura, QStringLiteral("30"));
             QTest::mouseClick(parAddicional->BAceptar, Qt::LeftButton);

@@ -162,6 +162,12 @@ protected:
         });
     }
 
+    // A click on a radio button's circle, as a user clicks it.
+    static void ClicaOpcio(QAbstractButton* parBoto)
+    {
+        QTest::mouseClick(parBoto, Qt::LeftButton, Qt::NoModifier, QPoint(8, parBoto->height() / 2));
+    }
+
     static void Escriu(QLineEdit* parEdit, const QString& parText)
     {
         parEdit->setFocus(Qt::OtherFocusReason);

@@ -29,7 +29,7 @@ TEST_F(ItemDialogTextTest, ACompressedFontBringsPitch17AndAnotherFontIsChosenAsO
     Respon<TFPropFormula>([&](TFPropFormula* parDialeg) {
         Captura(parDialeg, QStringLiteral("TFPropFormula"));
         EXPECT_EQ(parDialeg->Fuente->ItemIndex(), 0);  // Arial 9
-        QTest::mouseClick(parDialeg->Fuente->Boto(1), Qt::LeftButton);
+        ClicaOpcio(parDialeg->Fuente->Boto(1));
         Respon<TFPropietatsPosicio>([&](TFPropietatsPosicio* parAddicional) {
             pas = parAddicional->ComboPaso->currentText();
             parAddicional->BCancelar->click();
@@ -47,7 +47,7 @@ TEST_F(ItemDialogTextTest, ACompressedFontBringsPitch17AndAnotherFontIsChosenAsO
         descripcio = parDialeg->DescFontO->Caption();
         Captura(parDialeg, QStringLiteral("TFPropFormula_otra_fuente"));
         // Back to "Comprimida" before OK.
-        QTest::mouseClick(parDialeg->Fuente->Boto(1), Qt::LeftButton);
+        ClicaOpcio(parDialeg->Fuente->Boto(1));
         QTest::mouseClick(parDialeg->BAceptar, Qt::LeftButton);
     });
     DobleClic(*formula);
