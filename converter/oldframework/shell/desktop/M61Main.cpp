@@ -139,7 +139,9 @@ TM61MainF::TM61MainF(QWidget* parPare) : QMainWindow(parPare)
     ClientMDI->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ImageLogoHotitzontal = new QLabel(ClientMDI->viewport());
     ImageLogoHotitzontal->setObjectName(QStringLiteral("ImageLogoHotitzontal"));
-    ImageLogoHotitzontal->setPixmap(CarregaImatgeBotoEstandard(QStringLiteral("M72LH"), M61GLOB->Indicadors & kIndColor16)
+    // The logo's own background blends into the workspace.
+    const QImage logo = CarregaImatgeBotoEstandard(QStringLiteral("M72LH"), M61GLOB->Indicadors & kIndColor16).toImage();
+    ImageLogoHotitzontal->setPixmap(QPixmap::fromImage(FonLogoAmbFons(logo, kColorTreball))
                                         .scaled(600, 193, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ImageLogoHotitzontal->setAlignment(Qt::AlignCenter);
     ImageLogoHotitzontal->resize(600, 193);

@@ -2,7 +2,7 @@
 // window answered as a user types, a first password for an account without one, the user's
 // settings and company applied, and the company agenda shown after it opens.
 
-#include "StartedFramework.h"
+#include "OldProgramSteps.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -27,126 +27,6 @@
 #include <QTest>
 
 namespace {
-
-QString LocalVeltr(const QString& parNom)
-{
-    return CamiLocal(QStringLiteral("C:\\VELTR\\") + parNom);
-}
-
-class OldProgramLogin : public StartedFramework {
-protected:
-    void SetUp() override
-    {
-        StartedFramework::SetUp();
-        Arrenca({});
-        InicialitzaUnitatsShell();
-        ProgramaTAXORA7();
-    }
-    void TearDown() override
-    {
-        FinalitzaUnitatsShell();
-        StartedFramework::TearDown();
-    }
-
-    // The old tax program's identity and the framework files its data module lists.
-    void ProgramaTAXORA7()
-    {
-        TM61GLOB& glob = *M61GLOB;
-        glob.NomPrograma = QStringLiteral("TAXORA7");
-        glob.CodiComplement.clear();
-        glob.VersionsPrograma[2] = QStringLiteral("09.A100");
-        M61DefFitx& usuaris = glob.Fitxers[0];
-        usuaris.Nom = QStringLiteral("M61US");
-        usuaris.Claus = QStringLiteral("U_CODIGO") + QChar(0) + QStringLiteral("U_NOMBRE");
-        usuaris.Camps = std::make_unique<TCampoDefs>();
-        DefineixCampsUsuaris(*usuaris.Camps);
-        usuaris.NombreCamps = usuaris.Camps->Nombre();
-        M61DefFitx& cp = glob.Fitxers[6];
-        cp.Nom = QStringLiteral("M61CP");
-        cp.Claus = QStringLiteral("C_CODPOSTA") + QChar(0) + QStringLiteral("UPPER(C_POBLACIO)");
-    }
-
-    // Company 01 of module TX in the root folder, user levels for it.
-    void Empresa(const QString& parAgenda = QString(), const QString& parNivellA = QString())
-    {
-        QStringList arguments {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalVeltr(QString())};
-        if (!parNivellA.isEmpty())
-            arguments << parNivellA;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
-        PreparaEmpresaInstallada();
-        M61GLOB->CodiEmpresa = QStringLiteral("  ");
-        M61GLOB->LletraUsuari = QLatin1Char(' ');
-        if (parAgenda.isEmpty())
-            return;
-        TM61Taula ini;
-        ini.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-        ini.SetTableName(QStringLiteral("TXINI01.DBF"));
-        ini.Obre();
-        ini.First();
-        ini.Edit();
-        ini.FieldByName(QStringLiteral("I_AGENDA")).SetAsString(parAgenda);
-        ini.Post();
-        ini.Close();
-    }
-
-    // A user appended to the users file (made first) with a new user's settings.
-    void Usuari(const QString& parCodi, const QString& parNom, const QString& parClau,
-                const QMap<QString, QString>& parCamps = {})
-    {
-        CreaFitxerUsuaris();
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        usuaris.Append();
-        PosaValorsInicialsUsuari(usuaris);
-        usuaris.FieldByName(QStringLiteral("U_CODIGO")).SetAsString(parCodi);
-        usuaris.FieldByName(QStringLiteral("U_NOMBRE")).SetAsString(parNom);
-        usuaris.FieldByName(QStringLiteral("U_CLAVE")).SetAsString(m61::DesxifraClauServidor(parClau));
-        usuaris.FieldByName(QStringLiteral("U_SUBDAT")).SetAsString(QString());
-        for (auto it = parCamps.begin(); it != parCamps.end(); ++it)
-            usuaris.FieldByName(it.key()).SetAsString(it.value());
-        usuaris.Post();
-        usuaris.Close();
-    }
-
-    QString CampUsuari(const QString& parCodi, const QString& parCamp)
-    {
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        EXPECT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {parCodi}));
-        const QString valor = usuaris.FieldByName(parCamp).AsString();
-        usuaris.Close();
-        return valor;
-    }
-
-    // Types into the focused control of the log-in, then Enter.
-    static void Escriu(TM61FIDUS* parFinestra, const QString& parText)
-    {
-        QWidget* focus = parFinestra->focusWidget();
-        ASSERT_TRUE(focus == parFinestra->CodiUsuari || focus == parFinestra->Password);
-        QTest::keyClicks(focus, parText);
-        QTest::keyClick(focus, Qt::Key_Return);
-    }
-
-    // The log-in answered by parResposta; the start's result.
-    bool Arrencada(const std::function<void(TM61FIDUS*)>& parResposta)
-    {
-        ResponModal("TM61FIDUS", [parResposta](QWidget* parModal) { parResposta(static_cast<TM61FIDUS*>(parModal)); });
-        return ArrencaProgramaAntic();
-    }
-
-    // The next message dialog answered with OK; its texts collected.
-    void RespostaMissatge(const QString& parCaptura = QString())
-    {
-        ResponModal("TM61FDLG", [this, parCaptura](QWidget* parModal) {
-            auto* dialeg = static_cast<TM61FDLG*>(parModal);
-            fMissatges << dialeg->Texto->toPlainText();
-            if (!parCaptura.isEmpty())
-                CapturaFinestra(dialeg, parCaptura);
-            dialeg->Ok->click();
-        });
-    }
-    QStringList fMissatges;
-};
 
 TEST_F(OldProgramLogin, TwoWrongPasswordsAndARightOneLogInIgnoringCase)
 {
