@@ -861,6 +861,9 @@ void AlliberaTreballImpressio()
     gTreballPreview = nullptr;
     TTreballLlistat::Finalitza(*treball);
     TTreballLlistat::AlliberaRecursos(*treball);
+    // The main window's "Volver Última Lista" follows the preview's job.
+    if (M61FinestresEmpresa.MissatgeFinestraPrincipal)
+        M61FinestresEmpresa.MissatgeFinestraPrincipal(1252);
 }
 
 bool EsborraTreballCua(int parIndex)
