@@ -484,3 +484,36 @@ int EditaDialegItem(TItemInforme& parItem, TValorsPropietatsPosicio& parValors)
         ReenganxaMarcSeleccio(*item);
     return resultat;
 }
+
+std::optional<TPresetCampFormula> PresetCampFormula(const QString& parCodi, const QString& parLongitud,
+                                                    const QString& parDecimals)
+{
+    const QString codiText = parCodi.trimmed();
+    if (codiText.isEmpty())
+        return std::nullopt;
+    const int codi = m61::TexteAEnter(codiText);
+    const int l = m61::TexteAEnter(parLongitud);
+    const int d = m61::TexteAEnter(parDecimals);
+    const QString longitud = QString::number(l);
+    // A number's export width leaves room for its thousands separators.
+    const QString ampleNumero = QString::number(l + (l - d - 1) / 3);
+    TPresetCampFormula p;
+    if (codi == 0 && codiText == QLatin1String("0")) {
+        p = {0, longitud, std::nullopt, false, false, longitud, 0};
+    } else if (codi >= 1 && codi <= 8) {
+        p = {1, longitud, QString::number(d), false, true, ampleNumero, 1};
+    } else if (codi >= 9 && codi <= 12) {
+        p = {2, longitud, std::nullopt, true, true, ampleNumero, 1};
+    } else if (codi == 13) {
+        p = {1, longitud, QStringLiteral("0"), false, false, longitud, 1};
+    } else if (codi == 14) {
+        p = {5, std::nullopt, std::nullopt, false, false, QStringLiteral("8"), 0};
+    } else if (codi == 15) {
+        p = {6, std::nullopt, std::nullopt, false, false, QStringLiteral("5"), 0};
+    } else if (codi == 16) {
+        p = {7, std::nullopt, std::nullopt, false, false, QStringLiteral("30"), 0};
+    } else {
+        return std::nullopt;
+    }
+    return p;
+}

@@ -245,3 +245,18 @@ bool EsDialegTPV(const TItemInforme& parItem);
 // StrToFloat of a length in millimetres, with the user's decimal separator; none when the
 // text is no number.
 std::optional<double> TextAMmDialeg(const QString& parText);
+
+// What a field chosen by the formula dialog's search presets, from its type code (L its length,
+// D its decimals): the value kind, the length and decimals (none: left as they are; DecimalsCap:
+// the "none" entry), thousands, the export width and the alignment (0 left, 1 right). None for a
+// code that presets nothing.
+struct TPresetCampFormula {
+    int Tipus = 0;
+    std::optional<QString> Longitud, Decimals;
+    bool DecimalsCap = false;
+    bool Milers = false;
+    QString AmpladaExport;
+    int Alineacio = 0;
+};
+std::optional<TPresetCampFormula> PresetCampFormula(const QString& parCodi, const QString& parLongitud,
+                                                    const QString& parDecimals);

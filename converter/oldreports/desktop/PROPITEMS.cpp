@@ -687,42 +687,19 @@ void TFPropFormula::MemoTextPulsaBusca()
     if (resposta.trimmed().isEmpty())
         return;
     const TRespostaCampFormula r = DivideixRespostaCamp(resposta);
-    if (MemoText->textCursor().position() == 0 && !r.CodiTipus.trimmed().isEmpty()) {
-        const int codi = m61::TexteAEnter(r.CodiTipus);
-        const int l = m61::TexteAEnter(r.Longitud);
-        const int d = m61::TexteAEnter(r.Decimals);
-        const QString longitud = QString::number(l);
-        const QString ampladaNumero = QString::number(l + (l - d - 1) / 3);
-        const auto posa = [&](int parTipus, std::optional<QString> parLongitud, std::optional<QString> parDecimals,
-                              bool parMilers, const QString& parExport, int parAlineacio) {
-            ComboExpressio->setCurrentIndex(parTipus);
-            if (parLongitud)
-                BoxLongitud->setEditText(*parLongitud);
-            if (parDecimals)
-                BoxDecimals->setEditText(*parDecimals);
-            CheckMilers->SetChecked(parMilers);
-            CoordExp->setText(parExport);
-            PosaAlineacio(parAlineacio);
-        };
-        bool preset = true;
-        if (codi == 0 && r.CodiTipus.trimmed() == QLatin1String("0"))
-            posa(0, longitud, std::nullopt, false, longitud, 0);
-        else if (codi >= 1 && codi <= 8)
-            posa(1, longitud, QString::number(d), true, ampladaNumero, 1);
-        else if (codi >= 9 && codi <= 12)
-            posa(2, longitud, BoxDecimals->itemText(1), true, ampladaNumero, 1);
-        else if (codi == 13)
-            posa(1, longitud, QStringLiteral("0"), false, longitud, 1);
-        else if (codi == 14)
-            posa(5, std::nullopt, std::nullopt, false, QStringLiteral("8"), 0);
-        else if (codi == 15)
-            posa(6, std::nullopt, std::nullopt, false, QStringLiteral("5"), 0);
-        else if (codi == 16)
-            posa(7, std::nullopt, std::nullopt, false, QStringLiteral("30"), 0);
-        else
-            preset = false;
-        if (preset && codi >= 9 && codi <= 12)
-            BoxDecimals->setCurrentIndex(1);
+    if (MemoText->textCursor().position() == 0) {
+        if (const auto preset = PresetCampFormula(r.CodiTipus, r.Longitud, r.Decimals)) {
+            ComboExpressio->setCurrentIndex(preset->Tipus);
+            if (preset->Longitud)
+                BoxLongitud->setEditText(*preset->Longitud);
+            if (preset->Decimals)
+                BoxDecimals->setEditText(*preset->Decimals);
+            if (preset->DecimalsCap)
+                BoxDecimals->setCurrentIndex(1);
+            CheckMilers->SetChecked(preset->Milers);
+            CoordExp->setText(preset->AmpladaExport);
+            PosaAlineacio(preset->Alineacio);
+        }
         ComboExpressioChange();
     }
     MemoText->insertPlainText(r.Expressio);

@@ -393,3 +393,42 @@ TEST(ItemDialogValues, RotationSwapsTheSizeTextsAndTheEditThatTheFontLeavesFree)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemDialogFieldSearch, AFieldsTypeCodePresetsTheFormulasChoices)
+{
+    struct Cas {
+        const char* Codi;
+        const char* L;
+        const char* D;
+        std::optional<TPresetCampFormula> Esperat;
+    };
+    const QList<Cas> casos{
+        {"0", "30", "0", TPresetCampFormula{0, QString("30"), std::nullopt, false, false, "30", 0}},
+        {"5", "10", "2", TPresetCampFormula{1, QString("10"), QString("2"), false, true, "12", 1}},
+        {"10", "12", "2", TPresetCampFormula{2, QString("12"), std::nullopt, true, true, "15", 1}},
+        {"13", "6", "0", TPresetCampFormula{1, QString("6"), QString("0"), false, false, "6", 1}},
+        {"14", "8", "0", TPresetCampFormula{5, std::nullopt, std::nullopt, false, false, "8", 0}},
+        {"15", "5", "0", TPresetCampFormula{6, std::nullopt, std::nullopt, false, false, "5", 0}},
+        {"16", "10", "0", TPresetCampFormula{7, std::nullopt, std::nullopt, false, false, "30", 0}},
+        {"17", "8", "0", std::nullopt},
+        {" ", "8", "0", std::nullopt},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.Codi);
+        const auto preset = PresetCampFormula(cas.Codi, cas.L, cas.D);
+        ASSERT_EQ(preset.has_value(), cas.Esperat.has_value());
+        if (!preset)
+            continue;
+        EXPECT_EQ(preset->Tipus, cas.Esperat->Tipus);
+        EXPECT_EQ(preset->Longitud, cas.Esperat->Longitud);
+        EXPECT_EQ(preset->Decimals, cas.Esperat->Decimals);
+        EXPECT_EQ(preset->DecimalsCap, cas.Esperat->DecimalsCap);
+        EXPECT_EQ(preset->Milers, cas.Esperat->Milers);
+        EXPECT_EQ(preset->AmpladaExport, cas.Esperat->AmpladaExport);
+        EXPECT_EQ(preset->Alineacio, cas.Esperat->Alineacio);
+    }
+}
+
+}  // namespace

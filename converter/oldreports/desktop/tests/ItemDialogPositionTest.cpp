@@ -4,6 +4,8 @@
 
 #include "ItemDialogSteps.h"
 
+#include "FLLCAMPS.h"
+
 #include <QRadioButton>
 
 namespace {
@@ -181,6 +183,32 @@ TEST_F(ItemDialogPositionTest, TurningALabelSwapsItsSizesAndOnlyAFormulaOffersIt
     DobleClic(*formula);
     EXPECT_FALSE(exportEtiqueta);
     EXPECT_TRUE(exportFormula);
+    TancaSenseDesar(finestra);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemDialogPositionTest, F3OnTheConditionOpensTheFieldList)
+{
+    TFInforme* finestra = ObreItems();
+    ASSERT_TRUE(finestra);
+    TItemInforme* rectangle = ItemPerNom(*finestra, QStringLiteral("Rectangle1"));
+    ASSERT_TRUE(rectangle);
+    bool llistaOberta = false, f3Actiu = false;
+    Respon<TFPropDibuix>([&](TFPropDibuix* parDialeg) {
+        parDialeg->ECondicion->setFocus(Qt::OtherFocusReason);
+        f3Actiu = parDialeg->M61BotoF3->isEnabled();
+        Respon<TFLlistaCamps>([](TFLlistaCamps* parLlista) { parLlista->SortirClick(); }, &llistaOberta);
+        QTest::keyClick(parDialeg->ECondicion, Qt::Key_F3);
+        EXPECT_EQ(parDialeg->focusWidget(), parDialeg->ECondicion);
+        EXPECT_TRUE(parDialeg->ECondicion->text().isEmpty());
+        parDialeg->BCancelar->click();
+    });
+    DobleClic(*rectangle);
+    EXPECT_TRUE(f3Actiu);
+    EXPECT_TRUE(llistaOberta);
     TancaSenseDesar(finestra);
 }
 
