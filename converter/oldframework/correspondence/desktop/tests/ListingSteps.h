@@ -70,6 +70,100 @@ private:
     int torns_ = 0;
 };
 
+inline void PythonLlistat(const QString& parCodi, const QStringList& parArguments)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), parCodi} + parArguments), 0);
+}
+
+// A company settings table TXINI<number>.DBF: its name first, then the year.
+inline void EscriuEmpresaLlistat(const QString& parNumero, const QString& parNom, const QString& parAny)
+{
+    PythonLlistat(QStringLiteral("import dbf,sys\n"
+                                 "t=dbf.Table(sys.argv[1], 'I_EMPRESA C(40); I_EJERCIC C(6)', dbf_type='db3', codepage='cp1252')\n"
+                                 "t.open(dbf.READ_WRITE)\n"
+                                 "t.append((sys.argv[2], sys.argv[3]))\n"
+                                 "t.close()\n"),
+                  {CamiLocal(QStringLiteral("C:\\VELTR\\TXINI") + parNumero + QStringLiteral(".DBF")), parNom, parAny});
+}
+
+// The program's report library with these definitions, opened as the listing run reads it.
+inline void EscriuLlibreriaLlistats(const QList<QPair<QString, QByteArray>>& parInformes)
+{
+    TM61GLOB& glob = *M61GLOB;
+    const QString carpeta = glob.DonaCarpetaDades();
+    const QString nom = glob.CodiModulFitxers + QStringLiteral("LRM.DBF");
+    {
+        TM61Taula taula;
+        taula.SetSubdir(carpeta);
+        taula.SetTableName(nom);
+        taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
+        for (const auto& [informe, definicio] : parInformes) {
+            taula.Append();
+            taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(informe);
+            taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(definicio));
+            taula.Post();
+        }
+        taula.Close();
+    }
+    M61DefFitx definicio;
+    definicio.Claus = QStringLiteral("NOMBRE");
+    ASSERT_TRUE(RegeneraIndexs(nom, true, definicio, carpeta, false));
+}
+
+// A report of one detail line per record of the first alias, its fields side by side (2
+// inches apart), a page header with a title label; each alias designed over a table definition
+// that the run's tables replace.
+inline QByteArray InformeDetallLlistat(TFitxerDLL& parTextos, const QStringList& parAlias, const QStringList& parCamps,
+                                   const QString& parTitol, const std::function<void(TInforme&)>& parAjust = {})
+{
+    TInforme informe;
+    informe.SetFitxerIdioma(&parTextos);
+    informe.InicialitzaDisseny();
+    informe.SetCapiPeuPlana(true);
+    informe.SetCapiPeuInforme(false);
+    for (int i = 0; i < informe.count(); ++i)
+        informe.Plana(i)->SetTBounds(0, 0, 11000, -280);
+    informe.NomTaulaPrincipal = parAlias.first();
+    int n = 0;
+    for (const QString& nom : parAlias) {
+        auto* taula = new NouTTableInforme(&informe);
+        taula->Name = nom + QStringLiteral("Taula");
+        auto* alias = new TAliasDef(&informe);
+        alias->Name = QStringLiteral("Alias") + nom;
+        alias->Alias = nom;
+        alias->SetTaula(taula);
+    }
+    auto* titol = new TETiqueta(&informe);
+    titol->Name = QStringLiteral("Titol");
+    titol->SetText(parTitol);
+    titol->SetPare(informe.Plana(informe.CapPlana));
+    titol->SetTBounds(0, 0, 8000, -240);
+    for (const QString& camp : parCamps) {
+        auto* formula = new TFormula(&informe);
+        formula->Name = QStringLiteral("Camp%1").arg(++n);
+        formula->Text = camp;
+        formula->SetPare(informe.Plana(informe.Detall));
+        formula->SetTBounds((n - 1) * 2880, 0, 2800, -240);
+    }
+    if (parAjust)
+        parAjust(informe);
+    return informe.GuardaEnStream();
+}
+
+// The export save dialog, answered with the file type at that 1-based position and the name.
+inline void ResponDesaLlistat(int parIndexFiltre, const QString& parNom, const QString& parCaptura = {})
+{
+    ResponModal("QFileDialog", [=](QWidget* parModal) {
+        auto* dialeg = static_cast<QFileDialog*>(parModal);
+        if (!parCaptura.isEmpty())
+            CapturaFinestra(dialeg, parCaptura);
+        dialeg->selectNameFilter(dialeg->nameFilters().at(parIndexFiltre - 1));
+        dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(parNom);
+        static_cast<QDialog*>(dialeg)->accept();
+    });
+}
+
+
 class ListingWindowFixture : public StartedFramework {
 protected:
     void SetUp() override
@@ -90,97 +184,19 @@ protected:
         StartedFramework::TearDown();
     }
 
-    static void Python(const QString& parCodi, const QStringList& parArguments)
-    {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), parCodi} + parArguments), 0);
-    }
-
-    // A company settings table TXINI<number>.DBF: its name first, then the year.
     static void EscriuEmpresa(const QString& parNumero, const QString& parNom, const QString& parAny)
     {
-        Python(QStringLiteral("import dbf,sys\n"
-                              "t=dbf.Table(sys.argv[1], 'I_EMPRESA C(40); I_EJERCIC C(6)', dbf_type='db3', codepage='cp1252')\n"
-                              "t.open(dbf.READ_WRITE)\n"
-                              "t.append((sys.argv[2], sys.argv[3]))\n"
-                              "t.close()\n"),
-               {CamiLocal(QStringLiteral("C:\\VELTR\\TXINI") + parNumero + QStringLiteral(".DBF")), parNom, parAny});
+        EscriuEmpresaLlistat(parNumero, parNom, parAny);
     }
-
-    // The program's report library with these definitions, opened as the listing run reads it.
-    void EscriuLlibreria(const QList<QPair<QString, QByteArray>>& parInformes)
-    {
-        TM61GLOB& glob = *M61GLOB;
-        const QString carpeta = glob.DonaCarpetaDades();
-        const QString nom = glob.CodiModulFitxers + QStringLiteral("LRM.DBF");
-        {
-            TM61Taula taula;
-            taula.SetSubdir(carpeta);
-            taula.SetTableName(nom);
-            taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
-            for (const auto& [informe, definicio] : parInformes) {
-                taula.Append();
-                taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(informe);
-                taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(definicio));
-                taula.Post();
-            }
-            taula.Close();
-        }
-        M61DefFitx definicio;
-        definicio.Claus = QStringLiteral("NOMBRE");
-        ASSERT_TRUE(RegeneraIndexs(nom, true, definicio, carpeta, false));
-    }
-
-    // A report of one detail line per record of the first alias, its fields side by side (2
-    // inches apart), a page header with a title label; each alias designed over a table definition
-    // that the run's tables replace.
+    void EscriuLlibreria(const QList<QPair<QString, QByteArray>>& parInformes) { EscriuLlibreriaLlistats(parInformes); }
     QByteArray InformeDetall(const QStringList& parAlias, const QStringList& parCamps, const QString& parTitol,
                              const std::function<void(TInforme&)>& parAjust = {})
     {
-        TInforme informe;
-        informe.SetFitxerIdioma(&textos_);
-        informe.InicialitzaDisseny();
-        informe.SetCapiPeuPlana(true);
-        informe.SetCapiPeuInforme(false);
-        for (int i = 0; i < informe.count(); ++i)
-            informe.Plana(i)->SetTBounds(0, 0, 11000, -280);
-        informe.NomTaulaPrincipal = parAlias.first();
-        int n = 0;
-        for (const QString& nom : parAlias) {
-            auto* taula = new NouTTableInforme(&informe);
-            taula->Name = nom + QStringLiteral("Taula");
-            auto* alias = new TAliasDef(&informe);
-            alias->Name = QStringLiteral("Alias") + nom;
-            alias->Alias = nom;
-            alias->SetTaula(taula);
-        }
-        auto* titol = new TETiqueta(&informe);
-        titol->Name = QStringLiteral("Titol");
-        titol->SetText(parTitol);
-        titol->SetPare(informe.Plana(informe.CapPlana));
-        titol->SetTBounds(0, 0, 8000, -240);
-        for (const QString& camp : parCamps) {
-            auto* formula = new TFormula(&informe);
-            formula->Name = QStringLiteral("Camp%1").arg(++n);
-            formula->Text = camp;
-            formula->SetPare(informe.Plana(informe.Detall));
-            formula->SetTBounds((n - 1) * 2880, 0, 2800, -240);
-        }
-        if (parAjust)
-            parAjust(informe);
-        return informe.GuardaEnStream();
+        return InformeDetallLlistat(textos_, parAlias, parCamps, parTitol, parAjust);
     }
-
-    // The export save dialog, answered with the file type at that 1-based position and the name.
     static void ResponDesa(int parIndexFiltre, const QString& parNom, const QString& parCaptura = {})
     {
-        ResponModal("QFileDialog", [=](QWidget* parModal) {
-            auto* dialeg = static_cast<QFileDialog*>(parModal);
-            if (!parCaptura.isEmpty())
-                CapturaFinestra(dialeg, parCaptura);
-            dialeg->selectNameFilter(dialeg->nameFilters().at(parIndexFiltre - 1));
-            dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(parNom);
-            static_cast<QDialog*>(dialeg)->accept();
-        });
+        ResponDesaLlistat(parIndexFiltre, parNom, parCaptura);
     }
 
     TFitxerDLL textos_;
