@@ -10,6 +10,8 @@
 #include "WinPaths.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -491,4 +493,68 @@ void TVistaPlanaDisseny::mouseDoubleClickEvent(QMouseEvent* parEvent)
     fPlana->EditaPropietats(fPlana.data());
     if (vista)
         Sincronitza();
+}
+
+namespace {
+
+// The picture as the clipboard takes it; null when there is none.
+QImage ImatgePortapapers(const TNouImage& parImatge)
+{
+    const TImatgeInforme& imatge = parImatge.Imatge();
+    if (imatge.EsBuida())
+        return {};
+    if (imatge.Format == TImatgeInforme::Metafile)
+        return parImatge.ImatgePantalla(QSize(parImatge.Width(), parImatge.Height()));
+    return QImage::fromData(imatge.Dades);
+}
+
+void RepintaImatgeMenu(TNouImage& parImatge)
+{
+    if (auto* plana = dynamic_cast<TPlanaDisseny*>(parImatge.Pare()))
+        plana->RepintaItemsPlana();
+}
+
+}  // namespace
+
+void AfegeixOrdresImatgeMenu(QMenu& parMenu, TNouImage& parImatge)
+{
+    if (parImatge.EsImatgeVariable)
+        return;
+    const TFitxerDLL* fitxer = parImatge.FitxerIdioma();
+    const QPointer<TNouImage> imatge(&parImatge);
+    parMenu.addSeparator();
+    parMenu.addAction(TextInforme(fitxer, 40236), &parMenu, [imatge] {
+        if (!imatge)
+            return;
+        if (const QImage copia = ImatgePortapapers(*imatge); !copia.isNull())
+            QGuiApplication::clipboard()->setImage(copia);
+        imatge->AssignaImatge(nullptr);
+        RepintaImatgeMenu(*imatge);
+    });
+    parMenu.addAction(TextInforme(fitxer, 40235), &parMenu, [imatge] {
+        if (!imatge)
+            return;
+        if (const QImage copia = ImatgePortapapers(*imatge); !copia.isNull())
+            QGuiApplication::clipboard()->setImage(copia);
+    });
+    QAction* enganxa = parMenu.addAction(TextInforme(fitxer, 40234), &parMenu, [imatge] {
+        const QImage enganxada = QGuiApplication::clipboard()->image();
+        if (!imatge || enganxada.isNull())
+            return;
+        TImatgeInforme nova;
+        QBuffer bytes(&nova.Dades);
+        bytes.open(QIODevice::WriteOnly);
+        enganxada.save(&bytes, "BMP");
+        nova.Format = TImatgeInforme::Bmp;
+        imatge->EsMetaFile = false;
+        imatge->AssignaImatge(&nova);
+        RepintaImatgeMenu(*imatge);
+    });
+    enganxa->setEnabled(!QGuiApplication::clipboard()->image().isNull());
+    parMenu.addAction(TextInforme(fitxer, 40237), &parMenu, [imatge] {
+        if (!imatge)
+            return;
+        TriaImatgeDisseny(*imatge);
+        RepintaImatgeMenu(*imatge);
+    });
 }

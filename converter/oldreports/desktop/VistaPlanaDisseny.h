@@ -84,5 +84,11 @@ private:
     TVistaPlanaDisseny& fPlana;
 };
 
+class QMenu;
+class TNouImage;
+// The picture commands of a picture's item menu (cut, copy, paste, load: texts 40236, 40235,
+// 40234, 40237), shown for a fixed picture only, paste only with a picture on the clipboard.
+void AfegeixOrdresImatgeMenu(QMenu& parMenu, TNouImage& parImatge);
+
 // The designer's MIME type of a field list entry dragged onto a page.
 inline constexpr const char* kMimeCampDisseny = "application/x-taxora-camp-informe";

@@ -116,15 +116,20 @@ protected:
         QApplication::processEvents();
     }
 
-    // The item menu's last entry, "Propiedades...".
+    // The item menu's "Propiedades...".
     void PropietatsDelMenu(TItemInforme& parItem)
     {
         TVistaItemDisseny* vista = VistaDe(parItem);
         ASSERT_TRUE(vista);
-        QTimer::singleShot(0, [] {
+        const QString text = TextInforme(&textos_, 40532);
+        QTimer::singleShot(0, [text] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_TRUE(menu);
-            QAction* propietats = menu->actions().last();
+            QAction* propietats = nullptr;
+            for (QAction* accio : menu->actions())
+                if (accio->text() == text)
+                    propietats = accio;
+            ASSERT_TRUE(propietats);
             menu->close();
             propietats->trigger();
         });
