@@ -109,6 +109,13 @@ TDiaGrup::TDiaGrup(TInforme& parInforme, QWidget* parPare) : TFPareDia(parPare),
     connect(M61BotoDEL, &QAbstractButton::clicked, this, [this] { M61BotoDELClick(); });
     disconnect(InfCompl, nullptr, this, nullptr);
     connect(InfCompl, &QAbstractButton::clicked, this, [this] { InfComplClick(); });
+    // OK checks first: only an accepted dialog closes (the button closes nothing by itself).
+    disconnect(BAceptar, &QAbstractButton::clicked, nullptr, nullptr);
+    connect(BAceptar, &QAbstractButton::clicked, this, [this] {
+        BAceptarClick();
+        if (BAceptar->ModalResult != 0)
+            done(BAceptar->ModalResult);
+    });
     disconnect(BCancelar, nullptr, this, nullptr);
     connect(BCancelar, &QAbstractButton::clicked, this, [this] { BCancelarClick(); });
     for (TM61CheckBox* caixa : {CabeceraGrupo, PieGrupo})
@@ -193,9 +200,8 @@ void TDiaGrup::FormShow()
         amagat->hide();
     Grupo->show();
     Panell->resize(Panell->width(), CheckPeu->y() + CheckPeu->height() + 19);
-    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, nullptr, M61BotoF3, M61BotoF1, nullptr, AplicaCanvis});
-    InfCompl->move(4, BCancelar->y());
     InfCompl->show();
+    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, nullptr, M61BotoF3, M61BotoF1, nullptr, InfCompl, AplicaCanvis});
     if (Informe->NumeroGrups > 0) {
         ActivaControls(3);
         BAceptar->setFocus(Qt::OtherFocusReason);

@@ -180,6 +180,7 @@ void TDiaOps::FormCreate()
     for (TM61Edit* edit : findChildren<TM61Edit*>())
         edit->ManualIntroRetro = true;
     Panell->resize(Panell->width(), ECopias->y() + ECopias->height() + 16);
+    InfCompl->hide();
     AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, nullptr, M61BotoF3, M61BotoF1, nullptr, AplicaCanvis,
                     ValoresIniciales});
     OmpleLlistaPapers();

@@ -1,0 +1,114 @@
+// The data order and conditions dialog as the designer's order button opens it: the condition
+// tested by the evaluator (a Boolean accepted, anything else refused with the dialog open), the
+// order chosen into the main table's alias, the file's entries.
+
+#include "ReportDialogSteps.h"
+
+#include "DCONFIG2.h"
+#include "M61Controls.h"
+#include "M61Edit.h"
+
+namespace {
+
+class ReportDialogOrderTest : public ReportDialogSteps {};
+
+TEST_F(ReportDialogOrderTest, AConditionIsAcceptedOnlyWhenItIsBoolean)
+{
+    TFInforme* finestra = ObreClients([](TInforme& i) {
+        for (TComponentInforme* c : i.Components())
+            if (auto* alias = dynamic_cast<TAliasDef*>(c))
+                alias->Filtre = QStringList{QStringLiteral("CLI.IMPORTE > 1")};
+    });
+    ASSERT_TRUE(finestra);
+    QString missatge;
+    bool obertDespresRefus = false;
+    QStringList entrades;
+    QString condicioMostrada;
+    ResponModal("TFDconfig2", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TFDconfig2*>(parModal);
+        Captura(dialeg, QStringLiteral("TFDconfig2"));
+        condicioMostrada = dialeg->Condic->text();
+        for (int i = 0; i < dialeg->ComboOrdre->count(); ++i)
+            entrades << dialeg->ComboOrdre->itemText(i);
+        dialeg->Condic->setText(QStringLiteral("1 + 1"));
+        ResponMissatge(missatge);
+        dialeg->BAceptar->click();
+        obertDespresRefus = dialeg->isVisible() && dialeg->focusWidget() == dialeg->Condic;
+        dialeg->Condic->setText(QStringLiteral("1 = 1"));
+        dialeg->BAceptar->click();
+    });
+    Prem(finestra->BOrden);
+    EXPECT_EQ(condicioMostrada, QStringLiteral("CLI.IMPORTE > 1"));
+    // A file outside the framework's table list: no order or an expression.
+    EXPECT_EQ(entrades, (QStringList{Text(44049), Text(44050)}));
+    EXPECT_EQ(missatge, Text(40445));
+    EXPECT_TRUE(obertDespresRefus);
+    EXPECT_EQ(AliasClients(*finestra)->Filtre, QStringList{QStringLiteral("1 = 1")});
+}
+
+TEST_F(ReportDialogOrderTest, AnOrderExpressionMustBeAValueOfTheMainFileAndNoOrderClearsBoth)
+{
+    TFInforme* finestra = ObreClients([](TInforme& i) {
+        for (TComponentInforme* c : i.Components())
+            if (auto* alias = dynamic_cast<TAliasDef*>(c))
+                alias->IndexName = QStringLiteral("TAG1");
+    });
+    ASSERT_TRUE(finestra);
+    struct Cas {
+        QString Expressio;
+        bool Acceptada;
+    };
+    // A comparison is a condition, not an order; a name with its alias is refused in an order.
+    const QList<Cas> casos{{QStringLiteral("NOMBRE = 'ANA'"), false},
+                           {QStringLiteral("CLI.NOMBRE"), false},
+                           {QStringLiteral("NOMBRE"), true}};
+    for (const Cas& cas : casos) {
+        QString missatge;
+        bool exprActiva = false;
+        ResponModal("TFDconfig2", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<TFDconfig2*>(parModal);
+            dialeg->ComboOrdre->setCurrentIndex(1);
+            dialeg->ComboOrdreChange();
+            exprActiva = dialeg->Expr->isEnabled();
+            dialeg->Expr->setText(cas.Expressio);
+            if (!cas.Acceptada)
+                ResponMissatge(missatge);
+            dialeg->BAceptar->click();
+            if (dialeg->isVisible())
+                dialeg->BCancelar->click();
+        });
+        Prem(finestra->BOrden);
+        EXPECT_TRUE(exprActiva) << cas.Expressio.toStdString();
+        EXPECT_EQ(missatge.isEmpty(), cas.Acceptada) << cas.Expressio.toStdString();
+        // A refused order and a cancel leave the alias as it was.
+        EXPECT_EQ(AliasClients(*finestra)->OrdreTemporal, cas.Acceptada ? cas.Expressio : QString())
+            << cas.Expressio.toStdString();
+        EXPECT_EQ(AliasClients(*finestra)->IndexName, cas.Acceptada ? QString() : QStringLiteral("TAG1"));
+    }
+    // The expression shows again; "no order" clears the order.
+    QString mostrada;
+    ResponModal("TFDconfig2", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TFDconfig2*>(parModal);
+        mostrada = dialeg->Expr->text();
+        dialeg->ComboOrdre->setCurrentIndex(0);
+        dialeg->ComboOrdreChange();
+        dialeg->BAceptar->click();
+    });
+    Prem(finestra->BOrden);
+    EXPECT_EQ(mostrada, QStringLiteral("NOMBRE"));
+    EXPECT_TRUE(AliasClients(*finestra)->OrdreTemporal.isEmpty());
+    EXPECT_TRUE(AliasClients(*finestra)->IndexName.isEmpty());
+}
+
+TEST_F(ReportDialogOrderTest, AReportWithoutItsMainTableSaysSoAndOpensNothing)
+{
+    TFInforme* finestra = ObreClients([](TInforme& i) { i.NomTaulaPrincipal = QStringLiteral("NOHAY"); });
+    ASSERT_TRUE(finestra);
+    QString missatge;
+    ResponMissatge(missatge);
+    Prem(finestra->BOrden);
+    EXPECT_FALSE(missatge.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
