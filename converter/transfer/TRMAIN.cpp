@@ -47,7 +47,8 @@ tTRConfiguracioInici LlegeixConfiguracioInici(const QStringList& parArguments, c
     for (const QString& argument : parArguments)
         if (argument.left(5) == QLatin1String("-icat"))
             c.Idioma = 2;
-    const QString cami = parArguments.isEmpty() ? QString() : parArguments.first().toUpper();
+    c.Executable = parArguments.value(0);
+    const QString cami = c.Executable.toUpper();
     if (cami.contains(QLatin1String("TRANSDU")))
         c.Programa = c.Identificador = QStringLiteral("DU");
     else if (cami.contains(QLatin1String("TRANSSV")))

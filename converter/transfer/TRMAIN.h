@@ -22,6 +22,7 @@ struct tTRConfiguracioInici {
     bool ClauALaLinia = false;              // "-p" was on the command line
     bool MySql = false;
     QChar Disc = QLatin1Char('C');
+    QString Executable;                     // the program's path, the command line's first item
 
     // The server text the engine driver expects: the host alone, or host, user and the
     // password's stored form joined by the character of code 1 when host and user are given.

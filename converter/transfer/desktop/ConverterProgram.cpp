@@ -11,6 +11,7 @@
 #include "OldUtilities.h"
 #include "TRMAIN.h"
 #include "TRMAINF.h"
+#include "TREMPL.h"
 #include "TRTXImporta.h"
 
 #include <QApplication>
@@ -161,14 +162,11 @@ int ExecutaMode(tTRMode parMode, const tTRValorsMode& parValors)
         break;
     }
     TMainFormF principal;
-    if (OnExecutaTraspasInteractiu)
-        OnExecutaTraspasInteractiu();
+    ExecutaTraspasInteractiu();
     return trs_Correcte;
 }
 
 }  // namespace
-
-std::function<void()> OnExecutaTraspasInteractiu;
 
 int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QString()>& parLlegeixClauEntrada)
 {

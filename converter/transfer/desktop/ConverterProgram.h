@@ -13,6 +13,3 @@
 // the first line of standard input when it is no terminal (the password when "-p" is absent);
 // unset, no password is read.
 int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QString()>& parLlegeixClauEntrada = {});
-
-// The interactive transfer of whole companies (the company selection and the transfer window).
-extern std::function<void()> OnExecutaTraspasInteractiu;
