@@ -1,6 +1,7 @@
 #include "M61TAULA.h"
 
 #include "NtxConversion.h"
+#include "TableCodePage.h"
 #include "TableList.h"
 #include "TimingWindows.h"
 
@@ -27,25 +28,6 @@ QString TextCodi(int parCodi)
     return QStringLiteral(" (código %1)").arg(parCodi);
 }
 
-// Code page of a table from the language driver byte of its header.
-CodePage PaginaDeCapcalera(const QString& parFitxerLocal)
-{
-    QFile fitxer(parFitxerLocal);
-    if (!fitxer.open(QIODevice::ReadOnly))
-        return CodePage::Windows1252;
-    const QByteArray capcalera = fitxer.read(32);
-    if (capcalera.size() < 32)
-        return CodePage::Windows1252;
-    const unsigned char controlador = (unsigned char)capcalera.at(29);
-    static const unsigned char oem[] = {0x01, 0x02, 0x0A, 0x0B, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x14, 0x15,
-                                        0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x24, 0x25, 0x37, 0x40,
-                                        0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C};
-    for (unsigned char codi : oem)
-        if (codi == controlador)
-            return CodePage::Cp850;
-    return CodePage::Windows1252;
-}
-
 QString ArrelNumerica(const Money& parImport, int parDecimals)
 {
     // The amount written with exactly the field's decimals, half away from zero.
@@ -67,6 +49,25 @@ QString ArrelNumerica(const Money& parImport, int parDecimals)
 }
 
 }  // namespace
+
+CodePage PaginaDeCapcalera(const QString& parFitxerLocal)
+{
+    QFile fitxer(parFitxerLocal);
+    if (!fitxer.open(QIODevice::ReadOnly))
+        return CodePage::Windows1252;
+    const QByteArray capcalera = fitxer.read(32);
+    if (capcalera.size() < 32)
+        return CodePage::Windows1252;
+    const unsigned char controlador = (unsigned char)capcalera.at(29);
+    static const unsigned char oem[] = {0x01, 0x02, 0x0A, 0x0B, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x14, 0x15,
+                                        0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x24, 0x25, 0x37, 0x40,
+                                        0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C};
+    for (unsigned char codi : oem)
+        if (codi == controlador)
+            return CodePage::Cp850;
+    return CodePage::Windows1252;
+}
+
 
 // --- fields ----------------------------------------------------------------------------------
 

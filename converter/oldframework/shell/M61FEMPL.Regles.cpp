@@ -8,6 +8,7 @@
 #include "M72.Defs.Errors.h"
 #include "NtxConversion.h"
 #include "OldUtilities.h"
+#include "TableCodePage.h"
 
 #include <QFile>
 
@@ -18,11 +19,11 @@ QString NomFitxerCarpetes(const char* parArrel, QChar parLletraUsuari)
     return CarpetaAmbBarra(M61GLOB->CarpetaArrel) + QLatin1String(parArrel) + parLletraUsuari + QStringLiteral(".TXT");
 }
 
-// The engine's text of a field, as the settings tables of the old programs are written.
-QString TextCampMotor(TW14PtrCBDLL& parBinding, FIELD4* parCamp)
+// The engine's text of a field, in the table's code page.
+QString TextCampMotor(TW14PtrCBDLL& parBinding, FIELD4* parCamp, CodePage parPagina)
 {
     const char* text = parCamp ? parBinding.f4str(parCamp) : nullptr;
-    return text ? DescodificaCodePage(QByteArray(text), CodePage::Windows1252) : QString();
+    return text ? DescodificaCodePage(QByteArray(text), parPagina) : QString();
 }
 
 // The table opened through the engine without its index files, the error code reset after each
@@ -46,9 +47,10 @@ bool LlegeixMotorEmpresa(const QString& parCami, TM61DadesEmpresaFitxer& parDade
     DATA4* dades = ObreMotorSenseIndexs(binding, context, parCami);
     if (!dades)
         return false;
+    const CodePage pagina = PaginaDeCapcalera(CamiLocalExistent(parCami));
     binding.d4top(dades);
     binding.code4errorCode(context, 0);
-    parDades.Nom = TextCampMotor(binding, binding.d4fieldJ(dades, 1));
+    parDades.Nom = TextCampMotor(binding, binding.d4fieldJ(dades, 1), pagina);
     binding.code4errorCode(context, 0);
     int camp = binding.d4fieldNumber(dades, "I_INI_EJER");
     binding.code4errorCode(context, 0);
@@ -57,7 +59,7 @@ bool LlegeixMotorEmpresa(const QString& parCami, TM61DadesEmpresaFitxer& parDade
         binding.code4errorCode(context, 0);
     }
     if (camp >= 1) {
-        parDades.Any = TextCampMotor(binding, binding.d4fieldJ(dades, short(camp))).left(4);
+        parDades.Any = TextCampMotor(binding, binding.d4fieldJ(dades, short(camp)), pagina).left(4);
         binding.code4errorCode(context, 0);
     }
     if (parDades.Any.trimmed().isEmpty())

@@ -1,7 +1,9 @@
 #include "M61ERR.h"
 
+#include "AgendaListing.h"
 #include "FormTranslation.h"
 #include "FrameworkApplication.h"
+#include "M61AGE.h"
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -249,6 +251,8 @@ void InicialitzaUnitatsShell()
     ReiniciaPrefixError();
     gExcepcioAnteriorShell = tM72Aplicacio::DonaOnExcepcio();
     tM72Aplicacio::PosaOnExcepcio(NotificaExcepcio);
+    // The agenda prints as every old listing does.
+    TM61FAGE::OnExecutaLlistatAgenda = ExecutaLlistatAgenda;
 }
 
 void FinalitzaUnitatsShell()
@@ -258,5 +262,6 @@ void FinalitzaUnitatsShell()
     gUnitatsShellIniciades = false;
     tM72Aplicacio::PosaOnExcepcio(gExcepcioAnteriorShell);
     gExcepcioAnteriorShell = nullptr;
+    TM61FAGE::OnExecutaLlistatAgenda = nullptr;
     ReiniciaPrefixError();
 }

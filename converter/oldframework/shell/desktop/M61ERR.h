@@ -66,6 +66,7 @@ void NotificaExcepcio(const std::exception& parError);
 QList<TM61FramePilaError> PilaErrorM61(const std::exception& parError);
 
 // The start-up and closing sections of the old shell's units: the error window takes the
-// application's unhandled errors (the closing section puts back the handler that was there).
+// application's unhandled errors (the closing section puts back the handler that was there) and
+// the agenda's print becomes a listing run.
 void InicialitzaUnitatsShell();
 void FinalitzaUnitatsShell();

@@ -1,52 +1,1007 @@
 #include "M61FEMPL.h"
 
+#include "CompanyListReader.h"
+#include "CompanyOpening.h"
+#include "DataServer.h"
+#include "FormTranslation.h"
+#include "M61AGE.h"
+#include "M61BOTO.Marc.h"
+#include "M61BOTO.h"
+#include "M61CMDSK.h"
+#include "M61CSDP.h"
+#include "M61Controls.h"
+#include "M61EMPL2.h"
+#include "M61Edit.h"
+#include "M61SGRID.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "OldMessages.h"
+#include "OldUtilities.h"
+#include "OperationAccess.h"
+#include "TableList.h"
+#include "TM61FDLG.h"
+#include "WindowPlacement.h"
+#include "WindowRoutines.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTimer>
 
 int TM61FEMPL::AlcadaFinestraEmpreses = 587;
 
-TM61FEMPL::TM61FEMPL(QWidget* parPare) : QDialog(parPare) {}
-TM61FEMPL::~TM61FEMPL() = default;
-void TM61FEMPL::PosaCarpeta(const QString&) {}
-void TM61FEMPL::CarregaLLista() {}
-void TM61FEMPL::AfegeixCarpeta(const QString&) {}
-QString TM61FEMPL::DonaResultat() const { return {}; }
-void TM61FEMPL::PosaTeclaEsborrarBloquejada(bool) {}
-void TM61FEMPL::PosaCanviCarpeta(bool) {}
-void TM61FEMPL::PosaNomesLlista(bool) {}
-void TM61FEMPL::PosicionaEmpresaActual() {}
-void TM61FEMPL::LlegeixCarpetesRecents() {}
-void TM61FEMPL::GravaCarpetesRecents() {}
-void TM61FEMPL::MostraArbreCarpetes(bool) {}
-void TM61FEMPL::PosaZonaActiva(quint8) {}
-bool TM61FEMPL::FilaCarregada(int) const { return true; }
-bool TM61FEMPL::CarregaFilesEnRepos() { return false; }
-void TM61FEMPL::AceptarClick() {}
-void TM61FEMPL::TreeDirChange() {}
-void TM61FEMPL::ComboCarpetaChange() {}
-void TM61FEMPL::NumeroEmpresaChange() {}
-bool TM61FEMPL::NumeroEmpresaKeyPress(QKeyEvent*) { return false; }
-void TM61FEMPL::M61BotoF4Click() {}
-void TM61FEMPL::GridEmpDblClick() {}
-void TM61FEMPL::CarpetaAntClick() {}
-void TM61FEMPL::BuscarClick() {}
-void TM61FEMPL::BorrarClick() {}
-void TM61FEMPL::DespresCarregarEmpreses(int) {}
-void TM61FEMPL::ObreEmpresaDeLlista() {}
-bool TM61FEMPL::eventFilter(QObject* o, QEvent* e) { return QDialog::eventFilter(o, e); }
-void TM61FEMPL::keyPressEvent(QKeyEvent* e) { QDialog::keyPressEvent(e); }
-void TM61FEMPL::resizeEvent(QResizeEvent* e) { QDialog::resizeEvent(e); }
-void TM61FEMPL::showEvent(QShowEvent* e) { QDialog::showEvent(e); }
-void TM61FEMPL::closeEvent(QCloseEvent* e) { QDialog::closeEvent(e); }
-void TM61FEMPL::wheelEvent(QWheelEvent* e) { QDialog::wheelEvent(e); }
-void TM61FEMPL::done(int r) { QDialog::done(r); }
-void TM61FEMPL::FormCreate() {}
-void TM61FEMPL::FormActivate() {}
-void TM61FEMPL::FormResize() {}
-void TM61FEMPL::InstallaCarregador() {}
-void TM61FEMPL::TreuCarregador() {}
-void TM61FEMPL::TriaFila(const QString&) {}
-void TM61FEMPL::FocusNumero() {}
-bool TM61FEMPL::EsFilaEnUsExclusiu(int) const { return false; }
+namespace {
 
-bool TancaEmpresaActiva() { return true; }
+constexpr int kTextFinestraEmpresesFEMPL = 419;
+constexpr int kTextEnUsExclusiuFEMPL = 410;
+constexpr int kTextEmpresaInexistentFEMPL = 413;
+constexpr int kOperacioObrirEmpresaFEMPL = 9609;
+constexpr int kOperacioAgendaFEMPL = 10199;
+// The frame round the client area: the old window's outer size less its client size.
+constexpr int kMarcAmpladaFEMPL = 9;
+constexpr int kMarcAlcadaFEMPL = 36;
+constexpr int kAmpladaArbreOcult = 557;
+constexpr int kAmpladaGridFEMPL = 480;
+constexpr int kAmpladaColNumero = 70;
+constexpr int kAmpladaColNom = 344;
+
+// The old platform's $BBGGRR colours.
+QColor ColorFEMPL(quint32 parColor)
+{
+    return QColor(parColor & 0xFF, (parColor >> 8) & 0xFF, (parColor >> 16) & 0xFF);
+}
+const QColor kBlauFEMPL = ColorFEMPL(0xEA7500);
+const QColor kFonsFEMPL = ColorFEMPL(0xFFEAD5);
+
+QLabel* EtiquetaFEMPL(QWidget* parPare, const char* parNom, const QString& parText, int parTag)
+{
+    auto* etiqueta = new QLabel(parText, parPare);
+    etiqueta->setObjectName(QLatin1String(parNom));
+    if (parTag)
+        etiqueta->setProperty("Tag", parTag);
+    return etiqueta;
+}
+
+template <class T>
+T* BotoFEMPL(QWidget* parPare, const char* parNom, int parTag)
+{
+    auto* boto = new T(parPare);
+    boto->setObjectName(QLatin1String(parNom));
+    if (parTag)
+        boto->setProperty("Tag", parTag);
+    return boto;
+}
+
+QString TexteFEMPL(int parNumero)
+{
+    return M61GLOB ? TexteSenseHintM61(parNumero) : QString();
+}
+
+bool PotRebreFocusFEMPL(const QWidget* parControl)
+{
+    return parControl && parControl->isVisible() && parControl->isEnabled();
+}
+
+// The focused control of the main window's active child window, when it is an MDI frame.
+QWidget* ControlActiuFillaMDIFEMPL()
+{
+    QWidget* principal = FinestraPrincipalM61();
+    QMdiArea* area = principal ? principal->findChild<QMdiArea*>() : nullptr;
+    QMdiSubWindow* filla = area ? area->activeSubWindow() : nullptr;
+    return filla && filla->widget() ? filla->widget()->focusWidget() : nullptr;
+}
+
+int FinestresFillesMDIFEMPL()
+{
+    QWidget* principal = FinestraPrincipalM61();
+    QMdiArea* area = principal ? principal->findChild<QMdiArea*>() : nullptr;
+    return area ? int(area->subWindowList().size()) : 0;
+}
+
+}  // namespace
+
+TM61FEMPL::TM61FEMPL(QWidget* parPare) : QDialog(parPare)
+{
+    setObjectName(QStringLiteral("M61FEMPL"));
+    setProperty("Tag", kTextFinestraEmpresesFEMPL);
+    setWindowTitle(QStringLiteral(" Mantenimiento de Empresas"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(kAmpladaArbreOcult - kMarcAmpladaFEMPL, 551);
+
+    Requadre = new TM61Bevel(this);
+    Requadre->setObjectName(QStringLiteral("Requadre"));
+    Titol = EtiquetaFEMPL(this, "Titol", QStringLiteral("Abrir Empresa"), 400);
+    Titol->setGeometry(25, 12, width() - 50, 28);
+    Titol->setAlignment(Qt::AlignCenter);
+    Titol2 = EtiquetaFEMPL(this, "Titol2", QStringLiteral("Selección de la carpeta de datos"), 441);
+    Titol2->setGeometry(25, 12, width() - 50, 28);
+    Titol2->setAlignment(Qt::AlignCenter);
+    for (QLabel* titol : {Titol, Titol2}) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(19);
+        titol->setFont(font);
+    }
+    LSubtitol = EtiquetaFEMPL(this, "LSubtitol", QStringLiteral("Lista de empresas en la carpeta"), 421);
+    LCarpeta = EtiquetaFEMPL(this, "LCarpeta", QStringLiteral("&Carpeta"), 424);
+    ComboCarpeta = new TM61ComboBox(this);
+    ComboCarpeta->setObjectName(QStringLiteral("ComboCarpeta"));
+    ComboCarpeta->setMaxVisibleItems(10);
+    LCarpeta->setBuddy(ComboCarpeta);
+    TreeDir = new TM61TreeView(this);
+    TreeDir->setObjectName(QStringLiteral("TreeDir"));
+    TreeDir->hide();
+
+    GridEmp = new TM61SGrid(this);
+    GridEmp->setObjectName(QStringLiteral("GridEmp"));
+    GridEmp->PosaColumnes(3, 1);
+    GridEmp->PosaRowCount(2);
+    GridEmp->Escritura = false;
+    GridEmp->FixarRowSelect = true;
+    GridEmp->MantenirAlcadaFila = true;
+    GridEmp->PermetSeleccioRang = false;
+    GridEmp->verticalHeader()->setDefaultSectionSize(19);
+    GridEmp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GridEmp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridEmp->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    Marc = new TM61Marc(this);
+    Marc->setObjectName(QStringLiteral("Marc"));
+    TexteNumeroEmpresa = EtiquetaFEMPL(this, "TexteNumeroEmpresa", QStringLiteral("Número de la empresa"), 412);
+    NumeroEmpresa = new TM61Edit(this);
+    NumeroEmpresa->setObjectName(QStringLiteral("NumeroEmpresa"));
+    NumeroEmpresa->PosaEditTipus(TM61TipusEdit::tNumericPositiu);
+    NumeroEmpresa->setMaxLength(3);
+    NumeroEmpresa->resize(40, 21);
+    TexteNumeroEmpresa->setBuddy(NumeroEmpresa);
+    Label2 = EtiquetaFEMPL(this, "Label2", QString(), 0);
+    Label2->resize(8, 13);
+
+    Ajuda = BotoFEMPL<TM61BotoF1>(this, "Ajuda", 157);
+    Buscar = BotoFEMPL<TM61BotoF3>(this, "Buscar", 429);
+    M61BotoF4 = BotoFEMPL<TM61BotoF4>(this, "M61BotoF4", 418);
+    M61BotoF2 = BotoFEMPL<TM61BotoF2>(this, "M61BotoF2", 159);
+    M61BotoF2->setEnabled(false);
+    M61BotoINS = BotoFEMPL<TM61BotoINS>(this, "M61BotoINS", 164);
+    M61BotoINS->setEnabled(false);
+    M61BotoINS->SegueixGrid = false;
+    Borrar = BotoFEMPL<TM61BotoDEL>(this, "Borrar", 428);
+    Borrar->setEnabled(false);
+    CarpetaAnt = BotoFEMPL<TM61Boto2Lin>(this, "CarpetaAnt", 427);
+    CarpetaAnt->PosaCaption2Lin(QStringLiteral("Carpeta#Anterior"));
+    CarpetaAnt->PosaCaptionLlGran(QStringLiteral("C"));
+    Aceptar = BotoFEMPL<TM61BotoAceptar>(this, "Aceptar", 100);
+    Cancelar = BotoFEMPL<TM61BotoSalir>(this, "Cancelar", 166);
+    Cancelar->ModalResult = m61r::Cancel;
+
+    INI = new TM61Taula;
+    INI->Exclusive = true;
+    CLI = new TM61Taula;
+    fCarregador = new QTimer(this);
+    fCarregador->setInterval(0);
+    connect(fCarregador, &QTimer::timeout, this, [this] {
+        if (!CarregaFilesEnRepos() && CarregadorInstallat)
+            fCarregador->setInterval(1);
+        else
+            fCarregador->setInterval(0);
+    });
+
+    connect(Aceptar, &QAbstractButton::clicked, this, [this] { AceptarClick(); });
+    connect(Cancelar, &QAbstractButton::clicked, this, [this] { done(m61r::Cancel); });
+    connect(Buscar, &QAbstractButton::clicked, this, [this] { BuscarClick(); });
+    connect(M61BotoF4, &QAbstractButton::clicked, this, [this] { M61BotoF4Click(); });
+    connect(Borrar, &QAbstractButton::clicked, this, [this] { BorrarClick(); });
+    connect(CarpetaAnt, &QAbstractButton::clicked, this, [this] { CarpetaAntClick(); });
+    connect(ComboCarpeta, &QComboBox::activated, this, [this] { ComboCarpetaChange(); });
+    connect(TreeDir, &tM72TreeCarpetes::OnCanviSeleccio, this, [this] { TreeDirChange(); });
+    connect(NumeroEmpresa, &QLineEdit::textChanged, this, [this] { NumeroEmpresaChange(); });
+    connect(GridEmp, &QAbstractItemView::doubleClicked, this, [this] { GridEmpDblClick(); });
+
+    FormCreate();
+    // The window sees every key before its controls.
+    qApp->installEventFilter(this);
+}
+
+TM61FEMPL::~TM61FEMPL()
+{
+    qApp->removeEventFilter(this);
+    TreuCarregador();
+    AlcadaFinestraEmpreses = height() + kMarcAlcadaFEMPL;
+    delete INI;
+    delete CLI;
+}
+
+void TM61FEMPL::FormCreate()
+{
+    ColNumero = 0;
+    ColNom = 1;
+    ColAny = 2;
+    ColMarca = 3;
+    ZonaActiva = 0;
+    ZonaAnterior = 0;
+    ArbreVisible = false;
+    CarregadorInstallat = false;
+    PermetCanviCarpeta = true;
+    resize(width(), AlcadaFinestraEmpreses - kMarcAlcadaFEMPL);
+    ColumnaOrdre = qint16(ColNumero);
+
+    if (objectName() != QLatin1String("M61FEMPC"))
+        PosaIconaFinestraMenu(this, kOperacioObrirEmpresaFEMPL);
+
+    for (QLabel* titol : {Titol, Titol2}) {
+        QPalette paleta = titol->palette();
+        paleta.setColor(QPalette::WindowText, kBlauFEMPL);
+        titol->setPalette(paleta);
+    }
+    TreeDir->SetColorMarc(kBlauFEMPL);
+    TreeDir->SetColorFons(kFonsFEMPL);
+    GridEmp->PosaColorVora(0xEA7500);
+    GridEmp->PosaColorVoraInterior(0xFFEAD5);
+    QPalette paletaTitols = GridEmp->horizontalHeader()->palette();
+    paletaTitols.setColor(QPalette::Button, kFonsFEMPL);
+    paletaTitols.setColor(QPalette::Window, kFonsFEMPL);
+    GridEmp->horizontalHeader()->setPalette(paletaTitols);
+    Marc->PosaColorMarc(kBlauFEMPL);
+    Marc->PosaColorRelleu(kFonsFEMPL);
+
+    PermetAcceptarSenseEmpreses = false;
+    ClicTitol = false;
+    LlegeixCarpetesRecents();
+    AfegeixCarpeta(Carpeta);
+    if (PrefixFitxerEmpresa.isEmpty() && M61GLOB)
+        PrefixFitxerEmpresa = M61GLOB->Fitxers[17].Nom;
+    TeclaEsborrarBloquejada = false;
+
+    Titol->show();
+    ComboCarpeta->show();
+    GridEmp->show();
+    Titol2->hide();
+    TreeDir->hide();
+    Label2->clear();
+
+    if (M61GLOB && M61GLOB->Idioma)
+        PosaIdioma(*M61GLOB->Idioma, this);
+    // The converter's library gives the caption with a place for the program.
+    setWindowTitle(windowTitle().replace(QStringLiteral("%s"), M61GLOB ? M61GLOB->NomPrograma : QString()));
+    GridEmp->setColumnWidth(ColNumero, kAmpladaColNumero);
+    GridEmp->setColumnWidth(ColNom, kAmpladaColNom);
+    const QStringList titols = {TexteFEMPL(403), TexteFEMPL(404), TexteFEMPL(405)};
+    const QStringList titolsPropis = {QStringLiteral("Número"), QStringLiteral("Nombre"), QStringLiteral("Año")};
+    for (int columna = 0; columna < 3; ++columna)
+        GridEmp->PosaCells(columna, 0, titols.at(columna).isEmpty() ? titolsPropis.at(columna) : titols.at(columna));
+    GridEmp->OnGetEditType = [this](TM61SGrid*, int parCol, int, TSTipusCella& parTipus) {
+        parTipus.Tipus = parCol == ColNumero ? TM61TipusEdit::tNumeric : TM61TipusEdit::tCaracter;
+        parTipus.Longitud = parCol == ColNumero ? 3 : parCol == ColNom ? 30 : 4;
+        parTipus.Decimals = 0;
+        parTipus.Formatat = false;
+    };
+    GridEmp->OnTitolClick = [this](int parColumna) {
+        if (parColumna != ColNumero && parColumna != ColNom && parColumna != ColAny)
+            return;
+        OrdreDescendent = parColumna == ColumnaOrdre ? !OrdreDescendent : false;
+        ColumnaOrdre = qint16(parColumna);
+        GridEmp->OrdenaPerColumna(parColumna, OrdreDescendent);
+        GridEmp->horizontalHeader()->viewport()->update();
+    };
+    GridEmp->OnInformaSiColumnaOrdenada = [this](int parColumna) {
+        if (parColumna != ColumnaOrdre)
+            return TW17TipusOrdreSGrid::tosg_Cap;
+        return OrdreDescendent ? TW17TipusOrdreSGrid::tosg_Descendent : TW17TipusOrdreSGrid::tosg_Ascendent;
+    };
+    GridEmp->OnObteColorFont = [this](int, int parFila) -> QColor {
+        if (GridEmp->Cells(ColMarca, parFila) != QLatin1String("N"))
+            return GridEmp->palette().color(QPalette::Text);
+        return parFila == GridEmp->Row() ? QColor(Qt::white) : ColorFEMPL(0xC0C0C0);
+    };
+    GridEmp->AjustaUltimaColumna();
+
+    Aceptar->AcceptaFletxes = true;
+    Cancelar->AcceptaFletxes = true;
+    PosicionaFinestra(this);
+    if (M61GLOB && !M61GLOB->CodiComplement.trimmed().isEmpty())
+        Ajuda->setEnabled(false);
+    FormResize();
+}
+
+// --- the list ---------------------------------------------------------------------------------
+
+void TM61FEMPL::PosaCarpeta(const QString& parCarpeta)
+{
+    Carpeta = CarpetaAmbBarra(parCarpeta);
+    AfegeixCarpeta(Carpeta);
+    CarregaLLista();
+}
+
+void TM61FEMPL::CarregaLLista()
+{
+    ColumnaOrdre = qint16(ColNumero);
+    OrdreDescendent = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    GridEmp->PosaRowCount(2);
+    GridEmp->clearContents();
+    const QStringList linies = LlegeixLlistaEmpreses(Carpeta, PrefixFitxerEmpresa, true);
+    InstallaCarregador();
+    const bool nordix = M61GLOB && M61GLOB->NomPrograma == QLatin1String("NORDIX7");
+    GridEmp->PosaRowCount(int(linies.size()) + 1);
+    for (int i = 0; i < linies.size(); ++i) {
+        const int fila = i + 1;
+        for (int columna = 0; columna < GridEmp->columnCount(); ++columna)
+            if (columna != ColNumero && columna != ColNom && columna != ColAny && columna != ColMarca)
+                GridEmp->PosaCells(columna, fila, QString());
+        const TM61FilaEmpresa dades = FilaDeLiniaEmpresa(linies.at(i));
+        GridEmp->PosaCells(ColNumero, fila, dades.Numero);
+        GridEmp->PosaCells(ColNom, fila, dades.Nom);
+        GridEmp->PosaCells(ColAny, fila, dades.Any);
+        GridEmp->PosaCells(ColMarca, fila, nordix ? QStringLiteral("N") : QString());
+    }
+    if (linies.isEmpty()) {
+        GridEmp->PosaRowCount(2);
+        for (int columna = 0; columna < GridEmp->columnCount(); ++columna)
+            GridEmp->PosaCells(columna, 1, QString());
+        Borrar->setEnabled(false);
+    } else if (objectName() == QLatin1String("M61FEMPC")) {
+        Borrar->setEnabled(true);
+    }
+    GridEmp->VesACella(ColNumero, 1);
+    GridEmp->AjustaUltimaColumna();
+    GridEmp->viewport()->update();
+}
+
+void TM61FEMPL::InstallaCarregador()
+{
+    if (CarregadorInstallat)
+        return;
+    CarregadorInstallat = true;
+    fCarregador->setInterval(0);
+    fCarregador->start();
+}
+
+void TM61FEMPL::TreuCarregador()
+{
+    if (fCarregador)
+        fCarregador->stop();
+    CarregadorInstallat = false;
+}
+
+bool TM61FEMPL::FilaCarregada(int parFila) const
+{
+    if (GridEmp->Cells(ColAny, parFila).trimmed().isEmpty())
+        return false;
+    if (GridEmp->columnCount() <= 3)
+        return true;
+    for (int columna = 0; columna < GridEmp->columnCount(); ++columna) {
+        if (columna == ColNumero || columna == ColNom || columna == ColAny || columna == ColMarca)
+            continue;
+        if (!GridEmp->isColumnHidden(columna) && GridEmp->columnWidth(columna) > 0
+            && GridEmp->Cells(columna, parFila).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool TM61FEMPL::CarregaFilesEnRepos()
+{
+    INI->Exclusive = false;
+    const auto exclusiva = qScopeGuard([this] { INI->Exclusive = true; });
+    const auto filaPendent = [this](int parDe) {
+        for (int fila = parDe; fila < GridEmp->RowCount(); ++fila)
+            if (!GridEmp->Cells(ColNumero, fila).trimmed().isEmpty() && !FilaCarregada(fila))
+                return fila;
+        return 0;
+    };
+    int fila = filaPendent(GridEmp->TopRow());
+    if (fila == 0)
+        fila = filaPendent(1);
+    if (fila == 0) {
+        TreuCarregador();
+        return false;
+    }
+    bool unaAltra = false;
+    try {
+        if (GridEmp->Cells(ColAny, fila).trimmed().isEmpty()) {
+            unaAltra = true;
+            const QString numero = GridEmp->Cells(ColNumero, fila).trimmed();
+            INI->SetSubdir(Carpeta);
+            INI->SetTableName(PrefixFitxerEmpresa + numero);
+            GridEmp->PosaCells(ColAny, fila, QStringLiteral("-"));
+            const TM61DadesEmpresaFitxer dades = LlegeixDadesEmpresaFitxer(Carpeta, PrefixFitxerEmpresa + numero);
+            GridEmp->PosaCells(ColNom, fila, dades.Nom);
+            GridEmp->PosaCells(ColAny, fila, dades.Any);
+        }
+        DespresCarregarEmpreses(fila);
+        if (M61GLOB && M61GLOB->NomPrograma == QLatin1String("NORDIX7")) {
+            unaAltra = true;
+            CLI->SetSubdir(Carpeta);
+            CLI->SetTableName(QStringLiteral("KVCLI") + GridEmp->Cells(ColNumero, fila).trimmed());
+            GridEmp->PosaCells(ColMarca, fila, MarcaClientsNordix(Carpeta, CLI->TableName()));
+        }
+    } catch (const EM72Error&) {
+        // The row stays as far as it got; the loader moves on at its next turn.
+    }
+    return unaAltra;
+}
+
+void TM61FEMPL::DespresCarregarEmpreses(int) {}
+
+// --- recent folders ---------------------------------------------------------------------------
+
+void TM61FEMPL::AfegeixCarpeta(const QString& parCarpeta)
+{
+    if (parCarpeta.trimmed().isEmpty()) {
+        ComboCarpeta->setCurrentIndex(-1);
+        return;
+    }
+    QStringList items;
+    for (int i = 0; i < ComboCarpeta->count(); ++i)
+        items << ComboCarpeta->itemText(i);
+    const QSignalBlocker bloqueig(ComboCarpeta);
+    ComboCarpeta->clear();
+    ComboCarpeta->addItems(AfegeixCarpetaRecent(items, parCarpeta));
+    ComboCarpeta->setCurrentIndex(0);
+}
+
+void TM61FEMPL::LlegeixCarpetesRecents()
+{
+    CarpetesDesades = M61GLOB ? LlegeixFitxerCarpetesRecents(M61GLOB->LletraUsuari) : QStringList();
+    const QSignalBlocker bloqueig(ComboCarpeta);
+    ComboCarpeta->clear();
+    ComboCarpeta->addItems(CarpetesDesades);
+}
+
+void TM61FEMPL::GravaCarpetesRecents()
+{
+    if (!M61GLOB || ComboCarpeta->count() == 0)
+        return;
+    QStringList items;
+    for (int i = 0; i < ComboCarpeta->count(); ++i)
+        items << ComboCarpeta->itemText(i);
+    // A folder that cannot be remembered does not keep the company from opening.
+    GravaFitxerCarpetesRecents(M61GLOB->LletraUsuari, items);
+}
+
+void TM61FEMPL::ComboCarpetaChange()
+{
+    Carpeta = CarpetaAmbBarra(ComboCarpeta->currentText());
+    QApplication::processEvents();
+    CarregaLLista();
+    if (ArbreVisible && CarpetaAmbBarra(TreeDir->SelectedSubdir()).toUpper() != Carpeta.toUpper())
+        TreeDir->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\") + Carpeta);
+}
+
+void TM61FEMPL::TreeDirChange()
+{
+    if (!ArbreVisible || TreeDir->EsSeleccioVirtual())
+        return;
+    // The tree moved to the listed folder itself (when it is shown): nothing to reload.
+    if (CarpetaAmbBarra(TreeDir->SelectedSubdir()).toUpper() == Carpeta.toUpper())
+        return;
+    Carpeta = CarpetaAmbBarra(TreeDir->SelectedSubdir());
+    LCarpeta->show();
+    QApplication::processEvents();
+    {
+        const QSignalBlocker bloqueig(ComboCarpeta);
+        ComboCarpeta->clear();
+        ComboCarpeta->addItems(CarpetesDesades);
+    }
+    Label2->clear();
+    NumeroEmpresa->clear();
+    PosaCarpeta(Carpeta);
+}
+
+void TM61FEMPL::CarpetaAntClick()
+{
+    ComboCarpeta->setFocus(Qt::OtherFocusReason);
+    ComboCarpeta->showPopup();
+}
+
+// --- options ----------------------------------------------------------------------------------
+
+QString TM61FEMPL::DonaResultat() const
+{
+    return Label2->text();
+}
+
+void TM61FEMPL::PosaTeclaEsborrarBloquejada(bool parValor)
+{
+    TeclaEsborrarBloquejada = parValor;
+}
+
+void TM61FEMPL::PosaCanviCarpeta(bool parPermes)
+{
+    PermetCanviCarpeta = parPermes;
+    ComboCarpeta->setEnabled(parPermes);
+    Buscar->setEnabled(parPermes);
+    CarpetaAnt->setEnabled(parPermes);
+}
+
+void TM61FEMPL::PosaNomesLlista(bool parValor)
+{
+    NomesLlista = parValor;
+    Titol->setText(TexteFEMPL(parValor ? 411 : 401));
+    Aceptar->setEnabled(!parValor);
+}
+
+void TM61FEMPL::PosicionaEmpresaActual()
+{
+    if (!M61GLOB || M61GLOB->CodiEmpresa.trimmed().isEmpty())
+        return;
+    for (int fila = 1; fila < GridEmp->RowCount(); ++fila)
+        if (GridEmp->Cells(ColNumero, fila).trimmed() == M61GLOB->CodiEmpresa.trimmed()) {
+            GridEmp->VesACella(GridEmp->Col() < 0 ? 0 : GridEmp->Col(), fila);
+            return;
+        }
+}
+
+void TM61FEMPL::PosaZonaActiva(quint8 parZona)
+{
+    ZonaAnterior = ZonaActiva;
+    ZonaActiva = parZona;
+    if (parZona <= 2) {
+        GridEmp->FixarRowSelect = true;
+        GridEmp->setSelectionBehavior(QAbstractItemView::SelectRows);
+        Aceptar->setEnabled(!NomesLlista
+                            && (!GridEmp->Cells(ColNumero, 1).trimmed().isEmpty() || PermetAcceptarSenseEmpreses));
+    } else {
+        GridEmp->FixarRowSelect = false;
+        GridEmp->setSelectionBehavior(QAbstractItemView::SelectItems);
+        Aceptar->setEnabled(!NomesLlista);
+    }
+}
+
+// --- the folder tree --------------------------------------------------------------------------
+
+void TM61FEMPL::BuscarClick()
+{
+    MostraArbreCarpetes(!ArbreVisible);
+}
+
+void TM61FEMPL::MostraArbreCarpetes(bool parMostra)
+{
+    if (parMostra == ArbreVisible)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard([this] {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+    });
+    ArbreVisible = parMostra;
+    if (parMostra) {
+        setEnabled(false);
+        TreeDir->show();
+        TreeDir->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\") + Carpeta);
+        setEnabled(true);
+        TreeDir->move(22, 106);
+        GridEmp->move(GridEmp->x(), 80);
+        LCarpeta->move(LCarpeta->x(), 64);
+        ComboCarpeta->move(ComboCarpeta->x(), 80);
+        resize(kAmpladaGridFEMPL + 355 - kMarcAmpladaFEMPL, height());
+    } else {
+        TreeDir->hide();
+        GridEmp->move(GridEmp->x(), 120);
+        LCarpeta->move(LCarpeta->x(), 60);
+        ComboCarpeta->move(ComboCarpeta->x(), 76);
+        resize(kAmpladaArbreOcult - kMarcAmpladaFEMPL, height());
+    }
+    LSubtitol->move(LSubtitol->x(), GridEmp->y() - 17);
+    FormResize();
+    PosicionaFinestra(this);
+    if (parMostra)
+        TreeDir->setFocus(Qt::OtherFocusReason);
+    else
+        FocusNumero();
+}
+
+// --- choosing ---------------------------------------------------------------------------------
+
+bool TM61FEMPL::EsFilaEnUsExclusiu(int parFila) const
+{
+    const QString enUs = TexteFEMPL(kTextEnUsExclusiuFEMPL).trimmed();
+    return !enUs.isEmpty() && GridEmp->Cells(ColNom, parFila).trimmed() == enUs;
+}
+
+void TM61FEMPL::FocusNumero()
+{
+    if (PotRebreFocusFEMPL(NumeroEmpresa))
+        NumeroEmpresa->setFocus(Qt::OtherFocusReason);
+    else if (PotRebreFocusFEMPL(Aceptar))
+        Aceptar->setFocus(Qt::OtherFocusReason);
+}
+
+void TM61FEMPL::AceptarClick()
+{
+    if (AcceptantEnCurs)
+        return;
+    AcceptantEnCurs = true;
+    const auto fi = qScopeGuard([this] { AcceptantEnCurs = false; });
+    if (ZonaActiva >= 3 || ZonaAnterior >= 3) {
+        PosaZonaActiva(0);
+        FocusNumero();
+        return;
+    }
+    if (!GridEmp->isVisible())
+        return;
+    TancaTaulesFitxers();
+    const QString numero = DonaEmpresaCorrecta(NumeroEmpresa->text());
+    const bool nordix = M61GLOB && M61GLOB->NomPrograma == QLatin1String("NORDIX7");
+    if (!numero.isEmpty()) {
+        if (nordix) {
+            bool permesa = false;
+            for (int fila = 1; fila < GridEmp->RowCount() && !permesa; ++fila)
+                permesa = GridEmp->Cells(ColNumero, fila).trimmed() == numero && GridEmp->Cells(ColMarca, fila) != QLatin1String("N");
+            if (!permesa)
+                return;
+        }
+        if (!ExisteixFitxer(Carpeta + PrefixFitxerEmpresa + numero + QStringLiteral(".DBF"), true)) {
+            SoAvis(48);
+            MostraMissatgeIdiomaM61(kTextEmpresaInexistentFEMPL, m61Informacio, m61b::Ok, 0, property("Tag").toInt());
+            FocusNumero();
+            return;
+        }
+        // A company hidden from this user is as missing as one that is not there.
+        if (!EmpresaVisibleUsuari(Carpeta, numero)) {
+            SoAvis(48);
+            MostraMissatgeIdiomaM61(kTextEmpresaInexistentFEMPL, m61Informacio, m61b::Ok, 0, property("Tag").toInt());
+            FocusNumero();
+            return;
+        }
+        Label2->setText(numero);
+    } else {
+        Label2->setText(GridEmp->Cells(ColNumero, GridEmp->Row()).trimmed());
+    }
+    if (EsFilaEnUsExclusiu(GridEmp->Row()))
+        return;
+    AfegeixCarpeta(ComboCarpeta->currentText());
+    GravaCarpetesRecents();
+    done(m61r::Ok);
+}
+
+void TM61FEMPL::GridEmpDblClick()
+{
+    const int fila = GridEmp->Row();
+    if (!Aceptar->isEnabled() || fila < 1 || ClicTitol || EsFilaEnUsExclusiu(fila))
+        return;
+    if (M61GLOB && M61GLOB->NomPrograma == QLatin1String("NORDIX7") && GridEmp->Cells(ColMarca, fila) == QLatin1String("N")) {
+        FocusNumero();
+        return;
+    }
+    Label2->setText(GridEmp->Cells(ColNumero, fila).trimmed());
+    AfegeixCarpeta(ComboCarpeta->currentText());
+    GravaCarpetesRecents();
+    done(m61r::Ok);
+}
+
+void TM61FEMPL::TriaFila(const QString& parNumero)
+{
+    const int numero = m61::TexteAEnter(parNumero);
+    for (int fila = 1; fila < GridEmp->RowCount(); ++fila)
+        if (!GridEmp->Cells(ColNumero, fila).trimmed().isEmpty() && m61::TexteAEnter(GridEmp->Cells(ColNumero, fila)) == numero) {
+            GridEmp->VesACella(GridEmp->Col() < 0 ? 0 : GridEmp->Col(), fila);
+            return;
+        }
+}
+
+void TM61FEMPL::NumeroEmpresaChange()
+{
+    if (!NumeroEmpresa->text().trimmed().isEmpty())
+        TriaFila(NumeroEmpresa->text());
+}
+
+bool TM61FEMPL::NumeroEmpresaKeyPress(QKeyEvent* parTecla)
+{
+    const int tecla = parTecla->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (!NumeroEmpresa->text().trimmed().isEmpty()) {
+            Aceptar->setFocus(Qt::OtherFocusReason);
+            PosaZonaActiva(1);
+        } else if (PotRebreFocusFEMPL(Aceptar)) {
+            Aceptar->click();
+        }
+        return true;
+    }
+    const QString text = parTecla->text();
+    if (tecla == Qt::Key_Backspace || text.isEmpty())
+        return false;
+    return !text.at(0).isDigit();
+}
+
+void TM61FEMPL::M61BotoF4Click()
+{
+    ObreLlistaEmpreses(this, ColumnaOrdre, Carpeta);
+    FocusNumero();
+}
+
+void TM61FEMPL::BorrarClick() {}
+
+// --- keys, focus, layout ----------------------------------------------------------------------
+
+bool TM61FEMPL::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    const bool esControl = parObjecte->isWidgetType() && static_cast<QWidget*>(parObjecte)->window() == this;
+    if (esControl && parEvent->type() == QEvent::FocusIn) {
+        if (parObjecte == NumeroEmpresa)
+            PosaZonaActiva(0);
+        else if (parObjecte == Aceptar || parObjecte == Cancelar)
+            PosaZonaActiva(1);
+        else if (parObjecte == GridEmp)
+            PosaZonaActiva(2);
+        else if (parObjecte == ComboCarpeta)
+            PosaZonaActiva(3);
+        else if (parObjecte == TreeDir)
+            PosaZonaActiva(4);
+    }
+    if (esControl && parObjecte == GridEmp->viewport() && parEvent->type() == QEvent::MouseButtonPress)
+        ClicTitol = false;
+    if (esControl && parObjecte == GridEmp->horizontalHeader()->viewport() && parEvent->type() == QEvent::MouseButtonPress)
+        ClicTitol = true;
+    if (esControl && parObjecte == GridEmp->viewport() && parEvent->type() == QEvent::MouseButtonRelease)
+        QTimer::singleShot(0, this, [this] { FocusNumero(); });
+    if (esControl && parEvent->type() == QEvent::Wheel && RodaGrid(static_cast<QWheelEvent*>(parEvent)))
+        return true;
+    // Each key once, on the control it reaches first.
+    if (esControl && parEvent->type() == QEvent::KeyPress && parObjecte == focusWidget())
+        if (TractaTecla(static_cast<QWidget*>(parObjecte), static_cast<QKeyEvent*>(parEvent)))
+            return true;
+    return QDialog::eventFilter(parObjecte, parEvent);
+}
+
+bool TM61FEMPL::TractaTecla(QWidget* parControl, QKeyEvent* parTecla)
+{
+    const int tecla = parTecla->key();
+    const Qt::KeyboardModifiers modificadors = parTecla->modifiers() & ~Qt::KeypadModifier;
+    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (tecla == Qt::Key_F3) {
+        if (Buscar->isEnabled())
+            Buscar->click();
+        return true;
+    }
+    if (tecla == Qt::Key_F4 || tecla == Qt::Key_End) {
+        if (M61BotoF4->isEnabled())
+            M61BotoF4->click();
+        return true;
+    }
+    // The exit button is the window's cancel button.
+    if (tecla == Qt::Key_Escape && parControl != GridEmp) {
+        if (Cancelar->isEnabled())
+            Cancelar->click();
+        return true;
+    }
+    if (intro && (parControl == Aceptar || parControl == Cancelar)) {
+        static_cast<QAbstractButton*>(parControl)->click();
+        return true;
+    }
+    if (intro && parControl == TreeDir) {
+        Aceptar->click();
+        return true;
+    }
+    if (intro && parControl == ComboCarpeta) {
+        if (PotRebreFocusFEMPL(NumeroEmpresa)) {
+            Label2->clear();
+            NumeroEmpresa->clear();
+            NumeroEmpresa->setFocus(Qt::OtherFocusReason);
+            if (M61GLOB && Carpeta.toUpper() == CarpetaAmbBarra(M61GLOB->CarpetaEmpresa).toUpper())
+                PosicionaEmpresaActual();
+        } else if (Aceptar->isEnabled()) {
+            Aceptar->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    if (parControl == NumeroEmpresa) {
+        const int fila = GridEmp->Row();
+        const int pagina = std::max(1, GridEmp->viewport()->height() / 20);
+        int nova = 0;
+        if (tecla == Qt::Key_Up)
+            nova = fila - 1;
+        else if (tecla == Qt::Key_Down)
+            nova = fila + 1;
+        else if (tecla == Qt::Key_PageUp)
+            nova = std::max(1, fila - pagina);
+        else if (tecla == Qt::Key_PageDown)
+            nova = std::min(GridEmp->RowCount() - 1, fila + pagina);
+        if (nova != 0) {
+            GridEmp->VesACella(std::max(0, GridEmp->Col()), nova);
+            return true;
+        }
+        if (tecla == Qt::Key_Left && ArbreVisible && NumeroEmpresa->cursorPosition() == 0 && !NumeroEmpresa->hasSelectedText()) {
+            TreeDir->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    if (tecla == Qt::Key_Backspace && (parControl == Aceptar || parControl == Cancelar) && NumeroEmpresa->isVisible()) {
+        NumeroEmpresa->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (tecla == Qt::Key_Delete
+        && (parControl == ComboCarpeta || parControl == GridEmp || parControl == Aceptar || parControl == NumeroEmpresa)) {
+        const bool permesa = Borrar->isEnabled() && !TeclaEsborrarBloquejada
+                             && (parControl != GridEmp || (Aceptar->isEnabled() && !EsFilaEnUsExclusiu(GridEmp->Row())));
+        if (permesa) {
+            Borrar->click();
+            if (parControl == NumeroEmpresa)
+                NumeroEmpresa->clear();
+        }
+        return true;
+    }
+    if (tecla == Qt::Key_C && (modificadors == Qt::NoModifier || modificadors == Qt::ShiftModifier)) {
+        if (CarpetaAnt->isEnabled())
+            CarpetaAnt->click();
+        return true;
+    }
+    if (parControl == GridEmp)
+        return TeclaGrid(parTecla);
+    if (parControl == NumeroEmpresa)
+        return NumeroEmpresaKeyPress(parTecla);
+    return false;
+}
+
+bool TM61FEMPL::TeclaGrid(QKeyEvent* parTecla)
+{
+    const int tecla = parTecla->key();
+    if (tecla == Qt::Key_Escape || tecla == Qt::Key_Home) {
+        done(m61r::Cancel);
+        return true;
+    }
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) && Aceptar->isEnabled()
+        && GridEmp->Row() >= 1 && !EsFilaEnUsExclusiu(GridEmp->Row())) {
+        Label2->setText(GridEmp->Cells(0, GridEmp->Row()).trimmed());
+        done(m61r::Ok);
+        return true;
+    }
+    // The grid takes the key, then the typing goes on in the number field.
+    QTimer::singleShot(0, this, [this] { FocusNumero(); });
+    return false;
+}
+
+bool TM61FEMPL::RodaGrid(QWheelEvent* parRoda)
+{
+    if (parRoda->modifiers() & Qt::AltModifier)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == ComboCarpeta || focus == GridEmp || !GridEmp->isVisible() || parRoda->angleDelta().y() == 0)
+        return false;
+    GridEmp->PosaTopRow(std::max(1, GridEmp->TopRow() + (parRoda->angleDelta().y() > 0 ? -1 : 1)));
+    return true;
+}
+
+void TM61FEMPL::keyPressEvent(QKeyEvent* parEvent)
+{
+    if (parEvent->key() == Qt::Key_Escape)
+        return done(m61r::Cancel);
+    QDialog::keyPressEvent(parEvent);
+}
+
+void TM61FEMPL::showEvent(QShowEvent* parEvent)
+{
+    QDialog::showEvent(parEvent);
+    FormActivate();
+}
+
+void TM61FEMPL::FormActivate()
+{
+    GridEmp->AjustaUltimaColumna();
+    FocusNumero();
+    if (M61GLOB && Carpeta.toUpper() == CarpetaAmbBarra(M61GLOB->CarpetaEmpresa).toUpper())
+        PosicionaEmpresaActual();
+}
+
+void TM61FEMPL::closeEvent(QCloseEvent* parEvent)
+{
+    TreuCarregador();
+    QDialog::closeEvent(parEvent);
+}
+
+void TM61FEMPL::done(int parResultat)
+{
+    TreuCarregador();
+    QDialog::done(parResultat);
+}
+
+void TM61FEMPL::resizeEvent(QResizeEvent* parEvent)
+{
+    QDialog::resizeEvent(parEvent);
+    FormResize();
+}
+
+void TM61FEMPL::FormResize()
+{
+    const int ample = width();
+    const int alt = height();
+    Requadre->setGeometry(4, 2, ample - 10, alt - 41);
+    AjustaMidesManteniment(ample, alt, 0, nullptr, nullptr,
+                           {Cancelar, Aceptar, Borrar, M61BotoINS, M61BotoF4, Buscar, M61BotoF2, Ajuda, CarpetaAnt}, nullptr,
+                           Requadre, this);
+    Requadre->resize(Requadre->width(), alt - 41);
+    const int ampleFinestra = ample + kMarcAmpladaFEMPL;
+    Titol->setGeometry(Titol->x(), Titol->y(), ampleFinestra - 50, Titol->height());
+    Titol2->setGeometry(Titol->geometry());
+    GridEmp->resize(kAmpladaGridFEMPL, GridEmp->height());
+    const int esquerraGrid = ampleFinestra - kAmpladaGridFEMPL - 40;
+    GridEmp->move(esquerraGrid, ArbreVisible ? 80 : 120);
+    LSubtitol->setGeometry(esquerraGrid, GridEmp->y() - 17, kAmpladaGridFEMPL, 15);
+    if (ArbreVisible) {
+        ComboCarpeta->move(TreeDir->x(), 80);
+        TreeDir->resize(esquerraGrid - TreeDir->x() - 16, TreeDir->height());
+        ComboCarpeta->resize(TreeDir->width(), 21);
+    } else {
+        ComboCarpeta->move(esquerraGrid, 76);
+        ComboCarpeta->resize(kAmpladaGridFEMPL, 21);
+    }
+    LCarpeta->setGeometry(ComboCarpeta->x(), ArbreVisible ? 64 : 60, 200, 15);
+    const int topMarc = Requadre->y() + Requadre->height() - 76;
+    Marc->setGeometry(esquerraGrid, topMarc, kAmpladaGridFEMPL, 60);
+    NumeroEmpresa->move(Marc->x() + 154, topMarc + 21);
+    TexteNumeroEmpresa->setGeometry(Marc->x() + 14, NumeroEmpresa->y() + 3, 138, 15);
+    Label2->move(NumeroEmpresa->x() + NumeroEmpresa->width() + 12, NumeroEmpresa->y() + 3);
+    if (ArbreVisible)
+        TreeDir->resize(TreeDir->width(), topMarc + Marc->height() - TreeDir->y());
+    GridEmp->resize(GridEmp->width(), ((topMarc - GridEmp->y() - 17) / 20) * 20 + 3);
+    GridEmp->AjustaUltimaColumna();
+}
+
+void TM61FEMPL::wheelEvent(QWheelEvent* parEvent)
+{
+    QDialog::wheelEvent(parEvent);
+}
+
+// --- switching the active company -------------------------------------------------------------
+
+void TM61FEMPL::ObreEmpresaDeLlista()
+{
+    if (!ObreTancaEmpresa(3))
+        return;
+    QApplication::processEvents();
+    TM61GLOB& glob = *M61GLOB;
+    TM61FEMPL llista(QApplication::activeWindow());
+    llista.PosaCarpeta(glob.CarpetaEmpresa);
+    if (llista.exec() != m61r::Ok)
+        return;
+    const QString triada = llista.DonaResultat();
+    if (triada == glob.CodiEmpresa.trimmed() && llista.Carpeta.toUpper() == CarpetaAmbBarra(glob.CarpetaEmpresa).toUpper())
+        return;
+    QPointer<QWidget> controlRecordat;
+    if (!glob.CodiEmpresa.trimmed().isEmpty()) {
+        if (!RecordaDuplicat(false))
+            return;
+        controlRecordat = ControlActiuFillaMDIFEMPL();
+        if (QWidget* focus = controlRecordat.data())
+            focus->clearFocus();
+        ObreTancaEmpresa(2);
+    }
+    QApplication::processEvents();
+    glob.CarpetaEmpresa = llista.Carpeta;
+    CanviaEmpresaActiva(triada);
+    if (glob.CodiEmpresa.trimmed().isEmpty()) {
+        TancaEmpresaActiva();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool oberta = ObreTancaEmpresa(0);
+    QApplication::restoreOverrideCursor();
+    if (!oberta) {
+        TancaEmpresaActiva();
+        return;
+    }
+    auto* inicial = qobject_cast<QAbstractButton*>(glob.BotoInicial);
+    if (inicial && FinestresFillesMDIFEMPL() == 0 && inicial->isEnabled())
+        inicial->click();
+    else if (controlRecordat)
+        controlRecordat->setFocus(Qt::OtherFocusReason);
+    MostraAgendaEmpresa(DonaNivellAccesOperacio(kOperacioAgendaFEMPL) == 3, true);
+}
+
+bool TancaEmpresaActiva()
+{
+    if (!ObreTancaEmpresa(3))
+        return false;
+    TancaTotesFinestres();
+    if (!RecordaDuplicat(false))
+        return false;
+    ObreTancaEmpresa(2);
+    M61GLOB->CodiEmpresa = QStringLiteral("  ");
+    ActualitzaDadesSessio();
+    return true;
+}

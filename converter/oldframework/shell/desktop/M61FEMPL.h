@@ -159,6 +159,10 @@ private:
     void TriaFila(const QString& parNumero);
     void FocusNumero();
     bool EsFilaEnUsExclusiu(int parFila) const;
+    // The window's key table; true when the key was taken.
+    bool TractaTecla(QWidget* parControl, QKeyEvent* parTecla);
+    bool TeclaGrid(QKeyEvent* parTecla);
+    bool RodaGrid(QWheelEvent* parRoda);
     QTimer* fCarregador = nullptr;
 };
 
