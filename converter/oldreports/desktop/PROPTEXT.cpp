@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-std::function<bool(QWidget* Pare, TFontInforme& Font)> TFPropGenTexte::OnTriaFont;
-
 qint32 ColorInformeDe(const QColor& parColor)
 {
     return qint32(parColor.red() | (parColor.green() << 8) | (parColor.blue() << 16));
@@ -322,26 +320,20 @@ void TFPropGenTexte::FormShow()
 void TFPropGenTexte::BFuenteClick()
 {
     TFontInforme font = Valors().FontAltra();
-    bool acceptat = false;
-    if (OnTriaFont) {
-        acceptat = OnTriaFont(this, font);
-    } else {
-        QFontDialog dialeg(FontPantallaDisseny(font), this);
-        dialeg.setObjectName(QStringLiteral("FontDialog1"));
-        dialeg.setOption(QFontDialog::DontUseNativeDialog);
-        if (dialeg.exec() == QDialog::Accepted) {
-            const QFont tria = dialeg.selectedFont();
-            font.Name = tria.family();
-            font.SetSize(qMax(1, tria.pointSize()));
-            font.Bold = tria.bold();
-            font.Italic = tria.italic();
-            font.Underline = tria.underline();
-            font.StrikeOut = tria.strikeOut();
-            acceptat = true;
-        }
-    }
-    if (!acceptat)
+    QFontDialog dialeg(FontPantallaDisseny(font), this);
+    dialeg.setObjectName(QStringLiteral("FontDialog1"));
+    dialeg.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialeg.exec() != QDialog::Accepted)
         return;
+    const QFont tria = dialeg.selectedFont();
+    font.Name = tria.family();
+    // A font given in pixels has no point size: its pixels at the 96 per inch of the reports.
+    const int punts = tria.pointSize() > 0 ? tria.pointSize() : qRound(tria.pixelSize() * 72.0 / 96.0);
+    font.SetSize(qMax(1, punts));
+    font.Bold = tria.bold();
+    font.Italic = tria.italic();
+    font.Underline = tria.underline();
+    font.StrikeOut = tria.strikeOut();
     PosaFont(font);
     Fuente->PosaItemIndex(3);
 }

@@ -55,10 +55,6 @@ public:
     void BotoPosicioClick() override;
     bool BotonsKeyDown(int parTecla) override;
 
-    // The font chooser (the printer's fonts); unset the platform's font dialog. Answers false
-    // when cancelled.
-    static std::function<bool(QWidget* Pare, TFontInforme& Font)> OnTriaFont;
-
 protected:
     void showEvent(QShowEvent* parEvent) override;
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
