@@ -162,6 +162,14 @@ TM61MainF::TM61MainF(QWidget* parPare) : QMainWindow(parPare)
     resize(std::max(AmpladaAreaTreball(pantalla), 320), std::max(AlcadaAreaTreball(pantalla), 240));
     if (pantalla.M.Monitor.width() < 640)
         setWindowFlag(Qt::FramelessWindowHint);
+    // Tracking limits: a fixed window in the 1024 mode; otherwise never narrower than that mode
+    // nor lower than the framework's window height, within the monitor.
+    if (EsMode1024()) {
+        setFixedSize(size());
+    } else {
+        const QSize monitor = pantalla.M.AreaTreball.size();
+        setMinimumSize(std::min(AmpladaMode1024(pantalla), monitor.width()), std::min(AlcadaMaximaFinestra(pantalla), monitor.height()));
+    }
     ProgramaAIniciar.clear();
     AnyACrear = 0;
     Transformar = false;
@@ -289,12 +297,17 @@ void TM61MainF::CreaBarraLateral()
         ombra->setObjectName(QStringLiteral("BarraBotoLabelF%1B").arg(f));
         auto* etiqueta = new TM61ImatgeBarraF(PanelV1024Interior);
         etiqueta->setObjectName(QStringLiteral("BarraBotoLabelF%1").arg(f));
+        // The buttons' background is the light one of the newer systems: black labels, not bold,
+        // without their shadows.
+        QFont fontClar = font;
+        fontClar.setBold(false);
         for (QLabel* text : {static_cast<QLabel*>(ombra), static_cast<QLabel*>(etiqueta)}) {
-            text->setFont(font);
+            text->setFont(fontClar);
             QPalette colors = text->palette();
-            colors.setColor(QPalette::WindowText, text == etiqueta ? QColor(Qt::white) : kOmbraEtiquetaBarra);
+            colors.setColor(QPalette::WindowText, text == etiqueta ? QColor(Qt::black) : kOmbraEtiquetaBarra);
             text->setPalette(colors);
         }
+        ombra->setProperty("Ombra", true);
         etiqueta->setGeometry(8, tops[i] + 10 + baixaEtiqueta, 140, 20);
         ombra->setGeometry(9, tops[i] + 11 + baixaEtiqueta, 140, 20);
         BarraBoto[i] = imatge;
@@ -388,7 +401,7 @@ void TM61MainF::ActualitzaPantalla()
     for (int i = 0; i < kNombreBotonsBarra; ++i) {
         BarraBoto[i]->setVisible(mostraInteriors);
         BarraBotoLabel[i]->setVisible(mostraInteriors);
-        BarraBotoLabelB[i]->setVisible(mostraInteriors);
+        BarraBotoLabelB[i]->setVisible(false);
     }
     for (QToolButton* boto : BotonsLaterals)
         boto->setVisible(mostraInteriors);
@@ -521,6 +534,16 @@ void TM61MainF::TradueixTextos()
         BarraBotoLabelB[8 + i]->setText(laterals[i]);
         BotonsLaterals[i]->setToolTip(laterals[i]);
     }
+    // A label longer than the room before its button takes a smaller size of the same font.
+    for (int i = 0; i < kNombreBotonsBarra; ++i) {
+        QFont font = BarraBotoLabel[i]->font();
+        font.setPointSize(TemesActius() ? 10 : 8);
+        const int lloc = BarraBotoLabel[i]->width();
+        while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(BarraBotoLabel[i]->text()) > lloc)
+            font.setPointSize(font.pointSize() - 1);
+        BarraBotoLabel[i]->setFont(font);
+        BarraBotoLabelB[i]->setFont(font);
+    }
     if (QAction* versions = ItemMenu(9615))
         BotonsLaterals[1]->setEnabled(versions->isEnabled());
     if (QAction* serveis = ItemMenu(10259))
@@ -636,7 +659,6 @@ void TM61MainF::PintaBarraLateral(QWidget* parPaintBox)
         fCabenInferiors = caben;
         for (int i = 8; i < 12; ++i) {
             BarraBotoLabel[i]->setVisible(caben);
-            BarraBotoLabelB[i]->setVisible(caben);
         }
     }
     for (int i = 8; i < 12; ++i) {

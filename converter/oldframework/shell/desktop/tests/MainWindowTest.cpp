@@ -151,7 +151,7 @@ TEST_F(OldMainWindow, TheLowerSideButtonsHideWhenTheSideBarIsTooShort)
         return;
     }
     principal->showNormal();
-    principal->resize(1280, 640);
+    principal->resize(1280, principal->minimumHeight());
     QCoreApplication::processEvents();
     principal->PaintBoxV1024->repaint();
     EXPECT_FALSE(principal->CabenBotonsInferiors());
