@@ -49,6 +49,8 @@ tM72Printer& TFPreview::ImpressoraInforme()
 
 // ---- Print
 
+std::function<bool(TInforme&, int)> OnImprimeixTreballPreview;
+
 void TFPreview::ImprimirClick()
 {
     if (qobject_cast<tPreguntaFormulaAntiga*>(QApplication::focusWidget())) {
@@ -63,6 +65,10 @@ void TFPreview::ImprimirClick()
     if (Imprimiendo || !fExecucio || !ImpressoraInforme().ModeDispositiu().has_value())
         return;
     Edit1->setFocus();
+    if (fInforme && OnImprimeixTreballPreview && OnImprimeixTreballPreview(*fInforme, FPlanaActual)) {
+        MostraImpressora();
+        return;
+    }
     DemanaDialegImpressio = true;
     const QString impressoraAbans = ConfiguracioImpressoraM61().NomDispositiu;
     const QSize midaAbans = TamanyPlana;

@@ -81,6 +81,11 @@ extern tDonaContingutHintPreview DonaContingutHintPreview;
 using tDonaEnviaDocumentPreview = std::function<void(const QString& parBase, const QString& parAssumpte)>;
 extern tDonaEnviaDocumentPreview EnviaDocumentCorreuFaxPreview;
 
+// The print queue's print of a listing run's report (the print button): true when the queue took
+// it (a new job from the run's, printed in the background), false to print here. Set by the old
+// correspondence; unset, the preview prints its own run.
+extern std::function<bool(TInforme& Informe, int PlanaActual)> OnImprimeixTreballPreview;
+
 // The report engine's designer mode (Ctrl+Alt+D in the preview where allowed): 0 off, 1 on.
 extern quint8 ModeProgramador;
 

@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 
 std::function<void(const TDocumentCorreuFax&)> OnObreFinestraCorreuFax;
@@ -51,6 +52,8 @@ namespace {
 
 QList<TM61ImpThread*> gCuaImpressio;
 TM61ImpThread* gTreballPreview = nullptr;
+// The run whose report the preview shows right now.
+TM61ImpThread* gTreballEnPreview = nullptr;
 
 bool EsModeImpressioCua(quint8 parMode)
 {
@@ -551,6 +554,9 @@ quint16 ExecutaModeForeground(TM61ImpThread& parTreball, quint8 parMode, bool& p
         case kLlistatImprimir: carregador.ImprimeixPreparat(); break;
         case kLlistatPrevisualitzar:
         case kLlistatDissenyar: {
+            TM61ImpThread* anterior = gTreballEnPreview;
+            gTreballEnPreview = &parTreball;
+            const auto restaura = qScopeGuard([anterior] { gTreballEnPreview = anterior; });
             const int preview = PrevisualitzaLlistat(parMode, parTreball.NomLlistat, carregador);
             resultat = quint16(preview);
             if (preview == 8 && DonaFPreview())
@@ -807,6 +813,21 @@ void CreaTreballDesDeTreball(TM61ImpThread& parFont, quint8 parExportacio, const
         }
     }
     TTreballLlistat::Finalitza(*treball);
+}
+
+bool ImprimeixTreballPreview(TInforme& parInforme, int parPlanaActual)
+{
+    Q_UNUSED(parPlanaActual);
+    TM61ImpThread* treball = nullptr;
+    for (TM61ImpThread* candidat : {gTreballEnPreview, gTreballPreview})
+        if (candidat && candidat->InformeCarregat() == &parInforme)
+            treball = candidat;
+    if (!treball)
+        return false;
+    // The preview's print always offers the print dialog.
+    DemanaDialegImpressio = true;
+    CreaTreballDesDeTreball(*treball, 0, QString(), parInforme.ModePautat == 1);
+    return true;
 }
 
 void CreaTreballSincronitzat0(TM61ImpThread& parTreball)

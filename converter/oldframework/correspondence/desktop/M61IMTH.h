@@ -143,6 +143,9 @@ void CreaTreballDesDeTreball(TM61ImpThread& parFont, quint8 parExportacio, const
 // The same from the job thread, on the main thread through a blocking queued call.
 void CreaTreballSincronitzat0(TM61ImpThread& parTreball);
 void CreaTreballSincronitzat1(TM61ImpThread& parTreball);
+// The preview's print of a listing run's report: a new job from the run's, queued when allowed;
+// false when the report belongs to no run (the preview then prints it itself).
+bool ImprimeixTreballPreview(TInforme& parInforme, int parPlanaActual);
 // Ends the preview's job: its final callback, its temporary tables, its report.
 void AlliberaTreballImpressio();
 // Shows the last previewed listing again (the main menu's "Volver Última Lista").

@@ -10,6 +10,7 @@
 #include "M61FIDX.Regles.h"
 #include "M61MANTB.h"
 #include "M61VGLOB.h"
+#include "PREVIEW.h"
 #include "PreviewAttachments.h"
 
 void InstallaCorrespondenciaAntiga()
@@ -17,6 +18,8 @@ void InstallaCorrespondenciaAntiga()
     // The print queue: its empty list and its hidden window exist from the start.
     InicialitzaCuaImpressio();
     M61FinestresEmpresa.AlliberaTreballImpressio = AlliberaTreballImpressio;
+    // The preview's print of a listing goes to the queue as a job of its own.
+    OnImprimeixTreballPreview = ImprimeixTreballPreview;
     // The global-edit sheet's grid listing.
     TM61MantBotons::OnLlistaGraellaEdicioGlobal = MostraLlistatGraella;
     // A re-indexing's reconstruction purges the spool unless the mail and fax product keeps it.
@@ -36,6 +39,7 @@ void TreuCorrespondenciaAntiga()
     OnExtreuAdjuntSpool = nullptr;
     OnNetejaSpool = nullptr;
     TM61MantBotons::OnLlistaGraellaEdicioGlobal = nullptr;
+    OnImprimeixTreballPreview = nullptr;
     M61FinestresEmpresa.AlliberaTreballImpressio = nullptr;
     FinalitzaCuaImpressio();
     // What no one released is freed (no file deleted).

@@ -8,6 +8,9 @@
 #include "ListingParameters.h"
 #include "PrintQueueFiles.h"
 
+#include "M61BOTO.h"
+#include "PREVIEW.h"
+
 namespace {
 
 constexpr quint16 kTitolLlistat = 10301;
@@ -224,6 +227,26 @@ TEST_F(ListingRunTest, APreparationThatAsksForNothingPrintsNothing)
               0);
     EXPECT_EQ(missatge, TexteSenseHintM61(45019));
     EXPECT_TRUE(PdfsEscrits().isEmpty());
+}
+
+TEST_F(ListingRunTest, ThePreviewsPrintOfARunGoesToTheQueue)
+{
+    ResponModal("QPrintDialog", [](QWidget* parModal) { static_cast<QDialog*>(parModal)->accept(); });
+    bool encuat = false;
+    ResponModal("TFPreview", [&encuat](QWidget* parModal) {
+        auto* preview = static_cast<TFPreview*>(parModal);
+        CapturaFinestra(preview, QStringLiteral("PreviewLlistat"));
+        preview->Imprimir->click();
+        encuat = HiHaTreballsImpressio();
+        preview->Cancelar->click();
+    });
+    ExecutaLlistat(true, kLlistatPrevisualitzar, QStringLiteral("VENTAS"), kTitolLlistat, {}, {}, {});
+    EXPECT_TRUE(encuat);
+    ASSERT_TRUE(EsperaCuaBuida());
+    const QStringList pdfs = PdfsEscrits();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(PlanesPdf(QDir(pdfs_.path()).filePath(pdfs.first())).value(0),
+              QStringLiteral("Clientes Cliente 1 Cliente 2 Cliente 3"));
 }
 
 }  // namespace
