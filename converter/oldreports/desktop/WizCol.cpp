@@ -155,7 +155,7 @@ void TWizColF::ActivaBotons()
     M61BotoDEL->setEnabled(ModeFocus != 2 && Dissenyador && Dissenyador->Informe &&
                            HiHaColumnaWizard(*Dissenyador->Informe));
     BotoINI->setEnabled(ModeFocus == 3);
-    Aceptar->setEnabled(ModeFocus == 3 || ModeFocus == 1);
+    Aceptar->setEnabled(ModeFocus == 3);
     BotoFIN->setEnabled(ModeFocus != 3);
     Sortir->setEnabled(true);
 }
