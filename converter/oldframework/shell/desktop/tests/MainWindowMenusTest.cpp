@@ -9,6 +9,7 @@
 #include "M61Edit.h"
 #include "M61FIDX.h"
 #include "M61Main.h"
+#include "M72.Defs.Missatges.h"
 #include "M61SERV.h"
 #include "TM61ACCESF.h"
 
@@ -203,6 +204,49 @@ TEST_F(OldMainWindowMenus, ReindexingTheCompanyOpensItAgainAfterwards)
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
     EXPECT_TRUE(M61GLOB->TaulaEmpresa().Active());
     EXPECT_EQ(principal->NomEmp->text(), QStringLiteral("ASESORÍA LÓPEZ, S.L."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OldMainWindowMenus, TheCompanyFieldsAndTheStartUpChoiceOpenTheCompanyList)
+{
+    Empresa();
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("1")}});
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    int vistes = 0;
+    auto cancela = [&] {
+        ResponModal("TM61FEMPL", [&](QWidget* parModal) {
+            if (vistes++ == 0)
+                CapturaFinestra(parModal, QStringLiteral("main_menu_company_list"));
+            static_cast<QDialog*>(parModal)->reject();
+        });
+    };
+    cancela();
+    QTest::mouseClick(principal->NomEmp, Qt::LeftButton);
+    EXPECT_EQ(vistes, 1);
+    // A user who is no supervisor chooses a company at the start-up choice too.
+    cancela();
+    tM72Missatge eleccio(1251);
+    QCoreApplication::sendEvent(principal, &eleccio);
+    EXPECT_EQ(vistes, 2);
+    // Cancelled: the same company stays open.
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+    EXPECT_EQ(principal->NomEmp->text(), QStringLiteral("ASESORÍA LÓPEZ, S.L."));
+}
+
+TEST_F(OldMainWindowMenus, ACatalanUserGetsTheMenusInCatalan)
+{
+    Usuari(QStringLiteral("A"), QStringLiteral("ANNA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_IDPROG"), QStringLiteral("02")}});
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    ASSERT_EQ(M61GLOB->CodiIdioma, 2);
+    EXPECT_EQ(principal->ItemMenu(9600)->text(), QStringLiteral("Configuració"));
+    EXPECT_EQ(principal->ItemMenu(9607)->text(), QStringLiteral("Sortir del Programa"));
+    EXPECT_EQ(principal->EtiquetesBlau[5]->text(), QStringLiteral("Usuari"));
+    CapturaFinestra(principal, QStringLiteral("main_window_catalan"));
 }
 
 }  // namespace
