@@ -420,7 +420,7 @@ void TM61BotonsImprimir::FaxEMailClick()
     if (!ModificadorFaxEMail && !EsDinsFinestraLlistats())
         if (auto* finestra = qobject_cast<TTM61LISR*>(finestraLlistat())) {
             finestra->move(finestra->x(), -10000);
-            finestra->setResult(QDialog::Accepted);
+            finestra->done(QDialog::Accepted);
         }
     TipusSortida = tsFaxEMail;
     demanaLlistat(M61BotoF2);

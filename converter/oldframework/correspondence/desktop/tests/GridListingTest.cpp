@@ -3,96 +3,19 @@
 // grid listing window) opens TM61EGPF, whose F4 exports the generic report "M61EGP" with one
 // column per visible grid column, in the grid's order, under its headers.
 
-#include "ListingSteps.h"
+#include "GridListingSteps.h"
 
-#include "../../../maintenance/desktop/tests/ClientsCompanyFixture.h"
 #include "../../../../oldreports/desktop/tests/PdfPages.h"
 
 #include "M61BOTO.h"
 #include "M61BotonsImprimir.h"
-#include "M61DBGrid.h"
 #include "M61EGP.Finestra.h"
-#include "M61MANTB.h"
-#include "M61PagCt.h"
-#include "OperationAccess.h"
-#include "WindowOpening.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QPointer>
-#include <QTabBar>
 
 namespace {
 
-constexpr int kOperacioClientsEGP = 10050;
-
-class TClientsLlistatF : public TClientsProvaF {
-public:
-    TClientsLlistatF() { FormCreateMANTR(); }
-};
-
-QPointer<TClientsLlistatF> FinestraClientsEGP;
-
-class GridListing : public ClientsCompanyFixture {
-protected:
-    void SetUp() override
-    {
-        StartedFramework::SetUp();
-        Arrenca({});
-        textos_.setFitxer(QStringLiteral("TRTXNG01.DLL"));
-        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(std::make_shared<ServeiFals>()); };
-        EscriuEmpresaClients(false);
-        M61DefFitx& clients = PosaTaulesEmpresaClients();
-        clients.Camps->Afegeix(QStringLiteral("C_DOMICIL"), 40, 0, 0, 2);
-        EscriuClients();
-        ObreEmpresaClients();
-        M61GLOB->NomPrograma = QStringLiteral("TAXORA7");
-        PosaNivellOperacio(kOperacioClientsEGP - 10000, 3);
-        MostraFinestraPrincipalClients();
-        // The generic layout: the listed table as "TABLA", the table's description as FICHERO.
-        EscriuLlibreriaLlistats({{QStringLiteral("M61EGP"),
-                                  InformeDetallLlistat(textos_, {QStringLiteral("TABLA")}, {}, QStringLiteral("Rejilla"),
-                                                       [](TInforme& parInforme) {
-                                                           parInforme.Plana(parInforme.CapPlana)->SetTBounds(0, 0, 11000, -720);
-                                                       })}});
-    }
-    void TearDown() override
-    {
-        delete FinestraClientsEGP.data();
-        finestraPrincipal_.reset();
-        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
-        StartedFramework::TearDown();
-    }
-
-    static void EscriuClients()
-    {
-        PythonLlistat(QStringLiteral("import dbf, sys, os\n"
-                                     "t = dbf.Table(sys.argv[1], 'C_CODIGO C(6); C_NOMBRE C(30); C_DOMICIL C(40)', "
-                                     "dbf_type='db3', codepage='cp1252')\n"
-                                     "t.open(dbf.READ_WRITE)\n"
-                                     "t.append(('000001', 'Ana Pons', 'Carrer Major 1'))\n"
-                                     "t.append(('000002', 'Bernat Roig', 'Plaça Nova 7'))\n"
-                                     "t.close()\n"),
-                      {LocalEmpresa(QStringLiteral("TXCLI01.DBF"))});
-    }
-
-    TClientsLlistatF* ObreClients()
-    {
-        TClientsLlistatF* finestra = nullptr;
-        MostraFinestraMDI(finestra, kOperacioClientsEGP);
-        FinestraClientsEGP = finestra;
-        QApplication::processEvents();
-        QTabBar* pestanyes = finestra->PageControl->tabBar();
-        QTest::mouseClick(pestanyes, Qt::LeftButton, Qt::NoModifier,
-                          pestanyes->tabRect(finestra->PageControl->indexOf(finestra->EdGlo)).center());
-        QApplication::processEvents();
-        return finestra;
-    }
-
-    TFitxerDLL textos_;
-    QTemporaryDir dir_;
-    TVigilantModalsLlistat vigilant_;
-};
+class GridListing : public GridListingFixture {};
 
 TEST_F(GridListing, TheGlobalEditGridExportsItsVisibleColumnsUnderTheirHeaders)
 {
