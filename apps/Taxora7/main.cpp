@@ -1,37 +1,24 @@
 // Taxora7: the tax program.
 #include "FrameworkApplication.h"
+#include "M72.Defs.ArgumentsProces.h"
 #include "M72.GLOB.h"
 #include "Taxora7Programa.h"
 
 #include <strings.h>
 
-#include <cstring>
-#include <string>
-#include <vector>
-
 namespace {
 
-// The program reads its arguments from a copy of its own; in the process's argument vector,
-// which the process list shows, the password of "/PSW=" or "/PSW:" is overwritten at once.
-char** AmagaClauArguments(int parArgc, char** parArgv)
+// "/PSW=" and "/PSW:" carry the password.
+int LongitudSwitchClau(const char* parArgument)
 {
-    static std::vector<std::string> copies;
-    static std::vector<char*> punters;
-    copies.assign(parArgv, parArgv + parArgc);
-    for (std::string& copia : copies)
-        punters.push_back(copia.data());
-    punters.push_back(nullptr);
-    for (int i = 1; i < parArgc; ++i)
-        if (::strncasecmp(parArgv[i], "/PSW=", 5) == 0 || ::strncasecmp(parArgv[i], "/PSW:", 5) == 0)
-            std::memset(parArgv[i] + 5, 'x', std::strlen(parArgv[i] + 5));
-    return punters.data();
+    return ::strncasecmp(parArgument, "/PSW=", 5) == 0 || ::strncasecmp(parArgument, "/PSW:", 5) == 0 ? 5 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    char** arguments = AmagaClauArguments(argc, argv);
+    char** arguments = CopiaArgumentsAmagantClau(argc, argv, LongitudSwitchClau);
     ComencaAbansAplicacio(argc, arguments);
     tM72Aplicacio app(argc, arguments);
     QCoreApplication::setApplicationName(QStringLiteral("Taxora7"));

@@ -1,30 +1,20 @@
 // TransTXM61M72: the converter of the previous generation's data.
 #include "ConverterProgram.h"
 #include "FrameworkApplication.h"
+#include "M72.Defs.ArgumentsProces.h"
 
 #include <unistd.h>
 
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <vector>
 
 namespace {
 
-// The program reads its arguments from a copy of its own; in the process's argument vector,
-// which the process list shows, the password of "-p" is overwritten at once.
-char** AmagaClauArguments(int parArgc, char** parArgv)
+// "-p" carries the password.
+int LongitudSwitchClau(const char* parArgument)
 {
-    static std::vector<std::string> copies;
-    static std::vector<char*> punters;
-    copies.assign(parArgv, parArgv + parArgc);
-    for (std::string& copia : copies)
-        punters.push_back(copia.data());
-    punters.push_back(nullptr);
-    for (int i = 1; i < parArgc; ++i)
-        if (std::strncmp(parArgv[i], "-p", 2) == 0)
-            std::memset(parArgv[i] + 2, 'x', std::strlen(parArgv[i] + 2));
-    return punters.data();
+    return std::strncmp(parArgument, "-p", 2) == 0 ? 2 : 0;
 }
 
 // The password the tax program hands over: the first line of standard input, when that is no
@@ -42,7 +32,7 @@ QString LlegeixClauEntrada()
 
 int main(int argc, char** argv)
 {
-    char** arguments = AmagaClauArguments(argc, argv);
+    char** arguments = CopiaArgumentsAmagantClau(argc, argv, LongitudSwitchClau);
     tM72Aplicacio app(argc, arguments);
     QCoreApplication::setApplicationName(QStringLiteral("TransTXM61M72"));
     return ExecutaTransTXM61M72(QCoreApplication::arguments(), LlegeixClauEntrada);
