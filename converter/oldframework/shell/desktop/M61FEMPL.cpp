@@ -1,14 +1,11 @@
 #include "M61FEMPL.h"
 
 #include "CompanyListReader.h"
-#include "CompanyOpening.h"
 #include "DataServer.h"
 #include "FormTranslation.h"
-#include "M61AGE.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61CMDSK.h"
-#include "M61CSDP.h"
 #include "M61Controls.h"
 #include "M61EMPL2.h"
 #include "M61Edit.h"
@@ -17,7 +14,6 @@
 #include "M61VGLOB.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
-#include "OperationAccess.h"
 #include "TableList.h"
 #include "TM61FDLG.h"
 #include "WindowPlacement.h"
@@ -28,8 +24,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -41,12 +35,9 @@ constexpr int kTextFinestraEmpresesFEMPL = 419;
 constexpr int kTextEnUsExclusiuFEMPL = 410;
 constexpr int kTextEmpresaInexistentFEMPL = 413;
 constexpr int kOperacioObrirEmpresaFEMPL = 9609;
-constexpr int kOperacioAgendaFEMPL = 10199;
-// The frame round the client area: the old window's outer size less its client size.
-constexpr int kMarcAmpladaFEMPL = 9;
+// The frame round the client area: the old window's outer height less its client height.
 constexpr int kMarcAlcadaFEMPL = 36;
 constexpr int kAmpladaArbreOcult = 557;
-constexpr int kAmpladaGridFEMPL = 480;
 constexpr int kAmpladaColNumero = 70;
 constexpr int kAmpladaColNom = 344;
 
@@ -87,22 +78,6 @@ bool PotRebreFocusFEMPL(const QWidget* parControl)
     return parControl && parControl->isVisible() && parControl->isEnabled();
 }
 
-// The focused control of the main window's active child window, when it is an MDI frame.
-QWidget* ControlActiuFillaMDIFEMPL()
-{
-    QWidget* principal = FinestraPrincipalM61();
-    QMdiArea* area = principal ? principal->findChild<QMdiArea*>() : nullptr;
-    QMdiSubWindow* filla = area ? area->activeSubWindow() : nullptr;
-    return filla && filla->widget() ? filla->widget()->focusWidget() : nullptr;
-}
-
-int FinestresFillesMDIFEMPL()
-{
-    QWidget* principal = FinestraPrincipalM61();
-    QMdiArea* area = principal ? principal->findChild<QMdiArea*>() : nullptr;
-    return area ? int(area->subWindowList().size()) : 0;
-}
-
 }  // namespace
 
 TM61FEMPL::TM61FEMPL(QWidget* parPare) : QDialog(parPare)
@@ -111,7 +86,7 @@ TM61FEMPL::TM61FEMPL(QWidget* parPare) : QDialog(parPare)
     setProperty("Tag", kTextFinestraEmpresesFEMPL);
     setWindowTitle(QStringLiteral(" Mantenimiento de Empresas"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(kAmpladaArbreOcult - kMarcAmpladaFEMPL, 551);
+    resize(kAmpladaArbreOcult - kMarcAmplada, 551);
 
     Requadre = new TM61Bevel(this);
     Requadre->setObjectName(QStringLiteral("Requadre"));
@@ -579,13 +554,13 @@ void TM61FEMPL::MostraArbreCarpetes(bool parMostra)
         GridEmp->move(GridEmp->x(), 80);
         LCarpeta->move(LCarpeta->x(), 64);
         ComboCarpeta->move(ComboCarpeta->x(), 80);
-        resize(kAmpladaGridFEMPL + 355 - kMarcAmpladaFEMPL, height());
+        resize(kAmpladaGrid + 355 - kMarcAmplada, height());
     } else {
         TreeDir->hide();
         GridEmp->move(GridEmp->x(), 120);
         LCarpeta->move(LCarpeta->x(), 60);
         ComboCarpeta->move(ComboCarpeta->x(), 76);
-        resize(kAmpladaArbreOcult - kMarcAmpladaFEMPL, height());
+        resize(kAmpladaArbreOcult - kMarcAmplada, height());
     }
     LSubtitol->move(LSubtitol->x(), GridEmp->y() - 17);
     FormResize();
@@ -716,292 +691,3 @@ void TM61FEMPL::M61BotoF4Click()
 }
 
 void TM61FEMPL::BorrarClick() {}
-
-// --- keys, focus, layout ----------------------------------------------------------------------
-
-bool TM61FEMPL::eventFilter(QObject* parObjecte, QEvent* parEvent)
-{
-    const bool esControl = parObjecte->isWidgetType() && static_cast<QWidget*>(parObjecte)->window() == this;
-    if (esControl && parEvent->type() == QEvent::FocusIn) {
-        if (parObjecte == NumeroEmpresa)
-            PosaZonaActiva(0);
-        else if (parObjecte == Aceptar || parObjecte == Cancelar)
-            PosaZonaActiva(1);
-        else if (parObjecte == GridEmp)
-            PosaZonaActiva(2);
-        else if (parObjecte == ComboCarpeta)
-            PosaZonaActiva(3);
-        else if (parObjecte == TreeDir)
-            PosaZonaActiva(4);
-    }
-    if (esControl && parObjecte == GridEmp->viewport() && parEvent->type() == QEvent::MouseButtonPress)
-        ClicTitol = false;
-    if (esControl && parObjecte == GridEmp->horizontalHeader()->viewport() && parEvent->type() == QEvent::MouseButtonPress)
-        ClicTitol = true;
-    if (esControl && parObjecte == GridEmp->viewport() && parEvent->type() == QEvent::MouseButtonRelease)
-        QTimer::singleShot(0, this, [this] { FocusNumero(); });
-    if (esControl && parEvent->type() == QEvent::Wheel && RodaGrid(static_cast<QWheelEvent*>(parEvent)))
-        return true;
-    // Each key once, on the control it reaches first.
-    if (esControl && parEvent->type() == QEvent::KeyPress && parObjecte == focusWidget())
-        if (TractaTecla(static_cast<QWidget*>(parObjecte), static_cast<QKeyEvent*>(parEvent)))
-            return true;
-    return QDialog::eventFilter(parObjecte, parEvent);
-}
-
-bool TM61FEMPL::TractaTecla(QWidget* parControl, QKeyEvent* parTecla)
-{
-    const int tecla = parTecla->key();
-    const Qt::KeyboardModifiers modificadors = parTecla->modifiers() & ~Qt::KeypadModifier;
-    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-    if (tecla == Qt::Key_F3) {
-        if (Buscar->isEnabled())
-            Buscar->click();
-        return true;
-    }
-    if (tecla == Qt::Key_F4 || tecla == Qt::Key_End) {
-        if (M61BotoF4->isEnabled())
-            M61BotoF4->click();
-        return true;
-    }
-    // The exit button is the window's cancel button.
-    if (tecla == Qt::Key_Escape && parControl != GridEmp) {
-        if (Cancelar->isEnabled())
-            Cancelar->click();
-        return true;
-    }
-    if (intro && (parControl == Aceptar || parControl == Cancelar)) {
-        static_cast<QAbstractButton*>(parControl)->click();
-        return true;
-    }
-    if (intro && parControl == TreeDir) {
-        Aceptar->click();
-        return true;
-    }
-    if (intro && parControl == ComboCarpeta) {
-        if (PotRebreFocusFEMPL(NumeroEmpresa)) {
-            Label2->clear();
-            NumeroEmpresa->clear();
-            NumeroEmpresa->setFocus(Qt::OtherFocusReason);
-            if (M61GLOB && Carpeta.toUpper() == CarpetaAmbBarra(M61GLOB->CarpetaEmpresa).toUpper())
-                PosicionaEmpresaActual();
-        } else if (Aceptar->isEnabled()) {
-            Aceptar->setFocus(Qt::OtherFocusReason);
-        }
-        return true;
-    }
-    if (parControl == NumeroEmpresa) {
-        const int fila = GridEmp->Row();
-        const int pagina = std::max(1, GridEmp->viewport()->height() / 20);
-        int nova = 0;
-        if (tecla == Qt::Key_Up)
-            nova = fila - 1;
-        else if (tecla == Qt::Key_Down)
-            nova = fila + 1;
-        else if (tecla == Qt::Key_PageUp)
-            nova = std::max(1, fila - pagina);
-        else if (tecla == Qt::Key_PageDown)
-            nova = std::min(GridEmp->RowCount() - 1, fila + pagina);
-        if (nova != 0) {
-            GridEmp->VesACella(std::max(0, GridEmp->Col()), nova);
-            return true;
-        }
-        if (tecla == Qt::Key_Left && ArbreVisible && NumeroEmpresa->cursorPosition() == 0 && !NumeroEmpresa->hasSelectedText()) {
-            TreeDir->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    if (tecla == Qt::Key_Backspace && (parControl == Aceptar || parControl == Cancelar) && NumeroEmpresa->isVisible()) {
-        NumeroEmpresa->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (tecla == Qt::Key_Delete
-        && (parControl == ComboCarpeta || parControl == GridEmp || parControl == Aceptar || parControl == NumeroEmpresa)) {
-        const bool permesa = Borrar->isEnabled() && !TeclaEsborrarBloquejada
-                             && (parControl != GridEmp || (Aceptar->isEnabled() && !EsFilaEnUsExclusiu(GridEmp->Row())));
-        if (permesa) {
-            Borrar->click();
-            if (parControl == NumeroEmpresa)
-                NumeroEmpresa->clear();
-        }
-        return true;
-    }
-    if (tecla == Qt::Key_C && (modificadors == Qt::NoModifier || modificadors == Qt::ShiftModifier)) {
-        if (CarpetaAnt->isEnabled())
-            CarpetaAnt->click();
-        return true;
-    }
-    if (parControl == GridEmp)
-        return TeclaGrid(parTecla);
-    if (parControl == NumeroEmpresa)
-        return NumeroEmpresaKeyPress(parTecla);
-    return false;
-}
-
-bool TM61FEMPL::TeclaGrid(QKeyEvent* parTecla)
-{
-    const int tecla = parTecla->key();
-    if (tecla == Qt::Key_Escape || tecla == Qt::Key_Home) {
-        done(m61r::Cancel);
-        return true;
-    }
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) && Aceptar->isEnabled()
-        && GridEmp->Row() >= 1 && !EsFilaEnUsExclusiu(GridEmp->Row())) {
-        Label2->setText(GridEmp->Cells(0, GridEmp->Row()).trimmed());
-        done(m61r::Ok);
-        return true;
-    }
-    // The grid takes the key, then the typing goes on in the number field.
-    QTimer::singleShot(0, this, [this] { FocusNumero(); });
-    return false;
-}
-
-bool TM61FEMPL::RodaGrid(QWheelEvent* parRoda)
-{
-    if (parRoda->modifiers() & Qt::AltModifier)
-        return false;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == ComboCarpeta || focus == GridEmp || !GridEmp->isVisible() || parRoda->angleDelta().y() == 0)
-        return false;
-    GridEmp->PosaTopRow(std::max(1, GridEmp->TopRow() + (parRoda->angleDelta().y() > 0 ? -1 : 1)));
-    return true;
-}
-
-void TM61FEMPL::keyPressEvent(QKeyEvent* parEvent)
-{
-    if (parEvent->key() == Qt::Key_Escape)
-        return done(m61r::Cancel);
-    QDialog::keyPressEvent(parEvent);
-}
-
-void TM61FEMPL::showEvent(QShowEvent* parEvent)
-{
-    QDialog::showEvent(parEvent);
-    FormActivate();
-}
-
-void TM61FEMPL::FormActivate()
-{
-    GridEmp->AjustaUltimaColumna();
-    FocusNumero();
-    if (M61GLOB && Carpeta.toUpper() == CarpetaAmbBarra(M61GLOB->CarpetaEmpresa).toUpper())
-        PosicionaEmpresaActual();
-}
-
-void TM61FEMPL::closeEvent(QCloseEvent* parEvent)
-{
-    TreuCarregador();
-    QDialog::closeEvent(parEvent);
-}
-
-void TM61FEMPL::done(int parResultat)
-{
-    TreuCarregador();
-    QDialog::done(parResultat);
-}
-
-void TM61FEMPL::resizeEvent(QResizeEvent* parEvent)
-{
-    QDialog::resizeEvent(parEvent);
-    FormResize();
-}
-
-void TM61FEMPL::FormResize()
-{
-    const int ample = width();
-    const int alt = height();
-    Requadre->setGeometry(4, 2, ample - 10, alt - 41);
-    AjustaMidesManteniment(ample, alt, 0, nullptr, nullptr,
-                           {Cancelar, Aceptar, Borrar, M61BotoINS, M61BotoF4, Buscar, M61BotoF2, Ajuda, CarpetaAnt}, nullptr,
-                           Requadre, this);
-    Requadre->resize(Requadre->width(), alt - 41);
-    const int ampleFinestra = ample + kMarcAmpladaFEMPL;
-    Titol->setGeometry(Titol->x(), Titol->y(), ampleFinestra - 50, Titol->height());
-    Titol2->setGeometry(Titol->geometry());
-    GridEmp->resize(kAmpladaGridFEMPL, GridEmp->height());
-    const int esquerraGrid = ampleFinestra - kAmpladaGridFEMPL - 40;
-    GridEmp->move(esquerraGrid, ArbreVisible ? 80 : 120);
-    LSubtitol->setGeometry(esquerraGrid, GridEmp->y() - 17, kAmpladaGridFEMPL, 15);
-    if (ArbreVisible) {
-        ComboCarpeta->move(TreeDir->x(), 80);
-        TreeDir->resize(esquerraGrid - TreeDir->x() - 16, TreeDir->height());
-        ComboCarpeta->resize(TreeDir->width(), 21);
-    } else {
-        ComboCarpeta->move(esquerraGrid, 76);
-        ComboCarpeta->resize(kAmpladaGridFEMPL, 21);
-    }
-    LCarpeta->setGeometry(ComboCarpeta->x(), ArbreVisible ? 64 : 60, 200, 15);
-    const int topMarc = Requadre->y() + Requadre->height() - 76;
-    Marc->setGeometry(esquerraGrid, topMarc, kAmpladaGridFEMPL, 60);
-    NumeroEmpresa->move(Marc->x() + 154, topMarc + 21);
-    TexteNumeroEmpresa->setGeometry(Marc->x() + 14, NumeroEmpresa->y() + 3, 138, 15);
-    Label2->move(NumeroEmpresa->x() + NumeroEmpresa->width() + 12, NumeroEmpresa->y() + 3);
-    if (ArbreVisible)
-        TreeDir->resize(TreeDir->width(), topMarc + Marc->height() - TreeDir->y());
-    GridEmp->resize(GridEmp->width(), ((topMarc - GridEmp->y() - 17) / 20) * 20 + 3);
-    GridEmp->AjustaUltimaColumna();
-}
-
-void TM61FEMPL::wheelEvent(QWheelEvent* parEvent)
-{
-    QDialog::wheelEvent(parEvent);
-}
-
-// --- switching the active company -------------------------------------------------------------
-
-void TM61FEMPL::ObreEmpresaDeLlista()
-{
-    if (!ObreTancaEmpresa(3))
-        return;
-    QApplication::processEvents();
-    TM61GLOB& glob = *M61GLOB;
-    TM61FEMPL llista(QApplication::activeWindow());
-    llista.PosaCarpeta(glob.CarpetaEmpresa);
-    if (llista.exec() != m61r::Ok)
-        return;
-    const QString triada = llista.DonaResultat();
-    if (triada == glob.CodiEmpresa.trimmed() && llista.Carpeta.toUpper() == CarpetaAmbBarra(glob.CarpetaEmpresa).toUpper())
-        return;
-    QPointer<QWidget> controlRecordat;
-    if (!glob.CodiEmpresa.trimmed().isEmpty()) {
-        if (!RecordaDuplicat(false))
-            return;
-        controlRecordat = ControlActiuFillaMDIFEMPL();
-        if (QWidget* focus = controlRecordat.data())
-            focus->clearFocus();
-        ObreTancaEmpresa(2);
-    }
-    QApplication::processEvents();
-    glob.CarpetaEmpresa = llista.Carpeta;
-    CanviaEmpresaActiva(triada);
-    if (glob.CodiEmpresa.trimmed().isEmpty()) {
-        TancaEmpresaActiva();
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool oberta = ObreTancaEmpresa(0);
-    QApplication::restoreOverrideCursor();
-    if (!oberta) {
-        TancaEmpresaActiva();
-        return;
-    }
-    auto* inicial = qobject_cast<QAbstractButton*>(glob.BotoInicial);
-    if (inicial && FinestresFillesMDIFEMPL() == 0 && inicial->isEnabled())
-        inicial->click();
-    else if (controlRecordat)
-        controlRecordat->setFocus(Qt::OtherFocusReason);
-    MostraAgendaEmpresa(DonaNivellAccesOperacio(kOperacioAgendaFEMPL) == 3, true);
-}
-
-bool TancaEmpresaActiva()
-{
-    if (!ObreTancaEmpresa(3))
-        return false;
-    TancaTotesFinestres();
-    if (!RecordaDuplicat(false))
-        return false;
-    ObreTancaEmpresa(2);
-    M61GLOB->CodiEmpresa = QStringLiteral("  ");
-    ActualitzaDadesSessio();
-    return true;
-}

@@ -151,6 +151,9 @@ protected:
     void done(int parResultat) override;
 
 private:
+    // The old window's outer width less its client width, and the grid's width.
+    static constexpr int kMarcAmplada = 9;
+    static constexpr int kAmpladaGrid = 480;
     void FormCreate();
     void FormActivate();
     void FormResize();

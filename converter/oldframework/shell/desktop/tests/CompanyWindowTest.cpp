@@ -15,6 +15,7 @@
 #include "M61CSDP.h"
 #include "M61FEMPL.h"
 #include "M61FEMPL.Regles.h"
+#include "M61EMPL2.h"
 #include "M61Main.h"
 #include "M61SGRID.h"
 
@@ -399,6 +400,35 @@ TEST_F(CompanyWindow, ASameDayDuplicateIsCurrentSoNoneAsksAndTheCommandStaysOff)
     ObreLlista(principal, [](TM61FEMPL* parLlista) { EscriuNumero(parLlista, QStringLiteral("7")); });
     EXPECT_EQ(*duplicats, 0);
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("07"));
+}
+
+TEST_F(CompanyWindow, F4ListsTheCompaniesOfTheListedFolderAndPutsTheDataFolderBack)
+{
+    const QString altra = Carpeta(QStringLiteral("DATOS2"));
+    CopiaEmpresa(QStringLiteral("03"), QStringLiteral("EN OTRA CARPETA"), altra);
+    TM61MainF* principal = Entra();
+    QString carpetaDelLlistat;
+    int ordre = -1;
+    bool numeroEnfocat = false;
+    ObreLlista(principal, [&](TM61FEMPL* parLlista) {
+        parLlista->PosaCarpeta(altra);
+        // Sorted by name: the listing starts in that order.
+        parLlista->GridEmp->OnTitolClick(parLlista->ColNom);
+        ResponModal("TM61Empl2F", [&](QWidget* parModal) {
+            carpetaDelLlistat = M61GLOB->CarpetaEmpresa;
+            ordre = static_cast<TM61Empl2F*>(parModal)->Ordre;
+            CapturaFinestra(parModal, QStringLiteral("company_listing_from_f4"));
+            static_cast<QDialog*>(parModal)->reject();
+        });
+        QTest::keyClick(parLlista->NumeroEmpresa, Qt::Key_F4);
+        numeroEnfocat = parLlista->focusWidget() == parLlista->NumeroEmpresa;
+        parLlista->Cancelar->click();
+    });
+    EXPECT_EQ(carpetaDelLlistat, altra);
+    EXPECT_EQ(ordre, 1);
+    EXPECT_TRUE(numeroEnfocat);
+    EXPECT_EQ(M61GLOB->CarpetaEmpresa, kArrel);
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
 }
 
 TEST_F(CompanyWindow, CancellingTheListLeavesTheCompanyAndClosingItLeavesNone)
