@@ -47,26 +47,26 @@
 
 namespace {
 
-struct TM61ItemMenuPrincipal {
+struct TM61DefItemMenuPrincipal {
     int Tag;
     const char* Nom;
     const char* Titol;
     void (TM61MainF::*Ordre)();
 };
 
-struct TM61MenuPrincipal {
+struct TM61DefMenuPrincipal {
     int Tag;
     const char* Nom;
     const char* Titol;
-    std::vector<TM61ItemMenuPrincipal> Items;
+    std::vector<TM61DefItemMenuPrincipal> Items;
 };
 
-TM61ACERF* gInformacioPrograma = nullptr;
+TM61ACERF* gInformacioProgramaMain = nullptr;
 // The letterheads' report runner, made on first use and kept for the run.
 std::unique_ptr<TInforme3> gInforme31;
-TM61FIDX* gReindexacio = nullptr;
+TM61FIDX* gReindexacioMain = nullptr;
 
-QAction* AfegeixItem(QMenu* parMenu, int parTag, const QString& parNom, const QString& parTitol)
+QAction* AfegeixItemMenuPrincipal(QMenu* parMenu, int parTag, const QString& parNom, const QString& parTitol)
 {
     QAction* item = parMenu->addAction(parTitol);
     item->setObjectName(parNom);
@@ -75,7 +75,7 @@ QAction* AfegeixItem(QMenu* parMenu, int parTag, const QString& parNom, const QS
 }
 
 // Whether the open company may be left and its tables closed; false stops the command.
-bool DeixaEmpresaActual()
+bool DeixaEmpresaMenuPrincipal()
 {
     if (M61GLOB->CodiEmpresa.trimmed().isEmpty())
         return true;
@@ -84,7 +84,7 @@ bool DeixaEmpresaActual()
     return ObreTancaEmpresa(1);
 }
 
-void ObreEmpresaDeNou()
+void ReobreEmpresaMenuPrincipal()
 {
     if (!M61GLOB->CodiEmpresa.trimmed().isEmpty())
         ObreTancaEmpresa(0);
@@ -103,7 +103,7 @@ QAction* TM61MainF::ItemMenu(int parOperacio) const
 void TM61MainF::CreaMenus()
 {
     using M = TM61MainF;
-    const std::vector<TM61MenuPrincipal> menus {
+    const std::vector<TM61DefMenuPrincipal> menus {
         {9600, "Configuracion", "Configuración",
          {{9614, "ActivacinClienteServidor1", "Activación Cliente/Servidor", &M::ActivacinClienteServidor1Click},
           {9904, "CrearBorrarUsuario1", "Crear / Borrar Usuarios", &M::CrearBorrarUsuario1Click},
@@ -152,17 +152,17 @@ void TM61MainF::CreaMenus()
     };
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("Menu"));
-    for (const TM61MenuPrincipal& definicio : menus) {
+    for (const TM61DefMenuPrincipal& definicio : menus) {
         QMenu* menu = barra->addMenu(QString::fromUtf8(definicio.Titol));
         menu->setObjectName(QString::fromLatin1(definicio.Nom));
         menu->menuAction()->setProperty("Tag", definicio.Tag);
         menu->menuAction()->setObjectName(QString::fromLatin1(definicio.Nom) + QStringLiteral("Item"));
-        for (const TM61ItemMenuPrincipal& item : definicio.Items) {
+        for (const TM61DefItemMenuPrincipal& item : definicio.Items) {
             if (item.Tag == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* accio = AfegeixItem(menu, item.Tag, QString::fromLatin1(item.Nom), QString::fromUtf8(item.Titol));
+            QAction* accio = AfegeixItemMenuPrincipal(menu, item.Tag, QString::fromLatin1(item.Nom), QString::fromUtf8(item.Titol));
             if (item.Ordre) {
                 auto ordre = item.Ordre;
                 connect(accio, &QAction::triggered, this, [this, ordre] { (this->*ordre)(); });
@@ -183,10 +183,10 @@ void TM61MainF::CreaMenus()
                                                               {3103, "Membrete de Cartas"},
                                                               {3102, "Membrete de Fax"}};
         for (const auto& [tag, titol] : items) {
-            QAction* accio = AfegeixItem(submenu, tag, QStringLiteral("Membrete%1").arg(tag), QString::fromUtf8(titol));
+            QAction* accio = AfegeixItemMenuPrincipal(submenu, tag, QStringLiteral("Membrete%1").arg(tag), QString::fromUtf8(titol));
             connect(accio, &QAction::triggered, this, [this, op = tag] { DefineixCapcalera(op); });
         }
-        QAction* peu = AfegeixItem(submenu, 3104, QStringLiteral("PideeMail1"), QStringLiteral("Pié de E-Mail"));
+        QAction* peu = AfegeixItemMenuPrincipal(submenu, 3104, QStringLiteral("PideeMail1"), QStringLiteral("Pié de E-Mail"));
         connect(peu, &QAction::triggered, this, &TM61MainF::PideeMail1Click);
     }
     if (EsModulSenseBarra(M61GLOB->CodiModul))
@@ -290,7 +290,7 @@ void TM61MainF::CanviaCarpetaEmpresa(const QString& parCarpeta, const QString& p
     QPointer<QWidget> filla;
     QPointer<QWidget> control;
     if (!M61GLOB->CodiEmpresa.trimmed().isEmpty()) {
-        if (!DeixaEmpresaActual())
+        if (!DeixaEmpresaMenuPrincipal())
             return;
         if (QMdiSubWindow* activa = ClientMDI->activeSubWindow(); activa && activa->widget()) {
             filla = activa->widget();
@@ -358,10 +358,10 @@ void TM61MainF::ListadeEmpresasUClick()
 
 void TM61MainF::IndexacionUClick()
 {
-    if (!DeixaEmpresaActual())
+    if (!DeixaEmpresaMenuPrincipal())
         return;
-    ExecutaFinestraModal(gReindexacio, 10233);
-    ObreEmpresaDeNou();
+    ExecutaFinestraModal(gReindexacioMain, 10233);
+    ReobreEmpresaMenuPrincipal();
 }
 
 void TM61MainF::CalculadoraAClick()
@@ -411,5 +411,5 @@ void TM61MainF::ServiciosenLnea1Click()
 
 void TM61MainF::InformacionProgramaAClick()
 {
-    ExecutaFinestraModal(gInformacioPrograma, 9654);
+    ExecutaFinestraModal(gInformacioProgramaMain, 9654);
 }

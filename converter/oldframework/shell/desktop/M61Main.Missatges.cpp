@@ -49,11 +49,11 @@ constexpr int kMissatgeExercici = 1253;
 constexpr int kMissatgePantalla = 1257;
 constexpr int kMissatgeBotoFuncio = 2124;
 constexpr int kMissatgeIconaSafata = 2153;
-constexpr int kFixesFinestraMenu = 4;  // "Volver Última Lista", separator, "Cerrar Todas", separator
+constexpr int kFixesMenuFinestresMain = 4;  // "Volver Última Lista", separator, "Cerrar Todas", separator
 
 // The help window that scrolls: the floating one when the dockable is forced afloat, else the
 // dockable one.
-TM61HELP3F* DonaFinestraAjudaActiva()
+TM61HELP3F* DonaFinestraAjudaPrincipal()
 {
     BuidaReferenciesFinestres();
     if (AjudaFlotant && AjudaFlotant->isVisible())
@@ -61,7 +61,7 @@ TM61HELP3F* DonaFinestraAjudaActiva()
     return AjudaPrincipal;
 }
 
-QString TexteData(const QDateTime& parData)
+QString TexteDataPrincipal(const QDateTime& parData)
 {
     return parData.isValid() ? parData.toString(QStringLiteral("dd/MM/yy")) : QString();
 }
@@ -125,7 +125,7 @@ void TM61MainF::MissatgeFramework(tM72Missatge& parMissatge)
             hint->hide();
         break;
     case M72MSG_AltFletxa:
-        if (TM61HELP3F* ajuda = DonaFinestraAjudaActiva(); ajuda && ajuda->VisorPagina) {
+        if (TM61HELP3F* ajuda = DonaFinestraAjudaPrincipal(); ajuda && ajuda->VisorPagina) {
             QScrollBar* horitzontal = ajuda->VisorPagina->horizontalScrollBar();
             QScrollBar* vertical = ajuda->VisorPagina->verticalScrollBar();
             horitzontal->setValue(horitzontal->value() - int(parMissatge.WParam()) * kPixelsPasAjuda);
@@ -164,7 +164,7 @@ void TM61MainF::RefaMenuFinestres()
     if (!isVisible())
         return;
     QList<QAction*> items = MenuFinestres->actions();
-    for (qsizetype i = kFixesFinestraMenu; i < items.size(); ++i) {
+    for (qsizetype i = kFixesMenuFinestresMain; i < items.size(); ++i) {
         MenuFinestres->removeAction(items[i]);
         items[i]->deleteLater();
     }
@@ -196,7 +196,7 @@ void TM61MainF::MarcaFinestraActiva()
     const QString titol =
         activa ? TextItemFinestra(activa->widget() ? activa->widget()->windowTitle() : activa->windowTitle()) : QString();
     const QList<QAction*> items = MenuFinestres->actions();
-    for (qsizetype i = kFixesFinestraMenu; i < items.size(); ++i)
+    for (qsizetype i = kFixesMenuFinestresMain; i < items.size(); ++i)
         items[i]->setChecked(!titol.isEmpty() && items[i]->text() == titol);
 }
 
@@ -346,7 +346,7 @@ void TM61MainF::Tanca()
     AturaMacros();
     // The work date shown, completed with today's, becomes the user's.
     const QString avui = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
-    const QString data = CompletaData(Data->text().isEmpty() ? TexteData(M61GLOB->DataTreball) : Data->text(), avui);
+    const QString data = CompletaData(Data->text().isEmpty() ? TexteDataPrincipal(M61GLOB->DataTreball) : Data->text(), avui);
     Data->setText(data);
     const QDate dataTreball = QDate::fromString(data, QStringLiteral("dd/MM/yy"));
     try {

@@ -35,13 +35,13 @@
 namespace {
 
 // The old windows' colour of frames and titles ($EA7500) is the header's and the side bar's.
-const QColor kColorCapcalera(0x00, 0x75, 0xEA);
-const QColor kColorTreball(171, 171, 171);
-const QColor kColorBlauMari(0x00, 0x00, 0x80);
-const QColor kOmbraEtiquetaBarra(0x00, 0x00, 0x8C);
-constexpr int kAmpladaBarraLateral = 191;
-constexpr int kAmpladaImatgeBarra = 188;
-constexpr int kAlcadaImatgeBarra = 40;
+const QColor kColorCapcaleraMain(0x00, 0x75, 0xEA);
+const QColor kColorTreballMain(171, 171, 171);
+const QColor kColorBlauMariMain(0x00, 0x00, 0x80);
+const QColor kOmbraEtiquetaBarraMain(0x00, 0x00, 0x8C);
+constexpr int kAmpladaBarraLateralMain = 191;
+constexpr int kAmpladaImatgeBarraMain = 188;
+constexpr int kAlcadaImatgeBarraMain = 40;
 
 TM61MainF* gFinestraPrincipalAntiga = nullptr;
 
@@ -65,7 +65,7 @@ private:
     std::function<void(QWidget*)> fPinta;
 };
 
-QLabel* EtiquetaCapcalera(QWidget* parPare, const QString& parNom, const QString& parText, const QColor& parColor)
+QLabel* EtiquetaCapcaleraMain(QWidget* parPare, const QString& parNom, const QString& parText, const QColor& parColor)
 {
     auto* etiqueta = new QLabel(parText, parPare);
     etiqueta->setObjectName(parNom);
@@ -134,14 +134,14 @@ TM61MainF::TM61MainF(QWidget* parPare) : QMainWindow(parPare)
     setCentralWidget(client);
     ClientMDI = new QMdiArea(client);
     ClientMDI->setObjectName(QStringLiteral("ClientMDI"));
-    ClientMDI->setBackground(kColorTreball);
+    ClientMDI->setBackground(kColorTreballMain);
     ClientMDI->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ClientMDI->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ImageLogoHotitzontal = new QLabel(ClientMDI->viewport());
     ImageLogoHotitzontal->setObjectName(QStringLiteral("ImageLogoHotitzontal"));
     // The logo's own background blends into the workspace.
     const QImage logo = CarregaImatgeBotoEstandard(QStringLiteral("M72LH"), M61GLOB->Indicadors & kIndColor16).toImage();
-    ImageLogoHotitzontal->setPixmap(QPixmap::fromImage(FonLogoAmbFons(logo, kColorTreball))
+    ImageLogoHotitzontal->setPixmap(QPixmap::fromImage(FonLogoAmbFons(logo, kColorTreballMain))
                                         .scaled(600, 193, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ImageLogoHotitzontal->setAlignment(Qt::AlignCenter);
     ImageLogoHotitzontal->resize(600, 193);
@@ -211,7 +211,7 @@ void TM61MainF::CreaCapcalera()
     BarraBotons->setObjectName(QStringLiteral("BarraBotons"));
     BarraBotons->setAutoFillBackground(true);
     QPalette paleta = BarraBotons->palette();
-    paleta.setColor(QPalette::Window, kColorCapcalera);
+    paleta.setColor(QPalette::Window, kColorCapcaleraMain);
     BarraBotons->setPalette(paleta);
     PaintBoxBarraH = new TM61PaintBoxMain(BarraBotons, [this](QWidget* parPaintBox) { PintaCapcalera(parPaintBox); });
     PaintBoxBarraH->setObjectName(QStringLiteral("PaintBoxBarraH"));
@@ -222,8 +222,8 @@ void TM61MainF::CreaCapcalera()
                                      QStringLiteral("LData"), QStringLiteral("LUsuari"), QStringLiteral("LNomUsu")};
     const std::array<int, 6> textsNumero {0, 39502, 39503, 39504, 39505, 39507};
     for (int i = 0; i < 6; ++i) {
-        EtiquetesBlanc[i] = EtiquetaCapcalera(BarraBotons, nomsEtiquetes[i] + QStringLiteral("Blanc"), textsEtiquetes[i], Qt::white);
-        EtiquetesBlau[i] = EtiquetaCapcalera(BarraBotons, nomsEtiquetes[i] + QStringLiteral("Blau"), textsEtiquetes[i], kColorBlauMari);
+        EtiquetesBlanc[i] = EtiquetaCapcaleraMain(BarraBotons, nomsEtiquetes[i] + QStringLiteral("Blanc"), textsEtiquetes[i], Qt::white);
+        EtiquetesBlau[i] = EtiquetaCapcaleraMain(BarraBotons, nomsEtiquetes[i] + QStringLiteral("Blau"), textsEtiquetes[i], kColorBlauMariMain);
         if (textsNumero[i]) {
             EtiquetesBlanc[i]->setProperty("Tag", textsNumero[i]);
             EtiquetesBlau[i]->setProperty("Tag", textsNumero[i]);
@@ -271,7 +271,7 @@ void TM61MainF::CreaBarraLateral()
     PanelV1024->setObjectName(QStringLiteral("PanelV1024"));
     PanelV1024->setAutoFillBackground(true);
     QPalette paleta = PanelV1024->palette();
-    paleta.setColor(QPalette::Window, kColorTreball);
+    paleta.setColor(QPalette::Window, kColorTreballMain);
     PanelV1024->setPalette(paleta);
     PanelV1024->hide();
     PaintBoxMarcHelpDocked = new TM61PaintBoxMain(PanelV1024, nullptr);
@@ -282,7 +282,7 @@ void TM61MainF::CreaBarraLateral()
     PaintBoxV1024->setObjectName(QStringLiteral("PaintBoxV1024"));
 
     const std::array<int, kNombreBotonsBarra> tops = TopsImatgesBarra();
-    const QPixmap fons = QPixmap::fromImage(DibuixaMarcTile(kColorCapcalera));
+    const QPixmap fons = QPixmap::fromImage(DibuixaMarcTile(kColorCapcaleraMain));
     QFont font = QFont(TemesActius() ? QStringLiteral("Trebuchet MS") : QStringLiteral("MS Sans Serif"));
     font.setPointSize(TemesActius() ? 10 : 8);
     font.setBold(true);
@@ -292,7 +292,7 @@ void TM61MainF::CreaBarraLateral()
         auto* imatge = new TM61ImatgeBarraF(PanelV1024Interior);
         imatge->setObjectName(QStringLiteral("BarraBotoF%1").arg(f));
         imatge->setPixmap(fons);
-        imatge->setGeometry(0, tops[i], kAmpladaImatgeBarra, kAlcadaImatgeBarra);
+        imatge->setGeometry(0, tops[i], kAmpladaImatgeBarraMain, kAlcadaImatgeBarraMain);
         auto* ombra = new TM61ImatgeBarraF(PanelV1024Interior);
         ombra->setObjectName(QStringLiteral("BarraBotoLabelF%1B").arg(f));
         auto* etiqueta = new TM61ImatgeBarraF(PanelV1024Interior);
@@ -304,7 +304,7 @@ void TM61MainF::CreaBarraLateral()
         for (QLabel* text : {static_cast<QLabel*>(ombra), static_cast<QLabel*>(etiqueta)}) {
             text->setFont(fontClar);
             QPalette colors = text->palette();
-            colors.setColor(QPalette::WindowText, text == etiqueta ? QColor(Qt::black) : kOmbraEtiquetaBarra);
+            colors.setColor(QPalette::WindowText, text == etiqueta ? QColor(Qt::black) : kOmbraEtiquetaBarraMain);
             text->setPalette(colors);
         }
         ombra->setProperty("Ombra", true);
@@ -390,10 +390,10 @@ void TM61MainF::ActualitzaPantalla()
     PaintBoxBarraH->setGeometry(BarraBotons->rect());
     PanelV1024->setVisible(barra);
     PaintBoxV1024->setVisible(barra);
-    const int costat = barra ? kAmpladaBarraLateral : 0;
-    PanelV1024->setGeometry(0, alcadaCapcalera, kAmpladaBarraLateral, std::max(0, client.height() - alcadaCapcalera));
-    PaintBoxMarcHelpDocked->setGeometry(kAmpladaBarraLateral - 5, 0, 5, PanelV1024->height());
-    PanelV1024Interior->setGeometry(0, 0, kAmpladaBarraLateral - 5, PanelV1024->height());
+    const int costat = barra ? kAmpladaBarraLateralMain : 0;
+    PanelV1024->setGeometry(0, alcadaCapcalera, kAmpladaBarraLateralMain, std::max(0, client.height() - alcadaCapcalera));
+    PaintBoxMarcHelpDocked->setGeometry(kAmpladaBarraLateralMain - 5, 0, 5, PanelV1024->height());
+    PanelV1024Interior->setGeometry(0, 0, kAmpladaBarraLateralMain - 5, PanelV1024->height());
     PaintBoxV1024->setGeometry(PanelV1024Interior->rect());
     ClientMDI->setGeometry(costat, alcadaCapcalera, std::max(0, client.width() - costat),
                            std::max(0, client.height() - alcadaCapcalera));
@@ -429,7 +429,7 @@ void TM61MainF::DisposaBotons()
         }
         return;
     }
-    const TM61BotonsBarra botons = DisposaBotonsBarra(kAmpladaImatgeBarra, kAlcadaImatgeBarra, alcadaMonitor, false);
+    const TM61BotonsBarra botons = DisposaBotonsBarra(kAmpladaImatgeBarraMain, kAlcadaImatgeBarraMain, alcadaMonitor, false);
     for (int i = 0; i < 8; ++i) {
         if (BotonsFn[i]->parentWidget() != PanelV1024Interior)
             BotonsFn[i]->setParent(PanelV1024Interior);
@@ -492,7 +492,7 @@ void TM61MainF::CentraLogo()
     TM61EntradaLogo entrada;
     entrada.Mode1024 = EsMode1024();
     entrada.BarraLateral = PanelV1024->isVisible();
-    entrada.AmpladaBarraLateral = kAmpladaBarraLateral;
+    entrada.AmpladaBarraLateral = kAmpladaBarraLateralMain;
     entrada.AmpladaClient = centralWidget()->width();
     entrada.AlcadaClient = centralWidget()->height();
     entrada.AmpladaFinestra = width();
@@ -581,32 +581,32 @@ void TM61MainF::PintaCapcalera(QWidget* parPaintBox)
     const bool acoblada = M61GLOB && M61GLOB->AjudaAcoblada;
     const std::array<int, 5> ombres {0, 10, 25, 40, 65};
     // The right end's rounded corner in the workspace colour, with its shades.
-    pintor.fillRect(QRect(w - 16, h - 15, 16, 15), kColorTreball);
+    pintor.fillRect(QRect(w - 16, h - 15, 16, 15), kColorTreballMain);
     pintor.save();
     pintor.setClipRect(QRect(w - 16, h - 16, 16, 16));
     for (int n = 4; n >= 0; --n) {
-        pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[n]));
-        pintor.setBrush(n == 0 ? QBrush(kColorCapcalera) : Qt::NoBrush);
+        pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, ombres[n]));
+        pintor.setBrush(n == 0 ? QBrush(kColorCapcaleraMain) : Qt::NoBrush);
         pintor.drawEllipse(QRect(QPoint(w - n - 28, h - n - 28), QPoint(w + n - 4, h + n - 4)));
     }
     pintor.restore();
     for (int n = 0; n < 5; ++n) {
-        pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[4 - n]));
+        pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, ombres[4 - n]));
         pintor.drawLine(w + n - 5 - 5, 0, w + n - 5 - 5, h - 14);
     }
     // The old four-line shadow along the bottom, darkest at the edge.
     const std::array<int, 4> inferiors {65, 40, 25, 10};
     for (int i = 0; i < 4; ++i) {
-        pintor.setPen(EnfosqueixColor(kColorCapcalera, inferiors[i]));
+        pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, inferiors[i]));
         pintor.drawLine(acoblada ? 0 : 172, h - 1 - i, w - 16, h - 1 - i);
     }
     if (!acoblada) {
         // The joint with the side bar.
         pintor.save();
         pintor.setClipRect(QRect(0, 0, 174, h));
-        pintor.fillRect(QRect(0, h - 4, 174, 4), kColorCapcalera);
+        pintor.fillRect(QRect(0, h - 4, 174, 4), kColorCapcaleraMain);
         for (int n = 4; n >= 0; --n) {
-            pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[n]));
+            pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, ombres[n]));
             pintor.setBrush(Qt::NoBrush);
             pintor.drawEllipse(QRect(QPoint(154 - n, h - n), QPoint(193 + n, h + 38 + n)));
         }
@@ -623,26 +623,26 @@ void TM61MainF::PintaBarraLateral(QWidget* parPaintBox)
     const int h = std::max(parPaintBox->height(), 640);
     const std::array<int, 5> ombres {0, 10, 25, 40, 65};
     // The cap that joins the header bar.
-    pintor.fillRect(QRect(0, 0, 174, 19), kColorCapcalera);
+    pintor.fillRect(QRect(0, 0, 174, 19), kColorCapcaleraMain);
     pintor.save();
     pintor.setClipRect(QRect(0, 0, 173, 19));
     for (int n = 4; n >= 0; --n) {
-        pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[n]));
+        pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, ombres[n]));
         pintor.setBrush(Qt::NoBrush);
         pintor.drawEllipse(QRect(QPoint(156 - n, -1 - n), QPoint(195 + n, 38 + n)));
     }
     pintor.restore();
     pintor.setPen(Qt::NoPen);
-    pintor.setBrush(kColorTreball);
+    pintor.setBrush(kColorTreballMain);
     pintor.drawEllipse(QRect(QPoint(157, 0), QPoint(195, 37)));
     // The body and its slanted foot.
-    pintor.fillRect(QRect(0, 19, 157, h - 130 - 19), kColorCapcalera);
+    pintor.fillRect(QRect(0, 19, 157, h - 130 - 19), kColorCapcaleraMain);
     QPolygon peu;
     peu << QPoint(0, h - 134) << QPoint(145, h - 134) << QPoint(145, h - 118) << QPoint(0, h - 72);
-    pintor.setBrush(kColorCapcalera);
+    pintor.setBrush(kColorCapcaleraMain);
     pintor.drawPolygon(peu);
     for (int n = 0; n < 5; ++n) {
-        pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[n]));
+        pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, ombres[n]));
         pintor.drawLine(152 + n, 19, 152 + n, h - 129);
         pintor.drawLine(145, h + n - 120, -1, h + n - 76);
     }
@@ -650,7 +650,7 @@ void TM61MainF::PintaBarraLateral(QWidget* parPaintBox)
     pintor.setClipRect(QRect(QPoint(145, h - 138), QPoint(162, h)));
     pintor.setBrush(Qt::NoBrush);
     for (int n = 0; n < 5; ++n) {
-        pintor.setPen(EnfosqueixColor(kColorCapcalera, ombres[n]));
+        pintor.setPen(EnfosqueixColor(kColorCapcaleraMain, ombres[n]));
         pintor.drawArc(QRect(QPoint(131 + n, h - 150 + n), QPoint(157 + n, h - 124 + n)), 270 * 16, 90 * 16);
     }
     pintor.restore();
