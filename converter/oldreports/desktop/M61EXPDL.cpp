@@ -134,6 +134,8 @@ TM61EXPDLF::TM61EXPDLF(QWidget* parPare) : TTM61TRAR(parPare)
     LPaginaFinal->setBuddy(PaginaFinal);
     FormCreate();
     Panell->resize(392, 180);
+    // The title spans the panel it is centred in.
+    Titol->setGeometry(0, Titol->y(), Panell->width(), Titol->height());
     AjustaFinestra();
     PosaIconaFinestraMenu(this, 10232);
     QPalette paleta = Titol->palette();
