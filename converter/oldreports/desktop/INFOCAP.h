@@ -23,6 +23,11 @@ public:
 
     // The designer's texts (import and export hints of headers), then the palette's.
     void AplicaIdioma(TFitxerDLL* parFitxer) override;
+    // The tool bar's save, default, import and export act on the header page.
+    void BGuardarClick(QObject* parSender = nullptr) override;
+    void BDefectoIFRClick() override;
+    void BImportarClick() override;
+    void BExportarClick() override;
     // The page written to its field and the window closed, without a question.
     void GuardaCapcalera();
     // The default header of the module's "INCNN.DBF" table read into the page (not saved).
@@ -35,6 +40,12 @@ public:
 
     // The header page (the report's first page).
     TPlanaDisseny* PlanaCapcalera() const;
+
+protected:
+    bool FormCloseQuery() override;
+
+private:
+    friend TFInformeCap* ImprimeixCapcalera(TInforme3*, const QString&, const QString&, quint16);
 };
 
 // Builds the headers editor for parCamp ("ALIAS.FIELD") with the runner's language file and

@@ -34,14 +34,14 @@ TM61CheckBox* CasellaSeccio(QWidget* parPare, const char* parNom, const QString&
     return casella;
 }
 
-void CarregaMarcaSeccio(QCheckBox* parCasella, const TMarcaDialeg& parMarca)
+void CarregaMarcaSeccio(TM61CheckBox* parCasella, const TMarcaDialeg& parMarca)
 {
-    parCasella->setChecked(parMarca.Checked);
+    parCasella->SetChecked(parMarca.Checked);
     parCasella->setEnabled(parMarca.Enabled);
     parCasella->setVisible(parMarca.Visible);
 }
 
-void DesaMarcaSeccio(const QCheckBox* parCasella, TMarcaDialeg& parMarca)
+void DesaMarcaSeccio(const TM61CheckBox* parCasella, TMarcaDialeg& parMarca)
 {
     parMarca.Checked = parCasella->isChecked();
     parMarca.Enabled = parCasella->isEnabled();
@@ -139,6 +139,11 @@ void TFPropSeccio::CarregaValors()
 {
     TFPropietatsPosicio::CarregaValors();
     const TValorsPropSeccio& v = Valors();
+    // The position dialog's parts a section has no use for stay hidden.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             MarcPosicio, LVertical, EVertical, Label1, LHorizontal, EHorizontal, Label2, LAnclatge, ComboAnclatge,
+             LFuenteA, ComboPaso, Label5, LCoordExp, CoordExp, LRotacion, ComboRotacion, LExportTitol, EditExportTitol})
+        control->hide();
     CarregaMarcaSeccio(CheckSalt, v.CheckSalt);
     CarregaMarcaSeccio(CheckIniNumPlana, v.CheckIniNumPlana);
     EditFondo->setText(v.EditFondo.Text);

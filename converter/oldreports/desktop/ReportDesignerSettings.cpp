@@ -70,7 +70,7 @@ void OmpleOpcionsPagina(TFInforme& parFinestra, TDiaOps& parDialeg)
                         [&parFinestra](int parNumero) { return TextInforme(parFinestra.FitxerIdioma, parNumero); });
     parDialeg.DPapelNoForzado->PosaCaption(info.Paper);
     const TOpcionsPagina o = OpcionsPaginaDeInforme(informe, OrientacioImpressora(), ConfiguracioImpressoraM61().Copies);
-    parDialeg.ForzarPapel->setChecked(o.ForzarPapel);
+    parDialeg.ForzarPapel->SetChecked(o.ForzarPapel);
     parDialeg.ComboPapel->setCurrentIndex(o.ItemPapel);
     parDialeg.ComboPapel->setVisible(o.ForzarPapel);
     parDialeg.ComboPapel->setEnabled(o.ForzarPapel);
@@ -85,21 +85,21 @@ void OmpleOpcionsPagina(TFInforme& parFinestra, TDiaOps& parDialeg)
     parDialeg.EMargenDe->setText(o.MargenDe);
     parDialeg.EMargenSup->setText(o.MargenSup);
     parDialeg.EMargenInf->setText(o.MargenInf);
-    parDialeg.ForzarOrientacion->setChecked(o.ForzarOrientacion);
+    parDialeg.ForzarOrientacion->SetChecked(o.ForzarOrientacion);
     parDialeg.RadioOrientacion->PosaItemIndex(o.Orientacion);
     parDialeg.RadioOrientacion->PosaEnabled(o.ForzarOrientacion);
-    parDialeg.ForzarImpresora->setChecked(o.ForzarCopias);
+    parDialeg.ForzarImpresora->SetChecked(o.ForzarCopias);
     parDialeg.LCopias->setEnabled(o.ForzarCopias);
     parDialeg.ECopias->setText(o.Copias);
     parDialeg.ECopias->setEnabled(o.ForzarCopias);
-    parDialeg.CheckFuente->setChecked(o.Fuente);
+    parDialeg.CheckFuente->SetChecked(o.Fuente);
     parDialeg.EIdioma->setText(o.Idioma);
     parDialeg.EReg->setText(o.Registres);
     parDialeg.TipusDesp1->setChecked(o.RegistresDreta);
     parDialeg.TipusDesp2->setChecked(!o.RegistresDreta);
     parDialeg.MuestraPreview->setCurrentIndex(o.MostrarPreview);
     parDialeg.EDecimals->setText(o.Decimals);
-    parDialeg.Peus->setChecked(o.PeuAbansPeuInforme);
+    parDialeg.Peus->SetChecked(o.PeuAbansPeuInforme);
 }
 
 void AplicaOpcionsPagina(TFInforme& parFinestra, TDiaOps& parDialeg)
@@ -221,9 +221,9 @@ void EditaSeccionsInforme(TFInforme& parFinestra)
 void OmpleReixa(TFInforme& parFinestra, TFModiReixa& parDialeg)
 {
     const TReixaDisseny r = ReixaDeInforme(*parFinestra.Informe);
-    parDialeg.CBVisible->setChecked(r.Visible);
-    parDialeg.CBEnabled->setChecked(r.Activa);
-    parDialeg.CBRatlles->setChecked(r.Ratlles);
+    parDialeg.CBVisible->SetChecked(r.Visible);
+    parDialeg.CBEnabled->SetChecked(r.Activa);
+    parDialeg.CBRatlles->SetChecked(r.Ratlles);
     parDialeg.PosaColorReixa(r.Color);
     parDialeg.ESizeX->setText(r.PasX);
     parDialeg.ESizeY->setText(r.PasY);

@@ -159,7 +159,8 @@ TFSecOpc::TFSecOpc(QWidget* parPare) : TFPareDia(parPare)
     for (auto [casella, codi] : caselles) {
         casella->setProperty("HelpContext", 39010);
         casella->installEventFilter(this);
-        connect(casella, &QAbstractButton::clicked, this, [this](bool parEstat) { CPINFClick(parEstat); });
+        // The box's click comes before it changes: its new state is the other one.
+        casella->OnClick = [this](TM61CheckBox* parCasella) { CPINFClick(!parCasella->Checked()); };
     }
     RegistrosLinia->installEventFilter(this);
     RegistrosLinia->OnValida = [this](const QString&, QString&) {
@@ -208,12 +209,12 @@ TCasellesSeccions TFSecOpc::Caselles() const
 
 void TFSecOpc::PosaCaselles(const TCasellesSeccions& parCaselles)
 {
-    C1PAG->setChecked(parCaselles.Membrete);
-    CPINF->setChecked(parCaselles.CapInforme);
-    CPPag->setChecked(parCaselles.CapPlana);
-    Detalle->setChecked(parCaselles.Detall);
-    PPag->setChecked(parCaselles.PeuPlana);
-    PInf->setChecked(parCaselles.PeuInforme);
+    C1PAG->SetChecked(parCaselles.Membrete);
+    CPINF->SetChecked(parCaselles.CapInforme);
+    CPPag->SetChecked(parCaselles.CapPlana);
+    Detalle->SetChecked(parCaselles.Detall);
+    PPag->SetChecked(parCaselles.PeuPlana);
+    PInf->SetChecked(parCaselles.PeuInforme);
 }
 
 void TFSecOpc::SetFitxerIdioma(TFitxerDLL* parFitxer)
