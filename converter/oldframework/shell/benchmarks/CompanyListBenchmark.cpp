@@ -1,10 +1,14 @@
 // The company list of a data folder of 500 companies (each settings table opened for its name
-// and year, the user's access table looked at), beside a bare engine loop that opens the same
-// settings tables and reads the same first fields, each pair measured in the same iteration.
+// and year, the user's access table looked at), and the company window's loading of the same
+// folder (the numbers from the file names, then each company's name and year read straight
+// through the engine as its idle loader does, one row at a time), each beside a bare engine loop
+// that opens the same settings tables and reads the same first fields, each pair measured in the
+// same iteration.
 
 #include "OldDataFixture.h"
 
 #include "CompanyListReader.h"
+#include "M61FEMPL.Regles.h"
 #include "DataServer.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -103,6 +107,41 @@ void BM_LlistaEmpresesContraLecturaNua(benchmark::State& state)
 }
 
 BENCHMARK(BM_LlistaEmpresesContraLecturaNua)->Apply(RepeticionsTempsManual);
+
+// The window's part without its widgets: the quick list, then one engine read per row.
+int CarregaEnRepos()
+{
+    int llegides = 0;
+    for (const QString& linia : LlegeixLlistaEmpreses(OldDataFixture::Carpeta(), QStringLiteral("TXINI"), true)) {
+        const TM61DadesEmpresaFitxer dades =
+            LlegeixDadesEmpresaFitxer(OldDataFixture::Carpeta(), QStringLiteral("TXINI") + NumeroLiniaEmpresa(linia).trimmed());
+        llegides += !dades.Nom.trimmed().isEmpty() && dades.Any == QLatin1String("2018");
+    }
+    return llegides;
+}
+
+void BM_CarregaEnReposContraLecturaNua(benchmark::State& state)
+{
+    entornLlistaBench();
+    double nua = 0;
+    double repos = 0;
+    for (auto _ : state) {
+        int llegidesNua = 0;
+        int llegides = 0;
+        nua += SegonsLlistaBench([&] { llegidesNua = LecturaNua(); });
+        const double ara = SegonsLlistaBench([&] { llegides = CarregaEnRepos(); });
+        if (llegidesNua != kEmpresesBench || llegides != kEmpresesBench) {
+            std::fprintf(stderr, "Comprovació fallida: %d llegides nues, %d en repòs\n", llegidesNua, llegides);
+            std::exit(1);
+        }
+        repos += ara;
+        state.SetIterationTime(ara);
+    }
+    state.counters["repos/lectura_nua"] = repos / nua;
+    state.counters["lectura_nua_ms"] = 1000 * nua / double(state.iterations());
+}
+
+BENCHMARK(BM_CarregaEnReposContraLecturaNua)->Apply(RepeticionsTempsManual);
 
 }  // namespace
 
