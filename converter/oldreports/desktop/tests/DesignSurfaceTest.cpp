@@ -166,8 +166,15 @@ TEST_F(DesignSurfaceTest, ThePaletteDrawsItemsOnThePage)
     Tria(2);
     EXPECT_EQ(paleta.EinaActual(), 2);
     const int abans = int(Detall().Controls().size());
+    // A new item's first edit is its properties dialog: cancelled here.
+    bool propietatsLinia = false, propietatsEtiqueta = false;
+    ResponModal("TFPropDibuix", [&](QWidget* parModal) {
+        propietatsLinia = true;
+        static_cast<QDialog*>(parModal)->reject();
+    });
     // From the lower left to the upper right: the ascending diagonal.
     Arrossega(&VistaDetall(), QPoint(380, 120), QPoint(480, 60));
+    EXPECT_TRUE(propietatsLinia);
     ASSERT_EQ(int(Detall().Controls().size()), abans + 1);
     auto* diagonal = dynamic_cast<TNouShape*>(Detall().Controls().last());
     ASSERT_NE(diagonal, nullptr);
@@ -178,7 +185,12 @@ TEST_F(DesignSurfaceTest, ThePaletteDrawsItemsOnThePage)
               QRect(diagonal->Left(), diagonal->Top(), diagonal->Width(), diagonal->Height()));
 
     Tria(0);
+    ResponModal("TFPropEtiquetas", [&](QWidget* parModal) {
+        propietatsEtiqueta = true;
+        static_cast<QDialog*>(parModal)->reject();
+    });
     Arrossega(&VistaDetall(), QPoint(500, 40), QPoint(500, 40));
+    EXPECT_TRUE(propietatsEtiqueta);
     auto* etiqueta = dynamic_cast<TETiqueta*>(Detall().Controls().last());
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->Width(), 100) << "a click makes an item a hundred pixels wide";
@@ -217,7 +229,14 @@ TEST_F(DesignSurfaceTest, AFixedPictureAsksForItsFileAndAVariableOneDoesNot)
     EXPECT_TRUE(fixa->Fichero().isEmpty());
 
     Tria(7);
+    // A variable picture asks for its properties (its field), not for a file.
+    bool propietatsVariable = false;
+    ResponModal("TFPropImatge", [&](QWidget* parModal) {
+        propietatsVariable = true;
+        static_cast<QDialog*>(parModal)->reject();
+    });
     Arrossega(&VistaDetall(), QPoint(600, 20), QPoint(660, 60));
+    EXPECT_TRUE(propietatsVariable);
     auto* variable = dynamic_cast<TNouImage*>(Detall().Controls().last());
     ASSERT_NE(variable, nullptr);
     ASSERT_NE(variable, fixa);
