@@ -21,6 +21,8 @@ TFLlistaCampsB::TFLlistaCampsB(TFLlistaCamps& parLlista, QWidget* parPare) : TTM
     paleta.setColor(QPalette::WindowText, QColor(0, 117, 234));
     Titol->setPalette(paleta);
     Panell->resize(330, 118);
+    Titol->setGeometry(0, Titol->y(), Panell->width(), Titol->height());
+    Titol->setAlignment(Qt::AlignCenter);
     LColumna = new QLabel(DonaTitolORecurs(nullptr, 382), Panell);
     LColumna->setObjectName(QStringLiteral("LColumna"));
     LColumna->setGeometry(16, 54, 80, 20);

@@ -5,6 +5,8 @@
 #include "ReportDialogSteps.h"
 
 #include "DCONFIG2.h"
+#include "FLLCAMPB.h"
+#include "FLLCAMPS.h"
 #include "M61Controls.h"
 #include "M61Edit.h"
 
@@ -109,6 +111,45 @@ TEST_F(ReportDialogOrderTest, AReportWithoutItsMainTableSaysSoAndOpensNothing)
     Prem(finestra->BOrden);
     EXPECT_FALSE(missatge.isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportDialogOrderTest, TheConditionsSearchKeyFindsAFieldByAColumnAndInsertsIt)
+{
+    TFInforme* finestra = ObreClients();
+    ASSERT_TRUE(finestra);
+    QString condicio;
+    QStringList columnes;
+    ResponModal("TFDconfig2", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TFDconfig2*>(parModal);
+        ResponModal("TFLlistaCamps", [&](QWidget* parLlista) {
+            auto* llista = static_cast<TFLlistaCamps*>(parLlista);
+            ResponModal("TFLlistaCampsB", [&](QWidget* parCerca) {
+                auto* cerca = static_cast<TFLlistaCampsB*>(parCerca);
+                Captura(cerca, QStringLiteral("TFLlistaCampsB"));
+                for (int i = 0; i < cerca->ComboColumna->count(); ++i)
+                    columnes << cerca->ComboColumna->itemText(i);
+                cerca->ComboColumna->setCurrentIndex(2);
+                cerca->Valor->setText(QStringLiteral("fec"));
+                cerca->Aceptar->click();
+            });
+            llista->M61BotoF3Click();
+            llista->Aceptar->click();
+        });
+        dialeg->Condic->clear();
+        dialeg->Condic->setFocus();
+        QApplication::processEvents();
+        dialeg->M61BotoF3Click();
+        condicio = dialeg->Condic->text();
+        dialeg->BCancelar->click();
+    });
+    Prem(finestra->BOrden);
+    EXPECT_EQ(columnes, (QStringList{Text(306), Text(307), Text(311), Text(312), Text(313)}));
+    // "fec" in the type column ("Fecha") finds the date field.
+    EXPECT_EQ(condicio, QStringLiteral("FECHA"));
 }
 
 }  // namespace
