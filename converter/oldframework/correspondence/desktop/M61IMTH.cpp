@@ -13,6 +13,7 @@
 #include "DiaExporting.h"
 #include "INFORME3.h"
 #include "InformeExportacio.h"
+#include "InformeVariables.h"
 #include "LanguageTexts.h"
 #include "M61PRNDL.h"
 #include "M61TAULA.h"
@@ -686,8 +687,12 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
     if (!senseSortida) {
         ObreTaulesInforme(*treball);
         if (parMode == kLlistatExportar || parMode == kLlistatCorreuFax || parMode == kLlistatPaginesFax
-            || parMode == kLlistatExportarAFitxer)
+            || parMode == kLlistatExportarAFitxer) {
+            // The report's system and module variables (conditions, company...) that a print or a
+            // preview gets from its print settling.
+            PosaVariablesInforme(informe, carregador.ImpressoraInforme().Apaisada());
             RestauraMarges(informe);
+        }
         bool retingut = false;
         resultat = ExecutaModeForeground(*treball, parMode, retingut);
         if (retingut) {
