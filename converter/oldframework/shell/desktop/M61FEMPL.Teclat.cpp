@@ -207,6 +207,16 @@ void TM61FEMPL::resizeEvent(QResizeEvent* parEvent)
     FormResize();
 }
 
+// The old window's tracking limits: a fixed width while the tree is hidden, a minimum one while it
+// shows, and a minimum height; in client sizes.
+void TM61FEMPL::PosaLimitsMida()
+{
+    const int temes = TemesActiusPrograma() ? 8 : 0;
+    const int minima = (ArbreVisible ? 757 : 557) + temes - kMarcAmplada;
+    setMinimumSize(minima, 367 - kMarcAlcada);
+    setMaximumSize(ArbreVisible ? QWIDGETSIZE_MAX : minima, QWIDGETSIZE_MAX);
+}
+
 void TM61FEMPL::FormResize()
 {
     const int ample = width();

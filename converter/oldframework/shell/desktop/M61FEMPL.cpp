@@ -35,8 +35,6 @@ constexpr int kTextFinestraEmpresesFEMPL = 419;
 constexpr int kTextEnUsExclusiuFEMPL = 410;
 constexpr int kTextEmpresaInexistentFEMPL = 413;
 constexpr int kOperacioObrirEmpresaFEMPL = 9609;
-// The frame round the client area: the old window's outer height less its client height.
-constexpr int kMarcAlcadaFEMPL = 36;
 constexpr int kAmpladaArbreOcult = 557;
 constexpr int kAmpladaColNumero = 70;
 constexpr int kAmpladaColNom = 344;
@@ -185,7 +183,7 @@ TM61FEMPL::~TM61FEMPL()
 {
     qApp->removeEventFilter(this);
     TreuCarregador();
-    AlcadaFinestraEmpreses = height() + kMarcAlcadaFEMPL;
+    AlcadaFinestraEmpreses = height() + kMarcAlcada;
     delete INI;
     delete CLI;
 }
@@ -201,7 +199,8 @@ void TM61FEMPL::FormCreate()
     ArbreVisible = false;
     CarregadorInstallat = false;
     PermetCanviCarpeta = true;
-    resize(width(), AlcadaFinestraEmpreses - kMarcAlcadaFEMPL);
+    PosaLimitsMida();
+    resize(width(), AlcadaFinestraEmpreses - kMarcAlcada);
     ColumnaOrdre = qint16(ColNumero);
 
     if (objectName() != QLatin1String("M61FEMPC"))
@@ -545,6 +544,7 @@ void TM61FEMPL::MostraArbreCarpetes(bool parMostra)
         QApplication::restoreOverrideCursor();
     });
     ArbreVisible = parMostra;
+    PosaLimitsMida();
     if (parMostra) {
         setEnabled(false);
         TreeDir->show();

@@ -154,6 +154,8 @@ private:
     // The old window's outer width less its client width, and the grid's width.
     static constexpr int kMarcAmplada = 9;
     static constexpr int kAmpladaGrid = 480;
+    static constexpr int kMarcAlcada = 36;
+    void PosaLimitsMida();
     void FormCreate();
     void FormActivate();
     void FormResize();

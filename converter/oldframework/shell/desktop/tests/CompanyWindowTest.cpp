@@ -15,6 +15,8 @@
 #include "M61CSDP.h"
 #include "M61FEMPL.h"
 #include "M61FEMPL.Regles.h"
+#include "M61AGE.h"
+#include "OperationAccess.h"
 #include "M61EMPL2.h"
 #include "M61Main.h"
 #include "M61SGRID.h"
@@ -429,6 +431,54 @@ TEST_F(CompanyWindow, F4ListsTheCompaniesOfTheListedFolderAndPutsTheDataFolderBa
     EXPECT_TRUE(numeroEnfocat);
     EXPECT_EQ(M61GLOB->CarpetaEmpresa, kArrel);
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+}
+
+TEST_F(CompanyWindow, TheOpenedCompanysAgendaShowsReadOnlyToALevelThatOnlyReadsIt)
+{
+    // Level "Consulta" gives operation 10199 (the agenda) code 1: reading only.
+    NivellUsuariA(QStringLiteral("01"), QStringLiteral("Consulta"));
+    {
+        TM61Taula perfils;
+        perfils.SetSubdir(kArrel);
+        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
+        perfils.Obre();
+        perfils.Append();
+        perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(QStringLiteral("Consulta"));
+        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(QStringLiteral("1991"));
+        perfils.Post();
+        perfils.Close();
+    }
+    CopiaEmpresa(QStringLiteral("07"), QStringLiteral("TALLERES PÉREZ, S.A."));
+    {
+        TM61Taula ini;
+        ini.SetSubdir(kArrel);
+        ini.SetTableName(QStringLiteral("TXINI07.DBF"));
+        ini.Obre();
+        ini.First();
+        ini.Edit();
+        ini.FieldByName(QStringLiteral("I_AGENDA")).SetAsString(QStringLiteral("Presentar el 303."));
+        ini.Post();
+        ini.Close();
+    }
+    TM61MainF* principal = Entra();
+    ASSERT_EQ(M61GLOB->NivellUsuari, QStringLiteral("Consulta"));
+    DuplicatAlDia();
+    QString agenda;
+    bool nomesLectura = false;
+    bool rectificable = true;
+    ResponModal("TM61FAGE", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM61FAGE*>(parModal);
+        agenda = finestra->Texte->toPlainText();
+        nomesLectura = finestra->Texte->isReadOnly();
+        rectificable = finestra->Rectificar->isEnabled();
+        finestra->Cancelar->click();
+    });
+    ObreLlista(principal, [](TM61FEMPL* parLlista) { EscriuNumero(parLlista, QStringLiteral("7")); });
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("07"));
+    EXPECT_EQ(DonaNivellAccesOperacio(10199), 1);
+    EXPECT_EQ(agenda, QStringLiteral("Presentar el 303."));
+    EXPECT_TRUE(nomesLectura);
+    EXPECT_FALSE(rectificable);
 }
 
 TEST_F(CompanyWindow, CancellingTheListLeavesTheCompanyAndClosingItLeavesNone)
