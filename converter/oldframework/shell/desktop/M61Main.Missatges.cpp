@@ -227,6 +227,16 @@ bool TM61MainF::eventFilter(QObject* parObjecte, QEvent* parEvent)
         return false;
     }
     switch (parEvent->type()) {
+    case QEvent::FocusIn:
+        if (parObjecte->isWidgetType() && M61GLOB &&
+            M61GLOB->Arguments.contains(QStringLiteral("/HELPCONTEXT"), Qt::CaseInsensitive)) {
+            // The help context of the focused control or of its nearest parent that has one.
+            int context = 0;
+            for (auto* control = static_cast<QWidget*>(parObjecte); control && !context; control = control->parentWidget())
+                context = control->property("HelpContext").toInt();
+            setWindowTitle(QStringLiteral("HelpContext = ") + QString::number(context));
+        }
+        break;
     case QEvent::KeyPress: {
         const auto* tecla = static_cast<QKeyEvent*>(parEvent);
         if (tecla->isAutoRepeat() && tecla->key() == Qt::Key_Alt)

@@ -313,3 +313,25 @@ TEST_F(OldMainWindow, TheWindowsMenuListsTheOpenChildWindows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OldMainWindow, EscapeWithoutChildWindowsClosesTheProgramAfterItsQuestion)
+{
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    QPointer<TM61MainF> principal = Entra(QStringLiteral("A"));
+    ASSERT_TRUE(principal);
+    // With "/HELPCONTEXT" the caption shows the focused control's help context (the window's).
+    M61GLOB->Arguments << QStringLiteral("/HELPCONTEXT");
+    principal->BotoNil->clearFocus();
+    principal->BotoNil->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(principal->windowTitle(), QStringLiteral("HelpContext = 19000"));
+    RespostaMissatge();
+    QTest::keyClick(principal, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fMissatges.size(), 1);
+    EXPECT_FALSE(principal);
+}
+
+}  // namespace
