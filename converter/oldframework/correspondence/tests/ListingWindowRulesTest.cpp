@@ -8,6 +8,18 @@
 #include "M61EMPL2.Regles.h"
 #include "M61LISR.Regles.h"
 
+#include "Etiqueta.h"
+#include "FieldDictionary.h"
+#include "Formula.h"
+#include "Informe.h"
+#include "InformeExecucio.h"
+#include "NouShape.h"
+#include "OldDataFixture.h"
+#include "PlanaDisseny.h"
+#include "M61VGLOB.h"
+
+#include "Llistats.Motor.Canvas.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,4 +174,110 @@ TEST(GridListingFormats, EachEntryTypeGetsItsFormatAndAlignment)
     }
 }
 
+// The layout builder on an A4 report (11,905 twips between its margins) drawn on a recorded
+// canvas of 1,440 pixels per inch whose letters are half their point size wide: a 30-character
+// text column is 2,700 twips in "Arial" 9, 3,000 in "AbadiMT" 10 and 2,100 in "Arial Narrow" 7.
+class GridListingLayout : public ::testing::Test {
+protected:
+    static constexpr int kSlot = 30;
+
+    void SetUp() override
+    {
+        M61DefFitx& fitxer = M61GLOB->Fitxers[kSlot];
+        fitxer.Nom = QStringLiteral("TXCLI");
+        fitxer.Camps = std::make_unique<TCampoDefs>();
+        for (int i = 0; i < 12; ++i)
+            fitxer.Camps->Afegeix(QStringLiteral("CAMP%1").arg(i), 30, 0, 0, 2);
+        informe_.InicialitzaDisseny();
+        informe_.SetCapiPeuPlana(true);
+        informe_.SetCapiPeuInforme(false);
+        for (int i = 0; i < informe_.count(); ++i)
+            informe_.Plana(i)->SetTBounds(0, 0, 11000, -480);
+        informe_.AnchoPapel = 2100;
+    }
+    void TearDown() override { M61GLOB->Fitxers[kSlot].Camps.reset(); }
+
+    QStringList Parametres(int parColumnes) const
+    {
+        QStringList amplades, numeros, titols, visibles;
+        for (int i = 0; i < parColumnes; ++i) {
+            amplades << QStringLiteral("30");
+            numeros << QString::number(i);
+            titols << QStringLiteral("Columna %1").arg(i);
+            visibles << QStringLiteral("T");
+        }
+        return {QStringLiteral("N"), amplades.join(u'\r'), QString::number(kSlot), titols.join(u'\r'), titols.join(u'\r'),
+                QStringLiteral("Clientes\rClients"), QString(), QString(), numeros.join(u'\r'), QString(), QStringLiteral("N"),
+                QStringLiteral("TAXORA7"), visibles.join(u'\r'), QStringLiteral("TXCLI"), QString()};
+    }
+
+    template <class T>
+    QList<T*> Items(int parPlana) const
+    {
+        QList<T*> items;
+        for (TComponentInforme* c : informe_.Plana(parPlana)->Controls())
+            if (auto* item = dynamic_cast<T*>(c); item && item->Tag == 999)
+                items << item;
+        return items;
+    }
+
+    OldDataFixture fixture_;
+    TInforme informe_;
+    tLLCanvasGravador gravador_{1440};
+    TCanvasInforme canvas_{gravador_, TTipusCanvasInforme::tciPreview};
+};
+
+TEST_F(GridListingLayout, ThreeColumnsFitInArial)
+{
+    QStringList parametres = Parametres(3);
+    ASSERT_TRUE(ConstrueixLlistatGraella(informe_, parametres, &canvas_, false));
+    EXPECT_EQ(parametres[0], QStringLiteral("S"));
+    const QList<TFormula*> formules = Items<TFormula>(informe_.Detall);
+    ASSERT_EQ(formules.size(), 3);
+    EXPECT_EQ(formules[0]->Font.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(formules[1]->TLeft(), 2700 + 144);
+    EXPECT_EQ(formules[2]->Text, QStringLiteral("TXCLI.CAMP2"));
+    EXPECT_EQ(formules[2]->Formato(), QStringLiteral("%-30s"));
+    const QList<TETiqueta*> titols = Items<TETiqueta>(informe_.CapPlana);
+    ASSERT_EQ(titols.size(), 3);
+    EXPECT_EQ(titols[1]->Cadenes.value(0), QStringLiteral("Columna 1 "));
+    EXPECT_TRUE(titols[1]->Font.Bold);
+    EXPECT_EQ(Items<TNouShape>(informe_.CapPlana).size(), 3);
+    // Built once: a second call with the parameter at "S" adds nothing.
+    ASSERT_TRUE(ConstrueixLlistatGraella(informe_, parametres, &canvas_, false));
+    EXPECT_EQ(Items<TFormula>(informe_.Detall).size(), 3);
+}
+
+TEST_F(GridListingLayout, TwelveColumnsFallBackToArialNarrowAndTheRestAreDroppedFromTheRight)
+{
+    QStringList parametres = Parametres(12);
+    ASSERT_TRUE(ConstrueixLlistatGraella(informe_, parametres, &canvas_, false));
+    const QList<TFormula*> formules = Items<TFormula>(informe_.Detall);
+    // 2,100 + 72 a column: five fit in 11,905 twips.
+    ASSERT_EQ(formules.size(), 5);
+    for (const TFormula* formula : formules)
+        EXPECT_EQ(formula->Font.Name, QStringLiteral("Arial Narrow"));
+    EXPECT_EQ(formules.last()->Text, QStringLiteral("TXCLI.CAMP4"));
+    EXPECT_EQ(Items<TETiqueta>(informe_.CapPlana).size(), 5);
+    // A rewind builds it again: the earlier items go first.
+    parametres[0] = QStringLiteral("N");
+    ASSERT_TRUE(ConstrueixLlistatGraella(informe_, parametres, &canvas_, false));
+    EXPECT_EQ(Items<TFormula>(informe_.Detall).size(), 5);
+}
+
+TEST_F(GridListingLayout, AHiddenColumnIsListedOnlyInADataExport)
+{
+    QStringList parametres = Parametres(3);
+    parametres[12] = QStringLiteral("T\rF\rT");
+    ASSERT_TRUE(ConstrueixLlistatGraella(informe_, parametres, &canvas_, false));
+    QList<TFormula*> formules = Items<TFormula>(informe_.Detall);
+    ASSERT_EQ(formules.size(), 2);
+    EXPECT_EQ(formules[1]->Text, QStringLiteral("TXCLI.CAMP2"));
+    parametres = Parametres(3);
+    parametres[12] = QStringLiteral("T\rF\rT");
+    ASSERT_TRUE(ConstrueixLlistatGraella(informe_, parametres, nullptr, true));
+    EXPECT_EQ(Items<TFormula>(informe_.Detall).size(), 3);
+}
+
 }  // namespace
+
