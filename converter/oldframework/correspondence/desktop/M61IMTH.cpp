@@ -398,22 +398,11 @@ void EncuaTreball(std::unique_ptr<TM61ImpThread> parTreball)
     RefrescaFinestraCua();
 }
 
-// Marks the report as running inside a queued job: the engine's abort check serves the
-// preview's requests there.
-void MarcaModeFil(TM61ImpThread& parTreball, TInforme& parInforme, bool parFil)
+// Marks the report as running inside a queued job: its abort check then raises
+// "Q9_STOP_THREAD" when the job is asked to stop, and its printing shows no dialog.
+void MarcaModeFil(TInforme& parInforme, bool parFil)
 {
     parInforme.Impressio.ModeFil = parFil;
-    if (!parFil) {
-        parInforme.Impressio.OnCreaTreballSincronitzat = nullptr;
-        return;
-    }
-    TM61ImpThread* treball = &parTreball;
-    parInforme.Impressio.OnCreaTreballSincronitzat = [treball] {
-        // No request of the preview reaches a queued print here: the preview of this program
-        // prints and exports its own run.
-        Q_UNUSED(treball);
-        return false;
-    };
 }
 
 // Alternative-font printing, variant parVariant.
@@ -666,10 +655,10 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
         treball->Fitxers[i] = i < parFitxers.size() ? parFitxers.at(i) : TFitxerLlistat();
         treball->Alias[i] = i < parAlias.size() ? parAlias.at(i) : QString();
     }
-    MarcaModeFil(*treball, informe, false);
+    MarcaModeFil(informe, false);
 
     if (encua) {
-        MarcaModeFil(*treball, informe, true);
+        MarcaModeFil(informe, true);
         if (parMode != kLlistatImprimir)
             PosaFontAlternativa(carregador, parMode - kLlistatFontAlternativa0);
         EncuaTreball(std::move(treball));
@@ -733,7 +722,6 @@ void CreaTreballDesDeTreball(TM61ImpThread& parFont, quint8 parExportacio, const
     }
     AplicaParametresControl(carregador, parametresFont, treball->Opcions);
     TInforme& informe = *carregador.DonaInforme();
-    TInforme* font = parFont.InformeCarregat();
     informe.TitolInforme = QCoreApplication::applicationName() + QStringLiteral(" - ") + parFont.Titol;
     carregador.Titol = parFont.Titol;
     treball->Titol = parFont.Titol;
@@ -780,7 +768,6 @@ void CreaTreballDesDeTreball(TM61ImpThread& parFont, quint8 parExportacio, const
         }
     }
     carregador.SetFitxerIdioma(FitxerIdiomaCua());
-    Q_UNUSED(font);
 
     TTreballLlistat::R(*treball).Parametres = parametres;
     treball->OnPrepara = parFont.OnPrepara;
@@ -795,13 +782,13 @@ void CreaTreballDesDeTreball(TM61ImpThread& parFont, quint8 parExportacio, const
     if (parExportacio == 1) {
         treball->FitxerSortida = parFont.FitxerSortida;
         treball->Fill = 1;
-        MarcaModeFil(*treball, informe, false);
+        MarcaModeFil(informe, false);
         treball->Execute();
         parFont.ResultatSortida = treball->ResultatSortida;
         return;
     }
     if (fil) {
-        MarcaModeFil(*treball, informe, true);
+        MarcaModeFil(informe, true);
         EncuaTreball(std::move(treball));
         return;
     }
