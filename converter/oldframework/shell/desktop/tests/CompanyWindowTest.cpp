@@ -481,6 +481,21 @@ TEST_F(CompanyWindow, TheOpenedCompanysAgendaShowsReadOnlyToALevelThatOnlyReadsI
     EXPECT_FALSE(rectificable);
 }
 
+TEST_F(CompanyWindow, ClosingTheProgramWithACurrentDuplicateAsksToLeaveAndRegresarStays)
+{
+    TM61MainF* principal = Entra();
+    DuplicatAlDia();
+    int* duplicats = ComptaDuplicats(principal);
+    RespostaBoto(m61r::Reintentar, QStringLiteral("leave_program"));
+    principal->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fMissatges, QStringList{QStringLiteral("¿Desea salir del programa?")});
+    EXPECT_EQ(fTitols, QStringList{QStringLiteral(" Salir de TAXORA7")});
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_EQ(*duplicats, 0);
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+}
+
 TEST_F(CompanyWindow, CancellingTheListLeavesTheCompanyAndClosingItLeavesNone)
 {
     TM61MainF* principal = Entra();
