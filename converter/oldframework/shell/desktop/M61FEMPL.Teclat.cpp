@@ -252,8 +252,3 @@ void TM61FEMPL::FormResize()
     GridEmp->resize(GridEmp->width(), ((topMarc - GridEmp->y() - 17) / 20) * 20 + 3);
     GridEmp->AjustaUltimaColumna();
 }
-
-void TM61FEMPL::wheelEvent(QWheelEvent* parEvent)
-{
-    QDialog::wheelEvent(parEvent);
-}

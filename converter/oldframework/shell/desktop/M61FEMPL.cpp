@@ -1,3 +1,7 @@
+// TM61FEMPL: its creation, the list and its idle loader, the recent folders, the folder tree and
+// the choice of a company (keys and layout in M61FEMPL.Teclat.cpp, the company switch in
+// M61FEMPL.Empresa.cpp).
+
 #include "M61FEMPL.h"
 
 #include "CompanyListReader.h"

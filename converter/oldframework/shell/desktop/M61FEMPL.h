@@ -147,7 +147,6 @@ protected:
     void resizeEvent(QResizeEvent* parEvent) override;
     void showEvent(QShowEvent* parEvent) override;
     void closeEvent(QCloseEvent* parEvent) override;
-    void wheelEvent(QWheelEvent* parEvent) override;
     void done(int parResultat) override;
 
 private:
