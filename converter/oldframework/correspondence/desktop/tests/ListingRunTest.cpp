@@ -7,6 +7,7 @@
 
 #include "ListingParameters.h"
 #include "PrintQueueFiles.h"
+#include "TemporaryTables.h"
 
 #include "M61BOTO.h"
 #include "PREVIEW.h"
@@ -159,6 +160,33 @@ TEST_F(ListingRunTest, EntriesAndAliasNamesMustPair)
         EXPECT_EQ(error.Missatge(), QString::fromUtf8("Nº de parámetros Ficheros/Alias no concuerdan"));
     }
     EXPECT_FALSE(HiHaTreballsImpressio());
+}
+
+TEST_F(ListingRunTest, AStarAliasSharesTheCallersTemporaryTable)
+{
+    TM61TaulaAmbTemporal* temporal = nullptr;
+    ASSERT_TRUE(CreaTaulaAmbTemporalExclusiva(temporal, QStringLiteral("TEMPCLI"), nullptr,
+                                              {{QStringLiteral("NOMBRE"), 1, 20, 0}}));
+    for (const char* nom : {"Temporal A", "Temporal B"}) {
+        temporal->Append();
+        temporal->FieldByName(QStringLiteral("NOMBRE")).SetAsString(QLatin1String(nom));
+        temporal->Post();
+    }
+    ObreCompartidaTemporal(temporal);
+    const QString fitxer = CamiLocal(temporal->DonaNomComplet());
+    // Queued: the job opens its own object on the same files, on its connection.
+    EXPECT_EQ(ExecutaLlistat(true, kLlistatImprimir, QStringLiteral("VENTAS"), kTitolLlistat, {TFitxerLlistat(*temporal)},
+                             {QStringLiteral("*CLI")}, {}),
+              0);
+    ASSERT_TRUE(EsperaCuaBuida());
+    ASSERT_EQ(PdfsEscrits().size(), 1);
+    EXPECT_EQ(PlanesPdf(QDir(pdfs_.path()).filePath(PdfsEscrits().first())).value(0),
+              QStringLiteral("Clientes Temporal A Temporal B"));
+    // The job has let go of its use: the caller's files stay until the caller releases them.
+    EXPECT_TRUE(QFile::exists(fitxer));
+    EXPECT_EQ(temporal->ExistenciaTaula->Usuaris, 1u);
+    AlliberaTaulaTemporal(temporal);
+    EXPECT_FALSE(QFile::exists(fitxer));
 }
 
 TEST_F(ListingRunTest, ExportToTheNamedFileByItsExtension)
