@@ -117,13 +117,11 @@ bool PreparaLlistaEmpreses(DadesTreball& parTreball)
                 primera = m61::NormalitzaCodiEmpresa(NumeroLiniaEmpresa(linies.first()));
             for (const TM61RegistreLlistaEmpreses& registre : RegistresLlistaEmpreses(linies)) {
                 taula->Append();
-                if (registre.NumLang)
-                    taula->FieldByName(QStringLiteral("NUM_LANG")).SetAsInteger(registre.NumLang);
-                else {
-                    taula->FieldByName(QStringLiteral("P_NUM")).SetAsString(registre.Numero);
-                    taula->FieldByName(QStringLiteral("P_NOMBRE")).SetAsString(registre.Nom);
-                    taula->FieldByName(QStringLiteral("P_ANO")).SetAsString(registre.Any);
-                }
+                taula->FieldByName(QStringLiteral("NUM_LANG")).SetAsInteger(registre.NumLang);
+                // Blank, not empty, texts on the language record.
+                taula->FieldByName(QStringLiteral("P_NUM")).SetAsString(registre.Numero);
+                taula->FieldByName(QStringLiteral("P_NOMBRE")).SetAsString(registre.Nom);
+                taula->FieldByName(QStringLiteral("P_ANO")).SetAsString(registre.Any);
                 taula->Post();
             }
             ObreCompartidaTemporal(taula);

@@ -73,6 +73,8 @@ TEST_F(CompanyListing, ByNumberListsCompanies01And123Only)
     const QString text = planes[0];
     EXPECT_EQ(resum_, QStringLiteral("Orden: Por Numeros"));
     EXPECT_TRUE(text.contains(QStringLiteral("Empresas")));
+    // The summary reaches the report as its conditions.
+    EXPECT_TRUE(text.contains(QStringLiteral("Orden: Por Numeros"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("No cuenta")));
     const qsizetype u = text.indexOf(QString::fromUtf8("01 Ferretería Soler 2026 TAXORA7"));
     const qsizetype c = text.indexOf(QString::fromUtf8("123 Asesoría Bosch SL 2026 TAXORA7"));
@@ -109,6 +111,29 @@ TEST_F(CompanyListing, TheFaxButtonAndTheLetterheadAreOffAndTheOrderIsPreset)
     EXPECT_EQ(ordre, 1);
     EXPECT_FALSE(f2);
     EXPECT_FALSE(membret);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompanyListing, TheScreenButtonShowsTheListingInThePreview)
+{
+    QStringList textos;
+    bool previsualitzat = false;
+    ResponModal("TM61Empl2F", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM61Empl2F*>(parModal);
+        ResponModal("TFPreview", [&](QWidget* parPreview) {
+            previsualitzat = true;
+            CapturaFinestra(parPreview, QStringLiteral("TM61Empl2F_preview"));
+            parPreview->close();
+        });
+        finestra->Botons->BotoPantalla->click();
+        if (finestra->isVisible())
+            finestra->Botons->BotoSortir->click();
+    });
+    ObreLlistaEmpreses();
+    EXPECT_TRUE(previsualitzat);
 }
 
 }  // namespace
