@@ -607,7 +607,13 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
         AssignaInformeLlibreria(carregador, parNomLlistat);
     }
     TInforme& informe = *carregador.DonaInforme();
-    const QString titol = TitolLlistatCua(parTextTitol);
+    QString titol = TitolLlistatCua(parTextTitol);
+    // A document sent in the report's own language, when it is not the user's, is titled in it.
+    const bool altreIdioma = parMode == kLlistatCorreuFax && M61GLOB
+                             && ((M61GLOB->CodiIdioma == 1 && informe.idioma() == 1)
+                                 || (M61GLOB->CodiIdioma == 2 && informe.idioma() == 0));
+    if (altreIdioma && M61GLOB->IdiomaSegon)
+        titol = M61GLOB->IdiomaSegon->LlegeixSenseHint(parTextTitol);
     informe.TitolInforme = QCoreApplication::applicationName() + QStringLiteral(" - ") + titol;
     carregador.Titol = titol;
     treball->Titol = titol;
