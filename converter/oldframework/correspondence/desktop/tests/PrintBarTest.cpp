@@ -10,7 +10,14 @@
 #include "M61EGP.Finestra.h"
 #include "M61PRNDL.Regles.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+
+#include "M72.Defs.DialegsWindows.h"
 
 namespace {
 
@@ -104,6 +111,28 @@ TEST_F(PrintBar, AnOutputKindTheBarDoesNotKnowRunsNothing)
         EXPECT_FALSE(preparat);
         EXPECT_FALSE(barra.EnMarxa);
         EXPECT_TRUE(M61GLOB->CondicionsInforme.isEmpty());
+    });
+}
+
+TEST_F(PrintBar, TheSetUpButtonChangesTheListingsPrinterAndTheFrameShowsIt)
+{
+    AlBar([](TM61EGPF& parLlistat) {
+        TM61BotonsImprimir& barra = *parLlistat.Botons;
+        EXPECT_EQ(parLlistat.LblPaper->text(), QStringLiteral("A4"));
+        bool configurat = false;
+        ResponModal("TM72ConfigImpressoraF", [&configurat](QWidget* parModal) {
+            auto* finestra = static_cast<TM72ConfigImpressoraF*>(parModal);
+            configurat = true;
+            CapturaFinestra(finestra, QStringLiteral("TM61BotonsImprimir_configurar"));
+            finestra->ComboPaper->setCurrentIndex(finestra->ComboPaper->findText(QStringLiteral("A5")));
+            finestra->GrupOrientacio->button(1)->click();
+            finestra->Botons->button(QDialogButtonBox::Ok)->click();
+        });
+        barra.Configurar->click();
+        EXPECT_TRUE(configurat);
+        EXPECT_EQ(parLlistat.LblPaper->text(), QStringLiteral("A5"));
+        EXPECT_EQ(parLlistat.LblOrientacio->text(), QStringLiteral("Horizontal"));
+        EXPECT_EQ(barra.ConfiguracioImpressora.Orientacio, 2);
     });
 }
 
