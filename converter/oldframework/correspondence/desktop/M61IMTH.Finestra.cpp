@@ -7,6 +7,7 @@
 #include "M61BOTO.h"
 #include "M61SGRID.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "TM61FDLG.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
@@ -42,11 +43,6 @@ QString TexteCua(int parNumero, const char* parDefecte)
     return text.isEmpty() ? QString::fromUtf8(parDefecte) : text;
 }
 
-QColor ColorCua(quint32 parColor)
-{
-    return QColor(parColor & 0xFF, (parColor >> 8) & 0xFF, (parColor >> 16) & 0xFF);
-}
-
 // The queue's icon (resource "M61IMTH"): a printer with a sheet coming out.
 QIcon IconaImpressoraCua()
 {
@@ -61,7 +57,7 @@ QIcon IconaImpressoraCua()
     p.drawRoundedRect(3, 12, 26, 11, 2, 2);
     p.setBrush(Qt::white);
     p.drawRect(8, 19, 16, 10);
-    p.setPen(QPen(ColorCua(kVoraCua), 1.5));
+    p.setPen(QPen(ColorDeBGR(kVoraCua), 1.5));
     p.drawLine(11, 23, 21, 23);
     p.drawLine(11, 26, 18, 26);
     return QIcon(imatge);
@@ -101,11 +97,11 @@ void TM61FIMTH::FormActivate()
     Lista->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; border: none; border-right: 1px solid %2;"
                        " border-bottom: 1px solid %2; padding-left: 3px; }")
-            .arg(ColorCua(kFonsFixCua).name(), ColorCua(kVoraCua).name()));
+            .arg(ColorDeBGR(kFonsFixCua).name(), ColorDeBGR(kVoraCua).name()));
     Lista->setColumnWidth(0, kAmpladaColumnaCua);
     Lista->OnObteColor = [this](int, int parFila) -> QColor {
         if (parFila == 0)
-            return ColorCua(kFonsFixCua);
+            return ColorDeBGR(kFonsFixCua);
         if (parFila == Lista->Row())
             return QApplication::palette().color(QPalette::Highlight);
         return QColor(Qt::white);
