@@ -44,7 +44,7 @@ struct TColumnaGraella {
     bool Visible = true;
 };
 
-QList<TColumnaGraella> ColumnesParametres(const QStringList& parParametres)
+QList<TColumnaGraella> ColumnesParametresGraella(const QStringList& parParametres)
 {
     const auto linies = [&](int parIndex) { return parParametres.value(parIndex).split(u'\r'); };
     const QStringList amplades = linies(1), castella = linies(3), catala = linies(4), numeros = linies(8),
@@ -254,7 +254,7 @@ bool ConstrueixLlistatGraella(TInforme& parInforme, QStringList& parParametres, 
         if (!parParametres.isEmpty())
             parParametres[0] = QStringLiteral("S");
     });
-    const QList<TColumnaGraella> columnes = ColumnesParametres(parParametres);
+    const QList<TColumnaGraella> columnes = ColumnesParametresGraella(parParametres);
     const TCampoDefs* camps = DiccionariCamps(m61::TexteAEnter(parParametres.value(2)));
     const QString taula = parParametres.value(13);
     TPlanaDisseny* detall = parInforme.Plana(parInforme.Detall);

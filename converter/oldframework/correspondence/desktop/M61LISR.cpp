@@ -70,13 +70,13 @@ int OrdreTabulacioLISR(QWidget* parControl)
     return ordre;
 }
 
-bool EsControlPropiPanell(const TTM61LISR& parFinestra, QObject* parControl)
+bool EsControlPropiPanellLISR(const TTM61LISR& parFinestra, QObject* parControl)
 {
     return parControl == parFinestra.Marc || parControl == parFinestra.Titol || parControl == parFinestra.TitolMarc;
 }
 
 // A control of the conditions the user can go to.
-bool EsCondicioEnfocable(QWidget* parControl)
+bool EsCondicioEnfocableLISR(QWidget* parControl)
 {
     if (!parControl->isVisibleTo(parControl->window()) || !parControl->isEnabled())
         return false;
@@ -87,11 +87,11 @@ bool EsCondicioEnfocable(QWidget* parControl)
     return parControl->focusPolicy() & Qt::TabFocus;
 }
 
-QList<QWidget*> CondicionsEnfocables(QWidget* parPanell)
+QList<QWidget*> CondicionsEnfocablesLISR(QWidget* parPanell)
 {
     QList<QWidget*> controls;
     for (QObject* o : parPanell->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && EsCondicioEnfocable(w))
+        if (auto* w = qobject_cast<QWidget*>(o); w && EsCondicioEnfocableLISR(w))
             controls << w;
     std::stable_sort(controls.begin(), controls.end(),
                      [](QWidget* a, QWidget* b) { return OrdreTabulacioLISR(a) < OrdreTabulacioLISR(b); });
@@ -107,7 +107,7 @@ bool RetroAlPrincipiLISR(const QLineEdit* parEdit)
 }
 
 // Whether a framework control is marked to show its condition.
-bool MostraCondicioControl(QWidget* parControl)
+bool MostraCondicioControlLISR(QWidget* parControl)
 {
     if (auto* c = qobject_cast<TGcPreg*>(parControl))
         return c->MostraCondicions;
@@ -123,7 +123,7 @@ bool MostraCondicioControl(QWidget* parControl)
 }
 
 // The caption of the label (or frame) whose focus control is this one.
-QString EtiquetaControl(QWidget* parPanell, QWidget* parControl, int& parTag)
+QString EtiquetaControlLISR(QWidget* parPanell, QWidget* parControl, int& parTag)
 {
     parTag = 0;
     for (QLabel* etiqueta : parPanell->findChildren<QLabel*>())
@@ -140,7 +140,7 @@ QString EtiquetaControl(QWidget* parPanell, QWidget* parControl, int& parTag)
     return QString();
 }
 
-QString ValorControl(QWidget* parControl)
+QString ValorControlLISR(QWidget* parControl)
 {
     if (auto* preg = qobject_cast<TGcPreg*>(parControl))
         return preg->EditCodi ? preg->EditCodi->text() : QString();
@@ -153,42 +153,35 @@ QString ValorControl(QWidget* parControl)
     return QString();
 }
 
-QString TextSegonIdioma(int parNumero)
+QString TextSegonIdiomaLISR(int parNumero)
 {
     const TM61Idioma* idioma = M61GLOB ? M61GLOB->IdiomaSegon.get() : nullptr;
     return idioma ? idioma->LlegeixText(parNumero).section(u'|', 0, 0) : QString();
 }
 
 // A caption, in the window's own language or in the second one's text of its number.
-QString CaptionResum(bool parPropis, const QString& parCaption, int parTag)
+QString CaptionResumLISR(bool parPropis, const QString& parCaption, int parTag)
 {
     if (parPropis || parTag <= 0)
         return parCaption;
-    const QString segon = TextSegonIdioma(parTag);
+    const QString segon = TextSegonIdiomaLISR(parTag);
     return segon.isEmpty() ? parCaption : segon;
 }
 
-// The separator after a label: " " after a label beginning with "-".
-QString AmbSeparador(const QString& parEtiqueta, const QString& parText)
-{
-    const QString etiqueta = NetejaCaptionCondicio(parEtiqueta);
-    return etiqueta + (etiqueta.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(": ")) + parText;
-}
-
-QString EntradaControl(QWidget* parPanell, QWidget* parControl, bool parPropis)
+QString EntradaControlLISR(QWidget* parPanell, QWidget* parControl, bool parPropis)
 {
     int tag = 0;
-    const QString etiqueta = CaptionResum(parPropis, EtiquetaControl(parPanell, parControl, tag), tag);
+    const QString etiqueta = CaptionResumLISR(parPropis, EtiquetaControlLISR(parPanell, parControl, tag), tag);
     if (auto* grup = qobject_cast<TM61RadioGroup*>(parControl)) {
         const int index = grup->ItemIndex();
         if (index < 0)
             return QString();
         const int tagGrup = grup->property("Tag").toInt();
         QString item = grup->Items().value(index);
-        if (!parPropis && tagGrup > 0 && !TextSegonIdioma(tagGrup + index + 1).isEmpty())
-            item = TextSegonIdioma(tagGrup + index + 1);
-        QString titol = etiqueta.isEmpty() ? CaptionResum(parPropis, grup->title(), tagGrup) : etiqueta;
-        return AmbSeparador(titol, NetejaCaptionCondicio(item));
+        if (!parPropis && tagGrup > 0 && !TextSegonIdiomaLISR(tagGrup + index + 1).isEmpty())
+            item = TextSegonIdiomaLISR(tagGrup + index + 1);
+        QString titol = etiqueta.isEmpty() ? CaptionResumLISR(parPropis, grup->title(), tagGrup) : etiqueta;
+        return TextCondicio(titol, NetejaCaptionCondicio(item));
     }
     if (auto* grup = qobject_cast<QGroupBox*>(parControl)) {
         const int tagGrup = grup->property("Tag").toInt();
@@ -200,27 +193,27 @@ QString EntradaControl(QWidget* parPanell, QWidget* parControl, bool parPropis)
                          [](QCheckBox* a, QCheckBox* b) { return OrdreTabulacioLISR(a) < OrdreTabulacioLISR(b); });
         QStringList textos;
         for (QCheckBox* c : marcades)
-            textos << NetejaCaptionCondicio(CaptionResum(parPropis, c->text(), c->property("Tag").toInt()));
-        const QString titol = etiqueta.isEmpty() ? CaptionResum(parPropis, grup->title(), tagGrup) : etiqueta;
-        return AmbSeparador(titol, textos.join(QStringLiteral("- ")));
+            textos << NetejaCaptionCondicio(CaptionResumLISR(parPropis, c->text(), c->property("Tag").toInt()));
+        const QString titol = etiqueta.isEmpty() ? CaptionResumLISR(parPropis, grup->title(), tagGrup) : etiqueta;
+        return TextCondicio(titol, textos.join(QStringLiteral("- ")));
     }
     if (auto* marca = qobject_cast<QCheckBox*>(parControl))
-        return marca->isChecked() ? NetejaCaptionCondicio(CaptionResum(parPropis, marca->text(), marca->property("Tag").toInt()))
+        return marca->isChecked() ? NetejaCaptionCondicio(CaptionResumLISR(parPropis, marca->text(), marca->property("Tag").toInt()))
                                   : QString();
-    return TextCondicio(etiqueta, ValorControl(parControl));
+    return TextCondicio(etiqueta, ValorControlLISR(parControl));
 }
 
 }  // namespace
 
 QWidget* PrimerControlCondicions(QWidget* parPanell)
 {
-    const QList<QWidget*> controls = parPanell ? CondicionsEnfocables(parPanell) : QList<QWidget*>();
+    const QList<QWidget*> controls = parPanell ? CondicionsEnfocablesLISR(parPanell) : QList<QWidget*>();
     return controls.isEmpty() ? nullptr : controls.first();
 }
 
 QWidget* UltimControlCondicions(QWidget* parPanell)
 {
-    const QList<QWidget*> controls = parPanell ? CondicionsEnfocables(parPanell) : QList<QWidget*>();
+    const QList<QWidget*> controls = parPanell ? CondicionsEnfocablesLISR(parPanell) : QList<QWidget*>();
     return controls.isEmpty() ? nullptr : controls.last();
 }
 
@@ -252,9 +245,9 @@ QString ResumCondicionsLlistat(TM61BotonsImprimir* parBotons, QWidget* parPanell
         if (!control || qobject_cast<QLabel*>(control) || qobject_cast<TM61Marc*>(control) ||
             qobject_cast<TM61Descripcio*>(control))
             continue;
-        if (!control->isVisibleTo(parPanell->window()) || !control->isEnabled() || !MostraCondicioControl(control))
+        if (!control->isVisibleTo(parPanell->window()) || !control->isEnabled() || !MostraCondicioControlLISR(control))
             continue;
-        const QString text = EntradaControl(parPanell, control, propis);
+        const QString text = EntradaControlLISR(parPanell, control, propis);
         if (!text.isEmpty())
             entrades.append({OrdreTabulacioLISR(control), text});
     }
@@ -397,7 +390,7 @@ void TTM61LISR::FormCreate()
     int propis = 0, altres = 0;
     for (QObject* o : Panell->children())
         if (qobject_cast<QWidget*>(o))
-            (EsControlPropiPanell(*this, o) ? propis : altres)++;
+            (EsControlPropiPanellLISR(*this, o) ? propis : altres)++;
     if (ambVora && altres == 0)
         Botons->M61BotoINI->setEnabled(false);
     PosicionaFinestra(this);
@@ -571,7 +564,7 @@ bool TTM61LISR::FormKeyDown(QKeyEvent* parTecla)
     }
     if (edit && !RetroAlPrincipiLISR(edit))
         return false;
-    const QList<QWidget*> controls = CondicionsEnfocables(Panell);
+    const QList<QWidget*> controls = CondicionsEnfocablesLISR(Panell);
     const int index = controls.indexOf(control);
     if (index > 0)
         EnfocaControlCondicio(controls[index - 1]);
@@ -600,7 +593,7 @@ bool TTM61LISR::FormKeyPress(QKeyEvent* parTecla)
         QWidget* control = actiu;
         if (qobject_cast<QRadioButton*>(control) || qobject_cast<TGcPreg*>(control->parentWidget()))
             control = control->parentWidget();
-        const QList<QWidget*> controls = CondicionsEnfocables(Panell);
+        const QList<QWidget*> controls = CondicionsEnfocablesLISR(Panell);
         const int index = controls.indexOf(control);
         if (index >= 0 && index + 1 < controls.size()) {
             EnfocaControlCondicio(controls[index + 1]);
