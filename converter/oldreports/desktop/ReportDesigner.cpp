@@ -1260,10 +1260,13 @@ void TFInforme::ExecutaPreviewDissenyador(TFPreview& parPreview)
         parPreview.IniciaPreview(informe);
         parPreview.BotoHint->setEnabled(false);
         if (!parPreview.Execucio() || parPreview.Execucio()->PlanesGenerades() == 0) {
+            // No record to print; a run that failed has said why already.
+            const bool senseDades = informe.SenseDades();
             posaDisseny();
             Refresca();
-            MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), DonaTitolORecurs(FitxerIdioma, 45019),
-                              FitxerIdioma);
+            if (senseDades)
+                MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma, 40002), DonaTitolORecurs(FitxerIdioma, 45019),
+                                  FitxerIdioma);
             return;
         }
         parPreview.Imprimir->setEnabled(false);

@@ -114,3 +114,37 @@ TEST_F(ReportDialogPreviewTest, AnEmptyResultSaysSoAndTheFilterStaysAsDesigned)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportDialogPreviewTest, AFailedRunSaysWhyOnceAndTheFilterStaysAsDesigned)
+{
+    TFInforme* finestra = ObreClients([](TInforme& i) {
+        for (TComponentInforme* c : i.Components())
+            if (auto* alias = dynamic_cast<TAliasDef*>(c))
+                alias->Filtre = QStringList{QStringLiteral("CLI.NOMBRE = (")};
+    });
+    ASSERT_TRUE(finestra);
+    tM72Printer impressora{std::make_shared<ServeiFals>()};
+    finestra->Impressora = &impressora;
+    QStringList missatges;
+    std::function<void(QWidget*)> respon = [&](QWidget* parCaixa) {
+        if (auto* caixa = qobject_cast<TStdDialog*>(parCaixa))
+            missatges << caixa->Texto->toPlainText().trimmed();
+        else
+            missatges << QString::fromLatin1(parCaixa->metaObject()->className());
+        if (missatges.size() < 3)
+            ResponModal(respon);
+        static_cast<QDialog*>(parCaixa)->done(1);
+    };
+    ResponModal(respon);
+    Prem(finestra->BPantalla);
+    // The run's own failure, and not a second message that there was nothing to print.
+    ASSERT_EQ(missatges.size(), 1) << missatges.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(missatges.first().startsWith(TextInforme(&textos_, 42004))) << missatges.first().toStdString();
+    EXPECT_FALSE(PreviewDissenyador && PreviewDissenyador->isVisible());
+    EXPECT_EQ(AliasClients(*finestra)->Filtre, QStringList{QStringLiteral("CLI.NOMBRE = (")});
+    finestra->Impressora = nullptr;
+}
+
+}  // namespace
