@@ -65,8 +65,11 @@ void PosaNumericPosicio(TM61Edit* parEdit)
 
 void CarregaCampPosicio(QWidget* parControl, const TCampDialeg& parCamp)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(parControl))
+    if (auto* edit = qobject_cast<QLineEdit*>(parControl)) {
         edit->setText(parCamp.Text);
+        // A long condition is read from its start.
+        edit->setCursorPosition(0);
+    }
     parControl->setEnabled(parCamp.Enabled);
     parControl->setVisible(parCamp.Visible);
 }
