@@ -9,6 +9,12 @@
 #include "PlanaDisseny.h"
 #include "INFOCAP.h"
 #include "INFORME3.h"
+#include "Informe.h"
+#include "LanguageTexts.h"
+#include "PrintQueuePrinters.h"
+#include "AliasDef.h"
+#include "TemporaryTables.h"
+#include "ValorAval.h"
 #include "InformeImpressio.h"
 #include "M61ACER.h"
 #include "M61AGE.h"
@@ -62,8 +68,31 @@ struct TM61DefMenuPrincipal {
 };
 
 TM61ACERF* gInformacioProgramaMain = nullptr;
-// The letterheads' report runner, made on first use and kept for the run.
+// The letterheads' report runner, made on first use and kept for the run, with the alias list
+// its headers editor reads the letterheads through: "INW" is the company's mail settings table
+// (module + "INC" + company), which holds them.
 std::unique_ptr<TInforme3> gInforme31;
+std::unique_ptr<TLlistaAliases> gAliasesMembrets;
+std::unique_ptr<TM61TaulaAmbTemporal> gTaulaMembrets;
+
+void PreparaAliasesMembrets()
+{
+    gInforme31->SetLListaAliases(nullptr);
+    gAliasesMembrets = std::make_unique<TLlistaAliases>(nullptr);
+    gTaulaMembrets = std::make_unique<TM61TaulaAmbTemporal>();
+    if (!M61GLOB->CodiEmpresa.trimmed().isEmpty()) {
+        try {
+            gTaulaMembrets->SetSubdir(M61GLOB->CarpetaEmpresa);
+            gTaulaMembrets->SetTableName(M61GLOB->CodiModulFitxers + QStringLiteral("INC") + M61GLOB->CodiEmpresa.trimmed() +
+                                         QStringLiteral(".DBF"));
+            ObreTaula(*gTaulaMembrets, 1001);
+            RegistraTaulaAlias(*gAliasesMembrets, QStringLiteral("INW"), *gTaulaMembrets, false);
+        } catch (const EM72Error&) {
+            // Without the table the editor tells that the letterhead cannot be read.
+        }
+    }
+    gInforme31->SetLListaAliases(gAliasesMembrets.get());
+}
 TM61FIDX* gReindexacioMain = nullptr;
 
 QAction* AfegeixItemMenuPrincipal(QMenu* parMenu, int parTag, const QString& parNom, const QString& parTitol)
@@ -323,7 +352,7 @@ void TM61MainF::CanviaCarpetaEmpresa(const QString& parCarpeta, const QString& p
 void TM61MainF::DefineixCapcalera(int parOperacio)
 {
     const QString capcalera = CapcaleraMembret(parOperacio);
-    if (capcalera.isEmpty())
+    if (capcalera.isEmpty() || ComprovaImpressora())
         return;
     if (TFInformeCap* obert = DonaEditorCapcalera(capcalera)) {
         obert->show();
@@ -333,11 +362,31 @@ void TM61MainF::DefineixCapcalera(int parOperacio)
     }
     if (!gInforme31)
         gInforme31 = std::make_unique<TInforme3>();
+    bool capObert = true;
+    for (int operacio = 3100; operacio <= 3103; ++operacio)
+        capObert = capObert && !DonaEditorCapcalera(CapcaleraMembret(operacio));
+    if (capObert)
+        PreparaAliasesMembrets();
+    if (M61GLOB->Idioma)
+        gInforme31->SetFitxerIdioma(&M61GLOB->Idioma->Fitxer);
     QString titol = TexteSenseHintM61(parOperacio);
     if (titol.isEmpty())
         if (QAction* item = ItemMenu(parOperacio))
             titol = item->text();
-    ImprimeixCapcalera(gInforme31.get(), capcalera, QLatin1Char(' ') + titol, quint16(ContextAjudaMembret(parOperacio)));
+    TFInformeCap* editor =
+        ImprimeixCapcalera(gInforme31.get(), capcalera, QLatin1Char(' ') + titol, quint16(ContextAjudaMembret(parOperacio)));
+    if (!editor || !editor->Informe || (parOperacio != 3102 && parOperacio != 3103))
+        return;
+    // The fax and letter headers' memory variables, empty until a letter fills them.
+    TInforme& informe = *editor->Informe;
+    for (const char* nom : {"C_FECHA", "C_HORA", "C_REF", "C_EMPRESA", "C_PERSONA", "C_ASUNTO"})
+        informe.PosaVariableInforme(QString::fromLatin1(nom), TValorAval::Text(QString()));
+    informe.PosaVariableInforme(QStringLiteral("C_USUARIO"), TValorAval::Text(M61GLOB->NomUsuari));
+    if (parOperacio == 3103)
+        for (const char* nom : {"C_DOMICILIO", "C_LOCALIDAD", "C_NOM_PAIS"})
+            informe.PosaVariableInforme(QString::fromLatin1(nom), TValorAval::Text(QString()));
+    else
+        informe.PosaVariableInforme(QStringLiteral("C_NUMHOJAS"), TValorAval::Enter(0));
 }
 
 void TM61MainF::AgendaGClick()

@@ -396,6 +396,7 @@ void TM61MainF::Tanca()
         usuaris.Close();
     } catch (const EM72Error&) {
     }
+    PosaProgramaAnticTancant(true);
     if (ProgramaAIniciar.isEmpty())
         return;
     TM61EntradaReinici reinici;

@@ -44,6 +44,7 @@ constexpr int kAmpladaImatgeBarraMain = 188;
 constexpr int kAlcadaImatgeBarraMain = 40;
 
 TM61MainF* gFinestraPrincipalAntiga = nullptr;
+bool gProgramaAnticTancant = false;
 
 // A plain widget painted by its owner.
 class TM61PaintBoxMain : public QWidget {
@@ -85,6 +86,16 @@ QLabel* EtiquetaCapcaleraMain(QWidget* parPare, const QString& parNom, const QSt
 TM61MainF* FinestraPrincipalAntiga()
 {
     return gFinestraPrincipalAntiga;
+}
+
+bool ProgramaAnticTancant()
+{
+    return gProgramaAnticTancant;
+}
+
+void PosaProgramaAnticTancant(bool parTancant)
+{
+    gProgramaAnticTancant = parTancant;
 }
 
 TM61CampCapcaleraF::TM61CampCapcaleraF(QWidget* parPare) : QLabel(parPare)
@@ -174,6 +185,7 @@ TM61MainF::TM61MainF(QWidget* parPare) : QMainWindow(parPare)
     AnyACrear = 0;
     Transformar = false;
     gFinestraPrincipalAntiga = this;
+    PosaProgramaAnticTancant(false);
     // The old program's main form while it runs; the converter's form, which holds it, takes
     // over again when it closes, and frees it when it goes first.
     fFinestraPrincipalAnterior = FinestraPrincipalM61();

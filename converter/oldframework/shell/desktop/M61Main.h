@@ -179,3 +179,8 @@ private:
 
 // The open old main window; null before the old program's start and after it closes.
 TM61MainF* FinestraPrincipalAntiga();
+// The old program is closing: its main window has begun its closing (it stores the user's state
+// and opens nothing more); cleared when a main window is made.
+bool ProgramaAnticTancant();
+// Set by the main window's closing.
+void PosaProgramaAnticTancant(bool parTancant);
