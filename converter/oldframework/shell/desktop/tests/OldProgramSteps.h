@@ -20,6 +20,7 @@
 #include "UsersFile.h"
 
 #include <QProcess>
+#include <QTextEdit>
 #include <QTest>
 
 #include <functional>
