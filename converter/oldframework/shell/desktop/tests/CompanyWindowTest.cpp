@@ -496,6 +496,37 @@ TEST_F(CompanyWindow, ClosingTheProgramWithACurrentDuplicateAsksToLeaveAndRegres
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
 }
 
+TEST_F(CompanyWindow, AnEmptyFolderChosenInTheComboShowsOneEmptyRowAndCannotBeAccepted)
+{
+    const QString buida = Carpeta(QStringLiteral("BUIDA"));
+    ASSERT_TRUE(GravaFitxerCarpetesRecents(u'A', {buida}));
+    TM61MainF* principal = Entra();
+    bool acceptable = true;
+    bool esborrable = true;
+    bool encaraOberta = false;
+    ObreLlista(principal, [&](TM61FEMPL* parLlista) {
+        ASSERT_EQ(parLlista->ComboCarpeta->count(), 2);
+        parLlista->ComboCarpeta->setFocus();
+        QTest::keyClick(parLlista->ComboCarpeta, Qt::Key_Down);
+        EXPECT_EQ(parLlista->Carpeta, buida.toUpper());
+        EXPECT_EQ(parLlista->GridEmp->RowCount(), 2);
+        EXPECT_TRUE(parLlista->GridEmp->Cells(parLlista->ColNumero, 1).trimmed().isEmpty());
+        // Enter in the combo goes to the number field, where OK has nothing to accept.
+        QTest::keyClick(parLlista->ComboCarpeta, Qt::Key_Return);
+        EXPECT_EQ(parLlista->focusWidget(), parLlista->NumeroEmpresa);
+        acceptable = parLlista->Aceptar->isEnabled();
+        esborrable = parLlista->Borrar->isEnabled();
+        QTest::keyClick(parLlista->NumeroEmpresa, Qt::Key_Return);
+        encaraOberta = parLlista->isVisible();
+        parLlista->Cancelar->click();
+    });
+    EXPECT_FALSE(acceptable);
+    EXPECT_FALSE(esborrable);
+    EXPECT_TRUE(encaraOberta);
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+    EXPECT_EQ(M61GLOB->CarpetaEmpresa, kArrel);
+}
+
 TEST_F(CompanyWindow, CancellingTheListLeavesTheCompanyAndClosingItLeavesNone)
 {
     TM61MainF* principal = Entra();
