@@ -5,6 +5,8 @@
 #include "OldProgramSteps.h"
 
 #include "M61ACER.h"
+#include "M61AGE.h"
+#include "OperationAccess.h"
 #include "M61Calc.h"
 #include "M61Edit.h"
 #include "M61FIDX.h"
@@ -247,6 +249,34 @@ TEST_F(OldMainWindowMenus, ACatalanUserGetsTheMenusInCatalan)
     EXPECT_EQ(principal->ItemMenu(9607)->text(), QStringLiteral("Sortir del Programa"));
     EXPECT_EQ(principal->EtiquetesBlau[5]->text(), QStringLiteral("Usuari"));
     CapturaFinestra(principal, QStringLiteral("main_window_catalan"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OldMainWindowMenus, TheAgendaItemShowsTheAgendaEvenWhenEmptyRectifiableWithFullRights)
+{
+    // An empty agenda shows nothing at the start; the menu item shows it all the same.
+    Empresa();
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("1")}});
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(principal->ItemMenu(10199)->isEnabled());
+    bool vista = false;
+    bool rectificable = false;
+    ResponModal("TM61FAGE", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM61FAGE*>(parModal);
+        vista = true;
+        rectificable = finestra->Rectificar->isEnabled();
+        CapturaFinestra(finestra, QStringLiteral("main_menu_agenda"));
+        if (!finestra->Cancelar->isEnabled())
+            finestra->Finalitzar->click();
+        finestra->Cancelar->click();
+    });
+    principal->ItemMenu(10199)->trigger();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(rectificable, DonaNivellAccesOperacio(10199) == 3);
 }
 
 }  // namespace
