@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -332,6 +333,38 @@ TEST_F(OldMainWindow, EscapeWithoutChildWindowsClosesTheProgramAfterItsQuestion)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fMissatges.size(), 1);
     EXPECT_FALSE(principal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OldMainWindow, TheOldProgramRunsUntilItsMainWindowCloses)
+{
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    ResponModal("TM61FIDUS", [](QWidget* parModal) {
+        Escriu(static_cast<TM61FIDUS*>(parModal), QStringLiteral("a"));
+        Escriu(static_cast<TM61FIDUS*>(parModal), QStringLiteral("clau"));
+    });
+    // Once the window shows, the user leaves the program by its menu (and its question).
+    bool vista = false;
+    QTimer sortida;
+    sortida.setInterval(0);
+    QObject::connect(&sortida, &QTimer::timeout, [&] {
+        TM61MainF* principal = FinestraPrincipalAntiga();
+        if (!principal || !principal->isVisible() || QApplication::activeModalWidget())
+            return;
+        sortida.stop();
+        vista = true;
+        RespostaMissatge();
+        principal->ItemMenu(9607)->trigger();
+    });
+    sortida.start();
+    EXPECT_TRUE(ExecutaProgramaAntic());
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(FinestraPrincipalAntiga(), nullptr);
+    EXPECT_NE(FinestraPrincipalM61(), nullptr);
+    EXPECT_EQ(fMissatges.size(), 1);
 }
 
 }  // namespace
