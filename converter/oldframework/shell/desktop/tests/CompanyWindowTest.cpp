@@ -328,10 +328,12 @@ TEST_F(CompanyWindow, TheEleventhFolderDropsTheOldestFromTheComboAndTheFile)
         ASSERT_EQ(parLlista->ComboCarpeta->count(), 10);
         EXPECT_EQ(parLlista->ComboCarpeta->itemText(0), kArrel);
         EXPECT_EQ(parLlista->ComboCarpeta->itemText(9), carpetes.at(8).toUpper());
-        // F3 shows the folder tree beside the list.
+        // F3 shows the folder tree beside the list, on the listed folder, which it does not reload.
+        EsperaNoms(parLlista);
         QTest::keyClick(parLlista->NumeroEmpresa, Qt::Key_F3);
         EXPECT_TRUE(parLlista->ArbreVisible);
         EXPECT_TRUE(parLlista->TreeDir->isVisible());
+        EXPECT_EQ(parLlista->GridEmp->Cells(parLlista->ColNom, 1).trimmed(), QStringLiteral("ASESORÍA LÓPEZ, S.L."));
         CapturaFinestra(parLlista, QStringLiteral("company_list_tree"));
         QTest::keyClick(parLlista->TreeDir, Qt::Key_F3);
         EXPECT_FALSE(parLlista->TreeDir->isVisible());
