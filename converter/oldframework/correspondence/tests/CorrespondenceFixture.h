@@ -14,7 +14,7 @@
 
 inline QString GuioCorrespondencia()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/make_correspondence.py"));
+    return QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("make_correspondence.py"));
 }
 
 // Runs the script in a mode on the local folder (and further arguments); false when it failed.
