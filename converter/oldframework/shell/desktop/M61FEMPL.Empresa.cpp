@@ -7,6 +7,7 @@
 #include "M61AGE.h"
 #include "M61CSDP.h"
 #include "M61FEMPL.Regles.h"
+#include "M61Main.h"
 #include "M61VGLOB.h"
 #include "OperationAccess.h"
 #include "TM61FDLG.Regles.h"
@@ -70,6 +71,9 @@ void TM61FEMPL::ObreEmpresaDeLlista()
         TancaEmpresaActiva();
         return;
     }
+    // A program that is closing opens no company.
+    if (ProgramaAnticTancant())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool oberta = ObreTancaEmpresa(0);
     QApplication::restoreOverrideCursor();
