@@ -183,6 +183,10 @@ TFPareDia::TFPareDia(QWidget* parPare, TValorsPareDia* parValors)
         b->installEventFilter(this);
     }
 
+    // OK's own click handler runs first, then the dialog closes with its modal result, as the old
+    // forms did: the buttons' own closing (connected in their constructors) gives way to ours.
+    disconnect(BAceptar, &QPushButton::clicked, BAceptar, nullptr);
+    disconnect(BCancelar, &QPushButton::clicked, BCancelar, nullptr);
     connect(BotoINI, &QAbstractButton::clicked, this, [this] { BotoINIClick(); });
     connect(BOTOFIN, &QAbstractButton::clicked, this, [this] { BOTOFINClick(); });
     connect(M61BotoF3, &QAbstractButton::clicked, this, [this] { M61BotoF3Click(); });
