@@ -319,7 +319,6 @@ void TM61MainF::CreaBarraLateral()
             colors.setColor(QPalette::WindowText, text == etiqueta ? QColor(Qt::black) : kOmbraEtiquetaBarraMain);
             text->setPalette(colors);
         }
-        ombra->setProperty("Ombra", true);
         etiqueta->setGeometry(8, tops[i] + 10 + baixaEtiqueta, 140, 20);
         ombra->setGeometry(9, tops[i] + 11 + baixaEtiqueta, 140, 20);
         BarraBoto[i] = imatge;
@@ -368,17 +367,21 @@ void TM61MainF::ActualitzaPantalla()
     const bool compacta = EsDisposicioCompacta();
     const bool ajudaAcoblada = M61GLOB->AjudaAcoblada;
     const QString modul = M61GLOB->CodiModul;
-    const int alcadaMonitor = pantalla.M.Monitor.height();
+    // The framework's window offset is 0 until the snapshot knows the main form: the low header then.
     const int alcadaCapcalera = std::max(DesplacamentVerticalFinestres(pantalla), 31);
     qApp->setProperty("Tag", compacta && !ajudaAcoblada ? 0 : 1000);
 
-    // The top never above the taskbar's limit.
+    // The top never above the taskbar's limit (the taskbar is what the work area leaves of the monitor).
     if (const QScreen* monitor = DonaMonitorActiu(); monitor && !isMaximized() && !isFullScreen()) {
-        const int limit = monitor->geometry().top() +
-                          LimitSuperiorFinestra(AjustMarcVertical(pantalla), monitor->geometry().height(),
-                                                monitor->availableGeometry().height(), std::nullopt, false) +
-                          (monitor->availableGeometry().top() - monitor->geometry().top());
-        if (frameGeometry().top() < limit - (monitor->availableGeometry().top() - monitor->geometry().top()))
+        const QRect total = monitor->geometry();
+        const QRect area = monitor->availableGeometry();
+        std::optional<QRect> barra;
+        if (area.top() > total.top())
+            barra = QRect(0, 0, total.width(), area.top() - total.top());
+        else if (area.bottom() < total.bottom())
+            barra = QRect(0, area.bottom() + 1 - total.top(), total.width(), total.bottom() - area.bottom());
+        const int limit = total.top() + LimitSuperiorFinestra(AjustMarcVertical(pantalla), total.height(), area.height(), barra, false);
+        if (pos().y() < limit)
             move(x(), limit);
     }
 
