@@ -529,6 +529,41 @@ TEST_F(CompanyWindow, AnEmptyFolderChosenInTheComboShowsOneEmptyRowAndCannotBeAc
     EXPECT_EQ(M61GLOB->CarpetaEmpresa, kArrel);
 }
 
+TEST_F(CompanyWindow, TitleClicksSortAndOKComingFromTheFolderComboOnlyMovesToTheNumber)
+{
+    Configuracio(kArrel, QStringLiteral("TXINI02.DBF"), QStringLiteral("ZAPATERÍA"), QStringLiteral("2009"));
+    Configuracio(kArrel, QStringLiteral("TXINI03.DBF"), QStringLiteral("BODEGAS"), QStringLiteral("2009"));
+    TM61MainF* principal = Entra();
+    ObreLlista(principal, [](TM61FEMPL* parLlista) {
+        EsperaNoms(parLlista);
+        TM61SGrid* grid = parLlista->GridEmp;
+        const auto noms = [&] {
+            QStringList valors;
+            for (const QString& nom : Columna(parLlista, parLlista->ColNom))
+                valors << nom.trimmed();
+            return valors;
+        };
+        grid->OnTitolClick(parLlista->ColNom);
+        EXPECT_EQ(noms(), (QStringList{QStringLiteral("ASESORÍA LÓPEZ, S.L."), QStringLiteral("BODEGAS"), QStringLiteral("ZAPATERÍA")}));
+        EXPECT_EQ(grid->OnInformaSiColumnaOrdenada(parLlista->ColNom), TW17TipusOrdreSGrid::tosg_Ascendent);
+        EXPECT_EQ(grid->OnInformaSiColumnaOrdenada(parLlista->ColNumero), TW17TipusOrdreSGrid::tosg_Cap);
+        grid->OnTitolClick(parLlista->ColNom);
+        EXPECT_EQ(noms().first(), QStringLiteral("ZAPATERÍA"));
+        EXPECT_EQ(grid->OnInformaSiColumnaOrdenada(parLlista->ColNom), TW17TipusOrdreSGrid::tosg_Descendent);
+        // OK with the focus coming from the folder combo: back to the number field, nothing chosen.
+        parLlista->ComboCarpeta->setFocus();
+        parLlista->Aceptar->setFocus();
+        QTest::keyClick(parLlista->Aceptar, Qt::Key_Return);
+        EXPECT_TRUE(parLlista->isVisible());
+        EXPECT_EQ(parLlista->focusWidget(), parLlista->NumeroEmpresa);
+        EXPECT_TRUE(parLlista->DonaResultat().isEmpty());
+        // Typing 2 finds company 02 wherever the order put it.
+        QTest::keyClick(parLlista->NumeroEmpresa, Qt::Key_2);
+        EXPECT_EQ(grid->Cells(parLlista->ColNumero, grid->Row()).trimmed(), QStringLiteral("02"));
+        parLlista->Cancelar->click();
+    });
+}
+
 TEST_F(CompanyWindow, CancellingTheListLeavesTheCompanyAndClosingItLeavesNone)
 {
     TM61MainF* principal = Entra();
