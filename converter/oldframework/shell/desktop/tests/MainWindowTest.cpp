@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -186,6 +187,7 @@ TEST_F(OldMainWindow, AnotherYearsProgramStartsWhenTheWindowClosesWithTheUserAnd
         fitxer.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(registre).toUtf8());
         fitxer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    const auto esborra = qScopeGuard([programa] { QFile::remove(programa); });
     M61GLOB->Arguments = {QStringLiteral("b"), QStringLiteral("/AYUDA:CHM"), QStringLiteral("/PSW:VIEJA"),
                           QStringLiteral("/VENTANA:10124"), QStringLiteral("/transformar1")};
     Envia(principal, 1253, 2008);
@@ -197,7 +199,6 @@ TEST_F(OldMainWindow, AnotherYearsProgramStartsWhenTheWindowClosesWithTheUserAnd
     ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
     // The user letter first; the old user letter, password and window switches are not passed on.
     EXPECT_EQ(QString::fromUtf8(fitxer.readAll()), QStringLiteral("A|/AYUDA:CHM|"));
-    QFile::remove(programa);
 }
 
 TEST_F(OldMainWindow, AYearWithoutItsProgramLeavesTheWindowWithoutACompany)
