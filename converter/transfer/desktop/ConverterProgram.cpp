@@ -12,7 +12,11 @@
 #include "TRMAIN.h"
 #include "TRMAINF.h"
 #include "TREMPL.h"
+#include "StoredRtf.h"
+#include "TRCopiaTaula.h"
+#include "TRTRAR.h"
 #include "TRTXImporta.h"
+#include "TXTRASPAS.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -36,19 +40,18 @@ QString TexteConvertidor(int parNumero)
     return M61GLOB->Texte(parNumero);
 }
 
-// The text with each "%s" in turn replaced by the next value.
 QString OmpleTexteConvertidor(const QString& parText, const QStringList& parValors)
 {
-    QString resultat;
-    qsizetype desDe = 0;
-    for (const QString& valor : parValors) {
-        const qsizetype lloc = parText.indexOf(QLatin1String("%s"), desDe);
-        if (lloc < 0)
-            break;
-        resultat += parText.mid(desDe, lloc - desDe) + valor;
-        desDe = lloc + 2;
-    }
-    return resultat + parText.mid(desDe);
+    return OmpleTexteTraspas(parText, parValors);
+}
+
+// An old compressed RTF memo as the RTF text the current program stores.
+QString LlegeixRTFAnticConvertidor(TM61Taula& parTaula, const QString& parCamp)
+{
+    QBuffer document;
+    document.open(QIODevice::ReadWrite);
+    CarregaRTFDeCamp(document, parTaula, parCamp);
+    return QString::fromLatin1(document.data());
 }
 
 void AvisaConvertidor(const QString& parText)
@@ -173,6 +176,9 @@ int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QS
     const QStringList commutadors = parArguments.mid(1);
     InicialitzaMarcAntic(commutadors);
     OmpleHooksConvertidorTX();
+    OmpleHooksTraspasTX();
+    OnExecutaFinestraTraspas = ExecutaFinestraTraspas;
+    OnLlegeixRTFAntic = LlegeixRTFAnticConvertidor;
     M61GLOB->CodiComplement = QStringLiteral("TR");
     int codi = trs_Correcte;
     try {

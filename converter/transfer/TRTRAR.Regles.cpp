@@ -1,0 +1,351 @@
+#include "TRTRAR.Regles.h"
+
+#include "ConverterHooks.h"
+#include "DataServer.h"
+#include "DbConnection.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.BD.Driver.h"
+#include "OldMessages.h"
+#include "OldUtilities.h"
+#include "TRMAIN.h"
+#include "TransferHooks.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <memory>
+
+tTRAfegeixCampsExtra ProcedureAfegeixCampsExtraCallback;
+tTRTraspasModul ProcedureTraspasModul;
+
+namespace {
+
+tTRFinestraTraspas* gFinestraTraspasActiva = nullptr;
+
+constexpr int kTextTitolTraspas = 19000;
+constexpr int kTextAnysNoTraspassablesTraspas = 19011;
+constexpr int kTextServidorLocal = 19030;
+constexpr int kTextServidorRemot = 19031;
+constexpr int kTextAccedintExercici = 19032;
+constexpr int kTextConnectantServidor = 19033;
+constexpr int kTextExerciciNoObert = 19034;
+constexpr int kTextExerciciSenseAny = 19035;
+constexpr int kTextExerciciExisteix = 19036;
+constexpr int kTextExerciciNoCreat = 19037;
+constexpr int kTextErrorCreantTaules = 19038;
+constexpr int kTextCampExtraNoValid = 19042;
+
+QString TexteTraspas(int parNumero)
+{
+    return M61GLOB->Texte(parNumero);
+}
+
+// The table of a "CREATE TABLE <name> (" statement.
+QString TaulaDDL(const QString& parDDL)
+{
+    QString ddl = parDDL.trimmed();
+    static const QString inici = QStringLiteral("CREATE TABLE ");
+    if (!ddl.startsWith(inici, Qt::CaseInsensitive))
+        return {};
+    ddl = ddl.mid(inici.size());
+    const qsizetype fi = ddl.indexOf(QRegularExpression(QStringLiteral("[\\s(]")));
+    QString nom = fi < 0 ? ddl : ddl.left(fi);
+    nom.remove(u'`').remove(u'"');
+    return nom.trimmed();
+}
+
+struct tEmpresaNova {
+    std::unique_ptr<tM72BD_Driver> Driver;
+    QString Servidor, Modul, Exercici, Empresa, Disc;
+};
+
+}  // namespace
+
+tTRFinestraTraspas* FinestraTraspasActiva()
+{
+    return gFinestraTraspasActiva;
+}
+
+tTRFinestraTraspasActiva::tTRFinestraTraspasActiva(tTRFinestraTraspas* parFinestra) : fAnterior(gFinestraTraspasActiva)
+{
+    gFinestraTraspasActiva = parFinestra;
+}
+
+tTRFinestraTraspasActiva::~tTRFinestraTraspasActiva()
+{
+    gFinestraTraspasActiva = fAnterior;
+}
+
+QString OmpleTexteTraspas(const QString& parText, const QStringList& parValors)
+{
+    QString resultat;
+    qsizetype desDe = 0;
+    for (const QString& valor : parValors) {
+        const qsizetype lloc = parText.indexOf(QLatin1String("%s"), desDe);
+        if (lloc < 0)
+            break;
+        resultat += parText.mid(desDe, lloc - desDe) + valor;
+        desDe = lloc + 2;
+    }
+    return resultat + parText.mid(desDe);
+}
+
+void LlegeixDadesExercici(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa, QString& parNom,
+                          QString& parExercici)
+{
+    TM61Taula taula;
+    taula.SetSubdir(parCarpeta);
+    taula.SetTableName(parModul + QStringLiteral("INI") + m61::NormalitzaCodiEmpresa(parEmpresa));
+    taula.SetReadOnly(true);
+    taula.Obre();
+    taula.First();
+    const QStringList camps = taula.FieldNames();
+    parNom = camps.contains(QStringLiteral("I_EMPRESA")) ? taula.FieldByName(QStringLiteral("I_EMPRESA")).AsString().trimmed()
+                                                         : QString();
+    parExercici.clear();
+    if (camps.contains(QStringLiteral("I_INI_EJER"))) {
+        const QDate inici = taula.FieldByName(QStringLiteral("I_INI_EJER")).AsDate();
+        if (inici.isValid())
+            parExercici = QString::number(inici.year());
+    } else if (camps.contains(QStringLiteral("I_EJERCIC"))) {
+        parExercici = taula.FieldByName(QStringLiteral("I_EJERCIC")).AsString().trimmed();
+    }
+    taula.Close();
+    if (!parExercici.isEmpty())
+        parExercici = (parExercici + QStringLiteral("0000")).left(4);
+}
+
+int DarreraPosicio(const QString& parPart, const QString& parText)
+{
+    if (parPart.isEmpty())
+        return 0;
+    return static_cast<int>(parText.lastIndexOf(parPart)) + 1;
+}
+
+QString DescripcioDesti(const QString& parServidor)
+{
+    // No server at all is the embedded engine: local as well.
+    if (parServidor.isEmpty() || parServidor.toLower() == QLatin1String("localhost") || parServidor == QLatin1String("127.0.0.1"))
+        return TexteTraspas(kTextServidorLocal);
+    return OmpleTexteTraspas(TexteTraspas(kTextServidorRemot), {parServidor.section(QChar(1), 0, 0)});
+}
+
+QString ErrorPasModul(const QString& parProcesActiu)
+{
+    QString pas = parProcesActiu;
+    const qsizetype percentatge = pas.indexOf(u'%');
+    if (percentatge >= 0) {
+        pas.truncate(percentatge);
+        while (!pas.isEmpty() && pas.back().isDigit())
+            pas.chop(1);
+    }
+    return QStringLiteral("Error ") + pas;
+}
+
+QString TexteErrorCreacioTaula(const QString& parMissatge, const QString& parDDL)
+{
+    // Firebird puts the offending word on the message's last line; MySQL quotes the text from
+    // the word on ("... near 'SELECT VARCHAR(10) ...' at line 1").
+    QString paraula;
+    if (parMissatge.contains(QLatin1String("SQL error code = -104"))) {
+        const int lloc = DarreraPosicio(QStringLiteral("\r\n"), parMissatge);
+        QString darrera = lloc > 0 ? parMissatge.mid(lloc + 1) : parMissatge.section(u'\n', -1);
+        paraula = darrera.trimmed().left(100);
+        const qsizetype espai = paraula.lastIndexOf(u' ');
+        if (paraula.startsWith(QLatin1String("Token unknown")) && espai >= 0)
+            paraula = paraula.mid(espai + 1);
+    } else {
+        static const QRegularExpression aprop(QStringLiteral("near '[`\"]?([^\\s'`\"(),]+)"));
+        const QRegularExpressionMatch trobat = aprop.match(parMissatge);
+        if (trobat.hasMatch())
+            paraula = trobat.captured(1).left(100);
+    }
+    if (paraula.isEmpty())
+        return TexteTraspas(kTextErrorCreantTaules);
+    return OmpleTexteTraspas(TexteTraspas(kTextCampExtraNoValid), {paraula, TaulaDDL(parDDL)});
+}
+
+void GravaFitxerResultat(const QString& parFitxer, bool parCorrecte, const QString& parExercici, const QString& parEmpresa)
+{
+    QSaveFile fitxer(CamiLocal(parFitxer));
+    if (!fitxer.open(QIODevice::WriteOnly))
+        return;
+    const QString text = QStringLiteral("EJERCICIO=") + (parCorrecte ? parExercici : QString()) + QStringLiteral("\r\nEMPRESA=")
+                         + (parCorrecte ? m61::NormalitzaCodiEmpresa(parEmpresa) : QString()) + QStringLiteral("\r\n");
+    fitxer.write(text.toLatin1());
+    fitxer.commit();
+}
+
+namespace {
+
+// Creates the company's tables one by one; false at the first that the engine refuses, its
+// error recorded.
+bool CreaTaulesEmpresa(tTRFinestraTraspas& parFinestra, tM72BD_Driver& parDriver, DbConnection& parConnexio,
+                       const tM72DefTaules& parTaules)
+{
+    for (const tM72DefTaula& taula : parTaules) {
+        if (taula.TipusBaseDades != tM72BD_Empresa)
+            continue;
+        const QString ddl = parDriver.Driver_DonaDDLCrearTaula(taula, te_edEstructura | te_edProcessos);
+        try {
+            parConnexio.ExecuteScript(ddl);
+        } catch (const DbEngineError& error) {
+            parFinestra.PosaError(TexteErrorCreacioTaula(error.Missatge(), ddl));
+            return false;
+        } catch (const std::exception&) {
+            parFinestra.PosaError(TexteTraspas(kTextErrorCreantTaules));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The module's transfer, its error recorded as the caption of the step that raised. With
+// "/ERROR" on the command line the error is not caught: it reaches the error display and the
+// half-filled database stays for inspection.
+bool TraspassaDadesModul(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio, const QString& parModul,
+                         const QString& parCarpeta, const QString& parEmpresa)
+{
+    if (!ProcedureTraspasModul)
+        return true;
+    if (ValorsModeConvertidor().ErrorsSenseCapturar) {
+        ProcedureTraspasModul(parFinestra, parConnexio, parModul, parCarpeta, parEmpresa);
+        return true;
+    }
+    try {
+        ProcedureTraspasModul(parFinestra, parConnexio, parModul, parCarpeta, parEmpresa);
+    } catch (const std::exception&) {
+        parFinestra.PosaError(ErrorPasModul(parFinestra.ProcesActiu()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
+                      const QString& parCarpeta, const QString& parEmpresa)
+{
+    Q_UNUSED(parPrograma);  // selects the common data, whose transfer comes with their own step
+    parFinestra.DarrerError.clear();
+    const tTRConfiguracioInici& configuracio = ConfiguracioConvertidor();
+    const QString servidor = configuracio.Servidor();
+    parFinestra.MostraDesti(DescripcioDesti(servidor));
+    parFinestra.MostraEmpresa(QString(), QString(), QString(), QString());
+    parFinestra.PosaProcesActiu(TexteTraspas(kTextAccedintExercici));
+    parFinestra.ProcessaMissatges();
+    QString nom, exercici;
+    try {
+        LlegeixDadesExercici(parModul, parCarpeta, parEmpresa, nom, exercici);
+    } catch (const std::exception&) {
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciNoObert), {parEmpresa, parCarpeta}));
+        return false;
+    }
+    parFinestra.MostraEmpresa(parEmpresa, nom, exercici, parCarpeta);
+    if (exercici.isEmpty()) {
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciSenseAny), {parEmpresa, parCarpeta}));
+        return false;
+    }
+    parFinestra.PosaProcesActiu(TexteTraspas(kTextConnectantServidor));
+    parFinestra.ProcessaMissatges();
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(configuracio.MySql ? te_MySql : te_FireBird);
+    const QString disc(configuracio.Disc);
+    {
+        DbConnection existent;
+        driver->Driver_ObraBDEmpresa(servidor, parModul, exercici, parEmpresa, disc, existent);
+        if (existent.Connected()) {
+            existent.Disconnect();
+            parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciExisteix), {parEmpresa, exercici}));
+            return false;
+        }
+    }
+    auto connexio = std::make_unique<DbConnection>();
+    bool resultat = false;
+    bool fitxerResultat = false;
+    if (!driver->Driver_CreaBDEmpresa(servidor, parModul, exercici, parEmpresa, disc, *connexio)) {
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciNoCreat), {parEmpresa, exercici}));
+    } else {
+        tM72DefTaules taules;
+        if (ProcedureDefinicioTaules)
+            ProcedureDefinicioTaules(taules, QString());
+        if (!ProcedureAfegeixCampsExtraCallback) {
+            MostraMissatgeM61(QStringLiteral("Falta definir ProcedureAfegeixCampsExtraCallback"), m61Error, m61b::Ok, 0,
+                              TexteTraspas(kTextTitolTraspas));
+        } else {
+            ProcedureAfegeixCampsExtraCallback(parCarpeta, parEmpresa, taules);
+            fitxerResultat = true;
+            resultat = CreaTaulesEmpresa(parFinestra, *driver, *connexio, taules);
+            // The common data and the texts database come with their own steps.
+            if (resultat)
+                resultat = TraspassaDadesModul(parFinestra, *connexio, parModul, parCarpeta, parEmpresa);
+        }
+    }
+    const bool correcte = resultat && parFinestra.ModalResult() == cTRModalEnCurs;
+    if (fitxerResultat && !ValorsModeConvertidor().Fitxer.isEmpty())
+        GravaFitxerResultat(ValorsModeConvertidor().Fitxer, correcte, exercici, parEmpresa);
+    if (correcte) {
+        connexio->SetForcedWrites(true);
+    } else {
+        connexio->Disconnect();
+        driver->Driver_EsborraBDEmpresa(servidor, parModul, exercici, parEmpresa, disc);
+    }
+    return resultat;
+}
+
+bool TraspassaEmpresaExercici(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
+                              const QString& parCarpeta, const QString& parEmpresa)
+{
+    if (parModul == QLatin1String("TX")) {
+        int any = 0;
+        try {
+            TM61Taula taula;
+            taula.SetSubdir(parCarpeta);
+            taula.SetTableName(QStringLiteral("TXINI") + m61::NormalitzaCodiEmpresa(parEmpresa));
+            taula.SetReadOnly(true);
+            taula.SetFilter(QStringLiteral("RECNO()=1"));
+            taula.SetFiltered(true);
+            taula.Obre();
+            taula.First();
+            any = static_cast<int>(taula.FieldByName(QStringLiteral("I_EJERCIC")).AsInteger());
+            taula.Close();
+        } catch (const std::exception&) {
+            // The run reports the settings it cannot read.
+        }
+        ProcedureDefinicioTaules = any == 2016   ? ProcedureDefinicioTaules2016
+                                   : any == 2017 ? ProcedureDefinicioTaules2017
+                                                 : ProcedureDefinicioTaulesAltres;
+    }
+    return TraspassaEmpresa(parFinestra, parModul, parPrograma, parCarpeta, parEmpresa);
+}
+
+void ProcessaEmpresesTraspas(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
+                             const QString& parCarpeta, const QStringList& parEmpreses, const QStringList& parExercicis,
+                             QStringList& parTraspassades, QStringList& parErrors)
+{
+    parFinestra.UnicaEmpresa = parEmpreses.size() == 1;
+    for (qsizetype i = 0; i < parEmpreses.size() && parFinestra.ModalResult() == cTRModalEnCurs; ++i) {
+        const QString& empresa = parEmpreses.at(i);
+        if (parModul == QLatin1String("TX") && m61::TexteAEnter(parExercicis.value(i)) < 2016) {
+            if (parFinestra.UnicaEmpresa) {
+                MostraMissatgeIdiomaM61(kTextAnysNoTraspassablesTraspas, m61Error, m61b::Ok, 0, kTextTitolTraspas);
+                parFinestra.PosaModalResult(cTRModalEmpresaRefusada);
+            } else {
+                parErrors << empresa + u' ' + TexteTraspas(kTextAnysNoTraspassablesTraspas);
+            }
+            continue;
+        }
+        if (TraspassaEmpresaExercici(parFinestra, parModul, parPrograma, parCarpeta, empresa)) {
+            if (parFinestra.ModalResult() == cTRModalEnCurs)
+                parTraspassades << empresa;
+        } else {
+            // A cancelled company ends the pass as it is.
+            if (parFinestra.UnicaEmpresa && parFinestra.ModalResult() == cTRModalEnCurs)
+                parFinestra.PosaModalResult(cTRModalEmpresaRefusada);
+            parErrors << empresa + u' ' + parFinestra.DarrerError;
+        }
+    }
+    if (parFinestra.ModalResult() == cTRModalEnCurs)
+        parFinestra.PosaModalResult(cTRModalFet);
+}

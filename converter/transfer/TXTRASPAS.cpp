@@ -1,0 +1,142 @@
+#include "TXTRASPAS.h"
+
+#include "CompanyOpening.h"
+#include "DbConnection.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.Defs.Errors.h"
+#include "OldUtilities.h"
+#include "TRCopiaTaula.h"
+#include "TRTRAR.Regles.h"
+#include "TransferHooks.h"
+
+namespace {
+
+constexpr int kTextTraspassant = 19039;
+constexpr int kTextDadesInicials = 19200;
+constexpr int kTextVersioAnterior = 19050;
+constexpr int kTextVersioPosterior = 19051;
+constexpr int kTextVersioIncorrecta = 19056;
+constexpr int kTextExerciciPosterior = 19450;
+
+// Opens the old settings table of the company on its first record.
+void ObreConfiguracioAntiga(TM61Taula& parTaula, const QString& parCarpeta, const QString& parEmpresa)
+{
+    parTaula.SetSubdir(parCarpeta);
+    parTaula.SetTableName(QStringLiteral("TXINI") + m61::NormalitzaCodiEmpresa(parEmpresa));
+    parTaula.SetReadOnly(true);
+    parTaula.SetFilter(QStringLiteral("RECNO()=1"));
+    parTaula.SetFiltered(true);
+    parTaula.Obre();
+    parTaula.First();
+}
+
+}  // namespace
+
+QString DonaTextTraspas(int parText)
+{
+    return M61GLOB->Texte(kTextTraspassant) + u' ' + M61GLOB->Texte(parText);
+}
+
+int BuscaDefinicioTaula(const QString& parNom, const tM72DefTaules& parTaules)
+{
+    for (qsizetype i = 0; i < parTaules.size(); ++i)
+        if (parTaules.at(i).Nom.compare(parNom, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString VersioDadesTraspassada(int parExercici)
+{
+    if (parExercici == 2016)
+        return QStringLiteral("16.F000");
+    if (parExercici == 2017)
+        return QStringLiteral("17.B177");
+    return QStringLiteral("17.B18B");
+}
+
+bool VersionsAcceptades(int parExercici, QString& parDesDe, QString& parFinsA)
+{
+    if (parExercici == 2016)
+        parDesDe = QStringLiteral("16.E");
+    else if (parExercici == 2017 || parExercici == 2018)
+        parDesDe = QStringLiteral("17.A");
+    else
+        return false;
+    parFinsA = VersioDadesTraspassada(parExercici).left(4);
+    return true;
+}
+
+int ComparaVersioDadesTX(int parExercici, const QString& parVersio)
+{
+    QString desDe, finsA;
+    if (!VersionsAcceptades(parExercici, desDe, finsA))
+        return 2;
+    if (EsVersioAnterior(parVersio, desDe))
+        return -1;
+    if (EsVersioAnterior(finsA, parVersio))
+        return 1;
+    return 0;
+}
+
+void AfegeixCampsExtraTX(const QString& parCarpeta, const QString& parEmpresa, tM72DefTaules& parTaules)
+{
+    Q_UNUSED(parCarpeta);
+    Q_UNUSED(parEmpresa);
+    const int empreses = BuscaDefinicioTaula(QStringLiteral("TXEMP"), parTaules);
+    if (empreses <= 0 || !parTaules.at(empreses).DefCamps)
+        return;
+    const tM72DefinicioCamps& camps = *parTaules.at(empreses).DefCamps;
+    for (int i = 0; i < camps.Count(); ++i)
+        if (camps[i]->NomCamp == QLatin1String("OBSERVAC")) {
+            camps[i]->NomCamp = QStringLiteral("OBSERVACIO");
+            break;
+        }
+}
+
+int ComprovaVersioDadesTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                          DbConnection& parConnexio)
+{
+    Q_UNUSED(parModul);
+    TM61Taula antiga;
+    ObreConfiguracioAntiga(antiga, parCarpeta, parEmpresa);
+    const int exercici = static_cast<int>(antiga.FieldByName(QStringLiteral("I_EJERCIC")).AsInteger());
+    const int resultat = ComparaVersioDadesTX(exercici, antiga.FieldByName(QStringLiteral("I_VERDAT")).AsString().trimmed());
+    if (resultat == 0)
+        TraspassaTaulaM61(antiga, parConnexio, QStringLiteral("TXINI"));
+    antiga.Close();
+    return resultat;
+}
+
+void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio, const QString& parModul,
+                      const QString& parCarpeta, const QString& parEmpresa)
+{
+    parFinestra.PosaProcesActiu(DonaTextTraspas(kTextDadesInicials));
+    parFinestra.ProcessaMissatges();
+    const int versio = ComprovaVersioDadesTX(parModul, parCarpeta, parEmpresa, parConnexio);
+    if (versio != 0) {
+        parFinestra.PosaError(M61GLOB->Texte(versio == -1  ? kTextVersioAnterior
+                                             : versio == 1 ? kTextVersioPosterior
+                                                           : kTextExerciciPosterior));
+        parFinestra.PosaProcesActiu(M61GLOB->Texte(kTextVersioIncorrecta));
+        throw EM72Error(M61GLOB->Texte(kTextVersioIncorrecta));
+    }
+    if (parFinestra.ModalResult() != cTRModalEnCurs)
+        return;
+    // The company's own tables come with the tax tables' copies; the stamp goes last, so that
+    // an interrupted transfer never leaves a stamped database.
+    int exercici = 0;
+    {
+        const auto fila = parConnexio.Open(QStringLiteral("SELECT I_EJERCIC FROM TXINI"));
+        if (fila->Next())
+            exercici = fila->Value(0).toInt();
+    }
+    parConnexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT=:verdat"),
+                        DbParams({{QStringLiteral("verdat"), VersioDadesTraspassada(exercici)}}));
+}
+
+void OmpleHooksTraspasTX()
+{
+    ProcedureAfegeixCampsExtraCallback = AfegeixCampsExtraTX;
+    ProcedureTraspasModul = TraspassaDadesTX;
+}

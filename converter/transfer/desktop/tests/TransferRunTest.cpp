@@ -1,0 +1,304 @@
+// The interactive transfer from the converter's main block on both engines: the chosen old
+// companies run one by one in the transfer window (a year before 2016 listed in the summary,
+// a 2018 company created with its settings and the data-version stamp of its edition), the
+// result file the tax program reads back, an existing company refused untouched, and a refused
+// data version or a cancel that leave no database behind.
+#include "CapturaFinestres.h"
+#include "ConverterProgram.h"
+#include "DataServer.h"
+#include "DbConnection.h"
+#include "EngineBinding.h"
+#include "FirebirdFixture.h"
+#include "M61BOTO.h"
+#include "M61Controls.h"
+#include "M61Edit.h"
+#include "M61SGRID.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.BD.Driver.h"
+#include "MariaDbFixture.h"
+#include "OldFrameworkStartup.h"
+#include "ResourceLibrary.h"
+#include "TM61FDLG.h"
+#include "TREMPL.h"
+#include "TRResultat.h"
+#include "TRTRAR.h"
+#include "TempInstallRoot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kDadesTraspas = QStringLiteral("C:\\VELTR\\DATOS\\");
+const QString kFitxerResultat = QStringLiteral("C:\\VELTR\\RESULTAT.TXT");
+
+// The settings table of an old tax company as the old program leaves it.
+void EmpresaAntiga(const QString& parNumero, const QString& parNom, const QString& parAny, const QString& parVersio)
+{
+    TM61Taula taula;
+    taula.SetSubdir(kDadesTraspas);
+    taula.SetTableName(QStringLiteral("TXINI") + parNumero + QStringLiteral(".DBF"));
+    taula.CreaTaula({{QStringLiteral("I_NUM"), 3, 2, 0},
+                     {QStringLiteral("I_EMPRESA"), 1, 40, 0},
+                     {QStringLiteral("I_EJERCIC"), 3, 4, 0},
+                     {QStringLiteral("I_VERDAT"), 1, 7, 0},
+                     {QStringLiteral("I_DOM_PRES"), 1, 40, 0}});
+    taula.Append();
+    taula.FieldByName(QStringLiteral("I_NUM")).SetAsInteger(parNumero.toInt());
+    taula.FieldByName(QStringLiteral("I_EMPRESA")).SetAsString(parNom);
+    taula.FieldByName(QStringLiteral("I_EJERCIC")).SetAsInteger(parAny.toInt());
+    taula.FieldByName(QStringLiteral("I_VERDAT")).SetAsString(parVersio);
+    taula.FieldByName(QStringLiteral("I_DOM_PRES")).SetAsString(QStringLiteral("CALLE MAYOR 1"));
+    taula.Post();
+    taula.Close();
+}
+
+TTRFEMPLF* LlistaAmbEmpreses(QWidget* parModal)
+{
+    auto* llista = static_cast<TTRFEMPLF*>(parModal);
+    for (int torn = 0; torn < 10000; ++torn) {
+        bool totes = true;
+        for (int fila = 1; fila < llista->GridEmp->RowCount(); ++fila)
+            totes = totes && llista->FilaCarregada(fila);
+        if (totes)
+            break;
+        QCoreApplication::processEvents();
+    }
+    return llista;
+}
+
+// What a run showed, answered as a user would.
+struct Traspas {
+    QStringList Missatges;
+    QString Desti, Empresa, Exercici;
+    QString Transferides, NoTransferides, Portaretalls;
+    int Llistes = 0;
+    bool CancelaTraspas = false;
+    ~Traspas() { OblidaRespostesModals(); }
+};
+
+void RespondreMissatgesTraspas(Traspas& parTraspas)
+{
+    ResponModal("TM61FDLG", [&parTraspas](QWidget* parModal) {
+        auto* dialeg = static_cast<TM61FDLG*>(parModal);
+        parTraspas.Missatges << dialeg->Texto->toPlainText();
+        dialeg->Ok->click();
+        RespondreMissatgesTraspas(parTraspas);
+    });
+}
+
+// The list chooses the given rows (all when empty) and accepts; shown again, it is left.
+void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QString& parCaptura)
+{
+    ResponModal("TTRFEMPLF", [&parTraspas, parEmpreses, parCaptura](QWidget* parModal) {
+        TTRFEMPLF* llista = LlistaAmbEmpreses(parModal);
+        if (++parTraspas.Llistes > 1) {
+            llista->Cancelar->click();
+            return;
+        }
+        ResponModal("TTRTRARF", [&parTraspas, parCaptura](QWidget* parFinestra) {
+            auto* finestra = static_cast<TTRTRARF*>(parFinestra);
+            parTraspas.Desti = finestra->DescripcioDesti->text();
+            CapturaFinestra(finestra, parCaptura);
+            if (parTraspas.CancelaTraspas)
+                finestra->BotoCancelar->click();
+        });
+        ResponModal("TRMultipleResultat", [&parTraspas](QWidget* parFinestra) {
+            auto* resum = static_cast<TRMultipleResultat*>(parFinestra);
+            parTraspas.Transferides = resum->MemoEmpresesOk->toPlainText();
+            parTraspas.NoTransferides = resum->MemoEmpresesError->toPlainText();
+            CapturaFinestra(resum, QStringLiteral("resultat_multiple"));
+            resum->BotoINS->click();
+            parTraspas.Portaretalls = QGuiApplication::clipboard()->text();
+            resum->BotoOk->click();
+        });
+        TriaEmpreses(parTraspas, {}, QString());
+        if (parEmpreses.isEmpty()) {
+            llista->GridEmp->selectAll();
+        } else {
+            llista->NumeroEmpresa->setText(parEmpreses.first());
+        }
+        llista->Aceptar->click();
+    });
+}
+
+// The values of the new company's settings, or nothing when it has no database.
+QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, const QString& parEmpresa, const QString& parAny)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parEngine);
+    DbConnection connexio;
+    driver->Driver_ObraBDEmpresa(parServidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    if (!connexio.Connected())
+        return {};
+    QStringList valors;
+    const auto fila = connexio.Open(QStringLiteral("SELECT I_EMPRESA, I_EJERCIC, I_VERDAT, I_DOMICIL FROM TXINI"));
+    while (fila->Next())
+        valors << fila->Value(0).toString().trimmed() << fila->Value(1).toString() << fila->Value(2).toString().trimmed()
+               << fila->Value(3).toString().trimmed();
+    return valors;
+}
+
+QByteArray ContingutFitxer(const QString& parFitxer)
+{
+    QFile fitxer(CamiLocal(parFitxer));
+    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray("(none)");
+}
+
+void EscriuFitxer(const QString& parFitxer, const QByteArray& parContingut)
+{
+    QFile fitxer(CamiLocal(parFitxer));
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write(parContingut);
+}
+
+// The old companies of the cases, written by the old engine with the framework started for it.
+void PreparaTraspas(const QList<QStringList>& parEmpreses)
+{
+    TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
+    PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
+    QDir().mkpath(CamiLocal(kDadesTraspas));
+    QDir().mkpath(CamiLocal(QStringLiteral("C:\\ZLINE72\\DATOS\\")));
+    InicialitzaMarcAntic({});
+    CreaConnexionsCB();
+    for (const QStringList& empresa : parEmpreses)
+        EmpresaAntiga(empresa.at(0), empresa.at(1), empresa.at(2), empresa.at(3));
+    AlliberaConnexionsCB();
+    FinalitzaMarcAntic();
+}
+
+struct Motor {
+    tM72Engine Engine;
+    QString Servidor;
+    QStringList Connexio;
+    std::function<QString()> Clau;
+};
+
+int ExecutaTraspas(const Motor& parMotor, const QStringList& parMes = {})
+{
+    return ExecutaTransTXM61M72(QStringList{QStringLiteral("/opt/VELTR/TRANSTXM61M72")} + parMotor.Connexio + parMes, parMotor.Clau);
+}
+
+const QString kAnteriors2016 = QStringLiteral("Los ejercicios anteriores al 2016 no son traspasables a la ZLINE72");
+
+void ComprovaDuesEmpreses(const Motor& parMotor)
+{
+    PreparaTraspas({{"01", "ALFA SL", "2018", "17.B"}, {"02", "BETA SA", "2015", "15.C"}});
+    Traspas traspas;
+    RespondreMissatgesTraspas(traspas);
+    TriaEmpreses(traspas, {}, QStringLiteral("traspas_empreses"));
+    EXPECT_EQ(ExecutaTraspas(parMotor), 0);
+    EXPECT_EQ(traspas.Missatges, QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana"})
+        << "the summary's insert button; no error shown while several companies run";
+    EXPECT_EQ(traspas.Transferides, QStringLiteral("01"));
+    EXPECT_EQ(traspas.NoTransferides.trimmed(), QStringLiteral("02 ") + kAnteriors2016);
+    EXPECT_EQ(traspas.Portaretalls, QStringLiteral("Ejercicios transformados\r\n------------------------\r\n01\r\n\r\n"
+                                                   "Ejercicios no transformados\r\n---------------------------\r\n02 ")
+                                        + kAnteriors2016 + QStringLiteral("\r\n\r\n\r\n"));
+    EXPECT_EQ(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "1", "2018"),
+              (QStringList{"ALFA SL", "2018", "17.B18B", "CALLE MAYOR 1"}));
+    EXPECT_TRUE(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "2", "2015").isEmpty());
+}
+
+void ComprovaFitxerResultat(const Motor& parMotor)
+{
+    PreparaTraspas({{"01", "ALFA SL", "2017", "17.B"}});
+    {
+        Traspas traspas;
+        RespondreMissatgesTraspas(traspas);
+        TriaEmpreses(traspas, {"01"}, QStringLiteral("traspas_una_empresa"));
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+        EXPECT_EQ(traspas.Llistes, 1) << "a transferred company ends the run";
+    }
+    EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("EJERCICIO=2017\r\nEMPRESA=01\r\n"));
+    EXPECT_EQ(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "1", "2017"),
+              (QStringList{"ALFA SL", "2017", "17.B177", "CALLE MAYOR 1"}));
+    // Once more: the company exists, nothing is deleted and the file stays as it is.
+    EscriuFitxer(kFitxerResultat, "PREVI");
+    {
+        Traspas traspas;
+        RespondreMissatgesTraspas(traspas);
+        TriaEmpreses(traspas, {"01"}, QString());
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_EQ(traspas.Missatges, QStringList{"El ejercicio 01 del año 2017 ya existe en la ZLINE72"});
+        EXPECT_EQ(traspas.Llistes, 2) << "a refused company shows the list again";
+    }
+    EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("PREVI"));
+    EXPECT_EQ(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "1", "2017").value(2), QStringLiteral("17.B177"));
+}
+
+// A company that fails or is cancelled: the empty result lines, no database left.
+void ComprovaEmpresaFallida(const Motor& parMotor)
+{
+    struct Cas {
+        QString Empresa, Any, Versio;
+        bool Cancela;
+        QStringList Missatges;
+    };
+    const QString incorrecta = QStringLiteral("Error Versión ZLINE61 incorrecta");
+    const Cas casos[] = {
+        {"01", "2016", "16.D9", false,
+         {"Los datos de la MLÍNEA61 deben estar transformados al último formato de la MLÍNEA61. Actualice el programa de la "
+          "MLÍNEA61 a la última versión y transforme la empresa con ese programa.",
+          incorrecta}},
+        {"02", "2016", "16.F0", false,
+         {"Los datos de la MLÍNEA61 son de una versión de datos posterior a las que puede procesar este programa. Actualice el "
+          "programa de la MLÍNEA72 a la última versión.",
+          incorrecta}},
+        {"03", "2019", "17.B", false, {"No se pueden transformar ejercicios posteriores a 2018.", incorrecta}},
+        {"04", "2016", "16.E", true, {}},
+    };
+    QList<QStringList> empreses;
+    for (const Cas& cas : casos)
+        empreses << QStringList{cas.Empresa, QStringLiteral("EMPRESA ") + cas.Empresa, cas.Any, cas.Versio};
+    PreparaTraspas(empreses);
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE((cas.Empresa + u' ' + cas.Any + u' ' + cas.Versio).toStdString());
+        Traspas traspas;
+        traspas.CancelaTraspas = cas.Cancela;
+        RespondreMissatgesTraspas(traspas);
+        TriaEmpreses(traspas, {cas.Empresa}, cas.Cancela ? QStringLiteral("traspas_cancellat") : QString());
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_EQ(traspas.Missatges, cas.Missatges);
+        EXPECT_EQ(traspas.Llistes, cas.Cancela ? 1 : 2);
+        EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("EJERCICIO=\r\nEMPRESA=\r\n"));
+        EXPECT_TRUE(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, cas.Empresa, cas.Any).isEmpty());
+    }
+}
+
+class TransferRunFirebird : public FirebirdTest {
+protected:
+    Motor motor_{te_FireBird, EmbeddedServer(), {QStringLiteral("-s")}, {}};
+};
+
+class TransferRunMariaDb : public MariaDbTest {
+protected:
+    void SetUp() override
+    {
+        MariaDbTest::SetUp();
+        const MariaDbServer servidor = *TestMariaDbServer();
+        motor_ = {te_MySql, databases.ServerString(),
+                  {QStringLiteral("-s") + databases.ServerField(), QStringLiteral("-u") + servidor.user, QStringLiteral("-emysql")},
+                  [servidor] { return servidor.password; }};
+    }
+    TempInstallRoot arrel_;
+    Motor motor_;
+};
+
+}  // namespace
+
+TEST_F(TransferRunFirebird, TwoCompaniesTransferThe2018OneAndListThe2015One) { ComprovaDuesEmpreses(motor_); }
+TEST_F(TransferRunMariaDb, TwoCompaniesTransferThe2018OneAndListThe2015One) { ComprovaDuesEmpreses(motor_); }
+TEST_F(TransferRunFirebird, ResultFileAndAnExistingCompany) { ComprovaFitxerResultat(motor_); }
+TEST_F(TransferRunMariaDb, ResultFileAndAnExistingCompany) { ComprovaFitxerResultat(motor_); }
+TEST_F(TransferRunFirebird, AFailedOrCancelledCompanyLeavesNoDatabase) { ComprovaEmpresaFallida(motor_); }
+TEST_F(TransferRunMariaDb, AFailedOrCancelledCompanyLeavesNoDatabase) { ComprovaEmpresaFallida(motor_); }
