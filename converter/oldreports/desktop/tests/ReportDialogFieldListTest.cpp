@@ -51,7 +51,7 @@ TEST_F(ReportDialogFieldListTest, TheEleventhFileHasItsRowsAndASharedNameIsQuali
         dialeg->Condic->clear();
         dialeg->Condic->setFocus();
         QApplication::processEvents();
-        dialeg->M61BotoF3Click();
+        QTest::keyClick(dialeg->Condic, Qt::Key_F3);
         condicio = dialeg->Condic->text();
         dialeg->BCancelar->click();
     });

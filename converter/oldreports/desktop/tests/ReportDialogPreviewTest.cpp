@@ -148,3 +148,36 @@ TEST_F(ReportDialogPreviewTest, AFailedRunSaysWhyOnceAndTheFilterStaysAsDesigned
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportDialogPreviewTest, TheReportsForcedPaperIsThePrintersForThePreviewOnly)
+{
+    TFInforme* finestra = ObreClients([](TInforme& i) {
+        i.Papel = 11;  // A5
+        i.Orientacion = TOrientacion::toForzarApaisada;
+    });
+    ASSERT_TRUE(finestra);
+    tM72Printer impressora{std::make_shared<ServeiFals>()};
+    finestra->Impressora = &impressora;
+    ASSERT_TRUE(impressora.ModeDispositiu());
+    const int paperAbans = impressora.ModeDispositiu()->dmPaperSize;
+    const int orientacioAbans = impressora.ModeDispositiu()->dmOrientation;
+    int paperDurant = 0, orientacioDurant = 0;
+    ResponModal("TFPreview", [&](QWidget* parModal) {
+        paperDurant = impressora.ModeDispositiu()->dmPaperSize;
+        orientacioDurant = impressora.ModeDispositiu()->dmOrientation;
+        QTest::keyClick(parModal, Qt::Key_Escape);
+    });
+    Prem(finestra->BPantalla);
+    EXPECT_EQ(paperDurant, 11);
+    EXPECT_EQ(orientacioDurant, 2);
+    // The printer as it was; the framework's printer settings keep the report's paper.
+    EXPECT_EQ(impressora.ModeDispositiu()->dmPaperSize, paperAbans);
+    EXPECT_EQ(impressora.ModeDispositiu()->dmOrientation, orientacioAbans);
+    EXPECT_EQ(ConfiguracioImpressoraM61().Paper, 11);
+    EXPECT_EQ(ConfiguracioImpressoraM61().Orientacio, 2);
+    finestra->Impressora = nullptr;
+}
+
+}  // namespace
