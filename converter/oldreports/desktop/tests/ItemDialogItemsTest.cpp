@@ -20,10 +20,18 @@ TEST_F(ItemDialogItemsTest, AnEmptyExpressionIsAppliedAndTheDialogStaysOpen)
     ASSERT_TRUE(finestra);
     auto* buida = static_cast<TFormula*>(ItemPerNom(*finestra, QStringLiteral("FormulaBuida")));
     ASSERT_TRUE(buida);
-    bool obertDespres = false, iniciEnExpressio = false;
+    bool obertDespres = false, iniciEnExpressio = false, liniaPartida = false, surtDeLaLinia = false;
     Respon<TFPropFormula>([&](TFPropFormula* parDialeg) {
         // Without an expression the dialog starts on it, in start mode.
         iniciEnExpressio = parDialeg->focusWidget() == parDialeg->MemoText && parDialeg->ModeInici();
+        // Enter after a text breaks the line; on the empty last line it moves on.
+        QTest::keyClicks(parDialeg->MemoText, QStringLiteral("A"));
+        QTest::keyClick(parDialeg->MemoText, Qt::Key_Return);
+        liniaPartida = parDialeg->MemoText->toPlainText() == QStringLiteral("A\n")
+            && parDialeg->focusWidget() == parDialeg->MemoText;
+        QTest::keyClick(parDialeg->MemoText, Qt::Key_Return);
+        surtDeLaLinia = parDialeg->focusWidget() != parDialeg->MemoText;
+        parDialeg->MemoText->clear();
         QTest::mouseClick(parDialeg->CheckRepetits, Qt::LeftButton);
         QTest::mouseClick(parDialeg->BAceptar, Qt::LeftButton);
         obertDespres = parDialeg->isVisible();
@@ -32,6 +40,8 @@ TEST_F(ItemDialogItemsTest, AnEmptyExpressionIsAppliedAndTheDialogStaysOpen)
     ASSERT_TRUE(buida->ImpREpetits);
     DobleClic(*buida);
     EXPECT_TRUE(iniciEnExpressio);
+    EXPECT_TRUE(liniaPartida);
+    EXPECT_TRUE(surtDeLaLinia);
     EXPECT_TRUE(obertDespres);
     EXPECT_FALSE(buida->ImpREpetits);  // applied before it stayed open
     TancaSenseDesar(finestra);
