@@ -175,9 +175,7 @@ TM61MainF::TM61MainF(QWidget* parPare) : QMainWindow(parPare)
         setWindowFlag(Qt::FramelessWindowHint);
     // Tracking limits: a fixed window in the 1024 mode; otherwise never narrower than that mode
     // nor lower than the framework's window height, within the monitor.
-    if (EsMode1024()) {
-        setFixedSize(size());
-    } else {
+    if (!EsMode1024()) {
         const QSize monitor = pantalla.M.AreaTreball.size();
         setMinimumSize(std::min(AmpladaMode1024(pantalla), monitor.width()), std::min(AlcadaMaximaFinestra(pantalla), monitor.height()));
     }
@@ -579,6 +577,14 @@ void TM61MainF::showEvent(QShowEvent* parEvent)
     QCoreApplication::postEvent(this, new tM72Missatge(M72MSG_RefaMenuFinestres));
     if (fPrimeraActivacio) {
         fPrimeraActivacio = false;
+        // The 1024 mode: a normal window of the work area's size (frame included), fixed.
+        if (EsMode1024()) {
+            showNormal();
+            const tM61Pantalla pantalla = DonaPantallaM61();
+            const QSize marc = frameGeometry().size() - size();
+            setFixedSize(AmpladaAreaTreball(pantalla) - marc.width(), AlcadaAreaTreball(pantalla) - marc.height());
+            move(pantalla.M.AreaTreball.topLeft());
+        }
         ActualitzaPantalla();
     }
     if (ClientMDI->subWindowList().isEmpty())

@@ -10,6 +10,7 @@
 #include "M61Main.Regles.h"
 #include "M72.Defs.Missatges.h"
 #include "WindowPlacement.h"
+#include "WindowPlacementRules.h"
 
 #include <QAction>
 #include <QFile>
@@ -366,6 +367,40 @@ TEST_F(OldMainWindow, TheOldProgramRunsUntilItsMainWindowCloses)
     EXPECT_EQ(FinestraPrincipalAntiga(), nullptr);
     EXPECT_NE(FinestraPrincipalM61(), nullptr);
     EXPECT_EQ(fMissatges.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class OldMainWindow1024 : public OldMainWindow {
+protected:
+    QStringList ArgumentsArrencada() const override { return {QStringLiteral("/1024")}; }
+};
+
+TEST_F(OldMainWindow1024, TheSwitch1024GivesAFixedWindowOfThatWidthWithTheKeysOnTheHeader)
+{
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
+    if (monitor.width() <= 1024 || monitor.height() <= 768) {
+        // Only a larger screen takes the switch.
+        EXPECT_FALSE(TM61MainF::EsMode1024());
+        return;
+    }
+    ASSERT_TRUE(TM61MainF::EsMode1024());
+    const tM61Pantalla pantalla = DonaPantallaM61();
+    EXPECT_FALSE(principal->isMaximized());
+    EXPECT_EQ(principal->frameGeometry().size(), QSize(AmpladaMode1024(pantalla), 742));
+    EXPECT_EQ(principal->minimumSize(), principal->maximumSize());
+    EXPECT_FALSE(principal->PanelV1024->isVisible());
+    EXPECT_EQ(principal->BotonsFn[0]->parentWidget(), principal->BarraBotons);
+    // The logo centred in the client area below the header.
+    const QWidget* client = principal->centralWidget();
+    EXPECT_EQ(principal->ImageLogoHotitzontal->pos() + QPoint(principal->ClientMDI->x(), 0),
+              QPoint((client->width() - 600) / 2, (client->height() - principal->BarraBotons->height() - 193) / 2));
+    CapturaFinestra(principal, QStringLiteral("main_window_1024_mode"));
 }
 
 }  // namespace

@@ -36,10 +36,12 @@ protected:
     void SetUp() override
     {
         StartedFramework::SetUp();
-        Arrenca({});
+        Arrenca(ArgumentsArrencada());
         InicialitzaUnitatsShell();
         ProgramaTAXORA7();
     }
+    // The command line the framework starts with.
+    virtual QStringList ArgumentsArrencada() const { return {}; }
     void TearDown() override
     {
         FinalitzaUnitatsShell();
