@@ -220,7 +220,7 @@ qint32 OrigenVerticalPlana(const TItemInforme& parItem);
 // Text 45032 with the page's room (mm) and "500".
 QString MissatgeLimitVertical(qint32 parOrigen, const TFitxerDLL* parFitxer);
 
-// The report engine's red (28.101): red above green and blue by more than 25.
+// The report engine's red: red above green and blue by more than 25.
 bool EsVermell(qint32 parColor);
 // The width of a text in a font on the designer's screen (pixels); set by the designer's
 // dialogs at start-up (unset: an estimate from the font's height).
