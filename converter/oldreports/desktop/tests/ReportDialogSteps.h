@@ -21,6 +21,13 @@
 
 class ReportDialogSteps : public ReportDesignerSteps {
 protected:
+    // An answer still waiting for a window that never came answers nothing in the next test.
+    void TearDown() override
+    {
+        OblidaRespostesModals();
+        ReportDesignerSteps::TearDown();
+    }
+
     // D3CLI: NOMBRE C(20), IMPORTE N(12,2), FECHA D, one row per name.
     void EscriuClients(const QStringList& parNoms)
     {
