@@ -101,6 +101,7 @@ void TRMultipleResultat::Mostra(const QStringList& parTraspassades, const QStrin
     for (const QString& error : parErrors)
         errors += error + QStringLiteral("\r\n");
     finestra.MemoEmpresesError->setPlainText(errors);
+    finestra.BotoOk->setFocus();
     SoAvis(48);
     finestra.exec();
 }

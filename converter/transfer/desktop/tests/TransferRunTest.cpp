@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,26 @@ void RespondreMissatgesTraspas(Traspas& parTraspas)
     });
 }
 
+// Once the running company shows in the window (the pass lets messages through between its
+// steps): its grab, and Cancel when the case asks.
+void ObservaFinestraTraspas(Traspas& parTraspas, QPointer<TTRTRARF> parFinestra, const QString& parCaptura, int parTorn)
+{
+    if (!parFinestra)
+        return;
+    if (parFinestra->DescripcioNumEmp->text().isEmpty() && parTorn < 1000) {
+        QTimer::singleShot(0, [&parTraspas, parFinestra, parCaptura, parTorn] {
+            ObservaFinestraTraspas(parTraspas, parFinestra, parCaptura, parTorn + 1);
+        });
+        return;
+    }
+    parTraspas.Desti = parFinestra->DescripcioDesti->text();
+    parTraspas.Empresa = parFinestra->DescripcioNumEmp->text() + u' ' + parFinestra->DescripcioNomEmpresa->text();
+    parTraspas.Exercici = parFinestra->DescripcioExercici->text();
+    CapturaFinestra(parFinestra, parCaptura);
+    if (parTraspas.CancelaTraspas)
+        parFinestra->BotoCancelar->click();
+}
+
 // The list chooses the given rows (all when empty) and accepts; shown again, it is left.
 void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QString& parCaptura)
 {
@@ -106,11 +128,7 @@ void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QSt
             return;
         }
         ResponModal("TTRTRARF", [&parTraspas, parCaptura](QWidget* parFinestra) {
-            auto* finestra = static_cast<TTRTRARF*>(parFinestra);
-            parTraspas.Desti = finestra->DescripcioDesti->text();
-            CapturaFinestra(finestra, parCaptura);
-            if (parTraspas.CancelaTraspas)
-                finestra->BotoCancelar->click();
+            ObservaFinestraTraspas(parTraspas, static_cast<TTRTRARF*>(parFinestra), parCaptura, 0);
         });
         ResponModal("TRMultipleResultat", [&parTraspas](QWidget* parFinestra) {
             auto* resum = static_cast<TRMultipleResultat*>(parFinestra);
@@ -199,6 +217,10 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     EXPECT_EQ(traspas.Missatges, QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana"})
         << "the summary's insert button; no error shown while several companies run";
     EXPECT_EQ(traspas.Transferides, QStringLiteral("01"));
+    EXPECT_EQ(traspas.Empresa, QStringLiteral("01 ALFA SL"));
+    EXPECT_EQ(traspas.Exercici, QStringLiteral("2018"));
+    EXPECT_EQ(traspas.Desti, parMotor.Engine == te_FireBird ? QStringLiteral("Servidor de datos local")
+                                                             : QStringLiteral("Servidor de datos en ") + parMotor.Connexio.first().mid(2));
     EXPECT_EQ(traspas.NoTransferides.trimmed(), QStringLiteral("02 ") + kAnteriors2016);
     EXPECT_EQ(traspas.Portaretalls, QStringLiteral("Ejercicios transformados\r\n------------------------\r\n01\r\n\r\n"
                                                    "Ejercicios no transformados\r\n---------------------------\r\n02 ")
@@ -263,6 +285,7 @@ void ComprovaEmpresaFallida(const Motor& parMotor)
     PreparaTraspas(empreses);
     for (const Cas& cas : casos) {
         SCOPED_TRACE((cas.Empresa + u' ' + cas.Any + u' ' + cas.Versio).toStdString());
+        QFile::remove(CamiLocal(kFitxerResultat));
         Traspas traspas;
         traspas.CancelaTraspas = cas.Cancela;
         RespondreMissatgesTraspas(traspas);
