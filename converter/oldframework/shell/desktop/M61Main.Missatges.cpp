@@ -15,6 +15,7 @@
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
 #include "M61MACRO.Motor.h"
+#include "M61MACRO.Tecles.h"
 #include "M61Main.Regles.h"
 #include "M61MantG.h"
 #include "M61MANTR.h"
@@ -310,12 +311,14 @@ void TM61MainF::Activa()
 {
     if (AjudaPrincipal && M61GLOB && M61GLOB->AjudaAcoblada)
         AjudaPrincipal->setEnabled(true);
+    InstallaGanxoTecles();
     if (ClientMDI->subWindowList().isEmpty())
         BotoNil->setFocus();
 }
 
 void TM61MainF::DesActiva()
 {
+    TreuGanxoTecles();
     if (AjudaPrincipal && M61GLOB && M61GLOB->AjudaAcoblada)
         AjudaPrincipal->setEnabled(false);
 }
@@ -354,6 +357,7 @@ bool TM61MainF::PotTancar()
 void TM61MainF::Tanca()
 {
     AturaMacros();
+    TreuGanxoTecles();
     // The work date shown, completed with today's, becomes the user's.
     const QString avui = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
     const QString data = CompletaData(Data->text().isEmpty() ? TexteDataPrincipal(M61GLOB->DataTreball) : Data->text(), avui);

@@ -6,6 +6,7 @@
 #include "M61AGE.h"
 #include "M61ERR.h"
 #include "M61IDUS.h"
+#include "M61MACRO.Tecles.h"
 #include "M61Main.h"
 #include "M61CTTAU.h"
 #include "InstanceMarkers.h"
@@ -114,6 +115,8 @@ bool ArrencaProgramaAntic()
         return false;
     }
     AplicaConfiguracioUsuari(usuaris);
+    // The keyboard macros' keys, once the user is in.
+    ActivaTeclesMacro();
     // The user's instance marker, held while the program runs and deleted when it ends.
     static std::unique_ptr<TM61Taula> marcaUsuari;
     CreaTaulaVIR(QString(M61GLOB->LletraUsuari), marcaUsuari);

@@ -91,16 +91,8 @@ TEST_F(OldMainWindowMenus, OnlyTheSupervisorCreatesUsersAndEveryoneSelectsACompa
 TEST_F(OldMainWindowMenus, TheSupervisorOpensTheAccessLevelsAndTheProgramInformation)
 {
     Usuari(QStringLiteral("B"), QStringLiteral("BEATRIZ SOLER"), QStringLiteral("CLAU"));
-    {
-        // X logs in with a password of its own.
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("X")}));
-        usuaris.Edit();
-        usuaris.FieldByName(QStringLiteral("U_CLAVE")).SetAsString(m61::DesxifraClauServidor(QStringLiteral("CLAU")));
-        usuaris.Post();
-        usuaris.Close();
-    }
+    // X logs in with a password of its own.
+    ClauUsuari(QStringLiteral("X"), QStringLiteral("CLAU"));
     TM61MainF* principal = Entra(QStringLiteral("X"));
     ASSERT_NE(principal, nullptr);
     EXPECT_TRUE(M61GLOB->UsuariSupervisor);

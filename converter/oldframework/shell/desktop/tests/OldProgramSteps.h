@@ -108,6 +108,18 @@ protected:
         usuaris.Close();
     }
 
+    // The user's password in the users file's own form.
+    void ClauUsuari(const QString& parCodi, const QString& parClau)
+    {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {parCodi}));
+        usuaris.Edit();
+        usuaris.FieldByName(QStringLiteral("U_CLAVE")).SetAsString(m61::DesxifraClauServidor(parClau));
+        usuaris.Post();
+        usuaris.Close();
+    }
+
     QString CampUsuari(const QString& parCodi, const QString& parCamp)
     {
         TM61Taula usuaris;
