@@ -11,6 +11,7 @@
 #include "M72.BD.SQL.h"
 #include "MariaDbFixture.h"
 #include "Money.h"
+#include "OldDataFixture.h"
 #include "OldFrameworkStartup.h"
 #include "ResourceLibrary.h"
 #include "TRCopiaTaula.h"
@@ -199,3 +200,26 @@ TEST_F(TableCopyFirebird, ValuesAreConvertedByTheirOldType) { ComprovaConversion
 TEST_F(TableCopyMariaDb, ValuesAreConvertedByTheirOldType) { ComprovaConversions(te_MySql, databases.ServerString()); }
 TEST_F(TableCopyFirebird, RowsGoInBatchesOfAThousand) { ComprovaLots(te_FireBird, EmbeddedServer()); }
 TEST_F(TableCopyMariaDb, RowsGoInBatchesOfAThousand) { ComprovaLots(te_MySql, databases.ServerString()); }
+
+// A table whose extra field is named as an SQL word: Firebird refuses it with the word on the
+// message's last line, which the run shows with the table's name.
+TEST_F(TableCopyFirebird, AnExtraFieldNamedAsAnSqlWordIsReportedWithItsTable)
+{
+    CopiaTaula copia(te_FireBird, EmbeddedServer());
+    OldDataFixture::CarregaTextsConvertidor(1);
+    const QString ddl = QStringLiteral("CREATE TABLE TXEMP (E_CLAVE INTEGER, SELECT VARCHAR(10))");
+    QString missatge;
+    try {
+        copia.Connexio.ExecuteScript(ddl);
+    } catch (const DbEngineError& error) {
+        missatge = error.Missatge();
+    }
+    ASSERT_FALSE(missatge.isEmpty());
+    EXPECT_EQ(TexteErrorCreacioTaula(missatge, ddl),
+              QStringLiteral("El nombre del Campo Extra {b}SELECT{n} del Fichero {b}TXEMP{n} no es válido.\nEl nombre de un Campo Extra "
+                             "no puede empezar por un valor numérico ni puede coincidir con instrucciones SQL (SELECT, LIKE, "
+                             "WHERE...).\nSe recomienda renombrar este campo en el ejercicio de la MLÍNEA 61 y volver a realizar el "
+                             "traspaso de datos."));
+    EXPECT_EQ(TexteErrorCreacioTaula(QStringLiteral("lock conflict on no wait transaction"), ddl),
+              QStringLiteral("Error creando las tablas del ejercicio"));
+}
