@@ -16,6 +16,7 @@
 #include "M61SGRID.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
 #include "TableList.h"
@@ -43,13 +44,8 @@ constexpr int kAmpladaArbreOcult = 557;
 constexpr int kAmpladaColNumero = 70;
 constexpr int kAmpladaColNom = 344;
 
-// The old platform's $BBGGRR colours.
-QColor ColorFEMPL(quint32 parColor)
-{
-    return QColor(parColor & 0xFF, (parColor >> 8) & 0xFF, (parColor >> 16) & 0xFF);
-}
-const QColor kBlauFEMPL = ColorFEMPL(0xEA7500);
-const QColor kFonsFEMPL = ColorFEMPL(0xFFEAD5);
+const QColor kBlauFEMPL = ColorDeBGR(0xEA7500);
+const QColor kFonsFEMPL = ColorDeBGR(0xFFEAD5);
 
 QLabel* EtiquetaFEMPL(QWidget* parPare, const char* parNom, const QString& parText, int parTag)
 {
@@ -273,7 +269,7 @@ void TM61FEMPL::FormCreate()
     GridEmp->OnObteColorFont = [this](int, int parFila) -> QColor {
         if (GridEmp->Cells(ColMarca, parFila) != QLatin1String("N"))
             return GridEmp->palette().color(QPalette::Text);
-        return parFila == GridEmp->Row() ? QColor(Qt::white) : ColorFEMPL(0xC0C0C0);
+        return parFila == GridEmp->Row() ? QColor(Qt::white) : ColorDeBGR(0xC0C0C0);
     };
     GridEmp->AjustaUltimaColumna();
 
