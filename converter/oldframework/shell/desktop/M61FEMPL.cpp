@@ -611,14 +611,9 @@ void TM61FEMPL::AceptarClick()
             if (!permesa)
                 return;
         }
-        if (!ExisteixFitxer(Carpeta + PrefixFitxerEmpresa + numero + QStringLiteral(".DBF"), true)) {
-            SoAvis(48);
-            MostraMissatgeIdiomaM61(kTextEmpresaInexistentFEMPL, m61Informacio, m61b::Ok, 0, property("Tag").toInt());
-            FocusNumero();
-            return;
-        }
         // A company hidden from this user is as missing as one that is not there.
-        if (!EmpresaVisibleUsuari(Carpeta, numero)) {
+        if (!ExisteixFitxer(Carpeta + PrefixFitxerEmpresa + numero + QStringLiteral(".DBF"), true)
+            || !EmpresaVisibleUsuari(Carpeta, numero)) {
             SoAvis(48);
             MostraMissatgeIdiomaM61(kTextEmpresaInexistentFEMPL, m61Informacio, m61b::Ok, 0, property("Tag").toInt());
             FocusNumero();
