@@ -85,7 +85,7 @@ public:
     TConnexioTreball& operator=(const TConnexioTreball&) = delete;
 };
 
-// The library a report name refers to (Part of the old framework's report loader): "f" forms,
+// The library a report name refers to, as the old framework's report loader reads it: "f" forms,
 // "u" user lists ("um" the second table), "m" the user's own copy; without a prefix the user's
 // copy when there is one, else the general library.
 void AssignaInformeLlibreria(TInforme3& parInforme, const QString& parNom)
