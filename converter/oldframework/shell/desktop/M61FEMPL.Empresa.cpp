@@ -24,19 +24,24 @@ namespace {
 
 constexpr int kOperacioAgendaFEMPL = 10199;
 
-// The focused control of the main window's active child window, when it is an MDI frame.
-QWidget* ControlActiuFillaMDIFEMPL()
+// The main window's client area, when it is an MDI frame.
+QMdiArea* AreaMDIFEMPL()
 {
     QWidget* principal = FinestraPrincipalM61();
-    QMdiArea* area = principal ? principal->findChild<QMdiArea*>() : nullptr;
+    return principal ? principal->findChild<QMdiArea*>() : nullptr;
+}
+
+// The focused control of the main window's active child window.
+QWidget* ControlActiuFillaMDIFEMPL()
+{
+    QMdiArea* area = AreaMDIFEMPL();
     QMdiSubWindow* filla = area ? area->activeSubWindow() : nullptr;
     return filla && filla->widget() ? filla->widget()->focusWidget() : nullptr;
 }
 
 int FinestresFillesMDIFEMPL()
 {
-    QWidget* principal = FinestraPrincipalM61();
-    QMdiArea* area = principal ? principal->findChild<QMdiArea*>() : nullptr;
+    QMdiArea* area = AreaMDIFEMPL();
     return area ? int(area->subWindowList().size()) : 0;
 }
 
