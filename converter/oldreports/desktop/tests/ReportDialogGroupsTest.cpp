@@ -173,3 +173,30 @@ TEST_F(ReportDialogGroupsTest, TheExpressionsSearchKeyOffersTheReportsVariables)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportDialogGroupsTest, TheHeadersAdditionalDataOpensTheSectionDialogOfItsPage)
+{
+    TFInforme* finestra = ObreClients(&UnGrup);
+    ASSERT_TRUE(finestra);
+    QString seccio;
+    bool infCompl = false;
+    ResponModal("TDiaGrup", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TDiaGrup*>(parModal);
+        ResponModal("TFPropSeccio", [&](QWidget* parSeccio) {
+            seccio = QString::fromLatin1(parSeccio->metaObject()->className());
+            static_cast<QDialog*>(parSeccio)->reject();
+        });
+        dialeg->ActivaControls(1);
+        infCompl = dialeg->InfCompl->isEnabled();
+        dialeg->InfCompl->click();
+        dialeg->BCancelar->click();
+    });
+    Prem(finestra->BGrupos);
+    EXPECT_TRUE(infCompl);
+    EXPECT_EQ(seccio, QStringLiteral("TFPropSeccio"));
+    EXPECT_EQ(finestra->Informe->NumeroGrups, 1);
+}
+
+}  // namespace
