@@ -93,8 +93,10 @@ void TFPropietatsEAN::CarregaValors()
 {
     TFPropietatsPosicio::CarregaValors();
     // The position page's own edits stay hidden whatever the values say.
-    for (QWidget* control : std::initializer_list<QWidget*>{EVertical, EHorizontal, EAltura, EAnchura, ECondicion,
-                                                           LimprimirCuando, CoordExp, LCoordExp, ComboRotacion})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             LVertical, EVertical, Label1, LHorizontal, EHorizontal, Label2, LAltura, EAltura, Label3, LAnchura,
+             EAnchura, Label4, LAnclatge, ComboAnclatge, LimprimirCuando, ECondicion, LFuenteA, ComboPaso, Label5,
+             LCoordExp, CoordExp, LRotacion, ComboRotacion, LExportTitol, EditExportTitol})
         control->hide();
     const TValorsPropietatsEAN& v = Valors();
     TLlistaDialeg tipus = v.ComboTipoCodigoBarras;

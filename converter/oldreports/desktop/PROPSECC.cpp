@@ -13,6 +13,8 @@
 #include "StdDialog.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,7 +210,8 @@ void TFPropSeccio::FormShow()
     }
     LFondo->move(LAltura->x() - 14, y + 3);
     const int dretaCondicio = MarcTamany->geometry().right();
-    EditFondo->setGeometry(EAltura->x(), y, dretaCondicio - EAltura->x() + 1, 21);
+    const int esquerraFons = std::max(EAltura->x(), LFondo->geometry().right() + 1 + 8);
+    EditFondo->setGeometry(esquerraFons, y, dretaCondicio - esquerraFons + 1, 21);
     LimprimirCuando->move(LFondo->x(), LFondo->y() + 33);
     ECondicion->setGeometry(LFondo->x(), LimprimirCuando->y() + 18, dretaCondicio - LFondo->x() + 1, 21);
     Panell->resize(Panell->width(), ECondicion->geometry().bottom() + 1 + 16);
@@ -402,6 +405,7 @@ void TFSecAvanzada::showEvent(QShowEvent* parEvent)
 
 void TFSecAvanzada::FormShow()
 {
+    AplicaCanvis->hide();
     Panell->resize(Panell->width(), MarcLectura->geometry().bottom() + 1 + 15);
     AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, nullptr, M61BotoF3, M61BotoF1});
     if (EditAliasExterna->text().trimmed().isEmpty() || EditArchivo->text().trimmed().isEmpty())
