@@ -1082,7 +1082,8 @@ TAliasDef& TFInforme::DonaAliasPrincipal() const
         for (const auto& [alias, definicio] : Informe->NomsAlias)
             if (definicio && definicio->Alias.toUpper() == nom)
                 return *definicio;
-    throw EM72Error(QStringLiteral("List index out of bounds (-1)"));
+    // The list's index error, in the words the run uses for the same fault.
+    throw EM72Error(QStringLiteral("No hay tabla principal"));
 }
 
 void TFInforme::BOrdenClick()

@@ -109,7 +109,7 @@ TEST_F(ReportDialogOrderTest, AReportWithoutItsMainTableSaysSoAndOpensNothing)
     QString missatge;
     ResponMissatge(missatge);
     Prem(finestra->BOrden);
-    EXPECT_FALSE(missatge.isEmpty());
+    EXPECT_EQ(missatge, QStringLiteral("No hay tabla principal"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
