@@ -672,8 +672,12 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
     }
 
     // Foreground: the job object only carries the run and never starts.
-    if (parMode == kLlistatImprimir && !PreparaImpressioTreball(carregador, -1, treball->Opcions))
+    if (parMode == kLlistatImprimir && !PreparaImpressioTreball(carregador, -1, treball->Opcions)) {
+        // No callback runs; the job only gives back its uses of the caller's temporary tables,
+        // which would otherwise outlive the caller's last release.
+        AlliberaTemporalsTreball(*treball);
         return 0;
+    }
     carregador.ShowPrintDialog = false;
     const bool senseSortida = TTreballLlistat::Prepara(*treball);
     if (senseSortida && (parMode == kLlistatPrevisualitzar || parMode == kLlistatExportar))
@@ -800,8 +804,11 @@ void CreaTreballDesDeTreball(TM61ImpThread& parFont, quint8 parExportacio, const
     }
     carregador.ShowPrintDialog = false;
     informe.SetModePautat(parPaperPautat ? 1 : 2);
-    if (!PreparaImpressioTreball(carregador, paginaActual, treball->Opcions))
+    if (!PreparaImpressioTreball(carregador, paginaActual, treball->Opcions)) {
+        // No callback runs; the shared temporary tables and indexes get their uses back.
+        AlliberaTemporalsTreball(*treball);
         return;
+    }
     if (!TTreballLlistat::Prepara(*treball)) {
         try {
             ObreTaulesInforme(*treball);

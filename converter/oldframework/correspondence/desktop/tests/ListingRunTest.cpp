@@ -189,6 +189,28 @@ TEST_F(ListingRunTest, AStarAliasSharesTheCallersTemporaryTable)
     EXPECT_FALSE(QFile::exists(fitxer));
 }
 
+TEST_F(ListingRunTest, ACancelledForegroundPrintGivesBackItsUseOfTheCallersTemporaryTable)
+{
+    TM61TaulaAmbTemporal* temporal = nullptr;
+    ASSERT_TRUE(CreaTaulaAmbTemporalExclusiva(temporal, QStringLiteral("TEMPCLI"), nullptr,
+                                              {{QStringLiteral("NOMBRE"), 1, 20, 0}}));
+    ObreCompartidaTemporal(temporal);
+    const QString fitxer = CamiLocal(temporal->DonaNomComplet());
+    DemanaDialegImpressio = true;
+    bool finalitzat = false;
+    ResponModal("QPrintDialog", [](QWidget* parModal) { static_cast<QDialog*>(parModal)->reject(); });
+    EXPECT_EQ(ExecutaLlistat(true, kLlistatImprimir, QStringLiteral("VENTAS"), kTitolLlistat, {TFitxerLlistat(*temporal)},
+                             {QStringLiteral("*CLI")}, {ParametreControl(QStringLiteral("NO_THREAD"))}, {},
+                             [&](DadesTreball&) { return finalitzat = true, false; }),
+              0);
+    EXPECT_FALSE(finalitzat);
+    EXPECT_TRUE(PdfsEscrits().isEmpty());
+    // Only the caller uses the table now: its release deletes the files.
+    EXPECT_EQ(temporal->ExistenciaTaula->Usuaris, 1u);
+    AlliberaTaulaTemporal(temporal);
+    EXPECT_FALSE(QFile::exists(fitxer));
+}
+
 TEST_F(ListingRunTest, ExportToTheNamedFileByItsExtension)
 {
     const QString carpeta = QStringLiteral("C:\\VELTR\\EXPORT\\");
