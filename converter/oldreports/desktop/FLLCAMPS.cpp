@@ -5,6 +5,8 @@
 #include "AliasDef.h"
 #include "Avaluador.h"
 #include "FLLCAMPB.h"
+#include "Informe.h"
+#include "ReportDesigner.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -199,6 +201,13 @@ void TFLlistaCamps::MostraModal(TFLlistaCamps* parFinestra, TAvaluadorBasic* par
         if (f.Preguntes.isEmpty())
             f.Preguntes = PreguntesLlistaCamps();
     }
+    // The headers editor (a designer window that is not the report designer) offers only the
+    // variables of its own.
+    f.EditorCapcaleres = false;
+    for (const TFInforme* dissenyador : DissenyadorsOberts())
+        if (dissenyador->Informe && &dissenyador->Informe->AvaluadorPropi() == parAvaluador &&
+            !dissenyador->EsDissenyador)
+            f.EditorCapcaleres = true;
     f.AmbVariables = false;
     if (parAmbVariables && parAvaluador && parAvaluador->Identificadors().Nombre() > 0) {
         f.AmbVariables = true;
