@@ -62,3 +62,29 @@ TEST_F(ReportDialogFieldListTest, TheEleventhFileHasItsRowsAndASharedNameIsQuali
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportDialogFieldListTest, TheTextTypedOpensTheListOnItsFileAndFirstMatchingField)
+{
+    TFInforme* finestra = ObreClients();
+    ASSERT_TRUE(finestra);
+    QString fila;
+    ResponModal("TFDconfig2", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TFDconfig2*>(parModal);
+        ResponModal("TFLlistaCamps", [&](QWidget* parLlista) {
+            auto* llista = static_cast<TFLlistaCamps*>(parLlista);
+            fila = llista->Llista->Cells(0, llista->Llista->Row());
+            llista->Sortir->click();
+        });
+        dialeg->Condic->setText(QStringLiteral("CLI.imp"));
+        dialeg->Condic->setFocus();
+        QApplication::processEvents();
+        dialeg->M61BotoF3Click();
+        dialeg->BCancelar->click();
+    });
+    Prem(finestra->BOrden);
+    EXPECT_EQ(fila, QStringLiteral("IMPORTE"));
+}
+
+}  // namespace
