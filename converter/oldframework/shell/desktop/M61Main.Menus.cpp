@@ -21,7 +21,6 @@
 #include "M61BOTO.h"
 #include "M61CTTAU.h"
 #include "M61Calc.h"
-#include "M61Calc.Regles.h"
 #include "M61EMPL2.h"
 #include "M61Edit.h"
 #include "M61FEMPL.h"
@@ -419,16 +418,12 @@ void TM61MainF::CalculadoraAClick()
     // comes back in its width (emptied when it does not fit).
     auto* edit = qobject_cast<TM61Edit*>(QApplication::focusWidget());
     const int tipus = edit ? int(edit->EditTipus()) : 0;
-    if (!edit || tipus < 1 || tipus > 12)
-        edit = nullptr;
+    if (edit && tipus >= 1 && tipus <= 12) {
+        ObreCalculadoraEdit(edit);
+        return;
+    }
     try {
-        const qint64 valor = edit ? m61::TexteAMonedaSimple(edit->Valor()) : 0;
-        const int decimals = edit ? edit->Decimals() : 2;
-        const qint64 resultat = TTCalc::MostraCalculadora(decimals, m61::EurosAPessetes(10000), valor);
-        if (!edit)
-            return;
-        edit->setText(TextEditDeCalculadora(resultat, decimals, edit->maxLength()));
-        edit->end(false);
+        TTCalc::MostraCalculadora(2, m61::EurosAPessetes(10000), 0);
     } catch (const EM72Error&) {
     }
 }
