@@ -110,11 +110,21 @@ void TFInformeCap::BDefectoIFRClick()
 
 namespace {
 
+// The header is the only page: it starts at the top of its sheet whatever pixel place the
+// reading gave it (the designer lays it out below its title bar), so that an unchanged header
+// compares equal to its stored copy.
+void PosaCapcaleraADalt(TPlanaDisseny& parPlana)
+{
+    if (parPlana.TTop() != 0)
+        parPlana.SetTBounds(parPlana.TLeft(), 0, parPlana.TWidth(), parPlana.THeight());
+}
+
 // A reload of the header page from what its source fields say, its message shown.
 void RecarregaCapcalera(TFInformeCap& parFinestra, TPlanaDisseny& parPlana)
 {
     parPlana.Condicion.clear();
     const QString missatge = parPlana.RecarregaExterna();
+    PosaCapcaleraADalt(parPlana);
     if (!missatge.isEmpty())
         MostraMissatgeStd(TextInforme(parFinestra.FitxerIdioma, 40002), missatge, parFinestra.FitxerIdioma);
 }
@@ -252,6 +262,7 @@ TFInformeCap* ImprimeixCapcalera(TInforme3* parRunner, const QString& parCamp, c
         if (aliases)
             informe.SetLlistaAliasesExterna(aliases);
         const QString missatge = plana.RecarregaExterna();
+        PosaCapcaleraADalt(plana);
         if (!missatge.isEmpty())
             MostraMissatgeStd(TextInforme(fitxer, 40002), missatge, fitxer);
         if (aliases)

@@ -5,7 +5,9 @@
 #include "ReportDialogSteps.h"
 
 #include "CodiBarresEAN.h"
+#include "INFOCAP.h"
 #include "INFOOPS.h"
+#include "INFORME3.h"
 #include "INFOOPS2.TPV.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -429,6 +431,65 @@ TEST_F(SectionDialogTest, ADoubleClickOnABarcodeOpensItsDialogAndTheKindIsTheLis
         EXPECT_EQ(codi->THeight(), alt);
     }
     TancaSenseDesar(finestra);
+}
+
+TEST_F(SectionDialogTest, TheHeadersEditorOpensOnALetterheadFieldSavesItAndAnUnchangedPageAsksNothing)
+{
+    {
+        TM61Taula taula;
+        taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        taula.SetTableName(QStringLiteral("TXINW.DBF"));
+        taula.CreaTaula({{QStringLiteral("I_CODIGO"), 1, 10, 0}, {QStringLiteral("I_CINFORME"), 16, 10, 0}});
+        taula.Append();
+        taula.FieldByName(QStringLiteral("I_CODIGO")).SetAsString(QStringLiteral("01"));
+        taula.Post();
+        taula.Close();
+    }
+    TLlistaAliases aliases(nullptr);
+    auto* taula = new NouTTableInforme(&aliases);
+    taula->Subdir = QStringLiteral("C:\\VELTR\\");
+    taula->TableName = QStringLiteral("TXINW.DBF");
+    taula->Obre();
+    aliases.AfegeixAlias(QStringLiteral("INW"), taula, false);
+    // The letterhead command of the old main window: its runner gives the texts and the aliases.
+    TInforme3 runner;
+    runner.SetFitxerIdioma(&textos_);
+    runner.SetLListaAliases(&aliases);
+    QString missatgeBuit;
+    ReculCaixa(missatgeBuit);
+    TFInformeCap* editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("&&Carta"), 24300);
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Carta"));
+    EXPECT_EQ(editor->Informe->Titol(0)->Caption, QStringLiteral("&&Carta"));
+    EXPECT_EQ(DonaEditorCapcalera(QStringLiteral("inw.i_cinforme")), editor);
+    EXPECT_FALSE(editor->BDefinirPagina->isEnabled());
+    EXPECT_FALSE(editor->BActivacionBandas->isEnabled());
+    Captura(editor, QStringLiteral("TFInformeCap"));
+
+    // A label drawn on the header and the save button: the field holds the page.
+    TPlanaDisseny* plana = editor->PlanaCapcalera();
+    ASSERT_TRUE(plana);
+    CreaItemPlana(*plana, "TETiqueta", QRect(10, 10, 120, 20));
+    QTest::mouseClick(editor->BGuardar, Qt::LeftButton);
+    EsperaTancament();
+
+    editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("&&Carta"), 24300);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->PlanaCapcalera());
+    EXPECT_EQ(editor->PlanaCapcalera()->Controls().size(), 1);
+    Captura(editor, QStringLiteral("TFInformeCap_Desada"));
+    // Closing an unchanged header asks nothing.
+    bool preguntat = false;
+    RespostaNiuada<TStdDialog>([&preguntat](TStdDialog* parCaixa) {
+        preguntat = true;
+        parCaixa->done(7);
+    });
+    editor->close();
+    EsperaTancament();
+    EXPECT_FALSE(preguntat);
+    OblidaRespostesModals();
+    taula->Tanca();
 }
 
 }  // namespace
