@@ -173,7 +173,8 @@ QString NomCampActual(const QString& parModul, const QString& parTaula, const QS
     return nom;
 }
 
-void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula, const QStringList* parEmpreses)
+void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula, const QStringList* parEmpreses,
+                       const std::function<bool(TM61Taula&)>& parCopia)
 {
     const QString modul = M61GLOB->CodiModul;
     const QString taula = TaulaAntigaCopia(parTaula);
@@ -211,6 +212,14 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
                 parTaula.Next();
                 continue;
             }
+        }
+        if (parCopia && !parCopia(parTaula)) {
+            parTaula.Next();
+            if (parTaula.Eof() && pendents > 0) {
+                consulta.Executa(pendents);
+                pendents = 0;
+            }
+            continue;
         }
         for (int i = 0; i < posicions.size(); ++i) {
             if (esRTF.at(i))

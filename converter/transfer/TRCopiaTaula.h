@@ -57,9 +57,10 @@ QString NomCampActual(const QString& parModul, const QString& parTaula, const QS
 
 // Copies the old table from its current record to its end into the current table parTaula.
 // parEmpreses, when given and the data module is TX, keeps the rows whose first field's integer
-// value it holds. Stops after a batch when the transfer window asked to. Raises engine errors.
+// value it holds; parCopia, when given, skips the rows it answers false for. Stops after a batch
+// when the transfer window asked to. Raises engine errors.
 void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula,
-                       const QStringList* parEmpreses = nullptr);
+                       const QStringList* parEmpreses = nullptr, const std::function<bool(TM61Taula&)>& parCopia = {});
 
 // The old xBase condition upper-cased, " Y " as " AND " and " O " as " OR ".
 QString ConverteixCondicioM61(const QString& parCondicio);

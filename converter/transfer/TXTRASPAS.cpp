@@ -7,6 +7,8 @@
 #include "M72.Defs.Errors.h"
 #include "OldUtilities.h"
 #include "TRCopiaTaula.h"
+#include "TRMAIN.h"
+#include "TXTRASPAS.Taules.h"
 #include "TRTRAR.Regles.h"
 #include "TransferHooks.h"
 
@@ -123,8 +125,30 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
     }
     if (parFinestra.ModalResult() != cTRModalEnCurs)
         return;
-    // The company's own tables come with the tax tables' copies; the stamp goes last, so that
-    // an interrupted transfer never leaves a stamped database.
+    // The letterheads, access groups and window layouts come with the common data's steps.
+    bool trobada = false;
+    LlegeixCarpetaImportacio(parConnexio, QStringLiteral("M61SALARO7SUBDIR"), trobada);
+    GuardaCarpetaImportacio(parConnexio, QStringLiteral("M61SALARO7SUBDIR"), parCarpeta, trobada);
+    QStringList empreses;
+    const QList<std::pair<int, std::function<void()>>> passos{
+        {19201, [&] { TraspassaFormularisTX(parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19202, [&] { TraspassaEmpresesTX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19203, [&] { TraspassaModelTX(QStringLiteral("111"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19204, [&] { TraspassaModelTX(QStringLiteral("115"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19205, [&] { TraspassaModelTX(QStringLiteral("123"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19206, [&] { TraspassaModelTX(QStringLiteral("130"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19207, [&] { TraspassaModelTX(QStringLiteral("131"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19208, [&] { TraspassaModel202TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19209, [&] { TraspassaModelTX(QStringLiteral("303"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+    };
+    for (const auto& pas : passos) {
+        parFinestra.PosaProcesActiu(DonaTextTraspas(pas.first));
+        parFinestra.ProcessaMissatges();
+        pas.second();
+        if (parFinestra.ModalResult() != cTRModalEnCurs)
+            return;
+    }
+    // The stamp goes last, so that an interrupted transfer never leaves a stamped database.
     int exercici = 0;
     {
         const auto fila = parConnexio.Open(QStringLiteral("SELECT I_EJERCIC FROM TXINI"));

@@ -43,7 +43,9 @@ namespace {
 const QString kDadesTraspas = QStringLiteral("C:\\VELTR\\DATOS\\");
 const QString kFitxerResultat = QStringLiteral("C:\\VELTR\\RESULTAT.TXT");
 
-// The settings table of an old tax company as the old program leaves it.
+void TaulesTaxAntigues(const QString& parNumero);
+
+// The settings table of an old tax company as the old program leaves it, and its tax tables.
 void EmpresaAntiga(const QString& parNumero, const QString& parNom, const QString& parAny, const QString& parVersio)
 {
     TM61Taula taula;
@@ -62,6 +64,59 @@ void EmpresaAntiga(const QString& parNumero, const QString& parNom, const QStrin
     taula.FieldByName(QStringLiteral("I_DOM_PRES")).SetAsString(QStringLiteral("CALLE MAYOR 1"));
     taula.Post();
     taula.Close();
+    TaulesTaxAntigues(parNumero);
+}
+
+// An old table of company parNumero: its fields and rows (a row whose first value is "*" is
+// written and then deleted).
+void TaulaAntiga(const QString& parNom, const QString& parNumero, const QList<M61EstrucCamp>& parCamps,
+                 const QList<QStringList>& parFiles)
+{
+    TM61Taula taula;
+    taula.SetSubdir(kDadesTraspas);
+    taula.SetTableName(parNom + parNumero + QStringLiteral(".DBF"));
+    taula.CreaTaula(parCamps);
+    for (QStringList fila : parFiles) {
+        const bool esborrada = fila.first() == QLatin1String("*");
+        if (esborrada)
+            fila.removeFirst();
+        taula.Append();
+        for (int i = 0; i < fila.size(); ++i) {
+            TM61Camp camp = taula.FieldByName(parCamps.at(i).Nom);
+            if (parCamps.at(i).Tipus == 3)
+                camp.SetAsInteger(fila.at(i).toLongLong());
+            else if (parCamps.at(i).Tipus == 9 && !fila.at(i).isEmpty())
+                camp.SetAsDate(QDate::fromString(fila.at(i), Qt::ISODate));
+            else if (parCamps.at(i).Tipus != 9)
+                camp.SetAsString(fila.at(i));
+        }
+        taula.Post();
+        if (esborrada)
+            taula.Delete();
+    }
+    taula.Close();
+}
+
+// The old tax tables of a company: forms, companies (a repeated number, a deleted one) and the
+// returns whose tables the transfer copies.
+void TaulesTaxAntigues(const QString& parNumero)
+{
+    TaulaAntiga("TXFOR", parNumero, {{"F_CODIGO", 1, 4, 0}, {"F_NOMBRE_1", 1, 55, 0}},
+                {{"110", "RETENCIONES TRABAJO"}, {"303", "IVA"}, {"1100", "LARGO"}});
+    TaulaAntiga("TXEMP", parNumero,
+                {{"E_NUMERO", 3, 3, 0}, {"E_NOMBRE", 1, 30, 0}, {"E_110", 1, 1, 0}, {"OBSERVAC", 16, 10, 0},
+                 {"E_CCC_BCO", 1, 34, 0}, {"E_FPODERES", 9, 8, 0}},
+                {{"1", "ALFA SL", "S", "Nota de Alfa", "ES7621000418401234567891", ""},
+                 {"1", "ALFA REPETIDA", "N", "", "", ""},
+                 {"*", "3", "BORRADA", "N", "", "", ""},
+                 {"3", "GAMMA SA", "N", "", "", "2018-03-15"}});
+    const QList<M61EstrucCamp> capcalera{{"D_EMPRESA", 3, 3, 0}, {"D_PERIODO", 1, 2, 0}, {"D_NUM_DEC", 3, 1, 0}};
+    TaulaAntiga("TX110", parNumero, capcalera, {{"1", "1T", "0"}, {"0", "", "0"}});
+    for (const char* model : {"TX115", "TX123", "TX130", "TX131"})
+        TaulaAntiga(model, parNumero, capcalera, {});
+    TaulaAntiga("TX303", parNumero, capcalera, {{"3", "2T", "0"}});
+    TaulaAntiga("TX202", parNumero, capcalera + QList<M61EstrucCamp>{{"D_CCC", 1, 34, 0}, {"OBSERVAC", 16, 10, 0}},
+                {{"1", "1T", "0", "ES12", "primer"}, {"1", "2T", "0", "", ""}, {"1", "4T", "0", "", ""}, {"3", "3T", "0", "", ""}});
 }
 
 TTRFEMPLF* LlistaAmbEmpreses(QWidget* parModal)
@@ -165,6 +220,9 @@ QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, c
     return valors;
 }
 
+// The rows of a query on the new company, values joined by blanks ("(null)" for NULL).
+QStringList FilesNoves(const struct Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL);
+
 QByteArray ContingutFitxer(const QString& parFitxer)
 {
     QFile fitxer(CamiLocal(parFitxer));
@@ -200,6 +258,28 @@ struct Motor {
     std::function<QString()> Clau;
 };
 
+QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
+    DbConnection connexio;
+    driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    if (!connexio.Connected())
+        return {QStringLiteral("(no database)")};
+    QStringList files;
+    const auto consulta = connexio.Open(parSQL);
+    while (consulta->Next()) {
+        QStringList valors;
+        for (int i = 0; i < consulta->FieldCount(); ++i) {
+            const QVariant valor = consulta->Value(i);
+            valors << (valor.isNull() ? QStringLiteral("(null)")
+                       : valor.typeId() == QMetaType::QDateTime ? valor.toDate().toString(Qt::ISODate)
+                                                                 : valor.toString().trimmed());
+        }
+        files << valors.join(u' ');
+    }
+    return files;
+}
+
 int ExecutaTraspas(const Motor& parMotor, const QStringList& parMes = {})
 {
     return ExecutaTransTXM61M72(QStringList{QStringLiteral("/opt/VELTR/TRANSTXM61M72")} + parMotor.Connexio + parMes, parMotor.Clau);
@@ -228,6 +308,16 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     EXPECT_EQ(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "1", "2018"),
               (QStringList{"ALFA SL", "2018", "17.B18B", "CALLE MAYOR 1"}));
     EXPECT_TRUE(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "2", "2015").isEmpty());
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT F_CODIGO, F_NOMBRE_1 FROM TXFOR ORDER BY F_CODIGO"),
+              (QStringList{"111 RETENCIONES TRABAJO", "303 IVA"}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT E_NUMERO, E_NOMBRE, E_111, OBSERVACIO, E_IBAN_BCO, E_FPODERES FROM TXEMP ORDER BY E_NUMERO"),
+              (QStringList{"1 ALFA SL S Nota de Alfa ES7621000418401234567891 (null)", "3 GAMMA SA N   2018-03-15"}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT D_EMPRESA, D_PERIODO FROM TX111"), QStringList{"1 1T"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT D_EMPRESA, D_PERIODO FROM TX303"), QStringList{"3 2T"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT D_EMPRESA, D_PERIODO, D_IBAN, D_OBSERVAC FROM TX202 ORDER BY D_EMPRESA, D_PERIODO"),
+              (QStringList{"1 1P ES12 primer", "1 3P  ", "3 2P  "}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT C_IDENT, C_DATOS FROM TXCNF WHERE C_IDENT='M61SALARO7SUBDIR'"),
+              QStringList{"M61SALARO7SUBDIR C:\\VELTR\\DATOS\\"});
 }
 
 void ComprovaFitxerResultat(const Motor& parMotor)

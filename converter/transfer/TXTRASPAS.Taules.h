@@ -1,0 +1,46 @@
+#pragma once
+
+// TXTRASPAS, the old tax tables' copies (a split of the unit): forms, companies and the return
+// models' tables of an old company into its new database, ordered and de-duplicated by a
+// temporary unique index where the old tables may repeat a key, with the fields that changed
+// between the generations written by column lists of their own.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class DbConnection;
+class TM61Taula;
+
+// A column of a table's own column list: filled from the old field of that name by its type,
+// or by Valor when given; NULL when the old table has no such field.
+struct tTRColumnaPropia {
+    QString Columna;
+    QString CampAntic;
+    std::function<QVariant(TM61Taula& Taula)> Valor;
+};
+// Copies the old table from its current record: the old fields that the new table has (not
+// those of the fixed columns nor parExclosos), then the fixed columns; parCopia, when given,
+// skips the rows it answers false for. Stops after a batch when the window is cancelled.
+void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula,
+                             const QList<tTRColumnaPropia>& parFixes, const QStringList& parExclosos = {},
+                             int parMidaLot = 100, const std::function<bool(TM61Taula&)>& parCopia = {});
+
+// The instalment period of an old model 202 quarter: "1T" 1P, "3T" 2P, "4T" 3P.
+QString PeriodeModel202(const QString& parPeriodeAntic);
+
+// The old table of a company: the name followed by the company normalised to two digits.
+QString NomTaulaAntiga(const QString& parNom, const QString& parEmpresa);
+
+void TraspassaFormularisTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                           DbConnection& parConnexio);
+// Also fills parEmpreses with the company numbers copied (integers as text).
+void TraspassaEmpresesTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, QStringList& parEmpreses);
+// "111" (read from the old model 110), "115", "123", "130", "131", "303".
+void TraspassaModelTX(const QString& parModel, const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                      DbConnection& parConnexio);
+void TraspassaModel202TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio);
