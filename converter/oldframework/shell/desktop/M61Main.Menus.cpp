@@ -361,10 +361,11 @@ void TM61MainF::DefineixCapcalera(int parOperacio)
     }
     if (!gInforme31)
         gInforme31 = std::make_unique<TInforme3>();
-    bool capObert = true;
+    // The letterheads' tables are prepared again only while no letterhead editor uses them.
+    bool algunEditorObert = false;
     for (int operacio = 3100; operacio <= 3103; ++operacio)
-        capObert = capObert && !DonaEditorCapcalera(CapcaleraMembret(operacio));
-    if (capObert)
+        algunEditorObert = algunEditorObert || DonaEditorCapcalera(CapcaleraMembret(operacio));
+    if (!algunEditorObert)
         PreparaAliasesMembrets();
     if (M61GLOB->Idioma)
         gInforme31->SetFitxerIdioma(&M61GLOB->Idioma->Fitxer);
