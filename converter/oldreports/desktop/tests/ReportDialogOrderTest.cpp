@@ -153,3 +153,45 @@ TEST_F(ReportDialogOrderTest, TheConditionsSearchKeyFindsAFieldByAColumnAndInser
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportDialogOrderTest, AFrameworkTableOffersItsKeysAndAKeyTheFileLacksBecomesAnOrderExpression)
+{
+    M61DefFitx& definicio = M61GLOB->Fitxers[17];
+    definicio.Nom = QStringLiteral("D3CLI");
+    definicio.Claus = QStringLiteral("NOMBRE") + QChar(0) + QStringLiteral("DTOS(FECHA)");
+    definicio.TextOrdres = 306;
+    TFInforme* finestra = ObreClients([](TInforme& i) {
+        i.NomTaulaPrincipal = QStringLiteral("D3CLI");
+        for (TComponentInforme* c : i.Components())
+            if (auto* alias = dynamic_cast<TAliasDef*>(c)) {
+                alias->Alias = QStringLiteral("D3CLI");
+                alias->IndexName = QStringLiteral("TAG2");
+            }
+    });
+    ASSERT_TRUE(finestra);
+    QStringList entrades;
+    int seleccio = -1;
+    ResponModal("TFDconfig2", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TFDconfig2*>(parModal);
+        for (int i = 0; i < dialeg->ComboOrdre->count(); ++i)
+            entrades << dialeg->ComboOrdre->itemText(i);
+        seleccio = dialeg->ComboOrdre->currentIndex();
+        dialeg->ComboOrdre->setCurrentIndex(1);
+        dialeg->ComboOrdreChange();
+        dialeg->BAceptar->click();
+    });
+    Prem(finestra->BOrden);
+    EXPECT_EQ(entrades, (QStringList{Text(44049), M61GLOB->Idioma->LlegeixSenseHint(306),
+                                     M61GLOB->Idioma->LlegeixSenseHint(307), Text(44050)}));
+    EXPECT_EQ(seleccio, 2);
+    TAliasDef* alias = finestra->Informe->NomsAlias.value(0).second;
+    ASSERT_TRUE(alias);
+    // The file carries no index: its first key is read as an order expression.
+    EXPECT_TRUE(alias->IndexName.isEmpty());
+    EXPECT_EQ(alias->OrdreTemporal, QStringLiteral("NOMBRE"));
+    definicio = M61DefFitx();
+}
+
+}  // namespace
