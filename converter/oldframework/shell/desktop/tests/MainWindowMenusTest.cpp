@@ -27,17 +27,6 @@ namespace {
 
 class OldMainWindowMenus : public OldProgramLogin {
 protected:
-    TM61MainF* Entra(const QString& parCodi)
-    {
-        const bool entrat = Arrencada([parCodi](TM61FIDUS* parFinestra) {
-            Escriu(parFinestra, parCodi.toLower());
-            Escriu(parFinestra, QStringLiteral("clau"));
-        });
-        EXPECT_TRUE(entrat);
-        QCoreApplication::processEvents();
-        return FinestraPrincipalAntiga();
-    }
-
     // Company 01 copied into another year's folder of the root, its settings pointing nowhere.
     static void CopiaEmpresa(const QString& parCarpeta)
     {

@@ -32,17 +32,6 @@ namespace {
 
 class OldMainWindow : public OldProgramLogin {
 protected:
-    // User parCodi logs in with "CLAU"; the main window as the start leaves it.
-    TM61MainF* Entra(const QString& parCodi)
-    {
-        const bool entrat = Arrencada([parCodi](TM61FIDUS* parFinestra) {
-            Escriu(parFinestra, parCodi.toLower());
-            Escriu(parFinestra, QStringLiteral("clau"));
-        });
-        EXPECT_TRUE(entrat);
-        QCoreApplication::processEvents();
-        return FinestraPrincipalAntiga();
-    }
     static bool PantallaAmpla() { return QGuiApplication::primaryScreen()->geometry().width() >= 1251; }
 
     // The user's record as python3-dbf reads it.

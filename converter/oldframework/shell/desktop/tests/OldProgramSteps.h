@@ -10,6 +10,7 @@
 #include "M61ERR.h"
 #include "M61Edit.h"
 #include "M61IDUS.h"
+#include "M61Main.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldProgramStart.h"
@@ -144,6 +145,18 @@ protected:
     {
         ResponModal("TM61FIDUS", [parResposta](QWidget* parModal) { parResposta(static_cast<TM61FIDUS*>(parModal)); });
         return ArrencaProgramaAntic();
+    }
+
+    // User parCodi logs in with "CLAU"; the main window as the start leaves it.
+    TM61MainF* Entra(const QString& parCodi)
+    {
+        const bool entrat = Arrencada([parCodi](TM61FIDUS* parFinestra) {
+            Escriu(parFinestra, parCodi.toLower());
+            Escriu(parFinestra, QStringLiteral("clau"));
+        });
+        EXPECT_TRUE(entrat);
+        QCoreApplication::processEvents();
+        return FinestraPrincipalAntiga();
     }
 
     // The next message dialog answered with OK; its texts collected.
