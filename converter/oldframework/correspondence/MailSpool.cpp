@@ -367,7 +367,13 @@ QString CarpetaAdjuntsUsuari()
 {
     const QString carpeta = QDir::tempPath() + QStringLiteral("/Q9ADJ-%1").arg(getuid());
     QDir().mkpath(carpeta);
-    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The name can be taken first by anyone: a folder, or a link, that is not the user's own
+    // would show the attachments to its owner.
+    const QFileInfo info(carpeta);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != getuid())
+        return QString();
+    if (!QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
     return carpeta + '/';
 }
 
@@ -399,9 +405,10 @@ bool ExtreuAdjuntSpool(const QString& parFitxer, const QString& parNom, QString&
             return false;
         if (desti.isEmpty()) {
             const QString pla = NomPlaAdjuntSpool(nom);
-            if (pla.isEmpty())
+            const QString carpeta = CarpetaAdjuntsUsuari();
+            if (pla.isEmpty() || carpeta.isEmpty())
                 return false;
-            desti = CarpetaAdjuntsUsuari() + pla;
+            desti = carpeta + pla;
         }
         if (EstaObertAltraBandaSpool(desti))
             return false;

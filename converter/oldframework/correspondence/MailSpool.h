@@ -72,10 +72,11 @@ int DonaIndexPartHTML(QIODevice& parStream);
 // Writes the attachment called parNom (case ignored) of the message file into parDesti, or, when
 // parDesti is empty, into the user's private folder under the system's temporary folder as the
 // name's file-name part with blanks as "_" (returned in parDesti). False when there is no such
-// attachment, when the destination is open elsewhere, or when it could not be written whole
-// (then nothing is left of it).
+// attachment, when the destination is open elsewhere, when the private folder is not the
+// user's own, or when it could not be written whole (then nothing is left of it).
 bool ExtreuAdjuntSpool(const QString& parFitxer, const QString& parNom, QString& parDesti);
-// The user's private folder of extracted attachments (created when missing; owner only).
+// The user's private folder of extracted attachments (created when missing; owner only); empty
+// when that name is taken by a link or by a folder of another user.
 QString CarpetaAdjuntsUsuari();
 // The file name that follows language text 1368 in a caption (the current language, else the
 // second), trimmed, without ")", reduced to its name part and in lower case.

@@ -8,8 +8,14 @@
 #include "M61VGLOB.h"
 #include "MailSpool.h"
 
+#include "M72.Defs.Entorn.h"
+
 #include <QBuffer>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -211,6 +217,30 @@ TEST_F(Spool, AnAttachmentGoesWholeToTheUsersOwnFolderOrNowhere)
     QString recorte = Local(QStringLiteral("recorte.pdf"));
     EXPECT_FALSE(ExtreuAdjuntSpool(carpeta_ + QStringLiteral("FX_0A04.TMP"), QStringLiteral("recorte.pdf"), recorte));
     EXPECT_FALSE(QFile::exists(recorte));
+}
+
+TEST_F(Spool, AnAttachmentIsNotWrittenIntoAPrivateFolderNameTakenByALink)
+{
+    ASSERT_TRUE(EscriuFixturesCorrespondencia(QStringLiteral("messages"), Local(QString())));
+    QTemporaryDir temporal, aliena;
+    ASSERT_TRUE(temporal.isValid() && aliena.isValid());
+    const QByteArray anterior = qgetenv("TMPDIR");
+    const bool teniaAnterior = qEnvironmentVariableIsSet("TMPDIR");
+    PosaVariableEntorn("TMPDIR", QFile::encodeName(temporal.path()));
+    const auto restaura = qScopeGuard([&] {
+        if (teniaAnterior)
+            PosaVariableEntorn("TMPDIR", anterior);
+        else
+            TreuVariableEntorn("TMPDIR");
+    });
+    // Someone else got the name first: a link to a folder of theirs.
+    ASSERT_TRUE(QFile::link(aliena.path(), temporal.filePath(QStringLiteral("Q9ADJ-%1").arg(getuid()))));
+
+    EXPECT_TRUE(CarpetaAdjuntsUsuari().isEmpty());
+    QString desti;
+    EXPECT_FALSE(ExtreuAdjuntSpool(carpeta_ + QStringLiteral("FX_0A01.TMP"), QStringLiteral("FACTURA ENERO 2026.PDF"), desti));
+    EXPECT_TRUE(desti.isEmpty());
+    EXPECT_TRUE(QDir(aliena.path()).isEmpty());
 }
 
 TEST_F(Spool, TheAttachmentNameFollowsItsMarkInTheCaption)
