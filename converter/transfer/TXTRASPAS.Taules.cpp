@@ -3,9 +3,12 @@
 #include "DbConnection.h"
 #include "DbMetadata.h"
 #include "M61TAULA.h"
+#include "M61VGLOB.h"
 #include "OldUtilities.h"
 #include "TRCopiaTaula.h"
 #include "TRTRAR.Regles.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,7 +68,7 @@ QString NomTaulaAntiga(const QString& parNom, const QString& parEmpresa)
 
 void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula,
                              const QList<tTRColumnaPropia>& parFixes, const QStringList& parExclosos, int parMidaLot,
-                             const std::function<bool(TM61Taula&)>& parCopia)
+                             const std::function<bool(TM61Taula&)>& parCopia, const std::function<void(int)>& parDespresLot)
 {
     QStringList columnesActuals;
     for (const DbColumnInfo& columna : DbTableColumns(parConnexio, parNomTaula))
@@ -96,8 +99,10 @@ void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, con
                                 + QStringLiteral(") VALUES (") + parametres.join(u',') + u')',
                             static_cast<int>(columnes.size()), parMidaLot);
     int pendents = 0;
+    int copiades = 0;
     while (!parTaula.Eof()) {
         if (!parCopia || parCopia(parTaula)) {
+            ++copiades;
             int parametre = 0;
             for (int posicio : posicions)
                 AssignaParametreCamp(parTaula, posicio, consulta, parametre++, pendents);
@@ -114,11 +119,36 @@ void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, con
         if (pendents == consulta.MidaLot()) {
             consulta.Executa(pendents);
             pendents = 0;
+            if (parDespresLot)
+                parDespresLot(copiades);
             if (CopiaCancellada())
                 return;
         }
     }
     consulta.Executa(pendents);
+}
+
+QString ContingutModel200(const QString& parContingut)
+{
+    QString codi = parContingut;
+    while (codi.endsWith(u' '))
+        codi.chop(1);
+    static const QStringList tresXifres{QStringLiteral("P02"),    QStringLiteral("P_OPPF"),  QStringLiteral("P_TVPF"),
+                                        QStringLiteral("P_OEVR"), QStringLiteral("P_OPEV"),  QStringLiteral("P_DEDII"),
+                                        QStringLiteral("P_RESOC"), QStringLiteral("P_IDEPUT"), QStringLiteral("P_CRPG")};
+    for (const QString& prefix : tresXifres)
+        if (codi.startsWith(prefix) && codi.size() >= 3)
+            return codi.left(codi.size() - 3) + QString::number(m61::TexteAEnter(codi.right(3)) - 1).rightJustified(3, u'0');
+    if (codi.startsWith(QLatin1String("P_RTFI")))
+        return codi.left(6) + QString::number(m61::TexteAEnter(codi.mid(6, 2)) - 1).rightJustified(2, u'0') + codi.mid(8);
+    return codi;
+}
+
+QVariant CodiPostalActual(qint64 parCodi)
+{
+    if (parCodi == 0)
+        return QVariant(QMetaType::fromType<QString>());
+    return QString::number(parCodi).rightJustified(5, u'0');
 }
 
 QString PeriodeModel202(const QString& parPeriodeAntic)
@@ -201,4 +231,127 @@ void TraspassaModel202TX(const QString& parModul, const QString& parCarpeta, con
     CopiaAmbColumnesPropies(antiga.Taula, parConnexio, QStringLiteral("TX202"), fixes, {}, 100, [](TM61Taula& parTaula) {
         return parTaula.FieldByName(QStringLiteral("D_PERIODO")).AsString() != QLatin1String("2T");
     });
+}
+
+namespace {
+
+const QString cClauCapcalera = QStringLiteral("*STR(D_EMPRESA,3)+D_PERIODO+STR(D_NUM_DEC,1)+IIF(DELETED(),'1','0')");
+
+void CopiaCapcaleraTX(const QString& parModel, const QString& parCarpeta, const QString& parEmpresa, DbConnection& parConnexio)
+{
+    tTaulaAntigaTX antiga(parCarpeta, QStringLiteral("TX") + parModel, parEmpresa, cClauCapcalera, cFiltreCapcalera);
+    TraspassaTaulaM61(antiga.Taula, parConnexio, QStringLiteral("TX") + parModel);
+}
+
+bool EmpresaTraspassada(TM61Taula& parTaula, const QString& parCamp, const QStringList& parEmpreses)
+{
+    return parEmpreses.contains(QString::number(parTaula.FieldByName(parCamp).AsInteger()));
+}
+
+}  // namespace
+
+void TraspassaModel180TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("180"), parCarpeta, parEmpresa, parConnexio);
+    // The old key names the cadastral reference with a width (",25") that the engine's
+    // expressions do not take; the field is 25 characters wide in any case.
+    tTaulaAntigaTX detall(parCarpeta, QStringLiteral("TXA80"), parEmpresa,
+                          QStringLiteral("*STR(R_EMPRESA,3)+R_PERIODO+STR(R_NUM_DEC,1)+R_NIF_DEC+STR(R_MODALID,1)+"
+                                         "STR(R_EJER_DEV,4)+R_REF_CAT+IIF(DELETED(),'1','0')"));
+    const QList<tTRColumnaPropia> fixes{
+        {QStringLiteral("R_CP"), QStringLiteral("R_CP"), [](TM61Taula& parTaula) -> QVariant {
+             if (!parTaula.FieldNames().contains(QStringLiteral("R_CP")))
+                 return QVariant(QMetaType::fromType<QString>());
+             return CodiPostalActual(parTaula.FieldByName(QStringLiteral("R_CP")).AsInteger());
+         }},
+    };
+    CopiaAmbColumnesPropies(detall.Taula, parConnexio, QStringLiteral("TX180A"), fixes, {}, 100, [&parEmpreses](TM61Taula& parTaula) {
+        return EmpresaTraspassada(parTaula, QStringLiteral("R_EMPRESA"), parEmpreses);
+    });
+}
+
+void TraspassaModel200TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    {
+        tTaulaAntigaTX capcalera(parCarpeta, QStringLiteral("TX200"), parEmpresa, QString());
+        TraspassaTaulaM61(capcalera.Taula, parConnexio, QStringLiteral("TX200"));
+    }
+    {
+        tTaulaAntigaTX detall(parCarpeta, QStringLiteral("TXA00"), parEmpresa,
+                              QStringLiteral("*STR(R_EMPRESA,3)+R_PERIODO+STR(R_NUM_DEC,1)+R_CONTENT+IIF(DELETED(),'1','0')"));
+        const QList<tTRColumnaPropia> fixes{
+            {QStringLiteral("R_CONTENT"), QStringLiteral("R_CONTENT"), [](TM61Taula& parTaula) -> QVariant {
+                 return ContingutModel200(parTaula.FieldByName(QStringLiteral("R_CONTENT")).AsString());
+             }},
+        };
+        CopiaAmbColumnesPropies(detall.Taula, parConnexio, QStringLiteral("TX200A"), fixes);
+    }
+    tTaulaAntigaTX caselles(parCarpeta, QStringLiteral("TXB00"), parEmpresa,
+                            QStringLiteral("*STR(R_EMPRESA,3)+R_PERIODO+STR(R_NUM_DEC,1)+R_CASILLA+IIF(DELETED(),'1','0')"));
+    TraspassaTaulaM61(caselles.Taula, parConnexio, QStringLiteral("TX200B"), &parEmpreses);
+}
+
+void TraspassaModel390TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("390"), parCarpeta, parEmpresa, parConnexio);
+}
+
+void TraspassaPerceptorsTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                           DbConnection& parConnexio)
+{
+    Q_UNUSED(parModul);
+    QStringList empreses;
+    {
+        const auto consulta = parConnexio.Open(QStringLiteral("SELECT E_NUMERO FROM TXEMP ORDER BY E_NUMERO"));
+        while (consulta->Next())
+            empreses << consulta->Value(0).toString().trimmed();
+    }
+    long total = 1;
+    {
+        TM61Taula recompte;
+        recompte.SetSubdir(parCarpeta);
+        recompte.SetTableName(NomTaulaAntiga(QStringLiteral("TXPER"), parEmpresa));
+        recompte.SetReadOnly(true);
+        recompte.Obre();
+        recompte.Last();
+        if (!recompte.Eof())
+            total = std::max(1L, DonaRecNo(recompte));
+        recompte.Close();
+    }
+    tTaulaAntigaTX antiga(parCarpeta, QStringLiteral("TXPER"), parEmpresa,
+                          QStringLiteral("*STR(P_MODELO,3)+STR(P_EMPRESA,3)+P_NIF_PER+STR(RECNO(),10)+IIF(DELETED(),'1','0')"));
+    QString clauAnterior;
+    int linia = 0;
+    const auto clau = [](TM61Taula& parTaula) {
+        return parTaula.FieldByName(QStringLiteral("P_MODELO")).AsString().trimmed().leftJustified(3, u' ')
+               + parTaula.FieldByName(QStringLiteral("P_EMPRESA")).AsString().trimmed().rightJustified(4, u' ')
+               + parTaula.FieldByName(QStringLiteral("P_NIF_PER")).AsString().trimmed().leftJustified(9, u' ');
+    };
+    const QList<tTRColumnaPropia> fixes{
+        {QStringLiteral("P_LINEA"), QString(), [&](TM61Taula& parTaula) -> QVariant {
+             const QString actual = clau(parTaula);
+             linia = actual == clauAnterior ? linia + 1 : 1;
+             clauAnterior = actual;
+             return linia;
+         }},
+    };
+    tTRFinestraTraspas* finestra = FinestraTraspasActiva();
+    CopiaAmbColumnesPropies(
+        antiga.Taula, parConnexio, QStringLiteral("TXPER"), fixes, {}, 1000,
+        [&empreses](TM61Taula& parTaula) {
+            return empreses.contains(parTaula.FieldByName(QStringLiteral("P_EMPRESA")).AsString().trimmed());
+        },
+        [finestra, total](int parCopiades) {
+            if (!finestra)
+                return;
+            finestra->PosaProcesActiu(M61GLOB->Texte(19039) + u' ' + M61GLOB->Texte(19219) + u' '
+                                      + QString::number(qint64(parCopiades) * 100 / total) + u'%');
+            finestra->ProcessaMissatges();
+        });
 }

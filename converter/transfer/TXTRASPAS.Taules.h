@@ -26,10 +26,17 @@ struct tTRColumnaPropia {
 // skips the rows it answers false for. Stops after a batch when the window is cancelled.
 void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula,
                              const QList<tTRColumnaPropia>& parFixes, const QStringList& parExclosos = {},
-                             int parMidaLot = 100, const std::function<bool(TM61Taula&)>& parCopia = {});
+                             int parMidaLot = 100, const std::function<bool(TM61Taula&)>& parCopia = {},
+                             const std::function<void(int Copiades)>& parDespresLot = {});
 
 // The instalment period of an old model 202 quarter: "1T" 1P, "3T" 2P, "4T" 3P.
 QString PeriodeModel202(const QString& parPeriodeAntic);
+
+// The content code of an old model 200 repeated line, its line numbers from 0: "P02...005"
+// ends in 004, "P_RTFI03..." has 02 in those places; any other code unchanged.
+QString ContingutModel200(const QString& parContingut);
+// An old postal code number as the current text: 8001 "08001"; 0 NULL.
+QVariant CodiPostalActual(qint64 parCodi);
 
 // The old table of a company: the name followed by the company normalised to two digits.
 QString NomTaulaAntiga(const QString& parNom, const QString& parEmpresa);
@@ -44,3 +51,13 @@ void TraspassaModelTX(const QString& parModel, const QString& parModul, const QS
                       DbConnection& parConnexio);
 void TraspassaModel202TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
                          DbConnection& parConnexio);
+void TraspassaModel180TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+void TraspassaModel200TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+void TraspassaModel390TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio);
+// The payees of the companies in the new database, numbered per model, company and payee; the
+// window's caption shows the percentage copied after each batch.
+void TraspassaPerceptorsTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                           DbConnection& parConnexio);

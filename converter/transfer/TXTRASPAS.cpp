@@ -140,6 +140,10 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
         {19207, [&] { TraspassaModelTX(QStringLiteral("131"), parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19208, [&] { TraspassaModel202TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19209, [&] { TraspassaModelTX(QStringLiteral("303"), parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19210, [&] { TraspassaModel180TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19214, [&] { TraspassaModel200TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19218, [&] { TraspassaModel390TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19219, [&] { TraspassaPerceptorsTX(parModul, parCarpeta, parEmpresa, parConnexio); }},
     };
     for (const auto& pas : passos) {
         parFinestra.PosaProcesActiu(DonaTextTraspas(pas.first));

@@ -117,6 +117,23 @@ void TaulesTaxAntigues(const QString& parNumero)
     TaulaAntiga("TX303", parNumero, capcalera, {{"3", "2T", "0"}});
     TaulaAntiga("TX202", parNumero, capcalera + QList<M61EstrucCamp>{{"D_CCC", 1, 34, 0}, {"OBSERVAC", 16, 10, 0}},
                 {{"1", "1T", "0", "ES12", "primer"}, {"1", "2T", "0", "", ""}, {"1", "4T", "0", "", ""}, {"3", "3T", "0", "", ""}});
+    TaulaAntiga("TX180", parNumero, capcalera, {{"1", "0A", "0"}});
+    TaulaAntiga("TXA80", parNumero,
+                {{"R_EMPRESA", 3, 3, 0}, {"R_PERIODO", 1, 2, 0}, {"R_NUM_DEC", 3, 1, 0}, {"R_NIF_DEC", 1, 9, 0},
+                 {"R_MODALID", 3, 1, 0}, {"R_EJER_DEV", 3, 4, 0}, {"R_REF_CAT", 1, 25, 0}, {"R_CP", 3, 5, 0}},
+                {{"1", "0A", "0", "12345678Z", "1", "2018", "REF1", "8001"},
+                 {"1", "0A", "0", "22345678Z", "1", "2018", "REF2", "0"},
+                 {"2", "0A", "0", "32345678Z", "1", "2018", "REF3", "8002"}});
+    TaulaAntiga("TX200", parNumero, capcalera, {{"1", "0A", "0"}});
+    const QList<M61EstrucCamp> detall{{"R_EMPRESA", 3, 3, 0}, {"R_PERIODO", 1, 2, 0}, {"R_NUM_DEC", 3, 1, 0}};
+    TaulaAntiga("TXA00", parNumero, detall + QList<M61EstrucCamp>{{"R_CONTENT", 1, 12, 0}},
+                {{"1", "0A", "0", "P02ABC005"}, {"1", "0A", "0", "P_RTFI03XY"}, {"1", "0A", "0", "P03X001"}});
+    TaulaAntiga("TXB00", parNumero, detall + QList<M61EstrucCamp>{{"R_CASILLA", 1, 5, 0}},
+                {{"1", "0A", "0", "00001"}, {"2", "0A", "0", "00002"}});
+    TaulaAntiga("TX390", parNumero, capcalera, {});
+    TaulaAntiga("TXPER", parNumero, {{"P_MODELO", 3, 3, 0}, {"P_EMPRESA", 3, 3, 0}, {"P_NIF_PER", 1, 9, 0}, {"P_CLAVE", 1, 1, 0}},
+                {{"190", "1", "11111111H", "A"}, {"190", "3", "11111111H", "B"}, {"190", "1", "11111111H", "C"},
+                 {"190", "2", "11111111H", "D"}, {"190", "1", "11111111H", "E"}, {"111", "1", "11111111H", "F"}});
 }
 
 TTRFEMPLF* LlistaAmbEmpreses(QWidget* parModal)
@@ -316,6 +333,14 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT D_EMPRESA, D_PERIODO FROM TX303"), QStringList{"3 2T"});
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT D_EMPRESA, D_PERIODO, D_IBAN, D_OBSERVAC FROM TX202 ORDER BY D_EMPRESA, D_PERIODO"),
               (QStringList{"1 1P ES12 primer", "1 3P  ", "3 2P  "}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_NIF_DEC, R_CP FROM TX180A ORDER BY R_NIF_DEC"),
+              (QStringList{"12345678Z 08001", "22345678Z (null)"}));
+    QStringList continguts = FilesNoves(parMotor, "1", "2018", "SELECT R_CONTENT FROM TX200A");
+    continguts.sort();
+    EXPECT_EQ(continguts, (QStringList{"P02ABC004", "P03X001", "P_RTFI02XY"}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_EMPRESA, R_CASILLA FROM TX200B"), QStringList{"1 00001"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT P_MODELO, P_EMPRESA, P_LINEA, P_CLAVE FROM TXPER ORDER BY P_MODELO, P_EMPRESA, P_LINEA"),
+              (QStringList{"111 1 1 F", "190 1 1 A", "190 1 2 C", "190 1 3 E", "190 3 1 B"}));
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT C_IDENT, C_DATOS FROM TXCNF WHERE C_IDENT='M61SALARO7SUBDIR'"),
               QStringList{"M61SALARO7SUBDIR C:\\VELTR\\DATOS\\"});
 }
