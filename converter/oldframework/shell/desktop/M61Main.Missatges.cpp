@@ -67,6 +67,52 @@ QString TexteDataPrincipal(const QDateTime& parData)
     return parData.isValid() ? parData.toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
+// The work date (when the user keeps it) and the help window's state and placements in the
+// logged-in user's record; parMonitorPrincipal is the main form's monitor. Errors are ignored.
+void GravaRegistreUsuariPrincipal(int parMonitorPrincipal)
+{
+    try {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        if (BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QString(M61GLOB->LletraUsuari)}) &&
+            PosaEnEdicio(usuaris, 0)) {
+            if (EsSi(usuaris.FieldByName(QStringLiteral("U_CAM_FE")).AsString()) && M61GLOB->DataTreball.isValid())
+                usuaris.FieldByName(QStringLiteral("U_FECHA")).SetAsDate(M61GLOB->DataTreball.date());
+            if (usuaris.DonaCampMotor(QStringLiteral("U_HELPT"))) {
+                usuaris.FieldByName(QStringLiteral("U_HELPT")).SetAsString(M61GLOB->AjudaAcoblada ? QStringLiteral("D") : QString());
+                const QStringList noms {QStringLiteral("U_HELPM"), QStringLiteral("U_HELPX"), QStringLiteral("U_HELPY"),
+                                        QStringLiteral("U_HELPW"), QStringLiteral("U_HELPH"), QStringLiteral("U_HELPMG"),
+                                        QStringLiteral("U_HELPXG"), QStringLiteral("U_HELPYG"), QStringLiteral("U_HELPWG"),
+                                        QStringLiteral("U_HELPHG")};
+                for (int i = 0; i < 10; ++i) {
+                    qint64 valor = M61GLOB->PosicioAjuda[i];
+                    if (i % 5 == 0)
+                        valor = MonitorAjudaGuardat(qint32(valor), parMonitorPrincipal);
+                    if (usuaris.DonaCampMotor(noms[i]))
+                        usuaris.FieldByName(noms[i]).SetAsInteger(LimitaCoordenada(valor));
+                }
+            }
+            usuaris.Post();
+        }
+        usuaris.Close();
+    } catch (const EM72Error&) {
+    }
+}
+
+// The operation of the active child when it is a file-maintenance or another list or
+// maintenance window; 0 otherwise.
+int OperacioFinestraActivaPrincipal(const QMdiArea& parClient)
+{
+    QMdiSubWindow* activa = parClient.activeSubWindow();
+    if (!activa)
+        return 0;
+    if (auto* manteniment = qobject_cast<TTM61MANTR*>(activa->widget()))
+        return manteniment->OperacioFinestra;
+    if (auto* llista = qobject_cast<TM61MantGF*>(activa->widget()))
+        return llista->NumOperacio;
+    return 0;
+}
+
 }  // namespace
 
 bool TM61MainF::event(QEvent* parEvent)
@@ -372,34 +418,7 @@ void TM61MainF::Tanca()
         }
     } catch (const EM72Error&) {
     }
-    // The help window's state and placements in the user's record.
-    try {
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        if (BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QString(M61GLOB->LletraUsuari)}) &&
-            PosaEnEdicio(usuaris, 0)) {
-            if (EsSi(usuaris.FieldByName(QStringLiteral("U_CAM_FE")).AsString()) && M61GLOB->DataTreball.isValid())
-                usuaris.FieldByName(QStringLiteral("U_FECHA")).SetAsDate(M61GLOB->DataTreball.date());
-            if (usuaris.DonaCampMotor(QStringLiteral("U_HELPT"))) {
-                usuaris.FieldByName(QStringLiteral("U_HELPT")).SetAsString(M61GLOB->AjudaAcoblada ? QStringLiteral("D") : QString());
-                const int monitorPrincipal = std::max<qsizetype>(0, QGuiApplication::screens().indexOf(screen()));
-                const QStringList noms {QStringLiteral("U_HELPM"), QStringLiteral("U_HELPX"), QStringLiteral("U_HELPY"),
-                                        QStringLiteral("U_HELPW"), QStringLiteral("U_HELPH"), QStringLiteral("U_HELPMG"),
-                                        QStringLiteral("U_HELPXG"), QStringLiteral("U_HELPYG"), QStringLiteral("U_HELPWG"),
-                                        QStringLiteral("U_HELPHG")};
-                for (int i = 0; i < 10; ++i) {
-                    qint64 valor = M61GLOB->PosicioAjuda[i];
-                    if (i % 5 == 0)
-                        valor = MonitorAjudaGuardat(qint32(valor), monitorPrincipal);
-                    if (usuaris.DonaCampMotor(noms[i]))
-                        usuaris.FieldByName(noms[i]).SetAsInteger(LimitaCoordenada(valor));
-                }
-            }
-            usuaris.Post();
-        }
-        usuaris.Close();
-    } catch (const EM72Error&) {
-    }
+    GravaRegistreUsuariPrincipal(int(std::max<qsizetype>(0, QGuiApplication::screens().indexOf(screen()))));
     PosaProgramaAnticTancant(true);
     if (ProgramaAIniciar.isEmpty())
         return;
@@ -408,12 +427,7 @@ void TM61MainF::Tanca()
     reinici.Arguments = M61GLOB->Arguments;
     reinici.AnyACrear = AnyACrear;
     reinici.Transformar = Transformar;
-    if (QMdiSubWindow* activa = ClientMDI->activeSubWindow()) {
-        if (auto* manteniment = qobject_cast<TTM61MANTR*>(activa->widget()))
-            reinici.OperacioFinestraActiva = manteniment->OperacioFinestra;
-        else if (auto* llista = qobject_cast<TM61MantGF*>(activa->widget()))
-            reinici.OperacioFinestraActiva = llista->NumOperacio;
-    }
+    reinici.OperacioFinestraActiva = OperacioFinestraActivaPrincipal(*ClientMDI);
     QProcess::startDetached(CamiLocal(ProgramaAIniciar), ParametresReinici(reinici));
     ProgramaAIniciar.clear();
     AnyACrear = 0;
