@@ -135,7 +135,9 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
     if (!parPlana.AliasExterna.isEmpty()) {
         TM61Taula& taula = TaulaAliasExterna(parPlana, false);
         const QString camp = parPlana.AliasExterna.mid(parPlana.AliasExterna.indexOf(QLatin1Char('.')) + 1).trimmed();
-        return DescomprimeixZlib(LlegeixBlob(taula, camp));
+        const QByteArray comprimit = LlegeixBlob(taula, camp);
+        // A field never written (a new company's letterhead) holds no page yet.
+        return comprimit.isEmpty() ? QByteArray() : DescomprimeixZlib(comprimit);
     }
     TM61Taula taula;
     taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
@@ -143,7 +145,7 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
     ObreTaula(taula, 1001);
     const QByteArray comprimit = LlegeixBlob(taula, parPlana.Camp);
     taula.Close();
-    return DescomprimeixZlib(comprimit);
+    return comprimit.isEmpty() ? QByteArray() : DescomprimeixZlib(comprimit);
 }
 
 }  // namespace
@@ -308,7 +310,11 @@ bool CarregaPlanaExterna(TPlanaDisseny& parPlana, QString& parMissatge)
     if (!parPlana.Externa())
         return false;
     try {
-        LlegeixPlanaDeStream(parPlana, CopiaEmmagatzemada(parPlana));
+        const QByteArray dades = CopiaEmmagatzemada(parPlana);
+        // An empty field is an empty page.
+        if (dades.isEmpty() && parPlana.Fitxer.isEmpty())
+            return true;
+        LlegeixPlanaDeStream(parPlana, dades);
         TInforme* informe = parPlana.Informe();
         for (TComponentInforme* c : parPlana.Controls()) {
             if (c->Owner() != &parPlana)
@@ -332,7 +338,10 @@ bool PlanaExternaCanviada(TPlanaDisseny& parPlana, QString& parMissatge)
     parPlana.Visible = false;
     bool canviada = false;
     try {
-        canviada = !StreamsIguals(CopiaEmmagatzemada(parPlana), EscriuInformeAStream(parPlana));
+        const QByteArray copia = CopiaEmmagatzemada(parPlana);
+        // An empty field compares equal to a page left without items.
+        canviada = copia.isEmpty() && parPlana.Fitxer.isEmpty() ? !parPlana.Controls().isEmpty()
+                                                                : !StreamsIguals(copia, EscriuInformeAStream(parPlana));
     } catch (const EM72Error& e) {
         parMissatge = MissatgeAmbText(parPlana, 45022, e.Missatge());
     }

@@ -111,12 +111,11 @@ void TFInformeCap::BDefectoIFRClick()
 namespace {
 
 // The header is the only page: it starts at the top of its sheet whatever pixel place the
-// reading gave it (the designer lays it out below its title bar), so that an unchanged header
-// compares equal to its stored copy.
+// reading gave it (the designer lays it out below its title bar), and its pixel size is the one
+// its twips give, so that an unchanged header compares equal to its stored copy.
 void PosaCapcaleraADalt(TPlanaDisseny& parPlana)
 {
-    if (parPlana.TTop() != 0)
-        parPlana.SetTBounds(parPlana.TLeft(), 0, parPlana.TWidth(), parPlana.THeight());
+    parPlana.SetTBounds(parPlana.TLeft(), 0, parPlana.TWidth(), parPlana.THeight());
 }
 
 // A reload of the header page from what its source fields say, its message shown.

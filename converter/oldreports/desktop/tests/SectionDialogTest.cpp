@@ -455,8 +455,12 @@ TEST_F(SectionDialogTest, TheHeadersEditorOpensOnALetterheadFieldSavesItAndAnUnc
     TInforme3 runner;
     runner.SetFitxerIdioma(&textos_);
     runner.SetLListaAliases(&aliases);
-    QString missatgeBuit;
-    ReculCaixa(missatgeBuit);
+    // No box may come: not for the field never written, not at the closing of an unchanged page.
+    QString caixa;
+    RespostaNiuada<TStdDialog>([&caixa](TStdDialog* parCaixa) {
+        caixa = parCaixa->Texto->toPlainText();
+        parCaixa->done(7);
+    });
     TFInformeCap* editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("&&Carta"), 24300);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
@@ -480,14 +484,9 @@ TEST_F(SectionDialogTest, TheHeadersEditorOpensOnALetterheadFieldSavesItAndAnUnc
     EXPECT_EQ(editor->PlanaCapcalera()->Controls().size(), 1);
     Captura(editor, QStringLiteral("TFInformeCap_Desada"));
     // Closing an unchanged header asks nothing.
-    bool preguntat = false;
-    RespostaNiuada<TStdDialog>([&preguntat](TStdDialog* parCaixa) {
-        preguntat = true;
-        parCaixa->done(7);
-    });
     editor->close();
     EsperaTancament();
-    EXPECT_FALSE(preguntat);
+    EXPECT_TRUE(caixa.isEmpty()) << caixa.toStdString();
     OblidaRespostesModals();
     taula->Tanca();
 }
