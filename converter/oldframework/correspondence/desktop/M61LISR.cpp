@@ -616,11 +616,6 @@ bool TTM61LISR::BotonsKeyDown(QKeyEvent* parTecla)
     return true;
 }
 
-bool TTM61LISR::event(QEvent* event)
-{
-    return QDialog::event(event);
-}
-
 bool TTM61LISR::eventFilter(QObject* parObjecte, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(parObjecte);

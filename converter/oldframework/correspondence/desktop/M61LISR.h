@@ -78,7 +78,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     virtual void FormActivate();
 
