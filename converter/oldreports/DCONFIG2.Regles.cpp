@@ -8,12 +8,15 @@
 
 namespace {
 
+// The file's slot in the framework's table list; 1001 outside it (also the module's display
+// table, whose number has no slot).
 int SlotOrdre(const QString& parAlias)
 {
     if (!M61GLOB)
         return 1001;
     try {
-        return DonaIndexFitxer(parAlias.toUpper());
+        const int slot = DonaIndexFitxer(parAlias.toUpper());
+        return slot >= 0 && slot < kNombreFitxers ? slot : 1001;
     } catch (const EM72Error&) {
         return 1001;
     }

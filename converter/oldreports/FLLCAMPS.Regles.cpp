@@ -11,13 +11,15 @@
 
 namespace {
 
-// The framework's table list slot of an alias name, -1 outside it.
+// The framework's table list slot of an alias name, -1 outside it (also the module's display
+// table, whose number has no slot).
 int SlotLlistaCamps(const QString& parAlias)
 {
     if (!M61GLOB)
         return -1;
     try {
-        return DonaIndexFitxer(parAlias.toUpper());
+        const int slot = DonaIndexFitxer(parAlias.toUpper());
+        return slot >= 0 && slot < kNombreFitxers ? slot : -1;
     } catch (const EM72Error&) {
         return -1;
     }

@@ -8,6 +8,7 @@
 #include "FLLCAMPS.Regles.h"
 #include "Formula.h"
 #include "Informe.h"
+#include "M61VGLOB.h"
 #include "NouShape.h"
 #include "WizCol.Regles.h"
 #include "support/ConverterTextsSuite.h"
@@ -112,6 +113,30 @@ TEST_F(ReportDialogRulesTest, AnIndexNameSelectsItsEntryLessOneWithoutTheFifthKe
     EXPECT_EQ(alias.OrdreTemporal, QStringLiteral("UPPER(NOMBRE)"));
     AplicaEntradaOrdre(alias, ordre, 0);
     EXPECT_TRUE(alias.IndexName.isEmpty() && alias.OrdreTemporal.isEmpty());
+}
+
+TEST_F(ReportDialogRulesTest, TheModulesDisplayTableIsAFileOutsideTheTableListForOrderAndFieldList)
+{
+    CreaM61GLOB();
+    M61GLOB->CodiModul = QStringLiteral("TX");
+    TAliasDef alias(nullptr);
+    alias.Alias = QStringLiteral("TXDSP");
+    alias.OrdreTemporal = QStringLiteral("NOMBRE");
+    const TOrdreFitxer ordre = PreparaOrdreFitxer(alias, QStringLiteral("Sin orden"), QStringLiteral("Expresión"));
+    EXPECT_EQ(ordre.Slot, 1001);
+    ASSERT_EQ(ordre.Entrades.size(), 2);
+    EXPECT_EQ(ordre.Seleccio, 1);
+    EXPECT_EQ(ordre.Expressio, QStringLiteral("NOMBRE"));
+
+    TLlistaAliases aliases(nullptr);
+    aliases.AfegeixAlias(QStringLiteral("TXDSP"), nullptr, true);
+    aliases.AfegeixAlias(QStringLiteral("CLI"), nullptr, true);
+    const QList<TEntradaFitxerLlistaCamps> entrades = EntradesFitxersLlistaCamps(aliases);
+    ASSERT_EQ(entrades.size(), 2);
+    EXPECT_EQ(entrades[0].Text, QStringLiteral("TXDSP"));
+    EXPECT_TRUE(CampsFitxerLlistaCamps(aliases, QStringLiteral("TXDSP"), false).isEmpty());
+    EXPECT_EQ(QualificaCampLlistaCamps(aliases, QStringLiteral("CLI"), QStringLiteral("NOMBRE")), QStringLiteral("NOMBRE"));
+    AlliberaM61GLOB();
 }
 
 TEST_F(ReportDialogRulesTest, GroupsAddedInTheDialogGoOnCancelAndAMarkedOneGoesOnApply)
