@@ -81,7 +81,10 @@ int physicalSkip(DATA4& data, long count)
 
 std::vector<TAG4::Entry>* selectedEntries(DATA4& data)
 {
-    return data.selected ? &data.selected->entries : nullptr;
+    if (!data.selected)
+        return nullptr;
+    settleTag(*data.selected);
+    return &data.selected->entries;
 }
 
 }  // namespace

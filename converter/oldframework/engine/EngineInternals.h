@@ -151,6 +151,12 @@ struct TAG4 {
     // for a caseless tag; zeros past a shorter key), big-endian: a seek narrows the entries to
     // those of its own first bytes in this flat array before it compares whole keys.
     std::vector<uint64_t> prefixes;
+    // Keys of records that joined the tag since its entries were last put in order, as they
+    // came: a batch of appends costs one merge instead of moving the entries once per key.
+    // Every reader of the entries calls settleTag first (MemoryTags.h).
+    std::vector<Entry> pending;
+    // No record number in the entries or the pending keys is above it.
+    uint32_t highestRec = 0;
 };
 
 struct INDEX4 {

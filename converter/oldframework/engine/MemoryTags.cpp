@@ -283,6 +283,8 @@ void rebuildTag(TAG4& tag)
 {
     tag.entries.clear();
     tag.prefixes.clear();
+    tag.pending.clear();
+    tag.highestRec = 0;
     if (tag.broken)
         return;
     DATA4& data = *tag.index->data;
@@ -298,8 +300,10 @@ void rebuildTag(TAG4& tag)
         if (goRecord(data, long(rec)) != r4success)
             break;
         std::string key;
-        if (currentKey(tag, key))
+        if (currentKey(tag, key)) {
             tag.entries.push_back({std::move(key), rec});
+            tag.highestRec = rec;
+        }
     }
     std::stable_sort(tag.entries.begin(), tag.entries.end(),
                      [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); });
@@ -319,6 +323,37 @@ void rebuildTag(TAG4& tag)
     data.eof = savedEof;
     data.bof = savedBof;
     data.tagPos = -1;
+}
+
+void settleTag(TAG4& tag)
+{
+    if (tag.pending.empty())
+        return;
+    auto less = [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); };
+    std::stable_sort(tag.pending.begin(), tag.pending.end(), less);
+    auto& entries = tag.entries;
+    auto& prefixes = tag.prefixes;
+    // Merged from the back, in place: the entries ordering below every pending key stay
+    // where they are, and an entry equal to a pending key stays before it.
+    size_t kept = entries.size();
+    size_t added = tag.pending.size();
+    entries.resize(kept + added);
+    prefixes.resize(kept + added);
+    for (size_t to = kept + added; added > 0;) {
+        --to;
+        TAG4::Entry& next = tag.pending[added - 1];
+        if (kept > 0 && less(next, entries[kept - 1])) {
+            --kept;
+            entries[to] = std::move(entries[kept]);
+            prefixes[to] = prefixes[kept];
+        } else {
+            --added;
+            prefixes[to] = keyPrefix(tag, next.key);
+            entries[to] = std::move(next);
+        }
+    }
+    tag.pending.clear();
+    tag.pending.shrink_to_fit();
 }
 
 void rebuildAll(DATA4& data)
@@ -351,6 +386,7 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
             if (change.hadOld == change.hasNew && change.oldKey == change.newKey)
                 continue;
             if (change.hasNew && tag->unique) {
+                settleTag(*tag);
                 auto it = std::lower_bound(tag->entries.begin(), tag->entries.end(), change.newKey,
                                            [&](const TAG4::Entry& e, const std::string& k) { return lessKey(*tag, e.key, k); });
                 const bool taken = it != tag->entries.end() && it->key == change.newKey && it->rec != rec;
@@ -368,6 +404,15 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
     for (Change& change : changes) {
         auto& entries = change.tag->entries;
         TAG4& tag = *change.tag;
+        // A key new to the tag whose record is above all of its records (an appended one) goes
+        // after every equal key: it waits with the other such keys for the next reader.
+        if (!change.hadOld && change.hasNew && !tag.unique && rec > tag.highestRec) {
+            tag.pending.push_back({std::move(change.newKey), rec});
+            tag.highestRec = rec;
+            continue;
+        }
+        settleTag(tag);
+        tag.highestRec = std::max(tag.highestRec, rec);
         if (change.hadOld) {
             auto it = std::lower_bound(entries.begin(), entries.end(), change.oldKey,
                                        [&](const TAG4::Entry& e, const std::string& k) { return lessKey(tag, e.key, k); });
@@ -398,6 +443,7 @@ long tagPosition(DATA4& data)
     TAG4* tag = data.selected;
     if (!tag)
         return -1;
+    settleTag(*tag);
     if (data.tagPos >= 0 && size_t(data.tagPos) < tag->entries.size() && tag->entries[size_t(data.tagPos)].rec == uint32_t(data.recNo))
         return data.tagPos;
     if (data.recNo < 1 || data.recNo > long(data.recCount))
@@ -428,6 +474,7 @@ long tagPosition(DATA4& data)
 int tagTop(DATA4& data)
 {
     TAG4& tag = *data.selected;
+    settleTag(tag);
     if (tag.entries.empty()) {
         goEofPosition(data);
         data.bof = true;
@@ -440,6 +487,7 @@ int tagTop(DATA4& data)
 int tagBottom(DATA4& data)
 {
     TAG4& tag = *data.selected;
+    settleTag(tag);
     if (tag.entries.empty()) {
         goEofPosition(data);
         data.bof = true;
@@ -454,6 +502,7 @@ int tagSkip(DATA4& data, long count)
     TAG4& tag = *data.selected;
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
+    settleTag(tag);
     long pos = data.eof ? long(tag.entries.size()) : tagPosition(data);
     if (pos < 0) {
         // The current record is not in the tag (its filter leaves it out): start from the top.
@@ -496,6 +545,7 @@ int tagSeek(DATA4& data, const std::string& key)
         return data.code->fail(tag.brokenError ? tag.brokenError : e4expression);
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
+    settleTag(tag);
     const bool exactLength = tag.keyType != 'C';
     auto first = tag.entries.begin();
     auto last = tag.entries.end();

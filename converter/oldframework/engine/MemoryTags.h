@@ -29,6 +29,10 @@ int closeIndex(INDEX4* index);
 void rebuildTag(TAG4& tag);
 void rebuildAll(DATA4& data);
 
+// Puts the tag's pending keys among its entries, each after the equal keys already there (the
+// place it would have taken when it came); called before anything reads the entries.
+void settleTag(TAG4& tag);
+
 // The key of the current record for the tag; false when its filter leaves the record out.
 bool currentKey(TAG4& tag, std::string& key);
 // Keeps every tag in step after record `rec` changed from `before` to the current buffer.

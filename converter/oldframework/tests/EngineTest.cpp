@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -34,6 +36,7 @@ int d4skip(DATA4*, long);
 int d4eof(DATA4*);
 int d4deleted(DATA4*);
 int d4delete(DATA4*);
+int d4recall(DATA4*);
 int d4goLow(DATA4*, long, short);
 long d4recNoLow(DATA4*);
 long d4recCountDo(DATA4*);
@@ -48,6 +51,9 @@ int d4pack(DATA4*);
 int d4memoCompress(DATA4*);
 int d4seek(DATA4*, const char*);
 int d4seekDouble(DATA4*, double);
+int d4reindex(DATA4*);
+int d4position2(DATA4*, double*);
+int d4positionSet(DATA4*, double);
 FIELD4* d4field(DATA4*, const char*);
 short d4numFields(DATA4*);
 TAG4* d4tag(DATA4*, const char*);
@@ -338,6 +344,285 @@ TEST_F(Engine, SeeksLandOnTheFirstKeyNotBelowTheSoughtOneWhileKeysChange)
     f4assignDouble(d4field(data, "NUM"), 2);
     ASSERT_EQ(d4append(data), r4success);
     check("after a deletion and an append");
+    d4close(data);
+}
+
+// The records of a tag walked from the top, and from the bottom back (given in the tag's order).
+std::vector<long> TagForward(DATA4* parData, const char* parTag)
+{
+    d4tagSelectP(parData, d4tag(parData, parTag));
+    std::vector<long> records;
+    for (int rc = d4top(parData); rc == r4success; rc = d4skip(parData, 1))
+        records.push_back(d4recNoLow(parData));
+    return records;
+}
+
+std::vector<long> TagBackward(DATA4* parData, const char* parTag)
+{
+    d4tagSelectP(parData, d4tag(parData, parTag));
+    std::vector<long> records;
+    for (int rc = d4bottom(parData); rc == r4success; rc = d4skip(parData, -1))
+        records.push_back(d4recNoLow(parData));
+    std::reverse(records.begin(), records.end());
+    return records;
+}
+
+// Record numbers 1..parCount ordered by parBefore, records of equal keys in record order.
+template <typename Before>
+std::vector<long> RecordsOrdered(size_t parCount, Before parBefore)
+{
+    std::vector<long> records(parCount);
+    for (size_t i = 0; i < parCount; ++i)
+        records[i] = long(i + 1);
+    std::stable_sort(records.begin(), records.end(), parBefore);
+    return records;
+}
+
+// Appended keys wait apart from the tag's sorted entries until something reads the tag: what
+// is read is the order the keys would have taken one by one. Keys come out of order, many
+// equal (caseless: "K7" and "k7" are one key), in two batches with a read between them, so
+// that keys of the second batch equal to entries already in order go after those.
+TEST_F(Engine, AppendedKeysReadInKeyOrderWithEqualKeysInAppendOrder)
+{
+    code4collatingSequence(code_, 1001);
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 6, 0, 0}, {"NUM", 'N', 6, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0},
+                             {"TAG2", "NUM", nullptr, 0, r4descending},
+                             {"TAG3", "CODIGO", "NUM > 20", 0, 0},
+                             {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("LOTE.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    std::vector<std::string> codes;  // by record number - 1
+    std::vector<int> numbers;
+    auto append = [&](int parFrom, int parTo) {
+        for (int n = parFrom; n < parTo; ++n) {
+            std::string code = (n % 3 == 0 ? "K" : "k") + std::to_string(n * 7919 % 41);
+            const int number = n * 37 % 50;
+            d4appendStart(data, 0);
+            d4blank(data);
+            f4assign(d4field(data, "CODIGO"), code.c_str());
+            f4assignDouble(d4field(data, "NUM"), number);
+            ASSERT_EQ(d4append(data), r4success);
+            codes.push_back(Capitals(code + std::string(6 - code.size(), ' ')));
+            numbers.push_back(number);
+        }
+    };
+    auto expectOrder = [&](const char* parWhen) {
+        SCOPED_TRACE(parWhen);
+        const auto byCode = [&](long a, long b) { return codes[size_t(a - 1)] < codes[size_t(b - 1)]; };
+        const std::vector<long> expected = RecordsOrdered(codes.size(), byCode);
+        EXPECT_EQ(TagForward(data, "TAG1"), expected);
+        EXPECT_EQ(TagBackward(data, "TAG1"), expected);
+        EXPECT_EQ(TagForward(data, "TAG2"),
+                  RecordsOrdered(codes.size(), [&](long a, long b) { return numbers[size_t(a - 1)] > numbers[size_t(b - 1)]; }));
+        std::vector<long> filtered;
+        std::copy_if(expected.begin(), expected.end(), std::back_inserter(filtered), [&](long r) { return numbers[size_t(r - 1)] > 20; });
+        EXPECT_EQ(TagForward(data, "TAG3"), filtered);
+    };
+    append(0, 700);
+    expectOrder("first batch");
+    append(700, 1500);
+    expectOrder("second batch");
+    ASSERT_EQ(d4reindex(data), r4success);
+    expectOrder("tags built again from the records");
+    d4close(data);
+}
+
+// A seek, a skip, a position asked or set in the middle of a batch of appends sees every key
+// appended so far in its place; the appends go on after it.
+TEST_F(Engine, SeeksAndPositionsInTheMiddleOfABatchOfAppendsSeeEveryKeyAppendedSoFar)
+{
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 5, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("MEDIO.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    std::vector<std::pair<std::string, long>> order;  // (key, record) as the tag holds them
+    auto key = [](int n) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%05d", n * 7919 % 600 * 10);
+        return std::string(text);
+    };
+    for (int n = 0; n < 1200; ++n) {
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), key(n).c_str());
+        ASSERT_EQ(d4append(data), r4success);
+        const std::pair<std::string, long> entry{key(n), long(n + 1)};
+        order.insert(std::upper_bound(order.begin(), order.end(), entry), entry);
+        if (n % 97 != 50)
+            continue;
+        SCOPED_TRACE("after " + std::to_string(n + 1) + " appends");
+        ASSERT_EQ(d4positionSet(data, 0.5), r4success);
+        EXPECT_EQ(d4recNoLow(data), order[size_t(std::lround(0.5 * double(order.size() - 1)))].second);
+        for (int probe : {n, n / 2, 3}) {
+            // The key appended (found on its first record) and one just above it (the next key).
+            for (const std::string& sought : {key(probe), key(probe).substr(0, 4) + "5"}) {
+                const auto it = std::lower_bound(order.begin(), order.end(), std::make_pair(sought, 0L));
+                const int rc = d4seek(data, sought.c_str());
+                if (it == order.end()) {
+                    EXPECT_EQ(rc, r4eof) << sought;
+                    continue;
+                }
+                EXPECT_EQ(rc, it->first == sought ? r4success : r4after) << sought;
+                EXPECT_EQ(d4recNoLow(data), it->second) << sought;
+                double position = -1;
+                ASSERT_EQ(d4position2(data, &position), r4success);
+                EXPECT_DOUBLE_EQ(position, double(it - order.begin()) / double(order.size() - 1)) << sought;
+                const int skipped = d4skip(data, 1);
+                if (it + 1 == order.end()) {
+                    EXPECT_EQ(skipped, r4eof) << sought;
+                } else {
+                    EXPECT_EQ(d4recNoLow(data), (it + 1)->second) << sought;
+                }
+            }
+        }
+    }
+    std::vector<long> expected;
+    for (const auto& entry : order)
+        expected.push_back(entry.second);
+    EXPECT_EQ(TagForward(data, "TAG1"), expected);
+    d4close(data);
+}
+
+// Records still waiting among the appended keys change their key (through the field calls and
+// through the record buffer on a move), are deleted out of a tag that leaves deleted records
+// out and recalled into it, and a unique tag refuses an append: each record ends in the place
+// of its current key (among equal keys in record order), once, and the refused record in none.
+TEST_F(Engine, AChangedKeyAndADeletedRecordAmongPendingAppendsTakeTheirNewPlaces)
+{
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 4, 0, 0}, {"NUM", 'N', 6, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0},
+                             {"TAG2", "CODIGO", ".NOT. DELETED()", 0, 0},
+                             {"TAG3", "NUM", nullptr, r4unique, 0},
+                             {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("CAMBIOS.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    std::vector<std::string> codes;
+    std::vector<bool> deleted;
+    auto append = [&](int parFrom, int parTo) {
+        for (int n = parFrom; n < parTo; ++n) {
+            const std::string code = "C" + std::to_string(n * 13 % 30 + 10);
+            d4appendStart(data, 0);
+            d4blank(data);
+            f4assign(d4field(data, "CODIGO"), code.c_str());
+            f4assignDouble(d4field(data, "NUM"), n);
+            ASSERT_EQ(d4append(data), r4success);
+            codes.push_back(code);
+            deleted.push_back(false);
+        }
+    };
+    append(0, 200);
+    // Record 150 takes the key of record 3, which is below its own, then back among the waiting ones.
+    ASSERT_EQ(d4goLow(data, 150, 1), r4success);
+    f4assign(d4field(data, "CODIGO"), codes[2].c_str());
+    ASSERT_EQ(d4writeLow(data, 150, 0, 0), r4success);
+    codes[149] = codes[2];
+    ASSERT_EQ(d4goLow(data, 40, 1), r4success);
+    d4delete(data);
+    ASSERT_EQ(d4writeLow(data, 40, 0, 0), r4success);
+    append(200, 300);
+    ASSERT_EQ(d4goLow(data, 250, 1), r4success);
+    std::memcpy(d4recordLow(data) + 1, "C00 ", 4);
+    d4changed(data, 1);
+    ASSERT_EQ(d4goLow(data, 260, 1), r4success);  // the move writes record 250
+    codes[249] = "C00";
+    d4delete(data);
+    ASSERT_EQ(d4writeLow(data, 260, 0, 0), r4success);
+    deleted[259] = true;
+    append(300, 320);
+    // Back into the tag of live records, below records of its key appended after it.
+    ASSERT_EQ(d4goLow(data, 40, 1), r4success);
+    d4recall(data);
+    ASSERT_EQ(d4writeLow(data, 40, 0, 0), r4success);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4assign(d4field(data, "CODIGO"), "C01");
+    f4assignDouble(d4field(data, "NUM"), 5);
+    EXPECT_EQ(d4append(data), r4unique);
+    EXPECT_EQ(d4recCountDo(data), 320);
+    append(320, 340);
+
+    auto expectOrder = [&](const char* parWhen) {
+        SCOPED_TRACE(parWhen);
+        for (std::string& code : codes)
+            code.resize(4, ' ');
+        const std::vector<long> expected =
+            RecordsOrdered(codes.size(), [&](long a, long b) { return codes[size_t(a - 1)] < codes[size_t(b - 1)]; });
+        EXPECT_EQ(TagForward(data, "TAG1"), expected);
+        std::vector<long> live;
+        std::copy_if(expected.begin(), expected.end(), std::back_inserter(live), [&](long r) { return !deleted[size_t(r - 1)]; });
+        EXPECT_EQ(TagForward(data, "TAG2"), live);
+        EXPECT_EQ(TagForward(data, "TAG3"), RecordsOrdered(codes.size(), [](long a, long b) { return a < b; }));
+        d4tagSelectP(data, d4tag(data, "TAG1"));
+        EXPECT_EQ(d4seek(data, "C00"), r4success);
+        EXPECT_EQ(d4recNoLow(data), 250);
+    };
+    expectOrder("as changed");
+    ASSERT_EQ(d4reindex(data), r4success);
+    expectOrder("tags built again from the records");
+    d4close(data);
+}
+
+// Appends to a table whose tags come from its old index file leave that file as it was (no
+// index file is written), and the order read through the tag is the one python3-dbf gives the
+// records it reads back, and the one the engine builds when the table opens again.
+TEST_F(Engine, ABatchOfAppendsLeavesTheIndexFileAsItWasAndReadsBackInOrder)
+{
+    QFile cdx(dir_.filePath(QStringLiteral("FOXCLI.CDX")));
+    ASSERT_TRUE(cdx.open(QIODevice::ReadOnly));
+    const QByteArray indexBefore = cdx.readAll();
+    cdx.close();
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    for (int n = 0; n < 500; ++n) {
+        char code[4];
+        std::snprintf(code, sizeof code, "%02d", n * 7919 % 100);
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), code);
+        f4assignDouble(d4field(data, "NUMERO"), n * 31 % 400);
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    const std::vector<long> byCode = TagForward(data, "TAG1");
+    const std::vector<long> byNumber = TagForward(data, "TAG3");
+    const std::vector<long> byName = TagForward(data, "TAG2");
+    ASSERT_EQ(byCode.size(), 506u);
+    d4close(data);
+
+    ASSERT_TRUE(cdx.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cdx.readAll(), indexBefore);
+    cdx.close();
+    // python3-dbf's sort is stable: equal keys stay in record order.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1]); t.open()
+rows = [(r.codigo, r.numero or 0) for r in t]
+print(' '.join(str(i + 1) for i in sorted(range(len(rows)), key=lambda i: rows[i][0])))
+print(' '.join(str(i + 1) for i in sorted(range(len(rows)), key=lambda i: rows[i][1])))
+t.close()
+)"),
+                  dir_.filePath(QStringLiteral("FOXCLI.DBF"))});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = python.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    auto joined = [](const std::vector<long>& parRecords) {
+        std::string text;
+        for (long rec : parRecords)
+            text += (text.empty() ? "" : " ") + std::to_string(rec);
+        return text;
+    };
+    EXPECT_EQ(lines[0].toStdString(), joined(byCode));
+    EXPECT_EQ(lines[1].toStdString(), joined(byNumber));
+
+    data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(TagForward(data, "TAG1"), byCode);
+    EXPECT_EQ(TagForward(data, "TAG2"), byName);
+    EXPECT_EQ(TagForward(data, "TAG3"), byNumber);
     d4close(data);
 }
 
