@@ -163,12 +163,36 @@ void AplicaOpcionsPagina(TInforme& parInforme, const TOpcionsPagina& parOpcions)
     parInforme.PeuPlanaAbansdePeuInf = parOpcions.PeuAbansPeuInforme;
 }
 
+namespace {
+
+// Only a report whose reference margins follow the typed ones may be put back to them: else
+// the margins just typed would be lost.
+template <class TInf>
+void RestauraMargesReferenciaDe(TInf& parInforme)
+{
+    if constexpr (requires { parInforme.SetMargeOriginal(0, qint32(0)); }) {
+        parInforme.SetMarSu(parInforme.DonaMarSuOriginal());
+        parInforme.SetMarIn(parInforme.DonaMarInOriginal());
+        parInforme.SetMarDe(parInforme.DonaMarDeOriginal());
+        parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
+    }
+}
+
+}  // namespace
+
 void RestauraMargesReferencia(TInforme& parInforme)
 {
-    parInforme.SetMarSu(parInforme.DonaMarSuOriginal());
-    parInforme.SetMarIn(parInforme.DonaMarInOriginal());
-    parInforme.SetMarDe(parInforme.DonaMarDeOriginal());
-    parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
+    RestauraMargesReferenciaDe(parInforme);
+}
+
+namespace {
+template <class TInf>
+constexpr bool kTeMargesReferenciaModificables = requires(TInf& i) { i.SetMargeOriginal(0, qint32(0)); };
+}  // namespace
+
+bool MargesReferenciaModificables()
+{
+    return kTeMargesReferenciaModificables<TInforme>;
 }
 
 QString AmpladaTPVDeInforme(const TInforme& parInforme) { return DecimesATextMm(parInforme.AnchoPapel); }

@@ -310,6 +310,7 @@ TEST_F(SectionDialogTest, ThePageButtonShowsACustomPaperAndKeepsAnUntouchedMargi
         alto = dialeg->EAlto->text();
         ancho = dialeg->EAncho->text();
         dialeg->EAlto->setText(QStringLiteral("800"));
+        dialeg->EMargenDe->setText(QStringLiteral("20"));
         dialeg->BAceptar->click();
     });
     Prem(finestra->BDefinirPagina);
@@ -320,6 +321,7 @@ TEST_F(SectionDialogTest, ThePageButtonShowsACustomPaperAndKeepsAnUntouchedMargi
     EXPECT_EQ(informe.AltoPapel, 5000);
     EXPECT_EQ(informe.AnchoPapel, 2159);
     EXPECT_EQ(informe.MarIz(), 301);
+    EXPECT_EQ(informe.MarDe(), m61::MmATwips(20));
 
     // The continuous form of 210 x 279.4 mm is its own item.
     informe.AnchoPapel = 2100;
