@@ -263,7 +263,7 @@ void TM61MainF::CreaCapcalera()
                              .scaled(150, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ImageLogo->setAlignment(Qt::AlignCenter);
     ImageLogo->resize(150, 30);
-    ImageLogo->installEventFilter(this);
+    // Its click reaches the window through the application-wide message filter, once.
 
     for (int i = 0; i < 8; ++i) {
         auto* boto = new TM61BotoFn(BarraBotons);

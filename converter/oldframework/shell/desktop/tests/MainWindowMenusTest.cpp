@@ -261,3 +261,20 @@ TEST_F(OldMainWindowMenus, TheAgendaItemShowsTheAgendaEvenWhenEmptyRectifiableWi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OldMainWindowMenus, AClickOnTheHeaderLogoOpensTheServicesWindow)
+{
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(principal->ClientMDI->subWindowList().isEmpty());
+    QTest::mouseClick(principal->ImageLogo, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(FinestraServeisM61, nullptr);
+    ASSERT_EQ(principal->ClientMDI->subWindowList().size(), 1);
+    EXPECT_EQ(principal->ClientMDI->subWindowList().constFirst()->widget(), FinestraServeisM61);
+}
+
+}  // namespace
