@@ -7,6 +7,7 @@
 
 #include "CapturaFinestres.h"
 #include "FakePrinterService.h"
+#include "../../../../oldreports/desktop/tests/PdfPages.h"
 #include "StartedFramework.h"
 
 #include "AliasDef.h"
@@ -141,20 +142,6 @@ protected:
         M61DefFitx definicio;
         definicio.Claus = QStringLiteral("NOMBRE");
         ASSERT_TRUE(RegeneraIndexs(parNom, true, definicio, parCarpeta, false));
-    }
-
-    // The pages of a PDF as pdftotext reads them, blanks simplified.
-    static QStringList PlanesPdf(const QString& parFitxer)
-    {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), parFitxer, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(30000));
-        QStringList planes = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-        if (!planes.isEmpty() && planes.last().trimmed().isEmpty())
-            planes.removeLast();
-        for (QString& plana : planes)
-            plana = plana.simplified();
-        return planes;
     }
 
     // Waits (serving the jobs' calls to this thread) until the queue is empty.

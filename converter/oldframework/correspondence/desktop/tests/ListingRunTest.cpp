@@ -68,7 +68,7 @@ TEST_F(ListingRunTest, ASecondPrintWaitsForTheFirstAndTheIconGoesAfterTheLast)
     const QStringList pdfs = PdfsEscrits();
     ASSERT_EQ(pdfs.size(), 2);
     for (const QString& pdf : pdfs) {
-        const QStringList planes = PlanesPdf(QDir(pdfs_.path()).filePath(pdf));
+        const QStringList planes = PlanesPDF(QDir(pdfs_.path()).filePath(pdf), true);
         ASSERT_EQ(planes.size(), 1) << pdf.toStdString();
         EXPECT_EQ(planes.at(0), QStringLiteral("Clientes Cliente 1 Cliente 2 Cliente 3"));
     }
@@ -106,7 +106,7 @@ TEST_F(ListingRunTest, TheNoThreadsSwitchPrintsInTheForeground)
     EXPECT_EQ(Imprimeix(), 0);
     EXPECT_FALSE(HiHaTreballsImpressio());
     ASSERT_EQ(PdfsEscrits().size(), 1);
-    EXPECT_EQ(PlanesPdf(QDir(pdfs_.path()).filePath(PdfsEscrits().first())).value(0),
+    EXPECT_EQ(PlanesPDF(QDir(pdfs_.path()).filePath(PdfsEscrits().first()), true).value(0),
               QStringLiteral("Clientes Cliente 1 Cliente 2 Cliente 3"));
 }
 
@@ -116,7 +116,7 @@ TEST_F(ListingRunTest, CopiesOfTheControlParameterPrintEachPage)
                          ParametreControl(QStringLiteral("NO_THREAD"))}),
               0);
     ASSERT_EQ(PdfsEscrits().size(), 1);
-    EXPECT_EQ(PlanesPdf(QDir(pdfs_.path()).filePath(PdfsEscrits().first())).size(), 3);
+    EXPECT_EQ(PlanesPDF(QDir(pdfs_.path()).filePath(PdfsEscrits().first()), true).size(), 3);
 }
 
 TEST_F(ListingRunTest, ACancelledPrintDialogAnswers2AndPrintsNothing)
@@ -180,7 +180,7 @@ TEST_F(ListingRunTest, AStarAliasSharesTheCallersTemporaryTable)
               0);
     ASSERT_TRUE(EsperaCuaBuida());
     ASSERT_EQ(PdfsEscrits().size(), 1);
-    EXPECT_EQ(PlanesPdf(QDir(pdfs_.path()).filePath(PdfsEscrits().first())).value(0),
+    EXPECT_EQ(PlanesPDF(QDir(pdfs_.path()).filePath(PdfsEscrits().first()), true).value(0),
               QStringLiteral("Clientes Temporal A Temporal B"));
     // The job has let go of its use: the caller's files stay until the caller releases them.
     EXPECT_TRUE(QFile::exists(fitxer));
@@ -220,7 +220,7 @@ TEST_F(ListingRunTest, ExportToTheNamedFileByItsExtension)
                               {ParametreControl(QStringLiteral("FICHERO_A_EXPORTAR"), carpeta + parNom)});
     };
     EXPECT_EQ(exporta(QStringLiteral("CLIENTES.PDF")), 0);
-    EXPECT_EQ(PlanesPdf(CamiLocal(carpeta + QStringLiteral("CLIENTES.PDF"))).value(0),
+    EXPECT_EQ(PlanesPDF(CamiLocal(carpeta + QStringLiteral("CLIENTES.PDF")), true).value(0),
               QStringLiteral("Clientes Cliente 1 Cliente 2 Cliente 3"));
 
     EXPECT_EQ(exporta(QStringLiteral("CLIENTES.TXT")), 0);
@@ -295,7 +295,7 @@ TEST_F(ListingRunTest, ThePreviewsPrintOfARunGoesToTheQueue)
     ASSERT_TRUE(EsperaCuaBuida());
     const QStringList pdfs = PdfsEscrits();
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(PlanesPdf(QDir(pdfs_.path()).filePath(pdfs.first())).value(0),
+    EXPECT_EQ(PlanesPDF(QDir(pdfs_.path()).filePath(pdfs.first()), true).value(0),
               QStringLiteral("Clientes Cliente 1 Cliente 2 Cliente 3"));
 }
 

@@ -124,7 +124,7 @@ TEST_F(PrintQueueWindowTest, ClosingWithJobsNoKeepsThemYesStopsTheRunningOne)
     EXPECT_EQ(IconaSafata(), nullptr);
     EXPECT_EQ(finals.load(), 2);
     for (const QString& pdf : PdfsEscrits())
-        EXPECT_TRUE(PlanesPdf(QDir(pdfs_.path()).filePath(pdf)).isEmpty()) << pdf.toStdString();
+        EXPECT_TRUE(PlanesPDF(QDir(pdfs_.path()).filePath(pdf), true).isEmpty()) << pdf.toStdString();
 }
 
 }  // namespace
