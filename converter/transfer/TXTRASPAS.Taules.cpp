@@ -86,10 +86,17 @@ void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, con
             columnes << camp;
         }
     }
+    // A fixed column whose old field is missing keeps the column's default, as a column without
+    // an old field does in the plain copy (a NULL would break the columns that take none).
+    QList<tTRColumnaPropia> fixes;
     QList<int> posicionsFixes;
     for (const tTRColumnaPropia& fixa : parFixes) {
+        const int posicio = static_cast<int>(campsAntics.indexOf(fixa.CampAntic));
+        if (!columnesActuals.contains(fixa.Columna.toUpper()) || (!fixa.Valor && posicio < 0))
+            continue;
+        fixes << fixa;
         columnes << fixa.Columna;
-        posicionsFixes << static_cast<int>(campsAntics.indexOf(fixa.CampAntic));
+        posicionsFixes << posicio;
     }
     QStringList parametres;
     for (int i = 1; i <= columnes.size(); ++i)
@@ -106,8 +113,8 @@ void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, con
             int parametre = 0;
             for (int posicio : posicions)
                 AssignaParametreCamp(parTaula, posicio, consulta, parametre++, pendents);
-            for (qsizetype i = 0; i < parFixes.size(); ++i, ++parametre) {
-                const tTRColumnaPropia& fixa = parFixes.at(i);
+            for (qsizetype i = 0; i < fixes.size(); ++i, ++parametre) {
+                const tTRColumnaPropia& fixa = fixes.at(i);
                 if (fixa.Valor)
                     consulta.PosaValor(parametre, pendents, fixa.Valor(parTaula));
                 else if (posicionsFixes.at(i) >= 0)
@@ -354,4 +361,161 @@ void TraspassaPerceptorsTX(const QString& parModul, const QString& parCarpeta, c
                                       + QString::number(qint64(parCopiades) * 100 / total) + u'%');
             finestra->ProcessaMissatges();
         });
+}
+
+namespace {
+
+// A detail copied whole into the current table, for the transferred companies.
+void CopiaDetallTX(const QString& parAntiga, const QString& parNova, const QString& parOrdre, const QString& parCarpeta,
+                   const QString& parEmpresa, DbConnection& parConnexio, const QStringList* parEmpreses)
+{
+    tTaulaAntigaTX detall(parCarpeta, parAntiga, parEmpresa, parOrdre);
+    TraspassaTaulaM61(detall.Taula, parConnexio, parNova, parEmpreses);
+}
+
+// The old fields written to the "R_" column of the same suffix.
+QList<tTRColumnaPropia> ColumnesPrefixR(const QStringList& parCamps)
+{
+    QList<tTRColumnaPropia> fixes;
+    for (const QString& camp : parCamps)
+        fixes << tTRColumnaPropia{QStringLiteral("R_") + camp.mid(2), camp, {}};
+    return fixes;
+}
+
+QVariant CodiPostalDetall(TM61Taula& parTaula)
+{
+    if (!parTaula.FieldNames().contains(QStringLiteral("R_CP")))
+        return QVariant(QMetaType::fromType<QString>());
+    return CodiPostalActual(parTaula.FieldByName(QStringLiteral("R_CP")).AsInteger());
+}
+
+const QString cFiDelClau = QStringLiteral("+IIF(DELETED(),'1','0')");
+const QString cClauDetall = QStringLiteral("*STR(R_EMPRESA,3)+R_PERIODO+STR(R_NUM_DEC,1)");
+
+}  // namespace
+
+void TraspassaModel184TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("184"), parCarpeta, parEmpresa, parConnexio);
+    {
+        tTaulaAntigaTX detall(parCarpeta, QStringLiteral("TXA84"), parEmpresa,
+                              QStringLiteral("*STR(S_EMPRESA,3)+S_PERIODO+STR(S_NUM_DEC,1)+S_CLVSCA+STR(S_ORDEN,3)") + cFiDelClau);
+        const QStringList camps = QStringLiteral("S_EMPRESA S_PERIODO S_NUM_DEC S_CLVSCA S_ORDEN S_PAIS S_REGRTOS S_TIPO_ACT "
+                                                 "S_EPIGRAFE S_NIF S_DENOMINA S_ICR_CBPG S_FECHA S_VALORL S_VALORA S_09 S_10 "
+                                                 "S_11 S_12 S_13 S_14 S_15 S_16 S_SITUACIO S_REF_CAT S_G_PERS S_G_AT_BYS "
+                                                 "S_G_TRFDED S_G_OTROS")
+                                      .split(u' ');
+        CopiaAmbColumnesPropies(detall.Taula, parConnexio, QStringLiteral("TX184A"), ColumnesPrefixR(camps));
+    }
+    tTaulaAntigaTX detall(parCarpeta, QStringLiteral("TXB84"), parEmpresa,
+                          QStringLiteral("*STR(M_EMPRESA,3)+M_PERIODO+STR(M_NUM_DEC,1)+M_NIF+M_CLVSCA+STR(M_ORDEN,3)") + cFiDelClau);
+    const QStringList camps = QStringLiteral("M_EMPRESA M_PERIODO M_NUM_DEC M_NIF M_CLVSCA M_ORDEN M_NOMBRE M_IMPORTE "
+                                             "M_REDUCCIO M_PROV_DED M_NIFREP M_CODPROV M_PAIS M_TIPOPART M_DOMIFIS "
+                                             "M_MIEM3112 M_MIEMDIAS M_PORPART M_NATURAL M_SITUACIO M_REF_CAT M_CLV_DEC "
+                                             "M_TPC_TIT")
+                                  .split(u' ');
+    CopiaAmbColumnesPropies(detall.Taula, parConnexio, QStringLiteral("TX184B"), ColumnesPrefixR(camps));
+}
+
+void TraspassaModel190TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("190"), parCarpeta, parEmpresa, parConnexio);
+    CopiaDetallTX(QStringLiteral("TXA90"), QStringLiteral("TX190A"),
+                  cClauDetall + QStringLiteral("+R_NIF_DEC+R_CLAVE+STR(R_SUBCLAVE,2)+STR(R_EJER_DEV,4)") + cFiDelClau, parCarpeta,
+                  parEmpresa, parConnexio, &parEmpreses);
+}
+
+void TraspassaModel193TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("193"), parCarpeta, parEmpresa, parConnexio);
+    CopiaDetallTX(QStringLiteral("TXA93"), QStringLiteral("TX193A"),
+                  cClauDetall + QStringLiteral("+R_NIF_DEC+R_CLAVE+STR(R_SUBCLAVE,2)+STR(R_MODALID,1)+STR(R_EJER_DEV,4)") + cFiDelClau,
+                  parCarpeta, parEmpresa, parConnexio, &parEmpreses);
+}
+
+void TraspassaModel340TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("340"), parCarpeta, parEmpresa, parConnexio);
+    for (const QChar lletra : {u'A', u'B', u'C', u'D'})
+        CopiaDetallTX(QStringLiteral("TX") + lletra + QStringLiteral("40"), QStringLiteral("TX340") + lletra,
+                      cClauDetall + QStringLiteral("+R_NUM_IVA") + cFiDelClau, parCarpeta, parEmpresa, parConnexio, &parEmpreses);
+}
+
+void TraspassaModel347TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    {
+        tTaulaAntigaTX capcalera(parCarpeta, QStringLiteral("TX347"), parEmpresa, cClauCapcalera, cFiltreCapcalera);
+        const auto enter = [](const QString& parCamp) {
+            return [parCamp](TM61Taula& parTaula) -> QVariant {
+                return parTaula.FieldNames().contains(parCamp) ? QVariant(parTaula.FieldByName(parCamp).AsInteger())
+                                                               : QVariant(QMetaType::fromType<qint64>());
+            };
+        };
+        CopiaAmbColumnesPropies(capcalera.Taula, parConnexio, QStringLiteral("TX347"),
+                                {{QStringLiteral("D_001"), QStringLiteral("D_001"), enter(QStringLiteral("D_001"))},
+                                 {QStringLiteral("D_003"), QStringLiteral("D_003"), enter(QStringLiteral("D_003"))}});
+    }
+    CopiaDetallTX(QStringLiteral("TXA47"), QStringLiteral("TX347A"), cClauDetall + QStringLiteral("+R_CLAVE+R_NIF_DEC") + cFiDelClau,
+                  parCarpeta, parEmpresa, parConnexio, &parEmpreses);
+    tTaulaAntigaTX detall(parCarpeta, QStringLiteral("TXB47"), parEmpresa, cClauDetall + QStringLiteral("+R_NIF_DEC") + cFiDelClau);
+    CopiaAmbColumnesPropies(detall.Taula, parConnexio, QStringLiteral("TX347B"),
+                            {{QStringLiteral("R_CP"), QStringLiteral("R_CP"), CodiPostalDetall}}, {}, 100,
+                            [&parEmpreses](TM61Taula& parTaula) {
+                                return EmpresaTraspassada(parTaula, QStringLiteral("R_EMPRESA"), parEmpreses);
+                            });
+}
+
+void TraspassaModel349TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses)
+{
+    Q_UNUSED(parModul);
+    CopiaCapcaleraTX(QStringLiteral("349"), parCarpeta, parEmpresa, parConnexio);
+    for (const QChar lletra : {u'A', u'B'})
+        CopiaDetallTX(QStringLiteral("TX") + lletra + QStringLiteral("49"), QStringLiteral("TX349") + lletra,
+                      cClauDetall + QStringLiteral("+R_PAIS+R_NIF_COM") + cFiDelClau, parCarpeta, parEmpresa, parConnexio,
+                      &parEmpreses);
+}
+
+void TraspassaModulsTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                       DbConnection& parConnexio)
+{
+    QString nom, exercici;
+    LlegeixDadesExercici(parModul, parCarpeta, parEmpresa, nom, exercici);
+    QStringList epigrafs;
+    {
+        TM61Taula epi;
+        epi.SetSubdir(M61GLOB->CarpetaPrograma + QStringLiteral("NN") + exercici + u'\\');
+        epi.SetTableName(QStringLiteral("TXEPI"));
+        epi.SetReadOnly(true);
+        epi.Obre();
+        for (epi.First(); !epi.Eof(); epi.Next())
+            epigrafs << epi.FieldByName(QStringLiteral("E_EPI")).AsString().trimmed().toUpper();
+        epi.Close();
+    }
+    tTaulaAntigaTX antiga(parCarpeta, QStringLiteral("TXMOD"), parEmpresa,
+                          QStringLiteral("*STR(M_EMPRESA,3)+STR(M_ORDEN,1)+M_EPI") + cFiDelClau);
+    qint64 empresaAnterior = -1;
+    int ordre = 0;
+    const QList<tTRColumnaPropia> fixes{
+        {QStringLiteral("M_ORDEN"), QStringLiteral("M_ORDEN"), [&ordre](TM61Taula&) -> QVariant { return ordre; }},
+        {QStringLiteral("OBSERVACIO"), QStringLiteral("OBSERVAC"), {}},
+    };
+    // Every row counts for the order, also the ones left out.
+    CopiaAmbColumnesPropies(antiga.Taula, parConnexio, QStringLiteral("TXMOD"), fixes, {}, 100, [&](TM61Taula& parTaula) {
+        const qint64 empresa = parTaula.FieldByName(QStringLiteral("M_EMPRESA")).AsInteger();
+        ordre = empresa == empresaAnterior ? ordre + 1 : 1;
+        empresaAnterior = empresa;
+        const QString epigraf = parTaula.FieldByName(QStringLiteral("M_EPI")).AsString().trimmed();
+        return !epigraf.isEmpty() && epigrafs.contains(epigraf.toUpper());
+    });
 }

@@ -15,7 +15,8 @@ class DbConnection;
 class TM61Taula;
 
 // A column of a table's own column list: filled from the old field of that name by its type,
-// or by Valor when given; NULL when the old table has no such field.
+// or by Valor when given; left out (the column's default) when the old table has no such field
+// and there is no Valor, or when the new table has no such column.
 struct tTRColumnaPropia {
     QString Columna;
     QString CampAntic;
@@ -61,3 +62,19 @@ void TraspassaModel390TX(const QString& parModul, const QString& parCarpeta, con
 // window's caption shows the percentage copied after each batch.
 void TraspassaPerceptorsTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
                            DbConnection& parConnexio);
+void TraspassaModel184TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio);
+void TraspassaModel190TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+void TraspassaModel193TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+void TraspassaModel340TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+void TraspassaModel347TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+void TraspassaModel349TX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                         DbConnection& parConnexio, const QStringList& parEmpreses);
+// The modules of the epigraphs the old year knows (its TXEPI in the program folder), numbered
+// per company in the old order, also over the rows left out.
+void TraspassaModulsTX(const QString& parModul, const QString& parCarpeta, const QString& parEmpresa,
+                       DbConnection& parConnexio);

@@ -141,9 +141,16 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
         {19208, [&] { TraspassaModel202TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19209, [&] { TraspassaModelTX(QStringLiteral("303"), parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19210, [&] { TraspassaModel180TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19211, [&] { TraspassaModel184TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19212, [&] { TraspassaModel190TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19213, [&] { TraspassaModel193TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
         {19214, [&] { TraspassaModel200TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19215, [&] { TraspassaModel340TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19216, [&] { TraspassaModel347TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
+        {19217, [&] { TraspassaModel349TX(parModul, parCarpeta, parEmpresa, parConnexio, empreses); }},
         {19218, [&] { TraspassaModel390TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19219, [&] { TraspassaPerceptorsTX(parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19220, [&] { TraspassaModulsTX(parModul, parCarpeta, parEmpresa, parConnexio); }},
     };
     for (const auto& pas : passos) {
         parFinestra.PosaProcesActiu(DonaTextTraspas(pas.first));

@@ -131,6 +131,34 @@ void TaulesTaxAntigues(const QString& parNumero)
     TaulaAntiga("TXB00", parNumero, detall + QList<M61EstrucCamp>{{"R_CASILLA", 1, 5, 0}},
                 {{"1", "0A", "0", "00001"}, {"2", "0A", "0", "00002"}});
     TaulaAntiga("TX390", parNumero, capcalera, {});
+    TaulaAntiga("TX184", parNumero, capcalera, {});
+    TaulaAntiga("TXA84", parNumero,
+                {{"S_EMPRESA", 3, 3, 0}, {"S_PERIODO", 1, 2, 0}, {"S_NUM_DEC", 3, 1, 0}, {"S_CLVSCA", 1, 1, 0}, {"S_ORDEN", 3, 3, 0}},
+                {{"1", "0A", "0", "A", "1"}});
+    TaulaAntiga("TXB84", parNumero,
+                {{"M_EMPRESA", 3, 3, 0}, {"M_PERIODO", 1, 2, 0}, {"M_NUM_DEC", 3, 1, 0}, {"M_NIF", 1, 9, 0}, {"M_CLVSCA", 1, 1, 0},
+                 {"M_ORDEN", 3, 3, 0}},
+                {});
+    const QList<M61EstrucCamp> perceptor = detall + QList<M61EstrucCamp>{{"R_NIF_DEC", 1, 9, 0}, {"R_CLAVE", 1, 1, 0},
+                                                                           {"R_SUBCLAVE", 3, 2, 0}, {"R_MODALID", 3, 1, 0},
+                                                                           {"R_EJER_DEV", 3, 4, 0}};
+    TaulaAntiga("TX190", parNumero, capcalera, {{"1", "0A", "0"}});
+    TaulaAntiga("TXA90", parNumero, perceptor,
+                {{"1", "0A", "0", "12345678Z", "A", "0", "1", "2018"}, {"2", "0A", "0", "12345678Z", "A", "0", "1", "2018"}});
+    TaulaAntiga("TX193", parNumero, capcalera, {});
+    TaulaAntiga("TXA93", parNumero, perceptor, {});
+    TaulaAntiga("TX340", parNumero, capcalera, {});
+    for (const char* llibre : {"TXA40", "TXB40", "TXC40", "TXD40"})
+        TaulaAntiga(llibre, parNumero, detall + QList<M61EstrucCamp>{{"R_NUM_IVA", 1, 20, 0}}, {});
+    TaulaAntiga("TX347", parNumero, capcalera + QList<M61EstrucCamp>{{"D_001", 3, 9, 0}, {"D_003", 3, 9, 0}}, {{"1", "0A", "0", "2", "5"}});
+    TaulaAntiga("TXA47", parNumero, detall + QList<M61EstrucCamp>{{"R_CLAVE", 1, 1, 0}, {"R_NIF_DEC", 1, 9, 0}}, {});
+    TaulaAntiga("TXB47", parNumero, detall + QList<M61EstrucCamp>{{"R_NIF_DEC", 1, 9, 0}, {"R_CP", 3, 5, 0}},
+                {{"1", "0A", "0", "12345678Z", "8001"}, {"2", "0A", "0", "12345678Z", "8002"}});
+    TaulaAntiga("TX349", parNumero, capcalera, {});
+    for (const char* llibre : {"TXA49", "TXB49"})
+        TaulaAntiga(llibre, parNumero, detall + QList<M61EstrucCamp>{{"R_PAIS", 1, 2, 0}, {"R_NIF_COM", 1, 15, 0}}, {});
+    TaulaAntiga("TXMOD", parNumero, {{"M_EMPRESA", 3, 3, 0}, {"M_ORDEN", 3, 1, 0}, {"M_EPI", 1, 6, 0}, {"OBSERVAC", 16, 10, 0}},
+                {{"1", "1", "A01", "primer"}, {"1", "2", "ZZZ", ""}, {"1", "3", "a02", ""}, {"1", "4", "", ""}, {"3", "1", "A01", ""}});
     TaulaAntiga("TXPER", parNumero, {{"P_MODELO", 3, 3, 0}, {"P_EMPRESA", 3, 3, 0}, {"P_NIF_PER", 1, 9, 0}, {"P_CLAVE", 1, 1, 0}},
                 {{"190", "1", "11111111H", "A"}, {"190", "3", "11111111H", "B"}, {"190", "1", "11111111H", "C"},
                  {"190", "2", "11111111H", "D"}, {"190", "1", "11111111H", "E"}, {"111", "1", "11111111H", "F"}});
@@ -264,6 +292,21 @@ void PreparaTraspas(const QList<QStringList>& parEmpreses)
     CreaConnexionsCB();
     for (const QStringList& empresa : parEmpreses)
         EmpresaAntiga(empresa.at(0), empresa.at(1), empresa.at(2), empresa.at(3));
+    // The epigraphs of the modules regime each old year knows, in the program folder.
+    for (const QString any : {QStringLiteral("2016"), QStringLiteral("2017"), QStringLiteral("2018")}) {
+        const QString carpeta = QStringLiteral("C:\\VELTR\\NN") + any + QStringLiteral("\\");
+        QDir().mkpath(CamiLocal(carpeta));
+        TM61Taula epi;
+        epi.SetSubdir(carpeta);
+        epi.SetTableName(QStringLiteral("TXEPI.DBF"));
+        epi.CreaTaula({{QStringLiteral("E_EPI"), 1, 6, 0}});
+        for (const char* codi : {"A01", "A02"}) {
+            epi.Append();
+            epi.FieldByName(QStringLiteral("E_EPI")).SetAsString(QString::fromLatin1(codi));
+            epi.Post();
+        }
+        epi.Close();
+    }
     AlliberaConnexionsCB();
     FinalitzaMarcAntic();
 }
@@ -341,6 +384,12 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_EMPRESA, R_CASILLA FROM TX200B"), QStringList{"1 00001"});
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT P_MODELO, P_EMPRESA, P_LINEA, P_CLAVE FROM TXPER ORDER BY P_MODELO, P_EMPRESA, P_LINEA"),
               (QStringList{"111 1 1 F", "190 1 1 A", "190 1 2 C", "190 1 3 E", "190 3 1 B"}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_EMPRESA, R_NIF_DEC FROM TX190A"), QStringList{"1 12345678Z"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_EMPRESA, R_CLVSCA, R_ORDEN FROM TX184A"), QStringList{"1 A 1"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT D_001, D_003 FROM TX347"), QStringList{"2 5"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_EMPRESA, R_CP FROM TX347B"), QStringList{"1 08001"});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT M_EMPRESA, M_ORDEN, M_EPI, OBSERVACIO FROM TXMOD ORDER BY M_EMPRESA, M_ORDEN"),
+              (QStringList{"1 1 A01 primer", "1 3 a02 ", "3 1 A01 "}));
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT C_IDENT, C_DATOS FROM TXCNF WHERE C_IDENT='M61SALARO7SUBDIR'"),
               QStringList{"M61SALARO7SUBDIR C:\\VELTR\\DATOS\\"});
 }
