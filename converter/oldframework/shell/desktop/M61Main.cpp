@@ -98,7 +98,7 @@ void PosaProgramaAnticTancant(bool parTancant)
     gProgramaAnticTancant = parTancant;
 }
 
-TM61CampCapcaleraF::TM61CampCapcaleraF(QWidget* parPare) : QLabel(parPare)
+TM61CampCapcaleraF::TM61CampCapcaleraF(QWidget* parPare) : TM61ImatgeBarraF(parPare)
 {
     setAutoFillBackground(true);
     setFrameShape(QFrame::Panel);
@@ -114,13 +114,6 @@ TM61CampCapcaleraF::TM61CampCapcaleraF(QWidget* parPare) : QLabel(parPare)
     font.setBold(true);
     font.setPointSize(9);
     setFont(font);
-}
-
-void TM61CampCapcaleraF::mousePressEvent(QMouseEvent* parEvent)
-{
-    if (parEvent->button() == Qt::LeftButton)
-        emit Clicat();
-    QLabel::mousePressEvent(parEvent);
 }
 
 TM61ImatgeBarraF::TM61ImatgeBarraF(QWidget* parPare) : QLabel(parPare)

@@ -22,19 +22,8 @@ class QToolButton;
 class TM61BotoFn;
 class tM72Missatge;
 
-// A clickable field of the header bar (its text is the "text" property the company routines set).
-class TM61CampCapcaleraF : public QLabel {
-    Q_OBJECT
-public:
-    explicit TM61CampCapcaleraF(QWidget* parPare = nullptr);
-signals:
-    void Clicat();
-
-protected:
-    void mousePressEvent(QMouseEvent* parEvent) override;
-};
-
-// A side-bar image or label: a click presses its function-key button.
+// A side-bar image or label: a click presses its function-key button. The header's fields are
+// clicked the same way.
 class TM61ImatgeBarraF : public QLabel {
     Q_OBJECT
 public:
@@ -44,6 +33,13 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* parEvent) override;
+};
+
+// A clickable field of the header bar (its text is the "text" property the company routines set).
+class TM61CampCapcaleraF : public TM61ImatgeBarraF {
+    Q_OBJECT
+public:
+    explicit TM61CampCapcaleraF(QWidget* parPare = nullptr);
 };
 
 class TM61MainF : public QMainWindow {
