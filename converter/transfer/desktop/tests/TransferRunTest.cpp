@@ -489,3 +489,54 @@ TEST_F(TransferRunFirebird, ResultFileAndAnExistingCompany) { ComprovaFitxerResu
 TEST_F(TransferRunMariaDb, ResultFileAndAnExistingCompany) { ComprovaFitxerResultat(motor_); }
 TEST_F(TransferRunFirebird, AFailedOrCancelledCompanyLeavesNoDatabase) { ComprovaEmpresaFallida(motor_); }
 TEST_F(TransferRunMariaDb, AFailedOrCancelledCompanyLeavesNoDatabase) { ComprovaEmpresaFallida(motor_); }
+
+namespace {
+
+// An old company without its forms table: the module step fails with its caption and the
+// database goes; with "/ERROR" the error reaches the error display, the half-filled database
+// stays for inspection and no result file is written.
+void ComprovaErrorPasModul(const Motor& parMotor)
+{
+    PreparaTraspas({{"05", "EPSILON SL", "2018", "17.B"}, {"06", "ZETA SL", "2018", "17.B"}});
+    QFile::remove(CamiLocal(kDadesTraspas + QStringLiteral("TXFOR05.DBF")));
+    QFile::remove(CamiLocal(kDadesTraspas + QStringLiteral("TXFOR06.DBF")));
+    {
+        Traspas traspas;
+        RespondreMissatgesTraspas(traspas);
+        TriaEmpreses(traspas, {"05"}, QString());
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_EQ(traspas.Missatges, QStringList{"Error TRASPASANDO Formularios"});
+        EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("EJERCICIO=\r\nEMPRESA=\r\n"));
+        EXPECT_TRUE(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "5", "2018").isEmpty());
+    }
+    QFile::remove(CamiLocal(kFitxerResultat));
+    {
+        Traspas traspas;
+        QString error;
+        ResponModal("TM61FDLG", [&error](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61FDLG*>(parModal);
+            error = dialeg->Texto->toPlainText();
+            dialeg->Ok->click();
+            // The window stays after the error until it is cancelled.
+            QTimer::singleShot(0, [] {
+                for (QWidget* finestra : QApplication::topLevelWidgets())
+                    if (auto* traspas = qobject_cast<TTRTRARF*>(finestra); traspas && traspas->isVisible())
+                        traspas->BotoCancelar->click();
+            });
+        });
+        TriaEmpreses(traspas, {"06"}, QString());
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat, QStringLiteral("/error")}), 0);
+        EXPECT_TRUE(error.contains(QLatin1String("TXFOR06"))) << error.toStdString();
+        EXPECT_EQ(traspas.Llistes, 1);
+        EXPECT_FALSE(QFile::exists(CamiLocal(kFitxerResultat)));
+        const QStringList configuracio = ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "6", "2018");
+        ASSERT_EQ(configuracio.size(), 4) << "the half-filled database stays";
+        EXPECT_EQ(configuracio.at(0), QStringLiteral("ZETA SL"));
+        EXPECT_NE(configuracio.at(2), QStringLiteral("17.B18B")) << "never stamped";
+    }
+}
+
+}  // namespace
+
+TEST_F(TransferRunFirebird, AModuleStepErrorAndTheErrorSwitch) { ComprovaErrorPasModul(motor_); }
+TEST_F(TransferRunMariaDb, AModuleStepErrorAndTheErrorSwitch) { ComprovaErrorPasModul(motor_); }
