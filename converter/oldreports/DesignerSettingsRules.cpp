@@ -20,11 +20,9 @@ qint32 DecimesLimitades(const QString& parMm)
 }
 
 // The report's reference margin (what the preview and the sheet go back to).
-template <class TInf>
-void PosaMargeReferencia(TInf& parInforme, int parIndex, qint32 parValor)
+void PosaMargeReferencia(TInforme& parInforme, int parIndex, qint32 parValor)
 {
-    if constexpr (requires { parInforme.SetMargeOriginal(parIndex, parValor); })
-        parInforme.SetMargeOriginal(parIndex, parValor);
+    parInforme.SetMargeOriginal(parIndex, parValor);
 }
 
 QString DecimesATextMm(qint32 parDecimes)
@@ -163,36 +161,12 @@ void AplicaOpcionsPagina(TInforme& parInforme, const TOpcionsPagina& parOpcions)
     parInforme.PeuPlanaAbansdePeuInf = parOpcions.PeuAbansPeuInforme;
 }
 
-namespace {
-
-// Only a report whose reference margins follow the typed ones may be put back to them: else
-// the margins just typed would be lost.
-template <class TInf>
-void RestauraMargesReferenciaDe(TInf& parInforme)
-{
-    if constexpr (requires { parInforme.SetMargeOriginal(0, qint32(0)); }) {
-        parInforme.SetMarSu(parInforme.DonaMarSuOriginal());
-        parInforme.SetMarIn(parInforme.DonaMarInOriginal());
-        parInforme.SetMarDe(parInforme.DonaMarDeOriginal());
-        parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
-    }
-}
-
-}  // namespace
-
 void RestauraMargesReferencia(TInforme& parInforme)
 {
-    RestauraMargesReferenciaDe(parInforme);
-}
-
-namespace {
-template <class TInf>
-constexpr bool kTeMargesReferenciaModificables = requires(TInf& i) { i.SetMargeOriginal(0, qint32(0)); };
-}  // namespace
-
-bool MargesReferenciaModificables()
-{
-    return kTeMargesReferenciaModificables<TInforme>;
+    parInforme.SetMarSu(parInforme.DonaMarSuOriginal());
+    parInforme.SetMarIn(parInforme.DonaMarInOriginal());
+    parInforme.SetMarDe(parInforme.DonaMarDeOriginal());
+    parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
 }
 
 QString AmpladaTPVDeInforme(const TInforme& parInforme) { return DecimesATextMm(parInforme.AnchoPapel); }

@@ -51,12 +51,8 @@ TOpcionsPagina OpcionsPaginaDeInforme(const TInforme& parInforme, int parOrienta
 void AplicaOpcionsPagina(TInforme& parInforme, const TOpcionsPagina& parOpcions);
 // A margin in twips as the page dialog shows it (millimetres, up to four decimals).
 QString TextMarge(qint32 parTwips);
-// The current margins back to the reference margins (nothing while the report cannot take
-// typed margins as its reference ones).
+// The current margins back to the reference margins.
 void RestauraMargesReferencia(TInforme& parInforme);
-// Whether typed margins become the report's reference margins, which the printer's variables
-// start from.
-bool MargesReferenciaModificables();
 
 // The ticket printer's paper width: shown in millimetres, stored limited to 1 ... 500 mm.
 QString AmpladaTPVDeInforme(const TInforme& parInforme);

@@ -108,6 +108,9 @@ public:
     qint32 DonaMarDeOriginal() const { return MargeOriginal(1); }
     qint32 DonaMarSuOriginal() const { return MargeOriginal(2); }
     qint32 DonaMarInOriginal() const { return MargeOriginal(3); }
+    // The reference margin the preview and the sheet go back to (0 left, 1 right, 2 top, 3 bottom):
+    // the page dialog makes the typed margins the report's reference.
+    void SetMargeOriginal(int parIndex, qint32 parValor) { fMargesOriginals.at(parIndex) = parValor; }
     bool ForzarCopias = false;
     qint32 NumCopias = 1;
     qint32 SustituirPerCap = 0, SustituirPerPeu = 0;

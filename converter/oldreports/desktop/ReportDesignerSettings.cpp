@@ -129,9 +129,8 @@ void AplicaOpcionsPagina(TFInforme& parFinestra, TDiaOps& parDialeg)
     o.PeuAbansPeuInforme = parDialeg.Peus->isChecked();
     AplicaOpcionsPagina(informe, o);
     RestauraMargesReferencia(informe);
-    // The printer's variables start from the reference margins: only once they are the typed ones.
-    if (MargesReferenciaModificables())
-        PosaVariablesInforme(informe, OrientacioImpressora() == 2);
+    // The printer's variables start from the reference margins, now the typed ones.
+    PosaVariablesInforme(informe, OrientacioImpressora() == 2);
     parFinestra.AjustaFullaPaper();
     informe.RecolocaPlanes();
     RestauraMargesReferencia(informe);
