@@ -226,6 +226,40 @@ public:
         RegistraTaulaAlias(*r.Aliases, parAlias.left(100), copia, true);
     }
 
+    // The run's file entries, in order (negative ones skipped): a "*" alias shares the caller's
+    // temporary table, the others open (or, queued, only point at) their table slot. A queued
+    // print keeps the printer's orientation unless the module is "KV".
+    static void AfegeixFitxers(TM61ImpThread& parTreball, const QList<TFitxerLlistat>& parFitxers,
+                               const QStringList& parAlias, quint8 parMode, bool parEncua)
+    {
+        TInforme3& carregador = *R(parTreball).Informe;
+        TConnexioTreball connexio(parEncua);
+        for (int i = 0; i < parFitxers.size(); ++i) {
+            const TFitxerLlistat& entrada = parFitxers.at(i);
+            const QString& alias = parAlias.at(i);
+            if (alias.startsWith(QLatin1Char('*')) && entrada.Temporal) {
+                AfegeixTaulaCompartida(parTreball, *entrada.Temporal, alias.mid(1));
+            } else if (entrada.Numero >= 0) {
+                const bool apaisada = carregador.ImpressoraInforme().Apaisada();
+                AfegeixTaulaNumero(parTreball, entrada.Numero, alias, parEncua);
+                if (EsModeImpressioCua(parMode) && M61GLOB->CodiModul != u"KV")
+                    carregador.ImpressoraInforme().PosaApaisada(apaisada);
+            }
+        }
+    }
+
+    // The run's parameter slots (free ones past the caller's), file entries and alias names.
+    static void GuardaEntrades(TM61ImpThread& parTreball, const QStringList& parParametres,
+                               const QList<TFitxerLlistat>& parFitxers, const QStringList& parAlias)
+    {
+        for (int i = 0; i < kMaxParametresLlistat; ++i)
+            parTreball.Parametres[i] = i < parParametres.size() ? parParametres.at(i) : ParametreLliure();
+        for (int i = 0; i < kMaxFitxersLlistat; ++i) {
+            parTreball.Fitxers[i] = i < parFitxers.size() ? parFitxers.at(i) : TFitxerLlistat();
+            parTreball.Alias[i] = i < parAlias.size() ? parAlias.at(i) : QString();
+        }
+    }
+
     static void AlliberaRecursos(TM61ImpThread& parTreball)
     {
         auto& r = R(parTreball);
@@ -579,6 +613,44 @@ void RestauraMarges(TInforme& parInforme)
     parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
 }
 
+// A run that does not go to the queue: its mode at once; the job object only carries the run
+// and never starts.
+quint16 ExecutaLlistatForeground(std::unique_ptr<TM61ImpThread> parTreball, quint8 parMode)
+{
+    TInforme3& carregador = *parTreball->Informe();
+    TInforme& informe = *carregador.DonaInforme();
+    if (parMode == kLlistatImprimir && !PreparaImpressioTreball(carregador, -1, parTreball->Opcions)) {
+        // No callback runs; the job only gives back its uses of the caller's temporary tables,
+        // which would otherwise outlive the caller's last release.
+        AlliberaTemporalsTreball(*parTreball);
+        return 0;
+    }
+    carregador.ShowPrintDialog = false;
+    const bool senseSortida = TTreballLlistat::Prepara(*parTreball);
+    if (senseSortida && (parMode == kLlistatPrevisualitzar || parMode == kLlistatExportar))
+        MostraMissatgeIdioma(45019, m61Informacio, m61b::Ok, 0, 170);
+    quint16 resultat = 0;
+    if (!senseSortida) {
+        ObreTaulesInforme(*parTreball);
+        if (parMode == kLlistatExportar || parMode == kLlistatCorreuFax || parMode == kLlistatPaginesFax
+            || parMode == kLlistatExportarAFitxer) {
+            // The report's system and module variables (conditions, company...) that a print or a
+            // preview gets from its print settling.
+            PosaVariablesInforme(informe, carregador.ImpressoraInforme().Apaisada());
+            RestauraMarges(informe);
+        }
+        bool retingut = false;
+        resultat = ExecutaModeForeground(*parTreball, parMode, retingut);
+        if (retingut) {
+            // The preview keeps the job: it ends with the next preview or the company's close.
+            gTreballPreview = parTreball.release();
+            return resultat;
+        }
+    }
+    TTreballLlistat::Finalitza(*parTreball);
+    return resultat;
+}
+
 }  // namespace
 
 // ---- The run
@@ -630,21 +702,7 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
         informe.Impressio.NumCopiesImpressio = informe.NumCopias;
     }
 
-    {
-        TConnexioTreball connexio(encua);
-        for (int i = 0; i < parFitxers.size(); ++i) {
-            const TFitxerLlistat& entrada = parFitxers.at(i);
-            const QString& alias = parAlias.at(i);
-            if (alias.startsWith(QLatin1Char('*')) && entrada.Temporal) {
-                TTreballLlistat::AfegeixTaulaCompartida(*treball, *entrada.Temporal, alias.mid(1));
-            } else if (entrada.Numero >= 0) {
-                const bool apaisada = carregador.ImpressoraInforme().Apaisada();
-                TTreballLlistat::AfegeixTaulaNumero(*treball, entrada.Numero, alias, encua);
-                if (EsModeImpressioCua(parMode) && M61GLOB->CodiModul != u"KV")
-                    carregador.ImpressoraInforme().PosaApaisada(apaisada);
-            }
-        }
-    }
+    TTreballLlistat::AfegeixFitxers(*treball, parFitxers, parAlias, parMode, encua);
     carregador.Preview = false;
     carregador.SetFitxerIdioma(FitxerIdiomaCua());
 
@@ -655,12 +713,7 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
     TTreballLlistat::EnganxaSeguent(*treball);
     TTreballLlistat::PosaDades(*treball);
     treball->NomLlistat = parNomLlistat;
-    for (int i = 0; i < kMaxParametresLlistat; ++i)
-        treball->Parametres[i] = i < parametres.size() ? parametres.at(i) : ParametreLliure();
-    for (int i = 0; i < kMaxFitxersLlistat; ++i) {
-        treball->Fitxers[i] = i < parFitxers.size() ? parFitxers.at(i) : TFitxerLlistat();
-        treball->Alias[i] = i < parAlias.size() ? parAlias.at(i) : QString();
-    }
+    TTreballLlistat::GuardaEntrades(*treball, parametres, parFitxers, parAlias);
     MarcaModeFil(informe, false);
 
     if (encua) {
@@ -671,37 +724,7 @@ quint16 ExecutaLlistat(bool parPermetFil, quint8 parMode, const QString& parNomL
         return 0;
     }
 
-    // Foreground: the job object only carries the run and never starts.
-    if (parMode == kLlistatImprimir && !PreparaImpressioTreball(carregador, -1, treball->Opcions)) {
-        // No callback runs; the job only gives back its uses of the caller's temporary tables,
-        // which would otherwise outlive the caller's last release.
-        AlliberaTemporalsTreball(*treball);
-        return 0;
-    }
-    carregador.ShowPrintDialog = false;
-    const bool senseSortida = TTreballLlistat::Prepara(*treball);
-    if (senseSortida && (parMode == kLlistatPrevisualitzar || parMode == kLlistatExportar))
-        MostraMissatgeIdioma(45019, m61Informacio, m61b::Ok, 0, 170);
-    quint16 resultat = 0;
-    if (!senseSortida) {
-        ObreTaulesInforme(*treball);
-        if (parMode == kLlistatExportar || parMode == kLlistatCorreuFax || parMode == kLlistatPaginesFax
-            || parMode == kLlistatExportarAFitxer) {
-            // The report's system and module variables (conditions, company...) that a print or a
-            // preview gets from its print settling.
-            PosaVariablesInforme(informe, carregador.ImpressoraInforme().Apaisada());
-            RestauraMarges(informe);
-        }
-        bool retingut = false;
-        resultat = ExecutaModeForeground(*treball, parMode, retingut);
-        if (retingut) {
-            // The preview keeps the job: it ends with the next preview or the company's close.
-            gTreballPreview = treball.release();
-            return resultat;
-        }
-    }
-    TTreballLlistat::Finalitza(*treball);
-    return resultat;
+    return ExecutaLlistatForeground(std::move(treball), parMode);
 }
 
 // ---- Jobs made from a job (the preview's print and export)
