@@ -166,7 +166,6 @@ private:
     void PintaCapcalera(QWidget* parPaintBox);
 
     bool fPrimeraActivacio = true;
-    bool fLogoOcupat = false;
     int fNivellTancament = 0;
     bool fRodaUsada = false;
     bool fCabenInferiors = true;
