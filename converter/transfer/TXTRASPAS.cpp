@@ -11,6 +11,12 @@
 #include "TXTRASPAS.Taules.h"
 #include "TRTRAR.Regles.h"
 #include "TransferHooks.h"
+#include "TRXMLConfiguracio.h"
+#include "DataServer.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
 
 namespace {
 
@@ -151,6 +157,7 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
         {19218, [&] { TraspassaModel390TX(parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19219, [&] { TraspassaPerceptorsTX(parModul, parCarpeta, parEmpresa, parConnexio); }},
         {19220, [&] { TraspassaModulsTX(parModul, parCarpeta, parEmpresa, parConnexio); }},
+        {19221, [&] { TraspassaNRCTX(parCarpeta, parEmpresa, parConnexio); }},
     };
     for (const auto& pas : passos) {
         parFinestra.PosaProcesActiu(DonaTextTraspas(pas.first));
@@ -168,6 +175,46 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
     }
     parConnexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT=:verdat"),
                         DbParams({{QStringLiteral("verdat"), VersioDadesTraspassada(exercici)}}));
+}
+
+QString LlegeixOrdenantNRC(const QDomDocument& parDocument)
+{
+    const QDomElement arrel = parDocument.documentElement();
+    if (arrel.tagName() != QLatin1String("TXNRC"))
+        return {};
+    return arrel.firstChildElement(QStringLiteral("ORDENANTE")).text();
+}
+
+void GravaOrdenantNRC(const QString& parEntitat, const QString& parOrdenant, DbConnection& parConnexio)
+{
+    QDomDocument document;
+    QDomElement arrel = document.createElement(QStringLiteral("dlgcfg"));
+    document.appendChild(arrel);
+    const auto fill = [&document, &arrel](const QString& parNom, const QString& parValor) {
+        QDomElement element = document.createElement(parNom);
+        element.appendChild(document.createTextNode(parValor));
+        arrel.appendChild(element);
+    };
+    fill(QStringLiteral("version"), QStringLiteral("40.A"));
+    fill(QStringLiteral("ORDENANTE"), parOrdenant);
+    GravaXMLConfiguracio(QStringLiteral("TXCNF"), QStringLiteral("TXNRC") + parEntitat.rightJustified(4, u'0'), parConnexio, document);
+}
+
+void TraspassaNRCTX(const QString& parCarpeta, const QString& parEmpresa, DbConnection& parConnexio)
+{
+    const QString empresa = QString::number(m61::TexteAEnter(parEmpresa)).rightJustified(3, u'0');
+    const QDir carpeta(CamiLocal(parCarpeta));
+    const QStringList fitxers = carpeta.entryList({QStringLiteral("TXNRC????") + empresa + QStringLiteral(".XML")},
+                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name);
+    for (const QString& nom : fitxers) {
+        QFile fitxer(carpeta.filePath(nom));
+        QDomDocument document;
+        if (!fitxer.open(QIODevice::ReadOnly) || !document.setContent(&fitxer))
+            throw EM72Error(QStringLiteral("El fichero %1 no es un documento XML.").arg(parCarpeta + nom));
+        const QString ordenant = LlegeixOrdenantNRC(document);
+        if (!ordenant.trimmed().isEmpty())
+            GravaOrdenantNRC(nom.mid(5, 4), ordenant, parConnexio);
+    }
 }
 
 void OmpleHooksTraspasTX()

@@ -43,3 +43,14 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
 
 // The tax module's procedures in the per-company run's hooks.
 void OmpleHooksTraspasTX();
+
+class QDomDocument;
+
+// The payer (ORDENANTE) of an old NRC file's document; empty when it has none.
+QString LlegeixOrdenantNRC(const QDomDocument& parDocument);
+// The NRC settings of a bank entity: a "dlgcfg" document (version "40.A", ORDENANTE) in TXCNF
+// under "TXNRC" and the entity padded with "0" to four.
+void GravaOrdenantNRC(const QString& parEntitat, const QString& parOrdenant, DbConnection& parConnexio);
+// The payers of the old NRC files of the company ("TXNRC", entity, company of three digits, ".XML").
+// Raises when a file is no XML document.
+void TraspassaNRCTX(const QString& parCarpeta, const QString& parEmpresa, DbConnection& parConnexio);

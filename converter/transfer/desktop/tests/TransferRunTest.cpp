@@ -350,6 +350,11 @@ const QString kAnteriors2016 = QStringLiteral("Los ejercicios anteriores al 2016
 void ComprovaDuesEmpreses(const Motor& parMotor)
 {
     PreparaTraspas({{"01", "ALFA SL", "2018", "17.B"}, {"02", "BETA SA", "2015", "15.C"}});
+    // The payment-reference settings by bank entity; another company's file is left alone, a
+    // file without payer skipped.
+    EscriuFitxer(kDadesTraspas + QStringLiteral("TXNRC2100001.XML"), "<TXNRC><ORDENANTE>ALFA PAGOS</ORDENANTE></TXNRC>");
+    EscriuFitxer(kDadesTraspas + QStringLiteral("TXNRC2100002.XML"), "<TXNRC><ORDENANTE>BETA PAGOS</ORDENANTE></TXNRC>");
+    EscriuFitxer(kDadesTraspas + QStringLiteral("TXNRC0049001.XML"), "<TXNRC><ORDENANTE> </ORDENANTE></TXNRC>");
     Traspas traspas;
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {}, QStringLiteral("traspas_empreses"));
@@ -390,6 +395,8 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT R_EMPRESA, R_CP FROM TX347B"), QStringList{"1 08001"});
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT M_EMPRESA, M_ORDEN, M_EPI, OBSERVACIO FROM TXMOD ORDER BY M_EMPRESA, M_ORDEN"),
               (QStringList{"1 1 A01 primer", "1 3 a02 ", "3 1 A01 "}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT C_IDENT, C_USUARIO, C_DATOS FROM TXCNF WHERE C_IDENT LIKE 'TXNRC%'"),
+              QStringList{"TXNRC2100  <dlgcfg>\n <version>40.A</version>\n <ORDENANTE>ALFA PAGOS</ORDENANTE>\n</dlgcfg>"});
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT C_IDENT, C_DATOS FROM TXCNF WHERE C_IDENT='M61SALARO7SUBDIR'"),
               QStringList{"M61SALARO7SUBDIR C:\\VELTR\\DATOS\\"});
 }
