@@ -329,8 +329,9 @@ void ProcessaEmpresesTraspas(tTRFinestraTraspas& parFinestra, const QString& par
         const QString& empresa = parEmpreses.at(i);
         if (parModul == QLatin1String("TX") && m61::TexteAEnter(parExercicis.value(i)) < 2016) {
             if (parFinestra.UnicaEmpresa) {
-                MostraMissatgeIdiomaM61(kTextAnysNoTraspassablesTraspas, m61Error, m61b::Ok, 0, kTextTitolTraspas);
+                // The window goes first: the list comes back after the message.
                 parFinestra.PosaModalResult(cTRModalEmpresaRefusada);
+                MostraMissatgeIdiomaM61(kTextAnysNoTraspassablesTraspas, m61Error, m61b::Ok, 0, kTextTitolTraspas);
             } else {
                 parErrors << empresa + u' ' + TexteTraspas(kTextAnysNoTraspassablesTraspas);
             }
