@@ -234,6 +234,9 @@ public:
     {
         TInforme3& carregador = *R(parTreball).Informe;
         TConnexioTreball connexio(parEncua);
+        // A table that cannot be opened ends the run: the uses already taken of the caller's
+        // temporary tables are given back first, or their files would outlive the caller.
+        auto retorna = qScopeGuard([&parTreball] { AlliberaTemporalsTreball(parTreball); });
         for (int i = 0; i < parFitxers.size(); ++i) {
             const TFitxerLlistat& entrada = parFitxers.at(i);
             const QString& alias = parAlias.at(i);
@@ -246,6 +249,7 @@ public:
                     carregador.ImpressoraInforme().PosaApaisada(apaisada);
             }
         }
+        retorna.dismiss();
     }
 
     // The run's parameter slots (free ones past the caller's), file entries and alias names.

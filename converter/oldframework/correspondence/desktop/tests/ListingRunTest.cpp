@@ -211,6 +211,24 @@ TEST_F(ListingRunTest, ACancelledForegroundPrintGivesBackItsUseOfTheCallersTempo
     EXPECT_FALSE(QFile::exists(fitxer));
 }
 
+TEST_F(ListingRunTest, ARunWhoseTableCannotBeOpenedGivesBackItsUseOfTheCallersTemporaryTable)
+{
+    TM61TaulaAmbTemporal* temporal = nullptr;
+    ASSERT_TRUE(CreaTaulaAmbTemporalExclusiva(temporal, QStringLiteral("TEMPCLI"), nullptr,
+                                              {{QStringLiteral("NOMBRE"), 1, 20, 0}}));
+    ObreCompartidaTemporal(temporal);
+    const QString fitxer = CamiLocal(temporal->DonaNomComplet());
+    // The second entry's table does not exist.
+    EXPECT_THROW(ExecutaLlistat(true, kLlistatImprimir, QStringLiteral("VENTAS"), kTitolLlistat,
+                                {TFitxerLlistat(*temporal), TFitxerLlistat(20)}, {QStringLiteral("*CLI"), QStringLiteral("OTRA")},
+                                {ParametreControl(QStringLiteral("NO_THREAD"))}),
+                 EM72Error);
+    EXPECT_FALSE(HiHaTreballsImpressio());
+    EXPECT_EQ(temporal->ExistenciaTaula->Usuaris, 1u);
+    AlliberaTaulaTemporal(temporal);
+    EXPECT_FALSE(QFile::exists(fitxer));
+}
+
 TEST_F(ListingRunTest, ExportToTheNamedFileByItsExtension)
 {
     const QString carpeta = QStringLiteral("C:\\VELTR\\EXPORT\\");
