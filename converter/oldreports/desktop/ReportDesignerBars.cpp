@@ -3,6 +3,7 @@
 #include "CambiaTamany.h"
 #include "Cuadre.h"
 #include "Informe.h"
+#include "NouImage.h"
 #include "PinturaItemsDisseny.h"
 #include "ReportDesigner.h"
 #include "StdDialog.h"
@@ -381,6 +382,9 @@ QMenu* CreaMenuContextualItem(TItemInforme& parItem, QWidget* parPare)
             item->EditaPropietats(nullptr);
         refresca();
     });
+    // A picture's own commands: cut, copy, paste and load its picture.
+    if (auto* imatge = dynamic_cast<TNouImage*>(&parItem))
+        AfegeixOrdresImatgeMenu(*menu, *imatge);
     // Opening the menu selects the item first, as a click on it does.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [item] {
         if (auto* plana = item ? dynamic_cast<TPlanaDisseny*>(item->Pare()) : nullptr)
