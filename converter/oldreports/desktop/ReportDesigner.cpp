@@ -1277,7 +1277,6 @@ void TFInforme::ExecutaPreviewDissenyador(TFPreview& parPreview)
             parPreview.exec();
         } catch (...) {
             RestauraDespresPreview(parPreview);
-            posaDisseny();
             throw;
         }
         RestauraDespresPreview(parPreview);
