@@ -59,13 +59,6 @@ TFDconfig2::TFDconfig2(QWidget* parPare) : TFPareDia(parPare)
         if (parAra && parAra->window() == this)
             M61BotoF3->setEnabled(parAra == Expr || parAra == Condic);
     });
-    // OK checks first: only an accepted dialog closes (the button closes nothing by itself).
-    disconnect(BAceptar, &QAbstractButton::clicked, nullptr, nullptr);
-    connect(BAceptar, &QAbstractButton::clicked, this, [this] {
-        BAceptarClick();
-        if (BAceptar->ModalResult != 0)
-            done(BAceptar->ModalResult);
-    });
     InfCompl->hide();
     AplicaCanvis->hide();
     AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, nullptr, M61BotoF3, M61BotoF1});
@@ -192,11 +185,4 @@ void TFDconfig2::BotoINIClick()
 {
     TFPareDia::BotoINIClick();
     ComboOrdre->setFocus(Qt::OtherFocusReason);
-}
-
-void TFDconfig2::showEvent(QShowEvent* parEvent) { TFPareDia::showEvent(parEvent); }
-
-bool TFDconfig2::eventFilter(QObject* parObjecte, QEvent* parEvent)
-{
-    return TFPareDia::eventFilter(parObjecte, parEvent);
 }

@@ -40,10 +40,6 @@ public:
     void BotoINIClick() override;
     const TOrdreFitxer& Ordre() const { return fOrdre; }
 
-protected:
-    void showEvent(QShowEvent* parEvent) override;
-    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
-
 private:
     void MostraLlista(TM61Edit& parEdit, bool parOrdre);
     bool RefusaEdit(TM61Edit& parEdit);

@@ -109,13 +109,6 @@ TDiaGrup::TDiaGrup(TInforme& parInforme, QWidget* parPare) : TFPareDia(parPare),
     connect(M61BotoDEL, &QAbstractButton::clicked, this, [this] { M61BotoDELClick(); });
     disconnect(InfCompl, nullptr, this, nullptr);
     connect(InfCompl, &QAbstractButton::clicked, this, [this] { InfComplClick(); });
-    // OK checks first: only an accepted dialog closes (the button closes nothing by itself).
-    disconnect(BAceptar, &QAbstractButton::clicked, nullptr, nullptr);
-    connect(BAceptar, &QAbstractButton::clicked, this, [this] {
-        BAceptarClick();
-        if (BAceptar->ModalResult != 0)
-            done(BAceptar->ModalResult);
-    });
     disconnect(BCancelar, nullptr, this, nullptr);
     connect(BCancelar, &QAbstractButton::clicked, this, [this] { BCancelarClick(); });
     for (TM61CheckBox* caixa : {CabeceraGrupo, PieGrupo})
@@ -363,10 +356,9 @@ void TDiaGrup::BAceptarClick()
     const QString expressio = EditExpGrup->text().trimmed();
     if (!expressio.isEmpty()) {
         try {
-            if (TAvaluadorBasic* avaluador = &Informe->AvaluadorPropi()) {
-                avaluador->SetFormula(EditExpGrup->text());
-                avaluador->Avalua();
-            }
+            TAvaluadorBasic& avaluador = Informe->AvaluadorPropi();
+            avaluador.SetFormula(EditExpGrup->text());
+            avaluador.Avalua();
         } catch (const EM72Error&) {
             BAceptar->ModalResult = 3;
             MostraMissatgeStd(DonaTitolORecurs(FitxerIdioma(), 40002), DonaTitolORecurs(FitxerIdioma(), 40445),

@@ -290,8 +290,3 @@ QColor TWizColF::LlistaObteColor(int, int)
     // Every row in the window colour: the grid shows its own marks.
     return QColor(Qt::white);
 }
-
-bool TWizColF::eventFilter(QObject* parObjecte, QEvent* parEvent)
-{
-    return TFLlistaCamps::eventFilter(parObjecte, parEvent);
-}

@@ -53,5 +53,4 @@ protected:
     void FormResize() override;
     bool FormKeyDown(QKeyEvent* parEvent) override;
     QColor LlistaObteColor(int parCol, int parRow) override;
-    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 };
