@@ -10,6 +10,7 @@
 #include "EngineBinding.h"
 #include "FirebirdFixture.h"
 #include "M61BOTO.h"
+#include "M61BOTO.Marc.h"
 #include "M61Controls.h"
 #include "M61Edit.h"
 #include "M61SGRID.h"
@@ -547,3 +548,31 @@ void ComprovaErrorPasModul(const Motor& parMotor)
 
 TEST_F(TransferRunFirebird, AModuleStepErrorAndTheErrorSwitch) { ComprovaErrorPasModul(motor_); }
 TEST_F(TransferRunMariaDb, AModuleStepErrorAndTheErrorSwitch) { ComprovaErrorPasModul(motor_); }
+
+// In Catalan the window shows the converter's Catalan texts.
+TEST_F(TransferRunFirebird, TheWindowInCatalan)
+{
+    PreparaTraspas({{"01", "ALFA SL", "2018", "17.B"}});
+    Traspas traspas;
+    RespondreMissatgesTraspas(traspas);
+    QStringList textos;
+    ResponModal("TTRFEMPLF", [&](QWidget* parModal) {
+        TTRFEMPLF* llista = LlistaAmbEmpreses(parModal);
+        if (++traspas.Llistes > 1) {
+            llista->Cancelar->click();
+            return;
+        }
+        ResponModal("TTRTRARF", [&textos](QWidget* parFinestra) {
+            auto* finestra = static_cast<TTRTRARF*>(parFinestra);
+            textos << finestra->windowTitle() << finestra->M61Marc1->Caption() << finestra->M61Marc2->Caption()
+                   << finestra->Label2->text() << finestra->BotoCancelar->text();
+            CapturaFinestra(finestra, QStringLiteral("traspas_catala"));
+        });
+        llista->NumeroEmpresa->setText(QStringLiteral("01"));
+        llista->Aceptar->click();
+    });
+    EXPECT_EQ(ExecutaTraspas(motor_, {QStringLiteral("-icat")}), 0);
+    EXPECT_EQ(textos, (QStringList{"Transformació Mline61 a Mline72", "Dades", "Procés", "Origen", "Cancel·lar"}));
+    EXPECT_TRUE(traspas.Missatges.isEmpty());
+    EXPECT_EQ(ConfiguracioNova(te_FireBird, motor_.Servidor, "1", "2018").value(2), QStringLiteral("17.B18B"));
+}
