@@ -20,7 +20,7 @@ protected:
     {
         ListingRunSteps::SetUp();
         EscriuClients(3);
-        EscriuLlibreriaGeneral({{QStringLiteral("VENTAS"), Definicio()}, {QStringLiteral("CORTO"), Definicio(4200)}});
+        EscriuLlibreriaLlistats({{QStringLiteral("VENTAS"), Definicio()}, {QStringLiteral("CORTO"), Definicio(4200)}});
     }
 
     // Answers the next designer window once it shows: parCaptura names its grab.

@@ -7,6 +7,7 @@
 
 #include "CapturaFinestres.h"
 #include "FakePrinterService.h"
+#include "ListingLibrary.h"
 #include "../../../../oldreports/desktop/tests/PdfPages.h"
 #include "StartedFramework.h"
 
@@ -116,32 +117,6 @@ protected:
         nom->SetPare(informe.Plana(informe.Detall));
         nom->SetTBounds(1440, 0, 2880, -200);
         return informe.GuardaEnStream();
-    }
-
-    // The general report library of the module with these reports.
-    static void EscriuLlibreriaGeneral(const QList<QPair<QString, QByteArray>>& parInformes)
-    {
-        const QString carpeta = M61GLOB->DonaCarpetaDades();
-        EscriuLlibreria(carpeta, QStringLiteral("TXLRM.DBF"), parInformes);
-    }
-    static void EscriuLlibreria(const QString& parCarpeta, const QString& parNom,
-                                const QList<QPair<QString, QByteArray>>& parInformes)
-    {
-        QDir().mkpath(CamiLocal(parCarpeta));
-        TM61Taula taula;
-        taula.SetSubdir(parCarpeta);
-        taula.SetTableName(parNom);
-        taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 10, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
-        for (const auto& [nom, definicio] : parInformes) {
-            taula.Append();
-            taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(nom);
-            taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(definicio));
-            taula.Post();
-        }
-        taula.Close();
-        M61DefFitx definicio;
-        definicio.Claus = QStringLiteral("NOMBRE");
-        ASSERT_TRUE(RegeneraIndexs(parNom, true, definicio, parCarpeta, false));
     }
 
     // Waits (serving the jobs' calls to this thread) until the queue is empty.

@@ -22,7 +22,7 @@ protected:
     {
         ListingRunSteps::SetUp();
         EscriuClients(3);
-        EscriuLlibreriaGeneral({{QStringLiteral("VENTAS"), Definicio()}, {QStringLiteral("CORTO"), Definicio(4200)}});
+        EscriuLlibreriaLlistats({{QStringLiteral("VENTAS"), Definicio()}, {QStringLiteral("CORTO"), Definicio(4200)}});
     }
 
     quint16 Imprimeix(const QStringList& parParametres = {}, bool parPermetFil = true,
@@ -102,7 +102,7 @@ TEST_F(ListingRunTest, TheNoThreadsSwitchPrintsInTheForeground)
     Arrenca({QStringLiteral("/NOTHREADS")});
     DemanaDialegImpressio = false;
     ImpressoraFalsa();
-    EscriuLlibreriaGeneral({{QStringLiteral("VENTAS"), Definicio()}});
+    EscriuLlibreriaLlistats({{QStringLiteral("VENTAS"), Definicio()}});
     EXPECT_EQ(Imprimeix(), 0);
     EXPECT_FALSE(HiHaTreballsImpressio());
     ASSERT_EQ(PdfsEscrits().size(), 1);

@@ -7,6 +7,7 @@
 
 #include "CapturaFinestres.h"
 #include "FakePrinterService.h"
+#include "ListingLibrary.h"
 #include "StartedFramework.h"
 
 #include "AliasDef.h"
@@ -84,30 +85,6 @@ inline void EscriuEmpresaLlistat(const QString& parNumero, const QString& parNom
                                  "t.append((sys.argv[2], sys.argv[3]))\n"
                                  "t.close()\n"),
                   {CamiLocal(QStringLiteral("C:\\VELTR\\TXINI") + parNumero + QStringLiteral(".DBF")), parNom, parAny});
-}
-
-// The program's report library with these definitions, opened as the listing run reads it.
-inline void EscriuLlibreriaLlistats(const QList<QPair<QString, QByteArray>>& parInformes)
-{
-    TM61GLOB& glob = *M61GLOB;
-    const QString carpeta = glob.DonaCarpetaDades();
-    const QString nom = glob.CodiModulFitxers + QStringLiteral("LRM.DBF");
-    {
-        TM61Taula taula;
-        taula.SetSubdir(carpeta);
-        taula.SetTableName(nom);
-        taula.CreaTaula({{QStringLiteral("NOMBRE"), 1, 20, 0}, {QStringLiteral("INFORME"), 16, 10, 0}});
-        for (const auto& [informe, definicio] : parInformes) {
-            taula.Append();
-            taula.FieldByName(QStringLiteral("NOMBRE")).SetAsString(informe);
-            taula.FieldByName(QStringLiteral("INFORME")).SetAsBytes(ComprimeixZlib(definicio));
-            taula.Post();
-        }
-        taula.Close();
-    }
-    M61DefFitx definicio;
-    definicio.Claus = QStringLiteral("NOMBRE");
-    ASSERT_TRUE(RegeneraIndexs(nom, true, definicio, carpeta, false));
 }
 
 // A report of one detail line per record of the first alias, its fields side by side (2

@@ -22,7 +22,7 @@ protected:
     {
         ListingRunSteps::SetUp();
         EscriuClients(3);
-        EscriuLlibreriaGeneral({{QStringLiteral("VENTAS"), Definicio()}});
+        EscriuLlibreriaLlistats({{QStringLiteral("VENTAS"), Definicio()}});
     }
 
     // A queued print whose preparation (in the job thread) holds it running until the job is
