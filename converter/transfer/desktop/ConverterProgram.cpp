@@ -4,6 +4,7 @@
 #include "DataServer.h"
 #include "DbConnection.h"
 #include "LanguageTexts.h"
+#include "M61ERR.h"
 #include "M61VGLOB.h"
 #include "M72.BD.Driver.h"
 #include "OldFrameworkStartup.h"
@@ -175,6 +176,9 @@ int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QS
 {
     const QStringList commutadors = parArguments.mid(1);
     InicialitzaMarcAntic(commutadors);
+    // The old shell's units start before the main block: its error window takes the errors no
+    // window handles.
+    InicialitzaUnitatsShell();
     OmpleHooksConvertidorTX();
     OmpleHooksTraspasTX();
     OnExecutaFinestraTraspas = ExecutaFinestraTraspas;
@@ -199,6 +203,7 @@ int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QS
         codi = trs_ErrorInesperat;
     }
     AlliberaConnexionsCB();
+    FinalitzaUnitatsShell();
     FinalitzaMarcAntic();
     ConfiguracioConvertidor() = tTRConfiguracioInici();
     return codi;
