@@ -331,13 +331,10 @@ void TancaDialegPropietats(TItemInforme& parItem, TValorsPareDia& parDialeg, TAc
         return;
     parAccio = TAccioTanca::caNone;
     if (auto* plana = dynamic_cast<TPlanaDisseny*>(parItem.Pare())) {
-        if (esText) {
-            if (TLlistaSeleccio* llista = parItem.LlistaSeleccio())
-                if (TMarcSeleccio* marc = llista->MarcDe(&parItem))
-                    marc->SetPare(&parItem);
-        } else {
+        if (esText)
+            ReenganxaMarcSeleccio(parItem);
+        else
             plana->RepintaItemsPlana();
-        }
     }
 }
 

@@ -63,9 +63,7 @@ void TNouShape::LlegeixPropietatsPosicio(TValorsPropietatsPosicio* parDialeg)
     SetBrush({d->ColorRelleno, static_cast<TBrushStyle>(qMax(0, d->EstiloRelleno.ItemIndex))});
     const int forma = qMax(0, d->FormaObjeto.ItemIndex);
     SetShape(static_cast<TMyShapeType>(d->EsLinia ? forma : forma + 4));
-    if (TLlistaSeleccio* llista = LlistaSeleccio())
-        if (TMarcSeleccio* marc = llista->MarcDe(this))
-            marc->SetPare(this);
+    ReenganxaMarcSeleccio(*this);
     SetTBounds(fTLeft, fTTop, fTWidth, fTHeight);
 }
 
