@@ -410,7 +410,6 @@ void TFPropietatsPosicio::BotoPosicioClick()
     valors.EAltura = {meus.EAltura.Text, parts.AlturaActiva, true, 0};
     valors.EAnchura = {meus.EAnchura.Text, parts.AmpladaActiva, true, 0};
     valors.ECondicion = {meus.ECondicion.Text, true, parts.CondicioVisible, 0};
-    valors.ComboAnclatge = addicional.Valors().ComboAnclatge;
     valors.ComboAnclatge.Enabled = parts.AnclatgeIPasActius;
     valors.ComboAnclatge.ItemIndex = valors.ComboAnclatge.Enabled ? meus.ComboAnclatge.ItemIndex : 0;
     valors.ComboPaso.Enabled = parts.AnclatgeIPasActius;
