@@ -10,6 +10,7 @@
 #include "M61Descr.h"
 #include "M61Edit.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "PinturaItemsDisseny.h"
 #include "ResourceLibrary.h"
 
@@ -21,11 +22,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-
-qint32 ColorInformeDe(const QColor& parColor)
-{
-    return qint32(parColor.red() | (parColor.green() << 8) | (parColor.blue() << 16));
-}
 
 std::optional<qint32> TriaColorPersonal(QWidget* parPare, qint32 parColor, bool parComplet)
 {
@@ -47,9 +43,9 @@ std::optional<qint32> TriaColorPersonal(QWidget* parPare, qint32 parColor, bool 
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         personals << QStringLiteral("Color%1=%2")
                          .arg(QChar(u'A' + i))
-                         .arg(ColorInformeDe(QColorDialog::customColor(i)), 6, 16, QChar(u'0'))
+                         .arg(BGRDeColor(QColorDialog::customColor(i)), 6, 16, QChar(u'0'))
                          .toUpper();
-    return ColorInformeDe(dialeg.selectedColor());
+    return qint32(BGRDeColor(dialeg.selectedColor()));
 }
 
 namespace {

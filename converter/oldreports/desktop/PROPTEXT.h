@@ -67,5 +67,3 @@ private:
 // The colour dialog over the framework's shared custom colours: the colour chosen (nothing
 // when cancelled); the custom colours the user made are kept for the next colour dialog.
 std::optional<qint32> TriaColorPersonal(QWidget* parPare, qint32 parColor, bool parComplet);
-// A screen colour as a report colour (BGR).
-qint32 ColorInformeDe(const QColor& parColor);
