@@ -157,7 +157,8 @@ void TFInformeCap::BImportarClick()
 void TFInformeCap::ImportaCapcalera()
 {
     TPlanaDisseny* plana = PlanaCapcalera();
-    const QString nom = TriaFitxerCapcalera(this, false, FitxerIdioma).toUpper();
+    // The name as chosen: this system's folders and files tell letter cases apart.
+    const QString nom = TriaFitxerCapcalera(this, false, FitxerIdioma);
     if (!plana || nom.isEmpty())
         return;
     plana->Fitxer = nom;

@@ -21,10 +21,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -489,6 +491,80 @@ TEST_F(SectionDialogTest, TheHeadersEditorOpensOnALetterheadFieldSavesItAndAnUnc
     editor->close();
     EsperaTancament();
     EXPECT_TRUE(caixa.isEmpty()) << caixa.toStdString();
+    OblidaRespostesModals();
+    taula->Tanca();
+}
+
+TEST_F(SectionDialogTest, TheHeadersEditorReadsBackTheFileItExportedUnderItsOwnLetterCases)
+{
+    {
+        TM61Taula taula;
+        taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        taula.SetTableName(QStringLiteral("TXINW.DBF"));
+        taula.CreaTaula({{QStringLiteral("I_CODIGO"), 1, 10, 0}, {QStringLiteral("I_CINFORME"), 16, 10, 0}});
+        taula.Append();
+        taula.FieldByName(QStringLiteral("I_CODIGO")).SetAsString(QStringLiteral("01"));
+        taula.Post();
+        taula.Close();
+    }
+    TLlistaAliases aliases(nullptr);
+    auto* taula = new NouTTableInforme(&aliases);
+    taula->Subdir = QStringLiteral("C:\\VELTR\\");
+    taula->TableName = QStringLiteral("TXINW.DBF");
+    taula->Obre();
+    aliases.AfegeixAlias(QStringLiteral("INW"), taula, false);
+    TInforme3 runner;
+    runner.SetFitxerIdioma(&textos_);
+    runner.SetLListaAliases(&aliases);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString nom = carpeta.path() + QStringLiteral("/carta.ifc");
+    const auto triaFitxer = [&nom] {
+        RespostaNiuada<QFileDialog>([&nom](QFileDialog* parFitxers) {
+            auto* edit = parFitxers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(edit);
+            edit->setText(nom);
+            static_cast<QDialog*>(parFitxers)->accept();
+        });
+    };
+
+    // Every box of the report engine answered No, its text kept: the two close questions and
+    // no error.
+    QStringList caixes;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&caixes] {
+        auto* caixa = qobject_cast<TStdDialog*>(QApplication::activeModalWidget());
+        if (caixa && caixa->isVisible()) {
+            caixes << caixa->Texto->toPlainText().trimmed();
+            caixa->done(7);
+        }
+    });
+    vigia.start(10);
+
+    // A label drawn on the header, exported to a file, and the window closed without saving.
+    TFInformeCap* editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("Carta"), 24300);
+    ASSERT_TRUE(editor && editor->PlanaCapcalera());
+    CreaItemPlana(*editor->PlanaCapcalera(), "TETiqueta", QRect(10, 10, 120, 20));
+    triaFitxer();
+    editor->BExportar->click();
+    ASSERT_TRUE(QFileInfo::exists(nom));
+    editor->close();
+    EsperaTancament();
+
+    // The field was never written: the header opens empty and the import brings the label back.
+    editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("Carta"), 24300);
+    ASSERT_TRUE(editor && editor->PlanaCapcalera());
+    EXPECT_TRUE(editor->PlanaCapcalera()->Controls().isEmpty());
+    triaFitxer();
+    editor->BImportar->click();
+    ASSERT_TRUE(editor->PlanaCapcalera());
+    EXPECT_EQ(editor->PlanaCapcalera()->Controls().size(), 1);
+    EXPECT_TRUE(editor->PlanaCapcalera()->Fitxer.isEmpty());
+    editor->close();
+    EsperaTancament();
+    vigia.stop();
+    ASSERT_EQ(caixes.size(), 2) << caixes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(caixes[0].toStdString(), caixes[1].toStdString());
     OblidaRespostesModals();
     taula->Tanca();
 }
