@@ -183,44 +183,7 @@ void TFLlistaCamps::MostraModal(TFLlistaCamps* parFinestra, TAvaluadorBasic* par
     f.Aliases = parAvaluador ? parAvaluador->LlistaAliases() : nullptr;
     f.AmbEtiquetes = parAmbEtiquetes;
     f.Inicialitza();
-
-    f.LlistaFitxers->clear();
-    f.NomsFitxers.clear();
-    f.CampsFitxer.clear();
-    f.CampsFitxerCarregats.clear();
-    if (f.Aliases)
-        for (const TEntradaFitxerLlistaCamps& entrada : EntradesFitxersLlistaCamps(*f.Aliases)) {
-            f.LlistaFitxers->addItem(entrada.Text);
-            f.NomsFitxers.append(entrada.Alias);
-            f.CampsFitxer.append(QList<TLiniaCampsFitxer>());
-            f.CampsFitxerCarregats.append(false);
-            f.CarregaFitxer(int(f.NomsFitxers.size()) - 1);
-        }
-    if (parAmbPreguntes) {
-        f.LlistaFitxers->addItem(DonaTitolORecurs(parFitxerIdioma, 291));
-        if (f.Preguntes.isEmpty())
-            f.Preguntes = PreguntesLlistaCamps();
-    }
-    // The headers editor (a designer window that is not the report designer) offers only the
-    // variables of its own.
-    f.EditorCapcaleres = false;
-    for (const TFInforme* dissenyador : DissenyadorsOberts())
-        if (dissenyador->Informe && &dissenyador->Informe->AvaluadorPropi() == parAvaluador &&
-            !dissenyador->EsDissenyador)
-            f.EditorCapcaleres = true;
-    f.AmbVariables = false;
-    if (parAmbVariables && parAvaluador && parAvaluador->Identificadors().Nombre() > 0) {
-        f.AmbVariables = true;
-        f.LlistaFitxers->addItem(DonaTitolORecurs(parFitxerIdioma, 290));
-        if (parLlistaVariables)
-            for (const QString& linia : *parLlistaVariables)
-                f.Variables.append(linia.section(QChar(2), 0, 0));
-        if (f.Variables.isEmpty())
-            f.Variables = VariablesLlistaCamps(*parAvaluador, *f.AvaluadorBase, f.EditorCapcaleres);
-    }
-    // The list is offered when there is something to choose between.
-    f.LlistaFitxers->setEnabled(f.LlistaFitxers->count() > 1);
-    f.LlistaFitxers->setCurrentIndex(f.LlistaFitxers->count() > 0 ? 0 : -1);
+    f.OmpleEntrades(parAvaluador, parFitxerIdioma, parAmbVariables, parLlistaVariables, parAmbPreguntes);
     f.LlistaFitxersChange();
     f.AmbDetalls = parAmbDetalls;
     f.fTextInicial = parTextInicial;
@@ -228,17 +191,63 @@ void TFLlistaCamps::MostraModal(TFLlistaCamps* parFinestra, TAvaluadorBasic* par
     const int resultat = f.exec();
     if (resultat != QDialog::Accepted || f.TextEscollit.isEmpty())
         return;
+    parResultat = f.ComposaResultat(parLlistaVariables, parAmbLongitud || parAmbPreguntes);
+}
+
+void TFLlistaCamps::OmpleEntrades(TAvaluadorBasic* parAvaluador, const TFitxerDLL* parFitxerIdioma,
+                                  bool parAmbVariables, const QStringList* parLlistaVariables, bool parAmbPreguntes)
+{
+    LlistaFitxers->clear();
+    NomsFitxers.clear();
+    CampsFitxer.clear();
+    CampsFitxerCarregats.clear();
+    if (Aliases)
+        for (const TEntradaFitxerLlistaCamps& entrada : EntradesFitxersLlistaCamps(*Aliases)) {
+            LlistaFitxers->addItem(entrada.Text);
+            NomsFitxers.append(entrada.Alias);
+            CampsFitxer.append(QList<TLiniaCampsFitxer>());
+            CampsFitxerCarregats.append(false);
+            CarregaFitxer(int(NomsFitxers.size()) - 1);
+        }
+    if (parAmbPreguntes) {
+        LlistaFitxers->addItem(DonaTitolORecurs(parFitxerIdioma, 291));
+        if (Preguntes.isEmpty())
+            Preguntes = PreguntesLlistaCamps();
+    }
+    // The headers editor (a designer window that is not the report designer) offers only the
+    // variables of its own.
+    EditorCapcaleres = false;
+    for (const TFInforme* dissenyador : DissenyadorsOberts())
+        if (dissenyador->Informe && &dissenyador->Informe->AvaluadorPropi() == parAvaluador &&
+            !dissenyador->EsDissenyador)
+            EditorCapcaleres = true;
+    AmbVariables = false;
+    if (parAmbVariables && parAvaluador && parAvaluador->Identificadors().Nombre() > 0) {
+        AmbVariables = true;
+        LlistaFitxers->addItem(DonaTitolORecurs(parFitxerIdioma, 290));
+        if (parLlistaVariables)
+            for (const QString& linia : *parLlistaVariables)
+                Variables.append(linia.section(QChar(2), 0, 0));
+        if (Variables.isEmpty())
+            Variables = VariablesLlistaCamps(*parAvaluador, *AvaluadorBase, EditorCapcaleres);
+    }
+    // The list is offered when there is something to choose between.
+    LlistaFitxers->setEnabled(LlistaFitxers->count() > 1);
+    LlistaFitxers->setCurrentIndex(LlistaFitxers->count() > 0 ? 0 : -1);
+}
+
+QString TFLlistaCamps::ComposaResultat(const QStringList* parLlistaVariables, bool parAmbLongitud) const
+{
     TPeticioResultatLlistaCamps peticio;
-    peticio.Entrada = f.EntradaSeleccionada();
+    peticio.Entrada = EntradaSeleccionada();
     peticio.LlistaVariables = parLlistaVariables;
-    peticio.AmbLongitud = parAmbLongitud || parAmbPreguntes;
-    peticio.PreguntarValor = !f.BotoPreguntarValor->isHidden() && f.BotoPreguntarValor->isChecked();
-    const int entrada = f.LlistaFitxers->currentIndex();
-    peticio.Longitud = peticio.Entrada == TEntradaLlistaCamps::Fitxer && f.Aliases && entrada < f.NomsFitxers.size()
-                           ? LongitudCampLlistaCamps(*f.Aliases, f.NomsFitxers[entrada], f.TextEscollit)
-                           : 2;
-    peticio.LongitudPregunta = LongitudPreguntaLlistaCamps(f.EditLonPreg->text());
-    parResultat = ComposaResultatLlistaCamps(f.TextEscollit, peticio);
+    peticio.AmbLongitud = parAmbLongitud;
+    peticio.PreguntarValor = !BotoPreguntarValor->isHidden() && BotoPreguntarValor->isChecked();
+    const int entrada = LlistaFitxers->currentIndex();
+    const bool fitxer = peticio.Entrada == TEntradaLlistaCamps::Fitxer && entrada >= 0 && entrada < NomsFitxers.size();
+    peticio.Longitud = fitxer && Aliases ? LongitudCampLlistaCamps(*Aliases, NomsFitxers[entrada], TextEscollit) : 2;
+    peticio.LongitudPregunta = LongitudPreguntaLlistaCamps(EditLonPreg->text());
+    return ComposaResultatLlistaCamps(TextEscollit, peticio);
 }
 
 void TFLlistaCamps::ExecutaAssistentColumnes(TFLlistaCamps& parFinestra, TAvaluadorBasic* parAvaluador,

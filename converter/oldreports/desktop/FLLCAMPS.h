@@ -118,6 +118,11 @@ protected:
 
 private:
     void CreaComponents();
+    // The file list's entries: the evaluator's files, the question entry, the variables entry.
+    void OmpleEntrades(TAvaluadorBasic* parAvaluador, const TFitxerDLL* parFitxerIdioma, bool parAmbVariables,
+                       const QStringList* parLlistaVariables, bool parAmbPreguntes);
+    // What OK hands back for the name chosen, as the caller asked it.
+    QString ComposaResultat(const QStringList* parLlistaVariables, bool parAmbLongitud) const;
     void FormShow();
     void MarcaCerca();
 };
