@@ -90,6 +90,25 @@ protected:
         });
     }
 
+    // While it lives, every message box of the report engine is answered parResposta and its
+    // text kept; it stops with its scope, so no answer outlives the test that armed it.
+    struct VigiaCaixes {
+        explicit VigiaCaixes(int parResposta)
+        {
+            QObject::connect(&Rellotge, &QTimer::timeout, [this, parResposta] {
+                auto* caixa = qobject_cast<TStdDialog*>(QApplication::activeModalWidget());
+                if (caixa && caixa->isVisible()) {
+                    Textos << caixa->Texto->toPlainText().trimmed();
+                    caixa->done(parResposta);
+                }
+            });
+            Rellotge.start(10);
+        }
+        std::string Llista() const { return Textos.join(QStringLiteral(" | ")).toStdString(); }
+        QStringList Textos;
+        QTimer Rellotge;
+    };
+
     // The next message box of the report engine answered with OK, its text kept; polled on a
     // real timer, as a box shown from inside another dialog's answer is.
     static void ReculCaixa(QString& parText, int parIntent = 0)
@@ -460,11 +479,7 @@ TEST_F(SectionDialogTest, TheHeadersEditorOpensOnALetterheadFieldSavesItAndAnUnc
     runner.SetFitxerIdioma(&textos_);
     runner.SetLListaAliases(&aliases);
     // No box may come: not for the field never written, not at the closing of an unchanged page.
-    QString caixa;
-    RespostaNiuada<TStdDialog>([&caixa](TStdDialog* parCaixa) {
-        caixa = parCaixa->Texto->toPlainText();
-        parCaixa->done(7);
-    });
+    VigiaCaixes caixes(7);
     TFInformeCap* editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("&&Carta"), 24300);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
@@ -490,7 +505,8 @@ TEST_F(SectionDialogTest, TheHeadersEditorOpensOnALetterheadFieldSavesItAndAnUnc
     // Closing an unchanged header asks nothing.
     editor->close();
     EsperaTancament();
-    EXPECT_TRUE(caixa.isEmpty()) << caixa.toStdString();
+    caixes.Rellotge.stop();
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Llista();
     OblidaRespostesModals();
     taula->Tanca();
 }
@@ -528,18 +544,8 @@ TEST_F(SectionDialogTest, TheHeadersEditorReadsBackTheFileItExportedUnderItsOwnL
         });
     };
 
-    // Every box of the report engine answered No, its text kept: the two close questions and
-    // no error.
-    QStringList caixes;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&caixes] {
-        auto* caixa = qobject_cast<TStdDialog*>(QApplication::activeModalWidget());
-        if (caixa && caixa->isVisible()) {
-            caixes << caixa->Texto->toPlainText().trimmed();
-            caixa->done(7);
-        }
-    });
-    vigia.start(10);
+    // Every box answered No: the two close questions and no error.
+    VigiaCaixes caixes(7);
 
     // A label drawn on the header, exported to a file, and the window closed without saving.
     TFInformeCap* editor = ImprimeixCapcalera(&runner, QStringLiteral("INW.I_CINFORME"), QStringLiteral("Carta"), 24300);
@@ -562,9 +568,9 @@ TEST_F(SectionDialogTest, TheHeadersEditorReadsBackTheFileItExportedUnderItsOwnL
     EXPECT_TRUE(editor->PlanaCapcalera()->Fitxer.isEmpty());
     editor->close();
     EsperaTancament();
-    vigia.stop();
-    ASSERT_EQ(caixes.size(), 2) << caixes.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(caixes[0].toStdString(), caixes[1].toStdString());
+    caixes.Rellotge.stop();
+    ASSERT_EQ(caixes.Textos.size(), 2) << caixes.Llista();
+    EXPECT_EQ(caixes.Textos[0].toStdString(), caixes.Textos[1].toStdString());
     OblidaRespostesModals();
     taula->Tanca();
 }
