@@ -709,7 +709,6 @@ void TFPropFormula::MemoTextPulsaBusca()
 void TFPropFormula::ComboExpressioChange()
 {
     const int k = ComboExpressio->currentIndex();
-    const QString cap = BoxLongitud->count() > 1 ? BoxLongitud->itemText(1) : QString();
     const bool senseLongitud = k == 5 || k == 6 || k == 7;
     const bool senseDecimals = k == 0 || senseLongitud;
     LLongitud->setEnabled(!senseLongitud);
@@ -727,7 +726,6 @@ void TFPropFormula::ComboExpressioChange()
     for (QWidget* w : {static_cast<QWidget*>(LSuma), static_cast<QWidget*>(ComboTipus),
                        static_cast<QWidget*>(CheckMilers), static_cast<QWidget*>(CheckNuls)})
         w->setEnabled(!senseDecimals && (w != ComboTipus || Valors().ComboTipus.Enabled));
-    (void)cap;
 }
 
 void TFPropFormula::CheckPregUsuCheckedChanged()
