@@ -294,6 +294,9 @@ void rebuildTag(TAG4& tag)
     const long savedRec = data.recNo;
     const bool savedChanged = data.changed;
     const bool savedEof = data.eof, savedBof = data.bof;
+    // Reading the records ends an append in progress: it is taken up again afterwards, so that
+    // its buffer is neither lost nor written over the current record by the next move.
+    const bool savedAppending = data.appending;
     data.changed = false;
     tag.entries.reserve(data.recCount);
     for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
@@ -322,6 +325,7 @@ void rebuildTag(TAG4& tag)
     data.changed = savedChanged;
     data.eof = savedEof;
     data.bof = savedBof;
+    data.appending = savedAppending;
     data.tagPos = -1;
 }
 

@@ -564,6 +564,59 @@ TEST_F(Engine, AChangedKeyAndADeletedRecordAmongPendingAppendsTakeTheirNewPlaces
     d4close(data);
 }
 
+// Tags built again while a record is being appended (a reindex, a temporary index created)
+// leave the append in progress: finished, it joins the tags in its place; given up by a move,
+// the record that was current keeps its contents.
+TEST_F(Engine, TagsBuiltDuringAnAppendLeaveTheAppendInProgress)
+{
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 4, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    const TAG4INFO temporary[] = {{"TEMP", "CODIGO", nullptr, 0, r4descending}, {nullptr, nullptr, nullptr, 0, 0}};
+    struct Case {
+        const char* name;
+        bool temporaryIndex;
+        bool finished;
+    } cases[] = {{"reindex, appended", false, true},
+                 {"reindex, given up", false, false},
+                 {"temporary index, appended", true, true},
+                 {"temporary index, given up", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string("DURANTE") + std::to_string(&c - cases) + ".DBF";
+        DATA4* data = d4create(code_, path(file.c_str()).c_str(), fields, tags);
+        ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+        for (const char* code : {"B1", "B2"}) {
+            d4appendStart(data, 0);
+            d4blank(data);
+            f4assign(d4field(data, "CODIGO"), code);
+            ASSERT_EQ(d4append(data), r4success);
+        }
+        ASSERT_EQ(d4goLow(data, 1, 1), r4success);
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), "A0");
+        if (c.temporaryIndex) {
+            ASSERT_NE(i4create(data, path("DURANTE.CDX").c_str(), temporary), nullptr);
+        } else {
+            ASSERT_EQ(d4reindex(data), r4success);
+        }
+        if (c.finished) {
+            ASSERT_EQ(d4append(data), r4success);
+            EXPECT_EQ(TagForward(data, "TAG1"), (std::vector<long>{3, 1, 2}));
+            if (c.temporaryIndex) {
+                EXPECT_EQ(TagForward(data, "TEMP"), (std::vector<long>{2, 1, 3}));
+            }
+        } else {
+            ASSERT_EQ(d4goLow(data, 2, 1), r4success);
+            EXPECT_EQ(d4recCountDo(data), 2);
+            EXPECT_EQ(TagForward(data, "TAG1"), (std::vector<long>{1, 2}));
+        }
+        ASSERT_EQ(d4goLow(data, 1, 1), r4success);
+        EXPECT_EQ(text(data, "CODIGO"), "B1");
+        d4close(data);
+    }
+}
+
 // Appends to a table whose tags come from its old index file leave that file as it was (no
 // index file is written), and the order read through the tag is the one python3-dbf gives the
 // records it reads back, and the one the engine builds when the table opens again.
