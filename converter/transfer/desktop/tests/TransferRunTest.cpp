@@ -4,6 +4,7 @@
 // result file the tax program reads back, an existing company refused untouched, and a refused
 // data version or a cancel that leave no database behind.
 #include "CapturaFinestres.h"
+#include "CompanySelectionSteps.h"
 #include "ConverterProgram.h"
 #include "DataServer.h"
 #include "DbConnection.h"
@@ -165,19 +166,6 @@ void TaulesTaxAntigues(const QString& parNumero)
                  {"190", "2", "11111111H", "D"}, {"190", "1", "11111111H", "E"}, {"111", "1", "11111111H", "F"}});
 }
 
-TTRFEMPLF* LlistaAmbEmpreses(QWidget* parModal)
-{
-    auto* llista = static_cast<TTRFEMPLF*>(parModal);
-    for (int torn = 0; torn < 10000; ++torn) {
-        bool totes = true;
-        for (int fila = 1; fila < llista->GridEmp->RowCount(); ++fila)
-            totes = totes && llista->FilaCarregada(fila);
-        if (totes)
-            break;
-        QCoreApplication::processEvents();
-    }
-    return llista;
-}
 
 // What a run showed, answered as a user would.
 struct Traspas {
@@ -223,7 +211,7 @@ void ObservaFinestraTraspas(Traspas& parTraspas, QPointer<TTRTRARF> parFinestra,
 void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QString& parCaptura)
 {
     ResponModal("TTRFEMPLF", [&parTraspas, parEmpreses, parCaptura](QWidget* parModal) {
-        TTRFEMPLF* llista = LlistaAmbEmpreses(parModal);
+        TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
         if (++parTraspas.Llistes > 1) {
             llista->Cancelar->click();
             return;
@@ -557,7 +545,7 @@ TEST_F(TransferRunFirebird, TheWindowInCatalan)
     RespondreMissatgesTraspas(traspas);
     QStringList textos;
     ResponModal("TTRFEMPLF", [&](QWidget* parModal) {
-        TTRFEMPLF* llista = LlistaAmbEmpreses(parModal);
+        TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
         if (++traspas.Llistes > 1) {
             llista->Cancelar->click();
             return;

@@ -3,6 +3,7 @@
 // 2016 refused before anything is transferred, the folder remembered for the next run, and the
 // re-transfer window behind Shift, Alt and Ctrl on accept with its marker files.
 #include "CapturaFinestres.h"
+#include "CompanySelectionSteps.h"
 #include "ConverterProgram.h"
 #include "DataServer.h"
 #include "EngineBinding.h"
@@ -44,20 +45,6 @@ void ConfiguracioEmpresaAntiga(const QString& parNumero, const QString& parNom, 
     taula.Close();
 }
 
-// The list once every row has its name and year.
-TTRFEMPLF* LlistaCarregada(QWidget* parModal)
-{
-    auto* llista = static_cast<TTRFEMPLF*>(parModal);
-    for (int torn = 0; torn < 10000; ++torn) {
-        bool totes = true;
-        for (int fila = 1; fila < llista->GridEmp->RowCount(); ++fila)
-            totes = totes && llista->FilaCarregada(fila);
-        if (totes)
-            break;
-        QCoreApplication::processEvents();
-    }
-    return llista;
-}
 
 class TransferSelection : public ::testing::Test {
 protected:
@@ -96,7 +83,7 @@ TEST_F(TransferSelection, AYearBefore2016IsRefusedAndTheFolderIsRemembered)
     QStringList missatges;
     int mostrada = 0;
     std::function<void(QWidget*)> respon = [&](QWidget* parModal) {
-        TTRFEMPLF* llista = LlistaCarregada(parModal);
+        TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
         if (++mostrada == 1) {
             titol = llista->windowTitle();
             for (int fila = 1; fila < llista->GridEmp->RowCount(); ++fila)
@@ -134,7 +121,7 @@ TEST_F(TransferSelection, ShiftAltCtrlOnAcceptChoosesTheTablesTransferredAgain)
     QFile(usuaris).open(QIODevice::WriteOnly);
     QStringList caselles;
     ResponModal("TTRFEMPLF", [&](QWidget* parModal) {
-        TTRFEMPLF* llista = LlistaCarregada(parModal);
+        TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
         ResponModal("TTRCFGF", [&caselles, llista](QWidget* parFinestra) {
             auto* finestra = static_cast<TTRCFGF*>(parFinestra);
             for (TM61CheckBox* casella : finestra->Caselles)
