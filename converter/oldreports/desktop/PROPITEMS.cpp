@@ -27,24 +27,6 @@ namespace {
 const QColor kColorLiniaItems(0, 117, 234);   // $EA7500
 const QColor kColorFonsItems(213, 234, 255);  // $FFEAD5
 
-QLabel* EtiquetaItems(QWidget* parPare, const char* parNom, const QString& parText, int parX, int parY)
-{
-    auto* etiqueta = new QLabel(parText, parPare);
-    etiqueta->setObjectName(QString::fromLatin1(parNom));
-    etiqueta->move(parX, parY);
-    etiqueta->adjustSize();
-    return etiqueta;
-}
-
-TM61ComboBox* LlistaItems(QWidget* parPare, const char* parNom, const QRect& parRect, int parAjuda)
-{
-    auto* combo = new TM61ComboBox(parPare);
-    combo->setObjectName(QString::fromLatin1(parNom));
-    combo->setGeometry(parRect);
-    combo->setProperty("HelpContext", parAjuda);
-    return combo;
-}
-
 TM61Edit* EditItems(QWidget* parPare, const char* parNom, const QRect& parRect, int parAjuda)
 {
     auto* edit = new TM61Edit(parPare);
@@ -129,10 +111,10 @@ TFPropImatge::TFPropImatge(QWidget* parPare, TValorsPropImatge& parValors) : TFP
     Ajustes->PosaItemIndex(0);
     if (Ajustes->layout())
         Ajustes->layout()->setContentsMargins(4, 2, 4, 2);
-    LEditFichero = EtiquetaItems(Panell, "LEditFichero", QStringLiteral("Fichero"), 16, 123);
+    LEditFichero = EtiquetaPosicio(Panell, "LEditFichero", QStringLiteral("Fichero"), 16, 123);
     EditFichero = EditItems(Panell, "EditFichero", QRect(150, 120, 343, 21), 0);
-    LFComboCamps = EtiquetaItems(Panell, "LFComboCamps", QStringLiteral("Campo"), 16, 123);
-    FComboCamps = LlistaItems(Panell, "FComboCamps", QRect(150, 120, 343, 21), 39122);
+    LFComboCamps = EtiquetaPosicio(Panell, "LFComboCamps", QStringLiteral("Campo"), 16, 123);
+    FComboCamps = ComboPosicio(Panell, "FComboCamps", 150, 120, 343, 39122);
     FComboCamps->setEditable(true);
     connect(Ajustes->Boto(0), &QRadioButton::clicked, this, [this] { AjustesClick(); });
     connect(Ajustes->Boto(1), &QRadioButton::clicked, this, [this] { AjustesClick(); });
@@ -272,10 +254,10 @@ void TFPropImatge::FComboCampsChange()
 TFPropDibuix::TFPropDibuix(QWidget* parPare, TValorsPropDibuix& parValors) : TFPropietatsPosicio(parPare, &parValors)
 {
     setObjectName(QStringLiteral("TFPropDibuix"));
-    LFormaObjeto = EtiquetaItems(Panell, "LFormaObjeto", QStringLiteral("Forma"), 16, 55);
-    FormaObjeto = LlistaItems(Panell, "FormaObjeto", QRect(150, 52, 200, 21), 39101);
-    LEstiloPerfil = EtiquetaItems(Panell, "LEstiloPerfil", QStringLiteral("Perfil"), 16, 85);
-    EstiloPerfil = LlistaItems(Panell, "EstiloPerfil", QRect(150, 82, 200, 21), 39102);
+    LFormaObjeto = EtiquetaPosicio(Panell, "LFormaObjeto", QStringLiteral("Forma"), 16, 55);
+    FormaObjeto = ComboPosicio(Panell, "FormaObjeto", 150, 52, 200, 39101);
+    LEstiloPerfil = EtiquetaPosicio(Panell, "LEstiloPerfil", QStringLiteral("Perfil"), 16, 85);
+    EstiloPerfil = ComboPosicio(Panell, "EstiloPerfil", 150, 82, 200, 39102);
     BColorPerfil = new QPushButton(QStringLiteral("Color"), Panell);
     BColorPerfil->setObjectName(QStringLiteral("BColorPerfil"));
     BColorPerfil->setGeometry(370, 81, 91, 23);
@@ -283,14 +265,14 @@ TFPropDibuix::TFPropDibuix(QWidget* parPare, TValorsPropDibuix& parValors) : TFP
     ColorPerfil = new QWidget(Panell);
     ColorPerfil->setObjectName(QStringLiteral("ColorPerfil"));
     ColorPerfil->setGeometry(466, 82, 21, 21);
-    LGrosorPerfil = EtiquetaItems(Panell, "LGrosorPerfil", QStringLiteral("Grosor"), 16, 115);
+    LGrosorPerfil = EtiquetaPosicio(Panell, "LGrosorPerfil", QStringLiteral("Grosor"), 16, 115);
     GrosorPerfil = EditItems(Panell, "GrosorPerfil", QRect(150, 112, 48, 21), 39104);
     GrosorPerfil->PosaEditTipus(TM61TipusEdit::tNumericFormatatPositiu);
     GrosorPerfil->PosaDecimals(2);
     GrosorPerfil->setMaxLength(5);
-    Lmm = EtiquetaItems(Panell, "Lmm", QStringLiteral("mm"), 204, 115);
-    LEstiloRelleno = EtiquetaItems(Panell, "LEstiloRelleno", QStringLiteral("Relleno"), 16, 145);
-    EstiloRelleno = LlistaItems(Panell, "EstiloRelleno", QRect(150, 142, 200, 21), 39103);
+    Lmm = EtiquetaPosicio(Panell, "Lmm", QStringLiteral("mm"), 204, 115);
+    LEstiloRelleno = EtiquetaPosicio(Panell, "LEstiloRelleno", QStringLiteral("Relleno"), 16, 145);
+    EstiloRelleno = ComboPosicio(Panell, "EstiloRelleno", 150, 142, 200, 39103);
     BColorRelleno = new QPushButton(QStringLiteral("Color"), Panell);
     BColorRelleno->setObjectName(QStringLiteral("BColorRelleno"));
     BColorRelleno->setGeometry(370, 141, 91, 23);
@@ -475,18 +457,18 @@ TRespostaCampFormula DivideixRespostaCamp(const QString& parResposta)
 TFPropFormula::TFPropFormula(QWidget* parPare, TValorsPropFormula& parValors) : TFPropGenTexte(parPare, &parValors)
 {
     setObjectName(QStringLiteral("TFPropFormula"));
-    LExpressio = EtiquetaItems(Panell, "LExpressio", QStringLiteral("Expresión"), 16, 52);
+    LExpressio = EtiquetaPosicio(Panell, "LExpressio", QStringLiteral("Expresión"), 16, 52);
     MemoText = new TM61Memo(Panell);
     MemoText->setObjectName(QStringLiteral("MemoText"));
     MemoText->setGeometry(16, 68, 477, 44);
     MemoText->setProperty("HelpContext", 39071);
     MemoText->installEventFilter(this);
-    LFormato = EtiquetaItems(Panell, "LFormato", QStringLiteral("Formato"), 16, 0);
-    ComboExpressio = LlistaItems(Panell, "ComboExpressio", QRect(110, 0, 150, 21), 39072);
-    LLongitud = EtiquetaItems(Panell, "LLongitud", QStringLiteral("Longitud"), 280, 0);
-    BoxLongitud = LlistaItems(Panell, "BoxLongitud", QRect(380, 0, 113, 21), 39073);
-    LDecimals = EtiquetaItems(Panell, "LDecimals", QStringLiteral("Decimales"), 16, 0);
-    BoxDecimals = LlistaItems(Panell, "BoxDecimals", QRect(110, 0, 150, 21), 39075);
+    LFormato = EtiquetaPosicio(Panell, "LFormato", QStringLiteral("Formato"), 16, 0);
+    ComboExpressio = ComboPosicio(Panell, "ComboExpressio", 110, 0, 150, 39072);
+    LLongitud = EtiquetaPosicio(Panell, "LLongitud", QStringLiteral("Longitud"), 280, 0);
+    BoxLongitud = ComboPosicio(Panell, "BoxLongitud", 380, 0, 113, 39073);
+    LDecimals = EtiquetaPosicio(Panell, "LDecimals", QStringLiteral("Decimales"), 16, 0);
+    BoxDecimals = ComboPosicio(Panell, "BoxDecimals", 110, 0, 150, 39075);
     for (TM61ComboBox* caixa : {BoxLongitud, BoxDecimals}) {
         caixa->setEditable(true);
         QFont font(QStringLiteral("VeltronaFX8"));
@@ -494,18 +476,18 @@ TFPropFormula::TFPropFormula(QWidget* parPare, TValorsPropFormula& parValors) : 
         caixa->setFont(font);
         caixa->resize(caixa->width(), 21);
     }
-    LSuma = EtiquetaItems(Panell, "LSuma", QStringLiteral("Acumular"), 16, 0);
-    ComboTipus = LlistaItems(Panell, "ComboTipus", QRect(110, 0, 200, 21), 39076);
-    LInicial = EtiquetaItems(Panell, "LInicial", QStringLiteral("Valor inicial"), 16, 0);
+    LSuma = EtiquetaPosicio(Panell, "LSuma", QStringLiteral("Acumular"), 16, 0);
+    ComboTipus = ComboPosicio(Panell, "ComboTipus", 110, 0, 200, 39076);
+    LInicial = EtiquetaPosicio(Panell, "LInicial", QStringLiteral("Valor inicial"), 16, 0);
     MemoInicial = EditItems(Panell, "MemoInicial", QRect(110, 0, 200, 21), 39077);
-    LIdentificador = EtiquetaItems(Panell, "LIdentificador", QStringLiteral("Identificador"), 16, 0);
+    LIdentificador = EtiquetaPosicio(Panell, "LIdentificador", QStringLiteral("Identificador"), 16, 0);
     EditIden = EditItems(Panell, "EditIden", QRect(110, 0, 200, 21), 39078);
     CheckMilers = MarcaItems(Panell, "CheckMilers", QStringLiteral("Separador de miles"), QRect(330, 0, 163, 21), 39080);
     CheckNuls = MarcaItems(Panell, "CheckNuls", QStringLiteral("Imprimir ceros"), QRect(330, 0, 163, 21), 39081);
     CheckRepetits = MarcaItems(Panell, "CheckRepetits", QStringLiteral("Imprimir repetidos"), QRect(330, 0, 163, 21), 39082);
     CheckPregUsu = MarcaItems(Panell, "CheckPregUsu", QStringLiteral("Preguntar al previsualizar"), QRect(330, 0, 163, 21),
                               39079);
-    LHintPreviewExp = EtiquetaItems(Panell, "LHintPreviewExp", QStringLiteral("Información"), 16, 0);
+    LHintPreviewExp = EtiquetaPosicio(Panell, "LHintPreviewExp", QStringLiteral("Información"), 16, 0);
     EHintPreviewExp = EditItems(Panell, "EHintPreviewExp", QRect(110, 0, 200, 21), 0);
     LHintPreviewExp->hide();
     EHintPreviewExp->hide();
@@ -754,7 +736,7 @@ bool TFPropFormula::eventFilter(QObject* parObjecte, QEvent* parEvent)
 TFPropEtiquetas::TFPropEtiquetas(QWidget* parPare, TValorsPropEtiquetas& parValors) : TFPropGenTexte(parPare, &parValors)
 {
     setObjectName(QStringLiteral("TFPropEtiquetas"));
-    LTexto = EtiquetaItems(Panell, "LTexto", QStringLiteral("Texto"), 16, 52);
+    LTexto = EtiquetaPosicio(Panell, "LTexto", QStringLiteral("Texto"), 16, 52);
     QPalette paleta = LTexto->palette();
     paleta.setColor(QPalette::WindowText, kColorLiniaItems);
     LTexto->setPalette(paleta);

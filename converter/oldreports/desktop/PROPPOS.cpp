@@ -19,15 +19,6 @@ namespace {
 const QColor kColorMarcPosicio(0, 117, 234);
 const QColor kColorRelleuPosicio(213, 234, 255);
 
-QLabel* EtiquetaPosicio(QWidget* parPare, const char* parNom, const QString& parText, int parX, int parY)
-{
-    auto* etiqueta = new QLabel(parText, parPare);
-    etiqueta->setObjectName(QString::fromLatin1(parNom));
-    etiqueta->move(parX, parY);
-    etiqueta->adjustSize();
-    return etiqueta;
-}
-
 TM61Edit* EditPosicio(QWidget* parPare, const char* parNom, int parX, int parY, int parAmplada, int parAjuda)
 {
     auto* edit = new TM61Edit(parPare);
@@ -35,15 +26,6 @@ TM61Edit* EditPosicio(QWidget* parPare, const char* parNom, int parX, int parY, 
     edit->setGeometry(parX, parY, parAmplada, 21);
     edit->setProperty("HelpContext", parAjuda);
     return edit;
-}
-
-TM61ComboBox* ComboPosicio(QWidget* parPare, const char* parNom, int parX, int parY, int parAmplada, int parAjuda)
-{
-    auto* combo = new TM61ComboBox(parPare);
-    combo->setObjectName(QString::fromLatin1(parNom));
-    combo->setGeometry(parX, parY, parAmplada, 21);
-    combo->setProperty("HelpContext", parAjuda);
-    return combo;
 }
 
 TM61Marc* MarcPosicioDialeg(QWidget* parPare, const char* parNom, const QString& parCaption, const QRect& parRect)
@@ -82,6 +64,24 @@ void DesaCampPosicio(const QLineEdit* parEdit, TCampDialeg& parCamp)
 }
 
 }  // namespace
+
+QLabel* EtiquetaPosicio(QWidget* parPare, const char* parNom, const QString& parText, int parX, int parY)
+{
+    auto* etiqueta = new QLabel(parText, parPare);
+    etiqueta->setObjectName(QString::fromLatin1(parNom));
+    etiqueta->move(parX, parY);
+    etiqueta->adjustSize();
+    return etiqueta;
+}
+
+TM61ComboBox* ComboPosicio(QWidget* parPare, const char* parNom, int parX, int parY, int parAmplada, int parAjuda)
+{
+    auto* combo = new TM61ComboBox(parPare);
+    combo->setObjectName(QString::fromLatin1(parNom));
+    combo->setGeometry(parX, parY, parAmplada, 21);
+    combo->setProperty("HelpContext", parAjuda);
+    return combo;
+}
 
 void CarregaLlistaDialeg(QComboBox* parCombo, const TLlistaDialeg& parLlista)
 {

@@ -76,6 +76,10 @@ private:
     TAnglesRotacionEtiqueta fRotacio = TAnglesRotacionEtiqueta::re0;
 };
 
+// A label and a combo box (21 pixels high, with its help context) of a property dialog.
+QLabel* EtiquetaPosicio(QWidget* parPare, const char* parNom, const QString& parText, int parX, int parY);
+TM61ComboBox* ComboPosicio(QWidget* parPare, const char* parNom, int parX, int parY, int parAmplada, int parAjuda);
+
 // A list's values into a combo box (its entries replaced when the values carry some) and back.
 void CarregaLlistaDialeg(QComboBox* parCombo, const TLlistaDialeg& parLlista);
 void DesaLlistaDialeg(const QComboBox* parCombo, TLlistaDialeg& parLlista);
