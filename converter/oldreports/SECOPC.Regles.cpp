@@ -208,8 +208,9 @@ void BuidaPlanaSeccio(TPlanaDisseny& parPlana)
 {
     parPlana.SetTBounds(parPlana.TLeft(), parPlana.TTop(), 0, 0);
     parPlana.SetBoundsPlataforma(0, 0, 0, 0);
-    for (TComponentInforme* c : parPlana.Controls())
-        delete c;
+    // A copy: each item takes itself out of the page's list as it goes.
+    const QList<TComponentInforme*> items = parPlana.Controls();
+    qDeleteAll(items);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "SectionDialogRules.h"
 #include "TwipsMeasures.h"
 
+#include <QPointer>
+
 namespace {
 
 class SectionDialogRulesTest : public ConverterTextsSuite {
@@ -110,6 +112,22 @@ TEST_F(SectionDialogRulesTest, UntickingAHeaderWithItsFooterTickedKeepsThePair)
     ASSERT_TRUE(fInforme->CapiPeuPlana());
     EXPECT_EQ(fInforme->Plana(fInforme->PeuPlana)->THeight(), -737);
     EXPECT_EQ(fInforme->Plana(fInforme->PeuPlana)->TWidth(), 10000);
+}
+
+TEST_F(SectionDialogRulesTest, UntickingABandWithSeveralItemsFreesEachOfThemOnce)
+{
+    const TCasellesSeccions obertura = CasellesDeInforme(*fInforme);
+    TPlanaDisseny& cap = *fInforme->Plana(fInforme->CapPlana);
+    QList<QPointer<TItemInforme>> items;
+    for (int i = 0; i < 4; ++i)
+        items << CreaItemPlana(cap, "TETiqueta", QRect(10, 2 + 4 * i, 60, 3));
+    ASSERT_EQ(cap.Controls().size(), 4);
+    TCasellesSeccions ara = obertura;
+    ara.CapPlana = false;
+    AplicaCasellesInforme(*fInforme, ara, obertura, false);
+    EXPECT_TRUE(cap.Controls().isEmpty());
+    for (const QPointer<TItemInforme>& item : items)
+        EXPECT_TRUE(item.isNull());
 }
 
 TEST_F(SectionDialogRulesTest, ThePaperListAndItsReverse)
