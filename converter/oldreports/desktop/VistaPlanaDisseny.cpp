@@ -544,7 +544,9 @@ void AfegeixOrdresImatgeMenu(QMenu& parMenu, TNouImage& parImatge)
         TImatgeInforme nova;
         QBuffer bytes(&nova.Dades);
         bytes.open(QIODevice::WriteOnly);
-        enganxada.save(&bytes, "BMP");
+        // A picture that cannot be encoded leaves the item's own as it was.
+        if (!enganxada.save(&bytes, "BMP"))
+            return;
         nova.Format = TImatgeInforme::Bmp;
         imatge->EsMetaFile = false;
         imatge->AssignaImatge(&nova);
