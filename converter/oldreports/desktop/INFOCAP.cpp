@@ -18,9 +18,9 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QSaveFile>
 
 namespace {
 
@@ -181,10 +181,10 @@ void TFInformeCap::ExportaCapcalera()
         return;
     RecalculaLimitsPantalla();
     const QByteArray dades = EscriuInformeAStream(*plana);
-    QFile fitxer(nom);
-    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate) || fitxer.write(dades) != dades.size())
+    // Written aside and put in place whole: a failed write leaves an earlier export as it was.
+    QSaveFile fitxer(nom);
+    if (!fitxer.open(QIODevice::WriteOnly) || fitxer.write(dades) != dades.size() || !fitxer.commit())
         throw EM72Error(fitxer.errorString() + QStringLiteral(": ") + nom);
-    fitxer.close();
     Informe->RecolocaPlanes();
     Refresca();
 }
