@@ -1,5 +1,7 @@
 #include "INFORME3.h"
 
+#include "PaperForcat.h"
+
 #include "DiaPrinting.h"
 #include "InformeStreaming.h"
 #include "M61BOTO.h"
@@ -21,46 +23,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The printer's paper and orientation while a report forces its own, put back when the scope
-// ends, on success or on error.
-class PaperForcat {
-public:
-    PaperForcat(tM72Printer& parImpressora, const TInforme& parInforme) : fImpressora(parImpressora)
-    {
-        if (!fImpressora.ModeDispositiu() || !InformeForcaPaper(parInforme))
-            return;
-        fDesat = *fImpressora.ModeDispositiu();
-        const tM72ModeDispositiu& mode = *fDesat;
-        TPaperImpressora actual;
-        actual.Codi = mode.dmPaperSize == cPaperDefUsuari ? 0 : mode.dmPaperSize;
-        actual.Ample = mode.dmPaperWidth;
-        actual.Llarg = mode.dmPaperLength;
-        actual.Orientacio = mode.dmOrientation == 2 ? 1 : 0;
-        Aplicat = PaperPerInforme(parInforme, actual);
-        const bool apaisat = Aplicat.Orientacio == 1;
-        if (parInforme.Papel != -1)
-            fImpressora.SeleccionaPaper(Aplicat.Codi == 0 ? cPaperDefUsuari : Aplicat.Codi, apaisat, Aplicat.Ample,
-                                        Aplicat.Llarg);
-        fImpressora.PosaApaisada(apaisat);
-    }
-    ~PaperForcat() { Restaura(); }
-    bool Actiu() const { return fDesat.has_value(); }
-    // The printer stays as the report left it (the caller puts it back).
-    void Deixa() { fDesat.reset(); }
-    void Restaura()
-    {
-        if (!fDesat)
-            return;
-        AplicaModeDispositiu(fImpressora, *fDesat);
-        fDesat.reset();
-    }
-    TPaperImpressora Aplicat;
-
-private:
-    tM72Printer& fImpressora;
-    std::optional<tM72ModeDispositiu> fDesat;
-};
 
 QString CarpetaDe(const QString& parFitxer)
 {

@@ -1,5 +1,7 @@
 #include "ReportDesigner.h"
 
+#include "PaperForcat.h"
+
 #include "ALINEA.h"
 #include "DesignerClipboard.h"
 #include "DesignerGlyphs.h"
@@ -82,38 +84,6 @@ const TInforme* InformeDeControlDissenyador(const QObject* parControl)
     }
     return nullptr;
 }
-
-// The report's forced paper and orientation on the preview's printer, and in the framework's
-// printer settings, for the span of a designer preview; the printer gets back its own after.
-class TPaperDissenyador {
-public:
-    TPaperDissenyador(tM72Printer& parImpressora, const TInforme& parInforme) : fImpressora(parImpressora)
-    {
-        if (!fImpressora.ModeDispositiu() || !InformeForcaPaper(parInforme))
-            return;
-        fDesat = *fImpressora.ModeDispositiu();
-        TPaperImpressora actual;
-        actual.Codi = fDesat->dmPaperSize == cPaperDefUsuari ? 0 : fDesat->dmPaperSize;
-        actual.Ample = fDesat->dmPaperWidth;
-        actual.Llarg = fDesat->dmPaperLength;
-        actual.Orientacio = fDesat->dmOrientation == 2 ? 1 : 0;
-        const TPaperImpressora paper = PaperPerInforme(parInforme, actual);
-        if (parInforme.Papel != -1)
-            fImpressora.SeleccionaPaper(paper.Codi == 0 ? cPaperDefUsuari : paper.Codi, paper.Orientacio == 1,
-                                        paper.Ample, paper.Llarg);
-        fImpressora.PosaApaisada(paper.Orientacio == 1);
-        EscriuPaperConfiguracio(paper);
-    }
-    ~TPaperDissenyador()
-    {
-        if (fDesat)
-            AplicaModeDispositiu(fImpressora, *fDesat);
-    }
-
-private:
-    tM72Printer& fImpressora;
-    std::optional<tM72ModeDispositiu> fDesat;
-};
 
 // The hourglass for the span of an opening.
 class TCursorEsperaDissenyador {
@@ -1212,7 +1182,11 @@ void TFInforme::BPantallaClick()
         return;
     }
     preview->Impressora = &impressora;
-    TPaperDissenyador paper(impressora, *Informe);
+    // The report's forced paper on the preview's printer, and in the framework's printer
+    // settings, for the span of the preview; the printer gets back its own after.
+    PaperForcat paper(impressora, *Informe);
+    if (paper.Actiu())
+        EscriuPaperConfiguracio(paper.Aplicat);
 
     TAliasDef* principal = nullptr;
     QString condicioDesada;
