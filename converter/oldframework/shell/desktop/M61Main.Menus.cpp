@@ -3,6 +3,7 @@
 // items and the header's shortcuts to them.
 
 #include "M61Main.h"
+#include "M61FEMPL.Regles.h"
 
 #include "CompanyOpening.h"
 #include "DataServer.h"
@@ -307,7 +308,7 @@ void TM61MainF::CanviExerciciClick()
 
 bool TM61MainF::ExisteixEmpresaACarpeta(const QString& parCarpeta, const QString& parEmpresa)
 {
-    const QString carpeta = parCarpeta.endsWith(QLatin1Char('\\')) ? parCarpeta : parCarpeta + QLatin1Char('\\');
+    const QString carpeta = CarpetaAmbBarra(parCarpeta);
     const QString base = M61GLOB->Fitxers[M61GLOB->PrimerFitxerModul].Nom + m61::NormalitzaCodiEmpresa(parEmpresa);
     const QDir dir(CamiLocal(carpeta));
     return !dir.entryList({base + QStringLiteral(".*")}, QDir::Files).isEmpty();
@@ -330,7 +331,7 @@ void TM61MainF::CanviaCarpetaEmpresa(const QString& parCarpeta, const QString& p
         }
     }
     QCoreApplication::processEvents();
-    M61GLOB->CarpetaEmpresa = parCarpeta.endsWith(QLatin1Char('\\')) ? parCarpeta : parCarpeta + QLatin1Char('\\');
+    M61GLOB->CarpetaEmpresa = CarpetaAmbBarra(parCarpeta);
     CanviaEmpresaActiva(m61::NormalitzaCodiEmpresa(parEmpresa));
     if (M61GLOB->CodiEmpresa.trimmed().isEmpty()) {
         CerrarEmpresaGClick();
