@@ -249,19 +249,10 @@ void TM61MainF::BarraBotoClick(int parIndex)
         item->trigger();
 }
 
-void TM61MainF::CrearBorrarUsuario1Click() {}
-void TM61MainF::ConfiguracionUsuarioGClick() {}
-void TM61MainF::LlUsuClick() {}
-void TM61MainF::NuevaEmpresaGClick() {}
 void TM61MainF::PideeMail1Click() {}
-void TM61MainF::AccesoOperacionesGClick() {}
 void TM61MainF::CambioFechaGClick() {}
 void TM61MainF::RecuperacionDatosUClick() {}
 void TM61MainF::RecuperacionCopiaUClick() {}
-void TM61MainF::CambiarNumeroUClick() {}
-void TM61MainF::TransformarFicherosEmpresasUClick() {}
-void TM61MainF::MacrosGClick() {}
-void TM61MainF::CorrespondenciaUClick() {}
 void TM61MainF::ActivacinClienteServidor1Click() {}
 
 void TM61MainF::NivelesdeAcceso1Click()

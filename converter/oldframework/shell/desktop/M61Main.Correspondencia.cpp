@@ -1,0 +1,5 @@
+// TM61MainF's correspondence command (a split of unit M61Main): the correspondence window.
+
+#include "M61Main.h"
+
+void TM61MainF::CorrespondenciaUClick() {}
