@@ -1,6 +1,7 @@
 #include "ConverterHooks.h"
 
 #include "TX.Defs.VarIni.h"
+#include "TX.Defs.VarIni2016.h"
 #include "TX.Defs.VarIni2017.h"
 
 tTRDefinicioTaules ProcedureDefinicioTaules2016;
@@ -17,6 +18,7 @@ std::map<QString, tTRImportacio>& ImportacionsDadesM61()
 
 void OmpleHooksConvertidorTX()
 {
+    ProcedureDefinicioTaules2016 = DefineixTaulesEmpresaTX2016;
     // A 2017 company gets the current SII tables: they are what the converter fills.
     ProcedureDefinicioTaules2017 = [](tM72DefTaules& parTaules, const QString& parTexte) {
         ed2017::DefineixTaulesEmpresaTXAmbSIIActual(parTaules, nullptr, parTexte);

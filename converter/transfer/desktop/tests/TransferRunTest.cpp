@@ -390,6 +390,29 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
               QStringList{"M61SALARO7SUBDIR C:\\VELTR\\DATOS\\"});
 }
 
+// Two 2016 companies of the accepted versions: each gets a database of the 2016 edition (its form
+// fields, no SII tables) stamped "16.F000".
+void ComprovaEmpreses2016(const Motor& parMotor)
+{
+    PreparaTraspas({{"01", "ALFA SL", "2016", "16.E"}, {"02", "BETA SA", "2016", "16.F"}});
+    Traspas traspas;
+    RespondreMissatgesTraspas(traspas);
+    TriaEmpreses(traspas, {}, QString());
+    EXPECT_EQ(ExecutaTraspas(parMotor), 0);
+    EXPECT_EQ(traspas.Transferides, QStringLiteral("01, 02"));
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        const QStringList configuracio = ConfiguracioNova(parMotor.Engine, parMotor.Servidor, empresa, "2016");
+        ASSERT_EQ(configuracio.size(), 4);
+        EXPECT_EQ(configuracio.at(1), "2016");
+        EXPECT_EQ(configuracio.at(2), "16.F000");
+    }
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2016", "SELECT D_PERIODO, D_VER2015B FROM TX303"), QStringList{"2T "});
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2016", "SELECT D_PERIODO, D_IBAN, D_REDD FROM TX202 ORDER BY D_PERIODO"),
+              (QStringList{"1P ES12 ", "2P  ", "3P  "}));
+    EXPECT_EQ(FilesNoves(parMotor, "1", "2016", "SELECT COUNT(*) FROM TXANX"), QStringList{"0"});
+}
+
 void ComprovaFitxerResultat(const Motor& parMotor)
 {
     PreparaTraspas({{"01", "ALFA SL", "2017", "17.B"}});
@@ -481,6 +504,8 @@ protected:
 
 TEST_F(TransferRunFirebird, TwoCompaniesTransferThe2018OneAndListThe2015One) { ComprovaDuesEmpreses(motor_); }
 TEST_F(TransferRunMariaDb, TwoCompaniesTransferThe2018OneAndListThe2015One) { ComprovaDuesEmpreses(motor_); }
+TEST_F(TransferRunFirebird, TwoThousandSixteenCompaniesGetTheirEditionsTables) { ComprovaEmpreses2016(motor_); }
+TEST_F(TransferRunMariaDb, TwoThousandSixteenCompaniesGetTheirEditionsTables) { ComprovaEmpreses2016(motor_); }
 TEST_F(TransferRunFirebird, ResultFileAndAnExistingCompany) { ComprovaFitxerResultat(motor_); }
 TEST_F(TransferRunMariaDb, ResultFileAndAnExistingCompany) { ComprovaFitxerResultat(motor_); }
 TEST_F(TransferRunFirebird, AFailedOrCancelledCompanyLeavesNoDatabase) { ComprovaEmpresaFallida(motor_); }
