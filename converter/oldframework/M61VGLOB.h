@@ -55,6 +55,7 @@ struct TM61BotoOperacio {
     std::function<void()> Click;  // the click handler
     qint32 TextHint = 0;          // hint text (also the button's Tag); 0 marks an empty slot
     qint32 TextHintAlternatiu = 0;  // record 1 only: base of the alternative hint texts
+    bool Amagada = false;           // not offered to the user's toolbar
 };
 constexpr int kNombreBotonsOperacio = 45;
 
