@@ -1,0 +1,182 @@
+// The old mail window's sending rules without windows: the checks of a message in their order,
+// the road a message takes, the attachment entries and texts, the package subject prefixes, the
+// fixed-width body of a direct e-mail and the ten-attachment limit.
+
+#include "MailSending.Regles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QChar k2 = QChar(2);
+const QChar k4 = QChar(4);
+const QChar k7 = QChar(7);
+
+// A message that passes every check: an e-mail with text, subject and address.
+TM61DadesValidacio CorreuCorrecte()
+{
+    TM61DadesValidacio dades;
+    dades.Medi = kMitjaEMail;
+    dades.TextBuit = false;
+    dades.Assumpte = QStringLiteral("Modelo 303");
+    dades.AddrEMail = QStringLiteral("ana@x.es");
+    dades.Fax = QStringLiteral("934123456");
+    dades.NomTemporalCua = QStringLiteral("/tmp/TXEMLA");
+    return dades;
+}
+
+struct CasValidacio {
+    const char* Nom;
+    std::function<void(TM61DadesValidacio&)> Canvi;
+    int Text;
+    TM61CampValidacio Camp;
+};
+
+class MailSendingChecks : public ::testing::TestWithParam<CasValidacio> {};
+
+TEST_P(MailSendingChecks, TheFirstFailingCheckGivesItsTextAndField)
+{
+    TM61DadesValidacio dades = CorreuCorrecte();
+    GetParam().Canvi(dades);
+    const TM61ResultatValidacio resultat = ValidaDadesEnviament(dades);
+    EXPECT_EQ(resultat.Text, GetParam().Text);
+    EXPECT_EQ(resultat.Camp, GetParam().Camp);
+}
+
+// Every case breaks more than one check where the order matters: the earlier text wins.
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, MailSendingChecks,
+    ::testing::Values(
+        CasValidacio{"EmptyTextAndSubject", [](auto& d) { d.TextBuit = true; d.Assumpte.clear(); }, 1341,
+                     TM61CampValidacio::Editor},
+        CasValidacio{"EmptyTextWithAnAttachmentGoesOn",
+                     [](auto& d) { d.TextBuit = true; d.RutesAdjunts = {QStringLiteral("/a.pdf")}; d.Assumpte = " "; },
+                     1462, TM61CampValidacio::Asunto},
+        CasValidacio{"SubjectBeforeAddress", [](auto& d) { d.Assumpte.clear(); d.AddrEMail.clear(); }, 1462,
+                     TM61CampValidacio::Asunto},
+        CasValidacio{"SeriesSkipsTheRecipientChecks", [](auto& d) { d.Serie = true; d.AddrEMail.clear(); }, 0,
+                     TM61CampValidacio::Cap},
+        CasValidacio{"FaxWithoutNumber",
+                     [](auto& d) { d.Medi = kMitjaFax; d.Fax = " "; d.RutesAdjunts = {"/a.pdf", "/b.pdf"}; }, 1340,
+                     TM61CampValidacio::Fax},
+        CasValidacio{"FaxWithTwoAttachments", [](auto& d) { d.Medi = kMitjaFax; d.RutesAdjunts = {"/a.rtf", "/b.rtf"}; },
+                     1447, TM61CampValidacio::Adjunts},
+        CasValidacio{"LetterWithAPdf", [](auto& d) { d.Medi = kMitjaCarta; d.RutesAdjunts = {"/a.pdf"}; }, 1447,
+                     TM61CampValidacio::Adjunts},
+        CasValidacio{"LetterWithAnRtfTemplate", [](auto& d) { d.Medi = kMitjaCarta; d.RutesAdjunts = {"/c/Carta.RTF"}; },
+                     0, TM61CampValidacio::Cap},
+        CasValidacio{"LetterWithTheQueueFile", [](auto& d) { d.Medi = kMitjaCarta; d.RutesAdjunts = {"/tmp/TXEMLA"}; },
+                     0, TM61CampValidacio::Cap},
+        CasValidacio{"EmailWithManyAttachmentsIsNotAskedAbout",
+                     [](auto& d) { d.RutesAdjunts = {"/a.pdf", "/b.pdf", "/c.xls"}; }, 0, TM61CampValidacio::Cap},
+        CasValidacio{"EmailWithoutAt", [](auto& d) { d.AddrEMail = QStringLiteral("ana.x.es"); }, 1331,
+                     TM61CampValidacio::AddrEMail},
+        CasValidacio{"CrmWithoutNumber", [](auto& d) { d.CRMMarcat = true; d.Numero = "  "; }, 1343,
+                     TM61CampValidacio::Numero},
+        CasValidacio{"AllWell", [](auto&) {}, 0, TM61CampValidacio::Cap}),
+    [](const auto& parInfo) { return std::string(parInfo.param.Nom); });
+
+TEST(MailSendingChecks, OnlyAFaxThatPassesAsksAboutSmallLetters)
+{
+    TM61DadesValidacio dades = CorreuCorrecte();
+    EXPECT_FALSE(ValidaDadesEnviament(dades).ComprovaLletraPetita);
+    dades.Medi = kMitjaFax;
+    EXPECT_TRUE(ValidaDadesEnviament(dades).ComprovaLletraPetita);
+    dades.Fax.clear();
+    EXPECT_FALSE(ValidaDadesEnviament(dades).ComprovaLletraPetita);
+}
+
+TEST(MailSendingRoad, LettersPrintFaxesAndNonPackageMailsWithASpoolFolderAreSpooled)
+{
+    EXPECT_EQ(DonaCamiEnviament(kMitjaCarta, 9, QString()), TM61CamiEnviament::Carta);
+    EXPECT_EQ(DonaCamiEnviament(kMitjaFax, 0, QString()), TM61CamiEnviament::Spool);
+    EXPECT_EQ(DonaCamiEnviament(kMitjaEMail, 0, QStringLiteral("C:\\VELTR\\")), TM61CamiEnviament::Spool);
+    EXPECT_EQ(DonaCamiEnviament(kMitjaEMail, 7, QStringLiteral("C:\\VELTR\\")), TM61CamiEnviament::Spool);
+    EXPECT_EQ(DonaCamiEnviament(kMitjaEMail, 9, QStringLiteral("C:\\VELTR\\")), TM61CamiEnviament::Directe);
+    EXPECT_EQ(DonaCamiEnviament(kMitjaEMail, 1, QStringLiteral("  ")), TM61CamiEnviament::Directe);
+}
+
+TEST(MailSendingRoad, AddressesAndFaxNumbersThatCanBeSentTo)
+{
+    EXPECT_TRUE(EsAdrecaEnviable(QStringLiteral(" ana@x.es")));
+    EXPECT_FALSE(EsAdrecaEnviable(QStringLiteral("-")));
+    EXPECT_FALSE(EsAdrecaEnviable(QStringLiteral("-ana@x.es")));
+    EXPECT_FALSE(EsAdrecaEnviable(QStringLiteral("  ")));
+    EXPECT_EQ(DigitsFax(QStringLiteral("*93 412-34,5")), QStringLiteral("93412345"));
+    EXPECT_TRUE(DigitsFax(QStringLiteral("fax -")).isEmpty());
+    EXPECT_EQ(DestinatarisSMTP(QStringLiteral("ana@x.es; b@y.es;")), QStringLiteral("ana@x.es,b@y.es"));
+}
+
+TEST(MailSendingPrefix, PackagesCarryTheirMarkAndTheProgram)
+{
+    const QString programa = QStringLiteral("TAXORA7");
+    const std::vector<std::pair<int, const char*>> casos{{0, ""},       {1, ""},       {2, "@@@TAXORA7 "},
+                                                         {3, "@D@TAXORA7 "}, {4, "@T@TAXORA7 "}, {5, "@E@TAXORA7 "},
+                                                         {6, "@I@TAXORA7 "}, {7, ""},       {8, "@C@TAXORA7 "},
+                                                         {9, "@O@TAXORA7 "}, {10, ""},      {11, ""}};
+    for (const auto& [tipus, prefix] : casos)
+        EXPECT_EQ(PrefixAssumptePaquet(quint8(tipus), programa), QLatin1String(prefix)) << tipus;
+}
+
+TEST(MailSendingBody, EveryBodyTagOpensAndClosesTheFixedWidthTable)
+{
+    const QString html = EmbolcallaCosAmpladaFixa(
+        QStringLiteral("<html><head></head><body style=\"font-size:11pt\"><p>Hola</p></body></html>"), 720);
+    EXPECT_EQ(html, QStringLiteral("<html><head></head><body style=\"width: 720px;\"><table border=\"0\" "
+                                   "cellpadding=\"0\" cellspacing=\"0\" style=\"width: 720px;\"><tr><td "
+                                   "align=\"left\" valign=\"top\" style=\"width: 720px; display: inline-block;\">"
+                                   "<p>Hola</p></td></tr></table></body></html>"));
+    EXPECT_EQ(EmbolcallaCosAmpladaFixa(QStringLiteral("<p>x</p>"), 720), QStringLiteral("<p>x</p>"));
+}
+
+TEST(MailSendingAttachments, EntriesKeepTheirNamesAndPaths)
+{
+    const QString entrada = EntradaAdjunt(QStringLiteral("Factura"), {QStringLiteral("/d/f.pdf"),
+                                                                      QStringLiteral("/d/g.pdf") + k2 + "G.pdf"});
+    EXPECT_EQ(entrada, QStringLiteral("Factura") + k4 + "/d/f.pdf" + k2 + "Factura" + k4 + "/d/g.pdf" + k2 + "G.pdf");
+    EXPECT_EQ(NomEntradaAdjunt(entrada), QStringLiteral("Factura"));
+    EXPECT_EQ(RutaEntradaAdjunt(entrada), QStringLiteral("/d/f.pdf"));
+    EXPECT_EQ(FitxersEntradaAdjunt(entrada).size(), 2);
+    EXPECT_TRUE(RutaEntradaAdjunt(QStringLiteral("Solo nombre")).isEmpty());
+}
+
+TEST(MailSendingAttachments, ChosenFilesLoseTheUserPrefixAndAFirstRtfItsExtension)
+{
+    EXPECT_EQ(EntradaFitxerTriat(QStringLiteral("/t/A_Carta.RTF"), true),
+              QStringLiteral("Carta") + k4 + "/t/A_Carta.RTF" + k2 + "Carta");
+    EXPECT_EQ(EntradaFitxerTriat(QStringLiteral("/t/Carta.rtf"), false),
+              QStringLiteral("Carta.rtf") + k4 + "/t/Carta.rtf" + k2 + "Carta.rtf");
+    EXPECT_TRUE(PotAdjuntarFitxerUsuari(QStringLiteral("A_Carta.RTF"), QLatin1Char('A'), false));
+    EXPECT_FALSE(PotAdjuntarFitxerUsuari(QStringLiteral("B!Carta.RTF"), QLatin1Char('A'), false));
+    EXPECT_TRUE(PotAdjuntarFitxerUsuari(QStringLiteral("B!Carta.RTF"), QLatin1Char('A'), true));
+    EXPECT_TRUE(PotAdjuntarFitxerUsuari(QStringLiteral("Carta.RTF"), QLatin1Char('A'), false));
+}
+
+TEST(MailSendingAttachments, AnRtfShownWithoutExtensionIsMergedForTheRecipient)
+{
+    const QStringList textos = TextsAdjuntsMissatge(
+        {EntradaAdjunt(QStringLiteral("Carta"), {QStringLiteral("/t/Carta.RTF")}),
+         EntradaAdjunt(QStringLiteral("Nota.rtf"), {QStringLiteral("/t/Nota.rtf")}),
+         EntradaAdjunt(QStringLiteral("Factura.pdf"), {QStringLiteral("/t/f.pdf")})});
+    EXPECT_EQ(textos, QStringList({k7 + QStringLiteral("/t/Carta.RTF") + k7, QStringLiteral("/t/Nota.rtf") + k2 + "Nota.rtf",
+                                   QStringLiteral("/t/f.pdf") + k2 + "Factura.pdf"}));
+}
+
+TEST(MailSendingAttachments, ADirectMailTakesTenAttachmentsAndNoMore)
+{
+    QStringList textos;
+    for (int i = 1; i <= 10; ++i)
+        textos << QStringLiteral("/t/f%1.pdf").arg(i) + (i == 1 ? k2 + QStringLiteral("Primera.pdf") : QString());
+    QStringList rutes, noms;
+    ASSERT_TRUE(SeparaAdjuntsDirectes(textos, rutes, noms));
+    EXPECT_EQ(rutes.first(), QStringLiteral("/t/f1.pdf"));
+    EXPECT_EQ(noms.first(), QStringLiteral("Primera.pdf"));
+    EXPECT_EQ(noms.last(), QStringLiteral("/t/f10.pdf"));
+    textos << QStringLiteral("/t/f11.pdf");
+    EXPECT_FALSE(SeparaAdjuntsDirectes(textos, rutes, noms));
+    EXPECT_TRUE(rutes.isEmpty());
+}
+
+}  // namespace
