@@ -1,7 +1,6 @@
 #include "M61ACCUS.Regles.h"
 
-#include <array>
-#include <utility>
+#include "TM61ACCESF.Regles.h"
 
 namespace {
 
@@ -9,49 +8,44 @@ const QString kCampCodiAccus = QStringLiteral("A_CODIGO");
 const QString kCampGrupAccus = QStringLiteral("A_GRUPO");
 const QString kTagAccus = QStringLiteral("TAG1");
 
-// The built-in levels in the list's order: stored (Spanish) and Catalan forms.
-const std::array<std::pair<QString, QString>, 4>& NivellsFixosAccus()
-{
-    static const std::array<std::pair<QString, QString>, 4> nivells {{
-        {QStringLiteral("Predeterminado"), QStringLiteral("Predeterminat")},
-        {QStringLiteral("Supervisor"), QStringLiteral("Supervisor")},
-        {QStringLiteral("Sólo Lectura"), QStringLiteral("Només Lectura")},
-        {QStringLiteral("Sin Acceso"), QStringLiteral("Sense Accés")},
-    }};
-    return nivells;
-}
-
-bool EsNivellFixAccus(const QString& parNom)
-{
-    for (const auto& [intern, catala] : NivellsFixosAccus())
-        if (parNom == intern)
-            return true;
-    return false;
-}
-
 bool BuscaUsuariAccus(TM61Taula& parNivellsUsuaris, const QString& parCodi)
 {
     return BuscaRegistre(parNivellsUsuaris, kTagAccus, {kCampCodiAccus}, {parCodi});
 }
 
+// Walks the users table in record order (the first record is the supervisor), leaving its
+// order as it was.
+class TOrdreRegistresAccus {
+public:
+    explicit TOrdreRegistresAccus(TM61Taula& parTaula) : fTaula(parTaula), fIndex(parTaula.IndexName())
+    {
+        fTaula.SetIndexName(QString());
+        fTaula.First();
+    }
+    ~TOrdreRegistresAccus()
+    {
+        try {
+            fTaula.SetIndexName(fIndex);
+        } catch (const EM72Error&) {
+        }
+    }
+
+private:
+    TM61Taula& fTaula;
+    QString fIndex;
+};
+
 }  // namespace
 
 QString DonaNomNivellIdioma(const QString& parNom, int parIdioma)
 {
-    if (parIdioma == 1)
-        return parNom;
-    for (const auto& [intern, catala] : NivellsFixosAccus())
-        if (parNom == intern)
-            return catala;
-    return parNom;
+    return NomNivellMostrat(parNom, parIdioma);
 }
 
 QString DonaNomNivellIntern(const QString& parNom, int parIdioma)
 {
-    if (parIdioma == 1)
-        return parNom;
-    for (const auto& [intern, catala] : NivellsFixosAccus())
-        if (parNom == catala)
+    for (const QString& intern : kNivellsFixos)
+        if (NomNivellMostrat(intern, parIdioma) == parNom)
             return intern;
     return parNom;
 }
@@ -59,14 +53,14 @@ QString DonaNomNivellIntern(const QString& parNom, int parIdioma)
 QStringList NivellsLlistaAccus(TM61Taula& parNomsNivells, int parIdioma)
 {
     QStringList nivells;
-    for (const auto& [intern, catala] : NivellsFixosAccus())
-        nivells << (parIdioma == 1 ? intern : catala);
+    for (const QString& intern : kNivellsFixos)
+        nivells << NomNivellMostrat(intern, parIdioma);
     for (parNomsNivells.First(); !parNomsNivells.Eof(); parNomsNivells.Next()) {
         const QString nom = parNomsNivells.FieldByName(QStringLiteral("A_NOMBRE")).AsString();
         const QString net = nom.trimmed();
-        if (EsNivellFixAccus(net) || net.compare(QLatin1String("NARVEX7"), Qt::CaseInsensitive) == 0)
+        if (kNivellsFixos.contains(net) || net.compare(QLatin1String("NARVEX7"), Qt::CaseInsensitive) == 0)
             continue;
-        nivells << nom;
+        nivells << net;
     }
     return nivells;
 }
@@ -77,7 +71,8 @@ int CarregaMatriuAccus(tMatriuDades& parMatriu, TM61Taula& parUsuaris, TM61Taula
     parMatriu.fill(TTipusDades());
     int supervisor = 0;
     int fila = 0;
-    for (parUsuaris.First(); !parUsuaris.Eof() && fila < kMaximUsuarisAccus; parUsuaris.Next()) {
+    const TOrdreRegistresAccus ordre(parUsuaris);
+    for (; !parUsuaris.Eof() && fila < kMaximUsuarisAccus; parUsuaris.Next()) {
         TTipusDades& dades = parMatriu[size_t(++fila)];
         dades.Codi = parUsuaris.FieldByName(QStringLiteral("U_CODIGO")).AsString();
         dades.Nom = parUsuaris.FieldByName(QStringLiteral("U_NOMBRE")).AsString();
@@ -117,7 +112,8 @@ void GravaMatriuAccus(const tMatriuDades& parMatriu, TM61Taula& parNivellsUsuari
 void CarregaLlistatNivellsUsuaris(TM61Taula& parLlistat, TM61Taula& parUsuaris, TM61Taula& parNivellsUsuaris)
 {
     bool primer = true;
-    for (parUsuaris.First(); !parUsuaris.Eof(); parUsuaris.Next()) {
+    const TOrdreRegistresAccus ordre(parUsuaris);
+    for (; !parUsuaris.Eof(); parUsuaris.Next()) {
         const QString codi = parUsuaris.FieldByName(QStringLiteral("U_CODIGO")).AsString();
         QString nivell = kNivellPredeterminat;
         if (primer)
