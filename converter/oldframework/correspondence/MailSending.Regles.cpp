@@ -2,6 +2,8 @@
 
 #include "MailSending.Regles.h"
 
+#include "M61MAILT.Regles.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -128,16 +130,11 @@ TM61ResultatValidacio ValidaDadesEnviament(const TM61DadesValidacio& parDades)
     return resultat;
 }
 
-bool EsTipusPaquet(quint8 parTipus)
-{
-    return (parTipus >= 2 && parTipus <= 6) || (parTipus >= 8 && parTipus <= 10);
-}
-
 TM61CamiEnviament DonaCamiEnviament(quint8 parMedi, quint8 parTipus, const QString& parCarpetaSpool)
 {
     if (parMedi == kMitjaCarta)
         return TM61CamiEnviament::Carta;
-    if (parMedi == kMitjaFax || (!parCarpetaSpool.trimmed().isEmpty() && !EsTipusPaquet(parTipus)))
+    if (parMedi == kMitjaFax || (!parCarpetaSpool.trimmed().isEmpty() && !EsTipusPaquetMail(parTipus)))
         return TM61CamiEnviament::Spool;
     return TM61CamiEnviament::Directe;
 }
@@ -148,15 +145,6 @@ bool EsAdrecaEnviable(const QString& parEMail)
     return !adreca.isEmpty() && !adreca.startsWith(QLatin1Char('-'));
 }
 
-QString DigitsFax(const QString& parFax)
-{
-    QString digits;
-    for (const QChar c : parFax)
-        if (c.isDigit())
-            digits += c;
-    return digits;
-}
-
 QString DestinatarisSMTP(const QString& parEMail)
 {
     QStringList adreces;
@@ -164,6 +152,46 @@ QString DestinatarisSMTP(const QString& parEMail)
         if (!adreca.trimmed().isEmpty())
             adreces << adreca.trimmed();
     return adreces.join(QLatin1Char(','));
+}
+
+tM61EnvDadesSpooler SolicitudSpool(const TM61EnviamentCorreuFaxCarta& parMissatge, TM61CamiEnviament parCami,
+                                   const QString& parCarpetaSpool, const QString& parRemitent,
+                                   const QString& parRTFBuit, const QDateTime& parAra)
+{
+    tM61EnvDadesSpooler dades;
+    const bool carta = parCami == TM61CamiEnviament::Carta;
+    dades.Empresa = parMissatge.Empresa;
+    dades.Persona = parMissatge.Persona;
+    dades.Referencia = parMissatge.Assumpte;
+    dades.Grup = parMissatge.Serie;
+    dades.DataHora = parAra;
+    dades.FitxerMajuscules = parMissatge.MarcaDocument != 0;
+    dades.Medi = carta ? kMitjaCarta : parMissatge.Medi;
+    dades.Cos = parMissatge.Cos;
+    dades.Assumpte = parMissatge.Assumpte;
+    dades.Previsualitzar = parMissatge.Previsualitza;
+    dades.NumEnviaments = parMissatge.NombreCartes;
+    dades.TitolDocument = parMissatge.DadesExtra;
+    dades.Idioma = parMissatge.IdiomaDestinatari;
+    if (carta) {
+        dades.Origen = parMissatge.EMail;
+        dades.Domicili = parMissatge.Domicili;
+        dades.Localitat = parMissatge.Localitat;
+        dades.Pais = parMissatge.Pais;
+        return dades;
+    }
+    dades.Fax = NomesDigitsIComes(parMissatge.Fax);
+    dades.ModeEnviament = parMissatge.Transmissio;
+    dades.Extra = parCarpetaSpool;
+    dades.EMail = parMissatge.EMail;
+    dades.Origen = parRemitent;
+    dades.Adjunts = parMissatge.Adjunts.join(kAdjuntLlista);
+    dades.ConfirmarLectura = parMissatge.ConfirmacioLectura;
+    const bool cosBuitAdmes = parMissatge.Medi != kMitjaEMail || parMissatge.DadesExtra.isEmpty()
+                              || !parMissatge.Adjunts.isEmpty();
+    if (dades.Cos.trimmed().isEmpty() && cosBuitAdmes)
+        dades.Cos = parRTFBuit;
+    return dades;
 }
 
 QString PrefixAssumptePaquet(quint8 parTipus, const QString& parPrograma)

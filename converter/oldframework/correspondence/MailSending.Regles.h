@@ -6,7 +6,10 @@
 // letter, spool entry, direct e-mail), the subject prefix of a data package, the fixed-width
 // HTML body of a direct e-mail and the attachment lists of the SMTP sender.
 
+#include "SpoolWriter.Regles.h"
+
 #include <QChar>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +17,27 @@
 
 // Medium of a message.
 enum TM61MitjaEnviament : quint8 { kMitjaEMail = 0, kMitjaFax = 1, kMitjaCarta = 2 };
+
+// One message to one recipient, as the mail window or the merge (once per record) hands it on.
+struct TM61EnviamentCorreuFaxCarta {
+    quint8 Medi = kMitjaEMail;
+    quint8 Tipus = 0;           // the window's kind (0 ordinary, 1 document, 2 to 10 packages)
+    quint8 MarcaDocument = 1;   // 0: the entry's PDF is protected
+    QString TaulaDestinatari;   // five letters; empty when not given
+    QString NumeroDestinatari;
+    QString Empresa, Persona, Fax, EMail, Domicili, Localitat, Pais;
+    QString Assumpte;
+    QString Cos;                // RTF (or plain text with a line end for an HTML-file e-mail)
+    bool AnotaCRM = false;
+    bool ConfirmacioLectura = false;
+    QString Transmissio = QStringLiteral("A");  // "A" immediate, "B" deferred
+    bool Previsualitza = false;
+    int NombreCartes = 0;
+    bool Serie = false;
+    QString DadesExtra;
+    QStringList Adjunts;        // each a path, optionally code 2 and the name shown
+    int IdiomaDestinatari = 0;
+};
 
 // Separators of the attachment entries and texts.
 inline const QChar kAdjuntFitxer = QChar(4);   // before each file of an entry
@@ -75,17 +99,22 @@ TM61ResultatValidacio ValidaDadesEnviament(const TM61DadesValidacio& parDades);
 
 // --- The road of one message.
 enum class TM61CamiEnviament { Carta, Spool, Directe };
-// Kinds 2 to 6 and 8 to 10: data packages prepared by other modules.
-bool EsTipusPaquet(quint8 parTipus);
 // A letter is printed; a fax, or an e-mail with a spool folder and not a package, is spooled;
 // the rest goes straight to the SMTP server.
 TM61CamiEnviament DonaCamiEnviament(quint8 parMedi, quint8 parTipus, const QString& parCarpetaSpool);
 // An address a message can go to: not empty and not starting with "-".
 bool EsAdrecaEnviable(const QString& parEMail);
-// The digits of a fax number.
-QString DigitsFax(const QString& parFax);
 // The SMTP sender's recipient list: the addresses of a ";" list joined by ",".
 QString DestinatarisSMTP(const QString& parEMail);
+
+// The spool request of a letter or of a spooled fax or e-mail at parAra: a letter keeps the
+// postal address and the e-mail as its address; a spooled message the fax digits, the
+// transmission, the spool folder, the sender, the attachments (code 3 between them), the read
+// confirmation, and parRTFBuit (the empty document's RTF) for an empty body (an e-mail only when
+// it has no extra data or has attachments).
+tM61EnvDadesSpooler SolicitudSpool(const TM61EnviamentCorreuFaxCarta& parMissatge, TM61CamiEnviament parCami,
+                                   const QString& parCarpetaSpool, const QString& parRemitent,
+                                   const QString& parRTFBuit, const QDateTime& parAra = QDateTime::currentDateTime());
 
 // The subject prefix of a package sent straight: 2 "@@@", 3 "@D@", 4 "@T@", 5 "@E@", 6 "@I@",
 // 8 "@C@", 9 "@O@", then the program and a blank; none for other kinds.

@@ -256,6 +256,9 @@ public:
     void BotoFINClick();
     // OK: the first press goes to the buttons, the second sends with a preview.
     void AceptarClick();
+    // After a send that went: embedded, the window is reset and the owner shows the spool
+    // state (not after a letter); standalone, the window closes.
+    void FinalitzaEnviament();
     // Sends the window's message to its one recipient; false, with everything kept, when it did
     // not go.
     bool EnviaMissatge(bool parPrevisualitza);
@@ -290,6 +293,15 @@ public:
     QMenu* PopupMenu = nullptr;
     // The file choice's start folder (the last chosen file's folder).
     QString CarpetaAdjunts;
+    // The editor's default font and the toolbar's font boxes back to "Arial" 11.
+    void ReiniciaFontEditor();
+    void CreaBarraEines();
+    void PopupMenuPopup();
+    // The file choice's first folder: the last one chosen, else the common data's "TEXTOS\".
+    QString CarpetaInicialAdjunts() const;
+    // The picture choice's folder, shared by every mail window, and the pictures inserted.
+    static inline QString CarpetaImatges;
+    int NombreImatgesInserides = 0;
     // The RTF mail merge of a series or of a single message with an ".RTF" template (window,
     // preview flag) -> sent; unset until the merge engine is installed (such a send then
     // answers false and keeps the message).

@@ -104,8 +104,6 @@ TEST(MailSendingRoad, AddressesAndFaxNumbersThatCanBeSentTo)
     EXPECT_FALSE(EsAdrecaEnviable(QStringLiteral("-")));
     EXPECT_FALSE(EsAdrecaEnviable(QStringLiteral("-ana@x.es")));
     EXPECT_FALSE(EsAdrecaEnviable(QStringLiteral("  ")));
-    EXPECT_EQ(DigitsFax(QStringLiteral("*93 412-34,5")), QStringLiteral("93412345"));
-    EXPECT_TRUE(DigitsFax(QStringLiteral("fax -")).isEmpty());
     EXPECT_EQ(DestinatarisSMTP(QStringLiteral("ana@x.es; b@y.es;")), QStringLiteral("ana@x.es,b@y.es"));
 }
 
@@ -177,6 +175,82 @@ TEST(MailSendingAttachments, ADirectMailTakesTenAttachmentsAndNoMore)
     textos << QStringLiteral("/t/f11.pdf");
     EXPECT_FALSE(SeparaAdjuntsDirectes(textos, rutes, noms));
     EXPECT_TRUE(rutes.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+const QString kRTFBuit = QStringLiteral("{\\rtf1\\ansi }");
+
+TM61EnviamentCorreuFaxCarta MissatgeComplet()
+{
+    TM61EnviamentCorreuFaxCarta m;
+    m.Empresa = QStringLiteral("Ferreteria Sol SL");
+    m.Persona = QStringLiteral("Ana Pons");
+    m.Fax = QStringLiteral("*93 412-34,5");
+    m.EMail = QStringLiteral("ana@x.es");
+    m.Domicili = QStringLiteral("C/ Mayor 1");
+    m.Localitat = QStringLiteral("Lleida");
+    m.Pais = QStringLiteral("España");
+    m.Assumpte = QStringLiteral("Modelo 303");
+    m.MarcaDocument = 0;
+    m.ConfirmacioLectura = true;
+    m.Transmissio = QStringLiteral("B");
+    m.Adjunts = {QStringLiteral("/t/a.pdf") + QChar(2) + "A.pdf", QStringLiteral("/t/b.xls")};
+    m.IdiomaDestinatari = 2;
+    m.NombreCartes = 3;
+    return m;
+}
+
+TEST(MailSendingRequest, ALetterKeepsThePostalAddressAndNoSpoolData)
+{
+    const QDateTime ara(QDate(2026, 5, 7), QTime(15, 30));
+    const tM61EnvDadesSpooler d =
+        SolicitudSpool(MissatgeComplet(), TM61CamiEnviament::Carta, QStringLiteral("C:\\VELTR\\"), "yo@z.es", kRTFBuit, ara);
+    EXPECT_EQ(d.Medi, kMitjaCarta);
+    EXPECT_EQ(d.Origen, QStringLiteral("ana@x.es"));
+    EXPECT_EQ(d.Domicili, QStringLiteral("C/ Mayor 1"));
+    EXPECT_EQ(d.Pais, QStringLiteral("España"));
+    EXPECT_TRUE(d.Fax.isEmpty());
+    EXPECT_TRUE(d.EMail.isEmpty());
+    EXPECT_TRUE(d.Extra.isEmpty());
+    EXPECT_TRUE(d.Adjunts.isEmpty());
+    EXPECT_TRUE(d.ModeEnviament.isEmpty());
+    EXPECT_FALSE(d.ConfirmarLectura);
+    EXPECT_FALSE(d.FitxerMajuscules);
+    EXPECT_EQ(d.DataHora, ara);
+    EXPECT_EQ(d.NumEnviaments, 3);
+    EXPECT_EQ(d.Idioma, 2);
+    EXPECT_EQ(d.Referencia, QStringLiteral("Modelo 303"));
+}
+
+TEST(MailSendingRequest, ASpooledFaxTakesDigitsFolderSenderAndAttachments)
+{
+    TM61EnviamentCorreuFaxCarta m = MissatgeComplet();
+    m.Medi = kMitjaFax;
+    const tM61EnvDadesSpooler d = SolicitudSpool(m, TM61CamiEnviament::Spool, QStringLiteral("C:\\VELTR\\"), "yo@z.es", kRTFBuit);
+    EXPECT_EQ(d.Medi, kMitjaFax);
+    EXPECT_EQ(d.Fax, QStringLiteral("9341234,5"));
+    EXPECT_EQ(d.ModeEnviament, QStringLiteral("B"));
+    EXPECT_EQ(d.Extra, QStringLiteral("C:\\VELTR\\"));
+    EXPECT_EQ(d.Origen, QStringLiteral("yo@z.es", kRTFBuit));
+    EXPECT_TRUE(d.Domicili.isEmpty());
+    EXPECT_EQ(d.Adjunts, m.Adjunts.join(QChar(3)));
+    EXPECT_TRUE(d.ConfirmarLectura);
+    EXPECT_EQ(d.Cos, kRTFBuit);
+}
+
+TEST(MailSendingRequest, AnEmptyMailBodyWithExtraDataAndNoAttachmentsStaysEmpty)
+{
+    TM61EnviamentCorreuFaxCarta m = MissatgeComplet();
+    m.Adjunts.clear();
+    m.DadesExtra = QStringLiteral("Informe de IVA");
+    EXPECT_TRUE(SolicitudSpool(m, TM61CamiEnviament::Spool, QStringLiteral("C:\\VELTR\\"), "yo@z.es", kRTFBuit).Cos.isEmpty());
+    m.Cos = QStringLiteral("{\\rtf1 Hola}");
+    EXPECT_EQ(SolicitudSpool(m, TM61CamiEnviament::Spool, QStringLiteral("C:\\VELTR\\"), "yo@z.es", kRTFBuit).Cos, m.Cos);
+    EXPECT_EQ(SolicitudSpool(m, TM61CamiEnviament::Spool, QStringLiteral("C:\\VELTR\\"), "yo@z.es", kRTFBuit).TitolDocument,
+              QStringLiteral("Informe de IVA"));
 }
 
 }  // namespace
