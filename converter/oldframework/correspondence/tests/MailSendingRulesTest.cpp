@@ -234,7 +234,7 @@ TEST(MailSendingRequest, ASpooledFaxTakesDigitsFolderSenderAndAttachments)
     EXPECT_EQ(d.Fax, QStringLiteral("9341234,5"));
     EXPECT_EQ(d.ModeEnviament, QStringLiteral("B"));
     EXPECT_EQ(d.Extra, QStringLiteral("C:\\VELTR\\"));
-    EXPECT_EQ(d.Origen, QStringLiteral("yo@z.es", kRTFBuit));
+    EXPECT_EQ(d.Origen, QStringLiteral("yo@z.es"));
     EXPECT_TRUE(d.Domicili.isEmpty());
     EXPECT_EQ(d.Adjunts, m.Adjunts.join(QChar(3)));
     EXPECT_TRUE(d.ConfirmarLectura);
