@@ -147,6 +147,8 @@ TM61InformeCopia CopiaFitxersEmpresa(const TM61CopiaEmpresa& parCopia)
                 PasEMPC(parCopia);
             }
         }
+        if (entrada == PrimerFitxerEmpresa() && parCopia.AbansConfiguracio)
+            parCopia.AbansConfiguracio();
         for (const QString& fitxer : FitxersTaulaEmpresa(parCopia.Origen, nomTaula, parCopia.Empresa)) {
             const QString nom = NomSenseCarpetaEMPC(fitxer);
             if (!CopiaFitxer(fitxer, true, treball + nom, true))

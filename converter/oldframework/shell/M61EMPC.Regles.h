@@ -17,6 +17,8 @@ struct TM61CopiaEmpresa {
     bool AmbImatges = false;
     // Called between files; may process window messages.
     std::function<void()> OnPas;
+    // Called before the source's settings table is copied (the caller closes it there).
+    std::function<void()> AbansConfiguracio;
 };
 
 enum class TM61ResultatCopia { Copiada, Fallada };

@@ -685,4 +685,3 @@ void TM61FEMPL::M61BotoF4Click()
     FocusNumero();
 }
 
-void TM61FEMPL::BorrarClick() {}

@@ -132,7 +132,12 @@ public:
     virtual void GridEmpDblClick();
     virtual void CarpetaAntClick();
     virtual void BuscarClick();
+    // The delete button (also the Delete key): the company of the typed number or of the
+    // current row, after its confirmation (which offers its duplicate when it has one).
     virtual void BorrarClick();
+    // Deletes the company's files when every table opens exclusively (the active company is
+    // closed first), logs the deletion and reloads the list.
+    void EsborraFitxersEmpresa(const QString& parNumero, bool parAmbDuplicat);
     // Called for each row once its name and year are read; empty here.
     virtual void DespresCarregarEmpreses(int parFila);
 
