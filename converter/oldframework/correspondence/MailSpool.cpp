@@ -70,14 +70,6 @@ void CopiaRegistreSpool(TM61Taula& parOrigen, TM61Taula& parDesti)
     parDesti.Post();
 }
 
-// The path a routine opens: a local path as it stands, an old Windows path where it lies.
-QString CamiSpool(const QString& parCami)
-{
-    if (parCami.contains('\\') || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(parCami).hasMatch())
-        return CamiLocalExistent(parCami);
-    return parCami;
-}
-
 // A name taken from a message file as a plain file name: no folder of either kind, blanks as "_".
 QString NomPlaAdjuntSpool(const QString& parNom)
 {
@@ -175,6 +167,14 @@ void EsborraMissatgesSenseUsSpool(const QString& parCarpeta, bool parServidor)
 }
 
 }  // namespace
+
+QString CamiSpool(const QString& parCami)
+{
+    if (parCami.contains('\\') || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(parCami).hasMatch())
+        return CamiLocalExistent(parCami);
+    return parCami;
+}
+
 
 QList<M61EstrucCamp> EstructuraTaulaSpool()
 {

@@ -43,6 +43,9 @@ std::unique_ptr<TM61Taula> ObreTaulaSpool(const QString& parCarpeta, bool parReg
 // is left as it was.
 bool ActualitzaTaulaSpool(TM61Taula& parTaula, bool& parTeEmailD);
 
+// The path a spool routine opens: a local path as it stands, an old Windows path where it lies.
+QString CamiSpool(const QString& parCami);
+
 // The spool folder as the routines use it: "C:\VELTR\" when empty, always ending in "\".
 QString NormalitzaCarpetaSpool(const QString& parCarpeta);
 

@@ -62,8 +62,6 @@ QString NetejaNomFitxer(const QString& parNom);
 // day); a fax of mode "B" today at 20:15; another fax "000000000000".
 QString DonaDiaHoraEnviament(const QString& parModeEnviament, bool parEMail,
                              const QDateTime& parAra = QDateTime::currentDateTime());
-// The RTF the rich-text control writes for a new, empty document.
-QString DonaRTFBuit();
 // Whether an e-mail goes in HTML mode: its only attachment is an .htm/.html file.
 bool EsModeHTMLSpool(const tM61EnvDadesSpooler& parDades);
 
@@ -76,9 +74,15 @@ QString DonaNomFitxerPart(const QString& parBase, const tM61EnvDadesSpooler& par
 // temporary base name): the signature, the body, the ".HTM", the pages ".C01" onward (not in
 // HTML mode), the e-mail's ".RTF", the report pages ".001" onward (kind 4 after a text part,
 // else 3; the PDF's name before the first), the attachments of an e-mail, and the last part's
-// next offset 0. A missing piece ends its run; a missing attachment file is left out. False
-// when the file cannot be created or written whole.
-bool EscriuFitxerMissatgeSpool(const QString& parFitxer, const tM61EnvDadesSpooler& parDades, const QString& parBase);
+// next offset 0. A missing piece ends its run; a missing attachment file is left out. parRTFBuit
+// is the empty document's RTF (DonaRTFBuit): such a body counts as empty. False when the file
+// cannot be created or written whole.
+bool EscriuFitxerMissatgeSpool(const QString& parFitxer, const tM61EnvDadesSpooler& parDades, const QString& parBase,
+                               const QString& parRTFBuit);
+// Creates a new message file "FX_" + four hexadecimal digits + ".TMP" in the spool folder, its
+// name in capitals or in lower case, no file of that name in any case being there; answers the
+// name (no folder), empty when none could be created.
+QString CreaFitxerMissatgeSpool(const QString& parCarpeta, bool parMajuscules);
 
 // What a spool record takes besides the request.
 struct TRemitentSpool {
@@ -87,9 +91,9 @@ struct TRemitentSpool {
     QString EmpresaEnvia;   // S_EMPENV: I_EMPRESA of the open company
 };
 // Appends and posts the spool record of the request for the message file parNomFitxer (name
-// only): state "A" with the mail and fax product active, else "S"; receipt "N" or "E"; a leading
-// "*" of the e-mail address (e-mail) or of the fax number (fax) makes the mode "A" and goes; the
-// send time by DonaDiaHoraEnviament with the product active, else now. False when the record
-// cannot be appended or saved.
+// only): state "A" with the mail and fax product active and for a fax (which only that product
+// can send), else "S"; receipt "N" or "E"; a leading "*" of the e-mail address (e-mail) or of
+// the fax number (fax) makes the mode "A" and goes; the send time of a waiting entry by
+// DonaDiaHoraEnviament, else now. False when the record cannot be appended or saved.
 bool AfegeixRegistreSpool(TM61Taula& parSpool, const tM61EnvDadesSpooler& parDades, const QString& parNomFitxer,
                           const TRemitentSpool& parRemitent, const QDateTime& parAra = QDateTime::currentDateTime());

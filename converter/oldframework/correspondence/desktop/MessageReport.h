@@ -8,6 +8,8 @@
 
 #include "SpoolWriter.Regles.h"
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -46,15 +48,14 @@ enum : quint8 { kPaginaRTFMissatge = 0, kPaginaRTFFax = 1, kPaginaRTFCarta = 2 }
 // height 29.7 cm, no margins, portrait; the first page shortened by the report's detail band
 // (message) or header and cover (fax, letter), later pages by the header.
 void ConfiguraPaginaRTF(TM61WPRichText& parEditor, quint8 parTipus);
-// The 80-column width: 80 letters "A" of Courier New 11 on the screen, plus 8 pixels; in twips.
-int DonaAmplada80ColumnesPixels();
-int DonaAmplada80ColumnesTwips();
 
 // A document laid out on the pages of a kind: the body page heights (first, later) in layout
 // units, no line split across pages.
 class TPaginesRTF {
 public:
     TPaginesRTF(QTextDocument& parDocument, quint8 parTipus);
+    // The same with the body heights given (layout units).
+    TPaginesRTF(QTextDocument& parDocument, qreal parPrimera, qreal parSeguents);
     int NombrePagines() const { return int(fInicis.size()); }
     // Draws body page parPagina (from 0) on the canvas with its top left corner at parOrigen
     // (device pixels).
@@ -63,6 +64,7 @@ public:
     qreal AlcadaTotal() const;
 
 private:
+    void Pagina(qreal parPrimera, qreal parSeguents);
     QTextDocument& fDocument;
     QList<qreal> fInicis;
 };

@@ -21,3 +21,6 @@ class TM61Taula;
 // neither file nor record and answers false; a failed send with the window hidden leaves the
 // entry in error ("O") and answers true.
 bool GravaMissatgeSpool(TM61Taula& parSpool, const tM61EnvDadesSpooler& parDades, QString& parFitxer);
+
+// The RTF the rich-text control writes for a new, empty document.
+QString DonaRTFBuit();
