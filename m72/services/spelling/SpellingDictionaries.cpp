@@ -54,10 +54,10 @@ std::optional<tM72DiccionariPrincipal> LlegeixDiccionariPrincipal(const QString&
     return diccionari;
 }
 
-QList<tM72DiccionariPrincipal> DiccionarisDisponibles(const QString& parCarpeta)
+QList<tM72DiccionariPrincipal> DiccionarisDisponibles(const QString& parCarpeta, const QString& parMascara)
 {
     QList<tM72DiccionariPrincipal> diccionaris;
-    const QStringList noms = QDir(parCarpeta).entryList({QStringLiteral("M72SPEL?.ADM")}, QDir::Files, QDir::Name);
+    const QStringList noms = QDir(parCarpeta).entryList({parMascara}, QDir::Files, QDir::Name);
     for (const QString& nom : noms)
         if (auto diccionari = LlegeixDiccionariPrincipal(parCarpeta, nom))
             diccionaris << *diccionari;

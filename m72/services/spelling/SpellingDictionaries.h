@@ -37,8 +37,9 @@ struct tM72DiccionariPrincipal {
 
 // The main dictionary parNom of parCarpeta; none when the file is missing or names no pair.
 std::optional<tM72DiccionariPrincipal> LlegeixDiccionariPrincipal(const QString& parCarpeta, const QString& parNom);
-// Every "M72SPEL?.ADM" of the folder that reads, by name.
-QList<tM72DiccionariPrincipal> DiccionarisDisponibles(const QString& parCarpeta);
+// Every "M72SPEL?.ADM" (or the files of another mask) of the folder that reads, by name.
+QList<tM72DiccionariPrincipal> DiccionarisDisponibles(const QString& parCarpeta,
+                                                      const QString& parMascara = QStringLiteral("M72SPEL?.ADM"));
 // The last character of the name without extension as a number ("M72SPEL1.ADM" gives 1), 0 when
 // it is no digit.
 int NumeroIdiomaDiccionari(const QString& parFitxer);

@@ -419,6 +419,16 @@ void tM72ControladorCorreccio::AutoCorrect(const QString& parNou)
     Change(parNou);
 }
 
+void tM72ControladorCorreccio::ChangeLine(const QString& parNou)
+{
+    const int inici = fActual.Posicio - PosicioALinia();
+    tPas pas{inici};
+    Substitueix(inici, int(Linia().size()), parNou, pas);
+    fDesfer << pas;
+    fPosicio = inici;
+    Seguent();
+}
+
 void tM72ControladorCorreccio::RepeatIgnore()
 {
     Ignore();

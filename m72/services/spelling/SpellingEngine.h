@@ -94,6 +94,9 @@ public:
     void Change(const QString& parNou);
     void ChangeAll(const QString& parNou);
     void AutoCorrect(const QString& parNou);
+    // The current word's whole line replaced by the user's text; the check goes on from the
+    // line's start.
+    void ChangeLine(const QString& parNou);
     void RepeatIgnore();
     void RepeatDelete();
     void Undo();

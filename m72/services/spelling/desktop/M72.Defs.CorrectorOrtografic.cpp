@@ -10,6 +10,7 @@
 #include "Memo.h"
 #include "MessageBox.h"
 #include "RichTextEditor.h"
+#include "SpellingLiveMarks.h"
 #include "SpellingStorage.h"
 #include "TypedEdit.h"
 #include "WinPaths.h"
@@ -18,15 +19,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputMethodEvent>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -36,212 +33,6 @@ constexpr int cModulDiccionaris = 1;
 
 QPointer<TM72MainF> principalCorrector;
 QPointer<TM72CorrectorOrtografic> servei;
-
-QTextCharFormat formatErrada()
-{
-    QTextCharFormat format;
-    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    format.setUnderlineColor(Qt::red);
-    return format;
-}
-
-// The live marks of an RTF editor's or a memo's document.
-class tMarquesDocument : public QSyntaxHighlighter {
-public:
-    tMarquesDocument(QTextDocument* parDocument, QWidget* parControl)
-        : QSyntaxHighlighter(parDocument), fControl(parControl)
-    {
-        setObjectName(QStringLiteral("MarquesOrtografiques"));
-    }
-
-protected:
-    void highlightBlock(const QString& parText) override
-    {
-        tM72MotorOrtografic* motor = servei ? servei->FAddictSpell() : nullptr;
-        if (!motor || !motor->LiveSpelling || !fControl)
-            return;
-        const QTextCharFormat format = formatErrada();
-        for (const tM72ParaulaErronia& e : motor->Errades(parText))
-            setFormat(e.Posicio, e.Llargada, format);
-    }
-
-private:
-    QPointer<QWidget> fControl;
-};
-
-// The live marks of a typed edit: text formats given through an input-method event, as the
-// line edit keeps them.
-class tMarquesLinia : public QObject {
-public:
-    explicit tMarquesLinia(QLineEdit* parEdit) : QObject(parEdit), fEdit(parEdit)
-    {
-        setObjectName(QStringLiteral("MarquesOrtografiques"));
-        connect(parEdit, &QLineEdit::textChanged, this, &tMarquesLinia::Refresca);
-        Refresca();
-    }
-    ~tMarquesLinia() override { Aplica({}); }
-
-    void Refresca()
-    {
-        tM72MotorOrtografic* motor = servei ? servei->FAddictSpell() : nullptr;
-        QList<tM72ParaulaErronia> errades;
-        if (motor && motor->LiveSpelling && fEdit)
-            errades = motor->Errades(fEdit->text());
-        Aplica(errades);
-    }
-    QList<tM72ParaulaErronia> Errades;
-
-private:
-    void Aplica(const QList<tM72ParaulaErronia>& parErrades)
-    {
-        Errades = parErrades;
-        if (!fEdit)
-            return;
-        QList<QInputMethodEvent::Attribute> atributs;
-        const int cursor = fEdit->cursorPosition();
-        for (const tM72ParaulaErronia& e : parErrades)
-            atributs << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, e.Posicio - cursor, e.Llargada,
-                                                     formatErrada());
-        QInputMethodEvent event(QString(), atributs);
-        QCoreApplication::sendEvent(fEdit, &event);
-    }
-    QPointer<QLineEdit> fEdit;
-};
-
-QTextDocument* documentDe(QWidget* parControl)
-{
-    if (auto* rtf = qobject_cast<QTextEdit*>(parControl))
-        return rtf->document();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(parControl))
-        return memo->document();
-    return nullptr;
-}
-
-QObject* marquesDe(QWidget* parControl)
-{
-    if (QTextDocument* document = documentDe(parControl))
-        return document->findChild<QObject*>(QStringLiteral("MarquesOrtografiques"), Qt::FindDirectChildrenOnly);
-    return parControl->findChild<QObject*>(QStringLiteral("MarquesOrtografiques"), Qt::FindDirectChildrenOnly);
-}
-
-// How a check reads and changes the control's text.
-void accessosText(QWidget* parControl, std::function<QString()>& parText,
-                  std::function<void(int, int, const QString&)>& parSubstitueix)
-{
-    if (QTextDocument* document = documentDe(parControl)) {
-        parText = [document] { return document->toPlainText(); };
-        parSubstitueix = [document](int p, int l, const QString& n) {
-            QTextCursor cursor(document);
-            cursor.setPosition(p);
-            cursor.setPosition(p + l, QTextCursor::KeepAnchor);
-            cursor.insertText(n);
-        };
-    } else if (auto* edit = qobject_cast<QLineEdit*>(parControl)) {
-        parText = [edit] { return edit->text(); };
-        parSubstitueix = [edit](int p, int l, const QString& n) {
-            edit->setSelection(p, l);
-            edit->insert(n);
-        };
-    }
-}
-
-// The live-spelling menu of a marked word (right click): its suggestions, Ignore All, Add (not
-// in RTF editors), Auto-correct and the whole check; any other place keeps the control's menu.
-class tMenuViu : public QObject {
-public:
-    tMenuViu(QWidget* parControl, QObject* parObservat) : QObject(parControl), fControl(parControl)
-    {
-        setObjectName(QStringLiteral("MenuOrtografic"));
-        parObservat->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::ContextMenu || !servei || !fControl)
-            return false;
-        tM72MotorOrtografic* motor = servei->FAddictSpell();
-        if (!motor || !motor->LiveSpelling)
-            return false;
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        // The word under the pointer: its place in the whole text.
-        QString text;
-        int lloc = -1, inici = 0;
-        if (auto* rtf = qobject_cast<QTextEdit*>(fControl.data())) {
-            const QTextCursor c = rtf->cursorForPosition(menuEvent->pos());
-            text = c.block().text();
-            lloc = c.positionInBlock();
-            inici = c.block().position();
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(fControl.data())) {
-            const QTextCursor c = memo->cursorForPosition(menuEvent->pos());
-            text = c.block().text();
-            lloc = c.positionInBlock();
-            inici = c.block().position();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(fControl.data())) {
-            text = edit->text();
-            lloc = edit->cursorPositionAt(menuEvent->pos());
-        }
-        tM72ParaulaErronia errada;
-        bool trobada = false;
-        for (const tM72ParaulaErronia& e : motor->Errades(text))
-            if (!e.Repetida && lloc >= e.Posicio && lloc <= e.Posicio + e.Llargada) {
-                errada = e;
-                trobada = true;
-                break;
-            }
-        if (!trobada)
-            return false;
-        std::function<QString()> llegeix;
-        std::function<void(int, int, const QString&)> substitueix;
-        accessosText(fControl, llegeix, substitueix);
-        const int posicio = inici + errada.Posicio;
-        QMenu menu(fControl);
-        menu.setObjectName(QStringLiteral("MenuCorrectorOrtografic"));
-        const QStringList suggeriments = motor->Suggeriments(errada.Paraula).mid(0, 10);
-        for (const QString& s : suggeriments)
-            menu.addAction(s, [=] { substitueix(posicio, errada.Llargada, s); });
-        if (suggeriments.isEmpty())
-            menu.addAction(TextCorrector(3505, QStringLiteral("(Sin sugerencias)")))->setEnabled(false);
-        menu.addSeparator();
-        menu.addAction(TextCorrector(3507, QStringLiteral("Ignorar todas")), [motor, paraula = errada.Paraula] {
-            motor->IgnoradesSessio.insert(paraula.toLower());
-            if (servei)
-                servei->RefrescaMarques();
-        });
-        tM72DiccionariUsuari* usuari = motor->DiccionariUsuariActiu();
-        if (usuari && !qobject_cast<tM72EditorRTF*>(fControl.data()))
-            menu.addAction(TextCorrector(3508, QStringLiteral("Añadir al diccionario")), [usuari, paraula = errada.Paraula] {
-                usuari->AfegeixParaula(paraula);
-                if (servei)
-                    servei->RefrescaMarques();
-            });
-        if (usuari && !suggeriments.isEmpty()) {
-            QMenu* autos = menu.addMenu(TextCorrector(3510, QStringLiteral("Autocorrección")));
-            for (const QString& s : suggeriments)
-                autos->addAction(s, [=] {
-                    usuari->AfegeixAutoCorreccio(errada.Paraula, s);
-                    substitueix(posicio, errada.Llargada, s);
-                });
-        }
-        menu.addSeparator();
-        const QPointer<QWidget> control(fControl);
-        menu.addAction(TextCorrector(3511, QStringLiteral("Ortografía...")), [control] {
-            if (control && servei) {
-                control->setFocus();
-                QTimer::singleShot(0, servei, [control] {
-                    if (control && servei)
-                        servei->IniciaCorreccio();
-                });
-            }
-        });
-        menu.exec(menuEvent->globalPos());
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-private:
-    QPointer<QWidget> fControl;
-};
 
 bool esControlCorrector(QWidget* parControl)
 {
@@ -369,43 +160,42 @@ void TM72CorrectorOrtografic::PosaViuMotor(bool parActiu)
 
 void TM72CorrectorOrtografic::RegistraViu(QWidget* parControl)
 {
-    if (marquesDe(parControl))
-        return;
-    if (QTextDocument* document = documentDe(parControl))
-        new tMarquesDocument(document, parControl);
-    else if (auto* edit = qobject_cast<QLineEdit*>(parControl))
-        new tMarquesLinia(edit);
-    else
-        return;
-    auto* area = qobject_cast<QAbstractScrollArea*>(parControl);
-    new tMenuViu(parControl, area ? static_cast<QObject*>(area->viewport()) : parControl);
+    tM72ServeiMarques marques;
+    marques.Motor = [] { return servei ? servei->FAddictSpell() : nullptr; };
+    marques.RefrescaTots = [] {
+        if (servei)
+            servei->RefrescaMarques();
+    };
+    marques.Corregeix = [](QWidget* parControl) {
+        const QPointer<QWidget> control(parControl);
+        if (!control || !servei)
+            return;
+        control->setFocus();
+        QTimer::singleShot(0, servei, [control] {
+            if (control && servei)
+                servei->IniciaCorreccio();
+        });
+    };
+    // Words are not added from an RTF editor's menu.
+    marques.OfereixAfegir = [](QWidget* parControl) { return !qobject_cast<tM72EditorRTF*>(parControl); };
+    marques.TextSenseSuggeriments = TextCorrector(3505, QStringLiteral("(Sin sugerencias)"));
+    marques.TextIgnoraTotes = TextCorrector(3507, QStringLiteral("Ignorar todas"));
+    marques.TextAfegeix = TextCorrector(3508, QStringLiteral("Añadir al diccionario"));
+    marques.TextAutoCorreccio = TextCorrector(3510, QStringLiteral("Autocorrección"));
+    marques.TextOrtografia = TextCorrector(3511, QStringLiteral("Ortografía..."));
+    PosaMarquesOrtografiques(parControl, marques);
 }
 
 void TM72CorrectorOrtografic::DesregistraViu(QWidget* parControl)
 {
-    delete parControl->findChild<QObject*>(QStringLiteral("MenuOrtografic"), Qt::FindDirectChildrenOnly);
-    if (QObject* marques = marquesDe(parControl)) {
-        auto* document = dynamic_cast<tMarquesDocument*>(marques);
-        delete marques;
-        if (document)
-            if (QTextDocument* d = documentDe(parControl))
-                for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-                    if (b.layout())
-                        b.layout()->clearFormats();
-    }
+    TreuMarquesOrtografiques(parControl);
 }
 
 void TM72CorrectorOrtografic::RefrescaMarques()
 {
     for (const auto& llista : {FLlistaControlsAmbSpell, FLlistaControlsAmbSpellActiusSempre})
-        for (QWidget* control : llista) {
-            if (!control)
-                continue;
-            if (auto* document = dynamic_cast<tMarquesDocument*>(marquesDe(control)))
-                document->rehighlight();
-            else if (auto* linia = dynamic_cast<tMarquesLinia*>(marquesDe(control)))
-                linia->Refresca();
-        }
+        for (QWidget* control : llista)
+            RefrescaMarquesOrtografiques(control);
 }
 
 void TM72CorrectorOrtografic::AfegeixControl(QWidget* parControl, bool parSempreActiu)
@@ -524,7 +314,7 @@ QList<QWidget*> TM72CorrectorOrtografic::ControlsAmbMarques() const
 {
     QList<QWidget*> controls;
     for (QWidget* c : ControlsRegistrats() + ControlsSempreActius())
-        if (marquesDe(c))
+        if (TeMarquesOrtografiques(c))
             controls << c;
     return controls;
 }
@@ -540,7 +330,7 @@ void TM72CorrectorOrtografic::IniciaCorreccio()
         return;
     std::function<QString()> text;
     std::function<void(int, int, const QString&)> substitueix;
-    accessosText(control, text, substitueix);
+    AccessosTextOrtografic(control, text, substitueix);
     tM72ControladorCorreccio controlador(*fMotor, text, substitueix);
     const QPointer<QWidget> enfocat(control);
     if (controlador.Seguent()) {
@@ -554,27 +344,4 @@ void TM72CorrectorOrtografic::IniciaCorreccio()
     MissatgeDlgNum(3512, mtInformation, mbOK, 0, 3500, mbdOK);
     if (enfocat)
         enfocat->setFocus();
-}
-
-bool TeMarcaOrtografica(QWidget* parControl, const QString& parParaula)
-{
-    QObject* marques = parControl ? marquesDe(parControl) : nullptr;
-    if (!marques)
-        return false;
-    if (auto* linia = dynamic_cast<tMarquesLinia*>(marques)) {
-        for (const tM72ParaulaErronia& e : linia->Errades)
-            if (e.Paraula == parParaula)
-                return true;
-        return false;
-    }
-    QTextDocument* document = documentDe(parControl);
-    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
-        if (!b.layout())
-            continue;
-        for (const QTextLayout::FormatRange& r : b.layout()->formats())
-            if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline
-                && b.text().mid(r.start, r.length) == parParaula)
-                return true;
-    }
-    return false;
 }

@@ -9,6 +9,7 @@
 // CalGuardarConfiguracio.
 
 #include "SpellingEngine.h"
+#include "SpellingLiveMarks.h"
 
 #include <QList>
 #include <QObject>
@@ -79,5 +80,3 @@ TM72CorrectorOrtografic* DonaCorrectorOrtografic();
 // The main window's spelling messages (1894 answered, 1895 and 1896 taken and passed on) and
 // the user dictionary saved when the window closes.
 void InstallaCorrectorOrtografic(TM72MainF& parPrincipal);
-// Whether a word of the control is marked now (live spelling).
-bool TeMarcaOrtografica(QWidget* parControl, const QString& parParaula);
