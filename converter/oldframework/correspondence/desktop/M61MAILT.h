@@ -27,6 +27,7 @@ class QAbstractButton;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QToolButton;
 class TAvaluadorBasic;
 class TLlistaAliases;
@@ -230,6 +231,12 @@ public:
     int DonaFitxerExtraActual() const;
     QString DonaNomTaulaDestinataris() const;
     quint8 DonaMitjaPerDefecte() const;
+    // Field names of a recipient table (also the merge engine's question).
+    TM61CampsDestinatari DonaCampsDestinatari(TM61Taula& parTaula) const;
+    // The memo the search window shows beside a recipient; empty when the table has none.
+    QString DonaCampObservacions(TM61Taula& parTaula) const;
+    // The company's parameters use prospective clients ("I_PRECLI" yes).
+    bool ClientsPotencialsMail() const;
 
     // --- Keys, buttons and layout (M61MAILT.Teclat.cpp).
     // True when the key was taken.
@@ -245,8 +252,21 @@ public:
     void SortirClick();
     void BotoAdjuntClick();
     void BotoConfigurarClick();
+    // Ctrl with the left button on FIN asks for the print dialog.
+    void BotoFINMouseDown(const QMouseEvent* parRatoli);
     // The window was reset as INI does at the codes that clear (also exit's first press).
     void ReiniciaFinestra();
+    // Series sending on or off (button EnviosSerie, keys S and I).
+    void EnviosSerieClick();
+    // The recipient file of a series: the source follows the entry chosen.
+    void ComboFicheroChange();
+    void OmpleComboFichero();
+    void OmpleCampsEMail();
+
+    // The fax spool is offered only where the mail and fax product exists; never here.
+    bool SpoolFaxDisponible = false;
+    // The extra recipient files the application's hook gave when the tables opened.
+    TM61FitxersExtra FitxersExtra;
 
     // --- Sending, text and attachments (M61MAILT.Envia.cpp, M61MAILT.Text.cpp)
     // Checks the message before any send (texts 1341, 1462, 1340, 1447, 1331, 1343; a fax with
@@ -322,12 +342,26 @@ private:
     bool TeclaLocalitat(QKeyEvent* parTecla);
     bool TeclaAceptarSortir(QKeyEvent* parTecla);
     void AplicaEstatControls(const TM61EstatControlsMail& parEstat);
-    void ActualitzaBotoSerie();
     void ColocaBotonsIndependent();
-    void ColocaFilesOpcions();
     TM61DadesControlsMail DadesControls(quint8 parCodiFocus) const;
+    TM61DadesMitja DadesMitja() const;
+    QList<TM61Edit*> CampsDestinatari() const;
+    bool EmpresaObertaMail() const;
+    void PosaTipusNumero();
+    // Focuses a control that is shown and enabled (its focus code follows); false otherwise.
+    bool Enfoca(QWidget* parControl);
+    bool TeclaRetrocesCodi(quint8 parCodi);
+    bool TeclaEnterCodi(quint8 parCodi);
+    // Embedded: the owner's buttons for this page and its layout.
+    void ActualitzaPropietari();
+    // A field got the focus: its focus code, and what entering it does.
+    void EntraControl(QWidget* parControl, quint8 parCodi);
     TM61MAILEF* fPropietari = nullptr;
     bool fActivada = false;
+    bool fDestruida = false;
+    // The extra recipient file's tables, owned while it is selected.
+    std::unique_ptr<TM61Taula> fTaulaFitxerExtra;
+    std::array<std::unique_ptr<TM61Taula>, kNombreTaulesEnllacades + 1> fTaulesEnllacades;
 };
 
 // Opens (or brings forward) the correspondence window on its new-message page and fills its
