@@ -1,11 +1,37 @@
 // The old framework's SMTP sender: the message it builds and the worker that sends it.
 #include "M61SMTP.Regles.h"
 
+#include "CodePages.h"
+#include "M61VGLOB.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QTextDocument>
+
 bool MostraFinestraEnviament = false;
 bool EnviamentDesDeCua = false;
 std::function<std::unique_ptr<TM61VistaEnviamentSMTP>()> OnCreaFinestraEnviamentSMTP;
 QStringList ConnectaASMTP;
 long TempsConnexioSMTP = 20000;
+
+namespace {
+
+constexpr int kLiniaMaximaSMTP = 500;
+constexpr int kIntentsConnexioSMTP = 3;
+// Indy's work mode of a write: the message going out.
+constexpr int kModeEscripturaSMTP = 1;
+constexpr int kTextRemitentNoValidSMTP = 1457;
+const QByteArray kHTMLBuitSMTP = QByteArrayLiteral("<html><head></head><body></body></html>");
+const QString kRemitentSenseEspecificarSMTP = QStringLiteral("\"Sin especificar\"");
+
+tM61ResultatEnviamentSMTP gDarrerEnviamentSMTP;
+
+}  // namespace
 
 TM61IdMessageStream::TM61IdMessageStream()
 {
@@ -23,29 +49,221 @@ qint64 TM61IdMessageStream::writeData(const char*, qint64 parMida)
     return parMida;
 }
 
-tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP&, const QString&, const QString&)
-{
-    return {};
-}
-
-QString TallaLiniesLlarguesSMTP(const QString& parText)
-{
-    return parText;
-}
-
-QString TextPlaDeHTML(const QString& parHTML)
-{
-    return parHTML;
-}
-
 QString DonaMarcaTemps()
 {
-    return QString();
+    const QDateTime ara = QDateTime::currentDateTime();
+    const QDate dia = ara.date();
+    const QTime hora = ara.time();
+    return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d%.3d", dia.year(), dia.month(), dia.day(), hora.hour(),
+                             hora.minute(), hora.second(), hora.msec());
 }
 
 QString NetejaValorCapcalera(const QString& parValor)
 {
-    return parValor;
+    // A line break in a value would start a header of its own (a "Bcc:" slipped into a subject).
+    static const QRegularExpression salts(QStringLiteral("[\\r\\n]+"));
+    QString valor = parValor;
+    return valor.replace(salts, QStringLiteral(" "));
+}
+
+QString TallaLiniesLlarguesSMTP(const QString& parText)
+{
+    QStringList sortida;
+    const QStringList linies = QString(parText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (QString linia : linies) {
+        while (linia.size() > kLiniaMaximaSMTP) {
+            int tall = kLiniaMaximaSMTP;
+            for (int i = kLiniaMaximaSMTP - 1; i >= 0; --i)
+                if (linia.at(i) == u';' || linia.at(i) == u' ') {
+                    tall = i + 1;
+                    break;
+                }
+            sortida << linia.left(tall);
+            linia = linia.mid(tall);
+        }
+        sortida << linia;
+    }
+    return sortida.join(QStringLiteral("\r\n"));
+}
+
+QString TextPlaDeHTML(const QString& parHTML)
+{
+    QTextDocument document;
+    document.setHtml(parHTML);
+    return document.toPlainText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n')
+        .replace(QChar::Nbsp, u' ');
+}
+
+namespace {
+
+// Lines end in CR LF on the wire.
+QByteArray LiniesCRLF(const QString& parText)
+{
+    QString text = parText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text.replace(u'\n', QStringLiteral("\r\n")).toUtf8();
+}
+
+tM72PartCorreu PartTextSMTP(const QByteArray& parTipus, const QByteArray& parDades)
+{
+    tM72PartCorreu part;
+    part.Tipus = parTipus + "; charset=utf-8";
+    part.Dades = parDades;
+    part.Codificacio = "quoted-printable";
+    return part;
+}
+
+tM72PartCorreu PartAgrupacioSMTP(const QByteArray& parTipus, QList<tM72PartCorreu> parParts)
+{
+    tM72PartCorreu part;
+    part.Tipus = parTipus;
+    part.Parts = std::move(parParts);
+    return part;
+}
+
+// The old files are Windows-1252; a file already in UTF-8 goes as it is.
+QByteArray TextFitxerUTF8(const QByteArray& parBytes)
+{
+    const QString utf8 = QString::fromUtf8(parBytes);
+    if (utf8.toUtf8() == parBytes)
+        return parBytes;
+    return DescodificaCodePage(parBytes, CodePage::Windows1252).toUtf8();
+}
+
+QByteArray LlegeixFitxerHTMLSMTP(const QString& parCami)
+{
+    QFile fitxer(parCami);
+    QByteArray contingut;
+    if (fitxer.open(QIODevice::ReadOnly))
+        while (!fitxer.atEnd())
+            contingut += fitxer.read(1024);
+    if (contingut.trimmed().isEmpty())
+        return kHTMLBuitSMTP;
+    return TextFitxerUTF8(contingut);
+}
+
+// A header's address list: "a@x.es, b@y.es".
+QStringList LlistaAdrecesSMTP(const QString& parText)
+{
+    QStringList adreces;
+    for (const QString& adreca : NetejaValorCapcalera(parText).split(u',', Qt::SkipEmptyParts))
+        if (!adreca.trimmed().isEmpty())
+            adreces << adreca.trimmed();
+    return adreces;
+}
+
+QByteArray AdrecaCapcaleraSMTP(const QString& parAdreca)
+{
+    const QString adreca = NetejaValorCapcalera(parAdreca).trimmed();
+    if (adreca.contains(u'<'))
+        return adreca.toUtf8();
+    return '<' + adreca.toUtf8() + '>';
+}
+
+QString DataCapcaleraSMTP()
+{
+    return QLocale::c().toString(QDateTime::currentDateTime().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
+           + QStringLiteral(" +0000");
+}
+
+QString AdrecaEnvelopeSMTP(const QString& parAdreca)
+{
+    QString adreca = NetejaValorCapcalera(parAdreca).trimmed();
+    const int obre = int(adreca.indexOf(u'<'));
+    const int tanca = int(adreca.lastIndexOf(u'>'));
+    if (obre >= 0 && tanca > obre)
+        adreca = adreca.mid(obre + 1, tanca - obre - 1);
+    return adreca.trimmed();
+}
+
+}  // namespace
+
+tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP& parDades, const QString& parMarcaTemps,
+                                        const QString& parPrograma)
+{
+    tM61MissatgeSMTP missatge;
+    missatge.Destinataris = LlistaAdrecesSMTP(parDades.Destinataris);
+    QByteArrayList per;
+    for (const QString& adreca : missatge.Destinataris)
+        per << AdrecaCapcaleraSMTP(adreca);
+
+    QString assumpte = NetejaValorCapcalera(parDades.Assumpte);
+    QList<QByteArray> capcaleres{"Date: " + DataCapcaleraSMTP().toLatin1()};
+    if (parDades.AvisRecepcio) {
+        const QString bustia = NetejaValorCapcalera(parDades.BustiaRecepcio).trimmed();
+        missatge.De = AdrecaEnvelopeSMTP(bustia);
+        capcaleres << "From: " + CapcaleraCorreu(u'"' + AdrecaEnvelopeSMTP(parDades.De) + u'"') + ' '
+                          + AdrecaCapcaleraSMTP(bustia)
+                   << "Reply-To: " + AdrecaCapcaleraSMTP(parDades.De)
+                   << "Disposition-Notification-To: " + AdrecaCapcaleraSMTP(bustia)
+                   << "Message-ID: <" + NetejaValorCapcalera(parMarcaTemps).toUtf8() + "@POSTRA7>";
+        assumpte += QStringLiteral("           (REFENVIO") + NetejaValorCapcalera(parMarcaTemps) + u')';
+    } else {
+        missatge.De = AdrecaEnvelopeSMTP(parDades.De);
+        capcaleres << "From: " + AdrecaCapcaleraSMTP(parDades.De);
+    }
+    capcaleres << "To: " + per.join(", ") << "Subject: " + CapcaleraCorreu(assumpte);
+    const QByteArray programa = NetejaValorCapcalera(parPrograma).toUtf8();
+    capcaleres << "Organization: " + programa << "X-Mailer: " + programa;
+
+    const QString cos = TallaLiniesLlarguesSMTP(parDades.Cos);
+    const bool modeFitxerHTML = parDades.Adjunts.size() == 1 && QFileInfo::exists(parDades.Adjunts.first())
+                                && parDades.NomsAdjunts.value(0).toLower().contains(QStringLiteral(".htm"));
+    QByteArray tipus = "multipart/alternative";
+    if (modeFitxerHTML) {
+        missatge.Parts << PartTextSMTP("text/plain", LiniesCRLF(cos))
+                       << PartTextSMTP("text/html", LlegeixFitxerHTMLSMTP(parDades.Adjunts.first()));
+    } else {
+        const QByteArray html = cos.trimmed().isEmpty() ? kHTMLBuitSMTP : LiniesCRLF(cos);
+        const QList<tM72PartCorreu> textos{PartTextSMTP("text/plain", LiniesCRLF(TextPlaDeHTML(QString::fromUtf8(html)))),
+                                           PartTextSMTP("text/html", html)};
+        QList<tM72PartCorreu> imatges, adjunts;
+        static const QMimeDatabase tipusMime;
+        for (int i = 0; i < parDades.Adjunts.size(); ++i) {
+            const QString& cami = parDades.Adjunts.at(i);
+            if (!QFileInfo::exists(cami))
+                continue;
+            const QString nom = NetejaValorCapcalera(parDades.NomsAdjunts.value(i));
+            tM72PartCorreu part;
+            part.Fitxer = cami;
+            part.Codificacio = "base64";
+            const int separador = int(nom.indexOf(QChar(2)));
+            if (separador >= 0) {
+                QString id = nom.left(separador).trimmed();
+                if (!id.startsWith(u'<'))
+                    id = u'<' + id + u'>';
+                const QString fitxer = nom.mid(separador + 1);
+                part.Tipus = "image/jpeg";
+                part.NomFitxer = fitxer;
+                part.Capcaleres << "Content-ID: " + id.toUtf8()
+                                << "Content-Disposition: inline; filename=\"" + fitxer.toUtf8() + '"';
+                imatges << part;
+            } else {
+                part.NomFitxer = nom.trimmed().isEmpty() ? QFileInfo(cami).fileName() : nom;
+                part.Tipus = tipusMime.mimeTypeForFile(part.NomFitxer, QMimeDatabase::MatchExtension).name().toUtf8();
+                adjunts << part;
+            }
+        }
+        const QByteArray relacionat = "multipart/related; type=\"multipart/alternative\"";
+        if (!imatges.isEmpty() && !adjunts.isEmpty()) {
+            tipus = "multipart/mixed";
+            missatge.Parts << PartAgrupacioSMTP(relacionat,
+                                                QList<tM72PartCorreu>{PartAgrupacioSMTP("multipart/alternative", textos)}
+                                                    + imatges)
+                           << adjunts;
+        } else if (!imatges.isEmpty()) {
+            tipus = relacionat;
+            missatge.Parts << PartAgrupacioSMTP("multipart/alternative", textos) << imatges;
+        } else if (!adjunts.isEmpty()) {
+            tipus = "multipart/mixed";
+            missatge.Parts << PartAgrupacioSMTP("multipart/alternative", textos) << adjunts;
+        } else {
+            missatge.Parts << textos;
+        }
+    }
+    capcaleres << "Content-Type: " + tipus;
+    missatge.Capcaleres = capcaleres;
+    return missatge;
 }
 
 TSenderThread::TSenderThread(const tM72CompteSortida& parCompte, tM61MissatgeSMTP parMissatge)
@@ -60,19 +278,181 @@ TSenderThread::~TSenderThread()
 
 void TSenderThread::run()
 {
+    EnviamentCorrecte = true;
+    TM61IdMessageStream comptador;
+    try {
+        tM72SessioSmtp sessio(fCompte);
+        sessio.TempsConnexio = TempsConnexio;
+        sessio.ConnectaA = ConnectaA;
+        sessio.OnEstat = [this](const QString& parLinia) {
+            bool numeric = false;
+            const int codi = parLinia.left(3).toInt(&numeric);
+            UltimEstat = quint8(numeric ? qBound(0, codi / 100, 255) : 0);
+            UltimTextEstat = parLinia;
+            emit OnEstat(UltimEstat, parLinia);
+        };
+        bool iniciat = false;
+        sessio.OnProgres = [this, &iniciat, &comptador](qint64 parEnviats, qint64 parTotal) {
+            if (parTotal > 0 && !iniciat) {
+                iniciat = true;
+                UltimModeTreball = kModeEscripturaSMTP;
+                TotalTreball = qint32(parTotal);
+                emit OnIniciTreball(kModeEscripturaSMTP, parTotal);
+            }
+            if (parEnviats > comptador.Total()) {
+                comptador.write(QByteArray(int(parEnviats - comptador.Total()), '\0'));
+                PosicioTreball = comptador.Total();
+                emit OnTreball(kModeEscripturaSMTP, PosicioTreball);
+            }
+        };
+        tM72SessioSmtp::tResultat resultat = tM72SessioSmtp::tResultat::ErrorConnexio;
+        QString error;
+        for (fIntents = 1; fIntents <= kIntentsConnexioSMTP; ++fIntents) {
+            curl_mime* arbre = sessio.NouMissatge();
+            if (!arbre || !AfegeixPartsCorreu(arbre, fMissatge.Parts)) {
+                error = QStringLiteral("No se puede preparar el mensaje: falta un fichero adjunto.");
+                resultat = tM72SessioSmtp::tResultat::ErrorEnviament;
+                break;
+            }
+            resultat = sessio.Envia(fMissatge.Destinataris, fMissatge.Capcaleres, error);
+            if (resultat != tM72SessioSmtp::tResultat::ErrorConnexio)
+                break;
+        }
+        fIntents = qMin(fIntents, kIntentsConnexioSMTP);
+        if (resultat != tM72SessioSmtp::tResultat::Ok) {
+            EnviamentCorrecte = false;
+            emit OnError(error);
+        } else {
+            TotalTreball = qMax(TotalTreball, comptador.Total());
+            PosicioTreball = TotalTreball;
+            emit OnFiTreball(kModeEscripturaSMTP);
+        }
+    } catch (const std::exception& e) {
+        // The library of sending could not be loaded, or the message could not be prepared.
+        EnviamentCorrecte = false;
+        emit OnError(QString::fromUtf8(e.what()));
+    }
     emit OnFinal();
 }
-
-static tM61ResultatEnviamentSMTP gDarrerEnviamentSMTP;
 
 const tM61ResultatEnviamentSMTP& DarrerEnviamentSMTP()
 {
     return gDarrerEnviamentSMTP;
 }
 
-quint8 EnviaCorreuSMTP(const QString&, bool, const QString&, const QString&, bool, QString&, const QString&,
-                       const QString&, const QString&, const QString&, const QStringList&, const QStringList&,
-                       const QString&)
+namespace {
+
+// The sender's view when no window is made: it only knows when the send has ended.
+class TM61VistaSenseFinestraSMTP : public TM61VistaEnviamentSMTP {
+public:
+    void NetejaDetalls() override {}
+    void AfegeixDetall(const QString&) override {}
+    void IniciProgres(int, qint64) override {}
+    void AvancaProgres(int, qint64) override {}
+    void FiProgres(int) override {}
+    void AfegeixEstat(int, const QString&) override {}
+    void EnviamentAcabat(bool, bool) override { fAcabat = true; }
+    void MostraModal() override
+    {
+        while (!fAcabat)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    bool Acabat() const override { return fAcabat; }
+
+private:
+    bool fAcabat = false;
+};
+
+}  // namespace
+
+quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QString& parUsuari, const QString& parClau,
+                       bool parAvisRecepcio, QString& parMessageID, const QString& parDe,
+                       const QString& parDestinataris, const QString& parBustiaRecepcio, const QString& parAssumpte,
+                       const QStringList& parAdjunts, const QStringList& parNomsAdjunts, const QString& parCos)
 {
-    return 0;
+    gDarrerEnviamentSMTP = {};
+    std::unique_ptr<TM61VistaEnviamentSMTP> vista;
+    if (OnCreaFinestraEnviamentSMTP)
+        vista = OnCreaFinestraEnviamentSMTP();
+    if (!vista)
+        vista = std::make_unique<TM61VistaSenseFinestraSMTP>();
+    const bool dadesCompletes =
+        !parServidor.trimmed().isEmpty() && !parUsuari.trimmed().isEmpty() && !parClau.trimmed().isEmpty();
+    const auto afegeixDetall = [&vista](const QString& parLinia) {
+        gDarrerEnviamentSMTP.Detalls << parLinia;
+        vista->AfegeixDetall(parLinia);
+    };
+
+    // Without a sender address nothing goes: the server would be asked to relay for nobody.
+    const QString de = AdrecaEnvelopeSMTP(parDe);
+    if (de.isEmpty() || parDe.trimmed() == kRemitentSenseEspecificarSMTP || !de.contains(u'@')) {
+        vista->NetejaDetalls();
+        QString text = M61GLOB ? TexteSenseHintM61(kTextRemitentNoValidSMTP) : QString();
+        if (text.isEmpty())
+            text = QStringLiteral("No se envía el mensaje: la dirección del remitente no es válida:");
+        afegeixDetall(text + u' ' + (parDe.trimmed().isEmpty() ? QStringLiteral("\"\"") : parDe.trimmed()));
+        vista->EnviamentAcabat(false, dadesCompletes);
+        if (MostraFinestraEnviament)
+            vista->MostraModal();
+        return 0;
+    }
+
+    tM61DadesCorreuSMTP dades;
+    dades.Servidor = parServidor;
+    dades.Autenticar = parAutenticar;
+    dades.Usuari = parUsuari;
+    dades.Clau = parClau;
+    dades.AvisRecepcio = parAvisRecepcio;
+    dades.De = parDe;
+    dades.Destinataris = parDestinataris;
+    dades.BustiaRecepcio = parBustiaRecepcio;
+    dades.Assumpte = parAssumpte;
+    dades.Adjunts = parAdjunts;
+    dades.NomsAdjunts = parNomsAdjunts;
+    dades.Cos = parCos;
+    const QString marca = DonaMarcaTemps();
+    if (parAvisRecepcio)
+        parMessageID = marca;
+    tM61MissatgeSMTP missatge =
+        ConstrueixMissatgeSMTP(dades, marca, M61GLOB ? M61GLOB->NomPrograma : QCoreApplication::applicationName());
+
+    tM72CompteSortida compte;
+    compte.Servidor = parServidor.trimmed();
+    compte.Usuari = parAutenticar ? parUsuari : QString();
+    compte.Clau = parAutenticar ? parClau : QString();
+    compte.Adreca = missatge.De;
+    TSenderThread fil(compte, std::move(missatge));
+    fil.TempsConnexio = TempsConnexioSMTP;
+    fil.ConnectaA = ConnectaASMTP;
+    TM61VistaEnviamentSMTP* finestra = vista.get();
+    QObject context;
+    QObject::connect(&fil, &TSenderThread::OnEstat, &context, [finestra](int parEstat, const QString& parText) {
+        gDarrerEnviamentSMTP.Detalls << parText;
+        finestra->AfegeixEstat(parEstat, parText);
+    });
+    QObject::connect(&fil, &TSenderThread::OnIniciTreball, &context,
+                     [finestra](int parMode, qint64 parTotal) { finestra->IniciProgres(parMode, parTotal); });
+    QObject::connect(&fil, &TSenderThread::OnTreball, &context,
+                     [finestra](int parMode, qint64 parPosicio) { finestra->AvancaProgres(parMode, parPosicio); });
+    QObject::connect(&fil, &TSenderThread::OnFiTreball, &context,
+                     [finestra](int parMode) { finestra->FiProgres(parMode); });
+    QObject::connect(&fil, &TSenderThread::OnError, &context, [&afegeixDetall](const QString& parText) {
+        if (!parText.trimmed().isEmpty())
+            afegeixDetall(parText);
+    });
+    QObject::connect(&fil, &TSenderThread::OnFinal, &context, [finestra, &fil, dadesCompletes] {
+        // The thread has emitted its last signal: its result is final.
+        fil.wait();
+        finestra->EnviamentAcabat(fil.EnviamentCorrecte, dadesCompletes);
+    });
+    vista->NetejaDetalls();
+    fil.start();
+    if (MostraFinestraEnviament)
+        vista->MostraModal();
+    while (!vista->Acabat())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    fil.wait();
+    gDarrerEnviamentSMTP.Intents = fil.Intents();
+    gDarrerEnviamentSMTP.Correcte = fil.EnviamentCorrecte;
+    return fil.EnviamentCorrecte ? 1 : 0;
 }

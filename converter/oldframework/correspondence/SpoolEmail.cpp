@@ -1,10 +1,335 @@
 // E-mailing a spool entry, and the text conversions of the correspondence's e-mails.
 #include "SpoolEmail.h"
 
-void EnviaEntradaSpoolPerCorreu(const QString&, bool, const QString&, const QString&, bool, const QString&, TM61Taula&,
-                                QString& parEstat)
+#include "CodePages.h"
+#include "DataServer.h"
+#include "InformeExportacio.h"
+#include "M61SMTP.Regles.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "MailSending.Regles.h"
+#include "MailSpool.h"
+#include "OldUtilities.h"
+#include "Rtf.h"
+
+#include "Llistats.Motor.Canvas.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kMaximTextCorreuSpool = 128000;
+constexpr qint64 kBlocCopiaCorreuSpool = 61440;
+constexpr qint64 kBlocAdjuntCorreuSpool = 128000;
+constexpr int kPrimeraImatgePaginaCorreu = 99;
+const QString kNomPDFDefecteCorreu = QStringLiteral("Documento.PDF");
+const QString kSenseEspecificarSpool = QStringLiteral("\"Sin especificar\"");
+
+QString CodiProgramaCorreu()
 {
-    parEstat = QStringLiteral("O");
+    const QString codi = M61GLOB ? M61GLOB->CodiModul.trimmed() : QString();
+    return codi.isEmpty() ? QStringLiteral("TR") : codi;
+}
+
+QString LletraUsuariCorreu()
+{
+    return M61GLOB ? QString(M61GLOB->LletraUsuari).trimmed() : QString();
+}
+
+// Texts of the message file are Windows-1252, as the mail and fax product reads them.
+QString TextSpool(const QByteArray& parBytes)
+{
+    return DescodificaCodePage(parBytes, CodePage::Windows1252);
+}
+
+// The zero-terminated text at the start of a part's content (the name of an attachment or of
+// the PDF); the bytes read are counted in parLlegits.
+QString TextZeroSpool(QIODevice& parFitxer, qint64 parMida, qint64& parLlegits)
+{
+    QByteArray bytes;
+    char caracter = 0;
+    parLlegits = 0;
+    while (parLlegits < parMida && parFitxer.getChar(&caracter)) {
+        ++parLlegits;
+        if (caracter == 0)
+            break;
+        bytes.append(caracter);
+    }
+    return TextSpool(bytes);
+}
+
+bool CopiaPartAFitxerSpool(QIODevice& parOrigen, qint64 parMida, const QString& parDesti)
+{
+    QFile desti(parDesti);
+    if (!desti.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    desti.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    for (qint64 resta = parMida; resta > 0;) {
+        const QByteArray bloc = parOrigen.read(qMin(resta, kBlocAdjuntCorreuSpool));
+        if (bloc.isEmpty() || desti.write(bloc) != bloc.size())
+            return false;
+        resta -= bloc.size();
+    }
+    return desti.flush();
+}
+
+// The body of a merged document after its "<body ...>" tag.
+QString DespresObertura(const QString& parHTML)
+{
+    const int inici = int(parHTML.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive));
+    if (inici < 0)
+        return parHTML;
+    const int fi = int(parHTML.indexOf(u'>', inici));
+    return fi < 0 ? QString() : parHTML.mid(fi + 1);
+}
+
+QString FinsTancament(const QString& parHTML)
+{
+    const int fi = int(parHTML.indexOf(QLatin1String("</body>"), 0, Qt::CaseInsensitive));
+    return fi < 0 ? parHTML : parHTML.left(fi);
+}
+
+// The paper of a recorded page: A4 (the export's default) or, when the drawing reaches
+// beyond it, the drawing's own extent; landscape when it is wider than high.
+QPoint MidaPaginaGravadaTwips(const tLLPaginaGravada& parPagina, double parDpi)
+{
+    QRect abast;
+    for (const tLLDrawRecord& registre : parPagina)
+        abast |= registre.Rect.normalized();
+    const auto twips = [parDpi](int parPixels) { return int(std::lround(parPixels * 1440.0 / parDpi)); };
+    int ample = 11906, alt = 16838;
+    if (twips(abast.right()) > ample && twips(abast.right()) <= alt && twips(abast.bottom()) <= ample)
+        std::swap(ample, alt);
+    ample = qMax(ample, twips(abast.right() + 1));
+    alt = qMax(alt, twips(abast.bottom() + 1));
+    return QPoint(ample, -alt);
+}
+
+// The files a send leaves behind.
+void EsborraFitxersTreballCorreu(const QStringList& parFitxers)
+{
+    for (const QString& fitxer : parFitxers)
+        if (!fitxer.isEmpty() && QFileInfo::exists(fitxer))
+            QFile::remove(fitxer);
+}
+
+bool TotMinuscules(const QString& parText)
+{
+    return parText == parText.toLower();
+}
+
+}  // namespace
+
+QString CarpetaTreballCorreu()
+{
+    return CarpetaAdjuntsUsuari();
+}
+
+bool LlegeixPaginaGravadaSpool(const QByteArray& parBytes, tLLPaginaGravada& parPagina, double& parDpi)
+{
+    QDataStream stream(parBytes);
+    PreparaStreamPagina(stream);
+    return LlegeixPaginaBytes(stream, parPagina, parDpi) && !parPagina.empty();
+}
+
+void ReprodueixPaginaGravadaSpool(const tLLPaginaGravada& parPagina, double parDpi, tLLCanvas& parCanvas)
+{
+    const double ex = parCanvas.DpiX() / parDpi;
+    const double ey = parCanvas.DpiY() / parDpi;
+    const auto punt = [&](QPoint p) { return QPoint(int(std::lround(p.x() * ex)), int(std::lround(p.y() * ey))); };
+    const auto rect = [&](const QRect& r) {
+        return QRect(punt(r.topLeft()), punt(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    };
+    for (const tLLDrawRecord& r : parPagina) {
+        switch (r.Type) {
+        case tLLDrawRecord::Fill: parCanvas.FillRect(rect(r.Rect), r.Color); break;
+        case tLLDrawRecord::Text: parCanvas.DrawText(rect(r.Rect), r.Texte, r.Font, r.Flags); break;
+        case tLLDrawRecord::RotatedText:
+            parCanvas.DrawTextRotated(punt(r.Rect.topLeft()), r.Texte, r.Font, r.Angle);
+            break;
+        case tLLDrawRecord::Line:
+            parCanvas.DrawLine(punt(r.Rect.topLeft()), punt(r.Rect.bottomRight()), r.Ploma);
+            break;
+        case tLLDrawRecord::Shape:
+            parCanvas.DrawShape(r.Forma, rect(r.Rect),
+                                QSize(int(r.Cantonada.width() * ex), int(r.Cantonada.height() * ey)), r.Ploma,
+                                r.Pinzell);
+            break;
+        case tLLDrawRecord::Polygon: {
+            QPolygon punts;
+            for (const QPoint& p : r.Punts)
+                punts << punt(p);
+            parCanvas.DrawPolygon(punts, r.Ploma, r.Pinzell);
+            break;
+        }
+        case tLLDrawRecord::Image: parCanvas.DrawImage(rect(r.Rect), r.Imatge); break;
+        }
+    }
+}
+
+int PixelsATwips(int parPixels)
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const double dpi = pantalla ? pantalla->logicalDotsPerInchX() : 96.0;
+    return int(std::lround(parPixels * 1440.0 / (dpi > 0 ? dpi : 96.0)));
+}
+
+int DonaAmplada80ColumnesPixels()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(11);
+    // GDI measures whole pixels a letter: 80 times the letter's advance.
+    const int lletra = QFontMetrics(font).horizontalAdvance(QLatin1Char('A'));
+    return 80 * (lletra > 0 ? lletra : 9) + 8;
+}
+
+int DonaAmplada80ColumnesTwips()
+{
+    return PixelsATwips(DonaAmplada80ColumnesPixels());
+}
+
+bool CopiaBlocsAStream(QIODevice& parOrigen, qint64 parMida, QByteArray& parDesti)
+{
+    parDesti.clear();
+    for (qint64 resta = parMida; resta > 0;) {
+        const QByteArray bloc = parOrigen.read(qMin(resta, kBlocCopiaCorreuSpool));
+        if (bloc.isEmpty())
+            return false;
+        parDesti += bloc;
+        resta -= bloc.size();
+    }
+    return true;
+}
+
+void PartirLinia(QString& parText, bool parHTML, QString& parLinia)
+{
+    constexpr int kColumnes = 80;
+    const int retorn = int(parText.left(kColumnes + 1).indexOf(u'\r'));
+    if (retorn >= 0) {
+        parLinia = parText.left(retorn);
+        parText = parText.mid(retorn + 1);
+    } else if (parText.size() > kColumnes) {
+        const int espai = int(parText.left(kColumnes).lastIndexOf(u' '));
+        if (espai >= 0) {
+            parLinia = parText.left(espai);
+            parText = parText.mid(espai + 1);
+        } else {
+            parLinia = parText.left(kColumnes);
+            parText = parText.mid(kColumnes);
+        }
+    } else {
+        parLinia = parText;
+        parText.clear();
+    }
+    if (parHTML) {
+        while (!parLinia.isEmpty() && parLinia.back().isSpace())
+            parLinia.chop(1);
+        parLinia += QStringLiteral("<br>\r\n");
+    } else if (parLinia.isEmpty()) {
+        parLinia = QStringLiteral(" ");
+    }
+}
+
+QString ConverteixTextaHTML(const QString& parText)
+{
+    const bool ambEnllacos = parText.contains(QLatin1String("href=\"http://"));
+    QString text = parText;
+    text.remove(u'\n');
+    QString cos;
+    if (!ambEnllacos) {
+        // A plain text: its "<" and "&" are text, not markup.
+        while (!text.isEmpty()) {
+            QString linia;
+            PartirLinia(text, true, linia);
+            const int salt = int(linia.lastIndexOf(QLatin1String("<br>")));
+            cos += linia.left(salt).toHtmlEscaped() + linia.mid(salt);
+        }
+    } else {
+        cos = text.replace(u'\r', QStringLiteral("<br>\r"));
+    }
+    cos.replace(QLatin1String("  "), QLatin1String("&nbsp;&nbsp;"));
+    return QStringLiteral("<html><head>\r\n<basefont face=\"Courier New\" SIZE=\"2\" COLOR=\"#000000\">\r\n</head>\r\n"
+                          "<body>")
+           + cos + QStringLiteral("\r\n</body></html>\r\n");
+}
+
+void ConverteixRTFaHTML(const QByteArray& parRTF, QStringList& parImatges, QStringList& parNoms, QString& parHTML,
+                        int parTipusPart)
+{
+    parHTML.clear();
+    QTextDocument document;
+    if (!rtf::Read(parRTF, document))
+        return;
+    tExportaIMG exporta(parImatges, parNoms, parTipusPart == kPartSpoolPagina ? kPrimeraImatgePaginaCorreu : 0);
+    const QString carpeta = CarpetaTreballCorreu();
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QByteArray bytes = format.property(rtf::PictureBytesProperty).toByteArray();
+            const QString tipus = format.property(rtf::PictureKindProperty).toString().toLower();
+            ++exporta.Comptador;
+            const QString numero = QString::number(exporta.Comptador);
+            const QString extensio = tipus == u"jpg" ? QStringLiteral(".jpg") : QStringLiteral(".jpeg");
+            if (carpeta.isEmpty())
+                continue;
+            const QString cami = carpeta + CodiProgramaCorreu() + QStringLiteral("IMG") + LletraUsuariCorreu() + numero
+                                 + extensio;
+            bool escrit = false;
+            if (tipus == u"jpeg" || tipus == u"jpg") {
+                QFile fitxer(cami);
+                escrit = fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate) && fitxer.write(bytes) == bytes.size()
+                         && fitxer.flush();
+            } else {
+                QImage imatge = QImage::fromData(bytes);
+                // A picture with transparency on white, as a JPEG has none.
+                if (!imatge.isNull() && imatge.hasAlphaChannel()) {
+                    QImage fons(imatge.size(), QImage::Format_RGB32);
+                    fons.fill(Qt::white);
+                    QPainter(&fons).drawImage(0, 0, imatge);
+                    imatge = fons;
+                }
+                escrit = !imatge.isNull() && imatge.save(cami, "JPEG", 90);
+            }
+            if (!escrit) {
+                QFile::remove(cami);
+                continue;
+            }
+            const QString id = QStringLiteral("Imagen") + numero + QStringLiteral("@Q9");
+            exporta.Imatges << cami;
+            exporta.Noms << u'<' + id + u'>' + QChar(2) + QStringLiteral("Imagen") + numero + extensio;
+            format.setName(QStringLiteral("cid:") + id);
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    parHTML = document.toHtml();
+}
+
+bool EsRemitentSenseEspecificar(const QString& parAdreca)
+{
+    return parAdreca.trimmed() == kSenseEspecificarSpool;
 }
 
 void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& parUsuari, QString& parClau,
@@ -14,56 +339,215 @@ void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& par
     parAutenticar = false;
     parUsuari.clear();
     parClau.clear();
-    parAdreca = QStringLiteral("\"Sin especificar\"");
+    parAdreca.clear();
+    try {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        if (M61GLOB && BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")},
+                                     {QString(M61GLOB->LletraUsuari)})) {
+            parAdreca = usuaris.FieldByName(QStringLiteral("U_E_MAIL")).AsString().trimmed();
+            parServidor = usuaris.FieldByName(QStringLiteral("U_S_SMTP")).AsString().trimmed();
+            if (usuaris.DonaCampMotor(QStringLiteral("U_U_SMTP")) && usuaris.DonaCampMotor(QStringLiteral("U_CL_SMTP"))) {
+                parUsuari = usuaris.FieldByName(QStringLiteral("U_U_SMTP")).AsString().trimmed();
+                parClau = m61::DesxifraClau(usuaris.FieldByName(QStringLiteral("U_CL_SMTP")).AsString()).trimmed();
+            }
+        }
+        usuaris.Close();
+    } catch (const EM72Error&) {
+        // Without the users table there are no settings.
+    }
+    parAutenticar = !parClau.trimmed().isEmpty();
+    if (parAdreca.isEmpty() && M61GLOB) {
+        TM61Taula& empresa = M61GLOB->TaulaEmpresa();
+        if (empresa.Active() && empresa.DonaCampMotor(QStringLiteral("I_E_MAIL")))
+            parAdreca = empresa.FieldByName(QStringLiteral("I_E_MAIL")).AsString().trimmed();
+    }
+    if (parAdreca.isEmpty())
+        parAdreca = kSenseEspecificarSpool;
 }
 
-bool EsRemitentSenseEspecificar(const QString& parAdreca)
+void EnviaEntradaSpoolPerCorreu(const QString& parServidor, bool parAutenticar, const QString& parUsuari,
+                                const QString& parClau, bool parAvisRecepcio, const QString& parBustiaRecepcio,
+                                TM61Taula& parSpool, QString& parEstat)
 {
-    return parAdreca == QStringLiteral("\"Sin especificar\"");
+    parEstat = QStringLiteral("O");
+    const QString carpeta = CarpetaTreballCorreu();
+    if (carpeta.isEmpty())
+        return;
+    const QString codi = CodiProgramaCorreu();
+    const QString lletra = LletraUsuariCorreu();
+    const QString nomFitxer = parSpool.FieldByName(QStringLiteral("S_FICH")).AsString().trimmed();
+    const QString fitxerPDF = carpeta + codi + QStringLiteral("_FXTM") + lletra + QStringLiteral(".PDF");
+    QString nomPDF = kNomPDFDefecteCorreu;
+    QStringList camins, noms;
+    std::unique_ptr<TDocumentPDFExportacio> pdf;
+    int paginesPDF = 0;
+
+    // The message file, copied here first when the data are on a server.
+    QString cami = CamiSpool(NormalitzaCarpetaSpool(M61GLOB ? M61GLOB->CarpetaSpooler : QString()) + nomFitxer);
+    QString copiaLocal;
+    if (DadesClientServidor) {
+        copiaLocal = carpeta + codi + QStringLiteral("_FXSP") + lletra + QStringLiteral(".TMP");
+        if (!CopiaFitxer(NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler) + nomFitxer, true, copiaLocal, false))
+            return;
+        cami = copiaLocal;
+    }
+    QString cos;
+    bool algunaPart = false;
+    bool pdfCorrecte = true;
+    {
+        QFile fitxer(cami);
+        if (nomFitxer.isEmpty() || !fitxer.open(QIODevice::ReadOnly)) {
+            EsborraFitxersTreballCorreu({copiaLocal});
+            return;
+        }
+        int part = qMax(0, DonaIndexPartHTML(fitxer));
+        TCapcaleraPartSpool capcalera;
+        bool ambAdjuntHTML = false;
+        for (int i = 0;; ++i) {
+            const qint64 mida = DonaPartSpool(fitxer, i, capcalera);
+            if (mida < 0)
+                break;
+            if (capcalera.Tipus == kPartSpoolAdjunt) {
+                if (mida > 0) {
+                    qint64 llegits = 0;
+                    const QString nom = TextZeroSpool(fitxer, mida, llegits).toLower();
+                    ambAdjuntHTML = nom.contains(QLatin1String(".htm"));
+                }
+                break;
+            }
+        }
+        bool partHTML = false;
+        bool ampladaFixa = false;
+        bool paginesFusionades = false;
+        for (;; ++part) {
+            const qint64 mida = DonaPartSpool(fitxer, part, capcalera);
+            if (mida < 0)
+                break;
+            algunaPart = true;
+            switch (capcalera.Tipus) {
+            case kPartSpoolHTMLFont:
+            case kPartSpoolHTML:
+            case kPartSpoolRTF: {
+                const QByteArray contingut = fitxer.read(qMin(mida, kMaximTextCorreuSpool));
+                if (capcalera.Tipus == kPartSpoolRTF) {
+                    ampladaFixa = true;
+                    ConverteixRTFaHTML(contingut, camins, noms, cos, kPartSpoolRTF);
+                } else {
+                    cos = TextSpool(contingut);
+                    if (capcalera.Tipus == kPartSpoolHTMLFont && !ambAdjuntHTML)
+                        cos = ConverteixTextaHTML(cos);
+                    else if (capcalera.Tipus == kPartSpoolHTML)
+                        partHTML = true;
+                }
+                break;
+            }
+            case kPartSpoolPagina: {
+                if (partHTML)
+                    break;
+                QByteArray contingut;
+                if (!CopiaBlocsAStream(fitxer, mida, contingut) || !contingut.startsWith("{\\rtf"))
+                    break;
+                QString convertit;
+                ConverteixRTFaHTML(contingut, camins, noms, convertit, kPartSpoolPagina);
+                if (convertit.isEmpty())
+                    break;
+                cos = FinsTancament(cos) + DespresObertura(convertit);
+                paginesFusionades = true;
+                break;
+            }
+            case kPartSpoolInforme: {
+                QByteArray contingut;
+                tLLPaginaGravada pagina;
+                double dpi = 96;
+                if (!CopiaBlocsAStream(fitxer, mida, contingut) || !LlegeixPaginaGravadaSpool(contingut, pagina, dpi))
+                    break;
+                try {
+                    if (!pdf)
+                        pdf = std::make_unique<TDocumentPDFExportacio>(fitxerPDF, TotMinuscules(nomFitxer));
+                    if (camins.isEmpty() || camins.last() != fitxerPDF) {
+                        camins << fitxerPDF;
+                        noms << nomPDF;
+                    }
+                    tLLCanvas* canvas = pdf->ComencaPlana(MidaPaginaGravadaTwips(pagina, dpi));
+                    ReprodueixPaginaGravadaSpool(pagina, dpi, *canvas);
+                    pdf->AcabaPlana();
+                    ++paginesPDF;
+                } catch (const EM72Error&) {
+                    pdfCorrecte = false;
+                }
+                break;
+            }
+            case kPartSpoolAdjunt: {
+                qint64 llegits = 0;
+                const QString nom = TextZeroSpool(fitxer, mida, llegits);
+                const QString desti = carpeta + QStringLiteral("%1_FXTM%2%3.TMP").arg(codi).arg(camins.size() + 1).arg(lletra);
+                if (CopiaPartAFitxerSpool(fitxer, mida - llegits, desti)) {
+                    camins << desti;
+                    noms << nom;
+                } else {
+                    QFile::remove(desti);
+                }
+                break;
+            }
+            case kPartSpoolNomPDF: {
+                qint64 llegits = 0;
+                const QString nom = TextZeroSpool(fitxer, mida, llegits).trimmed();
+                if (!nom.isEmpty())
+                    nomPDF = nom;
+                break;
+            }
+            default:
+                // Pages printed after a text (kind 4) travel in the message file only.
+                break;
+            }
+        }
+        // One fixed-width table around the whole body, however many pages were merged into it.
+        if (paginesFusionades && ampladaFixa)
+            cos = EmbolcallaCosAmpladaFixa(cos, DonaAmplada80ColumnesPixels());
+    }
+    try {
+        if (pdf && paginesPDF > 0)
+            pdf->Acaba();
+    } catch (const EM72Error&) {
+        pdfCorrecte = false;
+    }
+    pdf.reset();
+
+    bool enviat = false;
+    // A report that could not become its PDF is not sent without it.
+    if (algunaPart && pdfCorrecte) {
+        QString messageID;
+        enviat = EnviaCorreuSMTP(parServidor, parAutenticar, parUsuari, parClau, parAvisRecepcio, messageID,
+                                 parSpool.FieldByName(QStringLiteral("S_ORIGEN")).AsString().trimmed(),
+                                 parSpool.FieldByName(QStringLiteral("S_TELFAX")).AsString().trimmed(),
+                                 parBustiaRecepcio, parSpool.FieldByName(QStringLiteral("S_ASUNTO")).AsString().trimmed(),
+                                 camins, noms, cos)
+                 == 1;
+        if (enviat && parAvisRecepcio && parSpool.DonaCampMotor(QStringLiteral("S_EMAILC"))
+            && parSpool.DonaCampMotor(QStringLiteral("S_EMAILD"))
+            && parSpool.FieldByName(QStringLiteral("S_EMAILC")).AsString().trimmed() == u"E") {
+            parSpool.Edit();
+            parSpool.FieldByName(QStringLiteral("S_EMAILD")).SetAsString(messageID);
+            parSpool.Post();
+        }
+    }
+    EsborraFitxersTreballCorreu(camins);
+    EsborraFitxersTreballCorreu({fitxerPDF, copiaLocal});
+    parEstat = enviat ? QStringLiteral("S") : QStringLiteral("O");
 }
 
-void ConverteixRTFaHTML(const QByteArray&, QStringList&, QStringList&, QString& parHTML, int)
+QString EnviaEntradaSpoolDesDeCua(TM61Taula& parSpool)
 {
-    parHTML.clear();
-}
-
-QString ConverteixTextaHTML(const QString& parText)
-{
-    return parText;
-}
-
-void PartirLinia(QString& parText, bool, QString& parLinia)
-{
-    parLinia = parText;
-    parText.clear();
-}
-
-int DonaAmplada80ColumnesPixels()
-{
-    return 0;
-}
-
-int DonaAmplada80ColumnesTwips()
-{
-    return 0;
-}
-
-int PixelsATwips(int parPixels)
-{
-    return parPixels * 15;
-}
-
-bool CopiaBlocsAStream(QIODevice&, qint64, QByteArray&)
-{
-    return false;
-}
-
-QString CarpetaTreballCorreu()
-{
-    return QString();
-}
-
-QString EnviaEntradaSpoolDesDeCua(TM61Taula&)
-{
-    return QStringLiteral("O");
+    QString servidor, usuari, clau, adreca, estat;
+    bool autenticar = false;
+    DonaDadesSMTPUsuari(servidor, autenticar, usuari, clau, adreca);
+    const bool abans = EnviamentDesDeCua;
+    EnviamentDesDeCua = true;
+    const bool avis = parSpool.DonaCampMotor(QStringLiteral("S_EMAILC"))
+                      && parSpool.FieldByName(QStringLiteral("S_EMAILC")).AsString().trimmed() == u"E"
+                      && !EsRemitentSenseEspecificar(adreca);
+    EnviaEntradaSpoolPerCorreu(servidor, autenticar, usuari, clau, avis, avis ? adreca : QString(), parSpool, estat);
+    EnviamentDesDeCua = abans;
+    return estat;
 }

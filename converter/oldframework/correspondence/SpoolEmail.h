@@ -7,11 +7,12 @@
 // (RTF and plain text to HTML, the 80-column width) and the user's SMTP settings. Work files go to
 // the user's private folder and are removed after the send.
 
+#include "Llistats.Motor.Canvas.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-class QFile;
 class QIODevice;
 class TM61Taula;
 
@@ -35,7 +36,8 @@ void EnviaEntradaSpoolPerCorreu(const QString& parServidor, bool parAutenticar, 
                                 TM61Taula& parSpool, QString& parEstat);
 
 // The spool writer's immediate send of the entry the table stands on: the current user's SMTP
-// settings, EnviamentDesDeCua raised around the send; answers the state ("S" or "O").
+// settings, EnviamentDesDeCua raised around the send, a read receipt to the user's address when
+// the entry asks for one (S_EMAILC "E"); answers the state ("S" or "O").
 QString EnviaEntradaSpoolDesDeCua(TM61Taula& parSpool);
 
 // The current user's SMTP settings from the users table; the sender is the company's e-mail when
@@ -64,6 +66,12 @@ int PixelsATwips(int parPixels);
 
 // Copies parMida bytes from the stream's position into parDesti in blocks of 61440.
 bool CopiaBlocsAStream(QIODevice& parOrigen, qint64 parMida, QByteArray& parDesti);
+
+// A recorded page of a message file (a ".001" page as the metafile export writes it); false when
+// the bytes hold none.
+bool LlegeixPaginaGravadaSpool(const QByteArray& parBytes, tLLPaginaGravada& parPagina, double& parDpi);
+// Draws it on a report canvas, its recording resolution turned into the canvas's.
+void ReprodueixPaginaGravadaSpool(const tLLPaginaGravada& parPagina, double parDpi, tLLCanvas& parCanvas);
 
 // The folder of the work files (the user's own, owner only); empty when it cannot be had.
 QString CarpetaTreballCorreu();

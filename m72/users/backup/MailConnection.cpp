@@ -116,6 +116,63 @@ bool EsErrorConnexio(CURLcode parCodi)
 
 }  // namespace
 
+bool AfegeixPartsCorreu(curl_mime* parMime, const QList<tM72PartCorreu>& parParts)
+{
+    const tModulEnvios& m = ModulEnvios();
+    for (const tM72PartCorreu& descripcio : parParts) {
+        curl_mimepart* part = m.mime_addpart(parMime);
+        if (!part)
+            return false;
+        if (!descripcio.Parts.isEmpty()) {
+            curl_mime* fills = m.mime_init(nullptr);
+            // The part owns the sub-tree from here on, also when a file below fails.
+            m.mime_subparts(part, fills);
+            if (!AfegeixPartsCorreu(fills, descripcio.Parts))
+                return false;
+        } else if (!descripcio.Fitxer.isEmpty()) {
+            if (m.mime_filedata(part, QFile::encodeName(descripcio.Fitxer).constData()) != CURLE_OK)
+                return false;
+        } else {
+            m.mime_data(part, descripcio.Dades.constData(), size_t(descripcio.Dades.size()));
+        }
+        if (!descripcio.NomFitxer.isEmpty())
+            m.mime_filename(part, descripcio.NomFitxer.toUtf8().constData());
+        if (!descripcio.Tipus.isEmpty())
+            m.mime_type(part, descripcio.Tipus.constData());
+        if (!descripcio.Codificacio.isEmpty())
+            m.mime_encoder(part, descripcio.Codificacio.constData());
+        if (!descripcio.Capcaleres.isEmpty())
+            m.mime_headers(part, Llista(descripcio.Capcaleres), 1);
+    }
+    return true;
+}
+
+namespace {
+
+// The replies of the server and the library's own notes; what the client sends (the log-in
+// among it) is never told.
+int EstatSessioSmtp(CURL*, curl_infotype parTipus, char* parDades, size_t parMida, void* parSessio)
+{
+    const auto* sessio = static_cast<const tM72SessioSmtp*>(parSessio);
+    if (!sessio->OnEstat || (parTipus != CURLINFO_HEADER_IN && parTipus != CURLINFO_TEXT))
+        return 0;
+    const QString text = QString::fromUtf8(parDades, qsizetype(parMida)).trimmed();
+    for (const QString& linia : text.split(u'\n', Qt::SkipEmptyParts))
+        if (!linia.trimmed().isEmpty())
+            sessio->OnEstat(linia.trimmed());
+    return 0;
+}
+
+int ProgresSessioSmtp(void* parSessio, curl_off_t, curl_off_t, curl_off_t parTotal, curl_off_t parEnviats)
+{
+    const auto* sessio = static_cast<const tM72SessioSmtp*>(parSessio);
+    if (sessio->OnProgres)
+        sessio->OnProgres(qint64(parEnviats), qint64(parTotal));
+    return 0;
+}
+
+}  // namespace
+
 struct tM72SessioSmtp::Dades {
     CURL* Curl = nullptr;
     curl_mime* Mime = nullptr;
@@ -205,7 +262,19 @@ tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const QStringList& parDestinatar
     m.easy_setopt(c, CURLOPT_MIMEPOST, d->Mime);
     m.easy_setopt(c, CURLOPT_UPLOAD, 0L);
     m.easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
+    if (OnEstat) {
+        m.easy_setopt(c, CURLOPT_DEBUGFUNCTION, &EstatSessioSmtp);
+        m.easy_setopt(c, CURLOPT_DEBUGDATA, static_cast<void*>(this));
+        m.easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    }
+    if (OnProgres) {
+        m.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ProgresSessioSmtp);
+        m.easy_setopt(c, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        m.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     const CURLcode codi = m.easy_perform(c);
+    m.easy_setopt(c, CURLOPT_VERBOSE, 0L);
+    m.easy_setopt(c, CURLOPT_NOPROGRESS, 1L);
     m.easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
     m.easy_setopt(c, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
     m.easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));

@@ -53,6 +53,23 @@ struct tM72CompteSortida {
 // A header value as an encoded word when it is not plain ASCII.
 QByteArray CapcaleraCorreu(const QString& parText);
 
+// One part of a message's MIME tree, for senders that describe their message instead of building
+// it on libcurl themselves: a leaf holds its bytes (Dades) or names a file (Fitxer), a grouping
+// part ("multipart/...") holds its Parts.
+struct tM72PartCorreu {
+    QByteArray Tipus;        // "text/plain; charset=utf-8", "multipart/alternative", "image/jpeg"...
+    QByteArray Dades;
+    QString Fitxer;
+    QString NomFitxer;       // the file name it goes under (a file's own name when empty)
+    QByteArray Codificacio;  // "quoted-printable", "base64"; none: as it stands
+    // Extra header lines ("Content-ID: <...>", "Content-Disposition: inline; ...").
+    QList<QByteArray> Capcaleres;
+    QList<tM72PartCorreu> Parts;
+};
+// Adds the parts to a tree made by tM72SessioSmtp::NouMissatge. False when a file part's file
+// cannot be read (the tree is then incomplete: make a new one).
+bool AfegeixPartsCorreu(curl_mime* parMime, const QList<tM72PartCorreu>& parParts);
+
 // One SMTP connection to an account, kept open across the messages sent through it (the
 // program's one sender: the backup's mailed archives and the correspondence spooler). The
 // server's certificate and name are verified; a password goes only over TLS (STARTTLS is
@@ -83,6 +100,11 @@ public:
     QStringList ConnectaA;
     // Connect time-out, in ms.
     long TempsConnexio = 3500;
+    // Told while a message goes: each reply of the server and each note of the client library
+    // (never the commands sent, which carry the log-in), and the bytes of the message handed over
+    // out of its whole size (0 when not known yet). Called on the sending thread.
+    std::function<void(const QString& parLinia)> OnEstat;
+    std::function<void(qint64 parEnviats, qint64 parTotal)> OnProgres;
 
 private:
     struct Dades;
