@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-bool MostraFinestraEnviament = false;
+bool MostraFinestraEnviament = true;
 bool EnviamentDesDeCua = false;
 std::function<std::unique_ptr<TM61VistaEnviamentSMTP>()> OnCreaFinestraEnviamentSMTP;
 QStringList ConnectaASMTP;

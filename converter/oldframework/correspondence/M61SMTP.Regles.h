@@ -19,11 +19,11 @@
 #include <functional>
 #include <memory>
 
-// The progress window is shown modally (the mail merge sets it); clear: the sender waits without
-// showing it.
+// The progress window is shown modally (true at start; a mailing to a selection clears it);
+// clear: the sender waits without showing it.
 extern bool MostraFinestraEnviament;
-// Raised by the spool writer around an immediate send: the window then closes by itself when the
-// send ends.
+// Raised by the spool writer around an immediate send (false at start): the window then closes by
+// itself when the send ends (after a successful send, or always when it is not shown).
 extern bool EnviamentDesDeCua;
 
 // A counting sink: writing adds the bytes to the total, reading gives nothing. It counts the
