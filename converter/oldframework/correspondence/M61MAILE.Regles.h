@@ -14,6 +14,10 @@
 
 class TM61Taula;
 
+// The framework's fax flag: the mail and fax product sends the spool's faxes and re-queued
+// entries. Off here (there is no such product); an installation that has it turns it on.
+extern bool M61FaxSpoolActiu;
+
 // Focus modes of the window's buttons.
 enum TModeBotonsCorreu : quint8 {
     kModeBotonsArbre = 0,       // the folder tree of "Archivos"

@@ -6,9 +6,8 @@
 // (the outgoing mail and fax spool PSSPOOL2, one row per message, coloured by state). One row of
 // buttons at the bottom serves every page; ActivaBotonsPagina recomputes which are shown,
 // enabled and labelled whenever the page or the focus changes (rules in M61MAILE.Regles.h).
-// The unit is split: M61MAILE.cpp (frame, creation, layout, closing), M61MAILE.Botons.cpp (button
-// states and page change), M61MAILE.Teclat.cpp (keys and wheel), M61MAILE.Spool.cpp (the
-// "Estado" page's actions).
+// The unit is split: M61MAILE.cpp (frame, creation, button states, page change, layout, closing),
+// M61MAILE.Teclat.cpp (keys), M61MAILE.Spool.cpp (the "Estado" page's view and actions).
 //
 // One window at a time, held in M61MAILEF; the mail window's ObreFinestraCorreuFax opens it
 // through MostraFinestraMDI(M61MAILEF, 10232) and fills its embedded window while
@@ -175,6 +174,8 @@ public:
     static std::function<QWidget*(TM61MAILEF& Finestra, QWidget* Panell)> OnCreaPreviewSpool;
     static std::function<void(TM61MAILEF& Finestra, QWidget* Preview)> OnMostraRegistrePreview;
     static std::function<void(TM61MAILEF& Finestra, bool EnSerie, const QString& LletraUsuari)> OnLlistatSpool;
+    // The documents page fills its tab (answers its panel); unset, the tab cannot be chosen.
+    static std::function<QWidget*(TM61MAILEF& Finestra, QWidget* Pagina)> OnCreaPaginaArchivos;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -200,9 +201,17 @@ private:
     void AplicaEstatBotons(const TEstatBotonsCorreu& parEstat);
     TDadesBotonsCorreu DadesBotons(quint8 parMode) const;
     QList<long> RegistresAccio();
+    // The current row's state and send-time texts and its colour code (state + receipt).
+    QString TextEstatFilaSpool();
+    QString TextDiaHoraFilaSpool();
+    QString CodiColorFilaSpool();
+    // Every control of the window, the mail window's too, shows its keys to the window first.
+    void InstallaPrevisualitzacioTecles();
     void ColocaPaginaEstat();
     void ColocaFinestraCorreu();
     bool fEstatDisponible = false;
+    bool fActivantBotons = false;
+    bool fDesaFax = false;
     bool fTeEmailC = false;
     QWidget* fPreview = nullptr;
 };

@@ -3,6 +3,9 @@
 #include "M61EGP.Finestra.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
+#include "M61MAILE.h"
+#include "M61MAILT.h"
+#include "M61SMTP.h"
 #include "MailSpool.h"
 #include "TemporaryTables.h"
 
@@ -32,10 +35,26 @@ void InstallaCorrespondenciaAntiga()
         QString desti = parDesti;
         return ExtreuAdjuntSpool(parFitxer, parNom, desti);
     };
+    // The SMTP sender's progress window.
+    InstallaFinestraEnviamentSMTP();
+    // A listing's F2 (mode 8) and the preview's send open the correspondence window on its
+    // sending page with the exported document as the message's attachment.
+    OnObreFinestraCorreuFax = [](const TDocumentCorreuFax& parDocument) {
+        ObreFinestraCorreuFax(parDocument.CodiEMail, parDocument.Empresa, parDocument.Persona, parDocument.Adreca,
+                              parDocument.Fax, parDocument.Domicili, parDocument.Localitat, parDocument.Pais,
+                              parDocument.Assumpte, parDocument.Fitxer, QString(), parDocument.RectificaPDF ? 1 : 0,
+                              quint8(std::clamp<qint64>(parDocument.Busqueda, 0, 255)));
+    };
+    EnviaDocumentCorreuFaxPreview = [](const QString& parBase, const QString& parAssumpte) {
+        EnviaDocumentCorreuFax(QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                               parAssumpte, parBase, QString(), 0);
+    };
 }
 
 void TreuCorrespondenciaAntiga()
 {
+    EnviaDocumentCorreuFaxPreview = nullptr;
+    OnObreFinestraCorreuFax = nullptr;
     OnExtreuAdjuntSpool = nullptr;
     OnNetejaSpool = nullptr;
     TM61MantBotons::OnLlistaGraellaEdicioGlobal = nullptr;

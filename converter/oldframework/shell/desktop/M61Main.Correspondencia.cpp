@@ -2,4 +2,9 @@
 
 #include "M61Main.h"
 
-void TM61MainF::CorrespondenciaUClick() {}
+#include "M61MAILE.h"
+
+void TM61MainF::CorrespondenciaUClick()
+{
+    ObreFinestraCorrespondencia();
+}
