@@ -68,7 +68,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
+public:
     void reject() override;
+    void done(int parResultat) override;
 
 private:
     void CreaComponents();
@@ -81,8 +83,10 @@ private:
     QPixmap fGlif;
 };
 
-// Prepares the report "M61ACCUS": its table "ACCUSTEM" filled from the open company.
-bool PreparaLlistatNivellsUsuaris(class TLlistaAliases* parAliases);
+struct DadesTreball;
+// The preparation of the report "M61ACCUS": its table "ACCUSTEM" made and filled from the open
+// company. True (nothing printed) when a step fails.
+bool PreparaLlistatNivellsUsuaris(DadesTreball& parTreball);
 
 // The window, modal, as the old main window's "Acceso de los Usuarios" opens it (operation 9701).
 int MostraAccesUsuaris();

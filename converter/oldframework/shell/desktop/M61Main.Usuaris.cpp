@@ -3,6 +3,33 @@
 
 #include "M61Main.h"
 
-void TM61MainF::CrearBorrarUsuario1Click() {}
-void TM61MainF::ConfiguracionUsuarioGClick() {}
-void TM61MainF::AccesoOperacionesGClick() {}
+#include "M61ACCUS.h"
+#include "M61CUSMF.h"
+#include "M61NUSMF.h"
+#include "M61VGLOB.h"
+#include "WindowOpening.h"
+
+#include <QAction>
+
+void TM61MainF::CrearBorrarUsuario1Click()
+{
+    QAction* item = ItemMenu(9904);
+    MostraFinestraMDI(FinestraNouUsuari, item ? item->property("Tag").toInt() : 9904);
+}
+
+void TM61MainF::ConfiguracionUsuarioGClick()
+{
+    if (QAction* item = ItemMenu(9613); item && !item->isEnabled())
+        return;
+    MostraFinestraMDI(FinestraConfiguracioUsuari, 9613);
+    if (EsUsuariSupervisor())
+        return;
+    BuidaReferenciesFinestres();
+    if (FinestraConfiguracioUsuari)
+        PosicionaUsuariActual(FinestraConfiguracioUsuari);
+}
+
+void TM61MainF::AccesoOperacionesGClick()
+{
+    MostraAccesUsuaris();
+}
