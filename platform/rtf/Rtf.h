@@ -168,6 +168,12 @@ private:
 void PaintDocument(const QTextDocument& parDocument, const QPointF& parOrigin, int parPage, int parCount,
                    PageSink& parSink);
 
+// Lays a document out as PaintDocument draws it, at a width in layout units; answers its height
+// in layout units. The text engine's own positions (block rectangles, line tops) are then
+// LayoutScale() times layout units.
+qreal LayOutDocument(QTextDocument& parDocument, qreal parWidth);
+qreal LayoutScale();
+
 // Merge fields of a text in order: each field's name and its text's position.
 struct MergeFieldRef {
     QString Name;

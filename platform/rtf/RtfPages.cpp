@@ -499,6 +499,16 @@ void PaintDocument(const QTextDocument& parDocument, const QPointF& parOrigin, i
         PaintRow(parDocument, *table, row, parOrigin, false, parSink);
 }
 
+qreal LayOutDocument(QTextDocument& parDocument, qreal parWidth)
+{
+    return LaidOutHeight(parDocument, parWidth);
+}
+
+qreal LayoutScale()
+{
+    return cEscalaDisposicio;
+}
+
 void PageSink::Fill(const QRectF& parRect, const QColor& parColour)
 {
     QImage pixel(1, 1, QImage::Format_RGB32);

@@ -50,16 +50,21 @@ void PosaTextCaratula(TInforme& parInforme, const char* parNom, const QString& p
 }
 
 // The preparation: the report's language, the body, the variables and, for a fax, C_NUMHOJAS.
-void PreparaCaratula(TVariable& parVariable, TInforme& parInforme, const QStringList& parParametres)
+// The request's language (1 Spanish, 2 Catalan) becomes the report's; an empty or non-numeric
+// one leaves the report's own.
+void PosaIdiomaCaratula(TInforme& parInforme, const QStringList& parParametres)
 {
     bool numeric = false;
     const int idioma = parParametres.value(kCaratulaIdioma).trimmed().toInt(&numeric);
     if (numeric && idioma != 0)
         parInforme.Setidioma(idioma - 1);
+}
+
+void PreparaCaratula(TVariable& parVariable, TInforme& parInforme, const QStringList& parParametres)
+{
+    PosaIdiomaCaratula(parInforme, parParametres);
     const bool fax = parParametres.value(kCaratulaTipus) == u"F";
     rtf::Read(parParametres.value(kCaratulaCos).toLatin1(), parVariable.Document);
-    parVariable.Document.setDocumentMargin(0);
-    parVariable.Document.setTextWidth(DonaAmplada80ColumnesPixels());
     parVariable.Pagines = std::make_unique<TPaginesRTF>(parVariable.Document, fax ? kPaginaRTFFax : kPaginaRTFCarta);
     PosaTextCaratula(parInforme, "TXTLINEA", QString());
     PosaTextCaratula(parInforme, "C_FECHA", parParametres.value(kCaratulaData));
@@ -152,13 +157,17 @@ void ImprimeixCaratula(const tM61EnvDadesSpooler& parDades)
         };
         return false;
     };
-    const TM61OnSeguent seguent = [variable](DadesTreball& parTreball, TOperacioNext parOperacio) {
+    const TM61OnSeguent seguent = [variable, parametres](DadesTreball& parTreball, TOperacioNext parOperacio) {
         TVariable& v = *variable;
-        if (parOperacio == TOperacioNext::toFirst)
+        TInforme& informe = *parTreball.Informe->DonaInforme();
+        if (parOperacio == TOperacioNext::toFirst) {
             v.Pagina = 0;
+            // The run puts the printer's language on the report after the preparation; the
+            // first record comes before the pages are made.
+            PosaIdiomaCaratula(informe, parametres);
+        }
         else if (v.Pagina >= 0)
             v.Pagina = v.Pagina + 1 < v.Pagines->NombrePagines() ? v.Pagina + 1 : -1;
-        TInforme& informe = *parTreball.Informe->DonaInforme();
         // Each body page is a cover page of its own.
         informe.Plana(informe.Detall)->SaltPlana = v.Pagina >= 0 && v.Pagina + 1 < v.Pagines->NombrePagines();
         return v.Pagina < 0;

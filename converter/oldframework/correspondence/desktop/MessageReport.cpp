@@ -185,12 +185,10 @@ QString FormataTextMissatge(const QString& parText, const QString& parValor)
     return text.replace(lloc, 2, parValor);
 }
 
-// A document read from RTF bytes, laid out at the 80-column width.
+// A document read from RTF bytes (laid out at the 80-column width by its pages).
 void CarregaDocumentRTF(QTextDocument& parDocument, const QByteArray& parRTF)
 {
     rtf::Read(parRTF, parDocument);
-    parDocument.setDocumentMargin(0);
-    parDocument.setTextWidth(DonaAmplada80ColumnesPixels());
 }
 
 // The report's band heights in millimetres, from its twips.
@@ -307,8 +305,9 @@ TPaginesRTF::TPaginesRTF(QTextDocument& parDocument, qreal parPrimera, qreal par
 
 void TPaginesRTF::Pagina(qreal parPrimera, qreal parSeguents)
 {
-    if (fDocument.textWidth() <= 0)
-        fDocument.setTextWidth(DonaAmplada80ColumnesPixels());
+    rtf::LayOutDocument(fDocument, DonaAmplada80ColumnesPixels());
+    // The engine's positions in layout units.
+    const qreal escala = rtf::LayoutScale();
     fInicis = {0};
     qreal inici = 0;
     qreal alcada = std::max<qreal>(parPrimera, 1);
@@ -318,9 +317,9 @@ void TPaginesRTF::Pagina(qreal parPrimera, qreal parSeguents)
         const QTextLayout* linies = bloc.layout();
         for (int i = 0; linies && i < linies->lineCount(); ++i) {
             const QTextLine linia = linies->lineAt(i);
-            const qreal dalt = caixa.top() + linia.y();
+            const qreal dalt = (caixa.top() + linia.y()) / escala;
             // A line never splits: one that does not fit starts the next page.
-            if (dalt + linia.height() > inici + alcada && dalt > inici) {
+            if (dalt + linia.height() / escala > inici + alcada && dalt > inici) {
                 inici = dalt;
                 fInicis << inici;
                 alcada = std::max<qreal>(parSeguents, 1);
@@ -331,7 +330,7 @@ void TPaginesRTF::Pagina(qreal parPrimera, qreal parSeguents)
 
 qreal TPaginesRTF::AlcadaTotal() const
 {
-    return fDocument.documentLayout()->documentSize().height();
+    return fDocument.documentLayout()->documentSize().height() / rtf::LayoutScale();
 }
 
 void TPaginesRTF::DibuixaPagina(int parPagina, tLLCanvas& parCanvas, const QPoint& parOrigen) const

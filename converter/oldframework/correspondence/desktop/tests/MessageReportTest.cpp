@@ -1,0 +1,165 @@
+// The message report after the converter's start-up: a spool message printed through
+// "M61MAILI" (its text in lines of 80 with its attachments, an RTF body, a fax from its first
+// page on, the page files drawn over their pages), its preview with the recipients in the title
+// and the send button, and the prepared pieces through "M61MAILC".
+
+#include "MessageReportSteps.h"
+
+#include "SpoolEmail.h"
+
+namespace {
+
+class MessageReport : public MessageReportSteps {
+protected:
+    quint16 Imprimeix(const QString& parFitxer, quint8 parMedi, quint8 parMode = kLlistatImprimir,
+                      int parDestinataris = 0, bool parBoto = false)
+    {
+        return ImprimeixMissatge(parFitxer, QStringLiteral("Mensaje"), QStringLiteral("Ana"), QStringLiteral("Modelo 303"),
+                                 QStringLiteral("Asesores SL"), QStringLiteral("Cliente Uno SA"),
+                                 QStringLiteral("Sr. Roca"), QStringLiteral("cliente@example.es"),
+                                 QStringLiteral("202605071530"), parBoto, parDestinataris, parMedi, parMode);
+    }
+};
+
+TEST_F(MessageReport, APlainTextEmailPrintsInLinesOfEightyThenItsAttachments)
+{
+    const QString linia = QStringLiteral("El modelo 303 del primer trimestre sale a ingresar; adjuntamos el borrador "
+                                         "y el recibo para su firma.");
+    ASSERT_GT(linia.size(), 80);
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0001.TMP"),
+                                          {{kPartSpoolHTMLFont, (linia + QStringLiteral("\r\nUn saludo")).toLatin1()},
+                                           {kPartSpoolAdjunt, Adjunt(QStringLiteral("borrador.pdf"), "%PDF")},
+                                           {kPartSpoolAdjunt, Adjunt(QStringLiteral("recibo.pdf"), "%PDF")}});
+    EXPECT_EQ(Imprimeix(fitxer, kMediEMail), 0);
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 1);
+    const QString pagina = paginas.first();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Para: cliente@example.es Cliente Uno SA"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Asunto: Modelo 303")));
+    // The first line ends before the last blank within 80 characters.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("adjuntamos el borrador y el")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Un saludo")));
+    const qsizetype borrador = pagina.indexOf(QStringLiteral("(Fichero adjunto : borrador.pdf)"));
+    const qsizetype justificant = pagina.indexOf(QStringLiteral("(Fichero adjunto : recibo.pdf)"));
+    EXPECT_GT(borrador, pagina.indexOf(QStringLiteral("Un saludo")));
+    EXPECT_GT(justificant, borrador) << pagina.toStdString();
+}
+
+TEST_F(MessageReport, AnRtfBodyIsLaidOutOnItsPageAndReportPagesFollowOnTheirOwn)
+{
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0002.TMP"),
+                                          {{kPartSpoolRTF, Rtf(QStringLiteral("Estimado cliente: le remitimos su liquidacion."))},
+                                           {kPartSpoolPagina, QByteArray()},
+                                           {kPartSpoolNomPDF, "Liquidacion.PDF" + QByteArray(1, '\0')},
+                                           {kPartSpoolInformeDespresText, PaginaGravada({QStringLiteral("LIQUIDACION PAGINA 1")})},
+                                           {kPartSpoolInformeDespresText, PaginaGravada({QStringLiteral("LIQUIDACION PAGINA 2")})}});
+    EXPECT_EQ(Imprimeix(fitxer, kMediEMail), 0);
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 3) << paginas.join(u'\n').toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Estimado cliente: le remitimos su liquidacion.")))
+        << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("LIQUIDACION PAGINA 1"))) << paginas.join(u'#').toStdString();
+    EXPECT_TRUE(paginas[2].contains(QStringLiteral("LIQUIDACION PAGINA 2")));
+    EXPECT_FALSE(paginas[1].contains(QStringLiteral("Estimado")));
+}
+
+TEST_F(MessageReport, AFaxStartsAtItsFirstPagePartNotAtItsBody)
+{
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0003.TMP"),
+                                          {{kPartSpoolRTF, Rtf(QStringLiteral("CUERPO DEL FAX"))},
+                                           {kPartSpoolPagina, PaginaGravada({QStringLiteral("PORTADA DEL FAX")})},
+                                           {kPartSpoolPagina, PaginaGravada({QStringLiteral("SEGUNDA HOJA")})},
+                                           {kPartSpoolNomPDF, "Documento.PDF" + QByteArray(1, '\0')},
+                                           {kPartSpoolInforme, PaginaGravada({QStringLiteral("INFORME ADJUNTO")})}});
+    EXPECT_EQ(Imprimeix(fitxer, kMediFax), 0);
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 3) << paginas.join(u'\n').toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("PORTADA DEL FAX")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("SEGUNDA HOJA")));
+    EXPECT_TRUE(paginas[2].contains(QStringLiteral("INFORME ADJUNTO")));
+    EXPECT_FALSE(paginas.join(u' ').contains(QStringLiteral("CUERPO DEL FAX")));
+}
+
+TEST_F(MessageReport, ThePreviewNamesTheRecipientsAndItsSendButtonSpools)
+{
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0004.TMP"), {{kPartSpoolHTMLFont, "Hola"}});
+    struct Cas {
+        const char* Nom;
+        int Destinataris;
+        bool Boto;
+        quint8 TipusBoto;
+        const char* Titol;
+    };
+    for (const Cas& cas : {Cas{"eleven recipients", 11, true, 3, "Mensaje (11 destinatarios)"},
+                           Cas{"one recipient", 1, true, 2, "Mensaje (1 destinatarios)"},
+                           Cas{"no send button", 0, false, 0, "Mensaje"}}) {
+        SCOPED_TRACE(cas.Nom);
+        QString titol;
+        bool acceptar = false;
+        ResponModal("TFPreview", [&](QWidget* parModal) {
+            auto* preview = static_cast<TFPreview*>(parModal);
+            titol = preview->windowTitle();
+            acceptar = preview->ImprimirEsAcceptar;
+            if (cas.Destinataris == 11)
+                CapturaFinestra(preview, QStringLiteral("MessageReport_preview"));
+            if (acceptar)
+                preview->ImprimirClick();
+            else
+                preview->close();
+        });
+        const quint16 resultat = Imprimeix(fitxer, kMediEMail, kLlistatPrevisualitzar, cas.Destinataris, cas.Boto);
+        EXPECT_EQ(titol, QString::fromUtf8(cas.Titol));
+        EXPECT_EQ(acceptar, cas.TipusBoto != 0);
+        EXPECT_EQ(resultat == 5, cas.Boto);
+    }
+}
+
+TEST_F(MessageReport, TheSpoolPageViewTakesTheEntrysRecord)
+{
+    std::unique_ptr<TM61Taula> spool = ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false);
+    ASSERT_TRUE(spool);
+    EscriuMissatge(QStringLiteral("FX_0005.TMP"), {{kPartSpoolHTMLFont, "Texto de la entrada"}});
+    ASSERT_TRUE(AfegeixRegistreDirecte(*spool));
+    spool->FieldByName(QStringLiteral("S_ESTADO")).SetAsString(QStringLiteral("S"));
+    spool->FieldByName(QStringLiteral("S_FICH")).SetAsString(QStringLiteral("FX_0005.TMP"));
+    spool->FieldByName(QStringLiteral("S_TELFAX")).SetAsString(QStringLiteral("b@y.es"));
+    spool->FieldByName(QStringLiteral("S_EMPRESA")).SetAsString(QStringLiteral("Cliente Dos SL"));
+    spool->FieldByName(QStringLiteral("S_ASUNTO")).SetAsString(QStringLiteral("Renta"));
+    spool->FieldByName(QStringLiteral("S_DIAHORA")).SetAsString(QStringLiteral("202605071530"));
+    spool->Post();
+    EXPECT_EQ(ImprimeixEntradaSpool(*spool, QStringLiteral("C:\\VELTR"), kLlistatImprimir), 0);
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Para: b@y.es Cliente Dos SL")));
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Asunto: Renta")));
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Texto de la entrada")));
+}
+
+TEST_F(MessageReport, APreparedMessagesCoversComeBeforeItsReportPages)
+{
+    for (const auto& [extensio, text] : {std::pair{".C01", "PORTADA UNO"}, std::pair{".C02", "PORTADA DOS"},
+                                         std::pair{".001", "HOJA UNO"}, std::pair{".002", "HOJA DOS"},
+                                         std::pair{".003", "HOJA TRES"}}) {
+        QFile peca(CamiLocal(DonaNomTemporalCua() + QLatin1String(extensio)));
+        ASSERT_TRUE(peca.open(QIODevice::WriteOnly));
+        peca.write(PaginaGravada({QString::fromLatin1(text)}));
+    }
+    EXPECT_TRUE(ImprimeixCartes(false, 1));
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 5) << paginas.join(u'\n').toStdString();
+    const QStringList esperats{"PORTADA UNO", "PORTADA DOS", "HOJA UNO", "HOJA DOS", "HOJA TRES"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(paginas[i].contains(esperats[i])) << i << paginas[i].toStdString();
+
+    bool enviar = false;
+    ResponModal("TFPreview", [&enviar](QWidget* parModal) {
+        auto* preview = static_cast<TFPreview*>(parModal);
+        enviar = preview->ImprimirEsAcceptar;
+        CapturaFinestra(preview, QStringLiteral("MessageReport_pieces"));
+        preview->ImprimirClick();
+    });
+    EXPECT_TRUE(PrevisualitzaPeces(kLlistatPrevisualitzar, 3));
+    EXPECT_TRUE(enviar);
+}
+
+}  // namespace
