@@ -3,8 +3,10 @@
 #include "AgendaListing.h"
 #include "FormTranslation.h"
 #include "FrameworkApplication.h"
+#include "HelpRequestRouting.h"
 #include "M61AGE.h"
 #include "M61BOTO.h"
+#include "M61SPEL.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Errors.h"
@@ -253,6 +255,8 @@ void InicialitzaUnitatsShell()
     tM72Aplicacio::PosaOnExcepcio(NotificaExcepcio);
     // The agenda prints as every old listing does.
     TM61FAGE::OnExecutaLlistatAgenda = ExecutaLlistatAgenda;
+    // F1, the F1 buttons and the help pages' links go to the old framework's own help viewer.
+    InstallaAjudaShell();
 }
 
 void FinalitzaUnitatsShell()
@@ -263,5 +267,8 @@ void FinalitzaUnitatsShell()
     tM72Aplicacio::PosaOnExcepcio(gExcepcioAnteriorShell);
     gExcepcioAnteriorShell = nullptr;
     TM61FAGE::OnExecutaLlistatAgenda = nullptr;
+    TreuAjudaShell();
+    // The spelling service goes with the units (its user's files stay).
+    delete CorrectorExistent();
     ReiniciaPrefixError();
 }

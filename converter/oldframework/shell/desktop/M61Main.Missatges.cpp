@@ -18,6 +18,7 @@
 #include "M61MACRO.Tecles.h"
 #include "M61Main.Regles.h"
 #include "M61MantG.h"
+#include "M61SPEL.h"
 #include "M61MANTR.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -154,9 +155,13 @@ void TM61MainF::MissatgeFramework(tM72Missatge& parMissatge)
         ActualitzaPantalla();
         break;
     case M72MSG_CorrectorActiu:
-        // No spelling while typing in the old windows yet: it reads as off.
-        parMissatge.PosaResultat(0);
+    case M72MSG_CorrectorTreuControl:
+    case M72MSG_CorrectorAfegeixControl: {
+        qintptr resultat = 0;
+        TractaMissatgeCorrector(parMissatge.Numero(), parMissatge.WParam(), resultat);
+        parMissatge.PosaResultat(resultat);
         break;
+    }
     case kMissatgeBotoFuncio:
         if (parMissatge.WParam() >= 5 && parMissatge.WParam() <= 12)
             BotonsFn[parMissatge.WParam() - 5]->click();
@@ -403,6 +408,8 @@ bool TM61MainF::PotTancar()
 void TM61MainF::Tanca()
 {
     AturaMacros();
+    if (tW23CorrectorOrtografic* corrector = CorrectorExistent())
+        corrector->GravaDiccionariUsuari();
     TreuGanxoTecles();
     // The work date shown, completed with today's, becomes the user's.
     const QString avui = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
