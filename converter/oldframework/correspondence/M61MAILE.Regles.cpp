@@ -159,6 +159,14 @@ QString NomSenseExtensioNiCarpetaMAILE(const QString& parNom)
 
 }  // namespace
 
+void BuscaSpoolAproximatMAILE(TM61Taula& parTaula, const QString& parTag, const QString& parClau)
+{
+    // The spool's keys lead with the group, then (TAG2) the user, then the state.
+    parTaula.SetIndexName(parTag);
+    if (!BuscaClauAproximada(parTaula, parClau))
+        parTaula.Next();
+}
+
 TEstatBotonsCorreu CalculaBotonsPagina(const TDadesBotonsCorreu& parDades)
 {
     switch (parDades.Pagina) {
@@ -265,7 +273,7 @@ void AplicaOrdreTaulaSpool(TM61Taula& parTaula, int parColumna, bool parTotsUsua
     PosaRang(parTaula, baix, baix + QChar(0xFF));
     if (registre > 0) {
         VesARegistre(parTaula, registre);
-        if (parTaula.Eof() || DonaRecNo(parTaula) != registre)
+        if (parTaula.Eof() || DonaRecNo(parTaula) != registre || parTaula.ProvaRegistre() != 0)
             parTaula.First();
     }
 }
@@ -278,22 +286,25 @@ TPaginaInicialSpool TriaPaginaInicialSpool(TM61Taula& parTaula, QChar parLletra)
     TreuRang(parTaula);
     parTaula.SetFiltered(false);
     const QString lletra(parLletra);
-    BuscaRegistreAproximat(parTaula, QStringLiteral("TAG2"), {QStringLiteral("S_GRUPO"), QStringLiteral("S_USUENV"), QStringLiteral("S_ESTADO")},
-                           {QStringLiteral("0"), lletra, QStringLiteral("M")});
-    if (!parTaula.Eof()) {
-        const QString grup = CampMAILE(parTaula, QStringLiteral("S_GRUPO"));
+    // Single mailings first, then group mailings: the first entry of the user at or after state
+    // "M" tells whether one of them failed ("M", "N" or "O").
+    for (const QString grup : {QStringLiteral("0"), QStringLiteral("1")}) {
+        BuscaSpoolAproximatMAILE(parTaula, QStringLiteral("TAG2"), grup + lletra + QStringLiteral("M"));
+        if (parTaula.Eof())
+            continue;
         const QString estat = CampMAILE(parTaula, QStringLiteral("S_ESTADO"));
         const bool delUsuari = CampMAILE(parTaula, QStringLiteral("S_USUENV")) == lletra;
         const bool pendent = estat == QLatin1String("M") || estat == QLatin1String("N") || estat == QLatin1String("O");
-        if (delUsuari && pendent && (grup == QLatin1String("0") || grup == QLatin1String("1"))) {
+        if (delUsuari && pendent && CampMAILE(parTaula, QStringLiteral("S_GRUPO")) == grup) {
             pagina.Estat = true;
             pagina.EnSerie = grup == QLatin1String("1");
+            break;
         }
     }
     parTaula.SetIndexName(QStringLiteral("TAG1"));
     if (pagina.Estat) {
-        BuscaRegistreAproximat(parTaula, QStringLiteral("TAG2"), {QStringLiteral("S_GRUPO"), QStringLiteral("S_USUENV"), QStringLiteral("S_ESTADO")},
-                               {pagina.EnSerie ? QStringLiteral("1") : QStringLiteral("0"), lletra, QStringLiteral("M")});
+        BuscaSpoolAproximatMAILE(parTaula, QStringLiteral("TAG2"),
+                                 (pagina.EnSerie ? QStringLiteral("1") : QStringLiteral("0")) + lletra + QStringLiteral("M"));
         const long registre = DonaRecNo(parTaula);
         parTaula.SetIndexName(QStringLiteral("TAG1"));
         VesARegistre(parTaula, registre);

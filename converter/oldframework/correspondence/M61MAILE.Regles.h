@@ -94,6 +94,9 @@ struct TPaginaInicialSpool {
     bool EnSerie = false;
 };
 TPaginaInicialSpool TriaPaginaInicialSpool(TM61Taula& parTaula, QChar parLletra);
+// The first entry at or after a key of a stored tag (TAG1: group + state; TAG2: group + user +
+// state), the tag left selected.
+void BuscaSpoolAproximatMAILE(TM61Taula& parTaula, const QString& parTag, const QString& parClau);
 
 // Operations on the current entry; false when the row could not be edited (locked) or, for a
 // re-queue, when it is being sent ("@").

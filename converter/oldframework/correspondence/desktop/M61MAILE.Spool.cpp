@@ -196,8 +196,7 @@ void TM61MAILEF::Timer1Timer()
     // The row moved within TAG1 as its state changed: the cursor goes to where the lower of the
     // two states begins in its group.
     if (fila && taula.IndexName() == QLatin1String("TAG1") && nouEstat != estat) {
-        BuscaRegistreAproximat(taula, QStringLiteral("TAG1"), {QStringLiteral("S_GRUPO"), QStringLiteral("S_ESTADO")},
-                               {grup, std::min(estat, nouEstat)});
+        BuscaSpoolAproximatMAILE(taula, QStringLiteral("TAG1"), grup + std::min(estat, nouEstat));
         if (taula.Eof())
             taula.First();
     }
