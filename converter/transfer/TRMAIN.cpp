@@ -106,6 +106,8 @@ tTRValorsMode LlegeixValorsMode(const QStringList& parArguments)
             v.Alcada = EnterSwitch(argument, v.Alcada);
         else if (argument.compare(QLatin1String("/ERROR"), Qt::CaseInsensitive) == 0)
             v.ErrorsSenseCapturar = true;
+        else if (argument.toUpper() == QLatin1String("/IMG=1"))
+            v.ImatgesUnaAUna = true;
     }
     return v;
 }

@@ -42,6 +42,7 @@ struct tTRValorsMode {
     QString UsuariImportacio = QStringLiteral("X");  // "-z", at most 10 characters
     int Esquerra = -1, Dalt = -1, Amplada = -1, Alcada = -1;  // "-x", "-y", "-w", "-h"
     bool ErrorsSenseCapturar = false;  // "/ERROR"
+    bool ImatgesUnaAUna = false;       // "/IMG=1": the record images written one by one
 };
 
 // parArguments: the whole command line, the program's path first. parModul and

@@ -36,6 +36,9 @@ constexpr int kTextExerciciExisteix = 19036;
 constexpr int kTextExerciciNoCreat = 19037;
 constexpr int kTextErrorCreantTaules = 19038;
 constexpr int kTextCampExtraNoValid = 19042;
+constexpr int kTextTraspassantTRTRAR = 19039;
+constexpr int kTextCodisPostals = 477;
+constexpr int kTextTextos = 478;
 
 QString TexteTraspas(int parNumero)
 {
@@ -180,6 +183,31 @@ void GravaFitxerResultat(const QString& parFitxer, bool parCorrecte, const QStri
 
 namespace {
 
+// The first extra field of the definition whose name cannot be a column: one that begins with
+// a digit or holds other than letters, digits and "_" and, on MySQL, whose DDL quotes names so
+// that its engine never refuses them there, a word the engine reserves (an unquoted alias of that
+// name is refused). Empty when every name is good.
+QString CampExtraNoValid(const tM72DefTaula& parTaula, DbConnection& parConnexio, bool parMySql)
+{
+    if (!parTaula.DefCamps || !parTaula.DefCamps->PotTenirCampsExtra)
+        return {};
+    static const QRegularExpression nomColumna(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const tM72DefinicioCamps& camps = *parTaula.DefCamps;
+    for (int i = qMax(0, camps.NumCampsNoExtra); i < camps.Count(); ++i) {
+        const QString nom = camps[i]->NomCamp;
+        if (!nomColumna.match(nom).hasMatch())
+            return nom;
+        if (!parMySql)
+            continue;
+        try {
+            parConnexio.Open(QStringLiteral("SELECT 0 AS ") + nom);
+        } catch (const DbEngineError&) {
+            return nom;
+        }
+    }
+    return {};
+}
+
 // Creates the company's tables one by one; false at the first that the engine refuses, its
 // error recorded.
 bool CreaTaulesEmpresa(tTRFinestraTraspas& parFinestra, tM72BD_Driver& parDriver, DbConnection& parConnexio,
@@ -188,6 +216,10 @@ bool CreaTaulesEmpresa(tTRFinestraTraspas& parFinestra, tM72BD_Driver& parDriver
     for (const tM72DefTaula& taula : parTaules) {
         if (taula.TipusBaseDades != tM72BD_Empresa)
             continue;
+        if (const QString camp = CampExtraNoValid(taula, parConnexio, ConfiguracioConvertidor().MySql); !camp.isEmpty()) {
+            parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextCampExtraNoValid), {camp, taula.Nom}));
+            return false;
+        }
         const QString ddl = parDriver.Driver_DonaDDLCrearTaula(taula, te_edEstructura | te_edProcessos);
         try {
             parConnexio.ExecuteScript(ddl);
@@ -224,6 +256,41 @@ bool TraspassaDadesModul(tTRFinestraTraspas& parFinestra, DbConnection& parConne
 }
 
 }  // namespace
+
+void CreaMarcadorTraspas(const QString& parMarcador)
+{
+    QFile marcador(CamiLocal(parMarcador));
+    if (marcador.open(QIODevice::WriteOnly))
+        marcador.close();
+}
+
+bool PreparaTaulesTextos(tTRFinestraTraspas& parFinestra)
+{
+    try {
+        const tTRConfiguracioInici& configuracio = ConfiguracioConvertidor();
+        const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(configuracio.MySql ? te_MySql : te_FireBird);
+        DbConnection textos;
+        driver->Driver_ObraBDTextesiAnnexes(configuracio.Servidor(), textos);
+        if (!textos.Connected())
+            return true;
+        for (const auto& [taula, text] : {std::pair{QStringLiteral("CODPOST"), kTextCodisPostals},
+                                          std::pair{QStringLiteral("TEXTOS"), kTextTextos}}) {
+            const QString marcador = M61GLOB->CarpetaArrel + taula + QStringLiteral(".M72");
+            if (ExisteixFitxer(marcador, false))
+                continue;
+            // The rows stay: the old converter emptied both tables and copied nothing into them.
+            CreaMarcadorTraspas(marcador);
+            parFinestra.PosaProcesActiu(TexteTraspas(kTextTraspassantTRTRAR) + u' ' + TexteTraspas(text));
+            parFinestra.ProcessaMissatges();
+            if (parFinestra.ModalResult() != cTRModalEnCurs)
+                break;
+        }
+        textos.Disconnect();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
                       const QString& parCarpeta, const QString& parEmpresa)
@@ -277,7 +344,9 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
             ProcedureAfegeixCampsExtraCallback(parCarpeta, parEmpresa, taules);
             fitxerResultat = true;
             resultat = CreaTaulesEmpresa(parFinestra, *driver, *connexio, taules);
-            // The common data and the texts database come with their own steps.
+            // The common data come with their own step.
+            if (resultat)
+                resultat = PreparaTaulesTextos(parFinestra);
             if (resultat)
                 resultat = TraspassaDadesModul(parFinestra, *connexio, parModul, parCarpeta, parEmpresa);
         }

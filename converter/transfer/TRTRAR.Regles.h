@@ -74,6 +74,12 @@ QString TexteErrorCreacioTaula(const QString& parMissatge, const QString& parDDL
 // with the year and the two-digit company on success and empty values otherwise. Replaces it.
 void GravaFitxerResultat(const QString& parFitxer, bool parCorrecte, const QString& parExercici, const QString& parEmpresa);
 
+// An empty marker file of a step done once per installation; an error while making it is ignored.
+void CreaMarcadorTraspas(const QString& parMarcador);
+// The texts database's step: its postcodes and texts tables marked as prepared in the old root
+// ("C:\VELTR\CODPOST.M72", "TEXTOS.M72") the first time, their rows kept. False on an error.
+bool PreparaTaulesTextos(tTRFinestraTraspas& parFinestra);
+
 // The per-company run (the window's ModalResult may ask it to stop); false when the company was
 // not transferred, its last error then recorded in the window.
 bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,

@@ -6,7 +6,9 @@
 #include "M61VGLOB.h"
 #include "M72.Defs.Errors.h"
 #include "OldUtilities.h"
+#include "TRCampsExtra.h"
 #include "TRCopiaTaula.h"
+#include "TRImatges.h"
 #include "TRMAIN.h"
 #include "TXTRASPAS.Taules.h"
 #include "TRTRAR.Regles.h"
@@ -26,6 +28,7 @@ constexpr int kTextVersioAnterior = 19050;
 constexpr int kTextVersioPosterior = 19051;
 constexpr int kTextVersioIncorrecta = 19056;
 constexpr int kTextExerciciPosterior = 19450;
+constexpr int kTextCampsExtra = 19054;
 
 // Opens the old settings table of the company on its first record.
 void ObreConfiguracioAntiga(TM61Taula& parTaula, const QString& parCarpeta, const QString& parEmpresa)
@@ -37,6 +40,17 @@ void ObreConfiguracioAntiga(TM61Taula& parTaula, const QString& parCarpeta, cons
     parTaula.SetFiltered(true);
     parTaula.Obre();
     parTaula.First();
+}
+
+// Whether the old company keeps record images (I_IMAGENES of its settings).
+bool TeImatgesEmpresaAntiga(const QString& parCarpeta, const QString& parEmpresa)
+{
+    TM61Taula antiga;
+    ObreConfiguracioAntiga(antiga, parCarpeta, parEmpresa);
+    const bool imatges = antiga.DonaCampMotor(QStringLiteral("I_IMAGENES")) != nullptr
+                         && EsSi(antiga.FieldByName(QStringLiteral("I_IMAGENES")).AsString());
+    antiga.Close();
+    return imatges;
 }
 
 }  // namespace
@@ -89,8 +103,12 @@ int ComparaVersioDadesTX(int parExercici, const QString& parVersio)
 
 void AfegeixCampsExtraTX(const QString& parCarpeta, const QString& parEmpresa, tM72DefTaules& parTaules)
 {
-    Q_UNUSED(parCarpeta);
-    Q_UNUSED(parEmpresa);
+    for (const auto& [taula, ultimCamp] : {std::pair{QStringLiteral("TXINI"), QStringLiteral("I_VERDAT")},
+                                           std::pair{QStringLiteral("TXEMP"), QStringLiteral("E_CLAVE")}}) {
+        const int posicio = BuscaDefinicioTaula(taula, parTaules);
+        if (posicio >= 0)
+            AfegeixCampsExtraDefinicio(parCarpeta, parEmpresa, taula, parTaules[posicio], ultimCamp);
+    }
     const int empreses = BuscaDefinicioTaula(QStringLiteral("TXEMP"), parTaules);
     if (empreses <= 0 || !parTaules.at(empreses).DefCamps)
         return;
@@ -166,6 +184,16 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
         if (parFinestra.ModalResult() != cTRModalEnCurs)
             return;
     }
+    // The records' images; a cancel while they are transferred only ends them.
+    if (TeImatgesEmpresaAntiga(parCarpeta, parEmpresa)) {
+        TraspassaImatgesIAnnexos({QStringLiteral("TXEMP")}, parCarpeta, parConnexio, int(m61::TexteAEnter(parEmpresa)));
+        parFinestra.PosaModalResult(cTRModalEnCurs);
+    }
+    // The extra fields' layouts (no cancel check between them and the stamp).
+    parFinestra.PosaProcesActiu(DonaTextTraspas(kTextCampsExtra));
+    parFinestra.ProcessaMissatges();
+    TraspassaCampsExtra(parCarpeta, parEmpresa, QStringLiteral("TXINI"), parConnexio, QStringLiteral("I_NUM"));
+    TraspassaCampsExtra(parCarpeta, parEmpresa, QStringLiteral("TXEMP"), parConnexio, QStringLiteral("E_CLAVE"));
     // The stamp goes last, so that an interrupted transfer never leaves a stamped database.
     int exercici = 0;
     {

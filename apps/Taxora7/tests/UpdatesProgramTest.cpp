@@ -1128,6 +1128,21 @@ TEST_F(UpdatesProgramTest, TheCompanySelectionsTransferButtonRunsTheConverterInI
     Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
 }
 
+// In a build, Taxora7's installation folder is its own: the converter it starts from the maker's
+// folder there ("C:\\VELTR\\TRANSTXM61M72") is the program this build made.
+TEST_F(UpdatesProgramTest, TheConverterTaxora7StartsFromItsFolderIsThisBuildsProgram)
+{
+    const QString arrelProva = winpaths::installRoot();
+    winpaths::setInstallRoot(QFileInfo(QStringLiteral(TAXORA7_EXE)).absolutePath());
+    const QString ruta = RutaConvertidor(QStringLiteral("TX"));
+    winpaths::setInstallRoot(arrelProva);
+    const QFileInfo programa(ruta);
+    ASSERT_TRUE(programa.exists()) << ruta.toStdString();
+    EXPECT_TRUE(programa.isExecutable());
+    EXPECT_EQ(programa.canonicalFilePath(), QFileInfo(QStringLiteral(TAXORA_CONVERTER_EXE)).canonicalFilePath());
+    EXPECT_EQ(programa.fileName(), QStringLiteral("TRANSTXM61M72"));
+}
+
 // The report designer's import of an old report file (".ifr", the second filter), from the
 // design button of "Listados" > "Empresas": without the converter the designer says so and keeps
 // its document; with it the converter turns the file into the document that the designer loads.

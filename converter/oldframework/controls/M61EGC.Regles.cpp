@@ -23,8 +23,9 @@ bool EsFitxerEmpresaEGC(int parSlot)
     return parSlot >= 2 && parSlot <= 4;
 }
 
-// The extra fields of one slot's table, read from the open table.
-void AfegeixCampsExtra(TCampoDefs& parCamps, TM61Taula& parTaula, int parEstandard)
+}  // namespace
+
+void AfegeixCampsTaulaADiccionari(TCampoDefs& parCamps, TM61Taula& parTaula, int parEstandard)
 {
     const QStringList noms = parTaula.FieldNames();
     for (int n = parEstandard; n < noms.size(); ++n) {
@@ -34,8 +35,6 @@ void AfegeixCampsExtra(TCampoDefs& parCamps, TM61Taula& parTaula, int parEstanda
                          quint8(tipus), tipus == TM61TipusEdit::ttMemo ? 0 : 2);
     }
 }
-
-}  // namespace
 
 void InicialitzaTaulaModul()
 {
@@ -59,7 +58,7 @@ void InicialitzaTaulaModul()
             continue;
         }
         try {
-            AfegeixCampsExtra(*definicio.Camps, taula, estandard);
+            AfegeixCampsTaulaADiccionari(*definicio.Camps, taula, estandard);
         } catch (const EM72Error&) {
             // A name the dictionary already holds: the fields read so far stay.
         }

@@ -10,7 +10,13 @@
 // they are. The company opening calls it.
 void InicialitzaTaulaModul();
 
+class TCampoDefs;
 class TM61Taula;
+
+// Adds to the dictionary one definition for every field of the open table from the position
+// parDesDe on: numbers, dates, memos (class 0, hidden from the grids) or text, by the field's
+// type. Raises for a name the dictionary already holds (the fields added before it stay).
+void AfegeixCampsTaulaADiccionari(TCampoDefs& parCamps, TM61Taula& parTaula, int parDesDe);
 
 // The chooser's visible list: rows 1 to Fixes are the fixed columns, the last row the end mark.
 // "Campo Fijo" on row R fixes R columns when R is past the fixed rows, else R - 1.

@@ -1,0 +1,367 @@
+#pragma once
+
+// The steps of the transfer tests: old tax companies written by the old engine, the transfer
+// run from the converter's main block with its windows answered as a user would, and reads of
+// the new company databases on both engines.
+#include "CapturaFinestres.h"
+#include "CompanySelectionSteps.h"
+#include "ConverterProgram.h"
+#include "DataServer.h"
+#include "DbConnection.h"
+#include "EngineBinding.h"
+#include "FirebirdFixture.h"
+#include "M61BOTO.h"
+#include "M61BOTO.Marc.h"
+#include "M61Controls.h"
+#include "M61Edit.h"
+#include "M61SGRID.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.BD.Driver.h"
+#include "MariaDbFixture.h"
+#include "OldFrameworkStartup.h"
+#include "ResourceLibrary.h"
+#include "TM61FDLG.h"
+#include "TREMPL.h"
+#include "TRResultat.h"
+#include "TRTRAR.h"
+#include "TempInstallRoot.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+
+const QString kDadesTraspas = QStringLiteral("C:\\VELTR\\DATOS\\");
+const QString kFitxerResultat = QStringLiteral("C:\\VELTR\\RESULTAT.TXT");
+
+void TaulesTaxAntigues(const QString& parNumero);
+
+// The settings table of an old tax company as the old program leaves it (I_NUM and I_VERDAT its
+// last standard fields), and its tax tables.
+void EmpresaAntiga(const QString& parNumero, const QString& parNom, const QString& parAny, const QString& parVersio,
+                   bool parImatges = false)
+{
+    TM61Taula taula;
+    taula.SetSubdir(kDadesTraspas);
+    taula.SetTableName(QStringLiteral("TXINI") + parNumero + QStringLiteral(".DBF"));
+    taula.CreaTaula({{QStringLiteral("I_EMPRESA"), 1, 40, 0},
+                     {QStringLiteral("I_EJERCIC"), 3, 4, 0},
+                     {QStringLiteral("I_DOM_PRES"), 1, 40, 0},
+                     {QStringLiteral("I_IMAGENES"), 1, 1, 0},
+                     {QStringLiteral("I_NUM"), 3, 2, 0},
+                     {QStringLiteral("I_VERDAT"), 1, 7, 0}});
+    taula.Append();
+    taula.FieldByName(QStringLiteral("I_NUM")).SetAsInteger(parNumero.toInt());
+    taula.FieldByName(QStringLiteral("I_EMPRESA")).SetAsString(parNom);
+    taula.FieldByName(QStringLiteral("I_EJERCIC")).SetAsInteger(parAny.toInt());
+    taula.FieldByName(QStringLiteral("I_VERDAT")).SetAsString(parVersio);
+    taula.FieldByName(QStringLiteral("I_DOM_PRES")).SetAsString(QStringLiteral("CALLE MAYOR 1"));
+    taula.FieldByName(QStringLiteral("I_IMAGENES")).SetAsString(parImatges ? QStringLiteral("S") : QStringLiteral("N"));
+    taula.Post();
+    taula.Close();
+    TaulesTaxAntigues(parNumero);
+}
+
+// An old table of company parNumero: its fields and rows (a row whose first value is "*" is
+// written and then deleted).
+void TaulaAntiga(const QString& parNom, const QString& parNumero, const QList<M61EstrucCamp>& parCamps,
+                 const QList<QStringList>& parFiles)
+{
+    TM61Taula taula;
+    taula.SetSubdir(kDadesTraspas);
+    taula.SetTableName(parNom + parNumero + QStringLiteral(".DBF"));
+    taula.CreaTaula(parCamps);
+    for (QStringList fila : parFiles) {
+        const bool esborrada = fila.first() == QLatin1String("*");
+        if (esborrada)
+            fila.removeFirst();
+        taula.Append();
+        for (int i = 0; i < fila.size(); ++i) {
+            TM61Camp camp = taula.FieldByName(parCamps.at(i).Nom);
+            if (parCamps.at(i).Tipus == 3)
+                camp.SetAsInteger(fila.at(i).toLongLong());
+            else if (parCamps.at(i).Tipus == 9 && !fila.at(i).isEmpty())
+                camp.SetAsDate(QDate::fromString(fila.at(i), Qt::ISODate));
+            else if (parCamps.at(i).Tipus != 9)
+                camp.SetAsString(fila.at(i));
+        }
+        taula.Post();
+        if (esborrada)
+            taula.Delete();
+    }
+    taula.Close();
+}
+
+// The old tax tables of a company: forms, companies (a repeated number, a deleted one) and the
+// returns whose tables the transfer copies.
+void TaulesTaxAntigues(const QString& parNumero)
+{
+    TaulaAntiga("TXFOR", parNumero, {{"F_CODIGO", 1, 4, 0}, {"F_NOMBRE_1", 1, 55, 0}},
+                {{"110", "RETENCIONES TRABAJO"}, {"303", "IVA"}, {"1100", "LARGO"}});
+    // E_CLAVE the last standard field; the notes follow it, as the old program appended them.
+    TaulaAntiga("TXEMP", parNumero,
+                {{"E_NUMERO", 3, 3, 0}, {"E_NOMBRE", 1, 30, 0}, {"E_110", 1, 1, 0}, {"E_CCC_BCO", 1, 34, 0},
+                 {"E_FPODERES", 9, 8, 0}, {"E_CLAVE", 3, 3, 0}, {"OBSERVAC", 16, 10, 0}},
+                {{"1", "ALFA SL", "S", "ES7621000418401234567891", "", "0", "Nota de Alfa"},
+                 {"1", "ALFA REPETIDA", "N", "", "", "0", ""},
+                 {"*", "3", "BORRADA", "N", "", "", "0", ""},
+                 {"3", "GAMMA SA", "N", "", "2018-03-15", "0", ""}});
+    const QList<M61EstrucCamp> capcalera{{"D_EMPRESA", 3, 3, 0}, {"D_PERIODO", 1, 2, 0}, {"D_NUM_DEC", 3, 1, 0}};
+    TaulaAntiga("TX110", parNumero, capcalera, {{"1", "1T", "0"}, {"0", "", "0"}});
+    for (const char* model : {"TX115", "TX123", "TX130", "TX131"})
+        TaulaAntiga(model, parNumero, capcalera, {});
+    TaulaAntiga("TX303", parNumero, capcalera, {{"3", "2T", "0"}});
+    TaulaAntiga("TX202", parNumero, capcalera + QList<M61EstrucCamp>{{"D_CCC", 1, 34, 0}, {"OBSERVAC", 16, 10, 0}},
+                {{"1", "1T", "0", "ES12", "primer"}, {"1", "2T", "0", "", ""}, {"1", "4T", "0", "", ""}, {"3", "3T", "0", "", ""}});
+    TaulaAntiga("TX180", parNumero, capcalera, {{"1", "0A", "0"}});
+    TaulaAntiga("TXA80", parNumero,
+                {{"R_EMPRESA", 3, 3, 0}, {"R_PERIODO", 1, 2, 0}, {"R_NUM_DEC", 3, 1, 0}, {"R_NIF_DEC", 1, 9, 0},
+                 {"R_MODALID", 3, 1, 0}, {"R_EJER_DEV", 3, 4, 0}, {"R_REF_CAT", 1, 25, 0}, {"R_CP", 3, 5, 0}},
+                {{"1", "0A", "0", "12345678Z", "1", "2018", "REF1", "8001"},
+                 {"1", "0A", "0", "22345678Z", "1", "2018", "REF2", "0"},
+                 {"2", "0A", "0", "32345678Z", "1", "2018", "REF3", "8002"}});
+    TaulaAntiga("TX200", parNumero, capcalera, {{"1", "0A", "0"}});
+    const QList<M61EstrucCamp> detall{{"R_EMPRESA", 3, 3, 0}, {"R_PERIODO", 1, 2, 0}, {"R_NUM_DEC", 3, 1, 0}};
+    TaulaAntiga("TXA00", parNumero, detall + QList<M61EstrucCamp>{{"R_CONTENT", 1, 12, 0}},
+                {{"1", "0A", "0", "P02ABC005"}, {"1", "0A", "0", "P_RTFI03XY"}, {"1", "0A", "0", "P03X001"}});
+    TaulaAntiga("TXB00", parNumero, detall + QList<M61EstrucCamp>{{"R_CASILLA", 1, 5, 0}},
+                {{"1", "0A", "0", "00001"}, {"2", "0A", "0", "00002"}});
+    TaulaAntiga("TX390", parNumero, capcalera, {});
+    TaulaAntiga("TX184", parNumero, capcalera, {});
+    TaulaAntiga("TXA84", parNumero,
+                {{"S_EMPRESA", 3, 3, 0}, {"S_PERIODO", 1, 2, 0}, {"S_NUM_DEC", 3, 1, 0}, {"S_CLVSCA", 1, 1, 0}, {"S_ORDEN", 3, 3, 0}},
+                {{"1", "0A", "0", "A", "1"}});
+    TaulaAntiga("TXB84", parNumero,
+                {{"M_EMPRESA", 3, 3, 0}, {"M_PERIODO", 1, 2, 0}, {"M_NUM_DEC", 3, 1, 0}, {"M_NIF", 1, 9, 0}, {"M_CLVSCA", 1, 1, 0},
+                 {"M_ORDEN", 3, 3, 0}},
+                {});
+    const QList<M61EstrucCamp> perceptor = detall + QList<M61EstrucCamp>{{"R_NIF_DEC", 1, 9, 0}, {"R_CLAVE", 1, 1, 0},
+                                                                           {"R_SUBCLAVE", 3, 2, 0}, {"R_MODALID", 3, 1, 0},
+                                                                           {"R_EJER_DEV", 3, 4, 0}};
+    TaulaAntiga("TX190", parNumero, capcalera, {{"1", "0A", "0"}});
+    TaulaAntiga("TXA90", parNumero, perceptor,
+                {{"1", "0A", "0", "12345678Z", "A", "0", "1", "2018"}, {"2", "0A", "0", "12345678Z", "A", "0", "1", "2018"}});
+    TaulaAntiga("TX193", parNumero, capcalera, {});
+    TaulaAntiga("TXA93", parNumero, perceptor, {});
+    TaulaAntiga("TX340", parNumero, capcalera, {});
+    for (const char* llibre : {"TXA40", "TXB40", "TXC40", "TXD40"})
+        TaulaAntiga(llibre, parNumero, detall + QList<M61EstrucCamp>{{"R_NUM_IVA", 1, 20, 0}}, {});
+    TaulaAntiga("TX347", parNumero, capcalera + QList<M61EstrucCamp>{{"D_001", 3, 9, 0}, {"D_003", 3, 9, 0}}, {{"1", "0A", "0", "2", "5"}});
+    TaulaAntiga("TXA47", parNumero, detall + QList<M61EstrucCamp>{{"R_CLAVE", 1, 1, 0}, {"R_NIF_DEC", 1, 9, 0}}, {});
+    TaulaAntiga("TXB47", parNumero, detall + QList<M61EstrucCamp>{{"R_NIF_DEC", 1, 9, 0}, {"R_CP", 3, 5, 0}},
+                {{"1", "0A", "0", "12345678Z", "8001"}, {"2", "0A", "0", "12345678Z", "8002"}});
+    TaulaAntiga("TX349", parNumero, capcalera, {});
+    for (const char* llibre : {"TXA49", "TXB49"})
+        TaulaAntiga(llibre, parNumero, detall + QList<M61EstrucCamp>{{"R_PAIS", 1, 2, 0}, {"R_NIF_COM", 1, 15, 0}}, {});
+    TaulaAntiga("TXMOD", parNumero, {{"M_EMPRESA", 3, 3, 0}, {"M_ORDEN", 3, 1, 0}, {"M_EPI", 1, 6, 0}, {"OBSERVAC", 16, 10, 0}},
+                {{"1", "1", "A01", "primer"}, {"1", "2", "ZZZ", ""}, {"1", "3", "a02", ""}, {"1", "4", "", ""}, {"3", "1", "A01", ""}});
+    TaulaAntiga("TXPER", parNumero, {{"P_MODELO", 3, 3, 0}, {"P_EMPRESA", 3, 3, 0}, {"P_NIF_PER", 1, 9, 0}, {"P_CLAVE", 1, 1, 0}},
+                {{"190", "1", "11111111H", "A"}, {"190", "3", "11111111H", "B"}, {"190", "1", "11111111H", "C"},
+                 {"190", "2", "11111111H", "D"}, {"190", "1", "11111111H", "E"}, {"111", "1", "11111111H", "F"}});
+}
+
+
+// What a run showed, answered as a user would.
+struct Traspas {
+    QStringList Missatges;
+    QString Desti, Empresa, Exercici;
+    QString Transferides, NoTransferides, Portaretalls;
+    int Llistes = 0;
+    bool CancelaTraspas = false;
+    ~Traspas() { OblidaRespostesModals(); }
+};
+
+void RespondreMissatgesTraspas(Traspas& parTraspas)
+{
+    ResponModal("TM61FDLG", [&parTraspas](QWidget* parModal) {
+        auto* dialeg = static_cast<TM61FDLG*>(parModal);
+        parTraspas.Missatges << dialeg->Texto->toPlainText();
+        dialeg->Ok->click();
+        RespondreMissatgesTraspas(parTraspas);
+    });
+}
+
+// Once the running company shows in the window (the pass lets messages through between its
+// steps): its grab, and Cancel when the case asks.
+void ObservaFinestraTraspas(Traspas& parTraspas, QPointer<TTRTRARF> parFinestra, const QString& parCaptura, int parTorn)
+{
+    if (!parFinestra)
+        return;
+    if (parFinestra->DescripcioNumEmp->text().isEmpty() && parTorn < 1000) {
+        QTimer::singleShot(0, [&parTraspas, parFinestra, parCaptura, parTorn] {
+            ObservaFinestraTraspas(parTraspas, parFinestra, parCaptura, parTorn + 1);
+        });
+        return;
+    }
+    parTraspas.Desti = parFinestra->DescripcioDesti->text();
+    parTraspas.Empresa = parFinestra->DescripcioNumEmp->text() + u' ' + parFinestra->DescripcioNomEmpresa->text();
+    parTraspas.Exercici = parFinestra->DescripcioExercici->text();
+    CapturaFinestra(parFinestra, parCaptura);
+    if (parTraspas.CancelaTraspas)
+        parFinestra->BotoCancelar->click();
+}
+
+// The list chooses the given rows (all when empty) and accepts; shown again, it is left.
+void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QString& parCaptura)
+{
+    ResponModal("TTRFEMPLF", [&parTraspas, parEmpreses, parCaptura](QWidget* parModal) {
+        TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
+        if (++parTraspas.Llistes > 1) {
+            llista->Cancelar->click();
+            return;
+        }
+        ResponModal("TTRTRARF", [&parTraspas, parCaptura](QWidget* parFinestra) {
+            ObservaFinestraTraspas(parTraspas, static_cast<TTRTRARF*>(parFinestra), parCaptura, 0);
+        });
+        ResponModal("TRMultipleResultat", [&parTraspas](QWidget* parFinestra) {
+            auto* resum = static_cast<TRMultipleResultat*>(parFinestra);
+            parTraspas.Transferides = resum->MemoEmpresesOk->toPlainText();
+            parTraspas.NoTransferides = resum->MemoEmpresesError->toPlainText();
+            CapturaFinestra(resum, QStringLiteral("resultat_multiple"));
+            resum->BotoINS->click();
+            parTraspas.Portaretalls = QGuiApplication::clipboard()->text();
+            resum->BotoOk->click();
+        });
+        TriaEmpreses(parTraspas, {}, QString());
+        if (parEmpreses.isEmpty()) {
+            llista->GridEmp->selectAll();
+        } else {
+            llista->NumeroEmpresa->setText(parEmpreses.first());
+        }
+        llista->Aceptar->click();
+    });
+}
+
+// The values of the new company's settings, or nothing when it has no database.
+QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, const QString& parEmpresa, const QString& parAny)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parEngine);
+    DbConnection connexio;
+    driver->Driver_ObraBDEmpresa(parServidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    if (!connexio.Connected())
+        return {};
+    QStringList valors;
+    const auto fila = connexio.Open(QStringLiteral("SELECT I_EMPRESA, I_EJERCIC, I_VERDAT, I_DOMICIL FROM TXINI"));
+    while (fila->Next())
+        valors << fila->Value(0).toString().trimmed() << fila->Value(1).toString() << fila->Value(2).toString().trimmed()
+               << fila->Value(3).toString().trimmed();
+    return valors;
+}
+
+// The rows of a query on the new company, values joined by blanks ("(null)" for NULL).
+QStringList FilesNoves(const struct Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL);
+
+QByteArray ContingutFitxer(const QString& parFitxer)
+{
+    QFile fitxer(CamiLocal(parFitxer));
+    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray("(none)");
+}
+
+void EscriuFitxer(const QString& parFitxer, const QByteArray& parContingut)
+{
+    QFile fitxer(CamiLocal(parFitxer));
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write(parContingut);
+}
+
+// The old companies of the cases, written by the old engine with the framework started for it.
+// parMesTaules writes further old tables while the old engine is up (the last word: it may
+// replace what the companies wrote); a fifth value "S" gives a company record images.
+void PreparaTraspas(const QList<QStringList>& parEmpreses, const std::function<void()>& parMesTaules = {})
+{
+    TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
+    PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
+    QDir().mkpath(CamiLocal(kDadesTraspas));
+    QDir().mkpath(CamiLocal(QStringLiteral("C:\\ZLINE72\\DATOS\\")));
+    InicialitzaMarcAntic({});
+    CreaConnexionsCB();
+    for (const QStringList& empresa : parEmpreses)
+        EmpresaAntiga(empresa.at(0), empresa.at(1), empresa.at(2), empresa.at(3), empresa.value(4) == QLatin1String("S"));
+    // The epigraphs of the modules regime each old year knows, in the program folder.
+    for (const QString any : {QStringLiteral("2016"), QStringLiteral("2017"), QStringLiteral("2018")}) {
+        const QString carpeta = QStringLiteral("C:\\VELTR\\NN") + any + QStringLiteral("\\");
+        QDir().mkpath(CamiLocal(carpeta));
+        TM61Taula epi;
+        epi.SetSubdir(carpeta);
+        epi.SetTableName(QStringLiteral("TXEPI.DBF"));
+        epi.CreaTaula({{QStringLiteral("E_EPI"), 1, 6, 0}});
+        for (const char* codi : {"A01", "A02"}) {
+            epi.Append();
+            epi.FieldByName(QStringLiteral("E_EPI")).SetAsString(QString::fromLatin1(codi));
+            epi.Post();
+        }
+        epi.Close();
+    }
+    if (parMesTaules)
+        parMesTaules();
+    AlliberaConnexionsCB();
+    FinalitzaMarcAntic();
+}
+
+struct Motor {
+    tM72Engine Engine;
+    QString Servidor;
+    QStringList Connexio;
+    std::function<QString()> Clau;
+};
+
+QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
+    DbConnection connexio;
+    driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    if (!connexio.Connected())
+        return {QStringLiteral("(no database)")};
+    QStringList files;
+    const auto consulta = connexio.Open(parSQL);
+    while (consulta->Next()) {
+        QStringList valors;
+        for (int i = 0; i < consulta->FieldCount(); ++i) {
+            const QVariant valor = consulta->Value(i);
+            valors << (valor.isNull() ? QStringLiteral("(null)")
+                       : valor.typeId() == QMetaType::QDateTime ? valor.toDate().toString(Qt::ISODate)
+                                                                 : valor.toString().trimmed());
+        }
+        files << valors.join(u' ');
+    }
+    return files;
+}
+
+int ExecutaTraspas(const Motor& parMotor, const QStringList& parMes = {})
+{
+    return ExecutaTransTXM61M72(QStringList{QStringLiteral("/opt/VELTR/TRANSTXM61M72")} + parMotor.Connexio + parMes, parMotor.Clau);
+}
+
+const QString kAnteriors2016 = QStringLiteral("Los ejercicios anteriores al 2016 no son traspasables a la ZLINE72");
+
+class TransferRunFirebird : public FirebirdTest {
+protected:
+    Motor motor_{te_FireBird, EmbeddedServer(), {QStringLiteral("-s")}, {}};
+};
+
+class TransferRunMariaDb : public MariaDbTest {
+protected:
+    void SetUp() override
+    {
+        MariaDbTest::SetUp();
+        const MariaDbServer servidor = *TestMariaDbServer();
+        motor_ = {te_MySql, databases.ServerString(),
+                  {QStringLiteral("-s") + databases.ServerField(), QStringLiteral("-u") + servidor.user, QStringLiteral("-emysql")},
+                  [servidor] { return servidor.password; }};
+    }
+    TempInstallRoot arrel_;
+    Motor motor_;
+};
+
+
+}  // namespace
