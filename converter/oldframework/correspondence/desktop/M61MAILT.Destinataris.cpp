@@ -346,6 +346,8 @@ void TM61MAILTF::TriaAdrecaEMail()
             const int caracter = grid->fontMetrics().horizontalAdvance(QLatin1Char('W'));
             grid->setColumnWidth(0, 14 * caracter);
             grid->setColumnWidth(1, 60 * caracter);
+            // The addresses in the order they were found: the e-mail field's first.
+            parFinestra->Ordenable = false;
             parFinestra->MultiSeleccio = true;
             parFinestra->ColumnaBusca = 1;
             parFinestra->ColumnaRetorn = 1;
@@ -446,6 +448,39 @@ void TM61MAILTF::TancaTaulesFitxerExtra()
     EnllacosTaules.fill(QString());
 }
 
+QString TM61MAILTF::DonaTaulaFitxerExtra(int parFitxer) const
+{
+    const QString codi = FitxersExtra.Taules.value(parFitxer);
+    return codi.isEmpty() || !M61GLOB ? QString() : ::TaulaFitxerExtra(codi, M61GLOB->CodiModul);
+}
+
+QString TM61MAILTF::DonaCodiFitxerExtra(int parFitxer) const
+{
+    const QString codi = FitxersExtra.Taules.value(parFitxer);
+    return codi.isEmpty() ? QString() : CodiGrupFitxerExtra(codi);
+}
+
+QString TM61MAILTF::DonaCondicionsFitxerExtra(int parFitxer) const
+{
+    return FitxersExtra.Enllacades.value(parFitxer);
+}
+
+QString TM61MAILTF::DonaEnllacosFitxerExtra(int parFitxer) const
+{
+    return FitxersExtra.Enllacos.value(parFitxer);
+}
+
+QString TM61MAILTF::DonaAssumpteFitxerExtra(int parFitxer) const
+{
+    const QString text = FitxersExtra.Textos.value(parFitxer);
+    return text.isEmpty() ? QString() : HintM61(text.toInt());
+}
+
+QString TM61MAILTF::DonaTaulaCercaFitxerExtra(int parFitxer) const
+{
+    return FitxersExtra.TaulesCerca.value(parFitxer);
+}
+
 int TM61MAILTF::NombreFitxersDestinataris() const
 {
     int nombre = 0;
@@ -468,7 +503,7 @@ int TM61MAILTF::DonaFitxerExtraActual() const
 QString TM61MAILTF::DonaNomTaulaDestinataris() const
 {
     if (EsFitxerExtra() && M61GLOB)
-        return ::TaulaFitxerExtra(FitxersExtra.Taules.value(DonaFitxerExtraActual()), M61GLOB->CodiModul);
+        return DonaTaulaFitxerExtra(DonaFitxerExtraActual());
     TM61Taula* taula = TaulaFontActual();
     if (!taula)
         taula = TaulesDestinataris[0];

@@ -300,11 +300,11 @@ bool TM61MAILTF::FormKeyDown(QKeyEvent* parTecla)
         if (alPrincipi)
             return true;
     }
-    if (tecla == Qt::Key_X && CorreuFax->isEnabled() && CorreuFax->isVisibleTo(this)) {
+    if (tecla == Qt::Key_X && CorreuFax->isEnabled() && !CorreuFax->isHidden()) {
         CorreuFaxClick();
         return true;
     }
-    if (EnviosSerie->isVisibleTo(this) && EnviosSerie->isEnabled()
+    if (!EnviosSerie->isHidden() && EnviosSerie->isEnabled()
         && ((tecla == Qt::Key_S && !Serie) || (tecla == Qt::Key_I && Serie)))
         EnviosSerieClick();
     if (tecla == Qt::Key_F2 && neta && a == 15 && BotoF2->isEnabled()) {
@@ -585,7 +585,7 @@ void TM61MAILTF::ColocaBotonsIndependent()
 void TM61MAILTF::ColocaControls()
 {
     constexpr int kEtiquetes = 12;
-    constexpr int kCamps = 92;
+    constexpr int kCamps = 104;
     constexpr int kFila = 24;
     const int x0 = EsIncrustada() ? 0 : M61Bevel1->x();
     const int y0 = EsIncrustada() ? 0 : M61Bevel1->y();
@@ -648,10 +648,13 @@ void TM61MAILTF::ColocaControls()
             return;
         parEtiqueta->move(x0 + kEtiquetes, y0 + files[seguent]);
         parEtiqueta->adjustSize();
-        parGrup->setGeometry(x0 + kEtiquetes, parEtiqueta->y() + 16, 76, 46);
+        const int items = qMax(1, int(static_cast<TM61RadioGroup*>(parGrup)->Items().size()));
+        const int alcadaGrup = items * 18 + 4;
+        parGrup->setGeometry(x0 + kEtiquetes - 4, parEtiqueta->y() + 14, kCamps - kEtiquetes, alcadaGrup);
         if (dalt < 0)
             dalt = parEtiqueta->y();
-        seguent += 2;
+        // The group takes as many rows as its label and buttons need.
+        seguent += (14 + alcadaGrup + 24) / 25;
     };
     colocaGrup(LSeleccionCARTA, SeleccionCARTA);
     colocaGrup(LSeleccionFAX, SeleccionFAX);

@@ -36,6 +36,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QLayout>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -129,7 +131,7 @@ void TM61MAILTF::CreaControls()
     EditAdjunts->setProperty("HelpContext", 16609);
     EditAdjunts->setFocusPolicy(Qt::StrongFocus);
     BotoAdjunt = M61MailtCrea<QToolButton>(this, "BotoAdjunt", 1490);
-    BotoAdjunt->setText(QStringLiteral("..."));
+    BotoAdjunt->setIcon(BotoAdjunt->style()->standardIcon(QStyle::SP_DialogOpenButton));
     BotoAdjunt->setFocusPolicy(Qt::NoFocus);
     LTexte = M61MailtEtiqueta(this, "LTexte", 1308, QStringLiteral("Texto"));
     RTFPanel = M61MailtCrea<QWidget>(this, "RTFPanel");
@@ -170,6 +172,11 @@ void TM61MAILTF::CreaControls()
         grup->setProperty("HelpContext", 16615);
         grup->PosaItemIndex(0);
     }
+    for (TM61RadioGroup* grup : {RadioGEnvio, SeleccionCARTA, SeleccionFAX})
+        if (QLayout* disposicio = grup->layout()) {
+            disposicio->setContentsMargins(4, 2, 2, 2);
+            disposicio->setSpacing(0);
+        }
     LGravar_a_CRM = M61MailtEtiqueta(this, "LGravar_a_CRM", 1336, QStringLiteral("Anotar en CRM"));
     CheckGravar_a_CRM = M61MailtCrea<TM61CheckBox>(this, "CheckGravar_a_CRM");
     CheckGravar_a_CRM->setProperty("HelpContext", 16617);
@@ -257,6 +264,10 @@ void TM61MAILTF::FormCreate()
     ReiniciaFontEditor();
     if (M61GLOB && M61GLOB->Idioma)
         PosaIdioma(*M61GLOB->Idioma, this);
+    // Translated items come unselected: the first stands.
+    for (TM61RadioGroup* grup : {RadioGEnvio, SeleccionCARTA, SeleccionFAX})
+        if (grup->ItemIndex() < 0)
+            grup->PosaItemIndex(0);
     PosaIconaFinestraMenu(this, kOperacioCorrespondenciaMail);
     CanviaMitja(Medi);
     // The whole window follows the old conventions for its bottom and option rows.

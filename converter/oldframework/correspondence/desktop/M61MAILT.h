@@ -226,6 +226,15 @@ public:
     void TriaAdrecaEMail();
     void ObreTaulesFitxerExtra(int parFitxer);
     void TancaTaulesFitxerExtra();
+    // Extra file parFitxer's entries of the hook's lists (empty without the hook): its table, the
+    // code a sending group stores, its linked tables, their link definitions, the subject it
+    // proposes and the table whose fields give the e-mail field list.
+    QString DonaTaulaFitxerExtra(int parFitxer) const;
+    QString DonaCodiFitxerExtra(int parFitxer) const;
+    QString DonaCondicionsFitxerExtra(int parFitxer) const;
+    QString DonaEnllacosFitxerExtra(int parFitxer) const;
+    QString DonaAssumpteFitxerExtra(int parFitxer) const;
+    QString DonaTaulaCercaFitxerExtra(int parFitxer) const;
     int NombreFitxersDestinataris() const;
     bool EsFitxerExtra() const;
     int DonaFitxerExtraActual() const;
