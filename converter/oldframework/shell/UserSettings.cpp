@@ -321,6 +321,27 @@ void AplicaConfiguracioUsuari(TM61Taula& parUsuaris)
     AplicaAjudaUsuari(parUsuaris, M61FinestraUsuari.NombreMonitors ? M61FinestraUsuari.NombreMonitors() : 1);
 }
 
+void AplicaFontsIColorsUsuari(TM61Taula& parUsuaris)
+{
+    TM61GLOB& glob = *M61GLOB;
+    AplicaColorsUsuari(parUsuaris);
+    AplicaFontUsuari(parUsuaris, QStringLiteral("U_FIN_"), glob.FontInformeNormal);
+    AplicaFontUsuari(parUsuaris, QStringLiteral("U_FIC_"), glob.FontInformeComprimida);
+    AplicaFontUsuari(parUsuaris, QStringLiteral("U_FIE_"), glob.FontInformeExpandida);
+}
+
+void CanviaIdiomaPrograma(int parIdioma)
+{
+    TM61GLOB& glob = *M61GLOB;
+    glob.CodiIdioma = quint8(parIdioma);
+    CarregaIdiomaSenseErrors(*glob.Idioma, false, parIdioma);
+    if (!glob.IdiomaSegon)
+        glob.IdiomaSegon = std::make_unique<TM61Idioma>();
+    CarregaIdiomaSenseErrors(*glob.IdiomaSegon, false, parIdioma == 1 ? 2 : 1);
+    if (OnPosaIdiomaAPrograma)
+        OnPosaIdiomaAPrograma();
+}
+
 void ObreEmpresaUsuari(TM61Taula& parUsuaris)
 {
     TM61GLOB& glob = *M61GLOB;

@@ -47,6 +47,13 @@ struct TM61FinestraUsuari {
 };
 extern TM61FinestraUsuari M61FinestraUsuari;
 
+// The user configuration window's changes to the running program's user: the three listing
+// fonts and the four field colours from the record (a font whose fields fail keeps its values,
+// a colour that does not convert takes its default); the program's language (1 Spanish, 2
+// Catalan) with its second language and every open window translated.
+void AplicaFontsIColorsUsuari(TM61Taula& parUsuaris);
+void CanviaIdiomaPrograma(int parIdioma);
+
 // The year's company creation hook for ObreEmpresaUsuari (folder, company, year, source
 // company; true when created); the unit that creates company years sets it.
 extern std::function<bool(const QString&, const QString&, int, const QString&)> OnCreaEmpresaACarpeta;

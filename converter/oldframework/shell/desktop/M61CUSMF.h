@@ -8,12 +8,13 @@
 // record takes effect at once in the running program. The rules are in ../M61CUSMF.Regles.h.
 
 #include "M61CUSMF.Regles.h"
-#include "M61MANTB.Regles.h"
+#include "M61DEDIT.Regles.h"
 #include "M61MANTR.h"
 #include "M61TAULA.h"
 
+#include <QMap>
+
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,6 @@ class QSpinBox;
 class QToolButton;
 class TM61Boto2Lin;
 class TM61CheckBox;
-class TM61DCombo;
 class TM61Descripcio;
 class TM61Marc;
 class TM61RadioGroup;
@@ -37,22 +37,23 @@ public:
     // Identification sheet.
     QLabel* LUsuari;
     TM61DEdit* Contrasenya;
+    TM61Marc* MarcOperacio;
     TM61RadioGroup* Idioma;
     TM61RadioGroup* CanviData;
-    std::array<TM61DEdit*, 7> Tecles {};  // TeclaF2 .. TeclaF7, then UltimEdit (Shift+F8)
+    TM61Marc* MarcTecles;
+    std::array<TM61DEdit*, 7> Tecles {};          // TeclaF2 .. TeclaF7, then UltimEdit (Shift+F8)
     std::array<QToolButton*, 8> SpeedButtons {};  // SpeedButton5 .. SpeedButton12
+    TM61Marc* MarcPantalla;
     QLabel* MostraActius;
     QLabel* MostraInactius;
-    QWidget* BotoCTCA;
-    QWidget* BotoCFCA;
-    QWidget* BotoCTCI;
-    QWidget* BotoCFCI;
+    std::array<TM61Boto2Lin*, 4> BotonsColor {};  // BotoCTCA, BotoCFCA, BotoCTCI, BotoCFCI
     TM61Boto2Lin* BotoRestaurar;
 
     // Printing sheet (M61CUSMF.Impressio.cpp), by printer (0 printer 1, 1 printer 2).
     QWidget* FullaImpressio;
     TM61Descripcio* DescripcioImpressio;
-    std::array<TM61DCombo*, 2> NomImp {};
+    std::array<TM61Marc*, 2> MarcImpressora {};
+    std::array<QComboBox*, 2> NomImp {};
     std::array<TM61RadioGroup*, 2> ModoImp {};
     std::array<QComboBox*, 2> FonTxtImp {};
     std::array<QLabel*, 2> LFonTxtImp {};
@@ -62,38 +63,41 @@ public:
     std::array<TM61CheckBox*, 2> CheckColorImp {};
     std::array<TM61CheckBox*, 2> CheckMembret {};
     std::array<TM61CheckBox*, 2> CheckPautado {};
-    std::array<QWidget*, 2> BtnCentraImpre {};
-    std::array<QWidget*, 3> BotoFontsImp {};  // N, C, E
+    std::array<QToolButton*, 2> BtnCentraImpre {};
+    std::array<TM61Boto2Lin*, 3> BotoFontsImp {};  // N, C, E
     std::array<QLabel*, 3> DescripcioFont {};
     std::array<QLabel*, 3> MidaFont {};
 
     bool ImpressoresCanviades = false;
 
     // The user of the record shown is the one running the program.
-    bool EsUsuariActual() const;
+    bool EsUsuariActual();
     void MostraDadesPantalla();
     void ActivaControlsUsuari(bool parActiva);
+    // The colour dialog for a sample ('T' its text, 'F' its background) stored in the field.
     void TriaColor(QLabel* parMostra, QChar parTextOFons, const QString& parCamp);
     void AplicaFontsIColorsUsuari();
     void AplicaColorsFinestresObertes();
     void ActualitzaBotonsUsuari();
     void TancaFinestra();
-    void IniciaEdicioFulla();
-    void ExecutaBotoF4();
+    // Stores the icon order of the eight buttons.
     void SpeedButtonClick();
+    // The chooser of the operation a button runs (right button).
     void SpeedButtonMouseDown(int parBoto, Qt::MouseButton parBotoRatoli);
     void IdiomaClick(QObject* parSender);
     void BotoRestaurarClick();
+    // The initial values of the active sheet's visible and enabled controls into the record.
     virtual void PreparaGravacio();
     bool M61MantBotonsActivaBotons(TM61PosaBotons parMode);
 
     // Printing sheet.
     void CarregaLlistaImpressores();
     void CarregaFontsImpressora(int parImpressora);
-    void NomImpChange(int parImpressora, QObject* parSender);
+    void NomImpChange(int parImpressora);
     void ModoImpClick();
     void FonTxtImpChange(int parImpressora);
     void IdiomaLlistesImpClick();
+    void CheckImpClick();
     void MostraMarges();
     void GravaMarges();
     void TriaFontLlistat(int parFont);
@@ -105,18 +109,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
     void CreaFullaIdentificacio();
     void CreaFullaImpressio();
-    void ConnectaImpressio();
+    void MostraDadesImpressio();
     void PreparaGravacioImpressio();
-    void EscriuCamp(const QString& parCamp, const QString& parValor);
+    void AplicaModeImpressores();
+    // Writes the fields into the record and posts it (waiting for its lock); false when the
+    // record could not be edited.
+    bool GravaCamps(const QMap<QString, QString>& parCamps);
+    QString Camp(const QString& parCamp);
+    void PosaCapcalera();
     bool fPreparada = false;
-    bool fMostrantMarges = false;
-    std::function<void()> fF4Desat;
-    int fOperacioDesada = 0;
-    bool fF4Substituit = false;
+    bool fMostrant = false;
+    bool fDinsActivaBotons = false;
 };
 
 // The window while it is open (the main window's variable).

@@ -187,7 +187,9 @@ bool TM61NUSMFF::M61MantBotonsDonarAlta()
         return false;
     TM61GLOB& glob = *M61GLOB;
     try {
-        M61US.Append();
+        // The blank window's new record takes the user, else one is appended.
+        if (M61US.State() != TDataSetState::dsInsert)
+            M61US.Append();
         M61US.FieldByName(QStringLiteral("U_CODIGO")).SetAsString(codi);
         M61US.FieldByName(QStringLiteral("U_SUBDAT")).SetAsString(RelativitzaRuta(glob.CarpetaEmpresa, true));
         const QString duplicats = glob.CarpetaDuplicats;
