@@ -10,11 +10,34 @@
 #include "WindowOpening.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// A users window whose frame is taller or wider than the work area is brought inside it, so
+// that its button bar shows.
+void CapAreaTreballUsuaris(QWidget* parFinestra)
+{
+    auto* marc = parFinestra ? qobject_cast<QMdiSubWindow*>(parFinestra->parentWidget()) : nullptr;
+    QMdiArea* area = marc ? marc->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QSize lliure = area->viewport()->size();
+    if (marc->width() <= lliure.width() && marc->height() <= lliure.height())
+        return;
+    parFinestra->setMinimumSize(0, 0);
+    marc->setGeometry(std::max(0, std::min(marc->x(), lliure.width() - marc->width())), 0, std::min(marc->width(), lliure.width()),
+                      std::min(marc->height(), lliure.height()));
+}
+
+}  // namespace
 
 void TM61MainF::CrearBorrarUsuario1Click()
 {
     QAction* item = ItemMenu(9904);
     MostraFinestraMDI(FinestraNouUsuari, item ? item->property("Tag").toInt() : 9904);
+    CapAreaTreballUsuaris(FinestraNouUsuari);
 }
 
 void TM61MainF::ConfiguracionUsuarioGClick()
@@ -22,6 +45,7 @@ void TM61MainF::ConfiguracionUsuarioGClick()
     if (QAction* item = ItemMenu(9613); item && !item->isEnabled())
         return;
     MostraFinestraMDI(FinestraConfiguracioUsuari, 9613);
+    CapAreaTreballUsuaris(FinestraConfiguracioUsuari);
     if (EsUsuariSupervisor())
         return;
     BuidaReferenciesFinestres();
