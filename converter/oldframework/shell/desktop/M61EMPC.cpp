@@ -92,8 +92,9 @@ void TM61FEMPC::FormCreate()
     PermetAcceptarSenseEmpreses = true;
     Aceptar->setEnabled(true);
     PosaIconaFinestraMenu(this, kOperacioEMPC);
-    if (const QString titol = TexteEMPC(kTextFinestraEMPC); !titol.isEmpty())
-        setWindowTitle(QLatin1Char(' ') + titol);
+    const QString titol = TexteEMPC(kTextFinestraEMPC).isEmpty() ? QStringLiteral("Crear / Borrar Ejercicio") : TexteEMPC(kTextFinestraEMPC);
+    setWindowTitle(QLatin1Char(' ') + titol);
+    Titol->setText(titol);
     GridEmp->viewport()->installEventFilter(this);
     TreeDir->viewport()->installEventFilter(this);
     TreeDir->viewport()->setAcceptDrops(true);
@@ -138,6 +139,14 @@ bool TM61FEMPC::eventFilter(QObject* parObjecte, QEvent* parEvent)
         }
     }
     return TM61FEMPL::eventFilter(parObjecte, parEvent);
+}
+
+void TM61FEMPC::BuscarClick()
+{
+    TM61FEMPL::BuscarClick();
+    // A company row dragged from the grid may be dropped on the tree's folders.
+    TreeDir->setAcceptDrops(ArbreVisible);
+    TreeDir->viewport()->setAcceptDrops(ArbreVisible);
 }
 
 bool TM61FEMPC::AcceptaDeixarA(const QString& parCarpeta) const

@@ -26,6 +26,7 @@ public:
     void AceptarClick() override;
     bool NumeroEmpresaKeyPress(QKeyEvent* parTecla) override;
     void GridEmpDblClick() override;
+    void BuscarClick() override;
     void ExecutaCreacio();
     // The drop of company parEmpresa from the listed folder onto folder parDesti (asks 444 and,
     // when the company is there, 445); false when it is refused or not asked for.

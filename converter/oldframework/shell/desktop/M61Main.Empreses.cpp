@@ -5,12 +5,17 @@
 
 #include "CompanyOpening.h"
 #include "M61EMPC.h"
+#include "M61MACF.h"
+#include "M61TREM.h"
+#include "M61USLIS.h"
+#include "M61UTCN.h"
 #include "M61Main.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Errors.h"
 #include "OldUtilities.h"
 #include "TableList.h"
+#include "WindowRoutines.h"
 
 #include <QApplication>
 
@@ -40,7 +45,12 @@ void PreparaEmpresaNovaMain()
 
 }  // namespace
 
-void TM61MainF::LlUsuClick() {}
+void TM61MainF::LlUsuClick()
+{
+    if (EsModulSenseBarra(M61GLOB->CodiModul))
+        return;
+    SeleccionaUsuari();
+}
 
 void TM61MainF::NuevaEmpresaGClick()
 {
@@ -80,6 +90,42 @@ void TM61MainF::NuevaEmpresaGClick()
         CerrarEmpresaGClick();
 }
 
-void TM61MainF::CambiarNumeroUClick() {}
-void TM61MainF::TransformarFicherosEmpresasUClick() {}
-void TM61MainF::MacrosGClick() {}
+void TM61MainF::CambiarNumeroUClick()
+{
+    TM61GLOB& glob = *M61GLOB;
+    const bool oberta = !glob.CodiEmpresa.trimmed().isEmpty();
+    if (oberta && (!ObreTancaEmpresa(3) || !ObreTancaEmpresa(1)))
+        return;
+    {
+        TM61UTCNF finestra(this);
+        finestra.exec();
+    }
+    if (glob.CodiEmpresa.trimmed().isEmpty()) {
+        if (oberta)
+            CerrarEmpresaGClick();
+        return;
+    }
+    CanviaEmpresaActiva(glob.CodiEmpresa);
+    if (glob.CodiEmpresa.trimmed().isEmpty() || !ObreTancaEmpresa(0))
+        CerrarEmpresaGClick();
+}
+
+void TM61MainF::TransformarFicherosEmpresasUClick()
+{
+    const bool oberta = !M61GLOB->CodiEmpresa.trimmed().isEmpty();
+    if (oberta && (!ObreTancaEmpresa(3) || !ObreTancaEmpresa(1)))
+        return;
+    {
+        TM61FTREM finestra(this);
+        finestra.exec();
+    }
+    if (oberta && !ObreTancaEmpresa(0))
+        CerrarEmpresaGClick();
+}
+
+void TM61MainF::MacrosGClick()
+{
+    TancaTotesFinestres();
+    TM61MACFIF finestra(this);
+    finestra.exec();
+}

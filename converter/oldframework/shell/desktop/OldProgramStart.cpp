@@ -63,7 +63,22 @@ void ExecutaIconaInicialPrincipal()
         boto->click();
 }
 
+// The logged-in user's instance marker, held while the program runs and deleted when it ends.
+std::unique_ptr<TM61Taula>& MarcaUsuariPrograma()
+{
+    static std::unique_ptr<TM61Taula> marca;
+    return marca;
+}
+
 }  // namespace
+
+void CanviaMarcaUsuariPrograma()
+{
+    std::unique_ptr<TM61Taula>& marca = MarcaUsuariPrograma();
+    EsborraDBFTaula(marca.get());
+    marca.reset();
+    CreaTaulaVIR(QString(M61GLOB->LletraUsuari), marca);
+}
 
 void InstallaAplicacioUsuari()
 {
@@ -117,14 +132,12 @@ bool ArrencaProgramaAntic()
     AplicaConfiguracioUsuari(usuaris);
     // The keyboard macros' keys, once the user is in.
     ActivaTeclesMacro();
-    // The user's instance marker, held while the program runs and deleted when it ends.
-    static std::unique_ptr<TM61Taula> marcaUsuari;
-    CreaTaulaVIR(QString(M61GLOB->LletraUsuari), marcaUsuari);
-    TM61ERRF::OnTancaTaulesUsuari = [] { EsborraDBFTaula(marcaUsuari.get()); };
+    CanviaMarcaUsuariPrograma();
+    TM61ERRF::OnTancaTaulesUsuari = [] { EsborraDBFTaula(MarcaUsuariPrograma().get()); };
     if (principal)
         QObject::connect(principal.data(), &QObject::destroyed, [] {
-            EsborraDBFTaula(marcaUsuari.get());
-            marcaUsuari.reset();
+            EsborraDBFTaula(MarcaUsuariPrograma().get());
+            MarcaUsuariPrograma().reset();
             TM61ERRF::OnTancaTaulesUsuari = nullptr;
         });
     ObreEmpresaUsuari(usuaris);

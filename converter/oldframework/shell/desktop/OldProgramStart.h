@@ -12,5 +12,8 @@ bool ArrencaProgramaAntic();
 // The start and then the window's message loop until the main window closes; false when
 // nobody logged in.
 bool ExecutaProgramaAntic();
+// The logged-in user's instance marker (the user's marker table held open exclusively) moved
+// to the user now in the global module; the previous user's marker is deleted.
+void CanviaMarcaUsuariPrograma();
 // The window layer's part of applying the user, set by ArrencaProgramaAntic.
 void InstallaAplicacioUsuari();
