@@ -207,7 +207,8 @@ int TextEstatSpool(const QString& parEstat, const QString& parEmailC)
 
 quint32 DonaColorEstat(const QString& parCodi)
 {
-    const QString codi = parCodi.trimmed();
+    // A blank state stays in front of the receipt mark: " N" is no "N".
+    const QString& codi = parCodi;
     if (codi.startsWith(QLatin1Char('Z')))
         return 0xCAE4FF;
     if (codi.startsWith(QLatin1Char('M')) || codi.startsWith(QLatin1Char('N')) || codi.startsWith(QLatin1Char('O')))

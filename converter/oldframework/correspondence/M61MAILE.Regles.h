@@ -67,7 +67,8 @@ TEstatBotonsCorreu CalculaBotonsPagina(const TDadesBotonsCorreu& parDades);
 
 // The language text of an entry's state (S_ESTADO, S_EMAILC); 0 for an unknown state.
 int TextEstatSpool(const QString& parEstat, const QString& parEmailC);
-// The row colour ($BBGGRR) of a state code (S_ESTADO followed by S_EMAILC when the table has it).
+// The row colour ($BBGGRR) of a state code (S_ESTADO, one character even when blank, followed
+// by S_EMAILC when the table has it).
 quint32 DonaColorEstat(const QString& parCodi);
 // The send-time column: "dd/mm-hh:nn" from "yyyymmddhhnn"; parAra (text 1367) for "000000000000".
 QString TextDiaHoraSpool(const QString& parDiaHora, const QString& parAra);

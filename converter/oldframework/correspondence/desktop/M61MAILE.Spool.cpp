@@ -109,7 +109,7 @@ QString TM61MAILEF::TextDiaHoraFilaSpool()
 QString TM61MAILEF::CodiColorFilaSpool()
 {
     TM61Taula& taula = *TaulaSpooler;
-    return CampSpoolMAILE(taula, QStringLiteral("S_ESTADO")) + (fTeEmailC ? CampSpoolMAILE(taula, QStringLiteral("S_EMAILC")) : QString());
+    return CampSpoolMAILE(taula, QStringLiteral("S_ESTADO")).leftJustified(1, QLatin1Char(' ')) + (fTeEmailC ? CampSpoolMAILE(taula, QStringLiteral("S_EMAILC")) : QString());
 }
 
 void TM61MAILEF::AplicaOrdreSpool()

@@ -108,8 +108,8 @@ TM61MAILEF::TM61MAILEF(QWidget* parPare) : TM61MantGF(parPare), TaulaSpooler(std
     IncrustaFinestraCorreu();
     InstallaPrevisualitzacioTecles();
     ActivaBotonsPagina(kModeBotonsPagina);
-    ObrePaginaInicial();
     connect(M61Pagecontrol, &QTabWidget::currentChanged, this, [this] { M61PagecontrolChange(); });
+    ObrePaginaInicial();
     FormResize();
 }
 

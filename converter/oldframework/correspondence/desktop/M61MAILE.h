@@ -154,6 +154,11 @@ public:
     void TotsMissatgesClick();
     void LlistatSpoolClick();
     void CercaColumnaSpool();
+    // The current row's state and send-time texts (the list's calculated columns) and its
+    // colour code (state + receipt).
+    QString TextEstatFilaSpool();
+    QString TextDiaHoraFilaSpool();
+    QString CodiColorFilaSpool();
 
     // Button actions by page.
     void AceptarClick();
@@ -201,10 +206,6 @@ private:
     void AplicaEstatBotons(const TEstatBotonsCorreu& parEstat);
     TDadesBotonsCorreu DadesBotons(quint8 parMode) const;
     QList<long> RegistresAccio();
-    // The current row's state and send-time texts and its colour code (state + receipt).
-    QString TextEstatFilaSpool();
-    QString TextDiaHoraFilaSpool();
-    QString CodiColorFilaSpool();
     // Every control of the window, the mail window's too, shows its keys to the window first.
     void InstallaPrevisualitzacioTecles();
     void ColocaPaginaEstat();

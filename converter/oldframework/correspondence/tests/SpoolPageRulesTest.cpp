@@ -147,7 +147,7 @@ TEST(SpoolPageRows, StatesHaveTheirTextsAndColours)
     } casos[] = {
         {"@", "N", 1360, 0xE1FFFF}, {"A", "N", 1361, 0xE1FFFF}, {"M", "N", 1365, 0xD5D5FF}, {"N", "N", 1364, 0xD5D5FF},
         {"O", "N", 1366, 0xD5D5FF}, {"S", "N", 1362, 0xD5FFD5}, {"S", "R", 1358, 0xD5FFD5}, {"S", "E", 1359, 0xFFEAD5},
-        {"S", "", 1362, 0xD5FFD5},  {"S", "X", 1362, 0xFFFFFF}, {"Z", "N", 1363, 0xCAE4FF}, {"Q", "N", 0, 0xFFFFFF},
+        {"S", "", 1362, 0xD5FFD5},  {"S", "X", 1362, 0xFFFFFF}, {"Z", "N", 1363, 0xCAE4FF}, {"Q", "N", 0, 0xFFFFFF}, {" ", "N", 0, 0xFFFFFF},
     };
     for (const Cas& c : casos) {
         EXPECT_EQ(TextEstatSpool(QString::fromLatin1(c.Estat), QString::fromLatin1(c.EmailC)), c.Text) << c.Estat << c.EmailC;
