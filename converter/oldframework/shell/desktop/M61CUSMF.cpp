@@ -4,6 +4,7 @@
 
 #include "M61CUSMF.h"
 
+#include "FormTranslation.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -137,12 +138,14 @@ TM61CUSMFF::TM61CUSMFF(QWidget* parPare) : TTM61MANTR(parPare)
         if (!EsUsuariSupervisor() && M61GLOB->NomPrograma != QLatin1String("SILVEX7") && M61GLOB->NomPrograma != QLatin1String("DURMA7"))
             QTimer::singleShot(0, this, [this] { TancaFinestra(); });
     });
-    connect(DataSource, &TM61DataSource::DadesCanviades, this, [this](bool) {
+    auto refresca = [this] {
         if (fMostrant)
             return;
         ActivaControlsUsuari(M61US.Active() && M61US.State() != TDataSetState::dsInsert && !M61US.Eof());
         MostraDadesPantalla();
-    });
+    };
+    connect(DataSource, &TM61DataSource::DadesCanviades, this, refresca);
+    M61US.AfterScroll = [refresca](TM61Taula&) { refresca(); };
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         PosaCapcalera();
         if (PageControl->currentWidget() == FullaImpressio) {
@@ -167,6 +170,7 @@ TM61CUSMFF::TM61CUSMFF(QWidget* parPare) : TTM61MANTR(parPare)
         CODI->setEnabled(EsUsuariSupervisor());
     };
     FormCreateMANTR();
+    ConnectaRadios();
     PageControl->setTabVisible(PageControl->indexOf(HojaCamposAnadidos), false);
     CarregaLlistaImpressores();
     fPreparada = true;
@@ -213,12 +217,9 @@ void TM61CUSMFF::CreaFullaIdentificacio()
     MarcOperacio = MarcCusmf(Mant, QStringLiteral("MarcOperacio"), 11005, QRect(16, 132, 380, 96));
     Idioma = RadiosCusmf(Mant, QStringLiteral("Idioma"), 11007, QRect(28, 152, 170, 66));
     CanviData = RadiosCusmf(Mant, QStringLiteral("CanviData"), 11011, QRect(212, 152, 170, 66));
-    for (int i = 0; i < 2; ++i) {
-        connect(Idioma->Boto(i), &QRadioButton::clicked, this, [this] { IdiomaClick(Idioma); });
-        connect(CanviData->Boto(i), &QRadioButton::clicked, this, [this] {
-            GravaCamps({{QStringLiteral("U_CAM_FE"), CanviData->ItemIndex() == 1 ? QStringLiteral("N") : QStringLiteral("S")}});
-        });
-    }
+    // The translation makes the groups' buttons again: they are connected after it.
+    auto* traduccio = new TM61CTId(this);
+    traduccio->OnCambiaIdioma = [this](QObject*) { ConnectaRadios(); };
 
     MarcTecles = MarcCusmf(Mant, QStringLiteral("MarcTecles"), 11101, QRect(412, 12, 470, 216));
     for (int i = 0; i < 7; ++i) {
@@ -308,6 +309,19 @@ void TM61CUSMFF::CreaFullaIdentificacio()
     BotoRestaurar->setGeometry(M61MantBotons->BotoConfig->x() + M61MantBotons->BotoConfig->width() + 16, 0, 102, 34);
     BotoRestaurar->setEnabled(false);
     connect(BotoRestaurar, &QAbstractButton::clicked, this, [this] { BotoRestaurarClick(); });
+}
+
+void TM61CUSMFF::ConnectaRadios()
+{
+    for (TM61RadioGroup* grup : {Idioma, CanviData})
+        for (QRadioButton* boto : grup->findChildren<QRadioButton*>())
+            disconnect(boto, &QRadioButton::clicked, this, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        connect(Idioma->Boto(i), &QRadioButton::clicked, this, [this] { IdiomaClick(Idioma); });
+        connect(CanviData->Boto(i), &QRadioButton::clicked, this, [this] {
+            GravaCamps({{QStringLiteral("U_CAM_FE"), CanviData->ItemIndex() == 1 ? QStringLiteral("N") : QStringLiteral("S")}});
+        });
+    }
 }
 
 bool TM61CUSMFF::EsUsuariActual()

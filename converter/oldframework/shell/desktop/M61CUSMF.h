@@ -113,6 +113,7 @@ protected:
 
 private:
     void CreaFullaIdentificacio();
+    void ConnectaRadios();
     void CreaFullaImpressio();
     void MostraDadesImpressio();
     void PreparaGravacioImpressio();

@@ -1,0 +1,220 @@
+// A terminal's settings from the old main window's "Terminal Usuario": a user who is not a
+// supervisor kept to his own record, another user's language leaving the program's, the icon
+// order stored from the buttons, the restore asked first and never touching the entry
+// password, and the printing sheet (a new printer empties its font, "Gráfico" clears it, offsets
+// from -20 to 20, another user's printers leaving the program's definitions). Files are read
+// back with python3-dbf.
+
+#include "OldProgramSteps.h"
+
+#include "FakePrinterService.h"
+#include "M61BOTO.h"
+#include "M61Controls.h"
+#include "M61CUSMF.h"
+#include "M61DEDIT.h"
+#include "M61Impressores.h"
+#include "M61MANTB.h"
+#include "M61PagCt.h"
+#include "PrintQueuePrinters.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+class UserConfig : public OldProgramLogin {
+protected:
+    void SetUp() override
+    {
+        OldProgramLogin::SetUp();
+        fCreaImpressoraAnterior = CreaImpressoraLlistat();
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(std::make_shared<ServeiFals>()); };
+    }
+    void TearDown() override
+    {
+        OblidaRespostesModals();
+        CreaImpressoraLlistat() = fCreaImpressoraAnterior;
+        OldProgramLogin::TearDown();
+    }
+
+    TM61CUSMFF* Obre(TM61MainF* parPrincipal)
+    {
+        QAction* item = parPrincipal->ItemMenu(9613);
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        QCoreApplication::processEvents();
+        return FinestraConfiguracioUsuari;
+    }
+
+    QJsonObject Registre(const QString& parCodi)
+    {
+        QProcess proces;
+        proces.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-W"), QStringLiteral("ignore"), QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")),
+                      LocalVeltr(QStringLiteral("TAXORA7.DBF"))});
+        EXPECT_TRUE(proces.waitForFinished(60000));
+        for (const QJsonValue& r : QJsonDocument::fromJson(proces.readAllStandardOutput()).object()[QStringLiteral("records")].toArray()) {
+            QJsonObject camps;
+            const QJsonObject fields = r.toObject()[QStringLiteral("fields")].toObject();
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                camps.insert(it.key().toUpper(), it.value().isString() ? QJsonValue(it.value().toString().trimmed()) : it.value());
+            if (camps[QStringLiteral("U_CODIGO")].toString() == parCodi)
+                return camps;
+        }
+        return {};
+    }
+
+    TM61MainF* EntraSupervisor()
+    {
+        Usuari(QStringLiteral("B"), QStringLiteral("BEATRIZ SOLER"), QStringLiteral("CLAU"));
+        ClauUsuari(QStringLiteral("X"), QStringLiteral("CLAU"));
+        return Entra(QStringLiteral("X"));
+    }
+
+    // The window on user parCodi's record (typed into the code box).
+    static void VesAUsuari(TM61CUSMFF* parFinestra, const QString& parCodi)
+    {
+        parFinestra->CODI->setFocus();
+        parFinestra->CODI->setText(parCodi);
+        parFinestra->CODI->ValidaCodi(false);
+        QCoreApplication::processEvents();
+    }
+
+    TCreaImpressoraLlistat fCreaImpressoraAnterior;
+};
+
+TEST_F(UserConfig, AUserWhoIsNotASupervisorSeesOnlyHisRecord)
+{
+    Usuari(QStringLiteral("B"), QStringLiteral("BEATRIZ SOLER"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra(QStringLiteral("B"));
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    CapturaFinestra(principal, QStringLiteral("user_config_own_record"));
+    EXPECT_EQ(finestra->M61US.FieldByName(QStringLiteral("U_CODIGO")).AsString().trimmed(), QStringLiteral("B"));
+    EXPECT_FALSE(finestra->CODI->isEnabled());
+    TM61MantBotons& barra = *finestra->M61MantBotons;
+    EXPECT_FALSE(barra.BtnAnterior->isEnabled());
+    EXPECT_FALSE(barra.BtnSiguiente->isEnabled());
+    EXPECT_FALSE(barra.BotoINS->isEnabled());
+    EXPECT_FALSE(barra.BtnBorra->isEnabled());
+    EXPECT_FALSE(finestra->PageControl->isTabEnabled(finestra->PageControl->indexOf(finestra->EdGlo)));
+}
+
+TEST_F(UserConfig, AnotherUsersLanguageLeavesTheProgramsAndNoIconPressedStores00)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    VesAUsuari(finestra, QStringLiteral("B"));
+    ASSERT_EQ(finestra->M61US.FieldByName(QStringLiteral("U_CODIGO")).AsString().trimmed(), QStringLiteral("B"));
+    CapturaFinestra(principal, QStringLiteral("user_config_identification"));
+    ASSERT_TRUE(finestra->Idioma->isEnabled());
+    finestra->Idioma->Boto(1)->click();
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_IDPROG")].toString(), QStringLiteral("02"));
+    EXPECT_EQ(M61GLOB->CodiIdioma, 1);
+    // B's icons: the third button shown pressed by its order; released, the order starts "00".
+    for (QToolButton* boto : finestra->SpeedButtons)
+        if (boto->isChecked())
+            boto->click();
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_ICONOS")].toString().left(2), QStringLiteral("00"));
+    finestra->SpeedButtons[2]->click();
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_ICONOS")].toString().left(2), QStringLiteral("03"));
+}
+
+TEST_F(UserConfig, TheRestoreAsksFirstAndNeverTouchesTheEntryPassword)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    VesAUsuari(finestra, QStringLiteral("B"));
+    {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("B")}));
+        usuaris.Edit();
+        usuaris.FieldByName(QStringLiteral("U_CACOL_FO")).SetAsString(QStringLiteral("000000FF"));
+        usuaris.FieldByName(QStringLiteral("U_CAM_FE")).SetAsString(QStringLiteral("N"));
+        usuaris.Post();
+        usuaris.Close();
+    }
+    finestra->M61US.Refresh();
+    const QString clau = Registre(QStringLiteral("B"))[QStringLiteral("U_CLAVE")].toString();
+    ASSERT_FALSE(clau.isEmpty());
+    finestra->M61MantBotons->ActivaBotons(bPeu);
+    ASSERT_TRUE(finestra->BotoRestaurar->isEnabled());
+    ResponModal("TM61FDLG", [](QWidget* d) { static_cast<TM61FDLG*>(d)->No->click(); });
+    finestra->BotoRestaurar->click();
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_CACOL_FO")].toString(), QStringLiteral("000000FF"));
+    ResponModal("TM61FDLG", [](QWidget* d) {
+        CapturaFinestra(d, QStringLiteral("user_config_restore_question"));
+        static_cast<TM61FDLG*>(d)->Yes->click();
+    });
+    finestra->BotoRestaurar->click();
+    const QJsonObject b = Registre(QStringLiteral("B"));
+    EXPECT_EQ(b[QStringLiteral("U_CACOL_FO")].toString(), QStringLiteral("80000005"));
+    EXPECT_EQ(b[QStringLiteral("U_CAM_FE")].toString(), QStringLiteral("S"));
+    EXPECT_EQ(b[QStringLiteral("U_CLAVE")].toString(), clau);
+}
+
+TEST_F(UserConfig, PrintersOfAnotherUserTouchNoGlobalAndGraphicModeClearsTheFont)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    VesAUsuari(finestra, QStringLiteral("B"));
+    const TM61DefImpre abans = ImpressoresM61()[0];
+    finestra->PageControl->setCurrentWidget(finestra->FullaImpressio);
+    QCoreApplication::processEvents();
+    CapturaFinestra(principal, QStringLiteral("user_config_printing"));
+    QComboBox* nom = finestra->NomImp[0];
+    // The default printer's entry first, then the service's printers.
+    ASSERT_EQ(nom->count(), 5);
+    EXPECT_EQ(nom->itemText(0), TexteSenseHintM61(11070));
+    finestra->ModoImp[0]->Boto(1)->click();
+    EXPECT_TRUE(finestra->FonTxtImp[0]->isEnabled());
+    {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("B")}));
+        usuaris.Edit();
+        usuaris.FieldByName(QStringLiteral("U_FONTXT")).SetAsString(QStringLiteral("Courier"));
+        usuaris.Post();
+        usuaris.Close();
+    }
+    finestra->M61US.Refresh();
+    // A new printer: its text font goes.
+    nom->setCurrentIndex(2);
+    emit nom->activated(2);
+    QJsonObject b = Registre(QStringLiteral("B"));
+    EXPECT_EQ(b[QStringLiteral("U_NOMIMP")].toString(), QStringLiteral("HP LaserJet 4050 PCL"));
+    EXPECT_EQ(b[QStringLiteral("U_FONTXT")].toString(), QString());
+    EXPECT_EQ(b[QStringLiteral("U_TXGR")].toString(), QStringLiteral("T"));
+    // Back to graphic mode: the font box goes off and empty.
+    finestra->ModoImp[0]->Boto(0)->click();
+    EXPECT_FALSE(finestra->FonTxtImp[0]->isEnabled());
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_TXGR")].toString(), QStringLiteral("G"));
+    // Offsets: -20 to 20.
+    finestra->MEsqImp[0]->setValue(-35);
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_MARIZ")].toInt(), -20);
+    finestra->MSupImp[1]->setValue(7);
+    EXPECT_EQ(Registre(QStringLiteral("B"))[QStringLiteral("U_MARSU_2")].toInt(), 7);
+    CapturaFinestra(principal, QStringLiteral("user_config_printing_changed"));
+    // None of it is the running user's: once applied, the program's printers are as they were.
+    finestra->AplicaImpressoresUsuari();
+    EXPECT_EQ(ImpressoresM61()[0].NomImpressora, abans.NomImpressora);
+    EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, abans.DesplEsquerre);
+    EXPECT_EQ(ImpressoresM61()[0].ModeText, abans.ModeText);
+}
+
+}  // namespace
