@@ -21,26 +21,8 @@
 
 #include <QtEndian>
 
-class MessageReportSteps : public ListingRunSteps {
-protected:
-    void SetUp() override
-    {
-        ListingRunSteps::SetUp();
-        ASSERT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
-        EscriuLlibreriaLlistats({{QStringLiteral("M61MAILI"), InformeMissatge()},
-                                 {QStringLiteral("M61MAILC"), InformePeces()},
-                                 {QStringLiteral("M61FAXCS"), InformeCaratula(true)},
-                                 {QStringLiteral("M61CARCS"), InformeCaratula(false)}});
-        OblidaMidesPaginaMissatge();
-        EsborraTemporalsCua();
-    }
-    void TearDown() override
-    {
-        EsborraTemporalsCua();
-        OblidaMidesPaginaMissatge();
-        ListingRunSteps::TearDown();
-    }
-
+// The message reports as an installation brings them into the report library.
+struct InformesMissatgeProva {
     // A report over the spool table (the runs walk it themselves) with the given bands.
     static TInforme& NouInformeMissatge(TInforme& parInforme)
     {
@@ -121,6 +103,32 @@ protected:
             Formula(informe, informe.CapPlana, QStringLiteral("C_EMPRESA+' '+C_DOMICILIO+' '+C_LOCALIDAD"), 2500, 7000);
         }
         return informe.GuardaEnStream();
+    }
+
+    static void EscriuLlibreria()
+    {
+        EscriuLlibreriaLlistats({{QStringLiteral("M61MAILI"), InformeMissatge()},
+                                 {QStringLiteral("M61MAILC"), InformePeces()},
+                                 {QStringLiteral("M61FAXCS"), InformeCaratula(true)},
+                                 {QStringLiteral("M61CARCS"), InformeCaratula(false)}});
+    }
+};
+
+class MessageReportSteps : public ListingRunSteps, protected InformesMissatgeProva {
+protected:
+    void SetUp() override
+    {
+        ListingRunSteps::SetUp();
+        ASSERT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
+        EscriuLlibreria();
+        OblidaMidesPaginaMissatge();
+        EsborraTemporalsCua();
+    }
+    void TearDown() override
+    {
+        EsborraTemporalsCua();
+        OblidaMidesPaginaMissatge();
+        ListingRunSteps::TearDown();
     }
 
     // One recorded page holding the texts.
