@@ -81,7 +81,7 @@ void TM61CUSMFF::CreaFullaImpressio()
         marc->setProperty("Tag", i == 0 ? 11050 : 11063);
         marc->PosaColorMarc(kBlauImpressio);
         marc->PosaColorRelleu(kRelleuImpressio);
-        marc->setGeometry(x, 40, 424, 262);
+        marc->setGeometry(x, 40, 424, 256);
         MarcImpressora[size_t(i)] = marc;
         EtiquetaImpressio(FullaImpressio, 11051, x + 12, 66);
         auto* nom = new QComboBox(FullaImpressio);
@@ -94,31 +94,31 @@ void TM61CUSMFF::CreaFullaImpressio()
         mode->setObjectName(QStringLiteral("ModoImp%1").arg(i + 1));
         mode->setTitle(TexteSenseHintM61(11016));
         mode->PosaItems({TexteSenseHintM61(11056), TexteSenseHintM61(11057)});
-        mode->setGeometry(x + 12, 92, 190, 62);
+        mode->setGeometry(x + 12, 92, 190, 72);
         ModoImp[size_t(i)] = mode;
         auto* idioma = new TM61RadioGroup(FullaImpressio);
         idioma->setObjectName(QStringLiteral("IdiomaLlistesImp%1").arg(i + 1));
         idioma->setTitle(TexteSenseHintM61(11020));
         idioma->PosaItems({TexteSenseHintM61(11060), TexteSenseHintM61(11061)});
-        idioma->setGeometry(x + 220, 92, 190, 62);
+        idioma->setGeometry(x + 220, 92, 190, 72);
         IdiomaLlistesImp[size_t(i)] = idioma;
         for (int b = 0; b < 2; ++b) {
             connect(mode->Boto(b), &QRadioButton::clicked, this, [this] { ModoImpClick(); });
             connect(idioma->Boto(b), &QRadioButton::clicked, this, [this] { IdiomaLlistesImpClick(); });
         }
-        LFonTxtImp[size_t(i)] = EtiquetaImpressio(FullaImpressio, 11038, x + 12, 166);
+        LFonTxtImp[size_t(i)] = EtiquetaImpressio(FullaImpressio, 11038, x + 12, 180);
         auto* font = new QComboBox(FullaImpressio);
         font->setObjectName(QStringLiteral("FonTxtImp%1").arg(i + 1));
-        font->setGeometry(x + 110, 162, 300, 22);
+        font->setGeometry(x + 110, 176, 300, 22);
         FonTxtImp[size_t(i)] = font;
         connect(font, &QComboBox::activated, this, [this, i] { FonTxtImpChange(i); });
 
-        auto* centrat = EtiquetaImpressio(FullaImpressio, 11052, x + 12, 198);
+        auto* centrat = EtiquetaImpressio(FullaImpressio, 11052, x + 12, 212);
         QPalette blau = centrat->palette();
         blau.setColor(QPalette::WindowText, kBlauImpressio);
         centrat->setPalette(blau);
-        EtiquetaImpressio(FullaImpressio, 11053, x + 24, 222);
-        EtiquetaImpressio(FullaImpressio, 11054, x + 24, 250);
+        EtiquetaImpressio(FullaImpressio, 11053, x + 24, 236);
+        EtiquetaImpressio(FullaImpressio, 11054, x + 24, 264);
         auto creaMarge = [this, x](const QString& parNom, int parY) {
             auto* marge = new QSpinBox(FullaImpressio);
             marge->setObjectName(parNom);
@@ -132,8 +132,8 @@ void TM61CUSMFF::CreaFullaImpressio()
             });
             return marge;
         };
-        MEsqImp[size_t(i)] = creaMarge(QStringLiteral("MEsqImp%1").arg(i + 1), 218);
-        MSupImp[size_t(i)] = creaMarge(QStringLiteral("MSupImp%1").arg(i + 1), 246);
+        MEsqImp[size_t(i)] = creaMarge(QStringLiteral("MEsqImp%1").arg(i + 1), 232);
+        MSupImp[size_t(i)] = creaMarge(QStringLiteral("MSupImp%1").arg(i + 1), 260);
         auto creaCheck = [this, x](const QString& parNom, int parText, int parY) {
             auto* check = new TM61CheckBox(FullaImpressio);
             check->setObjectName(parNom);
@@ -143,14 +143,13 @@ void TM61CUSMFF::CreaFullaImpressio()
             connect(check, &QCheckBox::clicked, this, [this] { CheckImpClick(); });
             return check;
         };
-        CheckColorImp[size_t(i)] = creaCheck(QStringLiteral("CheckColorImp%1").arg(i + 1), 11058, 200);
-        CheckMembret[size_t(i)] = creaCheck(QStringLiteral("CheckMembret%1").arg(i + 1), 11062, 224);
-        CheckPautado[size_t(i)] = creaCheck(QStringLiteral("CheckPautado%1").arg(i + 1), 11102, 248);
-        auto* centra = new QToolButton(FullaImpressio);
+        CheckColorImp[size_t(i)] = creaCheck(QStringLiteral("CheckColorImp%1").arg(i + 1), 11058, 214);
+        CheckMembret[size_t(i)] = creaCheck(QStringLiteral("CheckMembret%1").arg(i + 1), 11062, 238);
+        CheckPautado[size_t(i)] = creaCheck(QStringLiteral("CheckPautado%1").arg(i + 1), 11102, 262);
+        auto* centra = new TM61BotoImprimir(FullaImpressio);
         centra->setObjectName(QStringLiteral("BtnCentraImpre%1").arg(i + 1));
-        centra->setText(QStringLiteral("+"));
         PosaHintIdioma(centra, 11092);
-        centra->setGeometry(x + 360, 210, 48, 48);
+        centra->move(x + 370, 236);
         BtnCentraImpre[size_t(i)] = centra;
         connect(centra, &QToolButton::clicked, this, [this, i] { BtnCentraImpreClick(i); });
     }
@@ -161,25 +160,25 @@ void TM61CUSMFF::CreaFullaImpressio()
     marcFonts->setProperty("Tag", 11064);
     marcFonts->PosaColorMarc(kBlauImpressio);
     marcFonts->PosaColorRelleu(kRelleuImpressio);
-    marcFonts->setGeometry(16, 314, 560, 150);
-    EtiquetaImpressio(FullaImpressio, 11051, 160, 334);
-    EtiquetaImpressio(FullaImpressio, 11065, 470, 334);
+    marcFonts->setGeometry(16, 308, 560, 150);
+    EtiquetaImpressio(FullaImpressio, 11051, 160, 328);
+    EtiquetaImpressio(FullaImpressio, 11065, 470, 328);
     const char* noms[3] = {"BotoFontsImpN", "BotoFontsImpC", "BotoFontsImpE"};
     for (int f = 0; f < 3; ++f) {
         auto* boto = new TM61Boto2Lin(FullaImpressio);
         boto->setObjectName(QString::fromLatin1(noms[f]));
         boto->PosaCaption2Lin(TexteSenseHintM61(11066 + f));
-        boto->setGeometry(28, 354 + f * 34, 120, 30);
+        boto->setGeometry(28, 348 + f * 34, 120, 30);
         BotoFontsImp[size_t(f)] = boto;
         connect(boto, &QAbstractButton::clicked, this, [this, f] { TriaFontLlistat(f); });
         auto* descripcio = new QLabel(FullaImpressio);
         descripcio->setObjectName(QStringLiteral("DescripcioFont%1").arg(f));
-        descripcio->setGeometry(160, 358 + f * 34, 300, 22);
+        descripcio->setGeometry(160, 352 + f * 34, 300, 22);
         descripcio->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         DescripcioFont[size_t(f)] = descripcio;
         auto* mida = new QLabel(FullaImpressio);
         mida->setObjectName(QStringLiteral("MidaFont%1").arg(f));
-        mida->setGeometry(470, 358 + f * 34, 60, 22);
+        mida->setGeometry(470, 352 + f * 34, 60, 22);
         mida->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         MidaFont[size_t(f)] = mida;
     }

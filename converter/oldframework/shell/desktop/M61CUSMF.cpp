@@ -56,7 +56,9 @@ const QColor kRelleuCusmf(0xD5, 0xEA, 0xFF);
 QColor ColorPantallaCusmf(qint32 parColor)
 {
     if (parColor < 0) {
-        switch (parColor & 0xFF) {
+        // The framework keeps system colours as -N; a stored "800000NN" may also arrive whole.
+        const int sistema = parColor > -256 ? -parColor : (parColor & 0xFF);
+        switch (sistema) {
         case 5:
             return QApplication::palette().color(QPalette::Base);
         case 8:
@@ -299,7 +301,7 @@ void TM61CUSMFF::CreaFullaIdentificacio()
             TriaColor(i < 2 ? MostraActius : MostraInactius, i % 2 == 0 ? u'T' : u'F', QString::fromLatin1(camps[i]));
         });
     }
-    PanellRellenoPeu->setGeometry(16, 456, 500, 41);
+    M61MantBotons->TopMemo = 560;
 
     BotoRestaurar = new TM61Boto2Lin(M61MantBotons);
     BotoRestaurar->setObjectName(QStringLiteral("BotoRestaurar"));
@@ -661,6 +663,14 @@ bool TM61CUSMFF::eventFilter(QObject* parObjecte, QEvent* event)
                 return true;
             }
     return TTM61MANTR::eventFilter(parObjecte, event);
+}
+
+void TM61CUSMFF::resizeEvent(QResizeEvent* event)
+{
+    TTM61MANTR::resizeEvent(event);
+    // "Terminal" over "Usuario", both right-aligned.
+    LUsuari->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LUsuari->setGeometry(TitolFitxer->x(), TitolFitxer->y() + TitolFitxer->height(), TitolFitxer->width(), TitolFitxer->height());
 }
 
 void TM61CUSMFF::changeEvent(QEvent* event)

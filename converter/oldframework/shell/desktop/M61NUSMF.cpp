@@ -163,7 +163,7 @@ void TM61NUSMFF::CreaControls()
     setTabOrder(ServidorPOP3, UsuarioPOP3);
     setTabOrder(UsuarioPOP3, ContrasenyaPOP3);
     setTabOrder(ContrasenyaPOP3, UltimEdit);
-    PanellRellenoPeu->setGeometry(16, 430, 420, 41);
+    M61MantBotons->TopMemo = 432;
 
     BotoIMPORTAR = new TM61Boto2Lin(M61MantBotons);
     BotoIMPORTAR->setObjectName(QStringLiteral("BotoIMPORTAR"));
