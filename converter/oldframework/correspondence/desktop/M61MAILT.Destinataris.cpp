@@ -312,7 +312,9 @@ void TM61MAILTF::TriaAdrecaEMail()
     const M61DefFitx& definicio = M61GLOB->Fitxers[size_t(slot)];
     auto caption = [&](const QString& parCamp) {
         const int posicio = int(noms.indexOf(parCamp)) + 1;
-        return TexteSenseHintM61(definicio.TextTaula + posicio);
+        const QString text = definicio.TextTaula > 0 ? TexteSenseHintM61(definicio.TextTaula + posicio) : QString();
+        // A table without field captions in the language texts shows the field's name.
+        return text.trimmed().isEmpty() ? parCamp : text;
     };
     if (!camps.EMail.isEmpty() && taula->DonaCampMotor(camps.EMail))
         afegeix(M61MailtValorCamp(*taula, camps.EMail), caption(camps.EMail));
@@ -343,13 +345,17 @@ void TM61MAILTF::TriaAdrecaEMail()
                 grid->PosaCells(0, fila + 1, CampsAdreces[fila]);
                 grid->PosaCells(1, fila + 1, AdrecesTrobades[fila]);
             }
-            const int caracter = grid->fontMetrics().horizontalAdvance(QLatin1Char('W'));
-            grid->setColumnWidth(0, 14 * caracter);
-            grid->setColumnWidth(1, 60 * caracter);
+            // Field caption 14 characters wide, address 60.
+            parFinestra->TipusEdit = [](TM61SGrid*, int parColumna, int, TM61TipusEdit& parTipus, int& parLongitud,
+                                        int& parDecimals, bool& parFormatat) {
+                parTipus = TM61TipusEdit::tCaracter;
+                parLongitud = parColumna == 0 ? 14 : 60;
+                parDecimals = 0;
+                parFormatat = false;
+            };
             // The addresses in the order they were found: the e-mail field's first.
             parFinestra->Ordenable = false;
             parFinestra->MultiSeleccio = true;
-            parFinestra->ColumnaBusca = 1;
             parFinestra->ColumnaRetorn = 1;
             parFinestra->LongitudMaxima = restant;
         },

@@ -187,7 +187,7 @@ void TM61MAILTF::CreaControls()
     CheckConfirmarLectura = M61MailtCrea<TM61CheckBox>(this, "CheckConfirmarLectura");
     CheckConfirmarLectura->setProperty("HelpContext", 16614);
     for (TM61CheckBox* casella : {CheckGravar_a_CRM, CheckCRMOcult, CheckConfirmarLectura})
-        casella->resize(16, 16);
+        casella->resize(18, 18);
 
     // Printer frame and the row of medium buttons.
     MarcImpressores = M61MailtCrea<TM61Marc>(this, "MarcImpressores");
