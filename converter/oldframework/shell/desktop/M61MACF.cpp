@@ -97,6 +97,9 @@ void TM61MACFIF::FormCreate()
     M61BotoF3->hide();
     Panell->resize(332, 322);
     AjustaFinestra({Cancelar, Aceptar, M61BotoFIN, M61BotoINI, Borrar, NovaMacro, nullptr, M61BotoF3, M61BotoF1});
+    Titol->setGeometry(0, Titol->y(), Panell->width(), Titol->height());
+    Titol->setAlignment(Qt::AlignCenter);
+    Llista->horizontalHeader()->setStretchLastSection(true);
     CarregaLlista();
     ActualitzaBotons();
     Timer->start();
@@ -126,8 +129,6 @@ void TM61MACFIF::CarregaLlista()
         if (MacroGravant() && nom.compare(UltimaMacroGravada, Qt::CaseInsensitive) == 0)
             gravada = NombreMacros;
     }
-    Llista->setColumnWidth(0, Llista->viewport()->width());
-    Llista->AjustaUltimaColumna();
     Llista->VesACella(0, MacroGravant() ? gravada : 1);
     Llista->viewport()->update();
 }
@@ -210,6 +211,9 @@ void TM61MACFIF::M61BotoFINClick()
 
 bool TM61MACFIF::eventFilter(QObject* parObjecte, QEvent* parEvent)
 {
+    // The form sees every event of the program, also while its controls are still being made.
+    if (!Llista || !NovaMacro)
+        return TTM61TRAR::eventFilter(parObjecte, parEvent);
     if (parObjecte == Llista->viewport() && parEvent->type() == QEvent::MouseButtonRelease && DobleClic) {
         DobleClic = false;
         Aceptar->click();
@@ -258,6 +262,8 @@ TM61MACF2F::TM61MACF2F(TM61MACFIF* parLlista, QWidget* parPare) : TTM61TRAR(parP
     M61BotoF3->hide();
     Panell->resize(348, 126);
     AjustaFinestra();
+    Titol->setGeometry(0, Titol->y(), Panell->width(), Titol->height());
+    Titol->setAlignment(Qt::AlignCenter);
     NomMacro->setFocus(Qt::OtherFocusReason);
 }
 

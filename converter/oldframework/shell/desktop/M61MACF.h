@@ -19,11 +19,11 @@ class TM61MACFIF : public TTM61TRAR {
 public:
     explicit TM61MACFIF(QWidget* parPare = nullptr);
 
-    TM61SGrid* Llista;
+    TM61SGrid* Llista = nullptr;
     TM61BotoFIN* M61BotoFIN;
     TM61BotoINI* M61BotoINI;
     TM61BotoDEL* Borrar;
-    TM61BotoINS* NovaMacro;
+    TM61BotoINS* NovaMacro = nullptr;
     QTimer* Timer;
 
     int NombreMacros = 0;
