@@ -12,6 +12,7 @@
 #include "M61Controls.h"
 #include "M61CUSMF.h"
 #include "M61DEDIT.h"
+#include "M61LISIC.h"
 #include "M61Impressores.h"
 #include "M61MANTB.h"
 #include "M61PagCt.h"
@@ -23,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTableWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -215,6 +217,49 @@ TEST_F(UserConfig, PrintersOfAnotherUserTouchNoGlobalAndGraphicModeClearsTheFont
     EXPECT_EQ(ImpressoresM61()[0].NomImpressora, abans.NomImpressora);
     EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, abans.DesplEsquerre);
     EXPECT_EQ(ImpressoresM61()[0].ModeText, abans.ModeText);
+}
+
+TEST_F(UserConfig, ARightClickOnAnIconChoosesItsOperationAndTheOwnChangesReachTheProgram)
+{
+    // Icon 5 of the table runs the calculator, an item of the main menu.
+    TM61BotoOperacio& calculadora = M61GLOB->BotonsOperacio[4];
+    calculadora.Operacio = 9618;
+    calculadora.TextHint = 11035;
+    calculadora.Amagada = false;
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    VesAUsuari(finestra, QStringLiteral("X"));
+    ASSERT_TRUE(finestra->EsUsuariActual());
+    bool triat = false;
+    ResponModal("TM61LISICF", [&](QWidget* parModal) {
+        auto* selector = static_cast<TM61LISICF*>(parModal);
+        CapturaFinestra(selector, QStringLiteral("user_config_operation_chooser"));
+        for (int fila = 0; fila < selector->MatriuIcons->rowCount(); ++fila)
+            if (selector->MatriuIcons->item(fila, 2) && selector->MatriuIcons->item(fila, 2)->text() == QLatin1String("5")) {
+                selector->MatriuIcons->setCurrentCell(fila, 1);
+                triat = true;
+            }
+        if (triat)
+            selector->accept();
+        else
+            selector->reject();
+    });
+    QTest::mousePress(finestra->SpeedButtons[1], Qt::RightButton);
+    ASSERT_TRUE(triat);
+    EXPECT_EQ(finestra->SpeedButtons[1]->property("Tag").toInt(), 11035);
+    EXPECT_EQ(Registre(QStringLiteral("X"))[QStringLiteral("U_ICONOS")].toString().mid(4, 2), QStringLiteral("05"));
+
+    // The running user's own printer offset reaches the program's printer 1 at once.
+    finestra->PageControl->setCurrentWidget(finestra->FullaImpressio);
+    finestra->MEsqImp[0]->setValue(12);
+    EXPECT_EQ(Registre(QStringLiteral("X"))[QStringLiteral("U_MARIZ")].toInt(), 12);
+    EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, 12);
+    EXPECT_TRUE(finestra->ImpressoresCanviades);
+    finestra->AplicaImpressoresUsuari();
+    EXPECT_FALSE(finestra->ImpressoresCanviades);
+    EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, 12);
 }
 
 }  // namespace

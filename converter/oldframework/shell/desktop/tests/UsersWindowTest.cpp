@@ -171,4 +171,27 @@ TEST_F(UsersWindow, TheImportOffersTheOtherProgramsAndAddsOnlyMissingUsers)
     EXPECT_EQ(Usuaris()[2][QStringLiteral("U_ICONOS")].toString(), QStringLiteral("010219030405060701"));
 }
 
+TEST_F(UsersWindow, EmptyingTheRunningUsersSpoolFolderPointsTheProgramAtTheCommonOne)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61NUSMFF* finestra = ObreNouUsuari(principal);
+    ASSERT_NE(finestra, nullptr);
+    finestra->M61MantBotons->BotoUltimClick();
+    ASSERT_EQ(finestra->CODI->text(), QStringLiteral("X"));
+    finestra->UltimEdit->setText(QStringLiteral("C:\\VELTR\\CORREO"));
+    EXPECT_EQ(M61GLOB->CarpetaSpooler, QStringLiteral("C:\\VELTR\\CORREO\\"));
+    EXPECT_TRUE(M61GLOB->SpoolerUsuari);
+    QDir(LocalVeltr(QStringLiteral("SPOOLER"))).removeRecursively();
+    finestra->UltimEdit->setText(QString());
+    EXPECT_EQ(M61GLOB->CarpetaSpooler, QStringLiteral("C:\\VELTR\\SPOOLER\\"));
+    EXPECT_FALSE(M61GLOB->SpoolerUsuari);
+    EXPECT_TRUE(QFileInfo(LocalVeltr(QStringLiteral("SPOOLER"))).isDir());
+    // The drop-down offers the common folder.
+    finestra->UltimEditPulsaBusca();
+    EXPECT_TRUE(finestra->PanellComboCarpetaPOSTRA7->isVisible());
+    finestra->PanellComboCarpetaPOSTRA7->click();
+    EXPECT_EQ(finestra->UltimEdit->text(), QStringLiteral("C:\\VELTR\\SPOOLER\\"));
+}
+
 }  // namespace
