@@ -53,6 +53,8 @@ struct InformesMissatgeProva {
         formula->Text = parText;
         formula->SetPare(parInforme.Plana(parPlana));
         formula->SetTBounds(parX, 0, parAmple, -240);
+        // What the runs draw on the band (RTF pages, page files) stays visible under it.
+        formula->TransParent = true;
     }
     static void Etiqueta(TInforme& parInforme, int parPlana, const QStringList& parTexts, qint32 parX)
     {

@@ -1,0 +1,83 @@
+// The message report as an adviser reaches it: the old program started and logged in,
+// "Correspondencia" (10232) of its main window, the "Estado" page; Enter on an entry shows its
+// message in the report viewer and End prints it, through "M61MAILI" of the report library.
+
+#include "CorrespondenceWindowSteps.h"
+#include "MessageReportSteps.h"
+
+namespace {
+
+class MessageReportReach : public CorrespondenceWindowSteps, protected InformesMissatgeProva {
+protected:
+    void SetUp() override
+    {
+        CorrespondenceWindowSteps::SetUp();
+        DemanaDialegImpressio = false;
+        CreaImpressoraLlistat() = [this] {
+            auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
+            impressora->PosaFitxerPDF(pdfs_.filePath(QStringLiteral("impres%1.pdf").arg(++impressores_)));
+            return impressora;
+        };
+    }
+    void TearDown() override
+    {
+        OblidaMidesPaginaMissatge();
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
+        DemanaDialegImpressio = true;
+        CorrespondenceWindowSteps::TearDown();
+    }
+    // User A's "Estado" page, the report library holding the message reports.
+    TM61MAILEF* ObreEstat()
+    {
+        TM61MainF* principal = EntraUsuari(QStringLiteral("A"));
+        EscriuSpool(QStringLiteral("-"));
+        EscriuLlibreria();
+        EXPECT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
+        TM61MAILEF* finestra = ObreCorrespondencia(principal);
+        if (finestra) {
+            finestra->MostraPagina(TM61MAILEF::kPaginaEstado);
+            finestra->GridEstat->setFocus();
+            QCoreApplication::processEvents();
+        }
+        return finestra;
+    }
+    QStringList PaginesImpreses() const
+    {
+        const QStringList pdfs = QDir(pdfs_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        return pdfs.isEmpty() ? QStringList() : PlanesPDF(QDir(pdfs_.path()).filePath(pdfs.last()), true);
+    }
+
+    QTemporaryDir pdfs_;
+    int impressores_ = 0;
+};
+
+TEST_F(MessageReportReach, EnterShowsTheEntrysMessageAndEndPrintsIt)
+{
+    TM61MAILEF* finestra = ObreEstat();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(VesAFila(finestra, QStringLiteral("Enviado leído")));
+
+    QString titol;
+    bool ambBotoEnviar = true;
+    ResponModal("TFPreview", [&](QWidget* parModal) {
+        auto* preview = static_cast<TFPreview*>(parModal);
+        titol = preview->windowTitle();
+        ambBotoEnviar = preview->ImprimirEsAcceptar;
+        CapturaFinestra(preview, QStringLiteral("MessageReport_spool_entry"));
+        preview->close();
+    });
+    Tecla(finestra, Qt::Key_Return);
+    EXPECT_FALSE(titol.isEmpty()) << "Enter showed no message";
+    // Viewing an entry offers no send button.
+    EXPECT_FALSE(ambBotoEnviar);
+
+    Tecla(finestra, Qt::Key_End);
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Para: juan@example.com CLIENTE UNO SL"))) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Asunto: Enviado leído")));
+    // The entry's RTF body, laid out on its page.
+    EXPECT_GE(paginas[0].count(QStringLiteral("Enviado leído")), 2);
+}
+
+}  // namespace
