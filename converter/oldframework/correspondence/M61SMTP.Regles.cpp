@@ -12,6 +12,9 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <mutex>
 
 bool MostraFinestraEnviament = true;
 bool EnviamentDesDeCua = false;
@@ -352,11 +355,8 @@ public:
     void FiProgres(int) override {}
     void AfegeixEstat(int, const QString&) override {}
     void EnviamentAcabat(bool, bool) override { fAcabat = true; }
-    void MostraModal() override
-    {
-        while (!fAcabat)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    // The sender itself waits for the end.
+    void MostraModal() override {}
     bool Acabat() const override { return fAcabat; }
 
 private:
@@ -425,32 +425,66 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
     fil.TempsConnexio = TempsConnexioSMTP;
     fil.ConnectaA = ConnectaASMTP;
     TM61VistaEnviamentSMTP* finestra = vista.get();
-    QObject context;
-    QObject::connect(&fil, &TSenderThread::OnEstat, &context, [finestra](int parEstat, const QString& parText) {
-        gDarrerEnviamentSMTP.Detalls << parText;
-        finestra->AfegeixEstat(parEstat, parText);
+    // The thread's events wait in a list that a clock of the main thread empties into the view:
+    // the sender is also called from inside the handling of a posted event (a mailing run from a
+    // zero timer), where queued signals would not arrive until it returned.
+    std::mutex mutex;
+    QList<std::function<void()>> pendents;
+    const auto encua = [&mutex, &pendents](std::function<void()> parEsdeveniment) {
+        std::lock_guard<std::mutex> bloqueig(mutex);
+        pendents << std::move(parEsdeveniment);
+    };
+    QObject::connect(&fil, &TSenderThread::OnEstat, [&encua, finestra](int parEstat, const QString& parText) {
+        encua([finestra, parEstat, parText] {
+            gDarrerEnviamentSMTP.Detalls << parText;
+            finestra->AfegeixEstat(parEstat, parText);
+        });
     });
-    QObject::connect(&fil, &TSenderThread::OnIniciTreball, &context,
-                     [finestra](int parMode, qint64 parTotal) { finestra->IniciProgres(parMode, parTotal); });
-    QObject::connect(&fil, &TSenderThread::OnTreball, &context,
-                     [finestra](int parMode, qint64 parPosicio) { finestra->AvancaProgres(parMode, parPosicio); });
-    QObject::connect(&fil, &TSenderThread::OnFiTreball, &context,
-                     [finestra](int parMode) { finestra->FiProgres(parMode); });
-    QObject::connect(&fil, &TSenderThread::OnError, &context, [&afegeixDetall](const QString& parText) {
-        if (!parText.trimmed().isEmpty())
-            afegeixDetall(parText);
+    QObject::connect(&fil, &TSenderThread::OnIniciTreball, [&encua, finestra](int parMode, qint64 parTotal) {
+        encua([finestra, parMode, parTotal] { finestra->IniciProgres(parMode, parTotal); });
     });
-    QObject::connect(&fil, &TSenderThread::OnFinal, &context, [finestra, &fil, dadesCompletes] {
-        // The thread has emitted its last signal: its result is final.
-        fil.wait();
-        finestra->EnviamentAcabat(fil.EnviamentCorrecte, dadesCompletes);
+    QObject::connect(&fil, &TSenderThread::OnTreball, [&encua, finestra](int parMode, qint64 parPosicio) {
+        encua([finestra, parMode, parPosicio] { finestra->AvancaProgres(parMode, parPosicio); });
     });
+    QObject::connect(&fil, &TSenderThread::OnFiTreball, [&encua, finestra](int parMode) {
+        encua([finestra, parMode] { finestra->FiProgres(parMode); });
+    });
+    QObject::connect(&fil, &TSenderThread::OnError, [&encua, &afegeixDetall](const QString& parText) {
+        encua([&afegeixDetall, parText] {
+            if (!parText.trimmed().isEmpty())
+                afegeixDetall(parText);
+        });
+    });
+    bool final = false;
+    // Runs what the thread told; once it has ended, its outcome.
+    const auto buida = [&] {
+        QList<std::function<void()>> esdeveniments;
+        const bool acabat = fil.isFinished();
+        {
+            std::lock_guard<std::mutex> bloqueig(mutex);
+            esdeveniments.swap(pendents);
+        }
+        for (const std::function<void()>& esdeveniment : esdeveniments)
+            esdeveniment();
+        if (acabat && !final) {
+            final = true;
+            finestra->EnviamentAcabat(fil.EnviamentCorrecte, dadesCompletes);
+        }
+    };
+    QTimer rellotge;
+    rellotge.setInterval(20);
+    QObject::connect(&rellotge, &QTimer::timeout, buida);
     vista->NetejaDetalls();
     fil.start();
+    rellotge.start();
     if (MostraFinestraEnviament)
         vista->MostraModal();
-    while (!vista->Acabat())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!final) {
+        fil.wait(20);
+        buida();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    rellotge.stop();
     fil.wait();
     gDarrerEnviamentSMTP.Intents = fil.Intents();
     gDarrerEnviamentSMTP.Correcte = fil.EnviamentCorrecte;

@@ -7,6 +7,7 @@
 #include "../../../shell/desktop/tests/OldProgramSteps.h"
 
 #include "M61SMTP.Regles.h"
+#include "SentMailSteps.h"
 #include "ServidorCorreuProva.h"
 
 #include "M72.Defs.Entorn.h"
@@ -18,51 +19,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTemporaryDir>
 
 namespace {
 
-// The message as Python's email module reads it (fixtures/parse_mail.py).
-QJsonObject LlegeixCorreuPython(const QByteArray& parMissatge)
-{
-    QTemporaryDir carpeta;
-    QFile fitxer(carpeta.filePath(QStringLiteral("m.eml")));
-    EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly));
-    fitxer.write(parMissatge);
-    fitxer.close();
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(CORRESPONDENCE_FIXTURES "/parse_mail.py"), fitxer.fileName()});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-        ADD_FAILURE() << python.readAllStandardError().toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
-
-QString Capcalera(const QJsonObject& parCorreu, const QString& parNom)
-{
-    return parCorreu[QStringLiteral("headers")].toObject()[parNom].toArray().first().toString();
-}
-
-// "depth type" of every part, in order.
-QStringList Forma(const QJsonObject& parCorreu)
-{
-    QStringList forma;
-    for (const QJsonValue& part : parCorreu[QStringLiteral("parts")].toArray())
-        forma << QString::number(part[QStringLiteral("depth")].toInt()) + u' ' + part[QStringLiteral("type")].toString();
-    return forma;
-}
-
-QJsonObject Part(const QJsonObject& parCorreu, const QString& parTipus, int parN = 0)
-{
-    for (const QJsonValue& part : parCorreu[QStringLiteral("parts")].toArray())
-        if (part[QStringLiteral("type")].toString() == parTipus && parN-- == 0)
-            return part.toObject();
-    return {};
-}
-
-QString FitxerProva(const QTemporaryDir& parCarpeta, const QString& parNom, const QByteArray& parContingut)
+QString FitxerProvaSMTP(const QTemporaryDir& parCarpeta, const QString& parNom, const QByteArray& parContingut)
 {
     QFile fitxer(parCarpeta.filePath(parNom));
     fitxer.open(QIODevice::WriteOnly);
@@ -70,7 +32,7 @@ QString FitxerProva(const QTemporaryDir& parCarpeta, const QString& parNom, cons
     return fitxer.fileName();
 }
 
-QByteArray JPEGProva(const QColor& parColor)
+QByteArray JPEGProvaSMTP(const QColor& parColor)
 {
     QImage imatge(8, 8, QImage::Format_RGB32);
     imatge.fill(parColor);
@@ -123,7 +85,8 @@ protected:
     {
         const QList<QByteArray> missatges = parServidor.Missatges();
         EXPECT_EQ(missatges.size(), 1);
-        return missatges.isEmpty() ? QJsonObject() : LlegeixCorreuPython(missatges.first());
+        QTemporaryDir carpeta;
+        return missatges.isEmpty() ? QJsonObject() : LlegeixCorreuPython(missatges.first(), carpeta.path());
     }
     static void SenseClau()
     {
@@ -166,6 +129,25 @@ TEST_F(SmtpSender, TheServerPortChoosesTheTls)
     }
 }
 
+TEST_F(SmtpSender, ASendFromAZeroTimerEnds)
+{
+    // A mailing runs from a zero timer under the operation window: the sender waits inside the
+    // handling of a posted event.
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    Correu correu;
+    correu.Servidor = servidor.Servidor();
+    quint8 resultat = 9;
+    QEventLoop bucle;
+    QTimer::singleShot(0, [&] {
+        resultat = Envia(correu);
+        bucle.quit();
+    });
+    QTimer::singleShot(15000, &bucle, &QEventLoop::quit);
+    bucle.exec();
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(servidor.Missatges().size(), 1);
+}
+
 TEST_F(SmtpSender, AnUnknownCertificateSendsNothing)
 {
     ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
@@ -192,17 +174,17 @@ TEST_F(SmtpSender, ALongLineGoesAsLinesOfAtMost500)
     correu.Cos = QString(1200, u'x');
     ASSERT_EQ(Envia(correu), 1);
     const QJsonObject rebut = Rebut(servidor);
-    EXPECT_EQ(Forma(rebut), (QStringList{"0 multipart/alternative", "1 text/plain", "1 text/html"}));
-    const QJsonObject html = Part(rebut, QStringLiteral("text/html"));
+    EXPECT_EQ(FormaCorreuRebut(rebut), (QStringList{"0 multipart/alternative", "1 text/plain", "1 text/html"}));
+    const QJsonObject html = PartCorreuRebut(rebut, QStringLiteral("text/html"));
     EXPECT_EQ(html[QStringLiteral("charset")].toString(), QStringLiteral("utf-8"));
     QList<int> llargades;
     // Python gives the decoded lines with their line feeds only.
     for (const QString& linia : html[QStringLiteral("text")].toString().remove(u'\r').split(u'\n', Qt::SkipEmptyParts))
         llargades << int(linia.size());
     EXPECT_EQ(llargades, (QList<int>{500, 500, 200}));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Subject")), QStringLiteral("Liquidación del IVA: 1.250,00 €"));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("X-Mailer")), QStringLiteral("TAXORA7"));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Organization")), QStringLiteral("TAXORA7"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Subject")), QStringLiteral("Liquidación del IVA: 1.250,00 €"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("X-Mailer")), QStringLiteral("TAXORA7"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Organization")), QStringLiteral("TAXORA7"));
     EXPECT_TRUE(rebut[QStringLiteral("defects")].toArray().isEmpty());
 }
 
@@ -211,7 +193,7 @@ TEST_F(SmtpSender, AnOnlyHtmlAttachmentIsTheAlternativeAndNotAttached)
     ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
     QTemporaryDir carpeta;
     // An old page in Windows-1252.
-    const QString html = FitxerProva(carpeta, QStringLiteral("carta.htm"),
+    const QString html = FitxerProvaSMTP(carpeta, QStringLiteral("carta.htm"),
                                      QByteArray("<html><body><p>Estimado se\xF1or:</p></body></html>"));
     Correu correu;
     correu.Servidor = servidor.Servidor();
@@ -220,10 +202,10 @@ TEST_F(SmtpSender, AnOnlyHtmlAttachmentIsTheAlternativeAndNotAttached)
     correu.Noms = {QStringLiteral("Carta.HTML")};
     ASSERT_EQ(Envia(correu), 1);
     const QJsonObject rebut = Rebut(servidor);
-    EXPECT_EQ(Forma(rebut), (QStringList{"0 multipart/alternative", "1 text/plain", "1 text/html"}));
-    EXPECT_EQ(Part(rebut, QStringLiteral("text/plain"))[QStringLiteral("text")].toString().trimmed(),
+    EXPECT_EQ(FormaCorreuRebut(rebut), (QStringList{"0 multipart/alternative", "1 text/plain", "1 text/html"}));
+    EXPECT_EQ(PartCorreuRebut(rebut, QStringLiteral("text/plain"))[QStringLiteral("text")].toString().trimmed(),
               QStringLiteral("Estimado señor:"));
-    EXPECT_EQ(Part(rebut, QStringLiteral("text/html"))[QStringLiteral("text")].toString().trimmed(),
+    EXPECT_EQ(PartCorreuRebut(rebut, QStringLiteral("text/html"))[QStringLiteral("text")].toString().trimmed(),
               QStringLiteral("<html><body><p>Estimado señor:</p></body></html>"));
     for (const QJsonValue& part : rebut[QStringLiteral("parts")].toArray())
         EXPECT_TRUE(part[QStringLiteral("filename")].isNull());
@@ -233,9 +215,9 @@ TEST_F(SmtpSender, InlinePicturesAndAPdfMakeAMixedRelatedAlternativeMessage)
 {
     ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
     QTemporaryDir carpeta;
-    const QString imatge1 = FitxerProva(carpeta, QStringLiteral("i1.jpeg"), JPEGProva(Qt::red));
-    const QString imatge2 = FitxerProva(carpeta, QStringLiteral("i2.jpeg"), JPEGProva(Qt::blue));
-    const QString pdf = FitxerProva(carpeta, QStringLiteral("f.pdf"), QByteArray("%PDF-1.4\n%fake\n"));
+    const QString imatge1 = FitxerProvaSMTP(carpeta, QStringLiteral("i1.jpeg"), JPEGProvaSMTP(Qt::red));
+    const QString imatge2 = FitxerProvaSMTP(carpeta, QStringLiteral("i2.jpeg"), JPEGProvaSMTP(Qt::blue));
+    const QString pdf = FitxerProvaSMTP(carpeta, QStringLiteral("f.pdf"), QByteArray("%PDF-1.4\n%fake\n"));
     Correu correu;
     correu.Servidor = servidor.Servidor();
     correu.Cos = QStringLiteral("<html><body><img src=\"cid:Imagen1@Q9\"><img src=\"cid:Imagen2@Q9\"></body></html>");
@@ -245,15 +227,15 @@ TEST_F(SmtpSender, InlinePicturesAndAPdfMakeAMixedRelatedAlternativeMessage)
                    QStringLiteral("Factura 12.pdf")};
     ASSERT_EQ(Envia(correu), 1);
     const QJsonObject rebut = Rebut(servidor);
-    EXPECT_EQ(Forma(rebut), (QStringList{"0 multipart/mixed", "1 multipart/related", "2 multipart/alternative",
+    EXPECT_EQ(FormaCorreuRebut(rebut), (QStringList{"0 multipart/mixed", "1 multipart/related", "2 multipart/alternative",
                                          "3 text/plain", "3 text/html", "2 image/jpeg", "2 image/jpeg",
                                          "1 application/pdf"}));
-    EXPECT_TRUE(Part(rebut, QStringLiteral("multipart/related"))[QStringLiteral("contenttype")].toString().contains(
+    EXPECT_TRUE(PartCorreuRebut(rebut, QStringLiteral("multipart/related"))[QStringLiteral("contenttype")].toString().contains(
         QStringLiteral("type=\"multipart/alternative\"")));
-    EXPECT_EQ(Part(rebut, QStringLiteral("image/jpeg"), 0)[QStringLiteral("cid")].toString(), QStringLiteral("<Imagen1@Q9>"));
-    EXPECT_EQ(Part(rebut, QStringLiteral("image/jpeg"), 1)[QStringLiteral("cid")].toString(), QStringLiteral("<Imagen2@Q9>"));
-    EXPECT_EQ(Part(rebut, QStringLiteral("image/jpeg"), 0)[QStringLiteral("size")].toInt(), JPEGProva(Qt::red).size());
-    const QJsonObject adjunt = Part(rebut, QStringLiteral("application/pdf"));
+    EXPECT_EQ(PartCorreuRebut(rebut, QStringLiteral("image/jpeg"), 0)[QStringLiteral("cid")].toString(), QStringLiteral("<Imagen1@Q9>"));
+    EXPECT_EQ(PartCorreuRebut(rebut, QStringLiteral("image/jpeg"), 1)[QStringLiteral("cid")].toString(), QStringLiteral("<Imagen2@Q9>"));
+    EXPECT_EQ(PartCorreuRebut(rebut, QStringLiteral("image/jpeg"), 0)[QStringLiteral("size")].toInt(), JPEGProvaSMTP(Qt::red).size());
+    const QJsonObject adjunt = PartCorreuRebut(rebut, QStringLiteral("application/pdf"));
     EXPECT_EQ(adjunt[QStringLiteral("disposition")].toString(), QStringLiteral("attachment"));
     EXPECT_EQ(adjunt[QStringLiteral("filename")].toString(), QStringLiteral("Factura 12.pdf"));
     EXPECT_EQ(adjunt[QStringLiteral("size")].toInt(), 15);
@@ -264,7 +246,7 @@ TEST_F(SmtpSender, InlinePicturesAndAPdfMakeAMixedRelatedAlternativeMessage)
     ServidorCorreuProva segon(ServidorCorreuProva::Smtp, {});
     correu.Servidor = segon.Servidor();
     ASSERT_EQ(Envia(correu), 1);
-    EXPECT_EQ(Forma(Rebut(segon)), (QStringList{"0 multipart/related", "1 multipart/alternative", "2 text/plain",
+    EXPECT_EQ(FormaCorreuRebut(Rebut(segon)), (QStringList{"0 multipart/related", "1 multipart/alternative", "2 text/plain",
                                                 "2 text/html", "1 image/jpeg", "1 image/jpeg"}));
 }
 
@@ -278,12 +260,12 @@ TEST_F(SmtpSender, AReceiptMarksTheMessageAndItsSubject)
     ASSERT_EQ(Envia(correu), 1);
     ASSERT_EQ(fMessageID.size(), 17);
     const QJsonObject rebut = Rebut(servidor);
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Message-ID")), QStringLiteral("<") + fMessageID + QStringLiteral("@POSTRA7>"));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Subject")),
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Message-ID")), QStringLiteral("<") + fMessageID + QStringLiteral("@POSTRA7>"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Subject")),
               QStringLiteral("Modelo 303           (REFENVIO") + fMessageID + u')');
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Disposition-Notification-To")), QStringLiteral("<acuses@taxora.es>"));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Reply-To")), QStringLiteral("asesoria@taxora.es"));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("From")), QStringLiteral("\"asesoria@taxora.es\" <acuses@taxora.es>"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Disposition-Notification-To")), QStringLiteral("<acuses@taxora.es>"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Reply-To")), QStringLiteral("asesoria@taxora.es"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("From")), QStringLiteral("\"asesoria@taxora.es\" <acuses@taxora.es>"));
 }
 
 TEST_F(SmtpSender, LineBreaksInHeaderValuesAddNoHeader)
@@ -298,7 +280,7 @@ TEST_F(SmtpSender, LineBreaksInHeaderValuesAddNoHeader)
     const QJsonObject capcaleres = rebut[QStringLiteral("headers")].toObject();
     EXPECT_FALSE(capcaleres.contains(QStringLiteral("Bcc")));
     EXPECT_FALSE(capcaleres.contains(QStringLiteral("Cc")));
-    EXPECT_EQ(Capcalera(rebut, QStringLiteral("Subject")), QStringLiteral("Factura Bcc: espia@fuera.es"));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Subject")), QStringLiteral("Factura Bcc: espia@fuera.es"));
 }
 
 TEST_F(SmtpSender, ARefusingServerIsTriedThreeTimesWithoutAQuestion)
