@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTableWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -108,6 +109,13 @@ TEST_F(UserConfig, AUserWhoIsNotASupervisorSeesOnlyHisRecord)
     EXPECT_FALSE(barra.BotoINS->isEnabled());
     EXPECT_FALSE(barra.BtnBorra->isEnabled());
     EXPECT_FALSE(finestra->PageControl->isTabEnabled(finestra->PageControl->indexOf(finestra->EdGlo)));
+    // OK closes the window.
+    QPointer<TM61CUSMFF> oberta(finestra);
+    barra.BtnAceptar->setEnabled(true);
+    barra.BtnAceptar->click();
+    for (int i = 0; i < 5 && oberta; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), QCoreApplication::processEvents();
+    EXPECT_TRUE(!oberta || !oberta->isVisible());
 }
 
 TEST_F(UserConfig, AnotherUsersLanguageLeavesTheProgramsAndNoIconPressedStores00)
