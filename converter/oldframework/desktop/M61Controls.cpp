@@ -3,6 +3,7 @@
 #include "M61BOTO.h"
 #include "M61Edit.h"
 #include "M61VGLOB.h"
+#include "WindowPlacement.h"
 #include "WindowRoutines.h"
 
 #include <QApplication>
@@ -44,6 +45,13 @@ TM61Memo::TM61Memo(QWidget* parPare) : QPlainTextEdit(parPare)
     setFont(FontEdicioM61());
     setPalette(PaletaEdicio(palette(), ColorFonsEdicioM61(), ColorTextEdicioM61()));
     ColocaEtiqueta();
+    // A memo made on its parent gets no parent change: it joins the spelling checker now, sent
+    // (a message posted before the window's own modal loop would wait for that loop to end).
+    if (parPare)
+        if (QWidget* principal = FinestraPrincipalM61()) {
+            TM61MissatgeEvent missatge(1896, qintptr(this));
+            QCoreApplication::sendEvent(principal, &missatge);
+        }
 }
 
 TM61Memo::~TM61Memo()

@@ -26,7 +26,10 @@ tM61FinestraAjuda DescriuFinestraAjuda(QWidget* parActiva)
     finestra.EsVisorFlotant = AjudaFlotant && parActiva == AjudaFlotant;
     finestra.EsVisorAcoblat = !finestra.EsVisorFlotant && AjudaPrincipal && parActiva == AjudaPrincipal;
     finestra.EsTPV = EsFinestraTPVActiva();
+    // A window kept in a plain Qt class carries its old class name as its object name.
     finestra.Classe = QString::fromLatin1(parActiva->metaObject()->className());
+    if (finestra.Classe.startsWith(u'Q'))
+        finestra.Classe = parActiva->objectName();
     finestra.EsDialegDissenyador = parActiva->inherits("TFPareDia");
     return finestra;
 }

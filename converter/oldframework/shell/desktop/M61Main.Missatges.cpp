@@ -122,6 +122,14 @@ bool TM61MainF::event(QEvent* parEvent)
         MissatgeFramework(*static_cast<tM72Missatge*>(parEvent));
         return true;
     }
+    // The old controls post their spelling requests (a memo given or losing its parent, Ctrl+O,
+    // Ctrl+P, F2) as the old framework's own messages.
+    if (parEvent->type() == TM61MissatgeEvent::Tipus()) {
+        const auto* missatge = static_cast<TM61MissatgeEvent*>(parEvent);
+        qintptr resultat = 0;
+        if (TractaMissatgeCorrector(missatge->Missatge, missatge->Parametre, resultat))
+            return true;
+    }
     if (parEvent->type() == QEvent::WindowActivate)
         Activa();
     else if (parEvent->type() == QEvent::WindowDeactivate)

@@ -621,6 +621,11 @@ bool TM61SPELCF::TeclaPremuda(QWidget* parControl, QKeyEvent* parTecla)
 
 bool TM61SPELCF::eventFilter(QObject* parObjecte, QEvent* parEvent)
 {
+    if (parEvent->type() == QEvent::Resize
+        && (parObjecte == TabSheetPalAnadidas || parObjecte == TabSheetAutoCorreccion || parObjecte == TabSheetPalExcluidas)) {
+        FormResize();
+        return false;
+    }
     if (parEvent->type() == QEvent::KeyPress && parObjecte->isWidgetType()) {
         auto* control = static_cast<QWidget*>(parObjecte);
         if (control->window() == this && control == QApplication::focusWidget()) {
@@ -646,8 +651,8 @@ void TM61SPELCF::FormResize()
     Pagecontrol->setGeometry(4, 3, width() - 8, alcada - 3);
     for (TM61SGrid* graella : {LVPalAnadidas, LVPalExcluidas, LVAutoCorreccion}) {
         QWidget* pagina = graella->parentWidget();
-        const int fons = (pagina->height() > 0 ? pagina->height() : Pagecontrol->height() - 30) - 15;
-        graella->resize(Pagecontrol->width() - 32, std::max(60, fons - graella->y()));
+        // Each grid reaches 15 pixels above its sheet's bottom.
+        graella->resize(pagina->width() - 2 * graella->x(), std::max(60, pagina->height() - 15 - graella->y()));
         const int barra = graella->verticalScrollBar()->sizeHint().width();
         if (graella->columnCount() == 1) {
             graella->setColumnWidth(0, graella->width() - barra - 1);

@@ -95,7 +95,9 @@ TM61Boto2Lin* TM61SPELVF::BotoColumna(const QString& parNom, const QString& parC
 {
     auto* boto = new TM61Boto2Lin(Panell);
     boto->setObjectName(parNom);
-    boto->PosaCaption2Lin(parCaption);
+    // The two-line button draws its caption as it stands: the accelerator's "&" is kept aside.
+    boto->setProperty("CaptionAccelerador", parCaption);
+    boto->PosaCaption2Lin(QString(parCaption).remove(u'&'));
     boto->resize(kAmpladaBotoSpelv, kAlcadaBotoSpelv);
     return boto;
 }
@@ -378,8 +380,13 @@ void TM61SPELVF::OptionsButtonClick()
     if (!fServei)
         return;
     fServei->MostraConfiguracio();
+    // Back from the configuration window the dialog is the active one again (its activation
+    // may still be on its way).
+    QCoreApplication::processEvents();
+    Desactivada = false;
     if (fControlador && !fControlador->Acabat())
         DemanaParaula(ParaulaDubtosa, ParaulaRepetida);
+    ActivaBotons(true);
     PosaTitol();
 }
 
@@ -417,7 +424,7 @@ void TM61SPELVF::closeEvent(QCloseEvent* parEvent)
 
 bool TM61SPELVF::EsTeclaBoto(const TM61Boto2Lin* parBoto, int parTecla)
 {
-    const QString caption = parBoto->Caption2Lin();
+    const QString caption = parBoto->property("CaptionAccelerador").toString();
     const qsizetype amp = caption.indexOf(u'&');
     if (amp < 0 || amp + 1 >= caption.size())
         return false;

@@ -1,0 +1,112 @@
+// Help requests after the old program's start: the F1 button of an old window opens the docked
+// help viewer on its context, F1 in the headers editor (a report window) opens the floating one
+// even while the docked one shows, a close-all request does nothing, and the log-in's
+// small-screen measures scale to the screen.
+
+#include "OldProgramSteps.h"
+
+#include "FakePrinterService.h"
+#include "HelpRequestRouting.h"
+#include "INFOCAP.h"
+#include "M61AGE.h"
+#include "M61BOTO.h"
+#include "M61HELP3F.h"
+#include "M72.Defs.Impressores.h"
+#include "PrintQueuePrinters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class HelpRouting : public OldProgramLogin {
+protected:
+    void SetUp() override
+    {
+        OldProgramLogin::SetUp();
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(std::make_shared<ServeiFals>()); };
+        Empresa();
+        Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+    }
+    void TearDown() override
+    {
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (auto* editor = dynamic_cast<TFInformeCap*>(finestra)) {
+                editor->DemanaGuardar = false;
+                editor->close();
+            }
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
+        OblidaRespostesModals();
+        OldProgramLogin::TearDown();
+    }
+};
+
+TEST_F(HelpRouting, TheF1ButtonOfAnOldWindowOpensTheDockedViewerOnItsContext)
+{
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    EXPECT_EQ(MostraAjudaContext(principal, QString(), kComandaAjudaTancaTot, 500), 0);
+    EXPECT_EQ(AjudaPrincipal, nullptr);
+    EXPECT_EQ(AjudaFlotant, nullptr);
+
+    ResponModal("TM61FAGE", [](QWidget* parModal) {
+        auto* agenda = static_cast<TM61FAGE*>(parModal);
+        agenda->setProperty("HelpContext", 5000);
+        agenda->BotoF1->click();
+        QCoreApplication::processEvents();
+        agenda->Cancelar->click();
+    });
+    principal->ItemMenu(10199)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(AjudaPrincipal, nullptr);
+    EXPECT_TRUE(AjudaPrincipal->isVisible());
+    EXPECT_FALSE(AjudaPrincipal->EsSempreFlotant());
+    EXPECT_EQ(AjudaPrincipal->PaginaActual, 5000);
+    EXPECT_EQ(DarrerVisorAjuda(), AjudaPrincipal);
+    CapturaFinestra(AjudaPrincipal, QStringLiteral("help_docked_viewer"));
+}
+
+TEST_F(HelpRouting, F1InTheHeadersEditorOpensTheFloatingViewerEvenWithTheDockedOneShowing)
+{
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    OnMostraAjudaContext(1);  // the docked viewer shows, asked from the main window
+    ASSERT_NE(AjudaPrincipal, nullptr);
+    ASSERT_TRUE(AjudaPrincipal->isVisible());
+
+    principal->ItemMenu(3103)->trigger();
+    QCoreApplication::processEvents();
+    TFInformeCap* editor = nullptr;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (auto* candidat = dynamic_cast<TFInformeCap*>(finestra); candidat && candidat->isVisible())
+            editor = candidat;
+    ASSERT_NE(editor, nullptr);
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), editor);
+    const int context = editor->property("HelpContext").toInt();
+    ASSERT_NE(context, 0);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(AjudaFlotant, nullptr);
+    EXPECT_TRUE(AjudaFlotant->isVisible());
+    EXPECT_TRUE(AjudaFlotant->EsSempreFlotant());
+    EXPECT_EQ(DarrerVisorAjuda(), AjudaFlotant);
+    EXPECT_EQ(AjudaPrincipal->PaginaActual, 1);
+    CapturaFinestra(AjudaFlotant, QStringLiteral("help_floating_viewer_headers_editor"));
+}
+
+TEST_F(HelpRouting, TheLogInsSmallScreenMeasuresScaleToTheScreen)
+{
+    const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(EscalaAlcadaPantalla(182), pantalla.width() <= 320 ? 182 : 182 * pantalla.height() / 480);
+    if (pantalla == QSize(1024, 768))
+        EXPECT_EQ(EscalaAlcadaPantalla(182), 291);
+}
+
+}  // namespace
