@@ -363,6 +363,8 @@ public:
 
     QString Fitxer;         // the message file (a local copy in client/server mode)
     bool CopiaLocal = false;
+    // A send date-time was given (the message was sent).
+    bool AmbDiaHora = false;
     QFile Stream;
     quint8 Medi = kMediEMail;
     int Seccio = 0;         // the part being printed
@@ -449,6 +451,7 @@ public:
     // The first record; true when there is nothing to print.
     bool Primer()
     {
+        PosaVariable(fInforme, "INFO_ENVIADO", TValorAval::Boolea(e.AmbDiaHora));
         e.LiniesAdjunts = LiniesAdjuntsMissatge(e, fInforme.FitxerIdioma());
         if (e.Medi == kMediEMail) {
             const TPartMissatge cos = e.Part(0);
@@ -603,6 +606,10 @@ private:
 void DibuixaSeccioMissatge(TVariableLlistat& parEstat, TInforme& parInforme, TPlanaDisseny& parPlana,
                            TCanvasInforme* parCanvas, qint32 parX, qint32 parY)
 {
+    // A sent message says so on its first page only: the page headers that follow the first
+    // record are evaluated without it.
+    if (&parPlana == parInforme.Plana(parInforme.Detall))
+        PosaVariable(parInforme, "INFO_ENVIADO", TValorAval::Boolea(false));
     if (!parCanvas)
         return;
     if (&parPlana == parInforme.Plana(parInforme.Detall)) {
@@ -638,6 +645,7 @@ bool PreparaMissatge(TVariableLlistat& parEstat, TInforme& parInforme, const TDa
     PosaText(parInforme, "C_PERSONA", parDades.Persona);
     PosaText(parInforme, "C_ASUNTO", parDades.Assumpte);
     PosaVariable(parInforme, "INFO_ENVIADO", TValorAval::Boolea(false));
+    parEstat.AmbDiaHora = !parDades.DiaHora.isEmpty();
     const QString diaHora = parDades.DiaHora.isEmpty() ? QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"))
                                                        : parDades.DiaHora;
     const QDate dia = QDate::fromString(diaHora.left(8), QStringLiteral("yyyyMMdd"));

@@ -76,6 +76,8 @@ TEST_F(MessageReportReach, EnterShowsTheEntrysMessageAndEndPrintsIt)
     ASSERT_EQ(paginas.size(), 1);
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Para: juan@example.com CLIENTE UNO SL"))) << paginas[0].toStdString();
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Asunto: Enviado leído")));
+    // A sent entry says when on its first page.
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Enviado el 07/05/26 a las 15:30"))) << paginas[0].toStdString();
     // The entry's RTF body, laid out on its page.
     EXPECT_GE(paginas[0].count(QStringLiteral("Enviado leído")), 2);
 }

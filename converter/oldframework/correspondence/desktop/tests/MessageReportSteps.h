@@ -78,6 +78,12 @@ struct InformesMissatgeProva {
         NouInformeMissatge(informe);
         Formula(informe, informe.CapPlana, QStringLiteral("'Para: '+C_EMAIL+' '+C_EMPRESA"), 0, 6000);
         Formula(informe, informe.CapPlana, QStringLiteral("'Asunto: '+C_ASUNTO"), 6100, 4000);
+        informe.Plana(informe.CapPlana)->SetTBounds(0, 0, 10000, -600);
+        auto* enviat = new TFormula(&informe);
+        enviat->Name = QStringLiteral("Item%1").arg(++ItemsInforme());
+        enviat->Text = QStringLiteral("IIF(INFO_ENVIADO,'Enviado el '+C_FECHA+' a las '+C_HORA,'')");
+        enviat->SetPare(informe.Plana(informe.CapPlana));
+        enviat->SetTBounds(0, -300, 6000, -240);
         Formula(informe, informe.Detall, QStringLiteral("TEXTOLINEA"), 0, 10000);
         return informe.GuardaEnStream();
     }

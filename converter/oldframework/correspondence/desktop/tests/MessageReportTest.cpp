@@ -61,6 +61,9 @@ TEST_F(MessageReport, AnRtfBodyIsLaidOutOnItsPageAndReportPagesFollowOnTheirOwn)
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("LIQUIDACION PAGINA 1"))) << paginas.join(u'#').toStdString();
     EXPECT_TRUE(paginas[2].contains(QStringLiteral("LIQUIDACION PAGINA 2")));
     EXPECT_FALSE(paginas[1].contains(QStringLiteral("Estimado")));
+    // Only the first page tells the sending.
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Enviado el 07/05/26 a las 15:30")));
+    EXPECT_FALSE(paginas[1].contains(QStringLiteral("Enviado el")));
 }
 
 TEST_F(MessageReport, AFaxStartsAtItsFirstPagePartNotAtItsBody)
