@@ -72,12 +72,14 @@ TM61SMTPF::TM61SMTPF(QWidget* parPare) : QDialog(parPare)
     LEstado = EtiquetaSMTP(this, "LEstado", TexteSMTP(kTextEstatSMTP, QStringLiteral("Estado")) + u':',
                            QRect(19, 46, 80, 18));
     LblInfo = EtiquetaSMTP(this, "LblInfo", TexteSMTP(kTextEnProcesSMTP, QStringLiteral("Operación en proceso")),
-                           QRect(100, 46, 401, 18));
+                           QRect(100, 38, 401, 34));
+    // An outcome of two lines has room.
     LblInfo->setWordWrap(true);
-    Label2 = EtiquetaSMTP(this, "Label2", QStringLiteral("Procesado:"), QRect(19, 74, 80, 18));
+    LblInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label2 = EtiquetaSMTP(this, "Label2", QStringLiteral("Procesado:"), QRect(19, 82, 80, 18));
     BarraProgres = new QProgressBar(this);
     BarraProgres->setObjectName(QStringLiteral("BarraProgres"));
-    BarraProgres->setGeometry(100, 74, 401, 18);
+    BarraProgres->setGeometry(100, 82, 401, 18);
     BarraProgres->setRange(0, 100);
     BarraProgres->setValue(0);
     LabelDet = EtiquetaSMTP(this, "LabelDet", TexteSMTP(kTextDetallsSMTP, QStringLiteral("Detalles")) + u':',
