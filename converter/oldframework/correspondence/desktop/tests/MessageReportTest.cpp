@@ -5,6 +5,7 @@
 
 #include "MessageReportSteps.h"
 
+#include "RichTextControl.h"
 #include "SpoolEmail.h"
 
 namespace {
@@ -163,6 +164,43 @@ TEST_F(MessageReport, APreparedMessagesCoversComeBeforeItsReportPages)
     });
     EXPECT_TRUE(PrevisualitzaPeces(kLlistatPrevisualitzar, 3));
     EXPECT_TRUE(enviar);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageReport, TheRtfPageOfAKindLiesBetweenTheMessageReportsBands)
+{
+    // "M61MAILI": page header 600 twips (11 mm), detail and page footer 300 twips (5 mm).
+    TMidesPaginaMissatge mides;
+    DonaMidesPaginaMissatge(mides);
+    EXPECT_EQ(mides, (TMidesPaginaMissatge{11, 11, 5, 5, 0, 0}));
+
+    TM61WPRichText editor;
+    for (quint8 tipus : {kPaginaRTFMissatge, kPaginaRTFFax, kPaginaRTFCarta}) {
+        ConfiguraPaginaRTF(editor, tipus);
+        EXPECT_EQ(editor.Pagina.PaperWidth, DonaAmplada80ColumnesTwips());
+        EXPECT_EQ(editor.Pagina.PaperHeight, rtf::CmToTwips(29.7));
+        EXPECT_EQ(editor.Pagina.MarginLeft + editor.Pagina.MarginRight + editor.Pagina.MarginTop + editor.Pagina.MarginBottom, 0);
+    }
+    // A message's first page is shortened by the detail band only, a fax's by the header: with
+    // lines enough for two pages of a fax, the message's first page holds more of them.
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 ");
+    for (int i = 1; i <= 70; ++i)
+        rtf += QStringLiteral("Linea %1\\par ").arg(i);
+    QTextDocument missatge, fax;
+    rtf::Read((rtf + u'}').toLatin1(), missatge);
+    rtf::Read((rtf + u'}').toLatin1(), fax);
+    const TPaginesRTF paginesMissatge(missatge, kPaginaRTFMissatge);
+    const TPaginesRTF paginesFax(fax, kPaginaRTFFax);
+    EXPECT_EQ(paginesMissatge.NombrePagines(), 2);
+    EXPECT_EQ(paginesFax.NombrePagines(), 2);
+    tLLCanvasGravador primeraMissatge(96), primeraFax(96);
+    paginesMissatge.DibuixaPagina(0, primeraMissatge, QPoint());
+    paginesFax.DibuixaPagina(0, primeraFax, QPoint());
+    EXPECT_GT(primeraMissatge.Textos().size(), primeraFax.Textos().size());
+    EXPECT_EQ(primeraMissatge.Textos().value(0), QStringLiteral("Linea 1"));
 }
 
 }  // namespace
