@@ -5,9 +5,21 @@
 
 #include "OldProgramSteps.h"
 
+#include "../../../../oldreports/desktop/tests/PdfPages.h"
+#include "../../../correspondence/desktop/tests/ListingLibrary.h"
+#include "FakePrinterService.h"
+
+#include "AliasDef.h"
+#include "Etiqueta.h"
+#include "Formula.h"
+#include "Informe.h"
+#include "InformeImpressio.h"
 #include "M61ACCUS.h"
 #include "M61SGRID.h"
 #include "OperationAccess.h"
+#include "PrintQueuePrinters.h"
+
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QDir>
@@ -185,6 +197,72 @@ TEST_F(AccessAssignment, AUserWhoIsNotASupervisorFindsTheItemsOff)
     EXPECT_FALSE(principal->ItemMenu(9701)->isEnabled());
     EXPECT_FALSE(principal->ItemMenu(9904)->isEnabled());
     EXPECT_EQ(DonaNivellAccesOperacio(9701), 0);
+}
+
+// The list of the users' levels as the installation's report "M61ACCUS" prints it: one line a user
+// from the report table "ACCUSTEM".
+QByteArray InformeAccus()
+{
+    TInforme informe;
+    informe.InicialitzaDisseny();
+    informe.SetCapiPeuPlana(true);
+    informe.SetCapiPeuInforme(false);
+    for (int i = 0; i < informe.count(); ++i)
+        informe.Plana(i)->SetTBounds(0, 0, 11000, -280);
+    informe.NomTaulaPrincipal = QStringLiteral("ACCUSTEM");
+    auto* taula = new NouTTableInforme(&informe);
+    taula->Name = QStringLiteral("ACCUSTEMTaula");
+    auto* alias = new TAliasDef(&informe);
+    alias->Name = QStringLiteral("AliasACCUSTEM");
+    alias->Alias = QStringLiteral("ACCUSTEM");
+    alias->SetTaula(taula);
+    auto* titol = new TETiqueta(&informe);
+    titol->Name = QStringLiteral("Titol");
+    titol->SetText(QStringLiteral("Accesos"));
+    titol->SetPare(informe.Plana(informe.CapPlana));
+    titol->SetTBounds(0, 0, 8000, -240);
+    int n = 0;
+    for (const char* camp : {"ACCUSTEM.TERMINAL", "ACCUSTEM.USUARIO", "ACCUSTEM.NIVEL"}) {
+        auto* formula = new TFormula(&informe);
+        formula->Name = QStringLiteral("Camp%1").arg(++n);
+        formula->Text = QStringLiteral("TRIM(%1)").arg(QLatin1String(camp));
+        formula->SetPare(informe.Plana(informe.Detall));
+        formula->SetTBounds((n - 1) * 2880, 0, 2800, -240);
+    }
+    return informe.GuardaEnStream();
+}
+
+TEST_F(AccessAssignment, FinOnceSavedPrintsTheLevelsThroughTheReportM61ACCUS)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    EscriuLlibreriaLlistats({{QStringLiteral("M61ACCUS"), InformeAccus()}});
+    QTemporaryDir pdfs;
+    auto servei = std::make_shared<ServeiFals>();
+    const QString pdf = pdfs.filePath(QStringLiteral("accesos.pdf"));
+    CreaImpressoraLlistat() = [servei, pdf] {
+        auto impressora = std::make_unique<tM72Printer>(servei);
+        impressora->PosaFitxerPDF(pdf);
+        return impressora;
+    };
+    DemanaDialegImpressio = false;
+    M61GLOB->Indicadors |= kIndSenseFils;
+    ASSERT_TRUE(ObreAcces(principal, [&](TM61ACCUSF* f) {
+        TriaNivell(f, 3, QStringLiteral("Sólo Lectura"));
+        f->BotoFIN->click();
+        ASSERT_EQ(f->Estat, 4);
+        // Saved: FIN now prints.
+        EXPECT_EQ(f->BotoFIN->property("Tag").toInt(), 104);
+        f->BotoFIN->click();
+        f->Aceptar->click();
+    }));
+    CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
+    M61GLOB->Indicadors &= quint16(~kIndSenseFils);
+    const QStringList planes = PlanesPDF(pdf, true);
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes.first().contains(QStringLiteral("X Supervisor Supervisor"))) << planes.first().toStdString();
+    EXPECT_TRUE(planes.first().contains(QStringLiteral("A ANA GÓMEZ Predeterminado"))) << planes.first().toStdString();
+    EXPECT_TRUE(planes.first().contains(QStringLiteral("B BEATRIZ SOLER Sólo Lectura"))) << planes.first().toStdString();
 }
 
 }  // namespace
