@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -104,6 +106,8 @@ TM61MAILEF::TM61MAILEF(QWidget* parPare) : TM61MantGF(parPare), TaulaSpooler(std
     AjustaFinestraAreaPrincipal(this);
     if (M61GLOB && M61GLOB->Idioma)
         PosaIdioma(*M61GLOB->Idioma, this);
+    // Text 1300 is also the mail window's caption: this window keeps its own.
+    setWindowTitle(QStringLiteral(" Correspondencia"));
 
     IncrustaFinestraCorreu();
     InstallaPrevisualitzacioTecles();
@@ -116,6 +120,9 @@ TM61MAILEF::TM61MAILEF(QWidget* parPare) : TM61MantGF(parPare), TaulaSpooler(std
 TM61MAILEF::~TM61MAILEF()
 {
     Timer1->stop();
+    // The grid and its source let go of the table before it goes (it is freed before them).
+    GridEstat->PosaDataSource(nullptr);
+    DataSourceSpooler->PosaDataSet(nullptr);
     if (TaulaSpooler) {
         TaulaSpooler->AfterScroll = nullptr;
         if (TaulaSpooler->Active()) {
@@ -144,6 +151,7 @@ void TM61MAILEF::CreaControls()
     M61CTId1->OnCambiaIdioma = [this](QObject*) {
         if (!M61GLOB)
             return;
+        setWindowTitle(QStringLiteral(" Correspondencia"));
         for (int columna = 0; columna < GridEstat->Columns().Count() && columna < 5; ++columna)
             GridEstat->Columns()[columna].Title.Caption = TexteSenseHintM61(1351 + columna);
         GridEstat->Columns().Actualitza();
@@ -507,10 +515,25 @@ void TM61MAILEF::FormResize()
 {
     if (!FinestraCorreu)
         return;
-    QList<QAbstractButton*> botons{Sortir, Aceptar, BotoFIN, BotoINI, BotoDEL, BotoINS, BotoF4, BotoF3, BotoF2, BotoF1,
-                                   TotsMissatges, Detalle, EnviosSerie, Cancelar, RectificaryEnviar, Reenviar};
-    AjustaMidesManteniment(AmpladaFinestraPrincipal(DonaPantallaM61()), 180, 17, nullptr, nullptr, botons, nullptr,
-                           M61Pagecontrol, this);
+    // The page control over the row of buttons, the buttons from the right edge leftwards (a gap
+    // before F4); the two-line buttons follow from the left (ColocaFinestraCorreu). The window's
+    // own size is used, as an MDI child's (the framework's routine measures the top window).
+    const int top = height() - 34 - 4;
+    M61Pagecontrol->setGeometry(4, 2, width() - 8, std::max(100, top - 2 - 2));
+    int cursor = width() - 6;
+    for (QAbstractButton* boto : {static_cast<QAbstractButton*>(Sortir), static_cast<QAbstractButton*>(Aceptar),
+                                  static_cast<QAbstractButton*>(BotoFIN), static_cast<QAbstractButton*>(BotoINI),
+                                  static_cast<QAbstractButton*>(BotoDEL), static_cast<QAbstractButton*>(BotoINS),
+                                  static_cast<QAbstractButton*>(BotoF4), static_cast<QAbstractButton*>(BotoF3),
+                                  static_cast<QAbstractButton*>(BotoF2), static_cast<QAbstractButton*>(BotoF1)}) {
+        // FIN keeps its place on "Envío", where the mail window's stands.
+        if (boto->isHidden() && boto != BotoFIN)
+            continue;
+        if (boto == BotoF4)
+            cursor -= 16;
+        cursor -= 34;
+        boto->setGeometry(cursor, top, 34, 34);
+    }
     if (M61GLOB && M61GLOB->NomPrograma == QLatin1String("NORDIX7"))
         for (TM61Boto2Lin* boto : {Reenviar, EnviosSerie, Cancelar, RectificaryEnviar, TotsMissatges, Detalle})
             boto->resize(97, boto->height());
@@ -589,8 +612,29 @@ void TM61MAILEF::resizeEvent(QResizeEvent* event)
 void TM61MAILEF::showEvent(QShowEvent* event)
 {
     TM61MantGF::showEvent(event);
+    // The opening places the frame after showing it.
+    if (!fMarcAjustat)
+        QTimer::singleShot(0, this, [this] { AjustaMarcAAreaMDI(); });
     ActualitzaBotoMembret();
     FormResize();
+}
+
+// The first time it shows, the window's frame is kept inside the main window's work area (the
+// main form's usable height does not leave room for the frame's own caption).
+void TM61MAILEF::AjustaMarcAAreaMDI()
+{
+    auto* marc = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (fMarcAjustat || !marc || !marc->mdiArea())
+        return;
+    fMarcAjustat = true;
+    const QSize area = marc->mdiArea()->viewport()->size();
+    const int amplada = std::min(marc->width(), area.width());
+    const int alcada = std::min(marc->height(), area.height());
+    if (amplada != marc->width() || alcada != marc->height()) {
+        setMinimumSize(std::min(minimumWidth(), amplada - (marc->width() - width())), std::min(minimumHeight(), 470));
+        marc->setGeometry(std::max(0, std::min(marc->x(), area.width() - amplada)), std::max(0, std::min(marc->y(), area.height() - alcada)),
+                          amplada, alcada);
+    }
 }
 
 // ---- Closing

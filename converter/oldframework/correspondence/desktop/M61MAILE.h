@@ -208,6 +208,8 @@ private:
     QList<long> RegistresAccio();
     // Every control of the window, the mail window's too, shows its keys to the window first.
     void InstallaPrevisualitzacioTecles();
+    void AjustaMarcAAreaMDI();
+    bool fMarcAjustat = false;
     void ColocaPaginaEstat();
     void ColocaFinestraCorreu();
     bool fEstatDisponible = false;
