@@ -566,7 +566,8 @@ bool TM61MAILTF::eventFilter(QObject* parObjecte, QEvent* parEvent)
             return true;
         if ((parObjecte == Aceptar || parObjecte == Sortir) && TeclaAceptarSortir(tecla))
             return true;
-        if (FormKeyDown(tecla))
+        // Embedded, the correspondence window forwards every key to FormKeyDown itself.
+        if (!EsIncrustada() && FormKeyDown(tecla))
             return true;
         break;
     }
@@ -578,7 +579,7 @@ bool TM61MAILTF::eventFilter(QObject* parObjecte, QEvent* parEvent)
 
 void TM61MAILTF::keyPressEvent(QKeyEvent* parEvent)
 {
-    if (FormKeyDown(parEvent))
+    if (!EsIncrustada() && FormKeyDown(parEvent))
         return;
     QWidget::keyPressEvent(parEvent);
 }
