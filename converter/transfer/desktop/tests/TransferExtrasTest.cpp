@@ -87,15 +87,12 @@ void ComprovaCampsExtraEmpreses(const Motor& parMotor)
 // The old configuration table of company parNumero with one document (key TAG1 on C_IDENT).
 void ConfiguracioAntiga(const QString& parNumero, const QString& parIdent, const QByteArray& parDocument)
 {
+    TaulaAntiga("TXCNF", parNumero, {{"C_IDENT", 1, 20, 0}, {"C_USUARIO", 1, 10, 0}, {"C_DATOS", 16, 10, 0}},
+                {{parIdent, QString(), QString::fromLatin1(parDocument)}});
+    EscriuTaulesAntigues();
     TM61Taula taula;
     taula.SetSubdir(kDadesTraspas);
     taula.SetTableName(QStringLiteral("TXCNF") + parNumero + QStringLiteral(".DBF"));
-    taula.CreaTaula({{"C_IDENT", 1, 20, 0}, {"C_USUARIO", 1, 10, 0}, {"C_DATOS", 16, 10, 0}});
-    taula.Append();
-    taula.FieldByName(QStringLiteral("C_IDENT")).SetAsString(parIdent);
-    taula.FieldByName(QStringLiteral("C_DATOS")).SetAsBytes(parDocument);
-    taula.Post();
-    taula.Close();
     taula.Exclusive = true;
     taula.Obre();
     taula.AfegeixTag(QStringLiteral("TAG1"), QStringLiteral("C_IDENT"), QString(), false, false);

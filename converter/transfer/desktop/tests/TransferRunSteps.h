@@ -29,6 +29,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -48,58 +53,68 @@ void TaulesTaxAntigues(const QString& parNumero);
 
 // The settings table of an old tax company as the old program leaves it (I_NUM and I_VERDAT its
 // last standard fields), and its tax tables.
+void TaulaAntiga(const QString& parNom, const QString& parNumero, const QList<M61EstrucCamp>& parCamps,
+                 const QList<QStringList>& parFiles);
+
 void EmpresaAntiga(const QString& parNumero, const QString& parNom, const QString& parAny, const QString& parVersio,
                    bool parImatges = false)
 {
-    TM61Taula taula;
-    taula.SetSubdir(kDadesTraspas);
-    taula.SetTableName(QStringLiteral("TXINI") + parNumero + QStringLiteral(".DBF"));
-    taula.CreaTaula({{QStringLiteral("I_EMPRESA"), 1, 40, 0},
-                     {QStringLiteral("I_EJERCIC"), 3, 4, 0},
-                     {QStringLiteral("I_DOM_PRES"), 1, 40, 0},
-                     {QStringLiteral("I_IMAGENES"), 1, 1, 0},
-                     {QStringLiteral("I_NUM"), 3, 2, 0},
-                     {QStringLiteral("I_VERDAT"), 1, 7, 0}});
-    taula.Append();
-    taula.FieldByName(QStringLiteral("I_NUM")).SetAsInteger(parNumero.toInt());
-    taula.FieldByName(QStringLiteral("I_EMPRESA")).SetAsString(parNom);
-    taula.FieldByName(QStringLiteral("I_EJERCIC")).SetAsInteger(parAny.toInt());
-    taula.FieldByName(QStringLiteral("I_VERDAT")).SetAsString(parVersio);
-    taula.FieldByName(QStringLiteral("I_DOM_PRES")).SetAsString(QStringLiteral("CALLE MAYOR 1"));
-    taula.FieldByName(QStringLiteral("I_IMAGENES")).SetAsString(parImatges ? QStringLiteral("S") : QStringLiteral("N"));
-    taula.Post();
-    taula.Close();
+    TaulaAntiga("TXINI", parNumero,
+                {{"I_EMPRESA", 1, 40, 0}, {"I_EJERCIC", 3, 4, 0}, {"I_DOM_PRES", 1, 40, 0}, {"I_IMAGENES", 1, 1, 0},
+                 {"I_NUM", 3, 2, 0}, {"I_VERDAT", 1, 7, 0}},
+                {{parNom, parAny, QStringLiteral("CALLE MAYOR 1"), parImatges ? QStringLiteral("S") : QStringLiteral("N"),
+                  QString::number(parNumero.toInt()), parVersio}});
     TaulesTaxAntigues(parNumero);
 }
 
-// An old table of company parNumero: its fields and rows (a row whose first value is "*" is
-// written and then deleted).
+// The old tables written so far by the cases, waiting for python3-dbf (one run writes them all).
+QJsonArray& TaulesAntiguesPendents()
+{
+    static QJsonArray pendents;
+    return pendents;
+}
+
+// An old table in the old folder parCarpeta: its fields and rows (a row whose first value is "*"
+// is written and then deleted), written by python3-dbf at the next EscriuTaulesAntigues.
+void TaulaAntigaA(const QString& parCarpeta, const QString& parFitxer, const QList<M61EstrucCamp>& parCamps,
+                  const QList<QStringList>& parFiles)
+{
+    static const QHash<int, QString> tipus{{1, QStringLiteral("C")}, {3, QStringLiteral("N")}, {9, QStringLiteral("D")},
+                                           {16, QStringLiteral("M")}};
+    QJsonArray camps;
+    for (const M61EstrucCamp& camp : parCamps)
+        camps.append(QJsonArray{camp.Nom, tipus.value(camp.Tipus, QStringLiteral("C")), camp.Longitud, int(camp.Decimals)});
+    QJsonArray files;
+    for (const QStringList& fila : parFiles)
+        files.append(QJsonArray::fromStringList(fila));
+    QDir().mkpath(CamiLocal(parCarpeta));
+    TaulesAntiguesPendents().append(QJsonObject{{QStringLiteral("path"), CamiLocal(parCarpeta + parFitxer)},
+                                                {QStringLiteral("fields"), camps},
+                                                {QStringLiteral("rows"), files}});
+}
+
 void TaulaAntiga(const QString& parNom, const QString& parNumero, const QList<M61EstrucCamp>& parCamps,
                  const QList<QStringList>& parFiles)
 {
-    TM61Taula taula;
-    taula.SetSubdir(kDadesTraspas);
-    taula.SetTableName(parNom + parNumero + QStringLiteral(".DBF"));
-    taula.CreaTaula(parCamps);
-    for (QStringList fila : parFiles) {
-        const bool esborrada = fila.first() == QLatin1String("*");
-        if (esborrada)
-            fila.removeFirst();
-        taula.Append();
-        for (int i = 0; i < fila.size(); ++i) {
-            TM61Camp camp = taula.FieldByName(parCamps.at(i).Nom);
-            if (parCamps.at(i).Tipus == 3)
-                camp.SetAsInteger(fila.at(i).toLongLong());
-            else if (parCamps.at(i).Tipus == 9 && !fila.at(i).isEmpty())
-                camp.SetAsDate(QDate::fromString(fila.at(i), Qt::ISODate));
-            else if (parCamps.at(i).Tipus != 9)
-                camp.SetAsString(fila.at(i));
-        }
-        taula.Post();
-        if (esborrada)
-            taula.Delete();
-    }
-    taula.Close();
+    TaulaAntigaA(kDadesTraspas, parNom + parNumero + QStringLiteral(".DBF"), parCamps, parFiles);
+}
+
+// python3-dbf writes the tables waiting, in their order (a later one replaces an earlier one).
+void EscriuTaulesAntigues()
+{
+    if (TaulesAntiguesPendents().isEmpty())
+        return;
+    QTemporaryDir carpeta;
+    QFile especificacio(carpeta.filePath(QStringLiteral("taules.json")));
+    ASSERT_TRUE(especificacio.open(QIODevice::WriteOnly));
+    especificacio.write(QJsonDocument(TaulesAntiguesPendents()).toJson(QJsonDocument::Compact));
+    especificacio.close();
+    TaulesAntiguesPendents() = QJsonArray();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(TRANSFER_FIXTURES "/write_old_tables.py"), especificacio.fileName()});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
 }
 
 // The old tax tables of a company: forms, companies (a repeated number, a deleted one) and the
@@ -290,20 +305,11 @@ void PreparaTraspas(const QList<QStringList>& parEmpreses, const std::function<v
     // The epigraphs of the modules regime each old year knows, in the program folder.
     for (const QString any : {QStringLiteral("2016"), QStringLiteral("2017"), QStringLiteral("2018")}) {
         const QString carpeta = QStringLiteral("C:\\VELTR\\NN") + any + QStringLiteral("\\");
-        QDir().mkpath(CamiLocal(carpeta));
-        TM61Taula epi;
-        epi.SetSubdir(carpeta);
-        epi.SetTableName(QStringLiteral("TXEPI.DBF"));
-        epi.CreaTaula({{QStringLiteral("E_EPI"), 1, 6, 0}});
-        for (const char* codi : {"A01", "A02"}) {
-            epi.Append();
-            epi.FieldByName(QStringLiteral("E_EPI")).SetAsString(QString::fromLatin1(codi));
-            epi.Post();
-        }
-        epi.Close();
+        TaulaAntigaA(carpeta, QStringLiteral("TXEPI.DBF"), {{QStringLiteral("E_EPI"), 1, 6, 0}}, {{"A01"}, {"A02"}});
     }
     if (parMesTaules)
         parMesTaules();
+    EscriuTaulesAntigues();
     AlliberaConnexionsCB();
     FinalitzaMarcAntic();
 }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TransferRunSteps.h"
+
 namespace {
 
 const QString kDadesSeleccio = QStringLiteral("C:\\VELTR\\DATOS\\");
@@ -34,17 +36,9 @@ const QString kDadesSeleccio = QStringLiteral("C:\\VELTR\\DATOS\\");
 // A settings table of an old company: its name and year as the list reads them.
 void ConfiguracioEmpresaAntiga(const QString& parNumero, const QString& parNom, const QString& parAny)
 {
-    TM61Taula taula;
-    taula.SetSubdir(kDadesSeleccio);
-    taula.SetTableName(QStringLiteral("TXINI") + parNumero + QStringLiteral(".DBF"));
-    taula.CreaTaula({{QStringLiteral("I_EMPRESA"), 1, 40, 0}, {QStringLiteral("I_EJERCIC"), 1, 4, 0}});
-    taula.Append();
-    taula.FieldByName(QStringLiteral("I_EMPRESA")).SetAsString(parNom);
-    taula.FieldByName(QStringLiteral("I_EJERCIC")).SetAsString(parAny);
-    taula.Post();
-    taula.Close();
+    TaulaAntigaA(kDadesSeleccio, QStringLiteral("TXINI") + parNumero + QStringLiteral(".DBF"),
+                 {{QStringLiteral("I_EMPRESA"), 1, 40, 0}, {QStringLiteral("I_EJERCIC"), 1, 4, 0}}, {{parNom, parAny}});
 }
-
 
 class TransferSelection : public ::testing::Test {
 protected:
@@ -53,13 +47,10 @@ protected:
         TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
         PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
         QDir().mkpath(CamiLocal(kDadesSeleccio));
-        // Two old companies, written by the old engine with the framework started for it.
-        InicialitzaMarcAntic({});
-        CreaConnexionsCB();
+        // Two old companies, written by python3-dbf.
         ConfiguracioEmpresaAntiga(QStringLiteral("01"), QStringLiteral("ALFA SL"), QStringLiteral("2018"));
         ConfiguracioEmpresaAntiga(QStringLiteral("02"), QStringLiteral("BETA SA"), QStringLiteral("2015"));
-        AlliberaConnexionsCB();
-        FinalitzaMarcAntic();
+        EscriuTaulesAntigues();
     }
     void TearDown() override
     {
