@@ -676,8 +676,13 @@ void TM61CUSMFF::resizeEvent(QResizeEvent* event)
 void TM61CUSMFF::changeEvent(QEvent* event)
 {
     TTM61MANTR::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         AplicaImpressoresUsuari();
+        // Leaving the window with the focus on the language: OK takes the choice.
+        QWidget* focus = focusWidget();
+        if (focus && Idioma->isAncestorOf(focus) && M61MantBotons->BtnAceptar->isEnabled())
+            M61MantBotons->BtnAceptar->click();
+    }
 }
 
 void TM61CUSMFF::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@
 #include "M61LISIC.h"
 #include "M61Impressores.h"
 #include "M61MANTB.h"
+#include "M61NUSMF.h"
 #include "M61PagCt.h"
 #include "PrintQueuePrinters.h"
 
@@ -268,6 +269,41 @@ TEST_F(UserConfig, ARightClickOnAnIconChoosesItsOperationAndTheOwnChangesReachTh
     finestra->AplicaImpressoresUsuari();
     EXPECT_FALSE(finestra->ImpressoresCanviades);
     EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, 12);
+}
+
+TEST_F(UserConfig, ASupervisorCannotDeleteHimselfAndTheChangeOfUserClosesTheUsersWindows)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    TM61MantBotons& barra = *finestra->M61MantBotons;
+    VesAUsuari(finestra, QStringLiteral("X"));
+    finestra->PageControl->setCurrentWidget(finestra->EdGlo);
+    barra.ActivaBotons(bPeu);
+    EXPECT_FALSE(barra.BtnBorra->isEnabled());
+    EXPECT_FALSE(finestra->BotoRestaurar->isVisible());
+    finestra->PageControl->setCurrentWidget(finestra->Mant);
+    VesAUsuari(finestra, QStringLiteral("B"));
+    finestra->PageControl->setCurrentWidget(finestra->EdGlo);
+    barra.ActivaBotons(bPeu);
+    EXPECT_TRUE(barra.BtnBorra->isEnabled());
+    // On the identification sheet nobody is deleted.
+    finestra->PageControl->setCurrentWidget(finestra->Mant);
+    barra.ActivaBotons(bPeu);
+    EXPECT_FALSE(barra.BtnBorra->isEnabled());
+
+    // Both users windows open; the change of user closes them.
+    principal->ItemMenu(9904)->trigger();
+    QCoreApplication::processEvents();
+    QPointer<TM61CUSMFF> configuracio(finestra);
+    QPointer<TM61NUSMFF> nou(FinestraNouUsuari);
+    ASSERT_TRUE(nou);
+    TancaFinestresUsuaris();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), QCoreApplication::processEvents();
+    EXPECT_TRUE(!configuracio || !configuracio->isVisible());
+    EXPECT_TRUE(!nou || !nou->isVisible());
 }
 
 }  // namespace
