@@ -16,6 +16,7 @@
 #include "InformeImpressio.h"
 #include "M61ACCUS.h"
 #include "M61SGRID.h"
+#include "AccessLevels.h"
 #include "OperationAccess.h"
 #include "PrintQueuePrinters.h"
 
@@ -263,6 +264,38 @@ TEST_F(AccessAssignment, FinOnceSavedPrintsTheLevelsThroughTheReportM61ACCUS)
     EXPECT_TRUE(planes.first().contains(QStringLiteral("X Supervisor Supervisor"))) << planes.first().toStdString();
     EXPECT_TRUE(planes.first().contains(QStringLiteral("A ANA GÓMEZ Predeterminado"))) << planes.first().toStdString();
     EXPECT_TRUE(planes.first().contains(QStringLiteral("B BEATRIZ SOLER Sólo Lectura"))) << planes.first().toStdString();
+}
+
+TEST_F(AccessAssignment, NineLevelsOfTheirOwnScrollAfterEightAndTheWebServersLevelIsNeverListed)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    {
+        TM61Taula nivells;
+        AssignaTaulaNivells(nivells);
+        nivells.Obre();
+        for (const QString& nom : {QStringLiteral("narvex7"), QStringLiteral("Laboral"), QStringLiteral("Fiscal"), QStringLiteral("Recepción"),
+                                   QStringLiteral("Nóminas"), QStringLiteral("Becario"), QStringLiteral("Auditor"), QStringLiteral("Socio"),
+                                   QStringLiteral("Gestoría")}) {
+            nivells.Append();
+            nivells.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(nom);
+            nivells.Post();
+        }
+        nivells.Close();
+    }
+    ASSERT_TRUE(ObreAcces(principal, [&](TM61ACCUSF* f) {
+        // Four built-in levels, the fixture's "Contable" and eight more: "narvex7" is left out.
+        ASSERT_EQ(f->LlistaNivells->count(), 13);
+        EXPECT_TRUE(f->LlistaNivells->findItems(QStringLiteral("narvex7"), Qt::MatchFixedString).isEmpty());
+        // The list grows to eight items, then scrolls.
+        EXPECT_EQ(f->LlistaNivells->height(), 4 + 8 * 16);
+        f->Grid->setFocus();
+        f->Grid->VesACella(2, 2);
+        QTest::keyClick(f->Grid, Qt::Key_Insert);
+        CapturaFinestra(f, QStringLiteral("access_assignment_nine_levels"));
+        QTest::keyClick(f->LlistaNivells, Qt::Key_Escape);
+        f->done(QDialog::Rejected);
+    }));
 }
 
 }  // namespace
