@@ -77,7 +77,6 @@ TM61USLISF::TM61USLISF(QWidget* parPare) : QDialog(parPare)
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Titol = new QLabel(QStringLiteral("Seleccionar Usuario"), this);
     Titol->setObjectName(QStringLiteral("Titol"));
-    Titol->setProperty("Tag", 11161);
     Titol->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(19);
@@ -150,6 +149,11 @@ void TM61USLISF::FormCreate()
     GridUsu->setColumnWidth(kColCodi, 70);
     GridUsu->setColumnWidth(kColNom, 270);
     GridUsu->setColumnWidth(kColEmpresa, 76);
+    GridUsu->horizontalHeader()->setStretchLastSection(true);
+    // The mark column shows its picture, not its letter.
+    GridUsu->OnObteColorFont = [this](int parCol, int) -> QColor {
+        return parCol == kColMarca ? QColor(Qt::transparent) : GridUsu->palette().color(QPalette::Text);
+    };
     GridUsu->OnGetEditType = [](TM61SGrid*, int parCol, int, TSTipusCella& parTipus) {
         parTipus.Tipus = TM61TipusEdit::tCaracter;
         parTipus.Longitud = parCol == kColNom ? 25 : parCol == kColEmpresa ? 2 : 1;
@@ -167,7 +171,7 @@ void TM61USLISF::FormCreate()
         if (marca != QLatin1String("A") && marca != QLatin1String("a"))
             return;
         // The mark: a filled disc, white on the selected row and blue on the others.
-        const QColor color = parRow == GridUsu->Row() ? QColor(Qt::white) : ColorDeBGR(0xEA7500);
+        const QColor color = parRow == GridUsu->Row() && GridUsu->hasFocus() ? QColor(Qt::white) : ColorDeBGR(0xEA7500);
         parCanvas.save();
         parCanvas.setRenderHint(QPainter::Antialiasing);
         parCanvas.setBrush(color);
