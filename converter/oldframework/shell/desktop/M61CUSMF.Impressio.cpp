@@ -14,6 +14,8 @@
 #include "M61DataSource.h"
 #include "M61Descr.h"
 #include "M61IMTH.h"
+#include "M61MAILE.h"
+#include "M61MAILT.h"
 #include "M61Impressores.h"
 #include "M61MANTB.h"
 #include "M61PRNDL.Regles.h"
@@ -401,6 +403,11 @@ void TM61CUSMFF::AplicaImpressoresUsuari()
     if (impressora)
         LlegeixDeImpressora(configuracio, configuracio.Definicio.NomImpressora == definicions[1].NomImpressora ? 1 : 0, *impressora);
     BuidaReferenciesFinestres();
+    // An open correspondence window prints with the new settings.
+    if (M61MAILEF && M61MAILEF->FinestraCorreu) {
+        M61MAILEF->FinestraCorreu->ConfiguracioImpressora.Assign(configuracio);
+        M61MAILEF->FinestraCorreu->MostraImpressora();
+    }
 }
 
 void TM61CUSMFF::BtnCentraImpreClick(int parImpressora)
