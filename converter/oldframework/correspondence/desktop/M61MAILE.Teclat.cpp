@@ -139,6 +139,10 @@ bool TM61MAILEF::TractaTeclaFormulari(QKeyEvent* parTecla)
     default:
         if (mods == Qt::NoModifier && tecla == Qt::Key_D)
             return PremSiActiuMAILE(Detalle);
+        if (mods == Qt::NoModifier && tecla == Qt::Key_Escape) {
+            SortirClick();
+            return true;
+        }
         return false;
     }
 }
@@ -166,6 +170,11 @@ bool TM61MAILEF::TractaTeclaEstat(QKeyEvent* parTecla)
     }
     if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
         switch (tecla) {
+        case Qt::Key_Escape:
+            if (mods != Qt::NoModifier)
+                return false;
+            SortirClick();
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (mods != Qt::NoModifier)

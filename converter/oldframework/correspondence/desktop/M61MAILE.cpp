@@ -275,6 +275,7 @@ void TM61MAILEF::CreaPaginaEstat()
     DescAsunto = new TM61Descripcio(PanellLlistaSpool);
     DescAsunto->setObjectName(QStringLiteral("DescAsunto"));
     DescAsunto->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    LAsunto->setBuddy(DescAsunto);
 
     EditFax = new TM61Edit(GridEstat->viewport());
     EditFax->setObjectName(QStringLiteral("EditFax"));

@@ -5,6 +5,9 @@
 #include "CorrespondenceWindowSteps.h"
 
 #include "M61BOTO.h"
+#include "M61Descr.h"
+
+#include "M72.Defs.Constants.Colors.h"
 
 namespace {
 
@@ -167,6 +170,61 @@ TEST_F(CorrespondenceWindow, TheSupervisorListsAllUsers)
     EXPECT_EQ(Files(finestra).size(), 7);
     ClicTitol(finestra, 3);
     EXPECT_EQ(Files(finestra).first(), QStringLiteral("A:Pendiente de lectura"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CorrespondenceWindow, ItDoesNotCloseWhileAnotherWindowFillsItsMailWindowAndEscClosesTheStatePage)
+{
+    TM61MainF* principal = EntraUsuari(QStringLiteral("A"));
+    EscriuSpool(QStringLiteral("A"));
+    TM61MAILEF* finestra = ObreCorrespondencia(principal);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->PaginaActiva(), TM61MAILEF::kPaginaEstado);
+    TM61MAILEF::Omplint = true;
+    EXPECT_FALSE(finestra->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(M61MAILEF, finestra);
+    EXPECT_TRUE(finestra->isVisible());
+    TM61MAILEF::Omplint = false;
+    finestra->GridEstat->setFocus();
+    Tecla(finestra, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(M61MAILEF, nullptr);
+}
+
+TEST_F(CorrespondenceWindow, TheRefreshShowsWhatTheSpoolsOtherWritersChanged)
+{
+    TM61MainF* principal = EntraUsuari(QStringLiteral("A"));
+    EscriuSpool(QStringLiteral("A"));
+    TM61MAILEF* finestra = ObreCorrespondencia(principal);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->Timer1->isActive());
+    EXPECT_EQ(finestra->Timer1->interval(), 10000);
+    ASSERT_TRUE(VesAFila(finestra, QStringLiteral("Fax pendiente")));
+    // The mail and fax product (or another workstation) sends the fax meanwhile.
+    {
+        TM61Taula altre;
+        altre.SetSubdir(NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler));
+        altre.SetTableName(QStringLiteral("PSSPOOL2.DBF"));
+        altre.Obre();
+        for (altre.First(); !altre.Eof(); altre.Next())
+            if (altre.FieldByName(QStringLiteral("S_ASUNTO")).AsString() == QLatin1String("Fax pendiente")) {
+                altre.Edit();
+                altre.FieldByName(QStringLiteral("S_ESTADO")).SetAsString(QStringLiteral("M"));
+                altre.Post();
+            }
+        altre.Close();
+    }
+    finestra->Timer1->start(0);
+    QCoreApplication::processEvents();
+    finestra->Timer1->stop();
+    // The current row, read again, takes the busy line's colour and text.
+    EXPECT_EQ(Camp(finestra, "S_ASUNTO"), QStringLiteral("Fax pendiente"));
+    EXPECT_EQ(finestra->DescAsunto->Color, ColorDeBGR(0xD5D5FF));
+    EXPECT_EQ(finestra->TextEstatFilaSpool(), QStringLiteral("Comunica"));
 }
 
 }  // namespace
