@@ -434,13 +434,16 @@ TPlanaDisseny& BandaDetall(TInforme& parInforme)
     return *parInforme.Plana(parInforme.Detall);
 }
 
-// The printable height of a page between the page header and footer, in twips.
+// The height a detail band may take on a page, in twips: the paper within the margins less every
+// other band, which may print on the same page (headers, footers, groups, the signature).
 qint32 AlcadaUtilTwips(TInforme& parInforme)
 {
     const qint32 paper = parInforme.AltoPapel > 0 ? parInforme.AltoPapel * 1440 / 254 : 16838;
     const qint32 marges = std::abs(parInforme.MarSu()) + std::abs(parInforme.MarIn());
-    const qint32 bandes = std::abs(parInforme.Plana(parInforme.CapPlana)->THeight())
-                          + std::abs(parInforme.Plana(parInforme.PeuPlana)->THeight());
+    qint32 bandes = 0;
+    for (int i = 0; i < parInforme.count(); ++i)
+        if (i != parInforme.Detall && parInforme.Plana(i))
+            bandes += std::abs(parInforme.Plana(i)->THeight());
     return std::max<qint32>(paper - marges - bandes - 60, 567);
 }
 
@@ -678,9 +681,10 @@ bool PreparaMissatge(TVariableLlistat& parEstat, TInforme& parInforme, const TDa
                 break;
             if (p.Capcalera.Tipus != kPartSpoolPagina)
                 continue;
+            // The e-mail's body page (".C01") comes first; its RTF text is the signature.
             const QByteArray rtf = parEstat.Stream.read(p.Mida);
             if (!rtf.startsWith("{\\rtf"))
-                break;
+                continue;
             parEstat.PartFirma = part;
             CarregaDocumentRTF(parEstat.Firma, rtf);
             parEstat.PaginesFirma = std::make_unique<TPaginesRTF>(parEstat.Firma, 1e9, 1e9);

@@ -204,3 +204,37 @@ TEST_F(MessageReport, TheRtfPageOfAKindLiesBetweenTheMessageReportsBands)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageReport, AnEmailsRtfSignatureClosesItOnTheBandAfterTheDetail)
+{
+    // A message report with a group: its footer, the band after the detail, takes the signature.
+    TInforme informe;
+    NouInformeMissatge(informe);
+    informe.AfegeixGrup();
+    informe.Plana(informe.Detall - 1)->Formula = QStringList{QStringLiteral("'1'")};
+    Formula(informe, informe.CapPlana, QStringLiteral("'Para: '+C_EMAIL"), 0, 6000);
+    Formula(informe, informe.Detall, QStringLiteral("TEXTOLINEA"), 0, 10000);
+    Formula(informe, informe.DonaPlanaPostDetall(), QStringLiteral("IIF(IMPRIMIR_FIRMA,'','sin firma')"), 0, 3000);
+    EscriuLlibreriaLlistats({{QStringLiteral("M61MAILI"), informe.GuardaEnStream()}});
+    OblidaMidesPaginaMissatge();
+
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0006.TMP"),
+                                          {{kPartSpoolRTF, Rtf(QStringLiteral("Cuerpo del mensaje."))},
+                                           {kPartSpoolPagina, QByteArray()},
+                                           {kPartSpoolPagina, Rtf(QStringLiteral("Atentamente, Asesores SL"))}});
+    QString error;
+    CapturaMissatge(error);
+    EXPECT_EQ(Imprimeix(fitxer, kMediEMail), 0);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 1) << paginas.join(u'#').toStdString();
+    const qsizetype cos = paginas[0].indexOf(QStringLiteral("Cuerpo del mensaje."));
+    const qsizetype firma = paginas[0].indexOf(QStringLiteral("Atentamente, Asesores SL"));
+    EXPECT_GE(cos, 0) << paginas[0].toStdString();
+    EXPECT_GT(firma, cos) << paginas[0].toStdString();
+    EXPECT_FALSE(paginas[0].contains(QStringLiteral("sin firma")));
+}
+
+}  // namespace
