@@ -238,3 +238,17 @@ TEST_F(MessageReport, AnEmailsRtfSignatureClosesItOnTheBandAfterTheDetail)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageReport, TheExportModeWritesTheFirstPageAsAPageFile)
+{
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0007.TMP"), {{kPartSpoolHTMLFont, "Texto exportado"}});
+    EXPECT_EQ(Imprimeix(fitxer, kMediEMail, kLlistatExportarAFitxer), 0);
+    ASSERT_TRUE(ExisteixPeca(QStringLiteral(".PW")));
+    const QStringList textos = TextsPeca(QStringLiteral(".PW"));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Texto exportado"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Para: cliente@example.es Cliente Uno SA")));
+}
+
+}  // namespace
