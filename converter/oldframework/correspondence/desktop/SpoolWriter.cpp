@@ -120,8 +120,13 @@ bool EnviaEntradaSpoolAra(TM61Taula& parSpool, const tM61EnvDadesSpooler& parDad
 
 QString DonaRTFBuit()
 {
-    TM61WPRichText editor;
-    return QString::fromLatin1(editor.RTF());
+    // Made once: a mailing asks for it for every recipient, and each new control registers with
+    // the main window's spelling.
+    static const QString buit = [] {
+        TM61WPRichText editor;
+        return QString::fromLatin1(editor.RTF());
+    }();
+    return buit;
 }
 
 bool GravaMissatgeSpool(TM61Taula& parSpool, const tM61EnvDadesSpooler& parDades, QString& parFitxer)

@@ -12,6 +12,7 @@
 #include "M61SMTP.h"
 #include "M61SMTP.Regles.h"
 #include "OperationInProgress.h"
+#include "RichTextControl.h"
 #include "ServidorCorreuProva.h"
 #include "SpoolWriter.h"
 
@@ -213,6 +214,44 @@ TEST_F(SpoolWriting, APreviewSpoolsOnlyOnItsSendButton)
     spool_->Close();
     EXPECT_EQ(Registres().size(), 1);
     EXPECT_EQ(servidor.Missatges().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpoolWriting, WithTheMailProductAnHtmlMailWaitsAndItsEmptyEditorTextIsNoBody)
+{
+    Entra(ServidorTancat());
+    M61CorreuFaxActiu = true;
+    const QString html = CamiLocal(QStringLiteral("C:\\VELTR\\oferta.html"));
+    QFile fitxerHtml(html);
+    ASSERT_TRUE(fitxerHtml.open(QIODevice::WriteOnly));
+    fitxerHtml.write("<html><body>Oferta</body></html>");
+    fitxerHtml.close();
+    tM61EnvDadesSpooler dades = Correu(QStringLiteral("*uno@cliente.es"));
+    // What the mail window holds when nothing was typed.
+    TM61WPRichText editor;
+    dades.Cos = QString::fromLatin1(editor.RTF());
+    EXPECT_EQ(dades.Cos, DonaRTFBuit());
+    dades.Adjunts = html;
+    QString fitxer;
+    ASSERT_TRUE(GravaMissatgeSpool(*spool_, dades, fitxer));
+    spool_->Close();
+    const QList<QStringList> registres = Registres();
+    ASSERT_EQ(registres.size(), 1);
+    // Waiting for the product, due at once for the address's "*".
+    EXPECT_EQ(registres[0].mid(0, 2), (QStringList{"A", "000000000000"}));
+    EXPECT_EQ(registres[0].at(9), QStringLiteral("uno@cliente.es"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("read_spool_message.py")),
+                  CamiLocal(carpeta_ + fitxer)});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QStringList parts = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(parts.size(), 3) << parts.join(u'|').toStdString();
+    EXPECT_TRUE(parts[1].startsWith(QStringLiteral("5 ")) && parts[1].contains(QStringLiteral("oferta.html")))
+        << parts[1].toStdString();
 }
 
 }  // namespace
