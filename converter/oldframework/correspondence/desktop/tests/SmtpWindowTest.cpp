@@ -1,14 +1,20 @@
 // The SMTP sender's progress window, as the sender shows it after the framework's start-up: the
 // outcome of a send (sent; refused with the account complete; refused without a password), the
 // details behind their button, Enter on OK, a window that cannot be closed while the message goes,
-// and the window of a spooled entry closing by itself once sent.
+// the window of a spooled entry closing by itself once sent, and the window an adviser sees when
+// he sends an e-mail from the correspondence window ("Correspondencia" of the main window).
 
 #include "../../../shell/desktop/tests/OldProgramSteps.h"
 
 #include "M61BOTO.h"
+#include "M61Edit.h"
+#include "M61MAILE.h"
+#include "M61MAILT.h"
 #include "M61SMTP.h"
+#include "RichTextControl.h"
 #include "ServidorCorreuProva.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTcpServer>
@@ -50,6 +56,9 @@ protected:
         MostraFinestraEnviament = true;
         EnviamentDesDeCua = false;
         OblidaRespostesModals();
+        if (M61MAILEF)
+            M61MAILEF->close();
+        QCoreApplication::processEvents();
         OldProgramLogin::TearDown();
     }
 
@@ -143,6 +152,60 @@ TEST_F(SmtpWindow, TheWindowOfASpooledEntryClosesByItselfOnceSent)
     EXPECT_EQ(Envia(servidor.Servidor()), 1);
     EXPECT_EQ(servidor.Missatges().size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SmtpWindow, AnAdviserSendingFromTheCorrespondenceWindowSeesItWhileTheMessageGoes)
+{
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    Empresa();
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"),
+           {{QStringLiteral("U_E_MAIL"), QStringLiteral("asesoria@taxora.es")},
+            {QStringLiteral("U_S_SMTP"), servidor.Servidor()},
+            {QStringLiteral("U_U_SMTP"), QStringLiteral("ana")},
+            {QStringLiteral("U_CL_SMTP"), m61::DesxifraClauServidor(QStringLiteral("secreta"))},
+            {QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    QAction* item = principal->ItemMenu(10232);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(M61MAILEF, nullptr);
+    M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
+    QCoreApplication::processEvents();
+    TM61MAILTF* correu = M61MAILEF->FinestraCorreu;
+    ASSERT_NE(correu, nullptr);
+    const auto escriu = [](QWidget* parCamp, const QString& parText) {
+        parCamp->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(parCamp, parText);
+    };
+    escriu(correu->RTFEdit, QStringLiteral("Le adjuntamos el modelo 303 del segundo trimestre."));
+    escriu(correu->Asunto, QStringLiteral("Modelo 303"));
+    escriu(correu->Empresa, QStringLiteral("Ferreteria Sol SL"));
+    escriu(correu->AddrEMail, QStringLiteral("ana@x.es"));
+
+    // The server holds the end of the message: the window is seen while it goes, then closes by
+    // itself once the server took it.
+    servidor.Reten = true;
+    bool vista = false;
+    ResponModal("TM61SMTPF", [&servidor, &vista](QWidget* parModal) {
+        auto* finestra = static_cast<TM61SMTPF*>(parModal);
+        QuanSMTP(finestra, [&servidor] { return servidor.DadesComencades.load() > 0; }, [&servidor, &vista, finestra] {
+            vista = true;
+            EXPECT_FALSE(finestra->BtnFi->isEnabled());
+            CapturaFinestra(finestra, QStringLiteral("smtp_enviando_desde_correspondencia"));
+            servidor.Reten = false;
+        });
+    });
+    for (int pulsacio = 0; pulsacio < 2 && servidor.Missatges().isEmpty(); ++pulsacio) {
+        correu->BotoFIN->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(vista);
+    ASSERT_EQ(servidor.Missatges().size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(EnviamentDesDeCua);
 }
 
 }  // namespace
