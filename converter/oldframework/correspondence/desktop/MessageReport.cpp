@@ -780,7 +780,9 @@ quint16 ImprimeixEntradaSpool(TM61Taula& parSpool, const QString& parCarpetaSpoo
 
 namespace {
 
-quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& parOpcions)
+// The run's result; parExecutat tells whether the report ran at all (no usable printer, no
+// report: it did not).
+quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& parOpcions, bool* parExecutat = nullptr)
 {
     const TW14ConfiguracioImpressora configuracio = ConfiguracioImpressoraM61();
     const auto restaura = qScopeGuard([configuracio] { ConfiguracioImpressoraM61() = configuracio; });
@@ -813,7 +815,9 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
         estat->Registres.clear();
         return LlegeixPaginaGravada(bytes, estat->Registres, estat->Dpi) || bytes.isEmpty();
     };
-    const TM61OnPrepara prepara = [estat, base](DadesTreball& parTreball) {
+    auto executat = std::make_shared<bool>(false);
+    const TM61OnPrepara prepara = [estat, base, executat](DadesTreball& parTreball) {
+        *executat = true;
         estat->Pagina = 1;
         estat->Caratula = ExisteixFitxer(base + QStringLiteral(".C01"), false);
         TInforme& informe = *parTreball.Informe->DonaInforme();
@@ -848,7 +852,20 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
             parTreball.Informe->InformeCarregat()->OnImprimeixSeccio = nullptr;
         return false;
     };
-    return ExecutaLlistat(false, parMode, QStringLiteral("M61MAILC"), 0, {}, {}, parametres, prepara, final, seguent);
+    const quint16 resultat = ExecutaLlistat(false, parMode, QStringLiteral("M61MAILC"), 0, {}, {}, parametres, prepara,
+                                            final, seguent);
+    if (parExecutat)
+        *parExecutat = *executat;
+    return resultat;
+}
+
+// The letters printed at once, without a thread: true when the run printed them.
+bool ImprimeixPeces(int parNumCartes)
+{
+    bool executat = false;
+    const quint16 resultat =
+        ExecutaPeces(kLlistatImprimir, parNumCartes, {ParametreControl(QStringLiteral("NO_THREAD"))}, &executat);
+    return executat && resultat == 0;
 }
 
 }  // namespace
@@ -861,13 +878,13 @@ bool PrevisualitzaPeces(quint8 parMode, int parNumDestinataris)
 bool ImprimeixCartes(bool parPrevisualitzar, int parNumCartes)
 {
     if (!parPrevisualitzar)
-        return ExecutaPeces(kLlistatImprimir, parNumCartes, {ParametreControl(QStringLiteral("NO_THREAD"))}) == 0;
+        return ImprimeixPeces(parNumCartes);
     // The preview's print button ends it with the letters accepted; then they are printed.
     if (ExecutaPeces(kLlistatPrevisualitzar, parNumCartes, {ParametreControl(QStringLiteral("PREVIEWBOTONFIN:"),
                                                                              QStringLiteral("NIMPRES"))})
         != kResultatBotoEnviar)
         return false;
-    return ExecutaPeces(kLlistatImprimir, parNumCartes, {ParametreControl(QStringLiteral("NO_THREAD"))}) == 0;
+    return ImprimeixPeces(parNumCartes);
 }
 
 void PreparaCosEMail(const tM61EnvDadesSpooler& parDades)

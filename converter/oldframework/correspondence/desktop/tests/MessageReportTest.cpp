@@ -252,3 +252,22 @@ TEST_F(MessageReport, TheExportModeWritesTheFirstPageAsAPageFile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageReport, LettersAreNotCountedPrintedWithoutAPrinter)
+{
+    QFile peca(CamiLocal(DonaNomTemporalCua() + QStringLiteral(".C01")));
+    ASSERT_TRUE(peca.open(QIODevice::WriteOnly));
+    peca.write(PaginaGravada({QStringLiteral("CARTA")}));
+    peca.close();
+    ImpressoraFalsa(false);
+    QString missatge;
+    CapturaMissatge(missatge);
+    EXPECT_FALSE(ImprimeixCartes(false, 1));
+    EXPECT_EQ(missatge, TexteSenseHintM61(221));
+    EXPECT_FALSE(missatge.isEmpty());
+    EXPECT_TRUE(PdfsEscrits().isEmpty());
+}
+
+}  // namespace
