@@ -134,6 +134,8 @@ protected:
     }
     void TearDown() override
     {
+        // An answer a test prepared for a window that never came must not answer the next test's.
+        OblidaRespostesModals();
         EsborraTemporalsCua();
         OblidaMidesPaginaMissatge();
         ListingRunSteps::TearDown();
