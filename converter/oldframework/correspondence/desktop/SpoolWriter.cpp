@@ -49,7 +49,8 @@ TFitxerNouSpool CreaFitxerNouSpool(TM61Taula& parSpool, const tM61EnvDadesSpoole
 {
     TFitxerNouSpool fitxer;
     if (parDades.Medi == kMediCarta) {
-        fitxer.Nom = DonaNomFitxerTemporal(QString(), false);
+        // The letter's text stays in the user's own folder, not in the shared temporary one.
+        fitxer.Nom = DonaNomFitxerTemporal(CarpetaTreballCorreu(), false);
         fitxer.Cami = fitxer.Nom;
         fitxer.Treball = fitxer.Nom;
         return fitxer;
@@ -59,7 +60,7 @@ TFitxerNouSpool CreaFitxerNouSpool(TM61Taula& parSpool, const tM61EnvDadesSpoole
     if (fitxer.Nom.isEmpty())
         return {};
     fitxer.Cami = carpeta + fitxer.Nom;
-    fitxer.Treball = DadesClientServidor ? DonaNomFitxerTemporal(QString(), false) : fitxer.Cami;
+    fitxer.Treball = DadesClientServidor ? DonaNomFitxerTemporal(CarpetaTreballCorreu(), false) : fitxer.Cami;
     return fitxer;
 }
 

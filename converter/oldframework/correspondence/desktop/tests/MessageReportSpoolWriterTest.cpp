@@ -14,6 +14,7 @@
 #include "OperationInProgress.h"
 #include "RichTextControl.h"
 #include "ServidorCorreuProva.h"
+#include "SpoolEmail.h"
 #include "SpoolWriter.h"
 
 #include <QTcpServer>
@@ -252,6 +253,32 @@ TEST_F(SpoolWriting, WithTheMailProductAnHtmlMailWaitsAndItsEmptyEditorTextIsNoB
     ASSERT_EQ(parts.size(), 3) << parts.join(u'|').toStdString();
     EXPECT_TRUE(parts[1].startsWith(QStringLiteral("5 ")) && parts[1].contains(QStringLiteral("oferta.html")))
         << parts[1].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpoolWriting, ALettersFileIsWrittenInTheUsersOwnFolderAndNeedsNoRecord)
+{
+    Entra(ServidorTancat());
+    tM61EnvDadesSpooler carta = Correu(QString());
+    carta.Medi = kMediCarta;
+    carta.Domicili = QStringLiteral("C/ Mayor 1");
+    QString fitxer;
+    ASSERT_TRUE(GravaMissatgeSpool(*spool_, carta, fitxer));
+    spool_->Close();
+    EXPECT_TRUE(fitxer.startsWith(CarpetaTreballCorreu())) << fitxer.toStdString();
+    EXPECT_TRUE(QFileInfo(fitxer).fileName().startsWith(QStringLiteral("Q9TMP")));
+    QFile missatge(fitxer);
+    ASSERT_TRUE(missatge.open(QIODevice::ReadOnly));
+    EXPECT_EQ(missatge.read(11), QByteArray("VELTRSPL2.0"));
+    EXPECT_EQ(QFileInfo(CarpetaTreballCorreu()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    // The cover pages stay for the letters' print.
+    EXPECT_TRUE(QFile::exists(CamiLocal(DonaNomTemporalCua() + QStringLiteral(".C01"))));
+    EXPECT_TRUE(Registres().isEmpty());
+    missatge.close();
+    QFile::remove(fitxer);
 }
 
 }  // namespace
