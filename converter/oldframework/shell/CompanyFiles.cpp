@@ -89,3 +89,16 @@ QStringList ImatgesEmpresa(const QString& parCarpeta, const QString& parEmpresa)
     return FitxersMascara(parCarpeta + QStringLiteral("IMG\\"), modul + QStringLiteral("???$Z")
                                                                     + NumeroImatgesEmpresa(parEmpresa) + QStringLiteral("$$*.*"));
 }
+
+bool RegeneraIndexsEmpresa(const QString& parCarpeta, const QString& parEmpresa)
+{
+    bool correcte = true;
+    for (int entrada = PrimerFitxerEmpresa(); entrada <= DarrerFitxerEmpresa(); ++entrada) {
+        const M61DefFitx& definicio = M61GLOB->Fitxers[entrada];
+        const QString taula = definicio.Nom.trimmed() + parEmpresa + QStringLiteral(".DBF");
+        if (definicio.Claus.isEmpty() || !ExisteixFitxer(parCarpeta + taula, true))
+            continue;
+        correcte = RegeneraIndexs(taula, true, definicio, parCarpeta, false) && correcte;
+    }
+    return correcte;
+}

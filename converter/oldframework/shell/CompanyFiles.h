@@ -34,5 +34,9 @@ int CampClauImatges(const QString& parTaula);
 // characters + "$Z" + number + "$$" + anything).
 QStringList ImatgesEmpresa(const QString& parCarpeta, const QString& parEmpresa);
 
+// The indexes of the company's tables built again from their definitions (after its files were
+// copied or renamed, the index a table had does not follow its new name); false when one fails.
+bool RegeneraIndexsEmpresa(const QString& parCarpeta, const QString& parEmpresa);
+
 // The files of the folder that match a mask of "*" and "?" (letter case ignored), full paths.
 QStringList FitxersMascara(const QString& parCarpeta, const QString& parMascara);

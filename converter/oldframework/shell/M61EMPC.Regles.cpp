@@ -180,6 +180,7 @@ TM61InformeCopia CopiaFitxersEmpresa(const TM61CopiaEmpresa& parCopia)
         return falla(parCopia.Desti + NomSenseCarpetaEMPC(fallat));
     }
     EsborraCarpetaTreballEMPC(treball);
+    RegeneraIndexsEmpresa(parCopia.Desti, parCopia.Empresa);
     informe.Resultat = TM61ResultatCopia::Copiada;
     for (const TMovimentEMPC& posat : posats)
         informe.Copiats << posat.A;

@@ -97,6 +97,7 @@ TM61ResultatCanviNumero CanviaNumeroFitxersEmpresa(const TM61CanviNumero& parCan
             return desfa(imatge);
     }
     EsborraCarpetaUTCN(apartats);
+    RegeneraIndexsEmpresa(parCanvi.Carpeta, parCanvi.Nou);
     resultat.Fet = true;
     for (const TRenomUTCN& fet : fets)
         if (!fet.A.startsWith(apartats))

@@ -33,7 +33,7 @@ QString NomImatgeNouNumero(const QString& parCami, const QString& parActual, con
 // Renames the company's table files (last slot first, the settings table last) and then its
 // pictures. A file already holding a new name (left by an earlier company) is moved aside
 // first and put back when the change is undone; the aside copies are deleted once the change
-// is whole. Any failed rename, of a table file or of a picture, undoes every rename and names
+// is whole, and the tables' indexes are built again under the new names. Any failed rename, of a table file or of a picture, undoes every rename and names
 // the file.
 TM61ResultatCanviNumero CanviaNumeroFitxersEmpresa(const TM61CanviNumero& parCanvi);
 

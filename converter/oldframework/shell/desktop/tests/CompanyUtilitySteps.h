@@ -96,6 +96,9 @@ protected:
             QFile::remove(desti);
             ASSERT_TRUE(QFile::copy(arrel.filePath(fitxer), desti)) << fitxer.toStdString();
         }
+        M61DefFitx nivells;
+        nivells.Claus = QStringLiteral("A_CODIGO");
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU") + parNumero, true, nivells, parCarpeta, false));
         TM61Taula ini;
         ini.SetSubdir(parCarpeta);
         ini.SetTableName(QStringLiteral("TXINI") + parNumero + QStringLiteral(".DBF"));
