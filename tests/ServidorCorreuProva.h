@@ -18,6 +18,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -191,6 +192,10 @@ private:
             const int client = ::accept(escolta, nullptr, nullptr);
             if (client < 0)
                 return;
+            // Replies go at once: the client's delayed acknowledgement would hold the TLS
+            // records the server writes in two pieces (about 40 ms a connection).
+            const int senseRetard = 1;
+            ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &senseRetard, sizeof senseRetard);
             ++sessions;
             if (tlsImplicit && !IniciaTls(client)) {
                 SSL_free(fSsl);
