@@ -10,7 +10,6 @@
 #include "M61MANTB.Regles.h"
 #include "M61TAULA.h"
 
-class QLabel;
 class QPushButton;
 class TM61Boto2Lin;
 class TM61Marc;
@@ -22,7 +21,6 @@ public:
     ~TM61NUSMFF() override;
 
     TM61Taula M61US;
-    QLabel* LUsuari;
     TM61DEdit* Contrasenya;
     TM61Marc* MarcCorreu;
     TM61DEdit* DireccionEMail;
@@ -58,10 +56,6 @@ protected:
 private:
     void CreaControls();
     bool EsUsuariActual() const;
-    // The bar's F4 while the replacement is installed.
-    std::function<void()> fF4Desat;
-    int fOperacioDesada = 0;
-    bool fF4Substituit = false;
 };
 
 // The window while it is open (the main window's variable).
