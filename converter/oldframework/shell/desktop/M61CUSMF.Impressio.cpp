@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -326,14 +327,12 @@ void TM61CUSMFF::CheckImpClick()
 
 void TM61CUSMFF::MostraMarges()
 {
-    const bool anterior = fMostrant;
-    fMostrant = true;
+    const QScopedValueRollback<bool> mostrant(fMostrant, true);
     for (int i = 0; i < 2; ++i) {
         const QString sufix = SufixImpressio(i);
         MEsqImp[size_t(i)]->setValue(LimitaMargeCentrat(Camp(QStringLiteral("U_MARIZ") + sufix).trimmed().toInt()));
         MSupImp[size_t(i)]->setValue(LimitaMargeCentrat(Camp(QStringLiteral("U_MARSU") + sufix).trimmed().toInt()));
     }
-    fMostrant = anterior;
 }
 
 void TM61CUSMFF::GravaMarges()

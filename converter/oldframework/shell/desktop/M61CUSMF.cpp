@@ -38,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
@@ -346,7 +347,8 @@ bool TM61CUSMFF::GravaCamps(const QMap<QString, QString>& parCamps)
 {
     if (!M61US.Active())
         return false;
-    fMostrant = true;
+    // Also when the post fails, so that the window goes on showing the records.
+    const QScopedValueRollback<bool> mostrant(fMostrant, true);
     const bool editat = M61US.State() == TDataSetState::dsEdit || PosaEnEdicio(M61US, 0);
     if (editat) {
         for (auto it = parCamps.begin(); it != parCamps.end(); ++it) {
@@ -359,7 +361,6 @@ bool TM61CUSMFF::GravaCamps(const QMap<QString, QString>& parCamps)
         M61USBeforePost();
         M61US.Post();
     }
-    fMostrant = false;
     return editat;
 }
 
@@ -377,7 +378,7 @@ void TM61CUSMFF::MostraDadesPantalla()
 {
     if (!M61US.Active())
         return;
-    fMostrant = true;
+    const QScopedValueRollback<bool> mostrant(fMostrant, true);
     Idioma->PosaItemIndex(Camp(QStringLiteral("U_IDPROG")).trimmed() == QLatin1String("02") ? 1 : 0);
     CanviData->PosaItemIndex(Camp(QStringLiteral("U_CAM_FE")).trimmed() == QLatin1String("N") ? 1 : 0);
     auto color = [this](const char* parCamp, qint32 parDefecte) {
@@ -396,7 +397,6 @@ void TM61CUSMFF::MostraDadesPantalla()
     }
     PosaCapcalera();
     MostraDadesImpressio();
-    fMostrant = false;
 }
 
 void TM61CUSMFF::ActivaControlsUsuari(bool parActiva)
@@ -554,15 +554,14 @@ void TM61CUSMFF::BotoRestaurarClick()
 {
     if (MostraMissatgeIdioma(kTextRestaurarCusmf, m61Informacio, m61b::Si | m61b::No, 0, kTextFinestraCusmf) != m61r::Si)
         return;
-    fMostrant = true;
-    if (!PosaEnEdicio(M61US, 0)) {
-        fMostrant = false;
-        return;
+    {
+        const QScopedValueRollback<bool> mostrant(fMostrant, true);
+        if (!PosaEnEdicio(M61US, 0))
+            return;
+        PreparaGravacio();
+        M61USBeforePost();
+        M61US.Post();
     }
-    PreparaGravacio();
-    M61USBeforePost();
-    M61US.Post();
-    fMostrant = false;
     MostraDadesPantalla();
     AplicaFontsIColorsUsuari();
     IdiomaClick(BotoRestaurar);
