@@ -177,7 +177,7 @@ void TM61FTREM::FormCreate()
     }
     GridEmp->setColumnWidth(0, 70);
     GridEmp->setColumnWidth(1, 344);
-    GridEmp->AjustaUltimaColumna();
+    GridEmp->horizontalHeader()->setStretchLastSection(true);
     PosicionaFinestra(this);
     FormResize();
 }
@@ -193,13 +193,13 @@ void TM61FTREM::FormResize()
     LSubtitol->setGeometry(22, 98, 400, 16);
     const int marcTop = Requadre->geometry().bottom() - 76;
     Marc->setGeometry(22, marcTop, 500, 66);
-    Texte->setGeometry(32, marcTop + 14, 480, 48);
+    Texte->setGeometry(32, marcTop + 8, 480, 56);
     const int gridTop = 114;
     const int espai = marcTop - gridTop - 17 - (CBExercicisAnt->isVisible() ? 25 : 0);
     GridEmp->setGeometry(22, gridTop, 500, qMax(20, espai / 20 * 20) + 3);
     CBExercicisAnt->setGeometry(GridEmp->x() - 1, GridEmp->geometry().bottom() + 5, 400, 20);
     TexteErrors->setGeometry(22, 50, 500, marcTop - 19 - 50);
-    ColocaBotons({Cancelar, Aceptar});
+    ColocaBotons({Cancelar, Aceptar, nullptr, Ajuda});
 }
 
 void TM61FTREM::resizeEvent(QResizeEvent* parEvent)
