@@ -1,0 +1,110 @@
+// A letter as an adviser sends it: the old program started and logged in, "Correspondencia"
+// (10232), the mail window on letter; FIN prints the letter's cover sheet "M61CARCS" with its body
+// and then the letters through "M61MAILC" on the printer.
+
+#include "../../../shell/desktop/tests/OldProgramSteps.h"
+
+#include "MessageReportSteps.h"
+
+#include "M61MAILE.h"
+#include "M61MAILT.h"
+#include "RichTextControl.h"
+
+namespace {
+
+class CoverSheetReach : public OldProgramLogin, protected InformesMissatgeProva {
+protected:
+    void SetUp() override
+    {
+        OldProgramLogin::SetUp();
+        Empresa();
+        DemanaDialegImpressio = false;
+        CreaImpressoraLlistat() = [this] {
+            auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
+            impressora->PosaFitxerPDF(pdfs_.filePath(QStringLiteral("impres%1.pdf").arg(++impressores_)));
+            return impressora;
+        };
+    }
+    void TearDown() override
+    {
+        OblidaRespostesModals();
+        if (M61MAILEF)
+            M61MAILEF->close();
+        QCoreApplication::processEvents();
+        EsborraTemporalsCua();
+        OblidaMidesPaginaMissatge();
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
+        DemanaDialegImpressio = true;
+        OldProgramLogin::TearDown();
+    }
+
+    // User A logged in, the report library, the correspondence window from its menu item and its
+    // mail window.
+    TM61MAILTF* ObreCorreu()
+    {
+        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"),
+               {{QStringLiteral("U_E_MAIL"), QStringLiteral("asesoria@taxora.es")},
+                {QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+        TM61MainF* principal = Entra(QStringLiteral("A"));
+        if (!principal)
+            return nullptr;
+        EscriuLlibreria();
+        EXPECT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
+        QAction* item = principal->ItemMenu(10232);
+        EXPECT_NE(item, nullptr);
+        if (!item)
+            return nullptr;
+        item->trigger();
+        QCoreApplication::processEvents();
+        if (!M61MAILEF)
+            return nullptr;
+        M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
+        QCoreApplication::processEvents();
+        return M61MAILEF->FinestraCorreu;
+    }
+    static void Escriu(QWidget* parCamp, const QString& parText)
+    {
+        parCamp->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(parCamp, parText);
+    }
+    QStringList PaginesImpreses() const
+    {
+        const QStringList pdfs = QDir(pdfs_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        return pdfs.isEmpty() ? QStringList() : PlanesPDF(QDir(pdfs_.path()).filePath(pdfs.last()), true);
+    }
+
+    QTemporaryDir pdfs_;
+    int impressores_ = 0;
+};
+
+TEST_F(CoverSheetReach, FinPrintsTheLetterThroughItsCoverSheet)
+{
+    TM61MAILTF* finestra = ObreCorreu();
+    ASSERT_NE(finestra, nullptr);
+    finestra->CorreuFaxClick();
+    ASSERT_EQ(finestra->Medi, kMitjaCarta);
+    Escriu(finestra->RTFEdit, QStringLiteral("Muy senores nuestros: les remitimos el modelo."));
+    Escriu(finestra->Asunto, QStringLiteral("Modelo 303"));
+    Escriu(finestra->Empresa, QStringLiteral("Ferreteria Sol SL"));
+    Escriu(finestra->Domicilio, QStringLiteral("C/ Mayor 1"));
+    Escriu(finestra->Localidad, QStringLiteral("Lleida"));
+    QStringList missatges;
+    for (int intent = 0; intent < 3 && PaginesImpreses().isEmpty(); ++intent) {
+        ResponModal("TM61FDLG", [&missatges](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61FDLG*>(parModal);
+            missatges << dialeg->Texto->toPlainText();
+            dialeg->Ok->click();
+        });
+        finestra->BotoFIN->click();
+        QCoreApplication::processEvents();
+        OblidaRespostesModals();
+    }
+    const QStringList paginas = PaginesImpreses();
+    ASSERT_EQ(paginas.size(), 1) << missatges.join(u'\n').toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Carta para"))) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Ferreteria Sol SL C/ Mayor 1 Lleida")));
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Muy senores nuestros: les remitimos el modelo.")));
+}
+
+}  // namespace
