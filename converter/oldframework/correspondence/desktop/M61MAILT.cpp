@@ -227,6 +227,9 @@ void TM61MAILTF::CreaControls()
 
     LlistaAliasesCondicio = std::make_unique<TLlistaAliases>(nullptr);
     AvaluadorCondicio = std::make_unique<TAvaluadorBasic>();
+    // Told after every translation of the window: the labels that follow the recipient table.
+    M61CTId1 = M61MailtCrea<TM61CTId>(this, "M61CTId1");
+    M61CTId1->OnCambiaIdioma = [this](QObject*) { M61CTId1CambiaIdioma(); };
 }
 
 void TM61MAILTF::FormCreate()

@@ -43,6 +43,7 @@ class TM61BotoFIN;
 class TM61BotoINI;
 class TM61BotoINS;
 class TM61BotoSalir;
+class TM61CTId;
 class TM61CheckBox;
 class TM61ComboBox;
 class TM61Edit;
@@ -140,6 +141,8 @@ public:
     // The editor toolbar's buttons enabled only when embedded (made by the text half; null
     // until then).
     std::array<QAbstractButton*, 8> BotonsEinesIncrustada {};
+
+    TM61CTId* M61CTId1;
 
     // --- Tables and the series condition.
     M61CtrlTaules* CtrlTaules;
