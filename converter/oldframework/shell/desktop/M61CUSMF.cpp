@@ -20,6 +20,7 @@
 #include "M61PagCt.h"
 #include "M61SGRID.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "OldUtilities.h"
 #include "TM61FDLG.h"
 #include "UserInitialValues.h"
@@ -70,12 +71,7 @@ QColor ColorPantallaCusmf(qint32 parColor)
             return QApplication::palette().color(QPalette::WindowText);
         }
     }
-    return QColor(parColor & 0xFF, (parColor >> 8) & 0xFF, (parColor >> 16) & 0xFF);
-}
-
-qint32 ColorVellCusmf(const QColor& parColor)
-{
-    return qint32(parColor.red()) | (qint32(parColor.green()) << 8) | (qint32(parColor.blue()) << 16);
+    return ColorDeBGR(quint32(parColor));
 }
 
 void PintaMostraCusmf(QLabel* parMostra, const QColor& parText, const QColor& parFons)
@@ -449,7 +445,7 @@ void TM61CUSMFF::TriaColor(QLabel* parMostra, QChar parTextOFons, const QString&
     M61GLOB->ColorsPersonals.clear();
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         M61GLOB->ColorsPersonals << QColorDialog::customColor(i).name();
-    GravaCamps({{parCamp, CodificaColorUsuari(ColorVellCusmf(color))}});
+    GravaCamps({{parCamp, CodificaColorUsuari(qint32(BGRDeColor(color)))}});
     AplicaFontsIColorsUsuari();
     AplicaColorsFinestresObertes();
     ActualitzaBotonsUsuari();
