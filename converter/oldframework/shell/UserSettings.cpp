@@ -81,15 +81,7 @@ void CarregaIdiomaSenseErrors(TM61Idioma& parObjecte, bool parJocAlternatiu, int
 
 void AplicaIdiomaUsuari(TM61Taula& parUsuaris)
 {
-    TM61GLOB& glob = *M61GLOB;
-    const int idioma = DonaIdiomaUsuari(TextUsuari(parUsuaris, QStringLiteral("U_IDPROG")));
-    glob.CodiIdioma = quint8(idioma);
-    CarregaIdiomaSenseErrors(*glob.Idioma, false, idioma);
-    if (OnPosaIdiomaAPrograma)
-        OnPosaIdiomaAPrograma();
-    if (!glob.IdiomaSegon)
-        glob.IdiomaSegon = std::make_unique<TM61Idioma>();
-    CarregaIdiomaSenseErrors(*glob.IdiomaSegon, false, idioma == 1 ? 2 : 1);
+    CanviaIdiomaPrograma(DonaIdiomaUsuari(TextUsuari(parUsuaris, QStringLiteral("U_IDPROG"))));
 }
 
 void AplicaColorsUsuari(TM61Taula& parUsuaris)
