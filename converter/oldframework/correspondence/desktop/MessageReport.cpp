@@ -153,14 +153,6 @@ void DibuixaPaginaGravada(const tLLPaginaGravada& parPagina, double parDpi, tLLC
     }
 }
 
-// Reads a recorded page from bytes; false when they are none.
-bool LlegeixPaginaGravada(const QByteArray& parBytes, tLLPaginaGravada& parPagina, double& parDpi)
-{
-    QDataStream stream(parBytes);
-    PreparaStreamPagina(stream);
-    return LlegeixPaginaBytes(stream, parPagina, parDpi);
-}
-
 // The paper's top left corner on a canvas: the origin of a page's twips, shifted by the
 // printer's unprintable margins on a preview page.
 QPoint OrigenPaper(TCanvasInforme& parCanvas)
@@ -592,7 +584,7 @@ private:
     bool ComencaPagina(qint64 parMida)
     {
         e.PaginaGravada.clear();
-        if (!LlegeixPaginaGravada(e.Stream.read(parMida), e.PaginaGravada, e.DpiPaginaGravada))
+        if (!LlegeixPaginaGravadaSpool(e.Stream.read(parMida), e.PaginaGravada, e.DpiPaginaGravada))
             e.PaginaGravada.clear();
         e.Mode = TVariableLlistat::TSeccio::Pagina;
         PosaText(fInforme, "TEXTOLINEA", QString());
@@ -813,7 +805,10 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
         if (!CarregaFitxerAStream(peca(*estat), bytes))
             return false;
         estat->Registres.clear();
-        return LlegeixPaginaGravada(bytes, estat->Registres, estat->Dpi) || bytes.isEmpty();
+        // A piece that cannot be read is a blank page.
+        if (!LlegeixPaginaGravadaSpool(bytes, estat->Registres, estat->Dpi))
+            estat->Registres.clear();
+        return true;
     };
     auto executat = std::make_shared<bool>(false);
     const TM61OnPrepara prepara = [estat, base, executat](DadesTreball& parTreball) {
