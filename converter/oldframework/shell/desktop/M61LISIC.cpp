@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -51,6 +52,8 @@ QList<QList<TM61ItemMenuOperacio>> MenuPrincipalLisic()
 QPixmap ImatgeIconaLisic(int parIcona)
 {
     const QString cami = DonaRecursBitmap(DonaNomGlifBoto(parIcona));
+    if (cami.isEmpty())
+        return QPixmap();
     QImage doble(cami);
     if (doble.isNull())
         return QPixmap();
@@ -189,7 +192,9 @@ void TM61LISICF::FormResize()
     const int graella = std::max(kAlcadaFilaLisic, (Requadre->height() - Requadre->y() - 40) / kAlcadaFilaLisic * kAlcadaFilaLisic);
     Marc->setGeometry(Requadre->x() + 10, Requadre->y() + marcTop, Requadre->width() - 20, graella + 12);
     MatriuIcons->setGeometry(Marc->x() + 6, Marc->y() + 6, Marc->width() - 12, graella);
-    MatriuIcons->setColumnWidth(1, MatriuIcons->viewport()->width() - 32);
+    // The name takes what the icon and the scroll bar leave, at least its 220 pixels.
+    const int barra = MatriuIcons->verticalScrollBar()->sizeHint().width();
+    MatriuIcons->setColumnWidth(1, std::max(220, MatriuIcons->width() - 32 - barra - 2 * MatriuIcons->frameWidth()));
 }
 
 void TM61LISICF::MatriuIconsDblClick()
