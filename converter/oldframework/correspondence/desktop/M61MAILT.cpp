@@ -82,6 +82,8 @@ TM61MAILTF::TM61MAILTF(TM61MAILEF* parPropietari, QWidget* parPare)
     setProperty("Tag", 1300);
     setWindowTitle(QStringLiteral(" Correo Electrónico / Fax"));
     CtrlTaules = new M61CtrlTaules(this);
+    CtrlTaules->OnObraTaules = [this](QObject*) { M61CtrlTaulesObraTaules(); };
+    CtrlTaules->OnTancaTaules = [this](QObject*) { M61CtrlTaulesTancaTaules(); };
     CreaControls();
     ConnectaControls();
     FormCreate();
@@ -284,8 +286,6 @@ void TM61MAILTF::FormActivate()
 {
     if (!fActivada) {
         fActivada = true;
-        CtrlTaules->OnObraTaules = [this](QObject*) { M61CtrlTaulesObraTaules(); };
-        CtrlTaules->OnTancaTaules = [this](QObject*) { M61CtrlTaulesTancaTaules(); };
         CtrlTaules->ObreTaulesFormulari();
     }
     ActivaControls(CodiFocus);

@@ -13,7 +13,6 @@
 #include "M61Edit.h"
 #include "M61MAILE.h"
 #include "M61MAILT.h"
-#include "M61DataSource.h"
 #include "M61SGRID.h"
 #include "RichTextControl.h"
 
@@ -42,12 +41,8 @@ protected:
     void TearDown() override
     {
         OblidaRespostesModals();
-        if (M61MAILEF) {
-            // The spool list's source lets go of its table before the window frees the table.
-            if (M61MAILEF->DataSourceSpooler)
-                M61MAILEF->DataSourceSpooler->PosaDataSet(nullptr);
+        if (M61MAILEF)
             M61MAILEF->close();
-        }
         QCoreApplication::processEvents();
         OldProgramLogin::TearDown();
     }
