@@ -128,3 +128,34 @@ TEST_F(NewCompany, TheOpenCompanyDraggedOntoAFolderHoldingItsNumberReplacesItThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewCompany, ACopyThatFailsLeavesTheDestinationAsItWasAndTheOpenCompanyOpenAgain)
+{
+    const QString desti = Carpeta(QStringLiteral("B2017"));
+    CopiaEmpresa(QStringLiteral("01"), QStringLiteral("LA DE LA CARPETA B"), desti);
+    // A folder where the copy's TXINW01.DBF must go: that file cannot be put in place.
+    QFile::remove(CamiLocal(desti + QStringLiteral("TXINW01.DBF")));
+    ASSERT_TRUE(QDir().mkpath(CamiLocal(desti + QStringLiteral("TXINW01.DBF\\bloqueig"))));
+    const QStringList abans = Fitxers(desti, QStringLiteral("TX???01.*"));
+    TM61MainF* principal = Entra();
+    ObreMenu<TM61FEMPC>(principal, 10305, "TM61FEMPC", [this](TM61FEMPC* parFinestra) {
+        parFinestra->Buscar->click();
+        QTreeWidgetItem* node = NodeFill(parFinestra, QStringLiteral("B2017"));
+        ASSERT_TRUE(node);
+        RespostaBoto(m61r::Si);
+        RespostaBoto(m61r::Si);
+        RespostaBoto(m61r::Ok, QStringLiteral("new_company_copy_failed"));
+        DeixaSobre(parFinestra, node);
+        parFinestra->Cancelar->click();
+    });
+    ASSERT_EQ(fMissatges.size(), 3);
+    EXPECT_EQ(fMissatges.at(2), QStringLiteral("No se ha podido copiar el ejercicio"));
+    EXPECT_EQ(Fitxers(desti, QStringLiteral("TX???01.*")), abans);
+    EXPECT_EQ(CampPython(desti + QStringLiteral("TXINI01.DBF"), QStringLiteral("I_EMPRESA")), QStringList {QStringLiteral("LA DE LA CARPETA B")});
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+    EXPECT_TRUE(M61GLOB->TaulaEmpresa().Active());
+}
+
+}  // namespace
