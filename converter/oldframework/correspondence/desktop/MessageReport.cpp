@@ -123,43 +123,6 @@ private:
     qreal fDe, fFins, fEscalaX, fEscalaY;
 };
 
-// A recorded page file (".C01", ".001"...) drawn on a report canvas from parOrigen, its
-// recording resolution converted to the canvas's.
-void DibuixaPaginaGravada(const tLLPaginaGravada& parPagina, double parDpi, tLLCanvas& parCanvas, QPoint parOrigen)
-{
-    const double ex = parCanvas.DpiX() / parDpi;
-    const double ey = parCanvas.DpiY() / parDpi;
-    auto punt = [&](QPoint p) { return parOrigen + QPoint(int(std::lround(p.x() * ex)), int(std::lround(p.y() * ey))); };
-    auto rect = [&](const QRect& r) { return QRect(punt(r.topLeft()), punt(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)); };
-    for (const tLLDrawRecord& r : parPagina) {
-        switch (r.Type) {
-        case tLLDrawRecord::Fill: parCanvas.FillRect(rect(r.Rect), r.Color); break;
-        case tLLDrawRecord::Text: parCanvas.DrawText(rect(r.Rect), r.Texte, r.Font, r.Flags); break;
-        case tLLDrawRecord::RotatedText: parCanvas.DrawTextRotated(punt(r.Rect.topLeft()), r.Texte, r.Font, r.Angle); break;
-        case tLLDrawRecord::Line: parCanvas.DrawLine(punt(r.Rect.topLeft()), punt(r.Rect.bottomRight()), r.Ploma); break;
-        case tLLDrawRecord::Shape:
-            parCanvas.DrawShape(r.Forma, rect(r.Rect), QSize(int(r.Cantonada.width() * ex), int(r.Cantonada.height() * ey)),
-                                r.Ploma, r.Pinzell);
-            break;
-        case tLLDrawRecord::Polygon: {
-            QPolygon punts;
-            for (const QPoint& p : r.Punts)
-                punts << punt(p);
-            parCanvas.DrawPolygon(punts, r.Ploma, r.Pinzell);
-            break;
-        }
-        case tLLDrawRecord::Image: parCanvas.DrawImage(rect(r.Rect), r.Imatge); break;
-        }
-    }
-}
-
-// The paper's top left corner on a canvas: the origin of a page's twips, shifted by the
-// printer's unprintable margins on a preview page.
-QPoint OrigenPaper(TCanvasInforme& parCanvas)
-{
-    return parCanvas.Punt(0, 0);
-}
-
 QString TextPrograma(int parNumero)
 {
     return TexteSenseHintM61(parNumero);
@@ -611,8 +574,7 @@ void DibuixaSeccioMissatge(TVariableLlistat& parEstat, TInforme& parInforme, TPl
         if (parEstat.Mode == TVariableLlistat::TSeccio::RTF && parEstat.Pagines)
             parEstat.Pagines->DibuixaPagina(parEstat.PaginaRTF, parCanvas->Dispositiu(), parCanvas->Punt(parX, parY));
         else if (parEstat.Mode == TVariableLlistat::TSeccio::Pagina)
-            DibuixaPaginaGravada(parEstat.PaginaGravada, parEstat.DpiPaginaGravada, parCanvas->Dispositiu(),
-                                 OrigenPaper(*parCanvas));
+            ReprodueixPaginaGravadaSpool(parEstat.PaginaGravada, parEstat.DpiPaginaGravada, parCanvas->Dispositiu());
         return;
     }
     if (parInforme.NumeroGrups > 0 && parEstat.PaginesFirma && &parPlana == parInforme.Plana(parInforme.DonaPlanaPostDetall())) {
@@ -820,7 +782,7 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
         informe.OnImprimeixSeccio = [estat, detall](TInforme&, TPlanaDisseny& parPlana, TCanvasInforme* parCanvas, qint32,
                                                     qint32) {
             if (parCanvas && &parPlana == detall)
-                DibuixaPaginaGravada(estat->Registres, estat->Dpi, parCanvas->Dispositiu(), OrigenPaper(*parCanvas));
+                ReprodueixPaginaGravadaSpool(estat->Registres, estat->Dpi, parCanvas->Dispositiu());
         };
         return false;
     };
