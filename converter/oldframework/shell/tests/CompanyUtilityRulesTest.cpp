@@ -10,6 +10,8 @@
 #include "M61USLIS.Regles.h"
 #include "M61VGLOB.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,33 @@ TEST_F(CompanyUtilityRules, ADuplicatesDescriptionIsReadUpToItsFileList)
     EXPECT_EQ(LlegeixDescripcioDuplicat(text, true).Empresa, QStringLiteral("OTRO"));
     EXPECT_EQ(LiniesRegistreEsborrat(QStringLiteral("  7 "), QStringLiteral(" TALLERES "), QStringLiteral(" C:\\D\\ ")),
               (QStringList {QStringLiteral("Empresa: 007 - TALLERES"), QStringLiteral("Carpeta: C:\\D\\")}));
+}
+
+TEST_F(CompanyUtilityRules, ACompanyStillInTheOldFormIsCheckedAndDeletedAsAnyOther)
+{
+    // A settings table with its Clipper memo (".DBT", no ".FPT").
+    fFixture.Copia(QStringLiteral("CLPBOR.DBF"), QStringLiteral("TXINI09.DBF"));
+    fFixture.Copia(QStringLiteral("CLPBOR.DBT"), QStringLiteral("TXINI09.DBT"));
+    fFixture.Copia(QStringLiteral("CLPBOR.NT1"), QStringLiteral("TXINI09.NT1"));
+    for (int i = 18; i < kNombreFitxers; ++i)
+        M61GLOB->Fitxers[i].Nom.clear();
+    TM61EsborraEmpresa esborra;
+    esborra.Carpeta = OldDataFixture::Carpeta();
+    esborra.Empresa = QStringLiteral("09");
+    {
+        // Held by another workstation: nothing goes.
+        TM61Taula altre;
+        altre.Exclusive = true;
+        altre.SetSubdir(OldDataFixture::Carpeta());
+        altre.SetTableName(QStringLiteral("TXINI09.DBF"));
+        altre.Obre();
+        EXPECT_TRUE(EsborraFitxersEmpresaCarpeta(esborra).EnUs);
+        EXPECT_TRUE(QFileInfo::exists(fFixture.Local(QStringLiteral("TXINI09.DBT"))));
+    }
+    const TM61ResultatEsborra resultat = EsborraFitxersEmpresaCarpeta(esborra);
+    EXPECT_TRUE(resultat.Fet()) << resultat.FitxersRestants.join(u',').toStdString();
+    for (const char* nom : {"TXINI09.DBF", "TXINI09.DBT", "TXINI09.NT1"})
+        EXPECT_FALSE(QFileInfo::exists(fFixture.Local(QLatin1String(nom)))) << nom;
 }
 
 TEST_F(CompanyUtilityRules, PerYearFoldersAndTheExplanationsYearSuffix)
