@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QProcess>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -281,6 +282,30 @@ TEST_F(MailWindowRecipients, HomeAtTheStartOfTheTextAsksBeforeItClears)
     EXPECT_EQ(pregunta, M61GLOB->Texte(1397).section(u'|', 0, 0));
     EXPECT_TRUE(finestra->Numero->text().isEmpty());
     EXPECT_TRUE(finestra->RTFEdit->toPlainText().trimmed().isEmpty());
+}
+
+TEST_F(MailWindowRecipients, BackspaceAtTheStartWalksBackFromTheTextToTheAttachmentsAndTheSubject)
+{
+    TM61MAILTF* finestra = ObreCorreu();
+    ASSERT_NE(finestra, nullptr);
+    EscriuNumero(finestra, QStringLiteral("1"));
+    Enfoca(finestra->RTFEdit);
+    QTest::keyClicks(finestra->RTFEdit, QStringLiteral("Hola"));
+    // Inside the text Backspace deletes.
+    QTest::keyClick(finestra->RTFEdit, Qt::Key_Backspace);
+    EXPECT_EQ(finestra->RTFEdit->toPlainText().trimmed(), QStringLiteral("Hol"));
+    EXPECT_EQ(finestra->CodiFocus, 15);
+    QTextCursor cursor = finestra->RTFEdit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    finestra->RTFEdit->setTextCursor(cursor);
+    QTest::keyClick(finestra->RTFEdit, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra->CodiFocus, 13) << "from the start of the text to the attachments";
+    EXPECT_EQ(finestra->RTFEdit->toPlainText().trimmed(), QStringLiteral("Hol"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra->CodiFocus, 14) << "from the attachments to the subject";
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Asunto);
 }
 
 }  // namespace
