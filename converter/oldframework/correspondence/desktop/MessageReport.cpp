@@ -17,6 +17,7 @@
 #include "M61PRNDL.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "ResourceLibrary.h"
 #include "TableList.h"
 
 #include "Llistats.Motor.Canvas.h"
@@ -128,16 +129,11 @@ QString TextPrograma(int parNumero)
     return TexteSenseHintM61(parNumero);
 }
 
-// "Format" of the old texts: the first "%d" or "%s" takes the value.
-QString FormataTextMissatge(const QString& parText, const QString& parValor)
+// Text 1319 with the number of recipients.
+QString TextDestinataris(int parNombre)
 {
-    QString text = parText;
-    const qsizetype d = text.indexOf(QLatin1String("%d"));
-    const qsizetype s = text.indexOf(QLatin1String("%s"));
-    const qsizetype lloc = d < 0 ? s : (s < 0 ? d : std::min(d, s));
-    if (lloc < 0)
-        return text + parValor;
-    return text.replace(lloc, 2, parValor);
+    return DonaTitolFormat(M61GLOB && M61GLOB->Idioma ? &M61GLOB->Idioma->Fitxer : nullptr, kTextDestinatarisMissatge,
+                           {QString::number(parNombre)});
 }
 
 // A document read from RTF bytes (laid out at the 80-column width by its pages).
@@ -657,7 +653,7 @@ QStringList ParametresMissatge(const TDadesMissatge& parDades, const QString& pa
 {
     QString titol = parTitol;
     if (parNumDestinataris > 0)
-        titol += FormataTextMissatge(TextPrograma(kTextDestinatarisMissatge), QString::number(parNumDestinataris));
+        titol += TextDestinataris(parNumDestinataris);
     const QString medi = parDades.Medi == kMediEMail ? QStringLiteral("E") : parDades.Medi == kMediFax ? QStringLiteral("F")
                                                                                                       : QStringLiteral("I");
     QString boto = parDades.Medi == kMediEMail ? QStringLiteral("EMAIL") : parDades.Medi == kMediFax ? QStringLiteral("FAX")
@@ -742,7 +738,7 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
     const auto restaura = qScopeGuard([configuracio] { ConfiguracioImpressoraM61() = configuracio; });
     QString titol = u' ' + TextPrograma(kTextPecesMissatge);
     if (parNumDestinataris > 0)
-        titol += FormataTextMissatge(TextPrograma(kTextDestinatarisMissatge), QString::number(parNumDestinataris));
+        titol += TextDestinataris(parNumDestinataris);
     QStringList parametres{ParametreControl(QStringLiteral("PREVIEWTITULO:"), titol + QChar(2)),
                            ParametreControl(QStringLiteral("PREVIEWSINEXPORTNIEMAIL"))};
     if (parNumDestinataris > 0)
