@@ -162,8 +162,9 @@ int DonaAlcadaCaratula(TM61Taula& parEmpresa, const QString& parCamp, TInforme& 
         const QByteArray disseny = DescomprimeixZlib(parEmpresa.FieldByName(parCamp).AsBytes());
         if (disseny.isEmpty())
             return 0;
+        // The design is one page, read as the report's first.
         parInforme.LlegeixMembrete(disseny);
-        return AlcadaBandaMm(parInforme, parInforme.Detall);
+        return AlcadaBandaMm(parInforme, 0);
     } catch (const EM72Error&) {
         return 0;
     }

@@ -7,6 +7,8 @@
 
 #include "CoverSheet.h"
 
+#include "InformeStreaming.h"
+
 namespace {
 
 class CoverSheet : public MessageReportSteps {
@@ -91,6 +93,32 @@ TEST_F(CoverSheet, TheRequestsLanguageChoosesTheCoversLanguage)
     EXPECT_EQ(ParametresCaratula(Peticio(kMediCarta, QStringLiteral("x"))),
               (QStringList{"C", "Cliente Uno SA", "Sr. Roca", "934123456", "", "x", "", "07/05/26", "15:30", "C/ Mayor 1",
                            "Lleida", "", "1"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoverSheet, ACoverDesignsHeightComesFromItsCompressedPage)
+{
+    TInforme disseny;
+    disseny.InicialitzaDisseny();
+    TPlanaDisseny& plana = *disseny.Plana(disseny.Detall);
+    plana.SetTBounds(0, 0, 10000, -2268);  // 40 mm
+    TM61Taula empresa;
+    empresa.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+    empresa.SetTableName(QStringLiteral("CARATULA.DBF"));
+    empresa.CreaTaula({{QStringLiteral("I_CPCARTA"), 16, 10, 0}, {QStringLiteral("I_CPFAX"), 16, 10, 0}});
+    empresa.Append();
+    empresa.FieldByName(QStringLiteral("I_CPCARTA")).SetAsBytes(ComprimeixZlib(EscriuInformeAStream(plana)));
+    empresa.FieldByName(QStringLiteral("I_CPFAX")).SetAsBytes("not a design");
+    empresa.Post();
+    TInforme carta, fax, absent;
+    EXPECT_EQ(DonaAlcadaCaratula(empresa, QStringLiteral("I_CPCARTA"), carta), 40);
+    EXPECT_EQ(DonaAlcadaCaratula(empresa, QStringLiteral("I_CPFAX"), fax), 0);
+    EXPECT_EQ(DonaAlcadaCaratula(empresa, QStringLiteral("I_NOHAY"), absent), 0);
+    empresa.Close();
+    EXPECT_EQ(DonaAlcadaCaratula(empresa, QStringLiteral("I_CPCARTA"), carta), 0);
 }
 
 }  // namespace
