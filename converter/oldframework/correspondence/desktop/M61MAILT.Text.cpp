@@ -392,9 +392,12 @@ void TM61MAILTF::EsborraAdjuntsSeleccionats()
 {
     const QString base = DonaNomTemporalCua();
     const QStringList entrades = EditAdjunts->Elements();
-    for (int i = int(entrades.size()) - 1; i >= 0; --i) {
-        if (!EditAdjunts->TeObjecte(i) || (i == 0 && EsFitxerExtra()))
-            continue;
+    // The selection is read first: the box selects another entry as each one goes.
+    QList<int> seleccionades;
+    for (int i = 0; i < entrades.size(); ++i)
+        if (EditAdjunts->TeObjecte(i) && !(i == 0 && EsFitxerExtra()))
+            seleccionades.prepend(i);
+    for (const int i : seleccionades) {
         for (const QString& fitxer : FitxersEntradaAdjunt(entrades.at(i))) {
             const QFileInfo ruta(RutaDeFitxerAdjunt(fitxer));
             // The queue's own documents: its numbered copies, and its ".ADJ" attachment files.
