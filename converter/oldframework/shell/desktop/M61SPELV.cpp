@@ -174,6 +174,8 @@ void TM61SPELVF::MostraContext()
     TextAbans = fContext.Abans;
     TextDespres = fContext.Despres;
     TextContext = fContext.Context;
+    // The line comes in plain: the last word's colour must not carry over.
+    NotFoundRichEdit->setCurrentCharFormat(QTextCharFormat());
     NotFoundRichEdit->setPlainText(fContext.Linia);
     QTextCursor cursor(NotFoundRichEdit->document());
     cursor.setPosition(fContext.Posicio);
@@ -184,6 +186,7 @@ void TM61SPELVF::MostraContext()
     cursor.mergeCharFormat(format);
     cursor.clearSelection();
     NotFoundRichEdit->setTextCursor(cursor);
+    NotFoundRichEdit->setCurrentCharFormat(QTextCharFormat());
     OmplintContext = false;
 }
 

@@ -271,6 +271,12 @@ TEST_F(SpellingService, TheConfigurationWindowKeepsTheListsAndTheLanguage)
             EXPECT_EQ(parDialeg->ParaulaDubtosa, QStringLiteral("retencions"));
             parDialeg->IgnoreButton->click();
             EXPECT_EQ(parDialeg->ParaulaDubtosa, QStringLiteral("declaracio"));
+            // Only the questioned word is coloured.
+            QTextCursor lletra(parDialeg->NotFoundRichEdit->document());
+            lletra.setPosition(2);
+            EXPECT_NE(lletra.charFormat().foreground().color(), QColor(Qt::red));
+            lletra.setPosition(int(QStringLiteral("Les retencions de la d").size()));
+            EXPECT_EQ(lletra.charFormat().foreground().color(), QColor(Qt::red));
             sugerenciesCatalanes = Suggeriments(parDialeg);
             CapturaFinestra(parDialeg, QStringLiteral("spelling_dialog_catalan"));
             EXPECT_TRUE(parDialeg->AddButton->isEnabled());
