@@ -23,10 +23,7 @@
 #include "Llistats.Motor.Canvas.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
