@@ -10,6 +10,7 @@
 #include "M61CTTAU.h"
 #include "M61Controls.h"
 #include "M61Edit.h"
+#include "M61MAILE.Regles.h"
 #include "M61MAILE.h"
 #include "MailSpool.h"
 #include "MessageReport.h"
@@ -509,7 +510,8 @@ TM61DadesMitja TM61MAILTF::DadesMitja() const
 {
     TM61DadesMitja dades;
     dades.Incrustada = EsIncrustada();
-    dades.SpoolFax = SpoolFaxDisponible;
+    // The framework's fax-spool flag: on only where the mail and fax product exists.
+    dades.SpoolFax = M61FaxSpoolActiu;
     dades.CarpetaSpool = M61GLOB && !M61GLOB->CarpetaSpooler.trimmed().isEmpty();
     dades.SpoolDisponible = SpoolDisponible;
     dades.EMail = AddrEMail->text();

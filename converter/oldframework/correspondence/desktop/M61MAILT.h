@@ -275,8 +275,6 @@ public:
     void OmpleComboFichero();
     void OmpleCampsEMail();
 
-    // The fax spool is offered only where the mail and fax product exists; never here.
-    bool SpoolFaxDisponible = false;
     // The extra recipient files the application's hook gave when the tables opened.
     TM61FitxersExtra FitxersExtra;
 
