@@ -10,6 +10,10 @@
 #include "M61AGE.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
+#include "M61MAILE.h"
+#include "M61MAILT.h"
+#include "MailSpool.h"
+#include "RichTextControl.h"
 #include "M61Edit.h"
 #include "M61SGRID.h"
 #include "M61SPEL.h"
@@ -319,6 +323,37 @@ TEST_F(SpellingService, CheckingWhileTypingMarksTheRegisteredMemo)
     EXPECT_EQ(resposta, 1);
     EXPECT_TRUE(marcada);
     EXPECT_FALSE(correctaMarcada);
+}
+
+TEST_F(SpellingService, CtrlOInTheCorrespondenceWindowsTextChecksIt)
+{
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
+    principal->ItemMenu(10232)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(M61MAILEF, nullptr);
+    M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
+    QCoreApplication::processEvents();
+    TM61WPRichText* text = M61MAILEF->FinestraCorreu->RTFEdit;
+    ASSERT_NE(CorrectorExistent(), nullptr);
+    EXPECT_TRUE(CorrectorExistent()->Controls().contains(text));
+    text->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(text, QStringLiteral("Adjuntamos la declaracion del trimestre."));
+    RespostaMissatge();
+    QString linia;
+    ResponModal("TM61SPELVF", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TM61SPELVF*>(parModal);
+        linia = dialeg->NotFoundRichEdit->toPlainText();
+        dialeg->ChangeButton->click();
+    });
+    QTest::keyClick(text, Qt::Key_O, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linia, QStringLiteral("Adjuntamos la declaracion del trimestre."));
+    EXPECT_EQ(text->toPlainText().trimmed(), QStringLiteral("Adjuntamos la declaración del trimestre."));
+    M61MAILEF->close();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
