@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSplitter>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -92,6 +93,26 @@ void TM61MAILEF::CreaCampsSpool()
         parCamp = QString::fromLatin1(kCampsColumnesSpool[std::clamp<int>(ColumnaOrdreSpool, 0, 4)]);
     };
     GridEstat->OnDblClick = [this](TM61DBGrid*) { AceptarClick(); };
+    // Over the current row the hand shows: a click there views the entry; over the first four
+    // titles their hint.
+    GridEstat->OnMouseMove = [](TM61DBGrid* parGrid, QMouseEvent* parEvent) {
+        const QModelIndex index = parGrid->indexAt(parEvent->position().toPoint());
+        parGrid->viewport()->setCursor(index.isValid() && index.row() == parGrid->FilaActiva() ? Qt::PointingHandCursor
+                                                                                                : Qt::ArrowCursor);
+    };
+    GridEstat->OnMouseDown = [this](TM61DBGrid* parGrid, QMouseEvent* parEvent) {
+        const QModelIndex index = parGrid->indexAt(parEvent->position().toPoint());
+        fClicFilaActual = parEvent->button() == Qt::LeftButton && parEvent->modifiers() == Qt::NoModifier && index.isValid()
+                          && index.row() == parGrid->FilaActiva();
+        if (fClicFilaActual)
+            QTimer::singleShot(0, this, [this] {
+                if (fClicFilaActual) {
+                    fClicFilaActual = false;
+                    if (Aceptar->isEnabled())
+                        AceptarClick();
+                }
+            });
+    };
 }
 
 QString TM61MAILEF::TextEstatFilaSpool()

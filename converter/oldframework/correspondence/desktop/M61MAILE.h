@@ -210,6 +210,7 @@ private:
     void InstallaPrevisualitzacioTecles();
     void AjustaMarcAAreaMDI();
     bool fMarcAjustat = false;
+    bool fClicFilaActual = false;
     void ColocaPaginaEstat();
     void ColocaFinestraCorreu();
     bool fEstatDisponible = false;

@@ -228,3 +228,23 @@ TEST_F(CorrespondenceWindow, TheRefreshShowsWhatTheSpoolsOtherWritersChanged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CorrespondenceWindow, TheLetterheadButtonSwitchesTheMailWindowsLetterhead)
+{
+    TM61MainF* principal = EntraUsuari(QStringLiteral("A"));
+    EscriuSpool(QStringLiteral("-"));
+    TM61MAILEF* finestra = ObreCorrespondencia(principal);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->PaginaActiva(), TM61MAILEF::kPaginaEnvio);
+    ASSERT_TRUE(finestra->BotoMBR->isVisible()) << "e-mail and letter carry a letterhead";
+    const bool abans = finestra->FinestraCorreu->ConfiguracioImpressora.Definicio.Membret;
+    finestra->BotoMBR->click();
+    EXPECT_EQ(finestra->FinestraCorreu->ConfiguracioImpressora.Definicio.Membret, !abans);
+    EXPECT_EQ(finestra->BotoMBR->isChecked(), !abans);
+    finestra->BotoMBR->click();
+    EXPECT_EQ(finestra->FinestraCorreu->ConfiguracioImpressora.Definicio.Membret, abans);
+}
+
+}  // namespace

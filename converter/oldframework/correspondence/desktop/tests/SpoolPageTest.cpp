@@ -142,6 +142,25 @@ TEST_F(SpoolPage, EndPrintsTheEntryEvenWhenFinIsOff)
     Tecla(finestra, Qt::Key_End);
     ASSERT_EQ(fMissatges.size(), 1) << "End printed nothing";
     EXPECT_TRUE(fMissatges.first().contains(QStringLiteral("impresora"), Qt::CaseInsensitive)) << fMissatges.first().toStdString();
+
+    // A click on the current row (the hand shows over it) views the entry as OK does.
+    ASSERT_TRUE(VesAFila(finestra, QStringLiteral("Comunica")));
+    finestra->GridEstat->setFocus();
+    const QPoint cella = finestra->GridEstat->RectCella(3, finestra->GridEstat->FilaActiva() + 1).center();
+    QTest::mouseMove(finestra->GridEstat->viewport(), cella);
+    EXPECT_EQ(finestra->GridEstat->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // The entry's message in the report viewer (here its message report is not installed: the
+    // viewer's run says so, or there is no printer for it).
+    QStringList modals;
+    ResponModal([&modals](QWidget* parModal) {
+        modals << QString::fromLatin1(parModal->metaObject()->className());
+        if (auto* dialeg = qobject_cast<QDialog*>(parModal))
+            dialeg->reject();
+    });
+    QTest::mouseClick(finestra->GridEstat->viewport(), Qt::LeftButton, Qt::NoModifier, cella);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modals.size(), 1) << "the click viewed nothing";
+    EXPECT_EQ(Camp(finestra, "S_ASUNTO"), QStringLiteral("Comunica"));
 }
 
 TEST_F(SpoolPage, CorrectAndSendFillsTheMailWindowWithTheBodyAndTheAttachments)
