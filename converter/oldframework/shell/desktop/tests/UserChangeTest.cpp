@@ -14,6 +14,7 @@
 #include "M61VGLOB.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -150,6 +151,39 @@ TEST_F(UserChange, ADifferentPasswordIsAsked)
     ObreLlista(principal, [](TM61USLISF* parLlista) { Tria(parLlista, QStringLiteral("b")); });
     EXPECT_TRUE(demanada);
     EXPECT_EQ(M61GLOB->LletraUsuari, QLatin1Char('B'));
+}
+
+TEST_F(UserChange, TheUsersWindowsCloseAndWithoutACompanyEveryWindowCloses)
+{
+    Usuari(QStringLiteral("D"), QStringLiteral("DAVID MORA"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra();
+    // Another program window that depends on no user, and the user configuration.
+    auto* altra = new QWidget;
+    altra->setObjectName(QStringLiteral("AltraFinestra"));
+    principal->ClientMDI->addSubWindow(altra)->show();
+    principal->ItemMenu(9613)->trigger();
+    QCoreApplication::processEvents();
+    const auto classes = [principal] {
+        QStringList noms;
+        for (QMdiSubWindow* filla : principal->ClientMDI->subWindowList())
+            if (filla->widget())
+                noms << QString::fromLatin1(filla->widget()->metaObject()->className());
+        noms.sort();
+        return noms;
+    };
+    ASSERT_EQ(classes().size(), 2) << classes().join(u',').toStdString();
+    ASSERT_TRUE(classes().contains(QStringLiteral("TM61CUSMFF")));
+    // C works on company 01: only the user configuration closes.
+    ObreLlista(principal, [](TM61USLISF* parLlista) { Tria(parLlista, QStringLiteral("c")); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+    EXPECT_EQ(classes(), QStringList {QStringLiteral("QWidget")});
+    // D has no company: every window closes.
+    ObreLlista(principal, [](TM61USLISF* parLlista) { Tria(parLlista, QStringLiteral("d")); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(M61GLOB->LletraUsuari, QLatin1Char('D'));
+    EXPECT_TRUE(M61GLOB->CodiEmpresa.trimmed().isEmpty());
+    EXPECT_TRUE(classes().isEmpty()) << classes().join(u',').toStdString();
 }
 
 TEST_F(UserChange, TheOwnCodeOpensTheUserConfigurationInstead)
