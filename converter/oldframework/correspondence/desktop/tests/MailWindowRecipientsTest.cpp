@@ -51,7 +51,9 @@ protected:
     // User A logs in; "Correspondencia" from the main menu; the embedded mail window.
     TM61MAILTF* ObreCorreu()
     {
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+        QMap<QString, QString> camps = fCampsUsuari;
+        camps.insert(QStringLiteral("U_EMPRESA"), QStringLiteral("01"));
+        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), camps);
         TM61MainF* principal = Entra(QStringLiteral("A"));
         if (!principal)
             return nullptr;
@@ -84,6 +86,8 @@ protected:
         QTest::keyClick(parFinestra->Numero, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+    // Fields of user A beyond the company.
+    QMap<QString, QString> fCampsUsuari;
     static QString Capca(const QString& parNom)
     {
         return parNom + QLatin1Char('_') + QString::number(QGuiApplication::primaryScreen()->size().width());
@@ -306,6 +310,31 @@ TEST_F(MailWindowRecipients, BackspaceAtTheStartWalksBackFromTheTextToTheAttachm
     QCoreApplication::processEvents();
     EXPECT_EQ(finestra->CodiFocus, 14) << "from the attachments to the subject";
     EXPECT_EQ(QApplication::focusWidget(), finestra->Asunto);
+}
+
+// The same window for a user who works in Catalan.
+class MailWindowRecipientsCatalan : public MailWindowRecipients {
+protected:
+    void SetUp() override
+    {
+        MailWindowRecipients::SetUp();
+        fCampsUsuari.insert(QStringLiteral("U_IDPROG"), QStringLiteral("02"));
+    }
+};
+
+TEST_F(MailWindowRecipientsCatalan, LabelsTitlesAndTheSendingOptionsAreCatalan)
+{
+    TM61MAILTF* finestra = ObreCorreu();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(M61GLOB->CodiIdioma, 2);
+    EscriuNumero(finestra, QStringLiteral("5"));
+    EXPECT_EQ(finestra->LAsunto->text(), QStringLiteral("Assumpte"));
+    EXPECT_EQ(finestra->LAdjuntar->text(), QStringLiteral("Adjunts"));
+    EXPECT_EQ(finestra->Titol1->text(), QStringLiteral("Correu Electrònic"));
+    ASSERT_EQ(finestra->RadioGEnvio->Items().size(), 2);
+    EXPECT_EQ(finestra->RadioGEnvio->Items().first(), QStringLiteral("Immediat"));
+    EXPECT_EQ(finestra->RadioGEnvio->ItemIndex(), 0);
+    CapturaFinestra(M61MAILEF, Capca(QStringLiteral("mail_window_catalan")));
 }
 
 }  // namespace
