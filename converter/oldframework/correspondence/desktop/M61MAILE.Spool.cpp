@@ -383,9 +383,12 @@ void TM61MAILEF::CercaColumnaSpool()
         ModeCerca = false;
         return;
     }
-    if (ColumnaCercaSpool >= GridEstat->Columns().Count())
-        ColumnaCercaSpool = 0;
+    // The state and the send time are worked out per row, not columns of the table: the search
+    // starts at the first column the table has.
+    if (ColumnaCercaSpool >= GridEstat->Columns().Count() || ColumnaCercaSpool <= kColumnaDiaHoraSpool)
+        ColumnaCercaSpool = kColumnaDiaHoraSpool + 1;
     ObreCercaColumna(GridEstat, ColumnaCercaSpool, false);
     ColumnaCercaSpool = GridEstat->ColumnaCerca + 1;
-    ModeCerca = true;
+    // The search window is modal: a search accepted goes on in the grid (Up and Down).
+    ModeCerca = GridEstat->FinestraCerca && GridEstat->FinestraCerca->ColumnaActiva() >= 0;
 }

@@ -187,6 +187,8 @@ bool TM61MAILEF::TractaTeclaEstat(QKeyEvent* parTecla)
             // Printed whatever the button shows.
             ImprimeixRegistre();
             return true;
+        case Qt::Key_F3:
+            return mods == Qt::NoModifier && PremSiActiuMAILE(BotoF3);
         case Qt::Key_F4:
             return PremSiActiuMAILE(BotoF4);
         case Qt::Key_Insert:

@@ -189,3 +189,27 @@ TEST_F(SpoolPage, CorrectAndSendFillsTheMailWindowWithTheBodyAndTheAttachments)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpoolPage, F3SearchesTheListsOwnColumnsFromTheUser)
+{
+    TM61MAILEF* finestra = ObreEstat(QStringLiteral("X"));
+    ASSERT_NE(finestra, nullptr);
+    QString classe;
+    int columna = -1;
+    ResponModal([&](QWidget* parModal) {
+        classe = QString::fromLatin1(parModal->metaObject()->className());
+        columna = finestra->GridEstat->ColumnaCerca;
+        CapturaFinestra(parModal, QStringLiteral("spool_page_column_search"));
+        if (auto* dialeg = qobject_cast<QDialog*>(parModal))
+            dialeg->reject();
+    });
+    Tecla(finestra, Qt::Key_F3);
+    EXPECT_EQ(classe, QStringLiteral("TM61FinestraBusca"));
+    EXPECT_EQ(columna, 2) << "the user's column, the first the table has";
+    EXPECT_FALSE(finestra->ModeCerca) << "the search was left";
+    EXPECT_EQ(finestra->ColumnaCercaSpool, 3);
+}
+
+}  // namespace
