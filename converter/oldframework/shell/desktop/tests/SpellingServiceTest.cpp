@@ -168,6 +168,18 @@ TEST_F(SpellingService, EditingTheLineChangesTheWordOrTheWholeLine)
             cursor.insertText(QStringLiteral(" pasado"));
             EXPECT_EQ(parDialeg->EstatEdicio, 2);
             EXPECT_FALSE(parDialeg->ChangeAllButton->isEnabled());
+            // Back to the line as first shown: word mode and the suggestions again.
+            parDialeg->NotFoundRichEdit->setPlainText(QStringLiteral("El impuestto del trimestre"));
+            EXPECT_EQ(parDialeg->EstatEdicio, 0);
+            EXPECT_TRUE(parDialeg->ModeParaula);
+            EXPECT_TRUE(parDialeg->SuggestionsListbox->isEnabled());
+            EXPECT_EQ(parDialeg->NotFoundText->text(), QStringLiteral("No está en el diccionario:"));
+            cursor = QTextCursor(parDialeg->NotFoundRichEdit->document());
+            cursor.setPosition(3);
+            cursor.setPosition(12, QTextCursor::KeepAnchor);
+            cursor.insertText(QStringLiteral("tributo"));
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QStringLiteral(" pasado"));
             CapturaFinestra(parDialeg, QStringLiteral("spelling_dialog_line_edited"));
             parDialeg->ChangeButton->click();
         });
@@ -354,6 +366,57 @@ TEST_F(SpellingService, CtrlOInTheCorrespondenceWindowsTextChecksIt)
     EXPECT_EQ(text->toPlainText().trimmed(), QStringLiteral("Adjuntamos la declaración del trimestre."));
     M61MAILEF->close();
     QCoreApplication::processEvents();
+}
+
+TEST_F(SpellingService, TheConfigurationWindowsKeysAndLists)
+{
+    // Two languages' dictionaries: a word twice in the Spanish file's excluded list.
+    {
+        auto espanyol = NouDiccionariUsuariSpel(1, LocalVeltr(QStringLiteral("M61SPELA1.ADU")));
+        espanyol->Excloses = {QStringLiteral("renda"), QStringLiteral("renda"), QStringLiteral("Ajuste")};
+        ASSERT_TRUE(GravaDiccionariUsuariSpel(*espanyol, LocalVeltr(QStringLiteral("M61SPELA1.ADU"))));
+    }
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    AmbAgenda(principal, [&](TM61FAGE* parAgenda) {
+        if (parAgenda->Rectificar->isEnabled())
+            parAgenda->Rectificar->click();
+        RespostaMissatge();
+        Corregeix(parAgenda->Texte, QStringLiteral("El impuestto"), [&](TM61SPELVF* parDialeg) {
+            ResponModal("TM61SPELCF", [&](QWidget* parModal) {
+                auto* config = static_cast<TM61SPELCF*>(parModal);
+                // Ctrl+Page Down walks the sheets from any control.
+                config->ComboIdiomas->setFocus();
+                QTest::keyClick(config->ComboIdiomas, Qt::Key_PageDown, Qt::ControlModifier);
+                EXPECT_EQ(config->Pagecontrol->currentWidget(), config->TabSheetPalAnadidas);
+                // An empty list shows one empty row.
+                EXPECT_EQ(config->LVPalAnadidas->rowCount(), 1);
+                EXPECT_EQ(config->LVPalAnadidas->item(0, 0), nullptr);
+                config->Pagecontrol->setCurrentWidget(config->TabSheetPalExcluidas);
+                // Sorted without regard to case; the word standing twice goes whole with Delete.
+                ASSERT_EQ(config->LVPalExcluidas->rowCount(), 3);
+                EXPECT_EQ(config->LVPalExcluidas->item(0, 0)->text(), QStringLiteral("Ajuste"));
+                config->EditPalExcluidas->setFocus();
+                config->EditPalExcluidas->setText(QStringLiteral("renda"));
+                EXPECT_TRUE(config->BotoPalExcluidasBorrar->isEnabled());
+                QTest::keyClick(config->EditPalExcluidas, Qt::Key_Delete);
+                EXPECT_EQ(config->LVPalExcluidas->rowCount(), 1);
+                CapturaFinestra(config, QStringLiteral("spelling_configuration_excluded_words"));
+                // Catalan and back: the Spanish dictionary opened first is the one shown again.
+                config->ComboIdiomas->setCurrentIndex(1);
+                EXPECT_EQ(config->LVPalExcluidas->rowCount(), 1);
+                EXPECT_EQ(config->LVPalExcluidas->item(0, 0), nullptr);
+                config->ComboIdiomas->setCurrentIndex(0);
+                EXPECT_EQ(config->LVPalExcluidas->item(0, 0)->text(), QStringLiteral("Ajuste"));
+                config->BotoAceptar->click();
+            });
+            parDialeg->OptionsButton->click();
+            parDialeg->CancelButton->click();
+        });
+    });
+    auto espanyol = NouDiccionariUsuariSpel(1, LocalVeltr(QStringLiteral("M61SPELA1.ADU")));
+    espanyol->Carrega();
+    EXPECT_EQ(espanyol->Excloses, QStringList {QStringLiteral("Ajuste")});
 }
 
 }  // namespace
