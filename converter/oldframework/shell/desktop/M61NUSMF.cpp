@@ -242,10 +242,11 @@ bool TM61NUSMFF::M61MantBotonsCanviarCodi()
         CODI->selectAll();
         return false;
     }
-    if (PosaEnEdicio(M61US, 0)) {
-        M61US.FieldByName(QStringLiteral("U_CODIGO")).SetAsString(codi);
-        M61US.Post();
-    }
+    // A record another terminal holds keeps its code: the change is refused, not answered as made.
+    if (!PosaEnEdicio(M61US, 0))
+        return false;
+    M61US.FieldByName(QStringLiteral("U_CODIGO")).SetAsString(codi);
+    M61US.Post();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "OldProgramSteps.h"
 
+#include "DataServer.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
 #include "M61DEDIT.h"
@@ -141,6 +142,49 @@ TEST_F(UsersWindow, TheFirstUserIsNeverDeletedAndAnotherOneAfterOk)
     barra.BtnBorra->click();
     EXPECT_EQ(fMissatges.last(), TexteSenseHintM61(11026));
     EXPECT_EQ(Codis(), (QStringList {QStringLiteral("X")}));
+}
+
+TEST_F(UsersWindow, ANewCodeForAUserHeldByAnotherTerminalIsRefusedAndTheStoredCodeShown)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61NUSMFF* finestra = ObreNouUsuari(principal);
+    ASSERT_NE(finestra, nullptr);
+    finestra->M61MantBotons->BotoPrimerClick();
+    ASSERT_EQ(finestra->CODI->text(), QStringLiteral("A"));
+    TM61Taula altra;
+    ObreTaula(altra, 0);
+    ASSERT_TRUE(BuscaRegistre(altra, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
+    ASSERT_TRUE(BloquejaRegistre(altra));
+    // One engine attempt per edit try: the retries follow the test's clock, not the engine's.
+    tConnexioCB* connexio = DonaConnexio(QStringLiteral("Q9DBCS1"));
+    ASSERT_NE(connexio, nullptr);
+    connexio->PosaIntentsBloqueig(1);
+    RespostaMissatge();
+    finestra->CODI->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    finestra->CODI->selectAll();
+    QTest::keyClicks(finestra->CODI, QStringLiteral("b"));
+    finestra->DESCRIP->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fMissatges.size(), 1);
+    // 224: the record is in use.
+    EXPECT_EQ(fMissatges.first(), M61GLOB->Texte(224));
+    EXPECT_EQ(finestra->CODI->text(), QStringLiteral("A"));
+    altra.Cancel();
+    altra.Close();
+    EXPECT_EQ(Codis(), (QStringList {QStringLiteral("X"), QStringLiteral("A")}));
+
+    // Once free, the same change is made (the closed message left no active window).
+    QApplication::setActiveWindow(finestra->window());
+    finestra->CODI->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    finestra->CODI->selectAll();
+    QTest::keyClicks(finestra->CODI, QStringLiteral("b"));
+    finestra->DESCRIP->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(Codis(), (QStringList {QStringLiteral("X"), QStringLiteral("B")}));
 }
 
 TEST_F(UsersWindow, TheImportOffersTheOtherProgramsAndAddsOnlyMissingUsers)
