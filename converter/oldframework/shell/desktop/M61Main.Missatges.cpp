@@ -11,6 +11,7 @@
 #include "M61CSDP.h"
 #include "M61CTTAU.h"
 #include "M61Edit.Regles.h"
+#include "M61Edit.h"
 #include "M61HELP3F.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
