@@ -19,6 +19,7 @@
 #include "M61SPEL.h"
 #include "M61SPELC.h"
 #include "M61SPELV.h"
+#include "M72.Defs.Missatges.h"
 #include "SpellingLiveMarks.h"
 
 #include <QAction>
