@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -366,6 +367,179 @@ void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& par
         parAdreca = kSenseEspecificarSpool;
 }
 
+namespace {
+
+// The e-mail a message file makes: its HTML body and the files that go with it (paths, and the
+// names they go under).
+struct tCorreuSpool {
+    QString Cos;
+    QStringList Camins;
+    QStringList Noms;
+    // The file held at least one part from the start part on.
+    bool AlgunaPart = false;
+    // The report pages became their PDF (or there were none).
+    bool PDFCorrecte = true;
+};
+
+// The PDF work file the report pages of a message are drawn on, page by page.
+struct tPDFCorreuSpool {
+    QString Fitxer;
+    QString Nom = kNomPDFDefecteCorreu;
+    bool Protegit = false;
+    std::unique_ptr<TDocumentPDFExportacio> Document;
+    int Pagines = 0;
+};
+
+// Whether the first attachment of the file is an HTML page: the body is then its plain text.
+bool PrimerAdjuntHTMLSpool(QIODevice& parFitxer)
+{
+    TCapcaleraPartSpool capcalera;
+    for (int i = 0;; ++i) {
+        const qint64 mida = DonaPartSpool(parFitxer, i, capcalera);
+        if (mida < 0)
+            return false;
+        if (capcalera.Tipus != kPartSpoolAdjunt)
+            continue;
+        if (mida <= 0)
+            return false;
+        qint64 llegits = 0;
+        return TextZeroSpool(parFitxer, mida, llegits).toLower().contains(QLatin1String(".htm"));
+    }
+}
+
+// A report page (kind 3) as one more page of the PDF, which goes once among the attachments.
+void AfegeixPaginaInformeSpool(QIODevice& parFitxer, qint64 parMida, tPDFCorreuSpool& parPDF, tCorreuSpool& parCorreu)
+{
+    QByteArray contingut;
+    tLLPaginaGravada pagina;
+    double dpi = 96;
+    if (!CopiaBlocsAStream(parFitxer, parMida, contingut) || !LlegeixPaginaGravadaSpool(contingut, pagina, dpi))
+        return;
+    try {
+        if (!parPDF.Document)
+            parPDF.Document = std::make_unique<TDocumentPDFExportacio>(parPDF.Fitxer, parPDF.Protegit);
+        if (parCorreu.Camins.isEmpty() || parCorreu.Camins.last() != parPDF.Fitxer) {
+            parCorreu.Camins << parPDF.Fitxer;
+            parCorreu.Noms << parPDF.Nom;
+        }
+        tLLCanvas* canvas = parPDF.Document->ComencaPlana(MidaPaginaGravadaTwips(pagina, dpi));
+        ReprodueixPaginaGravadaSpool(pagina, dpi, *canvas);
+        parPDF.Document->AcabaPlana();
+        ++parPDF.Pagines;
+    } catch (const EM72Error&) {
+        parCorreu.PDFCorrecte = false;
+    }
+}
+
+// An attachment (kind 5): its zero-terminated name, then its bytes, copied to a work file.
+void AfegeixAdjuntSpool(QIODevice& parFitxer, qint64 parMida, const QString& parPatro, tCorreuSpool& parCorreu)
+{
+    qint64 llegits = 0;
+    const QString nom = TextZeroSpool(parFitxer, parMida, llegits);
+    const QString desti = parPatro.arg(parCorreu.Camins.size() + 1);
+    if (CopiaPartAFitxerSpool(parFitxer, parMida - llegits, desti)) {
+        parCorreu.Camins << desti;
+        parCorreu.Noms << nom;
+    } else {
+        QFile::remove(desti);
+    }
+}
+
+// Reads the parts of the message file from its start part on into the e-mail; false when the
+// file cannot be opened.
+bool LlegeixCorreuSpool(const QString& parCami, const QString& parPatroAdjunt, tPDFCorreuSpool& parPDF,
+                        tCorreuSpool& parCorreu)
+{
+    QFile fitxer(parCami);
+    if (!fitxer.open(QIODevice::ReadOnly))
+        return false;
+    const int primeraPart = qMax(0, DonaIndexPartHTML(fitxer));
+    const bool ambAdjuntHTML = PrimerAdjuntHTMLSpool(fitxer);
+    TCapcaleraPartSpool capcalera;
+    bool partHTML = false;
+    bool ampladaFixa = false;
+    bool paginesFusionades = false;
+    for (int part = primeraPart;; ++part) {
+        const qint64 mida = DonaPartSpool(fitxer, part, capcalera);
+        if (mida < 0)
+            break;
+        parCorreu.AlgunaPart = true;
+        switch (capcalera.Tipus) {
+        case kPartSpoolHTMLFont:
+        case kPartSpoolHTML:
+        case kPartSpoolRTF: {
+            const QByteArray contingut = fitxer.read(qMin(mida, kMaximTextCorreuSpool));
+            if (capcalera.Tipus == kPartSpoolRTF) {
+                ampladaFixa = true;
+                ConverteixRTFaHTML(contingut, parCorreu.Camins, parCorreu.Noms, parCorreu.Cos, kPartSpoolRTF);
+            } else {
+                parCorreu.Cos = TextSpool(contingut);
+                if (capcalera.Tipus == kPartSpoolHTMLFont && !ambAdjuntHTML)
+                    parCorreu.Cos = ConverteixTextaHTML(parCorreu.Cos);
+                else if (capcalera.Tipus == kPartSpoolHTML)
+                    partHTML = true;
+            }
+            break;
+        }
+        case kPartSpoolPagina: {
+            if (partHTML)
+                break;
+            QByteArray contingut;
+            if (!CopiaBlocsAStream(fitxer, mida, contingut) || !contingut.startsWith("{\\rtf"))
+                break;
+            QString convertit;
+            ConverteixRTFaHTML(contingut, parCorreu.Camins, parCorreu.Noms, convertit, kPartSpoolPagina);
+            if (convertit.isEmpty())
+                break;
+            parCorreu.Cos = FinsTancament(parCorreu.Cos) + DespresObertura(convertit);
+            paginesFusionades = true;
+            break;
+        }
+        case kPartSpoolInforme: AfegeixPaginaInformeSpool(fitxer, mida, parPDF, parCorreu); break;
+        case kPartSpoolAdjunt: AfegeixAdjuntSpool(fitxer, mida, parPatroAdjunt, parCorreu); break;
+        case kPartSpoolNomPDF: {
+            qint64 llegits = 0;
+            const QString nom = TextZeroSpool(fitxer, mida, llegits).trimmed();
+            if (!nom.isEmpty())
+                parPDF.Nom = nom;
+            break;
+        }
+        default:
+            // Pages printed after a text (kind 4) travel in the message file only.
+            break;
+        }
+    }
+    // One fixed-width table around the whole body, however many pages were merged into it.
+    if (paginesFusionades && ampladaFixa)
+        parCorreu.Cos = EmbolcallaCosAmpladaFixa(parCorreu.Cos, DonaAmplada80ColumnesPixels());
+    return true;
+}
+
+// Writes the PDF of the report pages once they are all drawn.
+void AcabaPDFCorreuSpool(tPDFCorreuSpool& parPDF, tCorreuSpool& parCorreu)
+{
+    try {
+        if (parPDF.Document && parPDF.Pagines > 0)
+            parPDF.Document->Acaba();
+    } catch (const EM72Error&) {
+        parCorreu.PDFCorrecte = false;
+    }
+    parPDF.Document.reset();
+}
+
+// With a read receipt asked for by the entry (S_EMAILC "E"), the Message-ID is kept in it.
+void GuardaMessageIDSpool(TM61Taula& parSpool, const QString& parMessageID)
+{
+    if (!parSpool.DonaCampMotor(QStringLiteral("S_EMAILC")) || !parSpool.DonaCampMotor(QStringLiteral("S_EMAILD"))
+        || parSpool.FieldByName(QStringLiteral("S_EMAILC")).AsString().trimmed() != u"E")
+        return;
+    parSpool.Edit();
+    parSpool.FieldByName(QStringLiteral("S_EMAILD")).SetAsString(parMessageID);
+    parSpool.Post();
+}
+
+}  // namespace
+
 void EnviaEntradaSpoolPerCorreu(const QString& parServidor, bool parAutenticar, const QString& parUsuari,
                                 const QString& parClau, bool parAvisRecepcio, const QString& parBustiaRecepcio,
                                 TM61Taula& parSpool, QString& parEstat)
@@ -377,163 +551,46 @@ void EnviaEntradaSpoolPerCorreu(const QString& parServidor, bool parAutenticar, 
     const QString codi = CodiProgramaCorreu();
     const QString lletra = LletraUsuariCorreu();
     const QString nomFitxer = parSpool.FieldByName(QStringLiteral("S_FICH")).AsString().trimmed();
-    const QString fitxerPDF = carpeta + codi + QStringLiteral("_FXTM") + lletra + QStringLiteral(".PDF");
-    QString nomPDF = kNomPDFDefecteCorreu;
-    QStringList camins, noms;
-    std::unique_ptr<TDocumentPDFExportacio> pdf;
-    int paginesPDF = 0;
+    tPDFCorreuSpool pdf;
+    pdf.Fitxer = carpeta + codi + QStringLiteral("_FXTM") + lletra + QStringLiteral(".PDF");
+    pdf.Protegit = TotMinuscules(nomFitxer);
+    tCorreuSpool correu;
+    QString copiaLocal;
+    // No work file stays behind, also when the send or the entry's update fails.
+    const auto esborra = qScopeGuard([&] {
+        pdf.Document.reset();
+        EsborraFitxersTreballCorreu(correu.Camins);
+        EsborraFitxersTreballCorreu({pdf.Fitxer, copiaLocal});
+    });
+    if (nomFitxer.isEmpty())
+        return;
 
     // The message file, copied here first when the data are on a server.
     QString cami = CamiSpool(NormalitzaCarpetaSpool(M61GLOB ? M61GLOB->CarpetaSpooler : QString()) + nomFitxer);
-    QString copiaLocal;
     if (DadesClientServidor) {
         copiaLocal = carpeta + codi + QStringLiteral("_FXSP") + lletra + QStringLiteral(".TMP");
         if (!CopiaFitxer(NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler) + nomFitxer, true, copiaLocal, false))
             return;
         cami = copiaLocal;
     }
-    QString cos;
-    bool algunaPart = false;
-    bool pdfCorrecte = true;
-    {
-        QFile fitxer(cami);
-        if (nomFitxer.isEmpty() || !fitxer.open(QIODevice::ReadOnly)) {
-            EsborraFitxersTreballCorreu({copiaLocal});
-            return;
-        }
-        int part = qMax(0, DonaIndexPartHTML(fitxer));
-        TCapcaleraPartSpool capcalera;
-        bool ambAdjuntHTML = false;
-        for (int i = 0;; ++i) {
-            const qint64 mida = DonaPartSpool(fitxer, i, capcalera);
-            if (mida < 0)
-                break;
-            if (capcalera.Tipus == kPartSpoolAdjunt) {
-                if (mida > 0) {
-                    qint64 llegits = 0;
-                    const QString nom = TextZeroSpool(fitxer, mida, llegits).toLower();
-                    ambAdjuntHTML = nom.contains(QLatin1String(".htm"));
-                }
-                break;
-            }
-        }
-        bool partHTML = false;
-        bool ampladaFixa = false;
-        bool paginesFusionades = false;
-        for (;; ++part) {
-            const qint64 mida = DonaPartSpool(fitxer, part, capcalera);
-            if (mida < 0)
-                break;
-            algunaPart = true;
-            switch (capcalera.Tipus) {
-            case kPartSpoolHTMLFont:
-            case kPartSpoolHTML:
-            case kPartSpoolRTF: {
-                const QByteArray contingut = fitxer.read(qMin(mida, kMaximTextCorreuSpool));
-                if (capcalera.Tipus == kPartSpoolRTF) {
-                    ampladaFixa = true;
-                    ConverteixRTFaHTML(contingut, camins, noms, cos, kPartSpoolRTF);
-                } else {
-                    cos = TextSpool(contingut);
-                    if (capcalera.Tipus == kPartSpoolHTMLFont && !ambAdjuntHTML)
-                        cos = ConverteixTextaHTML(cos);
-                    else if (capcalera.Tipus == kPartSpoolHTML)
-                        partHTML = true;
-                }
-                break;
-            }
-            case kPartSpoolPagina: {
-                if (partHTML)
-                    break;
-                QByteArray contingut;
-                if (!CopiaBlocsAStream(fitxer, mida, contingut) || !contingut.startsWith("{\\rtf"))
-                    break;
-                QString convertit;
-                ConverteixRTFaHTML(contingut, camins, noms, convertit, kPartSpoolPagina);
-                if (convertit.isEmpty())
-                    break;
-                cos = FinsTancament(cos) + DespresObertura(convertit);
-                paginesFusionades = true;
-                break;
-            }
-            case kPartSpoolInforme: {
-                QByteArray contingut;
-                tLLPaginaGravada pagina;
-                double dpi = 96;
-                if (!CopiaBlocsAStream(fitxer, mida, contingut) || !LlegeixPaginaGravadaSpool(contingut, pagina, dpi))
-                    break;
-                try {
-                    if (!pdf)
-                        pdf = std::make_unique<TDocumentPDFExportacio>(fitxerPDF, TotMinuscules(nomFitxer));
-                    if (camins.isEmpty() || camins.last() != fitxerPDF) {
-                        camins << fitxerPDF;
-                        noms << nomPDF;
-                    }
-                    tLLCanvas* canvas = pdf->ComencaPlana(MidaPaginaGravadaTwips(pagina, dpi));
-                    ReprodueixPaginaGravadaSpool(pagina, dpi, *canvas);
-                    pdf->AcabaPlana();
-                    ++paginesPDF;
-                } catch (const EM72Error&) {
-                    pdfCorrecte = false;
-                }
-                break;
-            }
-            case kPartSpoolAdjunt: {
-                qint64 llegits = 0;
-                const QString nom = TextZeroSpool(fitxer, mida, llegits);
-                const QString desti = carpeta + QStringLiteral("%1_FXTM%2%3.TMP").arg(codi).arg(camins.size() + 1).arg(lletra);
-                if (CopiaPartAFitxerSpool(fitxer, mida - llegits, desti)) {
-                    camins << desti;
-                    noms << nom;
-                } else {
-                    QFile::remove(desti);
-                }
-                break;
-            }
-            case kPartSpoolNomPDF: {
-                qint64 llegits = 0;
-                const QString nom = TextZeroSpool(fitxer, mida, llegits).trimmed();
-                if (!nom.isEmpty())
-                    nomPDF = nom;
-                break;
-            }
-            default:
-                // Pages printed after a text (kind 4) travel in the message file only.
-                break;
-            }
-        }
-        // One fixed-width table around the whole body, however many pages were merged into it.
-        if (paginesFusionades && ampladaFixa)
-            cos = EmbolcallaCosAmpladaFixa(cos, DonaAmplada80ColumnesPixels());
-    }
-    try {
-        if (pdf && paginesPDF > 0)
-            pdf->Acaba();
-    } catch (const EM72Error&) {
-        pdfCorrecte = false;
-    }
-    pdf.reset();
+    const QString patroAdjunt = carpeta + codi + QStringLiteral("_FXTM%1") + lletra + QStringLiteral(".TMP");
+    if (!LlegeixCorreuSpool(cami, patroAdjunt, pdf, correu))
+        return;
+    AcabaPDFCorreuSpool(pdf, correu);
 
-    bool enviat = false;
     // A report that could not become its PDF is not sent without it.
-    if (algunaPart && pdfCorrecte) {
-        QString messageID;
-        enviat = EnviaCorreuSMTP(parServidor, parAutenticar, parUsuari, parClau, parAvisRecepcio, messageID,
-                                 parSpool.FieldByName(QStringLiteral("S_ORIGEN")).AsString().trimmed(),
-                                 parSpool.FieldByName(QStringLiteral("S_TELFAX")).AsString().trimmed(),
-                                 parBustiaRecepcio, parSpool.FieldByName(QStringLiteral("S_ASUNTO")).AsString().trimmed(),
-                                 camins, noms, cos)
-                 == 1;
-        if (enviat && parAvisRecepcio && parSpool.DonaCampMotor(QStringLiteral("S_EMAILC"))
-            && parSpool.DonaCampMotor(QStringLiteral("S_EMAILD"))
-            && parSpool.FieldByName(QStringLiteral("S_EMAILC")).AsString().trimmed() == u"E") {
-            parSpool.Edit();
-            parSpool.FieldByName(QStringLiteral("S_EMAILD")).SetAsString(messageID);
-            parSpool.Post();
-        }
-    }
-    EsborraFitxersTreballCorreu(camins);
-    EsborraFitxersTreballCorreu({fitxerPDF, copiaLocal});
+    if (!correu.AlgunaPart || !correu.PDFCorrecte)
+        return;
+    QString messageID;
+    const bool enviat = EnviaCorreuSMTP(parServidor, parAutenticar, parUsuari, parClau, parAvisRecepcio, messageID,
+                                        parSpool.FieldByName(QStringLiteral("S_ORIGEN")).AsString().trimmed(),
+                                        parSpool.FieldByName(QStringLiteral("S_TELFAX")).AsString().trimmed(),
+                                        parBustiaRecepcio,
+                                        parSpool.FieldByName(QStringLiteral("S_ASUNTO")).AsString().trimmed(),
+                                        correu.Camins, correu.Noms, correu.Cos)
+                        == 1;
+    if (enviat && parAvisRecepcio)
+        GuardaMessageIDSpool(parSpool, messageID);
     parEstat = enviat ? QStringLiteral("S") : QStringLiteral("O");
 }
 
