@@ -10,6 +10,7 @@
 #include "WindowRoutines.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -57,14 +58,10 @@ QPixmap ImatgeIconaLisic(int parIcona)
     QImage doble(cami);
     if (doble.isNull())
         return QPixmap();
-    QImage imatge = doble.copy(0, 0, std::min(kMidaIconaLisic, doble.width()), std::min(kMidaIconaLisic, doble.height()))
-                        .convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = imatge.pixel(0, 0);
-    for (int y = 0; y < imatge.height(); ++y)
-        for (int x = 0; x < imatge.width(); ++x)
-            if (imatge.pixel(x, y) == transparent)
-                imatge.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QPixmap::fromImage(imatge);
+    const QImage imatge = doble.copy(0, 0, std::min(kMidaIconaLisic, doble.width()), std::min(kMidaIconaLisic, doble.height()));
+    QPixmap icona = QPixmap::fromImage(imatge);
+    icona.setMask(icona.createMaskFromColor(QColor::fromRgb(imatge.pixel(0, 0)), Qt::MaskInColor));
+    return icona;
 }
 
 // Column 0 draws the row's icon at the cell's left + 4 and top - 2.
