@@ -601,10 +601,12 @@ QString EnviaEntradaSpoolDesDeCua(TM61Taula& parSpool)
     DonaDadesSMTPUsuari(servidor, autenticar, usuari, clau, adreca);
     const bool abans = EnviamentDesDeCua;
     EnviamentDesDeCua = true;
+    // Lowered again also when the entry cannot be read or updated: a later send from the mail
+    // window would otherwise close its window by itself.
+    const auto restaura = qScopeGuard([abans] { EnviamentDesDeCua = abans; });
     const bool avis = parSpool.DonaCampMotor(QStringLiteral("S_EMAILC"))
                       && parSpool.FieldByName(QStringLiteral("S_EMAILC")).AsString().trimmed() == u"E"
                       && !EsRemitentSenseEspecificar(adreca);
     EnviaEntradaSpoolPerCorreu(servidor, autenticar, usuari, clau, avis, avis ? adreca : QString(), parSpool, estat);
-    EnviamentDesDeCua = abans;
     return estat;
 }

@@ -339,4 +339,18 @@ TEST_F(SpoolEmail, TheUserWithoutAnAddressSendsAsNobody)
     EXPECT_TRUE(DarrerEnviamentSMTP().Detalls.join(u'\n').contains(QStringLiteral("\"Sin especificar\"")));
 }
 
+TEST_F(SpoolEmail, AnEntryThatCannotBeReadLeavesNoQueueSendRaised)
+{
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    EntraAmbCompte(servidor.Servidor());
+    Entrada(QStringLiteral("FX_000B.TMP"), {{kPartSpoolHTMLFont, "Sin tabla."}});
+    fSpool->Close();
+    ASSERT_FALSE(EnviamentDesDeCua);
+    EXPECT_ANY_THROW(EnviaEntradaSpoolDesDeCua(*fSpool));
+    // A later send from the mail window keeps its window until the adviser closes it.
+    EXPECT_FALSE(EnviamentDesDeCua);
+    EXPECT_EQ(servidor.Sessions(), 0);
+    SenseFitxersTreball();
+}
+
 }  // namespace
