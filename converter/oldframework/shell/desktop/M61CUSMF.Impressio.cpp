@@ -246,8 +246,9 @@ void TM61CUSMFF::NomImpChange(int parImpressora)
 {
     const QString sufix = SufixImpressio(parImpressora);
     // Another printer has other fonts: its text font is emptied.
-    GravaCamps({{QStringLiteral("U_NOMIMP") + sufix, NomImp[size_t(parImpressora)]->currentData().toString()},
-                {QStringLiteral("U_FONTXT") + sufix, QString()}});
+    if (!GravaCamps({{QStringLiteral("U_NOMIMP") + sufix, NomImp[size_t(parImpressora)]->currentData().toString()},
+                     {QStringLiteral("U_FONTXT") + sufix, QString()}}))
+        return;
     CarregaFontsImpressora(parImpressora);
     FonTxtImp[size_t(parImpressora)]->setCurrentIndex(-1);
     ImpressoresCanviades = true;
@@ -268,8 +269,9 @@ void TM61CUSMFF::ModoImpClick()
 {
     if (fMostrant)
         return;
-    GravaCamps({{QStringLiteral("U_TXGR"), ModoImp[0]->ItemIndex() == 1 ? QStringLiteral("T") : QStringLiteral("G")},
-                {QStringLiteral("U_TXGR_2"), ModoImp[1]->ItemIndex() == 1 ? QStringLiteral("T") : QStringLiteral("G")}});
+    if (!GravaCamps({{QStringLiteral("U_TXGR"), ModoImp[0]->ItemIndex() == 1 ? QStringLiteral("T") : QStringLiteral("G")},
+                     {QStringLiteral("U_TXGR_2"), ModoImp[1]->ItemIndex() == 1 ? QStringLiteral("T") : QStringLiteral("G")}}))
+        return;
     if (EsUsuariActual()) {
         std::array<TM61DefImpre, 2>& definicions = ImpressoresM61();
         for (int i = 0; i < 2; ++i)
@@ -284,8 +286,7 @@ void TM61CUSMFF::ModoImpClick()
 void TM61CUSMFF::FonTxtImpChange(int parImpressora)
 {
     const QString font = FonTxtImp[size_t(parImpressora)]->currentText();
-    GravaCamps({{QStringLiteral("U_FONTXT") + SufixImpressio(parImpressora), font}});
-    if (!EsUsuariActual())
+    if (!GravaCamps({{QStringLiteral("U_FONTXT") + SufixImpressio(parImpressora), font}}) || !EsUsuariActual())
         return;
     ImpressoresM61()[size_t(parImpressora)].FontText = font;
     if (parImpressora == 0) {
@@ -298,9 +299,9 @@ void TM61CUSMFF::IdiomaLlistesImpClick()
 {
     if (fMostrant)
         return;
-    GravaCamps({{QStringLiteral("U_IDLIS"), IdiomaLlistesImp[0]->ItemIndex() == 1 ? QStringLiteral("02") : QStringLiteral("01")},
-                {QStringLiteral("U_IDLIS_2"), IdiomaLlistesImp[1]->ItemIndex() == 1 ? QStringLiteral("02") : QStringLiteral("01")}});
-    if (!EsUsuariActual())
+    if (!GravaCamps({{QStringLiteral("U_IDLIS"), IdiomaLlistesImp[0]->ItemIndex() == 1 ? QStringLiteral("02") : QStringLiteral("01")},
+                     {QStringLiteral("U_IDLIS_2"), IdiomaLlistesImp[1]->ItemIndex() == 1 ? QStringLiteral("02") : QStringLiteral("01")}})
+        || !EsUsuariActual())
         return;
     std::array<TM61DefImpre, 2>& definicions = ImpressoresM61();
     for (int i = 0; i < 2; ++i)
@@ -320,8 +321,7 @@ void TM61CUSMFF::CheckImpClick()
         camps.insert(QStringLiteral("U_MEMBR") + sufix, sn(CheckMembret[size_t(i)]));
         camps.insert(QStringLiteral("U_PAUTA") + sufix, sn(CheckPautado[size_t(i)]));
     }
-    GravaCamps(camps);
-    if (EsUsuariActual())
+    if (GravaCamps(camps) && EsUsuariActual())
         ImpressoresCanviades = true;
 }
 
@@ -337,11 +337,11 @@ void TM61CUSMFF::MostraMarges()
 
 void TM61CUSMFF::GravaMarges()
 {
-    GravaCamps({{QStringLiteral("U_MARIZ"), QString::number(MEsqImp[0]->value())},
-                {QStringLiteral("U_MARSU"), QString::number(MSupImp[0]->value())},
-                {QStringLiteral("U_MARIZ_2"), QString::number(MEsqImp[1]->value())},
-                {QStringLiteral("U_MARSU_2"), QString::number(MSupImp[1]->value())}});
-    if (!M61US.Active() || !EsUsuariActual())
+    if (!GravaCamps({{QStringLiteral("U_MARIZ"), QString::number(MEsqImp[0]->value())},
+                     {QStringLiteral("U_MARSU"), QString::number(MSupImp[0]->value())},
+                     {QStringLiteral("U_MARIZ_2"), QString::number(MEsqImp[1]->value())},
+                     {QStringLiteral("U_MARSU_2"), QString::number(MSupImp[1]->value())}})
+        || !EsUsuariActual())
         return;
     std::array<TM61DefImpre, 2>& definicions = ImpressoresM61();
     for (int i = 0; i < 2; ++i) {
@@ -372,9 +372,10 @@ void TM61CUSMFF::TriaFontLlistat(int parFont)
     const QString codi = CodificaIndicadorsUsuari((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0));
     DescripcioFont[size_t(parFont)]->setText(font.family() + DescripcioEstilFont(codi));
     MidaFont[size_t(parFont)]->setText(QString::number(font.pointSize()));
-    GravaCamps({{prefix + QStringLiteral("_NOMB"), font.family()},
-                {prefix + QStringLiteral("_ESTI"), codi},
-                {prefix + QStringLiteral("_TAMA"), QString::number(font.pointSize())}});
+    if (!GravaCamps({{prefix + QStringLiteral("_NOMB"), font.family()},
+                     {prefix + QStringLiteral("_ESTI"), codi},
+                     {prefix + QStringLiteral("_TAMA"), QString::number(font.pointSize())}}))
+        return;
     ActualitzaBotonsUsuari();
     AplicaFontsIColorsUsuari();
 }

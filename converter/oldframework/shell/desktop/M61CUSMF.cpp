@@ -357,6 +357,8 @@ bool TM61CUSMFF::GravaCamps(const QMap<QString, QString>& parCamps)
         M61USBeforePost();
         M61US.Post();
     }
+    if (!editat)
+        MostraDadesPantalla();
     return editat;
 }
 
@@ -445,7 +447,8 @@ void TM61CUSMFF::TriaColor(QLabel* parMostra, QChar parTextOFons, const QString&
     M61GLOB->ColorsPersonals.clear();
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         M61GLOB->ColorsPersonals << QColorDialog::customColor(i).name();
-    GravaCamps({{parCamp, CodificaColorUsuari(qint32(BGRDeColor(color)))}});
+    if (!GravaCamps({{parCamp, CodificaColorUsuari(qint32(BGRDeColor(color)))}}))
+        return;
     AplicaFontsIColorsUsuari();
     AplicaColorsFinestresObertes();
     ActualitzaBotonsUsuari();
@@ -509,7 +512,8 @@ void TM61CUSMFF::SpeedButtonClick()
         if (boto->isChecked() && !noCompta)
             premut = i + 1;
     }
-    GravaCamps({{CampIconesPrograma(glob.NomPrograma), CodificaOrdreIcones(premut, icones)}});
+    if (!GravaCamps({{CampIconesPrograma(glob.NomPrograma), CodificaOrdreIcones(premut, icones)}}))
+        return;
     ActualitzaBotonsUsuari();
 }
 
@@ -536,8 +540,8 @@ void TM61CUSMFF::IdiomaClick(QObject* parSender)
     if (fMostrant)
         return;
     const int idioma = Idioma->ItemIndex() + 1;
-    if (parSender == Idioma)
-        GravaCamps({{QStringLiteral("U_IDPROG"), idioma == 2 ? QStringLiteral("02") : QStringLiteral("01")}});
+    if (parSender == Idioma && !GravaCamps({{QStringLiteral("U_IDPROG"), idioma == 2 ? QStringLiteral("02") : QStringLiteral("01")}}))
+        return;
     if (!EsUsuariActual() || idioma < 1 || idioma == M61GLOB->CodiIdioma)
         return;
     // Pressing OK while the group has the focus does not switch (the restore does).

@@ -120,7 +120,7 @@ private:
     void PreparaGravacioImpressio();
     void AplicaModeImpressores();
     // Writes the fields into the record and posts it (waiting for its lock); false when the
-    // record could not be edited.
+    // record could not be edited, the window then showing the stored values again.
     bool GravaCamps(const QMap<QString, QString>& parCamps);
     QString Camp(const QString& parCamp);
     void PosaCapcalera();

@@ -7,6 +7,7 @@
 
 #include "OldProgramSteps.h"
 
+#include "DataServer.h"
 #include "FakePrinterService.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -226,6 +227,48 @@ TEST_F(UserConfig, PrintersOfAnotherUserTouchNoGlobalAndGraphicModeClearsTheFont
     EXPECT_EQ(ImpressoresM61()[0].NomImpressora, abans.NomImpressora);
     EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, abans.DesplEsquerre);
     EXPECT_EQ(ImpressoresM61()[0].ModeText, abans.ModeText);
+}
+
+TEST_F(UserConfig, TheRunningUsersChangesToARecordAnotherTerminalHoldsReachNeitherTheFileNorTheProgram)
+{
+    TM61MainF* principal = EntraSupervisor();
+    ASSERT_NE(principal, nullptr);
+    TM61CUSMFF* finestra = Obre(principal);
+    ASSERT_NE(finestra, nullptr);
+    VesAUsuari(finestra, QStringLiteral("X"));
+    ASSERT_TRUE(finestra->EsUsuariActual());
+    const int desplAbans = ImpressoresM61()[0].DesplEsquerre;
+    const int margeAbans = Registre(QStringLiteral("X"))[QStringLiteral("U_MARIZ")].toInt();
+    ASSERT_NE(margeAbans, 12);
+    // One engine attempt per edit try: the retries follow the test's clock, not the engine's.
+    tConnexioCB* connexio = DonaConnexio(QStringLiteral("Q9DBCS1"));
+    ASSERT_NE(connexio, nullptr);
+    connexio->PosaIntentsBloqueig(1);
+    TM61Taula altra;
+    ObreTaula(altra, 0);
+    ASSERT_TRUE(BuscaRegistre(altra, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("X")}));
+    ASSERT_TRUE(BloquejaRegistre(altra));
+
+    // The program's language stays, and so does the choice shown.
+    RespostaMissatge();
+    finestra->Idioma->Boto(1)->click();
+    EXPECT_EQ(M61GLOB->CodiIdioma, 1);
+    EXPECT_EQ(finestra->Idioma->ItemIndex(), 0);
+
+    finestra->PageControl->setCurrentWidget(finestra->FullaImpressio);
+    QCoreApplication::processEvents();
+    RespostaMissatge();
+    finestra->MEsqImp[0]->setValue(12);
+    EXPECT_EQ(finestra->MEsqImp[0]->value(), margeAbans);
+    EXPECT_EQ(ImpressoresM61()[0].DesplEsquerre, desplAbans);
+    EXPECT_FALSE(finestra->ImpressoresCanviades);
+    // 224: the record is in use.
+    EXPECT_EQ(fMissatges, (QStringList {M61GLOB->Texte(224), M61GLOB->Texte(224)}));
+    altra.Cancel();
+    altra.Close();
+    const QJsonObject x = Registre(QStringLiteral("X"));
+    EXPECT_EQ(x[QStringLiteral("U_MARIZ")].toInt(), margeAbans);
+    EXPECT_NE(x[QStringLiteral("U_IDPROG")].toString(), QStringLiteral("02"));
 }
 
 TEST_F(UserConfig, ARightClickOnAnIconChoosesItsOperationAndTheOwnChangesReachTheProgram)
