@@ -420,4 +420,55 @@ TEST_F(SpellingService, TheConfigurationWindowsKeysAndLists)
     EXPECT_EQ(espanyol->Excloses, QStringList {QStringLiteral("Ajuste")});
 }
 
+TEST_F(SpellingService, UndoPutsBackTheLastChangeAndAsksItsWordAgain)
+{
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    QString final;
+    AmbAgenda(principal, [&](TM61FAGE* parAgenda) {
+        if (parAgenda->Rectificar->isEnabled())
+            parAgenda->Rectificar->click();
+        Corregeix(parAgenda->Texte, QStringLiteral("La declaracion del impuestto"), [&](TM61SPELVF* parDialeg) {
+            EXPECT_FALSE(parDialeg->UndoButton->isEnabled());
+            parDialeg->ChangeButton->click();
+            EXPECT_EQ(parDialeg->ParaulaDubtosa, QStringLiteral("impuestto"));
+            EXPECT_TRUE(parDialeg->UndoButton->isEnabled());
+            parDialeg->UndoButton->click();
+            EXPECT_EQ(parDialeg->ParaulaDubtosa, QStringLiteral("declaracion"));
+            EXPECT_EQ(parDialeg->NotFoundRichEdit->toPlainText(), QStringLiteral("La declaracion del impuestto"));
+            parDialeg->CancelButton->click();
+        });
+        final = parAgenda->Texte->toPlainText();
+    });
+    EXPECT_EQ(final, QStringLiteral("La declaracion del impuestto"));
+}
+
+TEST_F(SpellingService, WithoutTheDictionariesRegisteringOnlyRecordsAndNothingIsChecked)
+{
+    for (const char* nom : {"M61SPEL1.ADM", "M61SPEL2.ADM"})
+        ASSERT_TRUE(QFile::remove(LocalVeltr(QString::fromLatin1(nom))));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    bool dialeg = false;
+    AmbAgenda(principal, [&](TM61FAGE* parAgenda) {
+        tM72Missatge activa(1894, 1, 0);
+        QCoreApplication::sendEvent(principal, &activa);
+        EXPECT_EQ(activa.Resultat(), 1);
+        ASSERT_NE(CorrectorExistent(), nullptr);
+        EXPECT_EQ(CorrectorExistent()->Controls(), QList<QWidget*> {parAgenda->Texte});
+        EXPECT_EQ(CorrectorExistent()->Motor(), nullptr);
+        EXPECT_FALSE(TeMarquesOrtografiques(parAgenda->Texte));
+        ResponModal("TM61SPELVF", [&](QWidget* parModal) {
+            dialeg = true;
+            static_cast<TM61SPELVF*>(parModal)->CancelButton->click();
+        });
+        parAgenda->Texte->setFocus();
+        parAgenda->Texte->setPlainText(QStringLiteral("El impuestto"));
+        QTest::keyClick(parAgenda->Texte, Qt::Key_O, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        OblidaRespostesModals();
+    });
+    EXPECT_FALSE(dialeg);
+}
+
 }  // namespace
