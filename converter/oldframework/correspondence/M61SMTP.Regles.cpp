@@ -26,11 +26,10 @@ namespace {
 
 constexpr int kLiniaMaximaSMTP = 500;
 constexpr int kIntentsConnexioSMTP = 3;
-// Indy's work mode of a write: the message going out.
+// The work mode of a write: the message going out.
 constexpr int kModeEscripturaSMTP = 1;
 constexpr int kTextRemitentNoValidSMTP = 1457;
 const QByteArray kHTMLBuitSMTP = QByteArrayLiteral("<html><head></head><body></body></html>");
-const QString kRemitentSenseEspecificarSMTP = QStringLiteral("\"Sin especificar\"");
 
 tM61ResultatEnviamentSMTP gDarrerEnviamentSMTP;
 
@@ -59,6 +58,16 @@ QString DonaMarcaTemps()
     const QTime hora = ara.time();
     return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d%.3d", dia.year(), dia.month(), dia.day(), hora.hour(),
                              hora.minute(), hora.second(), hora.msec());
+}
+
+QString RemitentSenseEspecificar()
+{
+    return QStringLiteral("\"Sin especificar\"");
+}
+
+bool EsRemitentSenseEspecificar(const QString& parAdreca)
+{
+    return parAdreca.trimmed() == RemitentSenseEspecificar();
 }
 
 QString NetejaValorCapcalera(const QString& parValor)
@@ -385,7 +394,7 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
 
     // Without a sender address nothing goes: the server would be asked to relay for nobody.
     const QString de = AdrecaEnvelopeSMTP(parDe);
-    if (de.isEmpty() || parDe.trimmed() == kRemitentSenseEspecificarSMTP || !de.contains(u'@')) {
+    if (de.isEmpty() || EsRemitentSenseEspecificar(parDe) || !de.contains(u'@')) {
         vista->NetejaDetalls();
         QString text = M61GLOB ? TexteSenseHintM61(kTextRemitentNoValidSMTP) : QString();
         if (text.isEmpty())

@@ -80,9 +80,12 @@ QString TextPlaDeHTML(const QString& parHTML);
 QString DonaMarcaTemps();
 // Whether the header value is safe: carriage returns and line feeds are taken out.
 QString NetejaValorCapcalera(const QString& parValor);
+// The sender address of a user and a company without one; nothing is sent from it.
+QString RemitentSenseEspecificar();
+bool EsRemitentSenseEspecificar(const QString& parAdreca);
 
 // The worker: one SMTP exchange of one message, three connection attempts of 20,000 ms each. Its
-// events reach the main thread as queued signals.
+// signals are emitted on its own thread; EnviaCorreuSMTP hands them to the main thread.
 class TSenderThread : public QThread {
     Q_OBJECT
 public:

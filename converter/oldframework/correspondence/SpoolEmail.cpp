@@ -39,7 +39,6 @@ constexpr qint64 kBlocCopiaCorreuSpool = 61440;
 constexpr qint64 kBlocAdjuntCorreuSpool = 128000;
 constexpr int kPrimeraImatgePaginaCorreu = 99;
 const QString kNomPDFDefecteCorreu = QStringLiteral("Documento.PDF");
-const QString kSenseEspecificarSpool = QStringLiteral("\"Sin especificar\"");
 
 QString CodiProgramaCorreu()
 {
@@ -328,11 +327,6 @@ void ConverteixRTFaHTML(const QByteArray& parRTF, QStringList& parImatges, QStri
     parHTML = document.toHtml();
 }
 
-bool EsRemitentSenseEspecificar(const QString& parAdreca)
-{
-    return parAdreca.trimmed() == kSenseEspecificarSpool;
-}
-
 void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& parUsuari, QString& parClau,
                          QString& parAdreca)
 {
@@ -364,7 +358,7 @@ void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& par
             parAdreca = empresa.FieldByName(QStringLiteral("I_E_MAIL")).AsString().trimmed();
     }
     if (parAdreca.isEmpty())
-        parAdreca = kSenseEspecificarSpool;
+        parAdreca = RemitentSenseEspecificar();
 }
 
 namespace {

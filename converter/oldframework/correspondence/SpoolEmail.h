@@ -45,8 +45,6 @@ QString EnviaEntradaSpoolDesDeCua(TM61Taula& parSpool);
 // password is not blank.
 void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& parUsuari, QString& parClau,
                          QString& parAdreca);
-// Whether DonaDadesSMTPUsuari found no sender address.
-bool EsRemitentSenseEspecificar(const QString& parAdreca);
 
 // RTF to HTML; every picture is written as a JPEG work file (its path added to parImatges, its
 // name "<Imagen<n>@Q9>" + character 2 + "Imagen<n>.jpeg" to parNoms) and referred to as
