@@ -222,7 +222,7 @@ TM61EnllacTaula LlegeixDefinicioEnllac(const QString& parDefinicio)
     return enllac;
 }
 
-QString ExtreuAdrecesEMail(const QString& parText)
+QString ExtreuAdrecesEMailM61(const QString& parText)
 {
     QString text = parText;
     text.replace(QRegularExpression(QStringLiteral("[ \\t]+(\\r?\\n)")), QStringLiteral("\\1"));

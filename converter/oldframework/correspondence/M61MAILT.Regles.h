@@ -54,8 +54,9 @@ TM61EnllacTaula EnllacTaulaDestinataris(const QString& parModul, const QString& 
 TM61EnllacTaula LlegeixDefinicioEnllac(const QString& parDefinicio);
 
 // --- Address and fax texts.
-// The addresses found in a text, joined by ";" (no trailing ";" nor final ".").
-QString ExtreuAdrecesEMail(const QString& parText);
+// The addresses found in a text, joined by ";" (no trailing ";" nor final "."), by the old window's
+// delimiters (blanks and colons): the current program's ExtreuAdrecesEMail takes others.
+QString ExtreuAdrecesEMailM61(const QString& parText);
 // The text's digits and commas (the window's NomesDigits; the core one of that name tests a text).
 QString NomesDigitsIComes(const QString& parText);
 // A leading "-" marks a recipient that does not want e-mail.

@@ -302,7 +302,7 @@ void TM61MAILTF::TriaAdrecaEMail()
     CampsAdreces.clear();
     auto afegeix = [this](const QString& parText, const QString& parCaption) {
         for (const QString& linia : parText.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
-            for (const QString& adreca : ExtreuAdrecesEMail(linia).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (const QString& adreca : ExtreuAdrecesEMailM61(linia).split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 if (!AdrecesTrobades.contains(adreca)) {
                     AdrecesTrobades << adreca;
                     CampsAdreces << parCaption;
@@ -365,7 +365,7 @@ void TM61MAILTF::TriaAdrecaEMail()
     QString triat = codi;
     triat.replace(QChar(2), QLatin1Char(';'));
     triat.remove(QLatin1Char(' '));
-    triat = ExtreuAdrecesEMail(triat);
+    triat = ExtreuAdrecesEMailM61(triat);
     if (triat.isEmpty())
         return;
     const int cursor = AddrEMail->cursorPosition();

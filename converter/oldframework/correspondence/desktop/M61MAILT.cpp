@@ -438,7 +438,7 @@ void TM61MAILTF::OmpleFinestra(const QString& parNumero, const QString& parEmpre
 
 void TM61MAILTF::PosaAdrecaEMail(const QString& parText)
 {
-    AddrEMail->setText(ExtreuAdrecesEMail(parText));
+    AddrEMail->setText(ExtreuAdrecesEMailM61(parText));
 }
 
 void TM61MAILTF::CanviaMode(quint8 parTipus)

@@ -18,7 +18,7 @@ class MailAddressExtraction : public ::testing::TestWithParam<CasAdreces> {};
 
 TEST_P(MailAddressExtraction, OnlyBlanksColonsAndSemicolonsDelimitAnAddress)
 {
-    EXPECT_EQ(ExtreuAdrecesEMail(QString::fromUtf8(GetParam().Text)), QString::fromUtf8(GetParam().Esperat));
+    EXPECT_EQ(ExtreuAdrecesEMailM61(QString::fromUtf8(GetParam().Text)), QString::fromUtf8(GetParam().Esperat));
 }
 
 INSTANTIATE_TEST_SUITE_P(
