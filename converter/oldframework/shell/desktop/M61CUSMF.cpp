@@ -219,7 +219,24 @@ void TM61CUSMFF::CreaFullaIdentificacio()
     // The translation makes the groups' buttons again: they are connected after it.
     auto* traduccio = new TM61CTId(this);
     traduccio->OnCambiaIdioma = [this](QObject*) { ConnectaRadios(); };
+    CreaTecles();
+    CreaIcones();
+    CreaMostresColor();
+    M61MantBotons->TopMemo = 560;
 
+    BotoRestaurar = new TM61Boto2Lin(M61MantBotons);
+    BotoRestaurar->setObjectName(QStringLiteral("BotoRestaurar"));
+    BotoRestaurar->PosaCaption2Lin(TexteSenseHintM61(11035));
+    BotoRestaurar->PosaCaptionLlGran(QStringLiteral("I"));
+    PosaHintIdioma(BotoRestaurar, 11035);
+    BotoRestaurar->setGeometry(M61MantBotons->BotoConfig->x() + M61MantBotons->BotoConfig->width() + 16, 0, 102, 34);
+    BotoRestaurar->setEnabled(false);
+    connect(BotoRestaurar, &QAbstractButton::clicked, this, [this] { BotoRestaurarClick(); });
+}
+
+// Shift+F2 to Shift+F8: the texts the keys type.
+void TM61CUSMFF::CreaTecles()
+{
     MarcTecles = MarcCusmf(Mant, QStringLiteral("MarcTecles"), 11101, QRect(412, 12, 470, 216));
     for (int i = 0; i < 7; ++i) {
         const int top = 34 + i * 26;
@@ -244,7 +261,11 @@ void TM61CUSMFF::CreaFullaIdentificacio()
                 if (finestra->metaObject()->className() == QByteArrayLiteral("TM61MAILEF"))
                     finestra->close();
     });
+}
 
+// The eight shortcut icons of F5 to F12.
+void TM61CUSMFF::CreaIcones()
+{
     auto* titolIcones = new QLabel(TexteSenseHintM61(11006), Mant);
     titolIcones->setObjectName(QStringLiteral("TitolIcones"));
     titolIcones->setProperty("Tag", 11006);
@@ -273,7 +294,11 @@ void TM61CUSMFF::CreaFullaIdentificacio()
         });
         SpeedButtons[size_t(i)] = boto;
     }
+}
 
+// The samples of the input fields' colours and their buttons.
+void TM61CUSMFF::CreaMostresColor()
+{
     MarcPantalla = MarcCusmf(Mant, QStringLiteral("MarcPantalla"), 11039, QRect(16, 344, 500, 100));
     auto creaMostra = [this](const QString& parNom, int parText, int parTop) {
         auto* mostra = new QLabel(TexteSenseHintM61(parText), Mant);
@@ -298,16 +323,6 @@ void TM61CUSMFF::CreaFullaIdentificacio()
             TriaColor(i < 2 ? MostraActius : MostraInactius, i % 2 == 0 ? u'T' : u'F', QString::fromLatin1(camps[i]));
         });
     }
-    M61MantBotons->TopMemo = 560;
-
-    BotoRestaurar = new TM61Boto2Lin(M61MantBotons);
-    BotoRestaurar->setObjectName(QStringLiteral("BotoRestaurar"));
-    BotoRestaurar->PosaCaption2Lin(TexteSenseHintM61(11035));
-    BotoRestaurar->PosaCaptionLlGran(QStringLiteral("I"));
-    PosaHintIdioma(BotoRestaurar, 11035);
-    BotoRestaurar->setGeometry(M61MantBotons->BotoConfig->x() + M61MantBotons->BotoConfig->width() + 16, 0, 102, 34);
-    BotoRestaurar->setEnabled(false);
-    connect(BotoRestaurar, &QAbstractButton::clicked, this, [this] { BotoRestaurarClick(); });
 }
 
 void TM61CUSMFF::ConnectaRadios()

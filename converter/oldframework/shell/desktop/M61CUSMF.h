@@ -114,6 +114,9 @@ protected:
 
 private:
     void CreaFullaIdentificacio();
+    void CreaTecles();
+    void CreaIcones();
+    void CreaMostresColor();
     void ConnectaRadios();
     void CreaFullaImpressio();
     void MostraDadesImpressio();
