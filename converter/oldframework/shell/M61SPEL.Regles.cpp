@@ -110,14 +110,23 @@ QString NomSeccioConfiguracioSpel()
     return QStringLiteral("M61SPEL_V1.0");
 }
 
+// The user code as part of a file name: a separator in it (no file name could hold one on the old
+// system) must not lead the name out of the root folder.
+static QString CodiUsuariFitxerSpel(const QString& parUsuari)
+{
+    QString codi = parUsuari.trimmed();
+    return codi.replace(u'/', u'_').replace(u'\\', u'_');
+}
+
 QString FitxerConfiguracioSpel(const QString& parCarpetaArrel, const QString& parUsuari)
 {
-    return parCarpetaArrel + QStringLiteral("M61SPEL") + parUsuari.trimmed() + QStringLiteral(".CFG");
+    return parCarpetaArrel + QStringLiteral("M61SPEL") + CodiUsuariFitxerSpel(parUsuari) + QStringLiteral(".CFG");
 }
 
 QString FitxerDiccionariUsuariSpel(const QString& parCarpetaArrel, const QString& parUsuari, int parIdioma)
 {
-    return parCarpetaArrel + QStringLiteral("M61SPEL") + parUsuari.trimmed() + QString::number(parIdioma) + QStringLiteral(".ADU");
+    return parCarpetaArrel + QStringLiteral("M61SPEL") + CodiUsuariFitxerSpel(parUsuari) + QString::number(parIdioma)
+           + QStringLiteral(".ADU");
 }
 
 QString NomDiccionariPrincipalSpel(int parIdioma)

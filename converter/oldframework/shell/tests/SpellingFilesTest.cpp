@@ -50,6 +50,9 @@ TEST(SpellingFiles, NamesOfTheUsersFilesAndTheirLanguageNumbers)
     EXPECT_EQ(FitxerDiccionariUsuariSpel(QStringLiteral("C:\\VELTR\\"), QStringLiteral(" B"), 2),
               QStringLiteral("C:\\VELTR\\M61SPELB2.ADU"));
     EXPECT_EQ(NomDiccionariPrincipalSpel(1), QStringLiteral("M61SPEL1.ADM"));
+    // A separator in a user code never leads out of the root folder.
+    EXPECT_EQ(FitxerConfiguracioSpel(QStringLiteral("C:\\VELTR\\"), QStringLiteral("\\")), QStringLiteral("C:\\VELTR\\M61SPEL_.CFG"));
+    EXPECT_EQ(FitxerDiccionariUsuariSpel(QStringLiteral("/datos/"), QStringLiteral("/"), 1), QStringLiteral("/datos/M61SPEL_1.ADU"));
     EXPECT_EQ(IdiomaDiccionariUsuariSpel(QStringLiteral("C:\\VELTR\\M61SPELA2.ADU")), 2);
     EXPECT_EQ(IdiomaDiccionariUsuariSpel(QStringLiteral("M61SPELAX.ADU")), 0);
     EXPECT_EQ(IdiomaDiccionariPrincipalSpel(QStringLiteral("M61SPEL2.ADM")), 2);
