@@ -8,7 +8,6 @@
 #include "DataServer.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
-#include "M72.Defs.Errors.h"
 #include "OldUtilities.h"
 
 #include <QFile>
@@ -20,23 +19,6 @@ constexpr qint64 kMidaMaximaDescripcioDuplicat = 61440;
 QString ModulEmpresaEsborra()
 {
     return M61GLOB->Fitxers[PrimerFitxerEmpresa()].Nom.left(2);
-}
-
-// Opens the table exclusively and closes it again; false when it cannot be opened so.
-bool ObreExclusivaEsborra(const QString& parCarpeta, const QString& parNom)
-{
-    TM61Taula taula;
-    taula.Exclusive = true;
-    taula.SenseReintents = true;
-    taula.SetSubdir(parCarpeta);
-    taula.SetTableName(parNom);
-    try {
-        taula.Obre();
-        taula.Close();
-        return true;
-    } catch (const EM72Error&) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -88,7 +70,7 @@ TM61ResultatEsborra EsborraFitxersEmpresaCarpeta(const TM61EsborraEmpresa& parEs
         const QString taula = M61GLOB->Fitxers[entrada].Nom.trimmed() + parEsborra.Empresa + QStringLiteral(".DBF");
         if (entrada != PrimerFitxerEmpresa() && !ExisteixFitxer(parEsborra.Carpeta + taula, true))
             continue;
-        if (!ObreExclusivaEsborra(parEsborra.Carpeta, taula)) {
+        if (!TaulaLliureExclusiva(parEsborra.Carpeta, taula)) {
             resultat.EnUs = true;
             return resultat;
         }

@@ -5,6 +5,7 @@
 #include "DataServer.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Errors.h"
 
 #include <array>
 
@@ -56,6 +57,22 @@ QStringList FitxersEmpresa(const QString& parCarpeta, const QString& parEmpresa)
 bool ExisteixEmpresa(const QString& parCarpeta, const QString& parEmpresa)
 {
     return ExisteixFitxer(parCarpeta + M61GLOB->Fitxers[PrimerFitxerEmpresa()].Nom + parEmpresa + QStringLiteral(".DBF"), true);
+}
+
+bool TaulaLliureExclusiva(const QString& parCarpeta, const QString& parNom)
+{
+    TM61Taula taula;
+    taula.Exclusive = true;
+    taula.SenseReintents = true;
+    taula.SetSubdir(parCarpeta);
+    taula.SetTableName(parNom);
+    try {
+        taula.Obre();
+        taula.Close();
+        return true;
+    } catch (const EM72Error&) {
+        return false;
+    }
 }
 
 bool EsTaulaFormatAntic(const QString& parCarpeta, const QString& parTaulaINumero)

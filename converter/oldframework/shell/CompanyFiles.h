@@ -21,6 +21,9 @@ QStringList FitxersTaulaEmpresa(const QString& parCarpeta, const QString& parTau
 QStringList FitxersEmpresa(const QString& parCarpeta, const QString& parEmpresa);
 // Whether the company's settings table exists: folder + settings-table name + number + ".DBF".
 bool ExisteixEmpresa(const QString& parCarpeta, const QString& parEmpresa);
+// Whether the folder's table parNom opens exclusively (opened and closed again at once): false
+// when anybody holds it, which is how a company in use is told.
+bool TaulaLliureExclusiva(const QString& parCarpeta, const QString& parNom);
 // A table still of the oldest (Clipper) form: its ".DBT" memo is there and its ".FPT" is not.
 bool EsTaulaFormatAntic(const QString& parCarpeta, const QString& parTaulaINumero);
 

@@ -118,6 +118,13 @@ QStringList ImatgesRegistresTaula(const QString& parCarpeta, const QString& parT
 TM61InformeCopia CopiaFitxersEmpresa(const TM61CopiaEmpresa& parCopia)
 {
     TM61InformeCopia informe;
+    // A company of that number in the destination is replaced, so nobody may be in it: whoever
+    // has it open holds its settings table, which must open exclusively.
+    const QString configuracioDesti = M61GLOB->Fitxers[PrimerFitxerEmpresa()].Nom.trimmed() + parCopia.Empresa + QStringLiteral(".DBF");
+    if (ExisteixFitxer(parCopia.Desti + configuracioDesti, true) && !TaulaLliureExclusiva(parCopia.Desti, configuracioDesti)) {
+        informe.FitxerFallat = parCopia.Desti + configuracioDesti;
+        return informe;
+    }
     const QString treball = CarpetaTreballEMPC(parCopia);
     EsborraCarpetaTreballEMPC(treball);
     if (!CreaCarpetes(treball + QStringLiteral("ANTIC\\IMG\\"), true) || !CreaCarpetes(treball + QStringLiteral("IMG\\"), true)) {

@@ -34,7 +34,9 @@ struct TM61InformeCopia {
 // Copies every file of the company's tables (last slot first, the settings table last) and,
 // with pictures, the pictures of its image-bearing tables (into destination + "IMG\", made when
 // missing). The destination's own files of that number are replaced only after every file is
-// copied; on failure every temporary file is removed and the destination is as it was.
+// copied; on failure every temporary file is removed and the destination is as it was. A
+// destination company in use (its settings table does not open exclusively) fails the copy
+// before anything is copied.
 TM61InformeCopia CopiaFitxersEmpresa(const TM61CopiaEmpresa& parCopia);
 
 // The picture files of one image-bearing table's records in the source folder: for each record

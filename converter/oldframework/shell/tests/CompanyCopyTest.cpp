@@ -151,6 +151,30 @@ TEST_F(CompanyFilesWork, ACopyThatCannotBePutInPlaceLeavesTheDestinationCompanyA
     EXPECT_EQ(abans.size(), ambBloqueig.size() + 1);
 }
 
+TEST_F(CompanyFilesWork, ACopyOntoACompanyInUseInTheDestinationCopiesNothing)
+{
+    const QString origen = Carpeta(QStringLiteral("A2017"));
+    const QString desti = Carpeta(QStringLiteral("B2017"));
+    Empresa(origen, QStringLiteral("01"), "NOVA");
+    Empresa(desti, QStringLiteral("01"), "VELLA");
+    const QStringList abans = Noms(desti);
+    // Somebody has the destination's company open.
+    TM61Taula altre;
+    altre.Exclusive = true;
+    altre.SetSubdir(desti);
+    altre.SetTableName(QStringLiteral("TXINI01.DBF"));
+    altre.Obre();
+
+    const TM61InformeCopia informe = CopiaFitxersEmpresa({origen, desti, QStringLiteral("01"), true, {}, {}});
+    altre.Close();
+
+    EXPECT_EQ(informe.Resultat, TM61ResultatCopia::Fallada);
+    EXPECT_TRUE(informe.FitxerFallat.endsWith(QStringLiteral("TXINI01.DBF"))) << informe.FitxerFallat.toStdString();
+    EXPECT_EQ(Noms(desti), abans);
+    EXPECT_EQ(Contingut(desti + QStringLiteral("TXINW01.CDX")), QByteArray("VELLA CDX"));
+    EXPECT_TRUE(QDir(CamiLocal(desti)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(CompanyFilesWork, ANewNumberRenamesTablesMemosIndexesAndTheCompanysPictures)
 {
     const QString carpeta = Carpeta(QStringLiteral("D"));
