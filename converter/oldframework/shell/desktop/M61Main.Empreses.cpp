@@ -49,7 +49,7 @@ void TM61MainF::LlUsuClick()
 {
     if (EsModulSenseBarra(M61GLOB->CodiModul))
         return;
-    SeleccionaUsuari();
+    SeleccionaUsuariM61();
 }
 
 void TM61MainF::NuevaEmpresaGClick()

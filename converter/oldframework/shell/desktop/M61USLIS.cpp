@@ -445,7 +445,7 @@ bool EntraUsuariUSLIS(const QString& parCodi, bool parDemanaClau)
 
 }  // namespace
 
-void SeleccionaUsuari()
+void SeleccionaUsuariM61()
 {
     QString codi;
     {

@@ -2,7 +2,7 @@
 
 // TM61USLISF: the list of the installation's users from which the program is handed over to
 // another user, each marked while that user is in the program on some workstation (tested on a
-// worker thread per user, every 7 seconds). SeleccionaUsuari runs it and the change of user.
+// worker thread per user, every 7 seconds). SeleccionaUsuariM61 runs it and the change of user.
 
 #include <QDialog>
 #include <QThread>
@@ -80,4 +80,4 @@ private:
 };
 
 // The list, then the log-in of the chosen user and the windows that depend on the user closed.
-void SeleccionaUsuari();
+void SeleccionaUsuariM61();
