@@ -1,0 +1,87 @@
+// A company of the previous generation brought by the converter and then opened in Taxora7, as a
+// firm moving over does it: Taxora7 started (main() runs it, offscreen) on embedded Firebird or,
+// with TAXORA7_PROVA_MOTOR=mysql, on the MariaDB server it uses; the converter's main block, with
+// its windows answered as a user does, transfers old company 05 of 2018 (written by python3-dbf)
+// into that server; Taxora7 opens the company without any upgrade step, its companies window shows
+// the old model 110 as the 111 and the user's extra field, and its 111 window the old 110 boxes.
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DeclarationWindow.h"
+#include "PassiveControls.h"
+#include "StringGrid.h"
+#include "TX.Finestres.Empreses.h"
+#include "TypedEdit.h"
+#include "M72.GLOB.h"
+#include "TaxMainWindow.h"
+
+#include "ConverterTransferSteps.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+class ConverterTransferProgram : public PassesAssessor {};
+
+}  // namespace
+
+TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndExtraField)
+{
+    QStringList missatges;
+    ASSERT_TRUE(TraspassaEmpresaAntigaDeProva(principal->ArgumentsPrograma, EsMariaDb(), missatges))
+        << missatges.join(u'|').toStdString();
+    TornaActivacio();
+
+    // Opened as any company of the year: no message, no upgrade of its data.
+    {
+        Caixes caixes;
+        Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("5"), false, false);
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    ASSERT_TRUE(Glob().EmpresaOberta());
+    EXPECT_EQ(Glob().ThreadPrincipal->NumEmpresa().toInt(), 5);
+
+    TTXEMPMF* empreses = ObreEmpreses();
+    ASSERT_NE(empreses, nullptr);
+    MostraEmpresa(empreses, 1);
+    // The old quarterly 110 is the quarterly 111 on the forms tab.
+    QTabBar* pestanyes = empreses->PageControl->tabBar();
+    QTest::mouseClick(pestanyes, Qt::LeftButton, {},
+                      pestanyes->tabRect(empreses->PageControl->indexOf(empreses->PestanyaFormularis)).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(empreses->EsPestanyaFormularis());
+    CapturaFinestra(empreses, QStringLiteral("Taxora7_empresa_traspasada_formularios"));
+    const int fila111 = empreses->LogicaFormularis.FilaDeCodi(QStringLiteral("111"));
+    ASSERT_GE(fila111, 0);
+    EXPECT_EQ(empreses->Formularis->Cells(cColumnaTrimestral, fila111), QStringLiteral("S"));
+    EXPECT_NE(empreses->Formularis->Cells(cColumnaMensual, fila111), QStringLiteral("S"));
+    tM72Edit* color = EditDeCamp(empreses, QStringLiteral("X_COLOR"));
+    ASSERT_NE(color, nullptr) << "the user's extra field on the companies window";
+    EXPECT_EQ(color->text().trimmed(), QStringLiteral("VERDE"));
+    CapturaFinestra(empreses, QStringLiteral("Taxora7_empresa_traspasada"));
+    empreses->close();
+    QCoreApplication::processEvents();
+
+    Caixes avisos;
+    avisos.Captura = QStringLiteral("Taxora7_111_traspasado_aviso");
+    TTXMantenimentDeclaracioAbs* declaracio = ObreDeclaracio(QStringLiteral("111"), 1, peTrimestre1);
+    ASSERT_NE(declaracio, nullptr);
+    EXPECT_TRUE(avisos.Textos.isEmpty()) << avisos.Textos.join(u'|').toStdString();
+    for (const auto& [camp, valor] : {std::pair{"D_001", "3"}, std::pair{"D_002", "1.500,00"}, std::pair{"D_003", "225,00"}}) {
+        tM72Edit* casella = EditDeCamp(declaracio, QString::fromLatin1(camp));
+        ASSERT_NE(casella, nullptr) << camp;
+        EXPECT_EQ(casella->text().trimmed(), QString::fromLatin1(valor)) << camp;
+    }
+    CapturaFinestra(declaracio, QStringLiteral("Taxora7_111_traspasado"));
+}
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}

@@ -1,0 +1,46 @@
+#include "ConverterTransferSteps.h"
+
+#include "TransferRunSteps.h"
+
+namespace {
+
+// The converter aimed at the server Taxora7 was started on (its own switches, the password on the
+// converter's input as Taxora7's launcher hands it).
+Motor MotorDelPrograma(const QStringList& parArgumentsPrograma, bool parMariaDb)
+{
+    if (!parMariaDb)
+        return {te_FireBird, QString(), {QStringLiteral("-s")}, {}};
+    Motor motor{te_MySql, QString(), {}, {}};
+    for (const QString& argument : parArgumentsPrograma)
+        if (argument.startsWith(QLatin1String("-s")) || argument.startsWith(QLatin1String("-u")))
+            motor.Connexio << argument;
+    motor.Connexio << QStringLiteral("-emysql");
+    const std::optional<MariaDbServer> servidor = TestMariaDbServer();
+    motor.Clau = [servidor] { return servidor ? servidor->password : QString(); };
+    return motor;
+}
+
+}  // namespace
+
+bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool parMariaDb, QStringList& parMissatges)
+{
+    const QList<M61EstrucCamp> capcalera{{"D_EMPRESA", 3, 3, 0}, {"D_PERIODO", 1, 2, 0}, {"D_NUM_DEC", 3, 1, 0}};
+    PreparaTraspas({{"05", "ASESORIA ALFA", "2018", "17.B"}}, [&capcalera] {
+        TaulaAntiga("TXEMP", "05",
+                    {{"E_NUMERO", 3, 3, 0}, {"E_NOMBRE", 1, 30, 0}, {"E_110", 1, 1, 0}, {"E_110_PER", 1, 1, 0},
+                     {"E_CLAVE", 3, 3, 0}, {"X_COLOR", 1, 10, 0}, {"OBSERVAC", 16, 10, 0}},
+                    {{"1", "ALFA SL", "S", "T", "0", "VERDE", "Nota de Alfa"}, {"3", "GAMMA SA", "N", "", "0", "", ""}});
+        // The forms with the periods each admits, as the old forms table keeps them.
+        TaulaAntiga("TXFOR", "05",
+                    {{"F_CODIGO", 1, 4, 0}, {"F_NOMBRE_1", 1, 55, 0}, {"F_PER_A", 1, 1, 0}, {"F_PER_T", 1, 1, 0}, {"F_PER_M", 1, 1, 0}},
+                    {{"110", "RETENCIONES TRABAJO", "N", "S", "S"}, {"303", "IVA", "N", "S", "S"}});
+        TaulaAntiga("TX110", "05", capcalera + QList<M61EstrucCamp>{{"D_001", 3, 6, 0}, {"D_002", 3, 13, 2}, {"D_003", 3, 13, 2}},
+                    {{"1", "1T", "0", "3", "1500.00", "225.00"}});
+    });
+    Traspas traspas;
+    RespondreMissatgesTraspas(traspas);
+    TriaEmpreses(traspas, {"05"}, QString());
+    const int codi = ExecutaTraspas(MotorDelPrograma(parArgumentsPrograma, parMariaDb));
+    parMissatges = traspas.Missatges;
+    return codi == 0 && traspas.Missatges.isEmpty();
+}
