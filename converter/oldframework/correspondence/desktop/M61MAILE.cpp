@@ -353,6 +353,9 @@ void TM61MAILEF::ObrePaginaInicial()
 
 TM61MAILEF::TPaginaCorreu TM61MAILEF::PaginaActiva() const
 {
+    // While the window is being built (the mail window asks early) the sending page.
+    if (!M61Pagecontrol)
+        return kPaginaEnvio;
     return TPaginaCorreu(std::clamp(M61Pagecontrol->currentIndex(), 0, 2));
 }
 
@@ -563,6 +566,10 @@ void TM61MAILEF::ColocaFinestraCorreu()
 {
     const TPaginaCorreu pagina = PaginaActiva();
     const int top = Sortir->y();
+    // The mail window lays itself out first; then the controls it lent to this row take their
+    // places here.
+    FinestraCorreu->setGeometry(0, 0, TabEnvio->width(), TabEnvio->height());
+    FinestraCorreu->FormResize();
     BotoPRG->move(8, top);
     BotoMBR->move(BotoF1->x() - 17 - BotoMBR->width(), top);
     int x = BotoPRG->x();
@@ -571,7 +578,8 @@ void TM61MAILEF::ColocaFinestraCorreu()
         configurar->raise();
         x = configurar->x() + configurar->width();
         if (QWidget* marc = FinestraCorreu->MarcImpressores) {
-            marc->move(x + 19, top - 1);
+            // Room for the printer's name and paper beside their labels, and its quality.
+            marc->setGeometry(x + 19, top - 1, 312, 36);
             marc->raise();
             int y = marc->x() + marc->width() + 19;
             for (QWidget* boto : {static_cast<QWidget*>(FinestraCorreu->CorreuFax), static_cast<QWidget*>(FinestraCorreu->EnviosSerie)})
@@ -594,12 +602,13 @@ void TM61MAILEF::ColocaFinestraCorreu()
         Detalle->move(EnviosSerie->isHidden() ? cursor : EnviosSerie->x() + EnviosSerie->width(), top);
     TotsMissatges->move(Detalle->x() + Detalle->width(), top);
 
-    FinestraCorreu->setGeometry(0, 0, TabEnvio->width(), TabEnvio->height());
     if (QWidget* fin = FinestraCorreu->BotoFIN) {
         fin->setGeometry(BotoFIN->geometry());
         fin->raise();
     }
-    FinestraCorreu->FormResize();
+    // On a narrow window the letterhead button gives way to the mail window's series button.
+    if (QWidget* serie = FinestraCorreu->EnviosSerie; serie && serie->isVisible() && BotoMBR->geometry().intersects(serie->geometry()))
+        BotoMBR->move(serie->geometry().right() + 2, top);
 }
 
 void TM61MAILEF::resizeEvent(QResizeEvent* event)

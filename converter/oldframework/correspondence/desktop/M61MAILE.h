@@ -52,51 +52,51 @@ public:
     ~TM61MAILEF() override;
 
     // Pages.
-    tM72Pagecontrol* M61Pagecontrol;
-    QWidget* TabArchivos;
-    QWidget* TabEnvio;
-    QWidget* TabEstado;
+    tM72Pagecontrol* M61Pagecontrol = nullptr;
+    QWidget* TabArchivos = nullptr;
+    QWidget* TabEnvio = nullptr;
+    QWidget* TabEstado = nullptr;
 
     // The bottom row, shared by the pages.
-    TM61Boto2Lin* Reenviar;
-    TM61Boto2Lin* EnviosSerie;
-    TM61Boto2Lin* Cancelar;
-    TM61Boto2Lin* RectificaryEnviar;
-    TM61Boto2Lin* TotsMissatges;
-    TM61Boto2Lin* Detalle;
-    QToolButton* BotoPRG;
-    QToolButton* BotoMBR;
-    TM61BotoF1* BotoF1;
-    TM61BotoF2* BotoF2;
-    TM61BotoF3* BotoF3;
-    TM61BotoF4* BotoF4;
-    TM61BotoINS* BotoINS;
-    TM61BotoDEL* BotoDEL;
-    TM61BotoINI* BotoINI;
-    TM61BotoFIN* BotoFIN;
-    TM61BotoAceptar* Aceptar;
-    TM61BotoSalir* Sortir;
+    TM61Boto2Lin* Reenviar = nullptr;
+    TM61Boto2Lin* EnviosSerie = nullptr;
+    TM61Boto2Lin* Cancelar = nullptr;
+    TM61Boto2Lin* RectificaryEnviar = nullptr;
+    TM61Boto2Lin* TotsMissatges = nullptr;
+    TM61Boto2Lin* Detalle = nullptr;
+    QToolButton* BotoPRG = nullptr;
+    QToolButton* BotoMBR = nullptr;
+    TM61BotoF1* BotoF1 = nullptr;
+    TM61BotoF2* BotoF2 = nullptr;
+    TM61BotoF3* BotoF3 = nullptr;
+    TM61BotoF4* BotoF4 = nullptr;
+    TM61BotoINS* BotoINS = nullptr;
+    TM61BotoDEL* BotoDEL = nullptr;
+    TM61BotoINI* BotoINI = nullptr;
+    TM61BotoFIN* BotoFIN = nullptr;
+    TM61BotoAceptar* Aceptar = nullptr;
+    TM61BotoSalir* Sortir = nullptr;
 
     // The "Archivos" page's place (its documents come with the documents page).
-    QWidget* PanellArchivos;
+    QWidget* PanellArchivos = nullptr;
     // The "Estado" page: the list panel with the grid and the two description boxes, the
     // splitter and the preview panel below it, the fax-number edit over the grid.
-    QWidget* PanellLlistaSpool;
-    TM61DBGrid* GridEstat;
-    QLabel* LPersona;
-    TM61Descripcio* DescPersona;
-    QLabel* LAsunto;
-    TM61Descripcio* DescAsunto;
-    QSplitter* SplitterSpool;
-    QWidget* PanellPreviewSpool;
-    TM61Edit* EditFax;
+    QWidget* PanellLlistaSpool = nullptr;
+    TM61DBGrid* GridEstat = nullptr;
+    QLabel* LPersona = nullptr;
+    TM61Descripcio* DescPersona = nullptr;
+    QLabel* LAsunto = nullptr;
+    TM61Descripcio* DescAsunto = nullptr;
+    QSplitter* SplitterSpool = nullptr;
+    QWidget* PanellPreviewSpool = nullptr;
+    TM61Edit* EditFax = nullptr;
 
     // The spool table and its source (the table lives as long as the window).
     std::unique_ptr<TM61Taula> TaulaSpooler;
-    TM61DataSource* DataSourceSpooler;
-    M61CtrlTaules* ControladorTaules;
-    TM61CTId* M61CTId1;
-    QTimer* Timer1;
+    TM61DataSource* DataSourceSpooler = nullptr;
+    M61CtrlTaules* ControladorTaules = nullptr;
+    TM61CTId* M61CTId1 = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // The embedded mail window, owned by this window.
     TM61MAILTF* FinestraCorreu = nullptr;
