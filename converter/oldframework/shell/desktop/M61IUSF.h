@@ -21,6 +21,6 @@ public:
     TResultatImportacioUsuaris Resultat;
 
     void AceptarClick();
-    // Runs the import of the chosen program and names a failure to the user.
+    // Runs the import of the chosen program into Resultat (OK names a failure to the user).
     void ImportaUsuarisPrograma();
 };
