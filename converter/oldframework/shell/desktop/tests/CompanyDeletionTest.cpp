@@ -22,12 +22,7 @@ protected:
     void SetUp() override
     {
         CompanyUtility::SetUp();
-        CopiaEmpresa(QStringLiteral("07"), QStringLiteral("TALLERES PÉREZ, S.A."));
-        const QString imatges = Carpeta(QStringLiteral("IMG"));
-        for (const char* nom : {"TXEMP$Z007$$K1.JPG", "TXEMP$Z001$$K1.JPG"}) {
-            QFile imatge(CamiLocal(imatges + QLatin1String(nom)));
-            ASSERT_TRUE(imatge.open(QIODevice::WriteOnly));
-        }
+        Empresa07AmbImatges();
     }
 
     // The duplicate of company 07 in the list folder's "DUP\", described for parNom and parAny.

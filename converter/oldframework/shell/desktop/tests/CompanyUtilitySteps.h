@@ -110,6 +110,17 @@ protected:
         ini.Close();
     }
 
+    // Company 07 copied from 01 under another name, with a picture of its own and one of 01.
+    static void Empresa07AmbImatges()
+    {
+        CopiaEmpresa(QStringLiteral("07"), QStringLiteral("TALLERES PÉREZ, S.A."));
+        const QString imatges = Carpeta(QStringLiteral("IMG"));
+        for (const char* nom : {"TXEMP$Z007$$K1.JPG", "TXEMP$Z001$$K1.JPG"}) {
+            QFile imatge(CamiLocal(imatges + QLatin1String(nom)));
+            ASSERT_TRUE(imatge.open(QIODevice::WriteOnly));
+        }
+    }
+
     static QStringList Fitxers(const QString& parCarpeta, const QString& parMascara)
     {
         return QDir(CamiLocal(parCarpeta)).entryList({parMascara}, QDir::Files, QDir::Name);
