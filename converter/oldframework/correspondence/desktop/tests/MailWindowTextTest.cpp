@@ -77,7 +77,7 @@ protected:
     static QByteArray PlantillaRTF()
     {
         return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Estimado "
-               "{\\field{\\*\\fldinst MERGEFIELD C_NOMBRE}{\\fldrslt C_NOMBRE}}:\\par}";
+               "{\\field{\\*\\fldinst MERGEFIELD 0030C_NOMBRE}{\\fldrslt C_NOMBRE}}:\\par}";
     }
     static QString Texte(int parNumero) { return M61GLOB->Texte(parNumero).trimmed(); }
 
@@ -195,7 +195,11 @@ TEST_F(MailWindowText, TheToolbarFormatsTheTextAndInsertsPictures)
     ASSERT_TRUE(imatge.save(jpeg, "JPEG"));
     ResponModal("QFileDialog", [jpeg](QWidget* parModal) {
         auto* dialeg = static_cast<QFileDialog*>(parModal);
-        dialeg->selectFile(jpeg);
+        EXPECT_EQ(dialeg->nameFilters().size(), 3);
+        dialeg->selectNameFilter(dialeg->nameFilters().value(1));
+        dialeg->setDirectory(QFileInfo(jpeg).absolutePath());
+        if (auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nom->setText(QFileInfo(jpeg).fileName());
         QMetaObject::invokeMethod(dialeg, "accept");
     });
     finestra->RTFEdit->moveCursor(QTextCursor::End);
