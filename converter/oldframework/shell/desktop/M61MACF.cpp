@@ -21,7 +21,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 QString TM61MACFIF::UltimaMacroGravada;
 
@@ -110,6 +109,17 @@ QString TM61MACFIF::FitxerFila(int parFila) const
     return NomFitxerMacroFinestra(CarpetaArrelMacros(), M61GLOB->CodiModul, Llista->Cells(0, parFila));
 }
 
+QList<int> TM61MACFIF::FilesTriades() const
+{
+    QList<int> files;
+    for (const QModelIndex& index : Llista->selectionModel()->selectedRows())
+        files << index.row() + 1;
+    if (files.isEmpty())
+        files << Llista->Row();
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 void TM61MACFIF::CarregaLlista()
 {
     Llista->clearContents();
@@ -146,14 +156,8 @@ void TM61MACFIF::AceptarClick()
 {
     if (MacroReproduint() || MacroGravant() || NombreMacros == 0)
         return;
-    QList<int> files;
-    for (const QModelIndex& index : Llista->selectionModel()->selectedRows())
-        files << index.row() + 1;
-    if (files.isEmpty())
-        files << Llista->Row();
-    std::sort(files.begin(), files.end());
     QStringList cua;
-    for (int fila : files)
+    for (int fila : FilesTriades())
         if (!Llista->Cells(0, fila).isEmpty())
             cua << FitxerFila(fila);
     if (cua.isEmpty())
@@ -170,12 +174,9 @@ void TM61MACFIF::BorrarClick()
     if (!Borrar->isEnabled()
         || MostraMissatgeIdiomaM61(kTextEsborraMacros, m61Avis, m61b::Si | m61b::No, 0, 0) != m61r::Si)
         return;
-    QList<int> files;
-    for (const QModelIndex& index : Llista->selectionModel()->selectedRows())
-        files << index.row() + 1;
-    if (files.isEmpty())
-        files << Llista->Row();
-    std::sort(files.begin(), files.end(), std::greater<int>());
+    // From the bottom row up, so that the rows still to go keep their numbers.
+    QList<int> files = FilesTriades();
+    std::reverse(files.begin(), files.end());
     for (int fila : files) {
         EsborraFitxer(FitxerFila(fila), true);
         Llista->removeRow(fila - 1);

@@ -46,6 +46,8 @@ protected:
 private:
     void FormCreate();
     QString FitxerFila(int parFila) const;
+    // The list's rows chosen (the selected ones, else the current one), top first.
+    QList<int> FilesTriades() const;
 };
 
 class TM61MACF2F : public TTM61TRAR {
