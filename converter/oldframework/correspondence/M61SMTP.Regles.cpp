@@ -372,6 +372,83 @@ private:
     bool fAcabat = false;
 };
 
+// The thread's events wait in a list that a clock of the main thread empties into the view: the
+// sender is also called from inside the handling of a posted event (a mailing run from a zero
+// timer), where queued signals would not arrive until it returned.
+class tCuaEsdevenimentsSMTP {
+public:
+    // Called on the sending thread.
+    void Afegeix(std::function<void()> parEsdeveniment)
+    {
+        std::lock_guard<std::mutex> bloqueig(fMutex);
+        fPendents << std::move(parEsdeveniment);
+    }
+    // Runs, on the main thread, what the thread told so far.
+    void Executa()
+    {
+        QList<std::function<void()>> esdeveniments;
+        {
+            std::lock_guard<std::mutex> bloqueig(fMutex);
+            esdeveniments.swap(fPendents);
+        }
+        for (const std::function<void()>& esdeveniment : esdeveniments)
+            esdeveniment();
+    }
+
+private:
+    std::mutex fMutex;
+    QList<std::function<void()>> fPendents;
+};
+
+// The thread's signals (emitted on its own thread) reach the view through the list.
+void ConnectaFilAVistaSMTP(TSenderThread& parFil, tCuaEsdevenimentsSMTP& parCua, TM61VistaEnviamentSMTP* parVista,
+                           const std::function<void(const QString&)>& parAfegeixDetall)
+{
+    QObject::connect(&parFil, &TSenderThread::OnEstat, [&parCua, parVista](int parEstat, const QString& parText) {
+        parCua.Afegeix([parVista, parEstat, parText] {
+            gDarrerEnviamentSMTP.Detalls << parText;
+            parVista->AfegeixEstat(parEstat, parText);
+        });
+    });
+    QObject::connect(&parFil, &TSenderThread::OnIniciTreball, [&parCua, parVista](int parMode, qint64 parTotal) {
+        parCua.Afegeix([parVista, parMode, parTotal] { parVista->IniciProgres(parMode, parTotal); });
+    });
+    QObject::connect(&parFil, &TSenderThread::OnTreball, [&parCua, parVista](int parMode, qint64 parPosicio) {
+        parCua.Afegeix([parVista, parMode, parPosicio] { parVista->AvancaProgres(parMode, parPosicio); });
+    });
+    QObject::connect(&parFil, &TSenderThread::OnFiTreball, [&parCua, parVista](int parMode) {
+        parCua.Afegeix([parVista, parMode] { parVista->FiProgres(parMode); });
+    });
+    QObject::connect(&parFil, &TSenderThread::OnError, [&parCua, &parAfegeixDetall](const QString& parText) {
+        parCua.Afegeix([&parAfegeixDetall, parText] {
+            if (!parText.trimmed().isEmpty())
+                parAfegeixDetall(parText);
+        });
+    });
+}
+
+tM61DadesCorreuSMTP DadesCorreuSMTP(const QString& parServidor, bool parAutenticar, const QString& parUsuari,
+                                    const QString& parClau, bool parAvisRecepcio, const QString& parDe,
+                                    const QString& parDestinataris, const QString& parBustiaRecepcio,
+                                    const QString& parAssumpte, const QStringList& parAdjunts,
+                                    const QStringList& parNomsAdjunts, const QString& parCos)
+{
+    tM61DadesCorreuSMTP dades;
+    dades.Servidor = parServidor;
+    dades.Autenticar = parAutenticar;
+    dades.Usuari = parUsuari;
+    dades.Clau = parClau;
+    dades.AvisRecepcio = parAvisRecepcio;
+    dades.De = parDe;
+    dades.Destinataris = parDestinataris;
+    dades.BustiaRecepcio = parBustiaRecepcio;
+    dades.Assumpte = parAssumpte;
+    dades.Adjunts = parAdjunts;
+    dades.NomsAdjunts = parNomsAdjunts;
+    dades.Cos = parCos;
+    return dades;
+}
+
 }  // namespace
 
 quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QString& parUsuari, const QString& parClau,
@@ -387,7 +464,7 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
         vista = std::make_unique<TM61VistaSenseFinestraSMTP>();
     const bool dadesCompletes =
         !parServidor.trimmed().isEmpty() && !parUsuari.trimmed().isEmpty() && !parClau.trimmed().isEmpty();
-    const auto afegeixDetall = [&vista](const QString& parLinia) {
+    const std::function<void(const QString&)> afegeixDetall = [&vista](const QString& parLinia) {
         gDarrerEnviamentSMTP.Detalls << parLinia;
         vista->AfegeixDetall(parLinia);
     };
@@ -406,75 +483,31 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
         return 0;
     }
 
-    tM61DadesCorreuSMTP dades;
-    dades.Servidor = parServidor;
-    dades.Autenticar = parAutenticar;
-    dades.Usuari = parUsuari;
-    dades.Clau = parClau;
-    dades.AvisRecepcio = parAvisRecepcio;
-    dades.De = parDe;
-    dades.Destinataris = parDestinataris;
-    dades.BustiaRecepcio = parBustiaRecepcio;
-    dades.Assumpte = parAssumpte;
-    dades.Adjunts = parAdjunts;
-    dades.NomsAdjunts = parNomsAdjunts;
-    dades.Cos = parCos;
     const QString marca = DonaMarcaTemps();
     if (parAvisRecepcio)
         parMessageID = marca;
-    tM61MissatgeSMTP missatge =
-        ConstrueixMissatgeSMTP(dades, marca, M61GLOB ? M61GLOB->NomPrograma : QCoreApplication::applicationName());
+    tM61MissatgeSMTP missatge = ConstrueixMissatgeSMTP(
+        DadesCorreuSMTP(parServidor, parAutenticar, parUsuari, parClau, parAvisRecepcio, parDe, parDestinataris,
+                        parBustiaRecepcio, parAssumpte, parAdjunts, parNomsAdjunts, parCos),
+        marca, M61GLOB ? M61GLOB->NomPrograma : QCoreApplication::applicationName());
 
     tM72CompteSortida compte;
     compte.Servidor = parServidor.trimmed();
     compte.Usuari = parAutenticar ? parUsuari : QString();
     compte.Clau = parAutenticar ? parClau : QString();
     compte.Adreca = missatge.De;
+    // Made before the thread, so that it outlives it also when the wait is left by an exception.
+    tCuaEsdevenimentsSMTP cua;
     TSenderThread fil(compte, std::move(missatge));
     fil.TempsConnexio = TempsConnexioSMTP;
     fil.ConnectaA = ConnectaASMTP;
     TM61VistaEnviamentSMTP* finestra = vista.get();
-    // The thread's events wait in a list that a clock of the main thread empties into the view:
-    // the sender is also called from inside the handling of a posted event (a mailing run from a
-    // zero timer), where queued signals would not arrive until it returned.
-    std::mutex mutex;
-    QList<std::function<void()>> pendents;
-    const auto encua = [&mutex, &pendents](std::function<void()> parEsdeveniment) {
-        std::lock_guard<std::mutex> bloqueig(mutex);
-        pendents << std::move(parEsdeveniment);
-    };
-    QObject::connect(&fil, &TSenderThread::OnEstat, [&encua, finestra](int parEstat, const QString& parText) {
-        encua([finestra, parEstat, parText] {
-            gDarrerEnviamentSMTP.Detalls << parText;
-            finestra->AfegeixEstat(parEstat, parText);
-        });
-    });
-    QObject::connect(&fil, &TSenderThread::OnIniciTreball, [&encua, finestra](int parMode, qint64 parTotal) {
-        encua([finestra, parMode, parTotal] { finestra->IniciProgres(parMode, parTotal); });
-    });
-    QObject::connect(&fil, &TSenderThread::OnTreball, [&encua, finestra](int parMode, qint64 parPosicio) {
-        encua([finestra, parMode, parPosicio] { finestra->AvancaProgres(parMode, parPosicio); });
-    });
-    QObject::connect(&fil, &TSenderThread::OnFiTreball, [&encua, finestra](int parMode) {
-        encua([finestra, parMode] { finestra->FiProgres(parMode); });
-    });
-    QObject::connect(&fil, &TSenderThread::OnError, [&encua, &afegeixDetall](const QString& parText) {
-        encua([&afegeixDetall, parText] {
-            if (!parText.trimmed().isEmpty())
-                afegeixDetall(parText);
-        });
-    });
+    ConnectaFilAVistaSMTP(fil, cua, finestra, afegeixDetall);
     bool final = false;
     // Runs what the thread told; once it has ended, its outcome.
     const auto buida = [&] {
-        QList<std::function<void()>> esdeveniments;
         const bool acabat = fil.isFinished();
-        {
-            std::lock_guard<std::mutex> bloqueig(mutex);
-            esdeveniments.swap(pendents);
-        }
-        for (const std::function<void()>& esdeveniment : esdeveniments)
-            esdeveniment();
+        cua.Executa();
         if (acabat && !final) {
             final = true;
             finestra->EnviamentAcabat(fil.EnviamentCorrecte, dadesCompletes);
