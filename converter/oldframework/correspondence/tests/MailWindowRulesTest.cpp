@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasAdreces {"a@x.es; b@y.es;", "a@x.es;b@y.es"},
         // The final full stop of a sentence goes; a name before the address goes.
         CasAdreces {"Escribid a Pere pere@asesoria.cat.", "pere@asesoria.cat"},
-        CasAdreces {"Correo: luis@a.es    \r\notro", "luis@a.es"},
+        // The blanks before a line break go, but the break delimits nothing: what follows it
+        // stays with the address (the picker hands a field's lines over one by one).
+        CasAdreces {"Correo: luis@a.es    \r\notro", "luis@a.es\r\notro"},
         CasAdreces {"sin dirección", ""}));
 
 TEST(MailFaxDigits, OnlyDigitsAndTheExtensionCommaStay)
