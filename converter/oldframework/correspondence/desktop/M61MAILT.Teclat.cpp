@@ -263,11 +263,7 @@ bool TM61MAILTF::FormKeyDown(QKeyEvent* parTecla)
         const bool totSeleccionat = cursor.hasSelection() && cursor.selectionStart() == 0
             && cursor.selectionEnd() >= RTFEdit->document()->characterCount() - 1;
         if ((cursor.position() == 0 && !cursor.hasSelection()) || totSeleccionat) {
-            for (QWidget* control : {static_cast<QWidget*>(EditAdjunts), static_cast<QWidget*>(Asunto),
-                                     static_cast<QWidget*>(AddrEMail), static_cast<QWidget*>(Fax),
-                                     static_cast<QWidget*>(Localidad), static_cast<QWidget*>(EditCondicion)})
-                if (Enfoca(control))
-                    return true;
+            EnfocaPrimer({EditAdjunts, Asunto, AddrEMail, Fax, Localidad, EditCondicion});
             return true;
         }
     }
@@ -324,54 +320,42 @@ bool TM61MAILTF::FormKeyDown(QKeyEvent* parTecla)
 
 bool TM61MAILTF::TeclaRetrocesCodi(quint8 a)
 {
-    auto primer = [this](std::initializer_list<QWidget*> parControls) {
-        for (QWidget* control : parControls)
-            if (Enfoca(control))
-                return true;
-        return false;
-    };
     switch (a) {
-    case 2: return primer({NomGrup, NumGrup}) || true;
-    case 3: return primer({ComboFichero}) || true;
-    case 21: return primer({CheckConfirmarLectura, RadioGEnvio, SeleccionFAX, SeleccionCARTA});
+    case 2: return EnfocaPrimer({NomGrup, NumGrup}) || true;
+    case 3: return EnfocaPrimer({ComboFichero}) || true;
+    case 21: return EnfocaPrimer({CheckConfirmarLectura, RadioGEnvio, SeleccionFAX, SeleccionCARTA});
     case 17:
-    case 18: return primer({RTFEdit}) || true;
-    case 16: return primer({SeleccionFAX, SeleccionCARTA, RTFEdit}) || true;
-    case 19: return primer({RadioGEnvio}) || true;
-    case 20: return primer({CheckGravar_a_CRM, RadioGEnvio}) || true;
-    case 13: return primer({Asunto}) || true;
+    case 18: return EnfocaPrimer({RTFEdit}) || true;
+    case 16: return EnfocaPrimer({SeleccionFAX, SeleccionCARTA, RTFEdit}) || true;
+    case 19: return EnfocaPrimer({RadioGEnvio}) || true;
+    case 20: return EnfocaPrimer({CheckGravar_a_CRM, RadioGEnvio}) || true;
+    case 13: return EnfocaPrimer({Asunto}) || true;
     default: return false;
     }
 }
 
 bool TM61MAILTF::TeclaEnterCodi(quint8 a)
 {
-    auto primer = [this](std::initializer_list<QWidget*> parControls) {
-        for (QWidget* control : parControls)
-            if (Enfoca(control))
-                return true;
-        return false;
-    };
     switch (a) {
     case 17:
     case 18:
-        if (!primer({RadioGEnvio}))
+        if (!EnfocaPrimer({RadioGEnvio}))
             BotoFINClick();
         return true;
     case 16:
-        if (!primer({CheckGravar_a_CRM, CheckConfirmarLectura}))
+        if (!EnfocaPrimer({CheckGravar_a_CRM, CheckConfirmarLectura}))
             BotoFINClick();
         return true;
-    case 11: return primer({NomPais}) || true;
+    case 11: return EnfocaPrimer({NomPais}) || true;
     case 19:
-        if (!primer({CheckConfirmarLectura}))
+        if (!EnfocaPrimer({CheckConfirmarLectura}))
             BotoFINClick();
         return true;
     case 20: BotoFINClick(); return true;
-    case 2: return primer({ComboCampoEmail, EditCondicion}) || true;
-    case 3: primer({EditCondicion}); return false;
-    case 14: return primer({EditAdjunts, RTFEdit}) || true;
-    case 13: return primer({RTFEdit}) || true;
+    case 2: return EnfocaPrimer({ComboCampoEmail, EditCondicion}) || true;
+    case 3: EnfocaPrimer({EditCondicion}); return false;
+    case 14: return EnfocaPrimer({EditAdjunts, RTFEdit}) || true;
+    case 13: return EnfocaPrimer({RTFEdit}) || true;
     default: return false;
     }
 }
@@ -403,6 +387,14 @@ bool TM61MAILTF::Enfoca(QWidget* parControl)
     if (codi.isValid() && QApplication::focusWidget() != parControl)
         EntraControl(parControl, codi.value<quint8>());
     return true;
+}
+
+bool TM61MAILTF::EnfocaPrimer(std::initializer_list<QWidget*> parControls)
+{
+    for (QWidget* control : parControls)
+        if (Enfoca(control))
+            return true;
+    return false;
 }
 
 void TM61MAILTF::ReiniciaFinestra()

@@ -538,9 +538,7 @@ void TM61MAILTF::CorreuFaxClick()
         Enfoca(Aceptar);
         return;
     }
-    for (QWidget* control : {static_cast<QWidget*>(Fax), static_cast<QWidget*>(AddrEMail), static_cast<QWidget*>(Numero)})
-        if (Enfoca(control))
-            return;
+    EnfocaPrimer({Fax, AddrEMail, Numero});
 }
 
 void TM61MAILTF::ActualitzaPropietari()

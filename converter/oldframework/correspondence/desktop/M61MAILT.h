@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAbstractButton;
@@ -360,6 +361,8 @@ private:
     void PosaTipusNumero();
     // Focuses a control that is shown and enabled (its focus code follows); false otherwise.
     bool Enfoca(QWidget* parControl);
+    // Focuses the first of the controls that can take the focus; false when none can.
+    bool EnfocaPrimer(std::initializer_list<QWidget*> parControls);
     bool TeclaRetrocesCodi(quint8 parCodi);
     bool TeclaEnterCodi(quint8 parCodi);
     // Embedded: the owner's buttons for this page and its layout.
