@@ -292,18 +292,11 @@ void TM61SPELVF::NotFoundRichEditChange()
     const QTextCursor abans = NotFoundRichEdit->textCursor();
     const int inici = abans.selectionStart();
     const int llargada = abans.selectionEnd() - abans.selectionStart();
-    const QStringList suggeriments = [this] {
-        QStringList llista;
-        for (int i = 0; i < SuggestionsListbox->count(); ++i)
-            llista << SuggestionsListbox->item(i)->text();
-        return llista;
-    }();
     MostraContext();
     QTextCursor cursor(NotFoundRichEdit->document());
     cursor.setPosition(std::min(inici, int(NotFoundRichEdit->toPlainText().size())));
     cursor.setPosition(std::min(inici + llargada, int(NotFoundRichEdit->toPlainText().size())), QTextCursor::KeepAnchor);
     NotFoundRichEdit->setTextCursor(cursor);
-    Q_UNUSED(suggeriments);
 }
 
 QString TM61SPELVF::SuggerimentSeleccionat() const
