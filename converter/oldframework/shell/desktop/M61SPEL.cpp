@@ -49,6 +49,21 @@ QString CarpetaArrelSpel()
     return M61GLOB ? M61GLOB->CarpetaArrel : QString();
 }
 
+// The first dictionary folder (with the program's folders and, last, the program's own folder
+// on this system, where the installation keeps the main dictionaries of this system's hunspell)
+// that holds the main dictionary and where it reads; empty when none does.
+QString CarpetaDiccionariLlegibleSpel(QStringList parCarpetes, const QString& parCarpetaPrograma, const QString& parPrincipal)
+{
+    CompletaCarpetesSpel(parCarpetes, parCarpetaPrograma);
+    parCarpetes << QCoreApplication::applicationDirPath() + u'/';
+    for (const QString& carpeta : parCarpetes) {
+        const QString trobada = CarpetaAmbDiccionariSpel({carpeta}, parPrincipal);
+        if (!trobada.isEmpty() && LlegeixDiccionariPrincipal(trobada, parPrincipal))
+            return trobada;
+    }
+    return QString();
+}
+
 bool EsControlSpel(QWidget* parControl)
 {
     return qobject_cast<QTextEdit*>(parControl) || qobject_cast<QPlainTextEdit*>(parControl) || qobject_cast<QLineEdit*>(parControl);
@@ -100,27 +115,14 @@ QString tW23CorrectorOrtografic::DonaNomDiccionariUsuari(int parIdioma) const
 
 QString tW23CorrectorOrtografic::DonaCarpetaDiccionaris() const
 {
-    // The dictionary folders, then the program's own folder, where the installation keeps the
-    // main dictionaries of this system's hunspell.
-    QStringList carpetes = Configuracio.Carpetes;
-    CompletaCarpetesSpel(carpetes, CarpetaPrograma());
-    carpetes << QCoreApplication::applicationDirPath() + u'/';
-    const QString principal = Configuracio.Principals.value(0, NomDiccionariPrincipalSpel(1));
-    for (const QString& carpeta : carpetes) {
-        const QString trobada = CarpetaAmbDiccionariSpel({carpeta}, principal);
-        if (!trobada.isEmpty() && LlegeixDiccionariPrincipal(trobada, principal))
-            return trobada;
-    }
-    return QString();
+    return CarpetaDiccionariLlegibleSpel(Configuracio.Carpetes, CarpetaPrograma(),
+                                         Configuracio.Principals.value(0, NomDiccionariPrincipalSpel(1)));
 }
 
 bool tW23CorrectorOrtografic::DiccionarisInstallats() const
 {
     // The add-on module of the dictionaries is there when the Spanish main dictionary reads.
-    tW23CorrectorOrtografic prova(nullptr);
-    prova.Configuracio.Carpetes = Configuracio.Carpetes;
-    prova.Configuracio.Principals = {NomDiccionariPrincipalSpel(1)};
-    return !prova.DonaCarpetaDiccionaris().isEmpty();
+    return !CarpetaDiccionariLlegibleSpel(Configuracio.Carpetes, CarpetaPrograma(), NomDiccionariPrincipalSpel(1)).isEmpty();
 }
 
 QList<QWidget*> tW23CorrectorOrtografic::Controls() const
