@@ -60,7 +60,7 @@ bool M61MailtEsCaixaText(const QWidget* parControl)
 }
 
 // The caret to the start and the selection dropped; the framework's message 2024 to a box.
-void M61MailtCaretAlPrincipi(QWidget* parControl, bool)
+void M61MailtPortaCaretAlPrincipi(QWidget* parControl)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(parControl)) {
         edit->deselect();
@@ -410,7 +410,7 @@ void TM61MAILTF::BotoINIClick()
     QWidget* focus = QApplication::focusWidget();
     if (a == 15) {
         if (focus && M61MailtEsCaixaText(focus) && !M61MailtCaretAlPrincipi(focus)) {
-            M61MailtCaretAlPrincipi(focus, true);
+            M61MailtPortaCaretAlPrincipi(focus);
             return;
         }
         if (MostraMissatgeIdiomaM61(1397, m61Confirmacio, m61b::Si | m61b::No, 0, 1300) == m61r::Si)
@@ -429,7 +429,7 @@ void TM61MAILTF::BotoINIClick()
         return;
     }
     if (focus && M61MailtEsCaixaText(focus) && !M61MailtCaretAlPrincipi(focus)) {
-        M61MailtCaretAlPrincipi(focus, true);
+        M61MailtPortaCaretAlPrincipi(focus);
         return;
     }
     ReiniciaFinestra();
