@@ -322,8 +322,8 @@ void TM61MAILTF::TriaAdrecaEMail()
     for (int i = 0; i < noms.size(); ++i) {
         if (noms[i] == camps.EMail || DonaLongitudCamp(*taula, noms[i]) < 10)
             continue;
-        const bool memo = DonaTipusCamp(*taula, noms[i]) == u'M';
-        if (!(memo && i < estandard) && i < estandard)
+        // Among the table's standard fields only its memos; every user-defined field after them.
+        if (i < estandard && DonaTipusCamp(*taula, noms[i]) != u'M')
             continue;
         const QString valor = taula->FieldByName(noms[i]).AsString();
         if (valor.contains(u'@'))
