@@ -188,6 +188,35 @@ QString AdrecaEnvelopeSMTP(const QString& parAdreca)
     return adreca.trimmed();
 }
 
+// An inline picture: its display name is its content id, the character 2 and its file name.
+tM72PartCorreu PartImatgeEnLiniaSMTP(const QString& parCami, const QString& parNom)
+{
+    const int separador = int(parNom.indexOf(QChar(2)));
+    QString id = parNom.left(separador).trimmed();
+    if (!id.startsWith(u'<'))
+        id = u'<' + id + u'>';
+    tM72PartCorreu part;
+    part.Fitxer = parCami;
+    part.Codificacio = "base64";
+    part.Tipus = "image/jpeg";
+    part.NomFitxer = parNom.mid(separador + 1);
+    part.Capcaleres << "Content-ID: " + id.toUtf8()
+                    << "Content-Disposition: inline; filename=\"" + part.NomFitxer.toUtf8() + '"';
+    return part;
+}
+
+// A file attachment under its display name (the file's own when blank), typed by its extension.
+tM72PartCorreu PartAdjuntSMTP(const QString& parCami, const QString& parNom)
+{
+    static const QMimeDatabase tipusMime;
+    tM72PartCorreu part;
+    part.Fitxer = parCami;
+    part.Codificacio = "base64";
+    part.NomFitxer = parNom.trimmed().isEmpty() ? QFileInfo(parCami).fileName() : parNom;
+    part.Tipus = tipusMime.mimeTypeForFile(part.NomFitxer, QMimeDatabase::MatchExtension).name().toUtf8();
+    return part;
+}
+
 }  // namespace
 
 tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP& parDades, const QString& parMarcaTemps,
@@ -230,31 +259,15 @@ tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP& parDades, con
         const QList<tM72PartCorreu> textos{PartTextSMTP("text/plain", LiniesCRLF(TextPlaDeHTML(QString::fromUtf8(html)))),
                                            PartTextSMTP("text/html", html)};
         QList<tM72PartCorreu> imatges, adjunts;
-        static const QMimeDatabase tipusMime;
         for (int i = 0; i < parDades.Adjunts.size(); ++i) {
             const QString& cami = parDades.Adjunts.at(i);
             if (!QFileInfo::exists(cami))
                 continue;
             const QString nom = NetejaValorCapcalera(parDades.NomsAdjunts.value(i));
-            tM72PartCorreu part;
-            part.Fitxer = cami;
-            part.Codificacio = "base64";
-            const int separador = int(nom.indexOf(QChar(2)));
-            if (separador >= 0) {
-                QString id = nom.left(separador).trimmed();
-                if (!id.startsWith(u'<'))
-                    id = u'<' + id + u'>';
-                const QString fitxer = nom.mid(separador + 1);
-                part.Tipus = "image/jpeg";
-                part.NomFitxer = fitxer;
-                part.Capcaleres << "Content-ID: " + id.toUtf8()
-                                << "Content-Disposition: inline; filename=\"" + fitxer.toUtf8() + '"';
-                imatges << part;
-            } else {
-                part.NomFitxer = nom.trimmed().isEmpty() ? QFileInfo(cami).fileName() : nom;
-                part.Tipus = tipusMime.mimeTypeForFile(part.NomFitxer, QMimeDatabase::MatchExtension).name().toUtf8();
-                adjunts << part;
-            }
+            if (nom.contains(QChar(2)))
+                imatges << PartImatgeEnLiniaSMTP(cami, nom);
+            else
+                adjunts << PartAdjuntSMTP(cami, nom);
         }
         const QByteArray relacionat = "multipart/related; type=\"multipart/alternative\"";
         if (!imatges.isEmpty() && !adjunts.isEmpty()) {
