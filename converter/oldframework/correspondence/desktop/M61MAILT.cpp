@@ -32,7 +32,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -600,11 +599,6 @@ void TM61MAILTF::showEvent(QShowEvent* parEvent)
 {
     QWidget::showEvent(parEvent);
     FormActivate();
-}
-
-void TM61MAILTF::closeEvent(QCloseEvent* parEvent)
-{
-    QWidget::closeEvent(parEvent);
 }
 
 namespace {

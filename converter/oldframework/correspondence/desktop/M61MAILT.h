@@ -344,7 +344,6 @@ protected:
     void keyPressEvent(QKeyEvent* parEvent) override;
     void resizeEvent(QResizeEvent* parEvent) override;
     void showEvent(QShowEvent* parEvent) override;
-    void closeEvent(QCloseEvent* parEvent) override;
 
 private:
     void CreaControls();
