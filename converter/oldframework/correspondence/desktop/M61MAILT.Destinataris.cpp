@@ -281,7 +281,8 @@ void TM61MAILTF::BuscaDestinatari()
 
 void TM61MAILTF::TriaAdrecaEMail()
 {
-    TM61Taula* taula = FontDestinataris <= 4 ? TaulesDestinataris[size_t(FontDestinataris - 1)] : nullptr;
+    TM61Taula* taula =
+        FontDestinataris >= 1 && FontDestinataris <= 4 ? TaulesDestinataris[size_t(FontDestinataris - 1)] : nullptr;
     if (!taula || !taula->Active())
         return;
     const QString nomTaula = M61MailtNomTaula(*taula);
