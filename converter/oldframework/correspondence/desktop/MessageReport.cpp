@@ -30,6 +30,8 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 std::function<bool(const tM61EnvDadesSpooler&, const QString&)> OnFusionaCosMissatge;
 bool MarcaFaxImpressora = false;
@@ -65,6 +67,40 @@ quint32 ColorPlataforma(const QColor& parColor)
 {
     return quint32(parColor.red()) | quint32(parColor.green()) << 8 | quint32(parColor.blue()) << 16;
 }
+
+// The state of each job of a run, made by its preparation and dropped by its end. The preview's
+// print makes a job of its own with the preview's callbacks: it must not share the preview's
+// stream and counters, nor, printing on the queue's thread, its documents.
+template <class TEstat>
+class TEstatsPerTreball {
+public:
+    TEstat& Nou(const DadesTreball& parTreball)
+    {
+        const std::lock_guard<std::mutex> bloqueig(fMutex);
+        std::unique_ptr<TEstat>& estat = fEstats[&parTreball];
+        estat = std::make_unique<TEstat>();
+        return *estat;
+    }
+    TEstat* De(const DadesTreball& parTreball)
+    {
+        const std::lock_guard<std::mutex> bloqueig(fMutex);
+        const auto estat = fEstats.find(&parTreball);
+        return estat == fEstats.end() ? nullptr : estat->second.get();
+    }
+    void Treu(const DadesTreball& parTreball)
+    {
+        std::unique_ptr<TEstat> estat;
+        const std::lock_guard<std::mutex> bloqueig(fMutex);
+        if (const auto trobat = fEstats.find(&parTreball); trobat != fEstats.end()) {
+            estat = std::move(trobat->second);
+            fEstats.erase(trobat);
+        }
+    }
+
+private:
+    std::mutex fMutex;
+    std::map<const DadesTreball*, std::unique_ptr<TEstat>> fEstats;
+};
 
 // Draws the records of the RTF layer that fall in one page's band of the document, shifted to
 // the page's place on a report canvas: layout units (96 per inch) to device pixels.
@@ -682,31 +718,38 @@ quint16 ImprimeixMissatge(const QString& parFitxer, const QString& parTitol, con
 {
     const TDadesMissatge dades{parFitxer, parReferencia, parAssumpte, parEmpresaEnvia, parEmpresa,
                                parPersona, parDesti,     parDiaHora,  parMedi};
-    auto estat = std::make_shared<TVariableLlistat>();
-    const TM61OnPrepara prepara = [estat, dades](DadesTreball& parTreball) {
+    auto estats = std::make_shared<TEstatsPerTreball<TVariableLlistat>>();
+    const TM61OnPrepara prepara = [estats, dades](DadesTreball& parTreball) {
         TInforme& informe = *parTreball.Informe->DonaInforme();
-        if (PreparaMissatge(*estat, informe, dades))
+        TVariableLlistat& estat = estats->Nou(parTreball);
+        if (PreparaMissatge(estat, informe, dades))
             return true;
-        TVariableLlistat* e = estat.get();
+        TVariableLlistat* e = &estat;
         informe.OnImprimeixSeccio = [e](TInforme& parInforme, TPlanaDisseny& parPlana, TCanvasInforme* parCanvas,
                                         qint32 parX, qint32 parY) {
             DibuixaSeccioMissatge(*e, parInforme, parPlana, parCanvas, parX, parY);
         };
         return false;
     };
-    const TM61OnSeguent seguent = [estat](DadesTreball& parTreball, TOperacioNext parOperacio) {
+    const TM61OnSeguent seguent = [estats](DadesTreball& parTreball, TOperacioNext parOperacio) {
+        TVariableLlistat* estat = estats->De(parTreball);
+        if (!estat)
+            return true;
         TInforme& informe = *parTreball.Informe->DonaInforme();
         TRecorregutMissatge recorregut(*estat, informe);
         if (parOperacio == TOperacioNext::toFirst)
             return recorregut.Primer();
         return recorregut.Seguent();
     };
-    const TM61OnFinal final = [estat](DadesTreball& parTreball) {
+    const TM61OnFinal final = [estats](DadesTreball& parTreball) {
         if (parTreball.Informe && parTreball.Informe->InformeCarregat())
             parTreball.Informe->InformeCarregat()->OnImprimeixSeccio = nullptr;
-        estat->Stream.close();
-        if (estat->CopiaLocal)
-            QFile::remove(estat->Fitxer);
+        if (TVariableLlistat* estat = estats->De(parTreball)) {
+            estat->Stream.close();
+            if (estat->CopiaLocal)
+                QFile::remove(estat->Fitxer);
+        }
+        estats->Treu(parTreball);
         return false;
     };
     return ExecutaLlistat(false, parMode, QStringLiteral("M61MAILI"), 0, {}, {},
@@ -749,27 +792,27 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
         tLLPaginaGravada Registres;
         double Dpi = 96;
     };
-    auto estat = std::make_shared<TEstatPeces>();
+    auto estats = std::make_shared<TEstatsPerTreball<TEstatPeces>>();
     const QString base = DonaNomTemporalCua();
     auto peca = [base](const TEstatPeces& parEstat) {
         return base + (parEstat.Caratula ? QStringLiteral(".C%1").arg(parEstat.Pagina, 2, 10, QLatin1Char('0'))
                                          : QStringLiteral(".%1").arg(parEstat.Pagina, 3, 10, QLatin1Char('0')));
     };
     // The page shown is the piece read when its record came.
-    auto llegeix = [estat, peca]() {
+    auto llegeix = [peca](TEstatPeces& parEstat) {
         QByteArray bytes;
-        if (!CarregaFitxerAStream(peca(*estat), bytes))
+        if (!CarregaFitxerAStream(peca(parEstat), bytes))
             return false;
-        estat->Registres.clear();
+        parEstat.Registres.clear();
         // A piece that cannot be read is a blank page.
-        if (!LlegeixPaginaGravadaSpool(bytes, estat->Registres, estat->Dpi))
-            estat->Registres.clear();
+        if (!LlegeixPaginaGravadaSpool(bytes, parEstat.Registres, parEstat.Dpi))
+            parEstat.Registres.clear();
         return true;
     };
     auto executat = std::make_shared<bool>(false);
-    const TM61OnPrepara prepara = [estat, base, executat](DadesTreball& parTreball) {
+    const TM61OnPrepara prepara = [estats, base, executat](DadesTreball& parTreball) {
         *executat = true;
-        estat->Pagina = 1;
+        TEstatPeces* estat = &estats->Nou(parTreball);
         estat->Caratula = ExisteixFitxer(base + QStringLiteral(".C01"), false);
         TInforme& informe = *parTreball.Informe->DonaInforme();
         TPlanaDisseny* detall = informe.Plana(informe.Detall);
@@ -780,7 +823,10 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
         };
         return false;
     };
-    const TM61OnSeguent seguent = [estat, llegeix, base](DadesTreball& parTreball, TOperacioNext parOperacio) {
+    const TM61OnSeguent seguent = [estats, llegeix, base](DadesTreball& parTreball, TOperacioNext parOperacio) {
+        TEstatPeces* estat = estats->De(parTreball);
+        if (!estat)
+            return true;
         TInforme& informe = *parTreball.Informe->DonaInforme();
         if (parOperacio == TOperacioNext::toFirst) {
             estat->Pagina = 1;
@@ -788,19 +834,20 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
         } else {
             ++estat->Pagina;
         }
-        bool hiHa = llegeix();
+        bool hiHa = llegeix(*estat);
         if (!hiHa && estat->Caratula) {
             estat->Caratula = false;
             estat->Pagina = 1;
-            hiHa = llegeix();
+            hiHa = llegeix(*estat);
         }
         // Every piece is a page of its own.
         informe.Plana(informe.Detall)->SaltPlana = hiHa;
         return !hiHa;
     };
-    const TM61OnFinal final = [](DadesTreball& parTreball) {
+    const TM61OnFinal final = [estats](DadesTreball& parTreball) {
         if (parTreball.Informe && parTreball.Informe->InformeCarregat())
             parTreball.Informe->InformeCarregat()->OnImprimeixSeccio = nullptr;
+        estats->Treu(parTreball);
         return false;
     };
     const quint16 resultat = ExecutaLlistat(false, parMode, QStringLiteral("M61MAILC"), 0, {}, {}, parametres, prepara,

@@ -118,6 +118,30 @@ TEST_F(MessageReport, ThePreviewNamesTheRecipientsAndItsSendButtonSpools)
     }
 }
 
+TEST_F(MessageReport, ThePreviewsPrintButtonPrintsTheMessageItShows)
+{
+    const QString fitxer = EscriuMissatge(QStringLiteral("FX_0006.TMP"),
+                                          {{kPartSpoolRTF, Rtf(QStringLiteral("Texto del mensaje visto"))},
+                                           {kPartSpoolAdjunt, Adjunt(QStringLiteral("recibo.pdf"), "%PDF")}});
+    EXPECT_EQ(Imprimeix(fitxer, kMediEMail), 0);
+    const QStringList directes = PaginesImpreses();
+    ASSERT_FALSE(directes.isEmpty());
+    EXPECT_TRUE(directes.join(u' ').contains(QStringLiteral("Texto del mensaje visto")));
+    EXPECT_TRUE(directes.join(u' ').contains(QStringLiteral("(Fichero adjunto : recibo.pdf)")));
+
+    // Printed from the preview while it stays open, on the queue's thread.
+    ResponModal("QPrintDialog", [](QWidget* parModal) { static_cast<QDialog*>(parModal)->accept(); });
+    ResponModal("TFPreview", [](QWidget* parModal) {
+        auto* preview = static_cast<TFPreview*>(parModal);
+        preview->ImprimirClick();
+        EXPECT_TRUE(EsperaCuaBuida());
+        preview->close();
+    });
+    Imprimeix(fitxer, kMediEMail, kLlistatPrevisualitzar);
+    ASSERT_TRUE(EsperaCuaBuida());
+    EXPECT_EQ(PaginesImpreses(), directes);
+}
+
 TEST_F(MessageReport, TheSpoolPageViewTakesTheEntrysRecord)
 {
     std::unique_ptr<TM61Taula> spool = ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false);
