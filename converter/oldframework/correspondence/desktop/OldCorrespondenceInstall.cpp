@@ -55,6 +55,7 @@ void TreuCorrespondenciaAntiga()
 {
     EnviaDocumentCorreuFaxPreview = nullptr;
     OnObreFinestraCorreuFax = nullptr;
+    OnCreaFinestraEnviamentSMTP = nullptr;
     OnExtreuAdjuntSpool = nullptr;
     OnNetejaSpool = nullptr;
     TM61MantBotons::OnLlistaGraellaEdicioGlobal = nullptr;
