@@ -106,11 +106,6 @@ TEstatBotonsCorreu BotonsEstado(const TDadesBotonsCorreu& d)
     return e;
 }
 
-QString CampMAILE(TM61Taula& parTaula, const QString& parNom)
-{
-    return parTaula.DonaCampMotor(parNom) ? parTaula.FieldByName(parNom).AsString() : QString();
-}
-
 QString FiltreUsuariSpoolMAILE(QChar parLletra)
 {
     const QChar cometa = parLletra == QLatin1Char('"') ? QLatin1Char('\'') : QLatin1Char('"');
@@ -158,6 +153,11 @@ QString NomSenseExtensioNiCarpetaMAILE(const QString& parNom)
 }
 
 }  // namespace
+
+QString DonaCampSpool(TM61Taula& parTaula, const QString& parNom)
+{
+    return parTaula.DonaCampMotor(parNom) ? parTaula.FieldByName(parNom).AsString() : QString();
+}
 
 void BuscaSpoolAproximatMAILE(TM61Taula& parTaula, const QString& parTag, const QString& parClau)
 {
@@ -293,10 +293,10 @@ TPaginaInicialSpool TriaPaginaInicialSpool(TM61Taula& parTaula, QChar parLletra)
         BuscaSpoolAproximatMAILE(parTaula, QStringLiteral("TAG2"), grup + lletra + QStringLiteral("M"));
         if (parTaula.Eof())
             continue;
-        const QString estat = CampMAILE(parTaula, QStringLiteral("S_ESTADO"));
-        const bool delUsuari = CampMAILE(parTaula, QStringLiteral("S_USUENV")) == lletra;
+        const QString estat = DonaCampSpool(parTaula, QStringLiteral("S_ESTADO"));
+        const bool delUsuari = DonaCampSpool(parTaula, QStringLiteral("S_USUENV")) == lletra;
         const bool pendent = estat == QLatin1String("M") || estat == QLatin1String("N") || estat == QLatin1String("O");
-        if (delUsuari && pendent && CampMAILE(parTaula, QStringLiteral("S_GRUPO")) == grup) {
+        if (delUsuari && pendent && DonaCampSpool(parTaula, QStringLiteral("S_GRUPO")) == grup) {
             pagina.Estat = true;
             pagina.EnSerie = grup == QLatin1String("1");
             break;
@@ -322,16 +322,16 @@ bool ReenviaEntradaSpool(TM61Taula& parTaula)
     } catch (const EM72Error&) {
         return false;
     }
-    if (CampMAILE(parTaula, QStringLiteral("S_ESTADO")) == QLatin1String("@")) {
+    if (DonaCampSpool(parTaula, QStringLiteral("S_ESTADO")) == QLatin1String("@")) {
         parTaula.Cancel();
         return false;
     }
     try {
         parTaula.FieldByName(QStringLiteral("S_ESTADO")).SetAsString(QStringLiteral("A"));
         parTaula.FieldByName(QStringLiteral("S_DIAHORA")).SetAsString(QStringLiteral("000000000000"));
-        if (CampMAILE(parTaula, QStringLiteral("S_TELFAX")).contains(QLatin1Char('@')) && parTaula.DonaCampMotor(QStringLiteral("S_EMAILC"))) {
+        if (DonaCampSpool(parTaula, QStringLiteral("S_TELFAX")).contains(QLatin1Char('@')) && parTaula.DonaCampMotor(QStringLiteral("S_EMAILC"))) {
             parTaula.FieldByName(QStringLiteral("S_EMAILD")).Clear();
-            if (CampMAILE(parTaula, QStringLiteral("S_EMAILC")) == QLatin1String("R"))
+            if (DonaCampSpool(parTaula, QStringLiteral("S_EMAILC")) == QLatin1String("R"))
                 parTaula.FieldByName(QStringLiteral("S_EMAILC")).SetAsString(QStringLiteral("E"));
         }
         parTaula.Post();

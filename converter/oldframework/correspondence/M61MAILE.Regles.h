@@ -65,6 +65,10 @@ struct TEstatBotonsCorreu {
 };
 TEstatBotonsCorreu CalculaBotonsPagina(const TDadesBotonsCorreu& parDades);
 
+// A spool field's text; empty when the table has no such field (S_EMAILC, S_EMAILD of older
+// tables).
+QString DonaCampSpool(TM61Taula& parTaula, const QString& parNom);
+
 // The language text of an entry's state (S_ESTADO, S_EMAILC); 0 for an unknown state.
 int TextEstatSpool(const QString& parEstat, const QString& parEmailC);
 // The row colour ($BBGGRR) of a state code (S_ESTADO, one character even when blank, followed

@@ -34,11 +34,6 @@ constexpr int kColumnaDiaHoraSpool = 1;
 constexpr int kColumnaFaxSpool = 4;
 const char* const kCampsColumnesSpool[] = {"ESTADO", "TRAT", "S_USUENV", "S_EMPRESA", "S_TELFAX"};
 
-QString CampSpoolMAILE(TM61Taula& parTaula, const QString& parNom)
-{
-    return parTaula.DonaCampMotor(parNom) ? parTaula.FieldByName(parNom).AsString() : QString();
-}
-
 class TCursorEsperaMAILE {
 public:
     TCursorEsperaMAILE() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -118,19 +113,19 @@ void TM61MAILEF::CreaCampsSpool()
 QString TM61MAILEF::TextEstatFilaSpool()
 {
     TM61Taula& taula = *TaulaSpooler;
-    const int text = TextEstatSpool(CampSpoolMAILE(taula, QStringLiteral("S_ESTADO")), CampSpoolMAILE(taula, QStringLiteral("S_EMAILC")));
+    const int text = TextEstatSpool(DonaCampSpool(taula, QStringLiteral("S_ESTADO")), DonaCampSpool(taula, QStringLiteral("S_EMAILC")));
     return text ? TexteSenseHintM61(text) : QString();
 }
 
 QString TM61MAILEF::TextDiaHoraFilaSpool()
 {
-    return TextDiaHoraSpool(CampSpoolMAILE(*TaulaSpooler, QStringLiteral("S_DIAHORA")), TexteSenseHintM61(1367));
+    return TextDiaHoraSpool(DonaCampSpool(*TaulaSpooler, QStringLiteral("S_DIAHORA")), TexteSenseHintM61(1367));
 }
 
 QString TM61MAILEF::CodiColorFilaSpool()
 {
     TM61Taula& taula = *TaulaSpooler;
-    return CampSpoolMAILE(taula, QStringLiteral("S_ESTADO")).leftJustified(1, QLatin1Char(' ')) + (fTeEmailC ? CampSpoolMAILE(taula, QStringLiteral("S_EMAILC")) : QString());
+    return DonaCampSpool(taula, QStringLiteral("S_ESTADO")).leftJustified(1, QLatin1Char(' ')) + (fTeEmailC ? DonaCampSpool(taula, QStringLiteral("S_EMAILC")) : QString());
 }
 
 void TM61MAILEF::AplicaOrdreSpool()
@@ -191,8 +186,8 @@ void TM61MAILEF::TaulaSpoolerAfterScroll()
         descripcio->ColorsGlobals = false;
         descripcio->Color = color;
     }
-    DescPersona->PosaCaption(fila ? CampSpoolMAILE(taula, QStringLiteral("S_USUREC")) : QString());
-    DescAsunto->PosaCaption(fila ? CampSpoolMAILE(taula, QStringLiteral("S_ASUNTO")) : QString());
+    DescPersona->PosaCaption(fila ? DonaCampSpool(taula, QStringLiteral("S_USUREC")) : QString());
+    DescAsunto->PosaCaption(fila ? DonaCampSpool(taula, QStringLiteral("S_ASUNTO")) : QString());
     DescPersona->update();
     DescAsunto->update();
     ActivaBotonsPagina(ModeBotons);
@@ -207,13 +202,13 @@ void TM61MAILEF::Timer1Timer()
     if (PaginaActiva() != kPaginaEstado || !taula.Active() || !taula.IndexTemporal.isEmpty() || EditFax->isVisible())
         return;
     const bool fila = !taula.IsEmpty() && !taula.Eof();
-    const QString estat = fila ? CampSpoolMAILE(taula, QStringLiteral("S_ESTADO")) : QString();
-    const QString grup = fila ? CampSpoolMAILE(taula, QStringLiteral("S_GRUPO")) : QString();
+    const QString estat = fila ? DonaCampSpool(taula, QStringLiteral("S_ESTADO")) : QString();
+    const QString grup = fila ? DonaCampSpool(taula, QStringLiteral("S_GRUPO")) : QString();
     const long registre = DonaRecNo(taula);
     taula.Refresh();
     if (registre > 0)
         VesARegistre(taula, registre);
-    const QString nouEstat = !taula.IsEmpty() && !taula.Eof() ? CampSpoolMAILE(taula, QStringLiteral("S_ESTADO")) : QString();
+    const QString nouEstat = !taula.IsEmpty() && !taula.Eof() ? DonaCampSpool(taula, QStringLiteral("S_ESTADO")) : QString();
     // The row moved within TAG1 as its state changed: the cursor goes to where the lower of the
     // two states begins in its group.
     if (fila && taula.IndexName() == QLatin1String("TAG1") && nouEstat != estat) {
@@ -281,12 +276,12 @@ void TM61MAILEF::RectificaMissatge()
     TM61Taula& taula = *TaulaSpooler;
     if (!GridEstat->RegistresMarcats().isEmpty() || !taula.Active() || taula.IsEmpty() || taula.Eof())
         return;
-    const QString fitxer = NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler) + CampSpoolMAILE(taula, QStringLiteral("S_FICH")).trimmed();
-    const QString desti = CampSpoolMAILE(taula, QStringLiteral("S_TELFAX")).trimmed();
+    const QString fitxer = NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler) + DonaCampSpool(taula, QStringLiteral("S_FICH")).trimmed();
+    const QString desti = DonaCampSpool(taula, QStringLiteral("S_TELFAX")).trimmed();
     const bool email = desti.contains(QLatin1Char('@'));
-    const QString empresa = CampSpoolMAILE(taula, QStringLiteral("S_EMPRESA"));
-    const QString persona = CampSpoolMAILE(taula, QStringLiteral("S_USUREC"));
-    const QString assumpte = CampSpoolMAILE(taula, QStringLiteral("S_ASUNTO"));
+    const QString empresa = DonaCampSpool(taula, QStringLiteral("S_EMPRESA"));
+    const QString persona = DonaCampSpool(taula, QStringLiteral("S_USUREC"));
+    const QString assumpte = DonaCampSpool(taula, QStringLiteral("S_ASUNTO"));
     FinestraCorreu->BuidaAdjunts();
     EsborraTemporalsCua();
     EsborraTemporalsCuaC();
@@ -308,7 +303,7 @@ void TM61MAILEF::EditaFax()
         return;
     const QRect cella = GridEstat->RectCella(kColumnaFaxSpool, GridEstat->FilaActiva() + 1);
     EditFax->setGeometry(cella.adjusted(-1, -1, 1, 1));
-    EditFax->setText(CampSpoolMAILE(taula, QStringLiteral("S_TELFAX")));
+    EditFax->setText(DonaCampSpool(taula, QStringLiteral("S_TELFAX")));
     fDesaFax = false;
     EditFax->show();
     EditFax->raise();
