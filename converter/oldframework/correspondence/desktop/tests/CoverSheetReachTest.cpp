@@ -12,18 +12,13 @@
 
 namespace {
 
-class CoverSheetReach : public OldProgramLogin, protected InformesMissatgeProva {
+class CoverSheetReach : public OldProgramLogin, protected InformesMissatgeProva, protected ImpressoresPdfProva {
 protected:
     void SetUp() override
     {
         OldProgramLogin::SetUp();
         Empresa();
-        DemanaDialegImpressio = false;
-        CreaImpressoraLlistat() = [this] {
-            auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
-            impressora->PosaFitxerPDF(pdfs_.filePath(QStringLiteral("impres%1.pdf").arg(++impressores_)));
-            return impressora;
-        };
+        InstallaImpressoresPdf();
     }
     void TearDown() override
     {
@@ -33,8 +28,7 @@ protected:
         QCoreApplication::processEvents();
         EsborraTemporalsCua();
         OblidaMidesPaginaMissatge();
-        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
-        DemanaDialegImpressio = true;
+        TreuImpressoresPdf();
         OldProgramLogin::TearDown();
     }
 
@@ -68,14 +62,6 @@ protected:
         QCoreApplication::processEvents();
         QTest::keyClicks(parCamp, parText);
     }
-    QStringList PaginesImpreses() const
-    {
-        const QStringList pdfs = QDir(pdfs_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-        return pdfs.isEmpty() ? QStringList() : PlanesPDF(QDir(pdfs_.path()).filePath(pdfs.last()), true);
-    }
-
-    QTemporaryDir pdfs_;
-    int impressores_ = 0;
 };
 
 TEST_F(CoverSheetReach, FinPrintsTheLetterThroughItsCoverSheet)

@@ -7,23 +7,17 @@
 
 namespace {
 
-class MessageReportReach : public CorrespondenceWindowSteps, protected InformesMissatgeProva {
+class MessageReportReach : public CorrespondenceWindowSteps, protected InformesMissatgeProva, protected ImpressoresPdfProva {
 protected:
     void SetUp() override
     {
         CorrespondenceWindowSteps::SetUp();
-        DemanaDialegImpressio = false;
-        CreaImpressoraLlistat() = [this] {
-            auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
-            impressora->PosaFitxerPDF(pdfs_.filePath(QStringLiteral("impres%1.pdf").arg(++impressores_)));
-            return impressora;
-        };
+        InstallaImpressoresPdf();
     }
     void TearDown() override
     {
         OblidaMidesPaginaMissatge();
-        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
-        DemanaDialegImpressio = true;
+        TreuImpressoresPdf();
         CorrespondenceWindowSteps::TearDown();
     }
     // User A's "Estado" page, the report library holding the message reports.
@@ -41,14 +35,6 @@ protected:
         }
         return finestra;
     }
-    QStringList PaginesImpreses() const
-    {
-        const QStringList pdfs = QDir(pdfs_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-        return pdfs.isEmpty() ? QStringList() : PlanesPDF(QDir(pdfs_.path()).filePath(pdfs.last()), true);
-    }
-
-    QTemporaryDir pdfs_;
-    int impressores_ = 0;
 };
 
 TEST_F(MessageReportReach, EnterShowsTheEntrysMessageAndEndPrintsIt)

@@ -21,17 +21,12 @@
 
 namespace {
 
-class SpoolWriting : public OldProgramLogin, protected InformesMissatgeProva {
+class SpoolWriting : public OldProgramLogin, protected InformesMissatgeProva, protected ImpressoresPdfProva {
 protected:
     void SetUp() override
     {
         OldProgramLogin::SetUp();
-        DemanaDialegImpressio = false;
-        CreaImpressoraLlistat() = [this] {
-            auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
-            impressora->PosaFitxerPDF(pdfs_.filePath(QStringLiteral("impres%1.pdf").arg(++impressores_)));
-            return impressora;
-        };
+        InstallaImpressoresPdf();
     }
     void TearDown() override
     {
@@ -41,8 +36,7 @@ protected:
         OblidaRespostesModals();
         EsborraTemporalsCua();
         OblidaMidesPaginaMissatge();
-        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
-        DemanaDialegImpressio = true;
+        TreuImpressoresPdf();
         OldProgramLogin::TearDown();
     }
 
@@ -98,8 +92,6 @@ protected:
 
     static inline QString carpeta_;
     std::unique_ptr<TM61Taula> spool_;
-    QTemporaryDir pdfs_;
-    int impressores_ = 0;
 };
 
 TEST_F(SpoolWriting, AGroupOfThreeSharesOneFileAndEachEntryIsSentAtOnce)

@@ -122,6 +122,34 @@ struct InformesMissatgeProva {
     }
 };
 
+// The runs' printers on the fake printer service, each printing into the next "impresN.pdf" of
+// the test's own folder, no print dialog asked meanwhile; the texts of the last one's pages.
+class ImpressoresPdfProva {
+protected:
+    void InstallaImpressoresPdf()
+    {
+        DemanaDialegImpressio = false;
+        CreaImpressoraLlistat() = [this] {
+            auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
+            impressora->PosaFitxerPDF(pdfs_.filePath(QStringLiteral("impres%1.pdf").arg(++impressores_)));
+            return impressora;
+        };
+    }
+    static void TreuImpressoresPdf()
+    {
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
+        DemanaDialegImpressio = true;
+    }
+    QStringList PaginesImpreses() const
+    {
+        const QStringList pdfs = QDir(pdfs_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        return pdfs.isEmpty() ? QStringList() : PlanesPDF(QDir(pdfs_.path()).filePath(pdfs.last()), true);
+    }
+
+    QTemporaryDir pdfs_;
+    int impressores_ = 0;
+};
+
 class MessageReportSteps : public ListingRunSteps, protected InformesMissatgeProva {
 protected:
     void SetUp() override
