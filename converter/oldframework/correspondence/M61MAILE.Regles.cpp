@@ -396,6 +396,8 @@ bool LlegeixMissatgeRectificat(const QString& parFitxer, const QString& parBase,
         return false;
     QStringList adjunts;
     int pagines = 0;
+    // A piece that could not be written whole would leave the mail window a missing attachment.
+    bool escrit = true;
     for (int part = 0;; ++part) {
         TCapcaleraPartSpool capcalera;
         const qint64 mida = DonaPartSpool(fitxer, part, capcalera);
@@ -415,12 +417,13 @@ bool LlegeixMissatgeRectificat(const QString& parFitxer, const QString& parBase,
             break;
         case kPartSpoolHTML:
             parMissatge.FitxerHTML = parBase + QStringLiteral(".HTM");
-            EscriuPecaMAILE(parMissatge.FitxerHTML, contingut);
+            escrit = EscriuPecaMAILE(parMissatge.FitxerHTML, contingut) && escrit;
             break;
         case kPartSpoolInforme:
         case kPartSpoolInformeDespresText: {
             ++pagines;
-            EscriuPecaMAILE(parBase + QLatin1Char('.') + QString::number(pagines).rightJustified(3, QLatin1Char('0')), contingut);
+            escrit = EscriuPecaMAILE(parBase + QLatin1Char('.') + QString::number(pagines).rightJustified(3, QLatin1Char('0')), contingut)
+                     && escrit;
             parMissatge.FitxerDocument = parBase;
             break;
         }
@@ -428,7 +431,7 @@ bool LlegeixMissatgeRectificat(const QString& parFitxer, const QString& parBase,
             int inici = 0;
             const QString nom = NomZeroTerminatMAILE(contingut, &inici);
             const QString cami = parBase + QStringLiteral(".ADJ") + QString::number(adjunts.size() + 1).rightJustified(2, QLatin1Char('0'));
-            EscriuPecaMAILE(cami, contingut.mid(inici));
+            escrit = EscriuPecaMAILE(cami, contingut.mid(inici)) && escrit;
             adjunts.append(nom + QChar(4) + cami + QChar(2) + nom);
             break;
         }
@@ -451,5 +454,5 @@ bool LlegeixMissatgeRectificat(const QString& parFitxer, const QString& parBase,
     if (!parMissatge.FitxerDocument.isEmpty())
         llista = parMissatge.NomDocument + QChar(4) + parMissatge.FitxerDocument + (llista.isEmpty() ? QString() : QString(QChar(3)) + llista);
     parMissatge.Adjunts = llista;
-    return true;
+    return escrit;
 }

@@ -122,6 +122,6 @@ struct TMissatgeRectificat {
     QString FitxerHTML;
 };
 // Reads parFitxer, writing its pieces under parBase (".HTM", ".001"..., ".ADJ01"...); false when
-// the file cannot be opened.
+// the file cannot be opened or a piece cannot be written whole.
 bool LlegeixMissatgeRectificat(const QString& parFitxer, const QString& parBase, const QString& parNomDocument,
                                TMissatgeRectificat& parMissatge);

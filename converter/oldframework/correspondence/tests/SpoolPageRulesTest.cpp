@@ -367,6 +367,9 @@ TEST_F(SpoolPageTable, AMessageFileGivesItsBodyDocumentAndAttachments)
     EXPECT_EQ(missatge.FitxerHTML, base + QStringLiteral(".HTM"));
 
     EXPECT_FALSE(LlegeixMissatgeRectificat(CamiLocal(carpeta_ + QStringLiteral("FX_FFFF.TMP")), base, QString(), missatge));
+    // Pieces that cannot be written: no message to correct with attachments that are not there.
+    EXPECT_FALSE(LlegeixMissatgeRectificat(CamiLocal(carpeta_ + QStringLiteral("FX_0C01.TMP")),
+                                           CamiLocal(carpeta_) + QStringLiteral("NO_HAY/TREML"), QStringLiteral("Documento"), missatge));
 }
 
 }  // namespace
