@@ -157,22 +157,11 @@ private:
     qreal fDe, fFins, fEscalaX, fEscalaY;
 };
 
-QString TextPrograma(int parNumero)
-{
-    return TexteSenseHintM61(parNumero);
-}
-
 // Text 1319 with the number of recipients.
 QString TextDestinataris(int parNombre)
 {
     return DonaTitolFormat(M61GLOB && M61GLOB->Idioma ? &M61GLOB->Idioma->Fitxer : nullptr, kTextDestinatarisMissatge,
                            {QString::number(parNombre)});
-}
-
-// A document read from RTF bytes (laid out at the 80-column width by its pages).
-void CarregaDocumentRTF(QTextDocument& parDocument, const QByteArray& parRTF)
-{
-    rtf::Read(parRTF, parDocument);
 }
 
 // The report's band heights in millimetres, from its twips.
@@ -407,7 +396,7 @@ QString LiniesAdjuntsMissatge(TVariableLlistat& parEstat, const TFitxerDLL* parI
     for (; p.Mida > 0 && p.Capcalera.Tipus == kPartSpoolAdjunt; p = parEstat.Part(++part)) {
         const QByteArray contingut = parEstat.Stream.read(std::min<qint64>(p.Mida, 1024));
         const QString nom = DescodificaCodePage(contingut.left(contingut.indexOf('\0')), CodePage::Windows1252);
-        const QString marca = parIdioma ? TextInforme(parIdioma, kTextAdjuntMissatge) : TextPrograma(kTextAdjuntMissatge);
+        const QString marca = parIdioma ? TextInforme(parIdioma, kTextAdjuntMissatge) : TexteSenseHintM61(kTextAdjuntMissatge);
         linies += marca + u' ' + nom + QStringLiteral(")\r");
     }
     return linies.isEmpty() ? QString() : u'\r' + linies;
@@ -549,7 +538,7 @@ private:
 
     bool ComencaRTF(const QByteArray& parRTF)
     {
-        CarregaDocumentRTF(e.Document, parRTF);
+        rtf::Read(parRTF, e.Document);
         const qreal alcada = rtf::TwipsToUnits(AlcadaUtilTwips(fInforme));
         e.Pagines = std::make_unique<TPaginesRTF>(e.Document, alcada, alcada);
         e.Mode = TVariableLlistat::TSeccio::RTF;
@@ -670,7 +659,7 @@ bool PreparaMissatge(TVariableLlistat& parEstat, TInforme& parInforme, const TDa
             if (!rtf.startsWith("{\\rtf"))
                 continue;
             parEstat.PartFirma = part;
-            CarregaDocumentRTF(parEstat.Firma, rtf);
+            rtf::Read(rtf, parEstat.Firma);
             parEstat.PaginesFirma = std::make_unique<TPaginesRTF>(parEstat.Firma, 1e9, 1e9);
             PosaVariable(parInforme, "IMPRIMIR_FIRMA", TValorAval::Boolea(true));
             TPlanaDisseny& firma = *parInforme.Plana(parInforme.DonaPlanaPostDetall());
@@ -777,7 +766,7 @@ quint16 ExecutaPeces(quint8 parMode, int parNumDestinataris, const QStringList& 
 {
     const TW14ConfiguracioImpressora configuracio = ConfiguracioImpressoraM61();
     const auto restaura = qScopeGuard([configuracio] { ConfiguracioImpressoraM61() = configuracio; });
-    QString titol = u' ' + TextPrograma(kTextPecesMissatge);
+    QString titol = u' ' + TexteSenseHintM61(kTextPecesMissatge);
     if (parNumDestinataris > 0)
         titol += TextDestinataris(parNumDestinataris);
     QStringList parametres{ParametreControl(QStringLiteral("PREVIEWTITULO:"), titol + QChar(2)),
