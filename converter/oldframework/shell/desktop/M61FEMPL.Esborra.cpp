@@ -28,7 +28,7 @@ namespace {
 constexpr int kTextInexistentEsborra = 413;
 constexpr int kTextEsborraraEsborra = 407;
 constexpr int kTextNoEsborratEsborra = 409;
-constexpr int kTextFitxersRestantsEsborra = 11168;
+constexpr int kTextFitxersRestantsEsborra = 11169;
 constexpr int kRegistreEsborratEmpresa = 20;
 
 bool PotRebreFocusEsborra(const QWidget* parControl)

@@ -14,6 +14,8 @@
 #include "M61VGLOB.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 
 namespace {
 
@@ -71,6 +73,29 @@ TEST_F(CompanyDeletion, ACompanysTablesAndPicturesGoAndTheDeletionIsLogged)
     // Company 01, open, is untouched.
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
     EXPECT_EQ(CampPython(kArrelEmpreses + QStringLiteral("TXINI01.DBF"), QStringLiteral("I_EMPRESA")), QStringList {QStringLiteral("ASESORÍA LÓPEZ, S.L.")});
+}
+
+TEST_F(CompanyDeletion, AFileThatCannotBeDeletedIsNamedAndTheDeletionIsNotLogged)
+{
+    // The company's picture made immutable: not even the superuser deletes it.
+    const QString imatge = CamiLocalExistent(kArrelEmpreses + QStringLiteral("IMG\\TXEMP$Z007$$K1.JPG"));
+    const auto chattr = [&imatge](const char* parMode) {
+        return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(parMode), imatge}) == 0;
+    };
+    if (!chattr("+i"))
+        GTEST_SKIP() << "chattr +i is not available here";
+    const auto treu = qScopeGuard([&chattr] { chattr("-i"); });
+    TM61MainF* principal = Entra();
+    EsborraEmpresa(principal, QStringLiteral("7"), [this] {
+        RespostaBoto(m61r::Ok);
+        RespostaBoto(m61r::Ok, QStringLiteral("company_delete_files_left"));
+    });
+    ASSERT_EQ(fMissatges.size(), 2);
+    EXPECT_TRUE(fMissatges.at(1).startsWith(QStringLiteral("No se han podido borrar estos ficheros del ejercicio:")))
+        << fMissatges.at(1).toStdString();
+    EXPECT_TRUE(fMissatges.at(1).contains(QStringLiteral("TXEMP$Z007$$K1.JPG"))) << fMissatges.at(1).toStdString();
+    EXPECT_EQ(Fitxers(kArrelEmpreses, QStringLiteral("TX???07.*")).join(u','), QString());
+    EXPECT_FALSE(LlegeixFitxer(kArrelEmpreses + QStringLiteral("TXZEVU.TXT")).contains(QStringLiteral("BORRADO EMPRESA")));
 }
 
 TEST_F(CompanyDeletion, ACompanyInUseElsewhereDeletesNothingAndSays409)
