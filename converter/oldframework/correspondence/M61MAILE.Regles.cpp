@@ -145,13 +145,6 @@ QString NomZeroTerminatMAILE(const QByteArray& parContingut, int* parFi = nullpt
     return DescodificaCodePage(parContingut.left(zero), CodePage::Windows1252);
 }
 
-QString NomSenseExtensioNiCarpetaMAILE(const QString& parNom)
-{
-    QString nom = parNom.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
-    const int punt = nom.lastIndexOf(QLatin1Char('.'));
-    return punt > 0 ? nom.left(punt) : nom;
-}
-
 }  // namespace
 
 QString DonaCampSpool(TM61Taula& parTaula, const QString& parNom)
@@ -444,7 +437,8 @@ bool LlegeixMissatgeRectificat(const QString& parFitxer, const QString& parBase,
             break;
         }
         case kPartSpoolNomPDF:
-            parMissatge.NomDocument = NomSenseExtensioNiCarpetaMAILE(NomZeroTerminatMAILE(contingut));
+            // A document title, not a path: a "/" in it ("1T/2026") stays.
+            parMissatge.NomDocument = TreuExtensio(NomZeroTerminatMAILE(contingut));
             break;
         default:
             break;

@@ -355,6 +355,11 @@ TEST_F(SpoolPageTable, AMessageFileGivesItsBodyDocumentAndAttachments)
     QFile recibo(adjunt);
     ASSERT_TRUE(recibo.open(QIODevice::ReadOnly));
     EXPECT_EQ(recibo.readAll(), QByteArray("%PDF-recibo"));
+    // The document's name is its title without the extension, a "/" of the title kept.
+    ASSERT_TRUE(EscriuCasosSpool({QStringLiteral("pages"), CamiLocal(carpeta_), QStringLiteral("Modelo 303 1T/2026.PDF")}));
+    ASSERT_TRUE(LlegeixMissatgeRectificat(CamiLocal(carpeta_ + QStringLiteral("FX_0C01.TMP")), base,
+                                          QStringLiteral("Documento"), missatge));
+    EXPECT_EQ(missatge.NomDocument, QStringLiteral("Modelo 303 1T/2026"));
 
     // The fixture's message: an RTF body, two attachments and an HTML rendering; no pages.
     ASSERT_TRUE(EscriuFixturesCorrespondencia(QStringLiteral("messages"), CamiLocal(carpeta_)));
