@@ -300,13 +300,14 @@ bool TM61MAILTF::EnviaCorreuFaxCarta(const TM61EnviamentCorreuFaxCarta& parMissa
     const bool enviat = EnviaCorreuSMTP(servidor, autentica, usuari, clau, parMissatge.ConfirmacioLectura, idMissatge,
                                         remitent, destinataris, remitent, assumpte, rutes, noms, html)
                         == 1;
-    EsborraTemporalsCua();
     if (!enviat) {
-        // The progress window, when shown, has already told the reason.
+        // The progress window, when shown, has already told the reason. The queue's files stay:
+        // the message is kept for another try with the listing it carries.
         if (!MostraFinestraEnviament)
             AvisaEnviaMAILT(TexteEnviaMAILT(1332), m61Avis);
         return false;
     }
+    EsborraTemporalsCua();
     if (parMissatge.Tipus >= 2 && parMissatge.Tipus <= 10)
         for (const QString& text : parMissatge.Adjunts)
             QFile::remove(RutaDeFitxerAdjunt(text));

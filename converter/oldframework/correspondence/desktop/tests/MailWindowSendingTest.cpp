@@ -6,6 +6,7 @@
 
 #include "OldProgramSteps.h"
 
+#include "DataServer.h"
 #include "M61ADJ.h"
 #include "M61BOTO.h"
 #include "M61Edit.h"
@@ -14,6 +15,7 @@
 #include "M61SMTP.Regles.h"
 #include "M61SMTP.h"
 #include "MailSpool.h"
+#include "PrintQueueFiles.h"
 #include "RichTextControl.h"
 #include "ServidorCorreuProva.h"
 
@@ -295,6 +297,36 @@ TEST_F(MailWindowPackage, AFailedSendSaysSoAndKeepsTheMessage)
     finestra->AddrEMail->setText(QStringLiteral("ana@x.es"));
     EXPECT_EQ(EnviaAmbOK(finestra), Texte(1332));
     EXPECT_EQ(finestra->Asunto->text(), QStringLiteral("Copia de seguridad"));
+}
+
+TEST_F(MailWindowSending, AFailedDirectSendKeepsTheListingItCarries)
+{
+    // No spool folder: the e-mail goes with OK straight to a server that does not answer. The
+    // document a listing's F2 left under the queue's name stays for the next try.
+    const QString carpetaSpool = M61GLOB->CarpetaSpooler;
+    TM61MAILTF* finestra = ObreCorreu(QStringLiteral("127.0.0.1:1"));
+    ASSERT_NE(finestra, nullptr);
+    const QString llistat = CamiLocal(DonaNomTemporalCua());
+    ASSERT_FALSE(llistat.isEmpty());
+    QFile fitxer(llistat);
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write("%PDF-1.4\n%%EOF\n");
+    fitxer.close();
+    finestra->AfegeixAdjunt(QStringLiteral("Documento.PDF"), {DonaNomTemporalCua()});
+    finestra->RTFEdit->setFocus();
+    QCoreApplication::processEvents();
+    EscriuText(finestra, QStringLiteral("Le adjuntamos el listado de facturas."));
+    Escriu(finestra->Asunto, QStringLiteral("Listado"));
+    Escriu(finestra->AddrEMail, QStringLiteral("ana@x.es"));
+    MostraFinestraEnviament = false;
+    M61GLOB->CarpetaSpooler.clear();
+    const QString missatge = EnviaAmbOK(finestra);
+    M61GLOB->CarpetaSpooler = carpetaSpool;
+    EXPECT_EQ(missatge, Texte(1332));
+    EXPECT_TRUE(QFile::exists(llistat));
+    EXPECT_EQ(finestra->EditAdjunts->Elements().size(), 1);
+    EXPECT_EQ(finestra->Asunto->text(), QStringLiteral("Listado"));
+    QFile::remove(llistat);
 }
 
 TEST_F(MailWindowPackage, ElevenAttachmentsAreRefusedBeforeAnyConnection)
