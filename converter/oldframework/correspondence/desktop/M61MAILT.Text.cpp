@@ -390,7 +390,8 @@ void TM61MAILTF::TriaFitxersAdjunts()
 
 void TM61MAILTF::EsborraAdjuntsSeleccionats()
 {
-    const QString base = DonaNomTemporalCua();
+    // The queue's name and the stored paths are the old framework's: compared and deleted locally.
+    const QString base = CamiLocal(DonaNomTemporalCua());
     const QStringList entrades = EditAdjunts->Elements();
     // The selection is read first: the box selects another entry as each one goes.
     QList<int> seleccionades;
@@ -399,7 +400,9 @@ void TM61MAILTF::EsborraAdjuntsSeleccionats()
             seleccionades.prepend(i);
     for (const int i : seleccionades) {
         for (const QString& fitxer : FitxersEntradaAdjunt(entrades.at(i))) {
-            const QFileInfo ruta(RutaDeFitxerAdjunt(fitxer));
+            const QFileInfo ruta(CamiLocal(RutaDeFitxerAdjunt(fitxer)));
+            if (base.isEmpty() || ruta.filePath().isEmpty())
+                continue;
             // The queue's own documents: its numbered copies, and its ".ADJ" attachment files.
             if (i == 0 && ruta.filePath() == base) {
                 const QDir carpeta = ruta.absoluteDir();

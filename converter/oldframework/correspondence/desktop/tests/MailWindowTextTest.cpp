@@ -11,6 +11,7 @@
 #include "M61Edit.h"
 #include "M61MAILE.h"
 #include "M61MAILT.h"
+#include "PrintQueueFiles.h"
 #include "RichTextControl.h"
 
 #include <QAction>
@@ -133,6 +134,35 @@ TEST_F(MailWindowText, TheAttachmentButtonRefusesAnotherUsersFileAndAttachesTheR
     finestra->M61BotoDELClick();
     ASSERT_EQ(finestra->EditAdjunts->Elements().size(), 1);
     EXPECT_EQ(finestra->EditAdjunts->Elements().first().section(kCodi4, 0, 0), QStringLiteral("Carta"));
+}
+
+TEST_F(MailWindowText, DelOnAListingTakesItsNumberedCopiesAway)
+{
+    TM61MAILTF* finestra = ObreCorreu();
+    ASSERT_NE(finestra, nullptr);
+    // A listing's F2 leaves the document under the queue's name, its pages numbered after it.
+    const QString base = CamiLocal(DonaNomTemporalCua());
+    ASSERT_FALSE(base.isEmpty());
+    for (const char* extensio : {".001", ".002", ".C01", ".ADJ01"}) {
+        QFile copia(base + QLatin1String(extensio));
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write("x");
+    }
+    finestra->AfegeixAdjunt(QStringLiteral("Documento.PDF"), {DonaNomTemporalCua()});
+    finestra->AfegeixAdjunt(QStringLiteral("Anexo.PDF"), {DonaNomTemporalCua() + QStringLiteral(".ADJ01")});
+    finestra->EditAdjunts->setFocus();
+    QCoreApplication::processEvents();
+    finestra->EditAdjunts->PosaSeleccionat(0, true);
+    finestra->EditAdjunts->PosaSeleccionat(1, true);
+    ASSERT_EQ(finestra->CodiFocus, 13);
+    finestra->M61BotoDELClick();
+    EXPECT_TRUE(finestra->EditAdjunts->Elements().isEmpty());
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".001")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".002")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".ADJ01")));
+    // The cover sheet's pieces are not copies of the listing.
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".C01")));
+    QFile::remove(base + QStringLiteral(".C01"));
 }
 
 TEST_F(MailWindowText, ATemplateWithMergeFieldsIsAttachedWithoutAQuestion)
