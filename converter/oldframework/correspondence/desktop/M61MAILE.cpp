@@ -581,12 +581,12 @@ void TM61MAILEF::ColocaFinestraCorreu()
             // Room for the printer's name and paper beside their labels, and its quality.
             marc->setGeometry(x + 19, top - 1, 312, 36);
             marc->raise();
-            int y = marc->x() + marc->width() + 19;
+            int esquerraBoto = marc->x() + marc->width() + 19;
             for (QWidget* boto : {static_cast<QWidget*>(FinestraCorreu->CorreuFax), static_cast<QWidget*>(FinestraCorreu->EnviosSerie)})
                 if (boto) {
-                    boto->move(y, top);
+                    boto->move(esquerraBoto, top);
                     boto->raise();
-                    y += boto->width();
+                    esquerraBoto += boto->width();
                 }
         }
     }
