@@ -164,7 +164,8 @@ bool tW23CorrectorOrtografic::InicialitzaMotor()
         const QString actiu = Configuracio.PersonalActiu.trimmed();
         if (actiu.isEmpty())
             return nullptr;
-        const QString fitxer = LocalSpel(CarpetaArrelSpel()) + QFileInfo(QString(actiu).replace(u'\\', u'/')).fileName();
+        // Joined before it is made local: the local form of a folder has no closing separator.
+        const QString fitxer = LocalSpel(CarpetaArrelSpel() + QFileInfo(QString(actiu).replace(u'\\', u'/')).fileName());
         return NouDiccionariUsuariSpel(IdiomaDiccionariUsuariSpel(actiu), fitxer);
     };
     CarregaConfiguracio();

@@ -97,6 +97,26 @@ protected:
         return llista;
     }
 
+    // In the agenda's memo Ctrl+O on "El impuestto", the dialog's Options accepted as they come
+    // (which makes the Spanish user dictionary active) and the word added; the messages shown
+    // are in fMissatges.
+    void AfegeixDesDelDialeg(TM61MainF* parPrincipal)
+    {
+        AmbAgenda(parPrincipal, [&](TM61FAGE* parAgenda) {
+            if (parAgenda->Rectificar->isEnabled())
+                parAgenda->Rectificar->click();
+            Corregeix(parAgenda->Texte, QStringLiteral("El impuestto"), [&](TM61SPELVF* parDialeg) {
+                ResponModal("TM61SPELCF", [](QWidget* parModal) { static_cast<TM61SPELCF*>(parModal)->BotoAceptar->click(); });
+                RespostaMissatge(QStringLiteral("spelling_configuration_not_written"));
+                parDialeg->OptionsButton->click();
+                OblidaRespostesModals();
+                ASSERT_TRUE(parDialeg->AddButton->isEnabled());
+                RespostaMissatge();
+                parDialeg->AddButton->click();
+            });
+        });
+    }
+
     static void EscriuConfiguracio(const QByteArray& parText)
     {
         QFile fitxer(LocalVeltr(QStringLiteral("M61SPELA.CFG")));
@@ -441,6 +461,21 @@ TEST_F(SpellingService, UndoPutsBackTheLastChangeAndAsksItsWordAgain)
         final = parAgenda->Texte->toPlainText();
     });
     EXPECT_EQ(final, QStringLiteral("La declaracion del impuestto"));
+}
+
+TEST_F(SpellingService, AWordAddedInTheDialogIsWrittenToTheUsersDictionaryWhenTheProgramCloses)
+{
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    AfegeixDesDelDialeg(principal);
+    EXPECT_EQ(fMissatges, QStringList {QStringLiteral("La revisión ortográfica ha terminado.")});
+    principal->TancamentForcat = true;
+    principal->close();
+    QCoreApplication::processEvents();
+    auto espanyol = NouDiccionariUsuariSpel(1, LocalVeltr(QStringLiteral("M61SPELA1.ADU")));
+    espanyol->Carrega();
+    EXPECT_TRUE(espanyol->EsAfegida(QStringLiteral("impuestto")));
+    EXPECT_FALSE(QFileInfo::exists(LocalVeltr(QString()) + QStringLiteral("M61SPELA1.ADU")));
 }
 
 TEST_F(SpellingService, WithoutTheDictionariesRegisteringOnlyRecordsAndNothingIsChecked)
