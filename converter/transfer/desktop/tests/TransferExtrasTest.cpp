@@ -14,21 +14,21 @@
 namespace {
 
 const QList<M61EstrucCamp> kEmpresesAmbClau{{"E_NUMERO", 3, 3, 0}, {"E_NOMBRE", 1, 30, 0}, {"E_110", 1, 1, 0},
-                                            {"E_CLAVE", 3, 3, 0}, {"OBSERVAC", 16, 10, 0}};
+                                            {"E_CLAVE", 3, 3, 0}};
 
-// The old companies table with E_CLAVE, the notes and the user's fields after them (company 3,
-// whose returns the old tables hold, without notes or extra values).
+// The old companies table with E_CLAVE, the user's fields after it and the notes last, as the old
+// program kept them (company 3, whose returns the old tables hold, with none of them filled).
 void EmpresesAmbCampsExtra(const QString& parNumero, const QList<M61EstrucCamp>& parExtra, QList<QStringList> parFiles,
                            bool parAmbNotes = true)
 {
-    QList<M61EstrucCamp> camps = kEmpresesAmbClau;
-    if (!parAmbNotes)
-        camps.removeLast();
+    QList<M61EstrucCamp> camps = kEmpresesAmbClau + parExtra;
+    if (parAmbNotes)
+        camps << M61EstrucCamp{"OBSERVAC", 16, 10, 0};
     QStringList gamma{"3", "GAMMA SA", "N", "0"};
-    while (gamma.size() < camps.size() + parExtra.size())
+    while (gamma.size() < camps.size())
         gamma << QString();
     parFiles << gamma;
-    TaulaAntiga("TXEMP", parNumero, camps + parExtra, parFiles);
+    TaulaAntiga("TXEMP", parNumero, camps, parFiles);
 }
 
 QByteArray DocumentConfiguracio(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parIdent)
@@ -181,7 +181,7 @@ void ComprovaCampExtraNoValid(const Motor& parMotor)
     for (const char* nom : {"SELECT", "1X"}) {
         SCOPED_TRACE(nom);
         PreparaTraspas({{"01", "ALFA SL", "2018", "17.B"}}, [nom] {
-            EmpresesAmbCampsExtra("01", {{QString::fromLatin1(nom), 1, 5, 0}}, {{"1", "ALFA SL", "S", "7", "", "x"}});
+            EmpresesAmbCampsExtra("01", {{QString::fromLatin1(nom), 1, 5, 0}}, {{"1", "ALFA SL", "S", "7", "x", ""}});
         });
         Traspas traspas;
         RespondreMissatgesTraspas(traspas);
