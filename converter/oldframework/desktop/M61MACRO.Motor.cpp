@@ -96,7 +96,9 @@ TM61MotorMacros::TM61MotorMacros(QObject* parPare) : QObject(parPare)
 
 TM61MotorMacros::~TM61MotorMacros()
 {
-    qApp->removeEventFilter(this);
+    // Also freed as a child of the application while the application goes (qApp is null then).
+    if (qApp)
+        qApp->removeEventFilter(this);
     delete fIcona;
 }
 

@@ -63,10 +63,17 @@ private:
     TempInstallRoot fArrel;
 };
 
+std::unique_ptr<FrameworkMailing>& FrameworkCreat()
+{
+    static std::unique_ptr<FrameworkMailing> framework;
+    return framework;
+}
+
 FrameworkMailing& Framework()
 {
-    static FrameworkMailing framework;
-    return framework;
+    if (!FrameworkCreat())
+        FrameworkCreat() = std::make_unique<FrameworkMailing>();
+    return *FrameworkCreat();
 }
 
 // The messages the server got from the old mailing of each recipient count, for the bare baseline.
@@ -216,5 +223,8 @@ BENCHMARK(BM_BareCurlOneConnection)->Arg(100)->Arg(1000)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return RunCheckedBenchmarks(argc, argv);
+    const int resultat = RunCheckedBenchmarks(argc, argv);
+    // The framework goes while the application is still there.
+    FrameworkCreat().reset();
+    return resultat;
 }
