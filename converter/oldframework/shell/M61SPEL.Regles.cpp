@@ -242,7 +242,8 @@ std::unique_ptr<tM72DiccionariUsuari> NouDiccionariUsuariSpel(int parIdioma, con
     };
     diccionari->OnDesa = [parFitxer](tM72DiccionariUsuari& parDiccionari) {
         if (!GravaDiccionariUsuariSpel(parDiccionari, parFitxer))
-            throw EM72Error(QStringLiteral("No se ha podido grabar el diccionario del usuario ") + parFitxer);
+            throw EM72Error(QStringLiteral("No se ha podido grabar el diccionario del usuario\r")
+                              + QFileInfo(parFitxer).fileName());
     };
     return diccionari;
 }

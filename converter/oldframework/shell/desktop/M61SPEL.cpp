@@ -208,11 +208,9 @@ void tW23CorrectorOrtografic::AplicaConfiguracio()
     RefrescaMarques();
 }
 
-void tW23CorrectorOrtografic::GravaConfiguracio()
+bool tW23CorrectorOrtografic::GravaConfiguracio()
 {
-    if (!fMotor)
-        return;
-    GravaConfiguracioSpel(DonaNomConfiguracio(), Configuracio);
+    return !fMotor || GravaConfiguracioSpel(DonaNomConfiguracio(), Configuracio);
 }
 
 void tW23CorrectorOrtografic::PosaMarques(QWidget* parControl)
@@ -353,8 +351,9 @@ void tW23CorrectorOrtografic::GravaDiccionariUsuari()
     if (tM72DiccionariUsuari* usuari = fMotor->DiccionariUsuariActiu()) {
         try {
             usuari->Save();
-        } catch (const EM72Error&) {
-            // The words stay in the open dictionary; a later save may write them.
+        } catch (const EM72Error& parError) {
+            // The words stay in the open dictionary (a later save may write them); the user is told.
+            MostraMissatge(parError.Missatge(), m61Error, m61b::Ok, 0, DonaTexteMotor(tmTitol));
         }
         PujaDiccionariUsuari(IdiomaDiccionariUsuariSpel(Configuracio.PersonalActiu));
     }
@@ -409,7 +408,10 @@ int tW23CorrectorOrtografic::MostraConfiguracio()
     TM61SPELCF* finestra = nullptr;
     const int resultat = ExecutaFinestraModal(finestra, 0);
     if (resultat == QDialog::Accepted) {
-        GravaConfiguracio();
+        if (!GravaConfiguracio())
+            MostraMissatge(QStringLiteral("No se ha podido grabar la configuración\rdel corrector ortográfico ")
+                               + FitxerConfiguracioSpel(CarpetaArrelSpel(), UsuariSpel()),
+                           m61Error, m61b::Ok, 0, DonaTexteMotor(tmTitol));
         AplicaConfiguracio();
     }
     return resultat;

@@ -41,7 +41,8 @@ public:
     bool DonaCorreccioViva() const { return CorreccioViva; }
     // The focused control checked now in the spelling dialog (when it is a registered one).
     void CorregeixControlActiu();
-    // Saves the active user dictionary (when it changed).
+    // Saves the active user dictionary (when it changed); a file that cannot be written is named
+    // to the user.
     void GravaDiccionariUsuari();
     // Drops the engine; the next request builds it again from the user's file.
     void AlliberaMotor();
@@ -62,8 +63,10 @@ public:
     // The engine's events.
     bool InicialitzaMotor();
     void CarregaConfiguracio();
-    void GravaConfiguracio();
-    // Opens the configuration window; after OK the configuration is saved and applied.
+    // False when the user's configuration file cannot be written.
+    bool GravaConfiguracio();
+    // Opens the configuration window; after OK the configuration is saved (a file that cannot be
+    // written is named to the user) and applied.
     int MostraConfiguracio();
     // The engine's string of an id (the table of the old engine's strings), empty for others.
     enum tTexteMotor { tmTitol, tmFinal, tmFinalSeleccio, tmMenuSenseSuggeriments, tmMenuIgnora, tmMenuIgnoraTotes,

@@ -478,6 +478,28 @@ TEST_F(SpellingService, AWordAddedInTheDialogIsWrittenToTheUsersDictionaryWhenTh
     EXPECT_FALSE(QFileInfo::exists(LocalVeltr(QString()) + QStringLiteral("M61SPELA1.ADU")));
 }
 
+TEST_F(SpellingService, FilesThatCannotBeWrittenAreNamed)
+{
+    // The names of the user's configuration file and of his Spanish dictionary are taken by folders.
+    ASSERT_TRUE(QDir().mkpath(LocalVeltr(QStringLiteral("M61SPELA.CFG"))));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    AfegeixDesDelDialeg(principal);
+    // OK of the configuration window named the configuration file.
+    ASSERT_EQ(fMissatges.size(), 2);
+    EXPECT_EQ(fMissatges.value(0), QStringLiteral("No se ha podido grabar la configuración\ndel corrector ortográfico C:\\VELTR\\M61SPELA.CFG"));
+    EXPECT_TRUE(QFileInfo(LocalVeltr(QStringLiteral("M61SPELA.CFG"))).isDir());
+    // Closing the program names the dictionary the added word could not be written to.
+    ASSERT_TRUE(QDir().mkpath(LocalVeltr(QStringLiteral("M61SPELA1.ADU"))));
+    fMissatges.clear();
+    RespostaMissatge(QStringLiteral("spelling_dictionary_not_written"));
+    principal->TancamentForcat = true;
+    principal->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.value(0), QStringLiteral("No se ha podido grabar el diccionario del usuario\nM61SPELA1.ADU"));
+}
+
 TEST_F(SpellingService, WithoutTheDictionariesRegisteringOnlyRecordsAndNothingIsChecked)
 {
     for (const char* nom : {"M61SPEL1.ADM", "M61SPEL2.ADM"})
