@@ -105,8 +105,9 @@ TEST_F(HelpRouting, TheLogInsSmallScreenMeasuresScaleToTheScreen)
 {
     const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(EscalaAlcadaPantalla(182), pantalla.width() <= 320 ? 182 : 182 * pantalla.height() / 480);
-    if (pantalla == QSize(1024, 768))
+    if (pantalla == QSize(1024, 768)) {
         EXPECT_EQ(EscalaAlcadaPantalla(182), 291);
+    }
 }
 
 }  // namespace
