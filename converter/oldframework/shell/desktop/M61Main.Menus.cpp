@@ -9,6 +9,7 @@
 #include "DataServer.h"
 #include "PlanaDisseny.h"
 #include "INFOCAP.h"
+#include "ReportDesigner.h"
 #include "INFORME3.h"
 #include "Informe.h"
 #include "LanguageTexts.h"
@@ -94,6 +95,23 @@ void PreparaAliasesMembrets()
     gInforme31->SetLListaAliases(gAliasesMembrets.get());
 }
 TM61FIDX* gReindexacioMain = nullptr;
+
+}  // namespace
+
+void AlliberaMembretsPrincipal()
+{
+    // The editors read the letterheads through the runner and its table: they go first.
+    for (TFInforme* finestra : DissenyadorsOberts())
+        if (auto* editor = dynamic_cast<TFInformeCap*>(finestra))
+            delete editor;
+    if (gInforme31)
+        gInforme31->SetLListaAliases(nullptr);
+    gAliasesMembrets.reset();
+    gTaulaMembrets.reset();
+    gInforme31.reset();
+}
+
+namespace {
 
 QAction* AfegeixItemMenuPrincipal(QMenu* parMenu, int parTag, const QString& parNom, const QString& parTitol)
 {

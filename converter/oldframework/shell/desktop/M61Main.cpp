@@ -191,6 +191,8 @@ TM61MainF::~TM61MainF()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    // The letterheads' runner and table belong to this window's run of the framework.
+    AlliberaMembretsPrincipal();
     if (gFinestraPrincipalAntiga == this)
         gFinestraPrincipalAntiga = nullptr;
     if (FinestraPrincipalM61() == this)

@@ -179,3 +179,7 @@ TM61MainF* FinestraPrincipalAntiga();
 bool ProgramaAnticTancant();
 // Set by the main window's closing.
 void PosaProgramaAnticTancant(bool parTancant);
+
+// Frees the letterheads' editors, report runner, alias list and table that the window's
+// letterhead items keep for the run (the window calls it when it goes).
+void AlliberaMembretsPrincipal();
