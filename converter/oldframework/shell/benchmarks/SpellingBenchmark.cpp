@@ -69,7 +69,7 @@ struct EntornCorrectorBench {
     {
         aplicacio = std::make_unique<QApplication>(argc, argv);
         // The installation's main dictionaries in the program folder.
-        M61GLOB->CarpetaPrograma = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../data")) + u'/';
+        M61GLOB->CarpetaPrograma = QDir(QStringLiteral(OLDSHELL_DATA_DIR)).absolutePath() + u'/';
         M61GLOB->LletraUsuari = QLatin1Char('A');
         text = TextMemoBench();
         paraules = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);

@@ -17,7 +17,7 @@ namespace {
 
 QString CarpetaDiccionarisAntics()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../data")) + u'/';
+    return QDir(QStringLiteral(OLDSHELL_DATA_DIR)).absolutePath() + u'/';
 }
 
 void EscriuFitxer(const QString& parFitxer, const QByteArray& parText)

@@ -37,7 +37,7 @@ namespace {
 
 QString CarpetaDiccionarisAntics()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../data")) + u'/';
+    return QDir(QStringLiteral(OLDSHELL_DATA_DIR)).absolutePath() + u'/';
 }
 
 class SpellingService : public OldProgramLogin {
