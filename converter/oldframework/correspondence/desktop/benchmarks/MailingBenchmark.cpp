@@ -7,7 +7,7 @@
 // run, 1000 for the real measure. An entry not sent, or a server that did not get every message,
 // stops the run.
 
-#include "../../desktop/tests/StartedFramework.h"
+#include "StartedFramework.h"
 
 #include "M61SMTP.Regles.h"
 #include "MailSpool.h"
