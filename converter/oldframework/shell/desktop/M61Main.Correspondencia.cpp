@@ -8,3 +8,5 @@ void TM61MainF::CorrespondenciaUClick()
 {
     ObreFinestraCorrespondencia();
 }
+
+void TM61MainF::PideeMail1Click() {}

@@ -267,10 +267,6 @@ void TM61MainF::BarraBotoClick(int parIndex)
         item->trigger();
 }
 
-void TM61MainF::PideeMail1Click() {}
-void TM61MainF::CambioFechaGClick() {}
-void TM61MainF::RecuperacionDatosUClick() {}
-void TM61MainF::RecuperacionCopiaUClick() {}
 void TM61MainF::ActivacinClienteServidor1Click() {}
 
 void TM61MainF::NivelesdeAcceso1Click()
@@ -457,7 +453,6 @@ void TM61MainF::TemasAClick()
     }
 }
 
-void TM61MainF::UltimasRevisionesAClick() {}
 
 void TM61MainF::ServiciosenLnea1Click()
 {
