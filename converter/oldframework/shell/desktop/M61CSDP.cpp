@@ -1,13 +1,19 @@
+// TM61CSDPF, the old data utilities window: its panels, progress texts, marks, the disk estimate
+// and the entry points of backups and restores; and the duplicate reminder.
+
 #include "M61CSDP.h"
 
 #include "DataServer.h"
 #include "DriveListLogic.h"
 #include "M61CSDP.Regles.h"
+#include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldMessages.h"
 #include "WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QIODevice>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -95,3 +101,40 @@ bool RecordaDuplicat(bool parTancant)
         ferDuplicat->trigger();
     return true;
 }
+
+TM61CSDPF::TM61CSDPF(QWidget* parPare) : QDialog(parPare)
+{
+    setObjectName(QStringLiteral("M61CSDPF"));
+    FormCreate();
+}
+
+TM61CSDPF::~TM61CSDPF() = default;
+
+void TM61CSDPF::FormCreate() {}
+void TM61CSDPF::MostraPanell(int) {}
+void TM61CSDPF::MostraProgres(bool) {}
+void TM61CSDPF::PosaMaximProgres() {}
+void TM61CSDPF::MostraNumeroFitxer(int) {}
+void TM61CSDPF::MostraEmpresa(const QString&) {}
+void TM61CSDPF::BotoMarcarClick() {}
+void TM61CSDPF::BotoMarcarTodoClick() {}
+void TM61CSDPF::CalculaDiscsNecessaris() {}
+void TM61CSDPF::CopiaFitxersAStream(QIODevice&, QIODevice*, int&) {}
+bool TM61CSDPF::IniciaRecuperacio(quint8, bool) { return false; }
+bool TM61CSDPF::IniciaCopia(quint8) { return false; }
+void TM61CSDPF::NumeroEmpresaExit() {}
+void TM61CSDPF::CancelarClick() {}
+void TM61CSDPF::RefrescaIconesUnitats() {}
+void TM61CSDPF::closeEvent(QCloseEvent* parEvent) { QDialog::closeEvent(parEvent); }
+void TM61CSDPF::keyPressEvent(QKeyEvent* parEvent) { QDialog::keyPressEvent(parEvent); }
+void TM61CSDPF::showEvent(QShowEvent* parEvent) { QDialog::showEvent(parEvent); }
+void TM61CSDPF::resizeEvent(QResizeEvent* parEvent) { QDialog::resizeEvent(parEvent); }
+bool TM61CSDPF::event(QEvent* parEvent) { return QDialog::event(parEvent); }
+bool TM61CSDPF::eventFilter(QObject* parObjecte, QEvent* parEvent) { return QDialog::eventFilter(parObjecte, parEvent); }
+void TM61CSDPF::AfegeixCarpetesNuvol() {}
+void TM61CSDPF::PosaTitols() {}
+void TM61CSDPF::AcabaOperacio() {}
+void TM61CSDPF::EscriuRegistreFinal() {}
+void TM61CSDPF::MostraRutesDades() {}
+QWidget* TM61CSDPF::Panell(int) const { return nullptr; }
+QList<QAbstractButton*> TM61CSDPF::BotonsPanell(int) const { return {}; }
