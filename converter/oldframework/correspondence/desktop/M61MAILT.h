@@ -339,6 +339,44 @@ public:
     static inline std::function<bool(TM61MAILTF& parFinestra, bool parPrevisualitza)> OnEnviaFusioRTF;
     // --- end of sending, text and attachments
 
+    // --- Series sending and sending groups (M61MAILT.Serie.cpp).
+    // The group of NumGrup (the user's, from M61GEF) into the series controls; number 0 or a
+    // group not found clears name and condition. The recipient file follows.
+    void CarregaGrup();
+    // The series controls into the user's group of NumGrup (edited, or appended); nothing for 0.
+    void GravaGrup();
+    // Enter or the validation of NumGrup: the group loaded; true.
+    bool NumGrupValida();
+    // The first empty of NumGrup, NomGrup, EditCondicion; else the subject (own table) or the
+    // editor.
+    void PosaFocusSerie();
+    // F3 at NumGrup: the groups window; the chosen number goes into NumGrup and loads.
+    void TriaGrupEnviament();
+    // F3 at EditCondicion: the field list of the condition's tables; the chosen field, from after
+    // its first ".", goes in at the caret.
+    void TriaCampCondicio();
+    // True for an empty condition or one that evaluates to a boolean (else text 346).
+    bool EditCondicionValida();
+    // The condition's aliases rebuilt and the evaluator set on them and on the trimmed
+    // condition (dates rewritten); false when it does not give a boolean.
+    bool AvaluaCondicioSerie();
+    // The hand-over to the merge of a series, or of one message with an ".RTF" template (set as
+    // OnEnviaFusioRTF by the correspondence's start-up).
+    static bool EnviaFusioRTF(TM61MAILTF& parFinestra, bool parPrevisualitza);
+    // One step of an extra recipient file: the application's hook with the step, the extra file
+    // and the merge; false without the hook.
+    bool ExecutaFitxerExtra(int parPas);
+    // A series of a document kept in a table: the window reset and put in series, the document
+    // (parTaula, parTipusDocument, parOpcio, parPerRegistre) remembered, its subject as the one
+    // attachment, the own table whose first five letters are those of parTaulaFont chosen, the
+    // condition (not "CIERTO") spaced, kind 1.
+    void OmpleEnviamentSerie(const QString& parTaula, const QString& parTipusDocument, const QString& parAssumpte,
+                             quint8 parOpcio, const std::function<void()>& parPerRegistre, const QString& parTaulaFont,
+                             const QString& parCondicio);
+    // The application's per-record step of an extra recipient file (step, extra file, merge) ->
+    // go on; the old tax program's, which this program does not carry: unset.
+    static inline std::function<bool(int Pas, int FitxerExtra, tRTFMerge& Fusio)> OnPasFitxerExtra;
+
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
     void keyPressEvent(QKeyEvent* parEvent) override;
@@ -383,6 +421,12 @@ void ObreFinestraCorreuFax(const QString& parNumero, const QString& parEmpresa, 
                            const QString& parEMail, const QString& parFax, const QString& parDomicili,
                            const QString& parLocalitat, const QString& parPais, const QString& parAssumptePlantilla,
                            const QString& parAdjunts, const QString& parCos, quint8 parMarcaDocument, quint8 parFont);
+// Opens (or brings forward) the correspondence window on its new-message page, as
+// ObreFinestraCorreuFax does, and fills its mail window with the series of a stored document
+// (OmpleEnviamentSerie).
+void ObreFinestraCorreuFaxSerie(const QString& parTaula, const QString& parTipusDocument, const QString& parAssumpte,
+                                quint8 parOpcio, const std::function<void()>& parPerRegistre,
+                                const QString& parTaulaFont, const QString& parCondicio);
 // The same with the document mark 1.
 void EnviaDocumentCorreuFax(const QString& parNumero, const QString& parEmpresa, const QString& parPersona,
                             const QString& parEMail, const QString& parFax, const QString& parDomicili,
