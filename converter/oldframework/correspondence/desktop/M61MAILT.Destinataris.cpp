@@ -6,6 +6,7 @@
 
 #include "M61ADJ.h"
 #include "M61BUSCA.h"
+#include "M61BOTO.h"
 #include "M61BUSGR.h"
 #include "M61Controls.h"
 #include "M61Edit.h"

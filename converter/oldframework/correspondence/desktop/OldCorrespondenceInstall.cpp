@@ -3,14 +3,18 @@
 #include "M61EGP.Finestra.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
+#include "M61IMPAN.h"
 #include "M61MAILE.h"
+#include "M61MAILL.h"
 #include "M61MAILT.h"
+#include "M61MERGE.h"
 #include "M61SMTP.h"
 #include "MailSpool.h"
 #include "TemporaryTables.h"
 
 #include "CompanyOpening.h"
 #include "M61FIDX.Regles.h"
+#include "M61MACRO.Tecles.h"
 #include "M61MANTB.h"
 #include "M61VGLOB.h"
 #include "PREVIEW.h"
@@ -49,10 +53,22 @@ void InstallaCorrespondenciaAntiga()
         EnviaDocumentCorreuFax(QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
                                parAssumpte, parBase, QString(), 0);
     };
+    // F4 of the correspondence window's "Estado": the spool list by state.
+    TM61MAILEF::OnLlistatSpool = [](TM61MAILEF& parFinestra, bool parEnSerie, const QString& parLletraUsuari) {
+        ObreLlistaEnviaments(&parFinestra, parEnSerie, parLletraUsuari);
+    };
+    // The print-screen key of the macros' keyboard hook.
+    OnImprimirPantallaM61 = ImprimeixPantallaM61;
+    // Series sendings and RTF templates of the mail window go through the RTF merge.
+    TM61MAILTF::OnEnviaFusioRTF = &TM61MAILTF::EnviaFusioRTF;
+    InstallaFusioRTF();
 }
 
 void TreuCorrespondenciaAntiga()
 {
+    TM61MAILTF::OnEnviaFusioRTF = nullptr;
+    OnImprimirPantallaM61 = nullptr;
+    TM61MAILEF::OnLlistatSpool = nullptr;
     EnviaDocumentCorreuFaxPreview = nullptr;
     OnObreFinestraCorreuFax = nullptr;
     OnCreaFinestraEnviamentSMTP = nullptr;
