@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kTextGravantMacro = 1110;
 constexpr int kTextReproduintMacro = 1111;
-constexpr int kTextErrorGravarMacro = 1112;
+constexpr int kTextErrorGravarMacro = 1113;
 constexpr int kMissatgeIconaMacros = 2153;
 constexpr int kTicsEsperaSubmenuMacro = 30;
 constexpr quint32 kMovimentsJuntsMacro = 300;  // ms between mouse moves played in one tick
