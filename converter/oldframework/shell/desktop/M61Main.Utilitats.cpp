@@ -2,5 +2,15 @@
 
 #include "M61Main.h"
 
-void TM61MainF::CambioFechaGClick() {}
-void TM61MainF::UltimasRevisionesAClick() {}
+#include "M61CVIDT.h"
+#include "M61REV.h"
+
+void TM61MainF::CambioFechaGClick()
+{
+    CanviaDataTreball(this);
+}
+
+void TM61MainF::UltimasRevisionesAClick()
+{
+    ObreFinestraRevisions();
+}
