@@ -4,6 +4,7 @@
 
 #include "M61MAILE.h"
 
+#include "CorrespondencePreview.h"
 #include "M61MAILT.h"
 #include "MailSpool.h"
 #include "RichTextControl.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 
 namespace {
@@ -168,6 +171,18 @@ bool TM61MAILEF::TractaTeclaEstat(QKeyEvent* parTecla)
         }
         return false;
     }
+    // The message preview: Shift+Up and Shift+Down move it by its horizontal step, Ctrl+G saves
+    // the attachment its pointer chose.
+    auto* preview = PanellPreviewSpool->isVisible() ? qobject_cast<tW20PreviewCorrespondencia*>(fPreview) : nullptr;
+    if (preview && mods == Qt::ShiftModifier && (tecla == Qt::Key_Up || tecla == Qt::Key_Down)) {
+        QScrollBar* barra = preview->verticalScrollBar();
+        barra->setValue(barra->value() + (tecla == Qt::Key_Up ? -8 : 8));
+        return true;
+    }
+    if (preview && mods == Qt::ControlModifier && tecla == Qt::Key_G) {
+        preview->GuardaAdjunt();
+        return true;
+    }
     if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
         switch (tecla) {
         case Qt::Key_Escape:
@@ -276,6 +291,14 @@ bool TM61MAILEF::eventFilter(QObject* parObjecte, QEvent* parEvent)
 
 void TM61MAILEF::wheelEvent(QWheelEvent* event)
 {
+    // With Shift the wheel scrolls the shown message preview by its vertical step.
+    auto* preview = PanellPreviewSpool->isVisible() ? qobject_cast<tW20PreviewCorrespondencia*>(fPreview) : nullptr;
+    if (PaginaActiva() == kPaginaEstado && (event->modifiers() & Qt::ShiftModifier) && preview) {
+        QScrollBar* barra = preview->verticalScrollBar();
+        barra->setValue(barra->value() + (event->angleDelta().y() > 0 ? -barra->singleStep() : barra->singleStep()));
+        event->accept();
+        return;
+    }
     // Without Shift the wheel first gives the spool grid the focus.
     if (PaginaActiva() == kPaginaEstado && !(event->modifiers() & Qt::ShiftModifier) && !GridEstat->hasFocus())
         GridEstat->setFocus();

@@ -3,6 +3,7 @@
 
 #include "M61MAILE.h"
 
+#include "CorrespondencePreview.h"
 #include "M61MAILT.h"
 #include "MailSpool.h"
 #include "PrintQueueFiles.h"
@@ -651,8 +652,10 @@ void TM61MAILEF::AjustaMarcAAreaMDI()
 
 void TM61MAILEF::closeEvent(QCloseEvent* event)
 {
-    // Not while the mail window is being filled by another window.
-    if (Omplint) {
+    // Not while the mail window is being filled by another window, nor while the message preview
+    // draws a page (the message report lets window messages through meanwhile).
+    auto* preview = qobject_cast<tW20PreviewCorrespondencia*>(fPreview);
+    if (Omplint || (preview && preview->Renderitzant)) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #include "OldCorrespondenceInstall.h"
 
+#include "CorrespondencePreview.h"
 #include "M61EGP.Finestra.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
@@ -19,6 +20,8 @@
 #include "M61VGLOB.h"
 #include "PREVIEW.h"
 #include "PreviewAttachments.h"
+
+#include <QVBoxLayout>
 
 void InstallaCorrespondenciaAntiga()
 {
@@ -57,6 +60,19 @@ void InstallaCorrespondenciaAntiga()
     TM61MAILEF::OnLlistatSpool = [](TM61MAILEF& parFinestra, bool parEnSerie, const QString& parLletraUsuari) {
         ObreLlistaEnviaments(&parFinestra, parEnSerie, parLletraUsuari);
     };
+    // The message preview under the spool list ("Detalle"), filling its panel.
+    TM61MAILEF::OnCreaPreviewSpool = [](TM61MAILEF&, QWidget* parPanell) -> QWidget* {
+        auto* preview = new tW20PreviewCorrespondencia(parPanell);
+        auto* disposicio = new QVBoxLayout(parPanell);
+        disposicio->setContentsMargins(0, 0, 0, 0);
+        disposicio->addWidget(preview);
+        preview->show();
+        return preview;
+    };
+    TM61MAILEF::OnMostraRegistrePreview = [](TM61MAILEF& parFinestra, QWidget* parPreview) {
+        if (auto* preview = qobject_cast<tW20PreviewCorrespondencia*>(parPreview))
+            preview->MostraRegistre(parFinestra.TaulaSpooler.get());
+    };
     // The print-screen key of the macros' keyboard hook.
     OnImprimirPantallaM61 = ImprimeixPantallaM61;
     // Series sendings and RTF templates of the mail window go through the RTF merge.
@@ -69,6 +85,8 @@ void TreuCorrespondenciaAntiga()
     TM61MAILTF::OnEnviaFusioRTF = nullptr;
     OnImprimirPantallaM61 = nullptr;
     TM61MAILEF::OnLlistatSpool = nullptr;
+    TM61MAILEF::OnMostraRegistrePreview = nullptr;
+    TM61MAILEF::OnCreaPreviewSpool = nullptr;
     EnviaDocumentCorreuFaxPreview = nullptr;
     OnObreFinestraCorreuFax = nullptr;
     OnCreaFinestraEnviamentSMTP = nullptr;
