@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr int kTextLlegintCapcaleres = 1424;
-constexpr int kTextConnectant = 1425;
-constexpr int kTextCapcaleresLlegides = 1420;
-constexpr int kTextMissatgeBaixat = 1422;
-constexpr int kTextCopiaBaixada = 1423;
-constexpr int kTextLoginImapRebutjat = 1426;
-constexpr int kTextSenseMissatges = 1430;
-constexpr int kTextNoConnecta = 1431;
-constexpr int kTextCapcaleraIllegible = 1432;
-constexpr int kTextNoDescarrega = 1433;
-constexpr int kTextNoEsborra = 1434;
-constexpr int kTextErrorDesconnexio = 1435;
-constexpr int kTextSenseBustia = 1437;
-constexpr int kTextEsborraMissatge = 716;
-constexpr int kTextEsborraCopia = 718;
+constexpr int kTextLlegintCapcaleresLector = 1424;
+constexpr int kTextConnectantLector = 1425;
+constexpr int kTextCapcaleresLlegidesLector = 1420;
+constexpr int kTextMissatgeBaixatLector = 1422;
+constexpr int kTextCopiaBaixadaLector = 1423;
+constexpr int kTextLoginImapRebutjatLector = 1426;
+constexpr int kTextSenseMissatgesLector = 1430;
+constexpr int kTextNoConnectaLector = 1431;
+constexpr int kTextCapcaleraIllegibleLector = 1432;
+constexpr int kTextNoDescarregaLector = 1433;
+constexpr int kTextNoEsborraLector = 1434;
+constexpr int kTextErrorDesconnexioLector = 1435;
+constexpr int kTextSenseBustiaLector = 1437;
+constexpr int kTextEsborraMissatgeLector = 716;
+constexpr int kTextEsborraCopiaLector = 718;
 constexpr int kMaxTexteLector = 100;
 constexpr int kIntentsConnexioLector = 3;
 
@@ -176,7 +176,7 @@ int TM61LectorCorreu::Connecta()
 {
     if (Connectat())
         return kLectorCorreuOk;
-    Status(kTextConnectant);
+    Status(kTextConnectantLector);
     // The mailbox takes the port from the server text: none is the protocol's own with STARTTLS
     // before the log-in, 995 (POP3) and 993 (IMAP) are TLS from the start, a port that is no
     // number is 110 (POP3) or 993 (IMAP).
@@ -191,7 +191,7 @@ int TM61LectorCorreu::Connecta()
         // A rejected log-in is not tried again.
         if (fBustia->TipusError == tM72ErrorCorreu::Acces || fBustia->TipusError == tM72ErrorCorreu::Xifrat) {
             if (EsImap() && fBustia->TipusError == tM72ErrorCorreu::Acces) {
-                Missatge(kTextLoginImapRebutjat, true);
+                Missatge(kTextLoginImapRebutjatLector, true);
                 fBustia.reset();
                 return kLectorCorreuError;
             }
@@ -199,7 +199,7 @@ int TM61LectorCorreu::Connecta()
         }
     }
     fBustia.reset();
-    Missatge(kTextNoConnecta);
+    Missatge(kTextNoConnectaLector);
     return kLectorCorreuError;
 }
 
@@ -216,23 +216,23 @@ int TM61LectorCorreu::Desconnecta()
 int TM61LectorCorreu::LlegeixCapcaleres(QList<RegMiss>& parCapcaleres)
 {
     parCapcaleres.clear();
-    Status(kTextLlegintCapcaleres);
+    Status(kTextLlegintCapcaleresLector);
     if (Entorn.Progres)
         Entorn.Progres(100, 0);
     int nombre = 0;
     if (!fBustia || !fBustia->Compta(nombre)) {
         if (EsImap()) {
-            Missatge(kTextSenseBustia);
+            Missatge(kTextSenseBustiaLector);
             return kLectorCorreuBuit;
         }
-        Missatge(kTextCapcaleraIllegible);
+        Missatge(kTextCapcaleraIllegibleLector);
         return kLectorCorreuError;
     }
     if (nombre == 0) {
         Status(0);
         if (Entorn.Progres)
             Entorn.Progres(100, 100);
-        Missatge(kTextSenseMissatges);
+        Missatge(kTextSenseMissatgesLector);
         return kLectorCorreuBuit;
     }
     for (int numero = 1; numero <= nombre; ++numero) {
@@ -243,14 +243,14 @@ int TM61LectorCorreu::LlegeixCapcaleres(QList<RegMiss>& parCapcaleres)
             reg.NumMissatge = QString::number(numero);
             parCapcaleres << reg;
         } else {
-            Missatge(kTextCapcaleraIllegible);
+            Missatge(kTextCapcaleraIllegibleLector);
         }
         if (Entorn.Progres)
             Entorn.Progres(nombre, numero);
         if (Entorn.Processa)
             Entorn.Processa();
     }
-    Status(kTextCapcaleresLlegides);
+    Status(kTextCapcaleresLlegidesLector);
     if (Entorn.Progres)
         Entorn.Progres(100, 100);
     return kLectorCorreuOk;
@@ -273,7 +273,7 @@ int TM61LectorCorreu::DescarregaMissatge(const QString& parNumero)
         fCarpeta = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("M61MAILR-XXXXXX")));
         if (!fCarpeta->isValid()) {
             fCarpeta.reset();
-            Missatge(kTextNoDescarrega);
+            Missatge(kTextNoDescarregaLector);
             return kLectorCorreuError;
         }
         QFile::setPermissions(fCarpeta->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -281,7 +281,7 @@ int TM61LectorCorreu::DescarregaMissatge(const QString& parNumero)
     QByteArray cru;
     tM72MissatgeCopia missatge;
     if (!fBustia || !fBustia->Descarrega(parNumero.toInt(), cru) || !LlegeixMissatgeCopia(cru, fCarpeta->path(), missatge)) {
-        Missatge(kTextNoDescarrega);
+        Missatge(kTextNoDescarregaLector);
         return kLectorCorreuError;
     }
     if (Entorn.Progres)
@@ -294,7 +294,7 @@ int TM61LectorCorreu::DescarregaMissatge(const QString& parNumero)
 int TM61LectorCorreu::EsborraMissatge(const QString& parNumero)
 {
     if (!fBustia || !fBustia->Esborra(parNumero.toInt())) {
-        Missatge(kTextNoEsborra);
+        Missatge(kTextNoEsborraLector);
         return kLectorCorreuError;
     }
     return kLectorCorreuOk;
@@ -356,7 +356,7 @@ bool TM61LectorCorreu::Accepta(int parFila)
             return true;
         }
         Estat = elcMissatge;
-        Status(Mode == mlcCopies ? kTextCopiaBaixada : kTextMissatgeBaixat);
+        Status(Mode == mlcCopies ? kTextCopiaBaixadaLector : kTextMissatgeBaixatLector);
         return false;
     }
     if (Estat == elcMissatge) {
@@ -375,7 +375,7 @@ QList<int> TM61LectorCorreu::Esborra(int parFila)
     const int index = parFila - 1;
     if (index < 0 || index >= Files.size())
         return {};
-    if (Entorn.Pregunta && !Entorn.Pregunta(Mode == mlcCopies ? kTextEsborraCopia : kTextEsborraMissatge))
+    if (Entorn.Pregunta && !Entorn.Pregunta(Mode == mlcCopies ? kTextEsborraCopiaLector : kTextEsborraMissatgeLector))
         return {};
     const int anterior = Estat;
     NumerosAEsborrar = {Files.at(index).at(4)};
@@ -398,7 +398,7 @@ QList<int> TM61LectorCorreu::Esborra(int parFila)
 void TM61LectorCorreu::Tanca(bool parAmbOk)
 {
     if (Desconnecta() != kLectorCorreuOk)
-        Missatge(kTextErrorDesconnexio);
+        Missatge(kTextErrorDesconnexioLector);
     if (!parAmbOk) {
         EsborraAdjunts();
         fCarpeta.reset();

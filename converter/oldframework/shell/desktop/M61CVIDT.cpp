@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kOperacioCanviData = 9610;
+constexpr int kOperacioCVIDT = 9610;
 constexpr int kTextAvuiCVIDT = 1152;
 constexpr int kHintAvuiCVIDT = 1153;
 constexpr int kHintMesAnteriorCVIDT = 1154;
@@ -115,7 +115,7 @@ void TM61CVIDTF::FormCreate()
     TTM61TRAR::FormCreate();
     Panell->resize(512, 284);
     AjustaFinestra();
-    PosaIconaFinestraMenu(this, kOperacioCanviData);
+    PosaIconaFinestraMenu(this, kOperacioCVIDT);
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, ColorDeBGR(0xEA7500));
     Titol->setPalette(paleta);

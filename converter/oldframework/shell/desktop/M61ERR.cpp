@@ -12,8 +12,10 @@
 #include "M72.Defs.Errors.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
+#include "PayrollReceipts.h"
 #include "TM61FDLG.h"
 #include "ThrowStack.h"
+#include "UsersFile.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -257,6 +259,8 @@ void InicialitzaUnitatsShell()
     TM61FAGE::OnExecutaLlistatAgenda = ExecutaLlistatAgenda;
     // F1, the F1 buttons and the help pages' links go to the old framework's own help viewer.
     InstallaAjudaShell();
+    // A rebuilt payroll users file gets its second receipt designs.
+    OnDuplicaFormatsRebut = DuplicaFormatsRebut;
 }
 
 void FinalitzaUnitatsShell()
@@ -268,6 +272,7 @@ void FinalitzaUnitatsShell()
     gExcepcioAnteriorShell = nullptr;
     TM61FAGE::OnExecutaLlistatAgenda = nullptr;
     TreuAjudaShell();
+    OnDuplicaFormatsRebut = nullptr;
     // The spelling service goes with the units (its user's files stay).
     delete CorrectorExistent();
     ReiniciaPrefixError();

@@ -67,6 +67,7 @@ QList<TM61FramePilaError> PilaErrorM61(const std::exception& parError);
 
 // The start-up and closing sections of the old shell's units: the error window takes the
 // application's unhandled errors (the closing section puts back the handler that was there) and
-// the agenda's print becomes a listing run.
+// the agenda's print becomes a listing run, and a rebuilt payroll users file gets its second receipt
+// designs.
 void InicialitzaUnitatsShell();
 void FinalitzaUnitatsShell();

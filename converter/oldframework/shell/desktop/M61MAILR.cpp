@@ -40,8 +40,8 @@ constexpr int kAmpladaPreviewLector = 747;
 constexpr int kPasDesplacamentLector = 18;
 constexpr int kTextCaptionLector = 1200;
 constexpr int kTextTitolsLector = 1210;
-constexpr int kTextEmpresaDiferent = 36032;
-constexpr int kTextTitolConfirmacio = 175;
+constexpr int kTextEmpresaDiferentLector = 36032;
+constexpr int kTextTitolConfirmacioLector = 175;
 
 // The grid's titles: text 1210 holds them separated by ";".
 QStringList TitolsLectorCorreu()
@@ -142,10 +142,10 @@ TM61MAILRF::TM61MAILRF(QWidget* parPare) : QDialog(parPare)
             return MostraMissatgeIdiomaM61(parTexte, m61Avis, m61b::Si | m61b::No, 0, kTextCaptionLector) == m61r::Si;
         };
         entorn.ConfirmaEmpresa = [](const QString& parMissatge, const QString& parOberta) {
-            QString text = TexteSenseHintM61(kTextEmpresaDiferent);
+            QString text = TexteSenseHintM61(kTextEmpresaDiferentLector);
             text.replace(text.indexOf(QLatin1String("%s")), 2, parMissatge);
             text.replace(text.indexOf(QLatin1String("%s")), 2, parOberta);
-            return MostraMissatgeM61(text, m61Informacio, m61b::Ok | m61b::Cancel, 0, TexteSenseHintM61(kTextTitolConfirmacio))
+            return MostraMissatgeM61(text, m61Informacio, m61b::Ok | m61b::Cancel, 0, TexteSenseHintM61(kTextTitolConfirmacioLector))
                    == m61r::Ok;
         };
         entorn.Status = [this](const QString& parText) { LStatus->setText(parText); };
