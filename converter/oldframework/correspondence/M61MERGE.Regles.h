@@ -17,6 +17,8 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 class TAval3;
@@ -92,6 +94,11 @@ struct TRelacioMerge {
     bool Valida = false;
 };
 TRelacioMerge AnalitzaRelacioMerge(const QString& parRelacio);
+
+// Literal anchors of a template's text ("<a href=\"...\">text</a>") are replaced by their
+// visible text: a field of the whole anchor when its link names "#FIELD#" and parTeCamp knows
+// the field, a plain link when it names none, plain text otherwise.
+void ConverteixEnllacos(QTextDocument& parDocument, const std::function<bool(const QString&)>& parTeCamp);
 
 // --- Channels, progress and outputs of a run.
 
