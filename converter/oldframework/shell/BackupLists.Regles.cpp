@@ -170,7 +170,7 @@ TGrupDades LlegeixCapcaleraCopia(const QString& parCarpeta, const QString& parFi
         grup.Descripcio = TexteLlista(kTextIncidenciesLlista);
         break;
     }
-    grup.Mida = m61::OmpleEsquerra(FormataMida(total), 7);
+    grup.Mida = FormataMida(total).rightJustified(7, u' ');
     return grup;
 }
 

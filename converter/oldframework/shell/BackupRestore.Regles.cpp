@@ -166,6 +166,9 @@ qint64 ExpandeixCopia(const QString& parDadesLocal, const QList<TFitxerRecuperat
             temporal.close();
             parSeguiment.FitxerAcabat(int(n + 1));
         }
+        // The stream's own checksum tells a damaged copy from a sound one.
+        while (!descompressor.Acabat() && descompressor.Read(bloc.data(), kBlocCopia) > 0) {
+        }
     } catch (const EM72Error&) {
         // Damaged data, or data that end before the stream does.
         return falla(kErrorDadesCopia);

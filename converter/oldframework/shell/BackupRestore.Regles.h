@@ -86,8 +86,8 @@ struct TSeguimentExpansio {
 };
 
 // Expands the zlib stream of parDadesLocal (a local path: the ".001", or the work file the volumes
-// were joined into) into the temporaries, each exactly its listed size; what follows the last
-// file is left unread. Bytes written, or kErrorDadesCopia / kErrorEscripturaCopia; on any
+// were joined into) into the temporaries, each exactly its listed size; the rest of the stream is
+// read to its checksum, which a damaged copy fails. Bytes written, or kErrorDadesCopia / kErrorEscripturaCopia; on any
 // failure, and when cancelled, the temporaries made are deleted.
 qint64 ExpandeixCopia(const QString& parDadesLocal, const QList<TFitxerRecuperat>& parFitxers,
                       const TSeguimentExpansio& parSeguiment);
