@@ -495,6 +495,12 @@ QString DonaModulImatgesPrograma(int parIndex)
     return parIndex >= 0 && parIndex < nombre ? QString::fromLatin1(kProgrames[parIndex].ModulImatges) : QString();
 }
 
+QString DonaModulPrograma(int parIndex)
+{
+    constexpr int nombre = int(std::size(kProgrames));
+    return parIndex >= 0 && parIndex < nombre ? QString::fromLatin1(kProgrames[parIndex].Codi) : QString();
+}
+
 bool VerificaFitxersEmpresa(const M61Fitxers& parDefs, const QString& parSufix, QStringList& parLlista,
                             const std::function<void(const QString&)>& parProgres, const QString& parExtensio)
 {

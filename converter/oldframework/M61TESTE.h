@@ -76,6 +76,8 @@ void EsborraRegistresErronis(TM61Taula& parErrors, const QString& parExtensio, Q
 QString DonaProgramaDeFitxer(const QString& parNom);
 // The module code of each product's image folder, in the order of DonaProgramaDeFitxer's table.
 QString DonaModulImatgesPrograma(int parIndex);
+// The module code of each product in the same order; empty past the last.
+QString DonaModulPrograma(int parIndex);
 
 // Checks every company file of the table list from slot 17 on (parExtensio "DBF" for a
 // company, "RCF" for a copy being restored), shows the findings and acts on the user's choice.

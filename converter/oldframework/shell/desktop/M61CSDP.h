@@ -15,6 +15,10 @@
 // Also here: the duplicate reminder asked before the main window closes and before the company
 // list leaves the open company.
 
+#include "BackupArchive.h"
+#include "BackupRestore.Regles.h"
+#include "BackupState.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QStringList>
@@ -24,7 +28,10 @@
 class QAbstractButton;
 class QSplitter;
 class TM61BotoQ9;
+class QFile;
 class QIODevice;
+class QKeyEvent;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -46,12 +53,11 @@ class TM61SGrid;
 class TM61Taula;
 class TM61TreeView;
 class TRmvDskComboDlg;
-class TM61DUPDades;
 
 // The window's modes: the operation the copy state runs.
 enum : quint8 { kModeCopiaCSDP = 0, kModeDuplicatCSDP = 1, kModeRecuperaCopiaCSDP = 2, kModeRecuperaDuplicatCSDP = 3 };
 
-class TM61CSDPF : public QDialog {
+class TM61CSDPF : public QDialog, public tM61FinestraCopia {
     Q_OBJECT
 public:
     explicit TM61CSDPF(QWidget* parPare = nullptr);
@@ -142,9 +148,6 @@ public:
     QString NomEmpresaArxiu;
     QString ExerciciArxiu;
     QStringList NomsEmpreses;
-    // What ObreFitxerOrigen opened for the entry in hand; a fresh table is made with the window.
-    std::unique_ptr<QIODevice> StreamOrigen;
-    std::unique_ptr<TM61Taula> TaulaOrigen;
     bool BloquejaFitxers = false;
     QStringList LiniesInforme;
     // Two blanks until a restore puts a company number here; the main window opens it after.
@@ -166,9 +169,20 @@ public:
     // the window exists).
     TM61DUPDades& Dades() const { return *fDades; }
 
+    // --- What the copy routines ask of the window.
+    void ProcessaMissatges() override;
+    void AturaAnimacio() override;
+    void ReprenAnimacio() override;
+    void SoAvis() override;
+    void MostraProgres(bool parAmbMides) override;
+    int TextTitol() const override;
+    QString ContrasenyaCopia() const override;
+    QString DonaNomEmpresaArxiu() const override;
+    bool EsDiscClient() const override { return true; }
+    bool IndexsDemanats() const override;
+
     // --- The window (M61CSDP.cpp).
     void MostraPanell(int parPanell);
-    void MostraProgres(bool parAmbMides);
     void PosaMaximProgres();
     void MostraNumeroFitxer(int parNumero);
     void MostraEmpresa(const QString& parText);
@@ -177,7 +191,7 @@ public:
     void CalculaDiscsNecessaris();
     // Copies every file of the entry in hand to parDesti; the first one from parPrimerOrigen
     // when given (the source locked at preparation). Counts the files in parComptador.
-    void CopiaFitxersAStream(QIODevice& parDesti, QIODevice* parPrimerOrigen, int& parComptador);
+    void CopiaFitxersAStream(tM61CompressorArxiu& parDesti, QFile* parPrimerOrigen, int& parComptador);
     // Prepares a restore (2 backup, 3 duplicate); false when it was cancelled.
     bool IniciaRecuperacio(quint8 parTipus, bool parBloqueja);
     // Prepares a backup (0) or a duplicate (1) of the open company.
@@ -192,10 +206,6 @@ public:
     void PreparaCopia();
     // Opens the mail window for the archive in hand; parAdreca proposes and keeps the address.
     bool EnviaCopiaPerCorreu(QString& parAdreca);
-    // Writes the password header of a protected archive (five key bytes, length, password).
-    void GravaCapcaleraClau(QIODevice& parStream);
-    // Writes a description file; parCreat tells whether the file could be made at all.
-    bool GravaDescripcio(const QString& parCami, const QByteArray& parText, bool& parCreat);
 
     // --- Options and remembered settings (M61CSDP.Opcions.cpp).
     void OmpleConjuntsCopia();
@@ -210,8 +220,8 @@ public:
     void Button3Click();
     void GravaConfiguracioCopia(quint8 parMode);
     void LlegeixConfiguracioCopia(quint8 parMode);
-    // The operation works on the client's disk (always here: there is no data server).
-    bool EsDiscClient() const { return true; }
+    // Posts message 1068 (options changed: the estimate starts again) when the window is visible.
+    void PosaMissatgeActualitzaOpcions();
 
     // --- restores and lists (M61CSDP.Recupera/LlistaCopies/LlistaDuplicats.cpp) ---
     // --- Panel 2: restore of a backup, origin.
@@ -264,6 +274,85 @@ public:
     void Recupera();
     void BtInicRecCopClick();
     void BotoRecCop1Click();
+
+    // The archive reader's questions that concern a restore.
+    QString EmpresaDesti() const override;
+    QString EmpresaArxiuTriat() const override;
+    int DonaTipusRecuperacio() const override;
+    bool DemanaClau() override;
+
+    // The copies list (M61CSDP.LlistaCopies.cpp).
+    void InstallaEventsRecuperacio();
+    bool FiltraEventsRecuperacio(QObject* parObjecte, QEvent* parEvent);
+    bool GridRecCopLisKeyDown(QKeyEvent* parTecla);
+    // The list's rows (hidden columns too), from the first data row.
+    QList<QStringList> FilesLlistaCopies() const;
+    void OmpleLlistaCopies(const QList<QStringList>& parFiles);
+    bool HiHaFilesMarcades() const;
+    // Row parFila (from 1) is the newest copy of its group.
+    bool EsCopiaMesRecent(int parFila) const;
+    bool EsFitxerUsuariActual(const QString& parPrefix) const;
+    void GridRecCopLisSelectCell(int parFila, int parAnterior);
+    // The all-companies button in its mark ("T", 615) or unmark ("D", 616) state.
+    void PosaBotoTotesEmpreses(bool parMarcar);
+    void Boto2LinRecTotesEmpreses1Click();
+    void RebCopiaPerCorreu();
+    void BotoDELRCClick();
+    void BotoF3InfCopiaSeguridadClick();
+
+    // The duplicates list (M61CSDP.LlistaDuplicats.cpp).
+    QSplitter* Splitter1 = nullptr;
+    void CreaControlsDuplicats();
+    void InstallaEventsDuplicats();
+    void ConfiguraColumnesDuplicats();
+    bool FiltraEventsDuplicats(QObject* parObjecte, QEvent* parEvent);
+    // Row selection is on: a duplicate counts as chosen.
+    bool SeleccioDuplicat() const;
+    void PosaSeleccioDuplicat(bool parSeleccio);
+    void TreeViewRecDuplicatChange(TM61TreeView* parArbre);
+    QList<QStringList> FilesLlistaDuplicats() const;
+    void OmpleLlistaDuplicats(const QList<QStringList>& parFiles);
+    bool FilaDuplicatValida(int parFila) const;
+    void LListaEmpresesSelectCell(int parFila);
+    void BotoDELRDClick();
+    void Splitter1Moved();
+
+    // The restore (M61CSDP.Recupera.cpp).
+    void TriaCopiaDeFila(int parFila);
+    bool LlegeixCapcaleraRestore();
+    void ExpandeixDadesCopia(bool parDuplicat);
+    void ReservaFitxerDesti(const QString& parDesti);
+    void AlliberaReserva();
+    void VerificaCopiaRecuperada();
+    void ColocaCopiaRecuperada(int parTipus);
+    void ObreEmpresaRecuperada(bool parDuplicat, const QString& parEmpresaOrigen);
+    // A copy received by e-mail: its header, data and the mail reader's folder go.
+    void EsborraCopiaCorreu();
+    void AlliberaCopiaCorreu();
+
+    // Set for a single restore and for the last copy of a batch: the run ends in the end panel.
+    bool FiRecuperacio = true;
+    int ColumnaOrdreCopies = -1;
+    bool OrdreCopiesDescendent = false;
+    int ColumnaOrdreDuplicats = 0;
+    bool OrdreDuplicatsDescendent = false;
+    bool fOmplintLlista = false;
+    bool fMovimentMarques = false;
+    bool fPosicionantArbres = false;
+    bool fClicTitolDuplicats = false;
+    bool fRecuperacioEnLot = false;
+    bool fReservaCreada = false;
+    bool fCopiaAmbIndexs = false;
+    // The copy chosen: header file, name, company of its name, data-exchange prefix.
+    QString fFitxerCapcaleraTriada;
+    QString fNomCopiaTriada;
+    QString fEmpresaCopiaTriada;
+    QString fPrefixQuelda;
+    QString fCamiReservat;
+    QStringList fAdjuntsCorreu;
+    TCapcaleraRecuperacio fCapcalera;
+    QList<TFitxerRecuperat> fFitxersRecuperats;
+    std::shared_ptr<QFile> fFitxerReservat;
     // --- end of restores and lists ---
 
 protected:
@@ -273,6 +362,9 @@ protected:
     void resizeEvent(QResizeEvent* parEvent) override;
     bool event(QEvent* parEvent) override;
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
+    // Closing waits for a running estimate, which closes the window once it has stopped; the
+    // settings are remembered.
+    void done(int parResultat) override;
 
 private:
     void FormCreate();
@@ -286,9 +378,21 @@ private:
     void MostraRutesDades();
     QWidget* Panell(int parPanell) const;
     QList<QAbstractButton*> BotonsPanell(int parPanell) const;
+    qint64 MidaEstimadaEntrada(int parIndex);
+    void AvancaAnimacio();
+    void EscriuRegistreArxiu();
+    QString DestiCopia();
+    bool CopiaEntrada(int parIndex, int& parComptador, QString& parAdrecaCorreu);
+    bool PreparaEntradaDades(int parIndex);
+    bool ArxiuJaExisteix();
+    // The mail window shown modally for an archive, and the loop that waits for it.
+    QWidget* fCorreuObert = nullptr;
+    class QEventLoop* fEsperaCorreu = nullptr;
+    void GravaCD();
+    int fAnimacio = 0;
+    bool fAnimacioAturada = false;
 
-    // Made with the window (shared only so that this header needs no more than the name).
-    std::shared_ptr<TM61DUPDades> fDades;
+    std::unique_ptr<TM61DUPDades> fDades;
 };
 
 // parTancant: the program is closing (else the company is being changed). Offers the main

@@ -5,6 +5,7 @@
 
 #include "CurrentFrameworkBridge.h"
 #include "DataServer.h"
+#include "DeveloperExportButtons.h"
 #include "M61BOTO.h"
 #include "M61HELP3F.h"
 #include "M61Main.Regles.h"
@@ -158,6 +159,8 @@ TM61MainF::TM61MainF(QWidget* parPare) : QMainWindow(parPare)
 
     CreaCapcalera();
     CreaBarraLateral();
+    // The two developer buttons stay hidden, as designed.
+    CreaBotonsExportacio(BarraBotons);
     CreaMenus();
     ConnectaDrecera();
 

@@ -113,6 +113,10 @@ public:
     void SalirGClick();
     void RecuperacionDatosUClick();
     void RecuperacionCopiaUClick();
+    // "Duplicación de Datos" and "Copia de Seguridad": the data utilities window in its
+    // duplicate and backup modes (M61Main.Copies.cpp).
+    void DuplicacionDatosUClick();
+    void CopiaSeguridadAClick();
     void ListadeEmpresasUClick();
     void CambiarNumeroUClick();
     void TransformarFicherosEmpresasUClick();
@@ -164,6 +168,10 @@ private:
     void DesActiva();
     void PintaBarraLateral(QWidget* parPaintBox);
     void PintaCapcalera(QWidget* parPaintBox);
+    // The data utilities window in backup (0) or duplicate (1) mode, and in restore mode 2
+    // (backup) or 3 (duplicate), with the company closed and opened again around it.
+    void ObreCopiaDades(quint8 parMode);
+    void RecuperaDades(quint8 parMode);
 
     bool fPrimeraActivacio = true;
     int fNivellTancament = 0;
