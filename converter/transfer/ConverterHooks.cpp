@@ -3,12 +3,16 @@
 #include "TX.Defs.VarIni.h"
 #include "TX.Defs.VarIni2016.h"
 #include "TX.Defs.VarIni2017.h"
+#include "TXConversions.h"
 
 tTRDefinicioTaules ProcedureDefinicioTaules2016;
 tTRDefinicioTaules ProcedureDefinicioTaules2017;
 tTRDefinicioTaules ProcedureDefinicioTaulesAltres;
 tTRDefinicioTaules ProcedureDefinicioTaules;
 tTRTransformaInforme ProcedureTransformaInforme;
+tTRConversioIcones ProcedureConversioIcones;
+tTRConversioAccessos ProcedureConversioAccessos;
+tTRInformesEspecials ProcedureInformesEspecials;
 
 std::map<QString, tTRImportacio>& ImportacionsDadesM61()
 {
@@ -27,4 +31,7 @@ void OmpleHooksConvertidorTX()
         DefineixTaulesEmpresaTX(parTaules, nullptr, parTexte);
     };
     ProcedureDefinicioTaules = nullptr;
+    ProcedureConversioIcones = OmpleConversioIconesTX;
+    ProcedureConversioAccessos = OmpleConversioAccessosTX;
+    ProcedureInformesEspecials = OmpleInformesEspecialsTX;
 }

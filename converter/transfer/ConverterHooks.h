@@ -6,7 +6,9 @@
 
 #include "M72.BD.Estruc.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -29,6 +31,25 @@ using tTRTransformaInforme = std::function<bool(const QString& Modul, QIODevice&
                                                 const QString& Texte1, QString& NomInforme,
                                                 const tM72DefTaules& Taules, const QString& Texte2)>;
 extern tTRTransformaInforme ProcedureTransformaInforme;
+
+// An old function-key tile number and the number it has now.
+struct tTRParellaOpcio {
+    int Antiga = 0;
+    int Nova = 0;
+};
+// An old access-right operation, the current operation it became and that one's parent group.
+struct tTRTripletaAcces {
+    int Grup = 0;
+    int Nova = 0;
+    int Antiga = 0;
+};
+// Each filler empties the list it is given and fills it with the module's entries.
+using tTRConversioIcones = std::function<void(const QString& Modul, QList<tTRParellaOpcio>& Parelles)>;
+using tTRConversioAccessos = std::function<void(const QString& Modul, QList<tTRTripletaAcces>& Tripletes)>;
+using tTRInformesEspecials = std::function<void(const QString& Modul, QStringList& Informes)>;
+extern tTRConversioIcones ProcedureConversioIcones;
+extern tTRConversioAccessos ProcedureConversioAccessos;
+extern tTRInformesEspecials ProcedureInformesEspecials;
 
 // The values a batch import of a return model from old data takes from the command line.
 struct tTRDadesImportacio {

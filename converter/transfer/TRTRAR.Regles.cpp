@@ -8,6 +8,7 @@
 #include "M72.BD.Driver.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
+#include "TRDadesComunes.h"
 #include "TRMAIN.h"
 #include "TransferHooks.h"
 
@@ -255,6 +256,20 @@ bool TraspassaDadesModul(tTRFinestraTraspas& parFinestra, DbConnection& parConne
     return true;
 }
 
+// The installation's common data; a step that raised fails the company (its rows rolled back).
+bool TraspassaDadesComunsEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
+                                 const QString& parCarpeta, const QString& parEmpresa, const QString& parExercici,
+                                 DbConnection& parConnexio)
+{
+    try {
+        TraspassaDadesComunes(parFinestra, parModul, parPrograma, parCarpeta, parEmpresa, parExercici, parConnexio);
+        return true;
+    } catch (const std::exception&) {
+        parFinestra.PosaError(ErrorPasModul(parFinestra.ProcesActiu()));
+        return false;
+    }
+}
+
 }  // namespace
 
 void CreaMarcadorTraspas(const QString& parMarcador)
@@ -295,7 +310,6 @@ bool PreparaTaulesTextos(tTRFinestraTraspas& parFinestra)
 bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
                       const QString& parCarpeta, const QString& parEmpresa)
 {
-    Q_UNUSED(parPrograma);  // selects the common data, whose transfer comes with their own step
     parFinestra.DarrerError.clear();
     const tTRConfiguracioInici& configuracio = ConfiguracioConvertidor();
     const QString servidor = configuracio.Servidor();
@@ -344,7 +358,9 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
             ProcedureAfegeixCampsExtraCallback(parCarpeta, parEmpresa, taules);
             fitxerResultat = true;
             resultat = CreaTaulesEmpresa(parFinestra, *driver, *connexio, taules);
-            // The common data come with their own step.
+            if (resultat)
+                resultat = TraspassaDadesComunsEmpresa(parFinestra, parModul, parPrograma, parCarpeta, parEmpresa, exercici,
+                                                       *connexio);
             if (resultat)
                 resultat = PreparaTaulesTextos(parFinestra);
             if (resultat)

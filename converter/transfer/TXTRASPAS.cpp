@@ -8,6 +8,9 @@
 #include "OldUtilities.h"
 #include "TRCampsExtra.h"
 #include "TRCopiaTaula.h"
+#include "TRAccessos.h"
+#include "TRConfiguracioColumnes.h"
+#include "TRDadesComunes.h"
 #include "TRImatges.h"
 #include "TRMAIN.h"
 #include "TXTRASPAS.Taules.h"
@@ -57,7 +60,7 @@ bool TeImatgesEmpresaAntiga(const QString& parCarpeta, const QString& parEmpresa
 
 QString DonaTextTraspas(int parText)
 {
-    return M61GLOB->Texte(kTextTraspassant) + u' ' + M61GLOB->Texte(parText);
+    return M61GLOB->Texte(kTextTraspassant) + u' ' + M61GLOB->Texte(parText).section(u'|', 0, 0);
 }
 
 int BuscaDefinicioTaula(const QString& parNom, const tM72DefTaules& parTaules)
@@ -149,10 +152,20 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
     }
     if (parFinestra.ModalResult() != cTRModalEnCurs)
         return;
-    // The letterheads, access groups and window layouts come with the common data's steps.
+    // The letterheads come with the report transformation.
+    parFinestra.PosaProcesActiu(DonaTextTraspas(kTextGrupsAcces));
+    parFinestra.ProcessaMissatges();
+    TraspassaGrupsAcces(parFinestra, parModul, parCarpeta, parEmpresa, parConnexio);
+    if (parFinestra.ModalResult() != cTRModalEnCurs)
+        return;
+    parFinestra.PosaProcesActiu(DonaTextTraspas(kTextConfiguracioFinestres));
+    parFinestra.ProcessaMissatges();
+    TraspassaConfiguracioColumnes(parFinestra, parModul, parCarpeta, parConnexio);
     bool trobada = false;
     LlegeixCarpetaImportacio(parConnexio, QStringLiteral("M61SALARO7SUBDIR"), trobada);
     GuardaCarpetaImportacio(parConnexio, QStringLiteral("M61SALARO7SUBDIR"), parCarpeta, trobada);
+    if (parFinestra.ModalResult() != cTRModalEnCurs)
+        return;
     QStringList empreses;
     const QList<std::pair<int, std::function<void()>>> passos{
         {19201, [&] { TraspassaFormularisTX(parModul, parCarpeta, parEmpresa, parConnexio); }},

@@ -20,6 +20,7 @@
 #include "M72.BD.Driver.h"
 #include "MariaDbFixture.h"
 #include "OldFrameworkStartup.h"
+#include "OldUtilities.h"
 #include "ResourceLibrary.h"
 #include "TM61FDLG.h"
 #include "TREMPL.h"
@@ -50,6 +51,8 @@ const QString kDadesTraspas = QStringLiteral("C:\\VELTR\\DATOS\\");
 const QString kFitxerResultat = QStringLiteral("C:\\VELTR\\RESULTAT.TXT");
 
 void TaulesTaxAntigues(const QString& parNumero);
+void TaulaAntigaA(const QString& parCarpeta, const QString& parFitxer, const QList<M61EstrucCamp>& parCamps,
+                  const QList<QStringList>& parFiles);
 
 // The settings table of an old tax company as the old program leaves it (I_NUM and I_VERDAT its
 // last standard fields), and its tax tables.
@@ -65,6 +68,23 @@ void EmpresaAntiga(const QString& parNumero, const QString& parNom, const QStrin
                 {{parNom, parAny, QStringLiteral("CALLE MAYOR 1"), parImatges ? QStringLiteral("S") : QStringLiteral("N"),
                   QString::number(parNumero.toInt()), parVersio}});
     TaulesTaxAntigues(parNumero);
+    // Its access groups: the users' group to each level.
+    TaulaAntiga("TXACU", parNumero, {{"A_CODIGO", 1, 10, 0}, {"A_GRUPO", 1, 30, 0}}, {{"GENERAL", "Supervisor"}});
+}
+
+// The old installation's own tables in its root: the users (the supervisor X, password "Clave"
+// as the old program stored it) and one access level.
+const QList<M61EstrucCamp> kCampsUsuarisAntics{
+    {"U_CODIGO", 1, 1, 0},   {"U_NOMBRE", 1, 30, 0},   {"U_CLAVE", 1, 10, 0},    {"U_IDPROG", 3, 1, 0},
+    {"U_EMPRESA", 1, 2, 0},  {"U_SUBDAT", 1, 60, 0},   {"U_ICONOS", 1, 18, 0},   {"U_FECHA", 9, 8, 0},
+    {"U_CACOL_TX", 1, 8, 0}, {"U_CACOL_FO", 1, 8, 0}, {"U_TECPRO2", 1, 40, 0}, {"U_E_MAIL", 1, 60, 0}};
+
+void InstalacioAntiga(const QList<QStringList>& parUsuaris = {{"X", "SUPERVISOR", m61::DesxifraClau(QStringLiteral("Clave")),
+                                                               "1", "", "", "", "", "", "", "", ""}})
+{
+    TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TAXORA7.DBF"), kCampsUsuarisAntics, parUsuaris);
+    TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXACC.DBF"), {{"A_NOMBRE", 1, 30, 0}, {"A_ACCESO", 16, 10, 0}},
+                 {{"Consulta", "3011"}});
 }
 
 // The old tables written so far by the cases, waiting for python3-dbf (one run writes them all).
@@ -307,6 +327,7 @@ void PreparaTraspas(const QList<QStringList>& parEmpreses, const std::function<v
         const QString carpeta = QStringLiteral("C:\\VELTR\\NN") + any + QStringLiteral("\\");
         TaulaAntigaA(carpeta, QStringLiteral("TXEPI.DBF"), {{QStringLiteral("E_EPI"), 1, 6, 0}}, {{"A01"}, {"A02"}});
     }
+    InstalacioAntiga();
     if (parMesTaules)
         parMesTaules();
     EscriuTaulesAntigues();
