@@ -792,6 +792,84 @@ void TM61CSDPF::AcabaOperacio()
     Image1->show();
 }
 
+// The operations-log entry of a run that ended well (a backup's archives are logged one by one
+// as they are written; restores of data and communications when their volumes are joined).
+void TM61CSDPF::EscriuRegistreFinal()
+{
+    const TM61DUPDades& dades = Dades();
+    const TM61GLOB& glob = *M61GLOB;
+    const bool oberta = !glob.CodiEmpresa.trimmed().isEmpty();
+    QString nomPrincipal;
+    if (QWidget* principal = FinestraPrincipalM61())
+        if (QObject* nomEmp = principal->findChild<QObject*>(QStringLiteral("NomEmp")))
+            nomPrincipal = nomEmp->property("text").toString().trimmed();
+    const QString numero = glob.CodiEmpresa.trimmed().rightJustified(3, u'0');
+    auto liniesEmpresa = [&](bool parAmbFitxer) {
+        QStringList linies;
+        linies << (oberta ? QStringLiteral("Empresa: ") + numero + QStringLiteral(" - ") + nomPrincipal : QStringLiteral("Empresa: "));
+        if (parAmbFitxer && glob.NomPrograma == QLatin1String("QUELDA7"))
+            linies << QStringLiteral("Fichero: ") + NomEmpresaArxiu.trimmed();
+        linies << (oberta ? QStringLiteral("Carpeta: ") + glob.CarpetaEmpresa : QStringLiteral("Carpeta: "));
+        return linies;
+    };
+    const int fila = dades.FilaGraella;
+    auto cella = [fila](TM61SGrid* parGraella, int parColumna) {
+        return parGraella && fila > 0 ? parGraella->Cells(parColumna, fila).trimmed() : QString();
+    };
+    const QString unitatCorreu = QStringLiteral("E-MAIL");
+    QStringList linies;
+    int clase = 0;
+    switch (dades.Mode) {
+    case kModeDuplicat:
+        clase = 1;
+        linies = liniesEmpresa(true);
+        linies << QStringLiteral("Carpeta Destino: ") + dades.CarpetaDesti;
+        break;
+    case kModeRecuperaDuplicat:
+        clase = 2;
+        linies = liniesEmpresa(true);
+        linies << QStringLiteral("Fecha Duplicado: ") + cella(LListaEmpreses, 3) + QStringLiteral(" - ") + cella(LListaEmpreses, 4)
+               << QStringLiteral("Carpeta Origen Duplicado: ") + dades.CarpetaOrigen
+               << QStringLiteral("Empresa Destino: ") + cella(LListaEmpreses, 0).rightJustified(3, u'0') + QStringLiteral(" - ")
+                      + cella(LListaEmpreses, 1)
+               << QStringLiteral("Carpeta Destino: ") + dades.CarpetaDesti;
+        break;
+    case kModeRecuperaCopia: {
+        const QString data = QStringLiteral("Fecha Copia Seguridad: ") + cella(GridRecCopLis, 3) + QStringLiteral(" - ") + cella(GridRecCopLis, 4);
+        const QString fitxers = QStringLiteral("Ficheros Copia Seguridad: ") + dades.NomArxiu.toUpper() + QStringLiteral(".*");
+        if (TipusRecuperacio == 1 || TipusRecuperacio == 3 || TipusRecuperacio == 4 || TipusRecuperacio == 6) {
+            clase = 10 + TipusRecuperacio;
+            linies << data;
+            if (dades.PerCorreu)
+                linies << QStringLiteral("Unidad Origen: ") + unitatCorreu;
+            else
+                linies << QStringLiteral("Unidad Origen: ") + dades.CarpetaOrigen << fitxers;
+        } else if (TipusRecuperacio == 2) {
+            clase = 12;
+            const QString descripcio = GridRecCopLis && fila > 0 ? GridRecCopLis->Cells(1, fila) : QString();
+            QString nom = descripcio.mid(3, 41).trimmed();
+            nom.remove(TexteCSDP(572)).replace(QStringLiteral("  "), QStringLiteral(" "));
+            linies = liniesEmpresa(false);
+            linies << data << QStringLiteral("Empresa Copia Seguridad: ") + descripcio.left(3).trimmed() + QStringLiteral(" - ") + nom.trimmed();
+            if (dades.PerCorreu)
+                linies << QStringLiteral("Unidad Copia Seguridad: ") + unitatCorreu;
+            else
+                linies << QStringLiteral("Unidad Copia Seguridad: ") + dades.CarpetaOrigen << fitxers;
+        }
+        break;
+    }
+    default: break;
+    }
+    if (clase == 0)
+        return;
+    linies << LiniesInforme;
+    try {
+        EscriuRegistreOperacions(clase, &linies);
+    } catch (const EM72Error&) {
+        // The operation is done; a log that cannot be written does not undo it.
+    }
+}
+
 // "(de " + the data folder + " )", its folders after the drive replaced by "..." one by one
 // until it fits.
 void TM61CSDPF::MostraRutesDades()
