@@ -3,7 +3,8 @@
 // with TAXORA7_PROVA_MOTOR=mysql, on the MariaDB server it uses; the converter's main block, with
 // its windows answered as a user does, transfers old company 05 of 2018 (written by python3-dbf)
 // into that server; Taxora7 opens the company without any upgrade step, its companies window shows
-// the old model 110 as the 111 and the user's extra field, and its 111 window the old 110 boxes.
+// the old model 110 as the 111 and the user's extra field, and its 111 window the old 110 boxes;
+// the old supervisor then logs in with his old password.
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
@@ -14,6 +15,7 @@
 #include "TypedEdit.h"
 #include "M72.GLOB.h"
 #include "TaxMainWindow.h"
+#include "UserLogin.h"
 
 #include "ConverterTransferSteps.h"
 
@@ -79,6 +81,14 @@ TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndE
         EXPECT_EQ(casella->text().trimmed(), QString::fromLatin1(valor)) << camp;
     }
     CapturaFinestra(declaracio, QStringLiteral("Taxora7_111_traspasado"));
+    declaracio->close();
+    QCoreApplication::processEvents();
+
+    // The old installation's users came with the first company: its supervisor logs in with his
+    // old password as it is kept now, in lower case; a wrong one is refused.
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("Clave"), false), tidRefusat);
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave"), false), tidIdentificat);
+    EXPECT_EQ(Glob().LUsuari().trimmed(), QStringLiteral("X"));
 }
 
 int main(int argc, char** argv)
