@@ -8,6 +8,8 @@
 // when the user confirms. What the user sees and answers goes through hooks, so that it runs
 // without windows.
 
+#include "BustiaCorreu.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,6 @@
 #include <memory>
 
 class QTemporaryDir;
-class tM72BustiaCorreu;
 struct RegMiss;
 
 // What the reader lists (the caller sets it before showing the window).
@@ -118,6 +119,9 @@ public:
     QList<int> FilesAEsborrar;
 
     bool EsImap() const;
+    // How the server is reached: no port is the protocol's own without TLS from the start (the
+    // log-in waits for STARTTLS); 995 (POP3) and 993 (IMAP) are TLS from the start.
+    tM72ConnexioCorreu Connexio() const { return DonaServidorCorreu(Servidor); }
     bool Connectat() const;
     int Connecta();
     int Desconnecta();

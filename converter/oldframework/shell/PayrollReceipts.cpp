@@ -113,7 +113,7 @@ void TransformaInformeRebut(const QString& parNom, TInforme& parInforme)
     for (TComponentInforme* item : items) {
         if (auto* formula = dynamic_cast<TFormula*>(item)) {
             if (liquid && formula->Text.toUpper().contains(QLatin1String("A_LIQUIDO")))
-                formula->Text.replace(QStringLiteral("A_LIQUIDO"), QStringLiteral("S_LIQUIDO"));
+                formula->Text.replace(QStringLiteral("A_LIQUIDO"), QStringLiteral("S_LIQUIDO"), Qt::CaseInsensitive);
             formula->Text = TransformaExpressioNomina(formula->Text);
             TransformaLlistaExpressio(formula->Lines);
             formula->HintAPreviewExpressio = TransformaExpressioNomina(formula->HintAPreviewExpressio);

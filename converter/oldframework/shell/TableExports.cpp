@@ -109,7 +109,7 @@ QString TextStrucExportacio(const M61DefFitx* parFitxers, int parNombre, const Q
 
 QString FitxerStrucExportacio()
 {
-    return CamiLocal(QStringLiteral("c:\\1\\struc.cpp"));
+    return QDir(CamiLocalExistent(QStringLiteral("c:\\1"))).filePath(QStringLiteral("struc.cpp"));
 }
 
 void ExportaStruc()
@@ -121,13 +121,14 @@ void ExportaStruc()
 
 QString FitxerContingutExportacio()
 {
-    return CamiLocal(QStringLiteral("c:\\veltr\\export.csv"));
+    // The old data come from Windows disks: the folder is found whatever the case of its name.
+    return QDir(CamiLocalExistent(QStringLiteral("c:\\veltr"))).filePath(QStringLiteral("export.csv"));
 }
 
 void GeneraM72DBF(const std::function<void(const QString& Missatge)>& parAvis)
 {
     TM61Taula taula;
-    taula.SetSubdir(QStringLiteral("C:\\veltr\\"));
+    taula.SetSubdir(QStringLiteral("C:\\VELTR\\"));
     taula.SetTableName(QStringLiteral("ZPFEF.DBF"));
     taula.Obre();
     const QStringList camps = taula.FieldNames();
