@@ -19,19 +19,7 @@ QStringList FilesComunes(const Motor& parMotor, const QString& parSQL)
     DbConnection connexio;
     bool correcte = true;
     driver->Driver_ObraBDComu(parMotor.Servidor, QStringLiteral("TX"), connexio, correcte, false);
-    if (!connexio.Connected())
-        return {QStringLiteral("(no database)")};
-    QStringList files;
-    const auto consulta = connexio.Open(parSQL);
-    while (consulta->Next()) {
-        QStringList valors;
-        for (int i = 0; i < consulta->FieldCount(); ++i) {
-            const QVariant valor = consulta->Value(i);
-            valors << (valor.isNull() ? QStringLiteral("(null)") : valor.toString().trimmed());
-        }
-        files << valors.join(u'|');
-    }
-    return files;
+    return FilesConsulta(connexio, parSQL, u'|');
 }
 
 // The installation of the cases: users a and A (one user), X and the deleted mark Ç; two levels;

@@ -342,15 +342,13 @@ struct Motor {
     std::function<QString()> Clau;
 };
 
-QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL)
+// The rows of a query, values joined by parSeparador ("(null)" for NULL, dates as ISO dates).
+QStringList FilesConsulta(DbConnection& parConnexio, const QString& parSQL, QChar parSeparador)
 {
-    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
-    DbConnection connexio;
-    driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
-    if (!connexio.Connected())
+    if (!parConnexio.Connected())
         return {QStringLiteral("(no database)")};
     QStringList files;
-    const auto consulta = connexio.Open(parSQL);
+    const auto consulta = parConnexio.Open(parSQL);
     while (consulta->Next()) {
         QStringList valors;
         for (int i = 0; i < consulta->FieldCount(); ++i) {
@@ -359,9 +357,17 @@ QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const Q
                        : valor.typeId() == QMetaType::QDateTime ? valor.toDate().toString(Qt::ISODate)
                                                                  : valor.toString().trimmed());
         }
-        files << valors.join(u' ');
+        files << valors.join(parSeparador);
     }
     return files;
+}
+
+QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
+    DbConnection connexio;
+    driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    return FilesConsulta(connexio, parSQL, u' ');
 }
 
 int ExecutaTraspas(const Motor& parMotor, const QStringList& parMes = {})
