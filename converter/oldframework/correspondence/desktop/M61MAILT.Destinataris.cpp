@@ -566,33 +566,3 @@ void TM61MAILTF::OmpleCampsEMail()
         ComboCampoEmail->setCurrentIndex(0);
 }
 
-void TM61MAILTF::ComboFicheroChange()
-{
-    const int entrada = ComboFichero->currentIndex();
-    if (entrada < 0)
-        return;
-    const int propies = NombreFitxersDestinataris();
-    if (entrada >= propies)
-        ObreTaulesFitxerExtra(entrada - propies);
-    if (Serie)
-        FontDestinataris = quint8(entrada + 1);
-    OmpleCampsEMail();
-    ActivaControls(CodiFocus);
-}
-
-void TM61MAILTF::EnviosSerieClick()
-{
-    if (!M61USU || !M61GEF)
-        return;
-    const quint8 codi = CodiFocus;
-    CanviaEnviamentSerie(!Serie);
-    ActivaControls(CodiFocus);
-    ActualitzaPropietari();
-    if (!Serie && codi == 0)
-        Enfoca(Numero);
-    else if (Serie && codi == 5)
-        Enfoca(NumGrup);
-    else
-        Enfoca(Aceptar);
-    M61CTId1CambiaIdioma();
-}

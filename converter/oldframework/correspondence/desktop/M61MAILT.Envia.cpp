@@ -151,13 +151,16 @@ void TM61MAILTF::AceptarClick()
             FinalitzaEnviament();
         return;
     }
-    if (EnviaMissatge(false))
+    if (EnviaMissatge(false)) {
+        ModalResult = 1;
         SortirClick();
+    }
 }
 
 void TM61MAILTF::FinalitzaEnviament()
 {
     if (!EsIncrustada()) {
+        ModalResult = 1;
         close();
         return;
     }

@@ -96,7 +96,7 @@ void TM61MAILTF::ConnectaControls()
     BotoFIN->installEventFilter(this);
 
     Numero->OnValida = [this](const QString&, QString&) { return NumeroValida(); };
-    for (TM61Edit* edit : {Numero, Empresa, AddrEMail})
+    for (TM61Edit* edit : {Numero, Empresa, AddrEMail, NumGrup, EditCondicion})
         edit->OnPulsaBusca = [this](TM61Edit*) { BotoF3Click(); };
     connect(NumGrup, &QLineEdit::textChanged, this, [this] {
         if (CodiFocus == 0)
@@ -136,6 +136,9 @@ void TM61MAILTF::EntraControl(QWidget* parControl, quint8 parCodi)
             boto->setFocus(Qt::OtherFocusReason);
     }
     ActivaControls(parCodi);
+    // Reaching the buttons in series stores the sending group.
+    if (parCodi == 21 && Serie)
+        GravaGrup();
     if (parCodi == 21 && EsIncrustada() && fPropietari->Aceptar && fPropietari->Aceptar->isVisible())
         fPropietari->Aceptar->setFocus(Qt::OtherFocusReason);
 }
@@ -270,6 +273,7 @@ bool TM61MAILTF::FormKeyDown(QKeyEvent* parTecla)
     if (tecla == Qt::Key_Delete && M61BotoDEL->isEnabled() && (a == 21 || focus == this || !focus))
         M61BotoDELClick();
     if (enter && a == 0 && NumGrup->text().trimmed().toInt() != 0) {
+        NumGrupValida();
         focusNextChild();
         return true;
     }
@@ -479,6 +483,8 @@ void TM61MAILTF::BotoF3Click()
     if (!BotoF3->isEnabled())
         return;
     switch (CodiFocus) {
+    case 0: TriaGrupEnviament(); break;
+    case 4: TriaCampCondicio(); break;
     case 5:
     case 6: BuscaDestinatari(); break;
     case 9: TriaAdrecaEMail(); break;

@@ -301,11 +301,7 @@ void TM61MAILTF::M61CtrlTaulesObraTaules()
     } catch (const EM72Error&) {
         M61USU = nullptr;
     }
-    try {
-        M61GEF = &DonaTaulaFitxer(DonaIndexFitxer(QStringLiteral("M61GEF")));
-    } catch (const EM72Error&) {
-        M61GEF = nullptr;
-    }
+    ObreTaulaGrups();
     bool autenticar = false;
     DonaDadesSMTPUsuari(ServidorSMTP, autenticar, UsuariSMTP, ContrasenyaSMTP, RemitentCorreu);
     IndicadorCorreu = autenticar;
@@ -328,7 +324,7 @@ void TM61MAILTF::M61CtrlTaulesTancaTaules()
     TancaTaulesFitxerExtra();
     TaulesDestinataris.fill(nullptr);
     M61USU = nullptr;
-    M61GEF = nullptr;
+    TancaTaulaGrups();
 }
 
 void TM61MAILTF::FormDestroy()
@@ -640,6 +636,16 @@ void ObreFinestraCorreuFax(const QString& parNumero, const QString& parEmpresa, 
         parFinestra.OmpleFinestra(parNumero, parEmpresa, parPersona, parEMail, parFax, parDomicili, parLocalitat, parPais,
                                   parAssumptePlantilla, parAdjunts, parCos, parFont);
         parFinestra.PosaMarcaDocument(parMarcaDocument);
+    });
+}
+
+void ObreFinestraCorreuFaxSerie(const QString& parTaula, const QString& parTipusDocument, const QString& parAssumpte,
+                                quint8 parOpcio, const std::function<void()>& parPerRegistre, const QString& parTaulaFont,
+                                const QString& parCondicio)
+{
+    M61MailtObreCorrespondencia([&](TM61MAILTF& parFinestra) {
+        parFinestra.OmpleEnviamentSerie(parTaula, parTipusDocument, parAssumpte, parOpcio, parPerRegistre, parTaulaFont,
+                                        parCondicio);
     });
 }
 

@@ -190,6 +190,9 @@ public:
     QStringList AdrecesTrobades;
     QStringList CampsAdreces;
 
+    // Standalone: 1 once the window's message went (its modal result), 0 while it was not.
+    int ModalResult = 0;
+
     // --- Lifecycle (M61MAILT.cpp).
     // True when the window has an owner (the correspondence window).
     bool EsIncrustada() const { return fPropietari != nullptr; }
@@ -376,6 +379,18 @@ public:
     // The application's per-record step of an extra recipient file (step, extra file, merge) ->
     // go on; the old tax program's, which this program does not carry: unset.
     static inline std::function<bool(int Pas, int FitxerExtra, tRTFMerge& Fusio)> OnPasFitxerExtra;
+    // The sending groups' table (slot 5 of the table list, created when missing) opened and closed
+    // with the window's tables.
+    void ObreTaulaGrups();
+    void TancaTaulaGrups();
+    // The entry of ComboFichero of the own table whose group code is parCodi (tables 4 to 1); -1.
+    int EntradaTaulaPropia(const QString& parCodi) const;
+    // The own table of an entry of ComboFichero; none for an extra file.
+    TM61Taula* TaulaPropiaEntrada(int parEntrada) const;
+    // Chooses the entry and runs the recipient file's change.
+    void SeleccionaFitxerSerie(int parEntrada);
+    // Steps of EnviaFusioRTF on this window.
+    bool LliuraFusio(bool parPrevisualitza);
 
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
@@ -411,6 +426,7 @@ private:
     bool fDestruida = false;
     // The extra recipient file's tables, owned while it is selected.
     std::unique_ptr<TM61Taula> fTaulaFitxerExtra;
+    std::unique_ptr<TM61Taula> fTaulaGrups;
     std::array<std::unique_ptr<TM61Taula>, kNombreTaulesEnllacades + 1> fTaulesEnllacades;
 };
 

@@ -8,7 +8,8 @@
 // widget-free rules are in M61RTFPW.Regles.h.
 //
 // The unit is split: M61RTFPW.cpp (the dialog, the window's creation, keys and commands),
-// M61RTFPW.Vista.cpp (the page display and the search over its pages).
+// M61RTFPW.Vista.cpp (the page display and the search over its pages), M61RTFPW.Accions.cpp
+// (print, define, send, export, copy).
 
 #include "M61RTFPW.Regles.h"
 #include "Rtf.h"
@@ -29,7 +30,10 @@ class TM61BotoF1;
 class TM61BotoF2;
 class TM61BotoF3;
 class TM61BotoF4;
+class TM61BotoFIN;
+class TM61BotoFn;
 class TM61Marc;
+class TM61Taula;
 class TM61WPRichText;
 class tRTFMerge;
 
@@ -42,6 +46,9 @@ extern bool PreviewRTFObert;
 struct TM61TrobadaRTF {
     int Pagina = -1;
     QRectF Rectangle;
+    // Where it lies in the page's text (TextPagina).
+    int Inici = 0;
+    int Fi = 0;
     bool Valida() const { return Pagina >= 0; }
 };
 
@@ -66,8 +73,8 @@ public:
     void PosaMiniatures(bool parMiniatures, int parDistancia);
     // The text of page parPagina as drawn (runs in order, a blank between them).
     QString TextPagina(int parPagina) const;
-    // The first hit of parText (case-insensitive) from page parDesDe forward, or backward;
-    // invalid when none.
+    // The first hit of parText (case-insensitive) from page parDesDe forward, or backward (on the
+    // page of the marked hit: after it, or before it); invalid when none.
     TM61TrobadaRTF Busca(const QString& parText, int parDesDe, bool parEndavant) const;
     void MarcaTrobada(const TM61TrobadaRTF& parTrobada);
     TM61TrobadaRTF Trobada() const { return fTrobada; }
@@ -95,6 +102,8 @@ private:
     bool fMiniatures = false;
     int fDistancia = 0;
     TM61TrobadaRTF fTrobada;
+    int fTrobadaInici = 0;
+    int fTrobadaFi = 0;
 };
 
 class TM61RTFPWF : public QDialog {
@@ -127,11 +136,11 @@ public:
     QToolButton* Plana;
     QToolButton* Amplada;
     QToolButton* Real;
-    QToolButton* Imprimir;
+    TM61BotoFIN* Imprimir;
     QToolButton* Config;
     QToolButton* BotoThumbs;
     QToolButton* Copiar;
-    QToolButton* Cancelar;
+    TM61BotoFn* Cancelar;
     // Printer frame.
     TM61Marc* MarcImpressores;
     QLabel* LImp;
@@ -181,8 +190,15 @@ public:
     void CancelarClick();
     void MostraImpressora();
     bool FormKeyDown(QKeyEvent* parTecla);
+    // Buttons, glyphs and hints by mode and rights, before the window shows.
+    void Prepara();
+    // A row of a report table ("LRU") whose NOMBRE starts with parInicial.
+    static bool EsFilaLRU(TM61Taula* parTaula, QChar parInicial);
+    // The mail window knows the merge's records table as one of its recipient tables.
+    bool TaulaRegistresDestinataris() const;
 
 protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
     void keyPressEvent(QKeyEvent* parEvent) override;
     void showEvent(QShowEvent* parEvent) override;
     void resizeEvent(QResizeEvent* parEvent) override;
@@ -193,7 +209,14 @@ private:
     void aplicaZoom();
     void actualitzaBotonsPagina();
     void desplacaPagina(int parPixels);
+    void distribueixBarra();
+    void ajustaMiniatures();
+    // A private copy of the merge's records table for a send or an export (same file, folder
+    // and filter; without one, the company settings table).
+    std::unique_ptr<TM61Taula> copiaTaulaRegistres() const;
     bool fCercant = false;
+    bool fMostrada = false;
+    int fAmpladaMiniatures = 180;
     TM61ZoomRTF fZoom = TM61ZoomRTF::Plana;
 };
 
@@ -214,6 +237,10 @@ public:
     TGraficRTF* Grafic = nullptr;
     // The window state to open with: 1 maximised, 2 normal, 0 the main window's.
     int EstatFinestra = 0;
+    // The pages the preview leaves for a print that goes on from it: its current page (from 0)
+    // and its last page.
+    int PrimeraPagina = 0;
+    int DarreraPagina = 0;
     // Nothing without EditBox (0); otherwise the preview's modal result: 2 left, 4 define.
     int Execute();
     // The window while it runs (tests reach it through the modal answer).

@@ -11,6 +11,7 @@
 #include "CodePages.h"
 #include "DataServer.h"
 #include "INFORME3.h"
+#include "LanguageTexts.h"
 #include "Informe.h"
 #include "InformeStreaming.h"
 #include "ListingParameters.h"
