@@ -91,6 +91,26 @@ bool CarregaRTFDeCamp(QIODevice& parStream, TM61Taula& parTaula, const QString& 
     return sencer;
 }
 
+void GravaRTFACamp(TM61Taula& parTaula, const QString& parCamp, const QByteArray& parRTF)
+{
+    const QString camp = DonaCampRTF(parTaula, parCamp);
+    QByteArray comprimit;
+    if (!parRTF.isEmpty()) {
+        uLongf mida = compressBound(uLong(parRTF.size()));
+        comprimit.resize(qsizetype(mida));
+        if (compress2(reinterpret_cast<Bytef*>(comprimit.data()), &mida,
+                      reinterpret_cast<const Bytef*>(parRTF.constData()), uLong(parRTF.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+            throw EM72Error(QStringLiteral("No se ha podido comprimir el documento."));
+        comprimit.resize(qsizetype(mida));
+    }
+    parTaula.Edit();
+    {
+        TQ9Stream stream(parTaula.FieldByName(camp), 1);
+        stream.Write(comprimit.constData(), comprimit.size());
+    }
+    parTaula.Post();
+}
+
 TCampFusio AnalitzaCampFusio(const QString& parNomCamp)
 {
     TCampFusio camp;

@@ -23,6 +23,10 @@ QString DonaCampRTF(TM61Taula& parTaula, const QString& parCamp);
 // the table's field-not-found error as DonaCampRTF.
 bool CarregaRTFDeCamp(QIODevice& parStream, TM61Taula& parTaula, const QString& parCamp);
 
+// Writes the document into the row's field (DonaCampRTF's rule), one zlib stream at the default
+// level escaped by TQ9Stream, inside Edit and Post of the row. Raises the table's errors.
+void GravaRTFACamp(TM61Taula& parTaula, const QString& parCamp, const QByteArray& parRTF);
+
 // A merge field's name: the first four characters its width (read tolerantly: leading blanks
 // and a sign, up to the first non-digit), then the bare name, then "?" or "??" for a question.
 struct TCampFusio {

@@ -18,9 +18,11 @@
 #include <memory>
 
 class QComboBox;
+class QFontComboBox;
 class QLabel;
 class QToolButton;
 class TAvaluadorBasic;
+class TLlistaAliases;
 class TM61Taula;
 class TM61WPRichText;
 class tRTFMergeDades;
@@ -48,6 +50,11 @@ public:
     TM61Taula* TaulaFusio = nullptr;
     std::function<void(tRTFMergeDades& Fusio)> OnRegistreFusio;
     std::function<bool(tRTFMergeDades& Fusio)> OnCanviRegistreFusio;
+    // Handed on by the merge that opens the editor (its editor option and fixed values).
+    bool OpcioEditor = true;
+    QStringList ValorsFixos;
+    // A table whose fields the field list offers, under that alias.
+    void AfegeixAlias(const QString& parNom, TM61Taula* parTaula);
 
     // --- State
     bool Modificat = false;
@@ -73,7 +80,8 @@ public:
     QToolButton *BotoAJUDA = nullptr, *BotoF2 = nullptr, *BotoDefectoPIE = nullptr;
     QToolButton *BotoIMPORTAR = nullptr, *BotoEXPORTAR = nullptr, *BotoPREVIEW = nullptr;
     QToolButton *BotoACEPTAR = nullptr, *BotoCANCELAR = nullptr;
-    QComboBox *ComboFont = nullptr, *ComboMida = nullptr, *ComboColor = nullptr;
+    QFontComboBox* ComboFont = nullptr;
+    QComboBox *ComboMida = nullptr, *ComboColor = nullptr;
 
     // Loads the document named by Taula and NomCamp, or NomFitxer, into the editor, draws the
     // letterheads when it keeps their marker (or another header) and clears Modificat. False when
@@ -124,6 +132,9 @@ public:
     // The remembered folder of the import dialog (for as long as the program runs).
     static QString& CarpetaImportacio();
 
+    // Every way out asks first when the document was modified: 4 when it was saved, else 5.
+    void done(int parResultat) override;
+
 protected:
     void closeEvent(QCloseEvent* parEvent) override;
     void keyPressEvent(QKeyEvent* parEvent) override;
@@ -137,6 +148,9 @@ private:
     void CreaBotonsInferiors();
     void DisposaBotons();
     void ConnectaEditor();
+    void MarcaCampsFusioRTF();
+    // Find (and replace) with the component's two prompts (texts 4393 and 4394).
+    void BuscaTextRTF(bool parSubstitueix);
     void AplicaZoom(int parPercentatge, int parAuto);
     void ActualitzaInterlineat();
     void ActualitzaBotoMembrete();
@@ -149,14 +163,18 @@ private:
 
     int fZoom = 100;
     int fZoomAuto = 0;
-    bool fTancant = false;
     bool fPotTancar = false;
+    QString fCarpeta;
+    qreal fMidaBase = 0;
+    std::unique_ptr<TLlistaAliases> fAliases;
 };
 
 // The open and save dialogs' filters of the editor (Spanish, or Catalan on a Catalan system);
 // the unit's initialisation calls it once, and it clears the remembered import folder.
 void InicialitzaFiltresRTF();
 QString FiltresFitxersEditorRTF();
+// A filter of the old dialogs ("text|patterns|...") as Qt's, the patterns in both cases.
+QString FiltreQtRTF(const QString& parFiltres);
 
 // Opening a document for editing, as the correspondence windows and the merge do.
 struct TM61OpcionsEditorRTF {
