@@ -326,6 +326,10 @@ void TM61MAILEF::AcabaEdicioFax(bool parDesa)
 
 void TM61MAILEF::DetalleClick()
 {
+    if (PaginaActiva() == kPaginaArchivos && PanellArchivos) {
+        PanellArchivos->Accio(TPaginaArchivosCorreu::kAccioDetalle);
+        return;
+    }
     if (PaginaActiva() != kPaginaEstado) {
         return;
     }

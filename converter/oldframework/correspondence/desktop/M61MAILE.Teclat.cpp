@@ -37,8 +37,27 @@ bool PremSiActiuMAILE(QAbstractButton* parBoto)
 
 // ---- Buttons by page
 
+namespace {
+
+bool AccioArchivosMAILE(TM61MAILEF& parFinestra, TPaginaArchivosCorreu::TAccio parAccio)
+{
+    if (parFinestra.PaginaActiva() != TM61MAILEF::kPaginaArchivos || !parFinestra.PanellArchivos)
+        return false;
+    parFinestra.PanellArchivos->Accio(parAccio);
+    return true;
+}
+
+}  // namespace
+
+void TM61MAILEF::BotoPRGClick()
+{
+    AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioPRG);
+}
+
 void TM61MAILEF::AceptarClick()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioOK))
+        return;
     switch (PaginaActiva()) {
     case kPaginaEnvio:
         FinestraCorreu->AceptarClick();
@@ -61,12 +80,16 @@ void TM61MAILEF::SortirClick()
 
 void TM61MAILEF::BotoINIClick()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioINI))
+        return;
     if (PaginaActiva() == kPaginaEnvio)
         FinestraCorreu->BotoINIClick();
 }
 
 void TM61MAILEF::BotoFINClick()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioFIN))
+        return;
     if (PaginaActiva() == kPaginaEnvio)
         FinestraCorreu->BotoFINClick();
     else if (PaginaActiva() == kPaginaEstado)
@@ -75,18 +98,24 @@ void TM61MAILEF::BotoFINClick()
 
 void TM61MAILEF::BotoINSClick()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioINS))
+        return;
     if (PaginaActiva() == kPaginaEstado)
         EditaFax();
 }
 
 void TM61MAILEF::BotoDELClick()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioDEL))
+        return;
     if (PaginaActiva() == kPaginaEnvio)
         FinestraCorreu->M61BotoDELClick();
 }
 
 void TM61MAILEF::BotoF2Click()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioF2))
+        return;
     // The sending page's F2 checks the spelling of the message now.
     if (PaginaActiva() == kPaginaEnvio)
         PostaMissatgePrincipalM61(M72MSG_CorrectorActiu, -3);
@@ -94,6 +123,8 @@ void TM61MAILEF::BotoF2Click()
 
 void TM61MAILEF::BotoF3Click()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioF3))
+        return;
     if (PaginaActiva() == kPaginaEnvio)
         FinestraCorreu->BotoF3Click();
     else if (PaginaActiva() == kPaginaEstado)
@@ -102,6 +133,8 @@ void TM61MAILEF::BotoF3Click()
 
 void TM61MAILEF::BotoF4Click()
 {
+    if (AccioArchivosMAILE(*this, TPaginaArchivosCorreu::kAccioF4))
+        return;
     if (PaginaActiva() == kPaginaEstado)
         LlistatSpoolClick();
 }
@@ -140,6 +173,8 @@ bool TM61MAILEF::TractaTeclaFormulari(QKeyEvent* parTecla)
     case kPaginaEstado:
         return TractaTeclaEstat(parTecla);
     default:
+        if (PanellArchivos && PanellArchivos->TractaTecla(parTecla))
+            return true;
         if (mods == Qt::NoModifier && tecla == Qt::Key_D)
             return PremSiActiuMAILE(Detalle);
         if (mods == Qt::NoModifier && tecla == Qt::Key_Escape) {

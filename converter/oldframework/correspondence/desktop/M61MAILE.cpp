@@ -40,7 +40,7 @@ bool TM61MAILEF::Omplint = false;
 std::function<QWidget*(TM61MAILEF&, QWidget*)> TM61MAILEF::OnCreaPreviewSpool;
 std::function<void(TM61MAILEF&, QWidget*)> TM61MAILEF::OnMostraRegistrePreview;
 std::function<void(TM61MAILEF&, bool, const QString&)> TM61MAILEF::OnLlistatSpool;
-std::function<QWidget*(TM61MAILEF&, QWidget*)> TM61MAILEF::OnCreaPaginaArchivos;
+std::function<TPaginaArchivosCorreu*(TM61MAILEF&, QWidget*)> TM61MAILEF::OnCreaPaginaArchivos;
 
 namespace {
 
@@ -221,6 +221,7 @@ void TM61MAILEF::CreaBotons()
     connect(TotsMissatges, &QToolButton::clicked, this, [this] { TotsMissatgesClick(); });
     connect(Detalle, &QToolButton::clicked, this, [this] { DetalleClick(); });
     connect(BotoMBR, &QToolButton::clicked, this, [this] { BotoMBRClick(); });
+    connect(BotoPRG, &QToolButton::clicked, this, [this] { BotoPRGClick(); });
     connect(BotoF2, &QToolButton::clicked, this, [this] { BotoF2Click(); });
     connect(BotoF3, &QToolButton::clicked, this, [this] { BotoF3Click(); });
     connect(BotoF4, &QToolButton::clicked, this, [this] { BotoF4Click(); });
@@ -380,6 +381,8 @@ void TM61MAILEF::M61PagecontrolChange()
     AplicaOrdreSpool();
     BotoF3->PosaTipusImatge(tBoto_F3);
     ModeCerca = false;
+    if (PanellArchivos)
+        PanellArchivos->AcabaCerca();
     ActivaBotonsPagina(ModeBotons);
     FormResize();
     RestauraCercaGrid(GridEstat);
@@ -395,6 +398,12 @@ void TM61MAILEF::M61PagecontrolChange()
     PosaHintBotoMAILE(EnviosSerie, textSerie);
     switch (pagina) {
     case kPaginaArchivos:
+        if (PanellArchivos) {
+            if (!DocumentsCarregats)
+                PanellArchivos->PrimeraVisita();
+            PanellArchivos->Enfoca();
+            ActivaBotonsPagina(ModeBotons);
+        }
         break;
     case kPaginaEnvio:
         if (FinestraCorreu->Numero && FinestraCorreu->Numero->isEnabled() && FinestraCorreu->Numero->isVisible())
@@ -417,6 +426,8 @@ TDadesBotonsCorreu TM61MAILEF::DadesBotons(quint8 parMode) const
     d.Mode = parMode;
     d.ModeGuardat = ModeBotons;
     d.LlistaCarregada = DocumentsCarregats;
+    if (PanellArchivos)
+        PanellArchivos->OmpleDadesBotons(d);
     d.MitjaCorreu = FinestraCorreu ? FinestraCorreu->Medi : 0;
     d.ModeCorreu = FinestraCorreu ? FinestraCorreu->CodiFocus : 0;
     d.CarpetaSpool = M61GLOB && !M61GLOB->CarpetaSpooler.trimmed().isEmpty();
@@ -661,6 +672,8 @@ void TM61MAILEF::closeEvent(QCloseEvent* event)
     }
     Timer1->stop();
     TM61MantGF::closeEvent(event);
+    if (event->isAccepted() && PanellArchivos && DocumentsCarregats)
+        PanellArchivos->TancaFinestra();
     if (event->isAccepted() && M61GLOB)
         RegistraReferenciaFinestra(M61MAILEF);
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QSplitter;
 class QTimer;
@@ -44,6 +45,26 @@ class TM61MAILTF;
 class TM61Taula;
 class M61CtrlTaules;
 class tM72Pagecontrol;
+
+// The "Archivos" page as the window sees it; the documents page (M61DOCS.h) is one.
+class TPaginaArchivosCorreu : public QWidget {
+public:
+    using QWidget::QWidget;
+    enum TAccio { kAccioOK, kAccioFIN, kAccioF2, kAccioF3, kAccioF4, kAccioINS, kAccioINI, kAccioDEL, kAccioPRG, kAccioDetalle };
+    // The first visit of the page: the remembered folder opened and listed.
+    virtual void PrimeraVisita() = 0;
+    // The window closes: the folder is remembered.
+    virtual void TancaFinestra() = 0;
+    // A page change ends a search of documents.
+    virtual void AcabaCerca() = 0;
+    // What the page tells the button states (the list, its current row, the tree, the search).
+    virtual void OmpleDadesBotons(TDadesBotonsCorreu& parDades) const = 0;
+    virtual void Accio(TAccio parAccio) = 0;
+    // The page's keys, seen before its controls; true when taken.
+    virtual bool TractaTecla(QKeyEvent* parTecla) = 0;
+    // The page is shown: the document list takes the focus.
+    virtual void Enfoca() = 0;
+};
 
 class TM61MAILEF : public TM61MantGF {
     Q_OBJECT
@@ -77,8 +98,8 @@ public:
     TM61BotoAceptar* Aceptar = nullptr;
     TM61BotoSalir* Sortir = nullptr;
 
-    // The "Archivos" page's place (its documents come with the documents page).
-    QWidget* PanellArchivos = nullptr;
+    // The "Archivos" page (the documents page, made by OnCreaPaginaArchivos).
+    TPaginaArchivosCorreu* PanellArchivos = nullptr;
     // The "Estado" page: the list panel with the grid and the two description boxes, the
     // splitter and the preview panel below it, the fax-number edit over the grid.
     QWidget* PanellLlistaSpool = nullptr;
@@ -171,6 +192,7 @@ public:
     void BotoF3Click();
     void BotoF4Click();
     void BotoMBRClick();
+    void BotoPRGClick();
 
     // The hooks of the pages and panels that come with the documents page and the message
     // preview (unset: the buttons do nothing). The preview panel is given the current row of
@@ -179,8 +201,8 @@ public:
     static std::function<QWidget*(TM61MAILEF& Finestra, QWidget* Panell)> OnCreaPreviewSpool;
     static std::function<void(TM61MAILEF& Finestra, QWidget* Preview)> OnMostraRegistrePreview;
     static std::function<void(TM61MAILEF& Finestra, bool EnSerie, const QString& LletraUsuari)> OnLlistatSpool;
-    // The documents page fills its tab (answers its panel); unset, the tab cannot be chosen.
-    static std::function<QWidget*(TM61MAILEF& Finestra, QWidget* Pagina)> OnCreaPaginaArchivos;
+    // The documents page fills its tab (answers the page); unset, the tab cannot be chosen.
+    static std::function<TPaginaArchivosCorreu*(TM61MAILEF& Finestra, QWidget* Pagina)> OnCreaPaginaArchivos;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

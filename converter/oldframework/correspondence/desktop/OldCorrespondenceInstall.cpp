@@ -4,6 +4,7 @@
 #include "M61EGP.Finestra.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
+#include "M61DOCS.h"
 #include "M61IMPAN.h"
 #include "M61MAILE.h"
 #include "M61MAILL.h"
@@ -11,6 +12,7 @@
 #include "M61MERGE.h"
 #include "M61SMTP.h"
 #include "MailSpool.h"
+#include "MessageReport.h"
 #include "TemporaryTables.h"
 
 #include "CompanyOpening.h"
@@ -60,6 +62,8 @@ void InstallaCorrespondenciaAntiga()
     TM61MAILEF::OnLlistatSpool = [](TM61MAILEF& parFinestra, bool parEnSerie, const QString& parLletraUsuari) {
         ObreLlistaEnviaments(&parFinestra, parEnSerie, parLletraUsuari);
     };
+    // The correspondence window's "Archivos" page: the RTF documents of a folder.
+    TM61MAILEF::OnCreaPaginaArchivos = CreaPaginaDocuments;
     // The message preview under the spool list ("Detalle"), filling its panel.
     TM61MAILEF::OnCreaPreviewSpool = [](TM61MAILEF&, QWidget* parPanell) -> QWidget* {
         auto* preview = new tW20PreviewCorrespondencia(parPanell);
@@ -82,11 +86,13 @@ void InstallaCorrespondenciaAntiga()
 
 void TreuCorrespondenciaAntiga()
 {
+    OnFusionaCosMissatge = nullptr;
     TM61MAILTF::OnEnviaFusioRTF = nullptr;
     OnImprimirPantallaM61 = nullptr;
     TM61MAILEF::OnLlistatSpool = nullptr;
     TM61MAILEF::OnMostraRegistrePreview = nullptr;
     TM61MAILEF::OnCreaPreviewSpool = nullptr;
+    TM61MAILEF::OnCreaPaginaArchivos = nullptr;
     EnviaDocumentCorreuFaxPreview = nullptr;
     OnObreFinestraCorreuFax = nullptr;
     OnCreaFinestraEnviamentSMTP = nullptr;
