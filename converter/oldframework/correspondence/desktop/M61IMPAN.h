@@ -36,6 +36,9 @@ public:
     static inline std::function<QPrinter*()> OnDonaImpressora;
     // The target rectangle (twips, y downwards) of the last print.
     QRect UltimDesti;
+
+protected:
+    void showEvent(QShowEvent* parEvent) override;
 };
 
 // The open panel; none while no panel is open.
