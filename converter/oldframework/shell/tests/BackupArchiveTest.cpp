@@ -415,6 +415,39 @@ TEST_F(BackupArchives, CancellingTheNextDiskAbortsTheBackup)
     EXPECT_FALSE(QFile::exists(winpaths::driveFolder(u'A') + QStringLiteral("/TX00101.FIN")));
 }
 
+TEST_F(BackupArchives, ADiskThatCannotBeWrittenIsAskedForAgainWithItsOwnMessage)
+{
+    PosaVariableEntorn("TAXORA_MIDA_DISC_A", "1474560");
+    const QString unitat = winpaths::driveFolder(u'A');
+    QDir().mkpath(unitat + QStringLiteral("/TSTRO"));  // the write test's file cannot be made
+    fEstat.Mode = kModeCopia;
+    fEstat.CarpetaDesti = QStringLiteral("A:\\");
+    fResposta = [&unitat](const QString&) {
+        QDir(unitat + QStringLiteral("/TSTRO")).removeRecursively();
+        return m61r::Ok;
+    };
+    EXPECT_TRUE(DemanaDisc(1, QStringLiteral("TX00101")));
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.at(0).Text,
+              QStringLiteral("No se puede grabar en el disco número 1. Introduzca un disco que no esté protegido contra escritura."));
+    // Duplicates never ask for disks.
+    fEstat.Mode = kModeDuplicat;
+    EXPECT_FALSE(DemanaDisc(1, QStringLiteral("TXDUP01")));
+}
+
+TEST_F(BackupArchives, AnEndMarkerThatCannotBeMadeIsAskedAboutThenStops)
+{
+    Empresa(QStringLiteral("03"), QStringLiteral("X"), {{QStringLiteral("TXEMP03.DBF"), QByteArray(3000, 'z')}});
+    const QString desti = QStringLiteral("C:\\VELTR\\COPIAS\\");
+    QDir().mkpath(CamiLocal(desti) + QStringLiteral("/TX00103.FIN"));  // a folder in the marker's place
+    fEstat.NomArxiu = QStringLiteral("TX001");
+    int preguntes = 0;
+    fResposta = [&preguntes](const QString&) { return ++preguntes < 2 ? m61r::Reintentar : m61r::Cancel; };
+    EXPECT_FALSE(CopiaEntrada(QStringLiteral("TXINI03"), desti, QDateTime::currentDateTime()));
+    EXPECT_EQ(preguntes, 2);
+    EXPECT_EQ(fEstat.Avortat, 1);
+}
+
 TEST_F(BackupArchives, ThreeWrongPasswordsFailAndCancelFailsAtOnce)
 {
     fEstat.AmbClau = 1;
