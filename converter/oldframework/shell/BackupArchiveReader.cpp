@@ -55,7 +55,7 @@ bool buscaPrimerVolumLector()
         if (estat.Avortat)
             return false;
         if (index >= estat.Entrades.size()) {
-            avisLectorArxiu(kTextArxiuDanyat);
+            avisLectorArxiu(kTextLectorArxiuDanyat);
             estat.Avortat = 1;
             return false;
         }
@@ -84,13 +84,13 @@ void copiaVolumLector(QFile& parVolum, QFile& parTreball)
         if (llegits == 0)
             return;
         if (llegits < 0) {
-            avisLectorArxiu(kTextLecturaCurta);
+            avisLectorArxiu(kTextLectorLecturaCurta);
             estat.Avortat = 1;
             return;
         }
         AplicaClauArxiu(bloc.data(), llegits);
         if (parTreball.write(bloc.constData(), llegits) < llegits) {
-            avisLectorArxiu(kTextEscripturaCurta);
+            avisLectorArxiu(kTextLectorEscripturaCurta);
             estat.Avortat = 1;
             return;
         }
@@ -109,7 +109,7 @@ bool ComprovaCapcaleraClau(QIODevice& parStream)
         return true;
     const QByteArray capcalera = parStream.read(6);
     if (capcalera.size() < 6) {
-        avisLectorArxiu(kTextArxiuDanyat);
+        avisLectorArxiu(kTextLectorArxiuDanyat);
         return false;
     }
     for (int i = 0; i < 5; ++i)
@@ -119,12 +119,12 @@ bool ComprovaCapcaleraClau(QIODevice& parStream)
     AplicaClauArxiu(&longitud, 1);
     const int l = quint8(longitud);
     if (l > 100) {
-        avisLectorArxiu(kTextArxiuDanyat);
+        avisLectorArxiu(kTextLectorArxiuDanyat);
         return false;
     }
     QByteArray guardada = parStream.read(l);
     if (guardada.size() < l) {
-        avisLectorArxiu(kTextArxiuDanyat);
+        avisLectorArxiu(kTextLectorArxiuDanyat);
         return false;
     }
     AplicaClauArxiu(guardada.data(), guardada.size());
@@ -138,7 +138,7 @@ bool ComprovaCapcaleraClau(QIODevice& parStream)
             return false;
         if (majusculesAsciiLector(estat.ClauEntrada) == clau)
             return true;
-        avisLectorArxiu(kTextClauIncorrecta);
+        avisLectorArxiu(kTextLectorClauIncorrecta);
     }
     return false;
 }
@@ -149,7 +149,7 @@ bool UneixVolums(QString& parFitxerTreball)
     parFitxerTreball = CamiLocal(DonaNomFitxerTemporal(m61::DonaCarpetaTemporalWindows(), false));
     QFile treball(parFitxerTreball);
     if (parFitxerTreball.isEmpty() || !treball.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        avisLectorArxiu(kTextEscripturaCurta);
+        avisLectorArxiu(kTextLectorEscripturaCurta);
         estat.Avortat = 1;
         return false;
     }
@@ -188,7 +188,7 @@ bool UneixVolums(QString& parFitxerTreball)
     }
     treball.close();
     if (treball.error() != QFileDevice::NoError && !estat.Avortat) {
-        avisLectorArxiu(kTextEscripturaCurta);
+        avisLectorArxiu(kTextLectorEscripturaCurta);
         estat.Avortat = 1;
     }
     const bool correcte = final && !estat.Avortat;
@@ -323,7 +323,7 @@ bool LlegeixFitxersDescripcio(const QByteArray& parDescripcio, QList<tM61FitxerA
         const qint64 mida = text.size() > 12 ? text.right(12).trimmed().toLongLong(&numero) : 0;
         const QString nom = text.left(text.size() - 12).trimmed();
         if (!numero || mida < 0 || !EsNomFitxerPla(nom)) {
-            parError = kTextLecturaCurta;
+            parError = kTextLectorLecturaCurta;
             return false;
         }
         parFitxers.append({nom, mida});

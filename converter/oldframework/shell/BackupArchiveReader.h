@@ -18,10 +18,10 @@
 #include <memory>
 
 // Language texts of the reader's messages.
-constexpr int kTextArxiuDanyat = 568;      // header or volumes missing or short
-constexpr int kTextLecturaCurta = 554;     // a volume reads short, a name that is not a plain file
-constexpr int kTextEscripturaCurta = 556;
-constexpr int kTextClauIncorrecta = 588;
+constexpr int kTextLectorArxiuDanyat = 568;      // header or volumes missing or short
+constexpr int kTextLectorLecturaCurta = 554;     // a volume reads short, a name that is not a plain file
+constexpr int kTextLectorEscripturaCurta = 556;
+constexpr int kTextLectorClauIncorrecta = 588;
 
 // Reads and checks the password header at the stream's position (the key, the length, the
 // password), asking the window's password dialog up to three times (letters a to z compared
