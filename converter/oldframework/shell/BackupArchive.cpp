@@ -105,7 +105,8 @@ void AplicaClauArxiu(char* parBuffer, qint64 parLongitud)
 
 TM61Stream::TM61Stream(const QString& parCamiLocal, QIODevice::OpenMode parMode) : fFitxer(parCamiLocal)
 {
-    if (!fFitxer.open(parMode))
+    // Unbuffered: a write the disk refuses must show at that write, not at some later flush.
+    if (!fFitxer.open(parMode | QIODevice::Unbuffered))
         throw EM72Error(QStringLiteral("No se puede crear el fichero %1").arg(parCamiLocal));
 }
 
@@ -172,7 +173,7 @@ bool TM61Stream::EscriuVolum(bool parFinal)
     TM61DUPDades& estat = *DUPDades;
     const QString nomVolum = NomVolum(estat.NomArxiu, estat.NumeroVolum);
     QFile volum(nomDestiArxiu(nomVolum));
-    while (volum.fileName().isEmpty() || !volum.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    while (volum.fileName().isEmpty() || !volum.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         if (!DemanaDisc(estat.NumeroDisc, nomVolum) || estat.Avortat)
             return false;
         volum.setFileName(nomDestiArxiu(nomVolum));

@@ -448,6 +448,29 @@ TEST_F(BackupArchives, AnEndMarkerThatCannotBeMadeIsAskedAboutThenStops)
     EXPECT_EQ(fEstat.Avortat, 1);
 }
 
+TEST_F(BackupArchives, AShortWriteAbortsAndTheStreamSwallowsTheRest)
+{
+    fEstat.Mode = kModeDuplicat;
+    TM61Stream ple(QStringLiteral("/dev/full"), QIODevice::WriteOnly);
+    EXPECT_EQ(ple.Write("dades", 5), 5);
+    EXPECT_EQ(fEstat.Avortat, 1);
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.at(0).Text, M61GLOB->Texte(556));
+    EXPECT_EQ(fMissatges.at(0).Titol, M61GLOB->Texte(580));  // outside a backup
+    EXPECT_EQ(ple.Write("mes", 3), 3);
+    EXPECT_EQ(fMissatges.size(), 1);
+}
+
+TEST_F(BackupArchives, TheMarkerFileSkipsTheVerificationOfARestoredCompany)
+{
+    Fitxer(M61GLOB->CarpetaPrograma + QStringLiteral("M61NVERI.M61"), "");
+    QStringList informe {QStringLiteral("vell")};
+    M61GLOB->CodiEmpresa = QStringLiteral("01");
+    EXPECT_TRUE(VerificaEmpresaRecuperada(QStringLiteral("05"), informe));
+    EXPECT_TRUE(informe.isEmpty());
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+}
+
 TEST_F(BackupArchives, ThreeWrongPasswordsFailAndCancelFailsAtOnce)
 {
     fEstat.AmbClau = 1;
