@@ -1,5 +1,7 @@
 #include "ComponentStream.h"
 
+#include <optional>
+
 #include "CodePages.h"
 
 #include <QtEndian>
@@ -175,12 +177,28 @@ public:
             Falla(QStringLiteral("clase desconocida %1").arg(QString::fromLatin1(o.Classe)), offsetClasse);
         o.Nom = CadenaCurta();
         o.Propietats = Propietats();
-        while (MiraByte() != 0)
-            o.Fills.append(Objecte());
+        while (MiraByte() != 0) {
+            if (!fParcial) {
+                o.Fills.append(Objecte());
+                continue;
+            }
+            // Reading what can be read: a child that fails is left out and the reading stops,
+            // every object read before it kept.
+            try {
+                o.Fills.append(Objecte());
+            } catch (const EStreamDanyat& error) {
+                fFallada = error;
+            }
+            if (fFallada)
+                return o;
+        }
         Byte();
         Surt();
         return o;
     }
+
+    void PosaParcial() { fParcial = true; }
+    const std::optional<EStreamDanyat>& Fallada() const { return fFallada; }
 
 private:
     const QByteArray& fDades;
@@ -188,6 +206,8 @@ private:
     TLimitsStream fLimits;
     qint64 fPos = 0;
     int fProfunditat = 0;
+    bool fParcial = false;
+    std::optional<EStreamDanyat> fFallada;
 };
 
 void EscriuCadenaCurta(QByteArray& parSortida, const QByteArray& parBytes)
@@ -467,6 +487,27 @@ TObjecteStream LlegeixStreamComponents(const QByteArray& parDades, const QSet<QB
     if (!lector.AlFinal())
         lector.Falla(QStringLiteral("datos después del objeto raíz"));
     return arrel;
+}
+
+TObjecteStream LlegeixStreamComponentsParcial(const QByteArray& parDades, const QSet<QByteArray>* parClasses,
+                                              std::optional<EStreamDanyat>& parFallada)
+{
+    LectorBytesStream lector(parDades, parClasses, {});
+    lector.PosaParcial();
+    parFallada.reset();
+    try {
+        if (!parDades.startsWith(kSignaturaStream))
+            lector.Falla(QStringLiteral("falta la firma TPF0"), 0);
+        lector.Bytes(kSignaturaStream.size());
+        TObjecteStream arrel = lector.Objecte();
+        parFallada = lector.Fallada();
+        if (!parFallada && !lector.AlFinal())
+            lector.Falla(QStringLiteral("datos después del objeto raíz"));
+        return arrel;
+    } catch (const EStreamDanyat& error) {
+        parFallada = error;
+        return {};
+    }
 }
 
 QByteArray EscriuStreamComponents(const TObjecteStream& parArrel)

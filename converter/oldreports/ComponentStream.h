@@ -120,6 +120,12 @@ private:
     QString fFalta;
 };
 
+// The same, keeping what precedes a fault: the objects read before it, without the one being
+// read when it was found (a root whose own properties fail gives an empty object); parFallada
+// holds the fault, empty when the whole stream was read.
+TObjecteStream LlegeixStreamComponentsParcial(const QByteArray& parDades, const QSet<QByteArray>* parClasses,
+                                              std::optional<EStreamDanyat>& parFallada);
+
 struct TLimitsStream {
     int ProfunditatMaxima = 64;   // objects, lists and collections nested in each other
 };

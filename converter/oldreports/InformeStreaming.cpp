@@ -40,9 +40,8 @@ void CarregaPropietats(const TObjecteStream& parObjecte, TComponentInforme& parC
 }
 
 void CarregaFills(const TObjecteStream& parObjecte, TComponentInforme& parPare, TComponentInforme& parOwner,
-                  QList<TComponentInforme*>& parLlegits)
+                  QList<TComponentInforme*>& parLlegits, const TRegistreClasses& registre)
 {
-    const TRegistreClasses& registre = TRegistreClasses::Informe();
     for (const TObjecteStream& fill : parObjecte.Fills) {
         const TClasseInforme* classe = registre.Busca(fill.Classe);
         if (!classe || !classe->Crea)
@@ -55,7 +54,7 @@ void CarregaFills(const TObjecteStream& parObjecte, TComponentInforme& parPare, 
         CarregaPropietats(fill, *component);
         TComponentInforme* llegit = component.release();
         parLlegits.append(llegit);
-        CarregaFills(fill, *llegit, parOwner, parLlegits);
+        CarregaFills(fill, *llegit, parOwner, parLlegits, registre);
     }
 }
 
@@ -150,14 +149,15 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
 
 }  // namespace
 
-void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner)
+void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                  const TRegistreClasses& parRegistre)
 {
     QList<TComponentInforme*> llegits{&parArrel};
     parArrel.Name = QString::fromLatin1(parObjecte.Nom);
     parArrel.PosaCarregant(true);
     try {
         CarregaPropietats(parObjecte, parArrel);
-        CarregaFills(parObjecte, parArrel, parOwner, llegits);
+        CarregaFills(parObjecte, parArrel, parOwner, llegits, parRegistre);
     } catch (...) {
         // What was read before the fault stays, finished as far as it goes.
         for (TComponentInforme* c : std::as_const(llegits)) {

@@ -14,8 +14,9 @@ QByteArray EscriuInformeAStream(const TComponentInforme& parArrel);
 // Builds the tree read from a stream: parArrel takes the root object's properties, every other
 // object becomes a component owned by parOwner, placed on the object that holds it. A value of
 // the wrong kind or a property the class lacks raises EStreamDanyat at that object; what was
-// read before it stays.
-void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner);
+// read before it stays. The classes are those of parRegistre (the report unit's by default).
+void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                  const TRegistreClasses& parRegistre = TRegistreClasses::Informe());
 
 // Reads a page stream into an existing page, keeping its source properties.
 void LlegeixPlanaDeStream(TPlanaDisseny& parPlana, const QByteArray& parDades);

@@ -34,4 +34,5 @@ void OmpleHooksConvertidorTX()
     ProcedureConversioIcones = OmpleConversioIconesTX;
     ProcedureConversioAccessos = OmpleConversioAccessosTX;
     ProcedureInformesEspecials = OmpleInformesEspecialsTX;
+    ProcedureTransformaInforme = TransformaInformeTX;
 }

@@ -1,5 +1,7 @@
 #include "TXConversions.h"
 
+#include "TX.Informes.TransformaM61.Alfa.h"
+
 void OmpleConversioIconesTX(const QString& parModul, QList<tTRParellaOpcio>& parParelles)
 {
     Q_UNUSED(parModul);
@@ -95,4 +97,14 @@ void OmpleInformesEspecialsTX(const QString& parModul, QStringList& parInformes)
 {
     Q_UNUSED(parModul);
     parInformes = {QStringLiteral("TXB20001"), QStringLiteral("TXB39001")};
+}
+
+bool TransformaInformeTX(const QString& parModul, QIODevice& parOrigen, QIODevice& parDesti, const QString& parPlantilla,
+                         QString& parNomInforme, const tM72DefTaules& parTaules, const QString& parFiltreUsuari)
+{
+    const QString nomAntic = parNomInforme;
+    parNomInforme.clear();
+    static const tTXTransformaIFRM61Alfa transformacio;
+    return transformacio.TransformaIFR61a72(parModul, parOrigen, parDesti, parPlantilla, nomAntic, parNomInforme, parTaules,
+                                           parFiltreUsuari);
 }

@@ -11,3 +11,7 @@ void OmpleConversioIconesTX(const QString& parModul, QList<tTRParellaOpcio>& par
 void OmpleConversioAccessosTX(const QString& parModul, QList<tTRTripletaAcces>& parTripletes);
 // "TXB20001", "TXB39001".
 void OmpleInformesEspecialsTX(const QString& parModul, QStringList& parInformes);
+// The report transformation of the tax program's most derived rules; parNomInforme comes in as
+// the old name and goes out as the new one.
+bool TransformaInformeTX(const QString& parModul, QIODevice& parOrigen, QIODevice& parDesti, const QString& parPlantilla,
+                         QString& parNomInforme, const tM72DefTaules& parTaules, const QString& parFiltreUsuari);

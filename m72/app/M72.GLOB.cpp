@@ -1,4 +1,5 @@
 #include "M72.GLOB.h"
+#include "ZipArchiveEntries.h"
 
 #include "DbConnection.h"
 #include "M72.CampsExtra.Tipus0.h"
@@ -15,8 +16,6 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFileInfo>
-
-#include <zip.h>
 
 #include <exception>
 #include <stdexcept>
@@ -54,31 +53,13 @@ bool teMetode(const QObject* parObjecte, const char* parSignatura)
     return parObjecte->metaObject()->indexOfMethod(parSignatura) >= 0;
 }
 
-struct TancaZip {
-    void operator()(zip_t* parZip) const { zip_discard(parZip); }
-};
-struct TancaFitxerZip {
-    void operator()(zip_file_t* parFitxer) const { zip_fclose(parFitxer); }
-};
-
 // The whole entry, read into memory; the name is compared without regard to case.
 QByteArray llegeixEntradaZip(const QString& parArxiu, const QString& parEntrada)
 {
-    int error = 0;
-    std::unique_ptr<zip_t, TancaZip> arxiu(zip_open(QFile::encodeName(parArxiu).constData(), ZIP_RDONLY, &error));
-    if (!arxiu)
-        throw EM72ArxiuMaster(QStringLiteral("No se puede abrir el archivo %1").arg(parArxiu));
-    const QByteArray nom = parEntrada.toUtf8();
-    const zip_int64_t index = zip_name_locate(arxiu.get(), nom.constData(), ZIP_FL_NOCASE);
-    zip_stat_t estat;
-    if (index < 0 || zip_stat_index(arxiu.get(), zip_uint64_t(index), 0, &estat) != 0
-        || !(estat.valid & ZIP_STAT_SIZE))
+    std::optional<QByteArray> dades = LlegeixEntradaArxiuZip(parArxiu, parEntrada);
+    if (!dades)
         throw EM72ArxiuMaster(QStringLiteral("No se encuentra %1 en el archivo %2").arg(parEntrada, parArxiu));
-    std::unique_ptr<zip_file_t, TancaFitxerZip> fitxer(zip_fopen_index(arxiu.get(), zip_uint64_t(index), 0));
-    QByteArray dades(qsizetype(estat.size), Qt::Uninitialized);
-    if (!fitxer || zip_fread(fitxer.get(), dades.data(), estat.size) != zip_int64_t(estat.size))
-        throw EM72ArxiuMaster(QStringLiteral("No se puede leer %1 del archivo %2").arg(parEntrada, parArxiu));
-    return dades;
+    return *dades;
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ int ExecutaImportacio(const tTRValorsMode& parValors)
 // the transformation fails, and a document is replaced only once it is whole.
 bool TransformaFitxerInforme(const QString& parModul, const QString& parOrigen, const QString& parDesti)
 {
-    QString nomInforme = QFileInfo(parDesti).completeBaseName();
+    // The document's name without folder or extension (the path is a Windows one).
+    QString nomInforme = QFileInfo(CamiLocal(parDesti)).completeBaseName();
     tM72DefTaules taules;
     if (ProcedureDefinicioTaules)
         ProcedureDefinicioTaules(taules, QString());
