@@ -2,6 +2,7 @@
 
 #include "BackupState.h"
 #include "DataServer.h"
+#include "M72.Defs.FuncionsSistema.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
@@ -143,37 +144,14 @@ qint64 DonaMidaDisc(int parUnitat)
 
 QString LlegeixFitxerComATexte(const QString& parCami, bool parTreuZeros)
 {
-    QString texte;
-    QFile fitxer(CamiLocalExistent(parCami));
-    if (!fitxer.open(QIODevice::ReadOnly))
-        return texte;
-    constexpr qint64 midaBloc = 8192;
-    QByteArray bloc(midaBloc, '\0');
-    for (;;) {
-        const qint64 llegits = fitxer.read(bloc.data(), midaBloc);
-        if (llegits <= 0)
-            return texte;
-        const QByteArrayView llegit(bloc.constData(), llegits);
-        if (parTreuZeros) {
-            for (char c : llegit)
-                if (c != '\0')
-                    texte += QChar(uchar(c));
-        } else {
-            const qsizetype zero = llegit.indexOf('\0');
-            texte += QString::fromLatin1(zero < 0 ? llegit : llegit.first(zero));
-        }
-    }
+    QByteArray contingut;
+    LlegeixFitxerBytes(CamiLocalExistent(parCami), parTreuZeros, contingut);
+    return QString::fromLatin1(contingut);
 }
 
 QString LlegeixCarpetaDropBox(const QString& parCami)
 {
-    QString texte = LlegeixFitxerComATexte(parCami, false).trimmed();
-    texte = texte.mid(texte.indexOf(QLatin1Char('\n')) + 1, 1000);
-    texte.truncate(texte.size() - texte.size() % 4);
-    const auto decodificat = QByteArray::fromBase64Encoding(texte.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decodificat)
-        return QString();
-    QString carpeta = QString::fromUtf8(*decodificat);
+    QString carpeta = LlegeixCarpetaHostDB(CamiLocalExistent(parCami));
     const qsizetype paraula = carpeta.toLower().indexOf(QLatin1String("dropbox"));
     if (paraula >= 0)
         carpeta.truncate(paraula + 7);
