@@ -610,6 +610,18 @@ bool RecollintPDF()
     return RecollidaPDF().Activa;
 }
 
+TDocumentPDFExportacio* DocumentRecollidaPDF(const QString& parFitxer, bool parNoRectificable)
+{
+    TRecollidaPDF& recollida = RecollidaPDF();
+    if (!recollida.Activa)
+        return nullptr;
+    if (!recollida.Document)
+        recollida.Document = std::make_unique<TDocumentPDFExportacio>(parFitxer, parNoRectificable);
+    else if (parNoRectificable)
+        recollida.Document->Protegeix();
+    return recollida.Document.get();
+}
+
 QString FitxerRecollidaPDF()
 {
     const TRecollidaPDF& recollida = RecollidaPDF();

@@ -173,6 +173,9 @@ void AcabaRecollidaPDF();
 bool RecollintPDF();
 // The file of the shared document; empty when none is open.
 QString FitxerRecollidaPDF();
+// The shared document other exports add their pages to (the RTF mail merge's): made on first
+// use for parFitxer, protected when parNoRectificable; null while the mode is off.
+TDocumentPDFExportacio* DocumentRecollidaPDF(const QString& parFitxer, bool parNoRectificable);
 
 // Protects a PDF so that it can be printed and copied from but not changed; set once at start-up
 // by the report windows' installation (the program's PDF module). Unset, a protected export fails.

@@ -22,7 +22,6 @@ bool PreguntesUnicaVegada = false;
 bool ImpressioPerPagines = false;
 bool ImpressioDialegPrimer = false;
 bool ObreDespresExportar = false;
-bool AfegeixPDF = false;
 bool DesDePrevisualitzacio = false;
 int EstatFinestraEditor = 0;
 
@@ -106,6 +105,11 @@ TCampMerge AnalitzaCampMerge(const QString& parNomCamp)
     }
     camp.Identificador = SenseprefixTaulaMerge(resta);
     return camp;
+}
+
+int AmpladaPreguntaMerge(const QString& parNomCamp)
+{
+    return m61::TexteAEnter(parNomCamp.left(4)) * 105;
 }
 
 QString DestiEnllacMerge(const TCampMerge& parCamp, const QString& parValor)

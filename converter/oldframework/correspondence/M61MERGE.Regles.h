@@ -40,8 +40,6 @@ extern bool PreguntesUnicaVegada;
 extern bool ImpressioPerPagines;
 extern bool ImpressioDialegPrimer;
 extern bool ObreDespresExportar;
-// Exports append their pages to one PDF kept across exports (the shared writer's file).
-extern bool AfegeixPDF;
 // The merge was started from the RTF print preview (answers reused, the preview's page the
 // default); the state of the RTF editor window a merge opens (0 that of the main window, 1
 // maximised, else normal). The preview sets them.
@@ -60,6 +58,8 @@ struct TCampMerge {
     QString TextVisible;       // hyperlink: the text it shows
 };
 TCampMerge AnalitzaCampMerge(const QString& parNomCamp);
+// A question field's box: its four width characters times 105 twips.
+int AmpladaPreguntaMerge(const QString& parNomCamp);
 // A hyperlink field's target: the link without "#FIELD#", followed by the value.
 QString DestiEnllacMerge(const TCampMerge& parCamp, const QString& parValor);
 // The stored document's placeholder of a marked field: "0010?NOMBRE" gives "NOMBRE XX?".

@@ -16,6 +16,8 @@
 
 class QObject;
 class TM61MAILTF;
+class TM72OENPRF;
+using TM61OENPRF = TM72OENPRF;
 class TM61WPRichText;
 struct tM61EnvDadesSpooler;
 
@@ -57,7 +59,8 @@ public:
     // File outputs (M61MERGE.Sortides.cpp).
     // Exports the records to one RTF, text, HTML or PDF file: the proposed name's extension
     // chooses the type and no dialog shows; without one the export dialog asks.
-    void ExportaAFitxer(const QString& parNomProposat);
+    // True when a file was written.
+    bool ExportaAFitxer(const QString& parNomProposat);
     // The first merged document to FitxerRTFSortida.
     void GravaRTFSortida();
     // The marked RTF templates among the attachments become PDFs merged with the recipient;
@@ -69,27 +72,47 @@ private:
     struct TEstatExecucio;
     std::unique_ptr<TEstatExecucio> fEstat;
     QObject* fPropietari = nullptr;
-    bool fAturadaPropia = false;
-    friend struct TEstatExecucio;
+
+    TM61OENPRF* FinestraProces() const;
+    TM61WPRichText& Editor() const;
     bool ExecutaInterna();
+    void AcabaExecucio();
+    void RestauraAdjunts();
+    void TancaFinestraPreguntes();
     bool CarregaPlantilla();
+    void PosicionaPrimerRegistre();
+    void RestauraPlantilla();
+    void RecarregaPlantillaRegistre();
+    // Next record, the template reloaded when OnCanviRegistre says so (else restored when
+    // parRestaura), then OnRegistre.
+    void CanviaRegistre(bool parRestaura);
+    bool HiHaMesRegistres() const;
+    int ReformataDocument();
+    QString NomTaulaRegistres() const;
+    void MostraProgres(int parPosicio);
+    // Print and store (M61MERGE.cpp).
     bool ExecutaEdicio();
     bool ExecutaImpressio();
     bool ExecutaImpressioPerPagines();
-    bool ExecutaEnviament();
     bool GravaDocumentTaula();
+    bool MostraDialegImpressioFusio();
+    void ImprimeixPagines(int parDesDe, int parFins);
+    // Send (M61MERGE.Enviament.cpp).
+    bool ExecutaEnviament();
+    int ComptaDestinataris();
     bool DemanaIntervalEnviament();
-    bool EnviaRegistre(int parPosicio, int parComptats, QString& parFitxerMissatge);
+    void LlegeixDestinatari();
+    bool EsDocumentBuit() const;
+    void EscriuPaginesCua();
+    bool EscriuPDFMode7();
+    bool EnviaRegistre(int parComptats, QString& parFitxerMissatge);
     void FinalitzaEnviament();
-    void RestauraPlantilla();
-    void CanviaRegistre();
-    void MostraProgres(int parPosicio);
+    TM61MAILTF& FinestraEnviament();
+    void ObreCorreuDestinatari();
+    // File outputs (M61MERGE.Sortides.cpp).
     bool ExportaTextos(int parTipus, const QString& parNom, bool parProposat);
     bool ExportaPDF(const QString& parNom, bool parProposat, int parPagIni, int parPagFin);
 };
-
-// The PDF that exports append to while AfegeixPDF is set (its path); empty before the first.
-extern QString EscriptorPDFCompartit;
 
 // The fax cover's body merge: the message body merged with the current user's record and the
 // company into the cover piece (an RTF file). False when the body is empty or did not merge.

@@ -1,0 +1,228 @@
+// Runs of the old RTF mail merge inside the started old program (log-in, the main window's
+// "Correspondencia" item: its mail window spools the messages), over the tax program's companies
+// TXEMP written by python3-dbf: a selection sent by e-mail to the companies that take it, a
+// record-free template merged once for every recipient, a page interval spooled as the first
+// page files, a merged document stored twice under one name.
+
+#include "OldProgramSteps.h"
+
+#include "DataServer.h"
+#include "M61EXPDL.h"
+#include "M61Controls.h"
+#include "M61MAILE.h"
+#include "M61MAILT.h"
+#include "M61MERGE.h"
+#include "MailSpool.h"
+#include "PrintQueueFiles.h"
+#include "RichTextControl.h"
+#include "Rtf.h"
+#include "SpoolEmail.h"
+#include "StoredRtf.h"
+#include "TableList.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "Llistats.Motor.Canvas.h"
+
+namespace {
+
+class MergeRun : public OldProgramLogin {
+protected:
+    void SetUp() override
+    {
+        OldProgramLogin::SetUp();
+        Empresa();
+        M61DefFitx& txemp = M61GLOB->Fitxers[20];
+        txemp.Nom = QStringLiteral("TXEMP");
+        txemp.Claus = QStringLiteral("E_NUMERO") + QChar(0) + QStringLiteral("UPPER(E_NOMBRE)");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral(CORRESPONDENCE_FIXTURES "/make_merge.py"), LocalVeltr(QString()),
+                                     QStringLiteral("TXEMP01.DBF")}),
+                  0);
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXEMP01.DBF"), true, txemp, M61GLOB->CarpetaEmpresa, false));
+        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"),
+               {{QStringLiteral("U_E_MAIL"), QStringLiteral("asesoria@taxora.es")},
+                {QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+        TM61MainF* principal = Entra(QStringLiteral("A"));
+        ASSERT_NE(principal, nullptr);
+        QAction* item = principal->ItemMenu(10232);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_NE(M61MAILEF, nullptr);
+        ASSERT_FALSE(M61GLOB->CarpetaSpooler.isEmpty());
+    }
+    void TearDown() override
+    {
+        DemanaInterval = false;
+        OblidaRespostesModals();
+        if (M61MAILEF)
+            M61MAILEF->close();
+        QCoreApplication::processEvents();
+        OldProgramLogin::TearDown();
+    }
+
+    // A template of the given paragraphs; "{NAME}" is the merge field NAME, "\f" a page break.
+    QString Plantilla(const QString& parNom, const QStringList& parParagrafs)
+    {
+        rtf::RichText text;
+        text.Page = PaginaRTFM61();
+        QTextCursor cursor(text.Body.get());
+        bool primer = true;
+        bool salt = false;
+        for (const QString& paragraf : parParagrafs) {
+            if (paragraf == u"\f") {
+                salt = true;
+                continue;
+            }
+            QTextBlockFormat format;
+            if (salt)
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            if (!primer)
+                cursor.insertBlock(format);
+            primer = false;
+            salt = false;
+            qsizetype pos = 0;
+            while (pos < paragraf.size()) {
+                const qsizetype obre = paragraf.indexOf(u'{', pos);
+                if (obre < 0) {
+                    cursor.insertText(paragraf.mid(pos), QTextCharFormat());
+                    break;
+                }
+                cursor.insertText(paragraf.mid(pos, obre - pos), QTextCharFormat());
+                const qsizetype tanca = paragraf.indexOf(u'}', obre);
+                QTextCharFormat camp;
+                camp.setProperty(rtf::MergeFieldProperty, paragraf.mid(obre + 1, tanca - obre - 1));
+                cursor.insertText(TextCampFusio(paragraf.mid(obre + 1, tanca - obre - 1)), camp);
+                pos = tanca + 1;
+            }
+        }
+        const QString fitxer = LocalVeltr(parNom);
+        QFile sortida(fitxer);
+        EXPECT_TRUE(sortida.open(QIODevice::WriteOnly));
+        sortida.write(rtf::WriteRich(text));
+        return fitxer;
+    }
+
+    TM61Taula& Empreses() { return DonaTaulaFitxer(20); }
+
+    // The spool's entries: destination | subject | message file.
+    static QStringList Spool()
+    {
+        QStringList registres;
+        const std::unique_ptr<TM61Taula> spool = ObreTaulaSpool(M61GLOB->CarpetaSpooler, false, false);
+        if (!spool)
+            return registres;
+        for (spool->First(); !spool->Eof(); spool->Next())
+            registres << spool->FieldByName(QStringLiteral("S_TELFAX")).AsString().trimmed() + u'|'
+                             + spool->FieldByName(QStringLiteral("S_ASUNTO")).AsString().trimmed() + u'|'
+                             + spool->FieldByName(QStringLiteral("S_FICH")).AsString().trimmed();
+        return registres;
+    }
+    static QStringList Columna(const QStringList& parRegistres, int parColumna)
+    {
+        QStringList columna;
+        for (const QString& registre : parRegistres)
+            columna << registre.section(u'|', parColumna, parColumna);
+        return columna;
+    }
+
+    // The texts a recorded page file of the print queue holds.
+    static QStringList TextsPagina(const QString& parFitxer)
+    {
+        QFile fitxer(CamiLocal(parFitxer));
+        if (!fitxer.open(QIODevice::ReadOnly))
+            return {};
+        tLLPaginaGravada pagina;
+        double dpi = 0;
+        if (!LlegeixPaginaGravadaSpool(fitxer.readAll(), pagina, dpi))
+            return {};
+        QStringList textos;
+        for (const tLLDrawRecord& registre : pagina)
+            if (registre.Type == tLLDrawRecord::Text)
+                textos << registre.Texte;
+        return textos;
+    }
+};
+
+TEST_F(MergeRun, ASelectionByEMailSpoolsOnlyTheCompaniesWithAnAddress)
+{
+    tRTFMerge fusio;
+    fusio.Plantilla = Plantilla(QStringLiteral("CARTA.RTF"), {QStringLiteral("Estimado cliente {0040E_NOMBRE}:"),
+                                                              QStringLiteral("Le recordamos el modelo 303.")});
+    fusio.TaulaRegistres = &Empreses();
+    fusio.EnviaCorrespondencia = true;
+    fusio.PerSeleccio = true;
+    fusio.ModeFusio = 6;
+    fusio.Canal = 0;
+    fusio.ModeTransmissio = QStringLiteral("B");
+    fusio.NomDocument = QStringLiteral("Recordatorio 303");
+    EXPECT_TRUE(fusio.Executa(nullptr));
+    EXPECT_EQ(fusio.RegistresProcessats, 2);
+    const QStringList spool = Spool();
+    EXPECT_EQ(Columna(spool, 0), QStringList({QStringLiteral("ana@lopez.es"), QStringLiteral("marta@soler.es")}))
+        << spool.join(u' ').toStdString();
+    EXPECT_EQ(Columna(spool, 1), QStringList({QStringLiteral("Recordatorio 303"), QStringLiteral("Recordatorio 303")}));
+    // One merged document each: two message files.
+    ASSERT_EQ(spool.size(), 2);
+    EXPECT_NE(Columna(spool, 2)[0], Columna(spool, 2)[1]);
+}
+
+TEST_F(MergeRun, ARecordFreeTemplateIsMergedOnceAndItsMessageFileReused)
+{
+    tRTFMerge fusio;
+    fusio.Plantilla = Plantilla(QStringLiteral("AVISO.RTF"), {QStringLiteral("Cerraremos el 31 de diciembre.")});
+    fusio.TaulaRegistres = &Empreses();
+    fusio.EnviaCorrespondencia = true;
+    fusio.PerSeleccio = true;
+    fusio.ModeFusio = 6;
+    fusio.ModeTransmissio = QStringLiteral("B");
+    fusio.NomDocument = QStringLiteral("Aviso");
+    EXPECT_TRUE(fusio.Executa(nullptr));
+    const QStringList spool = Spool();
+    ASSERT_EQ(spool.size(), 2) << spool.join(u' ').toStdString();
+    EXPECT_FALSE(fusio.HiHaCampsRegistre);
+    EXPECT_EQ(Columna(spool, 2)[0], Columna(spool, 2)[1]);
+}
+
+TEST_F(MergeRun, APageIntervalIsSpooledAsTheFirstPageFiles)
+{
+    tRTFMerge fusio;
+    QStringList paragrafs;
+    for (int pagina = 1; pagina <= 5; ++pagina) {
+        if (pagina > 1)
+            paragrafs << QStringLiteral("\f");
+        paragrafs << QStringLiteral("Página %1 del informe").arg(pagina);
+    }
+    // Merged once, without records.
+    fusio.Plantilla = Plantilla(QStringLiteral("LARGA.RTF"), paragrafs);
+    fusio.ModeFusio = 6;
+    fusio.NombrePagines = 5;
+    fusio.CodiDestinatari = QStringLiteral("1");
+    DemanaInterval = true;
+    ResponModal("TM61EXPDLF", [](QWidget* parModal) {
+        auto* interval = static_cast<TM61EXPDLF*>(parModal);
+        interval->Intervalo->PosaItemIndex(1);
+        interval->IntervaloClick();
+        interval->PaginaInicial->setText(QStringLiteral("2"));
+        interval->PaginaFinal->setText(QStringLiteral("3"));
+        CapturaFinestra(interval, QStringLiteral("merge_page_interval"));
+        interval->AceptarClick();
+    });
+    EXPECT_TRUE(fusio.Executa(nullptr));
+    EXPECT_FALSE(DemanaInterval);
+    const QString base = DonaNomTemporalCua();
+    EXPECT_TRUE(TextsPagina(base + QStringLiteral(".001")).join(u' ').contains(QStringLiteral("Página 2")))
+        << TextsPagina(base + QStringLiteral(".001")).join(u' ').toStdString();
+    EXPECT_TRUE(TextsPagina(base + QStringLiteral(".002")).join(u' ').contains(QStringLiteral("Página 3")));
+    EXPECT_FALSE(QFile::exists(CamiLocal(base + QStringLiteral(".003"))));
+    // The correspondence window was opened for the recipient with the interval in its title.
+    EXPECT_TRUE(fusio.Plantilla.endsWith(QStringLiteral("2 - 3)"))) << fusio.Plantilla.toStdString();
+}
+
+}  // namespace
