@@ -7,6 +7,7 @@
 #include "OldMessages.h"
 #include "OldUtilities.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <zlib.h>
@@ -336,7 +337,8 @@ bool DemanaDisc(int parDisc, const QString& parNom)
         return false;
     if (estat.Mode == kModeCopia) {
         const QString gravacio = DonaCarpetaGravacioCopia();
-        if (!gravacio.isEmpty() && estat.CarpetaDesti.compare(gravacio, Qt::CaseInsensitive) == 0)
+        if (!gravacio.isEmpty() && !CamiLocal(estat.CarpetaDesti).isEmpty()
+            && QDir(CamiLocal(estat.CarpetaDesti)) == QDir(CamiLocal(gravacio).isEmpty() ? gravacio : CamiLocal(gravacio)))
             return true;
         if (!destiRemovibleArxiu()) {
             BuidaCarpetaDesti();

@@ -435,6 +435,21 @@ TEST_F(BackupArchives, ADiskThatCannotBeWrittenIsAskedForAgainWithItsOwnMessage)
     EXPECT_FALSE(DemanaDisc(1, QStringLiteral("TXDUP01")));
 }
 
+TEST_F(BackupArchives, TheCDBurnersStagingFolderTakesEveryDiskAsItIs)
+{
+    PosaVariableEntorn("TAXORA_MIDA_DISC_R", "1000");
+    Fitxer(QStringLiteral("R:\\TX001LL.001"), "x");  // same series: a removable disk would be asked for again
+    const auto anterior = OnDonaCarpetaGravacioCopia;
+    OnDonaCarpetaGravacioCopia = [] { return QStringLiteral("R:\\"); };
+    fEstat.Mode = kModeCopia;
+    fEstat.CarpetaDesti = QStringLiteral("R:\\");
+    fResposta = [](const QString&) { return m61r::Cancel; };
+    EXPECT_TRUE(DemanaDisc(2, QStringLiteral("TX00101")));
+    EXPECT_TRUE(fMissatges.isEmpty());
+    OnDonaCarpetaGravacioCopia = anterior;
+    TreuVariableEntorn("TAXORA_MIDA_DISC_R");
+}
+
 TEST_F(BackupArchives, AnEndMarkerThatCannotBeMadeIsAskedAboutThenStops)
 {
     Empresa(QStringLiteral("03"), QStringLiteral("X"), {{QStringLiteral("TXEMP03.DBF"), QByteArray(3000, 'z')}});
