@@ -81,15 +81,6 @@ QString CarpetaTaula(const QString& parBaseDades)
     return carpeta;
 }
 
-QByteArray LlegeixBlob(TM61Taula& parTaula, const QString& parCamp)
-{
-    TW14BlobStream blob(parTaula.FieldByName(parCamp), 0);
-    QByteArray r;
-    char buffer[8192];
-    for (qint64 n = blob.Read(buffer, sizeof buffer); n > 0; n = blob.Read(buffer, sizeof buffer))
-        r.append(buffer, n);
-    return r;
-}
 
 // The memo field an external page names through "ALIAS.CAMP": an open old table of one of the
 // report's aliases (its own, then the external ones) whose field is a memo; else 45013.
@@ -134,7 +125,7 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
     if (!parPlana.AliasExterna.isEmpty()) {
         TM61Taula& taula = TaulaAliasExterna(parPlana, false);
         const QString camp = parPlana.AliasExterna.mid(parPlana.AliasExterna.indexOf(QLatin1Char('.')) + 1).trimmed();
-        const QByteArray comprimit = LlegeixBlob(taula, camp);
+        const QByteArray comprimit = LlegeixBlobCamp(taula, camp);
         // A field never written (a new company's letterhead) holds no page yet.
         return comprimit.isEmpty() ? QByteArray() : DescomprimeixZlib(comprimit);
     }
@@ -142,7 +133,7 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
     taula.SetSubdir(CarpetaTaula(parPlana.BaseDades));
     taula.SetTableName(parPlana.Taula);
     ObreTaula(taula, 1001);
-    const QByteArray comprimit = LlegeixBlob(taula, parPlana.Camp);
+    const QByteArray comprimit = LlegeixBlobCamp(taula, parPlana.Camp);
     taula.Close();
     return comprimit.isEmpty() ? QByteArray() : DescomprimeixZlib(comprimit);
 }
@@ -400,5 +391,15 @@ QByteArray DescomprimeixZlib(const QByteArray& parDades)
         }
     }
     inflateEnd(&z);
+    return r;
+}
+
+QByteArray LlegeixBlobCamp(TM61Taula& parTaula, const QString& parCamp)
+{
+    TW14BlobStream blob(parTaula.FieldByName(parCamp), 0);
+    QByteArray r;
+    char buffer[8192];
+    for (qint64 n = blob.Read(buffer, sizeof buffer); n > 0; n = blob.Read(buffer, sizeof buffer))
+        r.append(buffer, n);
     return r;
 }

@@ -6,6 +6,8 @@
 
 #include "Informe.h"
 
+class TM61Taula;
+
 // The tree of objects the old writer produces for the root (a report or a page).
 TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool parAmbFills);
 TObjecteStream EscriuComponentsFills(const TComponentInforme& parArrel);
@@ -30,6 +32,9 @@ bool CarregaPlanaExterna(TPlanaDisseny& parPlana, QString& parMissatge);
 // Whether the page differs from its stored copy; false (with the message) on failure.
 bool PlanaExternaCanviada(TPlanaDisseny& parPlana, QString& parMissatge);
 bool StreamsIguals(const QByteArray& parA, const QByteArray& parB);
+
+// The bytes of a memo field of the current record, as stored.
+QByteArray LlegeixBlobCamp(TM61Taula& parTaula, const QString& parCamp);
 
 // zlib at the default level; inflating stops at the setting's cap (45022 beyond it).
 QByteArray ComprimeixZlib(const QByteArray& parDades);

@@ -9,6 +9,7 @@
 #include "M72.BD.Driver.h"
 #include "TRAccessos.h"
 #include "TRConfiguracioColumnes.h"
+#include "TRDocuments.h"
 #include "TRCopiaTaula.h"
 #include "TRMAIN.h"
 #include "TRTRAR.Regles.h"
@@ -81,7 +82,6 @@ void TraspassaDadesComunes(tTRFinestraTraspas& parFinestra, const QString& parMo
 {
     Q_UNUSED(parCarpeta);
     Q_UNUSED(parEmpresa);
-    Q_UNUSED(parExercici);  // the documents' step, which the report transformation brings
     Q_UNUSED(parConnexioEmpresa);
     DbConnection comuna;
     if (!ObreBDComunaTraspas(parPrograma, comuna))
@@ -100,9 +100,16 @@ void TraspassaDadesComunes(tTRFinestraTraspas& parFinestra, const QString& parMo
                           [&] { TraspassaMacros(parFinestra, parPrograma, comuna); })
         && ExecutaPasComu(parFinestra, parPrograma, QStringLiteral("CORRESPGES"), kTextGrupsTrameses, comuna,
                           [&] { TraspassaCorrespondencia(parModulDades, comuna); });
-    Q_UNUSED(fet);
     // CONFIG and CONFIGIMPORT keep their rows: nothing of the old installation fills them.
     comuna.Disconnect();
+    if (!fet)
+        return;
+    DbConnection documents;
+    if (!ObreBDComunaTraspas(parModulDades, documents))
+        return;
+    ExecutaPasComu(parFinestra, parModulDades, QStringLiteral("DOCUMENTOS"), kTextDocuments, documents,
+                   [&] { TraspassaDocuments(parFinestra, parModulDades, parExercici, documents); });
+    documents.Disconnect();
 }
 
 void TraspassaCorrespondencia(const QString& parModulDades, DbConnection& parConnexio)

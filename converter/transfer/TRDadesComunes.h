@@ -20,6 +20,7 @@ inline constexpr int kTextGrupsAcces = 471;
 inline constexpr int kTextMacros = 472;
 inline constexpr int kTextConfiguracioFinestres = 473;
 inline constexpr int kTextGrupsTrameses = 475;
+inline constexpr int kTextDocuments = 476;
 
 // The marker file of a common table of a code: root folder + code + table + ".M72".
 QString MarcadorTaulaComuna(const QString& parCodi, const QString& parArrel, const QString& parTaula);
@@ -30,7 +31,7 @@ bool PreparaTaulaComuna(const QString& parCodi, const QString& parArrel, const Q
 void MarcaTaulaComuna(const QString& parCodi, const QString& parArrel, const QString& parTaula);
 
 // The common steps for one company, in their order: users (with the displays for DU and SV),
-// access levels, macros, recipient groups; each emptied and filled in one transaction, its marker
+// access levels, macros, recipient groups, then the data module's documents; each emptied and filled in one transaction, its marker
 // written after the commit. A cancel in the window leaves that step rolled back and the later ones
 // undone, all without markers. A common database that does not open makes its steps disappear.
 // Raises what a step raises (its rows rolled back).

@@ -1,6 +1,7 @@
 #include "TXTRASPAS.h"
 
 #include "CompanyOpening.h"
+#include "ConverterHooks.h"
 #include "DbConnection.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -11,6 +12,7 @@
 #include "TRAccessos.h"
 #include "TRConfiguracioColumnes.h"
 #include "TRDadesComunes.h"
+#include "TRMembrets.h"
 #include "TRImatges.h"
 #include "TRMAIN.h"
 #include "TXTRASPAS.Taules.h"
@@ -152,7 +154,16 @@ void TraspassaDadesTX(tTRFinestraTraspas& parFinestra, DbConnection& parConnexio
     }
     if (parFinestra.ModalResult() != cTRModalEnCurs)
         return;
-    // The letterheads come with the report transformation.
+    parFinestra.PosaProcesActiu(DonaTextTraspas(kTextDadesInicials));
+    parFinestra.ProcessaMissatges();
+    {
+        tM72DefTaules taules;
+        if (ProcedureDefinicioTaules)
+            ProcedureDefinicioTaules(taules, QString());
+        TraspassaMembretesINI(parModul, parCarpeta, parEmpresa, taules, parConnexio);
+    }
+    if (parFinestra.ModalResult() != cTRModalEnCurs)
+        return;
     parFinestra.PosaProcesActiu(DonaTextTraspas(kTextGrupsAcces));
     parFinestra.ProcessaMissatges();
     TraspassaGrupsAcces(parFinestra, parModul, parCarpeta, parEmpresa, parConnexio);

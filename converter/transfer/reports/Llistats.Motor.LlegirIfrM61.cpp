@@ -525,7 +525,15 @@ bool LlegeixArbreIFR(const QByteArray& parStream, TInforme& parInforme, const QS
         return false;
     try {
         if (parNomInforme == kNomMembrete) {
-            TPlanaDisseny* plana = parInforme.Plana(0);
+            // The letterhead's page: the report's first page, made here when it has none.
+            TPlanaDisseny* plana = nullptr;
+            for (TComponentInforme* component : parInforme.Components())
+                if ((plana = dynamic_cast<TPlanaDisseny*>(component)))
+                    break;
+            if (!plana) {
+                plana = new TPlanaDisseny(&parInforme);
+                plana->SetPare(&parInforme);
+            }
             CarregaArbre(arrel, *plana, parInforme, registre);
         } else {
             CarregaArbre(arrel, parInforme, parInforme, registre);
@@ -593,7 +601,8 @@ bool tLLTransformaIFRM61::LLlegirIfrM61(tLLInforme& parInforme, const QByteArray
 {
     TInforme informe(nullptr);
     if (parNomInforme == kNomMembrete) {
-        informe.AfegeixPlana();
+        auto* plana = new TPlanaDisseny(&informe);
+        plana->SetPare(&informe);
         informe.Detall = 0;
     }
     bool resultat = LlegeixArbreIFR(parStream, informe, parNomInforme);

@@ -1,10 +1,13 @@
 // The common transfer's rules without a database: the tax module's tile and operation lists,
-// the users' conversions, the old rights text, the old layout files and macro files.
+// the users' conversions, the old rights text, the old layout files and macro files, the
+// documents' groups and names and the letterheads' fields.
 #include "OldSettingsFiles.h"
 #include "OldUtilities.h"
 #include "PasswordHash.h"
 #include "TRAccessos.h"
 #include "TRConfiguracioColumnes.h"
+#include "TRDocuments.h"
+#include "TRMembrets.h"
 #include "TRUsuaris.h"
 #include "TXConversions.h"
 
@@ -167,4 +170,32 @@ TEST(CommonDataRules, AMacroFilesRecordsButTheEmptyOnes)
     const QByteArray fitxer = FitxerMacro({{256, 13, 0, 7, 99}, {0, 5, 5, 5, 5}, {4294967295u, 1, 2, 3, 4}});
     EXPECT_EQ(TextMacro(fitxer), QStringLiteral("[256,13,0,7],[4294967295,1,2,3]"));
     EXPECT_EQ(TextMacro(fitxer.left(30)), QStringLiteral("[256,13,0,7]"));
+}
+
+TEST(CommonDataRules, DocumentGroupsNamesAndAccess)
+{
+    EXPECT_EQ(GrupInformeDocument(QStringLiteral("TXB20001")), QStringLiteral("TXB200"));
+    EXPECT_EQ(GrupInformeDocument(QStringLiteral("TXB11101")), QStringLiteral("TXB111"));
+    EXPECT_EQ(GrupInformeDocument(QStringLiteral("LISTA")), QStringLiteral("LISTA"));
+    EXPECT_EQ(ConverteixGrupFormatKV(QStringLiteral("KV_FMT_VETG")), QStringLiteral("KV_FMT_VETK"));
+    EXPECT_EQ(ConverteixGrupFormatKV(QStringLiteral("KV_FMT_VET3")), QStringLiteral("KV_FMT_ELA3"));
+    EXPECT_EQ(ConverteixGrupFormatKV(QStringLiteral("KV_FMT_OTRO")), QStringLiteral("KV_FMT_OTRO"));
+    const struct {
+        const char *nom, *grup, *nouNom, *nouGrup;
+    } casos[] = {{"RECIBO", "PY_FMT_RERN", "RECIBO", "PY_FMT_RECR"},
+                 {"PYEP_CDI", "PYEP_C", "PYTRIR01", "PYTRIR"},
+                 {"PYET_PAT", "PYET_P", "PYCPAT01", "PYCPAT"},
+                 {"PYE_ALTA", "PYE_AL", "ALTA", "PYTRCR"},
+                 {"PYNOMINA", "PYNOMI", "PYNOMINA", "PYNOMI"}};
+    for (const auto& cas : casos) {
+        QString nom = QLatin1String(cas.nom), grup = QLatin1String(cas.grup);
+        ConverteixNomInformePY(nom, grup);
+        EXPECT_EQ(nom, QLatin1String(cas.nouNom)) << cas.nom;
+        EXPECT_EQ(grup, QLatin1String(cas.nouGrup)) << cas.nom;
+    }
+    EXPECT_EQ(LletraAccesDocument(u'1'), QStringLiteral("R"));
+    EXPECT_EQ(LletraAccesDocument(u'2'), QStringLiteral("V"));
+    EXPECT_EQ(LletraAccesDocument(u' '), QStringLiteral("U"));
+    EXPECT_EQ(RenombraCampsINI(QStringLiteral("TRIM(I_DOM_PRES)+I_LOC_PRES+I_LOC_IMP")),
+              QStringLiteral("TRIM(I_DOMICIL)+I_LOCALID+I_LOCALID"));
 }
