@@ -7,7 +7,9 @@
 #include "OldProgramSteps.h"
 
 #include "DataServer.h"
+#include "M61BOTO.h"
 #include "M61EXPDL.h"
+#include "M61Edit.h"
 #include "M61Controls.h"
 #include "M61MAILE.h"
 #include "M61MAILT.h"
@@ -223,6 +225,49 @@ TEST_F(MergeRun, APageIntervalIsSpooledAsTheFirstPageFiles)
     EXPECT_FALSE(QFile::exists(CamiLocal(base + QStringLiteral(".003"))));
     // The correspondence window was opened for the recipient with the interval in its title.
     EXPECT_TRUE(fusio.Plantilla.endsWith(QStringLiteral("2 - 3)"))) << fusio.Plantilla.toStdString();
+}
+
+// "Envíos en Serie" of the correspondence window: the mail window in series over the companies,
+// an RTF template as its document, FIN; the merge spools one message per company with an e-mail.
+TEST_F(MergeRun, TheSeriesButtonSendsTheTemplateToEveryCompanyWithAnEMail)
+{
+    M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(M61MAILEF->window());
+    M61MAILEF->activateWindow();
+    QCoreApplication::processEvents();
+    TM61MAILTF* finestra = M61MAILEF->FinestraCorreu;
+    ASSERT_NE(finestra, nullptr);
+    finestra->EnviosSerie->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->Serie);
+    QStringList fitxers;
+    for (int i = 0; i < finestra->ComboFichero->count(); ++i)
+        fitxers << finestra->ComboFichero->itemText(i);
+    ASSERT_GT(finestra->ComboFichero->count(), 0);
+    finestra->ComboFichero->setCurrentIndex(0);
+    ASSERT_EQ(finestra->TaulaFontActual() ? finestra->TaulaFontActual()->TableName().left(5).toUpper() : QString(),
+              QStringLiteral("TXEMP"))
+        << fitxers.join(u',').toStdString();
+    const QString plantilla = Plantilla(QStringLiteral("SERIE.RTF"), {QStringLiteral("Estimado cliente {0040E_NOMBRE}:")});
+    finestra->AfegeixAdjunt(QStringLiteral("SERIE"), {plantilla});
+    finestra->Asunto->setText(QStringLiteral("Carta en serie"));
+    finestra->RadioGEnvio->PosaItemIndex(1);
+    finestra->ActivaControls(finestra->CodiFocus);
+    CapturaFinestra(M61MAILEF, QStringLiteral("merge_series_ready"));
+    RespostaMissatge();
+    finestra->RTFEdit->setFocus();
+    QCoreApplication::processEvents();
+    if (finestra->CodiFocus != 21) {
+        finestra->BotoFIN->click();
+        QCoreApplication::processEvents();
+    }
+    finestra->BotoFIN->click();
+    QCoreApplication::processEvents();
+    const QStringList spool = Spool();
+    EXPECT_EQ(Columna(spool, 0), QStringList({QStringLiteral("ana@lopez.es"), QStringLiteral("marta@soler.es")}))
+        << spool.join(u' ').toStdString() << " / " << fMissatges.join(u' ').toStdString();
+    EXPECT_EQ(Columna(spool, 1), QStringList({QStringLiteral("Carta en serie"), QStringLiteral("Carta en serie")}));
 }
 
 }  // namespace
