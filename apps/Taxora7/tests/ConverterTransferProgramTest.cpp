@@ -4,7 +4,7 @@
 // its windows answered as a user does, transfers old company 05 of 2018 (written by python3-dbf)
 // into that server; Taxora7 opens the company without any upgrade step, its companies window shows
 // the old model 110 as the 111 and the user's extra field, and its 111 window the old 110 boxes;
-// the old supervisor then logs in with his old password.
+// the old users then log in with their old passwords, each with his old level.
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
@@ -15,6 +15,7 @@
 #include "TypedEdit.h"
 #include "M72.GLOB.h"
 #include "TaxMainWindow.h"
+#include "M72.Defs.DretsAcces.h"
 #include "UserLogin.h"
 
 #include "ConverterTransferSteps.h"
@@ -84,11 +85,21 @@ TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndE
     declaracio->close();
     QCoreApplication::processEvents();
 
-    // The old installation's users came with the first company: its supervisor logs in with his
-    // old password as it is kept now, in lower case; a wrong one is refused.
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("Clave"), false), tidRefusat);
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave"), false), tidIdentificat);
+    // The old installation's users came with the first company: they log in with their old
+    // passwords as they are kept now, in lower case. A's old level, without the forms' option,
+    // leaves the forms closed to him in the company; the supervisor has them.
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("A"), QStringLiteral("Secreto"), false), tidRefusat);
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("A"), QStringLiteral("secreto"), false), tidIdentificat);
+    ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
+    EXPECT_EQ(Glob().DretsAcces->QuinAccesHiHa(10101, false), AcNingun);
+    QAction* formularis = principal->findChild<QAction*>(QStringLiteral("FormulariosC"));
+    ASSERT_NE(formularis, nullptr);
+    EXPECT_FALSE(formularis->isEnabled());
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave"), false), tidIdentificat);
+    ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
     EXPECT_EQ(Glob().LUsuari().trimmed(), QStringLiteral("X"));
+    EXPECT_NE(Glob().DretsAcces->QuinAccesHiHa(10101, false), AcNingun);
+    EXPECT_TRUE(formularis->isEnabled());
 }
 
 int main(int argc, char** argv)

@@ -36,6 +36,12 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
                     {{"110", "RETENCIONES TRABAJO", "N", "S", "S"}, {"303", "IVA", "N", "S", "S"}});
         TaulaAntiga("TX110", "05", capcalera + QList<M61EstrucCamp>{{"D_001", 3, 6, 0}, {"D_002", 3, 13, 2}, {"D_003", 3, 13, 2}},
                     {{"1", "1T", "0", "3", "1500.00", "225.00"}});
+        // The firm's users: the supervisor and A, whose level may not open the forms (old option 101).
+        InstalacioAntiga({{"X", "SUPERVISOR", m61::DesxifraClau(QStringLiteral("Clave")), "1", "", "", "", "", "", "", "", ""},
+                          {"A", "ANA", m61::DesxifraClau(QStringLiteral("Secreto")), "1", "", "", "", "", "", "", "", ""}});
+        TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXACC.DBF"), {{"A_NOMBRE", 1, 30, 0}, {"A_ACCESO", 16, 10, 0}},
+                     {{"Consulta", "1010"}});
+        TaulaAntiga("TXACU", "05", {{"A_CODIGO", 1, 10, 0}, {"A_GRUPO", 1, 30, 0}}, {{"A", "Consulta"}});
     });
     Traspas traspas;
     RespondreMissatgesTraspas(traspas);
