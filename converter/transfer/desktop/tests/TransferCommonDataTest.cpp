@@ -146,7 +146,7 @@ void ComprovaCancelacioMacros(const Motor& parMotor)
     EXPECT_EQ(FilesComunes(parMotor, "SELECT U_CODIGO FROM USUARIOS ORDER BY U_CODIGO"), (QStringList{"A", "X"}));
     EXPECT_TRUE(FilesComunes(parMotor, "SELECT M_IDENT FROM MACROS").isEmpty());
     EXPECT_TRUE(FilesComunes(parMotor, "SELECT G_USUARIO FROM CORRESPGES").isEmpty());
-    for (const char* taula : {"MACROS", "CORRESPGES"})
+    for (const char* taula : {"MACROS", "CORRESPGES", "DOCUMENTOS"})
         EXPECT_FALSE(QFile::exists(CamiLocal(kArrel + QStringLiteral("TX") + QLatin1String(taula) + QStringLiteral(".M72")))) << taula;
     EXPECT_TRUE(QFile::exists(CamiLocal(kArrel + QStringLiteral("TXACCESOS.M72"))));
 }
