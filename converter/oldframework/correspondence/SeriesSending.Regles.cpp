@@ -3,6 +3,7 @@
 #include "ColumnSearchRules.h"
 #include "M61TAULA.h"
 #include "MailSending.Regles.h"
+#include "OldUtilities.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ QString FormulaFiltreSerie(const QString& parCondicio)
     const QString condicio = parCondicio.trimmed();
     if (condicio.isEmpty())
         return QString();
-    return NormalitzaFiltre(ConverteixDatesCondicio(condicio));
+    return m61::TradueixConnectorsCondicio(ConverteixDatesCondicio(condicio));
 }
 
 bool CondicioSeriePerDefecte(const QString& parCondicio)

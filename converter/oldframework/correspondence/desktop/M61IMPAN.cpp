@@ -92,7 +92,9 @@ void TM61ImpPanF::FormCreate()
     const int filaBotons = alcadaText + 47;
     Ok->setGeometry(410 - 2 * 110 - 16, filaBotons, 110, 30);
     Cancel->setGeometry(410 - 110 - 8, filaBotons, 110, 30);
-    setFixedSize(410, Panel1->height() + 91);
+    // The old form was 91 pixels higher than the panel, its caption and borders included; here the
+    // frame is the window system's, so the client area ends 12 pixels below the buttons.
+    setFixedSize(410, filaBotons + 30 + 12);
     // The monitor as it was before the panel shows.
     CapturaPantalla = ::CapturaPantalla();
     if (QScreen* monitor = DonaMonitorActiu()) {

@@ -448,7 +448,7 @@ bool TM61MAILTF::LliuraFusio(bool parPrevisualitza)
     if (Serie) {
         if (!filtre.isEmpty()) {
             try {
-                registres->SetFilter(filtre);
+                registres->SetFilter(NormalitzaFiltre(filtre));
                 registres->SetFiltered(true);
             } catch (const EM72Error&) {
                 MostraMissatgeIdiomaM61(1334, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
