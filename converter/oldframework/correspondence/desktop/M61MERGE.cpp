@@ -29,6 +29,25 @@
 #include <QFileInfo>
 #include <QTextCharFormat>
 
+namespace {
+
+// The document of that name of a documents table, by its index "TAG1"; a table without the
+// index is read through.
+bool BuscaDocumentMerge(TM61Taula& parTaula, const QString& parNom)
+{
+    try {
+        return BuscaRegistre(parTaula, QStringLiteral("TAG1"), {QStringLiteral("NOMBRE")}, {parNom});
+    } catch (const EM72Error&) {
+    }
+    const QString buscat = parNom.trimmed();
+    for (parTaula.First(); !parTaula.Eof(); parTaula.Next())
+        if (parTaula.FieldByName(QStringLiteral("NOMBRE")).AsString().trimmed() == buscat)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 // --- The working form.
 
 TM61MERG0F::TM61MERG0F(QWidget* parPare) : QWidget(parPare), editor2(new TM61WPRichText(this))
@@ -332,7 +351,7 @@ bool tRTFMerge::GravaDocumentTaula()
         ObreTaulesUsuarisInforme(documents, nullptr);
         desti = &documents;
         const QString nom = Plantilla.left(50);
-        if (!BuscaRegistre(documents, QStringLiteral("TAG1"), {QStringLiteral("NOMBRE")}, {nom})) {
+        if (!BuscaDocumentMerge(documents, nom)) {
             documents.Append();
             documents.FieldByName(QStringLiteral("NOMBRE")).SetAsString(nom);
             documents.Post();
@@ -497,7 +516,7 @@ bool tRTFMerge::ExecutaEdicio()
                 desti = &M61GLOB->TaulaUsuarisInforme();
                 ObreTaulesUsuarisInforme(*desti, nullptr);
             }
-            if (!BuscaRegistre(*desti, QStringLiteral("TAG1"), {QStringLiteral("NOMBRE")}, {nomDocument})) {
+            if (!BuscaDocumentMerge(*desti, nomDocument)) {
                 const QByteArray copia = TaulaDocuments->FieldByName(QStringLiteral("INFORME")).AsBytes();
                 desti->Append();
                 desti->FieldByName(QStringLiteral("NOMBRE")).SetAsString(nomDocument);
@@ -537,8 +556,7 @@ bool tRTFMerge::ExecutaEdicio()
     MostraFinestraProces();
     if (afegit && resultat != 4) {
         TM61Taula& desti = M61GLOB->TaulaUsuarisInforme();
-        if (BuscaRegistre(desti, QStringLiteral("TAG1"), {QStringLiteral("NOMBRE")},
-                          {TaulaDocuments->FieldByName(QStringLiteral("NOMBRE")).AsString()}))
+        if (BuscaDocumentMerge(desti, TaulaDocuments->FieldByName(QStringLiteral("NOMBRE")).AsString()))
             desti.Delete();
     }
     return resultat == 4;

@@ -2,18 +2,22 @@
 // companies TXEMP written by python3-dbf: a proposed name's extension chooses the kind and no
 // dialog shows (HTML, RTF read back with unrtf, PDF read with QtPdf), the PDF name's extension,
 // two exports gathered in one PDF, the RTF output file written from the first record only, and
-// an RTF template among the attachments merged into a PDF for the recipient.
+// an RTF template among the attachments merged into a PDF for the recipient; question fields
+// asked once or for every letter; a letter stored twice under one name.
 
 #include "OldProgramSteps.h"
 
 #include "DataServer.h"
 #include "InformeExportacio.h"
 #include "M61MERGE.h"
+#include "M61RTFPR.h"
+#include "M72.Correspondencia.Preguntes.h"
 #include "RichTextControl.h"
 #include "Rtf.h"
 #include "StoredRtf.h"
 #include "TableList.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPdfDocument>
 #include <QProcess>
@@ -166,6 +170,109 @@ TEST_F(MergeOutputs, AMarkedRTFAttachmentBecomesThePDFOfTheRecipient)
     EXPECT_EQ(pagines, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("TALLERES PUIG, S.A."))) << text.toStdString();
     QFile::remove(temporals[0]);
+}
+
+// The questions window answers "0012??FECHA?" once for the run and "0012?NOTA?" for every letter.
+class MergeQuestions : public MergeOutputs {
+protected:
+    // Each time the questions window shows, its question fields are typed over and OK pressed.
+    void RespostesFinestra(const QStringList& parRespostes)
+    {
+        ResponModal("TM61RTFPRF", [this, parRespostes](QWidget* parModal) {
+            auto* finestra = static_cast<TM61RTFPRF*>(parModal);
+            const int vegada = fVegades++;
+            if (vegada == 0)
+                CapturaFinestra(finestra, QStringLiteral("merge_questions"));
+            rtf::ReplaceMergeFields(*finestra->EditorRTF->document(), [&](int, const QString& parNom, const QString& parText) {
+                return parNom.endsWith(u'?') ? parRespostes.value(vegada) : parText;
+            });
+            RespostesFinestra(parRespostes);
+            finestra->BotoAceptar->click();
+        });
+    }
+    // The letters of every company to HTML with the fields given; their texts.
+    QString Cartes(const QString& parCamp)
+    {
+        rtf::RichText text;
+        text.Page = PaginaRTFM61();
+        QTextCursor cursor(text.Body.get());
+        QTextCharFormat pregunta;
+        pregunta.setProperty(rtf::MergeFieldProperty, parCamp);
+        QTextCharFormat nom;
+        nom.setProperty(rtf::MergeFieldProperty, QStringLiteral("0040E_NOMBRE"));
+        cursor.insertText(TextCampFusio(QStringLiteral("0040E_NOMBRE")), nom);
+        cursor.insertText(QStringLiteral(" respuesta ["), QTextCharFormat());
+        cursor.insertText(TextCampFusio(parCamp), pregunta);
+        cursor.insertText(QStringLiteral("]"), QTextCharFormat());
+        QFile fitxer(fPlantilla);
+        EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fitxer.write(rtf::WriteRich(text));
+        fitxer.close();
+        const QString html = LocalVeltr(QStringLiteral("PREGUNTAS.TXT"));
+        QFile::remove(html);
+        EXPECT_TRUE(Exporta(html));
+        OblidaRespostesModals();
+        QFile llegit(html);
+        EXPECT_TRUE(llegit.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(llegit.readAll());
+    }
+    int fVegades = 0;
+};
+
+TEST_F(MergeQuestions, AnAskedOnceQuestionIsAskedOnceForTheRun)
+{
+    RespostesFinestra({QStringLiteral("31/12/2026"), QStringLiteral("NO"), QStringLiteral("NO"), QStringLiteral("NO")});
+    const QString text = Cartes(QStringLiteral("0012??FECHA?"));
+    EXPECT_EQ(fVegades, 1);
+    EXPECT_EQ(text.count(QStringLiteral("respuesta [31/12/2026]")), 4) << text.toStdString();
+}
+
+TEST_F(MergeQuestions, AQuestionIsAskedForEveryRecord)
+{
+    RespostesFinestra({QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres"), QStringLiteral("cuatro")});
+    const QString text = Cartes(QStringLiteral("0012?NOTA?"));
+    EXPECT_EQ(fVegades, 4);
+    EXPECT_TRUE(text.contains(QStringLiteral("TALLERES PUIG, S.A. respuesta [dos]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("FERRETER"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("respuesta [cuatro]"))) << text.toStdString();
+}
+
+TEST_F(MergeQuestions, AStoredLetterReplacesTheOneOfTheSameName)
+{
+    TM61Taula& documents = M61GLOB->TaulaUsuarisInforme();
+    ObreTaulesUsuarisInforme(documents, nullptr);
+    documents.Append();
+    documents.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("PLANTILLA"));
+    documents.Post();
+    QFile plantilla(fPlantilla);
+    ASSERT_TRUE(plantilla.open(QIODevice::ReadOnly));
+    GravaRTFACamp(documents, QStringLiteral("INFORME"), plantilla.readAll());
+    TM61Taula& empreses = DonaTaulaFitxer(20);
+    for (int vegada = 1; vegada <= 2; ++vegada) {
+        documents.First();
+        tRTFMerge fusio;
+        // The second letter says something else.
+        if (vegada == 2)
+            fusio.ValorsFixos = {QStringLiteral("E_NOMBRE") + QChar(2) + QStringLiteral("SEGUNDA CARTA")};
+        fusio.TaulaDocuments = &documents;
+        fusio.CampDocument = QStringLiteral("INFORME");
+        fusio.TaulaRegistres = &empreses;
+        fusio.ModeFusio = 3;
+        fusio.Plantilla = QStringLiteral("CARTA FUSIONADA");
+        EXPECT_TRUE(fusio.Executa(nullptr)) << vegada;
+    }
+    int fusionades = 0;
+    QByteArray rtf;
+    for (documents.First(); !documents.Eof(); documents.Next())
+        if (documents.FieldByName(QStringLiteral("NOMBRE")).AsString().trimmed() == u"CARTA FUSIONADA") {
+            ++fusionades;
+            QBuffer stream(&rtf);
+            stream.open(QIODevice::ReadWrite);
+            EXPECT_TRUE(CarregaRTFDeCamp(stream, documents, QStringLiteral("INFORME")));
+        }
+    EXPECT_EQ(fusionades, 1);
+    EXPECT_TRUE(rtf.contains("SEGUNDA CARTA")) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("ASESOR")) << rtf.toStdString();
 }
 
 }  // namespace
