@@ -16,6 +16,7 @@
 #include "M72.GLOB.h"
 #include "TaxMainWindow.h"
 #include "M72.Defs.DretsAcces.h"
+#include "M72.Finestres.Llistats.h"
 #include "UserLogin.h"
 
 #include "ConverterTransferSteps.h"
@@ -95,6 +96,16 @@ TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndE
     QAction* formularis = principal->findChild<QAction*>(QStringLiteral("FormulariosC"));
     ASSERT_NE(formularis, nullptr);
     EXPECT_FALSE(formularis->isEnabled());
+    // His list of the companies is among the companies' lists.
+    TM72LLISTF* llistats = ObreLlistatEmpreses();
+    ASSERT_NE(llistats, nullptr);
+    QStringList llistes;
+    for (int i = 0; i < llistats->ReixaLProg->RowCount(); ++i)
+        llistes << llistats->ReixaLProg->Cells(1, i).trimmed();
+    EXPECT_TRUE(llistes.contains(QStringLiteral("De Ana"))) << llistes.join(u'|').toStdString();
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_listas_usuario_traspasadas"));
+    llistats->close();
+    QCoreApplication::processEvents();
     ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave"), false), tidIdentificat);
     ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
     EXPECT_EQ(Glob().LUsuari().trimmed(), QStringLiteral("X"));

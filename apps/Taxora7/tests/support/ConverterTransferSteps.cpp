@@ -42,6 +42,13 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
         TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXACC.DBF"), {{"A_NOMBRE", 1, 30, 0}, {"A_ACCESO", 16, 10, 0}},
                      {{"Consulta", "1010"}});
         TaulaAntiga("TXACU", "05", {{"A_CODIGO", 1, 10, 0}, {"A_GRUPO", 1, 30, 0}}, {{"A", "Consulta"}});
+        // A's own list of the companies, which the others may see.
+        TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXLRU.DBF"),
+                     {{"NOMBRE", 1, 40, 0}, {"INFORME", 16, 10, 0}, {"CONDICION", 1, 60, 0}, {"ACCESO", 1, 2, 0}},
+                     {{"LEMPDe Ana", "", "", "A2"}});
+        EscriuTaulesAntigues();
+        OmpleMemos(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXLRU"),
+                   {{{"INFORME", InformeAntic(QStringLiteral("E_NOMBRE"), QStringLiteral("txemp"))}}});
     });
     Traspas traspas;
     RespondreMissatgesTraspas(traspas);

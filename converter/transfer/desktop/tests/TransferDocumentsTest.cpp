@@ -2,9 +2,7 @@
 // letterhead and e-mail footer into its settings, brought by the transfer on both engines.
 #include "TransferRunSteps.h"
 
-#include "BlobStreams.h"
 #include "DocumentStorage.h"
-#include "InformeStreaming.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
 #include "Llistats.Motor.Rtf.h"
@@ -15,17 +13,6 @@
 
 namespace {
 
-// An old report: a detail page with one formula over one alias.
-QByteArray InformeAntic(const QString& parFormula, const QString& parAlias)
-{
-    OldStreamWriter w;
-    w.Objecte("TInforme", "Informe").Ident("OnNext", "Salt").FiPropietats();
-    w.Objecte("TPlanaDisseny", "Detall").Enter("Tag", 2).Twips(0, 0, 11000, -300).FiPropietats();
-    w.Objecte("TFormula", "Valor").Twips(0, 0, 2000, -283).Text("Text", parFormula).FiPropietats().FiFills().FiFills();
-    w.Objecte("TAliasDef", "Alias").Text("Alias", parAlias).FiPropietats().FiFills();
-    return w.FiFills().Bytes();
-}
-
 // A letterhead page: the firm's address and, when it has one, its locality.
 QByteArray MembreteAntic(const QString& parTitol)
 {
@@ -35,28 +22,6 @@ QByteArray MembreteAntic(const QString& parTitol)
     w.Objecte("TFormula", "Adreca").Twips(0, -300, 4000, -283).Text("Text", QStringLiteral("TXINI.I_DOM_PRES"));
     w.Llista("Condicion", {QStringLiteral("I_LOC_IMP <> ''")}).FiPropietats().FiFills();
     return w.FiFills().Bytes();
-}
-
-// The memo fields of every record, in record order, zlib-compressed as the old program kept them.
-void OmpleMemos(const QString& parCarpeta, const QString& parTaula, const QList<QList<std::pair<QString, QByteArray>>>& parFiles)
-{
-    TM61Taula taula;
-    taula.SetSubdir(parCarpeta);
-    taula.SetTableName(parTaula);
-    taula.Exclusive = true;
-    taula.Obre();
-    taula.First();
-    for (const auto& fila : parFiles) {
-        taula.Edit();
-        for (const auto& [camp, dades] : fila) {
-            TW14BlobStream blob(taula.FieldByName(camp), 1);
-            const QByteArray comprimit = ComprimeixZlib(dades);
-            blob.Write(comprimit.constData(), comprimit.size());
-        }
-        taula.Post();
-        taula.Next();
-    }
-    taula.Close();
 }
 
 // The master archive of the 2018 tax program with the template of the companies' user lists.

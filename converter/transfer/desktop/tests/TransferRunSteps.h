@@ -3,6 +3,7 @@
 // The steps of the transfer tests: old tax companies written by the old engine, the transfer
 // run from the converter's main block with its windows answered as a user would, and reads of
 // the new company databases on both engines.
+#include "BlobStreams.h"
 #include "CapturaFinestres.h"
 #include "CompanySelectionSteps.h"
 #include "ConverterProgram.h"
@@ -10,6 +11,7 @@
 #include "DbConnection.h"
 #include "EngineBinding.h"
 #include "FirebirdFixture.h"
+#include "InformeStreaming.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61Controls.h"
@@ -27,6 +29,7 @@
 #include "TRResultat.h"
 #include "TRTRAR.h"
 #include "TempInstallRoot.h"
+#include "support/OldStreamWriter.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -333,6 +336,39 @@ void PreparaTraspas(const QList<QStringList>& parEmpreses, const std::function<v
     EscriuTaulesAntigues();
     AlliberaConnexionsCB();
     FinalitzaMarcAntic();
+}
+
+// An old report: a detail page with one formula over one alias.
+QByteArray InformeAntic(const QString& parFormula, const QString& parAlias)
+{
+    OldStreamWriter w;
+    w.Objecte("TInforme", "Informe").Ident("OnNext", "Salt").FiPropietats();
+    w.Objecte("TPlanaDisseny", "Detall").Enter("Tag", 2).Twips(0, 0, 11000, -300).FiPropietats();
+    w.Objecte("TFormula", "Valor").Twips(0, 0, 2000, -283).Text("Text", parFormula).FiPropietats().FiFills().FiFills();
+    w.Objecte("TAliasDef", "Alias").Text("Alias", parAlias).FiPropietats().FiFills();
+    return w.FiFills().Bytes();
+}
+
+// The memo fields of every record, in record order, zlib-compressed as the old program kept them.
+void OmpleMemos(const QString& parCarpeta, const QString& parTaula, const QList<QList<std::pair<QString, QByteArray>>>& parFiles)
+{
+    TM61Taula taula;
+    taula.SetSubdir(parCarpeta);
+    taula.SetTableName(parTaula);
+    taula.Exclusive = true;
+    taula.Obre();
+    taula.First();
+    for (const auto& fila : parFiles) {
+        taula.Edit();
+        for (const auto& [camp, dades] : fila) {
+            TW14BlobStream blob(taula.FieldByName(camp), 1);
+            const QByteArray comprimit = ComprimeixZlib(dades);
+            blob.Write(comprimit.constData(), comprimit.size());
+        }
+        taula.Post();
+        taula.Next();
+    }
+    taula.Close();
 }
 
 struct Motor {
