@@ -21,12 +21,15 @@
 #include "RichTextControl.h"
 #include "RtfOutput.h"
 #include "RtfPagePainter.h"
+#include "SpoolEmail.h"
 #include "StoredRtf.h"
 #include "TM61FDLG.h"
 #include "TableList.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextCharFormat>
 
 namespace {
@@ -237,11 +240,16 @@ bool tRTFMerge::CarregaPlantilla()
         return true;
     }
     QString fitxer = Plantilla;
-    QString temporal;
+    // A template on the data server is read from a local copy whose name stays taken (the
+    // temporary file is made, written over and removed at the end, never named again).
+    std::unique_ptr<QTemporaryFile> temporal;
     if (DadesClientServidor && PlantillaAlServidor) {
-        temporal = DonaNomFitxerTemporal(QString(), false) + QStringLiteral(".RTF");
-        CopiaFitxer(Plantilla, true, temporal, false);
-        fitxer = temporal;
+        temporal = std::make_unique<QTemporaryFile>(QDir(CarpetaTreballCorreu()).filePath(QStringLiteral("M61PLTXXXXXX.RTF")));
+        if (temporal->open()) {
+            temporal->close();
+            CopiaFitxer(Plantilla, true, temporal->fileName(), false);
+            fitxer = temporal->fileName();
+        }
     }
     const QString tipus = QFileInfo(fitxer.section(u'\\', -1)).suffix().toUpper();
     bool correcte = true;
@@ -251,8 +259,7 @@ bool tRTFMerge::CarregaPlantilla()
         QString error;
         correcte = editor.CarregaFitxer(CamiFitxerMerge(fitxer), &error);
     }
-    if (!temporal.isEmpty())
-        EsborraFitxer(temporal, false);
+    temporal.reset();
     if (!correcte) {
         MostraMissatgeIdioma(1440, m61Avis, m61b::Ok, 0, 1300);
         MarcaAturada();
