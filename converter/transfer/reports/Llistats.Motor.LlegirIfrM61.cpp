@@ -3,12 +3,14 @@
 #include "AliasDef.h"
 #include "BarcodeItem.h"
 #include "CodiBarresEAN.h"
+#include "CodiBarresEAN.Simbologia.h"
 #include "ComponentStream.h"
 #include "DocumentStorage.h"
 #include "Etiqueta.h"
 #include "Formula.h"
 #include "ImageItem.h"
 #include "Informe.h"
+#include "InformeExecucio.h"
 #include "InformeStreaming.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
@@ -56,18 +58,6 @@ tLLRotacion RotacioIfr(TAnglesRotacionEtiqueta parRotacio)
     }
 }
 
-tLLFont FontIfr(const TFontInforme& parFont)
-{
-    tLLFont font;
-    font.Name = parFont.Name;
-    font.Size = parFont.Size();
-    font.Bold = parFont.Bold;
-    font.Italic = parFont.Italic;
-    font.Underline = parFont.Underline;
-    font.StrikeOut = parFont.StrikeOut;
-    font.Color = quint32(parFont.Color);
-    return font;
-}
 
 tLLFuentoModoTexto PasIfr(TPasFont parPas)
 {
@@ -133,7 +123,7 @@ void TextComu(const TNouCustomEdit& parAntic, T& parNou)
     if (parAntic.Anclatge == TAnclatge::taRight)
         parNou.AnclajeR = true;
     parNou.Alineacion = AlineacioIfr(parAntic.Alineacio);
-    parNou.Fuente = FontIfr(parAntic.Font);
+    parNou.Fuente = FontLL(parAntic.Font);
     parNou.FuenteModoTexto = PasIfr(parAntic.Pas);
     parNou.RecortarTexto = parAntic.ClipTExt ? tLLRtSi : tLLRtNo;
     parNou.Rotacion = RotacioIfr(parAntic.RotacionEtiqueta());
@@ -293,15 +283,15 @@ void TransformaFigura(const tLLLecturaIfr& parLectura, const TNouShape& parAntic
                                                                        : tLLolContraDiagonal;
         linia->EstiloLinea = EstilLiniaIfr(parAntic.Pen().Style);
         linia->GrosorLineaMm1000 = gruix;
-        linia->ColorLinea = quint32(parAntic.Pen().Color);
+        linia->ColorLinea = ColorLL(parAntic.Pen().Color);
         return;
     }
     auto* figura = new tLLFigura(parLectura.Banda);
     ItemComu(parLectura, parAntic, *figura);
     figura->EstiloLinea = EstilLiniaIfr(parAntic.Pen().Style);
     figura->GrosorLineaMm1000 = gruix;
-    figura->ColorLinea = quint32(parAntic.Pen().Color);
-    figura->ColorFondo = quint32(parAntic.Brush().Color);
+    figura->ColorLinea = ColorLL(parAntic.Pen().Color);
+    figura->ColorFondo = ColorLL(parAntic.Brush().Color);
     figura->Relleno = FarcitIfr(parAntic.Brush().Style);
     switch (forma) {
     case TMyShapeType::mstRoundRect:
@@ -314,35 +304,6 @@ void TransformaFigura(const tLLLecturaIfr& parLectura, const TNouShape& parAntic
         FaQuadrat(*figura);
 }
 
-tLLtTipoCodigoBarras TipusCodiBarresIfr(m61::TTipCodBar parTipus)
-{
-    using namespace m61;
-    switch (parTipus) {
-    case tcbEAN8: return tLLtcbEAN8;
-    case tcb_bcCodeEAN128A:
-    case tcb_bcCodeEAN128B:
-    case tcb_bcCodeEAN128C: return tLLtcbEAN128;
-    case tcb_tcbbcCode39: return tLLtcbCode39Std;
-    case tcb_bcCode39Extended: return tLLtcbCode39Ext;
-    case tcb_bcCode93: return tLLtcbCode93Std;
-    case tcb_bcCode93Extended: return tLLtcbCode93Ext;
-    case tcb_bcCode128A:
-    case tcb_bcCode128B:
-    case tcb_bcCode128C: return tLLtcbCode128;
-    case tcb_bcCode_2_5_interleaved: return tLLtcbInterleaved25;
-    case tcb_bcCode_2_5_industrial: return tLLtcbInterleaved25Industrial;
-    case tcb_bcCode_2_5_matrix: return tLLtcbInterleaved25Matriz;
-    case tcb_bcCodeCodabar: return tLLtcbCodabarr;
-    case tcb_bcCodeUPC_A:
-    case tcb_bcCodeUPC_Supp2:
-    case tcb_bcCodeUPC_Supp5: return tLLtcbUPCA;
-    case tcb_bcCodeUPC_E0: return tLLtcbUPCE0;
-    case tcb_bcCodeUPC_E1: return tLLtcbUPCE1;
-    case tcb_bcCodePostNet: return tLLtcbCodePostNet;
-    case tcb_psPDF417: return tLLtcbPDF417;
-    default: return tLLtcbEAN13;
-    }
-}
 
 void TransformaCodiBarres(const tLLLecturaIfr& parLectura, const TCodiBarresEAN& parAntic)
 {
@@ -350,7 +311,7 @@ void TransformaCodiBarres(const tLLLecturaIfr& parLectura, const TCodiBarresEAN&
     ItemComu(parLectura, parAntic, *codi);
     codi->Formula = parAntic.Expresion;
     codi->Rotacion = RotacioIfr(parAntic.RotacionEAN());
-    codi->TipoCodigoBarras = TipusCodiBarresIfr(parAntic.TipCodBar());
+    codi->TipoCodigoBarras = SimbologiaMotorCodiBarres(parAntic.TipCodBar()).value_or(tLLtcbEAN13);
     codi->MostrarTextoCodigo = codi->TipoCodigoBarras == tLLtcbEAN8 || codi->TipoCodigoBarras == tLLtcbEAN13;
 }
 

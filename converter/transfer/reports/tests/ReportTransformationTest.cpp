@@ -7,9 +7,9 @@
 #include "DocumentStorage.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
-#include "ResourceLibrary.h"
 #include "ShapeItems.h"
 #include "TextItems.h"
+#include "support/ConverterTextsSuite.h"
 #include "support/OldStreamWriter.h"
 
 #include <QBuffer>
@@ -18,21 +18,8 @@
 
 namespace {
 
-class ReportTransformation : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        sTexts = new TFitxerDLL;
-        sTexts->setFitxer(QStringLiteral("TRTXNG01.DLL"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete sTexts;
-        sTexts = nullptr;
-    }
-    static inline TFitxerDLL* sTexts = nullptr;
-};
+// The old reports read their texts from the converter's Spanish library.
+class ReportTransformation : public ConverterTextsSuite {};
 
 void ArrelInforme(OldStreamWriter& w, const std::function<void(OldStreamWriter&)>& parMes = {})
 {
