@@ -23,6 +23,7 @@
 
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,24 @@ TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndE
     EXPECT_EQ(Glob().LUsuari().trimmed(), QStringLiteral("X"));
     EXPECT_NE(Glob().DretsAcces->QuinAccesHiHa(10101, false), AcNingun);
     EXPECT_TRUE(formularis->isEnabled());
+
+    // The 111 draft of the first quarter prints from the firm's old design, now the 111's.
+    QAction* llistats111 = principal->AccioMenu(10161);
+    ASSERT_TRUE(llistats111 && llistats111->isEnabled());
+    llistats111->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* esborrany = TriaFilaLlistats(QStringLiteral("tTXB111F"));
+    ASSERT_NE(esborrany, nullptr);
+    ASSERT_NO_FATAL_FAILURE(RespostaLlistat(esborrany, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    ASSERT_NO_FATAL_FAILURE(RespostaLlistat(esborrany, QStringLiteral("NumeroEmpresa"), QStringLiteral("1")));
+    QTemporaryDir carpeta;
+    tExportacio exportacio;
+    bool mostrada = false;
+    PreviewIExportaLlistat(esborrany, carpeta.path(), QStringLiteral("Taxora7_borrador_111_traspasado"), exportacio, mostrada);
+    ASSERT_TRUE(mostrada) << "no preview";
+    const QString text = exportacio.Planes.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("BORRADOR DEL DESPACHO 111"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("225,00"))) << text.toStdString();
 }
 
 int main(int argc, char** argv)

@@ -20,6 +20,24 @@ Motor MotorDelPrograma(const QStringList& parArgumentsPrograma, bool parMariaDb)
     return motor;
 }
 
+// The old draft of the 110: its heading on the page header, the payees and the withholding on
+// the detail, over the old model's table.
+QByteArray EsborranyAntic111()
+{
+    OldStreamWriter w;
+    w.Objecte("TInforme", "Informe").Ident("OnNext", "Salt").Enter("Papel", 9).FiPropietats();
+    w.Objecte("TPlanaDisseny", "Capcalera").Enter("Tag", 1).Twips(0, 0, 11000, -850).FiPropietats();
+    w.Objecte("TETiqueta", "Titol").Twips(0, -100, 6000, -283).Llista("Cadenes", {QStringLiteral("BORRADOR DEL DESPACHO 111")});
+    w.FiPropietats().FiFills().FiFills();
+    w.Objecte("TPlanaDisseny", "Detall").Enter("Tag", 2).Twips(0, 0, 11000, -300).FiPropietats();
+    w.Objecte("TFormula", "Perceptores").Twips(0, 0, 1500, -283).Text("Formato", QStringLiteral("%6d"));
+    w.Text("Text", QStringLiteral("TX110.D_001")).FiPropietats().FiFills();
+    w.Objecte("TFormula", "Retencion").Twips(2000, 0, 2000, -283).Text("Formato", QStringLiteral("%12.2n"));
+    w.Text("Text", QStringLiteral("TX110.D_003")).FiPropietats().FiFills().FiFills();
+    w.Objecte("TAliasDef", "Alias110").Text("Alias", QStringLiteral("tx110")).FiPropietats().FiFills();
+    return w.FiFills().Bytes();
+}
+
 }  // namespace
 
 bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool parMariaDb, QStringList& parMissatges)
@@ -46,9 +64,13 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
         TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXLRU.DBF"),
                      {{"NOMBRE", 1, 40, 0}, {"INFORME", 16, 10, 0}, {"CONDICION", 1, 60, 0}, {"ACCESO", 1, 2, 0}},
                      {{"LEMPDe Ana", "", "", "A2"}});
+        // The firm's own design of the 111 draft (its old 110), with its heading.
+        TaulaAntigaA(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXLRD.DBF"), {{"NOMBRE", 1, 20, 0}, {"INFORME", 16, 10, 0}},
+                     {{"TXB11001", ""}});
         EscriuTaulesAntigues();
         OmpleMemos(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXLRU"),
                    {{{"INFORME", InformeAntic(QStringLiteral("E_NOMBRE"), QStringLiteral("txemp"))}}});
+        OmpleMemos(QStringLiteral("C:\\VELTR\\"), QStringLiteral("TXLRD"), {{{"INFORME", EsborranyAntic111()}}});
     });
     Traspas traspas;
     RespondreMissatgesTraspas(traspas);
