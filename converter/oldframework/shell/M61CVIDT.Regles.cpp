@@ -5,9 +5,16 @@
 #include "M61Edit.Regles.h"
 #include "OldUtilities.h"
 
+#include <QStringList>
+
 QDate DataTeclejadaCVIDT(const QString& parText, const QDate& parAvui)
 {
-    const QString completa = CompletaData(parText, parAvui.toString(QStringLiteral("dd/MM/yyyy")));
+    // Each typed part takes two places ("5/3" is "05/03"), so a lone digit reads as a day.
+    QStringList parts = parText.trimmed().split(u'/');
+    for (QString& part : parts)
+        if (part.trimmed().size() == 1)
+            part = u'0' + part.trimmed();
+    const QString completa = CompletaData(parts.join(u'/'), parAvui.toString(QStringLiteral("dd/MM/yyyy")));
     const QDate data = m61::DiesAData(m61::TexteADataSegur(completa));
     return data.isValid() ? data : parAvui;
 }

@@ -97,8 +97,10 @@ TM61CVIDTF::TM61CVIDTF(QWidget* parPare) : TTM61TRAR(parPare)
     Calendari->OnEnter = [this](TM61BmCalendar*) { PosaData(Calendari->Date()); };
     connect(PeriodeBaixa, &QToolButton::clicked, this, [this] { PremTeclaCalendari(Qt::Key_PageUp); });
     connect(PeriodePuja, &QToolButton::clicked, this, [this] { PremTeclaCalendari(Qt::Key_PageDown); });
-    connect(DataTreball, &QLineEdit::textEdited, this, [this](const QString& parText) {
+    connect(DataTreball, &QLineEdit::textChanged, this, [this](const QString& parText) {
         // The calendar follows the typing; the edit is rewritten only when it is left.
+        if (fPosantData)
+            return;
         const QDate data = DataTeclejadaCVIDT(parText, QDate::currentDate());
         fData = data;
         Calendari->PosaDate(data);
@@ -143,7 +145,9 @@ void TM61CVIDTF::PosaData(const QDate& parData)
     if (Calendari->Date() != parData)
         Calendari->PosaDate(parData);
     PanelTitol->setText(TitolMesCVIDT(parData, Calendari->CarregaNomsMesos()));
+    fPosantData = true;
     DataTreball->setText(TexteEditCVIDT(parData));
+    fPosantData = false;
     Calendari->setFocus(Qt::OtherFocusReason);
 }
 
@@ -188,7 +192,9 @@ bool TM61CVIDTF::eventFilter(QObject* parObjecte, QEvent* parEvent)
             }
         }
     } else if (parEvent->type() == QEvent::FocusOut && parObjecte == DataTreball) {
+        fPosantData = true;
         DataTreball->setText(TexteEditCVIDT(Calendari->Date()));
+        fPosantData = false;
     } else if (parEvent->type() == QEvent::MouseButtonPress && (parObjecte == LHoy || parObjecte == Shape2)) {
         PosaData(QDate::currentDate());
         return true;

@@ -43,6 +43,7 @@ private:
     void FormCreate();
     void PremTeclaCalendari(int parTecla);
     QDate fData;
+    bool fPosantData = false;
 };
 
 // Opens the dialog from the main window; true when a date was stored.

@@ -156,6 +156,10 @@ TM61MAILRF::TM61MAILRF(QWidget* parPare) : QDialog(parPare)
         entorn.Processa = [] { QCoreApplication::processEvents(); };
     }
 
+    fActivacio = new QTimer(this);
+    fActivacio->setSingleShot(true);
+    connect(fActivacio, &QTimer::timeout, this, &TM61MAILRF::FormActivate);
+
     setFixedWidth(kAmpladaLectorCorreu);
     setMinimumHeight(kAlcadaMinimaLectorCorreu);
     resize(kAmpladaLectorCorreu, 560);
@@ -189,7 +193,10 @@ void TM61MAILRF::resizeEvent(QResizeEvent* parEvent)
     Missatges->setColumnWidth(0, 68);
     Missatges->setColumnWidth(1, 45);
     Missatges->setColumnWidth(2, 238);
-    Missatges->AjustaUltimaColumna();
+    // The message's text fills what the three first columns leave.
+    const int util = Missatges->width() - 2 * Missatges->frameWidth()
+                     - (Missatges->verticalScrollBar()->isVisible() ? Missatges->verticalScrollBar()->width() : 0);
+    Missatges->setColumnWidth(3, std::max(60, util - 68 - 45 - 238 - 3));
     const int topPreview = Missatges->geometry().bottom() + 8;
     MTexte->setGeometry(kLeftPreviewLector, topPreview, kAmpladaPreviewLector, baseBotons - 34 - topPreview);
     LStatus->setGeometry(kLeftPreviewLector, baseBotons - 26, 420, 18);
@@ -210,8 +217,9 @@ void TM61MAILRF::resizeEvent(QResizeEvent* parEvent)
 void TM61MAILRF::showEvent(QShowEvent* parEvent)
 {
     QDialog::showEvent(parEvent);
-    // Each activation, the first showing included, reads the mailbox once the window is up.
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
+    // Each activation, the first showing included, reads the mailbox once the window is up (a
+    // timer of the window's own, which also runs inside loops of whoever opened it).
+    fActivacio->start(0);
 }
 
 void TM61MAILRF::FormActivate()
@@ -238,6 +246,7 @@ void TM61MAILRF::OmpleGraella()
         for (int columna = 0; columna < 5; ++columna)
             Missatges->PosaCells(columna, fila, fila - 1 < files.size() ? files.at(fila - 1).at(columna) : QString());
     Missatges->VesACella(0, 1);
+    Missatges->AjustaUltimaColumna();
 }
 
 void TM61MAILRF::ActualitzaBotons(int parZona)

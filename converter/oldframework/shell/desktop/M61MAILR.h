@@ -17,6 +17,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 class TM61BotoAceptar;
 class TM61BotoAnterior;
 class TM61BotoDEL;
@@ -68,6 +69,7 @@ private:
     void MostraMissatge();
 
     std::unique_ptr<TM61LectorCorreu> fLector;
+    QTimer* fActivacio = nullptr;
     bool fActivant = false;
     bool fTancat = false;
     int fZona = 0;

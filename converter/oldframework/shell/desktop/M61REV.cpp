@@ -8,6 +8,7 @@
 #include "FormTranslation.h"
 #include "InformeImpressio.h"
 #include "M61BOTO.h"
+#include "M61Main.h"
 #include "M61PRNDL.Regles.h"
 #include "M61VGLOB.h"
 #include "RichTextControl.h"
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTextBlock>
@@ -99,6 +102,14 @@ TM61FREV::TM61FREV(QWidget* parPare) : TM61MantGF(parPare)
     setMinimumSize(kAmpladaMinimaRevisions, kAlcadaMinimaRevisions);
     resize(kAmpladaMinimaRevisions + 100, 520);
     AjustaFinestraAreaPrincipal(this);
+    // The child and its frame fit the main window's client area, so that its buttons show.
+    if (TM61MainF* principal = FinestraPrincipalAntiga(); principal && principal->ClientMDI) {
+        const QSize area = principal->ClientMDI->viewport()->size();
+        const int titol = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12;
+        resize(std::max(kAmpladaMinimaRevisions, std::min(width(), area.width() - 12)),
+               std::max(kAlcadaMinimaRevisions, std::min(height(), area.height() - titol)));
+        move(0, 0);
+    }
     PosaIconaFinestraMenu(this, kOperacioRevisions);
 
     Texte->clear();

@@ -1,0 +1,147 @@
+// The mail reader as the restore of a copy sent by e-mail opens it (10306, the "E-MAIL" source
+// unit, OK): the logged-in user's mailbox on the tests' POP3 and IMAP stand-ins, the messages of
+// the old programs listed, the first OK downloading the chosen one with its text and attachment,
+// and ANT leaving the message on the server and nothing of it on disk.
+
+#include "CompanyUtilitySteps.h"
+
+#include "M61BOTO.h"
+#include "M61CMDSK.h"
+#include "M61CSDP.h"
+#include "M61MAILR.h"
+#include "M61SGRID.h"
+#include "RichTextControl.h"
+#include "ServidorCorreuProva.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+QByteArray MissatgeFinestra(const QByteArray& parAssumpte, bool parAmbAdjunt)
+{
+    QByteArray m = "From: Oficina <oficina@example.com>\r\nTo: ana@example.com\r\nDate: Mon, 05 Mar 2018 10:21:05 +0100\r\n"
+                   "Subject: " + parAssumpte + "\r\nMIME-Version: 1.0\r\n";
+    if (!parAmbAdjunt)
+        return m + "Content-Type: text/plain; charset=utf-8\r\n\r\nAviso para todas las oficinas.\r\n";
+    return m + "Content-Type: multipart/mixed; boundary=\"B\"\r\n\r\nThis is a multi-part message in MIME format\r\n"
+               "--B\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nCopia de seguridad de la empresa 001.\r\n"
+               "--B\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"TX4F101.DIR\"\r\n"
+               "Content-Transfer-Encoding: base64\r\n\r\n" + QByteArray("Empresa    001").toBase64() + "\r\n--B--\r\n";
+}
+
+class MailReaderWindow : public CompanyUtility, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        CertificatServidorCorreuProva::Instancia();
+        CompanyUtility::SetUp();
+    }
+    void TearDown() override
+    {
+        OblidaRespostesModals();
+        CompanyUtility::TearDown();
+    }
+    // The supervisor's incoming mail account: the stand-in, "ana" and its password as the users
+    // file keeps it.
+    void CompteCorreu(const ServidorCorreuProva& parServidor)
+    {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("X")}));
+        usuaris.Edit();
+        usuaris.FieldByName(QStringLiteral("U_S_POP3")).SetAsString(parServidor.Servidor());
+        usuaris.FieldByName(QStringLiteral("U_U_POP3")).SetAsString(QStringLiteral("ana"));
+        usuaris.FieldByName(QStringLiteral("U_CL_POP3")).SetAsString(m61::DesxifraClauServidor(QStringLiteral("secreta")));
+        usuaris.Post();
+        usuaris.Close();
+    }
+    // The restore window's "E-MAIL" unit chosen and accepted.
+    static void UnitatCorreu(TM61CSDPF* parFinestra)
+    {
+        TRmvDskComboDlg* unitats = parFinestra->DiscOrg;
+        int index = -1;
+        for (int i = 0; i < unitats->count(); ++i)
+            if (unitats->TextItem(i).startsWith(QLatin1String("9999;")))
+                index = i;
+        ASSERT_GE(index, 0);
+        unitats->setCurrentIndex(index);
+        parFinestra->BtInicRecCop->click();
+    }
+    // Events processed until the reader has listed the mailbox.
+    static void EsperaLlista(TM61MAILRF* parLector)
+    {
+        for (int i = 0; i < 1000 && parLector->Lector() && parLector->Lector()->Estat != elcLlista; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(MailReaderWindow, TheRestoresMailUnitListsTheMailboxAndAntKeepsTheMessage)
+{
+    ServidorCorreuProva servidor(GetParam(), {MissatgeFinestra("@@@TAXORA7 TAXORA7 001 ASESORES GARCIA SL", true),
+                                              MissatgeFinestra("@I@Aviso de la oficina central", false),
+                                              MissatgeFinestra("@C@TAXORA7 Otra copia", false),
+                                              MissatgeFinestra("Factura 2018/12", false)});
+    CompteCorreu(servidor);
+    TM61MainF* principal = Entra();
+    const QString sufix = GetParam() == ServidorCorreuProva::Imap ? QStringLiteral("_imap") : QString();
+    bool llegit = false;
+    QStringList adjunts;
+    ResponModal("TM61MAILRF", [&](QWidget* parModal) {
+        auto* lector = static_cast<TM61MAILRF*>(parModal);
+        EsperaLlista(lector);
+        EXPECT_NE(lector->Lector(), nullptr);
+        EXPECT_EQ(lector->Mode, mlcOrdinaris);
+        EXPECT_EQ(lector->width(), 814);
+        // The backup and the notice; neither the "@C@" copy nor an ordinary mail.
+        QStringList files;
+        for (int fila = 1; fila < lector->Missatges->RowCount(); ++fila)
+            files << lector->Missatges->Cells(3, fila);
+        EXPECT_EQ(files, (QStringList {QStringLiteral("TAXORA7 001 ASESORES GARCIA SL"), QStringLiteral("Aviso de la oficina central")}));
+        if (lector->Missatges->RowCount() != 3 || !lector->Lector()) {
+            lector->Sortir->click();
+            return;
+        }
+        EXPECT_EQ(lector->Missatges->Cells(0, 1), QStringLiteral("05/03/18"));
+        EXPECT_EQ(lector->Missatges->Cells(2, 1), QStringLiteral("oficina@example.com"));
+        EXPECT_EQ(lector->Missatges->Cells(3, 1), QStringLiteral("TAXORA7 001 ASESORES GARCIA SL"));
+        EXPECT_EQ(lector->Missatges->Cells(3, 2), QStringLiteral("Aviso de la oficina central"));
+        EXPECT_EQ(lector->Missatges->Cells(0, 0), QStringLiteral("Fecha"));
+        EXPECT_TRUE(lector->Aceptar->isEnabled());
+        EXPECT_TRUE(lector->BotoDEL->isEnabled());
+        CapturaFinestra(lector, QStringLiteral("mail_reader_list") + sufix);
+        // First OK: downloaded, its text shown and its attachment saved; the grid is off.
+        lector->Aceptar->click();
+        EXPECT_EQ(lector->Lector()->Estat, elcMissatge);
+        EXPECT_TRUE(lector->MTexte->toPlainText().contains(QStringLiteral("Copia de seguridad de la empresa 001.")));
+        EXPECT_FALSE(lector->MTexte->toPlainText().contains(QStringLiteral("multi-part message")));
+        EXPECT_FALSE(lector->Missatges->isEnabled());
+        EXPECT_FALSE(lector->BotoDEL->isEnabled());
+        EXPECT_EQ(lector->LStatus->text(), TexteSenseHintM61(1422));
+        adjunts = lector->FitxersAdjunts();
+        EXPECT_EQ(adjunts.size(), 1);
+        EXPECT_EQ(QFileInfo(lector->PrimerFitxerAdjunt()).fileName(), QStringLiteral("TX4F101.DIR"));
+        CapturaFinestra(lector, QStringLiteral("mail_reader_message") + sufix);
+        llegit = true;
+        lector->Sortir->click();
+    });
+    ObreMenu<TM61CSDPF>(principal, 10306, "TM61CSDPF", [&](TM61CSDPF* parFinestra) {
+        UnitatCorreu(parFinestra);
+        // Back from the reader without OK: the restore window stays on its source unit.
+        EXPECT_EQ(parFinestra->PanellActual, 2);
+        parFinestra->M61BotoSalir1->click();
+    });
+    ASSERT_TRUE(llegit);
+    ASSERT_FALSE(adjunts.isEmpty());
+    EXPECT_FALSE(QFile::exists(adjunts.first()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(adjunts.first()).absolutePath()));
+    EXPECT_EQ(servidor.Missatges().size(), 4);
+    EXPECT_EQ(servidor.ClausEnClar, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pop3AndImap, MailReaderWindow, ::testing::Values(ServidorCorreuProva::Pop3, ServidorCorreuProva::Imap),
+                         [](const ::testing::TestParamInfo<int>& parInfo) {
+                             return parInfo.param == ServidorCorreuProva::Imap ? std::string("Imap") : std::string("Pop3");
+                         });
+
+}  // namespace
