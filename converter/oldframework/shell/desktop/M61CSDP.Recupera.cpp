@@ -246,6 +246,7 @@ void TM61CSDPF::Recupera()
     else if (tipus == kCopiaDades && !duplicat)
         glob.CarpetaEmpresa = desti;
 
+    const bool correcte = !dades.Avortat;
     // A batch goes on after a refused password; any other failure ends it.
     if (!FiRecuperacio) {
         QCoreApplication::processEvents();
@@ -254,9 +255,8 @@ void TM61CSDPF::Recupera()
         if (dades.Avortat)
             FiRecuperacio = true;
     }
-    if (dades.Avortat)
+    if (!correcte)
         dades.BytesCopiats = dades.TotalBytes - 1;
-    const bool correcte = !dades.Avortat;
     if (FiRecuperacio)
         MostraPanell(7);
     if (tipus == kCopiaDades && correcte)
@@ -322,6 +322,8 @@ void TM61CSDPF::ExpandeixDadesCopia(bool parDuplicat)
                 dades.Avortat = 1;
         }
         if (resultat == 0 && !dades.Avortat) {
+            // The progress counts expanded bytes against the header's total.
+            dades.BytesCopiats = 0;
             TSeguimentExpansio seguiment;
             seguiment.Continua = [&dades] {
                 QCoreApplication::processEvents();
