@@ -181,7 +181,9 @@ bool tRTFMerge::ExecutaInterna()
             fEstat->Membret = true;
             PosaMembretes(Editor());
         }
-    } catch (const EM72Error&) {
+    } catch (const EM72Error& error) {
+        // A paper the printer configuration cannot hold, or a letterhead that cannot be drawn.
+        MostraMissatge(error.Missatge(), m61Error, m61b::Ok, 0, M61GLOB ? M61GLOB->Texte(1300) : QString());
         MarcaAturada();
         return false;
     }

@@ -172,6 +172,24 @@ TEST_F(MergeOutputs, AMarkedRTFAttachmentBecomesThePDFOfTheRecipient)
     QFile::remove(temporals[0]);
 }
 
+TEST_F(MergeOutputs, APaperThePrinterCannotHoldEndsTheRunWithItsMessage)
+{
+    rtf::RichText text;
+    text.Page = PaginaRTFM61();
+    // 6600 mm wide.
+    text.Page.PaperWidth = 374173;
+    QTextCursor(text.Body.get()).insertText(QStringLiteral("Cartel"));
+    QFile fitxer(fPlantilla);
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fitxer.write(rtf::WriteRich(text));
+    fitxer.close();
+    RespostaMissatge();
+    EXPECT_FALSE(Exporta(LocalVeltr(QStringLiteral("CARTEL.PDF"))));
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_TRUE(fMissatges[0].contains(QStringLiteral("rango"))) << fMissatges[0].toStdString();
+    EXPECT_FALSE(QFile::exists(LocalVeltr(QStringLiteral("CARTEL.PDF"))));
+}
+
 // The questions window answers "0012??FECHA?" once for the run and "0012?NOTA?" for every letter.
 class MergeQuestions : public MergeOutputs {
 protected:
