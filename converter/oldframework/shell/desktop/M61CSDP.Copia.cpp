@@ -232,14 +232,8 @@ void TM61CSDPF::PreparaCopia()
         const bool comprimeix = d.Mode == kModeCopia ? Compresion->Checked() : CompresionD->Checked();
         d.NivellCompressio = comprimeix ? 2 : 0;
         MostraProgres(false);
+        // The description counts its files and their bytes into the run's totals.
         const QByteArray descripcio = ConstrueixDescripcio(d.HoraInici);
-        for (const QString& fitxer : std::as_const(d.Fitxers)) {
-            const QFileInfo info(CamiLocalExistent(d.CarpetaOrigen + fitxer));
-            if (info.isFile()) {
-                d.TotalBytes += info.size();
-                ++d.NumeroFitxers;
-            }
-        }
         const bool nova = d.Mode == kModeDuplicat || d.PerCorreu || i > 0;
         if (!nova && !DemanaDisc(1, d.NomArxiu))
             continue;

@@ -870,6 +870,41 @@ void TM61CSDPF::EscriuRegistreFinal()
     }
 }
 
+// The entry of a restore of data (10) or communications (15), written once its volumes are
+// joined.
+void TM61CSDPF::RegistraRecuperacio(int parTipusRegistre)
+{
+    const TM61DUPDades& dades = Dades();
+    const bool comunicacions = parTipusRegistre == 15;
+    const QString clau = comunicacions ? QStringLiteral("Comunicaciones") : QStringLiteral("Copia Seguridad");
+    const int fila = dades.FilaGraella;
+    auto cella = [this, fila](int parColumna) {
+        return GridRecCopLis && fila > 0 ? GridRecCopLis->Cells(parColumna, fila) : QString();
+    };
+    const QString descripcio = cella(1);
+    QStringList linies;
+    linies << QStringLiteral("Fecha ") + clau + QStringLiteral(": ") + cella(3).trimmed() + QStringLiteral(" - ") + cella(4).trimmed()
+           << QStringLiteral("Empresa ") + clau + QStringLiteral(": ") + descripcio.left(3).trimmed() + QStringLiteral(" - ")
+                  + descripcio.mid(3).trimmed();
+    if (dades.PerCorreu)
+        linies << QStringLiteral("Unidad ") + clau + QStringLiteral(": E-MAIL");
+    else
+        linies << QStringLiteral("Unidad ") + clau + QStringLiteral(": ") + dades.CarpetaOrigen
+               << QStringLiteral("Ficheros ") + clau + QStringLiteral(": ") + dades.NomArxiu.toUpper() + QStringLiteral(".*");
+    if (!comunicacions) {
+        const QString desti = NumeroEmpresa ? NumeroEmpresa->text().trimmed() : QString();
+        linies << QStringLiteral("Empresa Destino: ") + (desti.isEmpty() ? QString() : desti.rightJustified(3, u'0'));
+        if (M61GLOB->NomPrograma == QLatin1String("QUELDA7"))
+            linies << QStringLiteral("Fichero Destino: ") + descripcio.mid(TexteCSDP(579).size()).section(u'(', 0, 0).trimmed();
+        linies << QStringLiteral("Carpeta Destino: ") + (CarpDesc && !CarpDesc->text().isEmpty() ? CarpDesc->text() : dades.CarpetaDesti);
+    }
+    try {
+        EscriuRegistreOperacions(parTipusRegistre, &linies);
+    } catch (const EM72Error&) {
+        // The restore goes on; a log that cannot be written does not stop it.
+    }
+}
+
 // "(de " + the data folder + " )", its folders after the drive replaced by "..." one by one
 // until it fits.
 void TM61CSDPF::MostraRutesDades()
@@ -1110,7 +1145,7 @@ bool TM61CSDPF::IniciaCopia(quint8 parMode)
     } else {
         CarpetaDuplicatsInicial = M61GLOB->CarpetaDuplicats;
         CreaCarpetaDuplicats(true);
-        TreeViewDuplicat->FixaSubdirInicial(M61GLOB->CarpetaDuplicats);
+        TreeViewDuplicat->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\") + M61GLOB->CarpetaDuplicats);
         NomEmpresaArxiu = LlegeixDadaEmpresaActiva(0).trimmed();
     }
     MostraPanell(parMode == kModeCopia ? 0 : 1);

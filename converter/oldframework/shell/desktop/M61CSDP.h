@@ -180,6 +180,7 @@ public:
     QString DonaNomEmpresaArxiu() const override;
     bool EsDiscClient() const override { return true; }
     bool IndexsDemanats() const override;
+    void RegistraRecuperacio(int parTipusRegistre) override;
 
     // --- The window (M61CSDP.cpp).
     void MostraPanell(int parPanell);
