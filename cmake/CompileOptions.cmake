@@ -11,6 +11,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options("$<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--compress-debug-sections=zlib>")
 endif()
 
+# How much debug information the libraries write: "full" (-g) or "lines" (-g1: the line tables, enough
+# for a backtrace with functions, files and lines, in about a third less compile time). The build
+# script asks for "lines" unless TAXORA_DEBUG_INFO says otherwise; tests and benchmarks keep lines
+# only in any case (Taxora.cmake).
+set(TAXORA_DEBUG_INFO "full" CACHE STRING "Debug information of the libraries: full or lines")
+set_property(CACHE TAXORA_DEBUG_INFO PROPERTY STRINGS full lines)
+if(TAXORA_DEBUG_INFO STREQUAL "lines")
+  add_compile_options("$<$<CONFIG:RelWithDebInfo,Debug>:-g1>")
+endif()
+
 # Paths in objects (__FILE__ in test failures, debug information) are relative to the source
 # root, so that two checkouts build the same objects and ccache serves one from the other.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)

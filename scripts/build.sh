@@ -3,5 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TAXORA_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables only for the libraries unless asked for full debug information (TAXORA_DEBUG_INFO=full).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAXORA_DEBUG_INFO="${TAXORA_DEBUG_INFO:-lines}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
