@@ -342,6 +342,8 @@ void TraspassaUsuaris(tTRFinestraTraspas& parFinestra, const QString& parProgram
                 case tTRValorUsuari::Igual: fila.Igual(QLatin1String(columna->CampAntic), parametre, pendents); break;
                 case tTRValorUsuari::Clau:
                     fila.Posa(parametre, pendents, ClauUsuariTraspassada(fila.Text(columna->CampAntic)));
+                    // A password's hash takes a while: the window keeps answering meanwhile.
+                    parFinestra.ProcessaMissatges();
                     break;
                 case tTRValorUsuari::Icones: fila.Posa(parametre, pendents, ConverteixIconesUsuari(parelles, antic)); break;
                 case tTRValorUsuari::IconesZP: fila.Posa(parametre, pendents, ConverteixIconesUsuari(parellesZP, antic)); break;
