@@ -149,7 +149,6 @@ qint64 TM61Stream::Write(const char* parBuffer, qint64 parNombre)
 
 void TM61Stream::DesplacaRestant(qint64 parDes)
 {
-    TM61DUPDades& estat = *DUPDades;
     const qint64 mida = fFitxer.size();
     qint64 llegir = parDes;
     qint64 escriure = 0;
@@ -166,7 +165,6 @@ void TM61Stream::DesplacaRestant(qint64 parDes)
     }
     fFitxer.resize(escriure);
     fFitxer.seek(escriure);
-    (void)estat;
 }
 
 bool TM61Stream::EscriuVolum(bool parFinal)
