@@ -146,7 +146,8 @@ TEST_F(BackupRun, ThreeFolderDisksHoldTheVolumesAndTheLastOneTheEndMarker)
     Disc(u'A', disc);
     TM61MainF* principal = Entra();
     QStringList discs;
-    CanviaDiscs(a, discs, 2, true);
+    QWidget* capturat = nullptr;
+    CanviaDiscs(a, discs, 2, true, &capturat);
     Utilitats(principal, 10203, [&](TM61CSDPF* parFinestra) {
         ASSERT_TRUE(TriaUnitat(parFinestra->DiscDesti, u'A'));
         EXPECT_TRUE(parFinestra->CheckBoxBorrarDiskette->isEnabled());
