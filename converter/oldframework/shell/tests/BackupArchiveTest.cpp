@@ -200,6 +200,27 @@ TEST_F(BackupArchives, AFileLineKeepsALongNameWholeBeforeItsTwelveColumnSize)
     EXPECT_EQ(LiniaFitxerDescripcio(QStringLiteral("TXEMP01.DBF"), 5), QByteArray("TXEMP01.DBF                    5\r\n"));
 }
 
+TEST_F(BackupArchives, TheCompanyLinesOfADescriptionFollowTheArchivesKind)
+{
+    Empresa(QStringLiteral("07"), QStringLiteral("TALLERES PEREZ"), {});
+    const QDateTime moment(QDate(2018, 3, 5), QTime(9, 5, 0));
+    fEstat.NivellCompressio = 0;
+    fEstat.Reconstruccio = 1;
+    fEstat.SubstitueixDocuments = 1;
+    const auto linies = [&](const QString& parNom) {
+        fEstat.NomArxiu = parNom;
+        return QString::fromLatin1(ConstrueixDescripcio(moment)).split(QStringLiteral("\r\n"));
+    };
+    const QStringList comunes {QStringLiteral("Fecha      05/03/2018"), QStringLiteral("Hora       09-05-00"),
+                               QStringLiteral("Modo       Sin comprimir"), QStringLiteral("SustituirDocumentos"),
+                               QStringLiteral("Reconstruccion"), QStringLiteral("Serie      2011"), QStringLiteral("Ficheros"), QString()};
+    EXPECT_EQ(linies(QStringLiteral("TX21DLL")), comunes);
+    EXPECT_EQ(linies(QStringLiteral("TX21DTT")), comunes);
+    EXPECT_EQ(linies(QStringLiteral("TX21DIE007")), QStringList {QStringLiteral("Empresa    TALLERES PEREZ")} + comunes);
+    EXPECT_EQ(linies(QStringLiteral("TX21D07")),
+              (QStringList {QStringLiteral("Empresa    TALLERES PEREZ"), QStringLiteral("Ejercicio  2011")} + comunes));
+}
+
 TEST_F(BackupArchives, VolumeNumbersAreThreeUpperCaseHexadecimalDigits)
 {
     EXPECT_EQ(NomVolum(QStringLiteral("TX4F1001"), 1), QStringLiteral("TX4F1001.001"));
