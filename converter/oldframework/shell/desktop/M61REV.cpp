@@ -10,9 +10,14 @@
 #include "M61BOTO.h"
 #include "M61Main.h"
 #include "M61PRNDL.Regles.h"
+#include "M61PRNDL.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.Impressores.h"
+#include "PrintQueuePrinters.h"
 #include "M61VGLOB.h"
 #include "RichTextControl.h"
 #include "RtfOutput.h"
+#include "RtfPagePainter.h"
 #include "WindowOpening.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
@@ -26,7 +31,6 @@
 #include <QMdiArea>
 #include <QStyle>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -159,21 +163,22 @@ void TM61FREV::ImprimirClick()
 {
     if (!Imprimir->isEnabled())
         return;
-    const TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraM61();
-    const QString nom = configuracio.NomDispositiu.isEmpty() ? configuracio.Definicio.NomImpressora : configuracio.NomDispositiu;
     if (DemanaDialegImpressio) {
         TM61ResultatImpressioRTF resultat;
-        DialegImpressioRTF(*Texte, -1, 0, resultat, true);
+        DialegImpressioRTF(*Texte, -1, rtf::PageLayout(Texte->TextRic()).PageCount(), resultat, true);
         return;
     }
-    // At once on the configured printer; what the printer refuses is not the user's business here.
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!nom.isEmpty())
-        impressora.setPrinterName(nom);
-    impressora.setDocName(windowTitle().trimmed());
-    impressora.setFullPage(true);
-    if (impressora.isValid())
-        Texte->Imprimeix(impressora);
+    // At once on the configured printer, titled with the window's caption; what the printer
+    // refuses is not told (the notes are only a reading).
+    const TW14ConfiguracioImpressora& configuracio = ConfiguracioImpressoraM61();
+    const std::unique_ptr<tM72Printer> impressora = CreaImpressoraLlistat()();
+    impressora->PosaPrinterIndex(DonaIndexImpressora(configuracio.NomDispositiu.isEmpty() ? configuracio.Definicio.NomImpressora
+                                                                                          : configuracio.NomDispositiu));
+    AplicaConfiguracioImpressora(configuracio, *impressora);
+    try {
+        ImprimeixPaginesRTF(Texte->TextRic().Clone(), *impressora, windowTitle().trimmed(), 1, kDarreraPaginaRTF);
+    } catch (const EM72Error&) {
+    }
 }
 
 bool TM61FREV::TexteHyperLinkEvent(const QString& parEnllac)

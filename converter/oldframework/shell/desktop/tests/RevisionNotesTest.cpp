@@ -5,12 +5,16 @@
 
 #include "OldProgramSteps.h"
 
+#include "FakePrinterService.h"
 #include "M61BOTO.h"
+#include "M72.Defs.Impressores.h"
+#include "PrintQueuePrinters.h"
 #include "M61REV.h"
 #include "M72.Defs.Entorn.h"
 #include "RichTextControl.h"
 
 #include <QAction>
+#include <QPrintDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +28,7 @@ protected:
     void TearDown() override
     {
         OblidaRespostesModals();
+        CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
         if (FinestraRevisions)
             delete FinestraRevisions;
         if (!fPathAnterior.isNull())
@@ -138,6 +143,45 @@ TEST_F(RevisionNotes, TheSideBarsF14ShowsTheNotesAndOpensOnlyWebLinks)
     finestra->Aceptar->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(FinestraRevisions, nullptr);
+}
+
+// End prints at once on the configured printer (a PDF printer here): the notes on one page; Ctrl+End
+// asks first through the print dialog, whose Cancel prints nothing.
+TEST_F(RevisionNotes, EndPrintsTheNotesAndCtrlEndAsksFirst)
+{
+    EscriuNotes();
+    int impresos = 0;
+    CreaImpressoraLlistat() = [this, &impresos] {
+        auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
+        impressora->PosaFitxerPDF(fCarpeta.filePath(QStringLiteral("notes%1.pdf").arg(++impresos)));
+        return impressora;
+    };
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    principal->ItemMenu(9615)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(FinestraRevisions, nullptr);
+    QTest::keyClick(FinestraRevisions, Qt::Key_End);
+    ASSERT_EQ(impresos, 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {fCarpeta.filePath(QStringLiteral("notes1.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // The notes' lines on the page (each line's first words: the printer's runs are read back in pieces).
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Versión"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ayuda")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fichero")));
+
+    bool dialeg = false;
+    ResponModal("QPrintDialog", [&dialeg](QWidget* parModal) {
+        dialeg = true;
+        static_cast<QDialog*>(parModal)->reject();
+    });
+    QTest::keyClick(FinestraRevisions, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyRelease(FinestraRevisions, Qt::Key_Control);
+    EXPECT_TRUE(dialeg);
+    EXPECT_EQ(impresos, 1);
 }
 
 }  // namespace
