@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -95,6 +96,12 @@ void PreparaGraellaLlista(TM61SGrid* parGraella, int parVisibles, int parOcultes
     parGraella->setSelectionBehavior(QAbstractItemView::SelectRows);
     parGraella->PosaColorVora(0xEA7500);
     parGraella->PosaColorVoraInterior(0xFFEAD5);
+}
+
+// A colour of the old framework's grids ($00BBGGRR; a negative value is the platform's).
+QColor ColorGraellaLlista(qint32 parColor, const QColor& parSistema)
+{
+    return parColor < 0 ? parSistema : ColorDeBGR(quint32(parColor));
 }
 
 bool NomesCtrlLlista(Qt::KeyboardModifiers parModificadors)
@@ -223,13 +230,13 @@ void TM61CSDPF::InstallaEventsRecuperacio()
     GridRecCopLis->OnObteColor = [this](int, int parFila) -> QColor {
         if (parFila > 0 && GridRecCopLis->Cells(kColMarca, parFila) == QLatin1String("1"))
             return GridRecCopLis->palette().color(QPalette::Highlight);
-        return QColor();
+        return ColorGraellaLlista(M61GLOB->ColorFonsCamp, GridRecCopLis->palette().color(QPalette::Base));
     };
     GridRecCopLis->OnObteColorFont = [this](int, int parFila) -> QColor {
         const bool marcada = parFila > 0 && GridRecCopLis->Cells(kColMarca, parFila) == QLatin1String("1");
         if (marcada || (parFila == GridRecCopLis->Row() && GridRecCopLis->hasFocus()))
             return QColor(Qt::white);
-        return QColor();
+        return ColorGraellaLlista(M61GLOB->ColorTextCamp, GridRecCopLis->palette().color(QPalette::Text));
     };
     connect(GridRecCopLis, &QTableWidget::currentCellChanged, this,
             [this](int parFila, int, int parAnterior, int) { GridRecCopLisSelectCell(parFila + 1, parAnterior + 1); });
@@ -432,6 +439,7 @@ void TM61CSDPF::Boto2LinRecTotesEmpreses1Click()
         }
     }
     fMovimentMarques = false;
+    GridRecCopLis->clearSelection();
     GridRecCopLis->viewport()->update();
     if (HiHaFilesMarcades()) {
         PosaBotoTotesEmpreses(false);
@@ -479,6 +487,7 @@ void TM61CSDPF::BtInicRecCopClick()
     }
     OmpleLlistaCopies(files);
     MostraPanell(3);
+    FormResizeRecuperacio();
     GridRecCopLis->VesACella(0, 1);
     GridRecCopLisSelectCell(1, 1);
 }

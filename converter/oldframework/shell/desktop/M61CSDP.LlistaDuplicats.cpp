@@ -232,6 +232,7 @@ void TM61CSDPF::FormShowRecuperacio()
     TreeViewRecDuplicat->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\") + M61GLOB->CarpetaDuplicats);
     fPosicionantArbres = false;
     TreeViewRecDuplicatChange(TreeViewRecDuplicat);
+    FormResizeRecuperacio();
 }
 
 void TM61CSDPF::TreeViewRecDuplicatChange(TM61TreeView* parArbre)
@@ -327,7 +328,13 @@ void TM61CSDPF::BotoDELRDClick()
 
 void TM61CSDPF::Splitter1Moved()
 {
-    LabEmpresa->move(Splitter1->x() + LListaEmpreses->x() + 23, LabEmpresa->y());
+    // The list's left edge from the splitter's sizes: the widgets are placed only once shown.
+    const QList<int> mides = Splitter1->sizes();
+    int esquerra = Splitter1->x();
+    for (int i = 0; i < 2; ++i)
+        if (Splitter1->widget(i)->isVisibleTo(Splitter1))
+            esquerra += mides.value(i) + Splitter1->handleWidth();
+    LabEmpresa->move(esquerra + 23, LabEmpresa->y());
     int altres = 0;
     for (int columna = 0; columna < kColumnesDuplicats - 1; ++columna)
         if (columna != 1)
@@ -338,12 +345,17 @@ void TM61CSDPF::Splitter1Moved()
 
 void TM61CSDPF::FormResizeRecuperacio()
 {
-    if (PanellActual == 3 && GridRecCopLis) {
+    // Both sizeable steps are laid out: the window is resized before the step shows.
+    if (GridRecCopLis) {
         const int marc = height() - 40;
+        Label1->setGeometry(15, 10, width() - 30, Label1->height());
         GridRecCopLis->resize(GridRecCopLis->width(), AlcadaLlistaRecuperacio(GridRecCopLis->y(), marc));
-        ColocaBotons(BotonsPanell(3));
-    } else if (PanellActual == 5 && Splitter1) {
+        if (PanellActual == 3)
+            ColocaBotons(BotonsPanell(3));
+    }
+    if (Splitter1) {
         const int marc = height() - 40;
+        TitolRecDuplicat->setGeometry(15, 10, width() - 30, TitolRecDuplicat->height());
         const int dalt = 64;
         const int ampladaMarc = Requadre ? Requadre->width() : width() - 16;
         Splitter1->setGeometry(16, dalt, ampladaMarc - (TemesActiusPrograma() ? 39 : 38) + 16,
@@ -353,7 +365,8 @@ void TM61CSDPF::FormResizeRecuperacio()
         const int total = mides.value(0) + mides.value(2);
         if (mides.value(2) <= kGraellaMinimaDuplicats && total > kGraellaMinimaDuplicats + 100)
             Splitter1->setSizes({total - kGraellaMinimaDuplicats - 1, 0, kGraellaMinimaDuplicats + 1});
-        ColocaBotons(BotonsPanell(5));
+        if (PanellActual == 5)
+            ColocaBotons(BotonsPanell(5));
         Splitter1Moved();
     }
 }
