@@ -192,7 +192,6 @@ TM61CheckBox* CasellaCSDP(QWidget* parPare, const char* parNom, const QString& p
     auto* casella = new TM61CheckBox(parPare);
     casella->setObjectName(QLatin1String(parNom));
     casella->setText(parText);
-    casella->JustificacioDreta = false;
     casella->setGeometry(parLloc);
     casella->SetChecked(parMarcada);
     return casella;
@@ -498,7 +497,7 @@ void TM61CSDPF::CreaPanellProces()
     Image1->hide();
     ImageCandau->setText(QStringLiteral("🔒"));
     ImageCandau->hide();
-    LabelNumArch = EtiquetaCSDP(p, "LabelNumArch", QString(), QRect(16, 146, 240, 20));
+    LabelNumArch = EtiquetaCSDP(p, "LabelNumArch", QString(), QRect(16, 146, 488, 20));
     LabelEmpresa = EtiquetaCSDP(p, "LabelEmpresa", QString(), QRect(276, 146, 228, 20));
     LabelEmpresa->hide();
     LabelTiempo = EtiquetaCSDP(p, "LabelTiempo", QStringLiteral("Tiempo transcurrido: "), QRect(16, 170, 488, 20));
@@ -664,6 +663,15 @@ void TM61CSDPF::MostraPanell(int parPanell)
     }
     panell->setEnabled(true);
     panell->raise();
+    // The panel's buttons (panel 7 shares 6's); a panel below may hide some of them.
+    const QList<QAbstractButton*> botons = BotonsPanell(parPanell);
+    for (QAbstractButton* boto : botons) {
+        if (!boto)
+            continue;
+        if (boto->parentWidget() != panell)
+            boto->setParent(panell);
+        boto->show();
+    }
     // The titles sit on their panel's frame.
     for (QLabel* titol : {TitolCopiaSeguretat, TitolDuplicat, TitProces})
         titol->move(Requadre->x() + 11, titol->y());
@@ -749,13 +757,6 @@ void TM61CSDPF::MostraPanell(int parPanell)
     default: break;
     }
     PanellActual = quint8(parPanell);
-    const QList<QAbstractButton*> botons = BotonsPanell(parPanell);
-    for (QAbstractButton* boto : botons)
-        if (boto && boto->parentWidget() != panell)
-            boto->setParent(panell);
-    for (QAbstractButton* boto : botons)
-        if (boto)
-            boto->show();
     ColocaBotons(botons);
     if (parPanell == 7) {
         AcabaOperacio();
