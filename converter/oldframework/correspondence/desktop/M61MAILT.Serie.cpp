@@ -60,6 +60,12 @@ void M61MailtSerieAlias(TLlistaAliases& parAliases, const QString& parNom, const
     dataset->Subdir = parTaula.Subdir();
     dataset->TableName = parTaula.TableName();
     parAliases.AfegeixAlias(parNom, dataset, parVisible);
+    // Open on its first record, so that a condition can be tried on it.
+    try {
+        dataset->Obre();
+    } catch (const EM72Error&) {
+        // A table that does not open leaves its fields unknown to the condition.
+    }
 }
 
 }  // namespace
@@ -91,6 +97,17 @@ void TM61MAILTF::TancaTaulaGrups()
 {
     M61GEF = nullptr;
     fTaulaGrups.reset();
+}
+
+bool TM61MAILTF::BuscaGrup(int parNumero) const
+{
+    if (parNumero == 0 || !M61GEF || !M61GLOB)
+        return false;
+    const QString usuari(M61GLOB->LletraUsuari);
+    const QString grup = QString::number(parNumero);
+    // The seek may stop at the nearest key: the record found must be the user's group itself.
+    return BuscaRegistre(*M61GEF, QStringLiteral("TAG1"), {QStringLiteral("G_USUARIO"), QStringLiteral("G_GRUPO")}, {usuari, grup})
+        && M61MailtSerieCamp(*M61GEF, "G_USUARIO") == usuari && M61MailtSerieCamp(*M61GEF, "G_GRUPO") == grup;
 }
 
 int TM61MAILTF::EntradaTaulaPropia(const QString& parCodi) const
@@ -135,9 +152,7 @@ void TM61MAILTF::SeleccionaFitxerSerie(int parEntrada)
 void TM61MAILTF::CarregaGrup()
 {
     const int numero = NumGrup->text().trimmed().toInt();
-    const bool trobat = numero != 0 && M61GEF && M61GLOB
-        && BuscaRegistre(*M61GEF, QStringLiteral("TAG1"), {QStringLiteral("G_USUARIO"), QStringLiteral("G_GRUPO")},
-                         {QString(M61GLOB->LletraUsuari), QString::number(numero)});
+    const bool trobat = BuscaGrup(numero);
     if (!trobat) {
         NomGrup->clear();
         EditCondicion->clear();
@@ -170,8 +185,7 @@ void TM61MAILTF::GravaGrup()
         return;
     const QString usuari(M61GLOB->LletraUsuari);
     try {
-        if (BuscaRegistre(*M61GEF, QStringLiteral("TAG1"), {QStringLiteral("G_USUARIO"), QStringLiteral("G_GRUPO")},
-                          {usuari, QString::number(numero)})) {
+        if (BuscaGrup(numero)) {
             M61GEF->Edit();
         } else {
             M61GEF->Append();

@@ -136,9 +136,6 @@ void TM61MAILTF::EntraControl(QWidget* parControl, quint8 parCodi)
             boto->setFocus(Qt::OtherFocusReason);
     }
     ActivaControls(parCodi);
-    // Reaching the buttons in series stores the sending group.
-    if (parCodi == 21 && Serie)
-        GravaGrup();
     if (parCodi == 21 && EsIncrustada() && fPropietari->Aceptar && fPropietari->Aceptar->isVisible())
         fPropietari->Aceptar->setFocus(Qt::OtherFocusReason);
 }
@@ -176,8 +173,12 @@ TM61DadesControlsMail TM61MAILTF::DadesControls(quint8 parCodiFocus) const
 void TM61MAILTF::ActivaControls(quint8 parCodiFocus)
 {
     AplicaEstatControls(EstatControlsMail(DadesControls(parCodiFocus)));
+    // Reaching the buttons (21) in series stores the sending group.
+    const bool alsBotons = parCodiFocus == 21 && CodiFocus != 21;
     CodiFocusAnterior = CodiFocus;
     CodiFocus = parCodiFocus;
+    if (alsBotons && Serie)
+        GravaGrup();
     if (EsIncrustada() && fPropietari->PaginaActiva() == TM61MAILEF::kPaginaEnvio)
         fPropietari->ActivaBotonsPagina(kModeBotonsEnviament);
 }

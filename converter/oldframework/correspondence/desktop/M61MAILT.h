@@ -383,6 +383,8 @@ public:
     // with the window's tables.
     void ObreTaulaGrups();
     void TancaTaulaGrups();
+    // Positions the groups table on the user's group parNumero; false when he has none of it.
+    bool BuscaGrup(int parNumero) const;
     // The entry of ComboFichero of the own table whose group code is parCodi (tables 4 to 1); -1.
     int EntradaTaulaPropia(const QString& parCodi) const;
     // The own table of an entry of ComboFichero; none for an extra file.
