@@ -13,12 +13,15 @@
 #include "M61CSDP.h"
 #include "M61CSDPP.h"
 #include "M61Edit.h"
+#include "M61MAILR.h"
 #include "M61SGRID.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Regional.h"
+#include "ServidorCorreuProva.h"
 #include "WinPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -357,5 +360,89 @@ TEST_F(Restore, TheDuplicatesOfTheFolderAndTheCurrentCompanysRow)
         parFinestra->CancelRD->click();
     });
 }
+
+}  // namespace
+
+namespace {
+
+// A message of the old programs carrying a backup: its header and data as attachments.
+QByteArray MissatgeCopia(const QByteArray& parAssumpte, const QList<QPair<QString, QByteArray>>& parAdjunts)
+{
+    QByteArray m = "From: Oficina <oficina@example.com>\r\nTo: ana@example.com\r\nDate: Mon, 05 Mar 2018 10:21:05 +0100\r\n"
+                   "Subject: " + parAssumpte + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"B\"\r\n\r\n"
+                   "--B\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nCopia de seguridad de la empresa 001.\r\n";
+    for (const auto& [nom, dades] : parAdjunts)
+        m += "--B\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"" + nom.toLatin1()
+             + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + dades.toBase64() + "\r\n";
+    return m + "--B--\r\n";
+}
+
+class RestoreByMail : public Restore, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        CertificatServidorCorreuProva::Instancia();
+        Restore::SetUp();
+    }
+    void CompteCorreu(const ServidorCorreuProva& parServidor)
+    {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("X")}));
+        usuaris.Edit();
+        usuaris.FieldByName(QStringLiteral("U_S_POP3")).SetAsString(parServidor.Servidor());
+        usuaris.FieldByName(QStringLiteral("U_U_POP3")).SetAsString(QStringLiteral("ana"));
+        usuaris.FieldByName(QStringLiteral("U_CL_POP3")).SetAsString(m61::DesxifraClauServidor(QStringLiteral("secreta")));
+        usuaris.Post();
+        usuaris.Close();
+    }
+};
+
+TEST_P(RestoreByMail, ACopyReceivedByMailIsRestoredIntoCompany05AndItsFilesGo)
+{
+    const QString carpeta = QStringLiteral("C:\\VELTR\\ENVIO\\");
+    CopiaEmpresa(QStringLiteral("TX4F101"), QStringLiteral("01"), QStringLiteral("05/03/2018"), QString(), carpeta);
+    ServidorCorreuProva servidor(GetParam(), {MissatgeCopia("@@@TAXORA7 TAXORA7 001 ASESORIA LOPEZ",
+                                                            {{QStringLiteral("TX4F101.DIR"), Contingut(carpeta + QStringLiteral("TX4F101.DIR"))},
+                                                             {QStringLiteral("TX4F101.001"), Contingut(carpeta + QStringLiteral("TX4F101.001"))}})});
+    CompteCorreu(servidor);
+    TM61MainF* principal = Entra();
+    QString carpetaRebuda;
+    ResponModal("TM61MAILRF", [&carpetaRebuda](QWidget* parModal) {
+        auto* lector = static_cast<TM61MAILRF*>(parModal);
+        for (int i = 0; i < 1000 && lector->Lector() && lector->Lector()->Estat != elcLlista; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(lector->Missatges->RowCount(), 2);
+        lector->Aceptar->click();
+        carpetaRebuda = QFileInfo(lector->PrimerFitxerAdjunt()).absolutePath();
+        lector->Aceptar->click();
+    });
+    Recuperacio(principal, 10306, [&](TM61CSDPF* parFinestra) {
+        TRmvDskComboDlg* unitats = parFinestra->DiscOrg;
+        for (int i = 0; i < unitats->count(); ++i)
+            if (unitats->TextItem(i).startsWith(QLatin1String("9999;")))
+                unitats->setCurrentIndex(i);
+        parFinestra->BtInicRecCop->click();
+        ASSERT_EQ(parFinestra->PanellActual, 4);
+        // The seven-character name gives its last two characters; back is off for a mailed copy.
+        EXPECT_EQ(parFinestra->NumeroEmpresa->text(), QStringLiteral("01"));
+        EXPECT_FALSE(parFinestra->BtnAtras->isEnabled());
+        parFinestra->NumeroEmpresa->setText(QStringLiteral("5"));
+        parFinestra->BtnRestauCp->click();
+    });
+    EXPECT_EQ(CampPython(kArrelEmpreses + QStringLiteral("TXINI05.DBF"), QStringLiteral("I_EMPRESA")),
+              CampPython(kArrelEmpreses + QStringLiteral("TXINI01.DBF"), QStringLiteral("I_EMPRESA")));
+    EXPECT_EQ(Temporals(), QStringList());
+    // What the reader saved is gone, and so is the message from the server.
+    ASSERT_FALSE(carpetaRebuda.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(carpetaRebuda));
+    EXPECT_EQ(servidor.Missatges().size(), 0);
+    EXPECT_EQ(servidor.ClausEnClar, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pop3AndImap, RestoreByMail, ::testing::Values(ServidorCorreuProva::Pop3, ServidorCorreuProva::Imap),
+                         [](const ::testing::TestParamInfo<int>& parInfo) {
+                             return parInfo.param == ServidorCorreuProva::Imap ? std::string("Imap") : std::string("Pop3");
+                         });
 
 }  // namespace
