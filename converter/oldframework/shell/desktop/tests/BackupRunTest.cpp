@@ -349,6 +349,39 @@ TEST_F(BackupRun, AnEmailBackupGoesFromTheTemporaryFolderToTheServerWithItsMarke
     EXPECT_TRUE(Registre().contains(QStringLiteral("Unidad Destino: E-MAIL"))) << Registre().toStdString();
 }
 
+TEST_F(BackupRun, ABackupToTheDropboxFolderGoesIntoItsOwnSubFolder)
+{
+    // The Dropbox client's settings name its folder (second line, Base64).
+    const QString dropbox = kArrelEmpreses + QStringLiteral("Dropbox");
+    QDir().mkpath(CamiLocal(dropbox));
+    QDir().mkpath(CamiLocal(kArrelEmpreses + QStringLiteral("APPDATA\\DropBox")));
+    QFile host(CamiLocal(kArrelEmpreses + QStringLiteral("APPDATA\\DropBox\\host.db")));
+    ASSERT_TRUE(host.open(QIODevice::WriteOnly));
+    host.write("f4a1c2\n" + dropbox.toLatin1().toBase64() + "\n");
+    host.close();
+    PosaVariableEntorn("TAXORA_APPDATA", (kArrelEmpreses + QStringLiteral("APPDATA")).toLatin1());
+    fVariables << "TAXORA_APPDATA";
+    TM61MainF* principal = Entra();
+    SenseMissatges();
+    Utilitats(principal, 10203, [&](TM61CSDPF* parFinestra) {
+        int item = -1;
+        for (int i = 0; i < parFinestra->DiscDesti->count(); ++i)
+            if (parFinestra->DiscDesti->TextItem(i) == QStringLiteral("9994;DropBox"))
+                item = i;
+        ASSERT_GE(item, 0);
+        // The e-mail unit stays last.
+        EXPECT_TRUE(parFinestra->DiscDesti->TextItem(parFinestra->DiscDesti->count() - 1).startsWith(QStringLiteral("9999;")));
+        parFinestra->DiscDesti->setCurrentIndex(item);
+        parFinestra->BtIniciaCop->click();
+    });
+    const QString subcarpeta = CamiLocal(dropbox + QStringLiteral("\\Copia Seguridad Datos VELTR"));
+    const QStringList dir = QDir(subcarpeta).entryList({QStringLiteral("*.DIR")}, QDir::Files);
+    ASSERT_EQ(dir.size(), 1) << subcarpeta.toStdString();
+    EXPECT_TRUE(LlegeixArxiu(dir.first().chopped(4), {subcarpeta}).value(QStringLiteral("ok")).toBool());
+    EXPECT_TRUE(Registre().contains(QStringLiteral("Unidad Destino: C:\\VELTR\\Dropbox\\Copia Seguridad Datos VELTR\\")))
+        << Registre().toStdString();
+}
+
 TEST_F(BackupRun, TheDuplicateGoesToTheDuplicateFolderAndIsLogged)
 {
     TM61MainF* principal = Entra();
