@@ -10,10 +10,13 @@
 #include "M61CSDP.h"
 #include "M61MAILR.h"
 #include "M61SGRID.h"
+#include "TM61FDLG.h"
 #include "RichTextControl.h"
 #include "ServidorCorreuProva.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTextEdit>
 #include <QLabel>
 
 namespace {
@@ -137,6 +140,51 @@ TEST_P(MailReaderWindow, TheRestoresMailUnitListsTheMailboxAndAntKeepsTheMessage
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(adjunts.first()).absolutePath()));
     EXPECT_EQ(servidor.Missatges().size(), 4);
     EXPECT_EQ(servidor.ClausEnClar, 0);
+}
+
+// The grid's keys: Delete asks (text 716 outside the backup mode) and deletes the current row's
+// message on the server; Enter goes to OK, Backspace on OK back to the grid.
+TEST_P(MailReaderWindow, DeleteInTheGridRemovesTheRowsMessageAfterTheQuestion)
+{
+    ServidorCorreuProva servidor(GetParam(), {MissatgeFinestra("@I@Primer aviso", false), MissatgeFinestra("@I@Segundo aviso", false)});
+    CompteCorreu(servidor);
+    TM61MainF* principal = Entra();
+    QStringList preguntes;
+    bool llegit = false;
+    ResponModal("TM61MAILRF", [&](QWidget* parModal) {
+        auto* lector = static_cast<TM61MAILRF*>(parModal);
+        EsperaLlista(lector);
+        llegit = true;
+        if (lector->Missatges->RowCount() != 3) {
+            ADD_FAILURE() << "rows " << lector->Missatges->RowCount();
+            lector->Sortir->click();
+            return;
+        }
+        lector->Missatges->setFocus();
+        lector->Missatges->VesACella(0, 2);
+        ResponModal("TM61FDLG", [&preguntes](QWidget* parPregunta) {
+            auto* dialeg = static_cast<TM61FDLG*>(parPregunta);
+            preguntes << dialeg->Texto->toPlainText();
+            dialeg->Yes->click();
+        });
+        QTest::keyClick(lector->Missatges, Qt::Key_Delete);
+        EXPECT_EQ(lector->Missatges->RowCount(), 2);
+        EXPECT_EQ(lector->Missatges->Cells(3, 1), QStringLiteral("Primer aviso"));
+        lector->Missatges->setFocus();
+        QTest::keyClick(lector->Missatges, Qt::Key_Return);
+        EXPECT_EQ(lector->focusWidget(), lector->Aceptar);
+        QTest::keyClick(lector->Aceptar, Qt::Key_Backspace);
+        EXPECT_EQ(lector->focusWidget(), lector->Missatges);
+        lector->Sortir->click();
+    });
+    ObreMenu<TM61CSDPF>(principal, 10306, "TM61CSDPF", [&](TM61CSDPF* parFinestra) {
+        UnitatCorreu(parFinestra);
+        parFinestra->M61BotoSalir1->click();
+    });
+    EXPECT_TRUE(llegit);
+    EXPECT_EQ(preguntes, QStringList {TexteSenseHintM61(716)});
+    ASSERT_EQ(servidor.Missatges().size(), 1);
+    EXPECT_TRUE(servidor.Missatges()[0].contains("Primer aviso"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pop3AndImap, MailReaderWindow, ::testing::Values(ServidorCorreuProva::Pop3, ServidorCorreuProva::Imap),
