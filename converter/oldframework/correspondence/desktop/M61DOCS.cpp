@@ -42,6 +42,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -163,6 +164,11 @@ void TM61PaginaDocuments::CreaControls()
     LListaArxius->PosaColumnes(2, 1);
     LListaArxius->PosaRowCount(2);
     LListaArxius->Escritura = false;
+    // A list to choose from: its empty row 1 stays, and it never grows a row.
+    LListaArxius->PermetEnBlanc = true;
+    LListaArxius->PermetUltimaEnBlanc = true;
+    LListaArxius->PermetInserir = false;
+    LListaArxius->PermetCreixer = false;
     LListaArxius->FixarRowSelect = true;
     LListaArxius->MantenirAlcadaFila = true;
     LListaArxius->PermetSeleccioRang = false;
@@ -275,6 +281,11 @@ void TM61PaginaDocuments::Enfoca()
     update();
 }
 
+QWidget* TM61PaginaDocuments::LlistaDocuments() const
+{
+    return LListaArxius;
+}
+
 void TM61PaginaDocuments::Accio(TAccio parAccio)
 {
     switch (parAccio) {
@@ -319,15 +330,6 @@ bool TM61PaginaDocuments::TractaTecla(QKeyEvent* parTecla)
     const int tecla = parTecla->key();
     const Qt::KeyboardModifiers mods = parTecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     QWidget* focus = QApplication::focusWidget();
-    const bool alsBotons = focus == fFinestra.Aceptar || focus == fFinestra.Sortir;
-    // While a search is on, Up and Down in the list go from match to match.
-    if (Cerca.Activa() && LListaArxius->hasFocus() && mods == Qt::NoModifier && (tecla == Qt::Key_Up || tecla == Qt::Key_Down)) {
-        if (tecla == Qt::Key_Down)
-            CercaSeguent();
-        else
-            CercaAnterior();
-        return true;
-    }
     if (mods == Qt::ShiftModifier && (tecla == Qt::Key_Up || tecla == Qt::Key_Down) && PanellPreview->isVisible()) {
         QScrollBar* barra = PreviewRTF->verticalScrollBar();
         barra->setValue(barra->value() + (tecla == Qt::Key_Up ? -18 : 18));
@@ -341,16 +343,6 @@ bool TM61PaginaDocuments::TractaTecla(QKeyEvent* parTecla)
     if (tecla == Qt::Key_F3 && focus == TreeCarpetes) {
         if (fFinestra.BotoF3->isEnabled())
             fFinestra.BotoF3->click();
-        return true;
-    }
-    if (alsBotons && (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown
-                      || tecla == Qt::Key_Home || tecla == Qt::Key_End)) {
-        QKeyEvent copia(QEvent::KeyPress, tecla, parTecla->modifiers());
-        QApplication::sendEvent(LListaArxius, &copia);
-        return true;
-    }
-    if (alsBotons && tecla == Qt::Key_Backspace) {
-        LListaArxius->setFocus();
         return true;
     }
     if (mods != Qt::NoModifier)
@@ -480,6 +472,29 @@ void TM61PaginaDocuments::LListaArxiusSelectCell()
 
 bool TM61PaginaDocuments::eventFilter(QObject* parObjecte, QEvent* parEvent)
 {
+    // While a search is on, Up and Down (or the wheel) in the list go from match to match.
+    if (parObjecte == LListaArxius && Cerca.Activa() && parEvent->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(parEvent);
+        if ((tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier
+            && (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)) {
+            if (tecla->key() == Qt::Key_Down)
+                CercaSeguent();
+            else
+                CercaAnterior();
+            return true;
+        }
+    }
+    if ((parObjecte == LListaArxius || parObjecte == LListaArxius->viewport()) && Cerca.Activa()
+        && parEvent->type() == QEvent::Wheel) {
+        auto* roda = static_cast<QWheelEvent*>(parEvent);
+        if (!(roda->modifiers() & Qt::AltModifier) && roda->angleDelta().y() != 0) {
+            if (roda->angleDelta().y() < 0)
+                CercaSeguent();
+            else
+                CercaAnterior();
+            return true;
+        }
+    }
     if (parEvent->type() == QEvent::FocusIn) {
         if (parObjecte == TreeCarpetes) {
             AcabaCerca();

@@ -59,6 +59,7 @@ public:
     void Accio(TAccio parAccio) override;
     bool TractaTecla(QKeyEvent* parTecla) override;
     void Enfoca() override;
+    QWidget* LlistaDocuments() const override;
 
     // The folder listed, and the rows.
     void LlegeixDocuments(const QString& parCarpeta);

@@ -279,6 +279,19 @@ bool TM61MAILEF::TractaTeclaBotoOK(QWidget*, QKeyEvent* parTecla)
         FinestraCorreu->RTFEdit->setFocus();
         return true;
     }
+    // On "Archivos" the list keys go to the document list, Backspace gives it the focus.
+    if (pagina == kPaginaArchivos && PanellArchivos) {
+        if (tecla == Qt::Key_Backspace) {
+            PanellArchivos->LlistaDocuments()->setFocus();
+            return true;
+        }
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown
+            || tecla == Qt::Key_Home || tecla == Qt::Key_End) {
+            QKeyEvent copia(QEvent::KeyPress, tecla, parTecla->modifiers());
+            QApplication::sendEvent(PanellArchivos->LlistaDocuments(), &copia);
+            return true;
+        }
+    }
     if (pagina == kPaginaEstado
         && (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown
             || tecla == Qt::Key_Home || tecla == Qt::Key_End)) {

@@ -64,6 +64,8 @@ public:
     virtual bool TractaTecla(QKeyEvent* parTecla) = 0;
     // The page is shown: the document list takes the focus.
     virtual void Enfoca() = 0;
+    // The list the keys on OK and SAL go to.
+    virtual QWidget* LlistaDocuments() const = 0;
 };
 
 class TM61MAILEF : public TM61MantGF {
