@@ -91,6 +91,9 @@ bool tRTFMerge::ExportaAFitxer(const QString& parNomProposat)
     dialeg.FileName = QStringLiteral("EXPORT");
     dialeg.Options = ofHideReadOnly | ofPathMustExist | ofNoReadOnlyReturn;
     dialeg.InitialDir = UltimaCarpetaExportacioMerge();
+    // Before the first export of the session the dialog opens where the letter is.
+    if (dialeg.InitialDir.isEmpty() && !Plantilla.isEmpty())
+        dialeg.InitialDir = QFileInfo(CamiFitxerMerge(Plantilla)).absolutePath();
     const bool proposat = !parNomProposat.isEmpty();
     int tipus = 4;
     QString fitxer = parNomProposat;
