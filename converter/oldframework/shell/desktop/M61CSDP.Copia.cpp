@@ -440,7 +440,8 @@ bool TM61CSDPF::EnviaCopiaPerCorreu(QString& parAdreca)
     fCorreuObert = nullptr;
     fEsperaCorreu = nullptr;
     const QString adreca = vigilada ? vigilada->AddrEMail->text().trimmed() : QString();
-    const bool enviat = vigilada && !adreca.isEmpty();
+    // The window's result: the message went.
+    const bool enviat = vigilada && vigilada->ModalResult != 0;
     if (enviat)
         parAdreca = adreca;
     return enviat;

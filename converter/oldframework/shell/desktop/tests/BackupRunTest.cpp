@@ -12,6 +12,7 @@
 #include "RichTextControl.h"
 #include "ServidorCorreuProva.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -298,16 +299,35 @@ TEST_F(BackupRun, AnEmailBackupGoesFromTheTemporaryFolderToTheServerWithItsMarke
         usuaris.Post();
         usuaris.Close();
     }
+    // A picture of the company: its images are a second archive, a second message.
+    QDir().mkpath(CamiLocal(kArrelEmpreses + QStringLiteral("IMG")));
+    QFile imatge(CamiLocal(kArrelEmpreses + QStringLiteral("IMG\\TXEMP$Z001$$K1.JPG")));
+    ASSERT_TRUE(imatge.open(QIODevice::WriteOnly));
+    imatge.write(QByteArray(300, 'j'));
+    imatge.close();
     TM61MainF* principal = Entra();
-    QString assumpte;
-    QStringList adjunts;
+    QStringList assumptes;
+    QStringList adrecesProposades;
+    QStringList adjuntsPrimer;
     QString resultat;
-    ResponModal("TM61MAILTF", [&](QWidget* parModal) {
+    auto resposta = std::make_shared<std::function<void(QWidget*)>>();
+    auto primer = std::make_shared<QPointer<QWidget>>();
+    *resposta = [&, resposta, primer](QWidget* parModal) {
         auto* correu = static_cast<TM61MAILTF*>(parModal);
-        assumpte = correu->Asunto->text();
-        adjunts = correu->EditAdjunts->Elements();
-        CapturaFinestra(correu, QStringLiteral("backup_email_window"));
-        correu->AddrEMail->setText(QStringLiteral("copias@asesoria.es"));
+        // The first window while it is still sending: the answer waits for the next one.
+        if (*primer == parModal) {
+            ResponModal("TM61MAILTF", *resposta);
+            return;
+        }
+        *primer = parModal;
+        assumptes << correu->Asunto->text();
+        adrecesProposades << correu->AddrEMail->text();
+        if (assumptes.size() == 1) {
+            adjuntsPrimer = correu->EditAdjunts->Elements();
+            CapturaFinestra(correu, QStringLiteral("backup_email_window"));
+            correu->AddrEMail->setText(QStringLiteral("copias@asesoria.es"));
+            ResponModal("TM61MAILTF", *resposta);
+        }
         ResponModal("TM61SMTPF", [&resultat](QWidget* parEnviament) {
             auto* smtp = static_cast<TM61SMTPF*>(parEnviament);
             auto* rellotge = new QTimer(smtp);
@@ -326,21 +346,27 @@ TEST_F(BackupRun, AnEmailBackupGoesFromTheTemporaryFolderToTheServerWithItsMarke
         correu->BotoFIN->click();
         QCoreApplication::processEvents();
         correu->Aceptar->click();
-    });
+    };
+    ResponModal("TM61MAILTF", *resposta);
     Utilitats(principal, 10203, [&](TM61CSDPF* parFinestra) {
         parFinestra->DiscDesti->setCurrentIndex(parFinestra->DiscDesti->count() - 1);
         EXPECT_FALSE(parFinestra->CheckBoxBorrarDiskette->isEnabled());
+        parFinestra->CheckImagenesEMPRESASELECCIONADA->SetChecked(true);
         parFinestra->BtIniciaCop->click();
     });
-    EXPECT_EQ(assumpte, QStringLiteral("TAXORA7 001 ASESORÍA LÓPEZ, S.L."));
-    ASSERT_EQ(adjunts.size(), 1);
+    // One window per archive; the second proposes the address typed in the first.
+    ASSERT_EQ(assumptes.size(), 2);
+    EXPECT_EQ(assumptes.at(0), QStringLiteral("TAXORA7 001 ASESORÍA LÓPEZ, S.L."));
+    EXPECT_TRUE(assumptes.at(1).startsWith(QStringLiteral("TAXORA7 001 ASESORÍA LÓPEZ, S.L."))) << assumptes.at(1).toStdString();
+    EXPECT_EQ(adrecesProposades.at(1), QStringLiteral("copias@asesoria.es"));
+    ASSERT_EQ(adjuntsPrimer.size(), 1);
     // Both files of the archive, in the temporary folder: no volumes.
-    const QStringList rutes = adjunts.first().split(QChar(4)).mid(1);
-    ASSERT_EQ(rutes.size(), 2) << adjunts.first().toStdString();
+    const QStringList rutes = adjuntsPrimer.first().split(QChar(4)).mid(1);
+    ASSERT_EQ(rutes.size(), 2) << adjuntsPrimer.first().toStdString();
     EXPECT_TRUE(rutes.at(0).startsWith(QDir::tempPath())) << rutes.at(0).toStdString();
     EXPECT_TRUE(rutes.at(0).endsWith(QStringLiteral(".DIR"))) << rutes.at(0).toStdString();
     EXPECT_TRUE(rutes.at(1).section(QChar(2), 0, 0).endsWith(QStringLiteral("01.001"))) << rutes.at(1).toStdString();
-    ASSERT_EQ(servidor.Missatges().size(), 1) << resultat.toStdString();
+    ASSERT_EQ(servidor.Missatges().size(), 2) << resultat.toStdString();
     const QString llegit = LlegeixCorreuBackup(servidor.Missatges().first());
     EXPECT_TRUE(llegit.contains(QStringLiteral("SUBJECT:@@@TAXORA7 TAXORA7 001 ASESORÍA LÓPEZ, S.L."))) << llegit.toStdString();
     EXPECT_TRUE(llegit.contains(QStringLiteral(".DIR"))) << llegit.toStdString();
