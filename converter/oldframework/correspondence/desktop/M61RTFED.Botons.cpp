@@ -60,28 +60,13 @@ QTextCharFormat FormatCampFusioRTF(const QTextCharFormat& parBase, const QString
 // The component's table creation: rows and columns asked.
 bool DemanaMidaTaulaRTF(QWidget* parPare, int& parFiles, int& parColumnes)
 {
-    QDialog dialeg(parPare);
-    dialeg.setObjectName(QStringLiteral("DialegTaulaRTF"));
-    dialeg.setWindowTitle(QStringLiteral(" Diseño del Texto"));
-    auto* files = new QSpinBox(&dialeg);
-    files->setObjectName(QStringLiteral("Files"));
-    files->setRange(1, 99);
-    files->setValue(parFiles);
-    auto* columnes = new QSpinBox(&dialeg);
-    columnes->setObjectName(QStringLiteral("Columnes"));
-    columnes->setRange(1, 20);
-    columnes->setValue(parColumnes);
-    auto* botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialeg);
-    QObject::connect(botons, &QDialogButtonBox::accepted, &dialeg, &QDialog::accept);
-    QObject::connect(botons, &QDialogButtonBox::rejected, &dialeg, &QDialog::reject);
-    auto* disposicio = new QFormLayout(&dialeg);
-    disposicio->addRow(QStringLiteral("Filas"), files);
-    disposicio->addRow(QStringLiteral("Columnas"), columnes);
-    disposicio->addRow(botons);
+    TM61RTFTAULAF dialeg(parPare);
+    dialeg.Files->setValue(parFiles);
+    dialeg.Columnes->setValue(parColumnes);
     if (dialeg.exec() != QDialog::Accepted)
         return false;
-    parFiles = files->value();
-    parColumnes = columnes->value();
+    parFiles = dialeg.Files->value();
+    parColumnes = dialeg.Columnes->value();
     return true;
 }
 
@@ -111,6 +96,25 @@ QTextTableCellFormat FormatCellaNovaRTF()
 
 }  // namespace m61rtfedbotons
 using namespace m61rtfedbotons;
+
+TM61RTFTAULAF::TM61RTFTAULAF(QWidget* parPare) : QDialog(parPare)
+{
+    setObjectName(QStringLiteral("DialegTaulaRTF"));
+    setWindowTitle(QStringLiteral(" Diseño del Texto"));
+    Files = new QSpinBox(this);
+    Files->setObjectName(QStringLiteral("Files"));
+    Files->setRange(1, 99);
+    Columnes = new QSpinBox(this);
+    Columnes->setObjectName(QStringLiteral("Columnes"));
+    Columnes->setRange(1, 20);
+    auto* botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(botons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* disposicio = new QFormLayout(this);
+    disposicio->addRow(QStringLiteral("Filas"), Files);
+    disposicio->addRow(QStringLiteral("Columnas"), Columnes);
+    disposicio->addRow(botons);
+}
 
 void TM61RTFEDF::ActualitzaBotoMembrete()
 {

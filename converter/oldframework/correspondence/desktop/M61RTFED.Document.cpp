@@ -57,10 +57,18 @@ bool TM61RTFEDF::TePeuPagina() const
 bool TM61RTFEDF::CarregaDocument()
 {
     bool llegit = true;
-    if (Taula)
-        llegit = CarregaEditorRTFDeCamp(*eDITORRTF, *Taula, NomCamp);
-    else
-        llegit = eDITORRTF->CarregaDeFitxer(NomFitxer);
+    try {
+        if (Taula)
+            llegit = CarregaEditorRTFDeCamp(*eDITORRTF, *Taula, NomCamp);
+        else
+            llegit = eDITORRTF->CarregaDeFitxer(NomFitxer);
+    } catch (const EM72Error&) {
+        // No report library for the master footer (or no field at all): an empty text on the
+        // framework's page.
+        eDITORRTF->clear();
+        eDITORRTF->Pagina = PaginaRTFM61();
+        llegit = false;
+    }
     if (TeMembrete()) {
         CanviantMembrete = true;
         PosaMembretes(*eDITORRTF);
@@ -80,8 +88,15 @@ bool TM61RTFEDF::GravaDocument()
 
 bool TM61RTFEDF::GravaACamp()
 {
-    GravaRTFACamp(*Taula, NomCamp, rtf::WriteRich(TextAGravarRTF(*eDITORRTF)));
-    return true;
+    try {
+        GravaRTFACamp(*Taula, NomCamp, rtf::WriteRich(TextAGravarRTF(*eDITORRTF)));
+        return true;
+    } catch (const EM72Error& error) {
+        if (Taula->State() != TDataSetState::dsBrowse)
+            Taula->Cancel();
+        MostraMissatge(error.Missatge(), m61Error, m61b::Ok, 0, TexteSenseHintM61(kTitolErrorRTF));
+        return false;
+    }
 }
 
 bool TM61RTFEDF::GravaAFitxer()

@@ -521,6 +521,12 @@ bool TM61RTFEDF::eventFilter(QObject* parObjecte, QEvent* parEvent)
     return QDialog::eventFilter(parObjecte, parEvent);
 }
 
+QString& TM61RTFEDF::CarpetaImportacio()
+{
+    static QString carpeta;
+    return carpeta;
+}
+
 void InicialitzaFiltresRTF()
 {
     TM61RTFEDF::CarpetaImportacio().clear();

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QComboBox;
+class QSpinBox;
 class QFontComboBox;
 class QLabel;
 class QToolButton;
@@ -167,6 +168,15 @@ private:
     QString fCarpeta;
     qreal fMidaBase = 0;
     std::unique_ptr<TLlistaAliases> fAliases;
+};
+
+// The table the editor inserts: rows and columns.
+class TM61RTFTAULAF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TM61RTFTAULAF(QWidget* parPare = nullptr);
+    QSpinBox* Files = nullptr;
+    QSpinBox* Columnes = nullptr;
 };
 
 // The open and save dialogs' filters of the editor (Spanish, or Catalan on a Catalan system);

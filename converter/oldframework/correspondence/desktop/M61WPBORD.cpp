@@ -221,9 +221,18 @@ void TM61WPParagraphBord::FormCreate()
             Refresca();
         };
     };
-    // The boxes run their click before they take their new state.
-    Dotted->OnClick = [this, canvia](TM61CheckBox*) { canvia([this](TM61ValorsVoraWP& v) { MarcaPunteatWP(v, !Dotted->Checked()); })(); };
-    Ndouble->OnClick = [this, canvia](TM61CheckBox*) { canvia([this](TM61ValorsVoraWP& v) { MarcaDobleWP(v, !Ndouble->Checked()); })(); };
+    // The boxes run their click before they take their new state: the rules see the new state, and
+    // the box clicked is left to change itself.
+    Dotted->OnClick = [this, canvia](TM61CheckBox*) {
+        const bool abans = Dotted->Checked();
+        canvia([abans](TM61ValorsVoraWP& v) { MarcaPunteatWP(v, !abans); })();
+        Dotted->SetChecked(abans);
+    };
+    Ndouble->OnClick = [this, canvia](TM61CheckBox*) {
+        const bool abans = Ndouble->Checked();
+        canvia([abans](TM61ValorsVoraWP& v) { MarcaDobleWP(v, !abans); })();
+        Ndouble->SetChecked(abans);
+    };
     connect(cbxAll, &QToolButton::clicked, this, canvia([](TM61ValorsVoraWP& v) { CommutaTotsCostatsWP(v); }));
     for (QToolButton* costat : fCostats)
         connect(costat, &QToolButton::clicked, this, [this] { Refresca(); BAceptar->setFocus(); });
