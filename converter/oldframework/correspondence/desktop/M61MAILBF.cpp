@@ -8,6 +8,7 @@
 #include "M61VGLOB.h"
 
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -22,26 +23,30 @@ TM61MAILBF::TM61MAILBF(QWidget* parPare) : TTM61TRAR(parPare)
     Titol->setText(QStringLiteral("Buscar"));
     CBuscarEn = new TM61RadioGroup(Panell);
     CBuscarEn->setObjectName(QStringLiteral("CBuscarEn"));
-    CBuscarEn->setTitle(QStringLiteral("Buscar Valor en"));
+    CBuscarEn->setProperty("Caption", QStringLiteral("Buscar Valor en"));
+    CBuscarEn->MostraTitol = false;
+    LBuscarEn = new QLabel(QStringLiteral("Buscar Valor en"), Panell);
+    LBuscarEn->setObjectName(QStringLiteral("LBuscarEn"));
+    LBuscarEn->setGeometry(26, 50, 300, 18);
     CBuscarEn->Columns = 2;
     CBuscarEn->PosaItems({QStringLiteral("Nombre Documento"), QStringLiteral("Nombre y Contenido Documento")});
-    CBuscarEn->setGeometry(24, 50, 460, 46);
+    CBuscarEn->layout()->setContentsMargins(8, 2, 8, 2);
+    CBuscarEn->setGeometry(24, 70, 460, 32);
     CBuscarEn->PosaItemIndex(0);
     CheckSubCarpetas = new TM61CheckBox(Panell);
     CheckSubCarpetas->setObjectName(QStringLiteral("CheckSubCarpetas"));
     CheckSubCarpetas->setText(QStringLiteral("Buscar en Subcarpetas"));
-    CheckSubCarpetas->JustificacioDreta = false;
-    CheckSubCarpetas->setGeometry(24, 104, 220, 22);
+    CheckSubCarpetas->setGeometry(24, 108, 220, 22);
     LValor = new QLabel(QStringLiteral("Valor a Buscar"), Panell);
     LValor->setObjectName(QStringLiteral("LValor"));
-    LValor->setGeometry(24, 138, 110, 21);
+    LValor->setGeometry(24, 142, 110, 21);
     EValor = new TM61Edit(Panell);
     EValor->setObjectName(QStringLiteral("EValor"));
     EValor->setMaxLength(100);
-    EValor->setGeometry(140, 136, 344, 22);
+    EValor->setGeometry(140, 140, 344, 22);
     LValor->setBuddy(EValor);
     FormCreate();
-    Panell->resize(508, 172);
+    Panell->resize(508, 176);
     AjustaFinestra();
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, kColorTitolMAILBF);

@@ -20,6 +20,7 @@ class TM61MAILBF : public TTM61TRAR {
 public:
     explicit TM61MAILBF(QWidget* parPare = nullptr);
 
+    QLabel* LBuscarEn;
     TM61RadioGroup* CBuscarEn;  // "Nombre Documento", "Nombre y Contenido Documento"
     TM61CheckBox* CheckSubCarpetas;
     QLabel* LValor;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -52,16 +53,20 @@ TM61MAILEF1::TM61MAILEF1(QWidget* parPare) : TTM61TRAR(parPare)
     DataF = new TM61DatePicker(Panell);
     DataF->setObjectName(QStringLiteral("DataF"));
     DataF->setGeometry(110, 86, 110, 22);
-    LAcceso = EtiquetaMAILEF1(Panell, "LAcceso", QStringLiteral("Acceso"), QRect(24, 124, 80, 21));
+    LAcceso = EtiquetaMAILEF1(Panell, "LAcceso", QStringLiteral("Acceso"), QRect(24, 141, 80, 21));
     Acceso = new TM61RadioGroup(Panell);
     Acceso->setObjectName(QStringLiteral("Acceso"));
-    Acceso->setTitle(QStringLiteral("Acceso otros usuarios"));
+    // The group's caption stands above its frame, as a label of its own.
+    Acceso->setProperty("Caption", QStringLiteral("Acceso otros usuarios"));
+    Acceso->MostraTitol = false;
     Acceso->Columns = 3;
     Acceso->PosaItems({QStringLiteral("Público"), QStringLiteral("Restringido"), QStringLiteral("Privado")});
-    Acceso->setGeometry(110, 114, 370, 44);
+    Acceso->layout()->setContentsMargins(8, 2, 8, 2);
+    Acceso->setGeometry(110, 136, 370, 32);
+    LAccesOtros = EtiquetaMAILEF1(Panell, "LAccesOtros", QStringLiteral("Acceso otros usuarios"), QRect(112, 116, 300, 18));
     Acceso->PosaItemIndex(kAccesPublic);
     FormCreate();
-    Panell->resize(508, 170);
+    Panell->resize(508, 180);
     AjustaFinestra();
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, kColorTitolMAILEF1);

@@ -23,6 +23,7 @@ public:
     QLabel* LNombre;
     QLabel* LFecha;
     QLabel* LAcceso;
+    QLabel* LAccesOtros;
     TM61Edit* NomDoc;
     TM61DatePicker* DataF;
     TM61RadioGroup* Acceso;

@@ -20,6 +20,7 @@
 #include "WindowRoutines.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 
 #include <memory>
@@ -78,16 +79,16 @@ TM61MAILLF::TM61MAILLF(QWidget* parPare) : TTM61LISR(parPare)
     Estat->PosaAmagaMarc(true);
     Estat->Columns = 2;
     Estat->PosaItems({QStringLiteral("&Seleccionados"), QStringLiteral("&Todos")});
-    Estat->setGeometry(24, 66, 300, 26);
+    Estat->layout()->setContentsMargins(4, 2, 4, 2);
+    Estat->setGeometry(24, 66, 320, 34);
     M61MarcEstat->PosaFocusControl(Estat);
     int fila = 0;
     for (const TCaixaEstatMAILL& caixa : kCaixesEstatMAILL) {
         auto* check = new TM61CheckBox(Panell);
         check->setObjectName(QString::fromLatin1(caixa.Nom));
         check->setText(QString::fromUtf8(caixa.Caption));
-        check->JustificacioDreta = false;
         const int columna = fila / 3;
-        check->setGeometry(24 + columna * 160, 98 + (fila % 3) * 28, columna == 2 ? 230 : 150, 22);
+        check->setGeometry(28 + columna * 140, 104 + (fila % 3) * 26, columna == 2 ? 200 : 130, 22);
         CaixesEstat << check;
         ++fila;
     }

@@ -52,7 +52,7 @@ protected:
     {
         const QString fitxer = CamiLocal(NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler) + QStringLiteral("FX_0E01.TMP"));
         const QString codi = QStringLiteral("import sys\nsys.path.insert(0, sys.argv[1])\nfrom make_correspondence import message\n"
-                                            "message(sys.argv[2], [(0, b'Adjuntamos el recibo.\\0'),"
+                                            "message(sys.argv[2], [(0, b'Adjuntamos el recibo.'),"
                                             " (5, b'Recibo Mayo.pdf\\0%PDF-recibo')])\n");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, QStringLiteral(CORRESPONDENCE_FIXTURES), fitxer}), 0);
