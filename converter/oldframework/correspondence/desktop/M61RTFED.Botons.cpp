@@ -119,6 +119,15 @@ TM61RTFTAULAF::TM61RTFTAULAF(QWidget* parPare) : QDialog(parPare)
 void TM61RTFEDF::ActualitzaBotoMembrete()
 {
     const bool membrete = TeMembrete();
+    const rtf::RichText text = eDITORRTF->TextRic();
+    const rtf::HeaderFooter* capcalera = nullptr;
+    for (const rtf::HeaderFooter& bloc : text.HeadersFooters)
+        if (bloc.Kind == rtf::HeaderFooterKind::Header && bloc.Text && !bloc.Empty() &&
+            (!capcalera || bloc.Range == rtf::PageRange::FirstPage))
+            capcalera = &bloc;
+    if (capcalera)
+        VistaMembrete->setDocument(capcalera->Text->clone(VistaMembrete));
+    VistaMembrete->setVisible(capcalera != nullptr);
     if (!CarregaBitmapDeRecurs(BotoMEMBRETE, membrete ? QStringLiteral("BOTOMEMBRETE") : QStringLiteral("BOTOMEMBRETEBLANC")))
         BotoMEMBRETE->setText(membrete ? QStringLiteral("Membrete") : QStringLiteral("Sin membrete"));
     BotoMEMBRETE->setToolTip(HintM61(membrete ? 4305 : 4306).isEmpty() ? TexteSenseHintM61(membrete ? 4305 : 4306)
@@ -175,6 +184,7 @@ void TM61RTFEDF::BotoPAGINAClick()
     // The letterhead's picture depends on the page.
     if ((canviPeu || pagina.MarginLeft != abans.MarginLeft || pagina.MarginTop != abans.MarginTop) && TeMembrete())
         PosaMembretes(*eDITORRTF);
+    ActualitzaBotoMembrete();
 }
 
 void TM61RTFEDF::BotoCAMPOSClick()

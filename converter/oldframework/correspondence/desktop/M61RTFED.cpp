@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QToolButton>
@@ -102,6 +103,22 @@ TM61RTFEDF::TM61RTFEDF(QWidget* parPare)
 
 TM61RTFEDF::~TM61RTFEDF() = default;
 
+// A button's picture drawn from a short sign when the program's pictures lack it.
+QIcon GlifSignRTF(const QString& parSigne)
+{
+    QPixmap imatge(22, 22);
+    imatge.fill(Qt::transparent);
+    QPainter pintor(&imatge);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = QApplication::font();
+    font.setPixelSize(parSigne.size() > 2 ? 10 : 15);
+    font.setBold(parSigne.size() <= 2);
+    pintor.setFont(font);
+    pintor.setPen(QColor(0x20, 0x40, 0x80));
+    pintor.drawText(imatge.rect(), Qt::AlignCenter, parSigne);
+    return QIcon(imatge);
+}
+
 QToolButton* CreaBotoEditorRTF(QWidget* parPare, const char* parNom, const char* parGlif, const QString& parEtiqueta,
                                const QString& parHint)
 {
@@ -110,9 +127,10 @@ QToolButton* CreaBotoEditorRTF(QWidget* parPare, const char* parNom, const char*
     boto->setAutoRaise(true);
     boto->setFocusPolicy(Qt::NoFocus);
     boto->setMinimumSize(kAltBotoRTF, kAltBotoRTF);
-    boto->setToolTip(parHint);
+    boto->setIconSize(QSize(20, 20));
+    boto->setToolTip(parHint.isEmpty() ? parEtiqueta : parHint);
     if (!parGlif || !CarregaBitmapDeRecurs(boto, QLatin1String(parGlif)))
-        boto->setText(parEtiqueta);
+        boto->setIcon(GlifSignRTF(parEtiqueta));
     return boto;
 }
 
@@ -125,6 +143,15 @@ void TM61RTFEDF::CreaControls()
     PanellBotons->setObjectName(QStringLiteral("PanellBotons"));
     PanellBotons->setAutoFillBackground(true);
     disposicio->addWidget(PanellBotons);
+    VistaMembrete = new QTextEdit(this);
+    VistaMembrete->setObjectName(QStringLiteral("VistaMembrete"));
+    VistaMembrete->setReadOnly(true);
+    VistaMembrete->setFocusPolicy(Qt::NoFocus);
+    VistaMembrete->setMaximumHeight(96);
+    VistaMembrete->setFrameShape(QFrame::StyledPanel);
+    VistaMembrete->setStyleSheet(QStringLiteral("QTextEdit { background: #F4F4F4; }"));
+    VistaMembrete->hide();
+    disposicio->addWidget(VistaMembrete);
     eDITORRTF = new TM61WPRichText(this);
     eDITORRTF->setObjectName(QStringLiteral("eDITORRTF"));
     eDITORRTF->setFrameShape(QFrame::StyledPanel);
@@ -264,22 +291,22 @@ void TM61RTFEDF::CreaBotonsInferiors()
         connect(parBoto, &QToolButton::clicked, this, parAccio);
     };
     auto editor = [this](void (QTextEdit::*parAccio)()) { return [this, parAccio] { (eDITORRTF->*parAccio)(); }; };
-    boto(BotoPAGINA, "BotoPAGINA", "AJUSTAR_PAGINA", QStringLiteral("Página"), HintTextRTF(4414, false),
+    boto(BotoPAGINA, "BotoPAGINA", "AJUSTAR_PAGINA", QStringLiteral("▭"), HintTextRTF(4414, false),
          &TM61RTFEDF::BotoPAGINAClick);
-    boto(BotoMEMBRETE, "BotoMEMBRETE", "BOTOMEMBRETE", QStringLiteral("Membrete"), HintTextRTF(4305, false),
+    boto(BotoMEMBRETE, "BotoMEMBRETE", "BOTOMEMBRETE", QStringLiteral("▤"), HintTextRTF(4305, false),
          &TM61RTFEDF::BotoMEMBRETEClick);
-    boto(BotoCAMPOS, "BotoCAMPOS", "TEXTO", QStringLiteral("Campos"), HintTextRTF(4415, false),
+    boto(BotoCAMPOS, "BotoCAMPOS", "BOTO_CAMPS_EXTRA", QStringLiteral("{ }"), HintTextRTF(4415, false),
          &TM61RTFEDF::BotoCAMPOSClick);
-    boto(BotoGRAFICO, "BotoGRAFICO", "IMAGEN", QStringLiteral("Imagen"), HintTextRTF(4416, false),
+    boto(BotoGRAFICO, "BotoGRAFICO", "BOTO_REDEF_GRAFIC", QStringLiteral("▣"), HintTextRTF(4416, false),
          &TM61RTFEDF::BotoGRAFICOClick);
-    boto(BotoTABLA, "BotoTABLA", "RTF_TAULA", QStringLiteral("Tabla"), HintTextRTF(4400, false),
+    boto(BotoTABLA, "BotoTABLA", "RTF_TAULA", QStringLiteral("▦"), HintTextRTF(4400, false),
          &TM61RTFEDF::BotoTABLAClick);
-    boto(BotoUNIR, "BotoUNIR", "RTF_UNIRCELDA", QStringLiteral("Unir"), HintTextRTF(4372, true), [this] {
+    boto(BotoUNIR, "BotoUNIR", "RTF_UNIRCELDA", QStringLiteral("⊞"), HintTextRTF(4372, true), [this] {
         QTextCursor cursor = eDITORRTF->textCursor();
         if (QTextTable* taula = cursor.currentTable())
             taula->mergeCells(cursor);
     });
-    boto(BotoPARTIR, "BotoPARTIR", "RTF_DIV_CELDAS", QStringLiteral("Dividir"), HintTextRTF(4373, true), [this] {
+    boto(BotoPARTIR, "BotoPARTIR", "RTF_DIV_CELDAS", QStringLiteral("⊟"), HintTextRTF(4373, true), [this] {
         QTextCursor cursor = eDITORRTF->textCursor();
         if (QTextTable* taula = cursor.currentTable()) {
             const QTextTableCell cella = taula->cellAt(cursor);
@@ -298,15 +325,15 @@ void TM61RTFEDF::CreaBotonsInferiors()
          &TM61RTFEDF::BotoLINIAClick);
     boto(BotoAJUDA, "BotoAJUDA", "BOTO_F1", QStringLiteral("F1"), HintTextRTF(157, false), [] {});
     boto(BotoF2, "BotoF2", "BOTO_F2", QStringLiteral("F2"), HintTextRTF(12520, false), &TM61RTFEDF::BotoF2Click);
-    boto(BotoBUSCAR, "BotoBUSCAR", "BOTO_F3", QStringLiteral("Buscar"), HintTextRTF(4336, true), [this] {
+    boto(BotoBUSCAR, "BotoBUSCAR", "BOTO_F3", QStringLiteral("?"), HintTextRTF(4336, true), [this] {
         BuscaTextRTF(false);
     });
     boto(BotoSUBSTITUIR, "BotoSUBSTITUIR", "BOTO_SUBSTITUIR", QStringLiteral("Reemplazar"), HintTextRTF(4337, true),
          [this] { BuscaTextRTF(true); });
-    boto(BotoCORTAR, "BotoCORTAR", "BOTO_CORTAR", QStringLiteral("Cortar"), HintTextRTF(4331, true), editor(&QTextEdit::cut));
-    boto(BotoCOPIAR, "BotoCOPIAR", "BOTO_COPIAR", QStringLiteral("Copiar"), HintTextRTF(4330, true), editor(&QTextEdit::copy));
-    boto(BotoPEGAR, "BotoPEGAR", "BOTO_PEGAR", QStringLiteral("Pegar"), HintTextRTF(4332, true), editor(&QTextEdit::paste));
-    boto(BotoUNDO, "BotoUNDO", "BOTO_INI_CANC_CAMP", QStringLiteral("Deshacer"), HintTextRTF(4335, true),
+    boto(BotoCORTAR, "BotoCORTAR", "BOTO_CORTAR", QStringLiteral("✂"), HintTextRTF(4331, true), editor(&QTextEdit::cut));
+    boto(BotoCOPIAR, "BotoCOPIAR", "BOTO_INS_COPIAR", QStringLiteral("⎘"), HintTextRTF(4330, true), editor(&QTextEdit::copy));
+    boto(BotoPEGAR, "BotoPEGAR", "BOTO_INS_PEGAR", QStringLiteral("⎀"), HintTextRTF(4332, true), editor(&QTextEdit::paste));
+    boto(BotoUNDO, "BotoUNDO", nullptr, QStringLiteral("↶"), HintTextRTF(4335, true),
          editor(&QTextEdit::undo));
     boto(BotoANTERIOR, "BotoANTERIOR", "BOTO_PREVIEW_ANTERIOR", QStringLiteral("◀"), HintTextRTF(4347, true), [this] {
         eDITORRTF->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -314,22 +341,28 @@ void TM61RTFEDF::CreaBotonsInferiors()
     boto(BotoSEGUENT, "BotoSEGUENT", "BOTO_PREVIEW_SEGUENT", QStringLiteral("▶"), HintTextRTF(4346, true), [this] {
         eDITORRTF->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     });
-    boto(BotoDefectoPIE, "BotoDefectoPIE", "BOTO_DEFECTOIFR", QStringLiteral("Por defecto"), HintTextRTF(347, false),
+    boto(BotoDefectoPIE, "BotoDefectoPIE", "BOTO_REDEF_TXT", QStringLiteral("Por defecto"), HintTextRTF(347, false),
          &TM61RTFEDF::BotoDefectoPIEClick);
-    boto(BotoIMPORTAR, "BotoIMPORTAR", "BOTO_IMPRT", QStringLiteral("Importar"), HintTextRTF(4341, true),
+    boto(BotoIMPORTAR, "BotoIMPORTAR", "BOTO_IMPRT", QStringLiteral("⇩"), HintTextRTF(4341, true),
          &TM61RTFEDF::BotoIMPORTARClick);
-    boto(BotoEXPORTAR, "BotoEXPORTAR", "BOTO_EXPRT", QStringLiteral("Exportar"), HintTextRTF(4342, true),
+    boto(BotoEXPORTAR, "BotoEXPORTAR", "BOTO_F4_EXPORTAR", QStringLiteral("⇧"), HintTextRTF(4342, true),
          &TM61RTFEDF::BotoEXPORTARClick);
-    boto(BotoPREVIEW, "BotoPREVIEW", "BOTO_PREVIEW", QStringLiteral("Pantalla"), HintTextRTF(105, false),
+    boto(BotoPREVIEW, "BotoPREVIEW", "BOTO_INT_PANTALLA", QStringLiteral("Pantalla"), HintTextRTF(105, false),
          &TM61RTFEDF::BotoPREVIEWClick);
-    boto(BotoACEPTAR, "BotoACEPTAR", "BOTO_OK", QStringLiteral("Guardar"), HintTextRTF(98, false),
+    boto(BotoACEPTAR, "BotoACEPTAR", "BOTO_INT_GRAVAR", QStringLiteral("Guardar"), HintTextRTF(98, false),
          &TM61RTFEDF::BotoACEPTARClick);
-    boto(BotoCANCELAR, "BotoCANCELAR", "BOTO_SALIR", QStringLiteral("Salir"), HintTextRTF(166, false),
+    boto(BotoCANCELAR, "BotoCANCELAR", "BOTO_ESC_SALIR", QStringLiteral("Salir"), HintTextRTF(166, false),
          &TM61RTFEDF::BotoCANCELARClick);
-    for (QToolButton* b : {BotoACEPTAR, BotoCANCELAR, BotoPREVIEW, BotoIMPORTAR, BotoEXPORTAR, BotoDefectoPIE})
-        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
-    BotoACEPTAR->setText(TexteSenseHintM61(98).isEmpty() ? QStringLiteral("Guardar") : TexteSenseHintM61(98));
-    BotoCANCELAR->setText(TexteSenseHintM61(166).isEmpty() ? QStringLiteral("Salir") : TexteSenseHintM61(166));
+    // The buttons that end or show the work carry their word under the picture.
+    const auto rotula = [](QToolButton* parBoto, int parText, const char* parDefecte) {
+        const QString text = TexteSenseHintM61(parText).remove('&');
+        parBoto->setText(text.isEmpty() ? QString::fromUtf8(parDefecte) : text.section('#', 0, 0));
+        parBoto->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    };
+    rotula(BotoACEPTAR, 98, "Guardar");
+    rotula(BotoCANCELAR, 166, "Salir");
+    rotula(BotoPREVIEW, 105, "Pantalla");
+    rotula(BotoDefectoPIE, 347, "Por defecto");
 }
 
 void TM61RTFEDF::DisposaBotons()
@@ -391,7 +424,16 @@ void TM61RTFEDF::ConnectaEditor()
         Modificat = true;
         MarcaCampsFusioRTF();
     });
-    connect(eDITORRTF, &QTextEdit::currentCharFormatChanged, this, [this] { ActualitzaInterlineat(); });
+    connect(eDITORRTF, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& parFormat) {
+        ActualitzaInterlineat();
+        // The font boxes show the text at the cursor.
+        const QSignalBlocker font(ComboFont);
+        const QSignalBlocker mida(ComboMida);
+        const QFont lletra = parFormat.font();
+        ComboFont->setCurrentFont(lletra);
+        if (lletra.pointSizeF() > 0)
+            ComboMida->setCurrentText(QString::number(lletra.pointSizeF()));
+    });
     connect(eDITORRTF, &QTextEdit::cursorPositionChanged, this, [this] { ActualitzaInterlineat(); });
 }
 

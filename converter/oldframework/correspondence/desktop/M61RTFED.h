@@ -21,6 +21,7 @@ class QComboBox;
 class QSpinBox;
 class QFontComboBox;
 class QLabel;
+class QTextEdit;
 class QToolButton;
 class TAvaluadorBasic;
 class TLlistaAliases;
@@ -66,6 +67,8 @@ public:
     QWidget* PanellBotons = nullptr;
     QWidget* PanellEines = nullptr;
     TM61WPRichText* eDITORRTF = nullptr;
+    // The letterhead as the first page shows it (headers are not edited in place).
+    QTextEdit* VistaMembrete = nullptr;
     QComboBox* ComboInterlineat = nullptr;
     QToolButton *BotoNEGRETA = nullptr, *BotoCURSIVA = nullptr, *BotoSUBRATLLAT = nullptr,
                 *BotoSUPERINDEX = nullptr, *BotoSUBINDEX = nullptr, *BotoTATXAT = nullptr;

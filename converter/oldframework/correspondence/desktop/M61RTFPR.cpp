@@ -73,6 +73,7 @@ TM61RTFPRF::TM61RTFPRF(QWidget* parPare) : QDialog(parPare ? parPare : QApplicat
     EditorRTF->viewport()->installEventFilter(this);
     EditorRTF->viewport()->setMouseTracking(true);
     BotoAceptar->installEventFilter(this);
+    EditorRTF->installEventFilter(this);
     FormCreate();
 }
 
@@ -165,6 +166,11 @@ void TM61RTFPRF::keyPressEvent(QKeyEvent* parEvent)
 
 bool TM61RTFPRF::eventFilter(QObject* parObjecte, QEvent* parEvent)
 {
+    // Esc anywhere leaves, as "SAL".
+    if (parEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(parEvent)->key() == Qt::Key_Escape) {
+        BotoSalir->click();
+        return true;
+    }
     if (parObjecte == BotoAceptar && parEvent->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(parEvent);
         if (tecla->key() == Qt::Key_Backspace) {
