@@ -27,6 +27,7 @@ void ObreFinestraCorreuEnllac(const QString& parAdreca, QWidget* parPare)
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->setWindowFlags(Qt::Dialog);
     finestra->setWindowModality(Qt::ApplicationModal);
+    finestra->MostraImpressora();
     finestra->PosaAdrecaEMail(parAdreca);
     QPointer<TM61MAILTF> viva(finestra);
     QEventLoop bucle;

@@ -9,6 +9,7 @@
 
 #include "ListingSteps.h"
 
+#include "DocumentLinks.h"
 #include "DocumentLocks.h"
 #include "M61BOTO.h"
 #include "M61CMDSK.h"
@@ -330,6 +331,27 @@ TEST_F(DocumentsPage, TheSearchGoesThroughTheSubfoldersInNameOrderAndStopsAtTheF
     // F3 again ends it.
     finestra->BotoF3->click();
     EXPECT_FALSE(pagina->Cerca.Activa());
+}
+
+}  // namespace
+
+namespace {
+
+// A "mailto:" link of the RTF windows opens the old mail window modally with its address; a
+// link that is no http or https URL is not handed to the system.
+TEST_F(DocumentsPage, AMailtoLinkOpensTheMailWindowWithTheAddress)
+{
+    EntraUsuari(QStringLiteral("A"));
+    QString adreca;
+    ResponModal("TM61MAILTF", [&adreca](QWidget* parModal) {
+        adreca = static_cast<TM61MAILTF*>(parModal)->AddrEMail->text();
+        CapturaFinestra(parModal, QStringLiteral("mailto_mail_window"));
+        parModal->close();
+    });
+    EXPECT_TRUE(ObreEnllacDocument(QStringLiteral("mailto:gestoria@example.es")));
+    EXPECT_EQ(adreca, QStringLiteral("gestoria@example.es"));
+    EXPECT_FALSE(ObreEnllacDocument(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(ObreEnllacDocument(QStringLiteral("C:\\PROGRAMA.EXE http://www.example.es")));
 }
 
 }  // namespace
