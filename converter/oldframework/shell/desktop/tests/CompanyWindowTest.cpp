@@ -379,12 +379,23 @@ TEST_F(CompanyWindow, TheSameCompanyInTheSameFolderChangesNothingAndALateDuplica
     EXPECT_EQ(M61GLOB->CarpetaEmpresa, kArrel);
     EXPECT_EQ(*duplicats, 0);
 
+    // OK runs the make-duplicate command: the data utilities window in its duplicate mode, whose
+    // OK duplicates the company before it is left.
     RespostaBoto(m61r::Ok);
+    bool duplicacio = false;
+    ResponModal("TM61CSDPF", [&duplicacio](QWidget* parModal) {
+        auto* utilitats = static_cast<TM61CSDPF*>(parModal);
+        duplicacio = utilitats->PanellActual == 1;
+        utilitats->BtIniciaDup->click();
+    });
     ObreLlista(principal, [&](TM61FEMPL* parLlista) {
         parLlista->PosaCarpeta(altra);
         EscriuNumero(parLlista, QStringLiteral("1"));
     });
     EXPECT_EQ(*duplicats, 1);
+    EXPECT_TRUE(duplicacio);
+    EXPECT_TRUE(QFile::exists(CamiLocal(M61GLOB->CarpetaDuplicats + QStringLiteral("TXDUP01.DIR"))));
+    EXPECT_TRUE(QFile::exists(CamiLocal(M61GLOB->CarpetaDuplicats + QStringLiteral("TXDUP01.001"))));
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
     EXPECT_EQ(M61GLOB->CarpetaEmpresa, altra);
 }
