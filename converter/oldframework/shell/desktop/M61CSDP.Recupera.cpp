@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -388,8 +389,10 @@ void TM61CSDPF::AlliberaReserva()
 void TM61CSDPF::VerificaCopiaRecuperada()
 {
     TM61DUPDades& dades = Dades();
-    // The temporaries carry the copy's own company number.
+    // The temporaries carry the copy's own company number and lie in the folder restored into.
     const QString empresa = EmpresaRecuperada;
+    const auto torna = qScopeGuard([carpetaEmpresa = M61GLOB->CarpetaEmpresa] { M61GLOB->CarpetaEmpresa = carpetaEmpresa; });
+    M61GLOB->CarpetaEmpresa = dades.CarpetaDesti;
     ExecutaAmbFinestraProces(property("Tag").toInt(), kTextVerificant, false, [this, &empresa](TM61OENPRF&) {
         ResultatVerificacio = VerificaEmpresaRecuperada(empresa, LiniesInforme);
     });

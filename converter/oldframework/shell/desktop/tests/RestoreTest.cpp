@@ -7,6 +7,7 @@
 
 #include "BackupArchive.h"
 #include "BackupLists.Regles.h"
+#include "BackupRestore.Regles.h"
 #include "CapturaFinestres.h"
 #include "M61BOTO.h"
 #include "M61CMDSK.h"
@@ -15,6 +16,7 @@
 #include "M61Edit.h"
 #include "M61MAILR.h"
 #include "M61SGRID.h"
+#include "M61TESTEF.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Regional.h"
 #include "ServidorCorreuProva.h"
@@ -55,6 +57,11 @@ protected:
         }
         return fitxers;
     }
+    // A company file under the number the copy's name carries (TXINI01.DBF in TX1A307 is TXINI07.DBF).
+    static QString NomALaCopia(const QString& parNom, const QString& parNomCopia)
+    {
+        return parNom.left(5) + EmpresaDeNomCopia(parNomCopia).right(2) + parNom.mid(7);
+    }
     static QByteArray Contingut(const QString& parCami)
     {
         QFile fitxer(CamiLocalExistent(parCami));
@@ -78,7 +85,7 @@ protected:
         QByteArray dades;
         for (const QString& nom : FitxersEmpresa(parEmpresa)) {
             const QByteArray contingut = Contingut(kArrelEmpreses + nom);
-            capcalera += LiniaFitxerDescripcio(nom, contingut.size());
+            capcalera += LiniaFitxerDescripcio(NomALaCopia(nom, parNom), contingut.size());
             dades += contingut;
         }
         EscriuCopia(parCarpeta, parNom, capcalera, dades, parClau);
@@ -148,6 +155,24 @@ protected:
         QCoreApplication::processEvents();
         CapturaFinestra(parFinestra, parNom);
     }
+    // A copy of company 01 whose settings table is cut inside its header.
+    void CopiaEmpresaDanyada(const QString& parNom)
+    {
+        QByteArray capcalera = "Empresa    DANYADA\r\nEjercicio  2018\r\nFecha      05/03/2018\r\nHora       10-21-05\r\n"
+                               "Modo       Comprimido MEDIO\r\nSerie      2011\r\nFicheros\r\n";
+        QByteArray dades;
+        for (const QString& nom : FitxersEmpresa(QStringLiteral("01"))) {
+            QByteArray contingut = Contingut(kArrelEmpreses + nom);
+            if (nom == QLatin1String("TXINI01.DBF")) {
+                contingut.truncate(20);
+                fDanyat = contingut;
+            }
+            capcalera += LiniaFitxerDescripcio(NomALaCopia(nom, parNom), contingut.size());
+            dades += contingut;
+        }
+        EscriuCopia(kUnitatCopies, parNom, capcalera, dades);
+    }
+    QByteArray fDanyat;
     static QStringList Temporals()
     {
         QStringList noms;
@@ -340,6 +365,59 @@ TEST_F(Restore, ADamagedCopyLeavesTheOldCompanyWhole)
     EXPECT_EQ(missatges, QStringList {M61GLOB->Texte(568)});
     EXPECT_EQ(Contingut(kArrelEmpreses + QStringLiteral("TXINI07.DBF")), ini07);
     EXPECT_EQ(Temporals(), QStringList());
+}
+
+TEST_F(Restore, ACopyThatFailsItsCheckLeavesTheOldFiles)
+{
+    Empresa07AmbImatges();
+    CopiaEmpresaDanyada(QStringLiteral("TX1A307"));
+    TM61MainF* principal = Entra();
+    ResponModal("TM61TESTEF", [](QWidget* parModal) {
+        CapturaFinestra(parModal, QStringLiteral("restore_check_report"));
+        static_cast<TM61TESTEF*>(parModal)->Sortida->click();
+    });
+    Recuperacio(principal, 10306, [&](TM61CSDPF* parFinestra) {
+        LlistaUnitatE(parFinestra);
+        parFinestra->BotoRecCop1->click();
+        parFinestra->BtnRestauCp->click();
+        EXPECT_TRUE(parFinestra->isVisible());
+        EXPECT_EQ(parFinestra->PanellActual, 7);
+        EXPECT_FALSE(parFinestra->ResultatVerificacio);
+        EXPECT_EQ(parFinestra->EmpresaRecuperada, QStringLiteral("  "));
+        parFinestra->Salir->click();
+    });
+    // Company 07 keeps its own settings table, not the copy's.
+    EXPECT_NE(Contingut(kArrelEmpreses + QStringLiteral("TXINI07.DBF")), fDanyat);
+    EXPECT_EQ(CampPython(kArrelEmpreses + QStringLiteral("TXINI07.DBF"), QStringLiteral("I_EMPRESA")),
+              QStringList {QStringLiteral("TALLERES PÉREZ, S.A.")});
+    EXPECT_EQ(Temporals(), QStringList());
+}
+
+TEST_F(Restore, TheNoCheckMarkerLetsTheCopyInWithoutItsCheck)
+{
+    Empresa07AmbImatges();
+    CopiaEmpresaDanyada(QStringLiteral("TX1A307"));
+    QFile marca(LocalVeltr(QStringLiteral("M61NVERI.M61")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    TM61MainF* principal = Entra();
+    bool informe = false;
+    ResponModal("TM61TESTEF", [&informe](QWidget* parModal) {
+        informe = true;
+        static_cast<TM61TESTEF*>(parModal)->Sortida->click();
+    });
+    for (int i = 0; i < 3; ++i)
+        RespostaMissatge();
+    Recuperacio(principal, 10306, [&](TM61CSDPF* parFinestra) {
+        LlistaUnitatE(parFinestra);
+        parFinestra->BotoRecCop1->click();
+        parFinestra->BtnRestauCp->click();
+        EXPECT_TRUE(parFinestra->ResultatVerificacio);
+        EXPECT_EQ(parFinestra->EmpresaRecuperada, QStringLiteral("07"));
+    });
+    EXPECT_FALSE(informe);
+    // The copy's table went in unchecked, as it came.
+    EXPECT_EQ(Contingut(kArrelEmpreses + QStringLiteral("TXINI07.DBF")), fDanyat);
 }
 
 TEST_F(Restore, TheDuplicatesOfTheFolderAndTheCurrentCompanysRow)
