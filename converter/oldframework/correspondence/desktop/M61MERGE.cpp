@@ -385,15 +385,23 @@ bool tRTFMerge::MostraDialegImpressioFusio()
     return resultat == 6;
 }
 
-void tRTFMerge::ImprimeixPagines(int parDesDe, int parFins)
+bool tRTFMerge::ImprimeixPagines(int parDesDe, int parFins)
 {
     std::unique_ptr<tM72Printer> impressora = CreaImpressoraLlistat()();
     const QString nom = ConfiguracioImpressoraM61().NomDispositiu;
     if (impressora->FitxerPDF().isEmpty() && !nom.isEmpty())
         impressora->ActivaImpressora(nom);
     const QString titol = (M61GLOB ? M61GLOB->NomPrograma : QString()) + QStringLiteral(" - ") + Plantilla;
-    ImprimeixPaginesRTF(Editor().TextRic(), *impressora, titol, parDesDe, parFins);
+    try {
+        ImprimeixPaginesRTF(Editor().TextRic(), *impressora, titol, parDesDe, parFins);
+    } catch (const EM72Error& error) {
+        // No printer, or one that does not start the document: said, and the run stops.
+        MostraMissatge(error.Missatge(), m61Error, m61b::Ok, 0, M61GLOB ? M61GLOB->Texte(1300) : QString());
+        MarcaAturada();
+        return false;
+    }
     fEstat->Resultat = true;
+    return true;
 }
 
 bool tRTFMerge::ExecutaImpressio()
@@ -428,8 +436,8 @@ bool tRTFMerge::ExecutaImpressio()
             fEstat->PaginaDesDe = rang.PrimeraPagina;
             fEstat->PaginaFins = rang.DarreraPagina;
             fEstat->Resultat = true;
-        } else {
-            ImprimeixPagines(fEstat->PaginaDesDe, fEstat->PaginaFins);
+        } else if (!ImprimeixPagines(fEstat->PaginaDesDe, fEstat->PaginaFins)) {
+            return fEstat->Resultat;
         }
         ++RegistresProcessats;
         if (NomesRegistreActual || !TaulaRegistres)
@@ -475,8 +483,8 @@ bool tRTFMerge::ExecutaImpressioPerPagines()
                 ModeFusio = 0;
             }
             paginesUltim = ReformataDocument();
-            if (pagina <= paginesUltim)
-                ImprimeixPagines(pagina, pagina);
+            if (pagina <= paginesUltim && !ImprimeixPagines(pagina, pagina))
+                return fEstat->Resultat;
             RestauraPlantilla();
             PrimerRegistre = false;
             TaulaRegistres->Next();

@@ -96,7 +96,8 @@ private:
     bool ExecutaImpressioPerPagines();
     bool GravaDocumentTaula();
     bool MostraDialegImpressioFusio();
-    void ImprimeixPagines(int parDesDe, int parFins);
+    // False, with the printer's reason shown, when the pages could not be printed.
+    bool ImprimeixPagines(int parDesDe, int parFins);
     // Send (M61MERGE.Enviament.cpp).
     bool ExecutaEnviament();
     int ComptaDestinataris();

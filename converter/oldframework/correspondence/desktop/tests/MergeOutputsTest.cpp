@@ -11,6 +11,8 @@
 #include "InformeExportacio.h"
 #include "M61MERGE.h"
 #include "M61RTFPR.h"
+#include "M72.Defs.Impressores.h"
+#include "PrintQueuePrinters.h"
 #include "M72.Correspondencia.Preguntes.h"
 #include "RichTextControl.h"
 #include "Rtf.h"
@@ -188,6 +190,43 @@ TEST_F(MergeOutputs, APaperThePrinterCannotHoldEndsTheRunWithItsMessage)
     ASSERT_EQ(fMissatges.size(), 1);
     EXPECT_TRUE(fMissatges[0].contains(QStringLiteral("rango"))) << fMissatges[0].toStdString();
     EXPECT_FALSE(QFile::exists(LocalVeltr(QStringLiteral("CARTEL.PDF"))));
+}
+
+TEST_F(MergeOutputs, PrintingPutsEveryLetterOnThePrinterAndAMissingPrinterIsSaid)
+{
+    TM61Taula& empreses = DonaTaulaFitxer(20);
+    const auto imprimeix = [&] {
+        tRTFMerge fusio;
+        fusio.Plantilla = fPlantilla;
+        fusio.TaulaRegistres = &empreses;
+        fusio.ModeFusio = 0;
+        return fusio.Executa(nullptr);
+    };
+    // The system has no printer here.
+    RespostaMissatge();
+    EXPECT_FALSE(imprimeix());
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_TRUE(fMissatges[0].contains(QStringLiteral("impresora"))) << fMissatges[0].toStdString();
+
+    // Printers that print to files: one print job a letter.
+    auto treballs = std::make_shared<int>(0);
+    const auto anterior = CreaImpressoraLlistat();
+    CreaImpressoraLlistat() = [treballs] {
+        auto impressora = std::make_unique<tM72Printer>();
+        impressora->PosaFitxerPDF(LocalVeltr(QStringLiteral("IMPRESO%1.PDF").arg(++*treballs)));
+        return impressora;
+    };
+    const bool imprès = imprimeix();
+    CreaImpressoraLlistat() = anterior;
+    EXPECT_TRUE(imprès);
+    ASSERT_EQ(*treballs, 4);
+    const char* noms[] = {"ASESOR", "TALLERES", "CONSTRUCCIONES", "FERRETER"};
+    for (int i = 0; i < 4; ++i) {
+        int pagines = 0;
+        const QString text = TextPDF(LocalVeltr(QStringLiteral("IMPRESO%1.PDF").arg(i + 1)), pagines);
+        EXPECT_EQ(pagines, 1);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(noms[i]))) << noms[i] << " " << text.toStdString();
+    }
 }
 
 // The questions window answers "0012??FECHA?" once for the run and "0012?NOTA?" for every letter.
