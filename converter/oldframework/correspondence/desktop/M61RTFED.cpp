@@ -341,7 +341,7 @@ void TM61RTFEDF::CreaBotonsInferiors()
     boto(BotoSEGUENT, "BotoSEGUENT", "BOTO_PREVIEW_SEGUENT", QStringLiteral("▶"), HintTextRTF(4346, true), [this] {
         eDITORRTF->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     });
-    boto(BotoDefectoPIE, "BotoDefectoPIE", "BOTO_REDEF_TXT", QStringLiteral("Por defecto"), HintTextRTF(347, false),
+    boto(BotoDefectoPIE, "BotoDefectoPIE", "BOTO_REDEF_TXT", QStringLiteral("Pie"), HintTextRTF(347, false),
          &TM61RTFEDF::BotoDefectoPIEClick);
     boto(BotoIMPORTAR, "BotoIMPORTAR", "BOTO_IMPRT", QStringLiteral("⇩"), HintTextRTF(4341, true),
          &TM61RTFEDF::BotoIMPORTARClick);
@@ -361,8 +361,6 @@ void TM61RTFEDF::CreaBotonsInferiors()
     };
     rotula(BotoACEPTAR, 98, "Guardar");
     rotula(BotoCANCELAR, 166, "Salir");
-    rotula(BotoPREVIEW, 105, "Pantalla");
-    rotula(BotoDefectoPIE, 347, "Por defecto");
 }
 
 void TM61RTFEDF::DisposaBotons()

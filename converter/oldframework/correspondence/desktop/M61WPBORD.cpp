@@ -209,7 +209,7 @@ void TM61WPParagraphBord::FormCreate()
     NomTaula->setObjectName(QStringLiteral("NomTaula"));
     NomTaula->setGeometry(90, 243, 160, 21);
     Panell->resize(516, 272);
-    AjustaFinestra({});
+    AjustaFinestra({BCancelar, BAceptar, BOTOFIN, BotoINI, nullptr, M61BotoF3, M61BotoF1, nullptr, AplicaCanvis});
 
     const auto canvia = [this](auto parCanvi) {
         return [this, parCanvi] {
