@@ -439,6 +439,41 @@ TEST_F(Restore, TheDuplicatesOfTheFolderAndTheCurrentCompanysRow)
     });
 }
 
+TEST_F(Restore, DeletingTheLastCopyGoesBackToTheSourceUnitAndADuplicateKeepsTheRowNumber)
+{
+    CopiaEmpresa(QStringLiteral("TX4F101"), QStringLiteral("01"), QStringLiteral("05/03/2018"));
+    TM61MainF* principal = Entra();
+    RespostaBoto(m61r::Si);
+    Recuperacio(principal, 10306, [&](TM61CSDPF* parFinestra) {
+        LlistaUnitatE(parFinestra);
+        ASSERT_EQ(parFinestra->PanellActual, 3);
+        QTest::keyClick(parFinestra->GridRecCopLis, Qt::Key_Delete);
+        EXPECT_EQ(parFinestra->PanellActual, 2);
+        parFinestra->M61BotoSalir1->click();
+    });
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.at(0), M61GLOB->Texte(716));
+    EXPECT_EQ(Fitxers(kUnitatCopies, QStringLiteral("TX4F101.*")), QStringList());
+
+    Empresa07AmbImatges();
+    const QString dup = M61GLOB->CarpetaDuplicats;
+    for (const char* nom : {"TXDUP01", "TXDUP07"})
+        CopiaEmpresa(QLatin1String(nom), QStringLiteral("07"), QStringLiteral("02/02/2018"), QString(), dup);
+    fMissatges.clear();
+    RespostaBoto(m61r::Si);
+    Recuperacio(principal, 10307, [&](TM61CSDPF* parFinestra) {
+        parFinestra->LListaEmpreses->setFocus();
+        parFinestra->LListaEmpreses->VesACella(0, 2);
+        parFinestra->BotoDELRD->click();
+        EXPECT_EQ(ColumnaLlista(parFinestra->LListaEmpreses, 0), QStringList {QStringLiteral("001")});
+        EXPECT_EQ(parFinestra->LListaEmpreses->Row(), 1);
+        parFinestra->CancelRD->click();
+    });
+    EXPECT_EQ(fMissatges, QStringList {M61GLOB->Texte(553)});
+    EXPECT_EQ(Fitxers(dup, QStringLiteral("TXDUP07.*")), QStringList());
+    EXPECT_EQ(Fitxers(dup, QStringLiteral("TXDUP01.*")).size(), 2);
+}
+
 }  // namespace
 
 namespace {
