@@ -572,6 +572,8 @@ void TM61PaginaDocuments::FusionaDocument(const QString& parCami)
     PrenConfiguracioCorreuDOCS(fFinestra);
     tRTFMerge fusio;
     fusio.Plantilla = parCami;
+    // A merge given to the runner keeps its own output kind: the screen.
+    fusio.ModeFusio = kDestiRTFPantalla;
     fusio.ValorsFixos = {QStringLiteral("FECHPROG") + QChar(2) + DataTreballDOCS()};
     ImprimeixFusioRTF(kDestiRTFPantalla, parCami, 1, 0, &fusio, nullptr, nullptr);
     // The preview's "define" asks for the document to be edited.
