@@ -51,6 +51,24 @@ bool destiRemovibleArxiu()
     return tipus == tM72TipusUnitat::Removible || tipus == tM72TipusUnitat::CD;
 }
 
+// The CD burner's staging folder, however its path is written.
+bool destiEsCarpetaGravacioArxiu()
+{
+    const QString gravacio = DonaCarpetaGravacioCopia();
+    const QString desti = CamiLocal(DUPDades->CarpetaDesti);
+    if (gravacio.isEmpty() || desti.isEmpty())
+        return false;
+    const QString gravacioLocal = CamiLocal(gravacio);
+    return QDir(desti) == QDir(gravacioLocal.isEmpty() ? gravacio : gravacioLocal);
+}
+
+// A backup destination where the next "disk" is the same one: the staging folder or a drive that
+// is neither removable nor a CD.
+bool destiSenseCanviDiscArxiu()
+{
+    return destiEsCarpetaGravacioArxiu() || !destiRemovibleArxiu();
+}
+
 qint64 espaiLliureDestiArxiu()
 {
     return DonaEspaiLliure(NumeroUnitatDeCami(DUPDades->CarpetaDesti));
@@ -181,6 +199,14 @@ bool TM61Stream::EscriuVolum(bool parFinal)
     const qint64 lliure = espaiLliureDestiArxiu();
     if (lliure >= 0)
         quantitat = std::min(quantitat, lliure);
+    if (quantitat == 0 && fFitxer.size() > 0 && destiSenseCanviDiscArxiu()) {
+        // A full disk that is never changed: another volume would find it as full, for ever.
+        volum.close();
+        volum.remove();
+        MostraMissatgeIdiomaM61(kTextEscripturaCurtaArxiu, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
+        estat.Avortat = 1;
+        return false;
+    }
     fFitxer.seek(0);
     qint64 escrits = 0;
     while (escrits < quantitat && !estat.Avortat) {
@@ -334,9 +360,7 @@ bool DemanaDisc(int parDisc, const QString& parNom)
     if (estat.Mode != kModeCopia && estat.Mode != kModeRecuperaCopia)
         return false;
     if (estat.Mode == kModeCopia) {
-        const QString gravacio = DonaCarpetaGravacioCopia();
-        if (!gravacio.isEmpty() && !CamiLocal(estat.CarpetaDesti).isEmpty()
-            && QDir(CamiLocal(estat.CarpetaDesti)) == QDir(CamiLocal(gravacio).isEmpty() ? gravacio : CamiLocal(gravacio)))
+        if (destiEsCarpetaGravacioArxiu())
             return true;
         if (!destiRemovibleArxiu()) {
             BuidaCarpetaDesti();

@@ -53,7 +53,8 @@ public:
     qint64 Write(const char* parBuffer, qint64 parNombre) override;
     qint64 Size() const override;
     // Writes the stream's content to the next volume (CarpetaDesti + NomArxiu + "." + NumeroVolum)
-    // and, with parFinal, the ".FIN" marker beside it; true when it ended and nothing aborted.
+    // and, with parFinal, the ".FIN" marker beside it; true when it ended and nothing aborted. A
+    // destination that takes no other disk and has no free byte left aborts (text 556).
     bool BolcaAVolums(bool parFinal);
     QFile& Fitxer() { return fFitxer; }
     void Tanca() { fFitxer.close(); }

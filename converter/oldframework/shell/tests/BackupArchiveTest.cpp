@@ -484,6 +484,35 @@ TEST_F(BackupArchives, AnEndMarkerThatCannotBeMadeIsAskedAboutThenStops)
     EXPECT_EQ(fEstat.Avortat, 1);
 }
 
+TEST_F(BackupArchives, AFixedDiskThatFillsUpAbortsTheBackupInsteadOfSpillingForEver)
+{
+    Empresa(QStringLiteral("04"), QStringLiteral("X"), {{QStringLiteral("TXEMP04.DBF"), Aleatori(30000)}});
+    const QString desti = QStringLiteral("C:\\VELTR\\COPIAS\\");
+    const QString carpeta = CamiLocal(desti);
+    QDir().mkpath(carpeta);
+    // A fixed disk with 4000 bytes left for the copies folder.
+    const auto espaiAnterior = OnDonaEspaiUnitat;
+    const auto tipusAnterior = OnDonaTipusUnitat;
+    OnDonaTipusUnitat = [](QChar) { return tM72TipusUnitat::Fixa; };
+    OnDonaEspaiUnitat = [&carpeta](QChar) {
+        qint64 ocupat = 0;
+        for (const QFileInfo& fitxer : QDir(carpeta).entryInfoList(QDir::Files))
+            ocupat += fitxer.size();
+        return tM61EspaiUnitat {qMax<qint64>(0, 4000 - ocupat), 1000000};
+    };
+    fEstat.NomArxiu = QStringLiteral("TX001");
+    fEstat.NivellCompressio = 0;
+    const bool escrit = CopiaEntrada(QStringLiteral("TXINI04"), desti, QDateTime::currentDateTime());
+    OnDonaEspaiUnitat = espaiAnterior;
+    OnDonaTipusUnitat = tipusAnterior;
+    EXPECT_FALSE(escrit);
+    EXPECT_EQ(fEstat.Avortat, 1);
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.at(0).Text, M61GLOB->Texte(556));
+    EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/TX00104.001")));
+    EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("/TX00104.002")));  // no empty volume beside it
+}
+
 TEST_F(BackupArchives, AShortWriteAbortsAndTheStreamSwallowsTheRest)
 {
     fEstat.Mode = kModeDuplicat;
