@@ -172,7 +172,6 @@ void TM61RTFPWF::creaControls()
     Cancelar->setObjectName(QStringLiteral("Cancelar"));
     Cancelar->setFixedSize(34, 34);
     Cancelar->PosaImatge(tBoto_ESC_Salir);
-    Cancelar->setText(QStringLiteral("SAL"));
     Cancelar->setToolTip(HintRTFPW(166));
     for (QWidget* w : std::initializer_list<QWidget*>{M61BotoF1, M61BotoF2, M61BotoF3, M61BotoF4, Imprimir, Cancelar})
         w->setFocusPolicy(Qt::NoFocus);

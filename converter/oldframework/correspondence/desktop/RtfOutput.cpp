@@ -243,9 +243,10 @@ bool ImprimeixFusioRTF(quint8 parDesti, const QString& parPlantilla, int parValo
         fusio->TaulaDocuments = parFilaInforme;
         fusio->Plantilla = parPlantilla;
         fusio->PlantillaAlServidor = parValor != 0;
-        fusio->ModeFusio = parDesti;
         fusio->EnviaCorrespondencia = parDesti == kDestiRTFEnviar;
     }
+    // The merge runs for the destination asked, whoever made it.
+    fusio->ModeFusio = parDesti;
     if (fusio->ExecucioDirecta) {
         fusio->Executa(qApp);
         return true;

@@ -42,7 +42,8 @@ void PosaPaginaRTFAConfiguracio(TM61WPRichText& parEditor);
 void DialegImpressioRTF(TM61WPRichText& parEditor, int parPaginaActual, int parNombrePagines,
                         TM61ResultatImpressioRTF& parResultat, bool parAmbPagines);
 
-// Runs a merge for destination parDesti; true when it completed. Without parFusio a merge is
+// Runs a merge for destination parDesti (its ModeFusio, also for a merge given); true when it
+// completed. Without parFusio a merge is
 // made on the template parPlantilla, the records parRegistres and the report row parFilaInforme,
 // with the value parValor handed on unchanged and the sending flag for destination 6, and freed
 // afterwards. parTipusImpressora 1 or 2 first reads the printer configuration from the user's
