@@ -435,4 +435,22 @@ TEST_F(BackupRun, TheDuplicateGoesToTheDuplicateFolderAndIsLogged)
         EXPECT_TRUE(registre.contains(linia)) << linia.toStdString() << "\n" << registre.toStdString();
 }
 
+TEST_F(BackupRun, ADuplicateWithoutAFolderOnlyBeeps)
+{
+    TM61MainF* principal = Entra();
+    SenseMissatges();
+    const QStringList abans = Fitxers(M61GLOB->CarpetaDuplicats, QStringLiteral("*"));
+    int panell = -1;
+    Utilitats(principal, 10202, [&](TM61CSDPF* parFinestra) {
+        // The desktop node is no folder to write into.
+        parFinestra->TreeViewDuplicat->FixaSubdirInicial(QStringLiteral("DESKTOP\\"));
+        ASSERT_TRUE(parFinestra->TreeViewDuplicat->EsSeleccioVirtual());
+        parFinestra->BtIniciaDup->click();
+        panell = parFinestra->PanellActual;
+        parFinestra->Button5->click();
+    });
+    EXPECT_EQ(panell, 1);
+    EXPECT_EQ(Fitxers(M61GLOB->CarpetaDuplicats, QStringLiteral("*")), abans);
+}
+
 }  // namespace
