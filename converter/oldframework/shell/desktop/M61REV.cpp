@@ -43,24 +43,31 @@ constexpr int kOperacioRevisions = 9615;
 constexpr int kAmpladaMinimaRevisions = 785;
 constexpr int kAlcadaMinimaRevisions = 352;
 
-// The links' look of the notes: red text underlined in red, no background.
+// The links' look of the notes: red text underlined in red, no background. The links' pieces are
+// gathered first: a format changed while the fragments are walked may join them.
 void PintaEnllacosRevisions(TM61WPRichText& parEditor)
 {
-    QTextCursor cursor(parEditor.document());
+    struct TrosEnllac {
+        int Inici, Final;
+        QTextCharFormat Format;
+    };
+    QList<TrosEnllac> trossos;
     for (QTextBlock bloc = parEditor.document()->begin(); bloc.isValid(); bloc = bloc.next()) {
         for (auto it = bloc.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty())
-                continue;
-            format.setForeground(Qt::red);
-            format.setFontUnderline(true);
-            format.setUnderlineColor(Qt::red);
-            format.clearBackground();
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
+            if (fragment.charFormat().isAnchor() && !fragment.charFormat().anchorHref().isEmpty())
+                trossos << TrosEnllac {fragment.position(), fragment.position() + fragment.length(), fragment.charFormat()};
         }
+    }
+    QTextCursor cursor(parEditor.document());
+    for (TrosEnllac& tros : trossos) {
+        tros.Format.setForeground(Qt::red);
+        tros.Format.setFontUnderline(true);
+        tros.Format.setUnderlineColor(Qt::red);
+        tros.Format.clearBackground();
+        cursor.setPosition(tros.Inici);
+        cursor.setPosition(tros.Final, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(tros.Format);
     }
 }
 

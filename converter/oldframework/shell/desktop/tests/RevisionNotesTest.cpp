@@ -145,6 +145,36 @@ TEST_F(RevisionNotes, TheSideBarsF14ShowsTheNotesAndOpensOnlyWebLinks)
     EXPECT_EQ(FinestraRevisions, nullptr);
 }
 
+// Links whose text comes in pieces (a word underlined by itself), two in one paragraph: every
+// piece of both is painted.
+TEST_F(RevisionNotes, EveryPieceOfEveryLinkIsRedAndUnderlined)
+{
+    QFile fitxer(TM61FREV::FitxerNotes());
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+                 "Novedades: {\\field{\\*\\fldinst HYPERLINK \"https://www.example.com/a\"}{\\fldrslt Notas {\\ul completas} del ejercicio}}"
+                 " y {\\field{\\*\\fldinst HYPERLINK \"https://www.example.com/b\"}{\\fldrslt Ayuda {\\ul en} linea}}.\\par }");
+    fitxer.close();
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    principal->ItemMenu(9615)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(FinestraRevisions, nullptr);
+    QString enllacos;
+    for (QTextBlock bloc = FinestraRevisions->Texte->document()->begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor())
+                continue;
+            enllacos += it.fragment().text();
+            EXPECT_EQ(format.foreground().color(), QColor(Qt::red)) << it.fragment().text().toStdString();
+            EXPECT_TRUE(format.fontUnderline()) << it.fragment().text().toStdString();
+            EXPECT_EQ(format.underlineColor(), QColor(Qt::red)) << it.fragment().text().toStdString();
+        }
+    EXPECT_EQ(enllacos, QStringLiteral("Notas completas del ejercicioAyuda en linea"));
+}
+
 // End prints at once on the configured printer (a PDF printer here): the notes on one page; Ctrl+End
 // asks first through the print dialog, whose Cancel prints nothing.
 TEST_F(RevisionNotes, EndPrintsTheNotesAndCtrlEndAsksFirst)
