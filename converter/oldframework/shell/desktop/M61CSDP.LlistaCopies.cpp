@@ -234,7 +234,8 @@ void TM61CSDPF::InstallaEventsRecuperacio()
     };
     GridRecCopLis->OnObteColorFont = [this](int, int parFila) -> QColor {
         const bool marcada = parFila > 0 && GridRecCopLis->Cells(kColMarca, parFila) == QLatin1String("1");
-        if (marcada || (parFila == GridRecCopLis->Row() && GridRecCopLis->hasFocus()))
+        // The focused list's current row is the grid's own highlight, white on its colour.
+        if (marcada)
             return QColor(Qt::white);
         return ColorGraellaLlista(M61GLOB->ColorTextCamp, GridRecCopLis->palette().color(QPalette::Text));
     };
