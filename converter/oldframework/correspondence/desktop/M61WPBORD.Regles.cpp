@@ -101,12 +101,13 @@ void TriaColorWP(TM61ValorsVoraWP& parValors, int parCostat, int parIndex)
 {
     if (parIndex < 0 || parIndex > 15)
         return;
-    if (parCostat < 0 || parCostat > 3) {
+    if (parCostat < 0) {
         for (int& color : parValors.Colors)
             color = parIndex;
         return;
     }
-    parValors.Colors[parCostat] = parIndex;
+    if (parCostat < 4)
+        parValors.Colors[parCostat] = parIndex;
 }
 
 void AplicaValorsVoraWP(const TM61ValorsVoraWP& parValors, QTextFormat& parCella)
