@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTextDiscsNecessarisOpcions = 522;
 constexpr int kTextMidaCopiaOpcions = 544;
-constexpr qint64 kMidaDisquetOpcions = 1474560;
 
 QString TexteOpcions(int parNumero)
 {
@@ -145,7 +144,7 @@ void TM61CSDPF::MostraDiscsNecessaris()
     const QChar lletra = index >= 0 ? LletraItemOpcions(DiscDesti->TextItem(index)) : QChar();
     if (lletra == u'A' || lletra == u'B') {
         LDiscNecess->setText(TexteOpcions(kTextDiscsNecessarisOpcions));
-        LNdiscs->setText(QString::number(Dades().TotalBytes / kMidaDisquetOpcions + 1) + QStringLiteral(" de 1,44Mb"));
+        LNdiscs->setText(TexteDisquetsNecessaris(Dades().TotalBytes));
     } else {
         LDiscNecess->setText(TexteOpcions(kTextMidaCopiaOpcions));
         LNdiscs->setText(FormataMida(Dades().TotalBytes));

@@ -90,8 +90,6 @@ constexpr int kTextLabEmpresaQueldaCSDP = 25605;
 constexpr int kContextAjudaCopiaCSDP = 16200;
 constexpr int kContextAjudaDuplicatCSDP = 16100;
 constexpr int kMissatgeActualitzaOpcionsCSDP = 1068;
-// The progress bar takes at most this much; larger totals are divided by ten.
-constexpr qint64 kMaximBarraCSDP = 2147483600;
 const quint32 kColorTitolCSDP = 0xEA7500;
 const quint32 kColorFonsCSDP = 0xFFE9D5;
 
@@ -232,15 +230,6 @@ QString FormataTexteCSDP(const QString& parText, const QStringList& parValors)
         i = fi;
     }
     return resultat;
-}
-
-// Divides both figures by ten until the total fits the progress bar.
-void EscalaProgresCSDP(qint64& parTotal, qint64& parCopiats)
-{
-    while (parTotal > kMaximBarraCSDP) {
-        parTotal /= 10;
-        parCopiats /= 10;
-    }
 }
 
 }  // namespace
@@ -941,7 +930,7 @@ void TM61CSDPF::MostraProgres(bool parAmbMides)
     TM61DUPDades& dades = Dades();
     qint64 total = dades.TotalBytes;
     qint64 copiats = dades.BytesCopiats;
-    EscalaProgresCSDP(total, copiats);
+    EscalaProgres(total, copiats);
     ProgressBar1->setValue(int(std::min(copiats, total)));
     const qint64 segons = dades.HoraInici.isValid() ? std::max<qint64>(0, dades.HoraInici.secsTo(QDateTime::currentDateTime())) : 0;
     LabelTiempo->setText(FormataTexteCSDP(TexteCSDP(kTextTempsCSDP), {QString::number(segons / 3600), QString::number(segons / 60 % 60),
@@ -958,7 +947,7 @@ void TM61CSDPF::PosaMaximProgres()
 {
     qint64 total = Dades().TotalBytes;
     qint64 copiats = 0;
-    EscalaProgresCSDP(total, copiats);
+    EscalaProgres(total, copiats);
     ProgressBar1->setRange(0, int(std::max<qint64>(total, 1)));
 }
 
