@@ -6,6 +6,7 @@
 #include "RtfEditorSteps.h"
 
 #include "M61RTFED.Regles.h"
+#include "MessageReportSteps.h"
 #include "DataServer.h"
 #include "M61TAULA.h"
 #include "StoredRtf.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class RtfEditorWindow : public RtfEditorSteps {
+class RtfEditorWindow : public RtfEditorSteps, protected ImpressoresPdfProva {
 protected:
     // The tax module's INC table is slot 18 of the table list (the start-up fixture names another).
     static void TaulaIncAlSlot18()
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override
     {
+        TreuImpressoresPdf();
         QDir(LocalCarta(QStringLiteral("BLOQUEADA.RTF"))).removeRecursively();
         RtfEditorSteps::TearDown();
     }
@@ -244,6 +246,39 @@ TEST_F(RtfEditorWindow, AnotherUsersPrivateFileIsRefusedByTheImport)
     EXPECT_EQ(fMissatges.first(), TexteSenseHintM61(1342));
     EXPECT_TRUE(textRefusat.contains(QStringLiteral("Carta de destino."))) << textRefusat.toStdString();
     EXPECT_TRUE(textPropi.contains(QStringLiteral("Plantilla propia de Ana."))) << textPropi.toStdString();
+}
+
+TEST_F(RtfEditorWindow, ThePreviewMergesItsOwnTemporaryFileAndLeavesAnotherRunsAlone)
+{
+    InstallaImpressoresPdf();
+    TM61MAILEF* finestra = ObreCartes(QStringLiteral("A"), [] {
+        Carta(QStringLiteral("AVISO.RTF"), "Aviso de vencimiento del modelo 303.");
+    });
+    ASSERT_NE(finestra, nullptr);
+    // Another run's temporary file under the name the preview would take first.
+    const QString aliena = QDir(QDir::tempPath()).filePath(QStringLiteral("DOCUMENTO.RTF"));
+    QFile fitxer(aliena);
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fitxer.write("{\\rtf1 de otra ejecucion}");
+    fitxer.close();
+    QString plantillaVista;
+    EditaCarta(finestra, QStringLiteral("AVISO"), [&](TM61RTFEDF* parEditor) {
+        ResponModal("TM61RTFPWF", [&](QWidget* parModal) {
+            plantillaVista = parModal->windowTitle();
+            parModal->close();
+        });
+        parEditor->BotoPREVIEW->click();
+        RespostaMissatgeAmb(QStringLiteral("No"));
+        parEditor->BotoCANCELAR->click();
+    });
+    OblidaRespostesModals();
+    EXPECT_FALSE(plantillaVista.isEmpty()) << "the preview did not open";
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fitxer.readAll(), QByteArray("{\\rtf1 de otra ejecucion}"));
+    fitxer.close();
+    QFile::remove(aliena);
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("DOCUMENTO_*.RTF")}).isEmpty())
+        << "the preview's own file is deleted";
 }
 
 }  // namespace
