@@ -349,25 +349,23 @@ bool TM61LectorCorreu::Accepta(int parFila)
         }
         NumerosAEsborrar = {fila.at(4)};
         FilesAEsborrar = {parFila};
-        if (fBustia && EsServidorEsborraDirecte(DonaServidorCorreu(Servidor).Host, PrefixosDirectes)) {
-            Estat = elcEsborrant;
-            EsborraMarcats();
-            Estat = elcAcabat;
-            return true;
-        }
+        if (fBustia && EsServidorEsborraDirecte(DonaServidorCorreu(Servidor).Host, PrefixosDirectes))
+            return AcabaEsborrantMarcats();
         Estat = elcMissatge;
         Status(Mode == mlcCopies ? kTextCopiaBaixadaLector : kTextMissatgeBaixatLector);
         return false;
     }
-    if (Estat == elcMissatge) {
-        if (Connecta() != kLectorCorreuOk)
-            return false;
-        Estat = elcEsborrant;
-        EsborraMarcats();
-        Estat = elcAcabat;
-        return true;
-    }
+    if (Estat == elcMissatge)
+        return Connecta() == kLectorCorreuOk && AcabaEsborrantMarcats();
     return false;
+}
+
+bool TM61LectorCorreu::AcabaEsborrantMarcats()
+{
+    Estat = elcEsborrant;
+    EsborraMarcats();
+    Estat = elcAcabat;
+    return true;
 }
 
 QList<int> TM61LectorCorreu::Esborra(int parFila)

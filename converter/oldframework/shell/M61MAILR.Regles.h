@@ -143,6 +143,8 @@ private:
     void Status(int parTexte) const;
     void Missatge(int parTexte, bool parAvis = false) const;
     void EsborraAdjunts();
+    // The downloaded message deleted on the server and the work finished: true (the window closes).
+    bool AcabaEsborrantMarcats();
 
     QString fClau;
     std::unique_ptr<tM72BustiaCorreu> fBustia;
