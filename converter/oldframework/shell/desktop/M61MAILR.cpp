@@ -127,7 +127,22 @@ TM61MAILRF::TM61MAILRF(QWidget* parPare) : QDialog(parPare)
     for (int columna = 0; columna < 4; ++columna)
         Missatges->PosaCells(columna, 0, titols.at(columna));
 
-    // The current user's account from the users file.
+    PreparaLector();
+
+    fActivacio = new QTimer(this);
+    fActivacio->setSingleShot(true);
+    connect(fActivacio, &QTimer::timeout, this, &TM61MAILRF::FormActivate);
+
+    setFixedWidth(kAmpladaLectorCorreu);
+    setMinimumHeight(kAlcadaMinimaLectorCorreu);
+    resize(kAmpladaLectorCorreu, 560);
+    PosicionaFinestra(this);
+    ActualitzaBotons(0);
+}
+
+// The current user's account from the users file, and the reader's hooks on this window.
+void TM61MAILRF::PreparaLector()
+{
     if (M61GLOB)
         fLector = TM61LectorCorreu::DelUsuari(M61GLOB->LletraUsuari);
     if (fLector) {
@@ -155,16 +170,6 @@ TM61MAILRF::TM61MAILRF(QWidget* parPare) : QDialog(parPare)
         };
         entorn.Processa = [] { QCoreApplication::processEvents(); };
     }
-
-    fActivacio = new QTimer(this);
-    fActivacio->setSingleShot(true);
-    connect(fActivacio, &QTimer::timeout, this, &TM61MAILRF::FormActivate);
-
-    setFixedWidth(kAmpladaLectorCorreu);
-    setMinimumHeight(kAlcadaMinimaLectorCorreu);
-    resize(kAmpladaLectorCorreu, 560);
-    PosicionaFinestra(this);
-    ActualitzaBotons(0);
 }
 
 TM61MAILRF::~TM61MAILRF()
@@ -348,11 +353,16 @@ void TM61MAILRF::MTexteClick()
     ImprimeixFusioRTF(kDestiRTFPantalla, fitxer.fileName(), 0, 0, &fusio, nullptr, nullptr);
 }
 
+void TM61MAILRF::DesplacaTexte(bool parAmunt)
+{
+    QScrollBar* barra = MTexte->verticalScrollBar();
+    barra->setValue(barra->value() + (parAmunt ? -kPasDesplacamentLector : kPasDesplacamentLector));
+}
+
 void TM61MAILRF::keyPressEvent(QKeyEvent* parEvent)
 {
     if ((parEvent->modifiers() & Qt::ShiftModifier) && (parEvent->key() == Qt::Key_Up || parEvent->key() == Qt::Key_Down)) {
-        QScrollBar* barra = MTexte->verticalScrollBar();
-        barra->setValue(barra->value() + (parEvent->key() == Qt::Key_Up ? -kPasDesplacamentLector : kPasDesplacamentLector));
+        DesplacaTexte(parEvent->key() == Qt::Key_Up);
         return;
     }
     if (parEvent->key() == Qt::Key_Escape) {
@@ -395,8 +405,7 @@ bool TM61MAILRF::eventFilter(QObject* parObjecte, QEvent* parEvent)
     } else if (parEvent->type() == QEvent::Wheel && parObjecte == MTexte->viewport()) {
         auto* roda = static_cast<QWheelEvent*>(parEvent);
         if (roda->modifiers() & Qt::ShiftModifier) {
-            QScrollBar* barra = MTexte->verticalScrollBar();
-            barra->setValue(barra->value() + (roda->angleDelta().y() > 0 ? -kPasDesplacamentLector : kPasDesplacamentLector));
+            DesplacaTexte(roda->angleDelta().y() > 0);
             return true;
         }
     } else if (parEvent->type() == QEvent::MouseButtonRelease && parObjecte == MTexte->viewport()) {

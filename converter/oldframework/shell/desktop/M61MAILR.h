@@ -63,10 +63,13 @@ protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 
 private:
+    void PreparaLector();
     void FormActivate();
     void ActualitzaBotons(int parZona);
     void OmpleGraella();
     void MostraMissatge();
+    // The preview scrolled one step up or down (Shift with the arrows or the wheel).
+    void DesplacaTexte(bool parAmunt);
 
     std::unique_ptr<TM61LectorCorreu> fLector;
     QTimer* fActivacio = nullptr;
