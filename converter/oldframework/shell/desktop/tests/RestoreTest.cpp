@@ -439,6 +439,36 @@ TEST_F(Restore, TheDuplicatesOfTheFolderAndTheCurrentCompanysRow)
     });
 }
 
+TEST_F(Restore, TheDuplicateOf07IsRestoredOverCompany07)
+{
+    TM61MainF* principal = Entra();
+    Empresa07AmbImatges();
+    // The duplicate holds company 07 as it was when renamed; today 07 is called otherwise.
+    CopiaEmpresa(QStringLiteral("TXDUP07"), QStringLiteral("07"), QStringLiteral("02/02/2018"), QString(), M61GLOB->CarpetaDuplicats);
+    TM61Taula ini;
+    ini.SetSubdir(kArrelEmpreses);
+    ini.SetTableName(QStringLiteral("TXINI07.DBF"));
+    ini.Obre();
+    ini.First();
+    ini.Edit();
+    ini.FieldByName(QStringLiteral("I_EMPRESA")).SetAsString(QStringLiteral("OTRO NOMBRE"));
+    ini.Post();
+    ini.Close();
+    Recuperacio(principal, 10307, [&](TM61CSDPF* parFinestra) {
+        parFinestra->LListaEmpreses->setFocus();
+        // Row 1 is the empty duplicate of 01 the start leaves.
+        parFinestra->LListaEmpreses->VesACella(0, 2);
+        ASSERT_EQ(parFinestra->LListaEmpreses->Cells(0, 2), QStringLiteral("007"));
+        ASSERT_TRUE(parFinestra->RecuperaBtn->isEnabled());
+        parFinestra->RecuperaBtn->click();
+        EXPECT_EQ(parFinestra->EmpresaRecuperada, QStringLiteral("07"));
+    });
+    EXPECT_EQ(CampPython(kArrelEmpreses + QStringLiteral("TXINI07.DBF"), QStringLiteral("I_EMPRESA")),
+              QStringList {QStringLiteral("TALLERES PÉREZ, S.A.")});
+    EXPECT_EQ(Temporals(), QStringList());
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("07"));
+}
+
 TEST_F(Restore, DeletingTheLastCopyGoesBackToTheSourceUnitAndADuplicateKeepsTheRowNumber)
 {
     CopiaEmpresa(QStringLiteral("TX4F101"), QStringLiteral("01"), QStringLiteral("05/03/2018"));
