@@ -157,9 +157,15 @@ void TM61MAILRF::PreparaLector()
             return MostraMissatgeIdiomaM61(parTexte, m61Avis, m61b::Si | m61b::No, 0, kTextCaptionLector) == m61r::Si;
         };
         entorn.ConfirmaEmpresa = [](const QString& parMissatge, const QString& parOberta) {
+            // The second "%s" is looked for after the first number: a subject may hold "%s" too.
             QString text = TexteSenseHintM61(kTextEmpresaDiferentLector);
-            text.replace(text.indexOf(QLatin1String("%s")), 2, parMissatge);
-            text.replace(text.indexOf(QLatin1String("%s")), 2, parOberta);
+            const qsizetype primer = text.indexOf(QLatin1String("%s"));
+            if (primer >= 0) {
+                text.replace(primer, 2, parMissatge);
+                const qsizetype segon = text.indexOf(QLatin1String("%s"), primer + parMissatge.size());
+                if (segon >= 0)
+                    text.replace(segon, 2, parOberta);
+            }
             return MostraMissatgeM61(text, m61Informacio, m61b::Ok | m61b::Cancel, 0, TexteSenseHintM61(kTextTitolConfirmacioLector))
                    == m61r::Ok;
         };

@@ -187,6 +187,34 @@ TEST_P(MailReaderWindow, DeleteInTheGridRemovesTheRowsMessageAfterTheQuestion)
     EXPECT_TRUE(servidor.Missatges()[0].contains("Primer aviso"));
 }
 
+// A message of another company ("@O@" list) asks first, with the message's number and the open
+// company's each in its place, even when the subject holds "%s"; Cancel keeps the list.
+TEST_P(MailReaderWindow, AMessageOfAnotherCompanyNamesBothCompaniesBeforeTheDownload)
+{
+    ServidorCorreuProva servidor(GetParam(), {MissatgeFinestra("@O@LEDGA7 %s1 Pedido", false)});
+    CompteCorreu(servidor);
+    TM61MainF* principal = Entra();
+    ASSERT_NE(principal, nullptr);
+    TM61MAILRF lector(principal);
+    lector.Mode = mlcMarcaO;
+    QStringList preguntes;
+    ResponModal("TM61MAILRF", [&](QWidget*) {
+        EsperaLlista(&lector);
+        ResponModal("TM61FDLG", [&preguntes](QWidget* parPregunta) {
+            auto* dialeg = static_cast<TM61FDLG*>(parPregunta);
+            preguntes << dialeg->Texto->toPlainText();
+            dialeg->Cancel->click();
+        });
+        lector.Aceptar->click();
+        EXPECT_EQ(lector.Lector()->Estat, elcLlista);
+        lector.Sortir->click();
+    });
+    EXPECT_EQ(lector.exec(), int(QDialog::Rejected));
+    ASSERT_EQ(preguntes.size(), 1);
+    EXPECT_TRUE(preguntes[0].contains(QStringLiteral("empresa %s1 y la empresa abierta es la 01."))) << preguntes[0].toStdString();
+    EXPECT_EQ(servidor.Missatges().size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pop3AndImap, MailReaderWindow, ::testing::Values(ServidorCorreuProva::Pop3, ServidorCorreuProva::Imap),
                          [](const ::testing::TestParamInfo<int>& parInfo) {
                              return parInfo.param == ServidorCorreuProva::Imap ? std::string("Imap") : std::string("Pop3");
