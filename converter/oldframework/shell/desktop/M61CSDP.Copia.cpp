@@ -233,7 +233,7 @@ void TM61CSDPF::PreparaCopia()
         d.NivellCompressio = comprimeix ? 2 : 0;
         MostraProgres(false);
         // The description counts its files and their bytes into the run's totals.
-        const QByteArray descripcio = ConstrueixDescripcio(d.HoraInici);
+        const QByteArray descripcio = CompletaEmpresaDescripcio(ConstrueixDescripcio(d.HoraInici));
         const bool nova = d.Mode == kModeDuplicat || d.PerCorreu || i > 0;
         if (!nova && !DemanaDisc(1, d.NomArxiu))
             continue;
@@ -297,6 +297,25 @@ bool TM61CSDPF::PreparaEntradaDades(int parIndex)
     ObreFitxerOrigen(true, d.CarpetaOrigen + primera + QStringLiteral(".DBF"));
     GuardaOrigenObert();
     return true;
+}
+
+// The company's settings table is held by the run once its entry is prepared, so the description
+// cannot read the company's name and year from it: they are the ones read before it was held.
+QByteArray TM61CSDPF::CompletaEmpresaDescripcio(const QByteArray& parDescripcio) const
+{
+    QByteArray text = parDescripcio;
+    auto completa = [&text](const char* parClau, const QString& parValor) {
+        const QByteArray buida = QByteArray(parClau) + "\r\n";
+        if (parValor.trimmed().isEmpty() || !(text.startsWith(buida) || text.contains("\r\n" + buida)))
+            return;
+        QByteArray plena;
+        AfegeixTexteStream(plena, QString::fromLatin1(parClau) + parValor.trimmed() + QStringLiteral("\r\n"));
+        const qsizetype lloc = text.startsWith(buida) ? 0 : text.indexOf("\r\n" + buida) + 2;
+        text.replace(lloc, buida.size(), plena);
+    };
+    completa("Empresa    ", NomEmpresaArxiu);
+    completa("Ejercicio  ", ExerciciArxiu);
+    return text;
 }
 
 // An archive of this name is already at the destination.

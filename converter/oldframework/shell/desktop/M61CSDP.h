@@ -386,6 +386,7 @@ private:
     bool CopiaEntrada(int parIndex, int& parComptador, QString& parAdrecaCorreu);
     bool PreparaEntradaDades(int parIndex);
     bool ArxiuJaExisteix();
+    QByteArray CompletaEmpresaDescripcio(const QByteArray& parDescripcio) const;
     // The mail window shown modally for an archive, and the loop that waits for it.
     QWidget* fCorreuObert = nullptr;
     class QEventLoop* fEsperaCorreu = nullptr;

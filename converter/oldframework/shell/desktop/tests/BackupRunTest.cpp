@@ -92,6 +92,10 @@ TEST_F(BackupRun, ABackupToAFolderNamesItsArchiveByTheSeriesAndLogsIt)
     EXPECT_EQ(QDir(e).entryList(QDir::Files).join(u' '), base + QStringLiteral(".001 ") + base + QStringLiteral(".DIR ") + base + QStringLiteral(".FIN"));
     const QJsonObject arxiu = LlegeixArxiu(base, {e});
     EXPECT_TRUE(arxiu.value(QStringLiteral("ok")).toBool()) << QJsonDocument(arxiu).toJson().toStdString();
+    // The description names the company and its year.
+    const QString valors = QString::fromUtf8(QJsonDocument(arxiu.value(QStringLiteral("values")).toArray()).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(valors.contains(QStringLiteral("[\"EMPRESA\",\"ASESORÍA LÓPEZ, S.L.\"]"))) << valors.toStdString();
+    EXPECT_TRUE(valors.contains(QStringLiteral("[\"EJERCICIO\",\"2009\"]"))) << valors.toStdString();
     QStringList llistats;
     for (const QJsonValue& fitxer : arxiu.value(QStringLiteral("files")).toArray())
         llistats << fitxer.toArray().at(0).toString();
@@ -433,6 +437,34 @@ TEST_F(BackupRun, TheDuplicateGoesToTheDuplicateFolderAndIsLogged)
     for (const QString& linia : {QStringLiteral("Empresa: 001 - ASESORÍA LÓPEZ, S.L."), QStringLiteral("Carpeta: C:\\VELTR\\"),
                                  QStringLiteral("Carpeta Destino: C:\\VELTR\\DUP\\")})
         EXPECT_TRUE(registre.contains(linia)) << linia.toStdString() << "\n" << registre.toStdString();
+}
+
+TEST_F(BackupRun, ADuplicateRestoredBackIsLoggedWithItsDateAndFolders)
+{
+    TM61MainF* principal = Entra();
+    QFile::remove(CamiLocal(M61GLOB->CarpetaDuplicats + QStringLiteral("TXDUP01.DIR")));
+    Utilitats(principal, 10202, [](TM61CSDPF* parFinestra) { parFinestra->BtIniciaDup->click(); });
+    ASSERT_TRUE(QFile::exists(CamiLocal(M61GLOB->CarpetaDuplicats + QStringLiteral("TXDUP01.001"))));
+    bool restaurat = false;
+    ResponModal("TM61FDLG", [](QWidget* parModal) { static_cast<TM61FDLG*>(parModal)->done(m61r::Ok); });
+    Utilitats(principal, 10307, [&](TM61CSDPF* parFinestra) {
+        ASSERT_TRUE(parFinestra->RecuperaBtn->isEnabled());
+        // The duplicate's header names the company and its year.
+        EXPECT_EQ(parFinestra->LListaEmpreses->Cells(1, 1).trimmed(), QStringLiteral("ASESORÍA LÓPEZ, S.L."));
+        EXPECT_EQ(parFinestra->LListaEmpreses->Cells(2, 1).trimmed(), QStringLiteral("2009"));
+        parFinestra->RecuperaBtn->click();
+        restaurat = !parFinestra->isVisible();
+        if (parFinestra->isVisible())
+            parFinestra->reject();
+    });
+    OblidaRespostesModals();
+    EXPECT_TRUE(restaurat);
+    const QString registre = Registre();
+    for (const QString& linia : {QStringLiteral("Fecha Duplicado: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yy")),
+                                 QStringLiteral("Carpeta Origen Duplicado: C:\\VELTR\\DUP\\"),
+                                 QStringLiteral("Empresa Destino: 001 - ASESORÍA LÓPEZ, S.L.")})
+        EXPECT_TRUE(registre.contains(linia)) << linia.toStdString() << "\n" << registre.toStdString();
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
 }
 
 TEST_F(BackupRun, ADuplicateWithoutAFolderOnlyBeeps)
