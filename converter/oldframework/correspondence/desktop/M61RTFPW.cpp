@@ -387,8 +387,11 @@ void TM61RTFPWF::distribueixBarra()
     const int ample = BarraEines->width();
     const int y = BarraEines->height() - 34 - 4;
     int x = ample - (style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2) - 34;
+    // The zoom and thumbnail buttons keep their places while the search panel covers them; the
+    // buttons a mode does not have (chart or merge) take none.
+    const QList<QWidget*> sotaCerca {Real, Amplada, Plana, FerGran, FerPetit, BotoThumbs};
     auto posa = [&](QWidget* parBoto) {
-        if (parBoto->isHidden() && parBoto != Cancelar)
+        if (parBoto->isHidden() && parBoto != Cancelar && !(sotaCerca.contains(parBoto) && CercaOberta()))
             return;
         parBoto->move(x, y);
         x -= parBoto->width();
@@ -644,6 +647,8 @@ void TM61RTFPWF::BotoThumbsClick()
     ThumbsPanel->setVisible(mostrar);
     PosaGlifRTFPW(BotoThumbs, mostrar ? "BOTOTHUMBS" : "BOTOTHUMBSBLANC");
     ThumbsTitol->setText(TexteRTFPW(353, QStringLiteral("  Total Páginas: ")) + QString::number(NombrePagines()));
+    if (!mostrar)
+        ThumbsSplitter->refresh();
     if (mostrar) {
         ThumbsSplitter->setSizes({fAmpladaMiniatures, qMax(1, width() - fAmpladaMiniatures)});
         QCoreApplication::processEvents();
