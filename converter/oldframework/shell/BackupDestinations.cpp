@@ -234,15 +234,7 @@ void BuidaCarpetaDesti()
 {
     if (!DUPDades || !DUPDades->BuidaDesti)
         return;
-    TSearchRec registre;
-    QStringList noms;
-    for (int r = BuscaPrimerFitxer(DUPDades->CarpetaDesti + QStringLiteral("*.*"), faAnyFile, registre, false); r == 0;
-         r = BuscaSeguentFitxer(registre, false)) {
-        if (!(registre.Attr & faDirectory))
-            noms << registre.Name;
-    }
-    TancaBuscaFitxers(registre, false);
-    for (const QString& nom : noms) {
+    for (const QString& nom : FitxersMascaraCopia(DUPDades->CarpetaDesti + QStringLiteral("*.*"), false)) {
         EsborraFitxer(DUPDades->CarpetaDesti + nom, false);
         DUPDades->Finestra().ProcessaMissatges();
     }

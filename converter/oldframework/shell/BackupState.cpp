@@ -62,19 +62,6 @@ QString llegeixDadaTaulaEmpresaCopia(const QString& parTaula, int parQue)
     return valor;
 }
 
-// The names of the files of a folder that match a mask, directories left out.
-QStringList fitxersMascaraCopia(const QString& parMascara, bool parServidor)
-{
-    QStringList noms;
-    TSearchRec registre;
-    for (int r = BuscaPrimerFitxer(parMascara, faAnyFile, registre, parServidor); r == 0; r = BuscaSeguentFitxer(registre, parServidor))
-        if (!(registre.Attr & faDirectory))
-            noms << registre.Name;
-    TancaBuscaFitxers(registre, parServidor);
-    noms.sort(Qt::CaseInsensitive);
-    return noms;
-}
-
 QString extensioMajusculesCopia(const QString& parNom)
 {
     const qsizetype punt = parNom.lastIndexOf(QLatin1Char('.'));
@@ -129,7 +116,7 @@ void preparaDadesCopia(const QString& parEntrada)
     const QString modul = entrada.left(2);
     const QString empresa = entrada.mid(5);
     for (const QString& nom :
-         fitxersMascaraCopia(estat.CarpetaOrigen + modul + QStringLiteral("???") + empresa + QStringLiteral(".DBF"), servidor))
+         FitxersMascaraCopia(estat.CarpetaOrigen + modul + QStringLiteral("???") + empresa + QStringLiteral(".DBF"), servidor))
         afegeixTaula(TreuExtensio(nom));
     estat.Fitxers.clear();
     const bool indexs = indexsNecessarisCopia();
@@ -143,6 +130,18 @@ void preparaDadesCopia(const QString& parEntrada)
 }
 
 }  // namespace
+
+QStringList FitxersMascaraCopia(const QString& parMascara, bool parServidor)
+{
+    QStringList noms;
+    TSearchRec registre;
+    for (int r = BuscaPrimerFitxer(parMascara, faAnyFile, registre, parServidor); r == 0; r = BuscaSeguentFitxer(registre, parServidor))
+        if (!(registre.Attr & faDirectory))
+            noms << registre.Name;
+    TancaBuscaFitxers(registre, parServidor);
+    noms.sort(Qt::CaseInsensitive);
+    return noms;
+}
 
 QString EntradaEspecial(const QString& parTipus, const QString& parModul, const QString& parEmpresa)
 {
@@ -249,7 +248,7 @@ void PreparaFitxersEntrada(int parIndex)
         estat.CarpetaOrigen = M61GLOB->DonaCarpetaDades() + QStringLiteral("IMG\\");
         estat.Fitxers.clear();
         const QString empresa = QStringLiteral("$Z") + entrada.mid(8).rightJustified(3, QLatin1Char('0')) + QStringLiteral("$$");
-        for (const QString& nom : fitxersMascaraCopia(estat.CarpetaOrigen + modul + QStringLiteral("*.*"), servidor)) {
+        for (const QString& nom : FitxersMascaraCopia(estat.CarpetaOrigen + modul + QStringLiteral("*.*"), servidor)) {
             if (esExtensioTaulaCopia(nom))
                 continue;
             const bool entra = tipus == QLatin1String("IMG") ? !esImatgeEmpresaCopia(nom) : nom.mid(5, 7) == empresa;

@@ -147,6 +147,10 @@ QString LlegeixDadaEmpresaArxiu(int parQue);
 // The same for the company open in the global module.
 QString LlegeixDadaEmpresaActiva(int parQue);
 
+// The names of the files that match a mask of an old Windows path (directories left out), sorted
+// without regard to letter case; through the data server when parServidor.
+QStringList FitxersMascaraCopia(const QString& parMascara, bool parServidor);
+
 // Sets CarpetaOrigen and fills Fitxers (and Taules for a data entry) for entry parIndex.
 void PreparaFitxersEntrada(int parIndex);
 // Appends name + ".DBF", the memo and ".CDX" to Fitxers when all three are in the common data
