@@ -657,10 +657,8 @@ bool tRTFMergeDades::ValidaFiltre(bool parSalta)
     PosicionaTaulesSecundaries();
     if (FormulaFiltre.trimmed().isEmpty())
         return true;
-    if (!AvaluadorFiltre) {
+    if (!AvaluadorFiltre)
         PreparaFiltre();
-        fFiltrePropi = true;
-    }
     // The evaluator reads its own copies of the tables: they go to the record of the table each
     // mirrors.
     for (auto& [dataset, taula] : fCopiesFiltre) {
@@ -684,7 +682,6 @@ void tRTFMergeDades::TancaFiltre()
     AvaluadorFiltre.reset();
     fCopiesFiltre.clear();
     AliasosFiltre.reset();
-    fFiltrePropi = false;
 }
 
 void tRTFMergeDades::SeguentRegistre()

@@ -232,6 +232,5 @@ protected:
 private:
     // The aliased copies of the filter's tables follow the record of the table they mirror.
     std::vector<std::pair<NouTTableInforme*, TM61Taula*>> fCopiesFiltre;
-    bool fFiltrePropi = false;
 };
 
