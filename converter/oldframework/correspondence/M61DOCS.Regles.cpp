@@ -9,28 +9,24 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-QString AmbBarraDOCS(const QString& parCarpeta)
+QString CarpetaDocumentsAmbBarra(const QString& parCarpeta)
 {
     if (parCarpeta.isEmpty() || parCarpeta.endsWith(QLatin1Char('\\')) || parCarpeta.endsWith(QLatin1Char('/')))
         return parCarpeta;
     return parCarpeta + QLatin1Char('\\');
 }
 
-}  // namespace
-
 QList<TDocumentLlistat> LlegeixDocumentsCarpeta(const QString& parCarpeta, QChar parLletraUsuari, bool parSupervisor)
 {
     QList<TDocumentLlistat> documents;
-    const QString local = CamiLocal(AmbBarraDOCS(parCarpeta));
+    const QString local = CamiLocal(CarpetaDocumentsAmbBarra(parCarpeta));
     if (local.isEmpty())
         return documents;
     const QFileInfoList fitxers = QDir(local).entryInfoList({QStringLiteral("*.RTF")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& fitxer : fitxers) {
         const QString nomFitxer = fitxer.fileName();
         QString nom = nomFitxer.left(nomFitxer.size() - 4);
-        if (nom.size() < 2 || (nom.at(1) != QLatin1Char('!') && nom.at(1) != QLatin1Char('_')))
+        if (DonaPrefixDocument(nom).isEmpty())
             nom = QStringLiteral("  ") + nom;
         if (!DocumentVisible(nom, parLletraUsuari, parSupervisor))
             continue;
@@ -41,7 +37,7 @@ QList<TDocumentLlistat> LlegeixDocumentsCarpeta(const QString& parCarpeta, QChar
 
 QString FitxerCarpetaDocuments(const QString& parCarpetaArrel, QChar parLletraUsuari)
 {
-    return AmbBarraDOCS(parCarpetaArrel) + QStringLiteral("M61COR%1.TXT").arg(parLletraUsuari);
+    return CarpetaDocumentsAmbBarra(parCarpetaArrel) + QStringLiteral("M61COR%1.TXT").arg(parLletraUsuari);
 }
 
 QString LlegeixCarpetaDocuments(const QString& parFitxer, const QString& parCarpetaArrel)
@@ -79,7 +75,7 @@ void TCercaDocuments::Inicia(const QString& parCarpeta, const QString& parText, 
     fSubcarpetes = parSubcarpetes;
     fLletra = parLletraUsuari;
     fSupervisor = parSupervisor;
-    fCarpetes = {AmbBarraDOCS(parCarpeta)};
+    fCarpetes = {CarpetaDocumentsAmbBarra(parCarpeta)};
     CarregaCarpetaCerca();
 }
 

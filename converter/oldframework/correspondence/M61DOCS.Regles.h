@@ -13,6 +13,9 @@
 
 #include <functional>
 
+// The folder with its closing "\" (also left as it is when it ends in "/"); empty stays empty.
+QString CarpetaDocumentsAmbBarra(const QString& parCarpeta);
+
 // One listed document: the shown name (without prefix and extension), its date, its prefix
 // (trimmed) and its file name without extension.
 struct TDocumentLlistat {

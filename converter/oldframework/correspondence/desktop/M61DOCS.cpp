@@ -60,13 +60,6 @@ QChar LletraUsuariDOCS()
     return M61GLOB ? M61GLOB->LletraUsuari : QLatin1Char(' ');
 }
 
-QString AmbBarraDOCS(const QString& parCarpeta)
-{
-    if (parCarpeta.isEmpty() || parCarpeta.endsWith(QLatin1Char('\\')))
-        return parCarpeta;
-    return parCarpeta + QLatin1Char('\\');
-}
-
 QString DataTreballDOCS()
 {
     const QDate data = M61GLOB && M61GLOB->DataTreball.isValid() ? M61GLOB->DataTreball.date() : QDate::currentDate();
@@ -248,7 +241,7 @@ void TM61PaginaDocuments::PrimeraVisita()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString arrel = M61GLOB ? M61GLOB->CarpetaArrel : QString();
     const QString carpeta = LlegeixCarpetaDocuments(FitxerCarpetaDocuments(arrel, LletraUsuariDOCS()), arrel);
-    fFinestra.CarpetaDocuments = AmbBarraDOCS(carpeta);
+    fFinestra.CarpetaDocuments = CarpetaDocumentsAmbBarra(carpeta);
     TreeCarpetes->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\") + carpeta);
     QApplication::restoreOverrideCursor();
     fFinestra.DocumentsCarregats = true;
@@ -375,7 +368,7 @@ bool TM61PaginaDocuments::TractaTecla(QKeyEvent* parTecla)
 
 void TM61PaginaDocuments::CanviCarpeta()
 {
-    fFinestra.CarpetaDocuments = AmbBarraDOCS(TreeCarpetes->SelectedSubdir());
+    fFinestra.CarpetaDocuments = CarpetaDocumentsAmbBarra(TreeCarpetes->SelectedSubdir());
     VesAFila(1);
     if (fFinestra.DocumentsCarregats)
         LlegeixDocuments(fFinestra.CarpetaDocuments);
@@ -748,7 +741,7 @@ void TM61PaginaDocuments::IniciaCercaDocuments(const QString& parCarpeta, const 
                                                bool parSubcarpetes)
 {
     ImatgeCerca->show();
-    Cerca.Inicia(AmbBarraDOCS(parCarpeta), parText, parContingut, parSubcarpetes, LletraUsuariDOCS(), EsUsuariSupervisor());
+    Cerca.Inicia(CarpetaDocumentsAmbBarra(parCarpeta), parText, parContingut, parSubcarpetes, LletraUsuariDOCS(), EsUsuariSupervisor());
     fFinestra.BotoF3->PosaTipusImatge(tBoto_F3);
     PosaHintIdioma(fFinestra.BotoF3, 167);
     ActivaBotons(fFinestra.ModeBotons);
@@ -796,7 +789,7 @@ void TM61PaginaDocuments::VesADocument(const QString& parCami)
     const int barra = int(parCami.lastIndexOf(QLatin1Char('\\')));
     const QString carpeta = parCami.left(barra + 1);
     const QString fitxer = QFileInfo(parCami.mid(barra + 1)).completeBaseName();
-    if (carpeta.toUpper() != AmbBarraDOCS(TreeCarpetes->SelectedSubdir()).toUpper()) {
+    if (carpeta.toUpper() != CarpetaDocumentsAmbBarra(TreeCarpetes->SelectedSubdir()).toUpper()) {
         TreeCarpetes->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\") + carpeta);
         fFinestra.CarpetaDocuments = carpeta;
         LlegeixDocuments(carpeta);
