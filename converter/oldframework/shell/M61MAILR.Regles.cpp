@@ -385,12 +385,27 @@ QList<int> TM61LectorCorreu::Esborra(int parFila)
         FilesAEsborrar.clear();
     QList<int> esborrades = FilesAEsborrar;
     std::sort(esborrades.begin(), esborrades.end(), std::greater<int>());
-    for (int fila : esborrades)
+    QList<int> numeros;
+    for (int fila : esborrades) {
+        numeros << Files.at(fila - 1).at(4).toInt();
         Files.removeAt(fila - 1);
+    }
+    if (EsImap())
+        RenumeraFilesImap(numeros);
     NumerosAEsborrar.clear();
     FilesAEsborrar.clear();
     Estat = anterior;
     return esborrades;
+}
+
+void TM61LectorCorreu::RenumeraFilesImap(const QList<int>& parEsborrats)
+{
+    for (QStringList& fila : Files) {
+        const int numero = fila.at(4).toInt();
+        const auto anteriors = std::count_if(parEsborrats.cbegin(), parEsborrats.cend(),
+                                             [numero](int parEsborrat) { return parEsborrat < numero; });
+        fila[4] = QString::number(numero - int(anteriors));
+    }
 }
 
 void TM61LectorCorreu::Tanca(bool parAmbOk)

@@ -145,6 +145,9 @@ private:
     void EsborraAdjunts();
     // The downloaded message deleted on the server and the work finished: true (the window closes).
     bool AcabaEsborrantMarcats();
+    // IMAP removes a deleted message at once and numbers the later ones anew: the rows' server
+    // numbers follow.
+    void RenumeraFilesImap(const QList<int>& parEsborrats);
 
     QString fClau;
     std::unique_ptr<tM72BustiaCorreu> fBustia;

@@ -253,6 +253,29 @@ TEST_P(MailReaderSession, DelDeletesTheCurrentRowsMessageAfterTheQuestion)
     EXPECT_TRUE(servidor.Missatges()[0].contains("Primera"));
 }
 
+// IMAP removes a deleted message at once and numbers the later ones anew: the rows left after DEL
+// still name their own messages, so that OK downloads and deletes the chosen one.
+TEST_P(MailReaderSession, AfterADelTheRowsLeftStillNameTheirMessages)
+{
+    ServidorCorreuProva servidor(GetParam(), {MissatgeProva(QStringLiteral("@C@TAXORA7 Primera")),
+                                              MissatgeProva(QStringLiteral("@C@TAXORA7 Segunda"), 1),
+                                              MissatgeProva(QStringLiteral("@C@TAXORA7 Tercera"), 2)});
+    auto lector = Lector(servidor, mlcCopies);
+    lector->Activa();
+    ASSERT_EQ(lector->Files.size(), 3);
+    EXPECT_EQ(lector->Esborra(1), QList<int> {1});
+    ASSERT_EQ(lector->Files.size(), 2);
+    ASSERT_EQ(lector->Files[0][3], QStringLiteral("Segunda"));
+    EXPECT_FALSE(lector->Accepta(1));
+    ASSERT_EQ(lector->Estat, elcMissatge);
+    EXPECT_EQ(lector->FitxersAdjunts.size(), 1);
+    EXPECT_TRUE(lector->Accepta(1));
+    lector->Tanca(false);
+    lector.reset();
+    ASSERT_EQ(servidor.Missatges().size(), 1);
+    EXPECT_TRUE(servidor.Missatges()[0].contains("Tercera"));
+}
+
 TEST_P(MailReaderSession, TheProvidersMessagesAreDeletedRightAfterTheDownload)
 {
     ServidorCorreuProva servidor(GetParam(), {MissatgeProva(QStringLiteral("@C@TAXORA7 Copia"), 1)});
