@@ -107,6 +107,35 @@ QByteArray texteUnOcteArxiu(const QString& parText)
     return CodificaCodePageSubstituint(parText, CodePage::Windows1252);
 }
 
+// A write the destination refused: the backup ends with its message.
+void avisEscripturaCurtaArxiu()
+{
+    MostraMissatgeIdiomaM61(kTextEscripturaCurtaArxiu, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
+    DUPDades->Avortat = 1;
+}
+
+// The end marker beside the last volume: without it a restore keeps asking for the next disk.
+// While it cannot be made the user is asked to retry; false (Avortat) when he cancels.
+bool gravaMarcaFinalArxiu()
+{
+    TM61DUPDades& estat = *DUPDades;
+    for (;;) {
+        QFile marca(nomDestiArxiu(estat.NomArxiu + QStringLiteral(".FIN")));
+        if (!marca.fileName().isEmpty() && marca.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (espaiLliureDestiArxiu() >= 1)
+                marca.write("A", 1);
+            marca.close();
+            return true;
+        }
+        if (MostraMissatgeM61(texteAmbNumeroArxiu(kTextDiscNoEscrivible, estat.NumeroDisc), m61Confirmacio,
+                              m61b::Reintentar | m61b::Cancel, 0, M61GLOB ? M61GLOB->Texte(kTextTitolCopia) : QString())
+            != m61r::Reintentar) {
+            estat.Avortat = 1;
+            return false;
+        }
+    }
+}
+
 }  // namespace
 
 void AplicaClauArxiu(char* parBuffer, qint64 parLongitud)
@@ -145,8 +174,7 @@ qint64 TM61Stream::Write(const char* parBuffer, qint64 parNombre)
     if (estat.Avortat)
         return parNombre;
     if (fFitxer.write(dades) < parNombre) {
-        MostraMissatgeIdiomaM61(kTextEscripturaCurtaArxiu, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
-        estat.Avortat = 1;
+        avisEscripturaCurtaArxiu();
         return parNombre;
     }
     if (estat.Mode != kModeCopia || estat.PerCorreu)
@@ -203,8 +231,7 @@ bool TM61Stream::EscriuVolum(bool parFinal)
         // A full disk that is never changed: another volume would find it as full, for ever.
         volum.close();
         volum.remove();
-        MostraMissatgeIdiomaM61(kTextEscripturaCurtaArxiu, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
-        estat.Avortat = 1;
+        avisEscripturaCurtaArxiu();
         return false;
     }
     fFitxer.seek(0);
@@ -214,8 +241,7 @@ bool TM61Stream::EscriuVolum(bool parFinal)
         if (bloc.isEmpty())
             break;
         if (volum.write(bloc) < bloc.size()) {
-            MostraMissatgeIdiomaM61(kTextEscripturaCurtaArxiu, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
-            estat.Avortat = 1;
+            avisEscripturaCurtaArxiu();
             break;
         }
         escrits += bloc.size();
@@ -223,24 +249,8 @@ bool TM61Stream::EscriuVolum(bool parFinal)
         estat.Finestra().ProcessaMissatges();
     }
     fFitxer.seek(escrits);
-    if (parFinal && !estat.Avortat && escrits == fFitxer.size()) {
-        // The end marker: without it a restore keeps asking for the next disk.
-        for (;;) {
-            QFile marca(nomDestiArxiu(estat.NomArxiu + QStringLiteral(".FIN")));
-            if (!marca.fileName().isEmpty() && marca.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                if (espaiLliureDestiArxiu() >= 1)
-                    marca.write("A", 1);
-                marca.close();
-                break;
-            }
-            if (MostraMissatgeM61(texteAmbNumeroArxiu(kTextDiscNoEscrivible, estat.NumeroDisc), m61Confirmacio,
-                                  m61b::Reintentar | m61b::Cancel, 0, M61GLOB ? M61GLOB->Texte(kTextTitolCopia) : QString())
-                != m61r::Reintentar) {
-                estat.Avortat = 1;
-                return false;
-            }
-        }
-    }
+    if (parFinal && !estat.Avortat && escrits == fFitxer.size() && !gravaMarcaFinalArxiu())
+        return false;
     volum.close();
     return volum.error() == QFileDevice::NoError;
 }
