@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -106,12 +107,13 @@ bool TM61RTFEDF::GravaAFitxer()
     const QFileInfo info(fitxer);
     if (MantenirDataFitxer && info.exists())
         data = info.lastModified();
-    QFile sortida(fitxer);
-    bool gravat = !fitxer.isEmpty() && sortida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // Written beside the document and put in its place only when whole: a failed save leaves the
+    // letter as it was.
+    QSaveFile sortida(fitxer);
+    bool gravat = !fitxer.isEmpty() && sortida.open(QIODevice::WriteOnly);
     if (gravat) {
         const QByteArray rtf = rtf::WriteRich(TextAGravarRTF(*eDITORRTF));
-        gravat = sortida.write(rtf) == rtf.size();
-        sortida.close();
+        gravat = sortida.write(rtf) == rtf.size() && sortida.commit();
         if (gravat && MantenirDataFitxer) {
             QFile datar(fitxer);
             if (datar.open(QIODevice::ReadWrite))
@@ -219,8 +221,8 @@ bool TM61RTFEDF::ExportaFitxer(const QString& parFitxer)
         bytes = text.Body->toPlainText().toUtf8();
     else
         bytes = rtf::WriteRich(text);
-    QFile sortida(parFitxer);
-    const bool gravat = sortida.open(QIODevice::WriteOnly | QIODevice::Truncate) && sortida.write(bytes) == bytes.size();
+    QSaveFile sortida(parFitxer);
+    const bool gravat = sortida.open(QIODevice::WriteOnly) && sortida.write(bytes) == bytes.size() && sortida.commit();
     if (!gravat)
         MostraMissatgeIdioma(kTextErrorExportacioRTF, m61Error, m61b::Ok, 0, kTitolErrorRTF);
     return gravat;
