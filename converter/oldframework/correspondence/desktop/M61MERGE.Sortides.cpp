@@ -256,7 +256,8 @@ void tRTFMerge::GravaRTFSortida()
     if (!temporal.open())
         throw EM72Error(QStringLiteral("No se puede crear un fichero temporal en %1").arg(CarpetaTreballCorreu()));
     escriu(temporal.fileName());
-    CopiaFitxer(temporal.fileName(), false, FitxerRTFSortida, true);
+    if (!CopiaFitxer(temporal.fileName(), false, FitxerRTFSortida, true))
+        throw EM72Error(QStringLiteral("No se puede escribir el fichero %1").arg(FitxerRTFSortida));
 }
 
 void tRTFMerge::ConverteixAdjuntsRTFaPDF(QStringList& parAdjunts, QStringList& parTemporals, TM61Taula* parTaulaRegistres,

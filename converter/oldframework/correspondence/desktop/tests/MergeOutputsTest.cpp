@@ -1,14 +1,16 @@
 // The RTF mail merge's file outputs inside the started old program, over the tax program's
 // companies TXEMP written by python3-dbf: a proposed name's extension chooses the kind and no
 // dialog shows (HTML, RTF read back with unrtf, PDF read with QtPdf), the PDF name's extension,
-// two exports gathered in one PDF, the RTF output file written from the first record only, and
-// an RTF template among the attachments merged into a PDF for the recipient; question fields
-// asked once or for every letter; a letter stored twice under one name.
+// two exports gathered in one PDF, the RTF output file written from the first record only, an
+// RTF template among the attachments merged into a PDF for the recipient, and an RTF output file
+// the data server cannot take; question fields asked once or for every letter; a letter stored
+// twice under one name.
 
 #include "OldProgramSteps.h"
 
 #include "DataServer.h"
 #include "InformeExportacio.h"
+#include "M72.Defs.Errors.h"
 #include "M61MERGE.h"
 #include "M61RTFPR.h"
 #include "M72.Defs.Impressores.h"
@@ -190,6 +192,21 @@ TEST_F(MergeOutputs, APaperThePrinterCannotHoldEndsTheRunWithItsMessage)
     ASSERT_EQ(fMissatges.size(), 1);
     EXPECT_TRUE(fMissatges[0].contains(QStringLiteral("rango"))) << fMissatges[0].toStdString();
     EXPECT_FALSE(QFile::exists(LocalVeltr(QStringLiteral("CARTEL.PDF"))));
+}
+
+// With the data on a data server the RTF output file is written through a copy: a copy that
+// fails stops the run instead of leaving the file unwritten in silence.
+TEST_F(MergeOutputs, AnRTFOutputFileTheDataServerCannotTakeIsSaid)
+{
+    struct TServidor {
+        TServidor() { DadesClientServidor = true; }
+        ~TServidor() { DadesClientServidor = false; }
+    } servidor;
+    fRTFSortida = LocalVeltr(QStringLiteral("PRIMERA.RTF"));
+    ASSERT_TRUE(Exporta(LocalVeltr(QStringLiteral("SERVIDOR.RTF"))));
+    EXPECT_TRUE(Unrtf(fRTFSortida).contains(QStringLiteral("Estimado cliente ASESOR")));
+    fRTFSortida = LocalVeltr(QStringLiteral("NOHAY/PRIMERA.RTF"));
+    EXPECT_THROW(Exporta(LocalVeltr(QStringLiteral("SERVIDOR.RTF"))), EM72Error);
 }
 
 TEST_F(MergeOutputs, PrintingPutsEveryLetterOnThePrinterAndAMissingPrinterIsSaid)
