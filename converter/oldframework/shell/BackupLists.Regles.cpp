@@ -5,10 +5,8 @@
 #include "CodePages.h"
 #include "DataServer.h"
 #include "M61SGRID.Regles.h"
-#include "M61TAULA.h"
 #include "M61TESTE.h"
 #include "M61VGLOB.h"
-#include "M72.Defs.Errors.h"
 #include "OldUtilities.h"
 
 #include <QDate>
@@ -365,19 +363,4 @@ void EsborraFitxersCopia(const QString& parCarpeta, const QString& parNom)
     if (parNom.isEmpty())
         return;
     EsborraFitxersMascara(parCarpeta + parNom + QStringLiteral(".*"), false);
-}
-
-QString DonaServidorPOP3Usuari()
-{
-    try {
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        QString servidor;
-        if (BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QString(M61GLOB->LletraUsuari)}))
-            servidor = usuaris.FieldByName(QStringLiteral("U_S_POP3")).AsString().trimmed();
-        usuaris.Close();
-        return servidor;
-    } catch (const EM72Error&) {
-        return QString();
-    }
 }

@@ -92,7 +92,3 @@ int FilaEmpresaActual(const QList<QStringList>& parFiles, const QString& parEmpr
 
 // Deletes every file of parCarpeta named parNom with any extension (header, volumes, end mark).
 void EsborraFitxersCopia(const QString& parCarpeta, const QString& parNom);
-
-// The current user's POP3 setting (users table, field U_S_POP3); empty when the table cannot be
-// read.
-QString DonaServidorPOP3Usuari();
