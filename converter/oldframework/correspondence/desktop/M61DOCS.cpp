@@ -761,7 +761,7 @@ void TM61PaginaDocuments::CercaSeguent()
         if (resultat.Missatge)
             AmagaFinestraProces();
     });
-    MostraResultatCerca(resultat, true);
+    MostraResultatCerca(resultat);
 }
 
 void TM61PaginaDocuments::CercaAnterior()
@@ -770,10 +770,10 @@ void TM61PaginaDocuments::CercaAnterior()
     ReiniciaOrdreDocuments();
     const TResultatCercaDocuments resultat = Cerca.Anterior();
     QApplication::restoreOverrideCursor();
-    MostraResultatCerca(resultat, false);
+    MostraResultatCerca(resultat);
 }
 
-void TM61PaginaDocuments::MostraResultatCerca(const TResultatCercaDocuments& parResultat, bool)
+void TM61PaginaDocuments::MostraResultatCerca(const TResultatCercaDocuments& parResultat)
 {
     if (parResultat.Missatge)
         MostraMissatgeIdiomaM61(parResultat.Missatge, m61Informacio, m61b::Ok, 0, 170);

@@ -102,7 +102,7 @@ private:
     void CreaControls();
     void OmpleLlista(const QList<TDocumentLlistat>& parDocuments);
     void ReiniciaOrdreDocuments();
-    void MostraResultatCerca(const TResultatCercaDocuments& parResultat, bool parEndavant);
+    void MostraResultatCerca(const TResultatCercaDocuments& parResultat);
     void ActivaBotons(quint8 parMode);
     TM61MAILEF& fFinestra;
     QList<TDocumentLlistat> fDocuments;
