@@ -628,17 +628,23 @@ void TM61PaginaDocuments::NouDocument()
     if (nou.isEmpty())
         return;
     const QString fitxerNou = carpeta + nou + QStringLiteral(".RTF");
+    // A copy of the current document, with the date the dialog gave the new one. The copy takes
+    // the blank document's place in one step: when it fails, the blank one stays and is not
+    // edited as if it were the copy.
+    bool copiat = true;
     if (!buit) {
-        // A copy of the current document, with the date the dialog gave the new one.
         const QDateTime data = QFileInfo(CamiLocalExistent(fitxerNou)).lastModified();
-        EsborraFitxer(fitxerNou, true);
-        CopiaFitxer(origen, true, fitxerNou, true);
-        if (data.isValid())
+        copiat = CopiaFitxer(origen, true, fitxerNou, true);
+        if (copiat && data.isValid())
             PosaDataFitxer(fitxerNou, 0, true, data);
     }
     LlegeixDocuments(carpeta);
     VesAFila(BuscaFilaDocument(TreuPrefixDocument(nou)));
     LListaArxius->setFocus();
+    if (!copiat) {
+        MostraMissatgeIdiomaM61(1444, m61Avis, m61b::Ok, 0, 1300);
+        return;
+    }
     EditaDocument(carpeta, nou, QStringLiteral(".RTF"), buit, true);
 }
 

@@ -196,6 +196,31 @@ TEST_F(DocumentsPage, InsertOnADocumentCopiesItWithTheChosenDate)
     EXPECT_EQ(QFileInfo(copia).lastModified(), QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
 }
 
+// The listed document was deleted meanwhile (by another user): the copy fails, the new blank
+// document stays listed and is not opened as if it were the copy.
+TEST_F(DocumentsPage, ACopyThatFailsIsToldAndTheBlankDocumentIsNotEdited)
+{
+    TM61MAILEF* finestra = ObreArchivos(QStringLiteral("A"));
+    ASSERT_NE(finestra, nullptr);
+    VesA(finestra, QStringLiteral("CARTA BIENVENIDA"));
+    ASSERT_TRUE(QFile::remove(Local(QStringLiteral("CARTA BIENVENIDA.RTF"))));
+    RespostaNom(QStringLiteral("CARTA COPIA"), QDate(2026, 2, 1));
+    bool editor = false;
+    ResponModal("TM61RTFEDF", [&](QWidget* parModal) {
+        editor = true;
+        static_cast<QDialog*>(parModal)->reject();
+    });
+    RespostaMissatge();
+    Tecla(finestra, Qt::Key_Insert);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.first(), TexteSenseHintM61(1444));
+    EXPECT_FALSE(editor);
+    OblidaRespostesModals();
+    EXPECT_TRUE(QFile::exists(Local(QStringLiteral("CARTA COPIA.RTF"))));
+    EXPECT_EQ(Pagina(finestra)->FitxerFila(Pagina(finestra)->LListaArxius->Row()), QStringLiteral("CARTA COPIA"));
+}
+
 TEST_F(DocumentsPage, ANameWithADotIsRefusedAndTheDialogStays)
 {
     TM61MAILEF* finestra = ObreArchivos(QStringLiteral("A"));
