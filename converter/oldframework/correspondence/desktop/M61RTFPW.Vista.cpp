@@ -200,8 +200,12 @@ TM61TrobadaRTF TM61VistaPaginesRTF::Busca(const QString& parText, int parDesDe, 
             desDe = fTrobadaFi;
         if (parEndavant)
             posicio = int(pla.indexOf(buscat, desDe, Qt::CaseInsensitive));
-        else
-            posicio = int(pla.lastIndexOf(buscat, mateixaPagina ? fTrobadaInici - 1 : -1, Qt::CaseInsensitive));
+        else if (!mateixaPagina)
+            posicio = int(pla.lastIndexOf(buscat, -1, Qt::CaseInsensitive));
+        else if (fTrobadaInici > 0)
+            // Backwards from just before the hit: a hit at the page's start leaves none before it
+            // (a start of -1 would search the whole page again).
+            posicio = int(pla.lastIndexOf(buscat, fTrobadaInici - 1, Qt::CaseInsensitive));
         if (posicio < 0)
             continue;
         QRectF rectangle;

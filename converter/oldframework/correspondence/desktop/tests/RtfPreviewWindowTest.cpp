@@ -211,3 +211,25 @@ TEST_F(RtfPreviewWindow, TheButtonsOfAOnePageLetterScrollIt)
 }
 
 }  // namespace
+
+// The page display searched backwards: from a hit at the start of a page the search goes on to
+// the page before it, and from its first hit it finds none.
+TEST(RtfPreviewPageDisplay, SearchingBackFromAHitAtTheStartOfAPageGoesToThePageBefore)
+{
+    rtf::RichText texte;
+    ASSERT_TRUE(rtf::ReadRich("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\f0\\fs22 "
+                              "Primera p\\'e1gina con recibo.\\par \\page Recibo de la segunda.\\par }",
+                              texte));
+    TM61VistaPaginesRTF vista;
+    vista.PosaText(texte);
+    ASSERT_EQ(vista.NombrePagines(), 2);
+    const TM61TrobadaRTF segona = vista.Busca(QStringLiteral("recibo"), 1, false);
+    ASSERT_EQ(segona.Pagina, 1);
+    ASSERT_EQ(segona.Inici, 0);
+    vista.MarcaTrobada(segona);
+    const TM61TrobadaRTF primera = vista.Busca(QStringLiteral("recibo"), 1, false);
+    EXPECT_EQ(primera.Pagina, 0);
+    EXPECT_GT(primera.Inici, 0);
+    vista.MarcaTrobada(primera);
+    EXPECT_FALSE(vista.Busca(QStringLiteral("recibo"), 0, false).Valida());
+}
