@@ -25,6 +25,19 @@ bool EmpresaObertaCopies()
     return !M61GLOB->CodiEmpresa.trimmed().isEmpty();
 }
 
+// Closes the open company's tables unless a window refuses to let it go (false). Once the
+// closing has begun the tables are shut whatever a window answers, so the command goes on and
+// opens the company again at its end.
+bool TancaTaulesEmpresaCopies(bool parOberta)
+{
+    if (!parOberta)
+        return true;
+    if (!ObreTancaEmpresa(3))
+        return false;
+    ObreTancaEmpresa(1);
+    return true;
+}
+
 }  // namespace
 
 void TM61MainF::DuplicacionDatosUClick()
@@ -56,7 +69,7 @@ void TM61MainF::ObreCopiaDades(quint8 parMode)
     if (parMode == kModeDuplicat && !oberta)
         return;
     // The copy holds the company's files exclusively: its own tables are closed meanwhile.
-    if (oberta && (!ObreTancaEmpresa(3) || !ObreTancaEmpresa(1)))
+    if (!TancaTaulesEmpresaCopies(oberta))
         return;
     try {
         TM61CSDPF finestra(this);
@@ -73,7 +86,7 @@ void TM61MainF::RecuperaDades(quint8 parMode)
 {
     if (DonaEstatObertura() != 0)
         return;
-    if (EmpresaObertaCopies() && (!ObreTancaEmpresa(3) || !ObreTancaEmpresa(1)))
+    if (!TancaTaulesEmpresaCopies(EmpresaObertaCopies()))
         return;
     try {
         TM61CSDPF finestra(this);
