@@ -102,11 +102,6 @@ void TM61CSDPF::ConstrueixEntrades()
     Dades().Entrades = ::OmpleConjuntsCopia(origen);
 }
 
-void TM61CSDPF::OmpleConjuntsCopia()
-{
-    ConstrueixEntrades();
-}
-
 void TM61CSDPF::ActualitzaOpcionsDades()
 {
     const bool dades = CheckDatos->Checked();

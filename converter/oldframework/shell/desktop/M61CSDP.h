@@ -209,7 +209,6 @@ public:
     bool EnviaCopiaPerCorreu(QString& parAdreca);
 
     // --- Options and remembered settings (M61CSDP.Opcions.cpp).
-    void OmpleConjuntsCopia();
     void ConstrueixEntrades();
     void ActualitzaOpcionsDades();
     void ActualitzaBorrarPreviament();
