@@ -47,6 +47,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
@@ -1061,15 +1062,16 @@ qint64 TM61CSDPF::MidaEstimadaEntrada(int parIndex)
             const QString temporal = DonaNomFitxerTemporal(QString(), false);
             const QString desti = dades.CarpetaDesti;
             dades.CarpetaDesti = temporal.left(3);
-            {
-                TM61Stream prova(CamiLocal(temporal), QIODevice::ReadWrite | QIODevice::Truncate);
-                tM61CompressorArxiu compressor(prova, nivell);
-                CopiaFitxersAStream(compressor, nullptr, comptador);
-                compressor.Tanca();
-                mida += prova.Size();
-            }
-            dades.CarpetaDesti = desti;
-            EsborraFitxer(temporal, false);
+            // Also when the trial fails: the destination back and the trial file gone.
+            const auto restaura = qScopeGuard([&dades, desti, temporal] {
+                dades.CarpetaDesti = desti;
+                EsborraFitxer(temporal, false);
+            });
+            TM61Stream prova(CamiLocal(temporal), QIODevice::ReadWrite | QIODevice::Truncate);
+            tM61CompressorArxiu compressor(prova, nivell);
+            CopiaFitxersAStream(compressor, nullptr, comptador);
+            compressor.Tanca();
+            mida += prova.Size();
         } else {
             TM61StreamNul prova;
             tM61CompressorArxiu compressor(prova, nivell);
