@@ -2,6 +2,7 @@
 
 #include "BackupArchive.h"
 #include "BackupDestinations.h"
+#include "BackupRestore.Regles.h"
 #include "CodePages.h"
 #include "DataServer.h"
 #include "M61SGRID.Regles.h"
@@ -69,16 +70,16 @@ int TipusDeNomCopia(const QString& parFitxer)
 {
     const QString etiqueta = parFitxer.mid(5, 2).toUpper();
     if (etiqueta == QLatin1String("II"))
-        return 1;
+        return kCopiaImatges;
     if (etiqueta == QLatin1String("IE"))
-        return 2;
+        return kCopiaImatgesEmpresa;
     if (etiqueta == QLatin1String("LL"))
-        return 3;
+        return kCopiaDissenys;
     if (etiqueta == QLatin1String("TT"))
-        return 4;
+        return kCopiaTerminals;
     if (etiqueta == QLatin1String("FF"))
-        return 6;
-    return parFitxer.endsWith(QLatin1String(".DIC"), Qt::CaseInsensitive) ? 5 : 0;
+        return kCopiaIncidencies;
+    return parFitxer.endsWith(QLatin1String(".DIC"), Qt::CaseInsensitive) ? kCopiaComunicacions : kCopiaDades;
 }
 
 TGrupDades LlegeixCapcaleraCopia(const QString& parCarpeta, const QString& parFitxer)
@@ -145,23 +146,23 @@ TGrupDades LlegeixCapcaleraCopia(const QString& parCarpeta, const QString& parFi
     }
     grup.Tipus = TipusDeNomCopia(parFitxer);
     switch (grup.Tipus) {
-    case 0:
+    case kCopiaDades:
         grup.Descripcio = ambFitxerQuelda ? TexteLlista(kTextFitxerQueldaLlista) + grup.NomEmpresa
                                           : grup.Empresa + u' ' + grup.NomEmpresa;
         break;
-    case 1:
+    case kCopiaImatges:
         grup.Descripcio = TexteLlista(kTextImatgesLlista);
         break;
-    case 2:
+    case kCopiaImatgesEmpresa:
         grup.Descripcio = grup.Empresa + u' ' + grup.NomEmpresa + u' ' + TexteLlista(kTextImatgesLlista);
         break;
-    case 3:
+    case kCopiaDissenys:
         grup.Descripcio = TexteLlista(kTextDissenysLlista);
         break;
-    case 4:
+    case kCopiaTerminals:
         grup.Descripcio = TexteLlista(kTextTerminalsLlista);
         break;
-    case 5:
+    case kCopiaComunicacions:
         grup.Descripcio = grup.Empresa + u' ' + grup.NomEmpresa;
         break;
     default:
@@ -237,13 +238,13 @@ bool PotRecuperarCopia(const QStringList& parFila, const QString& parCodiModul, 
 {
     const QString modul = parFila.at(kColFitxer).left(2).toUpper();
     switch (parFila.at(kColTipus).toInt()) {
-    case 3:
+    case kCopiaDissenys:
         return modul == (parPrograma == QLatin1String("ZENTA7") ? parCodiModul2 : parCodiModul).toUpper();
-    case 4:
+    case kCopiaTerminals:
         return modul == parCodiModul2.toUpper();
-    case 5:
+    case kCopiaComunicacions:
         return true;
-    case 6:
+    case kCopiaIncidencies:
         return parPrograma == QLatin1String("BORKA7");
     default:
         return modul == parCodiModul.toUpper() && parFitxerUsuari;
@@ -252,7 +253,7 @@ bool PotRecuperarCopia(const QStringList& parFila, const QString& parCodiModul, 
 
 bool CopiaMarcable(const QStringList& parFila, const QString& parCodiModul, bool parFitxerUsuari)
 {
-    return parFila.at(kColTipus) == QLatin1String("0")
+    return parFila.at(kColTipus) == QString::number(kCopiaDades)
            && parFila.at(kColFitxer).startsWith(parCodiModul, Qt::CaseInsensitive) && parFitxerUsuari
            && parFila.at(kColMesRecent) == QLatin1String("1");
 }

@@ -28,8 +28,9 @@ struct TGrupDades {
     bool Reconstruccio = false;
 };
 
-// The copy type a header file's name gives: characters 6-7 "II" 1, "IE" 2, "LL" 3, "TT" 4,
-// "FF" 6; otherwise 5 for a ".DIC" header, else 0.
+// The copy type (kCopiaDades...) a header file's name gives: characters 6-7 "II" images, "IE" a
+// company's images, "LL" designs, "TT" terminals, "FF" incidents; otherwise communications for a
+// ".DIC" header, else company data.
 int TipusDeNomCopia(const QString& parFitxer);
 
 // Reads and sums up the header parFitxer (a name relative to parCarpeta: copy name + ".DIR").
