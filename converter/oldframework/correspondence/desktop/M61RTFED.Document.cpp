@@ -83,8 +83,13 @@ bool TM61RTFEDF::CarregaDocument()
 
 bool TM61RTFEDF::GravaDocument()
 {
+    const bool modificat = Modificat;
     Modificat = false;
-    return Taula ? GravaACamp() : GravaAFitxer();
+    const bool gravat = Taula ? GravaACamp() : GravaAFitxer();
+    // Changes a failed save did not keep are asked about again on leaving.
+    if (!gravat)
+        Modificat = modificat;
+    return gravat;
 }
 
 bool TM61RTFEDF::GravaACamp()

@@ -221,6 +221,28 @@ TEST_F(RtfEditorWindow, RegresarAndAFailingSaveKeepTheWindowOpen)
     EXPECT_TRUE(QFileInfo(LocalCarta(QStringLiteral("BLOQUEADA.RTF"))).isDir()) << "nothing was written in its place";
 }
 
+TEST_F(RtfEditorWindow, ChangesAFailedSaveDidNotKeepAreAskedAboutAgain)
+{
+    TM61MAILEF* finestra = ObreCartes(QStringLiteral("A"), [] {
+        Carta(QStringLiteral("BLOQUEADA.RTF"), "Texto original.");
+    });
+    ASSERT_NE(finestra, nullptr);
+    EditaCarta(finestra, QStringLiteral("BLOQUEADA"), [&](TM61RTFEDF* parEditor) {
+        EscriuAlFinal(parEditor, QStringLiteral(" Cambio."));
+        QFile::remove(LocalCarta(QStringLiteral("BLOQUEADA.RTF")));
+        QDir().mkpath(LocalCarta(QStringLiteral("BLOQUEADA.RTF")));
+        RespostaMissatgeAmb(QStringLiteral("Si"));
+        RespostaMissatgeAmb(QStringLiteral("Ok"));
+        parEditor->BotoCANCELAR->click();
+        // The folder goes away; leaving again asks again, and "Si" now keeps the change.
+        QDir(LocalCarta(QStringLiteral("BLOQUEADA.RTF"))).removeRecursively();
+        RespostaMissatgeAmb(QStringLiteral("Si"));
+        parEditor->BotoCANCELAR->click();
+    });
+    EXPECT_EQ(fMissatges, (QStringList{TexteSenseHintM61(4301), TexteSenseHintM61(1444), TexteSenseHintM61(4301)}));
+    EXPECT_TRUE(LlegeixCarta(QStringLiteral("BLOQUEADA.RTF")).contains("Cambio.")) << "the change was lost";
+}
+
 TEST_F(RtfEditorWindow, AnotherUsersPrivateFileIsRefusedByTheImport)
 {
     TM61MAILEF* finestra = ObreCartes(QStringLiteral("A"), [] {
