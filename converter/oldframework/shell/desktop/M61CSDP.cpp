@@ -665,6 +665,24 @@ void TM61CSDPF::MostraPanell(int parPanell)
     // The titles sit on their panel's frame.
     for (QLabel* titol : {TitolCopiaSeguretat, TitolDuplicat, TitProces})
         titol->move(Requadre->x() + 11, titol->y());
+    PreparaControlsPanell(parPanell, d.Focus);
+    PanellActual = quint8(parPanell);
+    ColocaBotons(botons);
+    if (parPanell == 7) {
+        AcabaOperacio();
+        return;
+    }
+    if (d.Focus && d.Focus->isEnabled())
+        d.Focus->setFocus(Qt::OtherFocusReason);
+    PosicionaFinestra(this);
+    QCoreApplication::processEvents();
+}
+
+// The controls a panel shows each time it comes up; parFocus may change to the control that
+// takes the focus instead.
+void TM61CSDPF::PreparaControlsPanell(int parPanell, QWidget*& parFocus)
+{
+    const bool clientServidor = false;  // the old data server does not exist here
     switch (parPanell) {
     case 0: {
         PosaIconaFinestraMenu(this, kTagFerCopiaCSDP);
@@ -674,28 +692,7 @@ void TM61CSDPF::MostraPanell(int parPanell)
                 imatges->setEnabled(false);
             }
         }
-        RadioGrupCopia->resize(MarcPROGRAMES->width() - (RadioGrupCopia->x() - MarcPROGRAMES->x()) - 2, RadioGrupCopia->height());
-        QStringList items = RadioGrupCopia->Items();
-        const QString programa = M61GLOB->NomPrograma;
-        if (programa == QLatin1String("QUELDA7")) {
-            items = {programa + TexteCSDP(kTextQueldaEmpresaCSDP), programa + TexteCSDP(kTextQueldaTotesCSDP),
-                     TexteCSDP(kTextTotsEmpresaCSDP), TexteCSDP(kTextTotsTotesCSDP)};
-        } else {
-            items[0] = programa + TexteCSDP(kTextEmpresaSeleccionadaCSDP);
-            items[1] = programa + TexteCSDP(kTextTotesEmpresesCSDP);
-        }
-        const int triat = RadioGrupCopia->ItemIndex();
-        std::vector<bool> habilitats;
-        for (int i = 0; i < 4; ++i)
-            habilitats.push_back(RadioGrupCopia->BotoHabilitat(i));
-        RadioGrupCopia->PosaItems(items);
-        for (int i = 0; i < 4; ++i) {
-            RadioGrupCopia->HabilitaBoto(i, habilitats[i]);
-            disconnect(RadioGrupCopia->Boto(i), &QAbstractButton::clicked, this, nullptr);
-            connect(RadioGrupCopia->Boto(i), &QAbstractButton::clicked, this, [this] { RadioGrupCopiaClick(); });
-        }
-        RadioGrupCopia->PosaItemIndex(triat);
-        MostraRutesDades();
+        PosaItemsAbast();
         break;
     }
     case 1:
@@ -730,7 +727,7 @@ void TM61CSDPF::MostraPanell(int parPanell)
         if (BotoDELRD)
             BotoDELRD->setEnabled(valida);
         if (LListaEmpreses && LListaEmpreses->isEnabled() && LListaEmpreses->focusPolicy() != Qt::NoFocus)
-            d.Focus = LListaEmpreses;
+            parFocus = LListaEmpreses;
         break;
     }
     case 6:
@@ -746,16 +743,33 @@ void TM61CSDPF::MostraPanell(int parPanell)
         break;
     default: break;
     }
-    PanellActual = quint8(parPanell);
-    ColocaBotons(botons);
-    if (parPanell == 7) {
-        AcabaOperacio();
-        return;
+}
+
+// The scope items of the backup panel named after the program, their state kept.
+void TM61CSDPF::PosaItemsAbast()
+{
+    RadioGrupCopia->resize(MarcPROGRAMES->width() - (RadioGrupCopia->x() - MarcPROGRAMES->x()) - 2, RadioGrupCopia->height());
+    QStringList items = RadioGrupCopia->Items();
+    const QString programa = M61GLOB->NomPrograma;
+    if (programa == QLatin1String("QUELDA7")) {
+        items = {programa + TexteCSDP(kTextQueldaEmpresaCSDP), programa + TexteCSDP(kTextQueldaTotesCSDP),
+                 TexteCSDP(kTextTotsEmpresaCSDP), TexteCSDP(kTextTotsTotesCSDP)};
+    } else {
+        items[0] = programa + TexteCSDP(kTextEmpresaSeleccionadaCSDP);
+        items[1] = programa + TexteCSDP(kTextTotesEmpresesCSDP);
     }
-    if (d.Focus && d.Focus->isEnabled())
-        d.Focus->setFocus(Qt::OtherFocusReason);
-    PosicionaFinestra(this);
-    QCoreApplication::processEvents();
+    const int triat = RadioGrupCopia->ItemIndex();
+    std::vector<bool> habilitats;
+    for (int i = 0; i < 4; ++i)
+        habilitats.push_back(RadioGrupCopia->BotoHabilitat(i));
+    RadioGrupCopia->PosaItems(items);
+    for (int i = 0; i < 4; ++i) {
+        RadioGrupCopia->HabilitaBoto(i, habilitats[i]);
+        disconnect(RadioGrupCopia->Boto(i), &QAbstractButton::clicked, this, nullptr);
+        connect(RadioGrupCopia->Boto(i), &QAbstractButton::clicked, this, [this] { RadioGrupCopiaClick(); });
+    }
+    RadioGrupCopia->PosaItemIndex(triat);
+    MostraRutesDades();
 }
 
 void TM61CSDPF::AcabaOperacio()

@@ -373,6 +373,8 @@ private:
     void CreaPanellProces();
     void AfegeixCarpetesNuvol();
     void PosaTitols();
+    void PreparaControlsPanell(int parPanell, QWidget*& parFocus);
+    void PosaItemsAbast();
     void AcabaOperacio();
     void EscriuRegistreFinal();
     void MostraRutesDades();
