@@ -64,11 +64,9 @@ void TM61CSDPF::CreaControlsDuplicats()
     QFont titol(QStringLiteral("Arial"));
     titol.setPixelSize(19);
     TitolRecDuplicat->setFont(titol);
-    for (QLabel* etiqueta : {TitolRecDuplicat}) {
-        QPalette paleta = etiqueta->palette();
-        paleta.setColor(QPalette::WindowText, ColorDeBGR(0xEA7500));
-        etiqueta->setPalette(paleta);
-    }
+    QPalette paleta = TitolRecDuplicat->palette();
+    paleta.setColor(QPalette::WindowText, ColorDeBGR(0xEA7500));
+    TitolRecDuplicat->setPalette(paleta);
     Label13 = EtiquetaDuplicats(panell, "Label13", QStringLiteral("Carpeta origen"), QRect(20, 46, 200, 16));
     LabEmpresa = EtiquetaDuplicats(panell, "LabEmpresa", QStringLiteral("Empresa"), QRect(300, 46, 300, 16));
     for (QLabel* etiqueta : {Label13, LabEmpresa}) {
