@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kTextInsereixDisc = 552;
+constexpr int kTextLecturaCurtaArxiu = 554;
 constexpr int kTextEscripturaCurtaArxiu = 556;
 constexpr int kTextDiscNoEscrivible = 557;
 constexpr int kTextTitolCopia = 1112;
@@ -107,10 +108,11 @@ QByteArray texteUnOcteArxiu(const QString& parText)
     return CodificaCodePageSubstituint(parText, CodePage::Windows1252);
 }
 
-// A write the destination refused: the backup ends with its message.
-void avisEscripturaCurtaArxiu()
+// A write the destination refused or a read of the work file that failed: the operation ends
+// with its message.
+void avortaAmbAvisArxiu(int parText)
 {
-    MostraMissatgeIdiomaM61(kTextEscripturaCurtaArxiu, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
+    MostraMissatgeIdiomaM61(parText, m61Informacio, m61b::Ok, 0, titolEscripturaArxiu());
     DUPDades->Avortat = 1;
 }
 
@@ -174,7 +176,7 @@ qint64 TM61Stream::Write(const char* parBuffer, qint64 parNombre)
     if (estat.Avortat)
         return parNombre;
     if (fFitxer.write(dades) < parNombre) {
-        avisEscripturaCurtaArxiu();
+        avortaAmbAvisArxiu(kTextEscripturaCurtaArxiu);
         return parNombre;
     }
     if (estat.Mode != kModeCopia || estat.PerCorreu)
@@ -202,10 +204,15 @@ void TM61Stream::DesplacaRestant(qint64 parDes)
     while (llegir < mida) {
         fFitxer.seek(llegir);
         bloc = fFitxer.read(std::min(kMidaBlocDesplacament, mida - llegir));
-        if (bloc.isEmpty())
-            break;
+        if (bloc.isEmpty()) {
+            avortaAmbAvisArxiu(kTextLecturaCurtaArxiu);
+            return;
+        }
         fFitxer.seek(escriure);
-        fFitxer.write(bloc);
+        if (fFitxer.write(bloc) < bloc.size()) {
+            avortaAmbAvisArxiu(kTextEscripturaCurtaArxiu);
+            return;
+        }
         llegir += bloc.size();
         escriure += bloc.size();
     }
@@ -231,17 +238,19 @@ bool TM61Stream::EscriuVolum(bool parFinal)
         // A full disk that is never changed: another volume would find it as full, for ever.
         volum.close();
         volum.remove();
-        avisEscripturaCurtaArxiu();
+        avortaAmbAvisArxiu(kTextEscripturaCurtaArxiu);
         return false;
     }
     fFitxer.seek(0);
     qint64 escrits = 0;
     while (escrits < quantitat && !estat.Avortat) {
         const QByteArray bloc = fFitxer.read(std::min<qint64>(kMidaBlocCopia, quantitat - escrits));
-        if (bloc.isEmpty())
+        if (bloc.isEmpty()) {
+            avortaAmbAvisArxiu(kTextLecturaCurtaArxiu);
             break;
+        }
         if (volum.write(bloc) < bloc.size()) {
-            avisEscripturaCurtaArxiu();
+            avortaAmbAvisArxiu(kTextEscripturaCurtaArxiu);
             break;
         }
         escrits += bloc.size();
@@ -249,7 +258,9 @@ bool TM61Stream::EscriuVolum(bool parFinal)
         estat.Finestra().ProcessaMissatges();
     }
     fFitxer.seek(escrits);
-    if (parFinal && !estat.Avortat && escrits == fFitxer.size() && !gravaMarcaFinalArxiu())
+    if (estat.Avortat)
+        return false;
+    if (parFinal && escrits == fFitxer.size() && !gravaMarcaFinalArxiu())
         return false;
     volum.close();
     return volum.error() == QFileDevice::NoError;

@@ -49,7 +49,8 @@ public:
     bool Xifra = false;
 
     // Scrambles when Xifra, writes unless Avortat (a short write: text 556, Avortat), then in a
-    // backup spills to volumes when the destination's free space is less than the size.
+    // backup spills to volumes when the destination's free space is less than the size. A read of
+    // the work file that fails while it is spilled or shifted aborts too (text 554).
     qint64 Write(const char* parBuffer, qint64 parNombre) override;
     qint64 Size() const override;
     // Writes the stream's content to the next volume (CarpetaDesti + NomArxiu + "." + NumeroVolum)

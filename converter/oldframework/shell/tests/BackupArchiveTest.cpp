@@ -513,6 +513,26 @@ TEST_F(BackupArchives, AFixedDiskThatFillsUpAbortsTheBackupInsteadOfSpillingForE
     EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("/TX00104.002")));  // no empty volume beside it
 }
 
+TEST_F(BackupArchives, AWorkFileThatCannotBeReadBackAbortsTheBackupInsteadOfEndingItEmpty)
+{
+    const QString desti = QStringLiteral("C:\\VELTR\\COPIAS\\");
+    QDir().mkpath(CamiLocal(desti));
+    fEstat.Mode = kModeCopia;
+    fEstat.CarpetaDesti = desti;
+    fEstat.NomArxiu = QStringLiteral("TX00105");
+    fEstat.NumeroDisc = 1;
+    fEstat.NumeroVolum = 1;
+    // Opened for writing only: every read of it for the volumes fails.
+    TM61Stream stream(fTreball.filePath(QStringLiteral("treball.tmp")), QIODevice::WriteOnly | QIODevice::Truncate);
+    const QByteArray dades = Aleatori(5000);
+    ASSERT_EQ(stream.Write(dades.constData(), dades.size()), 5000);
+    EXPECT_FALSE(stream.BolcaAVolums(true));
+    EXPECT_EQ(fEstat.Avortat, 1);
+    ASSERT_EQ(fMissatges.size(), 1);
+    EXPECT_EQ(fMissatges.at(0).Text, M61GLOB->Texte(554));
+    EXPECT_FALSE(QFile::exists(CamiLocal(desti) + QStringLiteral("/TX00105.FIN")));
+}
+
 TEST_F(BackupArchives, AShortWriteAbortsAndTheStreamSwallowsTheRest)
 {
     fEstat.Mode = kModeDuplicat;
