@@ -119,6 +119,28 @@ void TM61PaginaDocuments::CreaControls()
     SplitterArbre = new QSplitter(Qt::Horizontal, this);
     SplitterArbre->setObjectName(QStringLiteral("SplitterArbre"));
     SplitterArbre->setChildrenCollapsible(false);
+    CreaArbreCarpetes();
+    SplitterPreview = new QSplitter(Qt::Vertical, SplitterArbre);
+    SplitterPreview->setObjectName(QStringLiteral("SplitterPreview"));
+    SplitterPreview->setChildrenCollapsible(false);
+    CreaLlistaArxius();
+    CreaPreviewRTF();
+    SplitterArbre->setSizes({240, 760});
+
+    auto* disposicio = new QVBoxLayout(this);
+    disposicio->setContentsMargins(0, 0, 0, 0);
+    disposicio->addWidget(SplitterArbre);
+
+    CreaMenuDocuments();
+    connect(TreeCarpetes, &tM72TreeCarpetes::OnCanviSeleccio, this, [this] { CanviCarpeta(); });
+    for (QObject* control : {static_cast<QObject*>(TreeCarpetes), static_cast<QObject*>(LListaArxius),
+                             static_cast<QObject*>(LListaArxius->viewport()), static_cast<QObject*>(PreviewRTF->viewport())})
+        control->installEventFilter(this);
+}
+
+// The folder tree on the left, under its caption.
+void TM61PaginaDocuments::CreaArbreCarpetes()
+{
     auto* esquerra = new QWidget(SplitterArbre);
     esquerra->setObjectName(QStringLiteral("PanellArbre"));
     auto* disposicioArbre = new QVBoxLayout(esquerra);
@@ -132,10 +154,11 @@ void TM61PaginaDocuments::CreaControls()
     disposicioArbre->addWidget(LCarpeta);
     disposicioArbre->addWidget(TreeCarpetes);
     esquerra->setMinimumWidth(200);
+}
 
-    SplitterPreview = new QSplitter(Qt::Vertical, SplitterArbre);
-    SplitterPreview->setObjectName(QStringLiteral("SplitterPreview"));
-    SplitterPreview->setChildrenCollapsible(false);
+// The document list with its caption and the search's sign above it.
+void TM61PaginaDocuments::CreaLlistaArxius()
+{
     PanellLlista = new QWidget(SplitterPreview);
     PanellLlista->setObjectName(QStringLiteral("PanellLlista"));
     auto* disposicioLlista = new QVBoxLayout(PanellLlista);
@@ -192,7 +215,11 @@ void TM61PaginaDocuments::CreaControls()
     };
     connect(LListaArxius, &QTableWidget::currentCellChanged, this, [this] { LListaArxiusSelectCell(); });
     disposicioLlista->addWidget(LListaArxius);
+}
 
+// The read-only preview under the list, hidden until Detalle.
+void TM61PaginaDocuments::CreaPreviewRTF()
+{
     PanellPreview = new QWidget(SplitterPreview);
     PanellPreview->setObjectName(QStringLiteral("PanellPreviewRTF"));
     auto* disposicioPreview = new QVBoxLayout(PanellPreview);
@@ -205,12 +232,11 @@ void TM61PaginaDocuments::CreaControls()
     PreviewRTF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     disposicioPreview->addWidget(PreviewRTF);
     PanellPreview->hide();
-    SplitterArbre->setSizes({240, 760});
+}
 
-    auto* disposicio = new QVBoxLayout(this);
-    disposicio->setContentsMargins(0, 0, 0, 0);
-    disposicio->addWidget(SplitterArbre);
-
+// The list's pop-up menu: rename and delete, enabled for a document the user may modify.
+void TM61PaginaDocuments::CreaMenuDocuments()
+{
     MenuDocuments = new QMenu(this);
     ItemRenombrar = MenuDocuments->addAction(QStringLiteral("Renombrar"));
     ItemRenombrar->setProperty("Tag", 3061);
@@ -226,11 +252,6 @@ void TM61PaginaDocuments::CreaControls()
         ItemSuprimir->setEnabled(FilaEsModificable);
         MenuDocuments->popup(LListaArxius->viewport()->mapToGlobal(parLloc));
     });
-
-    connect(TreeCarpetes, &tM72TreeCarpetes::OnCanviSeleccio, this, [this] { CanviCarpeta(); });
-    for (QObject* control : {static_cast<QObject*>(TreeCarpetes), static_cast<QObject*>(LListaArxius),
-                             static_cast<QObject*>(LListaArxius->viewport()), static_cast<QObject*>(PreviewRTF->viewport())})
-        control->installEventFilter(this);
 }
 
 // ---- The window's calls

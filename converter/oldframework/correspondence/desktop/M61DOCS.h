@@ -100,6 +100,10 @@ protected:
 
 private:
     void CreaControls();
+    void CreaArbreCarpetes();
+    void CreaLlistaArxius();
+    void CreaPreviewRTF();
+    void CreaMenuDocuments();
     void OmpleLlista(const QList<TDocumentLlistat>& parDocuments);
     void ReiniciaOrdreDocuments();
     void MostraResultatCerca(const TResultatCercaDocuments& parResultat);
