@@ -1,6 +1,7 @@
 #include "StoredRtf.h"
 
 #include "BlobStreams.h"
+#include "InformeStreaming.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
 #include "TableList.h"
@@ -94,15 +95,7 @@ bool CarregaRTFDeCamp(QIODevice& parStream, TM61Taula& parTaula, const QString& 
 void GravaRTFACamp(TM61Taula& parTaula, const QString& parCamp, const QByteArray& parRTF)
 {
     const QString camp = DonaCampRTF(parTaula, parCamp);
-    QByteArray comprimit;
-    if (!parRTF.isEmpty()) {
-        uLongf mida = compressBound(uLong(parRTF.size()));
-        comprimit.resize(qsizetype(mida));
-        if (compress2(reinterpret_cast<Bytef*>(comprimit.data()), &mida,
-                      reinterpret_cast<const Bytef*>(parRTF.constData()), uLong(parRTF.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-            throw EM72Error(QStringLiteral("No se ha podido comprimir el documento."));
-        comprimit.resize(qsizetype(mida));
-    }
+    const QByteArray comprimit = parRTF.isEmpty() ? QByteArray() : ComprimeixZlib(parRTF);
     parTaula.Edit();
     {
         TQ9Stream stream(parTaula.FieldByName(camp), 1);
