@@ -247,10 +247,8 @@ bool ImprimeixFusioRTF(quint8 parDesti, const QString& parPlantilla, int parValo
     }
     // The merge runs for the destination asked, whoever made it.
     fusio->ModeFusio = parDesti;
-    if (fusio->ExecucioDirecta) {
-        fusio->Executa(qApp);
-        return true;
-    }
+    if (fusio->ExecucioDirecta)
+        return fusio->Executa(qApp);
     bool resultat = false;
     const auto executa = [&](TM61OENPRF& parFinestra) { resultat = fusio->Executa(&parFinestra); };
     bool completat = false;

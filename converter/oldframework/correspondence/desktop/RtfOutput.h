@@ -47,7 +47,7 @@ void DialegImpressioRTF(TM61WPRichText& parEditor, int parPaginaActual, int parN
 // made on the template parPlantilla, the records parRegistres and the report row parFilaInforme,
 // with the value parValor handed on unchanged and the sending flag for destination 6, and freed
 // afterwards. parTipusImpressora 1 or 2 first reads the printer configuration from the user's
-// first or second printer. A merge marked to run directly runs at once (true); else under the
+// first or second printer. A merge marked to run directly runs at once (its result); else under the
 // progress window (text 337 and the title, or 42005 when printing). A run that did not complete
 // marks the merge cancelled for destinations 2 and 3 or when it merged nothing.
 bool ImprimeixFusioRTF(quint8 parDesti, const QString& parPlantilla, int parValor, quint8 parTipusImpressora,
