@@ -302,7 +302,8 @@ bool tRTFMerge::ExecutaEnviament()
     for (int posicio = 1; !acabat;) {
         if (EstaAturat())
             break;
-        if (TaulaRegistres && TaulaRegistres->Active() && PerSeleccio && !HiHaMesRegistres())
+        // A selection ends with its records (none without a record table).
+        if (PerSeleccio && !HiHaMesRegistres())
             break;
         if (PerSeleccio && !FormulaFiltre.trimmed().isEmpty() && !ValidaFiltre(true))
             continue;

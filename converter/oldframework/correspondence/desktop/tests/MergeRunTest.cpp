@@ -2,7 +2,8 @@
 // "Correspondencia" item: its mail window spools the messages), over the tax program's companies
 // TXEMP written by python3-dbf: a selection sent by e-mail to the companies that take it, a
 // record-free template merged once for every recipient, a page interval spooled as the first
-// page files, a merged document stored twice under one name.
+// page files, a selection without a record table that ends at once, a merged document stored
+// twice under one name.
 
 #include "OldProgramSteps.h"
 
@@ -14,6 +15,7 @@
 #include "M61MAILE.h"
 #include "M61MAILT.h"
 #include "M61MERGE.h"
+#include "M72.Defs.Errors.h"
 #include "MailSpool.h"
 #include "PrintQueueFiles.h"
 #include "RichTextControl.h"
@@ -225,6 +227,26 @@ TEST_F(MergeRun, APageIntervalIsSpooledAsTheFirstPageFiles)
     EXPECT_FALSE(QFile::exists(CamiLocal(base + QStringLiteral(".003"))));
     // The correspondence window was opened for the recipient with the interval in its title.
     EXPECT_TRUE(fusio.Plantilla.endsWith(QStringLiteral("2 - 3)"))) << fusio.Plantilla.toStdString();
+}
+
+TEST_F(MergeRun, ASelectionWithoutARecordTableSendsNothingAndEnds)
+{
+    tRTFMerge fusio;
+    fusio.Plantilla = Plantilla(QStringLiteral("SINTABLA.RTF"), {QStringLiteral("Estimado cliente:")});
+    fusio.PerSeleccio = true;
+    fusio.ModeFusio = 6;
+    // A run that went on past its records would call this for ever.
+    int registres = 0;
+    fusio.OnRegistre = [&registres](tRTFMergeDades&) {
+        if (++registres > 100)
+            throw EM72Error(QStringLiteral("the selection went on past its records"));
+    };
+    RespostaMissatge();
+    EXPECT_NO_THROW(EXPECT_FALSE(fusio.Executa(nullptr)));
+    EXPECT_EQ(fusio.RegistresProcessats, 0);
+    // "Nothing to send" is said once.
+    EXPECT_EQ(fMissatges.size(), 1) << fMissatges.join(u' ').toStdString();
+    EXPECT_TRUE(Spool().isEmpty());
 }
 
 // "Envíos en Serie" of the correspondence window: the mail window in series over the companies,
