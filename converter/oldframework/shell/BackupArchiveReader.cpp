@@ -218,20 +218,21 @@ bool TreuClauFitxer(const QString& parCamiLocal)
     if (!desti.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QByteArray bloc(kMidaBlocCopia, '\0');
-    while (!estat.Avortat) {
+    bool sencer = true;
+    while (sencer && !estat.Avortat) {
         const qint64 llegits = origen.read(bloc.data(), kMidaBlocCopia);
-        if (llegits <= 0)
+        if (llegits == 0)
             break;
-        AplicaClauArxiu(bloc.data(), llegits);
-        if (desti.write(bloc.constData(), llegits) < llegits) {
-            desti.close();
-            desti.remove();
-            return false;
+        sencer = llegits > 0;
+        if (sencer) {
+            AplicaClauArxiu(bloc.data(), llegits);
+            sencer = desti.write(bloc.constData(), llegits) == llegits;
         }
     }
     origen.close();
     desti.close();
-    if (desti.error() != QFileDevice::NoError) {
+    // A read or a write that failed must not put a cut copy in the archive's place.
+    if (!sencer || estat.Avortat || desti.error() != QFileDevice::NoError) {
         desti.remove();
         return false;
     }

@@ -34,7 +34,8 @@ bool ComprovaCapcaleraClau(QIODevice& parStream);
 // reached and nothing aborted.
 bool UneixVolums(QString& parFitxerTreball);
 // Removes the password header and the scrambling from a single-file archive in place (a local
-// path). True at once when the archive is not protected.
+// path). True at once when the archive is not protected; false, with the archive as it was,
+// when the header is refused or the archive cannot be read or written whole.
 bool TreuClauFitxer(const QString& parCamiLocal);
 
 // The name under which a file of the archive is restored: the company part of data and image
