@@ -50,11 +50,6 @@ constexpr int kTextImatgesCopia = 572;
 constexpr int kTextIncidenciesCopia = 592;
 const QString kSubcarpetaNuvolCopia = QStringLiteral("Copia Seguridad Datos VELTR");
 
-QString TexteCopia(int parNumero)
-{
-    return M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : M61GLOB->Texte(parNumero);
-}
-
 QString AmbBarraCopia(const QString& parCarpeta)
 {
     return parCarpeta.endsWith(u'\\') || parCarpeta.endsWith(u'/') ? parCarpeta : parCarpeta + u'\\';
@@ -85,8 +80,6 @@ QString EmpresaTresDigitsCopia(const QString& parNumero)
 }
 
 }  // namespace
-
-QString TexteFormatatCSDP(int parNumero, const QStringList& parValors);
 
 void TM61CSDPF::BotoIniciaCopia()
 {
@@ -194,7 +187,7 @@ void TM61CSDPF::PreparaCopia()
 {
     TM61DUPDades& d = Dades();
     d.TotalBytes = 0;
-    LabelNumArch->setText(TexteCopia(kTextPreparantCopia));
+    LabelNumArch->setText(TexteCSDP(kTextPreparantCopia));
     QCoreApplication::processEvents();
     int imatge = 0;
     for (int i = 0; i < d.Entrades.size(); ++i) {
@@ -240,7 +233,7 @@ void TM61CSDPF::PreparaCopia()
         if (d.Mode == kModeCopia && !d.PerCorreu && ArxiuJaExisteix()) {
             // The series repeats every hour: an earlier backup in this folder is never replaced.
             MostraMissatgeM61(TexteFormatatCSDP(kTextCopiaJaExisteix, {d.CarpetaDesti, d.NomArxiu}), m61Informacio, m61b::Ok, 0,
-                              TexteCopia(TextTitol()));
+                              TexteCSDP(TextTitol()));
             d.Avortat = 1;
             MostraPanell(7);
             return;
@@ -336,7 +329,7 @@ bool TM61CSDPF::CopiaEntrada(int parIndex, int& parComptador, QString& parAdreca
     if (TipusEntrada(entrada).isEmpty() && !d.Taules.isEmpty() && EsTaulaFormatAntic(d.CarpetaOrigen, d.Taules.first())) {
         const QString primera = d.Taules.first();
         MostraMissatgeM61(TexteFormatatCSDP(kTextFormatAnticCopia, {primera.mid(5, 3), DonaProgramaDeFitxer(primera)}), m61Personalitzat,
-                          m61b::Ok, 0, TexteCopia(kTextTitolAvisCopia));
+                          m61b::Ok, 0, TexteCSDP(kTextTitolAvisCopia));
         return false;
     }
     d.CarpetaDesti = AmbBarraCopia(d.CarpetaDesti);
@@ -419,19 +412,19 @@ bool TM61CSDPF::EnviaCopiaPerCorreu(QString& parAdreca)
     QString assumpte;
     quint8 mode = 2;
     if (tipus == QLatin1String("LL")) {
-        assumpte = programa + AmbBlancCopia(TexteCopia(kTextDissenysCopia));
+        assumpte = programa + AmbBlancCopia(TexteCSDP(kTextDissenysCopia));
         mode = 3;
     } else if (tipus == QLatin1String("TT")) {
-        assumpte = programa + AmbBlancCopia(TexteCopia(kTextTerminalsCopia));
+        assumpte = programa + AmbBlancCopia(TexteCSDP(kTextTerminalsCopia));
         mode = 4;
     } else if (tipus == QLatin1String("II")) {
-        assumpte = TexteCopia(kTextImatgesCopia);
+        assumpte = TexteCSDP(kTextImatgesCopia);
         mode = 6;
     } else if (tipus == QLatin1String("IE")) {
-        assumpte = programa + u' ' + d.NomArxiu.mid(7, 3) + u' ' + LlegeixDadaEmpresaArxiu(0) + u' ' + TexteCopia(kTextImatgesCopia);
+        assumpte = programa + u' ' + d.NomArxiu.mid(7, 3) + u' ' + LlegeixDadaEmpresaArxiu(0) + u' ' + TexteCSDP(kTextImatgesCopia);
         mode = 5;
     } else if (tipus == QLatin1String("FF")) {
-        assumpte = TexteCopia(kTextIncidenciesCopia);
+        assumpte = TexteCSDP(kTextIncidenciesCopia);
         mode = 6;
     } else {
         assumpte = programa + u' ' + d.NomArxiu.mid(5, 3).rightJustified(3, u'0') + u' ' + LlegeixDadaEmpresaArxiu(0);
@@ -441,7 +434,7 @@ bool TM61CSDPF::EnviaCopiaPerCorreu(QString& parAdreca)
     const QString descripcio = d.NomArxiu + u'.' + d.ExtensioDescripcio;
     const QString dades = d.NomArxiu + QStringLiteral(".001");
     finestra->BuidaAdjunts();
-    finestra->AfegeixAdjunt(TexteCopia(kTextAdjuntCopia), {CamiLocal(d.CarpetaDesti + descripcio) + QChar(2) + descripcio,
+    finestra->AfegeixAdjunt(TexteCSDP(kTextAdjuntCopia), {CamiLocal(d.CarpetaDesti + descripcio) + QChar(2) + descripcio,
                                                            CamiLocal(d.CarpetaDesti + dades) + QChar(2) + dades});
     if (!parAdreca.isEmpty())
         finestra->AddrEMail->setText(parAdreca);

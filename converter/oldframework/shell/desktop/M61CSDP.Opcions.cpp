@@ -21,11 +21,6 @@ namespace {
 constexpr int kTextDiscsNecessarisOpcions = 522;
 constexpr int kTextMidaCopiaOpcions = 544;
 
-QString TexteOpcions(int parNumero)
-{
-    return M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : M61GLOB->Texte(parNumero);
-}
-
 // The letter of a drive item ("iiii020X:\;caption": character 8), else a null character.
 QChar LletraItemOpcions(const QString& parItem)
 {
@@ -138,10 +133,10 @@ void TM61CSDPF::MostraDiscsNecessaris()
     const int index = DiscDesti->currentIndex();
     const QChar lletra = index >= 0 ? LletraItemOpcions(DiscDesti->TextItem(index)) : QChar();
     if (lletra == u'A' || lletra == u'B') {
-        LDiscNecess->setText(TexteOpcions(kTextDiscsNecessarisOpcions));
+        LDiscNecess->setText(TexteCSDP(kTextDiscsNecessarisOpcions));
         LNdiscs->setText(TexteDisquetsNecessaris(Dades().TotalBytes));
     } else {
-        LDiscNecess->setText(TexteOpcions(kTextMidaCopiaOpcions));
+        LDiscNecess->setText(TexteCSDP(kTextMidaCopiaOpcions));
         LNdiscs->setText(FormataMida(Dades().TotalBytes));
     }
 }
@@ -231,7 +226,7 @@ void TM61CSDPF::LlegeixConfiguracioCopia(quint8 parMode)
             CheckIncidenciasBorka7->SetChecked(o.Incidencies && !CheckIncidenciasBorka7->isHidden());
             CheckImagenesEMPRESASELECCIONADA->SetChecked(o.ImatgesEmpresa);
             const QChar lletra = UnitatItemOpcions(DiscDesti);
-            LDiscNecess->setText(TexteOpcions(lletra == u'A' || lletra == u'B' ? kTextDiscsNecessarisOpcions : kTextMidaCopiaOpcions));
+            LDiscNecess->setText(TexteCSDP(lletra == u'A' || lletra == u'B' ? kTextDiscsNecessarisOpcions : kTextMidaCopiaOpcions));
         }
     } else if (parMode == kModeRecuperaCopia && DiscOrg) {
         if (CarregaFitxerAStream(CamiConfiguracio(FitxerUnitatRecuperacio(usuari)), text)) {

@@ -138,11 +138,6 @@ bool CarpetaDuplicatsRemovible()
     return EsCarpetaRemovible(CamiLocal(carpeta.left(1) + QStringLiteral(":\\")));
 }
 
-QString TexteCSDP(int parNumero)
-{
-    return M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : M61GLOB->Texte(parNumero);
-}
-
 QColor ColorCSDP(quint32 parBGR)
 {
     return ColorDeBGR(parBGR);
@@ -234,6 +229,11 @@ QString FormataTexteCSDP(const QString& parText, const QStringList& parValors)
 }
 
 }  // namespace
+
+QString TexteCSDP(int parNumero)
+{
+    return M61GLOB->Idioma ? M61GLOB->Idioma->LlegeixSenseHint(parNumero) : M61GLOB->Texte(parNumero);
+}
 
 QString TexteFormatatCSDP(int parNumero, const QStringList& parValors)
 {

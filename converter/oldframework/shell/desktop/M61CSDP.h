@@ -402,3 +402,7 @@ private:
 // menu's make-duplicate command (item 10202 under 9605); true to go on, false to stay (the
 // user chose "Regresar").
 bool RecordaDuplicat(bool parTancant);
+
+// A language text of the window without its hint, and one whose "%s" and "%d" are filled in order.
+QString TexteCSDP(int parNumero);
+QString TexteFormatatCSDP(int parNumero, const QStringList& parValors);
