@@ -44,11 +44,6 @@ constexpr int kAmpladesCopies[] = {76, 356, 49, 68, 50, 68};
 constexpr int kCodiCorreuLlista = 9999;
 const QString kCarpetaNuvolLlista = QStringLiteral("Copia Seguridad Datos VELTR");
 
-QString TexteLlistaCopies(int parNumero)
-{
-    return M61GLOB ? TexteSenseHintM61(parNumero) : QString();
-}
-
 QLabel* EtiquetaLlistaCopies(QWidget* parPare, const char* parNom, const QString& parText, const QRect& parLloc)
 {
     auto* etiqueta = new QLabel(parText, parPare);
@@ -335,7 +330,7 @@ void TM61CSDPF::ConfiguraColumnesCopies()
     int amplada = 4;
     for (int columna = 0; columna < kColFitxer; ++columna) {
         GridRecCopLis->setColumnWidth(columna, kAmpladesCopies[columna]);
-        GridRecCopLis->PosaCells(columna, 0, TexteLlistaCopies(kTextsTitolsCopies[columna]));
+        GridRecCopLis->PosaCells(columna, 0, TexteSenseHintM61(kTextsTitolsCopies[columna]));
         amplada += kAmpladesCopies[columna] + 1;
     }
     GridRecCopLis->resize(amplada + GridRecCopLis->verticalScrollBar()->sizeHint().width() - 1, GridRecCopLis->height());
@@ -412,12 +407,12 @@ void TM61CSDPF::PosaBotoTotesEmpreses(bool parMarcar)
 {
     const int text = parMarcar ? kTextTotesEmpresesLlista : kTextDesmarcaEmpresesLlista;
     Boto2LinRecTotesEmpreses1->setProperty("Tag", text);
-    const QString caption = TexteLlistaCopies(text);
+    const QString caption = TexteSenseHintM61(text);
     Boto2LinRecTotesEmpreses1->PosaCaption2Lin(caption.isEmpty() ? (parMarcar ? QStringLiteral("Todas las#Empresas")
                                                                               : QStringLiteral("Desmarcar#Empresas"))
                                                                  : caption);
     Boto2LinRecTotesEmpreses1->PosaCaptionLlGran(parMarcar ? QStringLiteral("T") : QStringLiteral("D"));
-    Boto2LinRecTotesEmpreses1->setToolTip(M61GLOB ? HintM61(text) : QString());
+    Boto2LinRecTotesEmpreses1->setToolTip(HintM61(text));
 }
 
 void TM61CSDPF::Boto2LinRecTotesEmpreses1Click()
@@ -483,7 +478,7 @@ void TM61CSDPF::BtInicRecCopClick()
     MarcaCopiesMesRecents(files);
     PosaBotoTotesEmpreses(true);
     if (files.isEmpty()) {
-        MostraMissatgeM61(TexteLlistaCopies(kTextCapCopiaLlista), m61Error, m61b::Ok, 0, windowTitle());
+        MostraMissatgeM61(TexteSenseHintM61(kTextCapCopiaLlista), m61Error, m61b::Ok, 0, windowTitle());
         return;
     }
     OmpleLlistaCopies(files);
@@ -529,8 +524,8 @@ void TM61CSDPF::BotoDELRCClick()
 {
     TM61DUPDades& dades = Dades();
     const bool marcades = HiHaFilesMarcades();
-    const QString pregunta = marcades ? TexteLlistaCopies(kTextEsborraMarcadesLlista).arg(M61GLOB->NomPrograma)
-                                      : TexteLlistaCopies(kTextEsborraCopiaLlista);
+    const QString pregunta = marcades ? TexteSenseHintM61(kTextEsborraMarcadesLlista).arg(M61GLOB->NomPrograma)
+                                      : TexteSenseHintM61(kTextEsborraCopiaLlista);
     if (MostraMissatgeM61(pregunta, m61Avis, m61b::Si | m61b::No, 0, windowTitle()) != m61r::Si)
         return;
     LabelEmpresa->clear();

@@ -33,11 +33,6 @@ constexpr int kAmpladesDuplicats[] = {39, 324, 49, 68, 50, 68};
 constexpr int kColumnesDuplicats = 7;
 constexpr int kGraellaMinimaDuplicats = 370;
 
-QString TexteDuplicats(int parNumero)
-{
-    return M61GLOB ? TexteSenseHintM61(parNumero) : QString();
-}
-
 QLabel* EtiquetaDuplicats(QWidget* parPare, const char* parNom, const QString& parText, const QRect& parLloc)
 {
     auto* etiqueta = new QLabel(parText, parPare);
@@ -127,7 +122,7 @@ void TM61CSDPF::ConfiguraColumnesDuplicats()
         LListaEmpreses->setColumnWidth(columna, kAmpladesDuplicats[columna]);
         const int text = columna == 1 && M61GLOB->NomPrograma == QLatin1String("QUELDA7") ? kTextNomQueldaDuplicats
                                                                                            : kTextsTitolsDuplicats[columna];
-        LListaEmpreses->PosaCells(columna, 0, TexteDuplicats(text));
+        LListaEmpreses->PosaCells(columna, 0, TexteSenseHintM61(text));
     }
 }
 
@@ -305,7 +300,7 @@ void TM61CSDPF::BotoDELRDClick()
 {
     if (!SeleccioDuplicat())
         return;
-    if (MostraMissatgeM61(TexteDuplicats(kTextEsborraDuplicat), m61Informacio, m61b::Si | m61b::No, 0, windowTitle())
+    if (MostraMissatgeM61(TexteSenseHintM61(kTextEsborraDuplicat), m61Informacio, m61b::Si | m61b::No, 0, windowTitle())
         != m61r::Si)
         return;
     const int fila = LListaEmpreses->Row();
