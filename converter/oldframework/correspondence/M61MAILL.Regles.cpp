@@ -10,12 +10,14 @@
 
 namespace {
 
-QString CondicioCodiLlistaEnviaments(const QString& parCodi, bool parTeEmailC)
+// A code's conditions: its state and, when it has a receipt mark and the table keeps the
+// receipt, the mark.
+QStringList CondicionsCodiLlistaEnviaments(const QString& parCodi, bool parTeEmailC)
 {
-    const QString estat = QStringLiteral("(S_ESTADO = '") + parCodi.left(1) + QStringLiteral("')");
-    if (parCodi.size() < 2 || !parTeEmailC)
-        return estat;
-    return QLatin1Char('(') + estat + QStringLiteral(" and (S_EMAILC = '") + parCodi.mid(1, 1) + QStringLiteral("'))");
+    QStringList condicions = {QStringLiteral("(S_ESTADO = '") + parCodi.left(1) + QStringLiteral("')")};
+    if (parCodi.size() > 1 && parTeEmailC)
+        condicions << QStringLiteral("(S_EMAILC = '") + parCodi.mid(1, 1) + QStringLiteral("')");
+    return condicions;
 }
 
 }  // namespace
@@ -62,13 +64,13 @@ TSeleccioLlistaEnviaments SeleccioLlistaEnviaments(const QStringList& parParamet
     QString baix, alt = QString(QChar(0xFF));
     if (codis.size() == 1) {
         baix = alt = codis.first().left(1);
-        seleccio.Filtre = QStringLiteral("(S_ESTADO = '") + baix + QStringLiteral("')");
-        if (codis.first().size() > 1 && parTeEmailC)
-            seleccio.Filtre += QStringLiteral(" and (S_EMAILC = '") + codis.first().mid(1, 1) + QStringLiteral("')");
+        seleccio.Filtre = CondicionsCodiLlistaEnviaments(codis.first(), parTeEmailC).join(QStringLiteral(" and "));
     } else if (codis.size() > 1) {
         QStringList condicions;
-        for (const QString& codi : codis)
-            condicions << CondicioCodiLlistaEnviaments(codi, parTeEmailC);
+        for (const QString& codi : codis) {
+            const QStringList deCodi = CondicionsCodiLlistaEnviaments(codi, parTeEmailC);
+            condicions << (deCodi.size() == 1 ? deCodi.first() : QLatin1Char('(') + deCodi.join(QStringLiteral(" and ")) + QLatin1Char(')'));
+        }
         seleccio.Filtre = condicions.join(QStringLiteral(" or "));
     }
     const QString clau = usuari.isEmpty() ? grup : grup + usuari;
