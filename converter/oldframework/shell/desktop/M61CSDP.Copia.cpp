@@ -227,33 +227,40 @@ void TM61CSDPF::PreparaCopia()
         MostraProgres(false);
         // The description counts its files and their bytes into the run's totals.
         const QByteArray descripcio = CompletaEmpresaDescripcio(ConstrueixDescripcio(d.HoraInici));
-        const bool nova = d.Mode == kModeDuplicat || d.PerCorreu || i > 0;
-        if (!nova && !DemanaDisc(1, d.NomArxiu))
-            continue;
-        if (d.Mode == kModeCopia && !d.PerCorreu && ArxiuJaExisteix()) {
-            // The series repeats every hour: an earlier backup in this folder is never replaced.
-            MostraMissatgeM61(TexteFormatatCSDP(kTextCopiaJaExisteix, {d.CarpetaDesti, d.NomArxiu}), m61Informacio, m61b::Ok, 0,
-                              TexteCSDP(TextTitol()));
-            d.Avortat = 1;
-            MostraPanell(7);
-            return;
-        }
-        if (d.Mode == kModeDuplicat && !UnitatPreparada(d.CarpetaDesti.left(3))) {
-            MostraMissatgeIdiomaM61(kTextUnitatNoPreparadaCopia, m61Informacio, m61b::Ok, 0, TextTitol());
-            d.Avortat = 1;
-        } else {
-            bool creat = false;
-            if (!GravaDescripcio(d.CarpetaDesti + d.NomArxiu + u'.' + d.ExtensioDescripcio, descripcio, creat)) {
-                MostraMissatgeIdiomaM61(creat ? kTextDescripcioNoEscritaCopia : kTextDescripcioNoCreadaCopia, m61Informacio, m61b::Ok, 0,
-                                        TextTitol());
-                d.Avortat = 1;
-            }
-        }
-        if (d.Avortat) {
+        if (!GravaDescripcioEntrada(i, descripcio)) {
             MostraPanell(7);
             return;
         }
     }
+}
+
+// Writes the entry's description at the destination, once the first disk is in; false when the
+// run stops.
+bool TM61CSDPF::GravaDescripcioEntrada(int parIndex, const QByteArray& parDescripcio)
+{
+    TM61DUPDades& d = Dades();
+    const bool nova = d.Mode == kModeDuplicat || d.PerCorreu || parIndex > 0;
+    if (!nova && !DemanaDisc(1, d.NomArxiu))
+        return true;
+    if (d.Mode == kModeCopia && !d.PerCorreu && ArxiuJaExisteix()) {
+        // The series repeats every hour: an earlier backup in this folder is never replaced.
+        MostraMissatgeM61(TexteFormatatCSDP(kTextCopiaJaExisteix, {d.CarpetaDesti, d.NomArxiu}), m61Informacio, m61b::Ok, 0,
+                          TexteCSDP(TextTitol()));
+        d.Avortat = 1;
+        return false;
+    }
+    if (d.Mode == kModeDuplicat && !UnitatPreparada(d.CarpetaDesti.left(3))) {
+        MostraMissatgeIdiomaM61(kTextUnitatNoPreparadaCopia, m61Informacio, m61b::Ok, 0, TextTitol());
+        d.Avortat = 1;
+    } else {
+        bool creat = false;
+        if (!GravaDescripcio(d.CarpetaDesti + d.NomArxiu + u'.' + d.ExtensioDescripcio, parDescripcio, creat)) {
+            MostraMissatgeIdiomaM61(creat ? kTextDescripcioNoEscritaCopia : kTextDescripcioNoCreadaCopia, m61Informacio, m61b::Ok, 0,
+                                    TextTitol());
+            d.Avortat = 1;
+        }
+    }
+    return !d.Avortat;
 }
 
 // The preparation of a company's data: its tables verified, its name and year read and its

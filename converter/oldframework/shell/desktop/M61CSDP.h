@@ -385,6 +385,7 @@ private:
     void EscriuRegistreArxiu();
     QString DestiCopia();
     bool CopiaEntrada(int parIndex, int& parComptador, QString& parAdrecaCorreu);
+    bool GravaDescripcioEntrada(int parIndex, const QByteArray& parDescripcio);
     bool PreparaEntradaDades(int parIndex);
     bool ArxiuJaExisteix();
     QByteArray CompletaEmpresaDescripcio(const QByteArray& parDescripcio) const;
