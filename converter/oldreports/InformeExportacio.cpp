@@ -547,6 +547,8 @@ void ExportaPaginesPDF(TExecucioInforme& parExecucio, const QString& parFitxer, 
     });
 }
 
+}  // namespace
+
 void EscriuMetafitxer(const QString& parNom, const tLLPaginaGravada& parRegistres, double parDpi)
 {
     QFile fitxer(parNom);
@@ -558,6 +560,8 @@ void EscriuMetafitxer(const QString& parNom, const tLLPaginaGravada& parRegistre
     if (stream.status() != QDataStream::Ok || !fitxer.flush())
         throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(parNom, fitxer.errorString()));
 }
+
+namespace {
 
 void ExportaMetafitxers(TExecucioInforme& parExecucio, const QString& parBase, const TOpcionsExportacio& parOpcions,
                         TProgresExportacio* parProgres)

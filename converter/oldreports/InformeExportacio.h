@@ -185,6 +185,9 @@ extern std::function<QByteArray(const QByteArray& Pdf)> OnProtegeixPDF;
 // when it ends in ".PW" (then only the first page is written).
 QString NomFitxerMetafitxer(const QString& parBase, int parPagina);
 bool EsBaseUnicaMetafitxer(const QString& parBase);
+// A recorded page written to the page file parNom (local), as the print queue keeps them; raises
+// the file's error.
+void EscriuMetafitxer(const QString& parNom, const tLLPaginaGravada& parRegistres, double parDpi);
 
 // The export dialog as the export proper sees it.
 class TProgresExportacio {

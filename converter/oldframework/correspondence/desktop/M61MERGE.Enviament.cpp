@@ -26,7 +26,6 @@
 #include "TM61FDLG.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -49,14 +48,7 @@ void EscriuPaginaGravadaMerge(const rtf::PageLayout& parPagines, int parPagina, 
     constexpr double kDpi = 96;
     tLLCanvasGravador gravador(kDpi);
     PintaPaginaRTFACanvas(parPagines, parPagina, gravador, QPoint());
-    QFile fitxer(CamiLocal(parFitxer));
-    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EM72Error(QStringLiteral("No se puede crear el fichero %1: %2").arg(parFitxer, fitxer.errorString()));
-    QDataStream stream(&fitxer);
-    PreparaStreamPagina(stream);
-    EscriuPaginaBytes(stream, gravador.Registres(), kDpi);
-    if (stream.status() != QDataStream::Ok || !fitxer.flush())
-        throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(parFitxer, fitxer.errorString()));
+    EscriuMetafitxer(CamiLocal(parFitxer), gravador.Registres(), kDpi);
 }
 
 bool TeImatgesMerge(const QTextDocument& parDocument)
