@@ -52,6 +52,16 @@ QString M61MailtSerieCamp(TM61Taula& parTaula, const char* parCamp)
     return parTaula.DonaCampMotor(camp) ? parTaula.FieldByName(camp).AsString().trimmed() : QString();
 }
 
+// The file list's entry of recipient table parIndex: it counts the tables present before it.
+int M61MailtSerieEntradaTaula(const std::array<TM61Taula*, 4>& parTaules, int parIndex)
+{
+    int entrada = 0;
+    for (int j = 0; j < parIndex; ++j)
+        if (parTaules[size_t(j)])
+            ++entrada;
+    return entrada;
+}
+
 // A table of the condition's alias list: a dataset over the table's file.
 void M61MailtSerieAlias(TLlistaAliases& parAliases, const QString& parNom, const TM61Taula& parTaula, bool parVisible)
 {
@@ -115,13 +125,8 @@ int TM61MAILTF::EntradaTaulaPropia(const QString& parCodi) const
     // Tables 4, 3, 2, 1 in this order; the entry counts the tables present before it.
     for (int i = int(TaulesDestinataris.size()) - 1; i >= 0; --i) {
         TM61Taula* taula = TaulesDestinataris[size_t(i)];
-        if (!taula || CodiGrupTaulaPropia(M61MailtSerieNomTaula(*taula)) != parCodi)
-            continue;
-        int entrada = 0;
-        for (int j = 0; j < i; ++j)
-            if (TaulesDestinataris[size_t(j)])
-                ++entrada;
-        return entrada;
+        if (taula && CodiGrupTaulaPropia(M61MailtSerieNomTaula(*taula)) == parCodi)
+            return M61MailtSerieEntradaTaula(TaulesDestinataris, i);
     }
     return -1;
 }
@@ -605,11 +610,7 @@ void TM61MAILTF::OmpleEnviamentSerie(const QString& parTaula, const QString& par
     for (int i = int(TaulesDestinataris.size()) - 1; i >= 0; --i) {
         TM61Taula* taula = TaulesDestinataris[size_t(i)];
         if (taula && M61MailtSerieNomTaula(*taula) == font) {
-            int entrada = 0;
-            for (int j = 0; j < i; ++j)
-                if (TaulesDestinataris[size_t(j)])
-                    ++entrada;
-            SeleccionaFitxerSerie(entrada);
+            SeleccionaFitxerSerie(M61MailtSerieEntradaTaula(TaulesDestinataris, i));
             break;
         }
     }
