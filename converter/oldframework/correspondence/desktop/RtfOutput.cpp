@@ -152,7 +152,6 @@ void PosaMembreteDeLlistat(TM61WPRichText& parEditor, bool parPrimeraPagina, con
     auto capcalera = std::make_shared<QTextDocument>();
     QTextCursor cursor(capcalera.get());
     cursor.insertImage(FormatImatgeRtfOutput(*capcalera, imatge, rtf::TwipsToUnits(ampladaTwips), rtf::TwipsToUnits(alcadaTwips)));
-    parEditor.Pagina.MarginHeader = 0;
     parEditor.Pagina.MarginFooter = 0;
     parEditor.Pagina.MarginHeader = parEditor.Pagina.MarginTop;
     const rtf::PageRange abast = parPrimeraPagina ? rtf::PageRange::FirstPage : rtf::PageRange::AllPages;
