@@ -184,6 +184,16 @@ bool CopiaAmbIndexs(const QStringList& parFitxers)
     return false;
 }
 
+bool CopiaAmbIndexsNtx(const QStringList& parFitxers)
+{
+    for (const QString& nom : parFitxers) {
+        const QString extensio = nom.mid(nom.lastIndexOf(u'.') + 1).toUpper();
+        if (extensio.size() == 3 && extensio.startsWith(QLatin1String("NT")) && extensio.at(2) >= u'1' && extensio.at(2) <= u'9')
+            return true;
+    }
+    return false;
+}
+
 void EsborraTemporalsRecuperacio(const QList<TFitxerRecuperat>& parFitxers, bool parAmbIndexs)
 {
     for (const TFitxerRecuperat& fitxer : parFitxers) {

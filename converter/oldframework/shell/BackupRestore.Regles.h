@@ -94,6 +94,9 @@ qint64 ExpandeixCopia(const QString& parDadesLocal, const QList<TFitxerRecuperat
 
 // Whether any file name ends in ".CDX" (the copy carries its indexes).
 bool CopiaAmbIndexs(const QStringList& parFitxers);
+// Whether any file name ends in ".NT1" to ".NT9" (the copy carries the old Clipper indexes: its
+// tables are converted after the restore).
+bool CopiaAmbIndexsNtx(const QStringList& parFitxers);
 
 // Deletes the temporaries of a run that failed: each file's own and, for a copy without index
 // files, beside each ".RCF" the old index temporaries ".RC1" to ".RC9" and ".RCX".

@@ -55,17 +55,6 @@ QString CarpetaSenseBarra(const QString& parCarpeta)
     return parCarpeta.endsWith(u'\\') ? parCarpeta.left(parCarpeta.size() - 1) : parCarpeta;
 }
 
-// A table of a restored company that still carries the old Clipper index files.
-bool CopiaAmbIndexsNtx(const QStringList& parFitxers)
-{
-    for (const QString& nom : parFitxers) {
-        const QString extensio = nom.mid(nom.lastIndexOf(u'.') + 1).toUpper();
-        if (extensio.size() == 3 && extensio.startsWith(QLatin1String("NT")) && extensio.at(2) >= u'1' && extensio.at(2) <= u'9')
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // --- The window's answers to the archive reader --------------------------------------------------

@@ -132,6 +132,16 @@ TEST_F(BackupRestore, NamesAndFoldersByType)
     for (int tipus : {kCopiaDissenys, kCopiaTerminals, kCopiaIncidencies})
         EXPECT_EQ(CarpetaDestiRecuperacio(tipus, QString(), empresa, arrel, temporal), arrel);
     EXPECT_EQ(CarpetaDestiRecuperacio(kCopiaComunicacions, QString(), empresa, arrel, temporal), temporal);
+    // The index files a copy carries: its own ".CDX", or the old Clipper ".NT1"-".NT9".
+    const QStringList ntx {QStringLiteral("TXEMP01.DBF"), QStringLiteral("txemp01.nt3")};
+    const QStringList cdx {QStringLiteral("TXEMP01.DBF"), QStringLiteral("TXEMP01.cdx")};
+    const QStringList cap {QStringLiteral("TXEMP01.DBF"), QStringLiteral("TXEMP01.NTX"), QStringLiteral("TXEMP01.NT0")};
+    EXPECT_TRUE(CopiaAmbIndexsNtx(ntx));
+    EXPECT_FALSE(CopiaAmbIndexs(ntx));
+    EXPECT_TRUE(CopiaAmbIndexs(cdx));
+    EXPECT_FALSE(CopiaAmbIndexsNtx(cdx));
+    EXPECT_FALSE(CopiaAmbIndexsNtx(cap));
+    EXPECT_FALSE(CopiaAmbIndexs(cap));
 }
 
 TEST_F(BackupRestore, ACopyOf01IsExpandedBesideItsTargetsAndPutInPlaceAs05)
