@@ -275,116 +275,153 @@ QString ClauUsuariTraspassada(const QString& parClauAntiga)
     return clau.isEmpty() ? QString() : DonaHashClauUsuari(clau);
 }
 
-void TraspassaUsuaris(tTRFinestraTraspas& parFinestra, const QString& parPrograma, DbConnection& parConnexio)
-{
-    QList<tTRParellaOpcio> parelles, parellesZP;
-    if (ProcedureConversioIcones) {
-        ProcedureConversioIcones(parPrograma, parelles);
-        if (parPrograma == QLatin1String("LG"))
-            ProcedureConversioIcones(QStringLiteral("ZP"), parellesZP);
-    }
-    TM61Taula antiga;
-    ObreTaulaAntigaSenseIndex(antiga, M61GLOB->CarpetaArrel, DonaNomTaulaUsuaris(parPrograma));
-    const int total = TotalRegistresPas(antiga);
+namespace {
 
+// The tile pairs of the program code's module and, for LG, those of module ZP.
+struct tTRParellesUsuari {
+    QList<tTRParellaOpcio> Programa, ZP;
+};
+
+tTRParellesUsuari ParellesUsuari(const QString& parPrograma)
+{
+    tTRParellesUsuari parelles;
+    if (ProcedureConversioIcones) {
+        ProcedureConversioIcones(parPrograma, parelles.Programa);
+        if (parPrograma == QLatin1String("LG"))
+            ProcedureConversioIcones(QStringLiteral("ZP"), parelles.ZP);
+    }
+    return parelles;
+}
+
+// The statement's columns: first the old fields whose names stayed, in the old table's order
+// (the user code first); then those named otherwise or converted, for the program code's
+// module (a field the old table lacks leaves its column to the column's default); last the
+// completed ones.
+struct tTRColumnesUsuari {
+    QStringList Totes, CampsIguals;
+    QList<const tTRColumnaUsuari*> Convertides;
+};
+
+tTRColumnesUsuari ColumnesUsuari(TM61Taula& parAntiga, DbConnection& parConnexio, const QString& parPrograma)
+{
     QStringList columnesNoves;
     for (const DbColumnInfo& columna : DbTableColumns(parConnexio, QStringLiteral("USUARIOS")))
         columnesNoves << columna.Name.toUpper();
     QStringList campsNomenats{QStringLiteral("U_FMTRECR")};
     for (const tTRColumnaUsuari& columna : kColumnesUsuari)
         campsNomenats << QLatin1String(columna.CampAntic);
-    // 1. The fields whose names stayed, in the old table's order (the user code first).
-    QStringList columnes, campsIguals;
-    for (const QString& camp : antiga.FieldNames())
+    tTRColumnesUsuari columnes;
+    const QStringList campsAntics = parAntiga.FieldNames();
+    for (const QString& camp : campsAntics)
         if (!campsNomenats.contains(camp) && !ColumnesCompletades().contains(camp) && columnesNoves.contains(camp)) {
-            columnes << camp;
-            campsIguals << camp;
+            columnes.Totes << camp;
+            columnes.CampsIguals << camp;
         }
-    // 2. Those named otherwise or converted, for the program code's module; a field the old table
-    //    lacks leaves its column to the column's default.
-    const QStringList campsAntics = antiga.FieldNames();
-    QList<const tTRColumnaUsuari*> convertides;
     for (const tTRColumnaUsuari& columna : kColumnesUsuari)
         if (ColumnaDelModul(columna.Moduls, parPrograma) && columnesNoves.contains(QLatin1String(columna.Columna))
             && campsAntics.contains(QLatin1String(columna.CampAntic))) {
-            columnes << QLatin1String(columna.Columna);
-            convertides << &columna;
+            columnes.Totes << QLatin1String(columna.Columna);
+            columnes.Convertides << &columna;
         }
-    // 3. The completed ones.
     QStringList completades = ColumnesCompletades();
     if (!TeSegonaImpressora(parPrograma))
         completades.removeLast();
-    columnes << completades;
+    columnes.Totes << completades;
+    return columnes;
+}
 
-    tTRConsultaLot consulta(parConnexio, SentenciaInsercio(QStringLiteral("USUARIOS"), columnes),
-                            static_cast<int>(columnes.size()));
+// The converted column's value for the record, into row parLinia of parameter parParametre.
+void PosaColumnaConvertida(tTRFilaUsuari& parFila, const tTRColumnaUsuari& parColumna, const tTRParellesUsuari& parParelles,
+                           int parParametre, int parLinia)
+{
+    const QString antic = parFila.Text(parColumna.CampAntic).trimmed();
+    switch (parColumna.Valor) {
+    case tTRValorUsuari::Igual: parFila.Igual(QLatin1String(parColumna.CampAntic), parParametre, parLinia); break;
+    case tTRValorUsuari::Clau:
+        parFila.Posa(parParametre, parLinia, ClauUsuariTraspassada(parFila.Text(parColumna.CampAntic)));
+        break;
+    case tTRValorUsuari::Icones: parFila.Posa(parParametre, parLinia, ConverteixIconesUsuari(parParelles.Programa, antic)); break;
+    case tTRValorUsuari::IconesZP: parFila.Posa(parParametre, parLinia, ConverteixIconesUsuari(parParelles.ZP, antic)); break;
+    case tTRValorUsuari::Color: parFila.Posa(parParametre, parLinia, ConverteixColor(antic, parColumna.Color)); break;
+    case tTRValorUsuari::FormatPARX: parFila.Posa(parParametre, parLinia, ConverteixFormatPARX(antic)); break;
+    case tTRValorUsuari::FormatPARP: parFila.Posa(parParametre, parLinia, ConverteixFormatPARP(antic)); break;
+    case tTRValorUsuari::FormatVendes: parFila.Posa(parParametre, parLinia, ConverteixFormatVendes(antic)); break;
+    case tTRValorUsuari::FormatEtiquetes: parFila.Posa(parParametre, parLinia, ConverteixFormatEtiquetes(antic)); break;
+    case tTRValorUsuari::FormatNomina: parFila.Posa(parParametre, parLinia, ConverteixFormatNomina(antic)); break;
+    case tTRValorUsuari::Copies:
+        if (parFila.Text(parColumna.Referencia).mid(4, 1) == QLatin1String("G"))
+            parFila.Igual(QLatin1String(parColumna.CampAntic), parParametre, parLinia);
+        else
+            parFila.Posa(parParametre, parLinia, 3);
+        break;
+    case tTRValorUsuari::Port:
+        parFila.Posa(parParametre, parLinia, EsPortImpressora(antic) ? QString() : parFila.Text(parColumna.CampAntic));
+        break;
+    case tTRValorUsuari::PortAmbCodi:
+        parFila.Posa(parParametre, parLinia,
+                     parFila.Text(parColumna.Referencia).trimmed().isEmpty() || EsPortImpressora(antic)
+                         ? QString()
+                         : parFila.Text(parColumna.CampAntic));
+        break;
+    }
+}
+
+// The completed columns of the user parCodi from parametre on: supervisor, language, the two
+// discs, the last company and its year (when its settings are read), the trays.
+void PosaColumnesCompletades(tTRFilaUsuari& parFila, const QString& parPrograma, const QString& parCodi, int parParametre,
+                             int parTotalParametres, int parLinia)
+{
+    const QString empresa = parFila.Text("U_EMPRESA").trimmed();
+    const std::optional<int> exercici =
+        empresa.isEmpty() ? std::nullopt : ExerciciDarreraEmpresa(parPrograma, parFila.Text("U_SUBDAT").trimmed(), empresa);
+    int parametre = parParametre;
+    parFila.Posa(parametre++, parLinia, parCodi == QLatin1String("X") ? QVariant(QStringLiteral("S")) : QVariant());
+    parFila.Posa(parametre++, parLinia, parFila.Text("U_IDPROG").trimmed().toInt());
+    parFila.Posa(parametre++, parLinia, QStringLiteral("C"));
+    parFila.Posa(parametre++, parLinia, QStringLiteral("C"));
+    parFila.Posa(parametre++, parLinia, exercici ? empresa.toInt() : 0);
+    parFila.Posa(parametre++, parLinia, exercici.value_or(0));
+    while (parametre < parTotalParametres)
+        parFila.Posa(parametre++, parLinia, 0);
+}
+
+}  // namespace
+
+void TraspassaUsuaris(tTRFinestraTraspas& parFinestra, const QString& parPrograma, DbConnection& parConnexio)
+{
+    const tTRParellesUsuari parelles = ParellesUsuari(parPrograma);
+    TM61Taula antiga;
+    ObreTaulaAntigaSenseIndex(antiga, M61GLOB->CarpetaArrel, DonaNomTaulaUsuaris(parPrograma));
+    const int total = TotalRegistresPas(antiga);
+    const tTRColumnesUsuari columnes = ColumnesUsuari(antiga, parConnexio, parPrograma);
+    const int totalParametres = static_cast<int>(columnes.Totes.size());
+    tTRConsultaLot consulta(parConnexio, SentenciaInsercio(QStringLiteral("USUARIOS"), columnes.Totes), totalParametres);
     tTRFilaUsuari fila(antiga, consulta);
     QStringList escrits;
     int pendents = 0, llegits = 0;
     while (!antiga.Eof()) {
         ++llegits;
         const QString codi = fila.Text("U_CODIGO").trimmed().toUpper();
-        if (codi == QStringLiteral("Ç") || codi.isEmpty() || escrits.contains(codi)) {
-            antiga.Next();
-        } else {
+        if (codi != QStringLiteral("Ç") && !codi.isEmpty() && !escrits.contains(codi)) {
             escrits << codi;
             int parametre = 0;
-            for (const QString& camp : campsIguals) {
+            for (const QString& camp : columnes.CampsIguals) {
                 if (parametre == 0 && camp == QLatin1String("U_CODIGO"))
                     fila.Posa(parametre, pendents, codi);
                 else
                     fila.Igual(camp, parametre, pendents);
                 ++parametre;
             }
-            for (const tTRColumnaUsuari* columna : convertides) {
-                const QString antic = fila.Text(columna->CampAntic).trimmed();
-                switch (columna->Valor) {
-                case tTRValorUsuari::Igual: fila.Igual(QLatin1String(columna->CampAntic), parametre, pendents); break;
-                case tTRValorUsuari::Clau:
-                    fila.Posa(parametre, pendents, ClauUsuariTraspassada(fila.Text(columna->CampAntic)));
-                    // A password's hash takes a while: the window keeps answering meanwhile.
+            for (const tTRColumnaUsuari* columna : columnes.Convertides) {
+                PosaColumnaConvertida(fila, *columna, parelles, parametre++, pendents);
+                // A password's hash takes a while: the window keeps answering meanwhile.
+                if (columna->Valor == tTRValorUsuari::Clau)
                     parFinestra.ProcessaMissatges();
-                    break;
-                case tTRValorUsuari::Icones: fila.Posa(parametre, pendents, ConverteixIconesUsuari(parelles, antic)); break;
-                case tTRValorUsuari::IconesZP: fila.Posa(parametre, pendents, ConverteixIconesUsuari(parellesZP, antic)); break;
-                case tTRValorUsuari::Color: fila.Posa(parametre, pendents, ConverteixColor(antic, columna->Color)); break;
-                case tTRValorUsuari::FormatPARX: fila.Posa(parametre, pendents, ConverteixFormatPARX(antic)); break;
-                case tTRValorUsuari::FormatPARP: fila.Posa(parametre, pendents, ConverteixFormatPARP(antic)); break;
-                case tTRValorUsuari::FormatVendes: fila.Posa(parametre, pendents, ConverteixFormatVendes(antic)); break;
-                case tTRValorUsuari::FormatEtiquetes: fila.Posa(parametre, pendents, ConverteixFormatEtiquetes(antic)); break;
-                case tTRValorUsuari::FormatNomina: fila.Posa(parametre, pendents, ConverteixFormatNomina(antic)); break;
-                case tTRValorUsuari::Copies:
-                    if (fila.Text(columna->Referencia).mid(4, 1) == QLatin1String("G"))
-                        fila.Igual(QLatin1String(columna->CampAntic), parametre, pendents);
-                    else
-                        fila.Posa(parametre, pendents, 3);
-                    break;
-                case tTRValorUsuari::Port:
-                    fila.Posa(parametre, pendents, EsPortImpressora(antic) ? QString() : fila.Text(columna->CampAntic));
-                    break;
-                case tTRValorUsuari::PortAmbCodi:
-                    fila.Posa(parametre, pendents,
-                              fila.Text(columna->Referencia).trimmed().isEmpty() || EsPortImpressora(antic)
-                                  ? QString()
-                                  : fila.Text(columna->CampAntic));
-                    break;
-                }
-                ++parametre;
             }
-            const QString empresa = fila.Text("U_EMPRESA").trimmed();
-            const std::optional<int> exercici =
-                empresa.isEmpty() ? std::nullopt : ExerciciDarreraEmpresa(parPrograma, fila.Text("U_SUBDAT").trimmed(), empresa);
-            fila.Posa(parametre++, pendents, codi == QLatin1String("X") ? QVariant(QStringLiteral("S")) : QVariant());
-            fila.Posa(parametre++, pendents, fila.Text("U_IDPROG").trimmed().toInt());
-            fila.Posa(parametre++, pendents, QStringLiteral("C"));
-            fila.Posa(parametre++, pendents, QStringLiteral("C"));
-            fila.Posa(parametre++, pendents, exercici ? empresa.toInt() : 0);
-            fila.Posa(parametre++, pendents, exercici.value_or(0));
-            while (parametre < columnes.size())
-                fila.Posa(parametre++, pendents, 0);
+            PosaColumnesCompletades(fila, parPrograma, codi, parametre, totalParametres, pendents);
             ++pendents;
-            antiga.Next();
         }
+        antiga.Next();
         if (pendents == consulta.MidaLot() || (antiga.Eof() && pendents > 0)) {
             consulta.Executa(pendents);
             pendents = 0;
