@@ -289,7 +289,9 @@ void TraspassaMacros(tTRFinestraTraspas& parFinestra, const QString& parPrograma
         QByteArray contingut;
         // A file that cannot be read is passed over; the others still go.
         if (CarregaFitxerAStream(fitxers.at(i).Carpeta + fitxers.at(i).Fitxer, contingut)) {
-            consulta.PosaValor(0, pendents, compartida ? u'F' + nom.mid(4).trimmed() : u'B' + nom.mid(5).chopped(1).trimmed());
+            // A user's macro: "B" and what lies between "<code>FMT" and the user's letter (maybe nothing).
+            consulta.PosaValor(0, pendents,
+                               compartida ? u'F' + nom.mid(4).trimmed() : u'B' + nom.mid(5, nom.size() - 6).trimmed());
             consulta.PosaValor(1, pendents, compartida ? QString() : nom.right(1));
             consulta.PosaValor(2, pendents, TextMacro(contingut));
             ++pendents;
