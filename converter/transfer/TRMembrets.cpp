@@ -22,8 +22,7 @@ void PartMembrete(tLLDocument& parDocument, const QByteArray& parStream, const t
     auto* part = new tLLInforme(&parDocument);
     static const tLLTransformaIFRM61 generica;
     generica.LLlegirIfrM61(*part, parStream, parTaules, QStringLiteral("MEMBRETE"));
-    if (tLLBanda* primera = part->Bandas()->fGetBanda(0); primera && part->Bandas()->Count() > 0
-                                                          && primera->objectName().isEmpty()) {
+    if (tLLBanda* primera = part->Bandas()->fGetBanda(0); primera && primera->objectName().isEmpty()) {
         primera->FormulaCondicionImpresion = parCondicio;
         primera->TipoBanda = tLLTB_CabeceraPagina;
     }
