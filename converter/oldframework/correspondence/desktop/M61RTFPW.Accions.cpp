@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace {
@@ -39,6 +40,16 @@ bool TeTextosDestinatari(const tRTFMerge& parFusio)
             return true;
     return false;
 }
+
+// While it lives the merges run are marked as started from the preview; the mark is cleared also
+// when a run raises.
+class TDesDePrevisualitzacio {
+public:
+    TDesDePrevisualitzacio() { DesDePrevisualitzacio = true; }
+    ~TDesDePrevisualitzacio() { DesDePrevisualitzacio = false; }
+    TDesDePrevisualitzacio(const TDesDePrevisualitzacio&) = delete;
+    TDesDePrevisualitzacio& operator=(const TDesDePrevisualitzacio&) = delete;
+};
 
 bool FilaSenseInforme(const tRTFMerge& parFusio)
 {
@@ -82,9 +93,8 @@ void TM61RTFPWF::ImprimirClick()
         return;
     }
     Fusio->ModeFusio = kDestiRTFImprimir;
-    DesDePrevisualitzacio = true;
+    const TDesDePrevisualitzacio desDePrevisualitzacio;
     Fusio->Executa(this);
-    DesDePrevisualitzacio = false;
 }
 
 void TM61RTFPWF::DefinirLlistatClick()
@@ -118,7 +128,7 @@ void TM61RTFPWF::M61BotoF2Click()
         const std::unique_ptr<TM61Taula> registres = copiaTaulaRegistres();
         const bool plexora = M61GLOB && M61GLOB->NomPrograma == QLatin1String("PLEXORA7");
         const bool carta = Fusio->Canal == 2 || EsFilaLRU(Fusio->TaulaDocuments, QLatin1Char('T'));
-        DesDePrevisualitzacio = true;
+        const TDesDePrevisualitzacio desDePrevisualitzacio;
         if (FilaSenseInforme(*Fusio)
             || (plexora && !Fusio->CampDocument.isEmpty() && Fusio->CampDocument != QLatin1String("INFORME"))
             || (TeTextosDestinatari(*Fusio) && !Fusio->PerSeleccio)) {
@@ -129,11 +139,12 @@ void TM61RTFPWF::M61BotoF2Click()
             const bool destinataris = TaulaRegistresDestinataris();
             Fusio->EnviaCorrespondencia = destinataris;
             Fusio->ModeFusio = destinataris ? kDestiRTFImprimir : kDestiRTFEnviar;
+            // The merge gets its own records back also when the run raises (the copy dies here).
             TM61Taula* abans = Fusio->TaulaRegistres;
+            const auto restaura = qScopeGuard([this, abans] { Fusio->TaulaRegistres = abans; });
             if (registres)
                 Fusio->TaulaRegistres = registres.get();
             enviat = Fusio->Executa(this);
-            Fusio->TaulaRegistres = abans;
         } else {
             tRTFMerge nova;
             nova.Plantilla = Fusio->Plantilla;
@@ -146,7 +157,6 @@ void TM61RTFPWF::M61BotoF2Click()
             nova.PaginaProposada = PaginaActual() + 1;
             enviat = nova.Executa(this);
         }
-        DesDePrevisualitzacio = false;
     }
     if (enviat)
         CancelarClick();
@@ -165,7 +175,7 @@ void TM61RTFPWF::M61BotoF4Click(bool parMajuscula)
     }
     const std::unique_ptr<TM61Taula> registres = copiaTaulaRegistres();
     const bool plexora = M61GLOB && M61GLOB->NomPrograma == QLatin1String("PLEXORA7");
-    DesDePrevisualitzacio = true;
+    const TDesDePrevisualitzacio desDePrevisualitzacio;
     if ((plexora && Fusio->CampDocument != QLatin1String("INFORME")) || FilaSenseInforme(*Fusio)) {
         Fusio->ModeFusio = kDestiRTFExportar;
         Fusio->PaginaProposada = PaginaActual() + 1;
@@ -183,7 +193,6 @@ void TM61RTFPWF::M61BotoF4Click(bool parMajuscula)
         nova.NombrePagines = Fusio->NombrePagines;
         nova.Executa(this);
     }
-    DesDePrevisualitzacio = false;
 }
 
 void TM61RTFPWF::CopiarClick()
