@@ -330,7 +330,7 @@ void TM61PaginaDocuments::Accio(TAccio parAccio)
         break;
     case kAccioPRG:
         if (FilaAmbDocument)
-            EditaDocument(fFinestra.CarpetaDocuments, FitxerFila(LListaArxius->Row()), QStringLiteral(".RTF"), false,
+            EditaDocument(fFinestra.CarpetaDocuments, FitxerFila(LListaArxius->Row()), QStringLiteral(".RTF"),
                           FilaModificable(LListaArxius->Row()));
         break;
     case kAccioDetalle:
@@ -666,7 +666,8 @@ void TM61PaginaDocuments::NouDocument()
         MostraMissatgeIdiomaM61(1444, m61Avis, m61b::Ok, 0, 1300);
         return;
     }
-    EditaDocument(carpeta, nou, QStringLiteral(".RTF"), buit, true);
+    // A blank one was written by the naming dialog on the A4 page the editor reads back.
+    EditaDocument(carpeta, nou, QStringLiteral(".RTF"), true);
 }
 
 void TM61PaginaDocuments::RenombraDocument()
@@ -703,7 +704,7 @@ void TM61PaginaDocuments::EsborraDocument()
 }
 
 void TM61PaginaDocuments::EditaDocument(const QString& parCarpeta, const QString& parFitxer, const QString& parExtensio,
-                                        bool parBuit, bool parPermetGravar)
+                                        bool parPermetGravar)
 {
     // The lock lives for the editing; a document another user or instance edits is not opened.
     TBloqueigDocument bloqueig;
@@ -732,7 +733,6 @@ void TM61PaginaDocuments::EditaDocument(const QString& parCarpeta, const QString
     }
     editor.setWindowTitle(TexteSenseHintM61(337) + QLatin1Char(' ') + parFitxer + parExtensio);
     editor.BotoACEPTAR->setEnabled(parPermetGravar);
-    Q_UNUSED(parBuit);
     if (editor.Executa() == 4 && M61MAILEF) {
         CamiPreview.clear();
         if (PanellPreview->isVisible())

@@ -79,8 +79,7 @@ public:
     void NouDocument();
     void RenombraDocument();
     void EsborraDocument();
-    void EditaDocument(const QString& parCarpeta, const QString& parFitxer, const QString& parExtensio, bool parBuit,
-                       bool parPermetGravar);
+    void EditaDocument(const QString& parCarpeta, const QString& parFitxer, const QString& parExtensio, bool parPermetGravar);
     void DetalleClick();
     void MostraPreviewDocument(const QString& parCami);
 
