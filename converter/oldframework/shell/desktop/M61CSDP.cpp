@@ -1042,8 +1042,9 @@ void TM61CSDPF::CalculaDiscsNecessaris()
                 dades.TotalBytes = total;
         }
         if (PeticioCalcul == 1) {
+            // The close asked for while it ran, the settings remembered as on any close.
             CalculantDiscs = false;
-            QDialog::done(QDialog::Rejected);
+            done(QDialog::Rejected);
             return;
         }
         if (PeticioCalcul == 3) {

@@ -9,6 +9,8 @@
 #include "M61SGRID.h"
 #include "OperationAccess.h"
 
+#include <QTimer>
+
 namespace {
 
 class BackupOptionsWindow : public BackupWindow {
@@ -88,6 +90,26 @@ TEST_F(BackupOptionsWindow, TheOptionsAreRememberedForTheUserButNeverThePassword
         EXPECT_TRUE(parFinestra->Contrasenya->text().isEmpty());
         parFinestra->Button3->click();
     });
+}
+
+TEST_F(BackupOptionsWindow, ClosedWhileTheEstimateRunsTheOptionsAreStillRemembered)
+{
+    Unitat(u'E');
+    TM61MainF* principal = Entra();
+    SenseMissatges();
+    bool tancadaCalculant = false;
+    Utilitats(principal, 10203, [&](TM61CSDPF* parFinestra) {
+        parFinestra->RadioGrupCopia->PosaItemIndex(1);
+        ASSERT_TRUE(TriaUnitat(parFinestra->DiscDesti, u'E'));
+        // The exit is pressed from inside the estimate the compression box starts.
+        QTimer::singleShot(0, parFinestra, [&tancadaCalculant, parFinestra] {
+            tancadaCalculant = parFinestra->CalculantDiscs;
+            parFinestra->Button3->click();
+        });
+        parFinestra->Compresion->SetChecked(false);
+    });
+    ASSERT_TRUE(tancadaCalculant);
+    EXPECT_EQ(LlegeixFitxer(kArrelEmpreses + QStringLiteral("M61_CSCX.TXT")), QStringLiteral("Ver 1.0\r\n" "1" "10000" "E" "0" "\r\n" "00"));
 }
 
 TEST_F(BackupOptionsWindow, WithoutDataFilesTheIndexesAndTheSelectedCompanyScopesAreOff)
