@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 std::function<bool(const QString&, const QString&, const QString&)> OnExtreuAdjuntSpool;
@@ -74,8 +75,13 @@ QString NomFitxerAdjunt(const QString& parTexte, const QStringList& parMarques, 
 
 int ObreAdjunt(const QString& parFitxerMissatge, const QString& parNomAdjunt, const QString& parPrograma)
 {
-    if (!OnExtreuAdjuntSpool || !EsNomFitxerPla(parNomAdjunt) || parPrograma.isEmpty())
+    if (!OnExtreuAdjuntSpool || !EsNomFitxerPla(parNomAdjunt))
         return -1;
+    // The associated command may carry its own switches before the file.
+    QStringList ordre = QProcess::splitCommand(parPrograma);
+    if (ordre.isEmpty())
+        return -1;
+    const QString programa = ordre.takeFirst();
     // A folder of this run only, readable by its owner; it goes with what is in it.
     QTemporaryDir carpeta(QDir::tempPath() + QStringLiteral("/Q9ADJXXXXXX"));
     if (!carpeta.isValid())
@@ -83,7 +89,7 @@ int ObreAdjunt(const QString& parFitxerMissatge, const QString& parNomAdjunt, co
     const QString fitxer = carpeta.filePath(parNomAdjunt);
     if (!OnExtreuAdjuntSpool(parFitxerMissatge, parNomAdjunt, fitxer) || !QFileInfo::exists(fitxer))
         return -1;
-    const int codi = ExecutaIEspera(parPrograma, {fitxer});
+    const int codi = ExecutaIEspera(programa, ordre << fitxer);
     QFile::remove(fitxer);
     return codi;
 }

@@ -75,12 +75,13 @@ TEST(OldPreviewAttachments, OpeningRunsTheProgramOnAPrivateCopyAndDeletesIt)
         QFile f(parDesti);
         return f.open(QIODevice::WriteOnly) && f.write("contingut") == 9;
     };
-    // The program writes how many arguments it got, the argument, and the file's contents.
+    // The program writes how many arguments it got, its first and last ones, and the last one's contents.
     const QString programa = dir.filePath(QStringLiteral("visor.sh"));
     {
         QFile script(programa);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho $# > '%1'\necho \"$1\" >> '%1'\ncat \"$1\" >> '%1'\n")
+        script.write(QStringLiteral("#!/bin/sh\necho $# > '%1'\necho \"$1\" >> '%1'\nfor a; do l=$a; done\n"
+                                    "echo \"$l\" >> '%1'\ncat \"$l\" >> '%1'\n")
                          .arg(registre)
                          .toUtf8());
         script.close();
@@ -91,14 +92,26 @@ TEST(OldPreviewAttachments, OpeningRunsTheProgramOnAPrivateCopyAndDeletesIt)
     QFile sortida(registre);
     ASSERT_TRUE(sortida.open(QIODevice::ReadOnly));
     const QStringList linies = QString::fromUtf8(sortida.readAll()).split(u'\n');
-    ASSERT_GE(linies.size(), 3);
+    ASSERT_GE(linies.size(), 4);
     EXPECT_EQ(linies.at(0), QStringLiteral("1"));
-    const QString copia = linies.at(1);
+    const QString copia = linies.at(2);
+    EXPECT_EQ(linies.at(1), copia);
     EXPECT_TRUE(copia.endsWith(QStringLiteral("/carta de prueba.txt"))) << copia.toStdString();
     EXPECT_TRUE(QFileInfo(copia).path().startsWith(QDir::tempPath() + QStringLiteral("/Q9ADJ")));
-    EXPECT_EQ(linies.at(2), QStringLiteral("contingut"));
+    EXPECT_EQ(linies.at(3), QStringLiteral("contingut"));
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(copia).path()));
+
+    // An associated command with a switch of its own gets it before the file.
+    sortida.close();
+    EXPECT_EQ(ObreAdjunt(QStringLiteral("/spool/M0001.ZIP"), QStringLiteral("a.txt"), programa + QStringLiteral(" -r")), 0);
+    ASSERT_TRUE(sortida.open(QIODevice::ReadOnly));
+    const QStringList ambOpcio = QString::fromUtf8(sortida.readAll()).split(u'\n');
+    ASSERT_GE(ambOpcio.size(), 4);
+    EXPECT_EQ(ambOpcio.at(0), QStringLiteral("2"));
+    EXPECT_EQ(ambOpcio.at(1), QStringLiteral("-r"));
+    EXPECT_TRUE(ambOpcio.at(2).endsWith(QStringLiteral("/a.txt"))) << ambOpcio.at(2).toStdString();
+    EXPECT_EQ(ambOpcio.at(3), QStringLiteral("contingut"));
 
     // A name that is no plain file name is never extracted nor run.
     demanats.clear();
