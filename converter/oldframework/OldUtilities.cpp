@@ -220,6 +220,16 @@ QString NomFitxerDeTitol(const QString& parTitol)
     return m61::TreuEspais(text);
 }
 
+bool EsNomFitxerPla(const QString& parNom)
+{
+    if (parNom.isEmpty() || parNom == QLatin1String(".") || parNom == QLatin1String(".."))
+        return false;
+    for (const QChar c : parNom)
+        if (c.unicode() < 32 || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            return false;
+    return true;
+}
+
 QString CodificaNomFitxer(const QString& parText)
 {
     QString text = parText;

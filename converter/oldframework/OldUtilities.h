@@ -34,6 +34,8 @@ bool ComencaAmbDigit(const QString& parText);
 QString NormalitzaCodiEmpresa(const QString& parText);
 bool EsIncrementPercentual(const QString& parText);
 QString NomFitxerDeTitol(const QString& parTitol);
+// A bare file name: no folder part, drive, control character, "." nor "..".
+bool EsNomFitxerPla(const QString& parNom);
 QString CodificaNomFitxer(const QString& parText);
 QString DescodificaNomFitxer(const QString& parText);
 

@@ -1,5 +1,6 @@
 #include "PreviewAttachments.h"
 
+#include "OldUtilities.h"
 #include "PreviewCache.h"
 
 #include <QDir>
@@ -33,16 +34,6 @@ int PosicioMarca(const QString& parTexte, const QStringList& parMarques, const Q
     return -1;
 }
 
-bool EsNomFitxerPla(const QString& parNom)
-{
-    if (parNom.isEmpty() || parNom == QLatin1String(".") || parNom == QLatin1String(".."))
-        return false;
-    for (QChar c : parNom)
-        if (c.unicode() < 32 || c == u'/' || c == u'\\' || c == u':')
-            return false;
-    return true;
-}
-
 }  // namespace
 
 QString MarcaAdjunt(const QString& parText1368)
@@ -70,12 +61,12 @@ QString NomFitxerAdjunt(const QString& parTexte, const QStringList& parMarques, 
     nom = nom.trimmed();
     // Without the folder, whichever separator the message used.
     nom = nom.mid(std::max(nom.lastIndexOf(u'\\'), nom.lastIndexOf(u'/')) + 1).toLower();
-    return EsNomFitxerPla(nom) ? nom : QString();
+    return m61::EsNomFitxerPla(nom) ? nom : QString();
 }
 
 int ObreAdjunt(const QString& parFitxerMissatge, const QString& parNomAdjunt, const QString& parPrograma)
 {
-    if (!OnExtreuAdjuntSpool || !EsNomFitxerPla(parNomAdjunt))
+    if (!OnExtreuAdjuntSpool || !m61::EsNomFitxerPla(parNomAdjunt))
         return -1;
     // The associated command may carry its own switches before the file.
     QStringList ordre = QProcess::splitCommand(parPrograma);
@@ -96,7 +87,7 @@ int ObreAdjunt(const QString& parFitxerMissatge, const QString& parNomAdjunt, co
 
 bool DesaAdjunt(const QString& parFitxerMissatge, const QString& parNomAdjunt, const QString& parDesti)
 {
-    if (!OnExtreuAdjuntSpool || !EsNomFitxerPla(parNomAdjunt) || parDesti.isEmpty())
+    if (!OnExtreuAdjuntSpool || !m61::EsNomFitxerPla(parNomAdjunt) || parDesti.isEmpty())
         return false;
     return OnExtreuAdjuntSpool(parFitxerMissatge, parNomAdjunt, parDesti) && QFileInfo::exists(parDesti);
 }

@@ -294,16 +294,6 @@ bool VerificaEmpresaRecuperada(const QString& parEmpresa, QStringList& parInform
     return correcte;
 }
 
-bool EsNomFitxerPla(const QString& parNom)
-{
-    if (parNom.isEmpty() || parNom == QLatin1String(".") || parNom == QLatin1String(".."))
-        return false;
-    for (const QChar c : parNom)
-        if (c.unicode() < 32 || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
-            return false;
-    return true;
-}
-
 bool LlegeixFitxersDescripcio(const QByteArray& parDescripcio, QList<tM61FitxerArxiu>& parFitxers, int& parError)
 {
     parFitxers.clear();
@@ -323,7 +313,7 @@ bool LlegeixFitxersDescripcio(const QByteArray& parDescripcio, QList<tM61FitxerA
         bool numero = false;
         const qint64 mida = text.size() > 12 ? text.right(12).trimmed().toLongLong(&numero) : 0;
         const QString nom = text.left(text.size() - 12).trimmed();
-        if (!numero || mida < 0 || !EsNomFitxerPla(nom)) {
+        if (!numero || mida < 0 || !m61::EsNomFitxerPla(nom)) {
             parError = kTextLectorLecturaCurta;
             return false;
         }

@@ -55,8 +55,6 @@ struct tM61FitxerArxiu {
     QString Nom;
     qint64 Mida = 0;
 };
-// A name that is one plain file name: no folder, no drive, no "." or "..", no control character.
-bool EsNomFitxerPla(const QString& parNom);
 // The file lines after "Ficheros" of a description text, in order. False (and parError the
 // language text 554) at a line whose name is not a plain file name or whose size is not a
 // number; parFitxers keeps the lines before it.
