@@ -192,19 +192,63 @@ QString TextMacro(const QByteArray& parContingut)
     return registres.join(u',');
 }
 
+namespace {
+
+// The identifiers and users already in the settings table, as "<identifier>\n<user>".
+QStringList ConfiguracionsExistents(DbConnection& parConnexio, const QString& parTaula)
+{
+    QStringList existents;
+    const auto consulta =
+        parConnexio.Open(QStringLiteral("SELECT C_IDENT, C_USUARIO FROM ") + parTaula + QStringLiteral(" ORDER BY C_IDENT"));
+    while (consulta->Next())
+        existents << consulta->Value(0).toString().trimmed() + u'\n' + consulta->Value(1).toString().trimmed();
+    return existents;
+}
+
+// The program's layout files of the folder (".CNG", then ".CNB") whose last letter is a user's.
+QStringList FitxersConfiguracio(const QString& parCarpeta, const QString& parPrograma, const QStringList& parUsuaris)
+{
+    QStringList fitxers;
+    for (const char* extensio : {".CNG", ".CNB"})
+        for (const QString& fitxer : FitxersMascara(parCarpeta + parPrograma + u'*' + QLatin1String(extensio))) {
+            const QString nom = NomSenseExtensio(fitxer);
+            if (!nom.isEmpty() && EsCodiUsuari(parUsuaris, nom.right(1)))
+                fitxers << fitxer;
+        }
+    return fitxers;
+}
+
+// The table a layout file's name holds before the user's letter; the program NX's customers
+// and their contacts are the commercial program's now.
+QString TaulaFitxerConfiguracio(const QString& parNom)
+{
+    const QString taula = parNom.chopped(1);
+    if (taula == QLatin1String("NXCLI"))
+        return QStringLiteral("KVCLI");
+    if (taula == QLatin1String("NXPCL"))
+        return QStringLiteral("KVPCL");
+    return taula;
+}
+
+// The document of a layout file's contents; empty when it holds no columns.
+QString DocumentConfiguracio(const QByteArray& parContingut, bool parEdGlo)
+{
+    const tTRConfiguracioColumnes configuracio = LlegeixConfiguracioColumnes(parContingut);
+    if (configuracio.Columnes.isEmpty())
+        return QString();
+    return parEdGlo ? CreaXMLEdGlo(configuracio.Columnes, configuracio.Condicio)
+                    : CreaXMLBusca(configuracio.Columnes, configuracio.MostraImatges);
+}
+
+}  // namespace
+
 void TraspassaConfiguracioColumnes(tTRFinestraTraspas& parFinestra, const QString& parPrograma, const QString& parCarpeta,
                                    DbConnection& parConnexioEmpresa)
 {
     const QString prefix = parPrograma == QLatin1String("NX") ? QStringLiteral("KV") : parPrograma;
     const QString taulaConfiguracio = prefix + QStringLiteral("CNF");
     // One document per identifier and user: the table's key holds both.
-    QStringList existents;
-    {
-        const auto consulta = parConnexioEmpresa.Open(QStringLiteral("SELECT C_IDENT, C_USUARIO FROM ") + taulaConfiguracio
-                                                      + QStringLiteral(" ORDER BY C_IDENT"));
-        while (consulta->Next())
-            existents << consulta->Value(0).toString().trimmed() + u'\n' + consulta->Value(1).toString().trimmed();
-    }
+    QStringList existents = ConfiguracionsExistents(parConnexioEmpresa, taulaConfiguracio);
     QStringList usuaris;
     {
         DbConnection comuna;
@@ -212,13 +256,7 @@ void TraspassaConfiguracioColumnes(tTRFinestraTraspas& parFinestra, const QStrin
             return;
         usuaris = CodisUsuarisComuns(comuna);
     }
-    QStringList fitxers;
-    for (const char* extensio : {".CNG", ".CNB"})
-        for (const QString& fitxer : FitxersMascara(parCarpeta + parPrograma + u'*' + QLatin1String(extensio))) {
-            const QString nom = NomSenseExtensio(fitxer);
-            if (!nom.isEmpty() && EsCodiUsuari(usuaris, nom.right(1)))
-                fitxers << fitxer;
-        }
+    const QStringList fitxers = FitxersConfiguracio(parCarpeta, parPrograma, usuaris);
     if (fitxers.isEmpty())
         return;
     tTRConsultaLot consulta(parConnexioEmpresa,
@@ -230,22 +268,14 @@ void TraspassaConfiguracioColumnes(tTRFinestraTraspas& parFinestra, const QStrin
         const QString& fitxer = fitxers.at(i);
         const QString nom = NomSenseExtensio(fitxer);
         const QString usuari = nom.right(1);
-        QString taula = nom.chopped(1);
-        if (taula == QLatin1String("NXCLI"))
-            taula = QStringLiteral("KVCLI");
-        else if (taula == QLatin1String("NXPCL"))
-            taula = QStringLiteral("KVPCL");
         const QString extensio = fitxer.mid(fitxer.lastIndexOf(u'.'));
         const bool esEdGlo = extensio == QLatin1String(".CNG");
         if (esEdGlo || extensio == QLatin1String(".CNB")) {
-            const QString ident = (esEdGlo ? QStringLiteral("EDGLO_COLS:") : QStringLiteral("BUSCA_COLS:")) + taula;
+            const QString ident = (esEdGlo ? QStringLiteral("EDGLO_COLS:") : QStringLiteral("BUSCA_COLS:"))
+                                  + TaulaFitxerConfiguracio(nom);
             QByteArray contingut;
             if (!existents.contains(ident + u'\n' + usuari) && CarregaFitxerAStream(parCarpeta + fitxer, contingut)) {
-                const tTRConfiguracioColumnes configuracio = LlegeixConfiguracioColumnes(contingut);
-                const QString xml = configuracio.Columnes.isEmpty() ? QString()
-                                    : esEdGlo ? CreaXMLEdGlo(configuracio.Columnes, configuracio.Condicio)
-                                              : CreaXMLBusca(configuracio.Columnes, configuracio.MostraImatges);
-                if (!xml.isEmpty()) {
+                if (const QString xml = DocumentConfiguracio(contingut, esEdGlo); !xml.isEmpty()) {
                     existents << ident + u'\n' + usuari;
                     consulta.PosaValor(0, pendents, ident);
                     consulta.PosaValor(1, pendents, usuari);
