@@ -1,7 +1,5 @@
 #include "ComponentStream.h"
 
-#include <optional>
-
 #include "CodePages.h"
 
 #include <QtEndian>
