@@ -474,6 +474,51 @@ void TransformaComponent(const tLLLecturaIfr& parLectura, TComponentInforme* par
         TransformaEtiqueta(parLectura, *etiqueta);
 }
 
+// The report's pages by their Tag (0 to 87; any other is passed over): those that are a
+// letterhead, hold components, have a height or break the page.
+using tLLPlanesIfr = std::array<TPlanaDisseny*, 88>;
+
+tLLPlanesIfr PlanesAmbContingut(const QList<TComponentInforme*>& parComponents)
+{
+    tLLPlanesIfr planes{};
+    for (TComponentInforme* component : parComponents) {
+        auto* plana = dynamic_cast<TPlanaDisseny*>(component);
+        if (!plana || plana->Tag < 0 || plana->Tag >= int(planes.size()))
+            continue;
+        bool teComponents = false;
+        for (TComponentInforme* altre : parComponents)
+            teComponents = teComponents || altre->Pare() == plana;
+        if (plana->Externa() || teComponents || plana->THeight() != 0 || plana->SaltPlana || plana->SaltPlanaAbans)
+            planes[size_t(plana->Tag)] = plana;
+    }
+    return planes;
+}
+
+// A letterhead page: the part prints letterheads, on the first page or the following ones as
+// the page's field says; a letterhead of another kind adds no condition of its own.
+void AfegeixMembretePlana(tLLInforme& parInforme, const TPlanaDisseny& parPlana)
+{
+    parInforme.ImprimirMembretes = true;
+    const QString condicio = parPlana.AliasExterna == QLatin1String("INW.I_CINFORME")  ? QStringLiteral("(PAGINA=1)")
+                             : parPlana.AliasExterna == QLatin1String("INW.I_CPAGINA") ? QStringLiteral("(PAGINA>1)")
+                                                                                       : QString();
+    QString& membretes = parInforme.FormulaCondicionImpresionMembretes;
+    if (!condicio.isEmpty() && !membretes.contains(condicio))
+        membretes += (membretes.isEmpty() ? QString() : QStringLiteral(" OR ")) + condicio;
+}
+
+// Several records across: the first detail band prints that many labels a line, in the order
+// the old report gave.
+void PosaEtiquetesPerLinia(const TInforme& parAntic, tLLInforme& parInforme)
+{
+    for (tLLBanda* banda : parInforme.Bandas()->Llista())
+        if (banda->TipoBanda == tLLTB_Detalle) {
+            banda->NumeroEtiquetasLinea = parAntic.RegHoritzontals;
+            banda->EtiquetasOrdenImpresionVertical = !parAntic.RegistresDreta;
+            return;
+        }
+}
+
 }  // namespace
 
 bool LlegeixArbreIFR(const QByteArray& parStream, TInforme& parInforme, const QString& parNomInforme)
@@ -572,31 +617,14 @@ bool tLLTransformaIFRM61::LLlegirIfrM61(tLLInforme& parInforme, const QByteArray
     parInforme.ImprimirMembretes = false;
 
     const QList<TComponentInforme*> components = informe.Components();
-    std::array<TPlanaDisseny*, 88> planes{};
-    for (TComponentInforme* component : components) {
-        auto* plana = dynamic_cast<TPlanaDisseny*>(component);
-        if (!plana || plana->Tag < 0 || plana->Tag >= int(planes.size()))
-            continue;
-        bool teComponents = false;
-        for (TComponentInforme* altre : components)
-            teComponents = teComponents || altre->Pare() == plana;
-        if (plana->Externa() || teComponents || plana->THeight() != 0 || plana->SaltPlana || plana->SaltPlanaAbans)
-            planes[size_t(plana->Tag)] = plana;
-    }
+    const tLLPlanesIfr planes = PlanesAmbContingut(components);
     tLLLecturaIfr lectura{*this, parNomInforme, informe, parInforme};
     for (int numero = 0; numero < int(planes.size()); ++numero) {
         TPlanaDisseny* plana = planes[size_t(numero)];
         if (!plana)
             continue;
         if (plana->Externa()) {
-            parInforme.ImprimirMembretes = true;
-            const QString condicio = plana->AliasExterna == QLatin1String("INW.I_CINFORME")  ? QStringLiteral("(PAGINA=1)")
-                                     : plana->AliasExterna == QLatin1String("INW.I_CPAGINA") ? QStringLiteral("(PAGINA>1)")
-                                                                                               : QString();
-            // A letterhead of another kind adds no condition of its own.
-            QString& membretes = parInforme.FormulaCondicionImpresionMembretes;
-            if (!condicio.isEmpty() && !membretes.contains(condicio))
-                membretes += (membretes.isEmpty() ? QString() : QStringLiteral(" OR ")) + condicio;
+            AfegeixMembretePlana(parInforme, *plana);
             if (parNomInforme != kNomMembrete)
                 continue;
         }
@@ -614,12 +642,7 @@ bool tLLTransformaIFRM61::LLlegirIfrM61(tLLInforme& parInforme, const QByteArray
             break;
     }
     if (informe.RegHoritzontals > 1)
-        for (tLLBanda* banda : parInforme.Bandas()->Llista())
-            if (banda->TipoBanda == tLLTB_Detalle) {
-                banda->NumeroEtiquetasLinea = informe.RegHoritzontals;
-                banda->EtiquetasOrdenImpresionVertical = !informe.RegistresDreta;
-                break;
-            }
+        PosaEtiquetesPerLinia(informe, parInforme);
     if (parInforme.FormulaCondicionImpresionMembretes == QLatin1String("(PAGINA=1) OR (PAGINA>1)"))
         parInforme.FormulaCondicionImpresionMembretes.clear();
     if (informe.ForzarCopias && informe.NumCopias > 1)
