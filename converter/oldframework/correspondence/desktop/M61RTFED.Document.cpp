@@ -248,10 +248,20 @@ void TM61RTFEDF::BotoPREVIEWClick()
         if (fitxer.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
     }
-    if (!fitxer.isOpen())
+    bool escrit = false;
+    if (fitxer.isOpen()) {
+        const QByteArray document = rtf::WriteRich(eDITORRTF->TextRic());
+        escrit = fitxer.write(document) == document.size();
+        fitxer.close();
+        escrit = escrit && fitxer.error() == QFileDevice::NoError;
+        if (!escrit)
+            QFile::remove(temporal);
+    }
+    // A preview of a partial text would show a letter that is not the one edited.
+    if (!escrit) {
+        MostraMissatgeIdioma(kTextErrorExportacioRTF, m61Error, m61b::Ok, 0, kTitolErrorRTF);
         return;
-    fitxer.write(rtf::WriteRich(eDITORRTF->TextRic()));
-    fitxer.close();
+    }
     tRTFMerge fusio;
     fusio.Plantilla = temporal;
     fusio.TaulaRegistres = TaulaFusio;

@@ -303,4 +303,38 @@ TEST_F(RtfEditorWindow, ThePreviewMergesItsOwnTemporaryFileAndLeavesAnotherRunsA
         << "the preview's own file is deleted";
 }
 
+TEST_F(RtfEditorWindow, APreviewWhoseTemporaryFileCannotBeWrittenSaysSoAndMergesNothing)
+{
+    TM61MAILEF* finestra = ObreCartes(QStringLiteral("A"), [] {
+        Carta(QStringLiteral("AVISO.RTF"), "Aviso de vencimiento del modelo 303.");
+    });
+    ASSERT_NE(finestra, nullptr);
+    bool vistaOberta = false;
+    EditaCarta(finestra, QStringLiteral("AVISO"), [&](TM61RTFEDF* parEditor) {
+        ResponModal("TM61RTFPWF", [&](QWidget* parModal) {
+            vistaOberta = true;
+            parModal->close();
+        });
+        // The temporary folder is a file: nothing can be made in it.
+        const bool ambTemporal = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray temporal = qgetenv("TMPDIR");
+        const QString noCarpeta = QDir(QDir::tempPath()).filePath(QStringLiteral("NO_CARPETA"));
+        QFile fitxer(noCarpeta);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.close();
+        qputenv("TMPDIR", QFile::encodeName(noCarpeta));
+        RespostaMissatgeAmb(QStringLiteral("Ok"));
+        parEditor->BotoPREVIEW->click();
+        if (ambTemporal)
+            qputenv("TMPDIR", temporal);
+        else
+            qunsetenv("TMPDIR");
+        QFile::remove(noCarpeta);
+        parEditor->BotoCANCELAR->click();
+    });
+    OblidaRespostesModals();
+    EXPECT_FALSE(vistaOberta) << "a preview ran without its text";
+    EXPECT_EQ(fMissatges, QStringList{TexteSenseHintM61(1444)});
+}
+
 }  // namespace
