@@ -103,6 +103,8 @@ TM61RTFEDF::TM61RTFEDF(QWidget* parPare)
 
 TM61RTFEDF::~TM61RTFEDF() = default;
 
+namespace m61rtfed {
+
 // A button's picture drawn from a short sign when the program's pictures lack it.
 QIcon GlifSignRTF(const QString& parSigne)
 {
@@ -133,6 +135,8 @@ QToolButton* CreaBotoEditorRTF(QWidget* parPare, const char* parNom, const char*
         boto->setIcon(GlifSignRTF(parEtiqueta));
     return boto;
 }
+
+}  // namespace m61rtfed
 
 void TM61RTFEDF::CreaControls()
 {
