@@ -417,6 +417,82 @@ std::unique_ptr<TM61Taula> M61MailtSerieTaulaDocuments(const QString& parTaula, 
 
 }  // namespace
 
+// The records of a merge: in series the chosen file, filtered by its condition (which must be a
+// logical expression matching some record; parFiltre gets its filter); one message the
+// recipient's own table on his record, else the company settings. None, with its message, when
+// they cannot be had.
+std::unique_ptr<TM61Taula> TM61MAILTF::RegistresFusio(QString& parFiltre)
+{
+    std::unique_ptr<TM61Taula> registres;
+    try {
+        if (Serie) {
+            if (!EditCondicion->text().trimmed().isEmpty() && !AvaluaCondicioSerie()) {
+                MostraMissatgeIdiomaM61(1334, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
+                Enfoca(EditCondicion);
+                return nullptr;
+            }
+            if (TM61Taula* font = TaulaFontActual())
+                registres = M61MailtSerieTaulaRegistres(*font);
+        } else if (!Numero->text().trimmed().isEmpty() && TaulaFontActual()) {
+            registres = M61MailtSerieTaulaRegistres(*TaulaFontActual());
+            const QStringList camps = registres->FieldNames();
+            if (!camps.isEmpty())
+                BuscaRegistre(*registres, QStringLiteral("TAG1"), {camps.first()}, {Numero->text().trimmed()});
+        } else {
+            registres = std::make_unique<TM61Taula>();
+            ObreTaula(*registres, kFitxerEmpresaSerie);
+        }
+    } catch (const EM72Error& error) {
+        MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, TexteSenseHintM61(1300));
+        return nullptr;
+    }
+    if (!registres)
+        return nullptr;
+    parFiltre = Serie ? FormulaFiltreSerie(EditCondicion->text()) : QString();
+    if (Serie) {
+        if (!parFiltre.isEmpty()) {
+            try {
+                registres->SetFilter(NormalitzaFiltre(parFiltre));
+                registres->SetFiltered(true);
+            } catch (const EM72Error&) {
+                MostraMissatgeIdiomaM61(1334, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
+                Enfoca(EditCondicion);
+                return nullptr;
+            }
+        }
+        registres->First();
+        if (registres->Eof()) {
+            MostraMissatgeIdiomaM61(1335, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
+            Enfoca(EditCondicion);
+            return nullptr;
+        }
+    }
+    return registres;
+}
+
+// The merge's attachments and its message text: none, the editor's RTF, or its plain text when the
+// only attachment of an e-mail is an HTML page.
+void TM61MAILTF::OmpleTexteFusio(tRTFMerge& parFusio)
+{
+    const QStringList entrades = EditAdjunts->Elements();
+    const bool plantilla = !entrades.isEmpty() && EsRutaRTF(DonaRutaAdjunt(0));
+    parFusio.Adjunts = AdjuntsFusioSerie(entrades, plantilla);
+    QStringList rutes;
+    for (int i = 0; i < entrades.size(); ++i)
+        rutes << DonaRutaAdjunt(i);
+    switch (TexteFusioSerie(EsTextBuit(), Medi, rutes)) {
+    case TM61TexteFusioSerie::Buit: parFusio.TexteMissatge.clear(); break;
+    case TM61TexteFusioSerie::RTF: parFusio.TexteMissatge = QString::fromLatin1(RTFEdit->RTF()); break;
+    case TM61TexteFusioSerie::TextPla: {
+        QString text = RTFEdit->toPlainText();
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        parFusio.TexteMissatge = text + QStringLiteral("\r\n");
+        break;
+    }
+    }
+}
+
 bool TM61MAILTF::EnviaFusioRTF(TM61MAILTF& parFinestra, bool parPrevisualitza)
 {
     return parFinestra.LliuraFusio(parPrevisualitza);
@@ -436,52 +512,10 @@ bool TM61MAILTF::LliuraFusio(bool parPrevisualitza)
             Finestra.Fusio = nullptr;
         }
     } final {*this};
-    // The records: in series the chosen file (its condition must be a logical expression); one
-    // message the recipient's own table, else the company settings.
-    std::unique_ptr<TM61Taula> registres;
-    try {
-        if (Serie) {
-            if (!EditCondicion->text().trimmed().isEmpty() && !AvaluaCondicioSerie()) {
-                MostraMissatgeIdiomaM61(1334, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
-                Enfoca(EditCondicion);
-                return false;
-            }
-            if (TM61Taula* font = TaulaFontActual())
-                registres = M61MailtSerieTaulaRegistres(*font);
-        } else if (!Numero->text().trimmed().isEmpty() && TaulaFontActual()) {
-            registres = M61MailtSerieTaulaRegistres(*TaulaFontActual());
-            const QStringList camps = registres->FieldNames();
-            if (!camps.isEmpty())
-                BuscaRegistre(*registres, QStringLiteral("TAG1"), {camps.first()}, {Numero->text().trimmed()});
-        } else {
-            registres = std::make_unique<TM61Taula>();
-            ObreTaula(*registres, kFitxerEmpresaSerie);
-        }
-    } catch (const EM72Error& error) {
-        MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, TexteSenseHintM61(1300));
-        return false;
-    }
+    QString filtre;
+    const std::unique_ptr<TM61Taula> registres = RegistresFusio(filtre);
     if (!registres)
         return false;
-    const QString filtre = Serie ? FormulaFiltreSerie(EditCondicion->text()) : QString();
-    if (Serie) {
-        if (!filtre.isEmpty()) {
-            try {
-                registres->SetFilter(NormalitzaFiltre(filtre));
-                registres->SetFiltered(true);
-            } catch (const EM72Error&) {
-                MostraMissatgeIdiomaM61(1334, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
-                Enfoca(EditCondicion);
-                return false;
-            }
-        }
-        registres->First();
-        if (registres->Eof()) {
-            MostraMissatgeIdiomaM61(1335, m61Avis, m61b::Ok, 0, kTitolAvisSerie);
-            Enfoca(EditCondicion);
-            return false;
-        }
-    }
     tRTFMerge fusio;
     Fusio = &fusio;
     fusio.FinestraCorreu = this;
@@ -500,23 +534,7 @@ bool TM61MAILTF::LliuraFusio(bool parPrevisualitza)
     fusio.NomDocument = Asunto->text();
     const QDate dataTreball = M61GLOB && M61GLOB->DataTreball.isValid() ? M61GLOB->DataTreball.date() : QDate::currentDate();
     fusio.ValorsFixos = {QStringLiteral("FECHPROG") + QChar(2) + dataTreball.toString(QStringLiteral("dd/MM/yy"))};
-    const QStringList entrades = EditAdjunts->Elements();
-    const bool plantilla = !entrades.isEmpty() && EsRutaRTF(DonaRutaAdjunt(0));
-    fusio.Adjunts = AdjuntsFusioSerie(entrades, plantilla);
-    QStringList rutes;
-    for (int i = 0; i < entrades.size(); ++i)
-        rutes << DonaRutaAdjunt(i);
-    switch (TexteFusioSerie(EsTextBuit(), Medi, rutes)) {
-    case TM61TexteFusioSerie::Buit: fusio.TexteMissatge.clear(); break;
-    case TM61TexteFusioSerie::RTF: fusio.TexteMissatge = QString::fromLatin1(RTFEdit->RTF()); break;
-    case TM61TexteFusioSerie::TextPla: {
-        QString text = RTFEdit->toPlainText();
-        while (!text.isEmpty() && text.back().isSpace())
-            text.chop(1);
-        fusio.TexteMissatge = text + QStringLiteral("\r\n");
-        break;
-    }
-    }
+    OmpleTexteFusio(fusio);
     fusio.IdiomaDestinatari = IdiomaDestinatari;
     fusio.AmbAnotacioCRM = CheckGravar_a_CRM->isVisible() && CheckGravar_a_CRM->isEnabled() && CheckGravar_a_CRM->Checked();
     fusio.ConfirmacioLectura = CheckConfirmarLectura->Checked();

@@ -393,6 +393,10 @@ public:
     void SeleccionaFitxerSerie(int parEntrada);
     // Steps of EnviaFusioRTF on this window.
     bool LliuraFusio(bool parPrevisualitza);
+    // Its parts: the merge's records (none when refused, with the message) and its attachments
+    // and message text.
+    std::unique_ptr<TM61Taula> RegistresFusio(QString& parFiltre);
+    void OmpleTexteFusio(tRTFMerge& parFusio);
 
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
