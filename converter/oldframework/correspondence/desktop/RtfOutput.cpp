@@ -4,6 +4,7 @@
 #include "INFORME3.h"
 #include "Informe.h"
 #include "InformeExecucio.h"
+#include "InformeExportacio.h"
 #include "InformeImpressio.h"
 #include "LanguageTexts.h"
 #include "Llistats.Motor.Canvas.h"
@@ -283,18 +284,6 @@ bool SistemaEnCatala()
     return QLocale::system().language() == QLocale::Catalan;
 }
 
-void EscriuPaginaGravadaGrafic(const QString& parNom, const tLLPaginaGravada& parRegistres, double parDpi)
-{
-    QFile fitxer(parNom);
-    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EM72Error(QStringLiteral("No se puede crear el fichero %1: %2").arg(parNom, fitxer.errorString()));
-    QDataStream stream(&fitxer);
-    PreparaStreamPagina(stream);
-    EscriuPaginaBytes(stream, parRegistres, parDpi);
-    if (stream.status() != QDataStream::Ok || !fitxer.flush())
-        throw EM72Error(QStringLiteral("No se puede escribir el fichero %1: %2").arg(parNom, fitxer.errorString()));
-}
-
 int ExportaGraficRTF(TGraficRTF& parGrafic, TM61WPRichText& parEditor, const QImage& parImatge)
 {
     const bool catala = SistemaEnCatala();
@@ -355,7 +344,7 @@ int EnviaGraficRTF(TGraficRTF& parGrafic, TM61WPRichText& parEditor)
     tLLCanvasGravador gravador(kDpi);
     PintaPaginaRTFACanvas(pagines, 0, gravador, QPoint(0, 0));
     try {
-        EscriuPaginaGravadaGrafic(base + QStringLiteral(".001"), gravador.Registres(), kDpi);
+        EscriuMetafitxer(base + QStringLiteral(".001"), gravador.Registres(), kDpi);
     } catch (const EM72Error& error) {
         MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, TexteRtfOutput(336));
         return 2;
