@@ -86,6 +86,21 @@ QByteArray InformeAntic(TM61Taula& parTaula)
     }
 }
 
+// The special report of the current record, its compressed RTF read; empty when it cannot be
+// read whole (as an ordinary report that cannot be read, it becomes no document).
+QByteArray InformeEspecialAntic(TM61Taula& parTaula)
+{
+    QBuffer rtf;
+    rtf.open(QIODevice::ReadWrite);
+    try {
+        if (!CarregaRTFDeCamp(rtf, parTaula, QStringLiteral("INFORME")))
+            return QByteArray();
+    } catch (const std::exception&) {
+        return QByteArray();
+    }
+    return rtf.data();
+}
+
 QString CampText(TM61Taula& parTaula, const QString& parCamp)
 {
     return parTaula.DonaCampMotor(parCamp) ? parTaula.FieldByName(parCamp).AsString() : QString();
@@ -202,13 +217,12 @@ void TraspassaDocumentsLRD(const QString& parModulDades, DbConnection& parConnex
                 continue;
         } else {
             // A special report is kept as compressed RTF and starts from the document stored before.
-            QBuffer rtf;
-            rtf.open(QIODevice::ReadWrite);
-            if (!CarregaRTFDeCamp(rtf, antiga, QStringLiteral("INFORME")) || rtf.data().isEmpty())
+            const QByteArray rtf = InformeEspecialAntic(antiga);
+            if (rtf.isEmpty())
                 continue;
             QString grup, nomGuardat;
             GrupINomDocument(parModulDades, nomAntic, grup, nomGuardat);
-            if (!TransformaDocument(parModulDades, rtf.data(), document, QString(), nom, context.Taules, QString(),
+            if (!TransformaDocument(parModulDades, rtf, document, QString(), nom, context.Taules, QString(),
                                     DocumentGuardat(parConnexio, grup, nomGuardat)))
                 continue;
         }
