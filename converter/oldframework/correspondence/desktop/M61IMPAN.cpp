@@ -76,6 +76,13 @@ TM61ImpPanF::TM61ImpPanF(QWidget* parPare) : QDialog(parPare)
 
 TM61ImpPanF::~TM61ImpPanF() = default;
 
+QPrinter& TM61ImpPanF::Impressora()
+{
+    if (!fImpressora)
+        fImpressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *fImpressora;
+}
+
 void TM61ImpPanF::FormCreate()
 {
     if (M61GLOB && M61GLOB->Idioma)
@@ -128,15 +135,9 @@ void TM61ImpPanF::OkClick()
     Ok->setEnabled(false);
     Cancel->setEnabled(false);
     QCoreApplication::processEvents();
-    std::unique_ptr<QPrinter> propia;
-    QPrinter* impressora = OnDonaImpressora ? OnDonaImpressora() : nullptr;
-    if (!impressora) {
-        propia = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        impressora = propia.get();
-    }
     // The whole printable width at 640 by 480, whatever the monitor's proportion; the document
     // ends also when drawing fails.
-    UltimDesti = ImprimeixCaptura(CapturaPantalla, *impressora, TexteSenseHintM61(kTextTitolImpressioPantalla));
+    UltimDesti = ImprimeixCaptura(CapturaPantalla, Impressora(), TexteSenseHintM61(kTextTitolImpressioPantalla));
     done(m61r::Ok);
 }
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include <functional>
+#include <memory>
 
 class QLabel;
 class QPrinter;
@@ -32,13 +32,16 @@ public:
 
     void FormCreate();
     void OkClick();
-    // The printer the capture goes to; none: the default printer. Tests give a PDF printer.
-    static inline std::function<QPrinter*()> OnDonaImpressora;
+    // The printer the capture goes to: the default printer, made when first asked for.
+    QPrinter& Impressora();
     // The target rectangle (twips, y downwards) of the last print.
     QRect UltimDesti;
 
 protected:
     void showEvent(QShowEvent* parEvent) override;
+
+private:
+    std::unique_ptr<QPrinter> fImpressora;
 };
 
 // The open panel; none while no panel is open.

@@ -244,7 +244,7 @@ void TM61WPParagraphBord::FormCreate()
     const auto color = [this](QToolButton* parBoto, int parCostat) {
         connect(parBoto, &QToolButton::clicked, this, [this, parBoto, parCostat] {
             const int actual = parCostat < 0 ? fIndexColors[0] : fIndexColors[size_t(parCostat)];
-            const int index = OnSeleccionaColor ? OnSeleccionaColor(actual) : SeleccionaColorPaletaWP(parBoto, actual);
+            const int index = SeleccionaColorPaletaWP(parBoto, actual);
             TriaColor(parCostat, index);
             BAceptar->setFocus();
         });

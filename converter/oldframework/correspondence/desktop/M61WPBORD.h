@@ -64,9 +64,6 @@ public:
     // A colour for a side (parCostat < 0: all), as the colour selector answers it.
     void TriaColor(int parCostat, int parIndex);
 
-    // The colour selector (palette index; 16 or more: no choice); the test's way in.
-    std::function<int(int parActual)> OnSeleccionaColor;
-
 private:
     void FormCreate();
     void Refresca();

@@ -32,16 +32,9 @@ protected:
         ASSERT_NE(principal_, nullptr);
         ASSERT_TRUE(GanxoTeclesInstallat());
         ASSERT_TRUE(dir_.isValid());
-        TM61ImpPanF::OnDonaImpressora = [this] {
-            impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            impressora_->setOutputFormat(QPrinter::PdfFormat);
-            impressora_->setOutputFileName(Pdf());
-            return impressora_.get();
-        };
     }
     void TearDown() override
     {
-        TM61ImpPanF::OnDonaImpressora = nullptr;
         OblidaRespostesModals();
         OldProgramLogin::TearDown();
     }
@@ -88,7 +81,6 @@ protected:
     TM61MainF* principal_ = nullptr;
     ulong moment_ = 1000;
     QTemporaryDir dir_;
-    std::unique_ptr<QPrinter> impressora_;
 };
 
 TEST_F(PrintScreen, AcceptPrintsTheCapturedMonitorAcrossThePageAtFourByThree)
@@ -111,6 +103,9 @@ TEST_F(PrintScreen, AcceptPrintsTheCapturedMonitorAcrossThePageAtFourByThree)
         QImage monitor(1920, 1080, QImage::Format_RGB32);
         monitor.fill(Qt::black);
         panell->CapturaPantalla = monitor;
+        // The panel's printer prints to a PDF here.
+        panell->Impressora().setOutputFormat(QPrinter::PdfFormat);
+        panell->Impressora().setOutputFileName(Pdf());
         panell->Ok->click();
     });
     PremImprimirPantalla();
