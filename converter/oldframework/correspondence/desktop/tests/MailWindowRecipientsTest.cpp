@@ -5,6 +5,7 @@
 // FIN once FIN was pressed; Home at the start of the text asking before it clears.
 
 #include "OldProgramSteps.h"
+#include "TxempSteps.h"
 
 #include "M61ADJ.h"
 #include "M61BOTO.h"
@@ -29,15 +30,7 @@ protected:
     {
         OldProgramLogin::SetUp();
         Empresa();
-        // The tax program's companies table in the company's slot after the settings tables.
-        M61DefFitx& txemp = M61GLOB->Fitxers[20];
-        txemp.Nom = QStringLiteral("TXEMP");
-        txemp.Claus = QStringLiteral("E_NUMERO") + QChar(0) + QStringLiteral("UPPER(E_NOMBRE)");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(CORRESPONDENCE_FIXTURES "/make_txemp.py"), LocalVeltr(QString()),
-                                     QStringLiteral("01")}),
-                  0);
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXEMP01.DBF"), true, txemp, M61GLOB->CarpetaEmpresa, false));
+        ASSERT_NO_FATAL_FAILURE(EscriuTXEMP("make_txemp.py", QStringLiteral("01")));
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 // twice under one name.
 
 #include "OldProgramSteps.h"
+#include "TxempSteps.h"
 
 #include "DataServer.h"
 #include "M61BOTO.h"
@@ -41,14 +42,7 @@ protected:
     {
         OldProgramLogin::SetUp();
         Empresa();
-        M61DefFitx& txemp = M61GLOB->Fitxers[20];
-        txemp.Nom = QStringLiteral("TXEMP");
-        txemp.Claus = QStringLiteral("E_NUMERO") + QChar(0) + QStringLiteral("UPPER(E_NOMBRE)");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(CORRESPONDENCE_FIXTURES "/make_merge.py"), LocalVeltr(QString()),
-                                     QStringLiteral("TXEMP01.DBF")}),
-                  0);
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXEMP01.DBF"), true, txemp, M61GLOB->CarpetaEmpresa, false));
+        ASSERT_NO_FATAL_FAILURE(EscriuTXEMP("make_merge.py", QStringLiteral("TXEMP01.DBF")));
         Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"),
                {{QStringLiteral("U_E_MAIL"), QStringLiteral("asesoria@taxora.es")},
                 {QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});

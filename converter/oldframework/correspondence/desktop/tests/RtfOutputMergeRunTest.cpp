@@ -3,6 +3,7 @@
 // that cannot be written is not reported as done.
 
 #include "OldProgramSteps.h"
+#include "TxempSteps.h"
 
 #include "M61MERGE.h"
 #include "RichTextControl.h"
@@ -25,14 +26,7 @@ protected:
     {
         OldProgramLogin::SetUp();
         Empresa();
-        M61DefFitx& txemp = M61GLOB->Fitxers[20];
-        txemp.Nom = QStringLiteral("TXEMP");
-        txemp.Claus = QStringLiteral("E_NUMERO") + QChar(0) + QStringLiteral("UPPER(E_NOMBRE)");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(CORRESPONDENCE_FIXTURES "/make_merge.py"), LocalVeltr(QString()),
-                                     QStringLiteral("TXEMP01.DBF")}),
-                  0);
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXEMP01.DBF"), true, txemp, M61GLOB->CarpetaEmpresa, false));
+        ASSERT_NO_FATAL_FAILURE(EscriuTXEMP("make_merge.py", QStringLiteral("TXEMP01.DBF")));
         Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
         ASSERT_NE(Entra(QStringLiteral("A")), nullptr);
         fPlantilla = LocalVeltr(QStringLiteral("CARTA.RTF"));

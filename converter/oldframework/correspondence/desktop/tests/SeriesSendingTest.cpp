@@ -6,6 +6,7 @@
 // of a stored document handed over with "CIERTO" leaves the condition empty.
 
 #include "OldProgramSteps.h"
+#include "TxempSteps.h"
 
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -27,14 +28,7 @@ protected:
     {
         OldProgramLogin::SetUp();
         Empresa();
-        M61DefFitx& txemp = M61GLOB->Fitxers[20];
-        txemp.Nom = QStringLiteral("TXEMP");
-        txemp.Claus = QStringLiteral("E_NUMERO") + QChar(0) + QStringLiteral("UPPER(E_NOMBRE)");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(CORRESPONDENCE_FIXTURES "/make_txemp.py"), LocalVeltr(QString()),
-                                     QStringLiteral("01")}),
-                  0);
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXEMP01.DBF"), true, txemp, M61GLOB->CarpetaEmpresa, false));
+        ASSERT_NO_FATAL_FAILURE(EscriuTXEMP("make_txemp.py", QStringLiteral("01")));
     }
     void TearDown() override
     {
