@@ -25,6 +25,8 @@
 #include "SpoolEmail.h"
 #include "TM61FDLG.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -116,7 +118,8 @@ bool tRTFMerge::DemanaIntervalEnviament()
     const int resultat = finestra.exec();
     bool acceptat = resultat == QDialog::Accepted;
     if (acceptat && finestra.Intervalo->ItemIndex() == 1) {
-        fEstat->PrimerIndex = m61::TexteAEnter(finestra.PaginaInicial->text()) - 1;
+        // A first page of 0 or less starts at the first page (an index below 0 spooled a blank one).
+        fEstat->PrimerIndex = std::max(0, m61::TexteAEnter(finestra.PaginaInicial->text()) - 1);
         fEstat->DarrerIndex = m61::TexteAEnter(finestra.PaginaFinal->text()) - 1;
     } else {
         fEstat->PrimerIndex = 0;

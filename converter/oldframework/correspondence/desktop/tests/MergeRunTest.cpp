@@ -190,37 +190,66 @@ TEST_F(MergeRun, ARecordFreeTemplateIsMergedOnceAndItsMessageFileReused)
 
 TEST_F(MergeRun, APageIntervalIsSpooledAsTheFirstPageFiles)
 {
-    tRTFMerge fusio;
-    QStringList paragrafs;
-    for (int pagina = 1; pagina <= 5; ++pagina) {
-        if (pagina > 1)
-            paragrafs << QStringLiteral("\f");
-        paragrafs << QStringLiteral("Página %1 del informe").arg(pagina);
+    struct Cas {
+        const char* desDe;
+        const char* finsA;
+        QStringList pagines;  // the pages spooled as .001, .002
+        const char* titol;    // how the mail window's title ends; empty: the template itself
+    };
+    // A first page of 0 starts at the first page instead of spooling a blank one.
+    const Cas casos[] = {
+        {"2", "3", {QStringLiteral("Página 2"), QStringLiteral("Página 3")}, "2 - 3)"},
+        {"0", "2", {QStringLiteral("Página 1"), QStringLiteral("Página 2")}, ""},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.desDe);
+        EsborraTemporalsCua();
+        tRTFMerge fusio;
+        QStringList paragrafs;
+        for (int pagina = 1; pagina <= 5; ++pagina) {
+            if (pagina > 1)
+                paragrafs << QStringLiteral("\f");
+            paragrafs << QStringLiteral("Página %1 del informe").arg(pagina);
+        }
+        // Merged once, without records.
+        const QString plantilla = Plantilla(QStringLiteral("LARGA.RTF"), paragrafs);
+        fusio.Plantilla = plantilla;
+        fusio.ModeFusio = 6;
+        fusio.NombrePagines = 5;
+        fusio.CodiDestinatari = QStringLiteral("1");
+        DemanaInterval = true;
+        ResponModal("TM61EXPDLF", [&cas](QWidget* parModal) {
+            auto* interval = static_cast<TM61EXPDLF*>(parModal);
+            interval->Intervalo->PosaItemIndex(1);
+            interval->IntervaloClick();
+            interval->PaginaInicial->setText(QString::fromLatin1(cas.desDe));
+            interval->PaginaFinal->setText(QString::fromLatin1(cas.finsA));
+            CapturaFinestra(interval, QStringLiteral("merge_page_interval_") + QString::fromLatin1(cas.desDe));
+            interval->AceptarClick();
+        });
+        // Without an interval in its title the mail window opens on the template itself and
+        // asks whether to load it as the message's text.
+        QStringList preguntes;
+        if (!*cas.titol)
+            ResponModal("TM61FDLG", [&preguntes](QWidget* parModal) {
+                auto* dialeg = static_cast<TM61FDLG*>(parModal);
+                preguntes << dialeg->Texto->toPlainText();
+                dialeg->Yes->click();
+            });
+        EXPECT_TRUE(fusio.Executa(nullptr));
+        EXPECT_EQ(preguntes.size(), *cas.titol ? 0 : 1) << preguntes.join(u' ').toStdString();
+        EXPECT_FALSE(DemanaInterval);
+        const QString base = DonaNomTemporalCua();
+        EXPECT_TRUE(TextsPagina(base + QStringLiteral(".001")).join(u' ').contains(cas.pagines[0]))
+            << TextsPagina(base + QStringLiteral(".001")).join(u' ').toStdString();
+        EXPECT_TRUE(TextsPagina(base + QStringLiteral(".002")).join(u' ').contains(cas.pagines[1]));
+        EXPECT_FALSE(QFile::exists(CamiLocal(base + QStringLiteral(".003"))));
+        // The correspondence window was opened for the recipient, an interval in its title.
+        if (*cas.titol)
+            EXPECT_TRUE(fusio.Plantilla.endsWith(QString::fromUtf8(cas.titol))) << fusio.Plantilla.toStdString();
+        else
+            EXPECT_EQ(fusio.Plantilla, plantilla);
     }
-    // Merged once, without records.
-    fusio.Plantilla = Plantilla(QStringLiteral("LARGA.RTF"), paragrafs);
-    fusio.ModeFusio = 6;
-    fusio.NombrePagines = 5;
-    fusio.CodiDestinatari = QStringLiteral("1");
-    DemanaInterval = true;
-    ResponModal("TM61EXPDLF", [](QWidget* parModal) {
-        auto* interval = static_cast<TM61EXPDLF*>(parModal);
-        interval->Intervalo->PosaItemIndex(1);
-        interval->IntervaloClick();
-        interval->PaginaInicial->setText(QStringLiteral("2"));
-        interval->PaginaFinal->setText(QStringLiteral("3"));
-        CapturaFinestra(interval, QStringLiteral("merge_page_interval"));
-        interval->AceptarClick();
-    });
-    EXPECT_TRUE(fusio.Executa(nullptr));
-    EXPECT_FALSE(DemanaInterval);
-    const QString base = DonaNomTemporalCua();
-    EXPECT_TRUE(TextsPagina(base + QStringLiteral(".001")).join(u' ').contains(QStringLiteral("Página 2")))
-        << TextsPagina(base + QStringLiteral(".001")).join(u' ').toStdString();
-    EXPECT_TRUE(TextsPagina(base + QStringLiteral(".002")).join(u' ').contains(QStringLiteral("Página 3")));
-    EXPECT_FALSE(QFile::exists(CamiLocal(base + QStringLiteral(".003"))));
-    // The correspondence window was opened for the recipient with the interval in its title.
-    EXPECT_TRUE(fusio.Plantilla.endsWith(QStringLiteral("2 - 3)"))) << fusio.Plantilla.toStdString();
 }
 
 TEST_F(MergeRun, ASelectionWithoutARecordTableSendsNothingAndEnds)
