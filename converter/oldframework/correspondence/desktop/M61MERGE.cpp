@@ -131,6 +131,16 @@ void tRTFMerge::TancaFinestraPreguntes()
 
 bool tRTFMerge::Executa(QObject* parPropietari)
 {
+    // The preview exports or sends by running the merge that is showing it once more: the
+    // showing run's state comes back when the inner run ends (it was freed under its feet).
+    QObject* propietariExterior = fPropietari;
+    std::unique_ptr<TEstatExecucio> estatExterior = std::move(fEstat);
+    TM61WPRichText* editorExterior = EditorFusio;
+    const auto restaura = [&] {
+        fPropietari = propietariExterior;
+        fEstat = std::move(estatExterior);
+        EditorFusio = editorExterior;
+    };
     fPropietari = parPropietari;
     fEstat = std::make_unique<TEstatExecucio>();
     fEstat->Formulari = std::make_unique<TM61MERG0F>(QApplication::activeWindow());
@@ -140,9 +150,11 @@ bool tRTFMerge::Executa(QObject* parPropietari)
         resultat = ExecutaInterna();
     } catch (...) {
         AcabaExecucio();
+        restaura();
         throw;
     }
     AcabaExecucio();
+    restaura();
     return resultat;
 }
 

@@ -210,6 +210,45 @@ TEST_F(RtfPreviewWindow, TheButtonsOfAOnePageLetterScrollIt)
     });
 }
 
+// F4 exports the letter; Shift+F4 also opens the exported file, which the offscreen desktop
+// cannot do: the attempt is told with the file's kind.
+TEST_F(RtfPreviewWindow, ShiftF4ExportsTheLetterAndOpensIt)
+{
+    EscriuCarta(QStringLiteral("BREVE.RTF"), 1);
+    const QString pdf = pdfs_.filePath(QStringLiteral("EXPORTADA.PDF"));
+    QStringList missatges;
+    Previsualitza(QStringLiteral("BREVE"), [&](TM61RTFPWF* preview) {
+        QCoreApplication::processEvents();
+        for (const bool majuscula : {false, true}) {
+            SCOPED_TRACE(majuscula);
+            QFile::remove(pdf);
+            missatges.clear();
+            ResponModal("QFileDialog", [&pdf, majuscula](QWidget* parDialeg) {
+                if (majuscula)
+                    CapturaFinestra(parDialeg, QStringLiteral("RtfPreviewExporta"));
+                parDialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+                static_cast<QDialog*>(parDialeg)->accept();
+            });
+            ResponModal("TM61FDLG", [&missatges](QWidget* parModal) {
+                auto* dialeg = static_cast<TM61FDLG*>(parModal);
+                missatges << dialeg->Texto->toPlainText();
+                dialeg->Ok->click();
+            });
+            QTest::mouseClick(preview->M61BotoF4, Qt::LeftButton, majuscula ? Qt::ShiftModifier : Qt::NoModifier);
+            QCoreApplication::processEvents();
+            EXPECT_GT(QFileInfo(pdf).size(), 0);
+            if (majuscula) {
+                ASSERT_EQ(missatges.size(), 1);
+                EXPECT_TRUE(missatges[0].contains(QStringLiteral("PDF"))) << missatges[0].toStdString();
+            } else {
+                EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u' ').toStdString();
+            }
+            OblidaRespostesModals();
+        }
+        preview->Cancelar->click();
+    });
+}
+
 }  // namespace
 
 // The page display searched backwards: from a hit at the start of a page the search goes on to
