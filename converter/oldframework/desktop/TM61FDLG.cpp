@@ -14,11 +14,29 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kAmpladaTextSenseTall = 3000;
+// The part of the text box the window shows: where a long line wraps.
+constexpr int kAmpladaTextVisible = 323;
+
+// The lines the text takes once wrapped at the shown width.
+int LiniesVisibles(QTextEdit& parTexto)
+{
+    QTextDocument& document = *parTexto.document();
+    document.setTextWidth(kAmpladaTextVisible);
+    int linies = 0;
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
+        linies += bloc.layout() ? std::max(1, bloc.layout()->lineCount()) : 1;
+    return linies;
+}
 
 QStyle::StandardPixmap PixmapIcona(tM61IconaFDLG parIcona)
 {
@@ -72,7 +90,10 @@ TM61FDLG::TM61FDLG(QWidget* parPare) : QDialog(parPare)
     Texto->setFrameShape(QFrame::NoFrame);
     Texto->setReadOnly(true);
     Texto->setFocusPolicy(Qt::NoFocus);
-    Texto->setLineWrapMode(QTextEdit::NoWrap);
+    // Texts carry their own line breaks; a line longer than the box wraps at its width rather than
+    // being cut off at the right edge.
+    Texto->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    Texto->setLineWrapColumnOrWidth(kAmpladaTextVisible);
     Texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texto->viewport()->setAutoFillBackground(false);
@@ -156,7 +177,9 @@ void TM61FDLG::Prepara(const QString& parText, tM61TipusMissatge parTipus, quint
     Texto->append(parText);
     Texto->resize(kAmpladaTextSenseTall, Texto->height());
     AplicaFormatMissatge(Texto, kAmpladaTextSenseTall);
-    fDisposicio = DisposicioFDLG(parTipus, parBotons, NombreLiniesFDLG(Texto->toPlainText().replace(u'\n', u'\r')), Compacte);
+    fDisposicio = DisposicioFDLG(parTipus, parBotons,
+                                 std::max(NombreLiniesFDLG(Texto->toPlainText().replace(u'\n', u'\r')), LiniesVisibles(*Texto)),
+                                 Compacte);
     if (!Compacte) {
         Texto->setGeometry(Texto->x(), fDisposicio.TopText, kAmpladaTextSenseTall, fDisposicio.AlcadaText);
         Panel1->resize(Panel1->width(), fDisposicio.AlcadaPanell);

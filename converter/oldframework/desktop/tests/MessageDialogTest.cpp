@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,28 @@ TEST_P(MessageDialog, AThreeLineWarningIsLaidOutAroundItsLines)
         parDialeg->Ok->click();
     });
     EXPECT_EQ(gSons, QList<int> {48});
+}
+
+// A line longer than the window wraps inside it: the window grows by the wrapped lines and no
+// word is cut off at the right edge.
+TEST_P(MessageDialog, ALongLineWrapsInsideTheWindow)
+{
+    int alcadaUnaLinia = 0;
+    Mostra(QStringLiteral("Importación terminada."), m61Error, m61b::Ok, [&alcadaUnaLinia](TM61FDLG* parDialeg) {
+        alcadaUnaLinia = parDialeg->height();
+        parDialeg->Ok->click();
+    });
+    const QString larga = QStringLiteral("No se realizará ninguna importación pues los datos de SALARO7-ZLINE61 son del ejercicio 2017");
+    Mostra(larga, m61Error, m61b::Ok, [alcadaUnaLinia](TM61FDLG* parDialeg) {
+        QTextDocument& document = *parDialeg->Texto->document();
+        EXPECT_LE(document.idealWidth(), parDialeg->width() - parDialeg->Texto->x());
+        EXPECT_EQ(document.blockCount(), 1);
+        EXPECT_GE(document.firstBlock().layout()->lineCount(), 2);
+        EXPECT_GT(parDialeg->height(), alcadaUnaLinia);
+        EXPECT_GE(parDialeg->Texto->height(), document.size().height() - 1);
+        CapturaFinestra(parDialeg, Nom(QStringLiteral("linia_llarga")));
+        parDialeg->Ok->click();
+    });
 }
 
 TEST_P(MessageDialog, EscapeAnswersTheShownCancelButtonOrOkWhereTheRulesSaySo)
