@@ -423,6 +423,8 @@ protected:
     void SetUp() override
     {
         MariaDbTest::SetUp();
+        if (IsSkipped())
+            return;
         const MariaDbServer servidor = *TestMariaDbServer();
         motor_ = {te_MySql, databases.ServerString(),
                   {QStringLiteral("-s") + databases.ServerField(), QStringLiteral("-u") + servidor.user, QStringLiteral("-emysql")},
