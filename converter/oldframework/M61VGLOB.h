@@ -100,6 +100,9 @@ public:
     // The command line's arguments after the program name, as the module was created with.
     QStringList Arguments;
     QString CodiEmpresa = QStringLiteral("  ");
+    // The company worked on inside a company file that holds several (payroll's E_NUMERO); the
+    // converter never chooses one, so it stays 0.
+    qint32 NumeroEmpresa = 0;
     QString CarpetaEmpresa;
     QString CarpetaDuplicats;
     QString CarpetaPrograma;

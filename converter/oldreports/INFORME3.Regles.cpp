@@ -7,6 +7,8 @@
 
 #include <array>
 
+std::function<void(const QString& NomComponentInforme, TAvaluadorBasic& Avaluador)> OnPreparaVariablesInforme;
+
 TEstatBotonsPreview EstatBotonsPreview(bool parPermetConfigurar, bool parPermetRedefinir, bool parPermetEnviar,
                                        bool parPermetExportar, int parTipusBotoFi, const QString& parPrefixModul)
 {

@@ -2,14 +2,23 @@
 
 // The report runner's rules that need no window: the preview's buttons and the final button by
 // the runner's options, their hints, the identity line, the paper and orientation a report
-// forces on its printer, and which rendered page is the newest one the page caches take.
+// forces on its printer, which rendered page is the newest one the page caches take, and the
+// hook through which a data model prepares the variables of a report about to be shown.
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
+class TAvaluadorBasic;
 class TFitxerDLL;
 class TInforme;
+
+// Called with each report the runner shows, once it is loaded and before its window opens, so
+// that a data model can define variables for it: the report name of the report component that
+// runs it (empty when the report belongs to no report component) and the report's evaluator.
+extern std::function<void(const QString& NomComponentInforme, TAvaluadorBasic& Avaluador)> OnPreparaVariablesInforme;
 
 // The preview's buttons as the runner's options and the module leave them.
 struct TEstatBotonsPreview {

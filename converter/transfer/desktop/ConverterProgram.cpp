@@ -10,6 +10,10 @@
 #include "OldFrameworkStartup.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
+#include "PY111.Importacio.h"
+#include "PY190.Importacio.h"
+#include "PYVAR.h"
+#include "TXVAR.h"
 #include "TRMAIN.h"
 #include "TRMAINF.h"
 #include "TREMPL.h"
@@ -17,6 +21,8 @@
 #include "TRCopiaTaula.h"
 #include "TRTRAR.h"
 #include "TRTXImporta.h"
+#include "TX200.TriaEmpresa.h"
+#include "TX200.Importacio.h"
 #include "TXTRASPAS.h"
 
 #include <QApplication>
@@ -180,7 +186,13 @@ int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QS
     // The old shell's units start before the main block: its error window takes the errors no
     // window handles.
     InicialitzaUnitatsShell();
+    InicialitzaUnitatPYVAR();
+    // The tax unit starts after the payroll one: its key builder is the one left installed.
+    InicialitzaUnitatTXVAR();
     OmpleHooksConvertidorTX();
+    RegistraImportacio111();
+    RegistraImportacio190();
+    RegistraImportacio200(TriaEmpresaM61);
     OmpleHooksTraspasTX();
     OnExecutaFinestraTraspas = ExecutaFinestraTraspas;
     OnLlegeixRTFAntic = LlegeixRTFAnticConvertidor;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 
 TM61DBInplaceEdit::TM61DBInplaceEdit(TM61DBGrid* parGrid, TM61TipusEdit parTipus) : TM61Edit(parGrid), Grid(parGrid)
@@ -47,6 +48,7 @@ bool TM61DBInplaceEdit::Valida()
             text = *data;
     }
     if (ValorCorrecte) {
+        const QScopedValueRollback validant(fValidant, true);
         // A check that raises refuses the value (the old grid took it as accepted): the editor
         // stays, whatever key or click asked for the check.
         try {
@@ -181,7 +183,7 @@ void TM61DBInplaceEdit::focusInEvent(QFocusEvent* event)
 void TM61DBInplaceEdit::focusOutEvent(QFocusEvent* event)
 {
     TM61Edit::focusOutEvent(event);
-    if (!isVisible())
+    if (!isVisible() || fValidant)
         return;
     TM61Taula* taula = Grid->Taula();
     if (!taula || !taula->Active()) {

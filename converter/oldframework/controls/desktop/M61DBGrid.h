@@ -399,6 +399,9 @@ private:
     friend class TM61DBGrid;
     bool Escriu();
     void ReseleccionaColumna();
+    // Set while the value's check runs: a message it shows takes the focus, and that focus change
+    // must not check (and write) the value a second time.
+    bool fValidant = false;
 };
 
 // Free routines of the grid's unit.

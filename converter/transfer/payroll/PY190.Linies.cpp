@@ -1,0 +1,601 @@
+#include "PY190.Linies.h"
+
+#include "OldRecordAccess.h"
+#include "PYVAR.Dates.h"
+#include "PYVAR.Registres.h"
+
+#include "M61VGLOB.h"
+#include "OldUtilities.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using enum TM61TipusEdit;
+
+// The accumulations of the NIF's workers, with the marks that group them.
+constexpr tTRCampLlista kCampsTXNIF[] = {
+    {"A_NIFEMP", 9, 0, tCaracter, 0},
+    {"A_NIFTRA", 9, 0, tCaracter, 0},
+    {"A_CT_INF_1", 1, 0, tCaracter, 0},
+    {"A_ADMINIST", 1, 0, tCaracter, 0},
+    {"A_NUMERO", 5, 0, tNumeric, 0},
+    {"A_NUMVAR", 3, 0, tNumeric, 0},
+    {"A_MESNORM", 2, 0, tCaracter, 0},
+    {"A_NUMEMP", 3, 0, tNumeric, 0},
+    {"A_VUNIT1", 12, 4, tNumeric, 0},
+    {"A_VUNIT2", 12, 4, tNumeric, 0},
+    {"A_VUNIT3", 12, 4, tNumeric, 0},
+    {"A_VUNIT4", 12, 4, tNumeric, 0},
+    {"A_VUNIT5", 12, 4, tNumeric, 0},
+    {"A_VUNIT6", 12, 4, tNumeric, 0},
+    {"A_VUNIT7", 12, 4, tNumeric, 0},
+    {"A_VUNIT8", 12, 4, tNumeric, 0},
+    {"A_VUNIT9", 12, 4, tNumeric, 0},
+    {"A_VUNIT10", 12, 4, tNumeric, 0},
+    {"A_VUNIT11", 12, 4, tNumeric, 0},
+    {"A_VUNIT12", 12, 4, tNumeric, 0},
+    {"A_VUNIT13", 12, 4, tNumeric, 0},
+    {"A_VUNIT14", 12, 4, tNumeric, 0},
+    {"A_VUNIT15", 12, 4, tNumeric, 0},
+    {"A_VUNIT16", 12, 4, tNumeric, 0},
+    {"A_VUNIT17", 12, 4, tNumeric, 0},
+    {"A_VUNIT18", 12, 4, tNumeric, 0},
+    {"A_CANT1", 7, 2, tNumeric, 0},
+    {"A_CANT2", 7, 2, tNumeric, 0},
+    {"A_CANT3", 7, 2, tNumeric, 0},
+    {"A_CANT4", 7, 2, tNumeric, 0},
+    {"A_CANT5", 7, 2, tNumeric, 0},
+    {"A_CANT6", 7, 2, tNumeric, 0},
+    {"A_CANT7", 7, 2, tNumeric, 0},
+    {"A_CANT8", 7, 2, tNumeric, 0},
+    {"A_CANT9", 7, 2, tNumeric, 0},
+    {"A_CANT10", 7, 2, tNumeric, 0},
+    {"A_CANT11", 7, 2, tNumeric, 0},
+    {"A_CANT12", 7, 2, tNumeric, 0},
+    {"A_CANT13", 7, 2, tNumeric, 0},
+    {"A_CANT14", 7, 2, tNumeric, 0},
+    {"A_CANT15", 7, 2, tNumeric, 0},
+    {"A_CANT16", 7, 2, tNumeric, 0},
+    {"A_CANT17", 7, 2, tNumeric, 0},
+    {"A_CANT18", 7, 2, tNumeric, 0},
+    {"A_BREN_PDI", 11, 2, tNumeric, 0},
+    {"A_BREN_PES", 11, 2, tNumeric, 0},
+    {"A_RREN_PDI", 10, 2, tNumeric, 0},
+    {"A_RREN_PES", 10, 2, tNumeric, 0},
+    {"A_RETCC", 9, 2, tNumeric, 0},
+    {"A_RETDES", 9, 2, tNumeric, 0},
+    {"A_RETFP", 9, 2, tNumeric, 0},
+    {"A_RETHE", 9, 2, tNumeric, 0},
+    {"A_RETHN", 9, 2, tNumeric, 0},
+    {"A_RETRAE", 9, 2, tNumeric, 0},
+    {"A_BEXENTA", 10, 2, tNumeric, 0},
+    {"A_P_ENF_DI", 6, 2, tNumeric, 0},
+    {"A_P_ENFADI", 6, 2, tNumeric, 0},
+    {"A_P_ENF_CC", 11, 2, tNumeric, 0},
+    {"A_P_ENFACC", 11, 2, tNumeric, 0},
+    {"A_P_ENF_IM", 11, 2, tNumeric, 0},
+    {"A_P_ENFAIM", 11, 2, tNumeric, 0},
+    {"A_P_ENFEIM", 11, 2, tNumeric, 0},
+    {"A_P_ACC_IM", 11, 2, tNumeric, 0},
+    {"A_P_ACCAIM", 11, 2, tNumeric, 0},
+    {"A_P_ACCEIM", 11, 2, tNumeric, 0},
+    {"A_GRUPO", 2, 0, tNumeric, 0},
+    {"A_RET_IRPF", 5, 2, tNumeric, 0},
+    {"A_MES_IRPF", 2, 0, tNumeric, 0},
+};
+
+// The perceptors other than workers, of every old payroll company.
+constexpr tTRCampLlista kCampsPRNIF[] = {
+    {"P_NIFEMP", 9, 0, tCaracter, 0},
+    {"P_NIFPER", 9, 0, tCaracter, 0},
+    {"P_NUMERO", 5, 0, tNumeric, 0},
+    {"P_NUMEMP", 3, 0, tNumeric, 0},
+};
+
+// The 190 lines.
+constexpr tTRCampLlista kCampsREGIS[] = {
+    {"L_NUMEMP", 3, 0, tNumeric, 0},
+    {"L_NIFEMP", 9, 0, tCaracter, 0},
+    {"L_NIFTRA", 9, 0, tCaracter, 0},
+    {"L_NIFREP", 9, 0, tCaracter, 0},
+    {"L_ESPERCEP", 1, 0, tCaracter, 0},
+    {"L_CLVPERC", 1, 0, tCaracter, 0},
+    {"L_SUBCLAVE", 2, 0, tCaracter, 0},
+    {"L_ANODEVEN", 4, 0, tNumeric, 0},
+    {"L_NUMTRA", 5, 0, tNumeric, 0},
+    {"L_NUMVAR", 3, 0, tNumeric, 0},
+    {"L_DESCTRA", 30, 0, tCaracter, 0},
+    {"L_RET_OK", 1, 0, tCaracter, 0},
+    {"L_CODPOS", 2, 0, tCaracter, 0},
+    {"L_IMP_DIN", 16, 2, tNumeric, 0},
+    {"L_RET_DIN", 16, 2, tNumeric, 0},
+    {"L_IMP_ESP", 16, 2, tNumeric, 0},
+    {"L_RET_ESPI", 16, 2, tNumeric, 0},
+    {"L_RET_ESPR", 16, 2, tNumeric, 0},
+    {"L_PREST_IL", 16, 2, tNumeric, 0},
+    {"L_RPICE_IL", 16, 2, tNumeric, 0},
+    {"L_I_CTR_IL", 16, 2, tNumeric, 0},
+    {"L_RET_M1", 16, 2, tNumeric, 0},
+    {"L_RET_M2", 16, 2, tNumeric, 0},
+    {"L_RET_M3", 16, 2, tNumeric, 0},
+    {"L_RET_M4", 16, 2, tNumeric, 0},
+    {"L_RET_M5", 16, 2, tNumeric, 0},
+    {"L_RET_M6", 16, 2, tNumeric, 0},
+    {"L_RET_M7", 16, 2, tNumeric, 0},
+    {"L_RET_M8", 16, 2, tNumeric, 0},
+    {"L_RET_M9", 16, 2, tNumeric, 0},
+    {"L_RET_M10", 16, 2, tNumeric, 0},
+    {"L_RET_M11", 16, 2, tNumeric, 0},
+    {"L_RET_M12", 16, 2, tNumeric, 0},
+    {"L_F_NACI", 4, 0, tNumeric, 0},
+    {"L_MINUSV", 1, 0, tCaracter, 0},
+    {"L_SITUFAM", 1, 0, tCaracter, 0},
+    {"L_NIFCON", 9, 0, tCaracter, 0},
+    {"L_MOV_GEO", 1, 0, tCaracter, 0},
+    {"L_PRESVIV", 1, 0, tCaracter, 0},
+    {"L_HM3", 1, 0, tNumeric, 0},
+    {"L_HM3ENT", 1, 0, tNumeric, 0},
+    {"L_H316", 2, 0, tNumeric, 0},
+    {"L_H1625", 2, 0, tNumeric, 0},
+    {"L_COMPHIJ1", 1, 0, tNumeric, 0},
+    {"L_COMPHIJ2", 1, 0, tNumeric, 0},
+    {"L_COMPHIJ3", 1, 0, tNumeric, 0},
+    {"L_HMI3365", 2, 0, tNumeric, 0},
+    {"L_HM33ENT", 2, 0, tNumeric, 0},
+    {"L_HMIM65", 2, 0, tNumeric, 0},
+    {"L_HMI65ENT", 2, 0, tNumeric, 0},
+    {"L_HMOVRED", 2, 0, tNumeric, 0},
+    {"L_HMVRDENT", 2, 0, tNumeric, 0},
+    {"L_TOTHIJOS", 2, 0, tNumeric, 0},
+    {"L_TOTHIENT", 2, 0, tNumeric, 0},
+    {"L_AM75", 1, 0, tNumeric, 0},
+    {"L_AM75ENT", 1, 0, tNumeric, 0},
+    {"L_A75M", 1, 0, tNumeric, 0},
+    {"L_A75MENT", 1, 0, tNumeric, 0},
+    {"L_AMI3365", 1, 0, tNumeric, 0},
+    {"L_A3365ENT", 1, 0, tNumeric, 0},
+    {"L_AMOVRED", 1, 0, tNumeric, 0},
+    {"L_AMVRDENT", 1, 0, tNumeric, 0},
+    {"L_AMIM65", 1, 0, tNumeric, 0},
+    {"L_AM65ENT", 1, 0, tNumeric, 0},
+    {"L_RELACION", 1, 0, tCaracter, 0},
+    {"L_REDUCCI", 14, 2, tNumeric, 0},
+    {"L_RETSS", 14, 2, tNumeric, 0},
+    {"L_PENCOMP", 14, 2, tNumeric, 0},
+    {"L_ANUHIJO", 14, 2, tNumeric, 0},
+};
+
+// The summary of each company NIF.
+constexpr tTRCampLlista kCampsCAPSA[] = {
+    {"L_NIFEMP", 9, 0, tCaracter, 0},
+    {"L_NUMEMP", 3, 0, tNumeric, 0},
+    {"L_DECSUST", 13, 0, tCaracter, 0},
+    {"L_NUMPERC", 4, 0, tNumeric, 0},
+    {"L_SUMAPERC", 16, 2, tNumeric, 0},
+    {"L_RET_PERC", 16, 2, tNumeric, 0},
+    {"L_RET_M1", 16, 2, tNumeric, 0},
+    {"L_RET_M2", 16, 2, tNumeric, 0},
+    {"L_RET_M3", 16, 2, tNumeric, 0},
+    {"L_RET_M4", 16, 2, tNumeric, 0},
+    {"L_RET_M5", 16, 2, tNumeric, 0},
+    {"L_RET_M6", 16, 2, tNumeric, 0},
+    {"L_RET_M7", 16, 2, tNumeric, 0},
+    {"L_RET_M8", 16, 2, tNumeric, 0},
+    {"L_RET_M9", 16, 2, tNumeric, 0},
+    {"L_RET_M10", 16, 2, tNumeric, 0},
+    {"L_RET_M11", 16, 2, tNumeric, 0},
+    {"L_RET_M12", 16, 2, tNumeric, 0},
+    {"L_NUMENTI", 4, 0, tNumeric, 0},
+    {"L_NUMPERT", 5, 0, tNumeric, 0},
+};
+
+const QString kTag1Linies = QStringLiteral("TAG1");
+
+bool EsNIF(const QString& parValor, const QString& parNIF)
+{
+    return m61::TreuEspais(parValor) == m61::TreuEspais(parNIF);
+}
+
+void PosaEmpresa(TM61Taula& parPYEMP, qint64 parEmpresa)
+{
+    if (parPYEMP.Eof() || parPYEMP.IsEmpty() || EnterCampPY(parPYEMP, QStringLiteral("E_NUMERO")) != parEmpresa)
+        BuscaRegistre(parPYEMP, kTag1Linies, {QStringLiteral("E_NUMERO")}, {QString::number(parEmpresa)});
+}
+
+bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+{
+    return !parPYTRA.Eof() && !parPYTRA.IsEmpty() && EnterCampPY(parPYTRA, QStringLiteral("T_NUMERO")) == parNumero
+           && EnterCampPY(parPYTRA, QStringLiteral("T_NUMVAR")) == parVariacio;
+}
+
+void PosaTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+{
+    if (!EstaSobreTreballador(parPYTRA, parNumero, parVariacio))
+        BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
+                      {QString::number(parNumero), QString::number(parVariacio)});
+}
+
+// A copied field keeps its value: numbers as numbers, the rest as text.
+void CopiaCamp(TM61Taula& parOrigen, TM61Taula& parDesti, const QString& parCamp)
+{
+    const TM61Camp origen = parOrigen.FieldByName(parCamp);
+    TM61Camp desti = parDesti.FieldByName(parCamp);
+    if (origen.DataType() == u'N' || origen.DataType() == u'F')
+        desti.SetAsMoney(origen.AsMoney());
+    else
+        desti.SetAsString(origen.AsString());
+}
+
+// One perceptor's amounts under one key: the key letter and the two-digit subkey.
+struct RPercep {
+    QString Clau;
+    Money Diners, RetencioDiners, Especie, IngresEspecie, IngresRepercutit;
+    std::array<Money, 12> RetencionsMes{};
+    bool TeImports() const
+    {
+        return !Diners.isZero() || !RetencioDiners.isZero() || !Especie.isZero() || !IngresEspecie.isZero()
+               || !IngresRepercutit.isZero();
+    }
+};
+using tLlistaPerceptors190 = std::vector<RPercep>;
+
+void AcumulaPerceptor190(qint64 parPerceptor, TM61Taula& parPYPER, tLlistaPerceptors190& parLlista)
+{
+    if (!BuscaRegistre(parPYPER, kTag1Linies, {QStringLiteral("P_NUMERO")}, {QString::number(parPerceptor)}))
+        return;
+    const QString clau = TextCampPY(parPYPER, QStringLiteral("P_CLV_IRPF"))
+                         + m61::OmpleEsquerra(TextCampPY(parPYPER, QStringLiteral("P_SUBCLAVE")), 2, QStringLiteral("0"));
+    auto entrada = std::find_if(parLlista.begin(), parLlista.end(), [&clau](const RPercep& p) { return p.Clau == clau; });
+    if (entrada == parLlista.end()) {
+        RPercep nova;
+        nova.Clau = clau;
+        parLlista.push_back(nova);
+        entrada = parLlista.end() - 1;
+    }
+    const bool repercutit = TextCampPY(parPYPER, QStringLiteral("P_REPERCUT")) == QLatin1String("P");
+    for (int m = 1; m <= 12; ++m) {
+        const Money diners = ImportCampPY(parPYPER, QStringLiteral("P_BR_PDI%1").arg(m));
+        const Money retencio = ImportCampPY(parPYPER, QStringLiteral("P_RR_PDI%1").arg(m));
+        const Money especie = ImportCampPY(parPYPER, QStringLiteral("P_BR_PES%1").arg(m));
+        const Money ingres = ImportCampPY(parPYPER, QStringLiteral("P_RR_PES%1").arg(m));
+        entrada->Diners += diners;
+        entrada->RetencioDiners += retencio;
+        entrada->Especie += especie;
+        entrada->IngresEspecie += ingres;
+        if (repercutit)
+            entrada->IngresRepercutit += ingres;
+        entrada->RetencionsMes[size_t(m - 1)] += retencio + ingres;
+    }
+}
+
+void GravaLiniesPerceptor190(TM61Taula& parREGIS, TM61Taula& parPRNIF, TM61Taula& parPYEMP,
+                             const tLlistaPerceptors190& parLlista, long parRegistre, TM61Taula& parPYPER)
+{
+    const TPosicioTaula posicio = parPRNIF.DonaPosicio();
+    VesARegistre(parPRNIF, parRegistre);
+    BuscaRegistre(parPYPER, kTag1Linies, {QStringLiteral("P_NUMERO")},
+                  {QString::number(EnterCampPY(parPRNIF, QStringLiteral("P_NUMERO")))});
+    PosaEmpresa(parPYEMP, EnterCampPY(parPRNIF, QStringLiteral("P_NUMEMP")));
+    const QString nifEmpresa = TextCampPY(parPYEMP, QStringLiteral("E_NIF"));
+    const QString nif = TextCampPY(parPYPER, QStringLiteral("P_NIF"));
+    // The old payroll program itself merged a perceptor's lines of several companies.
+    const bool fusiona = M61GLOB->NomPrograma == QLatin1String("SALARO7");
+    for (const RPercep& entrada : parLlista) {
+        if (!entrada.TeImports())
+            continue;
+        const QString clau = entrada.Clau.left(1);
+        const QString subclau = entrada.Clau.right(2);
+        if (fusiona
+            && BuscaRegistre(parREGIS, DonaTagTemporal(parREGIS),
+                             {QStringLiteral("L_NIFEMP"), QStringLiteral("L_ESPERCEP"), QStringLiteral("L_NIFTRA"),
+                              QStringLiteral("L_CLVPERC"), QStringLiteral("L_SUBCLAVE"), QStringLiteral("L_ANODEVEN")},
+                             {nifEmpresa, QStringLiteral("S"), nif, clau, subclau, QStringLiteral("0")})) {
+            parREGIS.Edit();
+        } else {
+            parREGIS.Append();
+            parREGIS.FieldByName(QStringLiteral("L_NUMEMP")).SetAsInteger(EnterCampPY(parPRNIF, QStringLiteral("P_NUMEMP")));
+            parREGIS.FieldByName(QStringLiteral("L_NIFEMP")).SetAsString(nifEmpresa);
+            parREGIS.FieldByName(QStringLiteral("L_NIFTRA")).SetAsString(nif);
+            parREGIS.FieldByName(QStringLiteral("L_NIFREP")).SetAsString(QString());
+            parREGIS.FieldByName(QStringLiteral("L_ESPERCEP")).SetAsString(QStringLiteral("S"));
+            parREGIS.FieldByName(QStringLiteral("L_CLVPERC")).SetAsString(clau);
+            parREGIS.FieldByName(QStringLiteral("L_SUBCLAVE")).SetAsString(subclau);
+            parREGIS.FieldByName(QStringLiteral("L_ANODEVEN")).SetAsInteger(0);
+            parREGIS.FieldByName(QStringLiteral("L_NUMTRA")).SetAsInteger(EnterCampPY(parPYPER, QStringLiteral("P_NUMERO")));
+            parREGIS.FieldByName(QStringLiteral("L_DESCTRA")).SetAsString(TextCampPY(parPYPER, QStringLiteral("P_NOMBRE")));
+            parREGIS.FieldByName(QStringLiteral("L_CODPOS")).SetAsString(DonaProvincia190(TextCampPY(parPYPER, QStringLiteral("P_LOCALIDA"))));
+        }
+        const auto afegeix = [&parREGIS](const QString& parCamp, const Money& parImport) {
+            TM61Camp camp = parREGIS.FieldByName(parCamp);
+            camp.SetAsMoney(camp.AsMoney() + parImport);
+        };
+        afegeix(QStringLiteral("L_IMP_DIN"), entrada.Diners);
+        afegeix(QStringLiteral("L_RET_DIN"), entrada.RetencioDiners);
+        afegeix(QStringLiteral("L_IMP_ESP"), entrada.Especie);
+        afegeix(QStringLiteral("L_RET_ESPI"), entrada.IngresEspecie);
+        afegeix(QStringLiteral("L_RET_ESPR"), entrada.IngresRepercutit);
+        for (int m = 0; m < 12; ++m)
+            afegeix(QStringLiteral("L_RET_M%1").arg(m + 1), entrada.RetencionsMes[size_t(m)]);
+        parREGIS.Post();
+    }
+    parPRNIF.RestauraPosicio(posicio);
+}
+
+// The summary of each company NIF of the lines, in index order; one with zero counts for the NIF
+// when there are none.
+void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString& parNIF)
+{
+    struct tResum {
+        QString NIF;
+        qint64 Empresa = 0;
+        qint64 Linies = 0;
+        Money Percepcions, Retencions;
+        std::array<Money, 12> RetencionsMes{};
+    };
+    const auto grava = [&parCAPSA](const tResum& parResum) {
+        parCAPSA.Append();
+        parCAPSA.FieldByName(QStringLiteral("L_NIFEMP")).SetAsString(parResum.NIF);
+        parCAPSA.FieldByName(QStringLiteral("L_NUMEMP")).SetAsInteger(parResum.Empresa);
+        parCAPSA.FieldByName(QStringLiteral("L_DECSUST")).SetAsString(QString());
+        parCAPSA.FieldByName(QStringLiteral("L_NUMPERC")).SetAsInteger(parResum.Linies);
+        parCAPSA.FieldByName(QStringLiteral("L_SUMAPERC")).SetAsMoney(parResum.Percepcions);
+        parCAPSA.FieldByName(QStringLiteral("L_RET_PERC")).SetAsMoney(parResum.Retencions);
+        for (int m = 0; m < 12; ++m)
+            parCAPSA.FieldByName(QStringLiteral("L_RET_M%1").arg(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
+        parCAPSA.Post();
+    };
+    tResum resum;
+    resum.NIF = parNIF;
+    for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
+        const QString nif = TextCampPY(parREGIS, QStringLiteral("L_NIFEMP"));
+        if (resum.Linies > 0 && nif != resum.NIF) {
+            grava(resum);
+            resum = tResum();
+        }
+        resum.NIF = nif;
+        ++resum.Linies;
+        const Money diners = ImportCampPY(parREGIS, QStringLiteral("L_IMP_DIN"));
+        const Money especie = ImportCampPY(parREGIS, QStringLiteral("L_IMP_ESP"));
+        const Money prestacions = ImportCampPY(parREGIS, QStringLiteral("L_PREST_IL"));
+        resum.Percepcions += diners + especie + prestacions;
+        if (diners > Money())
+            resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RET_DIN"));
+        if (especie >= Money())
+            resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RET_ESPI"));
+        if (prestacions > Money())
+            resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RPICE_IL"));
+        if (diners > Money() || especie >= Money())
+            for (int m = 0; m < 12; ++m)
+                resum.RetencionsMes[size_t(m)] += ImportCampPY(parREGIS, QStringLiteral("L_RET_M%1").arg(m + 1));
+        resum.Empresa = EnterCampPY(parREGIS, QStringLiteral("L_NUMEMP"));
+    }
+    grava(resum);
+}
+
+QString ClauGrupTreballador(const tFont190& parFont, TM61Taula& parOrigen)
+{
+    return m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFEMP), 9) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFTRA), 9)
+           + m61::OmpleDreta(TextCampPY(parOrigen, parFont.CT_INF_1), 1) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.ADMINIST), 1);
+}
+
+// Whether the work table's row starts a new worker group: another worker, a short contract
+// without continuity, or another director mark (a change of the short-contract mark alone does
+// not).
+bool CanviGrupTreballador190(const tFont190& parFont, TM61Taula& parOrigen, TM61Taula& parPYTRA, const QString& parClau)
+{
+    const QString clau = ClauGrupTreballador(parFont, parOrigen);
+    if (clau == parClau)
+        return false;
+    if (clau.left(18) != parClau.left(18))
+        return true;
+    if (TextCampPY(parOrigen, parFont.CT_INF_1) == QLatin1String("S") && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
+        return true;
+    return clau.right(1) != parClau.right(1);
+}
+
+void ObreAnyAnterior190(const tTaules190& t)
+{
+    if (DonaExerciciTaulaINI(t.PYINI) <= 2014 || !ComprovaDadesAnyAnterior(t.PYINI, t.PYINIAnterior))
+        return;
+    // The check leaves the previous year's settings named on the table object.
+    if (!t.PYINIAnterior.Active())
+        ObreTaula(t.PYINIAnterior, 1001);
+    ObreTreballadorsAnyAnterior(t.PYINI, t.PYTRAAnterior);
+    ObreIncidenciesAnyAnterior(t.PYINI, t.PYINTAnterior);
+}
+
+void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, const tTaules190& t)
+{
+    TM61Taula& origen = t.Origen;
+    const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS,
+                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS};
+    AcumuladorTreballador190 acumulador;
+    acumulador.Buida();
+    BuscaRegistreAproximat(origen, DonaTagTemporal(origen), {parFont.NIFEMP}, {parNIF});
+    if (origen.Eof() || !EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF))
+        return;
+    QString clauGrup;
+    const auto iniciaGrup = [&] {
+        PosaTreballador(t.PYTRA, EnterCampPY(origen, parFont.NUMERO), EnterCampPY(origen, parFont.NUMVAR));
+        PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
+        clauGrup = ClauGrupTreballador(parFont, origen);
+        acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
+        acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
+    };
+    PosaTreballador(t.PYTRA, EnterCampPY(origen, parFont.NUMERO), EnterCampPY(origen, parFont.NUMVAR));
+    acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
+    iniciaGrup();
+    for (; !origen.Eof() && EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF); origen.Next()) {
+        const qint64 numero = EnterCampPY(origen, parFont.NUMERO);
+        const qint64 variacio = EnterCampPY(origen, parFont.NUMVAR);
+        if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
+            PosaTreballador(t.PYTRA, numero, variacio);
+            acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
+        }
+        PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
+        if (CanviGrupTreballador190(parFont, origen, t.PYTRA, clauGrup)) {
+            GravaLiniesTreballador190(acumulador, taules);
+            iniciaGrup();
+        }
+        AcumulaRegistreTreballador190(parFont, acumulador, taules);
+    }
+    GravaLiniesTreballador190(acumulador, taules);
+}
+
+void ImportaPerceptors190(const QString& parNIF, const tTaules190& t)
+{
+    TM61Taula& prnif = t.PRNIF;
+    tLlistaPerceptors190 llista;
+    BuscaRegistreAproximat(prnif, DonaTagTemporal(prnif), {QStringLiteral("P_NIFEMP")}, {parNIF});
+    if (prnif.Eof() || !EsNIF(TextCampPY(prnif, QStringLiteral("P_NIFEMP")), parNIF))
+        return;
+    const auto clauPerceptor = [&prnif] {
+        return m61::OmpleDreta(TextCampPY(prnif, QStringLiteral("P_NIFEMP")), 9)
+               + m61::OmpleDreta(TextCampPY(prnif, QStringLiteral("P_NIFPER")), 9);
+    };
+    QString clau = clauPerceptor();
+    PosaEmpresa(t.PYEMP, EnterCampPY(prnif, QStringLiteral("P_NUMEMP")));
+    long registre = DonaRecNo(prnif);
+    for (; !prnif.Eof() && EsNIF(TextCampPY(prnif, QStringLiteral("P_NIFEMP")), parNIF); prnif.Next()) {
+        if (m61::TreuEspais(TextCampPY(prnif, QStringLiteral("P_NIFPER"))).isEmpty())
+            continue;
+        PosaEmpresa(t.PYEMP, EnterCampPY(prnif, QStringLiteral("P_NUMEMP")));
+        if (clauPerceptor() != clau) {
+            if (!llista.empty())
+                GravaLiniesPerceptor190(t.REGIS, prnif, t.PYEMP, llista, registre, t.PYPER);
+            clau = clauPerceptor();
+            registre = DonaRecNo(prnif);
+            llista.clear();
+        }
+        AcumulaPerceptor190(EnterCampPY(prnif, QStringLiteral("P_NUMERO")), t.PYPER, llista);
+    }
+    if (!llista.empty())
+        GravaLiniesPerceptor190(t.REGIS, prnif, t.PYEMP, llista, registre, t.PYPER);
+}
+
+}  // namespace
+
+std::span<const tTRCampLlista> CampsTXNIF()
+{
+    return kCampsTXNIF;
+}
+
+std::span<const tTRCampLlista> CampsPRNIF()
+{
+    return kCampsPRNIF;
+}
+
+std::span<const tTRCampLlista> CampsREGIS()
+{
+    return kCampsREGIS;
+}
+
+std::span<const tTRCampLlista> CampsCAPSA()
+{
+    return kCampsCAPSA;
+}
+
+QList<M61EstrucCamp> EstructuraTaulaTreball190(std::span<const tTRCampLlista> parCamps)
+{
+    QList<M61EstrucCamp> estructura;
+    for (const tTRCampLlista& camp : parCamps)
+        estructura.append({QString::fromLatin1(camp.Nom), quint8(camp.EditTipus == TM61TipusEdit::tCaracter ? 1 : 3), camp.Longitud,
+                           camp.Decimals});
+    return estructura;
+}
+
+bool EsContracteAdministrador(TM61Taula& parPYTRA, int parAny)
+{
+    if (!TextCampPY(parPYTRA, QStringLiteral("T_NOM_CONT")).toUpper().contains(QLatin1String("ADMIN")))
+        return false;
+    const QString contracte = m61::TreuEspais(TextCampPY(parPYTRA, QStringLiteral("T_CLV_CONT")));
+    const qint64 percentatge = ImportCampPY(parPYTRA, QStringLiteral("T_POR_REFI")).units();
+    const auto es = [&](const char* parContracte, qint64 parCentesimes) {
+        return contracte == QLatin1String(parContracte) && percentatge == parCentesimes * 100;
+    };
+    if (parAny == 2015)
+        return es("999", 3700) || es("999", 1950);
+    return parAny > 2015 && (es("995", 1900) || es("999", 3500));
+}
+
+void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Taula& parMensuals, TM61Taula& parPYINI,
+                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, TM61Taula& parTreball)
+{
+    QStringList copiats;
+    for (const QString& camp : parTreball.FieldNames())
+        if (camp != parFont.NIFEMP && camp != parFont.NIFTRA && camp != parFont.CT_INF_1 && camp != parFont.ADMINIST)
+            copiats << camp;
+    const int any = DonaExerciciTaulaINI(parPYINI);
+    for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
+        if (!EsNIF(TextCampPY(parPYEMP, QStringLiteral("E_NIF")), parNIF))
+            continue;
+        const qint64 empresa = EnterCampPY(parPYEMP, QStringLiteral("E_NUMERO"));
+        const TPosicioTaula empresaActual = parPYEMP.DonaPosicio();
+        for (parMensuals.First(); !parMensuals.Eof(); parMensuals.Next()) {
+            if (EnterCampPY(parMensuals, parFont.NUMEMP) != empresa
+                || m61::TreuEspais(TextCampPY(parMensuals, parFont.Periode)) == QLatin1String("0"))
+                continue;
+            PosaTreballador(parPYTRA, EnterCampPY(parMensuals, parFont.NUMERO), EnterCampPY(parMensuals, parFont.NUMVAR));
+            if (parPYTRA.Eof() || EnterCampPY(parPYTRA, QStringLiteral("T_NUMEMP")) != empresa)
+                continue;
+            parTreball.Append();
+            parTreball.FieldByName(parFont.NIFEMP).SetAsString(TextCampPY(parPYEMP, QStringLiteral("E_NIF")));
+            parTreball.FieldByName(parFont.NIFTRA).SetAsString(TextCampPY(parPYTRA, QStringLiteral("T_NIF")));
+            parTreball.FieldByName(parFont.CT_INF_1)
+                .SetAsString(TextCampPY(parPYTRA, QStringLiteral("T_CT_INF_1")) == QLatin1String("S") ? QStringLiteral("S")
+                                                                                                  : QStringLiteral("N"));
+            parTreball.FieldByName(parFont.ADMINIST)
+                .SetAsString(EsContracteAdministrador(parPYTRA, any) ? QStringLiteral("S") : QStringLiteral("N"));
+            for (const QString& camp : copiats)
+                CopiaCamp(parMensuals, parTreball, camp);
+            parTreball.Post();
+        }
+        parPYEMP.RestauraPosicio(empresaActual);
+    }
+}
+
+void CopiaAcumulacionsNIF190(const QString& parNIF, TM61Taula& parPYTRX, TM61Taula& parPYINI, TM61Taula& parPYEMP,
+                             TM61Taula& parPYTRA, TM61Taula& parTXNIF)
+{
+    CopiaRegistresNIF190(FontAcumulats190(), parNIF, parPYTRX, parPYINI, parPYEMP, parPYTRA, parTXNIF);
+}
+
+void CopiaPerceptorsNIF190(TM61Taula& parPYPER, TM61Taula& parPYEMP, TM61Taula& parPRNIF)
+{
+    for (parPYPER.First(); !parPYPER.Eof(); parPYPER.Next()) {
+        const TPosicioTaula perceptor = parPYPER.DonaPosicio();
+        PosaEmpresa(parPYEMP, EnterCampPY(parPYPER, QStringLiteral("P_NUMEMP")));
+        parPYPER.RestauraPosicio(perceptor);
+        parPRNIF.Append();
+        parPRNIF.FieldByName(QStringLiteral("P_NIFEMP")).SetAsString(TextCampPY(parPYEMP, QStringLiteral("E_NIF")));
+        parPRNIF.FieldByName(QStringLiteral("P_NIFPER")).SetAsString(TextCampPY(parPYPER, QStringLiteral("P_NIF")));
+        parPRNIF.FieldByName(QStringLiteral("P_NUMERO")).SetAsInteger(EnterCampPY(parPYPER, QStringLiteral("P_NUMERO")));
+        parPRNIF.FieldByName(QStringLiteral("P_NUMEMP")).SetAsInteger(EnterCampPY(parPYPER, QStringLiteral("P_NUMEMP")));
+        parPRNIF.Post();
+    }
+}
+
+void ImportaLinies190(const tFont190& parFont, const QString& parNIF, const tTaules190& parTaules)
+{
+    ObreAnyAnterior190(parTaules);
+    ImportaTreballadors190(parFont, parNIF, parTaules);
+    ImportaPerceptors190(parNIF, parTaules);
+    CalculaResumNIF190(parTaules.REGIS, parTaules.CAPSA, parNIF);
+}
+
+void ImportaLinies190NIF(const QString& parNIF, const tTaules190& parTaules)
+{
+    ImportaLinies190(FontAcumulats190(), parNIF, parTaules);
+}
+
+Money DonaImportRevDevn(TM61Taula& parPYTRA)
+{
+    const QString contracte = m61::TreuEspais(TextCampPY(parPYTRA, QStringLiteral("T_CLV_CONT")));
+    const bool revisa = EnterCampPY(parPYTRA, QStringLiteral("T_NUMVAR")) == 999
+                        && (EnterCampPY(parPYTRA, QStringLiteral("T_GRUPO")) == 0 || contracte == QLatin1String("999")
+                            || contracte == QLatin1String("995"));
+    return revisa ? ImportCampPY(parPYTRA, QStringLiteral("T_REV_DEVN")) : Money();
+}

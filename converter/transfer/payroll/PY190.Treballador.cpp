@@ -1,0 +1,591 @@
+#include "PY190.Treballador.h"
+
+#include "OldRecordAccess.h"
+#include "PYVAR.Baixes.h"
+#include "PYVAR.Dates.h"
+#include "PYVAR.Registres.h"
+
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString kTag1Treballador = QStringLiteral("TAG1");
+
+tFont190 CreaFont190(bool parSalaris)
+{
+    const QString p = parSalaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    tFont190 font;
+    font.Salaris = parSalaris;
+    font.NIFEMP = p + QStringLiteral("NIFEMP");
+    font.NIFTRA = p + QStringLiteral("NIFTRA");
+    font.CT_INF_1 = p + QStringLiteral("CT_INF_1");
+    font.ADMINIST = p + QStringLiteral("ADMINIST");
+    font.NUMERO = p + QStringLiteral("NUMERO");
+    font.NUMVAR = p + QStringLiteral("NUMVAR");
+    font.Periode = parSalaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    font.NUMEMP = p + QStringLiteral("NUMEMP");
+    for (int n = 1; n <= 18; ++n) {
+        font.VUNIT << p + QStringLiteral("VUNIT%1").arg(n);
+        font.CANT << p + QStringLiteral("CANT%1").arg(n);
+    }
+    font.BREN_PDI = p + QStringLiteral("BREN_PDI");
+    font.BREN_PES = p + QStringLiteral("BREN_PES");
+    font.RREN_PDI = p + QStringLiteral("RREN_PDI");
+    font.RREN_PES = p + QStringLiteral("RREN_PES");
+    font.BEXENTA = p + QStringLiteral("BEXENTA");
+    font.P_ENF_CC = p + QStringLiteral("P_ENF_CC");
+    font.P_ENFACC = p + QStringLiteral("P_ENFACC");
+    font.P_ENF_IM = p + QStringLiteral("P_ENF_IM");
+    font.P_ENFAIM = p + QStringLiteral("P_ENFAIM");
+    font.P_ENFEIM = p + QStringLiteral("P_ENFEIM");
+    font.P_ACC_IM = p + QStringLiteral("P_ACC_IM");
+    font.P_ACCAIM = p + QStringLiteral("P_ACCAIM");
+    font.P_ACCEIM = p + QStringLiteral("P_ACCEIM");
+    font.RET_IRPF = p + QStringLiteral("RET_IRPF");
+    font.MES_IRPF = p + QStringLiteral("MES_IRPF");
+    if (parSalaris) {
+        font.RETCC_M = QStringLiteral("S_RETCC_M");
+        font.MANUAL = QStringLiteral("S_MANUAL");
+    } else {
+        for (const char* camp : {"A_RETCC", "A_RETDES", "A_RETFP", "A_RETHE", "A_RETHN", "A_RETRAE"})
+            font.Cotitzacions << QString::fromLatin1(camp);
+    }
+    return font;
+}
+
+Money Arrodoneix(const Money& parImport)
+{
+    return Money::fromUnits(ArrodoneixImport(parImport.units()));
+}
+
+Money Percentatge(qint64 parCentesimes)
+{
+    return Money::fromUnits(parCentesimes * 100);
+}
+
+bool BuscaTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+{
+    return BuscaRegistre(parPYTRA, kTag1Treballador, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
+                         {QString::number(parNumero), QString::number(parVariacio)});
+}
+
+void PosaEmpresaTreballador(TM61Taula& parPYEMP, TM61Taula& parPYTRA)
+{
+    const qint64 empresa = EnterCampPY(parPYTRA, QStringLiteral("T_NUMEMP"));
+    if (parPYEMP.Eof() || parPYEMP.IsEmpty() || EnterCampPY(parPYEMP, QStringLiteral("E_NUMERO")) != empresa)
+        BuscaRegistre(parPYEMP, kTag1Treballador, {QStringLiteral("E_NUMERO")}, {QString::number(empresa)});
+}
+
+bool BuscaConveniColectiu(TM61Taula& parPYCON, TM61Taula& parPYTRA)
+{
+    return BuscaRegistre(parPYCON, kTag1Treballador, {QStringLiteral("C_CLAVE"), QStringLiteral("C_NUMERO")},
+                         {QStringLiteral("C"), QString::number(EnterCampPY(parPYTRA, QStringLiteral("T_NUMCON")))});
+}
+
+// The dismissal part (class "I" without "D", "E", "T" or "P", for a leaver of the year) and the
+// class "P" part of the row's concepts.
+struct tConceptesExempts {
+    Money Acomiadament;
+    Money ClasseP;
+};
+
+tConceptesExempts CalculaConceptesExempts(const tFont190& parFont, TM61Taula& parPYINI, TM61Taula& parPYTRA,
+                                          TM61Taula& parPYCON, TM61Taula& parOrigen)
+{
+    const bool conveni = BuscaConveniColectiu(parPYCON, parPYTRA);
+    const m61::TDateTime baixa = DataCampPY(parPYTRA, QStringLiteral("T_F_BAJA"));
+    const bool baixaAny = baixa != 0 && m61::AnyDeData(baixa) == DonaExerciciTaulaINI(parPYINI);
+    tConceptesExempts exempts;
+    for (int n = 0; n < 18; ++n) {
+        const QString classe = conveni ? TextCampPY(parPYCON, QStringLiteral("C_CLARE%1").arg(n + 1)).toUpper() : QString();
+        const Money valor = Arrodoneix(ImportCampPY(parOrigen, parFont.VUNIT[n]) * ImportCampPY(parOrigen, parFont.CANT[n]));
+        const bool excepte = classe.contains(u'D') || classe.contains(u'E') || classe.contains(u'T') || classe.contains(u'P');
+        if (baixaAny && classe.contains(u'I') && !excepte)
+            exempts.Acomiadament += valor;
+        else if (classe.contains(u'P'))
+            exempts.ClasseP += valor;
+    }
+    return exempts;
+}
+
+struct tImportsDiners {
+    Money Diners, RetencioDiners, PrestacionsIT, RetencioIT;
+};
+
+// The temporary-incapacity benefits of a row come out of its monetary income.
+tImportsDiners CalculaIncapacitatTemporal190(const tFont190& parFont, const tTaulesTreballador190& t)
+{
+    TM61Taula& fila = t.Origen;
+    Money prestacions = ImportCampPY(fila, parFont.P_ENF_IM) + ImportCampPY(fila, parFont.P_ENFAIM)
+                        + ImportCampPY(fila, parFont.P_ACC_IM) + ImportCampPY(fila, parFont.P_ACCAIM);
+    const Money complement = ImportCampPY(fila, parFont.P_ENFEIM);
+    if (!complement.isZero()) {
+        tPYDiesTrams dies{}, diesOQ{};
+        const tPYTaulesBaixa taules{t.PYINI, t.PYCON, t.PYEMP, t.PYTRA, fila, t.PYINT, t.PYINIAnterior, t.PYTRAAnterior,
+                                    t.PYINTAnterior};
+        if (!TeComplementBaixa(taules, dies, diesOQ)) {
+            prestacions += complement;
+        } else if (const qint32 ordinaris = dies[1] - diesOQ[1]; ordinaris > 0) {
+            // The second tranche's ordinary days: the 60 percent of the daily base is benefit.
+            const Money base = ImportCampPY(fila, parFont.P_ENF_CC) + ImportCampPY(fila, parFont.P_ENFACC);
+            prestacions += Arrodoneix(base * qint64(ordinaris) * Money::fromUnits(6000));
+        }
+    }
+    tImportsDiners imports;
+    imports.PrestacionsIT = prestacions;
+    imports.RetencioIT = Arrodoneix(ImportCampPY(fila, parFont.RET_IRPF) * prestacions / Money(100));
+    imports.Diners = ImportCampPY(fila, parFont.BREN_PDI) - prestacions;
+    imports.RetencioDiners = ImportCampPY(fila, parFont.RREN_PDI) - imports.RetencioIT;
+    return imports;
+}
+
+Money CotitzacionsRegistre(const tFont190& parFont, const tTaulesTreballador190& t)
+{
+    Money cotitzacions;
+    if (!parFont.Salaris) {
+        for (const QString& camp : parFont.Cotitzacions)
+            cotitzacions += ImportCampPY(t.Origen, camp);
+        return cotitzacions;
+    }
+    cotitzacions = ImportCampPY(t.Origen, parFont.RETCC_M);
+    // A salary without its own contribution takes the worker's share of the settlements of its
+    // period, unless it was entered by hand.
+    if (cotitzacions.isZero() && TextCampPY(t.Origen, parFont.MANUAL) != QLatin1String("*") && t.PYLCS)
+        cotitzacions = SumaQuotesTreballador(t.PYTRA, *t.PYLCS, t.Origen.FieldByName(parFont.Periode).AsString(), 0,
+                                             QString(), {998});
+    return cotitzacions;
+}
+
+// The family slots of the worker: each relative's age, whether computed whole and the disability.
+struct tFamiliar {
+    int Edat = 0;
+    bool Enter = false;
+    int Minusvalia = 0;
+    int AnyNaixement = 0;
+    int Divisio = 0;
+};
+
+std::vector<tFamiliar> Familiars(TM61Taula& parPYTRA, int parAny)
+{
+    std::vector<tFamiliar> familiars;
+    for (int n = 1; n <= 15; ++n) {
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString any = m61::TreuEspais(TextCampPY(parPYTRA, QStringLiteral("T_ANYHIJ") + nn));
+        if (any.isEmpty())
+            continue;
+        tFamiliar familiar;
+        familiar.AnyNaixement = m61::TexteAEnter(any);
+        familiar.Edat = parAny - familiar.AnyNaixement;
+        familiar.Divisio = m61::TexteAEnter(TextCampPY(parPYTRA, QStringLiteral("T_DIVHIJ") + nn));
+        familiar.Enter = familiar.Divisio == 1;
+        familiar.Minusvalia = m61::TexteAEnter(TextCampPY(parPYTRA, QStringLiteral("T_MINHIJ") + nn));
+        familiars.push_back(familiar);
+    }
+    return familiars;
+}
+
+int EdatTreballador(TM61Taula& parPYTRA, int parAny)
+{
+    const m61::TDateTime naixement = DataCampPY(parPYTRA, QStringLiteral("T_F_NACI"));
+    return parAny - (naixement == 0 ? 0 : m61::AnyDeData(naixement));
+}
+
+// A descendant is counted under 25, or at any age with a disability.
+bool EsComptat(const tFamiliar& parFill)
+{
+    return parFill.Edat < 25 || (parFill.Minusvalia >= 1 && parFill.Minusvalia <= 3);
+}
+
+bool CompleixSelector(const tFamiliar& f, int parSelector, bool parDescendent)
+{
+    const bool minus12 = f.Minusvalia == 1 || f.Minusvalia == 2;
+    if (parDescendent) {
+        switch (parSelector) {
+        case 0: return EsComptat(f);
+        case 1: return EsComptat(f) && f.Enter;
+        case 2: return f.Edat < 3;
+        case 3: return f.Edat < 3 && f.Enter;
+        case 4: return f.Edat >= 3 && f.Edat <= 15;
+        case 5: return f.Edat >= 16 && f.Edat <= 24;
+        case 6: return minus12;
+        case 7: return minus12 && f.Enter;
+        case 8: return f.Minusvalia == 3;
+        case 9: return f.Minusvalia == 3 && f.Enter;
+        case 10: return f.Minusvalia == 2;
+        case 11: return f.Minusvalia == 2 && f.Enter;
+        default: return false;
+        }
+    }
+    switch (parSelector) {
+    case 0: return true;
+    case 1: return f.Enter;
+    case 2: return f.Edat < 75;
+    case 3: return f.Edat < 75 && f.Enter;
+    case 4: return f.Edat >= 75;
+    case 5: return f.Edat >= 75 && f.Enter;
+    case 6: return minus12;
+    case 7: return minus12 && f.Enter;
+    case 8: return f.Minusvalia == 2;
+    case 9: return f.Minusvalia == 2 && f.Enter;
+    case 10: return f.Minusvalia == 3;
+    case 11: return f.Minusvalia == 3 && f.Enter;
+    default: return false;
+    }
+}
+
+int CompteFamiliars(TM61Taula& parPYTRA, int parAny, int parSelector, bool parDescendents)
+{
+    const int edat = EdatTreballador(parPYTRA, parAny);
+    int compte = 0;
+    for (const tFamiliar& f : Familiars(parPYTRA, parAny))
+        if ((parDescendents ? f.Edat <= edat : f.Edat >= edat) && CompleixSelector(f, parSelector, parDescendents))
+            ++compte;
+    return compte;
+}
+
+QString ClauGrup(const tFont190& parFont, TM61Taula& parOrigen)
+{
+    return m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFEMP), 9) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFTRA), 9);
+}
+
+struct tLiniaTreballador {
+    QString Relacio;
+    tClau190 Clau;
+    int AnyMeritacio = 0;
+};
+
+void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTreballador& parLinia, const tBloc190& parBloc)
+{
+    TM61Taula& regis = t.REGIS;
+    TM61Taula& tra = t.PYTRA;
+    PosaEmpresaTreballador(t.PYEMP, tra);
+    regis.Append();
+    const auto text = [&regis](const char* parCamp, const QString& parValor) {
+        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsString(parValor);
+    };
+    const auto enter = [&regis](const char* parCamp, qint64 parValor) {
+        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsInteger(parValor);
+    };
+    const auto import = [&regis](const char* parCamp, const Money& parValor) {
+        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsMoney(parValor);
+    };
+    enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
+    text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
+    text("L_NIFTRA", TextCampPY(tra, QStringLiteral("T_NIF")));
+    text("L_NIFREP", QString());
+    text("L_ESPERCEP", QStringLiteral(" "));
+    text("L_CLVPERC", parLinia.Clau.Clau);
+    text("L_SUBCLAVE", m61::OmpleEsquerra(QString::number(parLinia.Clau.Subclau), 2, QStringLiteral("0")));
+    enter("L_ANODEVEN", parLinia.AnyMeritacio);
+    enter("L_NUMTRA", EnterCampPY(tra, QStringLiteral("T_NUMERO")));
+    enter("L_NUMVAR", EnterCampPY(tra, QStringLiteral("T_NUMVAR")));
+    text("L_DESCTRA", TextCampPY(tra, QStringLiteral("T_NOMBRE")));
+    text("L_CODPOS", DonaProvincia190(TextCampPY(tra, QStringLiteral("T_LOCALIDA"))));
+    import("L_IMP_DIN", parBloc.Diners);
+    import("L_RET_DIN", parBloc.RetencioDiners);
+    import("L_IMP_ESP", parBloc.Especie);
+    import("L_RET_ESPI", parBloc.IngresEspecie);
+    import("L_RET_ESPR", parBloc.IngresRepercutit);
+    import("L_PREST_IL", parBloc.PrestacionsIT);
+    import("L_RPICE_IL", parBloc.RetencioIT);
+    import("L_I_CTR_IL", Money());
+    for (int m = 0; m < 12; ++m)
+        regis.FieldByName(QStringLiteral("L_RET_M%1").arg(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
+    if (parLinia.Clau.Clau == QLatin1String("A")) {
+        const int any = DonaExerciciTaulaINI(t.PYINI);
+        const m61::TDateTime naixement = DataCampPY(tra, QStringLiteral("T_F_NACI"));
+        enter("L_F_NACI", naixement == 0 ? 0 : m61::AnyDeData(naixement));
+        text("L_MINUSV", TextCampPY(tra, QStringLiteral("T_MINUSV")));
+        text("L_SITUFAM", TextCampPY(tra, QStringLiteral("T_SITU_PER")));
+        text("L_NIFCON", DonaNIFConjuge(tra));
+        const char* descendents[] = {"L_TOTHIJOS", "L_TOTHIENT", "L_HM3",     "L_HM3ENT",  "L_H316",  "L_H1625",
+                                     "L_HMI3365",  "L_HM33ENT",  "L_HMIM65", "L_HMI65ENT", "L_HMOVRED", "L_HMVRDENT"};
+        for (int s = 0; s < 12; ++s)
+            enter(descendents[s], CompteDescendents(tra, any, s));
+        // Selector 1 (every ascendant counted whole) has no field of its own.
+        const char* ascendents[] = {nullptr,     nullptr,      "L_AM75",    "L_AM75ENT", "L_A75M",   "L_A75MENT",
+                                    "L_AMI3365", "L_A3365ENT", "L_AMOVRED", "L_AMVRDENT", "L_AMIM65", "L_AM65ENT"};
+        for (int s = 2; s < 12; ++s)
+            enter(ascendents[s], CompteAscendents(tra, any, s));
+        for (int k = 1; k <= 3; ++k)
+            regis.FieldByName(QStringLiteral("L_COMPHIJ%1").arg(k)).SetAsInteger(DonaComputFill(tra, any, k));
+        text("L_RELACION", parLinia.Relacio);
+        text("L_MOV_GEO", TextCampPY(tra, QStringLiteral("T_MOVILI")) == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
+        text("L_PRESVIV", TextCampPY(tra, QStringLiteral("T_PRESVIV")) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
+        import("L_REDUCCI", ImportCampPY(tra, QStringLiteral("T_RED_RIRR")));
+        import("L_RETSS", parBloc.Cotitzacions);
+        import("L_PENCOMP", ImportCampPY(tra, QStringLiteral("T_PEN_COMP")));
+        import("L_ANUHIJO", ImportCampPY(tra, QStringLiteral("T_ANU_HIJO")));
+    } else if (parLinia.Clau.Clau == QLatin1String("E") && (parLinia.Clau.Subclau == 1 || parLinia.Clau.Subclau == 2)) {
+        import("L_RETSS", parBloc.Cotitzacions);
+    }
+    regis.Post();
+}
+
+}  // namespace
+
+const tFont190& FontAcumulats190()
+{
+    static const tFont190 font = CreaFont190(false);
+    return font;
+}
+
+const tFont190& FontSalaris190()
+{
+    static const tFont190 font = CreaFont190(true);
+    return font;
+}
+
+bool tBloc190::TeImports() const
+{
+    return !Diners.isZero() || !RetencioDiners.isZero() || !PrestacionsIT.isZero() || !RetencioIT.isZero()
+           || !Especie.isZero() || !IngresEspecie.isZero() || !IngresRepercutit.isZero() || !Cotitzacions.isZero();
+}
+
+void AcumuladorTreballador190::Buida()
+{
+    fBlocs.fill(tBloc190());
+    fExempts.fill(Money());
+    Pendent = Money();
+    RegistreTreballador = 0;
+    BaixaTreballador = 0;
+}
+
+tClau190 DonaClauPercepcio190(TM61Taula& parPYINI, TM61Taula& parPYTRA)
+{
+    const int any = DonaExerciciTaulaINI(parPYINI);
+    const QString contracte = m61::TreuEspais(TextCampPY(parPYTRA, QStringLiteral("T_CLV_CONT")));
+    const bool cotitzacioC = m61::TreuEspais(TextCampPY(parPYTRA, QStringLiteral("T_CO_COTIZ"))) == QLatin1String("C");
+    const bool admin = TextCampPY(parPYTRA, QStringLiteral("T_NOM_CONT")).toUpper().contains(QLatin1String("ADMIN"));
+    const Money percentatge = ImportCampPY(parPYTRA, QStringLiteral("T_POR_REFI"));
+    const bool any2015 = any == 2015;
+    const bool desDe2016 = any > 2015;
+    struct tRegla {
+        bool Compleix;
+        int Subclau;
+    };
+    // The rate of the withholding, the contract and the year tell the directors' and the
+    // board members' keys; a later rule overrides an earlier one.
+    const tRegla regles[] = {
+        {cotitzacioC && percentatge == Percentatge(3700) && any2015, 1},
+        {cotitzacioC && percentatge == Percentatge(1950) && any2015, 2},
+        {contracte == QLatin1String("996") && cotitzacioC && percentatge == Percentatge(3500) && desDe2016, 1},
+        {contracte == QLatin1String("997") && cotitzacioC && percentatge == Percentatge(1900) && desDe2016, 2},
+        {contracte == QLatin1String("999") && admin && percentatge == Percentatge(3700) && any2015, 4},
+        {contracte == QLatin1String("999") && admin && percentatge == Percentatge(1950) && any2015, 3},
+        {contracte == QLatin1String("995") && admin && percentatge == Percentatge(1900) && desDe2016, 3},
+        {contracte == QLatin1String("999") && admin && percentatge == Percentatge(3500) && desDe2016, 4},
+    };
+    tClau190 clau{QStringLiteral("A"), 0};
+    for (const tRegla& regla : regles)
+        if (regla.Compleix)
+            clau = {QStringLiteral("E"), regla.Subclau};
+    return clau;
+}
+
+bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen)
+{
+    tPosicioTaulaPY posicioOrigen(parOrigen);
+    tPosicioTaulaPY posicioTreballadors(parPYTRA);
+    const QString nifEmpresa = TextCampPY(parOrigen, parFont.NIFEMP);
+    const QString nifTreballador = TextCampPY(parOrigen, parFont.NIFTRA);
+    const qint64 numero = EnterCampPY(parOrigen, parFont.NUMERO);
+    const qint64 variacio = EnterCampPY(parOrigen, parFont.NUMVAR);
+    const QString clau = ClauGrup(parFont, parOrigen);
+    m61::TDateTime fi = DataCampPY(parPYTRA, QStringLiteral("T_F_BAJA"));
+    // Runs parTria on the worker record of every other contract of the same worker until it holds.
+    const auto recorre = [&](const std::function<bool()>& parTria) {
+        BuscaRegistreAproximat(parOrigen, DonaTagTemporal(parOrigen), {parFont.NIFEMP, parFont.NIFTRA},
+                               {nifEmpresa, nifTreballador});
+        for (; !parOrigen.Eof() && ClauGrup(parFont, parOrigen) == clau; parOrigen.Next()) {
+            const qint64 n = EnterCampPY(parOrigen, parFont.NUMERO);
+            const qint64 v = EnterCampPY(parOrigen, parFont.NUMVAR);
+            if ((n == numero && v == variacio) || !BuscaTreballador(parPYTRA, n, v))
+                continue;
+            if (parTria())
+                return true;
+        }
+        return false;
+    };
+    const auto curt = [&parPYTRA] { return TextCampPY(parPYTRA, QStringLiteral("T_CT_INF_1")) == QLatin1String("S"); };
+    m61::TDateTime inici = 0;
+    bool resultat = true;
+    if (recorre([&] {
+            inici = DataCampPY(parPYTRA, QStringLiteral("T_F_ALTA"));
+            return !curt() && inici > fi;
+        })) {
+        for (;;) {
+            if (fi + 1 == inici) {
+                resultat = false;
+                break;
+            }
+            m61::TDateTime seguent = 0;
+            if (!recorre([&] {
+                    seguent = DataCampPY(parPYTRA, QStringLiteral("T_F_BAJA"));
+                    return curt() && DataCampPY(parPYTRA, QStringLiteral("T_F_ALTA")) == fi + 1 && seguent != 0;
+                })
+                || seguent <= fi)
+                break;
+            fi = seguent;
+        }
+    }
+    posicioOrigen.Restaura();
+    posicioTreballadors.Restaura();
+    return resultat;
+}
+
+QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen)
+{
+    const bool curt = TextCampPY(parOrigen, parFont.CT_INF_1) == QLatin1String("S")
+                      && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen);
+    return curt ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)
+{
+    if (!BuscaConveniColectiu(parPYCON, parPYTRA))
+        return false;
+    for (int n = 1; n <= 18; ++n)
+        if (TextCampPY(parPYCON, QStringLiteral("C_CLARE%1").arg(n)).toUpper().contains(u'E'))
+            return true;
+    return false;
+}
+
+void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballador190& parAcumulador,
+                                   const tTaulesTreballador190& t)
+{
+    TM61Taula& fila = t.Origen;
+    const tClau190 clau = DonaClauPercepcio190(t.PYINI, t.PYTRA);
+    const QString periode = m61::TreuEspais(fila.FieldByName(parFont.Periode).AsString());
+    const bool ambIT = !ImportCampPY(fila, parFont.P_ENF_IM).isZero() || !ImportCampPY(fila, parFont.P_ENFAIM).isZero()
+                       || !ImportCampPY(fila, parFont.P_ENFEIM).isZero() || !ImportCampPY(fila, parFont.P_ACC_IM).isZero()
+                       || !ImportCampPY(fila, parFont.P_ACCAIM).isZero() || !ImportCampPY(fila, parFont.P_ACCEIM).isZero();
+    tImportsDiners diners;
+    if (clau.Clau == QLatin1String("A") && !periode.contains(u'A') && ambIT) {
+        diners = CalculaIncapacitatTemporal190(parFont, t);
+    } else {
+        diners.Diners = ImportCampPY(fila, parFont.BREN_PDI);
+        diners.RetencioDiners = ImportCampPY(fila, parFont.RREN_PDI);
+    }
+    // Arrears go to the previous year only where the company declares them by year of accrual.
+    const bool atrasos = periode == QLatin1String("AA")
+                         && m61::TreuEspais(TextCampPY(t.PYEMP, QStringLiteral("E_CALC_AT"))) == QLatin1String("D");
+    const int exercici = atrasos ? AcumuladorTreballador190::kAtrasos : AcumuladorTreballador190::kActual;
+    tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, t.PYTRA, fila) == QLatin1String("2"));
+    const Money especie = ImportCampPY(fila, parFont.RREN_PES);
+    bloc.Diners += diners.Diners;
+    bloc.RetencioDiners += diners.RetencioDiners;
+    bloc.PrestacionsIT += diners.PrestacionsIT;
+    bloc.RetencioIT += diners.RetencioIT;
+    bloc.Especie += ImportCampPY(fila, parFont.BREN_PES);
+    bloc.IngresEspecie += especie;
+    if (!especie.isZero() && !ConveniTeConcepteEspecie(t.PYCON, t.PYTRA))
+        bloc.IngresRepercutit += especie;
+    bloc.Cotitzacions += CotitzacionsRegistre(parFont, t);
+    const qint64 mes = EnterCampPY(fila, parFont.MES_IRPF);
+    if (mes >= 1 && mes <= 12)
+        bloc.RetencionsMes[size_t(mes - 1)] += ImportCampPY(fila, parFont.RREN_PDI) + especie;
+    if (!atrasos && !parAcumulador.Pendent.isZero()) {
+        bloc.Cotitzacions += parAcumulador.Pendent;
+        parAcumulador.Pendent = Money();
+    }
+    const Money exempt = ImportCampPY(fila, parFont.BEXENTA);
+    if (!exempt.isZero()) {
+        const tConceptesExempts parts = CalculaConceptesExempts(parFont, t.PYINI, t.PYTRA, t.PYCON, fila);
+        parAcumulador.Exempt(exercici, AcumuladorTreballador190::kGeneral) += exempt - parts.Acomiadament - parts.ClasseP;
+        parAcumulador.Exempt(exercici, AcumuladorTreballador190::kSeverance) += parts.Acomiadament;
+        parAcumulador.Exempt(exercici, AcumuladorTreballador190::kClasseP) += parts.ClasseP;
+    }
+    const m61::TDateTime baixa = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
+    if (baixa == 0 || baixa > parAcumulador.BaixaTreballador) {
+        parAcumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
+        parAcumulador.BaixaTreballador = baixa;
+    }
+}
+
+void GravaLiniesTreballador190(AcumuladorTreballador190& parAcumulador, const tTaulesTreballador190& t)
+{
+    tPosicioTaulaPY posicio(t.PYTRA);
+    VesARegistre(t.PYTRA, parAcumulador.RegistreTreballador);
+    PosaEmpresaTreballador(t.PYEMP, t.PYTRA);
+    const tClau190 clau = DonaClauPercepcio190(t.PYINI, t.PYTRA);
+    const QString relacio1 = TextCampPY(t.PYTRA, QStringLiteral("T_CO_COTIZ")) == QLatin1String("A") ? QStringLiteral("4")
+                                                                                                   : QStringLiteral("1");
+    const int any = DonaExerciciTaulaINI(t.PYINI);
+    using A = AcumuladorTreballador190;
+    struct tOrdre {
+        int Exercici;
+        bool Relacio2;
+    };
+    for (const tOrdre& ordre : {tOrdre{A::kAtrasos, false}, {A::kAtrasos, true}, {A::kActual, false}, {A::kActual, true}}) {
+        tBloc190& bloc = parAcumulador.Bloc(ordre.Exercici, ordre.Relacio2);
+        if (bloc.TeImports())
+            GravaLiniaTreballador190(t, {ordre.Relacio2 ? QStringLiteral("2") : relacio1, clau,
+                                         ordre.Exercici == A::kAtrasos ? any - 1 : 0},
+                                     bloc);
+        // Cleared also without a line (monthly withholdings alone write none): nothing passes to
+        // the next group.
+        bloc = tBloc190();
+    }
+    struct tExempt {
+        int Tipus;
+        int Subclau;
+    };
+    for (const tExempt& exempt : {tExempt{A::kGeneral, 1}, {A::kSeverance, 5}, {A::kClasseP, 24}}) {
+        for (const int exercici : {A::kAtrasos, A::kActual}) {
+            Money& import = parAcumulador.Exempt(exercici, exempt.Tipus);
+            if (import.isZero())
+                continue;
+            tBloc190 bloc;
+            (exempt.Tipus == A::kClasseP ? bloc.Especie : bloc.Diners) = import;
+            GravaLiniaTreballador190(t, {QStringLiteral(" "), {QStringLiteral("L"), exempt.Subclau},
+                                         exercici == A::kAtrasos ? any - 1 : 0},
+                                     bloc);
+            import = Money();
+        }
+    }
+    posicio.Restaura();
+    PosaEmpresaTreballador(t.PYEMP, t.PYTRA);
+}
+
+int CompteDescendents(TM61Taula& parPYTRA, int parAny, int parSelector)
+{
+    return CompteFamiliars(parPYTRA, parAny, parSelector, true);
+}
+
+int CompteAscendents(TM61Taula& parPYTRA, int parAny, int parSelector)
+{
+    return CompteFamiliars(parPYTRA, parAny, parSelector, false);
+}
+
+int DonaComputFill(TM61Taula& parPYTRA, int parAny, int parK)
+{
+    const int edat = EdatTreballador(parPYTRA, parAny);
+    QStringList fills;
+    for (const tFamiliar& f : Familiars(parPYTRA, parAny))
+        if (f.Edat <= edat && !(f.Edat >= 25 && f.Minusvalia == 0))
+            fills << QString::number(f.AnyNaixement) + QString::number(f.Divisio);
+    std::sort(fills.begin(), fills.end());
+    if (parK < 1 || parK > fills.size())
+        return 0;
+    return m61::TexteAEnter(fills.at(parK - 1).right(1));
+}
+
+QString DonaNIFConjuge(TM61Taula& parPYTRA)
+{
+    if (m61::TexteAEnter(TextCampPY(parPYTRA, QStringLiteral("T_SITU_PER"))) != 2)
+        return QString(9, u' ');
+    return m61::OmpleEsquerra(TextCampPY(parPYTRA, QStringLiteral("T_NIF_CONY")), 9);
+}
+
+QString DonaProvincia190(const QString& parLocalitat)
+{
+    if (parLocalitat.size() >= 2 && parLocalitat.at(0).isDigit() && parLocalitat.at(1).isDigit())
+        return parLocalitat.left(2);
+    return QStringLiteral("  ");
+}

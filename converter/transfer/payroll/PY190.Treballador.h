@@ -1,0 +1,109 @@
+#pragma once
+
+// Model 190 lines of one worker from the old payroll data: each monthly row of the worker group
+// (an accumulation up to 2017, a salary record from 2018, copied into the import's work table) is
+// classified and added into the worker accumulator, which is then written as the worker's lines
+// of the payee work table REGIS. Both kinds of row are read through one field-name set; only the
+// Social Security contributions come from elsewhere (the accumulation's own six fields, or the
+// salary's own amount and else the settlement lines of PYLCS).
+
+#include "Money.h"
+#include "OldUtilities.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class TM61Taula;
+
+// The field names of one kind of work-table row.
+struct tFont190 {
+    bool Salaris = false;
+    QString NIFEMP, NIFTRA, CT_INF_1, ADMINIST, NUMERO, NUMVAR, Periode, NUMEMP;
+    QStringList VUNIT, CANT;  // concepts 1 to 18
+    QString BREN_PDI, BREN_PES, RREN_PDI, RREN_PES, BEXENTA;
+    QString P_ENF_CC, P_ENFACC, P_ENF_IM, P_ENFAIM, P_ENFEIM, P_ACC_IM, P_ACCAIM, P_ACCEIM;
+    QString RET_IRPF, MES_IRPF;
+    QStringList Cotitzacions;  // the accumulation's contribution fields
+    QString RETCC_M, MANUAL;   // the salary's
+};
+// Accumulations (A_ fields, PYTRX up to 2017) and salaries (S_ fields, PYSAL from 2018).
+const tFont190& FontAcumulats190();
+const tFont190& FontSalaris190();
+
+// The tables a worker group is read and written with. PYLCS is needed for salaries only.
+struct tTaulesTreballador190 {
+    TM61Taula& Origen;  // the work table, on the group's current row
+    TM61Taula& PYINI;
+    TM61Taula& PYEMP;
+    TM61Taula& PYTRA;
+    TM61Taula& PYCON;
+    TM61Taula& PYINT;
+    TM61Taula* PYLCS;
+    TM61Taula& PYINIAnterior;
+    TM61Taula& PYTRAAnterior;
+    TM61Taula& PYINTAnterior;
+    TM61Taula& REGIS;
+};
+
+// One ordinary block of the accumulator.
+struct tBloc190 {
+    Money Diners, RetencioDiners, Especie, IngresEspecie, IngresRepercutit, Cotitzacions, PrestacionsIT, RetencioIT;
+    std::array<Money, 12> RetencionsMes{};
+    // Whether any of the eight amounts is not zero (the monthly withholdings do not count).
+    bool TeImports() const;
+};
+
+// The blocks of one worker group: arrears and current year, each with relation 1 and 2; and the
+// exempt income of key L (subkeys 01, 05 and 24), for arrears and for the current year.
+class AcumuladorTreballador190 {
+public:
+    static constexpr int kAtrasos = 0, kActual = 1;
+    static constexpr int kGeneral = 0, kSeverance = 1, kClasseP = 2;
+    tBloc190& Bloc(int parExercici, bool parRelacio2) { return fBlocs[size_t(parExercici * 2 + (parRelacio2 ? 1 : 0))]; }
+    Money& Exempt(int parExercici, int parTipus) { return fExempts[size_t(parExercici * 3 + parTipus)]; }
+    void Buida();
+
+    // Beside the blocks: the worker record's contribution revision waiting for the first
+    // current-year row, and the group's worker record (the last to leave) with its leaving date.
+    Money Pendent;
+    long RegistreTreballador = 0;
+    m61::TDateTime BaixaTreballador = 0;
+
+private:
+    std::array<tBloc190, 4> fBlocs{};
+    std::array<Money, 6> fExempts{};
+};
+
+// Key ("A", or "E" for the rules of the withholding rate and contract) and subkey of the worker.
+struct tClau190 {
+    QString Clau;
+    int Subclau = 0;
+};
+tClau190 DonaClauPercepcio190(TM61Taula& parPYINI, TM61Taula& parPYTRA);
+
+// Whether a contract shorter than a year is not followed, the next day, by a general contract of
+// the same worker in the work table (through a chain of short contracts). The work table and
+// PYTRA go back where they were.
+bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen);
+// "2" for a short contract without continuity, else "1".
+QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen);
+// Whether any concept of the worker's agreement is of class "E" (in kind).
+bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA);
+
+// Adds the work table's current row into the accumulator.
+void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballador190& parAcumulador,
+                                   const tTaulesTreballador190& parTaules);
+// Writes the group's lines into REGIS and clears what it wrote; PYTRA and PYEMP go back.
+void GravaLiniesTreballador190(AcumuladorTreballador190& parAcumulador, const tTaulesTreballador190& parTaules);
+
+// Family counts of the worker (selectors as the REGIS fields list them, 0 to 11).
+int CompteDescendents(TM61Taula& parPYTRA, int parAny, int parSelector);
+int CompteAscendents(TM61Taula& parPYTRA, int parAny, int parSelector);
+// How the k-th descendant (1 to 3, by year of birth) is computed: 1 whole, 2 half, 0 none.
+int DonaComputFill(TM61Taula& parPYTRA, int parAny, int parK);
+// The spouse's NIF right-aligned in 9 characters for family situation 2, else nine blanks.
+QString DonaNIFConjuge(TM61Taula& parPYTRA);
+// The province of a locality text: its first two characters when both are digits, else blanks.
+QString DonaProvincia190(const QString& parLocalitat);

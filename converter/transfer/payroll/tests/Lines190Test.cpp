@@ -1,0 +1,356 @@
+// The model 190 lines of one company NIF from an old payroll data set, the same workers and
+// perceptors read from the accumulations of 2017 and from the salaries of 2018: what is copied
+// into the work table, how rows group into lines, keys, relations, years of accrual, family
+// counts, exempt income, the perceptors' lines and the one summary of the NIF.
+
+#include "OldDataFixture.h"
+#include "OldPayrollTables.h"
+
+#include "PY190.Linies.h"
+#include "PY190.Salaris.h"
+
+#include "TemporaryTables.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kNIF190 = "B11111111";
+
+// A monthly row of a case: worker, variation, company, period and amounts by suffix of the field
+// name (BREN_PDI, RREN_PDI, ...); the contribution of the row as CotitzacioSS.
+struct FilaMensual190 {
+    int Treballador190;
+    int Variacio;
+    int Empresa;
+    QString Periode;
+    QMap<QString, QString> Imports;
+};
+
+struct Escenari190 {
+    int Any;
+    bool Salaris;
+};
+
+QString Data190(int parAny, const char* parMesDia)
+{
+    return QString::number(parAny) + u'-' + QLatin1String(parMesDia);
+}
+
+tFilaAntiga Treballador190(int parNumero, int parVariacio, int parEmpresa, const QString& parNIF, const QString& parNom,
+                        tFilaAntiga parMes = {})
+{
+    parMes.insert("T_NUMERO", QString::number(parNumero));
+    parMes.insert("T_NUMVAR", QString::number(parVariacio));
+    parMes.insert("T_NUMEMP", QString::number(parEmpresa));
+    parMes.insert("T_NIF", parNIF);
+    parMes.insert("T_NOMBRE", parNom);
+    if (!parMes.contains("T_NUMCON"))
+        parMes.insert("T_NUMCON", "1");
+    return parMes;
+}
+
+QList<tFilaAntiga> Treballadors190(int parAny)
+{
+    const QString any = QString::number(parAny);
+    return {
+        // Aged 50 with children of 1, 10 and 30, all counted whole.
+        Treballador190(1, 999, 1, "11111111H", "UNO",
+                    {{"T_LOCALIDA", "08012 BARCELONA"}, {"T_F_NACI", Data190(parAny - 50, "06-01")},
+                     {"T_ANYHIJ01", QString::number(parAny - 1)}, {"T_ANYHIJ02", QString::number(parAny - 10)},
+                     {"T_ANYHIJ03", QString::number(parAny - 30)}, {"T_DIVHIJ01", "1"}, {"T_DIVHIJ02", "1"},
+                     {"T_DIVHIJ03", "1"}, {"T_SITU_PER", "2"}, {"T_NIF_CONY", "1234567"}}),
+        // Belongs to company 2 although his row says company 1.
+        Treballador190(2, 999, 2, "22222222J", "DOS"),
+        Treballador190(3, 999, 2, "33333333P", "TRES", {{"T_LOCALIDA", "BARCELONA"}}),
+        Treballador190(4, 999, 1, "44444444A", "CUATRO",
+                    {{"T_CLV_CONT", "999"}, {"T_NOM_CONT", "ADMINISTRADOR"}, {"T_POR_REFI", "35"}}),
+        // A short contract to 30 June followed by a general one on 1 July, and on 2 July.
+        Treballador190(5, 1, 1, "55555555K", "CINCO",
+                    {{"T_CT_INF_1", "S"}, {"T_F_ALTA", Data190(parAny, "01-01")}, {"T_F_BAJA", Data190(parAny, "06-30")}}),
+        Treballador190(5, 2, 1, "55555555K", "CINCO", {{"T_F_ALTA", Data190(parAny, "07-01")}}),
+        Treballador190(6, 1, 1, "66666666Q", "SEIS",
+                    {{"T_CT_INF_1", "S"}, {"T_F_ALTA", Data190(parAny, "01-01")}, {"T_F_BAJA", Data190(parAny, "06-30")}}),
+        Treballador190(6, 2, 1, "66666666Q", "SEIS", {{"T_F_ALTA", Data190(parAny, "07-02")}}),
+        Treballador190(7, 999, 1, "77777777B", "SIETE", {{"T_CO_COTIZ", "A"}}),
+        // A leaver of the year with a severance concept and a class P concept.
+        Treballador190(8, 999, 1, "88888888Y", "OCHO", {{"T_F_BAJA", Data190(parAny, "05-31")}, {"T_NUMCON", "8"}}),
+        // His contributions are the accumulation's own, or the settlements' for a salary without one.
+        Treballador190(9, 999, 1, "12121212N", "NUEVE"),
+    };
+}
+
+QList<FilaMensual190> FilesMensuals190()
+{
+    return {
+        {1, 999, 1, "01", {{"BREN_PDI", "1000"}, {"RREN_PDI", "150"}, {"MES_IRPF", "1"}, {"CotitzacioSS", "60"}}},
+        {1, 999, 1, "AA", {{"BREN_PDI", "200"}, {"RREN_PDI", "30"}}},
+        {1, 999, 1, "0", {{"BREN_PDI", "999"}}},
+        {2, 999, 1, "01", {{"BREN_PDI", "700"}}},
+        {3, 999, 2, "01", {{"BREN_PDI", "500"}}},
+        {3, 999, 2, "AA", {{"BREN_PDI", "50"}}},
+        {4, 999, 1, "01", {{"BREN_PDI", "2000"}, {"RREN_PDI", "700"}}},
+        {5, 1, 1, "03", {{"BREN_PDI", "100"}}},
+        {5, 2, 1, "08", {{"BREN_PDI", "300"}}},
+        {6, 1, 1, "03", {{"BREN_PDI", "110"}}},
+        {6, 2, 1, "08", {{"BREN_PDI", "310"}}},
+        {7, 999, 1, "02", {{"BREN_PDI", "400"}}},
+        {8, 999, 1, "05",
+         {{"BREN_PDI", "900"}, {"BEXENTA", "300"}, {"VUNIT1", "100"}, {"CANT1", "1"}, {"VUNIT2", "50"}, {"CANT2", "2"}}},
+        {9, 999, 1, "04", {{"BREN_PDI", "800"}, {"CotitzacioLiquidacions", "25"}}},
+    };
+}
+
+QList<tFilaAntiga> Mensuals190(const Escenari190& parEscenari)
+{
+    const QString p = parEscenari.Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    QList<tFilaAntiga> files;
+    for (const FilaMensual190& fila : FilesMensuals190()) {
+        tFilaAntiga f{{p + "NUMERO", QString::number(fila.Treballador190)},
+                      {p + "NUMVAR", QString::number(fila.Variacio)},
+                      {p + "NUMEMP", QString::number(fila.Empresa)},
+                      {parEscenari.Salaris ? "S_PERIODO" : "A_MESNORM", fila.Periode}};
+        for (auto it = fila.Imports.begin(); it != fila.Imports.end(); ++it) {
+            if (it.key() == QLatin1String("CotitzacioSS"))
+                f.insert(parEscenari.Salaris ? "S_RETCC_M" : "A_RETCC", it.value());
+            else if (it.key() == QLatin1String("CotitzacioLiquidacions"))
+                f.insert(parEscenari.Salaris ? "S_RETCC_M" : "A_RETDES", parEscenari.Salaris ? "0" : it.value());
+            else
+                f.insert(p + it.key(), it.value());
+        }
+        files << f;
+    }
+    return files;
+}
+
+// One line of REGIS as the assertions read it.
+QString Linia190(TM61Taula& parREGIS)
+{
+    const auto t = [&parREGIS](const char* parCamp) { return parREGIS.FieldByName(QString::fromLatin1(parCamp)).AsString(); };
+    const auto m = [&parREGIS](const char* parCamp) { return parREGIS.FieldByName(QString::fromLatin1(parCamp)).AsMoney().toString(); };
+    return QStringList{t("L_NIFTRA"), t("L_ESPERCEP").isEmpty() ? "-" : t("L_ESPERCEP"), t("L_CLVPERC") + t("L_SUBCLAVE"),
+                       t("L_ANODEVEN"), t("L_RELACION").isEmpty() ? "-" : t("L_RELACION"), m("L_IMP_DIN"), m("L_RET_DIN"),
+                       m("L_IMP_ESP"), t("L_CODPOS").isEmpty() ? "--" : t("L_CODPOS")}
+        .join(u'|');
+}
+
+class Lines190 : public ::testing::TestWithParam<Escenari190> {
+protected:
+    void SetUp() override
+    {
+        const Escenari190& e = GetParam();
+        const QString any = QString::number(e.Any);
+        taules_.Taula(kSlotPYINI, {{{"I_EJERCIC", any}, {"I_NUM_ANT", "-1"}, {"I_VERDAT", "18.A"}}});
+        taules_.Taula(kSlotPYEMP, {{{"E_NUMERO", "1"}, {"E_NIF", kNIF190}, {"E_CALC_AT", "D"}},
+                                   {{"E_NUMERO", "2"}, {"E_NIF", kNIF190}},
+                                   {{"E_NUMERO", "3"}, {"E_NIF", "B33333333"}}});
+        taules_.Taula(kSlotPYTRA, Treballadors190(e.Any));
+        taules_.Taula(e.Salaris ? kSlotPYSAL : kSlotPYTRX, Mensuals190(e));
+        taules_.Taula(kSlotPYCON, {{{"C_CLAVE", "C"}, {"C_NUMERO", "8"}, {"C_CLARE1", "I"}, {"C_CLARE2", "IP"}}});
+        taules_.Taula(kSlotPYINT, {});
+        // The settlement lines of worker 9's April: his share of concept 998 in the two lines.
+        taules_.Taula(kSlotPYLCS, {{{"L_ORIGEN", "I"}, {"L_TRAB", "9"}, {"L_NUMVAR", "999"}, {"L_PER_LIQ", "04"},
+                                    {"L_TIP_LIQ", "L00"}, {"L_CODIGO", "998"}, {"L_CUOTATRA", "20"}},
+                                   {{"L_ORIGEN", "I"}, {"L_TRAB", "9"}, {"L_NUMVAR", "999"}, {"L_PER_LIQ", "04"},
+                                    {"L_TIP_LIQ", "L00"}, {"L_CODIGO", "998"}, {"L_CUOTATRA", "5"}},
+                                   {{"L_ORIGEN", "I"}, {"L_TRAB", "9"}, {"L_NUMVAR", "999"}, {"L_PER_LIQ", "04"},
+                                    {"L_TIP_LIQ", "L00"}, {"L_CODIGO", "001"}, {"L_CUOTATRA", "99"}}});
+        taules_.Taula(kSlotPYPER,
+                      {{{"P_NUMERO", "1"}, {"P_NUMEMP", "1"}, {"P_NIF", "99999999R"}, {"P_NOMBRE", "PERCEPTOR"},
+                        {"P_LOCALIDA", "08012 BARCELONA"}, {"P_CLV_IRPF", "G"}, {"P_SUBCLAVE", "1"}, {"P_BR_PDI1", "100"},
+                        {"P_RR_PDI1", "15"}},
+                       {{"P_NUMERO", "2"}, {"P_NUMEMP", "2"}, {"P_NIF", "99999999R"}, {"P_NOMBRE", "PERCEPTOR"},
+                        {"P_CLV_IRPF", "G"}, {"P_SUBCLAVE", "1"}, {"P_BR_PDI3", "50"}, {"P_RR_PDI3", "7.5"}},
+                       {{"P_NUMERO", "3"}, {"P_NUMEMP", "1"}, {"P_NOMBRE", "SIN NIF"}, {"P_CLV_IRPF", "G"},
+                        {"P_SUBCLAVE", "1"}, {"P_BR_PDI1", "80"}},
+                       {{"P_NUMERO", "4"}, {"P_NUMEMP", "1"}, {"P_NIF", "98989898H"}, {"P_NOMBRE", "A CERO"},
+                        {"P_CLV_IRPF", "G"}, {"P_SUBCLAVE", "1"}},
+                       {{"P_NUMERO", "5"}, {"P_NUMEMP", "3"}, {"P_NIF", "97979797L"}, {"P_NOMBRE", "OTRA EMPRESA"},
+                        {"P_CLV_IRPF", "G"}, {"P_SUBCLAVE", "1"}, {"P_BR_PDI1", "10"}}});
+        taules_.Escriu();
+        for (auto [taula, slot] : {std::pair{&ini_, kSlotPYINI}, {&emp_, kSlotPYEMP}, {&tra_, kSlotPYTRA},
+                                   {&mensuals_, e.Salaris ? kSlotPYSAL : kSlotPYTRX}, {&con_, kSlotPYCON},
+                                   {&int_, kSlotPYINT}, {&lcs_, kSlotPYLCS}, {&per_, kSlotPYPER}})
+            ObreTaula(*taula, slot);
+        CreaTaulaAmbTemporalExclusiva(treball_, e.Salaris ? "SANIF" : "TXNIF", nullptr,
+                                      EstructuraTaulaTreball190(e.Salaris ? CampsSANIF() : CampsTXNIF()));
+        treball_->ActivaIndexTemporal(e.Salaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
+        CreaTaulaAmbTemporalExclusiva(prnif_, "PRNIF", nullptr, EstructuraTaulaTreball190(CampsPRNIF()));
+        prnif_->ActivaIndexTemporal(kClauPRNIF, kTipusClauNIFs190);
+        CreaTaulaAmbTemporalExclusiva(capsa_, "CAPSA", nullptr, EstructuraTaulaTreball190(CampsCAPSA()));
+        capsa_->ActivaIndexTemporal(kClauCAPSA, kTipusClauCAPSA);
+        CreaTaulaAmbTemporalExclusiva(regis_, "REGIS", nullptr, EstructuraTaulaTreball190(CampsREGIS()));
+        regis_->ActivaIndexTemporal(kClauREGIS, kTipusClauREGIS);
+    }
+    void TearDown() override
+    {
+        for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &capsa_, &regis_}) {
+            AlliberaIndexTemporal(**taula);
+            AlliberaTaulaTemporal(*taula);
+        }
+    }
+
+    void Copia()
+    {
+        if (GetParam().Salaris)
+            CopiaSalarisNIF(kNIF190, mensuals_, ini_, *treball_, tra_, emp_);
+        else
+            CopiaAcumulacionsNIF190(kNIF190, mensuals_, ini_, emp_, tra_, *treball_);
+        CopiaPerceptorsNIF190(per_, emp_, *prnif_);
+    }
+    void Calcula()
+    {
+        const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, emp_, con_,
+                                &lcs_, *capsa_, *regis_};
+        if (GetParam().Salaris)
+            CalculaFiguresSalaris(kNIF190, taules);
+        else
+            ImportaLinies190NIF(kNIF190, taules);
+    }
+    QStringList Linies()
+    {
+        QStringList linies;
+        for (regis_->First(); !regis_->Eof(); regis_->Next())
+            linies << Linia190(*regis_);
+        return linies;
+    }
+    bool SituaLinia(const QString& parNIF, const QString& parClau)
+    {
+        for (regis_->First(); !regis_->Eof(); regis_->Next())
+            if (regis_->FieldByName("L_NIFTRA").AsString() == parNIF
+                && regis_->FieldByName("L_CLVPERC").AsString() + regis_->FieldByName("L_SUBCLAVE").AsString() == parClau)
+                return true;
+        return false;
+    }
+
+    OldDataFixture dades_;
+    tTaulesNominaAntigues taules_;
+    TM61Taula ini_, emp_, tra_, mensuals_, con_, int_, lcs_, per_, iniAnt_, traAnt_, intAnt_;
+    TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *capsa_ = nullptr, *regis_ = nullptr;
+};
+
+TEST_P(Lines190, TheNIFsRowsAreCopiedWithTheirMarks)
+{
+    Copia();
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    QStringList copiats;
+    for (treball_->First(); !treball_->Eof(); treball_->Next())
+        copiats << QStringList{treball_->FieldByName(p + "NIFTRA").AsString(), treball_->FieldByName(p + "CT_INF_1").AsString(),
+                               treball_->FieldByName(p + "ADMINIST").AsString(), treball_->FieldByName(periode).AsString(),
+                               treball_->FieldByName(p + "BREN_PDI").AsMoney().toString()}
+                       .join(u'|');
+    // Period "0" and the row of another company's worker are left out; arrears are copied.
+    EXPECT_EQ(copiats, (QStringList{"11111111H|N|N|01|1000", "11111111H|N|N|AA|200", "12121212N|N|N|04|800", "33333333P|N|N|01|500",
+                                    "33333333P|N|N|AA|50", "44444444A|N|S|01|2000", "55555555K|N|N|08|300",
+                                    "55555555K|S|N|03|100", "66666666Q|N|N|08|310", "66666666Q|S|N|03|110",
+                                    "77777777B|N|N|02|400", "88888888Y|N|N|05|900"}));
+}
+
+TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
+{
+    Copia();
+    Calcula();
+    const QString anterior = QString::number(GetParam().Any - 1);
+    EXPECT_EQ(Linies(), (QStringList{
+                            // NIF, perceptor mark, key, year of accrual, relation, money, withholding, in kind, province
+                            "11111111H|-|A00|0|1|1000|150|0|08",
+                            "11111111H|-|A00|" + anterior + "|1|200|30|0|08",
+                            "12121212N|-|A00|0|1|800|0|0|--",
+                            "33333333P|-|A00|0|1|550|0|0|--",
+                            "44444444A|-|E04|0|-|2000|700|0|--",
+                            "55555555K|-|A00|0|1|400|0|0|--",
+                            "66666666Q|-|A00|0|1|310|0|0|--",
+                            "66666666Q|-|A00|0|2|110|0|0|--",
+                            "77777777B|-|A00|0|4|400|0|0|--",
+                            "88888888Y|-|A00|0|1|900|0|0|--",
+                            "88888888Y|-|L01|0|-|100|0|0|--",
+                            "88888888Y|-|L05|0|-|100|0|0|--",
+                            "88888888Y|-|L24|0|-|0|0|100|--",
+                            "99999999R|S|G01|0|-|150|22.5|0|08",
+                        }));
+    // One summary for the NIF of both companies.
+    ASSERT_EQ(capsa_->RecordCount(), 1);
+    capsa_->First();
+    EXPECT_EQ(capsa_->FieldByName("L_NIFEMP").AsString(), kNIF190);
+    EXPECT_EQ(capsa_->FieldByName("L_NUMPERC").AsInteger(), 14);
+    EXPECT_EQ(capsa_->FieldByName("L_SUMAPERC").AsMoney().toString(), "7120");
+    EXPECT_EQ(capsa_->FieldByName("L_RET_PERC").AsMoney().toString(), "902.5");
+    EXPECT_EQ(capsa_->FieldByName("L_RET_M1").AsMoney().toString(), "165");
+    ASSERT_TRUE(SituaLinia("12121212N", "A00"));
+    EXPECT_EQ(regis_->FieldByName("L_RETSS").AsMoney().toString(), "25");
+}
+
+TEST_P(Lines190, AKeyALineCarriesTheFamilyAndTheContributions)
+{
+    Copia();
+    Calcula();
+    ASSERT_TRUE(SituaLinia("11111111H", "A00"));
+    struct Camp {
+        const char* Nom;
+        QString Valor;
+    };
+    const Camp esperats[] = {{"L_TOTHIJOS", "2"}, {"L_TOTHIENT", "2"}, {"L_HM3", "1"},       {"L_HM3ENT", "1"},
+                             {"L_H316", "1"},     {"L_H1625", "0"},    {"L_AM75", "0"},      {"L_NIFCON", "  1234567"},
+                             {"L_RETSS", "60"},   {"L_MOV_GEO", "0"},  {"L_SITUFAM", "2"},
+                             {"L_F_NACI", QString::number(GetParam().Any - 50)}};
+    for (const Camp& camp : esperats) {
+        SCOPED_TRACE(camp.Nom);
+        const TM61Camp valor = regis_->FieldByName(QString::fromLatin1(camp.Nom));
+        if (valor.DataType() == u'N')
+            EXPECT_EQ(valor.AsMoney(), Money::fromString(camp.Valor));
+        else
+            EXPECT_EQ(valor.AsString(), camp.Valor);
+    }
+    // Descendants born in the order of their years: 30, 10 and 1 years ago, all whole.
+    EXPECT_EQ(regis_->FieldByName("L_COMPHIJ1").AsInteger(), 1);
+    EXPECT_EQ(regis_->FieldByName("L_COMPHIJ2").AsInteger(), 1);
+    EXPECT_EQ(regis_->FieldByName("L_COMPHIJ3").AsInteger(), 0);
+    // A key E line has no family data.
+    ASSERT_TRUE(SituaLinia("44444444A", "E04"));
+    EXPECT_EQ(regis_->FieldByName("L_F_NACI").AsInteger(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, Lines190, ::testing::Values(Escenari190{2017, false}, Escenari190{2018, true}),
+                         [](const ::testing::TestParamInfo<Escenari190>& parInfo) {
+                             return parInfo.param.Salaris ? std::string("Salaries2018") : std::string("Accumulations2017");
+                         });
+
+// The director mark of a worker record by contract code, name, rate and year.
+TEST(Director190, ContractRateAndYearMakeADirector)
+{
+    OldDataFixture dades;
+    tTaulesNominaAntigues taules;
+    struct Cas {
+        const char* Contracte;
+        const char* Nom;
+        const char* Percentatge;
+        int Any;
+        bool Administrador;
+    };
+    const Cas casos[] = {
+        {"999", "ADMINISTRADOR", "35", 2016, true},  {"999", "ADMINISTRADOR", "37", 2016, false},
+        {"999", "ADMINISTRADOR", "37", 2015, true},  {"999", "ADMINISTRADOR", "19.5", 2015, true},
+        {"995", "Administradora", "19", 2017, true}, {"995", "ADMINISTRADOR", "19", 2015, false},
+        {"999", "CONSEJERO", "35", 2016, false},
+    };
+    QList<tFilaAntiga> treballadors;
+    int n = 0;
+    for (const Cas& cas : casos)
+        treballadors << Treballador190(++n, 999, 1, "X", "X",
+                                    {{"T_CLV_CONT", cas.Contracte}, {"T_NOM_CONT", cas.Nom}, {"T_POR_REFI", cas.Percentatge}});
+    taules.Taula(kSlotPYTRA, treballadors);
+    taules.Escriu();
+    TM61Taula tra;
+    ObreTaula(tra, kSlotPYTRA);
+    n = 0;
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(std::string(cas.Contracte) + " " + cas.Percentatge + " " + std::to_string(cas.Any));
+        ASSERT_TRUE(BuscaRegistre(tra, "TAG1", {"T_NUMERO", "T_NUMVAR"}, {QString::number(++n), "999"}));
+        EXPECT_EQ(EsContracteAdministrador(tra, cas.Any), cas.Administrador);
+    }
+}
+
+}  // namespace
