@@ -1,6 +1,7 @@
 #include "RtfOutput.h"
 
 #include "CurrentFrameworkBridge.h"
+#include "DataServer.h"
 #include "INFORME3.h"
 #include "Informe.h"
 #include "InformeExecucio.h"
@@ -344,7 +345,7 @@ int EnviaGraficRTF(TGraficRTF& parGrafic, TM61WPRichText& parEditor)
     tLLCanvasGravador gravador(kDpi);
     PintaPaginaRTFACanvas(pagines, 0, gravador, QPoint(0, 0));
     try {
-        EscriuMetafitxer(base + QStringLiteral(".001"), gravador.Registres(), kDpi);
+        EscriuMetafitxer(CamiLocal(base + QStringLiteral(".001")), gravador.Registres(), kDpi);
     } catch (const EM72Error& error) {
         MostraMissatgeM61(error.Missatge(), m61Error, m61b::Ok, 0, TexteRtfOutput(336));
         return 2;

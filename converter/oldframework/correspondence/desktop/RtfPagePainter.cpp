@@ -185,8 +185,9 @@ void ImprimeixPaginesRTF(const rtf::RichText& parText, tLLImpressora& parImpress
     const int darrera = qMin(parFins, pagines.PageCount());
     const rtf::PageSetup& paper = parText.Page;
     const bool apaisat = paper.PaperWidth > paper.PaperHeight;
-    const int amplada = int(std::lround(qMin(paper.PaperWidth, paper.PaperHeight) / 56.6929));
-    const int alcada = int(std::lround(qMax(paper.PaperWidth, paper.PaperHeight) / 56.6929));
+    // The printer takes the paper in tenths of a millimetre.
+    const int amplada = int(std::lround(qMin(paper.PaperWidth, paper.PaperHeight) / 5.66929));
+    const int alcada = int(std::lround(qMax(paper.PaperWidth, paper.PaperHeight) / 5.66929));
     const bool a4 = std::abs(amplada - 2100) <= 5 && std::abs(alcada - 2970) <= 5;
     parImpressora.SeleccionaPaper(a4 ? 9 : 256, apaisat, amplada, alcada);
     parImpressora.ComencaDocument(parTitol);
