@@ -1,14 +1,17 @@
 // The mail reader as the restore of a copy sent by e-mail opens it (10306, the "E-MAIL" source
 // unit, OK): the logged-in user's mailbox on the tests' POP3 and IMAP stand-ins, the messages of
 // the old programs listed, the first OK downloading the chosen one with its text and attachment,
-// and ANT leaving the message on the server and nothing of it on disk.
+// and ANT leaving the message on the server and nothing of it on disk; a click on the downloaded
+// text previewing it with the send key as the level in force allows.
 
 #include "CompanyUtilitySteps.h"
 
+#include "AccessLevels.h"
 #include "M61BOTO.h"
 #include "M61CMDSK.h"
 #include "M61CSDP.h"
 #include "M61MAILR.h"
+#include "M61RTFPW.h"
 #include "M61SGRID.h"
 #include "TM61FDLG.h"
 #include "RichTextControl.h"
@@ -33,7 +36,7 @@ QByteArray MissatgeFinestra(const QByteArray& parAssumpte, bool parAmbAdjunt)
                "Content-Transfer-Encoding: base64\r\n\r\n" + QByteArray("Empresa    001").toBase64() + "\r\n--B--\r\n";
 }
 
-class MailReaderWindow : public CompanyUtility, public ::testing::WithParamInterface<int> {
+class MailReaderSteps : public CompanyUtility {
 protected:
     void SetUp() override
     {
@@ -45,13 +48,13 @@ protected:
         OblidaRespostesModals();
         CompanyUtility::TearDown();
     }
-    // The supervisor's incoming mail account: the stand-in, "ana" and its password as the users
-    // file keeps it.
-    void CompteCorreu(const ServidorCorreuProva& parServidor)
+    // The incoming mail account of user parUsuari (the supervisor unless told): the stand-in, "ana"
+    // and its password as the users file keeps it.
+    void CompteCorreu(const ServidorCorreuProva& parServidor, const QString& parUsuari = QStringLiteral("X"))
     {
         TM61Taula usuaris;
         ObreTaula(usuaris, 0);
-        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("X")}));
+        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {parUsuari}));
         usuaris.Edit();
         usuaris.FieldByName(QStringLiteral("U_S_POP3")).SetAsString(parServidor.Servidor());
         usuaris.FieldByName(QStringLiteral("U_U_POP3")).SetAsString(QStringLiteral("ana"));
@@ -78,6 +81,8 @@ protected:
             QCoreApplication::processEvents();
     }
 };
+
+class MailReaderWindow : public MailReaderSteps, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MailReaderWindow, TheRestoresMailUnitListsTheMailboxAndAntKeepsTheMessage)
 {
@@ -219,5 +224,118 @@ INSTANTIATE_TEST_SUITE_P(Pop3AndImap, MailReaderWindow, ::testing::Values(Servid
                          [](const ::testing::TestParamInfo<int>& parInfo) {
                              return parInfo.param == ServidorCorreuProva::Imap ? std::string("Imap") : std::string("Pop3");
                          });
+
+// A click on a downloaded message's text previews it; the preview's send key F2 follows the
+// correspondence's right (10232), which the restore (10306) does not need. The restore holds the
+// company closed while its window is open, so the level in force there is the one without a
+// company ("Predeterminado"), not the user's own level in company 01: each case gives the two
+// levels opposite rights on 10232.
+struct DretCorrespondencia {
+    const char* Nom;
+    QChar CodiNivellPropi;   // user A's own level in company 01: '0' no access, '2' full
+    QChar CodiSenseEmpresa;  // "Predeterminado"
+    int NivellSenseEmpresa;
+    bool EnviaActiu;
+};
+
+class MailReaderPreviewRights : public MailReaderSteps, public ::testing::WithParamInterface<DretCorrespondencia> {
+protected:
+    // The level parNom stored with the access codes parAccessos (three digits of the operation
+    // less 10000 and its code, one after the other).
+    static void NivellAcces(const QString& parNom, const QString& parAccessos)
+    {
+        TM61Taula perfils;
+        perfils.SetSubdir(kArrelEmpreses);
+        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
+        perfils.Obre();
+        if (BuscaNivellAcces(perfils, parNom)) {
+            perfils.Edit();
+        } else {
+            perfils.Append();
+            perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(parNom);
+        }
+        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(parAccessos);
+        perfils.Post();
+        perfils.Close();
+    }
+    // User A under the level parNom in company 01.
+    static void NivellUsuariA(const QString& parNom)
+    {
+        TM61Taula nivells;
+        nivells.SetSubdir(kArrelEmpreses);
+        nivells.SetTableName(QStringLiteral("TXACU01.DBF"));
+        nivells.Obre();
+        nivells.Append();
+        nivells.FieldByName(QStringLiteral("A_CODIGO")).SetAsString(QStringLiteral("A"));
+        nivells.FieldByName(QStringLiteral("A_GRUPO")).SetAsString(parNom);
+        nivells.Post();
+        nivells.Close();
+    }
+};
+
+TEST_P(MailReaderPreviewRights, AClickOnTheMessagesTextPreviewsItWithSendingAsTheLevelInForceGives)
+{
+    const DretCorrespondencia cas = GetParam();
+    ServidorCorreuProva servidor(ServidorCorreuProva::Pop3, {MissatgeFinestra("@I@Aviso de la oficina central", false)});
+    CompteCorreu(servidor, QStringLiteral("A"));
+    NivellAcces(QStringLiteral("Correo"), QStringLiteral("3062232") + cas.CodiNivellPropi);
+    NivellAcces(QStringLiteral("Predeterminado"), QStringLiteral("232") + cas.CodiSenseEmpresa);
+    NivellUsuariA(QStringLiteral("Correo"));
+    TM61MainF* principal = Entra(QStringLiteral("a"));
+    ASSERT_NE(principal, nullptr);
+    ASSERT_FALSE(EsUsuariSupervisor());
+    EXPECT_EQ(M61GLOB->NivellUsuari, QStringLiteral("Correo"));
+    EXPECT_EQ(DonaNivellAccesOperacio(10306), 3);
+    EXPECT_EQ(DonaNivellAccesOperacio(10232), NivellDeCodiAcces(cas.CodiNivellPropi));
+    QString nivellLector;
+    int dretLector = -1;
+    bool previsualitzat = false;
+    bool enviaActiu = !cas.EnviaActiu;
+    QString texte;
+    ResponModal("TM61MAILRF", [&](QWidget* parModal) {
+        auto* lector = static_cast<TM61MAILRF*>(parModal);
+        EsperaLlista(lector);
+        if (!lector->Lector() || lector->Missatges->RowCount() != 2) {
+            ADD_FAILURE() << "rows " << lector->Missatges->RowCount();
+            lector->Sortir->click();
+            return;
+        }
+        nivellLector = M61GLOB->NivellUsuari;
+        dretLector = DonaNivellAccesOperacio(10232);
+        lector->Aceptar->click();
+        if (lector->Lector()->Estat != elcMissatge) {
+            ADD_FAILURE() << "the message was not downloaded";
+            lector->Sortir->click();
+            return;
+        }
+        ResponModal("TM61RTFPWF", [&](QWidget* parPreview) {
+            auto* preview = static_cast<TM61RTFPWF*>(parPreview);
+            previsualitzat = true;
+            enviaActiu = preview->M61BotoF2->isEnabled();
+            texte = preview->WPPreview->TextPagina(0);
+            CapturaFinestra(preview, QStringLiteral("mail_reader_preview_") + QLatin1String(cas.Nom));
+            preview->Cancelar->click();
+        });
+        QTest::mouseClick(lector->MTexte->viewport(), Qt::LeftButton);
+        OblidaRespostesModals();
+        lector->Sortir->click();
+    });
+    ObreMenu<TM61CSDPF>(principal, 10306, "TM61CSDPF", [&](TM61CSDPF* parFinestra) {
+        UnitatCorreu(parFinestra);
+        parFinestra->M61BotoSalir1->click();
+    });
+    EXPECT_EQ(nivellLector, QStringLiteral("Predeterminado"));
+    EXPECT_EQ(dretLector, cas.NivellSenseEmpresa);
+    ASSERT_TRUE(previsualitzat) << "the preview did not open";
+    EXPECT_TRUE(texte.contains(QStringLiteral("Aviso para todas las oficinas."))) << texte.toStdString();
+    EXPECT_EQ(enviaActiu, cas.EnviaActiu);
+    // Back in the company, the user's own level again.
+    EXPECT_EQ(M61GLOB->NivellUsuari, QStringLiteral("Correo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CorrespondenceRight, MailReaderPreviewRights,
+                         ::testing::Values(DretCorrespondencia {"Forbidden", u'2', u'0', 0, false},
+                                           DretCorrespondencia {"Full", u'0', u'2', 3, true}),
+                         [](const ::testing::TestParamInfo<DretCorrespondencia>& parInfo) { return std::string(parInfo.param.Nom); });
 
 }  // namespace
