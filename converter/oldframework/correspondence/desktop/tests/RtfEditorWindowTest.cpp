@@ -127,6 +127,36 @@ TEST_F(RtfEditorWindow, TheEMailFooterIsStoredInTheIncTablesFooterField)
     EXPECT_EQ(DocumentInc(QStringLiteral("I_CINFORME")), capcaleraAbans);
 }
 
+// A caller that asks the editor to keep the file's date gets the letter saved with the date it
+// had; without it the save dates the file now.
+TEST_F(RtfEditorWindow, KeepingTheFilesDateSavesTheLetterWithTheDateItHad)
+{
+    ASSERT_NE(EntraUsuari(QStringLiteral("A")), nullptr);
+    const QDateTime abans(QDate(2025, 3, 14), QTime(9, 30));
+    for (const bool mantenir : {true, false}) {
+        SCOPED_TRACE(mantenir);
+        Carta(QStringLiteral("FECHADA.RTF"), "Carta de la liquidaci\\'f3n del primer trimestre.");
+        QFile fitxer(LocalCarta(QStringLiteral("FECHADA.RTF")));
+        ASSERT_TRUE(fitxer.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fitxer.setFileTime(abans, QFileDevice::FileModificationTime));
+        fitxer.close();
+        ResponModal("TM61RTFEDF", [](QWidget* parModal) {
+            auto* editor = static_cast<TM61RTFEDF*>(parModal);
+            EscriuAlFinal(editor, QStringLiteral(" Revisada."));
+            editor->BotoACEPTAR->click();
+        });
+        TM61OpcionsEditorRTF opcions;
+        opcions.MantenirDataFitxer = mantenir;
+        EXPECT_EQ(EditaFitxerRTF(LocalCarta(QStringLiteral("FECHADA.RTF")), opcions), 4);
+        EXPECT_TRUE(LlegeixCarta(QStringLiteral("FECHADA.RTF")).contains("Revisada")) << "the letter was not saved";
+        const QDateTime despres = QFileInfo(LocalCarta(QStringLiteral("FECHADA.RTF"))).lastModified();
+        if (mantenir)
+            EXPECT_EQ(despres, abans);
+        else
+            EXPECT_GT(despres, abans.addDays(1));
+    }
+}
+
 TEST_F(RtfEditorWindow, ALetterheadIsSavedAsItsMarkerOnTheFirstAndAllPages)
 {
     TM61MAILEF* finestra = ObreCartes(QStringLiteral("A"), [] {
