@@ -3,6 +3,7 @@
 // data folder the folder window offers (accepted from its zero timer), the old company chosen in
 // the search window, the company databases made with the edition's own TX200, TX200A, TXEMP and
 // TXCNF, the box lists read from a small file of the test's own, every message answered and kept.
+#include "WriteOldTables.h"
 #include "CapturaFinestres.h"
 #include "DataServer.h"
 #include "DbConnection.h"
@@ -187,16 +188,7 @@ public:
 
     void Escriu()
     {
-        QTemporaryDir carpeta;
-        QFile especificacio(carpeta.filePath(QStringLiteral("taules.json")));
-        ASSERT_TRUE(especificacio.open(QIODevice::WriteOnly));
-        especificacio.write(QJsonDocument(fPendents).toJson(QJsonDocument::Compact));
-        especificacio.close();
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(TRANSFER_FIXTURES "/write_old_tables.py"), especificacio.fileName()});
-        ASSERT_TRUE(python.waitForFinished(60000));
-        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(EscriuTaulesAntigues(fPendents));
         for (const auto& [slot, fitxer] : fIndexos) {
             if (!M61GLOB->Fitxers[size_t(slot)].Claus.isEmpty()) {
                 ASSERT_TRUE(RegeneraIndexs(fitxer, true, M61GLOB->Fitxers[size_t(slot)], kDadesTX200, false)) << fitxer.toStdString();

@@ -3,6 +3,7 @@
 // The steps of the transfer tests: old tax companies written by the old engine, the transfer
 // run from the converter's main block with its windows answered as a user would, and reads of
 // the new company databases on both engines.
+#include "WriteOldTables.h"
 #include "BlobStreams.h"
 #include "CapturaFinestres.h"
 #include "CompanySelectionSteps.h"
@@ -127,17 +128,9 @@ void EscriuTaulesAntigues()
 {
     if (TaulesAntiguesPendents().isEmpty())
         return;
-    QTemporaryDir carpeta;
-    QFile especificacio(carpeta.filePath(QStringLiteral("taules.json")));
-    ASSERT_TRUE(especificacio.open(QIODevice::WriteOnly));
-    especificacio.write(QJsonDocument(TaulesAntiguesPendents()).toJson(QJsonDocument::Compact));
-    especificacio.close();
+    const QJsonArray taules = TaulesAntiguesPendents();
     TaulesAntiguesPendents() = QJsonArray();
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(TRANSFER_FIXTURES "/write_old_tables.py"), especificacio.fileName()});
-    ASSERT_TRUE(python.waitForFinished(60000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EscriuTaulesAntigues(taules);
 }
 
 // The old tax tables of a company: forms, companies (a repeated number, a deleted one) and the

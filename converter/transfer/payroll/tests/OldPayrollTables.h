@@ -5,6 +5,7 @@
 // and their index tags built in memory from the slot's key expressions. The old framework's
 // global module must exist (OldDataFixture, or the converter's own start-up).
 
+#include "WriteOldTables.h"
 #include "PYVAR.Claus.h"
 #include "PYVAR.h"
 
@@ -66,17 +67,8 @@ public:
     // Writes the waiting tables and builds their index tags.
     void Escriu()
     {
-        QTemporaryDir carpeta;
-        QFile especificacio(carpeta.filePath(QStringLiteral("taules.json")));
-        ASSERT_TRUE(especificacio.open(QIODevice::WriteOnly));
-        especificacio.write(QJsonDocument(fPendents).toJson(QJsonDocument::Compact));
-        especificacio.close();
+        ASSERT_NO_FATAL_FAILURE(EscriuTaulesAntigues(fPendents));
         fPendents = QJsonArray();
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(TRANSFER_FIXTURES "/write_old_tables.py"), especificacio.fileName()});
-        ASSERT_TRUE(python.waitForFinished(60000));
-        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
         for (const Index& index : fIndexos)
             if (!M61GLOB->Fitxers[size_t(index.Slot)].Claus.isEmpty())
                 ASSERT_TRUE(RegeneraIndexs(index.Fitxer, true, M61GLOB->Fitxers[size_t(index.Slot)], index.Carpeta, false));

@@ -4,6 +4,7 @@
 // data folder "C:\VELTR\"), the tax dictionary registered, and old company tables written with
 // python3-dbf and indexed on the tags their slot declares. The key hook is given back afterwards.
 
+#include "WriteOldTables.h"
 #include "OldDataFixture.h"
 #include "TXVAR.h"
 
@@ -51,16 +52,7 @@ protected:
         const QJsonArray taules{QJsonObject{{QStringLiteral("path"), fDades.Local(fitxer)},
                                             {QStringLiteral("fields"), camps},
                                             {QStringLiteral("rows"), files}}};
-        QTemporaryDir carpeta;
-        QFile especificacio(carpeta.filePath(QStringLiteral("taules.json")));
-        ASSERT_TRUE(especificacio.open(QIODevice::WriteOnly));
-        especificacio.write(QJsonDocument(taules).toJson(QJsonDocument::Compact));
-        especificacio.close();
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(TRANSFER_FIXTURES "/write_old_tables.py"), especificacio.fileName()});
-        ASSERT_TRUE(python.waitForFinished(60000));
-        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(EscriuTaulesAntigues(taules));
         ASSERT_TRUE(RegeneraIndexs(fitxer, true, M61GLOB->Fitxers[size_t(parSlot)], OldDataFixture::Carpeta(), false));
     }
 
