@@ -221,7 +221,7 @@ void ExportaPagines(TExportacioDInforme& parExportacio, bool parAtura, int parPa
     estat.ExportantAFitxer = false;
     if (completada && PeticioObrirDespresExportar) {
         const QFileInfo info(fitxer);
-        ObreAmbProgramaAssociat(info.absolutePath() + u'/', info.fileName(), true);
+        ObreAmbProgramaAssociat(info.absolutePath(), info.fileName(), true);
         PeticioObrirDespresExportar = false;
     }
 }

@@ -126,7 +126,7 @@ bool tRTFMerge::ExportaAFitxer(const QString& parNomProposat)
     MostraFinestraProces();
     if (escrit && ObreDespresExportar) {
         const QFileInfo escrit(CamiFitxerMerge(fEstat->FitxerExportat));
-        ObreAmbProgramaAssociat(escrit.absolutePath() + QLatin1Char('/'), escrit.fileName(), true);
+        ObreAmbProgramaAssociat(escrit.absolutePath(), escrit.fileName(), true);
         ObreDespresExportar = false;
     }
     return escrit;

@@ -331,7 +331,7 @@ int ExportaGraficRTF(TGraficRTF& parGrafic, TM61WPRichText& parEditor, const QIm
     if (ObreDespresExportar) {
         ObreDespresExportar = false;
         const QFileInfo info(fitxer);
-        ObreAmbProgramaAssociat(info.absolutePath() + QLatin1Char('/'), info.fileName(), true);
+        ObreAmbProgramaAssociat(info.absolutePath(), info.fileName(), true);
     }
     return 1;
 }

@@ -413,13 +413,13 @@ void TM61ANEXF::BotoF4Click(bool parObreDespres)
         if (QFileInfo::exists(desti)
             && AvisaANEX(kTextSubstitueixExportatANEX, m61Confirmacio, m61b::Ok | m61b::Cancel, windowTitle()) != m61r::Ok)
             continue;
-        PosaUltimaCarpetaAnnexos(QFileInfo(desti).absolutePath() + QLatin1Char('/'));
+        PosaUltimaCarpetaAnnexos(QFileInfo(desti).absolutePath());
         if (!CopiaFitxer(FitxerFila(fila), true, desti, false)) {
             AvisaANEX(kTextNoExportatANEX, m61Avis, m61b::Ok, TexteANEXF(kTextAvisANEX));
             continue;
         }
         if (parObreDespres)
-            ObreAmbProgramaAssociat(QFileInfo(desti).absolutePath() + QLatin1Char('/'), QFileInfo(desti).fileName(), true);
+            ObreAmbProgramaAssociat(QFileInfo(desti).absolutePath(), QFileInfo(desti).fileName(), true);
         break;
     }
     LListaArxius->setFocus();

@@ -19,7 +19,10 @@ bool ObreAmbProgramaAssociat(const QString& parCarpeta, const QString& parFitxer
 {
     if (parCarpeta.trimmed().isEmpty() || parFitxer.trimmed().isEmpty())
         return false;
-    const QFileInfo fitxer(CamiLocal(parCarpeta + parFitxer));
+    // The folder as the old windows give it ends in its separator; one taken from a local path
+    // does not.
+    const bool ambSeparador = parCarpeta.endsWith(QLatin1Char('\\')) || parCarpeta.endsWith(QLatin1Char('/'));
+    const QFileInfo fitxer(CamiLocal(ambSeparador ? parCarpeta + parFitxer : parCarpeta + QLatin1Char('/') + parFitxer));
     if (!fitxer.isFile() || fitxer.size() == 0)
         return false;
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(fitxer.absoluteFilePath())))
