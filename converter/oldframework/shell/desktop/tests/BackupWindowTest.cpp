@@ -16,6 +16,8 @@ namespace {
 class BackupOptionsWindow : public BackupWindow {
 public:
     TM61MainF* EntraUsuari(const QString& parCodi) { return Entra(parCodi); }
+    using BackupWindow::NivellAcces;
+    using BackupWindow::NivellUsuariA;
 };
 
 TEST_F(BackupOptionsWindow, AFixedDiskDisablesEraseFirstAndARemovableOneOffersIt)
@@ -179,24 +181,8 @@ TEST_F(BackupOptionsWindow, TheBackupListAndTheDestinationCompanyOfARestore)
 TM61MainF* EntraAmbNivellRecuperacio(BackupOptionsWindow& parProva, const QString& parCodi)
 {
     const QString nivell = QStringLiteral("Copias ") + parCodi;
-    TM61Taula perfils;
-    perfils.SetSubdir(kArrelEmpreses);
-    perfils.SetTableName(QStringLiteral("TXACC.DBF"));
-    perfils.Obre();
-    perfils.Append();
-    perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(nivell);
-    perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(QStringLiteral("306") + parCodi);
-    perfils.Post();
-    perfils.Close();
-    TM61Taula nivells;
-    nivells.SetSubdir(kArrelEmpreses);
-    nivells.SetTableName(QStringLiteral("TXACU01.DBF"));
-    nivells.Obre();
-    nivells.Append();
-    nivells.FieldByName(QStringLiteral("A_CODIGO")).SetAsString(QStringLiteral("A"));
-    nivells.FieldByName(QStringLiteral("A_GRUPO")).SetAsString(nivell);
-    nivells.Post();
-    nivells.Close();
+    BackupOptionsWindow::NivellAcces(nivell, QStringLiteral("306") + parCodi);
+    BackupOptionsWindow::NivellUsuariA(nivell);
     return parProva.EntraUsuari(QStringLiteral("a"));
 }
 

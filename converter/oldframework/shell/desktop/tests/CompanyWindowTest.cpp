@@ -100,21 +100,6 @@ protected:
     }
 
     // User A's level in a company of the root folder.
-    static void NivellUsuariA(const QString& parNumero, const QString& parGrup)
-    {
-        TM61Taula accessos;
-        accessos.SetSubdir(kArrel);
-        accessos.SetTableName(QStringLiteral("TXACU") + parNumero + QStringLiteral(".DBF"));
-        accessos.Obre();
-        accessos.Append();
-        accessos.FieldByName(QStringLiteral("A_CODIGO")).SetAsString(QStringLiteral("A"));
-        accessos.FieldByName(QStringLiteral("A_GRUPO")).SetAsString(parGrup);
-        accessos.Post();
-        accessos.Close();
-        M61DefFitx definicio;
-        definicio.Claus = QStringLiteral("A_CODIGO");
-        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU") + parNumero, true, definicio, kArrel, false));
-    }
 
     // The main menu's "Seleccionar Empresa" with the list answered by parResposta.
     void ObreLlista(TM61MainF* parPrincipal, const std::function<void(TM61FEMPL*)>& parResposta)
@@ -247,7 +232,7 @@ TEST_F(CompanyWindow, NumbersShowAtOnceNamesFollowAndTheTypedSevenOpensCompany07
 TEST_F(CompanyWindow, AMissingNumberAndAHiddenCompanysNumberAreRefusedAndTheListStaysOpen)
 {
     CopiaEmpresa(QStringLiteral("05"), QStringLiteral("RESERVADA, S.L."));
-    NivellUsuariA(QStringLiteral("05"), QStringLiteral("Sin Acceso"));
+    NivellUsuariA(QStringLiteral("Sin Acceso"), QStringLiteral("05"));
     TM61MainF* principal = Entra();
     bool obertaDespres = false;
     ObreLlista(principal, [&](TM61FEMPL* parLlista) {
@@ -449,18 +434,8 @@ TEST_F(CompanyWindow, F4ListsTheCompaniesOfTheListedFolderAndPutsTheDataFolderBa
 TEST_F(CompanyWindow, TheOpenedCompanysAgendaShowsReadOnlyToALevelThatOnlyReadsIt)
 {
     // Level "Consulta" gives operation 10199 (the agenda) code 1: reading only.
-    NivellUsuariA(QStringLiteral("01"), QStringLiteral("Consulta"));
-    {
-        TM61Taula perfils;
-        perfils.SetSubdir(kArrel);
-        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
-        perfils.Obre();
-        perfils.Append();
-        perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(QStringLiteral("Consulta"));
-        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(QStringLiteral("1991"));
-        perfils.Post();
-        perfils.Close();
-    }
+    NivellUsuariA(QStringLiteral("Consulta"), QStringLiteral("01"));
+    NivellAcces(QStringLiteral("Consulta"), QStringLiteral("1991"));
     CopiaEmpresa(QStringLiteral("07"), QStringLiteral("TALLERES PÉREZ, S.A."));
     {
         TM61Taula ini;

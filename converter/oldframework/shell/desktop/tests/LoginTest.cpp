@@ -190,17 +190,7 @@ TEST_F(OldProgramLogin, ALevelWithReadingRightsOnTheAgendaCannotRectifyIt)
 {
     // Level "Consulta" gives operation 10199 (the agenda) code 1: reading only.
     Empresa(QStringLiteral("Revisar el 303."), QStringLiteral("Consulta"));
-    {
-        TM61Taula perfils;
-        perfils.SetSubdir(QStringLiteral("C:\\VELTR\\"));
-        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
-        perfils.Obre();
-        perfils.Append();
-        perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(QStringLiteral("Consulta"));
-        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(QStringLiteral("1991"));
-        perfils.Post();
-        perfils.Close();
-    }
+    NivellAcces(QStringLiteral("Consulta"), QStringLiteral("1991"));
     Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
     QString agenda;
     bool vista = false;

@@ -110,18 +110,7 @@ TEST_F(Macros, ANewNameIsCheckedAndTheRecordingShowsSelectedUntilItIsStopped)
 
 TEST_F(Macros, BelowFullRightsMacrosPlayButAreNeitherRecordedNorDeleted)
 {
-    TM61Taula nivells;
-    nivells.SetSubdir(kArrelEmpreses);
-    nivells.SetTableName(QStringLiteral("TXACU01.DBF"));
-    nivells.Obre();
-    nivells.Append();
-    nivells.FieldByName(QStringLiteral("A_CODIGO")).SetAsString(QStringLiteral("A"));
-    nivells.FieldByName(QStringLiteral("A_GRUPO")).SetAsString(QStringLiteral("Sólo Lectura"));
-    nivells.Post();
-    nivells.Close();
-    M61DefFitx definicio;
-    definicio.Claus = QStringLiteral("A_CODIGO");
-    ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU01"), true, definicio, kArrelEmpreses, false));
+    NivellUsuariA(QStringLiteral("Sólo Lectura"));
     TM61MainF* principal = Entra(QStringLiteral("a"));
     EXPECT_FALSE(M61GLOB->UsuariSupervisor);
     EXPECT_EQ(DonaNivellAccesOperacio(10302), 1);

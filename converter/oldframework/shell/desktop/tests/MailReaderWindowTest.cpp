@@ -238,40 +238,7 @@ struct DretCorrespondencia {
     bool EnviaActiu;
 };
 
-class MailReaderPreviewRights : public MailReaderSteps, public ::testing::WithParamInterface<DretCorrespondencia> {
-protected:
-    // The level parNom stored with the access codes parAccessos (three digits of the operation
-    // less 10000 and its code, one after the other).
-    static void NivellAcces(const QString& parNom, const QString& parAccessos)
-    {
-        TM61Taula perfils;
-        perfils.SetSubdir(kArrelEmpreses);
-        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
-        perfils.Obre();
-        if (BuscaNivellAcces(perfils, parNom)) {
-            perfils.Edit();
-        } else {
-            perfils.Append();
-            perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(parNom);
-        }
-        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(parAccessos);
-        perfils.Post();
-        perfils.Close();
-    }
-    // User A under the level parNom in company 01.
-    static void NivellUsuariA(const QString& parNom)
-    {
-        TM61Taula nivells;
-        nivells.SetSubdir(kArrelEmpreses);
-        nivells.SetTableName(QStringLiteral("TXACU01.DBF"));
-        nivells.Obre();
-        nivells.Append();
-        nivells.FieldByName(QStringLiteral("A_CODIGO")).SetAsString(QStringLiteral("A"));
-        nivells.FieldByName(QStringLiteral("A_GRUPO")).SetAsString(parNom);
-        nivells.Post();
-        nivells.Close();
-    }
-};
+class MailReaderPreviewRights : public MailReaderSteps, public ::testing::WithParamInterface<DretCorrespondencia> {};
 
 TEST_P(MailReaderPreviewRights, AClickOnTheMessagesTextPreviewsItWithSendingAsTheLevelInForceGives)
 {

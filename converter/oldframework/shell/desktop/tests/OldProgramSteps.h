@@ -7,6 +7,7 @@
 #include "StartedFramework.h"
 
 #include "CapturaFinestres.h"
+#include "AccessLevels.h"
 #include "M61ERR.h"
 #include "M61Edit.h"
 #include "M61IDUS.h"
@@ -107,6 +108,43 @@ protected:
             usuaris.FieldByName(it.key()).SetAsString(it.value());
         usuaris.Post();
         usuaris.Close();
+    }
+
+    // The access level parNom with the codes parAccessos (each three digits of the operation less
+    // 10000 and its code, one after the other), in place of one of that name.
+    static void NivellAcces(const QString& parNom, const QString& parAccessos)
+    {
+        TM61Taula perfils;
+        perfils.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        perfils.SetTableName(QStringLiteral("TXACC.DBF"));
+        perfils.Obre();
+        if (BuscaNivellAcces(perfils, parNom)) {
+            perfils.Edit();
+        } else {
+            perfils.Append();
+            perfils.FieldByName(QStringLiteral("A_NOMBRE")).SetAsString(parNom);
+        }
+        perfils.FieldByName(QStringLiteral("A_ACCESO")).SetAsString(parAccessos);
+        perfils.Post();
+        perfils.Close();
+    }
+
+    // User A under the access level parNom in company parNumero.
+    static void NivellUsuariA(const QString& parNom, const QString& parNumero = QStringLiteral("01"))
+    {
+        const QString fitxer = QStringLiteral("TXACU") + parNumero;
+        TM61Taula nivells;
+        nivells.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+        nivells.SetTableName(fitxer + QStringLiteral(".DBF"));
+        nivells.Obre();
+        nivells.Append();
+        nivells.FieldByName(QStringLiteral("A_CODIGO")).SetAsString(QStringLiteral("A"));
+        nivells.FieldByName(QStringLiteral("A_GRUPO")).SetAsString(parNom);
+        nivells.Post();
+        nivells.Close();
+        M61DefFitx definicio;
+        definicio.Claus = QStringLiteral("A_CODIGO");
+        ASSERT_TRUE(RegeneraIndexs(fitxer, true, definicio, QStringLiteral("C:\\VELTR\\"), false));
     }
 
     // The user's password in the users file's own form.
