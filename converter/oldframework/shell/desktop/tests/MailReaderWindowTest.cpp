@@ -5,6 +5,7 @@
 // text previewing it with the send key as the level in force allows.
 
 #include "CompanyUtilitySteps.h"
+#include "MailAccountSteps.h"
 
 #include "AccessLevels.h"
 #include "M61BOTO.h"
@@ -48,20 +49,6 @@ protected:
         OblidaRespostesModals();
         CompanyUtility::TearDown();
     }
-    // The incoming mail account of user parUsuari (the supervisor unless told): the stand-in, "ana"
-    // and its password as the users file keeps it.
-    void CompteCorreu(const ServidorCorreuProva& parServidor, const QString& parUsuari = QStringLiteral("X"))
-    {
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {parUsuari}));
-        usuaris.Edit();
-        usuaris.FieldByName(QStringLiteral("U_S_POP3")).SetAsString(parServidor.Servidor());
-        usuaris.FieldByName(QStringLiteral("U_U_POP3")).SetAsString(QStringLiteral("ana"));
-        usuaris.FieldByName(QStringLiteral("U_CL_POP3")).SetAsString(m61::DesxifraClauServidor(QStringLiteral("secreta")));
-        usuaris.Post();
-        usuaris.Close();
-    }
     // The restore window's "E-MAIL" unit chosen and accepted.
     static void UnitatCorreu(TM61CSDPF* parFinestra)
     {
@@ -90,7 +77,7 @@ TEST_P(MailReaderWindow, TheRestoresMailUnitListsTheMailboxAndAntKeepsTheMessage
                                               MissatgeFinestra("@I@Aviso de la oficina central", false),
                                               MissatgeFinestra("@C@TAXORA7 Otra copia", false),
                                               MissatgeFinestra("Factura 2018/12", false)});
-    CompteCorreu(servidor);
+    CompteCorreuUsuari(servidor, QStringLiteral("X"));
     TM61MainF* principal = Entra();
     const QString sufix = GetParam() == ServidorCorreuProva::Imap ? QStringLiteral("_imap") : QString();
     bool llegit = false;
@@ -152,7 +139,7 @@ TEST_P(MailReaderWindow, TheRestoresMailUnitListsTheMailboxAndAntKeepsTheMessage
 TEST_P(MailReaderWindow, DeleteInTheGridRemovesTheRowsMessageAfterTheQuestion)
 {
     ServidorCorreuProva servidor(GetParam(), {MissatgeFinestra("@I@Primer aviso", false), MissatgeFinestra("@I@Segundo aviso", false)});
-    CompteCorreu(servidor);
+    CompteCorreuUsuari(servidor, QStringLiteral("X"));
     TM61MainF* principal = Entra();
     QStringList preguntes;
     bool llegit = false;
@@ -197,7 +184,7 @@ TEST_P(MailReaderWindow, DeleteInTheGridRemovesTheRowsMessageAfterTheQuestion)
 TEST_P(MailReaderWindow, AMessageOfAnotherCompanyNamesBothCompaniesBeforeTheDownload)
 {
     ServidorCorreuProva servidor(GetParam(), {MissatgeFinestra("@O@LEDGA7 %s1 Pedido", false)});
-    CompteCorreu(servidor);
+    CompteCorreuUsuari(servidor, QStringLiteral("X"));
     TM61MainF* principal = Entra();
     ASSERT_NE(principal, nullptr);
     TM61MAILRF lector(principal);
@@ -244,7 +231,7 @@ TEST_P(MailReaderPreviewRights, AClickOnTheMessagesTextPreviewsItWithSendingAsTh
 {
     const DretCorrespondencia cas = GetParam();
     ServidorCorreuProva servidor(ServidorCorreuProva::Pop3, {MissatgeFinestra("@I@Aviso de la oficina central", false)});
-    CompteCorreu(servidor, QStringLiteral("A"));
+    CompteCorreuUsuari(servidor, QStringLiteral("A"));
     NivellAcces(QStringLiteral("Correo"), QStringLiteral("3062232") + cas.CodiNivellPropi);
     NivellAcces(QStringLiteral("Predeterminado"), QStringLiteral("232") + cas.CodiSenseEmpresa);
     NivellUsuariA(QStringLiteral("Correo"));

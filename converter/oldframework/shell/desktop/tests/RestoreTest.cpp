@@ -4,6 +4,7 @@
 // whose password is refused, the verification that keeps the old files, and the duplicates list.
 
 #include "CompanyUtilitySteps.h"
+#include "MailAccountSteps.h"
 
 #include "BackupArchive.h"
 #include "BackupLists.Regles.h"
@@ -527,18 +528,6 @@ protected:
         CertificatServidorCorreuProva::Instancia();
         Restore::SetUp();
     }
-    void CompteCorreu(const ServidorCorreuProva& parServidor)
-    {
-        TM61Taula usuaris;
-        ObreTaula(usuaris, 0);
-        ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("X")}));
-        usuaris.Edit();
-        usuaris.FieldByName(QStringLiteral("U_S_POP3")).SetAsString(parServidor.Servidor());
-        usuaris.FieldByName(QStringLiteral("U_U_POP3")).SetAsString(QStringLiteral("ana"));
-        usuaris.FieldByName(QStringLiteral("U_CL_POP3")).SetAsString(m61::DesxifraClauServidor(QStringLiteral("secreta")));
-        usuaris.Post();
-        usuaris.Close();
-    }
 };
 
 TEST_P(RestoreByMail, ACopyReceivedByMailIsRestoredIntoCompany05AndItsFilesGo)
@@ -548,7 +537,7 @@ TEST_P(RestoreByMail, ACopyReceivedByMailIsRestoredIntoCompany05AndItsFilesGo)
     ServidorCorreuProva servidor(GetParam(), {MissatgeCopia("@@@TAXORA7 TAXORA7 001 ASESORIA LOPEZ",
                                                             {{QStringLiteral("TX4F101.DIR"), Contingut(carpeta + QStringLiteral("TX4F101.DIR"))},
                                                              {QStringLiteral("TX4F101.001"), Contingut(carpeta + QStringLiteral("TX4F101.001"))}})});
-    CompteCorreu(servidor);
+    CompteCorreuUsuari(servidor, QStringLiteral("X"));
     TM61MainF* principal = Entra();
     QString carpetaRebuda;
     ResponModal("TM61MAILRF", [&carpetaRebuda](QWidget* parModal) {
