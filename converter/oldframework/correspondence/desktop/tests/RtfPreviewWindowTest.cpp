@@ -4,7 +4,7 @@
 // the search that goes on with the next page, a search without hits (352), the page buttons that
 // scroll a one-page letter, and the define button a non-supervisor does not get.
 
-#include "CorrespondenceWindowSteps.h"
+#include "RtfEditorSteps.h"
 
 #include "FakePrinterService.h"
 #include "M61DOCS.h"
@@ -35,11 +35,11 @@
 
 namespace {
 
-class RtfPreviewWindow : public CorrespondenceWindowSteps {
+class RtfPreviewWindow : public RtfEditorSteps {
 protected:
     void SetUp() override
     {
-        CorrespondenceWindowSteps::SetUp();
+        RtfEditorSteps::SetUp();
         // The merge's printer on the fake printer service (this machine has none).
         CreaImpressoraLlistat() = [this] {
             auto impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
@@ -52,9 +52,8 @@ protected:
     void TearDown() override
     {
         CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(); };
-        CorrespondenceWindowSteps::TearDown();
+        RtfEditorSteps::TearDown();
     }
-    static QString Local(const QString& parNom) { return CamiLocal(QStringLiteral("C:\\VELTR\\CARTAS\\") + parNom); }
     // A letter of parPagines pages in the user's documents folder; from page 2 each names a
     // quarter's settlement.
     static void EscriuCarta(const QString& parNom, int parPagines)
@@ -69,29 +68,14 @@ protected:
                 rtf += "Liquidaci\\'f3n del trimestre " + QByteArray::number(pagina) + ".\\par ";
         }
         rtf += "}";
-        QDir().mkpath(QFileInfo(Local(parNom)).path());
-        QFile fitxer(Local(parNom));
+        QDir().mkpath(QFileInfo(LocalCarta(parNom)).path());
+        QFile fitxer(LocalCarta(parNom));
         ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
         fitxer.write(rtf);
     }
     // User A (not the supervisor) logged in, the folder remembered, "Correspondencia" and its
     // "Archivos" page (Ctrl+PageUp from "Envío").
-    TM61MAILEF* ObreArchivos()
-    {
-        TM61MainF* principal = EntraUsuari(QStringLiteral("A"));
-        QFile memoria(CamiLocal(M61GLOB->CarpetaArrel + QStringLiteral("M61COR") + M61GLOB->LletraUsuari + QStringLiteral(".TXT")));
-        EXPECT_TRUE(memoria.open(QIODevice::WriteOnly));
-        memoria.write("C:\\VELTR\\CARTAS\r\n");
-        memoria.close();
-        TM61MAILEF* finestra = ObreCorrespondencia(principal);
-        if (!finestra)
-            return nullptr;
-        finestra->MostraPagina(TM61MAILEF::kPaginaEnvio);
-        Tecla(finestra, Qt::Key_PageUp, Qt::ControlModifier);
-        EXPECT_EQ(finestra->PaginaActiva(), TM61MAILEF::kPaginaArchivos);
-        QCoreApplication::processEvents();
-        return finestra;
-    }
+    TM61MAILEF* ObreArchivos() { return ObreCartes(QStringLiteral("A"), [] {}); }
     // The letter's row chosen and OK (merge and show); parPreview answers the preview.
     void Previsualitza(const QString& parNom, const std::function<void(TM61RTFPWF*)>& parPreview)
     {
