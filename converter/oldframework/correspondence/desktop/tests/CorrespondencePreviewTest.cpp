@@ -38,13 +38,7 @@ protected:
         OblidaMidesPaginaMissatge();
         // The message report lays its page out for a printer: the fake printer service's.
         CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(std::make_shared<ServeiFals>()); };
-        TM61MAILEF* finestra = ObreCorrespondencia(principal);
-        if (finestra) {
-            finestra->MostraPagina(TM61MAILEF::kPaginaEstado);
-            finestra->GridEstat->setFocus();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
+        return ObrePaginaEstat(principal);
     }
     // The entry of that subject points at a message (written with the fixtures' writer) with an
     // text body and one attachment, whose line follows the text on the first page.

@@ -79,6 +79,18 @@ protected:
         return M61MAILEF;
     }
 
+    // "Correspondencia" on its "Estado" page, the spool grid focused.
+    TM61MAILEF* ObrePaginaEstat(TM61MainF* parPrincipal)
+    {
+        TM61MAILEF* finestra = ObreCorrespondencia(parPrincipal);
+        if (finestra) {
+            finestra->MostraPagina(TM61MAILEF::kPaginaEstado);
+            finestra->GridEstat->setFocus();
+            QCoreApplication::processEvents();
+        }
+        return finestra;
+    }
+
     // A key as the user presses it on the focused control of the window.
     static void Tecla(TM61MAILEF* parFinestra, int parTecla, Qt::KeyboardModifiers parMods = Qt::NoModifier)
     {

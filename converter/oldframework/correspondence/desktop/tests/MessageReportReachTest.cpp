@@ -27,13 +27,7 @@ protected:
         EscriuSpool(QStringLiteral("-"));
         EscriuLlibreria();
         EXPECT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
-        TM61MAILEF* finestra = ObreCorrespondencia(principal);
-        if (finestra) {
-            finestra->MostraPagina(TM61MAILEF::kPaginaEstado);
-            finestra->GridEstat->setFocus();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
+        return ObrePaginaEstat(principal);
     }
 };
 

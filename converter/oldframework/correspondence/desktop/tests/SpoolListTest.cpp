@@ -43,13 +43,7 @@ protected:
         CreaImpressoraLlistat() = [] { return std::make_unique<tM72Printer>(std::make_shared<ServeiFals>()); };
         EscriuSpool(QStringLiteral("A"));
         EscriuLlistat();
-        TM61MAILEF* finestra = ObreCorrespondencia(principal);
-        if (finestra) {
-            finestra->MostraPagina(TM61MAILEF::kPaginaEstado);
-            finestra->GridEstat->setFocus();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
+        return ObrePaginaEstat(principal);
     }
     // F4 on "Estado"; the list's boxes ticked (none: "Todos") and exported to PDF with its F4.
     QString Exporta(TM61MAILEF* parFinestra, const QList<int>& parCaixes, const QString& parCaptura = QString())

@@ -20,13 +20,7 @@ protected:
     {
         TM61MainF* principal = EntraUsuari(parUsuari);
         EscriuSpool(QStringLiteral("-"));
-        TM61MAILEF* finestra = ObreCorrespondencia(principal);
-        if (finestra) {
-            finestra->MostraPagina(TM61MAILEF::kPaginaEstado);
-            finestra->GridEstat->setFocus();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
+        return ObrePaginaEstat(principal);
     }
 };
 
