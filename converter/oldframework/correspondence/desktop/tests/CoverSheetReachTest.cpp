@@ -2,6 +2,7 @@
 // (10232), the mail window on letter; FIN prints the letter's cover sheet "M61CARCS" with its body
 // and then the letters through "M61MAILC" on the printer.
 
+#include "MailWindowSteps.h"
 #include "../../../shell/desktop/tests/OldProgramSteps.h"
 
 #include "MessageReportSteps.h"
@@ -44,17 +45,7 @@ protected:
             return nullptr;
         EscriuLlibreria();
         EXPECT_TRUE(ObreTaulaSpool(QStringLiteral("C:\\VELTR\\"), false, false));
-        QAction* item = principal->ItemMenu(10232);
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        item->trigger();
-        QCoreApplication::processEvents();
-        if (!M61MAILEF)
-            return nullptr;
-        M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
-        QCoreApplication::processEvents();
-        return M61MAILEF->FinestraCorreu;
+        return ObreCorreuEnviament(principal);
     }
     static void Escriu(QWidget* parCamp, const QString& parText)
     {

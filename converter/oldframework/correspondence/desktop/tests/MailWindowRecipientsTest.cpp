@@ -5,6 +5,7 @@
 // FIN once FIN was pressed; Home at the start of the text asking before it clears.
 
 #include "OldProgramSteps.h"
+#include "MailWindowSteps.h"
 #include "TxempSteps.h"
 
 #include "M61ADJ.h"
@@ -48,21 +49,7 @@ protected:
         camps.insert(QStringLiteral("U_EMPRESA"), QStringLiteral("01"));
         Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), camps);
         TM61MainF* principal = Entra(QStringLiteral("A"));
-        if (!principal)
-            return nullptr;
-        QAction* item = principal->ItemMenu(10232);
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        item->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_NE(M61MAILEF, nullptr);
-        if (!M61MAILEF)
-            return nullptr;
-        M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
-        QCoreApplication::processEvents();
-        M61MAILEF->activateWindow();
-        return M61MAILEF->FinestraCorreu;
+        return ObreCorreuEnviament(principal);
     }
 
     static void Enfoca(QWidget* parCamp)

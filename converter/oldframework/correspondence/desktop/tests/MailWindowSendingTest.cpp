@@ -5,6 +5,7 @@
 // send that fails (the text stays), eleven attachments refused, a letter's single RTF rule.
 
 #include "OldProgramSteps.h"
+#include "MailWindowSteps.h"
 
 #include "DataServer.h"
 #include "M61ADJ.h"
@@ -80,23 +81,7 @@ protected:
                 {QStringLiteral("U_CL_SMTP"), m61::DesxifraClauServidor(QStringLiteral("secreta"))},
                 {QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
         TM61MainF* principal = Entra(QStringLiteral("A"));
-        if (!principal)
-            return nullptr;
-        QAction* item = principal->ItemMenu(10232);
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        item->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_NE(M61MAILEF, nullptr);
-        if (!M61MAILEF)
-            return nullptr;
-        M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
-        QCoreApplication::processEvents();
-        QApplication::setActiveWindow(M61MAILEF->window());
-        M61MAILEF->activateWindow();
-        QCoreApplication::processEvents();
-        return M61MAILEF->FinestraCorreu;
+        return ObreCorreuEnviament(principal);
     }
 
     // A field filled as the adviser leaves it (its text set: typed letters are keys of the window,

@@ -5,6 +5,7 @@
 // a question; a plain letter: the message text when the user says so), the toolbar and pictures.
 
 #include "OldProgramSteps.h"
+#include "MailWindowSteps.h"
 
 #include "DataServer.h"
 #include "M61ADJ.h"
@@ -49,18 +50,7 @@ protected:
     {
         Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
         TM61MainF* principal = Entra(QStringLiteral("A"));
-        if (!principal || !principal->ItemMenu(10232))
-            return nullptr;
-        principal->ItemMenu(10232)->trigger();
-        QCoreApplication::processEvents();
-        if (!M61MAILEF)
-            return nullptr;
-        M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
-        QCoreApplication::processEvents();
-        QApplication::setActiveWindow(M61MAILEF->window());
-        M61MAILEF->activateWindow();
-        QCoreApplication::processEvents();
-        return M61MAILEF->FinestraCorreu;
+        return ObreCorreuEnviament(principal);
     }
 
     // The text library's folder, as the file choice opens it.

@@ -6,6 +6,7 @@
 // of a stored document handed over with "CIERTO" leaves the condition empty.
 
 #include "OldProgramSteps.h"
+#include "MailWindowSteps.h"
 #include "TxempSteps.h"
 
 #include "M61BOTO.h"
@@ -44,20 +45,7 @@ protected:
     {
         Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
         TM61MainF* principal = Entra(QStringLiteral("A"));
-        if (!principal)
-            return nullptr;
-        QAction* item = principal->ItemMenu(10232);
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        item->trigger();
-        QCoreApplication::processEvents();
-        if (!M61MAILEF)
-            return nullptr;
-        M61MAILEF->MostraPagina(TM61MAILEF::kPaginaEnvio);
-        QCoreApplication::processEvents();
-        QApplication::setActiveWindow(M61MAILEF->window());
-        return M61MAILEF->FinestraCorreu;
+        return ObreCorreuEnviament(principal);
     }
 
     static void Enfoca(QWidget* parCamp)
