@@ -29,14 +29,14 @@ endfunction()
 
 # Tests and benchmarks keep line tables only (enough for a backtrace with files and lines): nobody
 # steps through them often enough to pay for their full debug information on every build. Tests are
-# also optimised lightly: their code is glue around the libraries' (which keep -O2), and -O1
-# compiles in much less time. Benchmarks keep -O2, as what they measure is built.
+# not optimised: their code is glue around the libraries' (which keep -O2), and -O0 compiles in about
+# a quarter less time than -O1. Benchmarks keep -O2, as what they measure is built.
 function(taxora_test_debug_info target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 endfunction()
 function(taxora_test_compile_options target)
   taxora_test_debug_info(${target})
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
 endfunction()
 
 # taxora_add_library(<target> LINKS <libs...>)
@@ -107,9 +107,10 @@ function(taxora_add_test name)
 endfunction()
 
 # taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...> [INCLUDES <dirs...>] [ARGS <args...>])
-# Benchmarks are built always and run once, briefly, by the test command; ARGS narrows
-# what that brief run measures (e.g. --benchmark_filter=/1000/). A failed check must fail the
-# run: RunCheckedBenchmarks (tests/BenchmarkMain.h) runs them so from a main() of their own.
+# Benchmarks are built always and run once, briefly, by the test command: there
+# TAXORA_BENCHMARK_BRIEF has each take its small size in one round (BenchmarkBrief in
+# tests/BenchmarkMain.h), and ARGS narrows what it measures (e.g. --benchmark_filter=/1000/). A
+# failed check must fail the run: RunCheckedBenchmarks runs them so from a main() of their own.
 function(taxora_add_benchmark name)
   if(NOT TAXORA_BUILD_BENCHMARKS)
     return()
@@ -122,6 +123,6 @@ function(taxora_add_benchmark name)
   if(TAXORA_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "benchmark"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TAXORA_BENCHMARK_BRIEF=1")
   endif()
 endfunction()

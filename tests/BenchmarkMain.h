@@ -14,6 +14,29 @@
 
 inline constexpr const char* cBenchmarkSkipped = "skipped: ";
 
+// The test command runs every benchmark once, briefly: taxora_add_benchmark's test sets
+// TAXORA_BENCHMARK_BRIEF, and each benchmark then takes a small size and one round, which still
+// runs its code and its checks; run by hand, it measures its full size in all its rounds. An
+// environment variable, not a switch: benchmarks read it when they register, before main().
+inline bool BenchmarkBrief()
+{
+    static const bool brief = qEnvironmentVariableIsSet("TAXORA_BENCHMARK_BRIEF");
+    return brief;
+}
+
+// parFull run by hand, parBrief in the test command's brief run (a size, a count of turns).
+template <typename T>
+T FullOrBrief(T parFull, T parBrief)
+{
+    return BenchmarkBrief() ? parBrief : parFull;
+}
+
+// A benchmark's repetitions: parRounds run by hand, one in the brief run.
+inline int BenchmarkRounds(int parRounds)
+{
+    return FullOrBrief(parRounds, 1);
+}
+
 class CheckingBenchmarkReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& parRuns) override

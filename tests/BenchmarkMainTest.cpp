@@ -1,5 +1,6 @@
 // A benchmark binary whose checks fail or skip, run by the test command: a failed check must
-// fail the run, a case that cannot run here only skips it.
+// fail the run, a case that cannot run here only skips it. Its sized case registers its full
+// size and rounds by hand, and small ones in the test command's brief run.
 #include "BenchmarkMain.h"
 
 namespace {
@@ -23,6 +24,13 @@ void BM_Passes(benchmark::State& parState)
         benchmark::DoNotOptimize(parState.iterations());
 }
 BENCHMARK(BM_Passes);
+
+void BM_Sized(benchmark::State& parState)
+{
+    for (auto _ : parState)
+        benchmark::DoNotOptimize(parState.range(0));
+}
+BENCHMARK(BM_Sized)->Arg(FullOrBrief(100000, 100))->Repetitions(BenchmarkRounds(5));
 
 }  // namespace
 

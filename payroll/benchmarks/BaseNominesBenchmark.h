@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace BaseNominesBenchmark {
 
@@ -102,10 +103,13 @@ inline bool Prepara(benchmark::State& parEstat, tM72Engine parMotor, const tOmpl
 }
 
 // One iteration a run, in milliseconds of manual time, reported as aggregates with the minimum
-// and maximum.
-inline void Registra(const char* parNom, void (*parFuncio)(benchmark::State&, tM72Engine), tM72Engine parMotor)
+// and maximum; named parNom/parTreballadors/engine.
+inline void Registra(const char* parNom, int parTreballadors, void (*parFuncio)(benchmark::State&, tM72Engine),
+                     tM72Engine parMotor)
 {
-    benchmark::RegisterBenchmark(parNom, parFuncio, parMotor)
+    const std::string nom = std::string(parNom) + '/' + std::to_string(parTreballadors)
+                            + (parMotor == te_MySql ? "/MariaDB" : "/Firebird");
+    benchmark::RegisterBenchmark(nom.c_str(), parFuncio, parMotor)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)

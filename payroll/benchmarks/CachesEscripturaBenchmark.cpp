@@ -24,7 +24,7 @@ namespace {
 using namespace BaseNominesBenchmark;
 
 constexpr int cEmpresa = 7;
-constexpr int cTreballadors = 1000;
+const int cTreballadors = FullOrBrief(1000, 50);
 
 // One exercise's rows: every worker with its calendar, January's payslip, base line and two
 // quota lines, and December's (the previous month of the next January) the same.
@@ -272,10 +272,10 @@ void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Registra("BM_PreparaCachesIEscriuResultats/1000/Firebird", BM_PreparaCachesIEscriuResultats, te_FireBird);
-    Registra("BM_LecturaIInsercionsNues/1000/Firebird", BM_LecturaIInsercionsNues, te_FireBird);
-    Registra("BM_PreparaCachesIEscriuResultats/1000/MariaDB", BM_PreparaCachesIEscriuResultats, te_MySql);
-    Registra("BM_LecturaIInsercionsNues/1000/MariaDB", BM_LecturaIInsercionsNues, te_MySql);
+    for (const tM72Engine motor : {te_FireBird, te_MySql}) {
+        Registra("BM_PreparaCachesIEscriuResultats", cTreballadors, BM_PreparaCachesIEscriuResultats, motor);
+        Registra("BM_LecturaIInsercionsNues", cTreballadors, BM_LecturaIInsercionsNues, motor);
+    }
     const int resultat = RunCheckedBenchmarks(argc, argv);
     Allibera();
     return resultat;

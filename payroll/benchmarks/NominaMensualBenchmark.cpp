@@ -20,7 +20,7 @@ namespace {
 using namespace BaseNominesBenchmark;
 
 constexpr int cEmpresaMensual = 7;
-constexpr int cTreballadorsMensual = 1000;
+const int cTreballadorsMensual = FullOrBrief(1000, 50);
 
 // The company: a monthly base salary of 40.00 a day that contributes and is money income,
 // group 1 limits and rates, and every worker registered since 2017 without incidences, with
@@ -155,10 +155,10 @@ void BM_LecturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    Registra("BM_NominaMensualPreparada/1000/Firebird", BM_NominaMensualPreparada, te_FireBird);
-    Registra("BM_LecturaNuaMensual/1000/Firebird", BM_LecturaNuaMensual, te_FireBird);
-    Registra("BM_NominaMensualPreparada/1000/MariaDB", BM_NominaMensualPreparada, te_MySql);
-    Registra("BM_LecturaNuaMensual/1000/MariaDB", BM_LecturaNuaMensual, te_MySql);
+    for (const tM72Engine motor : {te_FireBird, te_MySql}) {
+        Registra("BM_NominaMensualPreparada", cTreballadorsMensual, BM_NominaMensualPreparada, motor);
+        Registra("BM_LecturaNuaMensual", cTreballadorsMensual, BM_LecturaNuaMensual, motor);
+    }
     const int resultat = RunCheckedBenchmarks(argc, argv);
     Allibera();
     return resultat;

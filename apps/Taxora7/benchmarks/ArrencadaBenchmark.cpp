@@ -13,6 +13,7 @@
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -169,8 +170,8 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
 BENCHMARK(ArrencadaContraFinestraNua)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(9)
+    ->Iterations(FullOrBrief(5, 1))
+    ->Repetitions(BenchmarkRounds(9))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kRegistres = 100000;
+const int kRegistres = FullOrBrief(100000, 2000);
 constexpr int kCadaMemo = 4;
 
 void Comprova(bool parCondicio, const char* parQue)
@@ -289,7 +290,7 @@ BENCHMARK(BM_ConversioContraConversorNu)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(BenchmarkRounds(5))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);

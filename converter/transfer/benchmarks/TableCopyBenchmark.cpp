@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int kFilesLlibre = 100000;
+// Past a 1000-row batch and into the next one in the brief run.
+const int kFilesLlibre = FullOrBrief(100000, 2500);
 constexpr int kLotBase = 1000;
 
 const QList<M61EstrucCamp> kCampsLlibre{

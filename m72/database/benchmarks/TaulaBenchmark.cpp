@@ -483,7 +483,7 @@ void BM_InsercioAmplaContraClientNu(benchmark::State& parState, tM72Engine parEn
     parState.counters["cpu_taula_us/fila"] = 1e6 * cpuComponent / (2 * total);
 }
 
-constexpr int cRepeticions = 5;
+const int cRepeticions = BenchmarkRounds(5);
 
 void Repetit(benchmark::internal::Benchmark* parBenchmark)
 {

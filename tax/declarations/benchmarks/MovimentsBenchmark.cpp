@@ -15,6 +15,7 @@
 #include "TX.Defs.VarTX.h"
 #include "WinPaths.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -119,10 +120,10 @@ void BM_MovimentsDeclaracions(benchmark::State& parEstat)
     parEstat.counters["companies"] = double(parEstat.range(0));
 }
 BENCHMARK(BM_MovimentsDeclaracions)
-    ->Arg(2000)
+    ->Arg(FullOrBrief(2000, 50))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(BenchmarkRounds(5))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);

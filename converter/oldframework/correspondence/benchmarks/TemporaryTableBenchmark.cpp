@@ -10,6 +10,7 @@
 #include "Noutable.h"
 #include "TemporaryTables.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kRegistresTemporal = 100000;
+const int kRegistresTemporal = FullOrBrief(100000, 2000);
 const QString kClauTemporal = QStringLiteral("L_NIF+STR(L_ORDRE,5)");
 const QList<M61EstrucCamp> kCampsTemporal{{QStringLiteral("L_NIF"), 1, 9, 0},
                                           {QStringLiteral("L_ORDRE"), 3, 5, 0},
@@ -157,7 +158,7 @@ void RepetitTemporal(benchmark::internal::Benchmark* parBenchmark)
     parBenchmark->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(5)
+        ->Repetitions(BenchmarkRounds(5))
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("min", Minim)
         ->ComputeStatistics("max", Maxim);

@@ -10,6 +10,7 @@
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kRegistresBench = 100000;
+const int kRegistresBench = FullOrBrief(100000, 2000);
 constexpr int kTaulaBench = 21;
 
 void ComprovaBench(bool parCondicio, const char* parQue)
@@ -172,7 +173,7 @@ void RepetitBench(benchmark::internal::Benchmark* parBenchmark)
     parBenchmark->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(5)
+        ->Repetitions(BenchmarkRounds(5))
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("min", Minim)
         ->ComputeStatistics("max", Maxim);

@@ -14,6 +14,7 @@
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr qint64 kMidaEmpresaBench = 50LL * 1024 * 1024;
+const qint64 kMidaEmpresaBench = FullOrBrief(50LL * 1024 * 1024, 2LL * 1024 * 1024);
 constexpr qint64 kBlocBench = 61440;
 
 // Table-like content: records of text and figures that compress as company data do.

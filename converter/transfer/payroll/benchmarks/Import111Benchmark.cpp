@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kPerceptors = 500;
+const int kPerceptors = FullOrBrief(500, 30);
 const char* const kClausPerceptor[] = {"G", "H", "K", "J", "A", "L"};
 
 void EscriuNomines()

@@ -13,6 +13,7 @@
 #include "PYVAR.Claus.h"
 #include "PYVAR.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-constexpr int kTreballadors = 2000;
+const int kTreballadors = FullOrBrief(2000, 50);
 constexpr int kEmpresaNomines = 1;
 
 struct EntornImportacio {

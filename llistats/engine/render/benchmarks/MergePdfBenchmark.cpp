@@ -8,6 +8,8 @@
 #include "PainterCanvas.h"
 #include "ReportRender.h"
 
+#include "BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -18,7 +20,7 @@
 
 namespace merge_benchmark {
 
-constexpr int kCartes = 1000;
+const int kCartes = FullOrBrief(1000, 20);
 bool gMergeFailed = false;
 
 const char* const kFields[] = {"N", "NOMBRE", "NIF", "DOMICILIO", "CP", "POBLACION", "PROVINCIA", "IMPORTE", "FECHA", "REF"};
@@ -168,7 +170,7 @@ BENCHMARK(MergeLetterAgainstBareLayouts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(BenchmarkRounds(5))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", minimumMerge)
     ->ComputeStatistics("max", maximumMerge);

@@ -7,6 +7,8 @@
 #include "ReportRender.h"
 #include "TextItems.h"
 
+#include "BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -23,7 +25,7 @@ bool MergeBenchmarkFailed();
 
 namespace {
 
-constexpr int kRows = 10000;
+const int kRows = FullOrBrief(10000, 200);
 // A failed check fails the run, not only the benchmark's line.
 bool gFailed = false;
 
@@ -86,7 +88,7 @@ struct Llistat {
     qint64 Bytes = 0;
 };
 
-constexpr int kPages = (kRows + 58) / 59;
+const int kPages = (kRows + 58) / 59;
 
 void ReportToPdf(benchmark::State& state)
 {
@@ -203,8 +205,8 @@ double maximum(const std::vector<double>& parValues)
 BENCHMARK(ReportAgainstBare)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(5)
+    ->Iterations(FullOrBrief(3, 1))
+    ->Repetitions(BenchmarkRounds(5))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", minimum)
     ->ComputeStatistics("max", maximum);

@@ -7,6 +7,7 @@
 #include "M72.Defs.TaulaTemporal.h"
 #include "TextItems.h"
 
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@ bool gExportacioTexteFallada = false;
 
 namespace {
 
-constexpr int kFiles = 2000;
+const int kFiles = FullOrBrief(2000, 100);
 
 void Falla(benchmark::State& parState, const char* parWhy)
 {
@@ -144,7 +145,7 @@ BENCHMARK(ExportaXLS97)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportaCSVContraXLS97)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(BenchmarkRounds(5))
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
