@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace {
 
 const QString cCRLF = QStringLiteral("\r\n");
@@ -355,13 +357,20 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     bool caixaCasada = false;
     const int idioma = NumIdiomaPrograma();
 
+    // The year's last period asks the period, the 347 test and the year: they read the lines once.
+    const bool resumAnual = ultimMes == 12 && !empresa.EsS(QStringLiteral("E_390"));
+    std::optional<tLiniesComptabilitatLG> liniesExercici;
+    if (resumAnual)
+        liniesExercici.emplace(parDadesThreadLEDGA7);
+    const tLiniesComptabilitatLG* linies = liniesExercici ? &*liniesExercici : nullptr;
+
     std::unique_ptr<tM72ConnexioTemporal> connexioIVA;
     tValors v;
     const int numDec = parEsComplementariaDesti ? parDeclaracioDesti : 0;
     {
         tM72TaulaMemoria& taula =
             DonaDadesIVAComptabilitat(parDadesThreadLEDGA7, connexioIVA, numero, primerMes, ultimMes, tipusPeriode,
-                                      false, 0, idioma, caixaCasada, true, true);
+                                      false, 0, idioma, caixaCasada, true, true, linies);
         const tFilaIVA f(taula);
         CaixesDeLGTEM(f, v);
 
@@ -405,17 +414,17 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
         v.Posa(71, v.Import(69) - v.Import(70));
     }
 
-    if (ultimMes == 12 && !empresa.EsS(QStringLiteral("E_390"))) {
+    if (resumAnual) {
         // A monthly return answers no without asking the accounting.
-        v.Posa(QStringLiteral("D_DA00"), tipusPeriode == QLatin1String("T") && HiHaDeclarats347(parDadesThreadLEDGA7)
-                                             ? QStringLiteral("S")
-                                             : QStringLiteral("N"));
+        const bool declarats = tipusPeriode == QLatin1String("T") && HiHaDeclarats347(parDadesThreadLEDGA7, linies);
+        v.Posa(QStringLiteral("D_DA00"), declarats ? QStringLiteral("S") : QStringLiteral("N"));
         Money bases, basesCaixa, exemptesIntra, exemptes, exemptesSenseDeduccio, inversioSubjecte, bensInversio;
         {
             std::unique_ptr<tM72ConnexioTemporal> connexioAny;
             tM72TaulaMemoria& any =
                 DonaDadesIVAComptabilitat(parDadesThreadLEDGA7, connexioAny, QStringLiteral("1"), 1, 12, tipusPeriode,
-                                          empresa.EsS(QStringLiteral("E_SII")), 1, idioma, caixaCasada, false);
+                                          empresa.EsS(QStringLiteral("E_SII")), 1, idioma, caixaCasada, false, false,
+                                          linies);
             DonaBasesIVAComptabilitat(any, parDadesThreadLEDGA7, bases, basesCaixa, exemptesIntra, exemptes,
                                       exemptesSenseDeduccio, inversioSubjecte, bensInversio);
         }

@@ -24,13 +24,42 @@ namespace {
 const QString cOrdre = QStringLiteral(" ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA");
 const QChar cSep = QChar(2);
 
+// Whether s begins with the ASCII prefix; asked several times of every line of the walk.
+bool ComencaPer(const QString& s, const char* parPrefix)
+{
+    qsizetype i = 0;
+    for (; parPrefix[i]; ++i)
+        if (i >= s.size() || s[i] != QLatin1Char(parPrefix[i]))
+            return false;
+    return true;
+}
+
 bool Comenca(const QString& s, std::initializer_list<const char*> parPrefixos)
 {
     for (const char* p : parPrefixos)
-        if (s.startsWith(QLatin1String(p)))
+        if (ComencaPer(s, p))
             return true;
     return false;
 }
+
+// The VAT classes of those the walk asks about ("O", "R", "I", "C", "V", "E") seen on an entry.
+class tClassesVistes {
+public:
+    void Afegeix(const QString& parClasse)
+    {
+        if (parClasse.size() == 1)
+            fBits |= Bit(parClasse.at(0));
+    }
+    bool operator()(const char* parClasse) const { return fBits & Bit(QLatin1Char(*parClasse)); }
+
+private:
+    static unsigned Bit(QChar parClasse)
+    {
+        const qsizetype posicio = QLatin1String("ORICVE").indexOf(parClasse);
+        return posicio < 0 ? 0u : 1u << posicio;
+    }
+    unsigned fBits = 0;
+};
 
 int Grup(const QString& s)
 {
@@ -268,6 +297,7 @@ struct tLGCalcul347::Impl {
     QString fNIFUnSol;
     QSet<QString> fCompresSuperiors;
     int fAnyInici = 0;
+    bool fEmpresaCaixa = false;  // from 2014, with I_IVACAJA
 
     struct tCache {
         QString Clau;
@@ -371,23 +401,59 @@ struct tLGCalcul347::Impl {
             auto query = parConnexio.Open(sql + cOrdre, params);
             LlegeixLiniesAssentamentLG(*query, parLinies);
             query.reset();
-            if (parAmbTercers) {
-                const QHash<QString, tLiniaAssentamentLG>& tercers = Tercers(parConnexio, parObservacions);
-                for (tLiniaAssentamentLG& l : parLinies) {
-                    const auto t = tercers.constFind(l.Subcompte);
-                    if (t == tercers.constEnd())
-                        continue;
-                    l.NIF = t->NIF;
-                    l.CodiPais = t->CodiPais;
-                    l.ProIVACaixa = t->ProIVACaixa;
-                    l.Concepte = t->Concepte;
-                    l.NomFiscal = t->NomFiscal;
-                    l.Domicili = t->Domicili;
-                    l.Localitat = t->Localitat;
-                    l.Comentari = t->Comentari;
-                    l.Observacions = t->Observacions;
-                }
-            }
+            if (parAmbTercers)
+                PosaTercers(parConnexio, parObservacions, parLinies);
+        } catch (const DbEngineError&) {
+            parError = true;
+        }
+    }
+
+    // Each line takes its subaccount's third party (nothing for a subaccount that does not exist).
+    void PosaTercers(DbConnection& parConnexio, bool parObservacions, tLiniesAssentamentLG& parLinies)
+    {
+        const QHash<QString, tLiniaAssentamentLG>& tercers = Tercers(parConnexio, parObservacions);
+        for (tLiniaAssentamentLG& l : parLinies) {
+            const auto t = tercers.constFind(l.Subcompte);
+            if (t == tercers.constEnd())
+                continue;
+            l.NIF = t->NIF;
+            l.CodiPais = t->CodiPais;
+            l.ProIVACaixa = t->ProIVACaixa;
+            l.Concepte = t->Concepte;
+            l.NomFiscal = t->NomFiscal;
+            l.Domicili = t->Domicili;
+            l.Localitat = t->Localitat;
+            l.Comentari = t->Comentari;
+            l.Observacions = t->Observacions;
+        }
+    }
+
+    // The entries' lines from those the caller read: the columns that the query of Obre selects.
+    void PrenLinies(const tLiniesComptabilitatLG& parLlegides, DbConnection& parConnexio, bool parObservacions,
+                    const QDate& parFi, bool& parError)
+    {
+        LGASS.clear();
+        const std::vector<const tLiniaAssentamentLG*> linies = parLlegides.FinsA(parFi);
+        LGASS.reserve(linies.size());
+        for (const tLiniaAssentamentLG* p : linies) {
+            const tLiniaAssentamentLG& l = *p;
+            tLiniaAssentamentLG& c = LGASS.emplace_back();
+            c.Codi = l.Codi;
+            c.CodiBD = l.CodiBD;
+            c.NumDocE = l.NumDocE;
+            c.NumDocS = l.NumDocS;
+            c.NumDocN = l.NumDocN;
+            c.Data = l.Data;
+            c.Linia = l.Linia;
+            c.Descripcio = l.Descripcio;
+            c.ClasseIVA = l.ClasseIVA;
+            c.TipusIVA = l.TipusIVA;
+            c.Import = l.Import;
+            c.Subcompte = l.Subcompte;
+            c.DebitHaver = l.DebitHaver;
+        }
+        try {
+            PosaTercers(parConnexio, parObservacions, LGASS);
         } catch (const DbEngineError&) {
             parError = true;
         }
@@ -443,7 +509,10 @@ struct tLGCalcul347::Impl {
             condicioLGASS = QStringLiteral("((LGASS.A_CODIGOBD < 'C') OR (LGASS.A_CODIGOBD = 'Z'))");
         fDiferides.clear();
         fTercers.clear();
-        Obre(actual, true, observacions, condicioLGASS, fi, LGASS, error);
+        if (q.LiniesLlegides && condicioLGASS.isEmpty() && fTipus != tCalcul347_UnSolCalcul)
+            PrenLinies(*q.LiniesLlegides, actual, observacions, fi, error);
+        else
+            Obre(actual, true, observacions, condicioLGASS, fi, LGASS, error);
         ObreODifereix(actual, false, false, CondicioFactures(), fi, LGFAC, error);
         ObreODifereix(actual, false, false,
                       QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi, LGREBAct, error);
@@ -738,10 +807,11 @@ struct tLGCalcul347::Impl {
 
 void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
 {
-    const tLiniaAssentamentLG primera = LGASS[i];
+    // The walk never changes LGASS.
+    const tLiniaAssentamentLG& primera = LGASS[i];
     const QString codi = primera.Codi.trimmed();
     const int trimestre = DonaTrimestre(primera.Data.month());
-    const bool empresaCaixa = fAnyInici >= 2014 && EsValorS(TexteINILG(ctx, QStringLiteral("I_IVACAJA")));
+    const bool empresaCaixa = fEmpresaCaixa;
     bool candidat = (codi == QLatin1String("P") || codi == QLatin1String("B") || codi.isEmpty()) && fAnyInici > 2013;
     bool facturaCaixa = (codi == QLatin1String("C") || codi == QLatin1String("V")) && empresaCaixa;
     const bool esC = codi == QLatin1String("C"), esV = codi == QLatin1String("V");
@@ -761,7 +831,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
     QString nomCobrament;
     Money sumaCobrada;
     bool estranger = false, intracom = false, proveidorCaixa = false, senseRetencio = true, entradaISP = false;
-    QSet<QString> classes;
+    tClassesVistes vist;
 
     for (; i < LGASS.size() && MateixaEntrada(LGASS[i], primera); ++i) {
         const tLiniaAssentamentLG& l = LGASS[i];
@@ -864,11 +934,9 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                 }
             }
         }
-        if (l.ClasseIVA.size() == 1 && QStringLiteral("ORICVE").contains(l.ClasseIVA))
-            classes.insert(l.ClasseIVA);
+        vist.Afegeix(l.ClasseIVA);
         if (Comenca(l.Subcompte, {"475", "473"}) || l.ClasseIVA == QLatin1String("C"))
             senseRetencio = false;
-        const auto vist = [&](const char* c) { return classes.contains(QLatin1String(c)); };
         entradaISP = esC && vist("V") && !intracom && !vist("O") && !vist("I") && !vist("C") && !vist("E");
         if (esC && vist("O") && vist("V")) {
             if (!tercers.empty()) {
@@ -940,7 +1008,6 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
         }
     }
 
-    const auto vist = [&](const char* c) { return classes.contains(QLatin1String(c)); };
     if (esC && vist("I") && vist("O"))
         for (int s = 0; s < 5; ++s)
             classeI[s] += compresO[s];
@@ -1487,6 +1554,7 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
                        : parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes ? tCalcul347_CompresiVendes
                                                                                         : parTipusCalcul;
     d->fAnyInici = DataINILG(d->ctx, QStringLiteral("I_INI_EJER")).year();
+    d->fEmpresaCaixa = d->fAnyInici >= 2014 && EsValorS(TexteINILG(d->ctx, QStringLiteral("I_IVACAJA")));
     d->fFilesEnMemoria = parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes;
     d->fGrups.clear();
     if (!d->ObreConsultes())
@@ -1552,9 +1620,10 @@ Money tLGCalcul347::SumaImportMeritatLloguersIvaDeCaixaAnt(int parIdx) const
     return SumaImportsLlista(LlistaSBCiMeritatLloguersIvaDeCaixaAnt.value(parIdx));
 }
 
-bool HiHaDeclarats347(tM72DadesDeThread& parThread)
+bool HiHaDeclarats347(tM72DadesDeThread& parThread, const tLiniesComptabilitatLG* parLinies)
 {
     tLGCalcul347 calcul(parThread);
+    calcul.LiniesLlegides = parLinies;
     calcul.Calcula(tCalcul347_TestHiHaDeclaratsCompresiVendes);
     return calcul.ResultatTestHiHaDeclaratsCompresiVendes;
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class tLiniesComptabilitatLG;
 class tM72DadesDeThread;
 
 enum tLG347TipusCalcul {
@@ -51,6 +52,9 @@ public:
 
     // The subaccount of the one-third-party mode.
     QString NumSBC;
+    // The exercise's lines when the caller has read them already (not owned): a computation of
+    // both kinds for every third party takes the entries' lines from them.
+    const tLiniesComptabilitatLG* LiniesLlegides = nullptr;
 
     // Runs the computation once (an object computes once). Database errors rise.
     trc347 Calcula(tLG347TipusCalcul parTipusCalcul);
@@ -88,5 +92,6 @@ private:
     QList<QStringList*> LlistesParalleles();
 };
 
-// Whether the company has any third party to declare (a test-mode computation).
-bool HiHaDeclarats347(tM72DadesDeThread& parThread);
+// Whether the company has any third party to declare (a test-mode computation); with parLinies
+// the entries' lines are taken from those already read.
+bool HiHaDeclarats347(tM72DadesDeThread& parThread, const tLiniesComptabilitatLG* parLinies = nullptr);

@@ -110,12 +110,35 @@ bool EsSubcompteClient(const QString& s)
 
 const std::array<const char*, 7> cTipusDeduible = {"4", "7", "8", "10", "16", "18", "21"};
 
+// Whether LGASC has a RECTIFICA column, as its first row shows (a table without rows gives false).
+bool TeColumnaRectifica(DbConnection& parConnexio)
+{
+    tM72Opcions valors;
+    DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGASC"), tM72Opcions(), &parConnexio, valors, false);
+    return valors.ExisteixOpcio(QStringLiteral("RECTIFICA"));
+}
+
+// The lines query of the period computation up to its condition: each line with its
+// subaccount's third party and, where the headers have it, its document's rectifying mark;
+// parColumnes are added to the select list.
+QString SelectLinies(bool parAmbRectifica, const QString& parColumnes = QString())
+{
+    return QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
+           + (parAmbRectifica ? QStringLiteral(",LGASC.RECTIFICA") : QString()) + parColumnes
+           + QStringLiteral("\nFROM LGASS") + QStringLiteral("\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
+           + (parAmbRectifica ? QStringLiteral("\nLEFT JOIN LGASC ON (A_CODIGOBD=E_CODIGOBD) AND "
+                                               "(A_NUM_DOCE=E_NUM_DOCE) AND (A_NUM_DOCS=E_NUM_DOCS) AND "
+                                               "(A_NUM_DOCN=E_NUM_DOCN) AND (A_FECHA=E_FECHA)")
+                              : QString());
+}
+
 class tCalculIVA {
 public:
     tCalculIVA(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
-               int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata)
+               int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata,
+               const tLiniesComptabilitatLG* parLinies)
         : ctx(parContext), taula(parTaula), fAny(parAny), fPrimer(parPrimerMes), fUltim(parUltimMes), fMode(parMode),
-          fIdioma(parIdioma), fCaixa(parCaixa), fGravaProrrata(parGravaProrrata)
+          fIdioma(parIdioma), fCaixa(parCaixa), fGravaProrrata(parGravaProrrata), fLiniesLlegides(parLinies)
     {
     }
 
@@ -139,29 +162,20 @@ private:
                     || (fUltim == 12 && !MonedaINILG(ctx, QStringLiteral("I_PROR_SGF")).isZero());
         fDataI = QDate(fAny, fPrimer, 1);
         fDataF = QDate(fAny, fUltim, DiesDelMes(fUltim, fAny));
-        fAmbRectifica = TeColumnaRectifica();
-        const QString selectLinies =
-            QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
-            + (fAmbRectifica ? QStringLiteral(",LGASC.RECTIFICA") : QString()) + QStringLiteral("\nFROM LGASS")
-            + QStringLiteral("\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
-            + (fAmbRectifica ? QStringLiteral("\nLEFT JOIN LGASC ON (A_CODIGOBD=E_CODIGOBD) AND (A_NUM_DOCE=E_NUM_DOCE) "
-                                              "AND (A_NUM_DOCS=E_NUM_DOCS) AND (A_NUM_DOCN=E_NUM_DOCN) AND "
-                                              "(A_FECHA=E_FECHA)")
-                             : QString());
-        fSelectLlibres = selectLinies;
+        fAmbRectifica = TeColumnaRectifica(ctx.GetConnexioEmpresa());
+        fSelectLlibres = SelectLinies(fAmbRectifica);
+        if (fLiniesLlegides && fLiniesLlegides->AmbRectifica() == fAmbRectifica) {
+            const std::vector<const tLiniaAssentamentLG*> linies = fLiniesLlegides->DelPeriode(fDataI, fDataF);
+            fLinies.reserve(linies.size());
+            for (const tLiniaAssentamentLG* l : linies)
+                fLinies.push_back(*l);
+            return;
+        }
         auto query = ctx.GetConnexioEmpresa().Open(
-            selectLinies + QStringLiteral("\nWHERE (A_FECHA>= :FECHAI) AND (A_FECHA<=:FECHAF) AND\n(A_CODIGOBD<>'Z')\n")
-                + cOrdre,
+            fSelectLlibres + QStringLiteral("\nWHERE (A_FECHA>= :FECHAI) AND (A_FECHA<=:FECHAF) AND\n")
+                + QStringLiteral("(A_CODIGOBD<>'Z')\n") + cOrdre,
             DbParams({{QStringLiteral("FECHAI"), fDataI}, {QStringLiteral("FECHAF"), fDataF}}));
         LlegeixLiniesAssentamentLG(*query, fLinies);
-    }
-
-    bool TeColumnaRectifica()
-    {
-        tM72Opcions valors;
-        DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGASC"), tM72Opcions(), &ctx.GetConnexioEmpresa(), valors,
-                              false);
-        return valors.ExisteixOpcio(QStringLiteral("RECTIFICA"));
     }
 
     bool CriteriCaixaPossible() const { return fAnyFi >= 2014 && (fIVACaixa || !fProveidorsCaixa.isEmpty()); }
@@ -1092,6 +1106,7 @@ private:
     const int fAny, fPrimer, fUltim, fMode, fIdioma;
     bool& fCaixa;
     const bool fGravaProrrata;
+    const tLiniesComptabilitatLG* const fLiniesLlegides;
 
     int fAnyFi = 0;
     bool fIVACaixa = false, fSenseMarca = true, fAnteriorConnectada = false, fProrrata = false, fAmbRectifica = false;
@@ -1119,10 +1134,81 @@ private:
 }  // namespace
 
 void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
-                       int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata)
+                       int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata,
+                       const tLiniesComptabilitatLG* parLinies)
 {
-    tCalculIVA(parContext, parTaula, parAny, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa, parGravaProrrata)
+    tCalculIVA(parContext, parTaula, parAny, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa, parGravaProrrata,
+               parLinies)
         .Executa();
+}
+
+namespace {
+
+enum : std::uint8_t { cLiniaDeLiquidacio = 1, cLiniaNoInicial = 2 };
+
+// The reader of the lines sees the query; the marks of each row it takes are kept on the side.
+class tConsultaAmbMarques final : public DbQuery {
+public:
+    tConsultaAmbMarques(DbQuery& parQuery, std::vector<std::uint8_t>& parMarques)
+        : fQuery(parQuery), fMarques(parMarques), fLiquidacio(parQuery.FieldIndex(QStringLiteral("TX_LINIA_LIQ"))),
+          fNoInicial(parQuery.FieldIndex(QStringLiteral("TX_LINIA_NOINI")))
+    {
+    }
+    int FieldCount() const override { return fQuery.FieldCount(); }
+    QString FieldName(int parIndex) const override { return fQuery.FieldName(parIndex); }
+    DbColumnType FieldType(int parIndex) const override { return fQuery.FieldType(parIndex); }
+    bool Next() override
+    {
+        if (!fQuery.Next())
+            return false;
+        const auto marca = [&](int parColumna, std::uint8_t parBit) {
+            return fQuery.Value(parColumna).toInt() != 0 ? parBit : std::uint8_t(0);
+        };
+        fMarques.push_back(marca(fLiquidacio, cLiniaDeLiquidacio) | marca(fNoInicial, cLiniaNoInicial));
+        return true;
+    }
+    QVariant Value(int parIndex) const override { return fQuery.Value(parIndex); }
+
+private:
+    DbQuery& fQuery;
+    std::vector<std::uint8_t>& fMarques;
+    const int fLiquidacio, fNoInicial;
+};
+
+}  // namespace
+
+tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
+{
+    DbConnection& connexio = parContext.GetConnexioEmpresa();
+    fAmbRectifica = TeColumnaRectifica(connexio);
+    // The same tests as the readers' own conditions, made by the engine with its collation.
+    auto query = connexio.Open(
+        SelectLinies(fAmbRectifica, QStringLiteral(",CASE WHEN (A_CODIGOBD<>'Z') THEN 1 ELSE 0 END AS TX_LINIA_LIQ,"
+                                                   "CASE WHEN (A_NUM_DOCS<>'_') THEN 1 ELSE 0 END AS TX_LINIA_NOINI"))
+        + QStringLiteral("\n") + cOrdre);
+    tConsultaAmbMarques marcada(*query, fMarques);
+    LlegeixLiniesAssentamentLG(marcada, fLinies);
+}
+
+std::vector<const tLiniaAssentamentLG*> tLiniesComptabilitatLG::DelPeriode(const QDate& parInici,
+                                                                           const QDate& parFi) const
+{
+    std::vector<const tLiniaAssentamentLG*> linies;
+    for (std::size_t i = 0; i < fLinies.size(); ++i) {
+        const tLiniaAssentamentLG& l = fLinies[i];
+        if ((fMarques[i] & cLiniaDeLiquidacio) && l.Data >= parInici && l.Data <= parFi)
+            linies.push_back(&l);
+    }
+    return linies;
+}
+
+std::vector<const tLiniaAssentamentLG*> tLiniesComptabilitatLG::FinsA(const QDate& parFi) const
+{
+    std::vector<const tLiniaAssentamentLG*> linies;
+    for (std::size_t i = 0; i < fLinies.size(); ++i)
+        if ((fMarques[i] & cLiniaNoInicial) && fLinies[i].Data <= parFi)
+            linies.push_back(&fLinies[i]);
+    return linies;
 }
 
 bool EsDescripcioExerciciAnterior(tM72DadesDeThread& parContext, const QString& parText)

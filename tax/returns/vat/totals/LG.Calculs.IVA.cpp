@@ -153,7 +153,7 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
                                             const QString& parPeriode, int parPrimerMes, int parUltimMes,
                                             const QString& parTipusPeriode, bool parDevolucionsMensuals, int parMode,
                                             int parIdioma, bool& parCaixa, bool parXifresLiquidacions,
-                                            bool parGravaProrrata)
+                                            bool parGravaProrrata, const tLiniesComptabilitatLG* parLinies)
 {
     parCaixa = false;
     const bool mensual = parTipusPeriode == QLatin1String("M");
@@ -183,12 +183,12 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         // Months before the last period take the previous year's pro-rata, the last period the
         // definitive one, and the regularisation is computed once.
         CalculaIVAPeriode(parContext, taula, any, parPrimerMes, primerMesUltimPeriode - 1, parMode, parIdioma, parCaixa,
-                          parGravaProrrata);
+                          parGravaProrrata, parLinies);
         tM72TaulaMemoria& segona = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(QStringLiteral("LGTEMP")), false);
         segona.Append();
         bool caixaSegona = false;
         CalculaIVAPeriode(parContext, segona, any, primerMesUltimPeriode, parUltimMes, parMode, parIdioma, caixaSegona,
-                          parGravaProrrata);
+                          parGravaProrrata, parLinies);
         parCaixa = parCaixa || caixaSegona;
         taula.Edit();
         for (int i = 0; i < segona.FieldCount(); ++i) {
@@ -205,7 +205,7 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         parConnexio->AlliberaTaula(segona);
     } else {
         CalculaIVAPeriode(parContext, taula, any, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa,
-                          parGravaProrrata);
+                          parGravaProrrata, parLinies);
     }
 
     if (liquidacions) {

@@ -7,6 +7,7 @@
 // through a database context whose company connection is the accounting database of the
 // exercise (and whose previous-year connection, when connected, that of the exercise before).
 
+#include "AccountingSettings.h"
 #include "M72.BD.Estruc.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "Money.h"
@@ -15,9 +16,35 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class tM72DadesDeThread;
+
+// The entry lines of an accounting database read once for the computations of one import
+// that would each read them again (the VAT totals of the period and of the year, the model
+// 347 test). The database itself answers, line by line, the tests on codes that those
+// computations' queries make, so that each takes from here exactly the lines its own query
+// would give, in the same order.
+class tLiniesComptabilitatLG {
+public:
+    // Every line of LGASS of the context's company connection, with the columns of the
+    // period computation's lines. Database errors rise.
+    explicit tLiniesComptabilitatLG(tM72DadesDeThread& parContext);
+
+    // The lines of the period computation from parInici to parFi (A_CODIGOBD other than "Z").
+    std::vector<const tLiniaAssentamentLG*> DelPeriode(const QDate& parInici, const QDate& parFi) const;
+    // The lines of every code dated up to parFi, but the opening ones (A_NUM_DOCS "_").
+    std::vector<const tLiniaAssentamentLG*> FinsA(const QDate& parFi) const;
+    // Whether the lines were read with the rectifying mark of their header (LGASC.RECTIFICA).
+    bool AmbRectifica() const { return fAmbRectifica; }
+
+private:
+    tLiniesAssentamentLG fLinies;
+    std::vector<std::uint8_t> fMarques;  // per line, which of the two tests it passes
+    bool fAmbRectifica = false;
+};
 
 // The 316 columns of the bucket table, in order.
 const QStringList& ColumnesTaulaIVA();
@@ -29,21 +56,25 @@ tM72DefTaula DefinicioTaulaIVA(const QString& parNom = QStringLiteral("LGTEM"));
 // COMP_ANTER already written) for the months of the year and posts it. Mode 0 a return
 // period, 1 the annual summary. parCaixa becomes true when a collection or payment of the span
 // was matched with its cash-basis invoice. With parGravaProrrata the definitive pro-rata
-// computed for December is stored in the accounting settings (I_PROR_SIG). Database errors rise.
+// computed for December is stored in the accounting settings (I_PROR_SIG). With parLinies the
+// span's lines are taken from them instead of being read again. Database errors rise.
 void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
-                       int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata = false);
+                       int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata = false,
+                       const tLiniesComptabilitatLG* parLinies = nullptr);
 
 // The entry point: creates the table in parConnexio (a new connection the caller frees),
 // appends its row and computes it. Mode 0 a return period ("1".."4" quarters, "1".."12"
 // months), 1 the whole year (period "1"); any other mode gives the table without a row. In
 // mode 1 with parXifresLiquidacions the year's settlement figures are added (RELI_*,
-// FALTA_IBAN, RESLIQ_*). parGravaProrrata: see CalculaIVAPeriode (the importers' path only).
+// FALTA_IBAN, RESLIQ_*). parGravaProrrata and parLinies: see CalculaIVAPeriode (the importers'
+// path only; the settlement figures read their own lines).
 tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
                                             std::unique_ptr<tM72ConnexioTemporal>& parConnexio,
                                             const QString& parPeriode, int parPrimerMes, int parUltimMes,
                                             const QString& parTipusPeriode, bool parDevolucionsMensuals, int parMode,
                                             int parIdioma, bool& parCaixa, bool parXifresLiquidacions,
-                                            bool parGravaProrrata = false);
+                                            bool parGravaProrrata = false,
+                                            const tLiniesComptabilitatLG* parLinies = nullptr);
 
 // The bases the importers need for the volume of operations, from the table's row.
 void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread& parContext, Money& parBases,

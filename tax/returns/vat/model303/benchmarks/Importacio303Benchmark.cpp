@@ -2,9 +2,11 @@
 // on embedded Firebird and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that variant is
 // skipped), beside the VAT totals that it needs: the quarter's and the year's, asked as the import
 // asks them. The import adds the third-party test of the model 347 box, the return's write and its
-// computation. The counters give the seconds of the import, of the two totals, of the 347 test
-// alone, and the ratio of the import to the totals. The line count is the argument: 2000 for a
-// quick run, 20000 for the real measure. A wrong imported box stops the run with a failure.
+// computation, and reads the year's lines once for the quarter, the test and the year. The
+// counters give the seconds of the import, of the two totals, of that one read of the lines, of
+// the 347 test alone on them, and the ratio of the import to the totals. The line count is the
+// argument: 2000 for a quick run, 20000 for the real measure. A wrong imported box stops the run
+// with a failure.
 
 #include "BenchmarkEmpresaTX.h"
 #include "DbConnection.h"
@@ -162,7 +164,7 @@ void BM_Importacio303QuartTrimestre(benchmark::State& parEstat, tM72Engine parMo
     const tTX72ProcessosImportacio303 importador;
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1"));
-    double segonsImportacio = 0, segonsTotals = 0, segons347 = 0;
+    double segonsImportacio = 0, segonsTotals = 0, segonsLinies = 0, segons347 = 0;
     for (auto _ : parEstat) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -201,14 +203,18 @@ void BM_Importacio303QuartTrimestre(benchmark::State& parEstat, tM72Engine parMo
             Comprova(taula.HasCurrent(), "the year's totals");
         }
         segonsTotals += rellotge.nsecsElapsed() / 1e9;
-        // The 347 test alone, for the share of the import that it takes.
+        // The one read of the lines and the 347 test on them, as the import asks it.
         rellotge.restart();
-        Comprova(HiHaDeclarats347(*bd.Germa), "HiHaDeclarats347");
+        const tLiniesComptabilitatLG linies(*bd.Germa);
+        segonsLinies += rellotge.nsecsElapsed() / 1e9;
+        rellotge.restart();
+        Comprova(HiHaDeclarats347(*bd.Germa, &linies), "HiHaDeclarats347");
         segons347 += rellotge.nsecsElapsed() / 1e9;
         bd.Germa->GetConnexioEmpresa().Disconnect();
     }
     parEstat.counters["seconds_import"] = benchmark::Counter(segonsImportacio, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_totals"] = benchmark::Counter(segonsTotals, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_lines"] = benchmark::Counter(segonsLinies, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_347"] = benchmark::Counter(segons347, benchmark::Counter::kAvgIterations);
     parEstat.counters["ratio"] = segonsTotals > 0 ? segonsImportacio / segonsTotals : 0;
     parEstat.counters["lines"] = double(parEstat.range(0));

@@ -100,9 +100,14 @@ public:
         for (const auto& [camp, valor] : parValors)
             fConnexio.ExecSQL(QStringLiteral("UPDATE LGINI SET ") + camp + QStringLiteral("=:V"), DbParams({{"V", valor}}));
     }
-    void Document(const char* parCodi, int parNumero, const QDate& parData, std::initializer_list<Linia> parLinies)
+    // An entry of that code ("V" in book "A", blank in book "Z") and document series.
+    void Document(const char* parCodi, int parNumero, const QDate& parData, std::initializer_list<Linia> parLinies,
+                  const char* parSerie = "A")
     {
         const QString codi = QLatin1String(parCodi);
+        const QString llibre = codi == QLatin1String("V")     ? QStringLiteral("A")
+                               : codi.trimmed().isEmpty()   ? QStringLiteral("Z")
+                                                            : codi;
         int linia = 0;
         for (const Linia& l : parLinies) {
             if (!fSubcomptes.contains(l.Subcompte)) {
@@ -113,10 +118,11 @@ public:
             fConnexio.ExecSQL(
                 QStringLiteral("INSERT INTO LGASS (A_CODIGO, A_CODIGOBD, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, "
                                "A_LINEA, A_DESCRIP, A_CL_IVA, A_TC_IVA, A_IMPORTE, A_SUBCNTA, A_DEB_HAB, A_BANCO, "
-                               "A_USUARIO) VALUES (:CODI, :CODIBD, '0', 'A', :DOCN, :DATA, :LINIA, '', :CLASSE, "
+                               "A_USUARIO) VALUES (:CODI, :CODIBD, '0', :DOCS, :DOCN, :DATA, :LINIA, '', :CLASSE, "
                                ":TIPUS, :IMPORT, :SBC, :DH, ' ', 'PROVES')"),
                 DbParams({{"CODI", codi},
-                          {"CODIBD", codi == QLatin1String("V") ? QStringLiteral("A") : codi},
+                          {"CODIBD", llibre},
+                          {"DOCS", QLatin1String(parSerie)},
                           {"DOCN", parNumero},
                           {"DATA", parData},
                           {"LINIA", ++linia},

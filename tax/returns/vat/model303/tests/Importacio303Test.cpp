@@ -147,6 +147,32 @@ TEST_P(Importacio303Test, TheYearsLastPeriodFillsTheAnnualPagesUnlessThe390DoesI
     EXPECT_EQ(Text("4T", "D_DA00"), "");
 }
 
+// The fourth quarter reads the year's lines once for the quarter, the 347 question and the
+// year: each still takes its own lines (no general entries in the VAT totals, no opening
+// entries in the 347 question).
+TEST_P(Importacio303Test, TheFourthQuarterAsksTheQuarterThe347QuestionAndTheYear)
+{
+    Empresa303({{"E_303_PAG", "C"}, {"E_SII", "N"}, {"E_390", "N"}});
+    Declaracio303("4T", 0);
+    fComptabilitat.Document("V", 1, QDate(2018, 1, 1),
+                            {{43000001, "D", "1210"}, {70000001, "H", "1000"}, {47700001, "H", "210", "O", "21"}}, "_");
+    Venda(2, QDate(2018, 2, 3), "2000", "420");
+    Venda(3, QDate(2018, 11, 3), "100", "21");
+    fComptabilitat.Document(" ", 4, QDate(2018, 12, 5),
+                            {{43000001, "D", "1210"}, {70000001, "H", "1000"}, {47700001, "H", "210", "O", "21"}});
+    EXPECT_TRUE(ImportaLG(peTrimestre4));
+    EXPECT_EQ(Import("4T", 7), Money(100)) << "the general entry is no sale";
+    EXPECT_EQ(Import("4T", 80), Money(3100)) << "the year's bases, the opening entry's too";
+    EXPECT_EQ(Import("4T", 88), Money(3100));
+    EXPECT_EQ(Text("4T", "D_DA00"), "N") << "2,541.00 without the opening entry";
+
+    Venda(5, QDate(2018, 12, 10), "400", "84");
+    EXPECT_TRUE(ImportaLG(peTrimestre4));
+    EXPECT_EQ(Import("4T", 7), Money(500));
+    EXPECT_EQ(Import("4T", 80), Money(3500));
+    EXPECT_EQ(Text("4T", "D_DA00"), "S") << "3,025.00";
+}
+
 TEST_P(Importacio303Test, AComplementaryDeductsWhatThePresentedReturnsPaid)
 {
     Empresa303({{"E_303_PAG", "C"}});

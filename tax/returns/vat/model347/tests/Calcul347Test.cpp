@@ -1,4 +1,5 @@
 #include "ComptabilitatFixture.h"
+#include "LG.Calculs.IVA.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
@@ -92,7 +93,8 @@ TEST_P(Calcul347, TestModeAndTheQuestionWhetherAnyoneIsDeclared)
 }
 
 // The quick question answers what the whole computation of both kinds declares: the same
-// threshold (above 3,005.06, per third party once grouped), the same exclusions.
+// threshold (above 3,005.06, per third party once grouped), the same exclusions, and the same
+// when it takes the lines that an import read once for the VAT totals too.
 TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
 {
     struct Cas {
@@ -198,6 +200,37 @@ TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
                       {{43000001, "H", "6500"}, {57000001, "D", "6500", "", "0", "COBRO E:2017"}}, "A", "-");
          },
          true},
+        {"a purchase above it less a supplier's credit note",
+         [&] {
+             Tercer(40000001, "B33333333");
+             Compra(40000001, 1, QDate(2018, 8, 1), "4000", "4000", "0");
+             Document("C", 2, QDate(2018, 9, 1), {{40000001, "D", "1500"}, {60000001, "H", "1500"}});
+         },
+         false},
+        {"cash above 6,000 in a general entry",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Document(" ", 1, QDate(2018, 4, 1), {{43000001, "H", "6500"}, {57000001, "D", "6500"}});
+         },
+         true},
+        {"a sale above it in an opening entry",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Document("V", 1, QDate(2018, 1, 1), {{43000001, "D", "5000"}, {70000001, "H", "5000"}}, "_");
+         },
+         false},
+        {"a sale above it dated after the exercise",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Venda(43000001, 1, QDate(2019, 1, 2), "5000", "5000", "0");
+         },
+         false},
+        {"a sale above it dated before the exercise",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Venda(43000001, 1, QDate(2017, 12, 30), "5000", "5000", "0");
+         },
+         true},
     };
     for (const Cas& cas : casos) {
         SCOPED_TRACE(cas.Nom);
@@ -207,6 +240,8 @@ TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
         ASSERT_EQ(complet.Calcula(tCalcul347_CompresiVendes), trc347Ok);
         EXPECT_EQ(!complet.LlistaSBC.isEmpty(), cas.Declarats) << "the whole computation";
         EXPECT_EQ(HiHaDeclarats347(*context), cas.Declarats) << "the question";
+        const tLiniesComptabilitatLG linies(*context);
+        EXPECT_EQ(HiHaDeclarats347(*context, &linies), cas.Declarats) << "the question on the lines an import read";
     }
 }
 

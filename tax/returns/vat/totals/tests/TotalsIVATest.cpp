@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QHash>
 
@@ -25,11 +27,12 @@ protected:
     };
 
     // The row of LGTEM by column name; empty when the table has none.
-    Fila Calcula(const Peticio& p)
+    Fila Calcula(const Peticio& p, const tLiniesComptabilitatLG* parLinies = nullptr)
     {
         std::unique_ptr<tM72ConnexioTemporal> connexio;
         tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*context, connexio, p.Periode, p.Primer, p.Ultim, p.Tipus,
-                                                            false, p.Mode, 1, caixa, p.Liquidacions, p.GravaProrrata);
+                                                            false, p.Mode, 1, caixa, p.Liquidacions, p.GravaProrrata,
+                                                            parLinies);
         EXPECT_EQ(taula.Nom(), "LGTEM");
         EXPECT_EQ(taula.FieldCount(), 316);
         Fila fila;
@@ -85,6 +88,15 @@ protected:
         return Money::fromVariant(f.value(QLatin1String(c)));
     }
     static bool Buida(const Fila& f, const char* c) { return f.value(QLatin1String(c)).isNull(); }
+    // "column: value/other" of every column where the rows differ.
+    static std::string Diferencies(const Fila& a, const Fila& b)
+    {
+        QStringList d;
+        for (const QString& c : ColumnesTaulaIVA())
+            if (a.value(c) != b.value(c))
+                d << c + QStringLiteral(": ") + a.value(c).toString() + u'/' + b.value(c).toString();
+        return d.join(QStringLiteral(", ")).toStdString();
+    }
 
     bool caixa = false;
 };
@@ -347,6 +359,98 @@ TEST(TaulaIVA, DefinitionOf316ColumnsWithItsRateColumns)
     EXPECT_EQ(def.DefCamps->Find(QStringLiteral("FALTA_IBAN"))->Tipus, tCaracter);
     for (const char* nom : {"INTERCORB4", "INTERCOB10", "IMPORINVB7", "IMPORINB16", "INTRABZB10", "IVASINTV10"})
         EXPECT_GE(def.DefCamps->IndexOf(QLatin1String(nom)), 0) << nom;
+}
+
+// The lines read once for an import give each span the row of its own query: general entries
+// (book "Z") and lines outside the span stay out, opening entries (series "_") count.
+TEST_P(TotalsIVA, TheLinesReadOnceGiveEachSpanTheRowOfItsOwnQuery)
+{
+    struct Cas {
+        const char* Nom;
+        std::function<void()> Moviments;
+        const char* BasesAny21;  // BI_21 of the year, when the case fixes it
+    };
+    const auto any = [&] {
+        Document("V", 1, QDate(2018, 1, 1),
+                 {{43000001, "D", "1210"}, {70000001, "H", "1000"}, {47700001, "H", "210", "O", "21"}}, "_");
+        Venda(2, QDate(2018, 2, 10), "1000", "210", "21");
+        Compra(1, QDate(2018, 5, 5), "500", "105", "21");
+        Venda(3, QDate(2018, 8, 1), "300", "30", "10");
+        Document(" ", 4, QDate(2018, 11, 2), {{43000001, "D", "50"}, {47700001, "H", "50", "O", "21"}});
+        Compra(2, QDate(2018, 12, 31), "200", "42", "21");
+        Venda(5, QDate(2017, 12, 31), "70", "14.70", "21");
+        Document("P", 6, QDate(2019, 1, 2), {{40000001, "D", "242"}, {57200001, "H", "242"}});
+    };
+    const Cas casos[] = {
+        {"a year of sales and purchases", any, "2000"},
+        {"the year in two parts for a previous-year pro-rata",
+         [&] {
+             Ini({{"I_PROR_ANT", 80}});
+             any();
+         },
+         "2000"},
+        {"cash basis with a collection",
+         [&] {
+             Ini({{"I_IVACAJA", QStringLiteral("S")}});
+             any();
+             Document("B", 2, QDate(2018, 3, 1), {{43000001, "H", "605"}, {57200001, "D", "605"}});
+         },
+         nullptr},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.Nom);
+        Obre(2018);
+        cas.Moviments();
+        const tLiniesComptabilitatLG linies(*context);
+        QList<Peticio> peticions;
+        for (int t = 1; t <= 4; ++t) {
+            Peticio p;
+            p.Periode = QString::number(t);
+            p.Primer = 3 * t - 2;
+            p.Ultim = 3 * t;
+            peticions << p;
+        }
+        Peticio anual;
+        anual.Ultim = 12;
+        anual.Mode = 1;
+        peticions << anual;
+        for (const Peticio& p : peticions) {
+            SCOPED_TRACE(p.Mode == 1 ? std::string("the year") : "quarter " + p.Periode.toStdString());
+            const Fila propia = Calcula(p);
+            const bool caixaPropia = caixa;
+            EXPECT_EQ(Diferencies(Calcula(p, &linies), propia), "");
+            EXPECT_EQ(caixa, caixaPropia);
+        }
+        if (cas.BasesAny21)
+            EXPECT_EQ(D(Calcula(anual, &linies), "BI_21"), Diners(cas.BasesAny21))
+                << "the opening entry counts, the general one and those of other years not";
+    }
+}
+
+// Each reader takes the lines of its own query: the period computation neither the general
+// book nor other dates; the 347 question every book but no opening entry nor a later date.
+TEST_P(TotalsIVA, TheLinesReadOnceHandEachReaderItsOwnLines)
+{
+    Document("V", 1, QDate(2018, 1, 1),
+             {{43000001, "D", "1210"}, {70000001, "H", "1000"}, {47700001, "H", "210", "O", "21"}}, "_");
+    Venda(2, QDate(2018, 2, 10), "1000", "210", "21");
+    Document(" ", 3, QDate(2018, 11, 2), {{43000001, "D", "50"}, {47700001, "H", "50", "O", "21"}});
+    Venda(4, QDate(2017, 12, 31), "70", "14.70", "21");
+    Document("P", 5, QDate(2019, 1, 2), {{40000001, "D", "242"}, {57200001, "H", "242"}});
+    const tLiniesComptabilitatLG linies(*context);
+    // Book, series, number and line of each, sorted.
+    const auto quines = [](const std::vector<const tLiniaAssentamentLG*>& parLinies) {
+        QStringList d;
+        for (const tLiniaAssentamentLG* l : parLinies)
+            d << l->CodiBD + l->NumDocS + QString::number(l->NumDocN) + u'.' + QString::number(l->Linia);
+        d.sort();
+        return d.join(u' ').toStdString();
+    };
+    EXPECT_EQ(quines(linies.DelPeriode(QDate(2018, 1, 1), QDate(2018, 12, 31))), "AA2.1 AA2.2 AA2.3 A_1.1 A_1.2 A_1.3");
+    EXPECT_EQ(quines(linies.DelPeriode(QDate(2018, 2, 11), QDate(2018, 12, 31))), "");
+    EXPECT_EQ(quines(linies.FinsA(QDate(2018, 12, 31))), "AA2.1 AA2.2 AA2.3 AA4.1 AA4.2 AA4.3 ZA3.1 ZA3.2");
+    EXPECT_EQ(quines(linies.FinsA(QDate(2019, 1, 2))),
+              "AA2.1 AA2.2 AA2.3 AA4.1 AA4.2 AA4.3 PA5.1 PA5.2 ZA3.1 ZA3.2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, TotalsIVA, ::testing::Values(te_FireBird, te_MySql), NomMotor);
