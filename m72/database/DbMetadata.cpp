@@ -50,11 +50,14 @@ QString NomTipusFirebird(int parTipus, int parSubtipus, int parEscala)
 
 constexpr int cFirebirdIso8859_1 = 21;  // RDB$CHARACTER_SETS
 
-// The select list and joins of the column questions; the table's name is the last column.
+// The select list and joins of the column questions; the table's name is the last column. The
+// default's source is read as its bytes (its UTF-8 text): read as text, the engine would make a
+// converted copy of it to the connection's character set, column after column.
 const char* const cColumnesFirebird =
     "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_PRECISION,"
     " F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0),"
-    " RF.RDB$IDENTITY_TYPE, COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE), F.RDB$CHARACTER_SET_ID,"
+    " RF.RDB$IDENTITY_TYPE, CAST(COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE) AS BLOB SUB_TYPE BINARY),"
+    " F.RDB$CHARACTER_SET_ID,"
     " RF.RDB$RELATION_NAME"
     " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE";
 
@@ -72,7 +75,7 @@ DbColumnInfo ColumnaFirebird(const DbQuery& parQuery)
     columna.Nullable = parQuery.Value(6).toInt() == 0;
     columna.AutoIncrement = parQuery.Value(7).isValid() && !parQuery.Value(7).isNull();
     if (parQuery.Value(8).isValid() && !parQuery.Value(8).isNull())
-        columna.Default = NetejaDefault(parQuery.Value(8).toString());
+        columna.Default = NetejaDefault(QString::fromUtf8(parQuery.Value(8).toByteArray()));
     return columna;
 }
 
@@ -192,11 +195,10 @@ QString DbRawTextSelect(const DbColumnInfo& parColumna)
     ExigeixIdentificador(parColumna.Name);
     if (!parColumna.Latin1 || parColumna.Length <= 0)
         return parColumna.Name;
-    // OCTETS takes the bytes as they are: the engine converts nothing, one byte a character.
-    return QStringLiteral("CAST(%1 AS %2(%3) CHARACTER SET OCTETS)")
-        .arg(parColumna.Name, parColumna.TypeName == QLatin1String("char") ? QStringLiteral("CHAR")
-                                                                            : QStringLiteral("VARCHAR"))
-        .arg(parColumna.Length);
+    // OCTETS takes the bytes as they are: the engine converts nothing, one byte a character. A
+    // CHAR is read as a VARCHAR of its length too, which keeps its filling blanks and costs the
+    // engine less.
+    return QStringLiteral("CAST(%1 AS VARCHAR(%2) CHARACTER SET OCTETS)").arg(parColumna.Name).arg(parColumna.Length);
 }
 
 QStringList DbPrimaryKey(DbConnection& parConnexio, const QString& parTaula)

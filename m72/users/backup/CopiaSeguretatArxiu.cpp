@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <QDir>
+
 #include <zip.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <condition_variable>
@@ -15,6 +18,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +49,10 @@ struct tM72ArxiuCopiaEscriptura::tEnCurs {
         QByteArray Cami;  // the file's path, for the writing thread
         qint64 Mida = 0;
         std::time_t Moment = 0;
+        // Data deflated already: the bytes before deflating and their CRC.
+        bool Comprimides = false;
+        quint64 MidaOriginal = 0;
+        quint32 Crc = 0;
         // The writing thread's alone once given.
         qint64 Posicio = 0;
         int Descriptor = -1;
@@ -91,6 +99,14 @@ zip_int64_t tM72ArxiuCopiaEscriptura::tEnCurs::Font(void* parEstat, void* parDad
         estat->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
         estat->size = zip_uint64_t(membre.Mida);
         estat->mtime = membre.Moment;
+        if (membre.Comprimides) {
+            // Deflated as the member asks: the archive copies the bytes, encrypting them.
+            estat->valid |= ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+            estat->size = membre.MidaOriginal;
+            estat->comp_size = zip_uint64_t(membre.Mida);
+            estat->comp_method = ZIP_CM_DEFLATE;
+            estat->crc = membre.Crc;
+        }
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_OPEN:
@@ -137,6 +153,94 @@ zip_int64_t tM72ArxiuCopiaEscriptura::tEnCurs::Font(void* parEstat, void* parDad
         zip_error_set(&membre.Error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
+}
+
+namespace {
+
+// Below this a member is deflated by the archive, as every member used to be.
+constexpr qsizetype cMidaComprimir = qsizetype(1) << 16;
+
+}  // namespace
+
+// Raw deflate at level 1, as libzip deflates a member at that level.
+struct tM72DadesMembreCopia::tDeflate {
+    z_stream Flux{};
+    bool Obert = false;
+    ~tDeflate()
+    {
+        if (Obert)
+            deflateEnd(&Flux);
+    }
+};
+
+tM72DadesMembreCopia::tM72DadesMembreCopia()
+    : fFitxer(std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/Q9_XXXXXX")))
+{
+    if (!fFitxer->open())
+        throw EM72CopiaSeguretat(TextCopia(3309));
+    // Unbuffered: the writer hands its text in large pieces already.
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+tM72DadesMembreCopia::~tM72DadesMembreCopia() = default;
+
+qint64 tM72DadesMembreCopia::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 tM72DadesMembreCopia::writeData(const char* parDades, qint64 parMida)
+{
+    fCrc = quint32(crc32_z(fCrc, reinterpret_cast<const Bytef*>(parDades), size_t(parMida)));
+    fMida += quint64(parMida);
+    if (!fComprimides) {
+        fInici.append(parDades, qsizetype(parMida));
+        if (fInici.size() < cMidaComprimir)
+            return parMida;
+        fDeflate = std::make_unique<tDeflate>();
+        if (deflateInit2(&fDeflate->Flux, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+            return -1;
+        fDeflate->Obert = true;
+        fComprimides = true;
+        const QByteArray inici = std::exchange(fInici, QByteArray());
+        return Comprimeix(inici.constData(), inici.size(), false) ? parMida : -1;
+    }
+    return Comprimeix(parDades, parMida, false) ? parMida : -1;
+}
+
+bool tM72DadesMembreCopia::Comprimeix(const char* parDades, qint64 parMida, bool parFi)
+{
+    z_stream& flux = fDeflate->Flux;
+    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parDades));
+    flux.avail_in = uInt(parMida);
+    char sortida[1 << 16];
+    for (;;) {
+        flux.next_out = reinterpret_cast<Bytef*>(sortida);
+        flux.avail_out = sizeof sortida;
+        const int resultat = deflate(&flux, parFi ? Z_FINISH : Z_NO_FLUSH);
+        if (resultat == Z_STREAM_ERROR)
+            return false;
+        const qint64 fets = qint64(sizeof sortida - flux.avail_out);
+        if (fets > 0 && fFitxer->write(sortida, fets) != fets)
+            return false;
+        if (parFi ? resultat == Z_STREAM_END : flux.avail_in == 0 && flux.avail_out > 0)
+            return true;
+    }
+}
+
+void tM72DadesMembreCopia::Acaba()
+{
+    const bool escrit = fComprimides ? Comprimeix(nullptr, 0, true)
+                                     : fFitxer->write(fInici) == fInici.size();
+    fInici.clear();
+    if (!escrit || !fFitxer->flush())
+        throw EM72CopiaSeguretat(TextCopia(3309));
+    close();
+}
+
+std::unique_ptr<QTemporaryFile> tM72DadesMembreCopia::TreuFitxer()
+{
+    return std::move(fFitxer);
 }
 
 tM72ArxiuCopiaEscriptura::tM72ArxiuCopiaEscriptura(const QString& parFitxer, const QByteArray& parClau)
@@ -201,7 +305,8 @@ void tM72ArxiuCopiaEscriptura::AnunciaMembres(const QStringList& parNoms)
 }
 
 bool tM72ArxiuCopiaEscriptura::Lliura(const QString& parNom, QByteArray parDades,
-                                     std::unique_ptr<QTemporaryFile> parFitxer)
+                                     std::unique_ptr<QTemporaryFile> parFitxer,
+                                     const tM72DadesMembreCopia* parComprimides)
 {
     for (const auto& membre : fEnCurs->Membres) {
         if (membre->Nom != parNom)
@@ -215,6 +320,11 @@ bool tM72ArxiuCopiaEscriptura::Lliura(const QString& parNom, QByteArray parDades
             membre->Dades = std::move(parDades);
             membre->Fitxer = std::move(parFitxer);
             membre->Moment = std::time(nullptr);
+            if (parComprimides) {
+                membre->Comprimides = true;
+                membre->MidaOriginal = parComprimides->MidaOriginal();
+                membre->Crc = parComprimides->Crc();
+            }
             membre->Lliurat = true;
         }
         fEnCurs->Canvi.notify_all();
@@ -295,6 +405,19 @@ void tM72ArxiuCopiaEscriptura::AfegeixFitxer(const QString& parNom, std::unique_
     }
     fTemporals.push_back(std::move(parFitxer));
     Xifra(index, parNom);
+}
+
+void tM72ArxiuCopiaEscriptura::AfegeixDades(const QString& parNom, tM72DadesMembreCopia& parDades)
+{
+    // Deflated data go in as they are only through an announced member's source.
+    if (!fEnCurs || !parDades.Comprimides()) {
+        AfegeixFitxer(parNom, parDades.TreuFitxer());
+        return;
+    }
+    std::unique_ptr<QTemporaryFile> fitxer = parDades.TreuFitxer();
+    fitxer->flush();
+    if (!Lliura(parNom, QByteArray(), std::move(fitxer), &parDades))
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
 }
 
 void tM72ArxiuCopiaEscriptura::Tanca()

@@ -8,6 +8,7 @@
 #include "CopiaSeguretatFormat.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,40 @@
 #include <vector>
 
 class QTemporaryFile;
+
+// A member's data as it is written: once past 64 KB, deflated on its way into a temporary file as
+// the archive deflates a member (raw deflate, level 1), so that the archive only encrypts it and
+// the writer's thread, not the archive's, deflates a large table while it is read. A smaller one
+// is kept as it is, for the archive to deflate as any other member.
+class tM72DadesMembreCopia : public QIODevice {
+public:
+    // Open for writing; raises EM72CopiaSeguretat (text 3309) when no temporary file can be made.
+    tM72DadesMembreCopia();
+    ~tM72DadesMembreCopia() override;
+
+    // Ends the data: the rest of the deflated stream, or the bytes of a small member, into the
+    // file. Raises EM72CopiaSeguretat (text 3309) on failure.
+    void Acaba();
+    bool Comprimides() const { return fComprimides; }
+    quint64 MidaOriginal() const { return fMida; }
+    quint32 Crc() const { return fCrc; }
+    std::unique_ptr<QTemporaryFile> TreuFitxer();
+
+protected:
+    qint64 writeData(const char* parDades, qint64 parMida) override;
+    qint64 readData(char* parDades, qint64 parMida) override;
+
+private:
+    struct tDeflate;
+    bool Comprimeix(const char* parDades, qint64 parMida, bool parFi);
+
+    std::unique_ptr<QTemporaryFile> fFitxer;
+    std::unique_ptr<tDeflate> fDeflate;
+    QByteArray fInici;  // what came before deflating began
+    bool fComprimides = false;
+    quint64 fMida = 0;
+    quint32 fCrc = 0;
+};
 
 class tM72ArxiuCopiaEscriptura {
 public:
@@ -33,6 +68,9 @@ public:
     // The file's bytes are read when the archive is closed (or, once announced, when its turn
     // comes); the archive keeps the file until then.
     void AfegeixFitxer(const QString& parNom, std::unique_ptr<QTemporaryFile> parFitxer);
+    // The same for a member's data once ended (tM72DadesMembreCopia::Acaba): deflated data go in
+    // as they are, only encrypted.
+    void AfegeixDades(const QString& parNom, tM72DadesMembreCopia& parDades);
     // Writes the archive under its name. Raises EM72CopiaSeguretat on failure, and when an
     // announced member was never given.
     void Tanca();
@@ -42,7 +80,8 @@ private:
     struct tEnCurs;
     void Xifra(qint64 parIndex, const QString& parNom);
     // Hands an announced member to the writing thread; false when the name was not announced.
-    bool Lliura(const QString& parNom, QByteArray parDades, std::unique_ptr<QTemporaryFile> parFitxer);
+    bool Lliura(const QString& parNom, QByteArray parDades, std::unique_ptr<QTemporaryFile> parFitxer,
+                const tM72DadesMembreCopia* parComprimides = nullptr);
     // Ends the writing thread (abandoning the members not given when parAbandona) and
     // answers whether it wrote the whole archive; parMotiu gets libzip's reason otherwise.
     bool EsperaEscriptura(bool parAbandona, QString& parMotiu);

@@ -114,7 +114,7 @@ int ExecutaCopiaSeguretatDirecta(tM72DadesDeThread& parContext, const tM72Opcion
     QString fitxer;
     try {
         DbConnection connexio;
-        parContext.ObraBDEmpresaDeterminada(parOpcions.Programa2, textExercici, textEmpresa, connexio);
+        ObraBDEmpresaCopia(parContext, parOpcions.Programa2, textExercici, textEmpresa, connexio);
         if (!connexio.Connected())
             return cscdCancelada;
         fitxer = CreaCopiaEmpresa(connexio, parOpcions.Programa2, textExercici, textEmpresa, parOpcions.Carpeta,

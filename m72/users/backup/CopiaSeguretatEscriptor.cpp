@@ -2,14 +2,15 @@
 
 #include "DbConnection.h"
 #include "CodePages.h"
+#include "CopiaSeguretatLots.h"
 #include "DbMetadata.h"
+#include "M72.BD.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -52,6 +53,15 @@ private:
     DbConnection& fConnexio;
     bool fPropia = false;
 };
+
+// Whether a MariaDB connection's server is this machine, reached through the loopback.
+bool ServidorLocal(const DbConnection& parConnexio)
+{
+    const QString servidor = parConnexio.Param(QStringLiteral("Server")).trimmed();
+    return servidor.isEmpty() || servidor.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+           || servidor.startsWith(QLatin1String("127.")) || servidor == QLatin1String("::1")
+           || servidor == QLatin1String("[::1]");
+}
 
 QString ValorPrimeraFila(DbConnection& parConnexio, const QString& parSQL)
 {
@@ -116,60 +126,64 @@ bool ExportaDades(DbConnection& parConnexio, const QString& parTaula, const QLis
     if (!parWhere.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + parWhere;
     auto query = parConnexio.Open(sql);
-    // Each column's class is told once for the whole table.
-    QList<tM72ClasseCampCopia> classes;
-    QList<tLecturaCamp> lectures;
+    // How each column is written is told once for the whole table.
+    struct tColumna {
+        tM72ClasseCampCopia Classe;
+        tLecturaCamp Lectura;
+        const QString* Tipus;
+    };
+    std::vector<tColumna> columnes;
+    columnes.reserve(std::size_t(parCamps.size()));
     for (qsizetype i = 0; i < parCamps.size(); ++i) {
-        classes << ClasseCampCopia(parCamps.at(i));
-        lectures << (classes.constLast() == tM72ClasseCampCopia::Caracter ? parSeleccio.Lectures.at(i)
-                                                                          : tLecturaCamp::PerNom);
+        const tM72ClasseCampCopia classe = ClasseCampCopia(parCamps.at(i));
+        columnes.push_back({classe,
+                            classe == tM72ClasseCampCopia::Caracter ? parSeleccio.Lectures.at(i) : tLecturaCamp::PerNom,
+                            &parCamps.at(i).Tipus});
     }
-    QByteArray buffer;
-    buffer.reserve(cMidaBuffer + cMidaBuffer / 4);
+    tM72BufferDadesCopia text(cMidaBuffer + cMidaBuffer / 4);
     const auto buida = [&]() {
-        if (!buffer.isEmpty() && parDesti.write(buffer) != buffer.size())
+        if (text.Mida() > 0 && parDesti.write(text.Dades(), text.Mida()) != text.Mida())
             throw EM72CopiaSeguretat(TextCopia(3309));
-        buffer.clear();
+        text.Buida();
     };
-    // Each row's values are made in one place, without a list of their own per row.
-    const int columnes = int(parCamps.size());
-    std::vector<std::aligned_storage_t<sizeof(QVariant), alignof(QVariant)>> espai(std::size_t(qMax(columnes, 1)));
-    QVariant* const valors = reinterpret_cast<QVariant*>(espai.data());
-    struct Desfes {
-        QVariant* Valors;
-        int Mida;
-        ~Desfes()
-        {
-            for (int i = 0; i < Mida; ++i)
-                Valors[i].~QVariant();
+    const int mida = int(columnes.size());
+    const auto escriuFila = [&](const QVariant* parValors) {
+        for (int i = 0; i < mida; ++i) {
+            if (i > 0)
+                text.Afegeix(',');
+            const QVariant& valor = parValors[i];
+            const tColumna& columna = columnes[std::size_t(i)];
+            if (columna.Lectura != tLecturaCamp::PerNom && valor.typeId() == QMetaType::QByteArray) {
+                const QByteArray& bytes = *static_cast<const QByteArray*>(valor.constData());
+                qsizetype llargada = bytes.size();
+                if (columna.Lectura == tLecturaCamp::Latin1Fix)
+                    while (llargada > 0 && bytes.at(llargada - 1) == ' ')
+                        --llargada;
+                AfegeixTextLatin1CampCopia(text, bytes.constData(), llargada);
+                continue;
+            }
+            AfegeixCampCopia(text, valor, columna.Classe, *columna.Tipus);
         }
+        text.Afegeix("\r\n", 2);
+        if (text.Mida() >= cMidaBuffer)
+            buida();
     };
-    while (query->NextInto(valors, columnes)) {
-        const Desfes desfes{valors, columnes};
+    // The rows' values are made in the lots' room, without a list of their own per row.
+    tM72EscripturaPerLots lots(mida, [&](const tM72LotFiles& parLot) {
+        for (int fila = 0; fila < parLot.Files(); ++fila)
+            escriuFila(parLot.Fila(fila));
+    });
+    while (query->NextInto(lots.Lot().Seguent(), mida)) {
+        lots.Lot().Afegida();
         if (parProgres && parRegistres % 100 == 0 && parProgres->Cancelat && parProgres->Cancelat())
             return false;
         ++parRegistres;
         if (parProgres && parProgres->Registres)
             parProgres->Registres(parRegistres);
-        for (int i = 0; i < columnes; ++i) {
-            if (i > 0)
-                buffer += ',';
-            const QVariant& valor = valors[i];
-            if (lectures.at(i) != tLecturaCamp::PerNom && valor.typeId() == QMetaType::QByteArray) {
-                const QByteArray& bytes = *static_cast<const QByteArray*>(valor.constData());
-                qsizetype mida = bytes.size();
-                if (lectures.at(i) == tLecturaCamp::Latin1Fix)
-                    while (mida > 0 && bytes.at(mida - 1) == ' ')
-                        --mida;
-                AfegeixTextLatin1CampCopia(buffer, bytes.constData(), mida);
-                continue;
-            }
-            AfegeixCampCopia(buffer, valor, classes.at(i), parCamps.at(i).Tipus);
-        }
-        buffer += "\r\n";
-        if (buffer.size() >= cMidaBuffer)
-            buida();
+        if (lots.Lot().Ple())
+            lots.Lliura();
     }
+    lots.Acaba();
     buida();
     return true;
 }
@@ -228,12 +242,11 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
                                 ? EstructuraTaula(taula, *trobades, claus.value(taula.toUpper()), camps, seleccio)
                                 : EstructuraTaula(taula, DbTableColumns(parConnexio, taula),
                                                   DbPrimaryKey(parConnexio, taula), camps, seleccio));
-        auto dades = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/Q9_XXXXXX"));
-        if (!dades->open())
-            throw EM72CopiaSeguretat(TextCopia(3309));
-        if (!ExportaDades(parConnexio, taula, camps, seleccio, parWhere, *dades, parProgres, registres) || cancelat())
+        tM72DadesMembreCopia dades;
+        if (!ExportaDades(parConnexio, taula, camps, seleccio, parWhere, dades, parProgres, registres) || cancelat())
             return false;  // the archive object discards everything
-        arxiu.AfegeixFitxer(taula.toUpper() + QStringLiteral(".DAT"), std::move(dades));
+        dades.Acaba();
+        arxiu.AfegeixDades(taula.toUpper() + QStringLiteral(".DAT"), dades);
     }
     lectura.Acaba();
     QList<QPair<QString, QString>> resum;
@@ -244,6 +257,28 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
     arxiu.AfegeixMembre(QStringLiteral("Resumen.Txt"), TextResumCopia(resum, parClau));
     arxiu.Tanca();
     return true;
+}
+
+void ObraBDEmpresaCopia(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                        const QString& parEmpresa, DbConnection& parConnexio)
+{
+    parContext.ObraBDEmpresaDeterminada(parPrograma2, parExercici, parEmpresa, parConnexio);
+    if (!parConnexio.Connected() || !DbIsMySql(parConnexio) || !ServidorLocal(parConnexio))
+        return;
+    QStringList& params = parConnexio.Params();
+    for (QString& param : params) {
+        if (!param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive)
+            || param.mid(9).trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) != 0)
+            continue;
+        parConnexio.Disconnect();
+        param = QStringLiteral("Compress=False");
+        // As the company is opened: a refusal leaves it closed, with the engine's message kept.
+        try {
+            parConnexio.Connect();
+        } catch (const DbEngineError&) {
+        }
+        return;
+    }
 }
 
 QString CreaCopiaEmpresa(DbConnection& parConnexioEmpresa, const QString& parPrograma2, const QString& parExercici,

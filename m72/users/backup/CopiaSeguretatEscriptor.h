@@ -46,6 +46,13 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
                        const QList<QPair<QString, QString>>& parResum, const QDateTime& parMoment,
                        tM72ProgresCopia* parProgres = nullptr);
 
+// Opens the company's database for its backup as ObraBDEmpresaDeterminada does, but on a
+// MariaDB server of this machine without the compressed protocol: there the backup's stream of
+// every row would be compressed by the server and inflated here for no bytes saved on any wire.
+// Not connected when the company cannot be opened.
+void ObraBDEmpresaCopia(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                        const QString& parEmpresa, DbConnection& parConnexio);
+
 // The archive of one company's year, in parCarpeta (with its trailing separator), named
 // after the moment; its full path. Empty when cancelled.
 QString CreaCopiaEmpresa(DbConnection& parConnexioEmpresa, const QString& parPrograma2, const QString& parExercici,

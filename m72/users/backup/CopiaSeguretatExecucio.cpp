@@ -144,7 +144,7 @@ QString tM72ExecucioCopia::CreaCopiaBD(const tM72EntradaCopia& parEntrada, const
     if (parEntrada.Tipus == tcsCopiaSeguretat) {
         DbConnection connexio;
         try {
-            fContext.ObraBDEmpresaDeterminada(parEntrada.Programa2, parEntrada.Exercici, parEntrada.Empresa, connexio);
+            ObraBDEmpresaCopia(fContext, parEntrada.Programa2, parEntrada.Exercici, parEntrada.Empresa, connexio);
         } catch (const EM72Error&) {
         }
         if (!connexio.Connected()) {

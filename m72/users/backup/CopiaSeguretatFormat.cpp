@@ -122,87 +122,110 @@ QString TextAnsi(const char* parDades, qsizetype parMida)
     return DescodificaCodePage(QByteArray(parDades, parMida), CodePage::Windows1252);
 }
 
-// Appends the text's Windows-1252 bytes between quotes, a quote doubled, as EntreCometes(Ansi()).
-void AfegeixTextEntreCometes(QByteArray& parDesti, const QString& parText)
+// Appends the bytes between quotes, a quote doubled, as EntreCometes.
+void AfegeixBytesEntreCometes(tM72BufferDadesCopia& parDesti, const char* parDades, qsizetype parMida)
 {
-    const qsizetype inici = parDesti.size();
-    parDesti.resize(inici + parText.size() + 2);
-    char* desti = parDesti.data() + inici;
+    char* desti = parDesti.Reserva(2 * parMida + 2);
     *desti++ = '"';
-    bool directe = true;
-    qsizetype cometes = 0;
-    for (const QChar c : parText) {
-        const char16_t u = c.unicode();
+    const char* const fi = parDades + parMida;
+    for (const char* tros = parDades; tros < fi;) {
+        const auto* cometa = static_cast<const char*>(std::memchr(tros, '"', size_t(fi - tros)));
+        const char* const final = cometa ? cometa + 1 : fi;
+        std::memcpy(desti, tros, size_t(final - tros));
+        desti += final - tros;
+        if (cometa)
+            *desti++ = '"';
+        tros = final;
+    }
+    *desti++ = '"';
+    parDesti.Avanca(desti);
+}
+
+// Appends the text's Windows-1252 bytes between quotes, a quote doubled, as EntreCometes(Ansi()).
+void AfegeixTextEntreCometes(tM72BufferDadesCopia& parDesti, const QString& parText)
+{
+    const qsizetype mida = parText.size();
+    char* desti = parDesti.Reserva(2 * mida + 2);
+    *desti++ = '"';
+    const QChar* const text = parText.constData();
+    for (qsizetype i = 0; i < mida; ++i) {
+        const char16_t u = text[i].unicode();
         if (u > 0xFF || (u >= 0x80 && u <= 0x9F)) {
-            directe = false;
-            break;
+            // Nothing counts yet of what was written: the converter writes it all again.
+            const QByteArray ansi = Ansi(parText);
+            AfegeixBytesEntreCometes(parDesti, ansi.constData(), ansi.size());
+            return;
         }
         if (u == '"')
-            ++cometes;
+            *desti++ = '"';
         *desti++ = char(u);
     }
-    if (!directe) {
-        parDesti.truncate(inici);
-        parDesti += EntreCometes(Ansi(parText));
-        return;
-    }
-    *desti = '"';
-    if (cometes > 0) {
-        const QByteArray text = parDesti.mid(inici + 1, parText.size());
-        parDesti.truncate(inici);
-        parDesti += EntreCometes(text);
-    }
+    *desti++ = '"';
+    parDesti.Avanca(desti);
 }
 
 template <typename tEnter>
-void AfegeixNombre(QByteArray& parDesti, tEnter parValor)
+void AfegeixNombre(tM72BufferDadesCopia& parDesti, tEnter parValor)
 {
-    char text[24];
-    const auto fi = std::to_chars(text, text + sizeof text, parValor).ptr;
-    parDesti.append(text, fi - text);
+    constexpr qsizetype cXifres = 24;
+    char* const desti = parDesti.Reserva(cXifres);
+    parDesti.Avanca(std::to_chars(desti, desti + cXifres, parValor).ptr);
 }
 
-void AfegeixXifres(QByteArray& parDesti, int parValor, int parXifres)
+char* EscriuXifres(char* parDesti, unsigned parValor, int parXifres)
 {
-    char text[4];
     for (int i = parXifres - 1; i >= 0; --i) {
-        text[i] = char('0' + parValor % 10);
+        parDesti[i] = char('0' + parValor % 10);
         parValor /= 10;
     }
-    parDesti.append(text, parXifres);
+    return parDesti + parXifres;
 }
 
 // A date as "yyyyMMdd" for the years that take four digits; false for any other (the generic
-// formatting writes those).
-bool AfegeixData(QByteArray& parDesti, const QDate& parData)
+// formatting writes those). The day number is turned into its Gregorian year, month and day
+// here (the proleptic calendar QDate keeps, whose years from 1 on are the astronomical ones)
+// instead of by the calendar's generic conversion, value after value.
+bool AfegeixData(tM72BufferDadesCopia& parDesti, const QDate& parData)
 {
     if (!parData.isValid())
         return false;
-    int any = 0, mes = 0, dia = 0;
-    parData.getDate(&any, &mes, &dia);
+    constexpr qint64 cDia1970 = 2440588;  // the Julian day of 1970-01-01
+    const qint64 dies = parData.toJulianDay() - cDia1970 + 719468;
+    const qint64 era = (dies >= 0 ? dies : dies - 146096) / 146097;
+    const qint64 diaEra = dies - era * 146097;
+    const qint64 anyEra = (diaEra - diaEra / 1460 + diaEra / 36524 - diaEra / 146096) / 365;
+    const qint64 diaAny = diaEra - (365 * anyEra + anyEra / 4 - anyEra / 100);
+    const qint64 mesMarc = (5 * diaAny + 2) / 153;
+    const unsigned dia = unsigned(diaAny - (153 * mesMarc + 2) / 5 + 1);
+    const unsigned mes = unsigned(mesMarc < 10 ? mesMarc + 3 : mesMarc - 9);
+    const qint64 any = anyEra + era * 400 + (mes <= 2 ? 1 : 0);
     if (any < 1 || any > 9999)
         return false;
-    AfegeixXifres(parDesti, any, 4);
-    AfegeixXifres(parDesti, mes, 2);
-    AfegeixXifres(parDesti, dia, 2);
+    char* desti = parDesti.Reserva(8);
+    desti = EscriuXifres(desti, unsigned(any), 4);
+    desti = EscriuXifres(desti, mes, 2);
+    parDesti.Avanca(EscriuXifres(desti, dia, 2));
     return true;
 }
 
-void AfegeixHora(QByteArray& parDesti, const QTime& parHora)
+// A valid time as "HHmmss".
+void AfegeixHora(tM72BufferDadesCopia& parDesti, const QTime& parHora)
 {
-    AfegeixXifres(parDesti, parHora.hour(), 2);
-    AfegeixXifres(parDesti, parHora.minute(), 2);
-    AfegeixXifres(parDesti, parHora.second(), 2);
+    const unsigned segons = unsigned(parHora.msecsSinceStartOfDay() / 1000);
+    char* desti = parDesti.Reserva(6);
+    desti = EscriuXifres(desti, segons / 3600, 2);
+    desti = EscriuXifres(desti, segons / 60 % 60, 2);
+    parDesti.Avanca(EscriuXifres(desti, segons % 60, 2));
 }
 
 // An amount as Money::toString('.') writes it: the whole part, and the decimals without their
 // trailing zeros.
-void AfegeixImport(QByteArray& parDesti, const Money& parImport)
+void AfegeixImport(tM72BufferDadesCopia& parDesti, const Money& parImport)
 {
     const qint64 unitats = parImport.units();
     quint64 magnitud = unitats < 0 ? quint64(0) - quint64(unitats) : quint64(unitats);
     if (unitats < 0)
-        parDesti += '-';
+        parDesti.Afegeix('-');
     AfegeixNombre(parDesti, magnitud / quint64(Money::UnitsPerWhole));
     quint64 decimals = magnitud % quint64(Money::UnitsPerWhole);
     if (decimals == 0)
@@ -212,8 +235,9 @@ void AfegeixImport(QByteArray& parDesti, const Money& parImport)
         decimals /= 10;
         --xifres;
     }
-    parDesti += '.';
-    AfegeixXifres(parDesti, int(decimals), xifres);
+    char* desti = parDesti.Reserva(5);
+    *desti++ = '.';
+    parDesti.Avanca(EscriuXifres(desti, unsigned(decimals), xifres));
 }
 
 bool SonXifres(const char* parDades, qsizetype parMida)
@@ -463,20 +487,32 @@ tM72ClasseCampCopia ClasseCampCopia(const QString& parTipus, int parDecimals)
     return tM72ClasseCampCopia::NoSuportat;
 }
 
-void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
+void tM72BufferDadesCopia::Creix(qsizetype parMida)
+{
+    const qsizetype capacitat = qMax(qMax<qsizetype>(fCapacitat * 2, 256), fMida + parMida);
+    auto dades = std::make_unique<char[]>(size_t(capacitat));
+    if (fMida > 0)
+        std::memcpy(dades.get(), fDades.get(), size_t(fMida));
+    fDades = std::move(dades);
+    fCapacitat = capacitat;
+}
+
+void AfegeixCampCopia(tM72BufferDadesCopia& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
                       const QString& parTipus)
 {
     if (parClasse == tM72ClasseCampCopia::NoSuportat)
         throw EM72CopiaSeguretat(QStringLiteral("Tipo no soportado : ") + parTipus);
-    if (!parValor.isValid() || parValor.isNull()) {
-        parDesti += "NUL";
+    // An invalid variant is null too.
+    if (parValor.isNull()) {
+        parDesti.Afegeix("NUL", 3);
         return;
     }
-    const int tipus = parValor.typeId();
+    const QMetaType tipus = parValor.metaType();
+    const void* const valor = parValor.constData();
     switch (parClasse) {
     case tM72ClasseCampCopia::Caracter:
-        if (tipus == QMetaType::QString) {
-            const QString& text = *static_cast<const QString*>(parValor.constData());
+        if (tipus == QMetaType::fromType<QString>()) {
+            const QString& text = *static_cast<const QString*>(valor);
             if (!text.isEmpty())
                 AfegeixTextEntreCometes(parDesti, text);
             return;
@@ -484,54 +520,62 @@ void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72Classe
         break;
     case tM72ClasseCampCopia::Memo:
     case tM72ClasseCampCopia::MemoBinari:
-        if (tipus == QMetaType::QString) {
-            AfegeixTextEntreCometes(parDesti, *static_cast<const QString*>(parValor.constData()));
+        if (tipus == QMetaType::fromType<QString>()) {
+            AfegeixTextEntreCometes(parDesti, *static_cast<const QString*>(valor));
+            return;
+        }
+        if (tipus == QMetaType::fromType<QByteArray>()) {
+            const QByteArray& bytes = *static_cast<const QByteArray*>(valor);
+            AfegeixBytesEntreCometes(parDesti, bytes.constData(), bytes.size());
             return;
         }
         break;
     case tM72ClasseCampCopia::Enter:
-        if (tipus == QMetaType::LongLong || tipus == QMetaType::Int) {
-            const qint64 valor = parValor.toLongLong();
-            if (valor != 0)
-                AfegeixNombre(parDesti, valor);
+        if (tipus == QMetaType::fromType<qlonglong>() || tipus == QMetaType::fromType<int>()) {
+            const qint64 enter = tipus == QMetaType::fromType<int>() ? *static_cast<const int*>(valor)
+                                                                     : *static_cast<const qlonglong*>(valor);
+            if (enter != 0)
+                AfegeixNombre(parDesti, enter);
             return;
         }
         break;
     case tM72ClasseCampCopia::NumericEnter:
     case tM72ClasseCampCopia::Decimal: {
-        const Money valor = Money::fromVariant(parValor);
-        if (!valor.isZero())
-            AfegeixImport(parDesti, valor);
+        const Money import =
+            tipus == QMetaType::fromType<Money>() ? *static_cast<const Money*>(valor) : Money::fromVariant(parValor);
+        if (!import.isZero())
+            AfegeixImport(parDesti, import);
         return;
     }
     case tM72ClasseCampCopia::Data:
-        if (tipus == QMetaType::QDate && AfegeixData(parDesti, *static_cast<const QDate*>(parValor.constData())))
+        if (tipus == QMetaType::fromType<QDate>() && AfegeixData(parDesti, *static_cast<const QDate*>(valor)))
             return;
         break;
     case tM72ClasseCampCopia::Hora:
-        if (tipus == QMetaType::QTime && static_cast<const QTime*>(parValor.constData())->isValid()) {
-            AfegeixHora(parDesti, *static_cast<const QTime*>(parValor.constData()));
+        if (tipus == QMetaType::fromType<QTime>() && static_cast<const QTime*>(valor)->isValid()) {
+            AfegeixHora(parDesti, *static_cast<const QTime*>(valor));
             return;
         }
         break;
     case tM72ClasseCampCopia::Moment:
-        if (tipus == QMetaType::QDateTime) {
-            const QDateTime& moment = *static_cast<const QDateTime*>(parValor.constData());
-            const qsizetype abans = parDesti.size();
+        if (tipus == QMetaType::fromType<QDateTime>()) {
+            const QDateTime& moment = *static_cast<const QDateTime*>(valor);
+            const qsizetype abans = parDesti.Mida();
             if (moment.isValid() && AfegeixData(parDesti, moment.date())) {
                 AfegeixHora(parDesti, moment.time());
                 return;
             }
-            parDesti.truncate(abans);
+            parDesti.Avanca(parDesti.Dades() + abans);
         }
         break;
     case tM72ClasseCampCopia::NoSuportat: break;
     }
     // Any other kind of value: the general conversions.
-    parDesti += CodificaCampCopia(parValor, parTipus);
+    const QByteArray text = CodificaCampCopia(parValor, parTipus);
+    parDesti.Afegeix(text.constData(), text.size());
 }
 
-void AfegeixTextLatin1CampCopia(QByteArray& parDesti, const char* parDades, qsizetype parMida)
+void AfegeixTextLatin1CampCopia(tM72BufferDadesCopia& parDesti, const char* parDades, qsizetype parMida)
 {
     if (parMida == 0)
         return;
@@ -539,19 +583,7 @@ void AfegeixTextLatin1CampCopia(QByteArray& parDesti, const char* parDades, qsiz
         AfegeixTextEntreCometes(parDesti, QString::fromLatin1(parDades, parMida));
         return;
     }
-    parDesti += '"';
-    const char* const fi = parDades + parMida;
-    for (const char* tros = parDades; tros < fi;) {
-        const auto* cometa = static_cast<const char*>(std::memchr(tros, '"', size_t(fi - tros)));
-        if (!cometa) {
-            parDesti.append(tros, fi - tros);
-            break;
-        }
-        parDesti.append(tros, cometa + 1 - tros);
-        parDesti += '"';
-        tros = cometa + 1;
-    }
-    parDesti += '"';
+    AfegeixBytesEntreCometes(parDesti, parDades, parMida);
 }
 
 bool tM72LectorDadesCopia::SeguentFila(QList<QVariant>& parValors)

@@ -14,7 +14,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 
 // A backup or a restore that cannot go on; the message is for the user.
 class EM72CopiaSeguretat : public EM72Error {
@@ -97,14 +99,50 @@ inline tM72ClasseCampCopia ClasseCampCopia(const tM72CampCopia& parCamp)
 {
     return ClasseCampCopia(parCamp.Tipus, parCamp.Decimals);
 }
+// The text of a data member as it is made: bytes added at its end, in room made ahead in large
+// steps, so that the few bytes of a value are written in place.
+class tM72BufferDadesCopia {
+public:
+    explicit tM72BufferDadesCopia(qsizetype parCapacitat = 256) { Creix(parCapacitat); }
+    // Room for parMida more bytes at the end; they count once Avanca is told where they end.
+    char* Reserva(qsizetype parMida)
+    {
+        if (parMida > fCapacitat - fMida)
+            Creix(parMida);
+        return fDades.get() + fMida;
+    }
+    void Avanca(const char* parFi) { fMida = parFi - fDades.get(); }
+    void Afegeix(char parByte)
+    {
+        *Reserva(1) = parByte;
+        ++fMida;
+    }
+    void Afegeix(const char* parDades, qsizetype parMida)
+    {
+        std::memcpy(Reserva(parMida), parDades, size_t(parMida));
+        fMida += parMida;
+    }
+    const char* Dades() const { return fDades.get(); }
+    qsizetype Mida() const { return fMida; }
+    QByteArray Bytes() const { return QByteArray(fDades.get(), fMida); }
+    void Buida() { fMida = 0; }
+
+private:
+    void Creix(qsizetype parMida);
+
+    std::unique_ptr<char[]> fDades;
+    qsizetype fMida = 0;
+    qsizetype fCapacitat = 0;
+};
+
 // Appends the text CodificaCampCopia gives for a value of the column parTipus, of class
 // parClasse, to parDesti (the same bytes, the same refusal).
-void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
+void AfegeixCampCopia(tM72BufferDadesCopia& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
                       const QString& parTipus);
 
 // Appends what AfegeixCampCopia writes for a "char" value whose text is these ISO 8859-1
 // bytes (the same bytes, converted only where Windows-1252 differs).
-void AfegeixTextLatin1CampCopia(QByteArray& parDesti, const char* parDades, qsizetype parMida);
+void AfegeixTextLatin1CampCopia(tM72BufferDadesCopia& parDesti, const char* parDades, qsizetype parMida);
 
 // Reads the values of a data member row after row, as the format splits them: from bytes in
 // memory, or pulled piece by piece from a source (which answers the bytes it put in parDesti,

@@ -7,10 +7,12 @@
 //
 // The tools are processes: their attach is inside their clock, as the program's restore makes
 // its own connections inside its clock; the program's backup reads through a connection made
-// before its clock. The dump's empty database is made before its clock.
+// before its clock, opened as the program opens a company for its backup. The dump's empty
+// database is made before its clock.
 
 #include "BenchMariaDb.h"
 #include "BenchmarkStatistics.h"
+#include "CopiaSeguretatEscriptor.h"
 #include "CopiaSeguretatRecuperacio.h"
 #include "DbConnection.h"
 #include "DbMetadata.h"
@@ -170,7 +172,9 @@ public:
                                    tM72DriverElementDefs{te_edEstructura, te_edProcessos}))
             Falla(QStringLiteral("the tax company database"));
         Context.TancaBDEmpresa();
-        Obre(QStringLiteral("1"), Connexio);
+        ObraBDEmpresaCopia(Context, QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("1"), Connexio);
+        if (!Connexio.Connected())
+            Falla(QStringLiteral("company 1 does not open"));
         for (const TaulaOmplerta& taula : cTaules)
             OmpleTaula(Connexio, taula);
         Taules = DbUserTables(Connexio);

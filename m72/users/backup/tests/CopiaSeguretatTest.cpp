@@ -680,9 +680,10 @@ TEST(CopiaSeguretatFormatTest, ColumnClassesConvertAsTheTypeNames)
             esperat = "refused: " + error.Missatge().toUtf8();
         }
         try {
-            escrit = "prefix,";
-            AfegeixCampCopia(escrit, parValor, ClasseCampCopia(parTipus, parDecimals), parTipus);
-            escrit.remove(0, 7);
+            tM72BufferDadesCopia buffer(4);
+            buffer.Afegeix("prefix,", 7);
+            AfegeixCampCopia(buffer, parValor, ClasseCampCopia(parTipus, parDecimals), parTipus);
+            escrit = buffer.Bytes().mid(7);
         } catch (const EM72CopiaSeguretat& error) {
             escrit = "refused: " + error.Missatge().toUtf8();
         }
@@ -721,6 +722,21 @@ TEST(CopiaSeguretatFormatTest, ColumnClassesConvertAsTheTypeNames)
             const auto [esperat, escrit] = escriu(valor, QLatin1String(cas.Tipus), cas.Decimals);
             EXPECT_EQ(escrit, esperat) << cas.Tipus << " " << text(valor).toStdString();
         }
+    // Days across the whole range of four-digit years, and every day of the years whose leap
+    // day the centuries decide, as dates and as moments.
+    QList<QDate> dies;
+    for (qint64 dia = QDate(1, 1, 1).toJulianDay() - 400; dia <= QDate(9999, 12, 31).toJulianDay() + 400; dia += 97)
+        dies << QDate::fromJulianDay(dia);
+    for (const int any : {1, 4, 100, 400, 1600, 1900, 2000, 2024, 2100, 9999})
+        for (QDate dia(any, 1, 1); dia.year() == any; dia = dia.addDays(1))
+            dies << dia;
+    for (const QDate& dia : std::as_const(dies)) {
+        const auto [esperat, escrit] = escriu(dia, QStringLiteral("date"), 0);
+        ASSERT_EQ(escrit, esperat) << dia.toString(Qt::ISODate).toStdString();
+        const QDateTime moment(dia, QTime(23, 59, 58));
+        const auto [momentEsperat, momentEscrit] = escriu(moment, QStringLiteral("timestamp"), 0);
+        ASSERT_EQ(momentEscrit, momentEsperat) << dia.toString(Qt::ISODate).toStdString();
+    }
 
     const auto llegeix = [&](const QByteArray& parBrut, const tM72CampCopia& parCamp) {
         QString esperat, llegit;
