@@ -185,6 +185,11 @@ QString tTXFilaTelematic::TextDe(const QVariant* valor)
 {
     if (!valor || !valor->isValid() || valor->isNull())
         return QString();
+    // Texts and whole numbers, what the rows mostly hold, without the general conversion.
+    if (valor->typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(valor->constData());
+    if (valor->typeId() == QMetaType::LongLong)
+        return QString::number(*static_cast<const qlonglong*>(valor->constData()));
     if (valor->metaType() == QMetaType::fromType<Money>())
         return valor->value<Money>().toString();
     return valor->toString();
@@ -208,6 +213,8 @@ qint64 tTXFilaTelematic::EnterDe(const QVariant* valor)
 {
     if (!valor)
         return 0;
+    if (valor->typeId() == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(valor->constData());
     if (valor->metaType() == QMetaType::fromType<Money>())
         return valor->value<Money>().units() / Money::UnitsPerWhole;
     return valor->isValid() ? valor->toLongLong() : 0;
@@ -354,10 +361,15 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, doub
 tTXRegistreTelematic& tTXRegistreTelematic::ImportAmbSigne(const QString& parCamp, const Money& parValor,
                                                            int parAmplada)
 {
-    const QString digits = SenseZerosEsquerra(FormataImportTelematic(qint16(parAmplada + 20), true, parValor));
-    if (digits.size() > parAmplada - 1)
-        Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada - 1));
-    fTexte += FormataImportTelematicAmbSigne(qint16(parAmplada), true, parValor);
+    const QString text = FormataImportTelematicAmbSigne(qint16(parAmplada), true, parValor);
+    // A zero after the sign leaves room to spare; any other first digit may stand for more
+    // digits than the field holds.
+    if (parAmplada < 2 || text.at(1) != u'0') {
+        const QString digits = SenseZerosEsquerra(FormataImportTelematic(qint16(parAmplada + 20), true, parValor));
+        if (digits.size() > parAmplada - 1)
+            Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada - 1));
+    }
+    fTexte += text;
     return *this;
 }
 
@@ -414,6 +426,14 @@ QByteArray tTXRegistreTelematic::Bytes() const
     if (EsLatin1DeWindows1252(fTexte))
         return fTexte.toLatin1();
     return CodificaCodePage(fTexte, CodePage::Windows1252);
+}
+
+QByteArray tTXRegistreTelematic::TreuBytes()
+{
+    QByteArray bytes = Bytes();
+    // The room stays for the next record.
+    fTexte.truncate(0);
+    return bytes;
 }
 
 tTXRegistreTelematic& tTXRegistreTelematic::Obligatori(const QString& parCamp, const QString& parValor)

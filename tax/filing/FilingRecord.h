@@ -87,6 +87,9 @@ public:
     // Import and Enter of the column at a position of that index (-1: no column).
     Money ImportA(int parPosicio) const { return parPosicio >= 0 && parPosicio < fValors.size() ? Money::fromVariant(fValors.at(parPosicio)) : Money::fromVariant(QVariant()); }
     qint64 EnterA(int parPosicio) const { return EnterDe(parPosicio >= 0 && parPosicio < fValors.size() ? &fValors.at(parPosicio) : nullptr); }
+    // The value of the column at such a position (none for -1), and its Text.
+    const QVariant* ValorA(int parPosicio) const { return parPosicio >= 0 && parPosicio < fValors.size() ? &fValors.at(parPosicio) : nullptr; }
+    QString TextA(int parPosicio) const { return TextDe(ValorA(parPosicio)); }
 
 private:
     // The column's value where the row keeps it; null when the row has no such column.
@@ -158,6 +161,10 @@ public:
     qsizetype Longitud() const { return fTexte.size(); }
     // The bytes in Windows-1252; the text was checked field by field on the way.
     QByteArray Bytes() const;
+    // Those bytes, taken out of the text so far, for a writer that sends each record on when
+    // it is complete: what follows is built as before (records keep their names and count),
+    // and Longitud counts from here.
+    QByteArray TreuBytes();
 
     // A record that goes into the text only when complete (type-2 records counted first).
     void Afegeix(const tTXRegistreTelematic& parAltre) { fTexte += parAltre.fTexte; }

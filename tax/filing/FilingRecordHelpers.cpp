@@ -14,6 +14,7 @@
 #include <QUrlQuery>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -268,6 +269,8 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
 
 QString NormalitzaLletresTelematic(const QString& parText)
 {
+    if (std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return parText.toUpper();
     // One pass: no substitute is itself a letter that is replaced.
     QString resultat = parText;
     for (QChar& c : resultat) {
@@ -290,6 +293,7 @@ QString NetejaTexteTelematic(const QString& parText, quint8 parTipus)
     if (text.isEmpty() || parTipus > 1)
         return QString();
     QString resultat;
+    resultat.reserve(text.size());
     for (QChar c : text) {
         if (c >= u'a' && c <= u'z') {
             c = QChar(c.unicode() - (u'a' - u'A'));

@@ -18,17 +18,6 @@ QString Nom(const char16_t* parNom)
     return QString::fromRawData(reinterpret_cast<const QChar*>(parNom), qsizetype(std::char_traits<char16_t>::length(parNom)));
 }
 
-const char16_t* const cImports[] = {u"R_PER_DIN", u"R_RET_PRAC", u"R_PER_ESP", u"R_ING_CTA1", u"R_ING_CTA2",
-                                    u"R_PREST_IL", u"R_RPICE_IL", u"R_PESP_IL", u"R_I_CTE_IL", u"R_I_CTR_IL"};
-
-bool TotZero(const tTXFilaTelematic& f)
-{
-    for (const char16_t* camp : cImports)
-        if (f.Import(Nom(camp)).units() != 0)
-            return false;
-    return true;
-}
-
 QString Alternativa(const tTXFilaTelematic& f, const char* parFiscal, const char* parGeneral)
 {
     const QString fiscal = f.Text(QLatin1String(parFiscal));
@@ -67,7 +56,7 @@ public:
         fValors[i] = parValor;
     }
     // The field at its position in the index (Posicio of the field's name).
-    void PosaA(int parPosicio, const QVariant& parValor) { fValors[parPosicio] = parValor; }
+    void PosaA(int parPosicio, QVariant parValor) { fValors[parPosicio] = std::move(parValor); }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
     void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
@@ -96,17 +85,23 @@ tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNom
     return t.Fila();
 }
 
-// The amounts and counts copied as they stand from the payee table into the layout.
+// The payee table's columns copied as they stand into the layout: texts, amounts and counts.
 struct Copia {
     const char16_t* Desti;
     const char16_t* Origen;
 };
+const Copia cTextosLayout[] = {{u"L_NIFTRA", u"R_NIF_DEC"}, {u"L_NIFREP", u"R_NIF_REP"}, {u"L_DESCTRA", u"R_NOMBRE"},
+               {u"L_CLVPERC", u"R_CLAVE"},   {u"L_MINUSV", u"R_MINUSV"},   {u"L_SITUFAM", u"R_SIT_FAM"},
+               {u"L_NIFCON", u"R_NIF_CONY"}};
 const Copia cImportsLayout[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
                {u"L_RET_ESPI", u"R_ING_CTA1"}, {u"L_RET_ESPR", u"R_ING_CTA2"}, {u"L_PREST_IL", u"R_PREST_IL"},
                {u"L_RPICE_IL", u"R_RPICE_IL"}, {u"L_PESP_IL", u"R_PESP_IL"},   {u"L_I_CTE_IL", u"R_I_CTE_IL"},
                {u"L_I_CTR_IL", u"R_I_CTR_IL"}, {u"L_REDUCCI", u"R_REDUCC"},    {u"L_RETSS", u"R_GAS_DED"},
                {u"L_PENCOMP", u"R_PEN_COM"},   {u"L_ANUHIJO", u"R_ANU_ALI"}};
-const Copia cComptesLayout[] = {{u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
+// The first ten of those: a row with all of them at zero is not filed.
+constexpr int cImportsPagats = 10;
+const Copia cComptesLayout[] = {{u"L_ANODEVEN", u"R_EJER_DEV"}, {u"L_RELACION", u"R_REL_LAB"},
+               {u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
                {u"L_COMPHIJ2", u"R_COMPHIJ2"}, {u"L_COMPHIJ3", u"R_COMPHIJ3"},  {u"L_HMI3365", u"R_H3365"},
                {u"L_HM33ENT", u"R_H3365ENT"},  {u"L_HMOVRED", u"R_HMOVR"},      {u"L_HMVRDENT", u"R_HMOVRENT"},
                {u"L_HMIM65", u"R_H65M"},       {u"L_HMI65ENT", u"R_H65MENT"},   {u"L_AM75", u"R_AM75A"},
@@ -114,72 +109,85 @@ const Copia cComptesLayout[] = {{u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"
                {u"L_AMI3365", u"R_A3365"},     {u"L_A3365ENT", u"R_A3365ENT"},  {u"L_AMOVRED", u"R_AMOVR"},
                {u"L_AMVRDENT", u"R_AMOVRENT"}, {u"L_AMIM65", u"R_A65M"},        {u"L_AM65ENT", u"R_A65MENT"}};
 
-// The positions of those fields in the layout's rows and in the payee table's rows, looked up
-// once for the rows that share the table's index of names.
-struct PosicionsCopia {
+// The positions of the fields of the layout's rows and of the payee table's columns they are
+// made from, looked up once for the rows that share the table's index of names.
+struct PosicionsLinia {
     struct Parell {
         int Desti;
         int Origen;
     };
-    PosicionsCopia(const tTXFilaTelematic::Noms& parLayout, const tTXFilaTelematic::Noms* parTaula) : Taula(parTaula)
+    PosicionsLinia(const tTXFilaTelematic::Noms& parLayout, const tTXFilaTelematic::Noms* parTaula)
+        : Taula(parTaula)
     {
-        const auto resol = [&](const Copia& c) {
-            const int desti = parLayout.Posicio(Nom(c.Desti));
-            if (desti < 0)
-                throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(Nom(c.Desti)));
-            return Parell{desti, parTaula ? parTaula->Posicio(Nom(c.Origen)) : -1};
+        const auto origen = [&](const char16_t* parCamp) { return parTaula ? parTaula->Posicio(Nom(parCamp)) : -1; };
+        const auto desti = [&](const char16_t* parCamp) {
+            const int i = parLayout.Posicio(Nom(parCamp));
+            if (i < 0)
+                throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(Nom(parCamp)));
+            return i;
         };
+        const auto resol = [&](const Copia& c) { return Parell{desti(c.Desti), origen(c.Origen)}; };
+        for (const Copia& c : cTextosLayout)
+            Textos.push_back(resol(c));
         for (const Copia& c : cImportsLayout)
             Imports.push_back(resol(c));
         for (const Copia& c : cComptesLayout)
             Comptes.push_back(resol(c));
+        Provincia = {desti(u"L_CODPOS"), origen(u"R_PROVIN")};
+        Subclau = {desti(u"L_SUBCLAVE"), origen(u"R_SUBCLAVE")};
+        Clau = origen(u"R_CLAVE");
+        EsPerceptor = desti(u"L_ESPERCEP");
+        Naixement = {desti(u"L_F_NACI"), origen(u"R_ANO_NAC")};
+        Mobilitat = {desti(u"L_MOV_GEO"), origen(u"R_MOVILI")};
+        Habitatge = {desti(u"L_PRESVIV"), origen(u"R_PRESVIV")};
+        Fills = {desti(u"L_TOTHIJOS"), origen(u"R_HRES")};
+        FillsSencers = {desti(u"L_TOTHIENT"), origen(u"R_HRESENT")};
+        FillsMenors3 = origen(u"R_HM3A");
+        FillsMenors3Sencers = origen(u"R_HM3AENT");
     }
     const tTXFilaTelematic::Noms* Taula;
+    std::vector<Parell> Textos;
     std::vector<Parell> Imports;
     std::vector<Parell> Comptes;
+    int Clau, EsPerceptor, FillsMenors3, FillsMenors3Sencers;
+    Parell Provincia, Subclau, Naixement, Mobilitat, Habitatge, Fills, FillsSencers;
 };
 
-tTXFilaTelematic Linia(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const PosicionsCopia& p,
-                       const tTXFilaTelematic& e, const tTXFilaTelematic& f)
+bool TotZero(const PosicionsLinia& p, const tTXFilaTelematic& f)
 {
-    const auto text = [&f](const char16_t* parCamp) { return f.Text(Nom(parCamp)); };
-    const auto enter = [&f](const char16_t* parCamp) { return f.Enter(Nom(parCamp)); };
-    const auto import = [&f](const char16_t* parCamp) { return f.Import(Nom(parCamp)).toVariant(); };
-    const auto senyal = [&f](const char16_t* parCamp) {
-        return f.EsS(Nom(parCamp)) ? QStringLiteral("1") : QStringLiteral("0");
-    };
-    const QString clau = text(u"R_CLAVE").trimmed().toUpper();
-    const qint64 subclau = enter(u"R_SUBCLAVE");
+    for (int i = 0; i < cImportsPagats; ++i)
+        if (f.ImportA(p.Imports[std::size_t(i)].Origen).units() != 0)
+            return false;
+    return true;
+}
+
+// The layout row of a payee row, made in parLinia over what the previous row left there (the
+// declarant's fields, the same for every payee, are not written again).
+void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic& f)
+{
+    const auto senyal = [&f](int parOrigen) { return EsValorS(f.TextA(parOrigen)) ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QString clau = f.TextA(p.Clau).trimmed().toUpper();
+    const qint64 subclau = f.EnterA(p.Subclau.Origen);
     const bool personals = clau.startsWith(u'A') || clau.startsWith(u'C')
                            || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
-    FilaLayout t(parNoms);
-    t.Posa(QStringLiteral("L_NUMEMP"), e.Enter(QStringLiteral("E_NUMERO")));
-    t.Posa(QStringLiteral("L_NIFEMP"), e.Text(QStringLiteral("E_NIF")));
-    t.Posa(QStringLiteral("L_NIFTRA"), text(u"R_NIF_DEC"));
-    t.Posa(QStringLiteral("L_NIFREP"), text(u"R_NIF_REP"));
-    t.Posa(QStringLiteral("L_NUMTRA"), 0);
-    t.Posa(QStringLiteral("L_DESCTRA"), text(u"R_NOMBRE"));
-    t.Posa(QStringLiteral("L_CODPOS"), OmpleEsquerra(text(u"R_PROVIN"), 2, QStringLiteral("0")));
-    t.Posa(QStringLiteral("L_ESPERCEP"), personals ? QString() : QStringLiteral("S"));
-    t.Posa(QStringLiteral("L_CLVPERC"), text(u"R_CLAVE"));
-    t.Posa(QStringLiteral("L_SUBCLAVE"), OmpleEsquerra(text(u"R_SUBCLAVE"), 2, QStringLiteral("0")));
-    t.Posa(QStringLiteral("L_ANODEVEN"), enter(u"R_EJER_DEV"));
+    for (const auto& camp : p.Textos)
+        parLinia.PosaA(camp.Desti, f.TextA(camp.Origen));
+    parLinia.PosaA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
+    parLinia.PosaA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
+    parLinia.PosaA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
     for (const auto& camp : p.Imports)
-        t.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
-    const QVariant naixement = f.Valor(QStringLiteral("R_ANO_NAC"));
-    if (naixement.isValid() && !naixement.isNull())
-        t.Posa(QStringLiteral("L_F_NACI"), enter(u"R_ANO_NAC"));
-    t.Posa(QStringLiteral("L_MINUSV"), text(u"R_MINUSV"));
-    t.Posa(QStringLiteral("L_SITUFAM"), text(u"R_SIT_FAM"));
-    t.Posa(QStringLiteral("L_NIFCON"), text(u"R_NIF_CONY"));
-    t.Posa(QStringLiteral("L_RELACION"), enter(u"R_REL_LAB"));
-    t.Posa(QStringLiteral("L_MOV_GEO"), senyal(u"R_MOVILI"));
-    t.Posa(QStringLiteral("L_PRESVIV"), senyal(u"R_PRESVIV"));
+        parLinia.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
+    const QVariant* naixement = f.ValorA(p.Naixement.Origen);
+    if (naixement && naixement->isValid() && !naixement->isNull())
+        parLinia.PosaA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
+    else
+        parLinia.PosaA(p.Naixement.Desti, QVariant());
+    parLinia.PosaA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
+    parLinia.PosaA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
     for (const auto& camp : p.Comptes)
-        t.PosaA(camp.Desti, f.EnterA(camp.Origen));
-    t.Posa(QStringLiteral("L_TOTHIJOS"), enter(u"R_HRES") + enter(u"R_HM3A"));
-    t.Posa(QStringLiteral("L_TOTHIENT"), enter(u"R_HRESENT") + enter(u"R_HM3AENT"));
-    return t.Fila();
+        parLinia.PosaA(camp.Desti, f.EnterA(camp.Origen));
+    parLinia.PosaA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
+    parLinia.PosaA(p.FillsSencers.Desti, f.EnterA(p.FillsSencers.Origen) + f.EnterA(p.FillsMenors3Sencers));
 }
 
 }  // namespace
@@ -194,17 +202,27 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     for (const char* camp : {"E_NOM_FIS", "E_NOMBRE"})
         comprovacio.ComprovaCodePage(QLatin1String(camp), parFila.Text(QLatin1String(camp)));
     // The rows go to the payroll layout's writer as its tables would give them back; nothing
-    // else reads those tables here. Each payee row becomes its layout row as it is read.
+    // else reads those tables here. Each payee row becomes its layout row, and its record, as
+    // it is read; the layout row is made again in the same place for the next one.
+    Model190RecordBuilder registres(declarant);
+    registres.Declarant(Capcalera(tPYCalcul190::NomsCapcaleres(), parFila));
     const auto nomsLinies = tPYCalcul190::NomsLinies();
-    std::unique_ptr<PosicionsCopia> posicions;
-    QList<tTXFilaTelematic> perceptors;
+    FilaLayout layout(nomsLinies);
+    layout.Posa(QStringLiteral("L_NUMEMP"), parFila.Enter(QStringLiteral("E_NUMERO")));
+    layout.Posa(QStringLiteral("L_NIFEMP"), parFila.Text(QStringLiteral("E_NIF")));
+    layout.Posa(QStringLiteral("L_NUMTRA"), 0);
+    std::unique_ptr<PosicionsLinia> posicions;
+    bool mesPerceptors = true;
     RecorreLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode, QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"),
                              [&](const tTXFilaTelematic& linia) {
-                                 if (TotZero(linia))
+                                 if (!mesPerceptors)
                                      return;
                                  if (!posicions || posicions->Taula != linia.IndexNoms())
-                                     posicions = std::make_unique<PosicionsCopia>(*nomsLinies, linia.IndexNoms());
-                                 perceptors << Linia(nomsLinies, *posicions, parFila, linia);
+                                     posicions = std::make_unique<PosicionsLinia>(*nomsLinies, linia.IndexNoms());
+                                 if (TotZero(*posicions, linia))
+                                     return;
+                                 Linia(layout, *posicions, linia);
+                                 mesPerceptors = registres.Perceptor(layout.Fila());
                              });
-    return tPYCalcul190::ConstrueixTelematic({Capcalera(tPYCalcul190::NomsCapcaleres(), parFila)}, perceptors, declarant);
+    return registres.Bytes();
 }

@@ -10,6 +10,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -98,33 +99,88 @@ void NIFDeclarant(tTXRegistreTelematic& r, const QString& parNIF)
     r.Fix(OmpleDreta(nif, 9, QStringLiteral("0")));
 }
 
+// The fields of REGIS that a payee record reads.
+enum CampPerceptor : int {
+    L_NIFEMP, L_NIFTRA, L_NIFREP, L_DESCTRA, L_CODPOS, L_CLVPERC, L_SUBCLAVE, L_ANODEVEN, L_ESPERCEP,
+    L_IMP_DIN, L_RET_DIN, L_IMP_ESP, L_RET_ESPI, L_RET_ESPR, L_PREST_IL, L_RPICE_IL, L_PESP_IL, L_I_CTE_IL,
+    L_I_CTR_IL, L_F_NACI, L_SITUFAM, L_NIFCON, L_MINUSV, L_RELACION, L_MOV_GEO, L_PRESVIV, L_REDUCCI, L_RETSS,
+    L_PENCOMP, L_ANUHIJO, L_HM3, L_HM3ENT, L_TOTHIJOS, L_TOTHIENT, L_HMI3365, L_HM33ENT, L_HMOVRED, L_HMVRDENT,
+    L_HMIM65, L_HMI65ENT, L_AM75, L_AM75ENT, L_A75M, L_A75MENT, L_AMI3365, L_A3365ENT, L_AMOVRED, L_AMVRDENT,
+    L_AMIM65, L_AM65ENT, L_COMPHIJ1, L_COMPHIJ2, L_COMPHIJ3, cCampsPerceptor
+};
+// Their names, in the order of CampPerceptor.
+const char16_t* const cNomsCampsPerceptor[] = {
+    u"L_NIFEMP", u"L_NIFTRA", u"L_NIFREP", u"L_DESCTRA", u"L_CODPOS", u"L_CLVPERC", u"L_SUBCLAVE", u"L_ANODEVEN",
+    u"L_ESPERCEP", u"L_IMP_DIN", u"L_RET_DIN", u"L_IMP_ESP", u"L_RET_ESPI", u"L_RET_ESPR", u"L_PREST_IL",
+    u"L_RPICE_IL", u"L_PESP_IL", u"L_I_CTE_IL", u"L_I_CTR_IL", u"L_F_NACI", u"L_SITUFAM", u"L_NIFCON", u"L_MINUSV",
+    u"L_RELACION", u"L_MOV_GEO", u"L_PRESVIV", u"L_REDUCCI", u"L_RETSS", u"L_PENCOMP", u"L_ANUHIJO", u"L_HM3",
+    u"L_HM3ENT", u"L_TOTHIJOS", u"L_TOTHIENT", u"L_HMI3365", u"L_HM33ENT", u"L_HMOVRED", u"L_HMVRDENT", u"L_HMIM65",
+    u"L_HMI65ENT", u"L_AM75", u"L_AM75ENT", u"L_A75M", u"L_A75MENT", u"L_AMI3365", u"L_A3365ENT", u"L_AMOVRED",
+    u"L_AMVRDENT", u"L_AMIM65", u"L_AM65ENT", u"L_COMPHIJ1", u"L_COMPHIJ2", u"L_COMPHIJ3"};
+static_assert(std::size(cNomsCampsPerceptor) == cCampsPerceptor);
+
+// A payee row read field by field: each field found at its position among the rows that share
+// the row's index of names, looked up once for all of them.
+class FilaPerceptor {
+public:
+    FilaPerceptor(const tTXFilaTelematic& parFila, const std::vector<int>& parPosicions)
+        : fFila(parFila), fPosicions(parPosicions)
+    {
+    }
+    // Made once: a record names its fields to every routine that may refuse one.
+    static const QString& Nom(CampPerceptor parCamp)
+    {
+        static const std::vector<QString> noms = [] {
+            std::vector<QString> n;
+            for (const char16_t* nom : cNomsCampsPerceptor)
+                n.push_back(::Nom(nom));
+            return n;
+        }();
+        return noms[std::size_t(parCamp)];
+    }
+    static std::vector<int> Posicions(const tTXFilaTelematic::Noms* parIndex)
+    {
+        std::vector<int> posicions(cCampsPerceptor, -1);
+        if (parIndex)
+            for (int i = 0; i < cCampsPerceptor; ++i)
+                posicions[std::size_t(i)] = parIndex->Posicio(Nom(CampPerceptor(i)));
+        return posicions;
+    }
+
+    const QVariant* Valor(CampPerceptor parCamp) const { return fFila.ValorA(fPosicions[std::size_t(parCamp)]); }
+    QString Text(CampPerceptor parCamp) const { return fFila.TextA(fPosicions[std::size_t(parCamp)]); }
+    qint64 Enter(CampPerceptor parCamp) const { return fFila.EnterA(fPosicions[std::size_t(parCamp)]); }
+    Money Import(CampPerceptor parCamp) const { return fFila.ImportA(fPosicions[std::size_t(parCamp)]); }
+
+private:
+    const tTXFilaTelematic& fFila;
+    const std::vector<int>& fPosicions;
+};
+
 // A one-character code padded on the left with a blank.
-void Codi(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp, int parAmplada = 1)
+void Codi(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp, int parAmplada = 1)
 {
-    const QString camp = Nom(parCamp);
-    const QString valor = f.Text(camp).trimmed();
+    const QString valor = f.Text(parCamp).trimmed();
     if (valor.size() > parAmplada)
-        r.Refusa(camp, QStringLiteral("tiene el valor «%1», que no cabe en %2 posiciones").arg(valor).arg(parAmplada));
-    r.ComprovaCodePage(camp, valor);
-    r.Fix(OmpleEsquerra(valor, parAmplada));
+        r.Refusa(FilaPerceptor::Nom(parCamp),
+                 QStringLiteral("tiene el valor «%1», que no cabe en %2 posiciones").arg(valor).arg(parAmplada));
+    r.ComprovaCodePage(FilaPerceptor::Nom(parCamp), valor);
+    r.Blancs(int(parAmplada - valor.size())).Fix(valor);
 }
 
-void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp, int parAmplada)
+void Enter(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp, int parAmplada)
 {
-    const QString camp = Nom(parCamp);
-    r.Enter(camp, f.Enter(camp), parAmplada);
+    r.Enter(FilaPerceptor::Nom(parCamp), f.Enter(parCamp), parAmplada);
 }
 
-void Import(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp, int parAmplada)
+void Import(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp, int parAmplada)
 {
-    const QString camp = Nom(parCamp);
-    r.Centims(camp, f.Import(camp), parAmplada);
+    r.Centims(FilaPerceptor::Nom(parCamp), f.Import(parCamp), parAmplada);
 }
 
-void Signat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp)
+void Signat(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp)
 {
-    const QString camp = Nom(parCamp);
-    r.ImportAmbSigne(camp, f.Import(camp), 14);
+    r.ImportAmbSigne(FilaPerceptor::Nom(parCamp), f.Import(parCamp), 14);
 }
 
 
@@ -167,77 +223,77 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& c, const tPYTipu
     r.Blancs(int(500 - (r.Longitud() - inici))).Fix(QStringLiteral("\r\n"));
 }
 
-bool DadesPersonals(const QString& parClau, int parSubclau, const tTXFilaTelematic& f)
+bool DadesPersonals(const QString& parClau, int parSubclau, const FilaPerceptor& f)
 {
     const bool clau = parClau == QLatin1String("A") || parClau == QLatin1String("C")
                       || (parClau == QLatin1String("B") && (parSubclau == 1 || parSubclau == 3));
-    return clau && f.Text(QStringLiteral("L_ESPERCEP")).trimmed().isEmpty();
+    return clau && f.Text(L_ESPERCEP).trimmed().isEmpty();
 }
 
-void BlocPersonal(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
+void BlocPersonal(tTXRegistreTelematic& r, const FilaPerceptor& f)
 {
-    const qint64 naixement = f.Enter(QStringLiteral("L_F_NACI"));
+    const qint64 naixement = f.Enter(L_F_NACI);
     if (naixement < 0 || naixement > 9999)
         r.Refusa(QStringLiteral("R_ANO_NAC"), QStringLiteral("tiene el valor %1, que no cabe en 4 cifras").arg(naixement));
-    r.Fix(OmpleEsquerra(f.Text(QStringLiteral("L_F_NACI")).trimmed(), 4));
-    Codi(r, f, u"L_SITUFAM");
-    const QString conjuge = f.Text(QStringLiteral("L_NIFCON")).trimmed();
+    r.Fix(OmpleEsquerra(f.Text(L_F_NACI).trimmed(), 4));
+    Codi(r, f, L_SITUFAM);
+    const QString conjuge = f.Text(L_NIFCON).trimmed();
     r.ComprovaCodePage(QStringLiteral("R_NIF_CONY"), conjuge);
     if (conjuge.size() > 9)
         r.Refusa(QStringLiteral("R_NIF_CONY"), QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(conjuge));
     r.Fix(OmpleEsquerra(conjuge, 9));
-    Codi(r, f, u"L_MINUSV");
-    Codi(r, f, u"L_RELACION");
+    Codi(r, f, L_MINUSV);
+    Codi(r, f, L_RELACION);
     r.Blancs(1);
-    Codi(r, f, u"L_MOV_GEO");
-    for (const char16_t* camp : {u"L_REDUCCI", u"L_RETSS", u"L_PENCOMP", u"L_ANUHIJO"})
+    Codi(r, f, L_MOV_GEO);
+    for (const CampPerceptor camp : {L_REDUCCI, L_RETSS, L_PENCOMP, L_ANUHIJO})
         Import(r, f, camp, 13);
-    Enter(r, f, u"L_HM3", 1);
-    Enter(r, f, u"L_HM3ENT", 1);
-    r.Enter(QStringLiteral("R_HRES"), f.Enter(QStringLiteral("L_TOTHIJOS")) - f.Enter(QStringLiteral("L_HM3")), 2);
-    r.Enter(QStringLiteral("R_HRESENT"), f.Enter(QStringLiteral("L_TOTHIENT")) - f.Enter(QStringLiteral("L_HM3ENT")), 2);
-    for (const char16_t* camp : {u"L_HMI3365", u"L_HM33ENT", u"L_HMOVRED", u"L_HMVRDENT", u"L_HMIM65", u"L_HMI65ENT"})
+    Enter(r, f, L_HM3, 1);
+    Enter(r, f, L_HM3ENT, 1);
+    r.Enter(QStringLiteral("R_HRES"), f.Enter(L_TOTHIJOS) - f.Enter(L_HM3), 2);
+    r.Enter(QStringLiteral("R_HRESENT"), f.Enter(L_TOTHIENT) - f.Enter(L_HM3ENT), 2);
+    for (const CampPerceptor camp : {L_HMI3365, L_HM33ENT, L_HMOVRED, L_HMVRDENT, L_HMIM65, L_HMI65ENT})
         Enter(r, f, camp, 2);
-    for (const char16_t* camp : {u"L_AM75", u"L_AM75ENT", u"L_A75M", u"L_A75MENT", u"L_AMI3365", u"L_A3365ENT", u"L_AMOVRED",
-                             u"L_AMVRDENT", u"L_AMIM65", u"L_AM65ENT", u"L_COMPHIJ1", u"L_COMPHIJ2", u"L_COMPHIJ3"})
+    for (const CampPerceptor camp : {L_AM75, L_AM75ENT, L_A75M, L_A75MENT, L_AMI3365, L_A3365ENT, L_AMOVRED, L_AMVRDENT,
+                                     L_AMIM65, L_AM65ENT, L_COMPHIJ1, L_COMPHIJ2, L_COMPHIJ3})
         Enter(r, f, camp, 1);
-    Codi(r, f, u"L_PRESVIV");
+    Codi(r, f, L_PRESVIV);
 }
 
-void BlocZeros(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parClau, int parSubclau)
+void BlocZeros(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parClau, int parSubclau)
 {
     r.Zeros(5).Blancs(9).Zeros(2).Blancs(1).Zeros(1).Zeros(13);
     // Key E keeps its deductible expenses in the additional data.
     if (parClau == QLatin1String("E") && (parSubclau == 1 || parSubclau == 2))
-        Import(r, f, u"L_RETSS", 13);
+        Import(r, f, L_RETSS, 13);
     else
         r.Zeros(13);
     r.Zeros(13 + 13 + 1 + 1 + 16 + 14);
 }
 
-void BlocIL(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parClau, int parSubclau)
+void BlocIL(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parClau, int parSubclau)
 {
     const bool clauA = parClau == QLatin1String("A");
     if (clauA || (parClau == QLatin1String("B") && parSubclau == 1)) {
-        Signat(r, f, u"L_PREST_IL");
-        if (f.Import(QStringLiteral("L_PREST_IL")).units() > 0)
-            Import(r, f, u"L_RPICE_IL", 13);
+        Signat(r, f, L_PREST_IL);
+        if (f.Import(L_PREST_IL).units() > 0)
+            Import(r, f, L_RPICE_IL, 13);
         else
             r.Zeros(13);
     } else {
         r.Blancs(1).Zeros(13 + 13);
     }
     if (clauA) {
-        Signat(r, f, u"L_PESP_IL");
-        Import(r, f, u"L_I_CTE_IL", 13);
-        Import(r, f, u"L_I_CTR_IL", 13);
+        Signat(r, f, L_PESP_IL);
+        Import(r, f, L_I_CTE_IL, 13);
+        Import(r, f, L_I_CTR_IL, 13);
     } else {
         r.Blancs(1).Zeros(13 + 13 + 13);
     }
 }
 
 // parNIFDeclarant: the declarant NIF as the type-1 record before it wrote it (and checked it).
-void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parNIFDeclarant,
+void Perceptor(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parNIFDeclarant,
                const QString& parExercici)
 {
     const qsizetype inici = r.Longitud();
@@ -245,8 +301,8 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString
     r.Fix(QStringLiteral("2190"));
     r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
     r.Fix(parNIFDeclarant);
-    const QString nif = f.Text(QStringLiteral("L_NIFTRA"));
-    const QString representant = f.Text(QStringLiteral("L_NIFREP"));
+    const QString nif = f.Text(L_NIFTRA);
+    const QString representant = f.Text(L_NIFREP);
     // A minor without a NIF of his own is filed by his representative's; anyone else by his own.
     if (representant.trimmed().isEmpty())
         r.Obligatori(QStringLiteral("R_NIF_DEC"), nif);
@@ -258,34 +314,35 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString
         r.Blancs(9);
     else
         NIF(r, QStringLiteral("R_NIF_REP"), representant);
-    const QString nom = f.Text(QStringLiteral("L_DESCTRA"));
+    const QString nom = f.Text(L_DESCTRA);
     r.ComprovaCodePage(QStringLiteral("R_NOMBRE"), nom);
     const QString net = NomTelematic(nom, EsNIFPersonaFisica(nif.trimmed().isEmpty() ? representant : nif));
     r.Obligatori(QStringLiteral("R_NOMBRE"), net);
     r.Text(QStringLiteral("R_NOMBRE"), net, 40);
-    Codi(r, f, u"L_CODPOS", 2);
+    Codi(r, f, L_CODPOS, 2);
     static const QStringList claus = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                                       QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"),
                                       QStringLiteral("I"), QStringLiteral("J"), QStringLiteral("K"), QStringLiteral("L")};
-    r.Codi(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("L_CLVPERC")), claus);
-    Codi(r, f, u"L_SUBCLAVE", 2);
-    const QString clau = f.Text(QStringLiteral("L_CLVPERC")).trimmed().toUpper();
-    const int subclau = TexteAEnter(f.Text(QStringLiteral("L_SUBCLAVE")).trimmed());
-    Signat(r, f, u"L_IMP_DIN");
+    const QString clauTal = f.Text(L_CLVPERC);
+    r.Codi(QStringLiteral("R_CLAVE"), clauTal, claus);
+    Codi(r, f, L_SUBCLAVE, 2);
+    const QString clau = clauTal.trimmed().toUpper();
+    const int subclau = TexteAEnter(f.Text(L_SUBCLAVE).trimmed());
+    Signat(r, f, L_IMP_DIN);
     // Withholding only on a monetary perception above zero; payments on account in kind
     // whenever the perception in kind is not negative.
-    if (f.Import(QStringLiteral("L_IMP_DIN")).units() > 0)
-        Import(r, f, u"L_RET_DIN", 13);
+    if (f.Import(L_IMP_DIN).units() > 0)
+        Import(r, f, L_RET_DIN, 13);
     else
         r.Zeros(13);
-    Signat(r, f, u"L_IMP_ESP");
-    if (f.Import(QStringLiteral("L_IMP_ESP")).units() >= 0)
-        Import(r, f, u"L_RET_ESPI", 13);
+    Signat(r, f, L_IMP_ESP);
+    if (f.Import(L_IMP_ESP).units() >= 0)
+        Import(r, f, L_RET_ESPI, 13);
     else
         r.Zeros(13);
-    Import(r, f, u"L_RET_ESPR", 13);
-    Enter(r, f, u"L_ANODEVEN", 4);
-    const QString provincia = f.Text(QStringLiteral("L_CODPOS")).trimmed();
+    Import(r, f, L_RET_ESPR, 13);
+    Enter(r, f, L_ANODEVEN, 4);
+    const QString provincia = f.Text(L_CODPOS).trimmed();
     const bool rendaSenseResidencia = clau.size() == 1 && QStringLiteral("HIJKL").contains(clau);
     const bool ceutaMelilla =
         !rendaSenseResidencia && (provincia == QLatin1String("51") || provincia == QLatin1String("52"));
@@ -395,29 +452,58 @@ QByteArray tPYCalcul190::ConstrueixTelematic(QList<tTXFilaTelematic> capcaleres,
     std::stable_sort(capcaleres.begin(), capcaleres.end(), [](const tTXFilaTelematic& a, const tTXFilaTelematic& b) {
         return a.Text(QStringLiteral("L_NIFEMP")) < b.Text(QStringLiteral("L_NIFEMP"));
     });
-    tM72DadesDeThread* context = ThreadPrincipal();
-    const QString exercici = context ? context->Exercici().trimmed() : QString();
-    const QString nif = e.E_NIF.trimmed();
-    tTXRegistreTelematic fitxer(QString{});
+    Model190RecordBuilder registres(e);
     bool perceptorsEscrits = false;
     for (const tTXFilaTelematic& capsa : capcaleres) {
-        tTXRegistreTelematic r(OmpleEsquerra(capsa.Text(QStringLiteral("L_NUMEMP")), 4, QStringLiteral("0")));
-        Declarant(r, capsa, e, exercici);
+        registres.Declarant(capsa);
         // The payees go with the first declarant of the company's NIF, in the order added.
         if (!perceptorsEscrits) {
-            const QString nifDeclarant = OmpleDreta(TreuAccents(e.E_NIF.trimmed()), 9, QStringLiteral("0"));
-            for (const tTXFilaTelematic& linia : linies) {
-                if (linia.Text(QStringLiteral("L_NIFEMP")).trimmed() != nif)
-                    continue;
-                if (!linia.Valor(QStringLiteral("L_NIFTRA")).isValid() || linia.Valor(QStringLiteral("L_NIFTRA")).isNull())
+            for (const tTXFilaTelematic& linia : linies)
+                if (!registres.Perceptor(linia))
                     break;
-                Perceptor(r, linia, nifDeclarant, exercici);
-            }
             perceptorsEscrits = true;
         }
-        fitxer.Afegeix(std::move(r));
     }
-    return fitxer.Bytes();
+    return registres.Bytes();
+}
+
+Model190RecordBuilder::Model190RecordBuilder(const tPYTipusCampsFitxerEmpresa& parEmpresa)
+    : fEmpresa(parEmpresa), fNIF(parEmpresa.E_NIF.trimmed()),
+      fNIFDeclarant(OmpleDreta(TreuAccents(parEmpresa.E_NIF.trimmed()), 9, QStringLiteral("0")))
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    fExercici = context ? context->Exercici().trimmed() : QString();
+}
+
+void Model190RecordBuilder::Declarant(const tTXFilaTelematic& parCapcalera)
+{
+    fDeclarant.emplace(OmpleEsquerra(parCapcalera.Text(QStringLiteral("L_NUMEMP")), 4, QStringLiteral("0")));
+    ::Declarant(*fDeclarant, parCapcalera, fEmpresa, fExercici);
+    fRegistres << fDeclarant->TreuBytes();
+}
+
+bool Model190RecordBuilder::Perceptor(const tTXFilaTelematic& parLinia)
+{
+    if (!fDeclarant)
+        throw std::logic_error("a model 190 payee record before its declarant's");
+    if (fPosicions.empty() || fIndex != parLinia.IndexNoms()) {
+        fIndex = parLinia.IndexNoms();
+        fPosicions = FilaPerceptor::Posicions(fIndex);
+    }
+    const FilaPerceptor f(parLinia, fPosicions);
+    if (f.Text(L_NIFEMP).trimmed() != fNIF)
+        return true;
+    const QVariant* nif = f.Valor(L_NIFTRA);
+    if (!nif || !nif->isValid() || nif->isNull())
+        return false;
+    ::Perceptor(*fDeclarant, f, fNIFDeclarant, fExercici);
+    fRegistres << fDeclarant->TreuBytes();
+    return true;
+}
+
+QByteArray Model190RecordBuilder::Bytes() const
+{
+    return fRegistres.join();
 }
 
 bool tPYCalcul190::GravaTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa,

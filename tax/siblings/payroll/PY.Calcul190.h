@@ -9,9 +9,12 @@
 #include "M72.BD.Estruc.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QIODevice;
 class tM72ConnexioTemporal;
@@ -58,4 +61,35 @@ public:
     // reason in parMotiu) or the stream took fewer bytes.
     static bool GravaTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa,
                                QIODevice& parStreamDesti, QString* parMotiu = nullptr);
+};
+
+// The records of ConstrueixTelematic built a row at a time, for a caller that makes the rows as
+// it reads them: a declarant's record, then the records of the payees that go with it. Refuses
+// what ConstrueixTelematic refuses, as it does.
+class Model190RecordBuilder {
+public:
+    explicit Model190RecordBuilder(const tPYTipusCampsFitxerEmpresa& parEmpresa);
+
+    // The type-1 record of a CAPSA row; the payees that follow go with it.
+    void Declarant(const tTXFilaTelematic& parCapcalera);
+    // The type-2 record of a REGIS row, after the declarant's; a row of another L_NIFEMP than the
+    // declarant record's NIF is passed over. False, writing nothing, for a row without L_NIFTRA:
+    // the declarant's rows end there.
+    bool Perceptor(const tTXFilaTelematic& parLinia);
+    // Every record so far, in the agency's code page.
+    QByteArray Bytes() const;
+
+private:
+    tPYTipusCampsFitxerEmpresa fEmpresa;
+    QString fExercici;
+    QString fNIF;
+    QString fNIFDeclarant;
+    // The records written, apart until they are joined (a file of many payees is not grown in
+    // place), and the declarant's record being written, which its payees' records follow.
+    QByteArrayList fRegistres;
+    std::optional<tTXRegistreTelematic> fDeclarant;
+    // The positions of the fields a payee record reads, for the rows of one index of names (the
+    // rows given keep theirs while the builder is in use).
+    const tTXFilaTelematic::Noms* fIndex = nullptr;
+    std::vector<int> fPosicions;
 };

@@ -1,13 +1,19 @@
 // Model 190 without its window, on both engines: [01] skips rows without amounts, the check
 // against model 111 less key L's exempt amounts, the editor rules by key, the ledger's sums by
-// modality, the payroll import summing a payee's lines return by return, and last year's copy.
+// modality, the payroll import summing a payee's lines return by return, last year's copy, and
+// the filing file of payees of every record block, each field with a value of its own.
 
 #include "DbConnection.h"
+#include "FilingKinds.h"
 #include "ImportFixture.h"
 #include "TX.Declaracio190.h"
 #include "TX.Importacio190.h"
 #include "TX.Defs.PeriodeModel.h"
 #include "TX.ImportacioRetencions.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +220,88 @@ TEST_P(Declaracio190Test, LastYearsCopyZeroesEveryAmount)
     ASSERT_TRUE(importador.ImportaDePeriode(*context, E(6), peAnual, tdi_Ultima, anterior, peAnual, tdi_Normal, 0, 0));
     EXPECT_EQ(Imports(E(6)), QStringList{"11111111H|A|0|0|0|0|0|0|0|0|0|0"});
     EXPECT_EQ(Capcalera(E(6)), QStringList{"0|0|0"});
+}
+
+// Payees of the keys and subkeys that choose the personal, zero and incapacity blocks, a minor
+// with a representative, a year of birth missing, Ceuta and Melilla and a row with nothing
+// paid. Their amounts all differ, and the counts of the rows with personal data are such that
+// any two count fields differ in one row at least, so that a field taken from another column
+// changes the file.
+TEST_P(Declaracio190Test, TheFilingFileOfPayeesOfEveryBlockAgainstTheFileItWrites)
+{
+    using Camps = QList<std::pair<QString, QVariant>>;
+    const int empresa = E(90);
+    Empresa(Connexio(), empresa,
+            {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Talleres Puig, S.L."}, {"E_NOM_FIS", "TALLERES PUIG SL"},
+             {"E_TELEFONO", "93 123 45 67"}, {"E_REPNOMBR", "Puig Vila, Anna"}, {"E_E_MAIL", "anna@talleres.cat"}});
+    Declaracio(Connexio(), "190", empresa, "AN", 0,
+               {{"D_001", 10}, {"D_002", M("123456.78").toVariant()}, {"D_003", M("23456.71").toVariant()}});
+    // Payee parN's amounts; its one-digit counts ((i * parK + parD) % 19) % 10 and its two-digit
+    // ones, all different; then parAltres, over those.
+    const auto camps = [](int parN, int parK, int parD, const Camps& parAltres) {
+        const char* imports[] = {"R_PER_DIN",  "R_RET_PRAC", "R_PER_ESP", "R_ING_CTA1", "R_ING_CTA2",
+                                 "R_PREST_IL", "R_RPICE_IL", "R_PESP_IL", "R_I_CTE_IL", "R_I_CTR_IL",
+                                 "R_REDUCC",   "R_GAS_DED",  "R_PEN_COM", "R_ANU_ALI"};
+        const char* uns[] = {"R_HM3A",  "R_HM3AENT", "R_COMPHIJ1", "R_COMPHIJ2", "R_COMPHIJ3", "R_AM75A",
+                             "R_AM75AENT", "R_A75MA", "R_A75MAENT", "R_A3365", "R_A3365ENT", "R_AMOVR",
+                             "R_AMOVRENT", "R_A65M", "R_A65MENT", "R_MINUSV", "R_REL_LAB", "R_SIT_FAM"};
+        const char* dos[] = {"R_HRES", "R_HRESENT", "R_H3365", "R_H3365ENT", "R_HMOVR", "R_HMOVRENT", "R_H65M", "R_H65MENT"};
+        QMap<QString, QVariant> valors;
+        for (int i = 0; i < int(std::size(imports)); ++i)
+            valors[QLatin1String(imports[i])] = Money::fromUnits(qint64(parN * 1000 + i + 1) * 10100).toVariant();
+        for (int i = 0; i < int(std::size(uns)); ++i)
+            valors[QLatin1String(uns[i])] = ((i * parK + parD) % 19) % 10;
+        for (int i = 0; i < int(std::size(dos)); ++i)
+            valors[QLatin1String(dos[i])] = 11 + (i * 3 + parN) % 8 * 11;
+        for (const auto& [camp, valor] : parAltres)
+            valors[camp] = valor;
+        Camps resultat;
+        for (auto i = valors.cbegin(); i != valors.cend(); ++i)
+            resultat.append({i.key(), i.value()});
+        return resultat;
+    };
+    const struct {
+        const char* nif;
+        const char* clau;
+        int subclau;
+        Camps camps;
+    } perceptors[] = {
+        {"10000001S", "A", 1,
+         camps(1, 1, 0, {{"R_NOMBRE", "Roca Serra, Joan"}, {"R_PROVIN", 52}, {"R_ANO_NAC", 1971},
+                         {"R_NIF_CONY", "19283746V"}, {"R_MOVILI", "S"}, {"R_PRESVIV", "N"}})},
+        // Negative in kind: no payments on account in kind; no incapacity withholding without
+        // its perception; no year of birth.
+        {"20000002F", "A", 1,
+         camps(2, 3, 5, {{"R_NIF_REP", "90000012T"}, {"R_NOMBRE", "Vidal Mas, Pau"}, {"R_PROVIN", 8}, {"R_PRESVIV", "s"},
+                         {"R_PER_ESP", M("-12.34").toVariant()}, {"R_PREST_IL", M("0").toVariant()}})},
+        {"30000003E", "B", 1, camps(3, 7, 2, {{"R_NOMBRE", "Pensionista Uno"}, {"R_PROVIN", 17}, {"R_ANO_NAC", 1950}})},
+        {"40000004Z", "B", 3, camps(4, 5, 11, {{"R_NOMBRE", "Pensionista Dos"}, {"R_PROVIN", 43}, {"R_ANO_NAC", 1948}})},
+        {"50000005Y", "B", 2, camps(5, 1, 4, {{"R_NOMBRE", "Pensionista Tres"}, {"R_PROVIN", 25}, {"R_ANO_NAC", 1940}})},
+        {"60000006K", "C", 0, camps(6, 2, 7, {{"R_NOMBRE", "Desempleo, Cuatro"}, {"R_PROVIN", 51}, {"R_ANO_NAC", 1990}})},
+        {"70000007J", "E", 2, camps(7, 1, 1, {{"R_NOMBRE", "Consejero, Cinco"}, {"R_PROVIN", 7}})},
+        {"71000008C", "H", 1, camps(8, 1, 2, {{"R_NOMBRE", "Agricultor, Seis"}, {"R_PROVIN", 51}})},
+        {"72000009G", "L", 5, {{"R_NOMBRE", "Exentas, Siete"}, {"R_PER_DIN", M("1500.55").toVariant()}}},
+        // Nothing paid: left out.
+        {"73000010B", "A", 1, {{"R_NOMBRE", "Sin Importes"}, {"R_ANO_NAC", 1985}, {"R_HM3A", 1}}},
+        {"B87654323", "G", 1, camps(9, 1, 3, {{"R_NOMBRE", "Serveis Tecnics, S.L."}, {"R_PROVIN", 8}})},
+    };
+    for (const auto& p : perceptors)
+        Fila(Connexio(), QStringLiteral("TX190A"),
+             Camps{{"R_EMPRESA", empresa}, {"R_PERIODO", "AN"}, {"R_NUM_DEC", 0}, {"R_NIF_DEC", QLatin1String(p.nif)},
+                   {"R_CLAVE", QLatin1String(p.clau)}, {"R_SUBCLAVE", p.subclau}, {"R_EJER_DEV", 2018}}
+                 + p.camps);
+
+    QBuffer escrit;
+    escrit.open(QIODevice::WriteOnly);
+    QString motiu;
+    ASSERT_TRUE(DonaClasseTelematic(QStringLiteral("tTXT190"))->GravaTelematic("AN", false, 0, false, empresa, escrit, &motiu))
+        << motiu.toStdString();
+    QFile golden(QStringLiteral(TAXORA_GOLDEN_DIR "/190_blocs_de_perceptors.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray esperat = golden.readAll();
+    ASSERT_EQ(escrit.data().size(), 11 * 502);
+    for (qsizetype i = 0; i < esperat.size() || i < escrit.data().size(); i += 502)
+        EXPECT_EQ(escrit.data().mid(i, 502).toStdString(), esperat.mid(i, 502).toStdString()) << "record " << i / 502 + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Declaracio190Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
