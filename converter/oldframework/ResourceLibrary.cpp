@@ -22,7 +22,7 @@ constexpr int kMidaMaximaText = 1023;
 constexpr int kBaseNomsDates = 42500;
 constexpr int kTextsNomsDates = 38;
 
-QString& carpetaLlibreries()
+QString& carpetaLlibreriesRecursos()
 {
     static QString carpeta;
     return carpeta;
@@ -46,8 +46,8 @@ QStringList Candidats(const QString& parFitxer)
     if (nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\')))
         return {nom};
     QStringList candidats;
-    if (!carpetaLlibreries().isEmpty())
-        candidats << QDir(carpetaLlibreries()).filePath(nom);
+    if (!carpetaLlibreriesRecursos().isEmpty())
+        candidats << QDir(carpetaLlibreriesRecursos()).filePath(nom);
     if (QCoreApplication::instance())
         candidats << QDir(QCoreApplication::applicationDirPath()).filePath(nom);
     candidats << nom;
@@ -92,7 +92,7 @@ TFitxerDLL::~TFitxerDLL() = default;
 
 void TFitxerDLL::PosaCarpetaLlibreries(const QString& parCarpeta)
 {
-    carpetaLlibreries() = parCarpeta;
+    carpetaLlibreriesRecursos() = parCarpeta;
 }
 
 void TFitxerDLL::setFitxer(const QString& parFitxer)

@@ -1,12 +1,12 @@
 #include "TranslationRules.h"
 
+#include "M61Complements.h"
+
 #include <cstdlib>
 
 namespace {
 
 constexpr int kTagMenuVersio = 9608;
-constexpr int kPrimerTagComplement = 10240;
-constexpr int kDarrerTagComplement = 10249;
 constexpr int kTextTots = 254;
 constexpr int kTextTotes = 261;
 

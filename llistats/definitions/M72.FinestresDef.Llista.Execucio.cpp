@@ -9,6 +9,7 @@
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "ReportDocumentName.h"
+#include "ReportRunOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,17 +19,6 @@ namespace {
 
 const QString kNoHaImpres = QStringLiteral("{Listado_No_Ha_Impreso}");
 const QString kNoMissatgeSenseDades = QStringLiteral("{NoMostrarMensajeNoHayDatos}");
-const QString kFitxerCorrespondencia = QStringLiteral("{NombreFicheroTemporalCorrespondencia}");
-
-bool esS(const tM72Opcions& parOpcions, const QString& parClau)
-{
-    return parOpcions.fBuscaValorOpcio(parClau).toString().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-}
-
-void posaS(tM72Opcions& parOpcions, const QString& parClau)
-{
-    parOpcions.fPosaValorOpcio(parClau, QStringLiteral("S"));
-}
 
 // Why a document gave no page: its own error or the first error of its parts (a query the
 // engine refused); empty when it simply found no rows.

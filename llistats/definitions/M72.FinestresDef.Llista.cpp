@@ -7,24 +7,13 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "ReportDocumentName.h"
+#include "ReportRunOptions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 
 namespace {
-
-const QString kFitxerCorrespondencia = QStringLiteral("{NombreFicheroTemporalCorrespondencia}");
-
-bool esS(const tM72Opcions& parOpcions, const QString& parClau)
-{
-    return parOpcions.fBuscaValorOpcio(parClau).toString().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-}
-
-void posaS(tM72Opcions& parOpcions, const QString& parClau)
-{
-    parOpcions.fPosaValorOpcio(parClau, QStringLiteral("S"));
-}
 
 // A letterhead master that is missing leaves the report without one.
 QByteArray membreteMaster(const QString& parNom)

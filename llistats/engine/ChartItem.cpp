@@ -7,6 +7,7 @@
 #include "RecordSource.h"
 #include "ShapeItems.h"
 #include "TextItems.h"
+#include "TextModeNames.h"
 
 #include <QDebug>
 
@@ -15,7 +16,6 @@
 namespace {
 
 const QStringList kNomsTipus = {"tLLtg_Histograma", "tLLtg_Histograma_H", "tLLtg_Tarta", "tLLtg_Lineas"};
-const QStringList kNomsModeTexte = {"tLL5cpi", "tLL6cpi", "tLL10cpi", "tLL12cpi", "tLL15cpi", "tLL17cpi", "tLL20cpi"};
 constexpr quint32 kColorParet = 0x82EEEB;  // red EB, green EE, blue 82
 // One colour per point, in turn (platform colours).
 const quint32 kColorsPunts[] = {0x0000FF, 0x00FF00, 0xFFFF00, 0xFF0000, 0x00FFFF, 0xFF00FF,

@@ -1,5 +1,6 @@
 #include "Llistats.Motor.Avaluador.h"
 
+#include "EngineDateBase.h"
 #include "Llistats.Motor.Definicions.h"
 #include "Llistats.Motor.FuncionsInforme.h"
 #include "M72.Defs.Funcions.h"
@@ -11,8 +12,6 @@
 #include <limits>
 
 namespace {
-
-const QDate kDateBase(1899, 12, 30);
 
 const tLLCampCursor* campDeParametre(TXprArguments parArgs, int parParamIndex)
 {

@@ -1,5 +1,6 @@
 #include "Llistats.Motor.FuncionsInforme.h"
 
+#include "EngineDateBase.h"
 #include "M72.Defs.Funcions.h"
 
 #include <QDateTime>
@@ -18,7 +19,6 @@ using namespace XprMath;
 
 // --- Dates as reals: days from 30 December 1899, time of day as the fraction ---------
 
-const QDate kDateBase(1899, 12, 30);
 constexpr double kFirstDay = -693593;  // 1 January 0001
 constexpr double kLastDay = 2958465;   // 31 December 9999
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QStringList kNomsOrientacio = {"tLLolHorizontal", "tLLolVertical", "tLLolDiagonal", "tLLolContraDiagonal"};
+const QStringList kNomsOrientacioLinea = {"tLLolHorizontal", "tLLolVertical", "tLLolDiagonal", "tLLolContraDiagonal"};
 const QStringList kNomsEstil = {"tLLelSolido", "tLLelTrazos", "tLLelPuntos", "tLLelTrazoPunto",
                                 "tLLelTrazoPuntoPunto"};
 const QStringList kNomsForma = {"tLLfrcRectangulo", "tLLfrcRectanguloRedondeado", "tLLfrcCirculo"};
@@ -110,7 +110,7 @@ void tLLLinea::EscriuPropietats(tLLEscriptorPropietats& parEscriptor) const
     parEscriptor.Texte(QStringLiteral("FormulaCondicionImpresion"), FormulaCondicionImpresion);
     escriuComuns(parEscriptor, false);
     // No stream default: always written.
-    parEscriptor.Identificador(QStringLiteral("OrientacionLinea"), kNomsOrientacio.at(OrientacionLinea), QString());
+    parEscriptor.Identificador(QStringLiteral("OrientacionLinea"), kNomsOrientacioLinea.at(OrientacionLinea), QString());
     parEscriptor.Identificador(QStringLiteral("EstiloLinea"), kNomsEstil.at(EstiloLinea), kNomsEstil.at(0));
     parEscriptor.Enter(QStringLiteral("GrosorLineaMm1000"), GrosorLineaMm1000, 300);
     parEscriptor.Color(QStringLiteral("ColorLinea"), ColorLinea, kLLColorNegre);
@@ -119,7 +119,7 @@ void tLLLinea::EscriuPropietats(tLLEscriptorPropietats& parEscriptor) const
 bool tLLLinea::LlegeixPropietat(const QString& parNom, const tLLValorStream& parValor)
 {
     if (parNom == QLatin1String("OrientacionLinea"))
-        OrientacionLinea = tLLOrientacionLinea(ValorEnumeracio(kNomsOrientacio, parValor));
+        OrientacionLinea = tLLOrientacionLinea(ValorEnumeracio(kNomsOrientacioLinea, parValor));
     else if (parNom == QLatin1String("EstiloLinea"))
         EstiloLinea = tLLEstiloLinea(ValorEnumeracio(kNomsEstil, parValor));
     else if (parNom == QLatin1String("GrosorLineaMm1000"))

@@ -1,6 +1,7 @@
 #include "TextItems.h"
 
 #include "CodePages.h"
+#include "EngineDateBase.h"
 #include "ExportOutputs.h"
 #include "Llistats.Motor.Avaluador.h"
 #include "Llistats.Motor.Banda.h"
@@ -9,6 +10,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Regional.h"
 #include "RecordSource.h"
+#include "TextModeNames.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -17,13 +19,11 @@
 
 namespace {
 
-const QStringList kNomsModeTexte = {"tLL5cpi", "tLL6cpi", "tLL10cpi", "tLL12cpi", "tLL15cpi", "tLL17cpi", "tLL20cpi"};
 const QStringList kNomsRetall = {"tLLRtSi", "tLLRtNo", "tLLRtAjustarFuente"};
 const QStringList kNomsTipoCampo = {"tLLtcpCaracter", "tLLtcpNumerico", "tLLtcpMonedaPrograma",
                                     "tLLtcpFecha",    "tLLtcpHora",     "tLLtcpMemorandum"};
 const QStringList kNomsTipoSuma = {"tLLTipoSumaFormulaNO", "tLLTipoSumaFormulaGENERAL", "tLLTipoSumaFormulaPAGINA",
                                    "tLLTipoSumaFormulaGRUPO"};
-const QDate kDateBase(1899, 12, 30);
 constexpr quint32 kVermell = 0x0000FF;  // red in the low byte
 
 int flagAlineacio(tLLAlineacion parAlineacio)

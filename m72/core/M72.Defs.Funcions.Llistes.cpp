@@ -2,6 +2,7 @@
 
 #include "SpreadsheetReader.h"
 #include "WinPaths.h"
+#include "ZipArchiveCloser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString cSeparador = QString(QChar(1));
+const QString cSeparadorLlista = QString(QChar(1));
 
 // The first sheet of a file of the installation folder; nothing when it cannot be read
 // (the lists are optional data: a missing file is an empty list, with no message).
@@ -53,12 +54,8 @@ bool totes(const tM72FullaLlegida&, int)
 
 QString columnesAB(const tM72FullaLlegida& parFulla, int parFila)
 {
-    return parFulla.Cella(parFila, 0) + cSeparador + parFulla.Cella(parFila, 1);
+    return parFulla.Cella(parFila, 0) + cSeparadorLlista + parFulla.Cella(parFila, 1);
 }
-
-struct TancaZip {
-    void operator()(zip_t* parArxiu) const { zip_discard(parArxiu); }
-};
 
 }  // namespace
 
@@ -87,7 +84,7 @@ tM72ArrayOfString LlegeixFilaLlistaXLS(const QString& parFitxer, const QString& 
         QStringList celles;
         for (int columna = 0; columna < fulla->Columnes(); ++columna)
             celles << fulla->Cella(fila, columna);
-        return {celles.join(cSeparador)};
+        return {celles.join(cSeparadorLlista)};
     }
     return {};
 }
@@ -134,8 +131,8 @@ QString DonaTextADH(const QString& parCodi)
     if (parCodi.trimmed().isEmpty())
         return QString();
     for (const QString& entrada : DonaLlistaADH())
-        if (DonaCampSeparat(entrada, 1, cSeparador) == parCodi)
-            return DonaCampSeparat(entrada, 2, cSeparador);
+        if (DonaCampSeparat(entrada, 1, cSeparadorLlista) == parCodi)
+            return DonaCampSeparat(entrada, 2, cSeparadorLlista);
     return QString();
 }
 
@@ -154,7 +151,7 @@ tM72ArrayOfString DonaTipusActivitatIAE()
     };
     tM72ArrayOfString llista;
     for (int i = 0; i < int(std::size(tipus)); ++i)
-        llista << QString::number(i + 1) + cSeparador + QString::fromUtf8(tipus[i][0]) + cSeparador
+        llista << QString::number(i + 1) + cSeparadorLlista + QString::fromUtf8(tipus[i][0]) + cSeparadorLlista
                       + QString::fromUtf8(tipus[i][1]);
     return llista;
 }
@@ -175,14 +172,14 @@ tM72ArrayOfString DonaLlistaMunicipis()
         QString::fromLatin1(cFitxerMunicipis),
         [](const tM72FullaLlegida& parFulla, int parFila) { return ComencaAmbDigit(parFulla.Cella(parFila, 0).trimmed()); },
         [](const tM72FullaLlegida& parFulla, int parFila) {
-            return parFulla.Cella(parFila, 1) + parFulla.Cella(parFila, 2) + cSeparador + parFulla.Cella(parFila, 4);
+            return parFulla.Cella(parFila, 1) + parFulla.Cella(parFila, 2) + cSeparadorLlista + parFulla.Cella(parFila, 4);
         });
 }
 
 tM72ArrayOfString DonaLlistaLMEAT()
 {
     return llistaFiles(QString::fromLatin1(cFitxerLMEAT), totes, [](const tM72FullaLlegida& parFulla, int parFila) {
-        return columnesAB(parFulla, parFila) + cSeparador + parFulla.Cella(parFila, 2);
+        return columnesAB(parFulla, parFila) + cSeparadorLlista + parFulla.Cella(parFila, 2);
     });
 }
 

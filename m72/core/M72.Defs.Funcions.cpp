@@ -1,5 +1,6 @@
 #include "M72.Defs.Funcions.h"
 
+#include "AsciiDigits.h"
 #include "CodePages.h"
 #include "M72.Defs.Regional.h"
 
@@ -24,11 +25,6 @@ std::atomic<int> gPivotSegle{80};
 bool isBlank(QChar c)
 {
     return c.unicode() <= 32;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
 QChar upperAZ(QChar c)
@@ -486,6 +482,9 @@ QString TreuAccents(const QString& parText)
         {u"áàäâÀÁÄÂ", u'A'}, {u"éèëêÈÉËÊ", u'E'}, {u"íìïîÍÌÏÎ", u'I'}, {u"óòöôÓÒÖÔ", u'O'},
         {u"úùüûÚÙÜÛ", u'U'}, {u"ýÿÝ", u'Y'},      {u"ç", u'Ç'},       {u"ñ", u'Ñ'},
     };
+    // ASCII without small letters, as codes and ids mostly are, stays as it is.
+    if (std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80 && !(c >= u'a' && c <= u'z'); }))
+        return parText;
     QString result = parText;
     for (QChar& c : result)
         for (const auto& entry : table)

@@ -1,5 +1,7 @@
 #include "Money.h"
 
+#include "AsciiDigits.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -22,11 +24,6 @@ struct DecimalText {
     std::string digits;
     long long exponent = 0;
 };
-
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
 
 std::optional<DecimalText> scanDecimal(QStringView text, QChar decimalSeparator)
 {
@@ -228,11 +225,12 @@ Money Money::roundedTo(int parDecimals) const
     qint64 step = UnitsPerWhole;
     for (int d = 0; d < parDecimals; ++d)
         step /= 10;
-    const uint128 value = magnitude(fUnits);
-    uint128 steps = value / step;
-    if ((value % step) * 2 >= uint128(step))
+    // A qint64's magnitude fits 64 bits, where the division is the processor's own.
+    const quint64 value = quint64(magnitude(fUnits));
+    quint64 steps = value / quint64(step);
+    if ((value % quint64(step)) * 2 >= quint64(step))
         ++steps;
-    return fromUnits(fromSignedMagnitude(fUnits < 0, steps * step));
+    return fromUnits(fromSignedMagnitude(fUnits < 0, uint128(steps) * uint128(step)));
 }
 
 Money Money::multipliedBy(const Money& parOther, MoneyRounding parRounding) const

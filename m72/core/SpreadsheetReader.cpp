@@ -1,5 +1,7 @@
 #include "SpreadsheetReader.h"
 
+#include "ZipArchiveCloser.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -161,9 +163,6 @@ tM72FullaLlegida llegeixXls(const QString& parFitxer)
 
 // ---- .xlsx
 
-struct TancaZip {
-    void operator()(zip_t* parArxiu) const { zip_discard(parArxiu); }
-};
 struct TancaEntrada {
     void operator()(zip_file_t* parEntrada) const { zip_fclose(parEntrada); }
 };

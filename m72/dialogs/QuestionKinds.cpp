@@ -1,8 +1,11 @@
 #include "QuestionKinds.h"
 
 #include "M72.Defs.Funcions.h"
+#include "QuestionContext.h"
 
 #include <array>
+
+using namespace preg;
 
 namespace {
 
@@ -164,11 +167,6 @@ C CercaPerNom()
 C Serie(const QString& parCaracters)
 {
     return AmbAmplada(AmbCaracters(AmbLongitud(Caracter(1, true)), parCaracters), 88);
-}
-
-bool Entre(int parValor, int parDe, int parA)
-{
-    return parValor >= parDe && parValor <= parA;
 }
 
 bool EnLlista(int parValor, std::initializer_list<int> parLlista)

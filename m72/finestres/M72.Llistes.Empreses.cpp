@@ -1,5 +1,6 @@
 #include "M72.Llistes.Empreses.h"
 
+#include "CompanyListEntries.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.Estruc.h"
 #include "M72.BD.h"
@@ -12,7 +13,6 @@ const QString cTemporal = QStringLiteral("TEMPORAL");
 const QString cOrdre = QStringLiteral("Expresion_Orden");
 const QString cExercici = QStringLiteral("Ejercicio");
 const QStringList cOrdres{QStringLiteral("NUMERO"), QStringLiteral("UPPER(NOMBRE)"), QStringLiteral("EJERCICIO")};
-const QChar cCodi1(1);
 
 tM72DefTaula DefinicioTemporal()
 {

@@ -1,5 +1,6 @@
 #include "M72.Operacions.SeleccioEmpresa.Logica.h"
 
+#include "CompanyListEntries.h"
 #include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
 #include "M72.BD.SQL.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QChar cCodi1(1);
 constexpr quint8 cZevuEsborrarEmpresa = 34;
 constexpr int cTextCreacioNoAcabada = 590;
 constexpr int cTextTornaACrear = 591;

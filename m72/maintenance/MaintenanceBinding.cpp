@@ -24,7 +24,7 @@ bool EsBuit(const QString& parText)
     return parText.trimmed().isEmpty();
 }
 
-QString TextDeValor(const QVariant& parValor)
+QString TextDeValorVinculat(const QVariant& parValor)
 {
     if (parValor.isNull())
         return QString();
@@ -39,7 +39,7 @@ QString TextDeValor(const QVariant& parValor)
 
 QString tM72MantMDI_B::TextDeValorCamp(const QVariant& parValor)
 {
-    return TextDeValor(parValor);
+    return TextDeValorVinculat(parValor);
 }
 
 const tM72DefinicioCamp* tM72MantMDI_B::DefinicioCamp(const QString& parNomCamp) const
@@ -98,7 +98,7 @@ void tM72MantMDI_B::PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula&
     if (camp.isEmpty() || !parTaula.FindField(camp))
         return;
     const QVariant valor = parTaula.FieldByName(camp);
-    const QString text = TextDeValor(valor);
+    const QString text = TextDeValorVinculat(valor);
     AdoptaTipusCamp(parControl, parTaula);
     switch (parControl.Tipus) {
     case tM72TipusControl::Edit:
@@ -236,7 +236,7 @@ void tM72MantMDI_B::AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlis
         if (camp.isEmpty() || !valors.ExisteixOpcio(camp))
             continue;
         const QVariant valor = valors.fBuscaValorOpcio(camp);
-        const QString text = TextDeValor(valor);
+        const QString text = TextDeValorVinculat(valor);
         AdoptaTipusCamp(*control, Taula);
         switch (control->Tipus) {
         case tM72TipusControl::Edit: {
@@ -450,6 +450,6 @@ void tM72MantMDI_B::CarregaImatge(tM72Taula& parTaula, QByteArray& parImatge, bo
     const tM72DefTaula& def = parTaula.Definicio();
     if (!OnCarregaImatgeAnnex || !parTaula.Active() || parTaula.IsEmpty() || !def.DefCamps || def.DefCamps->Count() == 0)
         return;
-    const QString clau = TextDeValor(parTaula.FieldByName(def.DefCamps->Items(0)->NomCamp));
+    const QString clau = TextDeValorVinculat(parTaula.FieldByName(def.DefCamps->Items(0)->NomCamp));
     parHiHaAnnex = OnCarregaImatgeAnnex(parTaula.TableName, clau, parImatge);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString Casella(const char* parPatro, int parNumero, int parAmplada)
+QString CasellaDePatro(const char* parPatro, int parNumero, int parAmplada)
 {
     return QString::fromLatin1(parPatro).arg(parNumero, parAmplada, 10, QLatin1Char('0'));
 }
@@ -44,7 +44,7 @@ QByteArray tTXT130::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // Boxes that may carry a sign; [12] is [07] plus [11], so a loss makes it negative too.
     const QList<int> ambSigne = {3, 7, 11, 12, 14, 17, 19};
     for (int n = 1; n <= 19; ++n) {
-        const QString casella = Casella("D_%1", n, 3);
+        const QString casella = CasellaDePatro("D_%1", n, 3);
         if (ambSigne.contains(n))
             r.Import(casella, parFila.Import(casella));
         else
@@ -72,17 +72,17 @@ QByteArray tTXT131::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     r.Fix(QStringLiteral("<T13101000>"));
     IdentificacioAutoliquidacio(r, parFila, tipus.Tipus, exercici, parPeriode);
     for (int a = 1; a <= 5; ++a) {
-        const QString codi = Casella("D_A%1", a, 2);
-        const QString rendiment = Casella("D_R%1", a, 2);
-        const QString percentatge = Casella("D_P%1", a, 2);
-        const QString import = Casella("D_I%1", a, 2);
+        const QString codi = CasellaDePatro("D_A%1", a, 2);
+        const QString rendiment = CasellaDePatro("D_R%1", a, 2);
+        const QString percentatge = CasellaDePatro("D_P%1", a, 2);
+        const QString import = CasellaDePatro("D_I%1", a, 2);
         r.Text(codi, CodiActivitat131(parFila.Text(codi)), 4)
             .Import(rendiment, parFila.Import(rendiment))
             .Decimal(percentatge, parFila.Import(percentatge), 3, 2)
             .Import(import, parFila.Import(import));
     }
     for (int n = 1; n <= 15; ++n)
-        r.Import(Casella("D_%1", n, 3), parFila.Import(Casella("D_%1", n, 3)));
+        r.Import(CasellaDePatro("D_%1", n, 3), parFila.Import(CasellaDePatro("D_%1", n, 3)));
     r.Iban(QStringLiteral("D_IBAN"), tipus.Compte)
         .Fix(IndicadorComplementaria(parFila))
         .TextSencer(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)

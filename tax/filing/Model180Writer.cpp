@@ -1,15 +1,11 @@
 #include "Model180Writer.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
 
 namespace {
-
-void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    r.Enter(QLatin1String(parCamp), f.Enter(QLatin1String(parCamp)), parAmplada);
-}
 
 void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelematic& f)
 {

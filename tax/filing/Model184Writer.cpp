@@ -1,26 +1,12 @@
 #include "Model184Writer.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
 #include "SelfAssessmentFrame.h"
 
 namespace {
-
-void Text(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    r.Text(QLatin1String(parCamp), f.Text(QLatin1String(parCamp)), parAmplada);
-}
-
-void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    r.Enter(QLatin1String(parCamp), f.Enter(QLatin1String(parCamp)), parAmplada);
-}
-
-void Centims(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    r.Centims(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), parAmplada);
-}
 
 void Signat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
 {

@@ -1,15 +1,11 @@
 #include "Model193Writer.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
 
 namespace {
-
-void Centims(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    r.Centims(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), parAmplada);
-}
 
 void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelematic& f, const QString& parExercici)
 {
@@ -53,7 +49,7 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFila
     TancaRegistreInformativa(r, inici);
 }
 
-void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int parPerceptors)
+void Declarant193(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int parPerceptors)
 {
     const qsizetype inici = r.Longitud();
     CapcaleraTipus1Informativa(r, f, QStringLiteral("193"));
@@ -76,5 +72,5 @@ QByteArray tTXT193::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
         LlegeixLiniesInformativa(QStringLiteral("TX193A"), parFila, parPeriode,
                                  QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_MODALID,R_EJER_DEV")),
         [&](tTXRegistreTelematic& r, const tTXFilaTelematic& linia) { Perceptor(r, parFila, linia, exercici); },
-        [&parFila](tTXRegistreTelematic& r, int parPerceptors) { Declarant(r, parFila, parPerceptors); });
+        [&parFila](tTXRegistreTelematic& r, int parPerceptors) { Declarant193(r, parFila, parPerceptors); });
 }

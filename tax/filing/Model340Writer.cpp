@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "InformativeReturnHead.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -14,7 +15,7 @@ void ZerosEsquerra(tTXRegistreTelematic& r, const QString& parCamp, const QStrin
     r.Fix(OmpleEsquerra(parValor.trimmed(), parAmplada, QStringLiteral("0")));
 }
 
-void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+void EnterAmbZeros(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
 {
     const qint64 valor = f.Enter(QLatin1String(parCamp));
     if (valor < 0 || QString::number(valor).size() > parAmplada)
@@ -32,11 +33,6 @@ void Tiquet(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parC
 {
     const qint64 valor = f.Enter(QLatin1String(parCamp));
     r.Text(QLatin1String(parCamp), valor == 0 ? QString() : QString::number(valor), 40);
-}
-
-void Text(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    r.Text(QLatin1String(parCamp), f.Text(QLatin1String(parCamp)), parAmplada);
 }
 
 void Decimal(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parEnters)
@@ -57,7 +53,7 @@ void Tipus1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& p
     r.Blancs(1).Fix(numero >= 1 ? QStringLiteral("S") : QStringLiteral(" "));
     ZerosEsquerra(r, QStringLiteral("D_REF_COMP"), f.Text(QStringLiteral("D_REF_COMP")), 13);
     r.Text(QStringLiteral("D_PERIODO"), parPeriode, 2);
-    Enter(r, f, "D_NUM_REG", 9);
+    EnterAmbZeros(r, f, "D_NUM_REG", 9);
     for (const char* camp : {"D_B_IMPO", "D_IMP_IVA", "D_TOTAL"})
         r.ImportAmbSigne(QLatin1String(camp), f.Import(QLatin1String(camp)), 18);
     r.Blancs(199);
@@ -100,17 +96,17 @@ void Comu(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelem
 
 void Emeses(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 {
-    Enter(r, f, "R_NFAC_ACU", 8);
-    Enter(r, f, "R_NRFAC", 2);
+    EnterAmbZeros(r, f, "R_NFAC_ACU", 8);
+    EnterAmbZeros(r, f, "R_NRFAC", 2);
     Tiquet(r, f, "R_PTIK");
     Tiquet(r, f, "R_UTIK");
     Text(r, f, "R_NUM_DOCR", 40);
     Decimal(r, f, "R_POR_REQ", 3);
     r.ImportAmbSigne(QStringLiteral("R_IMP_REQ"), f.Import(QStringLiteral("R_IMP_REQ")), 14);
-    Enter(r, f, "R_SIT_INM", 1);
+    EnterAmbZeros(r, f, "R_SIT_INM", 1);
     Text(r, f, "R_REF_CAT", 25);
     Decimal(r, f, "R_IMP_MET", 13);
-    Enter(r, f, "R_EJERC", 4);
+    EnterAmbZeros(r, f, "R_EJERC", 4);
     Decimal(r, f, "R_IMP_TR_I", 13);
     Data8(r, f, "R_FEC_COB");
     Decimal(r, f, "R_IMP_COB", 11);
@@ -120,8 +116,8 @@ void Emeses(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 
 void Rebudes(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 {
-    Enter(r, f, "R_NFAC_ACU", 18);
-    Enter(r, f, "R_NRFAC", 2);
+    EnterAmbZeros(r, f, "R_NFAC_ACU", 18);
+    EnterAmbZeros(r, f, "R_NRFAC", 2);
     Tiquet(r, f, "R_PTIK");
     Tiquet(r, f, "R_UTIK");
     r.ImportAmbSigne(QStringLiteral("R_IMP_DED"), f.Import(QStringLiteral("R_IMP_DED")), 14);
@@ -133,7 +129,7 @@ void Rebudes(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 
 void BensInversio(tTXRegistreTelematic& r, const tTXFilaTelematic& capcalera, const tTXFilaTelematic& f)
 {
-    Enter(r, capcalera, "D_LRBI_P", 3);
+    EnterAmbZeros(r, capcalera, "D_LRBI_P", 3);
     r.ImportAmbSigne(QStringLiteral("D_LRBI_R"), capcalera.Import(QStringLiteral("D_LRBI_R")), 14);
     Text(r, f, "R_NUM_ENT", 40);
     r.ImportAmbSigne(QStringLiteral("R_REG_DED"), f.Import(QStringLiteral("R_REG_DED")), 14);
@@ -146,7 +142,7 @@ void Intracomunitaries(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
     Text(r, f, "R_TIP_OPIC", 1);
     Text(r, f, "R_CLV_DCL", 1);
     Text(r, f, "R_PAIS_MI", 2);
-    Enter(r, f, "R_PLAZO", 3);
+    EnterAmbZeros(r, f, "R_PLAZO", 3);
     Text(r, f, "R_DESCRIP", 35);
     Text(r, f, "R_DOMICIL", 40);
     Text(r, f, "R_POBLACIO", 22);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString cModel = QStringLiteral("349");
+const QString cModel349 = QStringLiteral("349");
 
 // The whole year is filed as "0A"; quarters and months as stored.
 QString CodiPeriode(const QString& parPeriode)
@@ -21,8 +21,8 @@ QString CodiPeriode(const QString& parPeriode)
 void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parPeriode)
 {
     const qsizetype inici = r.Longitud();
-    CapcaleraTipus1Informativa(r, f, cModel);
-    IdentificadorTipus1Informativa(r, cModel);
+    CapcaleraTipus1Informativa(r, f, cModel349);
+    IdentificadorTipus1Informativa(r, cModel349);
     MarquesComplementariaInformativa(r, f, tTXReferenciaAnterior::PosteriorEsquerra);
     r.Text(QStringLiteral("D_PERIODO"), CodiPeriode(parPeriode), 2);
     // The totals have no sign position: a negative one is refused, not filed as positive.
@@ -37,7 +37,7 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString
 // operator's VAT number must pass its country's check, or the agency refuses the return.
 void Operador(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelematic& f)
 {
-    CapcaleraTipus2Informativa(r, e, cModel);
+    CapcaleraTipus2Informativa(r, e, cModel349);
     r.Blancs(58);
     const QString paisDesat = f.Text(QStringLiteral("R_PAIS")).trimmed().toUpper();
     QString pais = paisDesat;

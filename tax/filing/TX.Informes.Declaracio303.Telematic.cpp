@@ -1,6 +1,7 @@
 #include "TX.Informes.Declaracio303.Telematic.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "M72.Defs.Funcions.Bancs.h"
 #include "M72.Defs.Funcions.h"
 #include "SelfAssessmentFrame.h"
@@ -8,20 +9,10 @@
 
 namespace {
 
-QString Casella(int parNumero)
-{
-    return QStringLiteral("D_%1").arg(parNumero, 3, 10, QLatin1Char('0'));
-}
-
 // A box of activity n, named for activity 1 with "%1" in place of the digit.
 QString DeActivitat(const char* parPatro, int parActivitat)
 {
     return QString::fromLatin1(parPatro).arg(parActivitat);
-}
-
-QString Flag12(const tTXFilaTelematic& parFila, const QString& parCamp)
-{
-    return parFila.EsS(parCamp) ? QStringLiteral("1") : QStringLiteral("2");
 }
 
 bool ActivitatBuida(const tTXFilaTelematic& parFila, int parActivitat)
@@ -42,20 +33,6 @@ void Decimals(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, int parP
 {
     for (int n = parPrimera; n <= parDarrera; ++n)
         r.Decimal(Casella(n), parFila.Import(Casella(n)));
-}
-
-void Imports(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, const QList<int>& parCaselles)
-{
-    for (int n : parCaselles)
-        r.Import(Casella(n), parFila.Import(Casella(n)));
-}
-
-QList<int> Rang(int parPrimera, int parDarrera)
-{
-    QList<int> caselles;
-    for (int n = parPrimera; n <= parDarrera; ++n)
-        caselles << n;
-    return caselles;
 }
 
 // Three groups of base, rate and quota; a group whose base is exactly zero is all zeros.

@@ -1,38 +1,15 @@
 #include "TX.Informes.Declaracio390.Telematic.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "M72.Defs.Funcions.h"
 #include "SelfAssessmentFrame.h"
 
 namespace {
 
-QString Casella(int parNumero)
-{
-    return QStringLiteral("D_%1").arg(parNumero, 3, 10, QLatin1Char('0'));
-}
-
 QString Flag10(const tTXFilaTelematic& f, const QString& parCamp)
 {
     return f.EsS(parCamp) ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-QString Flag12(const tTXFilaTelematic& f, const QString& parCamp)
-{
-    return f.EsS(parCamp) ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QList<int> Rang(int parPrimera, int parDarrera)
-{
-    QList<int> caselles;
-    for (int n = parPrimera; n <= parDarrera; ++n)
-        caselles << n;
-    return caselles;
-}
-
-void Imports(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QList<int>& parCaselles)
-{
-    for (int n : parCaselles)
-        r.Import(Casella(n), f.Import(Casella(n)));
 }
 
 void Decimals(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QList<int>& parCaselles)

@@ -1,15 +1,11 @@
 #include "WithholdingWriters.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "M72.Defs.Funcions.h"
 #include "SelfAssessmentFrame.h"
 
 namespace {
-
-QString Casella(int parNumero)
-{
-    return QStringLiteral("D_%1").arg(parNumero, 3, 10, QLatin1Char('0'));
-}
 
 // A positive result is paid (I or U); zero or less is "N" with a blank account. Model 115 used
 // to leave its kind blank for a zero result, which the agency does not accept: it is "N" too.

@@ -3,7 +3,7 @@
 namespace {
 
 const QString ValorsLletres = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ");
-const QString LletresControl = QStringLiteral("MQWERTYUIOPASDFGHJKLBZX");
+const QString LletresControlCadastral = QStringLiteral("MQWERTYUIOPASDFGHJKLBZX");
 constexpr int Pesos[11] = {13, 15, 12, 5, 4, 17, 9, 21, 3, 7, 1};
 
 int ValorCaracter(QChar parCaracter)
@@ -20,7 +20,7 @@ QChar CalculaLletraCadastral(const QString& parFragment)
     int suma = 0;
     for (qsizetype i = 0; i < parFragment.size() && i < 11; ++i)
         suma += ValorCaracter(parFragment[i]) * Pesos[i];
-    return LletresControl[suma % 23];
+    return LletresControlCadastral[suma % 23];
 }
 
 bool ValidaReferenciaCadastral(const QString& /*parTexteAnterior*/, QString& parReferencia, bool parNotificar,

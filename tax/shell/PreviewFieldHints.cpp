@@ -21,7 +21,7 @@ struct tModelHint {
     int Operacio;
 };
 
-const std::array<tModelHint, 17> cModels = {{
+const std::array<tModelHint, 17> cModelsHints = {{
     {"111", &IndexTaulaTX111, 10131}, {"115", &IndexTaulaTX115, 10120}, {"123", &IndexTaulaTX123, 10132},
     {"130", &IndexTaulaTX130, 10121}, {"131", &IndexTaulaTX131, 10122}, {"202", &IndexTaulaTX202, 10123},
     {"303", &IndexTaulaTX303, 10147}, {"180", &IndexTaulaTX180, 10127}, {"184", &IndexTaulaTX184, 10138},
@@ -32,7 +32,7 @@ const std::array<tModelHint, 17> cModels = {{
 
 const tModelHint* modelDeTaula(int parTaula)
 {
-    for (const tModelHint& model : cModels)
+    for (const tModelHint& model : cModelsHints)
         if (*model.IndexTaula == parTaula && parTaula >= 0)
             return &model;
     return nullptr;
@@ -107,7 +107,7 @@ QString AjustaClauHint(const QString& parValor, int parAmplada)
 
 int OperacioDeclaracioModel(const QString& parModel)
 {
-    for (const tModelHint& model : cModels)
+    for (const tModelHint& model : cModelsHints)
         if (parModel == QLatin1String(model.Codi))
             return model.Operacio;
     return 0;
@@ -151,7 +151,7 @@ bool DonaTaulaClauHintTX(const QString& parExpressio, const tTXFilaHint& parFila
         const QString codi = formulari.left(3).trimmed();
         const QString numero = formulari.mid(3).trimmed();
         const tModelHint* model = nullptr;
-        for (const tModelHint& m : cModels)
+        for (const tModelHint& m : cModelsHints)
             if (codi == QLatin1String(m.Codi))
                 model = &m;
         if (!model)

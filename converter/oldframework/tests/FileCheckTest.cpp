@@ -4,6 +4,7 @@
 
 #include "LanguageTexts.h"
 #include "M61TESTE.h"
+#include "WholeFileReading.h"
 
 #include <QFile>
 
@@ -14,12 +15,6 @@ namespace {
 // FOXCLI.DBF: header 520 bytes (with the back-link), records of 69 bytes, NOMBRE at offset 3.
 constexpr int kCapcalera = 520;
 constexpr int kRegistre = 69;
-
-QByteArray LlegeixFitxer(const QString& parLocal)
-{
-    QFile fitxer(parLocal);
-    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
-}
 
 void EscriuFitxer(const QString& parLocal, const QByteArray& parDades)
 {

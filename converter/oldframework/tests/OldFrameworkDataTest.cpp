@@ -8,6 +8,7 @@
 #include "LanguageTexts.h"
 #include "OperationAccess.h"
 #include "OperationsLog.h"
+#include "WholeFileReading.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray LlegeixFitxer(const QString& parLocal)
-{
-    QFile fitxer(parLocal);
-    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
-}
 
 class OldFrameworkData : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "ReportRunHooks.h"
+#include "ReportsWindowTexts.h"
 #include "MessageBox.h"
 #include "StringGrid.h"
 
@@ -20,11 +21,6 @@
 #include <QMenuBar>
 
 namespace {
-
-QString textIdioma(int parNum)
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->LlegeixText(parNum) : QString();
-}
 
 bool confirma(const QString& parText)
 {

@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "ReportButtons.h"
 #include "PassiveControls.h"
+#include "ReportsWindowTexts.h"
 #include "StringGrid.h"
 #include "WindowOpening.h"
 
@@ -52,11 +53,6 @@ constexpr int cTeclaAsterisc = 0x6A;  // the pad's multiply key, as the windows 
 tM72Acces accesTag(int parTag)
 {
     return GLOB() && GLOB()->DretsAcces ? GLOB()->DretsAcces->QuinAccesHiHa(parTag, true) : AcTotal;
-}
-
-QString textIdioma(int parNum)
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->LlegeixText(parNum) : QString();
 }
 
 bool teFocus(const QWidget* parControl)

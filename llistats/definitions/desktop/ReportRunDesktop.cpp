@@ -19,7 +19,7 @@
 
 namespace {
 
-bool gInstallada = false;
+bool gExecucioInstallada = false;
 
 std::unique_ptr<tLLImpressora> creaImpressora(const tM72ImpressoraUsuari& parUsuari)
 {
@@ -86,10 +86,10 @@ void InstallaExecucioLlistats(tM72GLOB& parGlob)
     PosaHooksLlista(hooks);
     OnContinuaPreviewAnterior = [] { tM72LISRDef::ContinuaPreviewAnterior(); };
     OnObreGrupLlistes = ObreGrupLlistesRegistrat;
-    gInstallada = true;
+    gExecucioInstallada = true;
 }
 
 bool ExecucioLlistatsInstallada()
 {
-    return gInstallada;
+    return gExecucioInstallada;
 }

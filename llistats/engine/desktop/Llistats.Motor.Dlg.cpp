@@ -1,6 +1,7 @@
 #include "Llistats.Motor.Dlg.h"
 
 #include "Buttons.h"
+#include "EngineWindowTexts.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.GLOB.h"
 #include "ReportPrinting.h"
@@ -19,11 +20,6 @@
 #include <QUrl>
 
 namespace {
-
-QString llegeixText(int parNumero)
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->LlegeixText(parNumero) : QString();
-}
 
 QWidget* finestraPrincipal()
 {

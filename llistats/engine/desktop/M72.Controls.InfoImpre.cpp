@@ -2,6 +2,7 @@
 
 #include "M72.Defs.DialegsWindows.h"
 
+#include "EngineWindowTexts.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 
@@ -10,11 +11,6 @@
 #include <QPrinter>
 
 namespace {
-
-QString llegeixText(int parNumero)
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->LlegeixText(parNumero) : QString();
-}
 
 // The four icons, drawn once and shared by every panel.
 struct IconesInfoImpre {

@@ -31,7 +31,7 @@ QStringList Entrades(const tM72Opcions& parOpcions)
     return entrades;
 }
 
-tM72BDEstructuraTaulaCampExtraCanvi CampNou(const QString& parNom, tM72TipusDada parTipus, int parLongitud)
+tM72BDEstructuraTaulaCampExtraCanvi CampExtraNou(const QString& parNom, tM72TipusDada parTipus, int parLongitud)
 {
     tM72BDEstructuraTaulaCampExtraCanvi camp;
     camp.NomCamp = parNom;
@@ -94,8 +94,8 @@ protected:
     {
         tM72CanviEstructuraCampsExtraTaula alta;
         alta.NomTaula = "TXMOV";
-        alta.Camps = {CampNou("EXTIMP", tNumeric, 10), CampNou("EXTNOTA", tCaracter, 40),
-                      CampNou("EXTFECHA", tData, 8), CampNou("EXTREF", tCaracter, 30)};
+        alta.Camps = {CampExtraNou("EXTIMP", tNumeric, 10), CampExtraNou("EXTNOTA", tCaracter, 40),
+                      CampExtraNou("EXTFECHA", tData, 8), CampExtraNou("EXTREF", tCaracter, 30)};
         alta.ExecutaCanvi();
         Empresa().ExecSQL("INSERT INTO TXMOV (M_ID, M_CONCEPTO) VALUES (1, 'Compra')");
         definicio = context->Taules.at(context->QuinaTaulaEs("TXMOV"));

@@ -1,6 +1,7 @@
 #include "ButtonBarWindow.h"
 
 #include "ButtonImageTable.h"
+#include "ControlTag.h"
 #include "HelpHooks.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Errors.h"
@@ -46,11 +47,6 @@ tM72Boto2Lin* creaBoto2Lin(QWidget* parPare, const char* parNom)
 bool ancoratDreta(const QWidget* parBoto)
 {
     return parBoto->property("AncoratDreta").toBool();
-}
-
-int tagDe(const QObject* parControl)
-{
-    return parControl->property(tM72Idioma::PropietatTag).toInt();
 }
 
 bool teAcces(int parEnllac)

@@ -1,6 +1,7 @@
 #include "Buttons.h"
 
 #include "ButtonImageTable.h"
+#include "ControlTag.h"
 #include "HelpHooks.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -42,11 +43,6 @@ void dibuixaTecla(QPainter& parCanvas, tM72TipusImatge parTecla, const QPoint& p
     if (parTecla == tCap)
         return;
     parCanvas.drawPixmap(parPosicio, ambTransparencia(ImatgeBoto(parTecla)));
-}
-
-int tagDe(const QObject* parControl)
-{
-    return parControl->property(tM72Idioma::PropietatTag).toInt();
 }
 
 int contextAjuda(const QObject* parControl)

@@ -2,6 +2,7 @@
 
 #include "BaseWindow.h"
 #include "FieldRules.h"
+#include "GlobalColours.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
@@ -16,11 +17,6 @@
 #include <QStyleOptionButton>
 
 namespace {
-
-QColor colorGlobal(tM72Color tM72GLOB::*parCamp, tM72Color parDefecte)
-{
-    return QColor::fromRgba(GLOB() ? GLOB()->*parCamp : parDefecte);
-}
 
 QFont fontCamp(const QFont& parBase)
 {

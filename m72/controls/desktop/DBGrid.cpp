@@ -4,6 +4,7 @@
 #include "DBGridRules.h"
 #include "DbValues.h"
 #include "EditRules.h"
+#include "GlobalColours.h"
 #include "GridLook.h"
 #include "GridViewParts.h"
 #include "M72.BD.Estruc.h"
@@ -27,9 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-QColor EdicioFonsColor() { return QColor::fromRgba(GLOB() ? GLOB()->EdicioFonsColor : cColorBlanc); }
-QColor EdicioFontColor() { return QColor::fromRgba(GLOB() ? GLOB()->EdicioFontColor : cColorNegre); }
 
 QFont FontReixa(bool parNegreta = false)
 {

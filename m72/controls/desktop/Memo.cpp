@@ -5,6 +5,7 @@
 #include "ChoiceFields.h"
 #include "EditRules.h"
 #include "FieldRules.h"
+#include "GlobalColours.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Missatges.h"
@@ -19,11 +20,6 @@
 
 
 namespace {
-
-QColor colorGlobal(tM72Color tM72GLOB::*parCamp, tM72Color parDefecte)
-{
-    return QColor::fromRgba(GLOB() ? GLOB()->*parCamp : parDefecte);
-}
 
 constexpr int cTextCorrector = 5046;
 

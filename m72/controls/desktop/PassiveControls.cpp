@@ -236,7 +236,7 @@ void tM72Bevel::paintEvent(QPaintEvent*)
 
 namespace {
 
-QColor colorGlobal(tM72Color tM72GLOB::*parCamp, const QColor& parSenseGlobal)
+QColor colorGlobalODefecte(tM72Color tM72GLOB::*parCamp, const QColor& parSenseGlobal)
 {
     return GLOB() ? QColor::fromRgba((*GLOB()).*parCamp) : parSenseGlobal;
 }
@@ -247,9 +247,9 @@ tM72Descripcio::tM72Descripcio(QWidget* parent) : QWidget(parent)
 {
     resize(121, 21);
     setFocusPolicy(Qt::NoFocus);
-    Color = colorGlobal(&tM72GLOB::InactiuFonsColor, ColorFonsInactiuDefecte());
+    Color = colorGlobalODefecte(&tM72GLOB::InactiuFonsColor, ColorFonsInactiuDefecte());
     QPalette paleta = palette();
-    paleta.setColor(QPalette::WindowText, colorGlobal(&tM72GLOB::InactiuFontColor, Qt::black));
+    paleta.setColor(QPalette::WindowText, colorGlobalODefecte(&tM72GLOB::InactiuFontColor, Qt::black));
     setPalette(paleta);
     if (GLOB() && !GLOB()->EdicioFontName.isEmpty())
         setFont(QFont(GLOB()->EdicioFontName, GLOB()->EdicioFontSize));
@@ -285,7 +285,7 @@ void tM72Descripcio::paintEvent(QPaintEvent*)
         vora = QColor(128, 128, 128);
     p.setPen(vora);
     DibuixaRectangle(p, 0, 0, width(), height());
-    const QColor fons = UsarColorsIndicats ? Color : colorGlobal(&tM72GLOB::InactiuFonsColor, ColorFonsInactiuDefecte());
+    const QColor fons = UsarColorsIndicats ? Color : colorGlobalODefecte(&tM72GLOB::InactiuFonsColor, ColorFonsInactiuDefecte());
     p.fillRect(rect().adjusted(1, 1, -1, -1), fons);
 
     const QRect caixa = rect().adjusted(2, 0, -2, 0);

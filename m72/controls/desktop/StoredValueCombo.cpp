@@ -2,6 +2,7 @@
 
 #include "ChoiceFields.h"
 #include "FieldRules.h"
+#include "GlobalColours.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
@@ -11,15 +12,6 @@
 #include <QPainter>
 #include <QStylePainter>
 #include <QTimer>
-
-namespace {
-
-QColor colorGlobal(tM72Color tM72GLOB::*parCamp, tM72Color parDefecte)
-{
-    return QColor::fromRgba(GLOB() ? GLOB()->*parCamp : parDefecte);
-}
-
-}  // namespace
 
 tM72ComboBox::tM72ComboBox(QWidget* parent) : QComboBox(parent)
 {

@@ -1,6 +1,7 @@
 #include "StringGrid.h"
 
 #include "ButtonKinds.h"
+#include "GlobalColours.h"
 #include "GridLook.h"
 #include "GridViewParts.h"
 #include "HelpHooks.h"
@@ -26,8 +27,6 @@ QColor ColorGlob(tM72Color parColor)
     return QColor::fromRgba(parColor);
 }
 
-QColor EdicioFonsColor() { return ColorGlob(GLOB() ? GLOB()->EdicioFonsColor : cColorBlanc); }
-QColor EdicioFontColor() { return ColorGlob(GLOB() ? GLOB()->EdicioFontColor : cColorNegre); }
 QColor InactiuFonsColor() { return ColorGlob(GLOB() ? GLOB()->InactiuFonsColor : cColorFonsInactiuDefecte); }
 QColor InactiuFontColor() { return ColorGlob(GLOB() ? GLOB()->InactiuFontColor : cColorNegre); }
 

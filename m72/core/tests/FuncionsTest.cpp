@@ -1,4 +1,6 @@
 #include "M72.Defs.Funcions.h"
+
+#include "CoreTestTexts.h"
 #include "M72.Defs.Regional.h"
 #include "Printers.h"
 
@@ -32,11 +34,6 @@ private:
 Money money(const char16_t* text)
 {
     return Money::fromString(QStringView(text));
-}
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
 }
 
 // ---- texts ----------------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "M72.Controls.Idioma.h"
+
+#include "CoreTestTexts.h"
 #include "M72.Defs.Missatges.h"
 #include "Printers.h"
 
@@ -13,13 +15,7 @@
 
 namespace {
 
-const QString kTextsPrograma = QStringLiteral(TAXORA_TEXTS_DIR);
 const QString kTextsProva = QStringLiteral(TAXORA_TEST_TEXTS_DIR);
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Every case starts with no program identity and restores the one it found.
 class IdiomaTest : public ::testing::Test {

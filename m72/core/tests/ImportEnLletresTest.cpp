@@ -1,13 +1,12 @@
 #include "M72.ImportEnLletres.h"
 
+#include "CoreTestTexts.h"
 #include "M72.Controls.Idioma.h"
 #include "Printers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kTextsPrograma = QStringLiteral(TAXORA_TEXTS_DIR);
 
 Money import(const char* text)
 {

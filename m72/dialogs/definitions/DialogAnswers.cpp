@@ -1,6 +1,7 @@
 #include "DialogAnswers.h"
 
 #include "DbConnection.h"
+#include "DialogTexts.h"
 #include "Llistats.Motor.Avaluador.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
@@ -10,12 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString TextIdioma(int parNum)
-{
-    tM72GLOB* glob = GLOB();
-    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNum) : QString();
-}
 
 QString SenseAmpersand(QString parText)
 {

@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "DialogAnswers.h"
+#include "DialogTexts.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.Bancs.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr int cTextErrorCondicio = 165;
-
-QString TextIdioma(int parNum)
-{
-    tM72GLOB* glob = GLOB();
-    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNum) : QString();
-}
 
 // Runs the test query; false when the connection is missing or closed or the query fails.
 bool ProvaConsulta(const QString& parSQL, DbConnection* parConnexio)

@@ -1,6 +1,7 @@
 #include "FrameworkWindows.h"
 
 #include "DeviceInput.h"
+#include "FrameworkWindowCommands.h"
 #include "M72.Controls.Hint.h"
 #include "M72.HTMLQ9HelpViewer.h"
 #include "M72.Controls.Idioma.h"
@@ -26,9 +27,6 @@
 namespace {
 
 constexpr int cComandaGuiaUsuari = 1060;
-constexpr int cComandaCanviData = 1019, cComandaLlistaEmpreses = 1033, cComandaMacros = 1040, cComandaMillores = 1061,
-              cComandaServeis = 1062, cComandaInformacio = 1063;
-constexpr int cHelpLlistaEmpreses = 385;
 constexpr int cTagTeclesProgramables = 1045;
 
 QList<QPointer<QObject>>& controlsCorrector()

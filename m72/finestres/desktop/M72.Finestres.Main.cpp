@@ -52,20 +52,20 @@ namespace {
 
 constexpr int cAmpladaLogo = 120;
 constexpr int cAlcadaLogo = 26;
-const QColor cColorBlau(0, 0, 128);
+const QColor cColorBlauFosc(0, 0, 128);
 // The year and date that differ from today's show on the pale tint of this red.
 const QColor cColorRemarca(234, 0, 0);
 // Characters of a log-in code (U_CODIGO).
 constexpr int cLongitudCodiUsuari = 10;
 
-tM72Idioma* idioma()
+tM72Idioma* textsIdioma()
 {
     return GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
 }
 
 QString textIdioma(int parNumero, const QString& parDefecte = QString())
 {
-    tM72Idioma* texts = idioma();
+    tM72Idioma* texts = textsIdioma();
     const QString text = texts ? texts->LlegeixSenseHint(parNumero) : QString();
     return text.isEmpty() ? parDefecte : text;
 }
@@ -284,7 +284,7 @@ void TM72MainF::CreaCapcalera()
                               QStringLiteral("Data"), QStringLiteral("Usuari"), QStringLiteral("NomUsu")};
     for (int i = 0; i < 6; ++i) {
         fEtiquetesBlanc[i] = creaEtiqueta(BarraBotons, QStringLiteral("L%1Blanc").arg(noms[i]), Qt::white);
-        fEtiquetesBlau[i] = creaEtiqueta(BarraBotons, QStringLiteral("L%1Blau").arg(noms[i]), cColorBlau);
+        fEtiquetesBlau[i] = creaEtiqueta(BarraBotons, QStringLiteral("L%1Blau").arg(noms[i]), cColorBlauFosc);
     }
     auto camp = [this](const QString& parNom) {
         auto* d = new tM72Descripcio(BarraBotons);
@@ -567,7 +567,7 @@ bool TM72MainF::DonaControlsDretsAcces(tM72ControlsFinestraPrincipal& parControl
 
 int TM72MainF::DonaTagGrupMenu(int parComanda) const
 {
-    const int idioma = ::idioma() ? ::idioma()->NumIdioma : 1;
+    const int idioma = ::textsIdioma() ? ::textsIdioma()->NumIdioma : 1;
     return ::DonaTagGrupMenu(fMenu, parComanda, idioma, textIdioma(parComanda));
 }
 
@@ -611,7 +611,7 @@ QString TM72MainF::CarregaIconesiShortCuts(const QString& parCadenaUsuari)
         tile->setCheckable(false);
         tile->setDown(false);
         tile->setProperty(tM72Idioma::PropietatTag, definicio->TagAccess);
-        tM72Idioma* texts = idioma();
+        tM72Idioma* texts = textsIdioma();
         const QString text = texts ? texts->LlegeixSenseHint(definicio->TagAccess) : QString();
         const QString hint = texts ? texts->LlegeixHint(definicio->TagAccess) : QString();
         const QFontMetrics metriques(etiqueta->font());
@@ -666,7 +666,7 @@ void TM72MainF::ActualitzaCapcalera()
     if (const tM72GLOB* glob = GLOB())
         setWindowTitle(DonaCaptionPrincipal(textIdioma(1), glob->Programa(), glob->RevisioPrograma(),
                                             DonaCaptionEdicio(glob->EsProgramaHistoric, glob->RevisioProgramaAny(),
-                                                              ::idioma() ? ::idioma()->NumIdioma : 1)));
+                                                              ::textsIdioma() ? ::textsIdioma()->NumIdioma : 1)));
     ColocaControls();
 }
 

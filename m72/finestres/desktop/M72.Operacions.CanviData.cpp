@@ -1,6 +1,7 @@
 #include "M72.Operacions.CanviData.h"
 
 #include "Buttons.h"
+#include "FrameworkWindowCommands.h"
 #include "M72.Controls.Calendari.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int cComandaCanviData = 1019;
 
 void pintaTitol(tM72Label* parEtiqueta)
 {

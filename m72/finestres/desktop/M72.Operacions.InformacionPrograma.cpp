@@ -7,6 +7,7 @@
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
+#include "ProgramLanguage.h"
 #include "WinPaths.h"
 
 #include <QApplication>
@@ -15,11 +16,6 @@
 std::function<void(const QString& parAdreca, const QString& parAssumpte)> OnEnviaEMailFabricant;
 
 namespace {
-
-int idioma()
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->NumIdioma : 1;
-}
 
 tM72Label* etiqueta(QWidget* parPare, const QString& parNom, const QString& parText, const QRect& parLloc)
 {

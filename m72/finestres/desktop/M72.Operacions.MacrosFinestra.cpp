@@ -2,6 +2,7 @@
 
 #include "Buttons.h"
 #include "DbConnection.h"
+#include "FrameworkWindowCommands.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int cComandaMacros = 1040;
 
 DbConnection* connexio()
 {

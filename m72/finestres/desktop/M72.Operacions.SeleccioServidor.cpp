@@ -33,7 +33,7 @@ QString Normalitzat(const QString& parServidor)
     return parServidor.trimmed().toLower();
 }
 
-QWidget* FinestraPrincipal()
+QWidget* WidgetPrincipal()
 {
     return GLOB() ? qobject_cast<QWidget*>(GLOB()->FormulariPrincipal()) : nullptr;
 }
@@ -128,7 +128,7 @@ void TM72BD_cfgServidorF::showEvent(QShowEvent* event)
 {
     TM72FinestraF::showEvent(event);
     // During start-up, before the main window shows: centred on the work area.
-    QWidget* principal = FinestraPrincipal();
+    QWidget* principal = WidgetPrincipal();
     if (principal && !principal->isVisible()) {
         QWidget* activa = QApplication::activeWindow();
         QScreen* pantalla = activa && activa->screen() ? activa->screen() : QGuiApplication::primaryScreen();
@@ -206,7 +206,7 @@ void TM72BD_cfgServidorF::CanviaServidor()
     case tcsActualitzacioAcceptada:
     case tcsTancaPrograma:
         avisa(canvi.Missatge);
-        if (QWidget* principal = FinestraPrincipal())
+        if (QWidget* principal = WidgetPrincipal())
             principal->close();
         done(mr::Cancel);
         return;

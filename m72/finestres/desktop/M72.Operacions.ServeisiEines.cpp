@@ -1,11 +1,13 @@
 #include "M72.Operacions.ServeisiEines.h"
 
+#include "FrameworkWindowCommands.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.InformacionPrograma.h"
 #include "M72.Operacions.ServeisiEines.Logica.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "ProgramLanguage.h"
 #include "Buttons.h"
 #include "WindowOpening.h"
 #include "WindowPlacement.h"
@@ -17,16 +19,10 @@ tM72ActualitzadorServeis OnActualitzadorServeis;
 
 namespace {
 
-constexpr int cComandaServeis = 1062;
 constexpr int cAssistenciaRemota = 1232, cAssistencia = 1234, cAssistencia48 = 1236, cSuggeriments = 1238,
               cSeminaris = 1240, cAudiovisualsSeminaris = 1242, cTutorials = 1244, cFAQs = 1246,
               cAudiovisuals = 1248, cProgrames = 1250, cPaginaWeb = 1256, cNoticies = 1258, cXarxaSocial = 1260,
               cIntraWeb = 1262, cInfoPrograma = 1264, cDesinstalar = 1266;
-
-int idioma()
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->NumIdioma : 1;
-}
 
 QString nomPrograma()
 {

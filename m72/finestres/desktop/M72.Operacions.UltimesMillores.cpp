@@ -20,7 +20,7 @@ std::function<QPagedPaintDevice*()> TM72UltimesMilloresF::OnDonaImpressora;
 
 namespace {
 
-constexpr int cTagFinestra = 1370, cHelpContext = 19020, cTextImprimir = 5020, cTextSortir = 5033;
+constexpr int cTagFinestraMillores = 1370, cHelpContext = 19020, cTextImprimir = 5020, cTextSortir = 5033;
 
 QPointer<TM72UltimesMilloresF>& variableUltimesMillores()
 {
@@ -64,9 +64,9 @@ TM72UltimesMilloresF::TM72UltimesMilloresF(QWidget* aOwner, int parOperacio, con
     : tM72FillaMDIF(aOwner, parOperacio, parOpcions)
 {
     setObjectName(QStringLiteral("M72UltimesMilloresF"));
-    setProperty(tM72Idioma::PropietatTag, cTagFinestra);
+    setProperty(tM72Idioma::PropietatTag, cTagFinestraMillores);
     setProperty("HelpContext", cHelpContext);
-    setWindowTitle(TextProgramaODefecte(cTagFinestra, QStringLiteral("Últimas Mejoras")));
+    setWindowTitle(TextProgramaODefecte(cTagFinestraMillores, QStringLiteral("Últimas Mejoras")));
     resize(820, 560);
     Requadre = new QFrame(this);
     Requadre->setObjectName(QStringLiteral("Requadre"));

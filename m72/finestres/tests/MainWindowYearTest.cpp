@@ -6,16 +6,16 @@
 
 namespace {
 
-QString entrada(const char* parAny, const char* parNumero)
+QString entradaAny(const char* parAny, const char* parNumero)
 {
     return QString::fromLatin1(parAny) + QChar(1) + QString::fromLatin1(parNumero) + QChar(1);
 }
 
 TEST(MainWindowYear, NextYearElsePreviousElseNone)
 {
-    const QStringList llista = {entrada("2017", "0001"), entrada("2018", "0001"), entrada("2019", "0001"),
-                                entrada("2017", "0002"), entrada("2018", "0002"), entrada("2018", "0003"),
-                                entrada("2019", "0004")};
+    const QStringList llista = {entradaAny("2017", "0001"), entradaAny("2018", "0001"), entradaAny("2019", "0001"),
+                                entradaAny("2017", "0002"), entradaAny("2018", "0002"), entradaAny("2018", "0003"),
+                                entradaAny("2019", "0004")};
     struct Cas {
         const char* exercici;
         const char* empresa;

@@ -1,6 +1,7 @@
 #include "M72.Finestres.MantenimentG.h"
 
 #include "Buttons.h"
+#include "ExtraFieldTabName.h"
 #include "M72.BD.h"
 #include "M72.Controls.Separa.h"
 #include "M72.Defs.Configuracions.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString cNomPestanyaExtra = QStringLiteral("EXTRA_");
 constexpr int cAlcadaSplitter = 5;
 constexpr int cAlcadaPeu = 25;
 

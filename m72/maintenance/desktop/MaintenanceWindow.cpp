@@ -3,6 +3,7 @@
 #include "ButtonImageTable.h"
 #include "ChoiceFields.h"
 #include "DBGrid.h"
+#include "ExtraFieldTabName.h"
 #include "GridSearch.h"
 #include "M72.BD.h"
 #include "M72.Defs.Missatges.h"
@@ -21,8 +22,6 @@
 #include <QTabBar>
 
 namespace {
-
-const QString cNomPestanyaExtra = QStringLiteral("EXTRA_");
 
 tM72TipusControl tipusDeWidget(const QObject* parComponent)
 {

@@ -17,7 +17,7 @@ bool PaisActiu(const QString&, bool, QString&, const tM72ArrayOfString& parNoms,
     return index < 0 || parValors.at(index).toString() != QLatin1String("SINPAIS");
 }
 
-tM72DefTaula DefinicioClients()
+tM72DefTaula DefinicioClientsVinculats()
 {
     tM72DefTaula clients = DefinicioNova(QStringLiteral("CLIBN"));
     tM72DefinicioCamps& c = *clients.DefCamps;
@@ -48,7 +48,7 @@ protected:
     void PreparaEmpresa() override
     {
         connexio = &context->GetConnexioEmpresa();
-        const tM72DefTaula def = DefinicioClients();
+        const tM72DefTaula def = DefinicioClientsVinculats();
         context->Taules.append(def);
         ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
         connexio->ExecSQL("INSERT INTO CLIBN (B_CODIGO,B_NOMBRE,B_PAIS,B_IMPORTE,B_DESCUENTO,B_CLAVE)"

@@ -12,7 +12,7 @@ namespace {
 
 // The payees' lines of the tax schema, and a company table they refer to; a table whose key
 // is an amount.
-tM72DefTaules DefinicionsProva()
+tM72DefTaules DefinicionsMantenimentG_B()
 {
     tM72DefTaula decimals = DefinicioNova(QStringLiteral("LINDEC"));
     decimals.DefCamps->Add("D_TIPO", tNumeric, tcPrimarykey, 5, 2, d_Total);
@@ -66,7 +66,7 @@ protected:
     void PreparaEmpresa() override
     {
         connexio = &context->GetConnexioEmpresa();
-        const tM72DefTaules taules = DefinicionsProva();
+        const tM72DefTaules taules = DefinicionsMantenimentG_B();
         for (const tM72DefTaula& def : taules) {
             context->Taules.append(def);
             ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));

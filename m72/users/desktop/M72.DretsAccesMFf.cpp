@@ -5,6 +5,7 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "UserWindowColours.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -19,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $EA7500
 
 // The five pictures: none, read, add only, full, not to be changed.
 QIcon ImatgeOperacio(int parImatge)

@@ -9,17 +9,12 @@
 #include "M72.GLOB.h"
 #include "M72.LlistaDretsAccesUsuari.h"
 #include "MessageBox.h"
+#include "UserWindowColours.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-
-namespace {
-
-const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $EA7500
-
-}  // namespace
 
 TM72DretsAccesUsuarimff::TM72DretsAccesUsuarimff(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
     : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)

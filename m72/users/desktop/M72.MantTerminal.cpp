@@ -16,6 +16,7 @@
 #include "StoredValueCombo.h"
 #include "TypedEdit.h"
 #include "UserPreferences.h"
+#include "UserWindowColours.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -30,7 +31,6 @@ QPointer<TM72MantTerminalMFF> M72MantTerminalMFF;
 
 namespace {
 
-const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $EA7500
 // The colours of a row without its own: active text and background, inactive text and background.
 const QColor cColorsDefecte[] = {QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xE1)};
 

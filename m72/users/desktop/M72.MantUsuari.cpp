@@ -4,6 +4,7 @@
 #include "M72.MantUsuari_B.h"
 #include "PassiveControls.h"
 #include "TypedEdit.h"
+#include "UserWindowColours.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,8 +13,6 @@
 QPointer<TM72MantUsuariMFF> M72MantUsuariMFF;
 
 namespace {
-
-const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $EA7500
 
 bool ValidaValorUsuari(tM72Edit*, QString& parValor, bool)
 {

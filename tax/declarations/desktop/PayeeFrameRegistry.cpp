@@ -5,7 +5,7 @@
 namespace {
 
 // Written at start-up on the main thread, read afterwards.
-QMap<QString, tTXCreaMarcPerceptor>& Registre()
+QMap<QString, tTXCreaMarcPerceptor>& RegistreMarcs()
 {
     static QMap<QString, tTXCreaMarcPerceptor> registre;
     return registre;
@@ -15,16 +15,16 @@ QMap<QString, tTXCreaMarcPerceptor>& Registre()
 
 void RegistraMarcPerceptor(const QString& parModel, const tTXCreaMarcPerceptor& parCrea)
 {
-    Registre().insert(parModel, parCrea);
+    RegistreMarcs().insert(parModel, parCrea);
 }
 
 bool TeMarcPerceptor(const QString& parModel)
 {
-    return static_cast<bool>(Registre().value(parModel));
+    return static_cast<bool>(RegistreMarcs().value(parModel));
 }
 
 tTXMarcPerceptor CreaMarcPerceptor(const QString& parModel, QWidget* parPare)
 {
-    const auto crea = Registre().value(parModel);
+    const auto crea = RegistreMarcs().value(parModel);
     return crea ? crea(parPare) : tTXMarcPerceptor{};
 }

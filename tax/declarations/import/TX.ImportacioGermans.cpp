@@ -3,6 +3,7 @@
 #include "AccountingSchema.h"
 #include "CommercialSchema.h"
 #include "DbConnection.h"
+#include "ImportStatementLines.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
 #include "PayrollSchema.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString cCRLF = QStringLiteral("\r\n");
 const QString cCodi1 = QString(QChar(1));
 
 QMap<QString, tM72InicialitzaDefinicioTaulesEmpresa>& Esquemes()

@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
+#include "ImportStatementLines.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 
@@ -10,8 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const QString cCRLF = QStringLiteral("\r\n");
 
 bool EsPrimerPeriodeDelTipus(tPeriode parPeriode)
 {

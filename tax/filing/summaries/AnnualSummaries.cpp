@@ -6,13 +6,13 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "ReportConditionValues.h"
+#include "SummaryColours.h"
 #include "TX.Llistats.Empreses.h"
 
 #include <QDate>
 
 namespace {
 
-constexpr tM72Color cVerd = 0x057A05;
 const QDate cDataZero(1899, 12, 30);
 
 struct tQuestioPeriode {

@@ -4,10 +4,10 @@
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "ReportConditionValues.h"
+#include "SummaryColours.h"
 
 namespace {
 
-constexpr tM72Color cVerd = 0x057A05;
 constexpr int cTextPagamentIngres = 27406;
 
 // Options of both letters: "NumeroEmpresa" a whole number or empty, "Periodo" a known code or

@@ -1,5 +1,6 @@
 #include "M72.Defs.Entorn.h"
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 #include "FilingDataValidator.h"
 #include "WinPaths.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using FilingRunTest = FilingBDTest;
-
-const QString cIban = QStringLiteral("ES9121000418450200051332");
 
 // A company whose filing data pass the check, so the run asks nothing.
 QList<std::pair<QString, QVariant>> EmpresaCompleta(const QString& parNif, const QString& parNom)

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 #include <functional>
 
@@ -10,11 +11,6 @@ QList<std::pair<QString, QVariant>> EmpresaInmobles()
 {
     return {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Inmuebles Prats SL"}, {"E_REPNOMBR", "Soler, Anna"},
             {"E_TELEFONO", "93-123 45 67"}};
-}
-
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
 }
 
 tM72Opcions Linia(int parEmpresa, std::initializer_list<std::pair<QString, QVariant>> parCamps)

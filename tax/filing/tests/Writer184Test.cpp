@@ -1,15 +1,11 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
 using Writer184Test = FilingBDTest;
 
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
-}
-
-tM72Opcions Fila(int parEmpresa, std::initializer_list<std::pair<QString, QVariant>> parCamps)
+tM72Opcions Fila184(int parEmpresa, std::initializer_list<std::pair<QString, QVariant>> parCamps)
 {
     tM72Opcions o;
     o.fPosaValorOpcio(QStringLiteral("R_EMPRESA"), parEmpresa);
@@ -29,17 +25,17 @@ TEST_P(Writer184Test, EntityIncomeAndMemberAgainstTheHandWrittenFile)
     Declaracio("184", 840, "AN", 0,
                {{"D_TIPO", 1}, {"D_ACTIV", "1"}, {"D_TIPO_EX", 0}, {"D_OBJETO", "A"}, {"D_PAIS", "ES"},
                 {"D_POR_REN", 100}, {"D_TRIIS", "s"}, {"D_IMPONET", Imp("25000.50")}});
-    Insereix("TX184A", Fila(840, {{"R_CLVSCA", "B"}, {"R_PAIS", "ES"}, {"R_REGRTOS", 1}, {"R_TIPO_ACT", 2},
-                                  {"R_EPIGRAFE", 8611}, {"R_NIF", "B12345674"}, {"R_DENOMINA", "Lloguers, S.L."},
-                                  {"R_ICR_CBPG", "s"}, {"R_FECHA", QDate(2018, 3, 15)}, {"R_VALORL", 1000},
-                                  {"R_VALORA", 2000}, {"R_09", -50}, {"R_10", 10}, {"R_11", 20}, {"R_12", 1},
-                                  {"R_13", -3}, {"R_14", 4}, {"R_15", 5}, {"R_16", 6}, {"R_SITUACIO", 1},
-                                  {"R_REF_CAT", "REFCAT"}, {"R_G_PERS", 7}, {"R_G_AT_BYS", 8}, {"R_G_TRFDED", 9},
-                                  {"R_G_OTROS", 10}}));
-    Insereix("TX184B", Fila(840, {{"R_NIF", "12345678Z"}, {"R_CLVSCA", "B"}, {"R_NOMBRE", "Ferrer, Joan"},
-                                  {"R_IMPORTE", 12500.25}, {"R_CODPROV", 8}, {"R_PAIS", "ES"}, {"R_TIPOPART", 1},
-                                  {"R_MIEM3112", "S"}, {"R_MIEMDIAS", 365}, {"R_PORPART", 50}, {"R_DOMIFIS", "C. Major, 1"},
-                                  {"R_NATURAL", 1}, {"R_SITUACIO", 0}, {"R_CLV_DEC", "A"}, {"R_TPC_TIT", 100}}));
+    Insereix("TX184A", Fila184(840, {{"R_CLVSCA", "B"}, {"R_PAIS", "ES"}, {"R_REGRTOS", 1}, {"R_TIPO_ACT", 2},
+                                     {"R_EPIGRAFE", 8611}, {"R_NIF", "B12345674"}, {"R_DENOMINA", "Lloguers, S.L."},
+                                     {"R_ICR_CBPG", "s"}, {"R_FECHA", QDate(2018, 3, 15)}, {"R_VALORL", 1000},
+                                     {"R_VALORA", 2000}, {"R_09", -50}, {"R_10", 10}, {"R_11", 20}, {"R_12", 1},
+                                     {"R_13", -3}, {"R_14", 4}, {"R_15", 5}, {"R_16", 6}, {"R_SITUACIO", 1},
+                                     {"R_REF_CAT", "REFCAT"}, {"R_G_PERS", 7}, {"R_G_AT_BYS", 8}, {"R_G_TRFDED", 9},
+                                     {"R_G_OTROS", 10}}));
+    Insereix("TX184B", Fila184(840, {{"R_NIF", "12345678Z"}, {"R_CLVSCA", "B"}, {"R_NOMBRE", "Ferrer, Joan"},
+                                     {"R_IMPORTE", 12500.25}, {"R_CODPROV", 8}, {"R_PAIS", "ES"}, {"R_TIPOPART", 1},
+                                     {"R_MIEM3112", "S"}, {"R_MIEMDIAS", 365}, {"R_PORPART", 50}, {"R_DOMIFIS", "C. Major, 1"},
+                                     {"R_NATURAL", 1}, {"R_SITUACIO", 0}, {"R_CLV_DEC", "A"}, {"R_TPC_TIT", 100}}));
     bool ok = false;
     const QByteArray fitxer = Escriu("tTXT184", "AN", 840, false, 0, false, &ok);
     EXPECT_TRUE(ok);
@@ -66,7 +62,8 @@ TEST_P(Writer184Test, ComplementaryReferenceAndRefusedShares)
     // A negative share of ownership is not filed as its magnitude.
     Empresa(842, {{"E_NIF", "E12345674"}, {"E_NOMBRE", "Comunidad"}});
     Declaracio("184", 842, "AN", 0, {});
-    Insereix("TX184B", Fila(842, {{"R_NIF", "12345678Z"}, {"R_CLVSCA", "A01"}, {"R_NOMBRE", "Socio"}, {"R_TPC_TIT", -50}}));
+    Insereix("TX184B",
+             Fila184(842, {{"R_NIF", "12345678Z"}, {"R_CLVSCA", "A01"}, {"R_NOMBRE", "Socio"}, {"R_TPC_TIT", -50}}));
     bool ok = true;
     QString motiu;
     EXPECT_TRUE(Escriu("tTXT184", "AN", 842, false, 0, false, &ok, &motiu).isEmpty());

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 #include "M72.Defs.TaulaTemporal.h"
 #include "PY.Calcul190.h"
@@ -11,11 +12,6 @@ QList<std::pair<QString, QVariant>> EmpresaPersona()
 {
     return {{"E_NIF", "12345678Z"}, {"E_NOMBRE", QString::fromUtf8("Pérez López, Ana")}, {"E_REPNOMBR", "Vidal, Pere"},
             {"E_TELEFONO", "972 11 22 33"}, {"E_E_MAIL", "ana@example.com"}};
-}
-
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
 }
 
 tM72Opcions Linia(int parEmpresa, const QString& parNif, const QString& parClau, int parSubclau,

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
@@ -8,11 +9,6 @@ QList<std::pair<QString, QVariant>> EmpresaInversions()
 {
     return {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Inversiones Prats SA"}, {"E_REPNOMBR", "Soler, Anna"},
             {"E_TELEFONO", "93-123 45 67"}};
-}
-
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
 }
 
 tM72Opcions Linia(int parEmpresa, const QString& parNif, std::initializer_list<std::pair<QString, QVariant>> parCamps)

@@ -1,13 +1,9 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
 using Writer303Test = FilingBDTest;
-
-const QString cIban = QStringLiteral("ES9121000418450200051332");
-
-// Page 1 starts after the 328-byte opening block; page 3 is the one after the last page 2.
-constexpr int cPagina1 = 328;
 
 // The last period answers the questions on the annual summary from the exemption: an exempt
 // company its volume of operations and "1"; one that files the 390 "0" and "2", and no pro-rata

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
@@ -8,12 +9,6 @@ QList<std::pair<QString, QVariant>> EmpresaTaller()
 {
     return {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Taller Prats SL"}, {"E_REPNOMBR", "Soler, Anna"},
             {"E_TELEFONO", "93-123 45 67"}};
-}
-
-// Characters parDe to parA (from 1) of the record parNum (from 0), read back by position.
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
 }
 
 TEST_P(Writer340Test, EmptyBooksWriteTheDeclarantRecordOnly)

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
@@ -9,11 +10,6 @@ QList<std::pair<QString, QVariant>> EmpresaComercial()
     // A legal person: its representative's NIF is not filed.
     return {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Comercial Prats SL"}, {"E_REPNOMBR", "Soler, Anna"},
             {"E_TELEFONO", "93-123 45 67"}, {"E_NIF_REP", "12345678Z"}};
-}
-
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
 }
 
 tM72Opcions Fila(int parEmpresa, const QList<std::pair<QString, QVariant>>& parCamps)

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
@@ -8,11 +9,6 @@ QList<std::pair<QString, QVariant>> EmpresaRoca()
 {
     return {{"E_NIF", "12345678Z"}, {"E_NOMBRE", "Roca Vidal, Marta"}, {"E_REPNOMBR", "Roca Vidal, Marta"},
             {"E_TELEFONO", "972 11 22 33"}};
-}
-
-QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
-{
-    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
 }
 
 tM72Opcions Fila(int parEmpresa, const QString& parPeriode, const QList<std::pair<QString, QVariant>>& parCamps)

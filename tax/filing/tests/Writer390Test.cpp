@@ -1,10 +1,9 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
 using Writer390Test = FilingBDTest;
-
-constexpr int cPagina1 = 328;
 
 QList<std::pair<QString, QVariant>> EmpresaNuria()
 {

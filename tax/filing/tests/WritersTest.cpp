@@ -1,12 +1,11 @@
 #include "FilingFixture.h"
+#include "WriterTestFields.h"
 
 namespace {
 
 const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
 
 using WritersTest = FilingBDTest;
-
-const QString cIban = QStringLiteral("ES9121000418450200051332");
 
 // Byte at a page position (from 1 at the page's "<"), the page starting after the 328-byte header.
 QByteArray APagina(const QByteArray& parLinia, int parDesDe, int parFins, int parIniciPagina = 328)

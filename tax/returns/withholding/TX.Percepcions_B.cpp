@@ -7,13 +7,9 @@
 #include "M72.Defs.Funcions.h"
 #include "StringGridModel.h"
 #include "TX.Perceptors.Claus.h"
+#include "WithholdingContext.h"
 
 namespace {
-
-tM72DadesDeThread& Context(tM72DadesDeThread* parContext)
-{
-    return parContext ? *parContext : *ThreadPrincipal();
-}
 
 const QString cSeleccioPerceptor = QStringLiteral("P_MODELO,P_EMPRESA,P_NIF_PER");
 

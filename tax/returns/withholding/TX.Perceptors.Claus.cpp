@@ -5,15 +5,11 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
+#include "WithholdingContext.h"
 
 #include <QDate>
 
 namespace {
-
-tM72DadesDeThread& Context(tM72DadesDeThread* parContext)
-{
-    return parContext ? *parContext : *ThreadPrincipal();
-}
 
 // Each key's highest subkey or nature code; a key not listed takes any.
 int MaximPerClau(const QString& parClau, std::initializer_list<std::pair<const char*, int>> parMaxims)

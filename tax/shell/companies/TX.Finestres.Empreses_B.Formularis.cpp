@@ -2,6 +2,7 @@
 
 #include "TX.Finestres.Empreses_B.Formularis.h"
 
+#include "CompaniesCommon.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "M72.BD.SQL.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QString cSII = QStringLiteral("SII");
 constexpr int cColSII = 2;
 
 // Flags of 390 that new returns receive as 'N': data only when 'S'.

@@ -1,5 +1,6 @@
 #include "TX.Finestres.Empreses_B.h"
 
+#include "CompaniesCommon.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "M72.BD.SQL.h"
@@ -9,16 +10,6 @@
 #include "TX.Defs.VarTX.ReixaFormularis.h"
 
 namespace {
-
-const QString cSII = QStringLiteral("SII");
-
-tM72DadesDeThread& contextDe(tM72DadesDeThread* parContext)
-{
-    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
-    if (!context)
-        throw ETXDades(QStringLiteral("No hay ningún contexto de base de datos abierto"));
-    return *context;
-}
 
 tM72Opcions opcionsEmpresa(int parEmpresa)
 {

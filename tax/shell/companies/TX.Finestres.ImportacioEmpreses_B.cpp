@@ -71,9 +71,9 @@ QVariantMap parametres(const QVariantMap& parFila, int parNumero)
 
 // A statement with named parameters run for a batch of rows: built once, run row after row
 // inside the caller's transaction.
-class tLot {
+class tLotImportacio {
 public:
-    tLot(QString parTipus, const QString& parSQL, QVariantMap parFixos = {})
+    tLotImportacio(QString parTipus, const QString& parSQL, QVariantMap parFixos = {})
         : fTipus(std::move(parTipus)), fFixos(std::move(parFixos))
     {
         static const QRegularExpression nom(QStringLiteral(":(p[A-Z_0-9]+)"));
@@ -163,8 +163,8 @@ tM72ResultatProces tTXImportacioEmpreses::Executa()
             if (index < 0)
                 return rp_Cancelat;
             const tTXAltaEmpresaImportada alta = DonaSQLAltaEmpresaImportada(context->Taules.at(index), connexio, context);
-            tLot altes(QStringLiteral("A"), alta.SQL, alta.Predefinits);
-            tLot modificacions(QStringLiteral("M"), cSQLModificacioEmpresaImportada);
+            tLotImportacio altes(QStringLiteral("A"), alta.SQL, alta.Predefinits);
+            tLotImportacio modificacions(QStringLiteral("M"), cSQLModificacioEmpresaImportada);
             for (const QString& origen : origens) {
                 const QStringList parts = origen.split(codi1);
                 const QString exercici = parts.value(0).trimmed();

@@ -25,7 +25,7 @@ constexpr int cTitolAtencio = 100;
 constexpr int cTextFaltaPeriode = 10;   // + the dialog's texts
 constexpr int cTextFaltaBanc = 11;
 constexpr int cTextCapDetall = 12;      // list mode; file mode the next
-constexpr int cTextNoEsPotCrear = 20;
+constexpr int cTextNoEsPotCrearFitxer = 20;
 constexpr int cTextCapcalera = 30;      // + the header's code
 constexpr tM72Color cColorTitol = 0x00EA7500;  // blue (0, 117, 234)
 const QString cCarpetaPerDefecte = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\NRC\\");
@@ -248,7 +248,7 @@ void tTXDialegNRC::Avisa(const QString& parText, tM72TipusMissatge parTipus) con
 
 void tTXDialegNRC::AvisaArxiu(const tTXRespostesNRC& parRespostes) const
 {
-    Avisa(TextMissatge(fTextBase + cTextNoEsPotCrear) + u' ' + parRespostes.Carpeta + parRespostes.Arxiu, mtError);
+    Avisa(TextMissatge(fTextBase + cTextNoEsPotCrearFitxer) + u' ' + parRespostes.Carpeta + parRespostes.Arxiu, mtError);
 }
 
 void tTXDialegNRC::MostraLlista(const tM72LISRDef& parLlista, int parOperacio, const QStringList& parRegistres, int parAmplada)

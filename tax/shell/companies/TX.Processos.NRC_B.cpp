@@ -1,6 +1,7 @@
 #include "TX.Processos.NRC_B.h"
 
 #include "CodePages.h"
+#include "CompaniesCommon.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "M72.BD.h"
@@ -53,14 +54,6 @@ bool dataPosada(const QVariant& parData)
 {
     const QDate data = parData.toDate();
     return !parData.isNull() && data.isValid() && data != QDate(1899, 12, 30);
-}
-
-tM72DadesDeThread& contextDe(tM72DadesDeThread* parContext)
-{
-    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
-    if (!context)
-        throw ETXDades(QStringLiteral("No hay ningún contexto de base de datos abierto"));
-    return *context;
 }
 
 tM72Opcions clauDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDec)

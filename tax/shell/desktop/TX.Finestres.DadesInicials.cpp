@@ -6,6 +6,7 @@
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
 #include "QuestionControl.h"
+#include "ShellWindowTexts.h"
 #include "TX.Finestres.DadesInicials_B.h"
 #include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
@@ -24,11 +25,6 @@ constexpr int cOperacioDadesInicials = 1013;
 constexpr int cOperacioDefinirOperacions = 10306;
 constexpr int cCodiBuscaCodisPostals = 10022;
 const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $00EA7500
-
-QString text(int parNumero, const QString& parDefecte)
-{
-    return TextProgramaODefecte(parNumero, parDefecte);
-}
 
 void refrescaDadesInicials()
 {

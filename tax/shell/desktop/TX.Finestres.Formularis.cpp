@@ -4,6 +4,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "ShellWindowTexts.h"
 #include "StringGrid.h"
 #include "TX.Finestres.Formularis_B.h"
 #include "TypedEdit.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int cOperacioFormularis = 10101;
 constexpr int cOperacioLlistesFormularis = 10105;
-const QColor cColorMarcs(0x80, 0x40, 0x00);  // $00004080
+const QColor cColorMarcsFormularis(0x80, 0x40, 0x00);  // $00004080
 constexpr int cAlcadaMinimaFormularis = 400;
 
 tM72DadesDeThread* contextPrincipal()
@@ -31,11 +32,6 @@ tM72DadesDeThread* contextPrincipal()
     return ThreadPrincipal();
 }
 
-
-QString text(int parNumero, const QString& parDefecte)
-{
-    return TextProgramaODefecte(parNumero, parDefecte);
-}
 
 QLabel* etiqueta(QWidget* parPare, const QString& parNom, int parText, const QString& parDefecte)
 {
@@ -55,7 +51,7 @@ QLabel* etiqueta(QWidget* parPare, const QString& parNom, int parText, const QSt
 }  // namespace
 
 TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
-    : tM72DatosInicialesMFF(aOwner, parNumFinestra, parOpcions, cColorMarcs)
+    : tM72DatosInicialesMFF(aOwner, parNumFinestra, parOpcions, cColorMarcsFormularis)
 {
     setObjectName(QStringLiteral("TXFORMF"));
     setWindowTitle(text(25200, QStringLiteral("Formularios")));
@@ -70,7 +66,7 @@ TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     TitolFormularis->setObjectName(QStringLiteral("TitolFormularis"));
     TitolFormularis->setAutoFillBackground(true);
     QPalette paleta = TitolFormularis->palette();
-    paleta.setColor(QPalette::Window, cColorMarcs);
+    paleta.setColor(QPalette::Window, cColorMarcsFormularis);
     TitolFormularis->setPalette(paleta);
     LPeriodo = etiqueta(TitolFormularis, QStringLiteral("LPeriodo"), 25110, QStringLiteral("Período"));
     LPresentacion = etiqueta(TitolFormularis, QStringLiteral("LPresentacion"), 25111, QStringLiteral("Presentación"));
@@ -133,7 +129,7 @@ tM72StringGrid* TTXFORMF::CreaReixa(const QString& parNom, bool parEsSII)
 {
     auto* reixa = new tM72StringGrid(Mant);
     reixa->setObjectName(parNom);
-    reixa->PosaColor(cColorMarcs);
+    reixa->PosaColor(cColorMarcsFormularis);
     tM72StringGridModel& dades = reixa->Dades();
     dades.OnObtePropietatsCelda = [this, reixa, parEsSII](int parCol, int parRow, tM72GridPropietatsCelda& p) {
         tTXReixaFormularis::OnObtePropietatsCeldaReixaFormularis(reixa->Dades(), parCol, parRow, tmFOR, parEsSII, p,

@@ -19,6 +19,7 @@
 #include "MdiChild.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "ShellWindowTexts.h"
 #include "TypedEdit.h"
 #include "WindowOpeningRules.h"
 
@@ -41,11 +42,6 @@ namespace {
 
 constexpr int cAmpladaPeriode = 138;
 constexpr int cAmpladaPeriodeBotonsAdalt = 88;
-
-QString text(int parNumero, const QString& parDefecte = QString())
-{
-    return TextProgramaODefecte(parNumero, parDefecte);
-}
 
 tM72DadesDeThread* context()
 {

@@ -5,6 +5,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Missatges.h"
 #include "SII.Defs.Varini.h"
+#include "UpgradeNames.h"
 
 #include <algorithm>
 
@@ -14,11 +15,6 @@ namespace {
 constexpr int cTextLlibresSIIBuidats = 60185;
 
 const QString cCRLF = QStringLiteral("\r\n");
-
-QString taula(const char* parSufix)
-{
-    return DonaPrefixTaulesSII() + QString::fromLatin1(parSufix);
-}
 
 }  // namespace
 

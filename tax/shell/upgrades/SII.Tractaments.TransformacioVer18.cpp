@@ -1,18 +1,9 @@
 #include "SII.Tractaments.TransformacioVer18.h"
 
 #include "SII.Defs.Varini.h"
+#include "UpgradeNames.h"
 
 namespace {
-
-QString Q(const char* parText)
-{
-    return QString::fromLatin1(parText);
-}
-
-QString taula(const char* parSufix)
-{
-    return DonaPrefixTaulesSII() + Q(parSufix);
-}
 
 // The VAT period as two digits: the last two of the month column.
 QString ompleRPerIva(const QString& parTaula)

@@ -1,13 +1,9 @@
 #include "TX.Tractaments.TransformacioVer17.h"
 
 #include "DbConnection.h"
+#include "UpgradeNames.h"
 
 namespace {
-
-QString Q(const char* parText)
-{
-    return QString::fromLatin1(parText);
-}
 
 // Amounts added one after the other, the first after parDespres.
 void afegeixImports(tTXCanvisTaula& parTaula, const QStringList& parColumnes, const QString& parDespres)

@@ -1,13 +1,6 @@
 #include "TX.Tractaments.TransformacioVer18.h"
 
-namespace {
-
-QString Q(const char* parText)
-{
-    return QString::fromLatin1(parText);
-}
-
-}  // namespace
+#include "UpgradeNames.h"
 
 QList<tTXCanvisTaula> tTXTransforma18B189::CanvisColumnes() const
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Mesos = std::array<Money, 13>;  // months 1 to 12; index 0 unused
+using ImportsMensuals = std::array<Money, 13>;  // months 1 to 12; index 0 unused
 
 void AfegeixCamps(tM72DefinicioCamps& c, std::initializer_list<std::tuple<const char*, tM72TipusDada, int, int>> parCamps)
 {
@@ -33,7 +33,7 @@ void AfegeixMesos(tM72DefinicioCamps& c)
 // The amounts of one relation and accrual year.
 struct Bloc {
     Money SenseILPer, SenseILRet, Val, Ing, Rep, SS, AmbILPer, AmbILRet;
-    Mesos SenseILDesgl{}, AmbILDesgl{};
+    ImportsMensuals SenseILDesgl{}, AmbILDesgl{};
 
     bool Buit() const
     {
@@ -74,14 +74,14 @@ struct Grup {
 struct AltrePerceptor {
     QString ClauIrpf;
     Money B_PDI, R_PDI, B_PES, R_PES, P_R_PES;
-    Mesos R_DESGL{};
+    ImportsMensuals R_DESGL{};
 };
 
 // What CAPSA sums of each line.
 struct ResumLinia {
     int NumEmpresa = 0;
     Money ImpDin, RetDin, ImpEsp, RetEspI, PrestIL, RpiceIL;
-    Mesos Mesos_{};
+    ImportsMensuals Mesos_{};
 };
 
 QString DosDigits(int parNumero)
@@ -619,7 +619,7 @@ void Carrega::AltresPerceptors()
 void Carrega::OmpleCapsa()
 {
     Money suma, retencions;
-    Mesos mesos{};
+    ImportsMensuals mesos{};
     for (const ResumLinia& l : fResums) {
         suma += l.ImpDin + l.ImpEsp + l.PrestIL;
         if (l.ImpDin > Money())

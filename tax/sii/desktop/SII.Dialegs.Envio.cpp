@@ -11,6 +11,7 @@
 #include "OperationProgressWindow.h"
 #include "PassiveControls.h"
 #include "SII.Defs.Varini.h"
+#include "SIIWindowCommon.h"
 #include "StoredValueCombo.h"
 #include "WindowOpening.h"
 
@@ -38,12 +39,6 @@ const tCasellaLlibre cCaselles[] = {
     {'H', "CheckOpSeguros", "Op.Seguros"},
     {'I', "CheckAgViajes", "Agencias de Viajes"},
 };
-
-QDate DataTreball()
-{
-    const QDate data = GLOB() ? GLOB()->DonaDataUsuari().date() : QDate();
-    return data.isValid() ? data : QDate::currentDate();
-}
 
 } // namespace
 

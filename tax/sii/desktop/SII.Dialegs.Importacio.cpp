@@ -11,6 +11,7 @@
 #include "M72.Operacions.CanviData.Logica.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
+#include "SIIWindowCommon.h"
 #include "PassiveControls.h"
 #include "SII.Processos.Envio.h"
 #include "TypedEdit.h"
@@ -22,18 +23,6 @@ namespace
 {
 
 constexpr int cOperacioImportacio = 10169;
-
-const QColor& BlauTitol()
-{
-    static const QColor color(0, 117, 234);
-    return color;
-}
-
-QDate DataTreball()
-{
-    const QDate data = GLOB() ? GLOB()->DonaDataUsuari().date() : QDate();
-    return data.isValid() ? data : QDate::currentDate();
-}
 
 tM72CheckBox* Casella(QWidget* parPare, const char* parNom, const char* parText, int parX, int parY)
 {

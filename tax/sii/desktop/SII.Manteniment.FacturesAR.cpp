@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "SII.Processos.Envio.h"
+#include "SIIWindowCommon.h"
 #include "StringGrid.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
@@ -18,7 +19,6 @@
 namespace
 {
 
-constexpr int cOperacioSII = 10169;
 constexpr int cMaxFilesImmobles = 15;
 constexpr int cBuscaSituacioImmoble = 102016;
 // The grid under the amounts; without them it stands where they stood.
@@ -27,12 +27,6 @@ constexpr int cTopReixa = 122;
 constexpr int cPeuReixa = 344;
 constexpr int cAmpleImmobles = 328;
 constexpr int cAmpleReixaImmobles = 253;
-
-const QColor& BlauTitol()
-{
-    static const QColor color(0, 117, 234);
-    return color;
-}
 
 bool EsEmesa(tSIITipusRelacio parTipus)
 {

@@ -7,6 +7,7 @@
 #include "GridSearch.h"
 #include "HelpHooks.h"
 #include "SII.Manteniment.FacturesAR.h"
+#include "SIIWindowCommon.h"
 #include "M72.BD.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
@@ -50,16 +51,7 @@ QPointer<TSIIMantenimentMF> SIIMantenimentMF;
 
 namespace {
 
-constexpr int cOperacioSII = 10169;
 const QColor cBlau = QColor::fromRgb(cColorSIIBlau);
-
-
-// The user's working date; today while none is set.
-QDate DataTreball()
-{
-    const QDate data = GLOB() ? GLOB()->DonaDataUsuari().date() : QDate();
-    return data.isValid() ? data : QDate::currentDate();
-}
 
 // The text of a detail control as the rules read it: the typed text of an edit or question, the
 // stored value of a list, "S" or "N" of a check box.

@@ -43,7 +43,7 @@ namespace {
 
 constexpr int kTextFinestraUSLIS = 11160;
 constexpr int kTextUsuariInexistentUSLIS = 11167;
-constexpr int kColCodi = 0, kColNom = 1, kColEmpresa = 2, kColMarca = 3;
+constexpr int kColCodiUSLIS = 0, kColNomUSLIS = 1, kColEmpresaUSLIS = 2, kColMarcaUSLIS = 3;
 
 QString TexteUSLIS(int parNumero, const char* parDefecte)
 {
@@ -115,7 +115,7 @@ TM61USLISF::TM61USLISF(QWidget* parPare) : QDialog(parPare)
     connect(Cancelar, &QAbstractButton::clicked, this, [this] { CancelarClick(); });
     connect(GridUsu, &QAbstractItemView::clicked, this, [this] { LLetraUsuari->setFocus(Qt::OtherFocusReason); });
     connect(GridUsu, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& parIndex) {
-        LLetraUsuari->setText(GridUsu->Cells(kColCodi, parIndex.row() + 1).trimmed());
+        LLetraUsuari->setText(GridUsu->Cells(kColCodiUSLIS, parIndex.row() + 1).trimmed());
         Aceptar->click();
     });
     qApp->installEventFilter(this);
@@ -142,21 +142,21 @@ void TM61USLISF::FormCreate()
     GridUsu->PosaColorVoraInterior(0xFFEAD5);
     Marc->PosaColorMarc(ColorDeBGR(0xEA7500));
     Marc->PosaColorRelleu(ColorDeBGR(0xFFEAD5));
-    GridUsu->PosaCells(kColCodi, 0, TexteUSLIS(11162, "Código"));
-    GridUsu->PosaCells(kColNom, 0, TexteUSLIS(11163, "Nombre"));
-    GridUsu->PosaCells(kColEmpresa, 0, TexteUSLIS(11164, "Empresa"));
-    GridUsu->PosaCells(kColMarca, 0, TexteUSLIS(11165, "En uso"));
-    GridUsu->setColumnWidth(kColCodi, 70);
-    GridUsu->setColumnWidth(kColNom, 270);
-    GridUsu->setColumnWidth(kColEmpresa, 76);
+    GridUsu->PosaCells(kColCodiUSLIS, 0, TexteUSLIS(11162, "Código"));
+    GridUsu->PosaCells(kColNomUSLIS, 0, TexteUSLIS(11163, "Nombre"));
+    GridUsu->PosaCells(kColEmpresaUSLIS, 0, TexteUSLIS(11164, "Empresa"));
+    GridUsu->PosaCells(kColMarcaUSLIS, 0, TexteUSLIS(11165, "En uso"));
+    GridUsu->setColumnWidth(kColCodiUSLIS, 70);
+    GridUsu->setColumnWidth(kColNomUSLIS, 270);
+    GridUsu->setColumnWidth(kColEmpresaUSLIS, 76);
     GridUsu->horizontalHeader()->setStretchLastSection(true);
     // The mark column shows its picture, not its letter.
     GridUsu->OnObteColorFont = [this](int parCol, int) -> QColor {
-        return parCol == kColMarca ? QColor(Qt::transparent) : GridUsu->palette().color(QPalette::Text);
+        return parCol == kColMarcaUSLIS ? QColor(Qt::transparent) : GridUsu->palette().color(QPalette::Text);
     };
     GridUsu->OnGetEditType = [](TM61SGrid*, int parCol, int, TSTipusCella& parTipus) {
         parTipus.Tipus = TM61TipusEdit::tCaracter;
-        parTipus.Longitud = parCol == kColNom ? 25 : parCol == kColEmpresa ? 2 : 1;
+        parTipus.Longitud = parCol == kColNomUSLIS ? 25 : parCol == kColEmpresaUSLIS ? 2 : 1;
     };
     GridUsu->OnTitolClick = [this](int parColumna) { GridUsuTitolClick(parColumna); };
     GridUsu->OnInformaSiColumnaOrdenada = [this](int parColumna) {
@@ -165,9 +165,9 @@ void TM61USLISF::FormCreate()
         return DireccioOrdre == 0 ? TW17TipusOrdreSGrid::tosg_Ascendent : TW17TipusOrdreSGrid::tosg_Descendent;
     };
     GridUsu->OnDrawCellAfegeixImatges = [this](TM61SGrid*, int parCol, int parRow, QPainter& parCanvas, const QRect& parRect, QStyle::State) {
-        if (parCol != kColMarca || parRow < 1)
+        if (parCol != kColMarcaUSLIS || parRow < 1)
             return;
-        const QString marca = GridUsu->Cells(kColMarca, parRow);
+        const QString marca = GridUsu->Cells(kColMarcaUSLIS, parRow);
         if (marca != QLatin1String("A") && marca != QLatin1String("a"))
             return;
         // The mark: a filled disc, white on the selected row and blue on the others.
@@ -184,7 +184,7 @@ void TM61USLISF::FormCreate()
         PosaIdioma(*M61GLOB->Idioma, this);
     CarregaUsuaris();
     for (int fila = 1; fila < GridUsu->RowCount(); ++fila)
-        if (GridUsu->Cells(kColCodi, fila).trimmed() == QString(M61GLOB->LletraUsuari).trimmed())
+        if (GridUsu->Cells(kColCodiUSLIS, fila).trimmed() == QString(M61GLOB->LletraUsuari).trimmed())
             GridUsu->VesACella(0, fila);
     PosicionaFinestra(this);
     Timer->start(10);
@@ -218,7 +218,7 @@ QStringList TM61USLISF::Marques() const
 {
     QStringList marques {QString()};
     for (int fila = 1; fila < GridUsu->RowCount(); ++fila)
-        marques << GridUsu->Cells(kColMarca, fila);
+        marques << GridUsu->Cells(kColMarcaUSLIS, fila);
     return marques;
 }
 
@@ -252,15 +252,15 @@ void TM61USLISF::ActualitzaEstatUsuaris()
     }
     for (int fila = 1; fila < GridUsu->RowCount(); ++fila) {
         DeixaPassarMissatgesUSLIS();
-        const QString codi = GridUsu->Cells(kColCodi, fila).trimmed();
+        const QString codi = GridUsu->Cells(kColCodiUSLIS, fila).trimmed();
         if (codi.isEmpty())
             continue;
         if (BuscaUsuariIdus(usuaris, codi)) {
-            GridUsu->PosaCells(kColNom, fila, usuaris.FieldByName(QStringLiteral("U_NOMBRE")).AsString().trimmed());
-            GridUsu->PosaCells(kColEmpresa, fila,
+            GridUsu->PosaCells(kColNomUSLIS, fila, usuaris.FieldByName(QStringLiteral("U_NOMBRE")).AsString().trimmed());
+            GridUsu->PosaCells(kColEmpresaUSLIS, fila,
                                usuaris.FieldByName(QStringLiteral("U_EMPRESA")).AsString().trimmed().rightJustified(6, QLatin1Char(' ')));
         }
-        GridUsu->PosaCells(kColMarca, fila, MarcaAbansTest(GridUsu->Cells(kColMarca, fila), ExisteixTaulaVIR(codi)));
+        GridUsu->PosaCells(kColMarcaUSLIS, fila, MarcaAbansTest(GridUsu->Cells(kColMarcaUSLIS, fila), ExisteixTaulaVIR(codi)));
     }
     usuaris.Close();
     GridUsu->viewport()->update();
@@ -274,14 +274,14 @@ void TM61USLISF::TimerTimer()
     Ocupat = true;
     ActualitzaEstatUsuaris();
     for (int fila = 1; fila < GridUsu->RowCount() && Peticio == 0; ++fila) {
-        if (!CalTestUsuari(GridUsu->Cells(kColMarca, fila)))
+        if (!CalTestUsuari(GridUsu->Cells(kColMarcaUSLIS, fila)))
             continue;
-        auto test = std::make_unique<TThreadTestObert>(GridUsu->Cells(kColCodi, fila).trimmed());
+        auto test = std::make_unique<TThreadTestObert>(GridUsu->Cells(kColCodiUSLIS, fila).trimmed());
         test->start();
         while (!test->Fet)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         test->wait();
-        GridUsu->PosaCells(kColMarca, fila, test->EnUs ? QStringLiteral("A") : QString());
+        GridUsu->PosaCells(kColMarcaUSLIS, fila, test->EnUs ? QStringLiteral("A") : QString());
         test.reset();
         DeixaPassarMissatgesUSLIS();
     }
@@ -321,7 +321,7 @@ void TM61USLISF::AceptarClick()
 {
     QString codi = LLetraUsuari->text().trimmed();
     if (codi.isEmpty())
-        codi = GridUsu->Cells(kColCodi, GridUsu->Row()).trimmed();
+        codi = GridUsu->Cells(kColCodiUSLIS, GridUsu->Row()).trimmed();
     TM61Taula usuaris;
     ObreTaula(usuaris, 0);
     const bool existeix = !codi.isEmpty() && BuscaUsuariIdus(usuaris, codi);

@@ -59,10 +59,10 @@ public:
 };
 
 // The companies' list for real.
-class tLlistatEmpresesProva : public tLlistatFinestraProva {
+class tLlistatEmpresesFinestraProva : public tLlistatFinestraProva {
 public:
     using tLlistatFinestraProva::tLlistatFinestraProva;
-    std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<tLlistatEmpresesProva>(); }
+    std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<tLlistatEmpresesFinestraProva>(); }
     void ExecutaDocumentSenseOpEnPro(tM72DestiLlista& parDesti, tM72Opcions& parOpcions, tLLImpressora* parImpressora,
                                      QIODevice* parStream, tM72ConnexioLlistat* parConnexio, tLLCanvas* parCanvas) const override
     {
@@ -88,7 +88,7 @@ public:
         for (int i = 0; i < 2; ++i)
             fixes << tM72DefLlistaFixa{[] { return std::make_unique<tLlistatFinestraProva>(); },
                                        QStringLiteral("tTXLWIN%1F").arg(i), 10032 + i, 0, i == 1 ? "U" : ""};
-        fixes << tM72DefLlistaFixa{[] { return std::make_unique<tLlistatEmpresesProva>(); }, QStringLiteral("tTXLWIN2F"),
+        fixes << tM72DefLlistaFixa{[] { return std::make_unique<tLlistatEmpresesFinestraProva>(); }, QStringLiteral("tTXLWIN2F"),
                                    10034, 0, ""};
         return fixes;
     }
@@ -209,7 +209,7 @@ TEST_P(ReportsWindowTest, ShowsTheGroupAndTheSelectedReportsOptionsAndPreviewsIt
     EXPECT_EQ(Columna(finestra->ReixaFixes, 1), (QStringList{"*", "U", ""}));
 }
 
-QString TextPdf(const QString& parFitxer, int& parPlanes)
+QString TextPdfA4(const QString& parFitxer, int& parPlanes)
 {
     QPdfDocument pdf;
     if (pdf.load(parFitxer) != QPdfDocument::Error::None)
@@ -278,7 +278,7 @@ TEST_P(ReportsWindowTest, F4FromTheRunButtonExportsAndFinPrintsTheShownReport)
     EXPECT_EQ(dialegsMostrats, 1);
     for (const QString& fitxer : {exportat, imprès}) {
         int planes = 0;
-        const QString text = TextPdf(fitxer, planes);
+        const QString text = TextPdfA4(fitxer, planes);
         EXPECT_EQ(planes, 1) << fitxer.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Fusteria O'Neil SL"))) << fitxer.toStdString() << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Assessors Ana SA")));

@@ -1,5 +1,6 @@
 #include "M72.Finestres.ConfiguraColumnes.h"
 
+#include "BuilderWindowHelpers.h"
 #include "Buttons.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
@@ -15,20 +16,10 @@
 
 namespace {
 
-QColor ColorBGR(unsigned int parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
-}
-
 // The pale tint of a colour, as the framework's light backgrounds.
 QColor Clar(const QColor& parColor)
 {
     return QColor(255 - (255 - parColor.red()) / 6, 255 - (255 - parColor.green()) / 6, 255 - (255 - parColor.blue()) / 6);
-}
-
-void PosaTag(QObject* parObjecte, int parTag)
-{
-    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "M72.Finestres.ConstructorExpressions.h"
 
+#include "BuilderWindowHelpers.h"
 #include "ButtonKinds.h"
 #include "EditRules.h"
 #include "Llistats.Motor.Informe.h"
@@ -21,16 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QColor ColorBGR(unsigned int parColor)
-{
-    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
-}
-
-void PosaTag(QObject* parObjecte, int parTag)
-{
-    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
-}
 
 // Column titles and widths of the four grids.
 struct ColumnaReixa {

@@ -6,17 +6,11 @@
 #include "M72.ConstructorExpressions.h"
 #include "M72.GLOB.h"
 #include "MariaDbFixture.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QTextStream>
-
-#include <ostream>
-
-inline void PrintTo(const QString& parText, std::ostream* parSortida)
-{
-    *parSortida << '"' << parText.toStdString() << '"';
-}
 
 namespace {
 

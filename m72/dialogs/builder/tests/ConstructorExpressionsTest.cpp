@@ -5,18 +5,12 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
+#include "Printers.h"
 #include "RecordSource.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
-
-#include <ostream>
-
-inline void PrintTo(const QString& parText, std::ostream* parSortida)
-{
-    *parSortida << '"' << parText.toStdString() << '"';
-}
 
 namespace {
 

@@ -15,10 +15,10 @@
 
 namespace {
 
-class Principal : public QMainWindow {
+class PrincipalObertura : public QMainWindow {
 public:
     QMdiArea* Area = new QMdiArea(this);
-    Principal() { setCentralWidget(Area); resize(1100, 740); }
+    PrincipalObertura() { setCentralWidget(Area); resize(1100, 740); }
     bool event(QEvent* event) override
     {
         if (event->type() == tM72Missatge::Tipus())
@@ -27,16 +27,16 @@ public:
     }
 };
 
-struct Entorn {
+struct EntornObertura {
     tM72GLOB Glob{QStringList{}};
-    Principal Finestra;
-    Entorn()
+    PrincipalObertura Finestra;
+    EntornObertura()
     {
         Glob.PosaFormulariPrincipal(&Finestra);
         PosaFinestraPrincipalPantalla(&Finestra);
         Finestra.show();
     }
-    ~Entorn()
+    ~EntornObertura()
     {
         for (QMdiSubWindow* sub : Finestra.Area->subWindowList())
             delete sub;
@@ -82,7 +82,7 @@ public:
 
 TEST(WindowOpening, ASecondOpeningFocusesTheSameInstance)
 {
-    Entorn entorn;
+    EntornObertura entorn;
     construccions = 0;
     QPointer<FillaA> finestra;
     tM72Opcions opcions;
@@ -109,7 +109,7 @@ TEST(WindowOpening, ASecondOpeningFocusesTheSameInstance)
 
 TEST(WindowOpening, AWindowAsksNotToCloseWhileAnotherOpens)
 {
-    Entorn entorn;
+    EntornObertura entorn;
     QPointer<FillaA> oberta;
     ObreFinestraMDISimple(oberta, 300);
     FillaQuePregunta::Altra = oberta;
@@ -123,7 +123,7 @@ TEST(WindowOpening, AWindowAsksNotToCloseWhileAnotherOpens)
 
 TEST(WindowOpening, AConstructorThatRaisesLeavesTheVariableEmpty)
 {
-    Entorn entorn;
+    EntornObertura entorn;
     int pauses = 0, represes = 0;
     PosaHooksMacroObertura([&] { ++pauses; }, [&] { ++represes; });
     QPointer<FillaQueFalla> finestra;
@@ -143,7 +143,7 @@ TEST(WindowOpening, AConstructorThatRaisesLeavesTheVariableEmpty)
 
 TEST(WindowOpening, RegisteredVariablesAreClearedByTheNextOpening)
 {
-    Entorn entorn;
+    EntornObertura entorn;
     QPointer<FillaA> tancada;
     ObreFinestraMDISimple(tancada, 300);
     // A variable the window registered on closing.
@@ -157,7 +157,7 @@ TEST(WindowOpening, RegisteredVariablesAreClearedByTheNextOpening)
 
 TEST(WindowOpening, ClosingAllMdiChildrenLeavesThoseThatRefuse)
 {
-    Entorn entorn;
+    EntornObertura entorn;
     QPointer<FillaA> primera;
     QPointer<FillaQuePregunta> segona;
     ObreFinestraMDISimple(primera, 300);
@@ -193,7 +193,7 @@ public:
 
 TEST(WindowOpening, AModalWindowCopiesOptionsBackOnOkOrYesOnly)
 {
-    Entorn entorn;
+    EntornObertura entorn;
     for (const auto& [resultat, copia] : {std::pair{mr::Ok, true}, {mr::Yes, true}, {mr::Cancel, false}, {mr::No, false}}) {
         DialegOpcions::Resultat = resultat;
         tM72Opcions opcions;

@@ -90,17 +90,11 @@ public:
     int LecturesCodi = 0;
 };
 
-// The program's texts, through the global object the windows read them from.
-tM72GLOB& Glob()
-{
-    return GlobProva();
-}
-
 class MantFinestraDb : public ContextEmpresaFixtureP {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Glob().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        ASSERT_TRUE(GlobProva().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
         ContextEmpresaFixtureP::SetUp();
     }
 
@@ -146,7 +140,7 @@ protected:
     void PosaSupervisor(bool parSupervisor)
     {
         context->PosaEsSupervisorReal(parSupervisor);
-        Glob().ThreadPrincipal->PosaEsSupervisorReal(parSupervisor);
+        GlobProva().ThreadPrincipal->PosaEsSupervisorReal(parSupervisor);
     }
 
     QVariant Valor(const QString& parSQL) { return ContextFixtureP::Valor(*connexio, parSQL); }

@@ -21,7 +21,7 @@ namespace {
 
 // The payees' lines of the tax schema with the company they belong to; a lines table that
 // keeps observations.
-tM72DefTaules DefinicionsProva()
+tM72DefTaules DefinicionsMantenimentG()
 {
     tM72DefTaula observacions = DefinicioNova(QStringLiteral("LINOBS"));
     observacions.DefCamps->Add("L_CODIGO", tCaracter, tcPrimarykey, 6, 0, d_Total);
@@ -115,16 +115,11 @@ private:
     bool fTXPER;
 };
 
-tM72GLOB& Glob()
-{
-    return GlobProva();
-}
-
 class MantGridFinestraDb : public ContextEmpresaFixtureP {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Glob().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        ASSERT_TRUE(GlobProva().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
         ContextEmpresaFixtureP::SetUp();
     }
 
@@ -135,11 +130,11 @@ protected:
             ASSERT_TRUE(context->ObraBDComu());
         }
         context->PosaLUsuari("USU1");
-        for (const tM72DefTaula& def : DefinicionsProva()) {
+        for (const tM72DefTaula& def : DefinicionsMantenimentG()) {
             context->Taules.append(def);
             ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
         }
-        for (const tM72DefTaula& def : DefinicionsProva())
+        for (const tM72DefTaula& def : DefinicionsMantenimentG())
             ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
         for (int empresa : {1, 3})
             connexio->ExecSQL("INSERT INTO TXEMP (E_NUMERO) VALUES (:E)", DbParams({{"E", empresa}}));

@@ -1,13 +1,9 @@
 #include "TX.Processos.Moduls.Comu.Calculs.h"
 
 #include "M72.Defs.Funcions.h"
+#include "ModulesCents.h"
 
 namespace {
-
-Money Cent(qint64 parCentims)
-{
-    return Money::fromUnits(parCentims * 100);
-}
 
 // Products and quotients of the yield chain: four decimals, ties to even.
 Money Per(const Money& a, const Money& b)

@@ -3,15 +3,11 @@
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
+#include "ModulesCents.h"
 
 #include <QDate>
 
 namespace {
-
-Money Cent(qint64 parCentims)
-{
-    return Money::fromUnits(parCentims * 100);
-}
 
 bool EsCert(bool parSobreReal, const QString& parReal, const QString& parPrevist)
 {

@@ -1,17 +1,13 @@
 #include "PY.CalculIRPF.h"
 #include "ParametresIRPF2018.h"
 #include "PayrollFieldRoutines.h"
+#include "PayrollTestAmounts.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Money D(const char* parText)
-{
-    return Money::fromString(QString::fromLatin1(parText));
-}
 
 // The withholding parameters of 2018 as the payroll product installs them.
 tFilaPYMemoria PYIRP2018()

@@ -1,17 +1,13 @@
 #include "NominaFixture.h"
 #include "Money.h"
 #include "PY.Dades190.h"
+#include "PayrollTestAmounts.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Money D(const char* parText)
-{
-    return Money::fromString(QString::fromLatin1(parText));
-}
 
 class Dades190 : public NominaTest {
 protected:

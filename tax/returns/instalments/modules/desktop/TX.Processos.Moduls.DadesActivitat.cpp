@@ -5,6 +5,7 @@
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "ModulesWindowColours.h"
 #include "PassiveControls.h"
 #include "TX.Processos.Moduls.Comu.h"
 #include "TX.Processos.Moduls.DialegsRegles.h"
@@ -15,8 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-const QColor cColorModuls(128, 64, 0);
 
 tM72Label* Etiqueta(QWidget* parPare, int parText, int parX, int parY, int parAmplada = 230)
 {

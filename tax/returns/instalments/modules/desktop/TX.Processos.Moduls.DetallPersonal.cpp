@@ -3,6 +3,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
+#include "ModulesWindowColours.h"
 #include "PassiveControls.h"
 #include "TX.Processos.Moduls.Comu.h"
 #include "TX.Processos.Moduls.DialegsRegles.h"
@@ -12,8 +13,6 @@
 #include <QTimer>
 
 namespace {
-
-const QColor cColorModuls(128, 64, 0);
 
 // The hour rows: option key stem and the text of the label. The stems take "P"/"R" (and "E").
 struct tFila {
@@ -37,7 +36,7 @@ bool EsClauReal(const QString& parClau)
     return resta.startsWith(QLatin1String("AHR")) || resta.startsWith(QLatin1String("HR"));
 }
 
-tM72Label* Etiqueta(QWidget* parPare, int parText, int parX, int parY, int parAmplada = 250)
+tM72Label* EtiquetaDetall(QWidget* parPare, int parText, int parX, int parY, int parAmplada = 250)
 {
     auto* l = new tM72Label(parPare);
     l->setText(TextPrograma(parText));
@@ -83,30 +82,30 @@ TTXModulsDetallPersonalF::TTXModulsDetallPersonalF(QWidget* aOwner, int parNumFi
         Unitats.insert(parClau, d);
     };
     int y = 12;
-    Etiqueta(m, 28351, 10, y);
+    EtiquetaDetall(m, 28351, 10, y);
     creaHora(QStringLiteral("pM_P_HORAS"), 270, y);
     y += 30;
     const int xs[] = {270, 340, 430, 500};
     if (parEstesa) {
-        Etiqueta(m, 28370, 270, y, 130);
-        Etiqueta(m, 28371, 430, y, 130);
+        EtiquetaDetall(m, 28370, 270, y, 130);
+        EtiquetaDetall(m, 28371, 430, y, 130);
         y += 20;
     }
     for (const QString& bloc : {QStringLiteral("PA"), QStringLiteral("PNA")}) {
         const bool assalariat = bloc == QLatin1String("PA");
-        Etiqueta(m, assalariat ? 28352 : 28359, 10, y);
+        EtiquetaDetall(m, assalariat ? 28352 : 28359, 10, y);
         for (int c = 0; c < (parEstesa ? 4 : 2); ++c)
-            Etiqueta(m, c % 2 ? 28354 : 28353, xs[c], y, 65);
+            EtiquetaDetall(m, c % 2 ? 28354 : 28353, xs[c], y, 65);
         y += 22;
         for (const tFila& f : assalariat ? cFilesAssalariat : cFilesNoAssalariat) {
-            Etiqueta(m, f.Text, 10, y);
+            EtiquetaDetall(m, f.Text, 10, y);
             if (f.Text == 28356)
-                Etiqueta(m, 28357, 10, y + 14);
+                EtiquetaDetall(m, 28357, 10, y + 14);
             for (int c = 0; c < (parEstesa ? 4 : 2); ++c)
                 creaHora(ClauHora(f, c % 2 ? u'R' : u'P', c >= 2), xs[c], y);
             y += f.Text == 28356 ? 34 : 24;
         }
-        Etiqueta(m, assalariat ? 28358 : 28363, 10, y);
+        EtiquetaDetall(m, assalariat ? 28358 : 28363, 10, y);
         for (int c = 0; c < (parEstesa ? 4 : 2); ++c)
             creaUnitat(QStringLiteral("pUni%1%2%3").arg(bloc, c >= 2 ? QStringLiteral("E") : QString(),
                                                          c % 2 ? QStringLiteral("Real") : QStringLiteral("Prev")),

@@ -6,6 +6,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "Memo.h"
+#include "ModulesWindowColours.h"
 #include "PassiveControls.h"
 #include "StringGrid.h"
 #include "TypedEdit.h"
@@ -20,7 +21,6 @@ QPointer<TTXModuF> TXModuF;
 
 namespace {
 
-const QColor cColorModuls(128, 64, 0);
 const QColor cColorPanells(255, 228, 202);
 const QColor cColorInactiu(255, 255, 225);
 

@@ -3,6 +3,7 @@
 
 #include "EmpresaTXFixture.h"
 #include "FullesModuls.h"
+#include "ModulsTestAmounts.h"
 #include "TX.Processos.Moduls.Comu.h"
 #include "TX.Processos.Moduls_B.Recalcul.h"
 #include "TX.Processos.Moduls_B.h"
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Money M(const char16_t* parText)
-{
-    return Money::fromString(parText);
-}
 
 std::vector<tActivitatRecalculada> DeLesEmpreses(const std::vector<tActivitatRecalculada>& parFiles, int parDe, int parA)
 {

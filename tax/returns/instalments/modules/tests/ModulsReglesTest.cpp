@@ -2,6 +2,7 @@
 // indices, staff units, the VAT quota, the income-tax chain and the payments on account.
 
 #include "M72.Defs.Funcions.h"
+#include "ModulsTestAmounts.h"
 #include "TX.Defs.Moduls.h"
 #include "TX.Processos.Moduls.Comu.Calculs.h"
 #include "TX.Processos.Moduls.ImportacioDadesF.h"
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Money M(const char16_t* parText)
-{
-    return Money::fromString(parText);
-}
 
 Money Idx(const QString& parText)
 {
