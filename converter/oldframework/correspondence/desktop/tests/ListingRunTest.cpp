@@ -12,9 +12,28 @@
 #include "M61BOTO.h"
 #include "PREVIEW.h"
 
+#include <future>
+#include <mutex>
+
 namespace {
 
 constexpr quint16 kTitolLlistat = 10301;
+
+// A gate a job's thread waits at until the test opens it; it opens at the latest when the test ends.
+class PasLliure {
+public:
+    ~PasLliure() { Obre(); }
+    std::shared_future<void> Espera() const { return fObert; }
+    void Obre()
+    {
+        std::call_once(fFet, [this] { fPromesa.set_value(); });
+    }
+
+private:
+    std::promise<void> fPromesa;
+    std::shared_future<void> fObert = fPromesa.get_future().share();
+    std::once_flag fFet;
+};
 
 class ListingRunTest : public ListingRunSteps {
 protected:
@@ -41,8 +60,16 @@ TEST_F(ListingRunTest, ASecondPrintWaitsForTheFirstAndTheIconGoesAfterTheLast)
         ++finals;
         return false;
     };
+    // The first job holds in its preparation until the queue window has been read, so that the
+    // window shows it running and the second one waiting however fast the machine prints.
+    PasLliure finestraLlegida;
+    const TM61OnPrepara esperaLaFinestra = [lectura = finestraLlegida.Espera()](DadesTreball&) {
+        lectura.wait();
+        return false;
+    };
+
     EXPECT_EQ(IconaSafata(), nullptr);
-    EXPECT_EQ(Imprimeix({}, true, {}, final), 0);
+    EXPECT_EQ(Imprimeix({}, true, esperaLaFinestra, final), 0);
     EXPECT_EQ(Imprimeix({}, true, {}, final), 0);
     // Both calls returned at once: the jobs are queued, the first one running.
     ASSERT_EQ(LlistaTreballsImpressio().size(), 2);
@@ -61,6 +88,7 @@ TEST_F(ListingRunTest, ASecondPrintWaitsForTheFirstAndTheIconGoesAfterTheLast)
     emit IconaSafata()->activated(QSystemTrayIcon::Trigger);
     EXPECT_EQ(estats, (QStringList{QStringLiteral("Lista de Empresas|Imprimiendo"),
                                    QStringLiteral("Lista de Empresas|En espera")}));
+    finestraLlegida.Obre();
 
     ASSERT_TRUE(EsperaCuaBuida());
     EXPECT_EQ(IconaSafata(), nullptr);
