@@ -166,7 +166,8 @@ void tM72BD_Driver::Driver_ObraBDCorrespondencia(const QString& parIPServidor, D
 
 void tM72BD_Driver::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
                                          const QString& parExercici, const QString& parNumEmpresa,
-                                         const QString& parDiscEmpresesFireBird, DbConnection& parConnexioEmpresa)
+                                         const QString& parDiscEmpresesFireBird, DbConnection& parConnexioEmpresa,
+                                         const std::function<void(DbConnection&)>& parAjusta)
 {
     const std::optional<QString> nom =
         NomBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, parDiscEmpresesFireBird);
@@ -174,7 +175,7 @@ void tM72BD_Driver::Driver_ObraBDEmpresa(const QString& parIPServidor, const QSt
         parConnexioEmpresa.Disconnect();
         return;
     }
-    ObraBD(parConnexioEmpresa, parIPServidor, *nom);
+    ObraBD(parConnexioEmpresa, parIPServidor, *nom, parAjusta);
 }
 
 bool tM72BD_Driver::Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
@@ -268,9 +269,12 @@ std::optional<tM72BDComunaApartada> tM72BD_Driver::ApartaBDComunaNoValida(const 
     return std::nullopt;
 }
 
-void tM72BD_Driver::ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD)
+void tM72BD_Driver::ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD,
+                           const std::function<void(DbConnection&)>& parAjusta)
 {
     PosaParamsBD(parConnexio, parIPServidor, parNomBD);
+    if (parAjusta)
+        parAjusta(parConnexio);
     try {
         parConnexio.Connect();
     } catch (const DbEngineError&) {

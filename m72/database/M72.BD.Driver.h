@@ -130,9 +130,11 @@ public:
     void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection);
     void Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection);
     // Never raises for a failed connection: the caller tests whether it is connected.
+    // parAjusta, when given, sees the connection's parameters before it connects.
     void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
                               const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
-                              DbConnection& parConnexioEmpresa);
+                              DbConnection& parConnexioEmpresa,
+                              const std::function<void(DbConnection&)>& parAjusta = {});
     // On Firebird the new database starts without forced writes: the caller switches them on
     // (DbConnection::SetForcedWrites) once the database is complete.
     bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
@@ -251,7 +253,8 @@ protected:
     virtual void CompletaBDComu(DbConnection& parConnexio);
 
     // Sets the connection's parameters and tries to connect it; a failure leaves it closed.
-    void ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD);
+    void ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD,
+                const std::function<void(DbConnection&)>& parAjusta = {});
     // Tries a connection of its own to the database; a refusal is kept as parInforma's last error.
     // parQuedaConnectada: parInforma itself is the probe, connected when the database exists
     // (its parameters are set; an unreachable server leaves them as they were).

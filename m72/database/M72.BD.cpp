@@ -439,11 +439,12 @@ void tM72DadesDeThread::TancaBDEmpresa()
 }
 
 void tM72DadesDeThread::ObraBDEmpresaDeterminada(const QString& parPrograma2, const QString& parExercici,
-                                                 const QString& parNumEmpresa, DbConnection& parConnexio)
+                                                 const QString& parNumEmpresa, DbConnection& parConnexio,
+                                                 const std::function<void(DbConnection&)>& parAjusta)
 {
     DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::ProgramaOActual(parPrograma2),
                                       QString::number(parExercici.toInt()), parNumEmpresa, fDiscEmpresesFireBird,
-                                      parConnexio);
+                                      parConnexio, parAjusta);
 }
 
 void tM72DadesDeThread::ObraBDLEDGA7SiCal()

@@ -208,8 +208,10 @@ public:
     void ObraBDEmpresa(const QString& parExercici, const QString& parNumEmpresa);
     void TancaBDEmpresa();
     // Any company database of any program, into a connection the caller owns; no version check.
+    // parAjusta, when given, sees the connection's parameters before it connects.
     void ObraBDEmpresaDeterminada(const QString& parPrograma2, const QString& parExercici,
-                                  const QString& parNumEmpresa, DbConnection& parConnexio);
+                                  const QString& parNumEmpresa, DbConnection& parConnexio,
+                                  const std::function<void(DbConnection&)>& parAjusta = {});
     void ObraBDLEDGA7SiCal();
     void TancaBDLEDGA7();
     // Commits what is open, then starts a waiting read-committed transaction (on Firebird

@@ -262,23 +262,13 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
 void ObraBDEmpresaCopia(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
                         const QString& parEmpresa, DbConnection& parConnexio)
 {
-    parContext.ObraBDEmpresaDeterminada(parPrograma2, parExercici, parEmpresa, parConnexio);
-    if (!parConnexio.Connected() || !DbIsMySql(parConnexio) || !ServidorLocal(parConnexio))
-        return;
-    QStringList& params = parConnexio.Params();
-    for (QString& param : params) {
-        if (!param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive)
-            || param.mid(9).trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) != 0)
-            continue;
-        parConnexio.Disconnect();
-        param = QStringLiteral("Compress=False");
-        // As the company is opened: a refusal leaves it closed, with the engine's message kept.
-        try {
-            parConnexio.Connect();
-        } catch (const DbEngineError&) {
-        }
-        return;
-    }
+    parContext.ObraBDEmpresaDeterminada(parPrograma2, parExercici, parEmpresa, parConnexio, [](DbConnection& parSenseConnectar) {
+        if (!DbIsMySql(parSenseConnectar) || !ServidorLocal(parSenseConnectar))
+            return;
+        for (QString& param : parSenseConnectar.Params())
+            if (param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive))
+                param = QStringLiteral("Compress=False");
+    });
 }
 
 QString CreaCopiaEmpresa(DbConnection& parConnexioEmpresa, const QString& parPrograma2, const QString& parExercici,
