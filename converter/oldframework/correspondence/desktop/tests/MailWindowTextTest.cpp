@@ -48,9 +48,7 @@ protected:
     // User A logged in: not the supervisor, who is the users file's first user.
     TM61MAILTF* ObreCorreu()
     {
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
-        TM61MainF* principal = Entra(QStringLiteral("A"));
-        return ObreCorreuEnviament(principal);
+        return ObreCorreuEnviament(EntraUsuariA());
     }
 
     // The text library's folder, as the file choice opens it.

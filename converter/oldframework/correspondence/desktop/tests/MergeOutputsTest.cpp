@@ -38,8 +38,7 @@ protected:
         OldProgramLogin::SetUp();
         Empresa();
         ASSERT_NO_FATAL_FAILURE(EscriuTXEMP("make_merge.py", QStringLiteral("TXEMP01.DBF")));
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
-        ASSERT_NE(Entra(QStringLiteral("A")), nullptr);
+        ASSERT_NE(EntraUsuariA(), nullptr);
         fPlantilla = LocalVeltr(QStringLiteral("CARTA.RTF"));
         rtf::RichText text;
         text.Page = PaginaRTFM61();

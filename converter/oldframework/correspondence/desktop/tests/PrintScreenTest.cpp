@@ -27,8 +27,7 @@ protected:
     {
         OldProgramLogin::SetUp();
         Empresa();
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
-        principal_ = Entra(QStringLiteral("A"));
+        principal_ = EntraUsuariA();
         ASSERT_NE(principal_, nullptr);
         ASSERT_TRUE(GanxoTeclesInstallat());
         ASSERT_TRUE(dir_.isValid());

@@ -109,8 +109,7 @@ protected:
     {
         OldProgramLogin::SetUp();
         Empresa();
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
-        principal_ = Entra(QStringLiteral("A"));
+        principal_ = EntraUsuariA();
         ASSERT_NE(principal_, nullptr);
         ASSERT_TRUE(dir_.isValid());
         // The printer on the fake printer service (this machine has none): each one a PDF.

@@ -43,9 +43,7 @@ protected:
     // User A logs in; "Correspondencia" from the main menu; the embedded mail window.
     TM61MAILTF* ObreCorreu()
     {
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
-        TM61MainF* principal = Entra(QStringLiteral("A"));
-        return ObreCorreuEnviament(principal);
+        return ObreCorreuEnviament(EntraUsuariA());
     }
 
     static void Enfoca(QWidget* parCamp)

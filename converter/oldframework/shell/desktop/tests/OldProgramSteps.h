@@ -197,6 +197,13 @@ protected:
         return FinestraPrincipalAntiga();
     }
 
+    // User A ("ANA", of company 01; not the supervisor, who is the users file's first user) logs in.
+    TM61MainF* EntraUsuariA()
+    {
+        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), {{QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+        return Entra(QStringLiteral("A"));
+    }
+
     // The next message dialog answered with OK; its texts collected.
     void RespostaMissatge(const QString& parCaptura = QString())
     {
