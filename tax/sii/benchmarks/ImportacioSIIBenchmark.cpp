@@ -6,9 +6,12 @@
 // connections (made before either clock starts). The counters give the seconds of each and
 // the ratios of the import to the read and the inserts, and to the inserts alone. The invoice
 // count is the argument: 500 for a quick run, 5000 for the real measure. A wrong row count
-// stops the run, and so does an import slower than 6x the bare side.
+// stops the run; run by hand, so does an import slower than 6x the bare side (the test
+// command's brief run, one round of 500 invoices on a machine busy with the other tests,
+// checks the rows and not the clock).
 
 #include "BenchmarkEmpresaTX.h"
+#include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
@@ -290,9 +293,10 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat,
   parEstat.counters["seconds_bare_insert"] =
       benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
   // To the bare read and insert; and to the inserts alone.
-  // The goal is 3x; twice that, even on a loaded machine, is a regression.
-  Comprova(segonsImportacio < 6 * (segonsLectura + segonsSQL),
-           "the import within 6x of the bare read and inserts");
+  // The goal is 3x; twice that, measured by hand, is a regression.
+  if (!BenchmarkBrief())
+    Comprova(segonsImportacio < 6 * (segonsLectura + segonsSQL),
+             "the import within 6x of the bare read and inserts");
   parEstat.counters["ratio"] = segonsLectura + segonsSQL > 0
                                    ? segonsImportacio / (segonsLectura + segonsSQL)
                                    : 0;
@@ -311,7 +315,7 @@ void Registra(const char *parNom, tM72Engine parMotor) {
       ->Unit(benchmark::kMillisecond)
       ->UseManualTime()
       ->Iterations(1)
-      ->Repetitions(5)
+      ->Repetitions(BenchmarkRounds(5))
       ->ReportAggregatesOnly(true)
       ->ComputeStatistics("min", Minim)
       ->ComputeStatistics("max", Maxim);
@@ -323,11 +327,7 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   Registra("BM_ImportacioSIIFacturesEmeses/Firebird", te_FireBird);
   Registra("BM_ImportacioSIIFacturesEmeses/MariaDB", te_MySql);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  const int resultat = RunCheckedBenchmarks(argc, argv);
   Totes().clear();
-  benchmark::Shutdown();
-  return 0;
+  return resultat;
 }
