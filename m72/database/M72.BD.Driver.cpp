@@ -367,12 +367,12 @@ void tM72BD_Driver::ObraBDComunaFamilia(const QString& parIPServidor, const QStr
                                         DbConnection& parConnection, const QList<tTaulaBDComuna>& parTaules,
                                         ModeTaules parMode)
 {
-    const ProbeResult probe = Probe(parIPServidor, parNomBD, false, parConnection);
+    // The connection probes itself, as the common database's does: one attach instead of two.
+    const ProbeResult probe = Probe(parIPServidor, parNomBD, false, parConnection, true);
     if (probe == ProbeResult::Unreachable)
         return;
     PosaParamsBD(parConnection, parIPServidor, parNomBD);
     if (probe == ProbeResult::Exists) {
-        parConnection.Connect();
         CompletaTaulesBD(parConnection, parNomBD, parTaules, parMode, false);
         return;
     }
