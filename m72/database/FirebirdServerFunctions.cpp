@@ -444,10 +444,15 @@ bool IsServerFolder(const QString& parFolder)
 
 bool IsLocalFirebirdServer(const QString& parServerField)
 {
-    const QString host = parServerField.section('/', 0, 0).trimmed();
-    if (host.isEmpty())
+    return IsThisMachine(parServerField.section('/', 0, 0));
+}
+
+bool IsThisMachine(const QString& parHost)
+{
+    const QString host = parHost.trimmed();
+    if (host.isEmpty() || host.startsWith(QLatin1String("127.")))
         return true;
-    for (const char* local : {"localhost", "127.0.0.1", "::1"})
+    for (const char* local : {"localhost", "::1", "[::1]"})
         if (host.compare(QLatin1String(local), Qt::CaseInsensitive) == 0)
             return true;
     const QString machine = HostName();

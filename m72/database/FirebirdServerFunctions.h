@@ -54,6 +54,9 @@ public:
 
 // True for the embedded engine (empty server field) and for a server on this machine.
 bool IsLocalFirebirdServer(const QString& parServerField);
+// True when a host names this machine, for either engine: empty, localhost, the loopback
+// addresses (127.*, ::1, [::1]) or the machine's own name.
+bool IsThisMachine(const QString& parHost);
 
 // Moves a database file of this machine to a new name, opening it with the connection
 // parameters parParams (their "Database=" line aside) to see that nobody else has it open.

@@ -316,7 +316,6 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
     const ProbeResult probe = Probe(parIPServidor, parNomBD, true, parConnection, true);
     if (probe == ProbeResult::Unreachable)
         return;
-    PosaParamsBD(parConnection, parIPServidor, parNomBD);
     if (probe == ProbeResult::CredentialsRejected) {
         parUsuariiPswOk = false;
         parConnection.Disconnect();
@@ -371,7 +370,6 @@ void tM72BD_Driver::ObraBDComunaFamilia(const QString& parIPServidor, const QStr
     const ProbeResult probe = Probe(parIPServidor, parNomBD, false, parConnection, true);
     if (probe == ProbeResult::Unreachable)
         return;
-    PosaParamsBD(parConnection, parIPServidor, parNomBD);
     if (probe == ProbeResult::Exists) {
         CompletaTaulesBD(parConnection, parNomBD, parTaules, parMode, false);
         return;

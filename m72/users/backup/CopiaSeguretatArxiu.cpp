@@ -409,14 +409,15 @@ void tM72ArxiuCopiaEscriptura::AfegeixFitxer(const QString& parNom, std::unique_
 
 void tM72ArxiuCopiaEscriptura::AfegeixDades(const QString& parNom, tM72DadesMembreCopia& parDades)
 {
-    // Deflated data go in as they are only through an announced member's source.
-    if (!fEnCurs || !parDades.Comprimides()) {
+    if (!parDades.Comprimides()) {
         AfegeixFitxer(parNom, parDades.TreuFitxer());
         return;
     }
+    // Deflated data go in as they are only through an announced member's source: as a file they
+    // would be stored as their own contents.
     std::unique_ptr<QTemporaryFile> fitxer = parDades.TreuFitxer();
     fitxer->flush();
-    if (!Lliura(parNom, QByteArray(), std::move(fitxer), &parDades))
+    if (!fEnCurs || !Lliura(parNom, QByteArray(), std::move(fitxer), &parDades))
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
 }
 

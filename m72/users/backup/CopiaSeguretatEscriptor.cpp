@@ -4,6 +4,7 @@
 #include "CodePages.h"
 #include "CopiaSeguretatLots.h"
 #include "DbMetadata.h"
+#include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
 
 #include <QDir>
@@ -53,15 +54,6 @@ private:
     DbConnection& fConnexio;
     bool fPropia = false;
 };
-
-// Whether a MariaDB connection's server is this machine, reached through the loopback.
-bool ServidorLocal(const DbConnection& parConnexio)
-{
-    const QString servidor = parConnexio.Param(QStringLiteral("Server")).trimmed();
-    return servidor.isEmpty() || servidor.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-           || servidor.startsWith(QLatin1String("127.")) || servidor == QLatin1String("::1")
-           || servidor == QLatin1String("[::1]");
-}
 
 QString ValorPrimeraFila(DbConnection& parConnexio, const QString& parSQL)
 {
@@ -263,7 +255,7 @@ void ObraBDEmpresaCopia(tM72DadesDeThread& parContext, const QString& parProgram
                         const QString& parEmpresa, DbConnection& parConnexio)
 {
     parContext.ObraBDEmpresaDeterminada(parPrograma2, parExercici, parEmpresa, parConnexio, [](DbConnection& parSenseConnectar) {
-        if (!DbIsMySql(parSenseConnectar) || !ServidorLocal(parSenseConnectar))
+        if (!DbIsMySql(parSenseConnectar) || !IsThisMachine(parSenseConnectar.Param(QStringLiteral("Server"))))
             return;
         for (QString& param : parSenseConnectar.Params())
             if (param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive))

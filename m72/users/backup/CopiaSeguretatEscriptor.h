@@ -33,7 +33,8 @@ QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& p
                                      QList<tM72CampCopia>& parCamps);
 
 // Writes one row line after another of the table into parDesti. parWhere may be empty.
-// False when cancelled.
+// False when cancelled. A table of many rows is written into parDesti from a second thread
+// while the next rows are read: parDesti must not belong to a thread (a file or a buffer).
 bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const QList<tM72CampCopia>& parCamps,
                        const QString& parWhere, QIODevice& parDesti, tM72ProgresCopia* parProgres,
                        qint64& parRegistres);

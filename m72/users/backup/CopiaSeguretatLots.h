@@ -50,8 +50,8 @@ private:
 
 class tM72EscripturaPerLots {
 public:
-    // Writes the rows of a lot (it only reads them: the lot's values are destroyed by the thread
-    // that made them); called on one thread at a time, in the order of the lots.
+    // Writes the rows of a lot (it only reads them); called on one thread at a time, in the
+    // order of the lots.
     using Escriu = std::function<void(const tM72LotFiles& parLot)>;
 
     tM72EscripturaPerLots(int parColumnes, Escriu parEscriu);
