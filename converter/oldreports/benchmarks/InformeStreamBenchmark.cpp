@@ -117,8 +117,8 @@ void BM_PasNuPelsBytes(benchmark::State& parEstat)
 
 }  // namespace
 
-BENCHMARK(BM_LecturaIEscripturaInforme)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_LecturaIEscripturaInforme)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))
     ->ComputeStatistics("min", Minim)->ComputeStatistics("max", Maxim);
-BENCHMARK(BM_PasNuPelsBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_PasNuPelsBytes)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))
     ->ComputeStatistics("min", Minim)->ComputeStatistics("max", Maxim);
 BENCHMARK_MAIN();

@@ -157,9 +157,9 @@ void BM_NomesRenderitzarPlana1(benchmark::State& parEstat)
 
 }  // namespace
 
-BENCHMARK(BM_PreviewPrimeraPlanaMostrada)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Minim)
+BENCHMARK(BM_PreviewPrimeraPlanaMostrada)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
-BENCHMARK(BM_NomesRenderitzarPlana1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Minim)
+BENCHMARK(BM_NomesRenderitzarPlana1)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
 
 int main(int argc, char** argv)

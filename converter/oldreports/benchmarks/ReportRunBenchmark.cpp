@@ -166,9 +166,9 @@ void BM_LecturaNuaDibuixant(benchmark::State& parEstat)
 
 }  // namespace
 
-BENCHMARK(BM_ExecucioInforme)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Minim)
+BENCHMARK(BM_ExecucioInforme)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
-BENCHMARK(BM_LecturaNuaDibuixant)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Minim)
+BENCHMARK(BM_LecturaNuaDibuixant)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
 
 int main(int argc, char** argv)
