@@ -168,13 +168,6 @@ public:
 
     // A record that goes into the text only when complete (type-2 records counted first).
     void Afegeix(const tTXRegistreTelematic& parAltre) { fTexte += parAltre.fTexte; }
-    void Afegeix(tTXRegistreTelematic&& parAltre)
-    {
-        if (fTexte.isEmpty())
-            fTexte = std::move(parAltre.fTexte);
-        else
-            fTexte += parAltre.fTexte;
-    }
 
     // Names the record being built in the refusals that follow, with its preposition ("del
     // registro de tipo 1 (declarante)", "de la página 3").

@@ -1,5 +1,6 @@
 #include "FilingRecordHelpers.h"
 
+#include "AsciiDigits.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <string_view>
 
 namespace {
 
@@ -85,14 +85,6 @@ QString DecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, QStri
     return CaractersDreta(tot, parDigitsEnters + parDigitsDecimals);
 }
 
-struct LletraTelematica {
-    const char16_t* Lletres;
-    char16_t Substitut;
-};
-const LletraTelematica cLletres[] = {{u"áàäâÀÁÄÂ", u'A'}, {u"éèëêÈÉËÊ", u'E'}, {u"íìïîÍÌÏÎ", u'I'},
-                                      {u"óòöôÓÒÖÔ", u'O'}, {u"úùüûÚÙÜÛ", u'U'}, {u"ýÿÝ", u'Y'},
-                                      {u"ç", u'Ç'},        {u"ñ", u'Ñ'}};
-
 const QString cAccents = QStringLiteral("áéíóúàèìòùäëïöüâêîôûñçÁÉÍÓÚÀÈÌÒÙÄËÏÖÜ");
 const QString cSenseAccents = QStringLiteral("AEIOUAEIOUAEIOUAEIOUÑÇAEIOUAEIOUAEIOU");
 
@@ -101,11 +93,6 @@ bool EsDeTipus(QChar c, quint8 parTipus)
     if ((c >= u'A' && c <= u'Z') || c == u' ' || c == u'-' || c == u'Ç' || c == u'Ñ')
         return true;
     return parTipus == 1 && ((c >= u'0' && c <= u'9') || QStringLiteral("&,.:;_").contains(c));
-}
-
-bool EsDigitAscii(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 // ---- libcurl, owned by RAII handles
@@ -269,20 +256,7 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
 
 QString NormalitzaLletresTelematic(const QString& parText)
 {
-    if (std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return parText.toUpper();
-    // One pass: no substitute is itself a letter that is replaced.
-    QString resultat = parText;
-    for (QChar& c : resultat) {
-        if (c.unicode() < 0x80)
-            continue;
-        for (const LletraTelematica& lletra : cLletres)
-            if (std::u16string_view(lletra.Lletres).find(c.unicode()) != std::u16string_view::npos) {
-                c = QChar(lletra.Substitut);
-                break;
-            }
-    }
-    return resultat.toUpper();
+    return TreuAccents(parText);
 }
 
 QString NetejaTexteTelematic(const QString& parText, quint8 parTipus)
@@ -314,7 +288,7 @@ bool EsNIFPersonaFisica(const QString& parIdentificador)
     if (nif.isEmpty())
         return false;
     const QChar c = nif.at(0);
-    return EsDigitAscii(c) || c == u'X' || c == u'Y' || c == u'Z';
+    return isAsciiDigit(c) || c == u'X' || c == u'Y' || c == u'Z';
 }
 
 QString NomTelematic(const QString& parNom, bool parPersonaFisica)
@@ -337,7 +311,7 @@ void SeparaCodiPostalPoblacio(const QString& parText, QString& parPoblacio, QStr
     if (!parText.trimmed().isEmpty() && parText.size() >= 5) {
         parCodiPostal.clear();
         for (int i = 0; i < 5; ++i) {
-            if (EsDigitAscii(parText.at(i)))
+            if (isAsciiDigit(parText.at(i)))
                 parCodiPostal += parText.at(i);
             else
                 parPoblacio += parText.at(i);
@@ -352,7 +326,7 @@ void SeparaCarrerNumero(const QString& parText, QString& parCarrer, QString& par
 {
     const QString text = NormalitzaLletresTelematic(parText).remove(u',');
     qsizetype digit = 0;
-    while (digit < text.size() && !EsDigitAscii(text.at(digit)))
+    while (digit < text.size() && !isAsciiDigit(text.at(digit)))
         ++digit;
     parCarrer = text.left(digit);
     if (digit >= text.size() || parCarrer.isEmpty()) {
@@ -371,7 +345,7 @@ QString FormataTelefonTelematic(const QString& parText)
 {
     QString digits;
     for (QChar c : parText.trimmed())
-        if (EsDigitAscii(c))
+        if (isAsciiDigit(c))
             digits += c;
     return OmpleEsquerra(digits, 9);
 }

@@ -47,3 +47,9 @@ inline void Imports(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, co
     for (int n : parCaselles)
         r.Import(Casella(n), parFila.Import(Casella(n)));
 }
+
+inline void Decimals(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, const QList<int>& parCaselles)
+{
+    for (int n : parCaselles)
+        r.Decimal(Casella(n), parFila.Import(Casella(n)));
+}

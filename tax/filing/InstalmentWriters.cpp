@@ -1,6 +1,7 @@
 #include "InstalmentWriters.h"
 
 #include "FilingRecordHelpers.h"
+#include "FilingRowFields.h"
 #include "SelfAssessmentFrame.h"
 
 namespace {
@@ -44,7 +45,7 @@ QByteArray tTXT130::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // Boxes that may carry a sign; [12] is [07] plus [11], so a loss makes it negative too.
     const QList<int> ambSigne = {3, 7, 11, 12, 14, 17, 19};
     for (int n = 1; n <= 19; ++n) {
-        const QString casella = CasellaDePatro("D_%1", n, 3);
+        const QString casella = Casella(n);
         if (ambSigne.contains(n))
             r.Import(casella, parFila.Import(casella));
         else
@@ -81,8 +82,7 @@ QByteArray tTXT131::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
             .Decimal(percentatge, parFila.Import(percentatge), 3, 2)
             .Import(import, parFila.Import(import));
     }
-    for (int n = 1; n <= 15; ++n)
-        r.Import(CasellaDePatro("D_%1", n, 3), parFila.Import(CasellaDePatro("D_%1", n, 3)));
+    Imports(r, parFila, Rang(1, 15));
     r.Iban(QStringLiteral("D_IBAN"), tipus.Compte)
         .Fix(IndicadorComplementaria(parFila))
         .TextSencer(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)

@@ -93,13 +93,14 @@ struct Copia {
 const Copia cTextosLayout[] = {{u"L_NIFTRA", u"R_NIF_DEC"}, {u"L_NIFREP", u"R_NIF_REP"}, {u"L_DESCTRA", u"R_NOMBRE"},
                {u"L_CLVPERC", u"R_CLAVE"},   {u"L_MINUSV", u"R_MINUSV"},   {u"L_SITUFAM", u"R_SIT_FAM"},
                {u"L_NIFCON", u"R_NIF_CONY"}};
-const Copia cImportsLayout[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
+// The amounts paid and withheld: a row with all of them at zero is not filed.
+const Copia cImportsPagatsLayout[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
                {u"L_RET_ESPI", u"R_ING_CTA1"}, {u"L_RET_ESPR", u"R_ING_CTA2"}, {u"L_PREST_IL", u"R_PREST_IL"},
                {u"L_RPICE_IL", u"R_RPICE_IL"}, {u"L_PESP_IL", u"R_PESP_IL"},   {u"L_I_CTE_IL", u"R_I_CTE_IL"},
-               {u"L_I_CTR_IL", u"R_I_CTR_IL"}, {u"L_REDUCCI", u"R_REDUCC"},    {u"L_RETSS", u"R_GAS_DED"},
-               {u"L_PENCOMP", u"R_PEN_COM"},   {u"L_ANUHIJO", u"R_ANU_ALI"}};
-// The first ten of those: a row with all of them at zero is not filed.
-constexpr int cImportsPagats = 10;
+               {u"L_I_CTR_IL", u"R_I_CTR_IL"}};
+// The other amounts, filed as they stand.
+const Copia cAltresImportsLayout[] = {{u"L_REDUCCI", u"R_REDUCC"}, {u"L_RETSS", u"R_GAS_DED"},
+               {u"L_PENCOMP", u"R_PEN_COM"}, {u"L_ANUHIJO", u"R_ANU_ALI"}};
 const Copia cComptesLayout[] = {{u"L_ANODEVEN", u"R_EJER_DEV"}, {u"L_RELACION", u"R_REL_LAB"},
                {u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
                {u"L_COMPHIJ2", u"R_COMPHIJ2"}, {u"L_COMPHIJ3", u"R_COMPHIJ3"},  {u"L_HMI3365", u"R_H3365"},
@@ -129,8 +130,10 @@ struct PosicionsLinia {
         const auto resol = [&](const Copia& c) { return Parell{desti(c.Desti), origen(c.Origen)}; };
         for (const Copia& c : cTextosLayout)
             Textos.push_back(resol(c));
-        for (const Copia& c : cImportsLayout)
-            Imports.push_back(resol(c));
+        for (const Copia& c : cImportsPagatsLayout)
+            ImportsPagats.push_back(resol(c));
+        for (const Copia& c : cAltresImportsLayout)
+            AltresImports.push_back(resol(c));
         for (const Copia& c : cComptesLayout)
             Comptes.push_back(resol(c));
         Provincia = {desti(u"L_CODPOS"), origen(u"R_PROVIN")};
@@ -147,7 +150,8 @@ struct PosicionsLinia {
     }
     const tTXFilaTelematic::Noms* Taula;
     std::vector<Parell> Textos;
-    std::vector<Parell> Imports;
+    std::vector<Parell> ImportsPagats;
+    std::vector<Parell> AltresImports;
     std::vector<Parell> Comptes;
     int Clau, EsPerceptor, FillsMenors3, FillsMenors3Sencers;
     Parell Provincia, Subclau, Naixement, Mobilitat, Habitatge, Fills, FillsSencers;
@@ -155,8 +159,8 @@ struct PosicionsLinia {
 
 bool TotZero(const PosicionsLinia& p, const tTXFilaTelematic& f)
 {
-    for (int i = 0; i < cImportsPagats; ++i)
-        if (f.ImportA(p.Imports[std::size_t(i)].Origen).units() != 0)
+    for (const auto& camp : p.ImportsPagats)
+        if (f.ImportA(camp.Origen).units() != 0)
             return false;
     return true;
 }
@@ -175,7 +179,9 @@ void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic
     parLinia.PosaA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
     parLinia.PosaA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
     parLinia.PosaA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
-    for (const auto& camp : p.Imports)
+    for (const auto& camp : p.ImportsPagats)
+        parLinia.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
+    for (const auto& camp : p.AltresImports)
         parLinia.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
     const QVariant* naixement = f.ValorA(p.Naixement.Origen);
     if (naixement && naixement->isValid() && !naixement->isNull())

@@ -29,12 +29,6 @@ bool TotesActivitatsBuides(const tTXFilaTelematic& parFila)
     return true;
 }
 
-void Decimals(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, int parPrimera, int parDarrera)
-{
-    for (int n = parPrimera; n <= parDarrera; ++n)
-        r.Decimal(Casella(n), parFila.Import(Casella(n)));
-}
-
 // Three groups of base, rate and quota; a group whose base is exactly zero is all zeros.
 void Triples(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, int parPrimera)
 {
@@ -205,11 +199,11 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     for (const char* camp : {"D_IVA_CAJ", "D_DIVA_CAJ", "D_PRO_ESP", "D_RPROESP"})
         r.Fix(Flag12(f, QLatin1String(camp)));
     Triples(r, f, 1);
-    Decimals(r, f, 10, 13);
+    Decimals(r, f, Rang(10, 13));
     Imports(r, f, {14, 15});
     Triples(r, f, 16);
     Imports(r, f, Rang(25, 27));
-    Decimals(r, f, 28, 39);
+    Decimals(r, f, Rang(28, 39));
     Imports(r, f, Rang(40, 46));
     r.Fix(IndicadorsPagina1(f, parPeriode));
     r.Blancs(578)

@@ -12,12 +12,6 @@ QString Flag10(const tTXFilaTelematic& f, const QString& parCamp)
     return f.EsS(parCamp) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void Decimals(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QList<int>& parCaselles)
-{
-    for (int n : parCaselles)
-        r.Decimal(Casella(n), f.Import(Casella(n)));
-}
-
 // A text cleaned for an alphanumeric field, after refusing what the code page cannot hold.
 QString Alfanumeric(tTXRegistreTelematic& r, const QString& parCamp, const QString& parValor)
 {

@@ -42,8 +42,7 @@ QByteArray DeclaracioDecimal(const QString& parModel, int parUltimaCasella, cons
     // The 115's design reserves the first-name positions: blank there even for a natural person.
     IdentificacioAutoliquidacio(r, parFila, tipus.Tipus, exercici, parPeriode, parModel != QLatin1String("115"));
     r.Decimal(Casella(1), parFila.Import(Casella(1)), 15, 0);
-    for (int casella = 2; casella <= parUltimaCasella; ++casella)
-        r.Decimal(Casella(casella), parFila.Import(Casella(casella)));
+    Decimals(r, parFila, Rang(2, parUltimaCasella));
     TancaPagina(r, parFila, tipus, false);
     r.Blancs(parReservats).Blancs(13).Fix(QStringLiteral("</T") + parModel + QStringLiteral("01000>"));
     ComprovaLongitud(r, inici, 500, "115/123");
