@@ -99,24 +99,22 @@ void NIFDeclarant(tTXRegistreTelematic& r, const QString& parNIF)
     r.Fix(OmpleDreta(nif, 9, QStringLiteral("0")));
 }
 
-// The fields of REGIS that a payee record reads.
-enum CampPerceptor : int {
-    L_NIFEMP, L_NIFTRA, L_NIFREP, L_DESCTRA, L_CODPOS, L_CLVPERC, L_SUBCLAVE, L_ANODEVEN, L_ESPERCEP,
-    L_IMP_DIN, L_RET_DIN, L_IMP_ESP, L_RET_ESPI, L_RET_ESPR, L_PREST_IL, L_RPICE_IL, L_PESP_IL, L_I_CTE_IL,
-    L_I_CTR_IL, L_F_NACI, L_SITUFAM, L_NIFCON, L_MINUSV, L_RELACION, L_MOV_GEO, L_PRESVIV, L_REDUCCI, L_RETSS,
-    L_PENCOMP, L_ANUHIJO, L_HM3, L_HM3ENT, L_TOTHIJOS, L_TOTHIENT, L_HMI3365, L_HM33ENT, L_HMOVRED, L_HMVRDENT,
-    L_HMIM65, L_HMI65ENT, L_AM75, L_AM75ENT, L_A75M, L_A75MENT, L_AMI3365, L_A3365ENT, L_AMOVRED, L_AMVRDENT,
-    L_AMIM65, L_AM65ENT, L_COMPHIJ1, L_COMPHIJ2, L_COMPHIJ3, cCampsPerceptor
-};
-// Their names, in the order of CampPerceptor.
-const char16_t* const cNomsCampsPerceptor[] = {
-    u"L_NIFEMP", u"L_NIFTRA", u"L_NIFREP", u"L_DESCTRA", u"L_CODPOS", u"L_CLVPERC", u"L_SUBCLAVE", u"L_ANODEVEN",
-    u"L_ESPERCEP", u"L_IMP_DIN", u"L_RET_DIN", u"L_IMP_ESP", u"L_RET_ESPI", u"L_RET_ESPR", u"L_PREST_IL",
-    u"L_RPICE_IL", u"L_PESP_IL", u"L_I_CTE_IL", u"L_I_CTR_IL", u"L_F_NACI", u"L_SITUFAM", u"L_NIFCON", u"L_MINUSV",
-    u"L_RELACION", u"L_MOV_GEO", u"L_PRESVIV", u"L_REDUCCI", u"L_RETSS", u"L_PENCOMP", u"L_ANUHIJO", u"L_HM3",
-    u"L_HM3ENT", u"L_TOTHIJOS", u"L_TOTHIENT", u"L_HMI3365", u"L_HM33ENT", u"L_HMOVRED", u"L_HMVRDENT", u"L_HMIM65",
-    u"L_HMI65ENT", u"L_AM75", u"L_AM75ENT", u"L_A75M", u"L_A75MENT", u"L_AMI3365", u"L_A3365ENT", u"L_AMOVRED",
-    u"L_AMVRDENT", u"L_AMIM65", u"L_AM65ENT", u"L_COMPHIJ1", u"L_COMPHIJ2", u"L_COMPHIJ3"};
+// The fields of REGIS that a payee record reads, named once for the enumeration and its names.
+#define CAMPS_PERCEPTOR(X) \
+    X(L_NIFEMP) X(L_NIFTRA) X(L_NIFREP) X(L_DESCTRA) X(L_CODPOS) X(L_CLVPERC) X(L_SUBCLAVE) X(L_ANODEVEN) \
+    X(L_ESPERCEP) X(L_IMP_DIN) X(L_RET_DIN) X(L_IMP_ESP) X(L_RET_ESPI) X(L_RET_ESPR) X(L_PREST_IL) \
+    X(L_RPICE_IL) X(L_PESP_IL) X(L_I_CTE_IL) X(L_I_CTR_IL) X(L_F_NACI) X(L_SITUFAM) X(L_NIFCON) X(L_MINUSV) \
+    X(L_RELACION) X(L_MOV_GEO) X(L_PRESVIV) X(L_REDUCCI) X(L_RETSS) X(L_PENCOMP) X(L_ANUHIJO) X(L_HM3) \
+    X(L_HM3ENT) X(L_TOTHIJOS) X(L_TOTHIENT) X(L_HMI3365) X(L_HM33ENT) X(L_HMOVRED) X(L_HMVRDENT) X(L_HMIM65) \
+    X(L_HMI65ENT) X(L_AM75) X(L_AM75ENT) X(L_A75M) X(L_A75MENT) X(L_AMI3365) X(L_A3365ENT) X(L_AMOVRED) \
+    X(L_AMVRDENT) X(L_AMIM65) X(L_AM65ENT) X(L_COMPHIJ1) X(L_COMPHIJ2) X(L_COMPHIJ3)
+#define CAMP_PERCEPTOR_ENUMERAT(nom) nom,
+#define CAMP_PERCEPTOR_NOM(nom) u"" #nom,
+enum CampPerceptor : int { CAMPS_PERCEPTOR(CAMP_PERCEPTOR_ENUMERAT) cCampsPerceptor };
+const char16_t* const cNomsCampsPerceptor[] = {CAMPS_PERCEPTOR(CAMP_PERCEPTOR_NOM)};
+#undef CAMP_PERCEPTOR_NOM
+#undef CAMP_PERCEPTOR_ENUMERAT
+#undef CAMPS_PERCEPTOR
 static_assert(std::size(cNomsCampsPerceptor) == cCampsPerceptor);
 
 // A payee row read field by field: each field found at its position among the rows that share
