@@ -1,5 +1,7 @@
 #include "ReportDocumentName.h"
 
+#include "M72.Defs.Funcions.h"
+
 namespace {
 
 constexpr int kLongitudGrup = 15;
@@ -8,7 +10,7 @@ constexpr int kLongitudNomLlegit = 100;
 
 bool esSi(const QVariant& parValor)
 {
-    return parValor.toString().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    return EsValorS(parValor.toString());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // The run's switches that both halves of a list's run read and set in its options ("S" for
 // yes, any case), and the option naming the correspondence's temporary file.
 
+#include "M72.Defs.Funcions.h"
 #include "M72.Defs.Tipus.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ const QString kFitxerCorrespondencia = QStringLiteral("{NombreFicheroTemporalCor
 
 inline bool esS(const tM72Opcions& parOpcions, const QString& parClau)
 {
-    return parOpcions.fBuscaValorOpcio(parClau).toString().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    return EsValorS(parOpcions.fBuscaValorOpcio(parClau).toString());
 }
 
 inline void posaS(tM72Opcions& parOpcions, const QString& parClau)

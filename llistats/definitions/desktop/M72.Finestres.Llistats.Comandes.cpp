@@ -12,7 +12,6 @@
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "ReportRunHooks.h"
-#include "ReportsWindowTexts.h"
 #include "MessageBox.h"
 #include "StringGrid.h"
 
@@ -90,7 +89,7 @@ void TM72LLISTF::esborraFormats()
     QString nom;
     if (!NomFormatsAEsborrar(programa::Programa2(), codi, QString(), nom))
         return;
-    if (!confirma(textIdioma(1708).arg(textIdioma(fixes[fila].NumTag))))
+    if (!confirma(TextProgramaODefecte(1708).arg(TextProgramaODefecte(fixes[fila].NumTag))))
         return;
     DbConnection* connexio = ThreadPrincipal() ? ThreadPrincipal()->ConnexioComuLlistats() : nullptr;
     if (!connexio)
@@ -112,7 +111,7 @@ void TM72LLISTF::esborraDocumentUsuari()
     const QString codi = reixa->Cells(2, fila);
     const QString nom = reixa->Cells(1, fila);
     const QChar tipus = TipusFilaUsuari(reixa == ReixaGProg, reixa->Cells(0, fila));
-    if (!confirma(textIdioma(reixa == ReixaGProg ? 1710 : 1709).arg(nom)))
+    if (!confirma(TextProgramaODefecte(reixa == ReixaGProg ? 1710 : 1709).arg(nom)))
         return;
     DbConnection* connexio = ThreadPrincipal() ? ThreadPrincipal()->ConnexioComuLlistats() : nullptr;
     if (!connexio)

@@ -14,7 +14,6 @@
 #include "MessageBox.h"
 #include "ReportButtons.h"
 #include "PassiveControls.h"
-#include "ReportsWindowTexts.h"
 #include "StringGrid.h"
 #include "WindowOpening.h"
 
@@ -332,7 +331,7 @@ tM72EntornLlistats TM72LLISTF::entorn() const
         e.Usuari = ThreadPrincipal()->LUsuari();
     e.Supervisor = GLOB() && GLOB()->EsSupervisor();
     e.Acces = accesTag;
-    e.Text = textIdioma;
+    e.Text = [](int parNum) { return TextProgramaODefecte(parNum); };
     if (Definicions && GLOB() && GLOB()->DretsAcces)
         e.FillPredefinit = GLOB()->DretsAcces->DonaFillPredefinitActual(Definicions->DefineixPropietatsGrupLlistes().NumTagMenu);
     return e;
@@ -357,12 +356,12 @@ void TM72LLISTF::CarregaTitoliReixes(bool parRecarregarValorsperDefecteFormulari
     const tM72PropietatsGrupLlistes propietats = Definicions->DefineixPropietatsGrupLlistes();
     TagEnllacF4 = propietats.TagMantenimentAssociat;
     PosaIconaGrup(this, propietats.NumTagMenu);
-    if (const QString caption = textIdioma(propietats.NumTagCaption); !caption.isEmpty())
+    if (const QString caption = TextProgramaODefecte(propietats.NumTagCaption); !caption.isEmpty())
         setWindowTitle(caption);
     // The main window's list of windows shows the new caption.
     if (QObject* principal = ConfiguracioContext().FormulariPrincipal)
         QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_RefaMenuFinestres));
-    Titol->setText(textIdioma(propietats.NumTagMenu).remove(u'&'));
+    Titol->setText(TextProgramaODefecte(propietats.NumTagMenu).remove(u'&'));
     const QColor color = ColorDeBGR(propietats.Color);
     for (QLabel* etiqueta : {Titol, LReixaFixes, LReixaLProg, LReixaGProg}) {
         QPalette paleta = etiqueta->palette();

@@ -1,7 +1,6 @@
 #include "Llistats.Motor.Dlg.h"
 
 #include "Buttons.h"
-#include "EngineWindowTexts.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.GLOB.h"
 #include "ReportPrinting.h"
@@ -71,8 +70,8 @@ int MostraDialegLlistats(int parTextNum, tM72TipusMissatge parTipus, tLLBotonsDl
 {
     QWidget* principal = finestraPrincipal();
     TLlistatsDLGF caixa(principal);
-    caixa.PreparaLlistats(llegeixText(parTextNum), parTipus, parBotons, parDefecte, llegeixText(parCaptionNum),
-                          parHelpContext);
+    caixa.PreparaLlistats(TextProgramaODefecte(parTextNum), parTipus, parBotons, parDefecte,
+                          TextProgramaODefecte(parCaptionNum), parHelpContext);
     centra(&caixa, principal);
     return caixa.exec();
 }

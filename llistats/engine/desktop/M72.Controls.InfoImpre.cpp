@@ -2,7 +2,6 @@
 
 #include "M72.Defs.DialegsWindows.h"
 
-#include "EngineWindowTexts.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 
@@ -123,7 +122,7 @@ void tM72InfoImpre::paintEvent(QPaintEvent*)
     p.fillRect(rect().adjusted(1, 1, -1, -1), QColor::fromRgba(fons));
     p.setFont(font());
     p.setPen(QColor::fromRgba(lletra));
-    fVista = VistaInfoImpre(*fImpressora, fImpressoraActivada, size(), llegeixText(802));
+    fVista = VistaInfoImpre(*fImpressora, fImpressoraActivada, size(), TextProgramaODefecte(802));
     const int w = width();
     const int h = fVista.TopSegonaLinia;
     auto text = [&](int l, int t, int r, int b, const QString& parText) {
@@ -131,12 +130,12 @@ void tM72InfoImpre::paintEvent(QPaintEvent*)
         p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
                    p.fontMetrics().elidedText(parText, Qt::ElideRight, caixa.width()));
     };
-    text(5, 1, 100, 18, llegeixText(800));
+    text(5, 1, 100, 18, TextProgramaODefecte(800));
     text(65, 1, w - 90, 18, fVista.NomImpressora);
     text(w - 85, 1, w - 1, 18, fVista.Color);
-    text(5, h, 100, h + 24, llegeixText(801));
+    text(5, h, 100, h + 24, TextProgramaODefecte(801));
     text(65, h, w - 90, h + 24, fVista.Paper);
-    text(w - 85, h, w - 1, h + 24, llegeixText(803));
+    text(w - 85, h, w - 1, h + 24, TextProgramaODefecte(803));
     p.drawPixmap(fVista.PosicioIconaColor, fVista.IconaColor ? icones().Color : icones().BN);
     p.drawPixmap(fVista.PosicioIconaOrientacio, fVista.IconaVertical ? icones().FullV : icones().FullH);
 }

@@ -6,6 +6,7 @@
 #include "M72.Defs.Funcions.h"
 #include "StringGridModel.h"
 #include "TX.Perceptors.Claus.h"
+#include "WithholdingContext.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ int CompteEntradesPercepcio(const QString& parModel, int parEmpresa, const QStri
                             .arg(model)
                         + condicions.join(QStringLiteral(" AND "));
     tM72ArrayOfVariant valors;
-    tM72DadesDeThread& context = parContext ? *parContext : *ThreadPrincipal();
+    tM72DadesDeThread& context = Context(parContext);
     DonaValorsSQL(sql, params, &context.GetConnexioEmpresa(), valors);
     return valors.isEmpty() ? 0 : valors.at(0).toInt();
 }

@@ -13,6 +13,7 @@
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
+#include "ModulesWindowColours.h"
 #include "Memo.h"
 #include "ObservationsWindow.h"
 #include "OperationProgressWindow.h"
@@ -52,7 +53,7 @@ void TTXModuF::Boto2LinOClick()
         return;
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("titulo"), windowTitle());
-    opcions.fPosaValorOpcio(QStringLiteral("color"), QColor(128, 64, 0));
+    opcions.fPosaValorOpcio(QStringLiteral("color"), cColorModuls);
     opcions.fPosaValorOpcio(QStringLiteral("observacion"), e.TXActivitatDades.OBSERVACIO);
     if (ObreFinestraModal<TTXDeclaracionsObs>(cOperacioModuls, opcions) == mr::Ok) {
         EntraComCanvi();

@@ -10,6 +10,7 @@
 #include "Llistats.Motor.Informe.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
+#include "ModulsTestAmounts.h"
 #include "ReportRender.h"
 #include "TX.Defs.Moduls.h"
 #include "TX.Informes.Moduls.h"
@@ -30,11 +31,6 @@ tM72GLOB& Glob()
 {
     static tM72GLOB glob{QStringList{}};
     return glob;
-}
-
-Money M(const char16_t* parText)
-{
-    return Money::fromString(parText);
 }
 
 // A row of TXMOD as the report reads it: the columns given, every other one
