@@ -1,6 +1,7 @@
 #include "ZipArchiveEntries.h"
 
 #include "M72.GLOB.h"
+#include "ZipArchiveCloser.h"
 
 #include <QFile>
 
@@ -10,9 +11,6 @@
 
 namespace {
 
-struct TancaArxiuZip {
-    void operator()(zip_t* parZip) const { zip_discard(parZip); }
-};
 struct TancaEntradaZip {
     void operator()(zip_file_t* parFitxer) const { zip_fclose(parFitxer); }
 };
@@ -22,7 +20,7 @@ struct TancaEntradaZip {
 std::optional<QByteArray> LlegeixEntradaArxiuZip(const QString& parArxiu, const QString& parEntrada)
 {
     int error = 0;
-    std::unique_ptr<zip_t, TancaArxiuZip> arxiu(zip_open(QFile::encodeName(parArxiu).constData(), ZIP_RDONLY, &error));
+    std::unique_ptr<zip_t, TancaZip> arxiu(zip_open(QFile::encodeName(parArxiu).constData(), ZIP_RDONLY, &error));
     if (!arxiu)
         throw EM72ArxiuMaster(QStringLiteral("No se puede abrir el archivo %1").arg(parArxiu));
     const QByteArray nom = parEntrada.toUtf8();

@@ -1,5 +1,6 @@
 #include "M72.Defs.Funcions.Bancs.h"
 
+#include "AsciiDigits.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
 
@@ -19,11 +20,6 @@ const char cTaulaBancs[] =
 QString CampBanc(const QString& parEntrada, CampBanc parCamp)
 {
     return parEntrada.section(cSeparador, parCamp, parCamp);
-}
-
-bool EsDigit(QChar parCaracter)
-{
-    return parCaracter >= u'0' && parCaracter <= u'9';
 }
 
 // ISO 13616 for "ES": the account, "1428" (E and S) and "00", modulo 97 in pieces that fit an int.
@@ -113,7 +109,7 @@ bool EsCompteBancariValid(const QString& parCompte)
     if (parCompte.size() != 20)
         return false;
     for (QChar c : parCompte)
-        if (!EsDigit(c))
+        if (!isAsciiDigit(c))
             return false;
     return DigitControlCCC(QStringLiteral("00") + parCompte.left(8)) == parCompte.mid(8, 1)
            && DigitControlCCC(parCompte.mid(10, 10)) == parCompte.mid(9, 1);
@@ -123,7 +119,7 @@ bool NomesDigitsCompte(const QString& parText)
 {
     for (int i = 0; i < parText.size(); ++i) {
         const QChar c = parText.at(i);
-        if (!EsDigit(c) && !((i == 8 || i == 9) && c == u'*'))
+        if (!isAsciiDigit(c) && !((i == 8 || i == 9) && c == u'*'))
             return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Closes a libzip archive opened for reading, leaving the file as it was: the deleter of a
+// Closes a libzip archive without writing it, leaving the file as it was: the deleter of a
 // std::unique_ptr<zip_t, TancaZip>.
 
 #include <zip.h>

@@ -3,6 +3,7 @@
 #include "CodePages.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FitxerTemporal.h"
+#include "ZipArchiveCloser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,6 @@
 
 namespace {
 
-struct ZipDescartat {
-    void operator()(zip_t* parZip) const { zip_discard(parZip); }
-};
 struct ZipFitxerTancat {
     void operator()(zip_file_t* parFitxer) const { zip_fclose(parFitxer); }
 };
@@ -36,7 +34,7 @@ QString ErrorZip(zip_error_t* parError)
 }
 
 // The archive over the package's bytes, which must outlive it.
-std::unique_ptr<zip_t, ZipDescartat> ObreLectura(const QByteArray& parPaquet)
+std::unique_ptr<zip_t, TancaZip> ObreLectura(const QByteArray& parPaquet)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -54,7 +52,7 @@ std::unique_ptr<zip_t, ZipDescartat> ObreLectura(const QByteArray& parPaquet)
         throw EM72Error(missatge);
     }
     zip_error_fini(&error);
-    return std::unique_ptr<zip_t, ZipDescartat>(zip);
+    return std::unique_ptr<zip_t, TancaZip>(zip);
 }
 
 QByteArray LlegeixEntrada(zip_t* parZip, zip_uint64_t parIndex)
@@ -146,7 +144,7 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
         throw EM72Error(ErrorZip(&error));
     // The archive frees its source when closed; the package is read from it after.
     zip_source_keep(desti.get());
-    std::unique_ptr<zip_t, ZipDescartat> zip(zip_open_from_source(desti.get(), ZIP_TRUNCATE, &error));
+    std::unique_ptr<zip_t, TancaZip> zip(zip_open_from_source(desti.get(), ZIP_TRUNCATE, &error));
     if (!zip) {
         zip_source_free(desti.get());
         throw EM72Error(ErrorZip(&error));
@@ -207,7 +205,7 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
 void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg)
 {
     parMsg.clear();
-    const std::unique_ptr<zip_t, ZipDescartat> zip = ObreLectura(parPaquet);
+    const std::unique_ptr<zip_t, TancaZip> zip = ObreLectura(parPaquet);
     const QList<Entrada> entrades = EntradesOrdenades(zip.get());
 
     // Files made so far are removed when the package turns out damaged half way.
@@ -279,7 +277,7 @@ TDadesDestinatari LlegeixDestinatari(const QByteArray& parXml)
 
 std::optional<TDadesDestinatari> DestinatariPaquet(const QByteArray& parPaquet)
 {
-    const std::unique_ptr<zip_t, ZipDescartat> zip = ObreLectura(parPaquet);
+    const std::unique_ptr<zip_t, TancaZip> zip = ObreLectura(parPaquet);
     for (const Entrada& entrada : EntradesOrdenades(zip.get()))
         if (entrada.Nom.compare(cEntradaDestinatari, Qt::CaseInsensitive) == 0)
             return LlegeixDestinatari(LlegeixEntrada(zip.get(), entrada.Index));

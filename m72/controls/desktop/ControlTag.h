@@ -10,3 +10,8 @@ inline int tagDe(const QObject* parControl)
 {
     return parControl->property(tM72Idioma::PropietatTag).toInt();
 }
+
+inline void PosaTag(QObject* parControl, int parTag)
+{
+    parControl->setProperty(tM72Idioma::PropietatTag, parTag);
+}

@@ -1,5 +1,6 @@
 #include "PassiveControls.h"
 
+#include "GlobalColours.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 
@@ -234,22 +235,13 @@ void tM72Bevel::paintEvent(QPaintEvent*)
 
 // ---- Description panel
 
-namespace {
-
-QColor colorGlobalODefecte(tM72Color tM72GLOB::*parCamp, const QColor& parSenseGlobal)
-{
-    return GLOB() ? QColor::fromRgba((*GLOB()).*parCamp) : parSenseGlobal;
-}
-
-}  // namespace
-
 tM72Descripcio::tM72Descripcio(QWidget* parent) : QWidget(parent)
 {
     resize(121, 21);
     setFocusPolicy(Qt::NoFocus);
-    Color = colorGlobalODefecte(&tM72GLOB::InactiuFonsColor, ColorFonsInactiuDefecte());
+    Color = colorGlobal(&tM72GLOB::InactiuFonsColor, cColorFonsInactiuDefecte);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::WindowText, colorGlobalODefecte(&tM72GLOB::InactiuFontColor, Qt::black));
+    paleta.setColor(QPalette::WindowText, colorGlobal(&tM72GLOB::InactiuFontColor, cColorNegre));
     setPalette(paleta);
     if (GLOB() && !GLOB()->EdicioFontName.isEmpty())
         setFont(QFont(GLOB()->EdicioFontName, GLOB()->EdicioFontSize));
@@ -285,7 +277,7 @@ void tM72Descripcio::paintEvent(QPaintEvent*)
         vora = QColor(128, 128, 128);
     p.setPen(vora);
     DibuixaRectangle(p, 0, 0, width(), height());
-    const QColor fons = UsarColorsIndicats ? Color : colorGlobalODefecte(&tM72GLOB::InactiuFonsColor, ColorFonsInactiuDefecte());
+    const QColor fons = UsarColorsIndicats ? Color : colorGlobal(&tM72GLOB::InactiuFonsColor, cColorFonsInactiuDefecte);
     p.fillRect(rect().adjusted(1, 1, -1, -1), fons);
 
     const QRect caixa = rect().adjusted(2, 0, -2, 0);

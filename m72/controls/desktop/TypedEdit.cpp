@@ -1,6 +1,7 @@
 #include "TypedEdit.h"
 
 #include "Calculator.h"
+#include "GlobalColours.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsEscriptori.h"
@@ -53,11 +54,6 @@ QIcon iconaBoto(tM72TipusBotoDinsEdit parTipus)
     p.end();
     icona = QIcon(dibuix);
     return icona;
-}
-
-QColor colorGlob(tM72Color tM72GLOB::*parCamp, tM72Color parDefecte)
-{
-    return QColor::fromRgba(GLOB() ? GLOB()->*parCamp : parDefecte);
 }
 
 // Position of a widget in the focus chain of parPare; -1 when it is not in it.
@@ -701,11 +697,11 @@ void tM72Edit::changeEvent(QEvent* event)
 
 void tM72Edit::paintEvent(QPaintEvent* event)
 {
-    QColor textColor = colorGlob(&tM72GLOB::EdicioFontColor, cColorNegre);
-    QColor fons = colorGlob(&tM72GLOB::EdicioFonsColor, cColorBlanc);
+    QColor textColor = colorGlobal(&tM72GLOB::EdicioFontColor, cColorNegre);
+    QColor fons = colorGlobal(&tM72GLOB::EdicioFonsColor, cColorBlanc);
     if (!isEnabled()) {
-        textColor = colorGlob(&tM72GLOB::InactiuFontColor, cColorNegre);
-        fons = colorGlob(&tM72GLOB::InactiuFonsColor, cColorFonsInactiuDefecte);
+        textColor = colorGlobal(&tM72GLOB::InactiuFontColor, cColorNegre);
+        fons = colorGlobal(&tM72GLOB::InactiuFonsColor, cColorFonsInactiuDefecte);
     }
     if (OnObteColors)
         OnObteColors(this, textColor, fons);

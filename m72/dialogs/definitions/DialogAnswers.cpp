@@ -1,7 +1,6 @@
 #include "DialogAnswers.h"
 
 #include "DbConnection.h"
-#include "DialogTexts.h"
 #include "Llistats.Motor.Avaluador.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
@@ -258,7 +257,7 @@ QString DonaResumCondicions(const tM72EstatDialeg& parEstat, const tM72LisrDefAr
             // A run of check boxes on one row: one entry under the label before the run.
             QString caption;
             if (i > 0 && parObjectes.at(i - 1).Tipus == tM72DialegDefTipusObjecteLabel)
-                caption = SenseAmpersand(TextIdioma(parObjectes.at(i - 1).Tag));
+                caption = SenseAmpersand(TextProgramaODefecte(parObjectes.at(i - 1).Tag));
             QStringList marcats;
             int j = i;
             for (; j < parObjectes.size() && parObjectes.at(j).Tipus == tM72DialegDefTipusObjecteCheckBox

@@ -2,7 +2,6 @@
 
 #include "DbConnection.h"
 #include "DialogAnswers.h"
-#include "DialogTexts.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.Bancs.h"
@@ -255,7 +254,7 @@ void AplicaOpcionsAControls(tM72EstatDialeg& parEstat, const tM72Opcions& parOpc
                 case tM72ClasseControl::Label:
                     if (valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::Double) {
                         control.Tag = valor.toInt();
-                        control.Text = TextIdioma(control.Tag);
+                        control.Text = TextProgramaODefecte(control.Tag);
                     } else {
                         control.Text = valor.toString();
                     }
@@ -305,7 +304,7 @@ void AplicaOpcionsAControls(tM72EstatDialeg& parEstat, const tM72Opcions& parOpc
                 control.Items.clear();
                 control.Valors.clear();
                 for (const QString& part : valor.toString().split(u'$')) {
-                    const QString caption = ambTag ? TextIdioma(TexteAEnter(part)) : part;
+                    const QString caption = ambTag ? TextProgramaODefecte(TexteAEnter(part)) : part;
                     control.Items << caption;
                     control.Valors << (ambTag ? caption.left(1) : caption);
                 }

@@ -1,6 +1,7 @@
 #include "GridSearch.h"
 
 #include "ButtonKinds.h"
+#include "ControlTag.h"
 #include "GridSearchLogic.h"
 #include "M72.BD.Estruc.h"
 #include "M72.BD.h"
@@ -22,11 +23,6 @@ struct BuscaActiva {
     tM72CondicioFiltre Condicio = tcf_Igual;
     QVariant Valor;
 };
-
-void PosaTag(QObject* parObjecte, int parTag)
-{
-    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
-}
 
 QString Text(int parNumero)
 {

@@ -7,7 +7,6 @@
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
-#include "ProgramLanguage.h"
 #include "WinPaths.h"
 
 #include <QApplication>
@@ -119,7 +118,7 @@ TM72InformacionProgramaF::TM72InformacionProgramaF(QWidget* aOwner, int parOpera
     LDireccion = etiqueta(panell, QStringLiteral("LDireccion"), adreces.Direccio, {16, 130, 372, 18});
     LTelefonoyFax = etiqueta(panell, QStringLiteral("LTelefonoyFax"), adreces.TelefonFax, {16, 150, 372, 18});
     LEmail = etiqueta(panell, QStringLiteral("LEmail"), QStringLiteral("E-Mail "), {16, 176, 60, 18});
-    const bool catala = idioma() == 2;
+    const bool catala = NumIdiomaPrograma() == 2;
     const QString email = catala && !adreces.EMailCatala.isEmpty() ? adreces.EMailCatala : adreces.EMail;
     const QString web = catala && !adreces.WebCatala.isEmpty() ? adreces.WebCatala : adreces.Web;
     EMail = etiqueta(panell, QStringLiteral("EMail"), email, {80, 176, 308, 18});

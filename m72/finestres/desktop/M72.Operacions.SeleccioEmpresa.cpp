@@ -7,6 +7,7 @@
 #include "M72.TrarF.h"
 #include "StoredValueCombo.h"
 
+#include "ControlTag.h"
 #include "FrameworkWindowCommands.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.h"
@@ -27,11 +28,6 @@ constexpr int cOperacioSeleccio = 1016;
 constexpr int cOperacioCreacio = 1017;
 constexpr int cOperacioLlistaEmpreses = 1150;
 constexpr int cTagFinestra = 552;
-
-void PosaTag(QObject* parObjecte, int parTag)
-{
-    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
-}
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "M72.Operacions.ServeisiEines.Logica.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
-#include "ProgramLanguage.h"
 #include "Buttons.h"
 #include "WindowOpening.h"
 #include "WindowPlacement.h"
@@ -202,7 +201,7 @@ bool TM72ServeisiEinesF::EnllacDisponible(int parTag) const
 QString TM72ServeisiEinesF::AdrecaEnllac(int parTag) const
 {
     const tM72AdrecesFabricant& a = fAdreces;
-    const int llengua = idioma();
+    const int llengua = NumIdiomaPrograma();
     switch (parTag) {
     case cSeminaris: return AdrecaPagina(a.Web, llengua, QStringLiteral("seminarios_gratuitos_veltrona_online.php"));
     case cAudiovisualsSeminaris: return AdrecaPagina(a.Web, llengua, QStringLiteral("audiovisuales_seminarios_web.html"));

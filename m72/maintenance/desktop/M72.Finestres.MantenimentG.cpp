@@ -285,7 +285,7 @@ void TM72MantGridF::PosaTotEnBlanc()
 void TM72MantGridF::ActivaPestanyesExtra(bool parEnabled)
 {
     for (int i = 0; i < PageControl->count(); ++i)
-        if (PageControl->widget(i)->objectName().toUpper().startsWith(cNomPestanyaExtra))
+        if (EsPestanyaExtra(PageControl->widget(i)))
             PageControl->setTabEnabled(i, parEnabled);
     // The memo is written with the lines: a user who may not change them reads it only.
     MemoEditOBSERVACIO->PosaEnabled(parEnabled && TeDretModificar());

@@ -2,6 +2,7 @@
 
 #include "ButtonImageTable.h"
 #include "ChoiceFields.h"
+#include "ExtraFieldTabName.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.Defs.Missatges.h"
@@ -37,13 +38,6 @@ constexpr int cMsgCarregaImatge = 1774;
 constexpr int cAmpladaReferencia = 1024;
 constexpr int cTextClauMaxima = 46402;
 constexpr int cTextClauMinima = 46403;
-
-const QString cPestanyaExtra = QStringLiteral("EXTRA_");
-
-bool EsPestanyaExtra(const QWidget* parPestanya)
-{
-    return parPestanya && parPestanya->objectName().toUpper().startsWith(cPestanyaExtra);
-}
 
 // The tab-stop child of parPare with the highest tab order.
 QWidget* DonaUltimControlTabulable(QWidget* parPare)

@@ -339,7 +339,7 @@ void tM72MantMDIF::OmpleLlistaObjectes()
     // The extra-field tabs' description and the controls on their scroll boxes.
     for (int i = 1; i < PageControl->count(); ++i) {
         QWidget* pestanya = PageControl->widget(i);
-        if (!pestanya->objectName().toUpper().startsWith(cNomPestanyaExtra))
+        if (!EsPestanyaExtra(pestanya))
             continue;
         if (auto* descripcio = pestanya->findChild<tM72Descripcio*>(QStringLiteral("codigodescrip_campos_extra")))
             AfegeixALlistaObjectes(descripcio);
@@ -517,7 +517,7 @@ void tM72MantMDIF::CarregaImatge(QLabel* parImatge, tM72Taula& parTaula, bool& p
 bool tM72MantMDIF::EsPestanyaManteniment() const
 {
     QWidget* activa = PageControl->currentWidget();
-    return activa == Mant || (activa && activa->objectName().toUpper().startsWith(cNomPestanyaExtra));
+    return activa == Mant || EsPestanyaExtra(activa);
 }
 
 bool tM72MantMDIF::EsEdGlo() const
@@ -619,7 +619,7 @@ void tM72MantMDIF::PageControlChange()
         PosaPosicio(Posicio());
     }
     QWidget* activa = PageControl->currentWidget();
-    if (Estat() != etBuit && activa && activa->objectName().toUpper().startsWith(cNomPestanyaExtra))
+    if (Estat() != etBuit && EsPestanyaExtra(activa))
         QCoreApplication::postEvent(this, new tM72Missatge(1805));
 }
 

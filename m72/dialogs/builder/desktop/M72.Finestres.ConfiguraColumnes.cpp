@@ -1,10 +1,11 @@
 #include "M72.Finestres.ConfiguraColumnes.h"
 
-#include "BuilderWindowHelpers.h"
 #include "Buttons.h"
+#include "ControlTag.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.ConstructorExpressions.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
@@ -51,7 +52,7 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
     };
     ReixaCampsDisponibles = reixa(QStringLiteral("ReixaCampsDisponibles"));
     ReixaCampsVisibles = reixa(QStringLiteral("ReixaCampsVisibles"));
-    const QColor color = ColorBGR(ThreadPrincipal() ? ThreadPrincipal()->Taules.at(fLogica->fNumTaula).Color : 0);
+    const QColor color = ColorDeBGR(ThreadPrincipal() ? ThreadPrincipal()->Taules.at(fLogica->fNumTaula).Color : 0);
     ReixaCampsDisponibles->Dades().OnObtePropietatsCelda = [this](int parCol, int parRow, tM72GridPropietatsCelda& p) {
         p.TitolNumIdioma = parCol == 0 ? 1854 : 1855;
         p.Visible = true;
@@ -68,7 +69,7 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
         p.AmpladaAutomatica = parCol == 1;
         p.Enabled = true;
         if (!(fLogica->fEstaEnInsercio && ReixaCampsVisibles->Cells(0, parRow).isEmpty() && !fLogica->EsUltimaFila(parRow)))
-            p.ColorFons = ColorBGR(GLOB() ? GLOB()->InactiuFonsColor : 0xF0F0F0);
+            p.ColorFons = ColorDeBGR(GLOB() ? GLOB()->InactiuFonsColor : 0xF0F0F0);
         if (fLogica->EsFilaFixa(parRow)) {
             p.FontName = QStringLiteral("Arial");
             p.FontSize = 9;

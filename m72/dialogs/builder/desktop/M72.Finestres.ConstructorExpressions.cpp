@@ -1,11 +1,12 @@
 #include "M72.Finestres.ConstructorExpressions.h"
 
-#include "BuilderWindowHelpers.h"
 #include "ButtonKinds.h"
+#include "ControlTag.h"
 #include "EditRules.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Finestres.ConstructorExpressions.ExecutaSQL.h"
 #include "M72.GLOB.h"
@@ -191,7 +192,7 @@ tM72StringGrid* TM72ConstructorExpressionsF::CreaReixa(QWidget* parPare, int par
             p.AmpladaPixelsForcada = columna.Caracters * reixa->fontMetrics().averageCharWidth() + 8;
         p.Enabled = true;
         p.Editable = false;
-        p.ColorFons = ColorBGR(GLOB() ? GLOB()->InactiuFonsColor : 0xF0F0F0);
+        p.ColorFons = ColorDeBGR(GLOB() ? GLOB()->InactiuFonsColor : 0xF0F0F0);
     };
     return reixa;
 }
@@ -204,7 +205,7 @@ void TM72ConstructorExpressionsF::OmpleReixa(tM72StringGrid* parReixa, const tM7
     for (int f = 0; f < parDades.Files.size(); ++f)
         for (int c = 0; c < parReixa->ColCount(); ++c)
             parReixa->PosaCells(c, f, parDades.Cella(f, c));
-    parReixa->PosaColor(ColorBGR(fLogica->Color));
+    parReixa->PosaColor(ColorDeBGR(fLogica->Color));
     parReixa->AplicaColWidthsiTitols();
     parReixa->Dades().Posiciona(0, 0);
     parReixa->update();
@@ -246,7 +247,7 @@ void TM72ConstructorExpressionsF::FormCreate()
     PosaTag(Titol, fLogica->EsTexteRTF() ? 373 : 350);
     Titol->setText(TextConstructor(fLogica->EsTexteRTF() ? 373 : 350));
     QPalette paleta = Titol->palette();
-    paleta.setColor(QPalette::WindowText, ColorBGR(fLogica->Color));
+    paleta.setColor(QPalette::WindowText, ColorDeBGR(fLogica->Color));
     Titol->setPalette(paleta);
     setWindowTitle(TextConstructor(372));
 

@@ -66,12 +66,6 @@ void EncaixaText(QWidget* parControl, const QString& parText, int parAmplada, in
         parControl->setFont(font);
 }
 
-QString TextIdioma(int parNum)
-{
-    tM72GLOB* glob = GLOB();
-    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNum) : QString();
-}
-
 QString CaptionSenseOpcions(const tM72DialegDefObjecteFormulari& parObjecte)
 {
     QString resta = parObjecte.DonaCaption();
@@ -521,7 +515,7 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
                 arbre = new tM72TreeCarpetes(fPanell);
                 arbre->setObjectName(nom);
                 arbre->ColorMarc = ColorDe(colorMarc);
-                arbre->B.TextCorreu = TextIdioma(199);
+                arbre->B.TextCorreu = TextProgramaODefecte(199);
                 arbre->setProperty("HelpContext", o.HelpContext);
                 etiqueta = CreaEtiqueta(fPanell, i, o.DonaCaption());
                 static_cast<QLabel*>(etiqueta)->setBuddy(arbre);
@@ -554,10 +548,10 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
                     discs->Opcions.MostraElsQueShiPotEscriure = false;
                     discs->Opcions.MostraNomesRemovibles = true;
                     discs->Opcions.MostraComptabilitzacionsEspecials = nom.toUpper().contains(QStringLiteral("CONTABILIZACION"));
-                    discs->Opcions.TextPrimeraOpcioEspecial = TextIdioma(197);
-                    discs->Opcions.TextUltimaOpcioEspecial = TextIdioma(198);
+                    discs->Opcions.TextPrimeraOpcioEspecial = TextProgramaODefecte(197);
+                    discs->Opcions.TextUltimaOpcioEspecial = TextProgramaODefecte(198);
                 }
-                discs->Opcions.TextCorreu = TextIdioma(199);
+                discs->Opcions.TextCorreu = TextProgramaODefecte(199);
                 discs->OmpleUnitats();
                 discs->resize(qMax(40, 492 - (dinsMarc ? 12 : 0) - colControl), discs->sizeHint().height());
                 discs->setProperty("HelpContext", o.HelpContext);

@@ -1,6 +1,7 @@
 #include "M72.Finestres.Annexes.h"
 
 #include "ChoiceFields.h"
+#include "ControlTag.h"
 #include "ImageItem.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -38,11 +39,6 @@ const QString cFormatDataEdit = QStringLiteral("dd/MM/yy");
 
 // A stored file is data: readable and writable by its owner, never executable.
 constexpr QFileDevice::Permissions cPermisosFitxer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-void PosaTag(QObject* parObjecte, int parTag)
-{
-    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
-}
 
 QString TextDe(int parNumero)
 {
