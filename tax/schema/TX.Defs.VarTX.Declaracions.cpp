@@ -27,14 +27,6 @@ constexpr tCasellaResultat cCasellesResultat[] = {
 
 const QString cModelSII = QStringLiteral("SII");
 
-tM72DadesDeThread& ContextDeclaracions(tM72DadesDeThread* parContext)
-{
-    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
-    if (!context)
-        throw ETXDades(QStringLiteral("No hay ningún contexto de base de datos abierto"));
-    return *context;
-}
-
 int PosicioTaula(tM72DadesDeThread& parContext, const QString& parTaula)
 {
     const int index = parContext.QuinaTaulaEs(parTaula);
@@ -116,6 +108,14 @@ QString ValorInicialPropi(int parIndexTaula, const QString& parCamp)
 }
 
 }  // namespace
+
+tM72DadesDeThread& ContextDeclaracions(tM72DadesDeThread* parContext)
+{
+    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
+    if (!context)
+        throw ETXDades(QStringLiteral("No hay ningún contexto de base de datos abierto"));
+    return *context;
+}
 
 void DonaCasellaResultatModel(const QString& parModel, QString& parTipus, QString& parCasella)
 {

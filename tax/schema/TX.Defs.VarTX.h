@@ -106,6 +106,10 @@ public:
     using EM72Error::EM72Error;
 };
 
+// The context a routine works in: parContext, else the main thread's. Raises ETXDades when
+// there is none.
+tM72DadesDeThread& ContextDeclaracions(tM72DadesDeThread* parContext);
+
 // Sets D_IND_PRE = "S" on the declaration parNumDeclaracio of the period (a code; "3" is
 // "03") of the return whose table stands at parPosicioTaula of the context's definitions.
 // Raises ETXDades when the statement fails or no such declaration exists.

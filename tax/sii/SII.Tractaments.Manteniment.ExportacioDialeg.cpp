@@ -4,9 +4,9 @@
 #include "DialogControlState.h"
 #include "M72.BD.h"
 #include "M72.Defs.Configuracions.h"
-#include "M72.GLOB.h"
 #include "QuestionKinds.h"
 #include "SII.Tractaments.Manteniment.ExportacioFactures.h"
+#include "SiiDataTreball.h"
 
 namespace
 {
@@ -25,12 +25,6 @@ tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const 
     o.Name = parNom;
     o.Tag = parTag;
     return o;
-}
-
-QDate DataTreball()
-{
-    const QDate data = GLOB() ? GLOB()->DonaDataUsuari().date() : QDate();
-    return data.isValid() ? data : QDate::currentDate();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CodePages.h"
 #include "DbConnection.h"
 #include "SII.Defs.Varini.h"
+#include "SII.Processos.Envio.h"
 #include "SiiVersionColumns.h"
 #include "WinPaths.h"
 
@@ -39,15 +40,10 @@ struct tTotalsSeccio {
     Money Article7i14, Localitzacio;
 };
 
-QString ImportText(const Money& parImport)
-{
-    return parImport.toString(u'.');
-}
-
 // Zero leaves the field empty.
 QString ImportOBuit(const Money& parImport)
 {
-    return parImport.isZero() ? QString() : ImportText(parImport);
+    return parImport.isZero() ? QString() : FormataImportSII(parImport);
 }
 
 QString Data(const QDate& parData)
@@ -175,7 +171,7 @@ void GravaSeccioEmesa(const tRegistre& parRegistre, int parSeccio, tLiniaCSV& pa
         }
         const tLinia& l = *exemptes[i];
         // The services' exempt bases are written even when zero.
-        parLinia.Camp(parSeccio == 1 ? ImportText(l.Base) : ImportOBuit(l.Base));
+        parLinia.Camp(parSeccio == 1 ? FormataImportSII(l.Base) : ImportOBuit(l.Base));
         parLinia.Camp(l.Causa.trimmed());
         parTotals.BaseExempta[i] += l.Base;
     }
@@ -232,7 +228,7 @@ QString LiniaRegistre(const tRegistre& parRegistre, bool parEmeses, const QStrin
         linia.Camp(Data(parRegistre.DataComptable));
         linia.Camp(parRegistre.NIF.trimmed());
         linia.Camp(parRegistre.Nom.trimmed().left(10));
-        linia.Camp(ImportText(parRegistre.QuotaDeduible));
+        linia.Camp(FormataImportSII(parRegistre.QuotaDeduible));
         parTotalDeduible += parRegistre.QuotaDeduible;
         GravaSeccioRebuda(parRegistre, false, linia, parTotals[0]);
         GravaSeccioRebuda(parRegistre, true, linia, parTotals[1]);
@@ -254,34 +250,34 @@ QString LiniaTotals(bool parEmeses, const std::array<tTotalsSeccio, 3>& parTotal
             linia.Buits(1);
             for (int i = 0; i < cLiniesSubjectes; ++i) {
                 linia.Buits(1);
-                linia.Camp(ImportText(t.Base[i]));
-                linia.Camp(ImportText(t.Quota[i]));
+                linia.Camp(FormataImportSII(t.Base[i]));
+                linia.Camp(FormataImportSII(t.Quota[i]));
                 if (s != 1) {
                     linia.Buits(1);
-                    linia.Camp(ImportText(t.QuotaReq[i]));
+                    linia.Camp(FormataImportSII(t.QuotaReq[i]));
                 }
             }
             for (int i = 0; i < cLiniesExemptes; ++i) {
-                linia.Camp(ImportText(t.BaseExempta[i]));
+                linia.Camp(FormataImportSII(t.BaseExempta[i]));
                 linia.Buits(1);
             }
-            linia.Camp(ImportText(t.Article7i14));
-            linia.Camp(ImportText(t.Localitzacio));
+            linia.Camp(FormataImportSII(t.Article7i14));
+            linia.Camp(FormataImportSII(t.Localitzacio));
         }
     } else {
         linia.Buits(6);
-        linia.Camp(ImportText(parTotalDeduible));
+        linia.Camp(FormataImportSII(parTotalDeduible));
         for (int s = 0; s < 2; ++s)
             for (int i = 0; i < cLiniesSubjectes; ++i) {
                 const tTotalsSeccio& t = parTotals[s];
                 linia.Buits(1);
-                linia.Camp(ImportText(t.Base[i]));
-                linia.Camp(ImportText(t.Quota[i]));
+                linia.Camp(FormataImportSII(t.Base[i]));
+                linia.Camp(FormataImportSII(t.Quota[i]));
                 linia.Buits(1);
-                linia.Camp(ImportText(t.QuotaReq[i]));
+                linia.Camp(FormataImportSII(t.QuotaReq[i]));
                 if (s == 0) {
                     linia.Buits(1);
-                    linia.Camp(ImportText(t.ImportAGP[i]));
+                    linia.Camp(FormataImportSII(t.ImportAGP[i]));
                 }
             }
     }

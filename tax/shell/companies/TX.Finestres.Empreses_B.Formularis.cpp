@@ -107,10 +107,7 @@ tM72DadesDeThread* tTXFormularisEmpresa::ContextActiu() const
 
 DbConnection& tTXFormularisEmpresa::Connexio() const
 {
-    tM72DadesDeThread* context = ContextActiu();
-    if (!context)
-        throw ETXDades(QStringLiteral("No hay ningún contexto de base de datos abierto"));
-    return context->GetConnexioEmpresa();
+    return ContextDeclaracions(Context).GetConnexioEmpresa();
 }
 
 QVariantMap tTXFormularisEmpresa::LlegeixEmpresa() const

@@ -200,7 +200,7 @@ void DonaSQLCreaDeclaracionsPeriodicitat(const QString& parCodi, const QString& 
 
 void CopiaFormularisDeReferencia(int parReferencia, int parNova, tM72DadesDeThread* parContext)
 {
-    tM72DadesDeThread& context = contextDe(parContext);
+    tM72DadesDeThread& context = ContextDeclaracions(parContext);
     DbConnection& connexio = context.GetConnexioEmpresa();
     const QStringList codis = CodisFormularisDefinits(connexio, &context);
     QStringList camps;
@@ -244,7 +244,7 @@ void CopiaFormularisDeReferencia(int parReferencia, int parNova, tM72DadesDeThre
 
 QStringList ModelsAmbDeclaracionsEmpresa(int parEmpresa, tM72DadesDeThread* parContext)
 {
-    tM72DadesDeThread& context = contextDe(parContext);
+    tM72DadesDeThread& context = ContextDeclaracions(parContext);
     DbConnection& connexio = context.GetConnexioEmpresa();
     QStringList models;
     tM72Opcions params;

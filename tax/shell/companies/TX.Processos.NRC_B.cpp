@@ -253,7 +253,7 @@ QByteArray tTXSolicitudNRC::Bytes(const QStringList& parRegistres)
 QStringList tTXSolicitudNRC::Registres()
 {
     Detalls = 0;
-    tM72DadesDeThread& context = contextDe(Context);
+    tM72DadesDeThread& context = ContextDeclaracions(Context);
     DbConnection& connexio = context.GetConnexioEmpresa();
     const int exercici = context.ValorINI(QStringLiteral("I_EJERCIC")).toInt();
     const QString banc = esquerra(Banc.trimmed(), 4, u'0');
@@ -327,7 +327,7 @@ int ValidaCapcaleraRecepcio(const QByteArray& parCapcalera, const QString& parNI
 
 int tTXRecepcioNRC::ValidaCapcalera(const QByteArray& parContingut) const
 {
-    tM72DadesDeThread& context = contextDe(Context);
+    tM72DadesDeThread& context = ContextDeclaracions(Context);
     return ValidaCapcaleraRecepcio(parContingut.left(cBytesRegistre), context.ValorINI(QStringLiteral("I_NIF_PRES")).toString(),
                                    esquerra(Banc.trimmed(), 4, u'0'), Sufix);
 }
@@ -337,7 +337,7 @@ int tTXRecepcioNRC::Executa(const QByteArray& parContingut)
     Registres = 0;
     Actualitzades = 0;
     MissatgeError.clear();
-    tM72DadesDeThread& context = contextDe(Context);
+    tM72DadesDeThread& context = ContextDeclaracions(Context);
     DbConnection& connexio = context.GetConnexioEmpresa();
     const QString banc = esquerra(Banc.trimmed(), 4, u'0');
     const int codi = ValidaCapcalera(parContingut);

@@ -21,8 +21,6 @@
 namespace
 {
 
-constexpr int cOperacioEnvio = 10169;
-
 struct tCasellaLlibre {
     char Lletra;
     const char* Nom;
@@ -204,7 +202,7 @@ int ExecutaDialegEnvioSII(tSIIContextEnvio& parContext, int parEmpresa, const QS
     opcions.fPosaValorOpcio(QStringLiteral("empresa"), parEmpresa);
     opcions.fPosaValorOpcio(QStringLiteral("pagina"), parPagina);
     opcions.fPosaValorOpcio(QStringLiteral("EsConsulta"), parConsulta ? QStringLiteral("S") : QStringLiteral("N"));
-    tSIIEnvio finestra(nullptr, cOperacioEnvio, opcions, parContext);
+    tSIIEnvio finestra(nullptr, cOperacioSII, opcions, parContext);
     WindowOpeningDetail::PreparaFinestraCreada(&finestra);
     return finestra.exec();
 }

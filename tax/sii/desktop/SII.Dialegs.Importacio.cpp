@@ -22,8 +22,6 @@
 namespace
 {
 
-constexpr int cOperacioImportacio = 10169;
-
 tM72CheckBox* Casella(QWidget* parPare, const char* parNom, const char* parText, int parX, int parY)
 {
     auto* casella = new tM72CheckBox(parPare);
@@ -214,7 +212,7 @@ int ExecutaDialegImportacioSII(int parEmpresa, const QString& parPagina)
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("empresa"), parEmpresa);
     opcions.fPosaValorOpcio(QStringLiteral("pagina"), parPagina);
-    return ObreFinestraModal<TSIIImportacio>(cOperacioImportacio, opcions);
+    return ObreFinestraModal<TSIIImportacio>(cOperacioSII, opcions);
 }
 
 void TSIIImportacio::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)

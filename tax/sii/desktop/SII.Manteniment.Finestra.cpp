@@ -51,8 +51,6 @@ QPointer<TSIIMantenimentMF> SIIMantenimentMF;
 
 namespace {
 
-const QColor cBlau = QColor::fromRgb(cColorSIIBlau);
-
 // The text of a detail control as the rules read it: the typed text of an edit or question, the
 // stored value of a list, "S" or "N" of a check box.
 QString TextControl(const QWidget* parControl)
@@ -1118,7 +1116,7 @@ void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
             ordre = c;
     reixa->PosaColumnesOrdenades(QString::number(ordre) + QStringLiteral(",0"));
     reixa->PosaActive(true);
-    reixa->PosaColor(cBlau);
+    reixa->PosaColor(BlauTitol());
     reixa->AplicaColWidthsiTitols(-1);
     CarregaDetall();
 }

@@ -162,9 +162,11 @@ private:
                     || (fUltim == 12 && !MonedaINILG(ctx, QStringLiteral("I_PROR_SGF")).isZero());
         fDataI = QDate(fAny, fPrimer, 1);
         fDataF = QDate(fAny, fUltim, DiesDelMes(fUltim, fAny));
-        fAmbRectifica = TeColumnaRectifica(ctx.GetConnexioEmpresa());
+        // Lines passed in were read from this same connection: their mark tells the column.
+        fAmbRectifica =
+            fLiniesLlegides ? fLiniesLlegides->AmbRectifica() : TeColumnaRectifica(ctx.GetConnexioEmpresa());
         fSelectLlibres = SelectLinies(fAmbRectifica);
-        if (fLiniesLlegides && fLiniesLlegides->AmbRectifica() == fAmbRectifica) {
+        if (fLiniesLlegides) {
             const std::vector<const tLiniaAssentamentLG*> linies = fLiniesLlegides->DelPeriode(fDataI, fDataF);
             fLinies.reserve(linies.size());
             for (const tLiniaAssentamentLG* l : linies)

@@ -9,6 +9,7 @@
 // with a failure.
 
 #include "BenchmarkEmpresaTX.h"
+#include "BenchmarkMain.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "LG.Calculs.IVA.h"
@@ -228,7 +229,7 @@ void Registra(const char* parNom, tM72Engine parMotor)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(5)
+        ->Repetitions(BenchmarkRounds(5))
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("min", Minim)
         ->ComputeStatistics("max", Maxim);
@@ -241,11 +242,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     Registra("BM_Importacio303QuartTrimestre/Firebird", te_FireBird);
     Registra("BM_Importacio303QuartTrimestre/MariaDB", te_MySql);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int resultat = RunCheckedBenchmarks(argc, argv);
     Totes().clear();
-    benchmark::Shutdown();
-    return 0;
+    return resultat;
 }
