@@ -48,6 +48,8 @@ protected:
     void SetUp() override
     {
         SiiBDTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         InstallaTraduccioControls();
     }
     void TearDown() override
