@@ -70,7 +70,7 @@ void CalculaQuota(tTXFullesModulsIVA& parFulles, const tTXActivitatDades& parDad
         parActivitat.Imports[size_t(posicio - 1)] = ArrodoneixCentims(comissions * quotaComissions);
     }
     const Money t = ArrodoneixCentims(comissions * quotaComissions);
-    const Money g = ArrodoneixCentims((quotes + t) / Money(100)) + parDades.M_I_CSO;
+    const Money g = (quotes + t).percentInCents(Money(1)) + parDades.M_I_CSO;
     tQuotaIVAModul quota;
     CalculaQuotaIVAModul(etBuit, parDades, quota, parDades.M_I_DCSOP, g, tpcMinima, t, quotes);
     parActivitat.Linia('C') = quota.Meritada;
