@@ -459,6 +459,32 @@ QChar plegaMinuscules(QChar parCaracter)
     return parCaracter;
 }
 
+// A digit (or a sign) that the field cannot hold is refused aloud, never put in place of another:
+// a full field, or more integer digits than the number's length leaves.
+template <typename tRegla>
+tM72AccioCaracter ambCapacitat(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter,
+                               tRegla parRegla)
+{
+    tM72EstatText prova = parEstat;
+    const tM72AccioCaracter accio = parRegla(parConfig, prova, parCaracter);
+    const bool xifra = esDigit(parCaracter) || (parCaracter == u'-' && parConfig.EsNumero());
+    if (!xifra)
+        return accio == tM72AccioCaracter::Aplicat ? (parEstat = prova, accio) : accio;
+    if (accio == tM72AccioCaracter::Aplicat) {
+        if (NumeroNoCap(parConfig, prova.Text) && !NumeroNoCap(parConfig, parEstat.Text))
+            return tM72AccioCaracter::NoCap;
+        parEstat = prova;
+        return accio;
+    }
+    const QString foraSeleccio =
+        parEstat.Text.left(parEstat.SelInici) + parEstat.Text.mid(parEstat.SelInici + parEstat.SelLongitud);
+    const bool ple = parConfig.MaxLength > 0 && foraSeleccio.size() >= parConfig.MaxLength;
+    const bool aEnters = !parEstat.Text.left(parEstat.Cursor).contains(separadorDecimal());
+    if (accio == tM72AccioCaracter::Rebutjat && ple && (aEnters || parConfig.Tipus == tSubcompte))
+        return tM72AccioCaracter::NoCap;
+    return accio;
+}
+
 }  // namespace
 
 // ---- formats
@@ -541,15 +567,22 @@ QString TextPerValor(const tM72ConfigEdit& parConfig, const QString& parValor)
                                   parConfig.Formatat, true);
 }
 
-bool NumeroNoCap(const tM72ConfigEdit& parConfig, const QString& parText)
+tM72ExcesNumero ExcesNumero(const tM72ConfigEdit& parConfig, const QString& parText)
 {
     const int L = parConfig.MaxLength;
     const int d = parConfig.LongitudDecimals;
     if (!parConfig.EsNumero() || d <= 0 || L == 0 || TreuEspais(parText).isEmpty())
-        return false;
+        return tM72ExcesNumero::Cap;
     const tNumeroLlegit llegit = llegeixNumero(parText);
     const int enters = int(std::max<qsizetype>(1, llegit.Enters.size())) + (llegit.Negatiu ? 1 : 0);
-    return enters > L - d - 1;
+    if (enters <= L - d - 1)
+        return tM72ExcesNumero::Cap;
+    return llegit.Negatiu ? tM72ExcesNumero::Minim : tM72ExcesNumero::Maxim;
+}
+
+bool NumeroNoCap(const tM72ConfigEdit& parConfig, const QString& parText)
+{
+    return ExcesNumero(parConfig, parText) != tM72ExcesNumero::Cap;
 }
 
 // ---- leaving and validation
@@ -707,9 +740,9 @@ tM72AccioCaracter AcceptaCaracter(const tM72ConfigEdit& parConfig, tM72EstatText
     case tNumeric:
     case tNumericPositiu:
     case tMoneda:
-        return caracterNumero(parConfig, parEstat, c);
+        return ambCapacitat(parConfig, parEstat, c, caracterNumero);
     case tSubcompte:
-        return caracterSubcompte(parConfig, parEstat, c);
+        return ambCapacitat(parConfig, parEstat, c, caracterSubcompte);
     case tData:
         return mascaraData(parConfig, parEstat, c);
     case tHora:

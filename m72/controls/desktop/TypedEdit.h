@@ -148,6 +148,8 @@ private:
     void PintaAmbTextBusca(QPainter& parCanvas, const QColor& parFons, const QColor& parText);
     void PintaMarc(QPainter& parCanvas);
     void PostaAFinestra(int parMissatge);
+    // Says that the field cannot hold the number (or code) typed; the focus stays.
+    void AvisaNoCap(tM72ExcesNumero parExces);
 
     tM72TipusDada fTipus = tCaracter;
     bool fFormatat = true;
