@@ -233,8 +233,13 @@ tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         return tM72AccioCaracter::Rebutjat;
     if (codi == cCtrlC || codi == cCtrlV || codi == cCtrlX)
         return tM72AccioCaracter::Plataforma;
-    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio())
+    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio()) {
+        // Backspace on a selection removes the selection and nothing before it.
+        const bool nomesSeleccio = codi == cBackspace;
         BorraSeleccioMascara(parConfig, parEstat);
+        if (nomesSeleccio)
+            return tM72AccioCaracter::Aplicat;
+    }
     const int any = llargadaAny(parConfig);
     const bool diaMes = parConfig.EsDiaMes();
     QString& t = parEstat.Text;
@@ -304,8 +309,13 @@ tM72AccioCaracter mascaraHora(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         return tM72AccioCaracter::Rebutjat;
     if (codi == cCtrlC || codi == cCtrlV || codi == cCtrlX)
         return tM72AccioCaracter::Plataforma;
-    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio())
+    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio()) {
+        // Backspace on a selection removes the selection and nothing before it.
+        const bool nomesSeleccio = codi == cBackspace;
         BorraSeleccioMascara(parConfig, parEstat);
+        if (nomesSeleccio)
+            return tM72AccioCaracter::Aplicat;
+    }
     QString& t = parEstat.Text;
     int& c = parEstat.Cursor;
     if (codi == cBackspace) {

@@ -492,13 +492,14 @@ void tM72Edit::keyPressEvent(QKeyEvent* event)
         PolsaBotoEdit();
         return;
     }
-    const bool alPrincipi = (hasSelectedText() ? selectionStart() : cursorPosition()) == 0;
+    // A selection is removed by Backspace; only a caret at the start goes back to the previous field.
+    const bool alPrincipi = !hasSelectedText() && cursorPosition() == 0;
     const bool totSeleccionat = hasSelectedText() && selectedText() == text();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
         SortidaPerTecla(event, true);
         return;
     }
-    if (tecla == Qt::Key_Backspace && modificadors == Qt::NoModifier && (alPrincipi || totSeleccionat)) {
+    if (tecla == Qt::Key_Backspace && modificadors == Qt::NoModifier && alPrincipi) {
         SortidaPerTecla(event, false);
         return;
     }

@@ -420,6 +420,45 @@ TEST_F(TypedEditTest, NumbersAndAccountsRefuseWhatTheirFieldCannotHold)
     EXPECT_EQ(respostes.Textos, QStringList{maxim});
 }
 
+// A click selects the whole value; Backspace or Delete then empties the field (the focus stays) and
+// Tab leaves it empty, in every kind of edit.
+TEST_F(TypedEditTest, BackspaceAndDeleteRemoveTheSelectionInEveryKind)
+{
+    struct tCas {
+        const char* Nom;
+        tM72TipusDada Tipus;
+        const char* Valor;
+    };
+    const tCas casos[] = {
+        {"text", tCaracter, "Nom"},       {"amount", tMoneda, "123,00"}, {"number", tNumeric, "42"},
+        {"positive", tNumericPositiu, "7"}, {"account", tSubcompte, "43000001"}, {"date", tData, "15/03/18"},
+        {"time", tHora, "09:05"},
+    };
+    for (const tCas& cas : casos)
+        for (const Qt::Key tecla : {Qt::Key_Backspace, Qt::Key_Delete}) {
+            SCOPED_TRACE(std::string(cas.Nom) + (tecla == Qt::Key_Delete ? ", Delete" : ", Backspace"));
+            fSegon->PosaTipus(cas.Tipus);
+            fSegon->PosaLongitudDecimals(cas.Tipus == tMoneda ? 2 : 0);
+            fSegon->PosaOpcions(toe_AcceptaDataEnBlanc | toe_AcceptaHoraEnBlanc);
+            fSegon->setText(QString::fromUtf8(cas.Valor));
+            mostra();
+            enfoca(fPrimer);
+            QTest::mouseClick(fSegon, Qt::LeftButton, Qt::NoModifier, QPoint(5, fSegon->height() / 2));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(fSegon->hasFocus());
+            ASSERT_EQ(fSegon->selectedText(), QString::fromUtf8(cas.Valor));
+            QTest::keyClick(fSegon, tecla);
+            EXPECT_TRUE(fSegon->hasFocus());
+            EXPECT_EQ(fSegon->text(), QString());
+            QTest::keyClick(fSegon, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(fTercer->hasFocus());
+            EXPECT_EQ(fSegon->text(), QString());
+            if (cas.Tipus != tHora)  // a blank time reads as midnight
+                EXPECT_EQ(fSegon->TextSenseFormat(), QString());
+        }
+}
+
 TEST_F(TypedEditTest, RefusedValidationKeepsTheFocusAndTheFirstEntryText)
 {
     fPrimer->setText(QStringLiteral("bo"));
