@@ -263,18 +263,20 @@ tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         return tM72AccioCaracter::Aplicat;
     }
     if (codi == u'-' || codi == u'/' || codi == u'\\') {
-        if (c <= 2) {
+        // The mask already put the separator after a full day or month: the typed one is that one.
+        const bool trasSeparador = (c == 3 || c == 6) && t.size() >= c && t[c - 1] == u'/' && esBlanc(t.mid(c, 2));
+        if (!trasSeparador && c <= 2) {
             if (t.size() < 3)
                 t = t.leftJustified(2, u' ') + u'/';
             c = 3;
-        } else if (c <= 5) {
+        } else if (!trasSeparador && c <= 5) {
             if (t.size() < 6) {
                 t = t.leftJustified(5, u' ');
                 if (!diaMes)
                     t += u'/';
             }
             c = std::min<int>(6, int(t.size()));
-        } else {
+        } else if (!trasSeparador) {
             return tM72AccioCaracter::Rebutjat;
         }
     } else if (esDigit(parCaracter) || codi == u' ') {

@@ -27,6 +27,7 @@ namespace {
 // The framework's texts for a number its field cannot hold.
 constexpr int cTextNumeroMaxim = 46402;
 constexpr int cTextNumeroMinim = 46403;
+constexpr int cTextNoEsData = 46408;
 
 bool esTipusNumero(tM72TipusDada parTipus)
 {
@@ -113,8 +114,21 @@ void tM72Edit::AvisaNoCap(tM72ExcesNumero parExces)
                                               maxim ? QStringLiteral("El código supera el máximo que admite el fichero.")
                                                     : QStringLiteral("El código no llega al mínimo que admite el fichero."))
                              .section(u'|', 0, 0);
+    Avisa(text);
+}
+
+bool tM72Edit::AvisaSiNoEsData(const QString& parText)
+{
+    if (fTipus != tData || TreuEspais(parText).isEmpty() || CompletaDataEdit(Config(), parText))
+        return false;
+    Avisa(TextProgramaODefecte(cTextNoEsData, QStringLiteral("«%1» no es una fecha.")).arg(parText));
+    return true;
+}
+
+void tM72Edit::Avisa(const QString& parText)
+{
     QPointer<tM72Edit> jo(this);
-    QMessageBox::warning(window(), window() ? window()->windowTitle() : QString(), text);
+    QMessageBox::warning(window(), window() ? window()->windowTitle() : QString(), parText);
     if (jo && jo->isVisible() && jo->isEnabled()) {
         jo->window()->activateWindow();
         jo->fSortint = true;
@@ -438,6 +452,7 @@ bool tM72Edit::SortidaPerTecla(QKeyEvent* event, bool parEndavant)
         const auto completat = CompletaPerTeclaSortida(Config(), text());
         if (!completat) {
             AvisSonor(AvisSimple);
+            AvisaSiNoEsData(text());
             return true;
         }
         if (*completat != text())
@@ -658,7 +673,7 @@ void tM72Edit::ProcessaSortida()
     QPointer<tM72Edit> jo(this);
     QMetaObject::invokeMethod(
         this,
-        [jo, inicial, exces] {
+        [jo, inicial, exces, textAbans] {
             if (!jo || !jo->isEnabled() || !jo->isVisible())
                 return;
             jo->fSortint = true;
@@ -667,6 +682,8 @@ void tM72Edit::ProcessaSortida()
             jo->TexteInicial = inicial;
             if (exces != tM72ExcesNumero::Cap)
                 jo->AvisaNoCap(exces);
+            else
+                jo->AvisaSiNoEsData(textAbans);
         },
         Qt::QueuedConnection);
 }

@@ -252,12 +252,14 @@ TEST_F(TypedEditTest, DatesTypedIntoTheMaskAndCompletedOnEnter)
     QTest::keyClick(fSegon, Qt::Key_Return);
     EXPECT_EQ(fSegon->text(), QStringLiteral("02/04/18"));
 
-    // An impossible date beeps and keeps the focus and the text.
+    // An impossible date beeps, says so and keeps the focus and the text.
+    RespostesAvisos respostes;
     enfoca(fPrimer);
     QTest::keyClicks(fPrimer, QStringLiteral("310218"));
     EXPECT_EQ(fPrimer->text(), QStringLiteral("31/02/18"));
     avisos = 0;
     QTest::keyClick(fPrimer, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(fPrimer->hasFocus());
     EXPECT_EQ(fPrimer->text(), QStringLiteral("31/02/18"));
@@ -265,8 +267,42 @@ TEST_F(TypedEditTest, DatesTypedIntoTheMaskAndCompletedOnEnter)
     // Leaving it otherwise is refused too: the focus comes back.
     fTercer->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
     EXPECT_EQ(avisos, 2);
     EXPECT_TRUE(fPrimer->hasFocus());
+    const QString noEsData = QStringLiteral("«31/02/18» no es una fecha.");
+    EXPECT_EQ(respostes.Textos, (QStringList{noEsData, noEsData}));
+}
+
+// A typed separator is the separator of the mask, with a two- or a four-digit year; Tab keeps
+// the date typed.
+TEST_F(TypedEditTest, DatesTypedWithTheirSeparators)
+{
+    struct tCas {
+        bool Any4;
+        const char* Teclejat;
+        const char* Mostrat;
+        const char* SenseFormat;
+    };
+    const tCas casos[] = {
+        {true, "15/01/2018", "15/01/2018", "15/01/2018"}, {false, "15/01/18", "15/01/18", "15/01/2018"},
+        {true, "15-01-2018", "15/01/2018", "15/01/2018"}, {false, "5/1/18", " 5/01/18", "05/01/2018"},
+        {true, "150118", "15/01/18", "15/01/2018"},
+    };
+    fPrimer->PosaTipus(tData);
+    mostra();
+    for (const tCas& cas : casos) {
+        SCOPED_TRACE(cas.Teclejat);
+        fPrimer->PosaDataAmbAny4Digits(cas.Any4);
+        fPrimer->clear();
+        enfoca(fPrimer);
+        QTest::keyClicks(fPrimer, QString::fromUtf8(cas.Teclejat));
+        EXPECT_EQ(fPrimer->text(), QString::fromUtf8(cas.Mostrat));
+        QTest::keyClick(fPrimer, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fSegon->hasFocus());
+        EXPECT_EQ(fPrimer->TextSenseFormat(), QString::fromUtf8(cas.SenseFormat));
+    }
 }
 
 TEST_F(TypedEditTest, TimesTypedAndSpun)
