@@ -3,6 +3,8 @@
 // and, in the fourth quarter, box [49].
 
 #include "TX.Processos.Declaracio303.Importacio.h"
+
+#include "DbTransactionScope.h"
 #include "TX.Processos.FullesModulsIVA.h"
 
 #include "DbConnection.h"
@@ -169,8 +171,11 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
     valors.fPosaValorOpcio(QStringLiteral("D_PERIODO"), periode);
     valors.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), numDec);
     DbConnection& connexio = parThread.GetConnexioEmpresa();
+    // The modules' boxes and the boxes computed from them are stored together.
+    DbTransactionScope transaccio(connexio);
     if (!ExecutaSQLAmbOpcions({sql}, valors, &connexio))
         return false;
     RecalculaDeclaracioImportada303(parThread, connexio, parEmpresa, periode, numDec);
+    transaccio.Commit();
     return true;
 }
