@@ -272,7 +272,13 @@ tConnexioCB* DonaConnexioFil()
 bool ExisteixFitxer(const QString& parNom, bool)
 {
     const QString local = CamiLocal(parNom);
-    return !local.isEmpty() && !Coincidencies(local).isEmpty();
+    if (local.isEmpty())
+        return false;
+    // Windows masks know only "*" and "?": any other name is a file's own, brackets included.
+    const QString nom = QFileInfo(local).fileName();
+    if (!nom.contains(u'*') && !nom.contains(u'?'))
+        return QFileInfo::exists(CamiLocalExistent(parNom));
+    return !Coincidencies(local).isEmpty();
 }
 
 bool ExisteixCarpeta(const QString& parCarpeta, bool)

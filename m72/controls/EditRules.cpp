@@ -233,8 +233,13 @@ tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         return tM72AccioCaracter::Rebutjat;
     if (codi == cCtrlC || codi == cCtrlV || codi == cCtrlX)
         return tM72AccioCaracter::Plataforma;
-    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio())
+    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio()) {
+        // Backspace on a selection removes the selection and nothing before it.
+        const bool nomesSeleccio = codi == cBackspace;
         BorraSeleccioMascara(parConfig, parEstat);
+        if (nomesSeleccio)
+            return tM72AccioCaracter::Aplicat;
+    }
     const int any = llargadaAny(parConfig);
     const bool diaMes = parConfig.EsDiaMes();
     QString& t = parEstat.Text;
@@ -258,18 +263,20 @@ tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         return tM72AccioCaracter::Aplicat;
     }
     if (codi == u'-' || codi == u'/' || codi == u'\\') {
-        if (c <= 2) {
+        // The mask already put the separator after a full day or month: the typed one is that one.
+        const bool trasSeparador = (c == 3 || c == 6) && t.size() >= c && t[c - 1] == u'/' && esBlanc(t.mid(c, 2));
+        if (!trasSeparador && c <= 2) {
             if (t.size() < 3)
                 t = t.leftJustified(2, u' ') + u'/';
             c = 3;
-        } else if (c <= 5) {
+        } else if (!trasSeparador && c <= 5) {
             if (t.size() < 6) {
                 t = t.leftJustified(5, u' ');
                 if (!diaMes)
                     t += u'/';
             }
             c = std::min<int>(6, int(t.size()));
-        } else {
+        } else if (!trasSeparador) {
             return tM72AccioCaracter::Rebutjat;
         }
     } else if (esDigit(parCaracter) || codi == u' ') {
@@ -304,8 +311,13 @@ tM72AccioCaracter mascaraHora(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         return tM72AccioCaracter::Rebutjat;
     if (codi == cCtrlC || codi == cCtrlV || codi == cCtrlX)
         return tM72AccioCaracter::Plataforma;
-    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio())
+    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio()) {
+        // Backspace on a selection removes the selection and nothing before it.
+        const bool nomesSeleccio = codi == cBackspace;
         BorraSeleccioMascara(parConfig, parEstat);
+        if (nomesSeleccio)
+            return tM72AccioCaracter::Aplicat;
+    }
     QString& t = parEstat.Text;
     int& c = parEstat.Cursor;
     if (codi == cBackspace) {
@@ -459,6 +471,32 @@ QChar plegaMinuscules(QChar parCaracter)
     return parCaracter;
 }
 
+// A digit (or a sign) that the field cannot hold is refused aloud, never put in place of another:
+// a full field, or more integer digits than the number's length leaves.
+template <typename tRegla>
+tM72AccioCaracter ambCapacitat(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter,
+                               tRegla parRegla)
+{
+    tM72EstatText prova = parEstat;
+    const tM72AccioCaracter accio = parRegla(parConfig, prova, parCaracter);
+    const bool xifra = esDigit(parCaracter) || (parCaracter == u'-' && parConfig.EsNumero());
+    if (!xifra)
+        return accio == tM72AccioCaracter::Aplicat ? (parEstat = prova, accio) : accio;
+    if (accio == tM72AccioCaracter::Aplicat) {
+        if (NumeroNoCap(parConfig, prova.Text) && !NumeroNoCap(parConfig, parEstat.Text))
+            return tM72AccioCaracter::NoCap;
+        parEstat = prova;
+        return accio;
+    }
+    const QString foraSeleccio =
+        parEstat.Text.left(parEstat.SelInici) + parEstat.Text.mid(parEstat.SelInici + parEstat.SelLongitud);
+    const bool ple = parConfig.MaxLength > 0 && foraSeleccio.size() >= parConfig.MaxLength;
+    const bool aEnters = !parEstat.Text.left(parEstat.Cursor).contains(separadorDecimal());
+    if (accio == tM72AccioCaracter::Rebutjat && ple && (aEnters || parConfig.Tipus == tSubcompte))
+        return tM72AccioCaracter::NoCap;
+    return accio;
+}
+
 }  // namespace
 
 // ---- formats
@@ -541,15 +579,22 @@ QString TextPerValor(const tM72ConfigEdit& parConfig, const QString& parValor)
                                   parConfig.Formatat, true);
 }
 
-bool NumeroNoCap(const tM72ConfigEdit& parConfig, const QString& parText)
+tM72ExcesNumero ExcesNumero(const tM72ConfigEdit& parConfig, const QString& parText)
 {
     const int L = parConfig.MaxLength;
     const int d = parConfig.LongitudDecimals;
     if (!parConfig.EsNumero() || d <= 0 || L == 0 || TreuEspais(parText).isEmpty())
-        return false;
+        return tM72ExcesNumero::Cap;
     const tNumeroLlegit llegit = llegeixNumero(parText);
     const int enters = int(std::max<qsizetype>(1, llegit.Enters.size())) + (llegit.Negatiu ? 1 : 0);
-    return enters > L - d - 1;
+    if (enters <= L - d - 1)
+        return tM72ExcesNumero::Cap;
+    return llegit.Negatiu ? tM72ExcesNumero::Minim : tM72ExcesNumero::Maxim;
+}
+
+bool NumeroNoCap(const tM72ConfigEdit& parConfig, const QString& parText)
+{
+    return ExcesNumero(parConfig, parText) != tM72ExcesNumero::Cap;
 }
 
 // ---- leaving and validation
@@ -707,9 +752,9 @@ tM72AccioCaracter AcceptaCaracter(const tM72ConfigEdit& parConfig, tM72EstatText
     case tNumeric:
     case tNumericPositiu:
     case tMoneda:
-        return caracterNumero(parConfig, parEstat, c);
+        return ambCapacitat(parConfig, parEstat, c, caracterNumero);
     case tSubcompte:
-        return caracterSubcompte(parConfig, parEstat, c);
+        return ambCapacitat(parConfig, parEstat, c, caracterSubcompte);
     case tData:
         return mascaraData(parConfig, parEstat, c);
     case tHora:

@@ -77,8 +77,10 @@ QString FormataTextSegonsTipus(tM72TipusDada parTipus, const QString& parText, i
 QString TreuFormat(const tM72ConfigEdit& parConfig, const QString& parText);
 // The text that shows the value parValor (what code writes into the edit).
 QString TextPerValor(const tM72ConfigEdit& parConfig, const QString& parValor);
-// True when a number typed into the edit has more integer digits than its length leaves
-// (the value would be shown as nines).
+// Whether a number typed into the edit has more integer digits than its length leaves (the value
+// would be shown as nines): past the maximum for a positive one, under the minimum for a negative.
+enum class tM72ExcesNumero { Cap, Maxim, Minim };
+tM72ExcesNumero ExcesNumero(const tM72ConfigEdit& parConfig, const QString& parText);
 bool NumeroNoCap(const tM72ConfigEdit& parConfig, const QString& parText);
 
 // ---- Leaving and validation
@@ -131,6 +133,7 @@ enum class tM72AccioCaracter {
     Aplicat,          // the state holds the new text and caret
     Plataforma,       // the platform's own handling (copy, cut, paste, Backspace in free text)
     Calculadora,      // '+' in a number: open the calculator
+    NoCap,            // nothing inserted: the number or code would pass what its field holds (say so)
 };
 
 // A control character (below 32, DEL and the C1 block): never part of a typed text.

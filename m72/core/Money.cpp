@@ -247,6 +247,18 @@ Money Money::dividedBy(const Money& parOther, MoneyRounding parRounding) const
         divideRounded(__int128(fUnits) * UnitsPerWhole, parOther.fUnits, parRounding));
 }
 
+Money Money::percentInCents(const Money& parRate) const
+{
+    // units x units counts 10^-8; a percent of it counts 10^-10, of which 10^8 make a cent.
+    constexpr __int128 kProductUnitsPerCent = __int128(UnitsPerWhole) * UnitsPerWhole;
+    const qint64 cents = divideRounded(__int128(fUnits) * parRate.fUnits, kProductUnitsPerCent,
+                                       MoneyRounding::HalfAwayFromZero);
+    qint64 result;
+    if (__builtin_mul_overflow(cents, UnitsPerWhole / 100, &result))
+        throwOutOfRange();
+    return fromUnits(result);
+}
+
 Money Money::operator-() const
 {
     if (fUnits == std::numeric_limits<qint64>::min())

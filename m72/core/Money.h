@@ -65,6 +65,9 @@ public:
     // EMoneyError when parOther is zero.
     Money dividedBy(const Money& parOther,
                     MoneyRounding parRounding = MoneyRounding::HalfAwayFromZero) const;
+    // parRate percent of this amount (amount x rate / 100) rounded to cents once from the
+    // exact product, halves away from zero: no four-decimal step in between.
+    Money percentInCents(const Money& parRate) const;
 
     Money operator-() const;
     Money& operator+=(const Money& parOther);

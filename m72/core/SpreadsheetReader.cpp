@@ -1,11 +1,11 @@
 #include "SpreadsheetReader.h"
 
+#include "XlsChildReader.h"
 #include "ZipArchiveCloser.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -65,10 +65,6 @@ qint64 numeroPosicio(QStringView parText)
 
 // ---- .xls
 
-struct TancaXls {
-    void operator()(const void* parHandle) const { freexl_close(parHandle); }
-};
-
 quint16 paraula16(const QByteArray& parDades, qsizetype parPosicio)
 {
     return quint16(quint8(parDades[parPosicio]) | quint8(parDades[parPosicio + 1]) << 8);
@@ -122,42 +118,32 @@ void comprovaDocumentCompost(const QString& parFitxer)
 tM72FullaLlegida llegeixXls(const QString& parFitxer)
 {
     comprovaDocumentCompost(parFitxer);
-    const void* handle = nullptr;
-    const int obert = freexl_open(QFile::encodeName(parFitxer).constData(), &handle);
-    // freexl wants its handle closed even when opening failed.
-    std::unique_ptr<const void, TancaXls> llibre(handle);
-    if (obert != FREEXL_OK)
-        throw errorFitxer(parFitxer, QStringLiteral("no es un libro de Excel 97-2003 (código %1)").arg(obert));
-    unsigned int fulles = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &fulles) != FREEXL_OK || fulles == 0)
-        throw errorFitxer(parFitxer, QStringLiteral("el libro no tiene hojas"));
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK)
-        throw errorFitxer(parFitxer, QStringLiteral("no se puede abrir la primera hoja"));
-    unsigned int files = 0;
-    unsigned short columnes = 0;
-    if (freexl_worksheet_dimensions(handle, &files, &columnes) != FREEXL_OK)
+    const tXlsResultatFill llegit = LlegeixXlsEnFill(parFitxer, cMaximFilesXls, cMaximColumnesXls);
+    switch (llegit.Pas) {
+    case tXlsResultatFill::Llegit: break;
+    case tXlsResultatFill::Obre:
+        throw errorFitxer(parFitxer, QStringLiteral("no es un libro de Excel 97-2003 (código %1)").arg(qint32(llegit.Valor1)));
+    case tXlsResultatFill::SenseFulles: throw errorFitxer(parFitxer, QStringLiteral("el libro no tiene hojas"));
+    case tXlsResultatFill::SeleccionaFulla: throw errorFitxer(parFitxer, QStringLiteral("no se puede abrir la primera hoja"));
+    case tXlsResultatFill::Dimensions:
         throw errorFitxer(parFitxer, QStringLiteral("no se pueden leer las dimensiones de la hoja"));
-    if (files > cMaximFilesXls || columnes > cMaximColumnesXls)
-        throw errorMida(parFitxer, files, columnes, cMaximFilesXls, cMaximColumnesXls);
+    case tXlsResultatFill::MidaExcessiva:
+        throw errorMida(parFitxer, llegit.Valor1, llegit.Valor2, cMaximFilesXls, cMaximColumnesXls);
+    case tXlsResultatFill::SenseMemoria:
+        throw errorFitxer(parFitxer, QStringLiteral("su lectura necesita más de %1 MB de memoria; el fichero está dañado")
+                                         .arg(tXlsLimitsFill().MemoriaAfegida >> 20));
+    default: throw errorFitxer(parFitxer, QStringLiteral("celda ilegible en la fila %1").arg(qint64(llegit.Valor1) + 1));
+    }
+    if (llegit.Files > cMaximFilesXls || llegit.Columnes > cMaximColumnesXls)
+        throw errorMida(parFitxer, llegit.Files, llegit.Columnes, cMaximFilesXls, cMaximColumnesXls);
     tM72FullaLlegida fulla;
-    for (unsigned int fila = 0; fila < files; ++fila)
-        for (unsigned short columna = 0; columna < columnes; ++columna) {
-            FreeXL_CellValue cella;
-            if (freexl_get_cell_value(handle, fila, columna, &cella) != FREEXL_OK)
-                throw errorFitxer(parFitxer, QStringLiteral("celda ilegible en la fila %1").arg(fila + 1));
-            switch (cella.type) {
-            case FREEXL_CELL_INT: fulla.PosaCella(int(fila), columna, QString::number(cella.value.int_value)); break;
-            case FREEXL_CELL_DOUBLE: fulla.PosaCella(int(fila), columna, textNumero(cella.value.double_value)); break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: fulla.PosaCella(int(fila), columna, QString::fromUtf8(cella.value.text_value)); break;
-            default: break;
-            }
-        }
+    for (const tXlsCellaLlegida& cella : llegit.Celles) {
+        if (cella.Fila >= llegit.Files || cella.Columna >= llegit.Columnes)
+            throw errorFitxer(parFitxer, QStringLiteral("el fichero está dañado (su lectura devolvió datos incompletos)"));
+        fulla.PosaCella(int(cella.Fila), int(cella.Columna), cella.Text);
+    }
     // The dimensions count the used rows and columns even when their last cells are empty.
-    fulla.PosaCella(int(files) - 1, int(columnes) - 1, QString());
+    fulla.PosaCella(int(llegit.Files) - 1, int(llegit.Columnes) - 1, QString());
     return fulla;
 }
 

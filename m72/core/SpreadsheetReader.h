@@ -1,7 +1,7 @@
 #pragma once
 
-// The first sheet of a workbook as text: ".xls" (Excel 97-2003) through freexl, ".xlsx"
-// through libzip and an XML reader. Every cell is read as the text it shows (numbers without
+// The first sheet of a workbook as text: ".xls" (Excel 97-2003) through freexl in a child process
+// under memory and time limits, ".xlsx" through libzip and an XML reader. Every cell is read as the text it shows (numbers without
 // a decimal part lose it); a cell that is not there reads as empty text.
 
 #include "M72.Defs.Errors.h"
@@ -26,6 +26,7 @@ private:
     int fColumnes = 0;
 };
 
-// Raises EM72Error when the file cannot be opened, is not a workbook of its extension, or places
-// cells or shared texts beyond what its format holds.
+// Raises EM72Error, naming the file, when the file cannot be opened, is not a workbook of its
+// extension, places cells or shared texts beyond what its format holds, or its reading overruns
+// the limits of the child that reads it.
 tM72FullaLlegida LlegeixPrimeraFulla(const QString& parFitxer);

@@ -1,6 +1,8 @@
 #include "MessagePackage.h"
 
 #include "CodePages.h"
+#include "InputLimits.h"
+#include "M72.GLOB.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FitxerTemporal.h"
 #include "ZipArchiveCloser.h"
@@ -11,6 +13,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,18 +58,81 @@ std::unique_ptr<zip_t, TancaZip> ObreLectura(const QByteArray& parPaquet)
     return std::unique_ptr<zip_t, TancaZip>(zip);
 }
 
-QByteArray LlegeixEntrada(zip_t* parZip, zip_uint64_t parIndex)
-{
-    zip_stat_t estat;
-    zip_stat_init(&estat);
-    if (zip_stat_index(parZip, parIndex, 0, &estat) != 0 || !(estat.valid & ZIP_STAT_SIZE))
-        throw EM72Error(QStringLiteral("El paquete del mensaje está dañado."));
-    std::unique_ptr<zip_file_t, ZipFitxerTancat> entrada(zip_fopen_index(parZip, parIndex, 0));
-    QByteArray contingut(qsizetype(estat.size), Qt::Uninitialized);
-    if (!entrada || zip_fread(entrada.get(), contingut.data(), estat.size) != zip_int64_t(estat.size))
-        throw EM72Error(QStringLiteral("El paquete del mensaje está dañado: %1").arg(QString::fromLocal8Bit(zip_strerror(parZip))));
-    return contingut;
-}
+// The package's entries read within the limits: in bounded chunks, never trusting the size an
+// entry declares, stopping once the unpacked total or its ratio to the package passes its limit.
+class LectorEntrades {
+public:
+    LectorEntrades(zip_t* parZip, qint64 parMidaPaquet, const QString& parNomMissatge)
+        : fZip(parZip), fMidaPaquet(qMax<qint64>(parMidaPaquet, 1)), fNomMissatge(parNomMissatge), fLimits(LimitsEntrada())
+    {
+    }
+
+    QByteArray Llegeix(zip_uint64_t parIndex)
+    {
+        QByteArray contingut;
+        Llegeix(parIndex, [&contingut](const char* parDades, qint64 parMida) { contingut.append(parDades, parMida); });
+        return contingut;
+    }
+
+    // Every chunk of the entry goes to parDesti, in order.
+    void Llegeix(zip_uint64_t parIndex, const std::function<void(const char*, qint64)>& parDesti)
+    {
+        zip_stat_t estat;
+        zip_stat_init(&estat);
+        if (zip_stat_index(fZip, parIndex, 0, &estat) != 0 || !(estat.valid & ZIP_STAT_SIZE))
+            throw EM72Error(Danyat());
+        const QString entrada = QString::fromUtf8(estat.name ? estat.name : "");
+        if (estat.size > zip_uint64_t(fLimits.MaxBytesPaquet - fTotal))
+            throw EM72Error(MassaGran());
+        std::unique_ptr<zip_file_t, ZipFitxerTancat> fitxer(zip_fopen_index(fZip, parIndex, 0));
+        if (!fitxer)
+            throw EM72Error(Danyat() + u' ' + QString::fromLocal8Bit(zip_strerror(fZip)));
+        constexpr qint64 cMidaTros = 64 * 1024;
+        std::unique_ptr<char[]> tros(new char[cMidaTros]);
+        qint64 llegits = 0;
+        for (;;) {
+            const zip_int64_t n = zip_fread(fitxer.get(), tros.get(), cMidaTros);
+            if (n < 0)
+                throw EM72Error(Danyat() + u' ' + QString::fromLocal8Bit(zip_file_strerror(fitxer.get())));
+            if (n == 0)
+                break;
+            llegits += n;
+            fTotal += n;
+            if (llegits > qint64(estat.size) || fTotal > fLimits.MaxBytesPaquet)
+                throw EM72Error(MassaGran());
+            if (fTotal > cMinBytesRatioComprovada && fTotal / fMidaPaquet > fLimits.MaxRatioPaquet)
+                throw EM72Error(TextProgramaODefecte(63481, QStringLiteral("El mensaje %1 se descomprime a más de %2 veces "
+                                                                           "el tamaño de su paquete: no se lee."))
+                                    .arg(fNomMissatge)
+                                    .arg(fLimits.MaxRatioPaquet));
+            parDesti(tros.get(), n);
+        }
+        if (llegits != qint64(estat.size))
+            throw EM72Error(TextProgramaODefecte(63482, QStringLiteral("El paquete del mensaje %1 está dañado: el archivo %2 "
+                                                                       "declara %3 bytes y contiene %4."))
+                                .arg(fNomMissatge, entrada)
+                                .arg(qint64(estat.size))
+                                .arg(llegits));
+    }
+
+private:
+    QString Danyat() const
+    {
+        return TextProgramaODefecte(63483, QStringLiteral("El paquete del mensaje %1 está dañado.")).arg(fNomMissatge);
+    }
+    QString MassaGran() const
+    {
+        return TextProgramaODefecte(63480, QStringLiteral("El mensaje %1 descomprimido pasa de %2 MB: no se lee."))
+            .arg(fNomMissatge)
+            .arg(fLimits.MaxBytesPaquet / (1024 * 1024));
+    }
+
+    zip_t* fZip;
+    qint64 fMidaPaquet;
+    QString fNomMissatge;
+    tLimitsEntrada fLimits;
+    qint64 fTotal = 0;
+};
 
 struct Entrada {
     QString Nom;
@@ -102,37 +168,70 @@ QString NetejaNomPaquet(const QString& parNom)
     return net;
 }
 
+namespace {
+
+// The cleaning removes "+", so a "+" in a field can only be a guard: one before a leading "#"
+// and one after a trailing "#" keep every doubled "#" off the separators, and a lone "+" is an
+// empty name. A name without "#" at its ends is written as the family's programs write it.
+constexpr QChar cGuarda = u'+';
+
+QString CampEntrada(const QString& parNomNet)
+{
+    if (parNomNet.isEmpty())
+        return QString(cGuarda);
+    QString camp = parNomNet;
+    if (camp.startsWith(u'#'))
+        camp.prepend(cGuarda);
+    if (camp.endsWith(u'#'))
+        camp.append(cGuarda);
+    return camp;
+}
+
+QString NomDeCamp(QString parCamp)
+{
+    if (parCamp == cGuarda)
+        return {};
+    if (parCamp.size() >= 2 && parCamp[0] == cGuarda && parCamp[1] == u'#')
+        parCamp.remove(0, 1);
+    if (parCamp.size() >= 2 && parCamp.endsWith(cGuarda) && parCamp[parCamp.size() - 2] == u'#')
+        parCamp.chop(1);
+    return parCamp;
+}
+
+}  // namespace
+
 QString NomEntradaAdjunt(int parNumero, const QString& parNomAdjunt, const QString& parNomFitxer)
 {
     const QString fitxer = NetejaNomPaquet(parNomFitxer);
     if (fitxer.isEmpty())
         return {};
-    // An entry without a name of its own goes under its file's: an empty name would run into the
-    // file's separator as an escaped "#", and the file would come back without its name.
-    QString adjunt = NetejaNomPaquet(parNomAdjunt);
-    if (adjunt.isEmpty())
-        adjunt = fitxer;
-    return QStringLiteral("ADJ%1#%2#%3").arg(parNumero, 6, 10, QLatin1Char('0')).arg(adjunt, fitxer);
+    return QStringLiteral("ADJ%1#%2#%3")
+        .arg(parNumero, 6, 10, QLatin1Char('0'))
+        .arg(CampEntrada(NetejaNomPaquet(parNomAdjunt)), CampEntrada(fitxer));
 }
 
 std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString& parEntrada)
 {
     if (!parEntrada.startsWith(QLatin1String("ADJ"), Qt::CaseInsensitive))
         return std::nullopt;
-    // "##" is a "#" of a name; a lone "#" separates the fields.
+    // A run of "#" holds one "#" of a name per pair; an odd run ends with a separator. Fields
+    // never start or end with a doubled "#" in what this program writes (guards); in what the
+    // family's programs write, the left-hand reading is theirs.
     QStringList camps{QString()};
-    for (qsizetype i = 0; i < parEntrada.size(); ++i) {
-        const QChar c = parEntrada[i];
-        if (c == u'#' && i + 1 < parEntrada.size() && parEntrada[i + 1] == u'#') {
-            camps.last() += u'#';
-            ++i;
-        } else if (c == u'#') {
-            camps << QString();
-        } else {
-            camps.last() += c;
+    for (qsizetype i = 0; i < parEntrada.size();) {
+        if (parEntrada[i] != u'#') {
+            camps.last() += parEntrada[i++];
+            continue;
         }
+        qsizetype n = 0;
+        while (i + n < parEntrada.size() && parEntrada[i + n] == u'#')
+            ++n;
+        camps.last() += QString(n / 2, u'#');
+        if (n % 2)
+            camps << QString();
+        i += n;
     }
-    return std::pair{camps.value(1), camps.value(2)};
+    return std::pair{NomDeCamp(camps.value(1)), NomDeCamp(camps.value(2))};
 }
 
 QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAdjunts& parAdjunts)
@@ -202,11 +301,18 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
     return paquet;
 }
 
-void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg)
+QString NomMissatgeSpooler(qint64 parID, const QString& parAssumpte)
+{
+    return QStringLiteral("«%1» (n.º %2)").arg(parAssumpte).arg(parID);
+}
+
+void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg,
+                          const QString& parNomMissatge)
 {
     parMsg.clear();
     const std::unique_ptr<zip_t, TancaZip> zip = ObreLectura(parPaquet);
     const QList<Entrada> entrades = EntradesOrdenades(zip.get());
+    LectorEntrades lector(zip.get(), parPaquet.size(), parNomMissatge);
 
     // Files made so far are removed when the package turns out damaged half way.
     QStringList creats;
@@ -214,7 +320,7 @@ void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdj
         QList<std::pair<QString, tM72FitxersAdjunts>> grups;
         for (const Entrada& entrada : entrades) {
             if (entrada.Nom.compare(cEntradaMissatge, Qt::CaseInsensitive) == 0) {
-                parMsg = LlegeixEntrada(zip.get(), entrada.Index);
+                parMsg = lector.Llegeix(entrada.Index);
                 continue;
             }
             const auto noms = LlegeixNomEntradaAdjunt(entrada.Nom);
@@ -224,14 +330,20 @@ void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdj
                 grups.append({noms->first, {}});
             if (!parAdjunts)
                 continue;
-            const QByteArray contingut = LlegeixEntrada(zip.get(), entrada.Index);
             const QString temporal = tM72FitxerTemporal::CreaFitxerTemporalManual();
             if (temporal.isEmpty())
                 throw EM72Error(QStringLiteral("No se puede crear un archivo temporal."));
             creats << temporal;
             QFile f(temporal);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contingut) != contingut.size())
-                throw EM72Error(QStringLiteral("No se puede escribir el archivo temporal %1.").arg(temporal));
+            const auto noEscrit = [&temporal] {
+                return EM72Error(QStringLiteral("No se puede escribir el archivo temporal %1.").arg(temporal));
+            };
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw noEscrit();
+            lector.Llegeix(entrada.Index, [&](const char* parDades, qint64 parMida) {
+                if (f.write(parDades, parMida) != parMida)
+                    throw noEscrit();
+            });
             grups.last().second.append({temporal, true, noms->second});
         }
         if (parAdjunts)
@@ -275,11 +387,12 @@ TDadesDestinatari LlegeixDestinatari(const QByteArray& parXml)
     return dades;
 }
 
-std::optional<TDadesDestinatari> DestinatariPaquet(const QByteArray& parPaquet)
+std::optional<TDadesDestinatari> DestinatariPaquet(const QByteArray& parPaquet, const QString& parNomMissatge)
 {
     const std::unique_ptr<zip_t, TancaZip> zip = ObreLectura(parPaquet);
+    LectorEntrades lector(zip.get(), parPaquet.size(), parNomMissatge);
     for (const Entrada& entrada : EntradesOrdenades(zip.get()))
         if (entrada.Nom.compare(cEntradaDestinatari, Qt::CaseInsensitive) == 0)
-            return LlegeixDestinatari(LlegeixEntrada(zip.get(), entrada.Index));
+            return LlegeixDestinatari(lector.Llegeix(entrada.Index));
     return std::nullopt;
 }

@@ -16,9 +16,12 @@
 // A name as a package entry carries it: * + / : < > ? \ | removed and every "#" doubled.
 QString NetejaNomPaquet(const QString& parNom);
 // The entry of file parNumero (from 1); empty when the cleaned file name is empty (the file
-// gets no entry, its number is used up all the same).
+// gets no entry, its number is used up all the same). A cleaned name that starts or ends with
+// "#" gets a "+" on that side, and an empty attachment name is written "+", so that no "#" of
+// a name touches a separator.
 QString NomEntradaAdjunt(int parNumero, const QString& parNomAdjunt, const QString& parNomFitxer);
-// The (attachment name, file name) of an attachment entry; none for any other entry.
+// The (attachment name, file name) of an attachment entry, guards taken off; none for any
+// other entry.
 std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString& parEntrada);
 
 // The one package writer: the body (no "MSG.RTF" entry when parMsgRtf is null) and the files
@@ -29,8 +32,13 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
 // Unpacks a package: "MSG.RTF" (any case) into parMsg (empty without one), and, when
 // parAdjunts is given, every attached file into a new temporary file appended to it as an
 // entry marked temporary, grouped by attachment name in the entries' sorted order. Raises
-// EM72Error on a package that is not a ZIP archive, leaving no temporary file behind.
-void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg);
+// EM72Error on a package that is not a ZIP archive, leaving no temporary file behind; and,
+// naming the message parNomMissatge, on an entry that holds less than it declares or once the
+// unpacked total or its ratio to the package passes the limits of LimitsEntrada.
+void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg,
+                          const QString& parNomMissatge = QString());
+// How the messages of the unpacking name a spooler row.
+QString NomMissatgeSpooler(qint64 parID, const QString& parAssumpte);
 
 // The recipient record of "DESTINATARIO.XML".
 struct TDadesDestinatari {
@@ -47,4 +55,4 @@ struct TDadesDestinatari {
 // a missing element reads empty (Idioma 0).
 TDadesDestinatari LlegeixDestinatari(const QByteArray& parXml);
 // The record of a package's "DESTINATARIO.XML"; none when it has none.
-std::optional<TDadesDestinatari> DestinatariPaquet(const QByteArray& parPaquet);
+std::optional<TDadesDestinatari> DestinatariPaquet(const QByteArray& parPaquet, const QString& parNomMissatge = QString());

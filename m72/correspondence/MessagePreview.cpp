@@ -146,7 +146,7 @@ bool tM72Envio::Previ(QObject* parPart) const
 
     tM72LlistaAdjunts adjunts;
     QByteArray missatge;
-    DesempaquetaMissatge(fila->S_MENSAJE, &adjunts, missatge);
+    DesempaquetaMissatge(fila->S_MENSAJE, &adjunts, missatge, NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO));
     const bool ambMissatge = !missatge.isEmpty();
     if (!ambMissatge) {
         fusio->FormulaCondicionImpresion = QStringLiteral("(1=2)");

@@ -389,7 +389,8 @@ void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72Processado
         tM72LlistaAdjunts adjunts;
         QByteArray missatge;
         try {
-            tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &adjunts, missatge);
+            tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &adjunts, missatge,
+                                                                      NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO));
         } catch (const EM72Error& error) {
             EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
             EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());

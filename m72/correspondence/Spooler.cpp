@@ -168,9 +168,9 @@ void tM72CorrespondenciaProcessadorSpooler::ProcessaEnviamentSpooler(qint64 parI
 }
 
 bool tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(const QByteArray& parS_MENSAJE, tM72LlistaAdjunts* parAdjunts,
-                                                               QByteArray& parMsg)
+                                                               QByteArray& parMsg, const QString& parNomMissatge)
 {
-    DesempaquetaMissatge(parS_MENSAJE, parAdjunts, parMsg);
+    DesempaquetaMissatge(parS_MENSAJE, parAdjunts, parMsg, parNomMissatge);
     return true;
 }
 

@@ -89,8 +89,10 @@ public:
     // Queues the identifier on the program's spooler (made on the main window at its first
     // use) and starts the sending thread when none runs. Nothing without a main window.
     static void ProcessaEnviamentSpooler(qint64 parID_Enviament, bool parEnSerie);
-    // The unpacking of a row's package (DesempaquetaMissatge). True.
-    static bool DecodificaZIPEnvio(const QByteArray& parS_MENSAJE, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg);
+    // The unpacking of a row's package (DesempaquetaMissatge), its messages naming
+    // parNomMissatge. True.
+    static bool DecodificaZIPEnvio(const QByteArray& parS_MENSAJE, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg,
+                                   const QString& parNomMissatge = QString());
 
     // The program's spooler: the one its main window keeps (made then), set at start-up.
     static std::function<tM72CorrespondenciaProcessadorSpooler*()> OnSpoolerPrincipal;

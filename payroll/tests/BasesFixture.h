@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         tDaysTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Bases(5, "900", "3600");
         Bases(9, "30", "120");

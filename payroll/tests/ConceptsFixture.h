@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         tDaysTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Bases(1, "1199.10", "3803.70");
         Bases(8, "39.97", "126.79");

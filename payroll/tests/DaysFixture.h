@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         tNominaProvaTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Empresa().Conveni(1);
         Empresa().Empresa(7, 1);

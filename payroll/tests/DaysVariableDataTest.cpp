@@ -9,7 +9,7 @@ protected:
     void SetUp() override
     {
         tDaysTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Connexio().ExecSQL(QStringLiteral("UPDATE PYCON SET C_DESCR3 = 'PLUS', C_STACR3 = 'S', C_DESCR4 = 'HORAS', "
                                           "C_STACR4 = 'S', C_DESCR5 = 'TRANSPORTE', C_STACR5 = 'S'"));

@@ -9,7 +9,7 @@ protected:
     void SetUp() override
     {
         tEngineTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         SetUp2018();
     }

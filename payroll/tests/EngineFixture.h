@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         tNominaProvaTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         OmpleEmpreses();
     }

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         tLinesTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Bases(5, "900", "3600");
     }

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         tDaysTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Empresa().ParametresEmpresa(7, 1);
         Empresa().Nivell(1, QStringLiteral("A"), QStringLiteral("1200.00"));

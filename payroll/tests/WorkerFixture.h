@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         tNominaProvaTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         const tEmpresaNominaProva empresa = Empresa();
         empresa.Conveni(1, {{QStringLiteral("C_STACR1"), QStringLiteral("M")},

@@ -2,11 +2,10 @@
 
 #include "M72.Defs.Funcions.Llistes.h"
 #include "M72.Defs.Funcions.h"
+#include "SpreadsheetReader.h"
 
 #include <QDate>
 #include <QFileInfo>
-
-#include <freexl.h>
 
 namespace {
 
@@ -388,35 +387,18 @@ QList<QVariantList> CarregaActivitatsXLS(const QString& parFitxer)
     QList<QVariantList> files;
     if (parFitxer.isEmpty() || !QFileInfo::exists(parFitxer))
         return files;
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(parFitxer).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
+    tM72FullaLlegida fulla;
+    try {
+        fulla = LlegeixPrimeraFulla(parFitxer);
+    } catch (const EM72Error&) {
+        // An unreadable activities sheet is an empty list, as a missing one.
         return files;
     }
-    unsigned int filesFull = 0;
-    unsigned short columnes = 0;
-    if (freexl_select_active_worksheet(handle, 0) == FREEXL_OK
-        && freexl_worksheet_dimensions(handle, &filesFull, &columnes) == FREEXL_OK) {
-        const auto cella = [&](unsigned int parFila, unsigned short parCol) -> QString {
-            FreeXL_CellValue v;
-            if (parCol >= columnes || freexl_get_cell_value(handle, parFila, parCol, &v) != FREEXL_OK)
-                return {};
-            switch (v.type) {
-            case FREEXL_CELL_INT: return QString::number(v.value.int_value);
-            case FREEXL_CELL_DOUBLE: return QString::number(v.value.double_value, 'g', 15);
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(v.value.text_value);
-            default: return {};
-            }
-        };
-        for (unsigned int f = 0; f < filesFull; ++f) {
-            const QString clau = cella(f, 0).trimmed();
-            if (!clau.isEmpty())
-                files.append({clau, cella(f, 1).trimmed()});
-        }
+    for (int f = 0; f < fulla.Files(); ++f) {
+        const QString clau = fulla.Cella(f, 0).trimmed();
+        if (!clau.isEmpty())
+            files.append({clau, fulla.Cella(f, 1).trimmed()});
     }
-    freexl_close(handle);
     return files;
 }
 

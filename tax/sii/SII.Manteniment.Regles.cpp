@@ -420,7 +420,7 @@ int PreguntaEsborrarSII(const QString& parEstat)
 
 Money QuotaSII(const Money& parBase, const Money& parTipus)
 {
-    return parBase.multipliedBy(parTipus).dividedBy(Money(100)).roundedTo(2);
+    return parBase.percentInCents(parTipus);
 }
 
 QString TextImportSII(const Money& parImport, bool parZeroVisible)

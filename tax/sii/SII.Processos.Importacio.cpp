@@ -800,7 +800,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
         // A setting the accounting database lacks reads null: no pro-rata.
         const Money percentatge = prorrata.isNull() ? Money() : Money::fromVariant(prorrata);
         if (percentatge != Money())
-            deduible = ArrodoneixCentims(deduible * percentatge / Money(100));
+            deduible = deduible.percentInCents(percentatge);
         if (ambRecarrec || registreAnterior)
             deduible = Money();
         doc.PosaValorCapcalera(QStringLiteral("R_TOTAL"), total.toVariant());

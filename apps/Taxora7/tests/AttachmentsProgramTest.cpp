@@ -99,7 +99,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         ASSERT_TRUE(carpeta.isValid());

@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         TancaFormulari();
     }

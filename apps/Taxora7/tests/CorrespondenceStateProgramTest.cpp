@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Correu().ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9601 AND 9699"));
     }

@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         TancaFinestra();
         Biblioteca().ExecSQL(QStringLiteral("DELETE FROM TEXTOS"));

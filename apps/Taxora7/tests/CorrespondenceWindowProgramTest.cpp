@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Correu().ExecSQL(cEsborra);
     }

@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO IN ('TXEMLG', 'TX_PROG_LEMP')"));
@@ -310,6 +310,54 @@ TEST_F(GeneradorProgramaTest, ThePreviewsDefinirOpensTheDesignerOnTheDocumentSho
     ASSERT_TRUE(generador.Respost()) << "Definir in the preview opened no designer";
     EXPECT_EQ(titol, cTitol);
     EXPECT_EQ(FilesFormat(), 1);
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+}
+
+TEST_F(GeneradorProgramaTest, AfterThePreviewTheDesignersFormulasStillShowTheFirstCompany)
+{
+    Caixes caixes;
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_GE(FilaEmpreses(finestra), 0);
+    QStringList abans;
+    QStringList despres;
+    bool preview = false;
+    bool ambAvaluador = false;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* parGenerador) {
+        tLLInforme* informe = parGenerador->InformeMostrat;
+        if (!informe) {
+            ADD_FAILURE() << "the designer shows no report";
+            parGenerador->BotoINT->click();
+            return;
+        }
+        const auto valors = [informe] {
+            QStringList textos;
+            for (tLLFormula* formula : informe->FormulesBandes()) {
+                QVariant numeric;
+                bool negatiu = false;
+                textos << formula->TexteFormula(informe, false, numeric, negatiu);
+            }
+            return textos;
+        };
+        abans = valors();
+        RespostaModal<TLLPreviewF> vista([&preview](TLLPreviewF* parPreview) {
+            preview = true;
+            parPreview->Cancelar->click();
+        });
+        parGenerador->BotoPreview->click();
+        QCoreApplication::processEvents();
+        ambAvaluador = informe->Avaluador != nullptr;
+        despres = valors();
+        parGenerador->BotoINT->click();
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost()) << "Definir opened no designer";
+    EXPECT_TRUE(preview) << "the designer's preview button showed no preview";
+    ASSERT_FALSE(abans.isEmpty()) << "the list has no formula";
+    EXPECT_TRUE(abans.join(u'|').contains(QStringLiteral("ASESORIA PRIMERA SL"))) << abans.join(u'|').toStdString();
+    EXPECT_TRUE(ambAvaluador) << "the report is left without its evaluator";
+    EXPECT_EQ(despres.join(u'|').toStdString(), abans.join(u'|').toStdString());
     EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
 }
 

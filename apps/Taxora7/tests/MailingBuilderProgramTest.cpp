@@ -72,7 +72,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Buida();
         ASSERT_NO_FATAL_FAILURE(CompteSortidaSenseServidor());

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Neteja();
         // The entity typed into the companies window with model 184 marked, as an adviser does.

@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             GTEST_SKIP() << "this machine has a printer: the job would print";

@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=NULL, I_NOM_PRES='ASESORIA TEXTOS SL'"));

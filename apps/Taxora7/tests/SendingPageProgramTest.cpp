@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         TreuClientsProva(cAmbEMail, cAmbAdreces + 1);
         const auto client = [this](int parNumero, const char* parNom, const char* parEMail) {

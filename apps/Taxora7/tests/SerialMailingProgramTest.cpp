@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         PassesCorrespondencia::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Buida();
         // The fourth has its e-mail marked with "-": no e-mail for the mailings.

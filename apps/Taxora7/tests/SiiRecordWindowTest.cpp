@@ -43,6 +43,12 @@ protected:
         principal = Principal();
         ASSERT_NE(principal, nullptr);
         ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0001")));
+        // A message box answered in an earlier case may leave no window active, and the keys
+        // typed then reach no focus.
+        if (!QApplication::activeWindow()) {
+            principal->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+        }
     }
     void TearDown() override
     {
@@ -317,6 +323,31 @@ TEST_F(SiiRecordWindowTest, BreakdownAmountsAreComputedAndTheDeductibleSumOffere
     EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_CUOTA_DED FROM TXSIIB WHERE R_ID=784101"))),
               Money::fromString(u"30.5"));
     EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIBA WHERE R_ID=784101")), 1);
+}
+
+// An exemption cause outside E1 to E6 is refused in its cell with the question control's message;
+// a valid one typed in lower case is taken in upper case.
+TEST_F(SiiRecordWindowTest, AnInvalidExemptionCauseIsRefusedWithAMessage)
+{
+    constexpr int cEmpresa = 785;
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 785001, 1));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    QTableWidget* exemptes = f->MarcsEmesa().at(0)->ReixaFacturaSujetaExenta;
+    {
+        Caixes caixes;
+        caixes.TornaActivacio = true;
+        ASSERT_NO_FATAL_FAILURE(EscriuCella(exemptes, 0, 0, QStringLiteral("E9")));
+        ASSERT_EQ(caixes.Textos.size(), 1) << "refused without a word";
+        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 60193));
+    }
+    EXPECT_NE(Cella(exemptes, 0, 0).trimmed(), QStringLiteral("E9"));
+    {
+        Caixes caixes;
+        ASSERT_NO_FATAL_FAILURE(EscriuCella(exemptes, 0, 0, QStringLiteral("e2")));
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Cella(exemptes, 0, 0), QStringLiteral("E2"));
 }
 
 }  // namespace

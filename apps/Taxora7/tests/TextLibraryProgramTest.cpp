@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Textos().ExecSQL(QStringLiteral("DELETE FROM TEXTOS"));
@@ -388,7 +388,7 @@ protected:
     void SetUp() override
     {
         TextLibraryProgramTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         fPdf = fCarpeta.filePath(QStringLiteral("acta.pdf"));
         {

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         PassesAssessor::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         EmpresaDe2018();
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(cEmpresa));

@@ -25,15 +25,16 @@ QString BaseRestore(const QString& parNom)
     return punt < 0 ? parNom : parNom.left(punt);
 }
 
+// The restore's files are known by name; a name is never taken as a mask.
 bool ExisteixRestore(const QString& parCami)
 {
-    return ExisteixFitxer(parCami, false);
+    const QString local = CamiLocalExistent(parCami);
+    return !local.isEmpty() && QFileInfo(local).isFile();
 }
 
 void EsborraSiExisteixRestore(const QString& parCami)
 {
-    if (ExisteixRestore(parCami))
-        EsborraFitxer(parCami, false);
+    EsborraFitxer(parCami, false);
 }
 
 // The name an old file is kept under while the restored one takes its place.

@@ -138,7 +138,10 @@ tImportsDiners CalculaIncapacitatTemporal190(const tFont190& parFont, const tTau
     }
     tImportsDiners imports;
     imports.PrestacionsIT = prestacions;
-    imports.RetencioIT = Arrodoneix(ImportCampPY(fila, parFont.RET_IRPF) * prestacions / Money(100));
+    // In euros one rounding to cents of the exact product; pesetas round to units.
+    const Money retencio = ImportCampPY(fila, parFont.RET_IRPF);
+    imports.RetencioIT = M61GLOB->Euros ? prestacions.percentInCents(retencio)
+                                        : Arrodoneix(retencio * prestacions / Money(100));
     imports.Diners = ImportCampPY(fila, parFont.BREN_PDI) - prestacions;
     imports.RetencioDiners = ImportCampPY(fila, parFont.RREN_PDI) - imports.RetencioIT;
     return imports;

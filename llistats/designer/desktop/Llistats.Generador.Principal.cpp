@@ -697,7 +697,13 @@ void tLLGeneradorF::CarregaInformeAPanelInforme(tLLInforme* parInforme)
     fZonaLliure->ColorFons = Qt::white;
     disposaZones();
 
-    // Formulas are painted with real values: the part is started for printing the first time.
+    preparaInformePerPintar(parInforme);
+}
+
+// Formulas are painted with real values: the part is started for printing when it has no data
+// open, and its expressions compiled on the evaluator they will be evaluated on.
+void tLLGeneradorF::preparaInformePerPintar(tLLInforme* parInforme)
+{
     parInforme->ConnexioSQL = fDocument->ConnexioSQL;
     if (!parInforme->Cursor()) {
         parInforme->Previ = fDocument->Previ;
@@ -1020,9 +1026,14 @@ void tLLGeneradorF::BotoPreviewClick()
             preview.Impressora().CopiaCaracteristiques(*impressora);
             preview.PosaDocument(fDocument);
             preview.ShowModalInicial();
-            for (tLLInforme* informe : fDocument->Parts())
-                VerificaExpressionsCorrectes(*informe);
+            // Ending the run frees each report's data and evaluator: the reports are started and
+            // verified again afterwards, so that the expression numbers their items keep belong
+            // to the evaluator the designer goes on painting with.
             fDocument->FinalitzaImprimir();
+            fDocument->Impressora = anterior;
+            fDocument->OwnsImpressora = anteriorPropia;
+            for (tLLInforme* informe : fDocument->Parts())
+                preparaInformePerPintar(informe);
         }
     } catch (const EM72Error& error) {
         fDocument->AbandonaImpressio();

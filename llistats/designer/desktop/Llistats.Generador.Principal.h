@@ -287,6 +287,7 @@ private:
     void mouReglesAScroll();
     void disposaZonaAZoom(tLLSpriteZonaAmbSprites* parZona);
     void buidaPanelInforme();
+    void preparaInformePerPintar(tLLInforme* parInforme);
     // Llistats.Generador.Dock.cpp
     void creaPanelDock();
     void creaDialegs();

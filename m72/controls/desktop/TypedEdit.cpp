@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,6 +23,11 @@
 #include <QToolButton>
 
 namespace {
+
+// The framework's texts for a number its field cannot hold.
+constexpr int cTextNumeroMaxim = 46402;
+constexpr int cTextNumeroMinim = 46403;
+constexpr int cTextNoEsData = 46408;
 
 bool esTipusNumero(tM72TipusDada parTipus)
 {
@@ -100,6 +106,36 @@ tM72Edit::tM72Edit(QWidget* parent)
 }
 
 tM72Edit::~tM72Edit() = default;
+
+void tM72Edit::AvisaNoCap(tM72ExcesNumero parExces)
+{
+    const bool maxim = parExces != tM72ExcesNumero::Minim;
+    const QString text = TextProgramaODefecte(maxim ? cTextNumeroMaxim : cTextNumeroMinim,
+                                              maxim ? QStringLiteral("El código supera el máximo que admite el fichero.")
+                                                    : QStringLiteral("El código no llega al mínimo que admite el fichero."))
+                             .section(u'|', 0, 0);
+    Avisa(text);
+}
+
+bool tM72Edit::AvisaSiNoEsData(const QString& parText)
+{
+    if (fTipus != tData || TreuEspais(parText).isEmpty() || CompletaDataEdit(Config(), parText))
+        return false;
+    Avisa(TextProgramaODefecte(cTextNoEsData, QStringLiteral("«%1» no es una fecha.")).arg(parText));
+    return true;
+}
+
+void tM72Edit::Avisa(const QString& parText)
+{
+    QPointer<tM72Edit> jo(this);
+    QMessageBox::warning(window(), window() ? window()->windowTitle() : QString(), parText);
+    if (jo && jo->isVisible() && jo->isEnabled()) {
+        jo->window()->activateWindow();
+        jo->fSortint = true;
+        jo->setFocus(Qt::OtherFocusReason);
+        jo->fSortint = false;
+    }
+}
 
 void tM72Edit::PostaAFinestra(int parMissatge)
 {
@@ -237,8 +273,11 @@ bool tM72Edit::Valida(QString& parTexteAValidar, bool parMostrarMissatges, bool 
 bool tM72Edit::Valida(bool parMostrarMissatges)
 {
     // A number too large for the field would be read back as nines.
-    if (NumeroNoCap(Config(), text())) {
-        AvisSonor(AvisSimple);
+    if (const tM72ExcesNumero exces = ExcesNumero(Config(), text()); exces != tM72ExcesNumero::Cap) {
+        if (parMostrarMissatges)
+            AvisaNoCap(exces);
+        else
+            AvisSonor(AvisSimple);
         return false;
     }
     QString valor = TextSenseFormat();
@@ -358,6 +397,12 @@ void tM72Edit::Enganxa()
         return;
     const tM72EstatText estat = Estat();
     const QString net = NetejaEnganxat(Config(), estat, QApplication::clipboard()->text());
+    const QString resultat =
+        estat.Text.left(estat.SelInici) + net + estat.Text.mid(estat.SelInici + estat.SelLongitud);
+    if (const tM72ExcesNumero exces = ExcesNumero(Config(), resultat); exces != tM72ExcesNumero::Cap) {
+        AvisaNoCap(exces);
+        return;
+    }
     // The platform's paste of the cleaned text, without touching the user's clipboard.
     insert(net);
 }
@@ -391,6 +436,11 @@ void tM72Edit::ProcessaCaracter(QKeyEvent* event, QChar parCaracter)
     case tM72AccioCaracter::Calculadora:
         ObreCalculadora();
         break;
+    case tM72AccioCaracter::NoCap:
+        AvisSonor(AvisSimple);
+        AvisaNoCap(estat.Text.startsWith(u'-') || parCaracter == u'-' ? tM72ExcesNumero::Minim
+                                                                       : tM72ExcesNumero::Maxim);
+        break;
     case tM72AccioCaracter::Rebutjat:
         break;
     }
@@ -402,6 +452,7 @@ bool tM72Edit::SortidaPerTecla(QKeyEvent* event, bool parEndavant)
         const auto completat = CompletaPerTeclaSortida(Config(), text());
         if (!completat) {
             AvisSonor(AvisSimple);
+            AvisaSiNoEsData(text());
             return true;
         }
         if (*completat != text())
@@ -456,13 +507,14 @@ void tM72Edit::keyPressEvent(QKeyEvent* event)
         PolsaBotoEdit();
         return;
     }
-    const bool alPrincipi = (hasSelectedText() ? selectionStart() : cursorPosition()) == 0;
+    // A selection is removed by Backspace; only a caret at the start goes back to the previous field.
+    const bool alPrincipi = !hasSelectedText() && cursorPosition() == 0;
     const bool totSeleccionat = hasSelectedText() && selectedText() == text();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
         SortidaPerTecla(event, true);
         return;
     }
-    if (tecla == Qt::Key_Backspace && modificadors == Qt::NoModifier && (alPrincipi || totSeleccionat)) {
+    if (tecla == Qt::Key_Backspace && modificadors == Qt::NoModifier && alPrincipi) {
         SortidaPerTecla(event, false);
         return;
     }
@@ -544,6 +596,9 @@ void tM72Edit::keyReleaseEvent(QKeyEvent* event)
 // past it.
 void tM72Edit::PosaCaretDinsLongitud()
 {
+    // A full number or account stays full: the next digit is refused, not put over the last one.
+    if (esTipusNumero(fTipus) || fTipus == tSubcompte)
+        return;
     if (ModeSobreescriure && maxLength() > 0 && maxLength() < 32767 && cursorPosition() == maxLength()
         && !hasSelectedText())
         setCursorPosition(maxLength() - 1);
@@ -614,16 +669,21 @@ void tM72Edit::ProcessaSortida()
     }
     // Refused: the focus comes back once the platform has finished moving it.
     const QString inicial = TexteInicial;
+    const tM72ExcesNumero exces = ExcesNumero(Config(), textAbans);
     QPointer<tM72Edit> jo(this);
     QMetaObject::invokeMethod(
         this,
-        [jo, inicial] {
+        [jo, inicial, exces, textAbans] {
             if (!jo || !jo->isEnabled() || !jo->isVisible())
                 return;
             jo->fSortint = true;
             jo->setFocus(Qt::OtherFocusReason);
             jo->fSortint = false;
             jo->TexteInicial = inicial;
+            if (exces != tM72ExcesNumero::Cap)
+                jo->AvisaNoCap(exces);
+            else
+                jo->AvisaSiNoEsData(textAbans);
         },
         Qt::QueuedConnection);
 }

@@ -89,6 +89,8 @@ public:
     virtual bool Valida(QString& parTexteAValidar, bool parMostrarMissatges, bool parAplicarMaxMin);
     // Validates TextSenseFormat with limits applied and writes the result back.
     bool Valida(bool parMostrarMissatges);
+    // Says that parText is no date, for a date edit (true); false and silent otherwise.
+    bool AvisaSiNoEsData(const QString& parText);
 
     tM72TipusBotoDinsEdit TipusBoto() const { return fTipusBoto; }
     void PosaTipusBoto(tM72TipusBotoDinsEdit parTipus);
@@ -148,6 +150,9 @@ private:
     void PintaAmbTextBusca(QPainter& parCanvas, const QColor& parFons, const QColor& parText);
     void PintaMarc(QPainter& parCanvas);
     void PostaAFinestra(int parMissatge);
+    // Says that the field cannot hold the number (or code) typed; the focus stays.
+    void AvisaNoCap(tM72ExcesNumero parExces);
+    void Avisa(const QString& parText);
 
     tM72TipusDada fTipus = tCaracter;
     bool fFormatat = true;

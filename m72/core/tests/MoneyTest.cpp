@@ -154,4 +154,42 @@ TEST(MoneyTest, TravelsInVariants)
     EXPECT_THROW(Money::fromVariant(QVariant(QDate(2018, 1, 1))), EConvertError);
 }
 
+TEST(MoneyTest, APercentOfAnAmountIsRoundedToCentsOnce)
+{
+    const auto m = [](const char16_t* text) { return Money::fromString(QStringView(text)); };
+    const struct {
+        const char16_t* base;
+        const char16_t* rate;
+        const char16_t* expected;
+    } ties[] = {
+        {u"100.99", u"0.5", u"0.5"},    // exact 0.50495
+        {u"0.48", u"5.2", u"0.02"},     // exact 0.02496
+        {u"1.07", u"1.4", u"0.01"},     // exact 0.01498
+        {u"2.57", u"1.75", u"0.04"},    // exact 0.044975
+        {u"-100.99", u"0.5", u"-0.5"},
+        {u"0.5", u"1", u"0.01"},        // a true half goes away from zero
+        {u"-0.5", u"1", u"-0.01"},
+        {u"1234.5678", u"21", u"259.26"},
+    };
+    for (const auto& c : ties)
+        EXPECT_EQ(m(c.base).percentInCents(m(c.rate)), m(c.expected))
+            << QString::fromUtf16(c.base).toStdString() << " at " << QString::fromUtf16(c.rate).toStdString();
+
+    // Every base of 0.01..200.00 at the surcharge and compensation rates, against the exact
+    // decimal product in integers: cents x hundredths of a percent counts 10^-4 cents.
+    for (const qint64 rateHundredths : {520, 140, 50, 175, 1050}) {
+        const Money rate = Money::fromUnits(rateHundredths * 100);
+        int wrong = 0;
+        for (qint64 cents = 1; cents <= 20000; ++cents) {
+            const qint64 expectedCents = (cents * rateHundredths + 5000) / 10000;
+            const Money got = Money::fromUnits(cents * 100).percentInCents(rate);
+            if (got != Money::fromUnits(expectedCents * 100) && ++wrong <= 3)
+                ADD_FAILURE() << cents << " cents at " << rateHundredths << " hundredths: "
+                              << got.toString().toStdString();
+        }
+        EXPECT_EQ(wrong, 0) << "rate " << rateHundredths;
+    }
+    EXPECT_THROW(Money::fromUnits(kMax).percentInCents(m(u"200")), EMoneyError);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "M72.Operacions.Correspondencia.h"
 #include "M72.TrarF.h"
 #include "MailMerge.h"
+#include "MessageBox.h"
 #include "MessagePackage.h"
 #include "MessagePreview.h"
 #include "RichTextEditor.h"
@@ -347,10 +348,12 @@ void TM72CorrespondenciaEstat::ReutilitzaMissatge()
     envios.BuidaFormulari();
     QByteArray missatge;
     try {
-        tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &envios.Adjunts().Adjunts(), missatge);
-    } catch (const EM72Error&) {
+        tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &envios.Adjunts().Adjunts(), missatge,
+                                                                  NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO));
+    } catch (const EM72Error& error) {
         // A package that cannot be unpacked leaves the form empty.
         envios.Adjunts().Clear();
+        MissatgeDlg(error.Missatge(), mtError, mbOK, 0, QString(), mbdOK);
         return;
     }
     envios.Adjunts().update();

@@ -57,8 +57,8 @@ TEST(PaquetMissatge, NomsDEntradaNetejatsIDuplicantCoixinets)
     for (const Cas& cas : {Cas{1, "Factura #3", "a:b.pdf", "ADJ000001#Factura ##3#ab.pdf"},
                            Cas{12, "a*b+c/d", "x<y>z?w\\v|u.txt", "ADJ000012#abcd#xyzwvu.txt"},
                            Cas{3, "Nombre", ":*?", ""},
-                           Cas{4, "", "informe.pdf", "ADJ000004#informe.pdf#informe.pdf"},
-                           Cas{5, "*?", "copia.zq9", "ADJ000005#copia.zq9#copia.zq9"}}) {
+                           Cas{4, "", "informe.pdf", "ADJ000004#+#informe.pdf"},
+                           Cas{5, "*?", "copia.zq9", "ADJ000005#+#copia.zq9"}}) {
         const QString entrada = NomEntradaAdjunt(cas.Numero, QString::fromUtf8(cas.Adjunt), QString::fromUtf8(cas.Fitxer));
         EXPECT_EQ(entrada, QString::fromUtf8(cas.Entrada));
         // What is written reads back with the file's own name.

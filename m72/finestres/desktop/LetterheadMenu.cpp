@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <optional>
+
 namespace {
 
 // The designer's letterhead modes (0 a report document).
@@ -40,9 +42,9 @@ constexpr tMembrete kMembretes[] = {
     {1038, "I_PIEEMAIL", "M72MembretePieEmail", cModePeuEmail},
 };
 
-// The items whose documents the designer edits today: the letterhead of reports, and that of
-// texts (its RTF texts in the RTF editor under its toolbar).
-constexpr int kComandesInstallades[] = {1027, 1029};
+// The items whose documents the designer edits: the letterheads of reports, texts and letters,
+// and the footer of e-mails (the fax letterhead waits for a fax product).
+constexpr int kComandesInstallades[] = {1027, 1029, 1037, 1038};
 
 const tMembrete* membrete(int parComanda)
 {
@@ -101,6 +103,73 @@ bool desaMembrete(tM72DadesDeThread& parContext, const tMembrete& parMembrete, c
     return true;
 }
 
+// The spooler's fields as the fax, letter and e-mail footer letterheads merge them.
+tM72DefTaula definicioSpoolerMembrete()
+{
+    tM72DefTaules taules;
+    tM72DefTaula& t = AfegeixDefTaula(taules, QStringLiteral("SPOOLER"), tM72BD_Correspondencia, 5539);
+    tM72DefinicioCamps& c = *t.DefCamps;
+    c.Add("S_ID", tNumeric, tcPrimaryKeyGenerator, 10, 0, d_No);
+    c.Add("S_ESTADO", tCaracter, tcNormal, 1, 0, d_No);
+    c.Add("S_DIAHORA", tCaracter, tcNormal, 14, 0, d_No);
+    c.Add("S_DIAHORAO", tCaracter, tcNormal, 14, 0, d_No);
+    c.Add("S_SERIE", tCaracter, tcNormal, 1, 0, d_No);
+    c.Add("S_REINT", tNumeric, tcNormal, 1, 0, d_No);
+    c.Add("S_EMPRESA", tCaracter, tcNormal, 6, 0, d_No);
+    c.Add("S_EJERCICIO", tCaracter, tcNormal, 4, 0, d_No);
+    c.Add("S_REMPRESA", tCaracter, tcNormal, 40, 0, d_Total);
+    c.Add("S_RPERSONA", tCaracter, tcNormal, 30, 0, d_Total);
+    c.Add("S_CODUSU", tCaracter, tcNormal, 10, 0, d_Total);
+    AfegeixCamps(c, {"S_E_MAIL", "S_SMTP_S", "S_SMTP_U", "S_SMTP_C"}, tCaracter, 60, 0, d_No);
+    c.Add("S_DEMPRESA", tCaracter, tcNormal, 30, 0, d_Total);
+    c.Add("S_DPERSONA", tCaracter, tcNormal, 40, 0, d_Total);
+    AfegeixCamps(c, {"S_DDOMICILIO", "S_DLOCALIDAD"}, tCaracter, 60, 0, d_Total);
+    c.Add("S_DTIPO", tCaracter, tcNormal, 1, 0, d_No);
+    c.Add("S_DADDR", tCaracter, tcNormal, 60, 0, d_No);
+    c.Add("S_ASUNTO", tCaracter, tcNormal, 60, 0, d_Total);
+    c.Add("S_MENSAJE", tMemorandum, tcNormal, 10, 0, d_No);
+    c.Add("S_ID_PS7", tNumeric, tcNormal, 6, 0, d_No, QVariant(0));
+    c.Add("S_FECHA", tCaracter, tcNormal, 8, 0, d_Total);
+    c.Add("S_REFERENCIA", tCaracter, tcNormal, 60, 0, d_Total);
+    return t;
+}
+
+// While a fax, letter or e-mail footer letterhead is edited the context's tables carry the
+// spooler's fields for the merge: its own spooler entry is stood in for at the same position
+// (positions of tables are held elsewhere), or the definition is appended; both undone on leaving.
+class tSpoolerMentreEdita {
+public:
+    explicit tSpoolerMentreEdita(tM72DadesDeThread& parContext) : fContext(parContext)
+    {
+        fPosicio = fContext.QuinaTaulaEs(QStringLiteral("SPOOLER"));
+        if (fPosicio >= 0) {
+            fOriginal = fContext.Taules.at(fPosicio);
+            fContext.Taules[fPosicio] = definicioSpoolerMembrete();
+        } else {
+            fContext.Taules.append(definicioSpoolerMembrete());
+        }
+    }
+    ~tSpoolerMentreEdita()
+    {
+        if (fPosicio >= 0)
+            fContext.Taules[fPosicio] = fOriginal;
+        else if (!fContext.Taules.isEmpty())
+            fContext.Taules.removeLast();
+    }
+    tSpoolerMentreEdita(const tSpoolerMentreEdita&) = delete;
+    tSpoolerMentreEdita& operator=(const tSpoolerMentreEdita&) = delete;
+
+private:
+    tM72DadesDeThread& fContext;
+    int fPosicio = -1;
+    tM72DefTaula fOriginal;
+};
+
+bool ambSpooler(int parComanda)
+{
+    return parComanda == 1036 || parComanda == 1037 || parComanda == 1038;
+}
+
 // Whether the user's level lets him edit that letterhead.
 bool permes(int parComanda)
 {
@@ -144,6 +213,9 @@ void MenuCabecerasClick(int parComanda)
     entrada.NomDocumentEditant = master;
     entrada.DesactivaPreview = m->Mode != cModeDocument;
     entrada.ObreConstructorExpressions = constructorExpressionsMembrete;
+    std::optional<tSpoolerMentreEdita> spooler;
+    if (ambSpooler(parComanda))
+        spooler.emplace(*context);
     // A letterhead that could not be stored is not lost: the designer opens again on it.
     while (HooksLlista().ObreGenerador(entrada) && !desaMembrete(*context, *m, document)) {
     }

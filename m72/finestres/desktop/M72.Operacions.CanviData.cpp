@@ -186,7 +186,15 @@ void TM72CanviDataF::FechaTrabajoChange()
 
 void TM72CanviDataF::FechaTrabajoExit()
 {
+    // A text that is no date stays for the user to mend; the edit says why.
+    if (!DataTeclejadaValida())
+        return;
     EscriuFechaTrabajo(Calendario->Date());
+}
+
+bool TM72CanviDataF::DataTeclejadaValida() const
+{
+    return CompletaDataEdit(FechaTrabajo->Config(), FechaTrabajo->text()).has_value();
 }
 
 void TM72CanviDataF::CalendarioDateClick()
@@ -229,6 +237,13 @@ bool TM72CanviDataF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModifica
 
 void TM72CanviDataF::BotoINTClick()
 {
+    // Leaving the edit for the button has already said why; only an edit still focused has not.
+    if (!DataTeclejadaValida()) {
+        if (FechaTrabajo->hasFocus())
+            FechaTrabajo->AvisaSiNoEsData(FechaTrabajo->text());
+        FechaTrabajo->setFocus();
+        return;
+    }
     if (GLOB())
         AcceptaDataTreball(*GLOB(), Calendario->Date());
     done(mr::Ok);

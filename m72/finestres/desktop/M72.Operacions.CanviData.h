@@ -43,6 +43,7 @@ protected:
 private:
     void FechaTrabajoChange();
     void FechaTrabajoExit();
+    bool DataTeclejadaValida() const;
     void CalendarioDateClick();
     // The month name as the calendar names it, " de " and the year.
     QString titolMes(const QDate& parData) const;

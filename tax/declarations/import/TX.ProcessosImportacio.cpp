@@ -501,6 +501,10 @@ bool tTXProcessosImportacio::ImportaDeModuls(tM72DadesDeThread& parThread, int p
     return resposta;
 }
 
+void tTXProcessosImportacio::AcabaDeclaracioCopiada(tM72DadesDeThread&, DbConnection&, const tTXRegistre&) const
+{
+}
+
 bool tTXProcessosImportacio::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
                                               tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
                                               DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
@@ -558,6 +562,7 @@ bool tTXProcessosImportacio::ImportaDePeriode(tM72DadesDeThread& parThread, int 
                 CopiaRegistresDetall(parThread, detall, empresa, origen.Valor(QStringLiteral("D_NUM_DEC")).toInt(),
                                      parPeriodeOrigen, parConnexioOrigen, desti.Valor(QStringLiteral("D_NUM_DEC")).toInt(),
                                      parPeriodeDesti);
+            AcabaDeclaracioCopiada(parThread, connexio, desti);
             transaccio.Commit();
             ++o;
         } else {

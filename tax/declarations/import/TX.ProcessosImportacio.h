@@ -193,6 +193,11 @@ public:
                                            const QString& parNomPestanya) const;
     virtual bool ImportaAcumula202(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                                    bool parComplementaria, int parDeclaracioDesti, const tM72Opcions& parOpcions) const;
+    // Called for each destination return a copy wrote (parDesti: its row before the copy), inside
+    // the transaction that wrote it, so that what the model derives from the copied return is
+    // stored with it.
+    virtual void AcabaDeclaracioCopiada(tM72DadesDeThread& parThread, DbConnection& parConnexio,
+                                        const tTXRegistre& parDesti) const;
     // Copies the returns of a period (or one company's) into another period or number. False
     // when a destination return had no origin: one company, or the companies named by
     // message 25734 for every company. Raises the database layer's errors; a failed company

@@ -343,7 +343,7 @@ void Carrega::CalculaIncapacitatLaboral(const DbQuery& q, Money& parILPer, Money
             parILPer += ((M(q, "S_P_ENF_CC") + M(q, "S_P_ENFACC")) * qint64(computables) * Money::fromString(u"0.6"))
                             .roundedTo(2);
     }
-    parILRet = (parILPer * M(q, "S_RET_IRPF") / Money(100)).roundedTo(2);
+    parILRet = parILPer.percentInCents(M(q, "S_RET_IRPF"));
 }
 
 void Carrega::CalculaRendesExemptes(const DbQuery& q, Money& parIndemnitzacio, Money& parEspecie) const

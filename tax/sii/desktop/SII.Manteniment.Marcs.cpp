@@ -3,6 +3,7 @@
 #include "SII.Manteniment.Regles.h"
 #include "SII.Processos.Envio.h"
 #include "M72.Defs.Funcions.h"
+#include "MessageBox.h"
 #include "M72.GLOB.h"
 #include "StoredValueCombo.h"
 #include "TypedEdit.h"
@@ -18,6 +19,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A cause typed outside "E1" to "E6" is refused as the question control refuses a code: its
+// message, under the question's title.
+constexpr int cTextCausaNoValida = 60193;
+constexpr int cTextTitolPregunta = 100;
 
 // The rows a user fills: six subject lines, seven exempt ones.
 constexpr int cFilesSubjectes = 6;
@@ -105,9 +111,29 @@ public:
         }
         return edit;
     }
+    void setModelData(QWidget* parEditor, QAbstractItemModel* parModel, const QModelIndex& parIndex) const override
+    {
+        if (!fAmbCausa || parIndex.column() != 0) {
+            QStyledItemDelegate::setModelData(parEditor, parModel, parIndex);
+            return;
+        }
+        const auto* edit = qobject_cast<QLineEdit*>(parEditor);
+        const QString causa = edit ? edit->text().trimmed().toUpper() : QString();
+        if (CausaExempcioValidaSII(causa)) {
+            parModel->setData(parIndex, causa);
+            return;
+        }
+        // The box takes the focus from the editor, which would commit it once more.
+        if (fRefusant)
+            return;
+        fRefusant = true;
+        MissatgeDlgNum(cTextCausaNoValida, mtInformation, mbOK, 0, cTextTitolPregunta, mbdOK);
+        fRefusant = false;
+    }
 
 private:
     bool fAmbCausa;
+    mutable bool fRefusant = false;
 };
 
 }  // namespace
@@ -154,6 +180,14 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     capsa->addLayout(dreta, 2);
     ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCella(ReixaFacturaSujetaExenta, true));
     ReixaFacturaSujeta->setItemDelegate(new tEditorCella(ReixaFacturaSujeta, false));
+    // Causes are kept in upper case, however they came in.
+    connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
+        if (parItem->column() != 0)
+            return;
+        const QString causa = parItem->text().trimmed().toUpper();
+        if (parItem->text() != causa)
+            parItem->setText(causa);
+    });
     // The VAT and surcharge amounts follow the base and the rates typed.
     connect(ReixaFacturaSujeta, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* parItem) {
         if (fCalculant)
@@ -165,15 +199,6 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
         if ((c == 3 || c == 1) && !Dades.EsServeis())
             CalculaQuota(ReixaFacturaSujeta, parItem->row(), 1, 3, 4);
         fCalculant = false;
-    });
-    // An exemption cause is empty or one of "E1" to "E6".
-    connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
-        if (parItem->column() != 0)
-            return;
-        const QString causa = parItem->text().trimmed().toUpper();
-        const QString acceptada = CausaExempcioValidaSII(causa) ? causa : QString();
-        if (parItem->text() != acceptada)
-            parItem->setText(acceptada);
     });
 }
 

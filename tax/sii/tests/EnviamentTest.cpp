@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         SiiBDTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         ASSERT_TRUE(carpeta.isValid());
         QDir().mkpath(Magatzem());
         certificats = std::make_unique<CertificatsDeProva>(carpeta.path());

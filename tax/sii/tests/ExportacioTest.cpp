@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         SiiBDTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         ASSERT_TRUE(carpeta.isValid());
     }
     tSIIRespostesExportacio Respostes(int parEmpresa, bool parEmeses, const char* parPeriode = "03")

@@ -244,6 +244,9 @@ TEST(MantenimentReglesTest, CounterpartIdentificationIsExclusive)
     EXPECT_TRUE(CausaExempcioValidaSII(""));
     EXPECT_FALSE(CausaExempcioValidaSII("E7"));
     EXPECT_EQ(QuotaSII(Money::fromString(u"100.05"), Money(21)), Money::fromString(u"21.01"));
+    // A surcharge rate with decimals: one rounding of the exact product.
+    EXPECT_EQ(QuotaSII(Money::fromString(u"100.99"), Money::fromString(u"0.5")), Money::fromString(u"0.5"));
+    EXPECT_EQ(QuotaSII(Money::fromString(u"0.48"), Money::fromString(u"5.2")), Money::fromString(u"0.02"));
     EXPECT_EQ(TextImportSII(Money::fromString(u"-1234.5")), QStringLiteral("-1234,50"));
     EXPECT_EQ(TextImportSII(Money()), QString());
 }

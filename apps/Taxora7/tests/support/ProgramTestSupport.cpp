@@ -50,6 +50,8 @@ public:
     {
         QStringList arguments{QStringLiteral("X")};
         ASSERT_NO_FATAL_FAILURE(PosaArgumentsMotor(fBases, arguments));
+        if (::testing::Test::IsSkipped())
+            return;
         fPrograma = std::make_unique<tTaxora7>(*glob);
         // The first start: the supervisor chooses his password.
         RespostaModal<TM72ClauUsuariF> clau([this](TM72ClauUsuariF* parFinestra) {
@@ -201,6 +203,7 @@ void PosaArgumentsMotor(std::optional<MariaDbCaseDatabases>& parBases, QStringLi
 {
     if (!EsMariaDb())
         return;
+    TAXORA_REQUIRE_MARIADB();
     const std::optional<MariaDbServer> servidor = TestMariaDbServer();
     ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
     parBases.emplace();

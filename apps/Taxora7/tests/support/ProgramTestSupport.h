@@ -88,8 +88,9 @@ QString EdicioDeProva(const QString& parNom);
 QStringList ArgumentsRebuts(const QString& parEdicio);
 
 // The engine's switches of a start-up: none on embedded Firebird; on MariaDB the private server's,
-// over case databases of their own that parBases keeps while they are used. Fails fatally when the
-// server cannot start: call it under ASSERT_NO_FATAL_FAILURE.
+// over case databases of their own that parBases keeps while they are used. Without a server it
+// skips (fails under CI); it fails fatally when the server cannot start: call it under
+// ASSERT_NO_FATAL_FAILURE and stop when the caller is skipped.
 void PosaArgumentsMotor(std::optional<MariaDbCaseDatabases>& parBases, QStringList& parArguments);
 
 // What a program-test binary stands on while it lives: the crash trace, a temporary folder of its

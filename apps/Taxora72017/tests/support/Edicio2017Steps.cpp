@@ -136,6 +136,8 @@ public:
     {
         QStringList motor;
         ASSERT_NO_FATAL_FAILURE(PosaArgumentsMotor(fBases, motor));
+        if (::testing::Test::IsSkipped())
+            return;
         ASSERT_NO_FATAL_FAILURE(PosaClauSupervisor(motor));
         fMotor = motor;
         actual = this;

@@ -219,6 +219,34 @@ TEST_F(BackupRestore, DamagedOrShortDataGiveMinusOneAndLeaveNoTemporary)
     EXPECT_EQ(Expandeix(QStringLiteral("TX4F101"), fitxers), kErrorDadesCopia);
 }
 
+// A temporary is removed by its own name: brackets and wildcard letters in a listed name are
+// letters, not a mask that matches nothing (or something else).
+TEST_F(BackupRestore, TemporariesWhoseNamesLookLikeMasksAreRemovedByName)
+{
+    const QStringList noms{QStringLiteral("TX[INI01.DBF"), QStringLiteral("TX]EMP[1.DBF"), QStringLiteral("TX[A-Z]01.DBF")};
+    for (const QString& nom : noms) {
+        SCOPED_TRACE(nom.toStdString());
+        Copia(QStringLiteral("TX4F101"), {{nom, "ini"}, {QStringLiteral("TXEMP01.DBF"), QByteArray(5000, 'x')}});
+        const QList<TFitxerRecuperat> fitxers = FitxersCap05(QStringLiteral("TX4F101"));
+        ASSERT_EQ(fitxers.size(), 2);
+        const QString temporal = QFileInfo(CamiLocal(fitxers.at(0).Temporal)).fileName();
+        // A neighbour the mask [A-Z] would match stays untouched.
+        Fitxer(kCarpetaDades + QStringLiteral("TXI01.RCF"), "vei");
+        const QString dades = kCarpetaCopia + QStringLiteral("TX4F101.001");
+        Fitxer(dades, Contingut(dades).left(Contingut(dades).size() / 2));
+        EXPECT_EQ(Expandeix(QStringLiteral("TX4F101"), fitxers), kErrorDadesCopia);
+        EXPECT_FALSE(Noms(kCarpetaDades).contains(temporal)) << Noms(kCarpetaDades).join(u' ').toStdString();
+        EXPECT_FALSE(Noms(kCarpetaDades).contains(QStringLiteral("TXEMP01.RCF")));
+        EXPECT_EQ(Contingut(kCarpetaDades + QStringLiteral("TXI01.RCF")), QByteArray("vei"));
+        // Left by hand, the same temporaries go when the restore clears its temporaries.
+        Fitxer(fitxers.at(0).Temporal, "resta");
+        EsborraTemporalsRecuperacio(fitxers, true);
+        EXPECT_FALSE(Noms(kCarpetaDades).contains(temporal));
+        EXPECT_EQ(Contingut(kCarpetaDades + QStringLiteral("TXI01.RCF")), QByteArray("vei"));
+        QFile::remove(CamiLocal(kCarpetaDades + QStringLiteral("TXI01.RCF")));
+    }
+}
+
 TEST_F(BackupRestore, ACancelStopsTheExpansionAndRemovesWhatItWrote)
 {
     Copia(QStringLiteral("TX4F101"), {{QStringLiteral("TXINI01.DBF"), QByteArray(200000, 'i')}, {QStringLiteral("TXEMP01.DBF"), "e"}});

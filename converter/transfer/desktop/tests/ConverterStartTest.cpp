@@ -167,6 +167,8 @@ protected:
     void SetUp() override
     {
         MariaDbTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         PreparaCarpetesConvertidor();
     }
     TempInstallRoot arrel_;

@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,28 @@ void comptaAvis(int)
 {
     ++avisos;
 }
+
+// Answers every message box of the edits from a zero timer running inside its exec(), keeping its text.
+class RespostesAvisos {
+public:
+    RespostesAvisos()
+    {
+        fTimer.setInterval(0);
+        QObject::connect(&fTimer, &QTimer::timeout, [this] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa || !caixa->isVisible() || caixa->property("respost").toBool())
+                return;
+            caixa->setProperty("respost", true);
+            Textos << caixa->text();
+            caixa->accept();
+        });
+        fTimer.start();
+    }
+    QStringList Textos;
+
+private:
+    QTimer fTimer;
+};
 
 // A window with three edits in tab order, shown and active.
 class TypedEditTest : public ::testing::Test {
@@ -228,12 +252,14 @@ TEST_F(TypedEditTest, DatesTypedIntoTheMaskAndCompletedOnEnter)
     QTest::keyClick(fSegon, Qt::Key_Return);
     EXPECT_EQ(fSegon->text(), QStringLiteral("02/04/18"));
 
-    // An impossible date beeps and keeps the focus and the text.
+    // An impossible date beeps, says so and keeps the focus and the text.
+    RespostesAvisos respostes;
     enfoca(fPrimer);
     QTest::keyClicks(fPrimer, QStringLiteral("310218"));
     EXPECT_EQ(fPrimer->text(), QStringLiteral("31/02/18"));
     avisos = 0;
     QTest::keyClick(fPrimer, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(fPrimer->hasFocus());
     EXPECT_EQ(fPrimer->text(), QStringLiteral("31/02/18"));
@@ -241,8 +267,42 @@ TEST_F(TypedEditTest, DatesTypedIntoTheMaskAndCompletedOnEnter)
     // Leaving it otherwise is refused too: the focus comes back.
     fTercer->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
     EXPECT_EQ(avisos, 2);
     EXPECT_TRUE(fPrimer->hasFocus());
+    const QString noEsData = QStringLiteral("«31/02/18» no es una fecha.");
+    EXPECT_EQ(respostes.Textos, (QStringList{noEsData, noEsData}));
+}
+
+// A typed separator is the separator of the mask, with a two- or a four-digit year; Tab keeps
+// the date typed.
+TEST_F(TypedEditTest, DatesTypedWithTheirSeparators)
+{
+    struct tCas {
+        bool Any4;
+        const char* Teclejat;
+        const char* Mostrat;
+        const char* SenseFormat;
+    };
+    const tCas casos[] = {
+        {true, "15/01/2018", "15/01/2018", "15/01/2018"}, {false, "15/01/18", "15/01/18", "15/01/2018"},
+        {true, "15-01-2018", "15/01/2018", "15/01/2018"}, {false, "5/1/18", " 5/01/18", "05/01/2018"},
+        {true, "150118", "15/01/18", "15/01/2018"},
+    };
+    fPrimer->PosaTipus(tData);
+    mostra();
+    for (const tCas& cas : casos) {
+        SCOPED_TRACE(cas.Teclejat);
+        fPrimer->PosaDataAmbAny4Digits(cas.Any4);
+        fPrimer->clear();
+        enfoca(fPrimer);
+        QTest::keyClicks(fPrimer, QString::fromUtf8(cas.Teclejat));
+        EXPECT_EQ(fPrimer->text(), QString::fromUtf8(cas.Mostrat));
+        QTest::keyClick(fPrimer, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fSegon->hasFocus());
+        EXPECT_EQ(fPrimer->TextSenseFormat(), QString::fromUtf8(cas.SenseFormat));
+    }
 }
 
 TEST_F(TypedEditTest, TimesTypedAndSpun)
@@ -318,19 +378,121 @@ TEST_F(TypedEditTest, LimitsAndOversizedAmountsOnLeaving)
     EXPECT_EQ(fPrimer->text(), QStringLiteral("10"));
     EXPECT_TRUE(fSegon->hasFocus());
 
-    QTest::keyClicks(fSegon, QStringLiteral("1234567"));
+    // A text too large for the field (put there by code: typing stops first) is refused aloud.
+    RespostesAvisos respostes;
+    fSegon->setText(QStringLiteral("1234567"));
     avisos = 0;
     QTest::keyClick(fSegon, Qt::Key_Return);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
     EXPECT_EQ(avisos, 1);
     EXPECT_TRUE(fSegon->hasFocus());
     EXPECT_EQ(fSegon->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(respostes.Textos, QStringList{QStringLiteral("El código supera el máximo que admite el fichero.")});
 
     fSegon->setText(QStringLiteral("1234,5"));
     QTest::keyClick(fSegon, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(fSegon->text(), QStringLiteral("1.234,50"));
     EXPECT_TRUE(fTercer->hasFocus());
+}
+
+// Digits past what the field holds are refused with the framework's message, never kept in place of
+// another; what is shown is what is read back after leaving with Tab.
+TEST_F(TypedEditTest, NumbersAndAccountsRefuseWhatTheirFieldCannotHold)
+{
+    const QString maxim = QStringLiteral("El código supera el máximo que admite el fichero.");
+    const QString minim = QStringLiteral("El código no llega al mínimo que admite el fichero.");
+    struct tCas {
+        const char* Nom;
+        tM72TipusDada Tipus;
+        int Longitud;
+        int Decimals;
+        const char* Teclejat;
+        const char* Mostrat;    // after typing
+        const char* SenseFormat;  // read back after Tab
+        QString Missatge;
+    };
+    const tCas casos[] = {
+        {"amount box of a return", tMoneda, 17, 2, "123456789012345", "12345678901234", "12345678901234,00", maxim},
+        {"total of a VAT record", tMoneda, 14, 2, "123456789012", "12345678901", "12345678901,00", maxim},
+        {"negative amount", tNumeric, 17, 2, "-12345678901234", "-1234567890123", "-1234567890123,00", minim},
+        {"account code", tSubcompte, 8, 0, "430000012", "43000001", "43000001", maxim},
+        {"amount that fits", tMoneda, 17, 2, "1234,5", "1234,5", "1234,50", QString()},
+    };
+    for (const tCas& cas : casos) {
+        SCOPED_TRACE(cas.Nom);
+        fPrimer->PosaTipus(cas.Tipus);
+        fPrimer->PosaLongitudDecimals(cas.Decimals);
+        fPrimer->setMaxLength(cas.Longitud);
+        fPrimer->clear();
+        mostra();
+        enfoca(fPrimer);
+        RespostesAvisos respostes;
+        QTest::keyClicks(fPrimer, QString::fromUtf8(cas.Teclejat));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
+        EXPECT_EQ(fPrimer->text(), QString::fromUtf8(cas.Mostrat));
+        EXPECT_EQ(respostes.Textos, cas.Missatge.isEmpty() ? QStringList() : QStringList{cas.Missatge});
+        EXPECT_TRUE(fPrimer->hasFocus());
+        QTest::keyClick(fPrimer, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(fPrimer->hasFocus());
+        EXPECT_EQ(fPrimer->TextSenseFormat(), QString::fromUtf8(cas.SenseFormat));
+        EXPECT_EQ(respostes.Textos.size(), cas.Missatge.isEmpty() ? 0 : 1);
+    }
+
+    // A paste that would not fit is refused the same way and changes nothing.
+    fPrimer->PosaTipus(tMoneda);
+    fPrimer->PosaLongitudDecimals(2);
+    fPrimer->setMaxLength(14);
+    fPrimer->setText(QStringLiteral("5"));
+    enfoca(fPrimer);
+    RespostesAvisos respostes;
+    QApplication::clipboard()->setText(QStringLiteral("123456789012345"));
+    fPrimer->selectAll();
+    QTest::keyClick(fPrimer, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fFinestra.get()));
+    EXPECT_EQ(fPrimer->text(), QStringLiteral("5"));
+    EXPECT_EQ(respostes.Textos, QStringList{maxim});
+}
+
+// A click selects the whole value; Backspace or Delete then empties the field (the focus stays) and
+// Tab leaves it empty, in every kind of edit.
+TEST_F(TypedEditTest, BackspaceAndDeleteRemoveTheSelectionInEveryKind)
+{
+    struct tCas {
+        const char* Nom;
+        tM72TipusDada Tipus;
+        const char* Valor;
+    };
+    const tCas casos[] = {
+        {"text", tCaracter, "Nom"},       {"amount", tMoneda, "123,00"}, {"number", tNumeric, "42"},
+        {"positive", tNumericPositiu, "7"}, {"account", tSubcompte, "43000001"}, {"date", tData, "15/03/18"},
+        {"time", tHora, "09:05"},
+    };
+    for (const tCas& cas : casos)
+        for (const Qt::Key tecla : {Qt::Key_Backspace, Qt::Key_Delete}) {
+            SCOPED_TRACE(std::string(cas.Nom) + (tecla == Qt::Key_Delete ? ", Delete" : ", Backspace"));
+            fSegon->PosaTipus(cas.Tipus);
+            fSegon->PosaLongitudDecimals(cas.Tipus == tMoneda ? 2 : 0);
+            fSegon->PosaOpcions(toe_AcceptaDataEnBlanc | toe_AcceptaHoraEnBlanc);
+            fSegon->setText(QString::fromUtf8(cas.Valor));
+            mostra();
+            enfoca(fPrimer);
+            QTest::mouseClick(fSegon, Qt::LeftButton, Qt::NoModifier, QPoint(5, fSegon->height() / 2));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(fSegon->hasFocus());
+            ASSERT_EQ(fSegon->selectedText(), QString::fromUtf8(cas.Valor));
+            QTest::keyClick(fSegon, tecla);
+            EXPECT_TRUE(fSegon->hasFocus());
+            EXPECT_EQ(fSegon->text(), QString());
+            QTest::keyClick(fSegon, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(fTercer->hasFocus());
+            EXPECT_EQ(fSegon->text(), QString());
+            if (cas.Tipus != tHora)  // a blank time reads as midnight
+                EXPECT_EQ(fSegon->TextSenseFormat(), QString());
+        }
 }
 
 TEST_F(TypedEditTest, RefusedValidationKeepsTheFocusAndTheFirstEntryText)

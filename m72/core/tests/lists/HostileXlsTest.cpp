@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace {
 
 QString missatgeDe(const QString& parRuta)
@@ -81,6 +83,61 @@ TEST(XlsHostils, TheCrashingFilesAreRefusedBeforeTheLibraryOpensThem)
         EXPECT_TRUE(LlegeixLlistaXLS(QStringLiteral("M72PROV.xls")).isEmpty());
         QFile::remove(arrel.file(QStringLiteral("M72PROV.xls")));
     }
+}
+
+// The largest resident size this process and the children it waited for reached, in MB.
+long picMemoriaMb()
+{
+    long pic = 0;
+    QFile estat(QStringLiteral("/proc/self/status"));
+    if (estat.open(QIODevice::ReadOnly))
+        for (const QByteArray& linia : estat.readAll().split('\n'))
+            if (linia.startsWith("VmHWM:"))
+                pic = linia.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+    rusage fills{};
+    getrusage(RUSAGE_CHILDREN, &fills);
+    return std::max(pic, fills.ru_maxrss / 1024);
+}
+
+// Two mutations of a written workbook pass the document check: one makes freexl read past a heap
+// buffer (what it then finds depends on where the heap ends: a crash or a refusal), the other
+// makes it allocate without bound. Their reading runs apart under limits, so each is refused with
+// a message naming it, quickly, the process stays up and its peak memory and that of the reading
+// stay small; a sound book is read the same way afterwards.
+TEST(XlsHostils, FilesThatTakeTheLibraryDownAreRefusedAndTheProgramStaysUp)
+{
+    const struct {
+        const char* fitxer;
+        const char* motiu;
+    } casos[] = {
+        {"freexl-heap-overread.xls", ""},
+        {"freexl-unbounded-allocation.xls", "su lectura necesita más de 64 MB de memoria; el fichero está dañado"},
+    };
+    TempInstallRoot arrel;
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.fitxer);
+        const QString font = QStringLiteral(TAXORA_CORE_TEST_DATA_DIR "/hostile-xls/") + QLatin1String(cas.fitxer);
+        ASSERT_TRUE(QFile::exists(font));
+        QElapsedTimer temps;
+        temps.start();
+        const QString missatge = missatgeDe(font);
+        EXPECT_TRUE(missatge.startsWith(QStringLiteral("No se puede leer la hoja de cálculo %1: ").arg(font)))
+            << missatge.toStdString();
+        EXPECT_TRUE(missatge.endsWith(QString::fromUtf8(cas.motiu))) << missatge.toStdString();
+        EXPECT_GT(missatge.size(), QStringLiteral("No se puede leer la hoja de cálculo %1: ").arg(font).size() + 5);
+        EXPECT_LT(temps.elapsed(), 10000);
+        ASSERT_TRUE(QFile::copy(font, arrel.file(QStringLiteral("M72PROV.xls"))));
+        EXPECT_TRUE(LlegeixLlistaXLS(QStringLiteral("M72PROV.xls")).isEmpty());
+        QFile::remove(arrel.file(QStringLiteral("M72PROV.xls")));
+    }
+    EXPECT_LT(picMemoriaMb(), 200);
+    const QString ruta = arrel.file(QStringLiteral("llibre.xls"));
+    escriu(ruta, llibreXls());
+    const tM72FullaLlegida fulla = LlegeixPrimeraFulla(ruta);
+    EXPECT_EQ(fulla.Files(), 2);
+    EXPECT_EQ(fulla.Columnes(), 2);
+    EXPECT_EQ(fulla.Cella(0, 1), QStringLiteral("ARABA"));
+    EXPECT_EQ(fulla.Cella(1, 0), QStringLiteral("02"));
 }
 
 // The check refuses what freexl would misread and nothing that Excel 97-2003 writes.

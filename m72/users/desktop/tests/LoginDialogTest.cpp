@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         LoginFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         InstallaDialegsIdentificacio();
         AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Clau"));
     }

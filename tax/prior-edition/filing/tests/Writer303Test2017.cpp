@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         FilingBDTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         ed2017::InstallaFormularis2017();
         ed2017::InstallaTelematic2017();
         Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2017");
@@ -28,8 +30,11 @@ protected:
     }
     void TearDown() override
     {
-        Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2018");
-        context->RefrescaValorsTaulaINI();
+        // A skipped case has no database to put back.
+        if (context) {
+            Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2018");
+            context->RefrescaValorsTaulaINI();
+        }
         FilingBDTest::TearDown();
     }
     void EmpresaVins(int parNumero, const char* parE390)

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         Empresa2017Test::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Neteja();
         Insereix(QStringLiteral("TXEMP"), {{"E_NUMERO", cEmpresa}, {"E_NOMBRE", "PROVES"}, {"E_NOM_FIS", "EMPRESA DE PROVES SL"},

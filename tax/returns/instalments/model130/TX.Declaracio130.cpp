@@ -236,7 +236,7 @@ tCaselles130 CasellesImportacio130(tFiguresPagamentFraccionat130 f, const Money&
 {
     // A co-owner declares its share; the deduction and the negative results are its own.
     if (parPercentatge != Money(100) && !parPercentatge.isZero()) {
-        const auto part = [&](const Money& parImport) { return ArrodoneixCentims(parImport * parPercentatge / Money(100)); };
+        const auto part = [&](const Money& parImport) { return parImport.percentInCents(parPercentatge); };
         f.Ingressos = part(f.Ingressos);
         f.Despeses = part(f.Despeses);
         f.RendimentNet = f.Ingressos - f.Despeses;

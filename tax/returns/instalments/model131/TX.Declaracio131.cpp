@@ -169,10 +169,10 @@ bool Recalcula131(tM72Taula& parTaula)
 Money ResultatLinia131(const Money& parPercentatge, const Money& parRendiment, const Money& parResultat,
                        const Money& parNouPercentatge, const Money& parNouRendiment)
 {
-    const Money automatic = ArrodoneixCentims(parPercentatge * parRendiment / Money(100));
+    const Money automatic = parRendiment.percentInCents(parPercentatge);
     if (parResultat != automatic)
         return Money();
-    return ArrodoneixCentims(parNouPercentatge * parNouRendiment / Money(100));
+    return parNouRendiment.percentInCents(parNouPercentatge);
 }
 
 bool RecalculaLinia131(tM72Taula& parTaula, int parLinia, bool parPercentatge, const QString& parText)
@@ -316,8 +316,8 @@ bool tTX72ProcessosImportacio131::Importa1EmpresaDeModuls(tM72DadesDeThread& par
         linia.Resultat = trimestre >= 0 ? activitat.M_M_PFnT[trimestre] : Money();
     }
     for (tLinia131& l : linies) {
-        l.Rendiment = ArrodoneixCentims(l.Rendiment * participacio / Money(100));
-        l.Resultat = ArrodoneixCentims(l.Resultat * participacio / Money(100));
+        l.Rendiment = l.Rendiment.percentInCents(participacio);
+        l.Resultat = l.Resultat.percentInCents(participacio);
     }
     tM72Opcions valors;
     QStringList assignacions;

@@ -326,7 +326,7 @@ Money QuotaMinimaInformeModuls(const tTXActivitatDades& parActivitat, int parIdi
     Money k;
     if (comissions.Aplica && !comissions.Factor.isZero())
         k = ArrodoneixCentims((a.M_I_COM1T + a.M_I_COM2T + a.M_I_COM3T + a.M_I_COM4T) * comissions.Factor);
-    const Money operacionsCorrents = ArrodoneixCentims((quotes + k) / Money(100)) + a.M_I_CSO;
+    const Money operacionsCorrents = (quotes + k).percentInCents(Money(1)) + a.M_I_CSO;
     tQuotaIVAModul quota;
     CalculaQuotaIVAModul(etMostra, a, quota, a.M_I_DCSOP, operacionsCorrents, tpc, k, quotes);
     return quota.Minima;

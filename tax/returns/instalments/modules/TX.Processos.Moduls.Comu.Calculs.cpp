@@ -236,7 +236,7 @@ void CalculaRegistreIVA(tRegistreCalculIVA& r)
         r.Comissio = r.TpcComissionsEpigraf.isZero() ? Money() : ArrodoneixCentims(suma * r.TpcComissionsEpigraf);
     }
     // 1 % of the accrued quota stands for input VAT that is hard to justify.
-    r.IVAOperacionsCorrents = r.IVASuportatTeclejat + ArrodoneixCentims((r.SumaQuotes + r.Comissio) / Money(100));
+    r.IVAOperacionsCorrents = r.IVASuportatTeclejat + (r.SumaQuotes + r.Comissio).percentInCents(Money(1));
     r.Pagaments = {};
     r.QuotaMinima = r.QuotaAnual = Money();
     if (!r.CalculSobreReal) {

@@ -101,7 +101,7 @@ Money ImportaQuotesSuportades(DbConnection* parComptabilitat, int parExercici)
             teIVA = true;
         } else if (c == QLatin1String("V") || c == QLatin1String("C")) {
             base = import;
-            quota = ArrodoneixCentims(base * tipus / Money(100));
+            quota = base.percentInCents(tipus);
             teIVA = true;
         } else if (c == QLatin1String("E") || c == QLatin1String("X")) {
             base = import;

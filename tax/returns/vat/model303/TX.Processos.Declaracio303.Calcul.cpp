@@ -8,6 +8,8 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
 
+#include <optional>
+
 namespace {
 
 const QString cCRLF = QStringLiteral("\r\n");
@@ -167,7 +169,10 @@ bool CalculaIGrava303(tM72Taula& parTaulaDeclaracio)
     }
     const Money percentatgeLlegit = Valor(t, 65);
     const Money atribuibleLlegit = Valor(t, 66);
-    if (Editant(t))
+    // A caller's edit keeps everything for its own post, which then stores the typed and the
+    // computed boxes in one statement.
+    const bool editavaEntrada = estatEntrada == dsEdit || estatEntrada == dsInsert;
+    if (Editant(t) && !editavaEntrada)
         t.Post();
 
     const bool q123 = EsTrimestre1a3(periode);
@@ -356,11 +361,11 @@ tM72Opcions OpcionsDesglosIVA(const tM72Taula& parTaula, int parParella)
     return opcions;
 }
 
-void GravaDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions)
+namespace {
+
+void EscriuDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions)
 {
-    const tM72EstatTaula entrada = parTaula.State();
-    const bool editava = entrada == dsEdit || entrada == dsInsert;
-    if (!editava)
+    if (!Editant(parTaula))
         parTaula.Edit();
     const QString campBase = parOpcions.fBuscaValorOpcio(QStringLiteral("CampoBase")).toString();
     const QString campQuota = parOpcions.fBuscaValorOpcio(QStringLiteral("CampoCuota")).toString();
@@ -375,8 +380,32 @@ void GravaDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions)
                             Money::fromVariant(parOpcions.fBuscaValorOpcio(QStringLiteral("SumaBase"))).toVariant());
     parTaula.SetFieldByName(campQuota,
                             Money::fromVariant(parOpcions.fBuscaValorOpcio(QStringLiteral("SumaCuota"))).toVariant());
-    if (!editava)
-        parTaula.Post();
+}
+
+}  // namespace
+
+void GravaDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions)
+{
+    const tM72EstatTaula entrada = parTaula.State();
+    const bool editava = entrada == dsEdit || entrada == dsInsert;
+    // The breakdown, its totals and the boxes computed from them are stored together.
+    std::optional<DbTransactionScope> transaccio;
+    if (parTaula.Connection)
+        transaccio.emplace(*parTaula.Connection);
+    try {
+        EscriuDesglosIVA(parTaula, parOpcions);
+        Recalcula303(parTaula);
+        if (!editava && Editant(parTaula))
+            parTaula.Post();
+        if (transaccio)
+            transaccio->Commit();
+    } catch (const EM72Error&) {
+        if (!editava && Editant(parTaula))
+            parTaula.Cancel();
+        if (transaccio)
+            TornaAlGuardat(parTaula, *transaccio);
+        throw;
+    }
 }
 
 Money ACompensarSeguent303(const QVariant& parResultat, const QVariant& parACompensar, const QVariant& parCobro)

@@ -37,8 +37,8 @@ QString CampCasella303(int parCasella);
 
 // Derives every computed box of the current row, its result kind and payment choice, and
 // writes what changed. True when the row is in edit or insert state at the end: it is then
-// posted, unless the caller was editing (left in edit for the caller to post). An edit
-// pending at entry is posted after the breakdown totals are written into it. Its writes are one
+// posted, unless the caller was editing: the row is then left in edit with every box written
+// into it, so that the caller's post stores its edit and the computed boxes together. Its writes are one
 // transaction of the table's connection (or part of the caller's, when one is open): an error
 // rolls them back and rises, the table showing the stored row again.
 bool Recalcula303(tM72Taula& parTaulaDeclaracio);
@@ -78,7 +78,8 @@ bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& 
 // ---- VAT breakdown of the deductible pairs (0: [28]/[29] .. 5: [38]/[39])
 // The options the breakdown dialog is opened with.
 tM72Opcions OpcionsDesglosIVA(const tM72Taula& parTaula, int parParella);
-// The dialog's answer stored in the row (posted unless the caller was editing).
+// The dialog's answer stored in the row with the boxes computed from it, in one transaction
+// (posted unless the caller was editing: then left in edit for the caller's post).
 void GravaDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions);
 
 // ---- Presentation date

@@ -56,7 +56,6 @@ private:
 struct tCopiaEnCurs {
     bool DeExerciciAnterior = false;
     QHash<int, Money> ACompensar;  // by company: what the previous exercise's return carries
-    QList<int> Empreses;
 };
 thread_local tCopiaEnCurs* gCopia = nullptr;
 
@@ -227,22 +226,59 @@ void tTX72ProcessosImportacio303::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
         gCopia->ACompensar.insert(empresa, ACompensarSeguent303(parOrigen.Valor(QStringLiteral("D_071")),
                                                                 parOrigen.Valor(QStringLiteral("D_072")),
                                                                 parOrigen.Valor(QStringLiteral("D_COBRO"))));
-        gCopia->Empreses << empresa;
         return;
     }
     tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
     if (parNomTaula.compare(QLatin1String("TX303"), Qt::CaseInsensitive) != 0)
         return;
     const int empresa = parOrigen.Valor(QStringLiteral("D_EMPRESA")).toInt();
-    if (gCopia) {
-        gCopia->Empreses << empresa;
+    if (gCopia)
         return;  // [70] is set on the written return, whose number the copy knows
-    }
     // The first return copied into a later one of the same period.
     parDesti.Posa(QStringLiteral("D_070"),
                   ADeduirComplementaria303(parThread.GetConnexioEmpresa(), empresa,
                                            parOrigen.Valor(QStringLiteral("D_PERIODO")).toString().trimmed())
                       .toVariant());
+}
+
+void tTX72ProcessosImportacio303::AcabaDeclaracioCopiada(tM72DadesDeThread& parThread, DbConnection& parConnexio,
+                                                         const tTXRegistre& parDesti) const
+{
+    if (!gCopia)
+        return;
+    const int empresa = parDesti.Valor(QStringLiteral("D_EMPRESA")).toInt();
+    const QString periode = parDesti.Valor(QStringLiteral("D_PERIODO")).toString().trimmed();
+    tM72Taula taula(&parThread);
+    taula.Connection = &parConnexio;
+    taula.TableName = QStringLiteral("TX303");
+    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
+                    DbParams({{QStringLiteral("E"), empresa},
+                              {QStringLiteral("P"), periode},
+                              {QStringLiteral("N"), parDesti.Valor(QStringLiteral("D_NUM_DEC")).toInt()}}));
+    taula.SetFiltered(true);
+    taula.Open();
+    if (taula.IsEmpty())
+        return;
+    if (gCopia->DeExerciciAnterior) {
+        const Money aCompensar = gCopia->ACompensar.value(empresa);
+        if (taula.FieldByName(QStringLiteral("D_067")).isNull()
+            || Money::fromVariant(taula.FieldByName(QStringLiteral("D_067"))) != aCompensar) {
+            taula.Edit();
+            taula.SetFieldByName(QStringLiteral("D_067"), aCompensar.toVariant());
+            taula.Post();
+        }
+    } else {
+        const Money aDeduir = taula.FieldByName(QStringLiteral("D_NUM_DEC")).toInt() == 0
+                                  ? Money()
+                                  : ADeduirComplementaria303(parConnexio, empresa, periode);
+        if (taula.FieldByName(QStringLiteral("D_070")).isNull()
+            || Money::fromVariant(taula.FieldByName(QStringLiteral("D_070"))) != aDeduir) {
+            taula.Edit();
+            taula.SetFieldByName(QStringLiteral("D_070"), aDeduir.toVariant());
+            taula.Post();
+        }
+    }
+    Recalcula303(taula);
 }
 
 bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
@@ -267,52 +303,6 @@ bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread,
         throw;
     }
     gCopia = anterior;
-
-    DbConnection& connexio = parThread.GetConnexioEmpresa();
-    const QString periode = TexteCodiPeriode(parPeriodeDesti);
-    for (int empresa : copia.Empreses) {
-        tM72Taula taula(&parThread);
-        taula.Connection = &connexio;
-        taula.TableName = QStringLiteral("TX303");
-        QString filtre = QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_FECHA IS NULL)");
-        tM72Opcions params = DbParams({{QStringLiteral("E"), empresa}, {QStringLiteral("P"), periode}});
-        if (parEsComplementariaDesti == tdi_Normal)
-            filtre += QStringLiteral(" AND (D_NUM_DEC=0)");
-        else if (parEsComplementariaDesti == tdi_ComplementariaoSustitutiva) {
-            filtre += QStringLiteral(" AND (D_NUM_DEC=:N)");
-            params.fPosaValorOpcio(QStringLiteral("N"), parNumeroDecDesti);
-        }
-        taula.SetFilter(filtre, params);
-        taula.SetFiltered(true);
-        taula.Open();
-        // The latest return not presented is the one the copy wrote.
-        taula.Last();
-        if (taula.IsEmpty())
-            continue;
-        // The amount carried or deducted and the boxes computed from it are stored together.
-        DbTransactionScope transaccio(connexio);
-        if (copia.DeExerciciAnterior) {
-            const Money aCompensar = copia.ACompensar.value(empresa);
-            if (taula.FieldByName(QStringLiteral("D_067")).isNull()
-                || Money::fromVariant(taula.FieldByName(QStringLiteral("D_067"))) != aCompensar) {
-                taula.Edit();
-                taula.SetFieldByName(QStringLiteral("D_067"), aCompensar.toVariant());
-                taula.Post();
-            }
-        } else {
-            const Money aDeduir = taula.FieldByName(QStringLiteral("D_NUM_DEC")).toInt() == 0
-                                      ? Money()
-                                      : ADeduirComplementaria303(connexio, empresa, periode);
-            if (taula.FieldByName(QStringLiteral("D_070")).isNull()
-                || Money::fromVariant(taula.FieldByName(QStringLiteral("D_070"))) != aDeduir) {
-                taula.Edit();
-                taula.SetFieldByName(QStringLiteral("D_070"), aDeduir.toVariant());
-                taula.Post();
-            }
-        }
-        Recalcula303(taula);
-        transaccio.Commit();
-    }
     return resposta;
 }
 
@@ -482,10 +472,12 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     params.fPosaValorOpcio(QStringLiteral("D_EMPRESA"), parEmpresa);
     params.fPosaValorOpcio(QStringLiteral("D_PERIODO"), periode);
     params.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), numDec);
+    // The imported boxes and the boxes computed from them are stored together.
+    DbTransactionScope transaccio(connexio);
     if (!ExecutaSQLAmbOpcions({sql}, params, &connexio))
         return false;
-
     RecalculaDeclaracioImportada303(*principal, connexio, parEmpresa, periode, numDec);
+    transaccio.Commit();
     return true;
 }
 

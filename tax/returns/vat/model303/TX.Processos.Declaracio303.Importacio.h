@@ -28,8 +28,11 @@ public:
     bool Importa1EmpresaDeModuls(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                                  const QList<tTXRegistre>& parModuls, int& parFila, int parDeclaracioDesti,
                                  bool parComplementaria) const override;
-    // The base copy, then [67] (from the exercise before) or [70] of each return written, and its
-    // computation.
+    // [67] (from the exercise before) or [70] of a return the copy wrote, and its computation,
+    // in the copy's transaction.
+    void AcabaDeclaracioCopiada(tM72DadesDeThread& parThread, DbConnection& parConnexio,
+                                const tTXRegistre& parDesti) const override;
+    // The base copy, each return written completed by AcabaDeclaracioCopiada.
     bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
                           tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
                           tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,

@@ -3,6 +3,8 @@
 // and, in the fourth quarter, box [49].
 
 #include "TX.Processos.Declaracio303.Importacio.h"
+
+#include "DbTransactionScope.h"
 #include "TX.Processos.FullesModulsIVA.h"
 
 #include "DbConnection.h"
@@ -70,7 +72,7 @@ void CalculaQuota(tTXFullesModulsIVA& parFulles, const tTXActivitatDades& parDad
         parActivitat.Imports[size_t(posicio - 1)] = ArrodoneixCentims(comissions * quotaComissions);
     }
     const Money t = ArrodoneixCentims(comissions * quotaComissions);
-    const Money g = ArrodoneixCentims((quotes + t) / Money(100)) + parDades.M_I_CSO;
+    const Money g = (quotes + t).percentInCents(Money(1)) + parDades.M_I_CSO;
     tQuotaIVAModul quota;
     CalculaQuotaIVAModul(etBuit, parDades, quota, parDades.M_I_DCSOP, g, tpcMinima, t, quotes);
     parActivitat.Linia('C') = quota.Meritada;
@@ -169,8 +171,11 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
     valors.fPosaValorOpcio(QStringLiteral("D_PERIODO"), periode);
     valors.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), numDec);
     DbConnection& connexio = parThread.GetConnexioEmpresa();
+    // The modules' boxes and the boxes computed from them are stored together.
+    DbTransactionScope transaccio(connexio);
     if (!ExecutaSQLAmbOpcions({sql}, valors, &connexio))
         return false;
     RecalculaDeclaracioImportada303(parThread, connexio, parEmpresa, periode, numDec);
+    transaccio.Commit();
     return true;
 }

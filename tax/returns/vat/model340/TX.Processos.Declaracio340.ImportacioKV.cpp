@@ -197,7 +197,7 @@ void ImportaFactures(DbConnection& kv, tM72DadesDeThread& parComercial, const tD
                 if ((classe == QLatin1String("C") || classe == QLatin1String("V")) && f.IVA.isZero()) {
                     if (f.Tipus.isZero())
                         f.Tipus = tipusDefecte;
-                    f.IVA = ArrodoneixCentims(f.Base.multipliedBy(f.Tipus).dividedBy(Money(100)));
+                    f.IVA = f.Base.percentInCents(f.Tipus);
                 } else if (classe == QLatin1String("N")) {
                     f.Tipus = f.IVA = Money();
                 }

@@ -43,7 +43,7 @@ bool CalculaActivitatModuls390(tTXFullesModulsIVA& parFulles, const tTXActivitat
     const int posicio = modul.Posicio;
     const Money comissions = d.M_I_COM1T + d.M_I_COM2T + d.M_I_COM3T + d.M_I_COM4T;
     const Money quota54 = ArrodoneixCentims(comissions * quotaUnitat);
-    const Money deduibles = ArrodoneixCentims((quotes + quota54) / Money(100)) + d.M_I_CSO;
+    const Money deduibles = (quotes + quota54).percentInCents(Money(1)) + d.M_I_CSO;
     tQuotaIVAModul q;
     CalculaQuotaIVAModul(etBuit, d, q, d.M_I_DCSOP, deduibles, tpcMinima, quota54, quotes);
 

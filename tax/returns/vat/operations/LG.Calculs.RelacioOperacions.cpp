@@ -136,7 +136,7 @@ QString ClauAmbLlibre(const tLinia& l)
 
 Money Quota(const Money& parBase, const Money& parTipus)
 {
-    return ArrodoneixCentims(parBase.multipliedBy(parTipus).dividedBy(Money(100)));
+    return parBase.percentInCents(parTipus);
 }
 
 QVariant DataV(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
@@ -1474,10 +1474,10 @@ void tConstructor::ProcessaPendentsCaixaAnterior(const QString& parLlibre, const
                 }
                 facData = f.B.Data;
                 facNumFco = numFco;
-                const Money fila = ArrodoneixCentims(totalFactura.multipliedBy(percentatge).dividedBy(Money(100)));
+                const Money fila = totalFactura.percentInCents(percentatge);
                 // The unpaid part points at the invoice it comes from.
                 GravaCobramentCaixa(parTipus, x, fila, dataTancament, ComposaNumeroDocumentLG(f.B).trimmed(), QString(),
-                                    ArrodoneixCentims(sumaOR.multipliedBy(percentatge).dividedBy(Money(100))), fila);
+                                    sumaOR.percentInCents(percentatge), fila);
             }
         }
         while (jAnt < invAnt.size() && mateixa(jAnt))

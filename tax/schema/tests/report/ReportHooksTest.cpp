@@ -31,6 +31,8 @@ protected:
             ASSERT_TRUE(glob.IdiomaLlistats[idioma - 1]->ObraLlibreria(QStringLiteral("TX"), true, idioma,
                                                                       QStringLiteral(TAXORA_TEXTS_DIR)));
         EmpresaTXTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         // The program's own set-up, as main() runs it.
         InicialitzaProgramaTX();
     }

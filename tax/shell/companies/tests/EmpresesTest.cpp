@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Neteja();
         logica = std::make_unique<TTXEMPMF_B>(nullptr, context);

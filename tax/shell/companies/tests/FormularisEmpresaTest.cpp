@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         for (auto [reixa, sii] : {std::pair{&formularis, false}, std::pair{&formularisSII, true}})
             reixa->OnObtePropietatsCelda = [reixa, sii](int parCol, int parRow, tM72GridPropietatsCelda& p) {

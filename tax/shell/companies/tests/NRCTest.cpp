@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Neteja();
         Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_NIF_PRES='B99999999', I_IBAN_BCO='%1'").arg(cIBAN));
@@ -257,7 +257,7 @@ protected:
     void SetUp() override
     {
         NRCTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         OnTextMissatge = [](int parText) { return QString::number(parText); };
         ServeisNRC().Avisa = [this](const QString& parText, tM72TipusMissatge parTipus, int parTitol) {

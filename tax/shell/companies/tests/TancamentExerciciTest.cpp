@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Neteja();
         proces = std::make_unique<tTXCICIProces>(*context);

@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         OnPasTransformacioTX = [this](const QString& parPas) { executats << parPas; };
         Neteja();

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         NominaTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Executa(QStringLiteral("INSERT INTO PYEMP (E_NUMERO, E_NOMBRE) VALUES (7, 'TALLERES')"));
         Executa(QStringLiteral("INSERT INTO PYTRA (T_NUMERO, T_NUMVAR, T_NOMBRE, T_NUMEMP) VALUES (1, 999, 'ANA', 7)"));

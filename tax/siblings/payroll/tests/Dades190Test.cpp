@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         NominaTest::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         Executa(QStringLiteral("INSERT INTO PYCON (C_NUMERO, C_SECTOR, C_CLARE1, C_CLARE2, C_CLARE3) VALUES "
                                "(1, 'METAL', 'I', 'P', 'E')"));

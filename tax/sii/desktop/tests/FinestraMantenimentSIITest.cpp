@@ -48,6 +48,8 @@ protected:
     void SetUp() override
     {
         SiiBDTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         InstallaTraduccioControls();
     }
     void TearDown() override
@@ -236,10 +238,27 @@ TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
     EXPECT_FALSE(con->isEnabled());
     EXPECT_TRUE(con->Checked());
     EXPECT_TRUE(Actiu(f, "R_CON_NOM"));
-    // The exempt grid refuses "E7"; a base without a cause stops the accept.
+    // The exempt grid refuses "E7" typed into its cell, with the question control's message; a
+    // base without a cause stops the accept.
     TSII_FrameFactura* marc = f->MarcsEmesa().at(1);
-    marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e7"));
-    EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QString());
+    {
+        QTableWidget* exemptes = marc->ReixaFacturaSujetaExenta;
+        const QModelIndex cella = exemptes->model()->index(0, 0);
+        std::unique_ptr<QWidget> editor(
+            exemptes->itemDelegate()->createEditor(exemptes->viewport(), QStyleOptionViewItem(), cella));
+        auto* edit = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("e7"));
+        QString refus;
+        ResponModal("TM72DLGF", [&refus](QWidget* parModal) {
+            auto* caixa = static_cast<TM72DLGF*>(parModal);
+            refus = caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+        });
+        exemptes->itemDelegate()->setModelData(edit, exemptes->model(), cella);
+        EXPECT_EQ(refus, TexteSII(60193));
+        EXPECT_TRUE(exemptes->model()->data(cella).toString().isEmpty());
+    }
     marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e1"));
     EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QStringLiteral("E1"));
     marc->ReixaFacturaSujetaExenta->setItem(1, 1, new QTableWidgetItem("50"));

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         DataAwareFixture::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         codi_ = Control<TM61DEdit>("CODI", "D_CODIGO", "Código", 120, 10, 70);
         descripcio_ = Control<TM61DEdit>("DESCRIP", "D_NOMBRE", "Nombre", 120, 38, 300);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         DataAwareFixture::SetUp();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         descripcio_ = Control<TM61DEdit>("DESCRIP", "D_NOMBRE", "Nombre", 120, 10, 300);
         actiu_ = Control<TM61DCheckBox>("ACTIVO", "D_ACTIVO", "Activo", 120, 40, 200);

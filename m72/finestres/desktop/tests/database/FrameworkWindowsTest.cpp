@@ -53,6 +53,7 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -377,16 +378,37 @@ TEST_P(FrameworkWindows, TheWorkingDateWindowSetsTheDayAndRefreshesTheHeader)
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(principal->CampData()->Caption(), QStringLiteral("05/02/18"));
 
-    // An unfinished date shows today; accepting then sets today. A and H jump to today too.
-    ResponModal("TM72CanviDataF", [](QWidget* parModal) {
+    // A text that is no date stops the accept with the edit's message, by Intro and by the button;
+    // a date typed with its separators is taken.
+    QStringList missatges;
+    bool obertaDespres = false;
+    ResponModal("TM72CanviDataF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72CanviDataF*>(parModal);
+        const auto respon = [&missatges] {
+            ResponModal("QMessageBox", [&missatges](QWidget* parCaixa) {
+                missatges << static_cast<QMessageBox*>(parCaixa)->text();
+                static_cast<QMessageBox*>(parCaixa)->accept();
+            });
+        };
         f->FechaTrabajo->setFocus();
         f->FechaTrabajo->clear();
-        QTest::keyClicks(f->FechaTrabajo, QStringLiteral("31"));
-        f->BotoINT->click();
+        QTest::keyClicks(f->FechaTrabajo, QStringLiteral("31/02/18"));
+        respon();
+        QTest::keyClick(f->FechaTrabajo, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return missatges.size() == 1 && f->FechaTrabajo->hasFocus(); }));
+        respon();
+        QTest::mouseClick(f->BotoINT, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return missatges.size() == 2 && f->FechaTrabajo->hasFocus(); }));
+        obertaDespres = f->isVisible();
+        f->FechaTrabajo->clear();
+        QTest::keyClicks(f->FechaTrabajo, QStringLiteral("15/01/18"));
+        QTest::mouseClick(f->BotoINT, Qt::LeftButton);
     });
     principal->ExecutaComandaMenu(1019, nullptr);
-    EXPECT_EQ(glob->DonaDataUsuari(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    const QString noEsData = QStringLiteral("«31/02/18» no es una fecha.");
+    EXPECT_EQ(missatges, (QStringList{noEsData, noEsData}));
+    EXPECT_TRUE(obertaDespres);
+    EXPECT_EQ(glob->DonaDataUsuari(), QDateTime(QDate(2018, 1, 15), QTime(0, 0)));
     EXPECT_EQ(avisos, 2);
     glob->OnSetDataPrograma = nullptr;
 }

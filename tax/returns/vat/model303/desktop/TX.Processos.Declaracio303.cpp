@@ -945,13 +945,16 @@ void TTXMantenimentDeclaracio303MF::ObreDesglosIVA()
     tM72Opcions opcions = OpcionsDesglosIVA(Logica()->Taula, parella);
     if (ObreFinestraModal<TTXP303DF>(TagDretAccesFinestra, opcions) != mr::Ok)
         return;
-    tM72Taula& taula = Logica()->Taula;
-    GravaDesglosIVA(taula, opcions);
+    try {
+        GravaDesglosIVA(Logica()->Taula, opcions);
+    } catch (const EM72Error& error) {
+        MissatgeDlg(error.Missatge(), mtError, mbOK, 0, QString(), mbdOK);
+        return;
+    }
     const Money base = Money::fromVariant(opcions.fBuscaValorOpcio(QStringLiteral("SumaBase")));
     const Money quota = Money::fromVariant(opcions.fBuscaValorOpcio(QStringLiteral("SumaCuota")));
     Edit(C(28 + 2 * parella))->PosaTextSenseFormat(base.isZero() ? QString() : MonedaATexte(base));
     Edit(C(29 + 2 * parella))->PosaTextSenseFormat(quota.isZero() ? QString() : MonedaATexte(quota));
-    Recalcula(taula);
     MostraResultat();
 }
 

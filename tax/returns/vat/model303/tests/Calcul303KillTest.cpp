@@ -1,7 +1,8 @@
-// Model 303's computation under a kill: a child process (Calcul303KillChild.cpp) computes one
-// return over and over and is stopped with SIGKILL at a random moment, its engine running; the
-// stored return must then be the one before that computation or the one after it, whole: its
-// computed boxes follow from its typed boxes of one step.
+// Model 303's changes under a kill: a child process (Calcul303KillChild.cpp) changes one return
+// over and over along one way (a typed box, an edit, the breakdown dialog, a copy from the period
+// before) and is stopped with SIGKILL at a random moment, its engine running; the stored return
+// must then be the one before that change or the one after it, whole: its computed boxes follow
+// from its typed boxes of one step.
 
 #include "Calcul303KillSteps.h"
 #include "EmpresaTXFixture.h"
@@ -23,6 +24,9 @@
 namespace {
 
 class Calcul303KillTest : public EmpresaTXTest {
+public:
+    tCami303 fCami = tCami303::Casella;
+
 protected:
     static constexpr int cMorts = 20;
     static constexpr int cPerRonda = 5;
@@ -32,20 +36,23 @@ protected:
 
     int fEmpresa = cPrimeraEmpresa;
 
-    // The return of step 0 of company parEmpresa, computed.
+    // The return of step 0 of company parEmpresa, computed (and the period before's, which the
+    // copy takes).
     void PosaDeclaracio(int parEmpresa)
     {
         fEmpresa = parEmpresa;
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", fEmpresa}})) == 0)
             CreaEmpresa(fEmpresa);
         Connexio().ExecSQL("DELETE FROM TX303 WHERE D_EMPRESA=:e", DbParams({{"e", fEmpresa}}));
-        const tTecleig303 t = Tecleig303(0);
-        Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_009,D_029_21,D_029_10) "
-                           "VALUES (:E,'2T',0,:Q,:A,:B)",
-                           DbParams({{"E", fEmpresa},
-                                     {"Q", t.Quota009.toVariant()},
-                                     {"A", t.Quota029Al21.toVariant()},
-                                     {"B", t.Quota029Al10.toVariant()}}));
+        const tTecleig303 t = Tecleig303(0, fCami);
+        for (const char* periode : {"1T", "2T"})
+            Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_009,D_029_21,D_029_10) "
+                               "VALUES (:E,:P,0,:Q,:A,:B)",
+                               DbParams({{"E", fEmpresa},
+                                         {"P", QLatin1String(periode)},
+                                         {"Q", t.Quota009.toVariant()},
+                                         {"A", t.Quota029Al21.toVariant()},
+                                         {"B", t.Quota029Al10.toVariant()}}));
         tM72Taula taula(context);
         taula.Connection = &Connexio();
         taula.TableName = "TX303";
@@ -75,7 +82,7 @@ protected:
             auto proces = std::make_unique<QProcess>();
             proces->setProgram(QStringLiteral(TAXORA_303_KILL_CHILD));
             proces->setArguments({winpaths::installRoot(), QString::fromStdString(NomEngine({GetParam(), 0})),
-                                  QString::number(empresa), "2T"});
+                                  QString::number(empresa), "2T", QLatin1String(NomCami303(fCami))});
             // The server string carries the password: in the environment, not on the command line.
             QProcessEnvironment entorn = bloquejos.Entorn();
             entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
@@ -133,7 +140,7 @@ protected:
     bool CalculatDelPas(int parPas, QString& parDiferencies)
     {
         bool igual = true;
-        for (const auto& [camp, valor] : Calculades303(parPas)) {
+        for (const auto& [camp, valor] : Calculades303(Tecleig303(parPas, fCami))) {
             const Money guardat = Import(camp);
             if (guardat != valor) {
                 igual = false;
@@ -143,64 +150,106 @@ protected:
         }
         return igual;
     }
-};
 
-// 20 kills at random moments of a child that computes the return again and again: each leaves
-// the typed boxes of one step with the computed boxes of that step (the new save whole) or of
-// the step before (the computation not stored: the previous save kept), never a mixture.
-TEST_P(Calcul303KillTest, AKilledComputationLeavesThePreviousSaveOrTheNewOneWhole)
-{
-    std::random_device aleatori;
-    const unsigned llavor = aleatori();
-    std::mt19937 generador(llavor);
-    std::uniform_int_distribution<int> retard(0, 40);
-    SCOPED_TRACE("seed " + std::to_string(llavor));
-    int morts = 0, anteriors = 0, nous = 0, trencats = 0;
-    // In rounds of a few children at once: a process that outlives a killed one waits for the
-    // pages it held until the engine finds it gone, once per round.
-    for (int ronda = 0; ronda < cMorts / cPerRonda; ++ronda) {
-        std::vector<std::pair<int, int>> empresesIRetards;
-        for (int k = 0; k < cPerRonda; ++k) {
-            const int empresa = cPrimeraEmpresa + ronda * cPerRonda + k;
-            PosaDeclaracio(empresa);
-            ASSERT_FALSE(HasFatalFailure());
-            empresesIRetards.emplace_back(empresa, retard(generador));
-        }
-        // Off the databases while the children run, which have a lock folder of their own: the
-        // embedded engine's lock table lives in a file shared by the processes on the database,
-        // and a process killed holding its mutex would leave every other one waiting. This
-        // process attaches again under its own folder once they have gone.
-        Connexio().Disconnect();
-        context->ConnexioComu().Disconnect();
-        const std::vector<Fill> fills = ExecutaIMata(empresesIRetards);
-        Connexio().Connect();
-        for (int k = 0; k < cPerRonda; ++k) {
-            const Fill& fill = fills[k];
-            fEmpresa = empresesIRetards[k].first;
-            const int ms = empresesIRetards[k].second;
-            ASSERT_TRUE(fill.Mort) << "code " << fill.Codi << ": " << fill.Sortida.toStdString();
-            ASSERT_GE(fill.DarrerPas, 1) << fill.Sortida.toStdString();
-            ++morts;
-            // Step k's typed boxes are written in one statement: [29]'s breakdown is that of [09]'s step.
-            const int pas = PasDeQuota303(Import("D_009"));
-            ASSERT_TRUE(pas == fill.DarrerPas || pas == fill.DarrerPas + 1)
-                << "stored step " << pas << ", the child had computed step " << fill.DarrerPas;
-            EXPECT_EQ(Import("D_029_21"), Tecleig303(pas).Quota029Al21);
-            QString diferenciesNou, diferenciesAnterior;
-            if (CalculatDelPas(pas, diferenciesNou))
-                ++nous;
-            else if (pas == fill.DarrerPas + 1 && CalculatDelPas(pas - 1, diferenciesAnterior))
-                ++anteriors;
-            else {
-                ++trencats;
-                ADD_FAILURE() << "killed after " << ms << " ms at step " << pas << ":" << diferenciesNou.toStdString();
+public:
+    struct tRecompte {
+        int Morts = 0, Anteriors = 0, Nous = 0, Trencats = 0;
+    };
+
+    // 20 kills at random moments of a child that changes the return along fCami again and
+    // again: each leaves the typed boxes of one step with the computed boxes of that step, the
+    // change stored whole (new) or not at all (previous). With parTecleigApart the typed boxes
+    // are a statement of their own before the computation, so the step's typed boxes with the
+    // computed boxes of the step before are the previous save kept too.
+    tRecompte MataIRecompta(bool parTecleigApart)
+    {
+        std::random_device aleatori;
+        const unsigned llavor = aleatori();
+        std::mt19937 generador(llavor);
+        std::uniform_int_distribution<int> retard(0, 40);
+        SCOPED_TRACE("seed " + std::to_string(llavor));
+        tRecompte r;
+        // In rounds of a few children at once: a process that outlives a killed one waits for the
+        // pages it held until the engine finds it gone, once per round.
+        for (int ronda = 0; ronda < cMorts / cPerRonda; ++ronda) {
+            std::vector<std::pair<int, int>> empresesIRetards;
+            for (int k = 0; k < cPerRonda; ++k) {
+                const int empresa = cPrimeraEmpresa + ronda * cPerRonda + k;
+                PosaDeclaracio(empresa);
+                if (HasFatalFailure())
+                    return r;
+                empresesIRetards.emplace_back(empresa, retard(generador));
+            }
+            // Off the databases while the children run, which have a lock folder of their own: the
+            // embedded engine's lock table lives in a file shared by the processes on the database,
+            // and a process killed holding its mutex would leave every other one waiting. This
+            // process attaches again under its own folder once they have gone.
+            Connexio().Disconnect();
+            context->ConnexioComu().Disconnect();
+            const std::vector<Fill> fills = ExecutaIMata(empresesIRetards);
+            Connexio().Connect();
+            for (int k = 0; k < cPerRonda; ++k) {
+                const Fill& fill = fills[k];
+                fEmpresa = empresesIRetards[k].first;
+                const int ms = empresesIRetards[k].second;
+                EXPECT_TRUE(fill.Mort) << "code " << fill.Codi << ": " << fill.Sortida.toStdString();
+                EXPECT_GE(fill.DarrerPas, 1) << fill.Sortida.toStdString();
+                if (!fill.Mort || fill.DarrerPas < 1)
+                    continue;
+                ++r.Morts;
+                const int pas = PasDeTecleig303(Import("D_009"), Import("D_029_21"), fCami);
+                EXPECT_TRUE(pas == fill.DarrerPas || pas == fill.DarrerPas + 1)
+                    << "stored step " << pas << ", the child had changed step " << fill.DarrerPas;
+                QString diferenciesNou, diferenciesAnterior;
+                if (pas >= 0 && CalculatDelPas(pas, diferenciesNou)) {
+                    ++(pas == fill.DarrerPas ? r.Anteriors : r.Nous);
+                } else if (parTecleigApart && pas == fill.DarrerPas + 1 && CalculatDelPas(pas - 1, diferenciesAnterior)) {
+                    ++r.Anteriors;
+                } else {
+                    ++r.Trencats;
+                    ADD_FAILURE() << "killed after " << ms << " ms at step " << pas << ":" << diferenciesNou.toStdString();
+                }
             }
         }
+        std::printf("%s: kills %d, previous save kept %d, new save whole %d, broken %d\n", NomCami303(fCami), r.Morts,
+                    r.Anteriors, r.Nous, r.Trencats);
+        return r;
     }
-    std::printf("kills %d, previous save kept %d, new save whole %d, broken %d\n", morts, anteriors, nous, trencats);
-    EXPECT_EQ(morts, cMorts);
-    EXPECT_EQ(trencats, 0);
-    EXPECT_EQ(anteriors + nous, cMorts);
+};
+
+void ComprovaRecompte(const Calcul303KillTest::tRecompte& parRecompte)
+{
+    EXPECT_EQ(parRecompte.Morts, 20);
+    EXPECT_EQ(parRecompte.Trencats, 0);
+    EXPECT_EQ(parRecompte.Anteriors + parRecompte.Nous, 20);
+}
+
+// A typed box is stored in one statement and the return computed after it in one transaction.
+TEST_P(Calcul303KillTest, AKilledComputationLeavesThePreviousSaveOrTheNewOneWhole)
+{
+    fCami = tCami303::Casella;
+    ComprovaRecompte(MataIRecompta(true));
+}
+
+// The row in edit, computed, then posted by the caller: the edit and its computed boxes together.
+TEST_P(Calcul303KillTest, AKilledSaveOfAnEditedRowLeavesItWholeOrAbsent)
+{
+    fCami = tCami303::Edicio;
+    ComprovaRecompte(MataIRecompta(false));
+}
+
+// The breakdown dialog's answer, its totals and the computed boxes together.
+TEST_P(Calcul303KillTest, AKilledBreakdownSaveLeavesItWholeOrAbsent)
+{
+    fCami = tCami303::Desglos;
+    ComprovaRecompte(MataIRecompta(false));
+}
+
+// A return copied from the period before, its [70] and its computed boxes together.
+TEST_P(Calcul303KillTest, AKilledCopyFromAnotherPeriodLeavesItWholeOrAbsent)
+{
+    fCami = tCami303::Copia;
+    ComprovaRecompte(MataIRecompta(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Calcul303KillTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -198,18 +198,24 @@ TEST_P(Calcul303Test, BoxesOfPeriodsBreakdownAndRounding)
     EXPECT_EQ(Import("1T", 66), Money(100));
 }
 
-TEST_P(Calcul303Test, ACallersEditIsPostedFirstAndTheResultLeftForTheCaller)
+// A caller's edit and the boxes computed from it wait together for the caller's post: nothing
+// of the edit is stored before the computed boxes are.
+TEST_P(Calcul303Test, ACallersEditAndTheResultAreLeftTogetherForTheCallersPost)
 {
-    Declaracio("2T", 0, {{"D_009", V("10")}});
+    Declaracio("2T", 0, {{"D_009", V("10")}, {"D_028_21", V("100")}, {"D_029_21", V("21")}});
     auto taula = Obre("2T");
     taula->Edit();
     taula->SetFieldByName("D_006", V("5"));
     EXPECT_TRUE(Recalcula303(*taula));
     EXPECT_EQ(taula->State(), dsEdit);
-    EXPECT_EQ(Import("2T", 6), Money(5)) << "the pending edit was posted";
-    EXPECT_NE(Import("2T", 71), Money(15)) << "the computed boxes wait for the caller";
+    EXPECT_EQ(Money::fromVariant(taula->FieldByName("D_071")), Money(15) - Money(21));
+    EXPECT_EQ(Import("2T", 6), Money()) << "the pending edit is the caller's to post";
+    EXPECT_EQ(Import("2T", 29), Money()) << "the breakdown total waits with it";
+    EXPECT_NE(Import("2T", 71), Money(15) - Money(21));
     taula->Post();
-    EXPECT_EQ(Import("2T", 71), Money(15));
+    EXPECT_EQ(Import("2T", 6), Money(5));
+    EXPECT_EQ(Import("2T", 29), Money(21));
+    EXPECT_EQ(Import("2T", 71), Money(15) - Money(21));
 }
 
 TEST_P(Calcul303Test, TheBreakdownChecksAndTheDialogsExchange)

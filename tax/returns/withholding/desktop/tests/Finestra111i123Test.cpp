@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         InstallaTraduccioControls();
         OnDonaPeriodeFinestraPrincipal = [] { return peTrimestre3; };
     }

@@ -60,6 +60,8 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         InstallaTraduccioControls();
     }
     void TearDown() override

@@ -66,6 +66,8 @@ protected:
     void SetUp() override
     {
         EmpresaTXTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         InstallaTraduccioControls();
         if (!TeMarcPerceptor("180"))
             RegistraMarcPerceptor("180", MarcProva180);
