@@ -201,8 +201,8 @@ TEST_P(Writer347Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndFie
     EXPECT_EQ(Camp(fitxer, 1, 264, 280), QByteArray(17, ' '));
 }
 
-// A substitutive declaration with a party whose name carries accents and an Ñ, against records
-// typed field by field from the layout.
+// A substitutive declaration with a party and a property whose names carry accents and an Ñ,
+// against records typed field by field from the layout.
 TEST_P(Writer347Test, SubstitutiveDeclarationFieldByFieldFromTheLayout)
 {
     Empresa(7347, {{"E_NIF", "B25001231"}, {"E_NOMBRE", "COMERCIAL SEGRE SL"}, {"E_REPNOMBR", "MARTA VIDAL"},
@@ -210,7 +210,7 @@ TEST_P(Writer347Test, SubstitutiveDeclarationFieldByFieldFromTheLayout)
     Declaracio("347", 7347, "AN", 0, {{"D_001", 1}});
     Declaracio("347", 7347, "AN", 1,
                {{"D_COM_SUS", "S"}, {"D_REF_COMP", "3470000000011"}, {"D_001", 1}, {"D_002", Imp("15000")},
-                {"D_003", 0}, {"D_004", Imp("0")}});
+                {"D_003", 1}, {"D_004", Imp("12000")}});
     QList<std::pair<QString, QVariant>> part{
         {"R_NIF_DEC", "A08123457"}, {"R_NOMBRE", QString::fromUtf8("Distribuciones Pallarés Muñoz SA")},
         {"R_PROVIN", 25}, {"R_CLAVE", "B"}, {"R_IMPORTE", Imp("15000")}, {"R_IMP1T", Imp("4000")},
@@ -220,10 +220,19 @@ TEST_P(Writer347Test, SubstitutiveDeclarationFieldByFieldFromTheLayout)
     tM72Opcions fila = Fila(7347, part);
     fila.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
     Insereix("TX347A", fila);
+    tM72Opcions immoble = Fila(7347, {{"R_NIF_DEC", "B12345674"}, {"R_NOMBRE", QString::fromUtf8("Lloguers Peñalba SL")},
+                                      {"R_IMPORTE", Imp("12000")}, {"R_SITUACIO", 1},
+                                      {"R_REF_CAT", "9872023VH5797S0001WX"}, {"R_V_TIPO", "CALLE"},
+                                      {"R_V_NOM", "Major"}, {"R_V_TNUM", "NUM"}, {"R_V_NUMERO", 5},
+                                      {"R_LOCALID", QString::fromUtf8("Tàrrega")},
+                                      {"R_MUNICIP", QString::fromUtf8("Tàrrega")}, {"R_COD_MU", "25217"},
+                                      {"R_PROVIN", 25}, {"R_CP", "25300"}});
+    immoble.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX347B", immoble);
     bool ok = false;
     const QByteArray fitxer = Escriu("tTXT347", "AN", 7347, true, 1, false, &ok);
     EXPECT_TRUE(ok);
-    ASSERT_EQ(fitxer.size(), 2 * 502);
+    ASSERT_EQ(fitxer.size(), 3 * 502);
 
     const QByteArray cero = " " + Zeros("", 15);
     RegistreAMa()
@@ -240,8 +249,8 @@ TEST_P(Writer347Test, SubstitutiveDeclarationFieldByFieldFromTheLayout)
         .Camp(123, 135, "previous declaration", "3470000000011")
         .Camp(136, 144, "parties", Zeros("1", 9))
         .Camp(145, 160, "amount of the parties", " " + Zeros("1500000", 15))
-        .Camp(161, 169, "properties", Zeros("0", 9))
-        .Camp(170, 185, "amount of the properties", cero)
+        .Camp(161, 169, "properties", Zeros("1", 9))
+        .Camp(170, 185, "amount of the properties", " " + Zeros("1200000", 15))
         .Camp(186, 390, "blanks", Dreta("", 205))
         // A legal person: no representative's NIF.
         .Camp(391, 399, "representative NIF", Dreta("", 9))
@@ -279,6 +288,31 @@ TEST_P(Writer347Test, SubstitutiveDeclarationFieldByFieldFromTheLayout)
         .Camp(284, 299, "cash-basis amount", cero)
         .Blancs(300)
         .Compara(fitxer, 1);
+    RegistreAMa()
+        .Camp(1, 4, "model", "2347")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B25001231")
+        .Camp(18, 26, "lessee NIF", "B12345674")
+        .Camp(27, 35, "representative NIF", Dreta("", 9))
+        .Camp(36, 75, "lessee name", Dreta("LLOGUERS PEÑALBA SL", 40))
+        .Camp(76, 76, "kind of record", "I")
+        .Camp(77, 99, "blanks", Dreta("", 23))
+        .Camp(100, 114, "rent", Zeros("1200000", 15))
+        .Camp(115, 115, "situation", "1")
+        .Camp(116, 140, "cadastral reference", Dreta("9872023VH5797S0001WX", 25))
+        .Camp(141, 145, "type of road", "CALLE")
+        .Camp(146, 195, "road", Dreta("MAJOR", 50))
+        .Camp(196, 198, "kind of numbering", "NUM")
+        .Camp(199, 203, "number", "00005")
+        .Camp(204, 221, "qualifier, block, portal, staircase, floor and door", Dreta("", 18))
+        .Camp(222, 261, "complement", Dreta("", 40))
+        .Camp(262, 291, "locality", Dreta("TARREGA", 30))
+        .Camp(292, 321, "municipality", Dreta("TARREGA", 30))
+        .Camp(322, 326, "municipality code", "25217")
+        .Camp(327, 328, "province", "25")
+        .Camp(329, 333, "postal code", "25300")
+        .Blancs(334)
+        .Compara(fitxer, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Writer347Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
