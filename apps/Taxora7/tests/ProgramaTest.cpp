@@ -1143,13 +1143,13 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndOpensItsWindowOrReport
     ASSERT_NE(principal, nullptr);
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
     // the next-year rollover, the NRC request and reception, the modules and perceptions windows, the
-    // modules reports, the 111, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns, the
+    // modules reports, the 111, 115, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns, the
     // SII records window, and the report groups of the perceptions, of those returns and the annual
     // summaries: their items are on.
-    const QList<int> actius{10101, 10102, 1013,  10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143,
-                            10137, 10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138, 10169, 10166,
-                            10161, 10150, 10162, 10151, 10152, 10167, 10157, 10168, 10163, 10164, 10144, 10159, 10165,
-                            10160, 10176};
+    const QList<int> actius{10101, 10102, 1013,  10306, 10105, 10106, 10140, 10131, 10120, 10132, 10121, 10122, 10147,
+                            10143, 10137, 10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138, 10169,
+                            10166, 10161, 10150, 10162, 10151, 10152, 10167, 10157, 10168, 10163, 10164, 10144, 10159,
+                            10165, 10160, 10176};
     for (int tag : actius) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;

@@ -8,6 +8,7 @@
 #include "BarcodeItem.h"
 #include "CopiaSeguretatEnviament.h"
 #include "DeclarationWindow.h"
+#include "DesignerFiles.h"
 #include "ExportOutputs.h"
 #include "FilingRecordHelpers.h"
 #include "ImageItem.h"
@@ -15,33 +16,40 @@
 #include "Llistats.Motor.Informe.h"
 #include "Llistats.Motor.Rtf.h"
 #include "Llistats.Preview.h"
-#include "M72.BD.TaulesComunes.h"
 #include "M72.BD.h"
+#include "M72.BD.TaulesComunes.h"
 #include "M72.CampsExtra.Tipus0.h"
+#include "M72.Defs.CuaImpressio.h"
 #include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.HintAPreview.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Finestres.MantenimentR_B.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.ActualitzacioModuls.Funcions.h"
+#include "M72.Operacions.ConvertidorGeneracioAnterior.h"
 #include "M72.Operacions.InformacionPrograma.h"
+#include "M72.Operacions.InstaladorServidor.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.TransformarEmpreses.h"
+#include "MaintenanceLogic.h"
+#include "MaintenanceWindow.h"
 #include "MainWindowMessages.h"
 #include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
-#include "MaintenanceLogic.h"
-#include "MaintenanceWindow.h"
+#include "MergeQuestions.h"
 #include "PreviewFieldHints.h"
+#include "ProgramStartup.h"
 #include "ReportPrinting.h"
 #include "ReportRunHooks.h"
-#include "M72.Defs.CuaImpressio.h"
+#include "SearchDispatcher.h"
 #include "SII.Dialegs.h"
 #include "SII.Manteniment.DialegEsborrar.h"
 #include "SII.Tractaments.Manteniment.ExportacioDialeg.h"
-#include "SearchDispatcher.h"
 #include "Spooler.h"
 #include "TaxMainWindow.h"
 #include "TX.Declaracio130.h"
 #include "TX.FinestresInformatives.h"
+#include "TX.Importacio111.h"
 #include "TX.Processos.Declaracio340.Importacio.h"
 #include "TX.ProcessosImportacio.h"
 #include "TX.ProcessosImportacioLEDGA.h"
@@ -171,6 +179,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"ServeisPreview().ExtreuFitxerAdjunt", bool(preview.ExtreuFitxerAdjunt)},
         // A merge text's question fields (1906) and the date picker of the date edits (1904).
         {"OnDemanaPreguntesRTF", bool(OnDemanaPreguntesRTF)},
+        {"OnObraPreguntesRTF", bool(OnObraPreguntesRTF)},
         {"OnObreCalendariPerEdit", bool(OnObreCalendariPerEdit)},
         {"OnHintAPreviewBuscaDades", bool(OnHintAPreviewBuscaDades)},
         {"OnHintAPreviewObreRegistre", bool(OnHintAPreviewObreRegistre)},
@@ -216,6 +225,22 @@ std::vector<tGanxo> GanxosDelProces()
         {"HooksLlista().TextIdiomaDestinatari", bool(llista.TextIdiomaDestinatari)},
         {"OnLliuraCopiaCorrespondencia()", bool(OnLliuraCopiaCorrespondencia())},
         {"OnEnviaEMailFabricant", bool(OnEnviaEMailFabricant)},
+        // The server's installer check at start-up, the missing modules' dialog and the previous
+        // generation's converter (companies, the 111 import, reports).
+        {"ServeisInici().ComprovaInstalador", bool(ServeisInici().ComprovaInstalador)},
+        {"ServeisComprovaInstalador().Pregunta", bool(ServeisComprovaInstalador().Pregunta)},
+        {"ServeisComprovaInstalador().Avis", bool(ServeisComprovaInstalador().Avis)},
+        {"ServeisComprovaInstalador().AmagaSplash", bool(ServeisComprovaInstalador().AmagaSplash)},
+        {"ServeisComprovaInstalador().ExecutaAmbOperacio", bool(ServeisComprovaInstalador().ExecutaAmbOperacio)},
+        {"OnDialegModulsAbsents()", bool(OnDialegModulsAbsents())},
+        {"ServeisConvertidor().ActivaPrincipal", bool(ServeisConvertidor().ActivaPrincipal)},
+        {"ServeisConvertidor().DespresExecucio", bool(ServeisConvertidor().DespresExecucio)},
+        {"ServeisConvertidor().Avis", bool(ServeisConvertidor().Avis)},
+        {"ServeisConvertidor().ArgumentsPrograma", bool(ServeisConvertidor().ArgumentsPrograma)},
+        {"ServeisConvertidor().AmbOperacioEnProces", bool(ServeisConvertidor().AmbOperacioEnProces)},
+        {"OnTransformaEmpresaGeneracioAnterior()", bool(OnTransformaEmpresaGeneracioAnterior())},
+        {"ExecutaConvertidorGeneracioAnterior()", bool(ExecutaConvertidorGeneracioAnterior())},
+        {"ConvertidorInformeAnterior()", bool(ConvertidorInformeAnterior())},
     };
 }
 

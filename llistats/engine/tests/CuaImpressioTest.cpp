@@ -20,6 +20,8 @@ struct Registre {
     QStringList Fets;
     int Pagines = 0;
     QSet<QThread*> Fils;
+    // One permit each time a page reaches a gate, before it waits there.
+    QSemaphore APorta;
 
     void afegeix(const QString& parFet)
     {
@@ -67,8 +69,10 @@ public:
     void AbandonaDocument() override { fImprimint = false; }
     tLLCanvas* Canvas() override
     {
-        if (fPorta)
+        if (fPorta) {
+            fRegistre.APorta.release();
             fPorta->acquire();
+        }
         if (fEsperaInterrupcio)
             while (!QThread::currentThread()->isInterruptionRequested())
                 QThread::yieldCurrentThread();
@@ -210,6 +214,10 @@ TEST_P(CuaImpressioTest, CancellingStopsThePrintingDocumentAndDropsAWaitingOne)
     cua->Imprimeix(Document("A", 5), &senderPrinter);
     cua->Imprimeix(Document("B"), &senderPrinter);
     cua->Imprimeix(Document("C"), &senderPrinter);
+    // A has started (on this thread) and its first page waits at the gate.
+    while (!registre.fets().contains("inici:A"))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(registre.APorta.tryAcquire(1, 30000)) << "A's first page never reached its printer";
     const auto infos = cua->DonaLlistaAmbInfos();
     cua->Anula({infos[1].ID});
     EXPECT_EQ(cua->Count(), 2);  // B is gone at once
@@ -221,8 +229,8 @@ TEST_P(CuaImpressioTest, CancellingStopsThePrintingDocumentAndDropsAWaitingOne)
     const QStringList done = registre.fets();
     EXPECT_FALSE(done.contains("inici:B"));
     EXPECT_TRUE(done.contains("fi:C"));
-    EXPECT_LT(done.count("plana:A"), 5);
-    EXPECT_FALSE(done.contains("fi:A") && done.count("plana:A") == 5);
+    // The page it was on is A's last of five.
+    EXPECT_EQ(done.count("plana:A"), 1) << done.join(u' ').toStdString();
 }
 
 TEST_P(CuaImpressioTest, ADocumentQueuedAsTheWorkerEndsIsPrinted)

@@ -1,5 +1,6 @@
 // The message package: entry names, numbering and grouping, the archive as another ZIP reader
-// sees it, the recipient record, and what a damaged package leaves behind.
+// sees it, a round trip over generated names and contents, the recipient record, and what a
+// damaged package leaves behind.
 
 #include "MessagePackage.h"
 #include "PythonCheck.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -42,6 +45,48 @@ QString Fitxer(const QTemporaryDir& parCarpeta, const QString& parNom, const QBy
 QStringList FitxersTemporals()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("Q9T*.tmp")}, QDir::Files);
+}
+
+// A name as the package gives it back: the characters an entry cannot carry removed, written out
+// here apart from the writer's own cleaning.
+QString SenseProhibits(const QString& parNom)
+{
+    QString net;
+    for (const QChar c : parNom)
+        if (!QString::fromLatin1("*+/:<>?\\|").contains(c))
+            net += c;
+    return net;
+}
+
+// Names drawn from letters with accents, digits, spaces, "#" and the characters an entry cannot
+// carry; the cleaned name never starts with "#" and the unique suffix keeps groups apart.
+QString NomGenerat(std::mt19937& parAtzar, int parSufix)
+{
+    static const QString alfabet = QString::fromUtf8("abcXYZ019 .-_#ñÑáÉçÇü€·ºª*+/:<>?\\|");
+    std::uniform_int_distribution<int> mida(0, 14);
+    std::uniform_int_distribution<int> lletra(0, int(alfabet.size()) - 1);
+    QString nom;
+    for (int i = mida(parAtzar); i > 0; --i)
+        nom += alfabet[lletra(parAtzar)];
+    if (SenseProhibits(nom).startsWith(u'#') || SenseProhibits(nom).isEmpty())
+        nom.prepend(u'n');
+    return nom + QString::number(parSufix);
+}
+
+QByteArray ContingutGenerat(std::mt19937& parAtzar)
+{
+    std::uniform_int_distribution<int> mida(0, 4000);
+    std::uniform_int_distribution<int> octet(0, 255);
+    QByteArray dades(mida(parAtzar), Qt::Uninitialized);
+    for (char& c : dades)
+        c = char(octet(parAtzar));
+    return dades;
+}
+
+QByteArray Contingut(const QString& parCami)
+{
+    QFile f(parCami);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se puede leer>");
 }
 
 }  // namespace
@@ -125,6 +170,51 @@ TEST(PaquetMissatge, PythonLlegeixLesEntradesIElDesempaquetatTornaElsGrupsEnOrdr
     llista.Clear();
     EXPECT_FALSE(QFile::exists(tercer));
     EXPECT_TRUE(QFile::exists(adjunts[1].FitxersAdjunts[1].NomDisc));
+}
+
+// Generated attachments (one to four files each, any bytes, empty files included) come back from
+// their package with their names, their files in order and every byte of each.
+TEST(PaquetMissatge, UnPaquetGeneratTornaElsNomsIElsContingutsQueSHiPosen)
+{
+    std::mt19937 atzar(7211);
+    std::uniform_int_distribution<int> quants(1, 4);
+    for (int ronda = 0; ronda < 25; ++ronda) {
+        QTemporaryDir carpeta;
+        tM72ArrayOfAdjunts adjunts;
+        QList<QByteArrayList> continguts;
+        int numFitxer = 0;
+        for (int a = quants(atzar); a > 0; --a) {
+            tM72Adjunt adjunt{NomGenerat(atzar, int(adjunts.size())), true, {}, false};
+            continguts.append(QByteArrayList());
+            for (int f = quants(atzar); f > 0; --f) {
+                const QByteArray dades = ContingutGenerat(atzar);
+                continguts.last() << dades;
+                adjunt.FitxersAdjunts << tM72FitxerAdjunt{
+                    Fitxer(carpeta, QStringLiteral("d%1").arg(++numFitxer), dades), false, NomGenerat(atzar, f)};
+            }
+            adjunts << adjunt;
+        }
+        const QByteArray cos = ContingutGenerat(atzar);
+        const QByteArray paquet = EscriuPaquetMissatge(cos, adjunts);
+
+        tM72LlistaAdjunts llista;
+        QByteArray msg;
+        DesempaquetaMissatge(paquet, &llista, msg);
+        EXPECT_EQ(msg, cos) << "round " << ronda;
+        ASSERT_EQ(llista.Count(), adjunts.size()) << "round " << ronda;
+        for (int a = 0; a < adjunts.size(); ++a) {
+            const tM72Adjunt llegit = llista.GetAdjunt(a);
+            EXPECT_EQ(llegit.Nom, SenseProhibits(adjunts[a].Nom)) << "round " << ronda;
+            ASSERT_EQ(llegit.FitxersAdjunts.size(), adjunts[a].FitxersAdjunts.size())
+                << "round " << ronda << ": " << adjunts[a].Nom.toStdString();
+            for (int f = 0; f < llegit.FitxersAdjunts.size(); ++f) {
+                EXPECT_EQ(llegit.FitxersAdjunts[f].NomOutlook, SenseProhibits(adjunts[a].FitxersAdjunts[f].NomOutlook))
+                    << "round " << ronda;
+                EXPECT_EQ(Contingut(llegit.FitxersAdjunts[f].NomDisc), continguts[a][f])
+                    << "round " << ronda << ": " << llegit.FitxersAdjunts[f].NomOutlook.toStdString();
+            }
+        }
+    }
 }
 
 TEST(PaquetMissatge, UnPaquetDUnAltreProgramaAmbDestinatari)

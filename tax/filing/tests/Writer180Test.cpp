@@ -213,6 +213,85 @@ TEST(InformativeRecordTest, FieldsRefuseWhatTheyCannotHold)
     }
 }
 
+// A complementary declaration with a payee whose name carries an accent and an Ñ, against
+// records typed field by field from the layout.
+TEST_P(Writer180Test, ComplementaryDeclarationFieldByFieldFromTheLayout)
+{
+    Empresa(7180, {{"E_NIF", "B12345674"}, {"E_NOMBRE", "INMUEBLES PRATS SL"}, {"E_REPNOMBR", "ANNA SOLER"},
+                   {"E_TELEFONO", "931234567"}});
+    Declaracio("180", 7180, "AN", 0, {{"D_001", 1}});
+    Declaracio("180", 7180, "AN", 1,
+               {{"D_COM_SUS", "C"}, {"D_REF_COMP", "1800000000123"}, {"D_001", 1}, {"D_002", Imp("12000")},
+                {"D_003", Imp("2280")}});
+    tM72Opcions linia = Linia(7180, {{"R_NIF_DEC", "A08123457"}, {"R_NOMBRE", QString::fromUtf8("Hermanos Núñez Peña SL")},
+                                     {"R_PROVIN", 8}, {"R_MODALID", 1}, {"R_IMP_BASE", Imp("12000")},
+                                     {"R_TPC_RET", 19}, {"R_IMP_RET", Imp("2280")}, {"R_EJER_DEV", 2018},
+                                     {"R_SITUACIO", 1}, {"R_REF_CAT", "9872023VH5797S0001WX"}, {"R_V_TIPO", "CALLE"},
+                                     {"R_V_NOM", QString::fromUtf8("Sant Joan de Déu")}, {"R_V_TNUM", "NUM"},
+                                     {"R_V_NUMERO", 12}, {"R_V_PISO", "2"}, {"R_V_PUERTA", "1"},
+                                     {"R_LOCALID", "Lleida"}, {"R_MUNICIP", "Lleida"}, {"R_COD_MU", "25120"},
+                                     {"R_PROV_ALQ", 25}, {"R_CP", "25001"}});
+    linia.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX180A", linia);
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT180", "AN", 7180, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(fitxer.size(), 2 * 502);
+
+    RegistreAMa()
+        .Camp(1, 4, "model", "1180")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B12345674")
+        .Camp(18, 57, "declarant name", Dreta("INMUEBLES PRATS SL", 40))
+        .Camp(58, 58, "support", "T")
+        .Camp(59, 67, "telephone", "931234567")
+        .Camp(68, 107, "contact", Dreta("ANNA SOLER", 40))
+        .Camp(108, 120, "declaration identifier", "1800000000000")
+        .Camp(121, 121, "complementary", "C")
+        .Camp(122, 122, "substitutive", " ")
+        .Camp(123, 135, "previous declaration", "1800000000123")
+        .Camp(136, 144, "payees", Zeros("1", 9))
+        .Camp(145, 145, "sign of the base", " ")
+        .Camp(146, 160, "base", Zeros("1200000", 15))
+        .Camp(161, 175, "withholdings", Zeros("228000", 15))
+        .Blancs(176)
+        .Compara(fitxer, 0);
+    RegistreAMa()
+        .Camp(1, 4, "model", "2180")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B12345674")
+        .Camp(18, 26, "payee NIF", "A08123457")
+        .Camp(27, 35, "representative NIF", Dreta("", 9))
+        .Camp(36, 75, "payee name", Dreta("HERMANOS NUÑEZ PEÑA SL", 40))
+        .Camp(76, 77, "province", "08")
+        .Camp(78, 78, "modality", "1")
+        .Camp(79, 79, "sign of the base", " ")
+        .Camp(80, 92, "base", Zeros("1200000", 13))
+        .Camp(93, 96, "percentage", "1900")
+        .Camp(97, 109, "withholding", Zeros("228000", 13))
+        .Camp(110, 113, "accrual year", "2018")
+        .Camp(114, 114, "situation", "1")
+        .Camp(115, 134, "cadastral reference", "9872023VH5797S0001WX")
+        .Camp(135, 139, "type of road", "CALLE")
+        .Camp(140, 189, "road", Dreta("SANT JOAN DE DEU", 50))
+        .Camp(190, 192, "kind of numbering", "NUM")
+        .Camp(193, 197, "number", "00012")
+        .Camp(198, 200, "qualifier", Dreta("", 3))
+        .Camp(201, 203, "block", Dreta("", 3))
+        .Camp(204, 206, "portal", Dreta("", 3))
+        .Camp(207, 209, "staircase", Dreta("", 3))
+        .Camp(210, 212, "floor", Dreta("2", 3))
+        .Camp(213, 215, "door", Dreta("1", 3))
+        .Camp(216, 255, "complement", Dreta("", 40))
+        .Camp(256, 285, "locality", Dreta("LLEIDA", 30))
+        .Camp(286, 315, "municipality", Dreta("LLEIDA", 30))
+        .Camp(316, 320, "municipality code", "25120")
+        .Camp(321, 322, "province of the property", "25")
+        .Camp(323, 327, "postal code", "25001")
+        .Blancs(328)
+        .Compara(fitxer, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer180Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

@@ -256,6 +256,85 @@ TEST_P(Writer190Test, EveryKindOfPayeeAgainstTheFileItWrites)
     IgualQueGolden(windows1252, "190_1911_AN_windows1252.txt");
 }
 
+// A complementary declaration of a company with an activity payee whose name carries an accent,
+// against records typed field by field from the layout.
+TEST_P(Writer190Test, ComplementaryDeclarationFieldByFieldFromTheLayout)
+{
+    Empresa(7190, {{"E_NIF", "B76543214"}, {"E_NOMBRE", QString::fromUtf8("Assessoria Agrària Noguera SL")},
+                   {"E_REPNOMBR", "PERE ROCA"}, {"E_TELEFONO", "973654321"}, {"E_E_MAIL", "info@noguera.cat"}});
+    Declaracio("190", 7190, "AN", 0, {{"D_001", 1}});
+    Declaracio("190", 7190, "AN", 1,
+               {{"D_COM_SUS", "C"}, {"D_REF_COMP", "1900000000777"}, {"D_001", 1}, {"D_002", Imp("8000")},
+                {"D_003", Imp("1200")}});
+    Insereix("TX190A", Linia(7190, "B87654323", "G", 1,
+                             {{"R_NOMBRE", QString::fromUtf8("Serveis Tècnics Pallars SL")}, {"R_PROVIN", 25},
+                              {"R_PER_DIN", Imp("8000")}, {"R_RET_PRAC", Imp("1200")}},
+                             1));
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT190", "AN", 7190, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(fitxer.size(), 2 * 502);
+
+    RegistreAMa()
+        .Camp(1, 4, "model", "1190")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B76543214")
+        .Camp(18, 57, "declarant name", Dreta("ASSESSORIA AGRARIA NOGUERA SL", 40))
+        .Camp(58, 58, "support", "T")
+        .Camp(59, 67, "telephone", "973654321")
+        .Camp(68, 107, "contact", Dreta("PERE ROCA", 40))
+        .Camp(108, 120, "declaration identifier", "1900000000000")
+        .Camp(121, 121, "complementary", "C")
+        .Camp(122, 122, "substitutive", " ")
+        .Camp(123, 135, "previous declaration", "1900000000777")
+        .Camp(136, 144, "payees", Zeros("1", 9))
+        .Camp(145, 160, "perceptions", " " + Zeros("800000", 15))
+        .Camp(161, 175, "withholdings", Zeros("120000", 15))
+        .Camp(176, 225, "e-mail", Dreta("INFO@NOGUERA.CAT", 50))
+        .Blancs(226)
+        .Compara(fitxer, 0);
+    RegistreAMa()
+        .Camp(1, 4, "model", "2190")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B76543214")
+        .Camp(18, 26, "payee NIF", "B87654323")
+        .Camp(27, 35, "representative NIF", Dreta("", 9))
+        .Camp(36, 75, "payee name", Dreta("SERVEIS TECNICS PALLARS SL", 40))
+        .Camp(76, 77, "province", "25")
+        .Camp(78, 78, "key", "G")
+        .Camp(79, 80, "subkey", "01")
+        .Camp(81, 94, "monetary perception", " " + Zeros("800000", 13))
+        .Camp(95, 107, "monetary withholding", Zeros("120000", 13))
+        .Camp(108, 121, "perception in kind", " " + Zeros("", 13))
+        .Camp(122, 134, "payments on account made", Zeros("", 13))
+        .Camp(135, 147, "payments on account passed on", Zeros("", 13))
+        .Camp(148, 151, "accrual year", "2018")
+        .Camp(152, 152, "Ceuta or Melilla", "0")
+        // The zero block of a key without personal data.
+        .Camp(153, 156, "year of birth", "0000")
+        .Camp(157, 157, "family situation", "0")
+        .Camp(158, 166, "spouse NIF", Dreta("", 9))
+        .Camp(167, 167, "disability", "0")
+        .Camp(168, 168, "contract", "0")
+        .Camp(169, 169, "blank", " ")
+        .Camp(170, 170, "mobility", "0")
+        .Camp(171, 183, "reductions", Zeros("", 13))
+        .Camp(184, 196, "deductible expenses", Zeros("", 13))
+        .Camp(197, 209, "compensatory pension", Zeros("", 13))
+        .Camp(210, 222, "annuities", Zeros("", 13))
+        .Camp(223, 224, "descendants under 3", "00")
+        .Camp(225, 240, "descendants", Zeros("", 16))
+        .Camp(241, 254, "ascendants and children", Zeros("", 14))
+        // The incapacity block of any other key.
+        .Camp(255, 268, "IL perception", " " + Zeros("", 13))
+        .Camp(269, 281, "IL withholding", Zeros("", 13))
+        .Camp(282, 295, "IL perception in kind", " " + Zeros("", 13))
+        .Camp(296, 308, "IL payments made", Zeros("", 13))
+        .Camp(309, 321, "IL payments passed on", Zeros("", 13))
+        .Blancs(322)
+        .Compara(fitxer, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer190Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 TEST(PayrollLayout190Test, FieldListsAndTheWriterOnItsOwnTables)

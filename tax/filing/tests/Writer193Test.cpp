@@ -91,6 +91,82 @@ TEST_P(Writer193Test, PendingMarkInEitherCaseAndRefusals)
     }
 }
 
+// A complementary declaration with a payee whose name carries an accent, against records typed
+// field by field from the layout.
+TEST_P(Writer193Test, ComplementaryDeclarationFieldByFieldFromTheLayout)
+{
+    Empresa(7193, {{"E_NIF", "B76543214"}, {"E_NOMBRE", "INVERSIONS SEGRE SA"}, {"E_REPNOMBR", "PERE ROCA"},
+                   {"E_TELEFONO", "973654321"}});
+    Declaracio("193", 7193, "AN", 0, {{"D_001", 1}});
+    Declaracio("193", 7193, "AN", 1,
+               {{"D_COM_SUS", "C"}, {"D_REF_COMP", "1930000000044"}, {"D_001", 1}, {"D_002", Imp("5000")},
+                {"D_003", Imp("950")}});
+    tM72Opcions linia = Linia(7193, "F25001231",
+                              {{"R_NOMBRE", QString::fromUtf8("Cooperativa Agrària Noguera")}, {"R_PROVIN", 25},
+                               {"R_IMP_PER", Imp("5000")}, {"R_IMP_RED", Imp("0")}, {"R_IMP_BASE", Imp("5000")},
+                               {"R_TPC_RET", 19}, {"R_IMP_RET", Imp("950")}, {"R_IMP_PNL", Imp("0")}});
+    linia.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX193A", linia);
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT193", "AN", 7193, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(fitxer.size(), 2 * 502);
+
+    RegistreAMa()
+        .Camp(1, 4, "model", "1193")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B76543214")
+        .Camp(18, 57, "declarant name", Dreta("INVERSIONS SEGRE SA", 40))
+        .Camp(58, 58, "support", "T")
+        .Camp(59, 67, "telephone", "973654321")
+        .Camp(68, 107, "contact", Dreta("PERE ROCA", 40))
+        .Camp(108, 120, "declaration identifier", "1930000000000")
+        .Camp(121, 121, "complementary", "C")
+        .Camp(122, 122, "substitutive", " ")
+        .Camp(123, 135, "previous declaration", "1930000000044")
+        .Camp(136, 144, "payees", Zeros("1", 9))
+        .Camp(145, 159, "base", Zeros("500000", 15))
+        .Camp(160, 174, "withholdings", Zeros("95000", 15))
+        .Camp(175, 189, "zeros", Zeros("", 15))
+        .Camp(190, 219, "blanks", Dreta("", 30))
+        .Camp(220, 234, "zeros", Zeros("", 15))
+        .Camp(235, 235, "mark", "S")
+        .Blancs(236)
+        .Compara(fitxer, 0);
+    RegistreAMa()
+        .Camp(1, 4, "model", "2193")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B76543214")
+        .Camp(18, 26, "payee NIF", "F25001231")
+        .Camp(27, 35, "representative NIF", Dreta("", 9))
+        .Camp(36, 75, "payee name", Dreta("COOPERATIVA AGRARIA NOGUERA", 40))
+        .Camp(76, 76, "blank", " ")
+        .Camp(77, 78, "province", "25")
+        .Camp(79, 79, "zero", "0")
+        .Camp(80, 91, "blanks", Dreta("", 12))
+        .Camp(92, 92, "key", "A")
+        .Camp(93, 94, "subkey", "01")
+        .Camp(95, 95, "zero", "0")
+        .Camp(96, 116, "blanks", Dreta("", 21))
+        .Camp(117, 117, "pending", " ")
+        .Camp(118, 121, "accrual year", "0000")
+        .Camp(122, 122, "modality", "1")
+        .Camp(123, 135, "perception", Zeros("500000", 13))
+        .Camp(136, 138, "blanks", Dreta("", 3))
+        .Camp(139, 151, "reduction", Zeros("0", 13))
+        .Camp(152, 164, "base", Zeros("500000", 13))
+        .Camp(165, 168, "percentage", "1900")
+        .Camp(169, 181, "withholding", Zeros("95000", 13))
+        .Camp(182, 192, "penalty", Zeros("0", 11))
+        .Camp(193, 207, "blanks", Dreta("", 15))
+        .Camp(208, 208, "mark", "S")
+        .Camp(209, 224, "zeros", Zeros("", 16))
+        .Camp(225, 236, "zeros", Zeros("", 12))
+        .Camp(237, 248, "zeros", Zeros("", 12))
+        .Blancs(249)
+        .Compara(fitxer, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer193Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

@@ -201,6 +201,120 @@ TEST_P(Writer347Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndFie
     EXPECT_EQ(Camp(fitxer, 1, 264, 280), QByteArray(17, ' '));
 }
 
+// A substitutive declaration with a party and a property whose names carry accents and an Ñ,
+// against records typed field by field from the layout.
+TEST_P(Writer347Test, SubstitutiveDeclarationFieldByFieldFromTheLayout)
+{
+    Empresa(7347, {{"E_NIF", "B25001231"}, {"E_NOMBRE", "COMERCIAL SEGRE SL"}, {"E_REPNOMBR", "MARTA VIDAL"},
+                   {"E_TELEFONO", "973123456"}, {"E_NIF_REP", "12345678Z"}});
+    Declaracio("347", 7347, "AN", 0, {{"D_001", 1}});
+    Declaracio("347", 7347, "AN", 1,
+               {{"D_COM_SUS", "S"}, {"D_REF_COMP", "3470000000011"}, {"D_001", 1}, {"D_002", Imp("15000")},
+                {"D_003", 1}, {"D_004", Imp("12000")}});
+    QList<std::pair<QString, QVariant>> part{
+        {"R_NIF_DEC", "A08123457"}, {"R_NOMBRE", QString::fromUtf8("Distribuciones Pallarés Muñoz SA")},
+        {"R_PROVIN", 25}, {"R_CLAVE", "B"}, {"R_IMPORTE", Imp("15000")}, {"R_IMP1T", Imp("4000")},
+        {"R_IMP2T", Imp("5000")}, {"R_IMP3T", Imp("-1000")}, {"R_IMP4T", Imp("7000")}, {"R_IMP_MET", Imp("0")},
+        {"R_EJERC", 0}, {"R_IMP_TRI", Imp("0")}, {"R_IMPTI1T", Imp("0")}, {"R_IMPTI2T", Imp("0")},
+        {"R_IMPTI3T", Imp("0")}, {"R_IMPTI4T", Imp("0")}, {"R_IMP_CAJ", Imp("0")}, {"R_OPE_SEG", "X"}};
+    tM72Opcions fila = Fila(7347, part);
+    fila.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX347A", fila);
+    tM72Opcions immoble = Fila(7347, {{"R_NIF_DEC", "B12345674"}, {"R_NOMBRE", QString::fromUtf8("Lloguers Peñalba SL")},
+                                      {"R_IMPORTE", Imp("12000")}, {"R_SITUACIO", 1},
+                                      {"R_REF_CAT", "9872023VH5797S0001WX"}, {"R_V_TIPO", "CALLE"},
+                                      {"R_V_NOM", "Major"}, {"R_V_TNUM", "NUM"}, {"R_V_NUMERO", 5},
+                                      {"R_LOCALID", QString::fromUtf8("Tàrrega")},
+                                      {"R_MUNICIP", QString::fromUtf8("Tàrrega")}, {"R_COD_MU", "25217"},
+                                      {"R_PROVIN", 25}, {"R_CP", "25300"}});
+    immoble.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX347B", immoble);
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT347", "AN", 7347, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(fitxer.size(), 3 * 502);
+
+    const QByteArray cero = " " + Zeros("", 15);
+    RegistreAMa()
+        .Camp(1, 4, "model", "1347")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B25001231")
+        .Camp(18, 57, "declarant name", Dreta("COMERCIAL SEGRE SL", 40))
+        .Camp(58, 58, "support", "T")
+        .Camp(59, 67, "telephone", "973123456")
+        .Camp(68, 107, "contact", Dreta("MARTA VIDAL", 40))
+        .Camp(108, 120, "declaration identifier", "3470000000000")
+        .Camp(121, 121, "complementary", " ")
+        .Camp(122, 122, "substitutive", "S")
+        .Camp(123, 135, "previous declaration", "3470000000011")
+        .Camp(136, 144, "parties", Zeros("1", 9))
+        .Camp(145, 160, "amount of the parties", " " + Zeros("1500000", 15))
+        .Camp(161, 169, "properties", Zeros("1", 9))
+        .Camp(170, 185, "amount of the properties", " " + Zeros("1200000", 15))
+        .Camp(186, 390, "blanks", Dreta("", 205))
+        // A legal person: no representative's NIF.
+        .Camp(391, 399, "representative NIF", Dreta("", 9))
+        .Blancs(400)
+        .Compara(fitxer, 0);
+    RegistreAMa()
+        .Camp(1, 4, "model", "2347")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B25001231")
+        .Camp(18, 26, "party NIF", "A08123457")
+        .Camp(27, 35, "representative NIF", Dreta("", 9))
+        .Camp(36, 75, "party name", Dreta("DISTRIBUCIONES PALLARES MUÑOZ SA", 40))
+        .Camp(76, 76, "kind of record", "D")
+        .Camp(77, 78, "province", "25")
+        .Camp(79, 81, "country", Dreta("", 3))
+        .Camp(82, 82, "key", "B")
+        .Camp(83, 98, "annual amount", " " + Zeros("1500000", 15))
+        .Camp(99, 99, "insurance", "X")
+        .Camp(100, 100, "rent", " ")
+        .Camp(101, 115, "cash", Zeros("", 15))
+        .Camp(116, 131, "transmissions", cero)
+        .Camp(132, 135, "cash year", "0000")
+        .Camp(136, 151, "first quarter", " " + Zeros("400000", 15))
+        .Camp(152, 167, "first quarter transmissions", cero)
+        .Camp(168, 183, "second quarter", " " + Zeros("500000", 15))
+        .Camp(184, 199, "second quarter transmissions", cero)
+        .Camp(200, 215, "third quarter", "N" + Zeros("100000", 15))
+        .Camp(216, 231, "third quarter transmissions", cero)
+        .Camp(232, 247, "fourth quarter", " " + Zeros("700000", 15))
+        .Camp(248, 263, "fourth quarter transmissions", cero)
+        .Camp(264, 280, "foreign VAT number", Dreta("", 17))
+        .Camp(281, 281, "cash basis", " ")
+        .Camp(282, 282, "reverse charge", " ")
+        .Camp(283, 283, "customs", " ")
+        .Camp(284, 299, "cash-basis amount", cero)
+        .Blancs(300)
+        .Compara(fitxer, 1);
+    RegistreAMa()
+        .Camp(1, 4, "model", "2347")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B25001231")
+        .Camp(18, 26, "lessee NIF", "B12345674")
+        .Camp(27, 35, "representative NIF", Dreta("", 9))
+        .Camp(36, 75, "lessee name", Dreta("LLOGUERS PEÑALBA SL", 40))
+        .Camp(76, 76, "kind of record", "I")
+        .Camp(77, 99, "blanks", Dreta("", 23))
+        .Camp(100, 114, "rent", Zeros("1200000", 15))
+        .Camp(115, 115, "situation", "1")
+        .Camp(116, 140, "cadastral reference", Dreta("9872023VH5797S0001WX", 25))
+        .Camp(141, 145, "type of road", "CALLE")
+        .Camp(146, 195, "road", Dreta("MAJOR", 50))
+        .Camp(196, 198, "kind of numbering", "NUM")
+        .Camp(199, 203, "number", "00005")
+        .Camp(204, 221, "qualifier, block, portal, staircase, floor and door", Dreta("", 18))
+        .Camp(222, 261, "complement", Dreta("", 40))
+        .Camp(262, 291, "locality", Dreta("TARREGA", 30))
+        .Camp(292, 321, "municipality", Dreta("TARREGA", 30))
+        .Camp(322, 326, "municipality code", "25217")
+        .Camp(327, 328, "province", "25")
+        .Camp(329, 333, "postal code", "25300")
+        .Blancs(334)
+        .Compara(fitxer, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer347Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

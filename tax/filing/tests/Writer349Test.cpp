@@ -148,6 +148,73 @@ TEST_P(Writer349Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndFie
     }
 }
 
+// A complementary quarterly declaration with an operation and a rectification of an operator whose
+// name carries accents, against records typed field by field from the layout.
+TEST_P(Writer349Test, ComplementaryDeclarationFieldByFieldFromTheLayout)
+{
+    Empresa(7349, {{"E_NIF", "B76543214"}, {"E_NOMBRE", "EXPORTS PALLARS SL"}, {"E_REPNOMBR", "PERE ROCA"},
+                   {"E_TELEFONO", "973654321"}});
+    Declaracio("349", 7349, "2T", 0, {{"D_001", 1}});
+    Declaracio("349", 7349, "2T", 1,
+               {{"D_COM_SUS", "C"}, {"D_REF_COMP", "3490000000055"}, {"D_001", 1}, {"D_002", Imp("2000")},
+                {"D_003", 1}, {"D_004", Imp("250")}});
+    tM72Opcions operacio = Fila(7349, "2T", Amb(OperadorFrances(), {{"R_IMPORTE", Imp("2000")}}));
+    operacio.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX349A", operacio);
+    tM72Opcions rectificacio = Fila(7349, "2T", Amb(OperadorFrances(), {{"R_EJERC", 2018}, {"R_PERIOD", "1T"},
+                                                                        {"R_IMPORTE", Imp("250")},
+                                                                        {"R_IMP_ANT", Imp("500")}}));
+    rectificacio.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX349B", rectificacio);
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT349", "2T", 7349, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(fitxer.size(), 3 * 502);
+
+    RegistreAMa()
+        .Camp(1, 4, "model", "1349")
+        .Camp(5, 8, "exercise", "2018")
+        .Camp(9, 17, "declarant NIF", "B76543214")
+        .Camp(18, 57, "declarant name", Dreta("EXPORTS PALLARS SL", 40))
+        .Camp(58, 58, "support", "T")
+        .Camp(59, 67, "telephone", "973654321")
+        .Camp(68, 107, "contact", Dreta("PERE ROCA", 40))
+        .Camp(108, 120, "declaration identifier", "3490000000000")
+        .Camp(121, 121, "complementary", "C")
+        .Camp(122, 122, "substitutive", " ")
+        .Camp(123, 135, "previous declaration", "3490000000055")
+        .Camp(136, 137, "period", "2T")
+        .Camp(138, 146, "operators", Zeros("1", 9))
+        .Camp(147, 161, "amount of the operations", Zeros("200000", 15))
+        .Camp(162, 170, "rectifications", Zeros("1", 9))
+        .Camp(171, 185, "amount of the rectifications", Zeros("25000", 15))
+        .Blancs(186)
+        .Compara(fitxer, 0);
+    const auto capOperador = [] {
+        return RegistreAMa()
+            .Camp(1, 4, "model", "2349")
+            .Camp(5, 8, "exercise", "2018")
+            .Camp(9, 17, "declarant NIF", "B76543214")
+            .Camp(18, 75, "blanks", Dreta("", 58))
+            .Camp(76, 77, "country", "FR")
+            .Camp(78, 92, "VAT number", Dreta("40303265045", 15))
+            .Camp(93, 132, "operator name", Dreta("SOCIETE GENERALE", 40))
+            .Camp(133, 133, "key", "E");
+    };
+    capOperador()
+        .Camp(134, 146, "amount", Zeros("200000", 13))
+        .Blancs(147)
+        .Compara(fitxer, 1);
+    capOperador()
+        .Camp(134, 146, "blanks", Dreta("", 13))
+        .Camp(147, 150, "exercise rectified", "2018")
+        .Camp(151, 152, "period rectified", "1T")
+        .Camp(153, 165, "rectified amount", Zeros("25000", 13))
+        .Camp(166, 178, "amount declared before", Zeros("50000", 13))
+        .Blancs(179)
+        .Compara(fitxer, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer349Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
