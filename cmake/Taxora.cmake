@@ -63,8 +63,10 @@ function(taxora_add_library target)
 endfunction()
 
 # taxora_add_test(<name> SOURCES <files...> LINKS <libs...> [LABELS <labels...>] [GUI]
-#                  [SCREENS <configurations...>])
+#                  [SCREENS <configurations...>] [PARTS <part>=<gtest filter>...])
 # One GoogleTest binary = one CTest test, so a binary creates its databases once.
+# PARTS: a long binary runs as several CTest tests of its own cases each (<name>_<part>, after the
+# screen configuration when there is one), so that they run side by side.
 # GUI: the binary's main() creates the framework's widget application (offscreen), for tests of
 # widgets. SCREENS: the binary runs once per screen configuration of tests/screens (1024x768,
 # 1280x1024, dual), as the test <name>_<configuration>.
@@ -74,7 +76,7 @@ function(taxora_add_test name)
   if(NOT TAXORA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS;SCREENS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS;SCREENS;PARTS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -97,12 +99,24 @@ function(taxora_add_test name)
     if(NOT EXISTS ${config})
       message(FATAL_ERROR "${name}: no screen configuration ${config}")
     endif()
-    add_test(NAME ${name}_${screens} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name}_${screens} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};TAXORA_SCREENS=${screens};LC_ALL=C.UTF-8"
-      LABELS "${ARG_LABELS};gui"
-      # A modal window that a test fails to answer waits for ever: end it.
-      TIMEOUT 300)
+    set(parts ${ARG_PARTS})
+    if(NOT parts)
+      set(parts "=*")
+    endif()
+    foreach(part ${parts})
+      string(REGEX REPLACE "=.*" "" part_name "${part}")
+      string(REGEX REPLACE "^[^=]*=" "" part_filter "${part}")
+      set(test_name ${name}_${screens})
+      if(part_name)
+        set(test_name ${test_name}_${part_name})
+      endif()
+      add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1 --gtest_filter=${part_filter})
+      set_tests_properties(${test_name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};TAXORA_SCREENS=${screens};LC_ALL=C.UTF-8"
+        LABELS "${ARG_LABELS};gui"
+        # A modal window that a test fails to answer waits for ever: end it.
+        TIMEOUT 300)
+    endforeach()
   endforeach()
 endfunction()
 

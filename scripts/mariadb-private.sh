@@ -54,7 +54,8 @@ mariadb_private_start() {
   mariadbd --no-defaults --datadir="$datadir/data" --socket="$datadir/mysqld.sock" \
     --pid-file="$datadir/mysqld.pid" --bind-address=127.0.0.1 --port="$port" \
     --user="$(id -un)" --skip-name-resolve --innodb-buffer-pool-size=128M \
-    --innodb-flush-log-at-trx-commit=2 --log-error="$datadir/error.log" \
+    --innodb-flush-log-at-trx-commit=2 --innodb-flush-method=nosync --innodb-doublewrite=0 \
+    --log-error="$datadir/error.log" \
     --character-set-server=utf8mb3 --collation-server=utf8mb3_spanish_ci >/dev/null 2>&1 &
   pid=$!
   local answered=""

@@ -4,10 +4,12 @@
 
 #include "M72.Defs.Entorn.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -290,6 +295,105 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
         EXPECT_TRUE(activa->Value(0).toString().trimmed().isEmpty()) << activa->Value(0).toString().toStdString();
         EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave1"), false), tidIdentificat);
     }
+    TreuVariableEntorn("TAXORA_ROOT");
+}
+
+// A display server of its own for one case: Xvfb on the first free display number, ended with
+// SIGKILL when asked or when it goes out of scope.
+class ServidorX {
+public:
+    ServidorX()
+    {
+        int tub[2];
+        if (::pipe(tub) != 0)
+            return;
+        fProces.setProgram(QStringLiteral("Xvfb"));
+        fProces.setArguments({QStringLiteral("-displayfd"), QString::number(tub[1]), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x1024x24")});
+        fProces.setChildProcessModifier([escriptura = tub[1]] { ::fcntl(escriptura, F_SETFD, 0); });
+        fProces.start();
+        ::close(tub[1]);
+        // Xvfb writes its display number once it accepts clients.
+        QByteArray numero;
+        char c = 0;
+        while (fProces.waitForStarted(10000) && ::read(tub[0], &c, 1) == 1 && c != '\n')
+            numero += c;
+        ::close(tub[0]);
+        if (!numero.isEmpty())
+            fDisplay = QStringLiteral(":") + QString::fromLatin1(numero);
+    }
+    ~ServidorX() { Mata(); }
+    QString Display() const { return fDisplay; }
+    void Mata()
+    {
+        if (fProces.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(fProces.processId()), SIGKILL);
+        fProces.waitForFinished();
+    }
+
+private:
+    QProcess fProces;
+    QString fDisplay;
+};
+
+// The program on a real display, logged in as X with company 0001 of 2018 just created and open
+// (its initial data window showing); then its display server is killed. The program ends within seconds, and another process opens
+// the common database at once (no engine lock left behind).
+TEST(ArrencadaTaxora7Test, ALostDisplayEndsTheProgramAndLeavesItsDatabasesFree)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
+    PosaVariableEntorn("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    const auto obraGlob = [] {
+        auto glob = std::make_unique<tM72GLOB>(QStringList{});
+        glob->PosaPrograma(QStringLiteral("TAXORA7"));
+        glob->PosaPrograma2(QStringLiteral("TX"));
+        glob->PosaPrograma2B(QStringLiteral("TX"));
+        glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
+        return glob;
+    };
+    {
+        auto glob = obraGlob();
+        ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
+        GravaClauUsuari(glob->ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+    }
+    ServidorX servidor;
+    ASSERT_FALSE(servidor.Display().isEmpty());
+    entorn.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    entorn.insert(QStringLiteral("DISPLAY"), servidor.Display());
+    QProcess programa;
+    programa.setProcessEnvironment(entorn);
+    programa.start(QStringLiteral(TAXORA7_EXE), {QStringLiteral("X"), QStringLiteral("/PSW=clave1"),
+                                                 QStringLiteral("/CREAREJERCICIO:2018:0001")});
+    QString sortida;
+    while (!sortida.contains(QLatin1Char('\n')) && programa.waitForReadyRead(120000))
+        sortida += QString::fromUtf8(programa.readAllStandardOutput());
+    ASSERT_EQ(programa.state(), QProcess::Running) << programa.readAllStandardError().toStdString();
+    servidor.Mata();
+    QElapsedTimer temps;
+    temps.start();
+    const bool acabat = programa.waitForFinished(20000);
+    const qint64 finalMs = temps.elapsed();
+    if (!acabat) {
+        programa.kill();
+        programa.waitForFinished();
+    }
+    ASSERT_TRUE(acabat) << programa.readAllStandardError().toStdString();
+    EXPECT_LT(finalMs, 10000);
+    temps.restart();
+    auto glob = obraGlob();
+    ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
+    auto activa = glob->ThreadPrincipal->ConnexioComu().Open(QStringLiteral("SELECT COUNT(*) FROM USUARIOS"));
+    ASSERT_TRUE(activa->Next());
+    EXPECT_LT(temps.elapsed(), 5000);
+    std::printf("display lost: the program ended after %lld ms, the database opened %lld ms later\n",
+                static_cast<long long>(finalMs), static_cast<long long>(temps.elapsed()));
     TreuVariableEntorn("TAXORA_ROOT");
 }
 

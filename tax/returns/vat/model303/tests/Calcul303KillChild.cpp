@@ -6,6 +6,8 @@
 // - "casilla": the typed boxes in one statement (as a box typed leaves them), then Recalcula303;
 // - "edicion": the row in edit, the boxes typed into it, Recalcula303, then the caller's post;
 // - "desglose": [29]'s breakdown as the breakdown dialog answers it (GravaDesglosIVA);
+// - "importacion": the modules table's VAT paid on account of the second quarter changed, then
+//   the return imported from the modules (the importer's modules import);
 // - "copia": the typed boxes of the period before ("1T") changed, then that return copied
 //   into the period (the importer's copy from another period).
 //
@@ -62,7 +64,7 @@ tM72Opcions RespostaDesglos(const tM72Taula& parTaula, const tTecleig303& parTec
 
 bool CamiDeNom(const QString& parNom, tCami303& parCami)
 {
-    for (tCami303 cami : {tCami303::Casella, tCami303::Edicio, tCami303::Desglos, tCami303::Copia})
+    for (tCami303 cami : {tCami303::Casella, tCami303::Edicio, tCami303::Desglos, tCami303::Importacio, tCami303::Copia})
         if (parNom == QLatin1String(NomCami303(cami))) {
             parCami = cami;
             return true;
@@ -122,7 +124,12 @@ int main(int argc, char** argv)
             importador.ImportaDePeriode(context, empresa, periodeAnterior, tdi_Normal, connexio, PeriodeDeCodi(periode),
                                         tdi_Normal, 0, 0);
             break;
-        case tCami303::Importacio: break;
+        case tCami303::Importacio:
+            connexio.ExecSQL(QStringLiteral("UPDATE TXMOD SET M_I_ING2T=:F WHERE M_EMPRESA=:E"),
+                             DbParams({{QStringLiteral("F"), LiniaFImportada303(pas).toVariant()},
+                                       {QStringLiteral("E"), empresa}}));
+            importador.ImportaDeModuls(context, empresa, PeriodeDeCodi(periode), false, 0);
+            break;
         }
         std::printf("%d\n", pas);
         std::fflush(stdout);

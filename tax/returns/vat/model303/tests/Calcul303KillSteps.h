@@ -60,6 +60,19 @@ inline int PasDeTecleig303(const Money& parQuota009, const Money& parQuota029Al2
     return Tecleig303(pas, parCami).Quota009 == parQuota009 ? pas : -1;
 }
 
+// An import's step is the first activity's line F of the quarter (its modules' VAT paid on
+// account for the second quarter), which the import takes from the modules table.
+inline Money LiniaFImportada303(int parPas)
+{
+    return Money(20) + Money::fromUnits(parPas * 100);
+}
+
+inline int PasDeLiniaF303(const Money& parLiniaF)
+{
+    const qint64 unitats = (parLiniaF - Money(20)).units();
+    return unitats < 0 || unitats % 100 != 0 ? -1 : int(unitats / 100);
+}
+
 // The computed boxes of the return of those typed boxes, by field: [29] is its breakdown's sum,
 // [27] the accrued quota, [45] the deductible one, the result [71] their difference (nothing else
 // typed: [65] is 100 %).

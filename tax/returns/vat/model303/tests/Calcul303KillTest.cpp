@@ -5,10 +5,13 @@
 // from its typed boxes of one step.
 
 #include "Calcul303KillSteps.h"
+#include "DbTransactionScope.h"
 #include "EmpresaTXFixture.h"
+#include "FullesModuls.h"
 #include "KillChildProcess.h"
 #include "M72.Defs.Taula.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
+#include "TX.Processos.Moduls.Comu.h"
 #include "WinPaths.h"
 
 #include <QEventLoop>
@@ -42,8 +45,21 @@ protected:
     {
         fEmpresa = parEmpresa;
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", fEmpresa}})) == 0)
-            CreaEmpresa(fEmpresa);
+            CreaEmpresa(fEmpresa, DbParams({{"E_303", QStringLiteral("S")}}));
         Connexio().ExecSQL("DELETE FROM TX303 WHERE D_EMPRESA=:e", DbParams({{"e", fEmpresa}}));
+        Connexio().ExecSQL("DELETE FROM TXMOD WHERE M_EMPRESA=:e", DbParams({{"e", fEmpresa}}));
+        if (fCami == tCami303::Importacio) {
+            // One activity of the test epigraph, whose line F the child changes.
+            EscriuDefinicionsDeProva();
+            tTXActivitatDades activitat;
+            activitat.M_EMPRESA = fEmpresa;
+            activitat.M_ORDEN = 1;
+            activitat.M_EPI = QStringLiteral("T1");
+            activitat.M_I_UPn[0] = Money(3);
+            activitat.M_I_CUn[0] = Money(300);
+            activitat.M_I_INGnT = {Money(10), LiniaFImportada303(0), Money(30)};
+            AfegeixActivitatATaula(activitat, *context, Connexio());
+        }
         const tTecleig303 t = Tecleig303(0, fCami);
         for (const char* periode : {"1T", "2T"})
             Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_009,D_029_21,D_029_10) "
@@ -136,6 +152,24 @@ protected:
                   DbParams({{"E", fEmpresa}})));
     }
 
+    // Whether the computed boxes stored are those the computation gives for the boxes stored: the
+    // computation run in a transaction rolled back writes nothing.
+    bool CalculQueDonen(QString& parDiferencies)
+    {
+        DbTransactionScope transaccio(Connexio());
+        tM72Taula taula(context);
+        taula.Connection = &Connexio();
+        taula.TableName = "TX303";
+        taula.SetFilter("(D_EMPRESA=:E) AND (D_PERIODO='2T') AND (D_NUM_DEC=0)", DbParams({{"E", fEmpresa}}));
+        taula.SetFiltered(true);
+        taula.Open();
+        const QString abans = Import("D_071").toString();
+        if (taula.IsEmpty() || !Recalcula303(taula))
+            return true;
+        parDiferencies = QStringLiteral(" [71] stored %1, computed %2").arg(abans, Import("D_071").toString());
+        return false;
+    }
+
     // Whether every computed box stored is that of step parPas.
     bool CalculatDelPas(int parPas, QString& parDiferencies)
     {
@@ -197,11 +231,12 @@ public:
                 if (!fill.Mort || fill.DarrerPas < 1)
                     continue;
                 ++r.Morts;
-                const int pas = PasDeTecleig303(Import("D_009"), Import("D_029_21"), fCami);
+                const int pas = fCami == tCami303::Importacio ? PasDeLiniaF303(Import("D_1F"))
+                                                              : PasDeTecleig303(Import("D_009"), Import("D_029_21"), fCami);
                 EXPECT_TRUE(pas == fill.DarrerPas || pas == fill.DarrerPas + 1)
                     << "stored step " << pas << ", the child had changed step " << fill.DarrerPas;
                 QString diferenciesNou, diferenciesAnterior;
-                if (pas >= 0 && CalculatDelPas(pas, diferenciesNou)) {
+                if (pas >= 0 && (fCami == tCami303::Importacio ? CalculQueDonen(diferenciesNou) : CalculatDelPas(pas, diferenciesNou))) {
                     ++(pas == fill.DarrerPas ? r.Anteriors : r.Nous);
                 } else if (parTecleigApart && pas == fill.DarrerPas + 1 && CalculatDelPas(pas - 1, diferenciesAnterior)) {
                     ++r.Anteriors;
@@ -242,6 +277,13 @@ TEST_P(Calcul303KillTest, AKilledSaveOfAnEditedRowLeavesItWholeOrAbsent)
 TEST_P(Calcul303KillTest, AKilledBreakdownSaveLeavesItWholeOrAbsent)
 {
     fCami = tCami303::Desglos;
+    ComprovaRecompte(MataIRecompta(false));
+}
+
+// The modules import's boxes and the boxes computed from them together.
+TEST_P(Calcul303KillTest, AKilledImportLeavesTheReturnWholeOrAbsent)
+{
+    fCami = tCami303::Importacio;
     ComprovaRecompte(MataIRecompta(false));
 }
 
