@@ -192,9 +192,9 @@ TEST_F(TextLibraryProgramTest, EachUserIsListedWhatTheLibraryShowsHim)
 
     // Content: read, written back, a missing text neither read nor created.
     EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), cClientes), QByteArray("{\\rtf1 Hola\\par}"));
-    tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("Bienvenida"), cClientes, "{\\rtf1 Adi\\'f3s\\par}");
+    EXPECT_TRUE(tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("Bienvenida"), cClientes, "{\\rtf1 Adi\\'f3s\\par}"));
     EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), cClientes), QByteArray("{\\rtf1 Adi\\'f3s\\par}"));
-    tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("No existe"), cClientes, "{\\rtf1 x}");
+    EXPECT_FALSE(tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("No existe"), cClientes, "{\\rtf1 x}"));
     EXPECT_TRUE(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("No existe"), cClientes).isEmpty());
     EXPECT_FALSE(Files().join(u'\n').contains(QStringLiteral("No existe")));
 }
