@@ -333,6 +333,32 @@ TEST_F(VatBooksAndListsTest, The390sRepresentativeNifIsTakenWithoutANoticeAndCor
     EXPECT_EQ(nif->TextSenseFormat().trimmed(), QStringLiteral("11111111H"));
 }
 
+// The 390's heading takes what the file can hold: four characters once the dot is gone.
+TEST_F(VatBooksAndListsTest, The390sEpigraphTakesOnlyWhatTheFileHolds)
+{
+    constexpr int cEmpresa = 82;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("390"), cColumnaAnual}}));
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("390"), cEmpresa, peAnual);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    tM72Edit* epigraf = EditDeCamp(finestra, QStringLiteral("D_EP00"));
+    ASSERT_NE(epigraf, nullptr);
+    QTabWidget* pagines = finestra->PageControl;
+    for (int i = 0; i < pagines->count(); ++i)
+        if (pagines->widget(i)->isAncestorOf(epigraf))
+            ASSERT_NO_FATAL_FAILURE(ClicaPagina(finestra, i));
+    EscriuA(epigraf, QStringLiteral("123.45"));
+    Prem(Qt::Key_Tab);
+    EXPECT_TRUE(epigraf->hasFocus()) << "a heading the file would cut is taken";
+    EscriuA(epigraf, QStringLiteral("659.4"));
+    Prem(Qt::Key_Tab);
+    EXPECT_FALSE(epigraf->hasFocus()) << "a heading that fits is refused";
+    if (finestra->Estat() == etModificant)
+        Clica(finestra->BotoFIN);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_EP00 FROM TX390 WHERE D_EMPRESA=:E"), cEmpresa).toString().trimmed(),
+              QStringLiteral("659.4"));
+}
+
 TEST_F(VatBooksAndListsTest, The303TakesEpigraphsWithoutTheIaeListAndChecksThemWithIt)
 {
     constexpr int cEmpresa = 85;
@@ -371,6 +397,9 @@ TEST_F(VatBooksAndListsTest, The303TakesEpigraphsWithoutTheIaeListAndChecksThemW
     EscriuA(epigraf, QStringLiteral("ABC"));
     Prem(Qt::Key_Tab);
     EXPECT_TRUE(epigraf->hasFocus()) << "a code of no heading's form is taken";
+    EscriuA(epigraf, QStringLiteral("123.45"));
+    Prem(Qt::Key_Tab);
+    EXPECT_TRUE(epigraf->hasFocus()) << "a heading the file would cut is taken";
 
     // A list dropped into the installation folder checks as it always did, and the hint goes.
     QFile original(rutaIAE);
