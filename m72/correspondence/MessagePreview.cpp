@@ -193,8 +193,11 @@ bool tM72Envio::Previ(QObject* parPart) const
             } else if (extensio == QLatin1String("pdf") && !unaPlana) {
                 auto* part = new tLLPDF(document);
                 QString error;
-                if (!part->ImportarPDF(fitxer.NomDisc, &error))
+                // One the part cannot hold is still carried by the mail: named like any other file.
+                if (!part->ImportarPDF(fitxer.NomDisc, &error)) {
                     delete part;
+                    llistats << fitxer.NomOutlook;
+                }
             } else if (extensio != QLatin1String("rtf") && extensio != QLatin1String("pdf")) {
                 llistats << fitxer.NomOutlook;
             }

@@ -200,13 +200,14 @@ QByteArray tM72Correspondencia_B::DonaContingutTexte(const QString& parNomTexte,
     return valor.typeId() == QMetaType::QByteArray ? valor.toByteArray() : valor.toString().toUtf8();
 }
 
-void tM72Correspondencia_B::GravaContingutTexte(const QString& parNomTexte, const tM72CarpetaTextos& parCarpeta,
+bool tM72Correspondencia_B::GravaContingutTexte(const QString& parNomTexte, const tM72CarpetaTextos& parCarpeta,
                                                 const QByteArray& parContingut)
 {
     tM72Opcions params;
     params.fPosaValorOpcio(QStringLiteral("NOM"), parNomTexte);
     params.fPosaValorOpcio(QStringLiteral("TEXTO"), parContingut);
-    ConnexioTextos().ExecSQL(QStringLiteral("UPDATE TEXTOS SET X_TEXTO=:TEXTO WHERE ")
-                                 + condicioCarpetaExacta(parCarpeta, params) + QStringLiteral(" AND X_NOMBRE=:NOM"),
-                             params);
+    return ConnexioTextos().ExecSQL(QStringLiteral("UPDATE TEXTOS SET X_TEXTO=:TEXTO WHERE ")
+                                        + condicioCarpetaExacta(parCarpeta, params) + QStringLiteral(" AND X_NOMBRE=:NOM"),
+                                    params)
+           > 0;
 }

@@ -74,9 +74,9 @@ public:
 
     // The RTF content of that text; empty when there is no such text.
     static QByteArray DonaContingutTexte(const QString& parNomTexte, const tM72CarpetaTextos& parCarpeta);
-    // Replaces the content of an existing text; a missing one is not written (a text is created
-    // through its naming process first). Database errors rise.
-    static void GravaContingutTexte(const QString& parNomTexte, const tM72CarpetaTextos& parCarpeta,
+    // Replaces the content of an existing text; false when no text of that name is in that folder
+    // (a text is created through its naming process first). Database errors rise.
+    static bool GravaContingutTexte(const QString& parNomTexte, const tM72CarpetaTextos& parCarpeta,
                                     const QByteArray& parContingut);
 
 private:

@@ -15,7 +15,7 @@ void Identificacio(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QSt
     r.Text(QStringLiteral("I_EJERCIC"), ExerciciTelematic(), 4);
     const QString nif = f.Text(QStringLiteral("E_NIF"));
     r.Obligatori(QStringLiteral("E_NIF"), nif);
-    r.Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(nif), 9);
+    r.TextSencer(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(nif), 9);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void AdrecaImmobleInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f
     r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 1, 40);
     r.TextNet(QStringLiteral("R_LOCALID"), f.Text(QStringLiteral("R_LOCALID")), 0, 30);
     r.TextNet(QStringLiteral("R_MUNICIP"), f.Text(QStringLiteral("R_MUNICIP")), 0, 30);
-    r.Text(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
+    r.TextSencer(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
 }
 
 void NIFsMenorInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f)

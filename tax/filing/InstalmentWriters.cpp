@@ -77,7 +77,7 @@ QByteArray tTXT131::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
         const QString rendiment = CasellaDePatro("D_R%1", a, 2);
         const QString percentatge = CasellaDePatro("D_P%1", a, 2);
         const QString import = CasellaDePatro("D_I%1", a, 2);
-        r.Text(codi, CodiActivitat131(parFila.Text(codi)), 4)
+        r.TextSencer(codi, CodiActivitat131(parFila.Text(codi)), 4)
             .Import(rendiment, parFila.Import(rendiment))
             .Decimal(percentatge, parFila.Import(percentatge), 3, 2)
             .Import(import, parFila.Import(import));

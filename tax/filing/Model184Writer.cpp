@@ -69,7 +69,7 @@ void Renda(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTele
 {
     const qsizetype inici = r.Longitud();
     CapcaleraTipus2Informativa(r, e, QStringLiteral("184"));
-    r.Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(e.Text(QStringLiteral("E_NIF"))), 9);
+    r.TextSencer(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(e.Text(QStringLiteral("E_NIF"))), 9);
     r.Blancs(9);
     r.Text(QStringLiteral("E_NOMBRE"), NomDeclarant(e), 40);
     r.Fix(QStringLiteral("E"));

@@ -79,17 +79,17 @@ QByteArray tTXT202::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     qsizetype pagina = r.Longitud();
     r.Fix(QStringLiteral("<T20201000> "))
         .Fix(tipus.Tipus)
-        .Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
+        .TextSencer(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
         .Text(QStringLiteral("E_NOMBRE"), cognoms + u' ' + nom, 60)
         .Blancs(20)
         .Text(QStringLiteral("I_EJERCIC"), exercici, 4)
         .Text(QStringLiteral("D_PERIODO"), parPeriode, 2)
         .Fix(inici.isValid() ? inici.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"))
-        .Text(QStringLiteral("D_CNAE"), OmpleEsquerra(parFila.Text(QStringLiteral("D_CNAE")), 4), 4);
+        .TextSencer(QStringLiteral("D_CNAE"), OmpleEsquerra(parFila.Text(QStringLiteral("D_CNAE")), 4), 4);
     for (const char* bandera : {"D_ENT_L02", "D_ENT_L09", "D_ENT_NAV", "D_ENT_L101", "D_OP12M"})
         r.Fix(MarcaX(parFila.EsS(QLatin1String(bandera))));
     r.Text(QStringLiteral("D_FPRO"), QString::number(parFila.Enter(QStringLiteral("D_FPRO"))), 1)
-        .Text(QStringLiteral("D_TIPGRA"), parFila.Text(QStringLiteral("D_TIPGRA")), 5)
+        .TextSencer(QStringLiteral("D_TIPGRA"), parFila.Text(QStringLiteral("D_TIPGRA")), 5)
         .Text(QStringLiteral("D_CIFRAN"), QString::number(parFila.Enter(QStringLiteral("D_CIFRAN"))), 1)
         .Fix(MarcaX(parFila.EsS(QStringLiteral("D_APL_C33"))))
         .Decimal(QStringLiteral("D_001"), primeraModalitat ? parFila.Import(QStringLiteral("D_001")) : Money())

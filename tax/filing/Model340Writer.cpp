@@ -78,7 +78,7 @@ void Comu(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelem
         r.Refusa(QStringLiteral("R_TIP_NIF"), QStringLiteral("no es un dígito"));
     r.Fix(QString::number(tipus));
     // Every identification but a Spanish NIF goes in the foreign number's place.
-    r.Text(QStringLiteral("R_NIF_DEC"), tipus != 1 ? nif : QString(), 20);
+    r.TextSencer(QStringLiteral("R_NIF_DEC"), tipus != 1 ? nif : QString(), 20);
     r.Fix(QString(parLlibre));
     const bool intracomunitari = parLlibre == u'U';
     r.Text(QStringLiteral("R_CLV_OP"), intracomunitari ? QString() : f.Text(QStringLiteral("R_CLV_OP")), 1);

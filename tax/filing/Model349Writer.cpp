@@ -62,7 +62,7 @@ void Operador(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaT
     if (normalitzat.isEmpty() || !ValidaNIFIVA(comprovat, pais, false, control, lletra))
         r.Refusa(QStringLiteral("R_NIF_COM"),
                  QStringLiteral("tiene el número de IVA «%1», que no es correcto para el país «%2»").arg(normalitzat, pais));
-    r.Text(QStringLiteral("R_NIF_COM"), normalitzat, 15);
+    r.TextSencer(QStringLiteral("R_NIF_COM"), normalitzat, 15);
     r.Text(QStringLiteral("R_NOMBRE"), NomPartInformativa(r, f, false), 40);
     // The keys of intra-community operations: deliveries (E, M, H), acquisitions (A),
     // triangular operations (T), services rendered (S) and acquired (I), and the goods sent

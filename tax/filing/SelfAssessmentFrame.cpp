@@ -49,7 +49,7 @@ void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFil
     parRegistre.Blancs(1)
         .Fix(parTipus)
         .Obligatori(QStringLiteral("E_NIF"), parFila.Text(QStringLiteral("E_NIF")))
-        .Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
+        .TextSencer(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
         .Text(QStringLiteral("E_NOMBRE"), cognoms, 60)
         .Text(QStringLiteral("E_NOMBRE"), parAmbNom ? nom : QString(), 20)
         .Text(QStringLiteral("I_EJERCIC"), parExercici, 4)

@@ -67,7 +67,7 @@ QString TipusActivitatEpigraf(const QString& parEpigraf)
 void BlocModuls(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int a)
 {
     const QString epigraf = f.Text(DeActivitat("D_E%1IAE", a));
-    r.Text(DeActivitat("D_E%1IAE", a), QString(epigraf).remove(u'.').remove(u'A'), 4).Fix(TipusActivitatEpigraf(epigraf));
+    r.TextSencer(DeActivitat("D_E%1IAE", a), QString(epigraf).remove(u'.').remove(u'A'), 4).Fix(TipusActivitatEpigraf(epigraf));
     for (int m = 1; m <= 7; ++m) {
         const QString unitats = QStringLiteral("D_M%1U%2").arg(a).arg(m, 2, 10, QLatin1Char('0'));
         const QString import = QStringLiteral("D_M%1I%2").arg(a).arg(m, 2, 10, QLatin1Char('0'));
@@ -235,8 +235,8 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
         const QString clau = QStringLiteral("D_CL%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString epigraf = QStringLiteral("D_EP%1").arg(n, 2, 10, QLatin1Char('0'));
         const QVariant valorClau = f.Valor(clau);
-        r.Text(clau, valorClau.isNull() ? QString() : QString::number(f.Enter(clau)), 1)
-            .Text(epigraf, f.Text(epigraf).remove(u'.'), 4);
+        r.TextSencer(clau, valorClau.isNull() ? QString() : QString::number(f.Enter(clau)), 1)
+            .TextSencer(epigraf, f.Text(epigraf).remove(u'.'), 4);
     }
     r.Fix(f.EsS(QStringLiteral("D_DA00")) ? QStringLiteral("X") : QStringLiteral(" "));
     Imports(r, f, {80, 81, 93, 83, 84, 85, 86, 79, 88});

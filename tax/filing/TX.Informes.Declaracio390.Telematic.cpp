@@ -43,7 +43,7 @@ void BlocRepresentants(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
             const QDate data = f.Data(camp("D_FEPR%1"));
             r.Text(camp("D_NOMR%1"),
                    Alfanumeric(r, camp("D_NOMR%1"), f.Text(camp("D_NOMR%1")) + u' ' + f.Text(camp("D_APER%1"))), 80)
-                .Text(camp("D_NIFR%1"), NormalitzaLletresTelematic(f.Text(camp("D_NIFR%1"))), 9)
+                .TextSencer(camp("D_NIFR%1"), NormalitzaLletresTelematic(f.Text(camp("D_NIFR%1"))), 9)
                 .Fix(data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"))
                 .Text(camp("D_NOTR%1"), Alfanumeric(r, camp("D_NOTR%1"), f.Text(camp("D_NOTR%1"))), 12);
         }
@@ -61,7 +61,7 @@ void BlocRepresentants(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
     QString codiPostal;
     r.ComprovaCodePage(campLocalitat, f.Text(campLocalitat));
     SeparaCodiPostalPoblacio(f.Text(campLocalitat), poblacio, codiPostal);
-    r.Text(QStringLiteral("E_NIF_REP"), NormalitzaLletresTelematic(f.Text(QStringLiteral("E_NIF_REP"))), 9)
+    r.TextSencer(QStringLiteral("E_NIF_REP"), NormalitzaLletresTelematic(f.Text(QStringLiteral("E_NIF_REP"))), 9)
         .Text(QStringLiteral("E_REPNOMBR"),
               Alfanumeric(r, QStringLiteral("E_REPNOMBR"), f.Text(QStringLiteral("E_REPNOMBR")).remove(u',')), 80)
         .Blancs(2)
@@ -89,7 +89,7 @@ void Pagina1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& 
                                                                    : QStringLiteral("2");
     r.Fix(QStringLiteral("<T39001000>"))
         .Blancs(2)
-        .Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(f.Text(QStringLiteral("E_NIF"))), 9)
+        .TextSencer(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(f.Text(QStringLiteral("E_NIF"))), 9)
         .Text(QStringLiteral("E_NOMBRE"), cognoms, 60)
         .Text(QStringLiteral("E_NOMBRE"), nom, 20)
         .Text(QStringLiteral("I_EJERCIC"), parExercici, 4)
@@ -100,7 +100,7 @@ void Pagina1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& 
         .Fix(Flag10(f, QStringLiteral("D_GR_DOMI")))
         .Fix(Flag10(f, QStringLiteral("D_GR_DEPE")))
         .Fix(tipus163)
-        .Text(QStringLiteral("D_NIF_EDOM"), f.Text(QStringLiteral("D_NIF_EDOM")), 9)
+        .TextSencer(QStringLiteral("D_NIF_EDOM"), f.Text(QStringLiteral("D_NIF_EDOM")), 9)
         .Fix(concurs && f.EsS(QStringLiteral("D_ALUP_DC")) ? QStringLiteral("1") : QStringLiteral("2"))
         .Fix(Flag12(f, QStringLiteral("D_IVA_CAJ")))
         .Fix(Flag12(f, QStringLiteral("D_DIVA_CAJ")))
@@ -112,8 +112,8 @@ void Pagina1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& 
         const QString clau = QStringLiteral("D_CL%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString epigraf = QStringLiteral("D_EP%1").arg(n, 2, 10, QLatin1Char('0'));
         r.Text(activitat, Alfanumeric(r, activitat, f.Text(activitat)), 40)
-            .Text(clau, f.Text(clau), 1)
-            .Text(epigraf, f.Text(epigraf).remove(u'.'), 4);
+            .TextSencer(clau, f.Text(clau), 1)
+            .TextSencer(epigraf, f.Text(epigraf).remove(u'.'), 4);
     }
     r.Fix(Flag10(f, QStringLiteral("D_DA00"))).Blancs(9).Blancs(37);
     BlocRepresentants(r, f);

@@ -301,6 +301,66 @@ TEST_F(CorrespondenceTextsProgramTest, TheTreeShowsTheFoldersAndTheLastFolderCom
     EXPECT_EQ(textos->TreeCarpetes->currentItem(), textos->NodeCarpetaArrel);
 }
 
+// A design that finds its text gone when it is stored (another user renamed it meanwhile) is not
+// lost: the box says so and that the designer opens again, the designer opens on the edit, and it
+// is stored once the text is back; cancelled then, the edit is dropped and the text kept as it was.
+TEST_F(CorrespondenceTextsProgramTest, ADesignThatCannotBeStoredOpensAgainOnTheEdit)
+{
+    Textos* textos = ObreTextos();
+    ASSERT_NE(textos, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS", "CLIENTES"})));
+    ASSERT_NO_FATAL_FAILURE(ClicaTexte(textos, QStringLiteral("Bienvenida")));
+    const tM72CarpetaTextos clientes{QStringLiteral("CARTAS"), QStringLiteral("CLIENTES")};
+    const auto reanomena = [](const char* parDe, const char* parA) {
+        Biblioteca().ExecSQL(QStringLiteral("UPDATE TEXTOS SET X_NOMBRE=:A WHERE X_NOMBRE=:DE AND X_CARPETA1='CARTAS'"
+                                            " AND X_CARPETA2='CLIENTES'"),
+                             DbParams({{QStringLiteral("A"), QString::fromUtf8(parA)},
+                                       {QStringLiteral("DE"), QString::fromUtf8(parDe)}}));
+    };
+    for (const bool torna : {true, false}) {
+        int obertures = 0;
+        QStringList vistos;
+        const char* classe = TM72FinestraEditorRTF::staticMetaObject.className();
+        std::function<void(QWidget*)> respon = [&](QWidget* parModal) {
+            auto* disseny = static_cast<TM72FinestraEditorRTF*>(parModal);
+            vistos << disseny->EditorRTF->toPlainText();
+            if (++obertures == 1) {
+                reanomena("Bienvenida", "Bienvenida vieja");
+                QTextCursor fi(disseny->EditorRTF->document());
+                fi.movePosition(QTextCursor::End);
+                fi.insertText(QStringLiteral(" Atentamente."));
+                disseny->BotoINT->click();
+                // The designer that opens again is answered too.
+                ResponModal(classe, respon);
+            } else if (torna) {
+                reanomena("Bienvenida vieja", "Bienvenida");
+                disseny->BotoINT->click();
+            } else {
+                disseny->BotoESC->click();
+            }
+        };
+        ResponModal(classe, respon);
+        Caixes caixes({mr::Ok});
+        textos->AccioEditaTexte->trigger();
+        ASSERT_EQ(obertures, 2) << torna;
+        ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'\n').toStdString();
+        EXPECT_TRUE(caixes.Textos[0].contains(QStringLiteral("Bienvenida"))) << caixes.Textos[0].toStdString();
+        EXPECT_TRUE(caixes.Textos[0].contains(TextDe(QStringLiteral("TXLANG01"), 984))) << caixes.Textos[0].toStdString();
+        EXPECT_TRUE(caixes.Textos[0].contains(TextDe(QStringLiteral("TXLANG01"), 985))) << caixes.Textos[0].toStdString();
+        EXPECT_TRUE(vistos[1].contains(QStringLiteral("bienvenida. Atentamente."))) << "the edit was not reopened";
+        if (torna) {
+            QTextDocument desat;
+            ASSERT_TRUE(rtf::Read(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), clientes), desat));
+            EXPECT_TRUE(desat.toPlainText().contains(QStringLiteral("bienvenida. Atentamente.")))
+                << desat.toPlainText().toStdString();
+            // Back to the text as it was, for the round that gives up.
+            tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("Bienvenida"), clientes, cRTFBienvenida);
+        } else {
+            EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida vieja"), clientes), cRTFBienvenida);
+        }
+    }
+}
+
 TEST_F(CorrespondenceTextsProgramTest, ANewTextStartsAsACopyOfTheSelectedOneInTheDesigner)
 {
     Textos* textos = ObreTextos();

@@ -18,6 +18,7 @@
 #include "TextLibraryProcesses.h"
 
 #include "Buttons.h"
+#include "Llistats.Motor.PDF.h"
 #include "Llistats.Preview.h"
 #include "Llistats.Preview.Widgets.h"
 #include "MessagePackage.h"
@@ -191,9 +192,9 @@ TEST_F(TextLibraryProgramTest, EachUserIsListedWhatTheLibraryShowsHim)
 
     // Content: read, written back, a missing text neither read nor created.
     EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), cClientes), QByteArray("{\\rtf1 Hola\\par}"));
-    tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("Bienvenida"), cClientes, "{\\rtf1 Adi\\'f3s\\par}");
+    EXPECT_TRUE(tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("Bienvenida"), cClientes, "{\\rtf1 Adi\\'f3s\\par}"));
     EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), cClientes), QByteArray("{\\rtf1 Adi\\'f3s\\par}"));
-    tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("No existe"), cClientes, "{\\rtf1 x}");
+    EXPECT_FALSE(tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("No existe"), cClientes, "{\\rtf1 x}"));
     EXPECT_TRUE(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("No existe"), cClientes).isEmpty());
     EXPECT_FALSE(Files().join(u'\n').contains(QStringLiteral("No existe")));
 }
@@ -529,6 +530,33 @@ TEST_F(MessagePreviewProgramTest, AMessageWithoutBodyNamesItsAttachmentsAndAMiss
     ExecutaLlistatEnviament(Opcions(9299), tM72DestiLlistaPantalla);
     EXPECT_EQ(mostrades, 1) << "a missing row reached the preview";
     EXPECT_FALSE(caixa.Respost()) << avis.toStdString();
+}
+
+// A PDF too large for a PDF part is not shown but still named, as every file the mail carries.
+TEST_F(MessagePreviewProgramTest, APdfTooLargeToShowIsNamedLikeAnyOtherAttachment)
+{
+    const QString gran = fCarpeta.filePath(QStringLiteral("grande.pdf"));
+    {
+        QFile f(gran);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(cLLMidaMaximaPDF + 1));
+    }
+    tM72ArrayOfAdjunts adjunts;
+    adjunts.append({QStringLiteral("grande.pdf"), true, {{gran, false, QStringLiteral("grande.pdf")}}, false});
+    FilaSpooler(9295, EscriuPaquetMissatge("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs22 Cuerpo.\\par}", adjunts));
+    tExportacio exportacio;
+    QStringList enllacos;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        enllacos = parPreview->Meta.Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia.DescripcioFitxerAdjunt;
+        exportacio = ExportaDesDePreview(parPreview, fCarpeta.filePath(QStringLiteral("grande-preview.pdf")));
+        parPreview->Cancelar->click();
+    });
+    ExecutaLlistatEnviament(Opcions(9295), tM72DestiLlistaPantalla);
+    ASSERT_EQ(exportacio.Planes.size(), 1) << exportacio.Planes.join(u'\n').toStdString();
+    EXPECT_TRUE(exportacio.Planes[0].startsWith(QStringLiteral("(Fichero adjunto : grande.pdf)")))
+        << exportacio.Planes[0].toStdString();
+    EXPECT_TRUE(exportacio.Planes[0].contains(QStringLiteral("Cuerpo.")));
+    EXPECT_EQ(enllacos, QStringList{QStringLiteral("(Fichero adjunto : grande.pdf)")});
 }
 
 // A recipient in Catalan reads the Catalan text of the mail, its note a link too.

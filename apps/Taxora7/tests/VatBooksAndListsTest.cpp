@@ -77,6 +77,27 @@ protected:
         EXPECT_EQ(parFinestra->Estat(), etMostra);
     }
 
+    // One record typed into the issued book and one into the received book.
+    void EscriuLlibresAiB(TTXMantenimentDeclaracioAbs* parFinestra)
+    {
+        ASSERT_NO_FATAL_FAILURE(EscriuRegistre(parFinestra, 1,
+                                               {{QStringLiteral("NoIVA_FE"), QStringLiteral("1")},
+                                                {QStringLiteral("IdNIF_FE"), QStringLiteral("1")},
+                                                {QStringLiteral("NifDecl_FE"), QStringLiteral("12345678Z")},
+                                                {QStringLiteral("Decl_FE"), QStringLiteral("GARCÍA LÓPEZ JUAN")},
+                                                {QStringLiteral("BImp_FE"), QStringLiteral("1000")},
+                                                {QStringLiteral("QIVA_FE"), QStringLiteral("210")},
+                                                {QStringLiteral("TotFac_FE"), QStringLiteral("1210")}}));
+        ASSERT_NO_FATAL_FAILURE(EscriuRegistre(parFinestra, 2,
+                                               {{QStringLiteral("NoIVA_FR"), QStringLiteral("2")},
+                                                {QStringLiteral("IdNIF_FR"), QStringLiteral("1")},
+                                                {QStringLiteral("NifDecl_FR"), QStringLiteral("11111111H")},
+                                                {QStringLiteral("Decl_FR"), QStringLiteral("SUMINISTROS ÑANDÚ SL")},
+                                                {QStringLiteral("BImp_FR"), QStringLiteral("500")},
+                                                {QStringLiteral("QIVA_FR"), QStringLiteral("105")},
+                                                {QStringLiteral("TotFac_FR"), QStringLiteral("605")}}));
+    }
+
     qint64 Registres(const char* parTaula, int parEmpresa)
     {
         return Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE R_EMPRESA=:E").arg(QLatin1String(parTaula)), parEmpresa)
@@ -157,22 +178,7 @@ TEST_F(VatBooksAndListsTest, The340BlankedFromItsSummaryFilesNoBookRecord)
     TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("340"), cEmpresa, peMes01);
     ASSERT_NE(finestra, nullptr);
     ASSERT_EQ(finestra->Estat(), etMostra);
-    ASSERT_NO_FATAL_FAILURE(EscriuRegistre(finestra, 1,
-                                           {{QStringLiteral("NoIVA_FE"), QStringLiteral("1")},
-                                            {QStringLiteral("IdNIF_FE"), QStringLiteral("1")},
-                                            {QStringLiteral("NifDecl_FE"), QStringLiteral("12345678Z")},
-                                            {QStringLiteral("Decl_FE"), QStringLiteral("GARCÍA LÓPEZ JUAN")},
-                                            {QStringLiteral("BImp_FE"), QStringLiteral("1000")},
-                                            {QStringLiteral("QIVA_FE"), QStringLiteral("210")},
-                                            {QStringLiteral("TotFac_FE"), QStringLiteral("1210")}}));
-    ASSERT_NO_FATAL_FAILURE(EscriuRegistre(finestra, 2,
-                                           {{QStringLiteral("NoIVA_FR"), QStringLiteral("2")},
-                                            {QStringLiteral("IdNIF_FR"), QStringLiteral("1")},
-                                            {QStringLiteral("NifDecl_FR"), QStringLiteral("11111111H")},
-                                            {QStringLiteral("Decl_FR"), QStringLiteral("SUMINISTROS ÑANDÚ SL")},
-                                            {QStringLiteral("BImp_FR"), QStringLiteral("500")},
-                                            {QStringLiteral("QIVA_FR"), QStringLiteral("105")},
-                                            {QStringLiteral("TotFac_FR"), QStringLiteral("605")}}));
+    ASSERT_NO_FATAL_FAILURE(EscriuLlibresAiB(finestra));
     ASSERT_EQ(Registres("TX340A", cEmpresa), 1);
     ASSERT_EQ(Registres("TX340B", cEmpresa), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT D_NUM_REG FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='01'"), cEmpresa).toInt(), 2);
@@ -198,6 +204,52 @@ TEST_F(VatBooksAndListsTest, The340BlankedFromItsSummaryFilesNoBookRecord)
     ASSERT_EQ(reixes.size(), 1);
     EXPECT_EQ(reixes.first()->Model().RowCount(), 0) << "the issued book's grid still shows records";
     CapturaFinestra(finestra, QStringLiteral("Taxora7_340EnBlancoLibroA"));
+}
+
+// A blanking whose header step the database refuses leaves the books as they were: the books and
+// the header's totals go together or not at all.
+TEST_F(VatBooksAndListsTest, The340BlankingRefusedOnItsHeaderKeepsTheBooks)
+{
+    constexpr int cEmpresa = 83;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("340"), cColumnaMensual}}));
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("340"), cEmpresa, peMes01);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    ASSERT_NO_FATAL_FAILURE(EscriuLlibresAiB(finestra));
+    ASSERT_EQ(Valor(QStringLiteral("SELECT D_NUM_REG FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='01'"), cEmpresa).toInt(), 2);
+
+    // The header of this company only refuses any change, as a row another user holds does.
+    if (EsMariaDb()) {
+        Connexio().ExecSQL(QStringLiteral("CREATE TRIGGER TX340_REFUSA BEFORE UPDATE ON TX340 FOR EACH ROW BEGIN "
+                                          "IF NEW.D_EMPRESA=%1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT="
+                                          "'Registro bloqueado por otro usuario'; END IF; END")
+                               .arg(cEmpresa));
+    } else {
+        Connexio().ExecSQL(QStringLiteral("CREATE EXCEPTION TX340_BLOQUEADO 'Registro bloqueado por otro usuario'"));
+        Connexio().ExecSQL(QStringLiteral("CREATE TRIGGER TX340_REFUSA FOR TX340 BEFORE UPDATE AS BEGIN "
+                                          "IF (NEW.D_EMPRESA=%1) THEN EXCEPTION TX340_BLOQUEADO; END")
+                               .arg(cEmpresa));
+    }
+    struct TreuDisparador {
+        DbConnection& c;
+        ~TreuDisparador()
+        {
+            c.ExecSQL(QStringLiteral("DROP TRIGGER TX340_REFUSA"));
+            if (!EsMariaDb())
+                c.ExecSQL(QStringLiteral("DROP EXCEPTION TX340_BLOQUEADO"));
+        }
+    } treu{Connexio()};
+
+    ASSERT_NO_FATAL_FAILURE(ClicaPagina(finestra, 0));
+    {
+        Caixes respostes({mr::Yes, mr::Ok});
+        Clica(finestra->Boto2LinD);
+        ASSERT_EQ(respostes.Textos.size(), 2) << respostes.Textos.join(u'\n').toStdString();
+        EXPECT_TRUE(respostes.Textos[1].contains(QStringLiteral("bloqueado"))) << respostes.Textos[1].toStdString();
+    }
+    EXPECT_EQ(Registres("TX340A", cEmpresa), 1) << "the books went without their header";
+    EXPECT_EQ(Registres("TX340B", cEmpresa), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_NUM_REG FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='01'"), cEmpresa).toInt(), 2);
 }
 
 // With no return shown, blanking blanks every return of the main window's period that has not
@@ -281,6 +333,32 @@ TEST_F(VatBooksAndListsTest, The390sRepresentativeNifIsTakenWithoutANoticeAndCor
     EXPECT_EQ(nif->TextSenseFormat().trimmed(), QStringLiteral("11111111H"));
 }
 
+// The 390's heading takes what the file can hold: four characters once the dot is gone.
+TEST_F(VatBooksAndListsTest, The390sEpigraphTakesOnlyWhatTheFileHolds)
+{
+    constexpr int cEmpresa = 82;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("390"), cColumnaAnual}}));
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("390"), cEmpresa, peAnual);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    tM72Edit* epigraf = EditDeCamp(finestra, QStringLiteral("D_EP00"));
+    ASSERT_NE(epigraf, nullptr);
+    QTabWidget* pagines = finestra->PageControl;
+    for (int i = 0; i < pagines->count(); ++i)
+        if (pagines->widget(i)->isAncestorOf(epigraf))
+            ASSERT_NO_FATAL_FAILURE(ClicaPagina(finestra, i));
+    EscriuA(epigraf, QStringLiteral("123.45"));
+    Prem(Qt::Key_Tab);
+    EXPECT_TRUE(epigraf->hasFocus()) << "a heading the file would cut is taken";
+    EscriuA(epigraf, QStringLiteral("659.4"));
+    Prem(Qt::Key_Tab);
+    EXPECT_FALSE(epigraf->hasFocus()) << "a heading that fits is refused";
+    if (finestra->Estat() == etModificant)
+        Clica(finestra->BotoFIN);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_EP00 FROM TX390 WHERE D_EMPRESA=:E"), cEmpresa).toString().trimmed(),
+              QStringLiteral("659.4"));
+}
+
 TEST_F(VatBooksAndListsTest, The303TakesEpigraphsWithoutTheIaeListAndChecksThemWithIt)
 {
     constexpr int cEmpresa = 85;
@@ -319,6 +397,9 @@ TEST_F(VatBooksAndListsTest, The303TakesEpigraphsWithoutTheIaeListAndChecksThemW
     EscriuA(epigraf, QStringLiteral("ABC"));
     Prem(Qt::Key_Tab);
     EXPECT_TRUE(epigraf->hasFocus()) << "a code of no heading's form is taken";
+    EscriuA(epigraf, QStringLiteral("123.45"));
+    Prem(Qt::Key_Tab);
+    EXPECT_TRUE(epigraf->hasFocus()) << "a heading the file would cut is taken";
 
     // A list dropped into the installation folder checks as it always did, and the hint goes.
     QFile original(rutaIAE);

@@ -48,6 +48,7 @@ constexpr int cTextArrel = 921, cTextTitolReixa = 904, cTextEditaTexte = 905, cT
 constexpr int cTextEsborraTexte = 918, cTextEsborraCarpeta = 919, cTextEsborraCarpeta2 = 920;
 constexpr int cTextUsaComMissatge = 978, cTextProcessant = 111, cTextNoTrobat = 119, cTextNoMesCoincidencies = 120;
 constexpr int cTextCancellat = 933, cTextBuscantA = 5434;
+constexpr int cTextNoDesat = 983, cTextTexteDesaparegut = 984, cTextReobreDisseny = 985;
 constexpr int cColNom = 0, cColAcces = 1, cColData = 2, cColUsuari = 3;
 // What a folder node carries: its access letter and its owner.
 constexpr int cRolAcces = Qt::UserRole, cRolUsuari = Qt::UserRole + 1;
@@ -818,10 +819,24 @@ void TM72CorrespondenciaTextos::dissenyaTexte()
     const QString nom = NomTexteSeleccionat();
     const tM72CarpetaTextos carpeta = CarpetaSeleccionada();
     QByteArray contingut = tM72Correspondencia_B::DonaContingutTexte(nom, carpeta);
-    if (!ObraDissenyTextesRTF(contingut, nom))
-        return;
-    tM72Correspondencia_B::GravaContingutTexte(nom, carpeta, contingut);
-    refrescaDetall();
+    // A design that could not be stored is not lost: the designer opens again on it until it is
+    // stored or the user cancels it, told that cancelling discards it.
+    while (ObraDissenyTextesRTF(contingut, nom)) {
+        QString motiu;
+        try {
+            if (tM72Correspondencia_B::GravaContingutTexte(nom, carpeta, contingut)) {
+                refrescaDetall();
+                return;
+            }
+            motiu = textPag(cTextTexteDesaparegut, "El texto ya no existe con ese nombre en esta carpeta: se ha renombrado o borrado.");
+        } catch (const EM72Error& error) {
+            motiu = error.Missatge();
+        }
+        MissatgeDlg(ambNom(textPag(cTextNoDesat, "No se ha podido guardar el texto %s."), nom) + u'\n' + motiu + u'\n'
+                        + textPag(cTextReobreDisseny, "El diseñador se abre de nuevo con sus cambios: acéptelo para "
+                                                      "volver a guardarlos o cancélelo para descartarlos."),
+                    mtError, mbOK, 0, Finestra().windowTitle(), mbdOK);
+    }
 }
 
 void TM72CorrespondenciaTextos::imprimeixTexte(bool parPantalla)

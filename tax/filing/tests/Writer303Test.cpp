@@ -158,6 +158,34 @@ TEST_P(Writer303Test, AProRataKindOutsideGEOrBlankIsRefused)
     EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa 0028: el campo D_503 de la página 4 tiene el valor «1»"))) << motiu.toStdString();
 }
 
+// A stored code the file cannot hold whole refuses the return, naming company and field, instead
+// of being filed cut: an epigraph of five digits once its dot is gone, an over-long NIF.
+TEST_P(Writer303Test, ACodeWiderThanItsPositionsIsRefusedNotCut)
+{
+    const struct {
+        int empresa;
+        const char* camp;
+        const char* valor;
+        const char* motiu;
+    } casos[] = {
+        {34, "D_EP00", "123.45", "Empresa 0034: el campo D_EP00 de la página 3 tiene 5 caracteres y el archivo solo admite 4."},
+        {35, "E_NIF", "B12345674ABCDE", "Empresa 0035: el campo E_NIF de la página 1 tiene 14 caracteres y el archivo solo admite 9."},
+    };
+    for (const auto& c : casos) {
+        const bool nif = QLatin1String(c.camp) == QLatin1String("E_NIF");
+        Empresa(c.empresa, {{"E_NIF", nif ? c.valor : "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", "N"}});
+        auto caselles = Declaracio303Completa();
+        if (!nif)
+            caselles.append({QString::fromLatin1(c.camp), QString::fromLatin1(c.valor)});
+        Declaracio("303", c.empresa, "4T", 0, caselles);
+        bool ok = true;
+        QString motiu;
+        EXPECT_TRUE(Escriu("tTXT303", "4T", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.camp;
+        EXPECT_FALSE(ok) << c.camp;
+        EXPECT_EQ(motiu, QString::fromUtf8(c.motiu));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

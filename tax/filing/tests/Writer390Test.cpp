@@ -107,6 +107,36 @@ TEST_P(Writer390Test, LegalEntityWritesTheReturnsRepresentativesAndTheAnnualSett
     EXPECT_EQ(linia.mid(pagina6 + 97, 127), QByteArray(127, '0'));
 }
 
+// An epigraph of five digits once its dot is gone, or a NIF longer than nine, is refused with
+// company and field instead of being filed cut.
+TEST_P(Writer390Test, ACodeWiderThanItsPositionsIsRefusedNotCut)
+{
+    const struct {
+        int empresa;
+        const char* camp;
+        const char* valor;
+        const char* motiu;
+    } casos[] = {
+        {36, "D_EP00", "123.45", "Empresa 0036: el campo D_EP00 tiene 5 caracteres y el archivo solo admite 4."},
+        {37, "E_NIF", "B12345674ABCDE", "Empresa 0037: el campo E_NIF tiene 14 caracteres y el archivo solo admite 9."},
+    };
+    for (const auto& c : casos) {
+        const bool empresa = QLatin1String(c.camp) == QLatin1String("E_NIF");
+        Empresa(c.empresa, {{"E_NIF", empresa ? c.valor : "B33333333"}, {"E_NOMBRE", "TREINTA Y TRES SL"}});
+        auto resum = ResumCompleta();
+        if (!empresa)
+            for (auto& [camp, valor] : resum)
+                if (camp == QLatin1String(c.camp))
+                    valor = QString::fromLatin1(c.valor);
+        Declaracio("390", c.empresa, "AN", 1, resum);
+        bool ok = true;
+        QString motiu;
+        EXPECT_EQ(Escriu("tTXT390", "AN", c.empresa, true, 1, false, &ok, &motiu), QByteArray()) << c.camp;
+        EXPECT_FALSE(ok) << c.camp;
+        EXPECT_EQ(motiu, QString::fromUtf8(c.motiu));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

@@ -115,10 +115,17 @@ TEST_P(WritersTest, Model131ActivitiesAndDirectDebit)
     Declaracio("131", 11, "2T", 0,
                {{"D_A01", "A01.1"}, {"D_R01", Imp("10000")}, {"D_P01", Imp("5")}, {"D_I01", Imp("500")},
                 {"D_A02", "722A"}, {"D_R02", Imp("2000")}, {"D_P02", Imp("2")}, {"D_I02", Imp("40")},
-                {"D_A03", "9999X"}, {"D_001", Imp("540")}, {"D_003", Imp("540")}, {"D_004", Imp("-100")},
+                {"D_A03", "9999"}, {"D_001", Imp("540")}, {"D_003", Imp("540")}, {"D_004", Imp("-100")},
                 {"D_005", Imp("440")}, {"D_014", Imp("-127.60")}, {"D_015", Imp("312.40")}, {"D_PAG", "C"},
                 {"D_IBAN", "ES6000491500051234567892"}});
     IgualQueGolden(Escriu("tTXT131", "2T", 11), "131_0011_2T_moduls.txt");
+    // An activity code the four positions cannot hold is refused, not filed cut.
+    Connexio().ExecSQL("UPDATE TX131 SET D_A03='9999X' WHERE D_EMPRESA=11");
+    bool ok = true;
+    QString motiu;
+    EXPECT_TRUE(Escriu("tTXT131", "2T", 11, false, 0, false, &ok, &motiu).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0011: el campo D_A03 de la página 1 tiene 5 caracteres y el archivo solo admite 4."));
 }
 
 TEST_P(WritersTest, Model202SecondModality)

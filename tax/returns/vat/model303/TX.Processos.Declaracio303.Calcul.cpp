@@ -317,6 +317,11 @@ bool ValidaPercentatge303(const QString& parValor)
     return valor >= Money() && valor <= Money(100);
 }
 
+bool EpigrafCapAlFitxer(const QString& parValor)
+{
+    return QString(parValor.trimmed()).remove(u'.').size() <= 4;
+}
+
 bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& parDescripcio, bool& parTrobat,
                       bool& parSenseLlista)
 {
@@ -324,6 +329,8 @@ bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& 
     parSenseLlista = !LlistaInstallacioDisponible(QString::fromLatin1(cFitxerIAE));
     if (parValor.trimmed().isEmpty())
         return true;
+    if (!EpigrafCapAlFitxer(parValor))
+        return false;
     if (parSenseLlista)
         return EsFormaEpigrafIAE(parValor.trimmed());
     const int clau = TexteAEnter(parClau);

@@ -69,9 +69,12 @@ bool ValidaTipusProrrata303(QString& parValor);
 bool ValidaImportPositiu303(const QString& parValor);
 // A percentage from 0 to 100.
 bool ValidaPercentatge303(const QString& parValor);
+// Whether an epigraph fits the filed heading: four characters once its dot is gone.
+bool EpigrafCapAlFitxer(const QString& parValor);
 // An IAE epigraph of the activity kind parClau (empty or 0: kind 1); parDescripcio gets its
 // text (up to 300 characters). Empty values are accepted with no text. With no IAE list in the
-// installation (parSenseLlista set) any code of a heading's form is accepted unchecked.
+// installation (parSenseLlista set) any code of a heading's form is accepted unchecked. Either
+// way a code the filed heading cannot hold is refused.
 bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& parDescripcio,
                       bool& parTrobat, bool& parSenseLlista);
 

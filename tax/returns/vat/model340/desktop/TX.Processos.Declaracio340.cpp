@@ -20,6 +20,7 @@
 #include "DBGrid.h"
 #include "GridCellProperties.h"
 #include "M72.BD.h"
+#include "DbTransactionScope.h"
 #include "WindowOpening.h"
 
 #include <QFont>
@@ -382,16 +383,25 @@ bool TTXMantenimentDeclaracio340MF::DControlActiu(QWidget* parControl)
 
 bool TTXMantenimentDeclaracio340MF::CallBackPosaEnBlancCampsDeclaracio(QString& parError)
 {
-    if (PageControl->currentIndex() == 0) {
+    if (PageControl->currentIndex() != 0)
+        return TTXMantenimentDeclaracioAbsReixa::CallBackPosaEnBlancCampsDeclaracio(parError);
+    // The books and the header's totals go in one transaction: a header left with its counts
+    // over books already gone would be filed as it stands.
+    DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
+    try {
+        DbTransactionScope transaccio(connexio);
         // A blanked return's books would otherwise still be filed, numbers, NIFs and names.
         const bool esborrats = Carregada() && Logica()->Carregada()
                                    ? EsborraLlibres340(Logica()->Taula, parError)
-                                   : EsborraLlibresPeriode340(ThreadPrincipal()->GetConnexioEmpresa(),
-                                                              TexteCodiPeriode(PeriodePrincipal()), parError);
-        if (!esborrats)
+                                   : EsborraLlibresPeriode340(connexio, TexteCodiPeriode(PeriodePrincipal()), parError);
+        if (!esborrats || !TTXMantenimentDeclaracioAbsReixa::CallBackPosaEnBlancCampsDeclaracio(parError))
             return false;
+        transaccio.Commit();
+    } catch (const EM72Error& error) {
+        parError = error.Missatge();
+        return false;
     }
-    return TTXMantenimentDeclaracioAbsReixa::CallBackPosaEnBlancCampsDeclaracio(parError);
+    return true;
 }
 
 void TTXMantenimentDeclaracio340MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)

@@ -731,6 +731,9 @@ void tTXMantenimentDeclaracio390MF::PosaValidadors()
 
 bool tTXMantenimentDeclaracio390MF::ValidaEpigraf(int parFila, QString& parText)
 {
+    // The file holds four characters of the heading: a longer one would be filed cut.
+    if (!EpigrafCapAlFitxer(parText))
+        return false;
     tM72Edit* descripcio = Edit(NN("D_AC%1", parFila));
     if (!descripcio || !descripcio->TextSenseFormat().trimmed().isEmpty() || parText.trimmed().isEmpty())
         return true;
