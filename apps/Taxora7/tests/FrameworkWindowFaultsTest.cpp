@@ -32,6 +32,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
@@ -391,6 +392,22 @@ TEST_F(FrameworkWindowFaultsTest, TheWorkingDateWindowShowsItsMonthReadablyAndNo
     EXPECT_EQ(titol, QStringLiteral("Marzo de 2018"));
     EXPECT_GT(contrast, 150) << "the month caption hardly stands out from its background";
     EXPECT_EQ(etiquetaHoy, senseAmpersand) << "the label shows its '&'";
+}
+
+// ---- Escape in the empty main window
+
+TEST_F(FrameworkWindowFaultsTest, EscapeInTheEmptyMainWindowAsksBeforeTheProgramEnds)
+{
+    principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(principal->findChildren<QMdiSubWindow*>().isEmpty() || !principal->findChild<QMdiSubWindow*>()->isVisible());
+    Caixes caixes({mr::No});
+    caixes.Captura = QStringLiteral("Taxora7_EscapeSalir");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : principal, Qt::Key_Escape);
+    EXPECT_EQ(caixes.Textos, QStringList{QStringLiteral("¿Desea salir del programa?")});
+    EXPECT_TRUE(principal->isVisible()) << "Escape ended the program with no question";
+    EXPECT_FALSE(TancantPrograma);
 }
 
 // ---- The whole program's start-up, once per process
