@@ -299,6 +299,47 @@ TEST(Memo, HomeTwiceGivesBackTheTextOfEntry)
     EXPECT_EQ(f.Memo->toPlainText(), QStringLiteral("Factura rectificada"));
 }
 
+// Another window taking the activation while the user types (a message box, a hint) and giving it
+// back: the memo keeps what was typed, its last blank too, and the next word follows it.
+TEST(Memo, TypingGoesOnWhereTheCaretWasAfterAnotherWindowCameAndWent)
+{
+    FormulariMemo f;
+    f.Mostra();
+    f.Primer->setFocus();
+    QTest::keyClick(f.Primer, Qt::Key_Tab);
+    ASSERT_TRUE(f.Memo->hasFocus());
+    QTest::keyClicks(f.Memo, QStringLiteral("Cliente "));
+    QWidget altra;
+    altra.show();
+    altra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    altra.hide();
+    f.Finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Finestra));
+    ASSERT_TRUE(f.Memo->hasFocus());
+    QTest::keyClicks(f.Memo, QStringLiteral("habitual"));
+    EXPECT_EQ(f.Memo->toPlainText(), QStringLiteral("Cliente habitual"));
+}
+
+// A click selects the whole text on entry; Backspace or Delete then removes it and the focus stays.
+TEST(Memo, BackspaceAndDeleteRemoveTheSelection)
+{
+    for (const Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        FormulariMemo f;
+        f.Memo->setPlainText(QStringLiteral("Observaciones"));
+        f.Mostra();
+        f.Primer->setFocus();
+        QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.Memo->hasFocus());
+        f.Memo->selectAll();
+        ASSERT_TRUE(f.Memo->textCursor().hasSelection());
+        QTest::keyClick(f.Memo, tecla);
+        EXPECT_EQ(f.Memo->toPlainText(), QString()) << int(tecla);
+        EXPECT_TRUE(f.Memo->hasFocus()) << int(tecla);
+    }
+}
+
 TEST(Memo, EndPressesTheFormsFINButtonAtTheEnd)
 {
     FormulariMemo f;
