@@ -207,6 +207,27 @@ TEST_F(CompaniesRecordTest, ANewCompanyTypedOnScreenIsStoredAsShown)
     ComparaPantallaAmbFila(numero);
 }
 
+// A NIF typed past its nine characters: the edit takes no more, and the company row holds the NIF
+// that was shown.
+TEST_F(CompaniesRecordTest, TheNifTakesNoMoreCharactersThanAnIdentifierHas)
+{
+    ASSERT_NE(Obre(), nullptr);
+    Caixes caixes({mr::No, mr::No});
+    finestra->Codi->setFocus();
+    QCoreApplication::processEvents();
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    const int numero = finestra->Codi->TextSenseFormat().trimmed().toInt();
+    Escriu(QStringLiteral("Nif Largo SL"));
+    EscriuA(finestra->NIF, QStringLiteral("B12345674ABCDE"));
+    EXPECT_EQ(finestra->NIF->text(), QStringLiteral("B12345674"));
+    Prem(Qt::Key_End);
+    for (int i = 0; i < 3 && finestra->Estat() != etMostra; ++i)
+        Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_EQ(Text(Fila(numero), "E_NIF"), QStringLiteral("B12345674"));
+}
+
 // The name and the address typed, Enter twice, Escape: the company being added stays on screen
 // as typed (Escape leaves only a window that has nothing to add); closing the window asks
 // whether to save, and Yes keeps both as the window showed them for the next time it opens.
