@@ -7,6 +7,7 @@
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "MaintenanceLogic.h"
 #include "MessageBox.h"
@@ -286,6 +287,14 @@ TEST_F(CompaniesRecordTest, SavingTheOpenCompanysRowNamesItInTheHeader)
     QCoreApplication::processEvents();
     ASSERT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'|').toStdString();
     EXPECT_EQ(Text(Fila(oberta), "E_NOMBRE"), QStringLiteral("Gestoría Muñoz"));
+    EXPECT_EQ(principal->CampEmpresa()->Caption().trimmed(), QStringLiteral("Gestoría Muñoz"));
+
+    // Opened again, as the next start opens it: the initial data still names none, the row does.
+    tM72DadesDeThread& context = *Glob().ThreadPrincipal;
+    context.ActualitzaEmpresaActual(context.Exercici(), context.NumEmpresa());
+    ASSERT_TRUE(context.NomEmpresa().trimmed().isEmpty());
+    tM72Missatge refresca(M72MSG_RefrescaCapcalera);
+    QCoreApplication::sendEvent(principal, &refresca);
     EXPECT_EQ(principal->CampEmpresa()->Caption().trimmed(), QStringLiteral("Gestoría Muñoz"));
     Glob().ThreadPrincipal->PosaNomEmpresa(QString());
     principal->RefrescaCapcalera();
