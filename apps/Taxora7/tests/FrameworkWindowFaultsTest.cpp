@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "Buttons.h"
+#include "Calculator.h"
 #include "PassiveControls.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -260,6 +261,34 @@ TEST_F(FrameworkWindowFaultsTest, TheMacroListShowsItsPlayButtonAndPlaysWithItEn
         EXPECT_TRUE(EsperaFins([] { return Glob().MacrosEstat == tme_Inactiu; }));
         EXPECT_EQ(camp.Edit->text(), QStringLiteral("zz"));
     }
+    EsborraMacrosFinestra();
+}
+
+// A macro that opens the calculator from an amount and types a sum: its keys reach the calculator
+// that the macro opened, as the recording saw them.
+TEST_F(FrameworkWindowFaultsTest, AMacroThatOpensTheCalculatorTypesItsKeysIntoIt)
+{
+    EsborraMacrosFinestra();
+    GravaMacroFinestra(QStringLiteral("Calculo"), QStringLiteral("+12*3="));
+    CampEscriptori camp;
+    camp.Edit->PosaTipus(tMoneda);
+    camp.Activa();
+    QString display;
+    RespostaModal<TM72Calculadora> calculadora([&](TM72Calculadora* parCalculadora) {
+        EsperaFins([&] { return parCalculadora->TLabelDisplay->text().trimmed().startsWith(QStringLiteral("36")); }, 3000);
+        display = parCalculadora->TLabelDisplay->text().trimmed();
+        CapturaFinestra(parCalculadora, QStringLiteral("Taxora7_MacroCalculadora"));
+        parCalculadora->reject();
+    });
+    RespostaModal<TM72MacrosFinestraF> llista([&](TM72MacrosFinestraF* parLlista) {
+        parLlista->Reixa->setCurrentCell(0, 0);
+        parLlista->SpeedBotoINT->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1040, nullptr));
+    ASSERT_TRUE(llista.Respost());
+    camp.Activa();
+    EXPECT_TRUE(EsperaFins([&] { return calculadora.Respost() && Glob().MacrosEstat == tme_Inactiu; }, 5000));
+    EXPECT_TRUE(display.startsWith(QStringLiteral("36"))) << display.toStdString();
     EsborraMacrosFinestra();
 }
 
