@@ -35,6 +35,20 @@ tM72DialegDefObjecteFormulari Declaracions(int parTag)
     return o;
 }
 
+// Whether a period question of the kind asks for periods like parPeriode.
+bool PeriodeDeLaPregunta(tM72PregTipus parTipus, tPeriode parPeriode)
+{
+    const bool trimestre = parPeriode >= peTrimestre1 && parPeriode <= peTrimestre4;
+    const bool mes = parPeriode >= peMes01 && parPeriode <= peMes12;
+    switch (parTipus) {
+    case tM72PregTXPeriodeTrimestralMensual: return trimestre || mes;
+    case tM72PregTXPeriodeMensual: return mes;
+    case tM72PregTXPeriodeTrimestral: return trimestre;
+    case tM72PregTXPeriode: return parPeriode != peAutomatic;
+    default: return false;
+    }
+}
+
 tM72DialegDefObjecteFormulari Periode(const QString& parModel, tM72DadesDeThread* parThread)
 {
     tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), 40002);
@@ -46,7 +60,11 @@ tM72DialegDefObjecteFormulari Periode(const QString& parModel, tM72DadesDeThread
     }
     o.TipusInicialitzacioPreg = tM72iValorActual;
     try {
-        const tPeriode periode = DonaPeriodeProposatModel(parModel, QString(), nullptr, parThread);
+        // The period the main window shows (kept as the user's) when the question takes it; else the
+        // one the working date proposes.
+        tPeriode periode = DonaPeriodePreferitUsuari(parThread);
+        if (!PeriodeDeLaPregunta(o.TipusPreg, periode))
+            periode = DonaPeriodeProposatModel(parModel, QString(), nullptr, parThread);
         o.ValorPredefinit = periode == peAutomatic ? QString() : TexteCodiPeriode(periode);
     } catch (const EM72Error&) {
         // Without an open company nothing is proposed.

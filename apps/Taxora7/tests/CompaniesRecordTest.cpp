@@ -7,6 +7,7 @@
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "MaintenanceLogic.h"
 #include "MessageBox.h"
@@ -207,6 +208,77 @@ TEST_F(CompaniesRecordTest, ANewCompanyTypedOnScreenIsStoredAsShown)
     ComparaPantallaAmbFila(numero);
 }
 
+// A NIF typed past its nine characters: the edit takes no more, and the company row holds the NIF
+// that was shown.
+TEST_F(CompaniesRecordTest, TheNifTakesNoMoreCharactersThanAnIdentifierHas)
+{
+    ASSERT_NE(Obre(), nullptr);
+    Caixes caixes({mr::No, mr::No});
+    finestra->Codi->setFocus();
+    QCoreApplication::processEvents();
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    const int numero = finestra->Codi->TextSenseFormat().trimmed().toInt();
+    Escriu(QStringLiteral("Nif Largo SL"));
+    EscriuA(finestra->NIF, QStringLiteral("B12345674ABCDE"));
+    EXPECT_EQ(finestra->NIF->text(), QStringLiteral("B12345674"));
+    Prem(Qt::Key_End);
+    for (int i = 0; i < 3 && finestra->Estat() != etMostra; ++i)
+        Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_EQ(Text(Fila(numero), "E_NIF"), QStringLiteral("B12345674"));
+}
+
+// A shown company's field changed, then the record left one way or another: it is stored, or
+// asked for and stored on Yes; a window still open afterwards is closed answering Yes too.
+TEST_F(CompaniesRecordTest, EveryWayOfLeavingAChangedCompanyStoresItOrAsks)
+{
+    struct tSortida {
+        const char* Nom;
+        QList<int> Tecles;  // 0: the window closed
+    };
+    const tSortida sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"Escape", {Qt::Key_Escape}},
+        {"closing", {0}},
+    };
+    constexpr int cNumero = 7301;
+    int n = 0;
+    for (const tSortida& sortida : sortides) {
+        SCOPED_TRACE(sortida.Nom);
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(cNumero));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_PERSONA) VALUES (%1, 'Salida SL', 'Ana')")
+                               .arg(cNumero));
+        ASSERT_NE(Obre(), nullptr);
+        EscriuA(finestra->Codi, QString::number(cNumero));
+        Prem(Qt::Key_Return);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        const QString nou = QStringLiteral("Persona %1").arg(++n);
+        finestra->PERSONA->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        finestra->PERSONA->selectAll();
+        Escriu(nou);
+        Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+        for (int tecla : sortida.Tecles) {
+            if (tecla == 0) {
+                finestra->close();
+                QCoreApplication::processEvents();
+            } else {
+                Prem(tecla);
+            }
+        }
+        if (finestra && finestra->isVisible()) {
+            finestra->close();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Text(Fila(cNumero), "E_PERSONA"), nou) << caixes.Textos.join(u'|').toStdString();
+        TornaActivacio();
+    }
+}
+
 // The name and the address typed, Enter twice, Escape: the company being added stays on screen
 // as typed (Escape leaves only a window that has nothing to add); closing the window asks
 // whether to save, and Yes keeps both as the window showed them for the next time it opens.
@@ -265,6 +337,14 @@ TEST_F(CompaniesRecordTest, SavingTheOpenCompanysRowNamesItInTheHeader)
     QCoreApplication::processEvents();
     ASSERT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'|').toStdString();
     EXPECT_EQ(Text(Fila(oberta), "E_NOMBRE"), QStringLiteral("Gestoría Muñoz"));
+    EXPECT_EQ(principal->CampEmpresa()->Caption().trimmed(), QStringLiteral("Gestoría Muñoz"));
+
+    // Opened again, as the next start opens it: the initial data still names none, the row does.
+    tM72DadesDeThread& context = *Glob().ThreadPrincipal;
+    context.ActualitzaEmpresaActual(context.Exercici(), context.NumEmpresa());
+    ASSERT_TRUE(context.NomEmpresa().trimmed().isEmpty());
+    tM72Missatge refresca(M72MSG_RefrescaCapcalera);
+    QCoreApplication::sendEvent(principal, &refresca);
     EXPECT_EQ(principal->CampEmpresa()->Caption().trimmed(), QStringLiteral("Gestoría Muñoz"));
     Glob().ThreadPrincipal->PosaNomEmpresa(QString());
     principal->RefrescaCapcalera();

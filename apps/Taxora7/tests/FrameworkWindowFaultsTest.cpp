@@ -20,6 +20,7 @@
 #include "MessageBox.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "Buttons.h"
+#include "Calculator.h"
 #include "PassiveControls.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -32,6 +33,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
@@ -262,6 +264,34 @@ TEST_F(FrameworkWindowFaultsTest, TheMacroListShowsItsPlayButtonAndPlaysWithItEn
     EsborraMacrosFinestra();
 }
 
+// A macro that opens the calculator from an amount and types a sum: its keys reach the calculator
+// that the macro opened, as the recording saw them.
+TEST_F(FrameworkWindowFaultsTest, AMacroThatOpensTheCalculatorTypesItsKeysIntoIt)
+{
+    EsborraMacrosFinestra();
+    GravaMacroFinestra(QStringLiteral("Calculo"), QStringLiteral("+12*3="));
+    CampEscriptori camp;
+    camp.Edit->PosaTipus(tMoneda);
+    camp.Activa();
+    QString display;
+    RespostaModal<TM72Calculadora> calculadora([&](TM72Calculadora* parCalculadora) {
+        EsperaFins([&] { return parCalculadora->TLabelDisplay->text().trimmed().startsWith(QStringLiteral("36")); }, 3000);
+        display = parCalculadora->TLabelDisplay->text().trimmed();
+        CapturaFinestra(parCalculadora, QStringLiteral("Taxora7_MacroCalculadora"));
+        parCalculadora->reject();
+    });
+    RespostaModal<TM72MacrosFinestraF> llista([&](TM72MacrosFinestraF* parLlista) {
+        parLlista->Reixa->setCurrentCell(0, 0);
+        parLlista->SpeedBotoINT->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1040, nullptr));
+    ASSERT_TRUE(llista.Respost());
+    camp.Activa();
+    EXPECT_TRUE(EsperaFins([&] { return calculadora.Respost() && Glob().MacrosEstat == tme_Inactiu; }, 5000));
+    EXPECT_TRUE(display.startsWith(QStringLiteral("36"))) << display.toStdString();
+    EsborraMacrosFinestra();
+}
+
 // ---- Escape in the windows the keyboard hook opens
 
 TEST_F(FrameworkWindowFaultsTest, EscapeClosesTheProgrammedKeysAndPrintScreenWindowsOnceAndForAll)
@@ -391,6 +421,22 @@ TEST_F(FrameworkWindowFaultsTest, TheWorkingDateWindowShowsItsMonthReadablyAndNo
     EXPECT_EQ(titol, QStringLiteral("Marzo de 2018"));
     EXPECT_GT(contrast, 150) << "the month caption hardly stands out from its background";
     EXPECT_EQ(etiquetaHoy, senseAmpersand) << "the label shows its '&'";
+}
+
+// ---- Escape in the empty main window
+
+TEST_F(FrameworkWindowFaultsTest, EscapeInTheEmptyMainWindowAsksBeforeTheProgramEnds)
+{
+    principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(principal->findChildren<QMdiSubWindow*>().isEmpty() || !principal->findChild<QMdiSubWindow*>()->isVisible());
+    Caixes caixes({mr::No});
+    caixes.Captura = QStringLiteral("Taxora7_EscapeSalir");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : principal, Qt::Key_Escape);
+    EXPECT_EQ(caixes.Textos, QStringList{QStringLiteral("¿Desea salir del programa?")});
+    EXPECT_TRUE(principal->isVisible()) << "Escape ended the program with no question";
+    EXPECT_FALSE(TancantPrograma);
 }
 
 // ---- The whole program's start-up, once per process

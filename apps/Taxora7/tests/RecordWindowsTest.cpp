@@ -182,6 +182,20 @@ protected:
         ASSERT_EQ(parFinestra->Estat(), etMostra);
     }
 
+    // Another code typed into the code field and Enter, whatever the window's state.
+    void MostraUsuariSensePosicio(TM72MantUsuariMFF* parFinestra, const QString& parCodi)
+    {
+        TornaActivacio();
+        QTest::mouseClick(parFinestra->Codi, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        TornaActivacio();
+        if (!parFinestra->Codi->hasFocus())
+            return;
+        parFinestra->Codi->selectAll();
+        Escriu(parCodi);
+        Prem(Qt::Key_Return);
+    }
+
     TTXMainF* principal = nullptr;
 };
 
@@ -294,6 +308,72 @@ TEST_F(RecordWindowsTest, EnterInTheUsersWindowFollowsTheRecordsFields)
     EXPECT_EQ(NomUsuari(QStringLiteral("LUIS")), QStringLiteral("Luis Peña"));
     EXPECT_EQ(Valor(Comu(), QStringLiteral("SELECT U_POP3_S FROM USUARIOS WHERE U_CODIGO=:C"), QStringLiteral("LUIS")),
               QStringLiteral("pop.gestoria.es"));
+}
+
+// A changed field of a user shown in the window, then the record left one way or another: the
+// change is stored or asked for (and stored on Yes); if the window is still open afterwards, closing
+// it answers Yes too. Either way the row holds what was typed.
+struct tCasSortida {
+    const char* Nom;
+    QList<int> Tecles;  // after typing; 0: the window closed; 1: another user's code typed and Enter
+};
+
+TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedUserStoresItOrAsks)
+{
+    const tCasSortida sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
+        {"Escape", {Qt::Key_Escape}},
+        {"closing", {0}},
+    };
+    struct tCamp {
+        const char* Nom;
+        tM72Edit* TM72MantUsuariMFF::*Edit;
+        const char* Columna;
+    };
+    const tCamp camps[] = {{"mail", &TM72MantUsuariMFF::EditU_E_MAIL, "U_E_MAIL"},
+                           {"name", &TM72MantUsuariMFF::Descrip, "U_NOMBRE"}};
+    int n = 0;
+    for (const char* usuari : {"X", "ANA"})
+    for (const tCamp& camp : camps)
+        for (const tCasSortida& sortida : sortides) {
+            SCOPED_TRACE(std::string(usuari) + ", " + camp.Nom + ", " + sortida.Nom);
+            Comu().ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO<>'X'"));
+            Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_NOMBRE='Supervisor', U_E_MAIL='x@antes.es' WHERE U_CODIGO='X'"));
+            Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE, U_E_MAIL) VALUES ('ANA', 'Ana', "
+                                          "'ana@antes.es')"));
+            Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE) VALUES ('BEA', 'Bea')"));
+            TM72MantUsuariMFF* finestra = ObreUsuaris();
+            ASSERT_NE(finestra, nullptr);
+            MostraUsuari(finestra, QLatin1String(usuari));
+            const QString nou = QStringLiteral("nuevo%1@gestoria.es").arg(++n);
+            EscriuA(finestra->*camp.Edit, nou);
+            Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+            for (int tecla : sortida.Tecles) {
+                if (tecla == 0) {
+                    finestra->close();
+                    QCoreApplication::processEvents();
+                } else if (tecla == 1) {
+                    MostraUsuariSensePosicio(finestra, QStringLiteral("BEA"));
+                } else {
+                    Prem(tecla);
+                }
+            }
+            if (!M72MantUsuariMFF.isNull() && M72MantUsuariMFF->isVisible()) {
+                M72MantUsuariMFF->close();
+                QCoreApplication::processEvents();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QString guardat =
+                Valor(Comu(), QStringLiteral("SELECT ") + QLatin1String(camp.Columna) + QStringLiteral(" FROM USUARIOS WHERE U_CODIGO=:C"),
+                      QLatin1String(usuari));
+            EXPECT_EQ(guardat, nou) << caixes.Textos.join(u'|').toStdString();
+            for (const QString& text : caixes.Textos)
+                EXPECT_EQ(text, cPreguntaGravar);
+            TornaActivacio();
+        }
 }
 
 // ---- Windows opened from the menu

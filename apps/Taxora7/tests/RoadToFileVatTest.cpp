@@ -356,13 +356,72 @@ TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsP
     ASSERT_NE(llistats, nullptr);
     ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXI303")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
-    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     missatges = Executa(llistats);
     const QByteArray impres = Llegeix(FitxerAEAT(QStringLiteral("303"), cEmpresa));
     ASSERT_FALSE(impres.isEmpty()) << missatges.join(u'\n').toStdString();
     EXPECT_EQ(impres.mid(impres.indexOf("<T30301000>") + 12, 1), QByteArray("I")) << "a pre-declaration keeps kind I";
     ASSERT_EQ(missatges.size(), 1) << missatges.join(u'\n').toStdString();
     EXPECT_TRUE(missatges.first().contains(QStringLiteral("3030031.TXT"))) << missatges.first().toStdString();
+}
+
+// Every question of the 303 group's filing and printing rows typed and left as a user leaves it,
+// with Tab and with Intro: each keeps what was typed, and the company answered takes the run to its
+// file without asking for it again.
+TEST_F(RoadToFileVatTest, TheFilingAndPrintingQuestionsKeepWhatIsTypedWhenLeftWithTabOrIntro)
+{
+    constexpr int cEmpresa = 43;
+    // Quarterly, presented both ways (the printed form asks only for companies that print it).
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("303"), cColumnaTrimestral}, {QStringLiteral("303"), 5}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    ASSERT_NE(EscriuDeclaracio(QStringLiteral("303"), cEmpresa, peTrimestre1, {{QStringLiteral("D_007"), QStringLiteral("1000")}}),
+              nullptr);
+    struct tFila {
+        const char* Classe;
+        bool Fitxer;  // the run writes the agency's file
+    };
+    const tFila files[] = {{"tTXT303", true}, {"tTXI303", true}, {"tTXB303F", false}};
+    for (const tFila& fila : files)
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+            SCOPED_TRACE(std::string(fila.Classe) + (tecla == Qt::Key_Tab ? ", Tab" : ", Intro"));
+            TM72LLISTF* llistats = GrupDesDelMenu(10167);
+            ASSERT_NE(llistats, nullptr);
+            ASSERT_TRUE(TriaFilaGrup(llistats, QString::fromLatin1(fila.Classe)));
+            const std::pair<const char*, QString> respostes[] = {
+                {"Periodo", QStringLiteral("1T")},
+                {"NumeroEmpresa", QString::number(cEmpresa)},
+                {"Fecha", QString::fromLatin1(cFechaPresentacion)},
+            };
+            for (const auto& [nom, text] : respostes) {
+                QWidget* control = nullptr;
+                for (QWidget* w : llistats->FinestraOpcions->findChildren<QWidget*>(QString::fromLatin1(nom)))
+                    if (w->isVisible())
+                        control = w;
+                if (!control)
+                    continue;
+                QWidget* editor = control;
+                if (auto* pregunta = qobject_cast<tM72Preg*>(control))
+                    editor = pregunta->Editor();
+                auto* edit = qobject_cast<tM72Edit*>(editor);
+                ASSERT_NE(edit, nullptr) << nom;
+                if (!edit->isEnabled())
+                    continue;
+                ActivaPrincipal();
+                EscriuA(edit, text);
+                Prem(tecla);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(edit->text().trimmed().startsWith(text.left(2)))
+                    << nom << ": \"" << edit->text().toStdString() << "\"";
+            }
+            if (!fila.Fitxer)
+                continue;
+            Esborra(QStringLiteral("303"), cEmpresa);
+            const QStringList missatges = Executa(llistats);
+            EXPECT_FALSE(Llegeix(FitxerAEAT(QStringLiteral("303"), cEmpresa)).isEmpty()) << missatges.join(u'\n').toStdString();
+            for (const QString& missatge : missatges)
+                EXPECT_FALSE(missatge.contains(QStringLiteral("empresa"), Qt::CaseInsensitive) && missatge.contains(u'?'))
+                    << missatge.toStdString();
+        }
 }
 
 TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShowsTheResult)

@@ -117,9 +117,15 @@ bool teFocus(const QWidget* parControl)
 bool teclaPerAlEditor(int parTecla)
 {
     QWidget* focus = QApplication::focusWidget();
-    // The framework's memo decides End, Home and F2 itself (its FIN and F2 buttons).
+    // The framework's memo decides End, Home and F2 itself (its FIN and F2 buttons); Delete edits
+    // its text while it has one, as in a line edit.
+    const auto memoAmbText = [](QWidget* parFocus) {
+        auto* memo = qobject_cast<QPlainTextEdit*>(parFocus);
+        return memo && !memo->toPlainText().trimmed().isEmpty();
+    };
     if (focus && focus->inherits("tM72Memo"))
-        return parTecla == VK::Fi || parTecla == VK::Inici || parTecla == VK::F2;
+        return parTecla == VK::Fi || parTecla == VK::Inici || parTecla == VK::F2
+               || (parTecla == VK::Suprimeix && memoAmbText(focus));
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         const bool totSeleccionat = edit->hasSelectedText() && edit->selectedText() == edit->text();
         if (parTecla == VK::Fi) {
@@ -139,7 +145,7 @@ bool teclaPerAlEditor(int parTecla)
             return !cursor.atEnd() && cursor.selectedText().size() != memo->toPlainText().size();
         if (parTecla == VK::Inici)
             return !cursor.atStart();
-        return false;
+        return parTecla == VK::Suprimeix && memoAmbText(focus);
     }
     if (auto* rtf = qobject_cast<QTextEdit*>(focus); rtf && !rtf->isReadOnly())
         return parTecla == VK::Inici && !rtf->textCursor().atStart();

@@ -158,14 +158,19 @@ void tM72Memo::focusInEvent(QFocusEvent* event)
         return;
     }
     PrestaF2();
-    QString text = toPlainText();
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    if (text != toPlainText())
-        setPlainText(text);
-    TexteInicial = text;
-    if (SeleccionaTotAlEntrar)
-        selectAll();
+    // Coming back from another window (a message box, a hint, a list) is no entry: what the user
+    // was typing, its last blank too, stays as it is, unselected.
+    const bool entrada = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (entrada) {
+        QString text = toPlainText();
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        if (text != toPlainText())
+            setPlainText(text);
+        TexteInicial = text;
+        if (SeleccionaTotAlEntrar)
+            selectAll();
+    }
     QPlainTextEdit::focusInEvent(event);
     ModeSobreescriure = true;
     RefrescaCaret();
@@ -265,7 +270,8 @@ bool tM72Memo::TeclesAvall(QKeyEvent* event)
     const int tecla = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     QTextCursor cursor = textCursor();
-    if (tecla == Qt::Key_Backspace && (cursor.position() == 0 && !cursor.hasSelection() || TotSeleccionat())) {
+    // A selection is removed by Backspace; only a caret at the start goes back to the previous field.
+    if (tecla == Qt::Key_Backspace && cursor.position() == 0 && !cursor.hasSelection()) {
         cursor.setPosition(0);
         setTextCursor(cursor);
         if (QWidget* pare = parentWidget()) {

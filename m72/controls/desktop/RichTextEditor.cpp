@@ -150,5 +150,34 @@ void tM72EditorRTF::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    SurtDeCampAlFinal(event);
     QTextEdit::keyPressEvent(event);
+}
+
+// What is typed at the end of a merge or page field follows the field instead of joining it:
+// the caret takes the field's look without its mark. Inside a field, typing edits its text.
+void tM72EditorRTF::SurtDeCampAlFinal(QKeyEvent* event)
+{
+    const bool escriu = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                        || (!event->text().isEmpty() && event->text().at(0).isPrint());
+    QTextCursor cursor = textCursor();
+    if (!escriu || cursor.hasSelection() || isReadOnly())
+        return;
+    const QTextCharFormat abans = cursor.charFormat();
+    const bool enCamp = abans.hasProperty(rtf::MergeFieldProperty) || abans.hasProperty(rtf::PageFieldProperty);
+    if (!enCamp)
+        return;
+    QTextCursor seguent(cursor);
+    const bool alFinal = cursor.atBlockEnd() || !seguent.movePosition(QTextCursor::NextCharacter)
+                         || seguent.charFormat().property(rtf::MergeFieldProperty) != abans.property(rtf::MergeFieldProperty)
+                         || seguent.charFormat().property(rtf::PageFieldProperty) != abans.property(rtf::PageFieldProperty);
+    if (!alFinal)
+        return;
+    QTextCharFormat fora = abans;
+    fora.clearProperty(rtf::MergeFieldProperty);
+    fora.clearProperty(rtf::PageFieldProperty);
+    fora.clearProperty(QTextFormat::AnchorHref);
+    fora.setAnchor(false);
+    cursor.setCharFormat(fora);
+    setTextCursor(cursor);
 }

@@ -48,5 +48,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void SurtDeCampAlFinal(QKeyEvent* event);
     bool fIgnorarSpellCheck = true;
 };

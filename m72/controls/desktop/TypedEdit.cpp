@@ -421,6 +421,14 @@ void tM72Edit::ObreCalculadora()
 
 void tM72Edit::ProcessaCaracter(QKeyEvent* event, QChar parCaracter)
 {
+    // The block caret parked on the last character of a full field after typing: what comes next
+    // does not fit, and the last character typed stays.
+    if (fCaretAparcatAbans && !EsCaracterControl(parCaracter) && !hasSelectedText() && text().size() == maxLength()
+        && cursorPosition() == maxLength() - 1) {
+        fCaretAparcat = true;
+        AvisSonor(AvisSimple);
+        return;
+    }
     tM72EstatText estat = Estat();
     const bool actiu = QApplication::focusWidget() == this;
     switch (AcceptaCaracter(Config(), estat, parCaracter, actiu, &UltimKeyPressRealPolsat)) {
@@ -492,6 +500,8 @@ bool tM72Edit::SortidaPerTecla(QKeyEvent* event, bool parEndavant)
 
 void tM72Edit::keyPressEvent(QKeyEvent* event)
 {
+    fCaretAparcatAbans = fCaretAparcat;
+    fCaretAparcat = false;
     const int tecla = event->key();
     const Qt::KeyboardModifiers modificadors = event->modifiers() & ~Qt::KeypadModifier;
     const auto acaba = [&] {
@@ -600,12 +610,15 @@ void tM72Edit::PosaCaretDinsLongitud()
     if (esTipusNumero(fTipus) || fTipus == tSubcompte)
         return;
     if (ModeSobreescriure && maxLength() > 0 && maxLength() < 32767 && cursorPosition() == maxLength()
-        && !hasSelectedText())
+        && !hasSelectedText()) {
         setCursorPosition(maxLength() - 1);
+        fCaretAparcat = true;
+    }
 }
 
 void tM72Edit::mousePressEvent(QMouseEvent* event)
 {
+    fCaretAparcat = false;
     QLineEdit::mousePressEvent(event);
     ArreglaCaret();
 }

@@ -165,6 +165,9 @@ private:
     bool fCaretBloc = false;
     bool fDecimalsMonedaAplicats = false;
     bool fSortint = false;
+    // The caret was put on the last character of the full field by typing past it (not by the user).
+    bool fCaretAparcat = false;
+    bool fCaretAparcatAbans = false;
     // The edit is its window's focused control (set on entry, cleared on leaving, kept over window switches).
     bool fEnfocatAFinestra = false;
     QStringList fComboItems;

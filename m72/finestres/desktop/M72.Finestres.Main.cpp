@@ -14,6 +14,7 @@
 #include "M72.Operacions.CopiaSeguretatDialegs.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.SeleccioServidor.h"
+#include "MainWindowClosing.h"
 #include "MainWindowEdition.h"
 #include "MainWindowPictures.h"
 #include "MainWindowReportGroups.h"
@@ -49,6 +50,8 @@
 bool TancantPrograma = false;
 
 namespace {
+
+constexpr int cTextSortirDelPrograma = 1049;
 
 constexpr int cAmpladaLogo = 120;
 constexpr int cAlcadaLogo = 26;
@@ -998,6 +1001,10 @@ void TM72MainF::showEvent(QShowEvent* event)
     if (!fArrancantPrograma)
         return;
     fArrancantPrograma = false;
+    // The log-in dialog had the keyboard: the window manager need not hand it over to a window
+    // shown after it, so the main window asks for it, for the window the start-up opens in it.
+    raise();
+    activateWindow();
     ActualitzaCapcalera();
     RefrescaCapcalera();
     tM72DadesDeThread* context = GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr;
@@ -1056,13 +1063,24 @@ void TM72MainF::closeEvent(QCloseEvent* event)
 void TM72MainF::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        if (PreguntaSortirAmbEscape())
+            close();
         return;
     }
     const Qt::KeyboardModifiers modificadors = event->modifiers() & ~Qt::KeypadModifier;
     if ((modificadors == Qt::NoModifier || modificadors == Qt::ControlModifier) && TeclaFuncio(event->key()))
         return;
     QMainWindow::keyPressEvent(event);
+}
+
+// A stray Escape must not end the program: it asks first (No is the default), unless closing asks nothing.
+bool TM72MainF::PreguntaSortirAmbEscape()
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob || TancamentSensePreguntes(*glob, TancarProgramaSenseCapPregunta))
+        return true;
+    const QString pregunta = TextProgramaODefecte(cTextSortirDelPrograma, QStringLiteral("¿Desea salir del programa?"));
+    return MissatgeDlg(pregunta, mtConfirmation, mbYes | mbNo, 0, glob->Programa(), mbdNo) == mr::Yes;
 }
 
 bool TM72MainF::eventFilter(QObject* watched, QEvent* event)

@@ -156,6 +156,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Escape's question before the program ends; true when it may close.
+    bool PreguntaSortirAmbEscape();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

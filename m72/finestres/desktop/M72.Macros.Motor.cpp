@@ -155,7 +155,19 @@ tM72MotorMacros::tM72MotorMacros() : QObject(QCoreApplication::instance())
     setObjectName(QStringLiteral("M72MotorMacros"));
     fTimer = new QTimer(this);
     fTimer->setInterval(1);
-    connect(fTimer, &QTimer::timeout, this, [this] { pas(); });
+    // Each step runs from a zero timer of its own, not from the playback timer: a step whose key
+    // opens a modal window (the calculator) waits in that window's loop, where the playback timer
+    // would not fire again, and the following steps have to type into that window.
+    connect(fTimer, &QTimer::timeout, this, [this] {
+        if (fPasProgramat)
+            return;
+        fPasProgramat = true;
+        QTimer::singleShot(0, this, [this] {
+            fPasProgramat = false;
+            if (GLOB() && GLOB()->MacrosEstat == tme_Reprodint && !fPausat)
+                pas();
+        });
+    });
 }
 
 DbConnection* tM72MotorMacros::connexio() const

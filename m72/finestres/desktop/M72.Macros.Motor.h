@@ -108,6 +108,7 @@ private:
     tM72EventsMacro fLlista;
     qsizetype fPosicio = 0;
     QTimer* fTimer = nullptr;
+    bool fPasProgramat = false;
     bool fSincron = false;
     int fSaltaFuncio = 0;
     bool fGuardaImpPant = false;

@@ -31,7 +31,9 @@ tM72LisrDefArrayObjecteFormulari tTXLlistatTelematic::DefineixPreguntes(tM72Dade
 tM72LisrDefArrayObjecteFormulari tTXLlistatTelematic::DefineixPreguntes(tM72DadesDeThread* parThread,
                                                                        const tM72Opcions& parOpcionsConstants)
 {
-    return PreguntesTelematic(fNomClasse, parThread, parOpcionsConstants);
+    // The row asks what the filing kind's dialog asks.
+    tTXDialegTelematic dialeg(fNomClasse);
+    return dialeg.DefineixPreguntes(parThread, parOpcionsConstants);
 }
 
 bool tTXLlistatTelematic::ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread,
@@ -71,7 +73,9 @@ tM72LisrDefArrayObjecteFormulari TTXABSIF::DefineixPreguntes(tM72DadesDeThread* 
 tM72LisrDefArrayObjecteFormulari TTXABSIF::DefineixPreguntes(tM72DadesDeThread* parThread,
                                                             const tM72Opcions& parOpcionsConstants)
 {
-    return PreguntesFormulariImpres(fModel, parThread, parOpcionsConstants);
+    // The row asks what the printed official form's dialog asks.
+    tTXDialegFormulariImpres dialeg(fModel);
+    return dialeg.DefineixPreguntes(parThread, parOpcionsConstants);
 }
 
 void TTXABSIF::ExecutaDocumentSenseOpEnPro(tM72DestiLlista&, tM72Opcions& parOpcions, tLLImpressora*, QIODevice*,

@@ -143,6 +143,22 @@ QString NomCapcaleraDespresDeGravar(const QString& parNumEmpresaOberta, const QS
     return nom;
 }
 
+QString NomEmpresaOberta(tM72DadesDeThread& parContext)
+{
+    const QString ini = parContext.ValorINI(QStringLiteral("I_EMPRESA")).toString().trimmed();
+    if (!ini.isEmpty())
+        return ini;
+    bool esNumero = false;
+    const int numero = parContext.NumEmpresa().trimmed().toInt(&esNumero);
+    DbConnection& connexio = parContext.GetConnexioEmpresa();
+    if (!esNumero || numero <= 0 || !connexio.Connected())
+        return QString();
+    tM72Opcions params;
+    params.fPosaValorOpcio(QStringLiteral("N"), numero);
+    auto fila = connexio.Open(QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=:N"), params);
+    return fila->Next() ? fila->Value(0).toString().trimmed() : QString();
+}
+
 bool FormulariDefinit(const QString& parCodi, tM72DadesDeThread* parContext)
 {
     tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();

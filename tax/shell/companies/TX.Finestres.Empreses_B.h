@@ -68,6 +68,9 @@ QStringList ModelsAmbDeclaracionsEmpresa(int parEmpresa, tM72DadesDeThread* parC
 // blank). Empty when the header keeps its name.
 QString NomCapcaleraDespresDeGravar(const QString& parNumEmpresaOberta, const QString& parNomIni,
                                     const QString& parNomCapcalera, int parNumero, const QString& parNom);
+// The name the header gives the open company when it opens: its initial data's, else the name
+// of its own row among the companies; empty when neither names it or no company is open.
+QString NomEmpresaOberta(tM72DadesDeThread& parContext);
 
 // The import of the shown company from the accounting product rewrites it: it needs the right
 // to modify the company and full access to the import itself.

@@ -4,6 +4,7 @@
 #include "PreviewFieldHints.h"
 #include "TX.Finestres.DadesInicials.h"
 #include "TX.Finestres.Empreses.h"
+#include "TX.Finestres.Empreses_B.h"
 #include "NextYearRolloverWindow.h"
 #include "TX.Processos.NRCF.h"
 #include "TX.Finestres.Formularis.h"
@@ -349,6 +350,9 @@ bool TTXMainF::event(QEvent* event)
             }
             break;
         case M72MSG_RefrescaCapcalera: {
+            // A company whose initial data names none is named by its own row, after a restart too.
+            if (tM72DadesDeThread* ctx = empresaOberta() ? context() : nullptr; ctx && ctx->NomEmpresa().trimmed().isEmpty())
+                ctx->PosaNomEmpresa(NomEmpresaOberta(*ctx));
             const bool fet = TM72MainF::event(event);
             SetPeriode(empresaOberta() ? DonaPeriodePreferitUsuari() : peAutomatic);
             return fet;

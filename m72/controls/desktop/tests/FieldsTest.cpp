@@ -4,6 +4,7 @@
 #include "ControlTexts.h"
 #include "ControlsFixtures.h"
 #include "Memo.h"
+#include "RichTextEditor.h"
 #include "StoredValueCombo.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -299,6 +302,47 @@ TEST(Memo, HomeTwiceGivesBackTheTextOfEntry)
     EXPECT_EQ(f.Memo->toPlainText(), QStringLiteral("Factura rectificada"));
 }
 
+// Another window taking the activation while the user types (a message box, a hint) and giving it
+// back: the memo keeps what was typed, its last blank too, and the next word follows it.
+TEST(Memo, TypingGoesOnWhereTheCaretWasAfterAnotherWindowCameAndWent)
+{
+    FormulariMemo f;
+    f.Mostra();
+    f.Primer->setFocus();
+    QTest::keyClick(f.Primer, Qt::Key_Tab);
+    ASSERT_TRUE(f.Memo->hasFocus());
+    QTest::keyClicks(f.Memo, QStringLiteral("Cliente "));
+    QWidget altra;
+    altra.show();
+    altra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    altra.hide();
+    f.Finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Finestra));
+    ASSERT_TRUE(f.Memo->hasFocus());
+    QTest::keyClicks(f.Memo, QStringLiteral("habitual"));
+    EXPECT_EQ(f.Memo->toPlainText(), QStringLiteral("Cliente habitual"));
+}
+
+// A click selects the whole text on entry; Backspace or Delete then removes it and the focus stays.
+TEST(Memo, BackspaceAndDeleteRemoveTheSelection)
+{
+    for (const Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        FormulariMemo f;
+        f.Memo->setPlainText(QStringLiteral("Observaciones"));
+        f.Mostra();
+        f.Primer->setFocus();
+        QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.Memo->hasFocus());
+        f.Memo->selectAll();
+        ASSERT_TRUE(f.Memo->textCursor().hasSelection());
+        QTest::keyClick(f.Memo, tecla);
+        EXPECT_EQ(f.Memo->toPlainText(), QString()) << int(tecla);
+        EXPECT_TRUE(f.Memo->hasFocus()) << int(tecla);
+    }
+}
+
 TEST(Memo, EndPressesTheFormsFINButtonAtTheEnd)
 {
     FormulariMemo f;
@@ -401,6 +445,63 @@ TEST(Memo, EnterWithEverythingSelectedGoesToTheAcceptButton)
     QTest::keyClick(f.Memo, Qt::Key_P, Qt::ControlModifier);
     for (const MissatgeRebut& rebut : f.Glob.Principal.Rebuts)
         EXPECT_NE(rebut.Numero, M72MSG_CorrectorActiu);
+}
+
+// ---- Rich text
+
+// The text of every merge field of the document, in order.
+QStringList TextsDeCamps(const QTextDocument& parDocument)
+{
+    QStringList textos;
+    for (QTextBlock bloc = parDocument.begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto tros = bloc.begin(); !tros.atEnd(); ++tros)
+            if (tros.fragment().charFormat().hasProperty(rtf::MergeFieldProperty))
+                textos << tros.fragment().text();
+    return textos;
+}
+
+// A line typed after the last merge field of a letterhead, or words typed right after it, follow
+// the field instead of joining it; typing inside the field still edits it. Read back from the RTF.
+TEST(EditorRTF, TextTypedAfterAMergeFieldStaysOutOfIt)
+{
+    struct tCas {
+        const char* Nom;
+        bool NovaLinia;
+        const char* Teclejat;
+    };
+    for (const tCas& cas : {tCas{"new line", true, "Un saludo"}, tCas{"same line", false, " (oficina)"}}) {
+        SCOPED_TRACE(cas.Nom);
+        GlobProva glob;
+        tM72EditorRTF editor;
+        ASSERT_TRUE(editor.CarregaRTF("{\\rtf1\\ansi Correo: {\\field{\\*\\fldinst MERGEFIELD \"E_MAIL\"}{\\fldrslt "
+                                      "ana@gestoria.es}}\\par}"));
+        editor.resize(400, 200);
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTextCursor cursor = editor.document()->find(QStringLiteral("ana@gestoria.es"));
+        ASSERT_FALSE(cursor.isNull());
+        cursor.clearSelection();
+        editor.setTextCursor(cursor);
+        if (cas.NovaLinia)
+            QTest::keyClick(&editor, Qt::Key_Return);
+        QTest::keyClicks(&editor, QString::fromUtf8(cas.Teclejat));
+        EXPECT_EQ(TextsDeCamps(*editor.document()), QStringList{QStringLiteral("ana@gestoria.es")});
+        tM72EditorRTF llegit;
+        ASSERT_TRUE(llegit.CarregaRTF(editor.RTF()));
+        EXPECT_EQ(TextsDeCamps(*llegit.document()), QStringList{QStringLiteral("ana@gestoria.es")});
+        EXPECT_TRUE(llegit.document()->toPlainText().contains(QString::fromUtf8(cas.Teclejat)));
+    }
+    // Inside the field, a letter typed is the field's.
+    GlobProva glob;
+    tM72EditorRTF editor;
+    ASSERT_TRUE(editor.CarregaRTF("{\\rtf1\\ansi {\\field{\\*\\fldinst MERGEFIELD \"E_MAIL\"}{\\fldrslt ana}} fin\\par}"));
+    editor.show();
+    QTextCursor cursor = editor.document()->find(QStringLiteral("ana"));
+    cursor.setPosition(cursor.selectionStart() + 1);
+    editor.setTextCursor(cursor);
+    QTest::keyClicks(&editor, QStringLiteral("x"));
+    EXPECT_EQ(TextsDeCamps(*editor.document()), QStringList{QStringLiteral("axna")});
 }
 
 }  // namespace

@@ -148,12 +148,21 @@ TEST_F(MainWindowHook, EscClearsTheRegisteredReferencesAndHidesAHelpHint)
     EXPECT_TRUE(sonda->Tecles.isEmpty());
     EXPECT_TRUE(finestra->isVisible());
 
-    // Without one Esc goes on to the focused control.
+    // Without one Esc goes on to the focused control; one it leaves reaches the empty main window,
+    // which asks before the program ends.
     anullat = false;
     RegistraAnullacio([&] { anullat = true; });
+    QString pregunta;
+    ResponModal("TM72DLGF", [&pregunta](QWidget* parCaixa) {
+        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+        pregunta = caixa->Texto->toPlainText();
+        caixa->No->click();
+    });
     QTest::keyClick(finestraSistema(), Qt::Key_Escape);
     EXPECT_TRUE(anullat);
     EXPECT_EQ(sonda->Tecles, QList<int>{Qt::Key_Escape});
+    EXPECT_EQ(pregunta, QStringLiteral("¿Desea salir del programa?"));
+    EXPECT_TRUE(finestra->isVisible());
 }
 
 TEST_F(MainWindowHook, LogoClicks)

@@ -387,6 +387,36 @@ TEST_P(LlistesDeclaracioTest, CompanyOnlyDraftsPrintNothingWithoutACompany)
     }
 }
 
+// The period question of a return's printing dialog proposes the main window's period (kept as the
+// user's) where the question takes it, and the working date's proposal otherwise.
+TEST_P(LlistesDeclaracioTest, ThePeriodQuestionProposesTheMainWindowsPeriod)
+{
+    const QDateTime dataAbans = context->DataUsuari();
+    const tPeriode preferitAbans = DonaPeriodePreferitUsuari(context);
+    context->PosaDataUsuari(QDateTime(QDate(context->ValorINI(QStringLiteral("I_EJERCIC")).toInt() + 1, 1, 15), QTime()));
+    const auto proposat = [&](const char* parModel) {
+        for (const auto& o : CreaEsborranyModel(QString::fromLatin1(parModel))->DefineixPreguntes(context))
+            if (o.Name == QLatin1String("Periodo"))
+                return o.ValorPredefinit.toString();
+        return QStringLiteral("(sin pregunta)");
+    };
+    struct tCas {
+        tPeriode Principal;
+        const char* Model;
+        const char* Proposat;
+    };
+    const tCas casos[] = {
+        {peTrimestre1, "303", "1T"}, {peTrimestre2, "115", "2T"}, {peMes05, "303", "05"},
+        {peAutomatic, "303", "4T"},  {peMes05, "130", "4T"},
+    };
+    for (const tCas& cas : casos) {
+        ASSERT_TRUE(GravaPeriodePreferitUsuari(cas.Principal, context));
+        EXPECT_EQ(proposat(cas.Model), QString::fromLatin1(cas.Proposat)) << cas.Model << " " << int(cas.Principal);
+    }
+    GravaPeriodePreferitUsuari(preferitAbans, context);
+    context->PosaDataUsuari(dataAbans);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, LlistesDeclaracioTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

@@ -139,7 +139,8 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     fMarcFiscal->setObjectName(QStringLiteral("MarcFiscal"));
     static_cast<QFrame*>(fMarcFiscal)->setFrameShape(QFrame::StyledPanel);
     NOMBREFISCAL = Camp(fMarcFiscal, QStringLiteral("NOMBREFISCAL"), QStringLiteral("E_NOM_FIS"), 40, 46860, QStringLiteral("Nombre fiscal"));
-    NIF = Camp(fMarcFiscal, QStringLiteral("NIF"), QStringLiteral("E_NIF"), 14, 46861, QStringLiteral("NIF"));
+    // The column holds 14 characters; a tax identifier has nine, and the agency's files take nine.
+    NIF = Camp(fMarcFiscal, QStringLiteral("NIF"), QStringLiteral("E_NIF"), 9, 46861, QStringLiteral("NIF"));
     // The guide's links name a tab and a field by these tags: their captions' text numbers.
     Mant->setProperty(tM72Idioma::PropietatTag, 189);
     NIF->setProperty(tM72Idioma::PropietatTag, 46861);
