@@ -278,3 +278,14 @@ void VerificaExpressionsCorrectes(tLLInforme& parInforme)
     parInforme.Avaluador = std::move(nou);
     vell.reset();
 }
+
+tLLFormula* PrimeraFormulaBuida(tLLInforme& parInforme)
+{
+    QList<tLLfItem*> items = parInforme.Fondo()->Items();
+    for (tLLBanda* banda : parInforme.Bandas()->Llista())
+        items += banda->Items();
+    for (tLLfItem* item : items)
+        if (auto* formula = dynamic_cast<tLLFormula*>(item); formula && buida(formula->Formula))
+            return formula;
+    return nullptr;
+}

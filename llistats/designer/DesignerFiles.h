@@ -14,6 +14,7 @@
 
 class QObject;
 class tLLDocument;
+class tLLFormula;
 class tLLInforme;
 
 // What an open or save dialog's chosen file is read as.
@@ -81,3 +82,8 @@ tLLResultatImportacio ImportaDocumentDeFitxer(tLLDocument& parDocument, const tL
 // does not adapt or compile gets -1. Any component that is not a report part is ignored.
 void VerificaExpressionsCorrectes(tLLInforme& parInforme);
 void VerificaExpressionsCorrectes(QObject* parComponent);
+
+// The report's first formula item whose formula is blank; none when every one has a formula.
+// (Whether a formula compiles depends on the report's query being open, so a formula that
+// does not compile is only marked, never refused.)
+tLLFormula* PrimeraFormulaBuida(tLLInforme& parInforme);

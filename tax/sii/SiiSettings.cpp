@@ -5,7 +5,7 @@
 #include "WinPaths.h"
 
 #include <QFileInfo>
-#include <QSettings>
+#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -57,20 +57,37 @@ SiiSettings SiiSettings::Load(const QString& parFitxer)
     const QString fitxer = parFitxer.isEmpty() ? winpaths::installPath(QStringLiteral("SII.INI")) : parFitxer;
     if (!QFileInfo::exists(fitxer))
         return settings;
-    QSettings ini(fitxer, QSettings::IniFormat);
-    for (const QString& clau : ini.allKeys())
-        settings.PosaValor(clau, ini.value(clau).toString());
+    // Read line by line: QSettings would give the keys of "[General]" without their section,
+    // and take commas for lists and backslashes (every Windows path) for escapes.
+    QFile ini(fitxer);
+    if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
+        return settings;
+    QString seccio;
+    while (!ini.atEnd()) {
+        const QString linia = QString::fromUtf8(ini.readLine()).trimmed();
+        if (linia.isEmpty() || linia.startsWith(u';') || linia.startsWith(u'#'))
+            continue;
+        if (linia.startsWith(u'[') && linia.endsWith(u']')) {
+            seccio = linia.mid(1, linia.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype igual = linia.indexOf(u'=');
+        if (igual <= 0)
+            continue;
+        const QString clau = linia.left(igual).trimmed();
+        settings.PosaValor(seccio.isEmpty() ? clau : seccio + u'/' + clau, linia.mid(igual + 1).trimmed());
+    }
     return settings;
 }
 
 void SiiSettings::PosaValor(const QString& parClau, const QString& parValor)
 {
     if (parClau.compare(QLatin1String("General/CA"), Qt::CaseInsensitive) == 0) {
-        fFitxerCA = parValor;
+        fFitxerCA = winpaths::toLocal(parValor);
         return;
     }
     if (parClau.compare(QLatin1String("General/CarpetaLog"), Qt::CaseInsensitive) == 0) {
-        fCarpetaLog = parValor;
+        fCarpetaLog = winpaths::toLocal(parValor);
         return;
     }
     if (parClau.compare(QLatin1String("General/TiempoMaximo"), Qt::CaseInsensitive) == 0) {

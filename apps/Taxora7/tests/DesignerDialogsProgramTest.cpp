@@ -14,6 +14,7 @@
 #include "Llistats.Generador.Rtf.h"
 #include "Llistats.Generador.Sprite.h"
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Dlg.h"
 #include "Llistats.Motor.Grup.h"
 #include "Llistats.Motor.Informe.h"
 #include "Llistats.Motor.PDF.h"
@@ -320,6 +321,66 @@ TEST_F(DesignerDialogsProgramTest, TheTreeMarksALabelAndItsMenuAddsAPageFooterTh
         EXPECT_TRUE(formatNou.Planes[plana].contains(cPeu)) << "page " << plana + 1;
     EXPECT_NEAR(XText(pdf, QStringLiteral("Localidad")) - localidadAbans, 14.2, 0.2);
     EXPECT_NEAR(XText(pdf, QStringLiteral("Domicilio")) - domicilioAbans, 14.2, 0.2);
+}
+
+// A formula emptied in its editor (typed, undone with Ctrl+Z, cleared) and the designer accepted:
+// the designer refuses it with its message, keeps the window open and stores nothing.
+TEST_F(DesignerDialogsProgramTest, AnEmptiedFormulaIsRefusedOnOkAndNothingIsStored)
+{
+    Caixes caixes;
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    bool seguiaObert = false;
+    QString formulaDesada;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        auto* dialeg = g->findChild<TLLDlgEstructuraF*>();
+        ASSERT_NE(dialeg, nullptr);
+        tLLInforme* informe = g->Document()->Parts().first();
+        tLLFormula* formula = nullptr;
+        for (tLLBanda* banda : informe->Bandas()->Llista())
+            for (tLLfItem* item : banda->Items())
+                if (auto* f = dynamic_cast<tLLFormula*>(item); !formula && f && banda->TipoBanda == tLLTB_Detalle)
+                    formula = f;
+        ASSERT_NE(formula, nullptr) << "the list has no formula in its detail band";
+        formulaDesada = formula->Formula;
+        ASSERT_NO_FATAL_FAILURE(ClicaNode(dialeg->TreeView, dialeg->ItemDe(formula)));
+        QLineEdit* editor = EditorPropietat(g, QStringLiteral("Formula"));
+        ASSERT_NE(editor, nullptr) << "no formula editor";
+        editor->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        // A new text typed, undone, and the rest cleared: the editor is left empty.
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QStringLiteral("X"));
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        ASSERT_TRUE(editor->text().isEmpty());
+        g->BotoINT->click();
+        QCoreApplication::processEvents();
+        seguiaObert = g->isVisible();
+        EXPECT_EQ(dialeg->ComponentsSeleccionats(), (QList<QObject*>{formula})) << "the refused formula is not shown";
+        if (seguiaObert)
+            g->BotoESC->click();
+    });
+    // The designer's refusal, then its question on leaving without saving.
+    QStringList missatges;
+    RespostaModal<TLlistatsDLGF> refus([&missatges](TLlistatsDLGF* parCaixa) {
+        missatges << parCaixa->Texto->toPlainText();
+        CapturaFinestra(parCaixa, QStringLiteral("Taxora7_Generador_FormulaVacia"));
+        parCaixa->Aceptar->click();
+    });
+    RespostaModal<TLlistatsDLGF> surt([&missatges](TLlistatsDLGF* parCaixa) {
+        missatges << parCaixa->Texto->toPlainText();
+        parCaixa->Si->click();
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost()) << "the design button opened no designer";
+    EXPECT_TRUE(seguiaObert) << "OK closed the designer with an empty formula";
+    EXPECT_EQ(missatges, (QStringList{TextDe(QStringLiteral("TXLANG01"), 4658), TextDe(QStringLiteral("TXLANG01"), 4003)}));
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+    EXPECT_TRUE(FormatDesatLlistatEmpreses().isEmpty()) << "a format with an empty formula was stored";
 }
 
 TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupThatDeleteKeepsWhileABandUsesIt)

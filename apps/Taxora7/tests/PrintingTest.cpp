@@ -9,6 +9,8 @@
 #include "ProgramTestSupport.h"
 
 #include "DeclarationWindow.h"
+#include "MessageBox.h"
+#include "TX.Finestres.Empreses.h"
 #include "Llistats.Preview.h"
 #include "TypedEdit.h"
 
@@ -21,12 +23,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QPainter>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +171,53 @@ TEST_F(PrintingTest, AReturnPrintedFromItsWindowWithNoPrinterStaysQueuedAsFailed
         << caixes.Textos.join(u'\n').toStdString();
     EXPECT_TRUE(caixes.Textos.last().contains(cua->Files().first().Descripcio)) << caixes.Textos.last().toStdString();
     CapturaFinestra(cua, QStringLiteral("Taxora7_ColaImpresion_303"));
+    ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
+}
+
+// The failure box and the queue together: while the box is open the queue steps down from
+// always-on-top so that the box stays above it, and is on top again once the box is answered;
+// Escape closes the queue window as it closes the others.
+TEST_F(PrintingTest, TheFailureBoxStaysAboveTheQueueAndEscapeClosesTheQueue)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    TM72LLISTF* llistats = LlistatEmpreses();
+    ASSERT_NE(llistats, nullptr);
+    bool caixaVista = false;
+    bool cuaDavantAmbCaixa = true;
+    RespostaModal<TM72DLGF> caixa([&](TM72DLGF* parCaixa) {
+        caixaVista = parCaixa->Texto->toPlainText().contains(QStringLiteral("no hay ninguna impresora"));
+        tM72FinestraCuaImpressio* cua = CuaAmbFallada();
+        if (cua) {
+            cuaDavantAmbCaixa = cua->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            // The screen as the user sees it: the queue, and the box above it.
+            if (!DirectoriCaptures().isEmpty()) {
+                QImage pantalla(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+                pantalla.fill(Qt::darkGray);
+                QPainter pintor(&pantalla);
+                pintor.drawPixmap(cua->frameGeometry().topLeft(), cua->grab());
+                pintor.drawPixmap(parCaixa->frameGeometry().topLeft(), parCaixa->grab());
+                pintor.end();
+                pantalla.save(QDir(DirectoriCaptures()).filePath(QStringLiteral("Taxora7_ColaImpresion_ConAviso.png")));
+            }
+        }
+        parCaixa->Aceptar->click();
+    });
+    ASSERT_NO_FATAL_FAILURE(GravaLlistat(llistats));
+    tM72FinestraCuaImpressio* cua = CuaAmbFallada();
+    ASSERT_NE(cua, nullptr) << "the job vanished from the queue";
+    ASSERT_TRUE(QTest::qWaitFor([&caixa] { return caixa.Respost(); }, 10000)) << "no message was shown";
+    EXPECT_TRUE(caixaVista);
+    EXPECT_FALSE(cuaDavantAmbCaixa) << "the queue stayed on top of the open box";
+    EXPECT_TRUE(QTest::qWaitFor([cua] { return cua->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }, 5000))
+        << "the queue is not on top again after the box";
+    cua->show();
+    cua->activateWindow();
+    cua->Reixa->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cua->isVisible());
+    QTest::keyClick(cua->Reixa, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cua->isVisible()) << "Escape left the queue window open";
     ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
 }
 

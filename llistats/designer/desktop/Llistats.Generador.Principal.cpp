@@ -490,9 +490,30 @@ void tLLGeneradorF::done(int parResultat)
     if (parResultat != QDialog::Accepted
         && MostraDialegLlistats(4003, mtConfirmation, lbYes | lbNo, lbdNo, 0, 0) != mr::Yes)
         return;
-    if (parResultat == QDialog::Accepted)
+    if (parResultat == QDialog::Accepted) {
+        if (!formulesCorrectes())
+            return;
         guardaRTFMostrat();
+    }
     QDialog::done(parResultat);
+}
+
+// A blank formula would be stored and break every run of the report: the user is shown the
+// first one and the designer stays open.
+bool tLLGeneradorF::formulesCorrectes()
+{
+    for (tLLInforme* informe : fDocument->Parts()) {
+        tLLFormula* formula = PrimeraFormulaBuida(*informe);
+        if (!formula)
+            continue;
+        if (DialegEstructura) {
+            DialegEstructura->SeleccionaComponents({formula});
+            DialegEstructura->CanviatTreeNodeActiu();
+        }
+        MostraDialegLlistats(4658, mtError, lbOK, lbdOK, 0, 0);
+        return false;
+    }
+    return true;
 }
 
 // ---- Zoom and rulers

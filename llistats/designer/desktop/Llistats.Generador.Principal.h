@@ -295,6 +295,7 @@ private:
     void DockCanviatFlotant(QDockWidget* parDock, bool parFlotant);
     // The text shown in the RTF editor takes what was typed there.
     void guardaRTFMostrat();
+    bool formulesCorrectes();
     void amagaPanellsRTFiPDF();
 
     QList<tLLSpriteZonaAmbSprites*> fZones;       // band zones in band order, the free area last

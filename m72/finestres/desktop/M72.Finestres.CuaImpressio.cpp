@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 
@@ -61,6 +63,53 @@ tM72FinestraCuaImpressio::tM72FinestraCuaImpressio(QWidget* aOwner, int parOpera
     connect(BotoESC, &QAbstractButton::clicked, this, &QWidget::hide);
     resize(500, 300);
     ColocaControls();
+    qApp->installEventFilter(this);
+    if (QApplication::activeModalWidget())
+        PosaSempreDavant(false);
+}
+
+void tM72FinestraCuaImpressio::PosaSempreDavant(bool parDavant)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == parDavant)
+        return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, parDavant);
+    // Changing the flags hides a window; it comes back without taking the activation.
+    if (visible) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+    }
+}
+
+void tM72FinestraCuaImpressio::RevisaSempreDavant()
+{
+    PosaSempreDavant(QApplication::activeModalWidget() == nullptr);
+}
+
+bool tM72FinestraCuaImpressio::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    const QEvent::Type tipus = parEvent->type();
+    if (tipus == QEvent::Show || tipus == QEvent::Hide) {
+        auto* finestra = qobject_cast<QWidget*>(parObjecte);
+        if (finestra && finestra != this && finestra->isWindow() && finestra->isModal()) {
+            if (tipus == QEvent::Show)
+                PosaSempreDavant(false);
+            else
+                // The box is still the modal widget while it hides.
+                QTimer::singleShot(0, this, &tM72FinestraCuaImpressio::RevisaSempreDavant);
+        }
+    }
+    return TM72FinestraF::eventFilter(parObjecte, parEvent);
+}
+
+void tM72FinestraCuaImpressio::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BotoESC->click();
+        event->accept();
+        return;
+    }
+    TM72FinestraF::keyPressEvent(event);
 }
 
 void tM72FinestraCuaImpressio::ColocaControls()

@@ -3,7 +3,8 @@
 // tM72FinestraCuaImpressio: the documents waiting in the print queue, always on top; the user
 // cancels the one printing or removes waiting ones. The main window refreshes it on message
 // 1068. While documents are queued a tray icon shows where the desktop has a tray; without
-// one the window itself shows, unfocused. An empty queue frees window and icon.
+// one the window itself shows, unfocused. An empty queue frees window and icon. While a modal
+// box of the program is open the window steps down from always-on-top, so the box stays above.
 
 #include "BaseWindow.h"
 #include "M72.Finestres.CuaImpressio.Logica.h"
@@ -46,8 +47,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 
 private:
     void ColocaControls();
+    // Always on top, except while a modal box of the program is open: the box must stay above.
+    void PosaSempreDavant(bool parDavant);
+    void RevisaSempreDavant();
     QList<tM72FilaCuaImpressio> fFiles;
 };

@@ -1,10 +1,13 @@
 #include "M72.Defs.Funcions.Certificats.h"
 #include "SII.Processos.Envio.Crida.h"
+#include "SiiSettings.h"
 #include "SiiTestSupport.h"
 #include "TlsTestServer.h"
+#include "WinPaths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <curl/curl.h>
@@ -310,6 +313,36 @@ TEST(SiiSettingsTest, AddressesByAdministrationAndMarkedBooks)
     EXPECT_EQ(DonaLlibresMarcatsSII("f", false), "F");
     EXPECT_EQ(DonaLlibresMarcatsSII("B", true), "B");
     EXPECT_EQ(DonaLlibresMarcatsSII("C", true), "");
+}
+
+// A settings file as the installation keeps it, Windows paths and all: each key is read from
+// its own section.
+TEST(SiiSettingsTest, EachKeyOfARealFileIsReadFromItsSection)
+{
+    QTemporaryDir arrel;
+    ASSERT_TRUE(arrel.isValid());
+    winpaths::setInstallRoot(arrel.path());
+    auto restaura = qScopeGuard([] { winpaths::resetInstallRoot(); });
+    QFile fitxer(arrel.filePath(QStringLiteral("SII.INI")));
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write("; SII settings\r\n"
+                 "[General]\r\n"
+                 "TiempoMaximo=45\r\n"
+                 "CA=C:\\ZLINE72\\CERTS\\ca,propia.pem\r\n"
+                 "CarpetaLog = C:\\ZLINE72\\SII_LOG2\\\r\n"
+                 "\r\n"
+                 "[AEAT]\r\n"
+                 "HostPruebas=sii.prueba.test\r\n"
+                 "[Navarra]\r\n"
+                 "TiempoMaximo=9\r\n");
+    fitxer.close();
+
+    const SiiSettings settings = SiiSettings::Load();
+    EXPECT_EQ(settings.TempsMaxim(), 45);
+    EXPECT_EQ(settings.FitxerCA(), arrel.path() + QStringLiteral("/CERTS/ca,propia.pem"));
+    EXPECT_EQ(settings.CarpetaLog(), arrel.path() + QStringLiteral("/SII_LOG2/"));
+    EXPECT_EQ(settings.AdrecaServei(saAEAT, true, QStringLiteral("SuministroFactEmitidasPruebas")),
+              QStringLiteral("https://sii.prueba.test/wlpl/SSII-FACT/ws/fe/SiiFactFEV1SOAP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EnviamentTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

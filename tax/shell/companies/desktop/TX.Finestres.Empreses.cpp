@@ -5,6 +5,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.Bancs.h"
+#include "M72.Defs.Impressores.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
@@ -659,8 +660,11 @@ void TTXEMPMF::ImprimeixFitxa(bool parDirecta)
     opcions.fPosaValorOpcio(QStringLiteral("Numero"), empresa);
     opcions.fPosaValorOpcio(QStringLiteral("Nombre"), Descrip->TextSenseFormat().trimmed());
     opcions.fPosaValorOpcio(QStringLiteral("{Pautado}"), QStringLiteral("D"));
+    // With no printer installed the sheet is shown instead, as a return's draft is.
     if (parDirecta)
-        opcions.fPosaValorOpcio(QStringLiteral("{ImpresionDirecta}"), QStringLiteral("S"));
+        opcions.fPosaValorOpcio(ServeiImpressoresSistema()->Impressores().isEmpty() ? QStringLiteral("{PreviewDirecto}")
+                                                                                   : QStringLiteral("{ImpresionDirecta}"),
+                                QStringLiteral("S"));
     ObreDefinicioLlistaAmbOpcions(TTXEMFTF(), cOperacioEmpreses, property(PropietatHelpContext).toInt(), opcions);
 }
 
