@@ -17,7 +17,8 @@ struct Objectiu {
 
 const Objectiu cObjectius[] = {{"paquet", FuzzPaquetMissatge}, {"annex", FuzzAnnexZlib},   {"rtf", FuzzRtf},
                                {"xls", FuzzFullaXls},          {"xlsx", FuzzFullaXlsx},    {"dbf", FuzzTaulaDbf},
-                               {"arguments", FuzzArgumentsInici}};
+                               {"arguments", FuzzArgumentsInici}, {"ajuda", FuzzArxiuAjuda},
+                               {"actualitzacions", FuzzActualitzacions}};
 
 }  // namespace
 

@@ -14,3 +14,5 @@ int FuzzFullaXls(const uint8_t* parDades, size_t parMida);
 int FuzzFullaXlsx(const uint8_t* parDades, size_t parMida);
 int FuzzTaulaDbf(const uint8_t* parDades, size_t parMida);
 int FuzzArgumentsInici(const uint8_t* parDades, size_t parMida);
+int FuzzArxiuAjuda(const uint8_t* parDades, size_t parMida);
+int FuzzActualitzacions(const uint8_t* parDades, size_t parMida);

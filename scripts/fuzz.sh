@@ -14,7 +14,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TAXORA_FUZZ_DIR:-$root/build-fuzz}"
 seconds="${1:-120}"
 shift || true
-all=(paquet annex rtf xls xlsx dbf arguments)
+all=(paquet annex rtf xls xlsx dbf arguments ajuda actualitzacions)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 parallel="${TAXORA_FUZZ_PARALLEL:-4}"
@@ -30,6 +30,7 @@ for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
 nice -n 10 cmake --build "$build" -j "$jobs" "${build_targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export QT_QPA_PLATFORM=offscreen
 runs="$build/fuzz-runs"

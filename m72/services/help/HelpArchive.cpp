@@ -25,6 +25,34 @@ QString nomArxiu(const QString& parFitxer)
     return info.path() + u'/' + info.completeBaseName().toUpper() + QStringLiteral(".CHM");
 }
 
+// The biggest block of the compressed section a sound archive has (the compilers write 32 KB;
+// the LZX window is at most 2 MB): libchm allocates each block it inflates at the size the
+// archive states, so an archive that states more is not read.
+constexpr quint64 cMidaMaximaBloc = 2 * 1024 * 1024;
+// A page or picture of the help is a few hundred KB at most.
+constexpr quint64 cMidaMaximaObjecte = 32 * 1024 * 1024;
+
+// The block size of the compressed section as its reset table states it (at 0x20, 64 bits,
+// little-endian), read from the uncompressed section; 0 when the archive has no such table.
+quint64 midaBlocComprimit(chmFile* parArxiu)
+{
+    chmUnitInfo taula{};
+    if (chm_resolve_object(parArxiu,
+                           "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+                           "InstanceData/ResetTable",
+                           &taula)
+            != CHM_RESOLVE_SUCCESS
+        || taula.space != CHM_UNCOMPRESSED || taula.length < 0x28)
+        return 0;
+    unsigned char capcalera[0x28] = {};
+    if (chm_retrieve_object(parArxiu, &taula, capcalera, 0, sizeof capcalera) != LONGINT64(sizeof capcalera))
+        return ~quint64(0);
+    quint64 mida = 0;
+    for (int i = 7; i >= 0; --i)
+        mida = mida << 8 | capcalera[0x20 + i];
+    return mida;
+}
+
 bool esDigits(const QString& parText)
 {
     for (QChar c : parText)
@@ -52,6 +80,8 @@ void ObreArxiuAjuda()
     if (arxiuAjuda || fitxerAjuda.isEmpty())
         return;
     arxiuAjuda.reset(chm_open(QFile::encodeName(nomArxiu(fitxerAjuda)).constData()));
+    if (arxiuAjuda && midaBlocComprimit(arxiuAjuda.get()) > cMidaMaximaBloc)
+        arxiuAjuda.reset();
 }
 
 void TancaArxiuAjuda()
@@ -76,7 +106,8 @@ bool LlegeixFitxerArxiuAjuda(const QString& parNom, QByteArray& parDesti)
     if (!nom.startsWith(u'/'))
         nom.prepend(u'/');
     chmUnitInfo unitat{};
-    if (chm_resolve_object(arxiuAjuda.get(), QFile::encodeName(nom).constData(), &unitat) != CHM_RESOLVE_SUCCESS)
+    if (chm_resolve_object(arxiuAjuda.get(), QFile::encodeName(nom).constData(), &unitat) != CHM_RESOLVE_SUCCESS
+        || unitat.length > cMidaMaximaObjecte)
         return false;
     QByteArray contingut(qsizetype(unitat.length), '\0');
     const LONGINT64 llegits = chm_retrieve_object(arxiuAjuda.get(), &unitat,
