@@ -60,24 +60,29 @@ qint64 PicResidentAjuda()
     return -1;
 }
 
-TEST(HelpArchiveHostile, AnArchiveWhoseBlocksClaimGigabytesIsNotRead)
+TEST(HelpArchiveHostile, AnArchiveWhoseCompressedSectionStatesNoSoundBlocksIsNotRead)
 {
-    // Found by the help archive's fuzz target: its compressed section states 4 GiB blocks.
-    QTemporaryDir carpeta;
-    const QString cami = carpeta.filePath(QStringLiteral("TXHELP01.CHM"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAXORA_FUZZ_CORPUS "/ajuda/bloque-4gib.chm"), cami));
-    {
-        QFile reinicia(QStringLiteral("/proc/self/clear_refs"));
-        if (reinicia.open(QIODevice::WriteOnly))
-            reinicia.write("5");
+    // Found by the help archive's fuzz target: 4 GiB blocks (libchm allocates one), and blocks
+    // of no bytes (libchm divides by their size).
+    for (const char* trobada : {"bloque-4gib.chm", "bloque-cero.chm"}) {
+        SCOPED_TRACE(trobada);
+        QTemporaryDir carpeta;
+        const QString cami = carpeta.filePath(QStringLiteral("TXHELP01.CHM"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAXORA_FUZZ_CORPUS "/ajuda/") + QLatin1String(trobada), cami));
+        {
+            QFile reinicia(QStringLiteral("/proc/self/clear_refs"));
+            if (reinicia.open(QIODevice::WriteOnly))
+                reinicia.write("5");
+        }
+        PosaFitxerAjuda(cami);
+        EXPECT_FALSE(ArxiuAjudaObert());
+        EXPECT_EQ(DonaPaginaIDH(1201), QStringLiteral("idh_01201.htm"));
+        QByteArray pagina;
+        EXPECT_FALSE(LlegeixFitxerArxiuAjuda(QStringLiteral("idh_00100.htm"), pagina));
+        EXPECT_FALSE(ArxiuAjudaObert());
+        EXPECT_LT(PicResidentAjuda(), 100 * 1024 * 1024);
+        PosaFitxerAjuda(QString());
     }
-    PosaFitxerAjuda(cami);
-    QByteArray pagina;
-    EXPECT_FALSE(LlegeixFitxerArxiuAjuda(QStringLiteral("idh_00100.htm"), pagina));
-    EXPECT_EQ(DonaPaginaIDH(1201), QStringLiteral("idh_01201.htm"));
-    EXPECT_FALSE(ArxiuAjudaObert());
-    EXPECT_LT(PicResidentAjuda(), 100 * 1024 * 1024);
-    PosaFitxerAjuda(QString());
 }
 
 TEST(HelpAnchorMap, OnlyFullReferencesWithDigitsCount)
