@@ -67,6 +67,20 @@ bool DescomprimeixAnnex(const QByteArray& parAnnex, QByteArray& parFitxer)
     });
 }
 
+bool DescomprimeixAnnex(const QByteArray& parAnnex, QByteArray& parFitxer, qint64 parMaxim)
+{
+    parFitxer.clear();
+    const bool sencer = Infla(parAnnex, [&](const char* parDades, qsizetype parMida) {
+        if (parFitxer.size() + parMida > parMaxim)
+            return false;
+        parFitxer.append(parDades, parMida);
+        return true;
+    });
+    if (!sencer)
+        parFitxer.clear();
+    return sencer;
+}
+
 bool DescomprimeixAnnex(const QByteArray& parAnnex, QIODevice& parSortida)
 {
     return Infla(parAnnex, [&](const char* parDades, qsizetype parMida) {

@@ -3,6 +3,7 @@
 #include "AttachmentZlib.h"
 #include "DbConnection.h"
 #include "ImageItem.h"
+#include "InputLimits.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
@@ -32,11 +33,15 @@ bool LlegeixTaula(DbConnection& parConnexio, const QString& parTaula, const tM72
             LlegeixColorsAnnex(query->Value(1).toString(), parTrobada.ColorFons, parTrobada.ColorTexte);
             return true;
         }
+        // A marked file of another kind (a PDF) is never inflated; a picture no further than the
+        // limit. Decoded by the caller: a file that is no picture counts as none there.
+        const QString extensio = query->Value(2).toString().trimmed();
         QByteArray fitxer;
-        // Decoded by the caller: a file that is no picture counts as none there.
-        if (DescomprimeixAnnex(query->Value(0).toByteArray(), fitxer) && !fitxer.isEmpty()) {
+        if (EsExtensioImatgeAnnex(extensio)
+            && DescomprimeixAnnex(query->Value(0).toByteArray(), fitxer, LimitsEntrada().MaxBytesImatge)
+            && !fitxer.isEmpty()) {
             parTrobada.Fitxer = std::move(fitxer);
-            parTrobada.Extensio = query->Value(2).toString().trimmed();
+            parTrobada.Extensio = extensio;
             parTrobada.Resultat = parResultatSiImatge;
         }
         return true;
@@ -45,6 +50,13 @@ bool LlegeixTaula(DbConnection& parConnexio, const QString& parTaula, const tM72
 }
 
 }  // namespace
+
+bool EsExtensioImatgeAnnex(const QString& parExtensio)
+{
+    static const QStringList cExtensions{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                         QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("tiff")};
+    return cExtensions.contains(parExtensio.trimmed(), Qt::CaseInsensitive);
+}
 
 tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula,
                                               const QString& parCodi)

@@ -32,9 +32,14 @@ struct tM72ImatgeAnnexTrobada {
     qint64 ColorTexte = cSenseColorAnnex;
 };
 
+// Picture extensions without the dot, any case: bmp, jpg, jpeg, png, gif and tiff ("tif" is none).
+bool EsExtensioImatgeAnnex(const QString& parExtensio);
+
 // The search without decoding: Fitxer holds the marked row's file when Resultat is 1 or 2 (a
 // sound, non-empty content; the caller decodes it, and a file that is no picture counts as
-// none there). Raises DbEngineError when a query fails.
+// none there). A marked row whose extension is no picture, or whose file inflates past the
+// picture limit (LimitsEntrada), is not inflated or not kept: no picture. Raises DbEngineError
+// when a query fails.
 tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula,
                                               const QString& parCodi);
 

@@ -75,6 +75,37 @@ quint32 paraula32(const QByteArray& parDades, qsizetype parPosicio)
     return quint32(paraula16(parDades, parPosicio)) | quint32(paraula16(parDades, parPosicio + 2)) << 16;
 }
 
+// freexl also trusts the header's count of sectors of the sector table and of the table's
+// extension (DIFAT): a count beyond what the file holds makes it copy past a heap buffer. The
+// counts must agree with each other and every sector they name must be in the file.
+void comprovaTaulaSectors(const QString& parFitxer, const QByteArray& parCapcalera, qint64 parMidaSector, qint64 parMidaFitxer)
+{
+    constexpr quint32 cFiCadena = 0xFFFFFFFE;
+    constexpr quint32 cLliure = 0xFFFFFFFF;
+    const qint64 sectors = std::max<qint64>(0, parMidaFitxer / parMidaSector - 1);
+    const auto dins = [sectors](quint32 parSector) { return qint64(parSector) < sectors; };
+    const quint32 sectorsTaula = paraula32(parCapcalera, 0x2C);
+    const quint32 primerMiniTaula = paraula32(parCapcalera, 0x3C);
+    const quint32 sectorsMiniTaula = paraula32(parCapcalera, 0x40);
+    const quint32 primerExtensio = paraula32(parCapcalera, 0x44);
+    const quint32 sectorsExtensio = paraula32(parCapcalera, 0x48);
+    // The header holds the first 109 sectors of the table; each extension sector one fewer
+    // than it has room for (its last entry chains to the next).
+    const qint64 perExtensio = parMidaSector / 4 - 1;
+    const qint64 extensioNecessaria = sectorsTaula > 109 ? (qint64(sectorsTaula) - 109 + perExtensio - 1) / perExtensio : 0;
+    bool sa = sectorsTaula >= 1 && qint64(sectorsTaula) <= sectors && qint64(sectorsExtensio) == extensioNecessaria
+              && (sectorsExtensio == 0 ? (primerExtensio == cFiCadena || primerExtensio == cLliure) : dins(primerExtensio))
+              && qint64(sectorsMiniTaula) <= sectors && (sectorsMiniTaula == 0 || dins(primerMiniTaula));
+    for (quint32 i = 0; sa && i < std::min<quint32>(sectorsTaula, 109); ++i)
+        sa = dins(paraula32(parCapcalera, 0x4C + 4 * qsizetype(i)));
+    if (!sa)
+        throw errorFitxer(parFitxer, QStringLiteral("la tabla de sectores del documento está dañada (%1 sectores de "
+                                                    "tabla, %2 de extensión, el fichero tiene %3)")
+                                         .arg(sectorsTaula)
+                                         .arg(sectorsExtensio)
+                                         .arg(sectors));
+}
+
 // freexl trusts the compound document's header and the name lengths of the directory's first
 // sector, which it copies from a buffer on its stack: a length beyond the 64 bytes of the name
 // field makes it read kilobytes past that buffer. Such a file is refused before freexl sees it.
@@ -98,6 +129,7 @@ void comprovaDocumentCompost(const QString& parFitxer)
                                          .arg(desplSector)
                                          .arg(desplMiniSector));
     const qint64 midaSector = qint64(1) << desplSector;
+    comprovaTaulaSectors(parFitxer, capcalera, midaSector, fitxer.size());
     const quint32 primerDirectori = paraula32(capcalera, 0x30);
     if (primerDirectori >= 0xFFFFFFFAu || !fitxer.seek((qint64(primerDirectori) + 1) * midaSector))
         throw errorFitxer(parFitxer, QStringLiteral("el directorio del documento está fuera del fichero"));

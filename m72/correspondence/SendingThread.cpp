@@ -6,13 +6,12 @@
 #include "M72.Defs.FitxerTemporal.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "MessagePackage.h"
-#include "ModulEnvios.h"
+#include "OutgoingMessage.h"
 #include "Rtf.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,6 +21,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+
+#include <optional>
 
 namespace {
 
@@ -195,96 +196,77 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
         fSessio = std::make_unique<tM72SessioSmtp>(compte);
     }
     fSessio->ConnectaA = ConnectaA;
-    const tModulEnvios& m = ModulEnvios();
 
     tM72LlistaAdjunts imatges;
     const tM72CosMissatge cos = ConverteixRTFAHTML(parMissatge, imatges);
     const bool ambImatges = cos.NumIMG > 0;
     const bool ambAdjunts = parAdjunts.Count() > 0;
 
-    QStringList destinataris;
-    for (const QString& adreca : parEMailFax.split(u',', Qt::SkipEmptyParts))
-        if (!adreca.trimmed().isEmpty())
-            destinataris << adreca.trimmed();
-    QByteArray tipusMissatge = "multipart/alternative";
-    if (ambAdjunts)
-        tipusMissatge = "multipart/mixed";
-    else if (ambImatges)
-        tipusMissatge = "multipart/related; type=\"multipart/alternative\"";
-    QByteArrayList per;
-    for (const QString& adreca : destinataris)
-        per << '<' + adreca.toUtf8() + '>';
-    const QList<QByteArray> capcaleres{
-        "Date: "
-            + QLocale::c().toString(QDateTime::currentDateTime().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1()
-            + " +0000",
-        "From: <" + fCfg.EmailRemitent.trimmed().toUtf8() + '>', "To: " + per.join(", "),
-        "Subject: " + CapcaleraCorreu(parAsunto), "Organization: " + CodiPrograma.toUtf8(),
-        "X-Mailer: " + CodiPrograma.toUtf8(), "Content-Type: " + tipusMissatge};
+    tM72MissatgeSortint missatge;
+    missatge.De = fCfg.EmailRemitent;
+    missatge.Per = parEMailFax.split(u',', Qt::SkipEmptyParts);
+    missatge.Assumpte = parAsunto;
+    missatge.Organitzacio = CodiPrograma;
+    missatge.Programa = CodiPrograma;
+
+    // The tree: the two texts under the alternative part, the pictures beside them under the
+    // related part, the attachments at the top.
+    const auto textPart = [](const QByteArray& parTipus, const QString& parText) {
+        tM72PartCorreu part;
+        part.Tipus = parTipus;
+        part.Dades = parText.toUtf8();
+        part.Codificacio = "quoted-printable";
+        return part;
+    };
+    tM72PartCorreu alternatiu;
+    alternatiu.Tipus = "multipart/alternative";
+    alternatiu.Parts = {textPart("text/plain; charset=utf-8", cos.Text), textPart("text/html; charset=utf-8", cos.Html)};
+    const auto fitxerPart = [](const tM72FitxerAdjunt& parFitxer, const QString& parNom, const QByteArray& parTipus,
+                               const QString& parId) -> std::optional<tM72PartCorreu> {
+        if (parFitxer.NomDisc.isEmpty() || parFitxer.NomOutlook.isEmpty() || !QFileInfo::exists(parFitxer.NomDisc))
+            return std::nullopt;
+        tM72PartCorreu part;
+        part.Fitxer = parFitxer.NomDisc;
+        part.NomFitxer = parNom;
+        part.Tipus = parTipus;
+        part.Codificacio = "base64";
+        part.IdContingut = parId;
+        return part;
+    };
+    QList<tM72PartCorreu> partsImatges;
+    for (int i = 0; i < imatges.Count(); ++i)
+        for (const tM72FitxerAdjunt& fitxer : imatges.GetAdjunt(i).FitxersAdjunts)
+            if (auto part = fitxerPart(fitxer, fitxer.NomOutlook + QStringLiteral(".jpg"), "image/jpeg",
+                                       fitxer.NomOutlook + QStringLiteral("@Q9")))
+                partsImatges << *part;
+    QList<tM72PartCorreu> partsAdjunts;
+    for (int i = 0; i < parAdjunts.Count(); ++i)
+        for (const tM72FitxerAdjunt& fitxer : parAdjunts.GetAdjunt(i).FitxersAdjunts)
+            if (auto part = fitxerPart(fitxer, fitxer.NomOutlook, TipusContingutAdjunt(fitxer.NomOutlook), {}))
+                partsAdjunts << *part;
+    const QByteArray relacionat = "multipart/related; type=\"multipart/alternative\"";
+    if (ambAdjunts && ambImatges) {
+        tM72PartCorreu grup;
+        grup.Tipus = relacionat;
+        grup.Parts = QList<tM72PartCorreu>{alternatiu} + partsImatges;
+        missatge.Tipus = "multipart/mixed";
+        missatge.Parts = QList<tM72PartCorreu>{grup} + partsAdjunts;
+    } else if (ambAdjunts) {
+        missatge.Tipus = "multipart/mixed";
+        missatge.Parts = QList<tM72PartCorreu>{alternatiu} + partsAdjunts;
+    } else if (ambImatges) {
+        missatge.Tipus = relacionat;
+        missatge.Parts = QList<tM72PartCorreu>{alternatiu} + partsImatges;
+    } else {
+        missatge.Tipus = alternatiu.Tipus;
+        missatge.Parts = alternatiu.Parts;
+    }
 
     tM72ResultatEnvio resultat = tM72ResultatEnvio_ErrorConnexioSMTP;
     for (int intent = cIntentsConnexio; intent >= 1; --intent) {
-        curl_mime* arrel = fSessio->NouMissatge();
-        if (!arrel)
-            return tM72ResultatEnvio_Error;
-        // The tree: the two texts under the alternative part, the pictures beside them under
-        // the related part, the attachments at the top.
-        curl_mime* pareTextos = arrel;
-        curl_mime* pareImatges = arrel;
-        if (ambAdjunts && ambImatges) {
-            curl_mime* relacionat = m.mime_init(nullptr);
-            curl_mime* alternatiu = m.mime_init(nullptr);
-            pareTextos = alternatiu;
-            pareImatges = relacionat;
-            curl_mimepart* partAlternativa = m.mime_addpart(relacionat);
-            m.mime_subparts(partAlternativa, alternatiu);
-            m.mime_type(partAlternativa, "multipart/alternative");
-            curl_mimepart* partRelacionada = m.mime_addpart(arrel);
-            m.mime_subparts(partRelacionada, relacionat);
-            m.mime_type(partRelacionada, "multipart/related; type=\"multipart/alternative\"");
-        } else if (ambAdjunts || ambImatges) {
-            curl_mime* alternatiu = m.mime_init(nullptr);
-            pareTextos = alternatiu;
-            curl_mimepart* partAlternativa = m.mime_addpart(arrel);
-            m.mime_subparts(partAlternativa, alternatiu);
-            m.mime_type(partAlternativa, "multipart/alternative");
-        }
-        const QByteArray text = cos.Text.toUtf8();
-        curl_mimepart* partText = m.mime_addpart(pareTextos);
-        m.mime_data(partText, text.constData(), size_t(text.size()));
-        m.mime_type(partText, "text/plain; charset=utf-8");
-        m.mime_encoder(partText, "quoted-printable");
-        const QByteArray html = cos.Html.toUtf8();
-        curl_mimepart* partHtml = m.mime_addpart(pareTextos);
-        m.mime_data(partHtml, html.constData(), size_t(html.size()));
-        m.mime_type(partHtml, "text/html; charset=utf-8");
-        m.mime_encoder(partHtml, "quoted-printable");
-
-        const auto fitxerPart = [&m](curl_mime* parPare, const tM72FitxerAdjunt& parFitxer, const QString& parNom,
-                                     const QByteArray& parTipus, const QByteArray& parId) {
-            if (parFitxer.NomDisc.isEmpty() || parFitxer.NomOutlook.isEmpty() || !QFileInfo::exists(parFitxer.NomDisc))
-                return;
-            curl_mimepart* part = m.mime_addpart(parPare);
-            m.mime_filedata(part, QFile::encodeName(parFitxer.NomDisc).constData());
-            m.mime_filename(part, parNom.toUtf8().constData());
-            m.mime_type(part, parTipus.constData());
-            m.mime_encoder(part, "base64");
-            if (!parId.isEmpty()) {
-                curl_slist* capcalera = m.slist_append(nullptr, ("Content-ID: <" + parId + '>').constData());
-                m.mime_headers(part, capcalera, 1);
-            }
-        };
-        for (int i = 0; i < parAdjunts.Count(); ++i)
-            for (const tM72FitxerAdjunt& fitxer : parAdjunts.GetAdjunt(i).FitxersAdjunts)
-                fitxerPart(arrel, fitxer, fitxer.NomOutlook, TipusContingutAdjunt(fitxer.NomOutlook), {});
-        for (int i = 0; i < imatges.Count(); ++i)
-            for (const tM72FitxerAdjunt& fitxer : imatges.GetAdjunt(i).FitxersAdjunts)
-                fitxerPart(pareImatges, fitxer, fitxer.NomOutlook + QStringLiteral(".jpg"), "image/jpeg",
-                           fitxer.NomOutlook.toUtf8() + "@Q9");
-
         const bool connectat = fSessio->Connectat();
         QString error;
-        const tM72SessioSmtp::tResultat enviat = fSessio->Envia(destinataris, capcaleres, error);
+        const tM72SessioSmtp::tResultat enviat = fSessio->Envia(missatge, error);
         if (enviat == tM72SessioSmtp::tResultat::Ok) {
             if (!connectat)
                 ++fConnexions;

@@ -180,7 +180,8 @@ DbColumnType ColumnTypeOf(const char* parDeclType)
     if (!parDeclType)
         return {};
     const auto [type, sizes] = ParseDeclaredType(parDeclType);
-    auto size = [&](int parIndex, int parDefault) {
+    // Captured by name: clang before 16 captures no structured binding.
+    auto size = [&sizes = sizes](int parIndex, int parDefault) {
         bool ok = false;
         const int value = sizes.value(parIndex).trimmed().toInt(&ok);
         return ok ? value : parDefault;

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -168,7 +169,10 @@ TEST_F(SpoolerProgramTest, TheDueMessageIsSentTheLaterArmsTheTimerAndOthersStay)
     EXPECT_TRUE(missatge.contains("multipart/mixed"));
     // The lone RTF attachment as PDF.
     EXPECT_TRUE(missatge.contains("application/pdf")) << missatge.left(2000).constData();
-    EXPECT_TRUE(missatge.contains("filename=\"carta.pdf\""));
+    // A plain name goes as a token or quoted, as the MIME writer chooses.
+    EXPECT_TRUE(QString::fromLatin1(missatge).contains(
+        QRegularExpression(QStringLiteral("Content-Disposition: attachment; filename=(\"carta\\.pdf\"|carta\\.pdf)\r\n"))))
+        << missatge.left(2000).constData();
     EXPECT_TRUE(missatge.contains("JVBER"));  // "%PDF" in base64
     // ANA's own password over TLS, none in the clear.
     EXPECT_EQ(servidor->Credencials, QByteArray("\0ana\0secreta", 12));

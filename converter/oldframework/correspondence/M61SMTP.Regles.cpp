@@ -164,20 +164,6 @@ QStringList LlistaAdrecesSMTP(const QString& parText)
     return adreces;
 }
 
-QByteArray AdrecaCapcaleraSMTP(const QString& parAdreca)
-{
-    const QString adreca = NetejaValorCapcalera(parAdreca).trimmed();
-    if (adreca.contains(u'<'))
-        return adreca.toUtf8();
-    return '<' + adreca.toUtf8() + '>';
-}
-
-QString DataCapcaleraSMTP()
-{
-    return QLocale::c().toString(QDateTime::currentDateTime().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
-           + QStringLiteral(" +0000");
-}
-
 QString AdrecaEnvelopeSMTP(const QString& parAdreca)
 {
     QString adreca = NetejaValorCapcalera(parAdreca).trimmed();
@@ -200,8 +186,8 @@ tM72PartCorreu PartImatgeEnLiniaSMTP(const QString& parCami, const QString& parN
     part.Codificacio = "base64";
     part.Tipus = "image/jpeg";
     part.NomFitxer = parNom.mid(separador + 1);
-    part.Capcaleres << "Content-ID: " + id.toUtf8()
-                    << "Content-Disposition: inline; filename=\"" + part.NomFitxer.toUtf8() + '"';
+    part.IdContingut = id.mid(1, id.size() - 2);
+    part.EnLinia = true;
     return part;
 }
 
@@ -223,36 +209,33 @@ tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP& parDades, con
                                         const QString& parPrograma)
 {
     tM61MissatgeSMTP missatge;
-    missatge.Destinataris = LlistaAdrecesSMTP(parDades.Destinataris);
-    QByteArrayList per;
-    for (const QString& adreca : missatge.Destinataris)
-        per << AdrecaCapcaleraSMTP(adreca);
-
+    tM72MissatgeSortint& correu = missatge.Correu;
+    correu.Per = LlistaAdrecesSMTP(parDades.Destinataris);
     QString assumpte = NetejaValorCapcalera(parDades.Assumpte);
-    QList<QByteArray> capcaleres{"Date: " + DataCapcaleraSMTP().toLatin1()};
     if (parDades.AvisRecepcio) {
         const QString bustia = NetejaValorCapcalera(parDades.BustiaRecepcio).trimmed();
         missatge.De = AdrecaEnvelopeSMTP(bustia);
-        capcaleres << "From: " + CapcaleraCorreu(u'"' + AdrecaEnvelopeSMTP(parDades.De) + u'"') + ' '
-                          + AdrecaCapcaleraSMTP(bustia)
-                   << "Reply-To: " + AdrecaCapcaleraSMTP(parDades.De)
-                   << "Disposition-Notification-To: " + AdrecaCapcaleraSMTP(bustia)
-                   << "Message-ID: <" + NetejaValorCapcalera(parMarcaTemps).toUtf8() + "@POSTRA7>";
+        // The sender's address shown as the name of the receipt mailbox.
+        correu.NomDe = AdrecaEnvelopeSMTP(parDades.De);
+        correu.De = missatge.De;
+        correu.RespondreA = AdrecaEnvelopeSMTP(parDades.De);
+        correu.AvisLectura = missatge.De;
+        correu.IdMissatge = NetejaValorCapcalera(parMarcaTemps) + QStringLiteral("@POSTRA7");
         assumpte += QStringLiteral("           (REFENVIO") + NetejaValorCapcalera(parMarcaTemps) + u')';
     } else {
         missatge.De = AdrecaEnvelopeSMTP(parDades.De);
-        capcaleres << "From: " + AdrecaCapcaleraSMTP(parDades.De);
+        correu.De = NetejaValorCapcalera(parDades.De);
     }
-    capcaleres << "To: " + per.join(", ") << "Subject: " + CapcaleraCorreu(assumpte);
-    const QByteArray programa = NetejaValorCapcalera(parPrograma).toUtf8();
-    capcaleres << "Organization: " + programa << "X-Mailer: " + programa;
+    correu.Assumpte = assumpte;
+    correu.Organitzacio = NetejaValorCapcalera(parPrograma);
+    correu.Programa = correu.Organitzacio;
 
     const QString cos = TallaLiniesLlarguesSMTP(parDades.Cos);
     const bool modeFitxerHTML = parDades.Adjunts.size() == 1 && QFileInfo::exists(parDades.Adjunts.first())
                                 && parDades.NomsAdjunts.value(0).toLower().contains(QStringLiteral(".htm"));
     QByteArray tipus = "multipart/alternative";
     if (modeFitxerHTML) {
-        missatge.Parts << PartTextSMTP("text/plain", LiniesCRLF(cos))
+        correu.Parts << PartTextSMTP("text/plain", LiniesCRLF(cos))
                        << PartTextSMTP("text/html", LlegeixFitxerHTMLSMTP(parDades.Adjunts.first()));
     } else {
         const QByteArray html = cos.trimmed().isEmpty() ? kHTMLBuitSMTP : LiniesCRLF(cos);
@@ -272,22 +255,21 @@ tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP& parDades, con
         const QByteArray relacionat = "multipart/related; type=\"multipart/alternative\"";
         if (!imatges.isEmpty() && !adjunts.isEmpty()) {
             tipus = "multipart/mixed";
-            missatge.Parts << PartAgrupacioSMTP(relacionat,
+            correu.Parts << PartAgrupacioSMTP(relacionat,
                                                 QList<tM72PartCorreu>{PartAgrupacioSMTP("multipart/alternative", textos)}
                                                     + imatges)
                            << adjunts;
         } else if (!imatges.isEmpty()) {
             tipus = relacionat;
-            missatge.Parts << PartAgrupacioSMTP("multipart/alternative", textos) << imatges;
+            correu.Parts << PartAgrupacioSMTP("multipart/alternative", textos) << imatges;
         } else if (!adjunts.isEmpty()) {
             tipus = "multipart/mixed";
-            missatge.Parts << PartAgrupacioSMTP("multipart/alternative", textos) << adjunts;
+            correu.Parts << PartAgrupacioSMTP("multipart/alternative", textos) << adjunts;
         } else {
-            missatge.Parts << textos;
+            correu.Parts << textos;
         }
     }
-    capcaleres << "Content-Type: " + tipus;
-    missatge.Capcaleres = capcaleres;
+    correu.Tipus = tipus;
     return missatge;
 }
 
@@ -333,13 +315,7 @@ void TSenderThread::run()
         tM72SessioSmtp::tResultat resultat = tM72SessioSmtp::tResultat::ErrorConnexio;
         QString error;
         for (fIntents = 1; fIntents <= kIntentsConnexioSMTP; ++fIntents) {
-            curl_mime* arbre = sessio.NouMissatge();
-            if (!arbre || !AfegeixPartsCorreu(arbre, fMissatge.Parts)) {
-                error = QStringLiteral("No se puede preparar el mensaje: falta un fichero adjunto.");
-                resultat = tM72SessioSmtp::tResultat::ErrorEnviament;
-                break;
-            }
-            resultat = sessio.Envia(fMissatge.Destinataris, fMissatge.Capcaleres, error);
+            resultat = sessio.Envia(fMissatge.Correu, error);
             if (resultat != tM72SessioSmtp::tResultat::ErrorConnexio)
                 break;
         }

@@ -8,6 +8,7 @@
 // OnCreaFinestraEnviamentSMTP; without it the sender waits without a window.
 
 #include "MailConnection.h"
+#include "OutgoingMessage.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -41,12 +42,10 @@ private:
     qint32 fTotal = 0;
 };
 
-// The message as it goes: envelope, header lines and the MIME tree.
+// The message as it goes: the envelope's sender and the message.
 struct tM61MissatgeSMTP {
-    QString De;                      // the envelope's sender
-    QStringList Destinataris;
-    QList<QByteArray> Capcaleres;    // "Subject: ...", "Content-Type: multipart/...", ...
-    QList<tM72PartCorreu> Parts;
+    QString De;
+    tM72MissatgeSortint Correu;
 };
 
 // What EnviaCorreuSMTP takes, in the old order.

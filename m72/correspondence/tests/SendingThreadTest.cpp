@@ -14,6 +14,8 @@
 #include "M72.Defs.Tipus.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,18 +30,29 @@ protected:
         context.ObraBDCorrespondencia();
         ASSERT_TRUE(context.ConnexioCorrespondencia().Connected());
     }
-    void Fila(qint64 parID, const char* parEstat)
+    void Fila(qint64 parID, const char* parEstat, const QByteArray& parPaquet = EscriuPaquetMissatge("{\\rtf1 Hola}", {}),
+              const QString& parAssumpte = QStringLiteral("Asunto"), const QString& parPer = QStringLiteral("cliente@acme.es"))
     {
         tM72Opcions p;
         p.fPosaValorOpcio(QStringLiteral("I"), parID);
         p.fPosaValorOpcio(QStringLiteral("E"), QString::fromLatin1(parEstat));
         p.fPosaValorOpcio(QStringLiteral("S"), servidor.Servidor());
-        p.fPosaValorOpcio(QStringLiteral("M"), EscriuPaquetMissatge("{\\rtf1 Hola}", {}));
+        p.fPosaValorOpcio(QStringLiteral("M"), parPaquet);
+        p.fPosaValorOpcio(QStringLiteral("A"), parAssumpte);
+        p.fPosaValorOpcio(QStringLiteral("D"), parPer);
         context.ConnexioCorrespondencia().ExecSQL(
             QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA, S_DIAHORAO, S_SERIE, S_REINT, S_CODUSU, S_E_MAIL, "
                            "S_SMTP_S, S_SMTP_U, S_SMTP_C, S_DTIPO, S_DADDR, S_ASUNTO, S_MENSAJE) VALUES (:I, :E, '', '', 'N', 1, "
-                           "'ANA', 'ana@despacho.es', :S, 'ana', '', 'E', 'cliente@acme.es', 'Asunto', :M)"),
+                           "'ANA', 'ana@despacho.es', :S, 'ana', '', 'E', :D, :A, :M)"),
             p);
+    }
+    void PosaCompte(tM72CorrespondenciaProcessadorSpooler& parSpooler)
+    {
+        parSpooler.OnCopiaContext = [](tM72DadesDeThread& parContext) { parContext.Engine = te_FireBird; };
+        parSpooler.OnCompteUsuari = [this] {
+            return tM72CorrespondenciaProcessadorSpooler::tCompteUsuari{servidor.Servidor(), QStringLiteral("ana"),
+                                                                      DesxifraClau(QStringLiteral("secreta"))};
+        };
     }
     QString Estat(qint64 parID) { return LlegeixFilaSpooler(context.ConnexioCorrespondencia(), parID)->S_ESTADO; }
     bool EsperaFi(tM72CorrespondenciaProcessadorSpooler& parSpooler)
@@ -103,4 +116,56 @@ TEST_F(FilSpooler, UnErrorQueAcabaElFilDeixaLaCuaAUnFilNou)
     EXPECT_EQ(Estat(1), QStringLiteral("A"));  // its thread never reached the database
     EXPECT_EQ(Estat(2), QStringLiteral("S"));
     EXPECT_EQ(Estat(3), QStringLiteral("S"));
+}
+
+TEST_F(FilSpooler, UnaFilaAmbSaltsDeLiniaNoAfegeixCapcaleresIUnPaquetQueDeclaraMesDelQueTeEsRebutja)
+{
+    QTemporaryDir carpeta;
+    const QString intrus = QStringLiteral("\r\nBcc: intruso@example.com");
+    QFile fitxer(carpeta.filePath(QStringLiteral("f")));
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.write("%PDF-1.4");
+    fitxer.close();
+    tM72ArrayOfAdjunts adjunts;
+    adjunts << tM72Adjunt{QStringLiteral("Factura"), true, {{fitxer.fileName(), false, QStringLiteral("f") + intrus + ".pdf"}},
+                          false};
+    Fila(1, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjunts), QStringLiteral("Hola") + intrus,
+         QStringLiteral("cliente@acme.es") + intrus);
+    // A package whose one entry claims 4 GiB.
+    QByteArray danyat = EscriuPaquetMissatge("{\\rtf1 Hola}", {});
+    const qsizetype central = danyat.indexOf("PK\x01\x02");
+    ASSERT_GT(central, 0);
+    for (qsizetype at : {qsizetype(22), central + 24})
+        for (int i = 0; i < 4; ++i)
+            danyat[at + i] = char(i == 3 ? 0xff : 0xfe);
+    Fila(2, "A", danyat, QStringLiteral("Modelo 303"));
+
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    spooler.LogSmtp = true;
+    spooler.FitxerLogSmtp = carpeta.filePath(QStringLiteral("smtp.log"));
+    for (qint64 id : {1, 2})
+        spooler.Encua(id, false);
+    ASSERT_TRUE(EsperaFi(spooler));
+    EXPECT_EQ(Estat(1), QStringLiteral("S"));
+    EXPECT_EQ(Estat(2), QStringLiteral("O"));
+
+    const QList<QByteArray> rebuts = servidor.Missatges();
+    ASSERT_EQ(rebuts.size(), 1);
+    const QByteArray& rebut = rebuts.first();
+    const QByteArray capcalera = rebut.left(rebut.indexOf("\r\n\r\n") + 2);
+    EXPECT_FALSE(capcalera.contains("\nBcc:")) << capcalera.constData();
+    EXPECT_FALSE(rebut.contains("\r\nBcc: intruso")) << rebut.left(2000).constData();
+    EXPECT_TRUE(capcalera.contains("Subject: Hola Bcc: intruso@example.com\r\n")) << capcalera.constData();
+    EXPECT_TRUE(capcalera.contains("To: cliente@acme.es\r\n")) << capcalera.constData();
+    EXPECT_EQ(servidor.Per, QList<QByteArray>{"<cliente@acme.es>"});
+    // The attachment's name (its colon gone in the package) with its line break a blank.
+    EXPECT_TRUE(rebut.contains("Content-Disposition: attachment; filename=\"f Bcc intruso@example.com.pdf\"\r\n"))
+        << rebut.constData();
+
+    QFile log(spooler.FitxerLogSmtp);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Modelo 303"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("n.º 2")) || text.contains(QStringLiteral("n.\u00ba 2"))) << text.toStdString();
 }

@@ -51,9 +51,7 @@ QString MissatgeDe(const DbConnection& parConnexio)
 
 bool fEsImatge(const QString& parExtensio)
 {
-    static const QStringList cExtensions{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                         QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("tiff")};
-    return cExtensions.contains(parExtensio.trimmed(), Qt::CaseInsensitive);
+    return EsExtensioImatgeAnnex(parExtensio);
 }
 
 bool EsborraAnnexes(const QString& parNomTaula, const QString& parCodi, const QString& parNom,

@@ -2,13 +2,9 @@
 
 #include "CopiaSeguretatFormat.h"
 #include "MailConnection.h"
-#include "ModulEnvios.h"
+#include "OutgoingMessage.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
-
-#include <memory>
 
 QString UrlServidorSortida(const QString& parServidor)
 {
@@ -24,31 +20,22 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
         parError = QStringLiteral("Falta la cuenta de correo saliente o la dirección de destino.");
         return false;
     }
+    const QString nom = QFileInfo(parFitxer).fileName();
+    tM72MissatgeSortint missatge;
+    missatge.De = parCompte.Adreca;
+    missatge.Per = QStringList{parDesti};
+    missatge.Assumpte = parAssumpte;
+    tM72PartCorreu text;
+    text.Tipus = "text/plain; charset=utf-8";
+    text.Dades = nom.toUtf8();
+    tM72PartCorreu adjunt;
+    adjunt.Tipus = "application/octet-stream";
+    adjunt.Fitxer = parFitxer;
+    adjunt.NomFitxer = nom;
+    adjunt.Codificacio = "base64";
+    missatge.Parts = {text, adjunt};
     tM72SessioSmtp sessio(parCompte);
-    curl_mime* mime = sessio.NouMissatge();
-    if (!mime) {
-        parError = QStringLiteral("No se puede preparar el envío del correo.");
-        return false;
-    }
-    curl_mimepart* text = ModulEnvios().mime_addpart(mime);
-    ModulEnvios().mime_data(text, QFileInfo(parFitxer).fileName().toUtf8().constData(), CURL_ZERO_TERMINATED);
-    ModulEnvios().mime_type(text, "text/plain; charset=utf-8");
-    curl_mimepart* adjunt = ModulEnvios().mime_addpart(mime);
-    const QByteArray cami = parFitxer.toLocal8Bit();
-    if (ModulEnvios().mime_filedata(adjunt, cami.constData()) != CURLE_OK) {
-        parError = QStringLiteral("No se puede leer el archivo de la copia de seguridad.");
-        return false;
-    }
-    ModulEnvios().mime_filename(adjunt, QFileInfo(parFitxer).fileName().toUtf8().constData());
-    ModulEnvios().mime_type(adjunt, "application/octet-stream");
-    ModulEnvios().mime_encoder(adjunt, "base64");
-    const QList<QByteArray> capcaleres{
-        "Date: "
-            + QLocale::c().toString(QDateTime::currentDateTime().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1()
-            + " +0000",
-        "From: <" + parCompte.Adreca.trimmed().toUtf8() + '>', "To: <" + parDesti.trimmed().toUtf8() + '>',
-        "Subject: " + CapcaleraCorreu(parAssumpte)};
-    return sessio.Envia({parDesti}, capcaleres, parError) == tM72SessioSmtp::tResultat::Ok;
+    return sessio.Envia(missatge, parError) == tM72SessioSmtp::tResultat::Ok;
 }
 
 int TextAssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus)

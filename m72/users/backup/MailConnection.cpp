@@ -1,10 +1,13 @@
 #include "MailConnection.h"
 
 #include "ModulEnvios.h"
+#include "OutgoingMessage.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QLocale>
 
 namespace {
@@ -116,37 +119,6 @@ bool EsErrorConnexio(CURLcode parCodi)
 
 }  // namespace
 
-bool AfegeixPartsCorreu(curl_mime* parMime, const QList<tM72PartCorreu>& parParts)
-{
-    const tModulEnvios& m = ModulEnvios();
-    for (const tM72PartCorreu& descripcio : parParts) {
-        curl_mimepart* part = m.mime_addpart(parMime);
-        if (!part)
-            return false;
-        if (!descripcio.Parts.isEmpty()) {
-            curl_mime* fills = m.mime_init(nullptr);
-            // The part owns the sub-tree from here on, also when a file below fails.
-            m.mime_subparts(part, fills);
-            if (!AfegeixPartsCorreu(fills, descripcio.Parts))
-                return false;
-        } else if (!descripcio.Fitxer.isEmpty()) {
-            if (m.mime_filedata(part, QFile::encodeName(descripcio.Fitxer).constData()) != CURLE_OK)
-                return false;
-        } else {
-            m.mime_data(part, descripcio.Dades.constData(), size_t(descripcio.Dades.size()));
-        }
-        if (!descripcio.NomFitxer.isEmpty())
-            m.mime_filename(part, descripcio.NomFitxer.toUtf8().constData());
-        if (!descripcio.Tipus.isEmpty())
-            m.mime_type(part, descripcio.Tipus.constData());
-        if (!descripcio.Codificacio.isEmpty())
-            m.mime_encoder(part, descripcio.Codificacio.constData());
-        if (!descripcio.Capcaleres.isEmpty())
-            m.mime_headers(part, Llista(descripcio.Capcaleres), 1);
-    }
-    return true;
-}
-
 namespace {
 
 // The replies of the server and the library's own notes; what the client sends (the log-in
@@ -163,6 +135,13 @@ int EstatSessioSmtp(CURL*, curl_infotype parTipus, char* parDades, size_t parMid
     return 0;
 }
 
+// The message's bytes as the exchange asks for them.
+size_t LlegeixMissatgeSmtp(char* parDesti, size_t parMida, size_t parNombre, void* parFitxer)
+{
+    const qint64 llegits = static_cast<QFile*>(parFitxer)->read(parDesti, qint64(parMida * parNombre));
+    return llegits < 0 ? CURL_READFUNC_ABORT : size_t(llegits);
+}
+
 int ProgresSessioSmtp(void* parSessio, curl_off_t, curl_off_t, curl_off_t parTotal, curl_off_t parEnviats)
 {
     const auto* sessio = static_cast<const tM72SessioSmtp*>(parSessio);
@@ -175,7 +154,6 @@ int ProgresSessioSmtp(void* parSessio, curl_off_t, curl_off_t, curl_off_t parTot
 
 struct tM72SessioSmtp::Dades {
     CURL* Curl = nullptr;
-    curl_mime* Mime = nullptr;
     bool Obert = false;
 };
 
@@ -185,25 +163,9 @@ tM72SessioSmtp::tM72SessioSmtp(const tM72CompteSortida& parCompte) : fCompte(par
 
 tM72SessioSmtp::~tM72SessioSmtp()
 {
-    if (d->Mime)
-        ModulEnvios().mime_free(d->Mime);
     // The cleanup of the handle closes its cached connection with QUIT.
     if (d->Curl)
         ModulEnvios().easy_cleanup(d->Curl);
-}
-
-curl_mime* tM72SessioSmtp::NouMissatge()
-{
-    if (!d->Curl) {
-        ModulEnvios().global_init(CURL_GLOBAL_DEFAULT);
-        d->Curl = ModulEnvios().easy_init();
-        if (!d->Curl)
-            return nullptr;
-    }
-    if (d->Mime)
-        ModulEnvios().mime_free(d->Mime);
-    d->Mime = ModulEnvios().mime_init(d->Curl);
-    return d->Mime;
 }
 
 bool tM72SessioSmtp::Connectat() const
@@ -211,27 +173,46 @@ bool tM72SessioSmtp::Connectat() const
     return d->Obert;
 }
 
-tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const QStringList& parDestinataris, const QList<QByteArray>& parCapcaleres,
-                                                QString& parError)
+tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const tM72MissatgeSortint& parMissatge, QString& parError)
 {
     parError.clear();
-    if (!d->Curl || !d->Mime) {
+    QTemporaryFile fitxer(QDir::temp().filePath(QStringLiteral("correo-XXXXXX.eml")));
+    QStringList adreces;
+    try {
+        if (!fitxer.open())
+            throw EM72MissatgeCorreu(QStringLiteral("No se puede crear un archivo temporal."));
+        adreces = EscriuMissatgeSortint(parMissatge, fitxer.fileName());
+    } catch (const EM72Error& error) {
+        parError = error.Missatge();
+        return tResultat::ErrorEnviament;
+    }
+    // GMime wrote the file through a handle of its own.
+    fitxer.close();
+    if (!fitxer.open()) {
         parError = QStringLiteral("No se puede preparar el envío del correo.");
         return tResultat::ErrorEnviament;
+    }
+    if (!d->Curl) {
+        ModulEnvios().global_init(CURL_GLOBAL_DEFAULT);
+        d->Curl = ModulEnvios().easy_init();
+        if (!d->Curl) {
+            parError = QStringLiteral("No se puede preparar el envío del correo.");
+            return tResultat::ErrorEnviament;
+        }
     }
     const tM72ConnexioCorreu connexio = DonaConnexioCorreu(tM72ProtocolCorreu::Smtp, fCompte.Servidor);
     const QByteArray url = connexio.Url.toUtf8();
     const QByteArray usuari = fCompte.Usuari.trimmed().toUtf8();
     const QByteArray clau = fCompte.Clau.toUtf8();
     const bool ambClau = !fCompte.Clau.trimmed().isEmpty();
-    const QByteArray de = '<' + fCompte.Adreca.trimmed().toUtf8() + '>';
+    // No line break of the account's address reaches the exchange's commands.
+    const QByteArray de = '<' + ValorCapcalera(fCompte.Adreca).trimmed().toUtf8() + '>';
     const QByteArray certificats = FitxerCertificatsCorreu(fCompte.Certificats).toLocal8Bit();
     QList<QByteArray> destinataris;
-    for (const QString& adreca : parDestinataris)
+    for (const QString& adreca : std::as_const(adreces))
         if (!adreca.trimmed().isEmpty())
             destinataris << '<' + adreca.trimmed().toUtf8() + '>';
     std::unique_ptr<curl_slist, AlliberaLlistaSmtp> llistaDestinataris(Llista(destinataris));
-    std::unique_ptr<curl_slist, AlliberaLlistaSmtp> capcaleres(Llista(parCapcaleres));
     QList<QByteArray> connectaA;
     for (const QString& linia : ConnectaA)
         connectaA << linia.toUtf8();
@@ -258,9 +239,10 @@ tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const QStringList& parDestinatar
     m.easy_setopt(c, CURLOPT_CONNECT_TO, llistaConnectaA.get());
     m.easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
     m.easy_setopt(c, CURLOPT_MAIL_RCPT, llistaDestinataris.get());
-    m.easy_setopt(c, CURLOPT_HTTPHEADER, capcaleres.get());
-    m.easy_setopt(c, CURLOPT_MIMEPOST, d->Mime);
-    m.easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    m.easy_setopt(c, CURLOPT_READFUNCTION, &LlegeixMissatgeSmtp);
+    m.easy_setopt(c, CURLOPT_READDATA, static_cast<void*>(&fitxer));
+    m.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(fitxer.size()));
+    m.easy_setopt(c, CURLOPT_UPLOAD, 1L);
     m.easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
     if (OnEstat) {
         m.easy_setopt(c, CURLOPT_DEBUGFUNCTION, &EstatSessioSmtp);
@@ -276,12 +258,10 @@ tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const QStringList& parDestinatar
     m.easy_setopt(c, CURLOPT_VERBOSE, 0L);
     m.easy_setopt(c, CURLOPT_NOPROGRESS, 1L);
     m.easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
-    m.easy_setopt(c, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
-    m.easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+    m.easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    m.easy_setopt(c, CURLOPT_READDATA, static_cast<void*>(nullptr));
     m.easy_setopt(c, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
     m.easy_setopt(c, CURLOPT_CONNECT_TO, static_cast<curl_slist*>(nullptr));
-    m.mime_free(d->Mime);
-    d->Mime = nullptr;
     if (codi == CURLE_OK) {
         d->Obert = true;
         return tResultat::Ok;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-struct curl_mime;
+struct tM72MissatgeSortint;
 
 enum class tM72ProtocolCorreu { Pop3, Imap, Smtp };
 enum class tM72XifratCorreu { Implicit, StartTls };
@@ -50,25 +50,9 @@ struct tM72CompteSortida {
     QString Certificats;
 };
 
-// A header value as an encoded word when it is not plain ASCII.
+// A header value as an encoded word when it is not plain ASCII (for texts that only read
+// headers; outgoing messages are written by OutgoingMessage.h).
 QByteArray CapcaleraCorreu(const QString& parText);
-
-// One part of a message's MIME tree, for senders that describe their message instead of building
-// it on libcurl themselves: a leaf holds its bytes (Dades) or names a file (Fitxer), a grouping
-// part ("multipart/...") holds its Parts.
-struct tM72PartCorreu {
-    QByteArray Tipus;        // "text/plain; charset=utf-8", "multipart/alternative", "image/jpeg"...
-    QByteArray Dades;
-    QString Fitxer;
-    QString NomFitxer;       // the file name it goes under (a file's own name when empty)
-    QByteArray Codificacio;  // "quoted-printable", "base64"; none: as it stands
-    // Extra header lines ("Content-ID: <...>", "Content-Disposition: inline; ...").
-    QList<QByteArray> Capcaleres;
-    QList<tM72PartCorreu> Parts;
-};
-// Adds the parts to a tree made by tM72SessioSmtp::NouMissatge. False when a file part's file
-// cannot be read (the tree is then incomplete: make a new one).
-bool AfegeixPartsCorreu(curl_mime* parMime, const QList<tM72PartCorreu>& parParts);
 
 // One SMTP connection to an account, kept open across the messages sent through it (the
 // program's one sender: the backup's mailed archives and the correspondence spooler). The
@@ -83,16 +67,13 @@ public:
     tM72SessioSmtp& operator=(const tM72SessioSmtp&) = delete;
 
     const tM72CompteSortida& Compte() const { return fCompte; }
-    // A new empty MIME tree for the next message, owned by the session until it is sent.
-    curl_mime* NouMissatge();
 
     enum class tResultat { Ok, ErrorConnexio, ErrorEnviament };
-    // Sends the tree last made by NouMissatge, with those headers ("Name: value" lines; the
-    // top level's "Content-Type" among them gives its multipart kind), from the account's
-    // address to parDestinataris. ErrorConnexio when the server could not be reached, refused
-    // TLS or the log-in (the message was not handed over), ErrorEnviament when it refused
-    // the message; the reason in parError.
-    tResultat Envia(const QStringList& parDestinataris, const QList<QByteArray>& parCapcaleres, QString& parError);
+    // Writes the message (EscriuMissatgeSortint, into a temporary file) and sends it from the
+    // account's address to the mailboxes of its Per. ErrorConnexio when the server could not
+    // be reached, refused TLS or the log-in (the message was not handed over), ErrorEnviament
+    // when the message could not be written or the server refused it; the reason in parError.
+    tResultat Envia(const tM72MissatgeSortint& parMissatge, QString& parError);
     // Whether a connection is open to the server.
     bool Connectat() const;
     // Host:port pairs reached at other ones ("host:port:other-host:other-port"), for a test

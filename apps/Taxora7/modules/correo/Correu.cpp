@@ -1,42 +1,20 @@
 // The module of mail (libtaxora7_correo.so): backup mails read with GMime, their header into the
-// mailbox list's row and the whole message into its text and its attachments.
+// mailbox list's row and the whole message into its text and its attachments; and every outgoing
+// message written (OutgoingMessageWriter.h).
 
 #include "CopiaSeguretatCorreu.h"
+#include "GMimeSupport.h"
 #include "ModulCorreu.h"
+#include "OutgoingMessageWriter.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
-#include <memory>
-#include <mutex>
-
-// GLib's headers name a struct member as Qt's keyword macro does.
-#ifdef signals
-#undef signals
-#endif
-#include <gmime/gmime.h>
 
 namespace {
 
 constexpr int cMaxAdjunts = 10;
-
-void IniciaGMime()
-{
-    static std::once_flag iniciat;
-    std::call_once(iniciat, [] { g_mime_init(); });
-}
-
-template <typename T>
-struct Allibera {
-    void operator()(T* parObjecte) const
-    {
-        if (parObjecte)
-            g_object_unref(parObjecte);
-    }
-};
-template <typename T>
-using Ref = std::unique_ptr<T, Allibera<T>>;
 
 // The bytes of a part's decoded content.
 QByteArray ContingutPart(GMimePart* parPart)
@@ -187,6 +165,6 @@ bool LlegeixMissatge(const QByteArray& parMissatge, const QString& parCarpeta, t
 
 extern "C" __attribute__((visibility("default"))) const tModulCorreu* taxora7_modul_correo_1()
 {
-    static const tModulCorreu taula{&LlegeixCapcalera, &LlegeixMissatge};
+    static const tModulCorreu taula{&LlegeixCapcalera, &LlegeixMissatge, &EscriuMissatgeSortintGMime};
     return &taula;
 }

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,24 @@ void posa16(QByteArray& parDades, qsizetype parPosicio, quint16 parValor)
 {
     parDades[parPosicio] = char(parValor & 0xFF);
     parDades[parPosicio + 1] = char(parValor >> 8);
+}
+
+// Found by the .xls fuzz target: a header that counts 4278190335 sectors of the sector table's
+// extension, which freexl 1.0.6 copies past a heap buffer. Refused before freexl opens it; a
+// book written by the report engine still reads.
+TEST(XlsHostils, ASectorTableThatCountsMoreThanTheFileHoldsIsRefused)
+{
+    const QString font = QStringLiteral(TAXORA_FUZZ_CORPUS "/xls/freexl-difat-overflow.xls");
+    ASSERT_TRUE(QFile::exists(font));
+    EXPECT_EQ(missatgeDe(font), QStringLiteral("No se puede leer la hoja de cálculo %1: la tabla de sectores del documento "
+                                               "está dañada (1 sectores de tabla, 4278190335 de extensión, el fichero "
+                                               "tiene 10)")
+                                    .arg(font));
+    QTemporaryDir carpeta;
+    const QString bo = carpeta.filePath(QStringLiteral("bo.xls"));
+    escriu(bo, llibreXls());
+    const tM72FullaLlegida fulla = LlegeixPrimeraFulla(bo);
+    EXPECT_EQ(fulla.Cella(1, 1), QStringLiteral("ALBACETE"));
 }
 
 // The three files make freexl 1.0.6 read about 28 KB past a buffer on its stack while opening:

@@ -347,6 +347,47 @@ TEST_P(AttachmentsDb, MarkingMovesTheOnlyMarkOfTheRecord)
     EXPECT_EQ(Marca(Propia(), QStringLiteral("TXANX"), QStringLiteral("uno")), QString());
 }
 
+// A marked file of another kind is not taken for a picture, even when it holds one, and a
+// picture that inflates past the limit shows as none, whatever it starts with.
+TEST_P(AttachmentsDb, AMarkedFileThatIsNoPictureOrInflatesTooFarShowsNone)
+{
+    QImage png(24, 16, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    QByteArray bytesPng;
+    QBuffer buffer(&bytesPng);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    struct Cas {
+        const char* Codi;
+        QByteArray Fitxer;
+        const char* Extensio;
+        int Resultat;
+    };
+    const Cas casos[] = {{"1", Jpeg(Qt::red), "pdf", 0},
+                         {"2", bytesPng + QByteArray(33 * 1024 * 1024, '\0'), "png", 0},
+                         {"3", bytesPng, "png", 1}};
+    for (const Cas& cas : casos)
+        Fila(Propia(), QStringLiteral("TXANX"), QString::fromLatin1(cas.Codi), QStringLiteral("ficha"), QStringLiteral("S"),
+             cas.Fitxer, QString::fromLatin1(cas.Extensio));
+    for (const Cas& cas : casos) {
+        QImage imatge;
+        bool hiHaAnnex = false;
+        qint64 fons = 0, texte = 0;
+        EXPECT_EQ(BuscaImatgeAnnex(context, QStringLiteral("TXEMP"), QString::fromLatin1(cas.Codi), fons, texte, hiHaAnnex, imatge),
+                  cas.Resultat)
+            << cas.Codi;
+        EXPECT_EQ(imatge.isNull(), cas.Resultat == 0) << cas.Codi;
+        // What the search window's picture column is handed.
+        const tM72ImatgeAnnexTrobada trobada = BuscaFitxerImatgeAnnex(context, QStringLiteral("TXEMP"), QString::fromLatin1(cas.Codi));
+        EXPECT_EQ(trobada.Fitxer.isEmpty(), cas.Resultat == 0) << cas.Codi;
+    }
+    QByteArray sortida;
+    EXPECT_FALSE(DescomprimeixAnnex(ComprimeixAnnex(QByteArray(2000, 'x')), sortida, 1999));
+    EXPECT_TRUE(sortida.isEmpty());
+    EXPECT_TRUE(DescomprimeixAnnex(ComprimeixAnnex(QByteArray(2000, 'x')), sortida, 2000));
+    EXPECT_EQ(sortida.size(), 2000);
+}
+
 // The colour row: saved with "$%.8x" colours, it clears the picture marks of its table, the
 // record then has colours and no picture; marking a picture deletes it again.
 TEST_P(AttachmentsDb, TheFixedColourRowReplacesThePictureMark)

@@ -6,6 +6,9 @@
 #include "HelpPlacement.h"
 #include "HelpSearch.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,43 @@ TEST_F(HelpArchiveTest, MissingArchiveGivesEmptyPagesAndOwnFiles)
     QByteArray pagina;
     EXPECT_FALSE(LlegeixFitxerArxiuAjuda(QStringLiteral("idh_00100.htm"), pagina));
     EXPECT_EQ(DonaPaginaIDH(1201), QStringLiteral("idh_01201.htm"));
+}
+
+// The peak resident size of the process since the last reset, in bytes.
+qint64 PicResidentAjuda()
+{
+    QFile estat(QStringLiteral("/proc/self/status"));
+    if (!estat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linia : estat.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+TEST(HelpArchiveHostile, AnArchiveWhoseCompressedSectionStatesNoSoundBlocksIsNotRead)
+{
+    // Found by the help archive's fuzz target: 4 GiB blocks (libchm allocates one), and blocks
+    // of no bytes (libchm divides by their size).
+    for (const char* trobada : {"bloque-4gib.chm", "bloque-cero.chm"}) {
+        SCOPED_TRACE(trobada);
+        QTemporaryDir carpeta;
+        const QString cami = carpeta.filePath(QStringLiteral("TXHELP01.CHM"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAXORA_FUZZ_CORPUS "/ajuda/") + QLatin1String(trobada), cami));
+        {
+            QFile reinicia(QStringLiteral("/proc/self/clear_refs"));
+            if (reinicia.open(QIODevice::WriteOnly))
+                reinicia.write("5");
+        }
+        PosaFitxerAjuda(cami);
+        EXPECT_FALSE(ArxiuAjudaObert());
+        EXPECT_EQ(DonaPaginaIDH(1201), QStringLiteral("idh_01201.htm"));
+        QByteArray pagina;
+        EXPECT_FALSE(LlegeixFitxerArxiuAjuda(QStringLiteral("idh_00100.htm"), pagina));
+        EXPECT_FALSE(ArxiuAjudaObert());
+        EXPECT_LT(PicResidentAjuda(), 100 * 1024 * 1024);
+        PosaFitxerAjuda(QString());
+    }
 }
 
 TEST(HelpAnchorMap, OnlyFullReferencesWithDigitsCount)

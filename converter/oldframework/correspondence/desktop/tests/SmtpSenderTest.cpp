@@ -283,6 +283,33 @@ TEST_F(SmtpSender, LineBreaksInHeaderValuesAddNoHeader)
     EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("Subject")), QStringLiteral("Factura Bcc: espia@fuera.es"));
 }
 
+TEST_F(SmtpSender, LineBreaksInTheSenderNameAndAnAttachmentNameAddNoHeader)
+{
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    QTemporaryDir carpeta;
+    Correu correu;
+    correu.Servidor = servidor.Servidor();
+    // A receipt shows the sender's address as the name of the receipt mailbox.
+    correu.Avis = true;
+    correu.Bustia = QStringLiteral("acuses@taxora.es");
+    correu.De = QStringLiteral("asesoria@taxora.es\r\nBcc: espia@fuera.es");
+    correu.Adjunts << FitxerProvaSMTP(carpeta, QStringLiteral("f.pdf"), "%PDF-1.4");
+    correu.Noms << QStringLiteral("factura\r\nBcc: espia@fuera.es.pdf");
+    ASSERT_EQ(Envia(correu), 1);
+    const QList<QByteArray> missatges = servidor.Missatges();
+    ASSERT_EQ(missatges.size(), 1);
+    for (const QByteArray& linia : missatges.first().split('\n'))
+        EXPECT_FALSE(linia.toLower().startsWith("bcc:")) << missatges.first().constData();
+    const QJsonObject rebut = Rebut(servidor);
+    EXPECT_FALSE(rebut[QStringLiteral("headers")].toObject().contains(QStringLiteral("Bcc")));
+    EXPECT_EQ(CapcaleraCorreuRebut(rebut, QStringLiteral("From")),
+              QStringLiteral("\"asesoria@taxora.es Bcc: espia@fuera.es\" <acuses@taxora.es>"));
+    EXPECT_EQ(PartCorreuRebut(rebut, QStringLiteral("application/pdf"))[QStringLiteral("filename")].toString(),
+              QStringLiteral("factura Bcc: espia@fuera.es.pdf"));
+    EXPECT_EQ(servidor.Per, QList<QByteArray>{"<cliente@empresa.es>"});
+    EXPECT_TRUE(rebut[QStringLiteral("defects")].toArray().isEmpty());
+}
+
 TEST_F(SmtpSender, ARefusingServerIsTriedThreeTimesWithoutAQuestion)
 {
     // A port nobody listens on.

@@ -1,0 +1,208 @@
+#include "OutgoingMessageWriter.h"
+
+#include "GMimeSupport.h"
+#include "OutgoingMessage.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+
+namespace {
+
+struct AlliberaOpcionsFormat {
+    void operator()(GMimeFormatOptions* parOpcions) const { g_mime_format_options_free(parOpcions); }
+};
+
+QByteArray Utf8Capcalera(const QString& parValor)
+{
+    return ValorCapcalera(parValor).toUtf8();
+}
+
+// The mailboxes of a header's text, parsed as addresses, into the message's list of that kind.
+// A group ("Bcc: x@y.es;") is no mailbox: the program writes none, and a line break turned blank
+// would make one out of a header slipped into the value.
+void AfegeixAdreces(GMimeMessage* parMissatge, GMimeAddressType parTipus, const QString& parText)
+{
+    const QByteArray text = Utf8Capcalera(parText).trimmed();
+    if (text.isEmpty())
+        return;
+    Ref<InternetAddressList> llista(internet_address_list_parse(nullptr, text.constData()));
+    InternetAddressList* desti = g_mime_message_get_addresses(parMissatge, parTipus);
+    for (int i = 0; llista && i < internet_address_list_length(llista.get()); ++i) {
+        InternetAddress* adreca = internet_address_list_get_address(llista.get(), i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(adreca))
+            internet_address_list_add(desti, adreca);
+    }
+}
+
+void AdrecesDeLlista(InternetAddressList* parLlista, QStringList& parAdreces)
+{
+    for (int i = 0; parLlista && i < internet_address_list_length(parLlista); ++i) {
+        InternetAddress* adreca = internet_address_list_get_address(parLlista, i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(adreca)) {
+            const char* adr = internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(adreca));
+            if (adr && *adr)
+                parAdreces << QString::fromUtf8(adr);
+        }
+    }
+}
+
+// Text parts go to GMime with bare line feeds: the writer ends every line with CR LF.
+QByteArray LiniesLF(const QByteArray& parText)
+{
+    QByteArray text = parText;
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+GMimeObject* Part(const tM72PartCorreu& parPart, QString& parError);
+
+GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& parParts, QString& parError)
+{
+    GMimeMultipart* grup = g_mime_multipart_new();
+    g_mime_object_set_content_type(GMIME_OBJECT(grup), parTipus);
+    g_mime_multipart_set_boundary(grup, nullptr);
+    for (const tM72PartCorreu& fill : parParts) {
+        GMimeObject* objecte = Part(fill, parError);
+        if (!objecte) {
+            g_object_unref(grup);
+            return nullptr;
+        }
+        g_mime_multipart_add(grup, objecte);
+        g_object_unref(objecte);
+    }
+    return GMIME_OBJECT(grup);
+}
+
+GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, QString& parError)
+{
+    GMimeStream* flux = nullptr;
+    if (!parPart.Fitxer.isEmpty()) {
+        flux = g_mime_stream_fs_open(QFile::encodeName(parPart.Fitxer).constData(), O_RDONLY, 0, nullptr);
+        if (!flux) {
+            parError = QStringLiteral("No se puede leer el archivo adjunto %1.").arg(parPart.Fitxer);
+            return nullptr;
+        }
+    } else {
+        const bool text = g_mime_content_type_is_type(parTipus, "text", "*");
+        const QByteArray dades = text ? LiniesLF(parPart.Dades) : parPart.Dades;
+        flux = g_mime_stream_mem_new_with_buffer(dades.constData(), size_t(dades.size()));
+    }
+    GMimePart* part = g_mime_part_new();
+    g_mime_object_set_content_type(GMIME_OBJECT(part), parTipus);
+    Ref<GMimeDataWrapper> contingut(g_mime_data_wrapper_new_with_stream(flux, GMIME_CONTENT_ENCODING_DEFAULT));
+    g_object_unref(flux);
+    g_mime_part_set_content(part, contingut.get());
+    if (parPart.EnLinia)
+        g_mime_object_set_disposition(GMIME_OBJECT(part), GMIME_DISPOSITION_INLINE);
+    const QString nom = parPart.NomFitxer.isEmpty() && !parPart.Fitxer.isEmpty()
+                            ? parPart.Fitxer.section(u'/', -1)
+                            : parPart.NomFitxer;
+    if (!nom.isEmpty())
+        g_mime_part_set_filename(part, Utf8Capcalera(nom).constData());
+    if (!parPart.IdContingut.isEmpty())
+        g_mime_part_set_content_id(part, Utf8Capcalera(parPart.IdContingut).constData());
+    const GMimeContentEncoding codificacio =
+        parPart.Codificacio.isEmpty() ? g_mime_part_get_best_content_encoding(part, GMIME_ENCODING_CONSTRAINT_7BIT)
+                                      : g_mime_content_encoding_from_string(parPart.Codificacio.constData());
+    g_mime_part_set_content_encoding(part, codificacio);
+    return GMIME_OBJECT(part);
+}
+
+GMimeObject* Part(const tM72PartCorreu& parPart, QString& parError)
+{
+    const QByteArray text = parPart.Tipus.isEmpty() ? QByteArray("application/octet-stream") : parPart.Tipus;
+    GMimeContentType* tipus = g_mime_content_type_parse(nullptr, text.constData());
+    if (!tipus)
+        tipus = g_mime_content_type_new("application", "octet-stream");
+    GMimeObject* objecte = g_mime_content_type_is_type(tipus, "multipart", "*") ? Agrupacio(tipus, parPart.Parts, parError)
+                                                                                  : Fulla(tipus, parPart, parError);
+    g_object_unref(tipus);
+    return objecte;
+}
+
+void PosaCapcalera(GMimeMessage* parMissatge, const char* parNom, const QString& parValor)
+{
+    const QByteArray valor = Utf8Capcalera(parValor).trimmed();
+    if (!valor.isEmpty())
+        g_mime_object_set_header(GMIME_OBJECT(parMissatge), parNom, valor.constData(), "utf-8");
+}
+
+}  // namespace
+
+bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QString& parFitxer,
+                                QStringList& parDestinataris, QString& parError)
+{
+    IniciaGMime();
+    parDestinataris.clear();
+    parError.clear();
+    Ref<GMimeMessage> missatge(g_mime_message_new(TRUE));
+    if (parMissatge.NomDe.isEmpty())
+        AfegeixAdreces(missatge.get(), GMIME_ADDRESS_TYPE_FROM, parMissatge.De);
+    else
+        g_mime_message_add_mailbox(missatge.get(), GMIME_ADDRESS_TYPE_FROM, Utf8Capcalera(parMissatge.NomDe).trimmed().constData(),
+                                   Utf8Capcalera(parMissatge.De).trimmed().constData());
+    for (const QString& per : parMissatge.Per)
+        AfegeixAdreces(missatge.get(), GMIME_ADDRESS_TYPE_TO, per);
+    AfegeixAdreces(missatge.get(), GMIME_ADDRESS_TYPE_REPLY_TO, parMissatge.RespondreA);
+    g_mime_message_set_subject(missatge.get(), Utf8Capcalera(parMissatge.Assumpte).constData(), "utf-8");
+    GDateTime* ara = g_date_time_new_now_utc();
+    g_mime_message_set_date(missatge.get(), ara);
+    g_date_time_unref(ara);
+    // Set under the name its readers look for ("Message-ID", not GMime's "Message-Id").
+    if (!parMissatge.IdMissatge.trimmed().isEmpty())
+        PosaCapcalera(missatge.get(), "Message-ID", u'<' + ValorCapcalera(parMissatge.IdMissatge).trimmed() + u'>');
+    if (!parMissatge.AvisLectura.trimmed().isEmpty()) {
+        Ref<InternetAddressList> avis(internet_address_list_parse(nullptr, Utf8Capcalera(parMissatge.AvisLectura).constData()));
+        QStringList adreces;
+        AdrecesDeLlista(avis.get(), adreces);
+        for (QString& adreca : adreces)
+            adreca = u'<' + adreca + u'>';
+        // As the receipts' readers expect it, in angle brackets: GMime would write the bare
+        // address. The addresses are GMime's own parse, free of line breaks.
+        const QByteArray valor = adreces.join(QStringLiteral(", ")).toUtf8();
+        if (!valor.isEmpty()) {
+            const char* nom = "Disposition-Notification-To";
+            g_mime_object_set_header(GMIME_OBJECT(missatge.get()), nom, valor.constData(), nullptr);
+            GMimeHeader* capcalera = g_mime_header_list_get_header(g_mime_object_get_header_list(GMIME_OBJECT(missatge.get())), nom);
+            if (capcalera)
+                g_mime_header_set_raw_value(capcalera, (' ' + valor + '\n').constData());
+        }
+    }
+    PosaCapcalera(missatge.get(), "Organization", parMissatge.Organitzacio);
+    PosaCapcalera(missatge.get(), "X-Mailer", parMissatge.Programa);
+
+    GMimeObject* arrel = nullptr;
+    if (parMissatge.Tipus.startsWith("multipart/")) {
+        tM72PartCorreu grup;
+        grup.Tipus = parMissatge.Tipus;
+        grup.Parts = parMissatge.Parts;
+        arrel = Part(grup, parError);
+    } else if (!parMissatge.Parts.isEmpty()) {
+        arrel = Part(parMissatge.Parts.first(), parError);
+    } else {
+        tM72PartCorreu buit;
+        buit.Tipus = "text/plain; charset=utf-8";
+        arrel = Part(buit, parError);
+    }
+    if (!arrel)
+        return false;
+    g_mime_message_set_mime_part(missatge.get(), arrel);
+    g_object_unref(arrel);
+
+    GMimeStream* sortida = g_mime_stream_fs_open(QFile::encodeName(parFitxer).constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                                 0600, nullptr);
+    if (!sortida) {
+        parError = QStringLiteral("No se puede escribir el mensaje en %1.").arg(parFitxer);
+        return false;
+    }
+    Ref<GMimeStream> propietari(sortida);
+    std::unique_ptr<GMimeFormatOptions, AlliberaOpcionsFormat> opcions(g_mime_format_options_new());
+    g_mime_format_options_set_newline_format(opcions.get(), GMIME_NEWLINE_FORMAT_DOS);
+    if (g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida) < 0
+        || g_mime_stream_flush(sortida) != 0) {
+        parError = QStringLiteral("No se puede escribir el mensaje en %1.").arg(parFitxer);
+        return false;
+    }
+    AdrecesDeLlista(g_mime_message_get_addresses(missatge.get(), GMIME_ADDRESS_TYPE_TO), parDestinataris);
+    return true;
+}

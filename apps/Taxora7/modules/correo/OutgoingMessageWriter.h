@@ -1,0 +1,11 @@
+#pragma once
+
+// The outgoing messages of OutgoingMessage.h written with GMime's message API.
+
+#include <QString>
+#include <QStringList>
+
+struct tM72MissatgeSortint;
+
+bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QString& parFitxer,
+                                QStringList& parDestinataris, QString& parError);
