@@ -173,8 +173,7 @@ int ExecutaMode(tTRMode parMode, const tTRValorsMode& parValors)
         break;
     }
     TMainFormF principal;
-    ExecutaTraspasInteractiu();
-    return trs_Correcte;
+    return ExecutaTraspasInteractiu();
 }
 
 }  // namespace
