@@ -292,3 +292,44 @@ TEST_F(TransferRunMariaDb, AKilledTransferLeavesTheCompanyWholeOrAbsentAndARerun
 {
     ComprovaTraspasMatat(motor_);
 }
+
+// On MySQL, a company the server will not let this user open (its rights cover the program's
+// other databases, not that one): the run stops with the server's reason and the company is left
+// as it was.
+TEST_F(TransferRunMariaDb, ACompanyThatDoesNotOpenStopsTheRunUntouched)
+{
+    PreparaTraspas({{"07", "ETA SL", "2018", "17.B"}});
+    {
+        Traspas traspas;
+        RespondreMissatgesTraspas(traspas);
+        TriaEmpreses(traspas, {"07"}, QString());
+        ASSERT_EQ(ExecutaTraspas(motor_), 0);
+    }
+    const QStringList sencera = Empremta(motor_, "TX", "7");
+    ASSERT_FALSE(sencera.isEmpty());
+    DbConnection admin;
+    admin.Params() = databases.Params();
+    admin.Connect();
+    const QString usuari = databases.Prefix() + QStringLiteral("lim");
+    const QString compte = QStringLiteral("'") + usuari + QStringLiteral("'@'%'");
+    admin.ExecSQL(QStringLiteral("CREATE USER ") + compte + QStringLiteral(" IDENTIFIED BY 'Clau7lim'"));
+    for (const QString& base : databases.Databases())
+        if (!base.endsWith(QLatin1String("2018_0007")))
+            admin.ExecSQL(QStringLiteral("GRANT ALL ON `") + base + QStringLiteral("`.* TO ") + compte);
+    Motor limitat = motor_;
+    limitat.Connexio = {motor_.Connexio.at(0), QStringLiteral("-u") + usuari, QStringLiteral("-emysql")};
+    limitat.Clau = [] { return QStringLiteral("Clau7lim"); };
+    Traspas traspas;
+    RespondreMissatgesTraspas(traspas);
+    TriaEmpreses(traspas, {"07"}, QString());
+    const int codi = ExecutaTraspas(limitat);
+    admin.ExecSQL(QStringLiteral("DROP USER ") + compte);
+    EXPECT_EQ(codi, trs_TraspasIncomplet);
+    ASSERT_EQ(traspas.Missatges.size(), 1) << traspas.Missatges.join(u'|').toStdString();
+    EXPECT_TRUE(traspas.Missatges.first().startsWith(
+        QStringLiteral("El ejercicio 07 del año 2018 ya existe en la ZLINE72 pero no puede abrirse (")))
+        << traspas.Missatges.first().toStdString();
+    EXPECT_TRUE(traspas.Missatges.first().contains(QLatin1String("denied"))) << traspas.Missatges.first().toStdString();
+    EXPECT_EQ(Empremta(motor_, "TX", "7"), sencera);
+    EXPECT_TRUE(Empremta(motor_, "TXTMP", "7").isEmpty());
+}
