@@ -73,6 +73,8 @@ enum tTRCodiSortida {
     trs_ImportacioNoDisponible = 6,  // the import of that model is not in this program
     trs_TraspasIncomplet = 7,   // the interactive transfer ended with a chosen company not transferred
     trs_TraspasCancellat = 8,   // the interactive transfer was cancelled while it ran
+    trs_ImportacioSenseDades = 9,     // the import found no old data to bring (its message says why)
+    trs_ImportacioCancellada = 10,    // the user left the import's folder window
 };
 
 class DbConnection;
