@@ -71,6 +71,10 @@ enum tTRCodiSortida {
     trs_Transformacio = 4,      // the report file was not transformed or not written
     trs_ErrorInesperat = 5,     // an error no step expected, caught at the main block
     trs_ImportacioNoDisponible = 6,  // the import of that model is not in this program
+    trs_TraspasIncomplet = 7,   // the interactive transfer ended with a chosen company not transferred
+    trs_TraspasCancellat = 8,   // the interactive transfer was cancelled while it ran
+    trs_ImportacioSenseDades = 9,     // the import found no old data to bring (its message says why)
+    trs_ImportacioCancellada = 10,    // the user left the import's folder window
 };
 
 class DbConnection;

@@ -37,6 +37,8 @@ constexpr int kTextExerciciExisteix = 19036;
 constexpr int kTextExerciciNoCreat = 19037;
 constexpr int kTextErrorCreantTaules = 19038;
 constexpr int kTextCampExtraNoValid = 19042;
+constexpr int kTextExerciciExistentNoObert = 19043;
+constexpr int kTextDadesAntiguesIllegibles = 19044;
 constexpr int kTextTraspassantTRTRAR = 19039;
 constexpr int kTextCodisPostals = 477;
 constexpr int kTextTextos = 478;
@@ -307,6 +309,109 @@ bool PreparaTaulesTextos(tTRFinestraTraspas& parFinestra)
     }
 }
 
+namespace {
+
+// The name the company is built under: the one a restore fills aside too, a database that
+// takes the company's place only once it is whole, so that no program ever takes a half-made
+// one for the company.
+QString ProgramaTemporal(const QString& parModul)
+{
+    return parModul + QStringLiteral("TMP");
+}
+
+// A restore stopped half-way keeps the company's own data under this name.
+QString ProgramaApartat(const QString& parModul)
+{
+    return parModul + QStringLiteral("ANT");
+}
+
+// The engine's word that the database is not there at all (MySQL's unknown database,
+// Firebird's file that cannot be found), as opposed to one that is there and refused.
+bool ErrorBDAbsent(const DbLastError& parError)
+{
+    constexpr qint64 kMySqlBDDesconeguda = 1049;
+    constexpr qint64 kFirebirdErrorES = 335544344;
+    if (parError.EngineCode == kMySqlBDDesconeguda)
+        return true;
+    return parError.EngineCode == kFirebirdErrorES && parError.Message.contains(QLatin1String("No such file"));
+}
+
+enum class tEstatDesti { Absent, Acabat, NoAcabat, NoObert };
+
+struct tDesti {
+    tEstatDesti Estat = tEstatDesti::Absent;
+    QString Motiu;
+    bool EnUs = false;  // another connection than the asking one is on it
+};
+
+// What is under the company's name: nothing, a company, one whose creation never finished (no
+// settings row), or a database that is there and cannot be opened, and why.
+tDesti EstatDesti(tM72BD_Driver& parDriver, const QString& parServidor, const QString& parPrograma,
+                  const QString& parExercici, const QString& parEmpresa, const QString& parDisc)
+{
+    DbConnection connexio;
+    parDriver.Driver_ObraBDEmpresa(parServidor, parPrograma, parExercici, parEmpresa, parDisc, connexio);
+    if (!connexio.Connected()) {
+        const DbLastError error = connexio.LastError();
+        if (ErrorBDAbsent(error))
+            return {};
+        return {tEstatDesti::NoObert, error.Message.trimmed()};
+    }
+    tDesti desti{tEstatDesti::Acabat, {}};
+    try {
+        desti.EnUs =
+            parDriver.Driver_DonaConnexionsActives(connexio, parPrograma, parServidor, parExercici, parEmpresa, parDisc) > 1;
+        if (EstatEmpresa(connexio, parPrograma.left(2) + QStringLiteral("INI"), nullptr) == cEstatEmpresaNoAcabada)
+            desti.Estat = tEstatDesti::NoAcabat;
+    } catch (const DbEngineError& error) {
+        desti = {tEstatDesti::NoObert, error.Missatge().trimmed()};
+    }
+    connexio.Disconnect();
+    return desti;
+}
+
+// A database that no run will finish: what a run stopped before its end left under the
+// temporary name, or an unfinished creation under the company's own.
+void EsborraRestaNoAcabada(tM72BD_Driver& parDriver, const QString& parServidor, const QString& parPrograma,
+                           const QString& parExercici, const QString& parEmpresa, const QString& parDisc)
+{
+    const tDesti resta = EstatDesti(parDriver, parServidor, parPrograma, parExercici, parEmpresa, parDisc);
+    const bool temporal = parPrograma.size() > 2;
+    if (resta.EnUs)
+        return;
+    if (resta.Estat == tEstatDesti::NoAcabat || (temporal && resta.Estat == tEstatDesti::Acabat))
+        parDriver.Driver_EsborraBDEmpresa(parServidor, parPrograma, parExercici, parEmpresa, parDisc);
+}
+
+// The company's data, from the old tables into the new database; false at the first step that
+// failed, its error recorded. An old table that raises is one such step.
+bool OmpleEmpresa(tTRFinestraTraspas& parFinestra, tM72BD_Driver& parDriver, DbConnection& parConnexio,
+                  const QString& parModul, const QString& parPrograma, const QString& parCarpeta,
+                  const QString& parEmpresa, const QString& parExercici, bool& parFitxerResultat)
+{
+    tM72DefTaules taules;
+    if (ProcedureDefinicioTaules)
+        ProcedureDefinicioTaules(taules, QString());
+    if (!ProcedureAfegeixCampsExtraCallback) {
+        MostraMissatgeM61(QStringLiteral("Falta definir ProcedureAfegeixCampsExtraCallback"), m61Error, m61b::Ok, 0,
+                          TexteTraspas(kTextTitolTraspas));
+        return false;
+    }
+    try {
+        ProcedureAfegeixCampsExtraCallback(parCarpeta, parEmpresa, taules);
+    } catch (const std::exception& error) {
+        parFitxerResultat = true;
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextDadesAntiguesIllegibles), {QString::fromUtf8(error.what())}));
+        return false;
+    }
+    parFitxerResultat = true;
+    return CreaTaulesEmpresa(parFinestra, parDriver, parConnexio, taules)
+           && TraspassaDadesComunsEmpresa(parFinestra, parModul, parPrograma, parCarpeta, parEmpresa, parExercici, parConnexio)
+           && PreparaTaulesTextos(parFinestra) && TraspassaDadesModul(parFinestra, parConnexio, parModul, parCarpeta, parEmpresa);
+}
+
+}  // namespace
+
 bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
                       const QString& parCarpeta, const QString& parEmpresa)
 {
@@ -333,49 +438,55 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
     parFinestra.ProcessaMissatges();
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(configuracio.MySql ? te_MySql : te_FireBird);
     const QString disc(configuracio.Disc);
-    {
-        DbConnection existent;
-        driver->Driver_ObraBDEmpresa(servidor, parModul, exercici, parEmpresa, disc, existent);
-        if (existent.Connected()) {
-            existent.Disconnect();
+    const QString temporal = ProgramaTemporal(parModul);
+    EsborraRestaNoAcabada(*driver, servidor, temporal, exercici, parEmpresa, disc);
+    // Nothing of a company that is there is touched: one that opens is refused, one that does
+    // not open stops the run with the engine's reason.
+    for (const QString& programa : {parModul, ProgramaApartat(parModul)}) {
+        const tDesti desti = EstatDesti(*driver, servidor, programa, exercici, parEmpresa, disc);
+        if (desti.Estat == tEstatDesti::Acabat || (desti.Estat == tEstatDesti::NoAcabat && desti.EnUs)) {
             parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciExisteix), {parEmpresa, exercici}));
             return false;
         }
-    }
-    auto connexio = std::make_unique<DbConnection>();
-    bool resultat = false;
-    bool fitxerResultat = false;
-    if (!driver->Driver_CreaBDEmpresa(servidor, parModul, exercici, parEmpresa, disc, *connexio)) {
-        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciNoCreat), {parEmpresa, exercici}));
-    } else {
-        tM72DefTaules taules;
-        if (ProcedureDefinicioTaules)
-            ProcedureDefinicioTaules(taules, QString());
-        if (!ProcedureAfegeixCampsExtraCallback) {
-            MostraMissatgeM61(QStringLiteral("Falta definir ProcedureAfegeixCampsExtraCallback"), m61Error, m61b::Ok, 0,
-                              TexteTraspas(kTextTitolTraspas));
-        } else {
-            ProcedureAfegeixCampsExtraCallback(parCarpeta, parEmpresa, taules);
-            fitxerResultat = true;
-            resultat = CreaTaulesEmpresa(parFinestra, *driver, *connexio, taules);
-            if (resultat)
-                resultat = TraspassaDadesComunsEmpresa(parFinestra, parModul, parPrograma, parCarpeta, parEmpresa, exercici,
-                                                       *connexio);
-            if (resultat)
-                resultat = PreparaTaulesTextos(parFinestra);
-            if (resultat)
-                resultat = TraspassaDadesModul(parFinestra, *connexio, parModul, parCarpeta, parEmpresa);
+        if (desti.Estat == tEstatDesti::NoObert) {
+            parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciExistentNoObert), {parEmpresa, exercici, desti.Motiu}));
+            return false;
         }
     }
-    const bool correcte = resultat && parFinestra.ModalResult() == cTRModalEnCurs;
+    EsborraRestaNoAcabada(*driver, servidor, parModul, exercici, parEmpresa, disc);
+    auto connexio = std::make_unique<DbConnection>();
+    if (!driver->Driver_CreaBDEmpresa(servidor, temporal, exercici, parEmpresa, disc, *connexio)) {
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciNoCreat), {parEmpresa, exercici}));
+        return false;
+    }
+    // From here on the database is this run's own: whatever stops the run drops it.
+    bool fitxerResultat = false;
+    bool resultat = false;
+    try {
+        resultat = OmpleEmpresa(parFinestra, *driver, *connexio, parModul, parPrograma, parCarpeta, parEmpresa, exercici,
+                                fitxerResultat);
+        if (resultat && parFinestra.ModalResult() == cTRModalEnCurs)
+            connexio->SetForcedWrites(true);
+    } catch (const std::exception& error) {
+        // "/ERROR" lets the module's error through to the error display.
+        if (ValorsModeConvertidor().ErrorsSenseCapturar) {
+            connexio->Disconnect();
+            throw;
+        }
+        parFinestra.PosaError(ErrorPasModul(parFinestra.ProcesActiu()));
+        resultat = false;
+    }
+    connexio->Disconnect();
+    bool correcte = resultat && parFinestra.ModalResult() == cTRModalEnCurs;
+    if (correcte
+        && driver->Driver_RenombraBDEmpresa(servidor, temporal, exercici, parEmpresa, parModul, parEmpresa, disc) != 0) {
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciNoCreat), {parEmpresa, exercici}));
+        correcte = resultat = false;
+    }
+    if (!correcte)
+        driver->Driver_EsborraBDEmpresa(servidor, temporal, exercici, parEmpresa, disc);
     if (fitxerResultat && !ValorsModeConvertidor().Fitxer.isEmpty())
         GravaFitxerResultat(ValorsModeConvertidor().Fitxer, correcte, exercici, parEmpresa);
-    if (correcte) {
-        connexio->SetForcedWrites(true);
-    } else {
-        connexio->Disconnect();
-        driver->Driver_EsborraBDEmpresa(servidor, parModul, exercici, parEmpresa, disc);
-    }
     return resultat;
 }
 
@@ -433,5 +544,5 @@ void ProcessaEmpresesTraspas(tTRFinestraTraspas& parFinestra, const QString& par
         }
     }
     if (parFinestra.ModalResult() == cTRModalEnCurs)
-        parFinestra.PosaModalResult(cTRModalFet);
+        parFinestra.PosaModalResult(parErrors.isEmpty() ? cTRModalFet : cTRModalFetAmbErrors);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 // TRTRAR's rules without the window: the per-company run of the interactive transfer (the old
-// company's settings read, the table builder chosen by its year, the company database created
-// with its tables, the module's data transferred, the result file for the tax program, and the
-// database dropped when the company failed or was cancelled), over the window's progress and
-// cancel request as the steps see them.
+// company's settings read, the table builder chosen by its year, the company database built under
+// a temporary name with its tables and the module's data and given the company's name once whole,
+// the result file for the tax program, and that database dropped when the company failed or was
+// cancelled), over the window's progress and cancel request as the steps see them.
 
 #include <QString>
 #include <QStringList>
 
 // The transfer window as its steps see it: the caption of the running step, the error recorded
-// last, and the cancel request (ModalResult: 0 running, 2 cancelled, 4 one company refused, 1 done).
+// last, and the cancel request (ModalResult: 0 running, 2 cancelled, 4 one company refused, 1 done,
+// 5 done with some of several companies not transferred).
 class tTRFinestraTraspas {
 public:
     virtual ~tTRFinestraTraspas() = default;
@@ -34,6 +35,7 @@ inline constexpr int cTRModalEnCurs = 0;
 inline constexpr int cTRModalFet = 1;
 inline constexpr int cTRModalCancellat = 2;
 inline constexpr int cTRModalEmpresaRefusada = 4;
+inline constexpr int cTRModalFetAmbErrors = 5;
 
 // The transfer window running now, null when none: the table copies stop after a batch when its
 // ModalResult is not 0.
@@ -81,7 +83,10 @@ void CreaMarcadorTraspas(const QString& parMarcador);
 bool PreparaTaulesTextos(tTRFinestraTraspas& parFinestra);
 
 // The per-company run (the window's ModalResult may ask it to stop); false when the company was
-// not transferred, its last error then recorded in the window.
+// not transferred, its last error then recorded in the window. A company already there is never
+// touched: one that opens is refused, one that does not stops the run with the engine's reason.
+// What a run stopped before its end left (the temporary database, or an unfinished creation
+// under the company's name that nobody holds) is dropped and the company made anew.
 bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
                       const QString& parCarpeta, const QString& parEmpresa);
 // Chooses the table builder by the old company's year (2016, 2017, any other) and runs the company.
@@ -89,7 +94,8 @@ bool TraspassaEmpresaExercici(tTRFinestraTraspas& parFinestra, const QString& pa
                               const QString& parCarpeta, const QString& parEmpresa);
 
 // One pass over the chosen companies: the transferred ones and, per company not transferred, its
-// number, a blank and the error. Sets the window's ModalResult (1 done, 4 a single company refused).
+// number, a blank and the error. Sets the window's ModalResult (1 done, 4 a single company refused,
+// 5 done with companies not transferred).
 void ProcessaEmpresesTraspas(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
                              const QString& parCarpeta, const QStringList& parEmpreses, const QStringList& parExercicis,
                              QStringList& parTraspassades, QStringList& parErrors);

@@ -111,7 +111,7 @@ int ExecutaImportacio(const tTRValorsMode& parValors)
     bool trobada = false;
     QString carpeta = LlegeixCarpetaImportacio(connexio, clau, trobada);
     if (!ConfirmaCarpetaDadesM61(carpeta, clau))
-        return trs_Correcte;
+        return trs_ImportacioCancellada;
     GuardaCarpetaImportacio(connexio, clau, carpeta, trobada);
     const auto importacio = ImportacionsDadesM61().find(parValors.Model);
     if (importacio == ImportacionsDadesM61().end() || !importacio->second) {
@@ -126,8 +126,7 @@ int ExecutaImportacio(const tTRValorsMode& parValors)
     dades.Empresa = parValors.Empresa;
     dades.Exercici = parValors.Exercici;
     dades.Usuari = parValors.UsuariImportacio;
-    importacio->second(connexio, dades);
-    return trs_Correcte;
+    return importacio->second(connexio, dades) ? trs_Correcte : trs_ImportacioSenseDades;
 }
 
 // The old report file parOrigen becomes the report document parDesti; nothing is written when
@@ -173,8 +172,7 @@ int ExecutaMode(tTRMode parMode, const tTRValorsMode& parValors)
         break;
     }
     TMainFormF principal;
-    ExecutaTraspasInteractiu();
-    return trs_Correcte;
+    return ExecutaTraspasInteractiu();
 }
 
 }  // namespace

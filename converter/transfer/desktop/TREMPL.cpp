@@ -8,6 +8,7 @@
 #include "OldUtilities.h"
 #include "TRCFG.h"
 #include "TREMPL.Regles.h"
+#include "TRTRAR.Regles.h"
 #include "TRMAIN.h"
 #include "WindowOpening.h"
 #include "WindowPlacement.h"
@@ -23,6 +24,19 @@ namespace {
 
 constexpr int kTextAnysNoTraspassables = 19011;
 constexpr int kModalTraspasAmbError = 4;
+
+// The exit code of a pass by the transfer window's result.
+int CodiSortidaPassada(int parResultat)
+{
+    switch (parResultat) {
+    case cTRModalFet:
+        return trs_Correcte;
+    case cTRModalCancellat:
+        return trs_TraspasCancellat;
+    default:
+        return trs_TraspasIncomplet;
+    }
+}
 
 void SeleccioMultipleEmpreses(TM61SGrid* parGrid, bool parMultiple)
 {
@@ -109,7 +123,7 @@ void AplicaPosicioFinestra(QWidget* parFinestra)
     }
 }
 
-void ExecutaTraspasInteractiu()
+int ExecutaTraspasInteractiu()
 {
     const tTRConfiguracioInici& configuracio = ConfiguracioConvertidor();
     const QString executable = configuracio.Executable;
@@ -121,9 +135,11 @@ void ExecutaTraspasInteractiu()
     llista.PosaCarpeta(M61GLOB->CarpetaEmpresa);
     AplicaPosicioFinestra(&llista);
     bool carpetaGravada = false;
+    // The outcome of the last pass; a list left before any pass did nothing and failed nothing.
+    int codi = trs_Correcte;
     for (;;) {
         if (llista.exec() != QDialog::Accepted)
-            return;
+            return codi;
         if (!carpetaGravada) {
             GravaCarpetaDades(executable, llista.ComboCarpeta->currentText());
             carpetaGravada = true;
@@ -145,7 +161,8 @@ void ExecutaTraspasInteractiu()
                 seleccio.Exercicis << llista.GridEmp->Cells(llista.ColAny, fila).trimmed();
         }
         const int resultat = OnExecutaFinestraTraspas ? OnExecutaFinestraTraspas(seleccio) : QDialog::Rejected;
+        codi = CodiSortidaPassada(resultat);
         if (resultat != kModalTraspasAmbError)
-            return;
+            return codi;
     }
 }

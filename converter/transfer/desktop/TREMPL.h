@@ -42,4 +42,6 @@ struct tTRSeleccioTraspas {
 extern std::function<int(const tTRSeleccioTraspas&)> OnExecutaFinestraTraspas;
 
 // The interactive mode: the company list until the user leaves it or a transfer has ended.
-void ExecutaTraspasInteractiu();
+// Answers the exit code of the last pass (tTRCodiSortida): 0 when every chosen company was
+// transferred or none was chosen, 7 when one was not, 8 when the pass was cancelled.
+int ExecutaTraspasInteractiu();

@@ -339,13 +339,12 @@ bool Importa111DeDadesM61(DbConnection& parConnexio, const QString& parPeriode, 
         AvisaImportacio111(kTextExerciciDiferent, QString::number(exerciciDades));
         return false;
     }
-    bool escrita = false;
     for (const tFila111& fila : files) {
         if (fila.Presentada)
             continue;
-        escrita = ImportaFila111(parConnexio, taules, fila, parPeriode, darrerMes, complementaria, parUsuari) || escrita;
+        ImportaFila111(parConnexio, taules, fila, parPeriode, darrerMes, complementaria, parUsuari);
     }
-    return escrita;
+    return true;
 }
 
 void RegistraImportacio111()

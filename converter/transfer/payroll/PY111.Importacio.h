@@ -41,8 +41,8 @@ bool Recalcula111(tCaselles111& parCaselles);
 
 // The import into the open company database (parFiltreEmpreses: "-n", the tax company whose row
 // alone is written, or empty for every company's row of the period). Shows messages 19300 (the old
-// payroll year cannot be read) and 19301 (it is another year) and then changes nothing. True when
-// at least one row was written. An error while rows are computed or written rises; each row is
+// payroll year cannot be read) and 19301 (it is another year) and then changes nothing, false. True
+// once the old year was read, whether or not a row had figures to write. An error while rows are computed or written rises; each row is
 // written in one statement once its boxes are complete, so a row is never left half-written.
 bool Importa111DeDadesM61(DbConnection& parConnexio, const QString& parPeriode, bool parComplementaria,
                           const QString& parFiltreEmpreses, const QString& parCarpetaDades, const QString& parEmpresa,

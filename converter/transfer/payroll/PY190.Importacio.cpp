@@ -483,7 +483,7 @@ bool Importa190DeDadesM61(DbConnection& parConnexio, bool parComplementaria, con
         OmpleDeclaracio190(parConnexio, taules, declaracio, exercici, parUsuari, senseNIF);
     }
     TancaTaulesINIEmpreses(taules.PYINI, taules.PYEMP);
-    return false;
+    return true;
 }
 
 void RegistraImportacio190()

@@ -34,7 +34,7 @@ private:
 // nothing, and 19302 once when payees without NIF were left out. Each return is written in one
 // transaction (its amounts cleared, its rows, its totals): a return the database refuses is
 // rolled back, keeps what it had, and the engine's message is shown before the next return.
-// Always false (the main block does not read it).
+// False after message 19300 or 19301, else true.
 bool Importa190DeDadesM61(DbConnection& parConnexio, bool parComplementaria, const QString& parFiltreEmpreses,
                           const QString& parCarpetaDades, const QString& parEmpresa, const QString& parExercici,
                           const QString& parUsuari);

@@ -696,6 +696,7 @@ bool Importa200DeDadesM61(DbConnection& parConnexio, bool parComplementaria, con
     glob.CodiEmpresa = CodiFitxersTX200(parEmpresa);
     glob.CarpetaEmpresa = parCarpetaDades.endsWith(u'\\') ? parCarpetaDades : parCarpetaDades + u'\\';
     tTaules200 taules;
+    bool importada = false;
     try {
         ObreTaulesM61200(taules);
         taules.TXINI.First();
@@ -715,11 +716,12 @@ bool Importa200DeDadesM61(DbConnection& parConnexio, bool parComplementaria, con
         for (const tDeclaracio200& declaracio : declaracions)
             if (!declaracio.Presentada)
                 Importa1Declaracio200(importacio, declaracio);
+        importada = true;
     } catch (const EM72Error&) {
         AvisaTextImportacio200(kTextExerciciInexistent200, parEmpresa);
     }
     TancaTaulesM61200(taules);
-    return false;
+    return importada;
 }
 
 void RegistraImportacio200(tTriaEmpresaM61 parTriaEmpresa)

@@ -28,7 +28,7 @@ extern tTriaEmpresaM61 OnTriaEmpresaM61;
 // Each declaration is written in one transaction (its imported lists emptied, its header, its
 // rows, its totals): one the database refuses is rolled back, keeps what it had, and the engine's
 // message is shown before the next one. A cancelled company choice skips the declaration.
-// Always false (the main block does not read it).
+// False after any of those three messages, else true.
 bool Importa200DeDadesM61(DbConnection& parConnexio, bool parComplementaria, const QString& parFiltreEmpreses,
                           const QString& parCarpetaDades, const QString& parEmpresa, const QString& parExercici,
                           const QString& parUsuari);

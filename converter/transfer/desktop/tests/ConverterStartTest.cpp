@@ -14,6 +14,7 @@
 #include "ResourceLibrary.h"
 #include "TM61FDLG.h"
 #include "TRTXImporta.h"
+#include "TRMAIN.h"
 #include "TempInstallRoot.h"
 
 #include <QDir>
@@ -150,7 +151,7 @@ void ComprovaCarpetaImportacio(tM72Engine parEngine, const QString& parServidor,
         respostes.AcceptaCarpeta = false;
         ResponFinestresConvertidor(respostes, QString());
         RespondreMissatges(respostes);
-        EXPECT_EQ(ExecutaTransTXM61M72(linia, parClauEntrada), 0);
+        EXPECT_EQ(ExecutaTransTXM61M72(linia, parClauEntrada), trs_ImportacioCancellada) << "the caller learns it was left";
         EXPECT_TRUE(respostes.Missatges.isEmpty()) << "a folder not accepted imports nothing";
     }
     EXPECT_EQ(CarpetesGuardades(parEngine, parServidor),

@@ -16,6 +16,7 @@
 #include "OldPayrollTables.h"
 #include "Printers.h"
 #include "ResourceLibrary.h"
+#include "TRMAIN.h"
 #include "TX.Importacio111.h"
 #include "TempInstallRoot.h"
 
@@ -187,6 +188,7 @@ void ComprovaDadesNoValides111(const tMotorImportacio& parMotor)
     const tExecucioImportacio mil = Importa111(parMotor, 1000, "2018", -1, peTrimestre2, false, true, "importacion_111_j1000");
     EXPECT_TRUE(mil.CarpetaMostrada);
     EXPECT_EQ(mil.Missatges, QStringList{"No existeix l'exercici Nº1000 de SALARO7-ZLINE61"});
+    EXPECT_EQ(mil.Codi, trs_ImportacioSenseDades);
     EXPECT_EQ(Caselles111(*ConnexioImportacio(parMotor, "2018", "1000"), 1, "2T", 0), "D_001=4");
 
     {
@@ -196,6 +198,8 @@ void ComprovaDadesNoValides111(const tMotorImportacio& parMotor)
     const tExecucioImportacio altre = Importa111(parMotor, 3, "2018", -1, peTrimestre2, false, false, "importacion_111_otro_ejercicio");
     EXPECT_EQ(altre.Missatges,
               QStringList{"No se realizará ninguna importación pues los datos de SALARO7-ZLINE61 son del ejercicio 2017"});
+    EXPECT_EQ(altre.Codi, trs_ImportacioSenseDades);
+
     EXPECT_EQ(Caselles111(*ConnexioImportacio(parMotor, "2018", "3"), 1, "2T", 0), "D_001=4");
 }
 

@@ -17,6 +17,7 @@
 #include "OldPayrollTables.h"
 #include "ResourceLibrary.h"
 #include "TX.Importacio190.h"
+#include "TRMAIN.h"
 #include "TempInstallRoot.h"
 
 #include <QDir>
@@ -182,12 +183,14 @@ void ComprovaDadesNoValides190(const tMotorImportacio& parMotor)
     const tExecucioImportacio mil = Importa190(parMotor, 1000, "2018", "importacion_190_j1000");
     EXPECT_TRUE(mil.CarpetaMostrada);
     EXPECT_EQ(mil.Missatges, QStringList{"No existe el ejercicio Nº1000 de SALARO7-ZLINE61"});
+    EXPECT_EQ(mil.Codi, trs_ImportacioSenseDades);
     EXPECT_EQ(Totals190(*ConnexioImportacio(parMotor, "2018", "1000"), 1), "4 0 0");
 
     Declaracio190(*ConnexioImportacio(parMotor, "2018", "3"), 1, {}, 4);
     const tExecucioImportacio altre = Importa190(parMotor, 3, "2018", "importacion_190_otro_ejercicio");
     EXPECT_EQ(altre.Missatges,
               QStringList{"No se realizará ninguna importación pues los datos de SALARO7-ZLINE61 son del ejercicio 2017"});
+    EXPECT_EQ(altre.Codi, trs_ImportacioSenseDades);
     EXPECT_EQ(Totals190(*ConnexioImportacio(parMotor, "2018", "3"), 1), "4 0 0");
 }
 

@@ -18,6 +18,7 @@
 #include "Money.h"
 #include "OldFrameworkStartup.h"
 #include "ResourceLibrary.h"
+#include "TRMAIN.h"
 #include "TXVAR.h"
 #include "TableList.h"
 #include "TempInstallRoot.h"
@@ -323,7 +324,7 @@ void ComprovaDadesNoValides200(const tMotorImportacio& parMotor)
         Declaracio200(*connexio, 1, "00001");
         Fila200(*connexio, 1, "P02_A777");
         const Execucio200 execucio = Importa200(parMotor, cas.NumeroBD, QLatin1String(cas.Captura));
-        EXPECT_EQ(execucio.Execucio.Codi, 0);
+        EXPECT_EQ(execucio.Execucio.Codi, trs_ImportacioSenseDades);
         EXPECT_EQ(execucio.Execucio.Missatges, QStringList{QString::fromUtf8(cas.Missatge)});
         EXPECT_TRUE(execucio.EmpresesTriades.isEmpty());
         EXPECT_EQ(Files200(*connexio, 1), QStringList{"P02_A777 | 1 0 0 0 0"});

@@ -186,7 +186,7 @@ void ComprovaCampExtraNoValid(const Motor& parMotor)
         Traspas traspas;
         RespondreMissatgesTraspas(traspas);
         TriaEmpreses(traspas, {"01"}, QString());
-        EXPECT_EQ(ExecutaTraspas(parMotor), 0);
+        EXPECT_EQ(ExecutaTraspas(parMotor), trs_TraspasIncomplet);
         ASSERT_FALSE(traspas.Missatges.isEmpty());
         EXPECT_TRUE(traspas.Missatges.first().startsWith(QStringLiteral("El nombre del Campo Extra %1 del Fichero TXEMP no es válido.")
                                                              .arg(QLatin1String(nom))))

@@ -8,6 +8,7 @@
 #include "CapturaFinestres.h"
 #include "CompanySelectionSteps.h"
 #include "ConverterProgram.h"
+#include "TRMAIN.h"
 #include "DataServer.h"
 #include "DbConnection.h"
 #include "EngineBinding.h"
@@ -273,12 +274,14 @@ void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QSt
     });
 }
 
-// The values of the new company's settings, or nothing when it has no database.
-QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, const QString& parEmpresa, const QString& parAny)
+// The values of the new company's settings, or nothing when it has no database (parPrograma
+// "TXTMP": the database a run builds before it takes the company's name).
+QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, const QString& parEmpresa, const QString& parAny,
+                             const QString& parPrograma = QStringLiteral("TX"))
 {
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parEngine);
     DbConnection connexio;
-    driver->Driver_ObraBDEmpresa(parServidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    driver->Driver_ObraBDEmpresa(parServidor, parPrograma, parAny, parEmpresa, QStringLiteral("C"), connexio);
     if (!connexio.Connected())
         return {};
     QStringList valors;

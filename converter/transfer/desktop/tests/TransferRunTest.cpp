@@ -19,7 +19,7 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     Traspas traspas;
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {}, QStringLiteral("traspas_empreses"));
-    EXPECT_EQ(ExecutaTraspas(parMotor), 0);
+    EXPECT_EQ(ExecutaTraspas(parMotor), trs_TraspasIncomplet) << "the 2015 company was chosen and not transferred";
     EXPECT_EQ(traspas.Missatges, QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana"})
         << "the summary's insert button; no error shown while several companies run";
     EXPECT_EQ(traspas.Transferides, QStringLiteral("01"));
@@ -105,7 +105,7 @@ void ComprovaFitxerResultat(const Motor& parMotor)
         Traspas traspas;
         RespondreMissatgesTraspas(traspas);
         TriaEmpreses(traspas, {"01"}, QString());
-        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), trs_TraspasIncomplet);
         EXPECT_EQ(traspas.Missatges, QStringList{"El ejercicio 01 del año 2017 ya existe en la ZLINE72"});
         EXPECT_EQ(traspas.Llistes, 2) << "a refused company shows the list again";
     }
@@ -145,7 +145,8 @@ void ComprovaEmpresaFallida(const Motor& parMotor)
         traspas.CancelaTraspas = cas.Cancela;
         RespondreMissatgesTraspas(traspas);
         TriaEmpreses(traspas, {cas.Empresa}, cas.Cancela ? QStringLiteral("traspas_cancellat") : QString());
-        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}),
+                  cas.Cancela ? trs_TraspasCancellat : trs_TraspasIncomplet);
         EXPECT_EQ(traspas.Missatges, cas.Missatges);
         EXPECT_EQ(traspas.Llistes, cas.Cancela ? 1 : 2);
         EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("EJERCICIO=\r\nEMPRESA=\r\n"));
@@ -168,7 +169,7 @@ namespace {
 
 // An old company without its forms table: the module step fails with its caption and the
 // database goes; with "/ERROR" the error reaches the error display, the half-filled database
-// stays for inspection and no result file is written.
+// stays for inspection under the name it was built under, and no result file is written.
 void ComprovaErrorPasModul(const Motor& parMotor)
 {
     PreparaTraspas({{"05", "EPSILON SL", "2018", "17.B"}, {"06", "ZETA SL", "2018", "17.B"}});
@@ -178,7 +179,7 @@ void ComprovaErrorPasModul(const Motor& parMotor)
         Traspas traspas;
         RespondreMissatgesTraspas(traspas);
         TriaEmpreses(traspas, {"05"}, QString());
-        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), trs_TraspasIncomplet);
         EXPECT_EQ(traspas.Missatges, QStringList{"Error TRASPASANDO Formularios"});
         EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("EJERCICIO=\r\nEMPRESA=\r\n"));
         EXPECT_TRUE(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "5", "2018").isEmpty());
@@ -199,12 +200,15 @@ void ComprovaErrorPasModul(const Motor& parMotor)
             });
         });
         TriaEmpreses(traspas, {"06"}, QString());
-        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat, QStringLiteral("/error")}), 0);
+        EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat, QStringLiteral("/error")}),
+                  trs_TraspasCancellat);
         EXPECT_TRUE(error.contains(QLatin1String("TXFOR06"))) << error.toStdString();
         EXPECT_EQ(traspas.Llistes, 1);
         EXPECT_FALSE(QFile::exists(CamiLocal(kFitxerResultat)));
-        const QStringList configuracio = ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "6", "2018");
-        ASSERT_EQ(configuracio.size(), 4) << "the half-filled database stays";
+        EXPECT_TRUE(ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "6", "2018").isEmpty())
+            << "a half-filled database never takes the company's name";
+        const QStringList configuracio = ConfiguracioNova(parMotor.Engine, parMotor.Servidor, "6", "2018", "TXTMP");
+        ASSERT_EQ(configuracio.size(), 4) << "the half-filled database stays, aside, for inspection";
         EXPECT_EQ(configuracio.at(0), QStringLiteral("ZETA SL"));
         EXPECT_NE(configuracio.at(2), QStringLiteral("17.B18B")) << "never stamped";
     }
