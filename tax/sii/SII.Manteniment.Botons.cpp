@@ -215,6 +215,9 @@ tSIIAccioTecla AccioTeclaDetallSII(const tSIIEstatTeclat& e)
     if (e.Llibre.isNull())
         return A::Cap;
     const bool text = e.Focus == F::Edit || e.Focus == F::Memo || e.Focus == F::EditorCella;
+    // A breakdown grid walks its own cells and leaves by its own rule.
+    if ((e.Focus == F::Reixa || e.Focus == F::EditorCella) && (e.Tecla == VK::Retorn || e.Tecla == VK::Retroces))
+        return A::Cap;
     switch (e.Tecla) {
     case cTeclaMesSII:
     case cTeclaMenysSII: return e.Focus == F::BotoRelacio ? A::ClicaBoto : A::Cap;
@@ -241,6 +244,27 @@ tSIIAccioTecla AccioTeclaDetallSII(const tSIIEstatTeclat& e)
 bool EsAlIniciDelTextSII(int parCursor, int parSeleccionats, int parLongitud)
 {
     return parSeleccionats > 0 ? parSeleccionats == parLongitud : parCursor == 0;
+}
+
+tSIIMovimentReixa MovimentReixaSII(int parTecla, const tSIIPosicioReixa& p)
+{
+    using M = tSIIMovimentReixa;
+    if (parTecla == VK::Retroces)
+        return p.Fila == 0 && p.Columna == 0 && p.AlIniciDelText ? M::SurtEnrere : M::Cap;
+    if (parTecla != VK::Retorn && parTecla != VK::Tab)
+        return M::Cap;
+    if (p.Columna == 0 && p.FilaBuida)
+        return M::SurtEndavant;
+    if (p.Columna < p.Columnes - 1)
+        return M::SeguentCella;
+    return p.Fila < p.FilesMaximes - 1 ? M::SeguentFila : M::SurtEndavant;
+}
+
+int FilesMaximesReixaSII(bool parExempta, const QString& parVersio)
+{
+    if (parVersio < QLatin1String("1.1"))
+        return 1;
+    return parExempta ? 7 : 6;
 }
 
 QString PrimerCampAEditarSII(QChar parLlibre, bool parEditable)

@@ -115,6 +115,25 @@ tSIIAccioTecla AccioTeclaDetallSII(const tSIIEstatTeclat& parEstat);
 // A text at its start for Backspace: the caret at 0 with nothing selected, or the whole text selected.
 bool EsAlIniciDelTextSII(int parCursor, int parSeleccionats, int parLongitud);
 
+// Where Enter, Tab or Backspace take the focus inside a breakdown grid: the next cell, the first
+// cell of the next row (a row added when the grid has none there), out of the grid forward
+// (deleting the row when it is empty and not the only one) or back to the control before it.
+enum class tSIIMovimentReixa { Cap, SeguentCella, SeguentFila, SurtEndavant, SurtEnrere };
+struct tSIIPosicioReixa {
+    int Fila = 0;
+    int Columna = 0;
+    int Columnes = 1;
+    int FilesMaximes = 1;
+    bool FilaBuida = true;
+    // For Backspace: the cell's text has its cursor at the start.
+    bool AlIniciDelText = true;
+};
+// parTecla is VK::Retorn, VK::Tab or VK::Retroces; any other key is left alone.
+tSIIMovimentReixa MovimentReixaSII(int parTecla, const tSIIPosicioReixa& parPosicio);
+// The rows a breakdown grid takes: six subject lines, seven exempt ones, one of either before
+// version 1.1 of the SII.
+int FilesMaximesReixaSII(bool parExempta, const QString& parVersio);
+
 // The object name of the first field of a book's detail; parEditable: the record's ordinary fields
 // may change by its state. Empty on the main page.
 QString PrimerCampAEditarSII(QChar parLlibre, bool parEditable);

@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -505,6 +506,116 @@ TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupTh
 // "Listados" > "Empresas": a new user text made from the shipped one (INS), opened in the
 // designer; its "Campos" button turns the builder's answer into a merge field of the letter, and
 // the letters printed afterwards carry each company's own name there.
+// The file dialog answered with parFitxer typed into its name.
+void RespostaNomFitxer(const QString& parFitxer, const QString& parTitol, bool& parVist)
+{
+    ResponModal("QFileDialog", [parFitxer, parTitol, &parVist](QWidget* parModal) {
+        auto* dialeg = static_cast<QFileDialog*>(parModal);
+        parVist = true;
+        EXPECT_EQ(dialeg->windowTitle(), parTitol);
+        auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nom) {
+            ADD_FAILURE() << "the file dialog has no name edit";
+            dialeg->reject();
+            return;
+        }
+        nom->setText(parFitxer);
+        QTest::keyClick(nom, Qt::Key_Return);
+        if (dialeg->isVisible())
+            dialeg->reject();
+    });
+}
+
+QByteArray LlegeixFitxer(const QString& parFitxer)
+{
+    QFile fitxer(parFitxer);
+    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
+}
+
+TEST_F(DesignerDialogsProgramTest, APdfPartsExportAndImportButtonsExchangeItsFile)
+{
+    // Two PDFs of the adviser's, and one too large for a report.
+    const auto escriuPdf = [this](const QString& parNom, int parPlanes) {
+        const QString fitxer = carpeta.filePath(parNom);
+        QPdfWriter escriptor(fitxer);
+        QPainter pintor(&escriptor);
+        for (int p = 0; p < parPlanes; ++p) {
+            if (p > 0)
+                escriptor.newPage();
+            pintor.drawText(QPointF(1200, 1600), QStringLiteral("PAGINA %1").arg(p + 1));
+        }
+        return fitxer;
+    };
+    const QString primer = escriuPdf(QStringLiteral("Tarifas.pdf"), 1);
+    const QString segon = escriuPdf(QStringLiteral("Tarifas nuevas.pdf"), 2);
+    const QString gran = carpeta.filePath(QStringLiteral("Catalogo.pdf"));
+    {
+        QFile fitxer(gran);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write("%PDF-1.4\n");
+        fitxer.write(QByteArray(13 * 1024 * 1024, ' '));
+    }
+    const QString exportat = carpeta.filePath(QStringLiteral("Tarifas exportadas"));
+    Caixes caixes;
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    bool fet = false;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
+        auto* dialeg = g->findChild<TLLDlgEstructuraF*>();
+        ASSERT_NE(dialeg, nullptr);
+        bool vist = false;
+        RespostaNomFitxer(primer, QStringLiteral("Importar PDF"), vist);
+        ASSERT_NO_FATAL_FAILURE(MenuNode(dialeg, dialeg->TreeView->topLevelItem(0), dialeg->AfegirPDF));
+        const QList<tLLPDF*> pdfs = g->Document()->Components<tLLPDF>();
+        ASSERT_EQ(pdfs.size(), 1);
+        tLLPDF* pdf = pdfs.first();
+        ASSERT_EQ(dialeg->ComponentNodeSeleccionat(), pdf);
+        ASSERT_TRUE(pdf->Contingut() == LlegeixFitxer(primer));
+
+        // Export: the part's PDF written, ".pdf" added to a name without it.
+        vist = false;
+        RespostaNomFitxer(exportat, QStringLiteral("Exportar PDF"), vist);
+        g->BotoExportar->click();
+        EXPECT_TRUE(vist) << "export showed no dialog";
+        EXPECT_TRUE(LlegeixFitxer(exportat + QStringLiteral(".pdf")) == LlegeixFitxer(primer)) << "the file is not the part's PDF";
+
+        // Import: the part's pages replaced and shown again.
+        vist = false;
+        RespostaNomFitxer(segon, QStringLiteral("Importar PDF"), vist);
+        g->BotoImportar->click();
+        EXPECT_TRUE(vist) << "import showed no dialog";
+        EXPECT_TRUE(pdf->Contingut() == LlegeixFitxer(segon)) << "the part keeps its former pages";
+        EXPECT_EQ(pdf->NombrePlanes(), 2);
+        EXPECT_EQ(g->PDFMostrat, pdf);
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+        CapturaFinestra(g, QStringLiteral("Taxora7_Generador_PDFImportado"));
+
+        // Too large: the part keeps its pages and the user is told why.
+        vist = false;
+        RespostaNomFitxer(gran, QStringLiteral("Importar PDF"), vist);
+        g->BotoImportar->click();
+        EXPECT_TRUE(vist);
+        EXPECT_TRUE(pdf->Contingut() == LlegeixFitxer(segon)) << "a refused file changed the part";
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos.first().contains(QStringLiteral("Catalogo.pdf"))) << caixes.Textos.first().toStdString();
+        EXPECT_TRUE(caixes.Textos.first().contains(QStringLiteral("12,0 MB"))) << caixes.Textos.first().toStdString();
+        fet = true;
+        // The part deleted again from its node before the designer is accepted.
+        g->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(g));
+        ASSERT_NO_FATAL_FAILURE(ClicaNode(dialeg->TreeView, dialeg->ItemDe(pdf)));
+        dialeg->TreeView->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(dialeg->TreeView, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(g->Document()->Components<tLLPDF>().isEmpty());
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost());
+    EXPECT_TRUE(fet);
+}
+
 TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEachCompanysLetterFills)
 {
     const QString nom = QStringLiteral("Carta con atención");

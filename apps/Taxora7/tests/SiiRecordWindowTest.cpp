@@ -15,6 +15,8 @@
 #include "Money.h"
 #include "QuestionControl.h"
 #include "SII.Manteniment.Finestra.h"
+#include "SII.Manteniment.Marcs.h"
+#include "SII.Processos.Envio.h"
 #include "StoredValueCombo.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -28,6 +30,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace programtest;
 
@@ -275,6 +279,10 @@ TEST_F(SiiRecordWindowTest, BreakdownAmountsAreComputedAndTheDeductibleSumOffere
     TSIIMantenimentMF* f = Obre(cEmpresa, 1);
     ASSERT_TRUE(f);
     QTableWidget* emesa = f->MarcsEmesa().at(0)->ReixaFacturaSujeta;
+    ASSERT_EQ(emesa->rowCount(), 1) << "one stored line, no blank rows";
+    // Enter past the last cell of the line: the grid takes a second row.
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 0, 4, QString()));
+    ASSERT_EQ(emesa->rowCount(), 2);
     ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 1, 0, QStringLiteral("21")));
     ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 1, 1, QStringLiteral("1234")));
     ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 1, 3, QStringLiteral("5,2")));
@@ -348,6 +356,127 @@ TEST_F(SiiRecordWindowTest, AnInvalidExemptionCauseIsRefusedWithAMessage)
         EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
     }
     EXPECT_EQ(Cella(exemptes, 0, 0), QStringLiteral("E2"));
+}
+
+// The breakdown grids' own keys, step by step: Enter and Tab walk the cells and add a row past the
+// last one; from the first column of an empty row, or past the last row the grid takes, they leave
+// it forward (the empty row deleted) to the type list, the amount not subject or the accounting
+// date; Backspace in the first cell goes back. Grabbed after the rule.
+TEST_F(SiiRecordWindowTest, TheBreakdownGridsKeysTakeTheFocusWhereTheRowRuleSays)
+{
+    if (DonaVersioSII(QCoreApplication::arguments()) < QLatin1String("1.1"))
+        GTEST_SKIP() << "the grids take one row before version 1.1";
+    constexpr int cEmpresa = 786;
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 786001, 1));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    TSII_FrameFactura* marc = f->MarcsEmesa().at(0);
+    QTableWidget* subjecta = marc->ReixaFacturaSujeta;
+    QTableWidget* exempta = marc->ReixaFacturaSujetaExenta;
+    const auto dins = [](QTableWidget* parReixa) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == parReixa || parReixa->isAncestorOf(focus));
+    };
+    struct tPas {
+        const char* Nom;
+        QTableWidget* Reixa;
+        int Fila, Columna;
+        QString Text;
+        Qt::Key Tecla;
+        std::function<bool()> Focus;  // where the focus is expected
+        int Files;                    // the grid's rows afterwards
+        int FilaActual, ColumnaActual;  // -1 when the focus left the grid
+    };
+    const tPas passos[] = {
+        {"enter past the stored line's last cell adds a row", subjecta, 0, 4, QString(), Qt::Key_Return,
+         [&] { return dins(subjecta); }, 2, 1, 0},
+        {"enter on the new empty row leaves to the type list", subjecta, 1, 0, QString(), Qt::Key_Return,
+         [&] { return QApplication::focusWidget() == marc->NoExentaTipo; }, 1, -1, -1},
+        {"a cause typed, tab goes to its base", exempta, 0, 0, QStringLiteral("E1"), Qt::Key_Tab,
+         [&] { return dins(exempta); }, 1, 0, 1},
+        {"the base typed, enter takes a second exempt row", exempta, 0, 1, QStringLiteral("100"), Qt::Key_Return,
+         [&] { return dins(exempta); }, 2, 1, 0},
+        {"enter on the empty exempt row leaves to the amount art 7,14", exempta, 1, 0, QString(), Qt::Key_Return,
+         [&] { return QApplication::focusWidget() == marc->NoSujeta7_14; }, 1, -1, -1},
+        {"backspace in the exempt grid's first cell goes to the type list", exempta, 0, 0, QString(), Qt::Key_Backspace,
+         [&] { return QApplication::focusWidget() == marc->NoExentaTipo; }, 1, -1, -1},
+        {"backspace in the subject grid's first cell goes before the grid", subjecta, 0, 0, QString(), Qt::Key_Backspace,
+         [&] { return !dins(subjecta) && QApplication::focusWidget() != marc->NoExentaTipo; }, 1, -1, -1},
+    };
+    for (const tPas& p : passos) {
+        SCOPED_TRACE(p.Nom);
+        p.Reixa->setFocus();
+        p.Reixa->setCurrentCell(p.Fila, p.Columna);
+        QCoreApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        if (!editor || editor == p.Reixa) {
+            if (!p.Reixa->item(p.Fila, p.Columna))
+                p.Reixa->setItem(p.Fila, p.Columna, new QTableWidgetItem);
+            p.Reixa->editItem(p.Reixa->item(p.Fila, p.Columna));
+            QCoreApplication::processEvents();
+            editor = QApplication::focusWidget();
+        }
+        ASSERT_TRUE(editor && p.Reixa->isAncestorOf(editor));
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            e->selectAll();
+            if (p.Tecla == Qt::Key_Backspace)
+                e->setCursorPosition(0);
+        }
+        QTest::keyClicks(editor, p.Text);
+        QTest::keyClick(editor, p.Tecla);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.Focus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                               : std::string("no focus"));
+        EXPECT_EQ(p.Reixa->rowCount(), p.Files);
+        if (p.FilaActual >= 0) {
+            EXPECT_EQ(p.Reixa->currentRow(), p.FilaActual);
+            EXPECT_EQ(p.Reixa->currentColumn(), p.ColumnaActual);
+        }
+    }
+    EXPECT_EQ(Cella(exempta, 0, 0), QStringLiteral("E1"));
+    CapturaFinestra(f, QStringLiteral("Taxora7_SII_ReglaFilas"));
+}
+
+// The received lines: Enter on the first column of the empty row goes to the accounting date.
+TEST_F(SiiRecordWindowTest, LeavingTheReceivedLinesForwardGoesToTheAccountingDate)
+{
+    constexpr int cEmpresa = 786;
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 786001, 1));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIB (R_ID, R_EMPRESA, R_ESTADO, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
+                                      "R_FECH_CON, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_PER_IVA, R_CON_NOM, R_CON_NIF) "
+                                      "VALUES (786101, 786, 'P', 'A11111111', 'R-1', :f, :f, 'F1', '01', 'COMPRA', '03', "
+                                      "'PROVEEDOR SA', '12345678Z')"),
+                       DbParams({{QStringLiteral("f"), QDate(2018, 3, 5)}}));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 2);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->LlibreActiu(), u'B');
+    QTableWidget* rebuda = f->MarcsRebuda().at(0)->ReixaFactura;
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(rebuda, 0, 0, QString()));
+    EXPECT_EQ(QApplication::focusWidget(), f->Control(u'B', QStringLiteral("R_FECH_CON")));
+    EXPECT_EQ(rebuda->rowCount(), 1);
+}
+
+// Before version 1.1 ("/SII1.0") each breakdown grid takes one row: Enter past its last cell
+// leaves it.
+TEST_F(SiiRecordWindowTest, WithVersionOneZeroTheGridsTakeOneRow)
+{
+    if (DonaVersioSII(QCoreApplication::arguments()) >= QLatin1String("1.1"))
+        GTEST_SKIP() << "run with /SII1.0";
+    constexpr int cEmpresa = 787;
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 787001, 1));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    TSII_FrameFactura* marc = f->MarcsEmesa().at(0);
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(marc->ReixaFacturaSujeta, 0, 4, QString()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marc->ReixaFacturaSujeta->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), marc->NoExentaTipo);
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(marc->ReixaFacturaSujetaExenta, 0, 0, QStringLiteral("E1")));
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(marc->ReixaFacturaSujetaExenta, 0, 1, QStringLiteral("50")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marc->ReixaFacturaSujetaExenta->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), marc->NoSujeta7_14);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "M72.Finestres.Busca.h"
 #include "QuestionControl.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "StringGrid.h"
 #include "TX.Percepcions.Finestra.h"
 #include "TX.Finestres.Empreses.h"
 #include "TX.Processos.Declaracio347.h"
@@ -40,6 +41,9 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTest>
+
+#include <QFontMetrics>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +369,57 @@ TEST_F(WindowFaultsTest, ClosingThePayeesWindowOnItsEmptyCompanyOpensNoSearch)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(cerca.Respost());
     EXPECT_TRUE(TXPERCF.isNull());
+}
+
+// The payees' window of model 190 at 1024x768: every column is as wide as its title reads whole
+// ("Sub", "Mod", "Base retención", "Ejer." were cut).
+TEST_F(WindowFaultsTest, ThePayeesGridOf190ShowsEveryTitleWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0001")));
+    TM72MainF* principal = Programa()->Principal();
+    if (!principal->isVisible())
+        principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QAction* accio = principal->AccioMenu(10136);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    TTXPERCF* finestra = TXPERCF.data();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
+        sub->showMaximized();
+    finestra->Codi->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(finestra->Codi, QStringLiteral("190"));
+    QTest::keyClick(finestra->Codi, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QHeaderView* capcalera = finestra->Reixa->Site()->horizontalHeader();
+    const QAbstractItemModel* model = finestra->Reixa->Site()->model();
+    int vistes = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (capcalera->isSectionHidden(c))
+            continue;
+        const QString titol = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        ASSERT_FALSE(titol.isEmpty()) << c;
+        ++vistes;
+        // The grid paints its titles in the cell's font, four pixels in from each side.
+        const tM72GridPropietatsCelda p = finestra->Reixa->ObtePropietatsCelda(c, 0);
+        QFont font;
+        font.setFamily(p.FontName);
+        font.setPointSize(std::max(p.FontSize, 1));
+        EXPECT_GE(capcalera->sectionSize(c), QFontMetrics(font).horizontalAdvance(titol) + 8)
+            << titol.toStdString();
+    }
+    EXPECT_EQ(vistes, 12);
+    CapturaFinestra(principal, QStringLiteral("Taxora7_Percepciones190"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    Caixes caixes;
+    finestra->PosaEstat(etBuit);
+    sub->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The user's field colours, once the log-in or the users' window has read them, reach the windows

@@ -3,6 +3,7 @@
 #include "DesignerFiles.h"
 #include "Llistats.Motor.Dlg.h"
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.PDF.h"
 #include "M72.BD.h"
 #include "M72.FinestresDef.Llista.h"
 #include "MessageBox.h"
@@ -142,4 +143,54 @@ bool BotoImportar(const tLLContextFitxers& parContext)
         break;
     }
     return parContext.Document && importaDocument(parContext);
+}
+
+namespace {
+
+const QString kFiltrePDF = QStringLiteral("Documento PDF (*.pdf)");
+
+}  // namespace
+
+bool ExportaPartPDF(QWidget* parPare, const tLLPDF& parPDF)
+{
+    treuFocus();
+    for (;;) {
+        QFileDialog dialeg(parPare, QStringLiteral("Exportar PDF"), QString(), kFiltrePDF);
+        dialeg.setObjectName(QStringLiteral("DialegExportarPDF"));
+        dialeg.setAcceptMode(QFileDialog::AcceptSave);
+        dialeg.setFileMode(QFileDialog::AnyFile);
+        dialeg.setOption(QFileDialog::DontUseNativeDialog);
+        if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
+            return false;
+        if (parPDF.ExportarPDF(AmbExtensio(dialeg.selectedFiles().first(), QStringLiteral(".pdf"))))
+            return true;
+    }
+}
+
+bool ImportaPartPDF(QWidget* parPare, tLLPDF& parPDF)
+{
+    treuFocus();
+    QFileDialog dialeg(parPare, QStringLiteral("Importar PDF"), QString(), kFiltrePDF);
+    dialeg.setObjectName(QStringLiteral("DialegImportarPDF"));
+    dialeg.setAcceptMode(QFileDialog::AcceptOpen);
+    dialeg.setFileMode(QFileDialog::ExistingFile);
+    dialeg.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialeg.exec() != QDialog::Accepted || dialeg.selectedFiles().isEmpty())
+        return false;
+    const QString fitxer = dialeg.selectedFiles().first();
+    QString error;
+    bool provat = false;
+    try {
+        // A scratch part first: the part keeps its pages unless the file is taken whole.
+        tLLPDF prova(nullptr);
+        provat = prova.ImportarPDF(fitxer, &error);
+    } catch (const EM72Error& excepcio) {
+        error = excepcio.Missatge();
+    }
+    if (!provat || !parPDF.ImportarPDF(fitxer, &error)) {
+        if (!error.isEmpty())
+            avisa(error);
+        return false;
+    }
+    return true;
 }

@@ -12,6 +12,7 @@
 
 class QWidget;
 class tLLDocument;
+class tLLPDF;
 class tM72DadesDeThread;
 
 // The kind of node selected in the structure tree.
@@ -44,3 +45,10 @@ bool BotoExportar(const tLLContextFitxers& parContext);
 // The import button. True when the document was reloaded from a file.
 bool BotoImportar(const tLLContextFitxers& parContext);
 
+
+// A PDF part's own exchange. Export: the save dialog "Exportar PDF" again until the part's PDF is
+// written or the user cancels; true when written. Import: the open dialog "Importar PDF"; a file
+// that a scratch part takes replaces the part's pages, one it refuses (too large, not a PDF)
+// leaves the part as it was and says why; true when replaced.
+bool ExportaPartPDF(QWidget* parPare, const tLLPDF& parPDF);
+bool ImportaPartPDF(QWidget* parPare, tLLPDF& parPDF);

@@ -852,6 +852,10 @@ void tLLGeneradorF::CarregaPDFAPanelPDF(tLLPDF* parPDF)
     PanelReglaV->hide();
     disposaBotonsPeu();
     auto* vista = PanellPDF->findChild<QPdfView*>(QStringLiteral("PDFView"));
+    // A part shown again (its pages imported anew) leaves the viewer's former document and its
+    // bytes first: the viewer reads from the buffer it was given.
+    vista->document()->close();
+    qDeleteAll(vista->document()->findChildren<QBuffer*>(QString(), Qt::FindDirectChildrenOnly));
     auto* buffer = new QBuffer(vista->document());
     buffer->setData(parPDF->Contingut());
     buffer->open(QIODevice::ReadOnly);
@@ -1125,6 +1129,15 @@ tLLContextFitxers tLLGeneradorF::contextFitxers()
         if (BarraBotonsRTF)
             BarraBotonsRTF->ExportaArxiu();
     };
+    // A PDF part exchanges its own file; an import shows it again with its new pages.
+    tLLPDF* pdf = DialegEstructura ? dynamic_cast<tLLPDF*>(DialegEstructura->ComponentNodeSeleccionat()) : nullptr;
+    if (pdf) {
+        context.ExportaPDF = [this, pdf] { ExportaPartPDF(this, *pdf); };
+        context.ImportaPDF = [this, pdf] {
+            if (ImportaPartPDF(this, *pdf))
+                CarregaPDFAPanelPDF(pdf);
+        };
+    }
     return context;
 }
 

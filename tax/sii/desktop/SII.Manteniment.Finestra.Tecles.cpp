@@ -20,6 +20,19 @@
 #include <QTableWidget>
 #include <QTextCursor>
 
+namespace {
+
+// Whether the focus is in a breakdown grid or its cell's editor, which walk their cells with Tab.
+bool DinsReixaMarc(const QWidget* parFocus)
+{
+    for (const QWidget* w = parFocus; w; w = w->parentWidget())
+        if (qobject_cast<const QTableWidget*>(w))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool TSIIMantenimentMF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -51,6 +64,9 @@ bool TSIIMantenimentMF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModif
         }
         return true;
     }
+    if (parTecla == VK::Tab && !principal && !(parModificadors & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
+        && DinsReixaMarc(focus))
+        return false;
     if (tM72FillaMDIF::FormKeyDown(parTecla, parModificadors))
         return true;
     if (pagines) {

@@ -549,6 +549,9 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
                 {{u'F', "Desglose Factura"}, {u'P', "Prestación Servicios"}, {u'T', "Entrega"}}};
             for (const auto& [t, titol] : tipus) {
                 auto* marc = new TSII_FrameFactura(t, marcs);
+                marc->OnControlAnterior = [this, p = pagina.get()](QWidget* parReixa) {
+                    EnfocaControl(DonaSeguentControl(p->PanellDetall, parReixa, false), false);
+                };
                 fMarcsEmesa << marc;
                 marcs->addTab(marc, QString::fromUtf8(titol));
             }
@@ -556,6 +559,13 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
             for (const auto& [t, titol] : std::array<std::pair<QChar, const char*>, 2>{
                      {{u'F', "Desglose Iva"}, {u'I', "Inversión Sujeto Pasivo"}}}) {
                 auto* marc = new TSII_FrameFacturaRebuda(t, marcs);
+                marc->OnControlAnterior = [this, p = pagina.get()](QWidget* parReixa) {
+                    EnfocaControl(DonaSeguentControl(p->PanellDetall, parReixa, false), false);
+                };
+                marc->OnDeixaReixa = [this] {
+                    if (QWidget* data = Control(u'B', QStringLiteral("R_FECH_CON")); data && data->isEnabled())
+                        data->setFocus(Qt::TabFocusReason);
+                };
                 fMarcsRebuda << marc;
                 marcs->addTab(marc, QString::fromUtf8(titol));
             }

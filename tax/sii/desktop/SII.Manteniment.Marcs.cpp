@@ -1,14 +1,19 @@
 #include "SII.Manteniment.Marcs.h"
 
+#include "SII.Manteniment.Botons.h"
 #include "SII.Manteniment.Regles.h"
 #include "SII.Processos.Envio.h"
+#include "ButtonKinds.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.Defs.Missatges.h"
 #include "MessageBox.h"
 #include "M72.GLOB.h"
 #include "StoredValueCombo.h"
 #include "TypedEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 // A cause typed outside "E1" to "E6" is refused as the question control refuses a code: its
@@ -25,9 +32,17 @@ namespace {
 constexpr int cTextCausaNoValida = 60193;
 constexpr int cTextTitolPregunta = 100;
 
-// The rows a user fills: six subject lines, seven exempt ones.
-constexpr int cFilesSubjectes = 6;
-constexpr int cFilesExemptes = 7;
+// The frame's own messages: the subject grid left forward (also the received lines), the exempt one.
+constexpr int cMissatgeSurtReixaSubjecta = 1791;
+constexpr int cMissatgeSurtReixaExempta = 1792;
+// A received invoice's lines, whatever the version.
+constexpr int cFilesLiniesRebudes = 6;
+
+// The SII version in force, as the command line or the date gives it.
+QString versioSII()
+{
+    return DonaVersioSII(QCoreApplication::arguments());
+}
 
 QTableWidget* Graella(QWidget* parPare, const QList<int>& parTitols, int parFiles)
 {
@@ -55,10 +70,10 @@ void PosaCella(QTableWidget* parGraella, int parFila, int parCol, const QString&
 
 // Empties the grid and leaves it with parFiles rows: its own rows, or more when a record holds more
 // lines (an import writes them all), so that every line is shown and saved back.
-void BuidaGraella(QTableWidget* parGraella, int parFilesMinimes, qsizetype parLinies)
+void BuidaGraella(QTableWidget* parGraella, qsizetype parLinies)
 {
     parGraella->clearContents();
-    parGraella->setRowCount(int(qMax<qsizetype>(parFilesMinimes, parLinies)));
+    parGraella->setRowCount(int(qMax<qsizetype>(1, parLinies)));
 }
 
 Money ImportCella(QTableWidget* parGraella, int parFila, int parCol)
@@ -93,9 +108,29 @@ void PosaActiuGraella(QTableWidget* parGraella, bool parActiu)
 // The cells are typed in the framework's edit: rates and amounts as amounts of two decimals (its
 // points are thousands), the cause of an exempt line in upper case, which takes the choice of its
 // list under F3.
+//
+// The delegate also walks its grid: Enter and Tab go from cell to cell, adding a row past the last
+// one while the grid may take more, and leave the grid forward from the first column of an empty
+// row (deleting it) or past the last cell of the last row it may take; Backspace in the first
+// cell goes back to the control before the grid.
 class tEditorCella : public QStyledItemDelegate {
 public:
-    tEditorCella(QObject* parPare, bool parAmbCausa) : QStyledItemDelegate(parPare), fAmbCausa(parAmbCausa) {}
+    tEditorCella(QTableWidget* parReixa, bool parAmbCausa, int parFilesMaximes, std::function<void()> parEndavant,
+                 std::function<void()> parEnrere)
+        : QStyledItemDelegate(parReixa), fAmbCausa(parAmbCausa), fReixa(parReixa), fFilesMaximes(parFilesMaximes),
+          fEndavant(std::move(parEndavant)), fEnrere(std::move(parEnrere))
+    {
+        parReixa->installEventFilter(this);
+    }
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
+    {
+        if (parEvent->type() == QEvent::KeyPress) {
+            auto* editor = parObjecte == fReixa ? nullptr : qobject_cast<QLineEdit*>(parObjecte);
+            if ((editor || parObjecte == fReixa) && mou(static_cast<QKeyEvent*>(parEvent), editor))
+                return true;
+        }
+        return parObjecte == fReixa ? false : QStyledItemDelegate::eventFilter(parObjecte, parEvent);
+    }
     QWidget* createEditor(QWidget* parPare, const QStyleOptionViewItem&, const QModelIndex& parIndex) const override
     {
         auto* edit = new tM72Edit(parPare);
@@ -132,9 +167,94 @@ public:
     }
 
 private:
+    static int tecla(const QKeyEvent* parEvent)
+    {
+        if (parEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
+            return 0;
+        switch (parEvent->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return VK::Retorn;
+        case Qt::Key_Tab: return VK::Tab;
+        case Qt::Key_Backspace: return VK::Retroces;
+        default: return 0;
+        }
+    }
+
+    bool filaBuida(int parFila, int parColumna, const QLineEdit* parEditor) const
+    {
+        for (int c = 0; c < fReixa->columnCount(); ++c) {
+            const QTableWidgetItem* item = fReixa->item(parFila, c);
+            const QString text = c == parColumna && parEditor ? parEditor->text() : (item ? item->text() : QString());
+            if (!text.trimmed().isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+    // The cell's editor written back and closed; false when the cell refused what it holds.
+    bool desa(QLineEdit* parEditor, const QModelIndex& parIndex)
+    {
+        const QString typed = parEditor->text().trimmed();
+        emit commitData(parEditor);
+        emit closeEditor(parEditor, QAbstractItemDelegate::NoHint);
+        return fReixa->model()->data(parIndex).toString().trimmed().compare(typed, Qt::CaseInsensitive) == 0;
+    }
+
+    bool mou(const QKeyEvent* parEvent, QLineEdit* parEditor)
+    {
+        const int t = tecla(parEvent);
+        const QModelIndex index = fReixa->currentIndex();
+        if (!t || !index.isValid())
+            return false;
+        tSIIPosicioReixa p;
+        p.Fila = index.row();
+        p.Columna = index.column();
+        p.Columnes = fReixa->columnCount();
+        // A record that an import gave more lines keeps them all walkable.
+        p.FilesMaximes = qMax(fFilesMaximes, fReixa->rowCount());
+        p.FilaBuida = filaBuida(p.Fila, p.Columna, parEditor);
+        p.AlIniciDelText =
+            !parEditor || EsAlIniciDelTextSII(parEditor->cursorPosition(), int(parEditor->selectedText().size()),
+                                              int(parEditor->text().size()));
+        const tSIIMovimentReixa moviment = MovimentReixaSII(t, p);
+        if (moviment == tSIIMovimentReixa::Cap)
+            return false;
+        if (moviment == tSIIMovimentReixa::SurtEnrere) {
+            fEnrere();
+            return true;
+        }
+        if (parEditor && !desa(parEditor, index))
+            return true;
+        switch (moviment) {
+        case tSIIMovimentReixa::SeguentCella: fReixa->setCurrentCell(p.Fila, p.Columna + 1); break;
+        case tSIIMovimentReixa::SeguentFila:
+            if (p.Fila + 1 >= fReixa->rowCount())
+                fReixa->insertRow(fReixa->rowCount());
+            fReixa->setCurrentCell(p.Fila + 1, 0);
+            break;
+        case tSIIMovimentReixa::SurtEndavant:
+            if (p.FilaBuida && fReixa->rowCount() > 1)
+                fReixa->removeRow(p.Fila);
+            fEndavant();
+            break;
+        default: break;
+        }
+        return true;
+    }
+
     bool fAmbCausa;
+    QTableWidget* fReixa;
+    int fFilesMaximes;
+    std::function<void()> fEndavant;
+    std::function<void()> fEnrere;
     mutable bool fRefusant = false;
 };
+
+// The frame's own window message posted to it.
+void posaMissatge(QWidget* parMarc, int parMissatge)
+{
+    QCoreApplication::postEvent(parMarc, new tM72Missatge(parMissatge));
+}
 
 }  // namespace
 
@@ -148,7 +268,7 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     graella->setContentsMargins(4, 2, 4, 2);
     ReixaFacturaSujeta = Graella(sujeta, Dades.EsServeis() ? QList<int>{60056, 60057, 60058}
                                                            : QList<int>{60056, 60057, 60058, 60059, 60060},
-                                 cFilesSubjectes);
+                                 1);
     graella->addWidget(ReixaFacturaSujeta, 0, 0, 1, 2);
     graella->addWidget(new QLabel(QStringLiteral("Tipo No Exenta"), sujeta), 1, 0);
     NoExentaTipo = new tM72ComboBox(sujeta);
@@ -158,7 +278,7 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     auto* exenta = new QGroupBox(QStringLiteral("Exenta"), this);
     auto* capsaExenta = new QVBoxLayout(exenta);
     capsaExenta->setContentsMargins(4, 2, 4, 2);
-    ReixaFacturaSujetaExenta = Graella(exenta, {62209, 62210}, cFilesExemptes);
+    ReixaFacturaSujetaExenta = Graella(exenta, {62209, 62210}, 1);
     capsaExenta->addWidget(ReixaFacturaSujetaExenta);
     auto* noSujeta = new QGroupBox(QStringLiteral("No Sujeta"), this);
     auto* formulari = new QHBoxLayout(noSujeta);
@@ -178,8 +298,17 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     dreta->addWidget(noSujeta);
     capsa->addWidget(sujeta, 3);
     capsa->addLayout(dreta, 2);
-    ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCella(ReixaFacturaSujetaExenta, true));
-    ReixaFacturaSujeta->setItemDelegate(new tEditorCella(ReixaFacturaSujeta, false));
+    const QString versio = versioSII();
+    ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCella(
+        ReixaFacturaSujetaExenta, true, FilesMaximesReixaSII(true, versio),
+        [this] { posaMissatge(this, cMissatgeSurtReixaExempta); }, [this] { NoExentaTipo->setFocus(Qt::BacktabFocusReason); }));
+    ReixaFacturaSujeta->setItemDelegate(new tEditorCella(
+        ReixaFacturaSujeta, false, FilesMaximesReixaSII(false, versio),
+        [this] { posaMissatge(this, cMissatgeSurtReixaSubjecta); },
+        [this] {
+            if (OnControlAnterior)
+                OnControlAnterior(ReixaFacturaSujeta);
+        }));
     // Causes are kept in upper case, however they came in.
     connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
         if (parItem->column() != 0)
@@ -205,8 +334,8 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
 void TSII_FrameFactura::Mostra()
 {
     fCalculant = true;
-    BuidaGraella(ReixaFacturaSujeta, cFilesSubjectes, Dades.Subjectes.size());
-    BuidaGraella(ReixaFacturaSujetaExenta, cFilesExemptes, Dades.Exemptes.size());
+    BuidaGraella(ReixaFacturaSujeta, Dades.Subjectes.size());
+    BuidaGraella(ReixaFacturaSujetaExenta, Dades.Exemptes.size());
     for (int f = 0; f < Dades.Subjectes.size() && f < ReixaFacturaSujeta->rowCount(); ++f) {
         const tSIILiniaIVA& l = Dades.Subjectes.at(f);
         const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq};
@@ -223,6 +352,22 @@ void TSII_FrameFactura::Mostra()
     static_cast<tM72Edit*>(NoSujetaTAI)->PosaTextSenseFormat(Dades.NoSubjectaTAI.isZero() ? QString() : MonedaATexte(Dades.NoSubjectaTAI));
     fMostrades = Dades.Subjectes;
     fCalculant = false;
+}
+
+bool TSII_FrameFactura::event(QEvent* parEvent)
+{
+    if (parEvent->type() == tM72Missatge::Tipus()) {
+        const int numero = static_cast<tM72Missatge*>(parEvent)->Numero();
+        if (numero == cMissatgeSurtReixaSubjecta) {
+            NoExentaTipo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (numero == cMissatgeSurtReixaExempta) {
+            NoSujeta7_14->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::event(parEvent);
 }
 
 void TSII_FrameFactura::Recull()
@@ -269,9 +414,15 @@ TSII_FrameFacturaRebuda::TSII_FrameFacturaRebuda(QChar parTipus, QWidget* parPar
     capsa->setContentsMargins(2, 2, 2, 2);
     ReixaFactura = Graella(this, parTipus == u'F' ? QList<int>{62250, 62251, 62252, 62253, 62254, 62255, 62256}
                                                   : QList<int>{62250, 62251, 62252, 62253, 62254},
-                           cFilesSubjectes);
+                           1);
     capsa->addWidget(ReixaFactura);
-    ReixaFactura->setItemDelegate(new tEditorCella(ReixaFactura, false));
+    ReixaFactura->setItemDelegate(new tEditorCella(
+        ReixaFactura, false, cFilesLiniesRebudes,
+        [this] { posaMissatge(this, cMissatgeSurtReixaSubjecta); },
+        [this] {
+            if (OnControlAnterior)
+                OnControlAnterior(ReixaFactura);
+        }));
     // The VAT, surcharge and compensation amounts follow the base and the rates typed.
     connect(ReixaFactura, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* parItem) {
         if (fCalculant)
@@ -292,7 +443,7 @@ TSII_FrameFacturaRebuda::TSII_FrameFacturaRebuda(QChar parTipus, QWidget* parPar
 void TSII_FrameFacturaRebuda::Mostra()
 {
     fCalculant = true;
-    BuidaGraella(ReixaFactura, cFilesSubjectes, Dades.Linies.size());
+    BuidaGraella(ReixaFactura, Dades.Linies.size());
     for (int f = 0; f < Dades.Linies.size() && f < ReixaFactura->rowCount(); ++f) {
         const tSIILiniaIVA& l = Dades.Linies.at(f);
         const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq, l.PorAGP, l.ImpAGP};
@@ -301,6 +452,17 @@ void TSII_FrameFacturaRebuda::Mostra()
     }
     fMostrades = Dades.Linies;
     fCalculant = false;
+}
+
+bool TSII_FrameFacturaRebuda::event(QEvent* parEvent)
+{
+    if (parEvent->type() == tM72Missatge::Tipus()
+        && static_cast<tM72Missatge*>(parEvent)->Numero() == cMissatgeSurtReixaSubjecta) {
+        if (OnDeixaReixa)
+            OnDeixaReixa();
+        return true;
+    }
+    return QWidget::event(parEvent);
 }
 
 void TSII_FrameFacturaRebuda::Recull()

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -29,6 +31,11 @@ public:
     void Mostra();
     void Recull();
     void PosaActiu(bool parActiu);
+    // Backspace in the subject grid's first cell: the window focuses the control before it.
+    std::function<void(QWidget*)> OnControlAnterior;
+
+protected:
+    bool event(QEvent* parEvent) override;
 
 private:
     QList<tSIILiniaIVA> fMostrades;
@@ -46,6 +53,13 @@ public:
     void Mostra();
     void Recull();
     void PosaActiu(bool parActiu);
+    // The grid left forward: the window focuses the accounting date; Backspace in its first
+    // cell: the control before the grid.
+    std::function<void()> OnDeixaReixa;
+    std::function<void(QWidget*)> OnControlAnterior;
+
+protected:
+    bool event(QEvent* parEvent) override;
 
 private:
     QList<tSIILiniaIVA> fMostrades;

@@ -218,11 +218,11 @@ TEST(MantenimentBotonsTest, KeysInARecordsDetail)
         {"not-exempt type to its exempt grid", VK::Retorn, F::TipusNoExempt, false, false, false, false, A::AReixaExempta},
         {"memo keeps its lines", VK::Retorn, F::Memo, false, false, false, true, A::Cap},
         {"cell editor keeps its value", VK::Retorn, F::EditorCella, false, false, false, true, A::Cap},
-        {"a grid walks on", VK::Retorn, F::Reixa, false, false, false, true, A::SeguentControl},
+        {"a grid walks its own cells", VK::Retorn, F::Reixa, false, false, false, true, A::Cap},
         {"the last control accepts", VK::Retorn, F::BotoRelacio, false, false, true, true, A::Accepta},
         {"the last control accepts without walking", VK::Retorn, F::Edit, false, false, true, false, A::Accepta},
         {"the last control, FIN off", VK::Retorn, F::Edit, false, false, true, true, A::ABotons, poMRCodi2, u'A', false},
-        {"a grid last is no accept", VK::Retorn, F::Reixa, false, false, true, true, A::SeguentControl},
+        {"a grid last is no accept", VK::Retorn, F::Reixa, false, false, true, true, A::Cap},
         {"enter in the book's grid", VK::Retorn, F::Altre, false, false, false, true, A::Cap, poMRReixaCol1},
         {"enter on the main page", VK::Retorn, F::Edit, false, false, false, true, A::Cap, poMRCodi2, QChar()},
         // Backspace: inside a text it deletes; at its start, or in any other control, it goes back,
@@ -230,9 +230,9 @@ TEST(MantenimentBotonsTest, KeysInARecordsDetail)
         {"backspace inside a text", VK::Retroces, F::Edit, false, false, false, true, A::Cap},
         {"backspace at a text's start", VK::Retroces, F::Edit, true, false, false, false, A::ControlAnterior},
         {"backspace inside a cell", VK::Retroces, F::EditorCella, false, false, false, true, A::Cap},
-        {"backspace at a cell's start", VK::Retroces, F::EditorCella, true, false, false, true, A::ControlAnterior},
+        {"backspace at a cell's start is the grid's", VK::Retroces, F::EditorCella, true, false, false, true, A::Cap},
         {"backspace in a check box", VK::Retroces, F::Altre, false, false, false, true, A::ControlAnterior},
-        {"backspace in a grid", VK::Retroces, F::Reixa, false, false, false, true, A::ControlAnterior},
+        {"backspace in a grid is the grid's", VK::Retroces, F::Reixa, false, false, false, true, A::Cap},
         {"backspace in the first field", VK::Retroces, F::Edit, true, true, false, true, A::Consumida},
         {"backspace in a first button", VK::Retroces, F::BotoRelacio, false, true, false, true, A::Consumida},
         {"backspace in the book's grid", VK::Retroces, F::Altre, false, false, false, true, A::Cap, poMRReixaCol1},
@@ -350,6 +350,47 @@ TEST(MantenimentBotonsTest, MovingThroughTheCompaniesInOrder)
         EXPECT_EQ(r.EOF_, c.eof) << c.moviment << ' ' << c.actual;
     }
     EXPECT_FALSE(MouEmpresaSII(QList<int>{}, 0, tSIIMov_Primer).Trobat);
+}
+
+TEST(MantenimentBotonsTest, ABreakdownGridsKeysAndTheirMoves)
+{
+    using M = tSIIMovimentReixa;
+    struct tCas {
+        const char* Nom;
+        int Tecla;
+        int Fila, Columna, Columnes, FilesMaximes;
+        bool FilaBuida, AlInici;
+        M Esperat;
+    };
+    const tCas casos[] = {
+        {"enter in a filled cell goes right", VK::Retorn, 0, 1, 5, 6, false, true, M::SeguentCella},
+        {"tab likewise", VK::Tab, 0, 0, 5, 6, false, true, M::SeguentCella},
+        {"enter on the first column of an empty row leaves", VK::Retorn, 2, 0, 5, 6, true, true, M::SurtEndavant},
+        {"an empty row beyond the first column walks on", VK::Retorn, 2, 1, 5, 6, true, true, M::SeguentCella},
+        {"past the last column to the next row", VK::Retorn, 0, 4, 5, 6, false, true, M::SeguentFila},
+        {"past the last cell of the sixth row leaves", VK::Retorn, 5, 4, 5, 6, false, true, M::SurtEndavant},
+        {"past the last cell of the seventh exempt row leaves", VK::Retorn, 6, 1, 2, 7, false, true, M::SurtEndavant},
+        {"the sixth exempt row goes on to the seventh", VK::Retorn, 5, 1, 2, 7, false, true, M::SeguentFila},
+        {"one row before 1.1: past its last cell leaves", VK::Retorn, 0, 1, 2, 1, false, true, M::SurtEndavant},
+        {"backspace in the first cell goes back", VK::Retroces, 0, 0, 5, 6, false, true, M::SurtEnrere},
+        {"backspace inside the first cell's text deletes", VK::Retroces, 0, 0, 5, 6, false, false, M::Cap},
+        {"backspace elsewhere deletes", VK::Retroces, 1, 0, 5, 6, false, true, M::Cap},
+        {"other keys are the grid's", VK::Avall, 0, 0, 5, 6, true, true, M::Cap},
+    };
+    for (const tCas& c : casos) {
+        tSIIPosicioReixa p;
+        p.Fila = c.Fila;
+        p.Columna = c.Columna;
+        p.Columnes = c.Columnes;
+        p.FilesMaximes = c.FilesMaximes;
+        p.FilaBuida = c.FilaBuida;
+        p.AlIniciDelText = c.AlInici;
+        EXPECT_EQ(MovimentReixaSII(c.Tecla, p), c.Esperat) << c.Nom;
+    }
+    EXPECT_EQ(FilesMaximesReixaSII(false, QStringLiteral("1.1")), 6);
+    EXPECT_EQ(FilesMaximesReixaSII(true, QStringLiteral("1.1")), 7);
+    EXPECT_EQ(FilesMaximesReixaSII(false, QStringLiteral("1.0")), 1);
+    EXPECT_EQ(FilesMaximesReixaSII(true, QStringLiteral("1.0")), 1);
 }
 
 class MantenimentBotonsBDTest : public SiiBDTest { };

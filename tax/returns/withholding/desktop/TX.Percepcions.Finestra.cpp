@@ -28,6 +28,8 @@
 #include "WindowOpeningRules.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTabBar>
@@ -434,6 +436,19 @@ void TTXPERCF::PosaTotEnBlanc()
 
 // ---- Grid
 
+// The width the grid's header needs for a column's title: the title in the cell's font, as the grid
+// paints it, between its margins of four pixels.
+int TTXPERCF::AmpladaTitol(const tM72GridPropietatsCelda& parPropietats) const
+{
+    if (!GLOB() || !GLOB()->Idioma)
+        return 0;
+    QFont font;
+    if (!parPropietats.FontName.isEmpty())
+        font.setFamily(parPropietats.FontName);
+    font.setPointSize(std::max(parPropietats.FontSize, 1));
+    return QFontMetrics(font).horizontalAdvance(GLOB()->Idioma->LlegeixSenseHint(parPropietats.TitolNumIdioma)) + 9;
+}
+
 void TTXPERCF::ReixaObtePropietatsCelda(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats)
 {
     if (parCol < 0 || parCol >= cPerNumColumnes)
@@ -453,7 +468,7 @@ void TTXPERCF::ReixaObtePropietatsCelda(int parCol, int parRow, tM72GridPropieta
     if (fMostrantDetall && !*c.CampDetall)
         parPropietats.CampTaula.clear();
     parPropietats.AmpladaAutomatica = parCol == cPerDescModalidad;
-    parPropietats.AmpladaPixelsForcada = c.Amplada;
+    parPropietats.AmpladaPixelsForcada = c.Amplada ? std::max(c.Amplada, AmpladaTitol(parPropietats)) : 0;
     const bool actiu = TeDretModificar() && fDeclaracioOberta;
     const QString clau = parRow >= 0 ? Reixa->Dades().Cells(cPerClave, parRow) : QString();
     parPropietats.Editable = actiu && ColumnaPercepcioEditable(model, parCol, clau);

@@ -93,6 +93,7 @@ private:
     bool PotModificarLinies() const;
     void PosaFocusColumna(int parCol);
     QString TitolFinestraPercepcions() const;
+    int AmpladaTitol(const tM72GridPropietatsCelda& parPropietats) const;
 
     tM72Preg* fEmpresaActual = nullptr;
     bool fMostrantDetall = false;

@@ -261,6 +261,8 @@ TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
     }
     marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e1"));
     EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QStringLiteral("E1"));
+    // A second exempt row, as Enter past the first one's last cell adds it.
+    marc->ReixaFacturaSujetaExenta->insertRow(1);
     marc->ReixaFacturaSujetaExenta->setItem(1, 1, new QTableWidgetItem("50"));
     for (const auto& [camp, valor] : {std::pair{"R_EF_NIF", "B12345674"}, {"R_NUM_FAC", "A-17"}, {"R_CON_NOM", "CLIENTE"},
                                       {"R_CON_NIF", "12345678Z"}})
