@@ -29,6 +29,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -537,9 +538,14 @@ TEST_F(MessagePreviewProgramTest, APdfTooLargeToShowIsNamedLikeAnyOtherAttachmen
 {
     const QString gran = fCarpeta.filePath(QStringLiteral("grande.pdf"));
     {
+        // Bytes that do not deflate, as a real PDF's do not: a file of zeros would be refused by the
+        // package reader's bound on the unpacked size against the packed one.
+        QByteArray bytes(cLLMidaMaximaPDF + 1, Qt::Uninitialized);
+        QRandomGenerator aleatori(7);
+        aleatori.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
         QFile f(gran);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(cLLMidaMaximaPDF + 1));
+        ASSERT_EQ(f.write(bytes), bytes.size());
     }
     tM72ArrayOfAdjunts adjunts;
     adjunts.append({QStringLiteral("grande.pdf"), true, {{gran, false, QStringLiteral("grande.pdf")}}, false});

@@ -125,12 +125,16 @@ long picMemoriaMb()
 // stay small; a sound book is read the same way afterwards.
 TEST(XlsHostils, FilesThatTakeTheLibraryDownAreRefusedAndTheProgramStaysUp)
 {
+    // The unbounded one is refused by the document check when its sector table is out of bounds,
+    // else by the reading's memory limit: either reason is the refusal.
     const struct {
         const char* fitxer;
         const char* motiu;
+        const char* altreMotiu;
     } casos[] = {
-        {"freexl-heap-overread.xls", ""},
-        {"freexl-unbounded-allocation.xls", "su lectura necesita más de 64 MB de memoria; el fichero está dañado"},
+        {"freexl-heap-overread.xls", "", ""},
+        {"freexl-unbounded-allocation.xls", "su lectura necesita más de 64 MB de memoria; el fichero está dañado",
+         "la tabla de sectores del documento está dañada"},
     };
     TempInstallRoot arrel;
     for (const auto& cas : casos) {
@@ -142,7 +146,9 @@ TEST(XlsHostils, FilesThatTakeTheLibraryDownAreRefusedAndTheProgramStaysUp)
         const QString missatge = missatgeDe(font);
         EXPECT_TRUE(missatge.startsWith(QStringLiteral("No se puede leer la hoja de cálculo %1: ").arg(font)))
             << missatge.toStdString();
-        EXPECT_TRUE(missatge.endsWith(QString::fromUtf8(cas.motiu))) << missatge.toStdString();
+        EXPECT_TRUE(missatge.endsWith(QString::fromUtf8(cas.motiu))
+                    || (*cas.altreMotiu && missatge.contains(QString::fromUtf8(cas.altreMotiu))))
+            << missatge.toStdString();
         EXPECT_GT(missatge.size(), QStringLiteral("No se puede leer la hoja de cálculo %1: ").arg(font).size() + 5);
         EXPECT_LT(temps.elapsed(), 10000);
         ASSERT_TRUE(QFile::copy(font, arrel.file(QStringLiteral("M72PROV.xls"))));
