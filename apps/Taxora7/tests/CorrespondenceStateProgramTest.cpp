@@ -406,6 +406,29 @@ TEST_F(CorrespondenceStateProgramTest, AReusedCompanyBackupKeepsItsSubjectAndAtt
     CapturaFinestra(&finestra, QStringLiteral("Taxora7_Correspondencia_Estado_Reutilizado"));
 }
 
+TEST_F(CorrespondenceStateProgramTest, AReusedMessageWhosePackageClaimsGigabytesIsRefusedNamingIt)
+{
+    // Another program's row: its one entry claims 4 GiB.
+    QByteArray paquet = EscriuPaquetMissatge("{\\rtf1 Hola}", {});
+    const qsizetype central = paquet.indexOf("PK\x01\x02");
+    ASSERT_GT(central, 0);
+    for (qsizetype at : {qsizetype(22), central + 24})
+        for (int i = 0; i < 4; ++i)
+            paquet[at + i] = char(i == 3 ? 0xff : 0xfe);
+    Fila({9632, QStringLiteral("S"), QStringLiteral("X"), QStringLiteral("20180314093000"), QStringLiteral("Factura 7"),
+          QStringLiteral("N"), paquet});
+    Estat* estat = ObreEstat();
+    ASSERT_NE(estat, nullptr);
+    VesAFila(estat, 9632);
+    ASSERT_TRUE(Finestra().Boto2LinB->isEnabled());
+    Caixes caixes({mr::Ok});
+    Clica(Finestra().Boto2LinB);
+    ASSERT_EQ(caixes.Textos.size(), 1);
+    EXPECT_TRUE(caixes.Textos.first().contains(QStringLiteral("«Factura 7» (n.º 9632)"))) << caixes.Textos.first().toStdString();
+    EXPECT_TRUE(caixes.Textos.first().contains(QStringLiteral("64 MB"))) << caixes.Textos.first().toStdString();
+    EXPECT_EQ(Finestra().PaginaEnvios()->Adjunts().Count(), 0);
+}
+
 TEST_F(CorrespondenceStateProgramTest, ThePurgeDeletesTheSentMessagesAndTheGridShowsWhatStays)
 {
     Fila({9641, QStringLiteral("S"), QStringLiteral("OTRO"), QStringLiteral("20170101000000")});

@@ -1,13 +1,14 @@
 #include "HelpArchive.h"
 
+#include "HelpArchiveCheck.h"
 #include "M72.Defs.Funcions.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <chm_lib.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -26,61 +27,16 @@ QString nomArxiu(const QString& parFitxer)
     return info.path() + u'/' + info.completeBaseName().toUpper() + QStringLiteral(".CHM");
 }
 
-// libchm inflates the compressed section after two small objects of the uncompressed one, which
-// it trusts: it allocates each block at the size the reset table states and divides by that size
-// and by the blocks per reset the control data give. An archive whose values are none a compiler
-// writes (blocks of 32 KB, an LZX window of 32 KB to 2 MB) is not read.
-constexpr quint64 cMidaMaximaBloc = 2 * 1024 * 1024;
-// A page or picture of the help is a few hundred KB at most.
+// A page or picture of the help is a few hundred KB at most; an archive a few MB.
 constexpr quint64 cMidaMaximaObjecte = 32 * 1024 * 1024;
+constexpr qint64 cMidaMaximaArxiu = 256 * 1024 * 1024;
 
-// The first bytes of an object of the uncompressed section: none when the archive lacks it,
-// an empty array when it is there but shorter or elsewhere.
-std::optional<QByteArray> objecteSenseComprimir(chmFile* parArxiu, const char* parNom, int parMida)
+// libchm trusts what the archive states of its directory and compressed section (it allocates
+// and divides by those values, opening it): the archive is checked before libchm sees it.
+bool arxiuSa(const QString& parCami)
 {
-    chmUnitInfo unitat{};
-    if (chm_resolve_object(parArxiu, parNom, &unitat) != CHM_RESOLVE_SUCCESS)
-        return std::nullopt;
-    QByteArray dades(parMida, '\0');
-    if (unitat.space != CHM_UNCOMPRESSED || unitat.length < LONGUINT64(parMida)
-        || chm_retrieve_object(parArxiu, &unitat, reinterpret_cast<unsigned char*>(dades.data()), 0, parMida) != parMida)
-        return QByteArray();
-    return dades;
-}
-
-quint64 enter(const QByteArray& parDades, int parPosicio, int parBytes)
-{
-    quint64 valor = 0;
-    for (int i = parBytes - 1; i >= 0; --i)
-        valor = valor << 8 | quint8(parDades[parPosicio + i]);
-    return valor;
-}
-
-bool seccioComprimidaSana(chmFile* parArxiu)
-{
-    const std::optional<QByteArray> control =
-        objecteSenseComprimir(parArxiu, "::DataSpace/Storage/MSCompressed/ControlData", 0x1C);
-    if (control) {
-        if (control->isEmpty() || control->mid(4, 4) != "LZXC")
-            return false;
-        const quint64 versio = enter(*control, 8, 4);
-        const quint64 escala = versio == 2 ? 0x8000 : 1;
-        const quint64 interval = enter(*control, 12, 4) * escala;
-        const quint64 finestra = enter(*control, 16, 4) * escala;
-        const quint64 finestresPerReinici = enter(*control, 20, 4);
-        if ((versio != 1 && versio != 2) || finestra < 0x8000 || finestra > cMidaMaximaBloc || interval == 0
-            || finestresPerReinici == 0 || interval / (finestra / 2) * finestresPerReinici == 0)
-            return false;
-    }
-    const std::optional<QByteArray> reinici = objecteSenseComprimir(
-        parArxiu, "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable",
-        0x28);
-    if (reinici) {
-        const quint64 bloc = reinici->isEmpty() ? 0 : enter(*reinici, 0x20, 8);
-        if (bloc == 0 || bloc > cMidaMaximaBloc)
-            return false;
-    }
-    return true;
+    QFile fitxer(parCami);
+    return fitxer.open(QIODevice::ReadOnly) && fitxer.size() <= cMidaMaximaArxiu && ArxiuAjudaSa(fitxer.readAll());
 }
 
 bool esDigits(const QString& parText)
@@ -109,9 +65,9 @@ void ObreArxiuAjuda()
 {
     if (arxiuAjuda || fitxerAjuda.isEmpty())
         return;
-    arxiuAjuda.reset(chm_open(QFile::encodeName(nomArxiu(fitxerAjuda)).constData()));
-    if (arxiuAjuda && !seccioComprimidaSana(arxiuAjuda.get()))
-        arxiuAjuda.reset();
+    const QString cami = nomArxiu(fitxerAjuda);
+    if (arxiuSa(cami))
+        arxiuAjuda.reset(chm_open(QFile::encodeName(cami).constData()));
 }
 
 void TancaArxiuAjuda()

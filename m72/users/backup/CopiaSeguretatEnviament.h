@@ -1,7 +1,7 @@
 #pragma once
 
 // A backup archive sent by e-mail: the hand-over to the correspondence window (whose spooler sends it and logs it), and the
-// sending over SMTP (libcurl, MIME by curl_mime; certificates verified on TLS ports) that puts a
+// sending over SMTP (libcurl; the message written by OutgoingMessage.h; certificates verified on TLS ports) that puts a
 // mailed archive in a mailbox.
 
 #include "CopiaSeguretatFormat.h"

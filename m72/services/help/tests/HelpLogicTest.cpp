@@ -62,9 +62,9 @@ qint64 PicResidentAjuda()
 
 TEST(HelpArchiveHostile, AnArchiveWhoseCompressedSectionStatesNoSoundBlocksIsNotRead)
 {
-    // Found by the help archive's fuzz target: 4 GiB blocks (libchm allocates one), and blocks
-    // of no bytes (libchm divides by their size).
-    for (const char* trobada : {"bloque-4gib.chm", "bloque-cero.chm"}) {
+    // Found by the help archive's fuzz target: 4 GiB blocks (libchm allocates one), blocks of
+    // no bytes and control data in the compressed section (libchm divides by a size of 0).
+    for (const char* trobada : {"bloque-4gib.chm", "bloque-cero.chm", "control-comprimido.chm"}) {
         SCOPED_TRACE(trobada);
         QTemporaryDir carpeta;
         const QString cami = carpeta.filePath(QStringLiteral("TXHELP01.CHM"));
