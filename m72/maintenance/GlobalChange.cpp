@@ -1,6 +1,7 @@
 #include "GlobalChange.h"
 
 #include "DbConnection.h"
+#include "GlobalEditColumns.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
@@ -17,9 +18,15 @@ void AfegeixCondicio(QString& parCondicio, const QString& parPart)
 }  // namespace
 
 TM72CanviGlobal_B::TM72CanviGlobal_B(const QString& parTaula, const QString& parCamp, const QString& parFiltre,
-                                     tM72DadesDeThread* parContext)
-    : fTaula(parTaula.trimmed()), fCamp(parCamp.trimmed()), fFiltre(parFiltre), fContext(parContext)
+                                     tM72DadesDeThread* parContext, const QVariantList& parValorsFiltre)
+    : fTaula(parTaula.trimmed()), fCamp(parCamp.trimmed()), fContext(parContext)
 {
+    // Named, so that a mark the supervisor's own condition may hold does not take their place.
+    fFiltre = NomenaMarquesSQL(parFiltre, [&](int parNumero) {
+        const QString nom = QStringLiteral("pFILTRE%1").arg(parNumero);
+        fParametres.fPosaValorOpcio(nom, parValorsFiltre.value(parNumero - 1));
+        return u':' + nom;
+    });
     if (Context())
         fNumTaula = Context()->QuinaTaulaEs(fTaula);
 }
@@ -83,7 +90,7 @@ TM72CanviGlobal_B::tResultat TM72CanviGlobal_B::Prepara(const QString& parValor,
 
     try {
         tM72ArrayOfVariant valors;
-        DonaValorsSQLSimple(QStringLiteral("SELECT COUNT(*) FROM ") + def.Nom + u' ' + condicio, connexio, valors);
+        DonaValorsSQL(QStringLiteral("SELECT COUNT(*) FROM ") + def.Nom + u' ' + condicio, fParametres, connexio, valors);
         fCompta = valors.isEmpty() ? 0 : valors.first().toInt();
     } catch (const std::exception&) {
         if (connexio->InTransaction())
@@ -100,5 +107,5 @@ bool TM72CanviGlobal_B::Executa()
 {
     if (fUpdate.isEmpty() || !Permes())
         return false;
-    return ExecutaScriptSQL({fUpdate}, Connexio());
+    return ExecutaSQLAmbOpcions({fUpdate}, fParametres, Connexio());
 }

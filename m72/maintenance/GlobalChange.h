@@ -5,7 +5,10 @@
 // a count of the rows. The expressions are the supervisor's own SQL by design; the change
 // is refused outright to anyone else and to fields not open to global editing.
 
+#include "M72.Defs.Tipus.h"
+
 #include <QString>
+#include <QVariantList>
 
 class DbConnection;
 class tM72DadesDeThread;
@@ -21,9 +24,10 @@ public:
         crConfirmar     // 856 with Compta rows
     };
 
-    // parContext: none is the main thread's.
+    // parContext: none is the main thread's. parValorsFiltre are the values of the "?" marks of
+    // the grid's filter, in order; they are bound to the count and the update.
     TM72CanviGlobal_B(const QString& parTaula, const QString& parCamp, const QString& parFiltre,
-                      tM72DadesDeThread* parContext = nullptr);
+                      tM72DadesDeThread* parContext = nullptr, const QVariantList& parValorsFiltre = {});
 
     // Supervisor and a d_Total field of a defined table.
     bool Permes() const;
@@ -45,4 +49,5 @@ private:
     int fNumTaula = -1;
     int fCompta = 0;
     QString fUpdate;
+    tM72Opcions fParametres;
 };

@@ -224,9 +224,41 @@ QString DonaFiltreCanviGlobalEdGlo(const QString& parFiltreAfegit, const QString
     return parts.join(QStringLiteral(" AND "));
 }
 
-tM72Opcions DonaOpcionsLlistaEdGlo(const QStringList& parCampsVisibles, const QStringList& parCampsTots,
-                                   const QString& parTaula, const QString& parCondicio, const QString& parOrdenades)
+QString NomenaMarquesSQL(const QString& parSQL, const std::function<QString(int parNumero)>& parNom)
 {
+    QString resultat;
+    QChar cometa;
+    int numero = 0;
+    for (const QChar c : parSQL) {
+        if (!cometa.isNull()) {
+            // A doubled quote closes and opens again: the literal goes on.
+            if (c == cometa)
+                cometa = QChar();
+            resultat += c;
+        } else if (c == u'\'' || c == u'"') {
+            cometa = c;
+            resultat += c;
+        } else if (c == u'?') {
+            resultat += parNom(++numero);
+        } else {
+            resultat += c;
+        }
+    }
+    return resultat;
+}
+
+tM72Opcions DonaOpcionsLlistaEdGlo(const QStringList& parCampsVisibles, const QStringList& parCampsTots,
+                                   const QString& parTaula, const QString& parCondicioAmbMarques,
+                                   const QString& parOrdenades, const QVariantList& parValors)
+{
+    QList<std::pair<QString, QVariant>> valors;
+    const auto opcio = [](int parNumero) { return QStringLiteral("ValorCondicion%1").arg(parNumero); };
+    const QString parCondicio =
+        parValors.isEmpty() ? parCondicioAmbMarques
+                            : NomenaMarquesSQL(parCondicioAmbMarques, [&](int parNumero) {
+                                  valors.append({opcio(parNumero), parValors.value(parNumero - 1)});
+                                  return u'[' + opcio(parNumero) + u']';
+                              });
     QStringList ordre;
     for (const tClauOrdre& clau : LlegeixOrdre(parOrdenades)) {
         const QString camp = parCampsTots.value(clau.first);
@@ -239,9 +271,16 @@ tM72Opcions DonaOpcionsLlistaEdGlo(const QStringList& parCampsVisibles, const QS
     opcions.fPosaValorOpcio(QStringLiteral("Expresion_ListaCampos"), parCampsVisibles.join(u','));
     opcions.fPosaValorOpcio(QStringLiteral("Expresion_ListaCamposEXPORT"), parCampsTots.join(u','));
     opcions.fPosaValorOpcio(QStringLiteral("Expresion_Tabla"), parTaula);
-    opcions.fPosaValorOpcio(QStringLiteral("TextoCondicion"), QString(parCondicio).replace(u'\'', QChar(0xB4)));
+    // Shown on the list as the user reads it: the values in place of their marks.
+    const QString mostrada = parValors.isEmpty() ? parCondicioAmbMarques
+                                                 : NomenaMarquesSQL(parCondicioAmbMarques, [&](int parNumero) {
+                                                       return u'\'' + parValors.value(parNumero - 1).toString() + u'\'';
+                                                   });
+    opcions.fPosaValorOpcio(QStringLiteral("TextoCondicion"), QString(mostrada).replace(u'\'', QChar(0xB4)));
     opcions.fPosaValorOpcio(QStringLiteral("Expresion_CondicionWhere"),
                     parCondicio.trimmed().isEmpty() ? QStringLiteral("(1=1)") : parCondicio);
     opcions.fPosaValorOpcio(QStringLiteral("Expresion_Orden"), ordre.join(u','));
+    for (const auto& [nom, valor] : valors)
+        opcions.fPosaValorOpcio(nom, valor);
     return opcions;
 }

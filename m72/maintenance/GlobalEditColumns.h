@@ -10,6 +10,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <functional>
 
 class QDomDocument;
 class tM72DadesDeThread;
@@ -53,6 +56,13 @@ QString DonaCondicioReixaEdGlo(const QString& parFiltreAfegit, const QString& pa
 // The filter of the global change: each non-blank condition parenthesised, joined by " AND ".
 QString DonaFiltreCanviGlobalEdGlo(const QString& parFiltreAfegit, const QString& parFiltreAfegit2);
 
-// The options of the F4 list. parOrdenades is the grid's sort list over parCampsTots.
+// The statement with each "?" mark outside its literals replaced, in order, by parNom(1),
+// parNom(2)...: the grid's filters keep their values apart from their text.
+QString NomenaMarquesSQL(const QString& parSQL, const std::function<QString(int parNumero)>& parNom);
+
+// The options of the F4 list. parOrdenades is the grid's sort list over parCampsTots. The
+// values of the condition's "?" marks (parValors, in order) reach the report's query as its
+// options "ValorCondicion1"..., each quoted by the report as a value.
 tM72Opcions DonaOpcionsLlistaEdGlo(const QStringList& parCampsVisibles, const QStringList& parCampsTots,
-                                   const QString& parTaula, const QString& parCondicio, const QString& parOrdenades);
+                                   const QString& parTaula, const QString& parCondicio, const QString& parOrdenades,
+                                   const QVariantList& parValors = {});

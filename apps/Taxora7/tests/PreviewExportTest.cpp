@@ -9,6 +9,9 @@
 
 #include "CapturaFinestres.h"
 #include "DbConnection.h"
+#include "GridSearch.h"
+#include "GridSearchLogic.h"
+#include "TX.Finestres.Empreses.h"
 #include "Llistats.Preview.h"
 #include "M72.DretsAccesUsuari.h"
 #include "M72.Finestres.Error.h"
@@ -175,6 +178,57 @@ TEST_F(PreviewExportTest, TheModel303DraftOfTheReturnShownExportsItsPdf)
     QCoreApplication::processEvents();
     Empresa().ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=514"));
     Empresa().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=514"));
+}
+
+// The companies' global edit, its grid filtered by "Sólo mostrar registros coincidentes": F4
+// lists the rows shown, the typed value reaching the list's query as a value.
+TEST_F(PreviewExportTest, TheGlobalEditListAfterShowingOnlyMatchingRowsExportsThoseRows)
+{
+    for (const int numero : {515, 516})
+        Empresa().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(numero));
+    Empresa().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF) VALUES (515, 'FILTRO UNO SL', 'B12345674')"));
+    Empresa().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF) VALUES (516, 'FILTRO D''OS SL', 'B12345674')"));
+    QAction* accio = Principal()->AccioMenu(10102);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXEMPMF.isNull());
+    TTXEMPMF* finestra = TXEMPMF.data();
+    ASSERT_TRUE(finestra->CanviaPestanya(finestra->PageControl->indexOf(finestra->EdGlo)));
+    ASSERT_TRUE(finestra->DBGrid->Active());
+    RecordaTipusBuscaDBGrid(tbd_NomesCoincidents);
+    RespostaModal<TM72BuscaDinsDBGrid> busca([](TM72BuscaDinsDBGrid* parBusca) {
+        parBusca->ComboCampo->setCurrentIndex(int(parBusca->ComboCampo->ItemsFitxer.indexOf(QStringLiteral("E_NOMBRE"))));
+        parBusca->EValor->setText(QStringLiteral("FILTRO D'"));
+        parBusca->BotoINT->click();
+    });
+    finestra->BotoF3->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(busca.Respost());
+    ASSERT_TRUE(finestra->DBGrid->EstaBuscant());
+    ASSERT_EQ(finestra->DBGrid->Model().RowCount(), 1);
+
+    bool mostrada = false;
+    tExportacio exportacio;
+    RespostaModal<TM72LISRF> opcions([&](TM72LISRF* parOpcions) {
+        PreviewIExporta(parOpcions, fCarpeta.path(), QStringLiteral("Taxora7_EdicionGlobalFiltrada_Preview"), exportacio,
+                        mostrada);
+    });
+    ASSERT_TRUE(finestra->BotoF4->isEnabled());
+    finestra->BotoF4->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(opcions.Respost());
+    ASSERT_TRUE(mostrada);
+    EsperaExportacioCorrecta(exportacio, QStringLiteral("FILTRO D'OS SL"));
+    EXPECT_FALSE(exportacio.Planes.join(u'\n').contains(QStringLiteral("FILTRO UNO SL"))) << "a row not shown is listed";
+    {
+        // Whatever closing the window asks is answered.
+        Caixes caixes;
+        finestra->close();
+        QCoreApplication::processEvents();
+    }
+    for (const int numero : {515, 516})
+        Empresa().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(numero));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TM72CanviGlobal::TM72CanviGlobal(QWidget* aOwner, int parNumFinestra, const tM72
     fNomTaula = Opcions.fBuscaValorOpcio(QStringLiteral("taula")).toString().trimmed();
     fNomCamp = Opcions.fBuscaValorOpcio(QStringLiteral("camp")).toString().trimmed();
     fFiltre = Opcions.fBuscaValorOpcio(QStringLiteral("filtre")).toString();
-    fLogica = std::make_unique<TM72CanviGlobal_B>(fNomTaula, fNomCamp, fFiltre);
+    fLogica = std::make_unique<TM72CanviGlobal_B>(fNomTaula, fNomCamp, fFiltre, nullptr,
+                                                  Opcions.fBuscaValorOpcio(QStringLiteral("valorsfiltre")).toList());
     Campo->PosaCaption(fNomCamp);
     const int caption = Opcions.fBuscaValorOpcio(QStringLiteral("captionfinestra")).toInt();
     if (caption > 0)

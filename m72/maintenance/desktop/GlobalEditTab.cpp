@@ -196,6 +196,12 @@ void tM72MantMDIF::BotoF3Click()
     RefrescaBotonsSegonsPosicio();
 }
 
+QVariantList tM72MantMDIF::ValorsFiltresEdGlo() const
+{
+    // In the order of their conditions: the window's own, then the grid search's.
+    return DBGrid->ValorsFiltreAfegit() + DBGrid->ValorsFiltreAfegit2();
+}
+
 tM72Opcions tM72MantMDIF::DonaOpcionsLlistaEdGlo() const
 {
     QStringList visibles;
@@ -206,7 +212,7 @@ tM72Opcions tM72MantMDIF::DonaOpcionsLlistaEdGlo() const
         tots << camp;
     return ::DonaOpcionsLlistaEdGlo(visibles, tots, DBGrid->NomTaula(),
                                     DonaCondicioReixaEdGlo(DBGrid->FiltreAfegit(), DBGrid->FiltreAfegit2()),
-                                    DBGrid->ColumnesOrdenades());
+                                    DBGrid->ColumnesOrdenades(), ValorsFiltresEdGlo());
 }
 
 void tM72MantMDIF::BotoF4Click()
@@ -267,6 +273,7 @@ void tM72MantMDIF::Boto2LinAClick()
     opcions.fPosaValorOpcio(QStringLiteral("camp"), CampColumnaActiva());
     opcions.fPosaValorOpcio(QStringLiteral("filtre"),
                             DonaFiltreCanviGlobalEdGlo(DBGrid->FiltreAfegit(), DBGrid->FiltreAfegit2()));
+    opcions.fPosaValorOpcio(QStringLiteral("valorsfiltre"), ValorsFiltresEdGlo());
     opcions.fPosaValorOpcio(QStringLiteral("captionfinestra"), property("Tag").toInt());
     opcions.fPosaValorOpcio(QStringLiteral("iconofinestra"), TagDretAccesFinestra);
     TM72CanviGlobal dialeg(this, TagDretAccesFinestra, opcions);

@@ -139,6 +139,8 @@ public:
     void Boto2LinAClick();
     // The options the F4 list is run with.
     tM72Opcions DonaOpcionsLlistaEdGlo() const;
+    // The values of the "?" marks of the grid's added conditions, in their order.
+    QVariantList ValorsFiltresEdGlo() const;
     const QStringList& LListaFieldNamesEdGlo() const { return fLListaFieldNamesEdGlo; }
     QString FiltreAfegitEdGlo() const { return fFiltreAfegit; }
     void ImatgeFiltratEdGloClick();

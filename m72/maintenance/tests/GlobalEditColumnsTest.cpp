@@ -126,6 +126,29 @@ TEST(GlobalEditColumns, ConditionsAndListOptions)
     EXPECT_EQ(sense.fBuscaValorOpcio("Expresion_Orden").toString(), "A");
 }
 
+// A "?" mark of a grid filter is named in order; one inside a literal is text.
+TEST(GlobalEditColumns, MarksOutsideLiteralsAreNamedInOrder)
+{
+    const auto nom = [](int parNumero) { return QStringLiteral(":p%1").arg(parNumero); };
+    const struct {
+        const char* abans;
+        const char* despres;
+    } casos[] = {
+        {"A LIKE ? ESCAPE '!'", "A LIKE :p1 ESCAPE '!'"},
+        {"(A='?') AND (B=?)", "(A='?') AND (B=:p1)"},
+        {"(A='it''s ?') AND (B=?) AND (C=?)", "(A='it''s ?') AND (B=:p1) AND (C=:p2)"},
+        {"A=\"?\" OR B=?", "A=\"?\" OR B=:p1"},
+        {"A=1", "A=1"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NomenaMarquesSQL(QString::fromUtf8(c.abans), nom), QString::fromUtf8(c.despres)) << c.abans;
+
+    const tM72Opcions opcions = DonaOpcionsLlistaEdGlo({"A"}, {"A"}, "T", "(N LIKE ? ESCAPE '!')", "", {QStringLiteral("Do%")});
+    EXPECT_EQ(opcions.fBuscaValorOpcio("Expresion_CondicionWhere").toString(), "(N LIKE [ValorCondicion1] ESCAPE '!')");
+    EXPECT_EQ(opcions.fBuscaValorOpcio("ValorCondicion1").toString(), "Do%");
+    EXPECT_EQ(opcions.fBuscaValorOpcio("TextoCondicion").toString(), QString("(N LIKE \u00B4Do%\u00B4 ESCAPE \u00B4!\u00B4)"));
+}
+
 TEST(ExtraFieldLayout, AValueListGivesTextsAndStoredCodes)
 {
     const QString valors = QString("01") + cM72SeparadorValorText + "Uno " + cM72FinalEntradaValors + "02 "

@@ -5,6 +5,9 @@
 #include "ExtraFieldTabs.h"
 #include "GlobalChangeDialog.h"
 #include "GlobalEditColumns.h"
+#include "GridSearch.h"
+#include "GridSearchLogic.h"
+#include "Llistats.Motor.Informe.h"
 #include "M72.BD.SQL.h"
 #include "M72.Defs.Configuracions.h"
 #include "GlobProva.h"
@@ -339,6 +342,62 @@ TEST_P(MantFinestraDb, GlobalChangeAsksCountsAndChanges)
     EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='1'").value<Money>(), Money::fromString(u"1"))
         << "a null amount counts as 0";
     EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='2'").value<Money>(), Money::fromString(u"3"));
+}
+
+// After "Sólo mostrar registros coincidentes" of the grid's F3 the grid's condition carries its
+// value apart: the global change counts and changes only the rows shown, and the F4 list's
+// query gets the value as one of its options.
+TEST_P(MantFinestraDb, GlobalChangeAndListAfterShowingOnlyMatchingRows)
+{
+    connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE,C_DESCUENTO) VALUES ('1','Uno',5,1)");
+    connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE,C_DESCUENTO) VALUES ('2','Dos',8,2)");
+    connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE,C_DESCUENTO) VALUES ('3','Doce',9,3)");
+    Obre();
+    VesAEdGlo();
+    RecordaTipusBuscaDBGrid(tbd_NomesCoincidents);
+    ResponModal("TM72BuscaDinsDBGrid", [](QWidget* parModal) {
+        auto* busca = static_cast<TM72BuscaDinsDBGrid*>(parModal);
+        busca->ComboCampo->setCurrentIndex(int(busca->ComboCampo->ItemsFitxer.indexOf(QStringLiteral("C_NOMBRE"))));
+        busca->EValor->setText(QStringLiteral("Do"));
+        busca->BotoINT->click();
+    });
+    finestra->BotoF3->click();
+    ASSERT_TRUE(finestra->DBGrid->EstaBuscant());
+    ASSERT_EQ(finestra->DBGrid->Model().RowCount(), 2);
+
+    const int colDescompte = int(finestra->LListaFieldNamesEdGlo().indexOf("C_DESCUENTO"));
+    ASSERT_GE(colDescompte, 0);
+    finestra->DBGrid->Site()->setCurrentIndex(finestra->DBGrid->Model().index(0, colDescompte));
+    finestra->RefrescaBotonsSegonsPosicio();
+    QString missatge;
+    ResponModal("TM72CanviGlobal", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TM72CanviGlobal*>(parModal);
+        dialeg->EValor->setText(QStringLiteral("C_DESCUENTO + 10"));
+        ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+            auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+            missatge = caixa->Texto->toPlainText();
+            (caixa->Si->isVisible() ? caixa->Si : caixa->Aceptar)->click();
+        });
+        dialeg->BotoINT->click();
+        if (dialeg->isVisible())
+            dialeg->reject();
+    });
+    finestra->Boto2LinA->click();
+    EXPECT_EQ(missatge, TextPrograma(856).arg(2));
+    EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='1'").value<Money>(), Money(1)) << "a row not shown changed";
+    EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='2'").value<Money>(), Money(12));
+    EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='3'").value<Money>(), Money(13));
+
+    // The list reads the rows shown: its query, as the report builds it from the options.
+    const tM72Opcions opcions = finestra->DonaOpcionsLlistaEdGlo();
+    const QString sql = tLLInforme::AdaptaSQLSegonsOpcions(
+        QStringLiteral("SELECT C_CODIGO FROM [Expresion_Tabla] WHERE [Expresion_CondicionWhere] ORDER BY C_CODIGO"),
+        opcions, GetParam() == te_MySql);
+    auto query = connexio->Open(sql);
+    QStringList codis;
+    while (query->Next())
+        codis << query->Value(0).toString().trimmed();
+    EXPECT_EQ(codis, (QStringList{"2", "3"})) << sql.toStdString();
 }
 
 TEST_P(MantFinestraDb, ConfigurationButtonStoresTheColumnsAndRebuildsTheGrid)
