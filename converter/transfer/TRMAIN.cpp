@@ -31,6 +31,16 @@ bool NomesDigits(const QString& parText)
 
 }  // namespace
 
+bool EsCamiPrograma(const QString& parCami)
+{
+    return parCami.startsWith(u'/');
+}
+
+QString CamiDeLaLinia(const QString& parCami)
+{
+    return EsCamiPrograma(parCami) ? parCami : parCami.toUpper();
+}
+
 QString tTRConfiguracioInici::Servidor() const
 {
     if (Host.isEmpty() || Usuari.isEmpty())
@@ -79,7 +89,7 @@ tTRValorsMode LlegeixValorsMode(const QStringList& parArguments)
     tTRValorsMode v;
     for (const QString& argument : parArguments.mid(1)) {
         if (argument.left(9) == QLatin1String("-transifr"))
-            v.Origen = ValorSwitch(argument, 10, 1000).toUpper();
+            v.Origen = CamiDeLaLinia(ValorSwitch(argument, 10, 1000));
         else if (argument.startsWith(QLatin1String("-f")))
             v.Fitxer = ValorSwitch(argument, 3, 1000);
         else if (argument == QLatin1String("-o111") || argument == QLatin1String("-o190") || argument == QLatin1String("-o200"))

@@ -50,6 +50,13 @@ struct tTRValorsMode {
 tTRConfiguracioInici LlegeixConfiguracioInici(const QStringList& parArguments, const QString& parModul = QStringLiteral("TX"),
                                               const QString& parIdentificador = QString());
 tTRValorsMode LlegeixValorsMode(const QStringList& parArguments);
+
+// A path in this system's own form (absolute, "/..."), as the current program hands one over from
+// its file dialog; any other is a path of the old program's Windows form.
+bool EsCamiPrograma(const QString& parCami);
+// A file path of the command line: one of this system's own form as it stands, one of the old
+// program's form upper-cased as the old program wrote them.
+QString CamiDeLaLinia(const QString& parCami);
 tTRMode TriaMode(const tTRValorsMode& parValors);
 
 // The company number of an import: one to four digits. The year: four digits.

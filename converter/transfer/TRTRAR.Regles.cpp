@@ -399,9 +399,9 @@ bool OmpleEmpresa(tTRFinestraTraspas& parFinestra, tM72BD_Driver& parDriver, DbC
     }
     try {
         ProcedureAfegeixCampsExtraCallback(parCarpeta, parEmpresa, taules);
-    } catch (const std::exception& error) {
+    } catch (const EM72Error& error) {
         parFitxerResultat = true;
-        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextDadesAntiguesIllegibles), {QString::fromUtf8(error.what())}));
+        parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextDadesAntiguesIllegibles), {error.Missatge()}));
         return false;
     }
     parFitxerResultat = true;
@@ -467,7 +467,7 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
                                 fitxerResultat);
         if (resultat && parFinestra.ModalResult() == cTRModalEnCurs)
             connexio->SetForcedWrites(true);
-    } catch (const std::exception& error) {
+    } catch (const EM72Error&) {
         // "/ERROR" lets the module's error through to the error display.
         if (ValorsModeConvertidor().ErrorsSenseCapturar) {
             connexio->Disconnect();
@@ -475,6 +475,11 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
         }
         parFinestra.PosaError(ErrorPasModul(parFinestra.ProcesActiu()));
         resultat = false;
+    } catch (...) {
+        // Not an error of the data: it goes on to the main block, and nothing half-made stays.
+        connexio->Disconnect();
+        driver->Driver_EsborraBDEmpresa(servidor, temporal, exercici, parEmpresa, disc);
+        throw;
     }
     connexio->Disconnect();
     bool correcte = resultat && parFinestra.ModalResult() == cTRModalEnCurs;

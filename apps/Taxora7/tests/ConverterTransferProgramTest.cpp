@@ -3,7 +3,8 @@
 // with TAXORA7_PROVA_MOTOR=mysql, on the MariaDB server it uses; the converter's main block, with
 // its windows answered as a user does, transfers old company 05 of 2018 (written by python3-dbf)
 // into that server; Taxora7 opens the company without any upgrade step, its companies window shows
-// the old model 110 as the 111 and the user's extra field, and its 111 window the old 110 boxes;
+// the old model 110 as the 111 and the user's extra field, its 111 window the old 110 boxes, and
+// its 190 and 390 windows the old annual returns;
 // the old users then log in with their old passwords, each with his old level.
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
@@ -86,6 +87,19 @@ TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndE
     CapturaFinestra(declaracio, QStringLiteral("Taxora7_111_traspasado"));
     declaracio->close();
     QCoreApplication::processEvents();
+
+    // The old annual returns (period "AN") are the year's 190 and 390 of company 1.
+    for (const char* model : {"190", "390"}) {
+        SCOPED_TRACE(model);
+        Caixes caixesAnual;
+        TTXMantenimentDeclaracioAbs* anual = ObreDeclaracio(QLatin1String(model), 1, peAnual);
+        ASSERT_NE(anual, nullptr);
+        EXPECT_TRUE(anual->Carregada());
+        EXPECT_TRUE(caixesAnual.Textos.isEmpty()) << caixesAnual.Textos.join(u'|').toStdString();
+        CapturaFinestra(anual, QStringLiteral("Taxora7_%1_traspasado").arg(QLatin1String(model)));
+        anual->close();
+        QCoreApplication::processEvents();
+    }
 
     // The old installation's users came with the first company: they log in with their old
     // passwords as they are kept now, in lower case. A's old level, without the forms' option,

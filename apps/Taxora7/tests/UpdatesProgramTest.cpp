@@ -40,6 +40,7 @@
 #include "Taxora7Programa.h"
 #include "UpdaterWindow.h"
 #include "WinPaths.h"
+#include "support/OldStreamWriter.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -50,6 +51,7 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -1213,6 +1215,108 @@ TEST_F(UpdatesProgramTest, TheDesignersOldReportFileGoesThroughTheConverter)
         }
     }
     finestra->close();
+}
+
+// An old list of the companies as the previous generation's report designer saved it.
+QByteArray InformeAnticEmpreses()
+{
+    OldStreamWriter w;
+    w.Objecte("TInforme", "Informe").Ident("OnNext", "Salt").Text("NomTaulaPrincipal", QStringLiteral("TXEMP"));
+    w.Enter("Papel", 9).FiPropietats();
+    w.Objecte("TPlanaDisseny", "Detall").Enter("Tag", 2).Twips(0, 0, 11000, -300).FiPropietats();
+    w.Objecte("TFormula", "Nom").Twips(0, 0, 4000, -283).Text("Formato", QStringLiteral("%30s"));
+    w.Text("Text", QStringLiteral("TXEMP.E_NOMBRE")).FiPropietats().FiFills().FiFills();
+    w.Objecte("TAliasDef", "AliasEmpreses").Text("Alias", QStringLiteral("txemp")).FiPropietats().FiFills();
+    return w.FiFills().Bytes();
+}
+
+// The designer of "Listados" > "Empresas" imports parIfr (the second filter of its file dialog);
+// answers the first part's query the designer holds after the import and the boxes shown.
+class UpdatesDesignerTest : public UpdatesProgramTest {
+protected:
+std::pair<QString, QStringList> ImportaInformeAnticAlDissenyador(const QString& parIfr, const QString& parCaptura)
+{
+    QAction* accio = principal->AccioMenu(10106);  // "Listados" > "Empresas"
+    EXPECT_TRUE(accio && accio->isEnabled());
+    if (!accio)
+        return {};
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
+    EXPECT_NE(finestra, nullptr);
+    if (!finestra)
+        return {};
+    TornaActivacio();
+    Caixes caixes;
+    QString despres;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        ResponModal("QFileDialog", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<QFileDialog*>(parModal);
+            dialeg->selectNameFilter(FiltreDocumentAnterior());
+            dialeg->setDirectory(QFileInfo(parIfr).absolutePath());
+            auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->setText(QFileInfo(parIfr).fileName());
+            static_cast<QDialog*>(dialeg)->accept();
+        });
+        g->BotoImportar->click();
+        despres = g->Document()->Parts().value(0) ? g->Document()->Parts().first()->SQL : QString();
+        if (!parCaptura.isEmpty())
+            CapturaFinestra(g, parCaptura);
+        ResponModal("TLlistatsDLGF", [](QWidget* parCaixa) { static_cast<TLlistatsDLGF*>(parCaixa)->Si->click(); });
+        g->BotoESC->click();
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(generador.Respost()) << "the design button opened no designer";
+    finestra->close();
+    // The designer's own question on leaving is no box of the import.
+    QStringList textos = caixes.Textos;
+    textos.removeIf([](const QString& parText) { return parText.startsWith(QStringLiteral("¿")); });
+    return {despres, textos};
+}
+};
+
+// The converter this build made, in Taxora7's maker folder, turns an old report picked from a
+// folder outside the installation (as a file dialog gives it: a path of this system) into the
+// document that the designer then holds, and nothing is said.
+TEST_F(UpdatesDesignerTest, TheDesignerImportsAnOldReportFromAnyFolderThroughTheConverter)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QString convertidor = winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72"));
+    QFile::remove(convertidor);
+    QDir().mkpath(QFileInfo(convertidor).absolutePath());
+    ASSERT_TRUE(QFile::link(QStringLiteral(TAXORA_CONVERTER_EXE), convertidor));
+    // Neither in the installation nor in the temporary folder: a folder of the user's.
+    QTemporaryDir carpeta(QCoreApplication::applicationDirPath() + QStringLiteral("/Informes antiguos-XXXXXX"));
+    ASSERT_TRUE(carpeta.isValid());
+    ASSERT_FALSE(carpeta.path().startsWith(QDir::tempPath())) << carpeta.path().toStdString();
+    ASSERT_FALSE(carpeta.path().startsWith(winpaths::installRoot())) << carpeta.path().toStdString();
+    const QString antic = carpeta.filePath(QStringLiteral("Lista.ifr"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(antic, InformeAnticEmpreses()));
+    const auto [consulta, caixes] = ImportaInformeAnticAlDissenyador(antic, QStringLiteral("Taxora7_Generador_InformeConvertido"));
+    EXPECT_EQ(consulta, QStringLiteral("SELECT * FROM TXEMP"));
+    EXPECT_TRUE(caixes.isEmpty()) << caixes.join(u'|').toStdString();
+    QFile::remove(convertidor);
+}
+
+// A converter that failed and said so leaves the designer silent; one that ended otherwise (no
+// word of its own: it died) is told once, with its exit.
+TEST_F(UpdatesDesignerTest, AFailedOldReportConversionIsToldOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QString convertidor = winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72"));
+    const QString antic = QDir(arrel).filePath(QStringLiteral("antiguo.ifr"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(antic, "no es un informe"));
+    for (const auto& [guio, avisos] : {std::pair{QByteArray("#!/bin/sh\nexit 4\n"), 0}, {QByteArray("#!/bin/sh\nkill -9 $$\n"), 1}}) {
+        SCOPED_TRACE(guio.toStdString());
+        ASSERT_NO_FATAL_FAILURE(EscriuFitxer(convertidor, guio));
+        const auto [consulta, caixes] = ImportaInformeAnticAlDissenyador(antic, QString());
+        ASSERT_EQ(caixes.size(), avisos) << caixes.join(u'|').toStdString();
+        if (avisos)
+            EXPECT_TRUE(caixes.first().contains(QStringLiteral("no ha terminado la conversión del informe"))) << caixes.first().toStdString();
+    }
+    QFile::remove(convertidor);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -131,14 +132,21 @@ int ExecutaImportacio(const tTRValorsMode& parValors)
 
 // The old report file parOrigen becomes the report document parDesti; nothing is written when
 // the transformation fails, and a document is replaced only once it is whole.
+// A file the current program names is read and written where it says; one of the old program's
+// form stays within the installation and the temporary folder.
+QString FitxerTransformacio(const QString& parCami)
+{
+    return EsCamiPrograma(parCami) ? QDir::cleanPath(parCami) : CamiLocal(parCami);
+}
+
 bool TransformaFitxerInforme(const QString& parModul, const QString& parOrigen, const QString& parDesti)
 {
-    // The document's name without folder or extension (the path is a Windows one).
-    QString nomInforme = QFileInfo(CamiLocal(parDesti)).completeBaseName();
+    // The document's name without folder or extension.
+    QString nomInforme = QFileInfo(FitxerTransformacio(parDesti)).completeBaseName();
     tM72DefTaules taules;
     if (ProcedureDefinicioTaules)
         ProcedureDefinicioTaules(taules, QString());
-    QFile origen(CamiLocal(parOrigen));
+    QFile origen(FitxerTransformacio(parOrigen));
     if (!origen.open(QIODevice::ReadOnly))
         return false;
     QBuffer memoria;
@@ -146,7 +154,7 @@ bool TransformaFitxerInforme(const QString& parModul, const QString& parOrigen, 
     if (!ProcedureTransformaInforme
         || !ProcedureTransformaInforme(parModul, origen, memoria, QString(), nomInforme, taules, QString()))
         return false;
-    QSaveFile desti(CamiLocal(parDesti));
+    QSaveFile desti(FitxerTransformacio(parDesti));
     if (!desti.open(QIODevice::WriteOnly))
         return false;
     desti.write(memoria.data());

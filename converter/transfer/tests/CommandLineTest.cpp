@@ -88,6 +88,9 @@ TEST(ConverterCommandLine, ModePassChoosesTheMode)
         EXPECT_EQ(v.Model, cas.model);
     }
     EXPECT_EQ(LlegeixValorsMode(Linia({"-transifrc:\\a.ifr"})).Origen, "C:\\A.IFR");
+    // A path of this system, as the current program's file dialog gives it, stands as it is.
+    EXPECT_EQ(LlegeixValorsMode(Linia({"-transifr/home/asesor/Informes antiguos/Lista.ifr"})).Origen,
+              "/home/asesor/Informes antiguos/Lista.ifr");
     EXPECT_EQ(LlegeixValorsMode(Linia({"-fc:\\res.txt"})).Fitxer, "c:\\res.txt");
 }
 

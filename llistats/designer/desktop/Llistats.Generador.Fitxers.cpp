@@ -101,7 +101,9 @@ bool importaDocument(const tLLContextFitxers& parContext)
         return false;
     case tLLResultatImportacio::SenseConvertidor:
     case tLLResultatImportacio::ErrorConversio:
-        avisa(error);
+        // Empty when the converter told the user itself.
+        if (!error.isEmpty())
+            avisa(error);
         return false;
     }
     return false;

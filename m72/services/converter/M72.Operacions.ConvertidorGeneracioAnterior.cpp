@@ -19,6 +19,9 @@ namespace {
 
 QString* gError = nullptr;
 
+// The converter's exit codes from 1 up to this one are failures it reports itself.
+constexpr int kPrimerCodiNoPropiConvertidor = 64;
+
 void avisa(const QString& parText)
 {
     if (gError)
@@ -37,10 +40,10 @@ bool convertidorPresent(const QString& parPrograma)
     return false;
 }
 
-bool executa(const QString& parPrograma, const QStringList& parArguments, const QByteArray& parEntrada)
+bool executa(const QString& parPrograma, const QStringList& parArguments, const QByteArray& parEntrada, int* parCodi = nullptr)
 {
     QString error;
-    if (EsperaExecucio(parPrograma, parArguments, parEntrada, &error))
+    if (EsperaExecucio(parPrograma, parArguments, parEntrada, &error, parCodi))
         return true;
     avisa(TextProgramaODefecte(3607, QStringLiteral("No se ha podido iniciar el programa de conversión de la generación "
                                                     "anterior (%1): %2"))
@@ -101,8 +104,11 @@ tM72ServeisConvertidor& ServeisConvertidor()
     return serveis;
 }
 
-bool EsperaExecucio(const QString& parPrograma, const QStringList& parArguments, const QByteArray& parEntrada, QString* parError)
+bool EsperaExecucio(const QString& parPrograma, const QStringList& parArguments, const QByteArray& parEntrada, QString* parError,
+                    int* parCodi)
 {
+    if (parCodi)
+        *parCodi = -1;
     QProcess proces;
     proces.setProgram(parPrograma);
     proces.setArguments(parArguments);
@@ -126,7 +132,10 @@ bool EsperaExecucio(const QString& parPrograma, const QStringList& parArguments,
         // The program is closing: the wait ends, the converter is left to finish on its own.
         proces.closeReadChannel(QProcess::StandardOutput);
         proces.waitForFinished(0);
+        return true;
     }
+    if (parCodi && proces.exitStatus() == QProcess::NormalExit)
+        *parCodi = proces.exitCode();
     return true;
 }
 
@@ -204,12 +213,25 @@ bool ConverteixInformeGeneracioAnterior(const QString& parModul, const QString& 
     if (!convertidorPresent(programa))
         return false;
     bool iniciat = false;
+    int codi = -1;
     const auto feina = [&] {
-        iniciat = executa(programa, {QStringLiteral("-transifr") + parFitxerIfr, QStringLiteral("-f") + parFitxerDocument}, {});
+        iniciat = executa(programa, {QStringLiteral("-transifr") + parFitxerIfr, QStringLiteral("-f") + parFitxerDocument}, {},
+                          &codi);
     };
     if (ServeisConvertidor().AmbOperacioEnProces)
         ServeisConvertidor().AmbOperacioEnProces(feina);
     else
         feina();
-    return iniciat;
+    if (!iniciat)
+        return false;
+    // Its own failures the converter has told the user; an end of another kind it could not.
+    if (codi > 0 && codi < kPrimerCodiNoPropiConvertidor)
+        return false;
+    if (codi != 0 || QFileInfo(parFitxerDocument).size() == 0) {
+        avisa(TextProgramaODefecte(3608, QStringLiteral("El programa de conversión de la generación anterior (%1) no ha "
+                                                        "terminado la conversión del informe %2 (código de salida %3)."))
+                  .arg(QDir::toNativeSeparators(programa), QDir::toNativeSeparators(parFitxerIfr), QString::number(codi)));
+        return false;
+    }
+    return true;
 }

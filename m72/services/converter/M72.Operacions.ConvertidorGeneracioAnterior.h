@@ -46,14 +46,17 @@ struct tM72ServeisConvertidor {
 tM72ServeisConvertidor& ServeisConvertidor();
 
 // Starts the program and waits for it while the windows stay alive; parEntrada goes to its
-// standard input. False, with the reason, when it did not start.
+// standard input. False, with the reason, when it did not start. parCodi, when given, gets its
+// exit code (-1 when it did not end by itself: it crashed or the program is closing).
 bool EsperaExecucio(const QString& parPrograma, const QStringList& parArguments, const QByteArray& parEntrada,
-                    QString* parError = nullptr);
+                    QString* parError = nullptr, int* parCodi = nullptr);
 // A company transfer or an import; opens the company the converter reports. False when the
 // converter is missing or did not start (the user was told).
 bool ExecutaConvertidorGeneracioAnterior(const QString& parModul, int parLeft, int parTop, const QString& parExtres,
                                          int parHeight, int parWidth);
-// An old report file into a report document file; false when the converter is missing or did
-// not start: the reason in parError, or told to the user without one.
+// An old report file into a report document file; false when the converter is missing, did not
+// start, or ended without a whole document: the reason in parError, or told to the user without
+// one. A failure the converter reported itself (an exit code of its own) leaves parError empty:
+// the user has seen its message.
 bool ConverteixInformeGeneracioAnterior(const QString& parModul, const QString& parFitxerIfr, const QString& parFitxerDocument,
                                         QString* parError = nullptr);

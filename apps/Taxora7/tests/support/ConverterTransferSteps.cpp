@@ -46,12 +46,15 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
     PreparaTraspas({{"05", "ASESORIA ALFA", "2018", "17.B"}}, [&capcalera] {
         TaulaAntiga("TXEMP", "05",
                     {{"E_NUMERO", 3, 3, 0}, {"E_NOMBRE", 1, 30, 0}, {"E_110", 1, 1, 0}, {"E_110_PER", 1, 1, 0},
-                     {"E_CLAVE", 3, 3, 0}, {"X_COLOR", 1, 10, 0}, {"OBSERVAC", 16, 10, 0}},
-                    {{"1", "ALFA SL", "S", "T", "0", "VERDE", "Nota de Alfa"}, {"3", "GAMMA SA", "N", "", "0", "", ""}});
+                     {"E_190", 1, 1, 0}, {"E_390", 1, 1, 0}, {"E_CLAVE", 3, 3, 0}, {"X_COLOR", 1, 10, 0},
+                     {"OBSERVAC", 16, 10, 0}},
+                    {{"1", "ALFA SL", "S", "T", "S", "S", "0", "VERDE", "Nota de Alfa"},
+                     {"3", "GAMMA SA", "N", "", "N", "N", "0", "", ""}});
         // The forms with the periods each admits, as the old forms table keeps them.
         TaulaAntiga("TXFOR", "05",
                     {{"F_CODIGO", 1, 4, 0}, {"F_NOMBRE_1", 1, 55, 0}, {"F_PER_A", 1, 1, 0}, {"F_PER_T", 1, 1, 0}, {"F_PER_M", 1, 1, 0}},
-                    {{"110", "RETENCIONES TRABAJO", "N", "S", "S"}, {"303", "IVA", "N", "S", "S"}});
+                    {{"110", "RETENCIONES TRABAJO", "N", "S", "S"}, {"303", "IVA", "N", "S", "S"},
+                     {"190", "RESUMEN RETENCIONES", "S", "N", "N"}, {"390", "RESUMEN IVA", "S", "N", "N"}});
         TaulaAntiga("TX110", "05", capcalera + QList<M61EstrucCamp>{{"D_001", 3, 6, 0}, {"D_002", 3, 13, 2}, {"D_003", 3, 13, 2}},
                     {{"1", "1T", "0", "3", "1500.00", "225.00"}});
         // The firm's users: the supervisor and A, whose level may not open the forms (old option 101).

@@ -135,7 +135,7 @@ void EscriuTaulesAntigues()
 }
 
 // The old tax tables of a company: forms, companies (a repeated number, a deleted one) and the
-// returns whose tables the transfer copies.
+// returns whose tables the transfer copies (annual ones under the old program's period "AN").
 void TaulesTaxAntigues(const QString& parNumero)
 {
     TaulaAntiga("TXFOR", parNumero, {{"F_CODIGO", 1, 4, 0}, {"F_NOMBRE_1", 1, 55, 0}},
@@ -155,24 +155,24 @@ void TaulesTaxAntigues(const QString& parNumero)
     TaulaAntiga("TX303", parNumero, capcalera, {{"3", "2T", "0"}});
     TaulaAntiga("TX202", parNumero, capcalera + QList<M61EstrucCamp>{{"D_CCC", 1, 34, 0}, {"OBSERVAC", 16, 10, 0}},
                 {{"1", "1T", "0", "ES12", "primer"}, {"1", "2T", "0", "", ""}, {"1", "4T", "0", "", ""}, {"3", "3T", "0", "", ""}});
-    TaulaAntiga("TX180", parNumero, capcalera, {{"1", "0A", "0"}});
+    TaulaAntiga("TX180", parNumero, capcalera, {{"1", "AN", "0"}});
     TaulaAntiga("TXA80", parNumero,
                 {{"R_EMPRESA", 3, 3, 0}, {"R_PERIODO", 1, 2, 0}, {"R_NUM_DEC", 3, 1, 0}, {"R_NIF_DEC", 1, 9, 0},
                  {"R_MODALID", 3, 1, 0}, {"R_EJER_DEV", 3, 4, 0}, {"R_REF_CAT", 1, 25, 0}, {"R_CP", 3, 5, 0}},
-                {{"1", "0A", "0", "12345678Z", "1", "2018", "REF1", "8001"},
-                 {"1", "0A", "0", "22345678Z", "1", "2018", "REF2", "0"},
-                 {"2", "0A", "0", "32345678Z", "1", "2018", "REF3", "8002"}});
-    TaulaAntiga("TX200", parNumero, capcalera, {{"1", "0A", "0"}});
+                {{"1", "AN", "0", "12345678Z", "1", "2018", "REF1", "8001"},
+                 {"1", "AN", "0", "22345678Z", "1", "2018", "REF2", "0"},
+                 {"2", "AN", "0", "32345678Z", "1", "2018", "REF3", "8002"}});
+    TaulaAntiga("TX200", parNumero, capcalera, {{"1", "AN", "0"}});
     const QList<M61EstrucCamp> detall{{"R_EMPRESA", 3, 3, 0}, {"R_PERIODO", 1, 2, 0}, {"R_NUM_DEC", 3, 1, 0}};
     TaulaAntiga("TXA00", parNumero, detall + QList<M61EstrucCamp>{{"R_CONTENT", 1, 12, 0}},
-                {{"1", "0A", "0", "P02ABC005"}, {"1", "0A", "0", "P_RTFI03XY"}, {"1", "0A", "0", "P03X001"}});
+                {{"1", "AN", "0", "P02ABC005"}, {"1", "AN", "0", "P_RTFI03XY"}, {"1", "AN", "0", "P03X001"}});
     TaulaAntiga("TXB00", parNumero, detall + QList<M61EstrucCamp>{{"R_CASILLA", 1, 5, 0}},
-                {{"1", "0A", "0", "00001"}, {"2", "0A", "0", "00002"}});
-    TaulaAntiga("TX390", parNumero, capcalera, {});
+                {{"1", "AN", "0", "00001"}, {"2", "AN", "0", "00002"}});
+    TaulaAntiga("TX390", parNumero, capcalera, {{"1", "AN", "0"}});
     TaulaAntiga("TX184", parNumero, capcalera, {});
     TaulaAntiga("TXA84", parNumero,
                 {{"S_EMPRESA", 3, 3, 0}, {"S_PERIODO", 1, 2, 0}, {"S_NUM_DEC", 3, 1, 0}, {"S_CLVSCA", 1, 1, 0}, {"S_ORDEN", 3, 3, 0}},
-                {{"1", "0A", "0", "A", "1"}});
+                {{"1", "AN", "0", "A", "1"}});
     TaulaAntiga("TXB84", parNumero,
                 {{"M_EMPRESA", 3, 3, 0}, {"M_PERIODO", 1, 2, 0}, {"M_NUM_DEC", 3, 1, 0}, {"M_NIF", 1, 9, 0}, {"M_CLVSCA", 1, 1, 0},
                  {"M_ORDEN", 3, 3, 0}},
@@ -180,18 +180,18 @@ void TaulesTaxAntigues(const QString& parNumero)
     const QList<M61EstrucCamp> perceptor = detall + QList<M61EstrucCamp>{{"R_NIF_DEC", 1, 9, 0}, {"R_CLAVE", 1, 1, 0},
                                                                            {"R_SUBCLAVE", 3, 2, 0}, {"R_MODALID", 3, 1, 0},
                                                                            {"R_EJER_DEV", 3, 4, 0}};
-    TaulaAntiga("TX190", parNumero, capcalera, {{"1", "0A", "0"}});
+    TaulaAntiga("TX190", parNumero, capcalera, {{"1", "AN", "0"}});
     TaulaAntiga("TXA90", parNumero, perceptor,
-                {{"1", "0A", "0", "12345678Z", "A", "0", "1", "2018"}, {"2", "0A", "0", "12345678Z", "A", "0", "1", "2018"}});
+                {{"1", "AN", "0", "12345678Z", "A", "0", "1", "2018"}, {"2", "AN", "0", "12345678Z", "A", "0", "1", "2018"}});
     TaulaAntiga("TX193", parNumero, capcalera, {});
     TaulaAntiga("TXA93", parNumero, perceptor, {});
     TaulaAntiga("TX340", parNumero, capcalera, {});
     for (const char* llibre : {"TXA40", "TXB40", "TXC40", "TXD40"})
         TaulaAntiga(llibre, parNumero, detall + QList<M61EstrucCamp>{{"R_NUM_IVA", 1, 20, 0}}, {});
-    TaulaAntiga("TX347", parNumero, capcalera + QList<M61EstrucCamp>{{"D_001", 3, 9, 0}, {"D_003", 3, 9, 0}}, {{"1", "0A", "0", "2", "5"}});
+    TaulaAntiga("TX347", parNumero, capcalera + QList<M61EstrucCamp>{{"D_001", 3, 9, 0}, {"D_003", 3, 9, 0}}, {{"1", "AN", "0", "2", "5"}});
     TaulaAntiga("TXA47", parNumero, detall + QList<M61EstrucCamp>{{"R_CLAVE", 1, 1, 0}, {"R_NIF_DEC", 1, 9, 0}}, {});
     TaulaAntiga("TXB47", parNumero, detall + QList<M61EstrucCamp>{{"R_NIF_DEC", 1, 9, 0}, {"R_CP", 3, 5, 0}},
-                {{"1", "0A", "0", "12345678Z", "8001"}, {"2", "0A", "0", "12345678Z", "8002"}});
+                {{"1", "AN", "0", "12345678Z", "8001"}, {"2", "AN", "0", "12345678Z", "8002"}});
     TaulaAntiga("TX349", parNumero, capcalera, {});
     for (const char* llibre : {"TXA49", "TXB49"})
         TaulaAntiga(llibre, parNumero, detall + QList<M61EstrucCamp>{{"R_PAIS", 1, 2, 0}, {"R_NIF_COM", 1, 15, 0}}, {});

@@ -75,7 +75,8 @@ public:
     {
         if (!this->Logica()->Carregada() || !this->TeComplementaria)
             return;
-        const int text = this->LComple->text() == QLatin1String("C") ? 25752 : 25777;
+        // A complementary return ("C") or a substitutive one, asked as the current edition asks.
+        const int text = this->LComple->text() == QLatin1String("C") ? 25752 : 46442;
         if (MissatgeDlgNum(text, mtWarning, mbOK | mbCancel, 0, 175, mbdOK) != mr::Ok)
             return;
         const int empresa = this->Logica()->EmpresaActual();

@@ -166,7 +166,7 @@ TEST_F(Finestra390Programa2017Test, VerificarChecksTheStored390AgainstThe303sOfT
 }
 
 // The later return of the period: inserted from the first return, marked "S" as the 2017 form
-// marks a substitutive 390, and its own boxes computed.
+// marks a substitutive 390, its own boxes computed, and deleted on the substitutive's question.
 TEST_F(Finestra390Programa2017Test, TheLaterReturnIsInsertedMarkedSAndComputedOnItsOwn)
 {
     Empresa(207);
@@ -193,6 +193,14 @@ TEST_F(Finestra390Programa2017Test, TheLaterReturnIsInsertedMarkedSAndComputedOn
     EXPECT_EQ(casella(0, 48), M("10"));
     EXPECT_EQ(casella(0, 193), Money());
     CapturaFinestra(principal, QStringLiteral("390_2017_sustitutiva"));
+    // Its deletion, from the first page, asks for a substitutive return and leaves the first one alone.
+    finestra->PageControl->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->BotoSUP->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(ClicaIConfirma(finestra->BotoSUP, 46442, QStringLiteral("390_2017_confirmar_borrado")));
+    EXPECT_EQ(casella(1, 48), Money(-1));
+    EXPECT_EQ(casella(0, 48), M("10"));
+    EXPECT_FALSE(finestra->EsComplementaria());
     finestra->close();
     QCoreApplication::processEvents();
 }
