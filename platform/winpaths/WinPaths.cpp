@@ -34,44 +34,6 @@ QString withoutTrailingSlash(QString path)
 
 const QString kInstallFolder = QStringLiteral("ZLINE72");
 
-// The entry of `folder` named `name` whatever its case: the exact name when it exists, else the
-// first existing entry equal to it case-insensitively, else `name` as given (a new entry).
-QString existingEntryName(const QString& folder, const QString& name)
-{
-    if (name == QLatin1String(".") || name == QLatin1String("..") || QFileInfo::exists(folder + '/' + name))
-        return name;
-    QDir dir(folder);
-    if (!dir.exists())
-        return name;
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return name;
-}
-
-// `relative` ("/"-separated) under `base`, each folder or file name taking the case of the one that
-// exists: a Windows path names the same file whatever its case.
-QString underWithExistingCase(const QString& base, const QString& relative)
-{
-    if (relative.isEmpty())
-        return base;
-    QStringList parts = relative.split('/');
-    QString current = base;
-    bool stillExisting = true;
-    for (QString& part : parts) {
-        if (part.isEmpty())
-            continue;
-        if (stillExisting) {
-            part = existingEntryName(current, part);
-            current += '/' + part;
-            stillExisting = QFileInfo(current).isDir();
-        }
-    }
-    return base + '/' + parts.join('/');
-}
-
 }  // namespace
 
 QString installRoot()
@@ -110,7 +72,7 @@ QString installPath(const QString& relative)
     rest.replace('\\', '/');
     while (rest.startsWith('/'))
         rest.remove(0, 1);
-    return underWithExistingCase(installRoot(), rest);
+    return rest.isEmpty() ? installRoot() : installRoot() + '/' + rest;
 }
 
 QString toLocal(const QString& windowsPath)
@@ -130,7 +92,7 @@ QString toLocal(const QString& windowsPath)
         if (firstFolder.compare(kInstallFolder, Qt::CaseInsensitive) == 0)
             return installPath(rest.section('/', 1));
     }
-    return underWithExistingCase(driveFolder(drive), rest);
+    return rest.isEmpty() ? driveFolder(drive) : driveFolder(drive) + '/' + rest;
 }
 
 bool isInside(const QString& folder, const QString& path)

@@ -9,9 +9,6 @@
 //  - "C:\ZLINE72" is the root itself: "C:\ZLINE72\DATOS\X.GDB" -> <root>/DATOS/X.GDB.
 //  - Any other drive letter maps to a sub-folder of the root: "D:\COPIAS" -> <root>/drives/D/COPIAS
 //    (and "C:\OTHER" -> <root>/drives/C/OTHER).
-//  - Windows names a file the same whatever its case: under the root, each folder or file name takes
-//    the case of the entry that exists ("C:\Aeat" beside an existing <root>/drives/C/AEAT gives
-//    <root>/drives/C/AEAT); a name that does not exist yet keeps the letters given.
 //  - A path without a drive keeps its place; "\" separators become "/". Names keep their letters.
 namespace winpaths {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -31,36 +30,6 @@ TEST_F(WinPathsTest, MapsWindowsPathsUnderTheRoot)
     };
     for (const Case& c : cases)
         EXPECT_EQ(winpaths::toLocal(c.windows), c.local) << c.windows;
-}
-
-// Windows names a folder the same whatever its case: a path reaches the entries that exist, and
-// only the names that do not exist yet keep the letters given.
-TEST_F(WinPathsTest, NamesTakeTheCaseOfTheEntriesThatExist)
-{
-    const QString r = QDir(root.path()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(r + "/drives/C/AEAT/Lotes"));
-    ASSERT_TRUE(QDir().mkpath(r + "/Datos/dup"));
-    QFile fitxer(r + "/drives/C/AEAT/Lotes/Lotes303.txt");
-    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
-    fitxer.close();
-    struct Case { const char* windows; QString local; };
-    const Case cases[] = {
-        {"C:\\Aeat", r + "/drives/C/AEAT"},
-        {"c:\\aeat\\", r + "/drives/C/AEAT/"},
-        {"C:\\Aeat\\LOTES\\Enviar\\", r + "/drives/C/AEAT/Lotes/Enviar/"},
-        {"C:\\AEAT\\lotes\\LOTES303.TXT", r + "/drives/C/AEAT/Lotes/Lotes303.txt"},
-        {"C:\\aeat\\Nuevo\\Lotes", r + "/drives/C/AEAT/Nuevo/Lotes"},
-        {"C:\\ZLINE72\\DATOS\\DUP\\X.GDB", r + "/Datos/dup/X.GDB"},
-        {"D:\\Aeat", r + "/drives/D/Aeat"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(winpaths::toLocal(c.windows).toStdString(), c.local.toStdString()) << c.windows;
-    EXPECT_EQ(winpaths::installPath("DATOS\\DUP"), r + "/Datos/dup");
-
-    // An exact name wins over another that differs only in case.
-    ASSERT_TRUE(QDir().mkpath(r + "/drives/C/Aeat"));
-    EXPECT_EQ(winpaths::toLocal("C:\\Aeat"), r + "/drives/C/Aeat");
-    EXPECT_EQ(winpaths::toLocal("C:\\AEAT"), r + "/drives/C/AEAT");
 }
 
 TEST_F(WinPathsTest, RootComesFromTheSettingWhenNotOverridden)

@@ -6,8 +6,6 @@
 #include "WinPaths.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -399,42 +397,6 @@ TEST_P(FilingRunTest, BatchInOneFileByDirectDebit)
     EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0049"});
     EXPECT_EQ(Llegeix("C:\\Aeat\\Lotes\\Uno\\202.TXT"), Escriu("tTXT202", "3P", 48));
     EXPECT_TRUE(missatges.Oberts.isEmpty());
-}
-
-// The user's own "C:\AEAT" and the program's "C:\Aeat\Lotes\Enviar" are one folder, as on
-// Windows: the single file and the batch both land in the folder that already exists.
-TEST_P(FilingRunTest, TheAgencyFolderIsOneWhateverTheCaseOfItsName)
-{
-    struct RootOfItsOwn {  // a drive with nothing but the user's folder
-        QTemporaryDir carpeta;
-        QString anterior = winpaths::installRoot();
-        RootOfItsOwn() { winpaths::setInstallRoot(carpeta.path()); }
-        ~RootOfItsOwn() { winpaths::setInstallRoot(anterior); }
-    } arrel;
-    Missatges missatges;
-    missatges.Installa();
-    const QString unitat = winpaths::driveFolder('C');
-    ASSERT_TRUE(QDir().mkpath(unitat + "/AEAT"));
-    Empresa(50, EmpresaCompleta("B40404040", "CINCUENTA SL"));
-    Declaracio("115", 50, "3T", 0, {{"D_005", Imp("12.5")}, {"D_FECHA", QDate(2018, 10, 20)}});
-    Empresa(51, EmpresaCompleta("B48484848", "CINCUENTA Y UNO SL"));
-    Declaracio("115", 51, "4T", 0, {{"D_005", Imp("7.5")}, {"D_PAG", "C"}, {"D_IBAN", cIban}, {"D_FECHA", QDate(2019, 1, 20)}});
-
-    tTXOpcionsTelematic sol;
-    sol.Periodo = "3T";
-    sol.NumeroEmpresa = "50";
-    EXPECT_EQ(ExecutaTelematic(*DonaClasseTelematic("tTXT115"), sol).Escrites, 1);
-    tTXOpcionsTelematic lot;
-    lot.Periodo = "4T";
-    lot.FormatoGrabacion = "M";
-    const auto lots = DonaClasseTelematic("tTXL115");
-    const QString nomLot = NomFitxerTelematic(*lots, lot);
-    EXPECT_EQ(ExecutaTelematic(*lots, lot).Escrites, 1);
-
-    EXPECT_EQ(QDir(unitat).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"AEAT"});
-    EXPECT_TRUE(QFileInfo::exists(unitat + "/AEAT/1150050.TXT"));
-    EXPECT_TRUE(QFileInfo::exists(unitat + "/AEAT/Lotes/Enviar/" + nomLot)) << nomLot.toStdString();
-    EXPECT_EQ(Llegeix("C:\\Aeat\\Lotes\\Enviar\\" + nomLot), Escriu("tTXT115", "4T", 51));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilingRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
