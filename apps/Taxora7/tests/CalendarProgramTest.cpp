@@ -362,6 +362,8 @@ TEST_F(CalendarProgramTest, TheWorkingDateWindowShowsTheCalendarAndOpensThePicke
     ResponModal("TM72CanviDataF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72CanviDataF*>(parModal);
         vist = true;
+        // Captioned with what it sets, not as the company's settings.
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Fecha de trabajo"));
         // The window's own calendar, set by its date, names the month from the program's texts.
         // Set while the date's field has no focus, so that the field shows it too.
         f->BotoINT->setFocus();
