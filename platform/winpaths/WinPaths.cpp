@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace winpaths {
@@ -33,6 +35,34 @@ QString withoutTrailingSlash(QString path)
 }
 
 const QString kInstallFolder = QStringLiteral("ZLINE72");
+
+// Windows names one folder whatever the case it is written in: each name below the base takes
+// the letters of the entry that exists ("C:\\AEAT" finds "Aeat"); names that match nothing
+// keep their own letters, and so do the ones after them.
+QString withExistingCase(const QString& base, const QString& rest)
+{
+    QString path = base;
+    bool resolving = true;
+    for (const QString& name : rest.split('/', Qt::SkipEmptyParts)) {
+        QString chosen = name;
+        if (resolving && name != QLatin1String(".") && name != QLatin1String("..")
+            && !QFileInfo::exists(path + '/' + name)) {
+            const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                             | QDir::NoDotAndDotDot);
+            const auto match = std::find_if(entries.begin(), entries.end(), [&name](const QString& entry) {
+                return entry.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (match != entries.end())
+                chosen = *match;
+            else
+                resolving = false;
+        }
+        path += '/' + chosen;
+    }
+    if (rest.endsWith('/'))
+        path += '/';
+    return path;
+}
 
 }  // namespace
 
@@ -89,10 +119,12 @@ QString toLocal(const QString& windowsPath)
     rest.replace('\\', '/');
     if (drive == 'C') {
         const QString firstFolder = rest.section('/', 0, 0);
-        if (firstFolder.compare(kInstallFolder, Qt::CaseInsensitive) == 0)
-            return installPath(rest.section('/', 1));
+        if (firstFolder.compare(kInstallFolder, Qt::CaseInsensitive) == 0) {
+            const QString below = rest.section('/', 1);
+            return below.isEmpty() ? installPath(below) : withExistingCase(installRoot(), below);
+        }
     }
-    return rest.isEmpty() ? driveFolder(drive) : driveFolder(drive) + '/' + rest;
+    return rest.isEmpty() ? driveFolder(drive) : withExistingCase(driveFolder(drive), rest);
 }
 
 bool isInside(const QString& folder, const QString& path)

@@ -10,13 +10,17 @@
 #include "SII.Processos.Envio.Respostes.h"
 #include "ModulEnvios.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <openssl/crypto.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -92,6 +96,25 @@ void InicialitzaCurl()
     Q_UNUSED(inicialitzat);
 }
 
+// The transfer runs on a thread of its own while the main thread keeps serving its events, so
+// the windows stay painted for as long as the service takes (up to "TiempoMaximo").
+CURLcode TransfereixSenseBloquejar(CURL* parCurl)
+{
+    QCoreApplication* aplicacio = QCoreApplication::instance();
+    if (!aplicacio || QThread::currentThread() != aplicacio->thread())
+        return ModulEnvios().easy_perform(parCurl);
+    CURLcode codi = CURLE_OK;
+    QEventLoop espera;
+    std::thread fil([&] {
+        codi = ModulEnvios().easy_perform(parCurl);
+        QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Input stays with the modal operation window, which has no cancel.
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    fil.join();
+    return codi;
+}
+
 // Posts the request as a SOAP 1.1 call; the raw answer body goes to parFitxerResposta.
 tResultatCrida Posta(const QString& parURL, const QByteArray& parPeticio, const QByteArray& parPKCS12,
                      QByteArray& parContrasenya, const SiiSettings& parSettings, const QString& parFitxerResposta)
@@ -134,7 +157,7 @@ tResultatCrida Posta(const QString& parURL, const QByteArray& parPeticio, const 
     ModulEnvios().easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     ModulEnvios().easy_setopt(c, CURLOPT_TIMEOUT, long(parSettings.TempsMaxim()));
     ModulEnvios().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode codi = ModulEnvios().easy_perform(c);
+    const CURLcode codi = TransfereixSenseBloquejar(c);
     OPENSSL_cleanse(parContrasenya.data(), size_t(parContrasenya.size()));
     resposta.close();
     if (codi != CURLE_OK) {

@@ -211,6 +211,11 @@ protected:
         PosaAgenda(parText);
         VigilaAgenda vigila([&](TM72AgendaF* parAgenda) {
             EXPECT_EQ(parAgenda->MemoAgenda->toPlainText(), parText);
+            // Captioned with the company it pops up for: its name, or its number when it has none.
+            const QString nom = Glob().ThreadPrincipal->NomEmpresa().trimmed();
+            EXPECT_EQ(parAgenda->windowTitle(),
+                      QStringLiteral("Agenda de ") + (nom.isEmpty() ? Glob().ThreadPrincipal->NumEmpresa().trimmed() : nom));
+            EXPECT_FALSE(parAgenda->windowTitle().endsWith(u' '));
             if (!parCaptura.isEmpty())
                 CapturaFinestra(parAgenda, parCaptura);
             parAgenda->BotoESC->click();
@@ -362,6 +367,8 @@ TEST_F(CalendarProgramTest, TheWorkingDateWindowShowsTheCalendarAndOpensThePicke
     ResponModal("TM72CanviDataF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72CanviDataF*>(parModal);
         vist = true;
+        // Captioned with what it sets, not as the company's settings.
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Fecha de trabajo"));
         // The window's own calendar, set by its date, names the month from the program's texts.
         // Set while the date's field has no focus, so that the field shows it too.
         f->BotoINT->setFocus();
@@ -411,7 +418,9 @@ TEST_F(CalendarProgramTest, TheAgendaIsReadEditedAndKept)
             a->BotoESC->click();
             EXPECT_TRUE(a->isVisible());
             EXPECT_EQ(a->MemoAgenda->toPlainText(), QStringLiteral("Ver 303\nLlamar al cliente"));
-            EXPECT_EQ(a->windowTitle(), QStringLiteral("Agenda de ") + Glob().ThreadPrincipal->NomEmpresa().trimmed());
+            const QString nom = Glob().ThreadPrincipal->NomEmpresa().trimmed();
+            EXPECT_EQ(a->windowTitle(),
+                      QStringLiteral("Agenda de ") + (nom.isEmpty() ? Glob().ThreadPrincipal->NumEmpresa().trimmed() : nom));
             CapturaFinestra(a, QStringLiteral("Agenda_es"));
             // End: to the accept button, where End prints.
             a->MemoAgenda->setFocus();

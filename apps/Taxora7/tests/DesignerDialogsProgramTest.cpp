@@ -324,6 +324,46 @@ TEST_F(DesignerDialogsProgramTest, TheTreeMarksALabelAndItsMenuAddsAPageFooterTh
     EXPECT_NEAR(XText(pdf, QStringLiteral("Domicilio")) - domicilioAbans, 14.2, 0.2);
 }
 
+// A formula drawn with its tool across the detail band's top-left corner starts inside the band,
+// where it is seen and printed, never at a negative place in the margin.
+TEST_F(DesignerDialogsProgramTest, AnItemDrawnAcrossTheBandsCornerStartsInsideTheBand)
+{
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    tLLFormula* nova = nullptr;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        tLLInforme* informe = g->Document()->Parts().first();
+        tLLBanda* detall = BandaDe(informe, tLLTB_Detalle);
+        ASSERT_NE(detall, nullptr);
+        tLLSpriteZonaAmbSprites* zona = ZonaDe(g, detall);
+        ASSERT_NE(zona, nullptr);
+        const QList<tLLfItem*> abans = detall->Items();
+        g->BotoFormula->click();
+        QTest::mouseMove(zona, QPoint(3, 2));
+        QTest::mousePress(zona, Qt::LeftButton, {}, QPoint(3, 2));
+        QTest::mouseRelease(zona, Qt::LeftButton, {}, QPoint(3, 2));
+        QCoreApplication::processEvents();
+        for (tLLfItem* item : detall->Items())
+            if (!abans.contains(item))
+                nova = dynamic_cast<tLLFormula*>(item);
+        ASSERT_NE(nova, nullptr) << "the tool added no formula";
+        EXPECT_GE(nova->LeftCm, 0.0);
+        EXPECT_GE(nova->TopCm, 0.0);
+        EXPECT_LT(nova->LeftCm, 0.2);
+        EXPECT_LT(nova->TopCm, 0.2);
+        tLLSprite* marc = g->BuscaSprite(nova);
+        ASSERT_NE(marc, nullptr);
+        EXPECT_GE(marc->X(), 0);
+        EXPECT_GE(marc->Y(), 0);
+        CapturaFinestra(g, QStringLiteral("Taxora7_Generador_FormulaEnEsquina"));
+        g->BotoESC->click();
+    });
+    RespostaModal<TLlistatsDLGF> surt([](TLlistatsDLGF* parCaixa) { parCaixa->Si->click(); });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost());
+}
+
 // A formula emptied in its editor (typed, undone with Ctrl+Z, cleared) and the designer accepted:
 // the designer refuses it with its message, keeps the window open and stores nothing.
 TEST_F(DesignerDialogsProgramTest, AnEmptiedFormulaIsRefusedOnOkAndNothingIsStored)

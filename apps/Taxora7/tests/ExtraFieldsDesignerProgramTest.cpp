@@ -207,6 +207,12 @@ TEST_F(ExtraFieldsDesignerProgramTest, AFieldALabelAndAFrameDesignedOnTheCompani
     EXPECT_EQ(marc->size(), QSize(165, 125));
     CapturaFinestra(finestra, QStringLiteral("DisenoCamposExtra"));
     CapturaFinestra(disseny->FinestraObjectes, QStringLiteral("DisenoCamposExtra_Dialogos"));
+    // The dialogs window, with its buttons, fits the screen.
+    const QRect pantalla = disseny->FinestraObjectes->screen()->availableGeometry();
+    EXPECT_LE(disseny->FinestraObjectes->frameGeometry().bottom(), pantalla.bottom())
+        << "the dialogs window at " << disseny->FinestraObjectes->frameGeometry().y() << ", "
+        << disseny->FinestraObjectes->frameGeometry().height() << " px high, passes the screen's "
+        << pantalla.height() << " px";
 
     Accepta(disseny, finestra);
     EXPECT_TRUE(ExisteixColumna(nom)) << "the table altered";
@@ -365,9 +371,13 @@ TEST_F(ExtraFieldsDesignerProgramTest, TheDefaultValueSearchAndCtrlInsertInTheVa
     mesures.AmpladaPanellLateral = DonaAmpladaPanellLateral();
     mesures.TopClientPrincipal = client->mapToGlobal(QPoint(0, 0)).y();
     const QRect host(client->mapToGlobal(subfinestra->geometry().topLeft()), subfinestra->size());
-    // The rule places the window's frame.
-    EXPECT_EQ(QRect(dialegs->frameGeometry().topLeft(), dialegs->size()), LlocFinestraDialegsCampsExtra(false, host, 330, mesures));
-    EXPECT_EQ(dialegs->height(), subfinestra->height());
+    // The rule places the window's frame; it is as tall as its host unless that would pass the
+    // screen's bottom.
+    const QRect regla = LlocFinestraDialegsCampsExtra(false, host, 330, mesures);
+    EXPECT_EQ(dialegs->frameGeometry().topLeft(), regla.topLeft());
+    EXPECT_EQ(dialegs->width(), regla.width());
+    EXPECT_EQ(dialegs->height(), qMin(subfinestra->height(), dialegs->height() + pantalla.bottom() - dialegs->frameGeometry().bottom()));
+    EXPECT_LE(dialegs->frameGeometry().bottom(), pantalla.bottom());
 
     QWidget* camp = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
     ASSERT_NE(camp, nullptr);

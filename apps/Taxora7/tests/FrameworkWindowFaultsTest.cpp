@@ -206,6 +206,11 @@ TEST_F(FrameworkWindowFaultsTest, TheMacroListShowsItsPlayButtonAndPlaysWithItEn
     camp.Activa();
     RespostaModal<TM72MacrosFinestraF> vista([&](TM72MacrosFinestraF* parLlista) {
         CapturaFinestra(parLlista, QStringLiteral("Taxora7_MacrosDeVentana"));
+        // Whole on the screen, its buttons included.
+        const QRect pantalla = parLlista->screen()->availableGeometry();
+        EXPECT_TRUE(pantalla.contains(parLlista->frameGeometry()))
+            << parLlista->frameGeometry().x() << "," << parLlista->frameGeometry().y() << " "
+            << parLlista->frameGeometry().width() << "x" << parLlista->frameGeometry().height();
         jugarVisible = parLlista->SpeedBotoINT->isVisible();
         jugarHabilitat = parLlista->SpeedBotoINT->isEnabled();
         botoJugar = parLlista->SpeedBotoINT->geometry();

@@ -7,6 +7,7 @@
 #include "ProgramTestSupport.h"
 
 #include "M72.Defs.Constants.Escriptori.h"
+#include "M72.Finestres.Main.h"
 #include "M72.HTMLQ9HelpViewer.h"
 #include "M72.VisorHTML.h"
 #include "M72HELP3F.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -89,6 +91,36 @@ TEST_F(HelpDockedProgramTest, DocksBesideTheDocumentsAndGivesTheStripBack)
     EXPECT_EQ(ModeHelp(), tM72ModeHelp::tM72ModeHelp_Normal);
     EXPECT_FALSE(franja->isVisible());
     EXPECT_NE(principal->AreaMDI()->x(), franja->width());
+}
+
+// "Salir del Programa" with the help docked: the help goes with the program, leaving no window
+// that would keep it running.
+TEST_F(HelpDockedProgramTest, LeavingTheProgramClosesTheDockedHelp)
+{
+    ASSERT_NE(ObreEmpreses(), nullptr);
+    Prem(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    TM72HELP3F* ajuda = FinestraAjuda();
+    ASSERT_NE(ajuda, nullptr);
+    ajuda->BtnDock->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(AjudaAcoblada());
+    QPointer<TM72HELP3F> vigilada(ajuda);
+    Caixes caixes({mr::No});
+    principal->AccioMenu(1018)->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(principal->isVisible()) << "the program did not close";
+    EXPECT_TRUE(vigilada.isNull() || !vigilada->isVisible()) << "the docked help outlived the program";
+    QStringList visibles;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible())
+            visibles << finestra->metaObject()->className();
+    EXPECT_TRUE(visibles.isEmpty()) << visibles.join(u',').toStdString();
+    // Back as the start leaves it, for the fixture's own closing.
+    TancantPrograma = false;
+    principal->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
 }
 
 }  // namespace

@@ -208,6 +208,22 @@ TEST_F(HelpProgramTest, FontSizesCycleAndTheSearchHighlightsEveryHit)
     EXPECT_TRUE(ajuda->VisorHtml->Remarques().isEmpty());
 }
 
+// Any word of the guide is found: "NIF", which only the companies' page holds.
+TEST_F(HelpProgramTest, TheSearchFindsAnyWordOfTheGuide)
+{
+    TM72HELP3F* ajuda = AjudaDesDEmpreses();
+    ASSERT_NE(ajuda, nullptr);
+    ajuda->BtnBuscar->click();
+    ASSERT_TRUE(ajuda->PanellBusca->isVisible());
+    QTest::keyClicks(ajuda->EditBusca, QStringLiteral("nif"));
+    QTest::keyClick(ajuda->EditBusca, Qt::Key_Return);
+    EXPECT_EQ(ajuda->TexteBuscat, QStringLiteral("NIF"));
+    const QString resultats = Text(ajuda->VisorHtmlBusqueda);
+    EXPECT_TRUE(resultats.contains(QStringLiteral("Empresas"))) << resultats.toStdString();
+    EXPECT_FALSE(resultats.contains(QStringLiteral("Selección de empresa"))) << resultats.toStdString();
+    CapturaFinestra(ajuda, QStringLiteral("ayuda_busqueda_nif"));
+}
+
 TEST_F(HelpProgramTest, ChapterOfALevelTwoPagePrintsItsParentAndSubtree)
 {
     TM72HELP3F* ajuda = AjudaDesDEmpreses();

@@ -26,6 +26,8 @@
 #include <QClipboard>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -187,6 +189,50 @@ TEST_F(SiiRecordWindowTest, TypedDatesAmountsAndNifsAreSavedAsTheyWereMeant)
     QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Valor(QStringLiteral("SELECT R_FECH_OPE FROM TXSIIA WHERE R_ID=781001")).toDate(), QDate(2018, 3, 16));
+}
+
+// Escape while a new invoice is typed asks before the invoice is dropped: No keeps the window and
+// what was typed, Yes leaves the new record and keeps the window open on the book.
+TEST_F(SiiRecordWindowTest, EscapeWhileANewInvoiceIsTypedAsksBeforeDroppingIt)
+{
+    constexpr int cEmpresa = 786;
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 786001, 1));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->Boto2LinB->isEnabled()) << "no button to add an invoice";
+    QTest::mouseClick(f->Boto2LinB, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->Estat(), etModificant);
+    ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_NUM_FAC")), QStringLiteral("NUEVA-1")));
+    QPointer<TSIIMantenimentMF> finestra(f);
+    {
+        Caixes no({mr::No});
+        no.TornaActivacio = true;
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && f->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(no.Textos, QStringList{TextDe(QStringLiteral("TXLANG01"), 60040)});
+    }
+    ASSERT_FALSE(finestra.isNull()) << "Escape closed the window";
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Estat(), etModificant);
+    auto* numero = qobject_cast<QLineEdit*>(f->Control(u'A', QStringLiteral("R_NUM_FAC")));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->text().trimmed(), QStringLiteral("NUEVA-1"));
+    {
+        Caixes si({mr::Yes});
+        si.TornaActivacio = true;
+        f->activateWindow();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : f->focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(si.Textos.size(), 1);
+    }
+    ASSERT_FALSE(finestra.isNull());
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_NUM_FAC='NUEVA-1'")), 0);
 }
 
 // The NIF's button checks it and offers the right control letter; the counterpart's identification

@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -788,6 +789,34 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
             EXPECT_TRUE(text.contains(QString::fromUtf8("Fecha nueva versión a descargar : 13/10/2019"))) << text.toStdString();
         }
     }
+}
+
+// On this system the program is built without ".EXE": the updater reads the date of the program
+// as it is installed ("Taxora7" for "TAXORA7.EXE") instead of saying it cannot open it.
+TEST_F(UpdatesProgramTest, TheUpdaterReadsTheProgramAsThisSystemNamesIt)
+{
+    const QString windows = winpaths::installPath(QStringLiteral("TAXORA7.EXE"));
+    const QString linux = winpaths::installPath(QStringLiteral("Taxora7"));
+    ASSERT_TRUE(QFile::exists(windows));
+    ASSERT_TRUE(QFile::rename(windows, linux));
+    auto torna = qScopeGuard([&] { QFile::rename(linux, windows); });
+    const QString llista = LlistaParametresPrograma(0, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
+                                                    QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
+    http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#20#0#0#35#76#N#N#INSTTXO##");
+    QString text;
+    tTipusPanel panel = tPanelErrorTxt;
+    ResponModal("TAPFMain", [&](QWidget* parFinestra) {
+        auto* f = static_cast<TAPFMain*>(parFinestra);
+        (void)QTest::qWaitFor([&] { return f->PanelActual == tPanelNoHayActualizaciones || f->PanelActual == tPanelErrorTxt; },
+                              10000);
+        panel = f->PanelActual;
+        text = f->Texte1->toPlainText();
+        CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_ProgramaLinux"));
+        f->BotoCancelar->click();
+    });
+    EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(llista)));
+    EXPECT_FALSE(text.contains(QStringLiteral("Error al abrir"))) << text.toStdString();
+    EXPECT_EQ(panel, tPanelNoHayActualizaciones) << text.toStdString();
 }
 
 // In background (the start's scheduled check): a check with no update ends without a window; one

@@ -259,6 +259,10 @@ void tLLGeneradorF::OnAltaObjecte(tLLSpriteZonaAmbSprites* parZona, int X, int Y
         item->LeftCm = PixelsACm(X);
         item->TopCm = PixelsACm(Y);
     }
+    // Drawn across the band's top or left edge, the item starts at that edge: a negative place
+    // would print it in the margin or above the band, where the design surface does not show it.
+    item->LeftCm = qMax(0.0, item->LeftCm);
+    item->TopCm = qMax(0.0, item->TopCm);
     tLLSprite* nou = PosaItemAZona(parZona, item);
     if (!nou)
         return;

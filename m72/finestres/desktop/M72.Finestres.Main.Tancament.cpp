@@ -49,6 +49,11 @@ void TM72MainF::FormClose()
     if (GLOB())
         GravaTancamentPrograma(*GLOB(), isMaximized(), normalGeometry(), fPosicioAjuda);
     TancantPrograma = true;
+    // The program ends with its main window: the help, floating or docked in its strip, and any
+    // other window of its own go too, so nothing keeps the program running behind them.
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this && finestra->isVisible() && !finestra->isModal())
+            finestra->close();
 }
 
 void TM72MainF::TancaPerSenyal()

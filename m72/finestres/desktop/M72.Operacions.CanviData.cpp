@@ -42,7 +42,7 @@ TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcio
     : TM72TRAREspecialF(aOwner, parOperacio, parOpcions)
 {
     setObjectName(QStringLiteral("M72CanviDataF"));
-    setWindowTitle(TextProgramaODefecte(1950, QStringLiteral("Configurar Empresa")));
+    setWindowTitle(TextProgramaODefecte(1950, QStringLiteral("Fecha de trabajo")));
     Titol->setText(TextProgramaODefecte(1951, QStringLiteral("Cambio de Fecha")));
     Titol->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     Titol->setGeometry(12, 8, 228, 24);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -111,6 +112,26 @@ void TM72MacrosFinestraF::FormCreate()
 void TM72MacrosFinestraF::ColocaBotoExecutar()
 {
     SpeedBotoINT->setGeometry(BotoFIN->x() + BotoFIN->width(), BotoFIN->y(), BotoFIN->width(), BotoFIN->height());
+}
+
+void TM72MacrosFinestraF::showEvent(QShowEvent* event)
+{
+    TM72TRAREspecialF::showEvent(event);
+    QScreen* pantalla = screen();
+    if (!pantalla)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    QRect marc = frameGeometry();
+    if (marc.bottom() > area.bottom())
+        marc.moveBottom(area.bottom());
+    if (marc.right() > area.right())
+        marc.moveRight(area.right());
+    if (marc.top() < area.top())
+        marc.moveTop(area.top());
+    if (marc.left() < area.left())
+        marc.moveLeft(area.left());
+    if (marc.topLeft() != frameGeometry().topLeft())
+        move(marc.topLeft());
 }
 
 void TM72MacrosFinestraF::resizeEvent(QResizeEvent* event)

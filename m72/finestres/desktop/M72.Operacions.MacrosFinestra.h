@@ -36,6 +36,8 @@ protected:
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
     // The bar moves with the window's size: the play button goes with it.
     void resizeEvent(QResizeEvent* event) override;
+    // Placed by its opener, it moves inside the screen's work area when it would pass an edge.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Just right of BotoFIN, at its top.

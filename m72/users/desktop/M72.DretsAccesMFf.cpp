@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -464,9 +465,15 @@ bool TM72DretsAccesMFf::eventFilter(QObject* parObjecte, QEvent* event)
         if (ratoli->button() == Qt::LeftButton && node && node == Operacions->currentItem() && fFilaActual != 3) {
             const QRect fila = Operacions->visualItemRect(node);
             const int x = ratoli->position().toPoint().x();
-            const int iniciText = fila.left() + Operacions->iconSize().width() + 6;
+            // The 17 pixels left of the text are the access badge's: the picture and its margins
+            // (the tree keeps the style's icon size, so its own is not set).
+            const int marge = Operacions->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Operacions) + 1;
+            const int amplada = Operacions->iconSize().isValid()
+                                    ? Operacions->iconSize().width()
+                                    : Operacions->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, Operacions);
+            const int iniciText = fila.left() + marge + amplada + marge;
             const int imatge = DonaImatgeNode(*DretsAcces, node->data(0, Qt::UserRole).toInt());
-            if (imatge != 4 && x < iniciText && x >= fila.left() - 17 && (fFilaActual < 1 || fFilaActual > 2))
+            if (imatge != 4 && x < iniciText && x >= fila.left() && (fFilaActual < 1 || fFilaActual > 2))
                 CanviaAccesATreeNode();
             else if (x >= iniciText)
                 FesNodePredefinit();

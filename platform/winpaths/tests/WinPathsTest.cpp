@@ -32,6 +32,30 @@ TEST_F(WinPathsTest, MapsWindowsPathsUnderTheRoot)
         EXPECT_EQ(winpaths::toLocal(c.windows), c.local) << c.windows;
 }
 
+// A folder written in another case is the folder that exists: the program's own "C:\\Aeat\\Lotes"
+// and a user's "C:\\AEAT" are one folder, under the root and on other drives alike.
+TEST_F(WinPathsTest, APathInAnotherCaseIsTheFolderThatExists)
+{
+    const QString r = QDir(root.path()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(r + "/drives/C/Aeat/Lotes/Enviar"));
+    ASSERT_TRUE(QDir().mkpath(r + "/SII_LOG"));
+    struct Case { const char* windows; QString local; };
+    const Case cases[] = {
+        {"C:\\AEAT", r + "/drives/C/Aeat"},
+        {"C:\\aeat\\LOTES\\enviar\\3030001.TXT", r + "/drives/C/Aeat/Lotes/Enviar/3030001.TXT"},
+        {"C:\\Aeat\\Lotes\\Enviar\\", r + "/drives/C/Aeat/Lotes/Enviar/"},
+        {"C:\\AEAT\\NUEVA\\Sub", r + "/drives/C/Aeat/NUEVA/Sub"},
+        {"C:\\ZLINE72\\sii_log\\", r + "/SII_LOG/"},
+        {"D:\\Otra", r + "/drives/D/Otra"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(winpaths::toLocal(c.windows), c.local) << c.windows;
+    // Created through one spelling, found through the other.
+    ASSERT_TRUE(QDir().mkpath(winpaths::toLocal("C:\\AEAT\\Recibidos")));
+    EXPECT_TRUE(QDir(r + "/drives/C/Aeat/Recibidos").exists());
+    EXPECT_FALSE(QDir(r + "/drives/C/AEAT").exists());
+}
+
 TEST_F(WinPathsTest, RootComesFromTheSettingWhenNotOverridden)
 {
     winpaths::resetInstallRoot();

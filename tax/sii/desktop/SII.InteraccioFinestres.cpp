@@ -33,8 +33,9 @@ QString tSIIInteraccioFinestres::DemanaContrasenya(const QString& parNomCertific
 {
     QInputDialog dialeg(QApplication::activeWindow());
     dialeg.setObjectName(QStringLiteral("SIIContrasenya"));
-    dialeg.setWindowTitle(TexteSII(62000));
-    dialeg.setLabelText(parNomCertificat);
+    const QString contrasenya = TexteSII(62546);
+    dialeg.setWindowTitle(contrasenya);
+    dialeg.setLabelText(QStringLiteral("%1 \"%2\":").arg(contrasenya, parNomCertificat));
     dialeg.setTextEchoMode(QLineEdit::Password);
     if (dialeg.exec() != QDialog::Accepted)
         return {};

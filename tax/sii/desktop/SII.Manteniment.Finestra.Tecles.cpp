@@ -42,6 +42,12 @@ bool TSIIMantenimentMF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModif
         Esborra(true);
         return true;
     }
+    // Escape while a record is typed leaves the record, asking first for a new one, as the
+    // record windows do; only outside a record does it close the window.
+    if (parTecla == VK::Escapada && !principal && Estat() == etModificant) {
+        Abandona();
+        return true;
+    }
     if (focus == Empresa && parTecla == VK::Retorn) {
         BuscaiCarregaDeclaracio(tSIIMov_BuscarEmpresa);
         return true;

@@ -6,6 +6,8 @@
 #include "WinPaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -135,6 +137,36 @@ TEST_P(EnviamentTest, CallWithTheClientCertificateIsAnsweredAndApplied)
     // The password is asked once per send process, and kept in memory only.
     EXPECT_EQ(interaccio.Contrasenyes.size(), 1);
     EXPECT_FALSE(LlegeixFitxer(base + "_Envio.XML").contains("secret"));
+}
+
+// A service that takes the request and never answers: the call gives up after the settings'
+// time limit, and the main thread serves its events (timers, painting) all the while.
+TEST_P(EnviamentTest, AServiceThatNeverAnswersIsGivenUpAfterTheTimeLimitWithTheEventsServed)
+{
+    CreaEmpresaSII(331);
+    Emesa(331, 33101, "F-9");
+    servidor->Calla(true);
+    tSIIContextEnvio context = Context(331);
+    context.Settings.PosaValor("General/TiempoMaximo", "2");
+    int tics = 0;
+    QTimer rellotge;
+    rellotge.setInterval(20);
+    QObject::connect(&rellotge, &QTimer::timeout, [&tics] { ++tics; });
+    rellotge.start();
+    QElapsedTimer cronometre;
+    cronometre.start();
+    EnviaMissatgeSII(context, tmSuministroLRFacturasEmitidas, smPrimerEnvio);
+    const qint64 ms = cronometre.elapsed();
+    rellotge.stop();
+    servidor->Calla(false);
+    EXPECT_GE(ms, 1500);
+    EXPECT_LT(ms, 15000) << "the time limit was not honoured";
+    EXPECT_GE(tics, 20) << "the main thread was blocked during the call";
+    EXPECT_EQ(Estat("TXSIIA", 33101), "P");
+    ASSERT_EQ(interaccio.Errors.size(), 1);
+    EXPECT_TRUE(interaccio.Errors[0].contains(QStringLiteral("imeout")) || interaccio.Errors[0].contains(QStringLiteral("timed out")))
+        << interaccio.Errors[0].toStdString();
+    EXPECT_EQ(servidor->Peticions().size(), 1);
 }
 
 TEST_P(EnviamentTest, CertificateTheServiceDoesNotTrustIsRefused)

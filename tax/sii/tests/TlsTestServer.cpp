@@ -195,6 +195,7 @@ TlsTestServer::TlsTestServer(const QString& parCertificat, const QString& parCla
 
 TlsTestServer::~TlsTestServer()
 {
+    Calla(false);
     fAtura = true;
     if (fFil.joinable())
         fFil.join();
@@ -213,6 +214,15 @@ void TlsTestServer::Respon(int parCodi, const QByteArray& parTipus, const QByteA
     fCodi = parCodi;
     fTipus = parTipus;
     fCos = parCos;
+}
+
+void TlsTestServer::Calla(bool parCalla)
+{
+    {
+        std::lock_guard<std::mutex> bloqueig(fMutex);
+        fCalla = parCalla;
+    }
+    fCanviCalla.notify_all();
 }
 
 QList<TlsTestServer::Peticio> TlsTestServer::Peticions() const
@@ -277,8 +287,9 @@ void TlsTestServer::Atén(int parSocket)
     peticio.Cos = dades.mid(fiCapcaleres + 4);
     QByteArray resposta;
     {
-        std::lock_guard<std::mutex> bloqueig(fMutex);
+        std::unique_lock<std::mutex> bloqueig(fMutex);
         fPeticions.append(peticio);
+        fCanviCalla.wait(bloqueig, [this] { return !fCalla; });
         resposta = "HTTP/1.1 " + QByteArray::number(fCodi) + (fCodi == 200 ? " OK" : " Error")
                    + "\r\nContent-Type: " + fTipus + "\r\nContent-Length: " + QByteArray::number(fCos.size())
                    + "\r\nConnection: close\r\n\r\n" + fCos;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -52,6 +53,8 @@ public:
     QString URL(const QString& parCami = QStringLiteral("/ws/fe")) const;
     void Respon(int parCodi, const QByteArray& parTipus, const QByteArray& parCos);
     QList<Peticio> Peticions() const;
+    // While set, a request is read and never answered, as a service that hangs.
+    void Calla(bool parCalla);
 
 private:
     void Serveix();
@@ -62,6 +65,8 @@ private:
     void* fCtx = nullptr;
     std::atomic<bool> fAtura{false};
     mutable std::mutex fMutex;
+    std::condition_variable fCanviCalla;
+    bool fCalla = false;
     QList<Peticio> fPeticions;
     int fCodi = 200;
     QByteArray fTipus = "text/xml; charset=utf-8";

@@ -158,6 +158,10 @@ void TM72CampsExtraFinestraDlgContenidora::Colloca()
     move(lloc.topLeft());
 
     show();
+    // Its buttons stay on the screen: the window is no taller than the work area below its top.
+    const int sobra = frameGeometry().bottom() - area.bottom();
+    if (sobra > 0)
+        resize(width(), qMax(minimumHeight(), height() - sobra));
     raise();
 }
 

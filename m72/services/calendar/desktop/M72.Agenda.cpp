@@ -144,7 +144,10 @@ void TM72AgendaF::FormCreate()
     MemoAgenda->setPlainText(fValorMemoOriginal);
     MemoAgenda->VOriginal = fValorMemoOriginal;
     MemoAgenda->setReadOnly(DonaAccesFinestra() < AcTotal);
-    const QString empresa = context() ? context()->NomEmpresa().trimmed() : QString();
+    // A company whose initial data name no one is named by its number rather than left blank.
+    QString empresa = context() ? context()->NomEmpresa().trimmed() : QString();
+    if (empresa.isEmpty() && context())
+        empresa = context()->NumEmpresa().trimmed();
     QString titol = TextPrograma(1600);
     titol = titol.contains(QLatin1String("%s")) ? titol.replace(QLatin1String("%s"), empresa) : titol.arg(empresa);
     setWindowTitle(titol);

@@ -7,6 +7,7 @@
 #include "HelpSearch.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -180,13 +181,47 @@ TEST(HelpHistory, SamePageOnceAndThirtyOneAtMost)
     EXPECT_FALSE(h.PotSeguent());
 }
 
+// Every word a page of the guide shows is in the search index under that page, and the guide
+// holds no text left from testing.
+TEST_F(HelpArchiveTest, TheIndexHoldsEveryWordOfEveryPage)
+{
+    QByteArray index, pagines;
+    ASSERT_TRUE(LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_index.js"), index));
+    ASSERT_TRUE(LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_pageinfo.js"), pagines));
+    static const QRegularExpression nomPagina(QStringLiteral("\\[\"\\./([^\"]+)\""));
+    QStringList noms;
+    for (auto coincidencia = nomPagina.globalMatch(QString::fromLatin1(pagines)); coincidencia.hasNext();)
+        noms << coincidencia.next().captured(1);
+    ASSERT_GE(noms.size(), 6);
+    static const QRegularExpression objectes(QStringLiteral("<object\\b.*?</object>"),
+                                             QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression etiquetes(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression separadors(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
+    int paraules = 0;
+    for (int numero = 0; numero < noms.size(); ++numero) {
+        QByteArray pagina;
+        ASSERT_TRUE(LlegeixFitxerArxiuAjuda(noms[numero], pagina)) << noms[numero].toStdString();
+        QString text = QString::fromLatin1(pagina);
+        EXPECT_FALSE(text.contains(QStringLiteral("ya no es del"))) << noms[numero].toStdString();
+        text.remove(objectes).replace(etiquetes, QStringLiteral(" "));
+        for (const QString& paraula : text.split(separadors, Qt::SkipEmptyParts)) {
+            ++paraules;
+            EXPECT_TRUE(BuscaParaulaIndex(index, paraula).contains(numero))
+                << paraula.toStdString() << " of " << noms[numero].toStdString();
+        }
+    }
+    EXPECT_GT(paraules, 100);
+    EXPECT_EQ(BuscaParaulaIndex(index, QStringLiteral("NIF")), QList<int>({3}));
+}
+
 TEST_F(HelpArchiveTest, SearchPutsTitleMatchesFirstReversedAndTakesTheWholeText)
 {
     QByteArray index, pagines;
     ASSERT_TRUE(LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_index.js"), index));
     ASSERT_TRUE(LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_pageinfo.js"), pagines));
     const QList<int> llista = BuscaParaulaIndex(index, QStringLiteral("Empresa"));
-    EXPECT_EQ(llista, QList<int>({0, 1, 2, 3}));
+    EXPECT_EQ(llista, QList<int>({0, 1, 2, 3, 5}));
     EXPECT_TRUE(BuscaParaulaIndex(index, QStringLiteral("empresa ayuda")).isEmpty());
     EXPECT_TRUE(BuscaParaulaIndex(index, QStringLiteral("inexistente")).isEmpty());
     const QString html = MostraResultatsCerca(pagines, QStringLiteral("EMPRESA"), llista);

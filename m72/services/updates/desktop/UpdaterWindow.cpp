@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -420,10 +421,33 @@ void TAPFMain::showEvent(QShowEvent* parEvent)
     }
 }
 
+namespace {
+
+// The program file the updater compares: its Windows name in the installation, or on this
+// system the program itself, built without the ".EXE" ("TAXORA7.EXE" is "Taxora7").
+QString FitxerPrograma(const QString& parNom)
+{
+    const QString windows = winpaths::installPath(parNom);
+    if (QFileInfo::exists(windows))
+        return windows;
+    QString base = parNom.trimmed();
+    if (base.endsWith(QLatin1String(".EXE"), Qt::CaseInsensitive))
+        base.chop(4);
+    if (base.isEmpty())
+        return windows;
+    const QString propi = QCoreApplication::applicationFilePath();
+    if (QFileInfo(propi).completeBaseName().compare(base, Qt::CaseInsensitive) == 0)
+        return propi;
+    const QString local = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\") + base);
+    return QFileInfo::exists(local) ? local : windows;
+}
+
+}  // namespace
+
 QDate TAPFMain::DonaDataPrograma()
 {
     const QString nom = Parametres.NomProgEXE;
-    QFile fitxer(winpaths::installPath(nom));
+    QFile fitxer(FitxerPrograma(nom));
     if (fitxer.open(QIODevice::ReadOnly))
         return QFileInfo(fitxer).lastModified().date();
     if (Parametres.Silencios || nom.trimmed().toUpper() == QLatin1String("PLEXORA7.EXE") || Parametres.EsHistoric)

@@ -205,6 +205,73 @@ TEST_P(NivellsWindow, WheelWalksTheTreeAndKeysPressTheButtons)
     EXPECT_EQ(f.result(), int(mr::Ok));
 }
 
+// A click on the access badge of the selected node changes its access, and only that: the group's
+// predefined child stays; a click on its text makes it predefined. The access button keeps
+// working after its first use.
+TEST_P(NivellsWindow, AClickOnTheBadgeChangesTheAccessAndOnTheTextPredefines)
+{
+    TM72DretsAccesMFf f(nullptr, 0, tM72Opcions{});
+    f.resize(1000, 700);
+    f.show();
+    QApplication::processEvents();
+    f.Operacions->expandAll();
+    QTreeWidgetItem* node = f.NodeDeTag(1027);
+    ASSERT_NE(node, nullptr);
+    f.Operacions->setFocus();
+    f.Operacions->setCurrentItem(node);
+    f.Operacions->scrollToItem(node);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.DretsAcces->EsNodePredefinitActual(1029));
+    // The badge where the tree paints it: the first pixels of the row in the badge's colour.
+    const QRect fila = f.Operacions->visualItemRect(node);
+    // Grabbed unselected, so the badge keeps its own colour (a selected icon is tinted).
+    f.Operacions->selectionModel()->clearSelection();
+    const QImage vista = f.Operacions->viewport()->grab().toImage();
+    f.Operacions->setCurrentItem(node);
+    const QColor color = node->icon(0).pixmap(16, 16).toImage().pixelColor(3, 8);
+    int esquerra = -1, dreta = -1;
+    for (int x = 0; x < fila.right() && x < vista.width(); ++x)
+        if (const QColor pixel = vista.pixelColor(x, fila.center().y());
+            qAbs(pixel.red() - color.red()) + qAbs(pixel.green() - color.green()) + qAbs(pixel.blue() - color.blue()) < 40) {
+            if (esquerra < 0)
+                esquerra = x;
+            dreta = x;
+        }
+    ASSERT_GE(esquerra, 0) << "no badge painted in the row";
+    const QPoint insignia((esquerra + dreta) / 2, fila.center().y());
+    const int abans = Imatge(f, 1027);
+    QTest::mouseClick(f.Operacions->viewport(), Qt::LeftButton, {}, insignia);
+    QApplication::processEvents();
+    EXPECT_NE(Imatge(f, 1027), abans) << "the badge's click left the access";
+    EXPECT_TRUE(f.DretsAcces->EsNodePredefinitActual(1029)) << "the badge's click made the node predefined";
+    // The access button, twice.
+    ASSERT_TRUE(f.BotoTipusAcces->isVisible() && f.BotoTipusAcces->isEnabled());
+    const int primer = Imatge(f, 1027);
+    f.BotoTipusAcces->click();
+    QApplication::processEvents();
+    EXPECT_NE(Imatge(f, 1027), primer);
+    f.Operacions->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.BotoTipusAcces->isVisible() && f.BotoTipusAcces->isEnabled()) << "the access button is off after its use";
+    const int segon = Imatge(f, 1027);
+    f.BotoTipusAcces->click();
+    QApplication::processEvents();
+    EXPECT_NE(Imatge(f, 1027), segon);
+    // The text: the node becomes the group's predefined child.
+    f.Operacions->setFocus();
+    f.Operacions->setCurrentItem(node);
+    QApplication::processEvents();
+    if (Imatge(f, 1027) == 0)
+        f.BotoTipusAcces->click();
+    f.Operacions->setFocus();
+    QApplication::processEvents();
+    const QRect text = f.Operacions->visualItemRect(node);
+    QTest::mouseClick(f.Operacions->viewport(), Qt::LeftButton, {}, QPoint(dreta + 30, text.center().y()));
+    QApplication::processEvents();
+    EXPECT_TRUE(f.DretsAcces->EsNodePredefinitActual(1027));
+    CapturaFinestra(&f, QStringLiteral("Niveles_Insignia"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, NivellsWindow, ::testing::Values(te_FireBird, te_MySql),
                          [](const auto& parInfo) { return parInfo.param == te_MySql ? "MySQL" : "FireBird"; });
 

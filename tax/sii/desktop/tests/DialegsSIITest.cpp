@@ -16,6 +16,8 @@
 #include "SII.Dialegs.Importacio.Errors.h"
 #include "SII.Dialegs.Importacio.h"
 #include "SII.Dialegs.Installa.h"
+#include "SII.InteraccioFinestres.h"
+#include "OperationProgressWindow.h"
 #include "SiiTestSupport.h"
 #include "StoredValueCombo.h"
 #include "TX.ImportacioGermans.h"
@@ -25,6 +27,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,6 +348,62 @@ TEST_P(EnvioSIITest, SendingFromTheRecordsWindowShowsTheFirstRejectedInvoice)
 }
 
 } // namespace
+
+// A service that takes the request and never answers: while the send waits for it, the
+// operation window stays on screen and painted, and the send gives up at the settings' limit.
+TEST_P(EnvioSIITest, TheOperationWindowStaysPaintedWhileAServiceNeverAnswers)
+{
+    const int empresa = MySql() ? 5632 : 5631;
+    Empresa(empresa);
+    Insereix("TXSIIA", DbParams({{"R_EMPRESA", empresa},
+                                 {"R_EF_NIF", "B12345674"},
+                                 {"R_NUM_FAC", "F-1"},
+                                 {"R_FECH_FAC", QDate(2018, 3, 5)},
+                                 {"R_PER_IVA", "03"}}));
+    servidor->Calla(true);
+    tSIIContextEnvio c = Context();
+    c.Settings.PosaValor("General/TiempoMaximo", "2");
+    c.Settings.PosaValor("AEAT/Pruebas/SuministroFactEmitidasPruebas", servidor->URL());
+    auto dialeg = Dialeg(c, empresa, "A", false);
+    int pintades = 0;
+    QTimer mira;
+    mira.setInterval(100);
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+        TM72OENPRF* operacio = OperacioEnProcesActual();
+        if (!operacio || !operacio->isVisible() || servidor->Peticions().isEmpty())
+            return;
+        if (++pintades == 3)
+            CapturaFinestra(operacio, QStringLiteral("SIIEnvio_EsperandoRespuesta") + Sufix());
+    });
+    ResponModal("tSIIEnvio", [&](QWidget*) {
+        mira.start();
+        dialeg->BotoINT->click();
+    });
+    EXPECT_EQ(dialeg->exec(), mr::Ok);
+    mira.stop();
+    servidor->Calla(false);
+    EXPECT_EQ(servidor->Peticions().size(), 1);
+    EXPECT_GE(pintades, 3) << "the operation window was not painted while the service was waited for";
+    EXPECT_EQ(interaccio.Errors.size(), 1) << interaccio.Errors.join('\n').toStdString();
+}
+
+// The send's password box says what it asks for, in its caption and beside its field.
+TEST(ContrasenyaSIITest, ThePasswordBoxNamesTheCertificatesPassword)
+{
+    QString titol, etiqueta;
+    ResponModal("QInputDialog", [&](QWidget* parModal) {
+        auto* caixa = static_cast<QInputDialog*>(parModal);
+        titol = caixa->windowTitle();
+        etiqueta = caixa->labelText();
+        CapturaFinestra(caixa, QStringLiteral("SIIContrasenya"));
+        caixa->setTextValue(QStringLiteral("secret"));
+        caixa->accept();
+    });
+    tSIIInteraccioFinestres interaccio;
+    EXPECT_EQ(interaccio.DemanaContrasenya(QStringLiteral("EMPRESA DE PROVES")), QStringLiteral("secret"));
+    EXPECT_EQ(titol, QStringLiteral("Contraseña del certificado"));
+    EXPECT_EQ(etiqueta, QStringLiteral("Contraseña del certificado \"EMPRESA DE PROVES\":"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, DialegsSIITest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 INSTANTIATE_TEST_SUITE_P(Engines, EnvioSIITest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
