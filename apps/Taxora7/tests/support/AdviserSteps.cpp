@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -148,11 +147,8 @@ void PassesAssessor::EscriuA(QWidget* parCamp, const QString& parText)
     QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
     parCamp->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
-    // The field's text is typed over: selected as a whole first, in an edit and in a memo alike.
     if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
         edit->selectAll();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(parCamp))
-        memo->selectAll();
     for (const QChar c : parText) {
         if (c.unicode() < 128)
             QTest::keyClick(parCamp, char(c.unicode()));
