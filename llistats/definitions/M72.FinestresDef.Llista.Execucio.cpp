@@ -232,8 +232,14 @@ void executaExportacio(Execucio& parE)
                            ? parE.Opcions.fBuscaValorOpcio(QStringLiteral("{TipoExportacion}")).toInt()
                            : tLLTDIExportPDF;
     if (format == tLLTDIExportFacturae32sig) {
-        // The signing module is not part of this installation.
+        // The signing module is not part of this installation: the user is told, not left waiting
+        // for a file that never comes.
         parE.Opcions.fPosaValorOpcio(QStringLiteral("continuar_impresion"), QStringLiteral("N"));
+        posaS(parE.Opcions, kNoHaImpres);
+        if (HooksLlista().MissatgeError)
+            HooksLlista().MissatgeError(QStringLiteral("La exportación a Facturae firmada necesita el módulo de firma "
+                                                       "electrónica, que no forma parte de esta instalación. Exporte "
+                                                       "a Facturae sin firmar y firme el fichero con su programa de firma."));
         return;
     }
     tLLDocument& document = *parE.Document;

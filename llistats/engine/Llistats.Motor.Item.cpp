@@ -56,6 +56,16 @@ const std::pair<const char*, quint32> kNomsColor[] = {
 
 }  // namespace
 
+bool ColorPerNomPlataforma(const QString& parNom, quint32& parColor)
+{
+    for (const auto& [name, value] : kNomsColor)
+        if (parNom.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            parColor = value;
+            return true;
+        }
+    return false;
+}
+
 quint32 tLLValorStream::ComColor() const
 {
     if (Kind == Enter)

@@ -5,6 +5,7 @@
 #include "ImageItem.h"
 #include "InputLimits.h"
 #include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Item.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "RecordSource.h"
@@ -143,6 +144,11 @@ bool LlegeixColorAnnex(const QString& parText, qint64& parColor)
     const QString text = parText.trimmed();
     if (text.isEmpty())
         return false;
+    // The platform's colour names ("clRed") as its own colour syntax takes them.
+    if (quint32 nomenat = 0; ColorPerNomPlataforma(text, nomenat)) {
+        parColor = nomenat;
+        return true;
+    }
     bool ok = false;
     const qint64 valor = text.startsWith(u'$') ? text.mid(1).toLongLong(&ok, 16) : text.toLongLong(&ok, 10);
     if (!ok || text == QLatin1String("$") || valor < -0x80000000LL || valor > 0xFFFFFFFFLL)

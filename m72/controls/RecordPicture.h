@@ -57,12 +57,13 @@ bool CarregaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaul
 bool ImatgeInformeSegonsAnnex(tM72DadesDeThread* parContext, const QString& parNomTaula, tLLImagen* parItem,
                               tLLInforme* parInforme);
 
-// The two colours of a colour row's X_NOMBRE ("$00BBGGRR|$00BBGGRR"); a missing or unreadable
+// The two colours of a colour row's X_NOMBRE ("$00BBGGRR|clBlack"); a missing or unreadable
 // piece gives white for the background and black for the text.
 void LlegeixColorsAnnex(const QString& parNom, qint64& parColorFons, qint64& parColorTexte);
 // A colour value as the colour row keeps it: "$" and eight upper-case hexadecimal digits.
 QString FormataColorAnnex(qint64 parColor);
-// "$"-prefixed hexadecimal or decimal; false when the text is neither.
+// A platform colour name ("clRed"), "$"-prefixed hexadecimal or decimal; false when the text is
+// none of them.
 bool LlegeixColorAnnex(const QString& parText, qint64& parColor);
 
 // The text with the characters file names cannot hold replaced ("$" first, so that the result

@@ -101,14 +101,19 @@ tM72SemaforObrintFinestra::~tM72SemaforObrintFinestra()
         fGlob->SemaforObrintFinestra = false;
 }
 
+bool CodiAdmetCella(tM72TipusDada parTipusCella, tM72TipusDada parTipusCodi)
+{
+    const auto numeric = [](tM72TipusDada t) { return t == tNumeric || t == tNumericPositiu; };
+    return parTipusCella == parTipusCodi || (numeric(parTipusCella) && numeric(parTipusCodi)) || parTipusCodi == tCaracter;
+}
+
 std::optional<QString> DonaCodiObertura(const tM72CampCridador& parCridador, tM72TipusDada parTipusCodi,
                                         int parLongitudCodi, const QString& parCodiForcat)
 {
     const tM72TipusDada tipus = parCridador.TipusDada;
     const QString& text = parCridador.TextSenseFormat;
     if (parCridador.Tipus == tM72CridadorObertura::CellaReixa) {
-        const auto numeric = [](tM72TipusDada t) { return t == tNumeric || t == tNumericPositiu; };
-        if (tipus != parTipusCodi && !(numeric(tipus) && numeric(parTipusCodi)) && parTipusCodi != tCaracter)
+        if (!CodiAdmetCella(tipus, parTipusCodi))
             return std::nullopt;
         if (!parCodiForcat.isEmpty())
             return parCodiForcat;

@@ -42,6 +42,9 @@ struct tM72CampCridador {
     tM72TipusDada TipusDada = tCaracter;  // the edit's type, the question's editor or the cell's
     QString TextSenseFormat;
 };
+// Whether a grid cell of type parTipusCella may hand its value to a code of type parTipusCodi:
+// the same type, both numeric, or a character code.
+bool CodiAdmetCella(tM72TipusDada parTipusCella, tM72TipusDada parTipusCodi);
 // What the empty code field (of type parTipusCodi, maximum length parLongitudCodi, counted
 // only from 1) of a record window opened from that control takes: the link's forced code
 // when there is one, else the control's value; none when the types do not match or there is

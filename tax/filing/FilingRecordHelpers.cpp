@@ -4,6 +4,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.Operacions.Actualitzacions.Http.h"
 #include "WinPaths.h"
 #include "ModulEnvios.h"
 
@@ -153,7 +154,22 @@ std::optional<QByteArray> DescarregaPaginaAEAT(const QString& parAdreca, const s
     ModulEnvios().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ComprovaCancellacio);
     ModulEnvios().easy_setopt(h, CURLOPT_XFERINFODATA, &cancellat);
     ModulEnvios().easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    // No CURLOPT_PROXY: libcurl takes the office's proxy from https_proxy, all_proxy and no_proxy.
+    // The installation's proxy, read as the update service reads it; when "PROXY.INI" names
+    // none, libcurl takes the office's from https_proxy, all_proxy and no_proxy.
+    const std::optional<tM72Proxy> proxy = LlegeixFitxerProxy(winpaths::installPath(QStringLiteral("PROXY.INI")));
+    QByteArray servidorProxy, usuariProxy, clauProxy;
+    if (proxy && !proxy->Servidor.isEmpty()) {
+        servidorProxy = proxy->Servidor.toUtf8();
+        ModulEnvios().easy_setopt(h, CURLOPT_PROXY, servidorProxy.constData());
+        ModulEnvios().easy_setopt(h, CURLOPT_PROXYPORT, long(proxy->Port));
+        if (!proxy->Usuari.isEmpty()) {
+            usuariProxy = proxy->Usuari.toUtf8();
+            clauProxy = proxy->Clau.toUtf8();
+            ModulEnvios().easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+            ModulEnvios().easy_setopt(h, CURLOPT_PROXYUSERNAME, usuariProxy.constData());
+            ModulEnvios().easy_setopt(h, CURLOPT_PROXYPASSWORD, clauProxy.constData());
+        }
+    }
 
     // One turn at most every 50 ms, so that the caller can let the window through and cancel.
     ModulEnvios().multi_add_handle(multi.get(), h);

@@ -131,6 +131,16 @@ protected:
         GravaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, QStringLiteral("M72SPEL"), Glob().LUsuari(), nullptr, document);
     }
     // The companies window on company 1 in modification, its observations typed.
+    // The memo's text typed over, as a user selects it all and types: coming back from a check's
+    // window leaves the memo as it was, caret and all.
+    void EscriuSobre(tM72Memo* parMemo, const QString& parText)
+    {
+        TornaActivacio();
+        parMemo->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        parMemo->selectAll();
+        EscriuA(parMemo, parText);
+    }
     tM72Memo* Observacions(const QString& parText)
     {
         finestra = ObreEmpreses();
@@ -142,7 +152,7 @@ protected:
         Clica(finestra->BotoINI);
         tM72Memo* memo = finestra->MemoEditOBSERVACIO;
         EXPECT_TRUE(memo->isVisible());
-        EscriuA(memo, parText);
+        EscriuSobre(memo, parText);
         EXPECT_EQ(memo->toPlainText(), parText);
         return memo;
     }
@@ -285,7 +295,7 @@ TEST_F(SpellingProgramTest, TheSpellingMessageAnswersAfterItsCommand)
     QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(Envia1894(2), 1);
-    EscriuA(memo, QStringLiteral("La declaracion"));
+    EscriuSobre(memo, QStringLiteral("La declaracion"));
     EXPECT_TRUE(TeMarcaOrtografica(memo, QStringLiteral("declaracion")));
     ASSERT_TRUE(finestra->BotoF2->isVisible());
     {
@@ -400,7 +410,7 @@ TEST_F(SpellingProgramTest, EscapeAfterAddLeavesTheUserDictionaryUnsaved)
     ASSERT_TRUE(llegit.CarregaBloc(FilaConfig(QStringLiteral("M72SPEL1"))));
     EXPECT_EQ(llegit.Afegides, QStringList{QStringLiteral("Argaiz")});
 
-    EscriuA(memo, QStringLiteral("Argaiz y Lekunberriko"));
+    EscriuSobre(memo, QStringLiteral("Argaiz y Lekunberriko"));
     CorregeixAmb(
         memo,
         [&](TM72FinestraCorrectorOrtografic* d) {
@@ -563,7 +573,7 @@ TEST_F(SpellingProgramTest, ExcludedWordsAndAutoCorrectPairsFromTheConfiguration
     EXPECT_EQ(guardat.Excloses, QStringList{QStringLiteral("cuota")});
     EXPECT_EQ(guardat.AutoCorreccions, (QList<QPair<QString, QString>>{{QStringLiteral("qeu"), QStringLiteral("que")}}));
 
-    EscriuA(memo, QStringLiteral("la cuota qeu"));
+    EscriuSobre(memo, QStringLiteral("la cuota qeu"));
     QStringList parades;
     CorregeixAmb(memo, [&](TM72FinestraCorrectorOrtografic* d) {
         parades << d->FWord;
@@ -664,7 +674,7 @@ TEST_F(SpellingProgramTest, TheConfigurationDialogKeepsEachLanguagesWords)
     EXPECT_FALSE(HiHaFilaConfig(QStringLiteral("M72SPEL2")));
     EXPECT_FALSE(HiHaFilaConfig(QStringLiteral("M72SPEL")));
 
-    EscriuA(memo, QStringLiteral("Sociedad impuestto de de Arganzuela"));
+    EscriuSobre(memo, QStringLiteral("Sociedad impuestto de de Arganzuela"));
     CorregeixAmb(
         memo,
         [&](TM72FinestraCorrectorOrtografic* d) {

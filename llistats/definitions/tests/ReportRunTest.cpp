@@ -277,6 +277,21 @@ TEST_P(ReportRunTest, AnExportWithoutPagesSaysSoUnlessTheCallerAsksForSilence)
     EXPECT_EQ(missatges, QList<int>{124});
 }
 
+// A signed Facturae export, which needs the signing module this installation lacks, says why it
+// writes nothing.
+TEST_P(ReportRunTest, ASignedFacturaeExportSaysWhyItWritesNothing)
+{
+    tM72Opcions opcions = Opcions();
+    const QString fitxer = carpeta.filePath(QStringLiteral("factura.xsig"));
+    opcions.fPosaValorOpcio(QStringLiteral("{NombreFicheroExportacion}"), fitxer);
+    opcions.fPosaValorOpcio(QStringLiteral("{TipoExportacion}"), int(tLLTDIExportFacturae32sig));
+    tM72DestiLlista desti = tM72DestiLlistaExporta;
+    tM72LISRDef().ExecutaDocument(desti, opcions);
+    ASSERT_EQ(errors.size(), 1) << "refused without a word";
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("Facturae firmada"))) << errors.first().toStdString();
+    EXPECT_FALSE(QFile::exists(fitxer));
+}
+
 // A query the engine refuses is an error with the engine's words, silenced by nothing; it is
 // not "no data".
 TEST_P(ReportRunTest, AQueryTheEngineRefusesIsShownAsAnErrorNotAsNoData)

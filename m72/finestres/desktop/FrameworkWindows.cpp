@@ -23,6 +23,9 @@
 #include "WindowOpening.h"
 
 #include <QAction>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -80,6 +83,50 @@ void actualitzaMenuMacros(TM72MainF& parPrincipal)
     item->setEnabled(GLOB()->DretsAcces->QuinAccesHiHa(cComandaMacros, true) != AcNingun);
 }
 
+constexpr int cTextGravantMacro = 1110;
+constexpr int cTextReproduintMacro = 1111;
+
+// The macro's state where the user sees it: the notification area's icon where the desktop has
+// one, else the main window's status line; nothing while no macro is active.
+void actualitzaIndicadorMacros(TM72MainF& parPrincipal)
+{
+    const tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    const tM72MacrosEstat estat = GLOB() ? GLOB()->MacrosEstat : tme_Inactiu;
+    const bool pausat = motor.Pausat();
+    QString text;
+    if (estat != tme_Inactiu && GLOB() && GLOB()->Idioma)
+        text = GLOB()->Idioma->LlegeixSenseHint(estat == tme_Gravant ? cTextGravantMacro : cTextReproduintMacro)
+               + u' ' + GLOB()->Programa2();
+    auto* icona = parPrincipal.findChild<QSystemTrayIcon*>(QStringLiteral("IndicadorMacros"));
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (text.isEmpty()) {
+            delete icona;
+            return;
+        }
+        if (!icona) {
+            icona = new QSystemTrayIcon(&parPrincipal);
+            icona->setObjectName(QStringLiteral("IndicadorMacros"));
+        }
+        const QStyle::StandardPixmap imatge = pausat                  ? QStyle::SP_MediaPause
+                                              : estat == tme_Gravant ? QStyle::SP_DialogNoButton
+                                                                     : QStyle::SP_MediaPlay;
+        icona->setIcon(parPrincipal.style()->standardIcon(imatge));
+        icona->setToolTip(text);
+        icona->show();
+        return;
+    }
+    if (text.isEmpty()) {
+        // The line shows only while a macro is active: the window keeps its height otherwise.
+        if (QStatusBar* barra = parPrincipal.findChild<QStatusBar*>(QStringLiteral("LiniaEstatMacros")))
+            barra->hide();
+        return;
+    }
+    QStatusBar* barra = parPrincipal.statusBar();
+    barra->setObjectName(QStringLiteral("LiniaEstatMacros"));
+    barra->showMessage(text);
+    barra->show();
+}
+
 }  // namespace
 
 QList<QPointer<QObject>> ControlsCorrectorRegistrats()
@@ -118,8 +165,10 @@ void InstallaFinestresFramework(TM72MainF& parPrincipal)
     motor.OnImprimirPantalla = [] { ObreImprimirPantalla(); };
     motor.OnInfoTeclesProgramables = [] { ObreInfoTeclesProgramables(); };
     motor.OnCanviEstat = [principal] {
-        if (principal)
-            actualitzaMenuMacros(*principal);
+        if (!principal)
+            return;
+        actualitzaMenuMacros(*principal);
+        actualitzaIndicadorMacros(*principal);
     };
     PosaHooksMacroObertura([] { tM72MotorMacros::Instancia().PausaMacroPerObertura(); },
                            [] { tM72MotorMacros::Instancia().ReprenMacroDespresObertura(); });

@@ -88,14 +88,15 @@ void TM72MANTRF::ObertaDesDe(QObject* parCridador, const QString& parCodiForcat)
         const tM72GridPropietatsCelda propietats = reixa->ObtePropietatsCelda(reixa->Col(), reixa->Row());
         cridador = {tM72CridadorObertura::CellaReixa, propietats.Tipus, reixa->Cells(reixa->Col(), reixa->Row())};
     }
-    const std::optional<QString> codi = DonaCodiObertura(cridador, Codi->Tipus(), Codi->maxLength(), parCodiForcat);
-    if (!codi)
-        return;
-    if (site && PageControl->currentWidget() != Mant) {
+    // A cell whose type the code takes shows the record page, with a code or without one.
+    if (site && CodiAdmetCella(cridador.TipusDada, Codi->Tipus()) && PageControl->currentWidget() != Mant) {
         CanviaPestanya(PageControl->indexOf(Mant));
         if (PageControl->currentWidget() != Mant)
             return;
     }
+    const std::optional<QString> codi = DonaCodiObertura(cridador, Codi->Tipus(), Codi->maxLength(), parCodiForcat);
+    if (!codi)
+        return;
     Codi->PosaTextSenseFormat(*codi);
     if (!Codi->TextSenseFormat().trimmed().isEmpty())
         postaIntro(Codi);

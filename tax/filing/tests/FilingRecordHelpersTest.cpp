@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -300,6 +301,52 @@ TEST_F(DescarregaPaginaTest, TheEnvironmentsProxyCarriesTheRequest)
     EXPECT_FALSE(cos.has_value()) << "the proxy refused the tunnel";
     EXPECT_TRUE(peticio.startsWith("CONNECT www1.agenciatributaria.gob.es:443 HTTP/1.1\r\n")) << peticio.constData();
     EXPECT_LT(rellotge.elapsed(), 10000);
+}
+
+// The installation's "PROXY.INI" names the proxy that carries the request, before the
+// environment's.
+TEST_F(DescarregaPaginaTest, TheInstallationsProxyCarriesTheRequestBeforeTheEnvironments)
+{
+    const auto escolta = [](QTcpServer& parServidor, QByteArray& parPeticio) {
+        QObject::connect(&parServidor, &QTcpServer::newConnection, [&parServidor, &parPeticio] {
+            QTcpSocket* client = parServidor.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, [&parPeticio, client] {
+                parPeticio += client->readAll();
+                if (parPeticio.contains("\r\n\r\n")) {
+                    client->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+                    client->disconnectFromHost();
+                }
+            });
+        });
+    };
+    QTcpServer installacio, entorn;
+    ASSERT_TRUE(installacio.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(entorn.listen(QHostAddress::LocalHost));
+    QByteArray peticioInstallacio, peticioEntorn;
+    escolta(installacio, peticioInstallacio);
+    escolta(entorn, peticioEntorn);
+    TempInstallRoot arrel;
+    {
+        QFile fitxer(winpaths::installPath(QStringLiteral("PROXY.INI")));
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(QStringLiteral("[proxy]\nservidor=127.0.0.1\nport=%1\nusuario=ana\nclave=secreta\n")
+                         .arg(installacio.serverPort())
+                         .toLatin1());
+    }
+    PosaVariableEntorn("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(entorn.serverPort()).toLatin1());
+    QElapsedTimer rellotge;
+    rellotge.start();
+    const std::optional<QByteArray> cos =
+        DescarregaPaginaAEAT(QStringLiteral("https://www1.agenciatributaria.gob.es/wlpl/OVCT-CXEW/Presentacion"), [&] {
+            QCoreApplication::processEvents();
+            return rellotge.elapsed() < 10000;
+        });
+    EXPECT_FALSE(cos.has_value());
+    EXPECT_TRUE(peticioInstallacio.startsWith("CONNECT www1.agenciatributaria.gob.es:443 HTTP/1.1\r\n"))
+        << peticioInstallacio.constData();
+    EXPECT_TRUE(peticioInstallacio.contains("Proxy-Authorization: Basic YW5hOnNlY3JldGE="))
+        << peticioInstallacio.constData();
+    EXPECT_TRUE(peticioEntorn.isEmpty()) << peticioEntorn.constData();
 }
 
 TEST(FilingRecordTest, BuilderRefusesWhatAFieldCannotCarryNamingCompanyAndField)

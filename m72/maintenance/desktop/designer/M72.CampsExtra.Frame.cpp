@@ -1191,10 +1191,10 @@ bool TM72cExtraFrameDisseny::ParentKeyDown(QKeyEvent* event)
             const int pas = event->key() == Qt::Key_PageDown ? 1 : -1;
             const int n = fPageControl->count();
             int pagina = (fPageControl->currentIndex() + pas + n) % n;
+            // Disabled pages are skipped ten at most: the page reached then is taken as it is.
             for (int intents = 0; intents < 10 && !fPageControl->isTabEnabled(pagina); ++intents)
                 pagina = (pagina + pas + n) % n;
-            if (fPageControl->isTabEnabled(pagina))
-                fPageControl->setCurrentIndex(pagina);
+            fPageControl->setCurrentIndex(pagina);
         }
         break;
     case Qt::Key_Up:

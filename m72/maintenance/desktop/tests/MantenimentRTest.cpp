@@ -697,6 +697,28 @@ TEST_P(RegistreDb, OpenedFromAControlTheCodeFieldShowsItsRecord)
     EXPECT_EQ(finestra->Descrip->text().trimmed(), QStringLiteral("BETA"));
 }
 
+// Opened from a blank cell whose type the code takes, the window shows its record page all the
+// same (with whatever that page shows when it is reached).
+TEST_P(RegistreDb, OpenedFromABlankCellTheRecordPageShows)
+{
+    Empreses();
+    QWidget origen;
+    tM72StringGrid reixa(&origen);
+    reixa.Dades().PosaFixedRows(0);
+    reixa.PosaColCount(1);
+    reixa.PosaRowCount(1);
+    reixa.Dades().OnObtePropietatsCelda = [](int, int, tM72GridPropietatsCelda& parPropietats) {
+        parPropietats.Tipus = tNumeric;
+    };
+    reixa.EntraAPrimeraCell();
+    Obre();
+    finestra->CanviaPestanya(finestra->PageControl->indexOf(finestra->EdGlo));
+    ASSERT_EQ(finestra->PageControl->currentWidget(), finestra->EdGlo);
+    finestra->ObertaDesDe(reixa.Site(), QString());
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->PageControl->currentWidget(), finestra->Mant);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);
 
 }  // namespace

@@ -58,6 +58,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +172,36 @@ TEST_P(FrameworkWindows, AProgrammedTextIsTypedIntoTheFocusedEdit)
     motor.ExecutaMacroText(QStringLiteral("éÜ@a*b ñ _"));
     EXPECT_EQ(escriptori->Edit->text(), QString::fromUtf8("éÜ@a*b ñ "));
     EXPECT_EQ(glob->MacrosEstat, tme_Inactiu);
+}
+
+// While a macro records or plays, the main window says so (on a desktop without a notification
+// area, on its status line); the line goes when the macro ends.
+TEST_P(FrameworkWindows, TheMainWindowSaysWhileAMacroRecordsOrPlays)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen desktop has no notification area";
+    const QString gravant = glob->Idioma->LlegeixSenseHint(1110) + u' ' + glob->Programa2();
+    const QString reproduint = glob->Idioma->LlegeixSenseHint(1111) + u' ' + glob->Programa2();
+    const auto linia = [this]() -> QStatusBar* {
+        return principal->findChild<QStatusBar*>(QStringLiteral("LiniaEstatMacros"));
+    };
+    tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    motor.IniciaGravacioMacro(tm_MacroFinestra, QString(), QStringLiteral("Indicador"));
+    ASSERT_NE(linia(), nullptr) << "recording says nothing";
+    EXPECT_TRUE(linia()->isVisible());
+    EXPECT_EQ(linia()->currentMessage(), gravant);
+    QTest::keyClicks(escriptori->Edit, QStringLiteral("ok"));
+    QTest::keyClick(escriptori->Edit, Qt::Key_End);
+    motor.AturaMacroActiva();
+    EXPECT_FALSE(linia()->isVisible());
+
+    escriptori->Edit->clear();
+    motor.ReprodueixMacroBD(tm_MacroFinestra, QString(), QStringLiteral("Indicador"));
+    if (glob->MacrosEstat == tme_Reprodint) {
+        EXPECT_TRUE(linia()->isVisible());
+        EXPECT_EQ(linia()->currentMessage(), reproduint);
+    }
+    EsperaMacro();
+    EXPECT_FALSE(linia()->isVisible());
 }
 
 TEST_P(FrameworkWindows, ARecordedWindowMacroIsStoredAndPlayedBackButNotThePassword)

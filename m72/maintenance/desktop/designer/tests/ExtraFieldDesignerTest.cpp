@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -303,6 +305,26 @@ TEST_F(Superficie, TheSurfaceShowsTheTabsAndTheirObjectsInert)
         disseny->FinestraObjectes->DlgEstructura->ObjecteDeNode(arbre->topLevelItem(2)->child(1))));
     CapturaFinestra(amfitrio.get(), "Superficie");
     CapturaFinestra(disseny->FinestraObjectes, "Contenidor");
+}
+
+// Ctrl+PageDown skips disabled pages, ten at most: the page reached then is taken even disabled.
+TEST_F(Superficie, CtrlPageDownTakesThePageReachedAfterTenDisabledOnes)
+{
+    tM72Pagecontrol* pagines = disseny->fPageControl;
+    ASSERT_NE(pagines, nullptr);
+    const int abans = pagines->count();
+    for (int i = 0; i < 12; ++i) {
+        const int index = pagines->addTab(new QWidget, QStringLiteral("Inactiva %1").arg(i));
+        pagines->setTabEnabled(index, false);
+    }
+    for (int i = 2; i < abans; ++i)
+        pagines->setTabEnabled(i, false);
+    pagines->setCurrentIndex(1);
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_PageDown, Qt::ControlModifier);
+    QApplication::sendEvent(amfitrio->Pagines, &tecla);
+    // From page 1: page 2 and ten more disabled ones passed, the twelfth step's page taken.
+    EXPECT_EQ(pagines->currentIndex(), 12);
+    EXPECT_FALSE(pagines->isTabEnabled(pagines->currentIndex()));
 }
 
 TEST_F(Superficie, MovesPastAnEdgeAreRefusedAndThatTravelIsLost)
