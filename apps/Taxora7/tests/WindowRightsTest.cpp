@@ -123,20 +123,21 @@ TEST_F(WindowRightsTest, AReadOnlyUserSeesTheCompanyWithItsFieldsOffAndChangesNo
     EscriuA(finestra->NIF, cNifNou);
     EXPECT_EQ(finestra->NIF->TextSenseFormat().trimmed(), cNifOriginal);
     {
-        // FIN on a record only read prints it; this machine has no printer, and the user is told.
-        Caixes caixes({mr::Ok, mr::Ok});
+        // FIN on a record only read prints its sheet; this machine has no printer, so the sheet
+        // is shown in the preview instead.
+        Caixes caixes;
         caixes.TornaActivacio = true;
+        bool preview = false;
+        ResponModal("TLLPreviewF", [&preview](QWidget* parPreview) {
+            preview = true;
+            parPreview->close();
+        });
         finestra->BotoINT->setFocus();
         Prem(Qt::Key_End);
-        // The queue prints after the key returns: its message is waited for here.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !caixes.Textos.isEmpty(); }, 10000));
-        EXPECT_TRUE(caixes.Textos.join(u'|').contains(QStringLiteral("no hay ninguna impresora")))
-            << caixes.Textos.join(u'|').toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(preview) << caixes.Textos.join(u'|').toStdString();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
     }
-    // The queue window shows the failed job; the user closes it.
-    for (QWidget* ventana : QApplication::topLevelWidgets())
-        if (ventana->inherits("tM72FinestraCuaImpressio") && ventana->isVisible())
-            ventana->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(Nif(cEmpresa), cNifOriginal);
     // Neither right: a save, even a forced one, does nothing.
