@@ -36,9 +36,10 @@ QString withoutTrailingSlash(QString path)
 
 const QString kInstallFolder = QStringLiteral("ZLINE72");
 
-// Windows names one folder whatever the case it is written in: each name below the base takes
-// the letters of the entry that exists ("C:\\AEAT" finds "Aeat"); names that match nothing
-// keep their own letters, and so do the ones after them.
+// Windows names one folder whatever the case it is written in: each folder name below the base
+// takes the letters of the folder that exists ("C:\\AEAT" finds "Aeat"); names that match no
+// folder keep their own letters, and so do the ones after them. File names keep theirs, so that
+// renaming a file to other letters of the same name still renames it.
 QString withExistingCase(const QString& base, const QString& rest)
 {
     QString path = base;
@@ -49,8 +50,8 @@ QString withExistingCase(const QString& base, const QString& rest)
             && !QFileInfo::exists(path + '/' + name)) {
             const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                              | QDir::NoDotAndDotDot);
-            const auto match = std::find_if(entries.begin(), entries.end(), [&name](const QString& entry) {
-                return entry.compare(name, Qt::CaseInsensitive) == 0;
+            const auto match = std::find_if(entries.begin(), entries.end(), [&name, &path](const QString& entry) {
+                return entry.compare(name, Qt::CaseInsensitive) == 0 && QFileInfo(path + '/' + entry).isDir();
             });
             if (match != entries.end())
                 chosen = *match;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,6 +55,11 @@ TEST_F(WinPathsTest, APathInAnotherCaseIsTheFolderThatExists)
     ASSERT_TRUE(QDir().mkpath(winpaths::toLocal("C:\\AEAT\\Recibidos")));
     EXPECT_TRUE(QDir(r + "/drives/C/Aeat/Recibidos").exists());
     EXPECT_FALSE(QDir(r + "/drives/C/AEAT").exists());
+    // A file keeps the letters it is named with, so a file renamed to other letters is renamed.
+    QFile fitxer(r + "/drives/C/Aeat/Lotes/Enviar/CIRCULAR.RTF");
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    fitxer.close();
+    EXPECT_EQ(winpaths::toLocal("C:\\AEAT\\LOTES\\Enviar\\Circular.RTF"), r + "/drives/C/Aeat/Lotes/Enviar/Circular.RTF");
 }
 
 TEST_F(WinPathsTest, RootComesFromTheSettingWhenNotOverridden)

@@ -151,7 +151,9 @@ TEST_P(FilingDialog, BatchPaymentFollowsTheDeclarationsAndHidesWithoutPayments)
         const tTXOpcionsTelematic opcions = OpcionsTelematicDeRespostes(respostes);
         EXPECT_EQ(opcions.Declaraciones, QStringLiteral("C"));
         EXPECT_EQ(opcions.FormaPago, QStringLiteral("N"));
-        EXPECT_EQ(opcions.CarpetaDestino, QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\"));
+        // One folder whatever its letters: a "C:\\AEAT" made before is the one proposed.
+        EXPECT_EQ(opcions.CarpetaDestino.compare(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\"), Qt::CaseInsensitive), 0)
+            << opcions.CarpetaDestino.toStdString();
         EXPECT_TRUE(QDir(winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar"))).exists());
         finestra.resize(520, panell->height() + 20);
         CapturaFinestra(&finestra, QStringLiteral("lotes_115"));
