@@ -438,8 +438,12 @@ QString FitxerPrograma(const QString& parNom)
     const QString propi = QCoreApplication::applicationFilePath();
     if (QFileInfo(propi).completeBaseName().compare(base, Qt::CaseInsensitive) == 0)
         return propi;
-    const QString local = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\") + base);
-    return QFileInfo::exists(local) ? local : windows;
+    // The installed program, whatever the letters it was installed with ("Taxora7").
+    const QDir instal(winpaths::installRoot());
+    for (const QString& fitxer : instal.entryList(QDir::Files))
+        if (fitxer.compare(base, Qt::CaseInsensitive) == 0)
+            return instal.filePath(fitxer);
+    return windows;
 }
 
 }  // namespace
