@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 DbEngineError::DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode)
     : EM72Error(message), fKind(kind), fEngineCode(engineCode), fSqlCode(sqlCode)
@@ -349,6 +353,51 @@ QVariantList ValuesByName(const QStringList& parNames, const tM72Opcions& parPar
 
 }  // namespace
 
+namespace {
+
+// The connections attached now, each with the thread that attached it. Never destroyed: a
+// connection of a static object may close after the other statics have gone.
+struct tConnexionsObertes {
+    std::mutex Mutex;
+    std::unordered_map<DbConnection*, std::thread::id> Fils;
+};
+
+tConnexionsObertes& connexionsObertes()
+{
+    static auto* obertes = new tConnexionsObertes;
+    return *obertes;
+}
+
+void registra(DbConnection* parConnexio)
+{
+    tConnexionsObertes& obertes = connexionsObertes();
+    const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+    obertes.Fils[parConnexio] = std::this_thread::get_id();
+}
+
+void desregistra(DbConnection* parConnexio)
+{
+    tConnexionsObertes& obertes = connexionsObertes();
+    const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+    obertes.Fils.erase(parConnexio);
+}
+
+}  // namespace
+
+void DesconnectaConnexionsDelFil()
+{
+    std::vector<DbConnection*> delFil;
+    {
+        tConnexionsObertes& obertes = connexionsObertes();
+        const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+        for (const auto& [connexio, fil] : obertes.Fils)
+            if (fil == std::this_thread::get_id())
+                delFil.push_back(connexio);
+    }
+    for (DbConnection* connexio : delFil)
+        connexio->Disconnect();
+}
+
 DbConnection::DbConnection() = default;
 
 template <typename tStep>
@@ -421,6 +470,7 @@ void DbConnection::Connect()
         session->Attach();
         fSession = std::move(session);
     });
+    registra(this);
 }
 
 void DbConnection::Disconnect()
@@ -428,6 +478,7 @@ void DbConnection::Disconnect()
     if (!fSession)
         return;
     std::unique_ptr<DbSession> session = std::move(fSession);
+    desregistra(this);
     try {
         session->Detach();
     } catch (const DbEngineError&) {
@@ -557,12 +608,14 @@ void DbConnection::ExecuteScript(const QString& parScript)
                 auto session = NewSession();
                 session->CreateDatabase(statement);
                 fSession = std::move(session);
+                registra(this);
                 continue;
             }
             if (IsDropDatabase(statement)) {
                 commitOwnTransaction();
                 Session().DropDatabase();
                 fSession.reset();
+                desregistra(this);
                 continue;
             }
             if (IsCommit(statement)) {

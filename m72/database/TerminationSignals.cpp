@@ -1,11 +1,14 @@
 #include "TerminationSignals.h"
 
+#include "DbConnection.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <ibase.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +16,9 @@ namespace {
 
 // Written by the handlers, read by the main thread: the only async-signal-safe way across.
 int tubSenyals[2] = {-1, -1};
+
+// How long the engine's shutdown may wait on attachments still in use by other threads.
+constexpr unsigned int cEsperaAturadaMs = 5000;
 
 void avisa()
 {
@@ -61,4 +67,12 @@ void InstallaTerminacioOrdenada(std::function<void()> parTanca)
     accio.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &accio, nullptr);
     sigaction(SIGINT, &accio, nullptr);
+}
+
+void AcabaSenseBucle(const int parCodi)
+{
+    DesconnectaConnexionsDelFil();
+    fb_shutdown(cEsperaAturadaMs, fb_shutrsn_exit_called);
+    std::fflush(nullptr);
+    ::_exit(parCodi);
 }

@@ -10,3 +10,8 @@
 // Installs the handlers; parTanca runs on the main thread (from its event loop) once, at the
 // first signal. Needs a QCoreApplication; call it once, on the main thread.
 void InstallaTerminacioOrdenada(std::function<void()> parTanca);
+
+// Ends the process now, for a program whose event loop is gone (its display lost): the calling
+// thread's connections rolled back and closed, the engine shut down within a few seconds, and
+// none of the at-exit work run, which may wait on that loop or on the engine.
+[[noreturn]] void AcabaSenseBucle(int parCodi);

@@ -262,6 +262,23 @@ TEST_P(DbConnectionDbTest, ColumnsNameTheTableTheyComeFromUnderAnyAlias)
     EXPECT_EQ(query->FieldOrigin(2), QString());
 }
 
+// A process ending under its windows closes the connections of its main thread at once: their
+// open work is rolled back; a connection another thread attached is left to that thread.
+TEST_P(DbConnectionDbTest, ClosingTheThreadsConnectionsRollsBackTheirWorkAndLeavesOtherThreadsOnes)
+{
+    DbConnection altre;
+    altre.Params() = connection.Params();
+    std::thread([&altre] { altre.Connect(); }).join();
+    ASSERT_TRUE(altre.Connected());
+    connection.StartTransaction();
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    DesconnectaConnexionsDelFil();
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_TRUE(altre.Connected());
+    connection.Connect();
+    EXPECT_EQ(Count(), 0);
+}
+
 // Prepared only: a query of any form gives rows, a statement none, and neither runs.
 TEST_P(DbConnectionDbTest, TheEngineSaysWhetherAStatementGivesRowsWithoutRunningIt)
 {
