@@ -127,7 +127,8 @@ TEST_F(FinalProgramaFill, DISABLED_CompaniesWindowAReturnAndItsQuestionOpen)
 }
 
 // The opener: the common database of the child's root, its supervisor's row read. Prints
-// "OPENED <station mark>".
+// "OPENED <station mark>", then "UNFINISHED <n>": how many transactions lie between the oldest
+// one not committed and the oldest active.
 int ObreBaseComuna(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -144,6 +145,13 @@ int ObreBaseComuna(int argc, char** argv)
     if (!activa->Next())
         return 3;
     std::printf("OPENED [%s]\n", activa->Value(0).toString().trimmed().toUtf8().constData());
+    // A transaction of the program left neither committed nor rolled back (its process gone in
+    // the middle) stays the oldest interesting one, far behind the oldest active.
+    auto transaccions = glob.ThreadPrincipal->ConnexioComu().Open(
+        QStringLiteral("SELECT MON$OLDEST_TRANSACTION, MON$OLDEST_ACTIVE FROM MON$DATABASE"));
+    if (!transaccions->Next())
+        return 4;
+    std::printf("UNFINISHED %lld\n", transaccions->Value(1).toLongLong() - transaccions->Value(0).toLongLong() - 1);
     return 0;
 }
 
@@ -260,6 +268,8 @@ TEST_P(FinalProgramaTest, TheProgramEndsWithinSecondsAndLeavesItsDatabasesFree)
     EXPECT_EQ(obre.exitCode(), 0) << obreSortida.toStdString();
     ASSERT_TRUE(obreSortida.contains("OPENED")) << obreSortida.toStdString();
     EXPECT_LT(obreMs, 5000);
+    // The program's open work was rolled back, not left to the engine as a dead transaction.
+    EXPECT_TRUE(obreSortida.contains("UNFINISHED 0\n")) << obreSortida.toStdString();
     if (!GetParam().MataPantalla)
         EXPECT_TRUE(obreSortida.contains("OPENED []")) << "the station mark stayed: " << obreSortida.toStdString();
     std::printf("%s: the program ended after %lld ms, another process opened its database in %lld ms\n",
