@@ -49,21 +49,32 @@ namespace {
 constexpr const char* cVariableFill = "TAXORA7_PROVA_FILL";
 constexpr const char* cVariableObre = "TAXORA7_PROVA_OBRE_ARREL";
 
-// Writes "READY <root>" once, when the first framework message box shows.
+// Once the first framework message box shows and has drawn: the windows grabbed (when captures
+// are asked for), then "READY <root>" written.
 class AvisCaixa : public QObject {
+public:
+    explicit AvisCaixa(QWidget* parPrincipal) : fPrincipal(parPrincipal) {}
+    bool fAvisat = false;
+
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
     {
-        if (!fAvisat && parEvent->type() == QEvent::Show && qobject_cast<TM72DLGF*>(parObjecte)) {
-            fAvisat = true;
+        auto* caixa = qobject_cast<TM72DLGF*>(parObjecte);
+        if (fAvisat || parEvent->type() != QEvent::Show || !caixa)
+            return false;
+        fAvisat = true;
+        QTimer::singleShot(0, caixa, [caixa, principal = fPrincipal] {
+            if (principal)
+                CapturaFinestra(principal, QStringLiteral("Taxora7_PantallaPerdida_Principal"));
+            CapturaFinestra(caixa, QStringLiteral("Taxora7_PantallaPerdida_Pregunta"));
             std::printf("READY %s\n", qgetenv("TAXORA_ROOT").constData());
             std::fflush(stdout);
-        }
+        });
         return false;
     }
 
-public:
-    bool fAvisat = false;
+private:
+    QPointer<QWidget> fPrincipal;
 };
 
 // The display has no window manager: each window that shows gets the activation, as a desktop
@@ -109,7 +120,7 @@ TEST_F(FinalProgramaFill, DISABLED_CompaniesWindowAReturnAndItsQuestionOpen)
     ASSERT_EQ(empreses->Estat(), etAlta);
     EscriuA(empreses->Descrip, QStringLiteral("Talleres Ibáñez"));
     Prem(Qt::Key_Return);
-    AvisCaixa avis;
+    AvisCaixa avis(principal);
     qApp->installEventFilter(&avis);
     // Closing the companies window with the new company unsaved asks whether to save it; the
     // program's own loop runs under that question until the program ends.
