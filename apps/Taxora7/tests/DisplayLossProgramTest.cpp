@@ -84,8 +84,8 @@ protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
     {
         auto* finestra = qobject_cast<QWidget*>(parObjecte);
-        if (parEvent->type() == QEvent::Show && finestra && finestra->isWindow() &&
-            !(finestra->windowFlags() & (Qt::Popup | Qt::ToolTip) & ~Qt::Window)) {
+        if (parEvent->type() == QEvent::Show && finestra && finestra->isWindow()
+            && finestra->windowType() != Qt::Popup && finestra->windowType() != Qt::ToolTip) {
             const QPointer<QWidget> mostrada(finestra);
             QTimer::singleShot(0, this, [mostrada] {
                 if (mostrada && mostrada->isVisible())
@@ -131,6 +131,7 @@ TEST_F(FinalProgramaFill, DISABLED_CompaniesWindowAReturnAndItsQuestionOpen)
         if (!avis.fAvisat) {
             std::printf("NO QUESTION\n");
             std::fflush(stdout);
+            qApp->exit(1);
         }
     });
     qApp->exec();
