@@ -355,8 +355,9 @@ QVariantList ValuesByName(const QStringList& parNames, const tM72Opcions& parPar
 
 namespace {
 
-// The connections attached now, each with the thread that attached it. Never destroyed: a
-// connection of a static object may close after the other statics have gone.
+// The connections attached now, each with the thread that attached it; none once that thread
+// has ended. Never destroyed: a connection of a static object may close after the other statics
+// have gone.
 struct tConnexionsObertes {
     std::mutex Mutex;
     std::unordered_map<DbConnection*, std::thread::id> Fils;
@@ -368,8 +369,23 @@ tConnexionsObertes& connexionsObertes()
     return *obertes;
 }
 
+// Lives as long as a thread that attached a connection: at the thread's end its connections are
+// left without a thread.
+struct tFinalFil {
+    ~tFinalFil()
+    {
+        tConnexionsObertes& obertes = connexionsObertes();
+        const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+        for (auto& [connexio, fil] : obertes.Fils)
+            if (fil == std::this_thread::get_id())
+                fil = std::thread::id();
+    }
+};
+
 void registra(DbConnection* parConnexio)
 {
+    thread_local const tFinalFil finalFil;
+    (void)finalFil;
     tConnexionsObertes& obertes = connexionsObertes();
     const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
     obertes.Fils[parConnexio] = std::this_thread::get_id();
@@ -384,17 +400,17 @@ void desregistra(DbConnection* parConnexio)
 
 }  // namespace
 
-void DesconnectaConnexionsDelFil()
+void DesconnectaConnexionsPropies()
 {
-    std::vector<DbConnection*> delFil;
+    std::vector<DbConnection*> propies;
     {
         tConnexionsObertes& obertes = connexionsObertes();
         const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
         for (const auto& [connexio, fil] : obertes.Fils)
-            if (fil == std::this_thread::get_id())
-                delFil.push_back(connexio);
+            if (fil == std::this_thread::get_id() || fil == std::thread::id())
+                propies.push_back(connexio);
     }
-    for (DbConnection* connexio : delFil)
+    for (DbConnection* connexio : propies)
         connexio->Disconnect();
 }
 

@@ -257,6 +257,7 @@ QStringList SplitSqlScript(const QString& parScript, bool parMySqlSyntax = false
 // their names in order of appearance.
 QString ToPositionalParameters(const QString& parSQL, QStringList& parNames, bool parMySqlSyntax = false);
 
-// Rolls back and closes every connection the calling thread attached: for a process that must
-// end now, without waiting on the objects that own them.
-void DesconnectaConnexionsDelFil();
+// Rolls back and closes every connection the calling thread attached, and those attached by
+// threads that have ended (handed over to it): for a process that must end now, without waiting
+// on the objects that own them. A running thread's connections are left to it.
+void DesconnectaConnexionsPropies();

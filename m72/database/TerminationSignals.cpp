@@ -71,7 +71,7 @@ void InstallaTerminacioOrdenada(std::function<void()> parTanca)
 
 void AcabaSenseBucle(const int parCodi)
 {
-    DesconnectaConnexionsDelFil();
+    DesconnectaConnexionsPropies();
     fb_shutdown(cEsperaAturadaMs, fb_shutrsn_exit_called);
     std::fflush(nullptr);
     ::_exit(parCodi);

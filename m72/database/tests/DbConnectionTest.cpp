@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <exception>
+#include <future>
 #include <thread>
 
 
@@ -262,19 +263,34 @@ TEST_P(DbConnectionDbTest, ColumnsNameTheTableTheyComeFromUnderAnyAlias)
     EXPECT_EQ(query->FieldOrigin(2), QString());
 }
 
-// A process ending under its windows closes the connections of its main thread at once: their
-// open work is rolled back; a connection another thread attached is left to that thread.
-TEST_P(DbConnectionDbTest, ClosingTheThreadsConnectionsRollsBackTheirWorkAndLeavesOtherThreadsOnes)
+// A process ending under its windows closes the connections its main thread uses at once: its
+// own and those that threads now ended attached and handed over (the common database opened
+// during the start-up); their open work is rolled back. A running thread's are left to it.
+TEST_P(DbConnectionDbTest, ClosingTheThreadsConnectionsRollsBackTheirWorkAndLeavesRunningThreadsOnes)
 {
-    DbConnection altre;
-    altre.Params() = connection.Params();
-    std::thread([&altre] { altre.Connect(); }).join();
-    ASSERT_TRUE(altre.Connected());
+    DbConnection deFilAcabat;
+    deFilAcabat.Params() = connection.Params();
+    std::thread([&deFilAcabat] { deFilAcabat.Connect(); }).join();
+    DbConnection deFilViu;
+    deFilViu.Params() = connection.Params();
+    std::promise<void> connectat;
+    std::promise<void> acaba;
+    std::thread fil([&] {
+        deFilViu.Connect();
+        connectat.set_value();
+        acaba.get_future().wait();
+    });
+    connectat.get_future().wait();
+    ASSERT_TRUE(deFilAcabat.Connected());
+    ASSERT_TRUE(deFilViu.Connected());
     connection.StartTransaction();
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
-    DesconnectaConnexionsDelFil();
+    DesconnectaConnexionsPropies();
     EXPECT_FALSE(connection.Connected());
-    EXPECT_TRUE(altre.Connected());
+    EXPECT_FALSE(deFilAcabat.Connected());
+    EXPECT_TRUE(deFilViu.Connected());
+    acaba.set_value();
+    fil.join();
     connection.Connect();
     EXPECT_EQ(Count(), 0);
 }
