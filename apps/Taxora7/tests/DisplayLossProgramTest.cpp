@@ -80,6 +80,9 @@ private:
 // The display has no window manager: each window that shows gets the activation, as a desktop
 // gives it to a new window.
 class GestorFinestres : public QObject {
+public:
+    explicit GestorFinestres(QObject* parPare) : QObject(parPare) {}
+
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
     {
@@ -304,7 +307,7 @@ int main(int argc, char** argv)
     arrencada.ConservaArrel = qEnvironmentVariableIsSet(cVariableFill);
     if (arrencada.ConservaArrel)
         arrencada.Arrencada = [](const std::function<bool()>& parInicia) {
-            qApp->installEventFilter(new GestorFinestres);
+            qApp->installEventFilter(new GestorFinestres(qApp));
             if (!parInicia())
                 return false;
             // On a real display the start-up's company selection shows as soon as the main
