@@ -1,7 +1,7 @@
 #pragma once
 
 // A display server of its own for one case: Xvfb on the first free display number, ended with
-// SIGKILL when asked or when it goes out of scope.
+// SIGKILL when asked or when it goes out of scope (stopped or not).
 
 #include <QByteArray>
 #include <QProcess>
@@ -39,6 +39,12 @@ public:
     ServidorX(const ServidorX&) = delete;
     ServidorX& operator=(const ServidorX&) = delete;
     QString Display() const { return fDisplay; }
+    // Stopped: its clients' connections stay open and nothing answers them.
+    void Atura()
+    {
+        if (fProces.state() != QProcess::NotRunning)
+            ::kill(static_cast<pid_t>(fProces.processId()), SIGSTOP);
+    }
     void Mata()
     {
         if (fProces.state() == QProcess::NotRunning)

@@ -3,7 +3,9 @@
 // SIGTERM and SIGINT end the program as closing it does. The embedded engine's client library
 // catches both itself and shuts the engine down under the running program (every connection then
 // fails, and companies would look damaged); that shutdown is refused here, and the program's own
-// closing runs on the main thread instead.
+// closing runs on the main thread instead. A program still running five seconds after the first
+// signal (its main thread blocked, on a display server that no longer answers for instance) has
+// its open work rolled back by the engine's shutdown and ends with 128 + the signal's number.
 
 #include <functional>
 

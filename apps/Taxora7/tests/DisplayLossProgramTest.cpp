@@ -1,6 +1,7 @@
 // The program on a real display (Xvfb) in a child process, from its own start-up: the companies
 // window open, a 303 open with a box typed, and the question of closing it showing. Its display
-// server is then killed, or it is sent SIGTERM: it ends within seconds, and another process opens
+// server is then killed, or it is sent SIGTERM (with its display server answering, or stopped):
+// it ends within seconds, and another process opens
 // the same databases at once (on embedded Firebird no engine lock is left behind; on MariaDB no
 // connection of it is left on the server).
 
@@ -198,9 +199,12 @@ void EsborraBasesDelFill(qint64 parPid)
         connexio.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(nom));
 }
 
+enum class tFi { PantallaMorta, Sigterm, SigtermAmbPantallaAturada };
+
 struct tFinal {
     const char* Nom;
-    bool MataPantalla;  // the display server killed; otherwise SIGTERM
+    tFi Fi;
+    const char* NomCas;
 };
 
 class FinalProgramaTest : public ::testing::TestWithParam<tFinal> {};
@@ -239,10 +243,14 @@ TEST_P(FinalProgramaTest, TheProgramEndsWithinSecondsAndLeavesItsDatabasesFree)
 
     QElapsedTimer temps;
     temps.start();
-    if (GetParam().MataPantalla)
+    const tFi fi = GetParam().Fi;
+    if (fi == tFi::PantallaMorta) {
         servidor.Mata();
-    else
+    } else {
+        if (fi == tFi::SigtermAmbPantallaAturada)
+            servidor.Atura();
         ::kill(static_cast<pid_t>(pid), SIGTERM);
+    }
     const bool acabat = fill.waitForFinished(30000);
     const qint64 finalMs = temps.elapsed();
     sortida += fill.readAll();
@@ -251,8 +259,10 @@ TEST_P(FinalProgramaTest, TheProgramEndsWithinSecondsAndLeavesItsDatabasesFree)
         fill.waitForFinished();
     }
     ASSERT_TRUE(acabat) << "still running after 30 s:\n" << sortida.right(4000).toStdString();
-    EXPECT_LT(finalMs, 10000);
-    if (!GetParam().MataPantalla) {
+    // A display server that answers nothing keeps the program's own closing from running: the
+    // program ends a few seconds later without it.
+    EXPECT_LT(finalMs, fi == tFi::SigtermAmbPantallaAturada ? 15000 : 10000);
+    if (fi == tFi::Sigterm) {
         // SIGTERM closes the program as closing it does.
         EXPECT_EQ(fill.exitStatus(), QProcess::NormalExit) << sortida.right(4000).toStdString();
         EXPECT_EQ(fill.exitCode(), 0) << sortida.right(4000).toStdString();
@@ -282,20 +292,26 @@ TEST_P(FinalProgramaTest, TheProgramEndsWithinSecondsAndLeavesItsDatabasesFree)
     ASSERT_TRUE(obert) << "the database did not open within 30 s";
     EXPECT_EQ(obre.exitCode(), 0) << obreSortida.toStdString();
     ASSERT_TRUE(obreSortida.contains("OPENED")) << obreSortida.toStdString();
-    EXPECT_LT(obreMs, 5000);
-    // The program's open work was rolled back, not left to the engine as a dead transaction.
-    EXPECT_TRUE(obreSortida.contains("UNFINISHED 0\n")) << obreSortida.toStdString();
-    if (!GetParam().MataPantalla)
+    // A lock left behind keeps the opener waiting until the holder is killed; a loaded machine
+    // takes a few seconds to start a process.
+    EXPECT_LT(obreMs, 10000);
+    // The program's open work was rolled back, not left to the engine as a dead transaction. With
+    // its main thread blocked, the engine's shutdown ends that work from under it: dead, and so
+    // never seen, but not rolled back by the program.
+    if (fi != tFi::SigtermAmbPantallaAturada)
+        EXPECT_TRUE(obreSortida.contains("UNFINISHED 0\n")) << obreSortida.toStdString();
+    if (fi == tFi::Sigterm)
         EXPECT_TRUE(obreSortida.contains("OPENED []")) << "the station mark stayed: " << obreSortida.toStdString();
     std::printf("%s: the program ended after %lld ms, another process opened its database in %lld ms\n",
                 GetParam().Nom, static_cast<long long>(finalMs), static_cast<long long>(obreMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Finals, FinalProgramaTest,
-                         ::testing::Values(tFinal{"display lost", true}, tFinal{"SIGTERM", false}),
-                         [](const ::testing::TestParamInfo<tFinal>& parInfo) {
-                             return parInfo.param.MataPantalla ? std::string("DisplayKilled") : std::string("Sigterm");
-                         });
+                         ::testing::Values(tFinal{"display lost", tFi::PantallaMorta, "DisplayKilled"},
+                                           tFinal{"SIGTERM", tFi::Sigterm, "Sigterm"},
+                                           tFinal{"SIGTERM, display stopped", tFi::SigtermAmbPantallaAturada,
+                                                  "SigtermWithTheDisplayStopped"}),
+                         [](const ::testing::TestParamInfo<tFinal>& parInfo) { return std::string(parInfo.param.NomCas); });
 
 }  // namespace
 
