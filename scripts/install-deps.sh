@@ -37,6 +37,8 @@ PACKAGES=(
   libzbar-dev
   # offscreen/X tests of windows
   xvfb xauth
+  # the program's display connection state, when it breaks
+  libxcb1-dev
   # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)
   fonts-liberation2 fonts-dejavu-core
   # the standard PostScript faces that libwmf draws a metafile's texts with (it draws nothing without them)

@@ -9,6 +9,7 @@
 #include "M72.Finestres.CuaImpressio.h"
 #include "ImportWindows.h"
 #include "LetterheadMenu.h"
+#include "LostDisplay.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Fonts.h"
 #include "M72.Finestres.Main.h"
@@ -251,6 +252,9 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     // The user's own language, once logged in.
     InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
     TM72FinestraSplash::MostraFinestra(false);
+    // Its databases are open now: a display lost from here on ends the program with them closed.
+    if (continua)
+        InstallaFinalPerduaPantalla();
     if (!fCancelaInici)
         return continua;
     // A signal during the start-up: after a log-in the program closes as closing it does (the user's

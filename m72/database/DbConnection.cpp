@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 DbEngineError::DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode)
     : EM72Error(message), fKind(kind), fEngineCode(engineCode), fSqlCode(sqlCode)
@@ -349,6 +353,67 @@ QVariantList ValuesByName(const QStringList& parNames, const tM72Opcions& parPar
 
 }  // namespace
 
+namespace {
+
+// The connections attached now, each with the thread that attached it; none once that thread
+// has ended. Never destroyed: a connection of a static object may close after the other statics
+// have gone.
+struct tConnexionsObertes {
+    std::mutex Mutex;
+    std::unordered_map<DbConnection*, std::thread::id> Fils;
+};
+
+tConnexionsObertes& connexionsObertes()
+{
+    static auto* obertes = new tConnexionsObertes;
+    return *obertes;
+}
+
+// Lives as long as a thread that attached a connection: at the thread's end its connections are
+// left without a thread.
+struct tFinalFil {
+    ~tFinalFil()
+    {
+        tConnexionsObertes& obertes = connexionsObertes();
+        const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+        for (auto& [connexio, fil] : obertes.Fils)
+            if (fil == std::this_thread::get_id())
+                fil = std::thread::id();
+    }
+};
+
+void registra(DbConnection* parConnexio)
+{
+    thread_local const tFinalFil finalFil;
+    (void)finalFil;
+    tConnexionsObertes& obertes = connexionsObertes();
+    const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+    obertes.Fils[parConnexio] = std::this_thread::get_id();
+}
+
+void desregistra(DbConnection* parConnexio)
+{
+    tConnexionsObertes& obertes = connexionsObertes();
+    const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+    obertes.Fils.erase(parConnexio);
+}
+
+}  // namespace
+
+void DesconnectaConnexionsPropies()
+{
+    std::vector<DbConnection*> propies;
+    {
+        tConnexionsObertes& obertes = connexionsObertes();
+        const std::lock_guard<std::mutex> bloqueig(obertes.Mutex);
+        for (const auto& [connexio, fil] : obertes.Fils)
+            if (fil == std::this_thread::get_id() || fil == std::thread::id())
+                propies.push_back(connexio);
+    }
+    for (DbConnection* connexio : propies)
+        connexio->Disconnect();
+}
+
 DbConnection::DbConnection() = default;
 
 template <typename tStep>
@@ -421,6 +486,7 @@ void DbConnection::Connect()
         session->Attach();
         fSession = std::move(session);
     });
+    registra(this);
 }
 
 void DbConnection::Disconnect()
@@ -428,6 +494,7 @@ void DbConnection::Disconnect()
     if (!fSession)
         return;
     std::unique_ptr<DbSession> session = std::move(fSession);
+    desregistra(this);
     try {
         session->Detach();
     } catch (const DbEngineError&) {
@@ -557,12 +624,14 @@ void DbConnection::ExecuteScript(const QString& parScript)
                 auto session = NewSession();
                 session->CreateDatabase(statement);
                 fSession = std::move(session);
+                registra(this);
                 continue;
             }
             if (IsDropDatabase(statement)) {
                 commitOwnTransaction();
                 Session().DropDatabase();
                 fSession.reset();
+                desregistra(this);
                 continue;
             }
             if (IsCommit(statement)) {

@@ -256,3 +256,8 @@ QStringList SplitSqlScript(const QString& parScript, bool parMySqlSyntax = false
 // Replaces the named parameters (":NAME" outside literals and comments) by "?" and gives
 // their names in order of appearance.
 QString ToPositionalParameters(const QString& parSQL, QStringList& parNames, bool parMySqlSyntax = false);
+
+// Rolls back and closes every connection the calling thread attached, and those attached by
+// threads that have ended (handed over to it): for a process that must end now, without waiting
+// on the objects that own them. A running thread's connections are left to it.
+void DesconnectaConnexionsPropies();

@@ -1,11 +1,17 @@
 #include "TerminationSignals.h"
 
+#include "DbConnection.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <ibase.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,16 +19,43 @@ namespace {
 
 // Written by the handlers, read by the main thread: the only async-signal-safe way across.
 int tubSenyals[2] = {-1, -1};
+// The same for the watcher, which ends the process when the main thread has not closed it in time.
+int tubVigilant[2] = {-1, -1};
+std::atomic<int> senyalRebut{0};
+
+// How long the program's own closing may take once a signal came. Its main thread may never run
+// it: blocked on a display server that no longer answers, for instance.
+constexpr auto cEsperaTancament = std::chrono::seconds(5);
+
+// How long the engine's shutdown may wait on attachments still in use by other threads.
+constexpr unsigned int cEsperaAturadaMs = 5000;
 
 void avisa()
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t escrit = ::write(tubSenyals[1], &byte, 1);
+    [[maybe_unused]] const ssize_t vigilat = ::write(tubVigilant[1], &byte, 1);
 }
 
-void senyal(int)
+void senyal(const int parSenyal)
 {
+    int cap = 0;
+    senyalRebut.compare_exchange_strong(cap, parSenyal);
     avisa();
+}
+
+// Once a signal came, the program has a few seconds to close as closing it does; then its open
+// work is left to the engine's shutdown (which rolls it back) and the process ends.
+void vigila()
+{
+    char byte = 0;
+    while (::read(tubVigilant[0], &byte, 1) != 1) {
+    }
+    std::this_thread::sleep_for(cEsperaTancament);
+    fb_shutdown(cEsperaAturadaMs, fb_shutrsn_app_stopped);
+    std::fflush(nullptr);
+    const int rebut = senyalRebut.load();
+    ::_exit(128 + (rebut != 0 ? rebut : SIGTERM));
 }
 
 // The client library asks before it shuts the engine down; for a signal it is told no (the
@@ -41,6 +74,11 @@ void InstallaTerminacioOrdenada(std::function<void()> parTanca)
 {
     if (tubSenyals[0] >= 0 || ::pipe2(tubSenyals, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
+    if (::pipe2(tubVigilant, O_CLOEXEC) == 0) {
+        // A handler never blocks on it; the watcher waits on its end.
+        ::fcntl(tubVigilant[1], F_SETFL, O_NONBLOCK);
+        std::thread(vigila).detach();
+    }
     auto* lector = new QSocketNotifier(tubSenyals[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(lector, &QSocketNotifier::activated, lector, [lector, parTanca = std::move(parTanca)] {
         char bytes[16];
@@ -61,4 +99,12 @@ void InstallaTerminacioOrdenada(std::function<void()> parTanca)
     accio.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &accio, nullptr);
     sigaction(SIGINT, &accio, nullptr);
+}
+
+void AcabaSenseBucle(const int parCodi)
+{
+    DesconnectaConnexionsPropies();
+    fb_shutdown(cEsperaAturadaMs, fb_shutrsn_exit_called);
+    std::fflush(nullptr);
+    ::_exit(parCodi);
 }

@@ -17,6 +17,7 @@
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
 #include "UserLogin.h"
+#include "XvfbServer.h"
 
 #include <gtest/gtest.h>
 
@@ -297,46 +298,6 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
     }
     TreuVariableEntorn("TAXORA_ROOT");
 }
-
-// A display server of its own for one case: Xvfb on the first free display number, ended with
-// SIGKILL when asked or when it goes out of scope.
-class ServidorX {
-public:
-    ServidorX()
-    {
-        int tub[2];
-        if (::pipe(tub) != 0)
-            return;
-        fProces.setProgram(QStringLiteral("Xvfb"));
-        fProces.setArguments({QStringLiteral("-displayfd"), QString::number(tub[1]), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x1024x24")});
-        fProces.setChildProcessModifier([escriptura = tub[1]] { ::fcntl(escriptura, F_SETFD, 0); });
-        fProces.start();
-        ::close(tub[1]);
-        // Xvfb writes its display number once it accepts clients.
-        QByteArray numero;
-        char c = 0;
-        while (fProces.waitForStarted(10000) && ::read(tub[0], &c, 1) == 1 && c != '\n')
-            numero += c;
-        ::close(tub[0]);
-        if (!numero.isEmpty())
-            fDisplay = QStringLiteral(":") + QString::fromLatin1(numero);
-    }
-    ~ServidorX() { Mata(); }
-    QString Display() const { return fDisplay; }
-    void Mata()
-    {
-        if (fProces.state() == QProcess::NotRunning)
-            return;
-        ::kill(static_cast<pid_t>(fProces.processId()), SIGKILL);
-        fProces.waitForFinished();
-    }
-
-private:
-    QProcess fProces;
-    QString fDisplay;
-};
 
 // The program on a real display, logged in as X with company 0001 of 2018 just created and open
 // (its initial data window showing); then its display server is killed. The program ends within seconds, and another process opens

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <exception>
+#include <future>
 #include <thread>
 
 
@@ -260,6 +261,38 @@ TEST_P(DbConnectionDbTest, ColumnsNameTheTableTheyComeFromUnderAnyAlias)
     EXPECT_EQ(query->FieldOrigin(0), QStringLiteral("T"));
     EXPECT_EQ(query->FieldOrigin(1), QStringLiteral("T"));
     EXPECT_EQ(query->FieldOrigin(2), QString());
+}
+
+// A process ending under its windows closes the connections its main thread uses at once: its
+// own and those that threads now ended attached and handed over (the common database opened
+// during the start-up); their open work is rolled back. A running thread's are left to it.
+TEST_P(DbConnectionDbTest, ClosingTheThreadsConnectionsRollsBackTheirWorkAndLeavesRunningThreadsOnes)
+{
+    DbConnection deFilAcabat;
+    deFilAcabat.Params() = connection.Params();
+    std::thread([&deFilAcabat] { deFilAcabat.Connect(); }).join();
+    DbConnection deFilViu;
+    deFilViu.Params() = connection.Params();
+    std::promise<void> connectat;
+    std::promise<void> acaba;
+    std::thread fil([&] {
+        deFilViu.Connect();
+        connectat.set_value();
+        acaba.get_future().wait();
+    });
+    connectat.get_future().wait();
+    ASSERT_TRUE(deFilAcabat.Connected());
+    ASSERT_TRUE(deFilViu.Connected());
+    connection.StartTransaction();
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    DesconnectaConnexionsPropies();
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_FALSE(deFilAcabat.Connected());
+    EXPECT_TRUE(deFilViu.Connected());
+    acaba.set_value();
+    fil.join();
+    connection.Connect();
+    EXPECT_EQ(Count(), 0);
 }
 
 // Prepared only: a query of any form gives rows, a statement none, and neither runs.

@@ -235,7 +235,9 @@ tArrelProves::tArrelProves()
 
 int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
 {
-    const tArrelProves arrel;
+    tArrelProves arrel;
+    if (parArrencada.ConservaArrel)
+        arrel.Conserva();
     if (parArrencada.PreparaArrel)
         parArrencada.PreparaArrel(arrel.Ruta());
 

@@ -101,6 +101,8 @@ class tArrelProves {
 public:
     tArrelProves();
     QString Ruta() const { return fArrel.path(); }
+    // The root stays when the binary ends, for the process that started it to look into.
+    void Conserva() { fArrel.setAutoRemove(false); }
 
 private:
     tCarpetaTemporalProves fTemporal;
@@ -118,6 +120,9 @@ struct tArrencadaProves {
     std::function<bool(const std::function<bool()>& parInicia)> Arrencada;
     // The supervisor's new-password dialog of the first start, as it shows, before it is answered.
     std::function<void(QWidget* parDialegClau)> DialegClau;
+    // The installation root is left in place when the binary ends (a child whose root its parent
+    // opens afterwards).
+    bool ConservaArrel = false;
 };
 
 // A fresh installation root (the program's texts, master archive and latest improvements in its
