@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes the pictures of docs/img from the program tests' own grabs: each test starts the program
+# Remakes the pictures of docs/img and of the help guide from the program tests' own grabs: each test starts the program
 # offscreen (its start-up, log-in and a demonstration company of its fixture) and reaches the window
 # by its menu or key, as a user does; the grab it writes under TAXORA_CAPTURE_DIR is copied here.
 #
@@ -12,6 +12,14 @@ out="$root/docs/img"
 grabs="$(mktemp -d "${TMPDIR:-/tmp}/taxora-pictures.XXXXXX")"
 trap 'rm -rf "$grabs"' EXIT
 mkdir -p "$out"
+
+# Pictures the help guide shows too (data/help/guide), under the guide's names.
+declare -A guide=(
+  [companies-window]=img_empresas
+  [draft-303-preview]=img_borrador303
+  [report-designer]=img_generador
+  [converter-selection]=img_traspaso
+)
 
 # picture, test binary (under the build folder), test filter, grab written by the test
 pictures=(
@@ -41,6 +49,9 @@ for entry in "${pictures[@]}"; do
   if [ "$size" -gt 307200 ]; then
     echo "docs-pictures: $picture.png is $size bytes, over 300 KB" >&2
     status=1
+  fi
+  if [ -n "${guide[$picture]:-}" ]; then
+    cp "$file" "$root/data/help/guide/${guide[$picture]}.png"
   fi
   echo "$picture.png  $size bytes"
 done

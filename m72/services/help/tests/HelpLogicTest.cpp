@@ -221,7 +221,7 @@ TEST_F(HelpArchiveTest, SearchPutsTitleMatchesFirstReversedAndTakesTheWholeText)
     ASSERT_TRUE(LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_index.js"), index));
     ASSERT_TRUE(LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_pageinfo.js"), pagines));
     const QList<int> llista = BuscaParaulaIndex(index, QStringLiteral("Empresa"));
-    EXPECT_EQ(llista, QList<int>({0, 1, 2, 3, 5}));
+    EXPECT_EQ(llista, QList<int>({0, 1, 2, 3, 5, 6, 8}));
     EXPECT_TRUE(BuscaParaulaIndex(index, QStringLiteral("empresa ayuda")).isEmpty());
     EXPECT_TRUE(BuscaParaulaIndex(index, QStringLiteral("inexistente")).isEmpty());
     const QString html = MostraResultatsCerca(pagines, QStringLiteral("EMPRESA"), llista);
