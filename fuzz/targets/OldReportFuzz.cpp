@@ -1,10 +1,14 @@
 // An old report file (".IFR", the component stream "TPF0"): the bare stream, then the report
-// read from it as the designer, the runner and a letterhead read it, and the report written
-// back and read again.
+// read from it as the designer, the runner and a letterhead read it, the report written back
+// and read again, and the stream turned into a part of a current report document.
 #include "FuzzTargets.h"
 
 #include "ComponentStream.h"
+#include "FuzzSupport.h"
 #include "Informe.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.LlegirIfrM61.h"
 
 int FuzzInformeAntic(const uint8_t* parDades, size_t parMida)
 {
@@ -31,5 +35,10 @@ int FuzzInformeAntic(const uint8_t* parDades, size_t parMida)
         } catch (const EM72Error&) {
         }
     }
+    AsseguraAplicacioFuzz();
+    tLLDocument document;
+    auto* part = new tLLInforme(&document);
+    static const tLLTransformaIFRM61 generica;
+    (void)generica.LLlegirIfrM61(*part, dades, tM72DefTaules(), QStringLiteral("FUZZ"));
     return 0;
 }
