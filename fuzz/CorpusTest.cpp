@@ -18,7 +18,10 @@ struct Objectiu {
 const Objectiu cObjectius[] = {{"paquet", FuzzPaquetMissatge}, {"annex", FuzzAnnexZlib},   {"rtf", FuzzRtf},
                                {"xls", FuzzFullaXls},          {"xlsx", FuzzFullaXlsx},    {"dbf", FuzzTaulaDbf},
                                {"arguments", FuzzArgumentsInici}, {"ajuda", FuzzArxiuAjuda},
-                               {"actualitzacions", FuzzActualitzacions}};
+                               {"actualitzacions", FuzzActualitzacions}, {"complements", FuzzComplement},
+                               {"informeantic", FuzzInformeAntic}, {"copiaantiga", FuzzCopiaAntiga},
+                               {"document", FuzzDocumentInforme}, {"sii", FuzzRespostaSII},
+                               {"inici", FuzzSwitchesInici}};
 
 }  // namespace
 

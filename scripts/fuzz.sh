@@ -14,7 +14,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TAXORA_FUZZ_DIR:-$root/build-fuzz}"
 seconds="${1:-120}"
 shift || true
-all=(paquet annex rtf xls xlsx dbf arguments ajuda actualitzacions)
+all=(paquet annex rtf xls xlsx dbf arguments ajuda actualitzacions complements informeantic copiaantiga document sii
+     inici)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 parallel="${TAXORA_FUZZ_PARALLEL:-4}"

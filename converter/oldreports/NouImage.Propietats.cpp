@@ -28,7 +28,7 @@ QStringList CampsImatgeAliases(const TLlistaAliases& parLlista)
     QStringList r;
     for (const auto& [alias, camp] : trobats) {
         const auto repetit = std::count_if(trobats.cbegin(), trobats.cend(),
-                                           [&camp](const auto& parAltre) { return parAltre.second == camp; });
+                                           [&camp = camp](const auto& parAltre) { return parAltre.second == camp; });
         r << (repetit > 1 ? alias + u'.' + camp : camp);
     }
     return r;

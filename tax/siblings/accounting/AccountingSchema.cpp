@@ -142,7 +142,7 @@ void DefineixLGSBC(tM72DefTaules& t)
     def.OnCalculaCampsPerDefecte = &ExclouValorsPredefinitsSubcompteLG;
     F(c, "S_NUMERO", tSubcompte, 8, 0, tcPrimarykey, d_Lectura);
     F(c, "S_CONCEPTO", tCaracter, 30, 0, tcNormal, d_Total);
-    const auto tercer = [&](const char* parNom, quint16 parLongitud, tM72AccesCampEdGlo parAcces = d_Total) {
+    const auto tercer = [&c = c](const char* parNom, quint16 parLongitud, tM72AccesCampEdGlo parAcces = d_Total) {
         F(c, parNom, tCaracter, parLongitud, 0, tcNormal, parAcces, QVariant(), &ActivaDadesTercerLG);
     };
     tercer("S_PERSONA", 40);
@@ -160,7 +160,7 @@ void DefineixLGSBC(tM72DefTaules& t)
     SenseValorPerDefecte(c, {"S_SBC_CNTP"});
     F(c, "S_IDIOMA", tNumeric, 1, 0, tcNormal, d_Total, QVariant(), &ActivaDadesTercerLG);
     F(c, "S_PROIVACJ", tCaracter, 1, 0, tcNormal, d_Total, QVariant(), &ActivaSubcompteIVACaixaLG, &ValidaSiNoLG);
-    const auto saldo = [&](const char* parNom, tM72ActivaEvent parActiva, tM72AccesCampEdGlo parAcces = d_Total) {
+    const auto saldo = [&c = c](const char* parNom, tM72ActivaEvent parActiva, tM72AccesCampEdGlo parAcces = d_Total) {
         F(c, parNom, tMoneda, 14, 2, tcNormal, parAcces, cZero, parActiva);
     };
     saldo("S_PRESUP_D", nullptr);

@@ -613,10 +613,10 @@ void DefineixPYSAL(tM72DefTaules& t)
     Num(c, "S_NUMEMP", 3);
     Serie(c, "S_VUNIT%1", 1, 18, tNumeric, 12, 4);
     Serie(c, "S_CANT%1", 1, 18, tNumeric, 7, 2);
-    const auto import = [&](const QByteArray& parNom, bool parNul = false) {
+    const auto import = [&c = c](const QByteArray& parNom, bool parNul = false) {
         Num(c, parNom.constData(), 11, 2, d_Total, parNul ? tcAdmetNull : tcNormal);
     };
-    const auto dies = [&](const QByteArray& parNom) { Num(c, parNom.constData(), 3); };
+    const auto dies = [&c = c](const QByteArray& parNom) { Num(c, parNom.constData(), 3); };
     import("S_FINVA_IM");
     import("S_FINVACFI", true);
     import("S_FINPE_IM");
