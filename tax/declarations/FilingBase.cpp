@@ -526,7 +526,7 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
                 continue;
             }
             ++resultat.Escrites;
-            if (!nomesImprimeix)
+            if (!nomesImprimeix && parOpcions.MarcaPresentades)
                 MarcaDeclaracioPresentada(posicioTaula, periode, numDeclaracio, QString::number(numEmpresa));
         }
         transaccio.Commit();

@@ -78,6 +78,7 @@ struct tTXOpcionsTelematic {
     QString CarpetaDestino;                          // Windows path ending with "\"
     bool ParaImprimirPreDeclaracio = false;
     bool EsImpressioViaWebAEAT = false;
+    bool MarcaPresentades = true;                    // false: the files only, the returns left as they are
 };
 
 // What a run did.

@@ -364,6 +364,57 @@ TEST_F(DesignerDialogsProgramTest, AnItemDrawnAcrossTheBandsCornerStartsInsideTh
     ASSERT_TRUE(generador.Respost());
 }
 
+// An item of the detail band dragged up into the band above: the band it left is painted again,
+// so the screen shows no copy of the item at its old place.
+TEST_F(DesignerDialogsProgramTest, AnItemDraggedIntoAnotherBandLeavesNoCopyBehind)
+{
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        tLLInforme* informe = g->Document()->Parts().first();
+        tLLBanda* detall = BandaDe(informe, tLLTB_Detalle);
+        ASSERT_NE(detall, nullptr);
+        tLLSpriteZonaAmbSprites* zona = ZonaDe(g, detall);
+        ASSERT_NE(zona, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+        tLLSprite* marc = nullptr;
+        for (tLLSprite* sprite : zona->LlistaSprites)
+            if (sprite->Visible && sprite->Width() > 6 && sprite->Height() > 6 && !marc)
+                marc = sprite;
+        ASSERT_NE(marc, nullptr) << "the detail band has no item";
+        tLLfItem* item = dynamic_cast<tLLfItem*>(marc->DadesPtr);
+        ASSERT_NE(item, nullptr);
+        const QRect abans = marc->Rect();
+        const QPoint agafa = abans.center();
+        QTest::mouseMove(zona, agafa);
+        QTest::mousePress(zona, Qt::LeftButton, {}, agafa);
+        QCoreApplication::processEvents();
+        // Up by the item's own top and a little more: into the band above.
+        const QPoint deixa = agafa - QPoint(0, abans.top() + abans.height() / 2 + 6);
+        QTest::mouseMove(zona, agafa - QPoint(0, 2));
+        QTest::mouseMove(zona, deixa);
+        QTest::mouseRelease(zona, Qt::LeftButton, {}, deixa);
+        QCoreApplication::processEvents();
+        ASSERT_NE(item->parent(), detall) << "the item stayed in the detail band";
+        // What the screen holds at the old place against the band painted afresh.
+        const QImage pantalla = g->screen()->grabWindow(g->winId()).toImage();
+        const QImage fresca = zona->grab().toImage();
+        const QPoint origen = zona->mapTo(g, QPoint(0, 0));
+        int diferents = 0;
+        for (int y = abans.top(); y <= abans.bottom() && y < fresca.height(); ++y)
+            for (int x = abans.left(); x <= abans.right() && x < fresca.width(); ++x)
+                if (pantalla.pixel(origen + QPoint(x, y)) != fresca.pixel(x, y))
+                    ++diferents;
+        EXPECT_EQ(diferents, 0);
+        CapturaFinestra(g, QStringLiteral("Taxora7_Generador_ItemMovidoDeBanda"));
+        g->BotoESC->click();
+    });
+    RespostaModal<TLlistatsDLGF> surt([](TLlistatsDLGF* parCaixa) { parCaixa->Si->click(); });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost());
+}
+
 // A formula emptied in its editor (typed, undone with Ctrl+Z, cleared) and the designer accepted:
 // the designer refuses it with its message, keeps the window open and stores nothing.
 TEST_F(DesignerDialogsProgramTest, AnEmptiedFormulaIsRefusedOnOkAndNothingIsStored)

@@ -224,6 +224,23 @@ TEST_F(HelpProgramTest, TheSearchFindsAnyWordOfTheGuide)
     CapturaFinestra(ajuda, QStringLiteral("ayuda_busqueda_nif"));
 }
 
+// A word that no page holds: the results say so in the program's language, and nothing stays
+// highlighted.
+TEST_F(HelpProgramTest, ASearchThatFindsNothingSaysSo)
+{
+    TM72HELP3F* ajuda = AjudaDesDEmpreses();
+    ASSERT_NE(ajuda, nullptr);
+    ajuda->BtnBuscar->click();
+    ASSERT_TRUE(ajuda->PanellBusca->isVisible());
+    QTest::keyClicks(ajuda->EditBusca, QStringLiteral("zarzaparrilla"));
+    QTest::keyClick(ajuda->EditBusca, Qt::Key_Return);
+    EXPECT_TRUE(ajuda->TexteBuscat.isEmpty());
+    EXPECT_EQ(Text(ajuda->VisorHtmlBusqueda).trimmed(),
+              QStringLiteral("No se ha encontrado ninguna página que contenga el texto buscado."));
+    EXPECT_TRUE(ajuda->VisorHtmlBusqueda->Remarques().isEmpty());
+    CapturaFinestra(ajuda, QStringLiteral("ayuda_busqueda_sin_resultados"));
+}
+
 TEST_F(HelpProgramTest, ChapterOfALevelTwoPagePrintsItsParentAndSubtree)
 {
     TM72HELP3F* ajuda = AjudaDesDEmpreses();

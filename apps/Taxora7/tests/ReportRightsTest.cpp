@@ -13,12 +13,14 @@
 #include "M72.GLOB.h"
 #include "StringGrid.h"
 #include "TaxMainWindow.h"
+#include "TypedEdit.h"
 #include "UserLogin.h"
 #include "PasswordHash.h"
 #include "WinPaths.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,6 +34,8 @@ namespace {
 
 constexpr int cGrup303 = 10167;
 constexpr int cFilaFitxer303 = 10068;  // "tTXT303", the single filing file
+constexpr int cFilaLots303 = 10069;    // "tTXL303", the batch
+constexpr int cFinestra303 = 10147;
 const QString cUsuari = QStringLiteral("ROSA");
 const QString cClau = QStringLiteral("rosa1");
 
@@ -125,6 +129,106 @@ TEST_F(ReportRightsTest, ALevelWithoutTheGroupHasNeitherItsItemNorTheWindowsF4)
     // Nor does the key reach the group.
     Prem(Qt::Key_F4);
     EXPECT_EQ(FinestraLlistats(), nullptr);
+}
+
+// A level copied from "Sólo Lectura" with only the single 303 file refused: the batch row, still
+// read-only, writes the company's return into the batch folder but leaves the return unmarked,
+// since marking it presented is a change the level may not make; the supervisor's same run marks it.
+TEST_F(ReportRightsTest, AReadOnlyLevelFilesTheBatchWithoutMarkingTheReturnPresented)
+{
+    constexpr int cEmpresa = 46;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("303"), cColumnaTrimestral}}));
+    TTXMantenimentDeclaracioAbs* declaracio = ObreDeclaracio(QStringLiteral("303"), cEmpresa, peTrimestre1);
+    ASSERT_NE(declaracio, nullptr);
+    ASSERT_EQ(declaracio->Estat(), etMostra);
+    for (const auto& [camp, text] : {std::pair{"D_007", "1000"}, std::pair{"D_FECHA", "200418"}}) {
+        tM72Edit* edit = EditDeCamp(declaracio, QString::fromLatin1(camp));
+        ASSERT_NE(edit, nullptr) << camp;
+        EscriuA(edit, QString::fromLatin1(text));
+        Prem(Qt::Key_Return);
+    }
+    if (declaracio->Estat() == etModificant)
+        Clica(declaracio->BotoFIN);
+    declaracio->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(Valor(QStringLiteral("SELECT D_FECHA FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), cEmpresa).isNull());
+    // The company's filing data complete, and the return paid by direct debit, as the batch in its
+    // default form files.
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_NIF_REP='12345678Z', E_REPNOMBR='IBAÑEZ GIL, ANGEL', "
+                                      "E_DOM_FIS='AVDA ARAGON 12', E_LOC_FIS='50001 ZARAGOZA' WHERE E_NUMERO=:E"),
+                       DbParams({{"E", cEmpresa}}));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TX303 SET D_PAG='C', D_IBAN='ES9121000418450200051332', D_IND_PRE=NULL "
+                                      "WHERE D_EMPRESA=:E AND D_PERIODO='1T'"),
+                       DbParams({{"E", cEmpresa}}));
+    auto presentada = [&] {
+        return Valor(QStringLiteral("SELECT D_IND_PRE FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), cEmpresa)
+            .toString()
+            .trimmed();
+    };
+
+    tM72DretsAcces nivell;
+    if (Glob().OnDefineixDretsAccesFramework)
+        Glob().OnDefineixDretsAccesFramework(nivell);
+    nivell.CarregaConfiguracio(QStringLiteral("Sólo Lectura"), false);
+    nivell.NomGrupAcces = QStringLiteral("Lectura sin fichero 303");
+    nivell.ModificaAcces(cFilaFitxer303, AcNingun);
+    nivell.GuardaConfiguracio();
+
+    // The company's batch files on the drive, whatever the run's folder.
+    auto fitxersLots = [] {
+        QStringList fitxers;
+        QDirIterator it(winpaths::toLocal(QStringLiteral("C:\\")), {QStringLiteral("3030046.TXT")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            fitxers << it.next();
+        return fitxers;
+    };
+    // The batch row run as the user of a level, from the 303 group's "Informes" item: the files it
+    // wrote, and the boxes it showed.
+    QStringList missatges;
+    auto lots = [&]() -> QStringList {
+        for (const QString& anterior : fitxersLots())
+            QFile::remove(anterior);
+        QAction* accio = principal->AccioMenu(cGrup303);
+        EXPECT_TRUE(accio && accio->isEnabled());
+        if (!accio || !accio->isEnabled())
+            return {};
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72LLISTF* finestra = FinestraLlistats();
+        EXPECT_NE(finestra, nullptr);
+        if (!finestra)
+            return {};
+        finestra->activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(TriaFilaGrup(finestra, QStringLiteral("tTXL303")));
+        EXPECT_EQ(ClasseCarregada(finestra), QStringLiteral("tTXL303"));
+        RespostaLlistat(finestra, QStringLiteral("Periodo"), QStringLiteral("1T"));
+        RespostaLlistat(finestra, QStringLiteral("Fecha"), QStringLiteral("200418"));
+        Caixes caixes;
+        GravaLlistat(finestra);
+        missatges = caixes.Textos;
+        finestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return fitxersLots();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Lectura sin fichero 303")));
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFilaLots303, true), AcLectura);
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFilaFitxer303, true), AcNingun);
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFinestra303, true), AcLectura);
+    const QStringList delLector = lots();
+    ASSERT_EQ(delLector.size(), 1) << delLector.join(u' ').toStdString() << missatges.join(u'\n').toStdString();
+    QFile escrit(delLector.first());
+    ASSERT_TRUE(escrit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(escrit.readAll().startsWith("<T303020181T0000>"));
+    EXPECT_EQ(presentada(), QString());
+
+    TornaSupervisor();
+    EXPECT_EQ(lots().size(), 1);
+    EXPECT_EQ(presentada(), QStringLiteral("S"));
 }
 
 }  // namespace

@@ -546,8 +546,8 @@ bool tLLGeneradorF::mouMarcats(tLLSpriteZonaAmbSprites* parZona, int X, int Y)
             algunMarcat = algunMarcat || teMarques(sprite);
         if (!algunMarcat)
             zona->setCursor(Qt::ArrowCursor);
-        else
-            zona->update();
+        // Also a zone whose last marked frame went to another one: its old place is painted over.
+        zona->update();
     }
     return canviZona;
 }

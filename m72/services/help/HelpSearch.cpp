@@ -93,6 +93,11 @@ QString MostraResultatsCerca(const QByteArray& parPagines, const QString& parPar
     return QStringLiteral("<html><head></head><body><br></br>") + entrades + QStringLiteral("</body></html>");
 }
 
+QString PaginaCercaSenseResultats(const QString& parMissatge)
+{
+    return QStringLiteral("<html><head></head><body><br></br>") + parMissatge.toHtmlEscaped() + QStringLiteral("</body></html>");
+}
+
 namespace {
 
 bool esCapcaleraPart(const QString& parLinia)

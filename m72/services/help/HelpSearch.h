@@ -15,6 +15,8 @@ QStringList LiniesIndex(const QByteArray& parFitxer);
 QList<int> BuscaParaulaIndex(const QByteArray& parIndex, const QString& parParaula);
 // The results page: an entry per page, those whose title holds the word first (in reverse order).
 QString MostraResultatsCerca(const QByteArray& parPagines, const QString& parParaula, const QList<int>& parLlista);
+// The results page of a search that found nothing: the message alone (text 17004).
+QString PaginaCercaSenseResultats(const QString& parMissatge);
 
 // The pages of the chapter that page parPagina belongs to, in outline order, read from the
 // contents page: its level-1 parent (when that has a page of its own) and every page under it.

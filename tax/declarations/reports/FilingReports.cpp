@@ -2,6 +2,8 @@
 
 #include "FilingDialogs.h"
 #include "FilingKinds.h"
+#include "M72.GLOB.h"
+#include "TX.Informes.Declaracions.h"
 
 namespace {
 
@@ -12,6 +14,15 @@ void marcaSenseResultat(tM72Opcions& parOpcions, const tTXResultatTelematic& par
 }
 
 }  // namespace
+
+bool PotMarcarPresentades(const QString& parModel)
+{
+    const auto grup = CreaGrupInformsDeclaracio(parModel);
+    const int finestra = grup ? grup->DefineixPropietatsGrupLlistes().TagMantenimentAssociat : 0;
+    if (finestra == 0 || !GLOB() || !GLOB()->DretsAcces)
+        return true;
+    return GLOB()->DretsAcces->QuinAccesHiHa(finestra, true) == AcTotal;
+}
 
 tTXLlistatTelematic::tTXLlistatTelematic(const QString& parNomClasse, QObject* AOwner)
     : tM72LISRDef(AOwner), fNomClasse(parNomClasse)
@@ -52,8 +63,15 @@ void tTXLlistatTelematic::ExecutaDocumentSenseOpEnPro(tM72DestiLlista&, tM72Opci
 {
     // Rows are made only for classes with a writer (CreaLlistatTelematic).
     const auto escriptor = DonaClasseTelematic(fNomClasse);
-    marcaSenseResultat(parOpcions, escriptor ? ExecutaTelematic(*escriptor, OpcionsTelematicDeRespostes(parOpcions))
-                                             : tTXResultatTelematic());
+    if (!escriptor) {
+        marcaSenseResultat(parOpcions, tTXResultatTelematic());
+        return;
+    }
+    tTXOpcionsTelematic opcions = OpcionsTelematicDeRespostes(parOpcions);
+    // Marking a return presented changes it, which only a level that may change the model's
+    // returns does; a reading level still gets the file.
+    opcions.MarcaPresentades = PotMarcarPresentades(escriptor->Model());
+    marcaSenseResultat(parOpcions, ExecutaTelematic(*escriptor, opcions));
 }
 
 TTXABSIF::TTXABSIF(const QString& parModel, QObject* AOwner) : tM72LISRDef(AOwner), fModel(parModel)

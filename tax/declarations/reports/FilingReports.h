@@ -8,6 +8,10 @@
 #include "FilingBase.h"
 #include "M72.FinestresDef.Llista.h"
 
+// Whether the user's level may change the model's returns (the access of the model's return window
+// is total), which marking them presented does; true with no registry or no such window.
+bool PotMarcarPresentades(const QString& parModel);
+
 class tTXLlistatTelematic : public tM72LISRDef {
 public:
     explicit tTXLlistatTelematic(const QString& parNomClasse, QObject* AOwner = nullptr);

@@ -330,7 +330,11 @@ void TM72HELP3F::Cerca()
     LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_index.js"), index);
     LlegeixFitxerArxiuAjuda(QStringLiteral("zoom_pageinfo.js"), pagines);
     const QList<int> llista = BuscaParaulaIndex(index, TexteBuscat);
-    VisorHtmlBusqueda->CarregaHtml(MostraResultatsCerca(pagines, TexteBuscat, llista));
+    // An empty page would look like a search still running: a search that finds nothing says so.
+    VisorHtmlBusqueda->CarregaHtml(
+        llista.isEmpty() ? PaginaCercaSenseResultats(textIdioma(
+                               17004, false, QStringLiteral("No se ha encontrado ninguna página que contenga el texto buscado.")))
+                         : MostraResultatsCerca(pagines, TexteBuscat, llista));
     if (llista.isEmpty())
         TexteBuscat.clear();
     EditBusca->selectAll();
