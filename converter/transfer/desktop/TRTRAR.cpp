@@ -1,5 +1,6 @@
 #include "TRTRAR.h"
 
+#include "ConverterHelp.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61VGLOB.h"
@@ -40,6 +41,7 @@ QLabel* ValorTraspas(QWidget* parPare, const char* parNom, const QRect& parLloc)
 
 TTRTRARF::TTRTRARF(QWidget* parPare) : QDialog(parPare)
 {
+    setProperty("HelpContext", kAjudaTraspas);
     setObjectName(QStringLiteral("TTRTRARF"));
     setWindowTitle(M61GLOB->Texte(19000));
     setFixedSize(560, 300);
