@@ -248,7 +248,9 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
         else
             CancelaDialegsInici();
     });
-    const bool continua = ProcessaInici(parArguments);
+    // The log-in's last company may belong to another year's edition: the window was closed for
+    // it, which started that edition, and this program ends without showing itself.
+    const bool continua = ProcessaInici(parArguments) && !TancantPrograma;
     // The user's own language, once logged in.
     InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
     TM72FinestraSplash::MostraFinestra(false);

@@ -75,10 +75,15 @@ void AturaAmbMissatgePlataforma(const QString& parMissatge)
     Atura(parMissatge);
 }
 
+QString DonaCarpetaLlibreriesCB()
+{
+    return carpetaLlibreries().isEmpty() ? carpetaExecutable() : carpetaLlibreries();
+}
+
 QByteArray DonaCamiLlibreriaCB(const QString& parNomDLL)
 {
     const QString fitxer = NomFitxerPlataforma(parNomDLL);
-    const QString carpeta = carpetaLlibreries().isEmpty() ? carpetaExecutable() : carpetaLlibreries();
+    const QString carpeta = DonaCarpetaLlibreriesCB();
     const QString alCostat = QDir(carpeta).filePath(fitxer);
     return QFile::encodeName(!carpeta.isEmpty() && QFile::exists(alCostat) ? alCostat : fitxer);
 }

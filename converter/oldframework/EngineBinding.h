@@ -127,6 +127,8 @@ private:
 // Where the builds are looked for before the system's search order; empty (the default) is
 // the folder of the running executable.
 void PosaCarpetaLlibreriesCB(const QString& parCarpeta);
+// That folder, or the executable's when none was set: where the program's own files lie too.
+QString DonaCarpetaLlibreriesCB();
 // The file dlopen is given for a build's old name ("M61CB03.DLL"): the platform's file in that
 // folder when it is there, else the bare file name for the system's search.
 QByteArray DonaCamiLlibreriaCB(const QString& parNomDLL);

@@ -173,6 +173,12 @@ QString NomCampActual(const QString& parModul, const QString& parTaula, const QS
     return nom;
 }
 
+tTRRecompteCopia& RecompteCopiaTaules()
+{
+    static tTRRecompteCopia recompte;
+    return recompte;
+}
+
 void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QString& parNomTaula, const QStringList* parEmpreses,
                        const std::function<bool(TM61Taula&)>& parCopia)
 {
@@ -205,6 +211,12 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
         esRTF << EsCampRTFComptabilitat(taula, campsAntics.at(posicio));
     const bool filtraEmpreses = modul == QLatin1String("TX") && parEmpreses;
     int pendents = 0;
+    tTRRecompteCopia& recompte = RecompteCopiaTaules();
+    ++recompte.Taules;
+    const auto executaLot = [&consulta, &recompte](int parFiles) {
+        consulta.Executa(parFiles);
+        recompte.Registres += parFiles;
+    };
     while (!parTaula.Eof()) {
         if (filtraEmpreses) {
             const QString empresa = QString::number(parTaula.FieldByName(campsAntics.first()).AsInteger());
@@ -216,7 +228,7 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
         if (parCopia && !parCopia(parTaula)) {
             parTaula.Next();
             if (parTaula.Eof() && pendents > 0) {
-                consulta.Executa(pendents);
+                executaLot(pendents);
                 pendents = 0;
             }
             continue;
@@ -230,14 +242,14 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
         ++pendents;
         parTaula.Next();
         if (pendents == consulta.MidaLot() || (parTaula.Eof() && pendents > 0)) {
-            consulta.Executa(pendents);
+            executaLot(pendents);
             pendents = 0;
             if (CopiaAturada())
                 return;
         }
     }
     // The last records were filtered out: the rows before them still go.
-    consulta.Executa(pendents);
+    executaLot(pendents);
 }
 
 QString ConverteixCondicioM61(const QString& parCondicio)

@@ -55,6 +55,13 @@ extern std::function<QString(TM61Taula& Taula, const QString& Camp)> OnLlegeixRT
 // the data module; empty when the field is never copied (the data version).
 QString NomCampActual(const QString& parModul, const QString& parTaula, const QString& parCamp);
 
+// What the table copies moved since it was last cleared: the tables copied and their rows.
+struct tTRRecompteCopia {
+    int Taules = 0;
+    qint64 Registres = 0;
+};
+tTRRecompteCopia& RecompteCopiaTaules();
+
 // Copies the old table from its current record to its end into the current table parTaula.
 // parEmpreses, when given and the data module is TX, keeps the rows whose first field's integer
 // value it holds; parCopia, when given, skips the rows it answers false for. Stops after a batch

@@ -59,6 +59,7 @@
 #include "DeclarationWindow.h"
 #include "MdiChild.h"
 #include "M72.IDUSF.h"
+#include "M72.BD.Locks.h"
 #include "UserLogin.h"
 #include "M72.DretsAccesMFf.h"
 #include "M72.DretsAccesUsuari.h"
@@ -2159,6 +2160,10 @@ TEST_F(ProgramaTest, Message1528StartsTheYearsEditionWithAnArgumentList)
     principal->ArgumentsPrograma = arguments;
     principal->TancaPerCanviEdicio = tanca;
     principal->RutaCopiaARecuperar.clear();
+    // Each start let go of the user's lock for the edition started; the tests after go on as him.
+    ASSERT_FALSE(glob->LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig());
+    ASSERT_TRUE(glob->LockUsuariPerThreadPrincipal->Get_Lock(DonaIdLockUsuari(glob->LUsuari()), tM72BD_ComuPrograma,
+                                                             QString(QChar(1))));
 }
 
 TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)

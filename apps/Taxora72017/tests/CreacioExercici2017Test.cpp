@@ -99,6 +99,30 @@ TEST(CreacioExercici2017Test, StartedForTheYearOnlyItOpensTheUsersLast2017Compan
     EXPECT_EQ(glob.ThreadPrincipal->NumEmpresa().toInt(), 5);
 }
 
+// The user's last company is of 2018: the log-in hands it to the current edition, which starts
+// with the user once this run has let go of him, and this program ends without showing its window.
+TEST(CreacioExercici2017Test, ALast2018CompanyAtTheLogInStartsTaxora7AndThisProgramEndsUnshown)
+{
+    ASSERT_NE(ProgramaArguments(), nullptr);
+    DbConnection& comu = GlobArguments().ThreadPrincipal->ConnexioComu();
+    comu.ExecSQLPositional(QStringLiteral("UPDATE USUARIOS SET U_U_EJERCICIO=2018, U_U_EMPRESA=3 WHERE U_CODIGO=?"),
+                           {QStringLiteral("X")});
+    if (comu.InTransaction())
+        comu.Commit();
+    const QString actual = programtest::EdicioDeProva(QStringLiteral("TAXORA7"));
+    tTXEstatTancament estat;
+    estat.Usuari = QStringLiteral("X");
+    const bool completada = TornaAArrencarAmbArguments(DonaArgumentsEdicio(tTXCanviEdicio{}, estat), {});
+    const QStringList rebuts = programtest::ArgumentsRebuts(actual);
+    const bool lliure = UsuariLliure(QStringLiteral("X"));
+    const bool mostrada = PrincipalArguments() && PrincipalArguments()->isVisible();
+    EXPECT_FALSE(completada);
+    EXPECT_FALSE(mostrada);
+    EXPECT_EQ(rebuts.value(0), "X") << rebuts.join(u'|').toStdString();
+    EXPECT_TRUE(rebuts.filter(QStringLiteral("/CREAREJERCICIO")).isEmpty()) << rebuts.join(u'|').toStdString();
+    EXPECT_TRUE(lliure);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -136,6 +136,41 @@ TEST_F(Programa2017Test, A2018CompanyStartsThe2018EditionOrTheCurrentOneAndIsNev
     principal->TancaPerCanviEdicio = tanca;
 }
 
+// Handed over to the current edition, this run lets go of its open company and of its user's lock
+// before that edition starts: there the user logs in, not "working at another workstation".
+TEST_F(Programa2017Test, TheHandOverBackToTaxora7LetsGoOfTheCompanyAndTheUserBeforeItStarts)
+{
+    tM72GLOB& glob = Glob();
+    ASSERT_TRUE(glob.EmpresaOberta());
+    const QString usuari = glob.LUsuari();
+    ASSERT_FALSE(UsuariLliure(usuari));
+    bool lliureEnArrencar = false;
+    bool empresaOberta = true;
+    QStringList rebuts;
+    const QString actual = EdicioDeProva(QStringLiteral("TAXORA7"));
+    const auto tanca = principal->TancaPerCanviEdicio;
+    principal->TancaPerCanviEdicio = [&] {
+        principal->ArrencaEdicioPendent();
+        rebuts = ArgumentsRebuts(actual);
+        lliureEnArrencar = UsuariLliure(usuari);
+        empresaOberta = glob.EmpresaOberta();
+    };
+    QAction* crea = principal->AccioMenu(1017);
+    ASSERT_TRUE(crea && crea->isEnabled());
+    RespostaModal<TM72EMPLF> seleccio(
+        [](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 6); });
+    crea->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(seleccio.Respost());
+    QCoreApplication::sendPostedEvents(principal);
+    QCoreApplication::processEvents();
+    principal->TancaPerCanviEdicio = tanca;
+    EXPECT_EQ(rebuts.value(0), usuari) << rebuts.join(u'|').toStdString();
+    EXPECT_EQ(rebuts.value(rebuts.size() - 1), QStringLiteral("/CREAREJERCICIO:2018:6")) << rebuts.join(u'|').toStdString();
+    EXPECT_TRUE(lliureEnArrencar);
+    EXPECT_FALSE(empresaOberta);
+}
+
 // The backups' folder of the tests below, as the folder trees name it.
 const QString cCarpetaCopies = QStringLiteral("DESKTOP\\DRIVES\\C:\\COPIAS\\");
 

@@ -72,11 +72,15 @@ class Taxora7Edicio2017Test : public PassesAssessor {};
 TEST_F(Taxora7Edicio2017Test, CreatingCompany5Of2017StartsTheBuiltTAXORA72017WithTheUserThePlaceAndTheCompany)
 {
     int tancaments = 0;
+    const QString usuari = Glob().LUsuari();
+    ASSERT_FALSE(UsuariLliure(usuari));
+    bool lliureEnArrencar = false;
     const auto tanca = principal->TancaPerCanviEdicio;
     // The switch's close, without ending the tests' process: the edition is started as closing starts it.
     principal->TancaPerCanviEdicio = [&] {
         ++tancaments;
         principal->ArrencaEdicioPendent();
+        lliureEnArrencar = UsuariLliure(usuari);
     };
     QAction* crea = principal->AccioMenu(1017);
     ASSERT_TRUE(crea && crea->isEnabled());
@@ -89,6 +93,9 @@ TEST_F(Taxora7Edicio2017Test, CreatingCompany5Of2017StartsTheBuiltTAXORA72017Wit
     QCoreApplication::processEvents();
     EXPECT_EQ(tancaments, 1);
     principal->TancaPerCanviEdicio = tanca;
+    // The user's lock was let go of when the edition started, as the hand-over back lets go of it.
+    EXPECT_TRUE(lliureEnArrencar);
+    EXPECT_FALSE(Glob().EmpresaOberta());
 
     std::optional<tProcesEdicio> proces;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (proces = ProcesEdicio2017()).has_value(); }, 20000))

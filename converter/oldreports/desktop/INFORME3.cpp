@@ -272,6 +272,9 @@ int TInforme3::Previsualitza()
     }
     Carrega();
     copiaVariables();
+    // The data model's variables (the letterhead's among them), before the window renders it.
+    if (OnPreparaVariablesInforme)
+        OnPreparaVariablesInforme(fNom, fInforme->AvaluadorPropi());
     TFPreview& preview = FPreviewCreat();
     std::optional<PaperForcat> paper;
     auto neteja = [&] {

@@ -1,6 +1,8 @@
 #include "ConverterProgram.h"
 
+#include "ConverterHelp.h"
 #include "ConverterHooks.h"
+#include "EngineBinding.h"
 #include "DataServer.h"
 #include "DbConnection.h"
 #include "LanguageTexts.h"
@@ -24,6 +26,7 @@
 #include "TX200.TriaEmpresa.h"
 #include "TX200.Importacio.h"
 #include "TXTRASPAS.h"
+#include "W21VisorHTML.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -192,6 +195,8 @@ int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QS
     // The old shell's units start before the main block: its error window takes the errors no
     // window handles.
     InicialitzaUnitatsShell();
+    // F1's pages: the converter's own help archive beside it.
+    PosaFitxerAjudaAplicacioM61(QDir(DonaCarpetaLlibreriesCB()).filePath(QString::fromLatin1(kFitxerAjudaConvertidor)));
     InicialitzaUnitatPYVAR();
     // The tax unit starts after the payroll one: its key builder is the one left installed.
     InicialitzaUnitatTXVAR();
@@ -223,6 +228,7 @@ int ExecutaTransTXM61M72(const QStringList& parArguments, const std::function<QS
     }
     AlliberaConnexionsCB();
     FinalitzaUnitatsShell();
+    PosaFitxerAjudaAplicacioM61(QString());
     FinalitzaMarcAntic();
     ConfiguracioConvertidor() = tTRConfiguracioInici();
     return codi;

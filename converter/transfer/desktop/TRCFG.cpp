@@ -1,5 +1,6 @@
 #include "TRCFG.h"
 
+#include "ConverterHelp.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61Controls.h"
@@ -16,6 +17,7 @@ const QColor cFonsRetraspas(0xD5, 0xEA, 0xFF);   // $FFEAD5
 
 TTRCFGF::TTRCFGF(QWidget* parPare) : TTM61TRAR(parPare)
 {
+    setProperty("HelpContext", kAjudaConfiguracio);
     setObjectName(QStringLiteral("TTRCFGF"));
     setWindowTitle(M61GLOB->Texte(19100));
     Titol->setText(M61GLOB->Texte(19101));

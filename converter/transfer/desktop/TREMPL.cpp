@@ -1,5 +1,6 @@
 #include "TREMPL.h"
 
+#include "ConverterHelp.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
 #include "M61SGRID.h"
@@ -48,6 +49,7 @@ void SeleccioMultipleEmpreses(TM61SGrid* parGrid, bool parMultiple)
 
 TTRFEMPLF::TTRFEMPLF(QWidget* parPare) : TM61FEMPL(parPare)
 {
+    setProperty("HelpContext", kAjudaSeleccioEmpreses);
     setObjectName(QStringLiteral("TTRFEMPLF"));
     setWindowTitle(m61::SubstitueixTexte(M61GLOB->Texte(419), QStringLiteral("%s"),
                                          DonaNomTaulaUsuaris(ConfiguracioConvertidor().Programa)));

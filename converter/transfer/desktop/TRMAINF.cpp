@@ -1,5 +1,6 @@
 #include "TRMAINF.h"
 
+#include "ConverterHelp.h"
 #include "M61VGLOB.h"
 #include "WindowPlacement.h"
 
@@ -10,6 +11,7 @@ TMainFormF::TMainFormF(QWidget* parPare) : QWidget(parPare)
 {
     setObjectName(QStringLiteral("MainFormF"));
     setWindowTitle(QStringLiteral("FormTraspas"));
+    setProperty("HelpContext", kAjudaConvertidor);
     FormCreate();
     PosaFinestraPrincipalM61(this);
 }

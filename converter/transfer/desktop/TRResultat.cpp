@@ -1,5 +1,6 @@
 #include "TRResultat.h"
 
+#include "ConverterHelp.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61Controls.h"
@@ -32,6 +33,7 @@ TM61Memo* MemoResultat(TM61Marc* parMarc, const char* parNom)
 
 TRMultipleResultat::TRMultipleResultat(QWidget* parPare) : QDialog(parPare)
 {
+    setProperty("HelpContext", kAjudaResultat);
     setObjectName(QStringLiteral("TRMultipleResultat"));
     setWindowTitle(M61GLOB->Texte(19820));
     setFixedSize(520, 420);

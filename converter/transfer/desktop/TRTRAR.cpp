@@ -1,5 +1,7 @@
 #include "TRTRAR.h"
 
+#include "ConverterHelp.h"
+#include "TRCopiaTaula.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61VGLOB.h"
@@ -36,10 +38,24 @@ QLabel* ValorTraspas(QWidget* parPare, const char* parNom, const QRect& parLloc)
     return valor;
 }
 
+constexpr int kTextResumTraspas = 19057;
+
+// What the pass moved: the companies transferred, the tables copied and their rows.
+QString TexteResumTraspas(int parEmpreses, const tTRRecompteCopia& parRecompte)
+{
+    QString texte = M61GLOB->Texte(kTextResumTraspas);
+    for (const QString& valor : {QString::number(parEmpreses), QString::number(parRecompte.Taules),
+                                 QString::number(parRecompte.Registres)})
+        if (const qsizetype marca = texte.indexOf(QLatin1String("%s")); marca >= 0)
+            texte.replace(marca, 2, valor);
+    return texte;
+}
+
 }  // namespace
 
 TTRTRARF::TTRTRARF(QWidget* parPare) : QDialog(parPare)
 {
+    setProperty("HelpContext", kAjudaTraspas);
     setObjectName(QStringLiteral("TTRTRARF"));
     setWindowTitle(M61GLOB->Texte(19000));
     setFixedSize(560, 300);
@@ -102,6 +118,7 @@ void TTRTRARF::showEvent(QShowEvent* event)
 void TTRTRARF::ProcessaEmpreses()
 {
     QStringList traspassades, errors;
+    RecompteCopiaTaules() = tTRRecompteCopia();
     {
         tTRFinestraTraspasActiva activa(this);
         try {
@@ -120,6 +137,9 @@ void TTRTRARF::ProcessaEmpreses()
         hide();
         TRMultipleResultat::Mostra(traspassades, errors);
     }
+    if (fModalResult == cTRModalFet || fModalResult == cTRModalFetAmbErrors)
+        MostraMissatgeM61(TexteResumTraspas(int(traspassades.size()), RecompteCopiaTaules()), m61Informacio, m61b::Ok, 0,
+                          M61GLOB->Texte(19000));
     done(fModalResult);
 }
 

@@ -1,5 +1,6 @@
 #include "TRTXImporta.h"
 
+#include "ConverterHelp.h"
 #include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61CMDSK.h"
@@ -26,6 +27,7 @@ QString TexteImportacio(int parNumero)
 
 TTXImportaSeleccioCarpetes::TTXImportaSeleccioCarpetes(QWidget* parPare) : QDialog(parPare)
 {
+    setProperty("HelpContext", kAjudaCarpetesImportacio);
     setObjectName(QStringLiteral("TXImportaSeleccioCarpetes"));
     setWindowTitle(QStringLiteral("TAXORA7"));
     setModal(true);

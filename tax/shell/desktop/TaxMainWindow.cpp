@@ -12,6 +12,7 @@
 
 #include "DeclarationWindow.h"
 #include "DeclarationWindowRegistry.h"
+#include "M72.BD.Locks.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.Finestres.Llistats.h"
@@ -53,6 +54,19 @@ bool empresaOberta()
 {
     tM72DadesDeThread* c = context();
     return c && c->ConnexioEmpresa().Connected();
+}
+
+// The edition started next logs the same user in and may open the same company: this run lets go
+// of both before it starts, not when its process ends.
+void alliberaSessioPerEdicio()
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob)
+        return;
+    if (empresaOberta())
+        glob->TancaEmpresa(false);
+    if (glob->LockUsuariPerThreadPrincipal)
+        glob->LockUsuariPerThreadPrincipal->Release_Lock();
 }
 
 }  // namespace
@@ -437,8 +451,10 @@ void TTXMainF::ArrencaEdicioPendent()
     if (AreaMDI() && AreaMDI()->activeSubWindow())
         if (auto* filla = qobject_cast<tM72FillaMDIF*>(AreaMDI()->activeSubWindow()->widget()))
             estat.OperacioFinestraActiva = filla->TagDretAccesFinestra;
+    const QStringList arguments = DonaArgumentsEdicio(canvi, estat);
+    alliberaSessioPerEdicio();
     // An argument list, never a shell: nothing in a path or a code is read as a command.
-    QProcess::startDetached(ExeAArrancar, DonaArgumentsEdicio(canvi, estat));
+    QProcess::startDetached(ExeAArrancar, arguments);
     ExeAArrancar.clear();
     AnyExerciciACrear = 0;
     NumExerciciACrear.clear();

@@ -1,7 +1,9 @@
 #include "Edicio2017Steps.h"
 
 #include "FrameworkApplication.h"
+#include "M72.BD.Locks.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
@@ -25,6 +27,12 @@
 using namespace programtest;
 
 namespace edicio2017test {
+
+bool UsuariLliure(const QString& parCodi)
+{
+    tM72BDLock prova;
+    return prova.Get_Lock(DonaIdLockUsuari(parCodi), tM72BD_ComuPrograma, QString(QChar(1)));
+}
 
 namespace {
 
@@ -77,6 +85,14 @@ void Passos2017::SetUp()
     principal = PrincipalMostrat();
     ASSERT_NE(principal, nullptr);
     RespostaSeleccioArrencada2017(principal);
+    // A hand-over to another year's edition let go of the user and of the company: back as the
+    // start-up left them.
+    tM72GLOB& glob = Glob();
+    if (!glob.LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig())
+        ASSERT_TRUE(glob.LockUsuariPerThreadPrincipal->Get_Lock(DonaIdLockUsuari(glob.LUsuari()), tM72BD_ComuPrograma,
+                                                                QString(QChar(1))));
+    if (!glob.EmpresaOberta())
+        glob.ObraEmpresa(QStringLiteral("2017"), QStringLiteral("0001"), false, false);
 }
 
 void Passos2017::TearDown()
@@ -151,6 +167,8 @@ public:
     }
     bool Arrenca(const QStringList& parArguments, const std::function<void(TM72IDUSF*)>& parDialeg)
     {
+        // As in a new process: the window the last start-up closed is not this one's.
+        TancantPrograma = false;
         fGlob = std::make_unique<tM72GLOB>();
         globArguments = fGlob.get();
         fPrograma = std::make_unique<tTaxora7>(*fGlob);

@@ -32,6 +32,10 @@ void PosaCarpetaEdicio2017(const QString& parArrel);
 // edition's folder: the value main() returns.
 int ExecutaProves2017(int argc, char** argv);
 
+// Whether another workstation could log parCodi in now: nothing holds his user lock (it is taken
+// and given back at once).
+bool UsuariLliure(const QString& parCodi);
+
 // The company selection's steps of Taxora7's tests, under this namespace too.
 using programtest::CreaAFinestra;
 

@@ -17,6 +17,7 @@
 #include "Formula.h"
 #include "InformeImpressio.h"
 #include "InformeStreaming.h"
+#include "Llistats.Preview.Metafile.h"
 #include "M61BOTO.h"
 #include "M61TAULA.h"
 #include "ResourceLibrary.h"
@@ -240,6 +241,43 @@ TEST_F(ReportRunnerTest, ExecutaPreviewsTheLibraryReportInTheSharedPreview)
     // Closed: hidden and the report stopped (its tables put back).
     EXPECT_FALSE(DonaFPreview()->isVisible());
     EXPECT_FALSE(runner.InformeCarregat()->Executant());
+}
+
+// A data model's letterhead variable: the runner hands the loaded report's evaluator to the
+// preparation hook before the preview renders the report, and the page header's formula
+// TITULO_MEMBRETE shows what the hook defined.
+TEST_F(ReportRunnerTest, TheLetterheadVariableADataModelPreparesIsShownInThePageHeader)
+{
+    EscriuClients(3);
+    EscriuLlibreria({{QStringLiteral("M61RTFM01"), Definicio([](TInforme& parInforme) {
+                          auto* membrete = new TFormula(&parInforme);
+                          membrete->Name = QStringLiteral("Item3");
+                          membrete->Text = QStringLiteral("TITULO_MEMBRETE");
+                          membrete->SetPare(parInforme.Plana(parInforme.CapPlana));
+                          membrete->SetTBounds(4320, 0, 2880, -200);
+                      })}});
+    const auto anterior = OnPreparaVariablesInforme;
+    QStringList noms;
+    OnPreparaVariablesInforme = [&noms](const QString& parNom, TAvaluadorBasic& parAvaluador) {
+        noms << parNom;
+        parAvaluador.DefineixVariable(QStringLiteral("TITULO_MEMBRETE"), TValorAval::Text(QStringLiteral("Talleres del Sur SL")));
+    };
+    TInforme3 runner;
+    Prepara(runner, QStringLiteral("M61RTFM01"));
+    QStringList textos;
+    ResponModal("TFPreview", [&textos](QWidget* parModal) {
+        auto* preview = static_cast<TFPreview*>(parModal);
+        if (preview->Meta)
+            for (const tLLDrawRecord& registre : preview->Meta->Registres)
+                if (registre.Type == tLLDrawRecord::Text)
+                    textos << registre.Texte.trimmed();
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    runner.Executa();
+    OnPreparaVariablesInforme = anterior;
+    EXPECT_EQ(noms, QStringList{QStringLiteral("M61RTFM01")});
+    EXPECT_TRUE(textos.contains(QStringLiteral("Talleres del Sur SL"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cliente 1"))) << textos.join(u'|').toStdString();
 }
 
 TEST_F(ReportRunnerTest, AReportWithoutRecordsSaysSoAndAnswersFour)

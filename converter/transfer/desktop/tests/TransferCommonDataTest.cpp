@@ -63,7 +63,7 @@ void ComprovaDadesComunes(const Motor& parMotor)
     {
         Traspas traspas;
         EXPECT_EQ(TraspassaEmpresa(parMotor, "01", traspas), 0);
-        EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+        EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
     }
     EXPECT_EQ(FilesComunes(parMotor, "SELECT U_CODIGO, U_NOMBRE, U_SUPER, U_IDIOMA, U_DISCEMP, U_DISCDUP, U_U_EMPRESA, "
                                      "U_U_EJERCICIO, U_ICONOS, U_CACOL_FO, U_TECPRO2, U_I_BANDEJA FROM USUARIOS ORDER BY U_CODIGO"),
@@ -107,7 +107,7 @@ void ComprovaDadesComunes(const Motor& parMotor)
     {
         Traspas traspas;
         EXPECT_EQ(TraspassaEmpresa(parMotor, "02", traspas), 0);
-        EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+        EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
     }
     EXPECT_EQ(FilesComunes(parMotor, "SELECT U_CODIGO FROM USUARIOS ORDER BY U_CODIGO"), (QStringList{"A", "X"}));
     EXPECT_EQ(FilesComunes(parMotor, "SELECT M_IDENT FROM MACROS ORDER BY M_IDENT"),

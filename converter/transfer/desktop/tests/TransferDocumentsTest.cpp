@@ -75,7 +75,7 @@ void ComprovaDocuments(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {"01"}, QString());
     ASSERT_EQ(ExecutaTraspas(parMotor), 0);
-    EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+    EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
 
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
     DbConnection comuna;

@@ -61,7 +61,7 @@ void ComprovaCampsExtraEmpreses(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {"01"}, QString());
     EXPECT_EQ(ExecutaTraspas(parMotor), 0);
-    EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+    EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
     EXPECT_EQ(FilesNoves(parMotor, "1", "2018", "SELECT E_NUMERO, E_CLAVE, X_COLOR, X_FECHA, X_NOTA FROM TXEMP ORDER BY E_NUMERO"),
               (QStringList{"1 7 VERDE 2018-05-02 larga nota", "3 0  (null) "}));
 
@@ -121,7 +121,7 @@ void ComprovaDisposicioAntiga(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {"01"}, QString());
     EXPECT_EQ(ExecutaTraspas(parMotor), 0);
-    EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+    EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
     QDomDocument document;
     ASSERT_TRUE(document.setContent(DocumentConfiguracio(parMotor, "1", "2018", QStringLiteral("CEXTRA_TXEMP"))));
     tM72cExtraControls disposicio(QStringLiteral("TXEMP"), 1, 0, 0, &document);
@@ -330,7 +330,7 @@ void ComprovaTaulesTextos(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {"01"}, QString());
     EXPECT_EQ(ExecutaTraspas(parMotor), 0);
-    EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+    EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
     for (const char* marcador : {"C:\\VELTR\\CODPOST.M72", "C:\\VELTR\\TEXTOS.M72"})
         EXPECT_TRUE(QFile::exists(CamiLocal(QLatin1String(marcador)))) << marcador;
     DbConnection textos;

@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
@@ -221,6 +222,19 @@ void RespondreMissatgesTraspas(Traspas& parTraspas)
         dialeg->Ok->click();
         RespondreMissatgesTraspas(parTraspas);
     });
+}
+
+// The messages of a finished run: only the closing summary, with the companies transferred and
+// some tables and rows moved.
+::testing::AssertionResult NomesResumTraspas(const QStringList& parMissatges, int parEmpreses,
+                                             const QString& parFormat = QStringLiteral(
+                                                 "Traspaso terminado: %1 empresas traspasadas, (\\d+) tablas y (\\d+) registros\\."))
+{
+    const QRegularExpressionMatch m = QRegularExpression(QLatin1Char('^') + parFormat.arg(parEmpreses) + QLatin1Char('$'))
+                                          .match(parMissatges.value(0));
+    if (parMissatges.size() == 1 && m.hasMatch() && m.captured(1).toInt() > 0 && m.captured(2).toLongLong() > 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << parMissatges.join(u'|').toStdString();
 }
 
 // Once the running company shows in the window (the pass lets messages through between its

@@ -20,8 +20,10 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {}, QStringLiteral("traspas_empreses"));
     EXPECT_EQ(ExecutaTraspas(parMotor), trs_TraspasIncomplet) << "the 2015 company was chosen and not transferred";
-    EXPECT_EQ(traspas.Missatges, QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana"})
-        << "the summary's insert button; no error shown while several companies run";
+    // The summary's insert button, then the closing summary of what moved; no error shown while
+    // several companies run.
+    EXPECT_EQ(traspas.Missatges, (QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana",
+                                              "Traspaso terminado: 1 empresas traspasadas, 26 tablas y 11 registros."}));
     EXPECT_EQ(traspas.Transferides, QStringLiteral("01"));
     EXPECT_EQ(traspas.Empresa, QStringLiteral("01 ALFA SL"));
     EXPECT_EQ(traspas.Exercici, QStringLiteral("2018"));
@@ -93,7 +95,7 @@ void ComprovaFitxerResultat(const Motor& parMotor)
         RespondreMissatgesTraspas(traspas);
         TriaEmpreses(traspas, {"01"}, QStringLiteral("traspas_una_empresa"));
         EXPECT_EQ(ExecutaTraspas(parMotor, {QStringLiteral("-f") + kFitxerResultat}), 0);
-        EXPECT_TRUE(traspas.Missatges.isEmpty()) << traspas.Missatges.join(u'|').toStdString();
+        EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
         EXPECT_EQ(traspas.Llistes, 1) << "a transferred company ends the run";
     }
     EXPECT_EQ(ContingutFitxer(kFitxerResultat), QByteArray("EJERCICIO=2017\r\nEMPRESA=01\r\n"));
@@ -243,6 +245,7 @@ TEST_F(TransferRunFirebird, TheWindowInCatalan)
     });
     EXPECT_EQ(ExecutaTraspas(motor_, {QStringLiteral("-icat")}), 0);
     EXPECT_EQ(textos, (QStringList{"Transformació Mline61 a Mline72", "Dades", "Procés", "Origen", "Cancel·lar"}));
-    EXPECT_TRUE(traspas.Missatges.isEmpty());
+    EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1,
+                                  QStringLiteral("Traspàs acabat: %1 empreses traspassades, (\\d+) taules i (\\d+) registres\\.")));
     EXPECT_EQ(ConfiguracioNova(te_FireBird, motor_.Servidor, "1", "2018").value(2), QStringLiteral("17.B18B"));
 }

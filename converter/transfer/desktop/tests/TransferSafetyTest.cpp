@@ -123,7 +123,7 @@ void ComprovaRestesDUnaPassadaAturada(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {"06"}, QString());
     EXPECT_EQ(ExecutaTraspas(parMotor), 0);
-    EXPECT_EQ(traspas.Missatges, QStringList());
+    EXPECT_TRUE(NomesResumTraspas(traspas.Missatges, 1));
     EXPECT_EQ(Empremta(parMotor, "TX", "6"), sencera);
     EXPECT_TRUE(Empremta(parMotor, "TXTMP", "6").isEmpty());
 }
