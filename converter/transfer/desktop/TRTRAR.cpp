@@ -38,7 +38,7 @@ QLabel* ValorTraspas(QWidget* parPare, const char* parNom, const QRect& parLloc)
     return valor;
 }
 
-constexpr int kTextResumTraspas = 19057;
+constexpr int kTextResumTraspas = 19045;
 
 // What the pass moved: the companies transferred, the tables copied and their rows.
 QString TexteResumTraspas(int parEmpreses, const tTRRecompteCopia& parRecompte)

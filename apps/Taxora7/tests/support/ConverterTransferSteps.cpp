@@ -80,5 +80,7 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
     TriaEmpreses(traspas, {"05"}, QString());
     const int codi = ExecutaTraspas(MotorDelPrograma(parArgumentsPrograma, parMariaDb));
     parMissatges = traspas.Missatges;
-    return codi == 0 && traspas.Missatges.isEmpty();
+    // A finished transfer says only its summary.
+    return codi == 0 && traspas.Missatges.size() == 1
+           && traspas.Missatges.first().startsWith(QStringLiteral("Traspaso terminado: 1 empresas traspasadas"));
 }
