@@ -37,6 +37,8 @@ PACKAGES=(
   libzbar-dev
   # offscreen/X tests of windows
   xvfb xauth
+  # the lock keys read and set on an X display (XKB)
+  libx11-dev
   # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)
   fonts-liberation2 fonts-dejavu-core
   # the standard PostScript faces that libwmf draws a metafile's texts with (it draws nothing without them)
