@@ -39,6 +39,8 @@ PACKAGES=(
   xvfb xauth
   # the program's display connection state, when it breaks
   libxcb1-dev
+  # the lock keys read and set on an X display (XKB)
+  libx11-dev
   # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)
   fonts-liberation2 fonts-dejavu-core
   # the standard PostScript faces that libwmf draws a metafile's texts with (it draws nothing without them)

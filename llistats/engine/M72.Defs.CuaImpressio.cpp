@@ -173,6 +173,7 @@ tM72CuaImpressio::tM72CuaImpressio(QObject* parOwner, const QStringList& parArgu
 
 tM72CuaImpressio::~tM72CuaImpressio()
 {
+    fTancant = true;
     {
         QMutexLocker lock(&fUsExclusiu);
         if (fThread)
@@ -204,7 +205,11 @@ void tM72CuaImpressio::esborraFils(bool parTots)
     } reset{fEsborrantFils};
     for (auto it = fFils.begin(); it != fFils.end();) {
         tM72ThreadImprimir* thread = it->get();
-        if (parTots) {
+        if (parTots && !QCoreApplication::instance()) {
+            // Nothing delivers events any more, and a worker's calls to the main thread fail
+            // at once: its end is waited for as it is.
+            thread->wait();
+        } else if (parTots) {
             // Its calls to the main thread are served while waiting.
             while (!thread->isFinished()) {
                 QEventLoop loop;
@@ -392,5 +397,11 @@ void tM72CuaImpressio::informaError(tLLDocument& parDocument, const QString& par
     if (!Hooks.AvisaError)
         return;
     QMetaObject::invokeMethod(
-        this, [this, description, parMissatge] { Hooks.AvisaError(description, parMissatge); }, Qt::QueuedConnection);
+        this,
+        [this, description, parMissatge] {
+            // A program that is ending shows no window for it: the log has it.
+            if (!fTancant)
+                Hooks.AvisaError(description, parMissatge);
+        },
+        Qt::QueuedConnection);
 }

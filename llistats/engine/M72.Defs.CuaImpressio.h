@@ -73,7 +73,7 @@ public:
     explicit tM72CuaImpressio(QObject* parOwner = nullptr,
                               const QStringList& parArguments = QCoreApplication::arguments());
     // Cancels the document printing, waits for the workers (serving their calls to the main
-    // thread) and frees every queued document.
+    // thread while an application object delivers them) and frees every queued document.
     ~tM72CuaImpressio() override;
 
     tM72HooksCuaImpressio Hooks;
@@ -117,4 +117,6 @@ private:
     std::list<std::unique_ptr<tM72ThreadImprimir>> fFils;
     qint64 fSeguentID = 0;
     bool fEsborrantFils = false;
+    // Set while the queue goes: a job that fails then is logged, not shown.
+    bool fTancant = false;
 };

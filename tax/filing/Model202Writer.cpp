@@ -29,6 +29,15 @@ const Casella202 cPagina2[] = {{"D_019", fcDecimal},   {"D_020", fcAmbSigne}, {"
                                {"D_030", fcDecimal},   {"D_031", fcDecimal},  {"D_032", fcDecimal},
                                {"D_033", fcDecimal}};
 
+// The boxes of each page start after the page's fixed part.
+constexpr int cInici202Pagina1 = 185;
+constexpr int cInici202Pagina2 = 13;
+
+int AmpladaCasella(FormatCasella parFormat)
+{
+    return parFormat == fcPercentatge ? 5 : 17;
+}
+
 // A box of the modality in use, or zeros of its width in the places of the other.
 void EscriuCasella(tTXRegistreTelematic& r, const tTXFilaTelematic& parFila, const Casella202& parCasella,
                    bool parEnUs)
@@ -95,6 +104,7 @@ QByteArray tTXT202::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
         .Decimal(QStringLiteral("D_001"), primeraModalitat ? parFila.Import(QStringLiteral("D_001")) : Money())
         .Decimal(QStringLiteral("D_002"), primeraModalitat ? parFila.Import(QStringLiteral("D_002")) : Money())
         .Decimal(QStringLiteral("D_003"), primeraModalitat ? resultat : Money());
+    ComprovaLongitud(r, pagina, cInici202Pagina1 - 1, "202/1");
     for (const Casella202& casella : cPagina1)
         EscriuCasella(r, parFila, casella, !primeraModalitat);
     const QString modalitat = !d003.isZero() ? QStringLiteral(" ") : !d004.isZero() ? QStringLiteral("B") : QStringLiteral("A");
@@ -107,6 +117,7 @@ QByteArray tTXT202::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
 
     pagina = r.Longitud();
     r.Fix(QStringLiteral("<T20202000> "));
+    ComprovaLongitud(r, pagina, cInici202Pagina2 - 1, "202/2");
     for (const Casella202& casella : cPagina2)
         EscriuCasella(r, parFila, casella, !primeraModalitat);
     r.Decimal(QStringLiteral("D_034"), primeraModalitat ? Money() : resultat).Blancs(1).Blancs(22).Zeros(11 * 17);
@@ -119,4 +130,26 @@ QByteArray tTXT202::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     ComprovaLongitud(r, pagina, 700, "202/2");
     TancaAutoliquidacio(r, QStringLiteral("202"), exercici, parPeriode, true);
     return r.Bytes();
+}
+
+const QList<tTXCasella202>& DissenyCaselles202()
+{
+    static const QList<tTXCasella202> disseny = [] {
+        QList<tTXCasella202> caselles;
+        auto afegeix = [&caselles](int parPagina, int& parPosicio, const Casella202& parCasella) {
+            const int amplada = AmpladaCasella(parCasella.Format);
+            caselles << tTXCasella202{QLatin1String(parCasella.Nom), parPagina, parPosicio, amplada, 2,
+                                      parCasella.Format == fcAmbSigne};
+            parPosicio += amplada;
+        };
+        int posicio = cInici202Pagina1;
+        for (const Casella202& casella : cPagina1)
+            afegeix(1, posicio, casella);
+        posicio = cInici202Pagina2;
+        for (const Casella202& casella : cPagina2)
+            afegeix(2, posicio, casella);
+        afegeix(2, posicio, Casella202{"D_034", fcDecimal});
+        return caselles;
+    }();
+    return disseny;
 }

@@ -6,6 +6,8 @@
 
 #include "FilingBase.h"
 
+#include <QList>
+
 class tTXT202 : public tTXABSTF {
 public:
     static constexpr const char* cModel = "202";
@@ -15,3 +17,16 @@ protected:
     QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
                                     bool parEsPerPredeclaracio) const override;
 };
+
+// Where the writer lays a box of the second modality (and the result of either, D_034): its page
+// (1 or 2), its first position on that page counted from 1 at the page's "<", its width, its
+// decimals and whether it carries a sign.
+struct tTXCasella202 {
+    QString Camp;
+    int Pagina;
+    int Posicio;
+    int Amplada;
+    int Decimals;
+    bool AmbSigne;
+};
+const QList<tTXCasella202>& DissenyCaselles202();

@@ -5,11 +5,16 @@
 // into that server; Taxora7 opens the company without any upgrade step, its companies window shows
 // the old model 110 as the 111 and the user's extra field, its 111 window the old 110 boxes, and
 // its 190 and 390 windows the old annual returns;
-// the old users then log in with their old passwords, each with his old level.
+// the old users then log in with their old passwords, each with his old level; the old 202, which
+// has no window here, is filed from the reports menu's 202 group as it came.
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "DeclarationWindow.h"
+#include "FilingRecordHelpers.h"
+#include "Model202Writer.h"
+#include "Money.h"
+#include "WinPaths.h"
 #include "PassiveControls.h"
 #include "StringGrid.h"
 #include "TX.Finestres.Empreses.h"
@@ -22,6 +27,7 @@
 
 #include "ConverterTransferSteps.h"
 
+#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -144,6 +150,56 @@ TEST_F(ConverterTransferProgram, TheTransferredCompanyOpensWithItsOldReturnsAndE
     const QString text = exportacio.Planes.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("BORRADOR DEL DESPACHO 111"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("225,00"))) << text.toStdString();
+    esborrany->close();
+    QCoreApplication::processEvents();
+
+    // The old fourth quarter's 202 is the third instalment: its single-file row writes it.
+    const QString fitxer = winpaths::toLocal(DonaCarpetaAEAT() + QStringLiteral("2020001.TXT"));
+    QFile::remove(fitxer);
+    QAction* llistats202 = principal->AccioMenu(10153);
+    ASSERT_TRUE(llistats202 && llistats202->isEnabled());
+    llistats202->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* presentacio = TriaFilaLlistats(QStringLiteral("tTXT202"));
+    ASSERT_NE(presentacio, nullptr);
+    ASSERT_NO_FATAL_FAILURE(RespostaLlistat(presentacio, QStringLiteral("Periodo"), QStringLiteral("3P")));
+    ASSERT_NO_FATAL_FAILURE(RespostaLlistat(presentacio, QStringLiteral("NumeroEmpresa"), QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(RespostaLlistat(presentacio, QStringLiteral("Fecha"), QStringLiteral("201218")));
+    {
+        Caixes caixes202;
+        ASSERT_NO_FATAL_FAILURE(GravaLlistat(presentacio));
+        EXPECT_TRUE(caixes202.Textos.isEmpty()) << caixes202.Textos.join(u'|').toStdString();
+    }
+    QFile escrit(fitxer);
+    ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << fitxer.toStdString();
+    const QByteArray linia = escrit.readAll();
+    EXPECT_TRUE(linia.startsWith("<T202020183P")) << linia.left(20).toStdString();
+    const qsizetype inici1 = linia.indexOf("<T20201000>");
+    const qsizetype inici2 = linia.indexOf("<T20202000>");
+    ASSERT_GE(inici1, 0);
+    ASSERT_GT(inici2, inici1);
+    const QByteArray pagina1 = linia.mid(inici1, 700);
+    const QByteArray pagina2 = linia.mid(inici2, 700);
+    EXPECT_EQ(pagina1.mid(12, 1), "U");  // debited to the old account
+    EXPECT_EQ(pagina1.mid(13, 9), "B50505050");
+    EXPECT_EQ(pagina1.mid(106, 2), "3P");
+    EXPECT_TRUE(pagina2.contains("ES7921000813610123456789"));
+    // Every box of the old row where the writer's design puts it; the boxes it left empty are zero.
+    const QHash<QString, Money> antics{{QStringLiteral("D_004"), Money(10000)}, {QStringLiteral("D_005"), Money::fromString(u"250.50")},
+                                       {QStringLiteral("D_017"), Money(18)}, {QStringLiteral("D_018"), Money(1800)},
+                                       {QStringLiteral("D_034"), Money(1800)}};
+    int comprovades = 0;
+    for (const tTXCasella202& casella : DissenyCaselles202()) {
+        SCOPED_TRACE(casella.Camp.toStdString());
+        const Money valor = antics.value(casella.Camp);
+        const QString esperat = casella.AmbSigne ? FormataImportTelematic(casella.Amplada, true, valor)
+                                                 : FormataDecimalTelematic(casella.Amplada - casella.Decimals,
+                                                                           casella.Decimals, valor);
+        const QByteArray& pagina = casella.Pagina == 1 ? pagina1 : pagina2;
+        EXPECT_EQ(QString::fromLatin1(pagina.mid(casella.Posicio - 1, casella.Amplada)), esperat);
+        comprovades += antics.contains(casella.Camp) ? 1 : 0;
+    }
+    EXPECT_EQ(comprovades, antics.size());
 }
 
 int main(int argc, char** argv)

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -333,6 +334,39 @@ TEST_F(PrintingTest, TheQueuedJobsPrintDialogKeepsThePrintersTrayAndColourAndTak
     EXPECT_EQ(impressora.NomImpressora(), QStringLiteral("Color planta 2"));
     EXPECT_EQ(impressora.GetPaperBinNumeroPosicio(), 2) << "the tray went back to the printer's default";
     EXPECT_FALSE(impressora.EstaColorActivat()) << "colour went back to the printer's default";
+}
+
+// Run only by the case below, in a process of its own: a job queued and the program ended at
+// once, while the job's worker is still at it.
+TEST_F(PrintingTest, DISABLED_EndsWhileAJobIsQueued)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    TM72LLISTF* llistats = LlistatEmpreses();
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GravaLlistat(llistats));
+    ASSERT_EQ(CuaImpressio()->Count(), 1);
+}
+
+// The program ends with a job in its print queue: the queue lets its worker finish and the
+// process exits instead of waiting for ever.
+TEST_F(PrintingTest, TheProgramEndsWithAJobStillInThePrintQueue)
+{
+    QProcess programa;
+    programa.setProcessChannelMode(QProcess::MergedChannels);
+    programa.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_also_run_disabled_tests"),
+                    QStringLiteral("--gtest_filter=PrintingTest.DISABLED_EndsWhileAJobIsQueued")});
+    ASSERT_TRUE(programa.waitForStarted(30000));
+    const bool acabat = programa.waitForFinished(90000);
+    const QByteArray sortida = programa.readAll();
+    if (!acabat) {
+        programa.kill();
+        programa.waitForFinished(10000);
+    }
+    ASSERT_TRUE(acabat) << "the program did not end with a queued job";
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << sortida.toStdString();
+    EXPECT_EQ(programa.exitCode(), 0) << sortida.toStdString();
+    EXPECT_TRUE(sortida.contains("[  PASSED  ] 1 test")) << sortida.toStdString();
 }
 
 }  // namespace

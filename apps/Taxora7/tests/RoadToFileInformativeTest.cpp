@@ -255,6 +255,51 @@ TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAnd
     }
 }
 
+// A model 190 line typed with its base and withholding and read back from Procesos > Percepciones
+// S/IRPF: its "Modalidad" column describes the perception ("Percepciones dinerarias" for
+// modality 1), and its "Percepción" column, the income amount that model 193 alone keeps, stays
+// blank and closed to typing in a 190.
+TEST_F(RoadToFileInformativeTest, AModel190LineDescribesItsPerceptionAndLeavesThe193AmountBlank)
+{
+    Caixes caixes({mr::Ok, mr::Ok, mr::Ok});
+    caixes.TornaActivacio = true;
+    const tInformativa* cas190 = nullptr;
+    for (const tInformativa& cas : cInformatives)
+        if (QLatin1String(cas.Model) == QLatin1String("190"))
+            cas190 = &cas;
+    ASSERT_NE(cas190, nullptr);
+    constexpr int cEmpresa = 53;
+    const QString nif = QStringLiteral("77777777B");
+    TTXMantenimentDeclaracioAbsReixa* declaracio = EscriuInformativa(*cas190, cEmpresa, nif, false);
+    ASSERT_NE(declaracio, nullptr);
+    declaracio->close();
+    QCoreApplication::processEvents();
+    TTXPERCF* escrita = TeclejaPercepcio(QStringLiteral("190"), cEmpresa, nif,
+                                         {{0, "150318"}, {1, "G"}, {2, "01"}, {4, "1"}, {8, "2500"}, {10, "375"}});
+    ASSERT_NE(escrita, nullptr);
+    escrita->PosaEstat(etBuit);
+    escrita->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    TTXPERCF* finestra = ObrePercepcions(QStringLiteral("190"), cEmpresa, nif);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'\n').toStdString();
+    const tM72StringGridModel& linies = finestra->Reixa->Dades();
+    EXPECT_EQ(Money::fromString(linies.Cells(8, 0).trimmed()), Money(2500));
+    EXPECT_EQ(Money::fromString(linies.Cells(10, 0).trimmed()), Money(375));
+    EXPECT_EQ(linies.Cells(5, 0).trimmed(), QStringLiteral("Percepciones dinerarias"));
+    // Nothing kept there, and its zero is not painted.
+    EXPECT_TRUE(Money::fromString(linies.Cells(6, 0).trimmed()).isZero()) << linies.Cells(6, 0).toStdString();
+    EXPECT_FALSE(finestra->Reixa->ObtePropietatsCelda(6, 0).PintarZero);
+    EXPECT_FALSE(finestra->Reixa->ObtePropietatsCelda(6, 0).Editable);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TXPER WHERE P_EMPRESA=:E AND P_IMP_PER<>0"), cEmpresa).toInt(), 0);
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_Percepciones190_Linea"));
+    finestra->PosaEstat(etBuit);
+    finestra->close();
+    QCoreApplication::processEvents();
+}
+
 // Two companies each with a model 190 payee of key G 01 and a perceptions line typed in
 // Procesos > Percepciones S/IRPF; Informes > Percepciones S/IRPF for model 190 and the first
 // company lists its line and not the other company's.

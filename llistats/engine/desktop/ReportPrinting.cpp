@@ -40,6 +40,13 @@ bool dialegImpressio(tLLImpressora* parImpressora, int& parDe, int& parA, bool& 
     return true;
 }
 
+// The workers are waited for and every job freed while the application object can still
+// deliver their calls and their ends.
+void TancaCuaImpressio()
+{
+    delete gCua.data();
+}
+
 }  // namespace
 
 tM72CuaImpressio* CuaImpressio()
@@ -61,9 +68,11 @@ void InstallaImpressioInformes(tM72GLOB& parGlob)
         return printer;
     };
     cua->Hooks.DialegImpressio = dialegImpressio;
-    cua->Hooks.Notifica = [&parGlob] {
-        // Posted: the main window rebuilds its print-queue window when it gets to it.
-        if (QObject* main = parGlob.FormulariPrincipal())
+    cua->Hooks.Notifica = [] {
+        // Posted: the main window rebuilds its print-queue window when it gets to it. The
+        // program's state may already be gone while the last worker ends.
+        tM72GLOB* glob = GLOB();
+        if (QObject* main = glob ? glob->FormulariPrincipal() : nullptr)
             QCoreApplication::postEvent(main, new tM72Missatge(cMissatgeRefrescaCuaImpressio));
     };
     cua->Hooks.ExecutaAPrimerThread = [](const std::function<void()>& parFeina) {
@@ -73,6 +82,8 @@ void InstallaImpressioInformes(tM72GLOB& parGlob)
         MissatgeDlg(parDescripcio + QStringLiteral("\\xd") + parMissatge, mtError, mbOK, 0, QString(), mbdOK);
     };
     parGlob.OnDonaDocumentsCuaImpressio = [] { return gCua ? gCua->Count() : 0; };
-    // Before the application object goes: the workers are waited for and every job freed.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { delete gCua.data(); });
+    // When the event loop ends, or else (a program that ends without running it) as the
+    // application object starts to go.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, TancaCuaImpressio);
+    qAddPostRoutine(TancaCuaImpressio);
 }

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -198,6 +199,31 @@ static tM72MacrosEstat estat()
     return GLOB() ? GLOB()->MacrosEstat : tme_Inactiu;
 }
 
+// Only a program shown on an X display has its lock keys there; elsewhere they are left alone.
+static bool BloqueigsAccessibles()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void tM72MotorMacros::desaIApagaBloqueigs()
+{
+    if (fBloqueigsDesats || !BloqueigsAccessibles())
+        return;
+    fBloqueigsDesats = keylocks::LlegeixBloqueigs();
+    if (fBloqueigsDesats && *fBloqueigsDesats != keylocks::tEstatBloqueigs{})
+        keylocks::PosaBloqueigs(keylocks::tEstatBloqueigs{});
+}
+
+void tM72MotorMacros::restauraBloqueigs()
+{
+    if (!fBloqueigsDesats)
+        return;
+    const keylocks::tEstatBloqueigs desats = *fBloqueigsDesats;
+    fBloqueigsDesats.reset();
+    if (keylocks::LlegeixBloqueigs() != desats)
+        keylocks::PosaBloqueigs(desats);
+}
+
 bool tM72MotorMacros::EsControlText(const QWidget* parControl)
 {
     if (!parControl)
@@ -249,6 +275,7 @@ void tM72MotorMacros::IniciaGravacioMacro(tM72TipusMacro parTipus, const QString
     fNom = parNom;
     fGravador = std::make_unique<tM72GravadorMacro>(parTipus == tm_MacroFinestra);
     fPausat = false;
+    desaIApagaBloqueigs();
     fInici.start();
     posaEstat(tme_Gravant);
 }
@@ -268,6 +295,7 @@ void tM72MotorMacros::aturaGravacio()
             // A recording that cannot be stored is lost, as on the other workstations.
         }
     }
+    restauraBloqueigs();
 }
 
 void tM72MotorMacros::ReprodueixMacroBD(tM72TipusMacro parTipus, const QString& parUsuari, const QString& parNom)
@@ -303,6 +331,7 @@ void tM72MotorMacros::iniciaReproduccio()
         return;
     }
     fTeclat = {};
+    desaIApagaBloqueigs();
     posaEstat(tme_Reprodint);
     fInici.start();
     if (fTimer->isActive())
@@ -322,6 +351,7 @@ void tM72MotorMacros::aturaReproduccio()
     fTimer->stop();
     fLlista.clear();
     fPosicio = 0;
+    restauraBloqueigs();
     fSaltaFuncio = 1;
 }
 
@@ -337,6 +367,7 @@ void tM72MotorMacros::PausaMacroPerObertura()
 {
     if (estat() != tme_Reprodint || fPausat)
         return;
+    restauraBloqueigs();
     fPausat = true;
     fTimer->stop();
     if (OnCanviEstat)
@@ -353,6 +384,7 @@ void tM72MotorMacros::ReprenMacroDespresObertura()
             OnCanviEstat();
     } else if (estat() == tme_Reprodint && fPausat) {
         fPausat = false;
+        desaIApagaBloqueigs();
         if (OnCanviEstat)
             OnCanviEstat();
         if (fSincron) {

@@ -8,6 +8,7 @@
 // to F12 record a tile macro, F5 to F12 play it, Shift+F2 to F8 type programmed keys), Print
 // Screen, Shift+F1 and hides the help hint. Keys typed into password fields are never recorded.
 
+#include "KeyLocks.h"
 #include "M72.Macros.h"
 
 #include <QElapsedTimer>
@@ -126,4 +127,9 @@ private:
     tIdentitatTecla fUltimaTecla;
     // The player's keyboard state.
     tM72TeclatReproductor fTeclat;
+    // The lock keys as a recording or playback found them, switched off while it runs (where
+    // the display server lets them be read and set).
+    void desaIApagaBloqueigs();
+    void restauraBloqueigs();
+    std::optional<keylocks::tEstatBloqueigs> fBloqueigsDesats;
 };

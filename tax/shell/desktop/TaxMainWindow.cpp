@@ -155,12 +155,15 @@ void TTXMainF::ConnectaFinestresConfiguracio()
 
 void TTXMainF::ConnectaGrupsLlistes()
 {
+    // Model 202 has no return window here, but its returns come over from the old data and its
+    // group files them as they are.
+    constexpr int cGrupDeclaracio202 = 10153;
     for (int tag : DonaComandesMenusTX()) {
         const std::unique_ptr<tM72LlistDEFF> grup = CreaGrupLlistesRegistrat(tag);
         if (!grup)
             continue;
         const int finestra = grup->DefineixPropietatsGrupLlistes().TagMantenimentAssociat;
-        if (finestra != 0 && finestra != tag && !TeAccioComanda(finestra))
+        if (finestra != 0 && finestra != tag && !TeAccioComanda(finestra) && tag != cGrupDeclaracio202)
             continue;
         PosaAccioComanda(tag, [tag](QObject*) { ObreGrupLlistesDelMenu(tag); });
     }

@@ -37,7 +37,7 @@ public:
     void ArrencaEdicioPendent();
     // Once every window of the program has its command: each report item whose group is
     // registered opens it in the reports window, unless the return window the group belongs to
-    // is not part of this build.
+    // is not part of this build (model 202's group stays: it files the returns brought over).
     void ConnectaGrupsLlistes();
 
     QStringList ArgumentsPrograma;

@@ -46,10 +46,12 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
     PreparaTraspas({{"05", "ASESORIA ALFA", "2018", "17.B"}}, [&capcalera] {
         TaulaAntiga("TXEMP", "05",
                     {{"E_NUMERO", 3, 3, 0}, {"E_NOMBRE", 1, 30, 0}, {"E_110", 1, 1, 0}, {"E_110_PER", 1, 1, 0},
-                     {"E_190", 1, 1, 0}, {"E_390", 1, 1, 0}, {"E_CLAVE", 3, 3, 0}, {"X_COLOR", 1, 10, 0},
-                     {"OBSERVAC", 16, 10, 0}},
-                    {{"1", "ALFA SL", "S", "T", "S", "S", "0", "VERDE", "Nota de Alfa"},
-                     {"3", "GAMMA SA", "N", "", "N", "N", "0", "", ""}});
+                     {"E_190", 1, 1, 0}, {"E_390", 1, 1, 0}, {"E_NIF", 1, 9, 0}, {"E_TELEFONO", 1, 12, 0},
+                     {"E_NIF_REP", 1, 9, 0}, {"E_REPNOMBR", 1, 40, 0}, {"E_DOM_FIS", 1, 40, 0}, {"E_LOC_FIS", 1, 40, 0},
+                     {"E_CLAVE", 3, 3, 0}, {"X_COLOR", 1, 10, 0}, {"OBSERVAC", 16, 10, 0}},
+                    {{"1", "ALFA SL", "S", "T", "S", "S", "B50505050", "976123456", "12345678Z", "ROCA, PERE",
+                      "MAYOR 1", "50001 ZARAGOZA", "0", "VERDE", "Nota de Alfa"},
+                     {"3", "GAMMA SA", "N", "", "N", "N", "", "", "", "", "", "", "0", "", ""}});
         // The forms with the periods each admits, as the old forms table keeps them.
         TaulaAntiga("TXFOR", "05",
                     {{"F_CODIGO", 1, 4, 0}, {"F_NOMBRE_1", 1, 55, 0}, {"F_PER_A", 1, 1, 0}, {"F_PER_T", 1, 1, 0}, {"F_PER_M", 1, 1, 0}},
@@ -57,6 +59,13 @@ bool TraspassaEmpresaAntigaDeProva(const QStringList& parArgumentsPrograma, bool
                      {"190", "RESUMEN RETENCIONES", "S", "N", "N"}, {"390", "RESUMEN IVA", "S", "N", "N"}});
         TaulaAntiga("TX110", "05", capcalera + QList<M61EstrucCamp>{{"D_001", 3, 6, 0}, {"D_002", 3, 13, 2}, {"D_003", 3, 13, 2}},
                     {{"1", "1T", "0", "3", "1500.00", "225.00"}});
+        // Its last instalment of model 202 in the second modality, kept under the old fourth quarter.
+        TaulaAntiga("TX202", "05",
+                    capcalera + QList<M61EstrucCamp>{{"D_004", 3, 13, 2}, {"D_005", 3, 13, 2}, {"D_017", 3, 5, 2},
+                                                     {"D_018", 3, 13, 2}, {"D_034", 3, 13, 2}, {"D_PAG", 1, 1, 0},
+                                                     {"D_CCC", 1, 34, 0}, {"D_FECHA", 9, 8, 0}},
+                    {{"1", "4T", "0", "10000.00", "250.50", "18.00", "1800.00", "1800.00", "C",
+                      "ES7921000813610123456789", "2018-12-20"}});
         // The firm's users: the supervisor and A, whose level may not open the forms (old option 101).
         InstalacioAntiga({{"X", "SUPERVISOR", m61::DesxifraClau(QStringLiteral("Clave")), "1", "", "", "", "", "", "", "", ""},
                           {"A", "ANA", m61::DesxifraClau(QStringLiteral("Secreto")), "1", "", "", "", "", "", "", "", ""}});
