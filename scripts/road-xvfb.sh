@@ -92,11 +92,10 @@ pause 1
 shot company-typed
 keys End
 pause 3
-# Its forms tab: the 303 quarterly, filed electronically, paid in cash.
+# Its forms tab: the 303 quarterly, filed electronically, paid in cash (each cell and "Marcar").
 click 371 142
 pause 2
-click 753 458; pause 1; keys space; pause 1
-for key in Right Right Right space Right space; do keys "$key"; pause 1; done
+for column in 753 969 1041; do click "$column" 458; pause 1; click 328 999; pause 1; done
 pause 1
 shot company-forms
 keys End
