@@ -41,6 +41,9 @@ PACKAGES=(
   libxcb1-dev
   # the lock keys read and set on an X display (XKB)
   libx11-dev
+  # the hand-run road under a real window manager (scripts/road-xvfb.sh): openbox places and
+  # focuses the windows as a desktop does, xdotool types and clicks
+  openbox xdotool
   # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)
   fonts-liberation2 fonts-dejavu-core
   # the standard PostScript faces that libwmf draws a metafile's texts with (it draws nothing without them)

@@ -206,7 +206,7 @@ public:
                                  + QStringLiteral("%1").arg(year, 4, 10, QChar('0')) + '_' + number
                                  + QStringLiteral(".GDB");
             row.state = IsCompanyDatabaseName(file.mid(parDataFolder.size()))
-                            ? CompanyState(file, parProgram, row.name)
+                            ? CompanyState(file, parProgram, row.number, row.name)
                             : cEstatEmpresaError;
             if (row.state != cEstatEmpresaOK)
                 row.name.clear();
@@ -249,7 +249,7 @@ private:
 
     // A file that is not a database, or a damaged one, is an error; an engine that is gone
     // (shut down, lost) rises, as it says nothing of the file.
-    QString CompanyState(const QString& parFile, const QString& parProgram, QString& parName) const
+    QString CompanyState(const QString& parFile, const QString& parProgram, int parNumber, QString& parName) const
     {
         const QString local = winpaths::toLocal(parFile);
         if (!QFileInfo(local).isFile())
@@ -263,7 +263,7 @@ private:
                 throw;
             return cEstatEmpresaError;
         }
-        return EstatEmpresa(connection, parProgram + QStringLiteral("INI"), &parName);
+        return EstatEmpresa(connection, parProgram + QStringLiteral("INI"), &parName, parNumber);
     }
 
     QStringList fParams;

@@ -617,7 +617,7 @@ void tM72BD_DriverMySQL::Driver_DonaInfoEmpreses(const QString& parIPServidor, c
         // Each database on its own: one that cannot be read marks only itself; a lost
         // connection rises and marks none.
         QString nom;
-        const QString estat = EstatEmpresa(parConnexio, Quoted(*base) + u'.' + taulaIni, &nom);
+        const QString estat = EstatEmpresa(parConnexio, Quoted(*base) + u'.' + taulaIni, &nom, empresa.number.toInt());
         respostes.append(empresa.year + cCodi1 + empresa.number + cCodi1 + TreuEspais(nom) + cCodi1 + estat);
     }
     parLlistaEmpreses = respostes;

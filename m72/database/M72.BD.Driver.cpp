@@ -58,7 +58,32 @@ CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const 
     return {FourDigitsOrEmpty(parExercici, FormataExercici), FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa)};
 }
 
-QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QString* parNom)
+tM72TaulaNomsEmpreses& TaulaNomsEmpreses()
+{
+    static tM72TaulaNomsEmpreses taula;
+    return taula;
+}
+
+QString NomEmpresaDeLaSevaFila(DbConnection& parConnexio, const QString& parQualificador, int parNumEmpresa)
+{
+    const tM72TaulaNomsEmpreses& taula = TaulaNomsEmpreses();
+    if (taula.Taula.isEmpty() || parNumEmpresa <= 0)
+        return QString();
+    try {
+        tM72Opcions params;
+        params.fPosaValorOpcio(QStringLiteral("N"), parNumEmpresa);
+        auto fila = parConnexio.Open(QStringLiteral("SELECT %1 FROM %2%3 WHERE %4=:N")
+                                         .arg(taula.CampNom, parQualificador, taula.Taula, taula.CampNumero),
+                                     params);
+        return fila->Next() ? fila->Value(0).toString().trimmed() : QString();
+    } catch (const DbEngineError& error) {
+        if (error.Kind() == ekServerGone)
+            throw;
+        return QString();
+    }
+}
+
+QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QString* parNom, int parNumEmpresa)
 {
     try {
         // The creation commits the INI row last; a missing table is a creation stopped earlier.
@@ -80,6 +105,10 @@ QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QStr
             throw;
         parNom->clear();
         return cEstatEmpresaError;
+    }
+    if (parNom->trimmed().isEmpty()) {
+        const int punt = parTaulaINI.lastIndexOf(u'.');
+        *parNom = NomEmpresaDeLaSevaFila(parConnexio, punt < 0 ? QString() : parTaulaINI.left(punt + 1), parNumEmpresa);
     }
     return cEstatEmpresaOK;
 }

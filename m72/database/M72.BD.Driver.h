@@ -85,9 +85,24 @@ struct CompanyYearAndNumber {
 CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const QString& parNumEmpresa);
 // The state of a company database read through parConnexio, whose INI table it names
 // parTaulaINI (qualified where the connection is another database's), and into parNom (when
-// given) the company's name. Raises the DbEngineError of a lost connection (kind
-// ekServerGone): that says nothing of the database.
-QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QString* parNom);
+// given) the company's name: its initial data's, else that of company parNumEmpresa's row in
+// the program's own companies table (TaulaNomsEmpreses). Raises the DbEngineError of a lost
+// connection (kind ekServerGone): that says nothing of the database.
+QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QString* parNom, int parNumEmpresa = 0);
+
+// The program's own table of companies, which names a company whose initial data name none:
+// the table, its name column and its number column. Set by the program at start-up; with no
+// table the initial data alone name the companies.
+struct tM72TaulaNomsEmpreses {
+    QString Taula;
+    QString CampNom;
+    QString CampNumero;
+};
+tM72TaulaNomsEmpreses& TaulaNomsEmpreses();
+// The name of company parNumEmpresa in the program's own companies table of the database whose
+// tables parQualificador prefixes ("" or "`base`."); empty when there is no table, no row or no
+// name. A lost connection rises.
+QString NomEmpresaDeLaSevaFila(DbConnection& parConnexio, const QString& parQualificador, int parNumEmpresa);
 // Connects and answers the upper-cased column names of a query's result.
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL);
 // Connects and answers the declared size of the first column of a query's result.

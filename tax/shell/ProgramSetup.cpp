@@ -3,6 +3,7 @@
 #include "FormsReports.h"
 #include "LookupLists.h"
 #include "PreviewFieldHints.h"
+#include "M72.BD.Driver.h"
 #include "M72.GLOB.h"
 #include "ReportsWindowRules.h"
 #include "TX.Defs.DadesInicials.h"
@@ -45,6 +46,8 @@ void ConfiguraGLOBTX(tM72GLOB& parGlob)
     parGlob.NomInstalador = QStringLiteral("INSTTXO.EXE");
     parGlob.OnInicialitzaPartConstantsDretsAcces = InicialitzaPartConstantsDretsAccesTX;
     parGlob.PosaOnDonaDretAccesDepenentEmpresa(DonaDretAccesDepenentEmpresaTX);
+    // A company whose initial data name none is named in the lists by its row among the companies.
+    TaulaNomsEmpreses() = {QStringLiteral("TXEMP"), QStringLiteral("E_NOMBRE"), QStringLiteral("E_NUMERO")};
     // The serial-mailing hooks are the summary letters' (installed with them by the program).
     InstallaHintsPreviewTX();
     InstallaOnConfiguraBuscar();

@@ -11,6 +11,11 @@
 #include "M72.GLOB.h"
 #include "ButtonKinds.h"
 #include "M72.MantUsuari.h"
+#include "M72.Controls.TreeCarpetes.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.TrarF.h"
+#include "WinPaths.h"
 #include "MaintenanceLogic.h"
 #include "MaintenanceWindow.h"
 #include "TX.Finestres.Empreses.h"
@@ -19,6 +24,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -301,6 +309,81 @@ TEST_F(WindowRightsTest, EveryRecordWindowOfAReadOnlyUserShowsItsRecordWithTheFi
         EXPECT_TRUE(camps > 0 || comanda == 10101);
         Tanca(finestra);
     }
+}
+
+// The open company's initial data name none and its row among the companies does: "Seleccionar
+// Empresa" of a read-only user, and the restore's chooser over an archive the backup wrote, name
+// it by that row.
+TEST_F(WindowRightsTest, TheCompanyChoosersNameACompanyByItsRowWhenItsInitialDataNameNone)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDelSupervisor(1));
+    ASSERT_EQ(Glob().ThreadPrincipal->NumEmpresa().toInt(), 1);
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_EMPRESA=''"));
+    const QString esperat = QStringLiteral("0001 ") + cTallers.Nom;
+
+    // The backup of the company from its menu item, into a folder of its own.
+    const QString carpeta = winpaths::toLocal(QStringLiteral("C:\\COPIASNOM"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    for (const QString& arxiu : QDir(carpeta).entryList(QDir::Files))
+        QFile::remove(QDir(carpeta).filePath(arxiu));
+    const QString arbreCarpeta = QStringLiteral("DESKTOP\\DRIVES\\C:\\COPIASNOM\\");
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* opcions = static_cast<TM72TRARF*>(parModal);
+        opcions->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"))->FixaSubdirInicial(arbreCarpeta);
+        opcions->BotoINT->click();
+    });
+    {
+        Caixes caixes;
+        QAction* copia = principal->AccioMenu(1041);
+        ASSERT_TRUE(copia && copia->isEnabled());
+        copia->trigger();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QDir(carpeta).entryList({QStringLiteral("*.ZIP")}, QDir::Files).size(), 1);
+
+    // The restore from its menu item: the folder as its source, the chooser's row looked at.
+    QStringList descripcions;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* origen = static_cast<TM72TRARF*>(parModal);
+        origen->findChild<tM72TreeCarpetes*>(QStringLiteral("CarpetaOrigen"))->FixaSubdirInicial(arbreCarpeta);
+        ResponModal("TM72FinestraCopiaSeguretatRecuperacio2", [&](QWidget* parLlista) {
+            auto* llista = static_cast<TM72FinestraCopiaSeguretatRecuperacio2*>(parLlista);
+            for (const tM72FilaCopia& fila : llista->Files)
+                descripcions << fila.Descripcio;
+            CapturaFinestra(llista, QStringLiteral("Taxora7_Recuperacion_NombreDeSuFila"));
+            llista->reject();
+        });
+        origen->BotoINT->click();
+    });
+    {
+        Caixes caixes;
+        principal->AccioMenu(1042)->trigger();
+        QCoreApplication::processEvents();
+    }
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->inherits("TM72TRARF") && ventana->isVisible())
+            ventana->close();
+    EXPECT_EQ(descripcions.join(u'|').toStdString(), esperat.toStdString());
+
+    // "Seleccionar Empresa" of a user whose level only reads.
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("ROSA"), QStringLiteral("rosa1"), QStringLiteral("Sólo Lectura")));
+    QString fila;
+    RespostaModal<TM72EMPLF> seleccio([&](TM72EMPLF* parFinestra) {
+        EXPECT_TRUE(QTest::qWaitFor([parFinestra] { return !parFinestra->PleVellOnIdle(); }, 10000));
+        tM72StringGrid* reixa = parFinestra->ReixaEmpreses;
+        for (int r = 0; r < reixa->RowCount(); ++r)
+            if (reixa->Cells(tM72SeleccioEmpresa::cColNumero, r).toInt() == 1)
+                fila = reixa->Cells(tM72SeleccioEmpresa::cColNumero, r).trimmed() + u' '
+                       + reixa->Cells(tM72SeleccioEmpresa::cColNom, r).trimmed();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_SeleccionarEmpresa_SoloLectura"));
+        parFinestra->reject();
+    });
+    QAction* selecciona = principal->AccioMenu(1016);
+    ASSERT_TRUE(selecciona && selecciona->isEnabled());
+    selecciona->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(seleccio.Respost());
+    EXPECT_EQ(fila.toStdString(), esperat.toStdString());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "DbMetadata.h"
 #include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
+#include "M72.BD.Driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,6 +279,9 @@ QString CreaCopiaEmpresa(DbConnection& parConnexioEmpresa, const QString& parPro
             verDat = ValorPrimeraFila(parConnexioEmpresa, QStringLiteral("SELECT I_VERDAT FROM ") + taulaIni);
             nomEmpresa = ValorPrimeraFila(parConnexioEmpresa, QStringLiteral("SELECT I_EMPRESA FROM ") + taulaIni);
         }
+        // The restore's chooser names the company from the archive's summary alone.
+        if (nomEmpresa.trimmed().isEmpty())
+            nomEmpresa = NomEmpresaDeLaSevaFila(parConnexioEmpresa, QString(), parEmpresa.toInt());
         lectura.Acaba();
     }
     const QString exercici = parExercici.rightJustified(4, u'0');
