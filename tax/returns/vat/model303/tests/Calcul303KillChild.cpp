@@ -9,7 +9,9 @@
 // - "importacion": the modules table's VAT paid on account of the second quarter changed, then
 //   the return imported from the modules (the importer's modules import);
 // - "copia": the typed boxes of the period before ("1T") changed, then that return copied
-//   into the period (the importer's copy from another period).
+//   into the period (the importer's copy from another period);
+// - "contabilidad": the quarter's sale in the accounting product's database of the company
+//   (2018, same number) changed, then the return imported from the accounting product.
 //
 // Arguments: installation root, engine ("FireBird" or "MySql"), company number, period, way;
 // the server string (with its password) comes in TAXORA_KILL_CHILD_SERVER. Exit 0 after
@@ -17,13 +19,16 @@
 // the return is not there.
 
 #include "Calcul303KillSteps.h"
+#include "DbTransactionScope.h"
 #include "KillChildProgram.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Taula.h"
+#include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Declaracio303.Importacio.h"
 #include "WinPaths.h"
@@ -31,6 +36,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -62,9 +69,32 @@ tM72Opcions RespostaDesglos(const tM72Taula& parTaula, const tTecleig303& parTec
     return opcions;
 }
 
+// The sale's lines (customer, income, output VAT) with the step's base and quota, together.
+void EscriuVenda(DbConnection& parComptabilitat, int parPas)
+{
+    const auto [base, quota] = VendaComptabilitzada303(parPas);
+    DbTransactionScope transaccio(parComptabilitat);
+    for (const auto& [subcompte, import] :
+         {std::pair<qint64, Money>{43000001, base + quota}, {70000001, base}, {47700001, quota}})
+        parComptabilitat.ExecSQL(QStringLiteral("UPDATE LGASS SET A_IMPORTE=:I WHERE A_SUBCNTA=:S"),
+                                 DbParams({{QStringLiteral("I"), import.toVariant()}, {QStringLiteral("S"), subcompte}}));
+    transaccio.Commit();
+}
+
+// The import's questions as the import window answers them for one company's quarter.
+tM72Opcions OpcionsComptabilitat(int parEmpresa, tPeriode parPeriode)
+{
+    return DbParams({{QStringLiteral("EmpresaFormulari"), parEmpresa},
+                     {QStringLiteral("PeriodeFormulari"), int(parPeriode)},
+                     {QStringLiteral("ComplementariaFormulari"), false},
+                     {QStringLiteral("DeclaracioDesti"), 0},
+                     {QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1")}});
+}
+
 bool CamiDeNom(const QString& parNom, tCami303& parCami)
 {
-    for (tCami303 cami : {tCami303::Casella, tCami303::Edicio, tCami303::Desglos, tCami303::Importacio, tCami303::Copia})
+    for (tCami303 cami : {tCami303::Casella, tCami303::Edicio, tCami303::Desglos, tCami303::Importacio, tCami303::Copia,
+                           tCami303::Comptabilitat})
         if (parNom == QLatin1String(NomCami303(cami))) {
             parCami = cami;
             return true;
@@ -99,6 +129,17 @@ int main(int argc, char** argv)
     if (taula.IsEmpty())
         return 4;
     const tTX72ProcessosImportacio303 importador;
+    // The accounting product's database, whose sale the accounting way changes.
+    std::unique_ptr<tTXDadesDeThread> germa;
+    DbConnection comptabilitat;
+    if (cami == tCami303::Comptabilitat) {
+        InstallaEsquemesGermans();
+        germa = CreaContextGerma(QStringLiteral("LG"), context);
+        germa->ObraBDEmpresaDeterminada(QStringLiteral("LG"), QStringLiteral("2018"),
+                                        FormataNumEmpresa(QString::number(empresa)), comptabilitat);
+        if (!comptabilitat.Connected())
+            return 3;
+    }
     const tPeriode periodeAnterior = tPeriode(int(PeriodeDeCodi(periode)) - 1);
     for (int pas = 1; pas <= cKillChildSteps303; ++pas) {
         const tTecleig303 tecleig = Tecleig303(pas, cami);
@@ -130,11 +171,18 @@ int main(int argc, char** argv)
                                        {QStringLiteral("E"), empresa}}));
             importador.ImportaDeModuls(context, empresa, PeriodeDeCodi(periode), false, 0);
             break;
+        case tCami303::Comptabilitat:
+            EscriuVenda(comptabilitat, pas);
+            ImportaDeLEDGA7oKORVA7(importador, context, QStringLiteral("LEDGA7"), empresa, PeriodeDeCodi(periode), false,
+                                   0, OpcionsComptabilitat(empresa, PeriodeDeCodi(periode)));
+            break;
         }
         std::printf("%d\n", pas);
         std::fflush(stdout);
     }
     taula.Close();
+    if (comptabilitat.Connected())
+        comptabilitat.Disconnect();
     PosaThreadPrincipal(nullptr);
     return 0;
 }

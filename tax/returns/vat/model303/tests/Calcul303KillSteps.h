@@ -20,7 +20,8 @@ enum class tCami303 {
     Edicio,    // the row in edit: boxes typed, the return computed, then the caller's post
     Desglos,   // the breakdown dialog's answer stored
     Importacio,// an import's boxes written, then the return computed
-    Copia      // the return copied from the period before
+    Copia,     // the return copied from the period before
+    Comptabilitat  // the return imported from the accounting product's entries
 };
 
 inline const char* NomCami303(tCami303 parCami)
@@ -31,6 +32,7 @@ inline const char* NomCami303(tCami303 parCami)
     case tCami303::Desglos: return "desglose";
     case tCami303::Importacio: return "importacion";
     case tCami303::Copia: return "copia";
+    case tCami303::Comptabilitat: return "contabilidad";
     }
     return "";
 }
@@ -71,6 +73,23 @@ inline int PasDeLiniaF303(const Money& parLiniaF)
 {
     const qint64 unitats = (parLiniaF - Money(20)).units();
     return unitats < 0 || unitats % 100 != 0 ? -1 : int(unitats / 100);
+}
+
+// An accounting import's step is the quarter's one sale at 21 %, base and quota ([07], [09]).
+inline std::pair<Money, Money> VendaComptabilitzada303(int parPas)
+{
+    return {Money(1000) + Money(100) * qint64(parPas), Money(210) + Money(21) * qint64(parPas)};
+}
+
+// The step of that base and quota; -1 when none, or when they are not of one step.
+inline int PasDeVenda303(const Money& parBase, const Money& parQuota)
+{
+    const qint64 unitats = (parQuota - Money(210)).units();
+    const qint64 unitatsPas = Money(21).units();
+    if (unitats < 0 || unitats % unitatsPas != 0)
+        return -1;
+    const int pas = int(unitats / unitatsPas);
+    return VendaComptabilitzada303(pas).first == parBase ? pas : -1;
 }
 
 // The computed boxes of the return of those typed boxes, by field: [29] is its breakdown's sum,

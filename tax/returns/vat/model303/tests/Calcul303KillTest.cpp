@@ -1,16 +1,20 @@
 // Model 303's changes under a kill: a child process (Calcul303KillChild.cpp) changes one return
-// over and over along one way (a typed box, an edit, the breakdown dialog, a copy from the period
-// before) and is stopped with SIGKILL at a random moment, its engine running; the stored return
-// must then be the one before that change or the one after it, whole: its computed boxes follow
-// from its typed boxes of one step.
+// over and over along one way (a typed box, an edit, the breakdown dialog, an import from the
+// modules or from the accounting product, a copy from the period before) and is stopped with
+// SIGKILL at a random moment, its engine running; the stored return must then be the one before
+// that change or the one after it, whole: its computed boxes follow from its typed boxes (or its
+// imported sale) of one step.
 
 #include "Calcul303KillSteps.h"
+#include "Comptabilitat303Fixture.h"
 #include "DbTransactionScope.h"
 #include "EmpresaTXFixture.h"
 #include "FullesModuls.h"
 #include "KillChildProcess.h"
 #include "M72.Defs.Taula.h"
+#include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
+#include "TX.Processos.Declaracio303.Importacio.h"
 #include "TX.Processos.Moduls.Comu.h"
 #include "WinPaths.h"
 
@@ -69,6 +73,10 @@ protected:
                                          {"Q", t.Quota009.toVariant()},
                                          {"A", t.Quota029Al21.toVariant()},
                                          {"B", t.Quota029Al10.toVariant()}}));
+        if (fCami == tCami303::Comptabilitat) {
+            PosaVendaComptabilitzada();
+            return;
+        }
         tM72Taula taula(context);
         taula.Connection = &Connexio();
         taula.TableName = "TX303";
@@ -77,6 +85,53 @@ protected:
         taula.Open();
         ASSERT_FALSE(taula.IsEmpty());
         Recalcula303(taula);
+    }
+
+    // The company's accounting database of 2018 (same number) with the sale of step 0 in May,
+    // and the return imported from it.
+    void PosaVendaComptabilitzada()
+    {
+        Comptabilitat303 comptabilitat;
+        ASSERT_TRUE(comptabilitat.Obre(*context, fEmpresa)) << "the accounting database could not be made";
+        const auto [base, quota] = VendaComptabilitzada303(0);
+        comptabilitat.Venda(1, QDate(2018, 5, 10), base.toString().toLatin1().constData(),
+                            quota.toString().toLatin1().constData());
+        comptabilitat.Tanca();
+        const tTX72ProcessosImportacio303 importador;
+        ASSERT_TRUE(ImportaDeLEDGA7oKORVA7(
+            importador, *context, QStringLiteral("LEDGA7"), fEmpresa, peTrimestre2, false, 0,
+            DbParams({{QStringLiteral("EmpresaFormulari"), fEmpresa},
+                      {QStringLiteral("PeriodeFormulari"), int(peTrimestre2)},
+                      {QStringLiteral("ComplementariaFormulari"), false},
+                      {QStringLiteral("DeclaracioDesti"), 0},
+                      {QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1")}})));
+        ASSERT_EQ(Import("D_009"), quota) << "the sale of step 0 imported";
+    }
+
+    // The step of the sale the return holds (-1 when its [07] and [09] are of no one step), and
+    // in parComplet whether the boxes computed from it are there: the accrued quota is the
+    // result, nothing deductible.
+    int PasImportat(bool& parComplet, QString& parDiferencies)
+    {
+        parComplet = false;
+        const int pas = PasDeVenda303(Import("D_007"), Import("D_009"));
+        if (pas < 0) {
+            parDiferencies = QStringLiteral(" [07] %1 and [09] %2 of no one step")
+                                 .arg(Import("D_007").toString(), Import("D_009").toString());
+            return -1;
+        }
+        const Money quota = VendaComptabilitzada303(pas).second;
+        bool igual = CalculQueDonen(parDiferencies);
+        for (const char* camp : {"D_027", "D_046", "D_064", "D_066", "D_069", "D_071"}) {
+            const Money guardat = Import(QLatin1String(camp));
+            if (guardat != quota) {
+                igual = false;
+                parDiferencies += QStringLiteral(" %1=%2 (step %3: %4)")
+                                      .arg(QLatin1String(camp), guardat.toString(), QString::number(pas), quota.toString());
+            }
+        }
+        parComplet = igual;
+        return pas;
     }
 
     struct Fill {
@@ -231,11 +286,20 @@ public:
                 if (!fill.Mort || fill.DarrerPas < 1)
                     continue;
                 ++r.Morts;
+                QString diferenciesNou, diferenciesAnterior;
+                if (fCami == tCami303::Comptabilitat) {
+                    bool complet = false;
+                    const int pas = PasImportat(complet, diferenciesNou);
+                    const bool delsDos = complet && (pas == fill.DarrerPas || pas == fill.DarrerPas + 1);
+                    ++(!delsDos ? r.Trencats : pas == fill.DarrerPas ? r.Anteriors : r.Nous);
+                    EXPECT_TRUE(delsDos) << "killed after " << ms << " ms at step " << pas << ", the child had changed step "
+                                         << fill.DarrerPas << ":" << diferenciesNou.toStdString();
+                    continue;
+                }
                 const int pas = fCami == tCami303::Importacio ? PasDeLiniaF303(Import("D_1F"))
                                                               : PasDeTecleig303(Import("D_009"), Import("D_029_21"), fCami);
                 EXPECT_TRUE(pas == fill.DarrerPas || pas == fill.DarrerPas + 1)
                     << "stored step " << pas << ", the child had changed step " << fill.DarrerPas;
-                QString diferenciesNou, diferenciesAnterior;
                 if (pas >= 0 && (fCami == tCami303::Importacio ? CalculQueDonen(diferenciesNou) : CalculatDelPas(pas, diferenciesNou))) {
                     ++(pas == fill.DarrerPas ? r.Anteriors : r.Nous);
                 } else if (parTecleigApart && pas == fill.DarrerPas + 1 && CalculatDelPas(pas - 1, diferenciesAnterior)) {
@@ -284,6 +348,13 @@ TEST_P(Calcul303KillTest, AKilledBreakdownSaveLeavesItWholeOrAbsent)
 TEST_P(Calcul303KillTest, AKilledImportLeavesTheReturnWholeOrAbsent)
 {
     fCami = tCami303::Importacio;
+    ComprovaRecompte(MataIRecompta(false));
+}
+
+// The accounting import's boxes and the boxes computed from them together.
+TEST_P(Calcul303KillTest, AKilledImportFromTheAccountingLeavesTheReturnWholeOrAbsent)
+{
+    fCami = tCami303::Comptabilitat;
     ComprovaRecompte(MataIRecompta(false));
 }
 

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 constexpr int cEmpresa303 = 701;
 
@@ -25,7 +26,7 @@ inline Money M(const char* parText)
     return Money::fromString(QString::fromLatin1(parText));
 }
 
-// The accounting database of company 701 in 2018, made once per engine.
+// The accounting database of a company (701 unless told) in 2018, made once per engine.
 class EntornComptabilitat303 : public ::testing::Environment {
 public:
     static EntornComptabilitat303& Entorn()
@@ -34,15 +35,15 @@ public:
             static_cast<EntornComptabilitat303*>(::testing::AddGlobalTestEnvironment(new EntornComptabilitat303));
         return *entorn;
     }
-    bool Prepara(tM72DadesDeThread& parPrincipal)
+    bool Prepara(tM72DadesDeThread& parPrincipal, int parEmpresa = cEmpresa303)
     {
-        const auto it = fCreades.find(parPrincipal.Engine);
+        const auto it = fCreades.find({parPrincipal.Engine, parEmpresa});
         if (it != fCreades.end())
             return it->second;
         auto context = CreaContextGerma(QStringLiteral("LG"), parPrincipal);
         DbConnection connexio;
         bool creada = context->fCreaBDEmpresaSenseTaules(QStringLiteral("LG"), QStringLiteral("2018"),
-                                                        FormataNumEmpresa(QString::number(cEmpresa303)), connexio);
+                                                        FormataNumEmpresa(QString::number(parEmpresa)), connexio);
         EXPECT_TRUE(creada) << "the database file";
         if (creada) {
             for (const tM72DefTaula& taula : context->Taules)
@@ -55,12 +56,12 @@ public:
                              DbParams({{"I", QDate(2018, 1, 1)}, {"F", QDate(2018, 12, 31)}}));
             connexio.Disconnect();
         }
-        fCreades[parPrincipal.Engine] = creada;
+        fCreades[{parPrincipal.Engine, parEmpresa}] = creada;
         return creada;
     }
 
 private:
-    std::map<tM72Engine, bool> fCreades;
+    std::map<std::pair<tM72Engine, int>, bool> fCreades;
 };
 
 struct Linia {
@@ -75,14 +76,14 @@ struct Linia {
 class Comptabilitat303 {
 public:
     // False when the database could not be made or opened.
-    bool Obre(tM72DadesDeThread& parPrincipal)
+    bool Obre(tM72DadesDeThread& parPrincipal, int parEmpresa = cEmpresa303)
     {
         InstallaEsquemesGermans();
-        if (!EntornComptabilitat303::Entorn().Prepara(parPrincipal))
+        if (!EntornComptabilitat303::Entorn().Prepara(parPrincipal, parEmpresa))
             return false;
         fGerma = CreaContextGerma(QStringLiteral("LG"), parPrincipal);
         fGerma->ObraBDEmpresaDeterminada(QStringLiteral("LG"), QStringLiteral("2018"),
-                                         FormataNumEmpresa(QString::number(cEmpresa303)), fConnexio);
+                                         FormataNumEmpresa(QString::number(parEmpresa)), fConnexio);
         for (const char* taula : {"LGASS", "LGSBC"})
             fConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
         fSubcomptes.clear();
@@ -127,8 +128,8 @@ public:
                           {"DATA", parData},
                           {"LINIA", ++linia},
                           {"CLASSE", QLatin1String(l.Classe)},
-                          {"TIPUS", M(l.Tipus).toVariant()},
-                          {"IMPORT", M(l.Import).toVariant()},
+                          {"TIPUS", Import(l.Tipus).toVariant()},
+                          {"IMPORT", Import(l.Import).toVariant()},
                           {"SBC", l.Subcompte},
                           {"DH", QLatin1String(l.DebitHaver)}}));
         }
@@ -136,19 +137,21 @@ public:
     // A sale: customer 43000001, income 70000001, output VAT 477 at 21 %.
     void Venda(int parNumero, const QDate& parData, const char* parBase, const char* parQuota)
     {
-        const QByteArray total = (M(parBase) + M(parQuota)).toString().toLatin1();
+        const QByteArray total = (Import(parBase) + Import(parQuota)).toString().toLatin1();
         Document("V", parNumero, parData,
                  {{43000001, "D", total.constData()}, {70000001, "H", parBase}, {47700001, "H", parQuota, "O", "21"}});
     }
     // A purchase: purchases 60000001, input VAT 472 at 21 %, supplier 40000001.
     void Compra(int parNumero, const QDate& parData, const char* parBase, const char* parQuota)
     {
-        const QByteArray total = (M(parBase) + M(parQuota)).toString().toLatin1();
+        const QByteArray total = (Import(parBase) + Import(parQuota)).toString().toLatin1();
         Document("C", parNumero, parData,
                  {{60000001, "D", parBase}, {47200001, "D", parQuota, "O", "21"}, {40000001, "H", total.constData()}});
     }
 
 private:
+    static Money Import(const char* parText) { return Money::fromString(QString::fromLatin1(parText)); }
+
     std::unique_ptr<tTXDadesDeThread> fGerma;
     DbConnection fConnexio;
     QSet<qint64> fSubcomptes;
