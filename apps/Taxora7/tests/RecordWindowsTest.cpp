@@ -376,6 +376,88 @@ TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedUserStoresItOrAsks)
         }
 }
 
+// The same ways of leaving, and the next record's button where the window has one, over the other
+// record windows of the menu: the terminal window (a user's key F2) and the initial data (the
+// presenter's name).
+struct tFinestraRegistre {
+    const char* Nom;
+    int Comanda;
+    std::function<TM72MANTRF*()> Finestra;
+    std::function<tM72Edit*()> Camp;
+    std::function<QString()> Guardat;
+    bool TeSeguent;
+};
+
+TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedRecordStoresItOrAsksInEveryRecordWindow)
+{
+    const tCasSortida sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
+        {"Escape", {Qt::Key_Escape}},
+        {"closing", {0}},
+        {"next record", {2}},
+    };
+    const tFinestraRegistre finestres[] = {
+        {"terminal", 1021, [] { return static_cast<TM72MANTRF*>(M72MantTerminalMFF.data()); },
+         [] { return M72MantTerminalMFF->Tecles[0]; },
+         [this] {
+             return Valor(Comu(), QStringLiteral("SELECT U_TECPRO2 FROM USUARIOS WHERE U_CODIGO=:C"), QStringLiteral("ANA"));
+         },
+         true},
+        {"initial data", 1013, [] { return static_cast<TM72MANTRF*>(TXMantenimentINI.data()); },
+         [] { return TXMantenimentINI->Empresa; }, [this] { return DadaInicial("I_NOM_PRES"); }, false},
+    };
+    int n = 0;
+    for (const tFinestraRegistre& cas : finestres)
+        for (const tCasSortida& sortida : sortides) {
+            if (!cas.TeSeguent && sortida.Tecles.value(0) == 2)
+                continue;
+            SCOPED_TRACE(std::string(cas.Nom) + ", " + sortida.Nom);
+            Comu().ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO<>'X'"));
+            Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE, U_TECPRO2) VALUES ('ANA', 'Ana', 'antes')"));
+            Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE) VALUES ('BEA', 'Bea')"));
+            Empresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_EMPRESA='Ejercicio 2018', I_NOM_PRES='Antes', "
+                                             "I_NIF_PRES='B12345674', I_IBAN_BCO=NULL"));
+            Menu(cas.Comanda);
+            TM72MANTRF* finestra = cas.Finestra();
+            ASSERT_NE(finestra, nullptr);
+            if (cas.TeSeguent) {
+                finestra->Codi->setFocus(Qt::MouseFocusReason);
+                QCoreApplication::processEvents();
+                finestra->Codi->selectAll();
+                Escriu(QStringLiteral("ANA"));
+                Prem(Qt::Key_Return);
+                ASSERT_EQ(finestra->Estat(), etMostra);
+            }
+            const QString nou = QStringLiteral("Nuevo %1").arg(++n);
+            EscriuA(cas.Camp(), nou);
+            Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+            for (int tecla : sortida.Tecles) {
+                if (tecla == 0) {
+                    finestra->close();
+                    QCoreApplication::processEvents();
+                } else if (tecla == 2) {
+                    TornaActivacio();
+                    finestra->BotoSEGUENT->click();
+                    QCoreApplication::processEvents();
+                } else {
+                    Prem(tecla);
+                }
+            }
+            if (QWidget* abierta = cas.Finestra(); abierta && abierta->isVisible()) {
+                abierta->close();
+                QCoreApplication::processEvents();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(cas.Guardat(), nou) << caixes.Textos.join(u'|').toStdString();
+            for (const QString& text : caixes.Textos)
+                EXPECT_EQ(text, cPreguntaGravar);
+            TornaActivacio();
+        }
+}
+
 // ---- Windows opened from the menu
 
 struct tCasObertura {
