@@ -13,7 +13,9 @@
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "ProgramTestSupport.h"
+#include "StringGrid.h"
 #include "TX.Finestres.DadesInicials.h"
+#include "TX.Finestres.Formularis.h"
 #include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -67,7 +69,8 @@ protected:
         Caixes tancament;
         for (QWidget* finestra : {static_cast<QWidget*>(M72MantUsuariMFF.data()),
                                   static_cast<QWidget*>(M72MantTerminalMFF.data()),
-                                  static_cast<QWidget*>(TXMantenimentINI.data())})
+                                  static_cast<QWidget*>(TXMantenimentINI.data()),
+                                  static_cast<QWidget*>(TXFORMF.data())})
             if (finestra)
                 finestra->close();
         QCoreApplication::processEvents();
@@ -456,6 +459,64 @@ TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedRecordStoresItOrAsksInEveryRe
                 EXPECT_EQ(text, cPreguntaGravar);
             TornaActivacio();
         }
+}
+
+// The forms window: the 303's monthly mark taken off with the mark button, then the window left
+// each way; TXFOR holds the change.
+TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedFormsWindowStoresItOrAsks)
+{
+    const tCasSortida sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
+        {"Escape", {Qt::Key_Escape}},
+        {"closing", {0}},
+    };
+    const auto mensual = [this] {
+        return Valor(Empresa(), QStringLiteral("SELECT F_PER_M FROM TXFOR WHERE F_CODIGO='303'"));
+    };
+    for (const tCasSortida& sortida : sortides) {
+        SCOPED_TRACE(sortida.Nom);
+        Empresa().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_PER_M='S' WHERE F_CODIGO='303'"));
+        Menu(10101);
+        TTXFORMF* finestra = TXFORMF.data();
+        ASSERT_NE(finestra, nullptr);
+        int fila = -1;
+        for (int r = 0; r < finestra->Formularis->RowCount(); ++r)
+            if (finestra->Formularis->Cells(0, r) == QLatin1String("303"))
+                fila = r;
+        ASSERT_GE(fila, 0);
+        TornaActivacio();
+        finestra->Formularis->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        finestra->Formularis->Dades().Posiciona(4, fila);
+        finestra->RefrescaBotonsSegonsPosicio();
+        ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+        finestra->Boto2LinA->click();
+        ASSERT_EQ(finestra->Formularis->Cells(4, fila), QStringLiteral("N"));
+        finestra->Formularis->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+        for (int tecla : sortida.Tecles) {
+            if (tecla == 0) {
+                finestra->close();
+                QCoreApplication::processEvents();
+            } else {
+                Prem(tecla);
+            }
+        }
+        if (!TXFORMF.isNull() && TXFORMF->isVisible()) {
+            TXFORMF->close();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(mensual(), QStringLiteral("N")) << caixes.Textos.join(u'|').toStdString();
+        for (const QString& text : caixes.Textos)
+            EXPECT_EQ(text, cPreguntaGravar);
+        TornaActivacio();
+    }
+    Empresa().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_PER_M='S' WHERE F_CODIGO='303'"));
 }
 
 // ---- Windows opened from the menu
