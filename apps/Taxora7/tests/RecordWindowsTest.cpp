@@ -13,7 +13,9 @@
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "ProgramTestSupport.h"
+#include "StringGrid.h"
 #include "TX.Finestres.DadesInicials.h"
+#include "TX.Finestres.Formularis.h"
 #include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -67,7 +69,8 @@ protected:
         Caixes tancament;
         for (QWidget* finestra : {static_cast<QWidget*>(M72MantUsuariMFF.data()),
                                   static_cast<QWidget*>(M72MantTerminalMFF.data()),
-                                  static_cast<QWidget*>(TXMantenimentINI.data())})
+                                  static_cast<QWidget*>(TXMantenimentINI.data()),
+                                  static_cast<QWidget*>(TXFORMF.data())})
             if (finestra)
                 finestra->close();
         QCoreApplication::processEvents();
@@ -374,6 +377,146 @@ TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedUserStoresItOrAsks)
                 EXPECT_EQ(text, cPreguntaGravar);
             TornaActivacio();
         }
+}
+
+// The same ways of leaving, and the next record's button where the window has one, over the other
+// record windows of the menu: the terminal window (a user's key F2) and the initial data (the
+// presenter's name).
+struct tFinestraRegistre {
+    const char* Nom;
+    int Comanda;
+    std::function<TM72MANTRF*()> Finestra;
+    std::function<tM72Edit*()> Camp;
+    std::function<QString()> Guardat;
+    bool TeSeguent;
+};
+
+TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedRecordStoresItOrAsksInEveryRecordWindow)
+{
+    const tCasSortida sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
+        {"Escape", {Qt::Key_Escape}},
+        {"closing", {0}},
+        {"next record", {2}},
+    };
+    const tFinestraRegistre finestres[] = {
+        {"terminal", 1021, [] { return static_cast<TM72MANTRF*>(M72MantTerminalMFF.data()); },
+         [] { return M72MantTerminalMFF->Tecles[0]; },
+         [this] {
+             return Valor(Comu(), QStringLiteral("SELECT U_TECPRO2 FROM USUARIOS WHERE U_CODIGO=:C"), QStringLiteral("ANA"));
+         },
+         true},
+        {"initial data", 1013, [] { return static_cast<TM72MANTRF*>(TXMantenimentINI.data()); },
+         [] { return TXMantenimentINI->Empresa; }, [this] { return DadaInicial("I_NOM_PRES"); }, false},
+    };
+    int n = 0;
+    for (const tFinestraRegistre& cas : finestres)
+        for (const tCasSortida& sortida : sortides) {
+            if (!cas.TeSeguent && sortida.Tecles.value(0) == 2)
+                continue;
+            SCOPED_TRACE(std::string(cas.Nom) + ", " + sortida.Nom);
+            Comu().ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO<>'X'"));
+            Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE, U_TECPRO2) VALUES ('ANA', 'Ana', 'antes')"));
+            Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE) VALUES ('BEA', 'Bea')"));
+            Empresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_EMPRESA='Ejercicio 2018', I_NOM_PRES='Antes', "
+                                             "I_NIF_PRES='B12345674', I_IBAN_BCO=NULL"));
+            Menu(cas.Comanda);
+            TM72MANTRF* finestra = cas.Finestra();
+            ASSERT_NE(finestra, nullptr);
+            if (cas.TeSeguent) {
+                finestra->Codi->setFocus(Qt::MouseFocusReason);
+                QCoreApplication::processEvents();
+                finestra->Codi->selectAll();
+                Escriu(QStringLiteral("ANA"));
+                Prem(Qt::Key_Return);
+                ASSERT_EQ(finestra->Estat(), etMostra);
+            }
+            const QString nou = QStringLiteral("Nuevo %1").arg(++n);
+            EscriuA(cas.Camp(), nou);
+            Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+            for (int tecla : sortida.Tecles) {
+                if (tecla == 0) {
+                    finestra->close();
+                    QCoreApplication::processEvents();
+                } else if (tecla == 2) {
+                    TornaActivacio();
+                    finestra->BotoSEGUENT->click();
+                    QCoreApplication::processEvents();
+                } else {
+                    Prem(tecla);
+                }
+            }
+            if (QWidget* abierta = cas.Finestra(); abierta && abierta->isVisible()) {
+                abierta->close();
+                QCoreApplication::processEvents();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(cas.Guardat(), nou) << caixes.Textos.join(u'|').toStdString();
+            for (const QString& text : caixes.Textos)
+                EXPECT_EQ(text, cPreguntaGravar);
+            TornaActivacio();
+        }
+}
+
+// The forms window: the 303's monthly mark taken off with the mark button, then the window left
+// each way; TXFOR holds the change.
+TEST_F(RecordWindowsTest, EveryWayOfLeavingAChangedFormsWindowStoresItOrAsks)
+{
+    const tCasSortida sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
+        {"Escape", {Qt::Key_Escape}},
+        {"closing", {0}},
+    };
+    const auto mensual = [this] {
+        return Valor(Empresa(), QStringLiteral("SELECT F_PER_M FROM TXFOR WHERE F_CODIGO='303'"));
+    };
+    for (const tCasSortida& sortida : sortides) {
+        SCOPED_TRACE(sortida.Nom);
+        Empresa().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_PER_M='S' WHERE F_CODIGO='303'"));
+        Menu(10101);
+        TTXFORMF* finestra = TXFORMF.data();
+        ASSERT_NE(finestra, nullptr);
+        int fila = -1;
+        for (int r = 0; r < finestra->Formularis->RowCount(); ++r)
+            if (finestra->Formularis->Cells(0, r) == QLatin1String("303"))
+                fila = r;
+        ASSERT_GE(fila, 0);
+        TornaActivacio();
+        finestra->Formularis->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        finestra->Formularis->Dades().Posiciona(4, fila);
+        finestra->RefrescaBotonsSegonsPosicio();
+        ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+        finestra->Boto2LinA->click();
+        ASSERT_EQ(finestra->Formularis->Cells(4, fila), QStringLiteral("N"));
+        finestra->Formularis->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        Caixes caixes({mr::Yes, mr::Yes, mr::Yes});
+        for (int tecla : sortida.Tecles) {
+            if (tecla == 0) {
+                finestra->close();
+                QCoreApplication::processEvents();
+            } else {
+                Prem(tecla);
+            }
+        }
+        if (!TXFORMF.isNull() && TXFORMF->isVisible()) {
+            TXFORMF->close();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(mensual(), QStringLiteral("N")) << caixes.Textos.join(u'|').toStdString();
+        for (const QString& text : caixes.Textos)
+            EXPECT_EQ(text, cPreguntaGravar);
+        TornaActivacio();
+    }
+    Empresa().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_PER_M='S' WHERE F_CODIGO='303'"));
 }
 
 // ---- Windows opened from the menu

@@ -300,6 +300,81 @@ TEST_F(RoadToFileInformativeTest, AModel190LineDescribesItsPerceptionAndLeavesTh
     QCoreApplication::processEvents();
 }
 
+// A payee's line shown in Procesos > Percepciones S/IRPF, its base changed in the grid, then the
+// window left one way or another, Yes answering every question: TXPER holds the new base.
+TEST_F(RoadToFileInformativeTest, EveryWayOfLeavingAChangedPerceptionsLineStoresItOrAsks)
+{
+    constexpr int cEmpresa = 56;
+    const QString nif = QStringLiteral("44444444A");
+    {
+        Caixes caixes({mr::Ok, mr::Ok, mr::Ok});
+        caixes.TornaActivacio = true;
+        const tInformativa* cas190 = nullptr;
+        for (const tInformativa& cas : cInformatives)
+            if (QLatin1String(cas.Model) == QLatin1String("190"))
+                cas190 = &cas;
+        ASSERT_NE(cas190, nullptr);
+        TTXMantenimentDeclaracioAbsReixa* declaracio = EscriuInformativa(*cas190, cEmpresa, nif, false);
+        ASSERT_NE(declaracio, nullptr);
+        declaracio->close();
+        QCoreApplication::processEvents();
+        TTXPERCF* escrita = TeclejaPercepcio(QStringLiteral("190"), cEmpresa, nif,
+                                             {{0, "150318"}, {1, "G"}, {2, "01"}, {4, "1"}, {8, "2500"}, {10, "375"}});
+        ASSERT_NE(escrita, nullptr);
+        escrita->PosaEstat(etBuit);
+        escrita->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    const struct {
+        const char* Nom;
+        QList<int> Tecles;  // after the cell; 0: the window closed
+    } sortides[] = {
+        {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
+        {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
+        {"End Return", {Qt::Key_End, Qt::Key_Return}},
+        {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
+        {"Intro Escape", {Qt::Key_Return, Qt::Key_Escape}},
+        {"closing", {0}},
+    };
+    int n = 0;
+    for (const auto& sortida : sortides) {
+        SCOPED_TRACE(sortida.Nom);
+        TTXPERCF* finestra = ObrePercepcions(QStringLiteral("190"), cEmpresa, nif);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        const Money base(3000 + ++n);
+        finestra->Reixa->Dades().Posiciona(8, 0);
+        finestra->Reixa->EntraACellActual();
+        QCoreApplication::processEvents();
+        tM72InplaceEdit* editor = finestra->Reixa->InplaceEdit();
+        ASSERT_TRUE(editor && editor->isVisible());
+        editor->selectAll();
+        for (const QChar c : QString::number(3000 + n))
+            QTest::keyClick(editor, c.toLatin1());
+        Caixes respostes({mr::Yes, mr::Yes, mr::Yes});
+        respostes.TornaActivacio = true;
+        QPointer<TTXPERCF> oberta(finestra);
+        for (int tecla : sortida.Tecles) {
+            if (tecla == 0) {
+                finestra->close();
+                QCoreApplication::processEvents();
+            } else if (!oberta.isNull()) {
+                Prem(Qt::Key(tecla));
+            }
+        }
+        if (!oberta.isNull() && oberta->isVisible()) {
+            oberta->close();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT P_BASE_RET FROM TXPER WHERE P_EMPRESA=:E"), cEmpresa)),
+                  base)
+            << respostes.Textos.join(u'|').toStdString();
+    }
+}
+
 // Two companies each with a model 190 payee of key G 01 and a perceptions line typed in
 // Procesos > Percepciones S/IRPF; Informes > Percepciones S/IRPF for model 190 and the first
 // company lists its line and not the other company's.

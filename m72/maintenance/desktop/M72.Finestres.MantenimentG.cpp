@@ -633,7 +633,10 @@ bool TM72MantGridF::FormCloseQuery()
     tM72StringGridModel& dades = Reixa->Dades();
     tM72DadesDeThread* context = ThreadPrincipal();
     const bool buida = dades.RowCount() == 0 || (dades.RowCount() == 1 && dades.EstaFilaBuida(0));
-    if (Estat() == etBuit || Estat() == etMostra
+    // A cell typed into on a shown record is a change too, though the state has not moved yet.
+    const tM72InplaceEdit* editor = Reixa->MostrantInplaceEdit() ? Reixa->InplaceEdit() : nullptr;
+    const bool celdaCanviada = editor && editor->text() != editor->TexteInicial;
+    if (Estat() == etBuit || (Estat() == etMostra && !celdaCanviada)
         || (!Reixa->MostrantInplaceEdit() && !Reixa->MostrantInplaceComboBox() && !dades.UsuariHaModificat)
         || (Estat() == etAlta && buida) || !context || !context->GetConnexioEmpresa().Connected())
         return true;
