@@ -244,6 +244,18 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupChecksThePasswordHandedOver)
     comprova(QStringLiteral("clave3"), true);
 }
 
+// The program's global object of 2018 over the root TAXORA_ROOT names, as a process that reads its
+// common database after the program has gone.
+std::unique_ptr<tM72GLOB> GlobTaxora72018()
+{
+    auto glob = std::make_unique<tM72GLOB>(QStringList{});
+    glob->PosaPrograma(QStringLiteral("TAXORA7"));
+    glob->PosaPrograma2(QStringLiteral("TX"));
+    glob->PosaPrograma2B(QStringLiteral("TX"));
+    glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
+    return glob;
+}
+
 // The program logged in as X with company 0001 of 2018 just created and open, then sent a
 // signal: it ends as closing it ends (exit code 0, the user's station mark cleared), and its
 // user's lock is free for another process at once.
@@ -254,16 +266,8 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
     ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
     PosaVariableEntorn("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const auto obraGlob = [] {
-        auto glob = std::make_unique<tM72GLOB>(QStringList{});
-        glob->PosaPrograma(QStringLiteral("TAXORA7"));
-        glob->PosaPrograma2(QStringLiteral("TX"));
-        glob->PosaPrograma2B(QStringLiteral("TX"));
-        glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
-        return glob;
-    };
     {
-        auto glob = obraGlob();
+        auto glob = GlobTaxora72018();
         ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
         GravaClauUsuari(glob->ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
     }
@@ -288,7 +292,7 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << errors.toStdString();
         EXPECT_EQ(programa.exitCode(), 0) << errors.toStdString();
 
-        auto glob = obraGlob();
+        auto glob = GlobTaxora72018();
         ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
         auto activa = glob->ThreadPrincipal->ConnexioComu().Open(
             QStringLiteral("SELECT U_A_ACTIVO FROM USUARIOS WHERE U_CODIGO='X'"));
@@ -311,16 +315,8 @@ TEST(ArrencadaTaxora7Test, ALostDisplayEndsTheProgramAndLeavesItsDatabasesFree)
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
     ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
     PosaVariableEntorn("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const auto obraGlob = [] {
-        auto glob = std::make_unique<tM72GLOB>(QStringList{});
-        glob->PosaPrograma(QStringLiteral("TAXORA7"));
-        glob->PosaPrograma2(QStringLiteral("TX"));
-        glob->PosaPrograma2B(QStringLiteral("TX"));
-        glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
-        return glob;
-    };
     {
-        auto glob = obraGlob();
+        auto glob = GlobTaxora72018();
         ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
         GravaClauUsuari(glob->ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
     }
@@ -348,7 +344,7 @@ TEST(ArrencadaTaxora7Test, ALostDisplayEndsTheProgramAndLeavesItsDatabasesFree)
     ASSERT_TRUE(acabat) << programa.readAllStandardError().toStdString();
     EXPECT_LT(finalMs, 10000);
     temps.restart();
-    auto glob = obraGlob();
+    auto glob = GlobTaxora72018();
     ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
     auto activa = glob->ThreadPrincipal->ConnexioComu().Open(QStringLiteral("SELECT COUNT(*) FROM USUARIOS"));
     ASSERT_TRUE(activa->Next());
