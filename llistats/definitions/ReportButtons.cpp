@@ -24,7 +24,11 @@ void PreparaBotonsLlista(tModificacionsAFerAControls& parBotons, const tM72Estat
     config.pEnabled = e.FinestraLlistats && e.Rectificable && !te(t, "{NoRectificable}");
     parBotons[tBotoF2].pEnabled = p == cPosicioCap && !te(t, "{GrabacionArchivo}") && !te(t, "{SinPreview}")
                                   && !te(t, "{HaciaAEAT}") && !te(t, "{NoEMail}");
-    parBotons[tBotoF3].pEnabled = p == cPosicioPregunta;
+    tModificacions& f3 = parBotons[tBotoF3];
+    f3.pEnabled = p == cPosicioPregunta;
+    f3.pF3BuscarATaula = p == cPosicioPregunta ? quint16(e.CodiBuscaPregunta) : quint16(0);
+    if (f3.pF3BuscarATaula != 0)
+        f3.pF3BuscarATaulaEnllacF2 = true;
     tModificacions& f4 = parBotons[tBotoF4];
     if (p == cPosicioPregunta || p == cPosicioCap)
         posa(f4, tBoto_F4_Exportar, 5053);

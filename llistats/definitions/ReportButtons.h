@@ -24,6 +24,7 @@ struct tM72EstatBotonsLlista {
     bool Rectificable = false;      // the user's rights let the selected report be redefined
     bool ActivaSUP = true;          // as the reports window decides
     bool TePrimerControl = false;
+    int CodiBuscaPregunta = 0;      // the search F3 opens from the focused question (0: none)
 };
 
 void PreparaBotonsLlista(tModificacionsAFerAControls& parBotons, const tM72EstatBotonsLlista& parEstat);

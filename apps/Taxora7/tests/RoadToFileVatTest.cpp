@@ -12,6 +12,7 @@
 #include "DeclarationWindow.h"
 #include "FilingRecordHelpers.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.Finestres.Busca.h"
 #include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
@@ -422,6 +423,53 @@ TEST_F(RoadToFileVatTest, TheFilingAndPrintingQuestionsKeepWhatIsTypedWhenLeftWi
                 EXPECT_FALSE(missatge.contains(QStringLiteral("empresa"), Qt::CaseInsensitive) && missatge.contains(u'?'))
                     << missatge.toStdString();
         }
+}
+
+// F3 on the printed form's company question opens the companies' chooser; the company picked
+// there (its number typed into the chooser's filter, Intro) fills the question with its name, and
+// the run takes it without asking for the company again.
+TEST_F(RoadToFileVatTest, F3OnThePrintedFormsCompanyOpensTheChooserAndItsPickFillsTheQuestion)
+{
+    constexpr int cEmpresa = 45;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("303"), cColumnaTrimestral}, {QStringLiteral("303"), 5}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    ASSERT_NE(EscriuDeclaracio(QStringLiteral("303"), cEmpresa, peTrimestre1, {{QStringLiteral("D_007"), QStringLiteral("1000")}}),
+              nullptr);
+    TM72LLISTF* llistats = GrupDesDelMenu(10167);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXI303")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    auto* pregunta = llistats->FinestraOpcions->findChild<tM72Preg*>(QStringLiteral("NumeroEmpresa"));
+    ASSERT_NE(pregunta, nullptr);
+    ActivaPrincipal();
+    EscriuA(pregunta->Editor(), QString());
+    ASSERT_TRUE(pregunta->Editor()->hasFocus());
+
+    QString taula;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        taula = parFinestra->TaulaActual;
+        ASSERT_FALSE(parFinestra->EditsFiltre().isEmpty());
+        parFinestra->EditsFiltre().at(0)->setFocus();
+        QTest::keyClicks(parFinestra->EditsFiltre().at(0), QString::number(cEmpresa));
+        QCoreApplication::processEvents();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Impresion303_BuscarEmpresa"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    Prem(Qt::Key_F3);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cerca.Respost()) << "F3 on the company opens no chooser";
+    EXPECT_EQ(taula, QStringLiteral("TXEMP"));
+    ActivaPrincipal();
+    EXPECT_EQ(pregunta->Text().trimmed(), QString::number(cEmpresa));
+    EXPECT_EQ(pregunta->TexteDescripcio(), cTallers.Nom);
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_Impresion303_EmpresaTriada"));
+
+    Esborra(QStringLiteral("303"), cEmpresa);
+    const QStringList missatges = Executa(llistats);
+    EXPECT_FALSE(Llegeix(FitxerAEAT(QStringLiteral("303"), cEmpresa)).isEmpty()) << missatges.join(u'\n').toStdString();
+    for (const QString& missatge : missatges)
+        EXPECT_FALSE(missatge.contains(QStringLiteral("empresa"), Qt::CaseInsensitive) && missatge.contains(u'?'))
+            << missatge.toStdString();
 }
 
 TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShowsTheResult)

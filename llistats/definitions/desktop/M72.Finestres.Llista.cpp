@@ -248,6 +248,8 @@ void TM72LISRF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions
     estat.Posicio = posicioFocus();
     estat.NomDocument = NomDocumentDefinicio();
     estat.TePrimerControl = Panell->DonaPrimerControl() != nullptr;
+    tM72EstatControl enfocat;
+    estat.CodiBuscaPregunta = Panell->Focus(enfocat).CodiBuscaPreg;
     PreparaBotonsLlista(parModificacions, estat);
     parModificacions[tBotoConfig].pVisible = false;
     parModificacions[tBotoSUP].pVisible = false;

@@ -565,6 +565,8 @@ void TM72LLISTF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
     estat.Rectificable = LlistatSeleccionatEsRectificablePerDretsAcces();
     estat.ActivaSUP = CalActivarBotoSUP();
     estat.TePrimerControl = fPanell->DonaPrimerControl() != nullptr;
+    tM72EstatControl enfocat;
+    estat.CodiBuscaPregunta = fPanell->Focus(enfocat).CodiBuscaPreg;
     PreparaBotonsLlista(m, estat);
     // A report without preview disables the focused run button: the window is left with no
     // control focused, which still counts as the run button's place while FIN records.

@@ -40,6 +40,15 @@ TEST(ReportButtonsTest, FocusAndFlagsDecideWhatEachButtonShows)
     EXPECT_EQ(pregunta[tBotoINI].pTipusImatge, tBoto_INI_Cancelar);
     EXPECT_FALSE(pregunta[tBotoINI].pEnabled);
     EXPECT_EQ(pregunta[tBotoINT].pTipusImatge, tBoto_INT_Aceptar);
+    // F3 on a question opens that question's own search; elsewhere no search.
+    for (const int posicio : {cPosicioPregunta, cPosicioCap}) {
+        tModificacionsAFerAControls botons{};
+        tM72EstatBotonsLlista estat;
+        estat.Posicio = posicio;
+        estat.CodiBuscaPregunta = 10076;
+        PreparaBotonsLlista(botons, estat);
+        EXPECT_EQ(botons[tBotoF3].pF3BuscarATaula, posicio == cPosicioPregunta ? 10076 : 0) << posicio;
+    }
 
     const auto sensePreview = Botons(cPosicioCap, QStringLiteral("MOD111{SinPreview}"));
     EXPECT_FALSE(sensePreview[tBotoINT].pEnabled);
