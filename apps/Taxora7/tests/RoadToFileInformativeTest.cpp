@@ -329,7 +329,7 @@ TEST_F(RoadToFileInformativeTest, EveryWayOfLeavingAChangedPerceptionsLineStores
 
     const struct {
         const char* Nom;
-        QList<int> Tecles;  // after the cell; 0: the window closed
+        QList<int> Tecles;  // after the cell; 0: the window closed; -1: another payee's NIF typed
     } sortides[] = {
         {"Intro Intro", {Qt::Key_Return, Qt::Key_Return}},
         {"Intro End Return", {Qt::Key_Return, Qt::Key_End, Qt::Key_Return}},
@@ -337,6 +337,8 @@ TEST_F(RoadToFileInformativeTest, EveryWayOfLeavingAChangedPerceptionsLineStores
         {"End Intro Intro", {Qt::Key_End, Qt::Key_Return, Qt::Key_Return}},
         {"Intro Escape", {Qt::Key_Return, Qt::Key_Escape}},
         {"closing", {0}},
+        {"Down to another line", {Qt::Key_Down}},
+        {"another payee", {-1}},
     };
     int n = 0;
     for (const auto& sortida : sortides) {
@@ -360,18 +362,34 @@ TEST_F(RoadToFileInformativeTest, EveryWayOfLeavingAChangedPerceptionsLineStores
             if (tecla == 0) {
                 finestra->close();
                 QCoreApplication::processEvents();
+            } else if (tecla == -1 && !oberta.isNull()) {
+                EscriuA(finestra->NIF, QStringLiteral("55555555K"));
+                Prem(Qt::Key_Return);
             } else if (!oberta.isNull()) {
                 Prem(Qt::Key(tecla));
             }
+        }
+        // Nothing typed is lost on the way: it stored the line, asked, or kept the window on the
+        // changed line (the payee's other records wait until it is stored or given up).
+        const auto baseDesada = [&] {
+            return Money::fromVariant(Valor(
+                QStringLiteral("SELECT P_BASE_RET FROM TXPER WHERE P_EMPRESA=:E AND P_NIF_PER='%1'").arg(nif), cEmpresa));
+        };
+        if (baseDesada() != base && respostes.Textos.isEmpty()) {
+            ASSERT_FALSE(oberta.isNull()) << "closed without storing or asking";
+            EXPECT_EQ(oberta->Estat(), etModificant);
+            EXPECT_EQ(oberta->NIF->text().trimmed(), nif);
+            const auto mostra = [&](QString parText) { return parText.remove(u'.').trimmed().startsWith(QString::number(3000 + n)); };
+            tM72InplaceEdit* obert = oberta->Reixa->InplaceEdit();
+            const QString cella = oberta->Reixa->Dades().Cells(8, 0);
+            EXPECT_TRUE(mostra(cella) || (obert && obert->isVisible() && mostra(obert->text()))) << cella.toStdString();
         }
         if (!oberta.isNull() && oberta->isVisible()) {
             oberta->close();
             QCoreApplication::processEvents();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT P_BASE_RET FROM TXPER WHERE P_EMPRESA=:E"), cEmpresa)),
-                  base)
-            << respostes.Textos.join(u'|').toStdString();
+        EXPECT_EQ(baseDesada(), base) << respostes.Textos.join(u'|').toStdString();
     }
 }
 
