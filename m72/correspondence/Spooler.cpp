@@ -1,6 +1,7 @@
 #include "Spooler.h"
 
 #include "DbConnection.h"
+#include "M72.BD.TaulesComunes.h"
 #include "MessagePackage.h"
 #include "SendingThread.h"
 
@@ -68,6 +69,8 @@ std::optional<tM72FilaSpooler> LlegeixFilaSpooler(DbConnection& parConnexio, qin
     fila.S_DADDR = Text(*query, "S_DADDR").trimmed();
     fila.S_ASUNTO = Text(*query, "S_ASUNTO");
     fila.S_MENSAJE = query->Value(QStringLiteral("S_MENSAJE")).toByteArray();
+    if (query->FieldIndex(QString::fromLatin1(cCampMotiuSpooler)) >= 0)
+        fila.S_MOTIVO = Text(*query, cCampMotiuSpooler).trimmed();
     return fila;
 }
 
@@ -96,6 +99,22 @@ bool EscriuEstatSpooler(DbConnection& parConnexio, qint64 parID, const QString& 
             parEspera();
         else
             QThread::msleep(1000);
+    }
+}
+
+void EscriuMotiuSpooler(DbConnection& parConnexio, qint64 parID, const QString& parMotiu)
+{
+    tM72Opcions params = ParametreID(parID);
+    params.fPosaValorOpcio(QStringLiteral("pS_MOTIVO"), parMotiu.simplified().left(cLongitudMotiuSpooler));
+    try {
+        parConnexio.ExecSQL(QStringLiteral("UPDATE SPOOLER SET ") + QString::fromLatin1(cCampMotiuSpooler)
+                                + QStringLiteral("=:pS_MOTIVO WHERE S_ID=:pS_ID"),
+                            params);
+        if (parConnexio.InTransaction())
+            parConnexio.Commit();
+    } catch (const DbEngineError&) {
+        if (parConnexio.InTransaction())
+            parConnexio.Rollback();
     }
 }
 

@@ -55,6 +55,8 @@ struct tM72FilaSpooler {
     QString S_DADDR;
     QString S_ASUNTO;
     QByteArray S_MENSAJE;
+    // Why it was not sent; empty on a database that has not the column yet.
+    QString S_MOTIVO;
 };
 // The row of that identifier on the correspondence connection; none when it does not exist.
 std::optional<tM72FilaSpooler> LlegeixFilaSpooler(DbConnection& parConnexio, qint64 parID);
@@ -64,6 +66,10 @@ std::optional<tM72FilaSpooler> LlegeixFilaSpooler(DbConnection& parConnexio, qin
 // exists.
 bool EscriuEstatSpooler(DbConnection& parConnexio, qint64 parID, const QString& parEstat, const QDateTime& parAra,
                         const std::function<void()>& parEspera = {});
+
+// Keeps why the row's message was not sent (empty: nothing to tell), cut to the column's width.
+// A database that has not the column yet keeps nothing, and its rows still change state.
+void EscriuMotiuSpooler(DbConnection& parConnexio, qint64 parID, const QString& parMotiu);
 
 // The pending-mail check: the user's rows in state "A" (by S_SERIE, S_DIAHORAO); a row due later
 // than parAra arms the timer through parAvis(S_DIAHORA), every other one is queued through
