@@ -5,6 +5,7 @@
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FitxerTemporal.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.GLOB.h"
 #include "MessagePackage.h"
 #include "OutgoingMessage.h"
 #include "Rtf.h"
@@ -27,6 +28,14 @@
 namespace {
 
 constexpr int cIntentsConnexio = 3;
+// Why a message was not sent, as its row keeps it.
+constexpr int cTextMotiuConnexio = 63484, cTextMotiuRebutjat = 63485, cTextMotiuNoEnviat = 63486,
+              cTextNoEsCorreu = 63487, cTextInterromput = 63488;
+
+QString MotiuNoEnviat(const QString& parError)
+{
+    return TextProgramaODefecte(cTextMotiuNoEnviat, QStringLiteral("No se ha podido enviar el mensaje: %1")).arg(parError);
+}
 
 class PaginaAPintor final : public rtf::PageSink {
 public:
@@ -184,8 +193,12 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
                                                      tM72CorrespondenciaTipusEnviament parDesti,
                                                      const tM72LlistaAdjunts& parAdjunts, const QByteArray& parMissatge)
 {
-    if (parDesti != teEMail)
+    fDarrerMotiu.clear();
+    if (parDesti != teEMail) {
+        fDarrerMotiu = MotiuNoEnviat(
+            TextProgramaODefecte(cTextNoEsCorreu, QStringLiteral("el mensaje no es de correo electrónico.")));
         return tM72ResultatEnvio_Error;
+    }
     if (!fSessio) {
         tM72CompteSortida compte;
         compte.Servidor = fCfg.Host;
@@ -276,6 +289,9 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
             if (!connectat)
                 ++fConnexions;
             EscriuLogSmtp(FitxerLog, QStringLiteral("Error Envío: ") + error);
+            fDarrerMotiu = TextProgramaODefecte(cTextMotiuRebutjat,
+                                                QStringLiteral("El servidor de correo %1 no ha aceptado el mensaje: %2"))
+                               .arg(fCfg.Host, error);
             return tM72ResultatEnvio_Error;
         }
         // Never the password.
@@ -285,6 +301,9 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
                                      .arg(intent)
                                      .arg(error));
         resultat = tM72ResultatEnvio_ErrorConnexioSMTP;
+        fDarrerMotiu = TextProgramaODefecte(cTextMotiuConnexio,
+                                            QStringLiteral("No se ha podido conectar con el servidor de correo %1: %2"))
+                           .arg(fCfg.Host, error);
     }
     return resultat;
 }
@@ -348,10 +367,12 @@ void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72Processado
     std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(connexio, parID);
     if (!fila || fila->S_ESTADO != QLatin1String("A"))
         return;
+    EscriuMotiuSpooler(connexio, parID, QString());
     if (!EscriuEstatSpooler(connexio, parID, QStringLiteral("@"), QDateTime::currentDateTime()))
         return;
     emit EstatCanviat();
     QString lletra = QStringLiteral("O");
+    QString motiu = MotiuNoEnviat(TextProgramaODefecte(cTextInterromput, QStringLiteral("el envío se ha interrumpido.")));
     try {
         tM72SMTPCfg cfg;
         cfg.EmailRemitent = fila->S_E_MAIL;
@@ -375,6 +396,7 @@ void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72Processado
                                                                       NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO));
         } catch (const EM72Error& error) {
             EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
+            EscriuMotiuSpooler(connexio, parID, MotiuNoEnviat(error.Missatge()));
             EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
             return;
         }
@@ -392,14 +414,21 @@ void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72Processado
         tM72ResultatEnvio resultat = tM72ResultatEnvio_Error;
         try {
             resultat = parEmissor->PeticioEnvio(fila->S_ASUNTO, fila->S_DADDR, teEMail, adjunts, missatge);
+            motiu = parEmissor->DarrerMotiu();
         } catch (const EM72Error& error) {
             EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
+            motiu = MotiuNoEnviat(error.Missatge());
         }
         lletra = resultat == tM72ResultatEnvio_OK ? QStringLiteral("S") : QStringLiteral("O");
+        if (resultat == tM72ResultatEnvio_OK)
+            motiu.clear();
     } catch (...) {
+        EscriuMotiuSpooler(connexio, parID, motiu);
         EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
         throw;
     }
+    // The reason first: whoever sees the state also finds why.
+    EscriuMotiuSpooler(connexio, parID, motiu);
     EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
     emit EstatCanviat();
 }

@@ -79,9 +79,12 @@ public:
     QStringList ConnectaA;
     // Sessions opened (a reused connection counts once).
     int Connexions() const { return fConnexions; }
+    // Why the last request failed, as the user reads it; empty after a message sent.
+    const QString& DarrerMotiu() const { return fDarrerMotiu; }
 
 private:
     tM72SMTPCfg fCfg;
+    QString fDarrerMotiu;
     std::unique_ptr<tM72SessioSmtp> fSessio;
     int fConnexions = 0;
 };

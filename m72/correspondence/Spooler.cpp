@@ -1,12 +1,15 @@
 #include "Spooler.h"
 
 #include "DbConnection.h"
+#include "M72.BD.TaulesComunes.h"
 #include "MessagePackage.h"
 #include "SendingThread.h"
 
 #include "M72.Defs.Tipus.h"
 
 #include <QThread>
+
+#include <algorithm>
 
 std::function<tM72CorrespondenciaProcessadorSpooler*()> tM72CorrespondenciaProcessadorSpooler::OnSpoolerPrincipal;
 
@@ -68,6 +71,8 @@ std::optional<tM72FilaSpooler> LlegeixFilaSpooler(DbConnection& parConnexio, qin
     fila.S_DADDR = Text(*query, "S_DADDR").trimmed();
     fila.S_ASUNTO = Text(*query, "S_ASUNTO");
     fila.S_MENSAJE = query->Value(QStringLiteral("S_MENSAJE")).toByteArray();
+    if (query->FieldIndex(QString::fromLatin1(cCampMotiuSpooler)) >= 0)
+        fila.S_MOTIVO = Text(*query, cCampMotiuSpooler).trimmed();
     return fila;
 }
 
@@ -97,6 +102,72 @@ bool EscriuEstatSpooler(DbConnection& parConnexio, qint64 parID, const QString& 
         else
             QThread::msleep(1000);
     }
+}
+
+void EscriuMotiuSpooler(DbConnection& parConnexio, qint64 parID, const QString& parMotiu)
+{
+    tM72Opcions params = ParametreID(parID);
+    params.fPosaValorOpcio(QStringLiteral("pS_MOTIVO"), parMotiu.simplified().left(cLongitudMotiuSpooler));
+    try {
+        parConnexio.ExecSQL(QStringLiteral("UPDATE SPOOLER SET ") + QString::fromLatin1(cCampMotiuSpooler)
+                                + QStringLiteral("=:pS_MOTIVO WHERE S_ID=:pS_ID"),
+                            params);
+        if (parConnexio.InTransaction())
+            parConnexio.Commit();
+    } catch (const DbEngineError&) {
+        if (parConnexio.InTransaction())
+            parConnexio.Rollback();
+    }
+}
+
+QString MotiuFilaSpooler(DbConnection& parConnexio, qint64 parID)
+{
+    try {
+        std::unique_ptr<DbQuery> query = parConnexio.Open(QStringLiteral("SELECT S_ESTADO, ")
+                                                              + QString::fromLatin1(cCampMotiuSpooler)
+                                                              + QStringLiteral(" FROM SPOOLER WHERE S_ID=:pS_ID"),
+                                                          ParametreID(parID));
+        if (!query->Next() || query->Value(0).toString().trimmed() != QLatin1String("O"))
+            return {};
+        return query->Value(1).toString().trimmed();
+    } catch (const DbEngineError&) {
+        // A database without the column: nothing was kept.
+        return {};
+    }
+}
+
+qint64 tM72EnviamentsSeguits::DarrerID(DbConnection& parConnexio)
+{
+    std::unique_ptr<DbQuery> query = parConnexio.Open(QStringLiteral("SELECT MAX(S_ID) FROM SPOOLER"));
+    return query->Next() ? query->Value(0).toLongLong() : 0;
+}
+
+void tM72EnviamentsSeguits::SegueixDesDe(DbConnection& parConnexio, qint64 parDespresDe, const QString& parCodiUsuari)
+{
+    tM72Opcions params = ParametreID(parDespresDe);
+    params.fPosaValorOpcio(QStringLiteral("pS_CODUSU"), parCodiUsuari);
+    std::unique_ptr<DbQuery> query =
+        parConnexio.Open(QStringLiteral("SELECT S_ID FROM SPOOLER WHERE S_ID>:pS_ID AND S_CODUSU=:pS_CODUSU AND S_DTIPO='E'"),
+                         params);
+    while (query->Next())
+        fIDs.insert(query->Value(0).toLongLong());
+}
+
+QList<tM72FilaSpooler> tM72EnviamentsSeguits::Fallits(DbConnection& parConnexio)
+{
+    QList<qint64> ids(fIDs.begin(), fIDs.end());
+    std::sort(ids.begin(), ids.end());
+    QList<tM72FilaSpooler> fallits;
+    for (qint64 id : ids) {
+        const std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(parConnexio, id);
+        const QString estat = fila ? fila->S_ESTADO : QString();
+        if (estat == QLatin1String("A") || estat == QLatin1String("@"))
+            continue;
+        fIDs.remove(id);
+        if (estat == QLatin1String("O"))
+            fallits << *fila;
+    }
+    return fallits;
 }
 
 void TestCorrespondenciaPendent(DbConnection& parConnexio, const QString& parCodiUsuari, const QDateTime& parAra,

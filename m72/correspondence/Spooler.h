@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ struct tM72FilaSpooler {
     QString S_DADDR;
     QString S_ASUNTO;
     QByteArray S_MENSAJE;
+    // Why it was not sent; empty on a database that has not the column yet.
+    QString S_MOTIVO;
 };
 // The row of that identifier on the correspondence connection; none when it does not exist.
 std::optional<tM72FilaSpooler> LlegeixFilaSpooler(DbConnection& parConnexio, qint64 parID);
@@ -64,6 +67,31 @@ std::optional<tM72FilaSpooler> LlegeixFilaSpooler(DbConnection& parConnexio, qin
 // exists.
 bool EscriuEstatSpooler(DbConnection& parConnexio, qint64 parID, const QString& parEstat, const QDateTime& parAra,
                         const std::function<void()>& parEspera = {});
+
+// Keeps why the row's message was not sent (empty: nothing to tell), cut to the column's width.
+// A database that has not the column yet keeps nothing, and its rows still change state.
+void EscriuMotiuSpooler(DbConnection& parConnexio, qint64 parID, const QString& parMotiu);
+
+// The reason kept with the row when its message could not be sent (state "O"); empty otherwise.
+QString MotiuFilaSpooler(DbConnection& parConnexio, qint64 parID);
+
+// The messages one window handed to the spooler, followed until each is sent, cancelled or
+// fails, so that the user who sent them hears of a failure at once.
+class tM72EnviamentsSeguits {
+public:
+    // The highest identifier of the spooler now (0 when empty): the rows a send appends come after it.
+    static qint64 DarrerID(DbConnection& parConnexio);
+    // The e-mails of that user appended after parDespresDe.
+    void SegueixDesDe(DbConnection& parConnexio, qint64 parDespresDe, const QString& parCodiUsuari);
+    void Segueix(qint64 parID) { fIDs.insert(parID); }
+    bool Buit() const { return fIDs.isEmpty(); }
+    // The followed rows that have failed, in identifier order, no longer followed; the rows sent,
+    // cancelled or gone are dropped too.
+    QList<tM72FilaSpooler> Fallits(DbConnection& parConnexio);
+
+private:
+    QSet<qint64> fIDs;
+};
 
 // The pending-mail check: the user's rows in state "A" (by S_SERIE, S_DIAHORAO); a row due later
 // than parAra arms the timer through parAvis(S_DIAHORA), every other one is queued through

@@ -5,6 +5,7 @@
 #include "DbMetadata.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.Driver.MySQL.h"
+#include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Funcions.h"
 
 #include <QRegularExpression>
@@ -191,6 +192,26 @@ void tM72BD_Driver::Driver_ObraBDCorrespondencia(const QString& parIPServidor, D
     // Each table on its own: one that fails does not keep the other from being created.
     ObraBDComunaFamilia(parIPServidor, NomBDCorrespondencia(parIPServidor), parConnection,
                         DonaTaulesBDCorrespondencia(), ModeTaules::CadaUna);
+    if (parConnection.Connected())
+        ActualitzaSPOOLER(parConnection);
+}
+
+void tM72BD_Driver::ActualitzaSPOOLER(DbConnection& parConnexio)
+{
+    // Other programs of the family share the table: a column they do not know is added
+    // behind theirs, and a table that cannot be altered now is used as it stands.
+    const QString motiu = QString::fromLatin1(cCampMotiuSpooler);
+    try {
+        if (DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT * FROM SPOOLER WHERE 1=0")).contains(motiu))
+            return;
+        parConnexio.ExecuteScript(QStringLiteral("ALTER TABLE SPOOLER ADD ") + motiu + u' '
+                                  + Driver_DonaCadenaDefincioCamp(motiu, tCaracter, tcNormal, cLongitudMotiuSpooler, 0,
+                                                                  QVariant(),
+                                                                  {te_tdc_TipusExcepteDefault, te_tdc_Collate}));
+        if (parConnexio.InTransaction())
+            parConnexio.Commit();
+    } catch (const DbEngineError&) {
+    }
 }
 
 void tM72BD_Driver::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,

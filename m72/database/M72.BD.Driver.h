@@ -264,6 +264,8 @@ protected:
     // Columns added to USUARIOS after the first databases were created; leaves the
     // connection connected.
     virtual void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) = 0;
+    // A SPOOLER made before the column of the sending failure's reason gets it.
+    void ActualitzaSPOOLER(DbConnection& parConnexio);
     // What a new common database holds besides its tables.
     virtual void CompletaBDComu(DbConnection& parConnexio);
 

@@ -252,6 +252,7 @@ void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules)
         c.Add("S_ASUNTO", tCaracter, tcNormal, 60, 0, d_Total);
         c.Add("S_MENSAJE", tMemorandum, tcNormal, 10, 0, d_Total);
         c.Add("S_ID_PS7", tNumeric, tcNormal, 6, 0, d_No, QVariant(0));
+        c.Add(cCampMotiuSpooler, tCaracter, tcNormal, cLongitudMotiuSpooler, 0, d_No);
     }
 }
 

@@ -19,6 +19,11 @@ void InicialitzaTaulesBDComuPrograma(tM72DefTaules& parTaules, const QString& pa
 // Appends PSCFG and SPOOLER.
 void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules);
 
+// SPOOLER's last column: why the message could not be sent (the connection's failure or the
+// server's reply), empty otherwise. Databases made before it get it when they are opened.
+inline constexpr const char* cCampMotiuSpooler = "S_MOTIVO";
+inline constexpr int cLongitudMotiuSpooler = 250;
+
 // The three groups above, in the order of the definition list.
 void AfegeixTaulesComunes(tM72DefTaules& parTaules, const QString& parPrograma);
 

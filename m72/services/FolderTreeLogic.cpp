@@ -24,6 +24,10 @@ void CreaDirectoriSiNoExisteix(const QString& parCarpeta)
     QDir dir(local);
     if (dir.exists())
         return;
+    // Drive C is always there on a Windows machine; here its folder waits for its first use, and
+    // without it the folders of a fresh installation would never be made.
+    if (parCarpeta.size() >= 2 && parCarpeta.at(0).toUpper() == u'C' && parCarpeta.at(1) == u':')
+        QDir().mkpath(winpaths::driveFolder(u'C'));
     // One level: the parent must exist. Access grants are a Windows matter.
     QDir pare = QFileInfo(QDir::cleanPath(local)).dir();
     if (pare.exists())

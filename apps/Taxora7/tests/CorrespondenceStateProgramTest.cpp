@@ -365,6 +365,55 @@ TEST_F(CorrespondenceStateProgramTest, ASentMessageGoesAgainWithTheCurrentAccoun
     EXPECT_TRUE(servidor->Missatges().last().contains("Subject: Colgado 9622"));
 }
 
+// A message sent again to an outgoing server that refuses the connection: the sender is told
+// at once by a box of the window, naming the message and why; the detail pane of its row says
+// why too, and that of a message sent says nothing.
+TEST_F(CorrespondenceStateProgramTest, AMessageThatCannotLeaveTellsItsSenderAtOnceAndItsDetailSaysWhy)
+{
+    const QByteArray paquet = EscriuPaquetMissatge("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Hola\\par}", {});
+    Fila({9631, QStringLiteral("Z"), cUsuariCometa, QStringLiteral("20180314093000"), QStringLiteral("Factura 9631"),
+          QStringLiteral("N"), paquet});
+    Fila({9632, QStringLiteral("S"), cUsuariCometa, QStringLiteral("20180314092000"), QStringLiteral("Enviado 9632"),
+          QStringLiteral("N"), paquet});
+    ASSERT_NO_FATAL_FAILURE(EntraAmbCompte(cUsuariCometa));
+    // Nothing listens at the account's server now.
+    CompteSortida(QStringLiteral("127.0.0.1:2"), cUsuariCometa);
+    ASSERT_TRUE(Glob().ThreadPrincipal->fOmpleValorsTaulaUSU(cUsuariCometa));
+    Estat* estat = ObreEstat();
+    ASSERT_NE(estat, nullptr);
+
+    Caixes caixes;
+    caixes.Captura = QStringLiteral("Taxora7_Correspondencia_EnvioFallido");
+    VesAFila(estat, 9631);
+    ASSERT_TRUE(Finestra().Boto2LinA->isEnabled());
+    Clica(Finestra().Boto2LinA);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !caixes.Textos.isEmpty(); }, 20000)) << "the sender was told nothing";
+    const tM72FilaSpooler fallida = Llegeix(9631);
+    EXPECT_EQ(fallida.S_ESTADO, QStringLiteral("O"));
+    const QString motiu = fallida.S_MOTIVO;
+    EXPECT_TRUE(motiu.startsWith(QStringLiteral("No se ha podido conectar con el servidor de correo 127.0.0.1:2: ")))
+        << motiu.toStdString();
+    EXPECT_EQ(caixes.Textos, QStringList{Text(63489).arg(QStringLiteral("Factura 9631"), QStringLiteral("cliente@acme.es"))
+                                         + u'\n' + motiu});
+    // Told once: the grid's later refreshes show no other box.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixes.Textos.size(), 1);
+
+    Clica(Finestra().Boto2LinDetall);
+    ASSERT_TRUE(estat->DetallMostrat());
+    TM72DetallCorrespondencia* detall = Finestra().FrameDetalleCorrespondencia;
+    VesAFila(estat, 9631);
+    QCoreApplication::sendPostedEvents(detall);
+    EXPECT_EQ(detall->ID, 9631);
+    EXPECT_TRUE(detall->EtiquetaMotiu->isVisible());
+    EXPECT_EQ(detall->EtiquetaMotiu->text(), motiu);
+    CapturaFinestra(&Finestra(), QStringLiteral("Taxora7_Correspondencia_Estado_MotivoError"));
+    VesAFila(estat, 9632);
+    EXPECT_EQ(detall->ID, 9632);
+    EXPECT_FALSE(detall->EtiquetaMotiu->isVisible());
+    Clica(Finestra().Boto2LinDetall);
+}
+
 TEST_F(CorrespondenceStateProgramTest, AReusedCompanyBackupKeepsItsSubjectAndAttachmentLocked)
 {
     QTemporaryDir carpeta;

@@ -370,6 +370,8 @@ TEST_F(MailingBuilderProgramTest, ASingleEMailAsSoonAsPossibleIsQueuedAtOnce)
         Clica(Finestra().Boto2LinA);
     ASSERT_EQ(Finestra().CorrespondenciaTipusEnviament(), teEMail);
     PremFiDosCops();
+    // Nothing listens at the account's server: the sender hears of it from the window.
+    Caixes avisos;
 
     QList<tM72FilaSpooler> files = Files();
     ASSERT_EQ(files.size(), 1);
@@ -397,6 +399,11 @@ TEST_F(MailingBuilderProgramTest, ASingleEMailAsSoonAsPossibleIsQueuedAtOnce)
         },
         30000))
         << "still being sent";
+    EXPECT_EQ(files.first().S_ESTADO, QStringLiteral("O"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !avisos.Textos.isEmpty(); }, 10000)) << "the sender was told nothing";
+    EXPECT_EQ(avisos.Textos, QStringList{TextDe(QStringLiteral("TXLANG01"), 63489)
+                                             .arg(QStringLiteral("Aviso"), QStringLiteral("solo@constructor-prueba.es"))
+                                         + u'\n' + files.first().S_MOTIVO});
 }
 
 }  // namespace

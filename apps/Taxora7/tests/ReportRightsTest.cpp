@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -175,6 +176,9 @@ TEST_F(ReportRightsTest, AReadOnlyLevelFilesTheBatchWithoutMarkingTheReturnPrese
     nivell.ModificaAcces(cFilaFitxer303, AcNingun);
     nivell.GuardaConfiguracio();
 
+    // The drive as a fresh installation has it: no folder of the agency yet, nor the drive's own.
+    QDir(winpaths::driveFolder(u'C')).removeRecursively();
+    const QString carpetaLots = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar"));
     // The company's batch files on the drive, whatever the run's folder.
     auto fitxersLots = [] {
         QStringList fitxers;
@@ -221,13 +225,19 @@ TEST_F(ReportRightsTest, AReadOnlyLevelFilesTheBatchWithoutMarkingTheReturnPrese
     ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFinestra303, true), AcLectura);
     const QStringList delLector = lots();
     ASSERT_EQ(delLector.size(), 1) << delLector.join(u' ').toStdString() << missatges.join(u'\n').toStdString();
+    // On a fresh drive too, the batch's dated folder lies in the agency's batch folder.
+    EXPECT_EQ(QFileInfo(QFileInfo(delLector.first()).absolutePath()).absolutePath().toStdString(),
+              carpetaLots.toStdString());
     QFile escrit(delLector.first());
     ASSERT_TRUE(escrit.open(QIODevice::ReadOnly));
     EXPECT_TRUE(escrit.readAll().startsWith("<T303020181T0000>"));
     EXPECT_EQ(presentada(), QString());
 
     TornaSupervisor();
-    EXPECT_EQ(lots().size(), 1);
+    const QStringList delSupervisor = lots();
+    ASSERT_EQ(delSupervisor.size(), 1);
+    EXPECT_EQ(QFileInfo(QFileInfo(delSupervisor.first()).absolutePath()).absolutePath().toStdString(),
+              carpetaLots.toStdString());
     EXPECT_EQ(presentada(), QStringLiteral("S"));
 }
 

@@ -49,6 +49,14 @@ TM72DetallCorrespondencia::TM72DetallCorrespondencia(QWidget* parParent)
     PreviewEnvioImatge->setCursor(Qt::PointingHandCursor);
     PreviewEnvioImatge->installEventFilter(this);
     PreviewEnvioContenedor->setWidget(PreviewEnvioConteImatge);
+    EtiquetaMotiu = new QLabel(this);
+    EtiquetaMotiu->setObjectName(QStringLiteral("MotivoError"));
+    EtiquetaMotiu->setWordWrap(true);
+    EtiquetaMotiu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    EtiquetaMotiu->setContentsMargins(6, 3, 6, 3);
+    EtiquetaMotiu->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    EtiquetaMotiu->hide();
+    disposicio->addWidget(EtiquetaMotiu);
     disposicio->addWidget(PreviewEnvioContenedor);
     fTamanyPlana = detallenviament::cMidaPlana;
     fBitmapDetallEnvio = QImage(fTamanyPlana, QImage::Format_RGB32);
@@ -62,6 +70,12 @@ void TM72DetallCorrespondencia::Mostra(qint64 parID)
     ID = parID;
     EsCRM = false;
     QCoreApplication::postEvent(this, new tM72Missatge(cMissatgeMostraDetall));
+}
+
+void TM72DetallCorrespondencia::MostraMotiu(const QString& parMotiu)
+{
+    EtiquetaMotiu->setText(parMotiu);
+    EtiquetaMotiu->setVisible(!parMotiu.isEmpty());
 }
 
 void TM72DetallCorrespondencia::FerGran()

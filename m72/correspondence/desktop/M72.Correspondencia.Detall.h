@@ -19,6 +19,8 @@ public:
     QScrollArea* PreviewEnvioContenedor;
     QWidget* PreviewEnvioConteImatge;
     QLabel* PreviewEnvioImatge;
+    // Above the page: why the message could not be sent; hidden when there is nothing to tell.
+    QLabel* EtiquetaMotiu;
 
     // The row shown; -1 none.
     qint64 ID = -1;
@@ -26,6 +28,7 @@ public:
 
     // Shows the message of that row (a negative one is ignored) once the current event ends.
     void Mostra(qint64 parID);
+    void MostraMotiu(const QString& parMotiu);
     void FerGran();
     void FerPetit();
 

@@ -1,6 +1,7 @@
 #include "M72.Operacions.Correspondencia.Enviament.h"
 
 #include "ButtonBarWindow.h"
+#include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Controls.EditAdjunts.h"
 #include "M72.Controls.InfoImpre.h"
@@ -14,6 +15,7 @@
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
 #include "Recipients.h"
+#include "Spooler.h"
 #include "TypedEdit.h"
 
 #include <QApplication>
@@ -185,9 +187,14 @@ int ExecutaEnviamentCorrespondencia(TM72Correspondencia& parFinestra, bool parPr
     if (parPreview) {
         construit = ConstrueixEnviament(parFinestra, true, nullptr, resultat);
     } else {
+        ThreadPrincipal()->ObraBDCorrespondencia();
+        DbConnection& correu = ThreadPrincipal()->ConnexioCorrespondencia();
+        const qint64 abans = tM72EnviamentsSeguits::DarrerID(correu);
         ExecutaAmbOperacioEnProces(parFinestra.windowTitle(), cTextOperacioEnviament, true, [&](TM72OENPRF* parOperacio) {
             construit = ConstrueixEnviament(parFinestra, false, parOperacio, resultat);
         });
+        if (construit && resultat == cEnviamentsCreats)
+            parFinestra.SegueixEnviamentsDesDe(abans);
     }
     if (!construit)
         return 0;

@@ -216,8 +216,12 @@ bool TM72CorrespondenciaEstat::DetallMostrat() const
 
 void TM72CorrespondenciaEstat::RefrescaDetall()
 {
-    if (TM72DetallCorrespondencia* detall = Finestra().FrameDetalleCorrespondencia)
-        detall->Mostra(IDActual());
+    TM72DetallCorrespondencia* detall = Finestra().FrameDetalleCorrespondencia;
+    if (!detall)
+        return;
+    const qint64 id = IDActual();
+    detall->MostraMotiu(id > 0 && ReixaEstado->Connection() ? MotiuFilaSpooler(ConnexioCorrespondencia(), id) : QString());
+    detall->Mostra(id);
 }
 
 void TM72CorrespondenciaEstat::MostraDetall(bool parMostra)
@@ -329,6 +333,7 @@ void TM72CorrespondenciaEstat::ReenviaMissatge()
     ActualitzaCompteFilaSpooler(ConnexioCorrespondencia(), id,
                                 context.ValorUSU(QStringLiteral("U_SMTP_S")).toString().trimmed(),
                                 context.ValorUSU(QStringLiteral("U_SMTP_U")).toString().trimmed());
+    Finestra().SegueixEnviament(id);
     tM72CorrespondenciaProcessadorSpooler::ProcessaEnviamentSpooler(id, Finestra().EnvioEnSerie());
     Finestra().ReavaluaBotons();
 }

@@ -16,6 +16,7 @@
 #include "M72.Operacions.Correspondencia.Textos.h"
 #include "MailMerge.h"
 #include "MaintenanceWindow.h"
+#include "MessageBox.h"
 #include "PassiveControls.h"
 #include "RichTextEditor.h"
 #include "StoredValueCombo.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr int cTagFinestra = 900, cHelpContext = 16400;
 constexpr int cTextTextos = 901, cTextEnvios = 902, cTextEstat = 903;
 constexpr int cTextFinal = 5020, cTextNumeroDefecte = 938;
+constexpr int cTextEnviamentFallit = 63489, cTextEnviamentsFallits = 63490;
 constexpr int cTeclaMes = 0x6B, cTeclaMenys = 0x6D;  // "+" and "-"
 constexpr int cAmpladaInfoImpre = 200, cSeparacioBarra = 2;
 
@@ -87,7 +89,10 @@ protected:
         if (event->type() == tM72Missatge::Tipus()
             && static_cast<tM72Missatge*>(event)->Numero() == M72MSG_RefrescaCorrespondencia) {
             if (TM72Correspondencia* finestra = TM72Correspondencia::Instancia())
+            {
                 finestra->RefrescaReixaEstatSiPestanyaEstat();
+                finestra->AvisaEnviamentsFallits();
+            }
             return true;
         }
         return QObject::eventFilter(parObjecte, event);
@@ -389,6 +394,45 @@ void TM72Correspondencia::RefrescaReixaEstatSiPestanyaEstat()
 {
     if (PaginaActiva() == pgEstat)
         fPaginaEstat->Refresca();
+}
+
+void TM72Correspondencia::SegueixEnviamentsDesDe(qint64 parDespresDe)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob || !glob->ThreadPrincipal)
+        return;
+    fEnviamentsSeguits.SegueixDesDe(glob->ThreadPrincipal->ConnexioCorrespondencia(), parDespresDe, glob->LUsuari());
+}
+
+void TM72Correspondencia::SegueixEnviament(qint64 parID)
+{
+    fEnviamentsSeguits.Segueix(parID);
+}
+
+void TM72Correspondencia::AvisaEnviamentsFallits()
+{
+    tM72GLOB* glob = GLOB();
+    // One box at a time: the failures that come while it is open are told when it closes.
+    if (fAvisantFallits || fEnviamentsSeguits.Buit() || !glob || !glob->ThreadPrincipal)
+        return;
+    const QList<tM72FilaSpooler> fallits = fEnviamentsSeguits.Fallits(glob->ThreadPrincipal->ConnexioCorrespondencia());
+    if (fallits.isEmpty())
+        return;
+    const tM72FilaSpooler& primer = fallits.first();
+    const QString assumpte = primer.S_ASUNTO.trimmed(), adreca = primer.S_DADDR.trimmed();
+    QString text = fallits.size() == 1
+                       ? TextProgramaODefecte(cTextEnviamentFallit, QStringLiteral("No se ha podido enviar el mensaje «%1» a %2."))
+                             .arg(assumpte, adreca)
+                       : TextProgramaODefecte(cTextEnviamentsFallits,
+                                              QStringLiteral("No se han podido enviar %1 mensajes; el primero, «%2» a %3."))
+                             .arg(QString::number(fallits.size()), assumpte, adreca);
+    if (!primer.S_MOTIVO.isEmpty())
+        text += u'\n' + primer.S_MOTIVO;
+    fAvisantFallits = true;
+    MissatgeDlgText(text, mtError, mbOK, 0, cTitolAvisEnviament, mbdOK);
+    fAvisantFallits = false;
+    // What failed while the box was open.
+    QMetaObject::invokeMethod(this, [this] { AvisaEnviamentsFallits(); }, Qt::QueuedConnection);
 }
 
 // ---- Pages

@@ -11,6 +11,7 @@
 #include "M72.Operacions.Correspondencia.Botons.h"
 #include "MdiChild.h"
 #include "SendingThread.h"
+#include "Spooler.h"
 
 #include <QPointer>
 
@@ -65,6 +66,12 @@ public:
     // The sending thread changed a message (main window's message 1069): the state grid is
     // filtered and reloaded when the state page is active.
     void RefrescaReixaEstatSiPestanyaEstat();
+    // The e-mails this window handed to the spooler: the user's rows appended after parDespresDe,
+    // or one sent again. A failure of any of them is told with a box from this window once the
+    // sending thread has written it (AvisaEnviamentsFallits, on message 1069).
+    void SegueixEnviamentsDesDe(qint64 parDespresDe);
+    void SegueixEnviament(qint64 parID);
+    void AvisaEnviamentsFallits();
 
     enum tPagina { pgTextos, pgEnvios, pgEstat };
     // Makes that page active and runs the page-change handling.
@@ -149,6 +156,8 @@ private:
     TM72CorrespondenciaEnvios* fPaginaEnvios = nullptr;
     TM72CorrespondenciaEstat* fPaginaEstat = nullptr;
     bool fEnvioEnSerie = false;
+    tM72EnviamentsSeguits fEnviamentsSeguits;
+    bool fAvisantFallits = false;
     tM72CorrespondenciaTipusEnviament fCorrespondenciaTipusEnviament = teEMail;
     bool fCanviantPagina = false;
 };

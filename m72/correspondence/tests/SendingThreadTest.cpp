@@ -169,3 +169,46 @@ TEST_F(FilSpooler, UnaFilaAmbSaltsDeLiniaNoAfegeixCapcaleresIUnPaquetQueDeclaraM
     EXPECT_TRUE(text.contains(QStringLiteral("Modelo 303"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("n.º 2")) || text.contains(QStringLiteral("n.\u00ba 2"))) << text.toStdString();
 }
+
+// A message that does not leave keeps why in its row: the server that refuses the connection,
+// the log-in the server refuses, the damaged package; one sent afterwards keeps no reason.
+TEST_F(FilSpooler, UnMissatgeNoEnviatGuardaElMotiuIUnDeEnviatNoEnGuardaCap)
+{
+    Fila(1, "A");
+    Fila(2, "A", QByteArray("no es un zip"), QStringLiteral("Modelo 303"));
+    context.ConnexioCorrespondencia().ExecSQL(QStringLiteral("UPDATE SPOOLER SET S_SMTP_S='127.0.0.1:2' WHERE S_ID=1"));
+    Fila(3, "A");
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    spooler.OnCopiaContext = [](tM72DadesDeThread& parContext) { parContext.Engine = te_FireBird; };
+    spooler.OnCompteUsuari = [this] {
+        return tM72CorrespondenciaProcessadorSpooler::tCompteUsuari{servidor.Servidor(), QStringLiteral("ana"),
+                                                                  DesxifraClau(QStringLiteral("equivocada"))};
+    };
+    for (qint64 id : {1, 2, 3})
+        spooler.Encua(id, false);
+    ASSERT_TRUE(EsperaFi(spooler));
+    const auto fila = [&](qint64 parID) { return *LlegeixFilaSpooler(context.ConnexioCorrespondencia(), parID); };
+    for (qint64 id : {1, 2, 3})
+        EXPECT_EQ(fila(id).S_ESTADO, QStringLiteral("O")) << id;
+    EXPECT_TRUE(fila(1).S_MOTIVO.startsWith(QStringLiteral("No se ha podido conectar con el servidor de correo 127.0.0.1:2: ")))
+        << fila(1).S_MOTIVO.toStdString();
+    EXPECT_GT(fila(1).S_MOTIVO.size(), 62) << "the connection's own failure is missing";
+    EXPECT_TRUE(fila(2).S_MOTIVO.startsWith(QStringLiteral("No se ha podido enviar el mensaje: El paquete del mensaje")))
+        << fila(2).S_MOTIVO.toStdString();
+    EXPECT_TRUE(fila(3).S_MOTIVO.startsWith(QStringLiteral("No se ha podido conectar con el servidor de correo ")
+                                            + servidor.Servidor()))
+        << fila(3).S_MOTIVO.toStdString();
+    EXPECT_TRUE(fila(3).S_MOTIVO.contains(QStringLiteral("denied"), Qt::CaseInsensitive)
+                || fila(3).S_MOTIVO.contains(QStringLiteral("auth"), Qt::CaseInsensitive))
+        << fila(3).S_MOTIVO.toStdString();
+    EXPECT_TRUE(servidor.Missatges().isEmpty());
+
+    // Sent again with the right password: no reason is left.
+    context.ConnexioCorrespondencia().ExecSQL(QStringLiteral("UPDATE SPOOLER SET S_ESTADO='A' WHERE S_ID=3"));
+    tM72CorrespondenciaProcessadorSpooler altre;
+    PosaCompte(altre);
+    altre.Encua(3, false);
+    ASSERT_TRUE(EsperaFi(altre));
+    EXPECT_EQ(fila(3).S_ESTADO, QStringLiteral("S"));
+    EXPECT_EQ(fila(3).S_MOTIVO, QString());
+}

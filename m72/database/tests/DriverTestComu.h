@@ -80,6 +80,48 @@ inline void ExpectUsersTableGetsTheLaterColumnOnce(const std::function<void(DbCo
     EXPECT_EQ(columns(), upgraded);
 }
 
+// A correspondence database of the layout before the sending failure's reason, with a message
+// in it, gets the column when opened, keeps the message, and is left alone on the next open.
+inline void ExpectSpoolerGetsTheReasonColumnOnce(const std::function<void(DbConnection&)>& parOpenMail)
+{
+    const auto columns = [](DbConnection& parMail) {
+        auto query = parMail.Open("SELECT * FROM SPOOLER WHERE 1=0");
+        QStringList names;
+        for (int i = 0; i < query->FieldCount(); ++i)
+            names.append(query->FieldName(i).toUpper());
+        return names;
+    };
+    QStringList original;
+    {
+        DbConnection mail;
+        parOpenMail(mail);
+        original = columns(mail);
+        ASSERT_EQ(original.last(), "S_MOTIVO");
+        mail.ExecuteScript("ALTER TABLE SPOOLER DROP S_MOTIVO");
+        mail.ExecSQL("INSERT INTO SPOOLER (S_ESTADO, S_ASUNTO, S_ID_PS7) VALUES ('O', 'Modelo 303', 0)");
+        if (mail.InTransaction())
+            mail.Commit();
+        ASSERT_FALSE(columns(mail).contains("S_MOTIVO"));
+    }
+    DbConnection mail;
+    parOpenMail(mail);
+    EXPECT_EQ(columns(mail), original);
+    auto row = mail.Open("SELECT S_ASUNTO, S_MOTIVO FROM SPOOLER WHERE S_ESTADO='O'");
+    ASSERT_TRUE(row->Next());
+    EXPECT_EQ(row->Value(0).toString().trimmed(), "Modelo 303");
+    EXPECT_TRUE(row->Value(1).toString().trimmed().isEmpty());
+    row.reset();
+    mail.ExecSQL("UPDATE SPOOLER SET S_MOTIVO='535 5.7.8 authentication failed' WHERE S_ESTADO='O'");
+    if (mail.InTransaction())
+        mail.Commit();
+    DbConnection again;
+    parOpenMail(again);
+    EXPECT_EQ(columns(again), original);
+    auto reason = again.Open("SELECT S_MOTIVO FROM SPOOLER WHERE S_ESTADO='O'");
+    ASSERT_TRUE(reason->Next());
+    EXPECT_EQ(reason->Value(0).toString().trimmed(), "535 5.7.8 authentication failed");
+}
+
 // The first value of a query's first row; invalid without rows.
 inline QVariant FirstValue(DbConnection& parConnection, const QString& parSQL)
 {

@@ -218,6 +218,11 @@ TEST_F(FirebirdDriverTest, CommonDatabaseIsCreatedOnlyWhenAllowed)
     EXPECT_THROW(driver.Driver_ObraBDComu(EmbeddedServer(), "..", common, ok, true), DbEngineError);
 }
 
+TEST_F(FirebirdDriverTest, SpoolerGetsTheReasonColumnOnce)
+{
+    ExpectSpoolerGetsTheReasonColumnOnce([this](DbConnection& parMail) { driver.Driver_ObraBDCorrespondencia(EmbeddedServer(), parMail); });
+}
+
 TEST_F(FirebirdDriverTest, UsersTableGetsTheLaterColumnOnce)
 {
     ExpectUsersTableGetsTheLaterColumnOnce([this](DbConnection& parCommon) { OpenCommon(parCommon); },

@@ -272,6 +272,11 @@ TEST_F(MySQLDriverTest, CommonDatabaseIsCreatedOnlyWhenAllowed)
     EXPECT_THROW(driver.Driver_ObraBDComu(Ip(), "..", common, ok, true), DbEngineError);
 }
 
+TEST_F(MySQLDriverTest, SpoolerGetsTheReasonColumnOnce)
+{
+    ExpectSpoolerGetsTheReasonColumnOnce([this](DbConnection& parMail) { driver.Driver_ObraBDCorrespondencia(Ip(), parMail); });
+}
+
 TEST_F(MySQLDriverTest, UsersTableGetsTheLaterColumnOnce)
 {
     ExpectUsersTableGetsTheLaterColumnOnce([this](DbConnection& parCommon) { OpenCommon(parCommon); },

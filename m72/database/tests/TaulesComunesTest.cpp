@@ -113,7 +113,7 @@ const std::map<QString, QStringList>& expectedFields()
           "S_E_MAIL C 60 no", "S_SMTP_S C 60 no", "S_SMTP_U C 60 no", "S_SMTP_C C 60 no",
           "S_DEMPRESA C 30 full", "S_DPERSONA C 40 full", "S_DTIPO C 1 full",
           "S_DADDR C 60 full", "S_ASUNTO C 60 full", "S_MENSAJE M 10 full",
-          "S_ID_PS7 N 6 no"}},
+          "S_ID_PS7 N 6 no", "S_MOTIVO C 250 no"}},
     };
     return fields;
 }
