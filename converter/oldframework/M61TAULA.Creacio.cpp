@@ -285,9 +285,14 @@ bool RegeneraIndexs(const QString& parNom, bool parServidor, const M61DefFitx& p
             taula.AfegeixTag(QStringLiteral("TAG%1").arg(k), DonaExpressio(parDefinicio.Claus, k), QString(),
                              DonaExpressio(parDefinicio.Claus, -k) == QLatin1String("*"), false);
         }
-        // Tags the table has beyond its definition's keys are kept.
-        taula.SeleccionaTagInicial();
-        const QList<TIndexDef> definicions = taula.IndexDefs();
+        // Tags the table has beyond its definition's keys are kept; a damaged index has none to
+        // keep, and rebuilding it is the point.
+        QList<TIndexDef> definicions;
+        try {
+            taula.SeleccionaTagInicial();
+            definicions = taula.IndexDefs();
+        } catch (const EM61TaulaError&) {
+        }
         for (int n = claus; n < definicions.size(); ++n) {
             m61::ProcessaMissatgesPendents();
             if (taula.Tags.isEmpty())

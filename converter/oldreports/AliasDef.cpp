@@ -138,13 +138,10 @@ void NouTTableInforme::Loaded()
 
 bool NouTTableInforme::Oberta() const { return Taula() && Taula()->Active(); }
 
-void NouTTableInforme::Obre()
+void NouTTableInforme::Vincula()
 {
-    if (fTaulaAliena) {
-        if (!fTaulaAliena->Active())
-            fTaulaAliena->Obre();
+    if (fTaulaAliena)
         return;
-    }
     if (!fTaula)
         fTaula = std::make_unique<NouTTable>();
     fTaula->Name = Name;
@@ -154,6 +151,16 @@ void NouTTableInforme::Obre()
     fTaula->Exclusive = Exclusive;
     if (!ExpresioOrdre.isEmpty())
         fTaula->SetExpresioOrdre(ExpresioOrdre);
+}
+
+void NouTTableInforme::Obre()
+{
+    if (fTaulaAliena) {
+        if (!fTaulaAliena->Active())
+            fTaulaAliena->Obre();
+        return;
+    }
+    Vincula();
     ObreTaula(*fTaula, 1001);
     if (!IndexName.isEmpty())
         fTaula->SetIndexName(IndexName);

@@ -79,6 +79,8 @@ public:
 
     bool Oberta() const override;
     void Obre() override;  // opens the DBF (ObreTaula with 1001)
+    // The table made and named as Obre makes it, left closed: whoever runs the report opens it.
+    void Vincula();
     void Tanca() override;
     QStringList NomsCamps() const override;
     NouTTable* Taula() const { return fTaulaAliena ? fTaulaAliena : fTaula.get(); }

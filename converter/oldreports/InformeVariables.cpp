@@ -1,6 +1,8 @@
 #include "InformeVariables.h"
 
+#include "AliasDef.h"
 #include "AvaluadorFuncions.h"
+#include "DataServer.h"
 #include "Informe.h"
 #include "InformeImpressio.h"
 #include "M61PRNDL.Regles.h"
@@ -67,7 +69,65 @@ void DesplacaMarges(TInforme& parInforme, const TM61DefImpre& parDefinicio, bool
     parInforme.SetMarIn(m61::CmATwips(marges.Inferior));
 }
 
+bool EsModulNomines(const QString& parModul)
+{
+    return parModul == QLatin1String("RH") || parModul == QLatin1String("RJ");
+}
+
+// One settings table under its alias, owned by the list once it is open (or bound).
+void AfegeixTaulaEmpresa(TLlistaAliases& parAliases, const QString& parAlias, const QString& parCarpeta,
+                         const QString& parTaula, bool parVisible)
+{
+    auto dades = std::make_unique<NouTTableInforme>(nullptr);
+    dades->Name = parAlias;
+    dades->Subdir = parCarpeta;
+    dades->TableName = parTaula;
+    if (EstatConnexionsCB == 2) {
+        // The job opens every table of its list and stops at the first it cannot: a file that
+        // is not there stays out of the list.
+        if (!ExisteixFitxer(parCarpeta + parTaula, true))
+            return;
+        dades->Vincula();
+    } else {
+        dades->Obre();
+    }
+    dades->CanviaOwner(&parAliases);
+    parAliases.AfegeixAlias(parAlias, dades.release(), parVisible);
+}
+
+void AfegeixSlotEmpresa(TLlistaAliases& parAliases, const QString& parAlias, int parSlot, bool parVisible)
+{
+    TM61Taula assignada;
+    AssignaTaula(assignada, parSlot);
+    AfegeixTaulaEmpresa(parAliases, parAlias, assignada.Subdir(), assignada.TableName(), parVisible);
+}
+
 }  // namespace
+
+void PosaAliasEmpresa(TLlistaAliases& parAliases)
+{
+    if (!M61GLOB || EsModulNomines(M61GLOB->CodiModul))
+        return;
+    const TM61GLOB& glob = *M61GLOB;
+    try {
+        if (!m61::TreuEspais(glob.CodiEmpresa).isEmpty()) {
+            AfegeixSlotEmpresa(parAliases, glob.CodiModul + QStringLiteral("INI"), 17, true);
+            AfegeixSlotEmpresa(parAliases, QStringLiteral("INW"), 18, false);
+        } else {
+            AfegeixTaulaEmpresa(parAliases, QStringLiteral("INW"), glob.CarpetaPrograma,
+                                glob.CodiModulFitxers + QStringLiteral("INCNN.DBF"), false);
+        }
+    } catch (const EM72Error&) {
+        // The report runs without the company's settings.
+    }
+}
+
+void PreparaInforme(TInforme& parInforme, bool parImpressoraApaisada)
+{
+    if (parInforme.LlistaAliasesExterna)
+        PosaAliasEmpresa(*parInforme.LlistaAliasesExterna);
+    PosaVariablesInforme(parInforme, parImpressoraApaisada);
+}
 
 void PosaVariablesInforme(TInforme& parInforme, bool parImpressoraApaisada)
 {

@@ -2,6 +2,7 @@
 
 #include "FieldDictionary.h"
 #include "M61EGC.Regles.h"
+#include "M61FIDX.Regles.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "M72.CampsExtra.Tipus0.h"
@@ -173,6 +174,25 @@ bool DescriuTaulaCampsExtra(TM61Taula& parTaula, const QString& parNom, const QS
     return true;
 }
 
+// The old configuration table opens on its first tag, or gets its indexes rebuilt: the firm's
+// layout is sought by that tag, and an index the engine cannot read would hide it.
+void AsseguraIndexConfiguracio(const M61DefFitx& parConfiguracio)
+{
+    bool ambTag = false;
+    try {
+        TM61Taula taula;
+        AssignaTaula(taula, kSlotConfiguracio);
+        taula.SetReadOnly(true);
+        taula.Obre();
+        taula.SetIndexName(QStringLiteral("TAG1"));
+        ambTag = true;
+        taula.Close();
+    } catch (const EM72Error&) {
+    }
+    if (!ambTag)
+        CarpetaFitxerDades(parConfiguracio, false);
+}
+
 void EscriuCampsExtra(const QString& parCarpeta, const QString& parEmpresa, const QString& parTaula,
                       DbConnection& parConnexio, const QString& parUltimCampEstandard)
 {
@@ -201,6 +221,7 @@ void EscriuCampsExtra(const QString& parCarpeta, const QString& parEmpresa, cons
     M61DefFitx& configuracio = glob.Fitxers[size_t(kSlotConfiguracio)];
     configuracio.Nom = modul + QStringLiteral("CNF");
     configuracio.Claus = QStringLiteral("C_IDENT");
+    AsseguraIndexConfiguracio(configuracio);
 
     tW22CExtra_Definicio antiga;
     antiga.FNomTaula = parTaula;

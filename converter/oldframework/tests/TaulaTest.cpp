@@ -566,6 +566,34 @@ TEST_F(Taula, AHeaderLengthOffByOneIsDamagedAndPackedOnlyAfterARepairWithABackup
     EXPECT_EQ(memos, (QStringList{"20:13", "05:0", "10:16", "30:700", "12:0"}));
 }
 
+// An index whose tag directory the engine cannot read opens the table without its tags; the
+// rebuild gives them back (there are no readable tags of its own to keep).
+TEST_F(Taula, ADamagedIndexIsRebuiltFromTheDefinition)
+{
+    QFile indexs(fixture_.Local(QStringLiteral("TXCLI01.CDX")));
+    ASSERT_TRUE(indexs.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(indexs.seek(1024 + 20));
+    ASSERT_EQ(indexs.write(QByteArray("\x3c\x04", 2)), 2);
+    indexs.close();
+    {
+        TM61Taula danyada;
+        AssignaTaula(danyada, 21);
+        danyada.Obre();
+        EXPECT_THROW(danyada.SetIndexName(QStringLiteral("TAG1")), EM61TaulaError);
+    }
+    ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXCLI01"), true, M61GLOB->Fitxers[21], OldDataFixture::Carpeta(), false));
+    TM61Taula taula;
+    AssignaTaula(taula, 21);
+    taula.Obre();
+    ASSERT_NO_THROW(taula.SetIndexName(QStringLiteral("TAG1")));
+    QStringList codis = Codis(taula);
+    ASSERT_FALSE(codis.isEmpty());
+    QStringList ordenats = codis;
+    ordenats.sort();
+    EXPECT_EQ(codis, ordenats);
+    EXPECT_NO_THROW(taula.SetIndexName(QStringLiteral("TAG2")));
+}
+
 TEST_F(Taula, FiltersAndValuesBeyondTheLimitsAreRefusedWithAMessage)
 {
     TM61Taula taula;

@@ -87,7 +87,8 @@ public:
 
 // The library a report name refers to, as the old framework's report loader reads it: "f" forms,
 // "u" user lists ("um" the second table), "m" the user's own copy; without a prefix the user's
-// copy when there is one, else the general library.
+// copy when there is one, else the general library. The loaded report then gets the company's
+// settings tables and its variables.
 void AssignaInformeLlibreria(TInforme3& parInforme, const QString& parNom)
 {
     TM61GLOB& glob = *M61GLOB;
@@ -115,6 +116,8 @@ void AssignaInformeLlibreria(TInforme3& parInforme, const QString& parNom)
     }
     parInforme.Llibreria = llibreria;
     parInforme.SetNom(nom);
+    // The caller binds without opening while it prepares a queued print.
+    PreparaInforme(*parInforme.DonaInforme(), parInforme.ImpressoraInforme().Apaisada());
 }
 
 // The framework's language library.

@@ -100,9 +100,23 @@ void ConfiguracioAntiga(const QString& parNumero, const QString& parIdent, const
     taula.Close();
 }
 
+// The tag directory of an index file whose entry widths pass the 64 bits of an entry: the engine
+// opens the table without its tags. The index this process built is forgotten, as a new run of
+// the converter knows none.
+void DanyaIndexAntic(const QString& parIndex)
+{
+    QFile fitxer(CamiLocal(parIndex));
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fitxer.seek(1024 + 20));
+    ASSERT_EQ(fitxer.write(QByteArray("\x3c\x04", 2)), 2);
+    fitxer.close();
+    OblidaIndexEnMemoria(parIndex);
+}
+
 // The layout the user drew on the old maintenance window becomes the new document's sheet: its
-// label, the field editors with their labels and values, the memo and the frame.
-void ComprovaDisposicioAntiga(const Motor& parMotor)
+// label, the field editors with their labels and values, the memo and the frame; also when the
+// old configuration table's index is damaged (it is rebuilt before the layout is read).
+void ComprovaDisposicioAntiga(const Motor& parMotor, bool parIndexDanyat = false)
 {
     PreparaTraspas({{"01", "ALFA SL", "2018", "17.B"}}, [] {
         EmpresesAmbCampsExtra("01", {{"X_COLOR", 1, 10, 0}, {"X_NOTA", 16, 10, 0}}, {{"1", "ALFA SL", "S", "7", "VERDE", "nota"}},
@@ -117,6 +131,8 @@ void ComprovaDisposicioAntiga(const Motor& parMotor)
                            "<marco><x>5</x><y>40</y><w>300</w><h>90</h><texto>Notas</texto></marco>"
                            "</hoja></C_EXTRA_TXEMP>");
     });
+    if (parIndexDanyat)
+        DanyaIndexAntic(kDadesTraspas + QStringLiteral("TXCNF01.CDX"));
     Traspas traspas;
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {"01"}, QString());
@@ -351,6 +367,8 @@ TEST_F(TransferExtrasFirebird, ExtraFieldsOfTheCompaniesTable) { ComprovaCampsEx
 TEST_F(TransferExtrasMariaDb, ExtraFieldsOfTheCompaniesTable) { ComprovaCampsExtraEmpreses(motor_); }
 TEST_F(TransferExtrasFirebird, TheOldLayoutBecomesTheNewSheet) { ComprovaDisposicioAntiga(motor_); }
 TEST_F(TransferExtrasMariaDb, TheOldLayoutBecomesTheNewSheet) { ComprovaDisposicioAntiga(motor_); }
+TEST_F(TransferExtrasFirebird, TheOldLayoutArrivesThroughADamagedConfigurationIndex) { ComprovaDisposicioAntiga(motor_, true); }
+TEST_F(TransferExtrasMariaDb, TheOldLayoutArrivesThroughADamagedConfigurationIndex) { ComprovaDisposicioAntiga(motor_, true); }
 TEST_F(TransferExtrasFirebird, NoExtraFieldsNoLayout) { ComprovaSenseCampsExtra(motor_); }
 TEST_F(TransferExtrasFirebird, AnExtraFieldNameTheEngineRefuses) { ComprovaCampExtraNoValid(motor_); }
 TEST_F(TransferExtrasMariaDb, AnExtraFieldNameTheEngineRefuses) { ComprovaCampExtraNoValid(motor_); }
