@@ -449,6 +449,9 @@ void ObreFinestraCorreuFax(const QString& parNumero, const QString& parEmpresa, 
 void ObreFinestraCorreuFaxSerie(const QString& parTaula, const QString& parTipusDocument, const QString& parAssumpte,
                                 quint8 parOpcio, const std::function<void()>& parPerRegistre,
                                 const QString& parTaulaFont, const QString& parCondicio);
+// The window on its own, modal, for one address and subject, e-mail only and the text editor
+// focused; gone when it closes (sent or left).
+void MostraFinestraCorreuAdreca(const QString& parAdreca, const QString& parAssumpte, QWidget* parPare);
 // The same with the document mark 1.
 void EnviaDocumentCorreuFax(const QString& parNumero, const QString& parEmpresa, const QString& parPersona,
                             const QString& parEMail, const QString& parFax, const QString& parDomicili,
