@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+
 namespace {
 
 const QString kVersioACTPR3 = QStringLiteral("Ver 1.0");
@@ -371,14 +373,29 @@ void DonaVersioJava(QString& parCarpeta, QString& parVersio)
         parVersio = QStringLiteral("Z");
 }
 
+namespace {
+
+// Here the SSL libraries of the mail are the system's OpenSSL ones, not files of the installation.
+bool BibliotequesSSLInstallades()
+{
+    for (const char* biblioteca : {"libssl.so.3", "libcrypto.so.3"}) {
+        void* handle = dlopen(biblioteca, RTLD_LAZY);
+        if (!handle)
+            return false;
+        dlclose(handle);
+    }
+    return true;
+}
+
+}  // namespace
+
 TM61LlistesModuls LlistaModulsNecessaris(M61ModulsNecessaris parModuls, int parIdioma, m61::TDateTime parDataAssistencia)
 {
     TM61LlistesModuls llistes;
     const bool catala = parIdioma == 2;
     if (parModuls & BitModul(0)) {
         llistes.Demanats.append(QStringLiteral("MD09"));
-        if (!FitxerModulInstallat(QStringLiteral("C:\\VELTR\\libeay32.dll"), QStringLiteral("20120123"))
-            || !FitxerModulInstallat(QStringLiteral("C:\\VELTR\\ssleay32.dll"), QStringLiteral("20120123")))
+        if (!BibliotequesSSLInstallades())
             AfegeixMancantACT(llistes, catala ? QStringLiteral("SSL - Tramesa E-mail amb SSL") : QStringLiteral("SSL - Envío E-mail con SSL"),
                               QStringLiteral("MD09"), QStringLiteral("20120123"));
     }

@@ -80,6 +80,8 @@ QLabel* TitolServeis(QWidget* parPare, const char* parNom, int parTag, int parMi
 
 }  // namespace
 
+std::function<void(const QString&, const QString&, QWidget*)> TM61SERVF::OnObreFinestraCorreu;
+
 TM61SERVF::TM61SERVF(QWidget* parPare)
     : TM61MantGF(parPare), fAdreces(tM72AdrecesFabricant::Llegeix(winpaths::installPath(QStringLiteral("FABRICANTE.INI"))))
 {
@@ -236,9 +238,9 @@ void TM61SERVF::FormCreate()
     const TM61EstatServeis estat =
         DonaEstatServeis(M61GLOB->NomInstalador, DonaNivellAccesOperacio(10262), EsAnyActualitzable());
     PosaEnllacActiu(QStringLiteral("LClaveAcceso"), estat.AssistenciaRemota);
-    // The e-mail links wait for the old mail and fax window.
     for (const char* correu : {"LAssistencia", "LAssistencia48H", "LSuggeriments"})
-        PosaEnllacActiu(QString::fromLatin1(correu), false);
+        PosaEnllacActiu(QString::fromLatin1(correu),
+                        OnObreFinestraCorreu && !AdrecaCorreuEnllac(QString::fromLatin1(correu)).isEmpty());
     for (const char* web : {"LSeminaris", "LAudiovisuals", "LTutorAssist", "LFAQs", "LPrimerosPasos", "LPaginaVeltr",
                             "LNoticies", "LFacebook", "LIntraWeb"})
         PosaEnllacActiu(QString::fromLatin1(web), !AdrecaEnllac(QString::fromLatin1(web)).isEmpty());
@@ -379,11 +381,29 @@ QString TM61SERVF::AdrecaEnllac(const QString& parEnllac) const
     return QString();
 }
 
+QString TM61SERVF::AdrecaCorreuEnllac(const QString& parEnllac) const
+{
+    if (parEnllac == QLatin1String("LAssistencia"))
+        return fAdreces.EMailSuport;
+    if (parEnllac == QLatin1String("LAssistencia48H"))
+        return fAdreces.EMailSuport48;
+    if (parEnllac == QLatin1String("LSuggeriments"))
+        return fAdreces.EMailSuggeriments;
+    return QString();
+}
+
 void TM61SERVF::EnllacClick(const QString& parEnllac)
 {
     const QLabel* enllac = Enllacos.value(parEnllac);
     if (!enllac || !enllac->isEnabled())
         return;
+    if (const QString correu = AdrecaCorreuEnllac(parEnllac); !correu.isEmpty()) {
+        // A question (11217) to either support address; a suggestion (11216) to its own.
+        const int assumpte = parEnllac == QLatin1String("LSuggeriments") ? 11216 : 11217;
+        if (OnObreFinestraCorreu)
+            OnObreFinestraCorreu(correu, TexteServeis(assumpte), this);
+        return;
+    }
     if (parEnllac == QLatin1String("LInfoPrograma")) {
         TM61ACERF* informacio = nullptr;
         ExecutaFinestraModal(informacio, NumOperacio);

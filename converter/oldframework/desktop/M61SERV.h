@@ -6,15 +6,17 @@
 // intranet, program information, uninstall), each with its description, and the settings of
 // the automatic search for program updates, kept in the update settings file.
 //
-// Opened by the old main window with ObreServeisM61 (as an MDI child). The e-mail links wait
-// for the old mail window; remote assistance, the program update and uninstalling start the
-// maker's Windows programs: those links stay disabled.
+// Opened by the old main window with ObreServeisM61 (as an MDI child). The e-mail links open
+// the old mail window (through OnObreFinestraCorreu); remote assistance, the program update and
+// uninstalling start the maker's Windows programs: those links stay disabled.
 
 #include "M61MantG.h"
 #include "M61SERV.Regles.h"
 #include "M72.Operacions.ServeisiEines.Logica.h"
 
 #include <QMap>
+
+#include <functional>
 
 class QLabel;
 class QTextEdit;
@@ -58,8 +60,15 @@ public:
     QString CarpetaIdioma;
     QString NomPaginaProgramaWeb;
 
+    // Shows the old mail window on its own, modally, to the address with the subject, and frees
+    // it. Set by the correspondence layer that owns that window; without it, and for an e-mail
+    // link whose address the maker's settings leave empty, the e-mail links stay disabled.
+    static std::function<void(const QString& Adreca, const QString& Assumpte, QWidget* Pare)> OnObreFinestraCorreu;
+
     // The address a web link opens; empty for the other links and without the maker's host.
     QString AdrecaEnllac(const QString& parEnllac) const;
+    // The maker's address an e-mail link writes to; empty for the other links.
+    QString AdrecaCorreuEnllac(const QString& parEnllac) const;
     // The click of a link: the web page, or the program information box.
     void EnllacClick(const QString& parEnllac);
     void BuscarActAutoCheckedChanged();

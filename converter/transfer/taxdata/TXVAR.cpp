@@ -8,7 +8,7 @@
 #include "TXVAR.Claus.h"
 #include "TXVAR.Events.h"
 
-#include "INFORME3.Regles.h"
+#include "InformeVariables.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "UsersFieldDefinitions.h"
@@ -212,13 +212,13 @@ void TTXFVAR::DataModule3Create()
             fitxer.CampsTitolats = fitxer.Camps->Nombre();
 }
 
-void PosaVariablesMembreteTX(const QString&, TAvaluadorBasic&)
+void PosaVariablesMembreteTX(TInforme&)
 {
 }
 
 void InicialitzaUnitatTXVAR()
 {
     OnObteClauIndex = ConstrueixClauIndexTX;
-    OnPreparaVariablesInforme = PosaVariablesMembreteTX;
+    OnPosaVariablesMembret = PosaVariablesMembreteTX;
     RegistraEventsCampsTX();
 }

@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-class TAvaluadorBasic;
+class TInforme;
 
 class TTXFVAR : public QObject {
 public:
@@ -20,10 +20,11 @@ public:
     void DataModule3Create();
 };
 
-// The tax module defines no variables of its own for a report about to be shown.
-void PosaVariablesMembreteTX(const QString& parNomComponentInforme, TAvaluadorBasic& parAvaluador);
+// The tax module's letterhead variables of a report: it has none.
+void PosaVariablesMembreteTX(TInforme& parInforme);
 
 // The unit's start-up, run after the payroll unit's: the tax key builder into the old tables' key
-// hook, where it stays until an import installs its own, PosaVariablesMembreteTX into the reports'
-// preparation hook, and the field events into the field lists' registries.
+// hook, where it stays until an import installs its own, PosaVariablesMembreteTX into the
+// letterhead hook of a report's system variables (the reports' preparation hook stays the payroll
+// unit's, which defines TITULO_MEMBRETE), and the field events into the field lists' registries.
 void InicialitzaUnitatTXVAR();

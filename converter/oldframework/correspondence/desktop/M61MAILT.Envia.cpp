@@ -8,6 +8,7 @@
 #include "CoverSheet.h"
 #include "DataServer.h"
 #include "InformeImpressio.h"
+#include "M61ACTF.h"
 #include "M61ADJ.h"
 #include "M61Controls.h"
 #include "M61Edit.h"
@@ -113,6 +114,17 @@ bool TM61MAILTF::ValidaEnviament()
     return true;
 }
 
+bool TM61MAILTF::ModulSSLPerEnviament() const
+{
+    // Only an e-mail sent from here to a server named with its port goes over SSL; the spool's
+    // own sender takes the others.
+    if (Medi != kMitjaEMail || !ServidorSMTP.contains(u':'))
+        return true;
+    if (DonaCamiEnviament(Medi, Tipus, M61GLOB ? M61GLOB->CarpetaSpooler : QString()) == TM61CamiEnviament::Spool)
+        return true;
+    return ComprovaModulsNecessaris(BitModul(0));
+}
+
 void TM61MAILTF::BotoFINClick()
 {
     if (!BotoFIN->isEnabled())
@@ -124,7 +136,7 @@ void TM61MAILTF::BotoFINClick()
         Aceptar->setFocus();
         return;
     }
-    if (!ValidaEnviament())
+    if (!ValidaEnviament() || !ModulSSLPerEnviament())
         return;
     if (QApplication::queryKeyboardModifiers() & Qt::ControlModifier)
         DemanaDialegImpressio = true;
@@ -144,7 +156,7 @@ void TM61MAILTF::AceptarClick()
         ActivaControls(21);
         return;
     }
-    if (!ValidaEnviament())
+    if (!ValidaEnviament() || !ModulSSLPerEnviament())
         return;
     if (!EsTipusPaquetMail(Tipus)) {
         if (EnviaFusio(true))

@@ -32,9 +32,11 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QLayout>
 #include <QStyle>
@@ -647,6 +649,27 @@ void ObreFinestraCorreuFaxSerie(const QString& parTaula, const QString& parTipus
         parFinestra.OmpleEnviamentSerie(parTaula, parTipusDocument, parAssumpte, parOpcio, parPerRegistre, parTaulaFont,
                                         parCondicio);
     });
+}
+
+void MostraFinestraCorreuAdreca(const QString& parAdreca, const QString& parAssumpte, QWidget* parPare)
+{
+    auto* finestra = new TM61MAILTF(nullptr, parPare);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->setWindowFlags(Qt::Dialog);
+    finestra->setWindowModality(Qt::ApplicationModal);
+    finestra->MostraImpressora();
+    finestra->PosaAdrecaEMail(parAdreca);
+    finestra->Asunto->PosaValor(parAssumpte);
+    // A message to the maker goes by e-mail only.
+    finestra->CorreuFax->hide();
+    QPointer<TM61MAILTF> viva(finestra);
+    QEventLoop bucle;
+    QObject::connect(finestra, &QObject::destroyed, &bucle, &QEventLoop::quit);
+    finestra->show();
+    if (viva)
+        finestra->RTFEdit->setFocus();
+    if (viva)
+        bucle.exec();
 }
 
 void EnviaDocumentCorreuFax(const QString& parNumero, const QString& parEmpresa, const QString& parPersona,

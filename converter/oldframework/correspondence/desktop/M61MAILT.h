@@ -286,6 +286,9 @@ public:
     // Checks the message before any send (texts 1341, 1462, 1340, 1447, 1331, 1343; a fax with
     // letters under 10 points asks 1449); false with the focus on the field to correct.
     bool ValidaEnviament();
+    // An e-mail this window sends itself to an SSL server (its address with a port) needs the SSL
+    // add-on module; false when it is missing (the module window has said so).
+    bool ModulSSLPerEnviament() const;
     // FIN (also End and Enter): the first press goes to the buttons, the second sends.
     void BotoFINClick();
     // OK: the first press goes to the buttons, the second sends with a preview.
@@ -449,6 +452,9 @@ void ObreFinestraCorreuFax(const QString& parNumero, const QString& parEmpresa, 
 void ObreFinestraCorreuFaxSerie(const QString& parTaula, const QString& parTipusDocument, const QString& parAssumpte,
                                 quint8 parOpcio, const std::function<void()>& parPerRegistre,
                                 const QString& parTaulaFont, const QString& parCondicio);
+// The window on its own, modal, for one address and subject, e-mail only and the text editor
+// focused; gone when it closes (sent or left).
+void MostraFinestraCorreuAdreca(const QString& parAdreca, const QString& parAssumpte, QWidget* parPare);
 // The same with the document mark 1.
 void EnviaDocumentCorreuFax(const QString& parNumero, const QString& parEmpresa, const QString& parPersona,
                             const QString& parEMail, const QString& parFax, const QString& parDomicili,

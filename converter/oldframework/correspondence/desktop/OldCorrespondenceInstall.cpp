@@ -19,6 +19,7 @@
 #include "M61FIDX.Regles.h"
 #include "M61MACRO.Tecles.h"
 #include "M61MANTB.h"
+#include "M61SERV.h"
 #include "M61VGLOB.h"
 #include "PREVIEW.h"
 #include "PreviewAttachments.h"
@@ -81,12 +82,15 @@ void InstallaCorrespondenciaAntiga()
     OnImprimirPantallaM61 = ImprimeixPantallaM61;
     // Series sendings and RTF templates of the mail window go through the RTF merge.
     TM61MAILTF::OnEnviaFusioRTF = &TM61MAILTF::EnviaFusioRTF;
+    // The services window's e-mail links to the maker.
+    TM61SERVF::OnObreFinestraCorreu = MostraFinestraCorreuAdreca;
     InstallaFusioRTF();
 }
 
 void TreuCorrespondenciaAntiga()
 {
     OnFusionaCosMissatge = nullptr;
+    TM61SERVF::OnObreFinestraCorreu = nullptr;
     TM61MAILTF::OnEnviaFusioRTF = nullptr;
     OnImprimirPantallaM61 = nullptr;
     TM61MAILEF::OnLlistatSpool = nullptr;

@@ -45,6 +45,12 @@ TEST_F(ModuleCheckWindow, NothingMissingAsksNothing)
     EXPECT_FALSE(MarcaPresent());
     ASSERT_TRUE(QFile::remove(fitxer.fileName()));
     EXPECT_EQ(LlistaModulsNecessaris(BitModul(13), 1).CodisMancants, QStringList {QStringLiteral("MD07")});
+    // The mail's SSL libraries are the system's OpenSSL ones, which the program itself uses:
+    // no installation file of the module is looked for.
+    EXPECT_FALSE(QFile::exists(CamiLocal(QStringLiteral("C:\\VELTR\\libeay32.dll"))));
+    EXPECT_TRUE(ComprovaModulsNecessaris(BitModul(0)));
+    EXPECT_EQ(LlistaModulsNecessaris(BitModul(0), 1).Demanats, QStringList {QStringLiteral("MD09")});
+    EXPECT_TRUE(LlistaModulsNecessaris(BitModul(0), 1).CodisMancants.isEmpty());
 }
 
 TEST_F(ModuleCheckWindow, TwoMissingPrintModulesUseThePluralAndRefusalLeavesTheMarker)

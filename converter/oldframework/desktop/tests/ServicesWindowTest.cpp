@@ -4,7 +4,8 @@
 // day count refuses 4 and 366, a stored 0 is saved as 7, and settings the user could not
 // change are not written back; the web links open the maker's pages (Catalan ones in
 // Catalan), the information link the program information box, and the links that would start
-// the maker's Windows programs or the old mail window stay disabled.
+// the maker's Windows programs stay disabled, as do the e-mail links while the maker's settings
+// give no address.
 
 #include "StartedFramework.h"
 

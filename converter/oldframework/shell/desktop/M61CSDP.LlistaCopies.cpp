@@ -9,6 +9,7 @@
 #include "BackupRestore.Regles.h"
 #include "BackupState.h"
 #include "DataServer.h"
+#include "M61ACTF.h"
 #include "M61BOTO.Marc.h"
 #include "M61BOTO.h"
 #include "M61CMDSK.h"
@@ -490,6 +491,15 @@ void TM61CSDPF::BtInicRecCopClick()
 
 void TM61CSDPF::RebCopiaPerCorreu()
 {
+    // A mailbox named with its port is read over SSL, which needs its add-on module.
+    std::unique_ptr<TM61LectorCorreu> compte;
+    try {
+        compte = M61GLOB ? TM61LectorCorreu::DelUsuari(M61GLOB->LletraUsuari) : nullptr;
+    } catch (const EM72Error&) {
+        // The mail reader says why the users file cannot be read.
+    }
+    if (compte && compte->Servidor.contains(u':') && !ComprovaModulsNecessaris(BitModul(0)))
+        return;
     TM61DUPDades& dades = Dades();
     QString capcalera;
     {

@@ -2,6 +2,7 @@
 
 #include "DataServer.h"
 #include "LanguageTexts.h"
+#include "M61ACTF.h"
 #include "M72.Defs.Errors.h"
 #include "M61SPELC.h"
 #include "M61SPELV.h"
@@ -147,8 +148,11 @@ bool tW23CorrectorOrtografic::InicialitzaMotor()
 {
     if (fMotor)
         return true;
-    if (!DiccionarisInstallats())
+    if (!DiccionarisInstallats()) {
+        // The dictionaries' add-on module: its window offers the installation.
+        ComprovaModulsNecessaris(BitModul(13));
         return false;
+    }
     fMotor = std::make_unique<tM72MotorOrtografic>();
     // The engine's defaults, before the user's file.
     Configuracio = tM61ConfiguracioSpel();

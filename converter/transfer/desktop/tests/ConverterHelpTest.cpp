@@ -1,5 +1,7 @@
 // F1 in the converter's windows, from its main block: the help archive shipped beside the program
-// is the one set at start-up, and each window's key opens that window's page in the help viewer.
+// is the one set at start-up, and each window's key opens that window's page in the help viewer
+// (the selection and settings windows, and on a real run the transfer, its results and an
+// import's folders).
 #include "CapturaFinestres.h"
 #include "CompanySelectionSteps.h"
 #include "ConverterHelp.h"
@@ -15,6 +17,7 @@
 #include "ResourceLibrary.h"
 #include "TRCFG.h"
 #include "TREMPL.h"
+#include "TRTXImporta.h"
 #include "TempInstallRoot.h"
 #include "W21VisorHTML.h"
 
@@ -107,4 +110,88 @@ TEST_F(ConverterHelp, F1OpensEachWindowsOwnPageOfTheShippedArchive)
     for (const char* texte : {"Traspaso de empresas", "Importación de un modelo", "Transformación de un informe", "-transifr",
                               "-o111", "Códigos de salida", "La importación no ha encontrado datos antiguos"})
         EXPECT_TRUE(principal.contains(QString::fromUtf8(texte))) << texte << "\n" << principal.toStdString();
+}
+
+namespace {
+
+// The windows a real run shows: a transfer of two old companies (one of a year before 2016, so
+// the results window lists both) and then an import on the transferred company.
+class ConverterHelpRun : public FirebirdTest {
+protected:
+    void TearDown() override
+    {
+        OblidaRespostesModals();
+        for (TM61HELP3F* visor : {AjudaPrincipal, AjudaFlotant})
+            if (visor)
+                visor->close();
+    }
+
+    // F1 on the window's focused control, once the window is the active one.
+    static QString PaginaF1(QWidget* parFinestra)
+    {
+        parFinestra->activateWindow();
+        QWidget* control = parFinestra->focusWidget() ? parFinestra->focusWidget() : parFinestra;
+        QTest::keyClick(control, Qt::Key_F1);
+        TM61HELP3F* visor = DarrerVisorAjuda();
+        return visor && visor->VisorPagina ? visor->VisorPagina->toPlainText() : QString();
+    }
+
+    // The transfer window's page once its first company runs.
+    void PaginaTraspas(QPointer<TTRTRARF> parFinestra, int parTorn)
+    {
+        if (!parFinestra)
+            return;
+        if (parFinestra->DescripcioNumEmp->text().isEmpty() && parTorn < 1000) {
+            QTimer::singleShot(0, [this, parFinestra, parTorn] { PaginaTraspas(parFinestra, parTorn + 1); });
+            return;
+        }
+        pagines_.insert(QStringLiteral("TTRTRARF"), PaginaF1(parFinestra));
+    }
+
+    QMap<QString, QString> pagines_;
+    Motor motor_{te_FireBird, EmbeddedServer(), {QStringLiteral("-s")}, {}};
+};
+
+}  // namespace
+
+TEST_F(ConverterHelpRun, F1InTheTransferResultsAndImportFoldersWindowsOpensEachOnesPage)
+{
+    PreparaTraspas({{"01", "ALFA SL", "2018", "17.B"}, {"02", "BETA SA", "2015", "15.C"}});
+    {
+        Traspas traspas;
+        RespondreMissatgesTraspas(traspas);
+        ResponModal("TTRFEMPLF", [this, &traspas](QWidget* parModal) {
+            TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
+            if (++traspas.Llistes > 1) {
+                llista->Cancelar->click();
+                return;
+            }
+            ResponModal("TTRTRARF", [this](QWidget* parFinestra) { PaginaTraspas(static_cast<TTRTRARF*>(parFinestra), 0); });
+            ResponModal("TRMultipleResultat", [this](QWidget* parFinestra) {
+                auto* resultat = static_cast<TRMultipleResultat*>(parFinestra);
+                pagines_.insert(QStringLiteral("TRMultipleResultat"), PaginaF1(resultat));
+                resultat->BotoOk->click();
+            });
+            ResponModal("TTRFEMPLF", [](QWidget* parLlista) { static_cast<TTRFEMPLF*>(parLlista)->Cancelar->click(); });
+            llista->GridEmp->selectAll();
+            llista->Aceptar->click();
+        });
+        EXPECT_EQ(ExecutaTraspas(motor_), trs_TraspasIncomplet) << traspas.Missatges.join(u'|').toStdString();
+    }
+    {
+        Traspas missatges;
+        RespondreMissatgesTraspas(missatges);
+        ResponModal("TTXImportaSeleccioCarpetes", [this](QWidget* parModal) {
+            auto* finestra = static_cast<TTXImportaSeleccioCarpetes*>(parModal);
+            pagines_.insert(QStringLiteral("TTXImportaSeleccioCarpetes"), PaginaF1(finestra));
+            finestra->Cancelar->click();
+        });
+        ExecutaTraspas(motor_, {QStringLiteral("-o111"), QStringLiteral("-j1"), QStringLiteral("-a2018"), QStringLiteral("-m1T")});
+    }
+    const QList<QPair<QString, QString>> esperades{
+        {QStringLiteral("TTRTRARF"), QStringLiteral("El traspaso en curso")},
+        {QStringLiteral("TRMultipleResultat"), QStringLiteral("Resultado del traspaso")},
+        {QStringLiteral("TTXImportaSeleccioCarpetes"), QStringLiteral("Carpetas de los datos a importar")}};
+    for (const auto& [finestra, titol] : esperades)
+        EXPECT_TRUE(pagines_.value(finestra).contains(titol)) << finestra.toStdString() << ": " << pagines_.value(finestra).toStdString();
 }

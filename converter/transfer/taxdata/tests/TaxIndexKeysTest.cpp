@@ -4,6 +4,7 @@
 
 #include "Avaluador.h"
 #include "INFORME3.Regles.h"
+#include "InformeVariables.h"
 #include "ValorAval.h"
 
 namespace {
@@ -181,14 +182,16 @@ TEST_F(TaxTablesTest, SeeksThroughTheBuilderFindTheRowsOfTheDeclaredTags)
     EXPECT_EQ(empreses.FieldByName(QStringLiteral("E_NOMBRE")).AsString(), QStringLiteral("Alfa SL"));
 }
 
-TEST_F(TaxTablesTest, TheUnitStartUpLeavesTheTaxBuilderAndNoLetterheadVariables)
+TEST_F(TaxTablesTest, TheUnitStartUpLeavesTheTaxBuilderAndThePayrollLetterheadVariable)
 {
     // As the payroll unit, which starts before, leaves the hooks.
     OnObteClauIndex = [](TM61Taula&, const QStringList&, const QStringList&) { return QStringLiteral("payroll"); };
     const auto preparacioAnterior = OnPreparaVariablesInforme;
+    const auto membretAnterior = OnPosaVariablesMembret;
     OnPreparaVariablesInforme = [](const QString&, TAvaluadorBasic& parAvaluador) {
         parAvaluador.DefineixVariable(QStringLiteral("TITULO_MEMBRETE"), TValorAval::Text(QStringLiteral("payroll")));
     };
+    OnPosaVariablesMembret = nullptr;
     InicialitzaUnitatTXVAR();
     TM61Taula taula;
     taula.SetTableName(QStringLiteral("TXEMP01.DBF"));
@@ -197,8 +200,12 @@ TEST_F(TaxTablesTest, TheUnitStartUpLeavesTheTaxBuilderAndNoLetterheadVariables)
     TAvaluadorBasic avaluador;
     ASSERT_TRUE(OnPreparaVariablesInforme);
     OnPreparaVariablesInforme(QStringLiteral("M61RTFM01"), avaluador);
+    // The tax unit's own letterhead routine, which defines nothing, goes into the letterhead hook.
+    const bool membretInstallat = bool(OnPosaVariablesMembret);
     OnPreparaVariablesInforme = preparacioAnterior;
-    EXPECT_EQ(avaluador.BuscaIdentificador(QStringLiteral("TITULO_MEMBRETE")), nullptr);
+    OnPosaVariablesMembret = membretAnterior;
+    EXPECT_TRUE(membretInstallat);
+    EXPECT_EQ(avaluador.AvaluaFormula(QStringLiteral("TITULO_MEMBRETE")).Texte(), QStringLiteral("payroll"));
 }
 
 }  // namespace

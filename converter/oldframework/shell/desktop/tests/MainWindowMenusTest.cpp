@@ -10,10 +10,13 @@
 #include "M61Calc.h"
 #include "M61Edit.h"
 #include "M61FIDX.h"
+#include "M61MAILT.h"
 #include "M61Main.h"
 #include "M72.Defs.Missatges.h"
 #include "M61SERV.h"
+#include "RichTextControl.h"
 #include "TM61ACCESF.h"
+#include "WinPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,6 +278,50 @@ TEST_F(OldMainWindowMenus, AClickOnTheHeaderLogoOpensTheServicesWindow)
     ASSERT_NE(FinestraServeisM61, nullptr);
     ASSERT_EQ(principal->ClientMDI->subWindowList().size(), 1);
     EXPECT_EQ(principal->ClientMDI->subWindowList().constFirst()->widget(), FinestraServeisM61);
+}
+
+// The services window's e-mail links, from the menu item: each opens the old mail window on its
+// own, to the maker's address of that link with its subject, e-mail only and the text focused.
+TEST_F(OldMainWindowMenus, TheServicesWindowsMailLinksOpenTheMailWindowToTheMakersAddresses)
+{
+    QFile ini(winpaths::installPath(QStringLiteral("FABRICANTE.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Fabricante]\r\nWeb=https://fabricante.example\r\nEMailSoporte=soporte@fabricante.example\r\n"
+              "EMailSoporte48=urgente@fabricante.example\r\nEMailSugerencias=ideas@fabricante.example\r\n");
+    ini.close();
+    Usuari(QStringLiteral("A"), QStringLiteral("ANA GÓMEZ"), QStringLiteral("CLAU"));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    principal->ItemMenu(10259)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(FinestraServeisM61, nullptr);
+    const QStringList esperats[] = {
+        {"LAssistencia", "soporte@fabricante.example", "Consulta sobre el programa"},
+        {"LAssistencia48H", "urgente@fabricante.example", "Consulta sobre el programa"},
+        {"LSuggeriments", "ideas@fabricante.example", "Sugerencia sobre el programa"},
+    };
+    for (const QStringList& esperat : esperats) {
+        QLabel* enllac = FinestraServeisM61->Enllacos.value(esperat.at(0));
+        ASSERT_NE(enllac, nullptr);
+        EXPECT_TRUE(enllac->isEnabled()) << esperat.at(0).toStdString();
+        EXPECT_TRUE(FinestraServeisM61->Descripcions.value(esperat.at(0))->isEnabled()) << esperat.at(0).toStdString();
+        QStringList vist;
+        ResponModal("TM61MAILTF", [&vist](QWidget* parModal) {
+            auto* correu = static_cast<TM61MAILTF*>(parModal);
+            vist << correu->AddrEMail->text().trimmed() << correu->Asunto->text().trimmed();
+            vist << (correu->CorreuFax->isVisible() ? QStringLiteral("medio visible") : QStringLiteral("solo correo"));
+            vist << (correu->RTFEdit->hasFocus() ? QStringLiteral("texto") : QStringLiteral("otro foco"));
+            if (vist.size() == 4 && vist.at(0).startsWith(u's'))
+                CapturaFinestra(correu, QStringLiteral("servicios_correo_asistencia"));
+            // Left as the user leaves it with its frame's close box.
+            correu->close();
+        });
+        QTest::mouseClick(enllac, Qt::LeftButton);
+        EXPECT_EQ(vist, (QStringList{esperat.at(1), esperat.at(2), QStringLiteral("solo correo"), QStringLiteral("texto")}))
+            << esperat.at(0).toStdString();
+    }
+    FinestraServeisM61->close();
+    QFile::remove(winpaths::installPath(QStringLiteral("FABRICANTE.INI")));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "OldProgramSteps.h"
 
+#include "M61ACT.h"
+#include "M61ACTF.h"
+
 #include "M61AGE.h"
 #include "M61BOTO.h"
 #include "M61Controls.h"
@@ -500,13 +503,27 @@ TEST_F(SpellingService, FilesThatCannotBeWrittenAreNamed)
     EXPECT_EQ(fMissatges.value(0), QStringLiteral("No se ha podido grabar el diccionario del usuario\nM61SPELA1.ADU"));
 }
 
+// Without the dictionaries the add-on module window offers them each time the engine is asked
+// for; declined, it leaves the module-test marker and nothing is checked.
 TEST_F(SpellingService, WithoutTheDictionariesRegisteringOnlyRecordsAndNothingIsChecked)
 {
     for (const char* nom : {"M61SPEL1.ADM", "M61SPEL2.ADM"})
         ASSERT_TRUE(QFile::remove(LocalVeltr(QString::fromLatin1(nom))));
     TM61MainF* principal = Entra(QStringLiteral("A"));
     ASSERT_NE(principal, nullptr);
+    QFile::remove(CamiLocal(NomMarcaModuls()));
     bool dialeg = false;
+    QStringList modulsOferts;
+    auto declina = std::make_shared<std::function<void(QWidget*)>>();
+    *declina = [&modulsOferts, declina](QWidget* parModal) {
+        auto* finestra = static_cast<TM61ACTF*>(parModal);
+        modulsOferts << finestra->RichEd->toPlainText();
+        if (modulsOferts.size() == 1)
+            CapturaFinestra(finestra, QStringLiteral("spelling_dictionaries_module"));
+        finestra->BotoESC->click();
+        ResponModal("TM61ACTF", *declina);
+    };
+    ResponModal("TM61ACTF", *declina);
     AmbAgenda(principal, [&](TM61FAGE* parAgenda) {
         tM72Missatge activa(1894, 1, 0);
         QCoreApplication::sendEvent(principal, &activa);
@@ -523,9 +540,15 @@ TEST_F(SpellingService, WithoutTheDictionariesRegisteringOnlyRecordsAndNothingIs
         parAgenda->Texte->setPlainText(QStringLiteral("El impuestto"));
         QTest::keyClick(parAgenda->Texte, Qt::Key_O, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        OblidaRespostesModals();
     });
+    OblidaRespostesModals();
     EXPECT_FALSE(dialeg);
+    ASSERT_FALSE(modulsOferts.isEmpty());
+    for (const QString& text : modulsOferts)
+        EXPECT_TRUE(text.contains(QStringLiteral("LINQO7 - Diccionarios Verificación Ortográfica"))
+                    && text.contains(QStringLiteral("Verificación Ortográfica es necesario")))
+            << text.toStdString();
+    EXPECT_TRUE(QFile::exists(CamiLocal(NomMarcaModuls())));
 }
 
 }  // namespace
