@@ -1,7 +1,8 @@
 #pragma once
 
 // A display server of its own for one case: Xvfb on the first free display number, ended with
-// SIGKILL when asked or when it goes out of scope (stopped or not).
+// SIGKILL when asked or when it goes out of scope (stopped or not). parOpcions go to Xvfb as
+// well ("-noreset" keeps its state when its last client goes).
 
 #include <QByteArray>
 #include <QProcess>
@@ -14,15 +15,16 @@
 
 class ServidorX {
 public:
-    ServidorX()
+    explicit ServidorX(const QStringList& parOpcions = {})
     {
         int tub[2];
         if (::pipe(tub) != 0)
             return;
         fProces.setProgram(QStringLiteral("Xvfb"));
-        fProces.setArguments({QStringLiteral("-displayfd"), QString::number(tub[1]), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x1024x24")});
+        fProces.setArguments(QStringList{QStringLiteral("-displayfd"), QString::number(tub[1]),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1280x1024x24")}
+                             + parOpcions);
         fProces.setChildProcessModifier([escriptura = tub[1]] { ::fcntl(escriptura, F_SETFD, 0); });
         fProces.start();
         ::close(tub[1]);

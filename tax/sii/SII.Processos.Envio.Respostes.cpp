@@ -9,10 +9,41 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QXmlStreamReader>
 
 namespace {
 
 constexpr int cFilesPerLot = 500;
+// The agency's answers nest a dozen elements deep; the document reader takes minutes over a
+// hostile or broken one nested hundreds of thousands deep, so such an answer is refused first.
+constexpr int cProfunditatMaximaResposta = 256;
+
+bool ProfunditatAcceptable(const QByteArray& parStream)
+{
+    QXmlStreamReader lector(parStream);
+    int profunditat = 0;
+    while (!lector.atEnd()) {
+        const QXmlStreamReader::TokenType token = lector.readNext();
+        if (token == QXmlStreamReader::StartElement && ++profunditat > cProfunditatMaximaResposta)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --profunditat;
+    }
+    return true;
+}
+
+// The answer as a document; false, with the user's message through parInteraccio, when it nests
+// deeper than any answer of the agency.
+bool CarregaResposta(const QByteArray& parStream, QDomDocument& parDocument, tSIIInteraccio* parInteraccio)
+{
+    if (!ProfunditatAcceptable(parStream)) {
+        if (parInteraccio)
+            parInteraccio->MostraError(62000, TexteSII(62069).arg(cProfunditatMaximaResposta));
+        return false;
+    }
+    parDocument.setContent(parStream, true);
+    return true;
+}
 
 QDomElement Fill(const QDomElement& parPare, const QString& parNom)
 {
@@ -194,7 +225,8 @@ bool LlegeixRespostaRegistres(tSIITipusMissatge parTipus, const QByteArray& parS
 {
     parLlista.clear();
     QDomDocument document;
-    document.setContent(parStream, true);
+    if (!CarregaResposta(parStream, document, parInteraccio))
+        return false;
     QDomElement cos;
     const QDomElement resposta = ElementResposta(document, &cos);
     if (resposta.isNull() || Fill(resposta, QStringLiteral("EstadoEnvio")).isNull()) {
@@ -230,11 +262,13 @@ bool LlegeixRespostaRegistres(tSIITipusMissatge parTipus, const QByteArray& parS
     return true;
 }
 
-bool LlegeixRespostaConsulta(tSIITipusMissatge parTipus, const QByteArray& parStream, tSII_RespostesFactura& parLlista)
+bool LlegeixRespostaConsulta(tSIITipusMissatge parTipus, const QByteArray& parStream, tSII_RespostesFactura& parLlista,
+                             tSIIInteraccio* parInteraccio)
 {
     parLlista.clear();
     QDomDocument document;
-    document.setContent(parStream, true);
+    if (!CarregaResposta(parStream, document, parInteraccio))
+        return false;
     const QDomElement resposta = ElementResposta(document);
     if (resposta.isNull())
         return true;
@@ -355,10 +389,11 @@ void TractaRespostaBaixa(const QByteArray& parStream, const QString& parTaula, t
 }
 
 void TractaRespostaConsulta(const QByteArray& parStream, const QString& parTaula, tSIITipusMissatge parTipus,
-                            int parEmpresa, DbConnection& parConnexio)
+                            int parEmpresa, DbConnection& parConnexio, tSIIInteraccio* parInteraccio)
 {
     tSII_RespostesFactura entrades;
-    LlegeixRespostaConsulta(parTipus, parStream, entrades);
+    if (!LlegeixRespostaConsulta(parTipus, parStream, entrades, parInteraccio))
+        return;
     const QString sql = QStringLiteral("UPDATE ") + parTaula
                         + QStringLiteral(" SET R_CONTRASTE=:CONTRASTE WHERE R_EMPRESA=:EMPRESA AND ") + CondicioTipus(parTipus);
     tLotsSII lots(parConnexio);
@@ -378,7 +413,7 @@ void TractaRespostaSII(tSIITipusMissatge parTipus, const QByteArray& parStream, 
 {
     const QString taula = DonaTaulaSII(parTipus);
     if (EsConsultaSII(parTipus))
-        TractaRespostaConsulta(parStream, taula, parTipus, parEmpresa, parConnexio);
+        TractaRespostaConsulta(parStream, taula, parTipus, parEmpresa, parConnexio, parInteraccio);
     else if (EsBaixaSII(parTipus))
         TractaRespostaBaixa(parStream, taula, parTipus, parEmpresa, parConnexio, parInteraccio);
     else

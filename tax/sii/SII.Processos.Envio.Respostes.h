@@ -29,11 +29,14 @@ struct tSII_RespostaFactura {
 using tSII_RespostesFactura = QList<tSII_RespostaFactura>;
 
 // A supply or cancellation answer; false (after showing the fault, or "Error al procesar
-// respuesta ", through parInteraccio) when it carries no EstadoEnvio.
+// respuesta ", through parInteraccio) when it carries no EstadoEnvio, or when it nests deeper
+// than any answer of the agency (refused unread, with its message).
 bool LlegeixRespostaRegistres(tSIITipusMissatge parTipus, const QByteArray& parStream, tSII_RespostesFactura& parLlista,
                               tSIIInteraccio* parInteraccio);
-// A consultation answer: the entries that carry a contrast state. Always true.
-bool LlegeixRespostaConsulta(tSIITipusMissatge parTipus, const QByteArray& parStream, tSII_RespostesFactura& parLlista);
+// A consultation answer: the entries that carry a contrast state. False (after its message
+// through parInteraccio) only for an answer nested deeper than any answer of the agency.
+bool LlegeixRespostaConsulta(tSIITipusMissatge parTipus, const QByteArray& parStream, tSII_RespostesFactura& parLlista,
+                             tSIIInteraccio* parInteraccio = nullptr);
 
 // Write the entries back into parTaula for company parEmpresa, in batches of at most 500.
 // Raise DbEngineError when a statement fails. parAra stamps the book's last supply.
@@ -43,7 +46,7 @@ void TractaRespostaSubministrament(const QByteArray& parStream, const QString& p
 void TractaRespostaBaixa(const QByteArray& parStream, const QString& parTaula, tSIITipusMissatge parTipus,
                          int parEmpresa, DbConnection& parConnexio, tSIIInteraccio* parInteraccio);
 void TractaRespostaConsulta(const QByteArray& parStream, const QString& parTaula, tSIITipusMissatge parTipus,
-                            int parEmpresa, DbConnection& parConnexio);
+                            int parEmpresa, DbConnection& parConnexio, tSIIInteraccio* parInteraccio = nullptr);
 
 // The answer of a kind, to the routine of its kind (supply, cancellation or consultation).
 void TractaRespostaSII(tSIITipusMissatge parTipus, const QByteArray& parStream, int parEmpresa,

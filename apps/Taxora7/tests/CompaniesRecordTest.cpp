@@ -4,6 +4,7 @@
 
 #include "ProgramTestSupport.h"
 
+#include "DBGrid.h"
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -17,6 +18,11 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -410,6 +416,71 @@ TEST_F(CompaniesRecordTest, ARefusedSaveSaysSoAndKeepsTheTypedValues)
     EXPECT_EQ(fila.value(QStringLiteral("E_SUBCTA")).toLongLong(), 43000041);
     EXPECT_EQ(Text(fila, "E_TELEFONO"), QStringLiteral("948000000"));
     ComparaPantallaAmbFila(40);
+}
+
+// The global-edit tab visited, the record tab taken again or not, then the window closed by the
+// user (its frame, Escape, its exit button) from the program's own loop: it closes with no
+// message, no company is added and the shown one's row is as it was.
+TEST_F(CompaniesRecordTest, ClosingAfterVisitingTheGlobalEditSaysNothingAndKeepsTheRow)
+{
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (41, 'GLOBAL UNO SL')"));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (42, 'GLOBAL DOS SL')"));
+    enum tTancament { tMarc, tEscape, tBotoEsc };
+    const struct {
+        const char* Cas;
+        bool TornaAFitxa;
+        tTancament Tancament;
+    } casos[] = {
+        {"closed from the frame on the global edit", false, tMarc},
+        {"Escape on the global edit", false, tEscape},
+        {"its exit button on the global edit", false, tBotoEsc},
+        {"back on the record tab, closed from the frame", true, tMarc},
+        {"back on the record tab, Escape", true, tEscape},
+        {"back on the record tab, its exit button", true, tBotoEsc},
+    };
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Cas);
+        TornaActivacio();
+        ASSERT_NE(Obre(), nullptr);
+        Caixes caixes;
+        QTabBar* barra = finestra->PageControl->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(finestra->PageControl->indexOf(finestra->EdGlo)).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(finestra->PageControl->currentWidget(), finestra->EdGlo);
+        if (cas.TornaAFitxa) {
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(finestra->PageControl->indexOf(finestra->Mant)).center());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(finestra->PageControl->currentWidget(), finestra->Mant);
+        }
+        QMdiSubWindow* marc = nullptr;
+        for (QMdiSubWindow* sub : principal->AreaMDI()->subWindowList())
+            if (sub->isAncestorOf(finestra))
+                marc = sub;
+        ASSERT_NE(marc, nullptr);
+        // The close runs from the program's own loop, and what it posts runs there before the
+        // window is deleted.
+        QEventLoop bucle;
+        QTimer::singleShot(0, marc, [&bucle, marc, cas, this] {
+            if (cas.Tancament == tMarc)
+                marc->close();
+            else if (QWidget* focus = cas.Tancament == tEscape ? QApplication::focusWidget() : nullptr)
+                QTest::keyClick(focus, Qt::Key_Escape);
+            else if (cas.Tancament == tBotoEsc && finestra)
+                finestra->BotoESC->click();
+            QTimer::singleShot(0, &bucle, &QEventLoop::quit);
+        });
+        bucle.exec();
+        const bool tancada = QTest::qWaitFor([this] { return finestra.isNull() || !finestra->isVisible(); });
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+        EXPECT_EQ(Text(Fila(41), "E_NOMBRE"), QStringLiteral("GLOBAL UNO SL"));
+        auto empreses = Connexio().Open(QStringLiteral("SELECT COUNT(*) FROM TXEMP"));
+        ASSERT_TRUE(empreses->Next());
+        EXPECT_EQ(empreses->Value(0).toInt(), 2);
+        if (!tancada) {
+            ADD_FAILURE() << "still open";
+            finestra->close();
+        }
+    }
 }
 
 }  // namespace

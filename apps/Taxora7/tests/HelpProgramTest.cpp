@@ -26,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -73,7 +74,22 @@ TEST_F(HelpProgramTest, F1OnTheCompaniesWindowShowsItsPageFloating)
     EXPECT_FALSE(ajuda->BtnDock->isVisible());
     ajuda->BtnDockClick();
     EXPECT_EQ(ModeHelp(), tM72ModeHelp::tM72ModeHelp_Normal);
+    // The page's picture, 1024 pixels wide, fits the floating pane: nothing scrolls sideways.
+    TM72VisorHTML* visor = ajuda->VisorHtml;
+    const QString imatge = QStringLiteral("img_empresas.png");
+    const int ample = visor->AmpladaImatge(imatge);
+    EXPECT_GT(ample, 0);
+    EXPECT_LE(ample, visor->viewport()->width());
+    EXPECT_EQ(visor->horizontalScrollBar()->maximum(), 0);
     CapturaFinestra(ajuda, QStringLiteral("ayuda_empresas_flotante"));
+    // A pane wider than the picture shows it at its own width.
+    const QSize mida = ajuda->size();
+    ajuda->resize(1400, mida.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visor->AmpladaImatge(imatge), 1024);
+    ajuda->resize(mida);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visor->AmpladaImatge(imatge), ample);
     // Esc closes the floating window.
     QTest::keyClick(ajuda, Qt::Key_Escape);
     QCoreApplication::processEvents();

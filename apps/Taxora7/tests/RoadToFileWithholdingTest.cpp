@@ -34,6 +34,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,12 @@ const tCami cCami111{"111",
                      Money(750),
                      521,
                      553};
+// The same 111 of a company of its own, for the agency's page looked up through a proxy.
+const tCami cCami111Proxy = [] {
+    tCami cami = cCami111;
+    cami.Empresa = 66;
+    return cami;
+}();
 // The 115's withholding is proposed from its base (19 %).
 const tCami cCami115{"115", 62, {{"D_001", "1"}, {"D_002", "1000"}}, "D_005", Money(190), 175, 206};
 const tCami cCami123{"123", 63, {{"D_001", "1"}, {"D_002", "500"}, {"D_003", "95"}}, "D_008", Money(95), 226, 257};
@@ -438,6 +446,83 @@ TEST_F(RoadToFileWithholdingTest, The111IsFiledPrintedOnTheOfficialFormAndDrafte
     EXPECT_EQ(avisos.Textos.size(), 1) << avisos.Textos.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(fitxer));
     EXPECT_EQ(OperacioEnProcesActual(), nullptr);
+}
+
+// A local proxy that keeps what it is asked and refuses the tunnel.
+class ProxyDeProva {
+public:
+    ProxyDeProva()
+    {
+        fServidor.listen(QHostAddress::LocalHost);
+        QObject::connect(&fServidor, &QTcpServer::newConnection, [this] {
+            QTcpSocket* client = fServidor.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, [this, client] {
+                Peticio += client->readAll();
+                if (Peticio.contains("\r\n\r\n")) {
+                    client->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+                    client->disconnectFromHost();
+                }
+            });
+        });
+    }
+    quint16 Port() const { return fServidor.serverPort(); }
+    QByteArray Peticio;
+
+private:
+    QTcpServer fServidor;
+};
+
+// The agency's page looked up when FIN takes the 111 to the agency goes through the proxy that
+// the installation's "PROXY.INI" names, with its user, while the environment names another.
+TEST_F(RoadToFileWithholdingTest, TheAgencysPageIsLookedUpThroughTheInstallationsProxy)
+{
+    TM72LLISTF* llistats = Cami(cCami111Proxy, {{"111", cColumnaTrimestral}, {"111", cColumnaImpres}, {"111", cColumnaTelematica}},
+                                false, QString());
+    ASSERT_NE(llistats, nullptr);
+    ProxyDeProva installacio, entorn;
+    ASSERT_NE(installacio.Port(), 0);
+    ASSERT_NE(entorn.Port(), 0);
+    const QString ini = winpaths::installPath(QStringLiteral("PROXY.INI"));
+    {
+        QFile fitxer(ini);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly)) << ini.toStdString();
+        fitxer.write(QStringLiteral("[proxy]\nservidor=127.0.0.1\nport=%1\nusuario=ana\nclave=secreta\n")
+                         .arg(installacio.Port())
+                         .toLatin1());
+    }
+    const QByteArray senseProxy = qgetenv("no_proxy"), senseProxyMaj = qgetenv("NO_PROXY");
+    struct Restaura {
+        QString Ini;
+        QByteArray SenseProxy, SenseProxyMaj;
+        ~Restaura()
+        {
+            QFile::remove(Ini);
+            TreuVariableEntorn("TAXORA_REDIRECCIO_AEAT");
+            TreuVariableEntorn("https_proxy");
+            if (!SenseProxy.isEmpty())
+                PosaVariableEntorn("no_proxy", SenseProxy);
+            if (!SenseProxyMaj.isEmpty())
+                PosaVariableEntorn("NO_PROXY", SenseProxyMaj);
+        }
+    } restaura{ini, senseProxy, senseProxyMaj};
+    TreuVariableEntorn("no_proxy");
+    TreuVariableEntorn("NO_PROXY");
+    PosaVariableEntorn("https_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(entorn.Port()));
+    PosaVariableEntorn("TAXORA_REDIRECCIO_AEAT", QByteArray("https://redireccion.taxora7.test"));
+    const QString fitxer = FitxerAEAT(cCami111Proxy);
+    QFile::remove(fitxer);
+    ASSERT_NO_FATAL_FAILURE(TriaFila(llistats, QStringLiteral("tTXI111")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, cCami111Proxy.Empresa, cDataPregunta));
+    Caixes avisos;
+    Clica(llistats->BotoFIN);
+    EXPECT_TRUE(installacio.Peticio.startsWith("CONNECT redireccion.taxora7.test:443 HTTP/1.1\r\n"))
+        << installacio.Peticio.constData();
+    EXPECT_TRUE(installacio.Peticio.contains("Proxy-Authorization: Basic YW5hOnNlY3JldGE="))
+        << installacio.Peticio.constData();
+    EXPECT_TRUE(entorn.Peticio.isEmpty()) << entorn.Peticio.constData();
+    // The refused tunnel opens no page; the file is written and told, as without a proxy.
+    EXPECT_EQ(avisos.Textos.size(), 1) << avisos.Textos.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(fitxer)) << fitxer.toStdString() << avisos.Textos.join(u'\n').toStdString();
 }
 
 TEST_F(RoadToFileWithholdingTest, The115IsFiledAndDrafted)

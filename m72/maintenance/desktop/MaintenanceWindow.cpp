@@ -637,7 +637,18 @@ void tM72MantMDIF::LlegeixRegistreDeReixa()
         Codi->setFocus();
     Codi->setText(codi);
     QApplication::processEvents();
-    QCoreApplication::postEvent(Codi, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    // The code is looked up once the tab change is over; by then the window may have been closed
+    // (closing from the global edit comes back here) and its tables with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            tM72MantMDI_B* ara = BackEndMant();
+            if (!isVisible() || !ara || !ara->Taula.Active())
+                return;
+            QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(Codi, &intro);
+        },
+        Qt::QueuedConnection);
 }
 
 bool tM72MantMDIF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)

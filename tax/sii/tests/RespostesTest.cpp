@@ -1,6 +1,7 @@
 #include "SII.Processos.Envio.Respostes.h"
 #include "SiiTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,39 @@ TEST_P(RespostesTest, LongAnswersAreWrittenInBatches)
     TractaRespostaSII(tmSuministroLRFacturasEmitidas, resposta, 207, Connexio(), &interaccio);
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=207 AND R_ESTADO='C'"), 1200);
     EXPECT_FALSE(Connexio().InTransaction());
+}
+
+// A broken or hostile answer nested 200,000 elements deep inside a sound envelope and answer
+// element, to a supply and to a consultation: each refused within a second or two with its
+// message and no row touched; the sound answers that follow are read as ever.
+TEST_P(RespostesTest, AnAnswerNestedFarTooDeepIsRefusedAtOnceWithItsMessage)
+{
+    CreaEmpresaSII(208);
+    Emesa(208, 20801, "F-1");
+    constexpr int cNivells = 200000;
+    QByteArray profunda = "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><r:R xmlns:r=\"urn:r\">"
+                          "<r:EstadoEnvio>Correcto</r:EstadoEnvio>";
+    profunda += QByteArray("<a>").repeated(cNivells) + QByteArray("</a>").repeated(cNivells);
+    profunda += "</r:R></e:Body></e:Envelope>";
+    for (const tSIITipusMissatge tipus : {tmSuministroLRFacturasEmitidas, tmConsultaLRFacturasEmitidas}) {
+        SCOPED_TRACE(int(tipus));
+        interaccio.Errors.clear();
+        QElapsedTimer temps;
+        temps.start();
+        TractaRespostaSII(tipus, profunda, 208, Connexio(), &interaccio);
+        EXPECT_LT(temps.elapsed(), 2000);
+        ASSERT_EQ(interaccio.Errors.size(), 1);
+        EXPECT_EQ(interaccio.Errors[0], TexteSII(62069).arg(256));
+        EXPECT_TRUE(interaccio.Errors[0].startsWith("La respuesta del servicio SII no se ha procesado"))
+            << interaccio.Errors[0].toStdString();
+    }
+    EXPECT_EQ(Estat("TXSIIA", 20801), "P");
+    EXPECT_EQ(Estat("TXSIIA", 20801, "R_CONTRASTE"), "3");
+    interaccio.Errors.clear();
+    TractaRespostaSII(tmConsultaLRFacturasEmitidas, Resposta("emitidas_consulta.xml"), 208, Connexio(), &interaccio);
+    EXPECT_EQ(Estat("TXSIIA", 20801, "R_CONTRASTE"), "4");
+    TractaRespostaSII(tmSuministroLRFacturasEmitidas, Resposta("emitidas_suministro.xml"), 208, Connexio(), &interaccio);
+    EXPECT_EQ(Estat("TXSIIA", 20801), "C");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RespostesTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

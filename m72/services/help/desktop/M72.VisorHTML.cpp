@@ -3,12 +3,23 @@
 #include "HelpArchive.h"
 #include "HelpPages.h"
 
+#include <QImage>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+namespace {
+
+// A picture's own size, kept on its format the first time it is fitted.
+constexpr int cAmpladaPropia = QTextFormat::UserProperty + 1;
+constexpr int cAlcadaPropia = QTextFormat::UserProperty + 2;
+
+}  // namespace
 
 TM72VisorHTML::TM72VisorHTML(QWidget* AOwner)
     : QTextBrowser(AOwner)
@@ -82,6 +93,7 @@ void TM72VisorHTML::CarregaFont(const QString& parHtml, const QString& parAncora
     static const QRegularExpression comentaris(QStringLiteral("<!--.*?-->"),
                                                QRegularExpression::DotMatchesEverythingOption);
     setHtml(QString(parHtml).remove(comentaris));
+    AjustaImatgesAAmplada();
     if (!parAncoratge.isEmpty())
         scrollToAnchor(parAncoratge);
 }
@@ -121,6 +133,69 @@ void TM72VisorHTML::PintaRemarques()
     }
     setExtraSelections(seleccions);
     viewport()->update();
+}
+
+void TM72VisorHTML::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    AjustaImatgesAAmplada();
+}
+
+void TM72VisorHTML::showEvent(QShowEvent* event)
+{
+    QTextBrowser::showEvent(event);
+    AjustaImatgesAAmplada();
+}
+
+void TM72VisorHTML::AjustaImatgesAAmplada()
+{
+    // A view never laid out (a chapter put together to be printed) keeps the pictures' sizes.
+    const int disponible = viewport()->width() - 2 * int(document()->documentMargin()) - 2;
+    if (!isVisible() || disponible <= 0)
+        return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock bloc = document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.hasProperty(cAmpladaPropia)) {
+                QSizeF propia(format.width(), format.height());
+                if (propia.width() <= 0 || propia.height() <= 0) {
+                    const QImage imatge = QImage::fromData(loadResource(QTextDocument::ImageResource, QUrl(format.name())).toByteArray());
+                    if (imatge.isNull())
+                        continue;
+                    propia = imatge.size();
+                }
+                format.setProperty(cAmpladaPropia, propia.width());
+                format.setProperty(cAlcadaPropia, propia.height());
+            }
+            const qreal ample = format.doubleProperty(cAmpladaPropia);
+            const qreal alt = format.doubleProperty(cAlcadaPropia);
+            const qreal escala = ample > disponible ? disponible / ample : 1.0;
+            if (qFuzzyCompare(format.width(), ample * escala) && format.hasProperty(QTextFormat::ImageHeight))
+                continue;
+            format.setWidth(ample * escala);
+            format.setHeight(alt * escala);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+int TM72VisorHTML::AmpladaImatge(const QString& parNom) const
+{
+    for (QTextBlock bloc = document()->begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat() && format.toImageFormat().name() == parNom)
+                return int(format.toImageFormat().width());
+        }
+    return -1;
 }
 
 QVariant TM72VisorHTML::loadResource(int type, const QUrl& name)

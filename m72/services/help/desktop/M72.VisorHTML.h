@@ -3,7 +3,8 @@
 // TM72VisorHTML: the help view. Pages and their images are read straight out of the help
 // archive; a page can be shown alone or appended to the pages already shown, with its
 // operation links or without them; any number of ranges can be highlighted at once. Links
-// are not followed here: the owner gets them (EnllacClicat).
+// are not followed here: the owner gets them (EnllacClicat). A picture wider than the view
+// is shown at the view's width, and at its own again when the view widens.
 
 #include <QList>
 #include <QPair>
@@ -37,14 +38,21 @@ public:
 
     int HistoryIndexIDH = 0;
 
+    // The width a picture is shown at once the view has been shown (its own, or the view's when
+    // narrower); 0 before; -1 for a name the page does not show.
+    int AmpladaImatge(const QString& parNom) const;
+
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The page of a context, and in parAncoratge the anchor it is scrolled to ("" for none).
     static QString LlegeixPaginaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio, QString* parAncoratge);
     void CarregaFont(const QString& parHtml, const QString& parAncoratge);
     void PintaRemarques();
+    void AjustaImatgesAAmplada();
 
     QString fFont;
     int fMidaFont = 8;
