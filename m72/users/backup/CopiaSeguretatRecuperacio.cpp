@@ -3,6 +3,7 @@
 #include "DbConnection.h"
 #include "DbMetadata.h"
 #include "DbTransactionScope.h"
+#include "M72.BD.DDLComu.h"
 #include "M72.BD.Estruc.h"
 #include "M72.BD.FireBird.DDL.h"
 #include "M72.BD.MySQL.DDL.h"
@@ -167,8 +168,25 @@ bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti,
     const QString ddl = DbIsMySql(parDesti) ? tM72MySQLDDL::DonaDDLCrearTaula(definicio, te_edEstructura)
                                             : DDLTextVariable(tM72FireBirdDDL::DonaDDLCrearTaula(definicio, te_edEstructura),
                                                               parCamps);
-    parDesti.ExecuteScript(ddl);
-    return CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres);
+    // Firebird builds a primary key's index over loaded rows at once, faster than it keeps it
+    // up row after row: the table is made without its key and gets it once its rows are in.
+    QString clau;
+    QString taulaSenseClau = ddl;
+    if (!DbIsMySql(parDesti)) {
+        const QString inici = QStringLiteral(",") + cM72FiLiniaDDL + QStringLiteral("CONSTRAINT PK_") + parTaula + cM72FiLiniaDDL;
+        const qsizetype lloc = ddl.indexOf(inici);
+        const qsizetype fi = lloc >= 0 ? ddl.indexOf(u')', lloc + inici.size()) : -1;
+        if (fi > 0) {
+            clau = ddl.mid(lloc + inici.size(), fi + 1 - lloc - inici.size());
+            taulaSenseClau.remove(lloc, fi + 1 - lloc);
+        }
+    }
+    parDesti.ExecuteScript(taulaSenseClau);
+    if (!CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres))
+        return false;
+    if (!clau.isEmpty())
+        parDesti.ExecSQL(QStringLiteral("ALTER TABLE ") + parTaula + QStringLiteral(" ADD CONSTRAINT PK_") + parTaula + u' ' + clau);
+    return true;
 }
 
 namespace {

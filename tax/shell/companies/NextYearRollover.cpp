@@ -76,6 +76,20 @@ bool esCapcaleraDeclaracio(const QString& parNom)
     return numeric && model >= 111 && model <= 390;
 }
 
+// A company's flag of a model in the next year: "S" files it still, "D" (it stopped) becomes
+// "N", any other value is cleared.
+QVariant MarcaSeguent(const QVariant& parMarca)
+{
+    if (parMarca.isNull())
+        return parMarca;
+    const QString valor = parMarca.toString().trimmed();
+    if (valor == QLatin1String("S"))
+        return parMarca;
+    if (valor == QLatin1String("D"))
+        return QStringLiteral("N");
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
 // The periods a periodicity letter stands for.
 std::pair<tPeriode, tPeriode> periodes(const QString& parModel, const QString& parPeriodicitat)
 {
@@ -171,6 +185,19 @@ void tTXCICIProces::omple(DbConnection& parNova)
     DbConnection& actual = fContext.GetConnexioEmpresa();
     progres(cTextCreantTaules, u' ' + seguent);
     bool ambModuls = false;
+    // The companies' flags of the models whose returns are made after the companies are copied
+    // are carried as the next year has them, instead of updating every company once a model.
+    QStringList marques;
+    bool despresEmpreses = false;
+    for (const tM72DefTaula& taula : fContext.Taules) {
+        const QString nom = taula.Nom.toUpper();
+        if (taula.TipusBaseDades != tM72BD_Empresa)
+            continue;
+        if (nom == QLatin1String("TXEMP"))
+            despresEmpreses = true;
+        else if (despresEmpreses && esCapcaleraDeclaracio(nom))
+            marques << QStringLiteral("E_") + (nom == QLatin1String("TXSII") ? QStringLiteral("SII") : nom.mid(2, 3));
+    }
     for (const tM72DefTaula& taula : fContext.Taules) {
         if (taula.TipusBaseDades != tM72BD_Empresa)
             continue;
@@ -178,9 +205,11 @@ void tTXCICIProces::omple(DbConnection& parNova)
             throw DbEngineError(ekOther, 0, parNova.LastError().Message.isEmpty() ? taula.Nom : parNova.LastError().Message);
         const QString nom = taula.Nom.toUpper();
         if (cTaulesCopiades.contains(nom))
-            CopiaTaula(taula, actual, QString(), parNova);
-        else if (esCapcaleraDeclaracio(nom))
-            CreaDeclaracionsModel(nom == QLatin1String("TXSII") ? QStringLiteral("SII") : nom.mid(2, 3), parNova);
+            CopiaTaula(taula, actual, QString(), parNova, nom == QLatin1String("TXEMP") ? marques : QStringList());
+        else if (esCapcaleraDeclaracio(nom)) {
+            const QString model = nom == QLatin1String("TXSII") ? QStringLiteral("SII") : nom.mid(2, 3);
+            CreaDeclaracionsModel(model, parNova, !marques.contains(QStringLiteral("E_") + model));
+        }
         else if (nom == QLatin1String("TXMOD"))
             ambModuls = CopiaModuls(actual, parNova);
     }
@@ -203,13 +232,17 @@ void tTXCICIProces::omple(DbConnection& parNova)
 }
 
 void tTXCICIProces::CopiaTaula(const tM72DefTaula& parTaula, DbConnection& parOrigen, const QString& parCondicio,
-                               DbConnection& parDesti)
+                               DbConnection& parDesti, const QStringList& parMarques)
 {
     QStringList camps;
+    QList<int> marques;
     for (int i = 0; i < parTaula.DefCamps->Count(); ++i) {
         const tM72DefinicioCamp* camp = parTaula.DefCamps->Items(i);
-        if (camp->Constraints != tcPrimaryKeyGenerator)
-            camps << camp->NomCamp;
+        if (camp->Constraints == tcPrimaryKeyGenerator)
+            continue;
+        if (parMarques.contains(camp->NomCamp, Qt::CaseInsensitive))
+            marques << int(camps.size());
+        camps << camp->NomCamp;
     }
     const QString llista = camps.join(u',');
     const QString valors = QStringList(camps.size(), QStringLiteral("?")).join(u',');
@@ -223,13 +256,15 @@ void tTXCICIProces::CopiaTaula(const tM72DefTaula& parTaula, DbConnection& parOr
         QVariantList fila;
         for (int i = 0; i < camps.size(); ++i)
             fila << query->Value(i);
+        for (const int i : std::as_const(marques))
+            fila[i] = MarcaSeguent(fila.at(i));
         lot.Afegeix(fila);
     }
     query.reset();
     lot.Executa();
 }
 
-void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection& parDesti)
+void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection& parDesti, bool parAjustaMarques)
 {
     const QString camp = QStringLiteral("E_") + parModel;
     tLot ajustos(parDesti, QStringLiteral("UPDATE TXEMP SET %1=? WHERE (E_NUMERO=?)").arg(camp), QStringLiteral("TXEMP"), OnLot);
@@ -250,6 +285,8 @@ void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection&
             const QString valor = query->Value(1).toString().trimmed();
             if (valor == QLatin1String("S"))
                 declarants.append({numero, ambPeriodicitat ? query->Value(2).toString().trimmed() : QStringLiteral("A")});
+            else if (!parAjustaMarques)
+                continue;
             else if (valor == QLatin1String("D"))
                 ajustos.Afegeix({QStringLiteral("N"), numero});
             else

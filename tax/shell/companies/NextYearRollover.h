@@ -38,12 +38,15 @@ public:
     bool FerProcesPrimerTancament();
     void FerProcesSegonTancamentiSeguents();
 
-    // Every row of the table, from one database into the other, in batches.
+    // Every row of the table, from one database into the other, in batches; the columns named in
+    // parMarques are companies' flags of models, carried as the next year has them ("D" as "N",
+    // anything but "S" as null).
     void CopiaTaula(const tM72DefTaula& parTaula, DbConnection& parOrigen, const QString& parCondicio,
-                    DbConnection& parDesti);
+                    DbConnection& parDesti, const QStringList& parMarques = QStringList());
     // The empty returns of the model for every company filing it; the companies that stopped filing
-    // it ("D") file it no more, those that never did get a null.
-    void CreaDeclaracionsModel(const QString& parModel, DbConnection& parDesti);
+    // it ("D") file it no more, those that never did get a null (unless parAjustaMarques is false:
+    // the companies' flags came over so already).
+    void CreaDeclaracionsModel(const QString& parModel, DbConnection& parDesti, bool parAjustaMarques = true);
     // The activities of the modules regime, forecast from this year's real figures; activities of
     // an epigraph left out of the regime stay behind and the company's next ones move up. True
     // when one was carried over.

@@ -79,6 +79,13 @@ TEST_P(RecuperacioEmpresaTest, CompanyRestoredToNewNumberAndOverItself)
     // A number without a database receives the archive as a new company.
     ASSERT_TRUE(RecuperaDadesEmpresa(*context, fitxer, QStringLiteral("2")));
     EXPECT_EQ(Moviments(QStringLiteral("0002")), originals);
+    {
+        // The restored table keeps its primary key: a row with a number it has is refused.
+        DbConnection recuperada;
+        Obre(QStringLiteral("0002"), recuperada);
+        EXPECT_THROW(recuperada.ExecSQL(QStringLiteral("INSERT INTO TXMOV (M_ID, M_CONCEPTO) VALUES (2, 'repetido')")),
+                     DbEngineError);
+    }
 
     // Over the same company: its later rows are replaced by the archive's.
     PosaMoviments(QStringLiteral("0001"), {QStringLiteral("posterior")});

@@ -112,6 +112,11 @@ TEST_P(TancamentExerciciTest, ElPrimerTancamentCreaLAnySeguentIElSegonNomesHiPas
               (QStringList{"1", "2"}));
     // 252 companies copied in batches of 100.
     EXPECT_EQ(lots.filter(QStringLiteral("TXEMP:")).mid(0, 3), (QStringList{"TXEMP:100", "TXEMP:100", "TXEMP:52"}));
+    // The companies' flags of the models come over as the next year has them, with the rows:
+    // no company is updated again for each model.
+    EXPECT_EQ(lots.filter(QStringLiteral("TXEMP:")).size(), 3);
+    EXPECT_EQ(Seguent(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_115 IS NULL")), QStringList{"252"});
+    EXPECT_EQ(Seguent(QStringLiteral("SELECT E_303 FROM TXEMP WHERE E_303 IS NOT NULL")), QStringList{"S"});
 
     // The next year exists: the second run only switches to it.
     iguals = false;
