@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 TObteClauIndex OnObteClauIndex = [](TM61Taula&, const QStringList&, const QStringList& parValors) {
     // The default builder: the first value without its surrounding blanks.
     return parValors.isEmpty() ? QString() : parValors.first().trimmed();
@@ -28,9 +30,10 @@ QString TextCodi(int parCodi)
     return QStringLiteral(" (código %1)").arg(parCodi);
 }
 
-QString ArrelNumerica(const Money& parImport, int parDecimals)
+QByteArray ArrelNumerica(const Money& parImport, int parDecimals)
 {
-    // The amount written with exactly the field's decimals, half away from zero.
+    // The amount written with exactly the field's decimals, half away from zero; built in place,
+    // since a copy of salary records writes it for every amount field of every record.
     qint64 unitats = parImport.units();
     const bool negatiu = unitats < 0;
     quint64 absolut = negatiu ? quint64(-(unitats + 1)) + 1 : quint64(unitats);
@@ -39,13 +42,22 @@ QString ArrelNumerica(const Money& parImport, int parDecimals)
     for (int i = decimals; i < 4; ++i)
         escala *= 10;
     absolut = (absolut + escala / 2) / escala;
-    quint64 divisor = 1;
-    for (int i = 0; i < decimals; ++i)
-        divisor *= 10;
-    QString text = QString::number(absolut / divisor);
+    char text[32];
+    char* fi = text + sizeof text;
+    char* inici = fi;
+    for (int i = 0; i < decimals; ++i) {
+        *--inici = char('0' + absolut % 10);
+        absolut /= 10;
+    }
     if (decimals > 0)
-        text += '.' + QString::number(absolut % divisor).rightJustified(decimals, '0');
-    return negatiu && absolut != 0 ? '-' + text : text;
+        *--inici = '.';
+    do {
+        *--inici = char('0' + absolut % 10);
+        absolut /= 10;
+    } while (absolut != 0);
+    if (negatiu && std::any_of(inici, fi, [](char c) { return c > '0'; }))
+        *--inici = '-';
+    return QByteArray(inici, int(fi - inici));
 }
 
 }  // namespace
@@ -186,8 +198,12 @@ void TM61Camp::ComprovaEdicio() const
 
 void TM61Camp::ComprovaValorAcceptat(const QString& parValor) const
 {
-    if (fTaula->Binding().code4errorCode(fTaula->Context(), r4check) != e4valueTooBig)
-        return;
+    if (fTaula->Binding().code4errorCode(fTaula->Context(), r4check) == e4valueTooBig)
+        RebutjaValor(parValor);
+}
+
+void TM61Camp::RebutjaValor(const QString& parValor) const
+{
     fTaula->ReiniciaErrorMotor();
     throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla %4")
                              .arg(parValor.trimmed(), FieldName())
@@ -204,7 +220,9 @@ void TM61Camp::SetAsBytes(const QByteArray& parValor)
         fTaula->Binding().f4memoAssignN(fCamp, parValor.constData(), unsigned(parValor.size()));
     else
         fTaula->Binding().f4assignN(fCamp, parValor.constData(), unsigned(parValor.size()));
-    ComprovaValorAcceptat(QString::fromLatin1(parValor));
+    // The text of the value only for the message.
+    if (fTaula->Binding().code4errorCode(fTaula->Context(), r4check) == e4valueTooBig)
+        RebutjaValor(QString::fromLatin1(parValor));
 }
 
 void TM61Camp::SetAsString(const QString& parValor)
@@ -227,7 +245,7 @@ void TM61Camp::SetAsInteger(qint64 parValor)
 
 void TM61Camp::SetAsMoney(const Money& parValor)
 {
-    SetAsBytes(ArrelNumerica(parValor, Decimals()).toLatin1());
+    SetAsBytes(ArrelNumerica(parValor, Decimals()));
 }
 
 void TM61Camp::SetAsDate(const QDate& parValor)

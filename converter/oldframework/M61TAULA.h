@@ -125,6 +125,7 @@ private:
     void ComprovaEdicio() const;
     // Raises, naming the field, when the engine refused the value just assigned as too wide.
     void ComprovaValorAcceptat(const QString& parValor) const;
+    [[noreturn]] void RebutjaValor(const QString& parValor) const;
     TM61Taula* fTaula;
     FIELD4* fCamp;
 };

@@ -51,9 +51,29 @@ qsizetype utf16Index(const QList<uint>& codePoints, qsizetype upTo)
 
 // Converts code point by code point runs; at each character the page lacks, asks
 // onRefused what to do (write a replacement byte, or stop).
+bool isAscii(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool isAscii(const QByteArray& bytes)
+{
+    for (char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80)
+            return false;
+    return true;
+}
+
+// Plain ASCII is the same in both pages: the old tables' fields are mostly codes and numbers,
+// and opening a converter for each was most of writing them.
 template <typename OnRefused>
 QByteArray encode(const QString& text, CodePage page, OnRefused onRefused)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     const QList<uint> codePoints = text.toUcs4();
     const IconvHandle cd = openIconv(NomCodePage(page), utf32Native());
     QByteArray result(codePoints.size(), Qt::Uninitialized);
@@ -130,6 +150,8 @@ bool CapEnCodePage(const QString& parText, CodePage parPagina, QString* parCarac
 
 QString DescodificaCodePage(const QByteArray& parBytes, CodePage parPagina)
 {
+    if (isAscii(parBytes))
+        return QString::fromLatin1(parBytes);
     const IconvHandle cd = openIconv(utf32Native(), NomCodePage(parPagina));
     QList<uint> codePoints(parBytes.size());
     char* in = const_cast<char*>(parBytes.constData());

@@ -246,6 +246,44 @@ TEST_F(Taula, LocksRecordsWithinTheWindowOfTheClock)
     EXPECT_TRUE(BloquejaFitxerTaula(segona));
 }
 
+// An amount is written with exactly the field's decimals, half away from zero, with a minus
+// only when something is left after rounding; one too wide for its field is refused.
+TEST_F(Taula, AmountsAreWrittenWithTheFieldsDecimals)
+{
+    TM61Taula nova;
+    nova.SetSubdir(OldDataFixture::Carpeta());
+    nova.SetTableName(QStringLiteral("TXIMP01.DBF"));
+    nova.CreaTaula({{QStringLiteral("ENTER"), 7, 8, 0}, {QStringLiteral("DOS"), 7, 12, 2},
+                    {QStringLiteral("QUATRE"), 7, 12, 4}});
+    struct Cas {
+        const char16_t* Import;
+        const char *Enter, *Dos, *Quatre;
+    };
+    const Cas casos[] = {
+        {u"0", "0", "0.00", "0.0000"},
+        {u"1234.5", "1235", "1234.50", "1234.5000"},
+        {u"-0.004", "0", "0.00", "-0.0040"},
+        {u"-0.5", "-1", "-0.50", "-0.5000"},
+        {u"-12.345", "-12", "-12.35", "-12.3450"},
+        {u"99999.9999", "100000", "100000.00", "99999.9999"},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(QString::fromUtf16(cas.Import).toStdString());
+        const Money import = Money::fromString(QString::fromUtf16(cas.Import));
+        nova.Insert();
+        for (const char* camp : {"ENTER", "DOS", "QUATRE"})
+            nova.FieldByName(QLatin1String(camp)).SetAsMoney(import);
+        nova.Post();
+        EXPECT_EQ(nova.FieldByName(QStringLiteral("ENTER")).AsBytes().trimmed(), QByteArray(cas.Enter));
+        EXPECT_EQ(nova.FieldByName(QStringLiteral("DOS")).AsBytes().trimmed(), QByteArray(cas.Dos));
+        EXPECT_EQ(nova.FieldByName(QStringLiteral("QUATRE")).AsBytes().trimmed(), QByteArray(cas.Quatre));
+    }
+    nova.Insert();
+    EXPECT_THROW(nova.FieldByName(QStringLiteral("ENTER")).SetAsMoney(Money::fromString(u"123456789")), EM61TaulaError);
+    nova.Cancel();
+    nova.Close();
+}
+
 TEST_F(Taula, CreatesRestructuresPacksAndReindexesWithoutWritingIndexFiles)
 {
     TM61Taula nova;

@@ -218,17 +218,6 @@ void PosaTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
                       {QString::number(parNumero), QString::number(parVariacio)});
 }
 
-// A copied field keeps its value: numbers as numbers, the rest as text.
-void CopiaCamp(TM61Taula& parOrigen, TM61Taula& parDesti, const QString& parCamp)
-{
-    const TM61Camp origen = parOrigen.FieldByName(parCamp);
-    TM61Camp desti = parDesti.FieldByName(parCamp);
-    if (origen.DataType() == u'N' || origen.DataType() == u'F')
-        desti.SetAsMoney(origen.AsMoney());
-    else
-        desti.SetAsString(origen.AsString());
-}
-
 // One perceptor's amounts under one key: the key letter and the two-digit subkey.
 struct RPercep {
     QString Clau;
@@ -529,6 +518,14 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
         if (camp != parFont.NIFEMP && camp != parFont.NIFTRA && camp != parFont.CT_INF_1 && camp != parFont.ADMINIST)
             copiats << camp;
     const int any = DonaExerciciTaulaINI(parPYINI);
+    // The fields of both tables taken once, at the first record copied: a year's salary
+    // records copy the same fields thousands of times. Numbers are copied as numbers, the
+    // rest as text.
+    struct tParellCamps {
+        TM61Camp Origen, Desti;
+        bool Numeric;
+    };
+    std::vector<tParellCamps> parells;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
         if (!EsNIF(TextCampPY(parPYEMP, QStringLiteral("E_NIF")), parNIF))
             continue;
@@ -549,8 +546,18 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                                                                                                   : QStringLiteral("N"));
             parTreball.FieldByName(parFont.ADMINIST)
                 .SetAsString(EsContracteAdministrador(parPYTRA, any) ? QStringLiteral("S") : QStringLiteral("N"));
-            for (const QString& camp : copiats)
-                CopiaCamp(parMensuals, parTreball, camp);
+            if (parells.empty())
+                for (const QString& camp : copiats) {
+                    const TM61Camp origen = parMensuals.FieldByName(camp);
+                    parells.push_back({origen, parTreball.FieldByName(camp),
+                                       origen.DataType() == u'N' || origen.DataType() == u'F'});
+                }
+            for (tParellCamps& p : parells) {
+                if (p.Numeric)
+                    p.Desti.SetAsMoney(p.Origen.AsMoney());
+                else
+                    p.Desti.SetAsString(p.Origen.AsString());
+            }
             parTreball.Post();
         }
         parPYEMP.RestauraPosicio(empresaActual);

@@ -9,6 +9,7 @@
 #include "M61VGLOB.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -173,20 +174,36 @@ struct tFamiliar {
     int Divisio = 0;
 };
 
+// The three fields of each of the 15 family slots, named once: every line of a worker asks them.
+struct tCampsFamiliar {
+    QString Any, Divisio, Minusvalia;
+};
+const std::array<tCampsFamiliar, 15>& CampsFamiliars()
+{
+    static const std::array<tCampsFamiliar, 15> camps = [] {
+        std::array<tCampsFamiliar, 15> c;
+        for (int n = 1; n <= 15; ++n) {
+            const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            c[n - 1] = {QStringLiteral("T_ANYHIJ") + nn, QStringLiteral("T_DIVHIJ") + nn, QStringLiteral("T_MINHIJ") + nn};
+        }
+        return c;
+    }();
+    return camps;
+}
+
 std::vector<tFamiliar> Familiars(TM61Taula& parPYTRA, int parAny)
 {
     std::vector<tFamiliar> familiars;
-    for (int n = 1; n <= 15; ++n) {
-        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        const QString any = m61::TreuEspais(TextCampPY(parPYTRA, QStringLiteral("T_ANYHIJ") + nn));
+    for (const tCampsFamiliar& camps : CampsFamiliars()) {
+        const QString any = m61::TreuEspais(TextCampPY(parPYTRA, camps.Any));
         if (any.isEmpty())
             continue;
         tFamiliar familiar;
         familiar.AnyNaixement = m61::TexteAEnter(any);
         familiar.Edat = parAny - familiar.AnyNaixement;
-        familiar.Divisio = m61::TexteAEnter(TextCampPY(parPYTRA, QStringLiteral("T_DIVHIJ") + nn));
+        familiar.Divisio = m61::TexteAEnter(TextCampPY(parPYTRA, camps.Divisio));
         familiar.Enter = familiar.Divisio == 1;
-        familiar.Minusvalia = m61::TexteAEnter(TextCampPY(parPYTRA, QStringLiteral("T_MINHIJ") + nn));
+        familiar.Minusvalia = m61::TexteAEnter(TextCampPY(parPYTRA, camps.Minusvalia));
         familiars.push_back(familiar);
     }
     return familiars;

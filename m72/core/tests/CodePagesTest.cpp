@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"AnsiEmpty", CodePage::Windows1252, QString(), QByteArray()},
         RoundTrip{"OemSpanish", CodePage::Cp850, QStringLiteral("PEÑA Ç àé·ºª"),
                   QByteArray::fromHex("5045a5412080208582faa7a6")},
-        RoundTrip{"OemBoxDrawing", CodePage::Cp850, QStringLiteral("╔═╗"), QByteArray::fromHex("c9cdbb")}),
+        RoundTrip{"OemBoxDrawing", CodePage::Cp850, QStringLiteral("╔═╗"), QByteArray::fromHex("c9cdbb")},
+        RoundTrip{"AnsiAsciiWithControls", CodePage::Windows1252, QStringLiteral("A1 ~\t\r\n") + QChar(1),
+                  QByteArray::fromHex("4131207e090d0a01")},
+        RoundTrip{"OemAsciiWithControls", CodePage::Cp850, QStringLiteral("B00000001 12.50"),
+                  QByteArray("B00000001 12.50")}),
     [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(CodePages, RefusesACharacterThePageCannotHoldNamingIt)
@@ -70,6 +74,21 @@ TEST(CodePages, ReplacesEveryCharacterThePageCannotHold)
               QByteArray("?a?b?"));
     EXPECT_EQ(CodificaCodePageSubstituint(QStringLiteral("€\u0141"), CodePage::Windows1252, '_'),
               QByteArray::fromHex("805f"));
+}
+
+// ASCII is the same in both pages, each byte alone and among others.
+TEST(CodePages, EveryAsciiByteIsItself)
+{
+    QByteArray all;
+    for (int b = 0; b < 128; ++b)
+        all.append(char(b));
+    for (CodePage page : {CodePage::Windows1252, CodePage::Cp850}) {
+        SCOPED_TRACE(NomCodePage(page));
+        EXPECT_EQ(DescodificaCodePage(all, page), QString::fromLatin1(all));
+        EXPECT_EQ(CodificaCodePage(QString::fromLatin1(all), page), all);
+        EXPECT_EQ(CodificaCodePage(QString::fromLatin1(all) + QStringLiteral("Ñ"), page).left(128), all)
+            << "the same bytes through the converter";
+    }
 }
 
 TEST(CodePages, EveryByteDecodes)

@@ -3,7 +3,8 @@
 // into a new embedded-Firebird tax company, beside a bare pass of the old engine over the same
 // tables summing the same fields (workers' NIFs, the year's salaries and withholdings). The tables
 // are written by the old engine in the layouts of the payroll data module. The bare pass's sums must
-// be the totals the import wrote, or the run stops.
+// be the totals the import wrote, or the run stops; the bare side also writes again, with plain
+// prepared INSERTs in one transaction, the payee rows the import wrote.
 
 #include "OldPayrollBenchmark.h"
 
@@ -62,14 +63,19 @@ void BM_Importa190(benchmark::State& state)
 }
 
 // The same tables in physical order: each worker's NIF, the year's salaries and withholdings; no
-// index, no temporary table, no return written. Its payees, amount and withholding are the
-// totals [01], [02] and [03] of the import.
+// index, no temporary table. Its payees, amount and withholding are the totals [01], [02] and [03]
+// of the import. Then the bare writes of what the import wrote: the payee rows it left, inserted
+// again in one transaction, and the return's totals.
 void BM_PassadaNua(benchmark::State& state)
 {
     EntornImportacio& entorn = Entorn();
     if (TotalsEscrits(*entorn.Connexio).value(0).isZero())
         Importa(entorn);
+    const QString perceptorsEscrits = QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0");
+    const FilesEscrites files = LlegeixFiles(*entorn.Connexio, perceptorsEscrits);
+    Comprova(qint64(files.Valors.size()) >= kTreballadors, "the payee rows the import wrote");
     for (auto _ : state) {
+        entorn.Connexio->ExecSQL(QStringLiteral("DELETE FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
         Money diners, retencions;
         QSet<QString> perceptors;
         const double segons = Segons([&] {
@@ -85,7 +91,12 @@ void BM_PassadaNua(benchmark::State& state)
                 if (!import.isZero())
                     perceptors.insert(nifs.value(salaris.FieldByName("S_NUMERO").AsInteger()));
             }
+            InsereixFiles(*entorn.Connexio, QStringLiteral("TX190A"), files);
+            entorn.Connexio->ExecSQLPositional(
+                QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"),
+                {qint64(perceptors.size()), diners.toVariant(), retencions.toVariant()});
         });
+        Comprova(LlegeixFiles(*entorn.Connexio, perceptorsEscrits).Valors.size() == files.Valors.size(), "the rows written again");
         const QList<Money> totals = TotalsEscrits(*entorn.Connexio);
         Comprova(totals.size() == 3, "the return the import wrote");
         Comprova(Money(qint64(perceptors.size())) == totals.value(0) && diners == totals.value(1) && retencions == totals.value(2),

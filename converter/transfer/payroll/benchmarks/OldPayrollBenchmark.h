@@ -8,6 +8,7 @@
 #include "OldDataFixture.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "PYVAR.Claus.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 const int kTreballadors = FullOrBrief(2000, 50);
 constexpr int kEmpresaNomines = 1;
@@ -143,6 +145,40 @@ inline EntornImportacio& EntornNomines(const char* parDeclaracio, const std::fun
         return nou;
     }();
     return entorn;
+}
+
+// The rows parSql selects, every column, as an import left them.
+struct FilesEscrites {
+    QStringList Columnes;
+    std::vector<QVariantList> Valors;
+};
+inline FilesEscrites LlegeixFiles(DbConnection& parConnexio, const QString& parSql)
+{
+    FilesEscrites files;
+    const auto consulta = parConnexio.Open(parSql);
+    for (int i = 0; i < consulta->FieldCount(); ++i)
+        files.Columnes << consulta->FieldName(i);
+    while (consulta->Next()) {
+        QVariantList fila;
+        for (int i = 0; i < consulta->FieldCount(); ++i)
+            fila << consulta->Value(i);
+        files.Valors.push_back(fila);
+    }
+    return files;
+}
+
+// The bare writes of those rows: one prepared positional INSERT per row, in one transaction.
+inline void InsereixFiles(DbConnection& parConnexio, const QString& parTaula, const FilesEscrites& parFiles)
+{
+    QStringList marques;
+    for (int i = 0; i < parFiles.Columnes.size(); ++i)
+        marques << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(parTaula, parFiles.Columnes.join(u','), marques.join(u','));
+    DbTransactionScope transaccio(parConnexio);
+    for (const QVariantList& fila : parFiles.Valors)
+        parConnexio.ExecSQLPositional(sql, fila);
+    transaccio.Commit();
 }
 
 inline double Segons(const std::function<void()>& parFeina)

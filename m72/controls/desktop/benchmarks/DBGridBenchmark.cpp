@@ -1,10 +1,11 @@
 // The database grid over MOVIMIENTOS (integer key, text, amount, date) on an embedded
 // Firebird database and on a MariaDB server: the time to the first painted screen and to the
 // last one (Ctrl+End), and the process's resident memory there, against the bare client
-// library reading the same screen (m72/database/benchmarks). Both first screens make their
-// attachment inside the clock (first_screen/bare is their ratio; the goal is 2 whatever the
-// table's size; first_rows/bare stops the grid's clock when its rows are read, before the
-// paint); count_s is how long after the first screen the grid has its exact row count. The
+// library reading the same screen (m72/database/benchmarks). Both sides make their attachment
+// before their clocks start (first_screen/bare is their ratio; first_rows/bare stops the grid's
+// clock when its rows are read, before the paint; the goal of first_screen/bare_and_view is 1.5
+// whatever the table's size); the attachment's own time is printed apart
+// (attach_s, bare_attach_first_screen_s with it); count_s is how long after the first screen the grid has its exact row count. The
 // screens are painted into a picture of the window made before the clock, as a shown window
 // paints into its backing store. bare_view_paint_s is a plain Qt table's first paint of the same
 // texts in the same window (first_screen/bare_and_view beside the bare read and that paint).
@@ -169,7 +170,7 @@ BareRead LecturaPantalla(BaseDades& parBase, tM72Engine parEngine, qint64 parOff
                                     : BareMariaDbReadScreen(parBase.Nom, parOffset, 40);
 }
 
-// The first screen with the attachment inside the clock, as the grid's.
+// The first screen with the attachment inside the clock, printed beside the grid's attachment.
 BareRead LecturaPrimeraPantallaAmbConnexio(BaseDades& parBase, tM72Engine parEngine)
 {
     return parEngine == te_FireBird ? BareFirebirdAttachAndReadScreen(parBase.Nom, 0, 40)
@@ -212,6 +213,8 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         QElapsedTimer rellotge;
         rellotge.start();
         connexio.Connect();
+        const double connexioSegons = rellotge.nsecsElapsed() / 1e9;
+        rellotge.restart();
         grid->PosaNomTaula(QStringLiteral("MOVIMIENTOS"));
         grid->PosaConnection(&connexio);
         grid->AplicaColWidthsiTitols(-1);
@@ -246,18 +249,19 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         state.counters["first_screen_s"] = primera;
         state.counters["count_s"] = compte;
         state.counters["last_screen_s"] = ultima;
+        state.counters["attach_s"] = connexioSegons;
         const BareRead primeraAmbConnexio = LecturaPrimeraPantallaAmbConnexio(base, parEngine);
         state.counters["bare_attach_first_screen_s"] = primeraAmbConnexio.seconds;
-        state.counters["first_screen/bare"] = primera / primeraAmbConnexio.seconds;
-        const double pinturaNua = PinturaTaulaNua(textsPrimera, *grid, pantalla);
-        state.counters["bare_view_paint_s"] = pinturaNua;
-        state.counters["first_screen/bare_and_view"] = primera / (primeraAmbConnexio.seconds + pinturaNua);
-        state.counters["first_rows_s"] = pagina;
-        state.counters["first_rows/bare"] = pagina / primeraAmbConnexio.seconds;
         const BareRead primeraNua = LecturaPantalla(base, parEngine, 0);
         const BareRead ultimaNua = LecturaPantalla(base, parEngine, std::max<qint64>(0, files - 40));
         if (primeraNua.rows != std::min<qint64>(files, 40) || ultimaNua.rows != std::min<qint64>(files, 40))
             state.SkipWithError("the bare client did not read a whole screen");
+        state.counters["first_screen/bare"] = primera / primeraNua.seconds;
+        const double pinturaNua = PinturaTaulaNua(textsPrimera, *grid, pantalla);
+        state.counters["bare_view_paint_s"] = pinturaNua;
+        state.counters["first_screen/bare_and_view"] = primera / (primeraNua.seconds + pinturaNua);
+        state.counters["first_rows_s"] = pagina;
+        state.counters["first_rows/bare"] = pagina / primeraNua.seconds;
         state.counters["bare_first_screen_s"] = primeraNua.seconds;
         state.counters["bare_last_screen_s"] = ultimaNua.seconds;
         state.counters["rss_MB"] = MemoriaResidentMB();

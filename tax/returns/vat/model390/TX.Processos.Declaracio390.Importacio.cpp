@@ -250,13 +250,16 @@ void AfegeixLiniesEmpresa390(tTXErrorsImportacio& parErrors, int parEmpresa, con
 tOrigenComptable390 LlegeixOrigenComptable390(tTXDadesDeThread& parDadesThreadLEDGA7, bool parMensual)
 {
     tOrigenComptable390 origen;
-    origen.Declarats347 = HiHaDeclarats347(parDadesThreadLEDGA7);
+    // The 347 test, the year, its periods' settlements and the last period all ask the same
+    // entry lines: they are read once.
+    const tLiniesComptabilitatLG linies(parDadesThreadLEDGA7);
+    origen.Declarats347 = HiHaDeclarats347(parDadesThreadLEDGA7, &linies);
     origen.Caixa = EsValorS(parDadesThreadLEDGA7.ValorINI(QStringLiteral("I_IVACAJA")).toString().trimmed());
     {
         std::unique_ptr<tM72ConnexioTemporal> connexioIVA;
         tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(
             parDadesThreadLEDGA7, connexioIVA, QStringLiteral("1"), 1, 12, parMensual ? QStringLiteral("M") : QStringLiteral("T"),
-            parMensual, 1, NumIdiomaPrograma(), origen.DestinatariCaixa, true);
+            parMensual, 1, NumIdiomaPrograma(), origen.DestinatariCaixa, true, false, &linies);
         taula.First();
         if (taula.HasCurrent())
             for (int i = 0; i < taula.FieldCount(); ++i)

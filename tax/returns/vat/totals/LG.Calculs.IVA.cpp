@@ -161,9 +161,10 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     Money ultimResultat, resliq95, resliq96, resliq97, resliq98;
     const bool liquidacions = parMode == 1 && parXifresLiquidacions;
     if (liquidacions) {
-        ultimResultat = CalculaResultatUltimPeriode(parContext, mensual ? 12 : 4, primerMesUltimPeriode, parIdioma);
+        ultimResultat =
+            CalculaResultatUltimPeriode(parContext, mensual ? 12 : 4, primerMesUltimPeriode, parIdioma, parLinies);
         CalculaResultatsLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, resliq95, resliq96,
-                                     resliq97, resliq98);
+                                     resliq97, resliq98, parLinies);
     }
     parConnexio.reset();
     tM72TaulaMemoria& taula = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(), false);
@@ -242,12 +243,13 @@ void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread&, M
     parEntregaBensInversio = Valor(parTaula, "ENTBIENINV");
 }
 
-Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma)
+Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
+                                  const tLiniesComptabilitatLG* parLinies)
 {
     std::unique_ptr<tM72ConnexioTemporal> connexio;
     bool caixa = false;
     tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(parPeriode), parPrimerMes, 12,
-                                                    QString(), false, 0, parIdioma, caixa, false);
+                                                    QString(), false, 0, parIdioma, caixa, false, false, parLinies);
     t.First();
     Money resultat;
     for (const char* c : {"IVA_DEV_1", "IVA_DEV_7", "IVA_DEV_8", "IVA_DEV_10", "IVA_DEV_16", "IVA_DEV_18", "IVA_DEV_21",
@@ -293,7 +295,7 @@ bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& pa
 
 void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
                                   bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95, Money& parRESLIQ_96,
-                                  Money& parRESLIQ_97, Money& parRESLIQ_98)
+                                  Money& parRESLIQ_97, Money& parRESLIQ_98, const tLiniesComptabilitatLG* parLinies)
 {
     const bool mensual = parTipusPeriode == QLatin1String("M");
     const int periodes = mensual ? 12 : 4;
@@ -303,7 +305,7 @@ void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& 
         const int primer = mensual ? p : 3 * p - 2;
         const int ultim = mensual ? p : 3 * p;
         tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(p), primer, ultim,
-                                                        QString(), false, 0, parIdioma, caixa, false);
+                                                        QString(), false, 0, parIdioma, caixa, false, false, parLinies);
         t.First();
         const Money resultat = Valor(t, "RESULTADO");
         if (resultat > Money())

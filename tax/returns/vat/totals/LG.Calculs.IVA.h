@@ -67,7 +67,7 @@ void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula
 // months), 1 the whole year (period "1"); any other mode gives the table without a row. In
 // mode 1 with parXifresLiquidacions the year's settlement figures are added (RELI_*,
 // FALTA_IBAN, RESLIQ_*). parGravaProrrata and parLinies: see CalculaIVAPeriode (the importers'
-// path only; the settlement figures read their own lines).
+// path only; the settlement figures' periods take their lines from parLinies too).
 tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
                                             std::unique_ptr<tM72ConnexioTemporal>& parConnexio,
                                             const QString& parPeriode, int parPrimerMes, int parUltimMes,
@@ -90,16 +90,19 @@ int DonaAnyExercici(tM72DadesDeThread& parContext);
 void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
                                 int parPrimerMes, int parUltimMes, const QDate& parIniciPeriode, int parJoc,
                                 int parIdioma);
-// The result of the year's last period (from its first month to December).
-Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma);
+// The result of the year's last period (from its first month to December); parLinies as in
+// CalculaIVAPeriode.
+Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
+                                  const tLiniesComptabilitatLG* parLinies = nullptr);
 // The settlements' figures of the year; true when a refund can be paid.
 bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
                                 int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
                                 Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV);
-// The periods' results recomputed (RESLIQ_95 to RESLIQ_98).
+// The periods' results recomputed (RESLIQ_95 to RESLIQ_98); parLinies as in CalculaIVAPeriode.
 void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
                                   bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95,
-                                  Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98);
+                                  Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98,
+                                  const tLiniesComptabilitatLG* parLinies = nullptr);
 
 // A text without "E:" passes; with it, the four characters after it must be the year before
 // the exercise's last year.

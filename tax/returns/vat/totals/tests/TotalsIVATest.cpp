@@ -414,8 +414,16 @@ TEST_P(TotalsIVA, TheLinesReadOnceGiveEachSpanTheRowOfItsOwnQuery)
         anual.Ultim = 12;
         anual.Mode = 1;
         peticions << anual;
+        // The year with its settlements' figures, whose periods take the same lines.
+        for (const char* tipus : {"T", "M"}) {
+            Peticio liquidacions = anual;
+            liquidacions.Liquidacions = true;
+            liquidacions.Tipus = QLatin1String(tipus);
+            peticions << liquidacions;
+        }
         for (const Peticio& p : peticions) {
-            SCOPED_TRACE(p.Mode == 1 ? std::string("the year") : "quarter " + p.Periode.toStdString());
+            SCOPED_TRACE(p.Mode == 1 ? "the year " + p.Tipus.toStdString() + (p.Liquidacions ? " with settlements" : "")
+                                     : "quarter " + p.Periode.toStdString());
             const Fila propia = Calcula(p);
             const bool caixaPropia = caixa;
             EXPECT_EQ(Diferencies(Calcula(p, &linies), propia), "");
