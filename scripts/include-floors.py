@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-TOPS = ["platform", "m72", "llistats", "tax", "payroll", "converter", "apps"]
+TOPS = ["platform", "m72", "llistats", "reporting", "tax", "payroll", "converter", "apps"]
 WHOLE = {"platform", "payroll", "apps"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 

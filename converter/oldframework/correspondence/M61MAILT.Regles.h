@@ -56,7 +56,7 @@ TM61EnllacTaula LlegeixDefinicioEnllac(const QString& parDefinicio);
 // --- Address and fax texts.
 // The addresses found in a text, joined by ";" (no trailing ";" nor final "."): blanks and colons
 // open an address, blanks, colons and semicolons close it; a line break delimits nothing. The
-// current program's ExtreuAdrecesEMail (m72/correspondence) reads the same way, but the old
+// current program's ExtreuAdrecesEMail (reporting/correspondence) reads the same way, but the old
 // correspondence does not link that library and both end up in one program, hence the name.
 QString ExtreuAdrecesEMailM61(const QString& parText);
 // The text's digits and commas (the window's NomesDigits; the core one of that name tests a text).
