@@ -85,6 +85,15 @@ public:
     TConnexioTreball& operator=(const TConnexioTreball&) = delete;
 };
 
+// The report's margins as loaded (the exports use them).
+void RestauraMarges(TInforme& parInforme)
+{
+    parInforme.SetMarSu(parInforme.DonaMarSuOriginal());
+    parInforme.SetMarIn(parInforme.DonaMarInOriginal());
+    parInforme.SetMarDe(parInforme.DonaMarDeOriginal());
+    parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
+}
+
 // The library a report name refers to, as the old framework's report loader reads it: "f" forms,
 // "u" user lists ("um" the second table), "m" the user's own copy; without a prefix the user's
 // copy when there is one, else the general library. The loaded report then gets the company's
@@ -116,8 +125,11 @@ void AssignaInformeLlibreria(TInforme3& parInforme, const QString& parNom)
     }
     parInforme.Llibreria = llibreria;
     parInforme.SetNom(nom);
-    // The caller binds without opening while it prepares a queued print.
-    PreparaInforme(*parInforme.DonaInforme(), parInforme.ImpressoraInforme().Apaisada());
+    // The caller binds without opening while it prepares a queued print. The printer's shifts
+    // are applied again when the output is settled; until then the margins stay as loaded.
+    TInforme& informe = *parInforme.DonaInforme();
+    PreparaInforme(informe, parInforme.ImpressoraInforme().Apaisada());
+    RestauraMarges(informe);
 }
 
 // The framework's language library.
@@ -609,15 +621,6 @@ quint16 ExecutaModeForeground(TM61ImpThread& parTreball, quint8 parMode, bool& p
         MostraErrorLlistat(error);
     }
     return resultat;
-}
-
-// The report's margins as loaded (the exports use them).
-void RestauraMarges(TInforme& parInforme)
-{
-    parInforme.SetMarSu(parInforme.DonaMarSuOriginal());
-    parInforme.SetMarIn(parInforme.DonaMarInOriginal());
-    parInforme.SetMarDe(parInforme.DonaMarDeOriginal());
-    parInforme.SetMarIz(parInforme.DonaMarIzOriginal());
 }
 
 // A run that does not go to the queue: its mode at once; the job object only carries the run
