@@ -8,20 +8,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QRadioButton>
 
 namespace {
-
-// Made on first use; freed by AlliberaHint.
-QPointer<tW21Hint> gHintAjuda;
 
 // Any key but F1 frees the hint; Esc is then taken.
 class tFiltreTeclesHintAjuda : public QObject {
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
     {
-        if (parEvent->type() == QEvent::KeyPress && gHintAjuda) {
+        if (parEvent->type() == QEvent::KeyPress && HiHaHint()) {
             const int tecla = static_cast<QKeyEvent*>(parEvent)->key();
             if (tecla != Qt::Key_F1) {
                 AlliberaHint();
@@ -121,23 +117,16 @@ bool MostraHintAjuda()
         return false;
     if (TeEnllacosOperacio(text))
         text = AmagaEnllacosOperacio(text);
-    if (!gHintAjuda)
-        gHintAjuda = new tW21Hint();
-    gHintAjuda->ActivateHint(QRect(AnclaHintAjuda(control), QSize(1, 1)), text);
+    tW21Hint* hint = HintAjuda();
+    if (!hint) {
+        hint = new tW21Hint();
+        RegistraHintAjuda(hint);
+    }
+    hint->ActivateHint(QRect(AnclaHintAjuda(control), QSize(1, 1)), text);
     return true;
-}
-
-void AlliberaHint()
-{
-    delete gHintAjuda.data();
-}
-
-bool HiHaHint()
-{
-    return gHintAjuda != nullptr;
 }
 
 tW21Hint* HintAjuda()
 {
-    return gHintAjuda;
+    return qobject_cast<tW21Hint*>(FinestraHintAjuda());
 }

@@ -6,6 +6,7 @@
 // ready HTML ("+*") and plain hints alike. One window at a time serves the help hints; any key
 // but F1 frees it (Esc is then taken), as does AlliberaHint.
 
+#include "HelpHintWindow.h"
 #include "M72.Controls.Hint.h"
 
 class tW21Hint : public TM72Hint {
@@ -19,9 +20,5 @@ public:
 // radio button, a date picker's edit, a question's edit or a grid's editor its holder's); true
 // when one was shown. A combo box's list is closed first.
 bool MostraHintAjuda();
-// Frees the help hint window when there is one.
-void AlliberaHint();
-// Whether the help hint window exists.
-bool HiHaHint();
-// The help hint window, none when there is none.
+// The help hint window, none when there is none (AlliberaHint and HiHaHint in HelpHintWindow.h).
 tW21Hint* HintAjuda();

@@ -15,6 +15,7 @@
 #include "M61HHINT.h"
 #include "W21VisorHTML.h"
 #include "M72.Defs.Impressores.h"
+#include "M72.Defs.Missatges.h"
 #include "PrintQueuePrinters.h"
 
 #include <QAction>
@@ -113,8 +114,8 @@ TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
     ASSERT_NE(principal, nullptr);
     QString textHint, paginaAjuda;
     QPoint llocHint, sotaControl;
-    bool ambVisor = true, treuTecla = false, tornaHint = false, treuF1 = true;
-    ResponModal("TM61FAGE", [&](QWidget* parModal) {
+    bool ambVisor = true, treuTecla = false, treuMissatge = false, tornaHint = false, treuF1 = true;
+    ResponModal("TM61FAGE", [&, principal](QWidget* parModal) {
         auto* agenda = static_cast<TM61FAGE*>(parModal);
         QWidget* control = agenda->Texte;
         control->setProperty("HelpContext", 1202);
@@ -130,6 +131,11 @@ TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
         ambVisor = AjudaPrincipal && AjudaPrincipal->isVisible();
         QTest::keyClick(control, Qt::Key_Right);
         treuTecla = !HiHaHint();
+        // The main window's message 2150 (a combo box's list opening) frees it too.
+        QTest::keyClick(control, Qt::Key_F1);
+        QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_AmagaHintAjuda));
+        QCoreApplication::processEvents();
+        treuMissatge = !HiHaHint();
         QTest::keyClick(control, Qt::Key_F1);
         tornaHint = HiHaHint();
         QTest::keyClick(control, Qt::Key_F1);
@@ -148,6 +154,7 @@ TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
     EXPECT_EQ(llocHint.x(), sotaControl.x());
     EXPECT_FALSE(ambVisor) << "the first F1 shows only the hint";
     EXPECT_TRUE(treuTecla) << "another key takes the hint away";
+    EXPECT_TRUE(treuMissatge);
     EXPECT_TRUE(tornaHint);
     EXPECT_FALSE(treuF1) << "F1 on a shown hint gives it up";
     EXPECT_TRUE(paginaAjuda.contains(QStringLiteral("Nombre: la razón social"))) << paginaAjuda.toStdString();
