@@ -1,6 +1,7 @@
 #include "M61SGRID.h"
 
 #include "GridPatches.h"
+#include "HelpHintWindow.h"
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
 
@@ -392,7 +393,8 @@ void TM61SGrid::ActualitzaBotoINS(bool parActiva)
 // Cell selection: blank rows go, rows are validated before the cursor leaves them.
 bool TM61SGrid::SeleccionaCella(int parCol, int parRow)
 {
-    QToolTip::hideText();  // the open hint goes at every cell selection
+    QToolTip::hideText();  // the open hints go at every cell selection
+    AlliberaHint();
     if (OnEntraLinea)
         OnEntraLinea(this, parCol, parRow);
     if (parRow == Row() || seleccionant_)

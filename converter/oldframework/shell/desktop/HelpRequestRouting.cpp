@@ -1,6 +1,7 @@
 #include "HelpRequestRouting.h"
 
 #include "M61BOTO.h"
+#include "M61HHINT.h"
 #include "M61HELP3F.h"
 #include "M61VGLOB.h"
 #include "M72.Controls.Hint.h"
@@ -9,6 +10,7 @@
 #include "WindowRoutines.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -131,6 +133,15 @@ TM61HELP3F* DarrerVisorAjuda()
 void InstallaAjudaShell()
 {
     OnMostraAjudaContext = [](int parContext) {
+        // A help hint showing gives way to the help; else the focused control's topic shows first
+        // as a hint, unless the hint under the mouse names a page of its own.
+        if (HiHaHint()) {
+            AlliberaHint();
+        } else {
+            const QWidget* sota = QApplication::widgetAt(QCursor::pos());
+            if (!(sota && sota->toolTip().contains(QLatin1String("+h="))) && MostraHintAjuda())
+                return;
+        }
         MostraAjudaContext(QApplication::activeWindow(), FitxerAjudaAplicacioM61(), kComandaAjudaContext, parContext);
     };
     OnAjudaAplicacioM61 = [](int parNumero) {
@@ -141,6 +152,7 @@ void InstallaAjudaShell()
 
 void TreuAjudaShell()
 {
+    AlliberaHint();
     OnMostraAjudaContext = nullptr;
     OnAjudaAplicacioM61 = nullptr;
     gDarrerVisorAjuda = nullptr;

@@ -13,6 +13,7 @@
 #include "M61Edit.Regles.h"
 #include "M61Edit.h"
 #include "M61HELP3F.h"
+#include "M61HHINT.h"
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
 #include "M61MACRO.Motor.h"
@@ -184,6 +185,7 @@ void TM61MainF::MissatgeFramework(tM72Missatge& parMissatge)
     case M72MSG_AmagaHintAjuda:
         if (TM72Hint* hint = TM72Hint::Actual())
             hint->hide();
+        AlliberaHint();
         break;
     case M72MSG_AltFletxa:
         if (TM61HELP3F* ajuda = DonaFinestraAjudaPrincipal(); ajuda && ajuda->VisorPagina) {

@@ -1,7 +1,8 @@
-// Help requests after the old program's start: the F1 button of an old window opens the docked
-// help viewer on its context, F1 in the headers editor (a report window) opens the floating one
-// even while the docked one shows, a close-all request does nothing, and the log-in's
-// small-screen measures scale to the screen.
+// Help requests after the old program's start: F1 on a control with a topic of its own shows the
+// topic as a hint under it first (any other key takes it away, F1 again opens the help), the F1
+// button of an old window opens the docked help viewer on its context, F1 in the headers editor
+// (a report window) opens the floating one even while the docked one shows, a close-all request
+// does nothing, and the log-in's small-screen measures scale to the screen.
 
 #include "OldProgramSteps.h"
 
@@ -11,13 +12,17 @@
 #include "M61AGE.h"
 #include "M61BOTO.h"
 #include "M61HELP3F.h"
+#include "M61HHINT.h"
+#include "W21VisorHTML.h"
 #include "M72.Defs.Impressores.h"
+#include "M72.Defs.Missatges.h"
 #include "PrintQueuePrinters.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -99,6 +104,60 @@ TEST_F(HelpRouting, F1InTheHeadersEditorOpensTheFloatingViewerEvenWithTheDockedO
     EXPECT_EQ(DarrerVisorAjuda(), AjudaFlotant);
     EXPECT_EQ(AjudaPrincipal->PaginaActual, 1);
     CapturaFinestra(AjudaFlotant, QStringLiteral("help_floating_viewer_headers_editor"));
+}
+
+TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
+{
+    const QString fitxer = QStringLiteral(TAXORA_HELP_FIXTURE);
+    PosaFitxerAjudaAplicacioM61(fitxer.left(fitxer.lastIndexOf(u'.')) + QStringLiteral(".hlp"));
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    QString textHint, paginaAjuda;
+    QPoint llocHint, sotaControl;
+    bool ambVisor = true, treuTecla = false, treuMissatge = false, tornaHint = false, treuF1 = true;
+    ResponModal("TM61FAGE", [&, principal](QWidget* parModal) {
+        auto* agenda = static_cast<TM61FAGE*>(parModal);
+        QWidget* control = agenda->Texte;
+        control->setProperty("HelpContext", 1202);
+        control->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(control, Qt::Key_F1);
+        if (tW21Hint* hint = HintAjuda()) {
+            textHint = hint->HtmlViewer->toPlainText();
+            llocHint = hint->geometry().topLeft();
+            CapturaFinestra(hint, QStringLiteral("help_hint_topic"));
+        }
+        sotaControl = control->mapToGlobal(QPoint(-2, control->height()));
+        ambVisor = AjudaPrincipal && AjudaPrincipal->isVisible();
+        QTest::keyClick(control, Qt::Key_Right);
+        treuTecla = !HiHaHint();
+        // The main window's message 2150 (a combo box's list opening) frees it too.
+        QTest::keyClick(control, Qt::Key_F1);
+        QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_AmagaHintAjuda));
+        QCoreApplication::processEvents();
+        treuMissatge = !HiHaHint();
+        QTest::keyClick(control, Qt::Key_F1);
+        tornaHint = HiHaHint();
+        QTest::keyClick(control, Qt::Key_F1);
+        treuF1 = HiHaHint();
+        if (TM61HELP3F* visor = DarrerVisorAjuda(); visor && visor->VisorPagina)
+            paginaAjuda = visor->VisorPagina->toPlainText();
+        if (!agenda->Cancelar->isEnabled())
+            agenda->Finalitzar->click();
+        agenda->Cancelar->click();
+    });
+    principal->ItemMenu(10199)->trigger();
+    PosaFitxerAjudaAplicacioM61(QString());
+    EXPECT_TRUE(textHint.contains(QStringLiteral("Nombre: la razón social tal como figura en la Agencia Tributaria.")))
+        << textHint.toStdString();
+    EXPECT_TRUE(textHint.contains(QStringLiteral("Pulse [F1] para obtener más ayuda"))) << textHint.toStdString();
+    EXPECT_EQ(llocHint.x(), sotaControl.x());
+    EXPECT_FALSE(ambVisor) << "the first F1 shows only the hint";
+    EXPECT_TRUE(treuTecla) << "another key takes the hint away";
+    EXPECT_TRUE(treuMissatge);
+    EXPECT_TRUE(tornaHint);
+    EXPECT_FALSE(treuF1) << "F1 on a shown hint gives it up";
+    EXPECT_TRUE(paginaAjuda.contains(QStringLiteral("Nombre: la razón social"))) << paginaAjuda.toStdString();
 }
 
 TEST_F(HelpRouting, TheLogInsSmallScreenMeasuresScaleToTheScreen)
