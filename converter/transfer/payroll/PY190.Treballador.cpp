@@ -258,14 +258,38 @@ bool CompleixSelector(const tFamiliar& f, int parSelector, bool parDescendent)
     }
 }
 
-int CompteFamiliars(TM61Taula& parPYTRA, int parAny, int parSelector, bool parDescendents)
+// The worker's relatives and age, read once for every count of a line.
+struct tFamilia {
+    std::vector<tFamiliar> Familiars;
+    int Edat = 0;
+};
+
+tFamilia Familia(TM61Taula& parPYTRA, int parAny)
 {
-    const int edat = EdatTreballador(parPYTRA, parAny);
+    return {Familiars(parPYTRA, parAny), EdatTreballador(parPYTRA, parAny)};
+}
+
+int CompteFamiliars(const tFamilia& parFamilia, int parSelector, bool parDescendents)
+{
     int compte = 0;
-    for (const tFamiliar& f : Familiars(parPYTRA, parAny))
-        if ((parDescendents ? f.Edat <= edat : f.Edat >= edat) && CompleixSelector(f, parSelector, parDescendents))
+    for (const tFamiliar& f : parFamilia.Familiars)
+        if ((parDescendents ? f.Edat <= parFamilia.Edat : f.Edat >= parFamilia.Edat)
+            && CompleixSelector(f, parSelector, parDescendents))
             ++compte;
     return compte;
+}
+
+// The division of the parK-th descendant counted (by year of birth), 0 when there is none.
+int ComputFill(const tFamilia& parFamilia, int parK)
+{
+    QStringList fills;
+    for (const tFamiliar& f : parFamilia.Familiars)
+        if (f.Edat <= parFamilia.Edat && !(f.Edat >= 25 && f.Minusvalia == 0))
+            fills << QString::number(f.AnyNaixement) + QString::number(f.Divisio);
+    std::sort(fills.begin(), fills.end());
+    if (parK < 1 || parK > fills.size())
+        return 0;
+    return m61::TexteAEnter(fills.at(parK - 1).right(1));
 }
 
 QString ClauGrup(const tFont190& parFont, TM61Taula& parOrigen)
@@ -325,15 +349,16 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
         text("L_NIFCON", DonaNIFConjuge(tra));
         const char* descendents[] = {"L_TOTHIJOS", "L_TOTHIENT", "L_HM3",     "L_HM3ENT",  "L_H316",  "L_H1625",
                                      "L_HMI3365",  "L_HM33ENT",  "L_HMIM65", "L_HMI65ENT", "L_HMOVRED", "L_HMVRDENT"};
+        const tFamilia familia = Familia(tra, any);
         for (int s = 0; s < 12; ++s)
-            enter(descendents[s], CompteDescendents(tra, any, s));
+            enter(descendents[s], CompteFamiliars(familia, s, true));
         // Selector 1 (every ascendant counted whole) has no field of its own.
         const char* ascendents[] = {nullptr,     nullptr,      "L_AM75",    "L_AM75ENT", "L_A75M",   "L_A75MENT",
                                     "L_AMI3365", "L_A3365ENT", "L_AMOVRED", "L_AMVRDENT", "L_AMIM65", "L_AM65ENT"};
         for (int s = 2; s < 12; ++s)
-            enter(ascendents[s], CompteAscendents(tra, any, s));
+            enter(ascendents[s], CompteFamiliars(familia, s, false));
         for (int k = 1; k <= 3; ++k)
-            regis.FieldByName(QStringLiteral("L_COMPHIJ%1").arg(k)).SetAsInteger(DonaComputFill(tra, any, k));
+            regis.FieldByName(QStringLiteral("L_COMPHIJ%1").arg(k)).SetAsInteger(ComputFill(familia, k));
         text("L_RELACION", parLinia.Relacio);
         text("L_MOV_GEO", TextCampPY(tra, QStringLiteral("T_MOVILI")) == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
         text("L_PRESVIV", TextCampPY(tra, QStringLiteral("T_PRESVIV")) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
@@ -575,25 +600,17 @@ void GravaLiniesTreballador190(AcumuladorTreballador190& parAcumulador, const tT
 
 int CompteDescendents(TM61Taula& parPYTRA, int parAny, int parSelector)
 {
-    return CompteFamiliars(parPYTRA, parAny, parSelector, true);
+    return CompteFamiliars(Familia(parPYTRA, parAny), parSelector, true);
 }
 
 int CompteAscendents(TM61Taula& parPYTRA, int parAny, int parSelector)
 {
-    return CompteFamiliars(parPYTRA, parAny, parSelector, false);
+    return CompteFamiliars(Familia(parPYTRA, parAny), parSelector, false);
 }
 
 int DonaComputFill(TM61Taula& parPYTRA, int parAny, int parK)
 {
-    const int edat = EdatTreballador(parPYTRA, parAny);
-    QStringList fills;
-    for (const tFamiliar& f : Familiars(parPYTRA, parAny))
-        if (f.Edat <= edat && !(f.Edat >= 25 && f.Minusvalia == 0))
-            fills << QString::number(f.AnyNaixement) + QString::number(f.Divisio);
-    std::sort(fills.begin(), fills.end());
-    if (parK < 1 || parK > fills.size())
-        return 0;
-    return m61::TexteAEnter(fills.at(parK - 1).right(1));
+    return ComputFill(Familia(parPYTRA, parAny), parK);
 }
 
 QString DonaNIFConjuge(TM61Taula& parPYTRA)

@@ -161,6 +161,19 @@ QString ComposaNumeroDocumentLG(const tLiniaAssentamentLG& parLinia)
            + OmpleEsquerra(QString::number(parLinia.NumDocN), 6);
 }
 
+bool MateixNumeroDocumentLG(const tLiniaAssentamentLG& a, const tLiniaAssentamentLG& b)
+{
+    // The composed number keeps the first character of each part (a blank for none) and six
+    // places of the number: a number of up to six characters is itself there, space-padded.
+    const auto primer = [](const QString& parPart) { return parPart.isEmpty() ? QChar(u' ') : parPart.front(); };
+    if (primer(a.NumDocE) != primer(b.NumDocE) || primer(a.NumDocS) != primer(b.NumDocS))
+        return false;
+    const auto enSisPosicions = [](qint64 parNumero) { return parNumero > -100000 && parNumero < 1000000; };
+    if (enSisPosicions(a.NumDocN) && enSisPosicions(b.NumDocN))
+        return a.NumDocN == b.NumDocN;
+    return ComposaNumeroDocumentLG(a) == ComposaNumeroDocumentLG(b);
+}
+
 bool AssentamentSenseClasseIVA(const tLiniesAssentamentLG& parLinies, std::size_t parPosicio)
 {
     if (parPosicio >= parLinies.size())

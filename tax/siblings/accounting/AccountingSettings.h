@@ -63,6 +63,9 @@ QString DonaCodiDiariLG(const QString& parLletra);
 QString ComposaNomCampAmbSigne(const QString& parSigne, const QString& parNom, int parNumero);
 // A_NUM_DOCE and A_NUM_DOCS in one character each, then A_NUM_DOCN right-aligned in six.
 QString ComposaNumeroDocumentLG(const tLiniaAssentamentLG& parLinia);
+// Whether both lines compose the same document number, told without composing it where the
+// parts tell it (the walks of the entries ask it for every line).
+bool MateixNumeroDocumentLG(const tLiniaAssentamentLG& a, const tLiniaAssentamentLG& b);
 // On the document of the line at parPosicio (same code and document number): true unless a
 // line has class A, C, I, N, V or X, or class E occurs without any O or R line.
 bool AssentamentSenseClasseIVA(const tLiniesAssentamentLG& parLinies, std::size_t parPosicio);

@@ -81,13 +81,7 @@ QString Clau(const tLiniaAssentamentLG& parLinia)
 
 bool MateixDocument(const tLiniaAssentamentLG& a, const tLiniaAssentamentLG& b)
 {
-    if (a.Codi != b.Codi)
-        return false;
-    // The lines of one document have the same parts: only where they differ is the number
-    // composed (parts that differ may still compose the same number).
-    if (a.NumDocN == b.NumDocN && a.NumDocE == b.NumDocE && a.NumDocS == b.NumDocS)
-        return true;
-    return Clau(a) == Clau(b);
+    return a.Codi == b.Codi && MateixNumeroDocumentLG(a, b);
 }
 
 bool Grup(const QString& parSubcompte, std::initializer_list<const char*> parGrups)

@@ -106,6 +106,31 @@ TEST(RutinesComptabilitat, SumsOfMonthlyColumns)
     EXPECT_EQ(ambAlias.toStdString(), "SUM(S_SALANT_D+S_SALANI_D)  AS DEBE_ANT");
 }
 
+// Two lines are of one document number exactly when their composed numbers are equal.
+TEST(RutinesComptabilitat, TheSameDocumentNumberIsTheSameComposedNumber)
+{
+    struct Parts {
+        const char *E, *S;
+        qint64 N;
+    };
+    const Parts parts[] = {{"0", "A", 12},      {"0", "A", 13},      {"0", "B", 12},     {"1", "A", 12},
+                           {"0", "AB", 12},     {"", "A", 12},       {" ", "A", 12},     {"0", "", 12},
+                           {"0", "A", 999999},  {"0", "A", 1000000}, {"0", "A", 1000001}, {"0", "A", 100000},
+                           {"0", "A", -99999},  {"0", "A", -100000}, {"0", "A", -100001}, {"0", "A", 0}};
+    for (const Parts& x : parts)
+        for (const Parts& y : parts) {
+            tLiniaAssentamentLG a, b;
+            a.NumDocE = QString::fromLatin1(x.E);
+            a.NumDocS = QString::fromLatin1(x.S);
+            a.NumDocN = x.N;
+            b.NumDocE = QString::fromLatin1(y.E);
+            b.NumDocS = QString::fromLatin1(y.S);
+            b.NumDocN = y.N;
+            EXPECT_EQ(MateixNumeroDocumentLG(a, b), ComposaNumeroDocumentLG(a) == ComposaNumeroDocumentLG(b))
+                << ComposaNumeroDocumentLG(a).toStdString() << " / " << ComposaNumeroDocumentLG(b).toStdString();
+        }
+}
+
 TEST(RutinesComptabilitat, DocumentsWithoutSpecialVATClasses)
 {
     const auto document = [](QStringList parClasses) {
