@@ -64,6 +64,53 @@ private:
     QList<QVariantList> fFiles;
 };
 
+// The empty returns of a batch of companies on MySQL: the rows of the statements of one table
+// sent as one INSERT of many rows (each row's company as a parameter), not one statement a
+// row. A statement of another form runs as it stands.
+class tInsercioMultiple {
+public:
+    explicit tInsercioMultiple(DbConnection& parConnexio) : fConnexio(parConnexio) {}
+    void Afegeix(const QString& parSentencia, qint64 parEmpresa)
+    {
+        static const QString cFila = QStringLiteral(" VALUES (:EMPRESA,");
+        const qsizetype lloc = parSentencia.indexOf(cFila);
+        if (lloc < 0) {
+            Envia();
+            fConnexio.ExecSQL(parSentencia, DbParams({{QStringLiteral("EMPRESA"), parEmpresa}}));
+            return;
+        }
+        const QStringView inici = QStringView(parSentencia).left(lloc);
+        if (inici != fInici) {
+            Envia();
+            fInici = inici.toString();
+        }
+        fSentencia += fEmpreses.isEmpty() ? QStringLiteral(" VALUES ") : QStringLiteral(",");
+        fSentencia += QStringLiteral("(?,");
+        fSentencia += QStringView(parSentencia).mid(lloc + cFila.size());
+        fEmpreses << parEmpresa;
+        if (fEmpreses.size() >= cMaximFiles || fSentencia.size() >= cMaximCaracters)
+            Envia();
+    }
+    void Envia()
+    {
+        if (fEmpreses.isEmpty())
+            return;
+        fConnexio.ExecSQLPositional(fInici + fSentencia, fEmpreses);
+        fSentencia.clear();
+        fEmpreses.clear();
+    }
+
+private:
+    // Well within the server's packet and its 65,535 parameters.
+    static constexpr int cMaximFiles = 1000;
+    static constexpr qsizetype cMaximCaracters = qsizetype(1) << 20;
+
+    DbConnection& fConnexio;
+    QString fInici;
+    QString fSentencia;
+    QVariantList fEmpreses;
+};
+
 bool esCapcaleraDeclaracio(const QString& parNom)
 {
     const QString nom = parNom.toUpper();
@@ -315,11 +362,21 @@ void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection&
         const qsizetype fi = std::min(declarants.size(), inici + qsizetype(cFilesPerLotTancament));
         try {
             DbTransactionScope transaccio(parDesti);
-            for (qsizetype k = inici; k < fi; ++k) {
-                const auto& [numero, periodicitat] = declarants.at(k);
-                const tM72Opcions opcions = DbParams({{QStringLiteral("EMPRESA"), numero}});
-                for (const QString& sentencia : sentenciesDe(periodicitat))
-                    parDesti.ExecSQL(sentencia, opcions);
+            if (dialecte == SqlDialect::MySql) {
+                tInsercioMultiple insercio(parDesti);
+                for (qsizetype k = inici; k < fi; ++k) {
+                    const auto& [numero, periodicitat] = declarants.at(k);
+                    for (const QString& sentencia : sentenciesDe(periodicitat))
+                        insercio.Afegeix(sentencia, numero);
+                }
+                insercio.Envia();
+            } else {
+                for (qsizetype k = inici; k < fi; ++k) {
+                    const auto& [numero, periodicitat] = declarants.at(k);
+                    const tM72Opcions opcions = DbParams({{QStringLiteral("EMPRESA"), numero}});
+                    for (const QString& sentencia : sentenciesDe(periodicitat))
+                        parDesti.ExecSQL(sentencia, opcions);
+                }
             }
             transaccio.Commit();
         } catch (const DbEngineError&) {

@@ -1,8 +1,10 @@
 // The relation of VAT operations of a month of journal lines on an embedded Firebird accounting
 // database and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that variant is skipped),
 // beside a bare read of its invoice-lines query (the same text, every column taken and
-// nothing done with it): the counters give the seconds of each and their ratio. Each repetition
-// measures both sides in turn; the median, spread, minimum and maximum are printed.
+// nothing done with it) and bare writes of the relation's rows (one a invoice) into an
+// SQLite memory table of the same columns with sqlite3's plain calls: the counters give the
+// seconds of each and their ratio. Each repetition measures both sides in turn; the median,
+// spread, minimum and maximum are printed.
 //
 // The line count is the benchmark's argument: 2000 for a quick run, 20000 for the real measure
 // (--benchmark_filter=/20000/). A relation without one row per invoice stops the run.
@@ -13,6 +15,7 @@
 #include "LG.Calculs.RelacioOperacions.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
+#include "Money.h"
 #include "WinPaths.h"
 
 #include "BenchmarkComptabilitat.h"
@@ -20,6 +23,7 @@
 #include "MariaDbFixture.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -154,6 +158,70 @@ qint64 LlegeixLiniesNues(tM72DadesDeThread& parContext)
     return files;
 }
 
+// The relation's rows as it wrote them, to be written again by the bare side.
+struct FilesRelacio {
+    QStringList Columnes;
+    std::vector<QVariantList> Files;
+};
+
+FilesRelacio LlegeixRelacio(tM72ConnexioTemporal& parConnexio)
+{
+    FilesRelacio relacio;
+    auto q = parConnexio.Open(QStringLiteral("SELECT * FROM LGTEM"));
+    for (int i = 0; i < q->FieldCount(); ++i)
+        relacio.Columnes << q->FieldName(i);
+    while (q->Next())
+        relacio.Files.push_back(q->Values());
+    return relacio;
+}
+
+void ComprovaSqlite(int parResultat, sqlite3* parBd, const char* parQue)
+{
+    if (parResultat != SQLITE_OK && parResultat != SQLITE_DONE)
+        Comprova(false, (std::string(parQue) + ": " + sqlite3_errmsg(parBd)).c_str());
+}
+
+// The relation's rows into a new memory table, one prepared INSERT in one transaction.
+void EscriuRelacioNua(const FilesRelacio& parRelacio)
+{
+    sqlite3* bd = nullptr;
+    ComprovaSqlite(sqlite3_open(":memory:", &bd), bd, "sqlite3_open");
+    const QString taula = QStringLiteral("CREATE TABLE LGTEM (") + parRelacio.Columnes.join(u',') + u')';
+    ComprovaSqlite(sqlite3_exec(bd, taula.toUtf8().constData(), nullptr, nullptr, nullptr), bd, "CREATE TABLE");
+    ComprovaSqlite(sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr), bd, "BEGIN");
+    const QByteArray insert = (QStringLiteral("INSERT INTO LGTEM VALUES (")
+                               + QStringList(parRelacio.Columnes.size(), QStringLiteral("?")).join(u',') + u')')
+                                  .toUtf8();
+    sqlite3_stmt* sentencia = nullptr;
+    ComprovaSqlite(sqlite3_prepare_v2(bd, insert.constData(), int(insert.size()), &sentencia, nullptr), bd, "prepare");
+    for (const QVariantList& fila : parRelacio.Files) {
+        for (int i = 0; i < fila.size(); ++i) {
+            const QVariant& valor = fila.at(i);
+            const int columna = i + 1;
+            if (valor.isNull())
+                sqlite3_bind_null(sentencia, columna);
+            else if (valor.typeId() == QMetaType::LongLong || valor.typeId() == QMetaType::Int)
+                sqlite3_bind_int64(sentencia, columna, valor.toLongLong());
+            else if (valor.typeId() == QMetaType::Double)
+                sqlite3_bind_double(sentencia, columna, valor.toDouble());
+            else if (valor.canConvert<Money>() && valor.typeId() == qMetaTypeId<Money>())
+                sqlite3_bind_int64(sentencia, columna, valor.value<Money>().units());
+            else if (valor.typeId() == QMetaType::QDate) {
+                const QByteArray data = valor.toDate().toString(Qt::ISODate).toLatin1();
+                sqlite3_bind_text(sentencia, columna, data.constData(), int(data.size()), SQLITE_TRANSIENT);
+            } else {
+                const QString text = valor.toString();
+                sqlite3_bind_text16(sentencia, columna, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+            }
+        }
+        ComprovaSqlite(sqlite3_step(sentencia), bd, "INSERT");
+        sqlite3_reset(sentencia);
+    }
+    sqlite3_finalize(sentencia);
+    ComprovaSqlite(sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr), bd, "COMMIT");
+    sqlite3_close(bd);
+}
+
 void BM_RelacioOperacionsMes(benchmark::State& parEstat, tM72Engine parMotor)
 {
     if (parMotor == te_MySql && !TestMariaDbServer()) {
@@ -177,9 +245,12 @@ void BM_RelacioOperacionsMes(benchmark::State& parEstat, tM72Engine parMotor)
         Comprova(totals.NumEmeses == vendes, "one issued row per sales invoice");
         Comprova(totals.NumEmeses + totals.NumRebudes == documents, "one row per invoice");
         Comprova(totals.BaseEmeses == Money(100) * vendes, "issued bases");
+        const FilesRelacio relacio = LlegeixRelacio(*connexio);
+        Comprova(qint64(relacio.Files.size()) == documents, "the relation's rows read back");
 
         rellotge.restart();
         const qint64 llegides = LlegeixLiniesNues(*context);
+        EscriuRelacioNua(relacio);
         segonsSQL += rellotge.nsecsElapsed() / 1e9;
         Comprova(llegides == 3 * documents, "bare read of every line");
     }
