@@ -3,12 +3,14 @@
 
 For every folder of the code (platform, payroll and apps as a whole; the others by their second
 level, m72/core, llistats/engine...) prints the folders whose headers it includes, with the number
-of include lines, tests and benchmarks left out. A quoted include is resolved to the header of that
-name in the including file's folder, else to the first one of that name in the tree.
+of include lines, tests and benchmarks left out. A quoted include is resolved as the include check
+of the floors resolves it (scripts/include-floors-check.py, over the floors of
+docs/architecture.md).
 
     python3 scripts/include-floors.py [source root]
 """
 import collections
+import importlib.util
 import os
 import re
 import sys
@@ -32,8 +34,19 @@ def sources(root):
                     yield os.path.relpath(os.path.join(dirpath, name), root)
 
 
+def floors_check():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "include-floors-check.py")
+    spec = importlib.util.spec_from_file_location("include_floors_check", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    check = floors_check()
+    with open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8") as f:
+        floors, _ = check.read_floors(f.read())
     files = list(sources(root))
     headers = collections.defaultdict(list)
     for path in files:
@@ -43,14 +56,9 @@ def main():
     for path in files:
         with open(os.path.join(root, path), errors="ignore") as f:
             text = f.read()
-        here = os.path.dirname(path)
         for match in INCLUDE.finditer(text):
-            found = headers.get(os.path.basename(match.group(1)))
-            if not found:
-                continue
-            same = [h for h in found if os.path.dirname(h) == here]
-            target = (same or sorted(found))[0]
-            if folder(target) != folder(path):
+            target = check.resolve(match.group(1), path, headers, floors)
+            if target and folder(target) != folder(path):
                 graph[folder(path)][folder(target)] += 1
     for name in sorted(graph):
         print(name, "->", ", ".join(f"{t}({n})" for t, n in sorted(graph[name].items())))

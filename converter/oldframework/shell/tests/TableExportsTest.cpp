@@ -112,6 +112,7 @@ TEST(TableExports, TheWrittenBlocksCompileAsATableDefinitionBuilder)
                      {QStringLiteral("-std=c++20"), QStringLiteral("-fsyntax-only"), QStringLiteral("-fPIC"),
                       QStringLiteral("-I") + arrel.filePath(QStringLiteral("m72/database")),
                       QStringLiteral("-I") + arrel.filePath(QStringLiteral("m72/core")),
+                      QStringLiteral("-I") + arrel.filePath(QStringLiteral("platform/errors")),
                       QStringLiteral("-isystem/usr/include/x86_64-linux-gnu/qt6"),
                       QStringLiteral("-isystem/usr/include/x86_64-linux-gnu/qt6/QtCore"), font});
     ASSERT_TRUE(compilador.waitForFinished(120000));

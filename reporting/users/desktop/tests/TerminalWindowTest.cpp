@@ -1,4 +1,4 @@
-#include "../../tests/LoginFixture.h"
+#include "../../../../m72/users/tests/LoginFixture.h"
 
 #include "Buttons.h"
 #include "FrameworkRights.h"

@@ -1,5 +1,5 @@
-#include "../../tests/LoginFixture.h"
-#include "../../../app/tests/GlobProva.h"
+#include "../../../../m72/users/tests/LoginFixture.h"
+#include "../../../../m72/app/tests/GlobProva.h"
 
 #include "Buttons.h"
 #include "ChoiceFields.h"
