@@ -16,6 +16,8 @@
 #include "StringGrid.h"
 #include "TX.Finestres.DadesInicials.h"
 #include "TX.Finestres.Formularis.h"
+#include "TX.Processos.Declaracio303.Calcul.h"
+#include "TX.Processos.Declaracio303.h"
 #include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -526,6 +528,7 @@ struct tCasObertura {
     int Comanda;
     std::function<QWidget*()> Finestra;
     std::function<tM72Edit*()> PrimerCamp;
+    const char* Escrit = "ZQ";  // what is typed, as the field takes it
 };
 
 void PrintTo(const tCasObertura& parCas, std::ostream* parSortida)
@@ -552,8 +555,8 @@ TEST_P(MenuWindowsTest, AWindowOpenedFromTheMenuTakesTheKeysInItsFirstField)
                                        : std::string("(none)"));
     Caixes caixes;
     primer->selectAll();
-    Escriu(QStringLiteral("ZQ"));
-    EXPECT_EQ(primer->TextSenseFormat(), QStringLiteral("ZQ"));
+    Escriu(QLatin1String(cas.Escrit));
+    EXPECT_EQ(primer->TextSenseFormat().trimmed(), QLatin1String(cas.Escrit));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -563,7 +566,10 @@ INSTANTIATE_TEST_SUITE_P(
         tCasObertura{"Terminal", 1021, [] { return M72MantTerminalMFF.data(); },
                      [] { return M72MantTerminalMFF->Codi; }},
         tCasObertura{"DatosIniciales", 1013, [] { return TXMantenimentINI.data(); },
-                     [] { return TXMantenimentINI->Codi; }}),
+                     [] { return TXMantenimentINI->Codi; }},
+        tCasObertura{"Declaracion303", cOperacioFinestra303,
+                     [] { return TXMantenimentDeclaracio303MF.data(); },
+                     [] { return TXMantenimentDeclaracio303MF->EditEmpresa; }, "12"}),
     [](const auto& parInfo) { return std::string(parInfo.param.Nom); });
 
 // ---- The initial data

@@ -11,6 +11,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "XvfbServer.h"
 
@@ -56,8 +57,14 @@ void EsperaTecla(int parRonda)
     ASSERT_TRUE(QTest::qWaitFor([principal] { return principal->AreaMDI()->activeSubWindow() != nullptr; }, 20000))
         << "no window opened";
     QString finestra;
-    QLineEdit* camp = CampEnfocat(finestra);
-    ASSERT_NE(camp, nullptr) << finestra.toStdString() << ": no field has the window's focus";
+    QLineEdit* camp = nullptr;
+    QTest::qWaitFor([&] { return (camp = CampEnfocat(finestra)) != nullptr; }, 5000);
+    ASSERT_NE(camp, nullptr) << finestra.toStdString() << ": no field has the window's focus, "
+                             << (principal->AreaMDI()->activeSubWindow()->widget()->focusWidget()
+                                     ? principal->AreaMDI()->activeSubWindow()->widget()->focusWidget()->metaObject()->className()
+                                     : "none")
+                             << " app focus "
+                             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
     const QString abans = camp->text();
     std::printf("READY %d %s %s\n", parRonda, qPrintable(finestra), qPrintable(camp->objectName()));
     std::fflush(stdout);
@@ -66,6 +73,16 @@ void EsperaTecla(int parRonda)
                 QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
     std::fflush(stdout);
     EXPECT_TRUE(rebuda) << finestra.toStdString();
+}
+
+// Every window closed; the questions of closing answered No.
+void TancaFinestres(TTXMainF* parPrincipal)
+{
+    Caixes noDesis({mr::No, mr::No});
+    for (QMdiSubWindow* sub : parPrincipal->AreaMDI()->subWindowList())
+        sub->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(parPrincipal->AreaMDI()->subWindowList().isEmpty());
 }
 
 class PrimeraTeclaFill : public PassesAssessor {};
@@ -78,18 +95,24 @@ TEST_F(PrimeraTeclaFill, DISABLED_TheWindowsThatOpenWaitForTheFirstKey)
     OblidaRespostesModals();
     ASSERT_TRUE(Glob().EmpresaOberta());
     ASSERT_NO_FATAL_FAILURE(EsperaTecla(1));
-    {
-        Caixes noDesis({mr::No});
-        for (QMdiSubWindow* sub : principal->AreaMDI()->subWindowList())
-            sub->close();
-        QCoreApplication::processEvents();
-    }
-    ASSERT_TRUE(principal->AreaMDI()->subWindowList().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(TancaFinestres(principal));
     RespostaModal<TM72EMPLF> seleccio(
         [](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 1); });
     principal->ExecutaComandaMenu(cComandaSeleccionarEmpresa, nullptr);
     ASSERT_TRUE(seleccio.Respost());
     ASSERT_NO_FATAL_FAILURE(EsperaTecla(2));
+    // The companies window closed, then F11 typed by the parent: the 303's window opens.
+    TancaFinestres(principal);
+    std::printf("KEYS 3\n");
+    std::fflush(stdout);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            QMdiSubWindow* sub = principal->AreaMDI()->activeSubWindow();
+            return sub && sub->widget() && !qobject_cast<TTXEMPMF*>(sub->widget()) && principal->AreaMDI()->subWindowList().size() == 1;
+        },
+        20000))
+        << "F11 opened no other window";
+    ASSERT_NO_FATAL_FAILURE(EsperaTecla(3));
 }
 
 // The key "1" as the display's keyboard sends it, once the child says a window waits for it; the
@@ -129,13 +152,21 @@ TEST(PrimeraTeclaTest, TheFirstKeyTypedAfterTheLogInLandsInTheWindowThatOpened)
     });
     QByteArray sortida;
     const auto espera = [&](const QByteArray& parLinia) {
-        while (!sortida.contains(parLinia) && fill.state() != QProcess::NotRunning && fill.waitForReadyRead(180000))
+        while (!sortida.contains(parLinia) && fill.state() != QProcess::NotRunning && fill.waitForReadyRead(sortida.isEmpty() ? 180000 : 40000))
             sortida += fill.readAll();
         sortida += fill.readAll();
         return sortida.mid(sortida.indexOf(parLinia)).split('\n').value(0);
     };
-    for (int ronda = 1; ronda <= 2; ++ronda) {
+    for (int ronda = 1; ronda <= 3; ++ronda) {
         SCOPED_TRACE(ronda);
+        if (ronda == 3) {
+            ASSERT_TRUE(espera("KEYS 3").startsWith("KEYS 3")) << sortida.toStdString();
+            QProcess tecles;
+            tecles.setProcessEnvironment(entorn);
+            tecles.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("300"),
+                                                     QStringLiteral("F11")});
+            ASSERT_TRUE(tecles.waitForFinished(10000));
+        }
         const QByteArray preparat = "READY " + QByteArray::number(ronda);
         ASSERT_TRUE(espera(preparat).startsWith(preparat)) << sortida.toStdString();
         QProcess tecla;

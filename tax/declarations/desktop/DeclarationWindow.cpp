@@ -525,7 +525,8 @@ void TTXMantenimentDeclaracioAbs::PosaTotEnBlanc()
     fDigits.clear();
     RefrescaPeriodesValids();
     PosaPosicio(poMRCodi);
-    if (EditEmpresa->isVisible() && EditEmpresa->isEnabled())
+    // Also while the window opens, not shown yet: it shows with the company's number focused.
+    if (EditEmpresa->isVisibleTo(this) && EditEmpresa->isEnabled())
         EditEmpresa->setFocus();
     MostraResultat();
 }

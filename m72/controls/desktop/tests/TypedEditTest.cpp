@@ -132,6 +132,30 @@ TEST_F(TypedEditTest, ShowsAndReadsValuesByType)
     EXPECT_EQ(fTercer->TextSenseFormat(), QStringLiteral("43000001"));
 }
 
+// Capital accented letters arrive as the keyboard sends them, with Shift and their own text, or
+// as typed text: the edit keeps their case and every word before them.
+TEST_F(TypedEditTest, CapitalAccentedLettersKeepTheirCase)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(enfoca(fPrimer));
+    // Letters outside ASCII as a key without a Qt key code and their text.
+    for (const QChar c : QStringLiteral("Distribuciones Ñandú, S.L.")) {
+        if (c.unicode() < 128)
+            QTest::keyClick(fPrimer, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, fPrimer, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    EXPECT_EQ(fPrimer->text(), QStringLiteral("Distribuciones Ñandú, S.L."));
+    fPrimer->clear();
+    for (const auto& [tecla, text] : {std::pair{Qt::Key_Ntilde, QStringLiteral("Ñ")}, std::pair{Qt::Key_Uacute, QStringLiteral("Ú")}}) {
+        QKeyEvent premuda(QEvent::KeyPress, tecla, Qt::ShiftModifier, text);
+        QCoreApplication::sendEvent(fPrimer, &premuda);
+        QKeyEvent deixada(QEvent::KeyRelease, tecla, Qt::ShiftModifier, text);
+        QCoreApplication::sendEvent(fPrimer, &deixada);
+    }
+    EXPECT_EQ(fPrimer->text(), QStringLiteral("ÑÚ"));
+}
+
 TEST_F(TypedEditTest, EnterMovesOnAndWrapsBackspaceGoesBack)
 {
     mostra();
