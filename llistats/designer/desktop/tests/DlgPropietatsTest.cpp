@@ -4,6 +4,7 @@
 
 #include "Buttons.h"
 #include "CapturaFinestres.h"
+#include "DesignerFiles.h"
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
 #include "Llistats.Motor.Grup.h"
@@ -453,6 +454,40 @@ TEST_P(DlgPropietatsTest, AChangedQueryMarksTheFormulasItNoLongerReads)
         sql->setPlainText(sqlOriginal);
         QTest::keyClick(sql, Qt::Key_Return);
         EXPECT_EQ(informe->SQL, sqlOriginal);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+// Whether a formula compiles is judged by the columns of the report's rows, open or, once a run
+// has closed them, as they were: a field of the query compiles, a broken text or a column the
+// query has not does not.
+TEST_P(DlgPropietatsTest, AFormulaIsJudgedByTheColumnsOfTheRowsAlsoOnceARunHasClosedThem)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        ASSERT_NE(informe->Cursor(), nullptr) << "the designer shows the report without its rows";
+        const auto judica = [&](const QString& parFormula) {
+            nom->Formula = parFormula;
+            return PrimeraFormulaQueNoCompila(*informe);
+        };
+        const struct {
+            QString Formula;
+            bool Compila;
+        } casos[] = {{QStringLiteral("E_NOMBRE"), true},
+                     {QStringLiteral("E_NUMERO + 1"), true},
+                     {QStringLiteral("E_NOMBRE +* ("), false},
+                     {QStringLiteral("E_DOMICIL"), false}};
+        for (bool tancades : {false, true}) {
+            if (tancades) {
+                // What a preview leaves: the rows closed, the designer not drawn again yet.
+                informe->FinalitzaImprimirInforme();
+                ASSERT_EQ(informe->Cursor(), nullptr);
+            }
+            for (const auto& cas : casos)
+                EXPECT_EQ(judica(cas.Formula), cas.Compila ? nullptr : nom)
+                    << cas.Formula.toStdString() << (tancades ? " (rows closed)" : " (rows open)");
+        }
+        nom->Formula = QStringLiteral("E_NOMBRE");
+        g.update();
     });
     EXPECT_TRUE(acceptat);
 }
