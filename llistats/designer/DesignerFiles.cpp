@@ -4,6 +4,7 @@
 #include "Llistats.Motor.Avaluador.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
+#include "RecordSource.h"
 #include "TextItems.h"
 
 #include <QBuffer>
@@ -277,6 +278,33 @@ void VerificaExpressionsCorrectes(tLLInforme& parInforme)
     }
     parInforme.Avaluador = std::move(nou);
     vell.reset();
+}
+
+tLLFormula* PrimeraFormulaQueNoCompila(tLLInforme& parInforme)
+{
+    if (!parInforme.Cursor() && !parInforme.TeCampsConeguts())
+        return nullptr;
+    if (!parInforme.Avaluador)
+        parInforme.IniciaExpressionsAvaluador(false);
+    // An evaluator of its own over the columns alone: the report's own keeps its rows.
+    const bool pipe = parInforme.Cursor() ? bool(parInforme.OnCarregaRegistresaTaulaPIPE) : parInforme.CampsConegutsSonPIPE();
+    tLLCursor columnes(LectorDeCamps(parInforme.Cursor() ? parInforme.Cursor()->Camps() : parInforme.CampsConeguts()));
+    tLLAvaluador avaluador(&parInforme);
+    copiaFuncions(*parInforme.Avaluador, avaluador);
+    copiaVariables(*parInforme.Avaluador, avaluador);
+    if (pipe)
+        avaluador.PosaTaulaPIPE(&columnes);
+    else
+        avaluador.PosaQuerySQL(&columnes, parInforme.SQL);
+    parInforme.AfegeixIdentificadorsFormules(&avaluador);
+    QList<tLLfItem*> items = parInforme.Fondo()->Items();
+    for (tLLBanda* banda : parInforme.Bandas()->Llista())
+        items += banda->Items();
+    for (tLLfItem* item : items)
+        if (auto* formula = dynamic_cast<tLLFormula*>(item);
+            formula && !buida(formula->Formula) && compila(avaluador, parInforme, formula->Formula) < 0)
+            return formula;
+    return nullptr;
 }
 
 tLLFormula* PrimeraFormulaBuida(tLLInforme& parInforme)

@@ -84,6 +84,10 @@ void VerificaExpressionsCorrectes(tLLInforme& parInforme);
 void VerificaExpressionsCorrectes(QObject* parComponent);
 
 // The report's first formula item whose formula is blank; none when every one has a formula.
-// (Whether a formula compiles depends on the report's query being open, so a formula that
-// does not compile is only marked, never refused.)
 tLLFormula* PrimeraFormulaBuida(tLLInforme& parInforme);
+
+// The report's first formula item whose formula does not compile against the report's functions,
+// variables, formula identifiers and the columns of its rows as known without their data (the
+// query's open cursor, else the columns it had when last open); none when every one compiles.
+// Before the rows were ever open the columns are not known and no formula is judged.
+tLLFormula* PrimeraFormulaQueNoCompila(tLLInforme& parInforme);

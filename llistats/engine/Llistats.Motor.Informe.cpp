@@ -523,6 +523,9 @@ bool tLLInforme::obreDades()
             Avaluador->PosaQuerySQL(fCursor.get(), SQL);
         }
         AfegeixIdentificadorsFormules(Avaluador.get());
+        fCampsConeguts = fCursor->Camps();
+        fTeCampsConeguts = true;
+        fCampsConegutsPIPE = bool(OnCarregaRegistresaTaulaPIPE);
         fCursor->Primer();
         return true;
     } catch (const EM72Error& error) {

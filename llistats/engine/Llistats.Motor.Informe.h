@@ -12,6 +12,7 @@
 #include "Llistats.Motor.Grup.h"
 #include "Llistats.Motor.Item.h"
 #include "Llistats.Motor.Part.h"
+#include "RecordSource.h"
 
 #include <QIODevice>
 
@@ -144,6 +145,12 @@ public:
     // The query of a report printing a memory table (for its load handler), or null.
     DbQuery* QueryPIPE() const { return fQueryPIPE.get(); }
     tLLCursor* Cursor() const { return fCursor.get(); }
+    // The columns of the report's rows as they were when its data were last open (kept after
+    // they close, so that a formula compiles the same before and after a run), and whether
+    // they came from a memory table; none known before the data were ever open.
+    const std::vector<tLLCampFont>& CampsConeguts() const { return fCampsConeguts; }
+    bool TeCampsConeguts() const { return fTeCampsConeguts; }
+    bool CampsConegutsSonPIPE() const { return fCampsConegutsPIPE; }
     // A field of a CSV or TXT export as the file's bytes: all of it in the OEM code page
     // (CP850), a character the page lacks as its plain replacement. The converter is opened
     // once and kept.
@@ -237,6 +244,9 @@ private:
     int fErrorsItems = 0;
     tM72TaulaMemoria* fTaulaPIPE = nullptr;
     bool fTransaccioPropia = false;
+    std::vector<tLLCampFont> fCampsConeguts;
+    bool fTeCampsConeguts = false;
+    bool fCampsConegutsPIPE = false;
     int fBandesCosImpreses = 0;
     int fPaginesSenseCos = 0;
     std::atomic<bool> fUsuariHaCancelatImpressio{false};

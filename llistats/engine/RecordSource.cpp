@@ -125,7 +125,23 @@ private:
     qint64 fLlegides = 0;
 };
 
+// The columns alone.
+class LectorSenseFiles final : public tLLLectorRegistres {
+public:
+    explicit LectorSenseFiles(std::vector<tLLCampFont> parCamps) : fCamps(std::move(parCamps)) {}
+    const std::vector<tLLCampFont>& Camps() const override { return fCamps; }
+    bool LlegeixSeguent(QVariantList&) override { return false; }
+
+private:
+    std::vector<tLLCampFont> fCamps;
+};
+
 }  // namespace
+
+std::unique_ptr<tLLLectorRegistres> LectorDeCamps(std::vector<tLLCampFont> parCamps)
+{
+    return std::make_unique<LectorSenseFiles>(std::move(parCamps));
+}
 
 std::unique_ptr<tLLLectorRegistres> LectorDeQuery(std::unique_ptr<DbQuery> parQuery)
 {

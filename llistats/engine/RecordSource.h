@@ -34,6 +34,8 @@ public:
     virtual bool LlegeixSeguent(QVariantList& parFila) = 0;
 };
 
+// The columns of a source without any row: what formulas may name, known without the data.
+std::unique_ptr<tLLLectorRegistres> LectorDeCamps(std::vector<tLLCampFont> parCamps);
 // Over a forward-only query it owns.
 std::unique_ptr<tLLLectorRegistres> LectorDeQuery(std::unique_ptr<DbQuery> parQuery);
 // Over a memory table; parCarrega (may be empty) is asked for more rows each time the

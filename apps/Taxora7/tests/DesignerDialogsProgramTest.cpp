@@ -19,6 +19,7 @@
 #include "Llistats.Motor.Informe.h"
 #include "Llistats.Motor.PDF.h"
 #include "Llistats.Motor.Rtf.h"
+#include "Llistats.Preview.h"
 #include "RichTextEditor.h"
 #include "M72.BD.h"
 #include "M72.Finestres.ConstructorExpressions.h"
@@ -473,6 +474,67 @@ TEST_F(DesignerDialogsProgramTest, AnEmptiedFormulaIsRefusedOnOkAndNothingIsStor
     EXPECT_EQ(missatges, (QStringList{TextDe(QStringLiteral("TXLANG01"), 4658), TextDe(QStringLiteral("TXLANG01"), 4003)}));
     EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
     EXPECT_TRUE(FormatDesatLlistatEmpreses().isEmpty()) << "a format with an empty formula was stored";
+}
+
+// After a preview, which closes the report's rows: a formula that does not compile is refused on
+// OK with the designer's message and the designer stays open; a sound formula naming the same
+// field is accepted and stored.
+TEST_F(DesignerDialogsProgramTest, AFormulaThatDoesNotCompileIsRefusedAndASoundOneIsStoredAfterAPreview)
+{
+    Caixes caixes;
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    bool seguiaObert = false;
+    QString senseCompilar, correcta;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        auto* dialeg = g->findChild<TLLDlgEstructuraF*>();
+        ASSERT_NE(dialeg, nullptr);
+        tLLInforme* informe = g->Document()->Parts().first();
+        tLLFormula* formula = nullptr;
+        for (tLLBanda* banda : informe->Bandas()->Llista())
+            for (tLLfItem* item : banda->Items())
+                if (auto* f = dynamic_cast<tLLFormula*>(item); !formula && f && banda->TipoBanda == tLLTB_Detalle)
+                    formula = f;
+        ASSERT_NE(formula, nullptr) << "the list has no formula in its detail band";
+        ASSERT_FALSE(formula->Formula.trimmed().isEmpty());
+        senseCompilar = formula->Formula + QStringLiteral(" +* (");
+        correcta = u'(' + formula->Formula + u')';
+        const auto previsualitza = [g] {
+            RespostaModal<TLLPreviewF> preview([](TLLPreviewF* parPreview) { parPreview->Cancelar->click(); });
+            g->BotoPreview->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(preview.Respost()) << "the preview did not open";
+        };
+        previsualitza();
+        ASSERT_NO_FATAL_FAILURE(ClicaNode(dialeg->TreeView, dialeg->ItemDe(formula)));
+        ASSERT_NO_FATAL_FAILURE(Escriu(EditorPropietat(g, QStringLiteral("Formula")), senseCompilar));
+        ASSERT_EQ(formula->Formula, senseCompilar);
+        g->BotoINT->click();
+        QCoreApplication::processEvents();
+        seguiaObert = g->isVisible();
+        EXPECT_EQ(dialeg->ComponentsSeleccionats(), (QList<QObject*>{formula})) << "the refused formula is not shown";
+        if (!seguiaObert)
+            return;
+        ASSERT_NO_FATAL_FAILURE(ClicaNode(dialeg->TreeView, dialeg->ItemDe(formula)));
+        ASSERT_NO_FATAL_FAILURE(Escriu(EditorPropietat(g, QStringLiteral("Formula")), correcta));
+        previsualitza();
+        g->BotoINT->click();
+    });
+    QStringList missatges;
+    RespostaModal<TLlistatsDLGF> refus([&missatges](TLlistatsDLGF* parCaixa) {
+        missatges << parCaixa->Texto->toPlainText();
+        CapturaFinestra(parCaixa, QStringLiteral("Taxora7_Generador_FormulaIncorrecta"));
+        parCaixa->Aceptar->click();
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost()) << "the design button opened no designer";
+    EXPECT_TRUE(seguiaObert) << "OK closed the designer with a formula that does not compile";
+    EXPECT_EQ(missatges, QStringList{TextDe(QStringLiteral("TXLANG01"), 4659)});
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+    const QString desat = FormatDesatLlistatEmpreses();
+    EXPECT_TRUE(desat.contains(correcta)) << "the sound formula was not stored";
+    EXPECT_FALSE(desat.contains(senseCompilar));
 }
 
 TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupThatDeleteKeepsWhileABandUsesIt)

@@ -48,6 +48,7 @@ namespace {
 
 constexpr int kMidaBoto = 34;
 constexpr int kMargePaper = 8;
+constexpr int cTextFormulaBuida = 4658, cTextFormulaIncorrecta = 4659;
 
 // The tool buttons' pictures, drawn: the program's picture set has none for report items.
 QIcon iconaEina(int parEina)
@@ -498,19 +499,22 @@ void tLLGeneradorF::done(int parResultat)
     QDialog::done(parResultat);
 }
 
-// A blank formula would be stored and break every run of the report: the user is shown the
-// first one and the designer stays open.
+// A blank formula, or one that does not compile, would be stored and break every run of the
+// report: the user is shown the first one and the designer stays open.
 bool tLLGeneradorF::formulesCorrectes()
 {
     for (tLLInforme* informe : fDocument->Parts()) {
         tLLFormula* formula = PrimeraFormulaBuida(*informe);
+        const int text = formula ? cTextFormulaBuida : cTextFormulaIncorrecta;
+        if (!formula)
+            formula = PrimeraFormulaQueNoCompila(*informe);
         if (!formula)
             continue;
         if (DialegEstructura) {
             DialegEstructura->SeleccionaComponents({formula});
             DialegEstructura->CanviatTreeNodeActiu();
         }
-        MostraDialegLlistats(4658, mtError, lbOK, lbdOK, 0, 0);
+        MostraDialegLlistats(text, mtError, lbOK, lbdOK, 0, 0);
         return false;
     }
     return true;

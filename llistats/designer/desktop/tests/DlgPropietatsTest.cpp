@@ -2,7 +2,9 @@
 // Firebird and from MariaDB: the pages of a label, a band and the report, values typed and
 // chosen as a user does, and the mended cases (a refused value shows what is stored).
 
+#include "Buttons.h"
 #include "CapturaFinestres.h"
+#include "DesignerFiles.h"
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
 #include "Llistats.Motor.Grup.h"
@@ -11,6 +13,7 @@
 #include "Llistats.Generador.DlgPropietats.h"
 #include "Llistats.Generador.Principal.h"
 #include "Llistats.Generador.PropEditors.h"
+#include "Llistats.Motor.Dlg.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.Escriptori.h"
@@ -419,6 +422,7 @@ TEST_P(DlgPropietatsTest, AChangedQueryMarksTheFormulasItNoLongerReads)
         Selecciona(g, {informe});
         auto* sql = Control<tLLPropEditMultilinia>(dialeg, QStringLiteral("Edit_SQL"));
         ASSERT_NE(sql, nullptr);
+        const QString sqlOriginal = informe->SQL;
         sql->setPlainText(QStringLiteral("SELECT E_NUMERO FROM TXEMP ORDER BY E_NUMERO"));
         QTest::keyClick(sql, Qt::Key_Return);
         EXPECT_EQ(informe->SQL, QStringLiteral("SELECT E_NUMERO FROM TXEMP ORDER BY E_NUMERO"));
@@ -429,6 +433,61 @@ TEST_P(DlgPropietatsTest, AChangedQueryMarksTheFormulasItNoLongerReads)
         // With another object selected too no caption is red.
         Selecciona(g, {nom, titol});
         EXPECT_NE(colorCaption(dialeg, QStringLiteral("Edit_FormulaCondicionImpresion")), QColor(Qt::red));
+
+        // Accepted so, the formula that no longer reads is refused and shown; with its query
+        // back, the designer is accepted.
+        QString refus;
+        ResponModal("TLlistatsDLGF", [&refus](QWidget* parCaixa) {
+            auto* caixa = qobject_cast<TLlistatsDLGF*>(parCaixa);
+            ASSERT_NE(caixa, nullptr);
+            refus = caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+        });
+        g.BotoINT->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(g.isVisible()) << "accepted with a formula that does not compile";
+        EXPECT_FALSE(refus.isEmpty()) << "no refusal was shown";
+        EXPECT_EQ(g.DialegEstructura->ComponentsSeleccionats(), (QList<QObject*>{nom}));
+        Selecciona(g, {informe});
+        sql = Control<tLLPropEditMultilinia>(dialeg, QStringLiteral("Edit_SQL"));
+        ASSERT_NE(sql, nullptr);
+        sql->setPlainText(sqlOriginal);
+        QTest::keyClick(sql, Qt::Key_Return);
+        EXPECT_EQ(informe->SQL, sqlOriginal);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+// Whether a formula compiles is judged by the columns of the report's rows, open or, once a run
+// has closed them, as they were: a field of the query compiles, a broken text or a column the
+// query has not does not.
+TEST_P(DlgPropietatsTest, AFormulaIsJudgedByTheColumnsOfTheRowsAlsoOnceARunHasClosedThem)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        ASSERT_NE(informe->Cursor(), nullptr) << "the designer shows the report without its rows";
+        const auto judica = [&](const QString& parFormula) {
+            nom->Formula = parFormula;
+            return PrimeraFormulaQueNoCompila(*informe);
+        };
+        const struct {
+            QString Formula;
+            bool Compila;
+        } casos[] = {{QStringLiteral("E_NOMBRE"), true},
+                     {QStringLiteral("E_NUMERO + 1"), true},
+                     {QStringLiteral("E_NOMBRE +* ("), false},
+                     {QStringLiteral("E_DOMICIL"), false}};
+        for (bool tancades : {false, true}) {
+            if (tancades) {
+                // What a preview leaves: the rows closed, the designer not drawn again yet.
+                informe->FinalitzaImprimirInforme();
+                ASSERT_EQ(informe->Cursor(), nullptr);
+            }
+            for (const auto& cas : casos)
+                EXPECT_EQ(judica(cas.Formula), cas.Compila ? nullptr : nom)
+                    << cas.Formula.toStdString() << (tancades ? " (rows closed)" : " (rows open)");
+        }
+        nom->Formula = QStringLiteral("E_NOMBRE");
+        g.update();
     });
     EXPECT_TRUE(acceptat);
 }
