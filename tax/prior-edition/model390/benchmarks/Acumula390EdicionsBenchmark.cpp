@@ -102,15 +102,20 @@ std::unique_ptr<Base> CreaBase(tM72Engine parEngine, bool parEdicio2017)
     return base;
 }
 
-// One round: every company's 390 emptied of results outside the clock, then accumulated.
+// One round: every company's 390 emptied of results outside the clock (an accumulation refuses a
+// 390 with results), then accumulated.
 double Ronda(Base& parBase, const tTX72ProcessosImportacio390& parImportador)
 {
     DbConnection& connexio = parBase.Context->GetConnexioEmpresa();
-    connexio.ExecSQL(QStringLiteral("UPDATE TX390 SET D_006=0"));
+    connexio.ExecSQL(QStringLiteral("UPDATE TX390 SET D_006=0,D_047=0,D_065=0,D_1J_00=0,D_2J_00=0,D_3J_00=0,D_4J_00=0,"
+                                    "D_079=0,D_083=0,D_084=0,D_095=0,D_099=0"));
     QElapsedTimer rellotge;
     rellotge.start();
     for (int e = 1; e <= kEmpreses; ++e)
-        Comprova(parImportador.ImportaAcumula303(*parBase.Context, e, peAnual, false, 0), "the accumulation");
+        if (!parImportador.ImportaAcumula303(*parBase.Context, e, peAnual, false, 0)) {
+            std::fprintf(stderr, "company %d: ", e);
+            Comprova(false, "the accumulation");
+        }
     const double segons = rellotge.nsecsElapsed() / 1e9;
     auto q = connexio.Open(QStringLiteral("SELECT D_006 FROM TX390 WHERE D_EMPRESA=%1").arg(kEmpreses));
     Comprova(q->Next() && Money::fromVariant(q->Value(0)) == Money(84), "[06] of the last company");
@@ -180,8 +185,10 @@ int EdicioActual(tM72Engine parEngine)
 {
     std::unique_ptr<Base> base = CreaBase(parEngine, false);
     const tTX72ProcessosImportacio390 importador;
-    for (int r = 0; r < kRondes; ++r)
+    for (int r = 0; r < kRondes; ++r) {
         std::printf("segons %.6f\n", Ronda(*base, importador));
+        std::fflush(stdout);
+    }
     PosaThreadPrincipal(nullptr);
     base.reset();
     return 0;
