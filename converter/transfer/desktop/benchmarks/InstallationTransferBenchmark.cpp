@@ -7,27 +7,35 @@
 // to a transaction (the client companies under numbers of their own beside the transferred ones,
 // which the returns refer to). Each round starts from no new databases; the bare side's rows
 // are deleted outside its clock. Embedded Firebird, and MariaDB when a server is named (the connections are
-// the program's). A wrong count or summary stops the run.
+// the program's). A wrong count or summary stops the run. And the transfer's peak resident size
+// at a tenth of the rows and at all of them.
 
 #include "TransferRunSteps.h"
 
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "FirebirdRoot.h"
+#include "WinPaths.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 namespace {
 
-const int kEmpresesTax = FullOrBrief(20, 2);
-const int kClients = FullOrBrief(500, 10);
-const int kPerceptors = FullOrBrief(1000, 20);
-const int kLiniesIVA = FullOrBrief(3500, 70);
+// The installation's sizes; the memory measure's children divide the tables' rows (x1 is a tenth
+// of x10, which is the full installation).
+int gEmpresesTax = FullOrBrief(20, 2);
+int gClients = FullOrBrief(500, 10);
+int gPerceptors = FullOrBrief(1000, 20);
+int gLiniesIVA = FullOrBrief(3500, 70);
 // The bare side's client companies are numbered from here on, beside the transfer's.
 constexpr int kNumeroClientNu = 1000;
 
@@ -66,19 +74,19 @@ const QList<M61EstrucCamp> kCampsLlibre{
 void TaulesGrans(const QString& parNumero)
 {
     QList<QStringList> clients;
-    for (int c = 1; c <= kClients; ++c)
+    for (int c = 1; c <= gClients; ++c)
         clients << QStringList{QString::number(c), QStringLiteral("CLIENTE %1 SL").arg(c), c % 2 ? "S" : "N", "", "", "0",
                                NotaClient(c)};
     TaulaAntiga("TXEMP", parNumero, kCampsClients, clients);
     QList<QStringList> perceptors;
-    for (int p = 0; p < kPerceptors; ++p)
-        perceptors << QStringList{p % 4 ? "190" : "111", QString::number(p % kClients + 1),
+    for (int p = 0; p < gPerceptors; ++p)
+        perceptors << QStringList{p % 4 ? "190" : "111", QString::number(p % gClients + 1),
                                   QStringLiteral("%1H").arg(10000000 + p, 8, 10, QLatin1Char('0')), p % 3 ? "A" : "B"};
     TaulaAntiga("TXPER", parNumero, kCampsPerceptors, perceptors);
     QList<QStringList> llibre;
     const QDate inici(2018, 1, 1);
-    for (int n = 0; n < kLiniesIVA; ++n)
-        llibre << QStringList{QString::number(n % kClients + 1),
+    for (int n = 0; n < gLiniesIVA; ++n)
+        llibre << QStringList{QString::number(n % gClients + 1),
                               QStringLiteral("%1T").arg(n % 4 + 1),
                               "0",
                               QString::number(n + 1).rightJustified(7, u'0'),
@@ -114,10 +122,10 @@ Motor MotorDe(tM72Engine parEngine)
         instal.emplace();
         instal->Arrel = std::make_unique<TempInstallRoot>();
         QList<QStringList> empreses;
-        for (int e = 1; e <= kEmpresesTax; ++e)
+        for (int e = 1; e <= gEmpresesTax; ++e)
             empreses << QStringList{NumeroEmpresaTax(e), QStringLiteral("DESPACHO %1 SL").arg(e), "2018", "17.B"};
         PreparaTraspas(empreses, [] {
-            for (int e = 1; e <= kEmpresesTax; ++e)
+            for (int e = 1; e <= gEmpresesTax; ++e)
                 TaulesGrans(NumeroEmpresaTax(e));
         });
     }
@@ -135,7 +143,7 @@ Motor MotorDe(tM72Engine parEngine)
 void EsborraEmpresesNoves(const Motor& parMotor)
 {
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
-    for (int e = 1; e <= kEmpresesTax; ++e)
+    for (int e = 1; e <= gEmpresesTax; ++e)
         driver->Driver_EsborraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), QStringLiteral("2018"),
                                         QString::number(e), QStringLiteral("C"));
 }
@@ -153,7 +161,7 @@ qint64 RegistresTraspassats(const QStringList& parMissatges)
 {
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^Traspaso terminado: %1 empresas traspasadas, \\d+ tablas y (\\d+) registros\\.$")
-                               .arg(kEmpresesTax))
+                               .arg(gEmpresesTax))
             .match(parMissatges.value(parMissatges.size() - 1));
     return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
@@ -169,15 +177,17 @@ double TraspasInstal(const Motor& parMotor)
     const int codi = ExecutaTraspas(parMotor);
     const double segons = rellotge.nsecsElapsed() / 1e9;
     if (codi != 0 || RegistresTraspassats(traspas.Missatges) < 0)
-        std::fprintf(stderr, "exit code %d, messages: %s\n", codi, qPrintable(traspas.Missatges.join(u'|')));
+        std::fprintf(stderr, "exit code %d, messages: %s, not transferred: %s\n", codi,
+                     qPrintable(traspas.Missatges.join(u'|')), qPrintable(traspas.NoTransferides));
     Exigeix(codi == 0, "the transfer's exit code");
     Exigeix(RegistresTraspassats(traspas.Missatges) > 0, "the closing summary");
-    for (int e = 1; e <= kEmpresesTax; ++e) {
-        Exigeix(Compte(parMotor, e, "TXEMP") == kClients, "the client companies");
-        Exigeix(Compte(parMotor, e, "TXPER") == kPerceptors, "the payee lines");
-        Exigeix(Compte(parMotor, e, "TX340A") == kLiniesIVA, "the VAT book lines");
+    for (int e = 1; e <= gEmpresesTax; ++e) {
+        Exigeix(Compte(parMotor, e, "TXEMP") == gClients, "the client companies");
+        Exigeix(Compte(parMotor, e, "TXPER") == gPerceptors, "the payee lines");
+        Exigeix(Compte(parMotor, e, "TX340A") == gLiniesIVA, "the VAT book lines");
     }
-    Exigeix(FilesNoves(parMotor, "1", "2018", "SELECT OBSERVACIO FROM TXEMP WHERE E_NUMERO=7") == QStringList{NotaClient(7)},
+    Exigeix(FilesNoves(parMotor, "1", "2018", QStringLiteral("SELECT OBSERVACIO FROM TXEMP WHERE E_NUMERO=%1").arg(gClients))
+                == QStringList{NotaClient(gClients)},
             "a client's memo note");
     return segons;
 }
@@ -257,7 +267,7 @@ double CopiaNuaInstal(const Motor& parMotor)
 {
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
     std::vector<std::unique_ptr<DbConnection>> connexions;
-    for (int e = 1; e <= kEmpresesTax; ++e) {
+    for (int e = 1; e <= gEmpresesTax; ++e) {
         connexions.push_back(std::make_unique<DbConnection>());
         driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), QStringLiteral("2018"), QString::number(e),
                                      QStringLiteral("C"), *connexions.back());
@@ -272,7 +282,7 @@ double CopiaNuaInstal(const Motor& parMotor)
     qint64 files = 0;
     QElapsedTimer rellotge;
     rellotge.start();
-    for (int e = 1; e <= kEmpresesTax; ++e)
+    for (int e = 1; e <= gEmpresesTax; ++e)
         for (const CopiaNua& copia : CopiesNues())
             files += CopiaTaulaNua(copia, NumeroEmpresaTax(e), *connexions.at(e - 1));
     const double segons = rellotge.nsecsElapsed() / 1e9;
@@ -280,9 +290,10 @@ double CopiaNuaInstal(const Motor& parMotor)
     FinalitzaMarcAntic();
     for (auto& connexio : connexions)
         connexio->Disconnect();
-    Exigeix(files == qint64(kEmpresesTax) * (kClients + kPerceptors + kLiniesIVA), "the bare rows");
-    Exigeix(FilesNoves(parMotor, "1", "2018", QStringLiteral("SELECT OBSERVACIO FROM TXEMP WHERE E_NUMERO=%1").arg(kNumeroClientNu + 7))
-                == QStringList{NotaClient(7)},
+    Exigeix(files == qint64(gEmpresesTax) * (gClients + gPerceptors + gLiniesIVA), "the bare rows");
+    Exigeix(FilesNoves(parMotor, "1", "2018",
+                       QStringLiteral("SELECT OBSERVACIO FROM TXEMP WHERE E_NUMERO=%1").arg(kNumeroClientNu + gClients))
+                == QStringList{NotaClient(gClients)},
             "a client's memo note read bare");
     return segons;
 }
@@ -302,22 +313,108 @@ void TraspasInstalacioContraNu(benchmark::State& state)
         totalTraspas += traspas;
         state.SetIterationTime(traspas);
     }
-    state.counters["records"] = double(kEmpresesTax) * (kClients + kPerceptors + kLiniesIVA);
+    state.counters["records"] = double(gEmpresesTax) * (gClients + gPerceptors + gLiniesIVA);
     state.counters["transfer/bare"] = totalTraspas / totalNu;
     state.counters["bare_s"] = totalNu;
 }
 
 BENCHMARK(TraspasInstalacioContraNu)->Arg(0)->Arg(1)->Iterations(1)->Apply(RepeticionsTempsManual);
 
+// ---- Memory: the peak resident size of the transfer at two sizes, each in fresh processes (one
+// writes the old installation, another runs the transfer and tells its VmHWM), so that nothing but
+// the transfer's own work is in the figure. The growth from x1 to x10 must stay within a buffer.
+constexpr double kCreixementMaximMB = 32;
+
+void DivideixMides(int parDivisor)
+{
+    // The small tables of each company refer to clients 1 and 3.
+    gClients = std::max(3, gClients / parDivisor);
+    gPerceptors = std::max(1, gPerceptors / parDivisor);
+    gLiniesIVA = std::max(1, gLiniesIVA / parDivisor);
+}
+
+double PicResidentMB()
+{
+    QFile estat(QStringLiteral("/proc/self/status"));
+    if (!estat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linia : estat.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// The child's modes: "--memoria-genera" or "--memoria-traspassa", the installation root, the divisor.
+int FillMemoria(const QString& parMode, const QString& parArrel, int parDivisor)
+{
+    winpaths::setInstallRoot(parArrel);
+    DivideixMides(parDivisor);
+    if (parMode == QLatin1String("--memoria-genera")) {
+        QList<QStringList> empreses;
+        for (int e = 1; e <= gEmpresesTax; ++e)
+            empreses << QStringList{NumeroEmpresaTax(e), QStringLiteral("DESPACHO %1 SL").arg(e), "2018", "17.B"};
+        PreparaTraspas(empreses, [] {
+            for (int e = 1; e <= gEmpresesTax; ++e)
+                TaulesGrans(NumeroEmpresaTax(e));
+        });
+        return 0;
+    }
+    PrepareFirebirdRoot(parArrel + QStringLiteral("/firebird"));
+    TraspasInstal({te_FireBird, QString(), {QStringLiteral("-s")}, {}});
+    std::printf("vmhwm_mb %.3f\n", PicResidentMB());
+    std::fflush(stdout);
+    return 0;
+}
+
+// The transfer's peak resident size at 1/parDivisor of the rows; -1 when a child failed.
+double PicTraspas(int parDivisor)
+{
+    const QTemporaryDir arrel;
+    for (const char* mode : {"--memoria-genera", "--memoria-traspassa"}) {
+        QProcess fill;
+        fill.start(QCoreApplication::applicationFilePath(),
+                   {QString::fromLatin1(mode), arrel.path(), QString::number(parDivisor)});
+        if (!fill.waitForFinished(-1) || fill.exitStatus() != QProcess::NormalExit || fill.exitCode() != 0)
+            return -1;
+        for (const QByteArray& linia : fill.readAllStandardOutput().split('\n'))
+            if (linia.startsWith("vmhwm_mb "))
+                return linia.mid(9).toDouble();
+    }
+    return -1;
+}
+
+void MemoriaTraspasX1X10(benchmark::State& state)
+{
+    double x1 = -1, x10 = -1;
+    for (auto _ : state) {
+        x1 = PicTraspas(10);
+        x10 = PicTraspas(1);
+    }
+    if (x1 <= 0 || x10 <= 0) {
+        state.SkipWithError("a transfer's child failed");
+        return;
+    }
+    state.counters["records_x10"] = double(gEmpresesTax) * (gClients + gPerceptors + gLiniesIVA);
+    state.counters["peak_rss_x1_MB"] = x1;
+    state.counters["peak_rss_x10_MB"] = x10;
+    state.counters["growth_MB"] = x10 - x1;
+    if (x10 - x1 > kCreixementMaximMB)
+        state.SkipWithError("the transfer's peak resident size grows with the rows");
+}
+
+BENCHMARK(MemoriaTraspasX1X10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QTemporaryDir arrelMotor;
-    PrepareFirebirdRoot(arrelMotor.filePath(QStringLiteral("firebird")));
     TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
     PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
+    if (argc == 4 && QByteArray(argv[1]).startsWith("--memoria-"))
+        return FillMemoria(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    const QTemporaryDir arrelMotor;
+    PrepareFirebirdRoot(arrelMotor.filePath(QStringLiteral("firebird")));
     const int resultat = RunCheckedBenchmarks(argc, argv);
     InstalActual().reset();
     return resultat;
