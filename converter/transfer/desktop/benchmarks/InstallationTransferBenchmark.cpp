@@ -323,7 +323,8 @@ BENCHMARK(TraspasInstalacioContraNu)->Arg(0)->Arg(1)->Iterations(1)->Apply(Repet
 // ---- Memory: the peak resident size of the transfer at two sizes, each in fresh processes (one
 // writes the old installation, another runs the transfer and tells its VmHWM), so that nothing but
 // the transfer's own work is in the figure. The growth from x1 to x10 must stay within a buffer.
-constexpr double kCreixementMaximMB = 32;
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
 
 void DivideixMides(int parDivisor)
 {

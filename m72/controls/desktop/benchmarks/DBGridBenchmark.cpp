@@ -296,7 +296,8 @@ BENCHMARK_CAPTURE(BM_DBGrid, MySQL, te_MySql)->Apply(Mides);
 // back and the peak reset (/proc/self/clear_refs), then the grid opened, its first screen painted,
 // the count waited for and the last screen shown; the child prints its VmHWM. The growth from x1 to
 // x10 must stay within a buffer, not follow the rows.
-constexpr double kCreixementMaximMB = 32;
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
 
 double PicResidentMB()
 {

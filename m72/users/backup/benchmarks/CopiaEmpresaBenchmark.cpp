@@ -349,7 +349,8 @@ BENCHMARK_CAPTURE(BM_CopiaEmpresaContraEines, MariaDB, te_MySql)->Apply(Rondes);
 // ("--memoria-copia"): the company filled, the memory the filling freed handed back and the peak
 // reset (/proc/self/clear_refs) before each of the two, whose VmHWM the child prints. The growth
 // from x1 to x10 must stay within a buffer.
-constexpr double kCreixementMaximMB = 32;
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
 
 double PicResidentMB()
 {

@@ -242,7 +242,8 @@ void Registra(const char* parNom, tM72Engine parMotor)
 // fresh process of this binary ("--memoria-303"): the databases filled, the memory freed by the
 // filling handed back and the peak reset (/proc/self/clear_refs), then one import, whose VmHWM the
 // child prints. The growth from x1 to x10 must stay within a buffer.
-constexpr double kCreixementMaximMB = 32;
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
 
 double PicResidentMB()
 {
