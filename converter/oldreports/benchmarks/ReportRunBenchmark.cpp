@@ -1,6 +1,7 @@
 // A run of an old report over 10,000 records of a DBF table (written by python3-dbf) onto
 // recording canvases, beside a bare read of the same table drawing the same texts at the same
-// places: the cost of the run itself (sections, conditions, evaluation, formats, paging).
+// places: the cost of the run itself (sections, conditions, evaluation, formats, paging); and
+// the same run beside the current report engine's run of the same layout over the same rows.
 
 #include "Formula.h"
 #include "Informe.h"
@@ -11,8 +12,12 @@
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "Llistats.Motor.Canvas.h"
+#include "Llistats.Motor.Document.h"
+#include "M72.Defs.TaulaTemporal.h"
+#include "TextItems.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QProcess>
 
@@ -164,10 +169,110 @@ void BM_LecturaNuaDibuixant(benchmark::State& parEstat)
         parEstat.SkipWithError("the bare read did not draw three texts per record");
 }
 
+// The same layout run by the current report engine (a band of the detail's height, three
+// formulas at the same places) over the same 10,000 rows in a table of the engine's temporary
+// database, page by page onto recording canvases; the ratio is the old run over the current one.
+tM72ConnexioTemporal& TaulaActual()
+{
+    static tM72ConnexioTemporal db;
+    if (!db.Connected()) {
+        db.Connect();
+        db.ExecuteScript(QStringLiteral(
+            "CREATE TABLE BENCH (CODIGO INTEGER, NOMBRE VARCHAR(30), IMPORTE DOUBLE);\n"
+            "INSERT INTO BENCH WITH RECURSIVE S(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM S WHERE X < %1) "
+            "SELECT X, 'CLIENTE ' || X, ((X - 1) * 37 % 100000) / 100.0 FROM S;\n")
+                             .arg(kRegistres));
+    }
+    return db;
+}
+
+struct LlistatActual {
+    LlistatActual()
+    {
+        auto* informe = new tLLInforme(&Document);
+        informe->SQL = QStringLiteral("SELECT * FROM BENCH ORDER BY CODIGO");
+        informe->Papel.Tipo = tLLTP_DINA4;
+        tLLBanda* banda = informe->Bandas()->fGetBanda(0);
+        banda->HeightCm = kAlcadaDetall * 2.54 / 1440;
+        const struct {
+            const char* Formula;
+            qint32 X;
+            tLLTipoCampoFormula Tipus;
+        } formules[] = {{"CODIGO", 0, tLLtcpCaracter}, {"NOMBRE", 1000, tLLtcpCaracter}, {"IMPORTE", 5000, tLLtcpMonedaPrograma}};
+        for (const auto& f : formules) {
+            auto* formula = new tLLFormula(banda);
+            formula->Formula = QString::fromLatin1(f.Formula);
+            formula->LeftCm = f.X * 2.54 / 1440;
+            formula->WidthCm = 2500 * 2.54 / 1440;
+            formula->TipoCampo = f.Tipus;
+        }
+    }
+
+    // The texts drawn on every page; -1 when the run did not start.
+    qint64 Executa()
+    {
+        if (!Document.InicialitzaImprimir(&TaulaActual(), {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview))
+            return -1;
+        qint64 textos = 0;
+        for (int n = Document.DonaSeguentPlanaaImprimir(); !Document.EstaTotImpres() && n != -1;
+             n = Document.DonaSeguentPlanaaImprimir()) {
+            tLLCanvasGravador gravador(600);
+            Document.ImprimirPlana(n, &gravador);
+            textos += gravador.Registres().size();
+            Darrera = gravador.Textos();
+        }
+        Document.FinalitzaImprimir();
+        return textos;
+    }
+
+    tLLDocument Document;
+    QStringList Darrera;  // the texts of the last page
+};
+
+qint64 ExecutaInformeAntic(TInforme& parInforme)
+{
+    qint64 textos = 0;
+    for (int n = 1;; ++n) {
+        tLLCanvasGravador gravador(600);
+        TCanvasInforme canvas(gravador, TTipusCanvasInforme::tciPreview);
+        const bool mes = parInforme.ImprimeixPagina(&canvas, n);
+        textos += gravador.Registres().size();
+        if (!mes)
+            return textos;
+    }
+}
+
+void BM_InformeAnticContraMotorActual(benchmark::State& parEstat)
+{
+    Dades();
+    std::unique_ptr<TInforme> informe = InformeDetall();
+    LlistatActual actual;
+    double totalAntic = 0, totalActual = 0;
+    for (auto _ : parEstat) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        const qint64 textosAntics = ExecutaInformeAntic(*informe);
+        const double antic = rellotge.nsecsElapsed() / 1e9;
+        rellotge.restart();
+        const qint64 textosActuals = actual.Executa();
+        totalActual += rellotge.nsecsElapsed() / 1e9;
+        totalAntic += antic;
+        if (textosAntics != kRegistres * 3 || textosActuals < kRegistres * 3
+            || !actual.Darrera.contains(QStringLiteral("CLIENTE %1").arg(kRegistres))) {
+            parEstat.SkipWithError("a run did not draw three texts per record");
+            return;
+        }
+        parEstat.SetIterationTime(antic);
+        parEstat.counters["current_texts"] = double(textosActuals);
+    }
+    parEstat.counters["old/current"] = totalAntic / totalActual;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExecucioInforme)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
+BENCHMARK(BM_InformeAnticContraMotorActual)->Iterations(1)->Apply(RepeticionsTempsManual);
 BENCHMARK(BM_LecturaNuaDibuixant)->Unit(benchmark::kMillisecond)->Repetitions(BenchmarkRounds(5))->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);
 

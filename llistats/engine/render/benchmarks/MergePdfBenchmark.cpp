@@ -1,6 +1,7 @@
 // A letter of ten merge fields over 1,000 rows exported to PDF, beside the same letter (its
 // fields already filled) laid out and drawn 1,000 times onto a bare QPdfWriter: the ratio is what
-// the merge adds (query, evaluator, field rules, copies of the text).
+// the merge adds (query, evaluator, field rules, copies of the text); and the same 1,000 letters
+// run by the engine from the letter already filled, the same pages without merging.
 
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Rtf.h"
@@ -167,6 +168,55 @@ double maximumMerge(const std::vector<double>& parValues)
     return *std::max_element(parValues.begin(), parValues.end());
 }
 BENCHMARK(MergeLetterAgainstBareLayouts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(BenchmarkRounds(5))
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", minimumMerge)
+    ->ComputeStatistics("max", maximumMerge);
+
+// The same letters through the same engine and query, once merged from the text with its fields
+// and once from the text already filled: the ratio is what merging itself costs in the run.
+bool LetterDocument(tLLDocument& parDocument, bool parFilled)
+{
+    auto* merge = new tLLFusionRTF(&parDocument);
+    merge->SQL = QStringLiteral("SELECT * FROM CARTAS ORDER BY N");
+    auto* text = new tLLRTF(merge);
+    return text->CarregaTexte(Letter(parFilled));
+}
+
+void MergeLetterAgainstUnmergedRun(benchmark::State& state)
+{
+    tLLDocument merged;
+    tLLDocument unmerged;
+    if (!LetterDocument(merged, false) || !LetterDocument(unmerged, true)) {
+        gMergeFailed = true;
+        state.SkipWithError("the letter does not read");
+        return;
+    }
+    qint64 mergedBytes = 0, unmergedBytes = 0;
+    double mergeTotal = 0, unmergedTotal = 0;
+    for (auto _ : state) {
+        double start = ProcessadorCartes();
+        const int mergedPages = MergeToPdf(merged, mergedBytes);
+        const double mergeTime = ProcessadorCartes() - start;
+        start = ProcessadorCartes();
+        const int unmergedPages = MergeToPdf(unmerged, unmergedBytes);
+        unmergedTotal += ProcessadorCartes() - start;
+        mergeTotal += mergeTime;
+        if (mergedPages != kCartes || unmergedPages != kCartes) {
+            gMergeFailed = true;
+            state.SkipWithError("wrong page count or no PDF");
+            return;
+        }
+        state.SetIterationTime(mergeTime);
+    }
+    state.counters["merge/unmerged"] = mergeTotal / unmergedTotal;
+    state.counters["pages"] = kCartes;
+    state.counters["merge_bytes/unmerged_bytes"] = double(mergedBytes) / double(unmergedBytes);
+}
+BENCHMARK(MergeLetterAgainstUnmergedRun)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -37,6 +37,9 @@
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QProcess>
+#include <cstdio>
+#include <malloc.h>
 
 #include <map>
 #include <memory>
@@ -288,12 +291,133 @@ void Mides(benchmark::internal::Benchmark* parBenchmark)
 BENCHMARK_CAPTURE(BM_DBGrid, FireBird, te_FireBird)->Apply(Mides);
 BENCHMARK_CAPTURE(BM_DBGrid, MySQL, te_MySql)->Apply(Mides);
 
+// ---- Memory: the grid's peak resident size over 100,000 and 1,000,000 rows, each in a fresh
+// process of this binary ("--memoria-graella"): the table filled, the memory the filling freed handed
+// back and the peak reset (/proc/self/clear_refs), then the grid opened, its first screen painted,
+// the count waited for and the last screen shown; the child prints its VmHWM. The growth from x1 to
+// x10 must stay within a buffer, not follow the rows.
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
+
+double PicResidentMB()
+{
+    QFile estat(QStringLiteral("/proc/self/status"));
+    if (!estat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linia : estat.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+bool ReiniciaPic()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The grid over the table, first and last screens; false when a screen or the count did not come.
+bool RecorreGraella(BaseDades& parBase, qint64 parFiles)
+{
+    QWidget finestra;
+    finestra.resize(800, 600);
+    auto* grid = new tM72DBGrid(&finestra);
+    grid->setGeometry(0, 0, 800, 600);
+    grid->PosaColCount(4);
+    grid->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int c, const QVariantList&,
+                                       const QVariantList&) {
+        static const char* const camps[] = {"M_ID", "M_CONCEPTO", "M_IMPORTE", "M_FECHA"};
+        static const tM72TipusDada tipus[] = {tNumeric, tCaracter, tMoneda, tData};
+        p.CampTaula = QString::fromLatin1(camps[c]);
+        p.Tipus = tipus[c];
+        p.Visible = true;
+    };
+    finestra.show();
+    QPixmap pantalla(finestra.size());
+    DbConnection connexio;
+    connexio.Params() = parBase.Connexio.Params();
+    connexio.Connect();
+    grid->PosaNomTaula(QStringLiteral("MOVIMIENTOS"));
+    grid->PosaConnection(&connexio);
+    grid->AplicaColWidthsiTitols(-1);
+    grid->PosaActive(true);
+    finestra.render(&pantalla);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    while (!grid->Model().CompteExacte() && rellotge.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QKeyEvent fi(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(grid->Site(), &fi);
+    finestra.render(&pantalla);
+    const bool ok = grid->Model().CompteExacte() && grid->Model().rowCount() == parFiles && grid->Row() == parFiles - 1;
+    delete grid;
+    return ok;
+}
+
+int FillMemoriaGraella(qint64 parFiles, tM72Engine parEngine)
+{
+    BaseDades& base = Base(parEngine, parFiles);
+    PosaThreadPrincipal(&base.Context);
+    const bool ok = ReiniciaPic() && RecorreGraella(base, parFiles);
+    const double pic = PicResidentMB();
+    PosaThreadPrincipal(nullptr);
+    EsborraBasesMariaDb();
+    if (!ok)
+        return 1;
+    std::printf("vmhwm_mb %.3f\n", pic);
+    std::fflush(stdout);
+    return 0;
+}
+
+double PicGraella(qint64 parFiles, tM72Engine parEngine)
+{
+    QProcess fill;
+    fill.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria-graella"), QString::number(parFiles),
+                                                         QString::number(parEngine == te_MySql ? 1 : 0)});
+    if (!fill.waitForFinished(-1) || fill.exitStatus() != QProcess::NormalExit || fill.exitCode() != 0)
+        return -1;
+    for (const QByteArray& linia : fill.readAllStandardOutput().split('\n'))
+        if (linia.startsWith("vmhwm_mb "))
+            return linia.mid(9).toDouble();
+    return -1;
+}
+
+void BM_MemoriaGraella(benchmark::State& state, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
+        state.SkipWithError((std::string(cBenchmarkSkipped) + "no MariaDB server named").c_str());
+        return;
+    }
+    const qint64 files = FullOrBrief<qint64>(100000, 1000);
+    double x1 = -1, x10 = -1;
+    for (auto _ : state) {
+        x1 = PicGraella(files, parEngine);
+        x10 = PicGraella(files * 10, parEngine);
+    }
+    if (x1 <= 0 || x10 <= 0) {
+        state.SkipWithError("a grid's child failed");
+        return;
+    }
+    state.counters["rows_x10"] = double(files * 10);
+    state.counters["peak_rss_x1_MB"] = x1;
+    state.counters["peak_rss_x10_MB"] = x10;
+    state.counters["growth_MB"] = x10 - x1;
+    if (x10 - x1 > kCreixementMaximMB)
+        state.SkipWithError("the grid's peak resident size grows with the rows");
+}
+
+BENCHMARK_CAPTURE(BM_MemoriaGraella, FireBird, te_FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemoriaGraella, MySQL, te_MySql)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication aplicacio(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--memoria-graella")
+        return FillMemoriaGraella(QByteArray(argv[2]).toLongLong(), QByteArray(argv[3]) == "1" ? te_MySql : te_FireBird);
     const int resultat = RunCheckedBenchmarks(argc, argv);
     EsborraBasesMariaDb();
     return resultat;

@@ -155,9 +155,13 @@ BENCHMARK_CAPTURE(BM_CopiaContraClientNu, MariaDB, te_MySql)->Apply(Mides);
 
 void TancaEmpresesBenchmark();
 
+int FillMemoriaCopia(int parDivisor, bool parMariaDb);
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--memoria-copia")
+        return FillMemoriaCopia(QByteArray(argv[2]).toInt(), QByteArray(argv[3]) == "1");
     const int resultat = RunCheckedBenchmarks(argc, argv);
     BasesDadesPerMotor<BaseDades>().clear();
     TancaEmpresesBenchmark();

@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <malloc.h>
 
 #include <map>
 #include <memory>
@@ -49,6 +51,14 @@ struct TaulaOmplerta {
     int Files;
     const char* Clau;  // a column given a value of its own per row; nullptr when none
 };
+// The memory measure's children divide the rows of the tables without a key of their own.
+int gDivisorFiles = 1;
+
+qint64 FilesDe(const TaulaOmplerta& parTaula)
+{
+    return parTaula.Clau ? parTaula.Files : parTaula.Files / gDivisorFiles;
+}
+
 constexpr TaulaOmplerta cTaules[] = {{"TXEMP", 100, "E_NUMERO"},
                                      {"TXCNF", 50, "C_IDENT"},
                                      {"TX340A", 100000, nullptr},
@@ -130,7 +140,7 @@ void OmpleTaula(DbConnection& parConnexio, const TaulaOmplerta& parTaula)
     DbTransactionScope transaccio(parConnexio);
     parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + taula);
     QVariantList valors(columnes.size());
-    for (qint64 fila = 0; fila < parTaula.Files; ++fila) {
+    for (qint64 fila = 0; fila < FilesDe(parTaula); ++fila) {
         for (int i = 0; i < columnes.size(); ++i)
             valors[i] = ValorColumna(columnes.at(i), fila,
                                      parTaula.Clau && columnes.at(i).Name == QLatin1String(parTaula.Clau));
@@ -232,7 +242,7 @@ void ComprovaRecuperada(Empresa& parEmpresa)
     if (DbUserTables(recuperada) != parEmpresa.Taules)
         Falla(QStringLiteral("the restored company lacks tables"));
     for (const TaulaOmplerta& taula : cTaules)
-        if (Files(recuperada, QLatin1String(taula.Nom)) != taula.Files)
+        if (Files(recuperada, QLatin1String(taula.Nom)) != FilesDe(taula))
             Falla(QStringLiteral("the restored company lacks rows of ") + QLatin1String(taula.Nom));
 }
 
@@ -334,7 +344,113 @@ void Rondes(benchmark::internal::Benchmark* parBenchmark)
 BENCHMARK_CAPTURE(BM_CopiaEmpresaContraEines, FireBird, te_FireBird)->Apply(Rondes);
 BENCHMARK_CAPTURE(BM_CopiaEmpresaContraEines, MariaDB, te_MySql)->Apply(Rondes);
 
+// ---- Memory: the peak resident size of the backup and of the restore of the company with
+// 10,000 and 100,000 rows in its largest table, each size in a fresh process of this binary
+// ("--memoria-copia"): the company filled, the memory the filling freed handed back and the peak
+// reset (/proc/self/clear_refs) before each of the two, whose VmHWM the child prints. The growth
+// from x1 to x10 must stay within a buffer.
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
+
+double PicResidentMB()
+{
+    QFile estat(QStringLiteral("/proc/self/status"));
+    if (!estat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linia : estat.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void ReiniciaPic()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        Falla(QStringLiteral("the peak resident size cannot be reset"));
+}
+
+struct PicsCopia {
+    double Copia = -1;
+    double Recuperacio = -1;
+};
+
+PicsCopia PicsDe(int parDivisor, tM72Engine parEngine)
+{
+    QProcess fill;
+    fill.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria-copia"), QString::number(parDivisor),
+                                                         QString::number(parEngine == te_MySql ? 1 : 0)});
+    PicsCopia pics;
+    if (!fill.waitForFinished(-1) || fill.exitStatus() != QProcess::NormalExit || fill.exitCode() != 0)
+        return pics;
+    for (const QByteArray& linia : fill.readAllStandardOutput().split('\n')) {
+        if (linia.startsWith("copia_mb "))
+            pics.Copia = linia.mid(9).toDouble();
+        if (linia.startsWith("recuperacio_mb "))
+            pics.Recuperacio = linia.mid(15).toDouble();
+    }
+    return pics;
+}
+
+void BM_MemoriaCopiaEmpresa(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !TestMariaDbServer()) {
+        parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return;
+    }
+    const int divisorX10 = FullOrBrief(1, 100);
+    PicsCopia x1, x10;
+    for (auto _ : parState) {
+        x1 = PicsDe(divisorX10 * 10, parEngine);
+        x10 = PicsDe(divisorX10, parEngine);
+    }
+    if (x1.Copia <= 0 || x1.Recuperacio <= 0 || x10.Copia <= 0 || x10.Recuperacio <= 0) {
+        parState.SkipWithError("a backup's child failed");
+        return;
+    }
+    parState.counters["rows_x10"] = 100000.0 / divisorX10;
+    parState.counters["backup_peak_x1_MB"] = x1.Copia;
+    parState.counters["backup_peak_x10_MB"] = x10.Copia;
+    parState.counters["restore_peak_x1_MB"] = x1.Recuperacio;
+    parState.counters["restore_peak_x10_MB"] = x10.Recuperacio;
+    if (x10.Copia - x1.Copia > kCreixementMaximMB || x10.Recuperacio - x1.Recuperacio > kCreixementMaximMB)
+        parState.SkipWithError("the backup's or the restore's peak resident size grows with the rows");
+}
+
+BENCHMARK_CAPTURE(BM_MemoriaCopiaEmpresa, FireBird, te_FireBird)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemoriaCopiaEmpresa, MariaDB, te_MySql)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+// The child of the memory measure: the divisor of the rows and the engine (0 Firebird, 1 MariaDB).
+int FillMemoriaCopia(int parDivisor, bool parMariaDb)
+{
+    gDivisorFiles = parDivisor;
+    try {
+        Empresa empresa(parMariaDb ? te_MySql : te_FireBird);
+        const QString carpeta = empresa.Carpeta(QStringLiteral("copias"));
+        QDir().mkpath(carpeta);
+        ReiniciaPic();
+        const QString arxiu = CreaCopiaEmpresa(empresa.Connexio, QStringLiteral("TX"), QStringLiteral("2018"),
+                                               QStringLiteral("1"), carpeta + u'/', QString(),
+                                               QDateTime(QDate(2018, 10, 15), QTime(9, 30, 12)));
+        if (arxiu.isEmpty())
+            Falla(QStringLiteral("the backup was not written"));
+        std::printf("copia_mb %.3f\n", PicResidentMB());
+        ReiniciaPic();
+        if (!RecuperaDadesEmpresa(empresa.Context, arxiu, QStringLiteral("2")))
+            Falla(QStringLiteral("the restore did not end"));
+        std::printf("recuperacio_mb %.3f\n", PicResidentMB());
+        ComprovaRecuperada(empresa);
+        empresa.Context.EsborraBDEmpresa(QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("2"));
+        std::fflush(stdout);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
 
 // Before the application object goes (the main() of the binary calls it).
 void TancaEmpresesBenchmark()

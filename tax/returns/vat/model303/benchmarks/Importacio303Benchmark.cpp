@@ -31,10 +31,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -235,11 +238,102 @@ void Registra(const char* parNom, tM72Engine parMotor)
         ->ComputeStatistics("max", Maxim);
 }
 
+// ---- Memory: the import's peak resident size at a year of 10,000 and of 100,000 lines, each in a
+// fresh process of this binary ("--memoria-303"): the databases filled, the memory freed by the
+// filling handed back and the peak reset (/proc/self/clear_refs), then one import, whose VmHWM the
+// child prints. The growth from x1 to x10 must stay within a buffer.
+// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
+constexpr double kCreixementMaximMB = 8;
+
+double PicResidentMB()
+{
+    QFile estat(QStringLiteral("/proc/self/status"));
+    if (!estat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linia : estat.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:"))
+            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+bool ReiniciaPic()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+int FillMemoria303(qint64 parLinies, tM72Engine parMotor)
+{
+    Bases& bd = Bd(parMotor, parLinies);
+    if (!ReiniciaPic())
+        return 1;
+    const tTX72ProcessosImportacio303 importador;
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1"));
+    Comprova(ImportaDeLEDGA7oKORVA7(importador, *bd.Context, QStringLiteral("LEDGA7"), cEmpresa, peTrimestre4, false, 0,
+                                    opcions),
+             "the import");
+    auto query = bd.Context->GetConnexioEmpresa().Open(
+        QStringLiteral("SELECT D_007 FROM TX303 WHERE D_EMPRESA=:e AND D_PERIODO='4T'"), DbParams({{"e", cEmpresa}}));
+    Comprova(query->Next() && Money::fromVariant(query->Value(0)) == Money(100) * bd.VendesQuart, "[07]");
+    query.reset();
+    std::printf("vmhwm_mb %.3f\n", PicResidentMB());
+    std::fflush(stdout);
+    Totes().clear();
+    return 0;
+}
+
+double PicImportacio(qint64 parLinies, tM72Engine parMotor)
+{
+    QProcess fill;
+    fill.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--memoria-303"), QString::number(parLinies), QString::number(parMotor == te_MySql ? 1 : 0)});
+    if (!fill.waitForFinished(-1) || fill.exitStatus() != QProcess::NormalExit || fill.exitCode() != 0)
+        return -1;
+    for (const QByteArray& linia : fill.readAllStandardOutput().split('\n'))
+        if (linia.startsWith("vmhwm_mb "))
+            return linia.mid(9).toDouble();
+    return -1;
+}
+
+void BM_MemoriaImportacio303(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    if (parMotor == te_MySql && !TestMariaDbServer()) {
+        parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return;
+    }
+    const qint64 linies = FullOrBrief(10000, 200);
+    double x1 = -1, x10 = -1;
+    for (auto _ : parEstat) {
+        x1 = PicImportacio(linies, parMotor);
+        x10 = PicImportacio(linies * 10, parMotor);
+    }
+    if (x1 <= 0 || x10 <= 0) {
+        parEstat.SkipWithError("an import's child failed");
+        return;
+    }
+    parEstat.counters["lines_x10"] = double(linies * 10);
+    parEstat.counters["peak_rss_x1_MB"] = x1;
+    parEstat.counters["peak_rss_x10_MB"] = x10;
+    parEstat.counters["growth_MB"] = x10 - x1;
+    if (x10 - x1 > kCreixementMaximMB)
+        parEstat.SkipWithError("the import's peak resident size grows with the lines");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--memoria-303")
+        return FillMemoria303(QByteArray(argv[2]).toLongLong(), QByteArray(argv[3]) == "1" ? te_MySql : te_FireBird);
+    benchmark::RegisterBenchmark("BM_MemoriaImportacio303/Firebird", BM_MemoriaImportacio303, te_FireBird)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_MemoriaImportacio303/MariaDB", BM_MemoriaImportacio303, te_MySql)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     Registra("BM_Importacio303QuartTrimestre/Firebird", te_FireBird);
     Registra("BM_Importacio303QuartTrimestre/MariaDB", te_MySql);
     const int resultat = RunCheckedBenchmarks(argc, argv);

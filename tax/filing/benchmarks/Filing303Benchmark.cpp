@@ -1,0 +1,207 @@
+// The filing of the first quarter's 303 of 1,000 companies in one run (the batch writer, every
+// company into one file, the returns marked as presented), beside writing the same records from
+// rows already read: the companies' rows and their returns read before the clock, each record
+// laid out to the size the writer gave it and the file written once. Embedded Firebird, and
+// MariaDB when a server is named. A run that does not file every company stops with a failure.
+
+#include "BenchmarkMain.h"
+#include "BenchmarkStatistics.h"
+#include "DbConnection.h"
+#include "DbTransactionScope.h"
+#include "FilingBase.h"
+#include "FilingDataValidator.h"
+#include "FilingRecordHelpers.h"
+#include "FilingKinds.h"
+#include "FirebirdRoot.h"
+#include "M72.BD.h"
+#include "M72.Defs.Entorn.h"
+#include "TX.Valida.Comu.h"
+#include "MariaDbFixture.h"
+#include "ProgramaTXProva.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TempInstallRoot.h"
+#include "WinPaths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const int kEmpreses = FullOrBrief(1000, 20);
+
+struct Base303 {
+    std::unique_ptr<MariaDbCaseDatabases> Bases;
+    std::unique_ptr<tM72DadesDeThread> Context;
+    QString Error;
+};
+
+std::optional<Base303>& BaseDe(tM72Engine parEngine)
+{
+    static std::optional<Base303> firebird;
+    static std::optional<Base303> mariadb;
+    return parEngine == te_MySql ? mariadb : firebird;
+}
+
+QString NIF(int parNumero)
+{
+    return QStringLiteral("%1").arg(parNumero, 8, 10, QLatin1Char('0'))
+           + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at(parNumero % 23);
+}
+
+Base303& Prepara(tM72Engine parEngine)
+{
+    std::optional<Base303>& base = BaseDe(parEngine);
+    if (base)
+        return *base;
+    base.emplace();
+    base->Context = std::make_unique<tM72DadesDeThread>();
+    base->Context->Engine = parEngine;
+    if (parEngine == te_MySql) {
+        base->Bases = std::make_unique<MariaDbCaseDatabases>();
+        base->Context->IPServidor = base->Bases->ServerString();
+    }
+    base->Context->PosaLUsuari(QStringLiteral("BENCH"));
+    PosaThreadPrincipal(base->Context.get());
+    if (!base->Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                      tM72DriverElementDefs{te_edEstructura, te_edProcessos})) {
+        base->Error = QStringLiteral("the company database could not be created");
+        return *base;
+    }
+    DbConnection& c = base->Context->GetConnexioEmpresa();
+    DbTransactionScope transaccio(c);
+    for (int e = 1; e <= kEmpreses; ++e) {
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NIF,E_NOMBRE,E_TELEFONO,E_NIF_REP,E_REPNOMBR,"
+                                           "E_DOM_FIS,E_LOC_FIS) VALUES (?,?,?,'931234567','12345678Z','ROCA, PERE',"
+                                           "'MAJOR 1','08001 BARCELONA')"),
+                            {e, NIF(40000000 + e), QStringLiteral("EMPRESA NUMERO %1 SL").arg(e)});
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_FECHA,D_PAG,D_IBAN,D_001,"
+                                           "D_002,D_003,D_027,D_045,D_046,D_064,D_069,D_071) VALUES "
+                                           "(?,'1T',0,?,'C','ES9121000418450200051332',?,21,?,?,?,?,?,?,?)"),
+                            {e, QDate(2018, 4, 20), 1000 + e, Money(qint64(1000 + e) * 21).toVariant(),
+                             Money(qint64(1000 + e) * 21).toVariant(), Money(qint64(200 + e) * 21).toVariant(),
+                             Money(qint64(200 + e) * 21).toVariant(), Money(qint64(800) * 21).toVariant(),
+                             Money(qint64(800) * 21).toVariant(), Money(qint64(800) * 21).toVariant()});
+    }
+    transaccio.Commit();
+    return *base;
+}
+
+QByteArray Llegeix(const QString& parRutaLocal)
+{
+    QFile fitxer(parRutaLocal);
+    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
+}
+
+// The rows the run reads, read once.
+QList<QVariantList> FilesLlegides(DbConnection& parConnexio)
+{
+    QList<QVariantList> files;
+    auto q = parConnexio.Open(QStringLiteral("SELECT TXEMP.*,TX303.* FROM TXEMP JOIN TX303 ON (E_NUMERO=D_EMPRESA) AND "
+                                             "(D_PERIODO='1T') AND (D_NUM_DEC=0) ORDER BY E_NUMERO"));
+    while (q->Next()) {
+        QVariantList valors;
+        for (int i = 0; i < q->FieldCount(); ++i)
+            valors << q->Value(i);
+        files << valors;
+    }
+    return files;
+}
+
+// Each row's values side by side, laid out to parMida bytes, into one file written once.
+qint64 EscriuRegistresNus(const QList<QVariantList>& parFiles, qsizetype parMida, const QString& parRuta)
+{
+    QByteArray fitxer;
+    fitxer.reserve(parFiles.size() * parMida);
+    for (const QVariantList& fila : parFiles) {
+        QByteArray registre;
+        registre.reserve(parMida);
+        for (const QVariant& valor : fila)
+            registre += valor.toString().toLatin1();
+        registre = registre.leftJustified(parMida, ' ', true);
+        fitxer += registre;
+    }
+    QFile sortida(parRuta);
+    if (!sortida.open(QIODevice::WriteOnly))
+        return -1;
+    sortida.write(fitxer);
+    return fitxer.size();
+}
+
+void Presentacio303ContraNua(benchmark::State& state)
+{
+    const tM72Engine engine = state.range(0) == 1 ? te_MySql : te_FireBird;
+    if (engine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
+        state.SkipWithError((std::string(cBenchmarkSkipped) + "no MariaDB server named").c_str());
+        return;
+    }
+    Base303& base = Prepara(engine);
+    if (!base.Error.isEmpty()) {
+        state.SkipWithError(base.Error.toStdString().c_str());
+        return;
+    }
+    PosaThreadPrincipal(base.Context.get());
+    EntornTelematic().Pregunta = [](const tTXMissatgeValidacio&) { return mrTXNo; };
+    const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXL303"));
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = QStringLiteral("1T");
+    opcions.FormatoGrabacion = QStringLiteral("M");
+    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\303.TXT"));
+    const QString fitxerNu = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\303NU.TXT"));
+    DbConnection& connexio = base.Context->GetConnexioEmpresa();
+    double totalPresentacio = 0, totalNu = 0;
+    for (auto _ : state) {
+        connexio.ExecSQL(QStringLiteral("UPDATE TX303 SET D_IND_PRE=NULL"));
+        QElapsedTimer rellotge;
+        rellotge.start();
+        const tTXResultatTelematic resultat = ExecutaTelematic(*escriptor, opcions);
+        const double segons = rellotge.nsecsElapsed() / 1e9;
+        const QByteArray escrit = Llegeix(fitxer);
+        if (resultat.Escrites != kEmpreses || !resultat.EmpresesNoEscrites.isEmpty() || escrit.isEmpty()
+            || escrit.size() % kEmpreses != 0) {
+            state.SkipWithError(("not every company was filed: " + resultat.Motius.join(u'|').toStdString()).c_str());
+            return;
+        }
+        auto marcades = connexio.Open(QStringLiteral("SELECT COUNT(*) FROM TX303 WHERE D_IND_PRE='S'"));
+        if (!marcades->Next() || marcades->Value(0).toInt() != kEmpreses) {
+            state.SkipWithError("not every return was marked as presented");
+            return;
+        }
+        marcades.reset();
+        const QList<QVariantList> files = FilesLlegides(connexio);
+        rellotge.restart();
+        const qint64 bytesNus = EscriuRegistresNus(files, escrit.size() / kEmpreses, fitxerNu);
+        totalNu += rellotge.nsecsElapsed() / 1e9;
+        totalPresentacio += segons;
+        if (bytesNus != escrit.size()) {
+            state.SkipWithError("the bare records are not the size of the filed ones");
+            return;
+        }
+        state.SetIterationTime(segons);
+    }
+    state.counters["companies"] = kEmpreses;
+    state.counters["filing/bare"] = totalPresentacio / totalNu;
+}
+
+BENCHMARK(Presentacio303ContraNua)->Arg(0)->Arg(1)->Iterations(1)->Apply(RepeticionsTempsManual);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const TempInstallRoot arrel;
+    EnsureFirebirdRoot();
+    IniciaProgramaTXProva();
+    const int resultat = RunCheckedBenchmarks(argc, argv);
+    PosaThreadPrincipal(nullptr);
+    BaseDe(te_FireBird).reset();
+    BaseDe(te_MySql).reset();
+    return resultat;
+}
