@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <csignal>
 #include <fcntl.h>
@@ -82,7 +83,10 @@ TEST(MacroLockKeys, DISABLED_APlaybackTypesWithTheLockKeysOff)
     edit.show();
     edit.activateWindow();
     edit.setFocus();
-    QCoreApplication::processEvents();
+    // A loaded display server may map and focus the window a while after show(): the keys go to
+    // the focused widget, so the playback waits for it.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(QTest::qWaitFor([&edit] { return QApplication::focusWidget() == &edit; }, 5000));
     tM72MotorMacros::Instancia().ExecutaMacroText(QStringLiteral("ab"));
     EXPECT_EQ(edit.text(), QStringLiteral("ab"));
     ASSERT_TRUE(edit.HaRebut);
