@@ -33,5 +33,17 @@ struct tM72DeclaracioCamp {
     tM72ValidaEvent FnValida = nullptr;
 };
 
+// A row of a table with numbered families of fields. Fins 0: one field. Otherwise the name holds
+// "%1", numbered Des..Fins with at least Digits digits; Alterna > 1 numbers this row and the next
+// Alterna - 1 rows together: member 1 of each, then member 2 of each...
+struct tM72DeclaracioSerie {
+    tM72DeclaracioCamp Camp;
+    quint8 Des = 0;
+    quint8 Fins = 0;
+    quint8 Digits = 1;
+    quint8 Alterna = 1;
+};
+
 // Appends the declared fields in their order. Raises EM72DefinicioBD as Add does.
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioCamp> parDeclaracio);
+void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSerie> parDeclaracio);
