@@ -51,3 +51,27 @@ void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSe
         i += membres;
     }
 }
+
+tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio)
+{
+    tM72DefTaula& def = AfegeixDefTaula(parTaules, QString::fromLatin1(parDeclaracio.Nom),
+                                        parDeclaracio.TipusBaseDades, parDeclaracio.Titol);
+    def.TagManteniment = parDeclaracio.TagManteniment;
+    def.Color = parDeclaracio.Color;
+    def.BusquedaNumColumnesFixes = parDeclaracio.BusquedaNumColumnesFixes;
+    def.BusquedaNoConfigurable = parDeclaracio.BusquedaNoConfigurable;
+    def.NoVisibleAConstructorExpressions = parDeclaracio.NoVisibleAConstructorExpressions;
+    def.ForeignKeys = QLatin1String(parDeclaracio.ForeignKeys);
+    def.OnCalculaCampsPerDefecte = parDeclaracio.OnCalculaCampsPerDefecte;
+    tM72DefinicioCamps& camps = *def.DefCamps;
+    AfegeixCamps(camps, parDeclaracio.Camps);
+    if (parDeclaracio.UltimACopiarDePredefinits)
+        camps.UltimNumCampNoExtraACopiarDePredefinitsUsuari =
+            camps.IndexOf(QLatin1String(parDeclaracio.UltimACopiarDePredefinits));
+    if (parDeclaracio.Propis != cpSenseComptar)
+        camps.NumCampsNoExtra = parDeclaracio.PrimerNoPropi
+                                    ? camps.IndexOf(QLatin1String(parDeclaracio.PrimerNoPropi))
+                                    : camps.Count();
+    camps.PotTenirCampsExtra = parDeclaracio.Propis == cpAmbExtres;
+    return def;
+}
