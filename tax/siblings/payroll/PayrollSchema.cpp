@@ -651,77 +651,68 @@ constexpr tFila cCampsPYANX[] = {
     Memo("X_ANEXO", d_Total),
 };
 
-// How the table counts its own fields: none (0), with extra fields after them, or without.
-enum tCampsPropis : quint8 { SenseComptar, AmbExtres, SenseExtres };
-
 struct tTaulaPY {
     int Posicio;
-    const char* Nom;
-    quint16 Titol;
-    std::span<const tFila> Camps;
-    quint16 Tag = 0;
-    unsigned int Color = 0;
-    bool BusquedaNoConfigurable = false;
-    bool NoVisibleAConstructorExpressions = false;
-    const char* ForeignKeys = "";
-    tM72CalculaCampsPerDefecte OnCalculaCampsPerDefecte = nullptr;
-    tCampsPropis Propis = SenseComptar;
+    tM72DeclaracioTaula Taula;
 };
 
 constexpr tTaulaPY cTaulesPY[] = {
-    {NumTaulaPYINI, "PYINI", 10000, cCampsPYINI, 0, 0, false, false, "", nullptr, AmbExtres},
-    {NumTaulaPYACU, "PYACU", 10060, cCampsPYACU, 0, 0, false, true},
-    {NumTaulaPYCNF, "PYCNF", 10080, cCampsPYCNF, 0, 0, false, true},
-    {NumTaulaPYBAS, "PYBAS", 10150, cCampsPYBAS},
-    {NumTaulaPYCOT, "PYCOT", 10100, cCampsPYCOT},
-    {NumTaulaPYCTR, "PYCTR", 10250, cCampsPYCTR, 0, cColorVermell, true, true},
-    {NumTaulaPYOCU, "PYOCU", 10200, cCampsPYOCU, 0, 0, false, true},
-    {NumTaulaPYTCO, "PYTCO", 12400, cCampsPYTCO, 0, 0, false, true},
-    {NumTaulaPYIRP, "PYIRP", 11950, cCampsPYIRP, 0, 0, false, true},
-    {NumTaulaPYCON, "PYCON", 10300, cCampsPYCON, 15003, cColorConveni, false, false, "", &CalculaValorsPerDefectePYCON},
-    {NumTaulaPYNIV, "PYNIV", 10700, cCampsPYNIV, 0, cColorConveni, true, false, "*N_NUMCON|PYCON(C_NUMERO)"},
-    {NumTaulaPYEMP, "PYEMP", 10800, cCampsPYEMP, 15004, cColorEmpresa, false, false, "*E_NUMCON|PYCON(C_NUMERO)",
-     &CalculaValorsPerDefectePYEMP, AmbExtres},
-    {NumTaulaPYPEI, "PYPEI", 10500, cCampsPYPEI, 15003, cColorConveni, false, false,
-     "*C_NUMEMP|PYEMP(E_NUMERO),*C_NUMCON|PYCON(C_NUMERO)", &CalculaValorsPerDefectePYPEI},
+    {NumTaulaPYINI, {.Nom = "PYINI", .Titol = 10000, .Camps = cCampsPYINI, .Propis = cpAmbExtres}},
+    {NumTaulaPYACU, {.Nom = "PYACU", .Titol = 10060, .Camps = cCampsPYACU, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYCNF, {.Nom = "PYCNF", .Titol = 10080, .Camps = cCampsPYCNF, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYBAS, {.Nom = "PYBAS", .Titol = 10150, .Camps = cCampsPYBAS}},
+    {NumTaulaPYCOT, {.Nom = "PYCOT", .Titol = 10100, .Camps = cCampsPYCOT}},
+    {NumTaulaPYCTR,
+     {.Nom = "PYCTR", .Titol = 10250, .Camps = cCampsPYCTR, .Color = cColorVermell, .BusquedaNoConfigurable = true,
+      .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYOCU, {.Nom = "PYOCU", .Titol = 10200, .Camps = cCampsPYOCU, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYTCO, {.Nom = "PYTCO", .Titol = 12400, .Camps = cCampsPYTCO, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYIRP, {.Nom = "PYIRP", .Titol = 11950, .Camps = cCampsPYIRP, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYCON,
+     {.Nom = "PYCON", .Titol = 10300, .Camps = cCampsPYCON, .TagManteniment = 15003, .Color = cColorConveni,
+      .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYCON}},
+    {NumTaulaPYNIV,
+     {.Nom = "PYNIV", .Titol = 10700, .Camps = cCampsPYNIV, .Color = cColorConveni, .BusquedaNoConfigurable = true,
+      .ForeignKeys = "*N_NUMCON|PYCON(C_NUMERO)"}},
+    {NumTaulaPYEMP,
+     {.Nom = "PYEMP", .Titol = 10800, .Camps = cCampsPYEMP, .TagManteniment = 15004, .Color = cColorEmpresa,
+      .ForeignKeys = "*E_NUMCON|PYCON(C_NUMERO)", .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYEMP,
+      .Propis = cpAmbExtres}},
+    {NumTaulaPYPEI,
+     {.Nom = "PYPEI", .Titol = 10500, .Camps = cCampsPYPEI, .TagManteniment = 15003, .Color = cColorConveni,
+      .ForeignKeys = "*C_NUMEMP|PYEMP(E_NUMERO),*C_NUMCON|PYCON(C_NUMERO)",
+      .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYPEI}},
     // The worker table takes no extra fields.
-    {NumTaulaPYTRA, "PYTRA", 10900, cCampsPYTRA, 15005, cColorVermell, false, false,
-     "*T_NUMEMP|PYEMP(E_NUMERO),*T_NUMCON|PYCON(C_NUMERO)", &CalculaValorsPerDefectePYTRA, SenseExtres},
-    {NumTaulaPYVSL, "PYVSL", 11900, cCampsPYVSL, 15010, cColorNomina, false, false, "*V_NUMEMP|PYEMP(E_NUMERO)"},
-    {NumTaulaPYAFI, "PYAFI", 11850, cCampsPYAFI, 15009, cColorNomina, false, false,
-     "*F_NUMTRA;F_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*F_NUMEMP|PYEMP(E_NUMERO)"},
-    {NumTaulaPYABV, "PYABV", 11800, cCampsPYABV, 15012, cColorNomina, false, false,
-     "*A_NUMTRA;A_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*A_NUMEMP|PYEMP(E_NUMERO)"},
-    {NumTaulaPYPER, "PYPER", 11550, cCampsPYPER, 15015, cColorNomina, false, false, "*P_NUMEMP|PYEMP(E_NUMERO)",
-     &CalculaValorsPerDefectePYPER},
-    {NumTaulaPYINT, "PYINT", 11500, cCampsPYINT, 0, 0, false, false, "*I_NUMTRA;I_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)"},
+    {NumTaulaPYTRA,
+     {.Nom = "PYTRA", .Titol = 10900, .Camps = cCampsPYTRA, .TagManteniment = 15005, .Color = cColorVermell,
+      .ForeignKeys = "*T_NUMEMP|PYEMP(E_NUMERO),*T_NUMCON|PYCON(C_NUMERO)",
+      .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYTRA, .Propis = cpSenseExtres}},
+    {NumTaulaPYVSL,
+     {.Nom = "PYVSL", .Titol = 11900, .Camps = cCampsPYVSL, .TagManteniment = 15010, .Color = cColorNomina,
+      .ForeignKeys = "*V_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYAFI,
+     {.Nom = "PYAFI", .Titol = 11850, .Camps = cCampsPYAFI, .TagManteniment = 15009, .Color = cColorNomina,
+      .ForeignKeys = "*F_NUMTRA;F_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*F_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYABV,
+     {.Nom = "PYABV", .Titol = 11800, .Camps = cCampsPYABV, .TagManteniment = 15012, .Color = cColorNomina,
+      .ForeignKeys = "*A_NUMTRA;A_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*A_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYPER,
+     {.Nom = "PYPER", .Titol = 11550, .Camps = cCampsPYPER, .TagManteniment = 15015, .Color = cColorNomina,
+      .ForeignKeys = "*P_NUMEMP|PYEMP(E_NUMERO)", .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYPER}},
+    {NumTaulaPYINT,
+     {.Nom = "PYINT", .Titol = 11500, .Camps = cCampsPYINT, .ForeignKeys = "*I_NUMTRA;I_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)"}},
     // Pay results keep their company: only the worker's deletion takes them.
-    {NumTaulaPYSAL, "PYSAL", 11200, cCampsPYSAL, 15011, cColorNomina, false, false,
-     "S_NUMEMP|PYEMP(E_NUMERO),*S_NUMTRA;S_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)"},
-    {NumTaulaPYLBC, "PYLBC", 11700, cCampsPYLBC, 0, 0, false, false,
-     "*C_NUMTRA;C_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*C_NUMEMP|PYEMP(E_NUMERO)"},
-    {NumTaulaPYLCS, "PYLCS", 11750, cCampsPYLCS, 0, 0, false, false,
-     "*L_NUMTRA;L_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*L_NUMEMP|PYEMP(E_NUMERO)"},
-    {NumTaulaPYANX, "PYANX", 12450, cCampsPYANX, 0, 0, false, true},
+    {NumTaulaPYSAL,
+     {.Nom = "PYSAL", .Titol = 11200, .Camps = cCampsPYSAL, .TagManteniment = 15011, .Color = cColorNomina,
+      .ForeignKeys = "S_NUMEMP|PYEMP(E_NUMERO),*S_NUMTRA;S_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)"}},
+    {NumTaulaPYLBC,
+     {.Nom = "PYLBC", .Titol = 11700, .Camps = cCampsPYLBC,
+      .ForeignKeys = "*C_NUMTRA;C_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*C_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYLCS,
+     {.Nom = "PYLCS", .Titol = 11750, .Camps = cCampsPYLCS,
+      .ForeignKeys = "*L_NUMTRA;L_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*L_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYANX, {.Nom = "PYANX", .Titol = 12450, .Camps = cCampsPYANX, .NoVisibleAConstructorExpressions = true}},
 };
-
-// Positions are fixed: a table declared out of place is a programming error caught here.
-void Defineix(tM72DefTaules& parTaules, const tTaulaPY& parTaula)
-{
-    Q_ASSERT(parTaules.size() == parTaula.Posicio);
-    tM72DefTaula& def = AfegeixDefTaula(parTaules, QString::fromLatin1(parTaula.Nom), tM72BD_Empresa, parTaula.Titol);
-    def.TagManteniment = parTaula.Tag;
-    def.Color = parTaula.Color;
-    def.BusquedaNoConfigurable = parTaula.BusquedaNoConfigurable;
-    def.NoVisibleAConstructorExpressions = parTaula.NoVisibleAConstructorExpressions;
-    def.ForeignKeys = QLatin1String(parTaula.ForeignKeys);
-    def.OnCalculaCampsPerDefecte = parTaula.OnCalculaCampsPerDefecte;
-    tM72DefinicioCamps& c = *def.DefCamps;
-    AfegeixCamps(c, parTaula.Camps);
-    if (parTaula.Propis != SenseComptar)
-        c.NumCampsNoExtra = c.Count();
-    c.PotTenirCampsExtra = parTaula.Propis == AmbExtres;
-}
 
 }  // namespace
 
@@ -730,8 +721,12 @@ void DefineixTaulesEmpresaPY(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     Q_UNUSED(parThread);
     Q_UNUSED(parPrograma);
     parTaules.clear();
-    for (const tTaulaPY& taula : cTaulesPY)
-        Defineix(parTaules, taula);
+    for (const auto& [posicio, taula] : cTaulesPY) {
+        // Positions are fixed: a table declared out of place is a programming error caught here.
+        Q_ASSERT(parTaules.size() == posicio);
+        Q_UNUSED(posicio);
+        AfegeixTaula(parTaules, taula);
+    }
 }
 
 tM72InicialitzaDefinicioTaulesEmpresa DonaDefinicioTaulesEmpresaPY(const QString& parCodiPrograma)
