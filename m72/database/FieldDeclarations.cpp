@@ -1,5 +1,7 @@
 #include "FieldDeclarations.h"
 
+#include <algorithm>
+
 namespace {
 
 QVariant ValorPerDefecte(const tM72DeclaracioCamp& parCamp)
@@ -17,11 +19,59 @@ QVariant ValorPerDefecte(const tM72DeclaracioCamp& parCamp)
     return DonaValorPerDefecteNeutre(parCamp.Tipus);
 }
 
+void Afegeix(tM72DefinicioCamps& parCamps, const tM72DeclaracioCamp& parCamp, const QString& parNom)
+{
+    parCamps.Add(parNom, parCamp.Tipus, parCamp.Constraints, parCamp.Longitud, parCamp.Decimals, parCamp.Acces,
+                 ValorPerDefecte(parCamp), parCamp.FnValida, parCamp.FnActiva);
+}
+
 }  // namespace
 
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioCamp> parDeclaracio)
 {
     for (const tM72DeclaracioCamp& camp : parDeclaracio)
-        parCamps.Add(QLatin1String(camp.Nom), camp.Tipus, camp.Constraints, camp.Longitud, camp.Decimals, camp.Acces,
-                     ValorPerDefecte(camp), camp.FnValida, camp.FnActiva);
+        Afegeix(parCamps, camp, QLatin1String(camp.Nom));
+}
+
+void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSerie> parDeclaracio)
+{
+    for (std::size_t i = 0; i < parDeclaracio.size();) {
+        const tM72DeclaracioSerie& fila = parDeclaracio[i];
+        if (fila.Fins == 0) {
+            Afegeix(parCamps, fila.Camp, QLatin1String(fila.Camp.Nom));
+            ++i;
+            continue;
+        }
+        const std::size_t membres = std::max<std::size_t>(fila.Alterna, 1);
+        for (int n = fila.Des; n <= fila.Fins; ++n)
+            for (std::size_t m = i; m < i + membres; ++m) {
+                const tM72DeclaracioCamp& camp = parDeclaracio[m].Camp;
+                Afegeix(parCamps, camp, QString::fromLatin1(camp.Nom).arg(n, fila.Digits, 10, QLatin1Char('0')));
+            }
+        i += membres;
+    }
+}
+
+tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio)
+{
+    tM72DefTaula& def = AfegeixDefTaula(parTaules, QString::fromLatin1(parDeclaracio.Nom),
+                                        parDeclaracio.TipusBaseDades, parDeclaracio.Titol);
+    def.TagManteniment = parDeclaracio.TagManteniment;
+    def.Color = parDeclaracio.Color;
+    def.BusquedaNumColumnesFixes = parDeclaracio.BusquedaNumColumnesFixes;
+    def.BusquedaNoConfigurable = parDeclaracio.BusquedaNoConfigurable;
+    def.NoVisibleAConstructorExpressions = parDeclaracio.NoVisibleAConstructorExpressions;
+    def.ForeignKeys = QLatin1String(parDeclaracio.ForeignKeys);
+    def.OnCalculaCampsPerDefecte = parDeclaracio.OnCalculaCampsPerDefecte;
+    tM72DefinicioCamps& camps = *def.DefCamps;
+    AfegeixCamps(camps, parDeclaracio.Camps);
+    if (parDeclaracio.UltimACopiarDePredefinits)
+        camps.UltimNumCampNoExtraACopiarDePredefinitsUsuari =
+            camps.IndexOf(QLatin1String(parDeclaracio.UltimACopiarDePredefinits));
+    if (parDeclaracio.Propis != cpSenseComptar)
+        camps.NumCampsNoExtra = parDeclaracio.PrimerNoPropi
+                                    ? camps.IndexOf(QLatin1String(parDeclaracio.PrimerNoPropi))
+                                    : camps.Count();
+    camps.PotTenirCampsExtra = parDeclaracio.Propis == cpAmbExtres;
+    return def;
 }

@@ -33,5 +33,47 @@ struct tM72DeclaracioCamp {
     tM72ValidaEvent FnValida = nullptr;
 };
 
+// A row of a table with numbered families of fields. Fins 0: one field. Otherwise the name holds
+// "%1", numbered Des..Fins with at least Digits digits; Alterna > 1 numbers this row and the next
+// Alterna - 1 rows together: member 1 of each, then member 2 of each...
+struct tM72DeclaracioSerie {
+    tM72DeclaracioCamp Camp;
+    quint8 Des = 0;
+    quint8 Fins = 0;
+    quint8 Digits = 1;
+    quint8 Alterna = 1;
+};
+
+// Which of a table's fields are its own (the rest are extra fields added at run time).
+enum tM72CampsPropis : quint8 {
+    cpSenseComptar,  // NumCampsNoExtra stays 0
+    cpAmbExtres,     // own fields counted; extra fields allowed
+    cpSenseExtres    // own fields counted; no extra fields
+};
+
+// One table of a schema: its properties and its declared fields.
+struct tM72DeclaracioTaula {
+    const char* Nom;
+    quint16 Titol;
+    std::span<const tM72DeclaracioSerie> Camps;
+    tM72TipusBaseDades TipusBaseDades = tM72BD_Empresa;
+    quint16 TagManteniment = 0;
+    unsigned int Color = 0;
+    int BusquedaNumColumnesFixes = 0;
+    bool BusquedaNoConfigurable = false;
+    bool NoVisibleAConstructorExpressions = false;
+    const char* ForeignKeys = "";
+    tM72CalculaCampsPerDefecte OnCalculaCampsPerDefecte = nullptr;
+    tM72CampsPropis Propis = cpSenseComptar;
+    // With Propis counted: the first field not counted as own (nullptr: none).
+    const char* PrimerNoPropi = nullptr;
+    // The last own field copied from a user's predefined values (nullptr: none).
+    const char* UltimACopiarDePredefinits = nullptr;
+};
+
 // Appends the declared fields in their order. Raises EM72DefinicioBD as Add does.
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioCamp> parDeclaracio);
+void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSerie> parDeclaracio);
+
+// Appends the declared table with its fields and gives it back (valid until the list changes).
+tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio);

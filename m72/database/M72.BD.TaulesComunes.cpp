@@ -1,5 +1,6 @@
 #include "M72.BD.TaulesComunes.h"
 
+#include "FieldDeclarations.h"
 #include "M72.BD.Modul.h"
 
 #include <initializer_list>
@@ -37,13 +38,214 @@ void AfegeixFormatsImpressio(tM72DefinicioCamps& c, Noms parCodis)
     }
 }
 
-void AfegeixTaulaBLQ(tM72DefTaules& parTaules)
+// A field in the order of tM72DefinicioCamps::Add.
+constexpr tM72DeclaracioSerie CampComu(const char* parNom, tM72TipusDada parTipus, tM72Constraints parClau,
+                                       quint16 parLongitud, quint8 parDecimals, tM72AccesCampEdGlo parAcces,
+                                       tM72DefecteCamp parDefecte = {})
 {
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "BLQ", tM72BD_ComuPrograma, 8935);
-    t.BusquedaNoConfigurable = true;
-    t.NoVisibleAConstructorExpressions = true;
-    t.DefCamps->Add("B_ID", tCaracter, tcPrimarykey, 16, 0, d_Lectura);
+    return {{parNom, parTipus, parLongitud, parDecimals, parClau, parAcces, parDefecte}};
 }
+
+constexpr tM72DeclaracioSerie cCampsINI[] = {
+    CampComu("S_ID", tNumeric, tcPrimarykey, 4, 0, d_No, DefecteText("")),
+    CampComu("S_VERDAT", tCaracter, tcNormal, 7, 0, d_No, DefecteText("")),
+};
+
+constexpr tM72DeclaracioSerie cCampsANEXOS[] = {
+    CampComu("X_TABLA", tCaracter, tcPrimarykey, 5, 0, d_Total),
+    CampComu("X_CODIGO", tCaracter, tcPrimarykey, 13, 0, d_Total),
+    CampComu("X_NOMBRE", tCaracter, tcPrimarykey, 70, 0, d_Total),
+    CampComu("X_EXTENSION", tCaracter, tcNormal, 7, 0, d_Total),
+    CampComu("X_AFICHA", tCaracter, tcNormal, 1, 0, d_Total),
+    CampComu("X_FECHA", tDataHora, tcNormal, 8, 0, d_Total),
+    CampComu("X_ANEXO", tMemorandum, tcNormal, 10, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsCODPOST[] = {
+    CampComu("C_CODPOSTA", tCaracter, tcPrimarykey, 5, 0, d_Total),
+    CampComu("C_POBLACIO", tCaracter, tcPrimarykey, 34, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsTEXTOS[] = {
+    CampComu("X_CARPETA1", tCaracter, tcPrimarykey, 15, 0, d_Total),
+    CampComu("X_CARPETA2", tCaracter, tcPrimarykey, 15, 0, d_Total),
+    CampComu("X_CARPETA3", tCaracter, tcPrimarykey, 15, 0, d_Total),
+    CampComu("X_CARPETA4", tCaracter, tcPrimarykey, 15, 0, d_Total),
+    CampComu("X_CARPETA5", tCaracter, tcPrimarykey, 15, 0, d_Total),
+    CampComu("X_NOMBRE", tCaracter, tcPrimarykey, 80, 0, d_Total),
+    CampComu("X_ACCESO", tCaracter, tcNormal, 1, 0, d_Total),
+    CampComu("X_USUARIO", tCaracter, tcNormal, 10, 0, d_Total),
+    CampComu("X_FECHA", tData, tcNormal, 8, 0, d_Total),
+    CampComu("X_TEXTO", tMemorandum, tcNormal, 10, 0, d_Total),
+};
+
+constexpr tM72DeclaracioTaula cTaulesTextosiAnnexes[] = {
+    {.Nom = "INI", .Titol = 0, .Camps = cCampsINI, .TipusBaseDades = tM72BD_ComuM72, .BusquedaNoConfigurable = true,
+     .NoVisibleAConstructorExpressions = true},
+    {.Nom = "ANEXOS", .Titol = 8900, .Camps = cCampsANEXOS, .TipusBaseDades = tM72BD_ComuM72,
+     .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true},
+    {.Nom = "CODPOST", .Titol = 9475, .Camps = cCampsCODPOST, .TipusBaseDades = tM72BD_ComuM72,
+     .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true},
+    {.Nom = "TEXTOS", .Titol = 8920, .Camps = cCampsTEXTOS, .TipusBaseDades = tM72BD_ComuM72,
+     .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true},
+};
+
+constexpr tM72DeclaracioSerie cCampsBLQ[] = {
+    CampComu("B_ID", tCaracter, tcPrimarykey, 16, 0, d_Lectura),
+};
+
+constexpr tM72DeclaracioSerie cCampsCORRESPGES[] = {
+    CampComu("G_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_No),
+    CampComu("G_GRUPO", tNumericPositiu, tcPrimarykey, 2, 0, d_Total),
+    CampComu("G_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total),
+    CampComu("G_DESTINO", tCaracter, tcNormal, 30, 0, d_No),
+    CampComu("G_CONDIC", tCaracter, tcNormal, 100, 0, d_No),
+    CampComu("G_ASUNTO", tCaracter, tcNormal, 100, 0, d_Total),
+    CampComu("G_CAMPO", tCaracter, tcNormal, 30, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsDOCUMENTOS[] = {
+    CampComu("D_GRUPO", tCaracter, tcPrimarykey, 15, 0, d_Total),
+    CampComu("D_NOMBRE", tCaracter, tcPrimarykey, 50, 0, d_Total),
+    CampComu("D_ACCESO", tCaracter, tcNormal, 1, 0, d_Total),
+    CampComu("D_USUARIO", tCaracter, tcNormal, 10, 0, d_Total),
+    CampComu("D_DOCUMENTO", tMemorandum, tcNormal, 10, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsMACROS[] = {
+    CampComu("M_IDENT", tCaracter, tcPrimarykey, 31, 0, d_Total),
+    CampComu("M_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_Total),
+    CampComu("M_DATOS", tMemorandum, tcNormal, 20, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsCONFIG[] = {
+    CampComu("C_IDENT", tCaracter, tcPrimarykey, 20, 0, d_Total),
+    CampComu("C_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_Total),
+    CampComu("C_DATOS", tMemorandum, tcNormal, 10, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsCONFIGIMPORT[] = {
+    CampComu("D_NOMBRE", tCaracter, tcPrimarykey, 50, 0, d_Total),
+    CampComu("D_ARCHIVO", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_RUTA", tCaracter, tcNormal, 100, 0, d_Total),
+    CampComu("D_DOCUMENTO", tMemorandum, tcNormal, 10, 0, d_Total),
+};
+
+// Control codes of the customer displays of the point of sale.
+constexpr tM72DeclaracioSerie cCampsCFGDSP[] = {
+    CampComu("D_CODIGO", tCaracter, tcPrimarykey, 1, 0, d_Total),
+    CampComu("D_DESCRIP", tCaracter, tcPrimarykey, 41, 0, d_Total),
+    CampComu("D_ACCESO", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_INICIO", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_FINAL", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_EXPA_ON", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_EXPA_OFF", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_SUBR_ON", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_SUBR_OFF", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_COLR_ON", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_COLR_OFF", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_CORTE", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_ZUMBADOR", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_ADIC_1", tCaracter, tcNormal, 200, 0, d_Total),
+    CampComu("D_ADIC_2", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("D_ADIC_3", tCaracter, tcNormal, 40, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsACCESOS[] = {
+    CampComu("A_NOMBRE", tCaracter, tcPrimarykey, 30, 0, d_Total),
+    CampComu("A_ACCESO", tMemorandum, tcNormal, 20, 0, d_Total),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSInici[] = {
+    CampComu("U_CODIGO", tCaracter, tcPrimarykey, 10, 0, d_Lectura),
+    CampComu("U_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total),
+    CampComu("U_CLAVE", tCaracter, tcNormal, cLongitudClauUsuari, 0, d_No),
+    CampComu("U_SUPER", tCaracter, tcNormal, 1, 0, d_No),
+    CampComu("U_IDIOMA", tNumeric, tcNormal, 2, 0, d_No),
+    CampComu("U_DISCEMP", tCaracter, tcNormal, 1, 0, d_No),
+    CampComu("U_DISCDUP", tCaracter, tcNormal, 1, 0, d_No),
+    CampComu("U_U_EMPRESA", tNumeric, tcNormal, 6, 0, d_Lectura),
+    CampComu("U_U_EJERCICIO", tNumeric, tcNormal, 4, 0, d_No),
+    CampComu("U_U_FECHA", tData, tcNormal, 16, 0, d_No),
+    CampComu("U_CAM_FECHA", tCaracter, tcNormal, 1, 0, d_No),
+    CampComu("U_ICONOS", tCaracter, tcNormal, 18, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSIconesMenu[] = {
+    CampComu("U_ICONOS_M", tCaracter, tcNormal, 18, 0, d_No),
+};
+
+// Programmable keys, list colours and mail accounts.
+constexpr tM72DeclaracioSerie cCampsUSUARIOSPreferencies[] = {
+    CampComu("U_TECPRO2", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_TECPRO3", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_TECPRO4", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_TECPRO5", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_TECPRO6", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_TECPRO7", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_TECPRO8", tCaracter, tcNormal, 40, 0, d_No),
+    CampComu("U_CACOL_TX", tCaracter, tcNormal, 8, 0, d_No),
+    CampComu("U_CACOL_FO", tCaracter, tcNormal, 8, 0, d_No),
+    CampComu("U_CICOL_TX", tCaracter, tcNormal, 8, 0, d_No),
+    CampComu("U_CICOL_FO", tCaracter, tcNormal, 8, 0, d_No),
+    CampComu("U_E_MAIL", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("U_SMTP_S", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("U_SMTP_U", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("U_SMTP_C", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("U_POP3_S", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("U_POP3_U", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("U_POP3_C", tCaracter, tcNormal, 60, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSLectorFidelitat[] = {
+    CampComu("U_LTF_COD", tCaracter, tcNormal, 41, 0, d_No),
+    CampComu("U_LTF_CFG", tCaracter, tcNormal, 100, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSLectorDNI[] = {
+    CampComu("U_DNI_COD", tCaracter, tcNormal, 41, 0, d_No),
+    CampComu("U_DNI_CFG", tCaracter, tcNormal, 60, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSTPV[] = {
+    CampComu("U_TIPTPV", tCaracter, tcNormal, 1, 0, d_No),
+    CampComu("U_TPTTAC", tMemorandum, tcNormal, 10, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSDissenysTPV[] = {
+    CampComu("U_TPTDMH", tMemorandum, tcNormal, 10, 0, d_No),
+    CampComu("U_TPTDMV", tMemorandum, tcNormal, 10, 0, d_No),
+};
+
+constexpr tM72DeclaracioSerie cCampsUSUARIOSFinal[] = {
+    CampComu("U_IMAGEN", tMemorandum, tcNormal, 10, 0, d_No),
+    CampComu("U_A_ACTIVO", tCaracter, tcNormal, 20, 0, d_No),
+};
+
+constexpr tM72DeclaracioTaula cTaulaBLQ = {.Nom = "BLQ", .Titol = 8935, .Camps = cCampsBLQ,
+                                           .TipusBaseDades = tM72BD_ComuPrograma, .BusquedaNoConfigurable = true,
+                                           .NoVisibleAConstructorExpressions = true};
+constexpr tM72DeclaracioTaula cTaulaCORRESPGES = {
+    .Nom = "CORRESPGES", .Titol = 9140, .Camps = cCampsCORRESPGES, .TipusBaseDades = tM72BD_ComuPrograma,
+    .TagManteniment = 1044, .Color = cM72ColorTaulesFramework, .BusquedaNumColumnesFixes = 3,
+    .BusquedaNoConfigurable = true, .ForeignKeys = "*G_USUARIO|USUARIOS(U_CODIGO)"};
+constexpr tM72DeclaracioTaula cTaulaDOCUMENTOS = {.Nom = "DOCUMENTOS", .Titol = 8950, .Camps = cCampsDOCUMENTOS,
+                                                  .TipusBaseDades = tM72BD_ComuPrograma,
+                                                  .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true};
+constexpr tM72DeclaracioTaula cTaulaMACROS = {.Nom = "MACROS", .Titol = 8960, .Camps = cCampsMACROS,
+                                              .TipusBaseDades = tM72BD_ComuPrograma,
+                                              .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true};
+constexpr tM72DeclaracioTaula cTaulaCONFIG = {.Nom = "CONFIG", .Titol = 8970, .Camps = cCampsCONFIG,
+                                              .TipusBaseDades = tM72BD_ComuPrograma,
+                                              .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true};
+constexpr tM72DeclaracioTaula cTaulaCONFIGIMPORT = {
+    .Nom = "CONFIGIMPORT", .Titol = 8990, .Camps = cCampsCONFIGIMPORT, .TipusBaseDades = tM72BD_ComuPrograma,
+    .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true};
+constexpr tM72DeclaracioTaula cTaulaCFGDSP = {.Nom = "CFGDSP", .Titol = 8850, .Camps = cCampsCFGDSP,
+                                              .TipusBaseDades = tM72BD_ComuPrograma, .BusquedaNoConfigurable = true};
+constexpr tM72DeclaracioTaula cTaulaACCESOS = {.Nom = "ACCESOS", .Titol = 8980, .Camps = cCampsACCESOS,
+                                               .TipusBaseDades = tM72BD_ComuPrograma,
+                                               .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true};
 
 void AfegeixTaulaUSUARIOS(tM72DefTaules& parTaules, const QString& parPrograma)
 {
@@ -54,206 +256,84 @@ void AfegeixTaulaUSUARIOS(tM72DefTaules& parTaules, const QString& parPrograma)
     DefineixCampsUSUARIOS(DonaModulPrograma(parPrograma), *t.DefCamps);
 }
 
-void AfegeixTaulaCORRESPGES(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CORRESPGES", tM72BD_ComuPrograma, 9140);
-    t.Color = cM72ColorTaulesFramework;
-    t.BusquedaNoConfigurable = true;
-    t.BusquedaNumColumnesFixes = 3;
-    t.TagManteniment = 1044;
-    t.ForeignKeys = QStringLiteral("*G_USUARIO|USUARIOS(U_CODIGO)");
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("G_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_No);
-    c.Add("G_GRUPO", tNumericPositiu, tcPrimarykey, 2, 0, d_Total);
-    c.Add("G_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total);
-    c.Add("G_DESTINO", tCaracter, tcNormal, 30, 0, d_No);
-    c.Add("G_CONDIC", tCaracter, tcNormal, 100, 0, d_No);
-    c.Add("G_ASUNTO", tCaracter, tcNormal, 100, 0, d_Total);
-    c.Add("G_CAMPO", tCaracter, tcNormal, 30, 0, d_No);
-}
+constexpr tM72DeclaracioSerie cCampsPSCFG[] = {
+    CampComu("I_ID", tNumeric, tcPrimaryKeyGenerator, 6, 0, d_No),
+    CampComu("I_NOME", tCaracter, tcNormal, 20, 0, d_Total),
+    CampComu("I_NUMF", tCaracter, tcNormal, 15, 0, d_Total),
+    CampComu("I_DCON", tNumeric, tcNormal, 3, 0, d_Total),
+    CampComu("I_ULTR", tData, tcNormal, 8, 0, d_Total),
+    CampComu("I_PMOD", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("I_CMOD", tCaracter, tcNormal, 3, 0, d_Total),
+    CampComu("I_OCPREF", tCaracter, tcNormal, 4, 0, d_Total),
+    CampComu("I_OCEXCE", tCaracter, tcNormal, 6, 0, d_Total),
+    CampComu("I_SMTP_S", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("I_SMTP_U", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("I_SMTP_C", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("I_CONFLECT", tNumeric, tcNormal, 3, 0, d_Total),
+    CampComu("I_E_MAIL", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("I_POP3_S", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("I_POP3_U", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("I_POP3_C", tCaracter, tcNormal, 60, 0, d_Total),
+};
 
-void AfegeixTaulaDOCUMENTOS(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "DOCUMENTOS", tM72BD_ComuPrograma, 8950);
-    t.Color = cM72ColorTaulesFramework;
-    t.BusquedaNoConfigurable = true;
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("D_GRUPO", tCaracter, tcPrimarykey, 15, 0, d_Total);
-    c.Add("D_NOMBRE", tCaracter, tcPrimarykey, 50, 0, d_Total);
-    c.Add("D_ACCESO", tCaracter, tcNormal, 1, 0, d_Total);
-    c.Add("D_USUARIO", tCaracter, tcNormal, 10, 0, d_Total);
-    c.Add("D_DOCUMENTO", tMemorandum, tcNormal, 10, 0, d_Total);
-}
+constexpr tM72DeclaracioSerie cCampsSPOOLER[] = {
+    CampComu("S_ID", tNumeric, tcPrimaryKeyGenerator, 10, 0, d_No),
+    CampComu("S_ESTADO", tCaracter, tcNormal, 1, 0, d_Total),
+    CampComu("S_DIAHORA", tCaracter, tcNormal, 14, 0, d_Total),
+    CampComu("S_DIAHORAO", tCaracter, tcNormal, 14, 0, d_Total),
+    CampComu("S_SERIE", tCaracter, tcNormal, 1, 0, d_Total),
+    CampComu("S_REINT", tNumeric, tcNormal, 1, 0, d_Total),
+    CampComu("S_EMPRESA", tCaracter, tcNormal, 6, 0, d_Total),
+    CampComu("S_EJERCICIO", tCaracter, tcNormal, 4, 0, d_Total),
+    CampComu("S_REMPRESA", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("S_RPERSONA", tCaracter, tcNormal, 30, 0, d_Total),
+    CampComu("S_CODUSU", tCaracter, tcNormal, 10, 0, d_Total),
+    CampComu("S_E_MAIL", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("S_SMTP_S", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("S_SMTP_U", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("S_SMTP_C", tCaracter, tcNormal, 60, 0, d_No),
+    CampComu("S_DEMPRESA", tCaracter, tcNormal, 30, 0, d_Total),
+    CampComu("S_DPERSONA", tCaracter, tcNormal, 40, 0, d_Total),
+    CampComu("S_DTIPO", tCaracter, tcNormal, 1, 0, d_Total),
+    CampComu("S_DADDR", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("S_ASUNTO", tCaracter, tcNormal, 60, 0, d_Total),
+    CampComu("S_MENSAJE", tMemorandum, tcNormal, 10, 0, d_Total),
+    CampComu("S_ID_PS7", tNumeric, tcNormal, 6, 0, d_No, DefecteEnter(0)),
+    CampComu(cCampMotiuSpooler, tCaracter, tcNormal, cLongitudMotiuSpooler, 0, d_No),
+};
 
-void AfegeixTaulaMACROS(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "MACROS", tM72BD_ComuPrograma, 8960);
-    t.Color = cM72ColorTaulesFramework;
-    t.BusquedaNoConfigurable = true;
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("M_IDENT", tCaracter, tcPrimarykey, 31, 0, d_Total);
-    c.Add("M_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_Total);
-    c.Add("M_DATOS", tMemorandum, tcNormal, 20, 0, d_Total);
-}
-
-void AfegeixTaulaCONFIG(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CONFIG", tM72BD_ComuPrograma, 8970);
-    t.Color = cM72ColorTaulesFramework;
-    t.BusquedaNoConfigurable = true;
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("C_IDENT", tCaracter, tcPrimarykey, 20, 0, d_Total);
-    c.Add("C_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_Total);
-    c.Add("C_DATOS", tMemorandum, tcNormal, 10, 0, d_Total);
-}
-
-void AfegeixTaulaCONFIGIMPORT(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CONFIGIMPORT", tM72BD_ComuPrograma, 8990);
-    t.Color = cM72ColorTaulesFramework;
-    t.BusquedaNoConfigurable = true;
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("D_NOMBRE", tCaracter, tcPrimarykey, 50, 0, d_Total);
-    c.Add("D_ARCHIVO", tCaracter, tcNormal, 40, 0, d_Total);
-    c.Add("D_RUTA", tCaracter, tcNormal, 100, 0, d_Total);
-    c.Add("D_DOCUMENTO", tMemorandum, tcNormal, 10, 0, d_Total);
-}
-
-// Control codes of the customer displays of the point of sale.
-void AfegeixTaulaCFGDSP(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CFGDSP", tM72BD_ComuPrograma, 8850);
-    t.BusquedaNoConfigurable = true;
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("D_CODIGO", tCaracter, tcPrimarykey, 1, 0, d_Total);
-    c.Add("D_DESCRIP", tCaracter, tcPrimarykey, 41, 0, d_Total);
-    AfegeixCamps(c,
-                 {"D_ACCESO", "D_INICIO", "D_FINAL", "D_EXPA_ON", "D_EXPA_OFF", "D_SUBR_ON",
-                  "D_SUBR_OFF", "D_COLR_ON", "D_COLR_OFF", "D_CORTE", "D_ZUMBADOR"},
-                 tCaracter, 40, 0, d_Total);
-    c.Add("D_ADIC_1", tCaracter, tcNormal, 200, 0, d_Total);
-    AfegeixCamps(c, {"D_ADIC_2", "D_ADIC_3"}, tCaracter, 40, 0, d_Total);
-}
-
-void AfegeixTaulaACCESOS(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& t = AfegeixDefTaula(parTaules, "ACCESOS", tM72BD_ComuPrograma, 8980);
-    t.Color = cM72ColorTaulesFramework;
-    t.BusquedaNoConfigurable = true;
-    tM72DefinicioCamps& c = *t.DefCamps;
-    c.Add("A_NOMBRE", tCaracter, tcPrimarykey, 30, 0, d_Total);
-    c.Add("A_ACCESO", tMemorandum, tcNormal, 20, 0, d_Total);
-}
+constexpr tM72DeclaracioTaula cTaulesCorrespondencia[] = {
+    {.Nom = "PSCFG", .Titol = 5580, .Camps = cCampsPSCFG, .TipusBaseDades = tM72BD_Correspondencia,
+     .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true, .NoVisibleAConstructorExpressions = true},
+    {.Nom = "SPOOLER", .Titol = 5639, .Camps = cCampsSPOOLER, .TipusBaseDades = tM72BD_Correspondencia,
+     .Color = cM72ColorTaulesFramework, .BusquedaNoConfigurable = true},
+};
 
 }  // namespace
 
 void AfegeixTaulesBDTextesiAnnexes(tM72DefTaules& parTaules)
 {
-    {
-        tM72DefTaula& t = AfegeixDefTaula(parTaules, "INI", tM72BD_ComuM72, 0);
-        t.BusquedaNoConfigurable = true;
-        t.NoVisibleAConstructorExpressions = true;
-        const QVariant textBuit(QStringLiteral(""));
-        t.DefCamps->Add("S_ID", tNumeric, tcPrimarykey, 4, 0, d_No, textBuit);
-        t.DefCamps->Add("S_VERDAT", tCaracter, tcNormal, 7, 0, d_No, textBuit);
-    }
-    {
-        tM72DefTaula& t = AfegeixDefTaula(parTaules, "ANEXOS", tM72BD_ComuM72, 8900);
-        t.Color = cM72ColorTaulesFramework;
-        t.BusquedaNoConfigurable = true;
-        tM72DefinicioCamps& c = *t.DefCamps;
-        c.Add("X_TABLA", tCaracter, tcPrimarykey, 5, 0, d_Total);
-        c.Add("X_CODIGO", tCaracter, tcPrimarykey, 13, 0, d_Total);
-        c.Add("X_NOMBRE", tCaracter, tcPrimarykey, 70, 0, d_Total);
-        c.Add("X_EXTENSION", tCaracter, tcNormal, 7, 0, d_Total);
-        c.Add("X_AFICHA", tCaracter, tcNormal, 1, 0, d_Total);
-        c.Add("X_FECHA", tDataHora, tcNormal, 8, 0, d_Total);
-        c.Add("X_ANEXO", tMemorandum, tcNormal, 10, 0, d_Total);
-    }
-    {
-        tM72DefTaula& t = AfegeixDefTaula(parTaules, "CODPOST", tM72BD_ComuM72, 9475);
-        t.Color = cM72ColorTaulesFramework;
-        t.BusquedaNoConfigurable = true;
-        t.DefCamps->Add("C_CODPOSTA", tCaracter, tcPrimarykey, 5, 0, d_Total);
-        t.DefCamps->Add("C_POBLACIO", tCaracter, tcPrimarykey, 34, 0, d_Total);
-    }
-    {
-        tM72DefTaula& t = AfegeixDefTaula(parTaules, "TEXTOS", tM72BD_ComuM72, 8920);
-        t.Color = cM72ColorTaulesFramework;
-        t.BusquedaNoConfigurable = true;
-        tM72DefinicioCamps& c = *t.DefCamps;
-        for (const char* carpeta : {"X_CARPETA1", "X_CARPETA2", "X_CARPETA3", "X_CARPETA4", "X_CARPETA5"})
-            c.Add(QString::fromLatin1(carpeta), tCaracter, tcPrimarykey, 15, 0, d_Total);
-        c.Add("X_NOMBRE", tCaracter, tcPrimarykey, 80, 0, d_Total);
-        c.Add("X_ACCESO", tCaracter, tcNormal, 1, 0, d_Total);
-        c.Add("X_USUARIO", tCaracter, tcNormal, 10, 0, d_Total);
-        c.Add("X_FECHA", tData, tcNormal, 8, 0, d_Total);
-        c.Add("X_TEXTO", tMemorandum, tcNormal, 10, 0, d_Total);
-    }
+    for (const tM72DeclaracioTaula& taula : cTaulesTextosiAnnexes)
+        AfegeixTaula(parTaules, taula);
 }
 
 void InicialitzaTaulesBDComuPrograma(tM72DefTaules& parTaules, const QString& parPrograma)
 {
-    AfegeixTaulaBLQ(parTaules);
+    AfegeixTaula(parTaules, cTaulaBLQ);
     AfegeixTaulaUSUARIOS(parTaules, parPrograma);
-    AfegeixTaulaCORRESPGES(parTaules);
-    AfegeixTaulaDOCUMENTOS(parTaules);
-    AfegeixTaulaMACROS(parTaules);
-    AfegeixTaulaCONFIG(parTaules);
+    for (const tM72DeclaracioTaula* taula : {&cTaulaCORRESPGES, &cTaulaDOCUMENTOS, &cTaulaMACROS, &cTaulaCONFIG})
+        AfegeixTaula(parTaules, *taula);
     if (EsProducte(parPrograma, {"KORVA7", "NORDIX7", "DURMA7", "SILVEX7"}))
-        AfegeixTaulaCONFIGIMPORT(parTaules);
+        AfegeixTaula(parTaules, cTaulaCONFIGIMPORT);
     if (EsProducte(parPrograma, {"DURMA7", "SILVEX7"}))
-        AfegeixTaulaCFGDSP(parTaules);
-    AfegeixTaulaACCESOS(parTaules);
+        AfegeixTaula(parTaules, cTaulaCFGDSP);
+    AfegeixTaula(parTaules, cTaulaACCESOS);
 }
 
 void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules)
 {
-    {
-        tM72DefTaula& t = AfegeixDefTaula(parTaules, "PSCFG", tM72BD_Correspondencia, 5580);
-        t.Color = cM72ColorTaulesFramework;
-        t.BusquedaNoConfigurable = true;
-        t.NoVisibleAConstructorExpressions = true;
-        tM72DefinicioCamps& c = *t.DefCamps;
-        c.Add("I_ID", tNumeric, tcPrimaryKeyGenerator, 6, 0, d_No);
-        c.Add("I_NOME", tCaracter, tcNormal, 20, 0, d_Total);
-        c.Add("I_NUMF", tCaracter, tcNormal, 15, 0, d_Total);
-        c.Add("I_DCON", tNumeric, tcNormal, 3, 0, d_Total);
-        c.Add("I_ULTR", tData, tcNormal, 8, 0, d_Total);
-        c.Add("I_PMOD", tCaracter, tcNormal, 40, 0, d_Total);
-        c.Add("I_CMOD", tCaracter, tcNormal, 3, 0, d_Total);
-        c.Add("I_OCPREF", tCaracter, tcNormal, 4, 0, d_Total);
-        c.Add("I_OCEXCE", tCaracter, tcNormal, 6, 0, d_Total);
-        AfegeixCamps(c, {"I_SMTP_S", "I_SMTP_U", "I_SMTP_C"}, tCaracter, 60, 0, d_Total);
-        c.Add("I_CONFLECT", tNumeric, tcNormal, 3, 0, d_Total);
-        AfegeixCamps(c, {"I_E_MAIL", "I_POP3_S", "I_POP3_U", "I_POP3_C"}, tCaracter, 60, 0, d_Total);
-    }
-    {
-        tM72DefTaula& t = AfegeixDefTaula(parTaules, "SPOOLER", tM72BD_Correspondencia, 5639);
-        t.Color = cM72ColorTaulesFramework;
-        t.BusquedaNoConfigurable = true;
-        tM72DefinicioCamps& c = *t.DefCamps;
-        c.Add("S_ID", tNumeric, tcPrimaryKeyGenerator, 10, 0, d_No);
-        c.Add("S_ESTADO", tCaracter, tcNormal, 1, 0, d_Total);
-        c.Add("S_DIAHORA", tCaracter, tcNormal, 14, 0, d_Total);
-        c.Add("S_DIAHORAO", tCaracter, tcNormal, 14, 0, d_Total);
-        c.Add("S_SERIE", tCaracter, tcNormal, 1, 0, d_Total);
-        c.Add("S_REINT", tNumeric, tcNormal, 1, 0, d_Total);
-        c.Add("S_EMPRESA", tCaracter, tcNormal, 6, 0, d_Total);
-        c.Add("S_EJERCICIO", tCaracter, tcNormal, 4, 0, d_Total);
-        c.Add("S_REMPRESA", tCaracter, tcNormal, 40, 0, d_Total);
-        c.Add("S_RPERSONA", tCaracter, tcNormal, 30, 0, d_Total);
-        c.Add("S_CODUSU", tCaracter, tcNormal, 10, 0, d_Total);
-        AfegeixCamps(c, {"S_E_MAIL", "S_SMTP_S", "S_SMTP_U", "S_SMTP_C"}, tCaracter, 60, 0, d_No);
-        c.Add("S_DEMPRESA", tCaracter, tcNormal, 30, 0, d_Total);
-        c.Add("S_DPERSONA", tCaracter, tcNormal, 40, 0, d_Total);
-        c.Add("S_DTIPO", tCaracter, tcNormal, 1, 0, d_Total);
-        c.Add("S_DADDR", tCaracter, tcNormal, 60, 0, d_Total);
-        c.Add("S_ASUNTO", tCaracter, tcNormal, 60, 0, d_Total);
-        c.Add("S_MENSAJE", tMemorandum, tcNormal, 10, 0, d_Total);
-        c.Add("S_ID_PS7", tNumeric, tcNormal, 6, 0, d_No, QVariant(0));
-        c.Add(cCampMotiuSpooler, tCaracter, tcNormal, cLongitudMotiuSpooler, 0, d_No);
-    }
+    for (const tM72DeclaracioTaula& taula : cTaulesCorrespondencia)
+        AfegeixTaula(parTaules, taula);
 }
 
 void AfegeixTaulesComunes(tM72DefTaules& parTaules, const QString& parPrograma)
@@ -268,28 +348,10 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
     tM72DefinicioCamps& c = parDefCamps;
     c.PotTenirCampsExtra = true;
 
-    c.Add("U_CODIGO", tCaracter, tcPrimarykey, 10, 0, d_Lectura);
-    c.Add("U_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total);
-    c.Add("U_CLAVE", tCaracter, tcNormal, cLongitudClauUsuari, 0, d_No);
-    c.Add("U_SUPER", tCaracter, tcNormal, 1, 0, d_No);
-    c.Add("U_IDIOMA", tNumeric, tcNormal, 2, 0, d_No);
-    c.Add("U_DISCEMP", tCaracter, tcNormal, 1, 0, d_No);
-    c.Add("U_DISCDUP", tCaracter, tcNormal, 1, 0, d_No);
-    c.Add("U_U_EMPRESA", tNumeric, tcNormal, 6, 0, d_Lectura);
-    c.Add("U_U_EJERCICIO", tNumeric, tcNormal, 4, 0, d_No);
-    c.Add("U_U_FECHA", tData, tcNormal, 16, 0, d_No);
-    c.Add("U_CAM_FECHA", tCaracter, tcNormal, 1, 0, d_No);
-    c.Add("U_ICONOS", tCaracter, tcNormal, 18, 0, d_No);
+    AfegeixCamps(c, cCampsUSUARIOSInici);
     if (EsAlgunModul(parModul, {"LG", "ZP"}))
-        c.Add("U_ICONOS_M", tCaracter, tcNormal, 18, 0, d_No);
-    AfegeixCamps(c,
-                 {"U_TECPRO2", "U_TECPRO3", "U_TECPRO4", "U_TECPRO5", "U_TECPRO6", "U_TECPRO7",
-                  "U_TECPRO8"},
-                 tCaracter, 40, 0, d_No);
-    AfegeixCamps(c, {"U_CACOL_TX", "U_CACOL_FO", "U_CICOL_TX", "U_CICOL_FO"}, tCaracter, 8, 0, d_No);
-    c.Add("U_E_MAIL", tCaracter, tcNormal, 60, 0, d_Total);
-    AfegeixCamps(c, {"U_SMTP_S", "U_SMTP_U", "U_SMTP_C", "U_POP3_S", "U_POP3_U", "U_POP3_C"},
-                 tCaracter, 60, 0, d_No);
+        AfegeixCamps(c, cCampsUSUARIOSIconesMenu);
+    AfegeixCamps(c, cCampsUSUARIOSPreferencies);
     AfegeixImpressora(c, QString());
 
     if (EsAlgunModul(parModul, {"KV", "SV", "DU", "PY", "LM"}))
@@ -322,23 +384,15 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
             c.Add("U_" + d + "_CFG", tCaracter, tcNormal, d == "LTC" ? 60 : 20, 0, d_No);
         }
     }
-    if (EsAlgunModul(parModul, {"DU", "SV"})) {
-        c.Add("U_LTF_COD", tCaracter, tcNormal, 41, 0, d_No);
-        c.Add("U_LTF_CFG", tCaracter, tcNormal, 100, 0, d_No);
-    }
-    if (EsAlgunModul(parModul, {"LM"})) {
-        c.Add("U_DNI_COD", tCaracter, tcNormal, 41, 0, d_No);
-        c.Add("U_DNI_CFG", tCaracter, tcNormal, 60, 0, d_No);
-    }
-    if (EsAlgunModul(parModul, {"DU", "SV", "LM"})) {
-        c.Add("U_TIPTPV", tCaracter, tcNormal, 1, 0, d_No);
-        c.Add("U_TPTTAC", tMemorandum, tcNormal, 10, 0, d_No);
-    }
+    if (EsAlgunModul(parModul, {"DU", "SV"}))
+        AfegeixCamps(c, cCampsUSUARIOSLectorFidelitat);
+    if (EsAlgunModul(parModul, {"LM"}))
+        AfegeixCamps(c, cCampsUSUARIOSLectorDNI);
+    if (EsAlgunModul(parModul, {"DU", "SV", "LM"}))
+        AfegeixCamps(c, cCampsUSUARIOSTPV);
     if (EsAlgunModul(parModul, {"DU"}))
-        AfegeixCamps(c, {"U_TPTDMH", "U_TPTDMV"}, tMemorandum, 10, 0, d_No);
-
-    c.Add("U_IMAGEN", tMemorandum, tcNormal, 10, 0, d_No);
-    c.Add("U_A_ACTIVO", tCaracter, tcNormal, 20, 0, d_No);
+        AfegeixCamps(c, cCampsUSUARIOSDissenysTPV);
+    AfegeixCamps(c, cCampsUSUARIOSFinal);
     c.NumCampsNoExtra = c.Count();
 }
 

@@ -1,8 +1,9 @@
 #include "PayrollSchema.h"
 
+#include "FieldDeclarations.h"
 #include "PayrollFieldRoutines.h"
 
-#include <QByteArray>
+#include <span>
 
 namespace {
 
@@ -11,739 +12,707 @@ constexpr unsigned int cColorEmpresa = 0x057A05;
 constexpr unsigned int cColorVermell = 0x0000EA;
 constexpr unsigned int cColorNomina = 0x800080;
 
-struct Taula {
-    tM72DefTaula& Def;
-    tM72DefinicioCamps& c;
-};
+using tFila = tM72DeclaracioSerie;
 
-// Positions are fixed: a table added out of place is a programming error caught here.
-Taula Nova(tM72DefTaules& parTaules, int parPosicio, const char* parNom, quint16 parTitol)
+constexpr tFila Camp(const char* parNom, tM72TipusDada parTipus, quint16 parLongitud, quint8 parDecimals,
+                     tM72Constraints parClau = tcNormal, tM72AccesCampEdGlo parAcces = d_Total)
 {
-    Q_ASSERT(parTaules.size() == parPosicio);
-    Q_UNUSED(parPosicio);
-    tM72DefTaula& def = AfegeixDefTaula(parTaules, QString::fromLatin1(parNom), tM72BD_Empresa, parTitol);
-    return {def, *def.DefCamps};
+    return {{parNom, parTipus, parLongitud, parDecimals, parClau, parAcces}};
 }
 
-void F(tM72DefinicioCamps& c, const QString& parNom, tM72TipusDada parTipus, quint16 parLongitud, quint8 parDecimals,
-       tM72Constraints parClau = tcNormal, tM72AccesCampEdGlo parAcces = d_Total)
+constexpr tFila Txt(const char* parNom, quint16 parLongitud, tM72AccesCampEdGlo parAcces = d_Total,
+                    tM72Constraints parClau = tcNormal)
 {
-    c.Add(parNom, parTipus, parClau, parLongitud, parDecimals, parAcces);
+    return Camp(parNom, tCaracter, parLongitud, 0, parClau, parAcces);
 }
 
-void Txt(tM72DefinicioCamps& c, const char* parNom, quint16 parLongitud, tM72AccesCampEdGlo parAcces = d_Total,
-         tM72Constraints parClau = tcNormal)
+constexpr tFila Num(const char* parNom, quint16 parLongitud, quint8 parDecimals = 0,
+                    tM72AccesCampEdGlo parAcces = d_Total, tM72Constraints parClau = tcNormal)
 {
-    F(c, QLatin1String(parNom), tCaracter, parLongitud, 0, parClau, parAcces);
+    return Camp(parNom, tNumeric, parLongitud, parDecimals, parClau, parAcces);
 }
 
-void Num(tM72DefinicioCamps& c, const char* parNom, quint16 parLongitud, quint8 parDecimals = 0,
-         tM72AccesCampEdGlo parAcces = d_Total, tM72Constraints parClau = tcNormal)
+constexpr tFila Data(const char* parNom, tM72Constraints parClau = tcNormal, tM72AccesCampEdGlo parAcces = d_Total)
 {
-    F(c, QLatin1String(parNom), tNumeric, parLongitud, parDecimals, parClau, parAcces);
+    return Camp(parNom, tData, 8, 0, parClau, parAcces);
 }
 
-void Data(tM72DefinicioCamps& c, const char* parNom, tM72Constraints parClau = tcNormal,
-          tM72AccesCampEdGlo parAcces = d_Total)
+constexpr tFila Memo(const char* parNom, tM72AccesCampEdGlo parAcces = d_No)
 {
-    F(c, QLatin1String(parNom), tData, 8, 0, parClau, parAcces);
+    return Camp(parNom, tMemorandum, 10, 0, tcNormal, parAcces);
 }
 
-void Memo(tM72DefinicioCamps& c, const char* parNom, tM72AccesCampEdGlo parAcces = d_No)
+// A family of consecutively numbered fields of one shape ("%1" in the name).
+constexpr tFila Serie(tFila parFila, int parDesDe, int parFins, int parDigits = 1)
 {
-    F(c, QLatin1String(parNom), tMemorandum, 10, 0, tcNormal, parAcces);
+    parFila.Des = quint8(parDesDe);
+    parFila.Fins = quint8(parFins);
+    parFila.Digits = quint8(parDigits);
+    return parFila;
 }
 
-QString Nom(const char* parPatro, int parNumero, int parDigits = 1)
+// Alternating families: this row and the next parMembres - 1, numbered 1..parGrups group by group.
+constexpr tFila Grups(tFila parFila, int parGrups, int parMembres, int parDigits = 1)
 {
-    return QString::fromLatin1(parPatro).arg(parNumero, parDigits, 10, QLatin1Char('0'));
-}
-
-// A family of consecutively numbered fields of one shape.
-void Serie(tM72DefinicioCamps& c, const char* parPatro, int parDesDe, int parFins, tM72TipusDada parTipus,
-           quint16 parLongitud, quint8 parDecimals = 0, tM72Constraints parClau = tcNormal,
-           tM72AccesCampEdGlo parAcces = d_Total, int parDigits = 1)
-{
-    for (int n = parDesDe; n <= parFins; ++n)
-        F(c, Nom(parPatro, n, parDigits), parTipus, parLongitud, parDecimals, parClau, parAcces);
-}
-
-struct Membre {
-    const char* Patro;
-    tM72TipusDada Tipus;
-    quint16 Longitud;
-    quint8 Decimals;
-    tM72AccesCampEdGlo Acces;
-};
-
-// Alternating families declared group by group: member 1 of each, then member 2 of each...
-void Grups(tM72DefinicioCamps& c, int parGrups, std::initializer_list<Membre> parMembres, int parDigits = 1)
-{
-    for (int n = 1; n <= parGrups; ++n)
-        for (const Membre& m : parMembres)
-            F(c, Nom(m.Patro, n, parDigits), m.Tipus, m.Longitud, m.Decimals, tcNormal, m.Acces);
+    parFila = Serie(parFila, 1, parGrups, parDigits);
+    parFila.Alterna = quint8(parMembres);
+    return parFila;
 }
 
 // The numeric fields whose default is an explicit null instead of 0.
-void DefecteNul(tM72DefinicioCamps& c, const char* parNom)
+constexpr tFila Nul(tFila parFila)
 {
-    c.Find(QLatin1String(parNom))->ValorPerDefecte = QVariant();
+    parFila.Camp.Defecte = cSenseDefecte;
+    return parFila;
 }
 
-void Activa(tM72DefinicioCamps& c, const QString& parNom, tM72ActivaEvent parRutina)
+constexpr tFila Valida(tFila parFila, tM72ValidaEvent parRutina)
 {
-    c.Find(parNom)->FnActiva = parRutina;
+    parFila.Camp.FnValida = parRutina;
+    return parFila;
 }
 
-void Valida(tM72DefinicioCamps& c, const QString& parNom, tM72ValidaEvent parRutina)
+constexpr tFila Activa(tFila parFila, tM72ActivaEvent parRutina)
 {
-    c.Find(parNom)->FnValida = parRutina;
-}
-
-void CampsPropis(tM72DefinicioCamps& c, bool parCampsExtra)
-{
-    c.PotTenirCampsExtra = parCampsExtra;
-    c.NumCampsNoExtra = c.Count();
-}
-
-void DefineixPYINI(tM72DefTaules& t)
-{
-    auto& c = Nova(t, NumTaulaPYINI, "PYINI", 10000).c;
-    Num(c, "I_ID", 16, 0, d_No, tcPrimaryKeyGenerator);
-    Txt(c, "I_EMPRESA", 15);
-    Num(c, "I_EJERCIC", 4);
-    for (const auto& [nom, longitud] : {std::pair<const char*, quint16>{"I_NOM_PRES", 40}, {"I_NIF_PRES", 9},
-                                        {"I_DOM_PRES", 40}, {"I_LOC_PRES", 40}, {"I_CONTACTO", 40},
-                                        {"I_TELEFONO", 18}, {"I_FAX", 14}, {"I_E_MAIL", 60}})
-        Txt(c, nom, longitud);
-    Num(c, "I_NUMAUT", 8);
-    Data(c, "I_F_AUT", tcAdmetNull);
-    Data(c, "I_FECHA");
-    Memo(c, "I_AGENDA", d_Total);
-    Txt(c, "I_CLAVE", 10);
-    Txt(c, "I_IMAGENES", 1);
-    Txt(c, "I_IDIOMAS", 1);
-    Serie(c, "I_BLOQ_%1", 0, 12, tCaracter, 1);
-    Serie(c, "I_BLOQ_E%1", 1, 6, tCaracter, 1);
-    Txt(c, "I_BLOQ_A", 1);
-    Txt(c, "I_BLOQ_AA", 1);
-    Txt(c, "I_FIESTAS", 372, d_No);
-    Txt(c, "I_VERDAT", 7, d_No);
-    Txt(c, "I_VERPAS2", 1, d_No);
-    Txt(c, "I_NUM", 18, d_No);
-    for (const char* memo : {"I_MEMBRETE", "I_MEMBRTXT", "I_MEMBRCAR", "I_PIEEMAIL"})
-        Memo(c, memo);
-    CampsPropis(c, true);
-}
-
-void DefineixCodis(tM72DefTaules& t)
-{
-    {
-        auto [def, c] = Nova(t, NumTaulaPYACU, "PYACU", 10060);
-        def.NoVisibleAConstructorExpressions = true;
-        Txt(c, "A_CODIGO", 1, d_Total, tcPrimarykey);
-        Txt(c, "A_GRUPO", 30);
-        Txt(c, "A_PERIODO", 2);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYCNF, "PYCNF", 10080);
-        def.NoVisibleAConstructorExpressions = true;
-        Txt(c, "C_IDENT", 20, d_Lectura, tcPrimarykey);
-        Txt(c, "C_USUARIO", 10, d_Lectura, tcPrimarykey);
-        Memo(c, "C_DATOS", d_Total);
-    }
-    {
-        auto& c = Nova(t, NumTaulaPYBAS, "PYBAS", 10150).c;
-        Num(c, "B_GRUPCOT", 2, 0, d_Total, tcPrimarykey);
-        for (const char* nom : {"B_MAXIMA", "B_MINIMA", "B_MINHOR", "B_MAXAGR", "B_MAXAGRJR", "B_ARTDIA"})
-            Num(c, nom, 10, 2);
-    }
-    {
-        auto& c = Nova(t, NumTaulaPYCOT, "PYCOT", 10100).c;
-        Num(c, "C_ID", 4, 0, d_No, tcPrimaryKeyGenerator);
-        for (const char* sufix : {"COT_CC", "COT_DEI", "COT_DEC", "COT_DEP", "COT_FO", "COT_FP", "COT_HE", "COT_HN",
-                                  "FOR_CC", "FOR_DES", "APR_FO", "APR_FP", "APR_ILT", "APR_IMS", "INT_FUN", "REC_FLC",
-                                  "AGR_CC1", "AGR_CC2", "AGR_DES", "AGR_DESE", "AGR_FO", "AGR_FP", "AGR_RAE"}) {
-            F(c, QStringLiteral("C_E_") + QLatin1String(sufix), tNumeric, 9, 4);
-            F(c, QStringLiteral("C_T_") + QLatin1String(sufix), tNumeric, 9, 4);
-        }
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYCTR, "PYCTR", 10250);
-        def.Color = cColorVermell;
-        def.BusquedaNoConfigurable = true;
-        def.NoVisibleAConstructorExpressions = true;
-        Num(c, "C_LINEA", 5, 0, d_Total, tcPrimarykey);
-        Num(c, "C_CODCONT", 3);
-        Txt(c, "C_DESCONT", 30);
-        Txt(c, "C_IMPCONT", 4);
-        Txt(c, "C_TIP_DSMP", 1);
-        Num(c, "C_BRD_IMP", 6, 2);
-        Num(c, "C_BRD_TPC", 6, 2);
-        Num(c, "C_BRD_ANYS", 1);
-        Num(c, "C_BRD_COLE", 4);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYOCU, "PYOCU", 10200);
-        def.NoVisibleAConstructorExpressions = true;
-        Txt(c, "E_CODIGO", 1, d_Total, tcPrimarykey);
-        Num(c, "E_ILT", 5, 2);
-        Num(c, "E_IMS", 5, 2);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYTCO, "PYTCO", 12400);
-        def.NoVisibleAConstructorExpressions = true;
-        Txt(c, "T_CL_CNAE", 6, d_Total, tcPrimarykey);
-        Txt(c, "T_DES_CNAE", 100);
-        Num(c, "T_TPC_IT", 5, 2);
-        Num(c, "T_TPC_IMS", 5, 2);
-    }
-}
-
-void DefineixPYIRP(tM72DefTaules& t)
-{
-    auto [def, c] = Nova(t, NumTaulaPYIRP, "PYIRP", 11950);
-    def.NoVisibleAConstructorExpressions = true;
-    Num(c, "R_ID", 4, 0, d_No, tcPrimaryKeyGenerator);
-    Grups(c, 5, {{"R_RT_RH%1", tNumeric, 11, 2, d_Total}, {"R_RT_R%1", tNumeric, 11, 2, d_Total}});
-    Serie(c, "R_RMP_R%1", 1, 6, tNumeric, 11, 2);
-    Serie(c, "R_RMF_R%1", 1, 11, tNumeric, 11, 2);
-    Grups(c, 3, {{"R_ER_SH%1", tNumeric, 11, 2, d_Total}, {"R_ER_1H%1", tNumeric, 11, 2, d_Total},
-                 {"R_ER_2H%1", tNumeric, 11, 2, d_Total}});
-    Grups(c, 5, {{"R_CR_BH%1", tNumeric, 11, 2, d_Total}, {"R_CR_C%1", tNumeric, 11, 2, d_Total},
-                 {"R_CR_RB%1", tNumeric, 11, 2, d_Total}, {"R_CR_TPC%1", tNumeric, 5, 2, d_Total}});
-}
-
-void DefineixPYCON_PYNIV(tM72DefTaules& t)
-{
-    {
-        auto [def, c] = Nova(t, NumTaulaPYCON, "PYCON", 10300);
-        def.TagManteniment = 15003;
-        def.Color = cColorConveni;
-        def.OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYCON;
-        Num(c, "C_NUMERO", 3, 0, d_Total, tcPrimarykey);
-        Txt(c, "C_SECTOR", 20);
-        Txt(c, "C_CODCNV", 14);
-        Data(c, "C_ULT_ACT");
-        Txt(c, "C_COMENTAR", 40);
-        Num(c, "C_CLAVE_SE", 3);
-        Serie(c, "C_DESCR%1", 1, 18, tCaracter, 20);
-        Serie(c, "C_UBICR%1", 1, 18, tNumeric, 2);
-        for (const char* patro : {"C_STACR%1", "C_STATPE%1", "C_STAATR%1"})
-            Serie(c, patro, 1, 18, tCaracter, 1);
-        Serie(c, "C_CLACO%1", 1, 18, tCaracter, 5);
-        Serie(c, "C_CLARE%1", 1, 18, tCaracter, 5);
-        Serie(c, "C_CRA_%1", 1, 18, tNumeric, 4);
-        Memo(c, "COMENTARIO");
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYNIV, "PYNIV", 10700);
-        def.Color = cColorConveni;
-        def.BusquedaNoConfigurable = true;
-        def.ForeignKeys = QStringLiteral("*N_NUMCON|PYCON(C_NUMERO)");
-        Num(c, "N_NUMCON", 3, 0, d_Total, tcPrimarykey);
-        Txt(c, "N_NIVCAT", 3, d_Total, tcPrimarykey);
-        Num(c, "N_LINEA", 5, 0, d_No);
-        Txt(c, "N_NOMNIV", 11);
-        Serie(c, "N_IMCR%1", 1, 18, tNumeric, 12, 4);
-        Serie(c, "N_IMPPAG%1", 1, 6, tNumeric, 12, 4);
-    }
-}
-
-void DefineixPYEMP(tM72DefTaules& t)
-{
-    auto [def, c] = Nova(t, NumTaulaPYEMP, "PYEMP", 10800);
-    def.TagManteniment = 15004;
-    def.Color = cColorEmpresa;
-    def.OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYEMP;
-    def.ForeignKeys = QStringLiteral("*E_NUMCON|PYCON(C_NUMERO)");
-    Num(c, "E_NUMERO", 3, 0, d_Lectura, tcPrimarykey);
-    Txt(c, "E_NOMBRE", 30);
-    Txt(c, "E_REPNOMBR", 30);
-    Num(c, "E_IDIOMA", 1);
-    Txt(c, "E_DOM_LAB", 30);
-    Txt(c, "E_LOC_LAB", 30);
-    Txt(c, "E_COD_LOC", 5, d_No);
-    Txt(c, "E_TELEFONO", 22);
-    Txt(c, "E_TELEFAX", 14);
-    Txt(c, "E_E_MAIL", 60);
-    Txt(c, "E_NIF", 9);
-    Txt(c, "E_LETRAS", 4);
-    Txt(c, "E_IDEN_NIF", 1);
-    Num(c, "E_CODPAIS", 3, 0, d_Lectura);
-    Txt(c, "E_IBAN", 34);
-    Txt(c, "E_BIC", 11);
-    Num(c, "E_NUM_DEP", 3);
-    Txt(c, "E_CALC_EXT", 5);
-    Txt(c, "E_CALC_FIN", 2);
-    Txt(c, "E_CLAVE111", 1);
-    Txt(c, "E_CALC_AT", 2);
-    Txt(c, "E_CONSTRUC", 1);
-    Num(c, "E_REC_FLC", 3);
-    Serie(c, "E_FIESTA%1", 1, 4, tCaracter, 5, 0, tcNormal, d_Lectura);
-    Grups(c, 4, {{"E_CO_NISS%1", tCaracter, 1, 0, d_Lectura}, {"E_NISS%1", tCaracter, 11, 0, d_Lectura}});
-    Num(c, "E_NUMCON", 3, 0, d_Lectura, tcAdmetNull);
-    DefecteNul(c, "E_NUMCON");
-    Num(c, "E_CL_ENTID", 3);
-    Txt(c, "E_E_CNAE", 6, d_Lectura);
-    Num(c, "E_AUT_RED", 8);
-    Data(c, "E_FAUT_RED", tcAdmetNull);
-    Txt(c, "E_DOMICILI", 30);
-    Txt(c, "E_LOCALIDA", 30);
-    Txt(c, "E_REPCARGO", 15);
-    Txt(c, "E_REPNIF", 9);
-    Txt(c, "E_CL_ACTIV", 2);
-    Txt(c, "E_COMENTAR", 35);
-    Num(c, "E_CLAVE", 3);
-    Txt(c, "E_MESACUM", 21, d_No);
-    Memo(c, "COMENTARIO");
-
-    Activa(c, QStringLiteral("E_IDIOMA"), &ActivaSegonsIdiomes);
-    for (const char* nom : {"E_NIF", "E_REPNIF"})
-        Valida(c, QLatin1String(nom), &ValidaNIFPY);
-    Valida(c, QStringLiteral("E_IDEN_NIF"), &ValidaIdentificacioNIF);
-    Valida(c, QStringLiteral("E_CODPAIS"), &ValidaCodiPais);
-    Valida(c, QStringLiteral("E_CALC_EXT"), &ValidaCalcExt);
-    Valida(c, QStringLiteral("E_CALC_FIN"), &ValidaCalcFin);
-    Valida(c, QStringLiteral("E_CLAVE111"), &ValidaClave111);
-    Valida(c, QStringLiteral("E_CALC_AT"), &ValidaCalcAT);
-    Valida(c, QStringLiteral("E_CONSTRUC"), &ValidaConstruc);
-    for (int n = 1; n <= 4; ++n) {
-        Valida(c, Nom("E_FIESTA%1", n), &ValidaDiaFesta);
-        Activa(c, Nom("E_CO_NISS%1", n), &ActivaRegimInscripcio);
-    }
-    Valida(c, QStringLiteral("E_E_CNAE"), &ValidaCNAE);
-    CampsPropis(c, true);
-}
-
-void DefineixPYPEI(tM72DefTaules& t)
-{
-    auto [def, c] = Nova(t, NumTaulaPYPEI, "PYPEI", 10500);
-    def.TagManteniment = 15003;
-    def.Color = cColorConveni;
-    def.OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYPEI;
-    def.ForeignKeys = QStringLiteral("*C_NUMEMP|PYEMP(E_NUMERO),*C_NUMCON|PYCON(C_NUMERO)");
-    Num(c, "C_ID", 10, 0, d_No, tcPrimaryKeyGenerator);
-    Txt(c, "C_CLAVE", 1);
-    Num(c, "C_NUMCON", 3, 0, d_Total, tcAdmetNull);
-    Num(c, "C_NUMEMP", 3, 0, d_Total, tcAdmetNull);
-    Serie(c, "C_PENOM%1", 1, 6, tCaracter, 20);
-    Serie(c, "C_PEFDEV%1", 1, 6, tData, 8, 0, tcAdmetNull);
-    Serie(c, "C_PEFPA%1", 1, 6, tData, 8, 0, tcAdmetNull);
-    Serie(c, "C_PEPCOMP%1", 1, 6, tNumeric, 2);
-    Serie(c, "C_PEG1DI%1", 1, 6, tNumeric, 2);
-    Serie(c, "C_PEG1CO%1", 1, 6, tCaracter, 9);
-    Serie(c, "C_PEG8DI%1", 1, 6, tNumeric, 2);
-    Serie(c, "C_PEG8CO%1", 1, 6, tCaracter, 9);
-    Data(c, "C_VACFEDEV", tcAdmetNull);
-    Num(c, "C_VACG1DI", 2);
-    Txt(c, "C_VACG1CO", 9);
-    Num(c, "C_VACG8DI", 2);
-    Txt(c, "C_VACG8CO", 9);
-    Grups(c, 6, {{"C_PENFDI_%1", tNumeric, 3, 0, d_Total}, {"C_PENFSS_%1", tNumeric, 3, 0, d_Total},
-                 {"C_PENFG1_%1", tNumeric, 3, 0, d_Total}, {"C_PENHG1_%1", tNumeric, 3, 0, d_Total},
-                 {"C_PENFG8_%1", tNumeric, 3, 0, d_Total}, {"C_PENHG8_%1", tNumeric, 3, 0, d_Total}});
-    Grups(c, 2, {{"C_PACCDI_%1", tNumeric, 3, 0, d_Total}, {"C_PACCSS_%1", tNumeric, 3, 0, d_Total},
-                 {"C_PACCG1_%1", tNumeric, 3, 0, d_Total}, {"C_PACHG1_%1", tNumeric, 3, 0, d_Total},
-                 {"C_PACCG8_%1", tNumeric, 3, 0, d_Total}, {"C_PACHG8_%1", tNumeric, 3, 0, d_Total}});
+    parFila.Camp.FnActiva = parRutina;
+    return parFila;
 }
 
 // The worker's personal withholding data, editable on the base row only.
-void DadesPersonalsTreballador(tM72DefinicioCamps& c)
+constexpr tFila Base(tFila parFila)
 {
-    const int primer = c.Count();
-    Num(c, "T_SITU_PER", 1, 0, d_No);
-    Txt(c, "T_CT_INF_1", 1, d_No);
-    Txt(c, "T_MOVILI", 1, d_No);
-    Txt(c, "T_PROALAB", 1, d_No);
-    Txt(c, "T_PRESVIV", 1, d_No);
-    Num(c, "T_MINUSV", 1, 0, d_No);
-    Grups(c, 15, {{"T_ANYHIJ%1", tCaracter, 4, 0, d_No}, {"T_DIVHIJ%1", tNumeric, 1, 0, d_No},
-                  {"T_MINHIJ%1", tNumeric, 1, 0, d_No}}, 2);
-    Num(c, "T_ANU_HIJO", 11, 2, d_No);
-    Num(c, "T_PEN_COMP", 11, 2, d_No);
-    Txt(c, "T_NIF_CONY", 9, d_No);
-    Num(c, "T_RET_FIJA", 11, 2, d_No);
-    Num(c, "T_RED_RIRR", 11, 2, d_No);
-    for (int i = primer; i < c.Count(); ++i)
-        c.Items(i)->FnActiva = &ActivaNomesFitxaBase;
-    Valida(c, QStringLiteral("T_NIF_CONY"), &ValidaNIFPY);
+    return Activa(parFila, &ActivaNomesFitxaBase);
 }
 
-void DefineixPYTRA(tM72DefTaules& t)
-{
-    auto [def, c] = Nova(t, NumTaulaPYTRA, "PYTRA", 10900);
-    def.TagManteniment = 15005;
-    def.Color = cColorVermell;
-    def.OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYTRA;
-    def.ForeignKeys = QStringLiteral("*T_NUMEMP|PYEMP(E_NUMERO),*T_NUMCON|PYCON(C_NUMERO)");
-    Num(c, "T_NUMERO", 5, 0, d_Lectura, tcPrimarykey);
-    Txt(c, "T_NOMBRE", 30);
-    Num(c, "T_NUMVAR", 3, 0, d_No, tcPrimarykey);
-    Txt(c, "T_DOMICILI", 30);
-    Num(c, "T_IDIOMA", 1);
-    Txt(c, "T_LOCALIDA", 30);
-    Txt(c, "T_COD_INEM", 5);
-    Txt(c, "T_TELEFONO", 22);
-    Txt(c, "T_E_MAIL", 60);
-    Txt(c, "T_NIF", 9);
-    Txt(c, "T_IDEN_NIF", 1);
-    Num(c, "T_PAIS_DNI", 3);
-    Num(c, "T_NACIONA", 3);
-    Data(c, "T_F_NACI");
-    Txt(c, "T_SEXO", 1);
-    Txt(c, "T_NIVEL", 15);
-    Txt(c, "T_NASS", 12);
-    Txt(c, "T_CIAS", 11);
-    Txt(c, "T_IBAN", 34);
-    Txt(c, "T_BIC", 11);
-    Num(c, "T_NUMEMP", 3, 0, d_Total, tcAdmetNull);
-    Num(c, "T_NUMCON", 3, 0, d_Total, tcAdmetNull);
-    DefecteNul(c, "T_NUMEMP");
-    DefecteNul(c, "T_NUMCON");
-    Num(c, "T_NUMDEP", 3, 0, d_Lectura);
-    Txt(c, "T_CLV_CONT", 3, d_Lectura);
-    Txt(c, "T_NOM_CONT", 30);
-    Txt(c, "T_CO_COTIZ", 1, d_Lectura);
-    Num(c, "T_GRUPO", 2);
-    Txt(c, "T_OCUPACIO", 1);
-    Num(c, "T_HOR_CONT", 6, 2, d_Lectura);
-    Num(c, "T_PORCJORN", 5, 2, d_Lectura);
-    Num(c, "T_PORCJMAT", 5, 2, d_Lectura);
-    Txt(c, "T_DTP_DIAS", 7, d_Lectura);
-    Txt(c, "T_CATPRO", 20);
-    Txt(c, "T_CALC_RBO", 1);
-    Txt(c, "T_NIVCAT", 3);
-    Txt(c, "T_CALC_PEX", 1);
-    Data(c, "T_F_ALTA", tcNormal, d_Lectura);
-    Data(c, "T_F_ANTIG");
-    Data(c, "T_F_BAJA", tcAdmetNull);
-    Num(c, "T_CAUSABAJ", 2);
-    Txt(c, "T_AVISO1", 30);
-    Data(c, "T_F_AVISO1", tcAdmetNull);
-    Txt(c, "T_AVISO2", 30);
-    Data(c, "T_F_AVISO2", tcAdmetNull);
-    Txt(c, "T_COMENTAR", 35);
-    Num(c, "T_CLAVE", 3);
-    Txt(c, "T_COT_DSMP", 1, d_No);
-    Num(c, "T_EXC_DSMP", 1, 0, d_No);
-    Num(c, "T_VINC_FAM", 1, 0, d_No);
-    Txt(c, "T_INACTIV", 1, d_No);
-    Num(c, "T_BRD_COLE", 4);
-    for (const char* nom : {"T_MUJ_SUBR", "T_INCA_REA", "T_TRAB_AUT", "T_24_MES_A", "T_RE_AC_IN"})
-        Txt(c, nom, 1, d_No);
-    Data(c, "T_F_COT180", tcAdmetNull, d_No);
-    Data(c, "T_F_COT35A", tcAdmetNull, d_No);
-    Txt(c, "T_PLURIEMP", 15, d_No);
-    Num(c, "T_PLURITPC", 5, 2, d_No);
-    Data(c, "T_FINI_CSE", tcAdmetNull, d_No);
-    Num(c, "T_NTRA_SUB", 5, 0, d_No, tcAdmetNull);
-    DefecteNul(c, "T_NTRA_SUB");
-    Txt(c, "T_CAUS_SUB", 1, d_No);
-    Num(c, "T_FO_PRES", 8, 2, d_No);
-    Num(c, "T_FO_DIST", 8, 2, d_No);
-    Num(c, "T_HORAS_C", 3, 0, d_No);
-    Num(c, "T_FO_TUTO", 8, 2, d_No);
-    Num(c, "T_HOR_TUT", 3, 0, d_No);
-    Txt(c, "T_CON_DES", 1, d_No);
-    Num(c, "T_GRA_MIN", 2, 0, d_No);
-    Txt(c, "T_EXC_SOCI", 1, d_No);
-    Txt(c, "T_PASAPOR", 12, d_No);
-    Num(c, "T_BEN_SGJ", 2, 0, d_No);
-    Num(c, "T_REL_LAB", 4, 0, d_No);
-    Num(c, "T_COD_OCUP", 4, 0, d_Lectura);
-    Txt(c, "T_TIT_ACAD", 12, d_Lectura);
-    Num(c, "T_COD_CBON", 3, 0, d_No);
-    Num(c, "T_COP_BASI", 1, 0, d_No);
-    Txt(c, "T_CLV_PRTR", 13, d_No);
-    Num(c, "T_CB_INEM", 2, 0, d_No);
-    Data(c, "T_BRD_FECH", tcAdmetNull);
-    Num(c, "T_BRD_IMP", 6, 2);
-    Num(c, "T_BRD_ANYS", 1);
-    Data(c, "T_F_BONIF", tcAdmetNull, d_No);
-    Txt(c, "T_BONI_RED", 1, d_No);
-    Txt(c, "T_BAS_BONI", 1, d_No);
-    Serie(c, "T_BONIF_%1", 1, 4, tNumeric, 6, 2, tcNormal, d_No);
-    Serie(c, "T_CD_%1_T", 1, 5, tCaracter, 1, 0, tcNormal, d_No);
-    Serie(c, "T_CD_%1_V", 1, 5, tCaracter, 9, 0, tcNormal, d_No);
-    DadesPersonalsTreballador(c);
-    Num(c, "T_POR_REFI", 5, 2, d_No, tcAdmetNull);
-    DefecteNul(c, "T_POR_REFI");
-    for (const char* nom : {"T_REF_DEVN", "T_REF_PREV", "T_REV_DEVN", "T_REV_PREV", "T_RSS_DEVN", "T_RSS_PREV",
-                            "T_RED_RA18", "T_RED_MPF", "T_RES_RED", "T_CRE_DEVN", "T_CRE_PREV"})
-        Num(c, nom, 11, 2, d_No);
-    Num(c, "T_RET_IRPF", 5, 2, d_No);
-    Memo(c, "COMENTARIO");
+constexpr tFila cCampsPYINI[] = {
+    Num("I_ID", 16, 0, d_No, tcPrimaryKeyGenerator),
+    Txt("I_EMPRESA", 15),
+    Num("I_EJERCIC", 4),
+    Txt("I_NOM_PRES", 40),
+    Txt("I_NIF_PRES", 9),
+    Txt("I_DOM_PRES", 40),
+    Txt("I_LOC_PRES", 40),
+    Txt("I_CONTACTO", 40),
+    Txt("I_TELEFONO", 18),
+    Txt("I_FAX", 14),
+    Txt("I_E_MAIL", 60),
+    Num("I_NUMAUT", 8),
+    Data("I_F_AUT", tcAdmetNull),
+    Data("I_FECHA"),
+    Memo("I_AGENDA", d_Total),
+    Txt("I_CLAVE", 10),
+    Txt("I_IMAGENES", 1),
+    Txt("I_IDIOMAS", 1),
+    Serie(Txt("I_BLOQ_%1", 1), 0, 12),
+    Serie(Txt("I_BLOQ_E%1", 1), 1, 6),
+    Txt("I_BLOQ_A", 1),
+    Txt("I_BLOQ_AA", 1),
+    Txt("I_FIESTAS", 372, d_No),
+    Txt("I_VERDAT", 7, d_No),
+    Txt("I_VERPAS2", 1, d_No),
+    Txt("I_NUM", 18, d_No),
+    Memo("I_MEMBRETE"),
+    Memo("I_MEMBRTXT"),
+    Memo("I_MEMBRCAR"),
+    Memo("I_PIEEMAIL"),
+};
 
-    Activa(c, QStringLiteral("T_IDIOMA"), &ActivaSegonsIdiomes);
-    Valida(c, QStringLiteral("T_NIF"), &ValidaNIFPY);
-    Valida(c, QStringLiteral("T_IDEN_NIF"), &ValidaIdentificacioNIF);
-    Valida(c, QStringLiteral("T_PAIS_DNI"), &ValidaCodiPais);
-    Valida(c, QStringLiteral("T_NACIONA"), &ValidaCodiPais);
-    Valida(c, QStringLiteral("T_SEXO"), &ValidaSexe);
-    Valida(c, QStringLiteral("T_NASS"), &ValidaNASS);
-    Valida(c, QStringLiteral("T_CIAS"), &ValidaCIAS);
-    Valida(c, QStringLiteral("T_GRUPO"), &ValidaGrup);
-    Valida(c, QStringLiteral("T_OCUPACIO"), &ValidaOcupacio);
-    Activa(c, QStringLiteral("T_PORCJORN"), &ActivaPercentatgeJornada);
-    Activa(c, QStringLiteral("T_DTP_DIAS"), &ActivaDiesJornadaParcial);
-    Valida(c, QStringLiteral("T_CALC_RBO"), &ValidaCalcRbo);
-    Valida(c, QStringLiteral("T_CALC_PEX"), &ValidaCalcPex);
-    Valida(c, QStringLiteral("T_CAUSABAJ"), &ValidaCausaBaixa);
-    Valida(c, QStringLiteral("T_EXC_DSMP"), &ValidaExcDsmp);
-    Valida(c, QStringLiteral("T_VINC_FAM"), &ValidaVincFam);
-    Valida(c, QStringLiteral("T_INACTIV"), &ValidaInactiv);
-    Valida(c, QStringLiteral("T_EXC_SOCI"), &ValidaExcSoci);
-    Valida(c, QStringLiteral("T_BEN_SGJ"), &ValidaBenSGJ);
-    Valida(c, QStringLiteral("T_COD_OCUP"), &ValidaCodiOcupacio);
-    Valida(c, QStringLiteral("T_TIT_ACAD"), &ValidaTitulacio);
-    Valida(c, QStringLiteral("T_COP_BASI"), &ValidaCopBasi);
-    Valida(c, QStringLiteral("T_CB_INEM"), &ValidaCBInem);
-    Valida(c, QStringLiteral("T_BONI_RED"), &ValidaBoniRed);
-    Valida(c, QStringLiteral("T_BAS_BONI"), &ValidaBasBoni);
-    // Own field count only: the worker table takes no extra fields.
-    c.NumCampsNoExtra = c.Count();
+constexpr tFila cCampsPYACU[] = {
+    Txt("A_CODIGO", 1, d_Total, tcPrimarykey),
+    Txt("A_GRUPO", 30),
+    Txt("A_PERIODO", 2),
+};
+
+constexpr tFila cCampsPYCNF[] = {
+    Txt("C_IDENT", 20, d_Lectura, tcPrimarykey),
+    Txt("C_USUARIO", 10, d_Lectura, tcPrimarykey),
+    Memo("C_DATOS", d_Total),
+};
+
+constexpr tFila cCampsPYBAS[] = {
+    Num("B_GRUPCOT", 2, 0, d_Total, tcPrimarykey),
+    Num("B_MAXIMA", 10, 2),
+    Num("B_MINIMA", 10, 2),
+    Num("B_MINHOR", 10, 2),
+    Num("B_MAXAGR", 10, 2),
+    Num("B_MAXAGRJR", 10, 2),
+    Num("B_ARTDIA", 10, 2),
+};
+
+// Each rate of the company (E) and of the worker (T), side by side.
+constexpr tFila cCampsPYCOT[] = {
+    Num("C_ID", 4, 0, d_No, tcPrimaryKeyGenerator),
+    Num("C_E_COT_CC", 9, 4),   Num("C_T_COT_CC", 9, 4),
+    Num("C_E_COT_DEI", 9, 4),  Num("C_T_COT_DEI", 9, 4),
+    Num("C_E_COT_DEC", 9, 4),  Num("C_T_COT_DEC", 9, 4),
+    Num("C_E_COT_DEP", 9, 4),  Num("C_T_COT_DEP", 9, 4),
+    Num("C_E_COT_FO", 9, 4),   Num("C_T_COT_FO", 9, 4),
+    Num("C_E_COT_FP", 9, 4),   Num("C_T_COT_FP", 9, 4),
+    Num("C_E_COT_HE", 9, 4),   Num("C_T_COT_HE", 9, 4),
+    Num("C_E_COT_HN", 9, 4),   Num("C_T_COT_HN", 9, 4),
+    Num("C_E_FOR_CC", 9, 4),   Num("C_T_FOR_CC", 9, 4),
+    Num("C_E_FOR_DES", 9, 4),  Num("C_T_FOR_DES", 9, 4),
+    Num("C_E_APR_FO", 9, 4),   Num("C_T_APR_FO", 9, 4),
+    Num("C_E_APR_FP", 9, 4),   Num("C_T_APR_FP", 9, 4),
+    Num("C_E_APR_ILT", 9, 4),  Num("C_T_APR_ILT", 9, 4),
+    Num("C_E_APR_IMS", 9, 4),  Num("C_T_APR_IMS", 9, 4),
+    Num("C_E_INT_FUN", 9, 4),  Num("C_T_INT_FUN", 9, 4),
+    Num("C_E_REC_FLC", 9, 4),  Num("C_T_REC_FLC", 9, 4),
+    Num("C_E_AGR_CC1", 9, 4),  Num("C_T_AGR_CC1", 9, 4),
+    Num("C_E_AGR_CC2", 9, 4),  Num("C_T_AGR_CC2", 9, 4),
+    Num("C_E_AGR_DES", 9, 4),  Num("C_T_AGR_DES", 9, 4),
+    Num("C_E_AGR_DESE", 9, 4), Num("C_T_AGR_DESE", 9, 4),
+    Num("C_E_AGR_FO", 9, 4),   Num("C_T_AGR_FO", 9, 4),
+    Num("C_E_AGR_FP", 9, 4),   Num("C_T_AGR_FP", 9, 4),
+    Num("C_E_AGR_RAE", 9, 4),  Num("C_T_AGR_RAE", 9, 4),
+};
+
+constexpr tFila cCampsPYCTR[] = {
+    Num("C_LINEA", 5, 0, d_Total, tcPrimarykey),
+    Num("C_CODCONT", 3),
+    Txt("C_DESCONT", 30),
+    Txt("C_IMPCONT", 4),
+    Txt("C_TIP_DSMP", 1),
+    Num("C_BRD_IMP", 6, 2),
+    Num("C_BRD_TPC", 6, 2),
+    Num("C_BRD_ANYS", 1),
+    Num("C_BRD_COLE", 4),
+};
+
+constexpr tFila cCampsPYOCU[] = {
+    Txt("E_CODIGO", 1, d_Total, tcPrimarykey),
+    Num("E_ILT", 5, 2),
+    Num("E_IMS", 5, 2),
+};
+
+constexpr tFila cCampsPYTCO[] = {
+    Txt("T_CL_CNAE", 6, d_Total, tcPrimarykey),
+    Txt("T_DES_CNAE", 100),
+    Num("T_TPC_IT", 5, 2),
+    Num("T_TPC_IMS", 5, 2),
+};
+
+constexpr tFila cCampsPYIRP[] = {
+    Num("R_ID", 4, 0, d_No, tcPrimaryKeyGenerator),
+    Grups(Num("R_RT_RH%1", 11, 2), 5, 2),
+    Num("R_RT_R%1", 11, 2),
+    Serie(Num("R_RMP_R%1", 11, 2), 1, 6),
+    Serie(Num("R_RMF_R%1", 11, 2), 1, 11),
+    Grups(Num("R_ER_SH%1", 11, 2), 3, 3),
+    Num("R_ER_1H%1", 11, 2),
+    Num("R_ER_2H%1", 11, 2),
+    Grups(Num("R_CR_BH%1", 11, 2), 5, 4),
+    Num("R_CR_C%1", 11, 2),
+    Num("R_CR_RB%1", 11, 2),
+    Num("R_CR_TPC%1", 5, 2),
+};
+
+constexpr tFila cCampsPYCON[] = {
+    Num("C_NUMERO", 3, 0, d_Total, tcPrimarykey),
+    Txt("C_SECTOR", 20),
+    Txt("C_CODCNV", 14),
+    Data("C_ULT_ACT"),
+    Txt("C_COMENTAR", 40),
+    Num("C_CLAVE_SE", 3),
+    Serie(Txt("C_DESCR%1", 20), 1, 18),
+    Serie(Num("C_UBICR%1", 2), 1, 18),
+    Serie(Txt("C_STACR%1", 1), 1, 18),
+    Serie(Txt("C_STATPE%1", 1), 1, 18),
+    Serie(Txt("C_STAATR%1", 1), 1, 18),
+    Serie(Txt("C_CLACO%1", 5), 1, 18),
+    Serie(Txt("C_CLARE%1", 5), 1, 18),
+    Serie(Num("C_CRA_%1", 4), 1, 18),
+    Memo("COMENTARIO"),
+};
+
+constexpr tFila cCampsPYNIV[] = {
+    Num("N_NUMCON", 3, 0, d_Total, tcPrimarykey),
+    Txt("N_NIVCAT", 3, d_Total, tcPrimarykey),
+    Num("N_LINEA", 5, 0, d_No),
+    Txt("N_NOMNIV", 11),
+    Serie(Num("N_IMCR%1", 12, 4), 1, 18),
+    Serie(Num("N_IMPPAG%1", 12, 4), 1, 6),
+};
+
+constexpr tFila cCampsPYEMP[] = {
+    Num("E_NUMERO", 3, 0, d_Lectura, tcPrimarykey),
+    Txt("E_NOMBRE", 30),
+    Txt("E_REPNOMBR", 30),
+    Activa(Num("E_IDIOMA", 1), &ActivaSegonsIdiomes),
+    Txt("E_DOM_LAB", 30),
+    Txt("E_LOC_LAB", 30),
+    Txt("E_COD_LOC", 5, d_No),
+    Txt("E_TELEFONO", 22),
+    Txt("E_TELEFAX", 14),
+    Txt("E_E_MAIL", 60),
+    Valida(Txt("E_NIF", 9), &ValidaNIFPY),
+    Txt("E_LETRAS", 4),
+    Valida(Txt("E_IDEN_NIF", 1), &ValidaIdentificacioNIF),
+    Valida(Num("E_CODPAIS", 3, 0, d_Lectura), &ValidaCodiPais),
+    Txt("E_IBAN", 34),
+    Txt("E_BIC", 11),
+    Num("E_NUM_DEP", 3),
+    Valida(Txt("E_CALC_EXT", 5), &ValidaCalcExt),
+    Valida(Txt("E_CALC_FIN", 2), &ValidaCalcFin),
+    Valida(Txt("E_CLAVE111", 1), &ValidaClave111),
+    Valida(Txt("E_CALC_AT", 2), &ValidaCalcAT),
+    Valida(Txt("E_CONSTRUC", 1), &ValidaConstruc),
+    Num("E_REC_FLC", 3),
+    Valida(Serie(Txt("E_FIESTA%1", 5, d_Lectura), 1, 4), &ValidaDiaFesta),
+    Activa(Grups(Txt("E_CO_NISS%1", 1, d_Lectura), 4, 2), &ActivaRegimInscripcio),
+    Txt("E_NISS%1", 11, d_Lectura),
+    Nul(Num("E_NUMCON", 3, 0, d_Lectura, tcAdmetNull)),
+    Num("E_CL_ENTID", 3),
+    Valida(Txt("E_E_CNAE", 6, d_Lectura), &ValidaCNAE),
+    Num("E_AUT_RED", 8),
+    Data("E_FAUT_RED", tcAdmetNull),
+    Txt("E_DOMICILI", 30),
+    Txt("E_LOCALIDA", 30),
+    Txt("E_REPCARGO", 15),
+    Valida(Txt("E_REPNIF", 9), &ValidaNIFPY),
+    Txt("E_CL_ACTIV", 2),
+    Txt("E_COMENTAR", 35),
+    Num("E_CLAVE", 3),
+    Txt("E_MESACUM", 21, d_No),
+    Memo("COMENTARIO"),
+};
+
+constexpr tFila cCampsPYPEI[] = {
+    Num("C_ID", 10, 0, d_No, tcPrimaryKeyGenerator),
+    Txt("C_CLAVE", 1),
+    Num("C_NUMCON", 3, 0, d_Total, tcAdmetNull),
+    Num("C_NUMEMP", 3, 0, d_Total, tcAdmetNull),
+    Serie(Txt("C_PENOM%1", 20), 1, 6),
+    Serie(Data("C_PEFDEV%1", tcAdmetNull), 1, 6),
+    Serie(Data("C_PEFPA%1", tcAdmetNull), 1, 6),
+    Serie(Num("C_PEPCOMP%1", 2), 1, 6),
+    Serie(Num("C_PEG1DI%1", 2), 1, 6),
+    Serie(Txt("C_PEG1CO%1", 9), 1, 6),
+    Serie(Num("C_PEG8DI%1", 2), 1, 6),
+    Serie(Txt("C_PEG8CO%1", 9), 1, 6),
+    Data("C_VACFEDEV", tcAdmetNull),
+    Num("C_VACG1DI", 2),
+    Txt("C_VACG1CO", 9),
+    Num("C_VACG8DI", 2),
+    Txt("C_VACG8CO", 9),
+    Grups(Num("C_PENFDI_%1", 3), 6, 6),
+    Num("C_PENFSS_%1", 3),
+    Num("C_PENFG1_%1", 3),
+    Num("C_PENHG1_%1", 3),
+    Num("C_PENFG8_%1", 3),
+    Num("C_PENHG8_%1", 3),
+    Grups(Num("C_PACCDI_%1", 3), 2, 6),
+    Num("C_PACCSS_%1", 3),
+    Num("C_PACCG1_%1", 3),
+    Num("C_PACHG1_%1", 3),
+    Num("C_PACCG8_%1", 3),
+    Num("C_PACHG8_%1", 3),
+};
+
+constexpr tFila cCampsPYTRA[] = {
+    Num("T_NUMERO", 5, 0, d_Lectura, tcPrimarykey),
+    Txt("T_NOMBRE", 30),
+    Num("T_NUMVAR", 3, 0, d_No, tcPrimarykey),
+    Txt("T_DOMICILI", 30),
+    Activa(Num("T_IDIOMA", 1), &ActivaSegonsIdiomes),
+    Txt("T_LOCALIDA", 30),
+    Txt("T_COD_INEM", 5),
+    Txt("T_TELEFONO", 22),
+    Txt("T_E_MAIL", 60),
+    Valida(Txt("T_NIF", 9), &ValidaNIFPY),
+    Valida(Txt("T_IDEN_NIF", 1), &ValidaIdentificacioNIF),
+    Valida(Num("T_PAIS_DNI", 3), &ValidaCodiPais),
+    Valida(Num("T_NACIONA", 3), &ValidaCodiPais),
+    Data("T_F_NACI"),
+    Valida(Txt("T_SEXO", 1), &ValidaSexe),
+    Txt("T_NIVEL", 15),
+    Valida(Txt("T_NASS", 12), &ValidaNASS),
+    Valida(Txt("T_CIAS", 11), &ValidaCIAS),
+    Txt("T_IBAN", 34),
+    Txt("T_BIC", 11),
+    Nul(Num("T_NUMEMP", 3, 0, d_Total, tcAdmetNull)),
+    Nul(Num("T_NUMCON", 3, 0, d_Total, tcAdmetNull)),
+    Num("T_NUMDEP", 3, 0, d_Lectura),
+    Txt("T_CLV_CONT", 3, d_Lectura),
+    Txt("T_NOM_CONT", 30),
+    Txt("T_CO_COTIZ", 1, d_Lectura),
+    Valida(Num("T_GRUPO", 2), &ValidaGrup),
+    Valida(Txt("T_OCUPACIO", 1), &ValidaOcupacio),
+    Num("T_HOR_CONT", 6, 2, d_Lectura),
+    Activa(Num("T_PORCJORN", 5, 2, d_Lectura), &ActivaPercentatgeJornada),
+    Num("T_PORCJMAT", 5, 2, d_Lectura),
+    Activa(Txt("T_DTP_DIAS", 7, d_Lectura), &ActivaDiesJornadaParcial),
+    Txt("T_CATPRO", 20),
+    Valida(Txt("T_CALC_RBO", 1), &ValidaCalcRbo),
+    Txt("T_NIVCAT", 3),
+    Valida(Txt("T_CALC_PEX", 1), &ValidaCalcPex),
+    Data("T_F_ALTA", tcNormal, d_Lectura),
+    Data("T_F_ANTIG"),
+    Data("T_F_BAJA", tcAdmetNull),
+    Valida(Num("T_CAUSABAJ", 2), &ValidaCausaBaixa),
+    Txt("T_AVISO1", 30),
+    Data("T_F_AVISO1", tcAdmetNull),
+    Txt("T_AVISO2", 30),
+    Data("T_F_AVISO2", tcAdmetNull),
+    Txt("T_COMENTAR", 35),
+    Num("T_CLAVE", 3),
+    Txt("T_COT_DSMP", 1, d_No),
+    Valida(Num("T_EXC_DSMP", 1, 0, d_No), &ValidaExcDsmp),
+    Valida(Num("T_VINC_FAM", 1, 0, d_No), &ValidaVincFam),
+    Valida(Txt("T_INACTIV", 1, d_No), &ValidaInactiv),
+    Num("T_BRD_COLE", 4),
+    Txt("T_MUJ_SUBR", 1, d_No),
+    Txt("T_INCA_REA", 1, d_No),
+    Txt("T_TRAB_AUT", 1, d_No),
+    Txt("T_24_MES_A", 1, d_No),
+    Txt("T_RE_AC_IN", 1, d_No),
+    Data("T_F_COT180", tcAdmetNull, d_No),
+    Data("T_F_COT35A", tcAdmetNull, d_No),
+    Txt("T_PLURIEMP", 15, d_No),
+    Num("T_PLURITPC", 5, 2, d_No),
+    Data("T_FINI_CSE", tcAdmetNull, d_No),
+    Nul(Num("T_NTRA_SUB", 5, 0, d_No, tcAdmetNull)),
+    Txt("T_CAUS_SUB", 1, d_No),
+    Num("T_FO_PRES", 8, 2, d_No),
+    Num("T_FO_DIST", 8, 2, d_No),
+    Num("T_HORAS_C", 3, 0, d_No),
+    Num("T_FO_TUTO", 8, 2, d_No),
+    Num("T_HOR_TUT", 3, 0, d_No),
+    Txt("T_CON_DES", 1, d_No),
+    Num("T_GRA_MIN", 2, 0, d_No),
+    Valida(Txt("T_EXC_SOCI", 1, d_No), &ValidaExcSoci),
+    Txt("T_PASAPOR", 12, d_No),
+    Valida(Num("T_BEN_SGJ", 2, 0, d_No), &ValidaBenSGJ),
+    Num("T_REL_LAB", 4, 0, d_No),
+    Valida(Num("T_COD_OCUP", 4, 0, d_Lectura), &ValidaCodiOcupacio),
+    Valida(Txt("T_TIT_ACAD", 12, d_Lectura), &ValidaTitulacio),
+    Num("T_COD_CBON", 3, 0, d_No),
+    Valida(Num("T_COP_BASI", 1, 0, d_No), &ValidaCopBasi),
+    Txt("T_CLV_PRTR", 13, d_No),
+    Valida(Num("T_CB_INEM", 2, 0, d_No), &ValidaCBInem),
+    Data("T_BRD_FECH", tcAdmetNull),
+    Num("T_BRD_IMP", 6, 2),
+    Num("T_BRD_ANYS", 1),
+    Data("T_F_BONIF", tcAdmetNull, d_No),
+    Valida(Txt("T_BONI_RED", 1, d_No), &ValidaBoniRed),
+    Valida(Txt("T_BAS_BONI", 1, d_No), &ValidaBasBoni),
+    Serie(Num("T_BONIF_%1", 6, 2, d_No), 1, 4),
+    Serie(Txt("T_CD_%1_T", 1, d_No), 1, 5),
+    Serie(Txt("T_CD_%1_V", 9, d_No), 1, 5),
+    Base(Num("T_SITU_PER", 1, 0, d_No)),
+    Base(Txt("T_CT_INF_1", 1, d_No)),
+    Base(Txt("T_MOVILI", 1, d_No)),
+    Base(Txt("T_PROALAB", 1, d_No)),
+    Base(Txt("T_PRESVIV", 1, d_No)),
+    Base(Num("T_MINUSV", 1, 0, d_No)),
+    Base(Grups(Txt("T_ANYHIJ%1", 4, d_No), 15, 3, 2)),
+    Base(Num("T_DIVHIJ%1", 1, 0, d_No)),
+    Base(Num("T_MINHIJ%1", 1, 0, d_No)),
+    Base(Num("T_ANU_HIJO", 11, 2, d_No)),
+    Base(Num("T_PEN_COMP", 11, 2, d_No)),
+    Valida(Base(Txt("T_NIF_CONY", 9, d_No)), &ValidaNIFPY),
+    Base(Num("T_RET_FIJA", 11, 2, d_No)),
+    Base(Num("T_RED_RIRR", 11, 2, d_No)),
+    Nul(Num("T_POR_REFI", 5, 2, d_No, tcAdmetNull)),
+    Num("T_REF_DEVN", 11, 2, d_No),
+    Num("T_REF_PREV", 11, 2, d_No),
+    Num("T_REV_DEVN", 11, 2, d_No),
+    Num("T_REV_PREV", 11, 2, d_No),
+    Num("T_RSS_DEVN", 11, 2, d_No),
+    Num("T_RSS_PREV", 11, 2, d_No),
+    Num("T_RED_RA18", 11, 2, d_No),
+    Num("T_RED_MPF", 11, 2, d_No),
+    Num("T_RES_RED", 11, 2, d_No),
+    Num("T_CRE_DEVN", 11, 2, d_No),
+    Num("T_CRE_PREV", 11, 2, d_No),
+    Num("T_RET_IRPF", 5, 2, d_No),
+    Memo("COMENTARIO"),
+};
+
+constexpr tFila cCampsPYVSL[] = {
+    Num("V_ID", 16, 0, d_No, tcPrimaryKeyGenerator),
+    Num("V_NUMTRA", 5, 0, d_Lectura, tcAdmetNull),
+    Num("V_NUMEMP", 3, 0, d_Lectura),
+    Num("V_CONCEPTO", 2, 0, d_Lectura),
+    Activa(Num("V_VUNIT", 12, 4, d_Total, tcAdmetNull), &ActivaPreuUnitariVariable),
+    Activa(Num("V_CANT", 7, 2, d_Total, tcAdmetNull), &ActivaQuantitatVariable),
+    Activa(Num("V_IMPORTE", 11, 2, d_Total, tcAdmetNull), &ActivaImportVariable),
+    Txt("V_TIP_PER", 2, d_Lectura),
+    Data("V_FECH_INI"),
+    Activa(Data("V_FECH_FIN", tcAdmetNull), &ActivaDataFiVariable),
+    Txt("V_COMENTAR", 40),
+    Txt("V_USUARIO", 10, d_No),
+};
+
+constexpr tFila cCampsPYAFI[] = {
+    Num("F_LINEA", 5, 0, d_No, tcPrimarykey),
+    Num("F_NUMEMP", 3),
+    Num("F_NUMTRA", 5),
+    Num("F_NUMVAR", 3),
+    Txt("F_OPERACIO", 1),
+    Data("F_FECHA"),
+    Num("F_CAUSABAJ", 2),
+    Txt("F_CAUS_VAR", 2),
+};
+
+constexpr tFila cCampsPYABV[] = {
+    Num("A_LINEA", 5, 0, d_No, tcPrimarykey),
+    Num("A_NUMEMP", 3),
+    Num("A_NUMTRA", 5),
+    Num("A_NUMVAR", 3),
+    Txt("A_OPERACIO", 1),
+    Data("A_FECHA_B", tcAdmetNull),
+    Data("A_FECHA"),
+    Txt("A_CONTING", 1),
+    Num("A_CAU_ALTA", 2),
+    Num("A_NUM_PART", 2),
+    Txt("A_CIAS", 11),
+};
+
+constexpr tFila cCampsPYPER[] = {
+    Num("P_NUMERO", 5, 0, d_Total, tcPrimarykey),
+    Txt("P_NOMBRE", 30),
+    Num("P_IDIOMA", 1),
+    Txt("P_DOMICIL", 30),
+    Txt("P_LOCALIDA", 30),
+    Txt("P_TELEFONO", 22),
+    Txt("P_TELEFAX", 14),
+    Txt("P_E_MAIL", 40),
+    Txt("P_NIF", 9),
+    Nul(Num("P_NUMEMP", 3, 0, d_Total, tcAdmetNull)),
+    Txt("P_CLV_IRPF", 1),
+    Num("P_SUBCLAVE", 2),
+    Txt("P_REPERCUT", 1),
+    Num("P_RET_IRPF", 5, 2),
+    Num("P_PORCESP", 5, 2),
+    Txt("P_COMENTAR", 25),
+    Num("P_CLVSEL", 3),
+    Grups(Num("P_BR_PDI%1", 11, 2), 12, 4),
+    Num("P_BR_PES%1", 11, 2),
+    Num("P_RR_PDI%1", 10, 2),
+    Num("P_RR_PES%1", 10, 2),
+};
+
+constexpr tFila cCampsPYINT[] = {
+    Num("I_NUMTRA", 5, 0, d_Total, tcPrimarykey),
+    Num("I_NUMVAR", 3, 0, d_No, tcPrimarykey),
+    Txt("I_DIAS", 367, d_No),
+};
+
+// An amount, and the amount of the final settlement (null until there is one).
+constexpr tFila Import(const char* parNom)
+{
+    return Num(parNom, 11, 2);
 }
 
-void DefineixPYVSL_PYAFI_PYABV(tM72DefTaules& t)
+constexpr tFila ImportFi(const char* parNom)
 {
-    {
-        auto [def, c] = Nova(t, NumTaulaPYVSL, "PYVSL", 11900);
-        def.TagManteniment = 15010;
-        def.Color = cColorNomina;
-        def.ForeignKeys = QStringLiteral("*V_NUMEMP|PYEMP(E_NUMERO)");
-        Num(c, "V_ID", 16, 0, d_No, tcPrimaryKeyGenerator);
-        Num(c, "V_NUMTRA", 5, 0, d_Lectura, tcAdmetNull);
-        Num(c, "V_NUMEMP", 3, 0, d_Lectura);
-        Num(c, "V_CONCEPTO", 2, 0, d_Lectura);
-        Num(c, "V_VUNIT", 12, 4, d_Total, tcAdmetNull);
-        Num(c, "V_CANT", 7, 2, d_Total, tcAdmetNull);
-        Num(c, "V_IMPORTE", 11, 2, d_Total, tcAdmetNull);
-        Txt(c, "V_TIP_PER", 2, d_Lectura);
-        Data(c, "V_FECH_INI");
-        Data(c, "V_FECH_FIN", tcAdmetNull);
-        Txt(c, "V_COMENTAR", 40);
-        Txt(c, "V_USUARIO", 10, d_No);
-        Activa(c, QStringLiteral("V_VUNIT"), &ActivaPreuUnitariVariable);
-        Activa(c, QStringLiteral("V_CANT"), &ActivaQuantitatVariable);
-        Activa(c, QStringLiteral("V_IMPORTE"), &ActivaImportVariable);
-        Activa(c, QStringLiteral("V_FECH_FIN"), &ActivaDataFiVariable);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYAFI, "PYAFI", 11850);
-        def.TagManteniment = 15009;
-        def.Color = cColorNomina;
-        def.ForeignKeys = QStringLiteral("*F_NUMTRA;F_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*F_NUMEMP|PYEMP(E_NUMERO)");
-        Num(c, "F_LINEA", 5, 0, d_No, tcPrimarykey);
-        Num(c, "F_NUMEMP", 3);
-        Num(c, "F_NUMTRA", 5);
-        Num(c, "F_NUMVAR", 3);
-        Txt(c, "F_OPERACIO", 1);
-        Data(c, "F_FECHA");
-        Num(c, "F_CAUSABAJ", 2);
-        Txt(c, "F_CAUS_VAR", 2);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYABV, "PYABV", 11800);
-        def.TagManteniment = 15012;
-        def.Color = cColorNomina;
-        def.ForeignKeys = QStringLiteral("*A_NUMTRA;A_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*A_NUMEMP|PYEMP(E_NUMERO)");
-        Num(c, "A_LINEA", 5, 0, d_No, tcPrimarykey);
-        Num(c, "A_NUMEMP", 3);
-        Num(c, "A_NUMTRA", 5);
-        Num(c, "A_NUMVAR", 3);
-        Txt(c, "A_OPERACIO", 1);
-        Data(c, "A_FECHA_B", tcAdmetNull);
-        Data(c, "A_FECHA");
-        Txt(c, "A_CONTING", 1);
-        Num(c, "A_CAU_ALTA", 2);
-        Num(c, "A_NUM_PART", 2);
-        Txt(c, "A_CIAS", 11);
-    }
+    return Num(parNom, 11, 2, d_Total, tcAdmetNull);
 }
 
-void DefineixPYPER_PYINT(tM72DefTaules& t)
+constexpr tFila Dies(const char* parNom)
 {
-    {
-        auto [def, c] = Nova(t, NumTaulaPYPER, "PYPER", 11550);
-        def.TagManteniment = 15015;
-        def.Color = cColorNomina;
-        def.OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYPER;
-        def.ForeignKeys = QStringLiteral("*P_NUMEMP|PYEMP(E_NUMERO)");
-        Num(c, "P_NUMERO", 5, 0, d_Total, tcPrimarykey);
-        Txt(c, "P_NOMBRE", 30);
-        Num(c, "P_IDIOMA", 1);
-        Txt(c, "P_DOMICIL", 30);
-        Txt(c, "P_LOCALIDA", 30);
-        Txt(c, "P_TELEFONO", 22);
-        Txt(c, "P_TELEFAX", 14);
-        Txt(c, "P_E_MAIL", 40);
-        Txt(c, "P_NIF", 9);
-        Num(c, "P_NUMEMP", 3, 0, d_Total, tcAdmetNull);
-        DefecteNul(c, "P_NUMEMP");
-        Txt(c, "P_CLV_IRPF", 1);
-        Num(c, "P_SUBCLAVE", 2);
-        Txt(c, "P_REPERCUT", 1);
-        Num(c, "P_RET_IRPF", 5, 2);
-        Num(c, "P_PORCESP", 5, 2);
-        Txt(c, "P_COMENTAR", 25);
-        Num(c, "P_CLVSEL", 3);
-        Grups(c, 12, {{"P_BR_PDI%1", tNumeric, 11, 2, d_Total}, {"P_BR_PES%1", tNumeric, 11, 2, d_Total},
-                      {"P_RR_PDI%1", tNumeric, 10, 2, d_Total}, {"P_RR_PES%1", tNumeric, 10, 2, d_Total}});
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYINT, "PYINT", 11500);
-        def.ForeignKeys = QStringLiteral("*I_NUMTRA;I_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)");
-        Num(c, "I_NUMTRA", 5, 0, d_Total, tcPrimarykey);
-        Num(c, "I_NUMVAR", 3, 0, d_No, tcPrimarykey);
-        Txt(c, "I_DIAS", 367, d_No);
-    }
+    return Num(parNom, 3);
 }
 
-void DefineixPYSAL(tM72DefTaules& t)
-{
-    auto [def, c] = Nova(t, NumTaulaPYSAL, "PYSAL", 11200);
-    def.TagManteniment = 15011;
-    def.Color = cColorNomina;
+constexpr tFila cCampsPYSAL[] = {
+    Num("S_NUMTRA", 5, 0, d_Total, tcPrimarykey),
+    Num("S_NUMVAR", 3, 0, d_Total, tcPrimarykey),
+    Txt("S_PERIODO", 2, d_Total, tcPrimarykey),
+    Num("S_NUMEMP", 3),
+    Serie(Num("S_VUNIT%1", 12, 4), 1, 18),
+    Serie(Num("S_CANT%1", 7, 2), 1, 18),
+    Import("S_FINVA_IM"),
+    ImportFi("S_FINVACFI"),
+    Import("S_FINPE_IM"),
+    ImportFi("S_FINPEXFI"),
+    Dies("S_P_ENF_DI"),
+    Import("S_P_ENF_IM"),
+    Import("S_P_ENF_CC"),
+    Import("S_P_ENF_AT"),
+    Dies("S_P_ENFADI"),
+    Import("S_P_ENFAIM"),
+    Import("S_P_ENFACC"),
+    Import("S_P_ENFAAT"),
+    ImportFi("S_BR_ENFCC"),
+    ImportFi("S_BR_ENFAT"),
+    Import("S_P_ENFEIM"),
+    Dies("S_P_ACC_DI"),
+    Import("S_P_ACC_IM"),
+    Import("S_P_ACC_CC"),
+    Import("S_P_ACC_AT"),
+    Dies("S_P_ACCADI"),
+    Import("S_P_ACCAIM"),
+    Import("S_P_ACCACC"),
+    Import("S_P_ACCAAT"),
+    ImportFi("S_BR_ACCCC"),
+    ImportFi("S_BR_ACCAT"),
+    Import("S_P_ACCEIM"),
+    Dies("S_P_MAT_DI"),
+    Import("S_P_MAT_CC"),
+    Import("S_P_MAT_AT"),
+    ImportFi("S_BR_MATCC"),
+    ImportFi("S_BR_MATAT"),
+    Import("S_S_DEVENG"),
+    ImportFi("S_DEVENGFI"),
+    Import("S_LIQUIDO"),
+    ImportFi("S_LIQUIDFI"),
+    Num("S_BASECC", 10, 2),
+    Num("S_BASECCFI", 10, 2, d_Total, tcAdmetNull),
+    Num("S_BASEAT", 10, 2),
+    Num("S_BASEATFI", 10, 2, d_Total, tcAdmetNull),
+    Num("S_BASEHE", 10, 2),
+    Num("S_BASEHN", 10, 2),
+    Num("S_PROR_PEX", 10, 2),
+    Num("S_PRORPEFI", 10, 2, d_Total, tcAdmetNull),
+    Import("S_BASE_IT"),
+    Import("S_SUMCC"),
+    Dies("S_DIASALTA"),
+    Num("S_DIASVAFI", 6, 2, d_Total, tcAdmetNull),
+    Import("S_BREN_PDI"),
+    Num("S_RET_IRPF", 5, 2),
+    Num("S_RREN_PDI", 10, 2),
+    Import("S_BREN_PES"),
+    Num("S_PORCESP", 5, 2),
+    Num("S_RREN_PES", 10, 2),
+    Num("S_BEXENTA", 10, 2),
+    Num("S_MES_IRPF", 2),
+    Txt("S_ACT_IRPF", 1),
+    Num("S_RETCC_M", 9, 2),
+    Num("S_IMP_ANTI", 10, 2),
+    Num("S_IMP_EMB", 10, 2),
+    Num("S_IMP_ODED", 10, 2),
+    Num("S_GRUPO", 2),
+    Txt("S_OCUPACIO", 2),
+    Txt("S_CLV_CONT", 3),
+    Num("S_HOR_CONT", 6, 2),
+    Num("S_PORCJORN", 5, 2),
+    Num("S_EJER_ATR", 4),
+    Txt("S_MES_ATR", 4),
+    Txt("S_COMENTA", 25),
+    Txt("S_MANUAL", 1),
+    Txt("S_USUARIO", 10),
+};
+
+constexpr tFila cCampsPYLBC[] = {
+    Txt("C_PERIODO", 2, d_Total, tcPrimarykey),
+    Num("C_NUMEMP", 3, 0, d_Total, tcPrimarykey),
+    Txt("C_CCC_SS", 11, d_Total, tcPrimarykey),
+    Txt("C_TIP_LIQ", 3, d_Total, tcPrimarykey),
+    Num("C_ANO_COT", 4, 0, d_Total, tcPrimarykey),
+    Num("C_MES_COT", 2, 0, d_Total, tcPrimarykey),
+    Txt("C_REGIMEN", 4),
+    Data("C_FEC_CTL", tcAdmetNull),
+    Num("C_LINEA", 5, 0, d_Total, tcPrimarykey),
+    Txt("C_NASS", 12),
+    Num("C_NUMTRA", 5, 0, d_Total, tcAdmetNull),
+    Num("C_NUMVAR", 3, 0, d_Total, tcAdmetNull),
+    Num("C_DIA_INI", 2),
+    Num("C_DIA_FIN", 2),
+    Txt("C_TIP_DATO", 1),
+    Num("C_CODIGO", 3),
+    Txt("C_VALOR", 11),
+    Txt("C_IND_CONS", 1),
+    Txt("C_ESTADO", 1),
+    Txt("C_MARCA", 1, d_Lectura),
+};
+
+constexpr tFila cCampsPYLCS[] = {
+    Num("L_ID", 16, 0, d_No, tcPrimaryKeyGenerator),
+    Txt("L_ORIGEN", 1),
+    Txt("L_PERIODO", 2),
+    Num("L_NUMEMP", 3),
+    Txt("L_CCC_SS", 11),
+    Txt("L_TIP_LIQ", 3),
+    Num("L_ANO_COT", 4),
+    Num("L_MES_COT", 2),
+    Txt("L_REGIMEN", 4),
+    Txt("L_NASS", 12),
+    Num("L_NUMTRA", 5, 0, d_Total, tcAdmetNull),
+    Num("L_NUMVAR", 3, 0, d_Total, tcAdmetNull),
+    Num("L_DIA_INI", 2),
+    Num("L_DIA_FIN", 2),
+    Num("L_CODIGO", 3),
+    Num("L_BASE", 11, 2),
+    Num("L_TPC_TRA", 5, 2),
+    Num("L_CUOTATRA", 11, 2),
+    Num("L_TPC_EMP", 5, 2),
+    Num("L_CUOTAEMP", 11, 2),
+    Txt("L_ESTADO", 1),
+};
+
+constexpr tFila cCampsPYANX[] = {
+    Txt("X_TABLA", 5, d_Total, tcPrimarykey),
+    Txt("X_CODIGO", 13, d_Total, tcPrimarykey),
+    Txt("X_NOMBRE", 70, d_Total, tcPrimarykey),
+    Txt("X_EXTENSION", 7),
+    Txt("X_AFICHA", 1),
+    Camp("X_FECHA", tDataHora, 8, 0),
+    Memo("X_ANEXO", d_Total),
+};
+
+struct tTaulaPY {
+    int Posicio;
+    tM72DeclaracioTaula Taula;
+};
+
+constexpr tTaulaPY cTaulesPY[] = {
+    {NumTaulaPYINI, {.Nom = "PYINI", .Titol = 10000, .Camps = cCampsPYINI, .Propis = cpAmbExtres}},
+    {NumTaulaPYACU, {.Nom = "PYACU", .Titol = 10060, .Camps = cCampsPYACU, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYCNF, {.Nom = "PYCNF", .Titol = 10080, .Camps = cCampsPYCNF, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYBAS, {.Nom = "PYBAS", .Titol = 10150, .Camps = cCampsPYBAS}},
+    {NumTaulaPYCOT, {.Nom = "PYCOT", .Titol = 10100, .Camps = cCampsPYCOT}},
+    {NumTaulaPYCTR,
+     {.Nom = "PYCTR", .Titol = 10250, .Camps = cCampsPYCTR, .Color = cColorVermell, .BusquedaNoConfigurable = true,
+      .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYOCU, {.Nom = "PYOCU", .Titol = 10200, .Camps = cCampsPYOCU, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYTCO, {.Nom = "PYTCO", .Titol = 12400, .Camps = cCampsPYTCO, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYIRP, {.Nom = "PYIRP", .Titol = 11950, .Camps = cCampsPYIRP, .NoVisibleAConstructorExpressions = true}},
+    {NumTaulaPYCON,
+     {.Nom = "PYCON", .Titol = 10300, .Camps = cCampsPYCON, .TagManteniment = 15003, .Color = cColorConveni,
+      .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYCON}},
+    {NumTaulaPYNIV,
+     {.Nom = "PYNIV", .Titol = 10700, .Camps = cCampsPYNIV, .Color = cColorConveni, .BusquedaNoConfigurable = true,
+      .ForeignKeys = "*N_NUMCON|PYCON(C_NUMERO)"}},
+    {NumTaulaPYEMP,
+     {.Nom = "PYEMP", .Titol = 10800, .Camps = cCampsPYEMP, .TagManteniment = 15004, .Color = cColorEmpresa,
+      .ForeignKeys = "*E_NUMCON|PYCON(C_NUMERO)", .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYEMP,
+      .Propis = cpAmbExtres}},
+    {NumTaulaPYPEI,
+     {.Nom = "PYPEI", .Titol = 10500, .Camps = cCampsPYPEI, .TagManteniment = 15003, .Color = cColorConveni,
+      .ForeignKeys = "*C_NUMEMP|PYEMP(E_NUMERO),*C_NUMCON|PYCON(C_NUMERO)",
+      .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYPEI}},
+    // The worker table takes no extra fields.
+    {NumTaulaPYTRA,
+     {.Nom = "PYTRA", .Titol = 10900, .Camps = cCampsPYTRA, .TagManteniment = 15005, .Color = cColorVermell,
+      .ForeignKeys = "*T_NUMEMP|PYEMP(E_NUMERO),*T_NUMCON|PYCON(C_NUMERO)",
+      .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYTRA, .Propis = cpSenseExtres}},
+    {NumTaulaPYVSL,
+     {.Nom = "PYVSL", .Titol = 11900, .Camps = cCampsPYVSL, .TagManteniment = 15010, .Color = cColorNomina,
+      .ForeignKeys = "*V_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYAFI,
+     {.Nom = "PYAFI", .Titol = 11850, .Camps = cCampsPYAFI, .TagManteniment = 15009, .Color = cColorNomina,
+      .ForeignKeys = "*F_NUMTRA;F_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*F_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYABV,
+     {.Nom = "PYABV", .Titol = 11800, .Camps = cCampsPYABV, .TagManteniment = 15012, .Color = cColorNomina,
+      .ForeignKeys = "*A_NUMTRA;A_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*A_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYPER,
+     {.Nom = "PYPER", .Titol = 11550, .Camps = cCampsPYPER, .TagManteniment = 15015, .Color = cColorNomina,
+      .ForeignKeys = "*P_NUMEMP|PYEMP(E_NUMERO)", .OnCalculaCampsPerDefecte = &CalculaValorsPerDefectePYPER}},
+    {NumTaulaPYINT,
+     {.Nom = "PYINT", .Titol = 11500, .Camps = cCampsPYINT, .ForeignKeys = "*I_NUMTRA;I_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)"}},
     // Pay results keep their company: only the worker's deletion takes them.
-    def.ForeignKeys = QStringLiteral("S_NUMEMP|PYEMP(E_NUMERO),*S_NUMTRA;S_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)");
-    Num(c, "S_NUMTRA", 5, 0, d_Total, tcPrimarykey);
-    Num(c, "S_NUMVAR", 3, 0, d_Total, tcPrimarykey);
-    Txt(c, "S_PERIODO", 2, d_Total, tcPrimarykey);
-    Num(c, "S_NUMEMP", 3);
-    Serie(c, "S_VUNIT%1", 1, 18, tNumeric, 12, 4);
-    Serie(c, "S_CANT%1", 1, 18, tNumeric, 7, 2);
-    const auto import = [&c = c](const QByteArray& parNom, bool parNul = false) {
-        Num(c, parNom.constData(), 11, 2, d_Total, parNul ? tcAdmetNull : tcNormal);
-    };
-    const auto dies = [&c = c](const QByteArray& parNom) { Num(c, parNom.constData(), 3); };
-    import("S_FINVA_IM");
-    import("S_FINVACFI", true);
-    import("S_FINPE_IM");
-    import("S_FINPEXFI", true);
-    for (const char* grup : {"ENF", "ACC"}) {
-        const QByteArray g(grup);
-        const auto n = [&](const char* parPatro) { return QByteArray(parPatro).replace("%", g); };
-        dies(n("S_P_%_DI"));
-        import(n("S_P_%_IM"));
-        import(n("S_P_%_CC"));
-        import(n("S_P_%_AT"));
-        dies(n("S_P_%ADI"));
-        import(n("S_P_%AIM"));
-        import(n("S_P_%ACC"));
-        import(n("S_P_%AAT"));
-        import(n("S_BR_%CC"), true);
-        import(n("S_BR_%AT"), true);
-        import(n("S_P_%EIM"));
-    }
-    dies("S_P_MAT_DI");
-    import("S_P_MAT_CC");
-    import("S_P_MAT_AT");
-    import("S_BR_MATCC", true);
-    import("S_BR_MATAT", true);
-    import("S_S_DEVENG");
-    import("S_DEVENGFI", true);
-    import("S_LIQUIDO");
-    import("S_LIQUIDFI", true);
-    for (const char* nom : {"S_BASECC", "S_BASEAT"}) {
-        Num(c, nom, 10, 2);
-        Num(c, QByteArray(nom).append("FI").constData(), 10, 2, d_Total, tcAdmetNull);
-    }
-    Num(c, "S_BASEHE", 10, 2);
-    Num(c, "S_BASEHN", 10, 2);
-    Num(c, "S_PROR_PEX", 10, 2);
-    Num(c, "S_PRORPEFI", 10, 2, d_Total, tcAdmetNull);
-    import("S_BASE_IT");
-    import("S_SUMCC");
-    dies("S_DIASALTA");
-    Num(c, "S_DIASVAFI", 6, 2, d_Total, tcAdmetNull);
-    import("S_BREN_PDI");
-    Num(c, "S_RET_IRPF", 5, 2);
-    Num(c, "S_RREN_PDI", 10, 2);
-    import("S_BREN_PES");
-    Num(c, "S_PORCESP", 5, 2);
-    Num(c, "S_RREN_PES", 10, 2);
-    Num(c, "S_BEXENTA", 10, 2);
-    Num(c, "S_MES_IRPF", 2);
-    Txt(c, "S_ACT_IRPF", 1);
-    Num(c, "S_RETCC_M", 9, 2);
-    for (const char* nom : {"S_IMP_ANTI", "S_IMP_EMB", "S_IMP_ODED"})
-        Num(c, nom, 10, 2);
-    Num(c, "S_GRUPO", 2);
-    Txt(c, "S_OCUPACIO", 2);
-    Txt(c, "S_CLV_CONT", 3);
-    Num(c, "S_HOR_CONT", 6, 2);
-    Num(c, "S_PORCJORN", 5, 2);
-    Num(c, "S_EJER_ATR", 4);
-    Txt(c, "S_MES_ATR", 4);
-    Txt(c, "S_COMENTA", 25);
-    Txt(c, "S_MANUAL", 1);
-    Txt(c, "S_USUARIO", 10);
-}
-
-void DefineixCotitzacions(tM72DefTaules& t)
-{
-    {
-        auto [def, c] = Nova(t, NumTaulaPYLBC, "PYLBC", 11700);
-        def.ForeignKeys = QStringLiteral("*C_NUMTRA;C_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*C_NUMEMP|PYEMP(E_NUMERO)");
-        Txt(c, "C_PERIODO", 2, d_Total, tcPrimarykey);
-        Num(c, "C_NUMEMP", 3, 0, d_Total, tcPrimarykey);
-        Txt(c, "C_CCC_SS", 11, d_Total, tcPrimarykey);
-        Txt(c, "C_TIP_LIQ", 3, d_Total, tcPrimarykey);
-        Num(c, "C_ANO_COT", 4, 0, d_Total, tcPrimarykey);
-        Num(c, "C_MES_COT", 2, 0, d_Total, tcPrimarykey);
-        Txt(c, "C_REGIMEN", 4);
-        Data(c, "C_FEC_CTL", tcAdmetNull);
-        Num(c, "C_LINEA", 5, 0, d_Total, tcPrimarykey);
-        Txt(c, "C_NASS", 12);
-        Num(c, "C_NUMTRA", 5, 0, d_Total, tcAdmetNull);
-        Num(c, "C_NUMVAR", 3, 0, d_Total, tcAdmetNull);
-        Num(c, "C_DIA_INI", 2);
-        Num(c, "C_DIA_FIN", 2);
-        Txt(c, "C_TIP_DATO", 1);
-        Num(c, "C_CODIGO", 3);
-        Txt(c, "C_VALOR", 11);
-        Txt(c, "C_IND_CONS", 1);
-        Txt(c, "C_ESTADO", 1);
-        Txt(c, "C_MARCA", 1, d_Lectura);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYLCS, "PYLCS", 11750);
-        def.ForeignKeys = QStringLiteral("*L_NUMTRA;L_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*L_NUMEMP|PYEMP(E_NUMERO)");
-        Num(c, "L_ID", 16, 0, d_No, tcPrimaryKeyGenerator);
-        Txt(c, "L_ORIGEN", 1);
-        Txt(c, "L_PERIODO", 2);
-        Num(c, "L_NUMEMP", 3);
-        Txt(c, "L_CCC_SS", 11);
-        Txt(c, "L_TIP_LIQ", 3);
-        Num(c, "L_ANO_COT", 4);
-        Num(c, "L_MES_COT", 2);
-        Txt(c, "L_REGIMEN", 4);
-        Txt(c, "L_NASS", 12);
-        Num(c, "L_NUMTRA", 5, 0, d_Total, tcAdmetNull);
-        Num(c, "L_NUMVAR", 3, 0, d_Total, tcAdmetNull);
-        Num(c, "L_DIA_INI", 2);
-        Num(c, "L_DIA_FIN", 2);
-        Num(c, "L_CODIGO", 3);
-        Num(c, "L_BASE", 11, 2);
-        Num(c, "L_TPC_TRA", 5, 2);
-        Num(c, "L_CUOTATRA", 11, 2);
-        Num(c, "L_TPC_EMP", 5, 2);
-        Num(c, "L_CUOTAEMP", 11, 2);
-        Txt(c, "L_ESTADO", 1);
-    }
-    {
-        auto [def, c] = Nova(t, NumTaulaPYANX, "PYANX", 12450);
-        def.NoVisibleAConstructorExpressions = true;
-        Txt(c, "X_TABLA", 5, d_Total, tcPrimarykey);
-        Txt(c, "X_CODIGO", 13, d_Total, tcPrimarykey);
-        Txt(c, "X_NOMBRE", 70, d_Total, tcPrimarykey);
-        Txt(c, "X_EXTENSION", 7);
-        Txt(c, "X_AFICHA", 1);
-        F(c, QStringLiteral("X_FECHA"), tDataHora, 8, 0);
-        Memo(c, "X_ANEXO", d_Total);
-    }
-}
+    {NumTaulaPYSAL,
+     {.Nom = "PYSAL", .Titol = 11200, .Camps = cCampsPYSAL, .TagManteniment = 15011, .Color = cColorNomina,
+      .ForeignKeys = "S_NUMEMP|PYEMP(E_NUMERO),*S_NUMTRA;S_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR)"}},
+    {NumTaulaPYLBC,
+     {.Nom = "PYLBC", .Titol = 11700, .Camps = cCampsPYLBC,
+      .ForeignKeys = "*C_NUMTRA;C_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*C_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYLCS,
+     {.Nom = "PYLCS", .Titol = 11750, .Camps = cCampsPYLCS,
+      .ForeignKeys = "*L_NUMTRA;L_NUMVAR|PYTRA(T_NUMERO;T_NUMVAR),*L_NUMEMP|PYEMP(E_NUMERO)"}},
+    {NumTaulaPYANX, {.Nom = "PYANX", .Titol = 12450, .Camps = cCampsPYANX, .NoVisibleAConstructorExpressions = true}},
+};
 
 }  // namespace
 
@@ -752,17 +721,12 @@ void DefineixTaulesEmpresaPY(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     Q_UNUSED(parThread);
     Q_UNUSED(parPrograma);
     parTaules.clear();
-    DefineixPYINI(parTaules);
-    DefineixCodis(parTaules);
-    DefineixPYIRP(parTaules);
-    DefineixPYCON_PYNIV(parTaules);
-    DefineixPYEMP(parTaules);
-    DefineixPYPEI(parTaules);
-    DefineixPYTRA(parTaules);
-    DefineixPYVSL_PYAFI_PYABV(parTaules);
-    DefineixPYPER_PYINT(parTaules);
-    DefineixPYSAL(parTaules);
-    DefineixCotitzacions(parTaules);
+    for (const auto& [posicio, taula] : cTaulesPY) {
+        // Positions are fixed: a table declared out of place is a programming error caught here.
+        Q_ASSERT(parTaules.size() == posicio);
+        Q_UNUSED(posicio);
+        AfegeixTaula(parTaules, taula);
+    }
 }
 
 tM72InicialitzaDefinicioTaulesEmpresa DonaDefinicioTaulesEmpresaPY(const QString& parCodiPrograma)
