@@ -51,7 +51,9 @@ mariadb_private_start() {
   mariadb-install-db --no-defaults --datadir="$datadir/data" --auth-root-authentication-method=normal \
     --skip-test-db --user="$(id -un)" >"$datadir/install.log" 2>&1 ||
     { mariadb_private_fail "the data folder could not be made" "$datadir"; return 1; }
-  mariadbd --no-defaults --datadir="$datadir/data" --socket="$datadir/mysqld.sock" \
+  # The server's own temporaries live in its folder, away from whatever else runs in /tmp.
+  mkdir -p "$datadir/tmp"
+  mariadbd --no-defaults --datadir="$datadir/data" --tmpdir="$datadir/tmp" --socket="$datadir/mysqld.sock" \
     --pid-file="$datadir/mysqld.pid" --bind-address=127.0.0.1 --port="$port" \
     --user="$(id -un)" --skip-name-resolve --innodb-buffer-pool-size=128M \
     --innodb-flush-log-at-trx-commit=2 --innodb-flush-method=nosync --innodb-doublewrite=0 \
