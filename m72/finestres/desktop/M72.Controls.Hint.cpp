@@ -164,7 +164,9 @@ QRect TM72Hint::DonaMonitor() const
 
 QSize TM72Hint::MidaPagina(int parAmplada)
 {
-    QTextDocument* document = HtmlViewer->document();
+    // The viewer lays its own page out to its widget's width, whatever text width is asked of it:
+    // a copy is measured instead (the viewer as parent, so that it finds the same pictures).
+    const std::unique_ptr<QTextDocument> document(HtmlViewer->document()->clone(HtmlViewer));
     document->setTextWidth(parAmplada);
     const QSizeF mida = document->documentLayout()->documentSize();
     return {qMin(parAmplada, int(std::ceil(document->idealWidth()))), int(std::ceil(mida.height()))};

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class HintWindow : public ::testing::Test {
@@ -76,6 +78,10 @@ TEST_F(HintWindow, APlainHintIsShownAsHtmlBelowTheCursor)
     QFont font(QStringLiteral("Tahoma"), 9);
     EXPECT_EQ(hint->width(), QFontMetrics(font).horizontalAdvance(QStringLiteral("Código del cliente, de 1 a 6 cifras.")) + 10);
     EXPECT_GT(hint->height(), QFontMetrics(font).height() * 2);
+    // The page the window shows is the one it was measured on: same width, same height.
+    const QTextDocument* pagina = hint->HtmlViewer->document();
+    EXPECT_EQ(int(pagina->textWidth()), hint->width());
+    EXPECT_EQ(hint->height(), int(std::ceil(pagina->size().height())));
     // A key hides it.
     QTest::keyClick(&finestra, Qt::Key_A);
     EXPECT_FALSE(Visible());

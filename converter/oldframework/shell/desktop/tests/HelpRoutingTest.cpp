@@ -22,7 +22,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 namespace {
 
@@ -114,6 +116,8 @@ TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
     ASSERT_NE(principal, nullptr);
     QString textHint, paginaAjuda;
     QPoint llocHint, sotaControl;
+    int ampladaHint = 0, liniesPeu = 0;
+    qreal ampladaPeu = 0;
     bool ambVisor = true, treuTecla = false, treuMissatge = false, tornaHint = false, treuF1 = true;
     ResponModal("TM61FAGE", [&, principal](QWidget* parModal) {
         auto* agenda = static_cast<TM61FAGE*>(parModal);
@@ -125,6 +129,12 @@ TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
         if (tW21Hint* hint = HintAjuda()) {
             textHint = hint->HtmlViewer->toPlainText();
             llocHint = hint->geometry().topLeft();
+            ampladaHint = hint->width();
+            const QTextBlock peu = hint->HtmlViewer->document()->find(QStringLiteral("Pulse [F1]")).block();
+            if (QTextLayout* disposicio = peu.layout(); disposicio && disposicio->lineCount() > 0) {
+                liniesPeu = disposicio->lineCount();
+                ampladaPeu = disposicio->lineAt(0).naturalTextWidth();
+            }
             CapturaFinestra(hint, QStringLiteral("help_hint_topic"));
         }
         sotaControl = control->mapToGlobal(QPoint(-2, control->height()));
@@ -152,6 +162,10 @@ TEST_F(HelpRouting, F1ShowsTheFocusedControlsTopicAsAHintAndF1AgainOpensTheHelp)
         << textHint.toStdString();
     EXPECT_TRUE(textHint.contains(QStringLiteral("Pulse [F1] para obtener más ayuda"))) << textHint.toStdString();
     EXPECT_EQ(llocHint.x(), sotaControl.x());
+    // The topic shows at the width it was laid out to, the whole footer on one line.
+    EXPECT_EQ(liniesPeu, 1);
+    EXPECT_GT(ampladaHint, ampladaPeu);
+    EXPECT_LE(ampladaHint, QGuiApplication::primaryScreen()->geometry().width() / 2 + 5);
     EXPECT_FALSE(ambVisor) << "the first F1 shows only the hint";
     EXPECT_TRUE(treuTecla) << "another key takes the hint away";
     EXPECT_TRUE(treuMissatge);
