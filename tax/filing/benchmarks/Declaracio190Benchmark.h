@@ -114,31 +114,24 @@ inline void MesuraEscriptor(benchmark::State& parState, const Empresa190& parBas
 // The floor: the payee rows read and turned into lines of the same size, with no layout.
 inline void MesuraLecturaNua(benchmark::State& parState, Empresa190& parBase, int parNumDeclaracio)
 {
-    if (!parBase.Error.isEmpty()) {
-        parState.SkipWithError(parBase.Error.toStdString().c_str());
-        return;
-    }
-    for (auto _ : parState) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        buffer.write(QByteArray(500, ' ') + "\r\n");
-        auto q = parBase.Context->GetConnexioEmpresa().Open(
-            QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=%1 "
-                           "ORDER BY R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV")
-                .arg(parNumDeclaracio));
-        while (q->Next()) {
-            QString linia = QStringLiteral("2190") + q->Value(QStringLiteral("R_NIF_DEC")).toString()
-                            + q->Value(QStringLiteral("R_NOMBRE")).toString()
-                            + q->Value(QStringLiteral("R_PER_DIN")).toString();
-            linia = linia.leftJustified(500, u' ', true) + QStringLiteral("\r\n");
-            buffer.write(linia.toLatin1());
-        }
-        if (buffer.size() != cMida) {
-            parState.SkipWithError("the bare read did not give every payee");
-            break;
-        }
-    }
-    parState.SetItemsProcessed(parState.iterations() * cPerceptors);
+    const QString select = QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=%1 "
+                                          "ORDER BY R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV")
+                               .arg(parNumDeclaracio);
+    MesuraEscriptor(
+        parState, parBase,
+        [&](QBuffer& parBuffer, QString&) {
+            parBuffer.write(QByteArray(500, ' ') + "\r\n");
+            auto q = parBase.Context->GetConnexioEmpresa().Open(select);
+            while (q->Next()) {
+                QString linia = QStringLiteral("2190") + q->Value(QStringLiteral("R_NIF_DEC")).toString()
+                                + q->Value(QStringLiteral("R_NOMBRE")).toString()
+                                + q->Value(QStringLiteral("R_PER_DIN")).toString();
+                linia = linia.leftJustified(500, u' ', true) + QStringLiteral("\r\n");
+                parBuffer.write(linia.toLatin1());
+            }
+            return parBuffer.size() == cMida;
+        },
+        "the bare read did not give every payee");
 }
 
 // The benchmarks run, then the main context closes before the install root goes.
