@@ -1005,24 +1005,13 @@ void TFPreview::PintaPlana()
 void TFPreview::distribueixBarra()
 {
     tColocadorBarraPreview barra(*BarraEines, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    barra.Posa(Cancelar);
-    barra.Posa(Imprimir);
+    barra.Posa({Cancelar, Imprimir});
     barra.Espai(16);
-    barra.Posa(M61BotoF4);
-    barra.Posa(M61BotoF3);
-    barra.Posa(M61BotoF2);
-    barra.Posa(M61BotoF1);
+    barra.Posa({M61BotoF4, M61BotoF3, M61BotoF2, M61BotoF1});
     barra.Espai(16);
     barra.PosaPlanes(Ultim, SegPlana, Edit1, LabelPag, AntPlana, Primer);
     const int dretaBusca = barra.Esquerra();
-    barra.Posa(Real);
-    barra.Posa(Amplada);
-    barra.Posa(Plana);
-    barra.Posa(FerGran);
-    barra.Posa(FerPetit);
-    barra.Posa(BotoHint);
-    barra.Posa(BotoPautat);
-    barra.Posa(BotoThumbs);
+    barra.Posa({Real, Amplada, Plana, FerGran, FerPetit, BotoHint, BotoPautat, BotoThumbs});
     const int esquerraBusca = barra.Esquerra();
     const int y = barra.Y();
     int xe = 4;

@@ -22,19 +22,23 @@ void tColocadorBarraPreview::Posa(QWidget* parBoto)
     fX -= parBoto->width();
 }
 
+void tColocadorBarraPreview::Posa(std::initializer_list<QWidget*> parBotons)
+{
+    for (QWidget* boto : parBotons)
+        Posa(boto);
+}
+
 void tColocadorBarraPreview::PosaPlanes(QWidget* parUltim, QWidget* parSeguent, QWidget* parNumero, QLabel* parEtiqueta,
                                         QWidget* parAnterior, QWidget* parPrimer)
 {
-    Posa(parUltim);
-    Posa(parSeguent);
+    Posa({parUltim, parSeguent});
     fX -= 8;
     fX -= parNumero->width() - 34;
     parNumero->move(fX, fY + 34 - parNumero->height());
     parEtiqueta->adjustSize();
     parEtiqueta->move(fX, parNumero->y() - parEtiqueta->height());
     fX -= 34 + 8;
-    Posa(parAnterior);
-    Posa(parPrimer);
+    Posa({parAnterior, parPrimer});
     fX -= 16;
 }
 

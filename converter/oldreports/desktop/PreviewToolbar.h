@@ -7,6 +7,7 @@
 // buttons it covers.
 
 #include <functional>
+#include <initializer_list>
 
 class QLabel;
 class QWidget;
@@ -18,6 +19,8 @@ public:
     // place (none by default).
     tColocadorBarraPreview(const QWidget& parBarra, int parMarcFinestra, std::function<bool(QWidget*)> parSalta = {});
     void Posa(QWidget* parBoto);
+    // Each in turn, leftwards.
+    void Posa(std::initializer_list<QWidget*> parBotons);
     void Espai(int parPixels) { fX -= parPixels; }
     // The left edge of the last button placed (the right one of the next).
     int Esquerra() const { return fX + 34; }

@@ -393,24 +393,14 @@ void TM61RTFPWF::distribueixBarra()
                                      return parBoto->isHidden() && parBoto != Cancelar
                                             && !(sotaCerca.contains(parBoto) && CercaOberta());
                                  });
-    barra.Posa(Cancelar);
-    barra.Posa(Imprimir);
-    barra.Posa(Copiar);
+    barra.Posa({Cancelar, Imprimir, Copiar});
     barra.Espai(16);
-    barra.Posa(M61BotoF4);
-    barra.Posa(M61BotoF3);
-    barra.Posa(M61BotoF2);
-    barra.Posa(M61BotoF1);
+    barra.Posa({M61BotoF4, M61BotoF3, M61BotoF2, M61BotoF1});
     barra.Espai(16);
     if (!ModeGrafic())
         barra.PosaPlanes(Ultim, SegPlana, Edit1, LabelPag, AntPlana, Primer);
     const int dretaBusca = barra.Esquerra();
-    barra.Posa(Real);
-    barra.Posa(Amplada);
-    barra.Posa(Plana);
-    barra.Posa(FerGran);
-    barra.Posa(FerPetit);
-    barra.Posa(BotoThumbs);
+    barra.Posa({Real, Amplada, Plana, FerGran, FerPetit, BotoThumbs});
     const int esquerraBusca = barra.Esquerra();
     const int y = barra.Y();
     int xe = 4;
