@@ -152,10 +152,7 @@ void TFPreview::PosaFitxerIdioma(const TFitxerDLL* parFitxer)
 
 QToolButton* TFPreview::boto(const QString& parNom, const QString& parHint, const char* parGlif)
 {
-    auto* b = new QToolButton(BarraEines);
-    b->setObjectName(parNom);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    QToolButton* b = BotoPlaPreview(BarraEines, parNom);
     b->setFixedSize(34, 34);
     b->setIconSize(QSize(20, 20));
     b->setToolTip(parHint);
@@ -260,15 +257,9 @@ void TFPreview::creaControls()
     LabelBusca->setObjectName(QStringLiteral("LabelBusca"));
     EditBusca = new TM61Edit(PanelBuscar);
     EditBusca->setObjectName(QStringLiteral("EditBusca"));
-    BotoBuscaAnt = new QToolButton(PanelBuscar);
-    BotoBuscaAnt->setObjectName(QStringLiteral("BotoBuscaAnt"));
-    BotoBuscaAnt->setAutoRaise(true);
-    BotoBuscaAnt->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaAnt = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaAnt"));
     PosaGlif(BotoBuscaAnt, "BOTO_ARRIBA");
-    BotoBuscaSeg = new QToolButton(PanelBuscar);
-    BotoBuscaSeg->setObjectName(QStringLiteral("BotoBuscaSeg"));
-    BotoBuscaSeg->setAutoRaise(true);
-    BotoBuscaSeg->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaSeg = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaSeg"));
     PosaGlif(BotoBuscaSeg, "BOTO_ABAJO");
     if (BotoBuscaAnt->icon().isNull())
         BotoBuscaAnt->setArrowType(Qt::UpArrow);
@@ -276,11 +267,7 @@ void TFPreview::creaControls()
         BotoBuscaSeg->setArrowType(Qt::DownArrow);
     PanelBuscar->hide();
 
-    ThumbsSplitter = new QSplitter(Qt::Horizontal, this);
-    ThumbsSplitter->setObjectName(QStringLiteral("ThumbsSplitter"));
-    ThumbsSplitter->setChildrenCollapsible(false);
-    ThumbsSplitter->setHandleWidth(4);
-    principal->addWidget(ThumbsSplitter, 1);
+    ThumbsSplitter = SeparadorMiniaturesPreview(this, principal);
 
     ThumbsPanel = new QWidget(ThumbsSplitter);
     ThumbsPanel->setObjectName(QStringLiteral("ThumbsPanel"));

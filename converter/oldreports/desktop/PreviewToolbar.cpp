@@ -1,10 +1,32 @@
 #include "PreviewToolbar.h"
 
+#include <QBoxLayout>
 #include <QLabel>
+#include <QSplitter>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
 #include <utility>
+
+QToolButton* BotoPlaPreview(QWidget* parPare, const QString& parNom)
+{
+    auto* boto = new QToolButton(parPare);
+    boto->setObjectName(parNom);
+    boto->setAutoRaise(true);
+    boto->setFocusPolicy(Qt::NoFocus);
+    return boto;
+}
+
+QSplitter* SeparadorMiniaturesPreview(QWidget* parFinestra, QBoxLayout* parPrincipal)
+{
+    auto* separador = new QSplitter(Qt::Horizontal, parFinestra);
+    separador->setObjectName(QStringLiteral("ThumbsSplitter"));
+    separador->setChildrenCollapsible(false);
+    separador->setHandleWidth(4);
+    parPrincipal->addWidget(separador, 1);
+    return separador;
+}
 
 tColocadorBarraPreview::tColocadorBarraPreview(const QWidget& parBarra, int parMarcFinestra,
                                                std::function<bool(QWidget*)> parSalta)

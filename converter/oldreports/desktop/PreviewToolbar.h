@@ -6,11 +6,21 @@
 // the definition and configuration buttons on the left, and the search panel over the zoom
 // buttons it covers.
 
+#include <QString>
+
 #include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QLabel;
+class QSplitter;
+class QToolButton;
 class QWidget;
+
+// A flat button of the tool bar or of its search panel, named parNom, that takes no focus.
+QToolButton* BotoPlaPreview(QWidget* parPare, const QString& parNom);
+// The splitter of the thumbnails beside the page, the stretching row of parPrincipal.
+QSplitter* SeparadorMiniaturesPreview(QWidget* parFinestra, QBoxLayout* parPrincipal);
 
 // Places buttons from the right edge of a tool bar leftwards, on its bottom row.
 class tColocadorBarraPreview {

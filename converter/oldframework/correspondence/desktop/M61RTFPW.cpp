@@ -99,10 +99,7 @@ void TM61RTFPWF::creaControls()
     BarraEines->setAutoFillBackground(true);
     principal->addWidget(BarraEines);
     auto boto = [this](const char* parNom, const QString& parHint, const char* parGlif) {
-        auto* b = new QToolButton(BarraEines);
-        b->setObjectName(QString::fromLatin1(parNom));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        QToolButton* b = BotoPlaPreview(BarraEines, QString::fromLatin1(parNom));
         b->setFixedSize(34, 34);
         b->setIconSize(QSize(20, 20));
         b->setToolTip(parHint);
@@ -185,27 +182,17 @@ void TM61RTFPWF::creaControls()
     EditBusca = new QLineEdit(PanelBuscar);
     EditBusca->setObjectName(QStringLiteral("EditBusca"));
     EditBusca->installEventFilter(this);
-    BotoBuscaAnt = new QToolButton(PanelBuscar);
-    BotoBuscaAnt->setObjectName(QStringLiteral("BotoBuscaAnt"));
-    BotoBuscaAnt->setAutoRaise(true);
-    BotoBuscaAnt->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaAnt = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaAnt"));
     BotoBuscaAnt->setArrowType(Qt::UpArrow);
     BotoBuscaAnt->setToolTip(HintRTFPW(355));
-    BotoBuscaSeg = new QToolButton(PanelBuscar);
-    BotoBuscaSeg->setObjectName(QStringLiteral("BotoBuscaSeg"));
-    BotoBuscaSeg->setAutoRaise(true);
-    BotoBuscaSeg->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaSeg = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaSeg"));
     BotoBuscaSeg->setArrowType(Qt::DownArrow);
     BotoBuscaSeg->setToolTip(HintRTFPW(356));
     BotoBuscaAnt->setEnabled(false);
     BotoBuscaSeg->setEnabled(false);
     PanelBuscar->hide();
 
-    ThumbsSplitter = new QSplitter(Qt::Horizontal, this);
-    ThumbsSplitter->setObjectName(QStringLiteral("ThumbsSplitter"));
-    ThumbsSplitter->setChildrenCollapsible(false);
-    ThumbsSplitter->setHandleWidth(4);
-    principal->addWidget(ThumbsSplitter, 1);
+    ThumbsSplitter = SeparadorMiniaturesPreview(this, principal);
     ThumbsPanel = new QWidget(ThumbsSplitter);
     ThumbsPanel->setObjectName(QStringLiteral("ThumbsPanel"));
     auto* columna = new QVBoxLayout(ThumbsPanel);
