@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 // A wrong result stops the run: the measure would mean nothing.
@@ -30,10 +31,12 @@ inline void Comprova(bool parCondicio, const char* parQue)
 
 // The program started as Taxora7 of parExercici on the install root parCarpeta (its embedded
 // Firebird below it), and parContext a new main context (user BENCH, Firebird) on a new tax
-// company database of parExercici and parEmpresa: whether that database could be created.
+// company database of parExercici and parEmpresa: whether that database could be created. An
+// edition of another year puts its schema in place with parEsquema once the program has started.
 inline bool IniciaEmpresaTXBenchmark(const QString& parCarpeta, std::unique_ptr<tM72DadesDeThread>& parContext,
                                      const QString& parExercici = QStringLiteral("2018"),
-                                     const QString& parEmpresa = QStringLiteral("1"))
+                                     const QString& parEmpresa = QStringLiteral("1"),
+                                     const std::function<void()>& parEsquema = {})
 {
     winpaths::setInstallRoot(parCarpeta);
     PrepareFirebirdRoot(parCarpeta + QStringLiteral("/firebird"));
@@ -43,6 +46,8 @@ inline bool IniciaEmpresaTXBenchmark(const QString& parCarpeta, std::unique_ptr<
     tM72Idioma::PosaIdentitatPrograma(identitat);
     ConfiguracioContext().VerDat = cVersioDadesTX;
     InicialitzaProgramaTX();
+    if (parEsquema)
+        parEsquema();
     parContext = std::make_unique<tM72DadesDeThread>();
     parContext->Engine = te_FireBird;
     parContext->PosaLUsuari(QStringLiteral("BENCH"));

@@ -21,6 +21,7 @@
 #include "CurrentFrameworkBridge.h"
 #include "Llistats.Preview.FontPlanes.h"
 #include "PreviewKeys.h"
+#include "PreviewToolbar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -151,10 +152,7 @@ void TFPreview::PosaFitxerIdioma(const TFitxerDLL* parFitxer)
 
 QToolButton* TFPreview::boto(const QString& parNom, const QString& parHint, const char* parGlif)
 {
-    auto* b = new QToolButton(BarraEines);
-    b->setObjectName(parNom);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    QToolButton* b = BotoPlaPreview(BarraEines, parNom);
     b->setFixedSize(34, 34);
     b->setIconSize(QSize(20, 20));
     b->setToolTip(parHint);
@@ -259,15 +257,9 @@ void TFPreview::creaControls()
     LabelBusca->setObjectName(QStringLiteral("LabelBusca"));
     EditBusca = new TM61Edit(PanelBuscar);
     EditBusca->setObjectName(QStringLiteral("EditBusca"));
-    BotoBuscaAnt = new QToolButton(PanelBuscar);
-    BotoBuscaAnt->setObjectName(QStringLiteral("BotoBuscaAnt"));
-    BotoBuscaAnt->setAutoRaise(true);
-    BotoBuscaAnt->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaAnt = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaAnt"));
     PosaGlif(BotoBuscaAnt, "BOTO_ARRIBA");
-    BotoBuscaSeg = new QToolButton(PanelBuscar);
-    BotoBuscaSeg->setObjectName(QStringLiteral("BotoBuscaSeg"));
-    BotoBuscaSeg->setAutoRaise(true);
-    BotoBuscaSeg->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaSeg = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaSeg"));
     PosaGlif(BotoBuscaSeg, "BOTO_ABAJO");
     if (BotoBuscaAnt->icon().isNull())
         BotoBuscaAnt->setArrowType(Qt::UpArrow);
@@ -275,11 +267,7 @@ void TFPreview::creaControls()
         BotoBuscaSeg->setArrowType(Qt::DownArrow);
     PanelBuscar->hide();
 
-    ThumbsSplitter = new QSplitter(Qt::Horizontal, this);
-    ThumbsSplitter->setObjectName(QStringLiteral("ThumbsSplitter"));
-    ThumbsSplitter->setChildrenCollapsible(false);
-    ThumbsSplitter->setHandleWidth(4);
-    principal->addWidget(ThumbsSplitter, 1);
+    ThumbsSplitter = SeparadorMiniaturesPreview(this, principal);
 
     ThumbsPanel = new QWidget(ThumbsSplitter);
     ThumbsPanel->setObjectName(QStringLiteral("ThumbsPanel"));
@@ -1003,70 +991,27 @@ void TFPreview::PintaPlana()
 
 void TFPreview::distribueixBarra()
 {
-    const int ample = BarraEines->width();
-    const int y = BarraEines->height() - 34 - 4;
-    int x = ample - (style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2) - 34;
-    auto posa = [&](QWidget* parBoto) {
-        parBoto->move(x, y);
-        x -= parBoto->width();
-    };
-    posa(Cancelar);
-    posa(Imprimir);
-    x -= 16;
-    posa(M61BotoF4);
-    posa(M61BotoF3);
-    posa(M61BotoF2);
-    posa(M61BotoF1);
-    x -= 16;
-    posa(Ultim);
-    posa(SegPlana);
-    x -= 8;
-    x -= Edit1->width() - 34;
-    Edit1->move(x, y + 34 - Edit1->height());
-    LabelPag->adjustSize();
-    LabelPag->move(x, Edit1->y() - LabelPag->height());
-    x -= 34;
-    x -= 8;
-    posa(AntPlana);
-    posa(Primer);
-    x -= 16;
-    const int dretaBusca = x + 34;
-    posa(Real);
-    posa(Amplada);
-    posa(Plana);
-    posa(FerGran);
-    posa(FerPetit);
-    posa(BotoHint);
-    posa(BotoPautat);
-    posa(BotoThumbs);
-    const int esquerraBusca = x + 34;
+    tColocadorBarraPreview barra(*BarraEines, style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    barra.Posa({Cancelar, Imprimir});
+    barra.Espai(16);
+    barra.Posa({M61BotoF4, M61BotoF3, M61BotoF2, M61BotoF1});
+    barra.Espai(16);
+    barra.PosaPlanes(Ultim, SegPlana, Edit1, LabelPag, AntPlana, Primer);
+    const int dretaBusca = barra.Esquerra();
+    barra.Posa({Real, Amplada, Plana, FerGran, FerPetit, BotoHint, BotoPautat, BotoThumbs});
+    const int esquerraBusca = barra.Esquerra();
+    const int y = barra.Y();
     int xe = 4;
     DefinirLlistat->move(xe, y);
     xe += 34;
     Config->move(xe, y);
     xe += 34 + 17;
-    const int ampleImpressores = std::max(0, BotoThumbs->x() - 17 - xe);
-    MarcImpressores->setGeometry(xe, y, ampleImpressores, 34);
-    const bool ambEtiquetes = ampleImpressores > 333;
-    const int ampleCaixa = ambEtiquetes ? 333 : ampleImpressores;
-    MarcImpressores->resize(ampleCaixa, 34);
-    LImp->setVisible(ambEtiquetes);
-    LPaper->setVisible(ambEtiquetes);
-    const int col1 = ambEtiquetes ? 62 : 4;
-    const int col2 = ambEtiquetes ? 251 : ampleCaixa / 2 + 4;
-    LImp->setGeometry(4, 2, 58, 15);
-    LPaper->setGeometry(4, 17, 58, 15);
-    LblNomImpressora->setGeometry(col1, 2, std::max(0, ampleCaixa - col1 - 4), 15);
-    LblPaper->setGeometry(col1, 17, std::max(0, col2 - col1 - 4), 15);
-    LblOrientacio->setGeometry(col2, 17, std::max(0, ampleCaixa - col2 - 4), 15);
-    LblQualitat->setGeometry(col2, 2, 0, 0);
+    const tMidesImpressoresPreview mides =
+        ColocaImpressoresPreview({MarcImpressores, LImp, LPaper, LblNomImpressora, LblPaper, LblOrientacio}, xe, y,
+                                 std::max(0, BotoThumbs->x() - 17 - xe));
+    LblQualitat->setGeometry(mides.Columna2, 2, 0, 0);
     LblQualitat->hide();
-    PanelBuscar->setGeometry(esquerraBusca, y, std::max(0, dretaBusca - esquerraBusca), 34);
-    LabelBusca->setGeometry(4, 0, PanelBuscar->width() - 8, 14);
-    EditBusca->setGeometry(4, 14, std::max(40, PanelBuscar->width() - 8 - 44), 19);
-    BotoBuscaAnt->setGeometry(EditBusca->geometry().right() + 2, 14, 20, 19);
-    BotoBuscaSeg->setGeometry(BotoBuscaAnt->geometry().right() + 2, 14, 20, 19);
-    PanelBuscar->raise();
+    ColocaCercaPreview({PanelBuscar, LabelBusca, EditBusca, BotoBuscaAnt, BotoBuscaSeg}, esquerraBusca, dretaBusca, y);
     BotoHint->setEnabled(d->HintPermesCreacio && !d->SenseHints);
 }
 

@@ -2,123 +2,39 @@
 // read of the payee table writing the same number of 502-byte lines. A writer that does not
 // give the declarant's record and every payee's stops the run with a failure.
 
-#include "BenchmarkMain.h"
-#include "DbConnection.h"
-#include "DbTransactionScope.h"
+#include "Declaracio190Benchmark.h"
 #include "FilingKinds.h"
-#include "FirebirdRoot.h"
-#include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
-#include "TempInstallRoot.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QBuffer>
-#include <QCoreApplication>
-
-#include <memory>
 
 namespace {
 
-constexpr int cPerceptors = 10000;
-
-struct Empresa190 {
-    std::unique_ptr<TempInstallRoot> Arrel;
-    std::unique_ptr<tM72DadesDeThread> Context;
-    QString Error;
-};
-
-QString NIF(int parNumero)
-{
-    return QStringLiteral("%1").arg(parNumero, 8, 10, QLatin1Char('0'))
-           + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at(parNumero % 23);
-}
+using namespace bench190;
 
 Empresa190& Base()
 {
-    static Empresa190 base = [] {
-        Empresa190 b;
-        b.Arrel = std::make_unique<TempInstallRoot>();
-        EnsureFirebirdRoot();
-        IniciaProgramaTXProva();
-        b.Context = std::make_unique<tM72DadesDeThread>();
-        b.Context->Engine = te_FireBird;
-        b.Context->PosaLUsuari(QStringLiteral("BENCH"));
-        PosaThreadPrincipal(b.Context.get());
-        if (!b.Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
-                                      tM72DriverElementDefs{te_edEstructura, te_edProcessos})) {
-            b.Error = QStringLiteral("the company database could not be created");
-            return b;
-        }
-        DbConnection& c = b.Context->GetConnexioEmpresa();
-        DbTransactionScope transaccio(c);
-        c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NIF,E_NOMBRE) VALUES (1,'B12345674','TALLERES SL')"));
-        c.ExecSQLPositional(QStringLiteral("INSERT INTO TX190 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_001,D_002,D_003) "
-                                           "VALUES (1,'AN',0,?,?,?)"),
-                            {cPerceptors, Money(qint64(cPerceptors) * 21000).toVariant(), Money(qint64(cPerceptors) * 3150).toVariant()});
-        for (int i = 1; i <= cPerceptors; ++i)
-            c.ExecSQLPositional(QStringLiteral("INSERT INTO TX190A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_CLAVE,"
-                                               "R_SUBCLAVE,R_EJER_DEV,R_NOMBRE,R_PROVIN,R_PER_DIN,R_RET_PRAC,R_ANO_NAC,"
-                                               "R_SIT_FAM,R_GAS_DED) VALUES (1,'AN',0,?,'A',1,2018,?,8,21000,3150,1980,3,1270)"),
-                                {NIF(10000000 + i), QStringLiteral("PERCEPTOR NUMERO %1").arg(i)});
-        transaccio.Commit();
-        return b;
-    }();
+    static Empresa190 base = CreaEmpresa({QStringLiteral("2018"), QStringLiteral("1"), 0, {}, {}},
+                                         [](Empresa190&) { IniciaProgramaTXProva(); });
     return base;
 }
 
 void BM_Escriptor190(benchmark::State& parState)
 {
-    Empresa190& b = Base();
-    if (!b.Error.isEmpty()) {
-        parState.SkipWithError(b.Error.toStdString().c_str());
-        return;
-    }
     const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXT190"));
-    for (auto _ : parState) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QString motiu;
-        if (!escriptor->GravaTelematic(QStringLiteral("AN"), false, 0, false, 1, buffer, &motiu)
-            || buffer.size() != qint64(cPerceptors + 1) * 502) {
-            parState.SkipWithError(("the writer did not write every payee: " + motiu.toStdString()).c_str());
-            break;
-        }
-    }
-    parState.SetItemsProcessed(parState.iterations() * cPerceptors);
+    MesuraEscriptor(
+        parState, Base(),
+        [&](QBuffer& parBuffer, QString& parMotiu) {
+            return escriptor->GravaTelematic(QStringLiteral("AN"), false, 0, false, 1, parBuffer, &parMotiu)
+                   && parBuffer.size() == cMida;
+        },
+        "the writer did not write every payee: ");
 }
 
-// The floor: the payee rows read and turned into lines of the same size, with no layout.
 void BM_LecturaNua190(benchmark::State& parState)
 {
-    Empresa190& b = Base();
-    if (!b.Error.isEmpty()) {
-        parState.SkipWithError(b.Error.toStdString().c_str());
-        return;
-    }
-    for (auto _ : parState) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        buffer.write(QByteArray(500, ' ') + "\r\n");
-        auto q = b.Context->GetConnexioEmpresa().Open(
-            QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0 "
-                           "ORDER BY R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"));
-        while (q->Next()) {
-            QString linia = QStringLiteral("2190") + q->Value(QStringLiteral("R_NIF_DEC")).toString()
-                            + q->Value(QStringLiteral("R_NOMBRE")).toString()
-                            + q->Value(QStringLiteral("R_PER_DIN")).toString();
-            linia = linia.leftJustified(500, u' ', true) + QStringLiteral("\r\n");
-            buffer.write(linia.toLatin1());
-        }
-        if (buffer.size() != qint64(cPerceptors + 1) * 502) {
-            parState.SkipWithError("the bare read did not give every payee");
-            break;
-        }
-    }
-    parState.SetItemsProcessed(parState.iterations() * cPerceptors);
+    MesuraLecturaNua(parState, Base(), 0);
 }
 
 BENCHMARK(BM_Escriptor190)->Unit(benchmark::kMillisecond);
@@ -128,9 +44,5 @@ BENCHMARK(BM_LecturaNua190)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const int resultat = RunCheckedBenchmarks(argc, argv);
-    PosaThreadPrincipal(nullptr);
-    Base().Context.reset();
-    return resultat;
+    return Executa(argc, argv, Base);
 }

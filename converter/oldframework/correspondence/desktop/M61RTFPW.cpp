@@ -11,6 +11,7 @@
 #include "OldMessages.h"
 #include "OperationAccess.h"
 #include "OperationInProgress.h"
+#include "PreviewToolbar.h"
 #include "RichTextControl.h"
 #include "RtfOutput.h"
 #include "WindowPlacement.h"
@@ -98,10 +99,7 @@ void TM61RTFPWF::creaControls()
     BarraEines->setAutoFillBackground(true);
     principal->addWidget(BarraEines);
     auto boto = [this](const char* parNom, const QString& parHint, const char* parGlif) {
-        auto* b = new QToolButton(BarraEines);
-        b->setObjectName(QString::fromLatin1(parNom));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        QToolButton* b = BotoPlaPreview(BarraEines, QString::fromLatin1(parNom));
         b->setFixedSize(34, 34);
         b->setIconSize(QSize(20, 20));
         b->setToolTip(parHint);
@@ -184,27 +182,17 @@ void TM61RTFPWF::creaControls()
     EditBusca = new QLineEdit(PanelBuscar);
     EditBusca->setObjectName(QStringLiteral("EditBusca"));
     EditBusca->installEventFilter(this);
-    BotoBuscaAnt = new QToolButton(PanelBuscar);
-    BotoBuscaAnt->setObjectName(QStringLiteral("BotoBuscaAnt"));
-    BotoBuscaAnt->setAutoRaise(true);
-    BotoBuscaAnt->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaAnt = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaAnt"));
     BotoBuscaAnt->setArrowType(Qt::UpArrow);
     BotoBuscaAnt->setToolTip(HintRTFPW(355));
-    BotoBuscaSeg = new QToolButton(PanelBuscar);
-    BotoBuscaSeg->setObjectName(QStringLiteral("BotoBuscaSeg"));
-    BotoBuscaSeg->setAutoRaise(true);
-    BotoBuscaSeg->setFocusPolicy(Qt::NoFocus);
+    BotoBuscaSeg = BotoPlaPreview(PanelBuscar, QStringLiteral("BotoBuscaSeg"));
     BotoBuscaSeg->setArrowType(Qt::DownArrow);
     BotoBuscaSeg->setToolTip(HintRTFPW(356));
     BotoBuscaAnt->setEnabled(false);
     BotoBuscaSeg->setEnabled(false);
     PanelBuscar->hide();
 
-    ThumbsSplitter = new QSplitter(Qt::Horizontal, this);
-    ThumbsSplitter->setObjectName(QStringLiteral("ThumbsSplitter"));
-    ThumbsSplitter->setChildrenCollapsible(false);
-    ThumbsSplitter->setHandleWidth(4);
-    principal->addWidget(ThumbsSplitter, 1);
+    ThumbsSplitter = SeparadorMiniaturesPreview(this, principal);
     ThumbsPanel = new QWidget(ThumbsSplitter);
     ThumbsPanel->setObjectName(QStringLiteral("ThumbsPanel"));
     auto* columna = new QVBoxLayout(ThumbsPanel);
@@ -384,74 +372,35 @@ void TM61RTFPWF::resizeEvent(QResizeEvent* parEvent)
 
 void TM61RTFPWF::distribueixBarra()
 {
-    const int ample = BarraEines->width();
-    const int y = BarraEines->height() - 34 - 4;
-    int x = ample - (style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2) - 34;
     // The zoom and thumbnail buttons keep their places while the search panel covers them; the
     // buttons a mode does not have (chart or merge) take none.
     const QList<QWidget*> sotaCerca {Real, Amplada, Plana, FerGran, FerPetit, BotoThumbs};
-    auto posa = [&](QWidget* parBoto) {
-        if (parBoto->isHidden() && parBoto != Cancelar && !(sotaCerca.contains(parBoto) && CercaOberta()))
-            return;
-        parBoto->move(x, y);
-        x -= parBoto->width();
-    };
-    posa(Cancelar);
-    posa(Imprimir);
-    posa(Copiar);
-    x -= 16;
-    posa(M61BotoF4);
-    posa(M61BotoF3);
-    posa(M61BotoF2);
-    posa(M61BotoF1);
-    x -= 16;
-    if (!ModeGrafic()) {
-        posa(Ultim);
-        posa(SegPlana);
-        x -= 8;
-        x -= Edit1->width() - 34;
-        Edit1->move(x, y + 34 - Edit1->height());
-        LabelPag->adjustSize();
-        LabelPag->move(x, Edit1->y() - LabelPag->height());
-        x -= 34 + 8;
-        posa(AntPlana);
-        posa(Primer);
-        x -= 16;
-    }
-    const int dretaBusca = x + 34;
-    posa(Real);
-    posa(Amplada);
-    posa(Plana);
-    posa(FerGran);
-    posa(FerPetit);
-    posa(BotoThumbs);
-    const int esquerraBusca = x + 34;
+    tColocadorBarraPreview barra(*BarraEines, style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
+                                 [&](QWidget* parBoto) {
+                                     return parBoto->isHidden() && parBoto != Cancelar
+                                            && !(sotaCerca.contains(parBoto) && CercaOberta());
+                                 });
+    barra.Posa({Cancelar, Imprimir, Copiar});
+    barra.Espai(16);
+    barra.Posa({M61BotoF4, M61BotoF3, M61BotoF2, M61BotoF1});
+    barra.Espai(16);
+    if (!ModeGrafic())
+        barra.PosaPlanes(Ultim, SegPlana, Edit1, LabelPag, AntPlana, Primer);
+    const int dretaBusca = barra.Esquerra();
+    barra.Posa({Real, Amplada, Plana, FerGran, FerPetit, BotoThumbs});
+    const int esquerraBusca = barra.Esquerra();
+    const int y = barra.Y();
     int xe = 4;
     DefinirLlistat->move(xe, y);
     xe += 34;
     Config->move(xe, y);
     xe += 34 + 17;
-    const int ampleImpressores = qMax(0, esquerraBusca - 17 - xe);
-    const bool ambEtiquetes = ampleImpressores > 333;
-    const int ampleCaixa = ambEtiquetes ? 333 : ampleImpressores;
-    MarcImpressores->setGeometry(xe, y, ampleCaixa, 34);
-    LImp->setVisible(ambEtiquetes);
-    LPaper->setVisible(ambEtiquetes);
-    const int col1 = ambEtiquetes ? 62 : 4;
-    const int col2 = ambEtiquetes ? 251 : ampleCaixa / 2 + 4;
-    LImp->setGeometry(4, 2, 58, 15);
-    LPaper->setGeometry(4, 17, 58, 15);
-    LblNomImpressora->setGeometry(col1, 2, qMax(0, ampleCaixa - col1 - 4), 15);
-    LblPaper->setGeometry(col1, 17, qMax(0, col2 - col1 - 4), 15);
-    LblOrientacio->setGeometry(col2, 17, qMax(0, ampleCaixa - col2 - 4), 15);
-    LblQualitat->setGeometry(col2, 2, qMax(0, ampleCaixa - col2 - 4), 15);
+    const tMidesImpressoresPreview mides =
+        ColocaImpressoresPreview({MarcImpressores, LImp, LPaper, LblNomImpressora, LblPaper, LblOrientacio}, xe, y,
+                                 qMax(0, esquerraBusca - 17 - xe));
+    LblQualitat->setGeometry(mides.Columna2, 2, qMax(0, mides.Ample - mides.Columna2 - 4), 15);
     LblQualitat->hide();
-    PanelBuscar->setGeometry(esquerraBusca, y, qMax(0, dretaBusca - esquerraBusca), 34);
-    LabelBusca->setGeometry(4, 0, qMax(0, PanelBuscar->width() - 8), 14);
-    EditBusca->setGeometry(4, 14, qMax(40, PanelBuscar->width() - 8 - 44), 19);
-    BotoBuscaAnt->setGeometry(EditBusca->geometry().right() + 2, 14, 20, 19);
-    BotoBuscaSeg->setGeometry(BotoBuscaAnt->geometry().right() + 2, 14, 20, 19);
-    PanelBuscar->raise();
+    ColocaCercaPreview({PanelBuscar, LabelBusca, EditBusca, BotoBuscaAnt, BotoBuscaSeg}, esquerraBusca, dretaBusca, y);
 }
 
 // ---- Zoom

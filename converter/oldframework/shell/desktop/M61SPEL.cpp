@@ -79,10 +79,7 @@ tW23CorrectorOrtografic::tW23CorrectorOrtografic(QObject* parOwner) : QObject(pa
 
 tW23CorrectorOrtografic::~tW23CorrectorOrtografic()
 {
-    for (const auto& llista : {fControls, fControlsSempreVius})
-        for (QWidget* control : llista)
-            if (control)
-                disconnect(control, nullptr, this, nullptr);
+    fControls.Desconnecta(this);
 }
 
 tW23CorrectorOrtografic* DonaCorrector()
@@ -128,20 +125,12 @@ bool tW23CorrectorOrtografic::DiccionarisInstallats() const
 
 QList<QWidget*> tW23CorrectorOrtografic::Controls() const
 {
-    QList<QWidget*> controls;
-    for (QWidget* control : fControls)
-        if (control)
-            controls << control;
-    return controls;
+    return fControls.Registrats();
 }
 
 QList<QWidget*> tW23CorrectorOrtografic::ControlsSempreVius() const
 {
-    QList<QWidget*> controls;
-    for (QWidget* control : fControlsSempreVius)
-        if (control)
-            controls << control;
-    return controls;
+    return fControls.SempreActius();
 }
 
 bool tW23CorrectorOrtografic::InicialitzaMotor()
@@ -219,22 +208,8 @@ bool tW23CorrectorOrtografic::GravaConfiguracio()
 
 void tW23CorrectorOrtografic::PosaMarques(QWidget* parControl)
 {
-    tM72ServeiMarques marques;
-    marques.Motor = [] { return gCorrectorM61 ? gCorrectorM61->Motor() : nullptr; };
-    marques.RefrescaTots = [] {
-        if (gCorrectorM61)
-            gCorrectorM61->RefrescaMarques();
-    };
-    marques.Corregeix = [](QWidget* parControl) {
-        const QPointer<QWidget> control(parControl);
-        if (!control || !gCorrectorM61)
-            return;
-        control->setFocus();
-        QTimer::singleShot(0, gCorrectorM61, [control] {
-            if (control && gCorrectorM61)
-                gCorrectorM61->CorregeixControlActiu();
-        });
-    };
+    tM72ServeiMarques marques = ServeiMarquesDe(gCorrectorM61, &tW23CorrectorOrtografic::Motor,
+                                                &tW23CorrectorOrtografic::CorregeixControlActiu);
     marques.TextSenseSuggeriments = DonaTexteMotor(tmMenuSenseSuggeriments);
     marques.TextIgnoraTotes = DonaTexteMotor(tmMenuIgnoraTotes);
     marques.TextAfegeix = DonaTexteMotor(tmMenuAfegeix);
@@ -250,16 +225,13 @@ void tW23CorrectorOrtografic::TreuMarques(QWidget* parControl)
 
 void tW23CorrectorOrtografic::RefrescaMarques()
 {
-    for (const auto& llista : {fControls, fControlsSempreVius})
-        for (QWidget* control : llista)
-            RefrescaMarquesOrtografiques(control);
+    fControls.RefrescaMarques();
 }
 
 void tW23CorrectorOrtografic::RegistraControl(QWidget* parControl, bool parSempre)
 {
-    if (!parControl || fControls.contains(parControl) || fControlsSempreVius.contains(parControl))
+    if (!fControls.Afegeix(parControl, parSempre))
         return;
-    (parSempre ? fControlsSempreVius : fControls).append(parControl);
     connect(parControl, &QObject::destroyed, this, [this, parControl] { DesregistraControl(parControl); });
     if (!parSempre && !CorreccioViva)
         return;
@@ -273,19 +245,9 @@ void tW23CorrectorOrtografic::RegistraControl(QWidget* parControl, bool parSempr
     PosaMarques(parControl);
 }
 
-static void TreuDeLlistaSpel(QList<QPointer<QWidget>>& parLlista, QWidget* parControl)
-{
-    for (qsizetype i = parLlista.size() - 1; i >= 0; --i)
-        if (parLlista.at(i) == parControl || !parLlista.at(i))
-            parLlista.removeAt(i);
-}
-
 void tW23CorrectorOrtografic::DesregistraControl(QWidget* parControl)
 {
-    const bool hiEra = fControls.contains(parControl) || fControlsSempreVius.contains(parControl);
-    TreuDeLlistaSpel(fControls, parControl);
-    TreuDeLlistaSpel(fControlsSempreVius, parControl);
-    if (!hiEra || !parControl)
+    if (!fControls.Treu(parControl) || !parControl)
         return;
     disconnect(parControl, &QObject::destroyed, this, nullptr);
     if (fMotor)
@@ -298,15 +260,12 @@ void tW23CorrectorOrtografic::PosaCorreccioViva(bool parActiva)
     if (parActiva) {
         if (!InicialitzaMotor())
             return;
-        for (const auto& llista : {fControls, fControlsSempreVius})
-            for (QWidget* control : llista)
-                if (control)
-                    PosaMarques(control);
+        for (QWidget* control : fControls.Tots())
+            PosaMarques(control);
     } else if (fMotor) {
         fMotor->LiveSpelling = false;
-        for (QWidget* control : fControls)
-            if (control)
-                TreuMarques(control);
+        for (QWidget* control : fControls.Registrats())
+            TreuMarques(control);
     }
     if (fMotor) {
         fMotor->LiveSpelling = parActiva || !ControlsSempreVius().isEmpty();
@@ -317,7 +276,7 @@ void tW23CorrectorOrtografic::PosaCorreccioViva(bool parActiva)
 void tW23CorrectorOrtografic::CorregeixControlActiu()
 {
     QWidget* control = QApplication::focusWidget();
-    if (!control || !EsControlSpel(control) || (!fControls.contains(control) && !fControlsSempreVius.contains(control)))
+    if (!control || !EsControlSpel(control) || !fControls.Conte(control))
         return;
     if (EsNordixSpel())
         InicialitzaMotor();
@@ -325,22 +284,16 @@ void tW23CorrectorOrtografic::CorregeixControlActiu()
         PosaCorreccioViva(true);
     if (!fMotor)
         return;
-    std::function<QString()> text;
-    std::function<void(int, int, const QString&)> substitueix;
-    AccessosTextOrtografic(control, text, substitueix);
-    tM72ControladorCorreccio controlador(*fMotor, text, substitueix);
-    const QPointer<QWidget> enfocat(control);
-    if (controlador.Seguent()) {
-        std::unique_ptr<TM61SPELVF> dialeg(CreaDialegCorreccio(control->window()));
-        dialeg->Inicia(this, &controlador);
-        if (!controlador.Acabat())
-            dialeg->exec();
-        if (dialeg->Cancelada())
-            return;
-    }
-    MostraMissatgeFinal();
-    if (enfocat)
-        enfocat->setFocus();
+    RevisaControlOrtografic(
+        *fMotor, control,
+        [this, control](tM72ControladorCorreccio& parControlador) {
+            std::unique_ptr<TM61SPELVF> dialeg(CreaDialegCorreccio(control->window()));
+            dialeg->Inicia(this, &parControlador);
+            if (!parControlador.Acabat())
+                dialeg->exec();
+            return !dialeg->Cancelada();
+        },
+        [this] { MostraMissatgeFinal(); });
 }
 
 TM61SPELVF* tW23CorrectorOrtografic::CreaDialegCorreccio(QWidget* parOwner)
@@ -367,10 +320,8 @@ void tW23CorrectorOrtografic::AlliberaMotor()
 {
     if (!fMotor)
         return;
-    for (const auto& llista : {fControls, fControlsSempreVius})
-        for (QWidget* control : llista)
-            if (control)
-                TreuMarques(control);
+    for (QWidget* control : fControls.Tots())
+        TreuMarques(control);
     fMotor.reset();
 }
 

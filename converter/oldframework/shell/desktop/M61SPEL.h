@@ -9,6 +9,7 @@
 // files (M61SPEL.Regles.h). The engine is the program's hunspell checker, built on first need.
 
 #include "M61SPEL.Regles.h"
+#include "SpellingControls.h"
 
 #include <QObject>
 #include <QPointer>
@@ -88,8 +89,7 @@ private:
     bool DiccionarisInstallats() const;
     QString CarpetaPrograma() const;
 
-    QList<QPointer<QWidget>> fControls;
-    QList<QPointer<QWidget>> fControlsSempreVius;
+    tM72ControlsOrtografics fControls;
     std::unique_ptr<tM72MotorOrtografic> fMotor;
 };
 

@@ -85,10 +85,7 @@ TM72CorrectorOrtografic::TM72CorrectorOrtografic(QObject* parOwner) : QObject(pa
 
 TM72CorrectorOrtografic::~TM72CorrectorOrtografic()
 {
-    for (const auto& llista : {FLlistaControlsAmbSpell, FLlistaControlsAmbSpellActiusSempre})
-        for (QWidget* control : llista)
-            if (control)
-                disconnect(control, nullptr, this, nullptr);
+    fControls.Desconnecta(this);
 }
 
 TM72CorrectorOrtografic* DonaCorrectorOrtografic()
@@ -160,22 +157,8 @@ void TM72CorrectorOrtografic::PosaViuMotor(bool parActiu)
 
 void TM72CorrectorOrtografic::RegistraViu(QWidget* parControl)
 {
-    tM72ServeiMarques marques;
-    marques.Motor = [] { return servei ? servei->FAddictSpell() : nullptr; };
-    marques.RefrescaTots = [] {
-        if (servei)
-            servei->RefrescaMarques();
-    };
-    marques.Corregeix = [](QWidget* parControl) {
-        const QPointer<QWidget> control(parControl);
-        if (!control || !servei)
-            return;
-        control->setFocus();
-        QTimer::singleShot(0, servei, [control] {
-            if (control && servei)
-                servei->IniciaCorreccio();
-        });
-    };
+    tM72ServeiMarques marques = ServeiMarquesDe(servei, &TM72CorrectorOrtografic::FAddictSpell,
+                                                &TM72CorrectorOrtografic::IniciaCorreccio);
     // Words are not added from an RTF editor's menu.
     marques.OfereixAfegir = [](QWidget* parControl) { return !qobject_cast<tM72EditorRTF*>(parControl); };
     marques.TextSenseSuggeriments = TextCorrector(3505, QStringLiteral("(Sin sugerencias)"));
@@ -193,22 +176,14 @@ void TM72CorrectorOrtografic::DesregistraViu(QWidget* parControl)
 
 void TM72CorrectorOrtografic::RefrescaMarques()
 {
-    for (const auto& llista : {FLlistaControlsAmbSpell, FLlistaControlsAmbSpellActiusSempre})
-        for (QWidget* control : llista)
-            RefrescaMarquesOrtografiques(control);
+    fControls.RefrescaMarques();
 }
 
 void TM72CorrectorOrtografic::AfegeixControl(QWidget* parControl, bool parSempreActiu)
 {
-    if (!parControl || FLlistaControlsAmbSpell.contains(parControl) || FLlistaControlsAmbSpellActiusSempre.contains(parControl))
+    if (!fControls.Afegeix(parControl, parSempreActiu))
         return;
-    (parSempreActiu ? FLlistaControlsAmbSpellActiusSempre : FLlistaControlsAmbSpell).append(parControl);
-    connect(parControl, &QObject::destroyed, this, [this, parControl] {
-        FLlistaControlsAmbSpell.removeAll(parControl);
-        FLlistaControlsAmbSpellActiusSempre.removeAll(parControl);
-        FLlistaControlsAmbSpell.removeAll(nullptr);
-        FLlistaControlsAmbSpellActiusSempre.removeAll(nullptr);
-    });
+    connect(parControl, &QObject::destroyed, this, [this, parControl] { fControls.Treu(parControl); });
     if (!FActiu && !parSempreActiu)
         return;
     if (!fMotor) {
@@ -223,15 +198,7 @@ void TM72CorrectorOrtografic::AfegeixControl(QWidget* parControl, bool parSempre
 
 void TM72CorrectorOrtografic::TreuControl(QWidget* parControl)
 {
-    const auto treu = [parControl](QList<QPointer<QWidget>>& parLlista) {
-        for (qsizetype i = parLlista.size() - 1; i >= 0; --i)
-            if (parLlista.at(i) == parControl || !parLlista.at(i))
-                parLlista.removeAt(i);
-    };
-    const bool hiEra = FLlistaControlsAmbSpell.contains(parControl) || FLlistaControlsAmbSpellActiusSempre.contains(parControl);
-    treu(FLlistaControlsAmbSpell);
-    treu(FLlistaControlsAmbSpellActiusSempre);
-    if (!hiEra || !parControl)
+    if (!fControls.Treu(parControl) || !parControl)
         return;
     disconnect(parControl, &QObject::destroyed, this, nullptr);
     if (fMotor)
@@ -244,17 +211,14 @@ void TM72CorrectorOrtografic::PosaLiveSpellingActiu(bool parActiu)
     if (parActiu) {
         if (!ConstrueixMotor())
             return;
-        for (const auto& llista : {FLlistaControlsAmbSpell, FLlistaControlsAmbSpellActiusSempre})
-            for (QWidget* control : llista)
-                if (control)
-                    RegistraViu(control);
+        for (QWidget* control : fControls.Tots())
+            RegistraViu(control);
     } else if (fMotor) {
-        for (qsizetype i = FLlistaControlsAmbSpell.size() - 1; i >= 0; --i)
-            if (QWidget* control = FLlistaControlsAmbSpell.at(i))
-                DesregistraViu(control);
+        for (QWidget* control : fControls.Registrats())
+            DesregistraViu(control);
     }
     if (fMotor)
-        PosaViuMotor(parActiu || !FLlistaControlsAmbSpellActiusSempre.isEmpty());
+        PosaViuMotor(parActiu || !fControls.SempreActius().isEmpty());
 }
 
 int TM72CorrectorOrtografic::ExecutaComanda(qintptr parComanda)
@@ -280,10 +244,8 @@ void TM72CorrectorOrtografic::CalGuardarConfiguracio()
 {
     if (!fMotor)
         return;
-    for (const auto& llista : {FLlistaControlsAmbSpell, FLlistaControlsAmbSpellActiusSempre})
-        for (QWidget* control : llista)
-            if (control)
-                DesregistraViu(control);
+    for (QWidget* control : fControls.Tots())
+        DesregistraViu(control);
     fMotor.reset();
 }
 
@@ -294,26 +256,18 @@ QString TM72CorrectorOrtografic::NomIdiomaActiu()
 
 QList<QWidget*> TM72CorrectorOrtografic::ControlsRegistrats() const
 {
-    QList<QWidget*> controls;
-    for (QWidget* c : FLlistaControlsAmbSpell)
-        if (c)
-            controls << c;
-    return controls;
+    return fControls.Registrats();
 }
 
 QList<QWidget*> TM72CorrectorOrtografic::ControlsSempreActius() const
 {
-    QList<QWidget*> controls;
-    for (QWidget* c : FLlistaControlsAmbSpellActiusSempre)
-        if (c)
-            controls << c;
-    return controls;
+    return fControls.SempreActius();
 }
 
 QList<QWidget*> TM72CorrectorOrtografic::ControlsAmbMarques() const
 {
     QList<QWidget*> controls;
-    for (QWidget* c : ControlsRegistrats() + ControlsSempreActius())
+    for (QWidget* c : fControls.Tots())
         if (TeMarquesOrtografiques(c))
             controls << c;
     return controls;
@@ -322,26 +276,19 @@ QList<QWidget*> TM72CorrectorOrtografic::ControlsAmbMarques() const
 void TM72CorrectorOrtografic::IniciaCorreccio()
 {
     QWidget* control = QApplication::focusWidget();
-    if (!control || !esControlCorrector(control)
-        || (!FLlistaControlsAmbSpell.contains(control) && !FLlistaControlsAmbSpellActiusSempre.contains(control)))
+    if (!control || !esControlCorrector(control) || !fControls.Conte(control))
         return;
     PosaLiveSpellingActiu(true);
     if (!fMotor)
         return;
-    std::function<QString()> text;
-    std::function<void(int, int, const QString&)> substitueix;
-    AccessosTextOrtografic(control, text, substitueix);
-    tM72ControladorCorreccio controlador(*fMotor, text, substitueix);
-    const QPointer<QWidget> enfocat(control);
-    if (controlador.Seguent()) {
-        tM72Opcions opcions;
-        std::unique_ptr<TM72FinestraCorrectorOrtografic> dialeg(CreaFinestra<TM72FinestraCorrectorOrtografic>(0, opcions));
-        dialeg->Inicia(this, &controlador);
-        dialeg->exec();
-        if (!controlador.Acabat() || dialeg->Cancelada())
-            return;
-    }
-    MissatgeDlgNum(3512, mtInformation, mbOK, 0, 3500, mbdOK);
-    if (enfocat)
-        enfocat->setFocus();
+    RevisaControlOrtografic(
+        *fMotor, control,
+        [this](tM72ControladorCorreccio& parControlador) {
+            tM72Opcions opcions;
+            std::unique_ptr<TM72FinestraCorrectorOrtografic> dialeg(CreaFinestra<TM72FinestraCorrectorOrtografic>(0, opcions));
+            dialeg->Inicia(this, &parControlador);
+            dialeg->exec();
+            return parControlador.Acabat() && !dialeg->Cancelada();
+        },
+        [] { MissatgeDlgNum(3512, mtInformation, mbOK, 0, 3500, mbdOK); });
 }

@@ -8,8 +8,8 @@
 // Ctrl+O, a memo's F2). The checker itself is built on first need and dropped by
 // CalGuardarConfiguracio.
 
+#include "SpellingControls.h"
 #include "SpellingEngine.h"
-#include "SpellingLiveMarks.h"
 
 #include <QList>
 #include <QObject>
@@ -69,8 +69,7 @@ private:
     void PosaViuMotor(bool parActiu);
 
     bool FActiu = false;
-    QList<QPointer<QWidget>> FLlistaControlsAmbSpell;
-    QList<QPointer<QWidget>> FLlistaControlsAmbSpellActiusSempre;
+    tM72ControlsOrtografics fControls;
     std::unique_ptr<tM72MotorOrtografic> fMotor;
 };
 

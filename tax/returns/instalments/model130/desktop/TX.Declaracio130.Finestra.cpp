@@ -19,11 +19,9 @@ namespace {
 
 const QColor cColor130(0, 117, 234);
 
-struct tFila {
-    int Casella;
-    bool Editor;  // else a result panel
-    const char* Text;
-};
+using tFila = TTXMantenimentDeclaracioCasellesMF::tFila;
+// The caption and the box of a row.
+constexpr TTXMantenimentDeclaracioCasellesMF::tMidesFila cMides130{150, 96};
 
 const tFila cActivitats[] = {
     {1, true, "Ingresos computables"},
@@ -51,60 +49,27 @@ const tFila cLiquidacio[] = {
     {19, false, "RESULTADO DE LA DECLARACIÓN"},
 };
 
-QString Camp(int parCasella)
-{
-    return QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'));
-}
-
-QString NomPanell(int parCasella)
-{
-    return parCasella == 19 ? QStringLiteral("Resultat") : QStringLiteral("Parcial%1").arg(parCasella, 2, 10, QLatin1Char('0'));
-}
-
-Money ValorCamp(tTXMantenimentDeclaracioAbsMF_B* parLogica, const QString& parCamp)
-{
-    const QVariant valor = parLogica->Taula.FieldByName(parCamp);
-    return valor.isNull() ? Money() : Money::fromVariant(valor);
-}
-
 }  // namespace
 
 TTXMantenimentDeclaracio130MF::TTXMantenimentDeclaracio130MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbs(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioCasellesMF(aOwner, parNumFinestra, parOpcions, 19, cColor130)
 {
     setObjectName(QStringLiteral("TTXMantenimentDeclaracio130MF"));
     Declaracio = QStringLiteral("130");
     MarcGeneral->PosaColorMarc(cColor130);
     PosaBackEnd(new tTXMantenimentDeclaracio130_B(nullptr));
 
-    const auto seccio = [this](QWidget* parPare, const tFila* parFiles, int parNombre, int parX, int parY) {
-        for (int i = 0; i < parNombre; ++i) {
-            const tFila& f = parFiles[i];
-            const int y = parY + i * 32;
-            FilaCasella(parPare, parX, y, QStringLiteral("[%1]").arg(f.Casella, 2, 10, QLatin1Char('0')),
-                        QString::fromUtf8(f.Text), 150);
-            if (f.Editor) {
-                Editors.insert(Camp(f.Casella), CreaCasella(parPare, Camp(f.Casella), tMoneda, parX + 186, y, 96));
-            } else {
-                auto* panell = new tM72Descripcio(parPare);
-                panell->setObjectName(NomPanell(f.Casella));
-                panell->setGeometry(parX + 186, y - 2, 96, 24);
-                panell->PosaColorMarc(cColor130);
-                Panells.insert(panell->objectName(), panell);
-            }
-        }
-    };
     // Two columns on the first page; the agricultural boxes, seldom used, on a page of their own.
     TitolSeccio(PanellCaselles, 8, 8, QStringLiteral("ACTIVIDADES ECONÓMICAS"));
-    seccio(PanellCaselles, cActivitats, 7, 8, 34);
+    SeccioCaselles(PanellCaselles, cActivitats, 7, 8, 34, cMides130);
     TitolSeccio(PanellCaselles, 298, 8, QStringLiteral("TOTAL LIQUIDACIÓN"));
-    seccio(PanellCaselles, cLiquidacio, 8, 298, 34);
+    SeccioCaselles(PanellCaselles, cLiquidacio, 8, 298, 34, cMides130);
     auto* agricoles = new QWidget;
     agricoles->setObjectName(QStringLiteral("Pestanya2"));
     PageControl->addTab(agricoles, QStringLiteral("Actividades agrícolas"));
     TitolSeccio(agricoles, 30, 20, QStringLiteral("ACTIVIDADES AGRÍCOLAS"));
-    seccio(agricoles, cAgricoles, 4, 30, 46);
+    SeccioCaselles(agricoles, cAgricoles, 4, 30, 46, cMides130);
 
     Editors[QStringLiteral("D_013")]->OnValida = [this](tM72Edit* parSender, QString& parText, bool parMostrar) {
         return D_013Valida(parSender, parText, parMostrar);
@@ -124,20 +89,6 @@ bool TTXMantenimentDeclaracio130MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula130(parTaulaDeclaracio);
 }
 
-void TTXMantenimentDeclaracio130MF::MostraResultat()
-{
-    TTXMantenimentDeclaracioAbs::MostraResultat();
-    const bool carregada = Estat() != etBuit && Logica()->Carregada();
-    for (auto it = Panells.cbegin(); it != Panells.cend(); ++it) {
-        if (!carregada) {
-            it.value()->PosaCaption(QString());
-            continue;
-        }
-        const int casella = it.key() == QLatin1String("Resultat") ? 19 : it.key().mid(7).toInt();
-        it.value()->PosaCaption(FormataImportMoneda(casella == 19, ValorCamp(Logica(), Camp(casella))));
-    }
-}
-
 void TTXMantenimentDeclaracio130MF::ExitComuEditors(QWidget* parSender)
 {
     // A refused box is not stored: its message may still be open while the exit runs.
@@ -149,16 +100,16 @@ void TTXMantenimentDeclaracio130MF::ExitComuEditors(QWidget* parSender)
                 return;
         }
         if (parSender == Editors.value(QStringLiteral("D_015"))
-            && !ValidaNegatius130(ValorCamp(Logica(), QStringLiteral("D_014")),
+            && !ValidaNegatius130(ValorCamp(QStringLiteral("D_014")),
                                   Editors[QStringLiteral("D_015")]->TextSenseFormat()))
             return;
     }
-    TTXMantenimentDeclaracioAbs::ExitComuEditors(parSender);
+    TTXMantenimentDeclaracioCasellesMF::ExitComuEditors(parSender);
 }
 
 bool TTXMantenimentDeclaracio130MF::DControlActiu(QWidget* parControl)
 {
-    const bool base = TTXMantenimentDeclaracioAbs::DControlActiu(parControl);
+    const bool base = TTXMantenimentDeclaracioCasellesMF::DControlActiu(parControl);
     if (parControl == Editors.value(QStringLiteral("D_018")))
         return base && EsComplementaria();
     return base;
@@ -181,7 +132,7 @@ bool TTXMantenimentDeclaracio130MF::D_015Valida(tM72Edit* parSender, QString& pa
 {
     if (!Logica()->Carregada() || Estat() == etBuit)
         return true;
-    if (ValidaNegatius130(ValorCamp(Logica(), QStringLiteral("D_014")), parText))
+    if (ValidaNegatius130(ValorCamp(QStringLiteral("D_014")), parText))
         return true;
     if (parMostrarMissatges)
         MissatgeDlgNum(cTextNegatius130, mtWarning, mbOK, 0, 100, mbdOK);

@@ -21,11 +21,9 @@ namespace {
 
 const QColor cColor131(0, 117, 234);
 
-struct tFila {
-    int Casella;
-    bool Editor;
-    const char* Text;
-};
+using tFila = TTXMantenimentDeclaracioCasellesMF::tFila;
+// The caption and the box of a row.
+constexpr TTXMantenimentDeclaracioCasellesMF::tMidesFila cMides131{190, 110};
 
 const tFila cActivitats[] = {
     {1, false, "Suma de rendimientos netos"},
@@ -47,25 +45,9 @@ const tFila cLiquidacio[] = {
     {15, false, "RESULTADO DE LA DECLARACIÓN"},
 };
 
-QString Camp(int parCasella)
-{
-    return QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'));
-}
-
 QString CampLinia(char parLletra, int parLinia)
 {
     return QStringLiteral("D_%1%2").arg(QLatin1Char(parLletra)).arg(parLinia, 2, 10, QLatin1Char('0'));
-}
-
-QString NomPanell(int parCasella)
-{
-    return parCasella == 15 ? QStringLiteral("Resultat") : QStringLiteral("Parcial%1").arg(parCasella, 2, 10, QLatin1Char('0'));
-}
-
-Money ValorCamp(tTXMantenimentDeclaracioAbsMF_B* parLogica, const QString& parCamp)
-{
-    const QVariant valor = parLogica->Taula.FieldByName(parCamp);
-    return valor.isNull() ? Money() : Money::fromVariant(valor);
 }
 
 tM72Label* Capcalera(QWidget* parPare, int parX, int parY, int parAmplada, const QString& parText)
@@ -81,7 +63,7 @@ tM72Label* Capcalera(QWidget* parPare, int parX, int parY, int parAmplada, const
 
 TTXMantenimentDeclaracio131MF::TTXMantenimentDeclaracio131MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbs(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioCasellesMF(aOwner, parNumFinestra, parOpcions, 15, cColor131)
 {
     setObjectName(QStringLiteral("TTXMantenimentDeclaracio131MF"));
     Declaracio = QStringLiteral("131");
@@ -105,33 +87,16 @@ TTXMantenimentDeclaracio131MF::TTXMantenimentDeclaracio131MF(QWidget* aOwner, in
         Editors.insert(CampLinia('I', l), CreaCasella(PanellCaselles, CampLinia('I', l), tMoneda, 345, y, 110));
     }
 
-    const auto seccio = [this](QWidget* parPare, const tFila* parFiles, int parNombre, int parX, int parY) {
-        for (int i = 0; i < parNombre; ++i) {
-            const tFila& f = parFiles[i];
-            const int y = parY + i * 32;
-            FilaCasella(parPare, parX, y, QStringLiteral("[%1]").arg(f.Casella, 2, 10, QLatin1Char('0')),
-                        QString::fromUtf8(f.Text), 190);
-            if (f.Editor) {
-                Editors.insert(Camp(f.Casella), CreaCasella(parPare, Camp(f.Casella), tMoneda, parX + 226, y, 110));
-            } else {
-                auto* panell = new tM72Descripcio(parPare);
-                panell->setObjectName(NomPanell(f.Casella));
-                panell->setGeometry(parX + 226, y - 2, 110, 24);
-                panell->PosaColorMarc(cColor131);
-                Panells.insert(panell->objectName(), panell);
-            }
-        }
-    };
     // Boxes 01 to 07 and the settlement on a page of their own: the lines fill the first.
     auto* caselles = new QWidget;
     caselles->setObjectName(QStringLiteral("Pestanya2"));
     PageControl->addTab(caselles, QStringLiteral("Casillas"));
     TitolSeccio(caselles, 30, 12, QStringLiteral("ACTIVID. ECONÓMICAS DISTINTAS DE\nAGRÍCOLAS, GANAD. Y FORESTALES"));
-    seccio(caselles, cActivitats, 2, 30, 56);
+    SeccioCaselles(caselles, cActivitats, 2, 30, 56, cMides131);
     TitolSeccio(caselles, 30, 126, QStringLiteral("ACTIVIDADES AGRÍCOLAS, GANAD. Y FORESTALES"));
-    seccio(caselles, cActivitats + 2, 5, 30, 152);
+    SeccioCaselles(caselles, cActivitats + 2, 5, 30, 152, cMides131);
     TitolSeccio(caselles, 440, 20, QStringLiteral("TOTAL LIQUIDACIÓN"));
-    seccio(caselles, cLiquidacio, 8, 440, 56);
+    SeccioCaselles(caselles, cLiquidacio, 8, 440, 56, cMides131);
 
     Editors[QStringLiteral("D_009")]->OnValida = [this](tM72Edit* parSender, QString& parText, bool parMostrar) {
         return D_009Valida(parSender, parText, parMostrar);
@@ -151,20 +116,6 @@ bool TTXMantenimentDeclaracio131MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula131(parTaulaDeclaracio);
 }
 
-void TTXMantenimentDeclaracio131MF::MostraResultat()
-{
-    TTXMantenimentDeclaracioAbs::MostraResultat();
-    const bool carregada = Estat() != etBuit && Logica()->Carregada();
-    for (auto it = Panells.cbegin(); it != Panells.cend(); ++it) {
-        if (!carregada) {
-            it.value()->PosaCaption(QString());
-            continue;
-        }
-        const int casella = it.key() == QLatin1String("Resultat") ? 15 : it.key().mid(7).toInt();
-        it.value()->PosaCaption(FormataImportMoneda(casella == 15, ValorCamp(Logica(), Camp(casella))));
-    }
-}
-
 bool TTXMantenimentDeclaracio131MF::EsEditorActivitat(const QWidget* parControl) const
 {
     for (int l = 1; l <= 5; ++l)
@@ -175,7 +126,7 @@ bool TTXMantenimentDeclaracio131MF::EsEditorActivitat(const QWidget* parControl)
 
 void TTXMantenimentDeclaracio131MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
-    TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(parModificacions);
+    TTXMantenimentDeclaracioCasellesMF::fPreparaSetPosicio(parModificacions);
     // The epigraphs of the modules regime, without the link to a maintenance window.
     if (EsEditorActivitat(QApplication::focusWidget())) {
         parModificacions[tBotoF3].pVisible = true;
@@ -187,7 +138,7 @@ void TTXMantenimentDeclaracio131MF::fPreparaSetPosicio(tModificacionsAFerAContro
 
 bool TTXMantenimentDeclaracio131MF::eventFilter(QObject* parObjecte, QEvent* event)
 {
-    const bool resultat = TTXMantenimentDeclaracioAbs::eventFilter(parObjecte, event);
+    const bool resultat = TTXMantenimentDeclaracioCasellesMF::eventFilter(parObjecte, event);
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         && EsEditorActivitat(qobject_cast<QWidget*>(parObjecte)))
         QTimer::singleShot(0, this, [this] { RefrescaBotonsSegonsPosicio(); });
@@ -196,7 +147,7 @@ bool TTXMantenimentDeclaracio131MF::eventFilter(QObject* parObjecte, QEvent* eve
 
 bool TTXMantenimentDeclaracio131MF::DControlActiu(QWidget* parControl)
 {
-    const bool base = TTXMantenimentDeclaracioAbs::DControlActiu(parControl);
+    const bool base = TTXMantenimentDeclaracioCasellesMF::DControlActiu(parControl);
     if (parControl == Editors.value(QStringLiteral("D_014")))
         return base && EsComplementaria();
     return base;
@@ -213,7 +164,7 @@ void TTXMantenimentDeclaracio131MF::ExitComuEditors(QWidget* parSender)
                 return;
         }
         if (parSender == Editors.value(QStringLiteral("D_011"))
-            && !ValidaNegatius131(ValorCamp(Logica(), QStringLiteral("D_010")),
+            && !ValidaNegatius131(ValorCamp(QStringLiteral("D_010")),
                                   Editors[QStringLiteral("D_011")]->TextSenseFormat()))
             return;
         // A line's percentage or yield recomputes the line's result against the values stored
@@ -226,7 +177,7 @@ void TTXMantenimentDeclaracio131MF::ExitComuEditors(QWidget* parSender)
                     LiniaValida(l, percentatge, text);
                 }
     }
-    TTXMantenimentDeclaracioAbs::ExitComuEditors(parSender);
+    TTXMantenimentDeclaracioCasellesMF::ExitComuEditors(parSender);
 }
 
 bool TTXMantenimentDeclaracio131MF::D_009Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges)
@@ -246,7 +197,7 @@ bool TTXMantenimentDeclaracio131MF::D_011Valida(tM72Edit* parSender, QString& pa
 {
     if (!Logica()->Carregada() || Estat() == etBuit)
         return true;
-    if (ValidaNegatius131(ValorCamp(Logica(), QStringLiteral("D_010")), parText))
+    if (ValidaNegatius131(ValorCamp(QStringLiteral("D_010")), parText))
         return true;
     if (parMostrarMissatges)
         MissatgeDlgNum(cTextNegatius131, mtWarning, mbOK, 0, 100, mbdOK);
@@ -262,7 +213,7 @@ bool TTXMantenimentDeclaracio131MF::LiniaValida(int parLinia, bool parPercentatg
         const tM72Edit* resultat = Editors.value(CampLinia('I', parLinia));
         if (resultat)
             Editors[CampLinia('I', parLinia)]->PosaTextSenseFormat(
-                MonedaATexte(ValorCamp(Logica(), CampLinia('I', parLinia))));
+                MonedaATexte(ValorCamp(CampLinia('I', parLinia))));
     }
     return true;
 }

@@ -1,29 +1,22 @@
 #pragma once
 
-// TTXMantenimentDeclaracio131MF: the window of model 131 on the return window base: five
+// TTXMantenimentDeclaracio131MF: the window of model 131 on the box pages' window: five
 // activity lines (epigraph, net yield, percentage, result), the boxes of the activities and of
 // the settlement, the computed boxes in panels, a line's result following its typed percentage
 // or yield, the deduction and negative results validated, box 14 open only on a complementary
 // return.
 
-#include "DeclarationWindow.h"
+#include "TX.DeclaracioCaselles.Finestra.h"
 
-#include <QMap>
 #include <QPointer>
 
-class tM72Descripcio;
-
-class TTXMantenimentDeclaracio131MF : public TTXMantenimentDeclaracioAbs {
+class TTXMantenimentDeclaracio131MF : public TTXMantenimentDeclaracioCasellesMF {
     Q_OBJECT
 public:
     TTXMantenimentDeclaracio131MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
     ~TTXMantenimentDeclaracio131MF() override;
 
-    QMap<QString, tM72Edit*> Editors;
-    QMap<QString, tM72Descripcio*> Panells;
-
     bool Recalcula(tM72Taula& parTaulaDeclaracio) override;
-    void MostraResultat() override;
     bool DControlActiu(QWidget* parControl) override;
     void ExitComuEditors(QWidget* parSender) override;
     bool D_009Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges);
