@@ -79,7 +79,7 @@ void NIF(tTXRegistreTelematic& r, const QString& parCamp, const QString& parValo
     const QString nif = TreuAccents(parValor.trimmed());
     if (nif.size() > 9)
         r.Refusa(parCamp, QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(nif));
-    if (!nif.isEmpty()) {
+    if (!nif.isEmpty() && !EsDNIAmbLletraCorrecta(nif)) {
         QString comprovat = nif;
         QString control;
         if (!ValidaNIF(comprovat, false, control))
