@@ -196,7 +196,9 @@ void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
         nu.open(QIODevice::WriteOnly);
         const qint64 files = LecturaNua(*b, nu);
         segonsNus += rellotge.nsecsElapsed() / 1e9;
-        if (files != perceptors || nu.size() != mida) {
+        // The first payee's line carries its NIF where the bare read put it.
+        if (files != perceptors || nu.size() != mida
+            || nu.data().mid(502, 13) != QByteArray("2190") + NIF(10000001).toLatin1()) {
             parEstat.SkipWithError("the bare read did not give every payee");
             break;
         }
