@@ -331,7 +331,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const
     const int espai = parValor.units() < 0 || parAmbDecimals ? parAmplada - 1 : parAmplada;
     if (SenseZerosEsquerra(FormataImportTelematic(qint16(espai + 20), parAmbDecimals, parValor)).size() > espai)
         Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en las %1 cifras del campo").arg(espai));
-    fTexte += FormataImportTelematic(qint16(parAmplada), parAmbDecimals, parValor);
+    AfegeixImportTelematic(fTexte, qint16(parAmplada), parAmbDecimals, parValor, false);
     return *this;
 }
 
@@ -343,7 +343,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, cons
     // Fifteen integer digits hold every amount the money type can.
     if (parEnters < 15 && parValor.roundedTo(std::min(parDecimals, 4)) >= DeuElevatA(parEnters))
         Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
-    fTexte += FormataDecimalTelematic(qint16(parEnters), qint16(parDecimals), parValor);
+    AfegeixDecimalTelematic(fTexte, qint16(parEnters), qint16(parDecimals), parValor);
     return *this;
 }
 
@@ -361,15 +361,17 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, doub
 tTXRegistreTelematic& tTXRegistreTelematic::ImportAmbSigne(const QString& parCamp, const Money& parValor,
                                                            int parAmplada)
 {
-    const QString text = FormataImportTelematicAmbSigne(qint16(parAmplada), true, parValor);
+    const qsizetype inici = fTexte.size();
+    AfegeixImportTelematic(fTexte, qint16(parAmplada), true, parValor, true);
     // A zero after the sign leaves room to spare; any other first digit may stand for more
     // digits than the field holds.
-    if (parAmplada < 2 || text.at(1) != u'0') {
+    if (parAmplada < 2 || fTexte.at(inici + 1) != u'0') {
         const QString digits = SenseZerosEsquerra(FormataImportTelematic(qint16(parAmplada + 20), true, parValor));
-        if (digits.size() > parAmplada - 1)
+        if (digits.size() > parAmplada - 1) {
+            fTexte.truncate(inici);
             Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada - 1));
+        }
     }
-    fTexte += text;
     return *this;
 }
 
@@ -434,6 +436,21 @@ QByteArray tTXRegistreTelematic::TreuBytes()
     // The room stays for the next record.
     fTexte.truncate(0);
     return bytes;
+}
+
+void tTXRegistreTelematic::TreuBytesA(QByteArray& parDesti)
+{
+    if (EsLatin1DeWindows1252(fTexte)) {
+        // Each character is its own byte: written straight into the buffer.
+        const qsizetype inici = parDesti.size();
+        parDesti.resize(inici + fTexte.size());
+        char* desti = parDesti.data() + inici;
+        for (const QChar c : std::as_const(fTexte))
+            *desti++ = char(c.unicode());
+    } else {
+        parDesti += CodificaCodePage(fTexte, CodePage::Windows1252);
+    }
+    fTexte.truncate(0);
 }
 
 tTXRegistreTelematic& tTXRegistreTelematic::Obligatori(const QString& parCamp, const QString& parValor)

@@ -165,6 +165,8 @@ public:
     // it is complete: what follows is built as before (records keep their names and count),
     // and Longitud counts from here.
     QByteArray TreuBytes();
+    // The same appended to parDesti, for a writer that gathers its records in one buffer.
+    void TreuBytesA(QByteArray& parDesti);
 
     // A record that goes into the text only when complete (type-2 records counted first).
     void Afegeix(const tTXRegistreTelematic& parAltre) { fTexte += parAltre.fTexte; }

@@ -51,7 +51,7 @@ char* DigitsAlCamp(char* parDesti, const char* parDigits, qsizetype parN, int pa
     return parDesti + parN;
 }
 
-QString ImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
+void AfegeixImport(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
 {
     const qint64 unitats = parValor.units() < 0 ? -parValor.units() : parValor.units();
     const quint64 magnitud = parAmbDecimals ? quint64(ArrodoneixMoneda(2, Money::fromUnits(unitats)).units() / 100)
@@ -68,7 +68,7 @@ QString ImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& par
         *c++ = negatiu ? 'N' : ' ';
         c = DigitsAlCamp(c, inici, fi - inici, parAmplada - 1);
     }
-    return QString::fromLatin1(text.data(), c - text.data());
+    parDesti.append(QLatin1StringView(text.data(), c - text.data()));
 }
 
 // "#0.00"-like text of a magnitude's digits with a sign in front when negative, zero-filled to
@@ -218,12 +218,22 @@ bool CarpetaExisteixOCreada(const QString& parCarpetaWindows)
 
 QString FormataImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& parValor)
 {
-    return ImportTelematic(parAmplada, parAmbDecimals, parValor, false);
+    QString text;
+    AfegeixImport(text, parAmplada, parAmbDecimals, parValor, false);
+    return text;
 }
 
 QString FormataImportTelematicAmbSigne(qint16 parAmplada, bool parAmbDecimals, const Money& parValor)
 {
-    return ImportTelematic(parAmplada, parAmbDecimals, parValor, true);
+    QString text;
+    AfegeixImport(text, parAmplada, parAmbDecimals, parValor, true);
+    return text;
+}
+
+void AfegeixImportTelematic(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor,
+                            bool parSempreSigne)
+{
+    AfegeixImport(parDesti, parAmplada, parAmbDecimals, parValor, parSempreSigne);
 }
 
 QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, double parValor)
@@ -233,6 +243,13 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
 }
 
 QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor)
+{
+    QString text;
+    AfegeixDecimalTelematic(text, parDigitsEnters, parDigitsDecimals, parValor);
+    return text;
+}
+
+void AfegeixDecimalTelematic(QString& parDesti, qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor)
 {
     const int decimals = std::clamp<int>(parDigitsDecimals, 0, 4);
     const qint64 unitats = parValor.roundedTo(decimals).units();
@@ -265,9 +282,9 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
     const qsizetype mida = c - tot.data();
     const int amplada = parDigitsEnters + parDigitsDecimals;
     if (amplada <= 0)
-        return QString();
+        return;
     const qsizetype n = std::min<qsizetype>(amplada, mida);
-    return QString::fromLatin1(c - n, n);
+    parDesti.append(QLatin1StringView(c - n, n));
 }
 
 QString NormalitzaLletresTelematic(const QString& parText)
@@ -307,8 +324,44 @@ bool EsNIFPersonaFisica(const QString& parIdentificador)
     return isAsciiDigit(c) || c == u'X' || c == u'Y' || c == u'Z';
 }
 
+namespace {
+
+// NomTelematic of a name in ASCII, in one pass: capitals, the natural person's "," and "_" as
+// blanks, only the characters of its kind, runs of blanks one and none at either end.
+QString NomTelematicAscii(const QString& parNom, bool parPersonaFisica)
+{
+    const quint8 tipus = parPersonaFisica ? 0 : 1;
+    QString nom(parNom.size(), Qt::Uninitialized);
+    QChar* desti = nom.data();
+    qsizetype n = 0;
+    bool blanc = false;
+    for (const QChar c : parNom) {
+        char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            u = char16_t(u - (u'a' - u'A'));
+        else if (parPersonaFisica && (u == u',' || u == u'_'))
+            u = u' ';
+        if (!EsDeTipus(QChar(u), tipus))
+            continue;
+        if (u == u' ') {
+            blanc = n > 0;
+            continue;
+        }
+        if (blanc)
+            desti[n++] = QChar(u' ');
+        blanc = false;
+        desti[n++] = QChar(u);
+    }
+    nom.truncate(n);
+    return nom;
+}
+
+}  // namespace
+
 QString NomTelematic(const QString& parNom, bool parPersonaFisica)
 {
+    if (std::all_of(parNom.begin(), parNom.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return NomTelematicAscii(parNom, parPersonaFisica);
     QString nom = NormalitzaLletresTelematic(parNom);
     if (parPersonaFisica) {
         // "PEREZ LOPEZ,ANA" must not join the surname and the first name.

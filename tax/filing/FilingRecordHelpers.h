@@ -29,6 +29,11 @@ QString FormataImportTelematicAmbSigne(qint16 parAmplada, bool parAmbDecimals, c
 // (half away from zero, at most four decimals).
 QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, double parValor);
 QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor);
+// FormataImportTelematic (or its signed form) and FormataDecimalTelematic of money appended to
+// parDesti, for a record built in one text without a string per field.
+void AfegeixImportTelematic(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor,
+                            bool parSempreSigne);
+void AfegeixDecimalTelematic(QString& parDesti, qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor);
 
 // Accented vowels, ý, ÿ, ç and ñ replaced by plain letters (ç and ñ by Ç and Ñ), then upper-cased.
 QString NormalitzaLletresTelematic(const QString& parText);

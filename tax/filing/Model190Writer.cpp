@@ -165,6 +165,26 @@ bool TotZero(const PosicionsLinia& p, const tTXFilaTelematic& f)
     return true;
 }
 
+// An amount of the payee row as the layout keeps it: one the row holds as money is taken as it
+// stands, without passing through a value of its own.
+QVariant ImportLayout(const tTXFilaTelematic& f, int parOrigen)
+{
+    const QVariant* valor = f.ValorA(parOrigen);
+    if (valor && valor->metaType() == QMetaType::fromType<Money>())
+        return *valor;
+    return f.ImportA(parOrigen).toVariant();
+}
+
+// A text of the payee row as the layout keeps it: one the row holds as a text is taken as it
+// stands.
+QVariant TextLayout(const tTXFilaTelematic& f, int parOrigen)
+{
+    const QVariant* valor = f.ValorA(parOrigen);
+    if (valor && valor->typeId() == QMetaType::QString)
+        return *valor;
+    return f.TextA(parOrigen);
+}
+
 // The layout row of a payee row, made in parLinia over what the previous row left there (the
 // declarant's fields, the same for every payee, are not written again).
 void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic& f)
@@ -175,14 +195,14 @@ void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic
     const bool personals = clau.startsWith(u'A') || clau.startsWith(u'C')
                            || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
     for (const auto& camp : p.Textos)
-        parLinia.PosaA(camp.Desti, f.TextA(camp.Origen));
+        parLinia.PosaA(camp.Desti, TextLayout(f, camp.Origen));
     parLinia.PosaA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
     parLinia.PosaA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
     parLinia.PosaA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
     for (const auto& camp : p.ImportsPagats)
-        parLinia.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
+        parLinia.PosaA(camp.Desti, ImportLayout(f, camp.Origen));
     for (const auto& camp : p.AltresImports)
-        parLinia.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
+        parLinia.PosaA(camp.Desti, ImportLayout(f, camp.Origen));
     const QVariant* naixement = f.ValorA(p.Naixement.Origen);
     if (naixement && naixement->isValid() && !naixement->isNull())
         parLinia.PosaA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));

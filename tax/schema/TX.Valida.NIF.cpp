@@ -106,6 +106,22 @@ Regla ControlEntitat(const QString& parNIF, QChar& parControl)
 
 } // namespace
 
+bool EsDNIAmbLletraCorrecta(QStringView parNIF)
+{
+    if (parNIF.size() != 9)
+        return false;
+    int numero = 0;
+    for (int i = 0; i < 8; ++i) {
+        const char16_t c = parNIF[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        numero = numero * 10 + (c - u'0');
+    }
+    if (numero == 0 || numero == 1 || numero == 99999999)
+        return false;
+    return parNIF[8] == LletresControl[numero % 23];
+}
+
 bool ValidaNIF(QString& parNIF, bool parCompletar, QString& parControlCorrecte)
 {
     parControlCorrecte.clear();

@@ -14,6 +14,10 @@
 // and the number valid). Any other fault: false, parNIF upper-cased as typed and
 // parControlCorrecte empty. A number that starts with "-" is valid as typed.
 bool ValidaNIF(QString& parNIF, bool parCompletar, QString& parControlCorrecte);
+// A quick yes, without building any text, for the usual NIF that ValidaNIF takes as it stands:
+// eight digits (not all zeros) and their capital control letter, none of the numbers refused.
+// False only means ValidaNIF must judge it.
+bool EsDNIAmbLletraCorrecta(QStringView parNIF);
 
 // Field validation of a NIF being typed: confirms a valid one when parNotificar is set,
 // offers the right control of a wrong one (No restores parTexteAnterior), and returns

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -108,6 +109,18 @@ public:
     void Commit()
     {
         isc_commit_transaction(fStatus, &fTransaction);
+        CheckFirebird(fStatus);
+    }
+    // Describes the prepared statement's row into a larger area than Prepare was given.
+    void Describe(XSQLDA* parOutputs)
+    {
+        isc_dsql_describe(fStatus, &fStatement, cDialect, parOutputs);
+        CheckFirebird(fStatus);
+    }
+    // Closes the statement's cursor, so that it may be prepared and run again.
+    void Close()
+    {
+        isc_dsql_free_statement(fStatus, &fStatement, DSQL_close);
         CheckFirebird(fStatus);
     }
 
@@ -557,4 +570,140 @@ double BareMariaDbInsertWide(const QString& parDatabase, const char* parTable,
     }
     CheckMariaDb(mysql_query(mysql.get(), "COMMIT") == 0, mysql.get());
     return clock.nsecsElapsed() / 1e9;
+}
+
+namespace {
+
+class FirebirdStatementReader : public BareStatementReader {
+public:
+    explicit FirebirdStatementReader(const QString& parFile) : fBare(parFile) {}
+
+    std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
+    {
+        std::vector<char> area = SqlDaArea(1);
+        auto* outputs = reinterpret_cast<XSQLDA*>(area.data());
+        fBare.Prepare(parSelect, outputs);
+        if (outputs->sqld > outputs->sqln) {
+            area = SqlDaArea(outputs->sqld);
+            outputs = reinterpret_cast<XSQLDA*>(area.data());
+            fBare.Describe(outputs);
+        }
+        const int count = outputs->sqld;
+        std::vector<std::vector<ISC_INT64>> buffers(static_cast<size_t>(count));
+        std::vector<short> indicators(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            XSQLVAR& var = outputs->sqlvar[i];
+            buffers[size_t(i)].assign((var.sqllen + 2 + 7) / 8, 0);
+            var.sqldata = reinterpret_cast<char*>(buffers[size_t(i)].data());
+            var.sqlind = &indicators[size_t(i)];
+        }
+        fBare.Execute(nullptr);
+        std::vector<BareColumn> columns(static_cast<size_t>(count));
+        std::int64_t rows = 0;
+        while (fBare.Fetch(outputs)) {
+            for (int i = 0; i < count; ++i)
+                columns[size_t(i)] = Column(outputs->sqlvar[i]);
+            parSink.Row(columns);
+            ++rows;
+        }
+        fBare.Close();
+        return rows;
+    }
+
+private:
+    static BareColumn Column(const XSQLVAR& parVar)
+    {
+        BareColumn column;
+        if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
+            return column;
+        column.null = false;
+        column.scale = parVar.sqlscale;
+        switch (parVar.sqltype & ~1) {
+        case SQL_TEXT:
+            column.text = parVar.sqldata;
+            column.size = parVar.sqllen;
+            break;
+        case SQL_VARYING:
+            column.text = parVar.sqldata + 2;
+            column.size = *reinterpret_cast<const short*>(parVar.sqldata);
+            break;
+        case SQL_SHORT:
+            column.number = *reinterpret_cast<const short*>(parVar.sqldata);
+            break;
+        case SQL_LONG:
+            column.number = *reinterpret_cast<const ISC_LONG*>(parVar.sqldata);
+            break;
+        case SQL_INT64:
+            column.number = *reinterpret_cast<const ISC_INT64*>(parVar.sqldata);
+            break;
+        default:
+            // Dates, floating point and blobs stay as fetched; nothing here reads them.
+            break;
+        }
+        return column;
+    }
+
+    FirebirdBare fBare;
+};
+
+class MariaDbStatementReader : public BareStatementReader {
+public:
+    explicit MariaDbStatementReader(const QString& parDatabase) : fMysql(ConnectMariaDb(parDatabase)) {}
+
+    std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
+    {
+        auto statement = PrepareMariaDb(fMysql.get(), parSelect);
+        CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
+        const unsigned count = mysql_stmt_field_count(statement.get());
+        MYSQL_RES* metadata = mysql_stmt_result_metadata(statement.get());
+        CheckStatement(metadata != nullptr, statement.get());
+        std::vector<MYSQL_BIND> binds(count);
+        std::vector<std::vector<char>> buffers(count);
+        std::vector<unsigned long> lengths(count);
+        std::vector<my_bool> nulls(count);
+        const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
+        for (unsigned i = 0; i < count; ++i) {
+            buffers[i].assign(std::max<unsigned long>(fields[i].length, 64) + 1, 0);
+            binds[i] = MYSQL_BIND{};
+            binds[i].buffer_type = MYSQL_TYPE_STRING;
+            binds[i].buffer = buffers[i].data();
+            binds[i].buffer_length = (unsigned long)buffers[i].size();
+            binds[i].length = &lengths[i];
+            binds[i].is_null = &nulls[i];
+        }
+        mysql_free_result(metadata);
+        CheckStatement(mysql_stmt_bind_result(statement.get(), binds.data()) == 0, statement.get());
+        std::vector<BareColumn> columns(count);
+        std::int64_t rows = 0;
+        for (;;) {
+            const int result = mysql_stmt_fetch(statement.get());
+            if (result == MYSQL_NO_DATA)
+                break;
+            CheckStatement(result == 0 || result == MYSQL_DATA_TRUNCATED, statement.get());
+            for (unsigned i = 0; i < count; ++i) {
+                BareColumn& column = columns[i];
+                column.null = nulls[i];
+                column.text = nulls[i] ? nullptr : buffers[i].data();
+                column.size = nulls[i] ? 0 : std::int64_t(lengths[i]);
+            }
+            parSink.Row(columns);
+            ++rows;
+        }
+        return rows;
+    }
+
+private:
+    std::unique_ptr<MYSQL, MysqlCloser> fMysql;
+};
+
+}  // namespace
+
+std::unique_ptr<BareStatementReader> BareStatementReader::Firebird(const QString& parFile)
+{
+    return std::make_unique<FirebirdStatementReader>(parFile);
+}
+
+std::unique_ptr<BareStatementReader> BareStatementReader::MariaDb(const QString& parDatabase)
+{
+    return std::make_unique<MariaDbStatementReader>(parDatabase);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 // What a read gave back, so that the caller checks that every row came.
@@ -49,3 +50,29 @@ double BareFirebirdInsertWide(const QString& parFile, const char* parTable, cons
                               std::span<const BareWideColumn> parColumns, std::int64_t parRows, BareWideValue parValue);
 double BareMariaDbInsertWide(const QString& parDatabase, const char* parTable,
                              std::span<const BareWideColumn> parColumns, std::int64_t parRows, BareWideValue parValue);
+
+// A statement's rows read through the client library alone on an attachment (a connection)
+// made when the reader is made, outside any clock; a benchmark reads again on it round after
+// round. Every column is fetched: on Firebird each as its type leaves it (texts with their
+// length, whole and scaled numbers as numbers), on MariaDB each as its text from a prepared
+// statement.
+struct BareColumn {
+    const char* text = nullptr;  // a text's UTF-8 bytes (a CHAR's trailing blanks included)
+    std::int64_t size = 0;
+    std::int64_t number = 0;     // a Firebird number: number * 10^scale
+    int scale = 0;
+    bool null = true;
+};
+class BareRowSink {
+public:
+    virtual ~BareRowSink() = default;
+    virtual void Row(std::span<const BareColumn> parColumns) = 0;
+};
+class BareStatementReader {
+public:
+    static std::unique_ptr<BareStatementReader> Firebird(const QString& parFile);
+    static std::unique_ptr<BareStatementReader> MariaDb(const QString& parDatabase);
+    virtual ~BareStatementReader() = default;
+    // Prepares, runs and fetches parSelect, each row to parSink; the rows read.
+    virtual std::int64_t Read(const char* parSelect, BareRowSink& parSink) = 0;
+};

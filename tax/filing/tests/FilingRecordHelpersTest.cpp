@@ -104,6 +104,10 @@ TEST(FilingRecordHelpersTest, NamesOfNaturalPersonsWithoutTheComma)
         {"Cliente, S.A.", false, "CLIENTE, S.A."},
         {" Muñoz & Cía. 3 ", false, "MUÑOZ & CIA. 3"},
         {"", true, ""},
+        {"perceptor  numero 12", true, "PERCEPTOR NUMERO"},
+        {" 12 ,_ 34 ", true, ""},
+        {"a\tb_c  d,", false, "AB_C D,"},
+        {"Roca,,Vidal-Puig\r\n", true, "ROCA VIDAL-PUIG"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(NomTelematic(QString::fromUtf8(c.nom), c.personaFisica), QString::fromUtf8(c.esperat)) << c.nom;

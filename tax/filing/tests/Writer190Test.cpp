@@ -392,6 +392,9 @@ TEST(PayrollLayout190Test, FieldListsAndTheWriterOnItsOwnTables)
         empresa.E_NOMBRE = QStringLiteral("Talleres, S.L.");
         const QByteArray deLesTaules = tPYCalcul190::ConstrueixTelematic(*taules, empresa);
         EXPECT_EQ(deLesTaules.size(), 3 * 502);
+        QFile golden(QStringLiteral(TAXORA_GOLDEN_DIR "/190_capsa_regis.txt"));
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        EXPECT_EQ(deLesTaules, golden.readAll());
         EXPECT_EQ(deLesTaules, tPYCalcul190::ConstrueixTelematic({fila(tPYCalcul190::NomsCapcaleres(), capcalera)}, linies, empresa));
     }
 

@@ -33,6 +33,32 @@ TEST_P(ValidaNIFTest, VerdictNormalisedFormAndRightControl)
     EXPECT_EQ(control, QString::fromUtf8(cas.control));
 }
 
+// The quick check says yes only where ValidaNIF takes the number as it stands.
+TEST(EsDNIAmbLletraCorrectaTest, AYesOnlyWhereValidaNIFAgrees)
+{
+    const QString lletres = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKEa0 ");
+    int sis = 0;
+    for (const int numero : {0, 1, 2, 23, 12345678, 87654321, 99999998, 99999999}) {
+        const QString digits = QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
+        for (const QChar lletra : lletres) {
+            const QString nif = digits + lletra;
+            QString validat = nif;
+            QString control;
+            const bool valid = ValidaNIF(validat, false, control);
+            const bool rapid = EsDNIAmbLletraCorrecta(nif);
+            if (rapid) {
+                ++sis;
+                EXPECT_TRUE(valid && validat == nif) << nif.toStdString();
+            } else if (numero > 1 && numero < 99999999 && lletra.isUpper()) {
+                EXPECT_FALSE(valid && validat == nif) << nif.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(sis, 5);  // one letter for each number that is neither zero nor refused
+    for (const char* forma : {"1234567Z", "12345678ZZ", "X1234567L", "B12345674", "1234 678Z"})
+        EXPECT_FALSE(EsDNIAmbLletraCorrecta(QString::fromLatin1(forma))) << forma;
+}
+
 INSTANTIATE_TEST_SUITE_P(Valids, ValidaNIFTest, ::testing::Values(
     CasNIF{"12345678Z", false, true, "12345678Z", ""},
     CasNIF{"12345678z", false, true, "12345678Z", ""},

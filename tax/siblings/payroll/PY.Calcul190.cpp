@@ -79,7 +79,7 @@ void NIF(tTXRegistreTelematic& r, const QString& parCamp, const QString& parValo
     const QString nif = TreuAccents(parValor.trimmed());
     if (nif.size() > 9)
         r.Refusa(parCamp, QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(nif));
-    if (!nif.isEmpty()) {
+    if (!nif.isEmpty() && !EsDNIAmbLletraCorrecta(nif)) {
         QString comprovat = nif;
         QString control;
         if (!ValidaNIF(comprovat, false, control))
@@ -477,7 +477,7 @@ void Model190RecordBuilder::Declarant(const tTXFilaTelematic& parCapcalera)
 {
     fDeclarant.emplace(OmpleEsquerra(parCapcalera.Text(QStringLiteral("L_NUMEMP")), 4, QStringLiteral("0")));
     ::Declarant(*fDeclarant, parCapcalera, fEmpresa, fExercici);
-    fRegistres << fDeclarant->TreuBytes();
+    fDeclarant->TreuBytesA(fRegistres);
 }
 
 bool Model190RecordBuilder::Perceptor(const tTXFilaTelematic& parLinia)
@@ -495,13 +495,13 @@ bool Model190RecordBuilder::Perceptor(const tTXFilaTelematic& parLinia)
     if (!nif || !nif->isValid() || nif->isNull())
         return false;
     ::Perceptor(*fDeclarant, f, fNIFDeclarant, fExercici);
-    fRegistres << fDeclarant->TreuBytes();
+    fDeclarant->TreuBytesA(fRegistres);
     return true;
 }
 
 QByteArray Model190RecordBuilder::Bytes() const
 {
-    return fRegistres.join();
+    return fRegistres;
 }
 
 bool tPYCalcul190::GravaTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa,

@@ -84,9 +84,9 @@ private:
     QString fExercici;
     QString fNIF;
     QString fNIFDeclarant;
-    // The records written, apart until they are joined (a file of many payees is not grown in
-    // place), and the declarant's record being written, which its payees' records follow.
-    QByteArrayList fRegistres;
+    // The records written, in the code page, and the declarant's record being written, which
+    // its payees' records follow.
+    QByteArray fRegistres;
     std::optional<tTXRegistreTelematic> fDeclarant;
     // The positions of the fields a payee record reads, for the rows of one index of names (the
     // rows given keep theirs while the builder is in use).

@@ -1,10 +1,12 @@
 // The model 190 filing file of a company of 20,000 payees on embedded Firebird and on a MariaDB
 // server (TAXORA_TEST_MYSQL_*; without one that variant is skipped), beside a bare read of its
-// payee rows: the writer's own statement, every column taken, and a 502-byte line written per
+// payee rows through the engine's client library alone, on an attachment made before both
+// clocks: the writer's own statement, every column taken, and a 502-byte line written per
 // payee. Each round measures both in turn; the counters give the seconds of each and their
 // ratio, with the median, spread, fastest and slowest of five rounds. A writer that does not
 // give the declarant's record and every payee's stops the run with a failure.
 
+#include "BareClient.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
@@ -23,6 +25,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -30,6 +36,9 @@ namespace {
 const QString cSelect = QStringLiteral(
     "SELECT * FROM TX190A WHERE (R_EMPRESA=:EMPRESA) AND (R_PERIODO=:PERIODO) AND (R_NUM_DEC=:NUMDEC) ORDER BY "
     "R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV");
+const char* const cSelectNu =
+    "SELECT * FROM TX190A WHERE (R_EMPRESA=1) AND (R_PERIODO='AN') AND (R_NUM_DEC=0) ORDER BY "
+    "R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV";
 
 QString NIF(int parNumero)
 {
@@ -70,9 +79,20 @@ public:
                                                "R_SIT_FAM,R_GAS_DED) VALUES (1,'AN',0,?,'A',1,2018,?,8,21000,3150,1980,3,1270)"),
                                 {NIF(10000000 + i), QStringLiteral("PERCEPTOR NUMERO %1").arg(i)});
         transaccio.Commit();
+        // Where the bare side finds the columns it writes, and its own attachment: both made
+        // here, outside the clocks.
+        auto q = c.Open(cSelect, DbParams({{QStringLiteral("EMPRESA"), 1}, {QStringLiteral("PERIODO"), QStringLiteral("AN")},
+                                           {QStringLiteral("NUMDEC"), 0}}));
+        ColumnaNIF = q->FieldIndex(QStringLiteral("R_NIF_DEC"));
+        ColumnaNom = q->FieldIndex(QStringLiteral("R_NOMBRE"));
+        ColumnaImport = q->FieldIndex(QStringLiteral("R_PER_DIN"));
+        q.reset();
+        const QString base = c.Param(QStringLiteral("Database"));
+        Nu = parMotor == te_FireBird ? BareStatementReader::Firebird(base) : BareStatementReader::MariaDb(base);
     }
     ~Empresa190()
     {
+        Nu.reset();
         if (Context)
             Context->TancaBDEmpresa();
         PosaThreadPrincipal(nullptr);
@@ -84,6 +104,8 @@ public:
     TempInstallRoot Arrel;
     std::unique_ptr<tM72DadesDeThread> Context;
     QString Error;
+    int ColumnaNIF = -1, ColumnaNom = -1, ColumnaImport = -1;
+    std::unique_ptr<BareStatementReader> Nu;
 
 private:
     std::unique_ptr<MariaDbCaseDatabases> fServidor;
@@ -95,26 +117,44 @@ std::unique_ptr<Empresa190>& Base()
     return base;
 }
 
-// The payee rows as the writer reads them, turned into lines of the file's size with no layout.
-qint64 LecturaNua(DbConnection& parConnexio, QBuffer& parBuffer)
+// The payee rows as the writer reads them (its statement with its values in place), every
+// column fetched through the engine's client library alone on the reader's own attachment,
+// each turned into a line of the file's size with no layout.
+class LiniesNues : public BareRowSink {
+public:
+    LiniesNues(QBuffer& parBuffer, const Empresa190& parBase) : fBuffer(parBuffer), fBase(parBase) {}
+    void Row(std::span<const BareColumn> parColumnes) override
+    {
+        char* const linia = fLinia.data();
+        std::memset(linia, ' ', 500);
+        std::memcpy(linia, "2190", 4);
+        char* c = linia + 4;
+        for (const int i : {fBase.ColumnaNIF, fBase.ColumnaNom}) {
+            const BareColumn& columna = parColumnes[size_t(i)];
+            const std::int64_t n = std::min<std::int64_t>(columna.size, linia + 480 - c);
+            if (n > 0)
+                std::memcpy(c, columna.text, size_t(n));
+            c += std::max<std::int64_t>(n, 0);
+        }
+        const BareColumn& import = parColumnes[size_t(fBase.ColumnaImport)];
+        if (import.text)
+            std::memcpy(c, import.text, size_t(std::min<std::int64_t>(import.size, 20)));
+        else
+            std::to_chars(c, c + 20, import.number);
+        fBuffer.write(linia, 502);
+    }
+
+private:
+    QBuffer& fBuffer;
+    const Empresa190& fBase;
+    std::array<char, 502> fLinia{{}};
+};
+
+qint64 LecturaNua(Empresa190& parBase, QBuffer& parBuffer)
 {
     parBuffer.write(QByteArray(500, ' ') + "\r\n");
-    auto q = parConnexio.Open(cSelect, DbParams({{QStringLiteral("EMPRESA"), 1}, {QStringLiteral("PERIODO"), QStringLiteral("AN")},
-                                                 {QStringLiteral("NUMDEC"), 0}}));
-    const int columnes = q->FieldCount();
-    const int nif = q->FieldIndex(QStringLiteral("R_NIF_DEC")), nom = q->FieldIndex(QStringLiteral("R_NOMBRE")),
-              import = q->FieldIndex(QStringLiteral("R_PER_DIN"));
-    qint64 files = 0;
-    while (q->Next()) {
-        for (int i = 0; i < columnes; ++i)
-            benchmark::DoNotOptimize(q->Value(i));
-        QString linia = QStringLiteral("2190") + q->Value(nif).toString() + q->Value(nom).toString()
-                        + q->Value(import).toString();
-        linia = linia.leftJustified(500, u' ', true) + QStringLiteral("\r\n");
-        parBuffer.write(linia.toLatin1());
-        ++files;
-    }
-    return files;
+    LiniesNues linies(parBuffer, parBase);
+    return parBase.Nu->Read(cSelectNu, linies);
 }
 
 void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
@@ -154,9 +194,11 @@ void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
         rellotge.restart();
         QBuffer nu;
         nu.open(QIODevice::WriteOnly);
-        const qint64 files = LecturaNua(b->Context->GetConnexioEmpresa(), nu);
+        const qint64 files = LecturaNua(*b, nu);
         segonsNus += rellotge.nsecsElapsed() / 1e9;
-        if (files != perceptors || nu.size() != mida) {
+        // The first payee's line carries its NIF where the bare read put it.
+        if (files != perceptors || nu.size() != mida
+            || nu.data().mid(502, 13) != QByteArray("2190") + NIF(10000001).toLatin1()) {
             parEstat.SkipWithError("the bare read did not give every payee");
             break;
         }
