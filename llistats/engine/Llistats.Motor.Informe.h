@@ -5,11 +5,12 @@
 // It prepares each print run (options, evaluator with its own functions and variables),
 // walks the records with their group changes, lays out each page and produces it for the
 // destination: a canvas (printer, preview, PDF) or an export (spreadsheet, CSV, TXT,
-// serialised). The walk and the layout are in Llistats.Motor.Informe.Pagina.cpp, the SQL
-// rewriting in Llistats.Motor.Informe.SQL.cpp.
+// serialised). The walk and the layout are in Llistats.Motor.Informe.Pagina.cpp; the SQL
+// rewriting is tLLInformeSQL's, beside the expression evaluator.
 
 #include "Llistats.Motor.Banda.h"
 #include "Llistats.Motor.Grup.h"
+#include "Llistats.Motor.Informe.SQL.h"
 #include "Llistats.Motor.Item.h"
 #include "Llistats.Motor.Part.h"
 #include "RecordSource.h"
@@ -203,21 +204,32 @@ public:
     // Every formula item of the bands (not the background), in band and item order.
     QList<tLLFormula*> FormulesBandes() const;
 
-    // --- SQL adaptation (no report needed)
-    // "[name]" option macros. Texts are quoted with inner quotes doubled (and, for MariaDB,
-    // whose literals take backslash escapes, backslashes doubled too) and never scanned
-    // again; only the program-built fragments ("sql", "expresion_...") are expanded inside,
-    // at most 8 levels deep; a fragment that names itself raises ELLError. A WHERE left with
-    // no condition (its macro named no option) is dropped.
-    static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql = false);
+    // --- SQL adaptation (no report needed): see tLLInformeSQL.
+    static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql = false)
+    {
+        return tLLInformeSQL::AdaptaSQLSegonsOpcions(parSQL, parOpcions, parMySql);
+    }
     static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
-                                          tM72DadesDeThread* parContext);
-    static QString AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* parContext);
-    static QString AdaptaSQLaMySQL(const QString& parSQL, tM72DadesDeThread* parContext);
-    // Empty unless the text is one single statement that begins with "select".
-    static QString AdataSQLaNomesLectura(const QString& parSQL, tM72DadesDeThread* parContext = nullptr);
-    // The four steps in order.
-    static QString AdaptaSQL(const QString& parSQL, const tM72Opcions& parOpcions, tM72DadesDeThread* parContext);
+                                          tM72DadesDeThread* parContext)
+    {
+        return tLLInformeSQL::AdaptaSQLSegonsOpcions(parSQL, parOpcions, parContext);
+    }
+    static QString AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* parContext)
+    {
+        return tLLInformeSQL::AdaptaSQLaFnQ9(parSQL, parContext);
+    }
+    static QString AdaptaSQLaMySQL(const QString& parSQL, tM72DadesDeThread* parContext)
+    {
+        return tLLInformeSQL::AdaptaSQLaMySQL(parSQL, parContext);
+    }
+    static QString AdataSQLaNomesLectura(const QString& parSQL, tM72DadesDeThread* parContext = nullptr)
+    {
+        return tLLInformeSQL::AdataSQLaNomesLectura(parSQL, parContext);
+    }
+    static QString AdaptaSQL(const QString& parSQL, const tM72Opcions& parOpcions, tM72DadesDeThread* parContext)
+    {
+        return tLLInformeSQL::AdaptaSQL(parSQL, parOpcions, parContext);
+    }
 
     void EscriuPropietats(tLLEscriptorPropietats& parEscriptor) const override;
     bool LlegeixPropietat(const QString& parNom, const tLLValorStream& parValor) override;

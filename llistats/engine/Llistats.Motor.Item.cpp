@@ -46,31 +46,11 @@ const QString& tLLValorStream::ComIdentificador() const
     return Text;
 }
 
-namespace {
-
-const std::pair<const char*, quint32> kNomsColor[] = {
-    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
-    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF}};
-
-}  // namespace
-
-bool ColorPerNomPlataforma(const QString& parNom, quint32& parColor)
-{
-    for (const auto& [name, value] : kNomsColor)
-        if (parNom.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-            parColor = value;
-            return true;
-        }
-    return false;
-}
-
 quint32 tLLValorStream::ComColor() const
 {
     if (Kind == Enter)
         return quint32(Int);
-    for (const auto& [name, value] : kNomsColor)
+    for (const auto& [name, value] : kNomsColorPlataforma)
         if (ComIdentificador() == QLatin1String(name))
             return value;
     throw EConvertError(QStringLiteral("Color desconocido: ") + Text);
@@ -83,7 +63,7 @@ void tLLEscriptorPropietats::Color(const QString& parNom, quint32 parValor, quin
     tLLValorStream value;
     value.Kind = tLLValorStream::Enter;
     value.Int = parValor;
-    for (const auto& [name, color] : kNomsColor)
+    for (const auto& [name, color] : kNomsColorPlataforma)
         if (color == parValor) {
             value.Kind = tLLValorStream::Identificador;
             value.Text = QString::fromLatin1(name);

@@ -8,6 +8,7 @@
 
 #include "Llistats.Motor.Canvas.h"
 #include "Llistats.Motor.Definicions.h"
+#include "PlatformColours.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -20,10 +21,6 @@ class tLLInforme;
 class tLLImpressora;
 
 // One stored property value as the text stream holds it.
-// The platform's name of one of its sixteen standard colours ("clRed", any case) as $00BBGGRR;
-// false for any other text.
-bool ColorPerNomPlataforma(const QString& parNom, quint32& parColor);
-
 struct tLLValorStream {
     enum Tipus { Enter, Real, Identificador, Texte, Conjunt, Llista, Binari };
     Tipus Kind = Enter;

@@ -12,8 +12,6 @@
 #include <QString>
 
 class tM72DadesDeThread;
-class tLLImagen;
-class tLLInforme;
 
 // No colour: the record has a picture, or nothing marked.
 constexpr qint64 cSenseColorAnnex = -1;
@@ -50,12 +48,6 @@ int BuscaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula, 
 // True when a picture was loaded (BuscaImatgeAnnex gave 1 or 2).
 bool CarregaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula, const QString& parCodi,
                         QImage& parImatge, bool& parHiHaAnnex);
-
-// The report engine's hook for image items bound to a table: the picture of the record whose
-// code (the table's first field) the report's current row holds. False when the report, the
-// table or the field is missing, or the record has no picture.
-bool ImatgeInformeSegonsAnnex(tM72DadesDeThread* parContext, const QString& parNomTaula, tLLImagen* parItem,
-                              tLLInforme* parInforme);
 
 // The two colours of a colour row's X_NOMBRE ("$00BBGGRR|clBlack"); a missing or unreadable
 // piece gives white for the background and black for the text.

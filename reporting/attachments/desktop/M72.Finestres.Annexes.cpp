@@ -12,6 +12,7 @@
 #include "MaintenanceLogic.h"
 #include "MessageBox.h"
 #include "RecordPicture.h"
+#include "ReportPicture.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 

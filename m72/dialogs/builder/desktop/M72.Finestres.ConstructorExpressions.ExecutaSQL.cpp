@@ -1,6 +1,6 @@
 #include "M72.Finestres.ConstructorExpressions.ExecutaSQL.h"
 
-#include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Informe.SQL.h"
 #include "M72.BD.h"
 #include "M72.ConstructorExpressions.h"
 #include "M72.Controls.Idioma.h"
@@ -108,7 +108,7 @@ void TM72ConstructorExpressionsExecutaSQL::Mostra(const QString& vSQL, int& parP
     parPosicioError = 0;
     if (!context)
         return;
-    const QString sql = tLLInforme::AdaptaSQLaMySQL(tLLInforme::AdaptaSQLaFnQ9(vSQL, context), context);
+    const QString sql = tLLInformeSQL::AdaptaSQLaMySQL(tLLInformeSQL::AdaptaSQLaFnQ9(vSQL, context), context);
     Mostra(sql, parPosicioError, context->GetConnexioEmpresa());
 }
 

@@ -3,7 +3,7 @@
 #include "ButtonKinds.h"
 #include "ControlTag.h"
 #include "EditRules.h"
-#include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Informe.SQL.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -417,7 +417,7 @@ void TM72ConstructorExpressionsF::BotoF4Click()
 {
     if (!fLogica->EsSelectSQL())
         return;
-    const QString sql = tLLInforme::AdataSQLaNomesLectura(tLLInforme::AdaptaSQLSegonsOpcions(TextExpressio(), Opcions),
+    const QString sql = tLLInformeSQL::AdataSQLaNomesLectura(tLLInformeSQL::AdaptaSQLSegonsOpcions(TextExpressio(), Opcions),
                                                          ThreadPrincipal());
     int posicio = 0;
     TM72ConstructorExpressionsExecutaSQL::Mostra(sql, posicio);

@@ -15,6 +15,7 @@
 #include "M72.Finestres.Annexes_B.h"
 #include "MariaDbFixture.h"
 #include "RecordPicture.h"
+#include "ReportPicture.h"
 #include "WinPaths.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
-// Llistats.Motor.Informe, part 3: the rewriting of report SQL for the print options and
-// the database engine.
+// The rewriting of report SQL for the print options and the database engine.
 
-#include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Informe.SQL.h"
 
 #include "DbConnection.h"
+#include "Llistats.Motor.Definicions.h"
 #include "M72.BD.Driver.MySQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -174,19 +174,19 @@ QString taulaAnyAnterior(const QString& parSQL, const QString& parTaula, const Q
 
 }  // namespace
 
-QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql)
+QString tLLInformeSQL::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql)
 {
     QStringList path;
     return treuWhereSenseCondicio(expandeixMacros(parSQL, parOpcions, path, parMySql));
 }
 
-QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
+QString tLLInformeSQL::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
                                            tM72DadesDeThread* parContext)
 {
     return AdaptaSQLSegonsOpcions(parSQL, parOpcions, parContext && parContext->Engine == te_MySql);
 }
 
-QString tLLInforme::AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* parContext)
+QString tLLInformeSQL::AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* parContext)
 {
     if (!parContext)
         return parSQL;
@@ -214,7 +214,7 @@ QString tLLInforme::AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* par
     return text;
 }
 
-QString tLLInforme::AdaptaSQLaMySQL(const QString& parSQL, tM72DadesDeThread* parContext)
+QString tLLInformeSQL::AdaptaSQLaMySQL(const QString& parSQL, tM72DadesDeThread* parContext)
 {
     if (!parContext || parContext->Engine != te_MySql)
         return parSQL;
@@ -246,7 +246,7 @@ QString tLLInforme::AdaptaSQLaMySQL(const QString& parSQL, tM72DadesDeThread* pa
     return text;
 }
 
-QString tLLInforme::AdataSQLaNomesLectura(const QString& parSQL, tM72DadesDeThread* parContext)
+QString tLLInformeSQL::AdataSQLaNomesLectura(const QString& parSQL, tM72DadesDeThread* parContext)
 {
     if (!parSQL.trimmed().toLower().startsWith(QLatin1String("select")))
         return {};
@@ -257,7 +257,7 @@ QString tLLInforme::AdataSQLaNomesLectura(const QString& parSQL, tM72DadesDeThre
     return parSQL;
 }
 
-QString tLLInforme::AdaptaSQL(const QString& parSQL, const tM72Opcions& parOpcions, tM72DadesDeThread* parContext)
+QString tLLInformeSQL::AdaptaSQL(const QString& parSQL, const tM72Opcions& parOpcions, tM72DadesDeThread* parContext)
 {
     QString text = AdaptaSQLSegonsOpcions(parSQL, parOpcions, parContext);
     text = AdaptaSQLaFnQ9(text, parContext);
