@@ -291,9 +291,8 @@ tM72DBGrid::tM72DBGrid(QWidget* parent) : tM72GridAbstracte(parent), fModel(std:
     fSite = new tQ9DBGridSite(this, fControl, false);
     disposicio->addWidget(fBanda0);
     disposicio->addWidget(fSite, 1);
-    fBanda0->setModel(fModel.get());
+    // The fixed band's view gets the model only while it shows columns (ColocaBandes).
     fSite->setModel(fModel.get());
-    fBanda0->setSelectionModel(fSite->selectionModel());
     QFont contingut(QStringLiteral("VeltronaFX8"));
     contingut.setPointSize(8);
     fSite->setFont(contingut);
@@ -479,9 +478,26 @@ bool tM72DBGrid::event(QEvent* event)
     return tM72GridAbstracte::event(event);
 }
 
+void tM72DBGrid::MostraBanda0(bool parMostrada)
+{
+    // A view keeps an entry for every row in its vertical header: a hidden band would keep a
+    // second copy of them for a million-row table.
+    if ((fBanda0->model() == fModel.get()) == parMostrada)
+        return;
+    fBanda0->setModel(parMostrada ? fModel.get() : nullptr);
+    if (!parMostrada)
+        return;
+    fBanda0->setSelectionModel(fSite->selectionModel());
+    fBanda0->verticalScrollBar()->setValue(fSite->verticalScrollBar()->value());
+}
+
 void tM72DBGrid::ColocaBandes()
 {
     // The views forget sizes, order and hidden columns when the model is reset: the grid keeps them.
+    bool banda0AmbColumnes = FixedCols() > 0;
+    for (int c = 0; c < ColCount() && !banda0AmbColumnes; ++c)
+        banda0AmbColumnes = fBandes.value(c) == 0 && ColumnaVisible(c);
+    MostraBanda0(banda0AmbColumnes);
     fAjustantColumnes = true;
     int amplada0 = 0;
     for (const int banda : {0, 1}) {

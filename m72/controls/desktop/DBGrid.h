@@ -231,6 +231,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void MostraBanda0(bool parMostrada);
     void ColocaBandes();
     QList<int> OrdreBanda(int parBanda) const;
     QList<int> ColumnesVisibles() const;

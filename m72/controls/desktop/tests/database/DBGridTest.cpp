@@ -124,10 +124,14 @@ TEST_P(DBGridGui, ShowsColumnsCaptionsMarksAndAFrozenBand)
         suma += grid->ColWidths(c);
     EXPECT_EQ(suma + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent), grid->Control()->width());
 
+    // A hidden band keeps no entry per row; a shown one shares the rows and the selection.
+    EXPECT_EQ(grid->VistaBanda0()->verticalHeader()->count(), 0);
     grid->PosaFixedCols(1);
     QApplication::processEvents();
     EXPECT_EQ(grid->FixedCols(), 1);
     EXPECT_TRUE(grid->VistaBanda0()->isVisible());
+    EXPECT_EQ(grid->VistaBanda0()->verticalHeader()->count(), 60);
+    EXPECT_EQ(grid->VistaBanda0()->selectionModel(), grid->Site()->selectionModel());
     EXPECT_FALSE(grid->Site()->isColumnHidden(1));
     EXPECT_TRUE(grid->Site()->isColumnHidden(0));
     EXPECT_EQ(grid->DonaIndexDeIndexVisible(0), 0);
@@ -159,6 +163,7 @@ TEST_P(DBGridGui, ShowsColumnsCaptionsMarksAndAFrozenBand)
     QApplication::processEvents();
     EXPECT_EQ(grid->FixedCols(), 0);
     EXPECT_FALSE(grid->VistaBanda0()->isVisible());
+    EXPECT_EQ(grid->VistaBanda0()->verticalHeader()->count(), 0);
 }
 
 TEST_P(DBGridGui, CentresTheViewAndKeepsTheBarWhenAllRowsFit)
