@@ -213,10 +213,7 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
     int pendents = 0;
     tTRRecompteCopia& recompte = RecompteCopiaTaules();
     ++recompte.Taules;
-    const auto executaLot = [&consulta, &recompte](int parFiles) {
-        consulta.Executa(parFiles);
-        recompte.Registres += parFiles;
-    };
+    const auto executaLot = [&consulta](int parFiles) { consulta.Executa(parFiles); };
     while (!parTaula.Eof()) {
         if (filtraEmpreses) {
             const QString empresa = QString::number(parTaula.FieldByName(campsAntics.first()).AsInteger());

@@ -55,7 +55,8 @@ extern std::function<QString(TM61Taula& Taula, const QString& Camp)> OnLlegeixRT
 // the data module; empty when the field is never copied (the data version).
 QString NomCampActual(const QString& parModul, const QString& parTaula, const QString& parCamp);
 
-// What the table copies moved since it was last cleared: the tables copied and their rows.
+// What the transfer moved since it was last cleared: the tables the copies filled, and the rows
+// of the companies' new databases once each company is done (whatever step wrote them).
 struct tTRRecompteCopia {
     int Taules = 0;
     qint64 Registres = 0;

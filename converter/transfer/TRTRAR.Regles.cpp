@@ -3,11 +3,13 @@
 #include "ConverterHooks.h"
 #include "DataServer.h"
 #include "DbConnection.h"
+#include "DbMetadata.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "M72.BD.Driver.h"
 #include "OldMessages.h"
 #include "OldUtilities.h"
+#include "TRCopiaTaula.h"
 #include "TRDadesComunes.h"
 #include "TRMAIN.h"
 #include "TransferHooks.h"
@@ -410,6 +412,18 @@ bool OmpleEmpresa(tTRFinestraTraspas& parFinestra, tM72BD_Driver& parDriver, DbC
            && PreparaTaulesTextos(parFinestra) && TraspassaDadesModul(parFinestra, parConnexio, parModul, parCarpeta, parEmpresa);
 }
 
+// The rows the company's new database holds: every table the run wrote, whichever step wrote it.
+qint64 FilesBDEmpresa(DbConnection& parConnexio)
+{
+    qint64 files = 0;
+    for (const QString& taula : DbUserTables(parConnexio)) {
+        const auto consulta = parConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + taula);
+        if (consulta->Next())
+            files += consulta->Value(0).toLongLong();
+    }
+    return files;
+}
+
 }  // namespace
 
 bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, const QString& parPrograma,
@@ -462,11 +476,14 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
     // From here on the database is this run's own: whatever stops the run drops it.
     bool fitxerResultat = false;
     bool resultat = false;
+    qint64 files = 0;
     try {
         resultat = OmpleEmpresa(parFinestra, *driver, *connexio, parModul, parPrograma, parCarpeta, parEmpresa, exercici,
                                 fitxerResultat);
-        if (resultat && parFinestra.ModalResult() == cTRModalEnCurs)
+        if (resultat && parFinestra.ModalResult() == cTRModalEnCurs) {
+            files = FilesBDEmpresa(*connexio);
             connexio->SetForcedWrites(true);
+        }
     } catch (const EM72Error&) {
         // "/ERROR" lets the module's error through to the error display.
         if (ValorsModeConvertidor().ErrorsSenseCapturar) {
@@ -488,7 +505,9 @@ bool TraspassaEmpresa(tTRFinestraTraspas& parFinestra, const QString& parModul, 
         parFinestra.PosaError(OmpleTexteTraspas(TexteTraspas(kTextExerciciNoCreat), {parEmpresa, exercici}));
         correcte = resultat = false;
     }
-    if (!correcte)
+    if (correcte)
+        RecompteCopiaTaules().Registres += files;
+    else
         driver->Driver_EsborraBDEmpresa(servidor, temporal, exercici, parEmpresa, disc);
     if (fitxerResultat && !ValorsModeConvertidor().Fitxer.isEmpty())
         GravaFitxerResultat(ValorsModeConvertidor().Fitxer, correcte, exercici, parEmpresa);

@@ -374,7 +374,7 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     const QString model = parEscriptor.Model();
     const tTXTipusDefinicio tipus = parEscriptor.TipusProces();
     const bool esLots = tipus == tfDec_TelematicLots || tipus == tfDec_TelematicLotsDirecte;
-    const QString titolModel = TexteValidacio(cTextTitolModel).arg(model);
+    const QString titolModel = TexteValidacio(cTextTitolModel, {model});
 
     if (tipus == tfDec_TelematicDirecte) {
         if (parOpcions.NumeroEmpresa.trimmed().isEmpty()) {
@@ -534,7 +534,7 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     std::sort(resultat.EmpresesNoEscrites.begin(), resultat.EmpresesNoEscrites.end());
 
     if (!resultat.EmpresesNoEscrites.isEmpty()) {
-        QString text = TexteValidacio(cTextNoEscrites).arg(resultat.EmpresesNoEscrites.join(u','));
+        QString text = TexteValidacio(cTextNoEscrites, {resultat.EmpresesNoEscrites.join(u',')});
         if (!resultat.Motius.isEmpty())
             text += QStringLiteral("\r\n") + resultat.Motius.join(QStringLiteral("\r\n"));
         Avisa(text, titolModel, cTextNoEscrites);
@@ -545,7 +545,7 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         // Only a file this run wrote goes to the agency: an older one of the same name is left as
         // it was, never submitted in its place.
         if (resultat.Fitxers.contains(winpaths::toLocal(ruta))) {
-            Avisa(TexteValidacio(cTextFitxerCreat).arg(ruta), titolModel, cTextFitxerCreat);
+            Avisa(TexteValidacio(cTextFitxerCreat, {ruta}), titolModel, cTextFitxerCreat);
             const QString adreca =
                 ObrePaginaPresentacioAEAT(parEscriptor.DonaIdentificadorFormulari(ruta), parOpcions.NombreArchivoDestino);
             if (!adreca.isEmpty()) {

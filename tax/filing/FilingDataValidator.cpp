@@ -21,7 +21,7 @@ QString tM72DadesTelematic::DonaTexteAvis(int parCodi) const
 {
     const QString text = TexteValidacio(cTextosAvis[parCodi]);
     if (CalMostrarEmpresa && !NumEmpresa.trimmed().isEmpty())
-        return TexteValidacio(cTextPrefixEmpresa).arg(NumEmpresa) + QStringLiteral(": ") + text;
+        return TexteValidacio(cTextPrefixEmpresa, {NumEmpresa}) + QStringLiteral(": ") + text;
     return text;
 }
 
@@ -89,14 +89,14 @@ void tM72DadesTelematic::ValidaValorAlfabetic(const QString& parIdentificador, c
 {
     fValidacioFeta = true;
     if (NetejaTexteTelematic(parValor, 0) != parValor)
-        Avisos << TexteValidacio(cTextosAvis[9]).arg(parIdentificador, parValor).trimmed();
+        Avisos << TexteValidacio(cTextosAvis[9], {parIdentificador, parValor}).trimmed();
 }
 
 void tM72DadesTelematic::ValidaValorAlfanumeric(const QString& parIdentificador, const QString& parValor)
 {
     fValidacioFeta = true;
     if (NetejaTexteTelematic(parValor, 1) != parValor)
-        Avisos << TexteValidacio(cTextosAvis[10]).arg(parIdentificador, parValor);
+        Avisos << TexteValidacio(cTextosAvis[10], {parIdentificador, parValor});
 }
 
 bool tM72DadesTelematic::MostraAvisos(int parNumTitol)

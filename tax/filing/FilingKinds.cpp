@@ -148,8 +148,8 @@ tTXResultatTelematic ImprimeixFormulariOficial(const QString& parModel, tTXOpcio
     // Only a file this run wrote is printed: an older one of the same name is left as it was.
     tTXResultatTelematic resultat = ExecutaTelematic(*escriptor, parOpcions);
     if (resultat.Fitxers.contains(winpaths::toLocal(ruta))) {
-        PreguntaValidacio(EntornTelematic().Pregunta, {TexteValidacio(cTextFitxerCreat).arg(ruta),
-                                                       TexteValidacio(cTextTitolModel).arg(parModel), cTextFitxerCreat,
+        PreguntaValidacio(EntornTelematic().Pregunta, {TexteValidacio(cTextFitxerCreat, {ruta}),
+                                                       TexteValidacio(cTextTitolModel, {parModel}), cTextFitxerCreat,
                                                        0, 4, 2});
         const QString adreca = ObrePaginaPresentacioAEAT(identificador, parOpcions.NombreArchivoDestino);
         if (!adreca.isEmpty()) {

@@ -20,6 +20,30 @@ QString TexteValidacio(int parNumero)
     return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumero) : QString();
 }
 
+QString TexteValidacio(int parNumero, const QStringList& parValors)
+{
+    const QString patro = TexteValidacio(parNumero);
+    QString text;
+    QList<bool> posats(parValors.size(), false);
+    for (qsizetype i = 0; i < patro.size(); ++i) {
+        qsizetype fi = i + 1;
+        while (fi < patro.size() && patro.at(fi).isDigit())
+            ++fi;
+        const int marca = patro.at(i) == u'%' && fi > i + 1 ? patro.mid(i + 1, fi - i - 1).toInt() : 0;
+        if (marca < 1 || marca > parValors.size()) {
+            text += patro.at(i);
+            continue;
+        }
+        text += parValors.at(marca - 1);
+        posats[marca - 1] = true;
+        i = fi - 1;
+    }
+    for (qsizetype v = 0; v < parValors.size(); ++v)
+        if (!posats.at(v))
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + parValors.at(v);
+    return text;
+}
+
 QString TitolValidacio()
 {
     const tM72GLOB* glob = GLOB();

@@ -5,6 +5,7 @@
 // check-digit rules.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +40,9 @@ int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatge
 
 // A numbered language text of the program's language object; empty while there is none.
 QString TexteValidacio(int parNumero);
+// The same with its markers %1.. filled by parValors in one pass; a value whose marker the text
+// lacks (or a text that is missing) follows it after a space, so the user still sees every value.
+QString TexteValidacio(int parNumero, const QStringList& parValors);
 
 // Caption of the identifier boxes: text 6019 followed by the program's name held by the
 // global object.

@@ -36,6 +36,23 @@ namespace {
 
 const int kEmpreses = FullOrBrief(1000, 20);
 
+// The "QString::arg" warnings of the run: each is a message that lost a value on its way to the user.
+QStringList& AvisosArg()
+{
+    static QStringList avisos;
+    return avisos;
+}
+
+QtMessageHandler gGestorAnterior = nullptr;
+
+void RecullAvisosArg(QtMsgType parTipus, const QMessageLogContext& parContext, const QString& parMissatge)
+{
+    if (parMissatge.startsWith(QLatin1String("QString::arg")))
+        AvisosArg() << parMissatge;
+    if (gGestorAnterior)
+        gGestorAnterior(parTipus, parContext, parMissatge);
+}
+
 struct Base303 {
     std::unique_ptr<MariaDbCaseDatabases> Bases;
     std::unique_ptr<tM72DadesDeThread> Context;
@@ -160,8 +177,13 @@ void Presentacio303ContraNua(benchmark::State& state)
         connexio.ExecSQL(QStringLiteral("UPDATE TX303 SET D_IND_PRE=NULL"));
         QElapsedTimer rellotge;
         rellotge.start();
+        AvisosArg().clear();
         const tTXResultatTelematic resultat = ExecutaTelematic(*escriptor, opcions);
         const double segons = rellotge.nsecsElapsed() / 1e9;
+        if (!AvisosArg().isEmpty()) {
+            state.SkipWithError(("a message lost its values: " + AvisosArg().first().toStdString()).c_str());
+            return;
+        }
         const QByteArray escrit = Llegeix(fitxer);
         if (resultat.Escrites != kEmpreses || !resultat.EmpresesNoEscrites.isEmpty() || escrit.isEmpty()
             || escrit.size() % kEmpreses != 0) {
@@ -196,6 +218,7 @@ BENCHMARK(Presentacio303ContraNua)->Arg(0)->Arg(1)->Iterations(1)->Apply(Repetic
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    gGestorAnterior = qInstallMessageHandler(RecullAvisosArg);
     const TempInstallRoot arrel;
     EnsureFirebirdRoot();
     IniciaProgramaTXProva();

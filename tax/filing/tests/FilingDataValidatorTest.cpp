@@ -124,6 +124,27 @@ TEST(FilingDataValidatorTest, FieldValuesOutsideTheAgencysCharacters)
     EXPECT_FALSE(Text(2909).isEmpty());
 }
 
+// A numbered text filled with its values: every value reaches the message, placed at its marker
+// or, when the text lacks it, after the text; a value's own "%n" is left as it is.
+TEST(FilingDataValidatorTest, TextsFilledWithTheirValuesLoseNone)
+{
+    ASSERT_FALSE(Text(2905).contains(u'%'));
+    ASSERT_TRUE(Text(999999).isEmpty());
+    const struct {
+        int numero;
+        QStringList valors;
+        QString esperat;
+    } casos[] = {
+        {2941, {"0012"}, "Empresa 0012"},
+        {2941, {"%2", "X"}, "Empresa %2 X"},
+        {2909, {"NOMBRE", "GARCIA 2"}, Text(2909).arg("NOMBRE", "GARCIA 2")},
+        {2905, {"7"}, Text(2905) + " 7"},
+        {999999, {"1", "303"}, "1 303"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TexteValidacio(c.numero, c.valors), c.esperat) << c.numero;
+}
+
 TEST(FilingKindsTest, KindFromTheClassNameAndFormIdentifiers)
 {
     const struct {

@@ -11,6 +11,7 @@
 #include "TRMAIN.h"
 #include "DataServer.h"
 #include "DbConnection.h"
+#include "DbMetadata.h"
 #include "EngineBinding.h"
 #include "FirebirdFixture.h"
 #include "InformeStreaming.h"
@@ -414,6 +415,18 @@ QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const Q
     DbConnection connexio;
     driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
     return FilesConsulta(connexio, parSQL, u' ');
+}
+
+// Every row of every table of a transferred company's database, counted in the database itself.
+qint64 FilesTotalsNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
+    DbConnection connexio;
+    driver->Driver_ObraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), parAny, parEmpresa, QStringLiteral("C"), connexio);
+    qint64 files = 0;
+    for (const QString& taula : DbUserTables(connexio))
+        files += FilesConsulta(connexio, QStringLiteral("SELECT COUNT(*) FROM ") + taula, u' ').value(0).toLongLong();
+    return files;
 }
 
 int ExecutaTraspas(const Motor& parMotor, const QStringList& parMes = {})

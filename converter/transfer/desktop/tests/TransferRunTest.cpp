@@ -20,10 +20,12 @@ void ComprovaDuesEmpreses(const Motor& parMotor)
     RespondreMissatgesTraspas(traspas);
     TriaEmpreses(traspas, {}, QStringLiteral("traspas_empreses"));
     EXPECT_EQ(ExecutaTraspas(parMotor), trs_TraspasIncomplet) << "the 2015 company was chosen and not transferred";
-    // The summary's insert button, then the closing summary of what moved; no error shown while
-    // several companies run.
-    EXPECT_EQ(traspas.Missatges, (QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana",
-                                              "Traspaso terminado: 1 empresas traspasadas, 26 tablas y 11 registros."}));
+    // The summary's insert button, then the closing summary of what moved (every row the new
+    // database holds); no error shown while several companies run.
+    EXPECT_EQ(traspas.Missatges,
+              (QStringList{"Se ha copiado al portapapeles el resultado mostrado en esta ventana",
+                           QStringLiteral("Traspaso terminado: 1 empresas traspasadas, 26 tablas y %1 registros.")
+                               .arg(FilesTotalsNoves(parMotor, "1", "2018"))}));
     EXPECT_EQ(traspas.Transferides, QStringLiteral("01"));
     EXPECT_EQ(traspas.Empresa, QStringLiteral("01 ALFA SL"));
     EXPECT_EQ(traspas.Exercici, QStringLiteral("2018"));
@@ -74,6 +76,12 @@ void ComprovaEmpreses2016(const Motor& parMotor)
     TriaEmpreses(traspas, {}, QString());
     EXPECT_EQ(ExecutaTraspas(parMotor), 0);
     EXPECT_EQ(traspas.Transferides, QStringLiteral("01, 02"));
+    // The summary adds up the rows of both new databases.
+    const QRegularExpressionMatch resum
+        = QRegularExpression(QStringLiteral("^Traspaso terminado: 2 empresas traspasadas, \\d+ tablas y (\\d+) registros\\.$"))
+              .match(traspas.Missatges.value(traspas.Missatges.size() - 1));
+    ASSERT_TRUE(resum.hasMatch()) << traspas.Missatges.join(u'|').toStdString();
+    EXPECT_EQ(resum.captured(1).toLongLong(), FilesTotalsNoves(parMotor, "1", "2016") + FilesTotalsNoves(parMotor, "2", "2016"));
     for (const char* empresa : {"1", "2"}) {
         SCOPED_TRACE(empresa);
         const QStringList configuracio = ConfiguracioNova(parMotor.Engine, parMotor.Servidor, empresa, "2016");
