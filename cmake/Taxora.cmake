@@ -3,6 +3,17 @@
 # Offscreen screen configurations of the window tests (Qt's offscreen platform reads them).
 set(TAXORA_SCREENS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/screens)
 
+# The folder and every folder added below it.
+function(taxora_added_folders dir out)
+  set(folders ${dir})
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    taxora_added_folders(${sub} below)
+    list(APPEND folders ${below})
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
 # Qt headers that nearly every unit includes, precompiled once for the whole build: every library
 # reuses the header of taxora_pch, every test binary that of taxora_test_pch (it adds GoogleTest).
 # One shared header instead of one per target keeps a build directory a few GB smaller.
