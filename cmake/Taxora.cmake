@@ -3,13 +3,29 @@
 # Offscreen screen configurations of the window tests (Qt's offscreen platform reads them).
 set(TAXORA_SCREENS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/screens)
 
+# The folder and every folder added below it.
+function(taxora_added_folders dir out)
+  set(folders ${dir})
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    taxora_added_folders(${sub} below)
+    list(APPEND folders ${below})
+  endforeach()
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
 # Qt headers that nearly every unit includes, precompiled once for the whole build: every library
 # reuses the header of taxora_pch, every test binary that of taxora_test_pch (it adds GoogleTest).
 # One shared header instead of one per target keeps a build directory a few GB smaller.
 set(TAXORA_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
     <memory> <vector> <string> <stdexcept>)
+# Targets that link the widgets (cmake/WidgetPch.cmake) reuse taxora_widgets_pch or
+# taxora_test_widgets_pch instead, which add the widget headers most of their units include.
+set(TAXORA_WIDGETS_PCH_HEADERS <QApplication> <QWidget> <QDialog> <QLabel> <QLineEdit> <QTextEdit>
+    <QToolButton> <QComboBox> <QHeaderView> <QMenu> <QAction> <QKeyEvent> <QPainter> <QScreen>
+    <QTimer> <QPointer>)
 
-# taxora_add_pch_targets(): the two targets whose precompiled headers the others reuse; called once
+# taxora_add_pch_targets(): the targets whose precompiled headers the others reuse; called once
 # the packages are found.
 function(taxora_add_pch_targets)
   set(stub ${CMAKE_CURRENT_BINARY_DIR}/taxora_pch_stub.cpp)
@@ -17,6 +33,9 @@ function(taxora_add_pch_targets)
   add_library(taxora_pch STATIC ${stub})
   target_link_libraries(taxora_pch PUBLIC Qt6::Core)
   target_precompile_headers(taxora_pch PRIVATE ${TAXORA_PCH_HEADERS})
+  add_library(taxora_widgets_pch STATIC ${stub})
+  target_link_libraries(taxora_widgets_pch PUBLIC Qt6::Widgets)
+  target_precompile_headers(taxora_widgets_pch PRIVATE ${TAXORA_PCH_HEADERS} ${TAXORA_WIDGETS_PCH_HEADERS})
   if(TAXORA_BUILD_TESTS)
     set(main ${CMAKE_CURRENT_BINARY_DIR}/taxora_test_pch_main.cpp)
     file(WRITE ${main} "int main() { return 0; }\n")
@@ -24,6 +43,11 @@ function(taxora_add_pch_targets)
     target_link_libraries(taxora_test_pch PRIVATE Qt6::Core GTest::gtest)
     target_precompile_headers(taxora_test_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>)
     taxora_test_compile_options(taxora_test_pch)
+    add_executable(taxora_test_widgets_pch ${main})
+    target_link_libraries(taxora_test_widgets_pch PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(taxora_test_widgets_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>
+                              ${TAXORA_WIDGETS_PCH_HEADERS})
+    taxora_test_compile_options(taxora_test_widgets_pch)
   endif()
 endfunction()
 

@@ -31,17 +31,6 @@ set(TAXORA_UNITY_SEPARATE
   tests/TestMainGui.cpp
 )
 
-# The folder and every folder added below it.
-function(taxora_added_folders dir out)
-  set(folders ${dir})
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    taxora_added_folders(${sub} below)
-    list(APPEND folders ${below})
-  endforeach()
-  set(${out} ${folders} PARENT_SCOPE)
-endfunction()
-
 # Marks them in the folder whose CMakeLists.txt compiles them; called once every folder is added.
 # A folder left out of this build (the tests, when they are off) has nothing to mark.
 function(taxora_apply_unity_exclusions)
