@@ -13,6 +13,7 @@
 #include "TransferRunSteps.h"
 
 #include "BenchmarkMain.h"
+#include "BenchmarkMemory.h"
 #include "BenchmarkStatistics.h"
 #include "FirebirdRoot.h"
 #include "WinPaths.h"
@@ -323,8 +324,8 @@ BENCHMARK(TraspasInstalacioContraNu)->Arg(0)->Arg(1)->Iterations(1)->Apply(Repet
 // ---- Memory: the peak resident size of the transfer at two sizes, each in fresh processes (one
 // writes the old installation, another runs the transfer and tells its VmHWM), so that nothing but
 // the transfer's own work is in the figure. The growth from x1 to x10 must stay within a buffer.
-// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
-constexpr double kCreixementMaximMB = 8;
+using benchmarkmemory::kCreixementMaximMB;
+using benchmarkmemory::PicResidentMB;
 
 void DivideixMides(int parDivisor)
 {
@@ -332,17 +333,6 @@ void DivideixMides(int parDivisor)
     gClients = std::max(3, gClients / parDivisor);
     gPerceptors = std::max(1, gPerceptors / parDivisor);
     gLiniesIVA = std::max(1, gLiniesIVA / parDivisor);
-}
-
-double PicResidentMB()
-{
-    QFile estat(QStringLiteral("/proc/self/status"));
-    if (!estat.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linia : estat.readAll().split('\n'))
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
 }
 
 // The child's modes: "--memoria-genera" or "--memoria-traspassa", the installation root, the divisor.

@@ -18,6 +18,7 @@
 #include "BareClient.h"
 #include "MovimentsTable.h"
 #include "BenchmarkMain.h"
+#include "BenchmarkMemory.h"
 #include "BenchmarkStatistics.h"
 #include "DBGrid.h"
 #include "DbConnection.h"
@@ -296,26 +297,9 @@ BENCHMARK_CAPTURE(BM_DBGrid, MySQL, te_MySql)->Apply(Mides);
 // back and the peak reset (/proc/self/clear_refs), then the grid opened, its first screen painted,
 // the count waited for and the last screen shown; the child prints its VmHWM. The growth from x1 to
 // x10 must stay within a buffer, not follow the rows.
-// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
-constexpr double kCreixementMaximMB = 8;
-
-double PicResidentMB()
-{
-    QFile estat(QStringLiteral("/proc/self/status"));
-    if (!estat.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linia : estat.readAll().split('\n'))
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-bool ReiniciaPic()
-{
-    malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
+using benchmarkmemory::kCreixementMaximMB;
+using benchmarkmemory::PicResidentMB;
+using benchmarkmemory::ReiniciaPic;
 
 // The grid over the table, first and last screens; false when a screen or the count did not come.
 bool RecorreGraella(BaseDades& parBase, qint64 parFiles)

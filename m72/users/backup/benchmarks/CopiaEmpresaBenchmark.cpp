@@ -11,6 +11,7 @@
 // database is made before its clock.
 
 #include "BenchMariaDb.h"
+#include "BenchmarkMemory.h"
 #include "BenchmarkStatistics.h"
 #include "CopiaSeguretatEscriptor.h"
 #include "CopiaSeguretatRecuperacio.h"
@@ -349,25 +350,12 @@ BENCHMARK_CAPTURE(BM_CopiaEmpresaContraEines, MariaDB, te_MySql)->Apply(Rondes);
 // ("--memoria-copia"): the company filled, the memory the filling freed handed back and the peak
 // reset (/proc/self/clear_refs) before each of the two, whose VmHWM the child prints. The growth
 // from x1 to x10 must stay within a buffer.
-// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
-constexpr double kCreixementMaximMB = 8;
-
-double PicResidentMB()
-{
-    QFile estat(QStringLiteral("/proc/self/status"));
-    if (!estat.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linia : estat.readAll().split('\n'))
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+using benchmarkmemory::kCreixementMaximMB;
+using benchmarkmemory::PicResidentMB;
 
 void ReiniciaPic()
 {
-    malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+    if (!benchmarkmemory::ReiniciaPic())
         Falla(QStringLiteral("the peak resident size cannot be reset"));
 }
 

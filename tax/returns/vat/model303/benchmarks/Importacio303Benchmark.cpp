@@ -23,6 +23,7 @@
 #include "TX.Processos.Declaracio303.Importacio.h"
 #include "WinPaths.h"
 
+#include "BenchmarkMemory.h"
 #include "BenchmarkStatistics.h"
 #include "MariaDbFixture.h"
 
@@ -242,26 +243,9 @@ void Registra(const char* parNom, tM72Engine parMotor)
 // fresh process of this binary ("--memoria-303"): the databases filled, the memory freed by the
 // filling handed back and the peak reset (/proc/self/clear_refs), then one import, whose VmHWM the
 // child prints. The growth from x1 to x10 must stay within a buffer.
-// A screen of the window (800 x 600 at 4 bytes) and a few buffers of the client libraries.
-constexpr double kCreixementMaximMB = 8;
-
-double PicResidentMB()
-{
-    QFile estat(QStringLiteral("/proc/self/status"));
-    if (!estat.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linia : estat.readAll().split('\n'))
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-bool ReiniciaPic()
-{
-    malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
+using benchmarkmemory::kCreixementMaximMB;
+using benchmarkmemory::PicResidentMB;
+using benchmarkmemory::ReiniciaPic;
 
 int FillMemoria303(qint64 parLinies, tM72Engine parMotor)
 {
