@@ -30,13 +30,15 @@ inline void Comprova(bool parCondicio, const char* parQue)
 }
 
 // The program started as Taxora7 of parExercici on the install root parCarpeta (its embedded
-// Firebird below it), and parContext a new main context (user BENCH, Firebird) on a new tax
-// company database of parExercici and parEmpresa: whether that database could be created. An
-// edition of another year puts its schema in place with parEsquema once the program has started.
+// Firebird below it), and parContext a new main context (user BENCH, on parMotor and the server
+// parServidor, embedded Firebird by default) on a new tax company database of parExercici and
+// parEmpresa: whether that database could be created. An edition of another year puts its schema
+// in place with parEsquema once the program has started.
 inline bool IniciaEmpresaTXBenchmark(const QString& parCarpeta, std::unique_ptr<tM72DadesDeThread>& parContext,
                                      const QString& parExercici = QStringLiteral("2018"),
                                      const QString& parEmpresa = QStringLiteral("1"),
-                                     const std::function<void()>& parEsquema = {})
+                                     const std::function<void()>& parEsquema = {},
+                                     tM72Engine parMotor = te_FireBird, const QString& parServidor = {})
 {
     winpaths::setInstallRoot(parCarpeta);
     PrepareFirebirdRoot(parCarpeta + QStringLiteral("/firebird"));
@@ -49,7 +51,8 @@ inline bool IniciaEmpresaTXBenchmark(const QString& parCarpeta, std::unique_ptr<
     if (parEsquema)
         parEsquema();
     parContext = std::make_unique<tM72DadesDeThread>();
-    parContext->Engine = te_FireBird;
+    parContext->Engine = parMotor;
+    parContext->IPServidor = parServidor;
     parContext->PosaLUsuari(QStringLiteral("BENCH"));
     PosaThreadPrincipal(parContext.get());
     return parContext->CreaBDEmpresa(parExercici, parEmpresa, false,

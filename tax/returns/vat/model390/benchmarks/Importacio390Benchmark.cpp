@@ -38,30 +38,14 @@ namespace {
 
 constexpr int cEmpresa = 702;
 
-// The program on an install root of its own, and the main context on a new tax company database
-// of 2018 on that engine.
-bool IniciaEmpresa(const QString& parCarpeta, tM72Engine parMotor, const QString& parServidor,
-                   std::unique_ptr<tM72DadesDeThread>& parContext)
-{
-    winpaths::setInstallRoot(parCarpeta);
-    PrepareFirebirdRoot(parCarpeta + QStringLiteral("/firebird"));
-    IniciaProgramaTXProva();
-    parContext = std::make_unique<tM72DadesDeThread>();
-    parContext->Engine = parMotor;
-    parContext->IPServidor = parServidor;
-    parContext->PosaLUsuari(QStringLiteral("BENCH"));
-    PosaThreadPrincipal(parContext.get());
-    return parContext->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
-                                     tM72DriverElementDefs{te_edEstructura, te_edProcessos});
-}
-
 class Bases {
 public:
     Bases(tM72Engine parMotor, qint64 parLinies)
     {
         if (parMotor == te_MySql)
             fMariaDb = std::make_unique<MariaDbCaseDatabases>();
-        Comprova(IniciaEmpresa(fCarpeta.path(), parMotor, fMariaDb ? fMariaDb->ServerString() : QString(), Context),
+        Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context, QStringLiteral("2018"), QStringLiteral("1"), {}, parMotor,
+                                          fMariaDb ? fMariaDb->ServerString() : QString()),
                  "the tax company database");
         Context->PosaExercici(QStringLiteral("2018"));
         Context->PosaNumEmpresa(QStringLiteral("1"));
