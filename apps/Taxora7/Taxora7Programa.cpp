@@ -22,6 +22,7 @@
 #include "M72.AnnexosRegistre.h"
 #include "M72.Finestres.Annexes.h"
 #include "ExtraFieldDesignerInstall.h"
+#include "GlobalEditListInstall.h"
 #include "M72.IDUSF.h"
 #include "PreviewInstall.h"
 #include "ReportPreviewDesktop.h"
@@ -110,6 +111,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaAnnexos();
     // The design button of the maintenance windows: the extra-fields designer.
     InstallaDissenyCampsExtra();
+    // F4 of the maintenance windows' global edit: the grid's list.
+    InstallaLlistaEdGlo();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     // The print-queue window shows the report engine's queue.

@@ -138,6 +138,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnCopiaAnnexosRegistre", bool(OnCopiaAnnexosRegistre)},
         {"OnMostraAnnexosRegistre", bool(OnMostraAnnexosRegistre)},
         {"OnObreDissenyCampsExtra", bool(OnObreDissenyCampsExtra)},
+        {"OnObreLlistaEdGlo", bool(OnObreLlistaEdGlo)},
         {"OnEsborraAnnexosRegistre", bool(OnEsborraAnnexosRegistre)},
         {"OnCarregaImatgeAnnex", bool(OnCarregaImatgeAnnex)},
         {"OnImatgeVariable", bool(OnImatgeVariable)},
