@@ -55,6 +55,7 @@
 #include "M72.Operacions.EditorRTF.Dialegs.h"
 #include "CalendarInstall.h"
 #include "CertificateInstall.h"
+#include "CompanyListInstall.h"
 #include "CorrespondenceInstall.h"
 #include "M72.Operacions.Correspondencia.h"
 #include "MergeQuestionsInstall.h"
@@ -113,6 +114,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaDissenyCampsExtra();
     // F4 of the maintenance windows' global edit: the grid's list.
     InstallaLlistaEdGlo();
+    // The companies list of the main window's command and the company selection's F4.
+    InstallaLlistaEmpreses();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     // The print-queue window shows the report engine's queue.

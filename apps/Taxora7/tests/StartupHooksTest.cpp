@@ -139,6 +139,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnMostraAnnexosRegistre", bool(OnMostraAnnexosRegistre)},
         {"OnObreDissenyCampsExtra", bool(OnObreDissenyCampsExtra)},
         {"OnObreLlistaEdGlo", bool(OnObreLlistaEdGlo)},
+        {"OnObreLlistaEmpreses", bool(OnObreLlistaEmpreses)},
         {"OnEsborraAnnexosRegistre", bool(OnEsborraAnnexosRegistre)},
         {"OnCarregaImatgeAnnex", bool(OnCarregaImatgeAnnex)},
         {"OnImatgeVariable", bool(OnImatgeVariable)},
