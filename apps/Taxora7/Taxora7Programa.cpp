@@ -22,6 +22,7 @@
 #include "M72.AnnexosRegistre.h"
 #include "M72.Finestres.Annexes.h"
 #include "ExtraFieldDesignerInstall.h"
+#include "GlobalEditListInstall.h"
 #include "M72.IDUSF.h"
 #include "PreviewInstall.h"
 #include "ReportPreviewDesktop.h"
@@ -54,6 +55,7 @@
 #include "M72.Operacions.EditorRTF.Dialegs.h"
 #include "CalendarInstall.h"
 #include "CertificateInstall.h"
+#include "CompanyListInstall.h"
 #include "CorrespondenceInstall.h"
 #include "M72.Operacions.Correspondencia.h"
 #include "MergeQuestionsInstall.h"
@@ -110,6 +112,10 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaAnnexos();
     // The design button of the maintenance windows: the extra-fields designer.
     InstallaDissenyCampsExtra();
+    // F4 of the maintenance windows' global edit: the grid's list.
+    InstallaLlistaEdGlo();
+    // The companies list of the main window's command and the company selection's F4.
+    InstallaLlistaEmpreses();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     // The print-queue window shows the report engine's queue.

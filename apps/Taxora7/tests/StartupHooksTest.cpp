@@ -138,6 +138,8 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnCopiaAnnexosRegistre", bool(OnCopiaAnnexosRegistre)},
         {"OnMostraAnnexosRegistre", bool(OnMostraAnnexosRegistre)},
         {"OnObreDissenyCampsExtra", bool(OnObreDissenyCampsExtra)},
+        {"OnObreLlistaEdGlo", bool(OnObreLlistaEdGlo)},
+        {"OnObreLlistaEmpreses", bool(OnObreLlistaEmpreses)},
         {"OnEsborraAnnexosRegistre", bool(OnEsborraAnnexosRegistre)},
         {"OnCarregaImatgeAnnex", bool(OnCarregaImatgeAnnex)},
         {"OnImatgeVariable", bool(OnImatgeVariable)},

@@ -15,10 +15,9 @@
 #include "M72.Operacions.CanviData.h"
 #include "M72.Operacions.ImprimirPantalla.h"
 #include "M72.Operacions.MacrosFinestra.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.ServeisiEines.h"
 #include "M72.Operacions.UltimesMillores.h"
-#include "M72.Finestres.Llista.h"
-#include "M72.Llistes.Empreses.h"
 #include "Buttons.h"
 #include "WindowOpening.h"
 
@@ -142,7 +141,8 @@ void InstallaFinestresFramework(TM72MainF& parPrincipal)
         parPrincipal.RefrescaCapcalera();
     });
     parPrincipal.PosaAccioComanda(cComandaLlistaEmpreses, [](QObject*) {
-        ObreDefinicioLlistaAmbOpcions(tM72LlistaEmpresesF(), cComandaLlistaEmpreses, cHelpLlistaEmpreses, tM72Opcions());
+        if (OnObreLlistaEmpreses)
+            OnObreLlistaEmpreses(cComandaLlistaEmpreses, cHelpLlistaEmpreses, tM72Opcions());
     });
     parPrincipal.PosaAccioComanda(cComandaMacros, [](QObject*) { ObreMacrosFinestra(); });
     parPrincipal.PosaAccioComanda(cComandaMillores, [](QObject*) { ObreUltimesMillores(); });

@@ -2,8 +2,6 @@
 
 #include "OperationProgressWindow.h"
 
-#include "M72.Finestres.Llista.h"
-#include "M72.Llistes.Empreses.h"
 #include "M72.TrarF.h"
 #include "StoredValueCombo.h"
 
@@ -225,11 +223,11 @@ void TM72EMPLF::BotoF3Click()
 
 void TM72EMPLF::BotoF4Click()
 {
-    if (!BotoF4->isEnabled())
+    if (!BotoF4->isEnabled() || !OnObreLlistaEmpreses)
         return;
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("EJERCICIO_SELECCIONADO"), ComboBoxExercicis->currentText());
-    ObreDefinicioLlistaAmbOpcions(tM72LlistaEmpresesF(), cOperacioLlistaEmpreses, cHelpLlistaEmpreses, opcions);
+    OnObreLlistaEmpreses(cOperacioLlistaEmpreses, cHelpLlistaEmpreses, opcions);
 }
 
 // The maker's programs folder ("C:\\VELTR\\") lies in the installation folder: the previous
@@ -359,6 +357,8 @@ void TM72EMPLF::done(int parResultat)
     fFiller.stop();
     TM72TRAREspecialF::done(parResultat);
 }
+
+tM72ObreLlistaEmpreses OnObreLlistaEmpreses;
 
 void ObreSeleccioEmpresa(const QString& parServidor, bool parCreacio)
 {

@@ -73,6 +73,11 @@ std::function<void(const QRect& parLloc)>& OnTransformaEmpresaGeneracioAnterior(
 // letters), the current drive chosen, else the first.
 void OmpleComboUnitats(const QString& parUnitatActual, tM72ComboBox* parCombo);
 
+// The printed companies list for an operation's right and help and its constant options (the
+// exercise chosen): installed at start-up by the reports' floor; none: the list opens nothing.
+using tM72ObreLlistaEmpreses = std::function<void(int parOperacio, int parHelpContext, const tM72Opcions& parOpcions)>;
+extern tM72ObreLlistaEmpreses OnObreLlistaEmpreses;
+
 // The main window's menu entries: select (1016) or create and delete (1017) companies.
 void ObreSeleccioEmpresa(const QString& parServidor, bool parCreacio);
 

@@ -6,9 +6,7 @@
 #include "DbConnection.h"
 #include "GlobalChangeDialog.h"
 #include "GlobalEditColumns.h"
-#include "GlobalEditList.h"
 #include "HelpHooks.h"
-#include "M72.Finestres.Llista.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Finestres.ConfiguraColumnes.h"
@@ -217,12 +215,11 @@ tM72Opcions tM72MantMDIF::DonaOpcionsLlistaEdGlo() const
 
 void tM72MantMDIF::BotoF4Click()
 {
-    if (!EsEdGlo() || !DBGrid->Active())
+    if (!EsEdGlo() || !DBGrid->Active() || !OnObreLlistaEdGlo)
         return;
     if (DBGrid->EditorInPlaceVisible())
         DBGrid->setFocus();
-    ObreDefinicioLlistaAmbOpcions(tM72EGPF(), TagDretAccesFinestra, property(PropietatHelpContext).toInt(),
-                                  DonaOpcionsLlistaEdGlo());
+    OnObreLlistaEdGlo(TagDretAccesFinestra, property(PropietatHelpContext).toInt(), DonaOpcionsLlistaEdGlo());
     RefrescaBotonsSegonsPosicio();
 }
 

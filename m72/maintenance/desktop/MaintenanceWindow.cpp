@@ -106,6 +106,7 @@ bool EsSupervisorMant()
 }
 
 tM72ObreDissenyCampsExtra OnObreDissenyCampsExtra;
+tM72ObreLlistaEdGlo OnObreLlistaEdGlo;
 
 tM72MantMDIF::tM72MantMDIF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions,
                            const QColor& parColorMarcs)

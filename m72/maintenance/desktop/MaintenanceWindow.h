@@ -36,6 +36,11 @@ using tM72ObreDissenyCampsExtra = std::function<TM72cExtraFrame*(QWidget* parFin
                                                                  const QColor& parColorMarcs)>;
 extern tM72ObreDissenyCampsExtra OnObreDissenyCampsExtra;
 
+// The list of the global-edit grid (F4) for the window's right and help and the grid's options:
+// installed at start-up by the reports' floor; none: F4 lists nothing.
+using tM72ObreLlistaEdGlo = std::function<void(int parOperacio, int parHelpContext, const tM72Opcions& parOpcions)>;
+extern tM72ObreLlistaEdGlo OnObreLlistaEdGlo;
+
 // The running designer as the window sees it: its verdict (0 while designing, 1 accepted, 2
 // not) and whether its host is closing. The designer posts message 1802 to the window when
 // it finishes; the design surface itself derives from it.

@@ -20,6 +20,7 @@
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.UltimesMillores.h"
 #include "M72.Finestres.Llista.h"
+#include "CompanyListInstall.h"
 #include "M72.Llistes.Empreses.h"
 #include "M72.TrarF.h"
 #include "ReportRender.h"
@@ -114,6 +115,8 @@ protected:
         principal = std::make_unique<TM72MainF>();
         principal->Modificadors = [] { return Qt::KeyboardModifiers(); };
         InstallaFinestresFramework(*principal);
+        // The program's start-up installs the companies list as well.
+        InstallaLlistaEmpreses();
         tM72MotorMacros::Instancia().Connexio = [this] { return &context->ConnexioComu(); };
         principal->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.get()));
