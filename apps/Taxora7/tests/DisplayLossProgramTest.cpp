@@ -6,6 +6,7 @@
 // connection of it is left on the server).
 
 #include "AdviserSteps.h"
+#include "GestorFinestres.h"
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
@@ -76,28 +77,6 @@ protected:
 
 private:
     QPointer<QWidget> fPrincipal;
-};
-
-// The display has no window manager: each window that shows gets the activation, as a desktop
-// gives it to a new window.
-class GestorFinestres : public QObject {
-public:
-    explicit GestorFinestres(QObject* parPare) : QObject(parPare) {}
-
-protected:
-    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
-    {
-        auto* finestra = qobject_cast<QWidget*>(parObjecte);
-        if (parEvent->type() == QEvent::Show && finestra && finestra->isWindow()
-            && finestra->windowType() != Qt::Popup && finestra->windowType() != Qt::ToolTip) {
-            const QPointer<QWidget> mostrada(finestra);
-            QTimer::singleShot(0, this, [mostrada] {
-                if (mostrada && mostrada->isVisible())
-                    mostrada->activateWindow();
-            });
-        }
-        return false;
-    }
 };
 
 class FinalProgramaFill : public PassesAssessor {};

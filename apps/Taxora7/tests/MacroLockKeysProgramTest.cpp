@@ -4,6 +4,7 @@
 // keys off, and each leaves them as it found them. Without Xvfb the case is skipped.
 
 #include "AdviserSteps.h"
+#include "GestorFinestres.h"
 #include "ProgramTestSupport.h"
 
 #include "KeyLocks.h"
@@ -35,28 +36,6 @@ namespace {
 
 constexpr const char* cVariableFill = "TAXORA7_PROVA_FILL";
 const QString cNomMacro = QStringLiteral("Bloqueos");
-
-// The display has no window manager: each window that shows gets the activation, as a desktop
-// gives it to a new window.
-class GestorFinestres : public QObject {
-public:
-    explicit GestorFinestres(QObject* parPare) : QObject(parPare) {}
-
-protected:
-    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
-    {
-        auto* finestra = qobject_cast<QWidget*>(parObjecte);
-        if (parEvent->type() == QEvent::Show && finestra && finestra->isWindow()
-            && finestra->windowType() != Qt::Popup && finestra->windowType() != Qt::ToolTip) {
-            const QPointer<QWidget> mostrada(finestra);
-            QTimer::singleShot(0, this, [mostrada] {
-                if (mostrada && mostrada->isVisible())
-                    mostrada->activateWindow();
-            });
-        }
-        return false;
-    }
-};
 
 // A field of the desktop where the keys land; it notes the display's lock keys as each key
 // arrives.
