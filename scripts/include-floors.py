@@ -10,10 +10,11 @@ docs/architecture.md).
     python3 scripts/include-floors.py [source root]
 """
 import collections
-import importlib.util
 import os
 import re
+import runpy
 import sys
+import types
 
 TOPS = ["platform", "m72", "llistats", "reporting", "tax", "payroll", "converter", "apps"]
 WHOLE = {"platform", "payroll", "apps"}
@@ -36,10 +37,7 @@ def sources(root):
 
 def floors_check():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "include-floors-check.py")
-    spec = importlib.util.spec_from_file_location("include_floors_check", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(path))
 
 
 def main():
