@@ -301,16 +301,6 @@ int main(int argc, char** argv)
     tArrencadaProves arrencada;
     arrencada.ConservaArrel = qEnvironmentVariableIsSet(cVariableFill);
     if (arrencada.ConservaArrel)
-        arrencada.Arrencada = [](const std::function<bool()>& parInicia) {
-            qApp->installEventFilter(new GestorFinestres(qApp));
-            if (!parInicia())
-                return false;
-            // On a real display the start-up's company selection shows as soon as the main
-            // window is exposed, before the road's first step is there to answer it.
-            ResponModal("TM72EMPLF", [](QWidget* parFinestra) {
-                CreaAFinestra(static_cast<TM72EMPLF*>(parFinestra), QStringLiteral("2018"), 1);
-            });
-            return true;
-        };
+        arrencada.Arrencada = ArrencadaEnPantallaReal(true);
     return ExecutaProves(argc, argv, std::move(arrencada));
 }

@@ -4,6 +4,7 @@
 // window's field.
 
 #include "AdviserSteps.h"
+#include "GestorFinestres.h"
 #include "KillChildProcess.h"
 #include "ProgramTestSupport.h"
 
@@ -188,15 +189,6 @@ int main(int argc, char** argv)
 {
     tArrencadaProves arrencada;
     if (qEnvironmentVariableIsSet(cVariableFill))
-        arrencada.Arrencada = [](const std::function<bool()>& parInicia) {
-            if (!parInicia())
-                return false;
-            // On a real display the start-up's company selection shows as soon as the main
-            // window is exposed.
-            ResponModal("TM72EMPLF", [](QWidget* parFinestra) {
-                CreaAFinestra(static_cast<TM72EMPLF*>(parFinestra), QStringLiteral("2018"), 1);
-            });
-            return true;
-        };
+        arrencada.Arrencada = ArrencadaEnPantallaReal(false);
     return ExecutaProves(argc, argv, std::move(arrencada));
 }
