@@ -66,10 +66,7 @@ void Boto2LinAClickAmbClau(::TTXMantenimentDeclaracioAbs& f, bool parCtrl, const
 
 bool TTXMantenimentDeclaracio180MF::PotEsborrarRegistreReixa(int parTipus)
 {
-    return PotEsborrarPerceptors(*this, 180, parTipus,
-                                 {{QStringLiteral("P_NIF_PER"), DetallDeclaracio180->NifPerceptor->text().trimmed()},
-                                  {QStringLiteral("P_REF_CAT"), DetallDeclaracio180->RefCadastral->text().trimmed()},
-                                  {QStringLiteral("P_MODALID"), DetallDeclaracio180->Modalidad->Text().trimmed().toInt()}});
+    return PotEsborrarPerceptors(*this, 180, parTipus, CondicionsPerceptor());
 }
 
 QString TTXMantenimentDeclaracio180MF::ClauPerceptorActual()
@@ -89,12 +86,7 @@ void TTXMantenimentDeclaracio180MF::Boto2LinAClick(bool parCtrl)
 
 bool TTXMantenimentDeclaracio193MF::PotEsborrarRegistreReixa(int parTipus)
 {
-    auto* d = DetallDeclaracio193;
-    return PotEsborrarPerceptors(*this, 193, parTipus,
-                                 {{QStringLiteral("P_NIF_PER"), d->NifPerceptor->text().trimmed()},
-                                  {QStringLiteral("P_CLAVE"), d->Clau->text().trimmed()},
-                                  {QStringLiteral("P_SUBCLAVE"), d->Naturalesa->text().trimmed().toInt()},
-                                  {QStringLiteral("P_MODALID"), d->TipusPercepcio->Text().trimmed().toInt()}});
+    return PotEsborrarPerceptors(*this, 193, parTipus, CondicionsPerceptor());
 }
 
 QString TTXMantenimentDeclaracio193MF::ClauPerceptorActual()

@@ -20,7 +20,7 @@ class TTXMantenimentDeclaracio180MF : public TTXMantenimentDeclaracioAbsReixa<::
 public:
     using TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio180MF>::TTXMantenimentDeclaracioAbsReixa;
 
-    void BotoINSClickReixa() override { BotoINSClick180(); }
+    void BotoINSClickReixa() override { BotoINSClickPerceptor(); }
     // Kind 1 (every row) refused with 26009 when TXPER holds model 180 entries of the company, kind 0
     // with 26010 when it holds entries of the row's payee, cadastral reference and modality.
     bool PotEsborrarRegistreReixa(int parTipus) override;
@@ -42,7 +42,7 @@ class TTXMantenimentDeclaracio193MF : public TTXMantenimentDeclaracioAbsReixa<::
 public:
     using TTXMantenimentDeclaracioAbsReixa<::TTXMantenimentDeclaracio193MF>::TTXMantenimentDeclaracioAbsReixa;
 
-    void BotoINSClickReixa() override { BotoINSClick193(); }
+    void BotoINSClickReixa() override { BotoINSClickPerceptor(); }
     // As 180's, the row's payee matched by NIF, key, subkey and modality.
     bool PotEsborrarRegistreReixa(int parTipus) override;
     void Boto2LinAClick(bool parCtrl = false) override;

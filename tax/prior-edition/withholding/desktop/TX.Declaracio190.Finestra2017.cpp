@@ -22,7 +22,7 @@ TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, in
 
 void TTXMantenimentDeclaracio190MF::BotoINSClickReixa()
 {
-    BotoINSClick190();
+    BotoINSClickPerceptor();
 }
 
 void TTXMantenimentDeclaracio190MF::BotoSUPClick()
@@ -33,10 +33,7 @@ void TTXMantenimentDeclaracio190MF::BotoSUPClick()
 
 bool TTXMantenimentDeclaracio190MF::PotEsborrarRegistreReixa(int parTipus)
 {
-    return PotEsborrarPerceptors(*this, 190, parTipus,
-                                 {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
-                                  {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
-                                  {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}});
+    return PotEsborrarPerceptors(*this, 190, parTipus, CondicionsPerceptor());
 }
 
 QString TTXMantenimentDeclaracio190MF::ClauPerceptorActual()

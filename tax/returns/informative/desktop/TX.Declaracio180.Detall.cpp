@@ -6,22 +6,8 @@
 #include "TX.Declaracio180.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.Perceptors.Claus.h"
-#include "TX.Valida.NIF.h"
 #include "TX.Valida.RefCadastral.h"
 #include "TypedEdit.h"
-
-namespace {
-
-tM72Edit::tM72EditValidaEvent ValidaNif(bool parBuitAcceptat)
-{
-    return [parBuitAcceptat](tM72Edit* parSender, QString& parText, bool) {
-        if (parText.trimmed().isEmpty())
-            return parBuitAcceptat;
-        return ValidaNIFAmbConfirmacio(parSender->text(), parText, false);
-    };
-}
-
-}  // namespace
 
 TDetallADeclaracio180::TDetallADeclaracio180(QWidget* parent) : tDetallDeclaracioABS(parent)
 {
@@ -94,8 +80,8 @@ TDetallADeclaracio180::TDetallADeclaracio180(QWidget* parent) : tDetallDeclaraci
     for (QWidget* clau : {static_cast<QWidget*>(NifPerceptor), static_cast<QWidget*>(RefCadastral),
                           static_cast<QWidget*>(Modalidad), static_cast<QWidget*>(Exercici)})
         clau->setProperty("Tag", 1);
-    NifPerceptor->OnValida = ValidaNif(false);
-    NifRepresentant->OnValida = ValidaNif(true);
+    NifPerceptor->OnValida = ValidaNifInformativa(false);
+    NifRepresentant->OnValida = ValidaNifInformativa(true);
     RefCadastral->OnValida = [](tM72Edit* parSender, QString& parText, bool parMostrar) {
         if (parText.trimmed().isEmpty())
             return true;

@@ -4,52 +4,37 @@
 // rents. The first page shows the three totals and checks them against the year's model 115
 // returns; the payees page lists the landlords' rows with their detail below.
 
-#include "DeclarationGridWindow.h"
+#include "TX.DeclaracioPerceptors.Finestra.h"
 
 #include <QPointer>
 
-#include <array>
-
-class tM72Descripcio;
 class tM72Edit;
-class tM72Marc;
 class TDetallADeclaracio180;
 
-class TTXMantenimentDeclaracio180MF : public TTXMantenimentDeclaracioAbsReixa {
+class TTXMantenimentDeclaracio180MF : public TTXMantenimentDeclaracioPerceptorsMF {
     Q_OBJECT
 public:
     TTXMantenimentDeclaracio180MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
     ~TTXMantenimentDeclaracio180MF() override;
 
-    std::array<tM72Descripcio*, 3> Resum{};
     TDetallADeclaracio180* DetallDeclaracio180 = nullptr;
-    tM72Marc* MarcPercepcions = nullptr;
     tM72Edit* BaseRetencions = nullptr;
     tM72Edit* PorcenRetencio = nullptr;
     tM72Edit* Retencions = nullptr;
 
     bool Recalcula(tM72Taula& parTaulaDeclaracio) override;
-    void MostraResultat() override;
     bool ValidaRegistreReixa() override;
-    bool PotEsborrarRegistreReixa(int parTipus) override;
-    bool ValidaEditorDetall(QWidget* parControl) override { Q_UNUSED(parControl); return true; }
-    // The row's amounts shown as the grid shows them.
+    QList<std::pair<QString, QVariant>> CondicionsPerceptor() const override;
 
     // The first page checks the totals against model 115; a grid page adds a payee row.
     void Boto2LinBClick180();
-    // A new row for the landlord shown in the detail.
-    void BotoINSClick180();
-    void BotoF2Click();
     void ComprovaAmb115();
+    // An empty withholding takes the one proposed from base and percentage; Enter then accepts.
     void RetencionsEnter();
-    void RetencionsExit();
 
 protected:
-    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
-    bool eventFilter(QObject* parObjecte, QEvent* event) override;
-
-private:
-    TTXEstatModifGrup fModifGrupAnterior = mDesactivat;
+    void EntraEditorFinal() override { RetencionsEnter(); }
+    int CodiCercaDetall() const override;
 };
 
 extern QPointer<TTXMantenimentDeclaracio180MF> TXMantenimentDeclaracio180MF;

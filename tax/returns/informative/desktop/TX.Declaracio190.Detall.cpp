@@ -9,19 +9,9 @@
 #include "TX.Declaracio190.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.Perceptors.Claus.h"
-#include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
 
 namespace {
-
-tM72Edit::tM72EditValidaEvent ValidaNif(bool parBuitAcceptat)
-{
-    return [parBuitAcceptat](tM72Edit* parSender, QString& parText, bool) {
-        if (parText.trimmed().isEmpty())
-            return parBuitAcceptat;
-        return ValidaNIFAmbConfirmacio(parSender->text(), parText, false);
-    };
-}
 
 // A list whose entries ("value$description", joined by "|") come from its tag's language text, as the
 // translation of list fields reads them.
@@ -139,9 +129,9 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     for (QWidget* clau : {static_cast<QWidget*>(NifPerceptor), static_cast<QWidget*>(Clau),
                           static_cast<QWidget*>(Subclau), static_cast<QWidget*>(Exercici)})
         clau->setProperty("Tag", 1);
-    NifPerceptor->OnValida = ValidaNif(false);
-    NifRepresentant->OnValida = ValidaNif(true);
-    NifCony->OnValida = ValidaNif(true);
+    NifPerceptor->OnValida = ValidaNifInformativa(false);
+    NifRepresentant->OnValida = ValidaNifInformativa(true);
+    NifCony->OnValida = ValidaNifInformativa(true);
     Exercici->OnValida = [](tM72Edit*, QString& parText, bool) { return ValidaExerciciMeritacio(parText); };
     Clau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = parText.trimmed().toUpper();

@@ -1,25 +1,21 @@
 #include "TX.Declaracio190.Finestra.h"
 
-#include "DBGrid.h"
 #include "M72.BD.h"
-#include "M72.Defs.Constants.Colors.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
-#include "QuestionControl.h"
 #include "TX.Declaracio190.Detall.h"
 #include "TX.Declaracio190.h"
 #include "TX.DeclaracionsInformatives.h"
 #include "TX.FinestresInformatives.h"
 #include "TypedEdit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 QPointer<TTXMantenimentDeclaracio190MF> TXMantenimentDeclaracio190MF;
 
 namespace {
 
-// Every field of TX190A bound to one column: visible 0 to 8, then the rest in definition order.
+// Every field of TX190A bound to one column: shown 0 to 8, then the rest in definition order.
 const QStringList& Columnes190()
 {
     static const QStringList c = [] {
@@ -36,6 +32,16 @@ const QStringList& Columnes190()
     }();
     return c;
 }
+
+constexpr TTXMantenimentDeclaracioPerceptorsMF::tColumna cColumnes190[] = {
+    {80, tCaracter}, {80, tCaracter}, {0, tCaracter}, {25, tCaracter}, {35, tCaracter}, {42, tNumeric, 3},
+    {134, tMoneda, 14},
+    // The withholding is an amount: a five-digit number would show 3.000,00 as 99,00.
+    {70, tMoneda, 14}, {120, tMoneda, 60}};
+
+constexpr TTXMantenimentDeclaracioPerceptorsMF::tDeclaracio cDeclaracio190{
+    "190", &Columnes190, cColumnes190, 2, 35372, 300, {35308, 35309, 35310, 35369},
+    cTagLlistats190, cTagLlistaFitxa190, "R_NOMBRE", true};
 
 struct tImport {
     const char* Nom;
@@ -83,47 +89,11 @@ bool FilaAmbDuesLinies(int parFila)
 
 TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioPerceptorsMF(aOwner, parNumFinestra, parOpcions, cDeclaracio190,
+                                           new tTXMantenimentDeclaracio190_B(nullptr))
 {
-    setObjectName(QStringLiteral("TTXMantenimentDeclaracio190MF"));
-    Declaracio = QStringLiteral("190");
-    MarcGeneral->PosaColorMarc(cColorInformatives);
-    PosaBackEnd(new tTXMantenimentDeclaracio190_B(nullptr));
-    PageControl->setTabText(0, QStringLiteral("Resumen"));
-    Resum = ResumInformativa(PanellCaselles);
-
-    tDetallDeclaracioABS* detall = AfegeixReixa(QChar(u'A'), QStringLiteral("Perceptores"), Columnes190());
-    Reixa[0]->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int parCol, const QVariantList&,
-                                           const QVariantList&) {
-        p.CampTaula = Columnes190().value(parCol);
-        p.Enabled = false;
-        p.ColorFons = ColorFonsInactiuDefecte();
-        p.Visible = parCol <= 8;
-        if (!p.Visible)
-            return;
-        p.TitolNumIdioma = 35372 + parCol;
-        static const int amplades[] = {80, 80, 0, 25, 35, 42, 134, 70, 120};
-        p.AmpladaPixelsForcada = amplades[parCol];
-        p.AmpladaAutomatica = parCol == 2;
-        switch (parCol) {
-        case 5: p.Tipus = tNumeric; p.Longitud = 3; break;
-        case 6: p.Tipus = tMoneda; p.Longitud = 14; break;
-        // The withholding is an amount: a five-digit number would show 3.000,00 as 99,00.
-        case 7: p.Tipus = tMoneda; p.Longitud = 14; break;
-        case 8: p.Tipus = tMoneda; p.Longitud = 60; break;
-        default: p.Tipus = tCaracter; break;
-        }
-    };
-    NumeroNom[0]->PosaColorMarc(cColorInformatives);
-    PanellDetall[0]->setMinimumHeight(300);
-    auto* capsa = new QHBoxLayout;
-    capsa->setContentsMargins(0, 0, 0, 0);
-    DetallDeclaracio190 = new TDetallADeclaracio190(detall);
-    capsa->addWidget(DetallDeclaracio190);
-    auto* percepcions = new QWidget(detall);
-    percepcions->setFixedSize(296, 296);
-    MarcPercepcions = MarcInformativa(percepcions, QStringLiteral("MarcPercepcions"),
-                                      QStringLiteral("Percepciones y &Retenciones Anuales"), 0, 0, 294, 294);
+    DetallDeclaracio190 = new TDetallADeclaracio190(PanellPerceptors());
+    QWidget* percepcions = CreaPercepcions(296, 296, 294);
     int y = 14;
     for (int fila = 0; fila <= 5; ++fila) {
         const int alcadaEtiqueta = FilaAmbDuesLinies(fila) ? 30 : 16;
@@ -145,21 +115,11 @@ TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, in
         }
         y += alcadaEtiqueta + 26;
     }
-    capsa->addWidget(percepcions);
-    capsa->addStretch(1);
-    auto* vertical = new QVBoxLayout(detall);
-    vertical->setContentsMargins(0, 0, 0, 0);
-    vertical->addLayout(capsa);
+    DisposaDetall(DetallDeclaracio190, percepcions, {},
+                  {DetallDeclaracio190->NifPerceptor, DetallDeclaracio190->Perceptor, DetallDeclaracio190->Clau});
 
     disconnect(Boto2LinB, &QAbstractButton::clicked, this, nullptr);
     connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { Boto2LinBClick190(); });
-    disconnect(BotoINS, &QAbstractButton::clicked, this, nullptr);
-    connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick190(); });
-    connect(BotoF2, &QAbstractButton::clicked, this, [this] { BotoF2Click(); });
-
-    TagLlistats = cTagLlistats190;
-    TagLlistaFitxa = cTagLlistaFitxa190;
-    CampsDetallValorObligatori = QStringLiteral("R_NOMBRE");
     ObreTaulesAmbDret();
 }
 
@@ -170,27 +130,11 @@ bool TTXMantenimentDeclaracio190MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula190(parTaulaDeclaracio);
 }
 
-void TTXMantenimentDeclaracio190MF::MostraResultat()
+QList<std::pair<QString, QVariant>> TTXMantenimentDeclaracio190MF::CondicionsPerceptor() const
 {
-    TTXMantenimentDeclaracioAbsReixa::MostraResultat();
-    MostraResumInformativa(Resum, Carregada() && Logica()->Carregada() ? &Logica()->Taula : nullptr);
-}
-
-bool TTXMantenimentDeclaracio190MF::PotEsborrarRegistreReixa(int parTipus)
-{
-    if (parTipus != 0 && parTipus != 1)
-        return true;
-    tM72Taula& t = Logica()->Taula;
-    const int texte = TexteEsborramentPerceptors(
-        *t.Connection, 190, EditEmpresa->TextSenseFormat().toInt(), t.FieldByName(QStringLiteral("D_NUM_DEC")).toInt(),
-        t.FieldByName(QStringLiteral("D_COM_SUS")).toString(), parTipus == 1,
-        {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
-         {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
-         {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}});
-    if (texte == 0)
-        return true;
-    MissatgeDlgNum(texte, mtWarning, mbOK, 0, 175, mbdOK);
-    return false;
+    return {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
+            {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
+            {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}};
 }
 
 bool TTXMantenimentDeclaracio190MF::ValidaEditorDetall(QWidget* parControl)
@@ -224,45 +168,7 @@ void TTXMantenimentDeclaracio190MF::ComprovaAmb111()
         MissatgeDlgNum(texte, texte == 35363 ? mtInformation : mtError, mbOK, 0, 100, mbdOK);
 }
 
-void TTXMantenimentDeclaracio190MF::BotoINSClick190()
+int TTXMantenimentDeclaracio190MF::CodiCercaDetall() const
 {
-    if (LletraActiva() < 0) {
-        BotoINSClick();
-        return;
-    }
-    if (!Carregada() || DeclaracioPresentada())
-        return;
-    const QString nif = DetallDeclaracio190->NifPerceptor->text();
-    const QString nom = DetallDeclaracio190->Perceptor->text();
-    Boto2LinBClick();
-    DetallDeclaracio190->NifPerceptor->setText(nif);
-    DetallDeclaracio190->Perceptor->setText(nom);
-    DetallDeclaracio190->Clau->setFocus();
-}
-
-void TTXMantenimentDeclaracio190MF::BotoF2Click()
-{
-    auto* reixa = ReixaActiva();
-    if (!reixa || !reixa->TeDades() || !OnTXMostraPercepcions())
-        return;
-    OnTXMostraPercepcions()(Declaracio, EditEmpresa->TextSenseFormat().toInt(),
-                            reixa->Model().Valor(reixa->Fila(), 0).toString().trimmed());
-}
-
-void TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
-{
-    TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(parModificacions);
-    auto* reixa = ReixaActiva();
-    if (!reixa)
-        return;
-    parModificacions[tBotoF2].pEnllac = 10136;
-    parModificacions[tBotoF2].pEnabled = Carregada() && !DeclaracioPresentada() && reixa->TeDades();
-    parModificacions[tBotoINS].pEnabled = Carregada() && !DeclaracioPresentada() && TeDretModificar();
-    parModificacions[tBoto2LinB].pTag = 35308;
-    parModificacions[tBoto2LinC].pTag = 35309;
-    parModificacions[tBoto2LinD].pTag = 35310;
-    parModificacions[tBotoSUP].pTag = 35369;
-    const int codi = DetallDeclaracio190 ? DetallDeclaracio190->CodiCercaFocus() : 0;
-    parModificacions[tBotoF3].pEnabled = codi != 0;
-    parModificacions[tBotoF3].pF3BuscarATaula = quint16(codi);
+    return DetallDeclaracio190 ? DetallDeclaracio190->CodiCercaFocus() : 0;
 }

@@ -1,8 +1,6 @@
 #include "TX.Declaracio193.Finestra.h"
 
 #include "ChoiceFields.h"
-#include "DBGrid.h"
-#include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -12,8 +10,6 @@
 #include "TX.DeclaracionsInformatives.h"
 #include "TX.FinestresInformatives.h"
 #include "TypedEdit.h"
-
-#include <QHBoxLayout>
 
 QPointer<TTXMantenimentDeclaracio193MF> TXMantenimentDeclaracio193MF;
 
@@ -27,45 +23,23 @@ const QStringList& Columnes193()
     return c;
 }
 
+constexpr TTXMantenimentDeclaracioPerceptorsMF::tColumna cColumnes193[] = {
+    {80, tCaracter, 9},  {80, tCaracter, 9},  {0, tCaracter, 40},   {30, tCaracter, 2},   {30, tCaracter, 2},
+    {30, tCaracter, 2},  {50, tNumeric, 4},   {110, tMoneda, 14},   {110, tMoneda, 14},   {110, tMoneda, 14}};
+
+constexpr TTXMantenimentDeclaracioPerceptorsMF::tDeclaracio cDeclaracio193{
+    "193", &Columnes193, cColumnes193, 2, 35536, 200, {35508, 35509, 35510, 35548},
+    cTagLlistats193, cTagLlistaFitxa193, "R_NOMBRE;R_EJER_DEV", false};
+
 }  // namespace
 
 TTXMantenimentDeclaracio193MF::TTXMantenimentDeclaracio193MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioPerceptorsMF(aOwner, parNumFinestra, parOpcions, cDeclaracio193,
+                                           new tTXMantenimentDeclaracio193_B(nullptr))
 {
-    setObjectName(QStringLiteral("TTXMantenimentDeclaracio193MF"));
-    Declaracio = QStringLiteral("193");
-    MarcGeneral->PosaColorMarc(cColorInformatives);
-    PosaBackEnd(new tTXMantenimentDeclaracio193_B(nullptr));
-    PageControl->setTabText(0, QStringLiteral("Resumen"));
-    Resum = ResumInformativa(PanellCaselles);
-
-    tDetallDeclaracioABS* detall = AfegeixReixa(QChar(u'A'), QStringLiteral("Perceptores"), Columnes193());
-    Reixa[0]->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int parCol, const QVariantList&,
-                                           const QVariantList&) {
-        p.CampTaula = Columnes193().value(parCol);
-        p.Enabled = false;
-        p.ColorFons = ColorFonsInactiuDefecte();
-        p.Visible = parCol <= 9;
-        if (!p.Visible)
-            return;
-        p.TitolNumIdioma = 35536 + parCol;
-        static const int amplades[] = {80, 80, 0, 30, 30, 30, 50, 110, 110, 110};
-        p.AmpladaPixelsForcada = amplades[parCol];
-        p.AmpladaAutomatica = parCol == 2;
-        p.Tipus = parCol >= 7 ? tMoneda : parCol == 6 ? tNumeric : tCaracter;
-        p.Longitud = parCol >= 7 ? 14 : parCol == 6 ? 4 : parCol <= 1 ? 9 : parCol == 2 ? 40 : 2;
-    };
-    NumeroNom[0]->PosaColorMarc(cColorInformatives);
-    PanellDetall[0]->setMinimumHeight(200);
-    auto* capsa = new QHBoxLayout;
-    capsa->setContentsMargins(0, 0, 0, 0);
-    DetallDeclaracio193 = new TDetallADeclaracio193(detall);
-    capsa->addWidget(DetallDeclaracio193, 0, Qt::AlignTop);
-    auto* percepcions = new QWidget(detall);
-    percepcions->setFixedSize(320, 196);
-    MarcPercepcions = MarcInformativa(percepcions, QStringLiteral("MarcPercepcions"),
-                                      QStringLiteral("Percepciones y &Retenciones Anuales"), 0, 0, 318, 194);
+    DetallDeclaracio193 = new TDetallADeclaracio193(PanellPerceptors());
+    QWidget* percepcions = CreaPercepcions(320, 196, 194);
     ImportPercepcions = EditorInformativa(percepcions, QStringLiteral("ImportPercepcions"), QStringLiteral("R_IMP_PER"),
                                           tMoneda, 14, QStringLiteral("Importe Percepciones"), 6, 14, 150);
     ImportReduccions = EditorInformativa(percepcions, QStringLiteral("ImportReduccions"), QStringLiteral("R_IMP_RED"),
@@ -78,26 +52,16 @@ TTXMantenimentDeclaracio193MF::TTXMantenimentDeclaracio193MF(QWidget* aOwner, in
                                    QStringLiteral("Retenciones"), 6, 102, 150);
     Penalitzacions = EditorInformativa(percepcions, QStringLiteral("Penalitzacions"), QStringLiteral("R_IMP_PNL"), tMoneda,
                                        14, QStringLiteral("Penalizaciones"), 162, 102, 150);
-    Penalitzacions->installEventFilter(this);
+    // Enter in the penalties ends the editing on the accept button.
+    AcabaEdicioA(Penalitzacions);
     Pendent = new tM72CheckBox(percepcions);
     Pendent->setObjectName(QStringLiteral("Pendent"));
     Pendent->CampTaula = QStringLiteral("R_PENDIENT");
     Pendent->PosaCaption(QStringLiteral("Pendiente"));
     Pendent->setGeometry(6, 150, 150, 20);
     connect(Pendent, &tM72CheckBox::OnCheckedChanged, this, [this] { PendentCheckedChanged(); });
-    capsa->addWidget(percepcions, 0, Qt::AlignTop);
-    capsa->addStretch(1);
-    auto* vertical = new QVBoxLayout(detall);
-    vertical->setContentsMargins(0, 0, 0, 0);
-    vertical->addLayout(capsa);
-
-    disconnect(BotoINS, &QAbstractButton::clicked, this, nullptr);
-    connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick193(); });
-    connect(BotoF2, &QAbstractButton::clicked, this, [this] { BotoF2Click(); });
-
-    TagLlistats = cTagLlistats193;
-    TagLlistaFitxa = cTagLlistaFitxa193;
-    CampsDetallValorObligatori = QStringLiteral("R_NOMBRE;R_EJER_DEV");
+    DisposaDetall(DetallDeclaracio193, percepcions, Qt::AlignTop,
+                  {DetallDeclaracio193->NifPerceptor, DetallDeclaracio193->Perceptor, DetallDeclaracio193->Clau});
     ObreTaulesAmbDret();
 }
 
@@ -106,12 +70,6 @@ TTXMantenimentDeclaracio193MF::~TTXMantenimentDeclaracio193MF() = default;
 bool TTXMantenimentDeclaracio193MF::Recalcula(tM72Taula& parTaulaDeclaracio)
 {
     return Recalcula193(parTaulaDeclaracio);
-}
-
-void TTXMantenimentDeclaracio193MF::MostraResultat()
-{
-    TTXMantenimentDeclaracioAbsReixa::MostraResultat();
-    MostraResumInformativa(Resum, Carregada() && Logica()->Carregada() ? &Logica()->Taula : nullptr);
 }
 
 bool TTXMantenimentDeclaracio193MF::ValidaRegistreReixa()
@@ -132,23 +90,13 @@ bool TTXMantenimentDeclaracio193MF::ValidaRegistreReixa()
     return false;
 }
 
-bool TTXMantenimentDeclaracio193MF::PotEsborrarRegistreReixa(int parTipus)
+QList<std::pair<QString, QVariant>> TTXMantenimentDeclaracio193MF::CondicionsPerceptor() const
 {
-    if (parTipus != 0 && parTipus != 1)
-        return true;
-    tM72Taula& t = Logica()->Taula;
     auto* d = DetallDeclaracio193;
-    const int texte = TexteEsborramentPerceptors(
-        *t.Connection, 193, EditEmpresa->TextSenseFormat().toInt(), t.FieldByName(QStringLiteral("D_NUM_DEC")).toInt(),
-        t.FieldByName(QStringLiteral("D_COM_SUS")).toString(), parTipus == 1,
-        {{QStringLiteral("P_NIF_PER"), d->NifPerceptor->text().trimmed()},
-         {QStringLiteral("P_CLAVE"), d->Clau->text().trimmed()},
-         {QStringLiteral("P_SUBCLAVE"), d->Naturalesa->text().trimmed().toInt()},
-         {QStringLiteral("P_MODALID"), d->TipusPercepcio->Text().trimmed().toInt()}});
-    if (texte == 0)
-        return true;
-    MissatgeDlgNum(texte, mtWarning, mbOK, 0, 175, mbdOK);
-    return false;
+    return {{QStringLiteral("P_NIF_PER"), d->NifPerceptor->text().trimmed()},
+            {QStringLiteral("P_CLAVE"), d->Clau->text().trimmed()},
+            {QStringLiteral("P_SUBCLAVE"), d->Naturalesa->text().trimmed().toInt()},
+            {QStringLiteral("P_MODALID"), d->TipusPercepcio->Text().trimmed().toInt()}};
 }
 
 bool TTXMantenimentDeclaracio193MF::ValidaEditorDetall(QWidget* parControl)
@@ -172,68 +120,14 @@ void TTXMantenimentDeclaracio193MF::PendentCheckedChanged()
     PosaPosicio(Posicio());
 }
 
-void TTXMantenimentDeclaracio193MF::BotoINSClick193()
+int TTXMantenimentDeclaracio193MF::CodiCercaDetall() const
 {
-    if (LletraActiva() < 0) {
-        BotoINSClick();
-        return;
-    }
-    if (!Carregada() || DeclaracioPresentada())
-        return;
-    const QString nif = DetallDeclaracio193->NifPerceptor->text();
-    const QString nom = DetallDeclaracio193->Perceptor->text();
-    Boto2LinBClick();
-    DetallDeclaracio193->NifPerceptor->setText(nif);
-    DetallDeclaracio193->Perceptor->setText(nom);
-    DetallDeclaracio193->Clau->setFocus();
-}
-
-void TTXMantenimentDeclaracio193MF::BotoF2Click()
-{
-    auto* reixa = ReixaActiva();
-    if (!reixa || !reixa->TeDades() || !OnTXMostraPercepcions())
-        return;
-    OnTXMostraPercepcions()(Declaracio, EditEmpresa->TextSenseFormat().toInt(),
-                            reixa->Model().Valor(reixa->Fila(), 0).toString().trimmed());
-}
-
-bool TTXMantenimentDeclaracio193MF::eventFilter(QObject* parObjecte, QEvent* event)
-{
-    // Enter in the penalties ends the editing on the accept button.
-    if (parObjecte == Penalitzacions) {
-        if (event->type() == QEvent::FocusIn) {
-            fModifGrupAnterior = fPolsatModifGrup;
-            fPolsatModifGrup = mDesactivat;
-        } else if (event->type() == QEvent::FocusOut) {
-            fPolsatModifGrup = fModifGrupAnterior;
-        }
-    }
-    return TTXMantenimentDeclaracioAbsReixa::eventFilter(parObjecte, event);
-}
-
-void TTXMantenimentDeclaracio193MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
-{
-    TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(parModificacions);
-    auto* reixa = ReixaActiva();
-    if (!reixa) {
-        parModificacions[tBoto2LinB].pEnabled = false;
-        return;
-    }
-    parModificacions[tBotoF2].pEnllac = 10136;
-    parModificacions[tBotoF2].pEnabled = Carregada() && !DeclaracioPresentada() && reixa->TeDades();
-    parModificacions[tBotoINS].pEnabled = Carregada() && !DeclaracioPresentada() && TeDretModificar();
-    parModificacions[tBoto2LinB].pTag = 35508;
-    parModificacions[tBoto2LinC].pTag = 35509;
-    parModificacions[tBoto2LinD].pTag = 35510;
-    parModificacions[tBotoSUP].pTag = 35548;
-    const int codi = DetallDeclaracio193 ? DetallDeclaracio193->CodiCercaFocus() : 0;
-    parModificacions[tBotoF3].pEnabled = codi != 0;
-    parModificacions[tBotoF3].pF3BuscarATaula = quint16(codi);
+    return DetallDeclaracio193 ? DetallDeclaracio193->CodiCercaFocus() : 0;
 }
 
 void TTXMantenimentDeclaracio193MF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
-    TTXMantenimentDeclaracioAbsReixa::fExecutaPropietatsSetPosicio(parModificacions);
+    TTXMantenimentDeclaracioPerceptorsMF::fExecutaPropietatsSetPosicio(parModificacions);
     if (!Logica()->Carregada() || !DetallDeclaracio193)
         return;
     // The NIF of a pending-amounts row is that of the securities.

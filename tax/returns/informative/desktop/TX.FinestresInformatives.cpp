@@ -8,6 +8,7 @@
 #include "Money.h"
 #include "PassiveControls.h"
 #include "QuestionControl.h"
+#include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,15 @@ tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString
     m->setGeometry(parX, parY, parAmplada, parAlcada);
     m->lower();
     return m;
+}
+
+std::function<bool(tM72Edit*, QString&, bool)> ValidaNifInformativa(bool parBuitAcceptat)
+{
+    return [parBuitAcceptat](tM72Edit* parSender, QString& parText, bool) {
+        if (parText.trimmed().isEmpty())
+            return parBuitAcceptat;
+        return ValidaNIFAmbConfirmacio(parSender->text(), parText, false);
+    };
 }
 
 void EnfocaEditor(QWidget* parEditor)

@@ -36,6 +36,9 @@ tM72Preg* PreguntaInformativa(QWidget* parPare, const QString& parNom, const QSt
 tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString& parTitol, int parX, int parY,
                           int parAmplada, int parAlcada);
 
+// A NIF editor's check: confirmed against the census rules, empty allowed or not.
+std::function<bool(tM72Edit* parSender, QString& parText, bool parMostrar)> ValidaNifInformativa(bool parBuitAcceptat);
+
 // Puts the cursor into a refused row's editor (a question's inner edit); nothing without one.
 void EnfocaEditor(QWidget* parEditor);
 
