@@ -8,9 +8,6 @@
 
 namespace {
 
-const char* const cImports190[] = {"R_PER_DIN", "R_RET_PRAC", "R_PER_ESP", "R_ING_CTA1", "R_ING_CTA2",
-                                   "R_PREST_IL", "R_RPICE_IL", "R_I_CTR_IL", "R_PESP_IL", "R_I_CTE_IL"};
-
 QString C(const char* parCamp)
 {
     return QStringLiteral("COALESCE(%1,0)").arg(QLatin1String(parCamp));

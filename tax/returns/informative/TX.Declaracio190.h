@@ -18,6 +18,10 @@ public:
     }
 };
 
+// The amounts of a payee row, those the perceptions ledger fills.
+inline constexpr const char* cImports190[] = {"R_PER_DIN",  "R_RET_PRAC", "R_PER_ESP", "R_ING_CTA1", "R_ING_CTA2",
+                                              "R_PREST_IL", "R_RPICE_IL", "R_I_CTR_IL", "R_PESP_IL", "R_I_CTE_IL"};
+
 // [01] rows with any amount, [02] cash, in kind and incapacity amounts, [03] the withholdings and
 // payments on account made (those passed on never count); false when nothing changed.
 bool Recalcula190(tM72Taula& parTaulaDeclaracio);

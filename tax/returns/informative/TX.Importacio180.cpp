@@ -30,7 +30,30 @@ QVariant TextONull(const QString& parText)
     return parText.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(parText);
 }
 
+constexpr const char* cImports180[] = {"R_IMP_BASE", "R_TPC_RET", "R_IMP_RET"};
+constexpr tTXProcessosImportacioPerceptors::tCampClau cClau180[] = {{"P_NIF_PER", "R_NIF_DEC", 9, 17, false},
+                                                                     {"P_MODALID", "R_MODALID", 18, 18, true},
+                                                                     {"P_EJER_DEV", "R_EJER_DEV", 19, 22, true},
+                                                                     {"P_REF_CAT", "R_REF_CAT", 23, 47, false}};
+constexpr tTXProcessosImportacioPerceptors::tColumna cPercepcions180[] = {
+    {"R_IMP_BASE", tTXProcessosImportacioPerceptors::tcImport}, {"R_IMP_RET", tTXProcessosImportacioPerceptors::tcImport},
+    {"R_TPC_RET", tTXProcessosImportacioPerceptors::tcImport},  {"R_EMPRESA", tTXProcessosImportacioPerceptors::tcEnter},
+    {"R_NIF_DEC", tTXProcessosImportacioPerceptors::tcText},    {"R_REF_CAT", tTXProcessosImportacioPerceptors::tcText},
+    {"R_MODALID", tTXProcessosImportacioPerceptors::tcEnter},   {"R_EJER_DEV", tTXProcessosImportacioPerceptors::tcEnter}};
+constexpr tTXProcessosImportacioPerceptors::tDeclaracio cImportacio180{
+    "180", &Recalcula180, cImports180, "", cClau180,
+    "SELECT SUM(COALESCE(P_BASE_RET,0.00)) AS R_IMP_BASE,SUM(COALESCE(P_IMP_RET,0.00)) AS R_IMP_RET,"
+    "MAX(P_POR_RET) AS R_TPC_RET,P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV FROM TXPER WHERE (P_MODELO=180) ",
+    "GROUP BY P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV "
+    "ORDER BY P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV",
+    cPercepcions180};
+
 }  // namespace
+
+tTX72ProcessosImportacio180::tTX72ProcessosImportacio180()
+    : tTXProcessosImportacioPerceptors(QStringLiteral("tTX72ProcessosImportacio180"), cImportacio180)
+{
+}
 
 tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio180::DonaTipusImportacionsDisponibles(
     tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
@@ -134,82 +157,6 @@ bool tTX72ProcessosImportacio180::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
         CalculaLloguersRetencions(parDadesThreadLEDGA7, 1, 12, entorn.ProcessaMissatges);
     return EscriuLlogaters180(thread, parEmpresa, parPeriodeDesti, NumDecDesti(parEsComplementariaDesti, parDeclaracioDesti),
                               llogaters);
-}
-
-bool tTX72ProcessosImportacio180::ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
-                                                     bool parComplementaria, int parDeclaracioDesti,
-                                                     const QString& parClauPerceptor) const
-{
-    DbConnection& c = parThread.GetConnexioEmpresa();
-    const QString periode = TexteCodiPeriode(parPeriode);
-    const int numDec = NumDecDesti(parComplementaria, parDeclaracioDesti);
-    QString sql = QStringLiteral(
-        "SELECT SUM(COALESCE(P_BASE_RET,0.00)) AS R_IMP_BASE,SUM(COALESCE(P_IMP_RET,0.00)) AS R_IMP_RET,"
-        "MAX(P_POR_RET) AS R_TPC_RET,P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV FROM TXPER WHERE (P_MODELO=180) ");
-    tM72Opcions params;
-    if (parEmpresa != -1) {
-        sql += QStringLiteral("AND (P_EMPRESA=:R_EMPRESA) ");
-        params.fPosaValorOpcio(QStringLiteral("R_EMPRESA"), parEmpresa);
-    }
-    if (!parClauPerceptor.trimmed().isEmpty()) {
-        sql += QStringLiteral("AND (P_NIF_PER=:R_NIF_DEC) AND (P_MODALID=:R_MODALID) AND (P_EJER_DEV=:R_EJER_DEV) "
-                              "AND (P_REF_CAT=:R_REF_CAT) ");
-        params.fPosaValorOpcio(QStringLiteral("R_NIF_DEC"), CampClauPerceptor(parClauPerceptor, 9, 17));
-        params.fPosaValorOpcio(QStringLiteral("R_MODALID"), TexteAEnter(CampClauPerceptor(parClauPerceptor, 18, 18)));
-        params.fPosaValorOpcio(QStringLiteral("R_EJER_DEV"), TexteAEnter(CampClauPerceptor(parClauPerceptor, 19, 22)));
-        params.fPosaValorOpcio(QStringLiteral("R_REF_CAT"), CampClauPerceptor(parClauPerceptor, 23, 47));
-    }
-    sql += QStringLiteral("GROUP BY P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV "
-                          "ORDER BY P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV");
-    QList<int> empreses;
-    DbTransactionScope transaccio(c);
-    tTXLotsSentencia actualitzacions(
-        c, QStringLiteral("UPDATE TX180A SET R_IMP_BASE=:R_IMP_BASE,R_TPC_RET=:R_TPC_RET,R_IMP_RET=:R_IMP_RET "
-                          "WHERE (R_EMPRESA=:R_EMPRESA) AND (R_PERIODO=:R_PERIODO) AND (R_NUM_DEC=:R_NUM_DEC) AND "
-                          "(R_NIF_DEC=:R_NIF_DEC) AND (R_MODALID=:R_MODALID) AND (R_EJER_DEV=:R_EJER_DEV) AND "
-                          "(R_REF_CAT=:R_REF_CAT)"));
-    {
-        auto q = c.Open(sql, params);
-        while (q->Next()) {
-            const int empresa = q->Value(3).toInt();
-            const auto import = [](const QVariant& v) { return (v.isNull() ? Money() : Money::fromVariant(v)).toVariant(); };
-            actualitzacions.Afegeix(DbParams({{"R_IMP_BASE", import(q->Value(0))},
-                                              {"R_IMP_RET", import(q->Value(1))},
-                                              {"R_TPC_RET", import(q->Value(2))},
-                                              {"R_EMPRESA", empresa},
-                                              {"R_PERIODO", periode},
-                                              {"R_NUM_DEC", numDec},
-                                              {"R_NIF_DEC", q->Value(4).toString().trimmed()},
-                                              {"R_MODALID", q->Value(6).toInt()},
-                                              {"R_EJER_DEV", q->Value(7).toInt()},
-                                              {"R_REF_CAT", q->Value(5).toString().trimmed()}}));
-            if (empreses.isEmpty() || empreses.last() != empresa)
-                empreses << empresa;
-        }
-    }
-    actualitzacions.Executa();
-    for (int empresa : empreses)
-        ObreDeclaracio180(parThread, empresa, periode, numDec);
-    transaccio.Commit();
-    return true;
-}
-
-bool tTX72ProcessosImportacio180::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
-                                                   tPeriode parPeriodeOrigen,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
-                                                   DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                                                   int parNumeroDecOrigen, int parNumeroDecDesti) const
-{
-    const bool copiada = tTXProcessosImportacio::ImportaDePeriode(parThread, parEmpresa, parPeriodeOrigen,
-                                                                  parEsComplementariaOrigen, parConnexioOrigen,
-                                                                  parPeriodeDesti, parEsComplementariaDesti,
-                                                                  parNumeroDecOrigen, parNumeroDecDesti);
-    if (!copiada || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
-        return copiada;
-    BuidaImportsCopiats(parThread, QStringLiteral("180"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
-                        TexteCodiPeriode(parPeriodeDesti), QStringLiteral("R_IMP_BASE=0,R_TPC_RET=0,R_IMP_RET=0"), &Recalcula180);
-    return true;
 }
 
 void ObreDeclaracio180(tM72DadesDeThread& parThread, int parEmpresa, const QString& parPeriode, int parNumDec)

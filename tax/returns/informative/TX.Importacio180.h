@@ -5,11 +5,11 @@
 // previous exercise keeps its payees with zero amounts.
 
 #include "LG.Calculs.Lloguers.h"
-#include "TX.ProcessosImportacio.h"
+#include "TX.ImportacioPerceptors.h"
 
-class tTX72ProcessosImportacio180 : public tTXProcessosImportacio {
+class tTX72ProcessosImportacio180 : public tTXProcessosImportacioPerceptors {
 public:
-    tTX72ProcessosImportacio180() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio180")) {}
+    tTX72ProcessosImportacio180();
 
     tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
         tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
@@ -17,12 +17,6 @@ public:
     bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
                                  bool parEsComplementariaDesti, int parDeclaracioDesti,
                                  tTXErrorsImportacio& parTaulaTemporalErrors) const override;
-    bool ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, bool parComplementaria,
-                            int parDeclaracioDesti, const QString& parClauPerceptor) const override;
-    bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
-                          tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
-                          tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                          int parNumeroDecOrigen, int parNumeroDecDesti) const override;
 };
 
 // Replaces the payee rows of the return with one row per landlord and stores the header's

@@ -21,10 +21,27 @@ namespace {
 
 const QStringList& Imports190()
 {
-    static const QStringList c = {"R_PER_DIN", "R_RET_PRAC", "R_PER_ESP", "R_ING_CTA1", "R_ING_CTA2",
-                                  "R_PREST_IL", "R_RPICE_IL", "R_I_CTR_IL", "R_PESP_IL", "R_I_CTE_IL"};
+    static const QStringList c = [] {
+        QStringList l;
+        for (const char* camp : cImports190)
+            l << QLatin1String(camp);
+        return l;
+    }();
     return c;
 }
+
+constexpr tTXProcessosImportacioPerceptors::tCampClau cClau190[] = {{"P_NIF_PER", "R_NIF_DEC", 9, 17, false},
+                                                                     {"P_CLAVE", "R_CLAVE", 18, 18, false},
+                                                                     {"P_SUBCLAVE", "R_SUBCLAVE", 19, 20, true},
+                                                                     {"P_EJER_DEV", "R_EJER_DEV", 21, 24, true}};
+// The ledger's sums per modality: the importer gathers a payee's modalities into one row.
+constexpr tTXProcessosImportacioPerceptors::tDeclaracio cImportacio190{
+    "190", &Recalcula190, cImports190, "", cClau190,
+    "SELECT P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV,P_MODALID,"
+    "SUM(COALESCE(P_BASE_RET,0.00)),SUM(COALESCE(P_IMP_RET,0.00)) FROM TXPER WHERE (P_MODELO=190) ",
+    "GROUP BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV,P_MODALID "
+    "ORDER BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV",
+    {}};
 
 // The personal data a payroll line carries, field of TX190A -> field of the line.
 const QList<std::pair<const char*, const char*>>& DadesPersonals()
@@ -240,6 +257,11 @@ void EscriuDeclaracioNomina(tM72DadesDeThread& parThread, int parEmpresa, int pa
 
 }  // namespace
 
+tTX72ProcessosImportacio190::tTX72ProcessosImportacio190()
+    : tTXProcessosImportacioPerceptors(QStringLiteral("tTX72ProcessosImportacio190"), cImportacio190)
+{
+}
+
 tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio190::DonaTipusImportacionsDisponibles(
     tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
     bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
@@ -341,113 +363,50 @@ bool tTX72ProcessosImportacio190::Importa1EmpresaDeSALARO7(int parEmpresa, tTXDa
     return true;
 }
 
-bool tTX72ProcessosImportacio190::ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
-                                                     bool parComplementaria, int parDeclaracioDesti,
-                                                     const QString& parClauPerceptor) const
+void tTX72ProcessosImportacio190::LlegeixPercepcions(DbQuery& parConsulta,
+                                                     const std::function<void(tM72Opcions)>& parFila) const
 {
-    DbConnection& c = parThread.GetConnexioEmpresa();
-    const QString periode = TexteCodiPeriode(parPeriode);
-    const int numDec = parComplementaria ? parDeclaracioDesti : 0;
-    QString sql = QStringLiteral("SELECT P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV,P_MODALID,"
-                                 "SUM(COALESCE(P_BASE_RET,0.00)),SUM(COALESCE(P_IMP_RET,0.00)) FROM TXPER "
-                                 "WHERE (P_MODELO=190) ");
-    tM72Opcions params;
-    if (parEmpresa != -1) {
-        sql += QStringLiteral("AND (P_EMPRESA=:R_EMPRESA) ");
-        params.fPosaValorOpcio(QStringLiteral("R_EMPRESA"), parEmpresa);
-    }
-    if (!parClauPerceptor.trimmed().isEmpty()) {
-        sql += QStringLiteral("AND (P_NIF_PER=:R_NIF_DEC) AND (P_CLAVE=:R_CLAVE) AND (P_SUBCLAVE=:R_SUBCLAVE) AND "
-                              "(P_EJER_DEV=:R_EJER_DEV) ");
-        params.fPosaValorOpcio(QStringLiteral("R_NIF_DEC"), CampClauPerceptor(parClauPerceptor, 9, 17));
-        params.fPosaValorOpcio(QStringLiteral("R_CLAVE"), CampClauPerceptor(parClauPerceptor, 18, 18));
-        params.fPosaValorOpcio(QStringLiteral("R_SUBCLAVE"), TexteAEnter(CampClauPerceptor(parClauPerceptor, 19, 20)));
-        params.fPosaValorOpcio(QStringLiteral("R_EJER_DEV"), TexteAEnter(CampClauPerceptor(parClauPerceptor, 21, 24)));
-    }
-    sql += QStringLiteral("GROUP BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV,P_MODALID "
-                          "ORDER BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV");
-    QStringList assig;
-    for (const QString& camp : Imports190())
-        assig << camp + QStringLiteral("=:") + camp;
-    DbTransactionScope transaccio(c);
-    tTXLotsSentencia actualitzacions(
-        c, QStringLiteral("UPDATE TX190A SET ") + assig.join(u',')
-               + QStringLiteral(" WHERE (R_EMPRESA=:R_EMPRESA) AND (R_PERIODO=:R_PERIODO) AND (R_NUM_DEC=:R_NUM_DEC) "
-                                "AND (R_NIF_DEC=:R_NIF_DEC) AND (R_CLAVE=:R_CLAVE) AND (R_SUBCLAVE=:R_SUBCLAVE) AND "
-                                "(R_EJER_DEV=:R_EJER_DEV)"));
-    QList<int> empreses;
     struct tGrup {
         int Empresa = 0;
         QString Nif, Clau;
         int Subclau = 0, Any = 0;
         QHash<QString, Money> Imports;
     };
-    const auto envia = [&](const tGrup& g) {
-        tM72Opcions p = DbParams({{"R_EMPRESA", g.Empresa}, {"R_PERIODO", periode}, {"R_NUM_DEC", numDec},
-                                  {"R_NIF_DEC", g.Nif}, {"R_CLAVE", g.Clau}, {"R_SUBCLAVE", g.Subclau},
-                                  {"R_EJER_DEV", g.Any}});
+    const auto envia = [&parFila](const tGrup& g) {
+        tM72Opcions p = DbParams({{"R_EMPRESA", g.Empresa}, {"R_NIF_DEC", g.Nif}, {"R_CLAVE", g.Clau},
+                                  {"R_SUBCLAVE", g.Subclau}, {"R_EJER_DEV", g.Any}});
         for (const QString& camp : Imports190())
             p.fPosaValorOpcio(camp, g.Imports.value(camp).toVariant());
-        actualitzacions.Afegeix(p);
-        if (empreses.isEmpty() || empreses.last() != g.Empresa)
-            empreses << g.Empresa;
+        parFila(p);
     };
     std::optional<tGrup> grup;
-    {
-        auto q = c.Open(sql, params);
-        while (q->Next()) {
-            tGrup actual{q->Value(0).toInt(), q->Value(1).toString().trimmed(), q->Value(2).toString().trimmed(),
-                         q->Value(3).toInt(), q->Value(4).toInt(), {}};
-            if (!grup || grup->Empresa != actual.Empresa || grup->Nif != actual.Nif || grup->Clau != actual.Clau
-                || grup->Subclau != actual.Subclau || grup->Any != actual.Any) {
-                if (grup)
-                    envia(*grup);
-                grup = actual;
-            }
-            const int modalitat = q->Value(5).toInt();
-            const Money base = Import(q->Value(6)), retencio = Import(q->Value(7));
-            auto& s = grup->Imports;
-            const bool clauA = grup->Clau == QLatin1String("A");
-            switch (modalitat) {
-            case 1: s["R_PER_DIN"] += base; s["R_RET_PRAC"] += retencio; break;
-            // Key A's payments on account in kind, made or passed on, are both made ones.
-            case 2: s["R_PER_ESP"] += base; s["R_ING_CTA1"] += retencio; break;
-            case 3: s["R_PER_ESP"] += base; s[clauA ? "R_ING_CTA1" : "R_ING_CTA2"] += retencio; break;
-            case 4: s["R_PREST_IL"] += base; s["R_RPICE_IL"] += retencio; break;
-            case 5: s["R_PESP_IL"] += base; s["R_I_CTR_IL"] += retencio; break;
-            case 6: s["R_PESP_IL"] += base; s["R_I_CTE_IL"] += retencio; break;
-            default: break;
-            }
+    while (parConsulta.Next()) {
+        tGrup actual{parConsulta.Value(0).toInt(), parConsulta.Value(1).toString().trimmed(),
+                     parConsulta.Value(2).toString().trimmed(), parConsulta.Value(3).toInt(),
+                     parConsulta.Value(4).toInt(), {}};
+        if (!grup || grup->Empresa != actual.Empresa || grup->Nif != actual.Nif || grup->Clau != actual.Clau
+            || grup->Subclau != actual.Subclau || grup->Any != actual.Any) {
+            if (grup)
+                envia(*grup);
+            grup = actual;
+        }
+        const int modalitat = parConsulta.Value(5).toInt();
+        const Money base = Import(parConsulta.Value(6)), retencio = Import(parConsulta.Value(7));
+        auto& s = grup->Imports;
+        const bool clauA = grup->Clau == QLatin1String("A");
+        switch (modalitat) {
+        case 1: s["R_PER_DIN"] += base; s["R_RET_PRAC"] += retencio; break;
+        // Key A's payments on account in kind, made or passed on, are both made ones.
+        case 2: s["R_PER_ESP"] += base; s["R_ING_CTA1"] += retencio; break;
+        case 3: s["R_PER_ESP"] += base; s[clauA ? "R_ING_CTA1" : "R_ING_CTA2"] += retencio; break;
+        case 4: s["R_PREST_IL"] += base; s["R_RPICE_IL"] += retencio; break;
+        case 5: s["R_PESP_IL"] += base; s["R_I_CTR_IL"] += retencio; break;
+        case 6: s["R_PESP_IL"] += base; s["R_I_CTE_IL"] += retencio; break;
+        default: break;
         }
     }
     if (grup)
         envia(*grup);
-    actualitzacions.Executa();
-    for (int empresa : empreses)
-        ObreDeclaracio190(parThread, empresa, periode, numDec);
-    transaccio.Commit();
-    return true;
-}
-
-bool tTX72ProcessosImportacio190::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
-                                                   tPeriode parPeriodeOrigen,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
-                                                   DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                                                   int parNumeroDecOrigen, int parNumeroDecDesti) const
-{
-    const bool copiada = tTXProcessosImportacio::ImportaDePeriode(parThread, parEmpresa, parPeriodeOrigen,
-                                                                  parEsComplementariaOrigen, parConnexioOrigen,
-                                                                  parPeriodeDesti, parEsComplementariaDesti,
-                                                                  parNumeroDecOrigen, parNumeroDecDesti);
-    if (!copiada || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
-        return copiada;
-    QStringList zeros;
-    for (const QString& camp : Imports190())
-        zeros << camp + QStringLiteral("=0");
-    BuidaImportsCopiats(parThread, QStringLiteral("190"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
-                        TexteCodiPeriode(parPeriodeDesti), zeros.join(u','), &Recalcula190);
-    return true;
 }
 
 QString LiniaConvertidor190(int parNumeroBD, const QString& parExercici, int parEmpresa, tPeriode parPeriode,

@@ -4,7 +4,7 @@
 // product's yearly withholding summary (or the previous generation's, through the data converter)
 // becoming the payee rows, and last year's payees copied without their amounts.
 
-#include "TX.ProcessosImportacio.h"
+#include "TX.ImportacioPerceptors.h"
 
 #include <QVariantMap>
 
@@ -12,21 +12,20 @@
 
 class DbConnection;
 
-class tTX72ProcessosImportacio190 : public tTXProcessosImportacio {
+class tTX72ProcessosImportacio190 : public tTXProcessosImportacioPerceptors {
 public:
-    tTX72ProcessosImportacio190() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio190")) {}
+    tTX72ProcessosImportacio190();
 
     tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
         tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
         bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
     bool Importa1EmpresaDeSALARO7(int parEmpresa, tTXDadesDeThread* parDadesThread, tPeriode parPeriodeDesti,
                                   bool parEsComplementariaDesti, int parDeclaracioDesti) const override;
-    bool ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, bool parComplementaria,
-                            int parDeclaracioDesti, const QString& parClauPerceptor) const override;
-    bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
-                          tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
-                          tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                          int parNumeroDecOrigen, int parNumeroDecDesti) const override;
+
+protected:
+    // The ledger's rows by modality, one payee row per payee, key, subkey and accrual year: each
+    // modality's base and withholding go to their own pair of amounts.
+    void LlegeixPercepcions(DbQuery& parConsulta, const std::function<void(tM72Opcions)>& parFila) const override;
 };
 
 // The payroll summary lines (L_ fields by name) of the payroll companies with that tax id.
