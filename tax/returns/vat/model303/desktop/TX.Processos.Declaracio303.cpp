@@ -27,7 +27,8 @@ QPointer<TTXMantenimentDeclaracio303MF> TXMantenimentDeclaracio303MF;
 namespace {
 
 const QColor cColor303(5, 122, 5);
-constexpr int cAltFila = 17;
+constexpr int cAltFila = TTXMantenimentDeclaracioFormulariMF::cAltFila;
+constexpr TTXMantenimentDeclaracioFormulariMF::tEstil cEstil303{cColor303, 12, true, cAltFila - 2};
 
 enum tPagina303 { pg1a, pg1b, pg2a, pg2abis, pg2b, pg2bbis, pg2c, pg3a, pg3b, pg3c, pg4a, pg4b };
 
@@ -129,7 +130,7 @@ QStringList CampsPagina3b()
 
 TTXMantenimentDeclaracio303MF::TTXMantenimentDeclaracio303MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbs(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioFormulariMF(aOwner, parNumFinestra, parOpcions, cEstil303)
 {
     setObjectName(QStringLiteral("TTXMantenimentDeclaracio303MF"));
     Declaracio = QStringLiteral("303");
@@ -148,88 +149,27 @@ TTXMantenimentDeclaracio303MF::TTXMantenimentDeclaracio303MF(QWidget* aOwner, in
 
 TTXMantenimentDeclaracio303MF::~TTXMantenimentDeclaracio303MF() = default;
 
-tM72Edit* TTXMantenimentDeclaracio303MF::Edit(const QString& parCamp) const
-{
-    return qobject_cast<tM72Edit*>(fControls.value(parCamp));
-}
-
-tM72CheckBox* TTXMantenimentDeclaracio303MF::Check(const QString& parCamp) const
-{
-    return qobject_cast<tM72CheckBox*>(fControls.value(parCamp));
-}
-
 // ---- Construction
-
-QWidget* TTXMantenimentDeclaracio303MF::NovaPagina(const QString& parTitol, const QString& parNomCapcalera)
-{
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("Pestanya") + QString::number(PageControl->count() + 1));
-    QFont font = pagina->font();
-    font.setPointSizeF(8);
-    pagina->setFont(font);
-    auto* marc = new tM72Marc(pagina);
-    marc->PosaColorMarc(cColor303);
-    marc->setGeometry(8, 4, 962, 520);
-    auto* capcalera = Etiq(pagina, QString(), 24, 12, 600, true);
-    capcalera->setObjectName(parNomCapcalera);
-    fCapcaleres << capcalera;
-    PageControl->addTab(pagina, parTitol);
-    return pagina;
-}
 
 tM72Edit* TTXMantenimentDeclaracio303MF::Casella(QWidget* parPare, const QString& parCamp, int parX, int parY,
                                                  int parAmplada)
 {
-    tM72TipusDada tipus = tMoneda;
-    int decimals = 2;
-    if (const tM72DadesDeThread* context = ThreadPrincipal()) {
-        const int index = context->QuinaTaulaEs(QStringLiteral("TX303"));
-        if (index >= 0 && context->Taules.at(index).DefCamps) {
-            const auto& camps = *context->Taules.at(index).DefCamps;
-            const int posicio = camps.IndexOf(parCamp);
-            if (posicio >= 0) {
-                tipus = camps[posicio]->Tipus;
-                decimals = camps[posicio]->Decimals;
-                if (tipus == tCaracter)
-                    parAmplada = std::min(parAmplada, 14 + 9 * int(camps[posicio]->Longitud));
-            }
-        }
-    }
-    tM72Edit* edit = CreaCasella(parPare, parCamp, tipus, parX, parY, parAmplada);
-    edit->resize(parAmplada, cAltFila);
-    if (tipus == tNumeric || tipus == tNumericPositiu) {
-        edit->PosaLongitudDecimals(decimals);
+    const tDefinicioCamp camp = DefinicioCamp(parCamp);
+    if (camp.Tipus == tCaracter)
+        parAmplada = std::min(parAmplada, 14 + 9 * camp.Longitud);
+    tM72Edit* edit = CasellaFormulari(parPare, parCamp, camp.Tipus, parX, parY, parAmplada);
+    if (camp.Tipus == tNumeric || camp.Tipus == tNumericPositiu) {
+        edit->PosaLongitudDecimals(camp.Decimals);
         edit->setMaxLength(14);
     }
-    fControls.insert(parCamp, edit);
     return edit;
-}
-
-tM72CheckBox* TTXMantenimentDeclaracio303MF::Marca(QWidget* parPare, const QString& parCamp, const QString& parText,
-                                                   int parX, int parY, int parAmplada)
-{
-    auto* check = new tM72CheckBox(parPare);
-    check->setObjectName(parCamp);
-    check->CampTaula = parCamp;
-    check->PosaCaption(parText);
-    check->setGeometry(parX, parY, parAmplada, cAltFila - 2);
-    Enllaca(check, parCamp, tCaracter);
-    fControls.insert(parCamp, check);
-    connect(check, &tM72CheckBox::OnClick, this, [this, check] { ExitComuEditors(check); });
-    return check;
 }
 
 tM72Descripcio* TTXMantenimentDeclaracio303MF::NouPanell(QWidget* parPare, const QString& parNom, int parX, int parY,
                                                          int parAmplada)
 {
-    auto* panell = new tM72Descripcio(parPare);
-    panell->setObjectName(parNom);
-    panell->setGeometry(parX, parY, parAmplada, cAltFila);
-    panell->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    panell->UsarColorsIndicats = true;
-    panell->Color = DonaColorClar(cColor303);
+    tM72Descripcio* panell = PanellFormulari(parPare, parNom, parX, parY, parAmplada, DonaColorClar(cColor303));
     panell->PosaColorMarc(cColor303);
-    fPanells.insert(parNom, panell);
     return panell;
 }
 
@@ -613,7 +553,7 @@ TTXMantenimentDeclaracio303MF::tCondicions TTXMantenimentDeclaracio303MF::Condic
 bool TTXMantenimentDeclaracio303MF::DControlActiu(QWidget* parControl)
 {
     const bool base = TTXMantenimentDeclaracioAbs::DControlActiu(parControl);
-    const QString camp = fControls.key(parControl);
+    const QString camp = CampDe(parControl);
     if (camp.isEmpty() || !base)
         return base;
     const tCondicions c = Condicions();
@@ -715,15 +655,6 @@ void TTXMantenimentDeclaracio303MF::fExecutaPropietatsSetPosicio(tModificacionsA
         BotoINI->setEnabled(false);
 }
 
-void TTXMantenimentDeclaracio303MF::EmplenaCapcalera()
-{
-    const QString text = Carregada() && Logica()->Carregada()
-                             ? EditEmpresa->TextSenseFormat().trimmed() + QStringLiteral(" - ") + NomEmpresa->Caption()
-                             : QString();
-    for (tM72Label* capcalera : fCapcaleres)
-        capcalera->setText(text);
-}
-
 void TTXMantenimentDeclaracio303MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbs::MostraResultat();
@@ -751,7 +682,7 @@ void TTXMantenimentDeclaracio303MF::PosaPosicio(tM72Posicio parPosicio)
 {
     fPosicio303 = 20;
     if (parPosicio == poMRCodi2) {
-        const QString camp = fControls.key(focusWidget());
+        const QString camp = CampDe(focusWidget());
         for (int parella = 0; parella < 6; ++parella)
             if (camp == C(28 + 2 * parella) || camp == C(29 + 2 * parella))
                 fPosicio303 = parella;
@@ -836,7 +767,7 @@ void TTXMantenimentDeclaracio303MF::MarcaMensual()
 
 void TTXMantenimentDeclaracio303MF::QuotaAutomatica(QWidget* parSender)
 {
-    const QString camp = fControls.key(parSender);
+    const QString camp = CampDe(parSender);
     for (const tFilaDevengat303& fila : FilesDevengat303()) {
         if (camp != C(fila.Base) && camp != C(fila.Tipus))
             continue;

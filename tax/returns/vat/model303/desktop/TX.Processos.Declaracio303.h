@@ -7,29 +7,18 @@
 // a presented return's result into the next period. The computation and the checks themselves
 // are the logic half's (TX.Processos.Declaracio303.Calcul).
 
-#include "DeclarationWindow.h"
+#include "DeclarationFormWindow.h"
 
-#include <QMap>
 #include <QSet>
 #include <QPointer>
 
-class tM72CheckBox;
-class tM72Descripcio;
-class tM72Edit;
-class tM72Label;
-
-class TTXMantenimentDeclaracio303MF : public TTXMantenimentDeclaracioAbs {
+class TTXMantenimentDeclaracio303MF : public TTXMantenimentDeclaracioFormulariMF {
     Q_OBJECT
 public:
     TTXMantenimentDeclaracio303MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
     ~TTXMantenimentDeclaracio303MF() override;
 
-    // The editor or flag bound to a field ("D_007"); none for another name.
-    QWidget* Control(const QString& parCamp) const { return fControls.value(parCamp); }
-    tM72Edit* Edit(const QString& parCamp) const;
-    tM72CheckBox* Check(const QString& parCamp) const;
-    // The result panels by name: "Parcial66", "Parcial45", ... and "Resultat".
-    tM72Descripcio* Panell(const QString& parNom) const { return fPanells.value(parNom); }
+    // The result panels are "Parcial66", "Parcial45", ... and "Resultat".
     int Posicio303() const { return fPosicio303; }
 
     bool Recalcula(tM72Taula& parTaulaDeclaracio) override;
@@ -57,14 +46,10 @@ private:
     };
     tCondicions Condicions();
     void ConstrueixPagines();
-    QWidget* NovaPagina(const QString& parTitol, const QString& parNomCapcalera);
     tM72Edit* Casella(QWidget* parPare, const QString& parCamp, int parX, int parY, int parAmplada = 100);
-    tM72CheckBox* Marca(QWidget* parPare, const QString& parCamp, const QString& parText, int parX, int parY,
-                        int parAmplada);
     tM72Descripcio* NouPanell(QWidget* parPare, const QString& parNom, int parX, int parY, int parAmplada = 100);
     void BuidaNoAplicables();
     void Buida(const QStringList& parCamps);
-    void EmplenaCapcalera();
     // The common exit for the quota of an accrued row whose base or rate was left.
     void QuotaAutomatica(QWidget* parSender);
     void MarcaMensual();
@@ -73,9 +58,6 @@ private:
     // The epigraph boxes' hint names the missing IAE list while there is none to check against.
     void MostraAvisLlistaIAE(bool parSenseLlista);
 
-    QMap<QString, QWidget*> fControls;
-    QMap<QString, tM72Descripcio*> fPanells;
-    QList<tM72Label*> fCapcaleres;
     int fPosicio303 = 20;
     // Checking a box again on its exit: no message a second time.
     bool fSenseMissatges = false;

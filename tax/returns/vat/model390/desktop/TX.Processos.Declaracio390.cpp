@@ -27,7 +27,8 @@ namespace {
 
 const QColor cColor390(5, 122, 5);     // $057A05
 const QColor cColorPanell(213, 255, 213);  // $D5FFD5
-constexpr int cAltFila = 17;
+constexpr int cAltFila = TTXMantenimentDeclaracioFormulariMF::cAltFila;
+constexpr TTXMantenimentDeclaracioFormulariMF::tEstil cEstil390{cColor390, 10, false, cAltFila - 1};
 constexpr int cPas = 19;
 
 QString C(int parCasella)
@@ -83,7 +84,7 @@ QStringList Caselles(std::initializer_list<int> parCaselles)
 
 tTXMantenimentDeclaracio390MF::tTXMantenimentDeclaracio390MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
-    : TTXMantenimentDeclaracioAbs(aOwner, parNumFinestra, parOpcions)
+    : TTXMantenimentDeclaracioFormulariMF(aOwner, parNumFinestra, parOpcions, cEstil390)
 {
     setObjectName(QStringLiteral("tTXMantenimentDeclaracio390MF"));
     Declaracio = QStringLiteral("390");
@@ -100,91 +101,34 @@ tTXMantenimentDeclaracio390MF::tTXMantenimentDeclaracio390MF(QWidget* aOwner, in
 
 tTXMantenimentDeclaracio390MF::~tTXMantenimentDeclaracio390MF() = default;
 
-tM72Edit* tTXMantenimentDeclaracio390MF::Edit(const QString& parCamp) const
-{
-    return qobject_cast<tM72Edit*>(fControls.value(parCamp));
-}
-
-tM72CheckBox* tTXMantenimentDeclaracio390MF::Check(const QString& parCamp) const
-{
-    return qobject_cast<tM72CheckBox*>(fControls.value(parCamp));
-}
-
 // ---- Construction
 
 QWidget* tTXMantenimentDeclaracio390MF::NovaPagina(const QString& parTitol)
 {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("Pestanya") + QString::number(PageControl->count() + 1));
-    QFont font = pagina->font();
-    font.setPointSizeF(8);
-    pagina->setFont(font);
-    auto* marc = new tM72Marc(pagina);
-    marc->PosaColorMarc(cColor390);
-    marc->setGeometry(8, 4, 962, 520);
-    auto* capcalera = Etiq(pagina, QString(), 24, 10, 600);
-    capcalera->setObjectName(QStringLiteral("NumeroNomEmpresa") + QString::number(PageControl->count() + 1));
-    fCapcaleres << capcalera;
-    PageControl->addTab(pagina, parTitol);
-    return pagina;
+    return TTXMantenimentDeclaracioFormulariMF::NovaPagina(
+        parTitol, QStringLiteral("NumeroNomEmpresa") + QString::number(PageControl->count() + 1));
 }
 
 tM72Edit* tTXMantenimentDeclaracio390MF::Casella(QWidget* parPare, const QString& parCamp, int parX, int parY,
                                                  int parAmplada)
 {
-    tM72TipusDada tipus = tMoneda;
-    int decimals = 2;
-    int longitud = 14;
-    if (const tM72DadesDeThread* context = ThreadPrincipal()) {
-        const int index = context->QuinaTaulaEs(QStringLiteral("TX390"));
-        if (index >= 0 && context->Taules.at(index).DefCamps) {
-            const auto& camps = *context->Taules.at(index).DefCamps;
-            const int posicio = camps.IndexOf(parCamp);
-            if (posicio >= 0) {
-                tipus = camps[posicio]->Tipus;
-                decimals = camps[posicio]->Decimals;
-                longitud = camps[posicio]->Longitud;
-            }
-        }
+    const tDefinicioCamp camp = DefinicioCamp(parCamp);
+    tM72Edit* edit = CasellaFormulari(parPare, parCamp, camp.Tipus, parX, parY, parAmplada);
+    if (camp.Tipus == tNumeric || camp.Tipus == tNumericPositiu) {
+        edit->PosaLongitudDecimals(camp.Decimals);
+        edit->setMaxLength(camp.Longitud + (camp.Decimals > 0 ? 2 : 0));
+    } else if (camp.Tipus == tCaracter) {
+        edit->setMaxLength(camp.Longitud);
     }
-    tM72Edit* edit = CreaCasella(parPare, parCamp, tipus, parX, parY, parAmplada);
-    edit->resize(parAmplada, cAltFila);
-    if (tipus == tNumeric || tipus == tNumericPositiu) {
-        edit->PosaLongitudDecimals(decimals);
-        edit->setMaxLength(longitud + (decimals > 0 ? 2 : 0));
-    } else if (tipus == tCaracter) {
-        edit->setMaxLength(longitud);
-    }
-    fControls.insert(parCamp, edit);
     return edit;
-}
-
-tM72CheckBox* tTXMantenimentDeclaracio390MF::Marca(QWidget* parPare, const QString& parCamp, const QString& parText,
-                                                   int parX, int parY, int parAmplada)
-{
-    auto* check = new tM72CheckBox(parPare);
-    check->setObjectName(parCamp);
-    check->CampTaula = parCamp;
-    check->PosaCaption(parText);
-    check->setGeometry(parX, parY, parAmplada, cAltFila - 1);
-    Enllaca(check, parCamp, tCaracter);
-    fControls.insert(parCamp, check);
-    connect(check, &tM72CheckBox::OnClick, this, [this, check] { ExitComuEditors(check); });
-    return check;
 }
 
 tM72Descripcio* tTXMantenimentDeclaracio390MF::NouPanell(QWidget* parPare, int parCasella, int parX, int parY,
                                                          const QString& parNom)
 {
-    auto* panell = new tM72Descripcio(parPare);
-    const QString nom = parNom.isEmpty() ? QStringLiteral("Parcial%1").arg(parCasella) : parNom;
-    panell->setObjectName(nom);
-    panell->setGeometry(parX, parY, 96, cAltFila);
-    panell->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    panell->UsarColorsIndicats = true;
-    panell->Color = cColorPanell;
+    tM72Descripcio* panell = PanellFormulari(
+        parPare, parNom.isEmpty() ? QStringLiteral("Parcial%1").arg(parCasella) : parNom, parX, parY, 96, cColorPanell);
     panell->setFont(QFont(QStringLiteral("VeltronaFX8"), 9));
-    fPanells.insert(nom, panell);
     return panell;
 }
 
@@ -786,15 +730,6 @@ bool tTXMantenimentDeclaracio390MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula390(parTaulaDeclaracio);
 }
 
-void tTXMantenimentDeclaracio390MF::EmplenaCapcalera()
-{
-    const QString text = Carregada() && Logica()->Carregada()
-                             ? EditEmpresa->TextSenseFormat().trimmed() + QStringLiteral(" - ") + NomEmpresa->Caption()
-                             : QString();
-    for (tM72Label* capcalera : fCapcaleres)
-        capcalera->setText(text);
-}
-
 void tTXMantenimentDeclaracio390MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbs::MostraResultat();
@@ -863,7 +798,7 @@ bool tTXMantenimentDeclaracio390MF::Regim(QWidget* parSender)
     auto* check = qobject_cast<tM72CheckBox*>(parSender);
     if (!check || fGravantRegim)
         return false;
-    const QString camp = fControls.key(check);
+    const QString camp = CampDe(check);
     QStringList desmarca;
     QStringList buida;
     if (camp == QLatin1String("D_RG_GENT") && !check->Checked()) {
@@ -916,7 +851,7 @@ void tTXMantenimentDeclaracio390MF::ExitComuEditors(QWidget* parSender)
         return;
     if (Regim(parSender))
         return;
-    const int casella = NumeroCasella390(fControls.key(parSender));
+    const int casella = NumeroCasella390(CampDe(parSender));
     QuotaAutomatica(casella);
     TTXMantenimentDeclaracioAbs::ExitComuEditors(parSender);
     const tTX390Subtotals subtotals = SubtotalsDeCasella390(casella);
@@ -927,7 +862,7 @@ void tTXMantenimentDeclaracio390MF::ExitComuEditors(QWidget* parSender)
 bool tTXMantenimentDeclaracio390MF::DControlActiu(QWidget* parControl)
 {
     const bool base = TTXMantenimentDeclaracioAbs::DControlActiu(parControl);
-    const QString camp = fControls.key(parControl);
+    const QString camp = CampDe(parControl);
     if (camp.isEmpty() || !base)
         return base;
     if (!Carregada() || !Logica()->Carregada())
@@ -971,7 +906,7 @@ void tTXMantenimentDeclaracio390MF::Boto2LinBClick()
 void tTXMantenimentDeclaracio390MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(parModificacions);
-    const QString camp = fControls.key(focusWidget());
+    const QString camp = CampDe(focusWidget());
     if (camp.isEmpty())
         return;
     quint16 codi = 0;

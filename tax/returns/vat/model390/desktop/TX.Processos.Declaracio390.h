@@ -6,28 +6,17 @@
 // representative taken from the company and the check against the year's 303 returns. The
 // computation and the checks themselves are the logic half's (TX.Processos.Declaracio390.Calcul).
 
-#include "DeclarationWindow.h"
+#include "DeclarationFormWindow.h"
 
-#include <QMap>
 #include <QPointer>
 
-class tM72CheckBox;
-class tM72Descripcio;
-class tM72Edit;
-class tM72Label;
-
-class tTXMantenimentDeclaracio390MF : public TTXMantenimentDeclaracioAbs {
+class tTXMantenimentDeclaracio390MF : public TTXMantenimentDeclaracioFormulariMF {
     Q_OBJECT
 public:
     tTXMantenimentDeclaracio390MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
     ~tTXMantenimentDeclaracio390MF() override;
 
-    // The editor or flag bound to a field ("D_001"); none for another name.
-    QWidget* Control(const QString& parCamp) const { return fControls.value(parCamp); }
-    tM72Edit* Edit(const QString& parCamp) const;
-    tM72CheckBox* Check(const QString& parCamp) const;
-    // The total panels by name ("Parcial33" ... "Parcial84A", "Parcial84B").
-    tM72Descripcio* Panell(const QString& parNom) const { return fPanells.value(parNom); }
+    // The total panels are "Parcial33" ... "Parcial84A", "Parcial84B".
     // Where the 658/659 editors stand: false the settlement column, true the administrations'.
     bool CaixesALAdministracio() const { return fALAdministracio; }
 
@@ -50,13 +39,10 @@ private:
     void PosaValidadors();
     QWidget* NovaPagina(const QString& parTitol);
     tM72Edit* Casella(QWidget* parPare, const QString& parCamp, int parX, int parY, int parAmplada = 96);
-    tM72CheckBox* Marca(QWidget* parPare, const QString& parCamp, const QString& parText, int parX, int parY,
-                        int parAmplada);
     tM72Descripcio* NouPanell(QWidget* parPare, int parCasella, int parX, int parY, const QString& parNom = QString());
     // One line of the form: text, base box, rate caption, quota box (a negative box is a panel).
     void Linia(QWidget* parPare, const QString& parText, int parBase, const QString& parTipus, int parQuota, int& parY);
     void Seccio(QWidget* parPare, const QString& parText, int& parY);
-    void EmplenaCapcalera();
     // The common exits of the window.
     void QuotaAutomatica(int parCasella);
     bool Regim(QWidget* parSender);
@@ -64,9 +50,6 @@ private:
     bool Informa(bool parValid, int parText, bool parMostra, int parTitol = 0);
     bool ValidaEpigraf(int parFila, QString& parText);
 
-    QMap<QString, QWidget*> fControls;
-    QMap<QString, tM72Descripcio*> fPanells;
-    QList<tM72Label*> fCapcaleres;
     QWidget* fPlaca658 = nullptr;
     QWidget* fPlaca659 = nullptr;
     bool fALAdministracio = false;
