@@ -12,8 +12,6 @@
 #include "TypedEdit.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QTimer>
 
 namespace {
 
@@ -28,19 +26,9 @@ tM72Label* Etiqueta(QWidget* parPare, int parText, int parX, int parY, int parAm
 }  // namespace
 
 TTXModulsDadesActivitatF::TTXModulsDadesActivitatF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
-    : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)
+    : TTXModulsDialegF(aOwner, parNumFinestra, parOpcions, QStringLiteral("TXModulsDadesActivitatF"), 28300, 520, 560,
+                       470)
 {
-    setObjectName(QStringLiteral("TXModulsDadesActivitatF"));
-    setWindowTitle(TextPrograma(28100));
-    Titol->setText(TextPrograma(28300));
-    QPalette paleta = Titol->palette();
-    paleta.setColor(QPalette::WindowText, cColorModuls);
-    Titol->setPalette(paleta);
-    resize(520, 560);
-    MarcConceptos = new tM72Marc(this);
-    MarcConceptos->setObjectName(QStringLiteral("MarcConceptos"));
-    MarcConceptos->PosaColorMarc(cColorModuls);
-    MarcConceptos->setGeometry(8, 32, 500, 470);
     QWidget* m = MarcConceptos;
 
     int y = 12;
@@ -123,23 +111,6 @@ TTXModulsDadesActivitatF::TTXModulsDadesActivitatF(QWidget* aOwner, int parNumFi
     for (const char* clau : {"pM_A_UNLOCR", "pM_A_CARGAR"})
         connect(Checks[QLatin1String(clau)], &tM72CheckBox::OnCheckedChanged, this, canviReal);
     connect(Edits[QStringLiteral("pM_A_NVEHIP")], &QLineEdit::textChanged, this, [this] { RefrescaBotonsSegonsPosicio(); });
-    connect(BotoINT, &QAbstractButton::clicked, this, [this] { BotoINTClick(); });
-    connect(BotoINI, &QAbstractButton::clicked, this, [this] { BotoINIClick(); });
-    connect(BotoFIN, &QAbstractButton::clicked, this, [this] {
-        PosaPosicio(1);
-        if (BotoINT->isEnabled())
-            BotoINT->setFocus();
-    });
-    BotoINT->installEventFilter(this);
-
-    InternCalcularSobreReal = Opcions.fBuscaValorOpcio(QStringLiteral("pInternCalcularSobreReal")).toBool();
-    // Loaded once the window exists.
-    QTimer::singleShot(0, this, [this] {
-        CarregaDadesOpcions();
-        PosaPosicio(1);
-        if (BotoINT->isEnabled())
-            BotoINT->setFocus();
-    });
 }
 
 tM72Edit* TTXModulsDadesActivitatF::CreaEdit(const QString& parClau, tM72TipusDada parTipus, int parLongitud,
@@ -164,11 +135,6 @@ tM72CheckBox* TTXModulsDadesActivitatF::CreaCheck(const QString& parClau, int pa
     c->installEventFilter(this);
     Checks.insert(parClau, c);
     return c;
-}
-
-bool TTXModulsDadesActivitatF::TeDret() const
-{
-    return Opcions.fBuscaValorOpcio(QStringLiteral("pTeDretModificar")).toBool();
 }
 
 void TTXModulsDadesActivitatF::CarregaDadesOpcions()
@@ -198,12 +164,7 @@ void TTXModulsDadesActivitatF::CarregaDadesOpcions()
 
 void TTXModulsDadesActivitatF::DeterminaCalcularSobreReal()
 {
-    bool real = false;
-    for (int i = 1; i <= 7 && !real; ++i) {
-        real = !Money::fromVariant(Opcions.fBuscaValorOpcio(QStringLiteral("pM_M_UR%1").arg(i))).isZero();
-        if (!real && i <= 6)
-            real = !Money::fromVariant(Opcions.fBuscaValorOpcio(QStringLiteral("pM_I_UR%1").arg(i))).isZero();
-    }
+    bool real = AmbUnitatsReals();
     for (int q = 1; q <= 4 && !real; ++q)
         real = Edits[QStringLiteral("pM_A_DIA%1TR").arg(q)]->TextSenseFormat().toInt() != 0;
     real = real || Checks[QStringLiteral("pM_A_UNLOCR")]->Checked()
@@ -236,21 +197,9 @@ void TTXModulsDadesActivitatF::ActivaControlsPrevistos()
                                                       && Edits[QStringLiteral("pM_A_NVEHIP")]->text() == QLatin1String("1"));
 }
 
-void TTXModulsDadesActivitatF::PosaPosicio(int parPosicio)
-{
-    fPosicio = parPosicio;
-    RefrescaBotonsSegonsPosicio();
-}
-
-void TTXModulsDadesActivitatF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
-{
-    TM72TRAREspecialF::fPreparaSetPosicio(m);
-    PreparaBotonsDialegModuls(m, fPosicio, TeDret());
-}
-
 void TTXModulsDadesActivitatF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& m)
 {
-    TM72TRAREspecialF::fExecutaPropietatsSetPosicio(m);
+    TTXModulsDialegF::fExecutaPropietatsSetPosicio(m);
     if (!TeDret()) {
         for (tM72Edit* e : Edits)
             e->setEnabled(false);
@@ -265,17 +214,6 @@ void TTXModulsDadesActivitatF::fExecutaPropietatsSetPosicio(tModificacionsAFerAC
         Checks[QStringLiteral("pM_A_CARGAP")]->setEnabled(Edits[QStringLiteral("pM_A_NVEHIP")]->TextSenseFormat().toInt() == 1);
     // Disabling the load box keeps its state.
     Checks[QStringLiteral("pM_A_CARGAR")]->setEnabled(Edits[QStringLiteral("pM_A_NVEHIR")]->TextSenseFormat().toInt() == 1);
-}
-
-bool TTXModulsDadesActivitatF::eventFilter(QObject* parObjecte, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (parObjecte == BotoINT)
-            PosaPosicio(1);
-        else if (fPosicio != 0)
-            PosaPosicio(0);
-    }
-    return TM72TRAREspecialF::eventFilter(parObjecte, event);
 }
 
 bool TTXModulsDadesActivitatF::AnyIniciActValida(QString& parText)
@@ -300,31 +238,13 @@ bool TTXModulsDadesActivitatF::DiesExerAntValida(QString& parText)
     return v.Acceptada;
 }
 
-void TTXModulsDadesActivitatF::BotoINIClick()
+QList<QWidget*> TTXModulsDadesActivitatF::ControlsInicials() const
 {
-    if (fPosicio == 1) {
-        for (QWidget* w : {static_cast<QWidget*>(Edits[QStringLiteral("pM_A_PROPAR")]), static_cast<QWidget*>(CbHabitants),
-                           static_cast<QWidget*>(Edits[QStringLiteral("pM_A_DIA1TR")])})
-            if (w->isEnabled()) {
-                w->setFocus();
-                return;
-            }
-        return;
-    }
-    InternCalcularSobreReal = Opcions.fBuscaValorOpcio(QStringLiteral("pInternCalcularSobreReal")).toBool();
-    CarregaDadesOpcions();
-    DeterminaCalcularSobreReal();
-    ActivaControlsPrevistos();
-    PosaPosicio(1);
-    BotoINT->setFocus();
+    return {Edits[QStringLiteral("pM_A_PROPAR")], CbHabitants, Edits[QStringLiteral("pM_A_DIA1TR")]};
 }
 
-void TTXModulsDadesActivitatF::BotoINTClick()
+void TTXModulsDadesActivitatF::DesaOpcions()
 {
-    if (!TeDret()) {
-        done(mr::Cancel);
-        return;
-    }
     const auto enter = [this](const char* parClau) {
         Opcions.fPosaValorOpcio(QLatin1String(parClau), Edits[QLatin1String(parClau)]->TextSenseFormat().toInt());
     };
@@ -351,5 +271,4 @@ void TTXModulsDadesActivitatF::BotoINTClick()
     sn("pM_A_UNLOCR");
     sn("pM_A_CARGAR");
     import("pM_A_ININVR");
-    done(mr::Ok);
 }

@@ -6,16 +6,15 @@
 // column (forecast, real) the quarters' days, single premises, vehicles, load, tractor units
 // and investment. Everything comes and goes in the options, keys "p" and the column name.
 
-#include "ToolDialog.h"
+#include "TX.Processos.Moduls.Dialeg.h"
 
 #include <QMap>
 
 class QComboBox;
 class tM72CheckBox;
 class tM72Edit;
-class tM72Marc;
 
-class TTXModulsDadesActivitatF : public TM72TRAREspecialF {
+class TTXModulsDadesActivitatF : public TTXModulsDialegF {
     Q_OBJECT
 public:
     TTXModulsDadesActivitatF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
@@ -24,29 +23,22 @@ public:
     QMap<QString, tM72Edit*> Edits;
     QMap<QString, tM72CheckBox*> Checks;
     QComboBox* CbHabitants;
-    tM72Marc* MarcConceptos;
-    bool InternCalcularSobreReal = false;
-    int fPosicio = 1;
 
-    void CarregaDadesOpcions();
-    void DeterminaCalcularSobreReal();
-    void ActivaControlsPrevistos();
-    void BotoINTClick();
-    void BotoINIClick();
+    void CarregaDadesOpcions() override;
+    void DeterminaCalcularSobreReal() override;
+    void ActivaControlsPrevistos() override;
     bool AnyIniciActValida(QString& parText);
     bool DiesExerAntValida(QString& parText);
 
 protected:
-    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    QList<QWidget*> ControlsInicials() const override;
+    void DesaOpcions() override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
-    bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
     tM72Edit* CreaEdit(const QString& parClau, tM72TipusDada parTipus, int parLongitud, int parDecimals, int parX,
                        int parY, int parAmplada);
     tM72CheckBox* CreaCheck(const QString& parClau, int parX, int parY);
-    void PosaPosicio(int parPosicio);
-    bool TeDret() const;
     QList<QWidget*> ControlsPrevistos() const;
     bool fCarregant = false;
 };

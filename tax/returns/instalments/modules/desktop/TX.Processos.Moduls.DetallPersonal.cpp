@@ -9,8 +9,6 @@
 #include "TX.Processos.Moduls.DialegsRegles.h"
 #include "TypedEdit.h"
 
-#include <QEvent>
-#include <QTimer>
 
 namespace {
 
@@ -48,20 +46,11 @@ tM72Label* EtiquetaDetall(QWidget* parPare, int parText, int parX, int parY, int
 
 TTXModulsDetallPersonalF::TTXModulsDetallPersonalF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions,
                                                    bool parEstesa)
-    : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions), fEstesa(parEstesa)
+    : TTXModulsDialegF(aOwner, parNumFinestra, parOpcions,
+                       parEstesa ? QStringLiteral("TXModulsDetallPersonalEF") : QStringLiteral("TXModulsDetallPersonalF"),
+                       28350, parEstesa ? 680 : 520, 430, 340),
+      fEstesa(parEstesa)
 {
-    setObjectName(parEstesa ? QStringLiteral("TXModulsDetallPersonalEF") : QStringLiteral("TXModulsDetallPersonalF"));
-    setWindowTitle(TextPrograma(28100));
-    Titol->setText(TextPrograma(28350));
-    QPalette paleta = Titol->palette();
-    paleta.setColor(QPalette::WindowText, cColorModuls);
-    Titol->setPalette(paleta);
-    const int ample = parEstesa ? 680 : 520;
-    resize(ample, 430);
-    MarcConceptos = new tM72Marc(this);
-    MarcConceptos->setObjectName(QStringLiteral("MarcConceptos"));
-    MarcConceptos->PosaColorMarc(cColorModuls);
-    MarcConceptos->setGeometry(8, 32, ample - 20, 340);
     QWidget* m = MarcConceptos;
     const auto creaHora = [this, m](const QString& parClau, int parX, int parY) {
         auto* e = new tM72Edit(m);
@@ -120,36 +109,16 @@ TTXModulsDetallPersonalF::TTXModulsDetallPersonalF(QWidget* aOwner, int parNumFi
                 DeterminaCalcularSobreReal();
                 ActivaControlsPrevistos();
             });
-    connect(BotoINT, &QAbstractButton::clicked, this, [this] { BotoINTClick(); });
-    connect(BotoINI, &QAbstractButton::clicked, this, [this] { BotoINIClick(); });
-    connect(BotoFIN, &QAbstractButton::clicked, this, [this] {
-        PosaPosicio(1);
-        if (BotoINT->isEnabled())
-            BotoINT->setFocus();
-    });
-    BotoINT->installEventFilter(this);
-    InternCalcularSobreReal = Opcions.fBuscaValorOpcio(QStringLiteral("pInternCalcularSobreReal")).toBool();
-    QTimer::singleShot(0, this, [this] {
-        CarregaDadesOpcions();
-        PosaPosicio(1);
-        if (BotoINT->isEnabled())
-            BotoINT->setFocus();
-    });
 }
 
 void TTXModulsDetallPersonalF::FormCreate()
 {
-    TM72TRAREspecialF::FormCreate();
+    TTXModulsDialegF::FormCreate();
     if (fEstesa) {
         resize(MarcConceptos->x() + MarcConceptos->width() + 12, height());
         Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 4, Requadre->height());
         RefrescaBotonsSegonsPosicio();
     }
-}
-
-bool TTXModulsDetallPersonalF::TeDret() const
-{
-    return Opcions.fBuscaValorOpcio(QStringLiteral("pTeDretModificar")).toBool();
 }
 
 int TTXModulsDetallPersonalF::Hora(const QString& parClau) const
@@ -207,12 +176,7 @@ void TTXModulsDetallPersonalF::CarregaDadesOpcions()
 
 void TTXModulsDetallPersonalF::DeterminaCalcularSobreReal()
 {
-    bool real = false;
-    for (int i = 1; i <= 7 && !real; ++i) {
-        real = !Money::fromVariant(Opcions.fBuscaValorOpcio(QStringLiteral("pM_M_UR%1").arg(i))).isZero();
-        if (!real && i <= 6)
-            real = !Money::fromVariant(Opcions.fBuscaValorOpcio(QStringLiteral("pM_I_UR%1").arg(i))).isZero();
-    }
+    bool real = AmbUnitatsReals();
     for (int q = 1; q <= 4 && !real; ++q)
         real = Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_DIA%1TR").arg(q)).toInt() != 0;
     real = real || EsMarcaSi(Opcions.fBuscaValorOpcio(QStringLiteral("pM_A_UNLOCR")).toString())
@@ -234,21 +198,9 @@ void TTXModulsDetallPersonalF::ActivaControlsPrevistos()
             it.value()->setEnabled(!InternCalcularSobreReal);
 }
 
-void TTXModulsDetallPersonalF::PosaPosicio(int parPosicio)
-{
-    fPosicio = parPosicio;
-    RefrescaBotonsSegonsPosicio();
-}
-
-void TTXModulsDetallPersonalF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
-{
-    TM72TRAREspecialF::fPreparaSetPosicio(m);
-    PreparaBotonsDialegModuls(m, fPosicio, TeDret());
-}
-
 void TTXModulsDetallPersonalF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& m)
 {
-    TM72TRAREspecialF::fExecutaPropietatsSetPosicio(m);
+    TTXModulsDialegF::fExecutaPropietatsSetPosicio(m);
     if (!TeDret()) {
         for (tM72Edit* e : Hores)
             e->setEnabled(false);
@@ -257,41 +209,13 @@ void TTXModulsDetallPersonalF::fExecutaPropietatsSetPosicio(tModificacionsAFerAC
     }
 }
 
-bool TTXModulsDetallPersonalF::eventFilter(QObject* parObjecte, QEvent* event)
+QList<QWidget*> TTXModulsDetallPersonalF::ControlsInicials() const
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (parObjecte == BotoINT)
-            PosaPosicio(1);
-        else if (fPosicio != 0)
-            PosaPosicio(0);
-    }
-    return TM72TRAREspecialF::eventFilter(parObjecte, event);
+    return {Hores.value(QStringLiteral("pM_P_HORAS")), Hores.value(QStringLiteral("pM_P_AHR"))};
 }
 
-void TTXModulsDetallPersonalF::BotoINIClick()
+void TTXModulsDetallPersonalF::DesaOpcions()
 {
-    if (fPosicio == 1) {
-        for (const char* clau : {"pM_P_HORAS", "pM_P_AHR"})
-            if (tM72Edit* e = Hores.value(QLatin1String(clau)); e && e->isEnabled()) {
-                e->setFocus();
-                return;
-            }
-        return;
-    }
-    InternCalcularSobreReal = Opcions.fBuscaValorOpcio(QStringLiteral("pInternCalcularSobreReal")).toBool();
-    CarregaDadesOpcions();
-    DeterminaCalcularSobreReal();
-    ActivaControlsPrevistos();
-    PosaPosicio(1);
-    BotoINT->setFocus();
-}
-
-void TTXModulsDetallPersonalF::BotoINTClick()
-{
-    if (!TeDret()) {
-        done(mr::Cancel);
-        return;
-    }
     CalculaUnitats();
     const bool nomesReals = Opcions.fBuscaValorOpcio(QStringLiteral("pInternCalcularSobreReal")).toBool();
     for (int c = 0; c < (fEstesa ? 4 : 2); ++c) {
@@ -310,5 +234,4 @@ void TTXModulsDetallPersonalF::BotoINTClick()
     }
     if (!nomesReals)
         Opcions.fPosaValorOpcio(QStringLiteral("pM_P_HORAS"), Hora(QStringLiteral("pM_P_HORAS")));
-    done(mr::Ok);
 }

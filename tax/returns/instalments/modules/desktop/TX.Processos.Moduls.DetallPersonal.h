@@ -9,15 +9,14 @@
 // or "PNA" for the VAT columns).
 
 #include "Money.h"
-#include "ToolDialog.h"
+#include "TX.Processos.Moduls.Dialeg.h"
 
 #include <QMap>
 
 class tM72Descripcio;
 class tM72Edit;
-class tM72Marc;
 
-class TTXModulsDetallPersonalF : public TM72TRAREspecialF {
+class TTXModulsDetallPersonalF : public TTXModulsDialegF {
     Q_OBJECT
 public:
     TTXModulsDetallPersonalF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions,
@@ -26,31 +25,24 @@ public:
     // Hour edits by option key ("pM_P_HORAS", "pM_P_AHP"...), unit labels by answer key.
     QMap<QString, tM72Edit*> Hores;
     QMap<QString, tM72Descripcio*> Unitats;
-    tM72Marc* MarcConceptos;
-    bool InternCalcularSobreReal = false;
-    int fPosicio = 1;
 
-    void CarregaDadesOpcions();
-    void DeterminaCalcularSobreReal();
-    void ActivaControlsPrevistos();
+    void CarregaDadesOpcions() override;
+    void DeterminaCalcularSobreReal() override;
+    void ActivaControlsPrevistos() override;
     // The unit labels from the hours as they stand.
     void CalculaUnitats();
-    void BotoINTClick();
-    void BotoINIClick();
 
 protected:
     // The base lays tool dialogs out 520 wide: the VAT columns need more.
     void FormCreate() override;
-    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    QList<QWidget*> ControlsInicials() const override;
+    void DesaOpcions() override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
-    bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
     int Hora(const QString& parClau) const;
     Money Unitat(const QString& parClau) const;
     QStringList Columnes() const;
-    void PosaPosicio(int parPosicio);
-    bool TeDret() const;
     bool fEstesa;
     bool fCarregant = false;
 };
