@@ -40,31 +40,20 @@ constexpr tTXProcessosImportacioPerceptors::tColumna cPercepcions180[] = {
     {"R_TPC_RET", tTXProcessosImportacioPerceptors::tcImport},  {"R_EMPRESA", tTXProcessosImportacioPerceptors::tcEnter},
     {"R_NIF_DEC", tTXProcessosImportacioPerceptors::tcText},    {"R_REF_CAT", tTXProcessosImportacioPerceptors::tcText},
     {"R_MODALID", tTXProcessosImportacioPerceptors::tcEnter},   {"R_EJER_DEV", tTXProcessosImportacioPerceptors::tcEnter}};
+constexpr tTXTipusImportacionsDisponibles cOrigensResum180[] = {tTXImportacio_LEDGA7};
 constexpr tTXProcessosImportacioPerceptors::tDeclaracio cImportacio180{
     "180", &Recalcula180, cImports180, "", cClau180,
     "SELECT SUM(COALESCE(P_BASE_RET,0.00)) AS R_IMP_BASE,SUM(COALESCE(P_IMP_RET,0.00)) AS R_IMP_RET,"
     "MAX(P_POR_RET) AS R_TPC_RET,P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV FROM TXPER WHERE (P_MODELO=180) ",
     "GROUP BY P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV "
     "ORDER BY P_EMPRESA,P_NIF_PER,P_REF_CAT,P_MODALID,P_EJER_DEV",
-    cPercepcions180};
+    cPercepcions180, cOrigensResum180};
 
 }  // namespace
 
 tTX72ProcessosImportacio180::tTX72ProcessosImportacio180()
     : tTXProcessosImportacioPerceptors(QStringLiteral("tTX72ProcessosImportacio180"), cImportacio180)
 {
-}
-
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio180::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
-{
-    if (parNomPestanyaOrigen.toLower() != QLatin1String("pestanya1"))
-        return {tTXImportacio_AcumulaPercepcions};
-    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    origens.insert({tTXImportacio_LEDGA7, tTXImportacio_AcumulaPercepcions});
-    return origens;
 }
 
 bool EscriuLlogaters180(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, int parNumDec,

@@ -11,9 +11,6 @@ class tTX72ProcessosImportacio180 : public tTXProcessosImportacioPerceptors {
 public:
     tTX72ProcessosImportacio180();
 
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
     bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
                                  bool parEsComplementariaDesti, int parDeclaracioDesti,
                                  tTXErrorsImportacio& parTaulaTemporalErrors) const override;

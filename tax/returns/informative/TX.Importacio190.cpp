@@ -34,6 +34,7 @@ constexpr tTXProcessosImportacioPerceptors::tCampClau cClau190[] = {{"P_NIF_PER"
                                                                      {"P_CLAVE", "R_CLAVE", 18, 18, false},
                                                                      {"P_SUBCLAVE", "R_SUBCLAVE", 19, 20, true},
                                                                      {"P_EJER_DEV", "R_EJER_DEV", 21, 24, true}};
+constexpr tTXTipusImportacionsDisponibles cOrigensResum190[] = {tTXImportacio_SALARO7M61, tTXImportacio_SALARO7};
 // The ledger's sums per modality: the importer gathers a payee's modalities into one row.
 constexpr tTXProcessosImportacioPerceptors::tDeclaracio cImportacio190{
     "190", &Recalcula190, cImports190, "", cClau190,
@@ -41,7 +42,7 @@ constexpr tTXProcessosImportacioPerceptors::tDeclaracio cImportacio190{
     "SUM(COALESCE(P_BASE_RET,0.00)),SUM(COALESCE(P_IMP_RET,0.00)) FROM TXPER WHERE (P_MODELO=190) ",
     "GROUP BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV,P_MODALID "
     "ORDER BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_EJER_DEV",
-    {}};
+    {}, cOrigensResum190};
 
 // The personal data a payroll line carries, field of TX190A -> field of the line.
 const QList<std::pair<const char*, const char*>>& DadesPersonals()
@@ -260,18 +261,6 @@ void EscriuDeclaracioNomina(tM72DadesDeThread& parThread, int parEmpresa, int pa
 tTX72ProcessosImportacio190::tTX72ProcessosImportacio190()
     : tTXProcessosImportacioPerceptors(QStringLiteral("tTX72ProcessosImportacio190"), cImportacio190)
 {
-}
-
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio190::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
-{
-    if (parNomPestanyaOrigen.toLower() != QLatin1String("pestanya1"))
-        return {tTXImportacio_AcumulaPercepcions};
-    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    origens.insert({tTXImportacio_SALARO7M61, tTXImportacio_SALARO7, tTXImportacio_AcumulaPercepcions});
-    return origens;
 }
 
 QList<int> ImportaNomina190(tM72DadesDeThread& parThread, DbConnection& parNomines, int parEmpresa,

@@ -16,9 +16,6 @@ class tTX72ProcessosImportacio190 : public tTXProcessosImportacioPerceptors {
 public:
     tTX72ProcessosImportacio190();
 
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
     bool Importa1EmpresaDeSALARO7(int parEmpresa, tTXDadesDeThread* parDadesThread, tPeriode parPeriodeDesti,
                                   bool parEsComplementariaDesti, int parDeclaracioDesti) const override;
 

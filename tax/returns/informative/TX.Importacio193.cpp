@@ -29,23 +29,13 @@ constexpr tTXProcessosImportacioPerceptors::tDeclaracio cImportacio193{
     "FROM TXPER WHERE (P_MODELO=193) ",
     "GROUP BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_MODALID,P_EJER_DEV "
     "ORDER BY P_EMPRESA,P_NIF_PER,P_CLAVE,P_SUBCLAVE,P_MODALID,P_EJER_DEV",
-    cPercepcions193};
+    cPercepcions193, {}};
 
 }  // namespace
 
 tTX72ProcessosImportacio193::tTX72ProcessosImportacio193()
     : tTXProcessosImportacioPerceptors(QStringLiteral("tTX72ProcessosImportacio193"), cImportacio193)
 {
-}
-
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio193::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
-{
-    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    origens.insert(tTXImportacio_AcumulaPercepcions);
-    return origens;
 }
 
 void ObreDeclaracio193(tM72DadesDeThread& parThread, int parEmpresa, const QString& parPeriode, int parNumDec)

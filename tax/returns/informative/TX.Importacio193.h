@@ -8,10 +8,6 @@
 class tTX72ProcessosImportacio193 : public tTXProcessosImportacioPerceptors {
 public:
     tTX72ProcessosImportacio193();
-
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
 };
 
 void ObreDeclaracio193(tM72DadesDeThread& parThread, int parEmpresa, const QString& parPeriode, int parNumDec);

@@ -12,6 +12,19 @@ tTXProcessosImportacioPerceptors::tTXProcessosImportacioPerceptors(const QString
 {
 }
 
+tTXConjuntTipusImportacionsDisponibles tTXProcessosImportacioPerceptors::DonaTipusImportacionsDisponibles(
+    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
+{
+    if (!fDeclaracio.OrigensResum.empty() && parNomPestanyaOrigen.toLower() != QLatin1String("pestanya1"))
+        return {tTXImportacio_AcumulaPercepcions};
+    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
+        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
+    origens.insert(fDeclaracio.OrigensResum.begin(), fDeclaracio.OrigensResum.end());
+    origens.insert(tTXImportacio_AcumulaPercepcions);
+    return origens;
+}
+
 bool tTXProcessosImportacioPerceptors::ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa,
                                                           tPeriode parPeriode, bool parComplementaria,
                                                           int parDeclaracioDesti, const QString& parClauPerceptor) const

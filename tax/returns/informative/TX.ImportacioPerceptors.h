@@ -42,10 +42,16 @@ public:
         const char* Agrupacio;
         // The query's columns, one payee row each (R_EMPRESA among them).
         std::span<const tColumna> Columnes;
+        // The sibling products the summary page imports from; with some, the payees' pages offer
+        // only the ledger, without, every page offers the model's origins and the ledger.
+        std::span<const tTXTipusImportacionsDisponibles> OrigensResum;
     };
 
     tTXProcessosImportacioPerceptors(const QString& parNom, const tDeclaracio& parDeclaracio);
 
+    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
+        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
     bool ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, bool parComplementaria,
                             int parDeclaracioDesti, const QString& parClauPerceptor) const override;
     bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
