@@ -99,10 +99,11 @@ bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& pa
                                 int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
                                 Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV);
 // The periods' results recomputed (RESLIQ_95 to RESLIQ_98); parLinies as in CalculaIVAPeriode.
+// With parUltimResultat, also CalculaResultatUltimPeriode's answer, from the same last period.
 void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
                                   bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95,
                                   Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98,
-                                  const tLiniesComptabilitatLG* parLinies = nullptr);
+                                  const tLiniesComptabilitatLG* parLinies = nullptr, Money* parUltimResultat = nullptr);
 
 // A text without "E:" passes; with it, the four characters after it must be the year before
 // the exercise's last year.
