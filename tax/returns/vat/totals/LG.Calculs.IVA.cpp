@@ -106,19 +106,27 @@ int DonaAnyExercici(tM72DadesDeThread& parContext)
     return DataINILG(parContext, QStringLiteral("I_INI_EJER")).year();
 }
 
-int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes)
+int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes,
+                   const tLiniesComptabilitatLG* parLinies)
 {
     const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
     int any = inici.year();
     if (parPeriode.trimmed() == QLatin1String("1")) {
-        tM72ArrayOfVariant valors;
-        DonaValorsSQL(QStringLiteral("SELECT A_CODIGO FROM LGASS WHERE (A_FECHA>:pA_FECHA) AND "
-                                     "((A_CODIGO=:pA_CODIGOC) OR (A_CODIGO=:pA_CODIGOV))"),
-                      DbParams({{QStringLiteral("pA_FECHA"), DataINILG(parContext, QStringLiteral("I_FIN_EJER"))},
-                                {QStringLiteral("pA_CODIGOC"), QStringLiteral("C")},
-                                {QStringLiteral("pA_CODIGOV"), QStringLiteral("V")}}),
-                      &parContext.GetConnexioEmpresa(), valors);
-        if (!valors.isEmpty() && parContext.DataUsuari().isValid())
+        const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
+        bool posteriors = false;
+        if (parLinies) {
+            posteriors = parLinies->HiHaCompraOVendaDespresDe(fi);
+        } else {
+            tM72ArrayOfVariant valors;
+            DonaValorsSQL(QStringLiteral("SELECT A_CODIGO FROM LGASS WHERE (A_FECHA>:pA_FECHA) AND "
+                                         "((A_CODIGO=:pA_CODIGOC) OR (A_CODIGO=:pA_CODIGOV))"),
+                          DbParams({{QStringLiteral("pA_FECHA"), fi},
+                                    {QStringLiteral("pA_CODIGOC"), QStringLiteral("C")},
+                                    {QStringLiteral("pA_CODIGOV"), QStringLiteral("V")}}),
+                          &parContext.GetConnexioEmpresa(), valors);
+            posteriors = !valors.isEmpty();
+        }
+        if (posteriors && parContext.DataUsuari().isValid())
             any = parContext.DataUsuari().date().year();
     }
     if (QDate(any, parPrimerMes, 1) < inici && QDate(any, parUltimMes, DiesDelMes(parUltimMes, any)) < inici)
@@ -169,7 +177,7 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     tM72TaulaMemoria& taula = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(), false);
     int any = 0;
     if (parMode == 0)
-        any = DonaAnyPeriode(parContext, parPeriode, parPrimerMes, parUltimMes);
+        any = DonaAnyPeriode(parContext, parPeriode, parPrimerMes, parUltimMes, parLinies);
     else if (parMode == 1)
         any = DonaAnyExercici(parContext);
     else

@@ -37,6 +37,8 @@ public:
     std::vector<const tLiniaAssentamentLG*> DelPeriode(const QDate& parInici, const QDate& parFi) const;
     // The lines of every code dated up to parFi, but the opening ones (A_NUM_DOCS "_").
     std::vector<const tLiniaAssentamentLG*> FinsA(const QDate& parFi) const;
+    // Whether a line of code "C" or "V" is dated after parData (DonaAnyPeriode's question).
+    bool HiHaCompraOVendaDespresDe(const QDate& parData) const;
     // Whether the lines were read with the rectifying mark of their header (LGASC.RECTIFICA).
     bool AmbRectifica() const { return fAmbRectifica; }
 
@@ -82,8 +84,10 @@ void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread& pa
                                Money& parExemptesSenseDeduccio, Money& parInversioSubjecteVendes,
                                Money& parEntregaBensInversio);
 
-// The year of a return period (exercises not starting in January, entries after the end).
-int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes);
+// The year of a return period (exercises not starting in January, entries after the end);
+// with parLinies the entries after the end are looked for among them.
+int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes,
+                   const tLiniesComptabilitatLG* parLinies = nullptr);
 // The year of I_INI_EJER.
 int DonaAnyExercici(tM72DadesDeThread& parContext);
 // COMP_ANTER of the table's record: the VAT to compensate from earlier periods (accounts 47000).
