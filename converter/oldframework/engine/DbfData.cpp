@@ -1395,7 +1395,8 @@ int writeUnwrittenRecords(DATA4& data)
         // The block is lost whole: the table goes back to its last count.
         data.recCount -= data.uncountedAppends;
         data.uncountedAppends = 0;
-        if (::ftruncate(data.fd.get(), off_t(data.headerLength + uint64_t(data.recCount) * data.recordLength + 1)) == 0) {
+        const uint64_t end = data.headerLength + uint64_t(data.recCount) * data.recordLength;
+        if (writeAt(data.fd.get(), "\x1A", 1, end) && ::ftruncate(data.fd.get(), off_t(end + 1)) == 0) {
             const unsigned char clear = 0;
             writeAt(data.fd.get(), &clear, 1, kAppendFlagOffset);
         }
