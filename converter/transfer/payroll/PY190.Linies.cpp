@@ -515,7 +515,7 @@ namespace {
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
 // store for it: blanks around an optional minus, digits, at most that many decimals. Anything
 // else (blank, overflowed, more decimals) is copied as an amount, with its checks.
-bool EsNumeroLiteral(const QByteArray& parBytes, int parDecimals)
+bool EsNumeroLiteral(QByteArrayView parBytes, int parDecimals)
 {
     qsizetype i = 0;
     const qsizetype n = parBytes.size();
@@ -596,9 +596,9 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                     continue;
                 }
                 if (p.MateixaForma) {
-                    const QByteArray numero = p.Origen.AsBytes();
+                    const QByteArrayView numero = p.Origen.BytesDelRegistre();
                     if (EsNumeroLiteral(numero, p.Decimals)) {
-                        p.Desti.SetAsBytes(numero);
+                        p.Desti.SetAsByteView(numero);
                         continue;
                     }
                     if (numero.trimmed().isEmpty()) {
