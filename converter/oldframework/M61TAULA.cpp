@@ -129,6 +129,12 @@ QByteArray TM61Camp::AsBytes() const
     return QByteArray(binding.f4ptr(fCamp), int(binding.f4len(fCamp)));
 }
 
+QByteArrayView TM61Camp::BytesDelRegistre() const
+{
+    TW14PtrCBDLL& binding = fTaula->Binding();
+    return QByteArrayView(binding.f4ptr(fCamp), qsizetype(binding.f4len(fCamp)));
+}
+
 QString TM61Camp::AsString() const
 {
     QByteArray bytes = AsBytes();
@@ -214,6 +220,11 @@ void TM61Camp::RebutjaValor(const QString& parValor) const
 
 void TM61Camp::SetAsBytes(const QByteArray& parValor)
 {
+    SetAsByteView(QByteArrayView(parValor));
+}
+
+void TM61Camp::SetAsByteView(QByteArrayView parValor)
+{
     ComprovaEdicio();
     fTaula->ReiniciaErrorMotor();
     if (IsMemo())
@@ -222,7 +233,7 @@ void TM61Camp::SetAsBytes(const QByteArray& parValor)
         fTaula->Binding().f4assignN(fCamp, parValor.constData(), unsigned(parValor.size()));
     // The text of the value only for the message.
     if (fTaula->Binding().code4errorCode(fTaula->Context(), r4check) == e4valueTooBig)
-        RebutjaValor(QString::fromLatin1(parValor));
+        RebutjaValor(QString::fromLatin1(parValor.data(), parValor.size()));
 }
 
 void TM61Camp::SetAsString(const QString& parValor)

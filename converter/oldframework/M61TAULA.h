@@ -105,6 +105,9 @@ public:
     // text fields. Raises EM61MemoDanyat for a damaged memo.
     QString AsString() const;
     QByteArray AsBytes() const;
+    // The bytes of a field that is not a memo inside the current record, not copied: valid
+    // until the record changes or the table moves.
+    QByteArrayView BytesDelRegistre() const;
     double AsFloat() const;
     qint64 AsInteger() const;
     Money AsMoney() const;
@@ -114,6 +117,8 @@ public:
     // Raises ECodePageError for a character the table's code page cannot hold.
     void SetAsString(const QString& parValor);
     void SetAsBytes(const QByteArray& parValor);
+    // The same from bytes not held in a QByteArray (another record's field).
+    void SetAsByteView(QByteArrayView parValor);
     void SetAsFloat(double parValor);
     void SetAsInteger(qint64 parValor);
     void SetAsMoney(const Money& parValor);

@@ -4,6 +4,24 @@
 
 std::function<QString(int, int)> OnDonaTitolCamp;
 
+namespace {
+
+// parNom is parPrefix followed by parSufix, without building the joined name: every seek of
+// the payroll tables asks a table's slot.
+bool EsNomCompost(const QString& parNom, const QString& parPrefix, QLatin1StringView parSufix)
+{
+    return parNom.size() == parPrefix.size() + parSufix.size() && parNom.startsWith(parPrefix) && parNom.endsWith(parSufix);
+}
+
+// A slot's name as the upper-case one given (the old file names are plain ASCII).
+bool EsNomFitxer(const QString& parNomFitxer, const QString& parNom)
+{
+    return !parNomFitxer.isEmpty() && parNomFitxer.size() == parNom.size()
+           && parNomFitxer.compare(parNom, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 int DonaIndexFitxer(const QString& parNom)
 {
     if (!M61GLOB)
@@ -18,22 +36,22 @@ int DonaIndexFitxer(const QString& parNom)
         nom.clear();
     if (nom.isEmpty() || nom == glob.NomPrograma.left(5).toUpper())
         return 0;
-    if (nom == glob.CodiModul + QStringLiteral("DSP"))
+    if (EsNomCompost(nom, glob.CodiModul, QLatin1StringView("DSP")))
         return 2000;
-    if (nom == glob.CodiModul + QStringLiteral("GEF"))
+    if (EsNomCompost(nom, glob.CodiModul, QLatin1StringView("GEF")))
         return 5;
-    if (nom == glob.CodiModulFitxers + QStringLiteral("LRM"))
+    if (EsNomCompost(nom, glob.CodiModulFitxers, QLatin1StringView("LRM")))
         return 1;
-    if (nom == glob.CodiModul + QStringLiteral("LRD"))
+    if (EsNomCompost(nom, glob.CodiModul, QLatin1StringView("LRD")))
         return 2;
-    if (nom == glob.CodiModul + QStringLiteral("LRU"))
+    if (EsNomCompost(nom, glob.CodiModul, QLatin1StringView("LRU")))
         return 3;
-    if (nom == glob.CodiModul + QStringLiteral("LFD"))
+    if (EsNomCompost(nom, glob.CodiModul, QLatin1StringView("LFD")))
         return 4;
     // Slot 71 is never searched.
     for (int slot = 0; slot < kNombreFitxers - 1; ++slot) {
         const M61DefFitx& fitxer = glob.Fitxers[size_t(slot)];
-        if ((!fitxer.Nom.isEmpty() && fitxer.Nom.toUpper() == nom) || (!fitxer.NomAlternatiu.isEmpty() && fitxer.NomAlternatiu.toUpper() == nom))
+        if (EsNomFitxer(fitxer.Nom, nom) || EsNomFitxer(fitxer.NomAlternatiu, nom))
             return slot;
     }
     throw EM72Error(QStringLiteral("M61QTE : Nombre de fichero incorrecto : ") + nom);

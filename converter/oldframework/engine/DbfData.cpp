@@ -471,6 +471,8 @@ void mapRecords(DATA4& data)
 
 bool readRecordBytes(DATA4& data, long rec, std::string& out)
 {
+    if (!data.unwrittenRecords.empty() && writeUnwrittenRecords(data) < 0)
+        return false;
     const uint64_t start = data.headerLength + uint64_t(rec - 1) * data.recordLength;
     if (start + data.recordLength > data.mapping.size() && rec <= long(data.recCount)) {
         // Mapped again once the records counted since make a good part of the table; a few
@@ -1141,6 +1143,8 @@ int closeData(DATA4* data)
         return e4parm;
     CODE4& code = *data->code;
     int rc = flushChanged(*data);
+    if (const int counted = writeAppendCount(*data); rc >= 0 && counted < 0)
+        rc = code.fail(counted);
     unlockAll(*data);
     auto& open = code.open;
     open.erase(std::remove_if(open.begin(), open.end(), [data](const auto& p) { return p.get() == data; }), open.end());
@@ -1149,6 +1153,10 @@ int closeData(DATA4* data)
 
 int refreshHeader(DATA4& data)
 {
+    // Appends whose count is not written yet: the table is held exclusively, so the count
+    // kept here is the table's.
+    if (data.uncountedAppends)
+        return r4success;
     unsigned char header[8];
     if (!readAt(data.fd.get(), header, sizeof header, 0))
         return data.code->fail(e4read);
@@ -1210,6 +1218,8 @@ int goEofPosition(DATA4& data)
 
 int refreshRecord(DATA4& data)
 {
+    if (const int rc = writeUnwrittenRecords(data); rc < 0)
+        return data.code->fail(rc);
     if (data.recNo < 1 || data.recNo > long(data.recCount))
         return r4success;
     invalidateCache(data);
@@ -1230,6 +1240,8 @@ int writeRecord(DATA4& data, long rec, bool doLock)
         return data.code->fail(e4write);
     if (rec < 1 || rec > long(data.recCount))
         return data.code->fail(e4write);
+    if (const int rc = writeUnwrittenRecords(data); rc < 0)
+        return data.code->fail(rc);
     if (doLock && !data.exclusive) {
         if (const int rc = lockRecord(data, (unsigned long)rec); rc != r4success)
             return rc;
@@ -1247,12 +1259,69 @@ int writeRecord(DATA4& data, long rec, bool doLock)
     return r4success;
 }
 
+namespace {
+
+// The record appended is now the current one.
+void appended(DATA4& data, long rec)
+{
+    invalidateCache(data);
+    data.recNo = rec;
+    recordIsStored(data);
+    data.changed = false;
+    data.appending = false;
+    data.eof = false;
+    data.bof = false;
+    data.tagPos = -1;
+}
+
+// An append to a table held exclusively: its record waits in memory with the rest of its block,
+// which is written in one go, then counted (see kAppendBlock). Nobody else reads the file
+// meanwhile; this process reads the waiting records once they are written (writeUnwrittenRecords).
+int appendToBlock(DATA4& data)
+{
+    CODE4& code = *data.code;
+    const long rec = long(data.recCount) + 1;
+    // Refused by a unique tag before anything is written.
+    if (const int rc = updateKeys(data, uint32_t(rec), nullptr); rc != r4success)
+        return rc;
+    const bool opensBlock = !data.uncountedAppends;
+    if (opensBlock) {
+        // The flag first: a kill from here until the count is written leaves records that
+        // the next open drops, never one counted half-written.
+        unsigned char flag = kAppendFlag;
+        if (!writeAt(data.fd.get(), &flag, 1, kAppendFlagOffset))
+            return code.fail(e4write);
+        stepDone("append:flag");
+    }
+    if (const int rc = writeMemos(data); rc < 0) {
+        if (opensBlock) {
+            const unsigned char clear = 0;
+            writeAt(data.fd.get(), &clear, 1, kAppendFlagOffset);
+        }
+        rebuildAll(data);  // the tags took the record's keys already
+        return code.fail(rc);
+    }
+    stepDone("append:memo");
+    data.unwrittenRecords += data.record;
+    data.recCount = uint32_t(rec);
+    ++data.uncountedAppends;
+    appended(data, rec);
+    if (data.uncountedAppends >= kAppendBlock)
+        if (const int rc = writeAppendCount(data); rc < 0)
+            return code.fail(rc);
+    return r4success;
+}
+
+}  // namespace
+
 int appendRecord(DATA4& data)
 {
     CODE4& code = *data.code;
     if (data.readOnly)
         return code.fail(e4write);
-    const bool needLock = !data.exclusive && !data.fileLocked;
+    if (data.exclusive)
+        return appendToBlock(data);
+    const bool needLock = !data.fileLocked;
     if (needLock && !lockWithAttempts(code, data.fd.get(), kLockBase, 1, true))
         return r4locked;
     struct Release {
@@ -1309,14 +1378,47 @@ int appendRecord(DATA4& data)
         return undo(rc);
     }
     stepDone("append:count");
-    invalidateCache(data);
-    data.recNo = rec;
-    recordIsStored(data);
-    data.changed = false;
-    data.appending = false;
-    data.eof = false;
-    data.bof = false;
-    data.tagPos = -1;
+    appended(data, rec);
+    return r4success;
+}
+
+int writeUnwrittenRecords(DATA4& data)
+{
+    if (data.unwrittenRecords.empty())
+        return r4success;
+    const uint64_t waiting = data.unwrittenRecords.size() / data.recordLength;
+    data.unwrittenRecords += '\x1A';
+    const bool written = writeAt(data.fd.get(), data.unwrittenRecords.data(), data.unwrittenRecords.size(),
+                                 data.headerLength + (uint64_t(data.recCount) - waiting) * data.recordLength);
+    data.unwrittenRecords.clear();
+    if (!written) {
+        // The block is lost whole: the table goes back to its last count.
+        data.recCount -= data.uncountedAppends;
+        data.uncountedAppends = 0;
+        const uint64_t end = data.headerLength + uint64_t(data.recCount) * data.recordLength;
+        if (writeAt(data.fd.get(), "\x1A", 1, end) && ::ftruncate(data.fd.get(), off_t(end + 1)) == 0) {
+            const unsigned char clear = 0;
+            writeAt(data.fd.get(), &clear, 1, kAppendFlagOffset);
+        }
+        invalidateCache(data);
+        data.mapping.reset();
+        rebuildAll(data);
+        return e4write;
+    }
+    stepDone("append:record");
+    return r4success;
+}
+
+int writeAppendCount(DATA4& data)
+{
+    if (!data.uncountedAppends)
+        return r4success;
+    if (const int rc = writeUnwrittenRecords(data); rc < 0)
+        return rc;
+    if (const int rc = writeHeaderCount(data, true, true); rc < 0)
+        return rc;
+    data.uncountedAppends = 0;
+    stepDone("append:count");
     return r4success;
 }
 
@@ -1445,6 +1547,8 @@ int packData(DATA4& data)
         return code.fail(e4lock);  // nobody else may read the file while it is replaced
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
+    if (const int rc = writeAppendCount(data); rc < 0)
+        return code.fail(rc);
     invalidateCache(data);
     std::string whole;
     if (!readWholeTable(data, whole))
@@ -1496,6 +1600,8 @@ int compressMemo(DATA4& data)
         return code.fail(e4lock);
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
+    if (const int rc = writeAppendCount(data); rc < 0)
+        return code.fail(rc);
     invalidateCache(data);
     const RewriteFiles files(data.fileName, data.memo->path());
     const MemoFile::Kind kind = data.memo->kind();
@@ -1706,30 +1812,37 @@ void assignField(FIELD4& field, const char* text, size_t length)
     }
     keepStoredRecord(data);
     char* p = data.record.data() + field.offset;
-    std::string value(text, length);
     switch (field.type) {
     case 'N':
     case 'F': {
-        const size_t first = value.find_first_not_of(' ');
-        const size_t last = value.find_last_not_of(' ');
-        value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
-        if (value.size() > field.len) {
+        // Numbers are right-aligned without their surrounding blanks.
+        size_t first = 0, end = length;
+        while (first < end && text[first] == ' ')
+            ++first;
+        while (end > first && text[end - 1] == ' ')
+            --end;
+        const size_t size = end - first;
+        if (size > field.len) {
             // Stored as asterisks the amount would be lost while the save answered success.
             data.code->fail(e4valueTooBig);
             return;
         }
-        value.insert(0, field.len - value.size(), ' ');
+        // The text may be the field's own bytes.
+        std::memmove(p + (field.len - size), text + first, size);
+        std::memset(p, ' ', field.len - size);
         break;
     }
     case 'L':
-        value = value.empty() ? std::string(" ") : std::string(1, char(std::toupper((unsigned char)value[0])));
+        *p = length == 0 ? ' ' : char(std::toupper((unsigned char)text[0]));
+        std::memset(p + 1, ' ', field.len - 1);
         break;
-    default:
-        value.resize(field.len, ' ');
+    default: {
+        const size_t size = std::min<size_t>(length, field.len);
+        std::memmove(p, text, size);
+        std::memset(p + size, ' ', field.len - size);
         break;
     }
-    value.resize(field.len, ' ');
-    std::memcpy(p, value.data(), field.len);
+    }
     data.changed = true;
 }
 

@@ -51,6 +51,10 @@ int goEofPosition(DATA4& data);
 // Writes the current record (`rec`), its memos and its keys; locks it when asked.
 int writeRecord(DATA4& data, long rec, bool doLock);
 int appendRecord(DATA4& data);
+// Writes the count of the appends of a block under way (see kAppendBlock); on flush and close.
+int writeAppendCount(DATA4& data);
+// Writes the records of that block still held in memory; on failure the block is dropped.
+int writeUnwrittenRecords(DATA4& data);
 int flushChanged(DATA4& data);
 // Re-reads the count from the header (other processes may have appended).
 int refreshHeader(DATA4& data);

@@ -140,9 +140,12 @@ CB_EXPORT int code4flush(CODE4* code)
 {
     if (!code)
         return e4parm;
-    for (auto& data : code->open)
+    for (auto& data : code->open) {
         if (const int rc = flushChanged(*data); rc < 0)
             return rc;
+        if (const int rc = writeAppendCount(*data); rc < 0)
+            return code->fail(rc);
+    }
     return r4success;
 }
 
@@ -317,7 +320,13 @@ CB_EXPORT FIELD4INFO* d4fieldInfo(DATA4* data)
     data->fieldInfo.push_back({nullptr, 0, 0, 0, 0});
     return data->fieldInfo.data();
 }
-CB_EXPORT int d4flush(DATA4* data) { return flushChanged(*data); }
+CB_EXPORT int d4flush(DATA4* data)
+{
+    if (const int rc = flushChanged(*data); rc < 0)
+        return rc;
+    const int rc = writeAppendCount(*data);
+    return rc < 0 ? data->code->fail(rc) : r4success;
+}
 CB_EXPORT int d4lockFile(DATA4* data) { return lockFile(*data); }
 CB_EXPORT int d4lockInternal(DATA4* data, unsigned long rec, char, long) { return lockRecord(*data, rec); }
 CB_EXPORT int d4unlock(DATA4* data) { return unlockAll(*data); }

@@ -90,6 +90,9 @@ bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_
 // What a context lets a lock wait: the attempts after the first, each the lock delay.
 long lockBudgetMs(const CODE4& code);
 
+// A table held exclusively writes the count of its appends once a block of them, not once
+// each: a kill loses at most the block under way, never a counted record.
+constexpr uint32_t kAppendBlock = 256;
 // Called after each step of a write that must survive the process being killed; the tests
 // stop the process there. Null in the program.
 extern void (*stepHook)(const char* step);
@@ -194,6 +197,12 @@ struct DATA4 {
     bool eof = false;
     bool changed = false;
     bool appending = false;
+    // Records appended to a table held exclusively since its count was last written: the
+    // header's append flag stays set until the count of the block is written.
+    uint32_t uncountedAppends = 0;
+    // The last of those records, not written yet (they are written before any read or write
+    // of a record and before the count).
+    std::string unwrittenRecords;
 
     std::vector<std::unique_ptr<INDEX4>> indexes;
     TAG4* selected = nullptr;

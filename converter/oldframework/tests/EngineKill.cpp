@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -257,6 +258,53 @@ TEST_F(EngineKill, AnAppendWithAMemoIsWholeOrAbsent)
         ++kills;
     }
     EXPECT_GE(kills, 3);
+}
+
+// Appends to a table held exclusively, counted by blocks: killed anywhere, the next open finds
+// the table as it was after a whole number of blocks, or with every append.
+TEST_F(EngineKill, ExclusiveAppendsKilledLeaveWholeBlocks)
+{
+    const auto old = expected(false);
+    const long appended = 2 * long(cbengine::kAppendBlock) + 10;
+    int kills = 0, blocksKept = 0;
+    // A block takes its flag, a memo per record, its records and its count: every step near
+    // a block's end and start, a few elsewhere.
+    const int blockSteps = int(cbengine::kAppendBlock) + 3;
+    for (int k = 1;; k += (k % blockSteps > blockSteps - 8 || k % blockSteps < 4) ? 1 : 29) {
+        restore();
+        const bool killed = runKilledAt(k, true, [appended](DATA4* data) {
+            for (long n = 0; n < appended; ++n) {
+                d4appendStart(data, 0);
+                d4blank(data);
+                f4assign(d4field(data, "NUMERO"), "NEW");
+                f4memoAssignN(d4field(data, "NOTAS"), "nuevo", 5);
+                if (const int rc = d4append(data); rc != r4success)
+                    return rc;
+            }
+            return r4success;
+        });
+        const Found found = reopen();
+        ASSERT_TRUE(found.opened) << "killed at step " << k;
+        ASSERT_GE(found.records.size(), old.size()) << "killed at step " << k;
+        EXPECT_TRUE(std::equal(old.begin(), old.end(), found.records.begin())) << "killed at step " << k;
+        const long added = long(found.records.size() - old.size());
+        EXPECT_TRUE(added % long(cbengine::kAppendBlock) == 0 || (added == appended && !killed))
+            << "killed at step " << k << ": " << added << " appended";
+        EXPECT_EQ(std::count(found.records.begin() + long(old.size()), found.records.end(), "NEW"), added)
+            << "killed at step " << k;
+        EXPECT_EQ(found.wrongMemos, 0) << "killed at step " << k;
+        if (added > 0) {
+            EXPECT_EQ(found.lastMemo, "nuevo") << "killed at step " << k;
+        }
+        if (!killed) {
+            EXPECT_EQ(added, appended);
+            break;
+        }
+        ++kills;
+        blocksKept += added > 0;
+    }
+    EXPECT_GE(kills, 10);
+    EXPECT_GE(blocksKept, 3);
 }
 
 // A read-only open after a memo compaction was killed reads the old table or the new one whole,

@@ -1,5 +1,6 @@
 // The old data engine through its C entry points, on files written by python3-dbf.
 
+#include "EngineInternals.h"
 #include "M61CB.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ int code4safety(CODE4*, int);
 DATA4* d4open(CODE4*, const char*);
 DATA4* d4create(CODE4*, const char*, const FIELD4INFO*, const TAG4INFO*);
 int d4close(DATA4*);
+int d4flush(DATA4*);
 int d4top(DATA4*);
 int d4bottom(DATA4*);
 int d4skip(DATA4*, long);
@@ -1161,6 +1163,40 @@ TEST_F(Engine, AnAppendCutShortIsDroppedByTheNextOpen)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     file.seek(14);
     EXPECT_EQ(file.read(1), QByteArray(1, '\0'));
+}
+
+TEST_F(Engine, AnExclusiveTableCountsItsAppendsByBlocksAndReadsThemAllMeanwhile)
+{
+    code4accessMode(code_, OPEN4DENY_RW);
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    const long before = d4recCountDo(data);
+    const long appended = long(cbengine::kAppendBlock) + 40;
+    const auto headerOnDisk = [this] {
+        QFile file(dir_.filePath("FOXCLI.DBF"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(16);
+        return std::pair{long(quint8(header[4]) | quint8(header[5]) << 8 | quint8(header[6]) << 16), int(header[14])};
+    };
+    for (long n = 1; n <= appended; ++n) {
+        ASSERT_EQ(d4appendStart(data, 0), r4success);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), std::to_string(n % 100).c_str());
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    // The first block counted on disk; the rest written, read and counted here, the flag set.
+    EXPECT_EQ(headerOnDisk(), std::pair(before + long(cbengine::kAppendBlock), 1));
+    EXPECT_EQ(d4recCountDo(data), before + appended);
+    ASSERT_EQ(d4goLow(data, before + appended, 0), r4success);
+    EXPECT_EQ(text(data, "CODIGO"), std::to_string(appended % 100));
+    ASSERT_EQ(d4flush(data), r4success);
+    EXPECT_EQ(headerOnDisk(), std::pair(before + appended, 0));
+    ASSERT_EQ(d4appendStart(data, 0), r4success);
+    d4blank(data);
+    ASSERT_EQ(d4append(data), r4success);
+    d4close(data);
+    EXPECT_EQ(headerOnDisk(), std::pair(before + appended + 1, 0));
+    EXPECT_EQ(size("FOXCLI.DBF"), 520 + (before + appended + 1) * 69 + 1);
 }
 
 TEST_F(Engine, TwoProcessesAppendingAtOnceLoseNothing)

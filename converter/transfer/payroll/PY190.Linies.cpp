@@ -510,6 +510,38 @@ bool EsContracteAdministrador(TM61Taula& parPYTRA, int parAny)
     return parAny > 2015 && (es("995", 1900) || es("999", 3500));
 }
 
+namespace {
+
+// Whether a stored number reads, byte for byte, as the amount a field of those decimals would
+// store for it: blanks around an optional minus, digits, at most that many decimals. Anything
+// else (blank, overflowed, more decimals) is copied as an amount, with its checks.
+bool EsNumeroLiteral(QByteArrayView parBytes, int parDecimals)
+{
+    qsizetype i = 0;
+    const qsizetype n = parBytes.size();
+    while (i < n && parBytes[i] == ' ')
+        ++i;
+    if (i < n && parBytes[i] == '-')
+        ++i;
+    const qsizetype inici = i;
+    while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
+        ++i;
+    if (i == inici)
+        return false;
+    if (i < n && parBytes[i] == '.') {
+        const qsizetype decimals = ++i;
+        while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
+            ++i;
+        if (i == decimals || i - decimals > parDecimals)
+            return false;
+    }
+    while (i < n && parBytes[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+}  // namespace
+
 void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Taula& parMensuals, TM61Taula& parPYINI,
                           TM61Taula& parPYEMP, TM61Taula& parPYTRA, TM61Taula& parTreball)
 {
@@ -524,6 +556,9 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     struct tParellCamps {
         TM61Camp Origen, Desti;
         bool Numeric;
+        bool MateixaForma;  // same kind, width and decimals: a plain number is copied as stored
+        int Decimals;
+        QByteArray Zero;  // what a blank number is stored as, once it was first met
     };
     std::vector<tParellCamps> parells;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
@@ -549,14 +584,34 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             if (parells.empty())
                 for (const QString& camp : copiats) {
                     const TM61Camp origen = parMensuals.FieldByName(camp);
-                    parells.push_back({origen, parTreball.FieldByName(camp),
-                                       origen.DataType() == u'N' || origen.DataType() == u'F'});
+                    const TM61Camp desti = parTreball.FieldByName(camp);
+                    parells.push_back({origen, desti, origen.DataType() == u'N' || origen.DataType() == u'F',
+                                       origen.DataType() == desti.DataType() && origen.Size() == desti.Size()
+                                           && origen.Decimals() == desti.Decimals(),
+                                       desti.Decimals()});
                 }
             for (tParellCamps& p : parells) {
-                if (p.Numeric)
-                    p.Desti.SetAsMoney(p.Origen.AsMoney());
-                else
+                if (!p.Numeric) {
                     p.Desti.SetAsString(p.Origen.AsString());
+                    continue;
+                }
+                if (p.MateixaForma) {
+                    const QByteArrayView numero = p.Origen.BytesDelRegistre();
+                    if (EsNumeroLiteral(numero, p.Decimals)) {
+                        p.Desti.SetAsByteView(numero);
+                        continue;
+                    }
+                    if (numero.trimmed().isEmpty()) {
+                        if (p.Zero.isEmpty()) {
+                            p.Desti.SetAsMoney(Money());
+                            p.Zero = p.Desti.AsBytes();
+                        } else {
+                            p.Desti.SetAsBytes(p.Zero);
+                        }
+                        continue;
+                    }
+                }
+                p.Desti.SetAsMoney(p.Origen.AsMoney());
             }
             parTreball.Post();
         }

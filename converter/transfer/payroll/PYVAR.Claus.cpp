@@ -161,9 +161,14 @@ const TCopiaUsuari kCopiesUsuari[] = {
 
 const TCopiaUsuari* CopiaUsuari(const QString& parNom)
 {
+    // Asked on every seek: most tables are not copies.
+    if (parNom.size() < 8 || !parNom.startsWith(QLatin1StringView("PYTEMP")))
+        return nullptr;
     const QChar lletraUsuari = M61GLOB ? M61GLOB->LletraUsuari : QLatin1Char(' ');
+    if (parNom.at(7) != lletraUsuari)
+        return nullptr;
     for (const TCopiaUsuari& copia : kCopiesUsuari)
-        if (parNom.left(8) == QStringLiteral("PYTEMP") + QLatin1Char(copia.Lletra) + lletraUsuari)
+        if (parNom.at(6) == QLatin1Char(copia.Lletra))
             return &copia;
     return nullptr;
 }

@@ -249,6 +249,50 @@ TEST_P(Lines190, TheNIFsRowsAreCopiedWithTheirMarks)
                                     "77777777B|N|N|02|400", "88888888Y|N|N|05|900"}));
 }
 
+TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
+{
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    // The first row's numbers in the forms other programs leave: no decimals, more decimals
+    // than the field keeps (rounded, half away from zero), a minus, a blank.
+    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    const auto situaPrimera = [&] {
+        // Worker 1's January, the first row of the copy.
+        for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
+            if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
+                return;
+        FAIL() << "no January row of worker 1";
+    };
+    situaPrimera();
+    mensuals_.Edit();
+    mensuals_.FieldByName(p + "BREN_PDI").SetAsString(QStringLiteral("1000"));
+    mensuals_.FieldByName(p + "RREN_PDI").SetAsString(QStringLiteral("0.125"));
+    mensuals_.FieldByName(p + "BEXENTA").SetAsString(QStringLiteral("-7.5"));
+    mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
+    mensuals_.Post();
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    const auto importCopiat = [&](const char* parCamp) { return treball_->FieldByName(p + parCamp).AsMoney(); };
+    EXPECT_EQ(importCopiat("BREN_PDI"), Money::fromString(u"1000"));
+    EXPECT_EQ(importCopiat("RREN_PDI"), Money::fromString(u"0.13"));
+    EXPECT_EQ(importCopiat("BEXENTA"), Money::fromString(u"-7.5"));
+    EXPECT_TRUE(importCopiat("VUNIT1").isZero());
+    EXPECT_FALSE(treball_->FieldByName(p + "VUNIT1").IsEmpty());
+
+    // An overflowed amount is refused with the table that holds it, not copied.
+    situaPrimera();
+    mensuals_.Edit();
+    mensuals_.FieldByName(p + "BREN_PDI").SetAsBytes(QByteArray(11, '*'));
+    mensuals_.Post();
+    try {
+        Copia();
+        FAIL() << "an overflowed amount was copied";
+    } catch (const EM61TaulaError& e) {
+        EXPECT_TRUE(e.Missatge().contains(p + "BREN_PDI")) << e.Missatge().toStdString();
+        EXPECT_TRUE(e.Missatge().contains(GetParam().Salaris ? "PYSAL" : "PYTRX", Qt::CaseInsensitive)) << e.Missatge().toStdString();
+    }
+}
+
 TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
 {
     Copia();

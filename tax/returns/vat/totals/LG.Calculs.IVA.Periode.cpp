@@ -1146,14 +1146,15 @@ void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula
 
 namespace {
 
-enum : std::uint8_t { cLiniaDeLiquidacio = 1, cLiniaNoInicial = 2 };
+enum : std::uint8_t { cLiniaDeLiquidacio = 1, cLiniaNoInicial = 2, cLiniaCodiCV = 4 };
 
 // The reader of the lines sees the query; the marks of each row it takes are kept on the side.
 class tConsultaAmbMarques final : public DbQuery {
 public:
     tConsultaAmbMarques(DbQuery& parQuery, std::vector<std::uint8_t>& parMarques)
         : fQuery(parQuery), fMarques(parMarques), fLiquidacio(parQuery.FieldIndex(QStringLiteral("TX_LINIA_LIQ"))),
-          fNoInicial(parQuery.FieldIndex(QStringLiteral("TX_LINIA_NOINI")))
+          fNoInicial(parQuery.FieldIndex(QStringLiteral("TX_LINIA_NOINI"))),
+          fCodiCV(parQuery.FieldIndex(QStringLiteral("TX_LINIA_CV")))
     {
     }
     int FieldCount() const override { return fQuery.FieldCount(); }
@@ -1166,7 +1167,8 @@ public:
         const auto marca = [&](int parColumna, std::uint8_t parBit) {
             return fQuery.Value(parColumna).toInt() != 0 ? parBit : std::uint8_t(0);
         };
-        fMarques.push_back(marca(fLiquidacio, cLiniaDeLiquidacio) | marca(fNoInicial, cLiniaNoInicial));
+        fMarques.push_back(marca(fLiquidacio, cLiniaDeLiquidacio) | marca(fNoInicial, cLiniaNoInicial)
+                           | marca(fCodiCV, cLiniaCodiCV));
         return true;
     }
     QVariant Value(int parIndex) const override { return fQuery.Value(parIndex); }
@@ -1174,7 +1176,7 @@ public:
 private:
     DbQuery& fQuery;
     std::vector<std::uint8_t>& fMarques;
-    const int fLiquidacio, fNoInicial;
+    const int fLiquidacio, fNoInicial, fCodiCV;
 };
 
 }  // namespace
@@ -1186,7 +1188,9 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
     // The same tests as the readers' own conditions, made by the engine with its collation.
     auto query = connexio.Open(
         SelectLinies(fAmbRectifica, QStringLiteral(",CASE WHEN (A_CODIGOBD<>'Z') THEN 1 ELSE 0 END AS TX_LINIA_LIQ,"
-                                                   "CASE WHEN (A_NUM_DOCS<>'_') THEN 1 ELSE 0 END AS TX_LINIA_NOINI"))
+                                                   "CASE WHEN (A_NUM_DOCS<>'_') THEN 1 ELSE 0 END AS TX_LINIA_NOINI,"
+                                                   "CASE WHEN ((A_CODIGO='C') OR (A_CODIGO='V')) THEN 1 ELSE 0 END "
+                                                   "AS TX_LINIA_CV"))
         + QStringLiteral("\n") + cOrdre);
     tConsultaAmbMarques marcada(*query, fMarques);
     LlegeixLiniesAssentamentLG(marcada, fLinies);
@@ -1202,6 +1206,14 @@ std::vector<const tLiniaAssentamentLG*> tLiniesComptabilitatLG::DelPeriode(const
             linies.push_back(&l);
     }
     return linies;
+}
+
+bool tLiniesComptabilitatLG::HiHaCompraOVendaDespresDe(const QDate& parData) const
+{
+    for (std::size_t i = 0; i < fLinies.size(); ++i)
+        if ((fMarques[i] & cLiniaCodiCV) && fLinies[i].Data > parData)
+            return true;
+    return false;
 }
 
 std::vector<const tLiniaAssentamentLG*> tLiniesComptabilitatLG::FinsA(const QDate& parFi) const

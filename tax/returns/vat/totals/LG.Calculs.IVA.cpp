@@ -106,19 +106,27 @@ int DonaAnyExercici(tM72DadesDeThread& parContext)
     return DataINILG(parContext, QStringLiteral("I_INI_EJER")).year();
 }
 
-int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes)
+int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes,
+                   const tLiniesComptabilitatLG* parLinies)
 {
     const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
     int any = inici.year();
     if (parPeriode.trimmed() == QLatin1String("1")) {
-        tM72ArrayOfVariant valors;
-        DonaValorsSQL(QStringLiteral("SELECT A_CODIGO FROM LGASS WHERE (A_FECHA>:pA_FECHA) AND "
-                                     "((A_CODIGO=:pA_CODIGOC) OR (A_CODIGO=:pA_CODIGOV))"),
-                      DbParams({{QStringLiteral("pA_FECHA"), DataINILG(parContext, QStringLiteral("I_FIN_EJER"))},
-                                {QStringLiteral("pA_CODIGOC"), QStringLiteral("C")},
-                                {QStringLiteral("pA_CODIGOV"), QStringLiteral("V")}}),
-                      &parContext.GetConnexioEmpresa(), valors);
-        if (!valors.isEmpty() && parContext.DataUsuari().isValid())
+        const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
+        bool posteriors = false;
+        if (parLinies) {
+            posteriors = parLinies->HiHaCompraOVendaDespresDe(fi);
+        } else {
+            tM72ArrayOfVariant valors;
+            DonaValorsSQL(QStringLiteral("SELECT A_CODIGO FROM LGASS WHERE (A_FECHA>:pA_FECHA) AND "
+                                         "((A_CODIGO=:pA_CODIGOC) OR (A_CODIGO=:pA_CODIGOV))"),
+                          DbParams({{QStringLiteral("pA_FECHA"), fi},
+                                    {QStringLiteral("pA_CODIGOC"), QStringLiteral("C")},
+                                    {QStringLiteral("pA_CODIGOV"), QStringLiteral("V")}}),
+                          &parContext.GetConnexioEmpresa(), valors);
+            posteriors = !valors.isEmpty();
+        }
+        if (posteriors && parContext.DataUsuari().isValid())
             any = parContext.DataUsuari().date().year();
     }
     if (QDate(any, parPrimerMes, 1) < inici && QDate(any, parUltimMes, DiesDelMes(parUltimMes, any)) < inici)
@@ -161,16 +169,15 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     Money ultimResultat, resliq95, resliq96, resliq97, resliq98;
     const bool liquidacions = parMode == 1 && parXifresLiquidacions;
     if (liquidacions) {
-        ultimResultat =
-            CalculaResultatUltimPeriode(parContext, mensual ? 12 : 4, primerMesUltimPeriode, parIdioma, parLinies);
+        // The last period is the last of the settlements' periods: computed once for both.
         CalculaResultatsLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, resliq95, resliq96,
-                                     resliq97, resliq98, parLinies);
+                                     resliq97, resliq98, parLinies, &ultimResultat);
     }
     parConnexio.reset();
     tM72TaulaMemoria& taula = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(), false);
     int any = 0;
     if (parMode == 0)
-        any = DonaAnyPeriode(parContext, parPeriode, parPrimerMes, parUltimMes);
+        any = DonaAnyPeriode(parContext, parPeriode, parPrimerMes, parUltimMes, parLinies);
     else if (parMode == 1)
         any = DonaAnyExercici(parContext);
     else
@@ -243,13 +250,11 @@ void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread&, M
     parEntregaBensInversio = Valor(parTaula, "ENTBIENINV");
 }
 
-Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
-                                  const tLiniesComptabilitatLG* parLinies)
+namespace {
+
+// The result of a last period from its table's row.
+Money ResultatUltimPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& t)
 {
-    std::unique_ptr<tM72ConnexioTemporal> connexio;
-    bool caixa = false;
-    tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(parPeriode), parPrimerMes, 12,
-                                                    QString(), false, 0, parIdioma, caixa, false, false, parLinies);
     t.First();
     Money resultat;
     for (const char* c : {"IVA_DEV_1", "IVA_DEV_7", "IVA_DEV_8", "IVA_DEV_10", "IVA_DEV_16", "IVA_DEV_18", "IVA_DEV_21",
@@ -267,6 +272,18 @@ Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode,
             resultat -= Valor(t, c);
     }
     return resultat - Valor(t, "COMP_ANTER");
+}
+
+}  // namespace
+
+Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
+                                  const tLiniesComptabilitatLG* parLinies)
+{
+    std::unique_ptr<tM72ConnexioTemporal> connexio;
+    bool caixa = false;
+    tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(parPeriode), parPrimerMes, 12,
+                                                    QString(), false, 0, parIdioma, caixa, false, false, parLinies);
+    return ResultatUltimPeriode(parContext, t);
 }
 
 bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
@@ -295,7 +312,8 @@ bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& pa
 
 void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
                                   bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95, Money& parRESLIQ_96,
-                                  Money& parRESLIQ_97, Money& parRESLIQ_98, const tLiniesComptabilitatLG* parLinies)
+                                  Money& parRESLIQ_97, Money& parRESLIQ_98, const tLiniesComptabilitatLG* parLinies,
+                                  Money* parUltimResultat)
 {
     const bool mensual = parTipusPeriode == QLatin1String("M");
     const int periodes = mensual ? 12 : 4;
@@ -310,6 +328,8 @@ void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& 
         const Money resultat = Valor(t, "RESULTADO");
         if (resultat > Money())
             parRESLIQ_95 += resultat;
+        if (p == periodes && parUltimResultat)
+            *parUltimResultat = ResultatUltimPeriode(parContext, t);
     }
     tResultatCalculaSubcomptes r;
     const int primerMes = mensual ? 12 : 10;

@@ -37,6 +37,8 @@ public:
     std::vector<const tLiniaAssentamentLG*> DelPeriode(const QDate& parInici, const QDate& parFi) const;
     // The lines of every code dated up to parFi, but the opening ones (A_NUM_DOCS "_").
     std::vector<const tLiniaAssentamentLG*> FinsA(const QDate& parFi) const;
+    // Whether a line of code "C" or "V" is dated after parData (DonaAnyPeriode's question).
+    bool HiHaCompraOVendaDespresDe(const QDate& parData) const;
     // Whether the lines were read with the rectifying mark of their header (LGASC.RECTIFICA).
     bool AmbRectifica() const { return fAmbRectifica; }
 
@@ -82,8 +84,10 @@ void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread& pa
                                Money& parExemptesSenseDeduccio, Money& parInversioSubjecteVendes,
                                Money& parEntregaBensInversio);
 
-// The year of a return period (exercises not starting in January, entries after the end).
-int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes);
+// The year of a return period (exercises not starting in January, entries after the end);
+// with parLinies the entries after the end are looked for among them.
+int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes,
+                   const tLiniesComptabilitatLG* parLinies = nullptr);
 // The year of I_INI_EJER.
 int DonaAnyExercici(tM72DadesDeThread& parContext);
 // COMP_ANTER of the table's record: the VAT to compensate from earlier periods (accounts 47000).
@@ -99,10 +103,11 @@ bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& pa
                                 int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
                                 Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV);
 // The periods' results recomputed (RESLIQ_95 to RESLIQ_98); parLinies as in CalculaIVAPeriode.
+// With parUltimResultat, also CalculaResultatUltimPeriode's answer, from the same last period.
 void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
                                   bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95,
                                   Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98,
-                                  const tLiniesComptabilitatLG* parLinies = nullptr);
+                                  const tLiniesComptabilitatLG* parLinies = nullptr, Money* parUltimResultat = nullptr);
 
 // A text without "E:" passes; with it, the four characters after it must be the year before
 // the exercise's last year.

@@ -396,6 +396,14 @@ TEST_P(TotalsIVA, TheLinesReadOnceGiveEachSpanTheRowOfItsOwnQuery)
              Document("B", 2, QDate(2018, 3, 1), {{43000001, "H", "605"}, {57200001, "D", "605"}});
          },
          nullptr},
+        // The first period belongs to the working date's year once a sale is dated after the end.
+        {"a sale after the year's end, the working date in 2019",
+         [&] {
+             any();
+             Venda(7, QDate(2019, 1, 15), "100", "21", "21");
+             context->PosaDataUsuari(QDateTime(QDate(2019, 6, 1), QTime(9, 0)));
+         },
+         nullptr},
     };
     for (const Cas& cas : casos) {
         SCOPED_TRACE(cas.Nom);
