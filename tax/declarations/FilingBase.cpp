@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -165,11 +166,19 @@ private:
 
     void AfegeixPeca(const QString& parRutaWindows, Peca parPeca)
     {
-        const QString local = winpaths::toLocal(parRutaWindows);
-        auto fitxer = std::find_if(fFitxers.begin(), fFitxers.end(), [&](const Fitxer& f) { return f.Local == local; });
-        if (fitxer == fFitxers.end())
-            fitxer = fFitxers.insert(fFitxers.end(), Fitxer{local, {}});
-        fitxer->Peces.append(std::move(parPeca));
+        // A Windows path's local one is looked up on the disk: once for each path of the run,
+        // not for each return of a batch in one file.
+        auto coneguda = fIndexRutes.constFind(parRutaWindows);
+        if (coneguda == fIndexRutes.cend()) {
+            const QString local = winpaths::toLocal(parRutaWindows);
+            const auto fitxer =
+                std::find_if(fFitxers.begin(), fFitxers.end(), [&](const Fitxer& f) { return f.Local == local; });
+            const std::size_t index = std::size_t(fitxer - fFitxers.begin());
+            if (fitxer == fFitxers.end())
+                fFitxers.push_back(Fitxer{local, {}});
+            coneguda = fIndexRutes.insert(parRutaWindows, index);
+        }
+        fFitxers[*coneguda].Peces.append(std::move(parPeca));
     }
 
     void DesaFitxer(const Fitxer& parFitxer, QSet<int>& parFallides)
@@ -208,6 +217,7 @@ private:
 
     tTXResultatTelematic& fResultat;
     std::vector<Fitxer> fFitxers;
+    QHash<QString, std::size_t> fIndexRutes;  // Windows path, its file in fFitxers
 };
 
 // The company columns the run itself reads (the data check, the payment lines); the writers
