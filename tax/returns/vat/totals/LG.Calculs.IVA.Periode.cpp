@@ -1216,14 +1216,12 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
 
 quint32 tLiniesComptabilitatLG::tValors::Posicio(const QStringList& parValors)
 {
-    // The values joined with a separator no text of theirs holds.
-    const QString clau = parValors.join(QChar(0x1F));
-    const auto trobada = fIndex.constFind(clau);
+    const auto trobada = fIndex.constFind(parValors);
     if (trobada != fIndex.cend())
         return *trobada;
     const quint32 posicio = quint32(fValors.size());
     fValors << parValors;
-    fIndex.insert(clau, posicio);
+    fIndex.insert(parValors, posicio);
     return posicio;
 }
 

@@ -65,7 +65,7 @@ private:
 
     private:
         QList<QStringList> fValors;
-        QHash<QString, quint32> fIndex;
+        QHash<QStringList, quint32> fIndex;
     };
     void Desa(const tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
     void Recupera(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
