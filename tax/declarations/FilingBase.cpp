@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -164,11 +166,19 @@ private:
 
     void AfegeixPeca(const QString& parRutaWindows, Peca parPeca)
     {
-        const QString local = winpaths::toLocal(parRutaWindows);
-        auto fitxer = std::find_if(fFitxers.begin(), fFitxers.end(), [&](const Fitxer& f) { return f.Local == local; });
-        if (fitxer == fFitxers.end())
-            fitxer = fFitxers.insert(fFitxers.end(), Fitxer{local, {}});
-        fitxer->Peces.append(std::move(parPeca));
+        // A Windows path's local one is looked up on the disk: once for each path of the run,
+        // not for each return of a batch in one file.
+        auto coneguda = fIndexRutes.constFind(parRutaWindows);
+        if (coneguda == fIndexRutes.cend()) {
+            const QString local = winpaths::toLocal(parRutaWindows);
+            const auto fitxer =
+                std::find_if(fFitxers.begin(), fFitxers.end(), [&](const Fitxer& f) { return f.Local == local; });
+            const std::size_t index = std::size_t(fitxer - fFitxers.begin());
+            if (fitxer == fFitxers.end())
+                fFitxers.push_back(Fitxer{local, {}});
+            coneguda = fIndexRutes.insert(parRutaWindows, index);
+        }
+        fFitxers[*coneguda].Peces.append(std::move(parPeca));
     }
 
     void DesaFitxer(const Fitxer& parFitxer, QSet<int>& parFallides)
@@ -207,13 +217,26 @@ private:
 
     tTXResultatTelematic& fResultat;
     std::vector<Fitxer> fFitxers;
+    QHash<QString, std::size_t> fIndexRutes;  // Windows path, its file in fFitxers
 };
+
+// The company columns the run itself reads (the data check, the payment lines); the writers
+// read their whole rows again, a batch at a time.
+QStringList ColumnesEmpresaDeLaPassada()
+{
+    QStringList columnes;
+    for (const char* camp : {"E_NUMERO", "E_NIF", "E_NOMBRE", "E_TELEFONO", "E_NIF_REP", "E_REPNOMBR", "E_ADM_FIS",
+                             "E_DOM_FIS", "E_LOC_FIS", "E_LETRAS", "E_IBAN_BCO"})
+        if (TaulaTeCamp(QStringLiteral("TXEMP"), QLatin1String(camp)))
+            columnes << QLatin1String(camp);
+    return columnes;
+}
 
 QString SQLSeleccio(const QString& parModel, const tTXOpcionsTelematic& parOpcions, bool parTeData, bool parEsLots,
                     bool parTeEmpresa, bool parTePag)
 {
     const QString taula = QStringLiteral("TX") + parModel;
-    QString sql = QStringLiteral("SELECT TXEMP.*,D_FECHA,D_NUM_DEC");
+    QString sql = QStringLiteral("SELECT ") + ColumnesEmpresaDeLaPassada().join(u',') + QStringLiteral(",D_FECHA,D_NUM_DEC");
     if (parTePag)
         sql += QStringLiteral(",D_IBAN,D_NRC,D_PAG");
     if (parEsLots) {
@@ -253,14 +276,57 @@ QList<tTXFilaTelematic> LlegeixFiles(DbConnection& parConnexio, const QString& p
 {
     QList<tTXFilaTelematic> files;
     auto query = parConnexio.Open(parSQL, parParams);
+    std::shared_ptr<tTXFilaTelematic::Noms> noms;
     while (query->Next()) {
-        QHash<QString, QVariant> valors;
-        for (int i = 0; i < query->FieldCount(); ++i)
-            valors.insert(query->FieldName(i).toUpper(), query->Value(i));
-        files << tTXFilaTelematic(std::move(valors));
+        if (!noms)
+            noms = tTXFilaTelematic::NomsDeQuery(*query);
+        files << tTXFilaTelematic(noms, query->Values());
     }
     return files;
 }
+
+// The writers' rows of the run's returns, read for a batch of companies at a time (those of
+// the selection from a return on): a few statements for a run of many companies instead of
+// one each.
+class DeclaracionsDeLaPassada {
+public:
+    DeclaracionsDeLaPassada(DbConnection& parConnexio, const QString& parModel, const QString& parPeriode,
+                            bool parComplementaries, const QList<tTXFilaTelematic>& parSeleccio)
+        : fConnexio(parConnexio), fModel(parModel), fPeriode(parPeriode), fComplementaries(parComplementaries),
+          fSeleccio(parSeleccio)
+    {
+    }
+
+    // The row of the selection's return at parIndex; null when its declaration is not there.
+    const tTXFilaTelematic* Fila(qsizetype parIndex)
+    {
+        const int empresa = Empresa(parIndex);
+        if (parIndex < fInici || parIndex >= fFi) {
+            fInici = parIndex;
+            fFi = std::min(parIndex + cLot, fSeleccio.size());
+            fFiles = LlegeixDeclaracionsTelematic(fConnexio, fModel, fPeriode, fComplementaries, empresa,
+                                                  Empresa(fFi - 1));
+        }
+        const int numero = fComplementaries ? int(fSeleccio.at(parIndex).Enter(QStringLiteral("D_NUM_DEC"))) : 0;
+        const auto fila = fFiles.constFind({empresa, numero});
+        return fila == fFiles.cend() ? nullptr : &*fila;
+    }
+
+private:
+    // Enough for few statements in a large run, few enough rows in memory at once.
+    static constexpr qsizetype cLot = 250;
+
+    int Empresa(qsizetype parIndex) const { return int(fSeleccio.at(parIndex).Enter(QStringLiteral("E_NUMERO"))); }
+
+    DbConnection& fConnexio;
+    QString fModel;
+    QString fPeriode;
+    bool fComplementaries;
+    const QList<tTXFilaTelematic>& fSeleccio;
+    qsizetype fInici = 0;
+    qsizetype fFi = 0;
+    QHash<std::pair<int, int>, tTXFilaTelematic> fFiles;
+};
 
 }  // namespace
 
@@ -290,13 +356,27 @@ bool tTXABSTF::GravaTelematic(const QString& parPeriode, bool parEsComplementari
                               bool parEsPerPredeclaracio, int parNumEmpresaOrigen, QIODevice& parStreamDesti,
                               QString* parMotiu) const
 {
+    std::optional<tTXFilaTelematic> fila;
     try {
-        const std::optional<tTXFilaTelematic> fila =
-            LlegeixDeclaracioTelematic(Context().ConnexioEmpresa(), Model(), parPeriode, parEsComplementariaoSustitutiva,
-                                       parNumeroDeclaracio, parNumEmpresaOrigen);
-        if (!fila)
-            return false;
-        const QByteArray bytes = ConstrueixDeclaracio(*fila, parPeriode, parEsPerPredeclaracio);
+        fila = LlegeixDeclaracioTelematic(Context().ConnexioEmpresa(), Model(), parPeriode,
+                                          parEsComplementariaoSustitutiva, parNumeroDeclaracio, parNumEmpresaOrigen);
+    } catch (const DbEngineError&) {
+        throw;
+    } catch (const EM72Error& e) {
+        if (parMotiu)
+            *parMotiu = e.Missatge();
+        return false;
+    }
+    return fila && GravaFilaTelematic(*fila, parPeriode, parEsPerPredeclaracio, parNumEmpresaOrigen, parStreamDesti,
+                                      parMotiu);
+}
+
+bool tTXABSTF::GravaFilaTelematic(const tTXFilaTelematic& parFila, const QString& parPeriode,
+                                  bool parEsPerPredeclaracio, int parNumEmpresaOrigen, QIODevice& parStreamDesti,
+                                  QString* parMotiu) const
+{
+    try {
+        const QByteArray bytes = ConstrueixDeclaracio(parFila, parPeriode, parEsPerPredeclaracio);
         if (EscriuTotTelematic(parStreamDesti, bytes))
             return true;
         if (parMotiu)
@@ -452,7 +532,9 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     // The returns built, to be marked as presented once their files are in place.
     QList<std::pair<int, int>> escrites;  // company, declaration number
 
-    for (const tTXFilaTelematic& fila : files) {
+    DeclaracionsDeLaPassada declaracions(connexio, model, periode, complementaries, files);
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        const tTXFilaTelematic& fila = files.at(index);
         const int numEmpresa = int(fila.Enter(QStringLiteral("E_NUMERO")));
         const int numDeclaracio = int(fila.Enter(QStringLiteral("D_NUM_DEC")));
         if (esLots && tePag) {
@@ -483,8 +565,11 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         QBuffer declaracio;
         declaracio.open(QIODevice::WriteOnly);
         QString motiu;
-        const bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
-                                                         parOpcions.ParaImprimirPreDeclaracio, numEmpresa, declaracio, &motiu);
+        const tTXFilaTelematic* filaDeclaracio = declaracions.Fila(index);
+        const bool escrita = filaDeclaracio
+                             && parEscriptor.GravaFilaTelematic(*filaDeclaracio, periode,
+                                                                parOpcions.ParaImprimirPreDeclaracio, numEmpresa,
+                                                                declaracio, &motiu);
         if (escrita) {
             fitxers.Afegeix(ruta, numEmpresa, declaracio.data());
             escrites.append({numEmpresa, numDeclaracio});
@@ -519,17 +604,22 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     // filed again and never marks a return whose file is not there.
     const QSet<int> fallides = fitxers.Desa();
     {
-        DbTransactionScope transaccio(connexio);
+        // By declaration number, each number's companies marked a batch at a time.
+        QMap<int, QList<int>> presentades;
         for (const auto& [numEmpresa, numDeclaracio] : escrites) {
             if (fallides.contains(numEmpresa)) {
                 noEscrita(numEmpresa);
                 continue;
             }
             ++resultat.Escrites;
-            if (!nomesImprimeix && parOpcions.MarcaPresentades)
-                MarcaDeclaracioPresentada(posicioTaula, periode, numDeclaracio, QString::number(numEmpresa));
+            presentades[numDeclaracio] << numEmpresa;
         }
-        transaccio.Commit();
+        if (!nomesImprimeix && parOpcions.MarcaPresentades && !presentades.isEmpty()) {
+            DbTransactionScope transaccio(connexio);
+            for (auto i = presentades.cbegin(); i != presentades.cend(); ++i)
+                MarcaDeclaracionsPresentades(posicioTaula, periode, i.key(), i.value());
+            transaccio.Commit();
+        }
     }
     std::sort(resultat.EmpresesNoEscrites.begin(), resultat.EmpresesNoEscrites.end());
 

@@ -51,6 +51,11 @@ public:
                         bool parEsPerPredeclaracio, int parNumEmpresaOrigen, QIODevice& parStreamDesti,
                         QString* parMotiu = nullptr) const;
 
+    // The same for a declaration's row read already (LlegeixDeclaracioTelematic, or a run's
+    // batch of them).
+    bool GravaFilaTelematic(const tTXFilaTelematic& parFila, const QString& parPeriode, bool parEsPerPredeclaracio,
+                            int parNumEmpresaOrigen, QIODevice& parStreamDesti, QString* parMotiu = nullptr) const;
+
     // Surnames (or a legal entity's whole name) and first name as the agency wants them: from
     // E_NOM_FIS when not blank, else E_NOMBRE; a natural person's name split at its first comma.
     static void DonaNomDeclarant(const tTXFilaTelematic& parFila, QString& parCognoms, QString& parNom);

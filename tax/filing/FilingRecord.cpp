@@ -248,6 +248,38 @@ std::optional<tTXFilaTelematic> LlegeixDeclaracioTelematic(DbConnection& parConn
     return tTXFilaTelematic(tTXFilaTelematic::NomsDeQuery(*query), query->Values());
 }
 
+QHash<std::pair<int, int>, tTXFilaTelematic> LlegeixDeclaracionsTelematic(DbConnection& parConnexio,
+                                                                         const QString& parModel,
+                                                                         const QString& parPeriode,
+                                                                         bool parEsComplementaria, int parDesde,
+                                                                         int parFins)
+{
+    // The columns of LlegeixDeclaracioTelematic's statement, in its order, so that a writer
+    // reads each row as it would alone.
+    const QString sql = QStringLiteral("SELECT * FROM TXEMP\r\nJOIN TX") + parModel
+                        + QStringLiteral("\r\nON (E_NUMERO=D_EMPRESA) AND (D_PERIODO=:PERIODO)")
+                        + (parEsComplementaria ? QString() : QStringLiteral(" AND (D_NUM_DEC=0)"))
+                        + QStringLiteral("\r\nWHERE (E_NUMERO BETWEEN :DESDE AND :FINS)\r\nORDER BY E_NUMERO");
+    auto query = parConnexio.Open(sql, DbParams({{QStringLiteral("PERIODO"), parPeriode},
+                                                 {QStringLiteral("DESDE"), parDesde},
+                                                 {QStringLiteral("FINS"), parFins}}));
+    QHash<std::pair<int, int>, tTXFilaTelematic> files;
+    std::shared_ptr<tTXFilaTelematic::Noms> noms;
+    int columnaEmpresa = -1;
+    int columnaNumero = -1;
+    while (query->Next()) {
+        if (!noms) {
+            noms = tTXFilaTelematic::NomsDeQuery(*query);
+            columnaEmpresa = noms->Posicio(QStringLiteral("E_NUMERO"));
+            columnaNumero = noms->Posicio(QStringLiteral("D_NUM_DEC"));
+        }
+        tTXFilaTelematic fila(noms, query->Values());
+        const std::pair<int, int> clau{int(fila.EnterA(columnaEmpresa)), int(fila.EnterA(columnaNumero))};
+        files.insert(clau, std::move(fila));
+    }
+    return files;
+}
+
 tTXRegistreTelematic& tTXRegistreTelematic::Fix(const QString& parText)
 {
     fTexte += parText;

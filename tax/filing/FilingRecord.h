@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class DbConnection;
 class DbQuery;
@@ -107,6 +108,15 @@ private:
 std::optional<tTXFilaTelematic> LlegeixDeclaracioTelematic(DbConnection& parConnexio, const QString& parModel,
                                                             const QString& parPeriode, bool parEsComplementaria,
                                                             int parNumeroDeclaracio, int parNumEmpresa);
+
+// The same rows of every company numbered parDesde to parFins in one statement, by company and
+// declaration number (only number 0 unless parEsComplementaria): a run of many companies reads
+// a batch at a time instead of one statement each. Database errors rise.
+QHash<std::pair<int, int>, tTXFilaTelematic> LlegeixDeclaracionsTelematic(DbConnection& parConnexio,
+                                                                         const QString& parModel,
+                                                                         const QString& parPeriode,
+                                                                         bool parEsComplementaria, int parDesde,
+                                                                         int parFins);
 
 // The agency's fixed-width text of one declaration, built field by field. Every routine that
 // takes a field name raises ETXTelematic, naming the company and the field, when the value does

@@ -23,8 +23,18 @@ inline void Centims(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const ch
     r.Centims(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), parAmplada);
 }
 
+// The names of three digits are made once: a writer asks for each of them on every return.
 inline QString Casella(int parNumero)
 {
+    static const QList<QString> noms = [] {
+        QList<QString> n;
+        n.reserve(1000);
+        for (int i = 0; i < 1000; ++i)
+            n << QStringLiteral("D_%1").arg(i, 3, 10, QLatin1Char('0'));
+        return n;
+    }();
+    if (parNumero >= 0 && parNumero < noms.size())
+        return noms.at(parNumero);
     return QStringLiteral("D_%1").arg(parNumero, 3, 10, QLatin1Char('0'));
 }
 

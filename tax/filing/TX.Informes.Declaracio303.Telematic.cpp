@@ -7,6 +7,8 @@
 #include "SelfAssessmentFrame.h"
 #include "TX.Defs.VarTX.h"
 
+#include <array>
+
 namespace {
 
 // A box of activity n, named for activity 1 with "%1" in place of the digit.
@@ -15,10 +17,14 @@ QString DeActivitat(const char* parPatro, int parActivitat)
     return QString::fromLatin1(parPatro).arg(parActivitat);
 }
 
+// Asked twice of every return: its names are made once.
 bool ActivitatBuida(const tTXFilaTelematic& parFila, int parActivitat)
 {
-    return parFila.Enter(DeActivitat("D_%1COD", parActivitat)) == 0
-           && parFila.Text(DeActivitat("D_E%1IAE", parActivitat)).trimmed().isEmpty();
+    static const std::array<QString, 5> codis = {QString(), DeActivitat("D_%1COD", 1), DeActivitat("D_%1COD", 2),
+                                                 DeActivitat("D_%1COD", 3), DeActivitat("D_%1COD", 4)};
+    static const std::array<QString, 5> epigrafs = {QString(), DeActivitat("D_E%1IAE", 1), DeActivitat("D_E%1IAE", 2),
+                                                    DeActivitat("D_E%1IAE", 3), DeActivitat("D_E%1IAE", 4)};
+    return parFila.Enter(codis.at(parActivitat)) == 0 && parFila.Text(epigrafs.at(parActivitat)).trimmed().isEmpty();
 }
 
 bool TotesActivitatsBuides(const tTXFilaTelematic& parFila)

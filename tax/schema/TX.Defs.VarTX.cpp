@@ -280,3 +280,41 @@ void MarcaDeclaracioPresentada(int parPosicioTaula, const QString& parPeriode, i
     if (files == 0)
         throw ETXDades(error + descripcio + QStringLiteral(": la declaración no existe"));
 }
+
+void MarcaDeclaracionsPresentades(int parPosicioTaula, const QString& parPeriode, int parNumDeclaracio,
+                                  const QList<int>& parEmpreses, tM72DadesDeThread* parContext)
+{
+    const QString error = QStringLiteral("No se ha podido marcar como presentado el modelo ");
+    tM72DadesDeThread* context = ContextOPrincipal(parContext);
+    if (!context || parPosicioTaula < 0 || parPosicioTaula >= context->Taules.size())
+        throw ETXDades(error + QStringLiteral("de la declaración: tabla desconocida"));
+    const QString model = CaractersDreta(context->Taules.at(parPosicioTaula).Nom, 3);
+    const QString periode = OmpleEsquerra(parPeriode, 2, QStringLiteral("0"));
+    DbConnection* connexio = ConnexioEmpresaOberta(context);
+    if (!connexio)
+        throw ETXDades(error + QStringLiteral("%1 del periodo %2: no hay ninguna empresa abierta").arg(model, periode));
+    // Well under the engines' limits on the values of one IN list.
+    constexpr qsizetype cLot = 250;
+    for (qsizetype inici = 0; inici < parEmpreses.size(); inici += cLot) {
+        const QList<int> lot = parEmpreses.mid(inici, cLot);
+        QVariantList valors{periode, parNumDeclaracio};
+        QStringList marques;
+        for (int empresa : lot) {
+            valors << empresa;
+            marques << QStringLiteral("?");
+        }
+        const QString sql = QStringLiteral("UPDATE TX") + model + QStringLiteral(" SET D_IND_PRE='S' WHERE (D_PERIODO=?) AND ")
+                            + QStringLiteral("(D_NUM_DEC=?) AND (D_EMPRESA IN (") + marques.join(u',') + QStringLiteral("))");
+        qint64 files = 0;
+        try {
+            files = connexio->ExecSQLPositional(sql, valors);
+        } catch (const DbEngineError& e) {
+            throw ETXDades(error + QStringLiteral("%1 del periodo %2 (declaración %3): ").arg(model, periode).arg(parNumDeclaracio)
+                           + e.Missatge());
+        }
+        // Fewer rows than companies: one by one, so that the missing one is named.
+        if (files < lot.size())
+            for (int empresa : lot)
+                MarcaDeclaracioPresentada(parPosicioTaula, periode, parNumDeclaracio, QString::number(empresa), context);
+    }
+}

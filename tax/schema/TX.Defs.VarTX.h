@@ -115,6 +115,11 @@ tM72DadesDeThread& ContextDeclaracions(tM72DadesDeThread* parContext);
 // Raises ETXDades when the statement fails or no such declaration exists.
 void MarcaDeclaracioPresentada(int parPosicioTaula, const QString& parPeriode, int parNumDeclaracio,
                                const QString& parEmpresa, tM72DadesDeThread* parContext = nullptr);
+// The same for the declarations parNumDeclaracio of the period of every company of
+// parEmpreses, a few statements for many companies; raises ETXDades as that routine does
+// when one of them does not exist.
+void MarcaDeclaracionsPresentades(int parPosicioTaula, const QString& parPeriode, int parNumDeclaracio,
+                                  const QList<int>& parEmpreses, tM72DadesDeThread* parContext = nullptr);
 
 // ---- Declaration records
 

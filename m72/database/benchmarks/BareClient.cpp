@@ -662,8 +662,11 @@ public:
         std::vector<unsigned long> lengths(count);
         std::vector<my_bool> nulls(count);
         const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
+        // A text column declares up to 4 GB: its buffer is of a usual value's size, and a longer
+        // value is fetched again whole into a buffer grown for it.
+        constexpr unsigned long cMaxBuffer = 4096;
         for (unsigned i = 0; i < count; ++i) {
-            buffers[i].assign(std::max<unsigned long>(fields[i].length, 64) + 1, 0);
+            buffers[i].assign(std::clamp<unsigned long>(fields[i].length, 64, cMaxBuffer) + 1, 0);
             binds[i] = MYSQL_BIND{};
             binds[i].buffer_type = MYSQL_TYPE_STRING;
             binds[i].buffer = buffers[i].data();
@@ -681,6 +684,13 @@ public:
                 break;
             CheckStatement(result == 0 || result == MYSQL_DATA_TRUNCATED, statement.get());
             for (unsigned i = 0; i < count; ++i) {
+                if (!nulls[i] && lengths[i] >= buffers[i].size()) {
+                    buffers[i].assign(lengths[i] + 1, 0);
+                    binds[i].buffer = buffers[i].data();
+                    binds[i].buffer_length = (unsigned long)buffers[i].size();
+                    CheckStatement(mysql_stmt_fetch_column(statement.get(), &binds[i], i, 0) == 0, statement.get());
+                    CheckStatement(mysql_stmt_bind_result(statement.get(), binds.data()) == 0, statement.get());
+                }
                 BareColumn& column = columns[i];
                 column.null = nulls[i];
                 column.text = nulls[i] ? nullptr : buffers[i].data();

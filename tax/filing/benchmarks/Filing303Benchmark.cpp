@@ -1,9 +1,13 @@
 // The filing of the first quarter's 303 of 1,000 companies in one run (the batch writer, every
 // company into one file, the returns marked as presented), beside writing the same records from
 // rows already read: the companies' rows and their returns read before the clock, each record
-// laid out to the size the writer gave it and the file written once. Embedded Firebird, and
-// MariaDB when a server is named. A run that does not file every company stops with a failure.
+// laid out to the size the writer gave it and the file written once. Beside it too, the same
+// rows read inside the clock through the client library alone (one statement, every column, on
+// an attachment of its own) and written as records of that size into one file, synced once as
+// the run's file is ("filing/bare_read_write"). Embedded Firebird, and MariaDB when a server is
+// named. A run that does not file every company stops with a failure.
 
+#include "BareClient.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
@@ -29,8 +33,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <charconv>
 #include <memory>
 #include <optional>
+#include <span>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,8 +64,12 @@ void RecullAvisosArg(QtMsgType parTipus, const QMessageLogContext& parContext, c
 struct Base303 {
     std::unique_ptr<MariaDbCaseDatabases> Bases;
     std::unique_ptr<tM72DadesDeThread> Context;
+    std::unique_ptr<BareStatementReader> Nu;
     QString Error;
 };
+
+const char* const cSelectNu = "SELECT TXEMP.*,TX303.* FROM TXEMP JOIN TX303 ON (E_NUMERO=D_EMPRESA) AND "
+                              "(D_PERIODO='1T') AND (D_NUM_DEC=0) ORDER BY E_NUMERO";
 
 std::optional<Base303>& BaseDe(tM72Engine parEngine)
 {
@@ -107,6 +119,9 @@ Base303& Prepara(tM72Engine parEngine)
                              Money(qint64(800) * 21).toVariant(), Money(qint64(800) * 21).toVariant()});
     }
     transaccio.Commit();
+    // The bare reader's own attachment, made outside the clocks.
+    const QString bd = c.Param(QStringLiteral("Database"));
+    base->Nu = parEngine == te_MySql ? BareStatementReader::MariaDb(bd) : BareStatementReader::Firebird(bd);
     return *base;
 }
 
@@ -151,6 +166,51 @@ qint64 EscriuRegistresNus(const QList<QVariantList>& parFiles, qsizetype parMida
     return fitxer.size();
 }
 
+// Each row's columns side by side (texts as they come, numbers as their digits), laid out to
+// the record's size, into one buffer.
+class RegistresNus : public BareRowSink {
+public:
+    RegistresNus(QByteArray& parSortida, qsizetype parMida) : fSortida(parSortida), fMida(parMida) {}
+    void Row(std::span<const BareColumn> parColumnes) override
+    {
+        const qsizetype fi = fSortida.size() + fMida;
+        for (const BareColumn& columna : parColumnes) {
+            if (fSortida.size() >= fi)
+                break;
+            if (columna.null)
+                continue;
+            if (columna.text) {
+                fSortida.append(columna.text, std::min<qsizetype>(columna.size, fi - fSortida.size()));
+            } else {
+                char digits[24];
+                const auto r = std::to_chars(digits, digits + sizeof digits, columna.number);
+                fSortida.append(digits, std::min<qsizetype>(r.ptr - digits, fi - fSortida.size()));
+            }
+        }
+        if (fSortida.size() < fi)
+            fSortida.append(fi - fSortida.size(), ' ');
+    }
+
+private:
+    QByteArray& fSortida;
+    qsizetype fMida;
+};
+
+// The bare read of the rows and the records written, the file synced once; the bytes written.
+qint64 LlegeixIEscriuNus(BareStatementReader& parLector, qsizetype parMida, qsizetype parFiles, const QString& parRuta)
+{
+    QByteArray fitxer;
+    fitxer.reserve(parFiles * parMida);
+    RegistresNus registres(fitxer, parMida);
+    if (parLector.Read(cSelectNu, registres) != parFiles)
+        return -1;
+    QFile sortida(parRuta);
+    if (!sortida.open(QIODevice::WriteOnly) || sortida.write(fitxer) != fitxer.size() || !sortida.flush()
+        || ::fsync(sortida.handle()) != 0)
+        return -1;
+    return fitxer.size();
+}
+
 void Presentacio303ContraNua(benchmark::State& state)
 {
     const tM72Engine engine = state.range(0) == 1 ? te_MySql : te_FireBird;
@@ -172,7 +232,7 @@ void Presentacio303ContraNua(benchmark::State& state)
     const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\303.TXT"));
     const QString fitxerNu = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\303NU.TXT"));
     DbConnection& connexio = base.Context->GetConnexioEmpresa();
-    double totalPresentacio = 0, totalNu = 0;
+    double totalPresentacio = 0, totalNu = 0, totalLecturaNua = 0;
     for (auto _ : state) {
         connexio.ExecSQL(QStringLiteral("UPDATE TX303 SET D_IND_PRE=NULL"));
         QElapsedTimer rellotge;
@@ -201,7 +261,10 @@ void Presentacio303ContraNua(benchmark::State& state)
         const qint64 bytesNus = EscriuRegistresNus(files, escrit.size() / kEmpreses, fitxerNu);
         totalNu += rellotge.nsecsElapsed() / 1e9;
         totalPresentacio += segons;
-        if (bytesNus != escrit.size()) {
+        rellotge.restart();
+        const qint64 bytesLecturaNua = LlegeixIEscriuNus(*base.Nu, escrit.size() / kEmpreses, kEmpreses, fitxerNu);
+        totalLecturaNua += rellotge.nsecsElapsed() / 1e9;
+        if (bytesNus != escrit.size() || bytesLecturaNua != escrit.size()) {
             state.SkipWithError("the bare records are not the size of the filed ones");
             return;
         }
@@ -209,6 +272,7 @@ void Presentacio303ContraNua(benchmark::State& state)
     }
     state.counters["companies"] = kEmpreses;
     state.counters["filing/bare"] = totalPresentacio / totalNu;
+    state.counters["filing/bare_read_write"] = totalPresentacio / totalLecturaNua;
 }
 
 BENCHMARK(Presentacio303ContraNua)->Arg(0)->Arg(1)->Iterations(1)->Apply(RepeticionsTempsManual);
@@ -223,6 +287,9 @@ int main(int argc, char** argv)
     EnsureFirebirdRoot();
     IniciaProgramaTXProva();
     const int resultat = RunCheckedBenchmarks(argc, argv);
+    for (const tM72Engine engine : {te_FireBird, te_MySql})
+        if (BaseDe(engine))
+            BaseDe(engine)->Nu.reset();
     PosaThreadPrincipal(nullptr);
     BaseDe(te_FireBird).reset();
     BaseDe(te_MySql).reset();

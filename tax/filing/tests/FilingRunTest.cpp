@@ -2,6 +2,7 @@
 #include "FilingFixture.h"
 #include "WriterTestFields.h"
 
+#include "DbTransactionScope.h"
 #include "FilingDataValidator.h"
 #include "WinPaths.h"
 
@@ -397,6 +398,47 @@ TEST_P(FilingRunTest, BatchInOneFileByDirectDebit)
     EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0049"});
     EXPECT_EQ(Llegeix("C:\\Aeat\\Lotes\\Uno\\202.TXT"), Escriu("tTXT202", "3P", 48));
     EXPECT_TRUE(missatges.Oberts.isEmpty());
+}
+
+// A batch of more companies than one read takes: the one file holds each return as its writer
+// writes it alone, in company order, and each is marked presented; an undated return among
+// them and a later return of a filed company are left as they were.
+TEST_P(FilingRunTest, ABatchOfManyCompaniesHoldsEachReturnAsWrittenAloneAndMarksThemAll)
+{
+    Missatges missatges;
+    missatges.Installa();
+    constexpr int cPrimera = 8101;
+    constexpr int cEmpreses = 260;
+    constexpr int cSenseData = cPrimera + 120;
+    DbTransactionScope dades(Connexio());
+    for (int empresa = cPrimera; empresa < cPrimera + cEmpreses; ++empresa) {
+        const QString nif = QStringLiteral("%1").arg(30000000 + empresa) + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at((30000000 + empresa) % 23);
+        Empresa(empresa, EmpresaCompleta(nif, QStringLiteral("GARCIA, PERSONA %1").arg(empresa)));
+        Declaracio("303", empresa, "08", 0,
+                   {{"D_001", Imp("1000")}, {"D_002", Imp("21")}, {"D_003", Money(qint64(empresa) * 21).toVariant()},
+                    {"D_071", Money(qint64(empresa) * 21).toVariant()}, {"D_PAG", "C"}, {"D_IBAN", cIban},
+                    {"D_FECHA", empresa == cSenseData ? QVariant() : QVariant(QDate(2018, 9, 20))}});
+    }
+    Declaracio("303", cPrimera + 1, "08", 1, {{"D_071", Imp("5")}, {"D_PAG", "C"}, {"D_IBAN", cIban}, {"D_FECHA", QDate(2018, 9, 21)}});
+    dades.Commit();
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "08";
+    opcions.FormatoGrabacion = "M";
+    opcions.CarpetaDestino = "C:\\Aeat\\Lotes\\Muchas\\";
+    const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXL303"), opcions);
+    QByteArray esperat;
+    for (int empresa = cPrimera; empresa < cPrimera + cEmpreses; ++empresa)
+        if (empresa != cSenseData)
+            esperat += Escriu("tTXT303", "08", empresa);
+    EXPECT_EQ(resultat.Escrites, cEmpreses - 1);
+    EXPECT_TRUE(resultat.EmpresesNoEscrites.isEmpty()) << resultat.EmpresesNoEscrites.join(u',').toStdString();
+    EXPECT_TRUE(Llegeix("C:\\Aeat\\Lotes\\Muchas\\303.TXT") == esperat);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TX303 WHERE D_PERIODO='08' AND D_NUM_DEC=0 AND D_IND_PRE='S'"), cEmpreses - 1);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TX303 WHERE D_PERIODO='08' AND D_IND_PRE='S' AND "
+                                    "(D_NUM_DEC=1 OR D_EMPRESA=%1)").arg(cSenseData)),
+              0);
+    for (const tTXMissatgeValidacio& m : missatges.Vistos)
+        ADD_FAILURE() << m.Texte.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilingRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

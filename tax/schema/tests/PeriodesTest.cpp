@@ -1,3 +1,4 @@
+#include "DbTransactionScope.h"
 #include "EmpresaTXFixture.h"
 #include "PosicionsiNomsTaulesTX.h"
 #include "SII.Defs.DatesSII.h"
@@ -268,6 +269,49 @@ TEST_P(PeriodesBDTest, MarkingPresentedTouchesOnlyThatDeclaration)
     }
     EXPECT_THROW(MarcaDeclaracioPresentada(-1, "03", 0, "103"), ETXDades);
     EXPECT_EQ(presentades(), "S||S");
+}
+
+// More companies than one statement takes: each company's declaration of that number is
+// marked, no other; a missing one is named.
+TEST_P(PeriodesBDTest, MarkingManyPresentedTouchesOnlyTheirDeclarationsAndNamesAMissingOne)
+{
+    constexpr int cPrimera = 1101;
+    constexpr int cEmpreses = 260;
+    QList<int> empreses;
+    {
+        DbTransactionScope transaccio(Connexio());
+        for (int empresa = cPrimera; empresa < cPrimera + cEmpreses + 1; ++empresa) {
+            CreaEmpresa(empresa);
+            for (int numDec : {0, 1})
+                Connexio().ExecSQLPositional(
+                    QStringLiteral("INSERT INTO TX303 (D_EMPRESA, D_PERIODO, D_NUM_DEC) VALUES (?, '05', ?)"),
+                    {empresa, numDec});
+            if (empresa < cPrimera + cEmpreses)
+                empreses << empresa;
+        }
+        transaccio.Commit();
+    }
+    auto marcades = [&](int parNumDec) {
+        auto query = Connexio().Open(QStringLiteral("SELECT COUNT(*), MIN(D_EMPRESA), MAX(D_EMPRESA) FROM TX303 WHERE "
+                                                    "D_PERIODO='05' AND D_IND_PRE='S' AND D_NUM_DEC=%1")
+                                         .arg(parNumDec));
+        query->Next();
+        return QVariantList{query->Value(0).toInt(), query->Value(1).toInt(), query->Value(2).toInt()};
+    };
+    MarcaDeclaracionsPresentades(IndexTaulaTX303, "5", 1, empreses);
+    EXPECT_EQ(marcades(1), (QVariantList{cEmpreses, cPrimera, cPrimera + cEmpreses - 1}));
+    EXPECT_EQ(marcades(0).at(0).toInt(), 0);
+    // Filing them again finds them marked already.
+    EXPECT_NO_THROW(MarcaDeclaracionsPresentades(IndexTaulaTX303, "05", 1, empreses));
+
+    try {
+        MarcaDeclaracionsPresentades(IndexTaulaTX303, "05", 0, {cPrimera, 1099, cPrimera + 1});
+        FAIL() << "no error";
+    } catch (const ETXDades& e) {
+        EXPECT_EQ(e.Missatge(), "No se ha podido marcar como presentado el modelo 303 del periodo 05 "
+                                "(declaración 0): la declaración no existe");
+    }
+    EXPECT_EQ(marcades(1).at(0).toInt(), cEmpreses);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodesBDTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -33,55 +33,93 @@ QString BloqueigMes(tM72DadesDeThread& parContext, int parMes)
 
 }  // namespace
 
+tLectorLiniesAssentamentLG::tLectorLiniesAssentamentLG(DbQuery& parQuery)
+    : fQuery(parQuery), fCodi(Columna("A_CODIGO")), fCodiBD(Columna("A_CODIGOBD")), fDocE(Columna("A_NUM_DOCE")),
+      fDocS(Columna("A_NUM_DOCS")), fDocN(Columna("A_NUM_DOCN")), fData(Columna("A_FECHA")), fLinia(Columna("A_LINEA")),
+      fDescripcio(Columna("A_DESCRIP")), fClasse(Columna("A_CL_IVA")), fTipus(Columna("A_TC_IVA")),
+      fImport(Columna("A_IMPORTE")), fSubcompte(Columna("A_SUBCNTA")), fDebitHaver(Columna("A_DEB_HAB")),
+      fNIF(Columna("S_NIF")), fPais(Columna("S_CODPAIS")), fProIVA(Columna("S_PROIVACJ")),
+      fRectifica(Columna("RECTIFICA")), fConcepte(Columna("S_CONCEPTO")), fNomFiscal(Columna("S_NOM_FIS")),
+      fDomicili(Columna("S_DOMICIL")), fLocalitat(Columna("S_LOCALID")), fComentari(Columna("S_COMENTAR")),
+      fObservacions(Columna("OBSERVACIO"))
+{
+}
+
+int tLectorLiniesAssentamentLG::Columna(const char* parNom) const
+{
+    return fQuery.FieldIndex(QLatin1String(parNom));
+}
+
+bool tLectorLiniesAssentamentLG::Seguent(tLiniaAssentamentLG& l)
+{
+    if (!fQuery.Next())
+        return false;
+    const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(fQuery.Value(parIndex)); };
+    const auto money = [&](int parIndex) { return parIndex < 0 ? Money() : Money::fromVariant(fQuery.Value(parIndex)); };
+    l.Codi = text(fCodi);
+    l.CodiBD = text(fCodiBD);
+    l.NumDocE = text(fDocE);
+    l.NumDocS = text(fDocS);
+    l.NumDocN = fDocN < 0 ? 0 : fQuery.Value(fDocN).toLongLong();
+    l.Data = fData < 0 ? QDate() : fQuery.Value(fData).toDate();
+    l.Linia = fLinia < 0 ? 0 : fQuery.Value(fLinia).toLongLong();
+    l.Descripcio = text(fDescripcio);
+    l.ClasseIVA = text(fClasse).trimmed();
+    l.TipusIVA = money(fTipus);
+    l.Import = money(fImport);
+    const QVariant sbc = fSubcompte < 0 ? QVariant() : fQuery.Value(fSubcompte);
+    l.Subcompte = sbc.isNull() ? QString() : QString::number(sbc.toLongLong());
+    l.DebitHaver = text(fDebitHaver);
+    l.NIF = text(fNIF);
+    l.CodiPais = text(fPais);
+    l.ProIVACaixa = text(fProIVA);
+    l.Rectifica = text(fRectifica);
+    l.Concepte = text(fConcepte);
+    l.NomFiscal = text(fNomFiscal);
+    l.Domicili = text(fDomicili);
+    l.Localitat = text(fLocalitat);
+    l.Comentari = text(fComentari);
+    l.Observacions = fObservacions < 0 ? QString() : fQuery.Value(fObservacions).toString();
+    return true;
+}
+
 void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLinies)
 {
-    const auto index = [&](const char* parNom) { return parQuery.FieldIndex(QLatin1String(parNom)); };
-    const int codi = index("A_CODIGO"), codiBD = index("A_CODIGOBD"), doce = index("A_NUM_DOCE"),
-              docs = index("A_NUM_DOCS"), docn = index("A_NUM_DOCN"), data = index("A_FECHA"),
-              linia = index("A_LINEA"), descrip = index("A_DESCRIP"), classe = index("A_CL_IVA"),
-              tipus = index("A_TC_IVA"), import = index("A_IMPORTE"), subcompte = index("A_SUBCNTA"),
-              dh = index("A_DEB_HAB"), nif = index("S_NIF"), pais = index("S_CODPAIS"),
-              proiva = index("S_PROIVACJ"), rectifica = index("RECTIFICA"), concepte = index("S_CONCEPTO"),
-              nomFiscal = index("S_NOM_FIS"), domicili = index("S_DOMICIL"), localitat = index("S_LOCALID"),
-              comentari = index("S_COMENTAR"), observacions = index("OBSERVACIO");
-    const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(parQuery.Value(parIndex)); };
-    const auto money = [&](int parIndex) {
-        return parIndex < 0 ? Money() : Money::fromVariant(parQuery.Value(parIndex));
-    };
-    const auto llegeix = [&](tLiniaAssentamentLG& l) {
-        l.Codi = text(codi);
-        l.CodiBD = text(codiBD);
-        l.NumDocE = text(doce);
-        l.NumDocS = text(docs);
-        l.NumDocN = docn < 0 ? 0 : parQuery.Value(docn).toLongLong();
-        l.Data = data < 0 ? QDate() : parQuery.Value(data).toDate();
-        l.Linia = linia < 0 ? 0 : parQuery.Value(linia).toLongLong();
-        l.Descripcio = text(descrip);
-        l.ClasseIVA = text(classe).trimmed();
-        l.TipusIVA = money(tipus);
-        l.Import = money(import);
-        const QVariant sbc = subcompte < 0 ? QVariant() : parQuery.Value(subcompte);
-        l.Subcompte = sbc.isNull() ? QString() : QString::number(sbc.toLongLong());
-        l.DebitHaver = text(dh);
-        l.NIF = text(nif);
-        l.CodiPais = text(pais);
-        l.ProIVACaixa = text(proiva);
-        l.Rectifica = text(rectifica);
-        l.Concepte = text(concepte);
-        l.NomFiscal = text(nomFiscal);
-        l.Domicili = text(domicili);
-        l.Localitat = text(localitat);
-        l.Comentari = text(comentari);
-        l.Observacions = observacions < 0 ? QString() : parQuery.Value(observacions).toString();
-    };
-    while (parQuery.Next()) {
+    tLectorLiniesAssentamentLG lector(parQuery);
+    for (;;) {
         // Built in place: a year of lines is moved only when the vector grows.
         try {
-            llegeix(parLinies.emplace_back());
+            if (!lector.Seguent(parLinies.emplace_back())) {
+                parLinies.pop_back();
+                return;
+            }
         } catch (...) {
             parLinies.pop_back();
             throw;
         }
+    }
+}
+
+bool tFinestraLiniesLG::Te(std::size_t parPosicio)
+{
+    while (parPosicio >= fInici + fLinies.size()) {
+        if (fAcabada)
+            return false;
+        tLiniaAssentamentLG linia;
+        if (!fFont(linia)) {
+            fAcabada = true;
+            return false;
+        }
+        fLinies.push_back(std::move(linia));
+    }
+    return parPosicio >= fInici;
+}
+
+void tFinestraLiniesLG::Allibera(std::size_t parPosicio)
+{
+    while (fInici < parPosicio && !fLinies.empty()) {
+        fLinies.pop_front();
+        ++fInici;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
+#include <functional>
 #include <vector>
 
 class DbQuery;
@@ -48,6 +50,45 @@ using tLiniesAssentamentLG = std::vector<tLiniaAssentamentLG, tAssignadorBlocsGr
 
 // Appends every row of the query; columns it lacks stay empty.
 void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLinies);
+
+// The query's rows one at a time, as LlegeixLiniesAssentamentLG reads them.
+class tLectorLiniesAssentamentLG {
+public:
+    explicit tLectorLiniesAssentamentLG(DbQuery& parQuery);
+    // The next row into parLinia; false at the end.
+    bool Seguent(tLiniaAssentamentLG& parLinia);
+
+private:
+    int Columna(const char* parNom) const;
+
+    DbQuery& fQuery;
+    int fCodi, fCodiBD, fDocE, fDocS, fDocN, fData, fLinia, fDescripcio, fClasse, fTipus, fImport, fSubcompte,
+        fDebitHaver, fNIF, fPais, fProIVA, fRectifica, fConcepte, fNomFiscal, fDomicili, fLocalitat, fComentari,
+        fObservacions;
+};
+
+// Lines given one at a time in their order: false at the end.
+using tFontLiniesLG = std::function<bool(tLiniaAssentamentLG&)>;
+
+// The lines of a source as a walk reaches them, by their position from the first: only those
+// from the walk's last release on are held, so a walk of a year keeps a document's lines.
+// References to held lines stay valid while more are read.
+class tFinestraLiniesLG {
+public:
+    explicit tFinestraLiniesLG(tFontLiniesLG parFont) : fFont(std::move(parFont)) {}
+    // Whether there is a line at the position (reading up to it); false past the last.
+    bool Te(std::size_t parPosicio);
+    // A line that Te answered for and that is not released.
+    const tLiniaAssentamentLG& operator[](std::size_t parPosicio) const { return fLinies[parPosicio - fInici]; }
+    // The lines before the position are not asked again.
+    void Allibera(std::size_t parPosicio);
+
+private:
+    tFontLiniesLG fFont;
+    std::deque<tLiniaAssentamentLG> fLinies;
+    std::size_t fInici = 0;
+    bool fAcabada = false;
+};
 
 // 2 when I_TP_EMP is "C", 1 when it is "P", otherwise 0.
 int DonaTipusEmpresaComptable(tM72DadesDeThread& parContext);

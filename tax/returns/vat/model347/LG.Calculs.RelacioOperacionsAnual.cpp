@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -428,16 +429,23 @@ struct tLGCalcul347::Impl {
         }
     }
 
-    // The entries' lines from those the caller read: the columns that the query of Obre selects.
+    // The entries' lines from those the caller read: the columns that the query of Obre selects,
+    // each with its subaccount's third party, taken as the walk reaches them.
     void PrenLinies(const tLiniesComptabilitatLG& parLlegides, DbConnection& parConnexio, bool parObservacions,
                     const QDate& parFi, bool& parError)
     {
         LGASS.clear();
-        const std::vector<const tLiniaAssentamentLG*> linies = parLlegides.FinsA(parFi);
-        LGASS.reserve(linies.size());
-        for (const tLiniaAssentamentLG* p : linies) {
-            const tLiniaAssentamentLG& l = *p;
-            tLiniaAssentamentLG& c = LGASS.emplace_back();
+        const QHash<QString, tLiniaAssentamentLG>* tercers = nullptr;
+        try {
+            tercers = &Tercers(parConnexio, parObservacions);
+        } catch (const DbEngineError&) {
+            parError = true;
+        }
+        fFinestraLGASS.emplace([font = parLlegides.FinsA(parFi), tercers](tLiniaAssentamentLG& c) mutable {
+            tLiniaAssentamentLG l;
+            if (!font(l))
+                return false;
+            c = tLiniaAssentamentLG();
             c.Codi = l.Codi;
             c.CodiBD = l.CodiBD;
             c.NumDocE = l.NumDocE;
@@ -451,13 +459,26 @@ struct tLGCalcul347::Impl {
             c.Import = l.Import;
             c.Subcompte = l.Subcompte;
             c.DebitHaver = l.DebitHaver;
-        }
-        try {
-            PosaTercers(parConnexio, parObservacions, LGASS);
-        } catch (const DbEngineError&) {
-            parError = true;
-        }
+            const auto t = tercers ? tercers->constFind(c.Subcompte) : QHash<QString, tLiniaAssentamentLG>::const_iterator();
+            if (tercers && t != tercers->constEnd()) {
+                c.NIF = t->NIF;
+                c.CodiPais = t->CodiPais;
+                c.ProIVACaixa = t->ProIVACaixa;
+                c.Concepte = t->Concepte;
+                c.NomFiscal = t->NomFiscal;
+                c.Domicili = t->Domicili;
+                c.Localitat = t->Localitat;
+                c.Comentari = t->Comentari;
+                c.Observacions = t->Observacions;
+            }
+            return true;
+        });
     }
+
+    // The walk's lines: those of the caller's, as the walk reaches them, or those read here.
+    bool TeLiniaLGASS(std::size_t i) { return fFinestraLGASS ? fFinestraLGASS->Te(i) : i < LGASS.size(); }
+    const tLiniaAssentamentLG& LiniaLGASS(std::size_t i) const { return fFinestraLGASS ? (*fFinestraLGASS)[i] : LGASS[i]; }
+    std::optional<tFinestraLiniesLG> fFinestraLGASS;
 
     // Opens the query, or in the test mode checks it and leaves its reading to Linies.
     void ObreODifereix(DbConnection& parConnexio, bool parAmbTercers, bool parObservacions, const QString& parCondicio,
@@ -509,6 +530,7 @@ struct tLGCalcul347::Impl {
             condicioLGASS = QStringLiteral("((LGASS.A_CODIGOBD < 'C') OR (LGASS.A_CODIGOBD = 'Z'))");
         fDiferides.clear();
         fTercers.clear();
+        fFinestraLGASS.reset();
         if (q.LiniesLlegides && condicioLGASS.isEmpty() && fTipus != tCalcul347_UnSolCalcul)
             PrenLinies(*q.LiniesLlegides, actual, observacions, fi, error);
         else
@@ -808,7 +830,7 @@ struct tLGCalcul347::Impl {
 void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
 {
     // The walk never changes LGASS.
-    const tLiniaAssentamentLG& primera = LGASS[i];
+    const tLiniaAssentamentLG& primera = LiniaLGASS(i);
     const QString codi = primera.Codi.trimmed();
     const int trimestre = DonaTrimestre(primera.Data.month());
     const bool empresaCaixa = fEmpresaCaixa;
@@ -833,8 +855,8 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
     bool estranger = false, intracom = false, proveidorCaixa = false, senseRetencio = true, entradaISP = false;
     tClassesVistes vist;
 
-    for (; i < LGASS.size() && MateixaEntrada(LGASS[i], primera); ++i) {
-        const tLiniaAssentamentLG& l = LGASS[i];
+    for (; TeLiniaLGASS(i) && MateixaEntrada(LiniaLGASS(i), primera); ++i) {
+        const tLiniaAssentamentLG& l = LiniaLGASS(i);
         const bool deure = l.DebitHaver == QLatin1String("D");
         const bool client = EsSubcompteClient347(l.Subcompte);
         const bool proveidor = EsSubcompteProveidor347(l.Subcompte);
@@ -901,9 +923,9 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                 }
                 if (!import.isZero()) {
                     candidat = false;
-                    if (i + 1 >= LGASS.size() || !MateixaEntrada(LGASS[i + 1], primera))
+                    if (!TeLiniaLGASS(i + 1) || !MateixaEntrada(LiniaLGASS(i + 1), primera))
                         import = Money();
-                    const qint64 contrapartida = import.isZero() ? 0 : LGASS[i + 1].Subcompte.toLongLong();
+                    const qint64 contrapartida = import.isZero() ? 0 : LiniaLGASS(i + 1).Subcompte.toLongLong();
                     // The invoice the collection or payment belongs to.
                     bool trobada = false;
                     if (tercerCobrament > 0 && !import.isZero() && contrapartida > 0
@@ -968,9 +990,9 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                 metalic += l.Import;
         }
         const auto seguentNoEsRetencioZero = [&](const char* parCostat, const char* parCompte) {
-            if (i + 1 >= LGASS.size() || !MateixDocument(LGASS[i + 1], primera))
+            if (!TeLiniaLGASS(i + 1) || !MateixDocument(LiniaLGASS(i + 1), primera))
                 return false;
-            const tLiniaAssentamentLG& n = LGASS[i + 1];
+            const tLiniaAssentamentLG& n = LiniaLGASS(i + 1);
             return !(n.DebitHaver == QLatin1String(parCostat) && Comenca(n.Subcompte, {parCompte}) && n.Import.isZero());
         };
         if (esV) {
@@ -1574,14 +1596,17 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
     DbTransactionScope files(*d->fConnexioLocal);
     int comptador = 0;
     std::size_t i = 0;
-    while (i < d->LGASS.size() && !d->fErrorLectura) {
+    while (d->TeLiniaLGASS(i) && !d->fErrorLectura) {
         ProcessaMissatgesCada(comptador, 20);
         if (comptador == 1 && OnCancelat && OnCancelat())
             return trc347Cancelat;
+        // Each entry is analysed from its first line on: what comes before is not asked again.
+        if (d->fFinestraLGASS)
+            d->fFinestraLGASS->Allibera(i);
         const std::size_t abans = i;
         d->AnalitzaAssentament(i);
         // The walk always moves on.
-        while (i < d->LGASS.size() && i > abans && MateixaEntrada(d->LGASS[i], d->LGASS[abans]))
+        while (d->TeLiniaLGASS(i) && i > abans && MateixaEntrada(d->LiniaLGASS(i), d->LiniaLGASS(abans)))
             ++i;
     }
     if (!d->fErrorLectura && !d->CalculaMeritatIvaCaixaExerciciAnterior())

@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -66,13 +67,28 @@ private:
     std::map<qint64, tEntrada> fEntrades;
 };
 
-// Rows of a list walked by position.
+// Rows of a list, or of a window on a source, walked by position.
 struct tCursor {
     const tLiniesAssentamentLG* Linies = nullptr;
     std::size_t Pos = 0;
-    bool Eof() const { return !Linies || Pos >= Linies->size(); }
-    const tLiniaAssentamentLG& L() const { return (*Linies)[Pos]; }
+    tFinestraLiniesLG* Finestra = nullptr;
+    bool Eof() const { return Finestra ? !Finestra->Te(Pos) : (!Linies || Pos >= Linies->size()); }
+    const tLiniaAssentamentLG& L() const { return Finestra ? (*Finestra)[Pos] : (*Linies)[Pos]; }
 };
+
+// AssentamentSenseClasseIVA on the document at the cursor, whichever rows it walks.
+bool AssentamentSenseClasseIVA(const tCursor& parCursor)
+{
+    if (!parCursor.Finestra)
+        return AssentamentSenseClasseIVA(*parCursor.Linies, parCursor.Pos);
+    tLiniesAssentamentLG document;
+    tCursor c = parCursor;
+    const tLiniaAssentamentLG primera = c.L();
+    for (; !c.Eof() && c.L().Codi == primera.Codi && ComposaNumeroDocumentLG(c.L()) == ComposaNumeroDocumentLG(primera);
+         ++c.Pos)
+        document.push_back(c.L());
+    return AssentamentSenseClasseIVA(document, 0);
+}
 
 QString Clau(const tLiniaAssentamentLG& parLinia)
 {
@@ -167,10 +183,8 @@ private:
             fLiniesLlegides ? fLiniesLlegides->AmbRectifica() : TeColumnaRectifica(ctx.GetConnexioEmpresa());
         fSelectLlibres = SelectLinies(fAmbRectifica);
         if (fLiniesLlegides) {
-            const std::vector<const tLiniaAssentamentLG*> linies = fLiniesLlegides->DelPeriode(fDataI, fDataF);
-            fLinies.reserve(linies.size());
-            for (const tLiniaAssentamentLG* l : linies)
-                fLinies.push_back(*l);
+            // Walked as they come: the span's lines are not all held at once.
+            fFinestra.emplace(fLiniesLlegides->DelPeriode(fDataI, fDataF));
             return;
         }
         auto query = ctx.GetConnexioEmpresa().Open(
@@ -234,9 +248,12 @@ private:
     // ---- Walking the span
     void Recorre()
     {
-        tCursor c{&fLinies, 0};
+        tCursor c{&fLinies, 0, fFinestra ? &*fFinestra : nullptr};
         int comptador = 0;
         while (!c.Eof()) {
+            // Every step below walks on from the document it starts: nothing before is asked again.
+            if (c.Finestra)
+                c.Finestra->Allibera(c.Pos);
             ProcessaMissatgesCada(comptador, 20);
             const QString codi = c.L().Codi;
             if (codi == QLatin1String("C") || codi == QLatin1String("V")) {
@@ -606,7 +623,7 @@ private:
 
     void TractaFacturaCriteriCaixa(tCursor& c)
     {
-        if (!AssentamentSenseClasseIVA(*c.Linies, c.Pos)) {
+        if (!AssentamentSenseClasseIVA(c)) {
             TractaDocumentIVA(c, 0, c.L().Codi, Money(100));
             return;
         }
@@ -1115,6 +1132,7 @@ private:
     QDate fDataI, fDataF;
     QString fSelectLlibres;
     tLiniesAssentamentLG fLinies, fPagaments, fLlibres, fLlibresAnteriors;
+    std::optional<tFinestraLiniesLG> fFinestra;  // the span's lines, when given
     QHash<QString, std::size_t> fIndexPagaments, fIndexLlibres, fIndexLlibresAnteriors;
     bool fCarregats = false;
     QSet<QString> fProveidorsCaixa;
@@ -1192,37 +1210,106 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
                                                    "CASE WHEN ((A_CODIGO='C') OR (A_CODIGO='V')) THEN 1 ELSE 0 END "
                                                    "AS TX_LINIA_CV"))
         + QStringLiteral("\n") + cOrdre);
-    tConsultaAmbMarques marcada(*query, fMarques);
-    LlegeixLiniesAssentamentLG(marcada, fLinies);
+    std::vector<std::uint8_t> marques;
+    tConsultaAmbMarques marcada(*query, marques);
+    tLectorLiniesAssentamentLG lector(marcada);
+    tLiniaAssentamentLG linia;
+    while (lector.Seguent(linia))
+        Desa(linia, marques.back());
 }
 
-std::vector<const tLiniaAssentamentLG*> tLiniesComptabilitatLG::DelPeriode(const QDate& parInici,
-                                                                           const QDate& parFi) const
+quint32 tLiniesComptabilitatLG::tValors::Posicio(const QStringList& parValors)
 {
-    std::vector<const tLiniaAssentamentLG*> linies;
-    for (std::size_t i = 0; i < fLinies.size(); ++i) {
-        const tLiniaAssentamentLG& l = fLinies[i];
-        if ((fMarques[i] & cLiniaDeLiquidacio) && l.Data >= parInici && l.Data <= parFi)
-            linies.push_back(&l);
-    }
-    return linies;
+    const auto trobada = fIndex.constFind(parValors);
+    if (trobada != fIndex.cend())
+        return *trobada;
+    const quint32 posicio = quint32(fValors.size());
+    fValors << parValors;
+    fIndex.insert(parValors, posicio);
+    return posicio;
 }
 
 bool tLiniesComptabilitatLG::HiHaCompraOVendaDespresDe(const QDate& parData) const
 {
+    const qint64 data = parData.toJulianDay();
     for (std::size_t i = 0; i < fLinies.size(); ++i)
-        if ((fMarques[i] & cLiniaCodiCV) && fLinies[i].Data > parData)
+        if ((fMarques[i] & cLiniaCodiCV) && fLinies[i].Data != 0 && fLinies[i].Data > data)
             return true;
     return false;
 }
 
-std::vector<const tLiniaAssentamentLG*> tLiniesComptabilitatLG::FinsA(const QDate& parFi) const
+void tLiniesComptabilitatLG::Desa(const tLiniaAssentamentLG& l, std::uint8_t parMarques)
 {
-    std::vector<const tLiniaAssentamentLG*> linies;
-    for (std::size_t i = 0; i < fLinies.size(); ++i)
-        if ((fMarques[i] & cLiniaNoInicial) && fLinies[i].Data <= parFi)
-            linies.push_back(&fLinies[i]);
-    return linies;
+    tLinia c;
+    c.Import = l.Import.units();
+    c.TipusIVA = l.TipusIVA.units();
+    c.NumDocN = l.NumDocN;
+    c.Linia = l.Linia;
+    c.Data = l.Data.isValid() ? qint32(l.Data.toJulianDay()) : 0;
+    c.Codis = fCodis.Posicio({l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, l.ClasseIVA, l.DebitHaver, l.Rectifica});
+    c.Tercer = fTercers.Posicio({l.Subcompte, l.NIF, l.CodiPais, l.ProIVACaixa, l.Concepte, l.NomFiscal, l.Domicili,
+                                 l.Localitat, l.Comentari});
+    c.Textos = fTextos.Posicio({l.Descripcio, l.Observacions});
+    fLinies.push_back(c);
+    fMarques.push_back(parMarques);
+}
+
+void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
+{
+    const QStringList& codis = fCodis.At(c.Codis);
+    const QStringList& tercer = fTercers.At(c.Tercer);
+    l.Codi = codis.at(0);
+    l.CodiBD = codis.at(1);
+    l.NumDocE = codis.at(2);
+    l.NumDocS = codis.at(3);
+    l.NumDocN = c.NumDocN;
+    l.Data = c.Data == 0 ? QDate() : QDate::fromJulianDay(c.Data);
+    l.Linia = c.Linia;
+    const QStringList& textos = fTextos.At(c.Textos);
+    l.Descripcio = textos.at(0);
+    l.ClasseIVA = codis.at(4);
+    l.TipusIVA = Money::fromUnits(c.TipusIVA);
+    l.Import = Money::fromUnits(c.Import);
+    l.Subcompte = tercer.at(0);
+    l.DebitHaver = codis.at(5);
+    l.NIF = tercer.at(1);
+    l.CodiPais = tercer.at(2);
+    l.ProIVACaixa = tercer.at(3);
+    l.Rectifica = codis.at(6);
+    l.Concepte = tercer.at(4);
+    l.NomFiscal = tercer.at(5);
+    l.Domicili = tercer.at(6);
+    l.Localitat = tercer.at(7);
+    l.Comentari = tercer.at(8);
+    l.Observacions = textos.at(1);
+}
+
+tFontLiniesLG tLiniesComptabilitatLG::Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const
+{
+    const qint64 inici = parInici.isValid() ? parInici.toJulianDay() : std::numeric_limits<qint64>::min();
+    const qint64 fi = parFi.toJulianDay();
+    return [this, parMarca, inici, fi, i = std::size_t(0)](tLiniaAssentamentLG& parLinia) mutable {
+        for (; i < fLinies.size(); ++i) {
+            const tLinia& c = fLinies[i];
+            // A line without a date is before every date, as a NULL date was.
+            const qint64 data = c.Data == 0 ? std::numeric_limits<qint64>::min() : c.Data;
+            if ((fMarques[i] & parMarca) && data >= inici && data <= fi) {
+                Recupera(fLinies[i++], parLinia);
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+tFontLiniesLG tLiniesComptabilitatLG::DelPeriode(const QDate& parInici, const QDate& parFi) const
+{
+    return Font(cLiniaDeLiquidacio, parInici, parFi);
+}
+
+tFontLiniesLG tLiniesComptabilitatLG::FinsA(const QDate& parFi) const
+{
+    return Font(cLiniaNoInicial, QDate(), parFi);
 }
 
 bool EsDescripcioExerciciAnterior(tM72DadesDeThread& parContext, const QString& parText)

@@ -13,10 +13,13 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -33,18 +36,47 @@ public:
     // period computation's lines. Database errors rise.
     explicit tLiniesComptabilitatLG(tM72DadesDeThread& parContext);
 
-    // The lines of the period computation from parInici to parFi (A_CODIGOBD other than "Z").
-    std::vector<const tLiniaAssentamentLG*> DelPeriode(const QDate& parInici, const QDate& parFi) const;
+    // The lines of the period computation from parInici to parFi (A_CODIGOBD other than "Z"),
+    // given one at a time while this object lives.
+    tFontLiniesLG DelPeriode(const QDate& parInici, const QDate& parFi) const;
     // The lines of every code dated up to parFi, but the opening ones (A_NUM_DOCS "_").
-    std::vector<const tLiniaAssentamentLG*> FinsA(const QDate& parFi) const;
+    tFontLiniesLG FinsA(const QDate& parFi) const;
     // Whether a line of code "C" or "V" is dated after parData (DonaAnyPeriode's question).
     bool HiHaCompraOVendaDespresDe(const QDate& parData) const;
     // Whether the lines were read with the rectifying mark of their header (LGASC.RECTIFICA).
     bool AmbRectifica() const { return fAmbRectifica; }
 
 private:
-    tLiniesAssentamentLG fLinies;
-    std::vector<std::uint8_t> fMarques;  // per line, which of the two tests it passes
+    // A line kept in a few bytes: its amounts and numbers, and its texts as the positions of
+    // the distinct values kept once (a year repeats its codes, subaccounts and third parties).
+    struct tLinia {
+        qint64 Import = 0;    // units of Money
+        qint64 TipusIVA = 0;
+        qint64 NumDocN = 0;
+        qint64 Linia = 0;
+        qint32 Data = 0;      // Julian day; 0 with no date
+        quint32 Codis = 0;    // Codi, CodiBD, NumDocE, NumDocS, ClasseIVA, DebitHaver, Rectifica
+        quint32 Tercer = 0;   // Subcompte and the subaccount's columns
+        quint32 Textos = 0;   // Descripcio, Observacions
+    };
+    // Distinct text tuples by position.
+    class tValors {
+    public:
+        quint32 Posicio(const QStringList& parValors);
+        const QStringList& At(quint32 parPosicio) const { return fValors.at(parPosicio); }
+
+    private:
+        QList<QStringList> fValors;
+        QHash<QStringList, quint32> fIndex;
+    };
+    void Desa(const tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
+    void Recupera(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
+    tFontLiniesLG Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const;
+
+    // In blocks: a year is never copied to grow.
+    std::deque<tLinia> fLinies;
+    std::deque<std::uint8_t> fMarques;  // per line, which of the two tests it passes
+    tValors fCodis, fTercers, fTextos;
     bool fAmbRectifica = false;
 };
 

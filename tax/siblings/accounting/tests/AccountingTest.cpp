@@ -158,6 +158,32 @@ TEST(RutinesComptabilitat, DocumentsWithoutSpecialVATClasses)
     EXPECT_TRUE(document({""}));
 }
 
+// A walk's window reads its source as far as it is asked, keeps what is not released and
+// answers the same line at the same position, held lines staying where they were.
+TEST(RutinesComptabilitat, AWindowOnLinesReadsAsAskedAndForgetsWhatIsReleased)
+{
+    int llegides = 0;
+    tFinestraLiniesLG finestra([&](tLiniaAssentamentLG& l) {
+        if (llegides == 5)
+            return false;
+        l.Linia = ++llegides;
+        return true;
+    });
+    EXPECT_TRUE(finestra.Te(1));
+    EXPECT_EQ(llegides, 2);
+    const tLiniaAssentamentLG& primera = finestra[0];
+    EXPECT_TRUE(finestra.Te(3));
+    EXPECT_EQ(primera.Linia, 1);
+    EXPECT_EQ(finestra[3].Linia, 4);
+    finestra.Allibera(3);
+    EXPECT_FALSE(finestra.Te(2));
+    EXPECT_EQ(finestra[3].Linia, 4);
+    EXPECT_TRUE(finestra.Te(4));
+    EXPECT_FALSE(finestra.Te(5));
+    EXPECT_FALSE(finestra.Te(9));
+    EXPECT_EQ(llegides, 5);
+}
+
 TEST(RutinesComptabilitat, SubaccountGroupsOfTheFieldRoutines)
 {
     const auto activa = [](tM72ActivaEvent parRutina, const char* parSubcompte) {

@@ -455,10 +455,11 @@ TEST_P(TotalsIVA, TheLinesReadOnceHandEachReaderItsOwnLines)
     Document("P", 5, QDate(2019, 1, 2), {{40000001, "D", "242"}, {57200001, "H", "242"}});
     const tLiniesComptabilitatLG linies(*context);
     // Book, series, number and line of each, sorted.
-    const auto quines = [](const std::vector<const tLiniaAssentamentLG*>& parLinies) {
+    const auto quines = [](tFontLiniesLG parLinies) {
         QStringList d;
-        for (const tLiniaAssentamentLG* l : parLinies)
-            d << l->CodiBD + l->NumDocS + QString::number(l->NumDocN) + u'.' + QString::number(l->Linia);
+        tLiniaAssentamentLG l;
+        while (parLinies(l))
+            d << l.CodiBD + l.NumDocS + QString::number(l.NumDocN) + u'.' + QString::number(l.Linia);
         d.sort();
         return d.join(u' ').toStdString();
     };
@@ -467,6 +468,44 @@ TEST_P(TotalsIVA, TheLinesReadOnceHandEachReaderItsOwnLines)
     EXPECT_EQ(quines(linies.FinsA(QDate(2018, 12, 31))), "AA2.1 AA2.2 AA2.3 AA4.1 AA4.2 AA4.3 ZA3.1 ZA3.2");
     EXPECT_EQ(quines(linies.FinsA(QDate(2019, 1, 2))),
               "AA2.1 AA2.2 AA2.3 AA4.1 AA4.2 AA4.3 PA5.1 PA5.2 ZA3.1 ZA3.2");
+}
+
+// The lines kept for the readers come back as their query reads them, every column, in its order.
+TEST_P(TotalsIVA, TheLinesReadOnceComeBackAsTheQueryReadsThem)
+{
+    Subcompte(43000009, QStringLiteral("B12345674"), QStringLiteral("ES"), QStringLiteral("S"));
+    Subcompte(40000009, QStringLiteral("FR12345678901"), QStringLiteral("FR"));
+    Document("V", 7, QDate(2018, 5, 3),
+             {{43000009, "D", "121.37", "", "0", "FRA 7 CLIENTE"}, {70000001, "H", "100.31", "", "0", "VENTA"},
+              {47700001, "H", "21.06", "O", "21", "IVA"}});
+    Document("C", 8, QDate(2018, 6, 30),
+             {{60000001, "D", "-50.5"}, {47200001, "D", "-5.05", "O", "10", "E:2017"}, {40000009, "H", "-55.55"}}, "B");
+    Venda(9, QDate(2018, 12, 31), "0", "0", "4");
+    const tLiniesComptabilitatLG linies(*context);
+    const auto text = [](const tLiniaAssentamentLG& l) {
+        return QStringList{l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, QString::number(l.NumDocN), l.Data.toString(Qt::ISODate),
+                           QString::number(l.Linia), l.Descripcio, l.ClasseIVA, l.TipusIVA.toString(),
+                           l.Import.toString(), l.Subcompte, l.DebitHaver, l.NIF, l.CodiPais, l.ProIVACaixa,
+                           l.Concepte, l.NomFiscal, l.Domicili, l.Localitat, l.Comentari, l.Observacions}
+            .join(u'|');
+    };
+    QStringList guardades;
+    tFontLiniesLG font = linies.FinsA(QDate(2018, 12, 31));
+    tLiniaAssentamentLG l;
+    while (font(l))
+        guardades << text(l);
+    tLiniesAssentamentLG llegides;
+    auto query = Connexio().Open(
+        QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ FROM LGASS LEFT JOIN "
+                       "LGSBC ON (LGASS.A_SUBCNTA=LGSBC.S_NUMERO) WHERE (A_NUM_DOCS<>'_') AND (A_FECHA<=:FI) ORDER BY "
+                       "A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA"),
+        DbParams({{"FI", QDate(2018, 12, 31)}}));
+    LlegeixLiniesAssentamentLG(*query, llegides);
+    QStringList esperades;
+    for (const tLiniaAssentamentLG& e : llegides)
+        esperades << text(e);
+    EXPECT_EQ(guardades.size(), 9);
+    EXPECT_EQ(guardades.join(u'\n').toStdString(), esperades.join(u'\n').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, TotalsIVA, ::testing::Values(te_FireBird, te_MySql), NomMotor);
