@@ -1,5 +1,9 @@
 #include "FieldLists.h"
 
+#include "TX.Defs.Camps.h"
+
+#include <algorithm>
+
 std::map<QString, TM61ValidaEvent>& RutinesValidacioCamps()
 {
     static std::map<QString, TM61ValidaEvent> rutines;
@@ -25,11 +29,43 @@ Rutina RutinaAnomenada(const std::map<QString, Rutina>& parRutines, const char* 
 
 }  // namespace
 
+namespace {
+
+void Afegeix(TCampoDefs& parCamps, const tTRCampLlista& parCamp, const QString& parNom)
+{
+    parCamps.Afegeix(parNom, parCamp.Longitud, parCamp.Decimals, static_cast<quint8>(parCamp.EditTipus), parCamp.Us,
+                     RutinaAnomenada(RutinesValidacioCamps(), parCamp.Validacio),
+                     RutinaAnomenada(RutinesActivacioCamps(), parCamp.Activacio));
+}
+
+void AfegeixNoms(TCampoDefs& parCamps, const tTRCampLlista& parCamp)
+{
+    const QString noms = QString::fromLatin1(parCamp.Nom);
+    if (!noms.contains(QLatin1Char(' ')) && !noms.contains(QLatin1Char('-'))) {
+        Afegeix(parCamps, parCamp, noms);
+        return;
+    }
+    for (const QString& nom : txcamps::ExpandeixNoms(noms))
+        Afegeix(parCamps, parCamp, nom);
+}
+
+}  // namespace
+
 void OmpleDiccionari(TCampoDefs& parCamps, std::span<const tTRCampLlista> parLlista)
 {
     parCamps.Buida();
-    for (const tTRCampLlista& camp : parLlista)
-        parCamps.Afegeix(QString::fromLatin1(camp.Nom), camp.Longitud, camp.Decimals, static_cast<quint8>(camp.EditTipus),
-                         camp.Us, RutinaAnomenada(RutinesValidacioCamps(), camp.Validacio),
-                         RutinaAnomenada(RutinesActivacioCamps(), camp.Activacio));
+    for (std::size_t i = 0; i < parLlista.size();) {
+        const tTRCampLlista& camp = parLlista[i];
+        if (camp.Fins == 0) {
+            AfegeixNoms(parCamps, camp);
+            ++i;
+            continue;
+        }
+        const std::span<const tTRCampLlista> membres = parLlista.subspan(i, std::max<std::size_t>(camp.Membres, 1));
+        for (int n = camp.Des; n <= camp.Fins; ++n)
+            for (const tTRCampLlista& membre : membres)
+                Afegeix(parCamps, membre,
+                        QString::fromLatin1(membre.Nom).arg(n, camp.Digits, 10, QLatin1Char('0')));
+        i += membres.size();
+    }
 }
