@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <span>
 
@@ -39,6 +40,20 @@ constexpr tTRCampLlista Serie(tTRCampLlista parCamp, int parDes, int parFins, in
     return parCamp;
 }
 
+// Rows that several lists share, or a list's own. With Numeros the block stands once per number,
+// its "%1" taking the number first (a family inside then numbers "%2").
+struct tTRBloc {
+    template <std::size_t N>
+    constexpr tTRBloc(const tTRCampLlista (&parFiles)[N], std::span<const quint16> parNumeros = {})
+        : Files(parFiles), Numeros(parNumeros)
+    {
+    }
+    constexpr explicit tTRBloc(std::span<const tTRCampLlista> parFiles) : Files(parFiles) {}
+
+    std::span<const tTRCampLlista> Files;
+    std::span<const quint16> Numeros;
+};
+
 // The routines the field lists name, by name.
 std::map<QString, TM61ValidaEvent>& RutinesValidacioCamps();
 std::map<QString, TM61ActivaEvent>& RutinesActivacioCamps();
@@ -46,3 +61,5 @@ std::map<QString, TM61ActivaEvent>& RutinesActivacioCamps();
 // Empties the dictionary and adds the list's fields in order. Raises EM72Error as
 // TCampoDefs::Afegeix does (an empty or repeated name); std::logic_error for a malformed list.
 void OmpleDiccionari(TCampoDefs& parCamps, std::span<const tTRCampLlista> parLlista);
+// The same over the blocks in order.
+void OmpleDiccionari(TCampoDefs& parCamps, std::initializer_list<tTRBloc> parBlocs);

@@ -231,70 +231,70 @@ constexpr tTRCampLlista kCampsTXIVA[] = {
 
 void DefineixCampsM61IA(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsM61IA);
+    OmpleCampsTX(parCamps, {kCampsM61IA});
 }
 
 void DefineixCampsTXINI(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXINI);
+    OmpleCampsTX(parCamps, {kCampsTXINI});
 }
 
 void DefineixCampsTXACU(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXACU);
+    OmpleCampsTX(parCamps, {kCampsTXACU});
 }
 
 void DefineixCampsTXCNF(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXCNF);
+    OmpleCampsTX(parCamps, {kCampsTXCNF});
 }
 
 void DefineixCampsTXFOR(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXFOR);
+    OmpleCampsTX(parCamps, {kCampsTXFOR});
 }
 
 void DefineixCampsTXEMP(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXEMP);
+    OmpleCampsTX(parCamps, {kCampsTXEMP});
 }
 
 void DefineixCampsTXMOD(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXMOD);
+    OmpleCampsTX(parCamps, {kCampsTXMOD});
 }
 
 void DefineixCampsTXPER(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXPER);
+    OmpleCampsTX(parCamps, {kCampsTXPER});
 }
 
 void DefineixCampsTXADH(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXADH);
+    OmpleCampsTX(parCamps, {kCampsTXADH});
 }
 
 void DefineixCampsTXBAN(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXBAN);
+    OmpleCampsTX(parCamps, {kCampsTXBAN});
 }
 
 void DefineixCampsTXAAE(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXAAE);
+    OmpleCampsTX(parCamps, {kCampsTXAAE});
 }
 
 void DefineixCampsTXEPI(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXEPI);
+    OmpleCampsTX(parCamps, {kCampsTXEPI});
 }
 
 void DefineixCampsTXIRP(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXIRP);
+    OmpleCampsTX(parCamps, {kCampsTXIRP});
 }
 
 void DefineixCampsTXIVA(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXIVA);
+    OmpleCampsTX(parCamps, {kCampsTXIVA});
 }

@@ -6,10 +6,61 @@ namespace {
 
 using enum TM61TipusEdit;
 
+// Activities 00 to 05 of models 303 and 390.
+constexpr tTRCampLlista kActivitatsDeclarades[] = {
+    Serie({"D_AC%1", 40, 0, tCaracter, d_Total}, 0, 5, 2, 3),
+    {"D_CL%1", 1, 0, tNumeric, d_Total},
+    {"D_EP%1", 6, 0, tCaracter, d_Total},
+    {"D_DA00", 1, 0, tCaracter, d_Total},
+};
+
+// Fields 4 to 10 of the four books of model 340.
+constexpr tTRCampLlista kCapLlibre340[] = {
+    {"R_NUM_IVA", 7, 0, tCaracter, d_Total},
+    {"R_TIP_NIF", 1, 0, tNumeric, d_Total},
+    {"R_NIF_DEC", 14, 0, tCaracter, d_Total},
+    {"R_NIF_REP", 9, 0, tCaracter, d_Total},
+    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
+    {"R_PAIS", 2, 0, tCaracter, d_Total},
+    {"R_CLV_OP", 1, 0, tCaracter, d_Total},
+};
+
+constexpr quint16 kActivitatsSimplificat[] = {1, 2, 3, 4};
+
+// Simplified-regime activity "%1" of model 390.
+constexpr tTRCampLlista kActivitat390[] = {
+    {"D_E%1_66", 6, 0, tCaracter, d_Total},
+    Serie({"D_MO%1U%2", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
+    {"D_MO%1I%2", 14, 2, tMoneda, d_Total},
+    {"D_%1C_00 D_%1LORC D_%1D_00", 14, 2, tMoneda, d_Total},
+    {"D_%1E_00", 4, 2, tNumeric, d_Total},
+    {"D_%1F_00", 14, 2, tMoneda, d_Total},
+    {"D_%1G_00", 2, 0, tNumeric, d_Total},
+    {"D_%1H_00 D_%1I_00 D_%1J_00", 14, 2, tMoneda, d_Total},
+};
+
+// Simplified-regime activity "%1" of model 303.
+constexpr tTRCampLlista kActivitat303[] = {
+    {"D_%1COD", 2, 0, tNumeric, d_Total},
+    {"D_%1VI", 14, 2, tMoneda, d_Total},
+    {"D_%1IC", 7, 5, tNumeric, d_Total},
+    {"D_%1CD", 14, 2, tMoneda, d_Total},
+    {"D_%1PIC", 6, 2, tNumeric, d_Total},
+    {"D_%1IC_A D_%1CSOC D_%1CARS_B", 14, 2, tMoneda, d_Total},
+    {"D_E%1IAE", 6, 0, tCaracter, d_Total},
+    Serie({"D_M%1U%2", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
+    {"D_M%1I%2", 14, 2, tMoneda, d_Total},
+    {"D_%1C D_%1D", 14, 2, tMoneda, d_Total},
+    {"D_%1Z", 4, 2, tNumeric, d_Total},
+    {"D_%1E", 6, 2, tNumeric, d_Total},
+    {"D_%1F D_%1G", 14, 2, tMoneda, d_Total},
+    {"D_%1H", 4, 2, tNumeric, d_Total},
+    {"D_%1I", 14, 2, tMoneda, d_Total},
+    {"D_%1J", 6, 2, tNumeric, d_Total},
+    {"D_%1K D_%1L D_%1M", 14, 2, tMoneda, d_Total},
+};
+
 constexpr tTRCampLlista kCampsTX303[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"D_REF_COMP", 16, 0, tCaracter, d_Total},
     {"D_FECHA", 8, 0, tData, d_Total},
     {"D_COBRO", 1, 0, tCaracter, d_Total},
@@ -44,78 +95,13 @@ constexpr tTRCampLlista kCampsTX303[] = {
     {"D_040-D_043", 14, 2, tMoneda, d_Total},
     {"D_044", 14, 2, tMoneda, d_Total, nullptr, "ActivaDarrerPeriode"},
     {"D_045 D_046", 14, 2, tMoneda, d_Total},
-    {"D_1COD", 2, 0, tNumeric, d_Total},
-    {"D_1VI", 14, 2, tMoneda, d_Total},
-    {"D_1IC", 7, 5, tNumeric, d_Total},
-    {"D_1CD", 14, 2, tMoneda, d_Total},
-    {"D_1PIC", 6, 2, tNumeric, d_Total},
-    {"D_1IC_A D_1CSOC D_1CARS_B", 14, 2, tMoneda, d_Total},
-    {"D_E1IAE", 6, 0, tCaracter, d_Total},
-    Serie({"D_M1U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_M1I%1", 14, 2, tMoneda, d_Total},
-    {"D_1C D_1D", 14, 2, tMoneda, d_Total},
-    {"D_1Z", 4, 2, tNumeric, d_Total},
-    {"D_1E", 6, 2, tNumeric, d_Total},
-    {"D_1F D_1G", 14, 2, tMoneda, d_Total},
-    {"D_1H", 4, 2, tNumeric, d_Total},
-    {"D_1I", 14, 2, tMoneda, d_Total},
-    {"D_1J", 6, 2, tNumeric, d_Total},
-    {"D_1K D_1L D_1M", 14, 2, tMoneda, d_Total},
-    {"D_2COD", 2, 0, tNumeric, d_Total},
-    {"D_2VI", 14, 2, tMoneda, d_Total},
-    {"D_2IC", 7, 5, tNumeric, d_Total},
-    {"D_2CD", 14, 2, tMoneda, d_Total},
-    {"D_2PIC", 6, 2, tNumeric, d_Total},
-    {"D_2IC_A D_2CSOC D_2CARS_B", 14, 2, tMoneda, d_Total},
-    {"D_E2IAE", 6, 0, tCaracter, d_Total},
-    Serie({"D_M2U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_M2I%1", 14, 2, tMoneda, d_Total},
-    {"D_2C D_2D", 14, 2, tMoneda, d_Total},
-    {"D_2Z", 4, 2, tNumeric, d_Total},
-    {"D_2E", 6, 2, tNumeric, d_Total},
-    {"D_2F D_2G", 14, 2, tMoneda, d_Total},
-    {"D_2H", 4, 2, tNumeric, d_Total},
-    {"D_2I", 14, 2, tMoneda, d_Total},
-    {"D_2J", 6, 2, tNumeric, d_Total},
-    {"D_2K D_2L D_2M", 14, 2, tMoneda, d_Total},
-    {"D_3COD", 2, 0, tNumeric, d_Total},
-    {"D_3VI", 14, 2, tMoneda, d_Total},
-    {"D_3IC", 7, 5, tNumeric, d_Total},
-    {"D_3CD", 14, 2, tMoneda, d_Total},
-    {"D_3PIC", 6, 2, tNumeric, d_Total},
-    {"D_3IC_A D_3CSOC D_3CARS_B", 14, 2, tMoneda, d_Total},
-    {"D_E3IAE", 6, 0, tCaracter, d_Total},
-    Serie({"D_M3U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_M3I%1", 14, 2, tMoneda, d_Total},
-    {"D_3C D_3D", 14, 2, tMoneda, d_Total},
-    {"D_3Z", 4, 2, tNumeric, d_Total},
-    {"D_3E", 6, 2, tNumeric, d_Total},
-    {"D_3F D_3G", 14, 2, tMoneda, d_Total},
-    {"D_3H", 4, 2, tNumeric, d_Total},
-    {"D_3I", 14, 2, tMoneda, d_Total},
-    {"D_3J", 6, 2, tNumeric, d_Total},
-    {"D_3K D_3L D_3M", 14, 2, tMoneda, d_Total},
-    {"D_4COD", 2, 0, tNumeric, d_Total},
-    {"D_4VI", 14, 2, tMoneda, d_Total},
-    {"D_4IC", 7, 5, tNumeric, d_Total},
-    {"D_4CD", 14, 2, tMoneda, d_Total},
-    {"D_4PIC", 6, 2, tNumeric, d_Total},
-    {"D_4IC_A D_4CSOC D_4CARS_B", 14, 2, tMoneda, d_Total},
-    {"D_E4IAE", 6, 0, tCaracter, d_Total},
-    Serie({"D_M4U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_M4I%1", 14, 2, tMoneda, d_Total},
-    {"D_4C D_4D", 14, 2, tMoneda, d_Total},
-    {"D_4Z", 4, 2, tNumeric, d_Total},
-    {"D_4E", 6, 2, tNumeric, d_Total},
-    {"D_4F D_4G", 14, 2, tMoneda, d_Total},
-    {"D_4H", 4, 2, tNumeric, d_Total},
-    {"D_4I", 14, 2, tMoneda, d_Total},
-    {"D_4J", 6, 2, tNumeric, d_Total},
-    {"D_4K D_4L D_4M D_047-D_063 D_074 D_075", 14, 2, tMoneda, d_Total},
-    Serie({"D_AC%1", 40, 0, tCaracter, d_Total}, 0, 5, 2, 3),
-    {"D_CL%1", 1, 0, tNumeric, d_Total},
-    {"D_EP%1", 6, 0, tCaracter, d_Total},
-    {"D_DA00", 1, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX303B[] = {
+    {"D_047-D_063 D_074 D_075", 14, 2, tMoneda, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX303C[] = {
     {"D_080-D_088 D_076 D_064", 14, 2, tMoneda, d_Total},
     {"D_065", 6, 2, tNumeric, d_Total},
     {"D_066 D_077 D_067-D_069", 14, 2, tMoneda, d_Total},
@@ -126,13 +112,6 @@ constexpr tTRCampLlista kCampsTX303[] = {
 };
 
 constexpr tTRCampLlista kCampsTX340[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_CE_IVA", 16, 0, tCaracter, d_Total},
     {"D_LRBI_P", 3, 0, tNumeric, d_Total},
     {"D_LRBI_R", 13, 2, tMoneda, d_Total},
@@ -151,16 +130,6 @@ constexpr tTRCampLlista kCampsTX340[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA40[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NUM_IVA", 7, 0, tCaracter, d_Total},
-    {"R_TIP_NIF", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC", 14, 0, tCaracter, d_Total},
-    {"R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PAIS", 2, 0, tCaracter, d_Total},
-    {"R_CLV_OP", 1, 0, tCaracter, d_Total},
     {"R_FECH_EXP R_FECH_OP", 8, 0, tData, d_Total},
     {"R_POR_IVA", 6, 2, tNumeric, d_Total},
     {"R_B_IMPO R_IMP_IVA R_TOTAL R_B_IMPOCO", 13, 2, tMoneda, d_Total},
@@ -183,16 +152,6 @@ constexpr tTRCampLlista kCampsTXA40[] = {
 };
 
 constexpr tTRCampLlista kCampsTXB40[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NUM_IVA", 7, 0, tCaracter, d_Total},
-    {"R_TIP_NIF", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC", 14, 0, tCaracter, d_Total},
-    {"R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PAIS", 2, 0, tCaracter, d_Total},
-    {"R_CLV_OP", 1, 0, tCaracter, d_Total},
     {"R_FECH_EXP R_FECH_OP", 8, 0, tData, d_Total},
     {"R_POR_IVA", 6, 2, tNumeric, d_Total},
     {"R_B_IMPO R_IMP_IVA R_TOTAL R_B_IMPOCO", 13, 2, tMoneda, d_Total},
@@ -208,16 +167,6 @@ constexpr tTRCampLlista kCampsTXB40[] = {
 };
 
 constexpr tTRCampLlista kCampsTXC40[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NUM_IVA", 7, 0, tCaracter, d_Total},
-    {"R_TIP_NIF", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC", 14, 0, tCaracter, d_Total},
-    {"R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PAIS", 2, 0, tCaracter, d_Total},
-    {"R_CLV_OP", 1, 0, tCaracter, d_Total},
     {"R_FECH_EXP R_FECH_OP", 8, 0, tData, d_Total},
     {"R_POR_IVA", 6, 2, tNumeric, d_Total},
     {"R_B_IMPO R_IMP_IVA R_TOTAL R_B_IMPOCO", 13, 2, tMoneda, d_Total},
@@ -228,16 +177,6 @@ constexpr tTRCampLlista kCampsTXC40[] = {
 };
 
 constexpr tTRCampLlista kCampsTXD40[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NUM_IVA", 7, 0, tCaracter, d_Total},
-    {"R_TIP_NIF", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC", 14, 0, tCaracter, d_Total},
-    {"R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PAIS", 2, 0, tCaracter, d_Total},
-    {"R_CLV_OP", 1, 0, tCaracter, d_Total},
     {"R_FECH_EXP R_FECH_OP", 8, 0, tData, d_Total},
     {"R_POR_IVA", 6, 2, tNumeric, d_Total},
     {"R_B_IMPO R_IMP_IVA R_TOTAL R_B_IMPOCO", 13, 2, tMoneda, d_Total},
@@ -253,13 +192,6 @@ constexpr tTRCampLlista kCampsTXD40[] = {
 };
 
 constexpr tTRCampLlista kCampsTX347[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002", 14, 2, tMoneda, d_Total},
     {"D_003", 6, 0, tNumeric, d_Total},
@@ -269,9 +201,6 @@ constexpr tTRCampLlista kCampsTX347[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA47[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"R_NIF_DEC", 15, 0, tCaracter, d_Total},
     {"R_NIF_REP", 9, 0, tCaracter, d_Total},
     {"R_NOMBRE", 40, 0, tCaracter, d_Total},
@@ -289,34 +218,17 @@ constexpr tTRCampLlista kCampsTXA47[] = {
 };
 
 constexpr tTRCampLlista kCampsTXB47[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"R_NIF_DEC R_NIF_REP", 9, 0, tCaracter, d_Total},
     {"R_NOMBRE", 40, 0, tCaracter, d_Total},
     {"R_IMPORTE", 14, 2, tMoneda, d_Total},
-    {"R_SITUACIO", 1, 0, tNumeric, d_Total},
-    {"R_REF_CAT", 25, 0, tCaracter, d_Total},
-    {"R_V_TIPO", 5, 0, tCaracter, d_Total},
-    {"R_V_NOM", 30, 0, tCaracter, d_Total},
-    {"R_V_TNUM", 3, 0, tCaracter, d_Total},
-    {"R_V_NUMERO", 5, 0, tNumeric, d_Total},
-    {"R_V_CNUM R_V_BLOQUE R_V_PORTAL R_V_ESCAL R_V_PISO R_V_PUERTA", 3, 0, tCaracter, d_Total},
-    {"R_V_COMPL", 20, 0, tCaracter, d_Total},
-    {"R_LOCALID R_MUNICIP", 24, 0, tCaracter, d_Total},
-    {"R_COD_MU", 5, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTXB47B[] = {
     {"R_PROVIN", 2, 0, tNumeric, d_Total},
     {"R_CP", 5, 0, tNumeric, d_Total},
 };
 
 constexpr tTRCampLlista kCampsTX349[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 9, 0, tNumeric, d_Total},
     {"D_002", 14, 2, tMoneda, d_Total},
     {"D_003", 9, 0, tNumeric, d_Total},
@@ -325,9 +237,6 @@ constexpr tTRCampLlista kCampsTX349[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA49[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"R_PAIS", 2, 0, tCaracter, d_Total},
     {"R_NIF_COM", 15, 0, tCaracter, d_Total},
     {"R_NOMBRE", 40, 0, tCaracter, d_Total},
@@ -336,9 +245,6 @@ constexpr tTRCampLlista kCampsTXA49[] = {
 };
 
 constexpr tTRCampLlista kCampsTXB49[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"R_PAIS", 2, 0, tCaracter, d_Total},
     {"R_NIF_COM", 15, 0, tCaracter, d_Total},
     {"R_NOMBRE", 40, 0, tCaracter, d_Total},
@@ -349,9 +255,6 @@ constexpr tTRCampLlista kCampsTXB49[] = {
 };
 
 constexpr tTRCampLlista kCampsTX390[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"D_REF_COMP", 16, 0, tCaracter, d_Total},
     {"D_FECHA", 8, 0, tData, d_Total},
     {"D_IND_PRE", 1, 0, tCaracter, d_No},
@@ -360,17 +263,14 @@ constexpr tTRCampLlista kCampsTX390[] = {
     {"D_GR_DOMI D_GR_DEPE D_TRE_163", 1, 0, tCaracter, d_Total},
     {"D_NIF_EDOM", 9, 0, tCaracter, d_Total},
     {"D_AL_UPER D_CACR_SN D_ALUP_DC D_IVA_CAJ D_DIVA_CAJ", 1, 0, tCaracter, d_Total},
-    Serie({"D_AC%1", 40, 0, tCaracter, d_Total}, 0, 5, 2, 3),
-    {"D_CL%1", 1, 0, tNumeric, d_Total},
-    {"D_EP%1", 6, 0, tCaracter, d_Total},
-    {"D_DA00", 1, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX390B[] = {
     {"D_NIFC00", 9, 0, tCaracter, d_Total},
     {"D_RZSC00", 37, 0, tCaracter, d_Total},
-    Serie({"D_NOMR%1", 18, 0, tCaracter, d_Total}, 1, 3, 2, 5),
-    {"D_APER%1", 18, 0, tCaracter, d_Total},
-    {"D_NIFR%1", 9, 0, tCaracter, d_Total},
-    {"D_FEPR%1", 8, 0, tData, d_Total},
-    {"D_NOTR%1", 12, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX390C[] = {
     {"D_001-D_006 D_500-D_505 D_643-D_648 D_007-D_014 D_021-D_026 D_545-D_548 D_551 D_552 D_027-D_030 D_649 "
      "D_650 D_031-D_036 D_599-D_602 D_041-D_047 D_190-D_193 D_555 D_556 D_603 D_604 D_194 D_195 D_557 D_558 "
      "D_605 D_606 D_048 D_049 D_506-D_509 D_559 D_560 D_607 D_608 D_510 D_511 D_561 D_562 D_609 D_610 D_512 "
@@ -382,38 +282,9 @@ constexpr tTRCampLlista kCampsTX390[] = {
      "D_587-D_592 D_635 D_636 D_593-D_596 D_637 D_638 D_597 D_598 D_060 D_061 D_639 D_062 D_651 D_652 D_063 "
      "D_522 D_064 D_065",
      14, 2, tMoneda, d_Total},
-    {"D_E1_66", 6, 0, tCaracter, d_Total},
-    Serie({"D_MO1U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_MO1I%1", 14, 2, tMoneda, d_Total},
-    {"D_1C_00 D_1LORC D_1D_00", 14, 2, tMoneda, d_Total},
-    {"D_1E_00", 4, 2, tNumeric, d_Total},
-    {"D_1F_00", 14, 2, tMoneda, d_Total},
-    {"D_1G_00", 2, 0, tNumeric, d_Total},
-    {"D_1H_00 D_1I_00 D_1J_00", 14, 2, tMoneda, d_Total},
-    {"D_E2_66", 6, 0, tCaracter, d_Total},
-    Serie({"D_MO2U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_MO2I%1", 14, 2, tMoneda, d_Total},
-    {"D_2C_00 D_2LORC D_2D_00", 14, 2, tMoneda, d_Total},
-    {"D_2E_00", 4, 2, tNumeric, d_Total},
-    {"D_2F_00", 14, 2, tMoneda, d_Total},
-    {"D_2G_00", 2, 0, tNumeric, d_Total},
-    {"D_2H_00 D_2I_00 D_2J_00", 14, 2, tMoneda, d_Total},
-    {"D_E3_66", 6, 0, tCaracter, d_Total},
-    Serie({"D_MO3U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_MO3I%1", 14, 2, tMoneda, d_Total},
-    {"D_3C_00 D_3LORC D_3D_00", 14, 2, tMoneda, d_Total},
-    {"D_3E_00", 4, 2, tNumeric, d_Total},
-    {"D_3F_00", 14, 2, tMoneda, d_Total},
-    {"D_3G_00", 2, 0, tNumeric, d_Total},
-    {"D_3H_00 D_3I_00 D_3J_00", 14, 2, tMoneda, d_Total},
-    {"D_E4_66", 6, 0, tCaracter, d_Total},
-    Serie({"D_MO4U%1", 11, 2, tNumeric, d_Total}, 1, 7, 2, 2),
-    {"D_MO4I%1", 14, 2, tMoneda, d_Total},
-    {"D_4C_00 D_4LORC D_4D_00", 14, 2, tMoneda, d_Total},
-    {"D_4E_00", 4, 2, tNumeric, d_Total},
-    {"D_4F_00", 14, 2, tMoneda, d_Total},
-    {"D_4G_00", 2, 0, tNumeric, d_Total},
-    {"D_4H_00 D_4I_00 D_4J_00", 14, 2, tMoneda, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX390D[] = {
     Serie({"D_AAC_%1", 2, 0, tNumeric, d_Total}, 1, 5, 2, 6),
     {"D_AAV_%1", 14, 2, tMoneda, d_Total},
     {"D_AAI_%1", 5, 3, tNumeric, d_Total},
@@ -440,65 +311,69 @@ constexpr tTRCampLlista kCampsTX390[] = {
 
 void DefineixCampsTX303(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX303);
+    OmpleCampsTX(parCamps,
+                 {kClauDeclaracio, kCampsTX303, tTRBloc(kActivitat303, kActivitatsSimplificat), kCampsTX303B,
+                  kActivitatsDeclarades, kCampsTX303C});
 }
 
 void DefineixCampsTX340(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX340);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX340});
 }
 
 void DefineixCampsTXA40(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA40);
+    OmpleCampsTX(parCamps, {kClauDetall, kCapLlibre340, kCampsTXA40});
 }
 
 void DefineixCampsTXB40(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXB40);
+    OmpleCampsTX(parCamps, {kClauDetall, kCapLlibre340, kCampsTXB40});
 }
 
 void DefineixCampsTXC40(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXC40);
+    OmpleCampsTX(parCamps, {kClauDetall, kCapLlibre340, kCampsTXC40});
 }
 
 void DefineixCampsTXD40(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXD40);
+    OmpleCampsTX(parCamps, {kClauDetall, kCapLlibre340, kCampsTXD40});
 }
 
 void DefineixCampsTX347(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX347);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX347});
 }
 
 void DefineixCampsTXA47(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA47);
+    OmpleCampsTX(parCamps, {kClauDetall, kCampsTXA47});
 }
 
 void DefineixCampsTXB47(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXB47);
+    OmpleCampsTX(parCamps, {kClauDetall, kCampsTXB47, kImmoble, kCampsTXB47B});
 }
 
 void DefineixCampsTX349(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX349);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX349});
 }
 
 void DefineixCampsTXA49(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA49);
+    OmpleCampsTX(parCamps, {kClauDetall, kCampsTXA49});
 }
 
 void DefineixCampsTXB49(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXB49);
+    OmpleCampsTX(parCamps, {kClauDetall, kCampsTXB49});
 }
 
 void DefineixCampsTX390(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX390);
+    OmpleCampsTX(parCamps,
+                 {kClauDeclaracio, kCampsTX390, kActivitatsDeclarades, kCampsTX390B, kRepresentants, kCampsTX390C,
+                  tTRBloc(kActivitat390, kActivitatsSimplificat), kCampsTX390D});
 }

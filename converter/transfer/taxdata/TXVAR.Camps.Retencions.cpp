@@ -6,16 +6,28 @@ namespace {
 
 using enum TM61TipusEdit;
 
-constexpr tTRCampLlista kCampsTX110[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
+// The account charged and the payment of a withholding return.
+constexpr tTRCampLlista kPagament[] = {
+    {"D_CCC", 20, 0, tNumeric, d_Total},
+    {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
+};
+
+// The payee of a withholding summary.
+constexpr tTRCampLlista kPerceptor[] = {
+    {"R_NIF_DEC R_NIF_REP", 9, 0, tCaracter, d_Total},
+    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
+    {"R_PROVIN", 2, 0, tNumeric, d_Total},
+};
+
+// Monthly and quarterly returns: presentation up to the NRC.
+constexpr tTRCampLlista kPresentacio[] = {
     {"D_REF_COMP", 16, 0, tCaracter, d_Total},
     {"D_FECHA", 8, 0, tData, d_Total},
     {"D_IND_PRE D_SOL_NRC", 1, 0, tCaracter, d_No},
     {"D_NRC", 22, 0, tCaracter, d_Total},
-    {"D_CCC", 20, 0, tNumeric, d_Total},
-    {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX110[] = {
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002 D_003", 14, 2, tMoneda, d_Total},
     {"D_004", 6, 0, tNumeric, d_Total},
@@ -36,15 +48,6 @@ constexpr tTRCampLlista kCampsTX110[] = {
 };
 
 constexpr tTRCampLlista kCampsTX115[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE D_SOL_NRC", 1, 0, tCaracter, d_No},
-    {"D_NRC", 22, 0, tCaracter, d_Total},
-    {"D_CCC", 20, 0, tNumeric, d_Total},
-    {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002 D_003", 14, 2, tMoneda, d_Total},
     {"D_004", 14, 2, tMoneda, d_Total, nullptr, "ActivaNomesComplementaria"},
@@ -53,15 +56,6 @@ constexpr tTRCampLlista kCampsTX115[] = {
 };
 
 constexpr tTRCampLlista kCampsTX123[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE D_SOL_NRC", 1, 0, tCaracter, d_No},
-    {"D_NRC", 22, 0, tCaracter, d_Total},
-    {"D_CCC", 20, 0, tNumeric, d_Total},
-    {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002-D_006", 14, 2, tMoneda, d_Total},
     {"D_007", 14, 2, tMoneda, d_Total, nullptr, "ActivaNomesComplementaria"},
@@ -70,15 +64,6 @@ constexpr tTRCampLlista kCampsTX123[] = {
 };
 
 constexpr tTRCampLlista kCampsTX130[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE D_SOL_NRC", 1, 0, tCaracter, d_No},
-    {"D_NRC", 22, 0, tCaracter, d_Total},
-    {"D_CCC", 20, 0, tNumeric, d_Total},
-    {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001-D_017", 14, 2, tMoneda, d_Total},
     {"D_018", 14, 2, tMoneda, d_Total, nullptr, "ActivaNomesComplementaria"},
     {"D_019", 14, 2, tMoneda, d_Total},
@@ -86,15 +71,6 @@ constexpr tTRCampLlista kCampsTX130[] = {
 };
 
 constexpr tTRCampLlista kCampsTX131[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE D_SOL_NRC", 1, 0, tCaracter, d_No},
-    {"D_NRC", 22, 0, tCaracter, d_Total},
-    {"D_CCC", 20, 0, tNumeric, d_Total},
-    {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
     Serie({"D_A%1", 5, 0, tCaracter, d_Total}, 1, 5, 2, 4),
     {"D_R%1", 14, 2, tMoneda, d_Total},
     {"D_P%1", 6, 2, tNumeric, d_Total},
@@ -106,13 +82,6 @@ constexpr tTRCampLlista kCampsTX131[] = {
 };
 
 constexpr tTRCampLlista kCampsTX202[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE D_SOL_NRC", 1, 0, tCaracter, d_No},
-    {"D_NRC", 22, 0, tCaracter, d_Total},
     {"D_CCC", 34, 0, tNumeric, d_Total},
     {"D_PAG D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_FINI_PIM", 8, 0, tData, d_Total},
@@ -143,13 +112,6 @@ constexpr tTRCampLlista kCampsTX202[] = {
 };
 
 constexpr tTRCampLlista kCampsTX180[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002 D_003", 14, 2, tMoneda, d_Total},
     {"D_VER2014A", 1, 0, tCaracter, d_No},
@@ -157,39 +119,19 @@ constexpr tTRCampLlista kCampsTX180[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA80[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PROVIN", 2, 0, tNumeric, d_Total},
     {"R_MODALID", 1, 0, tNumeric, d_Total},
     {"R_IMP_BASE", 14, 2, tMoneda, d_Total},
     {"R_TPC_RET", 5, 2, tNumeric, d_Total},
     {"R_IMP_RET", 14, 2, tMoneda, d_Total},
     {"R_EJER_DEV", 4, 0, tNumeric, d_Total},
-    {"R_SITUACIO", 1, 0, tNumeric, d_Total},
-    {"R_REF_CAT", 25, 0, tCaracter, d_Total},
-    {"R_V_TIPO", 5, 0, tCaracter, d_Total},
-    {"R_V_NOM", 30, 0, tCaracter, d_Total},
-    {"R_V_TNUM", 3, 0, tCaracter, d_Total},
-    {"R_V_NUMERO", 5, 0, tNumeric, d_Total},
-    {"R_V_CNUM R_V_BLOQUE R_V_PORTAL R_V_ESCAL R_V_PISO R_V_PUERTA", 3, 0, tCaracter, d_Total},
-    {"R_V_COMPL", 20, 0, tCaracter, d_Total},
-    {"R_LOCALID R_MUNICIP", 24, 0, tCaracter, d_Total},
-    {"R_COD_MU", 5, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTXA80B[] = {
     {"R_PROV_ALQ", 2, 0, tNumeric, d_Total},
     {"R_CP", 5, 0, tNumeric, d_Total},
 };
 
 constexpr tTRCampLlista kCampsTX190[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002 D_003", 14, 2, tMoneda, d_Total},
     {"D_VER2016A", 1, 0, tCaracter, d_No},
@@ -197,12 +139,6 @@ constexpr tTRCampLlista kCampsTX190[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA90[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PROVIN", 2, 0, tNumeric, d_Total},
     {"R_CLAVE", 1, 0, tCaracter, d_Total},
     {"R_SUBCLAVE", 2, 0, tNumericPositiu, d_Total},
     {"R_PER_DIN R_RET_PRAC R_PER_ESP R_ING_CTA1 R_ING_CTA2 R_PREST_IL R_RPICE_IL R_I_CTR_IL", 14, 2, tMoneda, d_Total},
@@ -223,13 +159,6 @@ constexpr tTRCampLlista kCampsTXA90[] = {
 };
 
 constexpr tTRCampLlista kCampsTX193[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_001", 6, 0, tNumeric, d_Total},
     {"D_002 D_003", 14, 2, tMoneda, d_Total},
     {"D_VER2016A", 1, 0, tCaracter, d_No},
@@ -237,12 +166,6 @@ constexpr tTRCampLlista kCampsTX193[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA93[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"R_NIF_DEC R_NIF_REP", 9, 0, tCaracter, d_Total},
-    {"R_NOMBRE", 40, 0, tCaracter, d_Total},
-    {"R_PROVIN", 2, 0, tNumeric, d_Total},
     {"R_CLAVE", 1, 0, tCaracter, d_Total},
     {"R_SUBCLAVE", 2, 0, tNumericPositiu, d_Total},
     {"R_MODALID", 1, 0, tNumeric, d_Total},
@@ -256,13 +179,6 @@ constexpr tTRCampLlista kCampsTXA93[] = {
 };
 
 constexpr tTRCampLlista kCampsTX184[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
-    {"D_REF_COMP", 16, 0, tCaracter, d_Total},
-    {"D_FECHA", 8, 0, tData, d_Total},
-    {"D_IND_PRE", 1, 0, tCaracter, d_No},
-    {"D_USUARIO", 1, 0, tCaracter, d_Total},
     {"D_TIPO", 1, 0, tNumeric, d_Total},
     {"D_ACTIV", 1, 0, tCaracter, d_Total},
     {"D_TIPO_EX", 1, 0, tNumeric, d_Total},
@@ -321,75 +237,75 @@ constexpr tTRCampLlista kCampsTXB84[] = {
 
 void DefineixCampsTX110(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX110);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kPresentacio, kPagament, kCampsTX110});
 }
 
 void DefineixCampsTX115(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX115);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kPresentacio, kPagament, kCampsTX115});
 }
 
 void DefineixCampsTX123(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX123);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kPresentacio, kPagament, kCampsTX123});
 }
 
 void DefineixCampsTX130(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX130);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kPresentacio, kPagament, kCampsTX130});
 }
 
 void DefineixCampsTX131(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX131);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kPresentacio, kPagament, kCampsTX131});
 }
 
 void DefineixCampsTX202(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX202);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kPresentacio, kCampsTX202});
 }
 
 void DefineixCampsTX180(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX180);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX180});
 }
 
 void DefineixCampsTXA80(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA80);
+    OmpleCampsTX(parCamps, {kClauDetall, kPerceptor, kCampsTXA80, kImmoble, kCampsTXA80B});
 }
 
 void DefineixCampsTX190(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX190);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX190});
 }
 
 void DefineixCampsTXA90(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA90);
+    OmpleCampsTX(parCamps, {kClauDetall, kPerceptor, kCampsTXA90});
 }
 
 void DefineixCampsTX193(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX193);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX193});
 }
 
 void DefineixCampsTXA93(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA93);
+    OmpleCampsTX(parCamps, {kClauDetall, kPerceptor, kCampsTXA93});
 }
 
 void DefineixCampsTX184(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX184);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kResum, kCampsTX184});
 }
 
 void DefineixCampsTXA84(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA84);
+    OmpleCampsTX(parCamps, {kCampsTXA84});
 }
 
 void DefineixCampsTXB84(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXB84);
+    OmpleCampsTX(parCamps, {kCampsTXB84});
 }

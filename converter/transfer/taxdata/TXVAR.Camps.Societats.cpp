@@ -7,9 +7,6 @@ namespace {
 using enum TM61TipusEdit;
 
 constexpr tTRCampLlista kCampsTX200[] = {
-    {"D_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"D_PERIODO", 2, 0, tCaracter, d_Total},
-    {"D_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"D_REF_COMP", 16, 0, tCaracter, d_Total},
     {"D_FECHA", 8, 0, tData, d_Total},
     {"D_COBRO", 1, 0, tCaracter, d_Total},
@@ -28,11 +25,9 @@ constexpr tTRCampLlista kCampsTX200[] = {
     {"D_NOM_SEC", 20, 0, tCaracter, d_Total},
     {"D_NIF_SEC", 9, 0, tCaracter, d_Total},
     {"D_FCH_IRNR", 8, 0, tData, d_Total},
-    Serie({"D_NOMR%1", 18, 0, tCaracter, d_Total}, 1, 3, 2, 5),
-    {"D_APER%1", 18, 0, tCaracter, d_Total},
-    {"D_NIFR%1", 9, 0, tCaracter, d_Total},
-    {"D_FEPR%1", 8, 0, tData, d_Total},
-    {"D_NOTR%1", 12, 0, tCaracter, d_Total},
+};
+
+constexpr tTRCampLlista kCampsTX200B[] = {
     {"D_P02_INF D_P02_ESP", 6, 2, tNumeric, d_Total},
     {"D_301 D_302 D_501 D_1230 D_1231 D_417 D_418 D_578 D_1029-D_1031 D_550 D_1032 D_547 D_552 D_1033 D_1034 "
      "D_1330 D_555 D_556 D_559 D_1035 D_520 D_521 D_545 D_593 D_1509 D_1510",
@@ -78,9 +73,6 @@ constexpr tTRCampLlista kCampsTX200[] = {
 };
 
 constexpr tTRCampLlista kCampsTXA00[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"R_CONTENT", 12, 0, tCaracter, d_Lectura},
     {"R_NIF", 20, 0, tCaracter, d_Total},
     {"R_FJ R_RPTE R_TIP_RX", 1, 0, tCaracter, d_Total},
@@ -114,9 +106,6 @@ constexpr tTRCampLlista kCampsTXA00[] = {
 };
 
 constexpr tTRCampLlista kCampsTXB00[] = {
-    {"R_EMPRESA", 3, 0, tNumericPositiu, d_Lectura},
-    {"R_PERIODO", 2, 0, tCaracter, d_Total},
-    {"R_NUM_DEC", 1, 0, tNumeric, d_Total},
     {"R_CASILLA", 5, 0, tCaracter, d_Total},
     {"R_IMPORTE", 14, 2, tMoneda, d_Total},
 };
@@ -125,15 +114,15 @@ constexpr tTRCampLlista kCampsTXB00[] = {
 
 void DefineixCampsTX200(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTX200);
+    OmpleCampsTX(parCamps, {kClauDeclaracio, kCampsTX200, kRepresentants, kCampsTX200B});
 }
 
 void DefineixCampsTXA00(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXA00);
+    OmpleCampsTX(parCamps, {kClauDetall, kCampsTXA00});
 }
 
 void DefineixCampsTXB00(TCampoDefs& parCamps)
 {
-    OmpleCampsTX(parCamps, kCampsTXB00);
+    OmpleCampsTX(parCamps, {kClauDetall, kCampsTXB00});
 }

@@ -39,6 +39,30 @@ TEST(FieldLists, ListsAndFamiliesFillTheDictionaryInFileOrder)
     EXPECT_EQ(camps.DonaCamp(QStringLiteral("D_CL10")).Classe, 0);
 }
 
+// A shared block stands where the list names it; a numbered one once per number, its "%1" taking
+// the number and a family inside it numbering "%2".
+TEST(FieldLists, BlocksStandInTheirPlaceAndNumberedOnesOncePerNumber)
+{
+    using enum TM61TipusEdit;
+    constexpr tTRCampLlista clau[] = {{"D_EMPRESA", 3, 0, tNumericPositiu, 1}};
+    constexpr tTRCampLlista activitat[] = {
+        {"D_%1COD", 2, 0, tNumeric, 2},
+        Serie({"D_M%1U%2", 11, 2, tNumeric, 2}, 9, 10, 2),
+    };
+    constexpr quint16 activitats[] = {3, 4};
+    constexpr tTRCampLlista propis[] = {{"OBSERVAC", 10, 0, ttMemo, 0}};
+    TCampoDefs camps;
+    OmpleDiccionari(camps, {clau, tTRBloc(activitat, activitats), propis});
+
+    const QStringList esperats{"D_EMPRESA", "D_3COD",  "D_M3U09", "D_M3U10",
+                               "D_4COD",    "D_M4U09", "D_M4U10", "OBSERVAC"};
+    QStringList noms;
+    for (int i = 0; i < camps.Nombre(); ++i)
+        noms << camps.DonaCampIndex(i).Nom;
+    EXPECT_EQ(noms, esperats);
+    EXPECT_EQ(camps.DonaCamp(QStringLiteral("D_M4U10")).Decimals, 2);
+}
+
 TEST(FieldLists, AMalformedRangeIsRefused)
 {
     using enum TM61TipusEdit;
