@@ -4,7 +4,8 @@
 // the validation and activation routines named (a data model registers the routines under those
 // names; a named routine nobody registered leaves the entry without one). A row is one field, the
 // fields of a list of names of one shape ("D_001-D_019" standing for every number between), or a
-// numbered family (Serie).
+// numbered family (Serie). The work tables of the 190 import read their rows one field a row, so
+// their lists hold neither.
 
 #include "FieldDictionary.h"
 #include "M61Edit.Regles.h"
