@@ -19,18 +19,18 @@ QVariant ValorPerDefecte(const tM72DeclaracioCamp& parCamp)
     return DonaValorPerDefecteNeutre(parCamp.Tipus);
 }
 
-void Afegeix(tM72DefinicioCamps& parCamps, const tM72DeclaracioCamp& parCamp, const QString& parNom)
+}  // namespace
+
+void AfegeixCamp(tM72DefinicioCamps& parCamps, const tM72DeclaracioCamp& parCamp, const QString& parNom)
 {
     parCamps.Add(parNom, parCamp.Tipus, parCamp.Constraints, parCamp.Longitud, parCamp.Decimals, parCamp.Acces,
                  ValorPerDefecte(parCamp), parCamp.FnValida, parCamp.FnActiva);
 }
 
-}  // namespace
-
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioCamp> parDeclaracio)
 {
     for (const tM72DeclaracioCamp& camp : parDeclaracio)
-        Afegeix(parCamps, camp, QLatin1String(camp.Nom));
+        AfegeixCamp(parCamps, camp, QLatin1String(camp.Nom));
 }
 
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSerie> parDeclaracio)
@@ -38,7 +38,7 @@ void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSe
     for (std::size_t i = 0; i < parDeclaracio.size();) {
         const tM72DeclaracioSerie& fila = parDeclaracio[i];
         if (fila.Fins == 0) {
-            Afegeix(parCamps, fila.Camp, QLatin1String(fila.Camp.Nom));
+            AfegeixCamp(parCamps, fila.Camp, QLatin1String(fila.Camp.Nom));
             ++i;
             continue;
         }
@@ -46,13 +46,20 @@ void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSe
         for (int n = fila.Des; n <= fila.Fins; ++n)
             for (std::size_t m = i; m < i + membres; ++m) {
                 const tM72DeclaracioCamp& camp = parDeclaracio[m].Camp;
-                Afegeix(parCamps, camp, QString::fromLatin1(camp.Nom).arg(n, fila.Digits, 10, QLatin1Char('0')));
+                AfegeixCamp(parCamps, camp, QString::fromLatin1(camp.Nom).arg(n, fila.Digits, 10, QLatin1Char('0')));
             }
         i += membres;
     }
 }
 
 tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio)
+{
+    tM72DefTaula& def = ComencaTaula(parTaules, parDeclaracio);
+    AcabaTaula(def, parDeclaracio);
+    return def;
+}
+
+tM72DefTaula& ComencaTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio)
 {
     tM72DefTaula& def = AfegeixDefTaula(parTaules, QString::fromLatin1(parDeclaracio.Nom),
                                         parDeclaracio.TipusBaseDades, parDeclaracio.Titol);
@@ -63,8 +70,13 @@ tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& 
     def.NoVisibleAConstructorExpressions = parDeclaracio.NoVisibleAConstructorExpressions;
     def.ForeignKeys = QLatin1String(parDeclaracio.ForeignKeys);
     def.OnCalculaCampsPerDefecte = parDeclaracio.OnCalculaCampsPerDefecte;
-    tM72DefinicioCamps& camps = *def.DefCamps;
-    AfegeixCamps(camps, parDeclaracio.Camps);
+    AfegeixCamps(*def.DefCamps, parDeclaracio.Camps);
+    return def;
+}
+
+void AcabaTaula(tM72DefTaula& parTaula, const tM72DeclaracioTaula& parDeclaracio)
+{
+    tM72DefinicioCamps& camps = *parTaula.DefCamps;
     if (parDeclaracio.UltimACopiarDePredefinits)
         camps.UltimNumCampNoExtraACopiarDePredefinitsUsuari =
             camps.IndexOf(QLatin1String(parDeclaracio.UltimACopiarDePredefinits));
@@ -73,5 +85,4 @@ tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& 
                                     ? camps.IndexOf(QLatin1String(parDeclaracio.PrimerNoPropi))
                                     : camps.Count();
     camps.PotTenirCampsExtra = parDeclaracio.Propis == cpAmbExtres;
-    return def;
 }

@@ -55,7 +55,7 @@ enum tM72CampsPropis : quint8 {
 struct tM72DeclaracioTaula {
     const char* Nom;
     quint16 Titol;
-    std::span<const tM72DeclaracioSerie> Camps;
+    std::span<const tM72DeclaracioSerie> Camps = {};
     tM72TipusBaseDades TipusBaseDades = tM72BD_Empresa;
     quint16 TagManteniment = 0;
     unsigned int Color = 0;
@@ -75,5 +75,13 @@ struct tM72DeclaracioTaula {
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioCamp> parDeclaracio);
 void AfegeixCamps(tM72DefinicioCamps& parCamps, std::span<const tM72DeclaracioSerie> parDeclaracio);
 
+// Appends one declared field under the name given (a numbered member's). Raises as Add does.
+void AfegeixCamp(tM72DefinicioCamps& parCamps, const tM72DeclaracioCamp& parCamp, const QString& parNom);
+
 // Appends the declared table with its fields and gives it back (valid until the list changes).
 tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio);
+
+// AfegeixTaula in two halves, for a schema that adds rows of its own in between: the table with
+// its properties and declared fields, then, once every field is in, which of them are its own.
+tM72DefTaula& ComencaTaula(tM72DefTaules& parTaules, const tM72DeclaracioTaula& parDeclaracio);
+void AcabaTaula(tM72DefTaula& parTaula, const tM72DeclaracioTaula& parDeclaracio);

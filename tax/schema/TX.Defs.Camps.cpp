@@ -2,12 +2,22 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace txcamps {
 
 namespace {
 thread_local bool tRegistrantPosicions = false;
+
+void RegistraPosicio(const tM72DefTaules& parTaules, int& parIndex, QString& parNom)
+{
+    if (tRegistrantPosicions) {
+        parIndex = DarreraPosicio(parTaules);
+        parNom = parTaules.back().Nom;
+    }
+}
 }  // namespace
 
 tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& parNom, const QString& parNomTaula,
@@ -15,10 +25,7 @@ tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& 
 {
     tM72DefTaula& taula = AfegeixDefTaula(parTaules, parNomTaula, tM72BD_Empresa, parTitol);
     taula.ForeignKeys = parForeignKeys;
-    if (tRegistrantPosicions) {
-        parIndex = DarreraPosicio(parTaules);
-        parNom = taula.Nom;
-    }
+    RegistraPosicio(parTaules, parIndex, parNom);
     return *taula.DefCamps;
 }
 
@@ -30,57 +37,6 @@ RegistraPosicionsTaules::RegistraPosicionsTaules() : fAnterior(tRegistrantPosici
 RegistraPosicionsTaules::~RegistraPosicionsTaules()
 {
     tRegistrantPosicions = fAnterior;
-}
-
-void Car(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud,
-         tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
-{
-    c.Add(parNom, tCaracter, parClau, parLongitud, 0, parAcces);
-}
-
-void Num(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud, quint8 parDecimals,
-         tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
-{
-    c.Add(parNom, tNumeric, parClau, parLongitud, parDecimals, parAcces);
-}
-
-void Mon(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud, quint8 parDecimals,
-         tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
-{
-    c.Add(parNom, tMoneda, parClau, parLongitud, parDecimals, parAcces);
-}
-
-void Dat(tM72DefinicioCamps& c, const QString& parNom, tM72AccesCampEdGlo parAcces,
-         tM72Constraints parClau)
-{
-    c.Add(parNom, tData, parClau, 8, 0, parAcces);
-}
-
-void Memo(tM72DefinicioCamps& c, const QString& parNom, tM72AccesCampEdGlo parAcces)
-{
-    c.Add(parNom, tMemorandum, tcNormal, 10, 0, parAcces);
-}
-
-void Cars(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, tM72AccesCampEdGlo parAcces)
-{
-    AfegeixCamps(c, parNoms, tCaracter, parLongitud, 0, parAcces);
-}
-
-void Nums(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, quint8 parDecimals,
-          tM72AccesCampEdGlo parAcces)
-{
-    AfegeixCamps(c, parNoms, tNumeric, parLongitud, parDecimals, parAcces);
-}
-
-void Mons(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, quint8 parDecimals,
-          tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
-{
-    AfegeixCamps(c, parNoms, tMoneda, parLongitud, parDecimals, parAcces, parClau);
-}
-
-void Dats(tM72DefinicioCamps& c, const Noms& parNoms, tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
-{
-    AfegeixCamps(c, parNoms, tData, 8, 0, parAcces, parClau);
 }
 
 namespace {
@@ -128,11 +84,69 @@ QStringList ExpandeixNoms(const QString& parLlista)
     return noms;
 }
 
-void Caselles(tM72DefinicioCamps& c, const QString& parLlista, tM72TipusDada parTipus,
-              quint16 parLongitud, quint8 parDecimals, tM72AccesCampEdGlo parAcces,
-              tM72Constraints parClau)
+namespace {
+
+// Adds a numbered family: the first row and its members, by number (ffSerie) or one number each
+// (ffTira). parPatro gives a member's pattern once the block's number is in.
+void AfegeixFamilia(tM72DefinicioCamps& c, std::span<const tFilaTX> parMembres,
+                    const std::function<QString(const tFilaTX&)>& parPatro)
 {
-    AfegeixCamps(c, ExpandeixNoms(parLlista), parTipus, parLongitud, parDecimals, parAcces, parClau);
+    const tFilaTX& primera = parMembres.front();
+    const int pas = primera.Forma == ffTira ? int(parMembres.size()) : 1;
+    for (int n = primera.Des; n <= primera.Fins; n += pas)
+        for (std::size_t m = 0; m < parMembres.size(); ++m) {
+            const tFilaTX& membre = parMembres[m];
+            const int digits = membre.Digits ? membre.Digits : primera.Digits;
+            const int numero = primera.Forma == ffTira ? n + int(m) : n;
+            AfegeixCamp(c, membre.Camp, parPatro(membre).arg(numero, digits, 10, QLatin1Char('0')));
+        }
+}
+
+void AfegeixFiles(tM72DefinicioCamps& c, std::span<const tFilaTX> parFiles,
+                  const std::function<QString(const tFilaTX&)>& parNom)
+{
+    for (std::size_t i = 0; i < parFiles.size();) {
+        const tFilaTX& fila = parFiles[i];
+        switch (fila.Forma) {
+        case ffCamp:
+            AfegeixCamp(c, fila.Camp, parNom(fila));
+            ++i;
+            break;
+        case ffLlista:
+            for (const QString& nom : ExpandeixNoms(parNom(fila)))
+                AfegeixCamp(c, fila.Camp, nom);
+            ++i;
+            break;
+        case ffSerie:
+        case ffTira:
+            AfegeixFamilia(c, parFiles.subspan(i, std::max<std::size_t>(fila.Membres, 1)), parNom);
+            i += std::max<std::size_t>(fila.Membres, 1);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void AfegeixFiles(tM72DefinicioCamps& c, const tBlocTX& parBloc)
+{
+    if (parBloc.Numeros.empty()) {
+        AfegeixFiles(c, parBloc.Files, [](const tFilaTX& parFila) { return QString::fromLatin1(parFila.Camp.Nom); });
+        return;
+    }
+    for (const quint16 numero : parBloc.Numeros)
+        AfegeixFiles(c, parBloc.Files,
+                     [numero](const tFilaTX& parFila) { return QString::fromLatin1(parFila.Camp.Nom).arg(numero); });
+}
+
+tM72DefTaula& AfegeixTaulaTX(tM72DefTaules& parTaules, const tTaulaTX& parTaula)
+{
+    tM72DefTaula& taula = ComencaTaula(parTaules, parTaula.Taula);
+    RegistraPosicio(parTaules, *parTaula.Index, *parTaula.Nom);
+    for (const tBlocTX& bloc : parTaula.Blocs)
+        AfegeixFiles(*taula.DefCamps, bloc);
+    AcabaTaula(taula, parTaula.Taula);
+    return taula;
 }
 
 }  // namespace txcamps

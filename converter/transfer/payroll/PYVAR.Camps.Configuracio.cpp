@@ -13,9 +13,7 @@ constexpr tTRCampLlista kCampsPYINI[] = {
     {"I_NUM_ANT", 3, 0, tNumeric, 2},
     {"I_NOM_PRES", 40, 0, tCaracter, 2},
     {"I_NIF_PRES", 9, 0, tCaracter, 2},
-    {"I_DOM_PRES", 40, 0, tCaracter, 2},
-    {"I_LOC_PRES", 40, 0, tCaracter, 2},
-    {"I_CONTACTO", 40, 0, tCaracter, 2},
+    {"I_DOM_PRES I_LOC_PRES I_CONTACTO", 40, 0, tCaracter, 2},
     {"I_TELEFONO", 18, 0, tCaracter, 2},
     {"I_FAX", 14, 0, tCaracter, 2},
     {"I_E_MAIL", 60, 0, tCaracter, 2},
@@ -27,39 +25,10 @@ constexpr tTRCampLlista kCampsPYINI[] = {
     {"I_FECHA", 8, 0, tData, 2},
     {"I_AGENDA", 10, 0, ttMemo, 2},
     {"I_CLAVE", 10, 0, tCaracter, 2},
-    {"I_IMAGENES", 1, 0, tCaracter, 2},
-    {"I_IDIOMAS", 1, 0, tCaracter, 2},
+    {"I_IMAGENES I_IDIOMAS", 1, 0, tCaracter, 2},
     {"I_DEC_MON", 1, 0, tNumeric, 0},
     {"I_CAM_EURO", 7, 3, tNumeric, 0},
-    {"I_BLOQ_0", 1, 0, tCaracter, 2},
-    {"I_BLOQ_1", 1, 0, tCaracter, 2},
-    {"I_BLOQ_2", 1, 0, tCaracter, 2},
-    {"I_BLOQ_3", 1, 0, tCaracter, 2},
-    {"I_BLOQ_4", 1, 0, tCaracter, 2},
-    {"I_BLOQ_5", 1, 0, tCaracter, 2},
-    {"I_BLOQ_6", 1, 0, tCaracter, 2},
-    {"I_BLOQ_7", 1, 0, tCaracter, 2},
-    {"I_BLOQ_8", 1, 0, tCaracter, 2},
-    {"I_BLOQ_9", 1, 0, tCaracter, 2},
-    {"I_BLOQ_10", 1, 0, tCaracter, 2},
-    {"I_BLOQ_11", 1, 0, tCaracter, 2},
-    {"I_BLOQ_12", 1, 0, tCaracter, 2},
-    {"I_BLOQ_E1", 1, 0, tCaracter, 2},
-    {"I_BLOQ_E2", 1, 0, tCaracter, 2},
-    {"I_BLOQ_E3", 1, 0, tCaracter, 2},
-    {"I_BLOQ_E4", 1, 0, tCaracter, 2},
-    {"I_BLOQ_E5", 1, 0, tCaracter, 2},
-    {"I_BLOQ_E6", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A0", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A1", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A2", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A3", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A4", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A5", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A6", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A7", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A8", 1, 0, tCaracter, 2},
-    {"I_BLOQ_A9", 1, 0, tCaracter, 2},
+    {"I_BLOQ_0-I_BLOQ_12 I_BLOQ_E1-I_BLOQ_E6 I_BLOQ_A0-I_BLOQ_A9", 1, 0, tCaracter, 2},
     {"I_NUM", 18, 0, tCaracter, 0},
     {"I_VERDAT", 5, 0, tCaracter, 0},
 };
@@ -80,28 +49,23 @@ constexpr tTRCampLlista kCampsPYCNF[] = {
 // Contribution types with their company and worker rates.
 constexpr tTRCampLlista kCampsPYCOT[] = {
     {"C_TIPCOT", 10, 0, tCaracter, 2},
-    {"C_EMPR", 9, 4, tNumeric, 2},
-    {"C_TRAB", 9, 4, tNumeric, 2},
+    {"C_EMPR C_TRAB", 9, 4, tNumeric, 2},
 };
 
 // Bases of each contribution group.
 constexpr tTRCampLlista kCampsPYBAS[] = {
     {"B_GRUPCOT", 2, 0, tNumeric, 2},
-    {"B_MAXIMA", 9, 2, tNumeric, 2},
-    {"B_MINIMA", 9, 2, tNumeric, 2},
+    {"B_MAXIMA B_MINIMA", 9, 2, tNumeric, 2},
     {"B_MINHOR", 6, 2, tNumeric, 2},
     {"B_AGRDIA", 7, 2, tNumeric, 2},
-    {"B_AGRMES", 9, 2, tNumeric, 2},
-    {"B_MAXAGR", 9, 2, tNumeric, 2},
-    {"B_MAXAGRJR", 7, 2, tNumeric, 2},
-    {"B_ARTDIA", 7, 2, tNumeric, 2},
+    {"B_AGRMES B_MAXAGR", 9, 2, tNumeric, 2},
+    {"B_MAXAGRJR B_ARTDIA", 7, 2, tNumeric, 2},
 };
 
 // Risk epigraphs.
 constexpr tTRCampLlista kCampsPYEPI[] = {
     {"E_NUMERO", 3, 0, tNumeric, 2},
-    {"E_ILT", 5, 2, tNumeric, 2},
-    {"E_IMS", 5, 2, tNumeric, 2},
+    {"E_ILT E_IMS", 5, 2, tNumeric, 2},
 };
 
 // Contract codes.
@@ -110,8 +74,7 @@ constexpr tTRCampLlista kCampsPYCTR[] = {
     {"C_DESCONT", 30, 0, tCaracter, 2},
     {"C_IMPCONT", 4, 0, tCaracter, 2},
     {"C_TIP_DSMP", 1, 0, tCaracter, 2},
-    {"C_BRD_IMP", 6, 2, tNumericPositiu, 2},
-    {"C_BRD_TPC", 6, 2, tNumericPositiu, 2},
+    {"C_BRD_IMP C_BRD_TPC", 6, 2, tNumericPositiu, 2},
     {"C_BRD_ANYS", 1, 0, tNumericPositiu, 2},
     {"C_BRD_COLE", 4, 0, tNumericPositiu, 2},
 };
@@ -120,8 +83,7 @@ constexpr tTRCampLlista kCampsPYCTR[] = {
 constexpr tTRCampLlista kCampsPYTCO[] = {
     {"T_CL_CNAE", 6, 0, tCaracter, 2},
     {"T_DES_CNAE", 100, 0, tCaracter, 2},
-    {"T_TPC_IT", 5, 2, tNumericPositiu, 2},
-    {"T_TPC_IMS", 5, 2, tNumericPositiu, 2},
+    {"T_TPC_IT T_TPC_IMS", 5, 2, tNumericPositiu, 2},
 };
 
 // Mutual insurers.

@@ -2,9 +2,9 @@
 
 #include "TXVAR.Events.h"
 
-void OmpleCampsTX(TCampoDefs& parCamps, std::span<const tTRCampLlista> parLlista)
+void OmpleCampsTX(TCampoDefs& parCamps, std::initializer_list<tTRBloc> parBlocs)
 {
     static const bool registrats = (RegistraEventsCampsTX(), true);
     Q_UNUSED(registrats);
-    OmpleDiccionari(parCamps, parLlista);
+    OmpleDiccionari(parCamps, parBlocs);
 }

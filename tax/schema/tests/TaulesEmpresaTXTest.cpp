@@ -745,6 +745,42 @@ TEST(ExpandeixNomsTest, RangesKeepTheWidthOfTheirFirstNumber)
         EXPECT_THROW(txcamps::ExpandeixNoms(dolent), std::logic_error) << dolent;
 }
 
+// Each kind of row names its fields as the returns' forms number them; a numbered block numbers
+// "%1" first, its own families then "%2".
+TEST(FilesTXTest, RowsNameTheirFieldsInTheOrderOfTheForm)
+{
+    using namespace txcamps;
+    constexpr tFilaTX files[] = {
+        Num("D_TIPO", 1),
+        Llista(Car("D_A D_B01-D_B03", 2)),
+        Serie(Num("D_X%1", 3), 1, 2, 2, 2),
+        Digits(Mon("D_Y%1"), 1),
+        Tira(Num("D_%1", 6), 8, 11, 2, 3),
+        Mon("D_%1"),
+    };
+    constexpr tFilaTX numerades[] = {
+        Car("D_%1COD", 2),
+        Serie(Mon("D_M%1U%2"), 9, 10, 2),
+    };
+    constexpr quint16 numeros[] = {3, 4};
+    tM72DefinicioCamps camps;
+    AfegeixFiles(camps, tBlocTX{files});
+    AfegeixFiles(camps, tBlocTX{numerades, numeros});
+
+    const QStringList esperats{"D_TIPO", "D_A",    "D_B01",  "D_B02",    "D_B03",    "D_X01",    "D_Y1",
+                               "D_X02",  "D_Y2",   "D_008",  "D_009",    "D_010",    "D_011",    "D_3COD",
+                               "D_M3U09", "D_M3U10", "D_4COD", "D_M4U09", "D_M4U10"};
+    QStringList noms;
+    for (int i = 0; i < camps.Count(); ++i)
+        noms << camps[i]->NomCamp;
+    EXPECT_EQ(noms, esperats);
+    // The members keep their own shapes: counts and amounts alternate in a strip.
+    EXPECT_EQ(camps.Find("D_008")->Tipus, tNumeric);
+    EXPECT_EQ(camps.Find("D_009")->Tipus, tMoneda);
+    EXPECT_EQ(camps.Find("D_Y2")->Tipus, tMoneda);
+    EXPECT_EQ(camps.Find("D_B02")->Longitud, 2);
+}
+
 }  // namespace
 
 namespace {
