@@ -1345,7 +1345,8 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override
     {
         const QByteArray sql = Utf8(parSQL);
-        if (!parParams.isEmpty()) {
+        // A statement without values goes as text, unless it was described (prepared) already.
+        if (!parParams.isEmpty() || (!fCache.empty() && fCache.count(sql))) {
             if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql))
                 return OpenPrepared(std::move(prepared), parParams);
         }
@@ -1363,6 +1364,17 @@ public:
         fStreaming = query.get();
         query->ReadAhead();
         return query;
+    }
+
+    QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override
+    {
+        const std::shared_ptr<PreparedStatement> prepared = Prepared(Utf8(parSQL));
+        if (!prepared)
+            return DbSession::DescribeResult(parSQL, parParams);
+        QList<DbResultColumn> columns;
+        for (const MariaDbColumn& column : prepared->columns)
+            columns.append({column.name, ColumnTypeOf(column)});
+        return columns;
     }
 
     bool ReturnsRows(const QString& parSQL) override
