@@ -127,16 +127,6 @@ QSet<QString> ColumnesMemoText(DbConnection& parDesti, const QString& parTaula,
     return text;
 }
 
-// The column whose values the table's generator gives (the first auto-numbered one); empty
-// when none.
-QString ColumnaGenerada(const QString& parTaula, const QList<tM72CampCopia>& parCamps)
-{
-    for (const tM72CampCopia& camp : parCamps)
-        if (ConstraintDe(parTaula, camp) == tcPrimaryKeyGenerator)
-            return camp.Nom;
-    return QString();
-}
-
 EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
 {
     return EM72CopiaSeguretat(TextCopia(46390).arg(QFileInfo(parFitxer).fileName()));
@@ -191,32 +181,11 @@ bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti,
             taulaSenseClau.remove(lloc, fi + 1 - lloc);
         }
     }
-    // The generated key's trigger runs once a row on the engine's insert path; the loader
-    // numbers the rows itself as the trigger would (1, 2, ... in archive order, the generator
-    // being new), the trigger is made once the rows are in and the generator is moved past them.
-    QString disparador;
-    const QString columnaGenerada = DbIsMySql(parDesti) ? QString() : ColumnaGenerada(parTaula, parCamps);
-    if (!columnaGenerada.isEmpty()) {
-        const qsizetype lloc = taulaSenseClau.indexOf(QStringLiteral("SET TERM ^ ;"));
-        if (lloc > 0) {
-            disparador = taulaSenseClau.mid(lloc);
-            taulaSenseClau.truncate(lloc);
-        }
-    }
     parDesti.ExecuteScript(taulaSenseClau);
-    qint64 files = 0;
-    if (!CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres,
-                           disparador.isEmpty() ? nullptr : &files))
+    if (!CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres))
         return false;
     if (!clau.isEmpty())
         parDesti.ExecSQL(QStringLiteral("ALTER TABLE ") + parTaula + QStringLiteral(" ADD CONSTRAINT PK_") + parTaula + u' ' + clau);
-    if (!disparador.isEmpty()) {
-        parDesti.ExecuteScript(disparador);
-        if (files > 0)
-            parDesti.Open(QStringLiteral("SELECT GEN_ID(") + parTaula + u'_' + columnaGenerada
-                          + QStringLiteral("_GEN, ") + QString::number(files) + QStringLiteral(") FROM RDB$DATABASE"))
-                ->Next();
-    }
     return true;
 }
 
@@ -299,7 +268,7 @@ private:
 
 bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, const QString& parTaula,
                        const QList<tM72CampCopia>& parCamps, QHash<qint64, qint64>& parMapaSII,
-                       tM72ProgresCopia* parProgres, qint64* parFilesNumerades)
+                       tM72ProgresCopia* parProgres)
 {
     const bool capcaleraSII = EsTaulaCapcaleraSII(parTaula);
     const bool detallSII = !capcaleraSII && parTaula.toUpper().mid(2).startsWith(QLatin1String("SII"))
@@ -321,7 +290,6 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
     QList<tM72ClasseCampCopia> classes;
     QStringList columnes;
     int posicioRID = -1;
-    int posicioNumerada = -1;
     for (int i = 0; i < parCamps.size(); ++i) {
         const tM72CampCopia& camp = parCamps.at(i);
         classes << ClasseCampCopia(camp);
@@ -330,10 +298,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         if (camp.Nom == QLatin1String("R_ID"))
             posicioRID = i;
         const bool generat = ConstraintDe(parTaula, camp) == tcPrimaryKeyGenerator;
-        const bool numerada = generat && parFilesNumerades && posicioNumerada < 0 && columnesDesti.contains(camp.Nom);
-        if (numerada)
-            posicioNumerada = i;
-        if ((numerada || !generat) && columnesDesti.contains(camp.Nom)) {
+        if (!generat && columnesDesti.contains(camp.Nom)) {
             posicions << columnes.size();
             columnes << camp.Nom;
         } else {
@@ -378,8 +343,6 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
                         inserir = false;
                     }
                 }
-                if (i == posicioNumerada)
-                    valor = fila + 1;
                 if (posicions.at(i) >= 0)
                     valors[posicions.at(i)] = std::move(valor);
             }
@@ -397,8 +360,6 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         lot.Envia();
         transaccio.Commit();
         avisa(true);
-        if (parFilesNumerades)
-            *parFilesNumerades = fila;
     }
     if (parTaula.toUpper().mid(2) == QLatin1String("INI") && columnesDesti.contains(QStringLiteral("I_VERPAS2")))
         parDesti.ExecSQL(QStringLiteral("UPDATE ") + parTaula + QStringLiteral(" SET I_VERPAS2='*'"));

@@ -23,13 +23,9 @@ bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti,
                         tM72ProgresCopia* parProgres = nullptr);
 
 // Loads the table's data member into the existing table parTaula. False when cancelled.
-// The auto-numbered column's values are left to the table's generator, unless
-// parFilesNumerades is given: then the rows are numbered 1, 2, ... in archive order (for a
-// table whose generator has not run yet and whose trigger is not made yet) and their count
-// is stored there.
 bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, const QString& parTaula,
                        const QList<tM72CampCopia>& parCamps, QHash<qint64, qint64>& parMapaSII,
-                       tM72ProgresCopia* parProgres = nullptr, qint64* parFilesNumerades = nullptr);
+                       tM72ProgresCopia* parProgres = nullptr);
 
 // Restores a company archive onto company parEmpresa of the archive's year. The archive's
 // data go into the temporary database (program code + "TMP") first; only a complete restore
