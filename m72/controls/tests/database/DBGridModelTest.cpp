@@ -235,6 +235,12 @@ TEST_P(DBGridModel, NeverReadsBlobs)
     ASSERT_EQ(model.RowCount(), 1);
     EXPECT_EQ(model.Text(0, 0), QStringLiteral("ACME, S.L."));
     EXPECT_FALSE(model.Valor(0, 1).isValid());
+    // Sorted by the memo column before it opens: it opens, sorted by what it reads.
+    model.PosaActive(false);
+    model.PosaColumnesOrdenades(QStringLiteral("1"));
+    model.PosaActive(true);
+    ASSERT_EQ(model.RowCount(), 1);
+    EXPECT_EQ(model.Text(0, 0), QStringLiteral("ACME, S.L."));
 }
 
 // The grid's conditions go to the engine when it opens: one the engine refuses rises there,
