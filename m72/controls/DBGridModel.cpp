@@ -105,11 +105,12 @@ void tM72DBGridModel::LlegeixTipus()
 {
     fSQL.TipusCamps.clear();
     fSQL.CampsNoLlegits.clear();
-    const tM72SentenciaSQL s = fSQL.SelectTipus();
-    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
-    for (int i = 0; i < query->FieldCount(); ++i) {
-        const QString nom = query->FieldName(i).toUpper();
-        const DbColumnKind tipus = query->FieldType(i).Kind;
+    // The types come from the first page's own statement, prepared and described: where it
+    // reads no large column it is the very statement that reads the first page.
+    const tM72SentenciaSQL s = fSQL.SelectPagina(0, fFilesPerPagina);
+    for (const DbResultColumn& columna : ConnexioOberta().DescribeResult(s.SQL, s.Valors)) {
+        const QString nom = columna.Name.toUpper();
+        const DbColumnKind tipus = columna.Type.Kind;
         fSQL.TipusCamps.insert(nom, tipus);
         if (tipus == DbColumnKind::Blob || tipus == DbColumnKind::Memo)
             fSQL.CampsNoLlegits.insert(nom);

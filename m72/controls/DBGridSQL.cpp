@@ -358,21 +358,6 @@ tM72SentenciaSQL tM72DBGridSQL::SelectCount() const
     return s;
 }
 
-tM72SentenciaSQL tM72DBGridSQL::SelectTipus() const
-{
-    QStringList camps;
-    for (const QString& camp : CampsColumnes + CampsClau)
-        if (!camp.isEmpty() && !camps.contains(camp, Qt::CaseInsensitive))
-            camps << camp;
-    // With the grid's conditions, so that one the engine refuses is refused here already.
-    tM72SentenciaSQL s;
-    QString condicions = Where(s.Valors);
-    condicions.remove(0, int(QStringLiteral("WHERE ").size()));
-    s.SQL = Select(camps) + QStringLiteral(" FROM ") + From() + QStringLiteral(" WHERE 1=0")
-            + (condicions.isEmpty() ? QString() : QStringLiteral(" AND (") + condicions + QLatin1Char(')'));
-    return s;
-}
-
 tM72SentenciaSQL tM72DBGridSQL::SelectPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers) const
 {
     tM72SentenciaSQL s;

@@ -115,9 +115,6 @@ public:
     // The rows parOffset .. parOffset+parFiles-1 in the grid's order.
     tM72SentenciaSQL SelectPagina(qint64 parOffset, int parFiles) const;
     tM72SentenciaSQL SelectCount() const;
-    // No rows, for the result's column types (with the grid's conditions, which the engine
-    // checks).
-    tM72SentenciaSQL SelectTipus() const;
     // The first row, in the grid's order (or the last with parInvers), that also meets parCondicio.
     tM72SentenciaSQL SelectPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers = false) const;
     // The condition that a row comes before the one with these read values in the order.

@@ -527,6 +527,20 @@ bool DbConnection::ReturnsRows(const QString& parSQL)
     return Recorded(parSQL, [&] { return Session().ReturnsRows(parSQL); });
 }
 
+QList<DbResultColumn> DbConnection::DescribeResult(const QString& parSQL, const QVariantList& parValues)
+{
+    return Recorded(parSQL, [&] { return Session().DescribeResult(parSQL, parValues); });
+}
+
+QList<DbResultColumn> DbSession::DescribeResult(const QString& parSQL, const QVariantList& parParams)
+{
+    const std::unique_ptr<DbQuery> query = Open(parSQL, parParams);
+    QList<DbResultColumn> columns;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        columns.append({query->FieldName(i), query->FieldType(i)});
+    return columns;
+}
+
 void DbSession::StartTransactionReadOnly()
 {
     throw DbEngineError(ekOther, 0, QStringLiteral("Este motor no admite transacciones de solo lectura"));

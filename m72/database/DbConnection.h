@@ -79,6 +79,13 @@ struct DbColumnType {
     DbColumnStorage Storage = DbColumnStorage::EngineOwn;
 };
 
+// A column of a statement's result as the engine describes it: its name or alias (as
+// FieldName gives it) and its type.
+struct DbResultColumn {
+    QString Name;
+    DbColumnType Type;
+};
+
 // A forward-only result. Values are typed: integers qint64, NUMERIC/DECIMAL with scale
 // Money, floating point double, CHAR/VARCHAR QString (CHAR without trailing blanks, on
 // every engine; VARCHAR as stored), DATE QDate, TIME QTime, TIMESTAMP QDateTime, text BLOB
@@ -191,6 +198,11 @@ public:
     // prepare (some administration commands on MySQL) gives none. Raises DbEngineError when
     // the engine refuses the text.
     bool ReturnsRows(const QString& parSQL);
+    // The columns of the statement's result as the engine describes it once prepared: on
+    // Firebird and MySQL nothing runs and the statement stays prepared for the Open of the same
+    // text that follows; elsewhere it is opened with parValues and no row is read. Raises
+    // DbEngineError when the engine refuses the text.
+    QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parValues = {});
     std::unique_ptr<DbQuery> OpenPositional(const QString& parSQL, const QVariantList& parValues);
     // A positional statement that gives one row back (an INSERT ... RETURNING): its values go
     // to parRow, empty when it gave none.

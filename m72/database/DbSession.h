@@ -50,6 +50,8 @@ public:
     virtual void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow);
     // Prepares the statement without running it; true when it gives rows.
     virtual bool ReturnsRows(const QString& parSQL) = 0;
+    // The result's columns; by default through Open, no row read.
+    virtual QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams);
 };
 
 // The session of the engine named by the parameters' DriverID; raises DbEngineError for

@@ -505,6 +505,7 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
     // Without a query object: a table posts one row after another.
     void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow) override;
+    QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override;
     bool ReturnsRows(const QString& parSQL) override;
 
     isc_db_handle* Db() { return &fDb; }
@@ -1090,6 +1091,13 @@ void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTra
 std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parSQL, bool parTakesValues,
                                                              isc_tr_handle* parTransaction)
 {
+    // A statement without values is kept only when it was described first (a grid's page),
+    // but any may be found.
+    if (!parTakesValues && !fCache.empty()) {
+        const auto cached = fCache.find(parSQL);
+        if (cached != fCache.end() && !cached->second->inUse)
+            return cached->second;
+    }
     if (parTakesValues) {
         // The same shared text is the same text.
         const bool sameText = fLastFound != fCache.end() && fLastFoundText.constData() == parSQL.constData()
@@ -1312,6 +1320,22 @@ std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVar
 {
     RequireAttached();
     return std::make_unique<FirebirdQuery>(*this, parSQL, parParams);
+}
+
+QList<DbResultColumn> FirebirdSession::DescribeResult(const QString& parSQL, const QVariantList& /*parParams*/)
+{
+    RequireAttached();
+    TransactionHandle own;
+    const std::shared_ptr<PreparedStatement> prepared = Prepared(parSQL, true, TransactionFor(own));
+    QList<DbResultColumn> columns;
+    const Descriptor& outputs = prepared->outputs;
+    for (int i = 0; i < outputs.Count(); ++i) {
+        const XSQLVAR& var = outputs.Var(i);
+        columns.append({var.aliasname_length > 0 ? QString::fromUtf8(var.aliasname, var.aliasname_length)
+                                                 : QString::fromUtf8(var.sqlname, var.sqlname_length),
+                        ColumnTypeOf(var)});
+    }
+    return columns;
 }
 
 bool FirebirdSession::ReturnsRows(const QString& parSQL)

@@ -909,14 +909,22 @@ struct PreparedStatement {
             RaiseStatement(Get(), mysql);
         parRow.clear();
         parRow.reserve(qsizetype(columns.size()));
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            ValueSlot& slot = resultSlots[i];
-            if (result == MYSQL_DATA_TRUNCATED && !slot.isNull && slot.length > results[i].buffer_length) {
-                parRow.append(DecodeValue(columns[i], FetchWhole(unsigned(i), slot.length).constData(), slot.length));
-                continue;
-            }
-            parRow.append(DecodeBinaryValue(columns[i], results[i], slot));
-        }
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            parRow.append(Decoded(unsigned(i), result == MYSQL_DATA_TRUNCATED));
+        return true;
+    }
+
+    // The same, its values made at parValues straight from the bound buffers, as
+    // DbQuery::NextInto makes them.
+    bool FetchInto(QVariant* parValues, int parCount)
+    {
+        const int result = mysql_stmt_fetch(Get());
+        if (result == MYSQL_NO_DATA)
+            return false;
+        if (result == 1)
+            RaiseStatement(Get(), mysql);
+        MakeRowValues(parValues, parCount, std::min(parCount, int(columns.size())),
+                      [&](int parColumn) { return Decoded(unsigned(parColumn), result == MYSQL_DATA_TRUNCATED); });
         return true;
     }
 
@@ -933,6 +941,15 @@ struct PreparedStatement {
     }
 
 private:
+    // The fetched row's value of a column; one longer than its buffer is fetched whole.
+    QVariant Decoded(unsigned parColumn, bool parTruncated)
+    {
+        ValueSlot& slot = resultSlots[parColumn];
+        if (parTruncated && !slot.isNull && slot.length > results[parColumn].buffer_length)
+            return DecodeValue(columns[parColumn], FetchWhole(parColumn, slot.length).constData(), slot.length);
+        return DecodeBinaryValue(columns[parColumn], results[parColumn], slot);
+    }
+
     QByteArray FetchWhole(unsigned parColumn, unsigned long parLength)
     {
         QByteArray whole(qsizetype(parLength), Qt::Uninitialized);
@@ -1043,6 +1060,7 @@ public:
     ~StatementRowStream() override { Release(); }
 
     bool Fetch(QVariantList& parRow) override { return fPrepared->Fetch(parRow); }
+    bool FetchInto(QVariant* parValues, int parCount) override { return fPrepared->FetchInto(parValues, parCount); }
 
     void Finish() override
     {
@@ -1345,7 +1363,8 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override
     {
         const QByteArray sql = Utf8(parSQL);
-        if (!parParams.isEmpty()) {
+        // A statement without values goes as text, unless it was described (prepared) already.
+        if (!parParams.isEmpty() || (!fCache.empty() && fCache.count(sql))) {
             if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql))
                 return OpenPrepared(std::move(prepared), parParams);
         }
@@ -1363,6 +1382,17 @@ public:
         fStreaming = query.get();
         query->ReadAhead();
         return query;
+    }
+
+    QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override
+    {
+        const std::shared_ptr<PreparedStatement> prepared = Prepared(Utf8(parSQL));
+        if (!prepared)
+            return DbSession::DescribeResult(parSQL, parParams);
+        QList<DbResultColumn> columns;
+        for (const MariaDbColumn& column : prepared->columns)
+            columns.append({column.name, ColumnTypeOf(column)});
+        return columns;
     }
 
     bool ReturnsRows(const QString& parSQL) override

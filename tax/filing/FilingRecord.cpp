@@ -9,6 +9,7 @@
 #include "TX.Valida.NIF.h"
 
 #include <QIODevice>
+#include <memory>
 
 #include <array>
 #include <atomic>
@@ -151,6 +152,29 @@ std::shared_ptr<tTXFilaTelematic::Noms> tTXFilaTelematic::NomsDeQuery(const DbQu
     for (int i = 0; i < parQuery.FieldCount(); ++i)
         noms->insert(parQuery.FieldName(i).toUpper(), i);
     return noms;
+}
+
+tTXFilaTelematic tTXFilaTelematic::DeQuery(const DbQuery& parQuery)
+{
+    return tTXFilaTelematic(NomsDeQuery(parQuery), QVariantList(parQuery.FieldCount()));
+}
+
+bool tTXFilaTelematic::LlegeixSeguent(DbQuery& parQuery)
+{
+    const int columnes = int(fValors.size());
+    // The values are made in place by the query; the list holds them again whatever happens.
+    QVariant* valors = fValors.data();
+    std::destroy_n(valors, columnes);
+    bool llegida = false;
+    try {
+        llegida = parQuery.NextInto(valors, columnes);
+    } catch (...) {
+        std::uninitialized_value_construct_n(valors, columnes);
+        throw;
+    }
+    if (!llegida)
+        std::uninitialized_value_construct_n(valors, columnes);
+    return llegida;
 }
 
 const QVariant* tTXFilaTelematic::Busca(const QString& parCamp) const

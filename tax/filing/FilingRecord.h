@@ -65,6 +65,11 @@ public:
     }
     // The names of a query's columns, upper case, for the rows it gives.
     static std::shared_ptr<Noms> NomsDeQuery(const DbQuery& parQuery);
+    // A row of the query's columns (NomsDeQuery), no values read yet.
+    static tTXFilaTelematic DeQuery(const DbQuery& parQuery);
+    // The query's next row read into this one's values, in the room of the last (a copy kept of
+    // the last row keeps its values); false, the values null, at the end.
+    bool LlegeixSeguent(DbQuery& parQuery);
 
     QVariant Valor(const QString& parCamp) const
     {

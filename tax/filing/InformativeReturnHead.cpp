@@ -170,9 +170,9 @@ void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f
         DbParams({{QStringLiteral("EMPRESA"), f.Enter(QStringLiteral("E_NUMERO"))},
                   {QStringLiteral("PERIODO"), parPeriode},
                   {QStringLiteral("NUMDEC"), f.Enter(QStringLiteral("D_NUM_DEC"))}}));
-    const auto noms = tTXFilaTelematic::NomsDeQuery(*q);
-    while (q->Next())
-        parPerFila(tTXFilaTelematic(noms, q->Values()));
+    tTXFilaTelematic fila = tTXFilaTelematic::DeQuery(*q);
+    while (fila.LlegeixSeguent(*q))
+        parPerFila(fila);
 }
 
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,

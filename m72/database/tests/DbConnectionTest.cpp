@@ -312,6 +312,42 @@ TEST_P(DbConnectionDbTest, TheEngineSaysWhetherAStatementGivesRowsWithoutRunning
     EXPECT_THROW(connection.Open(QStringLiteral("SELECT A FROM NO_CREADA")), DbEngineError);
 }
 
+// Described once prepared: the columns' names and kinds, nothing run; the same text opened
+// afterwards reads the rows there are then, with the values an undescribed text gives.
+TEST_P(DbConnectionDbTest, ADescribedStatementGivesItsColumnsAndThenItsRows)
+{
+    const QString select = QStringLiteral("SELECT ID, TEXT AS NOMBRE, AMOUNT, D, MEMO FROM T ORDER BY ID");
+    const QList<DbResultColumn> columns = connection.DescribeResult(select);
+    ASSERT_EQ(columns.size(), 5);
+    QStringList names;
+    for (const DbResultColumn& column : columns)
+        names << column.Name.toUpper();
+    EXPECT_EQ(names, (QStringList{"ID", "NOMBRE", "AMOUNT", "D", "MEMO"}));
+    EXPECT_EQ(columns.at(0).Type.Kind, DbColumnKind::Integer);
+    EXPECT_EQ(columns.at(1).Type.Kind, DbColumnKind::Text);
+    EXPECT_EQ(columns.at(2).Type.Kind, DbColumnKind::Decimal);
+    EXPECT_EQ(columns.at(2).Type.Scale, 2);
+    EXPECT_EQ(columns.at(3).Type.Kind, DbColumnKind::Date);
+    EXPECT_EQ(columns.at(4).Type.Kind, DbColumnKind::Memo);
+    EXPECT_EQ(Count(), 0);
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, TEXT, AMOUNT, D, MEMO) VALUES (:I, :T, :A, :D, :M)"),
+                       DbParams({{"I", 7}, {"T", QStringLiteral("Peña")}, {"A", Money::fromString(u"-12.5").toVariant()},
+                                 {"D", QDate(2018, 2, 28)}, {"M", QStringLiteral("nota ñ")}}));
+    const auto rows = [&](const QString& parSQL) {
+        auto query = connection.Open(parSQL);
+        QList<QVariantList> all;
+        while (query->Next())
+            all << query->Values();
+        return all;
+    };
+    const QList<QVariantList> described = rows(select);
+    ASSERT_EQ(described.size(), 1);
+    EXPECT_EQ(described, rows(select + QStringLiteral(" ")));
+    EXPECT_EQ(described.at(0).at(1).toString(), QStringLiteral("Peña"));
+    EXPECT_EQ(Money::fromVariant(described.at(0).at(2)), Money::fromString(u"-12.5"));
+    EXPECT_THROW(connection.DescribeResult(QStringLiteral("SELECT ID FROM T WHERE NO_SUCH = 1")), DbEngineError);
+}
+
 TEST_P(DbConnectionDbTest, FixedLengthTextsComeWithoutTrailingBlanks)
 {
     // A server that pads CHAR values to their length must not change what callers read.

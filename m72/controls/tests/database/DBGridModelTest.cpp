@@ -235,6 +235,28 @@ TEST_P(DBGridModel, NeverReadsBlobs)
     ASSERT_EQ(model.RowCount(), 1);
     EXPECT_EQ(model.Text(0, 0), QStringLiteral("ACME, S.L."));
     EXPECT_FALSE(model.Valor(0, 1).isValid());
+    // Sorted by the memo column before it opens: it opens, sorted by what it reads.
+    model.PosaActive(false);
+    model.PosaColumnesOrdenades(QStringLiteral("1"));
+    model.PosaActive(true);
+    ASSERT_EQ(model.RowCount(), 1);
+    EXPECT_EQ(model.Text(0, 0), QStringLiteral("ACME, S.L."));
+}
+
+// The grid's conditions go to the engine when it opens: one the engine refuses rises there,
+// and the grid stays closed; a good one opens it on its rows.
+TEST_P(DBGridModel, AConditionTheEngineRefusesRisesWhenTheGridOpens)
+{
+    OmpleMoviments(3);
+    tM72DBGridModel model;
+    model.Consulta().FiltreAfegit = QStringLiteral("M_NO_EXISTE = 1");
+    EXPECT_THROW(Obre(model), DbEngineError);
+    EXPECT_FALSE(model.Active());
+    model.Consulta().FiltreAfegit = QStringLiteral("M_ID >= ?");
+    model.Consulta().ValorsFiltreAfegit = {2};
+    model.PosaActive(true);
+    ASSERT_EQ(model.RowCount(), 2);
+    EXPECT_EQ(model.Text(0, 1), QStringLiteral("C2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DBGridModel, TAXORA_ENGINES);

@@ -223,6 +223,9 @@ TEST_P(CopiaSeguretatTest, SiiDetailsFollowTheirRenumberedHeadersAndOrphansAreDr
     QStringList detalls = Files(desti, QStringLiteral("TXSIIAA"));
     detalls.sort();
     EXPECT_EQ(detalls, (QStringList{"1|1", "2|1", "2|2"}));
+    // The restored table numbers its next row after the restored ones.
+    desti.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (A_TXT) VALUES ('nuevo')"));
+    EXPECT_EQ(Files(desti, QStringLiteral("TXSIIA")), (QStringList{"1|diez", "2|veinte", "3|nuevo"}));
 }
 
 TEST_P(CopiaSeguretatTest, PasswordIsHashedAndCheckedAndArchiveOpensWithStandardTools)
