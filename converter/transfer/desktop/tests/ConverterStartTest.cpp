@@ -16,6 +16,7 @@
 #include "TRTXImporta.h"
 #include "TRMAIN.h"
 #include "TempInstallRoot.h"
+#include "WindowOpening.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,4 +225,23 @@ TEST_F(ConverterStartFirebird, ReportFileThatCannotBeReadWritesNoDocument)
     EXPECT_EQ(respostes.Missatges,
               QStringList{"No se ha podido transformar el informe C:\\VELTR\\FALTA.IFR en el documento C:\\VELTR\\NOU.DOC."});
     EXPECT_FALSE(QFile::exists(desti));
+}
+
+// The program's start-up puts the maintenance windows into the seam the framework's window
+// opening calls, before its first window shows; its end takes them out.
+TEST_F(ConverterStartFirebird, TheStartUpSetsTheShownWindowSeamBeforeItsFirstWindow)
+{
+    RespostesConvertidor respostes;
+    bool installada = false;
+    ResponModal("TM61FDLG", [&respostes, &installada](QWidget* parModal) {
+        installada = bool(OnFinestraMostrada);
+        auto* dialeg = static_cast<TM61FDLG*>(parModal);
+        respostes.Missatges << dialeg->Texto->toPlainText();
+        dialeg->Ok->click();
+        RespondreMissatges(respostes);
+    });
+    EXPECT_EQ(ExecutaTransTXM61M72({"/opt/VELTR/TRANSTXM61M72", "-transifrC:\\VELTR\\FALTA.IFR", "-fC:\\VELTR\\NOU.DOC"}), 4);
+    ASSERT_EQ(respostes.Missatges.size(), 1);
+    EXPECT_TRUE(installada);
+    EXPECT_FALSE(OnFinestraMostrada);
 }
