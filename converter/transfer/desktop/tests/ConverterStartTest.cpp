@@ -8,6 +8,7 @@
 #include "EngineBinding.h"
 #include "FirebirdFixture.h"
 #include "M61CMDSK.h"
+#include "M61EXPDL.h"
 #include "M72.BD.Driver.h"
 #include "M72.BD.SQL.h"
 #include "MariaDbFixture.h"
@@ -227,14 +228,17 @@ TEST_F(ConverterStartFirebird, ReportFileThatCannotBeReadWritesNoDocument)
     EXPECT_FALSE(QFile::exists(desti));
 }
 
-// The program's start-up puts the maintenance windows into the seam the framework's window
-// opening calls, before its first window shows; its end takes them out.
-TEST_F(ConverterStartFirebird, TheStartUpSetsTheShownWindowSeamBeforeItsFirstWindow)
+// The program's start-up puts the upper windows into the seams the lower floors call, before
+// its first window shows: the maintenance windows into the framework's window opening, the
+// listing windows into the report export's interval window. Its end takes them out.
+TEST_F(ConverterStartFirebird, TheStartUpSetsTheUpperWindowsSeamsBeforeItsFirstWindow)
 {
     RespostesConvertidor respostes;
-    bool installada = false;
-    ResponModal("TM61FDLG", [&respostes, &installada](QWidget* parModal) {
-        installada = bool(OnFinestraMostrada);
+    bool finestraMostrada = false;
+    bool intervalAcceptat = false;
+    ResponModal("TM61FDLG", [&](QWidget* parModal) {
+        finestraMostrada = bool(OnFinestraMostrada);
+        intervalAcceptat = bool(TM61EXPDLF::OnAcceptaPropietari);
         auto* dialeg = static_cast<TM61FDLG*>(parModal);
         respostes.Missatges << dialeg->Texto->toPlainText();
         dialeg->Ok->click();
@@ -242,6 +246,8 @@ TEST_F(ConverterStartFirebird, TheStartUpSetsTheShownWindowSeamBeforeItsFirstWin
     });
     EXPECT_EQ(ExecutaTransTXM61M72({"/opt/VELTR/TRANSTXM61M72", "-transifrC:\\VELTR\\FALTA.IFR", "-fC:\\VELTR\\NOU.DOC"}), 4);
     ASSERT_EQ(respostes.Missatges.size(), 1);
-    EXPECT_TRUE(installada);
+    EXPECT_TRUE(finestraMostrada);
+    EXPECT_TRUE(intervalAcceptat);
     EXPECT_FALSE(OnFinestraMostrada);
+    EXPECT_FALSE(TM61EXPDLF::OnAcceptaPropietari);
 }
