@@ -39,6 +39,8 @@ QMdiArea* AreaMDI()
 
 }  // namespace
 
+std::function<void(QWidget*)> OnFinestraMostrada;
+
 void ColocaFinestraPrincipalComplement()
 {
     QWidget* principal = FinestraPrincipalM61();
@@ -126,13 +128,8 @@ void MostraFinestraCreada(QWidget* parFinestra, bool parNova)
         parFinestra->setFocus();
         QCoreApplication::processEvents();
         ObreTaulesControlador(parFinestra);
-        // The window's maintenance bar enables nothing until the window is shown and ready.
-        for (QObject* botons : parFinestra->findChildren<QObject*>())
-            if (botons->inherits("TM61MantBotons")) {
-                botons->setProperty("Ocupat", false);
-                QMetaObject::invokeMethod(botons, "ActualitzaBotons", Qt::DirectConnection);
-                break;
-            }
+        if (OnFinestraMostrada)
+            OnFinestraMostrada(parFinestra);
     }
     MarcaTagNegatiu(parFinestra, false);
     ReprenMacro();

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Designed position of a dialog (dynamic property "Position"; 0 when none).
@@ -20,6 +22,10 @@ enum tM61PosicioForm { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnl
 // "/CLIENTWIDTH:", "/CLIENTHEIGHT:" and "/HELPDOCKED"; without a geometry switch it covers the
 // active monitor's work area, 10,000 pixels higher.
 void ColocaFinestraPrincipalComplement();
+
+// Readies a new child window once it is shown and its tables are open; set by the start-up of
+// the windows that need it (a maintenance window's button bar enables nothing until then).
+extern std::function<void(QWidget*)> OnFinestraMostrada;
 
 // Steps of the openings around the window's own creation.
 void PreparaFinestraModal(int parOperacio);

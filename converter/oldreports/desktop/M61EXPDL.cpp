@@ -161,6 +161,8 @@ void TM61EXPDLF::IntervaloClick()
         PaginaInicial->setFocus(Qt::OtherFocusReason);
 }
 
+std::function<void(QWidget*)> TM61EXPDLF::OnAcceptaPropietari;
+
 void TM61EXPDLF::AceptarClick()
 {
     const int primera = m61::TexteAEnter(PaginaInicial->text());
@@ -176,22 +178,8 @@ void TM61EXPDLF::AceptarClick()
         enFalta->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Asked from a listing window: that window is done too (moved out of sight at once), unless
-    // it lives inside the shell's listings window, which stays.
-    if (QWidget* propietari = parentWidget(); propietari && propietari->inherits("TTM61LISR")) {
-        QWidget* contenidor = propietari;
-        for (int i = 0; contenidor && i < 3; ++i)
-            contenidor = contenidor->parentWidget();
-        const bool dinsLlistats =
-            contenidor && QString::fromLatin1(contenidor->metaObject()->className()).toUpper() == QLatin1String("TM61LLISTF");
-        if (!dinsLlistats) {
-            propietari->move(propietari->x(), 10000);
-            // Its modal run ends once this one has.
-            if (auto* llistat = qobject_cast<QDialog*>(propietari))
-                llistat->done(QDialog::Accepted);
-        }
-        QCoreApplication::processEvents();
-    }
+    if (QWidget* propietari = parentWidget(); propietari && OnAcceptaPropietari)
+        OnAcceptaPropietari(propietari);
     accept();
 }
 

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include <climits>
 
 class QFileDialog;
@@ -63,6 +65,10 @@ public:
     QLabel* LPaginaFinal;
     TM61Edit* PaginaInicial;
     TM61Edit* PaginaFinal;
+
+    // Accepted, the window hands its owner to the owner's windows: a listing window that asked
+    // for the interval is done too. Set by the listing windows' start-up.
+    static std::function<void(QWidget* parPropietari)> OnAcceptaPropietari;
 
     // Set by the caller before showing.
     bool PosicionaRelatiu = false;

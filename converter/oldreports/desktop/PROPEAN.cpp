@@ -4,6 +4,7 @@
 
 #include "BarcodeEncoding.h"
 #include "FLLCAMPS.h"
+#include "M61BOTO.h"
 #include "M61BOTO.Marc.h"
 #include "M61Controls.h"
 #include "M61Edit.h"

@@ -8,6 +8,7 @@
 #include "EngineBinding.h"
 #include "FirebirdFixture.h"
 #include "M61CMDSK.h"
+#include "M61EXPDL.h"
 #include "M72.BD.Driver.h"
 #include "M72.BD.SQL.h"
 #include "MariaDbFixture.h"
@@ -16,6 +17,7 @@
 #include "TRTXImporta.h"
 #include "TRMAIN.h"
 #include "TempInstallRoot.h"
+#include "WindowOpening.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,4 +226,28 @@ TEST_F(ConverterStartFirebird, ReportFileThatCannotBeReadWritesNoDocument)
     EXPECT_EQ(respostes.Missatges,
               QStringList{"No se ha podido transformar el informe C:\\VELTR\\FALTA.IFR en el documento C:\\VELTR\\NOU.DOC."});
     EXPECT_FALSE(QFile::exists(desti));
+}
+
+// The program's start-up puts the upper windows into the seams the lower floors call, before
+// its first window shows: the maintenance windows into the framework's window opening, the
+// listing windows into the report export's interval window. Its end takes them out.
+TEST_F(ConverterStartFirebird, TheStartUpSetsTheUpperWindowsSeamsBeforeItsFirstWindow)
+{
+    RespostesConvertidor respostes;
+    bool finestraMostrada = false;
+    bool intervalAcceptat = false;
+    ResponModal("TM61FDLG", [&](QWidget* parModal) {
+        finestraMostrada = bool(OnFinestraMostrada);
+        intervalAcceptat = bool(TM61EXPDLF::OnAcceptaPropietari);
+        auto* dialeg = static_cast<TM61FDLG*>(parModal);
+        respostes.Missatges << dialeg->Texto->toPlainText();
+        dialeg->Ok->click();
+        RespondreMissatges(respostes);
+    });
+    EXPECT_EQ(ExecutaTransTXM61M72({"/opt/VELTR/TRANSTXM61M72", "-transifrC:\\VELTR\\FALTA.IFR", "-fC:\\VELTR\\NOU.DOC"}), 4);
+    ASSERT_EQ(respostes.Missatges.size(), 1);
+    EXPECT_TRUE(finestraMostrada);
+    EXPECT_TRUE(intervalAcceptat);
+    EXPECT_FALSE(OnFinestraMostrada);
+    EXPECT_FALSE(TM61EXPDLF::OnAcceptaPropietari);
 }

@@ -62,7 +62,7 @@ protected:
         glob.CodiEmpresa = QStringLiteral("01");
         glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_grid_clients.py"),
+                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_grid_clients.py"),
                                      CamiLocal(QStringLiteral("C:\\VELTR\\")), QStringLiteral("TXCLI01.DBF")}),
                   0);
         M61DefFitx& definicio = glob.Fitxers[2];

@@ -147,7 +147,7 @@ protected:
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalDades(QString())}),
                   0);
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_data_aware_tables.py"),
+                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_data_aware_tables.py"),
                                      LocalDades(QString()), m61::DesxifraClau(QStringLiteral("SECRETO"))}),
                   0);
         PreparaEmpresaInstallada();

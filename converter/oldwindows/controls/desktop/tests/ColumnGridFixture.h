@@ -34,7 +34,7 @@ protected:
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalColumnes(QString())}),
                   0);
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_column_clients.py"),
+                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_column_clients.py"),
                                      LocalColumnes(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);
         PreparaEmpresaInstallada();

@@ -6,6 +6,7 @@
 #include "M61FIDX.h"
 #include "M61MANTB.h"
 #include "M61TAULA.h"
+#include "WindowOpening.h"
 
 #include <QApplication>
 
@@ -38,16 +39,28 @@ std::optional<long> RegistreControlActiu()
     return barra ? RegistreDeLaTaula(barra->DataSet()) : std::nullopt;
 }
 
+// A window's maintenance bar enables nothing until the window is shown and ready.
+void AlliberaBarraManteniment(QWidget* parFinestra)
+{
+    const QList<TM61MantBotons*> barres = parFinestra->findChildren<TM61MantBotons*>();
+    if (barres.isEmpty())
+        return;
+    barres.first()->Ocupat = false;
+    barres.first()->ActualitzaBotons();
+}
+
 }  // namespace
 
 void InstallaMantenimentAntic()
 {
+    OnFinestraMostrada = AlliberaBarraManteniment;
     M61FinestresEmpresa.ReindexaEmpresa = ObreReindexacioEmpresa;
     OnDonaRegistreControlActiu = RegistreControlActiu;
 }
 
 void TreuMantenimentAntic()
 {
+    OnFinestraMostrada = nullptr;
     M61FinestresEmpresa.ReindexaEmpresa = nullptr;
     OnDonaRegistreControlActiu = nullptr;
 }

@@ -40,7 +40,7 @@ protected:
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalTaules(QString())}),
                   0);
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_extra_fields.py"),
+                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_extra_fields.py"),
                                      LocalTaules(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);
         PreparaEmpresaInstallada();

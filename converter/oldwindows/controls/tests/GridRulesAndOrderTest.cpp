@@ -141,7 +141,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_grid_clients.py"),
+                                    {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_grid_clients.py"),
                                      dades_.Local(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);
         M61DefFitx definicio;

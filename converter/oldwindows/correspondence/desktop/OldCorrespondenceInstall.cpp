@@ -5,7 +5,9 @@
 #include "M61IMTH.Finestra.h"
 #include "M61IMTH.h"
 #include "M61DOCS.h"
+#include "M61EXPDL.h"
 #include "M61IMPAN.h"
+#include "M61LISR.h"
 #include "M61MAILE.h"
 #include "M61MAILL.h"
 #include "M61MAILT.h"
@@ -24,10 +26,36 @@
 #include "PREVIEW.h"
 #include "PreviewAttachments.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
+
+namespace {
+
+// The page interval accepted over a listing window: that window is done too (moved out of sight
+// at once), unless it lives inside the shell's listings window, which stays.
+void AcabaLlistatDeLInterval(QWidget* parPropietari)
+{
+    auto* llistat = qobject_cast<TTM61LISR*>(parPropietari);
+    if (!llistat)
+        return;
+    QWidget* contenidor = llistat;
+    for (int i = 0; contenidor && i < 3; ++i)
+        contenidor = contenidor->parentWidget();
+    const bool dinsLlistats =
+        contenidor && QString::fromLatin1(contenidor->metaObject()->className()).toUpper() == QLatin1String("TM61LLISTF");
+    if (!dinsLlistats) {
+        llistat->move(llistat->x(), 10000);
+        // Its modal run ends once the interval's has.
+        llistat->done(QDialog::Accepted);
+    }
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
 
 void InstallaCorrespondenciaAntiga()
 {
+    TM61EXPDLF::OnAcceptaPropietari = AcabaLlistatDeLInterval;
     // The print queue: its empty list and its hidden window exist from the start.
     InicialitzaCuaImpressio();
     M61FinestresEmpresa.AlliberaTreballImpressio = AlliberaTreballImpressio;
@@ -89,6 +117,7 @@ void InstallaCorrespondenciaAntiga()
 
 void TreuCorrespondenciaAntiga()
 {
+    TM61EXPDLF::OnAcceptaPropietari = nullptr;
     OnFusionaCosMissatge = nullptr;
     TM61SERVF::OnObreFinestraCorreu = nullptr;
     TM61MAILTF::OnEnviaFusioRTF = nullptr;

@@ -30,7 +30,7 @@ protected:
         ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalCerca(QString())}),
                   0);
-        QStringList arguments{QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../controls/tests/fixtures/make_search_tables.py"),
+        QStringList arguments{QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_search_tables.py"),
                               LocalCerca(QString())};
         if (parSeccionsBuides)
             arguments << QStringLiteral("empty-sections");
