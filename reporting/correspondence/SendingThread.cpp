@@ -1,6 +1,8 @@
 #include "SendingThread.h"
 
 #include "CodePages.h"
+#include "DbMetadata.h"
+#include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FitxerTemporal.h"
@@ -61,6 +63,25 @@ public:
 private:
     QPainter& fPintor;
 };
+
+// On a MariaDB server of this machine the thread reads its rows without the compressed protocol:
+// the server would compress every package of the mailing for no bytes saved on any wire.
+void SenseCompressioEnLocal(DbConnection& parConnexio)
+{
+    if (!parConnexio.Connected() || !DbIsMySql(parConnexio) || !IsThisMachine(parConnexio.Param(QStringLiteral("Server"))))
+        return;
+    bool canviat = false;
+    for (QString& param : parConnexio.Params())
+        if (param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive)
+            && param.compare(QLatin1String("Compress=False"), Qt::CaseInsensitive) != 0) {
+            param = QStringLiteral("Compress=False");
+            canviat = true;
+        }
+    if (!canviat)
+        return;
+    parConnexio.Disconnect();
+    parConnexio.Connect();
+}
 
 }  // namespace
 
@@ -404,6 +425,7 @@ void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM
     try {
         if (!connexio.Connected()) {
             context.ObraBDCorrespondencia();
+            SenseCompressioEnLocal(connexio);
             fAmbMotiu.reset();
         }
         if (!fAmbMotiu)
