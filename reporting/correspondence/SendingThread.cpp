@@ -33,7 +33,7 @@ namespace {
 
 constexpr int cIntentsConnexio = 3;
 // Rows taken in one transaction, and how long outcomes may wait to be written.
-constexpr int cMidaLotEnvio = 25;
+constexpr int cMidaLotEnvio = 100;
 constexpr int cMsEscripturaEstats = 2000;
 // Why a message was not sent, as its row keeps it.
 constexpr int cTextMotiuConnexio = 63484, cTextMotiuRebutjat = 63485, cTextMotiuNoEnviat = 63486,
@@ -370,10 +370,11 @@ QList<tThreadEnvio::tIDEnCua> tThreadEnvio::SyncAgafaLotLlistaThreadPrincipal()
     return lot;
 }
 
-bool tThreadEnvio::AturaDemanada()
+bool tThreadEnvio::AturaDemanada(bool parEnSerie)
 {
     std::lock_guard<std::mutex> bloqueig(fMutex);
-    return fSpooler->NoProcessarMesEMails;
+    // A single message queued meanwhile passes before the rest of a serial batch.
+    return fSpooler->NoProcessarMesEMails || (parEnSerie && !fSpooler->LlistaIDPendents.isEmpty());
 }
 
 void tThreadEnvio::TornaACua(const QList<tIDEnCua>& parIDs)
@@ -452,7 +453,7 @@ void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM
         return tornats;
     };
     try {
-        while (seguent < preses.size() && !AturaDemanada()) {
+        while (seguent < preses.size() && !AturaDemanada(parLot.constFirst().EnSerie)) {
             const qint64 id = preses.at(seguent++).S_ID;
             IDaProcessar = id;
             if (std::optional<tM72EstatFilaSpooler> estat = ProcessaMissatge(id, parEmissor, estats))
@@ -471,9 +472,11 @@ void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM
         TornaACua(tornats);
         throw;
     }
-    // The rows a stop left untouched are pending again, as they were.
-    tornaLaResta();
+    // The rows a stop left untouched are pending again, as they were (and queued again unless the
+    // program is closing).
+    const QList<tIDEnCua> tornats = tornaLaResta();
     EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
+    TornaACua(tornats);
     emit EstatCanviat();
 }
 

@@ -118,7 +118,8 @@ private:
     };
     // The next identifiers of one queue, IDaProcessar the first of them or -1.
     QList<tIDEnCua> SyncAgafaLotLlistaThreadPrincipal();
-    bool AturaDemanada();
+    // The program is closing, or a single message waits while a serial batch is sent.
+    bool AturaDemanada(bool parEnSerie);
     // Identifiers taken and not sent go back to the front of their queues (not when stopping).
     void TornaACua(const QList<tIDEnCua>& parIDs);
     void ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor);

@@ -288,3 +288,28 @@ TEST_F(FilSpooler, UnaFilaCancelladaDUnLotJaPresNoSEnvia)
     EXPECT_EQ(Estat(2), QStringLiteral("Z"));
     EXPECT_EQ(Estat(3), QStringLiteral("S"));
 }
+
+// A single message queued while a serial batch is being sent goes out after the message in hand,
+// before the rest of the batch, which is sent afterwards.
+TEST_F(FilSpooler, UnMissatgeSolPassaDavantDeLaRestaDUnLotEnSerie)
+{
+    for (qint64 id : {1, 2, 3, 4, 5, 9})
+        Fila(id, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", {}), QStringLiteral("Asunto %1").arg(id));
+    servidor.Reten = true;
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qint64 id = 1; id <= 5; ++id)
+        spooler.Encua(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.DadesComencades >= 1; }, 20000));
+    spooler.Encua(9, false);
+    servidor.Reten = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spooler.Thread && spooler.LlistaIDPendentsEnvioEnSerie.isEmpty(); }, 20000));
+    QList<int> ordre;
+    for (const QByteArray& missatge : servidor.Missatges()) {
+        const qsizetype at = missatge.indexOf("Subject: Asunto ");
+        ordre << (at < 0 ? -1 : missatge.mid(at + 16, 1).toInt());
+    }
+    EXPECT_EQ(ordre, (QList<int>{1, 9, 2, 3, 4, 5}));
+    for (qint64 id : {1, 2, 3, 4, 5, 9})
+        EXPECT_EQ(Estat(id), QStringLiteral("S")) << id;
+}
