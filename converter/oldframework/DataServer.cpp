@@ -69,10 +69,8 @@ QString CamiLocalExistent(const QString& parNom)
         return local;
     const QFileInfo info(local);
     const QDir carpeta = info.dir();
-    for (const QString& nom : carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (nom.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return carpeta.filePath(nom);
-    return local;
+    const QString nom = winpaths::entryIgnoringCase(carpeta.path(), info.fileName(), false);
+    return nom.isEmpty() ? local : carpeta.filePath(nom);
 }
 
 namespace {

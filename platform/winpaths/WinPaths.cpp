@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace winpaths {
@@ -34,6 +40,35 @@ QString withoutTrailingSlash(QString path)
     return path;
 }
 
+// Whether an entry's bytes may be `name` in other letters: ASCII names are compared as they are;
+// any other leaves the comparison to the texts.
+bool mayMatchIgnoringCase(const char* entry, const QByteArray& name, bool nameIsAscii)
+{
+    if (!nameIsAscii)
+        return true;
+    const size_t length = std::strlen(entry);
+    if (length != size_t(name.size()))
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char a = static_cast<unsigned char>(entry[i]);
+        const unsigned char b = static_cast<unsigned char>(name[qsizetype(i)]);
+        if (a >= 0x80)
+            return true;
+        if (std::tolower(a) != std::tolower(b))
+            return false;
+    }
+    return true;
+}
+
+bool isFolderEntry(const QString& folder, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return false;
+    return QFileInfo(folder + '/' + QFile::decodeName(entry.d_name)).isDir();
+}
+
 const QString kInstallFolder = QStringLiteral("ZLINE72");
 
 // Windows names one folder whatever the case it is written in: each folder name below the base
@@ -48,13 +83,9 @@ QString withExistingCase(const QString& base, const QString& rest)
         QString chosen = name;
         if (resolving && name != QLatin1String(".") && name != QLatin1String("..")
             && !QFileInfo::exists(path + '/' + name)) {
-            const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                             | QDir::NoDotAndDotDot);
-            const auto match = std::find_if(entries.begin(), entries.end(), [&name, &path](const QString& entry) {
-                return entry.compare(name, Qt::CaseInsensitive) == 0 && QFileInfo(path + '/' + entry).isDir();
-            });
-            if (match != entries.end())
-                chosen = *match;
+            const QString match = entryIgnoringCase(path, name, true);
+            if (!match.isEmpty())
+                chosen = match;
             else
                 resolving = false;
         }
@@ -126,6 +157,32 @@ QString toLocal(const QString& windowsPath)
         }
     }
     return rest.isEmpty() ? driveFolder(drive) : withExistingCase(driveFolder(drive), rest);
+}
+
+QString entryIgnoringCase(const QString& folder, const QString& name, bool foldersOnly)
+{
+    const QByteArray wanted = QFile::encodeName(name);
+    const bool wantedIsAscii = std::all_of(wanted.begin(), wanted.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData()),
+                                            &::closedir);
+    if (!dir)
+        return {};
+    QString found;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (!mayMatchIgnoringCase(entry->d_name, wanted, wantedIsAscii))
+            continue;
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (entryName.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (foldersOnly && !isFolderEntry(folder, *entry))
+            continue;
+        // Of several that differ only in their letters, the first in a listing by name.
+        if (found.isEmpty() || entryName < found)
+            found = entryName;
+    }
+    return found;
 }
 
 bool isInside(const QString& folder, const QString& path)

@@ -34,4 +34,10 @@ QString installPath(const QString& relative);
 // Names from outside go through this before any file is created, opened or deleted.
 bool isInside(const QString& folder, const QString& path);
 
+// The entry of `folder` whose name is `name` but for the case of its letters, as Windows finds
+// it (a folder alone when `foldersOnly`); empty when there is none. The folder's entries are
+// read once, and only the names that may match become texts: a folder of thousands of old
+// tables is looked through many times by one transfer.
+QString entryIgnoringCase(const QString& folder, const QString& name, bool foldersOnly);
+
 }  // namespace winpaths

@@ -1,6 +1,8 @@
 #include "SendingThread.h"
 
 #include "CodePages.h"
+#include "DbMetadata.h"
+#include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FitxerTemporal.h"
@@ -9,8 +11,10 @@
 #include "MessagePackage.h"
 #include "OutgoingMessage.h"
 #include "Rtf.h"
+#include "SpoolerBatch.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -28,6 +32,9 @@
 namespace {
 
 constexpr int cIntentsConnexio = 3;
+// Rows taken in one transaction, and how long outcomes may wait to be written.
+constexpr int cMidaLotEnvio = 100;
+constexpr int cMsEscripturaEstats = 2000;
 // Why a message was not sent, as its row keeps it.
 constexpr int cTextMotiuConnexio = 63484, cTextMotiuRebutjat = 63485, cTextMotiuNoEnviat = 63486,
               cTextNoEsCorreu = 63487, cTextInterromput = 63488;
@@ -56,6 +63,25 @@ public:
 private:
     QPainter& fPintor;
 };
+
+// On a MariaDB server of this machine the thread reads its rows without the compressed protocol:
+// the server would compress every package of the mailing for no bytes saved on any wire.
+void SenseCompressioEnLocal(DbConnection& parConnexio)
+{
+    if (!parConnexio.Connected() || !DbIsMySql(parConnexio) || !IsThisMachine(parConnexio.Param(QStringLiteral("Server"))))
+        return;
+    bool canviat = false;
+    for (QString& param : parConnexio.Params())
+        if (param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive)
+            && param.compare(QLatin1String("Compress=False"), Qt::CaseInsensitive) != 0) {
+            param = QStringLiteral("Compress=False");
+            canviat = true;
+        }
+    if (!canviat)
+        return;
+    parConnexio.Disconnect();
+    parConnexio.Connect();
+}
 
 }  // namespace
 
@@ -323,28 +349,59 @@ tThreadEnvio::~tThreadEnvio()
     wait();
 }
 
-void tThreadEnvio::SyncAgafaValorLlistaThreadPrincipal()
+QList<tThreadEnvio::tIDEnCua> tThreadEnvio::SyncAgafaLotLlistaThreadPrincipal()
 {
     std::lock_guard<std::mutex> bloqueig(fMutex);
-    IDaProcessar = fSpooler->AgafaSeguent();
+    QList<tIDEnCua> lot;
+    // A batch comes from one queue: single messages pass before the rest of a serial mailing.
+    const bool enSerie = fSpooler->LlistaIDPendents.isEmpty();
+    while (lot.size() < cMidaLotEnvio) {
+        if (!lot.isEmpty() && fSpooler->LlistaIDPendents.isEmpty() != enSerie)
+            break;
+        const qint64 id = fSpooler->AgafaSeguent();
+        if (id < 0)
+            break;
+        lot.append({id, enSerie});
+    }
+    IDaProcessar = lot.isEmpty() ? -1 : lot.constFirst().ID;
     const bool pendents = !fSpooler->LlistaIDPendents.isEmpty() || !fSpooler->LlistaIDPendentsEnvioEnSerie.isEmpty()
                           || IDaProcessar >= 0;
     emit MostraIcona(pendents);
+    return lot;
+}
+
+bool tThreadEnvio::AturaDemanada(bool parEnSerie)
+{
+    std::lock_guard<std::mutex> bloqueig(fMutex);
+    // A single message queued meanwhile passes before the rest of a serial batch.
+    return fSpooler->NoProcessarMesEMails || (parEnSerie && !fSpooler->LlistaIDPendents.isEmpty());
+}
+
+void tThreadEnvio::TornaACua(const QList<tIDEnCua>& parIDs)
+{
+    std::lock_guard<std::mutex> bloqueig(fMutex);
+    if (fSpooler->NoProcessarMesEMails)
+        return;
+    for (auto it = parIDs.crbegin(); it != parIDs.crend(); ++it) {
+        QStringList& llista = it->EnSerie ? fSpooler->LlistaIDPendentsEnvioEnSerie : fSpooler->LlistaIDPendents;
+        const QString id = QString::number(it->ID);
+        if (!llista.contains(id))
+            llista.prepend(id);
+    }
 }
 
 void tThreadEnvio::run()
 {
     std::unique_ptr<tM72ProcessadorEnvio> emissor;
     for (;;) {
-        SyncAgafaValorLlistaThreadPrincipal();
-        if (IDaProcessar < 0 || !DadesThread)
+        const QList<tIDEnCua> lot = SyncAgafaLotLlistaThreadPrincipal();
+        if (lot.isEmpty() || !DadesThread)
             break;
-        const qint64 id = IDaProcessar;
         try {
-            ProcessaMissatge(id, emissor);
+            ProcessaLot(lot, emissor);
         } catch (const std::exception& error) {
-            // The row reads "O" already; the thread ends and the identifiers still queued go to
-            // the next thread.
+            // The row in hand reads "O" already; the thread ends and the identifiers still
+            // queued go to the next thread.
             const EM72Error* m72 = dynamic_cast<const EM72Error*>(&error);
             EscriuLogSmtp(fSpooler->LogSmtp ? fSpooler->FitxerLogSmtp : QString(),
                           QStringLiteral("Error Envío Spooler: ")
@@ -358,19 +415,80 @@ void tThreadEnvio::run()
     DadesThread.reset();
 }
 
-void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor)
+void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor)
 {
     tM72DadesDeThread& context = *DadesThread;
-    if (!context.ConnexioCorrespondencia().Connected())
-        context.ObraBDCorrespondencia();
     DbConnection& connexio = context.ConnexioCorrespondencia();
-    std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(connexio, parID);
-    if (!fila || fila->S_ESTADO != QLatin1String("A"))
-        return;
-    EscriuMotiuSpooler(connexio, parID, QString());
-    if (!EscriuEstatSpooler(connexio, parID, QStringLiteral("@"), QDateTime::currentDateTime()))
+    QList<qint64> ids;
+    for (const tIDEnCua& id : parLot)
+        ids << id.ID;
+    QList<tM72EstatFilaSpooler> preses;
+    try {
+        if (!connexio.Connected()) {
+            context.ObraBDCorrespondencia();
+            SenseCompressioEnLocal(connexio);
+            fAmbMotiu.reset();
+        }
+        if (!fAmbMotiu)
+            fAmbMotiu = TeMotiuSpooler(connexio);
+        preses = PrenFilesSpooler(connexio, ids, QDateTime::currentDateTime(), *fAmbMotiu);
+    } catch (...) {
+        // As for a single message: the one in hand is dropped, the rest go to the next thread.
+        TornaACua(parLot.mid(1));
+        throw;
+    }
+    if (preses.isEmpty())
         return;
     emit EstatCanviat();
+    QList<tM72EstatFilaSpooler> estats;
+    QElapsedTimer desDeEscrits;
+    desDeEscrits.start();
+    qsizetype seguent = 0;
+    const auto tornaLaResta = [&] {
+        QList<tIDEnCua> tornats;
+        for (; seguent < preses.size(); ++seguent) {
+            estats << preses.at(seguent);
+            tornats << parLot.at(ids.indexOf(preses.at(seguent).S_ID));
+        }
+        return tornats;
+    };
+    try {
+        while (seguent < preses.size() && !AturaDemanada(parLot.constFirst().EnSerie)) {
+            const qint64 id = preses.at(seguent++).S_ID;
+            IDaProcessar = id;
+            if (std::optional<tM72EstatFilaSpooler> estat = ProcessaMissatge(id, parEmissor, estats))
+                estats << *estat;
+            // A slow server still shows its outcomes as they come.
+            if (desDeEscrits.elapsed() >= cMsEscripturaEstats && seguent < preses.size()) {
+                EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
+                estats.clear();
+                desDeEscrits.restart();
+                emit EstatCanviat();
+            }
+        }
+    } catch (...) {
+        const QList<tIDEnCua> tornats = tornaLaResta();
+        EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
+        TornaACua(tornats);
+        throw;
+    }
+    // The rows a stop left untouched are pending again, as they were (and queued again unless the
+    // program is closing).
+    const QList<tIDEnCua> tornats = tornaLaResta();
+    EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
+    TornaACua(tornats);
+    emit EstatCanviat();
+}
+
+std::optional<tM72EstatFilaSpooler> tThreadEnvio::ProcessaMissatge(qint64 parID,
+                                                                  std::unique_ptr<tM72ProcessadorEnvio>& parEmissor,
+                                                                  QList<tM72EstatFilaSpooler>& parEstats)
+{
+    DbConnection& connexio = DadesThread->ConnexioCorrespondencia();
+    std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(connexio, parID);
+    // Cancelled (or taken over) since the batch was taken: not ours to send.
+    if (!fila || fila->S_ESTADO != QChar(cEstatEnviant))
+        return std::nullopt;
     QString lletra = QStringLiteral("O");
     QString motiu = MotiuNoEnviat(TextProgramaODefecte(cTextInterromput, QStringLiteral("el envío se ha interrumpido.")));
     try {
@@ -396,9 +514,7 @@ void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72Processado
                                                                       NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO));
         } catch (const EM72Error& error) {
             EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
-            EscriuMotiuSpooler(connexio, parID, MotiuNoEnviat(error.Missatge()));
-            EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
-            return;
+            return EstatFilaSpooler(parID, lletra, QDateTime::currentDateTime(), MotiuNoEnviat(error.Missatge()));
         }
         // A lone RTF document as first attachment goes as PDF.
         if (adjunts.Count() > 0) {
@@ -423,12 +539,9 @@ void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72Processado
         if (resultat == tM72ResultatEnvio_OK)
             motiu.clear();
     } catch (...) {
-        EscriuMotiuSpooler(connexio, parID, motiu);
-        EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
+        parEstats << EstatFilaSpooler(parID, lletra, QDateTime::currentDateTime(), motiu);
         throw;
     }
-    // The reason first: whoever sees the state also finds why.
-    EscriuMotiuSpooler(connexio, parID, motiu);
-    EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
-    emit EstatCanviat();
+    // The reason goes with the state: whoever sees the state also finds why.
+    return EstatFilaSpooler(parID, lletra, QDateTime::currentDateTime(), motiu);
 }

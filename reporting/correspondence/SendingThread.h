@@ -1,7 +1,8 @@
 #pragma once
 
-// The sending thread of the spooler: it takes one queued identifier at a time, marks the row
-// being sent, unpacks its package, sends it by SMTP and writes the outcome into the row. The
+// The sending thread of the spooler: it takes the queued identifiers by batches, marks their rows
+// being sent in one transaction, unpacks each package, sends it by SMTP and writes the outcomes
+// of the batch into their rows in one transaction (sooner when the server is slow). The
 // message itself (a plain text and an HTML alternative of the RTF body, its JPEG pictures
 // inline, the attachments) is built and sent by tM72ProcessadorEnvio over the program's SMTP
 // session, which stays open across the messages of one account.
@@ -9,6 +10,7 @@
 #include "AttachmentList.h"
 #include "MailConnection.h"
 #include "Spooler.h"
+#include "SpoolerBatch.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class tM72DadesDeThread;
 
@@ -109,11 +112,25 @@ protected:
     void run() override;
 
 private:
-    // Sets IDaProcessar to the next identifier or -1.
-    void SyncAgafaValorLlistaThreadPrincipal();
-    void ProcessaMissatge(qint64 parID, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor);
+    struct tIDEnCua {
+        qint64 ID;
+        bool EnSerie;
+    };
+    // The next identifiers of one queue, IDaProcessar the first of them or -1.
+    QList<tIDEnCua> SyncAgafaLotLlistaThreadPrincipal();
+    // The program is closing, or a single message waits while a serial batch is sent.
+    bool AturaDemanada(bool parEnSerie);
+    // Identifiers taken and not sent go back to the front of their queues (not when stopping).
+    void TornaACua(const QList<tIDEnCua>& parIDs);
+    void ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor);
+    // The outcome of one taken row; none when the row is no longer being sent by us. An error that
+    // ends the thread leaves the row's outcome in parEstats before it rises.
+    std::optional<tM72EstatFilaSpooler> ProcessaMissatge(qint64 parID, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor,
+                                                         QList<tM72EstatFilaSpooler>& parEstats);
 
     tM72CorrespondenciaProcessadorSpooler* fSpooler;
+    // Whether the database keeps the reasons, learnt once a connection.
+    std::optional<bool> fAmbMotiu;
     tM72CorrespondenciaProcessadorSpooler::tCompteUsuari fCompteUsuari;
     std::mutex fMutex;
 };

@@ -189,17 +189,21 @@ bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QS
     g_mime_message_set_mime_part(missatge.get(), arrel);
     g_object_unref(arrel);
 
-    GMimeStream* sortida = g_mime_stream_fs_open(QFile::encodeName(parFitxer).constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                                                 0600, nullptr);
-    if (!sortida) {
-        parError = QStringLiteral("No se puede escribir el mensaje en %1.").arg(parFitxer);
-        return false;
-    }
-    Ref<GMimeStream> propietari(sortida);
+    // Written in memory and then to the file: flushing GMime's file stream syncs it to the disk,
+    // a wait per message for a file that is read back at once and deleted.
+    Ref<GMimeStream> sortida(g_mime_stream_mem_new());
     std::unique_ptr<GMimeFormatOptions, AlliberaOpcionsFormat> opcions(g_mime_format_options_new());
     g_mime_format_options_set_newline_format(opcions.get(), GMIME_NEWLINE_FORMAT_DOS);
-    if (g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida) < 0
-        || g_mime_stream_flush(sortida) != 0) {
+    QFile fitxer(parFitxer);
+    bool escrit = g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida.get()) >= 0
+                  && fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (escrit) {
+        const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida.get()));
+        escrit = fitxer.write(reinterpret_cast<const char*>(bytes->data), qint64(bytes->len)) == qint64(bytes->len);
+        fitxer.close();
+        escrit = escrit && fitxer.error() == QFileDevice::NoError;
+    }
+    if (!escrit) {
         parError = QStringLiteral("No se puede escribir el mensaje en %1.").arg(parFitxer);
         return false;
     }

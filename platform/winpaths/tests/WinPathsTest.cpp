@@ -62,6 +62,28 @@ TEST_F(WinPathsTest, APathInAnotherCaseIsTheFolderThatExists)
     EXPECT_EQ(winpaths::toLocal("C:\\AEAT\\LOTES\\Enviar\\Circular.RTF"), r + "/drives/C/Aeat/Lotes/Enviar/Circular.RTF");
 }
 
+// An entry found whatever the case of its letters, accented ones too; a folder alone when asked,
+// nothing for a name that is not there, and the first by name of two spellings.
+TEST_F(WinPathsTest, AnEntryIsFoundInAnyCase)
+{
+    const QString r = QDir(root.path()).absolutePath();
+    for (const char* carpeta : {"Aeat", "Año 2018", "dup", "DUP"})
+        ASSERT_TRUE(QDir().mkpath(r + '/' + QString::fromUtf8(carpeta)));
+    for (const char* nom : {"TXEMP01.DBF", "Notas.fpt"}) {
+        QFile fitxer(r + '/' + QString::fromLatin1(nom));
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    }
+    struct Case { const char* name; bool foldersOnly; const char* found; };
+    const Case cases[] = {
+        {"AEAT", true, "Aeat"},          {"aeat", false, "Aeat"},       {"AÑO 2018", true, "Año 2018"},
+        {"txemp01.dbf", false, "TXEMP01.DBF"}, {"txemp01.dbf", true, ""}, {"NOTAS.FPT", false, "Notas.fpt"},
+        {"TXEMP02.DBF", false, ""},      {"Dup", true, "DUP"},          {"AEA", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(winpaths::entryIgnoringCase(r, QString::fromUtf8(c.name), c.foldersOnly), QString::fromUtf8(c.found)) << c.name;
+    EXPECT_EQ(winpaths::entryIgnoringCase(r + "/no", "AEAT", false), QString());
+}
+
 TEST_F(WinPathsTest, RootComesFromTheSettingWhenNotOverridden)
 {
     winpaths::resetInstallRoot();

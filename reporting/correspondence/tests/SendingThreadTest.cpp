@@ -1,6 +1,7 @@
 // The sending thread on an embedded Firebird correspondence database: rows taken in order and
-// written back, a row not pending left alone, and a thread that an error ends handing the
-// identifiers still queued to a new one.
+// written back, a row not pending left alone, a thread that an error ends handing the
+// identifiers still queued to a new one, and the rows of a batch written together, given back
+// when the program closes, left alone when cancelled.
 
 #include "FirebirdFixture.h"
 #include "MessagePackage.h"
@@ -211,4 +212,104 @@ TEST_F(FilSpooler, UnMissatgeNoEnviatGuardaElMotiuIUnDeEnviatNoEnGuardaCap)
     ASSERT_TRUE(EsperaFi(altre));
     EXPECT_EQ(fila(3).S_ESTADO, QStringLiteral("S"));
     EXPECT_EQ(fila(3).S_MOTIVO, QString());
+}
+
+// A serial mailing takes its rows and writes their outcomes by batches: far fewer transactions
+// than messages (a transaction per row read, and a few a batch), every row sent with its order key.
+TEST_F(FilSpooler, UnaTramesaEnSerieEscriuElsEstatsPerLotsINoPerMissatge)
+{
+    constexpr int cFiles = 20;
+    for (qint64 id = 1; id <= cFiles; ++id)
+        Fila(id, "A");
+    const auto seguent = [this] {
+        auto query = context.ConnexioCorrespondencia().Open(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"));
+        return query->Next() ? query->Value(0).toLongLong() : -1;
+    };
+    const qint64 abans = seguent();
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qint64 id = 1; id <= cFiles; ++id)
+        spooler.Encua(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spooler.Thread && spooler.LlistaIDPendentsEnvioEnSerie.isEmpty(); }, 20000));
+    const qint64 transaccions = seguent() - abans;
+    EXPECT_EQ(servidor.Missatges().size(), cFiles);
+    for (qint64 id = 1; id <= cFiles; ++id) {
+        const tM72FilaSpooler fila = *LlegeixFilaSpooler(context.ConnexioCorrespondencia(), id);
+        EXPECT_EQ(fila.S_ESTADO, QStringLiteral("S")) << id;
+        EXPECT_EQ(fila.S_DIAHORAO, tM72CorrespondenciaProcessadorSpooler::CalculaValorS_DIAHORAO(fila.S_DIAHORA, QStringLiteral("S")));
+    }
+    EXPECT_LT(transaccions, cFiles * 3 / 2) << "transactions for " << cFiles << " messages";
+}
+
+// Closing while a batch is being sent: the message in hand is finished and written, the rows of
+// the batch not yet sent are pending again with the time they had; none was sent.
+TEST_F(FilSpooler, ElTancamentAMigLotTornaLesFilesNoEnviadesTalComEren)
+{
+    for (qint64 id = 1; id <= 5; ++id)
+        Fila(id, "A");
+    context.ConnexioCorrespondencia().ExecSQL(
+        QStringLiteral("UPDATE SPOOLER SET S_DIAHORA='20260105090000', S_DIAHORAO='20260105090000'"));
+    servidor.Reten = true;
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qint64 id = 1; id <= 5; ++id)
+        spooler.Encua(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.DadesComencades >= 1; }, 20000));
+    EXPECT_EQ(Estat(4), QStringLiteral("@"));
+    spooler.NoProcessisMesMissatges();
+    servidor.Reten = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spooler.MissatgeEnCurs() == -1 && !spooler.Thread; }, 20000));
+    EXPECT_EQ(servidor.Missatges().size(), 1);
+    EXPECT_EQ(Estat(1), QStringLiteral("S"));
+    for (qint64 id = 2; id <= 5; ++id) {
+        const tM72FilaSpooler fila = *LlegeixFilaSpooler(context.ConnexioCorrespondencia(), id);
+        EXPECT_EQ(fila.S_ESTADO, QStringLiteral("A")) << id;
+        EXPECT_EQ(fila.S_DIAHORA, QStringLiteral("20260105090000")) << id;
+        EXPECT_EQ(fila.S_DIAHORAO, QStringLiteral("20260105090000")) << id;
+    }
+}
+
+// A row of a batch already taken that the user cancels before its turn is not sent.
+TEST_F(FilSpooler, UnaFilaCancelladaDUnLotJaPresNoSEnvia)
+{
+    for (qint64 id = 1; id <= 3; ++id)
+        Fila(id, "A");
+    servidor.Reten = true;
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qint64 id = 1; id <= 3; ++id)
+        spooler.Encua(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.DadesComencades >= 1; }, 20000));
+    context.ConnexioCorrespondencia().ExecSQL(QStringLiteral("UPDATE SPOOLER SET S_ESTADO='Z' WHERE S_ID=2"));
+    servidor.Reten = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spooler.Thread && spooler.LlistaIDPendentsEnvioEnSerie.isEmpty(); }, 20000));
+    EXPECT_EQ(servidor.Missatges().size(), 2);
+    EXPECT_EQ(Estat(1), QStringLiteral("S"));
+    EXPECT_EQ(Estat(2), QStringLiteral("Z"));
+    EXPECT_EQ(Estat(3), QStringLiteral("S"));
+}
+
+// A single message queued while a serial batch is being sent goes out after the message in hand,
+// before the rest of the batch, which is sent afterwards.
+TEST_F(FilSpooler, UnMissatgeSolPassaDavantDeLaRestaDUnLotEnSerie)
+{
+    for (qint64 id : {1, 2, 3, 4, 5, 9})
+        Fila(id, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", {}), QStringLiteral("Asunto %1").arg(id));
+    servidor.Reten = true;
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qint64 id = 1; id <= 5; ++id)
+        spooler.Encua(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.DadesComencades >= 1; }, 20000));
+    spooler.Encua(9, false);
+    servidor.Reten = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spooler.Thread && spooler.LlistaIDPendentsEnvioEnSerie.isEmpty(); }, 20000));
+    QList<int> ordre;
+    for (const QByteArray& missatge : servidor.Missatges()) {
+        const qsizetype at = missatge.indexOf("Subject: Asunto ");
+        ordre << (at < 0 ? -1 : missatge.mid(at + 16, 1).toInt());
+    }
+    EXPECT_EQ(ordre, (QList<int>{1, 9, 2, 3, 4, 5}));
+    for (qint64 id : {1, 2, 3, 4, 5, 9})
+        EXPECT_EQ(Estat(id), QStringLiteral("S")) << id;
 }

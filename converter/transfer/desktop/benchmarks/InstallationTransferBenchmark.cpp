@@ -5,14 +5,16 @@
 // a bare pass over the same records: the old engine reading them field by field (memos too) and
 // one prepared client INSERT per row into the same tables of the transferred databases, 1000 rows
 // to a transaction (the client companies under numbers of their own beside the transferred ones,
-// which the returns refer to). Each round starts from no new databases; the bare side's rows
-// are deleted outside its clock. Embedded Firebird, and MariaDB when a server is named (the connections are
+// which the returns refer to), and apart the creation of 20 empty company databases as the
+// transfer creates its own, which the bare pass leaves out. Each round starts from no new
+// databases; the bare side's rows are deleted outside its clock. Embedded Firebird, and MariaDB when a server is named (the connections are
 // the program's). A wrong count or summary stops the run. And the transfer's peak resident size
 // at a tenth of the rows and at all of them.
 
 #include "TransferRunSteps.h"
 
 #include "BenchmarkMain.h"
+#include "ConverterHooks.h"
 #include "BenchmarkMemory.h"
 #include "BenchmarkStatistics.h"
 #include "FirebirdRoot.h"
@@ -299,6 +301,46 @@ double CopiaNuaInstal(const Motor& parMotor)
     return segons;
 }
 
+// The part of the transfer's work that the bare pass leaves out, measured apart: the 20 empty
+// company databases created with every table of the edition, as the transfer creates each (the
+// driver's creation, each table's DDL run on its own, forced writes switched on once made),
+// under numbers of their own; they are dropped outside the clock.
+constexpr int kNumeroEmpresaBuida = 100;
+
+double CreaEmpresesBuides(const Motor& parMotor)
+{
+    const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
+    const auto numero = [](int parEmpresa) { return QString::number(kNumeroEmpresaBuida + parEmpresa); };
+    OmpleHooksConvertidorTX();
+    tM72DefTaules taules;
+    ProcedureDefinicioTaulesAltres(taules, QString());
+    QStringList ddl;
+    for (const tM72DefTaula& taula : taules)
+        if (taula.TipusBaseDades == tM72BD_Empresa)
+            ddl << driver->Driver_DonaDDLCrearTaula(taula, te_edEstructura | te_edProcessos);
+    Exigeix(ddl.size() > 50, "the edition's company tables");
+    for (int e = 1; e <= gEmpresesTax; ++e)
+        driver->Driver_EsborraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), QStringLiteral("2018"), numero(e),
+                                        QStringLiteral("C"));
+    QElapsedTimer rellotge;
+    rellotge.start();
+    for (int e = 1; e <= gEmpresesTax; ++e) {
+        DbConnection connexio;
+        Exigeix(driver->Driver_CreaBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), QStringLiteral("2018"), numero(e),
+                                             QStringLiteral("C"), connexio),
+                "an empty company database");
+        for (const QString& taula : std::as_const(ddl))
+            connexio.ExecuteScript(taula);
+        connexio.SetForcedWrites(true);
+        connexio.Disconnect();
+    }
+    const double segons = rellotge.nsecsElapsed() / 1e9;
+    for (int e = 1; e <= gEmpresesTax; ++e)
+        driver->Driver_EsborraBDEmpresa(parMotor.Servidor, QStringLiteral("TX"), QStringLiteral("2018"), numero(e),
+                                        QStringLiteral("C"));
+    return segons;
+}
+
 void TraspasInstalacioContraNu(benchmark::State& state)
 {
     const tM72Engine engine = state.range(0) == 1 ? te_MySql : te_FireBird;
@@ -307,16 +349,19 @@ void TraspasInstalacioContraNu(benchmark::State& state)
         return;
     }
     const Motor motor = MotorDe(engine);
-    double totalTraspas = 0, totalNu = 0;
+    double totalTraspas = 0, totalNu = 0, totalBuides = 0;
     for (auto _ : state) {
         const double traspas = TraspasInstal(motor);
         totalNu += CopiaNuaInstal(motor);
+        totalBuides += CreaEmpresesBuides(motor);
         totalTraspas += traspas;
         state.SetIterationTime(traspas);
     }
     state.counters["records"] = double(gEmpresesTax) * (gClients + gPerceptors + gLiniesIVA);
     state.counters["transfer/bare"] = totalTraspas / totalNu;
     state.counters["bare_s"] = totalNu;
+    state.counters["empty_dbs_s"] = totalBuides;
+    state.counters["transfer/(bare+empty_dbs)"] = totalTraspas / (totalNu + totalBuides);
 }
 
 BENCHMARK(TraspasInstalacioContraNu)->Arg(0)->Arg(1)->Iterations(1)->Apply(RepeticionsTempsManual);
