@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QTextDocument;
 class QTextTable;
 
@@ -127,6 +128,19 @@ public:
     virtual void Picture(const QRectF& parRect, const QImage& parImage) = 0;
     // A filled rectangle (a cell's shading); by default a one-pixel picture stretched over it.
     virtual void Fill(const QRectF& parRect, const QColor& parColour);
+};
+
+// A sink that draws straight on a painter, in the painter's own units (a page of the layout at
+// the painter's scale): the plain drawing a mailing's page or a bare run needs.
+class PainterSink final : public PageSink {
+public:
+    explicit PainterSink(QPainter& parPainter) : fPainter(parPainter) {}
+    void Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour) override;
+    void Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour) override;
+    void Picture(const QRectF& parRect, const QImage& parImage) override;
+
+private:
+    QPainter& fPainter;
 };
 
 // The text laid out in pages of its paper: the body between the margins, pushed below a taller

@@ -5,6 +5,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -514,6 +516,24 @@ void PageSink::Fill(const QRectF& parRect, const QColor& parColour)
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(parColour);
     Picture(parRect, pixel);
+}
+
+void PainterSink::Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour)
+{
+    fPainter.setFont(parFont);
+    fPainter.setPen(parColour);
+    fPainter.drawText(parRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, parText);
+}
+
+void PainterSink::Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour)
+{
+    fPainter.setPen(QPen(parColour, parWidth));
+    fPainter.drawLine(parFrom, parTo);
+}
+
+void PainterSink::Picture(const QRectF& parRect, const QImage& parImage)
+{
+    fPainter.drawImage(parRect, parImage);
 }
 
 int CellBorderColourProperty(CellSide parSide)

@@ -44,26 +44,6 @@ QString MotiuNoEnviat(const QString& parError)
     return TextProgramaODefecte(cTextMotiuNoEnviat, QStringLiteral("No se ha podido enviar el mensaje: %1")).arg(parError);
 }
 
-class PaginaAPintor final : public rtf::PageSink {
-public:
-    explicit PaginaAPintor(QPainter& parPintor) : fPintor(parPintor) {}
-    void Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour) override
-    {
-        fPintor.setFont(parFont);
-        fPintor.setPen(parColour);
-        fPintor.drawText(parRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, parText);
-    }
-    void Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour) override
-    {
-        fPintor.setPen(QPen(parColour, parWidth));
-        fPintor.drawLine(parFrom, parTo);
-    }
-    void Picture(const QRectF& parRect, const QImage& parImage) override { fPintor.drawImage(parRect, parImage); }
-
-private:
-    QPainter& fPintor;
-};
-
 // On a MariaDB server of this machine the thread reads its rows without the compressed protocol:
 // the server would compress every package of the mailing for no bytes saved on any wire.
 void SenseCompressioEnLocal(DbConnection& parConnexio)
@@ -199,7 +179,7 @@ bool ConverteixRTFAPDF(const QString& parFitxer)
         QPainter pintor;
         if (!pintor.begin(&pdf))
             return false;
-        PaginaAPintor sink(pintor);
+        rtf::PainterSink sink(pintor);
         for (int i = 0; i < disposicio.PageCount(); ++i) {
             if (i > 0)
                 pdf.newPage();

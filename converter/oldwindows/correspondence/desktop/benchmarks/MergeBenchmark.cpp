@@ -160,26 +160,6 @@ void BM_OldMergeToPDF(benchmark::State& parState)
         benchmark::Counter(double(empreses) * double(parState.iterations()), benchmark::Counter::kIsRate);
 }
 
-class PintorBase final : public rtf::PageSink {
-public:
-    explicit PintorBase(QPainter& parPintor) : fPintor(parPintor) {}
-    void Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour) override
-    {
-        fPintor.setFont(parFont);
-        fPintor.setPen(parColour);
-        fPintor.drawText(parRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, parText);
-    }
-    void Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour) override
-    {
-        fPintor.setPen(QPen(parColour, parWidth));
-        fPintor.drawLine(parFrom, parTo);
-    }
-    void Picture(const QRectF& parRect, const QImage& parImage) override { fPintor.drawImage(parRect, parImage); }
-
-private:
-    QPainter& fPintor;
-};
-
 void BM_BareLayoutToPDF(benchmark::State& parState)
 {
     Framework();
@@ -194,7 +174,7 @@ void BM_BareLayoutToPDF(benchmark::State& parState)
                                         QPageSize::Millimeter));
         escriptor.setPageMargins(QMarginsF());
         QPainter pintor(&escriptor);
-        PintorBase sink(pintor);
+        rtf::PainterSink sink(pintor);
         for (int n = 0; n < empreses; ++n) {
             if (n > 0)
                 escriptor.newPage();
