@@ -113,6 +113,21 @@ QVariant tLLInforme::AvaluaFormula(const QString& parFormula, int& parNum)
     return Avaluador->Resultat(parNum);
 }
 
+QVariant tLLInforme::AvaluaFormulaCamp(const QString& parFormula, int& parNum, int& parColumna)
+{
+    const bool first = parNum < 0;
+    QVariant value = AvaluaFormula(parFormula, parNum);
+    if (first && Avaluador && Avaluador->Cursor())
+        parColumna = int(Avaluador->NomsCamps().indexOf(parFormula));
+    const bool numeric = value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Bool;
+    if (numeric && value.toDouble() == 0 && parColumna > 0) {
+        const QVariant column = Avaluador->Cursor()->Valor(parColumna);
+        if (!column.isValid() || column.isNull())
+            return {};
+    }
+    return value;
+}
+
 bool tLLInforme::AvaluaBoolea(const QString& parFormula, int& parNum, bool parSiError)
 {
     try {
