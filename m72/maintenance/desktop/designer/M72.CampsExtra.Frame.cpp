@@ -159,34 +159,31 @@ void tNodeMarcatge::paintEvent(QPaintEvent*)
     p.fillRect(rect(), EsVermell() ? QColor(Qt::red) : QColor(Qt::black));
 }
 
-void tNodeMarcatge::mousePressEvent(QMouseEvent* event)
+// A label's move handle hands the mouse on as if on the label; a resize handle as itself.
+void tNodeMarcatge::reenviaRatoli(QMouseEvent* event, void (TM72cExtraFrameDisseny::*parControl)(QWidget*, QMouseEvent*),
+                                  void (TM72cExtraFrameDisseny::*parNode)(tNodeMarcatge*, QMouseEvent*))
 {
     if (TipusResize < 0) {
         if (fObjecte)
-            MantX->ControlMouseDown(fObjecte, event);
+            (MantX->*parControl)(fObjecte, event);
         return;
     }
-    MantX->NodeMouseDown(this, event);
+    (MantX->*parNode)(this, event);
+}
+
+void tNodeMarcatge::mousePressEvent(QMouseEvent* event)
+{
+    reenviaRatoli(event, &TM72cExtraFrameDisseny::ControlMouseDown, &TM72cExtraFrameDisseny::NodeMouseDown);
 }
 
 void tNodeMarcatge::mouseMoveEvent(QMouseEvent* event)
 {
-    if (TipusResize < 0) {
-        if (fObjecte)
-            MantX->ControlMouseMove(fObjecte, event);
-        return;
-    }
-    MantX->NodeMouseMove(this, event);
+    reenviaRatoli(event, &TM72cExtraFrameDisseny::ControlMouseMove, &TM72cExtraFrameDisseny::NodeMouseMove);
 }
 
 void tNodeMarcatge::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (TipusResize < 0) {
-        if (fObjecte)
-            MantX->ControlMouseUp(fObjecte, event);
-        return;
-    }
-    MantX->NodeMouseUp(this, event);
+    reenviaRatoli(event, &TM72cExtraFrameDisseny::ControlMouseUp, &TM72cExtraFrameDisseny::NodeMouseUp);
 }
 
 // ---- TM72cExtraFrameDisseny

@@ -45,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void reenviaRatoli(QMouseEvent* event, void (TM72cExtraFrameDisseny::*parControl)(QWidget*, QMouseEvent*),
+                       void (TM72cExtraFrameDisseny::*parNode)(tNodeMarcatge*, QMouseEvent*));
+
     QPointer<QWidget> fObjecte;
 };
 
