@@ -49,6 +49,22 @@ struct tCachesAnyBasesReg {
     int Any = 0;
 };
 
+// Steps a walk back over the months a month (from January into the previous exercise's December
+// when that one is open); the caches of the month's year, or null where the walk ends.
+const tCachesAnyBasesReg* MesAnteriorBasesReg(int& parAny, int& parMes, bool& parEnAnterior, bool parAnteriorObert,
+                                              const tCachesAnyBasesReg& parActual, const tCachesAnyBasesReg& parAnterior)
+{
+    if (--parMes == 0) {
+        if (parEnAnterior || !parAnteriorObert)
+            return nullptr;
+        parEnAnterior = true;
+        --parAny;
+        parMes = 12;
+    }
+    const tCachesAnyBasesReg& caches = parEnAnterior ? parAnterior : parActual;
+    return caches.Nomines && caches.Treballadors ? &caches : nullptr;
+}
+
 }  // namespace
 
 // ---- Shared by the units of the bases
@@ -171,16 +187,10 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         dies += DiesBaseMes(parCaches.Treballadors, parCaches.Calendaris, any, mes);
     };
     for (int pas = 0; pas < 3; ++pas) {
-        if (--mes == 0) {
-            if (enAnterior || !anteriorObert)
-                break;
-            enAnterior = true;
-            --any;
-            mes = 12;
-        }
-        const tCachesAnyBasesReg& caches = enAnterior ? anterior : actual;
-        if (!caches.Nomines || !caches.Treballadors)
+        const tCachesAnyBasesReg* cachesMes = MesAnteriorBasesReg(any, mes, enAnterior, anteriorObert, actual, anterior);
+        if (!cachesMes)
             break;
+        const tCachesAnyBasesReg& caches = *cachesMes;
         const tPeriode periode = PeriodeDelMesBasesReg(mes);
         const int variacio = DonaVariacioAnteriorData(enAnterior, DarrerDiaMesBasesReg(any, mes));
         if (!PosicionaPYTRA_T(caches.Treballadors, variacio))
@@ -314,16 +324,10 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
     Money sumaDiaris;
     int mesosComptats = 0;
     for (int pas = 0; pas < parMesos; ++pas) {
-        if (--mes == 0) {
-            if (enAnterior || !anteriorObert)
-                break;
-            enAnterior = true;
-            --any;
-            mes = 12;
-        }
-        const tCachesAnyBasesReg& caches = enAnterior ? anterior : actual;
-        if (!caches.Nomines || !caches.Treballadors)
+        const tCachesAnyBasesReg* cachesMes = MesAnteriorBasesReg(any, mes, enAnterior, anteriorObert, actual, anterior);
+        if (!cachesMes)
             break;
+        const tCachesAnyBasesReg& caches = *cachesMes;
         const tPeriode periode = PeriodeDelMesBasesReg(mes);
         const int variacio = DonaVariacioAnteriorData(enAnterior, DarrerDiaMesBasesReg(any, mes));
         if (!PosicionaPYTRA_T(cPYTRAx_V, variacio) || (!enAnterior && !EsPeriodeACalcular(periode))
