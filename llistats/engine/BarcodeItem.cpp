@@ -166,17 +166,7 @@ tLLCodigoBarras::tLLCodigoBarras(QObject* parOwner) : tLLfItem(parOwner)
 QVariant tLLCodigoBarras::Avalua(tLLInforme* parInforme)
 {
     try {
-        const bool first = Formula_NumExpressio < 0;
-        QVariant value = parInforme->AvaluaFormula(Formula, Formula_NumExpressio);
-        if (first && parInforme->Avaluador && parInforme->Avaluador->Cursor())
-            fIndexColumnaQuery = int(parInforme->Avaluador->NomsCamps().indexOf(Formula));
-        const bool numeric = value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Bool;
-        if (numeric && value.toDouble() == 0 && fIndexColumnaQuery > 0) {
-            const QVariant column = parInforme->Avaluador->Cursor()->Valor(fIndexColumnaQuery);
-            if (!column.isValid() || column.isNull())
-                return {};
-        }
-        return value;
+        return parInforme->AvaluaFormulaCamp(Formula, Formula_NumExpressio, fIndexColumnaQuery);
     } catch (const EM72Error& error) {
         parInforme->RegistraErrorItem(QStringLiteral("tLLCodigoBarras ") + Formula, error.Missatge());
         return {};

@@ -9,6 +9,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.TaulaTemporal.h"
+#include "PartData.h"
 #include "RecordSource.h"
 #include "TextItems.h"
 
@@ -110,6 +111,21 @@ QVariant tLLInforme::AvaluaFormula(const QString& parFormula, int& parNum)
         parNum = Avaluador->Compila(AdaptaExpressioSegonsOpcions(parFormula));
     Avaluador->Avalua(parNum);
     return Avaluador->Resultat(parNum);
+}
+
+QVariant tLLInforme::AvaluaFormulaCamp(const QString& parFormula, int& parNum, int& parColumna)
+{
+    const bool first = parNum < 0;
+    QVariant value = AvaluaFormula(parFormula, parNum);
+    if (first && Avaluador && Avaluador->Cursor())
+        parColumna = int(Avaluador->NomsCamps().indexOf(parFormula));
+    const bool numeric = value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Bool;
+    if (numeric && value.toDouble() == 0 && parColumna > 0) {
+        const QVariant column = Avaluador->Cursor()->Valor(parColumna);
+        if (!column.isValid() || column.isNull())
+            return {};
+    }
+    return value;
 }
 
 bool tLLInforme::AvaluaBoolea(const QString& parFormula, int& parNum, bool parSiError)
@@ -505,23 +521,11 @@ bool tLLInforme::obreDades()
         return false;
     }
     try {
-        if (!ConnexioSQL->InTransaction()) {
-            ConnexioSQL->StartTransaction();
-            fTransaccioPropia = true;
-        }
-        auto query = ConnexioSQL->Open(ExpandeixEscapesSQL(sql, SqlDialectOf(*ConnexioSQL)));
-        if (OnCarregaRegistresaTaulaPIPE) {
-            fQueryPIPE = std::move(query);
-            OnCarregaRegistresaTaulaPIPE(this, fTaulaPIPE, tLLS_Primer);
-            if (!fTaulaPIPE)
-                throw ELLError(QStringLiteral("El informe no ha creado su tabla de datos"));
-            fCursor = std::make_unique<tLLCursor>(LectorDeTaulaMemoria(
-                *fTaulaPIPE, [this] { OnCarregaRegistresaTaulaPIPE(this, fTaulaPIPE, tLLS_Seguent); }));
-            Avaluador->PosaTaulaPIPE(fCursor.get());
-        } else {
-            fCursor = std::make_unique<tLLCursor>(LectorDeQuery(std::move(query)));
-            Avaluador->PosaQuerySQL(fCursor.get(), SQL);
-        }
+        tLLCarregaPart carrega;
+        if (OnCarregaRegistresaTaulaPIPE)
+            carrega = [this](tLLSalta parMoviment) { OnCarregaRegistresaTaulaPIPE(this, fTaulaPIPE, parMoviment); };
+        ObreDadesPart(*ConnexioSQL, sql, SQL, carrega, QStringLiteral("El informe no ha creado su tabla de datos"), *Avaluador,
+                      {fCursor, fQueryPIPE, fTaulaPIPE, fTransaccioPropia});
         AfegeixIdentificadorsFormules(Avaluador.get());
         fCampsConeguts = fCursor->Camps();
         fTeCampsConeguts = true;

@@ -185,6 +185,9 @@ public:
     bool AvaluaBoolea(const QString& parFormula, int& parNum, bool parSiError);
     // Adapts and compiles once, evaluates; raises the engine's errors.
     QVariant AvaluaFormula(const QString& parFormula, int& parNum);
+    // A field's formula the same way, but nothing for a number 0 that stands for a NULL column of
+    // the query: parColumna is the column the formula names, found on the first evaluation.
+    QVariant AvaluaFormulaCamp(const QString& parFormula, int& parNum, int& parColumna);
 
     // --- Walk and layout
     bool fSalta(tLLSalta parMoviment);

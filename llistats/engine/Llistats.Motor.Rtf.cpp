@@ -10,6 +10,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.TaulaTemporal.h"
+#include "PartData.h"
 #include "RecordSource.h"
 
 #include <QCoreApplication>
@@ -457,23 +458,11 @@ bool tLLFusionRTF::obreDades()
         return false;
     }
     try {
-        if (!ConnexioSQL->InTransaction()) {
-            ConnexioSQL->StartTransaction();
-            fTransaccioPropia = true;
-        }
-        auto query = ConnexioSQL->Open(ExpandeixEscapesSQL(sql, SqlDialectOf(*ConnexioSQL)));
-        if (OnCarregaRegistresaTaulaPIPE) {
-            fQueryPIPE = std::move(query);
-            OnCarregaRegistresaTaulaPIPE(this, fTaulaPIPE, tLLS_Primer);
-            if (!fTaulaPIPE)
-                throw ELLError(QStringLiteral("La fusión no ha creado su tabla de datos"));
-            fCursor = std::make_unique<tLLCursor>(LectorDeTaulaMemoria(
-                *fTaulaPIPE, [this] { OnCarregaRegistresaTaulaPIPE(this, fTaulaPIPE, tLLS_Seguent); }));
-            Avaluador->PosaTaulaPIPE(fCursor.get());
-        } else {
-            fCursor = std::make_unique<tLLCursor>(LectorDeQuery(std::move(query)));
-            Avaluador->PosaQuerySQL(fCursor.get(), SQL);
-        }
+        tLLCarregaPart carrega;
+        if (OnCarregaRegistresaTaulaPIPE)
+            carrega = [this](tLLSalta parMoviment) { OnCarregaRegistresaTaulaPIPE(this, fTaulaPIPE, parMoviment); };
+        ObreDadesPart(*ConnexioSQL, sql, SQL, carrega, QStringLiteral("La fusión no ha creado su tabla de datos"), *Avaluador,
+                      {fCursor, fQueryPIPE, fTaulaPIPE, fTransaccioPropia});
         afegeixVariablesDades();
         fCursor->Primer();
         fDadesObertes = true;

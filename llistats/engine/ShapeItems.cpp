@@ -29,6 +29,21 @@ void escriuSerialitzat(tLLInforme* parInforme, const QByteArray& parObjecte)
         parInforme->ExportStream->write(parObjecte);
 }
 
+// What a shape's printing does first: none without its report; on a serialised export the
+// shape's record is written in place of a drawing. True when the shape is to be drawn.
+template <class tForma>
+bool ComencaImpressio(const tForma& parForma, tLLInforme* parInforme, const tLLCanvas* parCanvas,
+                      const tLLTamanyPlana& parArea)
+{
+    if (!parInforme)
+        throw ELLError(parForma.NomClasse() + QStringLiteral(".Imprimir sin TLLInforme"));
+    if (parInforme->TipusDestiImpressio == tLLTDIExporSerialitzat) {
+        escriuSerialitzat(parInforme, parForma.ExportaSerialitzat(parArea));
+        return false;
+    }
+    return potDibuixar(parInforme, parCanvas);
+}
+
 }  // namespace
 
 tLLPloma PlomaDeGruix(int parGrosorMm1000, quint32 parColor, tLLEstiloLinea parEstil)
@@ -54,13 +69,7 @@ tLLLinea::tLLLinea(QObject* parOwner) : tLLfItem(parOwner)
 void tLLLinea::Imprimir(tLLInforme* parInforme, tLLCanvas* parCanvas, const tLLTamanyPlana& parArea, int parZoom,
                         bool)
 {
-    if (!parInforme)
-        throw ELLError(QStringLiteral("tLLLinea.Imprimir sin TLLInforme"));
-    if (parInforme->TipusDestiImpressio == tLLTDIExporSerialitzat) {
-        escriuSerialitzat(parInforme, ExportaSerialitzat(parArea));
-        return;
-    }
-    if (!potDibuixar(parInforme, parCanvas))
+    if (!ComencaImpressio(*this, parInforme, parCanvas, parArea))
         return;
     tLLCanvas* canvas = parCanvas;
     if (LineaDePautat && parInforme->PautatManual) {
@@ -143,13 +152,7 @@ tLLFigura::tLLFigura(QObject* parOwner) : tLLfItem(parOwner)
 void tLLFigura::Imprimir(tLLInforme* parInforme, tLLCanvas* parCanvas, const tLLTamanyPlana& parArea, int parZoom,
                          bool)
 {
-    if (!parInforme)
-        throw ELLError(QStringLiteral("tLLFigura.Imprimir sin TLLInforme"));
-    if (parInforme->TipusDestiImpressio == tLLTDIExporSerialitzat) {
-        escriuSerialitzat(parInforme, ExportaSerialitzat(parArea));
-        return;
-    }
-    if (!potDibuixar(parInforme, parCanvas))
+    if (!ComencaImpressio(*this, parInforme, parCanvas, parArea))
         return;
     const QRect r = Marc(*parCanvas, parArea, parZoom);
     const tLLPloma pen = PlomaDeGruix(GrosorLineaMm1000, ColorLinea, EstiloLinea);

@@ -335,17 +335,7 @@ QVariant tLLFormula::Avalua(tLLInforme* parInforme)
         ~Reset() { Flag = false; }
     } reset{EstaAvaluant};
     try {
-        const bool first = Formula_NumExpressio < 0;
-        QVariant value = parInforme->AvaluaFormula(Formula, Formula_NumExpressio);
-        if (first && parInforme->Avaluador && parInforme->Avaluador->Cursor())
-            fIndexColumnaQuery = int(parInforme->Avaluador->NomsCamps().indexOf(Formula));
-        const bool numeric = value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Bool;
-        if (numeric && value.toDouble() == 0 && fIndexColumnaQuery > 0) {
-            const QVariant column = parInforme->Avaluador->Cursor()->Valor(fIndexColumnaQuery);
-            if (!column.isValid() || column.isNull())
-                return {};
-        }
-        return value;
+        return parInforme->AvaluaFormulaCamp(Formula, Formula_NumExpressio, fIndexColumnaQuery);
     } catch (const EM72Error& error) {
         // Never a made-up 0 on a return: the field prints nothing.
         parInforme->UltimError = Formula + QStringLiteral(": ") + error.Missatge();

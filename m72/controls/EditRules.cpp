@@ -226,9 +226,11 @@ void alineaDiaIMes(tM72EstatText& parEstat)
     }
 }
 
-tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter)
+// What the date and time masks do first with a key: '+' refused, the clipboard's keys left to the
+// platform, and a key on a selection takes the selection out (Backspace only that). Empty when
+// the key is still the mask's own.
+std::optional<tM72AccioCaracter> comencaMascara(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, char16_t codi)
 {
-    const char16_t codi = parCaracter.unicode();
     if (codi == u'+')
         return tM72AccioCaracter::Rebutjat;
     if (codi == cCtrlC || codi == cCtrlV || codi == cCtrlX)
@@ -240,6 +242,14 @@ tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& pa
         if (nomesSeleccio)
             return tM72AccioCaracter::Aplicat;
     }
+    return std::nullopt;
+}
+
+tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter)
+{
+    const char16_t codi = parCaracter.unicode();
+    if (const auto accio = comencaMascara(parConfig, parEstat, codi))
+        return *accio;
     const int any = llargadaAny(parConfig);
     const bool diaMes = parConfig.EsDiaMes();
     QString& t = parEstat.Text;
@@ -307,17 +317,8 @@ tM72AccioCaracter mascaraData(const tM72ConfigEdit& parConfig, tM72EstatText& pa
 tM72AccioCaracter mascaraHora(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter)
 {
     const char16_t codi = parCaracter.unicode();
-    if (codi == u'+')
-        return tM72AccioCaracter::Rebutjat;
-    if (codi == cCtrlC || codi == cCtrlV || codi == cCtrlX)
-        return tM72AccioCaracter::Plataforma;
-    if (codi != 0 && codi != cEnter && parEstat.TeSeleccio()) {
-        // Backspace on a selection removes the selection and nothing before it.
-        const bool nomesSeleccio = codi == cBackspace;
-        BorraSeleccioMascara(parConfig, parEstat);
-        if (nomesSeleccio)
-            return tM72AccioCaracter::Aplicat;
-    }
+    if (const auto accio = comencaMascara(parConfig, parEstat, codi))
+        return *accio;
     QString& t = parEstat.Text;
     int& c = parEstat.Cursor;
     if (codi == cBackspace) {

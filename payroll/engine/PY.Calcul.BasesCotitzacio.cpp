@@ -32,6 +32,24 @@ struct tPerfilBaseCot {
     bool ParcialOFixDiscontinu() const { return ParcialDies || FixDiscontinu; }
 };
 
+// The limits of both bases on the agrarian special scheme (the minimum a 23rd) and on contribution
+// code "B" (a thirtieth of each); false for any other payslip, whose limits each base sets by its
+// own rule.
+bool LimitsAgraris(tPYCalcul& parMotor, const tPerfilBaseCot& parPerfil, Money& parMinima, Money& parMaxima)
+{
+    if (parPerfil.AgrariJR) {
+        parMinima = ArrodoneixCentims(Quocient(parMinima, cVintITresBasesCot));
+        parMaxima = parMotor.AjustaImportExercici(parMotor.CampPYBAS(parPerfil.Grup, "B_MAXAGRJR"));
+        return true;
+    }
+    if (parPerfil.CotitzacioB) {
+        parMaxima = Quocient(parMotor.AjustaImportExercici(parMotor.CampPYBAS(parPerfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
+        parMinima = Quocient(parMinima, cTrentaBasesCot);
+        return true;
+    }
+    return false;
+}
+
 tPerfilBaseCot PerfilBaseCot(tPYCalcul& parMotor)
 {
     const tFilaPYDataSet treballador(*parMotor.dPYTRAx);
@@ -203,13 +221,7 @@ void tPYCalcul::CalculaBaseCC()
     if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() || perfil.FixDiscontinu)
         minima = BaseMinimaPerHores(2, true);
     Money maxima;
-    if (perfil.AgrariJR) {
-        minima = ArrodoneixCentims(Quocient(minima, cVintITresBasesCot));
-        maxima = AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGRJR"));
-    } else if (perfil.CotitzacioB) {
-        maxima = Quocient(AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
-        minima = Quocient(minima, cTrentaBasesCot);
-    } else {
+    if (!LimitsAgraris(*this, perfil, minima, maxima)) {
         maxima = AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXIMA"));
         if (perfil.ParcialOFixDiscontinu()) {
             minima = Quocient(minima, Money(DiesLaborablesPeriode(true, true)));
@@ -332,13 +344,7 @@ void tPYCalcul::CalculaBaseAT()
     if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() || perfil.FixDiscontinu)
         minima = BaseMinimaPerHores(3, true);
     Money maxima;
-    if (perfil.AgrariJR) {
-        minima = ArrodoneixCentims(Quocient(minima, cVintITresBasesCot));
-        maxima = AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGRJR"));
-    } else if (perfil.CotitzacioB) {
-        maxima = Quocient(AjustaImportExercici(CampPYBAS(perfil.Grup, "B_MAXAGR")), cTrentaBasesCot);
-        minima = Quocient(minima, cTrentaBasesCot);
-    } else {
+    if (!LimitsAgraris(*this, perfil, minima, maxima)) {
         const int d = perfil.ParcialOFixDiscontinu() ? DiesLaborablesPeriode(true, true) : 30;
         minima = Quocient(minima, Money(d));
         maxima = Quocient(AjustaImportExercici(CampPYBAS(grupLimits, "B_MAXIMA")), cTrentaBasesCot);

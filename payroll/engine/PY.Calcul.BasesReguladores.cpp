@@ -49,6 +49,42 @@ struct tCachesAnyBasesReg {
     int Any = 0;
 };
 
+// Both exercises' caches that a walk back over the months reads; their rows are put back as they
+// were when the walk ends.
+struct tCachesBasesReg {
+    tCachesBasesReg(const tPYCalcul& parMotor, int parExercici)
+        : Actual{parMotor.cPYSAL_PV, parMotor.cPYTRAx_V, parMotor.cPYINT_V, false, parExercici},
+          Anterior{parMotor.cPYSALAnt_PV, parMotor.cPYTRAxAnt_V, parMotor.cPYINTAnt_V, true, parExercici - 1},
+          fNomines(parMotor.cPYSAL_PV), fTreballadors(parMotor.cPYTRAx_V), fNominesAnt(parMotor.cPYSALAnt_PV),
+          fTreballadorsAnt(parMotor.cPYTRAxAnt_V)
+    {
+    }
+    const tCachesAnyBasesReg Actual;
+    const tCachesAnyBasesReg Anterior;
+
+private:
+    tPosicioCachePY fNomines;
+    tPosicioCachePY fTreballadors;
+    tPosicioCachePY fNominesAnt;
+    tPosicioCachePY fTreballadorsAnt;
+};
+
+// Steps a walk back over the months a month (from January into the previous exercise's December
+// when that one is open); the caches of the month's year, or null where the walk ends.
+const tCachesAnyBasesReg* MesAnteriorBasesReg(int& parAny, int& parMes, bool& parEnAnterior, bool parAnteriorObert,
+                                              const tCachesAnyBasesReg& parActual, const tCachesAnyBasesReg& parAnterior)
+{
+    if (--parMes == 0) {
+        if (parEnAnterior || !parAnteriorObert)
+            return nullptr;
+        parEnAnterior = true;
+        --parAny;
+        parMes = 12;
+    }
+    const tCachesAnyBasesReg& caches = parEnAnterior ? parAnterior : parActual;
+    return caches.Nomines && caches.Treballadors ? &caches : nullptr;
+}
+
 }  // namespace
 
 // ---- Shared by the units of the bases
@@ -150,12 +186,9 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         LlegeixText(TeFilaActual(cPYSAL_PV) ? cPYSAL_PV : dPYSAL, "S_CLV_CONT"));
     const int exercici = ExerciciConceptes(*this);
     const bool anteriorObert = fThread->ConnexioEmpresaAnterior().Connected();
-    const tCachesAnyBasesReg actual{cPYSAL_PV, cPYTRAx_V, cPYINT_V, false, exercici};
-    const tCachesAnyBasesReg anterior{cPYSALAnt_PV, cPYTRAxAnt_V, cPYINTAnt_V, true, exercici - 1};
-    tPosicioCachePY posicioNomines(cPYSAL_PV);
-    tPosicioCachePY posicioTreballadors(cPYTRAx_V);
-    tPosicioCachePY posicioNominesAnt(cPYSALAnt_PV);
-    tPosicioCachePY posicioTreballadorsAnt(cPYTRAxAnt_V);
+    const tCachesBasesReg anys(*this, exercici);
+    const tCachesAnyBasesReg& actual = anys.Actual;
+    const tCachesAnyBasesReg& anterior = anys.Anterior;
 
     bool enAnterior = parData.year() < exercici && anteriorObert;
     int any = parData.year();
@@ -171,16 +204,10 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         dies += DiesBaseMes(parCaches.Treballadors, parCaches.Calendaris, any, mes);
     };
     for (int pas = 0; pas < 3; ++pas) {
-        if (--mes == 0) {
-            if (enAnterior || !anteriorObert)
-                break;
-            enAnterior = true;
-            --any;
-            mes = 12;
-        }
-        const tCachesAnyBasesReg& caches = enAnterior ? anterior : actual;
-        if (!caches.Nomines || !caches.Treballadors)
+        const tCachesAnyBasesReg* cachesMes = MesAnteriorBasesReg(any, mes, enAnterior, anteriorObert, actual, anterior);
+        if (!cachesMes)
             break;
+        const tCachesAnyBasesReg& caches = *cachesMes;
         const tPeriode periode = PeriodeDelMesBasesReg(mes);
         const int variacio = DonaVariacioAnteriorData(enAnterior, DarrerDiaMesBasesReg(any, mes));
         if (!PosicionaPYTRA_T(caches.Treballadors, variacio))
@@ -262,12 +289,9 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
     const QString clau = LlegeixText(dPYTRAx, "T_CLV_CONT");
     const int exercici = ExerciciConceptes(*this);
     const bool anteriorObert = fThread->ConnexioEmpresaAnterior().Connected();
-    const tCachesAnyBasesReg actual{cPYSAL_PV, cPYTRAx_V, cPYINT_V, false, exercici};
-    const tCachesAnyBasesReg anterior{cPYSALAnt_PV, cPYTRAxAnt_V, cPYINTAnt_V, true, exercici - 1};
-    tPosicioCachePY posicioNomines(cPYSAL_PV);
-    tPosicioCachePY posicioTreballadors(cPYTRAx_V);
-    tPosicioCachePY posicioNominesAnt(cPYSALAnt_PV);
-    tPosicioCachePY posicioTreballadorsAnt(cPYTRAxAnt_V);
+    const tCachesBasesReg anys(*this, exercici);
+    const tCachesAnyBasesReg& actual = anys.Actual;
+    const tCachesAnyBasesReg& anterior = anys.Anterior;
     tPosicioCachePY posicioLinies(dPYLBC_V);
     const bool agrariJR = EsAgrarioJR();
 
@@ -314,16 +338,10 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
     Money sumaDiaris;
     int mesosComptats = 0;
     for (int pas = 0; pas < parMesos; ++pas) {
-        if (--mes == 0) {
-            if (enAnterior || !anteriorObert)
-                break;
-            enAnterior = true;
-            --any;
-            mes = 12;
-        }
-        const tCachesAnyBasesReg& caches = enAnterior ? anterior : actual;
-        if (!caches.Nomines || !caches.Treballadors)
+        const tCachesAnyBasesReg* cachesMes = MesAnteriorBasesReg(any, mes, enAnterior, anteriorObert, actual, anterior);
+        if (!cachesMes)
             break;
+        const tCachesAnyBasesReg& caches = *cachesMes;
         const tPeriode periode = PeriodeDelMesBasesReg(mes);
         const int variacio = DonaVariacioAnteriorData(enAnterior, DarrerDiaMesBasesReg(any, mes));
         if (!PosicionaPYTRA_T(cPYTRAx_V, variacio) || (!enAnterior && !EsPeriodeACalcular(periode))
@@ -470,12 +488,9 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     const int exercici = ExerciciConceptes(*this);
     const bool anteriorObert = fThread->ConnexioEmpresaAnterior().Connected();
     const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const tCachesAnyBasesReg actual{cPYSAL_PV, cPYTRAx_V, cPYINT_V, false, exercici};
-    const tCachesAnyBasesReg anterior{cPYSALAnt_PV, cPYTRAxAnt_V, cPYINTAnt_V, true, exercici - 1};
-    tPosicioCachePY posicioNomines(cPYSAL_PV);
-    tPosicioCachePY posicioTreballadors(cPYTRAx_V);
-    tPosicioCachePY posicioNominesAnt(cPYSALAnt_PV);
-    tPosicioCachePY posicioTreballadorsAnt(cPYTRAxAnt_V);
+    const tCachesBasesReg anys(*this, exercici);
+    const tCachesAnyBasesReg& actual = anys.Actual;
+    const tCachesAnyBasesReg& anterior = anys.Anterior;
     const auto cachesDe = [&](int parAny) -> const tCachesAnyBasesReg* {
         if (parAny == exercici)
             return &actual;

@@ -501,11 +501,10 @@ bool tTXMantenimentDeclaracioAbsMF_B::EsborraDeclaracio(int parEmpresa, tPeriode
     return ExecutaEnTransaccio(sql, params, parError);
 }
 
-bool tTXMantenimentDeclaracioAbsMF_B::PosaEnBlancDeclaracio(int parEmpresa, tPeriode parPeriode, int parNumDec,
-                                                            const QString& parCampsObligatoris, QString& parError)
+QList<tTXMantenimentDeclaracioAbsMF_B::tTaulaEnBlanc>
+tTXMantenimentDeclaracioAbsMF_B::TaulesEnBlanc(const QString& parCampsObligatoris) const
 {
-    QStringList sql;
-    QList<tM72Opcions> params;
+    QList<tTaulaEnBlanc> taules;
     for (const QString& nomTaula : TaulesModel()) {
         const tM72DefTaula& taula = Ctx().Taules.at(Ctx().QuinaTaulaEs(nomTaula));
         const auto assignacions = AssignacionsPosaEnBlanc(taula, parCampsObligatoris);
@@ -514,9 +513,20 @@ bool tTXMantenimentDeclaracioAbsMF_B::PosaEnBlancDeclaracio(int parEmpresa, tPer
         QStringList sets;
         for (const auto& [camp, valor] : assignacions)
             sets << camp + u'=' + valor;
-        const QString p = taula.DefCamps->Items(0)->NomCamp.left(1);
-        sql << QStringLiteral("UPDATE ") + taula.Nom + QStringLiteral("\r\nSET ") + sets.join(u',')
-                   + QStringLiteral("\r\nWHERE (") + p + QStringLiteral("_PERIODO=:pPERIODO) AND \r\n(") + p
+        taules.append({nomTaula, taula.DefCamps->Items(0)->NomCamp.left(1),
+                       QStringLiteral("UPDATE ") + taula.Nom + QStringLiteral("\r\nSET ") + sets.join(u',')});
+    }
+    return taules;
+}
+
+bool tTXMantenimentDeclaracioAbsMF_B::PosaEnBlancDeclaracio(int parEmpresa, tPeriode parPeriode, int parNumDec,
+                                                            const QString& parCampsObligatoris, QString& parError)
+{
+    QStringList sql;
+    QList<tM72Opcions> params;
+    for (const tTaulaEnBlanc& taula : TaulesEnBlanc(parCampsObligatoris)) {
+        const QString& p = taula.Prefix;
+        sql << taula.Update + QStringLiteral("\r\nWHERE (") + p + QStringLiteral("_PERIODO=:pPERIODO) AND \r\n(") + p
                    + QStringLiteral("_EMPRESA=:pEMPRESA) AND \r\n(") + p + QStringLiteral("_NUM_DEC=:pNUM_DEC)");
         params << DbParams({{QStringLiteral("pEMPRESA"), parEmpresa},
                             {QStringLiteral("pPERIODO"), TexteCodiPeriode(parPeriode)},
@@ -531,24 +541,17 @@ bool tTXMantenimentDeclaracioAbsMF_B::PosaEnBlancPeriode(tPeriode parPeriode, co
     QStringList sql;
     QList<tM72Opcions> params;
     const QString capcalera = NomTaula();
-    for (const QString& nomTaula : TaulesModel()) {
-        const tM72DefTaula& taula = Ctx().Taules.at(Ctx().QuinaTaulaEs(nomTaula));
-        const auto assignacions = AssignacionsPosaEnBlanc(taula, parCampsObligatoris);
-        if (assignacions.isEmpty())
-            continue;
-        QStringList sets;
-        for (const auto& [camp, valor] : assignacions)
-            sets << camp + u'=' + valor;
-        const QString p = taula.DefCamps->Items(0)->NomCamp.left(1);
+    for (const tTaulaEnBlanc& taula : TaulesEnBlanc(parCampsObligatoris)) {
+        const QString& p = taula.Prefix;
         // The header's own date for the header; the header row's for a detail table.
         const QString noPresentada =
-            nomTaula.compare(capcalera, Qt::CaseInsensitive) == 0
+            taula.Nom.compare(capcalera, Qt::CaseInsensitive) == 0
                 ? QStringLiteral("(D_FECHA IS NULL)")
                 : QStringLiteral("EXISTS (SELECT 1 FROM ") + capcalera + QStringLiteral(" H WHERE H.D_EMPRESA=") + p
                       + QStringLiteral("_EMPRESA AND H.D_PERIODO=") + p + QStringLiteral("_PERIODO AND H.D_NUM_DEC=")
                       + p + QStringLiteral("_NUM_DEC AND H.D_FECHA IS NULL)");
-        sql << QStringLiteral("UPDATE ") + taula.Nom + QStringLiteral("\r\nSET ") + sets.join(u',')
-                   + QStringLiteral("\r\nWHERE (") + p + QStringLiteral("_PERIODO=:pPERIODO) AND \r\n") + noPresentada
+        sql << taula.Update + QStringLiteral("\r\nWHERE (") + p + QStringLiteral("_PERIODO=:pPERIODO) AND \r\n")
+                   + noPresentada
                    + QStringLiteral(" AND \r\nNOT EXISTS (SELECT 1 FROM TXEMP E WHERE E.E_NUMERO=") + p
                    + QStringLiteral("_EMPRESA AND E.E_") + fDeclaracio + QStringLiteral("=:pMARCA)");
         params << DbParams({{QStringLiteral("pPERIODO"), TexteCodiPeriode(parPeriode)},

@@ -112,6 +112,14 @@ private:
     void TreuFiltre();
     bool ExecutaEnTransaccio(const QStringList& parSQL, const QList<tM72Opcions>& parParams, QString& parError);
     tM72DadesDeThread& Ctx() const;
+    // A model table that has boxes to blank: its name, its column prefix and its statement's start
+    // ("UPDATE <table>\r\nSET <each box>=<blank>").
+    struct tTaulaEnBlanc {
+        QString Nom;
+        QString Prefix;
+        QString Update;
+    };
+    QList<tTaulaEnBlanc> TaulesEnBlanc(const QString& parCampsObligatoris) const;
 
     QString fDeclaracio;
     QString fCacheNumero;

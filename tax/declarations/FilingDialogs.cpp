@@ -172,20 +172,25 @@ tTXOpcionsTelematic OpcionsTelematicDeRespostes(const tM72Opcions& parRespostes)
     return o;
 }
 
-tTXDialegTelematic::tTXDialegTelematic(const QString& parNomClasseEscriptor, QObject* AOwner)
-    : tM72TrarDef(AOwner), fNomClasse(parNomClasseEscriptor)
+tTXDialegPreguntes::tTXDialegPreguntes(const QString& parClau, tTXPreguntesDialeg parPreguntes, QObject* AOwner)
+    : tM72TrarDef(AOwner), fClau(parClau), fPreguntes(parPreguntes)
 {
 }
 
-tM72LisrDefArrayObjecteFormulari tTXDialegTelematic::DefineixPreguntes(tM72DadesDeThread* parThread)
+tM72LisrDefArrayObjecteFormulari tTXDialegPreguntes::DefineixPreguntes(tM72DadesDeThread* parThread)
 {
     return DefineixPreguntes(parThread, tM72Opcions());
 }
 
-tM72LisrDefArrayObjecteFormulari tTXDialegTelematic::DefineixPreguntes(tM72DadesDeThread* parThread,
+tM72LisrDefArrayObjecteFormulari tTXDialegPreguntes::DefineixPreguntes(tM72DadesDeThread* parThread,
                                                                       const tM72Opcions& parConstants)
 {
-    return PreguntesTelematic(fNomClasse, parThread, parConstants);
+    return fPreguntes(fClau, parThread, parConstants);
+}
+
+tTXDialegTelematic::tTXDialegTelematic(const QString& parNomClasseEscriptor, QObject* AOwner)
+    : tTXDialegPreguntes(parNomClasseEscriptor, &PreguntesTelematic, AOwner)
+{
 }
 
 tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse, tM72DadesDeThread* parThread,
@@ -261,7 +266,7 @@ bool tTXDialegTelematic::ValidaCanviControl(const tM72EstatControl& parControl, 
                                             QString& parMissatge)
 {
     tM72TrarDef::ValidaCanviControl(parControl, parThread, parOpcions, parOpcionsResposta, parMissatge);
-    parOpcionsResposta.fPosaValorOpcio(QStringLiteral("NombreArchivoDestino"), NomFitxerTelematic(*DonaEscriptor(fNomClasse),
+    parOpcionsResposta.fPosaValorOpcio(QStringLiteral("NombreArchivoDestino"), NomFitxerTelematic(*DonaEscriptor(Clau()),
                                                                                                  OpcionsTelematicDeRespostes(parOpcions)));
     return true;
 }
@@ -269,24 +274,13 @@ bool tTXDialegTelematic::ValidaCanviControl(const tM72EstatControl& parControl, 
 void tTXDialegTelematic::ExecutaProces(tM72ParemetresProces& parParametres)
 {
     tM72TrarDef::ExecutaProces(parParametres);
-    DarrerResultat = ExecutaTelematic(*DonaEscriptor(fNomClasse), OpcionsTelematicDeRespostes(parParametres.Opcions));
+    DarrerResultat = ExecutaTelematic(*DonaEscriptor(Clau()), OpcionsTelematicDeRespostes(parParametres.Opcions));
     parParametres.Resultat = DarrerResultat.Cancellat ? rp_ContinuaPreguntes : rp_Ok;
 }
 
 tTXDialegFormulariImpres::tTXDialegFormulariImpres(const QString& parModel, QObject* AOwner)
-    : tM72TrarDef(AOwner), fModel(parModel)
+    : tTXDialegPreguntes(parModel, &PreguntesFormulariImpres, AOwner)
 {
-}
-
-tM72LisrDefArrayObjecteFormulari tTXDialegFormulariImpres::DefineixPreguntes(tM72DadesDeThread* parThread)
-{
-    return DefineixPreguntes(parThread, tM72Opcions());
-}
-
-tM72LisrDefArrayObjecteFormulari tTXDialegFormulariImpres::DefineixPreguntes(tM72DadesDeThread* parThread,
-                                                                            const tM72Opcions& parConstants)
-{
-    return PreguntesFormulariImpres(fModel, parThread, parConstants);
 }
 
 tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parModel, tM72DadesDeThread* parThread,

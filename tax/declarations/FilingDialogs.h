@@ -23,47 +23,56 @@ tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse,
 tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parModel, tM72DadesDeThread* parThread,
                                                           const tM72Opcions& parOpcionsConstants);
 
-// The questions of each filing kind for a writer class name ("tTXT115", "tTXTE115", "tTXL115",
-// "tTXLE115"); the batch kinds create the agency's folders "C:\Aeat\", "C:\Aeat\Lotes\" and
-// "C:\Aeat\Lotes\Enviar\" when missing.
-class tTXDialegTelematic : public tM72TrarDef {
+// A dialog whose questions come from one text of its own (a writer's class name, a model code)
+// with the thread and the constant answers.
+using tTXPreguntesDialeg = tM72LisrDefArrayObjecteFormulari (*)(const QString& parClau, tM72DadesDeThread* parThread,
+                                                                const tM72Opcions& parOpcionsConstants);
+class tTXDialegPreguntes : public tM72TrarDef {
     Q_OBJECT
 public:
-    tTXDialegTelematic(const QString& parNomClasseEscriptor, QObject* AOwner = nullptr);
+    tTXDialegPreguntes(const QString& parClau, tTXPreguntesDialeg parPreguntes, QObject* AOwner);
 
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread,
                                                       const tM72Opcions& parOpcionsConstants) override;
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
+
+protected:
+    const QString& Clau() const { return fClau; }
+
+private:
+    QString fClau;
+    tTXPreguntesDialeg fPreguntes;
+};
+
+// The questions of each filing kind for a writer class name ("tTXT115", "tTXTE115", "tTXL115",
+// "tTXLE115"); the batch kinds create the agency's folders "C:\Aeat\", "C:\Aeat\Lotes\" and
+// "C:\Aeat\Lotes\Enviar\" when missing.
+class tTXDialegTelematic : public tTXDialegPreguntes {
+    Q_OBJECT
+public:
+    tTXDialegTelematic(const QString& parNomClasseEscriptor, QObject* AOwner = nullptr);
+
     // Keeps "NombreArchivoDestino" in step with the company and the recording format.
     bool ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread, const tM72Opcions& parOpcions,
                             tM72Opcions& parOpcionsResposta, QString& parMissatge) override;
     // Runs the writer's filing with the answers.
     void ExecutaProces(tM72ParemetresProces& parParametres) override;
-    QString NomClasse() const override { return fNomClasse; }
+    QString NomClasse() const override { return Clau(); }
 
-    QString Model() const { return fNomClasse.right(3); }
-    tTXTipusDefinicio TipusProces() const { return TipusProcesDeNomClasse(fNomClasse); }
+    QString Model() const { return Clau().right(3); }
+    tTXTipusDefinicio TipusProces() const { return TipusProcesDeNomClasse(Clau()); }
     // The writer the run uses; the filing kinds' own by default.
     std::function<std::unique_ptr<tTXABSTF>(const QString& parNomClasse)> DonaEscriptor;
     tTXResultatTelematic DarrerResultat;
-
-private:
-    QString fNomClasse;
 };
 
 // The printed official form's dialog (title, declarations, period, company tagged with the
 // model + "P", date, and the document settings of the agency's page).
-class tTXDialegFormulariImpres : public tM72TrarDef {
+class tTXDialegFormulariImpres : public tTXDialegPreguntes {
     Q_OBJECT
 public:
     tTXDialegFormulariImpres(const QString& parModel, QObject* AOwner = nullptr);
-    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread,
-                                                      const tM72Opcions& parOpcionsConstants) override;
-    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
-    QString NomClasse() const override { return QStringLiteral("tTXI") + fModel; }
-
-private:
-    QString fModel;
+    QString NomClasse() const override { return QStringLiteral("tTXI") + Clau(); }
 };
 
 // The period question kind of a model, from its period kind letter.

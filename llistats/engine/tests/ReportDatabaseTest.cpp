@@ -88,6 +88,37 @@ TEST_P(ReportDatabaseTest, AReportReadsThroughAliasesAndLeavesTheDatabaseAsItWas
     EXPECT_EQ(check->Value(0).toLongLong(), 0);
 }
 
+// A column's NULL prints nothing, where a stored 0 prints as 0: the formula reads the column.
+TEST_P(ReportDatabaseTest, AFieldOverANullAmountPrintsNothingAndOverAZeroPrintsZero)
+{
+    connection.Connect();
+    connection.ExecSQL(QStringLiteral("INSERT INTO DECL VALUES (3, '390', NULL)"));
+    connection.ExecSQL(QStringLiteral("INSERT INTO DECL VALUES (3, '349', 0)"));
+    connection.ExecSQL(QStringLiteral("INSERT INTO DECL VALUES (3, '347', 2.5)"));
+    tLLDocument document;
+    auto* informe = new tLLInforme(&document);
+    informe->SQL = QStringLiteral("SELECT D_MODELO, D_IMPORTE FROM DECL WHERE D_EMPRESA = 3 ORDER BY D_MODELO");
+    tLLBanda* band = informe->Bandas()->fGetBanda(0);
+    band->HeightCm = 0.5;
+    auto* model = new tLLFormula(band);
+    model->Formula = QStringLiteral("D_MODELO");
+    model->AnchuraAlExportar = 5;
+    auto* amount = new tLLFormula(band);
+    amount->Formula = QStringLiteral("D_IMPORTE");
+    amount->TipoCampo = tLLtcpNumerico;
+    amount->Decimales = 2;
+    amount->LeftCm = 5;
+    amount->AnchuraAlExportar = 10;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(document.InicialitzaImprimir(&connection, {}, &buffer, tLLTDIExportCSV));
+    for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+         n = document.DonaSeguentPlanaaImprimir())
+        document.ImprimirPlana(n);
+    document.FinalitzaImprimir();
+    EXPECT_EQ(buffer.data().toStdString(), "\"347\",2.50\r\n\"349\",0.00\r\n\"390\",\r\n");
+}
+
 TEST_P(ReportDatabaseTest, AChartQueryTakesTheReportColumnAsItsParameterForEachRecord)
 {
     tLLDocument document;

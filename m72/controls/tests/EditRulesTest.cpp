@@ -222,6 +222,34 @@ TEST_F(EditRules, EnterAndBackspaceCompleteDatesAndTimes)
     EXPECT_EQ(CompletaPerTeclaSortida(hora, QString()), QString());
 }
 
+// The date and time masks refuse '+', leave the clipboard's keys to the platform, and take a
+// selection out before the key (Backspace takes out only the selection).
+TEST_F(EditRules, DateAndTimeMasksRefusePlusAndTakeASelectionOutFirst)
+{
+    const struct {
+        tM72TipusDada Tipus;
+        QString Text;
+        QChar Tecla;
+        tM72AccioCaracter Accio;
+        QString Resultat;
+    } casos[] = {
+        {tData, QStringLiteral("15/03/18"), u'+', tM72AccioCaracter::Rebutjat, QStringLiteral("15/03/18")},
+        {tHora, QStringLiteral("09:05"), u'+', tM72AccioCaracter::Rebutjat, QStringLiteral("09:05")},
+        {tData, QStringLiteral("15/03/18"), QChar(3), tM72AccioCaracter::Plataforma, QStringLiteral("15/03/18")},
+        {tHora, QStringLiteral("09:05"), QChar(22), tM72AccioCaracter::Plataforma, QStringLiteral("09:05")},
+        {tData, QStringLiteral("15/03/18"), QChar(8), tM72AccioCaracter::Aplicat, QStringLiteral("  /03/18")},
+        {tHora, QStringLiteral("09:05"), QChar(8), tM72AccioCaracter::Aplicat, QStringLiteral("  :05")},
+        {tData, QStringLiteral("15/03/18"), u'2', tM72AccioCaracter::Aplicat, QStringLiteral("2 /03/18")},
+        {tHora, QStringLiteral("09:05"), u'1', tM72AccioCaracter::Aplicat, QStringLiteral("1 :05")},
+    };
+    for (const auto& c : casos) {
+        // The first two characters selected, the caret after them.
+        tM72EstatText estat{c.Text, 2, 0, 2};
+        EXPECT_EQ(AcceptaCaracter(config(c.Tipus, 8), estat, c.Tecla), c.Accio) << c.Text.toStdString();
+        EXPECT_EQ(estat.Text, c.Resultat) << c.Text.toStdString() << " " << int(c.Tecla.unicode());
+    }
+}
+
 TEST_F(EditRules, TypingNumbers)
 {
     const auto moneda = config(tMoneda, 0, 2);

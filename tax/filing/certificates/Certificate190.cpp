@@ -76,14 +76,7 @@ tTXModelCertificat ModelBase()
 // that counts.
 bool HiHaAltresPerceptors(tLLInforme& parInforme)
 {
-    static const QString sql = QStringLiteral(
-        "SELECT TX190A.R_EMPRESA FROM TX190A JOIN TX190 ON (TX190.D_EMPRESA=TX190A.R_EMPRESA AND "
-        "TX190.D_PERIODO=TX190A.R_PERIODO AND TX190.D_NUM_DEC=TX190A.R_NUM_DEC) "
-        "LEFT JOIN TXEMP ON (TXEMP.E_NUMERO=TX190A.R_EMPRESA) "
-        "WHERE [Expresion_Filtro_Empresas] AND [Expresion_Filtro_Perceptores] AND [Expresion_Filtro_ComSus] "
-        "AND (TX190.D_FECHA IS NOT NULL) AND (TX190A.R_CLAVE>='F') AND (TX190A.R_CLAVE<='K') "
-        "AND (TX190A.R_RET_PRAC<>0 OR TX190A.R_ING_CTA1<>0 OR TX190A.R_ING_CTA2<>0 OR TX190A.R_PER_DIN<>0 "
-        "OR TX190A.R_PER_ESP<>0)");
+    static const QString sql = ConsultaAltresPerceptors190(QString(), QStringLiteral("[Expresion_Filtro_ComSus]"));
     tM72DadesDeThread* context = parInforme.ContextDades();
     if (!context)
         return false;
@@ -101,6 +94,19 @@ int DonaColumnaClau190(const QString& parClauSubclau)
         if (parClauSubclau.startsWith(QLatin1String(cComencaments[i])))
             return i;
     return 9;
+}
+
+QString ConsultaAltresPerceptors190(const QString& parUnio, const QString& parFiltreDeclaracions)
+{
+    return QStringLiteral("SELECT TX190A.R_EMPRESA FROM TX190A JOIN TX190 ON (TX190.D_EMPRESA=TX190A.R_EMPRESA AND "
+                          "TX190.D_PERIODO=TX190A.R_PERIODO AND TX190.D_NUM_DEC=TX190A.R_NUM_DEC) "
+                          "LEFT JOIN TXEMP ON (TXEMP.E_NUMERO=TX190A.R_EMPRESA) ") +
+           parUnio +
+           QStringLiteral("WHERE [Expresion_Filtro_Empresas] AND [Expresion_Filtro_Perceptores] AND ") +
+           parFiltreDeclaracions +
+           QStringLiteral(" AND (TX190.D_FECHA IS NOT NULL) AND (TX190A.R_CLAVE>='F') AND (TX190A.R_CLAVE<='K') "
+                          "AND (TX190A.R_RET_PRAC<>0 OR TX190A.R_ING_CTA1<>0 OR TX190A.R_ING_CTA2<>0 OR TX190A.R_PER_DIN<>0 "
+                          "OR TX190A.R_PER_ESP<>0)");
 }
 
 const tTXModelCertificat& ModelCertificatTreball190()

@@ -48,5 +48,8 @@ public:
 
 const tTXModelCertificat& ModelCertificatTreball190();
 const tTXModelCertificat& ModelCertificatAltres190();
+// The query that finds a payee line of keys F to K with an amount in the returns that count:
+// parUnio joins what parFiltreDeclaracions reads to pick those returns.
+QString ConsultaAltresPerceptors190(const QString& parUnio, const QString& parFiltreDeclaracions);
 // The other payees' column of a key and subkey text: 0 to 8 (G, H1-H4, I, K1, K2, J), 9 none.
 int DonaColumnaClau190(const QString& parClauSubclau);

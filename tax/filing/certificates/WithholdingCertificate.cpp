@@ -225,6 +225,31 @@ QString TextSubclau(const QVariant& parSubclau)
     return numero ? QString::number(n) : parSubclau.toString().trimmed();
 }
 
+tTXModelCertificat ModelCertificatPerPerceptor(const QString& parTaula, const QString& parOrdrePerEmpresa,
+                                               const QStringList& parImports, const QVector<const char*>& parCamps)
+{
+    tTXModelCertificat m;
+    m.Taula = parTaula;
+    m.TaulaDetall = parTaula + u'A';
+    m.CampNif = "R_NIF_DEC";
+    m.CampNifTaula = QStringLiteral("L_NIF_PER");
+    m.CampNomTaula = QStringLiteral("L_NOM_PER");
+    m.SeleccioPerPerceptor = QStringLiteral("P");
+    m.OpcioFiltrePerceptors = QStringLiteral("Expresion_Filtro_Perceptores");
+    m.PreguntaPerceptor = QStringLiteral("NifPerceptor");
+    m.OrdrePerEmpresa = parOrdrePerEmpresa;
+    m.Imports = parImports;
+    m.Acumula = [parCamps](const tTXCertificatVariables& parVar, tTXGrupCertificat& parGrup) {
+        parGrup.Sumes[0] += parVar.Unitats("R_IMP_RET");
+        parGrup.Sumes[1] += parVar.Unitats("R_IMP_BASE");
+        const int primer = 2 + (parVar.Camp("R_MODALID").toInt() == 1 ? 0 : int(parCamps.size()));
+        for (int i = 0; i < parCamps.size(); ++i)
+            parGrup.Sumes[primer + i] += parVar.Unitats(parCamps[i]);
+    };
+    m.Emet = [](const tTXGrupCertificat& parGrup) { return parGrup.Sumes[0] != 0 || parGrup.Sumes[1] != 0; };
+    return m;
+}
+
 tM72DefTaula DefinicioTaulaCertificat(const tTXModelCertificat& parModel)
 {
     tM72DefTaula def;

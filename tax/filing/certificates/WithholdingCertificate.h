@@ -72,6 +72,11 @@ struct tTXModelCertificat {
     std::function<bool(const tTXGrupCertificat&)> Emet;
 };
 
+// A certificate per payee of "TX...A" (180, 193): the amounts are withholding and base in all,
+// then each of parCamps in money and again in kind (R_MODALID other than 1), as parImports names them.
+tTXModelCertificat ModelCertificatPerPerceptor(const QString& parTaula, const QString& parOrdrePerEmpresa,
+                                               const QStringList& parImports, const QVector<const char*>& parCamps);
+
 // "TXVIR": ID, L_EMPRESA, L_NIF_EMP, the payee's NIF and name, the amounts, the company texts.
 tM72DefTaula DefinicioTaulaCertificat(const tTXModelCertificat& parModel);
 

@@ -117,33 +117,11 @@ const tM72DefTaula& TaulaResum()
 }
 
 // One merged line: the companies and the declarations walk side by side in the same order.
-qint64 ProdueixLiniaResum(TTXRAEMVariables& parVar, tM72TaulaMemoria& parTaula)
+// The form column: the model, then for a later return its kind and number.
+QString FormulariResum(const tTXCursorResum& parDeclaracions, const QString& parModel, qint64 parNumDec)
 {
-    if (!SituaDeclaracioResum(parVar))
-        return 0;
-    tTXCursorResum& c = parVar.Files;
-    tTXCursorResum& d = parVar.Declaracions;
-    const QString model = d.Text(QStringLiteral("F_CODIGO"));
-    const qint64 numDec = d.Camp(QStringLiteral("D_NUM_DEC")).toLongLong();
-    const QString formulari =
-        model + (numDec != 0 ? d.Text(QStringLiteral("COMPLEMENTARIA")) + QString::number(numDec) : QStringLiteral(" "));
-    QVariant presentacio, pagament;
-    PresentacioIPagamentResum(parVar, model, presentacio, pagament);
-    const QVector<QVariant> valors = {
-        c.Camp(QStringLiteral("E_NUMERO")).toLongLong(),
-        c.Text(QStringLiteral("E_NOMBRE")),
-        formulari,
-        presentacio,
-        pagament,
-        d.Text(QStringLiteral("D_PERIODO")),
-        numDec,
-        d.Camp(QStringLiteral("D_FECHA")),
-        EsValorS(d.Text(QStringLiteral("D_IND_PRE"))) ? QStringLiteral("*") : QString(),
-        d.Camp(QStringLiteral("RESULTADO")),
-        EsValorS(c.Text(QStringLiteral("E_") + model)) ? QStringLiteral("S") : QStringLiteral("N")};
-    const qint64 id = AfegeixLiniaResum(parVar, parTaula, valors);
-    d.Avanca();
-    return id;
+    return parModel + (parNumDec != 0 ? parDeclaracions.Text(QStringLiteral("COMPLEMENTARIA")) + QString::number(parNumDec)
+                                      : QStringLiteral(" "));
 }
 
 // Prepares a summary's part: the order, its own variables and the row source, which opens the
@@ -163,7 +141,7 @@ void PreparaPartResum(tLLInforme& parInforme)
         if (var && m == tLLS_Primer)
             ObreOrigenResum(*i, *var);
         CarregaRegistresResum(i, t, m, TaulaResum(), [var](tTXResumVariables&, tM72TaulaMemoria& taula) {
-            return ProdueixLiniaResum(*var, taula);
+            return AfegeixLiniaDeclaracioResum(*var, taula, FormulariResum);
         });
     };
 }
@@ -446,4 +424,32 @@ bool TTXRAPEF::Previ(QObject* parPart) const
     if (!RespostaBuida(informe->Opcions.fBuscaValorOpcio(QStringLiteral("Declaracion"))))
         AfegeixFuncionsEmpresesInforme(*informe, {QStringLiteral("PRESENTACION"), QStringLiteral("PAGO")});
     return true;
+}
+
+qint64 AfegeixLiniaDeclaracioResum(TTXRAEMVariables& parVariables, tM72TaulaMemoria& parTaula,
+                                   const tTXFormulariResum& parFormulari)
+{
+    if (!SituaDeclaracioResum(parVariables))
+        return 0;
+    const tTXCursorResum& c = parVariables.Files;
+    tTXCursorResum& d = parVariables.Declaracions;
+    const QString model = d.Text(QStringLiteral("F_CODIGO"));
+    const qint64 numDec = d.Camp(QStringLiteral("D_NUM_DEC")).toLongLong();
+    QVariant presentacio, pagament;
+    PresentacioIPagamentResum(parVariables, model, presentacio, pagament);
+    const QVector<QVariant> valors = {
+        c.Camp(QStringLiteral("E_NUMERO")).toLongLong(),
+        c.Text(QStringLiteral("E_NOMBRE")),
+        parFormulari(d, model, numDec),
+        presentacio,
+        pagament,
+        d.Text(QStringLiteral("D_PERIODO")),
+        numDec,
+        d.Camp(QStringLiteral("D_FECHA")),
+        EsValorS(d.Text(QStringLiteral("D_IND_PRE"))) ? QStringLiteral("*") : QString(),
+        d.Camp(QStringLiteral("RESULTADO")),
+        EsValorS(c.Text(QStringLiteral("E_") + model)) ? QStringLiteral("S") : QStringLiteral("N")};
+    const qint64 id = AfegeixLiniaResum(parVariables, parTaula, valors);
+    d.Avanca();
+    return id;
 }

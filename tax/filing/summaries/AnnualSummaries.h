@@ -9,6 +9,7 @@
 #include "M72.FinestresDef.Llista.h"
 #include "SummaryCommon.h"
 
+#include <functional>
 #include <memory>
 
 class TTXRAEMVariables : public tTXResumVariables {
@@ -41,6 +42,13 @@ bool SituaDeclaracioResum(TTXRAEMVariables& parVariables);
 // null for the summaries of every model); a presented return that names its own payment keeps it.
 void PresentacioIPagamentResum(const TTXRAEMVariables& parVariables, const QString& parModel,
                                QVariant& parPresentacio, QVariant& parPagament);
+// The next line of the part: the declaration that its companies and declarations meet on, appended
+// to parTaula, the declarations moved on. Its ID, or 0 when either ran out. parFormulari gives the
+// form column of a model's declaration (the declarations stand on it).
+using tTXFormulariResum =
+    std::function<QString(const tTXCursorResum& parDeclaracions, const QString& parModel, qint64 parNumDec)>;
+qint64 AfegeixLiniaDeclaracioResum(TTXRAEMVariables& parVariables, tM72TaulaMemoria& parTaula,
+                                   const tTXFormulariResum& parFormulari);
 
 class TTXRAEMF : public tM72LISRDef {
     Q_OBJECT

@@ -74,6 +74,38 @@ QVector<QVariant> CampsEmpresa(const tTXCursorResum& parFila)
             parFila.Text(QStringLiteral("E_LOCALID")), parFila.Text(QStringLiteral("E_PERSONA"))};
 }
 
+// What a letter's line reads of the row the walk stands on, and of the letter's answers.
+struct tFilaCarta {
+    tPeriode Demanat;
+    int Exercici;
+    QDate Treball;
+    int Idioma = 0;
+    QString Model;
+};
+using tValorsLiniaCarta = std::function<bool(const tFilaCarta&, const tTXCursorResum&, QVector<QVariant>&)>;
+
+// The letters' walk: from the row it stands on, the first that parValors gives a line for (false
+// passes it over) is appended with its company's columns and left behind; 0 when none is left.
+qint64 ProdueixLiniaCarta(tLLInforme& parInforme, tTXResumVariables& parVar, tM72TaulaMemoria& parTaula,
+                          const tValorsLiniaCarta& parValors)
+{
+    tFilaCarta dades{PeriodeDeCodi(FiltreCarta(parInforme.Opcions).Periode), ExerciciResum(parInforme),
+                     DataTreballResum(parInforme.ContextDades()), 0, QString()};
+    tTXCursorResum& fila = parVar.Files;
+    for (; !fila.AlFinal(); fila.Avanca()) {
+        dades.Idioma = IdiomaLinia(parInforme, fila);
+        dades.Model = fila.Text(QStringLiteral("F_CODIGO"));
+        QVector<QVariant> valors;
+        if (!parValors(dades, fila, valors))
+            continue;
+        valors << CampsEmpresa(fila);
+        const qint64 id = AfegeixLiniaResum(parVar, parTaula, valors);
+        fila.Avanca();
+        return id;
+    }
+    return 0;
+}
+
 // ---- Due returns
 
 const tM72DefTaula& TaulaPendents()
@@ -87,30 +119,22 @@ const tM72DefTaula& TaulaPendents()
 
 qint64 ProdueixPendent(tLLInforme& parInforme, tTXResumVariables& parVar, tM72TaulaMemoria& parTaula)
 {
-    const tPeriode demanat = PeriodeDeCodi(FiltreCarta(parInforme.Opcions).Periode);
-    const int exercici = ExerciciResum(parInforme);
-    const QDate treball = DataTreballResum(parInforme.ContextDades());
-    tTXCursorResum& fila = parVar.Files;
-    for (; !fila.AlFinal(); fila.Avanca()) {
-        const int idioma = IdiomaLinia(parInforme, fila);
-        const QString model = fila.Text(QStringLiteral("F_CODIGO"));
-        if (model == QLatin1String("SII"))
-            continue;
-        const QString periodicitat = fila.Text(QStringLiteral("E_") + model + QStringLiteral("_PER"));
-        const tPeriode periode = PeriodeCorrentModel(model, periodicitat, demanat, exercici, treball);
+    return ProdueixLiniaCarta(parInforme, parVar, parTaula,
+                              [&parVar](const tFilaCarta& parFila, const tTXCursorResum& fila, QVector<QVariant>& parValors) {
+        if (parFila.Model == QLatin1String("SII"))
+            return false;
+        const QString periodicitat = fila.Text(QStringLiteral("E_") + parFila.Model + QStringLiteral("_PER"));
+        const tPeriode periode =
+            PeriodeCorrentModel(parFila.Model, periodicitat, parFila.Demanat, parFila.Exercici, parFila.Treball);
         if (periode == peAutomatic)
-            continue;
+            return false;
         const int empresa = fila.Enter(QStringLiteral("E_NUMERO"));
-        QVector<QVariant> valors = {parVar.AntEmp, empresa, model,
-                                    fila.Text(idioma == 2 ? QStringLiteral("F_NOMBRE_2") : QStringLiteral("F_NOMBRE_1")),
-                                    TextPeriodeCartaResum(model, periode, exercici, idioma)};
-        valors << CampsEmpresa(fila);
+        parValors = {parVar.AntEmp, empresa, parFila.Model,
+                     fila.Text(parFila.Idioma == 2 ? QStringLiteral("F_NOMBRE_2") : QStringLiteral("F_NOMBRE_1")),
+                     TextPeriodeCartaResum(parFila.Model, periode, parFila.Exercici, parFila.Idioma)};
         parVar.AntEmp = empresa;
-        const qint64 id = AfegeixLiniaResum(parVar, parTaula, valors);
-        fila.Avanca();
-        return id;
-    }
-    return 0;
+        return true;
+    });
 }
 
 // ---- Filed returns
@@ -157,43 +181,38 @@ bool PassaPresentada(const QString& parModel, const QString& parPeriodicitat, co
 
 qint64 ProdueixPresentada(tLLInforme& parInforme, tTXResumVariables& parVar, tM72TaulaMemoria& parTaula)
 {
-    const tPeriode demanat = PeriodeDeCodi(FiltreCarta(parInforme.Opcions).Periode);
-    const int exercici = ExerciciResum(parInforme);
-    const QDate treball = DataTreballResum(parInforme.ContextDades());
-    tTXCursorResum& fila = parVar.Files;
-    for (; !fila.AlFinal(); fila.Avanca()) {
-        const int idioma = IdiomaLinia(parInforme, fila);
-        const QString model = fila.Text(QStringLiteral("F_CODIGO"));
+    return ProdueixLiniaCarta(parInforme, parVar, parTaula,
+                              [](const tFilaCarta& parFila, const tTXCursorResum& fila, QVector<QVariant>& parValors) {
+        const QString& model = parFila.Model;
         const QString periode = fila.Text(QStringLiteral("D_PERIODO"));
         if (model != QLatin1String("SII")
-            && !PassaPresentada(model, fila.Text(QStringLiteral("E_") + model + QStringLiteral("_PER")), periode, demanat,
-                                exercici, treball))
-            continue;
+            && !PassaPresentada(model, fila.Text(QStringLiteral("E_") + model + QStringLiteral("_PER")), periode,
+                                parFila.Demanat, parFila.Exercici, parFila.Treball))
+            return false;
         const QString pagament = fila.Text(QStringLiteral("E_") + model + QStringLiteral("_PAG")).toUpper();
         QString metode;
         if (pagament == QLatin1String("C"))
             metode = fila.Text(QStringLiteral("D_IBAN"));
         else if (pagament == QLatin1String("E"))
-            metode = TextInformeResum(idioma, cTextPagamentIngres);
-        QVector<QVariant> valors = {fila.Enter(QStringLiteral("D_EMPRESA")), QVariant(),
-                                    model + fila.Text(QStringLiteral("COMPLEMENTARIA")), periode,
-                                    fila.Camp(QStringLiteral("RESULTADO")), metode};
-        valors << CampsEmpresa(fila);
-        const qint64 id = AfegeixLiniaResum(parVar, parTaula, valors);
-        fila.Avanca();
-        return id;
-    }
-    return 0;
+            metode = TextInformeResum(parFila.Idioma, cTextPagamentIngres);
+        parValors = {fila.Enter(QStringLiteral("D_EMPRESA")), QVariant(), model + fila.Text(QStringLiteral("COMPLEMENTARIA")),
+                     periode, fila.Camp(QStringLiteral("RESULTADO")), metode};
+        return true;
+    });
 }
 
 // Prepares a letter's part: its own variables, the row source binding the part's query on the
 // first move.
+// The part as a report, or null when it is none.
 template <class tVariables>
-void PreparaPartCarta(tLLInforme& parInforme, const tM72DefTaula& parTaula,
-                      qint64 (*parProdueix)(tLLInforme&, tTXResumVariables&, tM72TaulaMemoria&))
+tLLInforme* PreparaPartCarta(QObject* parPart, const tM72DefTaula& parTaula,
+                             qint64 (*parProdueix)(tLLInforme&, tTXResumVariables&, tM72TaulaMemoria&))
 {
-    VariablesPartResum<tVariables>(parInforme);
-    parInforme.OnCarregaRegistresaTaulaPIPE = [&parTaula, parProdueix](tLLInforme* i, tM72TaulaMemoria*& t, tLLSalta m) {
+    auto* informe = dynamic_cast<tLLInforme*>(parPart);
+    if (!informe)
+        return nullptr;
+    VariablesPartResum<tVariables>(*informe);
+    informe->OnCarregaRegistresaTaulaPIPE = [&parTaula, parProdueix](tLLInforme* i, tM72TaulaMemoria*& t, tLLSalta m) {
         if (m == tLLS_Primer) {
             if (!i->QueryPIPE())
                 throw ELLError(QStringLiteral("La carta no tiene datos de origen"));
@@ -203,6 +222,7 @@ void PreparaPartCarta(tLLInforme& parInforme, const tM72DefTaula& parTaula,
             return parProdueix(*i, v, taula);
         });
     };
+    return informe;
 }
 
 }  // namespace
@@ -254,10 +274,9 @@ tM72LisrDefArrayObjecteFormulari tTXRSNEF::DefineixPreguntes(tM72DadesDeThread*)
 
 bool tTXRSNEF::Previ(QObject* parPart) const
 {
-    auto* informe = dynamic_cast<tLLInforme*>(parPart);
+    tLLInforme* informe = PreparaPartCarta<tTXRSNEVariables>(parPart, TaulaPendents(), &ProdueixPendent);
     if (!informe)
         return true;
-    PreparaPartCarta<tTXRSNEVariables>(*informe, TaulaPendents(), &ProdueixPendent);
     const tFiltreCarta filtre = FiltreCarta(informe->Opcions);
     informe->Opcions.fPosaValorOpcio(QStringLiteral("Expresion_Filtro_Empresas"),
                                      filtre.Empresa == 0 ? QStringLiteral("(1=1)")
@@ -291,10 +310,9 @@ tM72LisrDefArrayObjecteFormulari tTXRSIPF::DefineixPreguntes(tM72DadesDeThread*)
 
 bool tTXRSIPF::Previ(QObject* parPart) const
 {
-    auto* informe = dynamic_cast<tLLInforme*>(parPart);
+    tLLInforme* informe = PreparaPartCarta<tTXRSIPVariables>(parPart, TaulaPresentades(), &ProdueixPresentada);
     if (!informe)
         return true;
-    PreparaPartCarta<tTXRSIPVariables>(*informe, TaulaPresentades(), &ProdueixPresentada);
     informe->SQL = ConsultaDeclaracionsPresentades(informe->Opcions);
     return true;
 }

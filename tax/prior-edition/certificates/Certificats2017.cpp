@@ -103,17 +103,10 @@ bool tTXCRT190F::Previ(QObject* parPart) const
 bool HiHaAltresPerceptors2017(tLLInforme& parInforme)
 {
     // The declaration a company's period takes: 1 when the substitute's join finds it, else 0.
-    static const QString sql = QStringLiteral(
-        "SELECT TX190A.R_EMPRESA FROM TX190A JOIN TX190 ON (TX190.D_EMPRESA=TX190A.R_EMPRESA AND "
-        "TX190.D_PERIODO=TX190A.R_PERIODO AND TX190.D_NUM_DEC=TX190A.R_NUM_DEC) "
-        "LEFT JOIN TXEMP ON (TXEMP.E_NUMERO=TX190A.R_EMPRESA) "
-        "LEFT JOIN (SELECT D_EMPRESA AS D_EMPRESA_SUST,D_PERIODO AS D_PERIODO_SUST,D_FECHA AS D_FECHA_SUST FROM TX190 "
-        "WHERE (D_NUM_DEC=1)) AS SUST ON (D_EMPRESA_SUST=R_EMPRESA) AND (D_PERIODO_SUST=R_PERIODO) "
-        "WHERE [Expresion_Filtro_Empresas] AND [Expresion_Filtro_Perceptores] "
-        "AND (TX190A.R_NUM_DEC=(CASE WHEN D_EMPRESA_SUST IS NULL THEN 0 ELSE 1 END)) "
-        "AND (TX190.D_FECHA IS NOT NULL) AND (TX190A.R_CLAVE>='F') AND (TX190A.R_CLAVE<='K') "
-        "AND (TX190A.R_RET_PRAC<>0 OR TX190A.R_ING_CTA1<>0 OR TX190A.R_ING_CTA2<>0 OR TX190A.R_PER_DIN<>0 "
-        "OR TX190A.R_PER_ESP<>0)");
+    static const QString sql = ConsultaAltresPerceptors190(
+        QStringLiteral("LEFT JOIN (SELECT D_EMPRESA AS D_EMPRESA_SUST,D_PERIODO AS D_PERIODO_SUST,D_FECHA AS D_FECHA_SUST "
+                       "FROM TX190 WHERE (D_NUM_DEC=1)) AS SUST ON (D_EMPRESA_SUST=R_EMPRESA) AND (D_PERIODO_SUST=R_PERIODO) "),
+        QStringLiteral("(TX190A.R_NUM_DEC=(CASE WHEN D_EMPRESA_SUST IS NULL THEN 0 ELSE 1 END))"));
     tM72DadesDeThread* context = parInforme.ContextDades();
     if (!context)
         return false;

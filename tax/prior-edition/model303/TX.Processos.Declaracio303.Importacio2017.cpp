@@ -95,19 +95,9 @@ bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread,
                                                    int parNumeroDecOrigen, int parNumeroDecDesti) const
 {
     tCopiaEnCurs copia;
-    tCopiaEnCurs* anterior = gCopia;
-    gCopia = &copia;
-    bool resposta = false;
-    try {
-        resposta = tTXProcessosImportacio::ImportaDePeriode(parThread, parEmpresa, parPeriodeOrigen,
-                                                            parEsComplementariaOrigen, parConnexioOrigen,
-                                                            parPeriodeDesti, parEsComplementariaDesti,
-                                                            parNumeroDecOrigen, parNumeroDecDesti);
-    } catch (...) {
-        gCopia = anterior;
-        throw;
-    }
-    gCopia = anterior;
+    const bool resposta = ImportaDePeriodeAmbEstat(gCopia, copia, parThread, parEmpresa, parPeriodeOrigen,
+                                                   parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
+                                                   parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
     // Only a return whose [70] the copy changed is computed again.
     DbConnection& connexio = parThread.GetConnexioEmpresa();
     for (auto desti = copia.Destins.cbegin(); desti != copia.Destins.cend(); ++desti)

@@ -32,29 +32,10 @@ const tM72DefTaula& CreaTaulaPIPEResum()
 
 qint64 AfegeixDeclaracioResum(TTXRAEMVariables& parVariables, tM72TaulaMemoria& parTaula)
 {
-    if (!SituaDeclaracioResum(parVariables))
-        return 0;
-    const tTXCursorResum& c = parVariables.Files;
-    tTXCursorResum& d = parVariables.Declaracions;
-    const QString model = d.Text(QStringLiteral("F_CODIGO"));
-    const qint64 numDec = d.Camp(QStringLiteral("D_NUM_DEC")).toLongLong();
-    QVariant presentacio, pagament;
-    PresentacioIPagamentResum(parVariables, model, presentacio, pagament);
-    const QVector<QVariant> valors = {
-        c.Camp(QStringLiteral("E_NUMERO")).toLongLong(),
-        c.Text(QStringLiteral("E_NOMBRE")),
-        FormulariResum(model, numDec),
-        presentacio,
-        pagament,
-        d.Text(QStringLiteral("D_PERIODO")),
-        numDec,
-        d.Camp(QStringLiteral("D_FECHA")),
-        EsValorS(d.Text(QStringLiteral("D_IND_PRE"))) ? QStringLiteral("*") : QString(),
-        d.Camp(QStringLiteral("RESULTADO")),
-        EsValorS(c.Text(QStringLiteral("E_") + model)) ? QStringLiteral("S") : QStringLiteral("N")};
-    const qint64 id = AfegeixLiniaResum(parVariables, parTaula, valors);
-    d.Avanca();
-    return id;
+    return AfegeixLiniaDeclaracioResum(parVariables, parTaula, [](const tTXCursorResum&, const QString& parModel,
+                                                                  qint64 parNumDec) {
+        return FormulariResum(parModel, parNumDec);
+    });
 }
 
 void PosaCarregaRegistresResum(tLLInforme& parInforme)

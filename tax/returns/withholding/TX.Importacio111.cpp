@@ -219,23 +219,11 @@ tTXExecutaConvertidor& ExecutaConvertidorGeneracioAnterior()
     return executa;
 }
 
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio111::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
+tTX72ProcessosImportacio111::tTX72ProcessosImportacio111()
+    : tTXImportadorRetencions(QStringLiteral("tTX72ProcessosImportacio111"),
+                              {tTXImportacio_SALARO7M61, tTXImportacio_SALARO7, tTXImportacio_AcumulaPercepcions},
+                              {QStringLiteral("D_030"), QStringLiteral("D_029"), true, &CasellesDerivades111})
 {
-    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    origens.insert({tTXImportacio_SALARO7M61, tTXImportacio_SALARO7, tTXImportacio_AcumulaPercepcions});
-    return origens;
-}
-
-void tTX72ProcessosImportacio111::CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula,
-                                                       const tTXRegistre& parOrigen, tTXRegistre& parDesti) const
-{
-    tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
-    if (parNomTaula.compare(TaulaCapcalera(), Qt::CaseInsensitive) == 0)
-        DeduccioEnCopia(parThread, TaulaCapcalera(), QStringLiteral("D_030"), QStringLiteral("D_029"), true,
-                        &CasellesDerivades111, parDesti);
 }
 
 bool tTX72ProcessosImportacio111::Importa1EmpresaDeSALARO7(int parEmpresa, tTXDadesDeThread* parDadesThread,

@@ -5,7 +5,7 @@
 // copy into a later return, [29] takes the earlier returns' results.
 
 #include "Money.h"
-#include "TX.ProcessosImportacio.h"
+#include "TX.ImportacioRetencions.h"
 
 #include <QList>
 #include <QString>
@@ -41,15 +41,10 @@ QString LiniaConvertidor111(int parNumeroBD, const QString& parExercici, int par
 using tTXExecutaConvertidor = std::function<bool(const QString& parPrograma, const QString& parLinia)>;
 tTXExecutaConvertidor& ExecutaConvertidorGeneracioAnterior();
 
-class tTX72ProcessosImportacio111 : public tTXProcessosImportacio {
+class tTX72ProcessosImportacio111 : public tTXImportadorRetencions {
 public:
-    tTX72ProcessosImportacio111() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio111")) {}
+    tTX72ProcessosImportacio111();
 
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
-    void CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula, const tTXRegistre& parOrigen,
-                              tTXRegistre& parDesti) const override;
     bool Importa1EmpresaDeSALARO7(int parEmpresa, tTXDadesDeThread* parDadesThread, tPeriode parPeriodeDesti,
                                   bool parEsComplementariaDesti, int parDeclaracioDesti) const override;
     bool ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, bool parComplementaria,

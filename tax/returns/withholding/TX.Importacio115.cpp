@@ -12,23 +12,17 @@
 
 #include <QDate>
 
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio115::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
+tTX72ProcessosImportacio115::tTX72ProcessosImportacio115()
+    : tTXImportadorRetencions(QStringLiteral("tTX72ProcessosImportacio115"),
+                              {tTXImportacio_LEDGA7, tTXImportacio_AcumulaPercepcions},
+                              {QStringLiteral("D_005"), QStringLiteral("D_004"), false, &CasellesDerivades115})
 {
-    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    origens.insert({tTXImportacio_LEDGA7, tTXImportacio_AcumulaPercepcions});
-    return origens;
 }
 
-void tTX72ProcessosImportacio115::CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula,
-                                                       const tTXRegistre& parOrigen, tTXRegistre& parDesti) const
+tTX72ProcessosImportacio123::tTX72ProcessosImportacio123()
+    : tTXImportadorRetencions(QStringLiteral("tTX72ProcessosImportacio123"), {},
+                              {QStringLiteral("D_008"), QStringLiteral("D_007"), true, &CasellesDerivades123})
 {
-    tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
-    if (parNomTaula.compare(TaulaCapcalera(), Qt::CaseInsensitive) == 0)
-        DeduccioEnCopia(parThread, TaulaCapcalera(), QStringLiteral("D_005"), QStringLiteral("D_004"), false,
-                        &CasellesDerivades115, parDesti);
 }
 
 bool tTX72ProcessosImportacio115::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7,
@@ -105,15 +99,6 @@ bool tTX72ProcessosImportacio115::ImportaPercepcions(tM72DadesDeThread& parThrea
         taula->Post();
     }
     return true;
-}
-
-void tTX72ProcessosImportacio123::CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula,
-                                                       const tTXRegistre& parOrigen, tTXRegistre& parDesti) const
-{
-    tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
-    if (parNomTaula.compare(TaulaCapcalera(), Qt::CaseInsensitive) == 0)
-        DeduccioEnCopia(parThread, TaulaCapcalera(), QStringLiteral("D_008"), QStringLiteral("D_007"), true,
-                        &CasellesDerivades123, parDesti);
 }
 
 void InstallaImportadorsRetencions()

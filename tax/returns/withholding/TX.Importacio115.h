@@ -3,17 +3,13 @@
 // The importers of models 115 (rents from the accounting product or from the payees ledger) and
 // 123; on a copy into a later return each deducts the earlier returns' results.
 
-#include "TX.ProcessosImportacio.h"
+#include "TX.ImportacioRetencions.h"
 
-class tTX72ProcessosImportacio115 : public tTXProcessosImportacio {
+// [04] of a copy into a later return takes the earlier returns' results, never negative.
+class tTX72ProcessosImportacio115 : public tTXImportadorRetencions {
 public:
-    tTX72ProcessosImportacio115() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio115")) {}
+    tTX72ProcessosImportacio115();
 
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
-    void CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula, const tTXRegistre& parOrigen,
-                              tTXRegistre& parDesti) const override;
     bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
                                  bool parEsComplementariaDesti, int parDeclaracioDesti,
                                  tTXErrorsImportacio& parTaulaTemporalErrors) const override;
@@ -25,12 +21,10 @@ public:
                                 tPeriode parPeriode, bool parComplementaria, int parDeclaracioDesti) const;
 };
 
-class tTX72ProcessosImportacio123 : public tTXProcessosImportacio {
+// [07] of a copy into a later return takes the earlier returns' results.
+class tTX72ProcessosImportacio123 : public tTXImportadorRetencions {
 public:
-    tTX72ProcessosImportacio123() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio123")) {}
-
-    void CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula, const tTXRegistre& parOrigen,
-                              tTXRegistre& parDesti) const override;
+    tTX72ProcessosImportacio123();
 };
 
 // Registers the importers of models 111, 115 and 123; the program's start-up calls it.

@@ -72,3 +72,28 @@ std::unique_ptr<tM72Taula> ObreDeclaracio(tM72DadesDeThread& parThread, const QS
     taula->Open();
     return taula;
 }
+
+tTXImportadorRetencions::tTXImportadorRetencions(const QString& parNom, tTXConjuntTipusImportacionsDisponibles parOrigens,
+                                                 tDeduccio parDeduccio)
+    : tTXProcessosImportacio(parNom), fOrigens(std::move(parOrigens)), fDeduccio(std::move(parDeduccio))
+{
+}
+
+tTXConjuntTipusImportacionsDisponibles tTXImportadorRetencions::DonaTipusImportacionsDisponibles(
+    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
+{
+    auto origens = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
+        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
+    origens.insert(fOrigens.begin(), fOrigens.end());
+    return origens;
+}
+
+void tTXImportadorRetencions::CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula,
+                                                   const tTXRegistre& parOrigen, tTXRegistre& parDesti) const
+{
+    tTXProcessosImportacio::CopiaCampsDeclaracio(parThread, parNomTaula, parOrigen, parDesti);
+    if (parNomTaula.compare(TaulaCapcalera(), Qt::CaseInsensitive) == 0)
+        DeduccioEnCopia(parThread, TaulaCapcalera(), fDeduccio.CampResultat, fDeduccio.CampDeduir, fDeduccio.AdmetNegatiu,
+                        fDeduccio.Calcula, parDesti);
+}

@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "TX.CasellesDerivades.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.ProcessosImportacio.h"
 
 #include <QList>
 #include <QString>
@@ -28,6 +29,31 @@ Money ResultatsAnteriors(DbConnection& parConnexio, const QString& parTaula, con
 void DeduccioEnCopia(tM72DadesDeThread& parThread, const QString& parTaula, const QString& parCampResultat,
                      const QString& parCampDeduir, bool parAdmetNegatiu, tCalculaDerivades parCalcula,
                      tTXRegistre& parDesti);
+
+// An importer of a periodic withholding return: the base's origins and the model's own; the base's
+// copy, after which the header's box to deduct takes the earlier returns' results (DeduccioEnCopia).
+class tTXImportadorRetencions : public tTXProcessosImportacio {
+public:
+    struct tDeduccio {
+        QString CampResultat;
+        QString CampDeduir;
+        bool AdmetNegatiu;
+        tCalculaDerivades Calcula;
+    };
+
+    tTXImportadorRetencions(const QString& parNom, tTXConjuntTipusImportacionsDisponibles parOrigens,
+                            tDeduccio parDeduccio);
+
+    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
+        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
+    void CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula, const tTXRegistre& parOrigen,
+                              tTXRegistre& parDesti) const override;
+
+private:
+    tTXConjuntTipusImportacionsDisponibles fOrigens;
+    tDeduccio fDeduccio;
+};
 
 // A return an import fills: its company and declaration number.
 struct tDeclaracioAImportar {

@@ -1,5 +1,6 @@
 #include "TX.Finestres.Formularis.h"
 
+#include "FormGrids.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
@@ -76,14 +77,8 @@ TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     FormularisSII = CreaReixa(QStringLiteral("FormularisSII"), true);
     tM72DadesDeThread* context = contextPrincipal();
     DbConnection* connexio = context && context->GetConnexioEmpresa().Connected() ? &context->GetConnexioEmpresa() : nullptr;
-    tTXReixaFormularis::Inicialitza(&Formularis->Dades(), &FormularisSII->Dades(), connexio);
-    Formularis->AplicaColWidthsiTitols();
-    FormularisSII->AplicaColWidthsiTitols();
     // Enter past the SII's last mark saves the window.
-    FormularisSII->Dades().OnPolsatINTROUltimaCasella = [this] {
-        if (BotoFIN->isVisible() && BotoFIN->isEnabled())
-            BotoFIN->click();
-    };
+    PreparaReixesFormularis(*Formularis, *FormularisSII, connexio, BotoFIN);
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { Boto2LinAClickFormularis(); });
     connect(Formularis->Site()->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { PosaEtiquetesGrups(); });

@@ -159,34 +159,31 @@ void tNodeMarcatge::paintEvent(QPaintEvent*)
     p.fillRect(rect(), EsVermell() ? QColor(Qt::red) : QColor(Qt::black));
 }
 
-void tNodeMarcatge::mousePressEvent(QMouseEvent* event)
+// A label's move handle hands the mouse on as if on the label; a resize handle as itself.
+void tNodeMarcatge::reenviaRatoli(QMouseEvent* event, void (TM72cExtraFrameDisseny::*parControl)(QWidget*, QMouseEvent*),
+                                  void (TM72cExtraFrameDisseny::*parNode)(tNodeMarcatge*, QMouseEvent*))
 {
     if (TipusResize < 0) {
         if (fObjecte)
-            MantX->ControlMouseDown(fObjecte, event);
+            (MantX->*parControl)(fObjecte, event);
         return;
     }
-    MantX->NodeMouseDown(this, event);
+    (MantX->*parNode)(this, event);
+}
+
+void tNodeMarcatge::mousePressEvent(QMouseEvent* event)
+{
+    reenviaRatoli(event, &TM72cExtraFrameDisseny::ControlMouseDown, &TM72cExtraFrameDisseny::NodeMouseDown);
 }
 
 void tNodeMarcatge::mouseMoveEvent(QMouseEvent* event)
 {
-    if (TipusResize < 0) {
-        if (fObjecte)
-            MantX->ControlMouseMove(fObjecte, event);
-        return;
-    }
-    MantX->NodeMouseMove(this, event);
+    reenviaRatoli(event, &TM72cExtraFrameDisseny::ControlMouseMove, &TM72cExtraFrameDisseny::NodeMouseMove);
 }
 
 void tNodeMarcatge::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (TipusResize < 0) {
-        if (fObjecte)
-            MantX->ControlMouseUp(fObjecte, event);
-        return;
-    }
-    MantX->NodeMouseUp(this, event);
+    reenviaRatoli(event, &TM72cExtraFrameDisseny::ControlMouseUp, &TM72cExtraFrameDisseny::NodeMouseUp);
 }
 
 // ---- TM72cExtraFrameDisseny
@@ -806,7 +803,8 @@ void TM72cExtraFrameDisseny::PopupMenuPopup()
     Eliminar1->setEnabled(ComptaObjectesSeleccionats(false) > 0);
 }
 
-void TM72cExtraFrameDisseny::AlineamentHoritzontal()
+// Labels line up on the first selected label, the other controls on the first other control.
+void TM72cExtraFrameDisseny::Alinea(const std::function<void(QWidget* parControl, const QWidget* parReferencia)>& parMou)
 {
     if (ComptaObjectesSeleccionats(true) <= 1)
         return;
@@ -824,9 +822,7 @@ void TM72cExtraFrameDisseny::AlineamentHoritzontal()
         QWidget* referencia = esEtiqueta(control) ? refEtiqueta : refAltres;
         if (!referencia || control == referencia)
             continue;
-        const QWidget* visible = control->parentWidget()->parentWidget();
-        if (visible && visible->width() >= referencia->x() + control->width())
-            control->move(referencia->x(), control->y());
+        parMou(control, referencia);
         PosicionaNodesMarcatge(control);
     }
     AmagaNodesMarcatge(false);
@@ -834,30 +830,19 @@ void TM72cExtraFrameDisseny::AlineamentHoritzontal()
         ActualitzaPosicionsPestanyaActiva();
 }
 
+void TM72cExtraFrameDisseny::AlineamentHoritzontal()
+{
+    Alinea([](QWidget* parControl, const QWidget* parReferencia) {
+        // Not past the visible page's right edge.
+        const QWidget* visible = parControl->parentWidget()->parentWidget();
+        if (visible && visible->width() >= parReferencia->x() + parControl->width())
+            parControl->move(parReferencia->x(), parControl->y());
+    });
+}
+
 void TM72cExtraFrameDisseny::AlineamentVertical()
 {
-    if (ComptaObjectesSeleccionats(true) <= 1)
-        return;
-    const QList<QWidget*> seleccio = ControlsSeleccionats();
-    QWidget* refEtiqueta = nullptr;
-    QWidget* refAltres = nullptr;
-    for (QWidget* control : seleccio) {
-        if (esEtiqueta(control) && !refEtiqueta)
-            refEtiqueta = control;
-        if (!esEtiqueta(control) && !refAltres)
-            refAltres = control;
-    }
-    AmagaNodesMarcatge(true);
-    for (QWidget* control : seleccio) {
-        QWidget* referencia = esEtiqueta(control) ? refEtiqueta : refAltres;
-        if (!referencia || control == referencia)
-            continue;
-        control->move(control->x(), referencia->y());
-        PosicionaNodesMarcatge(control);
-    }
-    AmagaNodesMarcatge(false);
-    if (refEtiqueta || refAltres)
-        ActualitzaPosicionsPestanyaActiva();
+    Alinea([](QWidget* parControl, const QWidget* parReferencia) { parControl->move(parControl->x(), parReferencia->y()); });
 }
 
 void TM72cExtraFrameDisseny::ActualitzaPosicionsPestanyaActiva()

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QRubberBand;
@@ -45,6 +47,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void reenviaRatoli(QMouseEvent* event, void (TM72cExtraFrameDisseny::*parControl)(QWidget*, QMouseEvent*),
+                       void (TM72cExtraFrameDisseny::*parNode)(tNodeMarcatge*, QMouseEvent*));
+
     QPointer<QWidget> fObjecte;
 };
 
@@ -160,6 +165,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Moves each selected control but the reference of its kind (parMou) and puts its handles back.
+    void Alinea(const std::function<void(QWidget* parControl, const QWidget* parReferencia)>& parMou);
     void PreparaPestanyes();
     void ClonaBotons();
     QScrollArea* CreaScrollBoxPestanya(QWidget* parPestanya);

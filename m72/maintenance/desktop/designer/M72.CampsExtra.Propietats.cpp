@@ -68,6 +68,23 @@ QString campDe(const tM72cextraComponent* parObjecte)
     return enllacat ? enllacat->Camp : QString();
 }
 
+// The grid of a list's values: a row per "value|text" entry, and an empty row to add one.
+void OmpleReixaValors(QTableWidget& parReixa, const QString& parLlista)
+{
+    parReixa.setRowCount(0);
+    for (const QString& entrada : parLlista.split(cM72FinalEntradaValors, Qt::SkipEmptyParts)) {
+        const int fila = parReixa.rowCount();
+        parReixa.insertRow(fila);
+        const qsizetype sep = entrada.indexOf(cM72SeparadorValorText);
+        parReixa.setItem(fila, 0, new QTableWidgetItem(sep >= 0 ? entrada.left(sep) : entrada));
+        parReixa.setItem(fila, 1, new QTableWidgetItem(sep >= 0 ? entrada.mid(sep + 1) : QString()));
+    }
+    const int fila = parReixa.rowCount();
+    parReixa.insertRow(fila);
+    parReixa.setItem(fila, 0, new QTableWidgetItem);
+    parReixa.setItem(fila, 1, new QTableWidgetItem);
+}
+
 }  // namespace
 
 TM72CampsExtraFinestraDlgPropietats::TM72CampsExtraFinestraDlgPropietats(TM72CampsExtraFinestraDlgContenidora* aOwner)
@@ -362,18 +379,7 @@ void TM72CampsExtraFinestraDlgPropietats::AfegeixReixaValors(QWidget* parArea, i
         LlegeixValorPropietat(fObj, QStringLiteral("valors")).toString();
     auto ompleFiles = [this](const QString& parLlista) {
         const QSignalBlocker bloqueig(ReixaValors);
-        ReixaValors->setRowCount(0);
-        for (const QString& entrada : parLlista.split(cM72FinalEntradaValors, Qt::SkipEmptyParts)) {
-            const int fila = ReixaValors->rowCount();
-            ReixaValors->insertRow(fila);
-            const qsizetype sep = entrada.indexOf(cM72SeparadorValorText);
-            ReixaValors->setItem(fila, 0, new QTableWidgetItem(sep >= 0 ? entrada.left(sep) : entrada));
-            ReixaValors->setItem(fila, 1, new QTableWidgetItem(sep >= 0 ? entrada.mid(sep + 1) : QString()));
-        }
-        const int fila = ReixaValors->rowCount();
-        ReixaValors->insertRow(fila);
-        ReixaValors->setItem(fila, 0, new QTableWidgetItem);
-        ReixaValors->setItem(fila, 1, new QTableWidgetItem);
+        OmpleReixaValors(*ReixaValors, parLlista);
         for (int r = 0; r < ReixaValors->rowCount(); ++r)
             ReixaValors->item(r, 0)->setData(Qt::UserRole, ReixaValors->item(r, 0)->text());
     };
@@ -554,19 +560,7 @@ void TM72CampsExtraFinestraDlgPropietats::TipusChange()
         ReixaValors->setItem(0, 0, new QTableWidgetItem);
         ReixaValors->setItem(0, 1, new QTableWidgetItem);
         if (actiu) {
-            const QString llista = fValorsPerTipus.value(indexTipus(tipus.at(0)));
-            ReixaValors->setRowCount(0);
-            for (const QString& entrada : llista.split(cM72FinalEntradaValors, Qt::SkipEmptyParts)) {
-                const int fila = ReixaValors->rowCount();
-                ReixaValors->insertRow(fila);
-                const qsizetype sep = entrada.indexOf(cM72SeparadorValorText);
-                ReixaValors->setItem(fila, 0, new QTableWidgetItem(sep >= 0 ? entrada.left(sep) : entrada));
-                ReixaValors->setItem(fila, 1, new QTableWidgetItem(sep >= 0 ? entrada.mid(sep + 1) : QString()));
-            }
-            const int fila = ReixaValors->rowCount();
-            ReixaValors->insertRow(fila);
-            ReixaValors->setItem(fila, 0, new QTableWidgetItem);
-            ReixaValors->setItem(fila, 1, new QTableWidgetItem);
+            OmpleReixaValors(*ReixaValors, fValorsPerTipus.value(indexTipus(tipus.at(0))));
         }
     }
     const bool un = ObjectesReferenciats.size() == 1;

@@ -290,19 +290,9 @@ bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread,
 {
     tCopiaEnCurs copia;
     copia.DeExerciciAnterior = &parConnexioOrigen == &parThread.ConnexioEmpresaAnterior();
-    tCopiaEnCurs* anterior = gCopia;
-    gCopia = &copia;
-    bool resposta = false;
-    try {
-        resposta = tTXProcessosImportacio::ImportaDePeriode(parThread, parEmpresa, parPeriodeOrigen,
-                                                            parEsComplementariaOrigen, parConnexioOrigen,
-                                                            parPeriodeDesti, parEsComplementariaDesti,
-                                                            parNumeroDecOrigen, parNumeroDecDesti);
-    } catch (...) {
-        gCopia = anterior;
-        throw;
-    }
-    gCopia = anterior;
+    const bool resposta = ImportaDePeriodeAmbEstat(gCopia, copia, parThread, parEmpresa, parPeriodeOrigen,
+                                                   parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
+                                                   parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
     return resposta;
 }
 

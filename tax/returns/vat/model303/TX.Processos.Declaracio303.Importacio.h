@@ -42,6 +42,29 @@ protected:
     // Whether the accounting import marks the return as outside the voluntary SII (D_SII_VOL
     // "N"); an edition whose return has no such field writes nothing there.
     virtual bool EscriuSIIVoluntari() const { return true; }
+
+    // The base copy with parActual pointing at the copy's own state, parEstat, while it runs; the
+    // state before is back afterwards, also when the copy raises.
+    template <class tEstat>
+    bool ImportaDePeriodeAmbEstat(tEstat*& parActual, tEstat& parEstat, tM72DadesDeThread& parThread, int parEmpresa,
+                                  tPeriode parPeriodeOrigen, tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
+                                  DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
+                                  tTXTipusDeclaracioaImportar parEsComplementariaDesti, int parNumeroDecOrigen,
+                                  int parNumeroDecDesti) const
+    {
+        tEstat* anterior = parActual;
+        parActual = &parEstat;
+        try {
+            const bool resposta = tTXProcessosImportacio::ImportaDePeriode(
+                parThread, parEmpresa, parPeriodeOrigen, parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
+                parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
+            parActual = anterior;
+            return resposta;
+        } catch (...) {
+            parActual = anterior;
+            throw;
+        }
+    }
 };
 
 // The sum of the presented results of a company's period; 0 when none or negative.

@@ -21,9 +21,26 @@ bool tTXImportadorComptabilitat::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDade
                                                          tTXErrorsImportacio& parTaulaTemporalErrors) const
 {
     return ImportaEmpresaLlistantErrors(parEmpresa, parTaulaTemporalErrors, [&] {
-        return ImportaEmpresa(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
-                              parEsComplementariaDesti ? parDeclaracioDesti : 0);
+        return fImportaEmpresa(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
+                               parEsComplementariaDesti ? parDeclaracioDesti : 0);
     });
+}
+
+bool tTXImportadorComptabilitat::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
+                                                  tPeriode parPeriodeOrigen,
+                                                  tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
+                                                  DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
+                                                  tTXTipusDeclaracioaImportar parEsComplementariaDesti,
+                                                  int parNumeroDecOrigen, int parNumeroDecDesti) const
+{
+    const bool resultat = tTXProcessosImportacio::ImportaDePeriode(
+        parThread, parEmpresa, parPeriodeOrigen, parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
+        parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
+    if (!resultat || !CopiaGuardaFiles(parThread, parConnexioOrigen, parPeriodeOrigen, parPeriodeDesti))
+        return resultat;
+    PosaImportsAZero(parThread, fImportsAZero.Taula, parEmpresa, parPeriodeDesti, fImportsAZero.Assignacions,
+                     fImportsAZero.Recompte);
+    return resultat;
 }
 
 bool ImportaEmpresaLlistantErrors(int parEmpresa, tTXErrorsImportacio& parErrors, const std::function<bool()>& parImporta)

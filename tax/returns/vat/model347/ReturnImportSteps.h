@@ -14,10 +14,24 @@ class tM72Taula;
 using tRecompteDeclaracio = std::function<bool(tM72Taula&)>;
 
 // An importer of a model filled from accounting only: it offers the accounting product besides the
-// base's origins and imports one company at a time, listing the company whose import failed.
+// base's origins and imports one company at a time, listing the company whose import failed. A
+// copy whose origin keeps its rows for the period to fill has the model's amounts set to zero.
 class tTXImportadorComptabilitat : public tTXProcessosImportacio {
 public:
-    using tTXProcessosImportacio::tTXProcessosImportacio;
+    // The model's import of one company into declaration parNumDec (0 unless complementary).
+    using tImportaEmpresa = bool (*)(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
+                                     int parNumDec);
+    // The header table, the "UPDATE <table> SET <amounts>=0" of its tables and the header's recount.
+    struct tImportsAZero {
+        QString Taula;
+        QStringList Assignacions;
+        tRecompteDeclaracio Recompte;
+    };
+
+    tTXImportadorComptabilitat(const QString& parNom, tImportaEmpresa parImportaEmpresa, tImportsAZero parImportsAZero)
+        : tTXProcessosImportacio(parNom), fImportaEmpresa(parImportaEmpresa), fImportsAZero(std::move(parImportsAZero))
+    {
+    }
 
     tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
         tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
@@ -25,11 +39,20 @@ public:
     bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
                                  bool parEsComplementariaDesti, int parDeclaracioDesti,
                                  tTXErrorsImportacio& parTaulaTemporalErrors) const override;
+    // The base's copy; then the amounts to zero when the copy keeps its rows (CopiaGuardaFiles).
+    bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
+                          tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
+                          tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,
+                          int parNumeroDecOrigen, int parNumeroDecDesti) const override;
 
 protected:
-    // The model's import of one company into declaration parNumDec (0 unless complementary).
-    virtual bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
-                                int parNumDec) const = 0;
+    // Whether a copy from that period of that connection keeps its rows for the period to fill.
+    virtual bool CopiaGuardaFiles(tM72DadesDeThread& parThread, DbConnection& parConnexioOrigen,
+                                  tPeriode parPeriodeOrigen, tPeriode parPeriodeDesti) const = 0;
+
+private:
+    tImportaEmpresa fImportaEmpresa;
+    tImportsAZero fImportsAZero;
 };
 
 // parImporta's answer; an error of the database layer (its transaction already rolled back) is

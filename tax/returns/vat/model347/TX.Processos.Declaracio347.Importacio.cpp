@@ -351,25 +351,22 @@ bool tTX72ProcessosImportacio347::EscriuCalcul347(const tLGCalcul347& c, tM72Dad
     return files > 0;
 }
 
-bool tTX72ProcessosImportacio347::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
-                                                   tPeriode parPeriodeOrigen,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
-                                                   DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                                                   int parNumeroDecOrigen, int parNumeroDecDesti) const
+tTX72ProcessosImportacio347::tTX72ProcessosImportacio347()
+    : tTXImportadorComptabilitat(
+          QStringLiteral("tTX72ProcessosImportacio347"), &ImportaComptabilitat,
+          // Last year's parties and properties are kept; their amounts are this year's to fill.
+          {QStringLiteral("TX347"),
+           {QStringLiteral("UPDATE TX347A SET R_IMP_MET=0,R_IMPORTE=0,R_IMP1T=0,R_IMP2T=0,R_IMP3T=0,R_IMP4T=0,"
+                           "R_IMP_TRI=0,R_IMPTI1T=0,R_IMPTI2T=0,R_IMPTI3T=0,R_IMPTI4T=0,R_IMP_CAJ=0"),
+            QStringLiteral("UPDATE TX347B SET R_IMPORTE=0")},
+           &Recalcula347})
 {
-    const bool resultat = tTXProcessosImportacio::ImportaDePeriode(
-        parThread, parEmpresa, parPeriodeOrigen, parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
-        parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
-    if (!resultat || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
-        return resultat;
-    // Last year's parties and properties are kept; their amounts are this year's to fill.
-    PosaImportsAZero(parThread, QStringLiteral("TX347"), parEmpresa, parPeriodeDesti,
-                     {QStringLiteral("UPDATE TX347A SET R_IMP_MET=0,R_IMPORTE=0,R_IMP1T=0,R_IMP2T=0,R_IMP3T=0,R_IMP4T=0,"
-                                     "R_IMP_TRI=0,R_IMPTI1T=0,R_IMPTI2T=0,R_IMPTI3T=0,R_IMPTI4T=0,R_IMP_CAJ=0"),
-                      QStringLiteral("UPDATE TX347B SET R_IMPORTE=0")},
-                     &Recalcula347);
-    return resultat;
+}
+
+bool tTX72ProcessosImportacio347::CopiaGuardaFiles(tM72DadesDeThread& parThread, DbConnection& parConnexioOrigen,
+                                                   tPeriode, tPeriode) const
+{
+    return &parConnexioOrigen == &parThread.ConnexioEmpresaAnterior();
 }
 
 void InstallaImportacio347()

@@ -17,14 +17,7 @@ constexpr int cTexte347Recompte = 31951;
 
 class tTX72ProcessosImportacio347 : public tTXImportadorComptabilitat {
 public:
-    tTX72ProcessosImportacio347() : tTXImportadorComptabilitat(QStringLiteral("tTX72ProcessosImportacio347")) {}
-
-    // The base's copy; a copy of the previous exercise's return then keeps its parties and
-    // properties with every amount at zero.
-    bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
-                          tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
-                          tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                          int parNumeroDecOrigen, int parNumeroDecDesti) const override;
+    tTX72ProcessosImportacio347();
 
     // The import of one company from an accounting context already open: false, with nothing
     // changed, for a period without dates or a computation that did not end well. Database
@@ -37,11 +30,9 @@ public:
                                 tPeriode parPeriode, int parNumDec);
 
 protected:
-    bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
-                        int parNumDec) const override
-    {
-        return ImportaComptabilitat(parComptabilitat, parEmpresa, parPeriode, parNumDec);
-    }
+    // A copy of the previous exercise's return keeps its parties and properties.
+    bool CopiaGuardaFiles(tM72DadesDeThread& parThread, DbConnection& parConnexioOrigen, tPeriode parPeriodeOrigen,
+                          tPeriode parPeriodeDesti) const override;
 };
 
 // The header row of a return opened on the company connection and recounted from its rows.

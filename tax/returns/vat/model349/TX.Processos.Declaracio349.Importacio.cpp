@@ -231,30 +231,25 @@ bool tTX72ProcessosImportacio349::ImportaComptabilitat(tM72DadesDeThread& parCom
     return files > 0;
 }
 
-bool tTX72ProcessosImportacio349::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
-                                                   tPeriode parPeriodeOrigen,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaOrigen,
-                                                   DbConnection& parConnexioOrigen, tPeriode parPeriodeDesti,
-                                                   tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                                                   int parNumeroDecOrigen, int parNumeroDecDesti) const
+tTX72ProcessosImportacio349::tTX72ProcessosImportacio349()
+    : tTXImportadorComptabilitat(
+          QStringLiteral("tTX72ProcessosImportacio349"), &ImportaComptabilitat,
+          // The operators are kept; their amounts are this period's to fill.
+          {QStringLiteral("TX349"),
+           {QStringLiteral("UPDATE TX349A SET R_IMPORTE=0"), QStringLiteral("UPDATE TX349B SET R_IMPORTE=0,R_IMP_ANT=0")},
+           &Recalcula349})
 {
-    const bool resultat = tTXProcessosImportacio::ImportaDePeriode(
-        parThread, parEmpresa, parPeriodeOrigen, parEsComplementariaOrigen, parConnexioOrigen, parPeriodeDesti,
-        parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
-    if (!resultat)
-        return resultat;
+}
+
+bool tTX72ProcessosImportacio349::CopiaGuardaFiles(tM72DadesDeThread& parThread, DbConnection& parConnexioOrigen,
+                                                   tPeriode parPeriodeOrigen, tPeriode parPeriodeDesti) const
+{
     const bool darrerAnterior = (parPeriodeOrigen == peAnual || parPeriodeOrigen == peTrimestre4
                                  || parPeriodeOrigen == peMes12)
                                 && &parConnexioOrigen == &parThread.ConnexioEmpresaAnterior();
     const bool immediatAnterior = int(parPeriodeDesti) == int(parPeriodeOrigen) + 1
                                   && &parConnexioOrigen == &parThread.GetConnexioEmpresa();
-    if (!darrerAnterior && !immediatAnterior)
-        return resultat;
-    // The operators are kept; their amounts are this period's to fill.
-    PosaImportsAZero(parThread, QStringLiteral("TX349"), parEmpresa, parPeriodeDesti,
-                     {QStringLiteral("UPDATE TX349A SET R_IMPORTE=0"), QStringLiteral("UPDATE TX349B SET R_IMPORTE=0,R_IMP_ANT=0")},
-                     &Recalcula349);
-    return resultat;
+    return darrerAnterior || immediatAnterior;
 }
 
 void InstallaImportacio349()

@@ -16,14 +16,7 @@ constexpr int cTexte349Recompte = 35840;
 
 class tTX72ProcessosImportacio349 : public tTXImportadorComptabilitat {
 public:
-    tTX72ProcessosImportacio349() : tTXImportadorComptabilitat(QStringLiteral("tTX72ProcessosImportacio349")) {}
-
-    // The base's copy; a copy of the last period of the previous exercise, or of the period just
-    // before, then keeps its operators with zero amounts.
-    bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
-                          tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
-                          tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,
-                          int parNumeroDecOrigen, int parNumeroDecDesti) const override;
+    tTX72ProcessosImportacio349();
 
     // The import of one company from an accounting context already open; false, with nothing
     // changed, for a period without dates. Database errors roll the company back and rise.
@@ -31,11 +24,10 @@ public:
                                      int parNumDec);
 
 protected:
-    bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
-                        int parNumDec) const override
-    {
-        return ImportaComptabilitat(parComptabilitat, parEmpresa, parPeriode, parNumDec);
-    }
+    // A copy of the last period of the previous exercise, or of the period just before, keeps its
+    // operators.
+    bool CopiaGuardaFiles(tM72DadesDeThread& parThread, DbConnection& parConnexioOrigen, tPeriode parPeriodeOrigen,
+                          tPeriode parPeriodeDesti) const override;
 };
 
 // The two accounting queries of the import for the months of a year (subaccounts, then entry lines).

@@ -1,6 +1,7 @@
 #include "TX.Finestres.Empreses.h"
 
 #include "Buttons.h"
+#include "FormGrids.h"
 #include "HelpHooks.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -231,13 +232,7 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     FormularisSII = CreaReixa(QStringLiteral("FormularisSII"), true);
     tM72DadesDeThread* context = contextPrincipal();
     DbConnection* connexio = context && context->GetConnexioEmpresa().Connected() ? &context->GetConnexioEmpresa() : nullptr;
-    tTXReixaFormularis::Inicialitza(&Formularis->Dades(), &FormularisSII->Dades(), connexio);
-    Formularis->AplicaColWidthsiTitols();
-    FormularisSII->AplicaColWidthsiTitols();
-    FormularisSII->Dades().OnPolsatINTROUltimaCasella = [this] {
-        if (BotoFIN->isVisible() && BotoFIN->isEnabled())
-            BotoFIN->click();
-    };
+    PreparaReixesFormularis(*Formularis, *FormularisSII, connexio, BotoFIN);
     LogicaFormularis.Formularis = &Formularis->Dades();
     LogicaFormularis.FormularisSII = &FormularisSII->Dades();
     LogicaFormularis.Idioma = NumIdiomaPrograma();
