@@ -48,6 +48,23 @@ function(taxora_add_pch_targets)
     target_precompile_headers(taxora_test_widgets_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>
                               ${TAXORA_WIDGETS_PCH_HEADERS})
     taxora_test_compile_options(taxora_test_widgets_pch)
+    # Window tests that link Qt Test add <QTest> (about a second of parsing in each unit). A
+    # precompiled header is used only where the macros it tests are defined alike: <QTest> tests
+    # QT_NETWORK_LIB, so there is one with Qt Network and one without; and Qt Test defines
+    # QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR as each target's own folders, which serve
+    # QFINDTESTDATA's search and QTEST_MAIN only (no test uses them), so they are left out.
+    find_package(Qt6 REQUIRED COMPONENTS Test Network)
+    get_target_property(qttest_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+    list(FILTER qttest_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qttest_definitions}")
+    foreach(variant qtest qtest_network)
+      add_executable(taxora_test_${variant}_pch ${main})
+      target_link_libraries(taxora_test_${variant}_pch PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+      target_precompile_headers(taxora_test_${variant}_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>
+                                ${TAXORA_WIDGETS_PCH_HEADERS} <QTest>)
+      taxora_test_compile_options(taxora_test_${variant}_pch)
+    endforeach()
+    target_link_libraries(taxora_test_qtest_network_pch PRIVATE Qt6::Network)
   endif()
 endfunction()
 
