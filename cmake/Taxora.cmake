@@ -107,7 +107,8 @@ endfunction()
 #                  [SCREENS <configurations...>] [PARTS <part>=<gtest filter>...])
 # One GoogleTest binary = one CTest test, so a binary creates its databases once.
 # PARTS: a long binary runs as several CTest tests of its own cases each (<name>_<part>, after the
-# screen configuration when there is one), so that they run side by side.
+# screen configuration when there is one), so that they run side by side; so does a binary that
+# holds the cases of several groups, each its own process as it was in a binary of its own.
 # GUI: the binary's main() creates the framework's widget application (offscreen), for tests of
 # widgets. SCREENS: the binary runs once per screen configuration of tests/screens (1024x768,
 # 1280x1024, dual), as the test <name>_<configuration>.
@@ -129,10 +130,21 @@ function(taxora_add_test name)
   target_precompile_headers(${name} REUSE_FROM taxora_test_pch)
   taxora_test_compile_options(${name})
   if(NOT ARG_SCREENS)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-      LABELS "${ARG_LABELS}")
+    if(NOT ARG_PARTS)
+      add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        LABELS "${ARG_LABELS}")
+      return()
+    endif()
+    foreach(part ${ARG_PARTS})
+      string(REGEX REPLACE "=.*" "" part_name "${part}")
+      string(REGEX REPLACE "^[^=]*=" "" part_filter "${part}")
+      add_test(NAME ${name}_${part_name} COMMAND ${name} --gtest_brief=1 --gtest_filter=${part_filter})
+      set_tests_properties(${name}_${part_name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        LABELS "${ARG_LABELS}")
+    endforeach()
     return()
   endif()
   foreach(screens ${ARG_SCREENS})
