@@ -25,11 +25,16 @@ endif()
 # root, so that two checkouts build the same objects and ccache serves one from the other.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
-# lld links the test binaries in a fraction of the time of the default linker.
+# mold, or else lld, links the test binaries in a fraction of the time of the default linker.
 include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=lld TAXORA_HAVE_LLD)
-if(TAXORA_HAVE_LLD)
-  add_link_options(-fuse-ld=lld)
+check_linker_flag(CXX -fuse-ld=mold TAXORA_HAVE_MOLD)
+if(TAXORA_HAVE_MOLD)
+  add_link_options(-fuse-ld=mold)
+else()
+  check_linker_flag(CXX -fuse-ld=lld TAXORA_HAVE_LLD)
+  if(TAXORA_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # A target's moc runs as soon as the headers are there, not once every library the target links is

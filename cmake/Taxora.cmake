@@ -48,6 +48,23 @@ function(taxora_add_pch_targets)
     target_precompile_headers(taxora_test_widgets_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>
                               ${TAXORA_WIDGETS_PCH_HEADERS})
     taxora_test_compile_options(taxora_test_widgets_pch)
+    # Window tests that link Qt Test add <QTest> (about a second of parsing in each unit). A
+    # precompiled header is used only where the macros it tests are defined alike: <QTest> tests
+    # QT_NETWORK_LIB, so there is one with Qt Network and one without; and Qt Test defines
+    # QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR as each target's own folders, which serve
+    # QFINDTESTDATA's search and QTEST_MAIN only (no test uses them), so they are left out.
+    find_package(Qt6 REQUIRED COMPONENTS Test Network)
+    get_target_property(qttest_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+    list(FILTER qttest_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qttest_definitions}")
+    foreach(variant qtest qtest_network)
+      add_executable(taxora_test_${variant}_pch ${main})
+      target_link_libraries(taxora_test_${variant}_pch PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+      target_precompile_headers(taxora_test_${variant}_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>
+                                ${TAXORA_WIDGETS_PCH_HEADERS} <QTest>)
+      taxora_test_compile_options(taxora_test_${variant}_pch)
+    endforeach()
+    target_link_libraries(taxora_test_qtest_network_pch PRIVATE Qt6::Network)
   endif()
 endfunction()
 
@@ -90,7 +107,8 @@ endfunction()
 #                  [SCREENS <configurations...>] [PARTS <part>=<gtest filter>...])
 # One GoogleTest binary = one CTest test, so a binary creates its databases once.
 # PARTS: a long binary runs as several CTest tests of its own cases each (<name>_<part>, after the
-# screen configuration when there is one), so that they run side by side.
+# screen configuration when there is one), so that they run side by side; so does a binary that
+# holds the cases of several groups, each its own process as it was in a binary of its own.
 # GUI: the binary's main() creates the framework's widget application (offscreen), for tests of
 # widgets. SCREENS: the binary runs once per screen configuration of tests/screens (1024x768,
 # 1280x1024, dual), as the test <name>_<configuration>.
@@ -112,10 +130,21 @@ function(taxora_add_test name)
   target_precompile_headers(${name} REUSE_FROM taxora_test_pch)
   taxora_test_compile_options(${name})
   if(NOT ARG_SCREENS)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-      LABELS "${ARG_LABELS}")
+    if(NOT ARG_PARTS)
+      add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        LABELS "${ARG_LABELS}")
+      return()
+    endif()
+    foreach(part ${ARG_PARTS})
+      string(REGEX REPLACE "=.*" "" part_name "${part}")
+      string(REGEX REPLACE "^[^=]*=" "" part_filter "${part}")
+      add_test(NAME ${name}_${part_name} COMMAND ${name} --gtest_brief=1 --gtest_filter=${part_filter})
+      set_tests_properties(${name}_${part_name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        LABELS "${ARG_LABELS}")
+    endforeach()
     return()
   endif()
   foreach(screens ${ARG_SCREENS})

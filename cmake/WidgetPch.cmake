@@ -1,9 +1,11 @@
 # A target that sees the widget headers (Qt6::Widgets among what it links, directly or through the
 # public links of its libraries) reuses the precompiled header that holds them as well: in the
-# windows' units they cost about a second each to parse.
+# windows' units they cost about a second each to parse. A test target that links Qt Test as well
+# reuses one that holds <QTest> too (with or without Qt Network, as <QTest> differs).
 
-# taxora_sees_widgets(<target> <out>): the include folders of Qt6::Widgets reach the target's compile.
-function(taxora_sees_widgets target out)
+# taxora_sees_library(<target> <library> <out>): the include folders of the Qt library (Widgets,
+# Test) reach the target's compile.
+function(taxora_sees_library target library out)
   set(${out} OFF PARENT_SCOPE)
   get_target_property(queue ${target} LINK_LIBRARIES)
   if(NOT queue)
@@ -16,7 +18,7 @@ function(taxora_sees_widgets target out)
       continue()
     endif()
     list(APPEND seen ${lib})
-    if(lib STREQUAL "Qt6::Widgets" OR lib STREQUAL "Qt::Widgets")
+    if(lib STREQUAL "Qt6::${library}" OR lib STREQUAL "Qt::${library}")
       set(${out} ON PARENT_SCOPE)
       return()
     endif()
@@ -47,11 +49,21 @@ function(taxora_use_widget_pch)
       else()
         continue()
       endif()
-      taxora_sees_widgets(${target} sees)
-      if(sees)
-        set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${widgets_pch})
-        add_dependencies(${target} ${widgets_pch})
+      taxora_sees_library(${target} Widgets sees)
+      if(NOT sees)
+        continue()
       endif()
+      if(widgets_pch STREQUAL "taxora_test_widgets_pch")
+        taxora_sees_library(${target} Test sees_qtest)
+        taxora_sees_library(${target} Network sees_network)
+        if(sees_qtest AND sees_network)
+          set(widgets_pch taxora_test_qtest_network_pch)
+        elseif(sees_qtest)
+          set(widgets_pch taxora_test_qtest_pch)
+        endif()
+      endif()
+      set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${widgets_pch})
+      add_dependencies(${target} ${widgets_pch})
     endforeach()
   endforeach()
 endfunction()
