@@ -496,14 +496,18 @@ QByteArray tTXRegistreTelematic::TreuBytes()
 
 void tTXRegistreTelematic::TreuBytesA(QByteArray& parDesti)
 {
-    if (EsLatin1DeWindows1252(fTexte)) {
-        // Each character is its own byte: written straight into the buffer.
-        const qsizetype inici = parDesti.size();
-        parDesti.resize(inici + fTexte.size());
-        char* desti = parDesti.data() + inici;
-        for (const QChar c : std::as_const(fTexte))
-            *desti++ = char(c.unicode());
-    } else {
+    // Each character written as its own byte while telling whether any lies past ASCII; only
+    // then is the text judged again, and encoded by the code page where it must be.
+    const qsizetype inici = parDesti.size();
+    parDesti.resize(inici + fTexte.size());
+    char* desti = parDesti.data() + inici;
+    char16_t tots = 0;
+    for (const QChar c : std::as_const(fTexte)) {
+        tots |= c.unicode();
+        *desti++ = char(c.unicode());
+    }
+    if (tots >= 0x80 && !EsLatin1DeWindows1252(fTexte)) {
+        parDesti.truncate(inici);
         parDesti += CodificaCodePage(fTexte, CodePage::Windows1252);
     }
     fTexte.truncate(0);

@@ -96,6 +96,9 @@ public:
     // The value of the column at such a position (none for -1), and its Text.
     const QVariant* ValorA(int parPosicio) const { return parPosicio >= 0 && parPosicio < fValors.size() ? &fValors.at(parPosicio) : nullptr; }
     QString TextA(int parPosicio) const { return TextDe(ValorA(parPosicio)); }
+    // The value of the column at such a position replaced, for a row made again in place.
+    void PosaA(int parPosicio, QVariant parValor) { fValors[parPosicio] = std::move(parValor); }
+    void CopiaA(int parPosicio, const QVariant& parValor) { fValors[parPosicio] = parValor; }
 
 private:
     // The column's value where the row keeps it; null when the row has no such column.
