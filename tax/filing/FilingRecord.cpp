@@ -385,7 +385,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const
                                                    bool parAmbDecimals)
 {
     const int espai = parValor.units() < 0 || parAmbDecimals ? parAmplada - 1 : parAmplada;
-    if (SenseZerosEsquerra(FormataImportTelematic(qint16(espai + 20), parAmbDecimals, parValor)).size() > espai)
+    if (DigitsImportTelematic(parAmbDecimals, parValor) > espai)
         Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en las %1 cifras del campo").arg(espai));
     AfegeixImportTelematic(fTexte, qint16(parAmplada), parAmbDecimals, parValor, false);
     return *this;
@@ -396,6 +396,9 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, cons
 {
     if (parValor.units() < 0)
         Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
+    // Most boxes are empty: zero fits every width and is its zeros.
+    if (parValor.units() == 0)
+        return Zeros(parEnters + parDecimals);
     // Fifteen integer digits hold every amount the money type can.
     if (parEnters < 15 && parValor.roundedTo(std::min(parDecimals, 4)) >= DeuElevatA(parEnters))
         Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
@@ -422,8 +425,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::ImportAmbSigne(const QString& parCam
     // A zero after the sign leaves room to spare; any other first digit may stand for more
     // digits than the field holds.
     if (parAmplada < 2 || fTexte.at(inici + 1) != u'0') {
-        const QString digits = SenseZerosEsquerra(FormataImportTelematic(qint16(parAmplada + 20), true, parValor));
-        if (digits.size() > parAmplada - 1) {
+        if (DigitsImportTelematic(true, parValor) > parAmplada - 1) {
             fTexte.truncate(inici);
             Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada - 1));
         }
