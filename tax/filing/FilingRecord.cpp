@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <memory>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -456,8 +457,13 @@ tTXRegistreTelematic& tTXRegistreTelematic::Enter(const QString& parCamp, qint64
                             .arg(QString::fromLatin1(inici, n))
                             .arg(parAmplada)
                             .arg(parAmplada == 1 ? QStringLiteral("cifra") : QStringLiteral("cifras")));
-    Zeros(int(parAmplada - n));
-    fTexte += QLatin1StringView(inici, n);
+    // The zeros and the digits written in one widening of the text.
+    const qsizetype desti = fTexte.size();
+    fTexte.resize(desti + parAmplada);
+    QChar* c = fTexte.data() + desti;
+    c = std::fill_n(c, parAmplada - n, QChar(u'0'));
+    for (const char* d = inici; d != fi; ++d)
+        *c++ = QChar(char16_t(*d));
     return *this;
 }
 

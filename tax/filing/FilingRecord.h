@@ -99,6 +99,8 @@ public:
     // The value of the column at such a position replaced, for a row made again in place.
     void PosaA(int parPosicio, QVariant parValor) { fValors[parPosicio] = std::move(parValor); }
     void CopiaA(int parPosicio, const QVariant& parValor) { fValors[parPosicio] = parValor; }
+    // A whole number (qint64) in the room of the value there, kept when it is one already.
+    void PosaEnterA(int parPosicio, qint64 parValor) { fValors[parPosicio].setValue(parValor); }
 
 private:
     // The column's value where the row keeps it; null when the row has no such column.

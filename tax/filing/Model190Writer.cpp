@@ -60,6 +60,7 @@ public:
     void PosaA(int parPosicio, QVariant parValor) { fFila.PosaA(parPosicio, std::move(parValor)); }
     // A value of another row copied as it stands, without a temporary of its own.
     void CopiaA(int parPosicio, const QVariant& parValor) { fFila.CopiaA(parPosicio, parValor); }
+    void PosaEnterA(int parPosicio, qint64 parValor) { fFila.PosaEnterA(parPosicio, parValor); }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
     void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
@@ -209,15 +210,15 @@ void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic
         PosaImport(parLinia, camp.Desti, f, camp.Origen);
     const QVariant* naixement = f.ValorA(p.Naixement.Origen);
     if (naixement && naixement->isValid() && !naixement->isNull())
-        parLinia.PosaA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
+        parLinia.PosaEnterA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
     else
         parLinia.PosaA(p.Naixement.Desti, QVariant());
     parLinia.PosaA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
     parLinia.PosaA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
     for (const auto& camp : p.Comptes)
-        parLinia.PosaA(camp.Desti, f.EnterA(camp.Origen));
-    parLinia.PosaA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
-    parLinia.PosaA(p.FillsSencers.Desti, f.EnterA(p.FillsSencers.Origen) + f.EnterA(p.FillsMenors3Sencers));
+        parLinia.PosaEnterA(camp.Desti, f.EnterA(camp.Origen));
+    parLinia.PosaEnterA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
+    parLinia.PosaEnterA(p.FillsSencers.Desti, f.EnterA(p.FillsSencers.Origen) + f.EnterA(p.FillsMenors3Sencers));
 }
 
 }  // namespace
