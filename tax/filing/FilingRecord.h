@@ -98,9 +98,11 @@ public:
     QString TextA(int parPosicio) const { return TextDe(ValorA(parPosicio)); }
     // The value of the column at such a position replaced, for a row made again in place.
     void PosaA(int parPosicio, QVariant parValor) { fValors[parPosicio] = std::move(parValor); }
-    void CopiaA(int parPosicio, const QVariant& parValor) { fValors[parPosicio] = parValor; }
-    // A whole number (qint64) in the room of the value there, kept when it is one already.
+    // A whole number (qint64), an amount or a text in the room of the value there, which is
+    // kept when it is of the same type already.
     void PosaEnterA(int parPosicio, qint64 parValor) { fValors[parPosicio].setValue(parValor); }
+    void PosaImportA(int parPosicio, const Money& parValor) { fValors[parPosicio].setValue(parValor); }
+    void PosaTextA(int parPosicio, const QString& parValor) { fValors[parPosicio].setValue(parValor); }
 
 private:
     // The column's value where the row keeps it; null when the row has no such column.

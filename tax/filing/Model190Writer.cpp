@@ -58,9 +58,9 @@ public:
     }
     // The field at its position in the index (Posicio of the field's name).
     void PosaA(int parPosicio, QVariant parValor) { fFila.PosaA(parPosicio, std::move(parValor)); }
-    // A value of another row copied as it stands, without a temporary of its own.
-    void CopiaA(int parPosicio, const QVariant& parValor) { fFila.CopiaA(parPosicio, parValor); }
     void PosaEnterA(int parPosicio, qint64 parValor) { fFila.PosaEnterA(parPosicio, parValor); }
+    void PosaImportA(int parPosicio, const Money& parValor) { fFila.PosaImportA(parPosicio, parValor); }
+    void PosaTextA(int parPosicio, const QString& parValor) { fFila.PosaTextA(parPosicio, parValor); }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
     void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
@@ -168,28 +168,6 @@ bool TotZero(const PosicionsLinia& p, const tTXFilaTelematic& f)
     return true;
 }
 
-// An amount of the payee row as the layout keeps it: one the row holds as money is copied as it
-// stands, without passing through a value of its own.
-void PosaImport(FilaLayout& parLinia, int parDesti, const tTXFilaTelematic& f, int parOrigen)
-{
-    const QVariant* valor = f.ValorA(parOrigen);
-    if (valor && valor->metaType() == QMetaType::fromType<Money>())
-        parLinia.CopiaA(parDesti, *valor);
-    else
-        parLinia.PosaA(parDesti, f.ImportA(parOrigen).toVariant());
-}
-
-// A text of the payee row as the layout keeps it: one the row holds as a text is copied as it
-// stands.
-void PosaText(FilaLayout& parLinia, int parDesti, const tTXFilaTelematic& f, int parOrigen)
-{
-    const QVariant* valor = f.ValorA(parOrigen);
-    if (valor && valor->typeId() == QMetaType::QString)
-        parLinia.CopiaA(parDesti, *valor);
-    else
-        parLinia.PosaA(parDesti, f.TextA(parOrigen));
-}
-
 // The layout row of a payee row, made in parLinia over what the previous row left there (the
 // declarant's fields, the same for every payee, are not written again).
 void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic& f)
@@ -200,21 +178,21 @@ void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic
     const bool personals = clau.startsWith(u'A') || clau.startsWith(u'C')
                            || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
     for (const auto& camp : p.Textos)
-        PosaText(parLinia, camp.Desti, f, camp.Origen);
-    parLinia.PosaA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
-    parLinia.PosaA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
-    parLinia.PosaA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
+        parLinia.PosaTextA(camp.Desti, f.TextA(camp.Origen));
+    parLinia.PosaTextA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
+    parLinia.PosaTextA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
+    parLinia.PosaTextA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
     for (const auto& camp : p.ImportsPagats)
-        PosaImport(parLinia, camp.Desti, f, camp.Origen);
+        parLinia.PosaImportA(camp.Desti, f.ImportA(camp.Origen));
     for (const auto& camp : p.AltresImports)
-        PosaImport(parLinia, camp.Desti, f, camp.Origen);
+        parLinia.PosaImportA(camp.Desti, f.ImportA(camp.Origen));
     const QVariant* naixement = f.ValorA(p.Naixement.Origen);
     if (naixement && naixement->isValid() && !naixement->isNull())
         parLinia.PosaEnterA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
     else
         parLinia.PosaA(p.Naixement.Desti, QVariant());
-    parLinia.PosaA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
-    parLinia.PosaA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
+    parLinia.PosaTextA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
+    parLinia.PosaTextA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
     for (const auto& camp : p.Comptes)
         parLinia.PosaEnterA(camp.Desti, f.EnterA(camp.Origen));
     parLinia.PosaEnterA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
