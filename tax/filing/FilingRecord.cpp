@@ -11,6 +11,7 @@
 #include <QIODevice>
 #include <memory>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -385,7 +386,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const
                                                    bool parAmbDecimals)
 {
     const int espai = parValor.units() < 0 || parAmbDecimals ? parAmplada - 1 : parAmplada;
-    if (SenseZerosEsquerra(FormataImportTelematic(qint16(espai + 20), parAmbDecimals, parValor)).size() > espai)
+    if (DigitsImportTelematic(parAmbDecimals, parValor) > espai)
         Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en las %1 cifras del campo").arg(espai));
     AfegeixImportTelematic(fTexte, qint16(parAmplada), parAmbDecimals, parValor, false);
     return *this;
@@ -396,6 +397,9 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, cons
 {
     if (parValor.units() < 0)
         Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
+    // Most boxes are empty: zero fits every width and is its zeros.
+    if (parValor.units() == 0)
+        return Zeros(parEnters + parDecimals);
     // Fifteen integer digits hold every amount the money type can.
     if (parEnters < 15 && parValor.roundedTo(std::min(parDecimals, 4)) >= DeuElevatA(parEnters))
         Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
@@ -422,8 +426,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::ImportAmbSigne(const QString& parCam
     // A zero after the sign leaves room to spare; any other first digit may stand for more
     // digits than the field holds.
     if (parAmplada < 2 || fTexte.at(inici + 1) != u'0') {
-        const QString digits = SenseZerosEsquerra(FormataImportTelematic(qint16(parAmplada + 20), true, parValor));
-        if (digits.size() > parAmplada - 1) {
+        if (DigitsImportTelematic(true, parValor) > parAmplada - 1) {
             fTexte.truncate(inici);
             Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada - 1));
         }
@@ -454,8 +457,13 @@ tTXRegistreTelematic& tTXRegistreTelematic::Enter(const QString& parCamp, qint64
                             .arg(QString::fromLatin1(inici, n))
                             .arg(parAmplada)
                             .arg(parAmplada == 1 ? QStringLiteral("cifra") : QStringLiteral("cifras")));
-    Zeros(int(parAmplada - n));
-    fTexte += QLatin1StringView(inici, n);
+    // The zeros and the digits written in one widening of the text.
+    const qsizetype desti = fTexte.size();
+    fTexte.resize(desti + parAmplada);
+    QChar* c = fTexte.data() + desti;
+    c = std::fill_n(c, parAmplada - n, QChar(u'0'));
+    for (const char* d = inici; d != fi; ++d)
+        *c++ = QChar(char16_t(*d));
     return *this;
 }
 
@@ -496,14 +504,18 @@ QByteArray tTXRegistreTelematic::TreuBytes()
 
 void tTXRegistreTelematic::TreuBytesA(QByteArray& parDesti)
 {
-    if (EsLatin1DeWindows1252(fTexte)) {
-        // Each character is its own byte: written straight into the buffer.
-        const qsizetype inici = parDesti.size();
-        parDesti.resize(inici + fTexte.size());
-        char* desti = parDesti.data() + inici;
-        for (const QChar c : std::as_const(fTexte))
-            *desti++ = char(c.unicode());
-    } else {
+    // Each character written as its own byte while telling whether any lies past ASCII; only
+    // then is the text judged again, and encoded by the code page where it must be.
+    const qsizetype inici = parDesti.size();
+    parDesti.resize(inici + fTexte.size());
+    char* desti = parDesti.data() + inici;
+    char16_t tots = 0;
+    for (const QChar c : std::as_const(fTexte)) {
+        tots |= c.unicode();
+        *desti++ = char(c.unicode());
+    }
+    if (tots >= 0x80 && !EsLatin1DeWindows1252(fTexte)) {
+        parDesti.truncate(inici);
         parDesti += CodificaCodePage(fTexte, CodePage::Windows1252);
     }
     fTexte.truncate(0);

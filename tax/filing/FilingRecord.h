@@ -96,6 +96,13 @@ public:
     // The value of the column at such a position (none for -1), and its Text.
     const QVariant* ValorA(int parPosicio) const { return parPosicio >= 0 && parPosicio < fValors.size() ? &fValors.at(parPosicio) : nullptr; }
     QString TextA(int parPosicio) const { return TextDe(ValorA(parPosicio)); }
+    // The value of the column at such a position replaced, for a row made again in place.
+    void PosaA(int parPosicio, QVariant parValor) { fValors[parPosicio] = std::move(parValor); }
+    // A whole number (qint64), an amount or a text in the room of the value there, which is
+    // kept when it is of the same type already.
+    void PosaEnterA(int parPosicio, qint64 parValor) { fValors[parPosicio].setValue(parValor); }
+    void PosaImportA(int parPosicio, const Money& parValor) { fValors[parPosicio].setValue(parValor); }
+    void PosaTextA(int parPosicio, const QString& parValor) { fValors[parPosicio].setValue(parValor); }
 
 private:
     // The column's value where the row keeps it; null when the row has no such column.

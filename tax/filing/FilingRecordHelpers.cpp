@@ -51,11 +51,17 @@ char* DigitsAlCamp(char* parDesti, const char* parDigits, qsizetype parN, int pa
     return parDesti + parN;
 }
 
-void AfegeixImport(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
+// The magnitude a field of FormataImportTelematic writes: cents rounded, or whole units dropped.
+quint64 MagnitudImport(bool parAmbDecimals, const Money& parValor)
 {
     const qint64 unitats = parValor.units() < 0 ? -parValor.units() : parValor.units();
-    const quint64 magnitud = parAmbDecimals ? quint64(ArrodoneixMoneda(2, Money::fromUnits(unitats)).units() / 100)
-                                            : quint64(unitats / Money::UnitsPerWhole);
+    return parAmbDecimals ? quint64(ArrodoneixMoneda(2, Money::fromUnits(unitats)).units() / 100)
+                          : quint64(unitats / Money::UnitsPerWhole);
+}
+
+void AfegeixImport(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
+{
+    const quint64 magnitud = MagnitudImport(parAmbDecimals, parValor);
     char digits[24];
     char* const fi = digits + sizeof digits;
     const char* inici = Digits(magnitud, fi);
@@ -228,6 +234,14 @@ QString FormataImportTelematicAmbSigne(qint16 parAmplada, bool parAmbDecimals, c
     QString text;
     AfegeixImport(text, parAmplada, parAmbDecimals, parValor, true);
     return text;
+}
+
+int DigitsImportTelematic(bool parAmbDecimals, const Money& parValor)
+{
+    int digits = 0;
+    for (quint64 magnitud = MagnitudImport(parAmbDecimals, parValor); magnitud != 0; magnitud /= 10)
+        ++digits;
+    return digits;
 }
 
 void AfegeixImportTelematic(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor,

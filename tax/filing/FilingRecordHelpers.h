@@ -34,6 +34,9 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
 void AfegeixImportTelematic(QString& parDesti, qint16 parAmplada, bool parAmbDecimals, const Money& parValor,
                             bool parSempreSigne);
 void AfegeixDecimalTelematic(QString& parDesti, qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor);
+// How many digits the magnitude of FormataImportTelematic fills before its left zeros (0 for
+// zero): what a field must hold of the amount, told without formatting it.
+int DigitsImportTelematic(bool parAmbDecimals, const Money& parValor);
 
 // Accented vowels, ý, ÿ, ç and ñ replaced by plain letters (ç and ñ by Ç and Ñ), then upper-cased.
 QString NormalitzaLletresTelematic(const QString& parText);

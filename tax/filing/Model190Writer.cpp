@@ -41,30 +41,33 @@ tPYTipusCampsFitxerEmpresa Declarant(const tTXFilaTelematic& f)
 }
 
 // A row of the payroll layout as its memory table would give it back: the values of its
-// fields in their positions, whole numbers as qint64, NULL for a field not set.
+// fields in their positions, whole numbers as qint64, NULL for a field not set. The row is kept
+// and changed in place, and the builder reads it where it stands.
 class FilaLayout {
 public:
     explicit FilaLayout(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms)
-        : fNoms(parNoms), fValors(parNoms->size())
+        : fFila(parNoms, QVariantList(parNoms->size()))
     {
     }
     void Posa(const QString& parCamp, const QVariant& parValor)
     {
-        const int i = fNoms->Posicio(parCamp);
+        const int i = fFila.IndexNoms()->Posicio(parCamp);
         if (i < 0)
             throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(parCamp));
-        fValors[i] = parValor;
+        fFila.PosaA(i, parValor);
     }
     // The field at its position in the index (Posicio of the field's name).
-    void PosaA(int parPosicio, QVariant parValor) { fValors[parPosicio] = std::move(parValor); }
+    void PosaA(int parPosicio, QVariant parValor) { fFila.PosaA(parPosicio, std::move(parValor)); }
+    void PosaEnterA(int parPosicio, qint64 parValor) { fFila.PosaEnterA(parPosicio, parValor); }
+    void PosaImportA(int parPosicio, const Money& parValor) { fFila.PosaImportA(parPosicio, parValor); }
+    void PosaTextA(int parPosicio, const QString& parValor) { fFila.PosaTextA(parPosicio, parValor); }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
     void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
-    tTXFilaTelematic Fila() const { return tTXFilaTelematic(fNoms, fValors); }
+    const tTXFilaTelematic& Fila() const { return fFila; }
 
 private:
-    std::shared_ptr<tTXFilaTelematic::Noms> fNoms;
-    QVariantList fValors;
+    tTXFilaTelematic fFila;
 };
 
 tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const tTXFilaTelematic& f)
@@ -165,26 +168,6 @@ bool TotZero(const PosicionsLinia& p, const tTXFilaTelematic& f)
     return true;
 }
 
-// An amount of the payee row as the layout keeps it: one the row holds as money is taken as it
-// stands, without passing through a value of its own.
-QVariant ImportLayout(const tTXFilaTelematic& f, int parOrigen)
-{
-    const QVariant* valor = f.ValorA(parOrigen);
-    if (valor && valor->metaType() == QMetaType::fromType<Money>())
-        return *valor;
-    return f.ImportA(parOrigen).toVariant();
-}
-
-// A text of the payee row as the layout keeps it: one the row holds as a text is taken as it
-// stands.
-QVariant TextLayout(const tTXFilaTelematic& f, int parOrigen)
-{
-    const QVariant* valor = f.ValorA(parOrigen);
-    if (valor && valor->typeId() == QMetaType::QString)
-        return *valor;
-    return f.TextA(parOrigen);
-}
-
 // The layout row of a payee row, made in parLinia over what the previous row left there (the
 // declarant's fields, the same for every payee, are not written again).
 void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic& f)
@@ -195,25 +178,25 @@ void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic
     const bool personals = clau.startsWith(u'A') || clau.startsWith(u'C')
                            || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
     for (const auto& camp : p.Textos)
-        parLinia.PosaA(camp.Desti, TextLayout(f, camp.Origen));
-    parLinia.PosaA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
-    parLinia.PosaA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
-    parLinia.PosaA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
+        parLinia.PosaTextA(camp.Desti, f.TextA(camp.Origen));
+    parLinia.PosaTextA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
+    parLinia.PosaTextA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
+    parLinia.PosaTextA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
     for (const auto& camp : p.ImportsPagats)
-        parLinia.PosaA(camp.Desti, ImportLayout(f, camp.Origen));
+        parLinia.PosaImportA(camp.Desti, f.ImportA(camp.Origen));
     for (const auto& camp : p.AltresImports)
-        parLinia.PosaA(camp.Desti, ImportLayout(f, camp.Origen));
+        parLinia.PosaImportA(camp.Desti, f.ImportA(camp.Origen));
     const QVariant* naixement = f.ValorA(p.Naixement.Origen);
     if (naixement && naixement->isValid() && !naixement->isNull())
-        parLinia.PosaA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
+        parLinia.PosaEnterA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
     else
         parLinia.PosaA(p.Naixement.Desti, QVariant());
-    parLinia.PosaA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
-    parLinia.PosaA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
+    parLinia.PosaTextA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
+    parLinia.PosaTextA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
     for (const auto& camp : p.Comptes)
-        parLinia.PosaA(camp.Desti, f.EnterA(camp.Origen));
-    parLinia.PosaA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
-    parLinia.PosaA(p.FillsSencers.Desti, f.EnterA(p.FillsSencers.Origen) + f.EnterA(p.FillsMenors3Sencers));
+        parLinia.PosaEnterA(camp.Desti, f.EnterA(camp.Origen));
+    parLinia.PosaEnterA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
+    parLinia.PosaEnterA(p.FillsSencers.Desti, f.EnterA(p.FillsSencers.Origen) + f.EnterA(p.FillsMenors3Sencers));
 }
 
 }  // namespace

@@ -379,6 +379,14 @@ TEST(FilingRecordTest, BuilderRefusesWhatAFieldCannotCarryNamingCompanyAndField)
     tTXRegistreTelematic limit("0007");
     limit.Import("D_001", M("99999999"), 8, false).Import("D_002", M("-9999999"), 8, false).Decimal("D_P01", M("999.99"), 3, 2);
     EXPECT_EQ(limit.Texte(), "99999999N999999999999");
+    // With decimals the sign's position stays apart; a value that rounds up to a digit more is
+    // refused, and zero fills its field whatever its width.
+    refusa([](auto& r) { r.Import("D_003", M("999999.995"), 9); }, "Empresa 0007: el campo D_003 tiene un importe que no cabe");
+    refusa([](auto& r) { r.ImportAmbSigne("D_004", M("-1000000"), 9); }, "Empresa 0007: el campo D_004 tiene un importe que no cabe");
+    tTXRegistreTelematic decimals("0007");
+    decimals.Import("D_003", M("999999.994"), 9).ImportAmbSigne("D_004", M("-999999.99"), 9).Decimal("D_005", M("0"), 3, 2);
+    decimals.Centims("D_006", M("0"), 4).Decimal("D_007", M("0"), 0, 2).Import("D_008", M("0"), 3);
+    EXPECT_EQ(decimals.Texte(), QString("099999999" "N99999999" "00000" "0000" "00" "000"));
 }
 
 // What the record builder refuses: the message, in Spanish, names the company and the field.
