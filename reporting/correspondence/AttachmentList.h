@@ -16,6 +16,9 @@ struct tM72FitxerAdjunt {
     QString NomDisc;
     bool NomDiscEsTemporal = false;
     QString NomOutlook;
+    // Unpacked in memory instead of to a disk file (NomDisc empty): the file's bytes.
+    bool EnMemoria = false;
+    QByteArray Contingut;
 };
 using tM72FitxersAdjunts = QList<tM72FitxerAdjunt>;
 

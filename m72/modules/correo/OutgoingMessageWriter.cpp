@@ -129,7 +129,7 @@ void PosaCapcalera(GMimeMessage* parMissatge, const char* parNom, const QString&
 
 }  // namespace
 
-bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QString& parFitxer,
+bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, QByteArray& parBytes,
                                 QStringList& parDestinataris, QString& parError)
 {
     IniciaGMime();
@@ -189,24 +189,16 @@ bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QS
     g_mime_message_set_mime_part(missatge.get(), arrel);
     g_object_unref(arrel);
 
-    // Written in memory and then to the file: flushing GMime's file stream syncs it to the disk,
-    // a wait per message for a file that is read back at once and deleted.
+    // Written in memory: the session uploads it from there, no file between.
     Ref<GMimeStream> sortida(g_mime_stream_mem_new());
     std::unique_ptr<GMimeFormatOptions, AlliberaOpcionsFormat> opcions(g_mime_format_options_new());
     g_mime_format_options_set_newline_format(opcions.get(), GMIME_NEWLINE_FORMAT_DOS);
-    QFile fitxer(parFitxer);
-    bool escrit = g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida.get()) >= 0
-                  && fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (escrit) {
-        const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida.get()));
-        escrit = fitxer.write(reinterpret_cast<const char*>(bytes->data), qint64(bytes->len)) == qint64(bytes->len);
-        fitxer.close();
-        escrit = escrit && fitxer.error() == QFileDevice::NoError;
-    }
-    if (!escrit) {
-        parError = QStringLiteral("No se puede escribir el mensaje en %1.").arg(parFitxer);
+    if (g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida.get()) < 0) {
+        parError = QStringLiteral("No se puede escribir el mensaje.");
         return false;
     }
+    const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida.get()));
+    parBytes = QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
     AdrecesDeLlista(g_mime_message_get_addresses(missatge.get(), GMIME_ADDRESS_TYPE_TO), parDestinataris);
     return true;
 }
