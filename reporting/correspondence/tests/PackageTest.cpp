@@ -204,8 +204,9 @@ TEST(PaquetMissatge, UnPaquetGeneratTornaElsNomsIElsContingutsQueSHiPosen)
             QByteArray msg;
             DesempaquetaMissatge(paquet, &llista, msg, QString(), enMemoria);
             EXPECT_EQ(msg, cos) << "round " << ronda;
-            if (enMemoria)
+            if (enMemoria) {
                 EXPECT_EQ(FitxersTemporals(), abans) << "round " << ronda;
+            }
             ASSERT_EQ(llista.Count(), adjunts.size()) << "round " << ronda;
             for (int a = 0; a < adjunts.size(); ++a) {
                 const tM72Adjunt llegit = llista.GetAdjunt(a);

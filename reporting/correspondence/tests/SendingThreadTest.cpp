@@ -335,8 +335,9 @@ QStringList FitxersTemporalsDeLaCua()
 
 }  // namespace
 
-// The attached files go from the package into the message as they are, an empty one too, the
-// lone RTF document as PDF, and no temporary file stays behind.
+// The attached files go from the package into the message as they are (one encoded for the
+// message before is not taken for another of the same size), an empty one too, the lone RTF
+// document as PDF, and no temporary file stays behind.
 TEST_F(FilSpooler, ElsAdjuntsArribenComEsvanEmpaquetarSenseDeixarFitxers)
 {
     QTemporaryDir carpeta;
@@ -362,18 +363,26 @@ TEST_F(FilSpooler, ElsAdjuntsArribenComEsvanEmpaquetarSenseDeixarFitxers)
     Fila(1, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjunts));
     Fila(2, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", carta));
     Fila(3, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjunts));
+    // The same size, one byte apart: its own encoding, not the one before.
+    QByteArray altre = binari;
+    altre[25 * 1024] = char(altre[25 * 1024] ^ 1);
+    tM72ArrayOfAdjunts adjuntsAltre;
+    adjuntsAltre << tM72Adjunt{QStringLiteral("Modelo 303"), true, {{fitxer("d", altre), false, QStringLiteral("informe.pdf")}},
+                               false};
+    Fila(4, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjuntsAltre));
     const QStringList abans = FitxersTemporalsDeLaCua();
 
     tM72CorrespondenciaProcessadorSpooler spooler;
     PosaCompte(spooler);
-    for (qint64 id : {1, 2, 3})
+    for (qint64 id : {1, 2, 3, 4})
         spooler.Encua(id, false);
     ASSERT_TRUE(EsperaFi(spooler));
-    for (qint64 id : {1, 2, 3})
+    for (qint64 id : {1, 2, 3, 4})
         EXPECT_EQ(Estat(id), QStringLiteral("S")) << id;
 
     const QList<QByteArray> rebuts = servidor.Missatges();
-    ASSERT_EQ(rebuts.size(), 3);
+    ASSERT_EQ(rebuts.size(), 4);
+    EXPECT_EQ(AdjuntRebut(rebuts.at(3), "informe.pdf"), altre);
     for (int i : {0, 2}) {
         EXPECT_EQ(AdjuntRebut(rebuts.at(i), "informe.pdf"), binari) << i;
         const QByteArray buit = AdjuntRebut(rebuts.at(i), "vacio.txt");
