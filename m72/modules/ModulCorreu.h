@@ -18,9 +18,9 @@ struct tModulCorreu {
     // parTextDeHtml turns the HTML parts into text.
     bool (*LlegeixMissatge)(const QByteArray& parMissatge, const QString& parCarpeta, tM72MissatgeCopia& parResultat,
                             QString* parError, QString (*parTextDeHtml)(const QString&));
-    // The outgoing message into the file, its envelope's recipients in parDestinataris; false
-    // with the reason in parError.
-    bool (*EscriuMissatge)(const tM72MissatgeSortint& parMissatge, const QString& parFitxer, QStringList& parDestinataris,
+    // The whole outgoing message into parBytes, its envelope's recipients in parDestinataris;
+    // false with the reason in parError.
+    bool (*EscriuMissatge)(const tM72MissatgeSortint& parMissatge, QByteArray& parBytes, QStringList& parDestinataris,
                            QString& parError);
 };
 

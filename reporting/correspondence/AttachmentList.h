@@ -1,11 +1,12 @@
 #pragma once
 
 // The attachments of an outgoing message: entries (a display name, whether the user may delete
-// it, its files, its selection), each file a path on disk, whether that file is a temporary copy
-// owned by the list, and the name it is sent under. The list is the holder the spooler and the
+// it, its files, its selection), each file a path on disk (or its bytes, unpacked in memory),
+// whether that file is a temporary copy owned by the list, and the name it is sent under. The list is the holder the spooler and the
 // sender use on their own, and the logic under the attachment control of the windows (its
 // selection, keys and layout).
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -13,9 +14,17 @@
 #include <functional>
 
 struct tM72FitxerAdjunt {
+    tM72FitxerAdjunt() = default;
+    tM72FitxerAdjunt(const QString& parNomDisc, bool parTemporal, const QString& parNomOutlook)
+        : NomDisc(parNomDisc), NomDiscEsTemporal(parTemporal), NomOutlook(parNomOutlook)
+    {
+    }
     QString NomDisc;
     bool NomDiscEsTemporal = false;
     QString NomOutlook;
+    // Unpacked in memory instead of to a disk file (NomDisc empty): the file's bytes.
+    bool EnMemoria = false;
+    QByteArray Contingut;
 };
 using tM72FitxersAdjunts = QList<tM72FitxerAdjunt>;
 

@@ -307,7 +307,7 @@ QString NomMissatgeSpooler(qint64 parID, const QString& parAssumpte)
 }
 
 void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg,
-                          const QString& parNomMissatge)
+                          const QString& parNomMissatge, bool parEnMemoria)
 {
     parMsg.clear();
     const std::unique_ptr<zip_t, TancaZip> zip = ObreLectura(parPaquet);
@@ -330,6 +330,14 @@ void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdj
                 grups.append({noms->first, {}});
             if (!parAdjunts)
                 continue;
+            if (parEnMemoria) {
+                tM72FitxerAdjunt fitxer;
+                fitxer.NomOutlook = noms->second;
+                fitxer.EnMemoria = true;
+                fitxer.Contingut = lector.Llegeix(entrada.Index);
+                grups.last().second.append(fitxer);
+                continue;
+            }
             const QString temporal = tM72FitxerTemporal::CreaFitxerTemporalManual();
             if (temporal.isEmpty())
                 throw EM72Error(QStringLiteral("No se puede crear un archivo temporal."));

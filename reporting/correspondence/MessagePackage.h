@@ -35,8 +35,9 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
 // EM72Error on a package that is not a ZIP archive, leaving no temporary file behind; and,
 // naming the message parNomMissatge, on an entry that holds less than it declares or once the
 // unpacked total or its ratio to the package passes the limits of LimitsEntrada.
+// parEnMemoria: each attached file into its entry's Contingut instead, no file made.
 void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg,
-                          const QString& parNomMissatge = QString());
+                          const QString& parNomMissatge = QString(), bool parEnMemoria = false);
 // How the messages of the unpacking name a spooler row.
 QString NomMissatgeSpooler(qint64 parID, const QString& parAssumpte);
 

@@ -63,6 +63,28 @@ void SenseCompressioEnLocal(DbConnection& parConnexio)
     parConnexio.Connect();
 }
 
+// A file unpacked in memory written to a temporary file of its own, for the work that reads a
+// file (the RTF turned into PDF); false when it cannot be.
+bool AlDisc(tM72FitxerAdjunt& parFitxer)
+{
+    if (!parFitxer.EnMemoria)
+        return true;
+    const QString temporal = tM72FitxerTemporal::CreaFitxerTemporalManual();
+    if (temporal.isEmpty())
+        return false;
+    QFile fitxer(temporal);
+    if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate) || fitxer.write(parFitxer.Contingut) != parFitxer.Contingut.size()) {
+        fitxer.close();
+        QFile::remove(temporal);
+        return false;
+    }
+    parFitxer.NomDisc = temporal;
+    parFitxer.NomDiscEsTemporal = true;
+    parFitxer.EnMemoria = false;
+    parFitxer.Contingut.clear();
+    return true;
+}
+
 }  // namespace
 
 void EscriuLogSmtp(const QString& parFitxer, const QString& parText)
@@ -242,10 +264,14 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
     alternatiu.Parts = {textPart("text/plain; charset=utf-8", cos.Text), textPart("text/html; charset=utf-8", cos.Html)};
     const auto fitxerPart = [](const tM72FitxerAdjunt& parFitxer, const QString& parNom, const QByteArray& parTipus,
                                const QString& parId) -> std::optional<tM72PartCorreu> {
-        if (parFitxer.NomDisc.isEmpty() || parFitxer.NomOutlook.isEmpty() || !QFileInfo::exists(parFitxer.NomDisc))
+        if (parFitxer.NomOutlook.isEmpty()
+            || (!parFitxer.EnMemoria && (parFitxer.NomDisc.isEmpty() || !QFileInfo::exists(parFitxer.NomDisc))))
             return std::nullopt;
         tM72PartCorreu part;
-        part.Fitxer = parFitxer.NomDisc;
+        if (parFitxer.EnMemoria)
+            part.Dades = parFitxer.Contingut;
+        else
+            part.Fitxer = parFitxer.NomDisc;
         part.NomFitxer = parNom;
         part.Tipus = parTipus;
         part.Codificacio = "base64";
@@ -490,8 +516,9 @@ std::optional<tM72EstatFilaSpooler> tThreadEnvio::ProcessaMissatge(qint64 parID,
         tM72LlistaAdjunts adjunts;
         QByteArray missatge;
         try {
+            // In memory: the files are only read again to be encoded into the message.
             tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &adjunts, missatge,
-                                                                      NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO));
+                                                                      NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO), true);
         } catch (const EM72Error& error) {
             EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
             return EstatFilaSpooler(parID, lletra, QDateTime::currentDateTime(), MotiuNoEnviat(error.Missatge()));
@@ -501,9 +528,12 @@ std::optional<tM72EstatFilaSpooler> tThreadEnvio::ProcessaMissatge(qint64 parID,
             tM72Adjunt primer = adjunts.GetAdjunt(0);
             if (primer.FitxersAdjunts.size() == 1
                 && primer.FitxersAdjunts[0].NomOutlook.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)
-                && ConverteixRTFAPDF(primer.FitxersAdjunts[0].NomDisc)) {
-                QString& nom = primer.FitxersAdjunts[0].NomOutlook;
-                nom = nom.left(nom.size() - 4) + QStringLiteral(".pdf");
+                && AlDisc(primer.FitxersAdjunts[0])) {
+                if (ConverteixRTFAPDF(primer.FitxersAdjunts[0].NomDisc)) {
+                    QString& nom = primer.FitxersAdjunts[0].NomOutlook;
+                    nom = nom.left(nom.size() - 4) + QStringLiteral(".pdf");
+                }
+                // The list owns the temporary file from here, converted or not.
                 adjunts.SetAdjunt(0, primer);
             }
         }

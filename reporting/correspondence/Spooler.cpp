@@ -239,9 +239,10 @@ void tM72CorrespondenciaProcessadorSpooler::ProcessaEnviamentSpooler(qint64 parI
 }
 
 bool tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(const QByteArray& parS_MENSAJE, tM72LlistaAdjunts* parAdjunts,
-                                                               QByteArray& parMsg, const QString& parNomMissatge)
+                                                               QByteArray& parMsg, const QString& parNomMissatge,
+                                                               bool parEnMemoria)
 {
-    DesempaquetaMissatge(parS_MENSAJE, parAdjunts, parMsg, parNomMissatge);
+    DesempaquetaMissatge(parS_MENSAJE, parAdjunts, parMsg, parNomMissatge, parEnMemoria);
     return true;
 }
 

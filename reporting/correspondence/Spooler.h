@@ -118,9 +118,9 @@ public:
     // use) and starts the sending thread when none runs. Nothing without a main window.
     static void ProcessaEnviamentSpooler(qint64 parID_Enviament, bool parEnSerie);
     // The unpacking of a row's package (DesempaquetaMissatge), its messages naming
-    // parNomMissatge. True.
+    // parNomMissatge, the files in memory when parEnMemoria. True.
     static bool DecodificaZIPEnvio(const QByteArray& parS_MENSAJE, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg,
-                                   const QString& parNomMissatge = QString());
+                                   const QString& parNomMissatge = QString(), bool parEnMemoria = false);
 
     // The program's spooler: the one its main window keeps (made then), set at start-up.
     static std::function<tM72CorrespondenciaProcessadorSpooler*()> OnSpoolerPrincipal;

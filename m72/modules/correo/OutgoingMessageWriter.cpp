@@ -4,6 +4,7 @@
 #include "OutgoingMessage.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <fcntl.h>
 
@@ -54,6 +55,39 @@ QByteArray LiniesLF(const QByteArray& parText)
     return text.replace("\r\n", "\n").replace('\r', '\n');
 }
 
+// A file's base64 as GMime's writer encodes it (its lines end in LF; the writer turns them as it
+// turns every line). The messages of a mailing carry the same files one after another: each is
+// encoded once, found again by its bytes' hash and compared whole.
+QByteArray Base64(const QByteArray& parDades)
+{
+    struct Codificat {
+        QByteArray Dades;
+        QByteArray Base64;
+    };
+    constexpr qsizetype cMaxBytesDesats = 32 * 1024 * 1024;
+    static thread_local QHash<size_t, Codificat> desats;
+    static thread_local qsizetype bytesDesats = 0;
+    const size_t clau = qHash(parDades);
+    const auto trobat = desats.constFind(clau);
+    if (trobat != desats.cend() && trobat->Dades == parDades)
+        return trobat->Base64;
+    Ref<GMimeStream> memoria(g_mime_stream_mem_new());
+    Ref<GMimeStream> filtre(g_mime_stream_filter_new(memoria.get()));
+    Ref<GMimeFilter> base64(g_mime_filter_basic_new(GMIME_CONTENT_ENCODING_BASE64, TRUE));
+    g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtre.get()), base64.get());
+    g_mime_stream_write(filtre.get(), parDades.constData(), size_t(parDades.size()));
+    g_mime_stream_flush(filtre.get());
+    const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memoria.get()));
+    const QByteArray codificat(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
+    if (bytesDesats + parDades.size() + codificat.size() > cMaxBytesDesats) {
+        desats.clear();
+        bytesDesats = 0;
+    }
+    desats.insert(clau, {parDades, codificat});
+    bytesDesats += parDades.size() + codificat.size();
+    return codificat;
+}
+
 GMimeObject* Part(const tM72PartCorreu& parPart, QString& parError);
 
 GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& parParts, QString& parError)
@@ -76,20 +110,26 @@ GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& 
 GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, QString& parError)
 {
     GMimeStream* flux = nullptr;
+    GMimeContentEncoding codificacioFlux = GMIME_CONTENT_ENCODING_DEFAULT;
+    const bool text = g_mime_content_type_is_type(parTipus, "text", "*");
     if (!parPart.Fitxer.isEmpty()) {
         flux = g_mime_stream_fs_open(QFile::encodeName(parPart.Fitxer).constData(), O_RDONLY, 0, nullptr);
         if (!flux) {
             parError = QStringLiteral("No se puede leer el archivo adjunto %1.").arg(parPart.Fitxer);
             return nullptr;
         }
+    } else if (!text && parPart.Codificacio == "base64") {
+        // Already in the part's encoding: the writer copies it as it stands.
+        const QByteArray codificat = Base64(parPart.Dades);
+        flux = g_mime_stream_mem_new_with_buffer(codificat.constData(), size_t(codificat.size()));
+        codificacioFlux = GMIME_CONTENT_ENCODING_BASE64;
     } else {
-        const bool text = g_mime_content_type_is_type(parTipus, "text", "*");
         const QByteArray dades = text ? LiniesLF(parPart.Dades) : parPart.Dades;
         flux = g_mime_stream_mem_new_with_buffer(dades.constData(), size_t(dades.size()));
     }
     GMimePart* part = g_mime_part_new();
     g_mime_object_set_content_type(GMIME_OBJECT(part), parTipus);
-    Ref<GMimeDataWrapper> contingut(g_mime_data_wrapper_new_with_stream(flux, GMIME_CONTENT_ENCODING_DEFAULT));
+    Ref<GMimeDataWrapper> contingut(g_mime_data_wrapper_new_with_stream(flux, codificacioFlux));
     g_object_unref(flux);
     g_mime_part_set_content(part, contingut.get());
     if (parPart.EnLinia)
@@ -129,7 +169,7 @@ void PosaCapcalera(GMimeMessage* parMissatge, const char* parNom, const QString&
 
 }  // namespace
 
-bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QString& parFitxer,
+bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, QByteArray& parBytes,
                                 QStringList& parDestinataris, QString& parError)
 {
     IniciaGMime();
@@ -189,24 +229,16 @@ bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, const QS
     g_mime_message_set_mime_part(missatge.get(), arrel);
     g_object_unref(arrel);
 
-    // Written in memory and then to the file: flushing GMime's file stream syncs it to the disk,
-    // a wait per message for a file that is read back at once and deleted.
+    // Written in memory: the session uploads it from there, no file between.
     Ref<GMimeStream> sortida(g_mime_stream_mem_new());
     std::unique_ptr<GMimeFormatOptions, AlliberaOpcionsFormat> opcions(g_mime_format_options_new());
     g_mime_format_options_set_newline_format(opcions.get(), GMIME_NEWLINE_FORMAT_DOS);
-    QFile fitxer(parFitxer);
-    bool escrit = g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida.get()) >= 0
-                  && fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (escrit) {
-        const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida.get()));
-        escrit = fitxer.write(reinterpret_cast<const char*>(bytes->data), qint64(bytes->len)) == qint64(bytes->len);
-        fitxer.close();
-        escrit = escrit && fitxer.error() == QFileDevice::NoError;
-    }
-    if (!escrit) {
-        parError = QStringLiteral("No se puede escribir el mensaje en %1.").arg(parFitxer);
+    if (g_mime_object_write_to_stream(GMIME_OBJECT(missatge.get()), opcions.get(), sortida.get()) < 0) {
+        parError = QStringLiteral("No se puede escribir el mensaje.");
         return false;
     }
+    const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida.get()));
+    parBytes = QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
     AdrecesDeLlista(g_mime_message_get_addresses(missatge.get(), GMIME_ADDRESS_TYPE_TO), parDestinataris);
     return true;
 }

@@ -4,11 +4,10 @@
 #include "OutgoingMessage.h"
 
 #include <QByteArray>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
-#include <QLocale>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -135,11 +134,21 @@ int EstatSessioSmtp(CURL*, curl_infotype parTipus, char* parDades, size_t parMid
     return 0;
 }
 
+// The message in memory and how much of it the exchange has taken.
+struct LecturaMissatge {
+    const QByteArray* Bytes = nullptr;
+    qsizetype Posicio = 0;
+};
+
 // The message's bytes as the exchange asks for them.
-size_t LlegeixMissatgeSmtp(char* parDesti, size_t parMida, size_t parNombre, void* parFitxer)
+size_t LlegeixMissatgeSmtp(char* parDesti, size_t parMida, size_t parNombre, void* parLectura)
 {
-    const qint64 llegits = static_cast<QFile*>(parFitxer)->read(parDesti, qint64(parMida * parNombre));
-    return llegits < 0 ? CURL_READFUNC_ABORT : size_t(llegits);
+    auto* lectura = static_cast<LecturaMissatge*>(parLectura);
+    const size_t resta = size_t(lectura->Bytes->size() - lectura->Posicio);
+    const size_t n = std::min(resta, parMida * parNombre);
+    std::memcpy(parDesti, lectura->Bytes->constData() + lectura->Posicio, n);
+    lectura->Posicio += qsizetype(n);
+    return n;
 }
 
 int ProgresSessioSmtp(void* parSessio, curl_off_t, curl_off_t, curl_off_t parTotal, curl_off_t parEnviats)
@@ -176,20 +185,12 @@ bool tM72SessioSmtp::Connectat() const
 tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const tM72MissatgeSortint& parMissatge, QString& parError)
 {
     parError.clear();
-    QTemporaryFile fitxer(QDir::temp().filePath(QStringLiteral("correo-XXXXXX.eml")));
+    QByteArray bytes;
     QStringList adreces;
     try {
-        if (!fitxer.open())
-            throw EM72MissatgeCorreu(QStringLiteral("No se puede crear un archivo temporal."));
-        adreces = EscriuMissatgeSortint(parMissatge, fitxer.fileName());
+        adreces = EscriuMissatgeSortint(parMissatge, bytes);
     } catch (const EM72Error& error) {
         parError = error.Missatge();
-        return tResultat::ErrorEnviament;
-    }
-    // GMime wrote the file through a handle of its own.
-    fitxer.close();
-    if (!fitxer.open()) {
-        parError = QStringLiteral("No se puede preparar el envío del correo.");
         return tResultat::ErrorEnviament;
     }
     if (!d->Curl) {
@@ -240,8 +241,9 @@ tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const tM72MissatgeSortint& parMi
     m.easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
     m.easy_setopt(c, CURLOPT_MAIL_RCPT, llistaDestinataris.get());
     m.easy_setopt(c, CURLOPT_READFUNCTION, &LlegeixMissatgeSmtp);
-    m.easy_setopt(c, CURLOPT_READDATA, static_cast<void*>(&fitxer));
-    m.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(fitxer.size()));
+    LecturaMissatge lectura{&bytes, 0};
+    m.easy_setopt(c, CURLOPT_READDATA, static_cast<void*>(&lectura));
+    m.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(bytes.size()));
     m.easy_setopt(c, CURLOPT_UPLOAD, 1L);
     m.easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
     if (OnEstat) {

@@ -69,7 +69,7 @@ public:
     const tM72CompteSortida& Compte() const { return fCompte; }
 
     enum class tResultat { Ok, ErrorConnexio, ErrorEnviament };
-    // Writes the message (EscriuMissatgeSortint, into a temporary file) and sends it from the
+    // Writes the message (EscriuMissatgeSortint, in memory) and sends it from the
     // account's address to the mailboxes of its Per. ErrorConnexio when the server could not
     // be reached, refused TLS or the log-in (the message was not handed over), ErrorEnviament
     // when the message could not be written or the server refused it; the reason in parError.

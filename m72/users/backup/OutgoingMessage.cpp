@@ -2,11 +2,11 @@
 
 #include "ModulCorreu.h"
 
-QStringList EscriuMissatgeSortint(const tM72MissatgeSortint& parMissatge, const QString& parFitxer)
+QStringList EscriuMissatgeSortint(const tM72MissatgeSortint& parMissatge, QByteArray& parBytes)
 {
     QStringList destinataris;
     QString error;
-    if (!ModulCorreu().EscriuMissatge(parMissatge, parFitxer, destinataris, error))
+    if (!ModulCorreu().EscriuMissatge(parMissatge, parBytes, destinataris, error))
         throw EM72MissatgeCorreu(error);
     return destinataris;
 }

@@ -49,9 +49,9 @@ public:
     using EM72Error::EM72Error;
 };
 
-// Writes the whole message (CR LF lines) into parFitxer and answers the envelope's recipients:
+// Writes the whole message (CR LF lines) into parBytes and answers the envelope's recipients:
 // the mailboxes of Per as parsed. Raises EM72MissatgeCorreu.
-QStringList EscriuMissatgeSortint(const tM72MissatgeSortint& parMissatge, const QString& parFitxer);
+QStringList EscriuMissatgeSortint(const tM72MissatgeSortint& parMissatge, QByteArray& parBytes);
 
 // A value as a header may take it: every run of CR and LF a blank. (Inline: the module of mail
 // that writes the message links nothing of the program.)

@@ -197,21 +197,29 @@ TEST(PaquetMissatge, UnPaquetGeneratTornaElsNomsIElsContingutsQueSHiPosen)
         const QByteArray cos = ContingutGenerat(atzar);
         const QByteArray paquet = EscriuPaquetMissatge(cos, adjunts);
 
-        tM72LlistaAdjunts llista;
-        QByteArray msg;
-        DesempaquetaMissatge(paquet, &llista, msg);
-        EXPECT_EQ(msg, cos) << "round " << ronda;
-        ASSERT_EQ(llista.Count(), adjunts.size()) << "round " << ronda;
-        for (int a = 0; a < adjunts.size(); ++a) {
-            const tM72Adjunt llegit = llista.GetAdjunt(a);
-            EXPECT_EQ(llegit.Nom, SenseProhibits(adjunts[a].Nom)) << "round " << ronda;
-            ASSERT_EQ(llegit.FitxersAdjunts.size(), adjunts[a].FitxersAdjunts.size())
-                << "round " << ronda << ": " << adjunts[a].Nom.toStdString();
-            for (int f = 0; f < llegit.FitxersAdjunts.size(); ++f) {
-                EXPECT_EQ(llegit.FitxersAdjunts[f].NomOutlook, SenseProhibits(adjunts[a].FitxersAdjunts[f].NomOutlook))
-                    << "round " << ronda;
-                EXPECT_EQ(Contingut(llegit.FitxersAdjunts[f].NomDisc), continguts[a][f])
-                    << "round " << ronda << ": " << llegit.FitxersAdjunts[f].NomOutlook.toStdString();
+        // To temporary files, and in memory with no file made.
+        for (const bool enMemoria : {false, true}) {
+            const QStringList abans = FitxersTemporals();
+            tM72LlistaAdjunts llista;
+            QByteArray msg;
+            DesempaquetaMissatge(paquet, &llista, msg, QString(), enMemoria);
+            EXPECT_EQ(msg, cos) << "round " << ronda;
+            if (enMemoria) {
+                EXPECT_EQ(FitxersTemporals(), abans) << "round " << ronda;
+            }
+            ASSERT_EQ(llista.Count(), adjunts.size()) << "round " << ronda;
+            for (int a = 0; a < adjunts.size(); ++a) {
+                const tM72Adjunt llegit = llista.GetAdjunt(a);
+                EXPECT_EQ(llegit.Nom, SenseProhibits(adjunts[a].Nom)) << "round " << ronda;
+                ASSERT_EQ(llegit.FitxersAdjunts.size(), adjunts[a].FitxersAdjunts.size())
+                    << "round " << ronda << ": " << adjunts[a].Nom.toStdString();
+                for (int f = 0; f < llegit.FitxersAdjunts.size(); ++f) {
+                    const tM72FitxerAdjunt& fitxer = llegit.FitxersAdjunts[f];
+                    EXPECT_EQ(fitxer.NomOutlook, SenseProhibits(adjunts[a].FitxersAdjunts[f].NomOutlook)) << "round " << ronda;
+                    EXPECT_EQ(fitxer.EnMemoria, enMemoria);
+                    EXPECT_EQ(enMemoria ? fitxer.Contingut : Contingut(fitxer.NomDisc), continguts[a][f])
+                        << "round " << ronda << ": " << fitxer.NomOutlook.toStdString();
+                }
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "M72.Defs.Tipus.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,4 +313,82 @@ TEST_F(FilSpooler, UnMissatgeSolPassaDavantDeLaRestaDUnLotEnSerie)
     EXPECT_EQ(ordre, (QList<int>{1, 9, 2, 3, 4, 5}));
     for (qint64 id : {1, 2, 3, 4, 5, 9})
         EXPECT_EQ(Estat(id), QStringLiteral("S")) << id;
+}
+
+namespace {
+
+// The decoded bytes of the part a message sends under parNom; null when it has none.
+QByteArray AdjuntRebut(const QByteArray& parMissatge, const QByteArray& parNom)
+{
+    const qsizetype nom = parMissatge.indexOf("filename=" + parNom + "\r\n");
+    if (nom < 0)
+        return {};
+    const qsizetype inici = parMissatge.indexOf("\r\n\r\n", nom) + 4;
+    const qsizetype fi = parMissatge.indexOf("\r\n--", inici);
+    return QByteArray::fromBase64(parMissatge.mid(inici, fi - inici));
+}
+
+QStringList FitxersTemporalsDeLaCua()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("Q9T*.tmp")}, QDir::Files);
+}
+
+}  // namespace
+
+// The attached files go from the package into the message as they are (one encoded for the
+// message before is not taken for another of the same size), an empty one too, the lone RTF
+// document as PDF, and no temporary file stays behind.
+TEST_F(FilSpooler, ElsAdjuntsArribenComEsvanEmpaquetarSenseDeixarFitxers)
+{
+    QTemporaryDir carpeta;
+    const auto fitxer = [&carpeta](const char* parNom, const QByteArray& parContingut) {
+        QFile f(carpeta.filePath(QString::fromLatin1(parNom)));
+        f.open(QIODevice::WriteOnly);
+        f.write(parContingut);
+        return f.fileName();
+    };
+    QByteArray binari(50 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < binari.size(); ++i)
+        binari[i] = char((i * 7919) >> 3);
+    tM72ArrayOfAdjunts adjunts;
+    adjunts << tM72Adjunt{QStringLiteral("Modelo 303"), true,
+                          {{fitxer("a", binari), false, QStringLiteral("informe.pdf")},
+                           {fitxer("b", {}), false, QStringLiteral("vacio.txt")}},
+                          false};
+    tM72ArrayOfAdjunts carta;
+    carta << tM72Adjunt{QStringLiteral("Carta"), true,
+                        {{fitxer("c", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Estimado cliente.\\par}"), false,
+                          QStringLiteral("carta.rtf")}},
+                        false};
+    Fila(1, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjunts));
+    Fila(2, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", carta));
+    Fila(3, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjunts));
+    // The same size, one byte apart: its own encoding, not the one before.
+    QByteArray altre = binari;
+    altre[25 * 1024] = char(altre[25 * 1024] ^ 1);
+    tM72ArrayOfAdjunts adjuntsAltre;
+    adjuntsAltre << tM72Adjunt{QStringLiteral("Modelo 303"), true, {{fitxer("d", altre), false, QStringLiteral("informe.pdf")}},
+                               false};
+    Fila(4, "A", EscriuPaquetMissatge("{\\rtf1 Hola}", adjuntsAltre));
+    const QStringList abans = FitxersTemporalsDeLaCua();
+
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qint64 id : {1, 2, 3, 4})
+        spooler.Encua(id, false);
+    ASSERT_TRUE(EsperaFi(spooler));
+    for (qint64 id : {1, 2, 3, 4})
+        EXPECT_EQ(Estat(id), QStringLiteral("S")) << id;
+
+    const QList<QByteArray> rebuts = servidor.Missatges();
+    ASSERT_EQ(rebuts.size(), 4);
+    EXPECT_EQ(AdjuntRebut(rebuts.at(3), "informe.pdf"), altre);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(AdjuntRebut(rebuts.at(i), "informe.pdf"), binari) << i;
+        const QByteArray buit = AdjuntRebut(rebuts.at(i), "vacio.txt");
+        EXPECT_TRUE(!buit.isNull() && buit.isEmpty()) << rebuts.at(i).right(600).constData();
+    }
+    EXPECT_FALSE(rebuts.at(1).contains("filename=carta.rtf"));
+    EXPECT_TRUE(AdjuntRebut(rebuts.at(1), "carta.pdf").startsWith("%PDF")) << rebuts.at(1).right(600).constData();
+    EXPECT_EQ(FitxersTemporalsDeLaCua(), abans);
 }
