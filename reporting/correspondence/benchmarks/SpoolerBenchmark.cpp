@@ -35,7 +35,7 @@ namespace {
 constexpr int cMissatges = 500;
 
 struct Entorn {
-    std::unique_ptr<TempInstallRoot> Arrel;
+    TempInstallRoot* Arrel = nullptr;
     std::unique_ptr<MariaDbCaseDatabases> Bases;
     std::unique_ptr<tM72DadesDeThread> Context;
     std::unique_ptr<ServidorCorreuProva> Servidor;
@@ -49,13 +49,22 @@ std::optional<Entorn>& EntornDe(tM72Engine parEngine)
     return parEngine == te_MySql ? mariadb : firebird;
 }
 
+// One installation root for the process, as the program has: a second root made for the other
+// engine would move every later connection of the first engine's sending thread to it.
+TempInstallRoot& ArrelDelProces()
+{
+    static TempInstallRoot arrel;
+    return arrel;
+}
+
 Entorn& Prepara(tM72Engine parEngine)
 {
+    TempInstallRoot& arrel = ArrelDelProces();  // made before the environments, so removed after them
     std::optional<Entorn>& entorn = EntornDe(parEngine);
     if (entorn)
         return *entorn;
     entorn.emplace();
-    entorn->Arrel = std::make_unique<TempInstallRoot>();
+    entorn->Arrel = &arrel;
     entorn->Context = std::make_unique<tM72DadesDeThread>();
     entorn->Context->Engine = parEngine;
     if (parEngine == te_MySql) {
