@@ -3,24 +3,33 @@
 # cores, the MariaDB halves on the private server, and prints one Markdown table of their ratios
 # (median, fastest-slowest, per engine) and one of the memory figures (x1 / x10).
 #
-#   scripts/benchmarks-table.sh [cores] [build folder]     # defaults: 13,14 and build
+#   scripts/benchmarks-table.sh [cores] [build folder] [pattern]
+#       defaults: 13,14, build, every command (else only those matching the extended regex)
+#   scripts/benchmarks-table.sh --table <output folder>     # the tables of a run so far
 #
 # Run from the source root after a full build. Each command's own console output and JSON are
 # kept in the folder printed first; a command that fails is named under the tables with its
 # exit status and the end of its output.
 
 set -u
+if [ "${1:-}" = "--table" ]; then
+  out="$2"
+  cores="$(cat "$out/cores.txt")"
+else
 cores="${1:-13,14}"
 build="${2:-build}"
+only="${3:-.}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here" || exit 1
 out="$(mktemp -d "${TMPDIR:-/tmp}/benchmarks-table.XXXXXX")"
 echo "output folder: $out" >&2
+echo "$cores" >"$out/cores.txt"
 
 # The commands as the doc gives them, without their own pinning; the server lines are ours.
 sed -n '/^## The commands/,$p' docs/benchmarks.md |
   grep -E '^    .*build/' |
   grep -v 'mariadb-private.sh' |
+  grep -E -- "$only" |
   sed -E 's/^    //; s/taskset -c [0-9,]+ //; s#(^| )build/#\1'"$build"'/#' >"$out/commands.txt"
 
 source scripts/mariadb-private.sh start || exit 1
@@ -44,6 +53,7 @@ while IFS= read -r command; do
 done <"$out/commands.txt"
 uptime >"$out/uptime-after.txt"
 scripts/mariadb-private.sh stop "$TAXORA_TEST_MYSQL_DATADIR"
+fi
 
 python3 - "$out" "$cores" <<'EOF'
 import glob, json, os, re, statistics, sys
@@ -143,7 +153,7 @@ for cmd_file in sorted(glob.glob(os.path.join(out, "*.cmd"))):
     stem = cmd_file[:-4]
     command = open(cmd_file).read().strip()
     binary = os.path.basename(command.split()[[i for i, w in enumerate(command.split()) if "/" in w and not w.startswith("--")][0]])
-    rc = open(stem + ".rc").read().strip()
+    rc = open(stem + ".rc").read().strip() if os.path.exists(stem + ".rc") else "still running"
     entries = []
     if os.path.exists(stem + ".json"):
         try:
@@ -179,8 +189,12 @@ for cmd_file in sorted(glob.glob(os.path.join(out, "*.cmd"))):
                 row = ratios.setdefault((binary, program, "median/" + bare), {})
                 row["Firebird"] = f"{fmt(a / b)} ({fmt(a)} / {fmt(b)} {unit})"
 
-before = open(os.path.join(out, "uptime-before.txt")).read().strip()
-after = open(os.path.join(out, "uptime-after.txt")).read().strip()
+def uptime(which):
+    path = os.path.join(out, f"uptime-{which}.txt")
+    return open(path).read().strip() if os.path.exists(path) else "not yet"
+
+
+before, after = uptime("before"), uptime("after")
 print(f"Pinned to `taskset -c {cores}`; before: `{before}`; after: `{after}`.\n")
 print("| benchmark | goal | Firebird | MariaDB |")
 print("|---|---|---|---|")
@@ -188,15 +202,27 @@ for (binary, base, counter), row in ratios.items():
     goal = GOALS.get(counter) or GOALS.get(base.split("/")[0]) or "1.5x"
     print(f"| {binary} {base} `{counter}` | {goal} | {row.get('Firebird', '-')} | {row.get('MariaDB', '-')} |")
 print()
-print("| memory | Firebird | MariaDB |")
+print("| memory, peak resident size | Firebird x1 / x10 (MB) | MariaDB x1 / x10 (MB) |")
 print("|---|---|---|")
 for (binary, base), engines in memory.items():
-    cells = [", ".join(f"{k} {v}" for k, v in engines.get(e, {}).items()) or "-" for e in ("Firebird", "MariaDB")]
-    print(f"| {binary} {base} | {cells[0]} | {cells[1]} |")
+    prefixes = sorted({k[:-len("x1_MB")] for e in engines.values() for k in e if k.endswith("x1_MB")})
+    for prefix in prefixes:
+        cells = []
+        for engine in ("Firebird", "MariaDB"):
+            e = engines.get(engine, {})
+            cells.append(f"{e[prefix + 'x1_MB']} / {e[prefix + 'x10_MB']}" if prefix + "x1_MB" in e else "-")
+        work = f"{binary} {base}" + (f" `{prefix.rstrip('_')}`" if prefix.rstrip("_") not in ("", "peak_rss") else "")
+        print(f"| {work} | {cells[0]} | {cells[1]} |")
 for command, rc, errors, tail in failed:
-    print(f"\nFAILED (rc={rc}): `{command}`")
+    print(f"\n{'NOT FINISHED' if rc == 'still running' else f'FAILED (rc={rc})'}: `{command}`")
     for e in errors:
         print(f"    error: {e}")
     for line in tail:
         print(f"    {line}")
+ran = [open(f).read().strip() for f in glob.glob(os.path.join(out, "*.cmd"))]
+binary_of = lambda command: next(w for w in command.split() if "_bench" in w)
+whole = {binary_of(c) for c in ran if "--benchmark_filter" not in c}
+for command in open(os.path.join(out, "commands.txt")).read().splitlines():
+    if command not in ran and binary_of(command) not in whole:
+        print(f"\nNOT RUN: `{command}`")
 EOF
