@@ -75,7 +75,9 @@ PAIRS = [("BM_Importa111", "BM_PassadaNua"), ("BM_Importa190", "BM_PassadaNua"),
          ("BM_OldMergeToPDF/1000", "BM_BareLayoutToPDF/1000"),
          ("BM_TaulaTemporalAmbIndex", "BM_AfegitsNusSenseIndex"),
          ("BM_Escriptor190_2017", "BM_LecturaNua190"), ("BM_Escriptor190Actual", "BM_LecturaNua190"),
-         ("ReportToPdf", "BareQPdfWriter")]
+         ("ReportToPdf", "BareQPdfWriter"),
+         ("BM_PreparaCachesIEscriuResultats/1000", "BM_LecturaIInsercionsNues/1000"),
+         ("BM_NominaMensualPreparada/1000", "BM_LecturaNuaMensual/1000")]
 
 
 def is_ratio(counter):
@@ -176,18 +178,18 @@ for cmd_file in sorted(glob.glob(os.path.join(out, "*.cmd"))):
             elif is_ratio(counter):
                 row = ratios.setdefault((binary, base, counter), {})
                 row[engine] = summary(counter_values(run, counter))
+    named = {(e, clean(b)): r for e, b, r in ((*engine_and_base(n), r) for n, r in runs.items())}
     for program, bare in PAIRS:
-        for run_name, run in runs.items():
-            if clean(run_name) != program:
-                continue
-            bare_run = next((r for n, r in runs.items() if clean(n) == bare), None)
-            if not bare_run:
+        for engine in ("Firebird", "MariaDB"):
+            run, bare_run = named.get((engine, program)), named.get((engine, bare))
+            if not run or not bare_run:
                 continue
             a, unit = time_median(run)
             b, _ = time_median(bare_run)
             if a and b:
                 row = ratios.setdefault((binary, program, "median/" + bare), {})
-                row["Firebird"] = f"{fmt(a / b)} ({fmt(a)} / {fmt(b)} {unit})"
+                row[engine] = f"{fmt(a / b)} ({fmt(a)} / {fmt(b)} {unit})"
+
 
 def uptime(which):
     path = os.path.join(out, f"uptime-{which}.txt")
