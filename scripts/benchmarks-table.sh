@@ -104,6 +104,8 @@ def clean(base):
 
 
 def fmt(x):
+    if abs(x) < 1:
+        return f"{x:.3g}"
     return f"{x:.2f}" if x < 100 else f"{x:,.0f}"
 
 
