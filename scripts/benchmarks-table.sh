@@ -77,7 +77,8 @@ PAIRS = [("BM_Importa111", "BM_PassadaNua"), ("BM_Importa190", "BM_PassadaNua"),
          ("BM_Escriptor190_2017", "BM_LecturaNua190"), ("BM_Escriptor190Actual", "BM_LecturaNua190"),
          ("ReportToPdf", "BareQPdfWriter"),
          ("BM_PreparaCachesIEscriuResultats/1000", "BM_LecturaIInsercionsNues/1000"),
-         ("BM_NominaMensualPreparada/1000", "BM_LecturaNuaMensual/1000")]
+         ("BM_NominaMensualPreparada/1000", "BM_LecturaNuaMensual/1000"),
+         ("Spooler", "BareCurl"), ("BM_ZonaArrossegament", "BM_BareQPainter")]
 
 
 def is_ratio(counter):
@@ -90,9 +91,9 @@ def engine_and_base(run_name):
     parts = run_name.split("/")
     for i, part in enumerate(parts):
         low = part.lower()
-        if low in ("firebird", "fb"):
+        if low in ("firebird", "fb", "mariadb:0"):
             return "Firebird", "/".join(parts[:i] + parts[i + 1:])
-        if low in ("mariadb", "mysql"):
+        if low in ("mariadb", "mysql", "mariadb:1"):
             return "MariaDB", "/".join(parts[:i] + parts[i + 1:])
     if len(parts) > 1 and parts[1] in ("0", "1") and not parts[0].startswith("BM_"):
         return ("Firebird" if parts[1] == "0" else "MariaDB"), "/".join(parts[:1] + parts[2:])
@@ -183,7 +184,9 @@ for cmd_file in sorted(glob.glob(os.path.join(out, "*.cmd"))):
     named = {(e, clean(b)): r for e, b, r in ((*engine_and_base(n), r) for n, r in runs.items())}
     for program, bare in PAIRS:
         for engine in ("Firebird", "MariaDB"):
-            run, bare_run = named.get((engine, program)), named.get((engine, bare))
+            # A bare side without an engine (a mail sink, a file) serves both.
+            run = named.get((engine, program))
+            bare_run = named.get((engine, bare)) or named.get(("Firebird", bare))
             if not run or not bare_run:
                 continue
             a, unit = time_median(run)
