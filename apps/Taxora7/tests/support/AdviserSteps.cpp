@@ -92,8 +92,9 @@ void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNu
     parFinestra->ComboBoxExercicis->lineEdit()->selectAll();
     QTest::keyClicks(parFinestra->ComboBoxExercicis->lineEdit(), parExercici);
     QTest::keyClick(parFinestra->ComboBoxExercicis->lineEdit(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), parFinestra->EditNumEmpresa);
+    // On a real display the focus lands once the window manager has activated the window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == parFinestra->EditNumEmpresa; }, 10000))
+        << "focus on " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
     QTest::keyClicks(parFinestra->EditNumEmpresa, QString::number(parNumero));
     // The year's companies are listed before the accept button is there.
     EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->BotoINT->isEnabled(); }, 10000));
