@@ -154,11 +154,21 @@ int DonaTipusEmpresaComptable(tM72DadesDeThread& parContext)
     return 0;
 }
 
-bool EsSerieRectificativa(tM72DadesDeThread& parContext, const tLiniaAssentamentLG& parLinia)
+QString SerieRectificativaLG(tM72DadesDeThread& parContext)
 {
     const QVariant serie = parContext.ValorINI(QStringLiteral("I_SERIE_R"));
     const QString tal = serie.isNull() ? QString() : serie.toString();
-    return !tal.trimmed().isEmpty() && EsCodiFactura(parLinia.Codi) && parLinia.NumDocS == WithoutTrailingBlanks(tal);
+    return tal.trimmed().isEmpty() ? QString() : WithoutTrailingBlanks(tal);
+}
+
+bool EsSerieRectificativa(const QString& parSerie, const tLiniaAssentamentLG& parLinia)
+{
+    return !parSerie.isEmpty() && EsCodiFactura(parLinia.Codi) && parLinia.NumDocS == parSerie;
+}
+
+bool EsSerieRectificativa(tM72DadesDeThread& parContext, const tLiniaAssentamentLG& parLinia)
+{
+    return EsSerieRectificativa(SerieRectificativaLG(parContext), parLinia);
 }
 
 bool EsMesBloquejatLG(tM72DadesDeThread& parContext, const QString& parCodi, int parMes)

@@ -94,6 +94,10 @@ private:
 int DonaTipusEmpresaComptable(tM72DadesDeThread& parContext);
 // I_SERIE_R trimmed is not empty, the line's code is "C" or "V" and its A_NUM_DOCS equals it.
 bool EsSerieRectificativa(tM72DadesDeThread& parContext, const tLiniaAssentamentLG& parLinia);
+// I_SERIE_R without its trailing blanks; empty when it is blank.
+QString SerieRectificativaLG(tM72DadesDeThread& parContext);
+// EsSerieRectificativa on a series read once by SerieRectificativaLG (a walk asks it per document).
+bool EsSerieRectificativa(const QString& parSerie, const tLiniaAssentamentLG& parLinia);
 // A date in the fiscal year whose month lock is "T", or "S" for the codes "C" and "V".
 bool EsDataBloquejadaLG(tM72DadesDeThread& parContext, const QString& parCodi, const QDate& parData);
 // I_BLOQ_M<month> is "T"; for the codes "C" and "V" also "S".

@@ -442,23 +442,10 @@ struct tLGCalcul347::Impl {
             parError = true;
         }
         fFinestraLGASS.emplace([font = parLlegides.FinsA(parFi), tercers](tLiniaAssentamentLG& c) mutable {
-            tLiniaAssentamentLG l;
-            if (!font(l))
+            // The line as read, its third party then from the subaccounts (nothing when none).
+            if (!font(c))
                 return false;
-            c = tLiniaAssentamentLG();
-            c.Codi = l.Codi;
-            c.CodiBD = l.CodiBD;
-            c.NumDocE = l.NumDocE;
-            c.NumDocS = l.NumDocS;
-            c.NumDocN = l.NumDocN;
-            c.Data = l.Data;
-            c.Linia = l.Linia;
-            c.Descripcio = l.Descripcio;
-            c.ClasseIVA = l.ClasseIVA;
-            c.TipusIVA = l.TipusIVA;
-            c.Import = l.Import;
-            c.Subcompte = l.Subcompte;
-            c.DebitHaver = l.DebitHaver;
+            c.Rectifica.clear();
             const auto t = tercers ? tercers->constFind(c.Subcompte) : QHash<QString, tLiniaAssentamentLG>::const_iterator();
             if (tercers && t != tercers->constEnd()) {
                 c.NIF = t->NIF;
@@ -470,6 +457,10 @@ struct tLGCalcul347::Impl {
                 c.Localitat = t->Localitat;
                 c.Comentari = t->Comentari;
                 c.Observacions = t->Observacions;
+            } else {
+                for (QString* camp : {&c.NIF, &c.CodiPais, &c.ProIVACaixa, &c.Concepte, &c.NomFiscal, &c.Domicili,
+                                      &c.Localitat, &c.Comentari, &c.Observacions})
+                    camp->clear();
             }
             return true;
         });

@@ -19,12 +19,18 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 Q_LOGGING_CATEGORY(lcIVAComptabilitat, "taxora.iva.comptabilitat")
 
 namespace {
 
 const QString cOrdre = QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA");
+// The columns of LGASS that the computations read of a line (tLiniaAssentamentLG's A_ fields).
+const QString cColumnesLinia = QStringLiteral(
+    "LGASS.A_CODIGO,LGASS.A_CODIGOBD,LGASS.A_NUM_DOCE,LGASS.A_NUM_DOCS,LGASS.A_NUM_DOCN,LGASS.A_FECHA,LGASS.A_LINEA,"
+    "LGASS.A_DESCRIP,LGASS.A_CL_IVA,LGASS.A_TC_IVA,LGASS.A_IMPORTE,LGASS.A_SUBCNTA,LGASS.A_DEB_HAB");
 
 Money M(const char* parText)
 {
@@ -137,9 +143,10 @@ bool TeColumnaRectifica(DbConnection& parConnexio)
 // The lines query of the period computation up to its condition: each line with its
 // subaccount's third party and, where the headers have it, its document's rectifying mark;
 // parColumnes are added to the select list.
-QString SelectLinies(bool parAmbRectifica, const QString& parColumnes = QString())
+QString SelectLinies(bool parAmbRectifica, const QString& parColumnes = QString(),
+                     const QString& parColumnesLinia = QStringLiteral("LGASS.*"))
 {
-    return QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
+    return QStringLiteral("SELECT ") + parColumnesLinia + QStringLiteral(",LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
            + (parAmbRectifica ? QStringLiteral(",LGASC.RECTIFICA") : QString()) + parColumnes
            + QStringLiteral("\nFROM LGASS") + QStringLiteral("\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
            + (parAmbRectifica ? QStringLiteral("\nLEFT JOIN LGASC ON (A_CODIGOBD=E_CODIGOBD) AND "
@@ -171,6 +178,7 @@ private:
     {
         fAnyFi = DataINILG(ctx, QStringLiteral("I_FIN_EJER")).year();
         fIVACaixa = TexteINILG(ctx, QStringLiteral("I_IVACAJA")) == QLatin1String("S");
+        fSerieRectificativa = SerieRectificativaLG(ctx);
         fSenseMarca = SenseFitxerMarcaDigits();
         fAnteriorConnectada = ctx.ConnexioEmpresaAnterior().Connected();
         CarregaProveidorsCriteriCaixa();
@@ -314,7 +322,10 @@ private:
 
     void Suma(const char* parTotal, const Money& parImport)
     {
-        Money& total = fTotals[QLatin1String(parTotal)];
+        auto trobat = fTotals.find(std::string_view(parTotal));
+        if (trobat == fTotals.end())
+            trobat = fTotals.emplace(parTotal, Money()).first;
+        Money& total = trobat->second;
         total = ArrodoneixCentims(total + parImport);
     }
 
@@ -322,9 +333,11 @@ private:
     void TractaDocumentIVA(tCursor& c, int parModeCaixa, const QString& parCodi, const Money& parPercentatge)
     {
         const tLiniaAssentamentLG primera = c.L();
-        const QString document = parCodi + Clau(primera);
+        // Only the cash-basis modes count documents.
+        const bool modeCaixa = parModeCaixa == 1 || parModeCaixa == 2;
+        const QString document = modeCaixa ? parCodi + Clau(primera) : QString();
         fRectificativa = (fMode == 0 || fMode == 1) && fAny >= 2014
-                         && (primera.Rectifica == QLatin1String("S") || EsSerieRectificativa(ctx, primera));
+                         && (primera.Rectifica == QLatin1String("S") || EsSerieRectificativa(fSerieRectificativa, primera));
         fSumaBase = fSumaBaseBruta = fQuotaBruta = Money();
         fInversio = fServei = false;
         ClassificaTercer(primera);
@@ -348,7 +361,7 @@ private:
             if (liniaIVA) {
                 const bool continua = !c.Eof() && MateixDocument(c.L(), primera) && c.L().ClasseIVA == QLatin1String("R");
                 if (!continua) {
-                    if ((parModeCaixa == 1 || parModeCaixa == 2) && !fComptats.contains(document)) {
+                    if (modeCaixa && !fComptats.contains(document)) {
                         const bool compra = parCodi == QLatin1String("C");
                         Suma(compra ? "IVCJ_C_BI" : "IVCJ_V_BI", fSumaBaseBruta);
                         Suma(compra ? "IVCJ_C_QU" : "IVCJ_V_QU", fQuotaBruta);
@@ -872,7 +885,11 @@ private:
     // ---- Writing the row
     void Posa(const QString& parColumna, const Money& parValor) { fFila[parColumna] = parValor; }
     Money V(const QString& parColumna) const { return fFila.value(parColumna); }
-    Money T(const char* parTotal) const { return fTotals.value(QLatin1String(parTotal)); }
+    Money T(const char* parTotal) const
+    {
+        const auto trobat = fTotals.find(std::string_view(parTotal));
+        return trobat == fTotals.end() ? Money() : trobat->second;
+    }
 
     struct tColumnesTipus {
         const char* Tipus;
@@ -1128,6 +1145,7 @@ private:
     const tLiniesComptabilitatLG* const fLiniesLlegides;
 
     int fAnyFi = 0;
+    QString fSerieRectificativa;
     bool fIVACaixa = false, fSenseMarca = true, fAnteriorConnectada = false, fProrrata = false, fAmbRectifica = false;
     QDate fDataI, fDataF;
     QString fSelectLlibres;
@@ -1141,7 +1159,8 @@ private:
 
     tCubeta fDEV, fREC, fINTRA, fSINTRA, fINTERCOR, fINTERINV, fIMPORCOR, fIMPORINV, fINTRACOR, fINTRAINV, fINTERBIZ,
         fIMPORBIZ, fINTRABIZ;
-    QHash<QString, Money> fTotals;
+    // By name without building a text for each sum.
+    std::map<std::string, Money, std::less<>> fTotals;
 
     Money fSumaBase, fSumaBaseBruta, fQuotaBruta;
     bool fInversio = false, fServei = false, fUE = false, fEstranger = false, fRectificativa = false;
@@ -1208,7 +1227,8 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
         SelectLinies(fAmbRectifica, QStringLiteral(",CASE WHEN (A_CODIGOBD<>'Z') THEN 1 ELSE 0 END AS TX_LINIA_LIQ,"
                                                    "CASE WHEN (A_NUM_DOCS<>'_') THEN 1 ELSE 0 END AS TX_LINIA_NOINI,"
                                                    "CASE WHEN ((A_CODIGO='C') OR (A_CODIGO='V')) THEN 1 ELSE 0 END "
-                                                   "AS TX_LINIA_CV"))
+                                                   "AS TX_LINIA_CV"),
+                     cColumnesLinia)
         + QStringLiteral("\n") + cOrdre);
     std::vector<std::uint8_t> marques;
     tConsultaAmbMarques marcada(*query, marques);
