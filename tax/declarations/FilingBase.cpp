@@ -287,13 +287,15 @@ QList<tTXFilaTelematic> LlegeixFiles(DbConnection& parConnexio, const QString& p
 
 // The writers' rows of the run's returns, read for a batch of companies at a time (those of
 // the selection from a return on): a few statements for a run of many companies instead of
-// one each.
+// one each. For a writer that asks its columns by name, the batches after the first read only
+// the columns asked so far; a row asked another one reads the rest of its batch whole once.
 class DeclaracionsDeLaPassada {
 public:
     DeclaracionsDeLaPassada(DbConnection& parConnexio, const QString& parModel, const QString& parPeriode,
-                            bool parComplementaries, const QList<tTXFilaTelematic>& parSeleccio)
+                            bool parComplementaries, const QList<tTXFilaTelematic>& parSeleccio,
+                            bool parColumnesPreguntades)
         : fConnexio(parConnexio), fModel(parModel), fPeriode(parPeriode), fComplementaries(parComplementaries),
-          fSeleccio(parSeleccio)
+          fSeleccio(parSeleccio), fColumnesPreguntades(parColumnesPreguntades)
     {
     }
 
@@ -301,31 +303,102 @@ public:
     const tTXFilaTelematic* Fila(qsizetype parIndex)
     {
         const int empresa = Empresa(parIndex);
-        if (parIndex < fInici || parIndex >= fFi) {
-            fInici = parIndex;
-            fFi = std::min(parIndex + cLot, fSeleccio.size());
-            fFiles = LlegeixDeclaracionsTelematic(fConnexio, fModel, fPeriode, fComplementaries, empresa,
-                                                  Empresa(fFi - 1));
-        }
-        const int numero = fComplementaries ? int(fSeleccio.at(parIndex).Enter(QStringLiteral("D_NUM_DEC"))) : 0;
-        const auto fila = fFiles.constFind({empresa, numero});
+        if (parIndex < fInici || parIndex >= fFi)
+            LlegeixLot(parIndex);
+        const std::pair<int, int> clau{empresa, Numero(parIndex)};
+        if (const auto sencera = fSenceres.constFind(clau); sencera != fSenceres.cend())
+            return &*sencera;
+        const auto fila = fFiles.constFind(clau);
         return fila == fFiles.cend() ? nullptr : &*fila;
     }
 
 private:
     // Enough for few statements in a large run, few enough rows in memory at once.
     static constexpr qsizetype cLot = 250;
+    // The first companies, read whole, tell which columns the writer asks.
+    static constexpr qsizetype cPrimerLot = 50;
 
     int Empresa(qsizetype parIndex) const { return int(fSeleccio.at(parIndex).Enter(QStringLiteral("E_NUMERO"))); }
+    int Numero(qsizetype parIndex) const
+    {
+        return fComplementaries ? int(fSeleccio.at(parIndex).Enter(QStringLiteral("D_NUM_DEC"))) : 0;
+    }
+
+    void LlegeixLot(qsizetype parIndex)
+    {
+        AprenPreguntades();
+        fInici = parIndex;
+        fFi = std::min(parIndex + (fColumnesPreguntades && !fTots ? cPrimerLot : cLot), fSeleccio.size());
+        fSenceres.clear();
+        if (!fTots || !fColumnesPreguntades) {
+            fFiles = LlegeixSenceres();
+            if (fColumnesPreguntades && !fFiles.isEmpty()) {
+                const tTXNomsFila& noms = *fFiles.cbegin()->IndexNoms();
+                QSet<QString> tots;
+                for (const QString& nom : noms.Tots())
+                    tots.insert(nom);
+                fTots = std::make_shared<const QSet<QString>>(std::move(tots));
+                fRepetits.clear();
+                for (const QString& nom : noms.Tots())
+                    if (noms.Repetit(nom))
+                        fRepetits.insert(nom);
+            }
+            return;
+        }
+        // A name of both tables reads as the return's, the last of the whole statement.
+        QStringList columnes;
+        for (const QString& nom : std::as_const(fPreguntades))
+            columnes << (fRepetits.contains(nom) ? QStringLiteral("TX") + fModel + u'.' + nom : nom);
+        columnes.sort();
+        fFiles = LlegeixDeclaracionsTelematic(fConnexio, fModel, fPeriode, fComplementaries, Empresa(fInici),
+                                              Empresa(fFi - 1), columnes);
+        for (auto i = fFiles.begin(); i != fFiles.end(); ++i)
+            i->PosaCompleta(fTots, [this, clau = i.key()] { return Sencera(clau); });
+    }
+
+    QHash<std::pair<int, int>, tTXFilaTelematic> LlegeixSenceres()
+    {
+        QHash<std::pair<int, int>, tTXFilaTelematic> files = LlegeixDeclaracionsTelematic(
+            fConnexio, fModel, fPeriode, fComplementaries, Empresa(fInici), Empresa(fFi - 1));
+        if (fColumnesPreguntades && !files.isEmpty())
+            files.cbegin()->IndexNoms()->NotaPreguntats();
+        return files;
+    }
+
+    // The whole row of a narrower one of this batch: the batch's rows read whole once.
+    std::optional<tTXFilaTelematic> Sencera(const std::pair<int, int>& parClau)
+    {
+        if (fSenceres.isEmpty())
+            fSenceres = LlegeixSenceres();
+        const auto fila = fSenceres.constFind(parClau);
+        return fila == fSenceres.cend() ? std::nullopt : std::optional<tTXFilaTelematic>(*fila);
+    }
+
+    // The columns the writer asked of the rows read whole so far.
+    void AprenPreguntades()
+    {
+        if (!fColumnesPreguntades)
+            return;
+        for (const auto* files : {&fFiles, &fSenceres})
+            if (!files->isEmpty() && files->cbegin()->IndexNoms())
+                for (const QString& nom : files->cbegin()->IndexNoms()->Preguntats())
+                    fPreguntades.insert(nom);
+    }
 
     DbConnection& fConnexio;
     QString fModel;
     QString fPeriode;
     bool fComplementaries;
     const QList<tTXFilaTelematic>& fSeleccio;
+    const bool fColumnesPreguntades;
     qsizetype fInici = 0;
     qsizetype fFi = 0;
     QHash<std::pair<int, int>, tTXFilaTelematic> fFiles;
+    // The rows of the batch read whole for a row that asked a column not read.
+    QHash<std::pair<int, int>, tTXFilaTelematic> fSenceres;
+    std::shared_ptr<const QSet<QString>> fTots;  // every column of the whole statement
+    QSet<QString> fRepetits;
+    QSet<QString> fPreguntades;
 };
 
 }  // namespace
@@ -532,7 +605,8 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     // The returns built, to be marked as presented once their files are in place.
     QList<std::pair<int, int>> escrites;  // company, declaration number
 
-    DeclaracionsDeLaPassada declaracions(connexio, model, periode, complementaries, files);
+    DeclaracionsDeLaPassada declaracions(connexio, model, periode, complementaries, files,
+                                         parEscriptor.LlegeixColumnesPreguntades());
     for (qsizetype index = 0; index < files.size(); ++index) {
         const tTXFilaTelematic& fila = files.at(index);
         const int numEmpresa = int(fila.Enter(QStringLiteral("E_NUMERO")));

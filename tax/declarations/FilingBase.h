@@ -62,6 +62,11 @@ public:
     // E_REPNOMBR when not blank, else E_PERSONA without a leading "-"; letters normalised.
     static QString DonaNomRepresentant(const tTXFilaTelematic& parFila);
 
+    // Whether a run of many companies may read, after its first ones, only the columns the
+    // writer asked of them (each row reads itself whole when asked another): a writer that
+    // finds its columns by name only. False in the base.
+    virtual bool LlegeixColumnesPreguntades() const { return false; }
+
 protected:
     // The declaration's records, built whole; raises ETXTelematic for a value it cannot write.
     virtual QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,

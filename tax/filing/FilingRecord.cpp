@@ -113,6 +113,8 @@ void tTXNomsFila::reserve(qsizetype parN)
 
 void tTXNomsFila::insert(const QString& parNom, int parPosicio)
 {
+    if (fPosicions.contains(parNom))
+        fRepetits.insert(parNom);
     fPosicions.insert(parNom, parPosicio);
     // What threads remember of these names no longer holds.
     fSerie = NovaSerie();
@@ -126,13 +128,35 @@ int tTXNomsFila::Posicio(const QString& parNom) const
     thread_local PosicioRecordada recordades[1024] = {};
     const quintptr clau = (quintptr(parNom.constData()) >> 3) ^ quintptr(fSerie * 0x9E3779B97F4A7C15ull);
     PosicioRecordada& r = recordades[(clau ^ (clau >> 17)) & 1023];
+    const auto nota = [this](int parPosicio) {
+        if (!fPreguntats.empty() && parPosicio >= 0 && std::size_t(parPosicio) < fPreguntats.size())
+            fPreguntats[std::size_t(parPosicio)] = true;
+        return parPosicio;
+    };
     if (r.Serie == fSerie && r.Dades == parNom.constData() && *r.Clau == parNom)
-        return r.Posicio;
+        return nota(r.Posicio);
     const auto i = fPosicions.constFind(parNom);
     if (i == fPosicions.cend())
         return -1;
     r = {fSerie, parNom.constData(), &i.key(), *i};
-    return *i;
+    return nota(*i);
+}
+
+void tTXNomsFila::NotaPreguntats() const
+{
+    int mida = 0;
+    for (const int posicio : std::as_const(fPosicions))
+        mida = std::max(mida, posicio + 1);
+    fPreguntats.assign(std::size_t(mida), false);
+}
+
+QStringList tTXNomsFila::Preguntats() const
+{
+    QStringList noms;
+    for (auto i = fPosicions.cbegin(); i != fPosicions.cend(); ++i)
+        if (std::size_t(*i) < fPreguntats.size() && fPreguntats[std::size_t(*i)])
+            noms << i.key();
+    return noms;
 }
 
 tTXFilaTelematic::tTXFilaTelematic(const QHash<QString, QVariant>& parValors) : fNoms(std::make_shared<Noms>())
@@ -185,9 +209,31 @@ const QVariant* tTXFilaTelematic::Busca(const QString& parCamp) const
     int i = fNoms->Posicio(parCamp);
     if (i < 0 && !EsMajuscules(parCamp))
         i = fNoms->Posicio(parCamp.toUpper());
+    if (i < 0 && Completa(parCamp))
+        return Busca(parCamp);
     if (i < 0 || i >= fValors.size())
         return nullptr;
     return &fValors.at(i);
+}
+
+void tTXFilaTelematic::PosaCompleta(std::shared_ptr<const QSet<QString>> parTots, tCompleta parCompleta)
+{
+    fTots = std::move(parTots);
+    fCompleta = std::move(parCompleta);
+}
+
+bool tTXFilaTelematic::Completa(const QString& parCamp) const
+{
+    if (!fCompleta || !fTots || !fTots->contains(EsMajuscules(parCamp) ? parCamp : parCamp.toUpper()))
+        return false;
+    const tCompleta completa = std::exchange(fCompleta, tCompleta());
+    fTots.reset();
+    const std::optional<tTXFilaTelematic> sencera = completa();
+    if (!sencera || !sencera->fNoms)
+        return false;
+    fNoms = sencera->fNoms;
+    fValors = sencera->fValors;
+    return true;
 }
 
 void tTXFilaTelematic::Posa(const QString& parCamp, const QVariant& parValor)
@@ -277,11 +323,17 @@ QHash<std::pair<int, int>, tTXFilaTelematic> LlegeixDeclaracionsTelematic(DbConn
                                                                          const QString& parModel,
                                                                          const QString& parPeriode,
                                                                          bool parEsComplementaria, int parDesde,
-                                                                         int parFins)
+                                                                         int parFins, const QStringList& parColumnes)
 {
     // The columns of LlegeixDeclaracioTelematic's statement, in its order, so that a writer
-    // reads each row as it would alone.
-    const QString sql = QStringLiteral("SELECT * FROM TXEMP\r\nJOIN TX") + parModel
+    // reads each row as it would alone; or those named, with the keys.
+    QStringList columnes = parColumnes;
+    if (!columnes.isEmpty())
+        for (const char* clau : {"D_NUM_DEC", "E_NUMERO"})
+            if (!columnes.contains(QLatin1String(clau)))
+                columnes.prepend(QLatin1String(clau));
+    const QString llista = columnes.isEmpty() ? QStringLiteral("*") : columnes.join(u',');
+    const QString sql = QStringLiteral("SELECT ") + llista + QStringLiteral(" FROM TXEMP\r\nJOIN TX") + parModel
                         + QStringLiteral("\r\nON (E_NUMERO=D_EMPRESA) AND (D_PERIODO=:PERIODO)")
                         + (parEsComplementaria ? QString() : QStringLiteral(" AND (D_NUM_DEC=0)"))
                         + QStringLiteral("\r\nWHERE (E_NUMERO BETWEEN :DESDE AND :FINS)\r\nORDER BY E_NUMERO");

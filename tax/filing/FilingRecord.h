@@ -15,8 +15,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QSet>
+
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <utility>
 
 class DbConnection;
@@ -42,9 +46,19 @@ public:
     // The position of the name as spelt; -1 when there is none. A thread remembers the names it
     // asked for, so a row read field by field finds each by its text at once.
     int Posicio(const QString& parNom) const;
+    // Whether the name came twice (a column of both tables of a join; it reads as its last).
+    bool Repetit(const QString& parNom) const { return fRepetits.contains(parNom); }
+    // Every name.
+    QStringList Tots() const { return fPosicions.keys(); }
+    // From now on each position Posicio finds is noted, for a run that learns which columns its
+    // writer reads; Preguntats gives their names.
+    void NotaPreguntats() const;
+    QStringList Preguntats() const;
 
 private:
     QHash<QString, int> fPosicions;
+    QSet<QString> fRepetits;
+    mutable std::vector<bool> fPreguntats;  // by position, while noted
     // Tells this set of names, as it stands, from any other in what a thread remembers.
     quint64 fSerie;
 };
@@ -87,6 +101,12 @@ public:
     bool EsS(const QString& parCamp) const;
     void Posa(const QString& parCamp, const QVariant& parValor);
 
+    // A row read with some of its statement's columns (parTots: every name of the whole
+    // statement): a name of parTots that the row lacks makes it take the whole row from
+    // parCompleta before it answers, so its readers see what the whole statement gives.
+    using tCompleta = std::function<std::optional<tTXFilaTelematic>()>;
+    void PosaCompleta(std::shared_ptr<const QSet<QString>> parTots, tCompleta parCompleta);
+
     // The index of the row's column names, for readers that look each name up once for all the
     // rows sharing it (null for a row without columns).
     const Noms* IndexNoms() const { return fNoms.get(); }
@@ -109,9 +129,14 @@ private:
     const QVariant* Busca(const QString& parCamp) const;
     static QString TextDe(const QVariant* parValor);
     static qint64 EnterDe(const QVariant* parValor);
+    // A name of the whole statement that this narrower row lacks: the whole row taken.
+    bool Completa(const QString& parCamp) const;
 
-    std::shared_ptr<Noms> fNoms;
-    QVariantList fValors;
+    // Mutable for a narrower row that completes itself when asked a column it lacks.
+    mutable std::shared_ptr<Noms> fNoms;
+    mutable QVariantList fValors;
+    mutable std::shared_ptr<const QSet<QString>> fTots;
+    mutable tCompleta fCompleta;
 };
 
 // The company joined with its declaration of model parModel for the period and number (number 0
@@ -123,12 +148,14 @@ std::optional<tTXFilaTelematic> LlegeixDeclaracioTelematic(DbConnection& parConn
 
 // The same rows of every company numbered parDesde to parFins in one statement, by company and
 // declaration number (only number 0 unless parEsComplementaria): a run of many companies reads
-// a batch at a time instead of one statement each. Database errors rise.
+// a batch at a time instead of one statement each. With parColumnes, only those columns (and
+// the keys) instead of every one. Database errors rise.
 QHash<std::pair<int, int>, tTXFilaTelematic> LlegeixDeclaracionsTelematic(DbConnection& parConnexio,
                                                                          const QString& parModel,
                                                                          const QString& parPeriode,
                                                                          bool parEsComplementaria, int parDesde,
-                                                                         int parFins);
+                                                                         int parFins,
+                                                                         const QStringList& parColumnes = {});
 
 // The agency's fixed-width text of one declaration, built field by field. Every routine that
 // takes a field name raises ETXTelematic, naming the company and the field, when the value does

@@ -11,6 +11,8 @@ class tTXT303 : public tTXABSTF {
 public:
     static constexpr const char* cModel = "303";
     QString NomClasse() const override { return QStringLiteral("tTXT303"); }
+    // Its boxes are read by name: a run reads the columns its first returns asked.
+    bool LlegeixColumnesPreguntades() const override { return true; }
 
 protected:
     QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,

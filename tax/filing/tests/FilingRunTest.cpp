@@ -441,6 +441,72 @@ TEST_P(FilingRunTest, ABatchOfManyCompaniesHoldsEachReturnAsWrittenAloneAndMarks
         ADD_FAILURE() << m.Texte.toStdString();
 }
 
+// After its first companies a batch reads the columns their returns asked: returns further on
+// that need others (the simplified regime's page and its complementary one, a refund to an
+// account, a return without operations, a later return) are written as each alone.
+TEST_P(FilingRunTest, ReturnsAfterTheFirstCompaniesThatAskOtherBoxesAreWrittenAsAlone)
+{
+    Missatges missatges;
+    missatges.Installa();
+    constexpr int cPrimera = 8501;
+    constexpr int cEmpreses = 130;
+    struct Diferent {
+        int Empresa;
+        QList<std::pair<QString, QVariant>> Caselles;
+    };
+    const Diferent diferents[] = {
+        {cPrimera + 60, {{"D_1COD", 1}, {"D_E1IAE", "659.1"}, {"D_1VI", Imp("1234.56")}, {"D_M1U01", Imp("3")}}},
+        {cPrimera + 61, {{"D_1COD", 1}, {"D_3COD", 2}, {"D_3VI", Imp("20")}}},
+        {cPrimera + 70, {{"D_071", Imp("-150")}, {"D_COBRO", "D"}, {"D_IBAN", "ES6000491500051234567892"}}},
+        {cPrimera + 80, {{"D_001", Imp("0")}, {"D_003", Imp("0")}, {"D_071", Imp("0")}}},
+        {cPrimera + 129, {{"D_1COD", 3}, {"D_1IC", 1.5}, {"D_1PIC", Imp("12.5")}}},
+    };
+    DbTransactionScope dades(Connexio());
+    for (int empresa = cPrimera; empresa < cPrimera + cEmpreses; ++empresa) {
+        const QString nif = QStringLiteral("%1").arg(30000000 + empresa) + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at((30000000 + empresa) % 23);
+        Empresa(empresa, EmpresaCompleta(nif, QStringLiteral("GARCIA, PERSONA %1").arg(empresa)));
+        QList<std::pair<QString, QVariant>> caselles = {
+            {"D_001", Imp("1000")}, {"D_002", Imp("21")}, {"D_003", Money(qint64(empresa) * 21).toVariant()},
+            {"D_071", Money(qint64(empresa) * 21).toVariant()}, {"D_PAG", "C"}, {"D_IBAN", cIban},
+            {"D_FECHA", QDate(2018, 4, 20)}};
+        for (const Diferent& d : diferents)
+            if (d.Empresa == empresa)
+                for (const auto& [camp, valor] : d.Caselles) {
+                    caselles.removeIf([&camp](const auto& c) { return c.first == camp; });
+                    caselles.append({camp, valor});
+                }
+        Declaracio("303", empresa, "1T", 0, caselles);
+    }
+    Declaracio("303", cPrimera + 90, "1T", 1,
+               {{"D_1COD", 1}, {"D_REF_COMP", "3030000000001"}, {"D_071", Imp("5")}, {"D_PAG", "C"}, {"D_IBAN", cIban},
+                {"D_FECHA", QDate(2018, 4, 21)}});
+    dades.Commit();
+    for (const char* declaracions : {"N", "C"}) {
+        SCOPED_TRACE(declaracions);
+        tTXOpcionsTelematic opcions;
+        opcions.Periodo = "1T";
+        opcions.FormatoGrabacion = "M";
+        opcions.Declaraciones = declaracions;
+        opcions.MarcaPresentades = false;
+        opcions.CarpetaDestino = "C:\\Aeat\\Lotes\\Diferents\\";
+        const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXL303"), opcions);
+        const bool complementaries = QLatin1String(declaracions) == QLatin1String("C");
+        QByteArray esperat;
+        if (complementaries)
+            esperat = Escriu("tTXT303", "1T", cPrimera + 90, true, 1);
+        else
+            for (int empresa = cPrimera; empresa < cPrimera + cEmpreses; ++empresa)
+                esperat += Escriu("tTXT303", "1T", empresa);
+        EXPECT_EQ(resultat.Escrites, complementaries ? 1 : cEmpreses);
+        EXPECT_TRUE(resultat.EmpresesNoEscrites.isEmpty()) << resultat.EmpresesNoEscrites.join(u',').toStdString();
+        const QByteArray escrit = Llegeix("C:\\Aeat\\Lotes\\Diferents\\303.TXT");
+        EXPECT_EQ(escrit.size(), esperat.size());
+        EXPECT_TRUE(escrit == esperat);
+    }
+    for (const tTXMissatgeValidacio& m : missatges.Vistos)
+        ADD_FAILURE() << m.Texte.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FilingRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
