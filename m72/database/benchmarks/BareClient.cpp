@@ -63,10 +63,7 @@ public:
         const QByteArray file = parFile.toUtf8();
         isc_attach_database(fStatus, 0, file.constData(), &fDb, short(dpb.size()), dpb.data());
         CheckFirebird(fStatus);
-        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                   isc_tpb_wait};
-        isc_start_transaction(fStatus, &fTransaction, 1, &fDb, short(sizeof tpb), tpb);
-        CheckFirebird(fStatus);
+        Start();
         isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
         CheckFirebird(fStatus);
     }
@@ -109,6 +106,20 @@ public:
     void Commit()
     {
         isc_commit_transaction(fStatus, &fTransaction);
+        CheckFirebird(fStatus);
+    }
+    // A transaction for what follows, after a commit.
+    void Start()
+    {
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_wait};
+        isc_start_transaction(fStatus, &fTransaction, 1, &fDb, short(sizeof tpb), tpb);
+        CheckFirebird(fStatus);
+    }
+    // A statement without parameters nor rows, run once.
+    void ExecuteImmediate(const char* parSQL)
+    {
+        isc_dsql_execute_immediate(fStatus, &fDb, &fTransaction, 0, parSQL, cDialect, nullptr);
         CheckFirebird(fStatus);
     }
     // Describes the prepared statement's row into a larger area than Prepare was given.
@@ -610,6 +621,14 @@ public:
         return rows;
     }
 
+    void Write(std::span<const QByteArray> parStatements) override
+    {
+        for (const QByteArray& statement : parStatements)
+            fBare.ExecuteImmediate(statement.constData());
+        fBare.Commit();
+        fBare.Start();
+    }
+
 private:
     static BareColumn Column(const XSQLVAR& parVar)
     {
@@ -700,6 +719,15 @@ public:
             ++rows;
         }
         return rows;
+    }
+
+    void Write(std::span<const QByteArray> parStatements) override
+    {
+        CheckMariaDb(mysql_query(fMysql.get(), "START TRANSACTION") == 0, fMysql.get());
+        for (const QByteArray& statement : parStatements)
+            CheckMariaDb(mysql_real_query(fMysql.get(), statement.constData(), (unsigned long)statement.size()) == 0,
+                         fMysql.get());
+        CheckMariaDb(mysql_query(fMysql.get(), "COMMIT") == 0, fMysql.get());
     }
 
 private:

@@ -6,6 +6,7 @@
 // generated key back, as the table component must. Each answers the seconds it took; a
 // failure raises DbEngineError.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -75,4 +76,6 @@ public:
     virtual ~BareStatementReader() = default;
     // Prepares, runs and fetches parSelect, each row to parSink; the rows read.
     virtual std::int64_t Read(const char* parSelect, BareRowSink& parSink) = 0;
+    // Runs statements that answer no rows in one transaction and commits it.
+    virtual void Write(std::span<const QByteArray> parStatements) = 0;
 };

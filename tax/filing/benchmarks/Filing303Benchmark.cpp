@@ -4,8 +4,10 @@
 // laid out to the size the writer gave it and the file written once. Beside it too, the same
 // rows read inside the clock through the client library alone (one statement, every column, on
 // an attachment of its own) and written as records of that size into one file, synced once as
-// the run's file is ("filing/bare_read_write"). Embedded Firebird, and MariaDB when a server is
-// named. A run that does not file every company stops with a failure.
+// the run's file is ("filing/bare_read_write"), and the same with the run's marks of the returns
+// as presented made through the client library too, one commit ("filing/bare_read_write_mark").
+// Embedded Firebird, and MariaDB when a server is named. A run that does not file every company
+// stops with a failure.
 
 #include "BareClient.h"
 #include "BenchmarkMain.h"
@@ -211,6 +213,20 @@ qint64 LlegeixIEscriuNus(BareStatementReader& parLector, qsizetype parMida, qsiz
     return fitxer.size();
 }
 
+// The run's marks made bare: the returns' presentation mark set 250 companies a statement, one
+// commit, as the run sets it.
+std::vector<QByteArray> MarquesNues(int parEmpreses)
+{
+    std::vector<QByteArray> sentencies;
+    for (int inici = 1; inici <= parEmpreses; inici += 250) {
+        QByteArray sentencia("UPDATE TX303 SET D_IND_PRE='S' WHERE (D_PERIODO='1T') AND (D_NUM_DEC=0) AND (D_EMPRESA IN (");
+        for (int empresa = inici; empresa < std::min(inici + 250, parEmpreses + 1); ++empresa)
+            sentencia += (empresa == inici ? QByteArray() : QByteArray(",")) + QByteArray::number(empresa);
+        sentencies.push_back(sentencia + "))");
+    }
+    return sentencies;
+}
+
 void Presentacio303ContraNua(benchmark::State& state)
 {
     const tM72Engine engine = state.range(0) == 1 ? te_MySql : te_FireBird;
@@ -232,7 +248,8 @@ void Presentacio303ContraNua(benchmark::State& state)
     const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\303.TXT"));
     const QString fitxerNu = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\303NU.TXT"));
     DbConnection& connexio = base.Context->GetConnexioEmpresa();
-    double totalPresentacio = 0, totalNu = 0, totalLecturaNua = 0;
+    double totalPresentacio = 0, totalNu = 0, totalLecturaNua = 0, totalLecturaNuaMarques = 0;
+    const std::vector<QByteArray> marques = MarquesNues(kEmpreses);
     for (auto _ : state) {
         connexio.ExecSQL(QStringLiteral("UPDATE TX303 SET D_IND_PRE=NULL"));
         QElapsedTimer rellotge;
@@ -256,6 +273,8 @@ void Presentacio303ContraNua(benchmark::State& state)
             return;
         }
         marcades.reset();
+        // The returns unmarked, as the run finds them, for the bare marks after the bare read.
+        connexio.ExecSQL(QStringLiteral("UPDATE TX303 SET D_IND_PRE=NULL"));
         const QList<QVariantList> files = FilesLlegides(connexio);
         rellotge.restart();
         const qint64 bytesNus = EscriuRegistresNus(files, escrit.size() / kEmpreses, fitxerNu);
@@ -263,16 +282,27 @@ void Presentacio303ContraNua(benchmark::State& state)
         totalPresentacio += segons;
         rellotge.restart();
         const qint64 bytesLecturaNua = LlegeixIEscriuNus(*base.Nu, escrit.size() / kEmpreses, kEmpreses, fitxerNu);
-        totalLecturaNua += rellotge.nsecsElapsed() / 1e9;
+        const double lecturaNua = rellotge.nsecsElapsed() / 1e9;
+        totalLecturaNua += lecturaNua;
+        rellotge.restart();
+        base.Nu->Write(marques);
+        totalLecturaNuaMarques += lecturaNua + rellotge.nsecsElapsed() / 1e9;
         if (bytesNus != escrit.size() || bytesLecturaNua != escrit.size()) {
             state.SkipWithError("the bare records are not the size of the filed ones");
             return;
         }
+        auto marcadesNues = connexio.Open(QStringLiteral("SELECT COUNT(*) FROM TX303 WHERE D_IND_PRE='S'"));
+        if (!marcadesNues->Next() || marcadesNues->Value(0).toInt() != kEmpreses) {
+            state.SkipWithError("the bare marks did not mark every return");
+            return;
+        }
+        marcadesNues.reset();
         state.SetIterationTime(segons);
     }
     state.counters["companies"] = kEmpreses;
     state.counters["filing/bare"] = totalPresentacio / totalNu;
     state.counters["filing/bare_read_write"] = totalPresentacio / totalLecturaNua;
+    state.counters["filing/bare_read_write_mark"] = totalPresentacio / totalLecturaNuaMarques;
 }
 
 BENCHMARK(Presentacio303ContraNua)->Arg(0)->Arg(1)->Iterations(1)->Apply(RepeticionsTempsManual);
