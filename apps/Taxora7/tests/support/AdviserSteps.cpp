@@ -1,5 +1,7 @@
 #include "AdviserSteps.h"
 
+#include <optional>
+
 #include "DbConnection.h"
 #include "M72.Defs.DretsAcces.h"
 #include "UserLogin.h"
@@ -31,6 +33,7 @@
 #include <QTest>
 #include <QRadioButton>
 #include <QDir>
+#include <optional>
 
 namespace programtest {
 
@@ -62,26 +65,29 @@ TTXMainF* PrincipalMostrat()
 
 void PassesAssessor::SetUp()
 {
+    // The start-up's last step, posted to the main window, offers the company selection: it opens
+    // as soon as events run, which showing a main window not yet shown already does, so its answer
+    // is in place before the main window is waited for.
+    static bool acabada = false;
+    std::optional<RespostaModal<TM72EMPLF>> seleccio;
+    if (!acabada)
+        seleccio.emplace([](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 1); });
     principal = PrincipalMostrat();
     ASSERT_NE(principal, nullptr);
-    DeixaAcabarArrencada();
+    if (!acabada) {
+        acabada = true;
+        DeixaAcabarArrencada(*seleccio);
+    }
     TornaActivacio();
 }
 
-// The start-up's last step, posted to the main window, offers the company selection: there the
-// adviser creates the road's company of 2018.
-void PassesAssessor::DeixaAcabarArrencada()
+// There the adviser creates the road's company of 2018.
+void PassesAssessor::DeixaAcabarArrencada(const RespostaModal<TM72EMPLF>& parSeleccio)
 {
-    static bool acabada = false;
-    if (acabada)
-        return;
-    acabada = true;
-    RespostaModal<TM72EMPLF> seleccio(
-        [](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 1); });
     QCoreApplication::sendPostedEvents(principal);
     QCoreApplication::processEvents();
-    arrencadaOferiaEmpresa = seleccio.Respost();
-    if (!seleccio.Respost())
+    arrencadaOferiaEmpresa = parSeleccio.Respost();
+    if (!parSeleccio.Respost())
         ResponModal("TM72EMPLF", [](QWidget* parModal) { parModal->close(); });  // not left for later tests
 }
 

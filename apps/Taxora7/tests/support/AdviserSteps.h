@@ -171,7 +171,7 @@ protected:
     TTXMainF* principal = nullptr;
 
 private:
-    void DeixaAcabarArrencada();
+    void DeixaAcabarArrencada(const RespostaModal<TM72EMPLF>& parSeleccio);
 };
 
 }  // namespace programtest
