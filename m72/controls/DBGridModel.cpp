@@ -101,20 +101,28 @@ void tM72DBGridModel::ResolClau()
             fSQL.CampsClau << camps[i]->NomCamp;
 }
 
-void tM72DBGridModel::LlegeixTipus()
+std::optional<tM72DBGridModel::Pagina> tM72DBGridModel::LlegeixTipus()
 {
     fSQL.TipusCamps.clear();
     fSQL.CampsNoLlegits.clear();
-    // The types come from the first page's own statement, prepared and described: where it
-    // reads no large column it is the very statement that reads the first page.
+    // The types come from the first page's own statement, run: where it reads no large column
+    // its rows are the first page, so opening costs the server one statement.
     const tM72SentenciaSQL s = fSQL.SelectPagina(0, fFilesPerPagina);
-    for (const DbResultColumn& columna : ConnexioOberta().DescribeResult(s.SQL, s.Valors)) {
-        const QString nom = columna.Name.toUpper();
-        const DbColumnKind tipus = columna.Type.Kind;
+    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        const QString nom = query->FieldName(i).toUpper();
+        const DbColumnKind tipus = query->FieldType(i).Kind;
         fSQL.TipusCamps.insert(nom, tipus);
         if (tipus == DbColumnKind::Blob || tipus == DbColumnKind::Memo)
             fSQL.CampsNoLlegits.insert(nom);
     }
+    if (!fSQL.CampsNoLlegits.isEmpty())
+        return std::nullopt;
+    Pagina pagina;
+    ++fLectures;
+    while (query->Next())
+        pagina.Files.append(query->Values());
+    return pagina;
 }
 
 void tM72DBGridModel::ReconstrueixIndexos()
@@ -138,13 +146,17 @@ void tM72DBGridModel::PosaActive(bool parActiu)
     fSQL.Dialecte = SqlDialectOf(ConnexioOberta());
     ResolClau();
     // The statement of the types carries the grid's conditions: a condition the engine refuses
-    // rises here, to the caller that opens the grid. The rows are read when a view asks.
-    LlegeixTipus();
+    // rises here, to the caller that opens the grid. Other pages are read when a view asks.
+    fLectures = 0;
+    std::optional<Pagina> primera = LlegeixTipus();
     ReconstrueixIndexos();
     beginResetModel();
     fActiu = true;
-    fLectures = 0;
     OblidaFiles();
+    if (primera) {
+        fPagines.insert(0, std::move(*primera));
+        fUsPagines.append(0);
+    }
     endResetModel();
 }
 
