@@ -101,21 +101,46 @@ void tM72DBGridModel::ResolClau()
             fSQL.CampsClau << camps[i]->NomCamp;
 }
 
+bool tM72DBGridModel::LlegeixSenseCampsGrans() const
+{
+    // Only a table whose definition holds every field read, none of them a memo.
+    if (ModeConsulta() || !ThreadPrincipal())
+        return false;
+    const int numTaula = ThreadPrincipal()->QuinaTaulaEs(NomTaulaSegonsNomTaulaoSQL());
+    if (numTaula < 0)
+        return false;
+    const tM72DefinicioCamps& camps = *ThreadPrincipal()->DefTaules().at(numTaula).DefCamps;
+    for (const QString& camp : fSQL.CampsLlegits()) {
+        const int i = camps.IndexOf(camp);
+        if (i < 0 || camps[i]->Tipus == tMemorandum)
+            return false;
+    }
+    return true;
+}
+
 std::optional<tM72DBGridModel::Pagina> tM72DBGridModel::LlegeixTipus()
 {
     fSQL.TipusCamps.clear();
     fSQL.CampsNoLlegits.clear();
-    // The types come from the first page's own statement, run: where it reads no large column
-    // its rows are the first page, so opening costs the server one statement.
     const tM72SentenciaSQL s = fSQL.SelectPagina(0, fFilesPerPagina);
-    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
-    for (int i = 0; i < query->FieldCount(); ++i) {
-        const QString nom = query->FieldName(i).toUpper();
-        const DbColumnKind tipus = query->FieldType(i).Kind;
-        fSQL.TipusCamps.insert(nom, tipus);
-        if (tipus == DbColumnKind::Blob || tipus == DbColumnKind::Memo)
-            fSQL.CampsNoLlegits.insert(nom);
+    const auto tipus = [this](const QString& parNom, DbColumnKind parTipus) {
+        fSQL.TipusCamps.insert(parNom.toUpper(), parTipus);
+        if (parTipus == DbColumnKind::Blob || parTipus == DbColumnKind::Memo)
+            fSQL.CampsNoLlegits.insert(parNom.toUpper());
+    };
+    // The types come from the first page's own statement. Where the table's definition tells
+    // that it reads no large column it is run, and its rows are the first page: opening costs
+    // the server one statement. Otherwise it is only prepared and described, so that no large
+    // column is read.
+    if (!LlegeixSenseCampsGrans()) {
+        for (const DbResultColumn& columna : ConnexioOberta().DescribeResult(s.SQL, s.Valors))
+            tipus(columna.Name, columna.Type.Kind);
+        return std::nullopt;
     }
+    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
+    for (int i = 0; i < query->FieldCount(); ++i)
+        tipus(query->FieldName(i), query->FieldType(i).Kind);
+    // A large column the definition did not tell: the pages are read without it.
     if (!fSQL.CampsNoLlegits.isEmpty())
         return std::nullopt;
     Pagina pagina;

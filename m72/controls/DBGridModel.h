@@ -133,6 +133,8 @@ private:
     // The types of the first page's columns; its rows too when it reads no large column (they
     // are then the first page).
     std::optional<Pagina> LlegeixTipus();
+    // Whether the table's definition tells that none of the fields read is a memo.
+    bool LlegeixSenseCampsGrans() const;
     // The rows the views see: right after a reset the first page decides them (the count is
     // then due unless the page was not full).
     void OblidaFiles();

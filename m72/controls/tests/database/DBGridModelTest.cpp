@@ -256,6 +256,8 @@ TEST_P(DBGridModel, NeverReadsBlobs)
     model.PosaCampColumna(0, QStringLiteral("I_EMPRESA"));
     model.PosaCampColumna(1, QStringLiteral("I_NOTAS"));
     model.PosaActive(true);
+    // Opening over a memo only describes the first page: no row is read with the memo.
+    EXPECT_EQ(model.LecturesPagina(), 0);
     EXPECT_EQ(model.Consulta().CampsLlegits(), (QStringList{"I_EMPRESA", "I_ID"}));
     ASSERT_EQ(model.RowCount(), 1);
     EXPECT_EQ(model.Text(0, 0), QStringLiteral("ACME, S.L."));
