@@ -101,20 +101,53 @@ void tM72DBGridModel::ResolClau()
             fSQL.CampsClau << camps[i]->NomCamp;
 }
 
-void tM72DBGridModel::LlegeixTipus()
+bool tM72DBGridModel::LlegeixSenseCampsGrans() const
+{
+    // Only a table whose definition holds every field read, none of them a memo.
+    if (ModeConsulta() || !ThreadPrincipal())
+        return false;
+    const int numTaula = ThreadPrincipal()->QuinaTaulaEs(NomTaulaSegonsNomTaulaoSQL());
+    if (numTaula < 0)
+        return false;
+    const tM72DefinicioCamps& camps = *ThreadPrincipal()->DefTaules().at(numTaula).DefCamps;
+    for (const QString& camp : fSQL.CampsLlegits()) {
+        const int i = camps.IndexOf(camp);
+        if (i < 0 || camps[i]->Tipus == tMemorandum)
+            return false;
+    }
+    return true;
+}
+
+std::optional<tM72DBGridModel::Pagina> tM72DBGridModel::LlegeixTipus()
 {
     fSQL.TipusCamps.clear();
     fSQL.CampsNoLlegits.clear();
-    // The types come from the first page's own statement, prepared and described: where it
-    // reads no large column it is the very statement that reads the first page.
     const tM72SentenciaSQL s = fSQL.SelectPagina(0, fFilesPerPagina);
-    for (const DbResultColumn& columna : ConnexioOberta().DescribeResult(s.SQL, s.Valors)) {
-        const QString nom = columna.Name.toUpper();
-        const DbColumnKind tipus = columna.Type.Kind;
-        fSQL.TipusCamps.insert(nom, tipus);
-        if (tipus == DbColumnKind::Blob || tipus == DbColumnKind::Memo)
-            fSQL.CampsNoLlegits.insert(nom);
+    const auto tipus = [this](const QString& parNom, DbColumnKind parTipus) {
+        fSQL.TipusCamps.insert(parNom.toUpper(), parTipus);
+        if (parTipus == DbColumnKind::Blob || parTipus == DbColumnKind::Memo)
+            fSQL.CampsNoLlegits.insert(parNom.toUpper());
+    };
+    // The types come from the first page's own statement. Where the table's definition tells
+    // that it reads no large column it is run, and its rows are the first page: opening costs
+    // the server one statement. Otherwise it is only prepared and described, so that no large
+    // column is read.
+    if (!LlegeixSenseCampsGrans()) {
+        for (const DbResultColumn& columna : ConnexioOberta().DescribeResult(s.SQL, s.Valors))
+            tipus(columna.Name, columna.Type.Kind);
+        return std::nullopt;
     }
+    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
+    for (int i = 0; i < query->FieldCount(); ++i)
+        tipus(query->FieldName(i), query->FieldType(i).Kind);
+    // A large column the definition did not tell: the pages are read without it.
+    if (!fSQL.CampsNoLlegits.isEmpty())
+        return std::nullopt;
+    Pagina pagina;
+    ++fLectures;
+    while (query->Next())
+        pagina.Files.append(query->Values());
+    return pagina;
 }
 
 void tM72DBGridModel::ReconstrueixIndexos()
@@ -138,13 +171,17 @@ void tM72DBGridModel::PosaActive(bool parActiu)
     fSQL.Dialecte = SqlDialectOf(ConnexioOberta());
     ResolClau();
     // The statement of the types carries the grid's conditions: a condition the engine refuses
-    // rises here, to the caller that opens the grid. The rows are read when a view asks.
-    LlegeixTipus();
+    // rises here, to the caller that opens the grid. Other pages are read when a view asks.
+    fLectures = 0;
+    std::optional<Pagina> primera = LlegeixTipus();
     ReconstrueixIndexos();
     beginResetModel();
     fActiu = true;
-    fLectures = 0;
     OblidaFiles();
+    if (primera) {
+        fPagines.insert(0, std::move(*primera));
+        fUsPagines.append(0);
+    }
     endResetModel();
 }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class tM72DBGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -129,7 +130,11 @@ private:
     const Fila* FilaLlegida(int parRow) const;
     // The place in the order of the first row (the last with parInvers) that meets the condition.
     int FilaDeLaPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers);
-    void LlegeixTipus();
+    // The types of the first page's columns; its rows too when it reads no large column (they
+    // are then the first page).
+    std::optional<Pagina> LlegeixTipus();
+    // Whether the table's definition tells that none of the fields read is a memo.
+    bool LlegeixSenseCampsGrans() const;
     // The rows the views see: right after a reset the first page decides them (the count is
     // then due unless the page was not full).
     void OblidaFiles();

@@ -7,8 +7,8 @@
 #include "PY.Calcul190.h"
 #include "SelfAssessmentFrame.h"
 
+#include <array>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -41,8 +41,7 @@ tPYTipusCampsFitxerEmpresa Declarant(const tTXFilaTelematic& f)
 }
 
 // A row of the payroll layout as its memory table would give it back: the values of its
-// fields in their positions, whole numbers as qint64, NULL for a field not set. The row is kept
-// and changed in place, and the builder reads it where it stands.
+// fields in their positions, whole numbers as qint64, NULL for a field not set.
 class FilaLayout {
 public:
     explicit FilaLayout(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms)
@@ -56,11 +55,6 @@ public:
             throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(parCamp));
         fFila.PosaA(i, parValor);
     }
-    // The field at its position in the index (Posicio of the field's name).
-    void PosaA(int parPosicio, QVariant parValor) { fFila.PosaA(parPosicio, std::move(parValor)); }
-    void PosaEnterA(int parPosicio, qint64 parValor) { fFila.PosaEnterA(parPosicio, parValor); }
-    void PosaImportA(int parPosicio, const Money& parValor) { fFila.PosaImportA(parPosicio, parValor); }
-    void PosaTextA(int parPosicio, const QString& parValor) { fFila.PosaTextA(parPosicio, parValor); }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
     void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
@@ -88,116 +82,203 @@ tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNom
     return t.Fila();
 }
 
-// The payee table's columns copied as they stand into the layout: texts, amounts and counts.
-struct Copia {
-    const char16_t* Desti;
-    const char16_t* Origen;
+// How a field of the layout's payee row is made from the payee table's row.
+enum class Forma : quint8 {
+    Text,        // the column's text as it stands
+    Import,      // the column's amount as it stands
+    Enter,       // the column's whole number
+    Suma,        // the whole numbers of two columns added
+    Naixement,   // the column's whole number; none when it is NULL
+    Zeros2,      // the column's text zero-filled on the left to two positions
+    Senyal,      // "1" for a yes in the column, else "0"
+    EsPerceptor, // blank for a payee whose key carries personal data, else "S"
+    Declarant    // the declarant's NIF, the same for every payee
 };
-const Copia cTextosLayout[] = {{u"L_NIFTRA", u"R_NIF_DEC"}, {u"L_NIFREP", u"R_NIF_REP"}, {u"L_DESCTRA", u"R_NOMBRE"},
-               {u"L_CLVPERC", u"R_CLAVE"},   {u"L_MINUSV", u"R_MINUSV"},   {u"L_SITUFAM", u"R_SIT_FAM"},
-               {u"L_NIFCON", u"R_NIF_CONY"}};
-// The amounts paid and withheld: a row with all of them at zero is not filed.
-const Copia cImportsPagatsLayout[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
-               {u"L_RET_ESPI", u"R_ING_CTA1"}, {u"L_RET_ESPR", u"R_ING_CTA2"}, {u"L_PREST_IL", u"R_PREST_IL"},
-               {u"L_RPICE_IL", u"R_RPICE_IL"}, {u"L_PESP_IL", u"R_PESP_IL"},   {u"L_I_CTE_IL", u"R_I_CTE_IL"},
-               {u"L_I_CTR_IL", u"R_I_CTR_IL"}};
-// The other amounts, filed as they stand.
-const Copia cAltresImportsLayout[] = {{u"L_REDUCCI", u"R_REDUCC"}, {u"L_RETSS", u"R_GAS_DED"},
-               {u"L_PENCOMP", u"R_PEN_COM"}, {u"L_ANUHIJO", u"R_ANU_ALI"}};
-const Copia cComptesLayout[] = {{u"L_ANODEVEN", u"R_EJER_DEV"}, {u"L_RELACION", u"R_REL_LAB"},
-               {u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
-               {u"L_COMPHIJ2", u"R_COMPHIJ2"}, {u"L_COMPHIJ3", u"R_COMPHIJ3"},  {u"L_HMI3365", u"R_H3365"},
-               {u"L_HM33ENT", u"R_H3365ENT"},  {u"L_HMOVRED", u"R_HMOVR"},      {u"L_HMVRDENT", u"R_HMOVRENT"},
-               {u"L_HMIM65", u"R_H65M"},       {u"L_HMI65ENT", u"R_H65MENT"},   {u"L_AM75", u"R_AM75A"},
-               {u"L_AM75ENT", u"R_AM75AENT"},  {u"L_A75M", u"R_A75MA"},         {u"L_A75MENT", u"R_A75MAENT"},
-               {u"L_AMI3365", u"R_A3365"},     {u"L_A3365ENT", u"R_A3365ENT"},  {u"L_AMOVRED", u"R_AMOVR"},
-               {u"L_AMVRDENT", u"R_AMOVRENT"}, {u"L_AMIM65", u"R_A65M"},        {u"L_AM65ENT", u"R_A65MENT"}};
 
-// The positions of the fields of the layout's rows and of the payee table's columns they are
-// made from, looked up once for the rows that share the table's index of names.
+struct Copia {
+    CampPerceptor Desti;
+    Forma Com;
+    const char16_t* Origen;
+    const char16_t* Segon = nullptr;  // the second column of a sum
+};
+constexpr Copia cCopies[] = {
+    {L_NIFEMP, Forma::Declarant, nullptr},     {L_NIFTRA, Forma::Text, u"R_NIF_DEC"},
+    {L_NIFREP, Forma::Text, u"R_NIF_REP"},     {L_DESCTRA, Forma::Text, u"R_NOMBRE"},
+    {L_CLVPERC, Forma::Text, u"R_CLAVE"},      {L_MINUSV, Forma::Text, u"R_MINUSV"},
+    {L_SITUFAM, Forma::Text, u"R_SIT_FAM"},    {L_NIFCON, Forma::Text, u"R_NIF_CONY"},
+    {L_CODPOS, Forma::Zeros2, u"R_PROVIN"},    {L_SUBCLAVE, Forma::Zeros2, u"R_SUBCLAVE"},
+    {L_ESPERCEP, Forma::EsPerceptor, nullptr}, {L_F_NACI, Forma::Naixement, u"R_ANO_NAC"},
+    {L_MOV_GEO, Forma::Senyal, u"R_MOVILI"},   {L_PRESVIV, Forma::Senyal, u"R_PRESVIV"},
+    {L_TOTHIJOS, Forma::Suma, u"R_HRES", u"R_HM3A"}, {L_TOTHIENT, Forma::Suma, u"R_HRESENT", u"R_HM3AENT"},
+    // The amounts paid and withheld (a row with all of them at zero is not filed), then the others.
+    {L_IMP_DIN, Forma::Import, u"R_PER_DIN"},  {L_RET_DIN, Forma::Import, u"R_RET_PRAC"},
+    {L_IMP_ESP, Forma::Import, u"R_PER_ESP"},  {L_RET_ESPI, Forma::Import, u"R_ING_CTA1"},
+    {L_RET_ESPR, Forma::Import, u"R_ING_CTA2"}, {L_PREST_IL, Forma::Import, u"R_PREST_IL"},
+    {L_RPICE_IL, Forma::Import, u"R_RPICE_IL"}, {L_PESP_IL, Forma::Import, u"R_PESP_IL"},
+    {L_I_CTE_IL, Forma::Import, u"R_I_CTE_IL"}, {L_I_CTR_IL, Forma::Import, u"R_I_CTR_IL"},
+    {L_REDUCCI, Forma::Import, u"R_REDUCC"},   {L_RETSS, Forma::Import, u"R_GAS_DED"},
+    {L_PENCOMP, Forma::Import, u"R_PEN_COM"},  {L_ANUHIJO, Forma::Import, u"R_ANU_ALI"},
+    {L_ANODEVEN, Forma::Enter, u"R_EJER_DEV"}, {L_RELACION, Forma::Enter, u"R_REL_LAB"},
+    {L_HM3, Forma::Enter, u"R_HM3A"},          {L_HM3ENT, Forma::Enter, u"R_HM3AENT"},
+    {L_COMPHIJ1, Forma::Enter, u"R_COMPHIJ1"}, {L_COMPHIJ2, Forma::Enter, u"R_COMPHIJ2"},
+    {L_COMPHIJ3, Forma::Enter, u"R_COMPHIJ3"}, {L_HMI3365, Forma::Enter, u"R_H3365"},
+    {L_HM33ENT, Forma::Enter, u"R_H3365ENT"},  {L_HMOVRED, Forma::Enter, u"R_HMOVR"},
+    {L_HMVRDENT, Forma::Enter, u"R_HMOVRENT"}, {L_HMIM65, Forma::Enter, u"R_H65M"},
+    {L_HMI65ENT, Forma::Enter, u"R_H65MENT"},  {L_AM75, Forma::Enter, u"R_AM75A"},
+    {L_AM75ENT, Forma::Enter, u"R_AM75AENT"},  {L_A75M, Forma::Enter, u"R_A75MA"},
+    {L_A75MENT, Forma::Enter, u"R_A75MAENT"},  {L_AMI3365, Forma::Enter, u"R_A3365"},
+    {L_A3365ENT, Forma::Enter, u"R_A3365ENT"}, {L_AMOVRED, Forma::Enter, u"R_AMOVR"},
+    {L_AMVRDENT, Forma::Enter, u"R_AMOVRENT"}, {L_AMIM65, Forma::Enter, u"R_A65M"},
+    {L_AM65ENT, Forma::Enter, u"R_A65MENT"}};
+// Every field of the payee row made once.
+constexpr bool CadaCampUnCop()
+{
+    std::array<int, cCampsPerceptor> cops{};
+    for (const Copia& c : cCopies)
+        ++cops[std::size_t(c.Desti)];
+    for (const int n : cops)
+        if (n != 1)
+            return false;
+    return true;
+}
+static_assert(std::size(cCopies) == cCampsPerceptor && CadaCampUnCop());
+// The first ten amounts of the list are those paid and withheld.
+constexpr std::size_t cPrimerImportPagat = 16;
+constexpr std::size_t cImportsPagats = 10;
+
+// The columns of the payee table each field is made from, looked up once for the rows that
+// share the table's index of names (-1: the table has no such column).
 struct PosicionsLinia {
-    struct Parell {
-        int Desti;
-        int Origen;
+    struct Camp {
+        Forma Com = Forma::Text;
+        int Origen = -1;
+        int Segon = -1;
     };
-    PosicionsLinia(const tTXFilaTelematic::Noms& parLayout, const tTXFilaTelematic::Noms* parTaula)
-        : Taula(parTaula)
+    explicit PosicionsLinia(const tTXFilaTelematic::Noms* parTaula) : Taula(parTaula)
     {
-        const auto origen = [&](const char16_t* parCamp) { return parTaula ? parTaula->Posicio(Nom(parCamp)) : -1; };
-        const auto desti = [&](const char16_t* parCamp) {
-            const int i = parLayout.Posicio(Nom(parCamp));
-            if (i < 0)
-                throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(Nom(parCamp)));
-            return i;
+        const auto origen = [&](const char16_t* parCamp) {
+            return parTaula && parCamp ? parTaula->Posicio(Nom(parCamp)) : -1;
         };
-        const auto resol = [&](const Copia& c) { return Parell{desti(c.Desti), origen(c.Origen)}; };
-        for (const Copia& c : cTextosLayout)
-            Textos.push_back(resol(c));
-        for (const Copia& c : cImportsPagatsLayout)
-            ImportsPagats.push_back(resol(c));
-        for (const Copia& c : cAltresImportsLayout)
-            AltresImports.push_back(resol(c));
-        for (const Copia& c : cComptesLayout)
-            Comptes.push_back(resol(c));
-        Provincia = {desti(u"L_CODPOS"), origen(u"R_PROVIN")};
-        Subclau = {desti(u"L_SUBCLAVE"), origen(u"R_SUBCLAVE")};
+        for (const Copia& c : cCopies)
+            Camps[std::size_t(c.Desti)] = {c.Com, origen(c.Origen), origen(c.Segon)};
         Clau = origen(u"R_CLAVE");
-        EsPerceptor = desti(u"L_ESPERCEP");
-        Naixement = {desti(u"L_F_NACI"), origen(u"R_ANO_NAC")};
-        Mobilitat = {desti(u"L_MOV_GEO"), origen(u"R_MOVILI")};
-        Habitatge = {desti(u"L_PRESVIV"), origen(u"R_PRESVIV")};
-        Fills = {desti(u"L_TOTHIJOS"), origen(u"R_HRES")};
-        FillsSencers = {desti(u"L_TOTHIENT"), origen(u"R_HRESENT")};
-        FillsMenors3 = origen(u"R_HM3A");
-        FillsMenors3Sencers = origen(u"R_HM3AENT");
+        Subclau = origen(u"R_SUBCLAVE");
+        for (std::size_t i = 0; i < cImportsPagats; ++i)
+            ImportsPagats[i] = Camps[std::size_t(cCopies[cPrimerImportPagat + i].Desti)].Origen;
     }
     const tTXFilaTelematic::Noms* Taula;
-    std::vector<Parell> Textos;
-    std::vector<Parell> ImportsPagats;
-    std::vector<Parell> AltresImports;
-    std::vector<Parell> Comptes;
-    int Clau, EsPerceptor, FillsMenors3, FillsMenors3Sencers;
-    Parell Provincia, Subclau, Naixement, Mobilitat, Habitatge, Fills, FillsSencers;
+    std::array<Camp, cCampsPerceptor> Camps;
+    std::array<int, cImportsPagats> ImportsPagats{};
+    int Clau, Subclau;
 };
 
 bool TotZero(const PosicionsLinia& p, const tTXFilaTelematic& f)
 {
-    for (const auto& camp : p.ImportsPagats)
-        if (f.ImportA(camp.Origen).units() != 0)
+    for (const int origen : p.ImportsPagats)
+        if (f.ImportA(origen).units() != 0)
             return false;
     return true;
 }
 
-// The layout row of a payee row, made in parLinia over what the previous row left there (the
-// declarant's fields, the same for every payee, are not written again).
-void Linia(FilaLayout& parLinia, const PosicionsLinia& p, const tTXFilaTelematic& f)
-{
-    const auto senyal = [&f](int parOrigen) { return EsValorS(f.TextA(parOrigen)) ? QStringLiteral("1") : QStringLiteral("0"); };
-    const QString clau = f.TextA(p.Clau).trimmed().toUpper();
-    const qint64 subclau = f.EnterA(p.Subclau.Origen);
-    const bool personals = clau.startsWith(u'A') || clau.startsWith(u'C')
-                           || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
-    for (const auto& camp : p.Textos)
-        parLinia.PosaTextA(camp.Desti, f.TextA(camp.Origen));
-    parLinia.PosaTextA(p.Provincia.Desti, OmpleEsquerra(f.TextA(p.Provincia.Origen), 2, QStringLiteral("0")));
-    parLinia.PosaTextA(p.EsPerceptor, personals ? QString() : QStringLiteral("S"));
-    parLinia.PosaTextA(p.Subclau.Desti, OmpleEsquerra(f.TextA(p.Subclau.Origen), 2, QStringLiteral("0")));
-    for (const auto& camp : p.ImportsPagats)
-        parLinia.PosaImportA(camp.Desti, f.ImportA(camp.Origen));
-    for (const auto& camp : p.AltresImports)
-        parLinia.PosaImportA(camp.Desti, f.ImportA(camp.Origen));
-    const QVariant* naixement = f.ValorA(p.Naixement.Origen);
-    if (naixement && naixement->isValid() && !naixement->isNull())
-        parLinia.PosaEnterA(p.Naixement.Desti, f.EnterA(p.Naixement.Origen));
-    else
-        parLinia.PosaA(p.Naixement.Desti, QVariant());
-    parLinia.PosaTextA(p.Mobilitat.Desti, senyal(p.Mobilitat.Origen));
-    parLinia.PosaTextA(p.Habitatge.Desti, senyal(p.Habitatge.Origen));
-    for (const auto& camp : p.Comptes)
-        parLinia.PosaEnterA(camp.Desti, f.EnterA(camp.Origen));
-    parLinia.PosaEnterA(p.Fills.Desti, f.EnterA(p.Fills.Origen) + f.EnterA(p.FillsMenors3));
-    parLinia.PosaEnterA(p.FillsSencers.Desti, f.EnterA(p.FillsSencers.Origen) + f.EnterA(p.FillsMenors3Sencers));
-}
+// A payee table's row read as the layout's payee row made from it would read: each field made
+// from its columns when the record builder asks for it. The values are those the layout's
+// memory table would give back (texts, whole numbers as qint64, amounts as Money, NULL for a
+// birth year not set), read as a row of them reads.
+class PerceptorDeTaula final : public Model190PayeeRow {
+public:
+    PerceptorDeTaula(const PosicionsLinia& parPosicions, const QString& parNIFDeclarant)
+        : fPosicions(parPosicions), fNIFDeclarant(parNIFDeclarant)
+    {
+    }
+    void Posa(const tTXFilaTelematic& parFila) { fFila = &parFila; }
+
+    bool TeValor(CampPerceptor parCamp) const override
+    {
+        const PosicionsLinia::Camp& c = Camp(parCamp);
+        return c.Com != Forma::Naixement || ValorTaula(c.Origen);
+    }
+    QString Text(CampPerceptor parCamp) const override
+    {
+        const PosicionsLinia::Camp& c = Camp(parCamp);
+        switch (c.Com) {
+        case Forma::Text:
+            return fFila->TextA(c.Origen);
+        case Forma::Zeros2:
+            return OmpleEsquerra(fFila->TextA(c.Origen), 2, QStringLiteral("0"));
+        case Forma::Senyal:
+            return EsValorS(fFila->TextA(c.Origen)) ? QStringLiteral("1") : QStringLiteral("0");
+        case Forma::EsPerceptor:
+            return Personals() ? QString() : QStringLiteral("S");
+        case Forma::Declarant:
+            return fNIFDeclarant;
+        case Forma::Import:
+            return fFila->ImportA(c.Origen).toString();
+        case Forma::Naixement:
+            if (!ValorTaula(c.Origen))
+                return QString();
+            break;
+        case Forma::Enter:
+        case Forma::Suma:
+            break;
+        }
+        return QString::number(EnterDe(c));
+    }
+    qint64 Enter(CampPerceptor parCamp) const override
+    {
+        const PosicionsLinia::Camp& c = Camp(parCamp);
+        switch (c.Com) {
+        case Forma::Enter:
+        case Forma::Suma:
+        case Forma::Naixement:
+            return EnterDe(c);
+        case Forma::Import:
+            return fFila->ImportA(c.Origen).units() / Money::UnitsPerWhole;
+        default:
+            return QVariant(Text(parCamp)).toLongLong();
+        }
+    }
+    Money Import(CampPerceptor parCamp) const override
+    {
+        const PosicionsLinia::Camp& c = Camp(parCamp);
+        switch (c.Com) {
+        case Forma::Import:
+            return fFila->ImportA(c.Origen);
+        case Forma::Enter:
+        case Forma::Suma:
+            return Money::fromVariant(QVariant(EnterDe(c)));
+        case Forma::Naixement:
+            return ValorTaula(c.Origen) ? Money::fromVariant(QVariant(EnterDe(c))) : Money::fromVariant(QVariant());
+        default:
+            return Money::fromVariant(QVariant(Text(parCamp)));
+        }
+    }
+
+private:
+    const PosicionsLinia::Camp& Camp(CampPerceptor parCamp) const { return fPosicions.Camps[std::size_t(parCamp)]; }
+    bool ValorTaula(int parOrigen) const
+    {
+        const QVariant* valor = fFila->ValorA(parOrigen);
+        return valor && valor->isValid() && !valor->isNull();
+    }
+    qint64 EnterDe(const PosicionsLinia::Camp& c) const
+    {
+        if (c.Com == Forma::Naixement && !ValorTaula(c.Origen))
+            return 0;
+        return fFila->EnterA(c.Origen) + (c.Com == Forma::Suma ? fFila->EnterA(c.Segon) : 0);
+    }
+    // Keys A and C, and B of subkeys 1 and 3, carry the payee's personal data.
+    bool Personals() const
+    {
+        const QString clau = fFila->TextA(fPosicions.Clau).trimmed().toUpper();
+        const qint64 subclau = fFila->EnterA(fPosicions.Subclau);
+        return clau.startsWith(u'A') || clau.startsWith(u'C')
+               || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
+    }
+
+    const PosicionsLinia& fPosicions;
+    QString fNIFDeclarant;
+    const tTXFilaTelematic* fFila = nullptr;
+};
 
 }  // namespace
 
@@ -215,23 +296,24 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // it is read; the layout row is made again in the same place for the next one.
     Model190RecordBuilder registres(declarant);
     registres.Declarant(Capcalera(tPYCalcul190::NomsCapcaleres(), parFila));
-    const auto nomsLinies = tPYCalcul190::NomsLinies();
-    FilaLayout layout(nomsLinies);
-    layout.Posa(QStringLiteral("L_NUMEMP"), parFila.Enter(QStringLiteral("E_NUMERO")));
-    layout.Posa(QStringLiteral("L_NIFEMP"), parFila.Text(QStringLiteral("E_NIF")));
-    layout.Posa(QStringLiteral("L_NUMTRA"), 0);
+    // Each payee row becomes its record as it is read, through the fields the layout's row
+    // would hold; nothing else reads the layout's tables here.
+    const QString nifDeclarant = parFila.Text(QStringLiteral("E_NIF"));
     std::unique_ptr<PosicionsLinia> posicions;
+    std::unique_ptr<PerceptorDeTaula> perceptor;
     bool mesPerceptors = true;
     RecorreLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode, QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"),
                              [&](const tTXFilaTelematic& linia) {
                                  if (!mesPerceptors)
                                      return;
-                                 if (!posicions || posicions->Taula != linia.IndexNoms())
-                                     posicions = std::make_unique<PosicionsLinia>(*nomsLinies, linia.IndexNoms());
+                                 if (!posicions || posicions->Taula != linia.IndexNoms()) {
+                                     posicions = std::make_unique<PosicionsLinia>(linia.IndexNoms());
+                                     perceptor = std::make_unique<PerceptorDeTaula>(*posicions, nifDeclarant);
+                                 }
                                  if (TotZero(*posicions, linia))
                                      return;
-                                 Linia(layout, *posicions, linia);
-                                 mesPerceptors = registres.Perceptor(layout.Fila());
+                                 perceptor->Posa(linia);
+                                 mesPerceptors = registres.Perceptor(*perceptor);
                              });
     return registres.Bytes();
 }

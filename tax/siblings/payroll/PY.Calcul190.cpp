@@ -99,27 +99,14 @@ void NIFDeclarant(tTXRegistreTelematic& r, const QString& parNIF)
     r.Fix(OmpleDreta(nif, 9, QStringLiteral("0")));
 }
 
-// The fields of REGIS that a payee record reads, named once for the enumeration and its names.
-#define CAMPS_PERCEPTOR(X) \
-    X(L_NIFEMP) X(L_NIFTRA) X(L_NIFREP) X(L_DESCTRA) X(L_CODPOS) X(L_CLVPERC) X(L_SUBCLAVE) X(L_ANODEVEN) \
-    X(L_ESPERCEP) X(L_IMP_DIN) X(L_RET_DIN) X(L_IMP_ESP) X(L_RET_ESPI) X(L_RET_ESPR) X(L_PREST_IL) \
-    X(L_RPICE_IL) X(L_PESP_IL) X(L_I_CTE_IL) X(L_I_CTR_IL) X(L_F_NACI) X(L_SITUFAM) X(L_NIFCON) X(L_MINUSV) \
-    X(L_RELACION) X(L_MOV_GEO) X(L_PRESVIV) X(L_REDUCCI) X(L_RETSS) X(L_PENCOMP) X(L_ANUHIJO) X(L_HM3) \
-    X(L_HM3ENT) X(L_TOTHIJOS) X(L_TOTHIENT) X(L_HMI3365) X(L_HM33ENT) X(L_HMOVRED) X(L_HMVRDENT) X(L_HMIM65) \
-    X(L_HMI65ENT) X(L_AM75) X(L_AM75ENT) X(L_A75M) X(L_A75MENT) X(L_AMI3365) X(L_A3365ENT) X(L_AMOVRED) \
-    X(L_AMVRDENT) X(L_AMIM65) X(L_AM65ENT) X(L_COMPHIJ1) X(L_COMPHIJ2) X(L_COMPHIJ3)
-#define CAMP_PERCEPTOR_ENUMERAT(nom) nom,
 #define CAMP_PERCEPTOR_NOM(nom) u"" #nom,
-enum CampPerceptor : int { CAMPS_PERCEPTOR(CAMP_PERCEPTOR_ENUMERAT) cCampsPerceptor };
-const char16_t* const cNomsCampsPerceptor[] = {CAMPS_PERCEPTOR(CAMP_PERCEPTOR_NOM)};
+const char16_t* const cNomsCampsPerceptor[] = {MODEL190_PAYEE_FIELDS(CAMP_PERCEPTOR_NOM)};
 #undef CAMP_PERCEPTOR_NOM
-#undef CAMP_PERCEPTOR_ENUMERAT
-#undef CAMPS_PERCEPTOR
 static_assert(std::size(cNomsCampsPerceptor) == cCampsPerceptor);
 
 // A payee row read field by field: each field found at its position among the rows that share
 // the row's index of names, looked up once for all of them.
-class FilaPerceptor {
+class FilaPerceptor final : public Model190PayeeRow {
 public:
     FilaPerceptor(const tTXFilaTelematic& parFila, const std::vector<int>& parPosicions)
         : fFila(parFila), fPosicions(parPosicions)
@@ -145,10 +132,14 @@ public:
         return posicions;
     }
 
-    const QVariant* Valor(CampPerceptor parCamp) const { return fFila.ValorA(fPosicions[std::size_t(parCamp)]); }
-    QString Text(CampPerceptor parCamp) const { return fFila.TextA(fPosicions[std::size_t(parCamp)]); }
-    qint64 Enter(CampPerceptor parCamp) const { return fFila.EnterA(fPosicions[std::size_t(parCamp)]); }
-    Money Import(CampPerceptor parCamp) const { return fFila.ImportA(fPosicions[std::size_t(parCamp)]); }
+    bool TeValor(CampPerceptor parCamp) const override
+    {
+        const QVariant* valor = fFila.ValorA(fPosicions[std::size_t(parCamp)]);
+        return valor && valor->isValid() && !valor->isNull();
+    }
+    QString Text(CampPerceptor parCamp) const override { return fFila.TextA(fPosicions[std::size_t(parCamp)]); }
+    qint64 Enter(CampPerceptor parCamp) const override { return fFila.EnterA(fPosicions[std::size_t(parCamp)]); }
+    Money Import(CampPerceptor parCamp) const override { return fFila.ImportA(fPosicions[std::size_t(parCamp)]); }
 
 private:
     const tTXFilaTelematic& fFila;
@@ -156,7 +147,7 @@ private:
 };
 
 // A one-character code padded on the left with a blank.
-void Codi(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp, int parAmplada = 1)
+void Codi(tTXRegistreTelematic& r, const Model190PayeeRow& f, CampPerceptor parCamp, int parAmplada = 1)
 {
     const QString valor = f.Text(parCamp).trimmed();
     if (valor.size() > parAmplada)
@@ -166,17 +157,17 @@ void Codi(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp
     r.Blancs(int(parAmplada - valor.size())).Fix(valor);
 }
 
-void Enter(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp, int parAmplada)
+void Enter(tTXRegistreTelematic& r, const Model190PayeeRow& f, CampPerceptor parCamp, int parAmplada)
 {
     r.Enter(FilaPerceptor::Nom(parCamp), f.Enter(parCamp), parAmplada);
 }
 
-void Import(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp, int parAmplada)
+void Import(tTXRegistreTelematic& r, const Model190PayeeRow& f, CampPerceptor parCamp, int parAmplada)
 {
     r.Centims(FilaPerceptor::Nom(parCamp), f.Import(parCamp), parAmplada);
 }
 
-void Signat(tTXRegistreTelematic& r, const FilaPerceptor& f, CampPerceptor parCamp)
+void Signat(tTXRegistreTelematic& r, const Model190PayeeRow& f, CampPerceptor parCamp)
 {
     r.ImportAmbSigne(FilaPerceptor::Nom(parCamp), f.Import(parCamp), 14);
 }
@@ -221,14 +212,14 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& c, const tPYTipu
     r.Blancs(int(500 - (r.Longitud() - inici))).Fix(QStringLiteral("\r\n"));
 }
 
-bool DadesPersonals(const QString& parClau, int parSubclau, const FilaPerceptor& f)
+bool DadesPersonals(const QString& parClau, int parSubclau, const Model190PayeeRow& f)
 {
     const bool clau = parClau == QLatin1String("A") || parClau == QLatin1String("C")
                       || (parClau == QLatin1String("B") && (parSubclau == 1 || parSubclau == 3));
     return clau && f.Text(L_ESPERCEP).trimmed().isEmpty();
 }
 
-void BlocPersonal(tTXRegistreTelematic& r, const FilaPerceptor& f)
+void BlocPersonal(tTXRegistreTelematic& r, const Model190PayeeRow& f)
 {
     const qint64 naixement = f.Enter(L_F_NACI);
     if (naixement < 0 || naixement > 9999)
@@ -258,7 +249,7 @@ void BlocPersonal(tTXRegistreTelematic& r, const FilaPerceptor& f)
     Codi(r, f, L_PRESVIV);
 }
 
-void BlocZeros(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parClau, int parSubclau)
+void BlocZeros(tTXRegistreTelematic& r, const Model190PayeeRow& f, const QString& parClau, int parSubclau)
 {
     r.Zeros(5).Blancs(9).Zeros(2).Blancs(1).Zeros(1).Zeros(13);
     // Key E keeps its deductible expenses in the additional data.
@@ -269,7 +260,7 @@ void BlocZeros(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& p
     r.Zeros(13 + 13 + 1 + 1 + 16 + 14);
 }
 
-void BlocIL(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parClau, int parSubclau)
+void BlocIL(tTXRegistreTelematic& r, const Model190PayeeRow& f, const QString& parClau, int parSubclau)
 {
     const bool clauA = parClau == QLatin1String("A");
     if (clauA || (parClau == QLatin1String("B") && parSubclau == 1)) {
@@ -291,7 +282,7 @@ void BlocIL(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parC
 }
 
 // parNIFDeclarant: the declarant NIF as the type-1 record before it wrote it (and checked it).
-void Perceptor(tTXRegistreTelematic& r, const FilaPerceptor& f, const QString& parNIFDeclarant,
+void Perceptor(tTXRegistreTelematic& r, const Model190PayeeRow& f, const QString& parNIFDeclarant,
                const QString& parExercici)
 {
     const qsizetype inici = r.Longitud();
@@ -488,11 +479,16 @@ bool Model190RecordBuilder::Perceptor(const tTXFilaTelematic& parLinia)
         fIndex = parLinia.IndexNoms();
         fPosicions = FilaPerceptor::Posicions(fIndex);
     }
-    const FilaPerceptor f(parLinia, fPosicions);
+    return Perceptor(FilaPerceptor(parLinia, fPosicions));
+}
+
+bool Model190RecordBuilder::Perceptor(const Model190PayeeRow& f)
+{
+    if (!fDeclarant)
+        throw std::logic_error("a model 190 payee record before its declarant's");
     if (f.Text(L_NIFEMP).trimmed() != fNIF)
         return true;
-    const QVariant* nif = f.Valor(L_NIFTRA);
-    if (!nif || !nif->isValid() || nif->isNull())
+    if (!f.TeValor(L_NIFTRA))
         return false;
     ::Perceptor(*fDeclarant, f, fNIFDeclarant, fExercici);
     fDeclarant->TreuBytesA(fRegistres);

@@ -63,6 +63,31 @@ public:
                                QIODevice& parStreamDesti, QString* parMotiu = nullptr);
 };
 
+// The fields of REGIS that a payee record reads, named once for the enumeration and its names.
+#define MODEL190_PAYEE_FIELDS(X) \
+    X(L_NIFEMP) X(L_NIFTRA) X(L_NIFREP) X(L_DESCTRA) X(L_CODPOS) X(L_CLVPERC) X(L_SUBCLAVE) X(L_ANODEVEN) \
+    X(L_ESPERCEP) X(L_IMP_DIN) X(L_RET_DIN) X(L_IMP_ESP) X(L_RET_ESPI) X(L_RET_ESPR) X(L_PREST_IL) \
+    X(L_RPICE_IL) X(L_PESP_IL) X(L_I_CTE_IL) X(L_I_CTR_IL) X(L_F_NACI) X(L_SITUFAM) X(L_NIFCON) X(L_MINUSV) \
+    X(L_RELACION) X(L_MOV_GEO) X(L_PRESVIV) X(L_REDUCCI) X(L_RETSS) X(L_PENCOMP) X(L_ANUHIJO) X(L_HM3) \
+    X(L_HM3ENT) X(L_TOTHIJOS) X(L_TOTHIENT) X(L_HMI3365) X(L_HM33ENT) X(L_HMOVRED) X(L_HMVRDENT) X(L_HMIM65) \
+    X(L_HMI65ENT) X(L_AM75) X(L_AM75ENT) X(L_A75M) X(L_A75MENT) X(L_AMI3365) X(L_A3365ENT) X(L_AMOVRED) \
+    X(L_AMVRDENT) X(L_AMIM65) X(L_AM65ENT) X(L_COMPHIJ1) X(L_COMPHIJ2) X(L_COMPHIJ3)
+#define MODEL190_PAYEE_FIELD_ENUMERATOR(nom) nom,
+enum CampPerceptor : int { MODEL190_PAYEE_FIELDS(MODEL190_PAYEE_FIELD_ENUMERATOR) cCampsPerceptor };
+#undef MODEL190_PAYEE_FIELD_ENUMERATOR
+
+// A payee's fields as a REGIS row gives them back (a NULL or missing field reads as empty, 0 or
+// no amount), for a caller that makes them from rows of its own instead of the layout's.
+class Model190PayeeRow {
+public:
+    virtual ~Model190PayeeRow() = default;
+    // Whether the field holds a value (not NULL).
+    virtual bool TeValor(CampPerceptor parCamp) const = 0;
+    virtual QString Text(CampPerceptor parCamp) const = 0;
+    virtual qint64 Enter(CampPerceptor parCamp) const = 0;
+    virtual Money Import(CampPerceptor parCamp) const = 0;
+};
+
 // The records of ConstrueixTelematic built a row at a time, for a caller that makes the rows as
 // it reads them: a declarant's record, then the records of the payees that go with it. Refuses
 // what ConstrueixTelematic refuses, as it does.
@@ -76,6 +101,8 @@ public:
     // declarant record's NIF is passed over. False, writing nothing, for a row without L_NIFTRA:
     // the declarant's rows end there.
     bool Perceptor(const tTXFilaTelematic& parLinia);
+    // The same of a row's fields as REGIS would hold them.
+    bool Perceptor(const Model190PayeeRow& parLinia);
     // Every record so far, in the agency's code page.
     QByteArray Bytes() const;
 

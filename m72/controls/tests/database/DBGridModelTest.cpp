@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 // TXMOV of company 1 with rows 1..N: concept "C<i>", amount i,50, a state of three values.
@@ -54,7 +56,8 @@ TEST_P(DBGridModel, ReadsAPageAtATimeAndKeepsFewPages)
     Obre(model);
     EXPECT_EQ(model.NomTaulaSegonsNomTaulaoSQL(), QStringLiteral("TXMOV"));
     ASSERT_EQ(model.RowCount(), 250);
-    EXPECT_EQ(model.LecturesPagina(), 0);
+    // Opening read the first page with its columns' types.
+    EXPECT_EQ(model.LecturesPagina(), 1);
     EXPECT_EQ(model.Text(0, 1), QStringLiteral("C1"));
     EXPECT_EQ(Enter(model.Valor(249, 0)), 250);
     EXPECT_EQ(Money::fromString(model.Text(249, 2)), Money::fromString(u"250.5"));
@@ -63,6 +66,28 @@ TEST_P(DBGridModel, ReadsAPageAtATimeAndKeepsFewPages)
         ASSERT_EQ(Enter(model.Clau(r).value(0)), r + 1);
     EXPECT_EQ(model.LecturesPagina(), 2 + 7 - 1);
     EXPECT_LE(model.PaginesGuardades(), 3);
+}
+
+// The first page, read when the grid opens, holds the values and types that a statement with
+// a bound value (prepared on both engines) reads of the same rows, as the later pages do.
+TEST_P(DBGridModel, TheFirstPageReadOnOpeningHasTheValuesOfAPreparedRead)
+{
+    OmpleMoviments(45);
+    tM72DBGridModel model;
+    Obre(model);
+    ASSERT_EQ(model.RowCount(), 45);
+    ASSERT_EQ(model.LecturesPagina(), 1);
+    auto preparada = Connexio().OpenPositional(
+        QStringLiteral("SELECT M_ID,M_CONCEPTO,M_IMPORTE,M_TEXTO FROM TXMOV WHERE M_ID <= ? ORDER BY M_ID"), {45});
+    for (int r = 0; r < 45; ++r) {
+        ASSERT_TRUE(preparada->Next());
+        for (int c = 0; c < 4; ++c) {
+            const QVariant esperat = preparada->Value(c);
+            EXPECT_EQ(model.Valor(r, c).typeId(), esperat.typeId()) << r << ' ' << c;
+            EXPECT_EQ(model.Text(r, c), tM72DBGridModel::TextDeValor(esperat)) << r << ' ' << c;
+        }
+    }
+    EXPECT_EQ(model.LecturesPagina(), 2);
 }
 
 TEST_P(DBGridModel, SortedByAColumnOfFewValuesEveryRowComesOnce)
@@ -231,6 +256,8 @@ TEST_P(DBGridModel, NeverReadsBlobs)
     model.PosaCampColumna(0, QStringLiteral("I_EMPRESA"));
     model.PosaCampColumna(1, QStringLiteral("I_NOTAS"));
     model.PosaActive(true);
+    // Opening over a memo only describes the first page: no row is read with the memo.
+    EXPECT_EQ(model.LecturesPagina(), 0);
     EXPECT_EQ(model.Consulta().CampsLlegits(), (QStringList{"I_EMPRESA", "I_ID"}));
     ASSERT_EQ(model.RowCount(), 1);
     EXPECT_EQ(model.Text(0, 0), QStringLiteral("ACME, S.L."));
@@ -251,6 +278,20 @@ TEST_P(DBGridModel, AConditionTheEngineRefusesRisesWhenTheGridOpens)
     tM72DBGridModel model;
     model.Consulta().FiltreAfegit = QStringLiteral("M_NO_EXISTE = 1");
     EXPECT_THROW(Obre(model), DbEngineError);
+    EXPECT_FALSE(model.Active());
+    // The engine's own words, as describing the first page's statement gives them.
+    const auto missatge = [](const std::function<void()>& parObre) {
+        try {
+            parObre();
+        } catch (const DbEngineError& error) {
+            return error.Missatge();
+        }
+        return QString();
+    };
+    const tM72SentenciaSQL pagina = model.Consulta().SelectPagina(0, model.FilesPerPagina());
+    const QString descrita = missatge([&] { Connexio().DescribeResult(pagina.SQL, pagina.Valors); });
+    ASSERT_FALSE(descrita.isEmpty());
+    EXPECT_EQ(missatge([&] { model.PosaActive(true); }), descrita);
     EXPECT_FALSE(model.Active());
     model.Consulta().FiltreAfegit = QStringLiteral("M_ID >= ?");
     model.Consulta().ValorsFiltreAfegit = {2};
