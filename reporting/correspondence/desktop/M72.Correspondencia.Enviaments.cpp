@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProgressBar>
+#include <QTextCursor>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
@@ -294,7 +295,11 @@ void tM72EditorRTFambFuncioMergePerCorrespondencia::FesMailMerge()
     const auto valor = [this](int, const QString& parNom, const QString& parText) {
         return OnMailMergeGetText(*this, parNom, parText);
     };
+    // One edit of the shown document: it is laid out again once, not after every field.
+    QTextCursor edicio(document());
+    edicio.beginEditBlock();
     rtf::ReplaceMergeFields(*document(), valor);
+    edicio.endEditBlock();
     for (rtf::HeaderFooter& bloc : CapcaleresPeus)
         if (bloc.Text)
             rtf::ReplaceMergeFields(*bloc.Text, valor);
@@ -424,6 +429,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     qint64 numero = 0;
     bool hiHaFila = ambQuery ? query->Next() : true;
     envSpl::tTransaccioEnviaments transaccio(taulaMemoria ? nullptr : parTaulaSpooler->Connection);
+    tM72AdjuntsComprimits comprimits;
     while (hiHaFila) {
         ++numero;
         if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
@@ -463,7 +469,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
             missatge.EnSerie = enSerie;
             missatge.Asunto = parAsunto;
             missatge.DiaHora = parDiaHora;
-            missatge.Paquet = EscriuPaquetMissatge(cos, adjunts);
+            missatge.Paquet = EscriuPaquetMissatge(cos, adjunts, &comprimits);
             if (taulaMemoria)
                 AfegeixFilaSpooler(*taulaMemoria, missatge);
             else
