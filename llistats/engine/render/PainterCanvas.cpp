@@ -161,7 +161,7 @@ int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
     }
     // Every page of a run has a canvas of its own, and the pages of a merged letter measure the
     // same runs of text (each word's start in its line): measured once for them all, bounded.
-    constexpr qsizetype cMaxAmplades = 100000;
+    constexpr qsizetype cMaxAmplades = 20000;
     static thread_local QHash<ClauAmplada, int> amplades;
     ClauAmplada clau{font.Clau, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(), parText};
     if (const auto trobada = amplades.constFind(clau); trobada != amplades.cend())
