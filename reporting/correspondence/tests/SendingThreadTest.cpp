@@ -413,6 +413,23 @@ QByteArray SenseDataNiSeparadors(QByteArray parMissatge)
     return text.toLatin1();
 }
 
+// TMPDIR pointed at a folder of its own while it lives.
+class CarpetaTemporalPropia {
+public:
+    CarpetaTemporalPropia() : fAnterior(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(fCarpeta.path())); }
+    ~CarpetaTemporalPropia()
+    {
+        if (fAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", fAnterior);
+    }
+
+private:
+    QTemporaryDir fCarpeta;
+    QByteArray fAnterior;
+};
+
 QByteArray Jpeg()
 {
     QImage imatge(8, 8, QImage::Format_RGB32);
@@ -450,6 +467,8 @@ TEST_F(FilSpooler, ElMateixPaquetSeguitSEnviaComElPrimerAmbElSeuAdjuntIImatge)
     const QList<QByteArray> paquets{ambImatge, ambImatge, ambImatge, altre, ambImatge, senseImatge, senseImatge, altre, senseImatge};
     for (qsizetype i = 0; i < paquets.size(); ++i)
         Fila(i + 1, "A", paquets.at(i));
+    // The temporary files of this test apart from those of other programs running meanwhile.
+    const CarpetaTemporalPropia temporals;
     const QStringList abans = FitxersTemporalsDeLaCua();
 
     tM72CorrespondenciaProcessadorSpooler spooler;
