@@ -13,8 +13,10 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -234,7 +236,12 @@ std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString
     return std::pair{NomDeCamp(camps.value(1)), NomDeCamp(camps.value(2))};
 }
 
-QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAdjunts& parAdjunts)
+namespace {
+
+// The archive of the entries (name, bytes), deflated; parComprimida answers, for an entry's
+// bytes, an archive whose first entry holds them compressed already, or none.
+QByteArray EscriuArxiu(const QList<std::pair<QString, QByteArray>>& parEntrades,
+                       const std::function<zip_t*(const QByteArray&)>& parComprimida)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -250,13 +257,13 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
     }
     zip_error_fini(&error);
 
-    // The contents stay alive until the archive is written.
-    QList<QByteArray> continguts;
-    const auto afegeix = [&](const QString& parNom, QByteArray parContingut) {
-        continguts.append(std::move(parContingut));
-        const QByteArray& dades = continguts.last();
-        zip_source_t* font = zip_source_buffer(zip.get(), dades.constData(), zip_uint64_t(dades.size()), 0);
-        const zip_int64_t index = font ? zip_file_add(zip.get(), parNom.toUtf8().constData(), font, ZIP_FL_ENC_UTF_8) : -1;
+    const time_t ara = time(nullptr);
+    for (const auto& [nom, dades] : parEntrades) {
+        zip_t* comprimida = parComprimida ? parComprimida(dades) : nullptr;
+        // The entries' bytes stay alive until the archive is written.
+        zip_source_t* font = comprimida ? zip_source_zip(zip.get(), comprimida, 0, ZIP_FL_COMPRESSED, 0, -1)
+                                        : zip_source_buffer(zip.get(), dades.constData(), zip_uint64_t(dades.size()), 0);
+        const zip_int64_t index = font ? zip_file_add(zip.get(), nom.toUtf8().constData(), font, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (font)
                 zip_source_free(font);
@@ -265,21 +272,9 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
         }
         zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
         zip_file_set_external_attributes(zip.get(), zip_uint64_t(index), 0, ZIP_OPSYS_DOS, cAtributArxiu);
-    };
-
-    if (!parMsgRtf.isNull())
-        afegeix(cEntradaMissatge, parMsgRtf);
-    int numero = 0;
-    for (const tM72Adjunt& adjunt : parAdjunts) {
-        for (const tM72FitxerAdjunt& fitxer : adjunt.FitxersAdjunts) {
-            const QString nom = NomEntradaAdjunt(++numero, adjunt.Nom, fitxer.NomOutlook);
-            if (nom.isEmpty())
-                continue;
-            QFile f(fitxer.NomDisc);
-            if (!f.open(QIODevice::ReadOnly))
-                throw EM72Error(QStringLiteral("No se puede leer el archivo adjunto %1.").arg(fitxer.NomDisc));
-            afegeix(nom, f.readAll());
-        }
+        // A copied entry is dated as one compressed now.
+        if (comprimida)
+            zip_file_set_mtime(zip.get(), zip_uint64_t(index), ara, 0);
     }
     if (zip_close(zip.get()) != 0)
         throw EM72Error(QStringLiteral("No se puede preparar el paquete del mensaje: %1")
@@ -299,6 +294,68 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
     if (llegits != mida)
         throw EM72Error(QStringLiteral("No se puede preparar el paquete del mensaje."));
     return paquet;
+}
+
+}  // namespace
+
+struct tM72AdjuntsComprimits::Dades {
+    // A file's bytes and the one-entry archive of them compressed (its bytes, open over them).
+    struct Comprimit {
+        QByteArray Fitxer;
+        QByteArray Arxiu;
+        std::unique_ptr<zip_t, TancaZip> Zip;
+    };
+    static constexpr qsizetype cMaxBytes = 64 * 1024 * 1024;
+    std::unordered_multimap<size_t, std::unique_ptr<Comprimit>> Desats;
+    qsizetype Bytes = 0;
+
+    zip_t* Arxiu(const QByteArray& parFitxer)
+    {
+        const size_t clau = qHash(parFitxer);
+        for (auto [it, fi] = Desats.equal_range(clau); it != fi; ++it)
+            if (it->second->Fitxer == parFitxer)
+                return it->second->Zip.get();
+        if (Bytes + 2 * parFitxer.size() > cMaxBytes)
+            return nullptr;
+        auto comprimit = std::make_unique<Comprimit>();
+        comprimit->Fitxer = parFitxer;
+        comprimit->Arxiu = EscriuArxiu({{QStringLiteral("A"), parFitxer}}, {});
+        comprimit->Zip = ObreLectura(comprimit->Arxiu);
+        Bytes += comprimit->Fitxer.size() + comprimit->Arxiu.size();
+        return Desats.emplace(clau, std::move(comprimit))->second->Zip.get();
+    }
+};
+
+tM72AdjuntsComprimits::tM72AdjuntsComprimits() : fDades(std::make_unique<Dades>()) {}
+
+tM72AdjuntsComprimits::~tM72AdjuntsComprimits() = default;
+
+QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAdjunts& parAdjunts,
+                                tM72AdjuntsComprimits* parComprimits)
+{
+    QList<std::pair<QString, QByteArray>> entrades;
+    if (!parMsgRtf.isNull())
+        entrades.append({cEntradaMissatge, parMsgRtf});
+    const qsizetype primerFitxer = entrades.size();
+    int numero = 0;
+    for (const tM72Adjunt& adjunt : parAdjunts) {
+        for (const tM72FitxerAdjunt& fitxer : adjunt.FitxersAdjunts) {
+            const QString nom = NomEntradaAdjunt(++numero, adjunt.Nom, fitxer.NomOutlook);
+            if (nom.isEmpty())
+                continue;
+            QFile f(fitxer.NomDisc);
+            if (!f.open(QIODevice::ReadOnly))
+                throw EM72Error(QStringLiteral("No se puede leer el archivo adjunto %1.").arg(fitxer.NomDisc));
+            entrades.append({nom, f.readAll()});
+        }
+    }
+    if (!parComprimits)
+        return EscriuArxiu(entrades, {});
+    // The body is every message's own; the files are the mailing's.
+    const QByteArray* cos = primerFitxer > 0 ? &entrades.first().second : nullptr;
+    return EscriuArxiu(entrades, [&](const QByteArray& parDades) -> zip_t* {
+        return &parDades == cos ? nullptr : parComprimits->d().Arxiu(parDades);
+    });
 }
 
 QString NomMissatgeSpooler(qint64 parID, const QString& parAssumpte)

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // A name as a package entry carries it: * + / : < > ? \ | removed and every "#" doubled.
@@ -24,10 +25,29 @@ QString NomEntradaAdjunt(int parNumero, const QString& parNomAdjunt, const QStri
 // other entry.
 std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString& parEntrada);
 
+// The attached files of a mailing compressed once: each package of its messages copies a file's
+// compressed entry as it stands (the same bytes the compression would make again), found by the
+// file's bytes. Bounded: past its limit a file is compressed for its own package.
+class tM72AdjuntsComprimits {
+public:
+    tM72AdjuntsComprimits();
+    ~tM72AdjuntsComprimits();
+    tM72AdjuntsComprimits(const tM72AdjuntsComprimits&) = delete;
+    tM72AdjuntsComprimits& operator=(const tM72AdjuntsComprimits&) = delete;
+
+    struct Dades;
+    Dades& d() { return *fDades; }
+
+private:
+    std::unique_ptr<Dades> fDades;
+};
+
 // The one package writer: the body (no "MSG.RTF" entry when parMsgRtf is null) and the files
-// of every attachment, read from their disk paths, numbered in order. Raises EM72Error naming
-// the file that cannot be read.
-QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAdjunts& parAdjunts);
+// of every attachment, read from their disk paths, numbered in order; with parComprimits, each
+// file compressed once for every package that carries it. Raises EM72Error naming the file that
+// cannot be read.
+QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAdjunts& parAdjunts,
+                                tM72AdjuntsComprimits* parComprimits = nullptr);
 
 // Unpacks a package: "MSG.RTF" (any case) into parMsg (empty without one), and, when
 // parAdjunts is given, every attached file into a new temporary file appended to it as an

@@ -239,7 +239,7 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
     fSessio->ConnectaA = ConnectaA;
 
     tM72LlistaAdjunts imatges;
-    const tM72CosMissatge cos = ConverteixRTFAHTML(parMissatge, imatges);
+    const tM72CosMissatge cos = Cos(parMissatge, imatges);
     const bool ambImatges = cos.NumIMG > 0;
     const bool ambAdjunts = parAdjunts.Count() > 0;
 
@@ -338,6 +338,20 @@ tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, c
                            .arg(fCfg.Host, error);
     }
     return resultat;
+}
+
+tM72CosMissatge tM72ProcessadorEnvio::Cos(const QByteArray& parRtf, tM72LlistaAdjunts& parImatges)
+{
+    if (fDarrerCos && fDarrerRtf == parRtf)
+        return *fDarrerCos;
+    fDarrerCos.reset();
+    tM72CosMissatge cos = ConverteixRTFAHTML(parRtf, parImatges);
+    // Picture files belong to one message: a text that made them is turned again for the next.
+    if (parImatges.Count() == 0) {
+        fDarrerRtf = parRtf;
+        fDarrerCos = cos;
+    }
+    return cos;
 }
 
 tThreadEnvio::tThreadEnvio(tM72CorrespondenciaProcessadorSpooler* parSpooler) : fSpooler(parSpooler)
@@ -458,14 +472,23 @@ void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM
         }
         return tornats;
     };
+    tM72LecturesLotSpooler lectures(connexio);
+    const auto acabaLectures = [&lectures] {
+        try {
+            lectures.Acaba();
+        } catch (const DbEngineError&) {
+            // The connection is lost: the write that follows tells it.
+        }
+    };
     try {
         while (seguent < preses.size() && !AturaDemanada(parLot.constFirst().EnSerie)) {
             const qint64 id = preses.at(seguent++).S_ID;
             IDaProcessar = id;
-            if (std::optional<tM72EstatFilaSpooler> estat = ProcessaMissatge(id, parEmissor, estats))
+            if (std::optional<tM72EstatFilaSpooler> estat = ProcessaMissatge(id, lectures, parEmissor, estats))
                 estats << *estat;
             // A slow server still shows its outcomes as they come.
             if (desDeEscrits.elapsed() >= cMsEscripturaEstats && seguent < preses.size()) {
+                lectures.Acaba();
                 EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
                 estats.clear();
                 desDeEscrits.restart();
@@ -473,6 +496,7 @@ void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM
             }
         }
     } catch (...) {
+        acabaLectures();
         const QList<tIDEnCua> tornats = tornaLaResta();
         EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
         TornaACua(tornats);
@@ -480,18 +504,36 @@ void tThreadEnvio::ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM
     }
     // The rows a stop left untouched are pending again, as they were (and queued again unless the
     // program is closing).
+    acabaLectures();
     const QList<tIDEnCua> tornats = tornaLaResta();
     EscriuEstatsSpooler(connexio, estats, *fAmbMotiu);
     TornaACua(tornats);
     emit EstatCanviat();
 }
 
-std::optional<tM72EstatFilaSpooler> tThreadEnvio::ProcessaMissatge(qint64 parID,
+void tThreadEnvio::Desempaqueta(const tM72FilaSpooler& parFila, tM72LlistaAdjunts& parAdjunts, QByteArray& parMissatge)
+{
+    if (!fDarrerPaquet || fDarrerPaquet->Paquet != parFila.S_MENSAJE) {
+        fDarrerPaquet.reset();
+        tM72LlistaAdjunts adjunts;
+        tPaquetDesempaquetat paquet{parFila.S_MENSAJE, {}, {}};
+        // In memory: the files are only read again to be encoded into the message.
+        tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(parFila.S_MENSAJE, &adjunts, paquet.Missatge,
+                                                                  NomMissatgeSpooler(parFila.S_ID, parFila.S_ASUNTO), true);
+        for (int i = 0; i < adjunts.Count(); ++i)
+            paquet.Adjunts << adjunts.GetAdjunt(i);
+        fDarrerPaquet = std::move(paquet);
+    }
+    for (const tM72Adjunt& adjunt : std::as_const(fDarrerPaquet->Adjunts))
+        parAdjunts.Add(adjunt.Nom, adjunt.FitxersAdjunts);
+    parMissatge = fDarrerPaquet->Missatge;
+}
+
+std::optional<tM72EstatFilaSpooler> tThreadEnvio::ProcessaMissatge(qint64 parID, tM72LecturesLotSpooler& parLectures,
                                                                   std::unique_ptr<tM72ProcessadorEnvio>& parEmissor,
                                                                   QList<tM72EstatFilaSpooler>& parEstats)
 {
-    DbConnection& connexio = DadesThread->ConnexioCorrespondencia();
-    std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(connexio, parID);
+    std::optional<tM72FilaSpooler> fila = parLectures.Llegeix(parID);
     // Cancelled (or taken over) since the batch was taken: not ours to send.
     if (!fila || fila->S_ESTADO != QChar(cEstatEnviant))
         return std::nullopt;
@@ -516,9 +558,7 @@ std::optional<tM72EstatFilaSpooler> tThreadEnvio::ProcessaMissatge(qint64 parID,
         tM72LlistaAdjunts adjunts;
         QByteArray missatge;
         try {
-            // In memory: the files are only read again to be encoded into the message.
-            tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &adjunts, missatge,
-                                                                      NomMissatgeSpooler(fila->S_ID, fila->S_ASUNTO), true);
+            Desempaqueta(*fila, adjunts, missatge);
         } catch (const EM72Error& error) {
             EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
             return EstatFilaSpooler(parID, lletra, QDateTime::currentDateTime(), MotiuNoEnviat(error.Missatge()));

@@ -86,10 +86,16 @@ public:
     const QString& DarrerMotiu() const { return fDarrerMotiu; }
 
 private:
+    // The body of the last text, turned once for the messages of a mailing that share it (kept
+    // only when it made no picture file).
+    tM72CosMissatge Cos(const QByteArray& parRtf, tM72LlistaAdjunts& parImatges);
+
     tM72SMTPCfg fCfg;
     QString fDarrerMotiu;
     std::unique_ptr<tM72SessioSmtp> fSessio;
     int fConnexions = 0;
+    QByteArray fDarrerRtf;
+    std::optional<tM72CosMissatge> fDarrerCos;
 };
 
 class tThreadEnvio : public QThread {
@@ -125,12 +131,23 @@ private:
     void ProcessaLot(const QList<tIDEnCua>& parLot, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor);
     // The outcome of one taken row; none when the row is no longer being sent by us. An error that
     // ends the thread leaves the row's outcome in parEstats before it rises.
-    std::optional<tM72EstatFilaSpooler> ProcessaMissatge(qint64 parID, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor,
+    std::optional<tM72EstatFilaSpooler> ProcessaMissatge(qint64 parID, tM72LecturesLotSpooler& parLectures,
+                                                         std::unique_ptr<tM72ProcessadorEnvio>& parEmissor,
                                                          QList<tM72EstatFilaSpooler>& parEstats);
+    // The package's attachments (in memory) and message into parAdjunts and parMissatge; the last
+    // package unpacked is kept, as the messages of a mailing often carry the same one. Raises
+    // EM72Error for a damaged package, which is not kept.
+    void Desempaqueta(const tM72FilaSpooler& parFila, tM72LlistaAdjunts& parAdjunts, QByteArray& parMissatge);
 
     tM72CorrespondenciaProcessadorSpooler* fSpooler;
     // Whether the database keeps the reasons, learnt once a connection.
     std::optional<bool> fAmbMotiu;
     tM72CorrespondenciaProcessadorSpooler::tCompteUsuari fCompteUsuari;
     std::mutex fMutex;
+    struct tPaquetDesempaquetat {
+        QByteArray Paquet;
+        tM72ArrayOfAdjunts Adjunts;
+        QByteArray Missatge;
+    };
+    std::optional<tPaquetDesempaquetat> fDarrerPaquet;
 };

@@ -147,3 +147,39 @@ void EscriuEstatsSpooler(DbConnection& parConnexio, const QList<tM72EstatFilaSpo
                            QDateTime::fromString(estat.S_DIAHORA, QStringLiteral("yyyyMMddHHmmss")));
     }
 }
+
+tM72LecturesLotSpooler::~tM72LecturesLotSpooler()
+{
+    try {
+        Acaba();
+    } catch (const DbEngineError&) {
+    }
+}
+
+std::optional<tM72FilaSpooler> tM72LecturesLotSpooler::Llegeix(qint64 parID)
+{
+    if (!fObert && !fSenseTransaccio && !fConnexio.InTransaction()) {
+        try {
+            fConnexio.StartTransactionReadOnly();
+            fObert = true;
+        } catch (const DbEngineError&) {
+            fSenseTransaccio = true;
+        }
+    }
+    return LlegeixFilaSpooler(fConnexio, parID);
+}
+
+void tM72LecturesLotSpooler::Acaba()
+{
+    if (!fObert)
+        return;
+    fObert = false;
+    if (!fConnexio.InTransaction())
+        return;
+    try {
+        fConnexio.Commit();
+    } catch (const DbEngineError&) {
+        Desfes(fConnexio);
+        throw;
+    }
+}

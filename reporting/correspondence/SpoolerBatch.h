@@ -6,9 +6,13 @@
 // pays one per batch instead of several per message. A row taken reads "@" until its outcome is
 // written: after a crash it shows as being sent, and nothing sends it again on its own.
 
+#include "Spooler.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class DbConnection;
 
@@ -39,3 +43,24 @@ QList<tM72EstatFilaSpooler> PrenFilesSpooler(DbConnection& parConnexio, const QL
 // Writes the states (the reason with its state, in one statement) in one committed transaction.
 // When that fails, each row is written on its own, the reason and then the state read back.
 void EscriuEstatsSpooler(DbConnection& parConnexio, const QList<tM72EstatFilaSpooler>& parEstats, bool parAmbMotiu);
+
+// The rows of a batch read as their turn comes, all in one read-only read-committed transaction:
+// each read still sees the row as last committed (one cancelled meanwhile reads cancelled), and
+// Firebird writes no header page for a transaction of each read. Ended before any write of the
+// connection and when destroyed; where the engine has no such transaction each read has its own.
+class tM72LecturesLotSpooler {
+public:
+    explicit tM72LecturesLotSpooler(DbConnection& parConnexio) : fConnexio(parConnexio) {}
+    ~tM72LecturesLotSpooler();
+    tM72LecturesLotSpooler(const tM72LecturesLotSpooler&) = delete;
+    tM72LecturesLotSpooler& operator=(const tM72LecturesLotSpooler&) = delete;
+
+    std::optional<tM72FilaSpooler> Llegeix(qint64 parID);
+    // Ends the reading transaction (the connection is free for a write).
+    void Acaba();
+
+private:
+    DbConnection& fConnexio;
+    bool fObert = false;
+    bool fSenseTransaccio = false;
+};

@@ -1,6 +1,7 @@
 #include "PainterCanvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 
 #include <cmath>
@@ -71,7 +72,7 @@ tLLCanvasPainter::FontQt& tLLCanvasPainter::fontDe(const tLLFont& parFont)
     for (FontQt& font : fFonts)
         if (mateixaLletra(font.Font, parFont))
             return font;
-    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt});
+    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, QString()});
 }
 
 void tLLCanvasPainter::posaPloma(const QPen& parPen)
@@ -133,12 +134,43 @@ void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& p
     fPainter.restore();
 }
 
+namespace {
+
+// A width as the metrics of that font on a device of that resolution give it.
+struct ClauAmplada {
+    QString Font;
+    int DpiX;
+    int DpiY;
+    QString Text;
+    bool operator==(const ClauAmplada&) const = default;
+};
+
+size_t qHash(const ClauAmplada& parClau, size_t parLlavor = 0)
+{
+    return qHashMulti(parLlavor, parClau.Font, parClau.DpiX, parClau.DpiY, parClau.Text);
+}
+
+}  // namespace
+
 int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
 {
     FontQt& font = fontDe(parFont);
-    if (!font.Metrics)
+    if (!font.Metrics) {
         font.Metrics.emplace(font.Qt, fPainter.device());
-    return font.Metrics->horizontalAdvance(parText);
+        font.Clau = font.Qt.key();
+    }
+    // Every page of a run has a canvas of its own, and the pages of a merged letter measure the
+    // same runs of text (each word's start in its line): measured once for them all, bounded.
+    constexpr qsizetype cMaxAmplades = 20000;
+    static thread_local QHash<ClauAmplada, int> amplades;
+    ClauAmplada clau{font.Clau, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(), parText};
+    if (const auto trobada = amplades.constFind(clau); trobada != amplades.cend())
+        return *trobada;
+    if (amplades.size() >= cMaxAmplades)
+        amplades.clear();
+    const int amplada = font.Metrics->horizontalAdvance(parText);
+    amplades.insert(std::move(clau), amplada);
+    return amplada;
 }
 
 QPen tLLCanvasPainter::plomaDe(const tLLPloma& parPloma) const

@@ -39,6 +39,8 @@ private:
         tLLFont Font;
         QFont Qt;
         std::optional<QFontMetrics> Metrics;
+        // The Qt font's key, as the widths measured are kept by it.
+        QString Clau;
     };
 
     QPen plomaDe(const tLLPloma& parPloma) const;

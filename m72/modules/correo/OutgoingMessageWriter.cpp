@@ -4,7 +4,9 @@
 #include "OutgoingMessage.h"
 
 #include <QFile>
+#include <QByteArrayView>
 #include <QHash>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 
@@ -56,21 +58,29 @@ QByteArray LiniesLF(const QByteArray& parText)
 }
 
 // A file's base64 as GMime's writer encodes it (its lines end in LF; the writer turns them as it
-// turns every line). The messages of a mailing carry the same files one after another: each is
-// encoded once, found again by its bytes' hash and compared whole.
-QByteArray Base64(const QByteArray& parDades)
+// turns every line), and the same with the CR LF lines the message gets. The messages of a
+// mailing carry the same files one after another: each is encoded once, found again by its
+// bytes' hash and compared whole (or, the very bytes of the last one, at once).
+struct Codificat {
+    QByteArray Dades;
+    QByteArray Base64;
+    QByteArray Base64CRLF;
+};
+
+const Codificat& Base64(const QByteArray& parDades)
 {
-    struct Codificat {
-        QByteArray Dades;
-        QByteArray Base64;
-    };
     constexpr qsizetype cMaxBytesDesats = 32 * 1024 * 1024;
     static thread_local QHash<size_t, Codificat> desats;
     static thread_local qsizetype bytesDesats = 0;
+    static thread_local const Codificat* darrer = nullptr;
+    if (darrer && darrer->Dades.isSharedWith(parDades) && darrer->Dades.size() == parDades.size())
+        return *darrer;
     const size_t clau = qHash(parDades);
     const auto trobat = desats.constFind(clau);
-    if (trobat != desats.cend() && trobat->Dades == parDades)
-        return trobat->Base64;
+    if (trobat != desats.cend() && trobat->Dades == parDades) {
+        darrer = &*trobat;
+        return *trobat;
+    }
     Ref<GMimeStream> memoria(g_mime_stream_mem_new());
     Ref<GMimeStream> filtre(g_mime_stream_filter_new(memoria.get()));
     Ref<GMimeFilter> base64(g_mime_filter_basic_new(GMIME_CONTENT_ENCODING_BASE64, TRUE));
@@ -79,24 +89,67 @@ QByteArray Base64(const QByteArray& parDades)
     g_mime_stream_flush(filtre.get());
     const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memoria.get()));
     const QByteArray codificat(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
-    if (bytesDesats + parDades.size() + codificat.size() > cMaxBytesDesats) {
+    if (bytesDesats + parDades.size() + 2 * codificat.size() > cMaxBytesDesats) {
         desats.clear();
         bytesDesats = 0;
     }
-    desats.insert(clau, {parDades, codificat});
-    bytesDesats += parDades.size() + codificat.size();
-    return codificat;
+    QByteArray crlf = codificat;
+    crlf.replace("\n", "\r\n");
+    darrer = &*desats.insert(clau, {parDades, codificat, crlf});
+    bytesDesats += parDades.size() + codificat.size() + crlf.size();
+    return *darrer;
 }
 
-GMimeObject* Part(const tM72PartCorreu& parPart, QString& parError);
+// A large encoded part goes to GMime as one line of a mark of its own, put back by the part's
+// encoded lines once the message is written: GMime would pass every byte of it through its line
+// ending filter, for the CR LF lines it already has.
+constexpr qsizetype cMinBytesMarca = 4096;
 
-GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& parParts, QString& parError)
+struct Marques {
+    QByteArray Prefix;
+    QList<QByteArray> Continguts;
+
+    QByteArray Nova(const QByteArray& parContingut)
+    {
+        if (Prefix.isEmpty())
+            Prefix = "X-TAXORA-PART-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '-';
+        Continguts << parContingut;
+        return Prefix + QByteArray::number(Continguts.size() - 1) + '\n';
+    }
+
+    // The written message with each mark's line (CR LF ended) replaced by its part's lines.
+    QByteArray PosaContinguts(const char* parDades, qsizetype parMida) const
+    {
+        QByteArray resultat;
+        qsizetype total = parMida;
+        for (const QByteArray& contingut : Continguts)
+            total += contingut.size();
+        resultat.reserve(total);
+        qsizetype desde = 0;
+        for (qsizetype i = 0; i < Continguts.size(); ++i) {
+            const QByteArray marca = Prefix + QByteArray::number(i) + "\r\n";
+            const qsizetype at = QByteArrayView(parDades + desde, parMida - desde).indexOf(marca);
+            if (at < 0)
+                return {};
+            resultat.append(parDades + desde, at);
+            resultat.append(Continguts.at(i));
+            desde += at + marca.size();
+        }
+        resultat.append(parDades + desde, parMida - desde);
+        return resultat;
+    }
+};
+
+GMimeObject* Part(const tM72PartCorreu& parPart, Marques& parMarques, QString& parError);
+
+GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& parParts, Marques& parMarques,
+                       QString& parError)
 {
     GMimeMultipart* grup = g_mime_multipart_new();
     g_mime_object_set_content_type(GMIME_OBJECT(grup), parTipus);
     g_mime_multipart_set_boundary(grup, nullptr);
     for (const tM72PartCorreu& fill : parParts) {
-        GMimeObject* objecte = Part(fill, parError);
+        GMimeObject* objecte = Part(fill, parMarques, parError);
         if (!objecte) {
             g_object_unref(grup);
             return nullptr;
@@ -107,7 +160,7 @@ GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& 
     return GMIME_OBJECT(grup);
 }
 
-GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, QString& parError)
+GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, Marques& parMarques, QString& parError)
 {
     GMimeStream* flux = nullptr;
     GMimeContentEncoding codificacioFlux = GMIME_CONTENT_ENCODING_DEFAULT;
@@ -120,8 +173,10 @@ GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, QS
         }
     } else if (!text && parPart.Codificacio == "base64") {
         // Already in the part's encoding: the writer copies it as it stands.
-        const QByteArray codificat = Base64(parPart.Dades);
-        flux = g_mime_stream_mem_new_with_buffer(codificat.constData(), size_t(codificat.size()));
+        const Codificat& codificat = Base64(parPart.Dades);
+        const QByteArray contingut = codificat.Base64.size() >= cMinBytesMarca ? parMarques.Nova(codificat.Base64CRLF)
+                                                                                : codificat.Base64;
+        flux = g_mime_stream_mem_new_with_buffer(contingut.constData(), size_t(contingut.size()));
         codificacioFlux = GMIME_CONTENT_ENCODING_BASE64;
     } else {
         const QByteArray dades = text ? LiniesLF(parPart.Dades) : parPart.Dades;
@@ -148,14 +203,15 @@ GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, QS
     return GMIME_OBJECT(part);
 }
 
-GMimeObject* Part(const tM72PartCorreu& parPart, QString& parError)
+GMimeObject* Part(const tM72PartCorreu& parPart, Marques& parMarques, QString& parError)
 {
     const QByteArray text = parPart.Tipus.isEmpty() ? QByteArray("application/octet-stream") : parPart.Tipus;
     GMimeContentType* tipus = g_mime_content_type_parse(nullptr, text.constData());
     if (!tipus)
         tipus = g_mime_content_type_new("application", "octet-stream");
-    GMimeObject* objecte = g_mime_content_type_is_type(tipus, "multipart", "*") ? Agrupacio(tipus, parPart.Parts, parError)
-                                                                                  : Fulla(tipus, parPart, parError);
+    GMimeObject* objecte = g_mime_content_type_is_type(tipus, "multipart", "*")
+                               ? Agrupacio(tipus, parPart.Parts, parMarques, parError)
+                               : Fulla(tipus, parPart, parMarques, parError);
     g_object_unref(tipus);
     return objecte;
 }
@@ -211,18 +267,19 @@ bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, QByteArr
     PosaCapcalera(missatge.get(), "Organization", parMissatge.Organitzacio);
     PosaCapcalera(missatge.get(), "X-Mailer", parMissatge.Programa);
 
+    Marques marques;
     GMimeObject* arrel = nullptr;
     if (parMissatge.Tipus.startsWith("multipart/")) {
         tM72PartCorreu grup;
         grup.Tipus = parMissatge.Tipus;
         grup.Parts = parMissatge.Parts;
-        arrel = Part(grup, parError);
+        arrel = Part(grup, marques, parError);
     } else if (!parMissatge.Parts.isEmpty()) {
-        arrel = Part(parMissatge.Parts.first(), parError);
+        arrel = Part(parMissatge.Parts.first(), marques, parError);
     } else {
         tM72PartCorreu buit;
         buit.Tipus = "text/plain; charset=utf-8";
-        arrel = Part(buit, parError);
+        arrel = Part(buit, marques, parError);
     }
     if (!arrel)
         return false;
@@ -238,7 +295,13 @@ bool EscriuMissatgeSortintGMime(const tM72MissatgeSortint& parMissatge, QByteArr
         return false;
     }
     const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida.get()));
-    parBytes = QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
+    const char* escrit = reinterpret_cast<const char*>(bytes->data);
+    parBytes = marques.Continguts.isEmpty() ? QByteArray(escrit, qsizetype(bytes->len))
+                                            : marques.PosaContinguts(escrit, qsizetype(bytes->len));
+    if (parBytes.isEmpty()) {
+        parError = QStringLiteral("No se puede escribir el mensaje.");
+        return false;
+    }
     AdrecesDeLlista(g_mime_message_get_addresses(missatge.get(), GMIME_ADDRESS_TYPE_TO), parDestinataris);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProgressBar>
+#include <QTextCursor>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
@@ -113,21 +114,29 @@ struct tPreguntes {
     bool FerPreguntes = true;
 };
 
-// A text merged with the recipient's row and the answers given so far, then its questions asked.
-void fusionaIPregunta(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, tPreguntes& parPreguntes,
-                      const DbQuery* parQuery)
+// A text merged with the recipient's row and the answers given so far (by the editor's callback),
+// then its questions asked.
+void fusionaIPregunta(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, rtf::RichText& parText,
+                      tPreguntes& parPreguntes, const DbQuery* parQuery)
 {
     parEditor.LlistaEditPreguntesGLOBALS = parPreguntes.Respostes;
     parEditor.IndexPreguntaGLOBAL = 0;
     parEditor.QueryMerge = parQuery;
     parEditor.OnMailMergeGetText = RTFMailMergeGetTextCorrespondencia;
-    parEditor.FesMailMerge();
+    parEditor.FesMailMerge(parText);
     if (!parPreguntes.FerPreguntes)
         return;
-    rtf::RichText text = parEditor.TextRic();
     QList<PreguntesList> individuals;
     int comptador = 0;
-    parPreguntes.FerPreguntes = DemanaPreguntesRTF(text, individuals, comptador, parPreguntes.Respostes, 0);
+    parPreguntes.FerPreguntes = DemanaPreguntesRTF(parText, individuals, comptador, parPreguntes.Respostes, 0);
+}
+
+// The same over the editor's own text.
+void fusionaIPregunta(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, tPreguntes& parPreguntes,
+                      const DbQuery* parQuery)
+{
+    rtf::RichText text = parEditor.TextRic();
+    fusionaIPregunta(parEditor, text, parPreguntes, parQuery);
     if (text.Body.get() != parEditor.document())
         parEditor.PosaTextRic(text);
 }
@@ -171,30 +180,24 @@ std::unique_ptr<tM72Taula> obreTaulaSpooler(tM72DadesDeThread& parContext)
 }
 
 // The merged body of one message with its footer (e-mail) or letterhead (letter); null for a
-// letter or fax without text.
+// letter or fax without text. Merged on a copy of the text of its own: shown in an editor, every
+// message's copy would be laid out for a window no one sees.
 QByteArray cosMissatge(tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio, tM72EditorRTF& parMissatge,
                        tM72CorrespondenciaTipusEnviament parTipus, tDocumentMembrete& parPeu,
                        tDocumentMembrete& parMembrete, int parIdioma, tPreguntes& parPreguntes, const DbQuery* parQuery)
 {
-    parFusio.PosaTextRic(parMissatge.TextRic());
-    if (parTipus != teEMail && parFusio.EsBuit())
+    rtf::RichText missatge = parMissatge.TextRic().Clone();
+    if (parTipus != teEMail && missatge.Body->toPlainText().trimmed().isEmpty())
         return {};
-    fusionaIPregunta(parFusio, parPreguntes, parQuery);
+    fusionaIPregunta(parFusio, missatge, parPreguntes, parQuery);
     if (parTipus == teEMail && parPeu.Fusio) {
-        if (std::optional<rtf::RichText> text = parPeu.TexteFusionat(parIdioma)) {
-            rtf::RichText missatge = parFusio.TextRic();
+        if (std::optional<rtf::RichText> text = parPeu.TexteFusionat(parIdioma))
             missatge.SetHeaderFooter(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage, text->Body);
-            parFusio.CapcaleresPeus = missatge.HeadersFooters;
-        }
     } else if (parTipus == teCarta && parMembrete.Fusio) {
-        if (std::optional<rtf::RichText> text = parMembrete.TexteFusionat(parIdioma)) {
-            rtf::RichText missatge = parFusio.TextRic();
+        if (std::optional<rtf::RichText> text = parMembrete.TexteFusionat(parIdioma))
             AplicaCapcaleraRTF(missatge, *text, rtf::PageRange::FirstPage);
-            parFusio.Pagina = missatge.Page;
-            parFusio.CapcaleresPeus = missatge.HeadersFooters;
-        }
     }
-    return parFusio.RTF();
+    return rtf::WriteRich(missatge);
 }
 
 // The attachments of one message: the first one's single RTF file merged as a text of its own
@@ -289,13 +292,23 @@ tM72EditorRTFambFuncioMergePerCorrespondencia::~tM72EditorRTFambFuncioMergePerCo
 
 void tM72EditorRTFambFuncioMergePerCorrespondencia::FesMailMerge()
 {
+    rtf::RichText text = TextRic();
+    FesMailMerge(text);
+}
+
+void tM72EditorRTFambFuncioMergePerCorrespondencia::FesMailMerge(rtf::RichText& parText)
+{
     if (!OnMailMergeGetText)
         return;
     const auto valor = [this](int, const QString& parNom, const QString& parText) {
         return OnMailMergeGetText(*this, parNom, parText);
     };
-    rtf::ReplaceMergeFields(*document(), valor);
-    for (rtf::HeaderFooter& bloc : CapcaleresPeus)
+    // One edit of the document: a shown one is laid out again once, not after every field.
+    QTextCursor edicio(parText.Body.get());
+    edicio.beginEditBlock();
+    rtf::ReplaceMergeFields(*parText.Body, valor);
+    edicio.endEditBlock();
+    for (rtf::HeaderFooter& bloc : parText.HeadersFooters)
         if (bloc.Text)
             rtf::ReplaceMergeFields(*bloc.Text, valor);
 }
@@ -424,6 +437,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     qint64 numero = 0;
     bool hiHaFila = ambQuery ? query->Next() : true;
     envSpl::tTransaccioEnviaments transaccio(taulaMemoria ? nullptr : parTaulaSpooler->Connection);
+    tM72AdjuntsComprimits comprimits;
     while (hiHaFila) {
         ++numero;
         if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
@@ -463,7 +477,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
             missatge.EnSerie = enSerie;
             missatge.Asunto = parAsunto;
             missatge.DiaHora = parDiaHora;
-            missatge.Paquet = EscriuPaquetMissatge(cos, adjunts);
+            missatge.Paquet = EscriuPaquetMissatge(cos, adjunts, &comprimits);
             if (taulaMemoria)
                 AfegeixFilaSpooler(*taulaMemoria, missatge);
             else

@@ -47,6 +47,9 @@ public:
     // Replaces every merge field of the text by the callback's value (nothing without one) and
     // lays the text out again.
     void FesMailMerge();
+    // The same over a text of its own (a copy not shown in any editor, laid out by no one), with
+    // this editor's callback and answers.
+    void FesMailMerge(rtf::RichText& parText);
     // A text without a visible character in its body.
     bool EsBuit() const;
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -275,4 +276,57 @@ TEST(PaquetMissatge, UnPaquetDanyatNoDeixaFitxersTemporals)
     EXPECT_THROW(DesempaquetaMissatge(paquet, &llista, msg), EM72Error);
     EXPECT_EQ(llista.Count(), 0);
     EXPECT_EQ(FitxersTemporals(), abans);
+}
+
+namespace {
+
+// Every entry as a ZIP reader finds it (its header fields but the time, its compressed bytes).
+const char* cEntradesCrues = R"(
+import json, struct, sys, zipfile
+dades = open(sys.argv[1], "rb").read()
+z = zipfile.ZipFile(sys.argv[1])
+entrades = []
+for i in z.infolist():
+    nom, extra = struct.unpack("<HH", dades[i.header_offset + 26:i.header_offset + 30])
+    inici = i.header_offset + 30 + nom + extra
+    entrades.append([i.filename, i.compress_type, i.flag_bits, i.CRC, i.compress_size, i.file_size, i.external_attr,
+                     i.create_system, i.create_version, i.extract_version, i.extra.hex(), dades[inici:inici + i.compress_size].hex()])
+print(json.dumps({"entries": entrades}))
+)";
+
+}  // namespace
+
+// The packages of a mailing written with its files compressed once are the packages written
+// without: the same entries, fields and compressed bytes (a file repeated, changed or empty too).
+TEST(PaquetMissatge, ElsAdjuntsComprimitsUnCopDonenElMateixPaquet)
+{
+    std::mt19937 atzar(303);
+    QTemporaryDir carpeta;
+    const QByteArray comu = ContingutGenerat(atzar) + QByteArray(20000, 'x');
+    tM72AdjuntsComprimits comprimits;
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        const QString propi = Fitxer(carpeta, QStringLiteral("p%1").arg(ronda), ronda == 2 ? QByteArray() : ContingutGenerat(atzar));
+        tM72ArrayOfAdjunts adjunts;
+        adjunts << tM72Adjunt{QStringLiteral("Calendario"), true,
+                              {{Fitxer(carpeta, QStringLiteral("c"), comu), false, QStringLiteral("calendario.pdf")},
+                               {propi, false, QStringLiteral("propio.bin")},
+                               {Fitxer(carpeta, QStringLiteral("c2"), comu), false, QStringLiteral("copia.pdf")}},
+                              false};
+        const QByteArray cos = "{\\rtf1 Estimado cliente " + QByteArray::number(ronda) + "}";
+        const QByteArray senseDesar = EscriuPaquetMissatge(cos, adjunts);
+        const QByteArray desant = EscriuPaquetMissatge(cos, adjunts, &comprimits);
+        const QJsonValue esperat = LlegeixAmbPython(senseDesar, cEntradesCrues).object().value("entries");
+        const QJsonValue obtingut = LlegeixAmbPython(desant, cEntradesCrues).object().value("entries");
+        ASSERT_EQ(esperat.toArray().size(), 4) << ronda;
+        EXPECT_EQ(obtingut, esperat) << "round " << ronda << "\n"
+                                     << QJsonDocument(obtingut.toArray()).toJson().left(3000).constData();
+        tM72LlistaAdjunts llista;
+        QByteArray msg;
+        DesempaquetaMissatge(desant, &llista, msg, QString(), true);
+        EXPECT_EQ(msg, cos);
+        ASSERT_EQ(llista.Count(), 1);
+        EXPECT_EQ(llista.GetAdjunt(0).FitxersAdjunts.value(0).Contingut, comu);
+        EXPECT_EQ(llista.GetAdjunt(0).FitxersAdjunts.value(1).Contingut, Contingut(propi));
+        EXPECT_EQ(llista.GetAdjunt(0).FitxersAdjunts.value(2).Contingut, comu);
+    }
 }

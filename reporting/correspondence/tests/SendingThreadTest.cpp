@@ -14,9 +14,12 @@
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.Defs.Tipus.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -390,5 +393,104 @@ TEST_F(FilSpooler, ElsAdjuntsArribenComEsvanEmpaquetarSenseDeixarFitxers)
     }
     EXPECT_FALSE(rebuts.at(1).contains("filename=carta.rtf"));
     EXPECT_TRUE(AdjuntRebut(rebuts.at(1), "carta.pdf").startsWith("%PDF")) << rebuts.at(1).right(600).constData();
+    EXPECT_EQ(FitxersTemporalsDeLaCua(), abans);
+}
+
+namespace {
+
+// A message with its Date header and its boundaries (random) set to fixed values.
+QByteArray SenseDataNiSeparadors(QByteArray parMissatge)
+{
+    static const QRegularExpression data(QStringLiteral("\r\nDate: [^\r\n]*"));
+    static const QRegularExpression separador(QStringLiteral("boundary=\"([^\"]+)\""));
+    QString text = QString::fromLatin1(parMissatge);
+    text.remove(data);
+    QStringList separadors;
+    for (auto it = separador.globalMatch(text); it.hasNext();)
+        separadors << it.next().captured(1);
+    for (qsizetype i = 0; i < separadors.size(); ++i)
+        text.replace(separadors.at(i), QStringLiteral("SEPARADOR-%1").arg(i));
+    return text.toLatin1();
+}
+
+// TMPDIR pointed at a folder of its own while it lives.
+class CarpetaTemporalPropia {
+public:
+    CarpetaTemporalPropia() : fAnterior(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(fCarpeta.path())); }
+    ~CarpetaTemporalPropia()
+    {
+        if (fAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", fAnterior);
+    }
+
+private:
+    QTemporaryDir fCarpeta;
+    QByteArray fAnterior;
+};
+
+QByteArray Jpeg()
+{
+    QImage imatge(8, 8, QImage::Format_RGB32);
+    imatge.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imatge.save(&buffer, "JPG");
+    return bytes;
+}
+
+}  // namespace
+
+// The messages of a mailing that carry the same package (and the same text) are sent as the first
+// of them was, each with its attachment and its own picture; a different package in between is
+// its own, and no temporary file stays behind.
+TEST_F(FilSpooler, ElMateixPaquetSeguitSEnviaComElPrimerAmbElSeuAdjuntIImatge)
+{
+    QTemporaryDir carpeta;
+    QFile fitxer(carpeta.filePath(QStringLiteral("informe")));
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    QByteArray binari(20 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < binari.size(); ++i)
+        binari[i] = char((i * 7919) >> 3);
+    fitxer.write(binari);
+    fitxer.close();
+    tM72ArrayOfAdjunts adjunts;
+    adjunts << tM72Adjunt{QStringLiteral("Modelo 303"), true, {{fitxer.fileName(), false, QStringLiteral("informe.pdf")}}, false};
+    const QByteArray ambImatge = EscriuPaquetMissatge(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Factura {\\pict\\jpegblip\\picw8\\pich8 " + Jpeg().toHex() + "} adjunta\\par}",
+        adjunts);
+    const QByteArray senseImatge = EscriuPaquetMissatge("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Le adjuntamos el modelo.\\par}",
+                                                        adjunts);
+    const QByteArray altre = EscriuPaquetMissatge("{\\rtf1 Otro}", {});
+    const QList<QByteArray> paquets{ambImatge, ambImatge, ambImatge, altre, ambImatge, senseImatge, senseImatge, altre, senseImatge};
+    for (qsizetype i = 0; i < paquets.size(); ++i)
+        Fila(i + 1, "A", paquets.at(i));
+    // The temporary files of this test apart from those of other programs running meanwhile.
+    const CarpetaTemporalPropia temporals;
+    const QStringList abans = FitxersTemporalsDeLaCua();
+
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    PosaCompte(spooler);
+    for (qsizetype i = 0; i < paquets.size(); ++i)
+        spooler.Encua(i + 1, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spooler.Thread && spooler.LlistaIDPendentsEnvioEnSerie.isEmpty(); }, 20000));
+    const QList<QByteArray> rebuts = servidor.Missatges();
+    ASSERT_EQ(rebuts.size(), paquets.size());
+    const QByteArray primerAmbImatge = SenseDataNiSeparadors(rebuts.at(0));
+    const QByteArray primerSenseImatge = SenseDataNiSeparadors(rebuts.at(5));
+    ASSERT_TRUE(primerAmbImatge.contains("Content-Type: image/jpeg")) << primerAmbImatge.left(3000).constData();
+    EXPECT_EQ(AdjuntRebut(rebuts.at(0), "informe.pdf"), binari);
+    EXPECT_EQ(AdjuntRebut(rebuts.at(0), "Imagen1.jpg"), Jpeg());
+    EXPECT_TRUE(primerSenseImatge.contains("Le adjuntamos el modelo."));
+    for (int i : {1, 2, 4})
+        EXPECT_EQ(SenseDataNiSeparadors(rebuts.at(i)), primerAmbImatge) << i;
+    for (int i : {6, 8})
+        EXPECT_EQ(SenseDataNiSeparadors(rebuts.at(i)), primerSenseImatge) << i;
+    EXPECT_EQ(SenseDataNiSeparadors(rebuts.at(7)), SenseDataNiSeparadors(rebuts.at(3)));
+    EXPECT_TRUE(rebuts.at(3).contains("Otro"));
+    for (qint64 id = 1; id <= paquets.size(); ++id)
+        EXPECT_EQ(Estat(id), QStringLiteral("S")) << id;
     EXPECT_EQ(FitxersTemporalsDeLaCua(), abans);
 }

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QPdfDocument>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPdfWriter>
 
 #include <gtest/gtest.h>
@@ -283,3 +285,37 @@ TEST(PainterCanvasTest, APdfPageReadsAndRendersTheSameAsDrawnCallByCall)
 }
 
 }  // namespace
+
+// The widths a canvas gives are its device's font metrics', whatever canvases of other pages
+// and other resolutions measured before with the same fonts and texts.
+TEST(PainterCanvasTest, TextWidthsAreTheDevicesMetricsAcrossCanvasesAndResolutions)
+{
+    const QStringList texts{QStringLiteral("Le rogamos compruebe "), QStringLiteral("Dato NOMBRE: Cliente "),
+                            QStringLiteral("pr\u00f3xima visita al despacho."), QString()};
+    const QList<tLLFont> fonts{Lletra(10), Lletra(10, 0, true), Lletra(12, 0, false, true),
+                               Lletra(10, 0, false, false, QStringLiteral("Times New Roman"))};
+    for (int round = 0; round < 2; ++round) {
+        for (const int dpi : {300, 96, 600}) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setResolution(dpi);
+            QPainter painter(&writer);
+            for (int page = 0; page < 2; ++page) {
+                tLLCanvasPainter canvas(painter);
+                for (const tLLFont& font : fonts) {
+                    QFont qt(font.Name);
+                    qt.setPixelSize(std::max(1, int(std::lround(font.Size * painter.device()->logicalDpiY() / 72.0))));
+                    qt.setBold(font.Bold);
+                    qt.setItalic(font.Italic);
+                    const QFontMetrics metrics(qt, painter.device());
+                    for (const QString& text : texts)
+                        EXPECT_EQ(canvas.TextWidth(text, font), metrics.horizontalAdvance(text))
+                            << dpi << " dpi, " << font.Name.toStdString() << ": " << text.toStdString();
+                }
+                writer.newPage();
+            }
+            painter.end();
+        }
+    }
+}

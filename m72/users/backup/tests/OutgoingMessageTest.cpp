@@ -7,6 +7,7 @@
 #include "OutgoingMessage.h"
 #include "ServidorCorreuProva.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -133,4 +134,72 @@ TEST(MissatgeSortint, ElNomDelRemitentIElDestinatariQuedenDinsLaSevaCapcalera)
     // The slipped header would parse as a group: no mailbox of it is written or sent to.
     EXPECT_EQ(capcaleres.value(QStringLiteral("To")).toString(), QStringLiteral("cliente@empresa.es"));
     EXPECT_EQ(smtp.Per, QList<QByteArray>{"<cliente@empresa.es>"});
+}
+
+namespace {
+
+// A message with its Date header and its boundaries (random) set to fixed values.
+QByteArray SenseDataNiSeparadors(const QByteArray& parMissatge)
+{
+    QByteArray text = parMissatge;
+    const qsizetype data = text.indexOf("\r\nDate: ");
+    if (data >= 0)
+        text.remove(data, text.indexOf("\r\n", data + 2) - data);
+    int n = 0;
+    for (qsizetype at = text.indexOf("boundary=\""); at >= 0; at = text.indexOf("boundary=\"", at + 1)) {
+        const qsizetype inici = at + 10;
+        const QByteArray separador = text.mid(inici, text.indexOf('"', inici) - inici);
+        text.replace(separador, "SEPARADOR-" + QByteArray::number(n++));
+    }
+    return text;
+}
+
+}  // namespace
+
+// Files attached from memory (encoded once for the messages that repeat them) come out as GMime
+// writes the same files read from disk: every byte of the message but its date and boundaries,
+// small and large files, the same file twice, the next message the same again.
+TEST(MissatgeSortint, UnAdjuntDeMemoriaEsEscriuComElMateixFitxerLlegitDelDisc)
+{
+    QTemporaryDir carpeta;
+    QList<QByteArray> continguts{QByteArray(), QByteArray("%PDF-1.4 breve"), QByteArray(3000, 'a'), QByteArray(50 * 1024, '\0')};
+    for (qsizetype i = 0; i < continguts.last().size(); ++i)
+        continguts.last()[i] = char((i * 7919) >> 3);
+    continguts << continguts.last();
+    const auto missatge = [&](bool parDeMemoria) {
+        tM72MissatgeSortint m;
+        m.De = QStringLiteral("ana@despacho.es");
+        m.Per = {QStringLiteral("cliente@acme.es")};
+        m.Assumpte = QStringLiteral("Modelo 303");
+        tM72PartCorreu text;
+        text.Tipus = "text/plain; charset=utf-8";
+        text.Dades = "Le adjuntamos el modelo.\n";
+        text.Codificacio = "quoted-printable";
+        m.Parts << text;
+        for (qsizetype i = 0; i < continguts.size(); ++i) {
+            tM72PartCorreu part;
+            part.Tipus = "application/pdf";
+            part.Codificacio = "base64";
+            part.NomFitxer = QStringLiteral("informe%1.pdf").arg(i);
+            if (parDeMemoria) {
+                part.Dades = continguts.at(i);
+            } else {
+                part.Fitxer = carpeta.filePath(QString::number(i));
+                QFile f(part.Fitxer);
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(continguts.at(i));
+            }
+            m.Parts << part;
+        }
+        QByteArray bytes;
+        EscriuMissatgeSortint(m, bytes);
+        return bytes;
+    };
+    const QByteArray delDisc = SenseDataNiSeparadors(missatge(false));
+    for (int vegada = 0; vegada < 2; ++vegada) {
+        const QByteArray deMemoria = SenseDataNiSeparadors(missatge(true));
+        EXPECT_EQ(deMemoria, delDisc) << vegada;
+        EXPECT_FALSE(deMemoria.contains("X-TAXORA-PART"));
+    }
+    EXPECT_GT(delDisc.size(), 2 * 50 * 1024 * 4 / 3);
 }

@@ -50,3 +50,51 @@ TEST(EditorFusioCorrespondencia, FusionaCosCapcaleresIRespostes)
     buit.FesMailMerge();
     EXPECT_EQ(buit.document()->toPlainText(), QStringLiteral("x"));
 }
+
+// A text merged on a copy of its own (as the mailing builder merges each message) writes the RTF
+// the editor showing the text writes once merged: fonts, a table, a picture, headers and footers.
+TEST(EditorFusioCorrespondencia, LaCopiaFusionadaDonaElRTFDeLEditor)
+{
+    DbConnection connexio;
+    connexio.Params() = {QStringLiteral("DriverID=SQLite")};
+    connexio.Connect();
+    std::unique_ptr<DbQuery> fila =
+        connexio.Open(QStringLiteral("SELECT 'ACME \u00d1and\u00fa SL' AS E_NOMBRE, 'Calle Mayor 1' AS E_DOMICIL"));
+    ASSERT_TRUE(fila->Next());
+    const QByteArray png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    const QList<QByteArray> textos{
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}\\f0\\fs22 Estimado " + CampFusio("0040E_NOMBRE")
+            + ":\\par {\\b\\f1 Su domicilio} " + CampFusio("0040E_DOMICIL") + " \\'80 " + CampFusio("0012IMPORTE??") + "\\par}",
+        "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134{\\fonttbl{\\f0 Arial;}}{\\header Cabecera " + CampFusio("0040E_NOMBRE")
+            + "\\par}{\\footer P\\'e1gina " + CampFusio("0040E_DOMICIL") + "\\par}\\f0 Hola " + CampFusio("0040E_NOMBRE")
+            + "\\par\\trowd\\cellx2000\\cellx4000 " + CampFusio("0040E_DOMICIL") + "\\cell dos\\cell\\row\\pard "
+            + "{\\pict\\pngblip\\picw1\\pich1 " + png.toHex() + "} fin\\par}",
+    };
+    for (const QByteArray& rtf : textos) {
+        tM72EditorRTF missatge;
+        ASSERT_TRUE(missatge.CarregaRTF(rtf));
+        const auto prepara = [&](tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio) {
+            parFusio.QueryMerge = fila.get();
+            parFusio.LlistaEditPreguntesGLOBALS = {{0, 0, QString(), QStringLiteral("125,50")}};
+            parFusio.OnMailMergeGetText = RTFMailMergeGetTextCorrespondencia;
+        };
+        tM72EditorRTFambFuncioMergePerCorrespondencia editor;
+        editor.PosaTextRic(missatge.TextRic());
+        prepara(editor);
+        editor.FesMailMerge();
+        const QByteArray delEditor = editor.RTF();
+
+        tM72EditorRTFambFuncioMergePerCorrespondencia fusio;
+        prepara(fusio);
+        rtf::RichText copia = missatge.TextRic().Clone();
+        fusio.FesMailMerge(copia);
+        EXPECT_EQ(rtf::WriteRich(copia), delEditor);
+        EXPECT_TRUE(delEditor.contains("ACME")) << delEditor.constData();
+        // The text itself stays as it was.
+        EXPECT_EQ(missatge.RTF(), [&] {
+            tM72EditorRTF original;
+            original.CarregaRTF(rtf);
+            return original.RTF();
+        }());
+    }
+}
