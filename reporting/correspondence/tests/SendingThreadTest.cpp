@@ -331,6 +331,23 @@ QByteArray AdjuntRebut(const QByteArray& parMissatge, const QByteArray& parNom)
     return QByteArray::fromBase64(parMissatge.mid(inici, fi - inici));
 }
 
+// TMPDIR pointed at a folder of its own while it lives.
+class CarpetaTemporalPropia {
+public:
+    CarpetaTemporalPropia() : fAnterior(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(fCarpeta.path())); }
+    ~CarpetaTemporalPropia()
+    {
+        if (fAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", fAnterior);
+    }
+
+private:
+    QTemporaryDir fCarpeta;
+    QByteArray fAnterior;
+};
+
 QStringList FitxersTemporalsDeLaCua()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("Q9T*.tmp")}, QDir::Files);
@@ -343,6 +360,8 @@ QStringList FitxersTemporalsDeLaCua()
 // document as PDF, and no temporary file stays behind.
 TEST_F(FilSpooler, ElsAdjuntsArribenComEsvanEmpaquetarSenseDeixarFitxers)
 {
+    // Counted in a folder of the test's own, apart from other programs' files meanwhile.
+    CarpetaTemporalPropia temporals;
     QTemporaryDir carpeta;
     const auto fitxer = [&carpeta](const char* parNom, const QByteArray& parContingut) {
         QFile f(carpeta.filePath(QString::fromLatin1(parNom)));
@@ -412,23 +431,6 @@ QByteArray SenseDataNiSeparadors(QByteArray parMissatge)
         text.replace(separadors.at(i), QStringLiteral("SEPARADOR-%1").arg(i));
     return text.toLatin1();
 }
-
-// TMPDIR pointed at a folder of its own while it lives.
-class CarpetaTemporalPropia {
-public:
-    CarpetaTemporalPropia() : fAnterior(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(fCarpeta.path())); }
-    ~CarpetaTemporalPropia()
-    {
-        if (fAnterior.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", fAnterior);
-    }
-
-private:
-    QTemporaryDir fCarpeta;
-    QByteArray fAnterior;
-};
 
 QByteArray Jpeg()
 {
