@@ -609,7 +609,10 @@ tPYCamp& tPYDataSet::Field(int parIndex) const
 
 tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 {
-    const auto trobat = fIndexNoms.constFind(parNom.toUpper());
+    // The engine names its fields in upper case: the name as given finds them without a copy.
+    auto trobat = fIndexNoms.constFind(parNom);
+    if (trobat == fIndexNoms.constEnd())
+        trobat = fIndexNoms.constFind(parNom.toUpper());
     return trobat == fIndexNoms.constEnd() ? nullptr : fCamps[size_t(*trobat)].get();
 }
 
