@@ -206,15 +206,23 @@ QString tPYCamp::AsString() const
     }
     case tPYTipusCamp::Time: return AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
     case tPYTipusCamp::String: {
-        QVarLengthArray<char16_t, 64> dades(fDef.Size + 1);
-        fDataSet->GetFieldData(*this, dades.data());
-        dades[fDef.Size] = u'\0';
-        return QString::fromUtf16(dades.data());
+        tPYTextCamp text;
+        return TextEnRegistre(text).toString();
     }
     case tPYTipusCamp::Memo:
     case tPYTipusCamp::Blob: break;
     }
     return QString();
+}
+
+QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
+{
+    parBuffer.resize(fDef.Size + 1);
+    if (!fDataSet->GetFieldData(*this, parBuffer.data()))
+        return {};
+    // The text ends at its first zero, or at the field's size.
+    const char16_t* fi = std::find(parBuffer.cbegin(), parBuffer.cbegin() + fDef.Size, u'\0');
+    return QStringView(parBuffer.cbegin(), fi - parBuffer.cbegin());
 }
 
 qint64 tPYCamp::AsInteger() const
@@ -292,6 +300,23 @@ QDateTime tPYCamp::AsDateTime() const
         return text.isEmpty() ? QDateTime() : DataHoraDeVariant(text);
     }
     }
+}
+
+QDate tPYCamp::AsDate() const
+{
+    // A date at midnight is its day without a local date-time (whose time zone lookup is
+    // slow); any other time goes through one, as a date-time's date does.
+    if (fDef.Tipus == tPYTipusCamp::DateTime) {
+        std::byte dades[8] = {};
+        if (!fDataSet->GetFieldData(*this, dades))
+            return QDate();
+        const qint64 milisegons = Llegeix<qint64>(dades);
+        if (milisegons == 0)
+            return QDate();
+        if (milisegons % cMilisegonsDia == 0)
+            return QDate::fromJulianDay(milisegons / cMilisegonsDia);
+    }
+    return AsDateTime().date();
 }
 
 QVariant tPYCamp::Value() const
@@ -524,6 +549,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
 {
     fCamps.clear();
     fIndexNoms.clear();
+    fIndexLiterals.clear();
     fNomsColumnes.clear();
     fColumnes.clear();
     fFiltreCondicionsAND.clear();
@@ -614,6 +640,23 @@ tPYCamp* tPYDataSet::FindField(const QString& parNom) const
     if (trobat == fIndexNoms.constEnd())
         trobat = fIndexNoms.constFind(parNom.toUpper());
     return trobat == fIndexNoms.constEnd() ? nullptr : fCamps[size_t(*trobat)].get();
+}
+
+tPYCamp* tPYDataSet::FindField(const char* parNom) const
+{
+    // Remembered by the text's address and checked against the text, so that an address reused
+    // for another name is looked up again.
+    const QLatin1String nom(parNom);
+    const auto recordat = fIndexLiterals.constFind(parNom);
+    if (recordat != fIndexLiterals.constEnd()) {
+        tPYCamp* camp = fCamps[size_t(*recordat)].get();
+        if (camp->FieldName().compare(nom, Qt::CaseInsensitive) == 0)
+            return camp;
+    }
+    tPYCamp* camp = FindField(QString(nom));
+    if (camp)
+        fIndexLiterals.insert(parNom, camp->FieldNo());
+    return camp;
 }
 
 tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
@@ -716,6 +759,9 @@ bool tPYDataSet::CompleixFiltre(int parIndex) const
         if (EsTipusEnter(condicio.Field->DataType())) {
             const qint64 valor = condicio.Field->AsInteger();
             ordre = valor < condicio.ValorInteger ? -1 : (valor > condicio.ValorInteger ? 1 : 0);
+        } else if (condicio.Field->DataType() == tPYTipusCamp::String) {
+            tPYTextCamp text;
+            ordre = condicio.Field->TextEnRegistre(text).compare(condicio.ValorString, Qt::CaseSensitive);
         } else {
             ordre = condicio.Field->AsString().compare(condicio.ValorString, Qt::CaseSensitive);
         }
@@ -830,6 +876,9 @@ void tPYDataSet::Prior()
 
 bool tPYDataSet::IsEmpty() const
 {
+    // A visible current record answers at once; only a hidden one needs the walk.
+    if (CompleixFiltre())
+        return false;
     for (int i = 0; i < GetRecordCount(); ++i)
         if (CompleixFiltre(i))
             return false;

@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <memory>
@@ -30,6 +31,9 @@
 
 class DbQuery;
 class tPYDataSet;
+
+// Room for a String field's text.
+using tPYTextCamp = QVarLengthArray<char16_t, 64>;
 
 // The kinds of field and their native form in the record: SmallInt qint16, Integer qint32,
 // LargeInt qint64, Float double, Currency the money's ten-thousandths (qint64), Boolean one
@@ -78,10 +82,13 @@ public:
     double AsFloat() const;
     bool AsBoolean() const;
     QDateTime AsDateTime() const;
-    QDate AsDate() const { return AsDateTime().date(); }
+    QDate AsDate() const;
     // Typed as the field: qint64, Money, double, bool, QDateTime, QTime, QString; null as an
     // invalid QVariant.
     QVariant Value() const;
+    // A String field's text of the current record, copied into the buffer and seen there
+    // (empty when null or with no current record).
+    QStringView TextEnRegistre(tPYTextCamp& parBuffer) const;
 
     // A text longer than the field is cut to its size; a value that does not convert (a text
     // that is no number for a number field) raises EConvertError.
@@ -196,6 +203,8 @@ public:
     tPYCamp& Field(int parIndex) const;
     // Case-insensitive; null when absent.
     tPYCamp* FindField(const QString& parNom) const;
+    // The same for a name whose text stays where it is (a literal).
+    tPYCamp* FindField(const char* parNom) const;
     // Raises EM72Error "Campo " + name + " no encontrado" when absent.
     tPYCamp& FieldByName(const QString& parNom) const;
 
@@ -316,6 +325,8 @@ private:
     std::vector<std::unique_ptr<tPYCamp>> fCamps;
     // Upper-case name -> first field of that name.
     QHash<QString, int> fIndexNoms;
+    // A literal's address -> the field its text found last (see FindField).
+    mutable QHash<const char*, int> fIndexLiterals;
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
