@@ -1085,12 +1085,29 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
 
 void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)
 {
-    const std::vector<int>& columnes = ColumnesDeQuery(parQuery);
+    AfegeixFila(parQuery, ColumnesDeQuery(parQuery));
+}
+
+void tPYDataSet::AfegeixFilesDeQuery(DbQuery& parQuery)
+{
+    // One query's rows share its columns: they are matched to the fields once.
+    std::vector<int> columnes;
+    bool primera = true;
+    while (parQuery.Next()) {
+        if (primera)
+            columnes = ColumnesDeQuery(parQuery);
+        primera = false;
+        AfegeixFila(parQuery, columnes);
+    }
+}
+
+void tPYDataSet::AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes)
+{
     Append();
     try {
         for (size_t i = 0; i < fCamps.size(); ++i)
-            if (columnes[i] >= 0)
-                fCamps[i]->SetValue(parQuery.Value(columnes[i]));
+            if (parColumnes[i] >= 0)
+                fCamps[i]->SetValue(parQuery.Value(parColumnes[i]));
     } catch (...) {
         Cancel();
         throw;

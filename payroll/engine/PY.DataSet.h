@@ -280,6 +280,8 @@ public:
     // of the same name), a field takes the column at its own position when that one has its
     // name, as it has when the structure came from this query.
     void AfegeixFilaDeQuery(const DbQuery& parQuery);
+    // Every row left in the query appended so, from its current position on.
+    void AfegeixFilesDeQuery(DbQuery& parQuery);
 
     // The field's bytes of the current record: false when there is no current record (the
     // buffer untouched), else whether the field has a value; the bytes are copied into the
@@ -320,6 +322,7 @@ private:
 
     // The column of each field in the query rows came from last, and that query's column names.
     const std::vector<int>& ColumnesDeQuery(const DbQuery& parQuery);
+    void AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes);
 
     std::vector<tPYDefCamp> fDefinicions;
     std::vector<std::unique_ptr<tPYCamp>> fCamps;
