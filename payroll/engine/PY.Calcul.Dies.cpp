@@ -312,7 +312,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
     // The company's own holidays ("dd/mm"); one that does not read as a day of the exercise
     // is no holiday.
     for (int n = 1; n <= 4; ++n) {
-        const QString text = LlegeixText(cPYEMP, CampNumeratPY("E_FIESTA", n).toLatin1().constData()).trimmed();
+        const QString text = LlegeixText(cPYEMP, NomCampNumeratPY("E_FIESTA", n)).trimmed();
         if (text.isEmpty())
             continue;
         const QDate festiu = QDate::fromString(text + u'/' + QString::number(any), QStringLiteral("d/M/yyyy"));

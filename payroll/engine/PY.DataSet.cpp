@@ -549,7 +549,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
 {
     fCamps.clear();
     fIndexNoms.clear();
-    fIndexLiterals.clear();
+    fIndexLiterals.fill({nullptr, 0});
     fNomsColumnes.clear();
     fColumnes.clear();
     fFiltreCondicionsAND.clear();
@@ -644,18 +644,18 @@ tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 
 tPYCamp* tPYDataSet::FindField(const char* parNom) const
 {
-    // Remembered by the text's address and checked against the text, so that an address reused
-    // for another name is looked up again.
+    // Remembered by the text's address in a few slots and checked against the text, so that an
+    // address reused for another name is looked up again.
     const QLatin1String nom(parNom);
-    const auto recordat = fIndexLiterals.constFind(parNom);
-    if (recordat != fIndexLiterals.constEnd()) {
-        tPYCamp* camp = fCamps[size_t(*recordat)].get();
+    auto& recordat = fIndexLiterals[(reinterpret_cast<quintptr>(parNom) >> 3) % fIndexLiterals.size()];
+    if (recordat.first == parNom && recordat.second < int(fCamps.size())) {
+        tPYCamp* camp = fCamps[size_t(recordat.second)].get();
         if (camp->FieldName().compare(nom, Qt::CaseInsensitive) == 0)
             return camp;
     }
     tPYCamp* camp = FindField(QString(nom));
     if (camp)
-        fIndexLiterals.insert(parNom, camp->FieldNo());
+        recordat = {parNom, camp->FieldNo()};
     return camp;
 }
 

@@ -26,7 +26,9 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DbQuery;
@@ -328,8 +330,8 @@ private:
     std::vector<std::unique_ptr<tPYCamp>> fCamps;
     // Upper-case name -> first field of that name.
     QHash<QString, int> fIndexNoms;
-    // A literal's address -> the field its text found last (see FindField).
-    mutable QHash<const char*, int> fIndexLiterals;
+    // Literals' addresses and the fields their texts found last (see FindField).
+    mutable std::array<std::pair<const char*, int>, 128> fIndexLiterals{};
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
