@@ -3,6 +3,8 @@
 #include "M72.Defs.Funcions.h"
 #include "PayrollRowValues.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr int cParellesCD = 5;
@@ -74,10 +76,16 @@ QString DonaValorCDDeLlista(const tM72Opcions& parOpcions, const QString& parTip
 
 QString DonaValorCDTreballador(const tFilaPY& parTreballador, const QString& parTipus)
 {
+    // The pairs' field names, T_CD_n_T and T_CD_n_V in turn, made once.
+    static const QStringList cCamps = [] {
+        QStringList camps;
+        for (int n = 1; n <= cParellesCD; ++n)
+            camps << QStringLiteral("T_CD_%1_T").arg(n) << QStringLiteral("T_CD_%1_V").arg(n);
+        return camps;
+    }();
     tM72Opcions parelles;
-    for (int n = 1; n <= cParellesCD; ++n)
-        for (const QString& camp : {QStringLiteral("T_CD_%1_T").arg(n), QStringLiteral("T_CD_%1_V").arg(n)})
-            parelles.fPosaValorOpcio(camp, TexteCampPY(parTreballador, camp));
+    for (const QString& camp : cCamps)
+        parelles.fPosaValorOpcio(camp, TexteCampPY(parTreballador, camp));
     return DonaValorCDDeLlista(parelles, parTipus);
 }
 
