@@ -254,7 +254,8 @@ QStringList SplitSqlScript(const QString& parScript, bool parMySqlSyntax)
             i = after;
             continue;
         }
-        if (text.mid(i, terminator.size()) == terminator
+        // Seen in place: a copy of the text at every character is what a long statement pays.
+        if (QStringView(text).mid(i, terminator.size()) == terminator
             && !(terminator == QLatin1String(";") && IsProcedureWithoutDelimiter(pending)
                  && !EndsProcedure(text, lineStart, i))) {
             finishStatement();
