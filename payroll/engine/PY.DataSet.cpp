@@ -563,6 +563,11 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
         offset += MidaDades(fDefinicions[size_t(i)]) + (fDefinicions[size_t(i)].Required ? 0 : 1);
     }
     fMidaRegistre = offset;
+    // A new record has no value in any field that admits null.
+    fRegistreBuit.assign(size_t(std::max(fMidaRegistre, 1)), std::byte{0});
+    for (const auto& camp : fCamps)
+        if (!camp->Required() && !camp->IsBlob())
+            fRegistreBuit[size_t(camp->Tag() + camp->DataSize())] = cNul;
     // A new layout never meets records of the old one: whoever shared the old store keeps it,
     // empty.
     if (fPropies) {
@@ -960,12 +965,8 @@ void tPYDataSet::SetFiltered(bool parFiltrat)
 
 void tPYDataSet::AfegeixRegistreBuit()
 {
-    auto registre = std::make_unique<std::byte[]>(size_t(std::max(fMidaRegistre, 1)));
-    std::memset(registre.get(), 0, size_t(std::max(fMidaRegistre, 1)));
-    // A new record has no value in any field that admits null.
-    for (const auto& camp : fCamps)
-        if (!camp->Required() && !camp->IsBlob())
-            registre[size_t(camp->Tag() + camp->DataSize())] = cNul;
+    auto registre = std::make_unique_for_overwrite<std::byte[]>(fRegistreBuit.size());
+    std::memcpy(registre.get(), fRegistreBuit.data(), fRegistreBuit.size());
     fDades->fRegistres.push_back(std::move(registre));
     fDades->fMemosCOMENTARIO.emplace_back();
     fIndex = fDades->Count() - 1;

@@ -335,6 +335,8 @@ private:
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
+    // What a new record holds: zeros, its nullable fields flagged null.
+    std::vector<std::byte> fRegistreBuit;
     bool fObert = false;
     tM72EstatTaula fEstat = dsInactive;
     int fIndex = -1;
