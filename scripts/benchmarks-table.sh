@@ -77,7 +77,9 @@ PAIRS = [("BM_Importa111", "BM_PassadaNua"), ("BM_Importa190", "BM_PassadaNua"),
          ("BM_Escriptor190_2017", "BM_LecturaNua190"), ("BM_Escriptor190Actual", "BM_LecturaNua190"),
          ("ReportToPdf", "BareQPdfWriter"),
          ("BM_PreparaCachesIEscriuResultats/1000", "BM_LecturaIInsercionsNues/1000"),
+         ("BM_PreparaCachesIEscriuResultats/1000", "BM_LecturaIEscripturesNues/1000"),
          ("BM_NominaMensualPreparada/1000", "BM_LecturaNuaMensual/1000"),
+         ("BM_NominaMensualPreparada/1000", "BM_LecturaIEscripturaNuaMensual/1000"),
          ("Spooler", "BareCurl"), ("BM_ZonaArrossegament", "BM_BareQPainter"),
          ("BM_EnviamentSerie/1000", "BM_InsercionsDirectes/1000")]
 

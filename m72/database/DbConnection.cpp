@@ -6,6 +6,7 @@
 #include "MariaDbSession.h"
 #include "SqliteSession.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -253,7 +254,8 @@ QStringList SplitSqlScript(const QString& parScript, bool parMySqlSyntax)
             i = after;
             continue;
         }
-        if (text.mid(i, terminator.size()) == terminator
+        // Seen in place: a copy of the text at every character is what a long statement pays.
+        if (QStringView(text).mid(i, terminator.size()) == terminator
             && !(terminator == QLatin1String(";") && IsProcedureWithoutDelimiter(pending)
                  && !EndsProcedure(text, lineStart, i))) {
             finishStatement();
@@ -339,13 +341,44 @@ bool IsCommit(const QString& parStatement)
     return pattern.match(parStatement).hasMatch();
 }
 
+// A parameter's name as the options compare it: only A-Z folded.
+QString FoldedParamName(const QString& parName)
+{
+    QString folded = parName;
+    for (QChar& c : folded)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            c = QChar(char16_t(c.unicode() + 32));
+    return folded;
+}
+
 QVariantList ValuesByName(const QStringList& parNames, const tM72Opcions& parParams)
 {
     QVariantList values;
     values.reserve(parNames.size());
+    const auto missing = [](const QString& parName) {
+        return DbEngineError(ekOther, 0, QStringLiteral("Falta el valor del parámetro %1").arg(parName));
+    };
+    // A statement of many parameters (a return's whole row) finds each in an index of the
+    // options, the first of each name, instead of walking them all for every one.
+    if (parNames.size() > 16 && parParams.Count() > 16) {
+        QHash<QString, int> index;
+        index.reserve(parParams.Count());
+        for (int i = 0; i < parParams.Count(); ++i) {
+            const QString clau = FoldedParamName(parParams.fOpcions.at(i).Clau);
+            if (!index.contains(clau))
+                index.insert(clau, i);
+        }
+        for (const QString& name : parNames) {
+            const auto found = index.constFind(FoldedParamName(name));
+            if (found == index.constEnd())
+                throw missing(name);
+            values.append(parParams.fOpcions.at(*found).Valor);
+        }
+        return values;
+    }
     for (const QString& name : parNames) {
         if (!parParams.ExisteixOpcio(name))
-            throw DbEngineError(ekOther, 0, QStringLiteral("Falta el valor del parámetro %1").arg(name));
+            throw missing(name);
         values.append(parParams.fBuscaValorOpcio(name));
     }
     return values;

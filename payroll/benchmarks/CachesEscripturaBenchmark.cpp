@@ -1,6 +1,7 @@
 // The payroll engine's caches of 1,000 workers (the fourteen queries read into memory, then
 // each worker's caches filled from them) and the writing of their results, against a bare
-// read of the same queries' rows and bare inserts of the same rows in one transaction. On
+// read of the same queries' rows and bare inserts of the same rows in one transaction, with
+// the workers' updates the engine writes too (and the old floor without them). On
 // embedded Firebird and on MariaDB, a company of 2018 with its 2017 database.
 
 #include "BaseNominesBenchmark.h"
@@ -181,6 +182,29 @@ void InsereixFiles(DbConnection& parConnexio, const QString& parTaula, const Fil
     }
 }
 
+// The workers' withholding figures written back, one positional UPDATE a worker, from the
+// worker rows read (as the engine writes its copies of them).
+void ActualitzaTreballadors(DbConnection& parConnexio, const FilesLlegides& parTreballadors)
+{
+    const QStringList camps{QStringLiteral("T_POR_REFI"), QStringLiteral("T_REF_DEVN"), QStringLiteral("T_REF_PREV"),
+                            QStringLiteral("T_REV_DEVN"), QStringLiteral("T_REV_PREV"), QStringLiteral("T_RSS_DEVN"),
+                            QStringLiteral("T_RSS_PREV"), QStringLiteral("T_RED_RA18"), QStringLiteral("T_RED_MPF"),
+                            QStringLiteral("T_RES_RED"),  QStringLiteral("T_CRE_DEVN"), QStringLiteral("T_CRE_PREV"),
+                            QStringLiteral("T_RET_IRPF"), QStringLiteral("T_NUMERO"),   QStringLiteral("T_NUMVAR")};
+    QList<int> columnes;
+    for (const QString& camp : camps)
+        columnes << int(parTreballadors.Columnes.indexOf(camp));
+    Comprova(!columnes.contains(-1), "the workers' columns");
+    const QString sql = QStringLiteral("UPDATE PYTRA SET ") + camps.mid(0, 13).join(QStringLiteral("=?,"))
+                        + QStringLiteral("=? WHERE T_NUMERO=? AND T_NUMVAR=?");
+    for (const tM72ArrayOfVariant& fila : parTreballadors.Files) {
+        QVariantList valors;
+        for (int i : columnes)
+            valors << fila.at(i);
+        parConnexio.ExecSQLPositional(sql, valors);
+    }
+}
+
 // ---- The engine
 
 void BM_PreparaCachesIEscriuResultats(benchmark::State& parEstat, tM72Engine parMotor)
@@ -228,8 +252,9 @@ void BM_PreparaCachesIEscriuResultats(benchmark::State& parEstat, tM72Engine par
 }
 
 // The floor: the same fourteen queries read row by row into value lists, the same results
-// deleted and inserted again with one positional statement a row, in one transaction.
-void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
+// deleted and inserted again with one positional statement a row, in one transaction; with
+// parTreballadors the workers updated as the engine updates them (the old floor without).
+void LecturaIEscripturaNues(benchmark::State& parEstat, tM72Engine parMotor, bool parTreballadors)
 {
     tM72DadesDeThread* context = nullptr;
     if (!Prepara(parEstat, parMotor, &FaBaseAmbAnterior, context))
@@ -244,8 +269,14 @@ void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
         const QStringList actuals = ConsultesActuals();
         FilesLlegides nomines, bases, linies;
         qint64 files = 0;
+        FilesLlegides treballadors;
         for (int i = 0; i < actuals.size(); ++i)
-            files += LlegeixTot(empresa, actuals[i], i == 1 ? &nomines : i == 3 ? &bases : i == 4 ? &linies : nullptr);
+            files += LlegeixTot(empresa, actuals[i],
+                                i == 0 && parTreballadors ? &treballadors
+                                : i == 1                  ? &nomines
+                                : i == 3                  ? &bases
+                                : i == 4                  ? &linies
+                                                          : nullptr);
         for (const QString& sql : ConsultesAnteriors())
             files += LlegeixTot(anterior, sql);
         const double lectura = rellotge.nsecsElapsed() / 1e9;
@@ -257,6 +288,8 @@ void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
         InsereixFiles(empresa, QStringLiteral("PYSAL"), nomines, QStringLiteral("S_PERIODO"));
         InsereixFiles(empresa, QStringLiteral("PYLBC"), bases, QStringLiteral("C_PERIODO"));
         InsereixFiles(empresa, QStringLiteral("PYLCS"), linies, QStringLiteral("L_PERIODO"));
+        if (parTreballadors)
+            ActualitzaTreballadors(empresa, treballadors);
         const double insercio = rellotge.nsecsElapsed() / 1e9;
         empresa.Rollback();
         segonsLectura += lectura;
@@ -267,6 +300,16 @@ void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
     parEstat.counters["s_bare_insert"] = benchmark::Counter(segonsInsercio, benchmark::Counter::kAvgIterations);
 }
 
+void BM_LecturaIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    LecturaIEscripturaNues(parEstat, parMotor, false);
+}
+
+void BM_LecturaIEscripturesNues(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    LecturaIEscripturaNues(parEstat, parMotor, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,6 +317,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     for (const tM72Engine motor : {te_FireBird, te_MySql}) {
         Registra("BM_PreparaCachesIEscriuResultats", cTreballadors, BM_PreparaCachesIEscriuResultats, motor);
+        Registra("BM_LecturaIEscripturesNues", cTreballadors, BM_LecturaIEscripturesNues, motor);
         Registra("BM_LecturaIInsercionsNues", cTreballadors, BM_LecturaIInsercionsNues, motor);
     }
     const int resultat = RunCheckedBenchmarks(argc, argv);

@@ -1,11 +1,14 @@
 // A month of payroll for a company of 1,000 workers by the engine in prepared mode (the
 // company's queries read into memory, each worker's caches filled and his payslip, base
-// lines and quota lines calculated, then all of it written), against a bare read of the same
-// rows through the connection. On embedded Firebird and on MariaDB.
+// lines and quota lines calculated, then all of it written), against the same queries' rows
+// read and the same rows written (deleted, inserted, the workers updated) with the client's
+// plain calls, and against a bare read only of the tables' rows. On embedded Firebird and on
+// MariaDB.
 
 #include "BaseNominesBenchmark.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
+#include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "Money.h"
 #include "PY.Calcul.h"
@@ -14,6 +17,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QStringList>
+
+#include <vector>
 
 namespace {
 
@@ -115,8 +121,8 @@ void BM_NominaMensualPreparada(benchmark::State& parEstat, tM72Engine parMotor)
     parEstat.counters["s_writing"] = benchmark::Counter(segonsEscriptura, benchmark::Counter::kAvgIterations);
 }
 
-// The floor: every row of the company's payroll tables the engine reads, read row by row into
-// value lists through the connection.
+// The old floor, a read only: every row of the company's payroll tables the engine reads, read
+// row by row into value lists through the connection.
 void BM_LecturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
 {
     tM72DadesDeThread* context = nullptr;
@@ -150,6 +156,161 @@ void BM_LecturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
     }
 }
 
+// ---- The bare work of the same reads and writes
+
+// The queries a prepared March run of the company sends, as the engine sends them.
+QStringList ConsultesMensuals()
+{
+    const QString seleccio = QStringLiteral(" (T_NUMERO IN (SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=7))");
+    const QString noBaixa = QStringLiteral(" (T_NUMERO IN (SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=7 AND "
+                                           "((T_F_BAJA IS NULL) OR ({fn EXTRACT(YEAR,T_F_BAJA)}>=2018))))");
+    return {QStringLiteral("SELECT PYTRA.*,PYCON.*,PYPEI.*,PYNIV.*,PYEMP.*,{fn IIF(E_ILT IS NULL,T_TPC_IT,E_ILT)} AS ILT,"
+                           "{fn IIF(E_IMS IS NULL,T_TPC_IMS,E_IMS)} AS IMS FROM PYTRA LEFT JOIN PYEMP ON "
+                           "T_NUMEMP=E_NUMERO LEFT JOIN PYCON ON C_NUMERO=T_NUMCON LEFT JOIN PYPEI ON ((T_NUMCON=E_NUMCON) "
+                           "AND (C_CLAVE='E') AND (T_NUMEMP=C_NUMEMP)) OR ((T_NUMCON<>E_NUMCON) AND (C_CLAVE='C') AND "
+                           "(T_NUMCON=C_NUMCON)) LEFT JOIN PYOCU ON (E_CODIGO=T_OCUPACIO) LEFT JOIN PYTCO ON "
+                           "(E_E_CNAE=T_CL_CNAE) LEFT JOIN PYNIV ON (N_NUMCON=T_NUMCON) AND (N_NIVCAT=T_NIVCAT) WHERE")
+                + seleccio + QStringLiteral(" ORDER BY T_NUMERO,T_NUMVAR"),
+            QStringLiteral("SELECT * FROM PYSAL WHERE (S_NUMTRA IN (SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=7 "
+                           "AND ((T_F_BAJA IS NULL) OR ({fn EXTRACT(YEAR,T_F_BAJA)}>=2018)))) ORDER BY "
+                           "S_NUMTRA,S_PERIODO,S_NUMVAR"),
+            QStringLiteral("SELECT PYINT.* FROM PYTRA JOIN PYINT ON (T_NUMERO=I_NUMTRA) AND (T_NUMVAR=I_NUMVAR) WHERE")
+                + seleccio + QStringLiteral(" ORDER BY I_NUMTRA,I_NUMVAR"),
+            QStringLiteral("SELECT PYLBC.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA FROM PYTRA JOIN PYLBC ON (T_NUMERO=C_NUMTRA) "
+                           "AND (T_NUMVAR=C_NUMVAR) WHERE (T_NUMEMP=7) ORDER BY C_NUMTRA,C_PERIODO,C_NUMVAR"),
+            QStringLiteral("SELECT PYLBC.* FROM PYTRA JOIN PYLBC ON (T_NUMERO=C_NUMTRA) AND (T_NUMVAR=C_NUMVAR) WHERE "
+                           "(C_PERIODO=' 2') AND (T_NUMEMP=7) ORDER BY C_NUMTRA,C_NUMVAR"),
+            QStringLiteral("SELECT PYLCS.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA FROM PYTRA JOIN PYLCS ON (T_NUMERO=L_NUMTRA) "
+                           "AND (T_NUMVAR=L_NUMVAR) WHERE")
+                + noBaixa + QStringLiteral(" ORDER BY L_NUMTRA,L_PERIODO,L_NUMVAR,L_TIP_LIQ,L_ANO_COT,L_MES_COT,"
+                                           "L_DIA_INI,L_CODIGO"),
+            QStringLiteral("SELECT * FROM PYBAS ORDER BY B_GRUPCOT"), QStringLiteral("SELECT * FROM PYCOT"),
+            QStringLiteral("SELECT * FROM PYVSL WHERE (V_NUMEMP=7) ORDER BY V_ID"), QStringLiteral("SELECT * FROM PYIRP")};
+}
+
+// One statement and its rows of values, positional.
+struct SentenciaAmbFiles {
+    QString Sql;
+    std::vector<QVariantList> Files;
+};
+
+// The rows of a query as positional statements of parTaula over its own columns (the
+// generated key left to the database); an UPDATE when parClaus names the key columns.
+SentenciaAmbFiles FilesEscrites(DbConnection& parConnexio, const QString& parTaula, const QString& parSQL,
+                                const QStringList& parClaus = {})
+{
+    auto query = parConnexio.Open(parSQL);
+    QList<int> columnes;
+    QList<int> claus;
+    QStringList noms;
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        const QString nom = query->FieldName(i).toUpper();
+        if (parClaus.contains(nom))
+            claus << i;
+        else if (nom != QLatin1String("L_ID"))
+            columnes << i, noms << nom;
+    }
+    SentenciaAmbFiles escrites;
+    if (parClaus.isEmpty())
+        escrites.Sql = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + noms.join(u',')
+                       + QStringLiteral(") VALUES (") + QStringList(noms.size(), QStringLiteral("?")).join(u',') + u')';
+    else
+        escrites.Sql = QStringLiteral("UPDATE ") + parTaula + QStringLiteral(" SET ") + noms.join(QStringLiteral("=?,"))
+                       + QStringLiteral("=? WHERE ") + parClaus.join(QStringLiteral("=? AND ")) + QStringLiteral("=?");
+    while (query->Next()) {
+        QVariantList valors;
+        for (int i : columnes)
+            valors << query->Value(i);
+        for (int i : claus)
+            valors << query->Value(i);
+        escrites.Files.push_back(std::move(valors));
+    }
+    return escrites;
+}
+
+// What a March run writes: its payslips, base lines and quota lines, and the workers'
+// withholding figures; taken once from a run of the engine rolled back.
+const std::vector<SentenciaAmbFiles>& EscripturaMensual(tM72DadesDeThread* parContext)
+{
+    static std::map<tM72DadesDeThread*, std::vector<SentenciaAmbFiles>> escriptures;
+    auto& escriptura = escriptures[parContext];
+    if (!escriptura.empty())
+        return escriptura;
+    DbConnection& empresa = parContext->GetConnexioEmpresa();
+    empresa.StartTransaction();
+    tPYCalcul motor;
+    motor.CreaQuerysPerPrepararCaches(parContext, tpMes3, cEmpresaMensual, -1, 0);
+    for (int t = 1; t <= cTreballadorsMensual; ++t) {
+        motor.PreparaCaches(parContext, tpMes3, tPYctc_Calcul, t, 999);
+        motor.CalculTreballador(parContext, tPYctc_Calcul, tpMes3, t, 999, {}, QString(), false, false, false, false);
+    }
+    motor.EscriuResultatsCalcul(tPYctc_Calcul);
+    escriptura.push_back(FilesEscrites(empresa, QStringLiteral("PYSAL"),
+                                       QStringLiteral("SELECT * FROM PYSAL WHERE S_PERIODO=' 3' AND S_NUMEMP=7")));
+    escriptura.push_back(FilesEscrites(empresa, QStringLiteral("PYLBC"),
+                                       QStringLiteral("SELECT * FROM PYLBC WHERE C_PERIODO=' 3' AND C_NUMEMP=7")));
+    escriptura.push_back(FilesEscrites(empresa, QStringLiteral("PYLCS"),
+                                       QStringLiteral("SELECT * FROM PYLCS WHERE L_PERIODO=' 3' AND L_NUMEMP=7")));
+    escriptura.push_back(FilesEscrites(
+        empresa, QStringLiteral("PYTRA"),
+        QStringLiteral("SELECT T_POR_REFI,T_REF_DEVN,T_REF_PREV,T_REV_DEVN,T_REV_PREV,T_RSS_DEVN,T_RSS_PREV,T_RED_RA18,"
+                       "T_RED_MPF,T_RES_RED,T_CRE_DEVN,T_CRE_PREV,T_RET_IRPF,T_NUMERO,T_NUMVAR FROM PYTRA "
+                       "WHERE T_NUMEMP=7"),
+        {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")}));
+    empresa.Rollback();
+    Comprova(escriptura[0].Files.size() == size_t(cTreballadorsMensual), "the payslips to write");
+    return escriptura;
+}
+
+// The floor of the same work: the run's queries read row by row into value lists, then the
+// month's previous results deleted, the same payslips, base lines and quota lines inserted
+// and the same workers updated with one positional statement a row, in one transaction.
+void BM_LecturaIEscripturaNuaMensual(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    tM72DadesDeThread* context = nullptr;
+    if (!Prepara(parEstat, parMotor, &FaBaseMensual, context))
+        return;
+    DbConnection& empresa = context->GetConnexioEmpresa();
+    const std::vector<SentenciaAmbFiles>& escriptura = EscripturaMensual(context);
+    QStringList consultes;
+    for (const QString& sql : ConsultesMensuals())
+        consultes << ExpandeixEscapesSQL(sql, EngineDeConnexio(empresa));
+    double segonsLectura = 0, segonsEscriptura = 0;
+    for (auto _ : parEstat) {
+        empresa.StartTransaction();
+        QElapsedTimer rellotge;
+        rellotge.start();
+        qint64 files = 0;
+        for (const QString& sql : consultes) {
+            auto query = empresa.Open(sql);
+            while (query->Next()) {
+                tM72ArrayOfVariant valors = query->Values();
+                benchmark::DoNotOptimize(valors);
+                ++files;
+            }
+        }
+        const double lectura = rellotge.nsecsElapsed() / 1e9;
+        Comprova(files >= 5 * cTreballadorsMensual, "the company's rows");
+        rellotge.restart();
+        empresa.ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_PERIODO=' 3' AND S_NUMEMP=7"));
+        empresa.ExecSQL(QStringLiteral("DELETE FROM PYLBC WHERE C_PERIODO=' 3' AND C_NUMEMP=7"));
+        empresa.ExecSQL(QStringLiteral("DELETE FROM PYLCS WHERE L_PERIODO=' 3' AND L_NUMEMP=7"));
+        for (const SentenciaAmbFiles& sentencia : escriptura)
+            for (const QVariantList& fila : sentencia.Files)
+                empresa.ExecSQLPositional(sentencia.Sql, fila);
+        const double escrit = rellotge.nsecsElapsed() / 1e9;
+        const auto pagades = empresa.Open(
+            QStringLiteral("SELECT COUNT(*) FROM PYSAL WHERE S_PERIODO=' 3' AND S_LIQUIDO=1143.60"));
+        Comprova(pagades->Next() && pagades->Value(0).toInt() == cTreballadorsMensual, "every net pay");
+        empresa.Rollback();
+        segonsLectura += lectura;
+        segonsEscriptura += escrit;
+        parEstat.SetIterationTime(lectura + escrit);
+    }
+    parEstat.counters["s_bare_read"] = benchmark::Counter(segonsLectura, benchmark::Counter::kAvgIterations);
+    parEstat.counters["s_bare_writing"] = benchmark::Counter(segonsEscriptura, benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,6 +318,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     for (const tM72Engine motor : {te_FireBird, te_MySql}) {
         Registra("BM_NominaMensualPreparada", cTreballadorsMensual, BM_NominaMensualPreparada, motor);
+        Registra("BM_LecturaIEscripturaNuaMensual", cTreballadorsMensual, BM_LecturaIEscripturaNuaMensual, motor);
         Registra("BM_LecturaNuaMensual", cTreballadorsMensual, BM_LecturaNuaMensual, motor);
     }
     const int resultat = RunCheckedBenchmarks(argc, argv);

@@ -29,6 +29,33 @@ QString LlistaNumeros(const QList<qint64>& parNumeros)
 }
 
 
+// The field's value is one of the numbers: runs of three or more consecutive numbers go as
+// ranges, which the engine checks at once instead of against every number of the list.
+QString CondicioNumeros(const QString& parCamp, const QList<qint64>& parNumeros)
+{
+    QList<qint64> numeros = parNumeros;
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    QStringList rangs;
+    QList<qint64> solts;
+    for (qsizetype i = 0; i < numeros.size();) {
+        qsizetype j = i;
+        while (j + 1 < numeros.size() && numeros.at(j + 1) == numeros.at(j) + 1)
+            ++j;
+        if (j - i >= 2)
+            rangs << u'(' + parCamp + QStringLiteral(" BETWEEN ") + QString::number(numeros.at(i))
+                         + QStringLiteral(" AND ") + QString::number(numeros.at(j)) + u')';
+        else
+            solts << numeros.mid(i, j - i + 1);
+        i = j + 1;
+    }
+    if (rangs.isEmpty())
+        return u'(' + parCamp + QStringLiteral(" IN (") + LlistaNumeros(parNumeros) + QStringLiteral("))");
+    if (!solts.isEmpty())
+        rangs << u'(' + parCamp + QStringLiteral(" IN (") + LlistaNumeros(solts) + QStringLiteral("))");
+    return u'(' + rangs.join(QStringLiteral(" OR ")) + u')';
+}
+
 // The settlement types of the period's rows; empty for an extra pay (every type).
 QString CondicioTipusLiquidacio(const QString& parPrefix, tPeriode parPeriode, int parExercici)
 {
@@ -59,7 +86,6 @@ QStringList DonaSentenciesEsborratResultats(tPYCalcul_TipusCalcul parOperacio, t
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
     const QString empresa = QString::number(parEmpresa);
-    const QString treballadors = LlistaNumeros(parTreballadors);
 
     QString liquidacio = CondicioTipusLiquidacio(QStringLiteral("C_"), parPeriode, parExercici);
     liquidacio += QStringLiteral(" ((C_NUMEMP=") + empresa + QStringLiteral(") OR ")
@@ -78,10 +104,10 @@ QStringList DonaSentenciesEsborratResultats(tPYCalcul_TipusCalcul parOperacio, t
                 + QStringLiteral("(S_NUMTRA*1000+S_NUMVAR IN (") + LlistaNumeros(parVariacions) + QStringLiteral("))"),
             QStringLiteral("DELETE FROM PYLBC") + cSaltLiniaEscriptura + QStringLiteral("WHERE ") + liquidacio + cSaltLiniaEscriptura
                 + QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
-                + QStringLiteral("(C_NUMTRA IN (") + treballadors + QStringLiteral("))"),
+                + CondicioNumeros(QStringLiteral("C_NUMTRA"), parTreballadors),
             QStringLiteral("DELETE FROM PYLCS") + cSaltLiniaEscriptura + QStringLiteral("WHERE ") + linia + cSaltLiniaEscriptura
                 + QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
-                + QStringLiteral("(L_NUMTRA IN (") + treballadors + QStringLiteral("))")};
+                + CondicioNumeros(QStringLiteral("L_NUMTRA"), parTreballadors)};
 }
 
 QString DonaSentenciaInsercioPY(const tM72DefTaula& parDefTaula)

@@ -97,6 +97,48 @@ bool EsBonificacioGarantiaJuvenil(const tPYCalcul& parMotor)
 
 bool tPYCalcul::EsDiaBonificat(const QDate& parDia)
 {
+    return EsDiaBonificat(parDia, DonaLimitsBonificacio());
+}
+
+tPYCalcul::tLimitsBonificacio tPYCalcul::DonaLimitsBonificacio()
+{
+    tLimitsBonificacio limits;
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    if (EsBonificacioColectiu3262(*this)) {
+        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+        limits.NomesUnDia = true;
+        limits.Dia = FiBonificacioBON(alta.addMonths(12 * LlegeixEnter(dPYTRAx, "T_BRD_ANYS")).addDays(-1), baixa);
+        return limits;
+    }
+    if (EsBonificacioGarantiaJuvenil(*this)) {
+        limits.NomesUnDia = true;
+        limits.Dia = FiBonificacioBON(IniciGarantiaJuvenilBON(dPYTRAx).addMonths(6).addDays(-1), baixa);
+        return limits;
+    }
+
+    const tMesBonificacioBON mes = MesNominaBON(*this);
+    const int any = conceptespy::ExerciciConceptes(*this);
+    const tFilaPYDataSet treballador(*dPYTRAx);
+    // The worker's row carries the agreement's columns: no agreement there is none in PYCON either.
+    const tLlegeixEstatCriteri1PY senseConveni = [](int) { return QString(); };
+    limits.Data35 = DonaDataCotitzacio35Anys(treballador, &treballador, senseConveni, any,
+                                             mes.EsMes ? mes.PrimerDia.month() : 0);
+
+    const QDate inicianual = LlegeixData(dPYTRAx, "T_BRD_FECH");
+    const int anys = LlegeixEnter(dPYTRAx, "T_BRD_ANYS");
+    const int mesCot = mes.EsMes ? mes.PrimerDia.month() : 12;
+    if (inicianual.isValid() && !LlegeixMoneda(dPYTRAx, "T_BRD_IMP").isZero() && anys != 0
+        && !EsReduccioConversioVigent(treballador, any, mesCot)) {
+        limits.AmbConversio = true;
+        limits.DiaConversio = inicianual.addMonths(12 * anys).addDays(-1);
+        return limits;
+    }
+    limits.IniciQuatreAnys = LlegeixData(dPYTRAx, "T_F_BONIF");
+    return limits;
+}
+
+bool tPYCalcul::EsDiaBonificat(const QDate& parDia, const tLimitsBonificacio& parLimits)
+{
     // A substitute's contract that starts or ends inside a bonified leave.
     if (fEsMaternitatBonificada && !fDataIniSubstMaternitat.isEmpty()
         && EsSubstitucioQueTancaBON(parDia, fDataIniSubstMaternitat, fDataFiSubstMaternitat, fDataIniciMaternitat,
@@ -106,37 +148,20 @@ bool tPYCalcul::EsDiaBonificat(const QDate& parDia)
         && EsSubstitucioQueTancaBON(parDia, fDataIniSubstRiscEmbaras, fDataFiSubstRiscEmbaras, fDataIniciRiscPerEmbaras,
                                     fDataFinalRiscPerEmbaras))
         return true;
-
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
-    if (EsBonificacioColectiu3262(*this)) {
-        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-        return parDia == FiBonificacioBON(alta.addMonths(12 * LlegeixEnter(dPYTRAx, "T_BRD_ANYS")).addDays(-1), baixa);
-    }
-    if (EsBonificacioGarantiaJuvenil(*this))
-        return parDia == FiBonificacioBON(IniciGarantiaJuvenilBON(dPYTRAx).addMonths(6).addDays(-1), baixa);
+    if (parLimits.NomesUnDia)
+        return parDia == parLimits.Dia;
 
     // The day before the 35-years-contributed exemption starts.
-    const tMesBonificacioBON mes = MesNominaBON(*this);
-    const int any = conceptespy::ExerciciConceptes(*this);
-    const tFilaPYDataSet treballador(*dPYTRAx);
-    // The worker's row carries the agreement's columns: no agreement there is none in PYCON either.
-    const tLlegeixEstatCriteri1PY senseConveni = [](int) { return QString(); };
-    const QDate data35 = DonaDataCotitzacio35Anys(treballador, &treballador, senseConveni, any,
-                                                  mes.EsMes ? mes.PrimerDia.month() : 0);
-    if (data35.isValid() && data35 == parDia.addDays(1))
+    if (parLimits.Data35.isValid() && parLimits.Data35 == parDia.addDays(1))
         return true;
-
-    const QDate inicianual = LlegeixData(dPYTRAx, "T_BRD_FECH");
-    const int anys = LlegeixEnter(dPYTRAx, "T_BRD_ANYS");
-    const int mesCot = mes.EsMes ? mes.PrimerDia.month() : 12;
-    if (inicianual.isValid() && !LlegeixMoneda(dPYTRAx, "T_BRD_IMP").isZero() && anys != 0
-        && !EsReduccioConversioVigent(treballador, any, mesCot))
-        return parDia == inicianual.addMonths(12 * anys).addDays(-1);
+    if (parLimits.AmbConversio)
+        return parDia == parLimits.DiaConversio;
 
     // The four-year bonus: a tranche ends the day before its percentage changes.
-    const QDate iniciBonif = LlegeixData(dPYTRAx, "T_F_BONIF");
+    const QDate& iniciBonif = parLimits.IniciQuatreAnys;
     if (!iniciBonif.isValid() || !(parDia < iniciBonif.addMonths(48)))
         return false;
+    const tFilaPYDataSet treballador(*dPYTRAx);
     const Money avui = DonaBonificacioTram(treballador, parDia);
     return !avui.isZero() && avui != DonaBonificacioTram(treballador, parDia.addDays(1));
 }

@@ -62,8 +62,7 @@ void ObreQueryEnMemoria(tPYDataSet* parQuery, tM72DadesDeThread* parThread, DbCo
     const QString sql = ExpandeixEscapesSQL(parSQL, EngineDeConnexio(parConnexio));
     auto resultat = parConnexio.Open(sql, parParams);
     parQuery->CopiaEstructura(parThread->Taules, parNumTaula, *resultat);
-    while (resultat->Next())
-        parQuery->AfegeixFilaDeQuery(*resultat);
+    parQuery->AfegeixFilesDeQuery(*resultat);
     parQuery->First();
 }
 

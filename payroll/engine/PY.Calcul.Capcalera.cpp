@@ -155,7 +155,7 @@ Money tPYCalcul::DonaPercentatgeEspecial()
 bool tPYCalcul::HiHaConcepteClasseE()
 {
     for (int n = 1; n <= 18; ++n)
-        if (LlegeixText(dPYTRAx, CampNumeratPY("C_CLARE", n).toLatin1().constData()).contains(u'E'))
+        if (LlegeixText(dPYTRAx, NomCampNumeratPY("C_CLARE", n)).contains(u'E'))
             return true;
     return false;
 }

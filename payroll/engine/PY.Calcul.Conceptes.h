@@ -17,12 +17,12 @@ constexpr int cNumConceptes = 18;
 
 inline QString TextNumerat(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
-    return tPYCalcul::LlegeixText(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
+    return tPYCalcul::LlegeixText(parDataSet, NomCampNumeratPY(parPrefix, parN));
 }
 
 inline Money MonedaNumerada(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
-    return tPYCalcul::LlegeixMoneda(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
+    return tPYCalcul::LlegeixMoneda(parDataSet, NomCampNumeratPY(parPrefix, parN));
 }
 
 // Payroll products and quotients are kept at the nearest ten-thousandth, ties to even.

@@ -114,6 +114,7 @@ tPYCalcul::tRecompteTramsCreta tPYCalcul::ConstrueixTramsCreta(int parPrimerDia,
     const QString diesAny = TeFilaActual(cPYINT) ? LlegeixText(cPYINT, "I_DIAS") : QString();
     const QString calendari = DonaCalendariMes(mes, any, diesAny);
     const bool artista = EsArtis();
+    const tLimitsBonificacio limits = DonaLimitsBonificacio();
 
     int entrada = 0;
     bool obert = false;
@@ -148,7 +149,7 @@ tPYCalcul::tRecompteTramsCreta tPYCalcul::ConstrueixTramsCreta(int parPrimerDia,
     tDiaCreta anterior = diaDe(parPrimerDia);
     for (int d = parPrimerDia; d <= parDarrerDia; ++d) {
         const tDiaCreta dia = diaDe(d);
-        const bool limitBonificacio = EsDiaBonificat(QDate(any, mes, d));
+        const bool limitBonificacio = EsDiaBonificat(QDate(any, mes, d), limits);
         switch (dia.Classe) {
         case tClasseDiaCreta::Ordinari:
             if (TancaEspecialCreta(anterior.Numero)) {

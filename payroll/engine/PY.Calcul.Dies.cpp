@@ -115,14 +115,27 @@ bool tPYCalcul::TeFilaActual(const tPYDataSet* parDataSet)
            && parDataSet->Posicio() >= 0;
 }
 
+// The engine's reads by field name take the field's own value where its kind gives the same
+// answer as the row routines' reading of the field's variant, and go through them otherwise.
+
 QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    return TeFilaActual(parDataSet) ? TexteCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QString();
+    if (!TeFilaActual(parDataSet))
+        return QString();
+    const tPYCamp* camp = parDataSet->FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::String)
+        return camp->AsString();
+    return TexteCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
 }
 
 int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    return TeFilaActual(parDataSet) ? EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : 0;
+    if (!TeFilaActual(parDataSet))
+        return 0;
+    const tPYCamp* camp = parDataSet->FindField(parCamp);
+    if (camp && EsTipusEnter(camp->DataType()))
+        return camp->IsNull() ? 0 : int(camp->AsInteger());
+    return EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
 }
 
 bool tPYCalcul::CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina)
@@ -133,12 +146,26 @@ bool tPYCalcul::CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, c
 
 Money tPYCalcul::LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    return TeFilaActual(parDataSet) ? MonedaCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : Money();
+    if (!TeFilaActual(parDataSet))
+        return Money();
+    const tPYCamp* camp = parDataSet->FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::Currency)
+        return camp->IsNull() ? Money() : camp->AsCurrency();
+    if (camp && EsTipusEnter(camp->DataType()))
+        return camp->IsNull() ? Money() : Money(camp->AsInteger());
+    return MonedaCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
 }
 
 QDate tPYCalcul::LlegeixData(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    return TeFilaActual(parDataSet) ? DataCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QDate();
+    if (!TeFilaActual(parDataSet))
+        return QDate();
+    const tPYCamp* camp = parDataSet->FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::DateTime) {
+        const QDate data = camp->AsDate();
+        return !data.isValid() || data == QDate(1899, 12, 30) ? QDate() : data;
+    }
+    return DataCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
 }
 
 // ---- Holidays and calendars
@@ -285,7 +312,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
     // The company's own holidays ("dd/mm"); one that does not read as a day of the exercise
     // is no holiday.
     for (int n = 1; n <= 4; ++n) {
-        const QString text = LlegeixText(cPYEMP, CampNumeratPY("E_FIESTA", n).toLatin1().constData()).trimmed();
+        const QString text = LlegeixText(cPYEMP, NomCampNumeratPY("E_FIESTA", n)).trimmed();
         if (text.isEmpty())
             continue;
         const QDate festiu = QDate::fromString(text + u'/' + QString::number(any), QStringLiteral("d/M/yyyy"));

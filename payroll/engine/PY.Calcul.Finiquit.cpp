@@ -70,7 +70,7 @@ void tPYCalcul::CalculaFiniquitPagues()
     const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
     Money total;
     for (int paga = 1; paga <= 6; ++paga) {
-        const int mesos = LlegeixEnter(dPYTRAx, CampNumeratPY("C_PEPCOMP", paga).toLatin1().constData());
+        const int mesos = LlegeixEnter(dPYTRAx, NomCampNumeratPY("C_PEPCOMP", paga));
         const Money diesPaga = MonedaNumerada(dPYTRAx, clau == QLatin1String("8") ? "C_PEG8DI" : "C_PEG1DI", paga);
         const QString llista = TextNumerat(dPYTRAx, clau == QLatin1String("8") ? "C_PEG8CO" : "C_PEG1CO", paga).trimmed();
         Money base;

@@ -95,7 +95,7 @@ Money ImportJornadaMixtaPagues(const Money& parPreu, const Money& parJornada, co
 Money ImportNivellPagues(tPYCalcul& parMotor, int parPaga)
 {
     const Money importNivell =
-        tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, CampNumeratPY("N_IMPPAG", parPaga).toLatin1().constData());
+        tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, NomCampNumeratPY("N_IMPPAG", parPaga));
     if (importNivell.isZero())
         return Money();
     Money import = Producte(importNivell, DiesPagaPagues(parMotor, parPaga).Dies);

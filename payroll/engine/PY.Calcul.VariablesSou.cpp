@@ -72,7 +72,7 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
         abast.Codi = TexteCodiPeriodeSou(tpAny);
     } else if (fPeriodeACalcular >= tpExtra1 && fPeriodeACalcular <= tpExtra6) {
         const int paga = NumeroPagaExtra(fPeriodeACalcular);
-        const QDate pagament = LlegeixData(dPYTRAx, CampNumeratPY("C_PEFPA", paga).toLatin1().constData());
+        const QDate pagament = LlegeixData(dPYTRAx, NomCampNumeratPY("C_PEFPA", paga));
         if (!pagament.isValid())
             return;
         abast.Inici = QDate(pagament.year(), pagament.month(), 1);
@@ -80,7 +80,7 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
         abast.Codi = TexteCodiPeriodeSou(fPeriodeACalcular);
         abast.EsPaga = true;
         const char* llista = LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? "C_PEG8CO" : "C_PEG1CO";
-        abast.CriterisPaga = LlegeixText(dPYTRAx, CampNumeratPY(llista, paga).toLatin1().constData()).trimmed();
+        abast.CriterisPaga = LlegeixText(dPYTRAx, NomCampNumeratPY(llista, paga)).trimmed();
     } else {
         return;
     }
@@ -88,12 +88,12 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
     // Which criteria accept a unit value or a quantity.
     std::array<tCriteriVariable, cDarrerCriteriVariable + 1> criteris{};
     for (int n = cPrimerCriteriVariable; n <= cDarrerCriteriVariable; ++n) {
-        QString estat = LlegeixText(dPYTRAx, CampNumeratPY("C_STACR", n).toLatin1().constData()).trimmed();
-        const QString descripcio = LlegeixText(dPYTRAx, CampNumeratPY("C_DESCR", n).toLatin1().constData()).trimmed();
+        QString estat = LlegeixText(dPYTRAx, NomCampNumeratPY("C_STACR", n)).trimmed();
+        const QString descripcio = LlegeixText(dPYTRAx, NomCampNumeratPY("C_DESCR", n)).trimmed();
         if (estat == QLatin1String("0") && descripcio.isEmpty())
             estat.clear();
         const bool definit = !(estat + descripcio).trimmed().isEmpty();
-        const bool nivellFix = !LlegeixMoneda(dPYTRAx, CampNumeratPY("N_IMCR", n).toLatin1().constData()).isZero();
+        const bool nivellFix = !LlegeixMoneda(dPYTRAx, NomCampNumeratPY("N_IMCR", n)).isZero();
         criteris[size_t(n)] = {definit && !nivellFix,
                                definit && estat != QLatin1String("R") && estat != QLatin1String("H"),
                                TexteAEnter(estat)};

@@ -658,8 +658,24 @@ public:
                            const QString& parValor, bool parMarcat);
     // Cuts the payslip's month (registration days parPrimerDia..parDarrerDia) into fTramsCreta.
     tRecompteTramsCreta ConstrueixTramsCreta(int parPrimerDia, int parDarrerDia);
+    // What of the worker's bonus tranches stays the same from one day of the payslip's month to
+    // the next, found once for a walk over its days.
+    struct tLimitsBonificacio {
+        // A one-off bonus (group 3262, youth guarantee): only this day closes a tranche.
+        bool NomesUnDia = false;
+        QDate Dia;
+        // The 35-years-contributed exemption's first day.
+        QDate Data35;
+        // A conversion reduction in force: only this day closes (after the exemption's eve).
+        bool AmbConversio = false;
+        QDate DiaConversio;
+        // The four-year bonus's start; invalid without one.
+        QDate IniciQuatreAnys;
+    };
+    tLimitsBonificacio DonaLimitsBonificacio();
     // A contribution-bonus tranche of the worker closes on the day.
     bool EsDiaBonificat(const QDate& parDia);
+    bool EsDiaBonificat(const QDate& parDia, const tLimitsBonificacio& parLimits);
 
     // The month's contribution data lines of the payslip.
     void GeneraLiniesCreta();

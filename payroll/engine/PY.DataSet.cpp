@@ -206,15 +206,23 @@ QString tPYCamp::AsString() const
     }
     case tPYTipusCamp::Time: return AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
     case tPYTipusCamp::String: {
-        QVarLengthArray<char16_t, 64> dades(fDef.Size + 1);
-        fDataSet->GetFieldData(*this, dades.data());
-        dades[fDef.Size] = u'\0';
-        return QString::fromUtf16(dades.data());
+        tPYTextCamp text;
+        return TextEnRegistre(text).toString();
     }
     case tPYTipusCamp::Memo:
     case tPYTipusCamp::Blob: break;
     }
     return QString();
+}
+
+QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
+{
+    parBuffer.resize(fDef.Size + 1);
+    if (!fDataSet->GetFieldData(*this, parBuffer.data()))
+        return {};
+    // The text ends at its first zero, or at the field's size.
+    const char16_t* fi = std::find(parBuffer.cbegin(), parBuffer.cbegin() + fDef.Size, u'\0');
+    return QStringView(parBuffer.cbegin(), fi - parBuffer.cbegin());
 }
 
 qint64 tPYCamp::AsInteger() const
@@ -292,6 +300,23 @@ QDateTime tPYCamp::AsDateTime() const
         return text.isEmpty() ? QDateTime() : DataHoraDeVariant(text);
     }
     }
+}
+
+QDate tPYCamp::AsDate() const
+{
+    // A date at midnight is its day without a local date-time (whose time zone lookup is
+    // slow); any other time goes through one, as a date-time's date does.
+    if (fDef.Tipus == tPYTipusCamp::DateTime) {
+        std::byte dades[8] = {};
+        if (!fDataSet->GetFieldData(*this, dades))
+            return QDate();
+        const qint64 milisegons = Llegeix<qint64>(dades);
+        if (milisegons == 0)
+            return QDate();
+        if (milisegons % cMilisegonsDia == 0)
+            return QDate::fromJulianDay(milisegons / cMilisegonsDia);
+    }
+    return AsDateTime().date();
 }
 
 QVariant tPYCamp::Value() const
@@ -524,6 +549,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
 {
     fCamps.clear();
     fIndexNoms.clear();
+    fIndexLiterals.fill({nullptr, 0});
     fNomsColumnes.clear();
     fColumnes.clear();
     fFiltreCondicionsAND.clear();
@@ -537,6 +563,11 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
         offset += MidaDades(fDefinicions[size_t(i)]) + (fDefinicions[size_t(i)].Required ? 0 : 1);
     }
     fMidaRegistre = offset;
+    // A new record has no value in any field that admits null.
+    fRegistreBuit.assign(size_t(std::max(fMidaRegistre, 1)), std::byte{0});
+    for (const auto& camp : fCamps)
+        if (!camp->Required() && !camp->IsBlob())
+            fRegistreBuit[size_t(camp->Tag() + camp->DataSize())] = cNul;
     // A new layout never meets records of the old one: whoever shared the old store keeps it,
     // empty.
     if (fPropies) {
@@ -609,8 +640,28 @@ tPYCamp& tPYDataSet::Field(int parIndex) const
 
 tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 {
-    const auto trobat = fIndexNoms.constFind(parNom.toUpper());
+    // The engine names its fields in upper case: the name as given finds them without a copy.
+    auto trobat = fIndexNoms.constFind(parNom);
+    if (trobat == fIndexNoms.constEnd())
+        trobat = fIndexNoms.constFind(parNom.toUpper());
     return trobat == fIndexNoms.constEnd() ? nullptr : fCamps[size_t(*trobat)].get();
+}
+
+tPYCamp* tPYDataSet::FindField(const char* parNom) const
+{
+    // Remembered by the text's address in a few slots and checked against the text, so that an
+    // address reused for another name is looked up again.
+    const QLatin1String nom(parNom);
+    auto& recordat = fIndexLiterals[(reinterpret_cast<quintptr>(parNom) >> 3) % fIndexLiterals.size()];
+    if (recordat.first == parNom && recordat.second < int(fCamps.size())) {
+        tPYCamp* camp = fCamps[size_t(recordat.second)].get();
+        if (camp->FieldName().compare(nom, Qt::CaseInsensitive) == 0)
+            return camp;
+    }
+    tPYCamp* camp = FindField(QString(nom));
+    if (camp)
+        recordat = {parNom, camp->FieldNo()};
+    return camp;
 }
 
 tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
@@ -713,6 +764,9 @@ bool tPYDataSet::CompleixFiltre(int parIndex) const
         if (EsTipusEnter(condicio.Field->DataType())) {
             const qint64 valor = condicio.Field->AsInteger();
             ordre = valor < condicio.ValorInteger ? -1 : (valor > condicio.ValorInteger ? 1 : 0);
+        } else if (condicio.Field->DataType() == tPYTipusCamp::String) {
+            tPYTextCamp text;
+            ordre = condicio.Field->TextEnRegistre(text).compare(condicio.ValorString, Qt::CaseSensitive);
         } else {
             ordre = condicio.Field->AsString().compare(condicio.ValorString, Qt::CaseSensitive);
         }
@@ -827,6 +881,9 @@ void tPYDataSet::Prior()
 
 bool tPYDataSet::IsEmpty() const
 {
+    // A visible current record answers at once; only a hidden one needs the walk.
+    if (CompleixFiltre())
+        return false;
     for (int i = 0; i < GetRecordCount(); ++i)
         if (CompleixFiltre(i))
             return false;
@@ -908,12 +965,8 @@ void tPYDataSet::SetFiltered(bool parFiltrat)
 
 void tPYDataSet::AfegeixRegistreBuit()
 {
-    auto registre = std::make_unique<std::byte[]>(size_t(std::max(fMidaRegistre, 1)));
-    std::memset(registre.get(), 0, size_t(std::max(fMidaRegistre, 1)));
-    // A new record has no value in any field that admits null.
-    for (const auto& camp : fCamps)
-        if (!camp->Required() && !camp->IsBlob())
-            registre[size_t(camp->Tag() + camp->DataSize())] = cNul;
+    auto registre = std::make_unique_for_overwrite<std::byte[]>(fRegistreBuit.size());
+    std::memcpy(registre.get(), fRegistreBuit.data(), fRegistreBuit.size());
     fDades->fRegistres.push_back(std::move(registre));
     fDades->fMemosCOMENTARIO.emplace_back();
     fIndex = fDades->Count() - 1;
@@ -1033,12 +1086,29 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
 
 void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)
 {
-    const std::vector<int>& columnes = ColumnesDeQuery(parQuery);
+    AfegeixFila(parQuery, ColumnesDeQuery(parQuery));
+}
+
+void tPYDataSet::AfegeixFilesDeQuery(DbQuery& parQuery)
+{
+    // One query's rows share its columns: they are matched to the fields once.
+    std::vector<int> columnes;
+    bool primera = true;
+    while (parQuery.Next()) {
+        if (primera)
+            columnes = ColumnesDeQuery(parQuery);
+        primera = false;
+        AfegeixFila(parQuery, columnes);
+    }
+}
+
+void tPYDataSet::AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes)
+{
     Append();
     try {
         for (size_t i = 0; i < fCamps.size(); ++i)
-            if (columnes[i] >= 0)
-                fCamps[i]->SetValue(parQuery.Value(columnes[i]));
+            if (parColumnes[i] >= 0)
+                fCamps[i]->SetValue(parQuery.Value(parColumnes[i]));
     } catch (...) {
         Cancel();
         throw;

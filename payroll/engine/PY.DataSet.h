@@ -23,13 +23,19 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DbQuery;
 class tPYDataSet;
+
+// Room for a String field's text.
+using tPYTextCamp = QVarLengthArray<char16_t, 64>;
 
 // The kinds of field and their native form in the record: SmallInt qint16, Integer qint32,
 // LargeInt qint64, Float double, Currency the money's ten-thousandths (qint64), Boolean one
@@ -78,10 +84,13 @@ public:
     double AsFloat() const;
     bool AsBoolean() const;
     QDateTime AsDateTime() const;
-    QDate AsDate() const { return AsDateTime().date(); }
+    QDate AsDate() const;
     // Typed as the field: qint64, Money, double, bool, QDateTime, QTime, QString; null as an
     // invalid QVariant.
     QVariant Value() const;
+    // A String field's text of the current record, copied into the buffer and seen there
+    // (empty when null or with no current record).
+    QStringView TextEnRegistre(tPYTextCamp& parBuffer) const;
 
     // A text longer than the field is cut to its size; a value that does not convert (a text
     // that is no number for a number field) raises EConvertError.
@@ -196,6 +205,8 @@ public:
     tPYCamp& Field(int parIndex) const;
     // Case-insensitive; null when absent.
     tPYCamp* FindField(const QString& parNom) const;
+    // The same for a name whose text stays where it is (a literal).
+    tPYCamp* FindField(const char* parNom) const;
     // Raises EM72Error "Campo " + name + " no encontrado" when absent.
     tPYCamp& FieldByName(const QString& parNom) const;
 
@@ -271,6 +282,8 @@ public:
     // of the same name), a field takes the column at its own position when that one has its
     // name, as it has when the structure came from this query.
     void AfegeixFilaDeQuery(const DbQuery& parQuery);
+    // Every row left in the query appended so, from its current position on.
+    void AfegeixFilesDeQuery(DbQuery& parQuery);
 
     // The field's bytes of the current record: false when there is no current record (the
     // buffer untouched), else whether the field has a value; the bytes are copied into the
@@ -311,14 +324,19 @@ private:
 
     // The column of each field in the query rows came from last, and that query's column names.
     const std::vector<int>& ColumnesDeQuery(const DbQuery& parQuery);
+    void AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes);
 
     std::vector<tPYDefCamp> fDefinicions;
     std::vector<std::unique_ptr<tPYCamp>> fCamps;
     // Upper-case name -> first field of that name.
     QHash<QString, int> fIndexNoms;
+    // Literals' addresses and the fields their texts found last (see FindField).
+    mutable std::array<std::pair<const char*, int>, 128> fIndexLiterals{};
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
+    // What a new record holds: zeros, its nullable fields flagged null.
+    std::vector<std::byte> fRegistreBuit;
     bool fObert = false;
     tM72EstatTaula fEstat = dsInactive;
     int fIndex = -1;

@@ -56,7 +56,7 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const QString& parCamp, const QVa
 // Field parPrefix + n of the current row (no date without a row).
 inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
-    return tPYCalcul::LlegeixData(parDataSet, CampNumeratPY(parPrefix, parN).toLatin1().constData());
+    return tPYCalcul::LlegeixData(parDataSet, NomCampNumeratPY(parPrefix, parN));
 }
 
 // The working-time percentage of a worker's row: the part-time percentage parJornada, less the

@@ -3,6 +3,8 @@
 #include "M72.Defs.Funcions.h"
 #include "PayrollRowValues.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr int cParellesCD = 5;
@@ -62,22 +64,34 @@ int DiesVariacio(const tVariacioTreballadorPY& parFila)
     return int(parFila.FAlta.daysTo(parFila.FBaixa)) + 1;
 }
 
+// The pairs' field names, T_CD_n_T and T_CD_n_V in turn, made once.
+const QStringList& CampsParellesCD()
+{
+    static const QStringList camps = [] {
+        QStringList noms;
+        for (int n = 1; n <= cParellesCD; ++n)
+            noms << QStringLiteral("T_CD_%1_T").arg(n) << QStringLiteral("T_CD_%1_V").arg(n);
+        return noms;
+    }();
+    return camps;
+}
+
 }  // namespace
 
 QString DonaValorCDDeLlista(const tM72Opcions& parOpcions, const QString& parTipus)
 {
-    for (int n = 1; n <= cParellesCD; ++n)
-        if (parOpcions.fBuscaValorOpcio(QStringLiteral("T_CD_%1_T").arg(n)).toString().trimmed() == parTipus)
-            return parOpcions.fBuscaValorOpcio(QStringLiteral("T_CD_%1_V").arg(n)).toString().trimmed();
+    const QStringList& camps = CampsParellesCD();
+    for (int n = 0; n < cParellesCD; ++n)
+        if (parOpcions.fBuscaValorOpcio(camps.at(2 * n)).toString().trimmed() == parTipus)
+            return parOpcions.fBuscaValorOpcio(camps.at(2 * n + 1)).toString().trimmed();
     return {};
 }
 
 QString DonaValorCDTreballador(const tFilaPY& parTreballador, const QString& parTipus)
 {
     tM72Opcions parelles;
-    for (int n = 1; n <= cParellesCD; ++n)
-        for (const QString& camp : {QStringLiteral("T_CD_%1_T").arg(n), QStringLiteral("T_CD_%1_V").arg(n)})
-            parelles.fPosaValorOpcio(camp, TexteCampPY(parTreballador, camp));
+    for (const QString& camp : CampsParellesCD())
+        parelles.fPosaValorOpcio(camp, TexteCampPY(parTreballador, camp));
     return DonaValorCDDeLlista(parelles, parTipus);
 }
 

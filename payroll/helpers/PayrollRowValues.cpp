@@ -1,5 +1,9 @@
 #include "PayrollRowValues.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QPair>
+
 #include <QDateTime>
 
 QString TexteCampPY(const tFilaPY& parFila, const QString& parCamp)
@@ -41,4 +45,21 @@ QDate DataCampPY(const tFilaPY& parFila, const QString& parCamp)
 QString CampNumeratPY(const char* parPrefix, int parN)
 {
     return QLatin1String(parPrefix) + QString::number(parN);
+}
+
+const char* NomCampNumeratPY(const char* parPrefix, int parN)
+{
+    struct tNom {
+        QByteArray Prefix;
+        QByteArray Nom;
+    };
+    // By the prefix's address and the number, the prefix's text checked (an address may be
+    // reused for another text).
+    thread_local QHash<QPair<const char*, int>, tNom> noms;
+    tNom& nom = noms[qMakePair(parPrefix, parN)];
+    if (nom.Nom.isEmpty() || nom.Prefix != parPrefix) {
+        nom.Prefix = parPrefix;
+        nom.Nom = CampNumeratPY(parPrefix, parN).toLatin1();
+    }
+    return nom.Nom.constData();
 }

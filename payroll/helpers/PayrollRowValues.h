@@ -19,3 +19,6 @@ QDate DataCampPY(const tFilaPY& parFila, const QString& parCamp);
 
 // The field name of a numbered family: ("C_PEFPA", 3) is "C_PEFPA3".
 QString CampNumeratPY(const char* parPrefix, int parN);
+// The same name in Latin-1, kept for the thread: the same text at the same address on every
+// call with that prefix and number.
+const char* NomCampNumeratPY(const char* parPrefix, int parN);

@@ -67,6 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
         tCasCondicions{"Esborrar", tpMes1, tPYctc_Esborrar, "(C_TIP_LIQ='L00')", "(L_TIP_LIQ='L00')", false}),
     [](const ::testing::TestParamInfo<tCasCondicions>& parInfo) { return std::string(parInfo.param.Nom); });
 
+// The workers' condition: runs of three or more consecutive numbers as ranges, the others
+// (and a list without such a run, in its own order) listed.
+TEST(EngineDeleteConditions, ConsecutiveWorkersGoAsRanges)
+{
+    const struct {
+        QList<qint64> Treballadors;
+        const char* Condicio;
+    } casos[] = {
+        {{2, 1}, "(C_NUMTRA IN (2,1))"},
+        {{3, 1, 2, 2, 7, 8, 10}, "((C_NUMTRA BETWEEN 1 AND 3) OR (C_NUMTRA IN (7,8,10)))"},
+        {{5, 6, 7, 8, 20, 21, 22}, "((C_NUMTRA BETWEEN 5 AND 8) OR (C_NUMTRA BETWEEN 20 AND 22))"},
+    };
+    for (const auto& cas : casos) {
+        const QStringList sentencies =
+            DonaSentenciesEsborratResultats(tPYctc_Calcul, tpMes1, 2018, 7, cas.Treballadors, {1999});
+        EXPECT_TRUE(sentencies[1].endsWith(QStringLiteral("\r\n") + QLatin1String(cas.Condicio))) << sentencies[1].toStdString();
+        EXPECT_TRUE(sentencies[2].endsWith(QString(QLatin1String(cas.Condicio)).replace(QStringLiteral("C_NUMTRA"),
+                                                                                      QStringLiteral("L_NUMTRA"))))
+            << sentencies[2].toStdString();
+    }
+}
+
 class EngineWriting : public tEngineTest {
 protected:
     // The caches of worker 1, variation 2, in January, from the whole company's queries.
@@ -138,6 +160,31 @@ TEST_P(EngineWriting, ThousandsOfWorkersDeleteInBatches)
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA>=100"), 0);
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=2"), 1);
     EXPECT_EQ(motor->cw_PYTRA->RecordCount(), 0);
+}
+
+// Of the stored base and calculated quota lines of workers 9 to 21, those of the calculated
+// workers (a run, 10 to 14, and 20) go and the others stay.
+TEST_P(EngineWriting, TheCalculatedWorkersLinesGoAndTheOthersStay)
+{
+    Prepara();
+    for (int numero = 9; numero <= 21; ++numero) {
+        Executa(QStringLiteral("INSERT INTO PYTRA (T_NUMERO, T_NUMVAR, T_NUMEMP) VALUES (:N, 999, 7)"), {{"N", numero}});
+        Executa(QStringLiteral("INSERT INTO PYLBC (C_PERIODO, C_NUMEMP, C_CCC_SS, C_TIP_LIQ, C_ANO_COT, C_MES_COT, "
+                               "C_LINEA, C_NUMTRA, C_NUMVAR, C_VALOR) VALUES (' 1', 7, '08000000000', 'L00', 2018, 1, "
+                               ":N, :N, 999, 'VELL')"),
+                {{"N", numero}});
+        Executa(QStringLiteral("INSERT INTO PYLCS (L_ORIGEN, L_PERIODO, L_NUMEMP, L_TIP_LIQ, L_ANO_COT, L_MES_COT, "
+                               "L_NUMTRA, L_NUMVAR, L_CODIGO) VALUES ('C', ' 1', 7, 'L00', 2018, 1, :N, 999, 998)"),
+                {{"N", numero}});
+    }
+    for (int numero : {10, 11, 12, 13, 14, 20})
+        TreballadorCalculat(numero, 999, 7);
+    motor->EscriuResultatsCalcul(tPYctc_Calcul);
+    const QString queden = QStringLiteral("(9,15,16,17,18,19,21)");
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLBC WHERE C_NUMTRA BETWEEN 9 AND 21"), 7);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM PYLBC WHERE C_NUMTRA IN ") + queden), 7);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLCS WHERE L_NUMTRA BETWEEN 9 AND 21"), 7);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM PYLCS WHERE L_NUMTRA IN ") + queden), 7);
 }
 
 // 450 contribution-base rows go in three batches, numbered after the period's and company's

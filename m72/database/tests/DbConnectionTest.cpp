@@ -254,6 +254,34 @@ TEST_P(DbConnectionDbTest, ValuesGoAsParametersAndComeBackTyped)
     EXPECT_FALSE(query->Next());
 }
 
+// A statement of many named parameters (a return's whole row) takes each name's first value,
+// whatever the case of its letters, as a statement of a few does; a missing one is named.
+TEST_P(DbConnectionDbTest, ManyNamedParametersTakeEachNamesFirstValue)
+{
+    for (int id : {1, 2, 50})
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (:ID)"), DbParams({{"ID", id}}));
+    QStringList marques;
+    for (int i = 1; i <= 20; ++i)
+        marques << QStringLiteral(":A%1").arg(i);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM T WHERE ID IN (") + marques.join(u',') + u')';
+    tM72Opcions params;
+    for (int i = 1; i <= 20; ++i)
+        params.fOpcions.append({QStringLiteral("a%1").arg(i), i == 1 ? 1 : i == 5 ? 50 : 1000 + i});
+    // A later entry of a name already given.
+    params.fOpcions.append({QStringLiteral("A5"), 2});
+    auto query = connection.Open(sql, params);
+    ASSERT_TRUE(query->Next());
+    EXPECT_EQ(query->Value(0).toInt(), 2);
+
+    params.fOpcions.removeAt(19);
+    try {
+        connection.Open(sql, params);
+        ADD_FAILURE() << "a parameter without a value";
+    } catch (const DbEngineError& error) {
+        EXPECT_TRUE(error.Missatge().contains(QStringLiteral("Falta el valor del parámetro A20"))) << error.what();
+    }
+}
+
 TEST_P(DbConnectionDbTest, ColumnsNameTheTableTheyComeFromUnderAnyAlias)
 {
     auto query = connection.Open(QStringLiteral("SELECT e.ID, e.TEXT AS NOMBRE, 1 + 1 AS DOS FROM T AS e"));

@@ -78,20 +78,38 @@ private:
 };
 
 // The 303 row being taken, by upper-case field name.
-class tFila303 {
+// A query's columns by their upper-case name (of a repeated name, the last one), found once
+// for all its rows.
+class tColumnes303 {
 public:
-    explicit tFila303(const DbQuery& parQuery)
+    explicit tColumnes303(const DbQuery& parQuery)
     {
         for (int i = 0; i < parQuery.FieldCount(); ++i)
-            fValors.insert(parQuery.FieldName(i).toUpper(), parQuery.Value(i));
+            fIndexs.insert(parQuery.FieldName(i).toUpper(), i);
     }
-    Money operator[](const QString& parCamp) const { return Money::fromVariant(fValors.value(parCamp)); }
-    Money operator[](int parCasella) const { return (*this)[C(parCasella)]; }
-    QVariant Valor(const QString& parCamp) const { return fValors.value(parCamp); }
-    QString Text(const QString& parCamp) const { return fValors.value(parCamp).toString().trimmed(); }
+    int Index(const QString& parCamp) const { return fIndexs.value(parCamp, -1); }
 
 private:
-    QHash<QString, QVariant> fValors;
+    QHash<QString, int> fIndexs;
+};
+
+class tFila303 {
+public:
+    tFila303(const DbQuery& parQuery, const tColumnes303& parColumnes) : fColumnes(parColumnes), fValors(parQuery.Values())
+    {
+    }
+    Money operator[](const QString& parCamp) const { return Money::fromVariant(Valor(parCamp)); }
+    Money operator[](int parCasella) const { return (*this)[C(parCasella)]; }
+    QVariant Valor(const QString& parCamp) const
+    {
+        const int index = fColumnes.Index(parCamp);
+        return index < 0 ? QVariant() : fValors.at(index);
+    }
+    QString Text(const QString& parCamp) const { return Valor(parCamp).toString().trimmed(); }
+
+private:
+    const tColumnes303& fColumnes;
+    tM72ArrayOfVariant fValors;
 };
 
 const QString cCampsResultats = QStringLiteral("D_REG_DEV,D_IVA_CAJ,D_047,D_065,D_1J_00,D_2J_00,D_3J_00,D_4J_00,D_079,"
@@ -545,8 +563,9 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
     Money suma10, suma11;
     bool primera = true;
     tPeriode ultim = peAutomatic;
+    const tColumnes303 columnes(*query);
     do {
-        const tFila303 fila(*query);
+        const tFila303 fila(*query, columnes);
         const tPeriode periode = PeriodeDeCodi(fila.Text(QStringLiteral("D_PERIODO")));
         if (periode == ultim)
             continue;
