@@ -416,16 +416,6 @@ void DesconnectaConnexionsPropies()
 
 DbConnection::DbConnection() = default;
 
-template <typename tStep>
-auto DbConnection::Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep())
-{
-    try {
-        return parStep();
-    } catch (const DbEngineError& error) {
-        fLastError = {error.Kind(), error.EngineCode(), error.SqlCode(), error.Missatge(), parStatement};
-        throw;
-    }
-}
 
 DbConnection::~DbConnection()
 {

@@ -234,6 +234,7 @@ public:
     void ClearLastError() { fLastError = DbLastError(); }
 
 private:
+    friend class DbRowInserter;
     // Runs parStep; an engine error is kept as the last one (with parStatement) and rises.
     template <typename tStep>
     auto Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep());
@@ -258,6 +259,17 @@ private:
     static constexpr std::size_t cMaxPositionalForms = 128;
     std::unordered_map<QString, PositionalForm> fPositionalForms;
 };
+
+template <typename tStep>
+auto DbConnection::Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep())
+{
+    try {
+        return parStep();
+    } catch (const DbEngineError& error) {
+        fLastError = {error.Kind(), error.EngineCode(), error.SqlCode(), error.Missatge(), parStatement};
+        throw;
+    }
+}
 
 // Splits a script into its statements (without terminators, trimmed, empty ones left out).
 // "SET TERM x" and "DELIMITER x" lines change the terminator; under ";" a MySQL

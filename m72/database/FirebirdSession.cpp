@@ -507,6 +507,7 @@ public:
     void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow) override;
     QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override;
     bool ReturnsRows(const QString& parSQL) override;
+    std::unique_ptr<DbRowLoad> StartRowLoad(const QString& parTable, const QStringList& parColumns) override;
 
     isc_db_handle* Db() { return &fDb; }
     isc_tr_handle* MainTransactionHandle() { return fTransaction.Handle(); }
@@ -528,6 +529,14 @@ public:
     void FreeAllCachedStatements();
     bool Caches(const PreparedStatement& parPrepared) const { return parPrepared.cached; }
     QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
+    // The values the prepared statement takes, as the engine describes them (once).
+    const std::vector<XSQLVAR>& DescribedInputs(PreparedStatement& parPrepared);
+    void WriteBlob(isc_tr_handle* parTransaction, const QByteArray& parBytes, ISC_QUAD& parId);
+    void RequireTransaction() const
+    {
+        if (!fTransaction.Active())
+            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+    }
 
 private:
     QString Param(const QString& parKey) const { return ParamValue(fParams, parKey).trimmed(); }
@@ -568,11 +577,6 @@ private:
         if (own.Active())
             own.Commit();
     }
-    void RequireTransaction() const
-    {
-        if (!fTransaction.Active())
-            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
-    }
     void Prepare(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
                  Descriptor& parOutputs);
     // Statements kept prepared: repeated inserts, updates and look-ups prepare once.
@@ -581,7 +585,6 @@ private:
     QByteArray ConnectionName(const QString& parFile) const;
     void AddCredentials(ParameterBlock& parBlock, const QString& parUser, const QString& parPassword) const;
     void CloseQueriesOf(isc_tr_handle* parTransaction);
-    void WriteBlob(isc_tr_handle* parTransaction, const QByteArray& parBytes, ISC_QUAD& parId);
     void BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parIndex, const QVariant& parValue,
                    isc_tr_handle* parTransaction);
     qint64 RowsAffected(StatementHandle& parStatement);
@@ -1055,8 +1058,7 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
     }
 }
 
-void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTransaction,
-                           const QVariantList& parParams)
+const std::vector<XSQLVAR>& FirebirdSession::DescribedInputs(PreparedStatement& parPrepared)
 {
     Descriptor& inputs = parPrepared.inputs;
     if (!parPrepared.inputsDescribed) {
@@ -1071,6 +1073,14 @@ void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTra
         parPrepared.describedInputs.assign(inputs.Get()->sqlvar, inputs.Get()->sqlvar + inputs.Count());
         parPrepared.inputsDescribed = true;
     }
+    return parPrepared.describedInputs;
+}
+
+void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTransaction,
+                           const QVariantList& parParams)
+{
+    Descriptor& inputs = parPrepared.inputs;
+    DescribedInputs(parPrepared);
     if (inputs.Count() != parParams.size())
         RaiseOwn(QStringLiteral("La sentencia espera %1 parámetros y se han dado %2")
                      .arg(inputs.Count())
@@ -1349,6 +1359,397 @@ bool FirebirdSession::ReturnsRows(const QString& parSQL)
     // An executed procedure or a RETURNING clause gives one row of values, not a result set.
     const int type = StatementType(statement);
     return (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) && outputs.Count() > 0;
+}
+
+// ---- Loads of rows
+
+// One compiled request that stores every message it receives into the table, as the engine's
+// own restore tool loads a table: each row costs one message, without the statement run that an
+// INSERT costs each time. Its message holds each column as the column's own type, and a flag
+// that ends the loop. A row with a value that the message cannot carry as the INSERT would have
+// sent it (another type, a longer text, an amount finer than the column) goes by that INSERT.
+class FirebirdRowLoad final : public DbRowLoad {
+public:
+    FirebirdRowLoad(FirebirdSession& parSession, const QString& parTable, const QStringList& parColumns)
+        : fSession(parSession), fTransaction(parSession.MainTransactionHandle())
+    {
+        fInsert = QStringLiteral("INSERT INTO ") + parTable + QStringLiteral(" (") + parColumns.join(u',')
+                  + QStringLiteral(") VALUES (") + QStringList(parColumns.size(), QStringLiteral("?")).join(u',')
+                  + u')';
+        std::vector<XSQLVAR> described;
+        {
+            const std::shared_ptr<PreparedStatement> prepared = fSession.Prepared(fInsert, true, fTransaction);
+            described = fSession.DescribedInputs(*prepared);
+        }
+        if (described.size() != std::size_t(parColumns.size()))
+            RaiseOwn(QStringLiteral("La tabla %1 no recibe las columnas dadas").arg(parTable));
+        Compile(parTable, parColumns, described);
+        fRow.resize(parColumns.size());
+    }
+
+    ~FirebirdRowLoad() override { Release(); }
+
+    void Add(const QVariant* parValues) override
+    {
+        if (!Encode(parValues)) {
+            for (qsizetype i = 0; i < fRow.size(); ++i)
+                fRow[i] = parValues[i];
+            fSession.Execute(fInsert, fRow);
+            return;
+        }
+        Send(false);
+    }
+
+    void Finish() override
+    {
+        if (fStarted)
+            Send(true);
+        Release();
+    }
+
+private:
+    enum class Kind { Text, Number, Double, Date, Time, Timestamp, Blob, Boolean };
+    struct Slot {
+        Kind kind;
+        int offset;
+        int nullOffset;
+        int capacity;  // the bytes of a text
+        short scale;   // the decimals of a number, negative
+    };
+
+    static bool IsPlainName(const QString& parName)
+    {
+        if (parName.isEmpty() || parName.size() > 63 || !(parName.at(0).isLetter() && parName.at(0).unicode() < 128))
+            return false;
+        for (const QChar c : parName)
+            if (c.unicode() >= 128 || !(c.isLetterOrNumber() || c == u'_' || c == u'$'))
+                return false;
+        return true;
+    }
+
+    static bool Supported(const XSQLVAR& parVar, Kind& parKind)
+    {
+        switch (parVar.sqltype & ~1) {
+        case SQL_TEXT:
+        case SQL_VARYING: parKind = Kind::Text; return true;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: parKind = Kind::Number; return true;
+        case SQL_DOUBLE:
+        case SQL_FLOAT: parKind = Kind::Double; return true;
+        case SQL_TYPE_DATE: parKind = Kind::Date; return true;
+        case SQL_TYPE_TIME: parKind = Kind::Time; return true;
+        case SQL_TIMESTAMP: parKind = Kind::Timestamp; return true;
+        case SQL_BLOB: parKind = Kind::Blob; return true;
+        case SQL_BOOLEAN: parKind = Kind::Boolean; return true;
+        default: return false;
+        }
+    }
+
+    void Byte(int parByte) { fBlr.append(char(parByte)); }
+    void Word(int parWord)
+    {
+        Byte(parWord & 0xFF);
+        Byte((parWord >> 8) & 0xFF);
+    }
+    void Name(const QString& parName)
+    {
+        const QByteArray name = parName.toUpper().toLatin1();
+        Byte(name.size());
+        fBlr.append(name);
+    }
+    int Place(int parAlignment, int parSize)
+    {
+        fLength = (fLength + parAlignment - 1) / parAlignment * parAlignment;
+        const int offset = fLength;
+        fLength += parSize;
+        return offset;
+    }
+
+    void Compile(const QString& parTable, const QStringList& parColumns, const std::vector<XSQLVAR>& parDescribed)
+    {
+        fFallbackOnly = !IsPlainName(parTable);
+        for (const QString& column : parColumns)
+            fFallbackOnly = fFallbackOnly || !IsPlainName(column);
+        const int count = int(parColumns.size());
+        Byte(blr_version5);
+        Byte(blr_begin);
+        Byte(blr_message);
+        Byte(0);
+        Word(2 * count + 1);
+        for (int i = 0; i < count && !fFallbackOnly; ++i) {
+            const XSQLVAR& var = parDescribed[std::size_t(i)];
+            Slot slot{Kind::Text, 0, 0, 0, 0};
+            if (!Supported(var, slot.kind)) {
+                fFallbackOnly = true;
+                break;
+            }
+            switch (slot.kind) {
+            case Kind::Text: {
+                const int characters = var.sqllen / BytesPerCharacter(short(var.sqlsubtype & 0xFF));
+                slot.capacity = std::min(32765, std::max(characters, 1) * 4);
+                Byte(blr_varying2);
+                Word(cCharsetUtf8);
+                Word(slot.capacity);
+                slot.offset = Place(2, slot.capacity + 2);
+                break;
+            }
+            case Kind::Number:
+                slot.scale = var.sqlscale;
+                Byte(blr_int64);
+                Byte(var.sqlscale);
+                slot.offset = Place(8, 8);
+                break;
+            case Kind::Double:
+                Byte(blr_double);
+                slot.offset = Place(8, 8);
+                break;
+            case Kind::Date:
+                Byte(blr_sql_date);
+                slot.offset = Place(4, 4);
+                break;
+            case Kind::Time:
+                Byte(blr_sql_time);
+                slot.offset = Place(4, 4);
+                break;
+            case Kind::Timestamp:
+                Byte(blr_timestamp);
+                slot.offset = Place(4, 8);
+                break;
+            case Kind::Blob:
+                // A text's bytes are UTF-8, as the connection's: the engine converts them to the
+                // column's character set, as it does for an INSERT's value.
+                if (var.sqlsubtype == 1) {
+                    Byte(blr_blob2);
+                    Word(1);
+                    Word(cCharsetUtf8);
+                } else {
+                    Byte(blr_quad);
+                    Byte(0);
+                }
+                slot.offset = Place(4, 8);
+                break;
+            case Kind::Boolean:
+                Byte(blr_bool);
+                slot.offset = Place(1, 1);
+                break;
+            }
+            Byte(blr_short);
+            Byte(0);
+            slot.nullOffset = Place(2, 2);
+            fSlots.push_back(slot);
+        }
+        if (fFallbackOnly)
+            return;
+        Byte(blr_short);
+        Byte(0);
+        fEndOffset = Place(2, 2);
+        // label 0: loop { receive; if (end) leave 0; else store }
+        Byte(blr_label);
+        Byte(0);
+        Byte(blr_loop);
+        Byte(blr_receive);
+        Byte(0);
+        Byte(blr_if);
+        Byte(blr_eql);
+        Byte(blr_parameter);
+        Byte(0);
+        Word(2 * count);
+        Byte(blr_literal);
+        Byte(blr_short);
+        Byte(0);
+        Word(1);
+        Byte(blr_leave);
+        Byte(0);
+        Byte(blr_store);
+        Byte(blr_relation);
+        Name(parTable);
+        Byte(0);
+        Byte(blr_begin);
+        for (int i = 0; i < count; ++i) {
+            Byte(blr_assignment);
+            Byte(blr_parameter2);
+            Byte(0);
+            Word(2 * i);
+            Word(2 * i + 1);
+            Byte(blr_field);
+            Byte(0);
+            Name(parColumns.at(i));
+        }
+        Byte(blr_end);
+        Byte(blr_end);
+        Byte(blr_eoc);
+        fMessage.assign(std::size_t(fLength + 7) / 8, 0);
+        ISC_STATUS_ARRAY status;
+        isc_compile_request(status, fSession.Db(), &fRequest, short(fBlr.size()), fBlr.constData());
+        Check(status);
+    }
+
+    char* At(int parOffset) { return reinterpret_cast<char*>(fMessage.data()) + parOffset; }
+    template <typename T>
+    void Put(int parOffset, const T& parValue)
+    {
+        std::memcpy(At(parOffset), &parValue, sizeof parValue);
+    }
+
+    // The number as the column's scale holds it exactly, as the INSERT would have stored it.
+    static bool ScaledNumber(const QVariant& parValue, short parScale, ISC_INT64& parNumber)
+    {
+        const int decimals = -parScale;
+        if (decimals < 0 || decimals > 4)
+            return false;
+        if (IsMoney(parValue)) {
+            const qint64 units = parValue.value<Money>().units();
+            const qint64 step = PowerOfTen(4 - decimals);
+            if (units % step != 0)
+                return false;
+            parNumber = units / step;
+            return true;
+        }
+        qint64 whole = 0;
+        if (IsWholeNumber(parValue))
+            whole = parValue.toLongLong();
+        else if (parValue.typeId() == QMetaType::Bool)
+            whole = parValue.toBool() ? 1 : 0;
+        else
+            return false;
+        const qint64 factor = PowerOfTen(decimals);
+        if (whole > std::numeric_limits<qint64>::max() / factor || whole < std::numeric_limits<qint64>::min() / factor)
+            return false;
+        parNumber = whole * factor;
+        return true;
+    }
+
+    // The row into the message; false when a value must go by the INSERT instead.
+    bool Encode(const QVariant* parValues)
+    {
+        if (fFallbackOnly)
+            return false;
+        bool blobs = false;
+        for (std::size_t i = 0; i < fSlots.size(); ++i) {
+            const Slot& slot = fSlots[i];
+            const QVariant& value = parValues[i];
+            const bool null = IsNullForEngine(value);
+            Put<short>(slot.nullOffset, null ? -1 : 0);
+            if (null)
+                continue;
+            switch (slot.kind) {
+            case Kind::Text: {
+                QByteArray bytes;
+                if (value.typeId() == QMetaType::QString)
+                    bytes = static_cast<const QString*>(value.constData())->toUtf8();
+                else if (value.typeId() == QMetaType::QByteArray)
+                    bytes = value.toByteArray();
+                else
+                    return false;
+                if (bytes.size() > slot.capacity)
+                    return false;
+                Put<unsigned short>(slot.offset, (unsigned short)bytes.size());
+                std::memcpy(At(slot.offset + 2), bytes.constData(), std::size_t(bytes.size()));
+                break;
+            }
+            case Kind::Number: {
+                ISC_INT64 number = 0;
+                if (!ScaledNumber(value, slot.scale, number))
+                    return false;
+                Put(slot.offset, number);
+                break;
+            }
+            case Kind::Double:
+                if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
+                    return false;
+                Put(slot.offset, value.toDouble());
+                break;
+            case Kind::Date:
+                if (value.typeId() != QMetaType::QDate)
+                    return false;
+                Put(slot.offset, EncodeDate(value.toDate()));
+                break;
+            case Kind::Time:
+                if (value.typeId() != QMetaType::QTime)
+                    return false;
+                Put(slot.offset, EncodeTime(value.toTime()));
+                break;
+            case Kind::Timestamp: {
+                if (value.typeId() != QMetaType::QDateTime)
+                    return false;
+                const QDateTime dateTime = value.toDateTime();
+                Put(slot.offset, ISC_TIMESTAMP{EncodeDate(dateTime.date()), EncodeTime(dateTime.time())});
+                break;
+            }
+            case Kind::Blob:
+                blobs = true;
+                break;
+            case Kind::Boolean:
+                if (value.typeId() != QMetaType::Bool)
+                    return false;
+                Put(slot.offset, FB_BOOLEAN(value.toBool() ? FB_TRUE : FB_FALSE));
+                break;
+            }
+        }
+        // Written once the row is sure to go this way, so that the INSERT does not write them again.
+        if (blobs) {
+            for (std::size_t i = 0; i < fSlots.size(); ++i) {
+                const QVariant& value = parValues[i];
+                if (fSlots[i].kind != Kind::Blob || IsNullForEngine(value))
+                    continue;
+                const QByteArray bytes =
+                    value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+                ISC_QUAD id{};
+                fSession.WriteBlob(fTransaction, bytes, id);
+                Put(fSlots[i].offset, id);
+            }
+        }
+        return true;
+    }
+
+    void Send(bool parEnd)
+    {
+        ISC_STATUS_ARRAY status;
+        if (!fStarted) {
+            isc_start_request(status, &fRequest, fTransaction, 0);
+            Check(status);
+            fStarted = true;
+        }
+        Put<short>(fEndOffset, parEnd ? 1 : 0);
+        isc_send(status, &fRequest, 0, (unsigned short)fLength, fMessage.data(), 0);
+        if (status[0] == 1 && status[1] != 0) {
+            Release();
+            Raise(status);
+        }
+    }
+
+    void Release()
+    {
+        if (!fRequest)
+            return;
+        ISC_STATUS_ARRAY status;
+        if (fStarted)
+            isc_unwind_request(status, &fRequest, 0);
+        isc_release_request(status, &fRequest);
+        fRequest = 0;
+        fStarted = false;
+    }
+
+    FirebirdSession& fSession;
+    isc_tr_handle* fTransaction;
+    QString fInsert;
+    QVariantList fRow;
+    bool fFallbackOnly = false;
+    QByteArray fBlr;
+    std::vector<Slot> fSlots;
+    int fLength = 0;
+    int fEndOffset = 0;
+    std::vector<ISC_INT64> fMessage;
+    isc_req_handle fRequest = 0;
+    bool fStarted = false;
+};
+
+std::unique_ptr<DbRowLoad> FirebirdSession::StartRowLoad(const QString& parTable, const QStringList& parColumns)
+{
+    RequireAttached();
+    RequireTransaction();
+    return std::make_unique<FirebirdRowLoad>(*this, parTable, parColumns);
 }
 
 }  // namespace

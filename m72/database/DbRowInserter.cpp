@@ -1,0 +1,107 @@
+#include "DbRowInserter.h"
+
+#include "DbConnection.h"
+#include "DbSession.h"
+
+#include <atomic>
+
+namespace {
+
+QString NewSavepointName()
+{
+    static std::atomic<quint64> next{0};
+    return QStringLiteral("M72_ROWS_") + QString::number(++next);
+}
+
+}  // namespace
+
+DbRowInserter::DbRowInserter(DbConnection& parConnection, const QString& parTable, const QStringList& parColumns)
+    : fConnection(parConnection), fColumns(int(parColumns.size())), fSavepoint(NewSavepointName())
+{
+    if (!fConnection.InTransaction())
+        throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna transacción activa"));
+    fInsert = QStringLiteral("INSERT INTO ") + parTable + QStringLiteral(" (") + parColumns.join(u',')
+              + QStringLiteral(") VALUES (") + QStringList(fColumns, QStringLiteral("?")).join(u',') + u')';
+    // The rows already stored go back with the savepoint when a later one is refused.
+    fConnection.ExecSQL(QStringLiteral("SAVEPOINT ") + fSavepoint);
+    try {
+        fLoad = fConnection.Recorded(fInsert, [&] { return fConnection.Session().StartRowLoad(parTable, parColumns); });
+    } catch (const DbEngineError&) {
+        Undo();
+        throw;
+    }
+}
+
+DbRowInserter::~DbRowInserter()
+{
+    if (!fOpen)
+        return;
+    try {
+        Undo();
+    } catch (const DbEngineError&) {
+        // The transaction that holds the rows is rolled back by its owner.
+    }
+}
+
+void DbRowInserter::Undo()
+{
+    fOpen = false;
+    fLoad.reset();
+    fConnection.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + fSavepoint);
+    fConnection.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + fSavepoint);
+}
+
+void DbRowInserter::Add(const QVariant* parValues)
+{
+    if (!fOpen)
+        throw DbEngineError(ekOther, 0, QStringLiteral("La carga de filas ya ha terminado"));
+    try {
+        if (fLoad) {
+            fConnection.Recorded(fInsert, [&] { fLoad->Add(parValues); });
+        } else {
+            fRow.resize(fColumns);
+            for (int i = 0; i < fColumns; ++i)
+                fRow[i] = parValues[i];
+            fConnection.ExecSQLPositional(fInsert, fRow);
+        }
+    } catch (const DbEngineError&) {
+        const DbLastError refused = fConnection.LastError();
+        try {
+            Undo();
+        } catch (const DbEngineError&) {
+        }
+        fConnection.KeepLastError(refused);
+        throw;
+    }
+}
+
+void DbRowInserter::Add(const QVariantList& parValues)
+{
+    if (parValues.size() != fColumns)
+        throw DbEngineError(ekOther, 0,
+                            QStringLiteral("La fila tiene %1 valores y la tabla recibe %2")
+                                .arg(parValues.size())
+                                .arg(fColumns));
+    Add(parValues.constData());
+}
+
+void DbRowInserter::Finish()
+{
+    if (!fOpen)
+        throw DbEngineError(ekOther, 0, QStringLiteral("La carga de filas ya ha terminado"));
+    try {
+        if (fLoad)
+            fConnection.Recorded(fInsert, [&] { fLoad->Finish(); });
+    } catch (const DbEngineError&) {
+        const DbLastError refused = fConnection.LastError();
+        try {
+            Undo();
+        } catch (const DbEngineError&) {
+        }
+        fConnection.KeepLastError(refused);
+        throw;
+    }
+    fLoad.reset();
+    fOpen = false;
+    fConnection.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + fSavepoint);
+}
