@@ -323,7 +323,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         }
     }
     // Rows are loaded as they are read: the member is never held whole.
-    tM72LectorDadesCopia lector(parArxiu.FontMembre(NomDat(parTaula)));
+    tM72LectorDadesCopia lector(parArxiu.FontMembreAnticipada(NomDat(parTaula)));
     if (!columnes.isEmpty()) {
         tM72LectorDadesCopia::Fila brut;
         qint64 fila = 0;
