@@ -586,6 +586,15 @@ std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opc
     });
 }
 
+std::unique_ptr<DbQuery> DbConnection::OpenTableRows(const QString& parTable, const QStringList& parSelectList)
+{
+    const QString sql = QStringLiteral("SELECT ") + parSelectList.join(u',') + QStringLiteral(" FROM ") + parTable;
+    return Recorded(sql, [&] {
+        std::unique_ptr<DbQuery> rows = Session().OpenTableRows(parTable, parSelectList);
+        return rows ? std::move(rows) : Session().Open(sql, {});
+    });
+}
+
 qint64 DbConnection::ExecSQLPositional(const QString& parSQL, const QVariantList& parValues)
 {
     return Recorded(parSQL, [&] { return Session().Execute(parSQL, parValues); });

@@ -68,6 +68,12 @@ public:
     {
         return nullptr;
     }
+    // Every row of the table with the select list's values, as Open of "SELECT <list> FROM
+    // <table>" gives them, where the engine has a faster way to read them; nothing elsewhere.
+    virtual std::unique_ptr<DbQuery> OpenTableRows(const QString& /*parTable*/, const QStringList& /*parSelectList*/)
+    {
+        return nullptr;
+    }
     // The result's columns; by default through Open, no row read.
     virtual QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams);
 };

@@ -508,6 +508,7 @@ public:
     QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override;
     bool ReturnsRows(const QString& parSQL) override;
     std::unique_ptr<DbRowLoad> StartRowLoad(const QString& parTable, const QStringList& parColumns) override;
+    std::unique_ptr<DbQuery> OpenTableRows(const QString& parTable, const QStringList& parSelectList) override;
 
     isc_db_handle* Db() { return &fDb; }
     isc_tr_handle* MainTransactionHandle() { return fTransaction.Handle(); }
@@ -1744,6 +1745,325 @@ private:
     isc_req_handle fRequest = 0;
     bool fStarted = false;
 };
+
+// ---- Reads of whole tables
+
+// Every row of a table sent by one compiled request, as the engine's own backup tool reads a
+// table: each row costs one message, without a fetch through a statement's cursor. The message
+// holds each value as the same SELECT describes it, and is read as that SELECT's row is.
+class FirebirdTableRows final : public DbQuery {
+public:
+    FirebirdTableRows(FirebirdSession& parSession, const QString& parTable, const QStringList& parColumns,
+                      const QString& parSelect)
+        : fSession(parSession)
+    {
+        if (!parSession.InTransaction())
+            fOwnTransaction.Start(parSession.Db(), false);
+        fTransaction = fOwnTransaction.Active() ? fOwnTransaction.Handle() : parSession.MainTransactionHandle();
+        {
+            const std::shared_ptr<PreparedStatement> prepared = parSession.Prepared(parSelect, false, fTransaction);
+            const Descriptor& outputs = prepared->outputs;
+            for (int i = 0; i < outputs.Count(); ++i)
+                fVars.push_back(outputs.Var(i));
+        }
+        if (fVars.size() != std::size_t(parColumns.size()))
+            RaiseOwn(QStringLiteral("La lectura de %1 no describe sus columnas").arg(parTable));
+        Compile(parTable, parColumns);
+        ISC_STATUS_ARRAY status;
+        isc_start_request(status, &fRequest, fTransaction, 0);
+        if (status[0] == 1 && status[1] != 0) {
+            Release();
+            Raise(status);
+        }
+    }
+
+    ~FirebirdTableRows() override { Release(); }
+
+    int FieldCount() const override { return int(fVars.size()); }
+    QString FieldName(int parIndex) const override
+    {
+        const XSQLVAR& var = Var(parIndex);
+        if (var.aliasname_length > 0)
+            return QString::fromUtf8(var.aliasname, var.aliasname_length);
+        return QString::fromUtf8(var.sqlname, var.sqlname_length);
+    }
+    DbColumnType FieldType(int parIndex) const override { return ColumnTypeOf(Var(parIndex)); }
+    QString FieldOrigin(int parIndex) const override
+    {
+        const XSQLVAR& var = Var(parIndex);
+        return QString::fromUtf8(var.relname, var.relname_length).trimmed();
+    }
+    QString FieldOriginColumn(int parIndex) const override
+    {
+        const XSQLVAR& var = Var(parIndex);
+        if (var.relname_length == 0)
+            return {};
+        return QString::fromUtf8(var.sqlname, var.sqlname_length).trimmed();
+    }
+
+    bool Next() override
+    {
+        fRow.clear();
+        if (!Receive())
+            return false;
+        fRow.reserve(FieldCount());
+        for (const XSQLVAR& var : fVars)
+            fRow.append(fSession.ReadColumn(var, fTransaction));
+        return true;
+    }
+    QVariant Value(int parIndex) const override
+    {
+        Var(parIndex);
+        return CurrentRowValue(fRow, parIndex);
+    }
+    tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
+    bool NextInto(QVariant* parValues, int parCount) override
+    {
+        fRow.clear();
+        if (!Receive())
+            return false;
+        MakeRowValues(parValues, parCount, std::min(parCount, FieldCount()),
+                      [&](int parColumn) { return fSession.ReadColumn(fVars[std::size_t(parColumn)], fTransaction); });
+        return true;
+    }
+
+private:
+    const XSQLVAR& Var(int parIndex) const
+    {
+        if (parIndex < 0 || parIndex >= FieldCount())
+            RaiseOwn(QStringLiteral("Columna %1 fuera de rango").arg(parIndex));
+        return fVars[std::size_t(parIndex)];
+    }
+
+    void Byte(int parByte) { fBlr.append(char(parByte)); }
+    void Word(int parWord)
+    {
+        Byte(parWord & 0xFF);
+        Byte((parWord >> 8) & 0xFF);
+    }
+    void Name(const QString& parName)
+    {
+        const QByteArray name = parName.toUpper().toLatin1();
+        Byte(name.size());
+        fBlr.append(name);
+    }
+    int Place(int parAlignment, int parSize)
+    {
+        fLength = (fLength + parAlignment - 1) / parAlignment * parAlignment;
+        const int offset = fLength;
+        fLength += parSize;
+        return offset;
+    }
+
+    // Message 0: a flag (1: a row, 0: the end), then each value and its null flag.
+    void Compile(const QString& parTable, const QStringList& parColumns)
+    {
+        const int count = int(fVars.size());
+        std::vector<int> offsets, nullOffsets;
+        Byte(blr_version5);
+        Byte(blr_begin);
+        Byte(blr_message);
+        Byte(0);
+        Word(2 * count + 1);
+        Byte(blr_short);
+        Byte(0);
+        fFlagOffset = Place(2, 2);
+        for (XSQLVAR& var : fVars) {
+            const short type = var.sqltype & ~1;
+            const int charset = var.sqlsubtype & 0xFF;
+            switch (type) {
+            case SQL_TEXT:
+                Byte(blr_text2);
+                Word(charset);
+                Word(var.sqllen);
+                offsets.push_back(Place(1, var.sqllen));
+                break;
+            case SQL_VARYING:
+                Byte(blr_varying2);
+                Word(charset);
+                Word(var.sqllen);
+                offsets.push_back(Place(2, var.sqllen + 2));
+                break;
+            case SQL_SHORT:
+                Byte(blr_short);
+                Byte(var.sqlscale);
+                offsets.push_back(Place(2, 2));
+                break;
+            case SQL_LONG:
+                Byte(blr_long);
+                Byte(var.sqlscale);
+                offsets.push_back(Place(4, 4));
+                break;
+            case SQL_INT64:
+                Byte(blr_int64);
+                Byte(var.sqlscale);
+                offsets.push_back(Place(8, 8));
+                break;
+            case SQL_FLOAT:
+                Byte(blr_float);
+                offsets.push_back(Place(4, 4));
+                break;
+            case SQL_DOUBLE:
+                Byte(blr_double);
+                offsets.push_back(Place(8, 8));
+                break;
+            case SQL_TYPE_DATE:
+                Byte(blr_sql_date);
+                offsets.push_back(Place(4, 4));
+                break;
+            case SQL_TYPE_TIME:
+                Byte(blr_sql_time);
+                offsets.push_back(Place(4, 4));
+                break;
+            case SQL_TIMESTAMP:
+                Byte(blr_timestamp);
+                offsets.push_back(Place(4, 8));
+                break;
+            case SQL_BOOLEAN:
+                Byte(blr_bool);
+                offsets.push_back(Place(1, 1));
+                break;
+            case SQL_BLOB:
+                // A text comes in the connection's character set, as the SELECT gives it.
+                if (var.sqlsubtype == 1) {
+                    Byte(blr_blob2);
+                    Word(1);
+                    Word(cCharsetUtf8);
+                } else {
+                    Byte(blr_quad);
+                    Byte(0);
+                }
+                offsets.push_back(Place(4, 8));
+                break;
+            default:
+                RaiseOwn(QStringLiteral("Tipo de columna no previsto en la lectura de %1").arg(parTable));
+            }
+            Byte(blr_short);
+            Byte(0);
+            nullOffsets.push_back(Place(2, 2));
+        }
+        Byte(blr_for);
+        Byte(blr_rse);
+        Byte(1);
+        Byte(blr_relation);
+        Name(parTable);
+        Byte(0);
+        Byte(blr_end);
+        Byte(blr_send);
+        Byte(0);
+        Byte(blr_begin);
+        Flag(1);
+        for (int i = 0; i < count; ++i) {
+            Byte(blr_assignment);
+            Byte(blr_field);
+            Byte(0);
+            Name(parColumns.at(i));
+            Byte(blr_parameter2);
+            Byte(0);
+            Word(1 + 2 * i);
+            Word(2 + 2 * i);
+        }
+        Byte(blr_end);
+        Byte(blr_send);
+        Byte(0);
+        Flag(0);
+        Byte(blr_end);
+        Byte(blr_eoc);
+        fMessage.assign(std::size_t(fLength + 7) / 8, 0);
+        char* message = reinterpret_cast<char*>(fMessage.data());
+        for (int i = 0; i < count; ++i) {
+            XSQLVAR& var = fVars[std::size_t(i)];
+            var.sqltype = short(var.sqltype | 1);
+            var.sqldata = message + offsets[std::size_t(i)];
+            var.sqlind = reinterpret_cast<short*>(message + nullOffsets[std::size_t(i)]);
+        }
+        ISC_STATUS_ARRAY status;
+        isc_compile_request(status, fSession.Db(), &fRequest, short(fBlr.size()), fBlr.constData());
+        Check(status);
+    }
+
+    void Flag(int parValue)
+    {
+        Byte(blr_assignment);
+        Byte(blr_literal);
+        Byte(blr_short);
+        Byte(0);
+        Word(parValue);
+        Byte(blr_parameter);
+        Byte(0);
+        Word(0);
+    }
+
+    bool Receive()
+    {
+        if (!fRequest)
+            return false;
+        ISC_STATUS_ARRAY status;
+        isc_receive(status, &fRequest, 0, (unsigned short)fLength, fMessage.data(), 0);
+        if (status[0] == 1 && status[1] != 0) {
+            Release();
+            Raise(status);
+        }
+        short flag = 0;
+        std::memcpy(&flag, reinterpret_cast<const char*>(fMessage.data()) + fFlagOffset, sizeof flag);
+        if (flag == 0) {
+            Release();
+            return false;
+        }
+        return true;
+    }
+
+    void Release()
+    {
+        if (fRequest) {
+            ISC_STATUS_ARRAY status;
+            isc_unwind_request(status, &fRequest, 0);
+            isc_release_request(status, &fRequest);
+            fRequest = 0;
+        }
+        if (fOwnTransaction.Active()) {
+            try {
+                fOwnTransaction.Commit();
+            } catch (const DbEngineError&) {
+                fOwnTransaction.RollbackQuietly();
+            }
+        }
+    }
+
+    FirebirdSession& fSession;
+    TransactionHandle fOwnTransaction;
+    isc_tr_handle* fTransaction = nullptr;
+    std::vector<XSQLVAR> fVars;
+    QByteArray fBlr;
+    int fLength = 0;
+    int fFlagOffset = 0;
+    std::vector<ISC_INT64> fMessage;
+    isc_req_handle fRequest = 0;
+    QVariantList fRow;
+};
+
+std::unique_ptr<DbQuery> FirebirdSession::OpenTableRows(const QString& parTable, const QStringList& parSelectList)
+{
+    RequireAttached();
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    static const QRegularExpression octets(
+        QStringLiteral("^CAST\\(([A-Za-z][A-Za-z0-9_$]{0,62}) AS VARCHAR\\(\\d+\\) CHARACTER SET OCTETS\\)$"));
+    if (!plain.match(parTable).hasMatch() || parSelectList.isEmpty())
+        return nullptr;
+    QStringList columns;
+    for (const QString& item : parSelectList) {
+        if (plain.match(item).hasMatch()) {
+            columns << item;
+            continue;
+        }
+        const QRegularExpressionMatch cast = octets.match(item);
+        if (!cast.hasMatch())
+            return nullptr;
+        columns << cast.captured(1);
+    }
+    const QString select = QStringLiteral("SELECT ") + parSelectList.join(u',') + QStringLiteral(" FROM ") + parTable;
+    return std::make_unique<FirebirdTableRows>(*this, parTable, columns, select);
+}
 
 std::unique_ptr<DbRowLoad> FirebirdSession::StartRowLoad(const QString& parTable, const QStringList& parColumns)
 {

@@ -769,6 +769,78 @@ TEST_P(DbConnectionDbTest, TheRowInserterStoresWhatAnInsertOfEachRowStores)
     EXPECT_EQ(carregades.at(1).at(8), QVariant(QStringLiteral("línea 2\r\nsegunda línea")));
 }
 
+TEST_P(DbConnectionDbTest, ATableReadWholeGivesWhatItsSelectGives)
+{
+    {
+        DbTransactionScope transaccio(connection);
+        DbRowInserter inserter(connection, QStringLiteral("T"), cColumnesT);
+        for (int id = 1; id <= 300; ++id)
+            inserter.Add(FilaT(id));
+        inserter.Finish();
+        transaccio.Commit();
+    }
+    QStringList llista = cColumnesT;
+    if (!MySql()) {
+        llista[1] = QStringLiteral("CAST(TEXT AS VARCHAR(10) CHARACTER SET OCTETS)");
+        llista[2] = QStringLiteral("CAST(V AS VARCHAR(20) CHARACTER SET OCTETS)");
+        llista << QStringLiteral("TEXT") << QStringLiteral("V");
+    }
+    const auto llegeix = [&](std::unique_ptr<DbQuery> parQuery, QStringList& parNoms, QList<int>& parTipus) {
+        QList<QVariantList> files;
+        for (int i = 0; i < parQuery->FieldCount(); ++i) {
+            parNoms << parQuery->FieldName(i) + u'.' + parQuery->FieldOrigin(i);
+            parTipus << int(parQuery->FieldType(i).Kind) * 1000 + parQuery->FieldType(i).Size;
+        }
+        std::vector<QVariant> valors(std::size_t(parQuery->FieldCount()));
+        for (bool primera = true;; primera = false) {
+            // Rows come both ways a reader takes them.
+            QVariantList fila;
+            if (primera) {
+                if (!parQuery->Next())
+                    break;
+                for (int i = 0; i < parQuery->FieldCount(); ++i)
+                    fila << parQuery->Value(i);
+            } else {
+                if (!parQuery->NextInto(valors.data(), int(valors.size())))
+                    break;
+                for (QVariant& valor : valors)
+                    fila << std::exchange(valor, QVariant());
+            }
+            files << fila;
+        }
+        std::sort(files.begin(), files.end(),
+                  [](const QVariantList& a, const QVariantList& b) { return a.at(0).toInt() < b.at(0).toInt(); });
+        return files;
+    };
+    // Within the connection's transaction and in one of its own.
+    for (const bool transaccio : {true, false}) {
+        SCOPED_TRACE(transaccio);
+        if (transaccio)
+            connection.StartTransactionReadOnly();
+        QStringList nomsTaula, nomsSelect;
+        QList<int> tipusTaula, tipusSelect;
+        const QList<QVariantList> taula =
+            llegeix(connection.OpenTableRows(QStringLiteral("T"), llista), nomsTaula, tipusTaula);
+        const QList<QVariantList> select =
+            llegeix(connection.Open(QStringLiteral("SELECT ") + llista.join(u',') + QStringLiteral(" FROM T")),
+                    nomsSelect, tipusSelect);
+        EXPECT_EQ(nomsTaula, nomsSelect);
+        EXPECT_EQ(tipusTaula, tipusSelect);
+        ASSERT_EQ(taula.size(), 300);
+        ASSERT_EQ(select.size(), 300);
+        for (int i = 0; i < 300; ++i)
+            for (int c = 0; c < taula.at(i).size(); ++c)
+                EXPECT_EQ(taula.at(i).at(c), select.at(i).at(c)) << "row " << i + 1 << " column " << c + 1;
+        if (!MySql()) {
+            // The bytes the table keeps, one a character.
+            EXPECT_EQ(taula.at(0).at(2), QVariant(QStringLiteral("Peña «1» nº").toLatin1()));
+        }
+        if (transaccio)
+            connection.Commit();
+    }
+    EXPECT_FALSE(connection.InTransaction());
+}
+
 TEST_P(DbConnectionDbTest, ARowTheEngineRefusesUndoesEveryRowOfTheInserter)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (5)"));
