@@ -36,10 +36,13 @@ DbRowInserter::~DbRowInserter()
 {
     if (!fOpen)
         return;
+    const DbLastError anterior = fConnection.LastError();
     try {
         Undo();
     } catch (const DbEngineError&) {
-        // The transaction that holds the rows is rolled back by its owner.
+        // The transaction that holds the rows is rolled back by its owner; the error that
+        // counts is the one before.
+        fConnection.KeepLastError(anterior);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AccountingSchema.h"
 #include "DbConnection.h"
+#include "DbRowInserter.h"
 #include "LG.Calculs.RelacioOperacions.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.BD.h"
@@ -99,14 +100,26 @@ public:
         }
     }
 
+    // The inserter of a line table's rows of those fields, kept by the caller for many documents.
+    using tInsercioLinies = std::function<DbRowInserter&(const QString& parTaula, const tCamps& parCamps)>;
+
     // The header and its lines in the transaction open on parTX; raises the engine's error.
-    void EscriuDins(DbConnection& parTX) const
+    // The lines go through parLinies when given, else an INSERT each.
+    void EscriuDins(DbConnection& parTX, const tInsercioLinies& parLinies = nullptr) const
     {
         const qint64 id = InsereixCapcalera(parTX);
         for (const auto& [taula, camps] : fLinies) {
             tCamps ambID = camps;
             ambID.prepend({QStringLiteral("R_ID"), id});
-            Insereix(parTX, taula, ambID);
+            if (!parLinies) {
+                Insereix(parTX, taula, ambID);
+                continue;
+            }
+            QVariantList valors;
+            valors.reserve(ambID.size());
+            for (const auto& camp : ambID)
+                valors.append(camp.second);
+            parLinies(taula, ambID).Add(valors);
         }
     }
 
@@ -193,7 +206,9 @@ public:
             fObert = true;
         }
         try {
-            parDocument.EscriuDins(fTX);
+            parDocument.EscriuDins(fTX, [this](const QString& parTaula, const tDocumentSII::tCamps& parCamps) -> DbRowInserter& {
+                return Inseridor(parTaula, parCamps);
+            });
         } catch (const std::exception&) {
             Desfes();
             RepeteixLot();
@@ -211,6 +226,7 @@ public:
         if (!fObert)
             return;
         try {
+            AcabaInseridors();
             fTX.Commit();
         } catch (const std::exception&) {
             Desfes();
@@ -224,9 +240,43 @@ public:
 private:
     static constexpr std::size_t cMida = 250;
 
+    // The batch's lines of a table and its fields go through one inserter, which the engine
+    // takes faster than an INSERT a line.
+    DbRowInserter& Inseridor(const QString& parTaula, const tDocumentSII::tCamps& parCamps)
+    {
+        const auto mateixos = [&](const tInseridor& parInseridor) {
+            if (parInseridor.Taula != parTaula || parInseridor.Columnes.size() != parCamps.size())
+                return false;
+            for (qsizetype i = 0; i < parCamps.size(); ++i)
+                if (parInseridor.Columnes.at(i) != parCamps.at(i).first)
+                    return false;
+            return true;
+        };
+        for (tInseridor& inseridor : fInseridors)
+            if (mateixos(inseridor))
+                return *inseridor.Carrega;
+        QStringList columnes;
+        for (const auto& camp : parCamps)
+            columnes << camp.first;
+        fInseridors.push_back({parTaula, columnes, std::make_unique<DbRowInserter>(fTX, parTaula, columnes)});
+        return *fInseridors.back().Carrega;
+    }
+
+    // The last made first: each keeps a savepoint of the transaction, the later within the earlier.
+    void AcabaInseridors()
+    {
+        while (!fInseridors.empty()) {
+            std::unique_ptr<DbRowInserter> inseridor = std::move(fInseridors.back().Carrega);
+            fInseridors.pop_back();
+            inseridor->Finish();
+        }
+    }
+
     void Desfes()
     {
         fObert = false;
+        while (!fInseridors.empty())
+            fInseridors.pop_back();
         if (fTX.InTransaction())
             fTX.Rollback();
     }
@@ -257,6 +307,12 @@ private:
 
     DbConnection& fTX;
     std::vector<std::pair<tDocumentSII, tInforma>> fFets;
+    struct tInseridor {
+        QString Taula;
+        QStringList Columnes;
+        std::unique_ptr<DbRowInserter> Carrega;
+    };
+    std::vector<tInseridor> fInseridors;
     bool fObert = false;
 };
 
