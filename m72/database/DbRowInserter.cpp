@@ -15,8 +15,10 @@ QString NewSavepointName()
 
 }  // namespace
 
-DbRowInserter::DbRowInserter(DbConnection& parConnection, const QString& parTable, const QStringList& parColumns)
-    : fConnection(parConnection), fColumns(int(parColumns.size())), fSavepoint(NewSavepointName())
+DbRowInserter::DbRowInserter(DbConnection& parConnection, const QString& parTable, const QStringList& parColumns,
+                             const QString& parReturning)
+    : fConnection(parConnection), fColumns(int(parColumns.size())), fReturning(parReturning),
+      fSavepoint(NewSavepointName())
 {
     if (!fConnection.InTransaction())
         throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna transacción activa"));
@@ -25,7 +27,8 @@ DbRowInserter::DbRowInserter(DbConnection& parConnection, const QString& parTabl
     // The rows already stored go back with the savepoint when a later one is refused.
     fConnection.ExecSQL(QStringLiteral("SAVEPOINT ") + fSavepoint);
     try {
-        fLoad = fConnection.Recorded(fInsert, [&] { return fConnection.Session().StartRowLoad(parTable, parColumns); });
+        fLoad = fConnection.Recorded(
+            fInsert, [&] { return fConnection.Session().StartRowLoad(parTable, parColumns, parReturning); });
     } catch (const DbEngineError&) {
         Undo();
         throw;
@@ -54,19 +57,31 @@ void DbRowInserter::Undo()
     fConnection.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + fSavepoint);
 }
 
-void DbRowInserter::Add(const QVariant* parValues)
+QVariant DbRowInserter::Add(const QVariant* parValues)
 {
     if (!fOpen)
         throw DbEngineError(ekOther, 0, QStringLiteral("La carga de filas ya ha terminado"));
+    QVariant returned;
     try {
         if (fLoad) {
-            fConnection.Recorded(fInsert, [&] { fLoad->Add(parValues); });
-        } else {
-            fRow.resize(fColumns);
-            for (int i = 0; i < fColumns; ++i)
-                fRow[i] = parValues[i];
-            fConnection.ExecSQLPositional(fInsert, fRow);
+            fConnection.Recorded(fInsert, [&] { fLoad->Add(parValues, &returned); });
+            return returned;
         }
+        fRow.resize(fColumns);
+        for (int i = 0; i < fColumns; ++i)
+            fRow[i] = parValues[i];
+        if (fReturning.isEmpty()) {
+            fConnection.ExecSQLPositional(fInsert, fRow);
+        } else if (fConnection.InsertReturns()) {
+            QVariantList row;
+            fConnection.ExecSQLReturningPositional(fInsert + QStringLiteral(" RETURNING ") + fReturning, fRow, row);
+            returned = row.value(0);
+        } else {
+            fConnection.ExecSQLPositional(fInsert, fRow);
+            if (const std::optional<qint64> key = fConnection.LastGeneratedKey())
+                returned = *key;
+        }
+        return returned;
     } catch (const DbEngineError&) {
         const DbLastError refused = fConnection.LastError();
         try {
@@ -78,14 +93,14 @@ void DbRowInserter::Add(const QVariant* parValues)
     }
 }
 
-void DbRowInserter::Add(const QVariantList& parValues)
+QVariant DbRowInserter::Add(const QVariantList& parValues)
 {
     if (parValues.size() != fColumns)
         throw DbEngineError(ekOther, 0,
                             QStringLiteral("La fila tiene %1 valores y la tabla recibe %2")
                                 .arg(parValues.size())
                                 .arg(fColumns));
-    Add(parValues.constData());
+    return Add(parValues.constData());
 }
 
 void DbRowInserter::Finish()

@@ -19,7 +19,11 @@ class DbRowInserter {
 public:
     // Raises DbEngineError without a transaction open on the connection, or when the engine
     // refuses the table or a column.
-    DbRowInserter(DbConnection& parConnection, const QString& parTable, const QStringList& parColumns);
+    // With parReturning, each Add gives back that column's value as the row was stored (a key
+    // its trigger or the engine generated), as "INSERT ... RETURNING" gives it; on an engine
+    // without RETURNING, the AUTO_INCREMENT value it stored.
+    DbRowInserter(DbConnection& parConnection, const QString& parTable, const QStringList& parColumns,
+                  const QString& parReturning = QString());
     // Not finished: the rows added are undone.
     ~DbRowInserter();
     DbRowInserter(const DbRowInserter&) = delete;
@@ -27,8 +31,8 @@ public:
 
     // A value for each column, in their order. Raises DbEngineError, with the engine's word, when
     // the engine refuses the row; every row of the inserter is undone by then.
-    void Add(const QVariant* parValues);
-    void Add(const QVariantList& parValues);
+    QVariant Add(const QVariant* parValues);
+    QVariant Add(const QVariantList& parValues);
     // The rows stay in the transaction; no more may be added.
     void Finish();
 
@@ -38,6 +42,7 @@ private:
     DbConnection& fConnection;
     int fColumns;
     QString fInsert;
+    QString fReturning;
     QString fSavepoint;
     std::unique_ptr<DbRowLoad> fLoad;
     QVariantList fRow;

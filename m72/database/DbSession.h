@@ -16,9 +16,9 @@
 class DbRowLoad {
 public:
     virtual ~DbRowLoad() = default;
-    // One row: a value for each column, in the columns' order. Raises DbEngineError when the
-    // engine refuses it.
-    virtual void Add(const QVariant* parValues) = 0;
+    // One row: a value for each column, in the columns' order; the returning column's value as
+    // stored in parReturned, when the load has one. Raises DbEngineError when the engine refuses it.
+    virtual void Add(const QVariant* parValues, QVariant* parReturned) = 0;
     // Every row added is in the table; the load takes no more.
     virtual void Finish() = 0;
 };
@@ -62,9 +62,11 @@ public:
     virtual void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow);
     // Prepares the statement without running it; true when it gives rows.
     virtual bool ReturnsRows(const QString& parSQL) = 0;
-    // A load of rows into the table's columns in the open transaction; nothing where the engine
-    // has no faster way than an INSERT a row.
-    virtual std::unique_ptr<DbRowLoad> StartRowLoad(const QString& /*parTable*/, const QStringList& /*parColumns*/)
+    // A load of rows into the table's columns in the open transaction, giving back each row's
+    // parReturning column when named; nothing where the engine has no faster way than an INSERT
+    // a row.
+    virtual std::unique_ptr<DbRowLoad> StartRowLoad(const QString& /*parTable*/, const QStringList& /*parColumns*/,
+                                                    const QString& /*parReturning*/)
     {
         return nullptr;
     }

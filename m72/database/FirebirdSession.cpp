@@ -507,7 +507,8 @@ public:
     void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow) override;
     QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override;
     bool ReturnsRows(const QString& parSQL) override;
-    std::unique_ptr<DbRowLoad> StartRowLoad(const QString& parTable, const QStringList& parColumns) override;
+    std::unique_ptr<DbRowLoad> StartRowLoad(const QString& parTable, const QStringList& parColumns,
+                                            const QString& parReturning) override;
     std::unique_ptr<DbQuery> OpenTableRows(const QString& parTable, const QStringList& parSelectList) override;
 
     isc_db_handle* Db() { return &fDb; }
@@ -1371,16 +1372,24 @@ bool FirebirdSession::ReturnsRows(const QString& parSQL)
 // sent it (another type, a longer text, an amount finer than the column) goes by that INSERT.
 class FirebirdRowLoad final : public DbRowLoad {
 public:
-    FirebirdRowLoad(FirebirdSession& parSession, const QString& parTable, const QStringList& parColumns)
-        : fSession(parSession), fTransaction(parSession.MainTransactionHandle())
+    FirebirdRowLoad(FirebirdSession& parSession, const QString& parTable, const QStringList& parColumns,
+                    const QString& parReturning)
+        : fSession(parSession), fTransaction(parSession.MainTransactionHandle()), fReturning(parReturning)
     {
         fInsert = QStringLiteral("INSERT INTO ") + parTable + QStringLiteral(" (") + parColumns.join(u',')
                   + QStringLiteral(") VALUES (") + QStringList(parColumns.size(), QStringLiteral("?")).join(u',')
                   + u')';
+        if (!parReturning.isEmpty())
+            fInsert += QStringLiteral(" RETURNING ") + parReturning;
         std::vector<XSQLVAR> described;
         {
             const std::shared_ptr<PreparedStatement> prepared = fSession.Prepared(fInsert, true, fTransaction);
             described = fSession.DescribedInputs(*prepared);
+            if (!parReturning.isEmpty()) {
+                if (prepared->outputs.Count() != 1)
+                    RaiseOwn(QStringLiteral("La tabla %1 no devuelve la columna %2").arg(parTable, parReturning));
+                fReturned = prepared->outputs.Var(0);
+            }
         }
         if (described.size() != std::size_t(parColumns.size()))
             RaiseOwn(QStringLiteral("La tabla %1 no recibe las columnas dadas").arg(parTable));
@@ -1390,15 +1399,32 @@ public:
 
     ~FirebirdRowLoad() override { Release(); }
 
-    void Add(const QVariant* parValues) override
+    void Add(const QVariant* parValues, QVariant* parReturned) override
     {
         if (!Encode(parValues)) {
             for (qsizetype i = 0; i < fRow.size(); ++i)
                 fRow[i] = parValues[i];
-            fSession.Execute(fInsert, fRow);
+            if (fReturning.isEmpty()) {
+                fSession.Execute(fInsert, fRow);
+                return;
+            }
+            QVariantList row;
+            fSession.ExecuteReturning(fInsert, fRow, row);
+            if (parReturned)
+                *parReturned = row.value(0);
             return;
         }
         Send(false);
+        if (!fReturning.isEmpty()) {
+            ISC_STATUS_ARRAY status;
+            isc_receive(status, &fRequest, 1, (unsigned short)fReturnedLength, fReturnedMessage.data(), 0);
+            if (status[0] == 1 && status[1] != 0) {
+                Release();
+                Raise(status);
+            }
+            if (parReturned)
+                *parReturned = fSession.ReadColumn(fReturned, fTransaction);
+        }
     }
 
     void Finish() override
@@ -1545,7 +1571,12 @@ private:
         Byte(blr_short);
         Byte(0);
         fEndOffset = Place(2, 2);
-        // label 0: loop { receive; if (end) leave 0; else store }
+        const bool returning = !fReturning.isEmpty();
+        if (returning && !DeclareReturned()) {
+            fFallbackOnly = true;
+            return;
+        }
+        // label 0: loop { receive; if (end) leave 0; else store (and send what it stored) }
         Byte(blr_label);
         Byte(0);
         Byte(blr_loop);
@@ -1562,7 +1593,9 @@ private:
         Word(1);
         Byte(blr_leave);
         Byte(0);
-        Byte(blr_store);
+        if (returning)
+            Byte(blr_begin);
+        Byte(returning ? blr_store2 : blr_store);
         Byte(blr_relation);
         Name(parTable);
         Byte(0);
@@ -1578,12 +1611,59 @@ private:
             Name(parColumns.at(i));
         }
         Byte(blr_end);
+        if (returning) {
+            // The row as stored, its triggers run: the column goes to message 1, sent back.
+            Byte(blr_assignment);
+            Byte(blr_field);
+            Byte(0);
+            Name(fReturning);
+            Byte(blr_parameter2);
+            Byte(1);
+            Word(0);
+            Word(1);
+            Byte(blr_send);
+            Byte(1);
+            Byte(blr_begin);
+            Byte(blr_end);
+            Byte(blr_end);
+        }
         Byte(blr_end);
         Byte(blr_eoc);
         fMessage.assign(std::size_t(fLength + 7) / 8, 0);
         ISC_STATUS_ARRAY status;
         isc_compile_request(status, fSession.Db(), &fRequest, short(fBlr.size()), fBlr.constData());
         Check(status);
+    }
+
+    // Message 1: the returning column, of the type the INSERT ... RETURNING describes, and its
+    // null flag. False for a type this load does not send back.
+    bool DeclareReturned()
+    {
+        const short type = fReturned.sqltype & ~1;
+        int size = 0;
+        int alignment = 0;
+        std::string declaration;
+        switch (type) {
+        case SQL_SHORT: size = alignment = 2; declaration = {char(blr_short), char(fReturned.sqlscale)}; break;
+        case SQL_LONG: size = alignment = 4; declaration = {char(blr_long), char(fReturned.sqlscale)}; break;
+        case SQL_INT64: size = alignment = 8; declaration = {char(blr_int64), char(fReturned.sqlscale)}; break;
+        default: return false;
+        }
+        Byte(blr_message);
+        Byte(1);
+        Word(2);
+        fBlr.append(declaration.data(), qsizetype(declaration.size()));
+        Byte(blr_short);
+        Byte(0);
+        const int nullOffset = (size + 1) / 2 * 2;
+        (void)alignment;
+        fReturnedLength = nullOffset + 2;
+        fReturnedMessage.assign(2, 0);
+        char* message = reinterpret_cast<char*>(fReturnedMessage.data());
+        fReturned.sqltype = short(type | 1);
+        fReturned.sqldata = message;
+        fReturned.sqlind = reinterpret_cast<short*>(message + nullOffset);
+        return true;
     }
 
     char* At(int parOffset) { return reinterpret_cast<char*>(fMessage.data()) + parOffset; }
@@ -1734,6 +1814,10 @@ private:
 
     FirebirdSession& fSession;
     isc_tr_handle* fTransaction;
+    QString fReturning;
+    XSQLVAR fReturned{};
+    int fReturnedLength = 0;
+    std::vector<ISC_INT64> fReturnedMessage;
     QString fInsert;
     QVariantList fRow;
     bool fFallbackOnly = false;
@@ -2065,11 +2149,12 @@ std::unique_ptr<DbQuery> FirebirdSession::OpenTableRows(const QString& parTable,
     return std::make_unique<FirebirdTableRows>(*this, parTable, columns, select);
 }
 
-std::unique_ptr<DbRowLoad> FirebirdSession::StartRowLoad(const QString& parTable, const QStringList& parColumns)
+std::unique_ptr<DbRowLoad> FirebirdSession::StartRowLoad(const QString& parTable, const QStringList& parColumns,
+                                                         const QString& parReturning)
 {
     RequireAttached();
     RequireTransaction();
-    return std::make_unique<FirebirdRowLoad>(*this, parTable, parColumns);
+    return std::make_unique<FirebirdRowLoad>(*this, parTable, parColumns, parReturning);
 }
 
 }  // namespace

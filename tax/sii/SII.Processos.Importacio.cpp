@@ -100,26 +100,24 @@ public:
         }
     }
 
-    // The inserter of a line table's rows of those fields, kept by the caller for many documents.
-    using tInsercioLinies = std::function<DbRowInserter&(const QString& parTaula, const tCamps& parCamps)>;
+    // The inserter of a table's rows of those fields (giving back parRetorn when named), kept by
+    // the caller for many documents.
+    using tInseridors =
+        std::function<DbRowInserter&(const QString& parTaula, const tCamps& parCamps, const QString& parRetorn)>;
 
     // The header and its lines in the transaction open on parTX; raises the engine's error.
-    // The lines go through parLinies when given, else an INSERT each.
-    void EscriuDins(DbConnection& parTX, const tInsercioLinies& parLinies = nullptr) const
+    // They go through parInseridors when given, else an INSERT each.
+    void EscriuDins(DbConnection& parTX, const tInseridors& parInseridors = nullptr) const
     {
-        const qint64 id = InsereixCapcalera(parTX);
+        const qint64 id = parInseridors ? InsereixCapcalera(parInseridors) : InsereixCapcalera(parTX);
         for (const auto& [taula, camps] : fLinies) {
             tCamps ambID = camps;
             ambID.prepend({QStringLiteral("R_ID"), id});
-            if (!parLinies) {
+            if (!parInseridors) {
                 Insereix(parTX, taula, ambID);
                 continue;
             }
-            QVariantList valors;
-            valors.reserve(ambID.size());
-            for (const auto& camp : ambID)
-                valors.append(camp.second);
-            parLinies(taula, ambID).Add(valors);
+            parInseridors(taula, ambID, QString()).Add(Valors(ambID));
         }
     }
 
@@ -147,6 +145,23 @@ private:
             parValors.append(valor);
         }
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(parTaula, noms, marques);
+    }
+
+    static QVariantList Valors(const tCamps& parCamps)
+    {
+        QVariantList valors;
+        valors.reserve(parCamps.size());
+        for (const auto& camp : parCamps)
+            valors.append(camp.second);
+        return valors;
+    }
+
+    qint64 InsereixCapcalera(const tInseridors& parInseridors) const
+    {
+        const QVariant id = parInseridors(fTaula, fCapcalera, QStringLiteral("R_ID")).Add(Valors(fCapcalera));
+        if (id.isNull())
+            throw EM72Error(QStringLiteral("No se ha obtenido el identificador del registro."));
+        return id.toLongLong();
     }
 
     qint64 InsereixCapcalera(DbConnection& parTX) const
@@ -206,8 +221,9 @@ public:
             fObert = true;
         }
         try {
-            parDocument.EscriuDins(fTX, [this](const QString& parTaula, const tDocumentSII::tCamps& parCamps) -> DbRowInserter& {
-                return Inseridor(parTaula, parCamps);
+            parDocument.EscriuDins(fTX, [this](const QString& parTaula, const tDocumentSII::tCamps& parCamps,
+                                               const QString& parRetorn) -> DbRowInserter& {
+                return Inseridor(parTaula, parCamps, parRetorn);
             });
         } catch (const std::exception&) {
             Desfes();
@@ -240,12 +256,13 @@ public:
 private:
     static constexpr std::size_t cMida = 250;
 
-    // The batch's lines of a table and its fields go through one inserter, which the engine
-    // takes faster than an INSERT a line.
-    DbRowInserter& Inseridor(const QString& parTaula, const tDocumentSII::tCamps& parCamps)
+    // The batch's rows of a table and its fields go through one inserter, which the engine
+    // takes faster than an INSERT a row.
+    DbRowInserter& Inseridor(const QString& parTaula, const tDocumentSII::tCamps& parCamps, const QString& parRetorn)
     {
         const auto mateixos = [&](const tInseridor& parInseridor) {
-            if (parInseridor.Taula != parTaula || parInseridor.Columnes.size() != parCamps.size())
+            if (parInseridor.Taula != parTaula || parInseridor.Retorn != parRetorn
+                || parInseridor.Columnes.size() != parCamps.size())
                 return false;
             for (qsizetype i = 0; i < parCamps.size(); ++i)
                 if (parInseridor.Columnes.at(i) != parCamps.at(i).first)
@@ -258,7 +275,8 @@ private:
         QStringList columnes;
         for (const auto& camp : parCamps)
             columnes << camp.first;
-        fInseridors.push_back({parTaula, columnes, std::make_unique<DbRowInserter>(fTX, parTaula, columnes)});
+        fInseridors.push_back(
+            {parTaula, columnes, parRetorn, std::make_unique<DbRowInserter>(fTX, parTaula, columnes, parRetorn)});
         return *fInseridors.back().Carrega;
     }
 
@@ -310,6 +328,7 @@ private:
     struct tInseridor {
         QString Taula;
         QStringList Columnes;
+        QString Retorn;
         std::unique_ptr<DbRowInserter> Carrega;
     };
     std::vector<tInseridor> fInseridors;

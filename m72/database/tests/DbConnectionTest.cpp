@@ -841,6 +841,55 @@ TEST_P(DbConnectionDbTest, ATableReadWholeGivesWhatItsSelectGives)
     EXPECT_FALSE(connection.InTransaction());
 }
 
+TEST_P(DbConnectionDbTest, TheRowInserterGivesEachRowsGeneratedKey)
+{
+    connection.ExecuteScript(Sql("CREATE TABLE G (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20));\r\n"
+                                 "CREATE GENERATOR G_ID_GEN;\r\n"
+                                 "SET TERM ^ ;\r\n"
+                                 "CREATE TRIGGER BI_G_ID FOR G ACTIVE BEFORE INSERT POSITION 0 AS\r\n"
+                                 "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(G_ID_GEN, 1); END^\r\n"
+                                 "SET TERM ; ^\r\n",
+                                 "CREATE TABLE G (ID INTEGER NOT NULL AUTO_INCREMENT PRIMARY KEY, NAME VARCHAR(20))"
+                                 " ENGINE = INNODB;\r\n"));
+    QList<qint64> claus;
+    connection.StartTransaction();
+    {
+        DbRowInserter inserter(connection, QStringLiteral("G"), {QStringLiteral("NAME")}, QStringLiteral("ID"));
+        for (int i = 0; i < 50; ++i) {
+            // Every tenth by an INSERT of its own between them: the keys go on from it.
+            if (i % 10 == 5) {
+                QVariantList fila;
+                connection.ExecSQLReturningPositional(
+                    QStringLiteral("INSERT INTO G (NAME) VALUES (?)") +
+                        (connection.InsertReturns() ? QStringLiteral(" RETURNING ID") : QString()),
+                    {QStringLiteral("aparte %1").arg(i)}, fila);
+                continue;
+            }
+            const QVariant clau = inserter.Add(QVariantList{i % 7 == 0 ? QVariant() : QVariant(QStringLiteral("Núñez %1").arg(i))});
+            ASSERT_TRUE(clau.isValid()) << i;
+            claus << clau.toLongLong();
+        }
+        inserter.Finish();
+    }
+    connection.Commit();
+    ASSERT_EQ(claus.size(), 45);
+    auto query = connection.Open(QStringLiteral("SELECT ID, NAME FROM G ORDER BY ID"));
+    QList<qint64> desades;
+    QStringList noms;
+    while (query->Next()) {
+        if (query->Value(1).toString().startsWith(QLatin1String("aparte")))
+            continue;
+        desades << query->Value(0).toLongLong();
+        noms << query->Value(1).toString();
+    }
+    EXPECT_EQ(desades, claus);
+    ASSERT_EQ(noms.size(), 45);
+    EXPECT_EQ(noms.at(0), QString());
+    EXPECT_EQ(noms.at(1), QStringLiteral("Núñez 1"));
+    for (int i = 1; i < claus.size(); ++i)
+        EXPECT_GT(claus.at(i), claus.at(i - 1));
+}
+
 TEST_P(DbConnectionDbTest, ARowTheEngineRefusesUndoesEveryRowOfTheInserter)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (5)"));
