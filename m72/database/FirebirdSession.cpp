@@ -1641,22 +1641,22 @@ private:
     {
         const short type = fReturned.sqltype & ~1;
         int size = 0;
-        int alignment = 0;
-        std::string declaration;
+        char declaration = 0;
         switch (type) {
-        case SQL_SHORT: size = alignment = 2; declaration = {char(blr_short), char(fReturned.sqlscale)}; break;
-        case SQL_LONG: size = alignment = 4; declaration = {char(blr_long), char(fReturned.sqlscale)}; break;
-        case SQL_INT64: size = alignment = 8; declaration = {char(blr_int64), char(fReturned.sqlscale)}; break;
+        case SQL_SHORT: size = 2; declaration = char(blr_short); break;
+        case SQL_LONG: size = 4; declaration = char(blr_long); break;
+        case SQL_INT64: size = 8; declaration = char(blr_int64); break;
         default: return false;
         }
         Byte(blr_message);
         Byte(1);
         Word(2);
-        fBlr.append(declaration.data(), qsizetype(declaration.size()));
+        fBlr.append(declaration);
+        Byte(fReturned.sqlscale);
         Byte(blr_short);
         Byte(0);
-        const int nullOffset = (size + 1) / 2 * 2;
-        (void)alignment;
+        // The value at the start of the message, its flag after it.
+        const int nullOffset = size;
         fReturnedLength = nullOffset + 2;
         fReturnedMessage.assign(2, 0);
         char* message = reinterpret_cast<char*>(fReturnedMessage.data());
