@@ -449,16 +449,6 @@ void DesconnectaConnexionsPropies()
 
 DbConnection::DbConnection() = default;
 
-template <typename tStep>
-auto DbConnection::Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep())
-{
-    try {
-        return parStep();
-    } catch (const DbEngineError& error) {
-        fLastError = {error.Kind(), error.EngineCode(), error.SqlCode(), error.Missatge(), parStatement};
-        throw;
-    }
-}
 
 DbConnection::~DbConnection()
 {
@@ -626,6 +616,15 @@ std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opc
     return Recorded(parSQL, [&] {
         const QVariantList values = PositionalValues(parSQL, parParams, sql);
         return Session().Open(sql, values);
+    });
+}
+
+std::unique_ptr<DbQuery> DbConnection::OpenTableRows(const QString& parTable, const QStringList& parSelectList)
+{
+    const QString sql = QStringLiteral("SELECT ") + parSelectList.join(u',') + QStringLiteral(" FROM ") + parTable;
+    return Recorded(sql, [&] {
+        std::unique_ptr<DbQuery> rows = Session().OpenTableRows(parTable, parSelectList);
+        return rows ? std::move(rows) : Session().Open(sql, {});
     });
 }
 

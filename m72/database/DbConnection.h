@@ -190,6 +190,11 @@ public:
     // The query must not outlive the connection's session (Disconnect closes it).
     std::unique_ptr<DbQuery> Open(const QString& parSQL,
                                   const tM72Opcions& parParams = tM72Opcions());
+    // Every row of the table (in the engine's own order) with the values of the select list, each
+    // a column's name or "CAST(<column> AS VARCHAR(<n>) CHARACTER SET OCTETS)": the same values as
+    // Open of "SELECT <list> FROM <table>" gives, read the engine's fastest way (Firebird: one
+    // compiled request that sends each row, without a fetch of a statement's cursor per row).
+    std::unique_ptr<DbQuery> OpenTableRows(const QString& parTable, const QStringList& parSelectList);
     // The same for a statement that marks its values with "?" and takes them in that order:
     // one built once and run row after row skips resolving names on every run.
     qint64 ExecSQLPositional(const QString& parSQL, const QVariantList& parValues);
@@ -234,6 +239,7 @@ public:
     void ClearLastError() { fLastError = DbLastError(); }
 
 private:
+    friend class DbRowInserter;
     // Runs parStep; an engine error is kept as the last one (with parStatement) and rises.
     template <typename tStep>
     auto Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep());
@@ -258,6 +264,17 @@ private:
     static constexpr std::size_t cMaxPositionalForms = 128;
     std::unordered_map<QString, PositionalForm> fPositionalForms;
 };
+
+template <typename tStep>
+auto DbConnection::Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep())
+{
+    try {
+        return parStep();
+    } catch (const DbEngineError& error) {
+        fLastError = {error.Kind(), error.EngineCode(), error.SqlCode(), error.Missatge(), parStatement};
+        throw;
+    }
+}
 
 // Splits a script into its statements (without terminators, trimmed, empty ones left out).
 // "SET TERM x" and "DELIMITER x" lines change the terminator; under ";" a MySQL

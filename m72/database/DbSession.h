@@ -11,6 +11,18 @@
 #include <memory>
 #include <optional>
 
+// An engine's own way of taking many rows of one table in the connection's transaction, faster
+// than an INSERT statement each (made by DbSession::StartRowLoad, used through DbRowInserter).
+class DbRowLoad {
+public:
+    virtual ~DbRowLoad() = default;
+    // One row: a value for each column, in the columns' order; the returning column's value as
+    // stored in parReturned, when the load has one. Raises DbEngineError when the engine refuses it.
+    virtual void Add(const QVariant* parValues, QVariant* parReturned) = 0;
+    // Every row added is in the table; the load takes no more.
+    virtual void Finish() = 0;
+};
+
 class DbSession {
 public:
     virtual ~DbSession() = default;
@@ -50,6 +62,20 @@ public:
     virtual void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow);
     // Prepares the statement without running it; true when it gives rows.
     virtual bool ReturnsRows(const QString& parSQL) = 0;
+    // A load of rows into the table's columns in the open transaction, giving back each row's
+    // parReturning column when named; nothing where the engine has no faster way than an INSERT
+    // a row.
+    virtual std::unique_ptr<DbRowLoad> StartRowLoad(const QString& /*parTable*/, const QStringList& /*parColumns*/,
+                                                    const QString& /*parReturning*/)
+    {
+        return nullptr;
+    }
+    // Every row of the table with the select list's values, as Open of "SELECT <list> FROM
+    // <table>" gives them, where the engine has a faster way to read them; nothing elsewhere.
+    virtual std::unique_ptr<DbQuery> OpenTableRows(const QString& /*parTable*/, const QStringList& /*parSelectList*/)
+    {
+        return nullptr;
+    }
     // The result's columns; by default through Open, no row read.
     virtual QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams);
 };

@@ -398,7 +398,12 @@ public:
     PreparedStatement Prepare(const QString& parSQL, const QVariantList& parParams, bool parBind = true)
     {
         PreparedStatement statement;
-        if (const auto idle = fIdle.find(parSQL); idle != fIdle.end()) {
+        if (fRecent.Handle && fRecentText.constData() == parSQL.constData() && fRecentText.size() == parSQL.size()) {
+            // The same shared text as the last statement run: found without hashing it.
+            statement = std::move(fRecent);
+            fRecentText.clear();
+            sqlite3_clear_bindings(statement.Handle.get());
+        } else if (const auto idle = fIdle.find(parSQL); idle != fIdle.end()) {
             statement = std::move(idle->second);
             fIdle.erase(idle);
             sqlite3_clear_bindings(statement.Handle.get());
@@ -428,12 +433,19 @@ public:
             return;
         if (parStatement.ChangesSchema) {
             fIdle.clear();
+            fRecent = PreparedStatement();
+            fRecentText.clear();
             return;
         }
         sqlite3_reset(parStatement.Handle.get());
-        if (fIdle.size() >= cMaxIdleStatements)
-            fIdle.clear();
-        fIdle.insert_or_assign(parSQL, std::move(parStatement));
+        // A statement run row after row keeps its shared text: it stays apart, out of the map.
+        if (fRecent.Handle) {
+            if (fIdle.size() >= cMaxIdleStatements)
+                fIdle.clear();
+            fIdle.insert_or_assign(fRecentText, std::move(fRecent));
+        }
+        fRecent = std::move(parStatement);
+        fRecentText = parSQL;
     }
 
     void Register(SqliteQuery* parQuery) { fQueries.insert(parQuery); }
@@ -496,6 +508,9 @@ private:
         bool Inserts = false;
     } fCompiling;
     std::unordered_map<QString, PreparedStatement> fIdle;
+    // The statement last done with, and the caller's text it ran by.
+    PreparedStatement fRecent;
+    QString fRecentText;
     std::optional<qint64> fLastKey;
     void Run(const char* parSQL)
     {
@@ -616,6 +631,8 @@ void SqliteSession::Detach()
     for (SqliteQuery* query : queries)
         query->Close();
     fIdle.clear();
+    fRecent = PreparedStatement();
+    fRecentText.clear();
     fLastKey.reset();
     fDb.reset();
 }

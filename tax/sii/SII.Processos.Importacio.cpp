@@ -2,6 +2,7 @@
 
 #include "AccountingSchema.h"
 #include "DbConnection.h"
+#include "DbRowInserter.h"
 #include "LG.Calculs.RelacioOperacions.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.BD.h"
@@ -99,14 +100,24 @@ public:
         }
     }
 
+    // The inserter of a table's rows of those fields (giving back parRetorn when named), kept by
+    // the caller for many documents.
+    using tInseridors =
+        std::function<DbRowInserter&(const QString& parTaula, const tCamps& parCamps, const QString& parRetorn)>;
+
     // The header and its lines in the transaction open on parTX; raises the engine's error.
-    void EscriuDins(DbConnection& parTX) const
+    // They go through parInseridors when given, else an INSERT each.
+    void EscriuDins(DbConnection& parTX, const tInseridors& parInseridors = nullptr) const
     {
-        const qint64 id = InsereixCapcalera(parTX);
+        const qint64 id = parInseridors ? InsereixCapcalera(parInseridors) : InsereixCapcalera(parTX);
         for (const auto& [taula, camps] : fLinies) {
             tCamps ambID = camps;
             ambID.prepend({QStringLiteral("R_ID"), id});
-            Insereix(parTX, taula, ambID);
+            if (!parInseridors) {
+                Insereix(parTX, taula, ambID);
+                continue;
+            }
+            parInseridors(taula, ambID, QString()).Add(Valors(ambID));
         }
     }
 
@@ -134,6 +145,23 @@ private:
             parValors.append(valor);
         }
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(parTaula, noms, marques);
+    }
+
+    static QVariantList Valors(const tCamps& parCamps)
+    {
+        QVariantList valors;
+        valors.reserve(parCamps.size());
+        for (const auto& camp : parCamps)
+            valors.append(camp.second);
+        return valors;
+    }
+
+    qint64 InsereixCapcalera(const tInseridors& parInseridors) const
+    {
+        const QVariant id = parInseridors(fTaula, fCapcalera, QStringLiteral("R_ID")).Add(Valors(fCapcalera));
+        if (id.isNull())
+            throw EM72Error(QStringLiteral("No se ha obtenido el identificador del registro."));
+        return id.toLongLong();
     }
 
     qint64 InsereixCapcalera(DbConnection& parTX) const
@@ -193,7 +221,10 @@ public:
             fObert = true;
         }
         try {
-            parDocument.EscriuDins(fTX);
+            parDocument.EscriuDins(fTX, [this](const QString& parTaula, const tDocumentSII::tCamps& parCamps,
+                                               const QString& parRetorn) -> DbRowInserter& {
+                return Inseridor(parTaula, parCamps, parRetorn);
+            });
         } catch (const std::exception&) {
             Desfes();
             RepeteixLot();
@@ -211,6 +242,7 @@ public:
         if (!fObert)
             return;
         try {
+            AcabaInseridors();
             fTX.Commit();
         } catch (const std::exception&) {
             Desfes();
@@ -224,9 +256,45 @@ public:
 private:
     static constexpr std::size_t cMida = 250;
 
+    // The batch's rows of a table and its fields go through one inserter, which the engine
+    // takes faster than an INSERT a row.
+    DbRowInserter& Inseridor(const QString& parTaula, const tDocumentSII::tCamps& parCamps, const QString& parRetorn)
+    {
+        const auto mateixos = [&](const tInseridor& parInseridor) {
+            if (parInseridor.Taula != parTaula || parInseridor.Retorn != parRetorn
+                || parInseridor.Columnes.size() != parCamps.size())
+                return false;
+            for (qsizetype i = 0; i < parCamps.size(); ++i)
+                if (parInseridor.Columnes.at(i) != parCamps.at(i).first)
+                    return false;
+            return true;
+        };
+        for (tInseridor& inseridor : fInseridors)
+            if (mateixos(inseridor))
+                return *inseridor.Carrega;
+        QStringList columnes;
+        for (const auto& camp : parCamps)
+            columnes << camp.first;
+        fInseridors.push_back(
+            {parTaula, columnes, parRetorn, std::make_unique<DbRowInserter>(fTX, parTaula, columnes, parRetorn)});
+        return *fInseridors.back().Carrega;
+    }
+
+    // The last made first: each keeps a savepoint of the transaction, the later within the earlier.
+    void AcabaInseridors()
+    {
+        while (!fInseridors.empty()) {
+            std::unique_ptr<DbRowInserter> inseridor = std::move(fInseridors.back().Carrega);
+            fInseridors.pop_back();
+            inseridor->Finish();
+        }
+    }
+
     void Desfes()
     {
         fObert = false;
+        while (!fInseridors.empty())
+            fInseridors.pop_back();
         if (fTX.InTransaction())
             fTX.Rollback();
     }
@@ -257,6 +325,13 @@ private:
 
     DbConnection& fTX;
     std::vector<std::pair<tDocumentSII, tInforma>> fFets;
+    struct tInseridor {
+        QString Taula;
+        QStringList Columnes;
+        QString Retorn;
+        std::unique_ptr<DbRowInserter> Carrega;
+    };
+    std::vector<tInseridor> fInseridors;
     bool fObert = false;
 };
 

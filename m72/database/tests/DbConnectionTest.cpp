@@ -1,5 +1,6 @@
 #include "DbConnection.h"
 #include "DbMetadata.h"
+#include "DbRowInserter.h"
 #include "DbTransactionScope.h"
 #include "FirebirdFixture.h"
 #include "FirebirdSession.h"
@@ -714,6 +715,256 @@ TEST_P(DbConnectionDbTest, TransactionScopeCommitsOnRequestAndRollsBackOtherwise
     EXPECT_TRUE(connection.InTransaction());
     connection.Rollback();
     EXPECT_EQ(Count(), 1);
+}
+
+namespace {
+
+const QStringList cColumnesT = {QStringLiteral("ID"),  QStringLiteral("TEXT"), QStringLiteral("V"),
+                                QStringLiteral("AMOUNT"), QStringLiteral("BIG"), QStringLiteral("D"),
+                                QStringLiteral("H"),   QStringLiteral("TS"),   QStringLiteral("BIN"),
+                                QStringLiteral("MEMO"), QStringLiteral("R")};
+
+// Row parId of T: accents, NULLs, amounts exact and finer than the column, values of another
+// type than their column's (a text for an amount, a moment for a date, an amount for an integer).
+QVariantList FilaT(int parId)
+{
+    const int n = parId % 1000;
+    const QVariant nul;
+    QVariant amount = QVariant::fromValue(Money::fromString(QStringLiteral("%1.25").arg(n)));
+    if (n % 5 == 1)
+        amount = QVariant::fromValue(Money::fromString(QStringLiteral("-%1.565").arg(n)));
+    else if (n % 5 == 2)
+        amount = QStringLiteral("%1.5").arg(n);
+    else if (n % 5 == 3)
+        amount = n;
+    const QVariant date = n % 4 == 1 ? QVariant(QDateTime(QDate(2018, 1, 1).addDays(n), QTime(23, 0)))
+                                     : QVariant(QDate(2018, 1, 1).addDays(n));
+    return {parId,
+            n % 3 == 0 ? nul : QVariant(QStringLiteral("Ñandú %1").arg(n)),
+            n % 7 == 0 ? QVariant(QString()) : QVariant(QStringLiteral("Peña «%1» nº").arg(n)),
+            n % 6 == 0 ? nul : amount,
+            n % 2 == 0 ? QVariant(Q_INT64_C(9007199254740993) + n) : QVariant::fromValue(Money::fromUnits(n * 10000)),
+            date,
+            QTime(10, n % 60, 5),
+            QDateTime(QDate(2018, 3, 5), QTime(10, 11, n % 60, 345)),
+            n % 2 == 0 ? nul : QVariant(QByteArray("\x00\x01\xFF", 3) + QByteArray::number(n)),
+            n % 3 == 1 ? nul : QVariant(QStringLiteral("línea %1\r\nsegunda línea").arg(n)),
+            n % 2 == 0 ? QVariant(0.5 + n) : nul};
+}
+
+QList<QVariantList> FilesT(DbConnection& parConnection, const QString& parWhere)
+{
+    QList<QVariantList> files;
+    auto query = parConnection.Open(QStringLiteral("SELECT ") + cColumnesT.mid(1).join(u',')
+                                    + QStringLiteral(" FROM T WHERE ") + parWhere + QStringLiteral(" ORDER BY ID"));
+    while (query->Next()) {
+        QVariantList fila;
+        for (int i = 0; i < query->FieldCount(); ++i)
+            fila << query->Value(i);
+        files << fila;
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST_P(DbConnectionDbTest, TheRowInserterStoresWhatAnInsertOfEachRowStores)
+{
+    const QString insert = QStringLiteral("INSERT INTO T (") + cColumnesT.join(u',') + QStringLiteral(") VALUES (")
+                           + QStringList(cColumnesT.size(), QStringLiteral("?")).join(u',') + u')';
+    DbTransactionScope transaccio(connection);
+    DbRowInserter inserter(connection, QStringLiteral("T"), cColumnesT);
+    for (int id = 1; id <= 300; ++id) {
+        inserter.Add(FilaT(id));
+        connection.ExecSQLPositional(insert, FilaT(id + 1000));
+    }
+    inserter.Finish();
+    transaccio.Commit();
+
+    const QList<QVariantList> carregades = FilesT(connection, QStringLiteral("ID < 1000"));
+    const QList<QVariantList> inserides = FilesT(connection, QStringLiteral("ID > 1000"));
+    ASSERT_EQ(carregades.size(), 300);
+    ASSERT_EQ(inserides.size(), 300);
+    for (int i = 0; i < 300; ++i)
+        for (int c = 0; c < carregades.at(i).size(); ++c)
+            EXPECT_EQ(carregades.at(i).at(c), inserides.at(i).at(c)) << "row " << i + 1 << " column " << c + 1;
+    // The values themselves, not only their agreement.
+    EXPECT_EQ(carregades.at(0).at(1), QVariant(QStringLiteral("Peña «1» nº")));
+    EXPECT_EQ(carregades.at(0).at(2).value<Money>(), Money::fromString(u"-1.57"));
+    EXPECT_FALSE(carregades.at(5).at(2).isValid());
+    EXPECT_EQ(carregades.at(1).at(2).value<Money>(), Money::fromString(u"2.50"));
+    EXPECT_EQ(carregades.at(0).at(4), QVariant(QDate(2018, 1, 2)));
+    EXPECT_EQ(carregades.at(1).at(8), QVariant(QStringLiteral("línea 2\r\nsegunda línea")));
+}
+
+TEST_P(DbConnectionDbTest, ATableReadWholeGivesWhatItsSelectGives)
+{
+    {
+        DbTransactionScope transaccio(connection);
+        DbRowInserter inserter(connection, QStringLiteral("T"), cColumnesT);
+        for (int id = 1; id <= 300; ++id)
+            inserter.Add(FilaT(id));
+        inserter.Finish();
+        transaccio.Commit();
+    }
+    QStringList llista = cColumnesT;
+    if (!MySql()) {
+        llista[1] = QStringLiteral("CAST(TEXT AS VARCHAR(10) CHARACTER SET OCTETS)");
+        llista[2] = QStringLiteral("CAST(V AS VARCHAR(20) CHARACTER SET OCTETS)");
+        llista << QStringLiteral("TEXT") << QStringLiteral("V");
+    }
+    const auto llegeix = [&](std::unique_ptr<DbQuery> parQuery, QStringList& parNoms, QList<int>& parTipus) {
+        QList<QVariantList> files;
+        for (int i = 0; i < parQuery->FieldCount(); ++i) {
+            parNoms << parQuery->FieldName(i) + u'.' + parQuery->FieldOrigin(i);
+            parTipus << int(parQuery->FieldType(i).Kind) * 1000 + parQuery->FieldType(i).Size;
+        }
+        std::vector<QVariant> valors(std::size_t(parQuery->FieldCount()));
+        for (bool primera = true;; primera = false) {
+            // Rows come both ways a reader takes them.
+            QVariantList fila;
+            if (primera) {
+                if (!parQuery->Next())
+                    break;
+                for (int i = 0; i < parQuery->FieldCount(); ++i)
+                    fila << parQuery->Value(i);
+            } else {
+                if (!parQuery->NextInto(valors.data(), int(valors.size())))
+                    break;
+                for (QVariant& valor : valors)
+                    fila << std::exchange(valor, QVariant());
+            }
+            files << fila;
+        }
+        std::sort(files.begin(), files.end(),
+                  [](const QVariantList& a, const QVariantList& b) { return a.at(0).toInt() < b.at(0).toInt(); });
+        return files;
+    };
+    // Within the connection's transaction and in one of its own.
+    for (const bool transaccio : {true, false}) {
+        SCOPED_TRACE(transaccio);
+        if (transaccio)
+            connection.StartTransactionReadOnly();
+        QStringList nomsTaula, nomsSelect;
+        QList<int> tipusTaula, tipusSelect;
+        const QList<QVariantList> taula =
+            llegeix(connection.OpenTableRows(QStringLiteral("T"), llista), nomsTaula, tipusTaula);
+        const QList<QVariantList> select =
+            llegeix(connection.Open(QStringLiteral("SELECT ") + llista.join(u',') + QStringLiteral(" FROM T")),
+                    nomsSelect, tipusSelect);
+        EXPECT_EQ(nomsTaula, nomsSelect);
+        EXPECT_EQ(tipusTaula, tipusSelect);
+        ASSERT_EQ(taula.size(), 300);
+        ASSERT_EQ(select.size(), 300);
+        for (int i = 0; i < 300; ++i)
+            for (int c = 0; c < taula.at(i).size(); ++c)
+                EXPECT_EQ(taula.at(i).at(c), select.at(i).at(c)) << "row " << i + 1 << " column " << c + 1;
+        if (!MySql()) {
+            // The bytes the table keeps, one a character.
+            EXPECT_EQ(taula.at(0).at(2), QVariant(QStringLiteral("Peña «1» nº").toLatin1()));
+        }
+        if (transaccio)
+            connection.Commit();
+    }
+    EXPECT_FALSE(connection.InTransaction());
+}
+
+TEST_P(DbConnectionDbTest, TheRowInserterGivesEachRowsGeneratedKey)
+{
+    connection.ExecuteScript(Sql("CREATE TABLE G (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20));\r\n"
+                                 "CREATE GENERATOR G_ID_GEN;\r\n"
+                                 "SET TERM ^ ;\r\n"
+                                 "CREATE TRIGGER BI_G_ID FOR G ACTIVE BEFORE INSERT POSITION 0 AS\r\n"
+                                 "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(G_ID_GEN, 1); END^\r\n"
+                                 "SET TERM ; ^\r\n",
+                                 "CREATE TABLE G (ID INTEGER NOT NULL AUTO_INCREMENT PRIMARY KEY, NAME VARCHAR(20))"
+                                 " ENGINE = INNODB;\r\n"));
+    QList<qint64> claus;
+    connection.StartTransaction();
+    {
+        DbRowInserter inserter(connection, QStringLiteral("G"), {QStringLiteral("NAME")}, QStringLiteral("ID"));
+        for (int i = 0; i < 50; ++i) {
+            // Every tenth by an INSERT of its own between them: the keys go on from it.
+            if (i % 10 == 5) {
+                QVariantList fila;
+                connection.ExecSQLReturningPositional(
+                    QStringLiteral("INSERT INTO G (NAME) VALUES (?)") +
+                        (connection.InsertReturns() ? QStringLiteral(" RETURNING ID") : QString()),
+                    {QStringLiteral("aparte %1").arg(i)}, fila);
+                continue;
+            }
+            const QVariant clau = inserter.Add(QVariantList{i % 7 == 0 ? QVariant() : QVariant(QStringLiteral("Núñez %1").arg(i))});
+            ASSERT_TRUE(clau.isValid()) << i;
+            claus << clau.toLongLong();
+        }
+        inserter.Finish();
+    }
+    connection.Commit();
+    ASSERT_EQ(claus.size(), 45);
+    auto query = connection.Open(QStringLiteral("SELECT ID, NAME FROM G ORDER BY ID"));
+    QList<qint64> desades;
+    QStringList noms;
+    while (query->Next()) {
+        if (query->Value(1).toString().startsWith(QLatin1String("aparte")))
+            continue;
+        desades << query->Value(0).toLongLong();
+        noms << query->Value(1).toString();
+    }
+    EXPECT_EQ(desades, claus);
+    ASSERT_EQ(noms.size(), 45);
+    EXPECT_EQ(noms.at(0), QString());
+    EXPECT_EQ(noms.at(1), QStringLiteral("Núñez 1"));
+    for (int i = 1; i < claus.size(); ++i)
+        EXPECT_GT(claus.at(i), claus.at(i - 1));
+}
+
+TEST_P(DbConnectionDbTest, ARowTheEngineRefusesUndoesEveryRowOfTheInserter)
+{
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (5)"));
+    const QStringList columnes = {QStringLiteral("ID"), QStringLiteral("V")};
+    struct Refusal {
+        const char* name;
+        QVariantList row;
+        DbErrorKind kind;
+    };
+    const Refusal refusals[] = {
+        {"duplicate key", {5, QStringLiteral("cinco")}, ekUKViolated},
+        {"text longer than its column", {50, QStringLiteral("Ñ").repeated(21)}, ekOther},
+        {"missing key", {QVariant(), QStringLiteral("sin clave")}, ekOther},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        connection.StartTransaction();
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (6)"));
+        DbRowInserter inserter(connection, QStringLiteral("T"), columnes);
+        for (int id = 10; id < 20; ++id)
+            inserter.Add(QVariantList{id, QStringLiteral("fila %1").arg(id)});
+        try {
+            inserter.Add(refusal.row);
+            inserter.Finish();
+            ADD_FAILURE() << "the row was accepted";
+        } catch (const DbEngineError& error) {
+            EXPECT_EQ(error.Kind(), refusal.kind);
+            EXPECT_FALSE(error.Missatge().isEmpty());
+            EXPECT_EQ(connection.LastError().Message, error.Missatge());
+        }
+        // The transaction goes on, with what it held before the inserter.
+        EXPECT_TRUE(connection.InTransaction());
+        EXPECT_EQ(Count(), 2);
+        EXPECT_THROW(inserter.Add(QVariantList{30, QStringLiteral("otra")}), DbEngineError);
+        connection.Rollback();
+        EXPECT_EQ(Count(), 1);
+    }
+
+    // One left unfinished undoes its rows too; without a transaction there is none.
+    connection.StartTransaction();
+    {
+        DbRowInserter inserter(connection, QStringLiteral("T"), columnes);
+        inserter.Add(QVariantList{40, QStringLiteral("cuarenta")});
+    }
+    EXPECT_EQ(Count(), 1);
+    connection.Commit();
+    EXPECT_THROW(DbRowInserter(connection, QStringLiteral("T"), columnes), DbEngineError);
 }
 
 TEST_P(DbConnectionDbTest, TheLastEngineErrorIsKeptWithItsStatement)

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
+#include <exception>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -540,6 +542,103 @@ tM72LectorDadesCopia::Font tM72ArxiuCopiaLectura::FontMembre(const QString& parN
         *llegits += quint64(n);
         return qint64(n);
     };
+}
+
+namespace {
+
+// A source's pieces read by a thread of its own into a short queue; its error rises to the
+// reader when the reader reaches it.
+class tLecturaAnticipada {
+public:
+    explicit tLecturaAnticipada(tM72LectorDadesCopia::Font parFont)
+        : fFont(std::move(parFont)), fFil([this] { Llegeix(); })
+    {
+    }
+    ~tLecturaAnticipada()
+    {
+        {
+            const std::lock_guard<std::mutex> bloqueig(fMutex);
+            fAturat = true;
+        }
+        fCanvi.notify_all();
+        fFil.join();
+    }
+    tLecturaAnticipada(const tLecturaAnticipada&) = delete;
+    tLecturaAnticipada& operator=(const tLecturaAnticipada&) = delete;
+
+    qint64 Dona(char* parDesti, qint64 parMax)
+    {
+        std::unique_lock<std::mutex> bloqueig(fMutex);
+        fCanvi.wait(bloqueig, [&] { return !fTrossos.empty() || fAcabat; });
+        if (fTrossos.empty()) {
+            if (fError)
+                std::rethrow_exception(fError);
+            return 0;
+        }
+        const QByteArray& tros = fTrossos.front();
+        const qint64 n = qMin<qint64>(parMax, tros.size() - fPosicio);
+        std::memcpy(parDesti, tros.constData() + fPosicio, std::size_t(n));
+        fPosicio += n;
+        if (fPosicio == tros.size()) {
+            fTrossos.pop_front();
+            fPosicio = 0;
+            fCanvi.notify_all();
+        }
+        return n;
+    }
+
+private:
+    static constexpr qsizetype cMidaTros = qsizetype(1) << 16;
+    static constexpr std::size_t cMaximTrossos = 4;
+
+    void Llegeix()
+    {
+        try {
+            for (;;) {
+                {
+                    std::unique_lock<std::mutex> bloqueig(fMutex);
+                    fCanvi.wait(bloqueig, [&] { return fTrossos.size() < cMaximTrossos || fAturat; });
+                    if (fAturat)
+                        break;
+                }
+                QByteArray tros(cMidaTros, Qt::Uninitialized);
+                const qint64 n = fFont(tros.data(), cMidaTros);
+                if (n <= 0)
+                    break;
+                tros.resize(qsizetype(n));
+                const std::lock_guard<std::mutex> bloqueig(fMutex);
+                fTrossos.push_back(std::move(tros));
+                fCanvi.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> bloqueig(fMutex);
+            fError = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> bloqueig(fMutex);
+            fAcabat = true;
+        }
+        fCanvi.notify_all();
+    }
+
+    tM72LectorDadesCopia::Font fFont;
+    std::mutex fMutex;
+    std::condition_variable fCanvi;
+    std::deque<QByteArray> fTrossos;
+    qint64 fPosicio = 0;
+    bool fAturat = false;
+    bool fAcabat = false;
+    std::exception_ptr fError;
+    // Last: it starts once everything it uses is made.
+    std::thread fFil;
+};
+
+}  // namespace
+
+tM72LectorDadesCopia::Font tM72ArxiuCopiaLectura::FontMembreAnticipada(const QString& parNom) const
+{
+    auto lectura = std::make_shared<tLecturaAnticipada>(FontMembre(parNom));
+    return [lectura](char* parDesti, qint64 parMax) { return lectura->Dona(parDesti, parMax); };
 }
 
 QByteArray tM72ArxiuCopiaLectura::Llegeix(const QString& parNom) const

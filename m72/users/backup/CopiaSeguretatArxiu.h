@@ -113,6 +113,10 @@ public:
     // size is checked first as by Llegeix, its CRC and size when its end is read. The source
     // raises EM72CopiaSeguretat as Llegeix does; it must not outlive this object.
     tM72LectorDadesCopia::Font FontMembre(const QString& parNom) const;
+    // The same source read ahead in a thread of its own, a few pieces at most, so that the
+    // member's decryption and inflation run beside the work on its bytes; while it lives the
+    // archive reads nothing else.
+    tM72LectorDadesCopia::Font FontMembreAnticipada(const QString& parNom) const;
 
 private:
     // The member's declared size, refused (text 46394) when its stored bytes cannot give it.

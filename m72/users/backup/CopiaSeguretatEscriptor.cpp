@@ -115,10 +115,12 @@ bool ExportaDades(DbConnection& parConnexio, const QString& parTaula, const QLis
                   const tSeleccioCamps& parSeleccio, const QString& parWhere, QIODevice& parDesti,
                   tM72ProgresCopia* parProgres, qint64& parRegistres)
 {
-    QString sql = QStringLiteral("SELECT ") + parSeleccio.Expressions.join(u',') + QStringLiteral(" FROM ") + parTaula;
-    if (!parWhere.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE ") + parWhere;
-    auto query = parConnexio.Open(sql);
+    std::unique_ptr<DbQuery> query;
+    if (parWhere.trimmed().isEmpty())
+        query = parConnexio.OpenTableRows(parTaula, parSeleccio.Expressions);
+    else
+        query = parConnexio.Open(QStringLiteral("SELECT ") + parSeleccio.Expressions.join(u',') + QStringLiteral(" FROM ")
+                                 + parTaula + QStringLiteral(" WHERE ") + parWhere);
     // How each column is written is told once for the whole table.
     struct tColumna {
         tM72ClasseCampCopia Classe;

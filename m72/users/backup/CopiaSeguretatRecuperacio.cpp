@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "DbMetadata.h"
+#include "DbRowInserter.h"
 #include "DbTransactionScope.h"
 #include "M72.BD.DDLComu.h"
 #include "M72.BD.Estruc.h"
@@ -192,12 +193,15 @@ bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti,
 namespace {
 
 // The rows of a table sent to the engine a lot at a time: on MySQL one INSERT of many rows
-// (prepared once for a full lot), elsewhere the one-row INSERT prepared once and run for each.
+// (prepared once for a full lot), elsewhere through the engine's own load of rows, each row
+// as it is read.
 class tLotInsercio {
 public:
     tLotInsercio(DbConnection& parDesti, const QString& parTaula, const QStringList& parColumnes)
         : fDesti(parDesti), fColumnes(int(parColumnes.size()))
     {
+        if (!DbIsMySql(parDesti))
+            fCarrega = std::make_unique<DbRowInserter>(parDesti, parTaula, parColumnes);
         fInici = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + parColumnes.join(u',')
                  + QStringLiteral(") VALUES ");
         fFila = u'(' + QStringList(fColumnes, QStringLiteral("?")).join(u',') + u')';
@@ -217,6 +221,11 @@ public:
     // The row filled is kept; the lot is sent when full or past its bytes.
     void FilaFeta(qsizetype parBytes)
     {
+        if (fCarrega) {
+            fCarrega->Add(fValors.constData());
+            fValors.resize(0);
+            return;
+        }
         ++fFiles;
         fBytes += parBytes;
         if (fFiles >= fMaximFiles || fBytes >= cMaximBytes)
@@ -230,6 +239,13 @@ public:
         fValors.resize(0);
         fFiles = 0;
         fBytes = 0;
+    }
+    // Every row is in the table (still within the transaction).
+    void Acaba()
+    {
+        Envia();
+        if (fCarrega)
+            fCarrega->Finish();
     }
 
 private:
@@ -262,6 +278,7 @@ private:
     QVariantList fValors;
     int fFiles = 0;
     qsizetype fBytes = 0;
+    std::unique_ptr<DbRowInserter> fCarrega;
 };
 
 }  // namespace
@@ -306,7 +323,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         }
     }
     // Rows are loaded as they are read: the member is never held whole.
-    tM72LectorDadesCopia lector(parArxiu.FontMembre(NomDat(parTaula)));
+    tM72LectorDadesCopia lector(parArxiu.FontMembreAnticipada(NomDat(parTaula)));
     if (!columnes.isEmpty()) {
         tM72LectorDadesCopia::Fila brut;
         qint64 fila = 0;
@@ -357,7 +374,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
             if (parProgres && parProgres->Registres)
                 parProgres->Registres(fila);
         }
-        lot.Envia();
+        lot.Acaba();
         transaccio.Commit();
         avisa(true);
     }

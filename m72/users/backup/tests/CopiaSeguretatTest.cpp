@@ -416,6 +416,63 @@ TEST(ArxiuCopiaTest, AnnouncedMembersComeBackWholeAndAnUnfinishedArchiveLeavesNo
     EXPECT_EQ(restants(), QStringList());
 }
 
+// A member read ahead by its own thread gives the same bytes, whatever the pieces asked; a
+// damaged one raises the archive's error to the reader; one left unread ends at once.
+TEST(ArxiuCopiaTest, AMemberReadAheadGivesItsBytesAndItsError)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QByteArray gran;
+    for (int i = 0; gran.size() < 3 * 1024 * 1024; ++i)
+        gran += "Fila " + QByteArray::number(i * 7919 % 100003) + ",\"Peña\"," + QByteArray::number(i) + "\r\n";
+    const QString cami = carpeta.filePath(QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+    {
+        tM72ArxiuCopiaEscriptura arxiu(cami, ClauArxiuCopia());
+        arxiu.AnunciaMembres({QStringLiteral("A.DAT"), QStringLiteral("Resumen.Txt")});
+        arxiu.AfegeixMembre(QStringLiteral("A.DAT"), gran);
+        arxiu.AfegeixMembre(QStringLiteral("Resumen.Txt"), QByteArray());
+        arxiu.Tanca();
+    }
+    const auto llegeix = [](const tM72LectorDadesCopia::Font& parFont, qint64 parTros) {
+        QByteArray dades;
+        QByteArray tros(parTros, Qt::Uninitialized);
+        while (const qint64 n = parFont(tros.data(), parTros))
+            dades.append(tros.constData(), qsizetype(n));
+        return dades;
+    };
+    {
+        tM72ArxiuCopiaLectura arxiu(cami, ClauArxiuCopia());
+        for (const qint64 tros : {qint64(1000), qint64(1) << 16, qint64(1) << 20})
+            EXPECT_TRUE(llegeix(arxiu.FontMembreAnticipada(QStringLiteral("A.DAT")), tros) == gran) << tros;
+        const tM72LectorDadesCopia::Font deixada = arxiu.FontMembreAnticipada(QStringLiteral("A.DAT"));
+        char primer[10];
+        EXPECT_EQ(deixada(primer, sizeof primer), 10);
+    }
+
+    QFile fitxer(cami);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadWrite));
+    QByteArray bytes = fitxer.readAll();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i)
+        bytes[i] = char(bytes[i] ^ 0x5A);
+    fitxer.seek(0);
+    fitxer.write(bytes);
+    fitxer.close();
+    tM72ArxiuCopiaLectura danyat(cami, ClauArxiuCopia());
+    QString esperat;
+    try {
+        danyat.Llegeix(QStringLiteral("A.DAT"));
+        ADD_FAILURE() << "the damaged member was read";
+    } catch (const EM72CopiaSeguretat& error) {
+        esperat = error.Missatge();
+    }
+    try {
+        llegeix(danyat.FontMembreAnticipada(QStringLiteral("A.DAT")), 1 << 16);
+        ADD_FAILURE() << "the damaged member was read ahead";
+    } catch (const EM72CopiaSeguretat& error) {
+        EXPECT_EQ(error.Missatge(), esperat);
+    }
+}
+
 // A member whose header claims 3 GiB in an archive of a few hundred bytes is refused before
 // anything is allocated for it, quickly and with a message that names it.
 TEST_P(CopiaSeguretatTest, MemberClaimingMoreThanTheArchiveHoldsIsRefusedAtOnce)
