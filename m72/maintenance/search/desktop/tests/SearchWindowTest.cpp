@@ -498,16 +498,20 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
     }
     GravaDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), context->LUsuari(), context.get(), d);
     QStringList demanades;
-    OnCarregaImatgeAnnex = [&](const QString& parTaula, const QString& parClau, QByteArray& parImatge) {
-        demanades << parTaula + u':' + parClau;
-        QImage imatge(8, 8, QImage::Format_RGB32);
-        imatge.fill(Qt::red);
-        QBuffer buffer(&parImatge);
-        buffer.open(QIODevice::WriteOnly);
-        return imatge.save(&buffer, "PNG");
+    OnCarregaImatgesAnnex = [&](const QString& parTaula, const QStringList& parClaus) {
+        QHash<QString, QByteArray> imatges;
+        for (const QString& clau : parClaus) {
+            demanades << parTaula + u':' + clau;
+            QImage imatge(8, 8, QImage::Format_RGB32);
+            imatge.fill(Qt::red);
+            QBuffer buffer(&imatges[clau]);
+            buffer.open(QIODevice::WriteOnly);
+            imatge.save(&buffer, "PNG");
+        }
+        return imatges;
     };
     struct Treu {
-        ~Treu() { OnCarregaImatgeAnnex = nullptr; }
+        ~Treu() { OnCarregaImatgesAnnex = nullptr; }
     } treu;
     TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
     f->ImatgesActivades = [] { return true; };
