@@ -210,7 +210,7 @@ void BM_ColumnaImatges(benchmark::State& parState)
     parState.counters["nua_s"] = nua / n;
     parState.counters["per_fila_s"] = perFila / n;
     parState.counters["rati"] = nua > 0 ? columna / nua : 0;
-    parState.counters["rati_per_fila"] = nua > 0 ? perFila / nua : 0;
+    parState.counters["per_fila_x_nua"] = nua > 0 ? perFila / nua : 0;
 }
 
 }  // namespace
