@@ -530,6 +530,8 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
         files = f->DBGrid->Model().rowCount();
         const QImage grab = f->DBGrid->grab().toImage();
         pixel = grab.pixelColor(50, grab.height() / 2 < 60 ? grab.height() / 2 : 60);
+        // Painted again, the picture is not asked again.
+        f->DBGrid->grab();
         CapturaFinestra(f, QStringLiteral("pictures"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
@@ -542,7 +544,7 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
     EXPECT_EQ(etiquetes, 2);
     EXPECT_EQ(alcada, 100);
     EXPECT_EQ(files, 1);
-    EXPECT_TRUE(demanades.contains(QStringLiteral("TXEMP:12")));
+    EXPECT_EQ(demanades.count(QStringLiteral("TXEMP:12")), 1);
     EXPECT_EQ(pixel, QColor(Qt::red));
     EXPECT_EQ(f->ValorResultat(), QStringLiteral("12"));
     f->TancaFinestra();
