@@ -2,11 +2,13 @@
 
 #include "AttachmentZlib.h"
 #include "DbConnection.h"
+#include "DbMetadata.h"
 #include "InputLimits.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "PlatformColours.h"
 
+#include <QSet>
 
 namespace {
 
@@ -16,38 +18,159 @@ QString SelectAnnexos(const QString& parTaula)
            + QStringLiteral(" WHERE (X_TABLA=:pX_TABLA) AND (X_CODIGO=:pX_CODIGO) ORDER BY X_AFICHA");
 }
 
-// Reads the rows of one table; true when a marked row was found (loaded or not).
+// Codes asked in one statement: a screen holds far fewer, the engines take far more.
+constexpr int cCodisPerConsulta = 100;
+
+// The rows of a group of codes in one table, a code's rows in the order LlegeixTaula reads
+// them; the file is read for marked rows only, never for the ordinary attachments. Firebird
+// tests every condition of an IN list on every row it reads, so each code is a branch of its
+// own there; MariaDB takes the list through the index.
+QString SelectAnnexosGrup(const QString& parTaula, int parCodis, bool parMySql)
+{
+    const QString columnes = QStringLiteral("SELECT X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA,"
+                                            " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_ANEXO END FROM ")
+                             + parTaula + QStringLiteral(" WHERE (X_TABLA=?) AND ");
+    if (parMySql)
+        return columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(parCodis - 1)
+               + QStringLiteral(") ORDER BY X_CODIGO, X_AFICHA");
+    const QString branca = columnes + QStringLiteral("(X_CODIGO=?)");
+    QString sql = branca;
+    for (int i = 1; i < parCodis; ++i)
+        sql += QStringLiteral(" UNION ALL ") + branca;
+    return sql + QStringLiteral(" ORDER BY 1, 4");
+}
+
+// The values of that statement: the table name before each code, or once before the list.
+QVariantList ValorsGrup(const QString& parNomTaula, const QStringList& parCodis, bool parMySql)
+{
+    QVariantList valors;
+    for (const QString& codi : parCodis) {
+        if (!parMySql || valors.isEmpty())
+            valors << parNomTaula;
+        valors << codi;
+    }
+    return valors;
+}
+
+// One row of a record's attachments, in the order of their marks; true once the marked row was
+// met (loaded or not). A marked file of another kind (a PDF) is never inflated; a picture no
+// further than the limit (read at the first one: parMaxBytes below zero until then). Decoded by
+// the caller: a file that is no picture counts as none there.
+bool TractaFila(const QString& parMarca, const QString& parNom, const QString& parExtensio, const QVariant& parFitxer,
+                qint64& parMaxBytes, int parResultatSiImatge, tM72ImatgeAnnexTrobada& parTrobada)
+{
+    if (parMarca.isEmpty()) {
+        parTrobada.HiHaAnnex = true;
+        return false;
+    }
+    if (parMarca == QLatin1String("C")) {
+        LlegeixColorsAnnex(parNom, parTrobada.ColorFons, parTrobada.ColorTexte);
+        return true;
+    }
+    if (!EsExtensioImatgeAnnex(parExtensio))
+        return true;
+    if (parMaxBytes < 0)
+        parMaxBytes = LimitsEntrada().MaxBytesImatge;
+    QByteArray fitxer;
+    if (DescomprimeixAnnex(parFitxer.toByteArray(), fitxer, parMaxBytes) && !fitxer.isEmpty()) {
+        parTrobada.Fitxer = std::move(fitxer);
+        parTrobada.Extensio = parExtensio;
+        parTrobada.Resultat = parResultatSiImatge;
+    }
+    return true;
+}
+
+// Reads the rows of one record in one table; true when a marked row was found.
 bool LlegeixTaula(DbConnection& parConnexio, const QString& parTaula, const tM72Opcions& parParams,
                   int parResultatSiImatge, tM72ImatgeAnnexTrobada& parTrobada)
 {
+    qint64 maxBytes = -1;
     auto query = parConnexio.Open(SelectAnnexos(parTaula), parParams);
-    while (query->Next()) {
-        const QString marca = query->Value(3).toString().trimmed();
-        if (marca.isEmpty()) {
-            parTrobada.HiHaAnnex = true;
-            continue;
-        }
-        if (marca == QLatin1String("C")) {
-            LlegeixColorsAnnex(query->Value(1).toString(), parTrobada.ColorFons, parTrobada.ColorTexte);
+    while (query->Next())
+        if (TractaFila(query->Value(3).toString().trimmed(), query->Value(1).toString(),
+                       query->Value(2).toString().trimmed(), query->Value(0), maxBytes, parResultatSiImatge, parTrobada))
             return true;
-        }
-        // A marked file of another kind (a PDF) is never inflated; a picture no further than the
-        // limit. Decoded by the caller: a file that is no picture counts as none there.
-        const QString extensio = query->Value(2).toString().trimmed();
-        QByteArray fitxer;
-        if (EsExtensioImatgeAnnex(extensio)
-            && DescomprimeixAnnex(query->Value(0).toByteArray(), fitxer, LimitsEntrada().MaxBytesImatge)
-            && !fitxer.isEmpty()) {
-            parTrobada.Fitxer = std::move(fitxer);
-            parTrobada.Extensio = extensio;
-            parTrobada.Resultat = parResultatSiImatge;
-        }
-        return true;
-    }
     return false;
 }
 
+// The search of a group of codes (without trailing blanks, none blank) in one table, for those
+// not yet done; a code whose marked row is met is done. A row under a code none of them gives
+// exactly (the engine's collation folds case or accents) leaves the codes without rows there
+// to parUnaPerUna, searched as one record each.
+void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const QString& parNomTaula,
+                      const QStringList& parCodis, int parResultatSiImatge,
+                      QHash<QString, tM72ImatgeAnnexTrobada>& parTrobades, QSet<QString>& parFets,
+                      QSet<QString>& parUnaPerUna)
+{
+    QStringList pendents;
+    for (const QString& codi : parCodis)
+        if (!parFets.contains(codi) && !parUnaPerUna.contains(codi))
+            pendents << codi;
+    qint64 maxBytes = -1;
+    const bool mySql = DbIsMySql(parConnexio);
+    for (qsizetype inici = 0; inici < pendents.size(); inici += cCodisPerConsulta) {
+        const QStringList grup = pendents.mid(inici, cCodisPerConsulta);
+        const QSet<QString> delGrup(grup.cbegin(), grup.cend());
+        QSet<QString> ambFiles;
+        bool altres = false;
+        auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(grup.size()), mySql),
+                                                ValorsGrup(parNomTaula, grup, mySql));
+        while (query->Next()) {
+            const QString codi = WithoutTrailingBlanks(query->Value(0).toString());
+            if (!delGrup.contains(codi)) {
+                altres = true;
+                continue;
+            }
+            ambFiles.insert(codi);
+            if (parFets.contains(codi))
+                continue;
+            if (TractaFila(query->Value(3).toString().trimmed(), query->Value(1).toString(),
+                           query->Value(2).toString().trimmed(), query->Value(4), maxBytes, parResultatSiImatge,
+                           parTrobades[codi]))
+                parFets.insert(codi);
+        }
+        if (altres)
+            for (const QString& codi : grup)
+                if (!ambFiles.contains(codi) && !parFets.contains(codi))
+                    parUnaPerUna.insert(codi);
+    }
+}
+
 }  // namespace
+
+QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread& parContext,
+                                                               const QString& parNomTaula,
+                                                               const QStringList& parCodis)
+{
+    QStringList codis;
+    QSet<QString> vistos;
+    for (const QString& codi : parCodis) {
+        const QString clau = WithoutTrailingBlanks(codi);
+        if (!codi.trimmed().isEmpty() && !vistos.contains(clau)) {
+            vistos.insert(clau);
+            codis << clau;
+        }
+    }
+    QHash<QString, tM72ImatgeAnnexTrobada> trobades;
+    QSet<QString> fets, unaPerUna;
+    if (!codis.isEmpty()) {
+        const QString propia = tM72Idioma::IdentitatPrograma().Programa2.toUpper() + QStringLiteral("ANX");
+        LlegeixTaulaGrup(parContext.GetConnexioEmpresa(), propia, parNomTaula, codis, 1, trobades, fets, unaPerUna);
+        if (fets.size() + unaPerUna.size() < codis.size()) {
+            parContext.ObraBDTextesiAnnexes();
+            DbConnection& textos = parContext.ConnexioTextesiAnnexes();
+            if (textos.Connected())
+                LlegeixTaulaGrup(textos, QStringLiteral("ANEXOS"), parNomTaula, codis, 2, trobades, fets, unaPerUna);
+        }
+    }
+    QHash<QString, tM72ImatgeAnnexTrobada> perCodi;
+    for (const QString& codi : parCodis) {
+        const QString clau = WithoutTrailingBlanks(codi);
+        perCodi.insert(codi, unaPerUna.contains(clau) ? BuscaFitxerImatgeAnnex(parContext, parNomTaula, codi)
+                                                      : trobades.value(clau));
+    }
+    return perCodi;
+}
 
 bool EsExtensioImatgeAnnex(const QString& parExtensio)
 {

@@ -8,8 +8,10 @@
 // unreadable picture counts as none.
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class tM72DadesDeThread;
 
@@ -40,6 +42,12 @@ bool EsExtensioImatgeAnnex(const QString& parExtensio);
 // when a query fails.
 tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula,
                                               const QString& parCodi);
+// The same search for several records of one table (a screen of a list), each table asked once
+// for a group of them: by code as given, what BuscaFitxerImatgeAnnex finds for it (a blank code
+// nothing). Only a marked row's file is read. Raises DbEngineError when a query fails.
+QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread& parContext,
+                                                               const QString& parNomTaula,
+                                                               const QStringList& parCodis);
 
 // 0, 1 or 2 as above, the picture decoded into parImatge (cleared otherwise); the colours of a
 // colour row, -1 when none; parHiHaAnnex: the record has ordinary attachments.

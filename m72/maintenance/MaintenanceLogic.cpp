@@ -12,6 +12,7 @@
 tM72AnnexosRegistreHook OnMouAnnexosRegistre;
 tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
 tM72CarregaImatgeAnnexHook OnCarregaImatgeAnnex;
+tM72CarregaImatgesAnnexHook OnCarregaImatgesAnnex;
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "M72.Defs.Taula.h"
 #include "MdiChildLogic.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <functional>
 
 class tM72DadesDeThread;
@@ -38,6 +41,12 @@ extern tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
 using tM72CarregaImatgeAnnexHook =
     std::function<bool(const QString& parTaula, const QString& parClau, QByteArray& parImatge)>;
 extern tM72CarregaImatgeAnnexHook OnCarregaImatgeAnnex;
+// The same for several records of one table at once (a screen of the search window's picture
+// column), by key as given: a key is there when its record has a picture or other attachments,
+// with the picture's file (empty when it has none).
+using tM72CarregaImatgesAnnexHook =
+    std::function<QHash<QString, QByteArray>(const QString& parTaula, const QStringList& parClaus)>;
+extern tM72CarregaImatgesAnnexHook OnCarregaImatgesAnnex;
 
 // The parameters of a statement run for several rows at once: one value per row each.
 enum class tM72TipusParametre { Enter, Moneda, DataHora, Text };

@@ -142,6 +142,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnObreLlistaEmpreses", bool(OnObreLlistaEmpreses)},
         {"OnEsborraAnnexosRegistre", bool(OnEsborraAnnexosRegistre)},
         {"OnCarregaImatgeAnnex", bool(OnCarregaImatgeAnnex)},
+        {"OnCarregaImatgesAnnex", bool(OnCarregaImatgesAnnex)},
         {"OnImatgeVariable", bool(OnImatgeVariable)},
         {"EntornTransformarEmpreses().Pregunta", bool(transformacio.Pregunta)},
         {"EntornTransformarEmpreses().Informa", bool(transformacio.Informa)},

@@ -842,5 +842,16 @@ void InstallaAnnexos()
             parImatge = std::move(trobada.Fitxer);
         return trobada.Resultat != 0 || trobada.HiHaAnnex;
     };
+    OnCarregaImatgesAnnex = [](const QString& parTaula, const QStringList& parClaus) {
+        QHash<QString, QByteArray> imatges;
+        tM72DadesDeThread* context = ThreadPrincipal();
+        if (!context)
+            return imatges;
+        const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(*context, parTaula, parClaus);
+        for (auto t = trobades.cbegin(); t != trobades.cend(); ++t)
+            if (t->Resultat != 0 || t->HiHaAnnex)
+                imatges.insert(t.key(), t->Resultat != 0 ? t->Fitxer : QByteArray());
+        return imatges;
+    };
     OnImatgeVariable = ImatgeInformeSegonsAnnex;
 }

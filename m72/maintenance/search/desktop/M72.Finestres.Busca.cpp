@@ -75,6 +75,7 @@ void TM72FinestraBuscar::RefrescaAutomatic()
         return;
     // Another station's changes show up; a refresh that fails waits for the next one.
     try {
+        fImatgesFiles.clear();
         DBGrid->Refresh();
     } catch (const EM72Error&) {
     } catch (const std::exception&) {
@@ -209,6 +210,7 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     fOcults = columnes.Ocults;
     fNumCampsFixes = columnes.NumCampsFixes;
     fMostrarImatges = columnes.MostrarImatges;
+    fImatgesFiles.clear();
 
     QList<const tM72DefinicioCamp*> camps;
     for (const QString& nom : std::as_const(fLListaFieldNames)) {
@@ -356,10 +358,8 @@ bool TM72FinestraBuscar::DibuixaCelda(QPainter& parCanvas, const QRect& parRect,
     parCanvas.fillRect(parRect, seleccionada ? paleta.color(QPalette::Highlight) : paleta.color(QPalette::Base));
     if (parCol == 0) {
         // The record's picture, found by the value of its first shown field, over the whole cell.
-        QByteArray bytes;
-        QImage imatge;
-        if (OnCarregaImatgeAnnex && OnCarregaImatgeAnnex(TaulaActual, parValors.value(1).toString().trimmed(), bytes)
-            && imatge.loadFromData(bytes))
+        const QImage imatge = ImatgeFila(parValors.value(1).toString().trimmed(), parRow);
+        if (!imatge.isNull())
             parCanvas.drawImage(parRect, imatge);
         return true;
     }
@@ -377,6 +377,31 @@ bool TM72FinestraBuscar::DibuixaCelda(QPainter& parCanvas, const QRect& parRect,
         linia.translate(0, 20);
     }
     return true;
+}
+
+QImage TM72FinestraBuscar::ImatgeFila(const QString& parClau, int parRow)
+{
+    if (const auto llegida = fImatgesFiles.constFind(parClau); llegida != fImatgesFiles.cend())
+        return *llegida;
+    // One search for the rows on screen: painting them one by one would ask once per row.
+    QStringList claus{parClau};
+    const tM72DBGridModel& model = DBGrid->Model();
+    const int primera = qMax(0, qMin(parRow, DBGrid->TopRow()));
+    const int darrera = qMin(model.rowCount() - 1, qMax(parRow, DBGrid->TopRow() + DBGrid->VisibleRowCount()));
+    for (int r = primera; r <= darrera; ++r) {
+        const QString clau = model.ValorsColumnes(r).value(1).toString().trimmed();
+        if (!fImatgesFiles.contains(clau) && !claus.contains(clau))
+            claus << clau;
+    }
+    const QHash<QString, QByteArray> fitxers =
+        OnCarregaImatgesAnnex ? OnCarregaImatgesAnnex(TaulaActual, claus) : QHash<QString, QByteArray>();
+    for (const QString& clau : std::as_const(claus)) {
+        QImage imatge;
+        if (const QByteArray fitxer = fitxers.value(clau); !fitxer.isEmpty() && !imatge.loadFromData(fitxer))
+            imatge = QImage();
+        fImatgesFiles.insert(clau, imatge);
+    }
+    return fImatgesFiles.value(parClau);
 }
 
 void TM72FinestraBuscar::RecolocaBotons()

@@ -91,6 +91,9 @@ private:
     bool TeDades() const;
     // The picture layout's cells: the record's picture in column 0, every value in column 1.
     bool DibuixaCelda(QPainter& parCanvas, const QRect& parRect, int parCol, int parRow, const QVariantList& parValors);
+    // The record's picture of a code, read with those of the rows on screen the first time one
+    // of them is drawn; null when it has none.
+    QImage ImatgeFila(const QString& parClau, int parRow);
     // Grouping of the commercial tables: F4 lists the sections (articles) or salespeople
     // (clients, pre-clients); choosing one shows its rows only; F4 again shows them all.
     void BotoF4Click();
@@ -113,6 +116,8 @@ private:
     QList<tM72Edit*> fEdits;
     QList<int> fLongituds;
     bool fMostrarImatges = false;
+    // The pictures read for the picture column, by code; emptied when the rows are read again.
+    QHash<QString, QImage> fImatgesFiles;
     int fAlcadaFila = 0;
     QList<tM72Label*> fEtiquetes;
     // The plain grid's SELECT before its order.

@@ -1,9 +1,11 @@
-// The search window's picture column over 200 companies: for each row the column asks the
-// record's picture (BuscaFitxerImatgeAnnex, as the installed hook does: the company's table
-// queried, the marked row's X_ANEXO inflated, its header read as a picture's), beside a bare
-// SELECT of the same 200 X_ANEXO rows inflated by zlib. On an embedded Firebird file and on a
-// MariaDB server (TAXORA_TEST_MYSQL_*; without one that variant is skipped). Each repetition
-// measures both sides in turn; the counters give the seconds of each and their ratio.
+// The search window's picture column over 200 companies: the column asks the pictures of the
+// rows it shows at once (BuscaFitxersImatgeAnnex, as the installed hook does: the company's
+// table queried for the rows, their marked X_ANEXO inflated), here all 200 rows, beside a bare
+// SELECT of the same 200 X_ANEXO rows inflated by zlib. The search of one record at a time (the
+// maintenance windows' picture, BuscaFitxerImatgeAnnex: one query each) is timed beside them.
+// On an embedded Firebird file and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that
+// variant is skipped). Each repetition measures the sides in turn; the counters give the
+// seconds of each and their ratios.
 
 #include "AttachmentZlib.h"
 #include "BenchmarkMain.h"
@@ -111,8 +113,30 @@ private:
     std::unique_ptr<MariaDbCaseDatabases> fServidor;
 };
 
-// The column's work for every row: the hook's search per company.
+QStringList Codis()
+{
+    QStringList codis;
+    for (int n = 1; n <= cEmpreses; ++n)
+        codis << QString::number(n);
+    return codis;
+}
+
+// The column's work for its rows: the hook's search of them at once.
 qint64 Columna(tM72DadesDeThread& parContext)
+{
+    static const QStringList codis = Codis();
+    qint64 bytes = 0;
+    const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(parContext, QStringLiteral("TXEMP"), codis);
+    for (const QString& codi : codis) {
+        const tM72ImatgeAnnexTrobada trobada = trobades.value(codi);
+        Comprova(trobada.Resultat == 1, "a company without its logo");
+        bytes += trobada.Fitxer.size();
+    }
+    return bytes;
+}
+
+// The search of one record at a time, for every row.
+qint64 PerFila(tM72DadesDeThread& parContext)
 {
     qint64 bytes = 0;
     for (int n = 1; n <= cEmpreses; ++n) {
@@ -163,7 +187,8 @@ void BM_ColumnaImatges(benchmark::State& parState)
     tM72DadesDeThread& context = base->Context;
     // Both sides warmed once, their results checked equal.
     Comprova(Columna(context) == Nua(context.GetConnexioEmpresa()), "the column and the bare read differ");
-    double columna = 0, nua = 0;
+    Comprova(PerFila(context) == Nua(context.GetConnexioEmpresa()), "the search per record and the bare read differ");
+    double columna = 0, nua = 0, perFila = 0;
     for (auto _ : parState) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -172,14 +197,20 @@ void BM_ColumnaImatges(benchmark::State& parState)
         rellotge.restart();
         benchmark::DoNotOptimize(Nua(context.GetConnexioEmpresa()));
         const qint64 tNua = rellotge.nsecsElapsed();
+        rellotge.restart();
+        benchmark::DoNotOptimize(PerFila(context));
+        const qint64 tPerFila = rellotge.nsecsElapsed();
         parState.SetIterationTime(double(tColumna) / 1e9);
         columna += double(tColumna) / 1e9;
         nua += double(tNua) / 1e9;
+        perFila += double(tPerFila) / 1e9;
     }
     const double n = double(parState.iterations());
     parState.counters["columna_s"] = columna / n;
     parState.counters["nua_s"] = nua / n;
+    parState.counters["per_fila_s"] = perFila / n;
     parState.counters["rati"] = nua > 0 ? columna / nua : 0;
+    parState.counters["per_fila_x_nua"] = nua > 0 ? perFila / nua : 0;
 }
 
 }  // namespace

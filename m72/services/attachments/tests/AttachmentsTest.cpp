@@ -389,6 +389,54 @@ TEST_P(AttachmentsDb, AMarkedFileThatIsNoPictureOrInflatesTooFarShowsNone)
     EXPECT_EQ(sortida.size(), 2000);
 }
 
+// A screen of records searched at once finds, code by code, what the search of each record
+// finds: pictures of either table, colours, ordinary attachments only, nothing, a marked PDF, a
+// blank code, trailing blanks, a code the engine's collation folds (MariaDB: "abc" finds "ABC"),
+// and more codes than one statement asks.
+TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
+{
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("escritura"), QString(), "pdf", QStringLiteral("pdf"));
+    Fila(Compartida(), QStringLiteral("ANEXOS"), QStringLiteral("2"), QStringLiteral("grupo"), QStringLiteral("S"), Jpeg(Qt::green));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("3"), QStringLiteral("$000000FF|$00FF0000"), QStringLiteral("C"));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("4"), QStringLiteral("contrato"), QString(), "pdf", QStringLiteral("pdf"));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("6"), QStringLiteral("ficha"), QStringLiteral("S"), Jpeg(Qt::red),
+         QStringLiteral("pdf"));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("7"), QStringLiteral("contrato"), QString(), "pdf", QStringLiteral("pdf"));
+    Fila(Compartida(), QStringLiteral("ANEXOS"), QStringLiteral("7"), QStringLiteral("grupo"), QStringLiteral("S"), Jpeg(Qt::blue));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("ABC"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("8"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::green));
+    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1"};
+    Compartida().StartTransaction();
+    for (int n = 0; n < 130; ++n) {
+        codis << QStringLiteral("g%1").arg(n);
+        Fila(Compartida(), QStringLiteral("ANEXOS"), codis.last(), QStringLiteral("foto"), QStringLiteral("S"), Jpeg(Qt::blue));
+    }
+    Compartida().Commit();
+    const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(context, QStringLiteral("TXEMP"), codis);
+    EXPECT_EQ(trobades.size(), codis.size() - 1);
+    for (const QString& codi : codis) {
+        ASSERT_TRUE(trobades.contains(codi)) << codi.toStdString();
+        const tM72ImatgeAnnexTrobada una = BuscaFitxerImatgeAnnex(context, QStringLiteral("TXEMP"), codi);
+        const tM72ImatgeAnnexTrobada& deLaPantalla = trobades[codi];
+        EXPECT_EQ(deLaPantalla.Resultat, una.Resultat) << codi.toStdString();
+        EXPECT_EQ(deLaPantalla.HiHaAnnex, una.HiHaAnnex) << codi.toStdString();
+        EXPECT_EQ(deLaPantalla.Fitxer, una.Fitxer) << codi.toStdString();
+        EXPECT_EQ(deLaPantalla.Extensio, una.Extensio) << codi.toStdString();
+        EXPECT_EQ(deLaPantalla.ColorFons, una.ColorFons) << codi.toStdString();
+        EXPECT_EQ(deLaPantalla.ColorTexte, una.ColorTexte) << codi.toStdString();
+    }
+    const auto resultat = [&](const char* parCodi) { return trobades[QString::fromLatin1(parCodi)].Resultat; };
+    EXPECT_EQ(std::vector({resultat("1"), resultat("2"), resultat("3"), resultat("4"), resultat("5"), resultat("6"),
+                           resultat("7"), resultat("abc"), resultat("  "), resultat("8  "), resultat("g129")}),
+              std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2}));
+    EXPECT_EQ(trobades[QStringLiteral("2")].Fitxer, Jpeg(Qt::green));
+    EXPECT_TRUE(trobades[QStringLiteral("7")].HiHaAnnex);
+    EXPECT_FALSE(trobades[QStringLiteral("6")].HiHaAnnex);
+    EXPECT_EQ(trobades[QStringLiteral("3")].ColorFons, 0xFF);
+    EXPECT_EQ(trobades[QStringLiteral("3")].ColorTexte, 0xFF0000);
+}
+
 // The colour row: saved with "$%.8x" colours, it clears the picture marks of its table, the
 // record then has colours and no picture; marking a picture deletes it again.
 TEST_P(AttachmentsDb, TheFixedColourRowReplacesThePictureMark)

@@ -498,16 +498,20 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
     }
     GravaDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), context->LUsuari(), context.get(), d);
     QStringList demanades;
-    OnCarregaImatgeAnnex = [&](const QString& parTaula, const QString& parClau, QByteArray& parImatge) {
-        demanades << parTaula + u':' + parClau;
-        QImage imatge(8, 8, QImage::Format_RGB32);
-        imatge.fill(Qt::red);
-        QBuffer buffer(&parImatge);
-        buffer.open(QIODevice::WriteOnly);
-        return imatge.save(&buffer, "PNG");
+    OnCarregaImatgesAnnex = [&](const QString& parTaula, const QStringList& parClaus) {
+        QHash<QString, QByteArray> imatges;
+        for (const QString& clau : parClaus) {
+            demanades << parTaula + u':' + clau;
+            QImage imatge(8, 8, QImage::Format_RGB32);
+            imatge.fill(Qt::red);
+            QBuffer buffer(&imatges[clau]);
+            buffer.open(QIODevice::WriteOnly);
+            imatge.save(&buffer, "PNG");
+        }
+        return imatges;
     };
     struct Treu {
-        ~Treu() { OnCarregaImatgeAnnex = nullptr; }
+        ~Treu() { OnCarregaImatgesAnnex = nullptr; }
     } treu;
     TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
     f->ImatgesActivades = [] { return true; };
@@ -526,6 +530,8 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
         files = f->DBGrid->Model().rowCount();
         const QImage grab = f->DBGrid->grab().toImage();
         pixel = grab.pixelColor(50, grab.height() / 2 < 60 ? grab.height() / 2 : 60);
+        // Painted again, the picture is not asked again.
+        f->DBGrid->grab();
         CapturaFinestra(f, QStringLiteral("pictures"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
@@ -538,7 +544,7 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
     EXPECT_EQ(etiquetes, 2);
     EXPECT_EQ(alcada, 100);
     EXPECT_EQ(files, 1);
-    EXPECT_TRUE(demanades.contains(QStringLiteral("TXEMP:12")));
+    EXPECT_EQ(demanades.count(QStringLiteral("TXEMP:12")), 1);
     EXPECT_EQ(pixel, QColor(Qt::red));
     EXPECT_EQ(f->ValorResultat(), QStringLiteral("12"));
     f->TancaFinestra();
