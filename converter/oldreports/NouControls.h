@@ -63,6 +63,7 @@ private:
 class TItemInforme : public TControlInforme {
 public:
     explicit TItemInforme(TComponentInforme* parOwner);
+    TItemInforme* ComItem() override { return this; }
 
     qint32 TLeft() const { return fTLeft; }
     qint32 TTop() const { return fTTop; }

@@ -22,6 +22,8 @@
 #include <type_traits>
 
 class TComponentInforme;
+class TInforme;
+class TItemInforme;
 
 // One published property: how it is written (nothing when at its default) and read back.
 // Carrega raises EValorStream for a value of the wrong kind.
@@ -90,6 +92,10 @@ public:
     TComponentInforme* Pare() const { return fPare; }
     void SetPare(TComponentInforme* parPare);
     const QList<TComponentInforme*>& Controls() const { return fControls; }
+    // The component as an item or as a report (null when it is none): what a dynamic_cast to
+    // either gives, without walking the type's bases by name on every record of a run.
+    virtual TItemInforme* ComItem() { return nullptr; }
+    virtual TInforme* ComInforme() { return nullptr; }
     void EnviaAlFons(TComponentInforme* parControl);  // first in control order
     void PortaAlDavant(TComponentInforme* parControl);
 
