@@ -22,6 +22,7 @@
 #include <type_traits>
 
 class TComponentInforme;
+class TControlInforme;
 class TInforme;
 class TItemInforme;
 
@@ -92,8 +93,9 @@ public:
     TComponentInforme* Pare() const { return fPare; }
     void SetPare(TComponentInforme* parPare);
     const QList<TComponentInforme*>& Controls() const { return fControls; }
-    // The component as an item or as a report (null when it is none): what a dynamic_cast to
-    // either gives, without walking the type's bases by name on every record of a run.
+    // The component as a control, an item or a report (null when it is none): what a dynamic_cast
+    // to each gives, without walking the type's bases by name for every component and record.
+    virtual TControlInforme* ComControl() { return nullptr; }
     virtual TItemInforme* ComItem() { return nullptr; }
     virtual TInforme* ComInforme() { return nullptr; }
     void EnviaAlFons(TComponentInforme* parControl);  // first in control order
