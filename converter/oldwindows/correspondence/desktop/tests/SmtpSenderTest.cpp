@@ -347,7 +347,7 @@ TEST_F(SmtpSender, AMailingKeepsOneConnectionAndEachMessageItsOwnOutcome)
             EXPECT_EQ(Envia(correu), cas.Resultat) << cas.Per;
             EXPECT_EQ(DarrerEnviamentSMTP().Correcte, cas.Resultat == 1) << cas.Per;
             const QString detalls = DarrerEnviamentSMTP().Detalls.join(u'\n');
-            EXPECT_EQ(detalls.contains(QStringLiteral("550")), cas.Resultat == 0) << cas.Per << detalls.toStdString();
+            EXPECT_EQ(detalls.contains(QStringLiteral("550 bustia desconeguda")), cas.Resultat == 0) << cas.Per << detalls.toStdString();
             SenseClau();
         }
     }
