@@ -399,9 +399,13 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
         for (auto& tag : index->tags) {
             if (tag->broken)
                 continue;
-            // Built from the records as they stand before this change, as when it was added.
-            if (tag->unbuilt)
+            // Unbuilt, it takes the change when it is built from the records; a unique one is
+            // built now, from the records as they stand before this change, to refuse a key.
+            if (tag->unbuilt) {
+                if (!tag->unique)
+                    continue;
                 rebuildTag(*tag);
+            }
             Change change{tag.get(), false, false, {}, {}};
             if (before) {
                 std::string current = data.record;

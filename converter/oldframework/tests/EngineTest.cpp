@@ -646,6 +646,15 @@ TEST_F(Engine, AnIndexChangedBeforeItsFirstReadHoldsEveryRecordOnceInOrder)
     ASSERT_EQ(d4seek(data, "C3"), r4success);
     EXPECT_EQ(d4recNoLow(data), 1);
     EXPECT_NE(d4seek(data, "A1"), r4success);
+    // A unique index added unread still refuses a key it holds.
+    const TAG4INFO unique[] = {{"UNICA", "CODIGO", nullptr, r4unique, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    ASSERT_NE(i4create(data, path("UNICA.CDX").c_str(), unique), nullptr);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4assign(d4field(data, "CODIGO"), "B2");
+    EXPECT_EQ(d4append(data), r4unique);
+    EXPECT_EQ(d4recCountDo(data), 4);
+    EXPECT_EQ(TagForward(data, "UNICA"), (std::vector<long>{4, 3, 1, 2}));
     d4close(data);
 }
 
