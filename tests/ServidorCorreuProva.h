@@ -152,6 +152,8 @@ public:
     std::atomic<bool> Reten{false};
     // SMTP: a message's data has begun (DATA answered).
     std::atomic<int> DadesComencades{0};
+    // SMTP: mailboxes whose RCPT is refused (550), e.g. "<nadie@acme.es>".
+    QList<QByteArray> PerRefusats;
     // SMTP: the envelope's sender and recipients of the last message, and the credentials given.
     QByteArray De;
     QList<QByteArray> Per;
@@ -384,7 +386,12 @@ private:
             Per.clear();
             Envia(client, "250 ok\r\n");
         } else if (verb == "RCPT") {
-            Per << ordre.mid(ordre.indexOf(':') + 1).trimmed();
+            const QByteArray per = ordre.mid(ordre.indexOf(':') + 1).trimmed();
+            if (PerRefusats.contains(per)) {
+                Envia(client, "550 bustia desconeguda\r\n");
+                return true;
+            }
+            Per << per;
             Envia(client, "250 ok\r\n");
         } else if (verb == "DATA") {
             fDades = true;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace m61sgrid {
@@ -187,12 +188,26 @@ QStringList CellesDeLinia(const QString& parLinia)
     return camps;
 }
 
-void OrdenaLinies(QStringList& parLinies)
+QList<qsizetype> OrdreLinies(const QStringList& parLinies)
 {
     QCollator collator(QLocale::system());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(parLinies.begin(), parLinies.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    QList<qsizetype> ordre(parLinies.size());
+    std::iota(ordre.begin(), ordre.end(), qsizetype(0));
+    std::stable_sort(ordre.begin(), ordre.end(), [&collator, &parLinies](qsizetype a, qsizetype b) {
+        return collator.compare(parLinies.at(a), parLinies.at(b)) < 0;
+    });
+    return ordre;
+}
+
+void OrdenaLinies(QStringList& parLinies)
+{
+    const QList<qsizetype> ordre = OrdreLinies(parLinies);
+    QStringList ordenades;
+    ordenades.reserve(parLinies.size());
+    for (const qsizetype i : ordre)
+        ordenades << parLinies.at(i);
+    parLinies.swap(ordenades);
 }
 
 TTextCella TextACella(const TSTipusCella& parTipus, const QString& parCella)

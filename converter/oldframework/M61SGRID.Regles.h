@@ -52,6 +52,8 @@ QString LiniaOrdenacio(const QString& parClau, const QStringList& parCelles);
 QStringList CellesDeLinia(const QString& parLinia);
 // Sorts lines as whole texts, ignoring case; equal lines keep their order.
 void OrdenaLinies(QStringList& parLinies);
+// The positions of the lines in the order OrdenaLinies gives them.
+QList<qsizetype> OrdreLinies(const QStringList& parLinies);
 
 // A data cell as the grid shows it.
 struct TTextCella {

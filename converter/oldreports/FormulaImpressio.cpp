@@ -18,9 +18,9 @@ namespace {
 TInforme* InformeDeFormula(const TComponentInforme& parItem)
 {
     for (TComponentInforme* c = parItem.Pare(); c; c = c->Pare())
-        if (auto* informe = dynamic_cast<TInforme*>(c))
+        if (TInforme* informe = c->ComInforme())
             return informe;
-    return dynamic_cast<TInforme*>(parItem.Owner());
+    return parItem.Owner() ? parItem.Owner()->ComInforme() : nullptr;
 }
 
 const QString kMarcaPregunta = QStringLiteral("XIDENTIFXQUENTAROXPREGX");

@@ -73,6 +73,7 @@ public:
 
     explicit TInforme(TComponentInforme* parOwner = nullptr);
     ~TInforme() override;
+    TInforme* ComInforme() override { return this; }
     const TClasseInforme& Classe() const override;
     static const TClasseInforme& ClasseInforme();
 

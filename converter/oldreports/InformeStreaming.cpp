@@ -49,7 +49,7 @@ void CarregaFills(const TObjecteStream& parObjecte, TComponentInforme& parPare, 
         std::unique_ptr<TComponentInforme> component(classe->Crea(&parOwner));
         component->Name = QString::fromLatin1(fill.Nom);
         component->PosaCarregant(true);
-        if (dynamic_cast<TControlInforme*>(component.get()) && dynamic_cast<TControlInforme*>(&parPare))
+        if (component->ComControl() && parPare.ComControl())
             component->SetPare(&parPare);
         CarregaPropietats(fill, *component);
         TComponentInforme* llegit = component.release();

@@ -106,7 +106,7 @@ void TItemInforme::SetAvaluador(TAvaluadorBasic* parAvaluador)
 {
     fAvaluador = parAvaluador;
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->SetAvaluador(parAvaluador);
     Valor = 1;
 }
@@ -115,7 +115,7 @@ void TItemInforme::SetFitxerIdioma(TFitxerDLL* parFitxer)
 {
     fFitxerIdioma = parFitxer;
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->SetFitxerIdioma(parFitxer);
 }
 
@@ -123,28 +123,28 @@ void TItemInforme::SetLlistaSeleccio(TLlistaSeleccio* parLlista)
 {
     fLlistaSeleccio = parLlista;
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->SetLlistaSeleccio(parLlista);
 }
 
 void TItemInforme::ReiniciaAcumulats(quint8 parTipus, const QString& parGrup)
 {
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->ReiniciaAcumulats(parTipus, parGrup);
 }
 
 void TItemInforme::Avalua()
 {
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->Avalua();
 }
 
 void TItemInforme::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
 {
     for (TComponentInforme* c : Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->Imprimeix(parCanvas, parX + item->TLeft(), parY + item->TTop(), parArea);
 }
 
@@ -473,7 +473,7 @@ void PosaAvaluat(TItemInforme& parItem, bool parValor)
 {
     parItem.Avaluat = parValor;
     for (TComponentInforme* c : parItem.Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             PosaAvaluat(*item, parValor);
 }
 
@@ -481,7 +481,7 @@ void PosaFontLiniaPreparada(TItemInforme& parItem, bool parValor)
 {
     parItem.FontLiniaPreparada = parValor;
     for (TComponentInforme* c : parItem.Controls())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             PosaFontLiniaPreparada(*item, parValor);
 }
 

@@ -32,6 +32,7 @@ const QList<QByteArray>& MembresRotacio();
 class TControlInforme : public TComponentInforme {
 public:
     explicit TControlInforme(TComponentInforme* parOwner);
+    TControlInforme* ComControl() override { return this; }
 
     qint32 Left() const { return fBounds.left(); }
     qint32 Top() const { return fBounds.top(); }
@@ -63,6 +64,7 @@ private:
 class TItemInforme : public TControlInforme {
 public:
     explicit TItemInforme(TComponentInforme* parOwner);
+    TItemInforme* ComItem() override { return this; }
 
     qint32 TLeft() const { return fTLeft; }
     qint32 TTop() const { return fTTop; }

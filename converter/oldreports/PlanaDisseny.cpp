@@ -108,18 +108,18 @@ void TPlanaDisseny::ReixaPerDefecte()
 
 void TPlanaDisseny::OrdenaItemsPerPosicio()
 {
-    const qsizetype n = Controls().size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QList<TComponentInforme*> controls = Controls();
-        TControlInforme* major = nullptr;
-        for (qsizetype j = i; j < n; ++j) {
-            auto* c = dynamic_cast<TControlInforme*>(controls[j]);
-            if (c && (!major || c->Top() > major->Top() || (c->Top() == major->Top() && c->Left() > major->Left())))
-                major = c;
-        }
-        if (major)
-            EnviaAlFons(major);
-    }
+    // The old engine sent the lowest remaining control (the first of equal places) to the back,
+    // again and again: the same sends, in the order a stable sort from the lowest place gives.
+    QList<TControlInforme*> controls;
+    controls.reserve(Controls().size());
+    for (TComponentInforme* c : Controls())
+        if (TControlInforme* control = c->ComControl())
+            controls.append(control);
+    std::stable_sort(controls.begin(), controls.end(), [](const TControlInforme* a, const TControlInforme* b) {
+        return a->Top() > b->Top() || (a->Top() == b->Top() && a->Left() > b->Left());
+    });
+    for (TControlInforme* c : controls)
+        EnviaAlFons(c);
 }
 
 QString TPlanaDisseny::RecarregaExterna()

@@ -75,7 +75,8 @@ const TDefPropietat* TClasseInforme::Busca(const QByteArray& parNom) const
 {
     for (const TClasseInforme* c = this; c; c = c->Pare)
         for (const TDefPropietat& p : c->Propietats)
-            if (p.Nom.compare(parNom, Qt::CaseInsensitive) == 0)
+            // Names of another length cannot match: most are passed over without comparing.
+            if (p.Nom.size() == parNom.size() && p.Nom.compare(parNom, Qt::CaseInsensitive) == 0)
                 return &p;
     return nullptr;
 }
@@ -128,6 +129,7 @@ void TComponentInforme::CanviaOwner(TComponentInforme* parOwner) { setParent(par
 QList<TComponentInforme*> TComponentInforme::Components() const
 {
     QList<TComponentInforme*> r;
+    r.reserve(children().size());
     for (QObject* o : children())
         if (auto* c = dynamic_cast<TComponentInforme*>(o))
             r.append(c);

@@ -22,6 +22,9 @@
 #include <type_traits>
 
 class TComponentInforme;
+class TControlInforme;
+class TInforme;
+class TItemInforme;
 
 // One published property: how it is written (nothing when at its default) and read back.
 // Carrega raises EValorStream for a value of the wrong kind.
@@ -90,6 +93,11 @@ public:
     TComponentInforme* Pare() const { return fPare; }
     void SetPare(TComponentInforme* parPare);
     const QList<TComponentInforme*>& Controls() const { return fControls; }
+    // The component as a control, an item or a report (null when it is none): what a dynamic_cast
+    // to each gives, without walking the type's bases by name for every component and record.
+    virtual TControlInforme* ComControl() { return nullptr; }
+    virtual TItemInforme* ComItem() { return nullptr; }
+    virtual TInforme* ComInforme() { return nullptr; }
     void EnviaAlFons(TComponentInforme* parControl);  // first in control order
     void PortaAlDavant(TComponentInforme* parControl);
 

@@ -4,6 +4,9 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -161,30 +164,37 @@ void TM61SGrid::OrdenaPerColumna(int parCol, bool parDescendent)
     BloquejaRepintat(false);
     QStringList linies;
     linies.reserve(RowCount());
-    QString liniaASituar;
+    QList<QStringList> files;
+    files.reserve(RowCount());
     for (int fila = 1; fila < RowCount(); ++fila) {
         QStringList celles;
         celles.reserve(columnCount());
         for (int columna = 0; columna < columnCount(); ++columna)
             celles << Cells(columna, fila);
         linies << m61sgrid::LiniaOrdenacio(m61sgrid::ClauOrdenacio(tipus, Cells(parCol, fila)), celles);
-        if (fila == filaASituar)
-            liniaASituar = linies.last();
+        files << std::move(celles);
     }
-    m61sgrid::OrdenaLinies(linies);
+    QList<qsizetype> ordre = m61sgrid::OrdreLinies(linies);
     if (parDescendent)
-        std::reverse(linies.begin(), linies.end());
+        std::reverse(ordre.begin(), ordre.end());
+    const QString liniaASituar = filaASituar >= 1 && filaASituar <= linies.size() ? linies.at(filaASituar - 1) : QString();
     int novaFila = filaASituar;
     bool trobada = false;
-    for (int i = 0; i < linies.size(); ++i) {
-        const QStringList celles = m61sgrid::CellesDeLinia(linies.at(i));
-        for (int columna = 0; columna < celles.size() && columna < columnCount(); ++columna)
-            PosaCells(columna, i + 1, celles.at(columna));
-        if (!trobada && linies.at(i) == liniaASituar) {
-            novaFila = i + 1;
-            trobada = true;
+    {
+        // The rows go back as one change of the whole grid, told once below, not once a cell.
+        const QSignalBlocker silenci(model());
+        for (int i = 0; i < ordre.size(); ++i) {
+            const QStringList& celles = files.at(ordre.at(i));
+            for (int columna = 0; columna < celles.size() && columna < columnCount(); ++columna)
+                PosaCells(columna, i + 1, celles.at(columna));
+            if (!trobada && linies.at(ordre.at(i)) == liniaASituar) {
+                novaFila = i + 1;
+                trobada = true;
+            }
         }
     }
+    if (rowCount() > 0 && columnCount() > 0)
+        emit model()->dataChanged(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
     const int capaces = height() / 20 - 1;
     int primera = std::max(1, novaFila - distancia);
     if (RowCount() - primera < capaces)

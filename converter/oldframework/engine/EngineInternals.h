@@ -158,6 +158,11 @@ struct TAG4 {
     // came: a batch of appends costs one merge instead of moving the entries once per key.
     // Every reader of the entries calls settleTag first (MemoryTags.h).
     std::vector<Entry> pending;
+    // Added without its entries yet: the first reader builds them from the records as they
+    // are then (a unique tag is built at its first changed key, to refuse duplicates), so an
+    // index added and closed unread (an index file written through a second handle) costs no
+    // pass over the records, and records written before the first read no key upkeep.
+    bool unbuilt = false;
     // No record number in the entries or the pending keys is above it.
     uint32_t highestRec = 0;
 };

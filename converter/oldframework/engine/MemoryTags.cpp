@@ -248,7 +248,7 @@ INDEX4* addIndex(DATA4& data, const std::string& fileName, const std::vector<Tag
         tag->descending = definition.descending;
         int tagError = 0;
         if (prepareTag(data, *tag, tagError))
-            rebuildTag(*tag);
+            tag->unbuilt = true;
         else if (!error)
             error = tagError;
         index->tags.push_back(std::move(tag));
@@ -281,6 +281,7 @@ bool currentKey(TAG4& tag, std::string& key)
 
 void rebuildTag(TAG4& tag)
 {
+    tag.unbuilt = false;
     tag.entries.clear();
     tag.prefixes.clear();
     tag.pending.clear();
@@ -297,6 +298,15 @@ void rebuildTag(TAG4& tag)
     // Reading the records ends an append in progress: it is taken up again afterwards, so that
     // its buffer is neither lost nor written over the current record by the next move.
     const bool savedAppending = data.appending;
+    // So are the memos assigned to the current record and not written yet (the moves reset them).
+    struct MemoState {
+        bool loaded, changed;
+        std::string text;
+    };
+    std::vector<MemoState> savedMemos;
+    savedMemos.reserve(data.memoFields.size());
+    for (const FIELD4* field : data.memoFields)
+        savedMemos.push_back({field->memoLoaded, field->memoChanged, field->memo});
     data.changed = false;
     tag.entries.reserve(data.recCount);
     for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
@@ -326,11 +336,21 @@ void rebuildTag(TAG4& tag)
     data.eof = savedEof;
     data.bof = savedBof;
     data.appending = savedAppending;
+    for (size_t i = 0; i < savedMemos.size(); ++i) {
+        FIELD4& field = *data.memoFields[i];
+        field.memoLoaded = savedMemos[i].loaded;
+        field.memoChanged = savedMemos[i].changed;
+        field.memo = std::move(savedMemos[i].text);
+    }
     data.tagPos = -1;
 }
 
 void settleTag(TAG4& tag)
 {
+    if (tag.unbuilt) {
+        rebuildTag(tag);
+        return;
+    }
     if (tag.pending.empty())
         return;
     auto less = [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); };
@@ -379,6 +399,13 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
         for (auto& tag : index->tags) {
             if (tag->broken)
                 continue;
+            // Unbuilt, it takes the change when it is built from the records; a unique one is
+            // built now, from the records as they stand before this change, to refuse a key.
+            if (tag->unbuilt) {
+                if (!tag->unique)
+                    continue;
+                rebuildTag(*tag);
+            }
             Change change{tag.get(), false, false, {}, {}};
             if (before) {
                 std::string current = data.record;

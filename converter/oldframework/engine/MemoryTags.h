@@ -23,14 +23,16 @@ struct TagDefinition {
 // The tag directory of a CDX file; false when the file is not a compound index we can read.
 bool readCdxDirectory(const std::string& path, std::vector<TagDefinition>& tags);
 
-// Adds an index of these tags to the table and builds their keys; null with the error set.
+// Adds an index of these tags to the table; their keys are built when first needed (settleTag,
+// updateKeys). Null with the error set.
 INDEX4* addIndex(DATA4& data, const std::string& fileName, const std::vector<TagDefinition>& tags, int& error);
 int closeIndex(INDEX4* index);
 void rebuildTag(TAG4& tag);
 void rebuildAll(DATA4& data);
 
-// Puts the tag's pending keys among its entries, each after the equal keys already there (the
-// place it would have taken when it came); called before anything reads the entries.
+// Builds the keys of a tag added unbuilt, or puts its pending keys among its entries, each after
+// the equal keys already there (the place it would have taken when it came); called before
+// anything reads the entries.
 void settleTag(TAG4& tag);
 
 // The key of the current record for the tag; false when its filter leaves the record out.

@@ -619,6 +619,45 @@ TEST_F(Engine, TagsBuiltDuringAnAppendLeaveTheAppendInProgress)
     }
 }
 
+// A tag's keys are made when first needed: records changed and appended between the index's
+// creation and its first read are each in it once, in key order, as when built at once.
+TEST_F(Engine, AnIndexChangedBeforeItsFirstReadHoldsEveryRecordOnceInOrder)
+{
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 4, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO temporary[] = {{"TEMP", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("ANTESDE.DBF").c_str(), fields, nullptr);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    for (const char* code : {"C3", "A1", "B2"}) {
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), code);
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    ASSERT_NE(i4create(data, path("ANTESDE.CDX").c_str(), temporary), nullptr);
+    // Record 2 changes from A1 to D4, and A0 is appended, before anything reads the tag.
+    ASSERT_EQ(d4goLow(data, 2, 1), r4success);
+    f4assign(d4field(data, "CODIGO"), "D4");
+    ASSERT_EQ(d4flush(data), r4success);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4assign(d4field(data, "CODIGO"), "A0");
+    ASSERT_EQ(d4append(data), r4success);
+    EXPECT_EQ(TagForward(data, "TEMP"), (std::vector<long>{4, 3, 1, 2}));
+    ASSERT_EQ(d4seek(data, "C3"), r4success);
+    EXPECT_EQ(d4recNoLow(data), 1);
+    EXPECT_NE(d4seek(data, "A1"), r4success);
+    // A unique index added unread still refuses a key it holds.
+    const TAG4INFO unique[] = {{"UNICA", "CODIGO", nullptr, r4unique, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    ASSERT_NE(i4create(data, path("UNICA.CDX").c_str(), unique), nullptr);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4assign(d4field(data, "CODIGO"), "B2");
+    EXPECT_EQ(d4append(data), r4unique);
+    EXPECT_EQ(d4recCountDo(data), 4);
+    EXPECT_EQ(TagForward(data, "UNICA"), (std::vector<long>{4, 3, 1, 2}));
+    d4close(data);
+}
+
 // Appends to a table whose tags come from its old index file leave that file as it was (no
 // index file is written), and the order read through the tag is the one python3-dbf gives the
 // records it reads back, and the one the engine builds when the table opens again.
@@ -703,6 +742,25 @@ TEST_F(Engine, ACdxDirectoryWithShiftsBeyondAnEntryOpensTheTableWithoutTags)
         EXPECT_EQ(text(data, "CODIGO"), "12");
         d4close(data);
     }
+}
+
+TEST_F(Engine, AMemoAssignedToAnAppendSurvivesATagBuiltMeanwhile)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    const long before = d4recCountDo(data);
+    ASSERT_EQ(d4appendStart(data, 0), r4success);
+    d4blank(data);
+    f4assign(d4field(data, "CODIGO"), "98");
+    f4memoAssignN(d4field(data, "NOTAS"), "nota del alta", 13);
+    ASSERT_EQ(d4reindex(data), r4success);
+    ASSERT_EQ(d4append(data), r4success);
+    d4close(data);
+    data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, before + 1, 0), r4success);
+    EXPECT_EQ(memo(data, "NOTAS"), "nota del alta");
+    d4close(data);
 }
 
 TEST_F(Engine, WritesRecordsAndMemosThatReadBackAfterReopening)

@@ -237,6 +237,45 @@ TEST_F(ReportRunItemsTest, TextModeWritesLinesBreaksAndMarkerCodesToTheDevice)
     EXPECT_EQ(impressora.Sortida, QStringLiteral("A         B         C\r\nA<11> B\r\n"));
 }
 
+// The old engine's ordering of a section's items, one send to the back a pass: the reference.
+QList<TComponentInforme*> OrdreAntic(QList<TComponentInforme*> parControls)
+{
+    const qsizetype n = parControls.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        TControlInforme* major = nullptr;
+        for (qsizetype j = i; j < n; ++j) {
+            auto* c = dynamic_cast<TControlInforme*>(parControls[j]);
+            if (c && (!major || c->Top() > major->Top() || (c->Top() == major->Top() && c->Left() > major->Left())))
+                major = c;
+        }
+        if (major) {
+            parControls.removeOne(major);
+            parControls.prepend(major);
+        }
+    }
+    return parControls;
+}
+
+TEST_F(ReportRunItemsTest, ItemsAreOrderedByPlaceAsTheOldEngineOrderedThem)
+{
+    TInforme& informe = InformeDeValors({"X"});
+    // Places repeated on purpose (same line, same place twice), given out of order.
+    const QPoint llocs[] = {{2880, 0}, {0, -240}, {1440, 0}, {0, 0}, {1440, 0}, {0, -240}, {2880, -480}, {0, 0},
+                            {1440, -240}, {0, -480}, {2880, 0}, {1440, 0}};
+    for (int i = 0; i < int(std::size(llocs)); ++i)
+        Etiqueta(informe.Detall, QString::number(i), llocs[i].x(), llocs[i].y(), 1440);
+    TPlanaDisseny& plana = *informe.Plana(informe.Detall);
+    const QList<TComponentInforme*> esperat = OrdreAntic(plana.Controls());
+    plana.OrdenaItemsPerPosicio();
+    QStringList ordre, ordreAntic;
+    for (TComponentInforme* c : plana.Controls())
+        ordre << static_cast<TETiqueta*>(c)->Text;
+    for (TComponentInforme* c : esperat)
+        ordreAntic << static_cast<TETiqueta*>(c)->Text;
+    EXPECT_EQ(ordre, ordreAntic);
+    EXPECT_EQ(ordre.first(), QStringLiteral("7"));
+}
+
 TEST_F(ReportRunItemsTest, WithThePrintersFontsAPortraitPrinterPageGetsLinesOfText)
 {
     TInforme& informe = InformeDeValors({"X"});

@@ -11,10 +11,12 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <mutex>
+#include <optional>
 
 bool MostraFinestraEnviament = true;
 bool EnviamentDesDeCua = false;
@@ -33,7 +35,51 @@ const QByteArray kHTMLBuitSMTP = QByteArrayLiteral("<html><head></head><body></b
 
 tM61ResultatEnviamentSMTP gDarrerEnviamentSMTP;
 
+// The session a mailing keeps, with what it was opened for.
+struct tSessioLotSMTP {
+    int Oberts = 0;
+    tM72CompteSortida Compte;
+    QStringList ConnectaA;
+    long TempsConnexio = 0;
+    std::unique_ptr<tM72SessioSmtp> Sessio;
+};
+tSessioLotSMTP gLotSMTP;
+
+bool MateixCompteSMTP(const tM72CompteSortida& parA, const tM72CompteSortida& parB)
+{
+    return parA.Servidor == parB.Servidor && parA.Usuari == parB.Usuari && parA.Clau == parB.Clau
+           && parA.Adreca == parB.Adreca && parA.Certificats == parB.Certificats;
+}
+
+// The mailing's session for the account, opened anew when the account differs; none outside a
+// mailing or when the progress window shows the whole exchange of each message.
+tM72SessioSmtp* SessioLotSMTP(const tM72CompteSortida& parCompte)
+{
+    if (gLotSMTP.Oberts == 0 || MostraFinestraEnviament)
+        return nullptr;
+    if (!gLotSMTP.Sessio || !MateixCompteSMTP(gLotSMTP.Compte, parCompte) || gLotSMTP.ConnectaA != ConnectaASMTP
+        || gLotSMTP.TempsConnexio != TempsConnexioSMTP) {
+        gLotSMTP.Sessio.reset();
+        gLotSMTP.Sessio = std::make_unique<tM72SessioSmtp>(parCompte);
+        gLotSMTP.Compte = parCompte;
+        gLotSMTP.ConnectaA = ConnectaASMTP;
+        gLotSMTP.TempsConnexio = TempsConnexioSMTP;
+    }
+    return gLotSMTP.Sessio.get();
+}
+
 }  // namespace
+
+tM61LotEnviamentSMTP::tM61LotEnviamentSMTP()
+{
+    ++gLotSMTP.Oberts;
+}
+
+tM61LotEnviamentSMTP::~tM61LotEnviamentSMTP()
+{
+    if (--gLotSMTP.Oberts == 0)
+        gLotSMTP.Sessio.reset();
+}
 
 TM61IdMessageStream::TM61IdMessageStream()
 {
@@ -100,10 +146,17 @@ QString TallaLiniesLlarguesSMTP(const QString& parText)
 
 QString TextPlaDeHTML(const QString& parHTML)
 {
+    // A mailing sends one body to every recipient: the last one's text is kept.
+    thread_local QString darrerHTML;
+    thread_local QString darrerText;
+    if (!darrerHTML.isNull() && parHTML == darrerHTML)
+        return darrerText;
     QTextDocument document;
     document.setHtml(parHTML);
-    return document.toPlainText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n')
+    darrerText = document.toPlainText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n')
         .replace(QChar::Nbsp, u' ');
+    darrerHTML = parHTML.isNull() ? QStringLiteral("") : parHTML;
+    return darrerText;
 }
 
 namespace {
@@ -288,9 +341,17 @@ void TSenderThread::run()
     EnviamentCorrecte = true;
     TM61IdMessageStream comptador;
     try {
-        tM72SessioSmtp sessio(fCompte);
+        std::optional<tM72SessioSmtp> propia;
+        if (!SessioLot)
+            propia.emplace(fCompte);
+        tM72SessioSmtp& sessio = SessioLot ? *SessioLot : *propia;
         sessio.TempsConnexio = TempsConnexio;
         sessio.ConnectaA = ConnectaA;
+        // A mailing's session outlives this thread and what its handlers hold.
+        const auto deslliga = qScopeGuard([&sessio] {
+            sessio.OnEstat = nullptr;
+            sessio.OnProgres = nullptr;
+        });
         sessio.OnEstat = [this](const QString& parLinia) {
             bool numeric = false;
             const int codi = parLinia.left(3).toInt(&numeric);
@@ -447,7 +508,8 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
 {
     gDarrerEnviamentSMTP = {};
     std::unique_ptr<TM61VistaEnviamentSMTP> vista;
-    if (OnCreaFinestraEnviamentSMTP)
+    // A window that is never shown would only cost its making for every message of a mailing.
+    if (OnCreaFinestraEnviamentSMTP && MostraFinestraEnviament)
         vista = OnCreaFinestraEnviamentSMTP();
     if (!vista)
         vista = std::make_unique<TM61VistaSenseFinestraSMTP>();
@@ -490,6 +552,7 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
     TSenderThread fil(compte, std::move(missatge));
     fil.TempsConnexio = TempsConnexioSMTP;
     fil.ConnectaA = ConnectaASMTP;
+    fil.SessioLot = SessioLotSMTP(compte);
     TM61VistaEnviamentSMTP* finestra = vista.get();
     ConnectaFilAVistaSMTP(fil, cua, finestra, afegeixDetall);
     bool final = false;

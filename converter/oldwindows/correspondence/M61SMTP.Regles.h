@@ -105,6 +105,8 @@ public:
     long TempsConnexio = 20000;
     // Host:port redirections of the session (tests).
     QStringList ConnectaA;
+    // The session of a mailing in progress (not owned, of the same account); none: one of its own.
+    tM72SessioSmtp* SessioLot = nullptr;
 
 signals:
     void OnEstat(int parEstat, const QString& parText);
@@ -162,3 +164,16 @@ const tM61ResultatEnviamentSMTP& DarrerEnviamentSMTP();
 // Redirections and time-out of the sender's sessions (tests of a server on other ports).
 extern QStringList ConnectaASMTP;
 extern long TempsConnexioSMTP;
+
+// A mailing to a selection: while one lives, the sends made without the progress window keep one
+// SMTP session of their account open from message to message instead of a TLS connection each.
+// Every message keeps its own outcome (sent, or not sent with the server's reply in its
+// details); after a refusal or a lost connection the next message connects afresh. The session
+// ends (QUIT) with the outermost one.
+class tM61LotEnviamentSMTP {
+public:
+    tM61LotEnviamentSMTP();
+    ~tM61LotEnviamentSMTP();
+    tM61LotEnviamentSMTP(const tM61LotEnviamentSMTP&) = delete;
+    tM61LotEnviamentSMTP& operator=(const tM61LotEnviamentSMTP&) = delete;
+};

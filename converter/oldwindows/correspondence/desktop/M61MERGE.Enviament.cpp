@@ -26,6 +26,7 @@
 #include "TM61FDLG.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QFile>
@@ -293,6 +294,10 @@ bool tRTFMerge::ExecutaEnviament()
         return false;
 
     QString fitxerMissatge;
+    // The e-mails of a selection go one after another on one connection.
+    std::optional<tM61LotEnviamentSMTP> lot;
+    if (PerSeleccio)
+        lot.emplace();
     bool acabat = false;
     for (int posicio = 1; !acabat;) {
         if (EstaAturat())

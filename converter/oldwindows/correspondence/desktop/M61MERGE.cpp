@@ -53,6 +53,11 @@ bool BuscaDocumentMerge(TM61Taula& parTaula, const QString& parNom)
 
 // --- The working form.
 
+namespace {
+// Wide enough that a letter's lines are not broken in the editor nobody sees.
+constexpr int kAmpladaEditorFusio = 100000;
+}  // namespace
+
 TM61MERG0F::TM61MERG0F(QWidget* parPare) : QWidget(parPare), editor2(new TM61WPRichText(this))
 {
     setObjectName(QStringLiteral("M61MERG0F"));
@@ -64,6 +69,10 @@ void TM61MERG0F::FormCreate()
     // The merge editor is never seen: one pixel, hidden.
     editor2->setObjectName(QStringLiteral("editor2"));
     editor2->setGeometry(0, 0, 1, 1);
+    // Its own layout is never shown (the outputs lay the text out on their page): wrapped at one
+    // pixel it would put every word on a line of its own at each record's text.
+    editor2->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    editor2->setLineWrapColumnOrWidth(kAmpladaEditorFusio);
     editor2->PosaIgnorarSpellCheck(true);
     QPalette paleta = editor2->palette();
     paleta.setColor(QPalette::Link, Qt::blue);

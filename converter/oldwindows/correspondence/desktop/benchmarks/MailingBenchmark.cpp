@@ -1,8 +1,9 @@
 // A group e-mail mailing of the old correspondence, written and sent: one message file for the
 // group (an RTF body), one spool record per recipient appended and each entry e-mailed at once
-// through the old SMTP sender (a worker thread and a TLS session per message, as the old framework
-// sends), against bare libcurl sending the same messages (as the server received them from the
-// first run) one after another on one connection. Both talk to the tests' mail server on
+// through the old SMTP sender (a worker thread per message, the mailing's one SMTP session kept
+// from message to message as the merge's run of a selection keeps it), against bare libcurl
+// sending the same messages (as the server received them from the first run) one after another
+// on one connection. Both talk to the tests' mail server on
 // 127.0.0.1 with STARTTLS and the log-in. The recipient count is the argument: 100 for a quick
 // run, 1000 for the real measure. An entry not sent, or a server that did not get every message,
 // stops the run.
@@ -119,6 +120,7 @@ void BM_GroupMailingOldSender(benchmark::State& parState)
         }
         TRemitentSpool remitent;
         remitent.LletraUsuari = QStringLiteral("A");
+        auto lot = std::make_unique<tM61LotEnviamentSMTP>();
         for (int n = 1; n <= destinataris; ++n) {
             if (!AfegeixRegistreSpool(*spool, DadesMailing(n), nom, remitent)) {
                 parState.SkipWithError("a record cannot be appended");
@@ -133,6 +135,8 @@ void BM_GroupMailingOldSender(benchmark::State& parState)
                 return;
             }
         }
+        // The session's end (QUIT) is the mailing's.
+        lot.reset();
         parState.PauseTiming();
         MissatgesRebuts(destinataris) = servidor->Missatges();
         if (MissatgesRebuts(destinataris).size() != destinataris) {

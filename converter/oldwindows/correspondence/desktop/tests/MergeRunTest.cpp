@@ -1,7 +1,7 @@
 // Runs of the old RTF mail merge inside the started old program (log-in, the main window's
 // "Correspondencia" item: its mail window spools the messages), over the tax program's companies
-// TXEMP written by python3-dbf: a selection sent by e-mail to the companies that take it, a
-// record-free template merged once for every recipient, a page interval spooled as the first
+// TXEMP written by python3-dbf: a selection sent by e-mail to the companies that take it (and
+// sent to the tests' mail server on one connection), a record-free template merged once for every recipient, a page interval spooled as the first
 // page files, a selection without a record table that ends at once, a merged document stored
 // twice under one name.
 
@@ -20,6 +20,7 @@
 #include "MailSpool.h"
 #include "PrintQueueFiles.h"
 #include "RichTextControl.h"
+#include "ServidorCorreuProva.h"
 #include "Rtf.h"
 #include "SpoolEmail.h"
 #include "StoredRtf.h"
@@ -43,9 +44,10 @@ protected:
         OldProgramLogin::SetUp();
         Empresa();
         ASSERT_NO_FATAL_FAILURE(EscriuTXEMP("make_merge.py", QStringLiteral("TXEMP01.DBF")));
-        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"),
-               {{QStringLiteral("U_E_MAIL"), QStringLiteral("asesoria@taxora.es")},
-                {QStringLiteral("U_EMPRESA"), QStringLiteral("01")}});
+        QMap<QString, QString> camps = fCampsCorreu;
+        camps.insert(QStringLiteral("U_E_MAIL"), QStringLiteral("asesoria@taxora.es"));
+        camps.insert(QStringLiteral("U_EMPRESA"), QStringLiteral("01"));
+        Usuari(QStringLiteral("A"), QStringLiteral("ANA"), QStringLiteral("CLAU"), camps);
         TM61MainF* principal = Entra(QStringLiteral("A"));
         ASSERT_NE(principal, nullptr);
         QAction* item = principal->ItemMenu(10232);
@@ -108,6 +110,8 @@ protected:
     }
 
     TM61Taula& Empreses() { return DonaTaulaFitxer(20); }
+    // User A's mail settings, set before the log-in.
+    QMap<QString, QString> fCampsCorreu;
 
     // The spool's entries: destination | subject | message file.
     static QStringList Spool()
@@ -169,6 +173,49 @@ TEST_F(MergeRun, ASelectionByEMailSpoolsOnlyTheCompaniesWithAnAddress)
     // One merged document each: two message files.
     ASSERT_EQ(spool.size(), 2);
     EXPECT_NE(Columna(spool, 2)[0], Columna(spool, 2)[1]);
+}
+
+// User A sends through the tests' mail server.
+class MergeRunMailed : public MergeRun {
+protected:
+    void SetUp() override
+    {
+        CertificatServidorCorreuProva::Instancia();
+        fCampsCorreu = {{QStringLiteral("U_S_SMTP"), fServidor.Servidor()},
+                        {QStringLiteral("U_U_SMTP"), QStringLiteral("ana")},
+                        {QStringLiteral("U_CL_SMTP"), m61::DesxifraClauServidor(QStringLiteral("secreta"))}};
+        MergeRun::SetUp();
+    }
+    ServidorCorreuProva fServidor{ServidorCorreuProva::Smtp, {}};
+};
+
+TEST_F(MergeRunMailed, ASelectionByEMailGoesOnOneConnection)
+{
+    tRTFMerge fusio;
+    fusio.Plantilla = Plantilla(QStringLiteral("CARTA.RTF"), {QStringLiteral("Estimado cliente {0040E_NOMBRE}:")});
+    fusio.TaulaRegistres = &Empreses();
+    fusio.EnviaCorrespondencia = true;
+    fusio.PerSeleccio = true;
+    fusio.ModeFusio = 6;
+    fusio.Canal = 0;
+    fusio.ModeTransmissio = QStringLiteral("A");
+    fusio.NomDocument = QStringLiteral("Recordatorio 303");
+    EXPECT_TRUE(fusio.Executa(nullptr));
+    EXPECT_EQ(fusio.RegistresProcessats, 2);
+    const std::unique_ptr<TM61Taula> spool = ObreTaulaSpool(M61GLOB->CarpetaSpooler, false, false);
+    ASSERT_TRUE(spool);
+    QStringList estats;
+    for (spool->First(); !spool->Eof(); spool->Next())
+        estats << spool->FieldByName(QStringLiteral("S_TELFAX")).AsString().trimmed() + u'|'
+                      + spool->FieldByName(QStringLiteral("S_ESTADO")).AsString().trimmed();
+    EXPECT_EQ(estats, QStringList({QStringLiteral("ana@lopez.es|S"), QStringLiteral("marta@soler.es|S")}));
+    const QList<QByteArray> rebuts = fServidor.Missatges();
+    ASSERT_EQ(rebuts.size(), 2);
+    EXPECT_TRUE(rebuts.at(0).contains("To: ana@lopez.es")) << rebuts.at(0).left(400).toStdString();
+    EXPECT_TRUE(rebuts.at(1).contains("To: marta@soler.es")) << rebuts.at(1).left(400).toStdString();
+    // Both messages on one connection, ended when the run ended.
+    EXPECT_EQ(fServidor.Sessions(), 1);
+    EXPECT_EQ(fServidor.SessionsTls.load(), 1);
 }
 
 TEST_F(MergeRun, ARecordFreeTemplateIsMergedOnceAndItsMessageFileReused)

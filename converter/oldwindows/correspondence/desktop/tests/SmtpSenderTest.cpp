@@ -2,7 +2,8 @@
 // TLS by port (587 STARTTLS, 465 from the first byte, 25 switching when offered), a certificate
 // nobody trusts, the shapes of the MIME message as Python's email module reads them, long lines,
 // receipt headers, header values that try to add headers, a refusing server (three tries, no
-// question), a missing sender, and never a password in the details.
+// question), a mailing on one connection with a refused recipient in it, a missing sender, and
+// never a password in the details.
 
 #include "../../../shell/desktop/tests/OldProgramSteps.h"
 
@@ -324,6 +325,47 @@ TEST_F(SmtpSender, ARefusingServerIsTriedThreeTimesWithoutAQuestion)
     EXPECT_FALSE(DarrerEnviamentSMTP().Correcte);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     SenseClau();
+}
+
+TEST_F(SmtpSender, AMailingKeepsOneConnectionAndEachMessageItsOwnOutcome)
+{
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    servidor.PerRefusats = {"<nadie@empresa.es>"};
+    struct Cas {
+        const char* Per;
+        quint8 Resultat;
+    };
+    // A refusal in the middle: the messages before and after it go.
+    const Cas casos[] = {{"uno@empresa.es", 1}, {"dos@empresa.es", 1}, {"nadie@empresa.es", 0}, {"tres@empresa.es", 1},
+                         {"cuatro@empresa.es", 1}};
+    {
+        tM61LotEnviamentSMTP lot;
+        for (const Cas& cas : casos) {
+            Correu correu;
+            correu.Servidor = servidor.Servidor();
+            correu.Per = QString::fromLatin1(cas.Per);
+            EXPECT_EQ(Envia(correu), cas.Resultat) << cas.Per;
+            EXPECT_EQ(DarrerEnviamentSMTP().Correcte, cas.Resultat == 1) << cas.Per;
+            const QString detalls = DarrerEnviamentSMTP().Detalls.join(u'\n');
+            EXPECT_EQ(detalls.contains(QStringLiteral("550 bustia desconeguda")), cas.Resultat == 0) << cas.Per << detalls.toStdString();
+            SenseClau();
+        }
+    }
+    const QList<QByteArray> rebuts = servidor.Missatges();
+    ASSERT_EQ(rebuts.size(), 4);
+    const char* const per[] = {"uno@empresa.es", "dos@empresa.es", "tres@empresa.es", "cuatro@empresa.es"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(rebuts.at(i).contains(QByteArray("To: ") + per[i])) << rebuts.at(i).left(400).toStdString();
+    // One connection up to the refusal, a fresh one after it.
+    EXPECT_EQ(servidor.Sessions(), 2);
+    EXPECT_EQ(servidor.SessionsTls.load(), 2);
+
+    // A send with the progress window shown, or outside a mailing, has a connection of its own.
+    Correu sol;
+    sol.Servidor = servidor.Servidor();
+    EXPECT_EQ(Envia(sol), 1);
+    EXPECT_EQ(Envia(sol), 1);
+    EXPECT_EQ(servidor.Sessions(), 4);
 }
 
 TEST_F(SmtpSender, AMissingSenderConnectsToNobody)
