@@ -4,9 +4,10 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QtEndian>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -32,8 +33,12 @@ double espaiLliureCarpeta(const QString& parCarpeta)
 {
     if (espaiLliure())
         return espaiLliure()(parCarpeta);
-    const QStorageInfo disc(parCarpeta);
-    return disc.isValid() ? double(disc.bytesAvailable()) : -1.0;
+    // statvfs asks the folder's file system alone: a storage query would read the whole mount
+    // table, and a report asks once for every page it writes.
+    struct statvfs disc {};
+    if (::statvfs(QFile::encodeName(parCarpeta).constData(), &disc) != 0)
+        return -1.0;
+    return double(disc.f_bavail) * double(disc.f_frsize);
 }
 
 }  // namespace

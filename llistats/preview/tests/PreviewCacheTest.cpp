@@ -1,7 +1,9 @@
 #include "Llistats.Preview.Cache.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,4 +137,23 @@ TEST(PreviewCache, TheFileGoesWithTheObject)
         ASSERT_TRUE(QFile::exists(nom));
     }
     EXPECT_FALSE(QFile::exists(nom));
+}
+
+// The free space asked of the temporary folder's own file system is what the system reports for
+// it; a folder that is not there has none to give.
+TEST(PreviewCache, TheTemporaryFoldersFreeSpaceIsItsFileSystems)
+{
+    const QString carpeta = QDir::tempPath();
+    const double propi = EspaiLliureCarpetaTemporal();
+    const QStorageInfo disc(carpeta);
+    ASSERT_TRUE(disc.isValid());
+    // Other programs write meanwhile: equal within 64 MB.
+    EXPECT_NEAR(propi, double(disc.bytesAvailable()), 64.0 * 1024 * 1024);
+    const QByteArray anterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/no/such/folder/of/the/tests");
+    EXPECT_LT(EspaiLliureCarpetaTemporal(), 0.0);
+    if (anterior.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", anterior);
 }
