@@ -4,6 +4,15 @@
 
 namespace firebird {
 
+void FirebirdRequestBlr::BeginWithMessage(int parFields)
+{
+    Byte(blr_version5);
+    Byte(blr_begin);
+    Byte(blr_message);
+    Byte(0);
+    Word(parFields);
+}
+
 void FirebirdRequestBlr::Word(int parWord)
 {
     Byte(parWord & 0xFF);
@@ -23,6 +32,26 @@ int FirebirdRequestBlr::Place(int parAlignment, int parSize)
     const int offset = fLength;
     fLength += parSize;
     return offset;
+}
+
+int FirebirdRequestBlr::DeclareFlag()
+{
+    Byte(blr_short);
+    Byte(0);
+    return Place(2, 2);
+}
+
+int FirebirdRequestBlr::DeclareBlob(short parSubtype)
+{
+    if (parSubtype == 1) {
+        Byte(blr_blob2);
+        Word(1);
+        Word(cCharsetUtf8);
+    } else {
+        Byte(blr_quad);
+        Byte(0);
+    }
+    return Place(4, 8);
 }
 
 void FirebirdRequestBlr::Compile(isc_db_handle* parDb, isc_req_handle* parRequest) const

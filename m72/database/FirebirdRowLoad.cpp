@@ -127,91 +127,93 @@ private:
         }
     }
 
-
     void Compile(const QString& parTable, const QStringList& parColumns, const std::vector<XSQLVAR>& parDescribed)
     {
         fFallbackOnly = !IsPlainName(parTable);
         for (const QString& column : parColumns)
             fFallbackOnly = fFallbackOnly || !IsPlainName(column);
         const int count = int(parColumns.size());
-        fBlr.Byte(blr_version5);
-        fBlr.Byte(blr_begin);
-        fBlr.Byte(blr_message);
-        fBlr.Byte(0);
-        fBlr.Word(2 * count + 1);
-        for (int i = 0; i < count && !fFallbackOnly; ++i) {
-            const XSQLVAR& var = parDescribed[std::size_t(i)];
-            Slot slot{Kind::Text, 0, 0, 0, 0};
-            if (!Supported(var, slot.kind)) {
-                fFallbackOnly = true;
-                break;
-            }
-            switch (slot.kind) {
-            case Kind::Text: {
-                const int characters = var.sqllen / BytesPerCharacter(short(var.sqlsubtype & 0xFF));
-                slot.capacity = std::min(32765, std::max(characters, 1) * 4);
-                fBlr.Byte(blr_varying2);
-                fBlr.Word(cCharsetUtf8);
-                fBlr.Word(slot.capacity);
-                slot.offset = fBlr.Place(2, slot.capacity + 2);
-                break;
-            }
-            case Kind::Number:
-                slot.scale = var.sqlscale;
-                fBlr.Byte(blr_int64);
-                fBlr.Byte(var.sqlscale);
-                slot.offset = fBlr.Place(8, 8);
-                break;
-            case Kind::Double:
-                fBlr.Byte(blr_double);
-                slot.offset = fBlr.Place(8, 8);
-                break;
-            case Kind::Date:
-                fBlr.Byte(blr_sql_date);
-                slot.offset = fBlr.Place(4, 4);
-                break;
-            case Kind::Time:
-                fBlr.Byte(blr_sql_time);
-                slot.offset = fBlr.Place(4, 4);
-                break;
-            case Kind::Timestamp:
-                fBlr.Byte(blr_timestamp);
-                slot.offset = fBlr.Place(4, 8);
-                break;
-            case Kind::Blob:
-                // A text's bytes are UTF-8, as the connection's: the engine converts them to the
-                // column's character set, as it does for an INSERT's value.
-                if (var.sqlsubtype == 1) {
-                    fBlr.Byte(blr_blob2);
-                    fBlr.Word(1);
-                    fBlr.Word(cCharsetUtf8);
-                } else {
-                    fBlr.Byte(blr_quad);
-                    fBlr.Byte(0);
-                }
-                slot.offset = fBlr.Place(4, 8);
-                break;
-            case Kind::Boolean:
-                fBlr.Byte(blr_bool);
-                slot.offset = fBlr.Place(1, 1);
-                break;
-            }
-            fBlr.Byte(blr_short);
-            fBlr.Byte(0);
-            slot.nullOffset = fBlr.Place(2, 2);
-            fSlots.push_back(slot);
-        }
+        fBlr.BeginWithMessage(2 * count + 1);
+        fFallbackOnly = fFallbackOnly || !DeclareColumns(parDescribed, count);
         if (fFallbackOnly)
             return;
-        fBlr.Byte(blr_short);
-        fBlr.Byte(0);
-        fEndOffset = fBlr.Place(2, 2);
-        const bool returning = !fReturning.isEmpty();
-        if (returning && !DeclareReturned()) {
+        fEndOffset = fBlr.DeclareFlag();
+        if (!fReturning.isEmpty() && !DeclareReturned()) {
             fFallbackOnly = true;
             return;
         }
-        // label 0: loop { receive; if (end) leave 0; else store (and send what it stored) }
+        WriteStoreLoop(parTable, parColumns);
+        fMessage.assign(std::size_t(fBlr.MessageLength() + 7) / 8, 0);
+        fBlr.Compile(fSession.Db(), &fRequest);
+    }
+
+    // Message 0's columns, each as its own type and its null flag; false for a type it cannot carry.
+    bool DeclareColumns(const std::vector<XSQLVAR>& parDescribed, int parCount)
+    {
+        for (int i = 0; i < parCount; ++i) {
+            const XSQLVAR& var = parDescribed[std::size_t(i)];
+            Slot slot{Kind::Text, 0, 0, 0, 0};
+            if (!Supported(var, slot.kind))
+                return false;
+            DeclareValue(var, slot);
+            slot.nullOffset = fBlr.DeclareFlag();
+            fSlots.push_back(slot);
+        }
+        return true;
+    }
+
+    // The value of the slot's kind: its declaration, and its place in the message.
+    void DeclareValue(const XSQLVAR& parVar, Slot& parSlot)
+    {
+        switch (parSlot.kind) {
+        case Kind::Text: {
+            const int characters = parVar.sqllen / BytesPerCharacter(short(parVar.sqlsubtype & 0xFF));
+            parSlot.capacity = std::min(32765, std::max(characters, 1) * 4);
+            fBlr.Byte(blr_varying2);
+            fBlr.Word(cCharsetUtf8);
+            fBlr.Word(parSlot.capacity);
+            parSlot.offset = fBlr.Place(2, parSlot.capacity + 2);
+            break;
+        }
+        case Kind::Number:
+            parSlot.scale = parVar.sqlscale;
+            fBlr.Byte(blr_int64);
+            fBlr.Byte(parVar.sqlscale);
+            parSlot.offset = fBlr.Place(8, 8);
+            break;
+        case Kind::Double:
+            fBlr.Byte(blr_double);
+            parSlot.offset = fBlr.Place(8, 8);
+            break;
+        case Kind::Date:
+            fBlr.Byte(blr_sql_date);
+            parSlot.offset = fBlr.Place(4, 4);
+            break;
+        case Kind::Time:
+            fBlr.Byte(blr_sql_time);
+            parSlot.offset = fBlr.Place(4, 4);
+            break;
+        case Kind::Timestamp:
+            fBlr.Byte(blr_timestamp);
+            parSlot.offset = fBlr.Place(4, 8);
+            break;
+        case Kind::Blob:
+            // A text's bytes are UTF-8, as the connection's: the engine converts them to the
+            // column's character set, as it does for an INSERT's value.
+            parSlot.offset = fBlr.DeclareBlob(parVar.sqlsubtype);
+            break;
+        case Kind::Boolean:
+            fBlr.Byte(blr_bool);
+            parSlot.offset = fBlr.Place(1, 1);
+            break;
+        }
+    }
+
+    // label 0: loop { receive; if (end) leave 0; else store (and send what it stored) }
+    void WriteStoreLoop(const QString& parTable, const QStringList& parColumns)
+    {
+        const int count = int(parColumns.size());
+        const bool returning = !fReturning.isEmpty();
         fBlr.Byte(blr_label);
         fBlr.Byte(0);
         fBlr.Byte(blr_loop);
@@ -264,8 +266,6 @@ private:
         }
         fBlr.Byte(blr_end);
         fBlr.Byte(blr_eoc);
-        fMessage.assign(std::size_t(fBlr.MessageLength() + 7) / 8, 0);
-        fBlr.Compile(fSession.Db(), &fRequest);
     }
 
     // Message 1: the returning column, of the type the INSERT ... RETURNING describes, and its

@@ -279,6 +279,25 @@ DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
     }
 }
 
+QString ResultColumnName(const XSQLVAR& parVar)
+{
+    if (parVar.aliasname_length > 0)
+        return QString::fromUtf8(parVar.aliasname, parVar.aliasname_length);
+    return QString::fromUtf8(parVar.sqlname, parVar.sqlname_length);
+}
+
+QString OriginTable(const XSQLVAR& parVar)
+{
+    return QString::fromUtf8(parVar.relname, parVar.relname_length).trimmed();
+}
+
+QString OriginColumn(const XSQLVAR& parVar)
+{
+    if (parVar.relname_length == 0)
+        return {};
+    return QString::fromUtf8(parVar.sqlname, parVar.sqlname_length).trimmed();
+}
+
 namespace {
 
 // Texts arrive in the connection's character set, always UTF8.
@@ -332,10 +351,7 @@ public:
     QString FieldName(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = Outputs().Var(parIndex);
-        if (var.aliasname_length > 0)
-            return QString::fromUtf8(var.aliasname, var.aliasname_length);
-        return QString::fromUtf8(var.sqlname, var.sqlname_length);
+        return ResultColumnName(Outputs().Var(parIndex));
     }
 
     DbColumnType FieldType(int parIndex) const override
@@ -347,17 +363,13 @@ public:
     QString FieldOrigin(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = Outputs().Var(parIndex);
-        return QString::fromUtf8(var.relname, var.relname_length).trimmed();
+        return OriginTable(Outputs().Var(parIndex));
     }
 
     QString FieldOriginColumn(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = Outputs().Var(parIndex);
-        if (var.relname_length == 0)
-            return {};
-        return QString::fromUtf8(var.sqlname, var.sqlname_length).trimmed();
+        return OriginColumn(Outputs().Var(parIndex));
     }
 
     bool Next() override

@@ -43,6 +43,15 @@ int BytesPerCharacter(short parCharset);
 // The column's type as DbColumnType gives it, from its description.
 DbColumnType ColumnTypeOf(const XSQLVAR& parVar);
 
+// ---- Described columns
+
+// The column's name in a result: its alias, else its own name.
+QString ResultColumnName(const XSQLVAR& parVar);
+// The table the column is read from; empty for a computed one.
+QString OriginTable(const XSQLVAR& parVar);
+// The column of that table; empty for a computed one.
+QString OriginColumn(const XSQLVAR& parVar);
+
 // ---- Descriptors (XSQLDA) with their own storage
 
 class Descriptor {

@@ -49,26 +49,10 @@ public:
     ~FirebirdTableRows() override { Release(); }
 
     int FieldCount() const override { return int(fVars.size()); }
-    QString FieldName(int parIndex) const override
-    {
-        const XSQLVAR& var = Var(parIndex);
-        if (var.aliasname_length > 0)
-            return QString::fromUtf8(var.aliasname, var.aliasname_length);
-        return QString::fromUtf8(var.sqlname, var.sqlname_length);
-    }
+    QString FieldName(int parIndex) const override { return ResultColumnName(Var(parIndex)); }
     DbColumnType FieldType(int parIndex) const override { return ColumnTypeOf(Var(parIndex)); }
-    QString FieldOrigin(int parIndex) const override
-    {
-        const XSQLVAR& var = Var(parIndex);
-        return QString::fromUtf8(var.relname, var.relname_length).trimmed();
-    }
-    QString FieldOriginColumn(int parIndex) const override
-    {
-        const XSQLVAR& var = Var(parIndex);
-        if (var.relname_length == 0)
-            return {};
-        return QString::fromUtf8(var.sqlname, var.sqlname_length).trimmed();
-    }
+    QString FieldOrigin(int parIndex) const override { return OriginTable(Var(parIndex)); }
+    QString FieldOriginColumn(int parIndex) const override { return OriginColumn(Var(parIndex)); }
 
     bool Next() override
     {
@@ -104,94 +88,81 @@ private:
         return fVars[std::size_t(parIndex)];
     }
 
-
     // Message 0: a flag (1: a row, 0: the end), then each value and its null flag.
     void Compile(const QString& parTable, const QStringList& parColumns)
     {
         const int count = int(fVars.size());
         std::vector<int> offsets, nullOffsets;
-        fBlr.Byte(blr_version5);
-        fBlr.Byte(blr_begin);
-        fBlr.Byte(blr_message);
-        fBlr.Byte(0);
-        fBlr.Word(2 * count + 1);
-        fBlr.Byte(blr_short);
-        fBlr.Byte(0);
-        fFlagOffset = fBlr.Place(2, 2);
-        for (XSQLVAR& var : fVars) {
-            const short type = var.sqltype & ~1;
-            const int charset = var.sqlsubtype & 0xFF;
-            switch (type) {
-            case SQL_TEXT:
-                fBlr.Byte(blr_text2);
-                fBlr.Word(charset);
-                fBlr.Word(var.sqllen);
-                offsets.push_back(fBlr.Place(1, var.sqllen));
-                break;
-            case SQL_VARYING:
-                fBlr.Byte(blr_varying2);
-                fBlr.Word(charset);
-                fBlr.Word(var.sqllen);
-                offsets.push_back(fBlr.Place(2, var.sqllen + 2));
-                break;
-            case SQL_SHORT:
-                fBlr.Byte(blr_short);
-                fBlr.Byte(var.sqlscale);
-                offsets.push_back(fBlr.Place(2, 2));
-                break;
-            case SQL_LONG:
-                fBlr.Byte(blr_long);
-                fBlr.Byte(var.sqlscale);
-                offsets.push_back(fBlr.Place(4, 4));
-                break;
-            case SQL_INT64:
-                fBlr.Byte(blr_int64);
-                fBlr.Byte(var.sqlscale);
-                offsets.push_back(fBlr.Place(8, 8));
-                break;
-            case SQL_FLOAT:
-                fBlr.Byte(blr_float);
-                offsets.push_back(fBlr.Place(4, 4));
-                break;
-            case SQL_DOUBLE:
-                fBlr.Byte(blr_double);
-                offsets.push_back(fBlr.Place(8, 8));
-                break;
-            case SQL_TYPE_DATE:
-                fBlr.Byte(blr_sql_date);
-                offsets.push_back(fBlr.Place(4, 4));
-                break;
-            case SQL_TYPE_TIME:
-                fBlr.Byte(blr_sql_time);
-                offsets.push_back(fBlr.Place(4, 4));
-                break;
-            case SQL_TIMESTAMP:
-                fBlr.Byte(blr_timestamp);
-                offsets.push_back(fBlr.Place(4, 8));
-                break;
-            case SQL_BOOLEAN:
-                fBlr.Byte(blr_bool);
-                offsets.push_back(fBlr.Place(1, 1));
-                break;
-            case SQL_BLOB:
-                // A text comes in the connection's character set, as the SELECT gives it.
-                if (var.sqlsubtype == 1) {
-                    fBlr.Byte(blr_blob2);
-                    fBlr.Word(1);
-                    fBlr.Word(cCharsetUtf8);
-                } else {
-                    fBlr.Byte(blr_quad);
-                    fBlr.Byte(0);
-                }
-                offsets.push_back(fBlr.Place(4, 8));
-                break;
-            default:
-                RaiseOwn(QStringLiteral("Tipo de columna no previsto en la lectura de %1").arg(parTable));
-            }
-            fBlr.Byte(blr_short);
-            fBlr.Byte(0);
-            nullOffsets.push_back(fBlr.Place(2, 2));
+        fBlr.BeginWithMessage(2 * count + 1);
+        fFlagOffset = fBlr.DeclareFlag();
+        for (const XSQLVAR& var : fVars) {
+            offsets.push_back(DeclareValue(var, parTable));
+            nullOffsets.push_back(fBlr.DeclareFlag());
         }
+        WriteSendLoop(parTable, parColumns);
+        fMessage.assign(std::size_t(fBlr.MessageLength() + 7) / 8, 0);
+        PointAtMessage(offsets, nullOffsets);
+        fBlr.Compile(fSession.Db(), &fRequest);
+    }
+
+    // The value as the SELECT describes it; its place in the message.
+    int DeclareValue(const XSQLVAR& parVar, const QString& parTable)
+    {
+        const short type = parVar.sqltype & ~1;
+        const int charset = parVar.sqlsubtype & 0xFF;
+        switch (type) {
+        case SQL_TEXT:
+            fBlr.Byte(blr_text2);
+            fBlr.Word(charset);
+            fBlr.Word(parVar.sqllen);
+            return fBlr.Place(1, parVar.sqllen);
+        case SQL_VARYING:
+            fBlr.Byte(blr_varying2);
+            fBlr.Word(charset);
+            fBlr.Word(parVar.sqllen);
+            return fBlr.Place(2, parVar.sqllen + 2);
+        case SQL_SHORT:
+            fBlr.Byte(blr_short);
+            fBlr.Byte(parVar.sqlscale);
+            return fBlr.Place(2, 2);
+        case SQL_LONG:
+            fBlr.Byte(blr_long);
+            fBlr.Byte(parVar.sqlscale);
+            return fBlr.Place(4, 4);
+        case SQL_INT64:
+            fBlr.Byte(blr_int64);
+            fBlr.Byte(parVar.sqlscale);
+            return fBlr.Place(8, 8);
+        case SQL_FLOAT:
+            fBlr.Byte(blr_float);
+            return fBlr.Place(4, 4);
+        case SQL_DOUBLE:
+            fBlr.Byte(blr_double);
+            return fBlr.Place(8, 8);
+        case SQL_TYPE_DATE:
+            fBlr.Byte(blr_sql_date);
+            return fBlr.Place(4, 4);
+        case SQL_TYPE_TIME:
+            fBlr.Byte(blr_sql_time);
+            return fBlr.Place(4, 4);
+        case SQL_TIMESTAMP:
+            fBlr.Byte(blr_timestamp);
+            return fBlr.Place(4, 8);
+        case SQL_BOOLEAN:
+            fBlr.Byte(blr_bool);
+            return fBlr.Place(1, 1);
+        case SQL_BLOB:
+            // A text comes in the connection's character set, as the SELECT gives it.
+            return fBlr.DeclareBlob(parVar.sqlsubtype);
+        default:
+            RaiseOwn(QStringLiteral("Tipo de columna no previsto en la lectura de %1").arg(parTable));
+        }
+    }
+
+    // for each row of the table: send { flag 1, its values }; then send { flag 0 }
+    void WriteSendLoop(const QString& parTable, const QStringList& parColumns)
+    {
+        const int count = int(fVars.size());
         fBlr.Byte(blr_for);
         fBlr.Byte(blr_rse);
         fBlr.Byte(1);
@@ -219,15 +190,19 @@ private:
         Flag(0);
         fBlr.Byte(blr_end);
         fBlr.Byte(blr_eoc);
-        fMessage.assign(std::size_t(fBlr.MessageLength() + 7) / 8, 0);
+    }
+
+    // Each value read from the received message, as a column of the SELECT's row is.
+    void PointAtMessage(const std::vector<int>& parOffsets, const std::vector<int>& parNullOffsets)
+    {
+        const int count = int(fVars.size());
         char* message = reinterpret_cast<char*>(fMessage.data());
         for (int i = 0; i < count; ++i) {
             XSQLVAR& var = fVars[std::size_t(i)];
             var.sqltype = short(var.sqltype | 1);
-            var.sqldata = message + offsets[std::size_t(i)];
-            var.sqlind = reinterpret_cast<short*>(message + nullOffsets[std::size_t(i)]);
+            var.sqldata = message + parOffsets[std::size_t(i)];
+            var.sqlind = reinterpret_cast<short*>(message + parNullOffsets[std::size_t(i)]);
         }
-        fBlr.Compile(fSession.Db(), &fRequest);
     }
 
     void Flag(int parValue)
