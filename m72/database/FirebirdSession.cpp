@@ -2,6 +2,9 @@
 
 #include "DbValues.h"
 #include "FirebirdRoot.h"
+#include "FirebirdRowLoad.h"
+#include "FirebirdSessionInternal.h"
+#include "FirebirdTableRows.h"
 #include "Money.h"
 
 #include <ibase.h>
@@ -21,11 +24,12 @@
 #include <set>
 #include <vector>
 
+namespace firebird {
+
 namespace {
 
 constexpr unsigned short cDialect = 3;
 constexpr int cConnectTimeoutSeconds = 5;
-constexpr short cCharsetUtf8 = 4;
 constexpr short cCharsetOctets = 1;
 const QDate cFirebirdDayZero(1858, 11, 17);
 
@@ -64,6 +68,8 @@ QString StatusMessage(const ISC_STATUS* parStatus)
         lines.append(QString::fromUtf8(buffer));
     return lines.join('\n');
 }
+
+}  // namespace
 
 [[noreturn]] void Raise(const ISC_STATUS* parStatus)
 {
@@ -115,108 +121,7 @@ private:
     QByteArray fBytes;
 };
 
-// ---- Descriptors (XSQLDA) with their own storage
-
-class Descriptor {
-public:
-    explicit Descriptor(int parCount) { Resize(parCount); }
-
-    void Resize(int parCount)
-    {
-        const int count = std::max(parCount, 1);
-        fArea.assign((XSQLDA_LENGTH(count) + sizeof(ISC_INT64) - 1) / sizeof(ISC_INT64), 0);
-        Get()->version = SQLDA_VERSION1;
-        Get()->sqln = short(count);
-        Get()->sqld = 0;
-    }
-
-    XSQLDA* Get() { return reinterpret_cast<XSQLDA*>(fArea.data()); }
-    const XSQLDA* Get() const { return reinterpret_cast<const XSQLDA*>(fArea.data()); }
-    int Count() const { return Get()->sqld; }
-    XSQLVAR& Var(int parIndex) { return Get()->sqlvar[parIndex]; }
-    const XSQLVAR& Var(int parIndex) const { return Get()->sqlvar[parIndex]; }
-
-    // Gives every described column a buffer of its described size.
-    void AllocateBuffers()
-    {
-        fBuffers.assign(Count(), {});
-        fIndicators.assign(Count(), 0);
-        for (int i = 0; i < Count(); ++i) {
-            XSQLVAR& var = Var(i);
-            int size = var.sqllen;
-            if ((var.sqltype & ~1) == SQL_VARYING)
-                size += 2;
-            var.sqldata = Buffer(i, size);
-            var.sqlind = &fIndicators[i];
-        }
-    }
-
-    // Room for parSize bytes of parameter parIndex, kept from run to run; the caller writes
-    // every byte that the engine reads.
-    char* Buffer(int parIndex, int parSize)
-    {
-        std::vector<ISC_INT64>& buffer = fBuffers[parIndex];
-        const std::size_t words = std::size_t((std::max(parSize, 1) + 7) / 8);
-        if (buffer.size() < words)
-            buffer.resize(words);
-        return reinterpret_cast<char*>(buffer.data());
-    }
-
-    // Keeps the buffers of an earlier run for the next one.
-    void PrepareInputs()
-    {
-        fBuffers.resize(std::size_t(Count()));
-        fIndicators.assign(Count(), 0);
-    }
-
-    short& Indicator(int parIndex) { return fIndicators[parIndex]; }
-
-private:
-    std::vector<ISC_INT64> fArea;
-    std::vector<std::vector<ISC_INT64>> fBuffers;
-    std::vector<short> fIndicators;
-};
-
-// ---- Handles
-
-struct StatementHandle {
-    isc_stmt_handle handle = 0;
-    StatementHandle() = default;
-    StatementHandle(const StatementHandle&) = delete;
-    StatementHandle& operator=(const StatementHandle&) = delete;
-    ~StatementHandle() { Free(); }
-    void Free()
-    {
-        if (handle) {
-            ISC_STATUS_ARRAY status;
-            isc_dsql_free_statement(status, &handle, DSQL_drop);
-            handle = 0;
-        }
-    }
-    // Closes an open cursor and keeps the statement prepared for another run.
-    void CloseCursor()
-    {
-        if (handle) {
-            ISC_STATUS_ARRAY status;
-            isc_dsql_free_statement(status, &handle, DSQL_close);
-        }
-    }
-};
-
-// A statement prepared once and run again with other values: its handle, its described
-// output row and its kind. Borrowed by one run at a time.
-struct PreparedStatement {
-    StatementHandle statement;
-    Descriptor outputs{1};
-    // The values it takes, as the engine described them once; each run binds a copy.
-    Descriptor inputs{1};
-    std::vector<XSQLVAR> describedInputs;
-    bool inputsDescribed = false;
-    int type = 0;
-    bool inUse = false;
-    // Kept by the connection's cache.
-    bool cached = false;
-};
+namespace {
 
 struct BlobHandle {
     isc_blob_handle handle = 0;
@@ -239,80 +144,7 @@ struct BlobHandle {
     }
 };
 
-// A transaction that is rolled back unless committed.
-class TransactionHandle {
-public:
-    TransactionHandle() = default;
-    TransactionHandle(const TransactionHandle&) = delete;
-    TransactionHandle& operator=(const TransactionHandle&) = delete;
-    ~TransactionHandle() { RollbackQuietly(); }
-
-    void Start(isc_db_handle* parDb, bool parNoWait)
-    {
-        static const char waitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                       isc_tpb_rec_version, isc_tpb_wait};
-        static const char noWaitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                         isc_tpb_rec_version, isc_tpb_nowait};
-        if (parNoWait)
-            Start(parDb, noWaitTpb, short(sizeof noWaitTpb));
-        else
-            Start(parDb, waitTpb, short(sizeof waitTpb));
-    }
-
-    // "SET TRANSACTION WAIT READ COMMITTED NO RECORD_VERSION".
-    void StartNoRecordVersion(isc_db_handle* parDb)
-    {
-        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                   isc_tpb_no_rec_version, isc_tpb_wait};
-        Start(parDb, tpb, short(sizeof tpb));
-    }
-
-    // "SET TRANSACTION READ ONLY NO WAIT READ COMMITTED".
-    void StartReadOnly(isc_db_handle* parDb)
-    {
-        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                   isc_tpb_rec_version, isc_tpb_nowait};
-        Start(parDb, tpb, short(sizeof tpb));
-    }
-
-    void Commit()
-    {
-        ISC_STATUS_ARRAY status;
-        isc_commit_transaction(status, &fHandle);
-        Check(status);
-        fHandle = 0;
-    }
-
-    void Rollback()
-    {
-        ISC_STATUS_ARRAY status;
-        isc_rollback_transaction(status, &fHandle);
-        Check(status);
-        fHandle = 0;
-    }
-
-    void RollbackQuietly()
-    {
-        if (!fHandle)
-            return;
-        ISC_STATUS_ARRAY status;
-        if (isc_rollback_transaction(status, &fHandle))
-            fHandle = 0;  // the attachment is gone; nothing is left to end
-    }
-
-    bool Active() const { return fHandle != 0; }
-    isc_tr_handle* Handle() { return &fHandle; }
-
-private:
-    void Start(isc_db_handle* parDb, const char* parTpb, short parTpbLength)
-    {
-        ISC_STATUS_ARRAY status;
-        isc_start_transaction(status, &fHandle, 1, parDb, parTpbLength, parTpb);
-        Check(status);
-    }
-
-    isc_tr_handle fHandle = 0;
-};
+}  // namespace
 
 // ---- Values
 
@@ -323,6 +155,8 @@ qint64 PowerOfTen(int parExponent)
         result *= 10;
     return result;
 }
+
+namespace {
 
 QVariant ScaledValue(qint64 parValue, int parScale)
 {
@@ -349,6 +183,8 @@ QTime DecodeTime(ISC_TIME parTime)
     return QTime(0, 0).addMSecs(int(parTime / 10));
 }
 
+}  // namespace
+
 ISC_DATE EncodeDate(const QDate& parDate)
 {
     return ISC_DATE(cFirebirdDayZero.daysTo(parDate));
@@ -358,6 +194,8 @@ ISC_TIME EncodeTime(const QTime& parTime)
 {
     return ISC_TIME(QTime(0, 0).msecsTo(parTime)) * 10;
 }
+
+namespace {
 
 // A value of a column buffer, which need not be aligned for its type.
 template <typename T>
@@ -385,6 +223,8 @@ int StorageDigits(short parType)
         return 18;
     }
 }
+
+}  // namespace
 
 int BytesPerCharacter(short parCharset)
 {
@@ -439,169 +279,32 @@ DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
     }
 }
 
+QString ResultColumnName(const XSQLVAR& parVar)
+{
+    if (parVar.aliasname_length > 0)
+        return QString::fromUtf8(parVar.aliasname, parVar.aliasname_length);
+    return QString::fromUtf8(parVar.sqlname, parVar.sqlname_length);
+}
+
+QString OriginTable(const XSQLVAR& parVar)
+{
+    return QString::fromUtf8(parVar.relname, parVar.relname_length).trimmed();
+}
+
+QString OriginColumn(const XSQLVAR& parVar)
+{
+    if (parVar.relname_length == 0)
+        return {};
+    return QString::fromUtf8(parVar.sqlname, parVar.sqlname_length).trimmed();
+}
+
+namespace {
+
 // Texts arrive in the connection's character set, always UTF8.
 QString DecodeText(const char* parData, int parLength)
 {
     return QString::fromUtf8(parData, parLength);
 }
-
-}  // namespace
-
-// ---- Session and query
-
-namespace {
-
-class FirebirdQuery;
-
-class FirebirdSession final : public DbSession {
-public:
-    explicit FirebirdSession(const QStringList& parParams) : fParams(parParams) {}
-    ~FirebirdSession() override
-    {
-        try {
-            Detach();
-        } catch (const DbEngineError&) {
-        }
-    }
-
-    void Attach() override;
-    void CreateDatabase(const QString& parStatement) override;
-    void DropDatabase() override;
-    void Detach() override;
-    bool Attached() const override { return fDb != 0; }
-
-    void StartTransaction(bool parNoWait) override
-    {
-        RequireNoTransaction();
-        fTransaction.Start(&fDb, parNoWait);
-    }
-    void StartTransactionNoRecordVersion() override
-    {
-        RequireNoTransaction();
-        fTransaction.StartNoRecordVersion(&fDb);
-    }
-    void StartTransactionReadOnly() override
-    {
-        RequireNoTransaction();
-        fTransaction.StartReadOnly(&fDb);
-    }
-    void Commit() override
-    {
-        RequireTransaction();
-        CloseQueriesOf(fTransaction.Handle());
-        fTransaction.Commit();
-    }
-    void Rollback() override
-    {
-        RequireTransaction();
-        CloseQueriesOf(fTransaction.Handle());
-        fTransaction.Rollback();
-    }
-    bool InTransaction() const override { return fTransaction.Active(); }
-
-    bool InsertReturns() const override { return true; }
-    void SetForcedWrites(bool parOn) override;
-    qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
-    std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
-    // Without a query object: a table posts one row after another.
-    void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow) override;
-    QList<DbResultColumn> DescribeResult(const QString& parSQL, const QVariantList& parParams) override;
-    bool ReturnsRows(const QString& parSQL) override;
-    std::unique_ptr<DbRowLoad> StartRowLoad(const QString& parTable, const QStringList& parColumns,
-                                            const QString& parReturning) override;
-    std::unique_ptr<DbQuery> OpenTableRows(const QString& parTable, const QStringList& parSelectList) override;
-
-    isc_db_handle* Db() { return &fDb; }
-    isc_tr_handle* MainTransactionHandle() { return fTransaction.Handle(); }
-    void Register(FirebirdQuery* parQuery) { fQueries.insert(parQuery); }
-    void Unregister(FirebirdQuery* parQuery) { fQueries.erase(parQuery); }
-
-    // A prepared statement for the text, ready to run: the connection's cached one when the
-    // statement takes values and is not being run already, else one of its own.
-    // A statement that changes structure frees every cached one first.
-    std::shared_ptr<PreparedStatement> Prepared(const QString& parSQL, bool parTakesValues,
-                                                isc_tr_handle* parTransaction);
-    // Binds and runs a prepared statement in that transaction, for Execute and Open. True
-    // when it opened a cursor to fetch from (a SELECT); otherwise it ran at once and its
-    // output row, when it has one, is in the statement's outputs.
-    bool Run(PreparedStatement& parPrepared, isc_tr_handle* parTransaction, const QVariantList& parParams);
-    // Frees the cached statements that no run is using.
-    void FreeCachedStatements();
-    // Before the attachment goes (its queries are closed by then).
-    void FreeAllCachedStatements();
-    bool Caches(const PreparedStatement& parPrepared) const { return parPrepared.cached; }
-    QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
-    // The values the prepared statement takes, as the engine describes them (once).
-    const std::vector<XSQLVAR>& DescribedInputs(PreparedStatement& parPrepared);
-    void WriteBlob(isc_tr_handle* parTransaction, const QByteArray& parBytes, ISC_QUAD& parId);
-    void RequireTransaction() const
-    {
-        if (!fTransaction.Active())
-            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
-    }
-
-private:
-    QString Param(const QString& parKey) const { return ParamValue(fParams, parKey).trimmed(); }
-    void RequireAttached() const
-    {
-        if (!fDb)
-            RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
-    }
-    void RequireNoTransaction() const
-    {
-        if (fTransaction.Active())
-            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
-    }
-    // The connection's transaction, or parOwn started for one statement when there is none.
-    isc_tr_handle* TransactionFor(TransactionHandle& parOwn)
-    {
-        if (fTransaction.Active())
-            return fTransaction.Handle();
-        parOwn.Start(&fDb, false);
-        return parOwn.Handle();
-    }
-    // Runs parRun on the statement's prepared form, marked in use meanwhile, in the connection's
-    // transaction or in one of its own committed afterwards (rolled back when parRun throws).
-    template <typename Body>
-    void WithPrepared(const QString& parSQL, bool parTakesValues, Body&& parRun)
-    {
-        TransactionHandle own;
-        isc_tr_handle* transaction = TransactionFor(own);
-        {
-            const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, parTakesValues, transaction);
-            struct InUse {
-                PreparedStatement& prepared;
-                ~InUse() { prepared.inUse = false; }
-            } inUse{*shared};
-            shared->inUse = true;
-            parRun(*shared, transaction);
-        }
-        if (own.Active())
-            own.Commit();
-    }
-    void Prepare(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
-                 Descriptor& parOutputs);
-    // Statements kept prepared: repeated inserts, updates and look-ups prepare once.
-    static constexpr std::size_t cMaxCachedStatements = 64;
-    void Bind(PreparedStatement& parPrepared, isc_tr_handle* parTransaction, const QVariantList& parParams);
-    QByteArray ConnectionName(const QString& parFile) const;
-    void AddCredentials(ParameterBlock& parBlock, const QString& parUser, const QString& parPassword) const;
-    void CloseQueriesOf(isc_tr_handle* parTransaction);
-    void BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parIndex, const QVariant& parValue,
-                   isc_tr_handle* parTransaction);
-    qint64 RowsAffected(StatementHandle& parStatement);
-
-    QStringList fParams;
-    isc_db_handle fDb = 0;
-    TransactionHandle fTransaction;
-    std::set<FirebirdQuery*> fQueries;
-    // By the statement's own text: a cached one is found without converting it to UTF-8.
-    std::map<QString, std::shared_ptr<PreparedStatement>> fCache;
-    // The last one looked up, and the caller's text it was looked up by: a table posts the same
-    // text row after row, found again without comparing it. An erase from the cache forgets it.
-    std::map<QString, std::shared_ptr<PreparedStatement>>::iterator fLastFound = fCache.end();
-    QString fLastFoundText;
-};
 
 int StatementType(StatementHandle& parStatement)
 {
@@ -615,6 +318,10 @@ int StatementType(StatementHandle& parStatement)
     const short length = short(isc_vax_integer(buffer + 1, 2));
     return int(isc_vax_integer(buffer + 3, length));
 }
+
+}  // namespace
+
+// ---- Query
 
 class FirebirdQuery final : public DbQuery {
 public:
@@ -644,10 +351,7 @@ public:
     QString FieldName(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = Outputs().Var(parIndex);
-        if (var.aliasname_length > 0)
-            return QString::fromUtf8(var.aliasname, var.aliasname_length);
-        return QString::fromUtf8(var.sqlname, var.sqlname_length);
+        return ResultColumnName(Outputs().Var(parIndex));
     }
 
     DbColumnType FieldType(int parIndex) const override
@@ -659,17 +363,13 @@ public:
     QString FieldOrigin(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = Outputs().Var(parIndex);
-        return QString::fromUtf8(var.relname, var.relname_length).trimmed();
+        return OriginTable(Outputs().Var(parIndex));
     }
 
     QString FieldOriginColumn(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = Outputs().Var(parIndex);
-        if (var.relname_length == 0)
-            return {};
-        return QString::fromUtf8(var.sqlname, var.sqlname_length).trimmed();
+        return OriginColumn(Outputs().Var(parIndex));
     }
 
     bool Next() override
@@ -838,6 +538,8 @@ QString WordItem(const QString& parStatement, const QString& parPattern)
 
 }  // namespace
 
+namespace {
+
 bool IsFalse(const QString& parValue)
 {
     return parValue.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
@@ -846,6 +548,8 @@ bool IsFalse(const QString& parValue)
 
 // Set by SetFirebirdForcedWrites, below.
 std::atomic<bool> forcedWrites{true};
+
+}  // namespace
 
 void FirebirdSession::CreateDatabase(const QString& parStatement)
 {
@@ -1363,769 +1067,6 @@ bool FirebirdSession::ReturnsRows(const QString& parSQL)
     return (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) && outputs.Count() > 0;
 }
 
-// ---- Loads of rows
-
-// One compiled request that stores every message it receives into the table, as the engine's
-// own restore tool loads a table: each row costs one message, without the statement run that an
-// INSERT costs each time. Its message holds each column as the column's own type, and a flag
-// that ends the loop. A row with a value that the message cannot carry as the INSERT would have
-// sent it (another type, a longer text, an amount finer than the column) goes by that INSERT.
-class FirebirdRowLoad final : public DbRowLoad {
-public:
-    FirebirdRowLoad(FirebirdSession& parSession, const QString& parTable, const QStringList& parColumns,
-                    const QString& parReturning)
-        : fSession(parSession), fTransaction(parSession.MainTransactionHandle()), fReturning(parReturning)
-    {
-        fInsert = QStringLiteral("INSERT INTO ") + parTable + QStringLiteral(" (") + parColumns.join(u',')
-                  + QStringLiteral(") VALUES (") + QStringList(parColumns.size(), QStringLiteral("?")).join(u',')
-                  + u')';
-        if (!parReturning.isEmpty())
-            fInsert += QStringLiteral(" RETURNING ") + parReturning;
-        std::vector<XSQLVAR> described;
-        {
-            const std::shared_ptr<PreparedStatement> prepared = fSession.Prepared(fInsert, true, fTransaction);
-            described = fSession.DescribedInputs(*prepared);
-            if (!parReturning.isEmpty()) {
-                if (prepared->outputs.Count() != 1)
-                    RaiseOwn(QStringLiteral("La tabla %1 no devuelve la columna %2").arg(parTable, parReturning));
-                fReturned = prepared->outputs.Var(0);
-            }
-        }
-        if (described.size() != std::size_t(parColumns.size()))
-            RaiseOwn(QStringLiteral("La tabla %1 no recibe las columnas dadas").arg(parTable));
-        Compile(parTable, parColumns, described);
-        fRow.resize(parColumns.size());
-    }
-
-    ~FirebirdRowLoad() override { Release(); }
-
-    void Add(const QVariant* parValues, QVariant* parReturned) override
-    {
-        if (!Encode(parValues)) {
-            for (qsizetype i = 0; i < fRow.size(); ++i)
-                fRow[i] = parValues[i];
-            if (fReturning.isEmpty()) {
-                fSession.Execute(fInsert, fRow);
-                return;
-            }
-            QVariantList row;
-            fSession.ExecuteReturning(fInsert, fRow, row);
-            if (parReturned)
-                *parReturned = row.value(0);
-            return;
-        }
-        Send(false);
-        if (!fReturning.isEmpty()) {
-            ISC_STATUS_ARRAY status;
-            isc_receive(status, &fRequest, 1, (unsigned short)fReturnedLength, fReturnedMessage.data(), 0);
-            if (status[0] == 1 && status[1] != 0) {
-                Release();
-                Raise(status);
-            }
-            if (parReturned)
-                *parReturned = fSession.ReadColumn(fReturned, fTransaction);
-        }
-    }
-
-    void Finish() override
-    {
-        if (fStarted)
-            Send(true);
-        Release();
-    }
-
-private:
-    enum class Kind { Text, Number, Double, Date, Time, Timestamp, Blob, Boolean };
-    struct Slot {
-        Kind kind;
-        int offset;
-        int nullOffset;
-        int capacity;  // the bytes of a text
-        short scale;   // the decimals of a number, negative
-    };
-
-    static bool IsPlainName(const QString& parName)
-    {
-        if (parName.isEmpty() || parName.size() > 63 || !(parName.at(0).isLetter() && parName.at(0).unicode() < 128))
-            return false;
-        for (const QChar c : parName)
-            if (c.unicode() >= 128 || !(c.isLetterOrNumber() || c == u'_' || c == u'$'))
-                return false;
-        return true;
-    }
-
-    static bool Supported(const XSQLVAR& parVar, Kind& parKind)
-    {
-        switch (parVar.sqltype & ~1) {
-        case SQL_TEXT:
-        case SQL_VARYING: parKind = Kind::Text; return true;
-        case SQL_SHORT:
-        case SQL_LONG:
-        case SQL_INT64: parKind = Kind::Number; return true;
-        case SQL_DOUBLE:
-        case SQL_FLOAT: parKind = Kind::Double; return true;
-        case SQL_TYPE_DATE: parKind = Kind::Date; return true;
-        case SQL_TYPE_TIME: parKind = Kind::Time; return true;
-        case SQL_TIMESTAMP: parKind = Kind::Timestamp; return true;
-        case SQL_BLOB: parKind = Kind::Blob; return true;
-        case SQL_BOOLEAN: parKind = Kind::Boolean; return true;
-        default: return false;
-        }
-    }
-
-    void Byte(int parByte) { fBlr.append(char(parByte)); }
-    void Word(int parWord)
-    {
-        Byte(parWord & 0xFF);
-        Byte((parWord >> 8) & 0xFF);
-    }
-    void Name(const QString& parName)
-    {
-        const QByteArray name = parName.toUpper().toLatin1();
-        Byte(name.size());
-        fBlr.append(name);
-    }
-    int Place(int parAlignment, int parSize)
-    {
-        fLength = (fLength + parAlignment - 1) / parAlignment * parAlignment;
-        const int offset = fLength;
-        fLength += parSize;
-        return offset;
-    }
-
-    void Compile(const QString& parTable, const QStringList& parColumns, const std::vector<XSQLVAR>& parDescribed)
-    {
-        fFallbackOnly = !IsPlainName(parTable);
-        for (const QString& column : parColumns)
-            fFallbackOnly = fFallbackOnly || !IsPlainName(column);
-        const int count = int(parColumns.size());
-        Byte(blr_version5);
-        Byte(blr_begin);
-        Byte(blr_message);
-        Byte(0);
-        Word(2 * count + 1);
-        for (int i = 0; i < count && !fFallbackOnly; ++i) {
-            const XSQLVAR& var = parDescribed[std::size_t(i)];
-            Slot slot{Kind::Text, 0, 0, 0, 0};
-            if (!Supported(var, slot.kind)) {
-                fFallbackOnly = true;
-                break;
-            }
-            switch (slot.kind) {
-            case Kind::Text: {
-                const int characters = var.sqllen / BytesPerCharacter(short(var.sqlsubtype & 0xFF));
-                slot.capacity = std::min(32765, std::max(characters, 1) * 4);
-                Byte(blr_varying2);
-                Word(cCharsetUtf8);
-                Word(slot.capacity);
-                slot.offset = Place(2, slot.capacity + 2);
-                break;
-            }
-            case Kind::Number:
-                slot.scale = var.sqlscale;
-                Byte(blr_int64);
-                Byte(var.sqlscale);
-                slot.offset = Place(8, 8);
-                break;
-            case Kind::Double:
-                Byte(blr_double);
-                slot.offset = Place(8, 8);
-                break;
-            case Kind::Date:
-                Byte(blr_sql_date);
-                slot.offset = Place(4, 4);
-                break;
-            case Kind::Time:
-                Byte(blr_sql_time);
-                slot.offset = Place(4, 4);
-                break;
-            case Kind::Timestamp:
-                Byte(blr_timestamp);
-                slot.offset = Place(4, 8);
-                break;
-            case Kind::Blob:
-                // A text's bytes are UTF-8, as the connection's: the engine converts them to the
-                // column's character set, as it does for an INSERT's value.
-                if (var.sqlsubtype == 1) {
-                    Byte(blr_blob2);
-                    Word(1);
-                    Word(cCharsetUtf8);
-                } else {
-                    Byte(blr_quad);
-                    Byte(0);
-                }
-                slot.offset = Place(4, 8);
-                break;
-            case Kind::Boolean:
-                Byte(blr_bool);
-                slot.offset = Place(1, 1);
-                break;
-            }
-            Byte(blr_short);
-            Byte(0);
-            slot.nullOffset = Place(2, 2);
-            fSlots.push_back(slot);
-        }
-        if (fFallbackOnly)
-            return;
-        Byte(blr_short);
-        Byte(0);
-        fEndOffset = Place(2, 2);
-        const bool returning = !fReturning.isEmpty();
-        if (returning && !DeclareReturned()) {
-            fFallbackOnly = true;
-            return;
-        }
-        // label 0: loop { receive; if (end) leave 0; else store (and send what it stored) }
-        Byte(blr_label);
-        Byte(0);
-        Byte(blr_loop);
-        Byte(blr_receive);
-        Byte(0);
-        Byte(blr_if);
-        Byte(blr_eql);
-        Byte(blr_parameter);
-        Byte(0);
-        Word(2 * count);
-        Byte(blr_literal);
-        Byte(blr_short);
-        Byte(0);
-        Word(1);
-        Byte(blr_leave);
-        Byte(0);
-        if (returning)
-            Byte(blr_begin);
-        Byte(returning ? blr_store2 : blr_store);
-        Byte(blr_relation);
-        Name(parTable);
-        Byte(0);
-        Byte(blr_begin);
-        for (int i = 0; i < count; ++i) {
-            Byte(blr_assignment);
-            Byte(blr_parameter2);
-            Byte(0);
-            Word(2 * i);
-            Word(2 * i + 1);
-            Byte(blr_field);
-            Byte(0);
-            Name(parColumns.at(i));
-        }
-        Byte(blr_end);
-        if (returning) {
-            // The row as stored, its triggers run: the column goes to message 1, sent back.
-            Byte(blr_assignment);
-            Byte(blr_field);
-            Byte(0);
-            Name(fReturning);
-            Byte(blr_parameter2);
-            Byte(1);
-            Word(0);
-            Word(1);
-            Byte(blr_send);
-            Byte(1);
-            Byte(blr_begin);
-            Byte(blr_end);
-            Byte(blr_end);
-        }
-        Byte(blr_end);
-        Byte(blr_eoc);
-        fMessage.assign(std::size_t(fLength + 7) / 8, 0);
-        ISC_STATUS_ARRAY status;
-        isc_compile_request(status, fSession.Db(), &fRequest, short(fBlr.size()), fBlr.constData());
-        Check(status);
-    }
-
-    // Message 1: the returning column, of the type the INSERT ... RETURNING describes, and its
-    // null flag. False for a type this load does not send back.
-    bool DeclareReturned()
-    {
-        const short type = fReturned.sqltype & ~1;
-        int size = 0;
-        char declaration = 0;
-        switch (type) {
-        case SQL_SHORT: size = 2; declaration = char(blr_short); break;
-        case SQL_LONG: size = 4; declaration = char(blr_long); break;
-        case SQL_INT64: size = 8; declaration = char(blr_int64); break;
-        default: return false;
-        }
-        Byte(blr_message);
-        Byte(1);
-        Word(2);
-        fBlr.append(declaration);
-        Byte(fReturned.sqlscale);
-        Byte(blr_short);
-        Byte(0);
-        // The value at the start of the message, its flag after it.
-        const int nullOffset = size;
-        fReturnedLength = nullOffset + 2;
-        fReturnedMessage.assign(2, 0);
-        char* message = reinterpret_cast<char*>(fReturnedMessage.data());
-        fReturned.sqltype = short(type | 1);
-        fReturned.sqldata = message;
-        fReturned.sqlind = reinterpret_cast<short*>(message + nullOffset);
-        return true;
-    }
-
-    char* At(int parOffset) { return reinterpret_cast<char*>(fMessage.data()) + parOffset; }
-    template <typename T>
-    void Put(int parOffset, const T& parValue)
-    {
-        std::memcpy(At(parOffset), &parValue, sizeof parValue);
-    }
-
-    // The number as the column's scale holds it exactly, as the INSERT would have stored it.
-    static bool ScaledNumber(const QVariant& parValue, short parScale, ISC_INT64& parNumber)
-    {
-        const int decimals = -parScale;
-        if (decimals < 0 || decimals > 4)
-            return false;
-        if (IsMoney(parValue)) {
-            const qint64 units = parValue.value<Money>().units();
-            const qint64 step = PowerOfTen(4 - decimals);
-            if (units % step != 0)
-                return false;
-            parNumber = units / step;
-            return true;
-        }
-        qint64 whole = 0;
-        if (IsWholeNumber(parValue))
-            whole = parValue.toLongLong();
-        else if (parValue.typeId() == QMetaType::Bool)
-            whole = parValue.toBool() ? 1 : 0;
-        else
-            return false;
-        const qint64 factor = PowerOfTen(decimals);
-        if (whole > std::numeric_limits<qint64>::max() / factor || whole < std::numeric_limits<qint64>::min() / factor)
-            return false;
-        parNumber = whole * factor;
-        return true;
-    }
-
-    // The row into the message; false when a value must go by the INSERT instead.
-    bool Encode(const QVariant* parValues)
-    {
-        if (fFallbackOnly)
-            return false;
-        bool blobs = false;
-        for (std::size_t i = 0; i < fSlots.size(); ++i) {
-            const Slot& slot = fSlots[i];
-            const QVariant& value = parValues[i];
-            const bool null = IsNullForEngine(value);
-            Put<short>(slot.nullOffset, null ? -1 : 0);
-            if (null)
-                continue;
-            switch (slot.kind) {
-            case Kind::Text: {
-                QByteArray bytes;
-                if (value.typeId() == QMetaType::QString)
-                    bytes = static_cast<const QString*>(value.constData())->toUtf8();
-                else if (value.typeId() == QMetaType::QByteArray)
-                    bytes = value.toByteArray();
-                else
-                    return false;
-                if (bytes.size() > slot.capacity)
-                    return false;
-                Put<unsigned short>(slot.offset, (unsigned short)bytes.size());
-                std::memcpy(At(slot.offset + 2), bytes.constData(), std::size_t(bytes.size()));
-                break;
-            }
-            case Kind::Number: {
-                ISC_INT64 number = 0;
-                if (!ScaledNumber(value, slot.scale, number))
-                    return false;
-                Put(slot.offset, number);
-                break;
-            }
-            case Kind::Double:
-                if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
-                    return false;
-                Put(slot.offset, value.toDouble());
-                break;
-            case Kind::Date:
-                if (value.typeId() != QMetaType::QDate)
-                    return false;
-                Put(slot.offset, EncodeDate(value.toDate()));
-                break;
-            case Kind::Time:
-                if (value.typeId() != QMetaType::QTime)
-                    return false;
-                Put(slot.offset, EncodeTime(value.toTime()));
-                break;
-            case Kind::Timestamp: {
-                if (value.typeId() != QMetaType::QDateTime)
-                    return false;
-                const QDateTime dateTime = value.toDateTime();
-                Put(slot.offset, ISC_TIMESTAMP{EncodeDate(dateTime.date()), EncodeTime(dateTime.time())});
-                break;
-            }
-            case Kind::Blob:
-                blobs = true;
-                break;
-            case Kind::Boolean:
-                if (value.typeId() != QMetaType::Bool)
-                    return false;
-                Put(slot.offset, FB_BOOLEAN(value.toBool() ? FB_TRUE : FB_FALSE));
-                break;
-            }
-        }
-        // Written once the row is sure to go this way, so that the INSERT does not write them again.
-        if (blobs) {
-            for (std::size_t i = 0; i < fSlots.size(); ++i) {
-                const QVariant& value = parValues[i];
-                if (fSlots[i].kind != Kind::Blob || IsNullForEngine(value))
-                    continue;
-                const QByteArray bytes =
-                    value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
-                ISC_QUAD id{};
-                fSession.WriteBlob(fTransaction, bytes, id);
-                Put(fSlots[i].offset, id);
-            }
-        }
-        return true;
-    }
-
-    void Send(bool parEnd)
-    {
-        ISC_STATUS_ARRAY status;
-        if (!fStarted) {
-            isc_start_request(status, &fRequest, fTransaction, 0);
-            Check(status);
-            fStarted = true;
-        }
-        Put<short>(fEndOffset, parEnd ? 1 : 0);
-        isc_send(status, &fRequest, 0, (unsigned short)fLength, fMessage.data(), 0);
-        if (status[0] == 1 && status[1] != 0) {
-            Release();
-            Raise(status);
-        }
-    }
-
-    void Release()
-    {
-        if (!fRequest)
-            return;
-        ISC_STATUS_ARRAY status;
-        if (fStarted)
-            isc_unwind_request(status, &fRequest, 0);
-        isc_release_request(status, &fRequest);
-        fRequest = 0;
-        fStarted = false;
-    }
-
-    FirebirdSession& fSession;
-    isc_tr_handle* fTransaction;
-    QString fReturning;
-    XSQLVAR fReturned{};
-    int fReturnedLength = 0;
-    std::vector<ISC_INT64> fReturnedMessage;
-    QString fInsert;
-    QVariantList fRow;
-    bool fFallbackOnly = false;
-    QByteArray fBlr;
-    std::vector<Slot> fSlots;
-    int fLength = 0;
-    int fEndOffset = 0;
-    std::vector<ISC_INT64> fMessage;
-    isc_req_handle fRequest = 0;
-    bool fStarted = false;
-};
-
-// ---- Reads of whole tables
-
-// Every row of a table sent by one compiled request, as the engine's own backup tool reads a
-// table: each row costs one message, without a fetch through a statement's cursor. The message
-// holds each value as the same SELECT describes it, and is read as that SELECT's row is.
-class FirebirdTableRows final : public DbQuery {
-public:
-    FirebirdTableRows(FirebirdSession& parSession, const QString& parTable, const QStringList& parColumns,
-                      const QString& parSelect)
-        : fSession(parSession)
-    {
-        if (!parSession.InTransaction())
-            fOwnTransaction.Start(parSession.Db(), false);
-        fTransaction = fOwnTransaction.Active() ? fOwnTransaction.Handle() : parSession.MainTransactionHandle();
-        {
-            const std::shared_ptr<PreparedStatement> prepared = parSession.Prepared(parSelect, false, fTransaction);
-            const Descriptor& outputs = prepared->outputs;
-            for (int i = 0; i < outputs.Count(); ++i)
-                fVars.push_back(outputs.Var(i));
-        }
-        if (fVars.size() != std::size_t(parColumns.size()))
-            RaiseOwn(QStringLiteral("La lectura de %1 no describe sus columnas").arg(parTable));
-        Compile(parTable, parColumns);
-        ISC_STATUS_ARRAY status;
-        isc_start_request(status, &fRequest, fTransaction, 0);
-        if (status[0] == 1 && status[1] != 0) {
-            Release();
-            Raise(status);
-        }
-    }
-
-    ~FirebirdTableRows() override { Release(); }
-
-    int FieldCount() const override { return int(fVars.size()); }
-    QString FieldName(int parIndex) const override
-    {
-        const XSQLVAR& var = Var(parIndex);
-        if (var.aliasname_length > 0)
-            return QString::fromUtf8(var.aliasname, var.aliasname_length);
-        return QString::fromUtf8(var.sqlname, var.sqlname_length);
-    }
-    DbColumnType FieldType(int parIndex) const override { return ColumnTypeOf(Var(parIndex)); }
-    QString FieldOrigin(int parIndex) const override
-    {
-        const XSQLVAR& var = Var(parIndex);
-        return QString::fromUtf8(var.relname, var.relname_length).trimmed();
-    }
-    QString FieldOriginColumn(int parIndex) const override
-    {
-        const XSQLVAR& var = Var(parIndex);
-        if (var.relname_length == 0)
-            return {};
-        return QString::fromUtf8(var.sqlname, var.sqlname_length).trimmed();
-    }
-
-    bool Next() override
-    {
-        fRow.clear();
-        if (!Receive())
-            return false;
-        fRow.reserve(FieldCount());
-        for (const XSQLVAR& var : fVars)
-            fRow.append(fSession.ReadColumn(var, fTransaction));
-        return true;
-    }
-    QVariant Value(int parIndex) const override
-    {
-        Var(parIndex);
-        return CurrentRowValue(fRow, parIndex);
-    }
-    tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
-    bool NextInto(QVariant* parValues, int parCount) override
-    {
-        fRow.clear();
-        if (!Receive())
-            return false;
-        MakeRowValues(parValues, parCount, std::min(parCount, FieldCount()),
-                      [&](int parColumn) { return fSession.ReadColumn(fVars[std::size_t(parColumn)], fTransaction); });
-        return true;
-    }
-
-private:
-    const XSQLVAR& Var(int parIndex) const
-    {
-        if (parIndex < 0 || parIndex >= FieldCount())
-            RaiseOwn(QStringLiteral("Columna %1 fuera de rango").arg(parIndex));
-        return fVars[std::size_t(parIndex)];
-    }
-
-    void Byte(int parByte) { fBlr.append(char(parByte)); }
-    void Word(int parWord)
-    {
-        Byte(parWord & 0xFF);
-        Byte((parWord >> 8) & 0xFF);
-    }
-    void Name(const QString& parName)
-    {
-        const QByteArray name = parName.toUpper().toLatin1();
-        Byte(name.size());
-        fBlr.append(name);
-    }
-    int Place(int parAlignment, int parSize)
-    {
-        fLength = (fLength + parAlignment - 1) / parAlignment * parAlignment;
-        const int offset = fLength;
-        fLength += parSize;
-        return offset;
-    }
-
-    // Message 0: a flag (1: a row, 0: the end), then each value and its null flag.
-    void Compile(const QString& parTable, const QStringList& parColumns)
-    {
-        const int count = int(fVars.size());
-        std::vector<int> offsets, nullOffsets;
-        Byte(blr_version5);
-        Byte(blr_begin);
-        Byte(blr_message);
-        Byte(0);
-        Word(2 * count + 1);
-        Byte(blr_short);
-        Byte(0);
-        fFlagOffset = Place(2, 2);
-        for (XSQLVAR& var : fVars) {
-            const short type = var.sqltype & ~1;
-            const int charset = var.sqlsubtype & 0xFF;
-            switch (type) {
-            case SQL_TEXT:
-                Byte(blr_text2);
-                Word(charset);
-                Word(var.sqllen);
-                offsets.push_back(Place(1, var.sqllen));
-                break;
-            case SQL_VARYING:
-                Byte(blr_varying2);
-                Word(charset);
-                Word(var.sqllen);
-                offsets.push_back(Place(2, var.sqllen + 2));
-                break;
-            case SQL_SHORT:
-                Byte(blr_short);
-                Byte(var.sqlscale);
-                offsets.push_back(Place(2, 2));
-                break;
-            case SQL_LONG:
-                Byte(blr_long);
-                Byte(var.sqlscale);
-                offsets.push_back(Place(4, 4));
-                break;
-            case SQL_INT64:
-                Byte(blr_int64);
-                Byte(var.sqlscale);
-                offsets.push_back(Place(8, 8));
-                break;
-            case SQL_FLOAT:
-                Byte(blr_float);
-                offsets.push_back(Place(4, 4));
-                break;
-            case SQL_DOUBLE:
-                Byte(blr_double);
-                offsets.push_back(Place(8, 8));
-                break;
-            case SQL_TYPE_DATE:
-                Byte(blr_sql_date);
-                offsets.push_back(Place(4, 4));
-                break;
-            case SQL_TYPE_TIME:
-                Byte(blr_sql_time);
-                offsets.push_back(Place(4, 4));
-                break;
-            case SQL_TIMESTAMP:
-                Byte(blr_timestamp);
-                offsets.push_back(Place(4, 8));
-                break;
-            case SQL_BOOLEAN:
-                Byte(blr_bool);
-                offsets.push_back(Place(1, 1));
-                break;
-            case SQL_BLOB:
-                // A text comes in the connection's character set, as the SELECT gives it.
-                if (var.sqlsubtype == 1) {
-                    Byte(blr_blob2);
-                    Word(1);
-                    Word(cCharsetUtf8);
-                } else {
-                    Byte(blr_quad);
-                    Byte(0);
-                }
-                offsets.push_back(Place(4, 8));
-                break;
-            default:
-                RaiseOwn(QStringLiteral("Tipo de columna no previsto en la lectura de %1").arg(parTable));
-            }
-            Byte(blr_short);
-            Byte(0);
-            nullOffsets.push_back(Place(2, 2));
-        }
-        Byte(blr_for);
-        Byte(blr_rse);
-        Byte(1);
-        Byte(blr_relation);
-        Name(parTable);
-        Byte(0);
-        Byte(blr_end);
-        Byte(blr_send);
-        Byte(0);
-        Byte(blr_begin);
-        Flag(1);
-        for (int i = 0; i < count; ++i) {
-            Byte(blr_assignment);
-            Byte(blr_field);
-            Byte(0);
-            Name(parColumns.at(i));
-            Byte(blr_parameter2);
-            Byte(0);
-            Word(1 + 2 * i);
-            Word(2 + 2 * i);
-        }
-        Byte(blr_end);
-        Byte(blr_send);
-        Byte(0);
-        Flag(0);
-        Byte(blr_end);
-        Byte(blr_eoc);
-        fMessage.assign(std::size_t(fLength + 7) / 8, 0);
-        char* message = reinterpret_cast<char*>(fMessage.data());
-        for (int i = 0; i < count; ++i) {
-            XSQLVAR& var = fVars[std::size_t(i)];
-            var.sqltype = short(var.sqltype | 1);
-            var.sqldata = message + offsets[std::size_t(i)];
-            var.sqlind = reinterpret_cast<short*>(message + nullOffsets[std::size_t(i)]);
-        }
-        ISC_STATUS_ARRAY status;
-        isc_compile_request(status, fSession.Db(), &fRequest, short(fBlr.size()), fBlr.constData());
-        Check(status);
-    }
-
-    void Flag(int parValue)
-    {
-        Byte(blr_assignment);
-        Byte(blr_literal);
-        Byte(blr_short);
-        Byte(0);
-        Word(parValue);
-        Byte(blr_parameter);
-        Byte(0);
-        Word(0);
-    }
-
-    bool Receive()
-    {
-        if (!fRequest)
-            return false;
-        ISC_STATUS_ARRAY status;
-        isc_receive(status, &fRequest, 0, (unsigned short)fLength, fMessage.data(), 0);
-        if (status[0] == 1 && status[1] != 0) {
-            Release();
-            Raise(status);
-        }
-        short flag = 0;
-        std::memcpy(&flag, reinterpret_cast<const char*>(fMessage.data()) + fFlagOffset, sizeof flag);
-        if (flag == 0) {
-            Release();
-            return false;
-        }
-        return true;
-    }
-
-    void Release()
-    {
-        if (fRequest) {
-            ISC_STATUS_ARRAY status;
-            isc_unwind_request(status, &fRequest, 0);
-            isc_release_request(status, &fRequest);
-            fRequest = 0;
-        }
-        if (fOwnTransaction.Active()) {
-            try {
-                fOwnTransaction.Commit();
-            } catch (const DbEngineError&) {
-                fOwnTransaction.RollbackQuietly();
-            }
-        }
-    }
-
-    FirebirdSession& fSession;
-    TransactionHandle fOwnTransaction;
-    isc_tr_handle* fTransaction = nullptr;
-    std::vector<XSQLVAR> fVars;
-    QByteArray fBlr;
-    int fLength = 0;
-    int fFlagOffset = 0;
-    std::vector<ISC_INT64> fMessage;
-    isc_req_handle fRequest = 0;
-    QVariantList fRow;
-};
-
 std::unique_ptr<DbQuery> FirebirdSession::OpenTableRows(const QString& parTable, const QStringList& parSelectList)
 {
     RequireAttached();
@@ -2146,7 +1087,7 @@ std::unique_ptr<DbQuery> FirebirdSession::OpenTableRows(const QString& parTable,
         columns << cast.captured(1);
     }
     const QString select = QStringLiteral("SELECT ") + parSelectList.join(u',') + QStringLiteral(" FROM ") + parTable;
-    return std::make_unique<FirebirdTableRows>(*this, parTable, columns, select);
+    return OpenCompiledTableRows(*this, parTable, columns, select);
 }
 
 std::unique_ptr<DbRowLoad> FirebirdSession::StartRowLoad(const QString& parTable, const QStringList& parColumns,
@@ -2154,24 +1095,24 @@ std::unique_ptr<DbRowLoad> FirebirdSession::StartRowLoad(const QString& parTable
 {
     RequireAttached();
     RequireTransaction();
-    return std::make_unique<FirebirdRowLoad>(*this, parTable, parColumns, parReturning);
+    return StartCompiledRowLoad(*this, parTable, parColumns, parReturning);
 }
 
-}  // namespace
+}  // namespace firebird
 
 void CheckFirebirdStatus(const intptr_t* parStatus)
 {
-    Check(parStatus);
+    firebird::Check(parStatus);
 }
 
 void SetFirebirdForcedWrites(bool parForced)
 {
-    forcedWrites.store(parForced);
+    firebird::forcedWrites.store(parForced);
 }
 
 std::unique_ptr<DbSession> CreateFirebirdSession(const QStringList& parParams)
 {
-    return std::make_unique<FirebirdSession>(parParams);
+    return std::make_unique<firebird::FirebirdSession>(parParams);
 }
 
 DbErrorKind FirebirdErrorKind(const QList<qint64>& parCodes)
