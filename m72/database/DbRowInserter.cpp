@@ -57,6 +57,17 @@ void DbRowInserter::Undo()
     fConnection.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + fSavepoint);
 }
 
+// The rows go back; the error that tells why is the refusal's, not the undo's.
+void DbRowInserter::UndoAfterRefusal()
+{
+    const DbLastError refused = fConnection.LastError();
+    try {
+        Undo();
+    } catch (const DbEngineError&) {
+    }
+    fConnection.KeepLastError(refused);
+}
+
 QVariant DbRowInserter::Add(const QVariant* parValues)
 {
     if (!fOpen)
@@ -83,12 +94,7 @@ QVariant DbRowInserter::Add(const QVariant* parValues)
         }
         return returned;
     } catch (const DbEngineError&) {
-        const DbLastError refused = fConnection.LastError();
-        try {
-            Undo();
-        } catch (const DbEngineError&) {
-        }
-        fConnection.KeepLastError(refused);
+        UndoAfterRefusal();
         throw;
     }
 }
@@ -111,12 +117,7 @@ void DbRowInserter::Finish()
         if (fLoad)
             fConnection.Recorded(fInsert, [&] { fLoad->Finish(); });
     } catch (const DbEngineError&) {
-        const DbLastError refused = fConnection.LastError();
-        try {
-            Undo();
-        } catch (const DbEngineError&) {
-        }
-        fConnection.KeepLastError(refused);
+        UndoAfterRefusal();
         throw;
     }
     fLoad.reset();

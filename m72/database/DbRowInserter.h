@@ -38,6 +38,7 @@ public:
 
 private:
     void Undo();
+    void UndoAfterRefusal();
 
     DbConnection& fConnection;
     int fColumns;

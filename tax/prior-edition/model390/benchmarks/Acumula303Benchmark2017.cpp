@@ -78,11 +78,7 @@ double SegonsLecturaIEscriptura(DbConnection& parConnexio, int parEmpreses, cons
     rellotge.start();
     qint64 files = 0;
     for (int e = 1; e <= parEmpreses; ++e) {
-        auto query = parConnexio.Open(QStringLiteral("SELECT * FROM TX303 WHERE (D_EMPRESA=:par0) ORDER BY "
-                                                     "D_EMPRESA,D_PERIODO,D_NUM_DEC DESC"),
-                                      DbParams({{QStringLiteral("par0"), e}}));
-        while (query->Next())
-            ++files;
+        files += LlegeixFiles303(parConnexio, e);
         auto desada = parConnexio.Open(QStringLiteral("SELECT * FROM TX390 WHERE (D_EMPRESA=:par0) AND "
                                                       "(D_PERIODO='AN') AND (D_NUM_DEC=0)"),
                                        DbParams({{QStringLiteral("par0"), e}}));

@@ -86,19 +86,26 @@ inline Bases& Bd(int parEmpreses, const Edicio303& parEdicio)
     return *bases[parEmpreses];
 }
 
+// One company's 303 rows read in the walk's order; how many there were.
+inline qint64 LlegeixFiles303(DbConnection& parConnexio, int parEmpresa)
+{
+    auto query = parConnexio.Open(QStringLiteral("SELECT * FROM TX303 WHERE (D_EMPRESA=:par0) ORDER BY "
+                                                 "D_EMPRESA,D_PERIODO,D_NUM_DEC DESC"),
+                                  DbParams({{QStringLiteral("par0"), parEmpresa}}));
+    qint64 files = 0;
+    while (query->Next())
+        ++files;
+    return files;
+}
+
 // The floor: every company's 303 rows read in the walk's order; the seconds it took.
 inline double SegonsSelect(DbConnection& parConnexio, int parEmpreses)
 {
     QElapsedTimer rellotge;
     rellotge.start();
     qint64 files = 0;
-    for (int e = 1; e <= parEmpreses; ++e) {
-        auto query = parConnexio.Open(QStringLiteral("SELECT * FROM TX303 WHERE (D_EMPRESA=:par0) ORDER BY "
-                                                     "D_EMPRESA,D_PERIODO,D_NUM_DEC DESC"),
-                                      DbParams({{QStringLiteral("par0"), e}}));
-        while (query->Next())
-            ++files;
-    }
+    for (int e = 1; e <= parEmpreses; ++e)
+        files += LlegeixFiles303(parConnexio, e);
     const double segons = rellotge.nsecsElapsed() / 1e9;
     Comprova(files == 12LL * parEmpreses, "the rows");
     return segons;
