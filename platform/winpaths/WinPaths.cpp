@@ -1,5 +1,7 @@
 #include "WinPaths.h"
 
+#include "FolderEntries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,12 +14,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace winpaths {
@@ -73,68 +72,6 @@ bool isFolderEntry(const QString& folder, const std::string& name, unsigned char
     return QFileInfo(folder + '/' + QFile::decodeName(name.c_str())).isDir();
 }
 
-// A folder's entries (name and kind), kept while the folder's status change time stays what it
-// was: the kernel moves it on every entry made, removed or renamed and on any setting of the
-// folder's times, and no program can set it back. A listing is kept only once that time lies
-// a few seconds behind the clock, so that a change within the same tick of a coarse or
-// two-second clock cannot hide behind it.
-struct FolderListing {
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec changed {};
-    std::vector<std::pair<std::string, unsigned char>> entries;
-};
-
-constexpr int kListingsKept = 16;
-constexpr time_t kSettledSeconds = 3;
-QMutex listingsMutex;
-std::vector<std::pair<QByteArray, std::shared_ptr<const FolderListing>>> listings;
-
-bool sameFolderState(const FolderListing& listing, const struct stat& info)
-{
-    return listing.device == info.st_dev && listing.inode == info.st_ino && listing.changed.tv_sec == info.st_ctim.tv_sec
-           && listing.changed.tv_nsec == info.st_ctim.tv_nsec;
-}
-
-std::shared_ptr<const FolderListing> readFolder(const QByteArray& folder, const struct stat& info)
-{
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.constData()), &::closedir);
-    if (!dir)
-        return nullptr;
-    auto listing = std::make_shared<FolderListing>();
-    listing->device = info.st_dev;
-    listing->inode = info.st_ino;
-    listing->changed = info.st_ctim;
-    while (const dirent* entry = ::readdir(dir.get()))
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            listing->entries.emplace_back(entry->d_name, entry->d_type);
-    return listing;
-}
-
-// The folder's entries, read again whenever the folder changed; null when it cannot be read.
-std::shared_ptr<const FolderListing> folderListing(const QByteArray& folder)
-{
-    struct stat info {};
-    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return readFolder(folder, info);
-    {
-        QMutexLocker lock(&listingsMutex);
-        for (const auto& [path, listing] : listings)
-            if (path == folder && sameFolderState(*listing, info))
-                return listing;
-    }
-    std::shared_ptr<const FolderListing> listing = readFolder(folder, info);
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    if (!listing || info.st_ctim.tv_sec + kSettledSeconds >= now.tv_sec)
-        return listing;
-    QMutexLocker lock(&listingsMutex);
-    std::erase_if(listings, [&](const auto& kept) { return kept.first == folder; });
-    if (listings.size() >= size_t(kListingsKept))
-        listings.erase(listings.begin());
-    listings.emplace_back(folder, listing);
-    return listing;
-}
 
 const QString kInstallFolder = QStringLiteral("ZLINE72");
 
@@ -230,12 +167,12 @@ QString entryIgnoringCase(const QString& folder, const QString& name, bool folde
 {
     const QByteArray wanted = QFile::encodeName(name);
     const bool wantedIsAscii = std::all_of(wanted.begin(), wanted.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const std::shared_ptr<const FolderListing> listing =
-        folderListing(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
-    if (!listing)
+    const std::shared_ptr<const FolderEntries> entries =
+        folderEntries(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).toStdString());
+    if (!entries)
         return {};
     QString found;
-    for (const auto& [entry, type] : listing->entries) {
+    for (const auto& [entry, type] : *entries) {
         if (!mayMatchIgnoringCase(entry.c_str(), wanted, wantedIsAscii))
             continue;
         const QString entryName = QFile::decodeName(entry.c_str());
