@@ -18,7 +18,7 @@ constexpr size_t kFoldersKept = 16;
 constexpr uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF
                                    | IN_ONLYDIR;
 
-std::shared_ptr<const FolderEntries> readFolder(const std::string& folder)
+std::shared_ptr<FolderEntries> readFolder(const std::string& folder)
 {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
     if (!dir)
@@ -52,7 +52,7 @@ struct KeptFolder {
     dev_t device = 0;
     ino_t inode = 0;
     int watch = -1;
-    std::shared_ptr<const FolderEntries> entries;  // null once an event named the folder
+    std::shared_ptr<FolderEntries> entries;  // null when it must be read again
     unsigned long long lastUse = 0;
 };
 
@@ -82,7 +82,7 @@ public:
         const int watch = ::inotify_add_watch(fNotify, folder.c_str(), kEntryChanges);
         if (watch < 0)
             return readFolder(folder);
-        std::shared_ptr<const FolderEntries> entries = readFolder(folder);
+        std::shared_ptr<FolderEntries> entries = readFolder(folder);
         if (!kept)
             kept = make(info);
         kept->watch = watch;
@@ -99,7 +99,9 @@ private:
         return fNotify >= 0;
     }
 
-    // Every folder an event names is read again; all of them when events were lost.
+    // An entry made, removed or renamed is applied to its folder's entries (a folder the old
+    // engine fills with temporary indexes changes all the time); a folder that went, or all of
+    // them when events were lost, are read again.
     void readEvents()
     {
         alignas(inotify_event) char buffer[8192];
@@ -124,11 +126,32 @@ private:
                     if (event->mask & IN_IGNORED)
                         fKept.erase(fKept.begin() + std::ptrdiff_t(i));
                     else
-                        fKept[i].entries.reset();
+                        apply(fKept[i], *event);
                     break;
                 }
             }
         }
+    }
+
+    static void apply(KeptFolder& kept, const inotify_event& event)
+    {
+        if (!kept.entries)
+            return;
+        const bool made = event.mask & (IN_CREATE | IN_MOVED_TO);
+        const bool removed = event.mask & (IN_DELETE | IN_MOVED_FROM);
+        if (event.len == 0 || (!made && !removed)) {
+            kept.entries.reset();
+            return;
+        }
+        // Entries handed out stay as they were: a listing in use is changed on a copy.
+        if (kept.entries.use_count() > 1)
+            kept.entries = std::make_shared<FolderEntries>(*kept.entries);
+        FolderEntries& entries = *kept.entries;
+        const std::string name(event.name);
+        std::erase_if(entries, [&name](const auto& entry) { return entry.first == name; });
+        // A made entry's kind is asked of the disk when it matters, as for a listing that tells none.
+        if (made)
+            entries.emplace_back(name, (event.mask & IN_ISDIR) ? DT_DIR : DT_UNKNOWN);
     }
 
     KeptFolder* find(const struct stat& info)

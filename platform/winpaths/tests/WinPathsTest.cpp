@@ -102,6 +102,11 @@ TEST_F(WinPathsTest, AnEntryMadeOrRemovedIsSeenAtOnce)
         ASSERT_TRUE(QFile::remove(r + '/' + nom + ".old"));
         EXPECT_EQ(winpaths::entryIgnoringCase(r, nom.toUpper() + ".OLD", false), QString()) << i;
     }
+    ASSERT_TRUE(QDir(r).mkdir("SubCarpeta"));
+    EXPECT_EQ(winpaths::entryIgnoringCase(r, "SUBCARPETA", true), QStringLiteral("SubCarpeta"));
+    ASSERT_TRUE(QDir(r).rename("SubCarpeta", "subcarpeta.dbf"));
+    EXPECT_EQ(winpaths::entryIgnoringCase(r, "SUBCARPETA", true), QString());
+    EXPECT_EQ(winpaths::entryIgnoringCase(r, "SUBCARPETA.DBF", true), QStringLiteral("subcarpeta.dbf"));
     for (int vegada = 0; vegada < 2; ++vegada) {
         EXPECT_EQ(winpaths::entryIgnoringCase("/usr/bin", "ENV", false), QStringLiteral("env"));
         EXPECT_EQ(winpaths::entryIgnoringCase("/usr/bin", "ENV", true), QString());
