@@ -78,7 +78,7 @@ public:
             kept->lastUse = ++fUses;
             return kept->entries;
         }
-        // Watched before it is read: a change while it is read is reported and read again.
+        // Watched before it is read: a change made while it is read is reported and applied after.
         const int watch = ::inotify_add_watch(fNotify, folder.c_str(), kEntryChanges);
         if (watch < 0)
             return readFolder(folder);
