@@ -622,25 +622,10 @@ FIELD4* TM61Taula::DonaCampMotorPerNom(const QString& parNom) const
 {
     if (!Active())
         return nullptr;
-    // A literal's characters stay where they are while the program runs: each place that reads a
-    // field by a literal name finds it by that address, its name compared once.
-    const bool literal = !parNom.data_ptr().isMutable() && !parNom.isEmpty();
-    if (literal) {
-        const auto trobat = fCampsLiterals.constFind(parNom.constData());
-        if (trobat != fCampsLiterals.cend() && trobat->Nom == parNom)
-            return trobat->Camp;
-    }
-    FIELD4* camp = nullptr;
     for (const CampRecent& recent : fCampsRecents)
-        if (recent.Camp && recent.Nom == parNom) {
-            camp = recent.Camp;
-            break;
-        }
-    if (!camp)
-        camp = BuscaCampMotor(parNom);
-    if (camp && literal)
-        fCampsLiterals.insert(parNom.constData(), {parNom, camp});
-    return camp;
+        if (recent.Camp && recent.Nom == parNom)
+            return recent.Camp;
+    return BuscaCampMotor(parNom);
 }
 
 FIELD4* TM61Taula::BuscaCampMotor(const QString& parNom) const
@@ -663,7 +648,6 @@ void TM61Taula::OblidaCampsMotor() const
 {
     fCampsMotor.clear();
     fCampsRecents.fill({});
-    fCampsLiterals.clear();
 }
 
 void TM61Taula::ErrorCampInexistent(const QString& parNom) const

@@ -372,7 +372,6 @@ private:
         FIELD4* Camp = nullptr;
     };
     mutable std::array<CampRecent, 8> fCampsRecents{};
-    mutable QHash<const QChar*, CampRecent> fCampsLiterals;
     mutable unsigned fSeguentCampRecent = 0;
     void OblidaCampsMotor() const;
     tConnexioCB& ConnexioMotor() const

@@ -286,7 +286,7 @@ TEST_F(Taula, AmountsAreWrittenWithTheFieldsDecimals)
 
 // Numbers are read from the stored bytes as their trimmed text reads: blanks of any kind around,
 // a sign, decimals, nothing stored; what is no number is read through the engine (a whole
-// number) or refused (an amount). Fields named by literals are found again after a reopen.
+// number) or refused (an amount). The same names find the fields of the table open now.
 TEST_F(Taula, NumbersAreReadAsTheirStoredText)
 {
     TM61Taula nova;
