@@ -135,6 +135,37 @@ QByteArrayView TM61Camp::BytesDelRegistre() const
     return QByteArrayView(binding.f4ptr(fCamp), qsizetype(binding.f4len(fCamp)));
 }
 
+namespace {
+
+// A number field's bytes as Latin-1 characters on the stack, trimmed as a QString would be: the
+// loops over a table's records read its numbers without a text on the heap.
+class tNumeroCurt {
+public:
+    static constexpr qsizetype kMaxim = 40;
+    explicit tNumeroCurt(QByteArrayView parBytes) : fLlargada(parBytes.size())
+    {
+        for (qsizetype i = 0; i < fLlargada; ++i)
+            fText[i] = char16_t(uchar(parBytes[i]));
+    }
+    QStringView Retallat() const { return QStringView(fText, fLlargada).trimmed(); }
+
+private:
+    char16_t fText[kMaxim];
+    qsizetype fLlargada;
+};
+
+}  // namespace
+
+QByteArrayView TM61Camp::BytesNumeroCurt() const
+{
+    TW14PtrCBDLL& binding = fTaula->Binding();
+    const char tipus = char(binding.f4type(fCamp));
+    const qsizetype llargada = qsizetype(binding.f4len(fCamp));
+    if (tipus == 'M' || tipus == 'B' || tipus == 'G' || llargada > tNumeroCurt::kMaxim)
+        return {};
+    return QByteArrayView(binding.f4ptr(fCamp), llargada);
+}
+
 QString TM61Camp::AsString() const
 {
     QByteArray bytes = AsBytes();
@@ -161,14 +192,25 @@ double TM61Camp::AsFloat() const
 
 qint64 TM61Camp::AsInteger() const
 {
-    const QString text = QString::fromLatin1(AsBytes()).trimmed();
     bool correcte = false;
-    const qint64 valor = text.toLongLong(&correcte);
+    qint64 valor = 0;
+    if (const QByteArrayView bytes = BytesNumeroCurt(); bytes.data())
+        valor = tNumeroCurt(bytes).Retallat().toLongLong(&correcte);
+    else
+        valor = QString::fromLatin1(AsBytes()).trimmed().toLongLong(&correcte);
     return correcte ? valor : qint64(AsFloat());
 }
 
 Money TM61Camp::AsMoney() const
 {
+    if (const QByteArrayView bytes = BytesNumeroCurt(); bytes.data()) {
+        const tNumeroCurt numero(bytes);
+        const QStringView text = numero.Retallat();
+        if (text.isEmpty())
+            return Money();
+        if (const std::optional<Money> import = Money::tryFromString(text))
+            return *import;
+    }
     const QString text = QString::fromLatin1(AsBytes()).trimmed();
     if (text.isEmpty())
         return Money();

@@ -131,6 +131,8 @@ private:
     // Raises, naming the field, when the engine refused the value just assigned as too wide.
     void ComprovaValorAcceptat(const QString& parValor) const;
     [[noreturn]] void RebutjaValor(const QString& parValor) const;
+    // The bytes of a field that is no memo and short enough for a number; empty otherwise.
+    QByteArrayView BytesNumeroCurt() const;
     TM61Taula* fTaula;
     FIELD4* fCamp;
 };

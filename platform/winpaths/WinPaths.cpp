@@ -1,5 +1,7 @@
 #include "WinPaths.h"
 
+#include "FolderEntries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -60,14 +63,15 @@ bool mayMatchIgnoringCase(const char* entry, const QByteArray& name, bool nameIs
     return true;
 }
 
-bool isFolderEntry(const QString& folder, const dirent& entry)
+bool isFolderEntry(const QString& folder, const std::string& name, unsigned char type)
 {
-    if (entry.d_type == DT_DIR)
+    if (type == DT_DIR)
         return true;
-    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+    if (type != DT_UNKNOWN && type != DT_LNK)
         return false;
-    return QFileInfo(folder + '/' + QFile::decodeName(entry.d_name)).isDir();
+    return QFileInfo(folder + '/' + QFile::decodeName(name.c_str())).isDir();
 }
+
 
 const QString kInstallFolder = QStringLiteral("ZLINE72");
 
@@ -163,20 +167,18 @@ QString entryIgnoringCase(const QString& folder, const QString& name, bool folde
 {
     const QByteArray wanted = QFile::encodeName(name);
     const bool wantedIsAscii = std::all_of(wanted.begin(), wanted.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData()),
-                                            &::closedir);
-    if (!dir)
+    const std::shared_ptr<const FolderEntries> entries =
+        folderEntries(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).toStdString());
+    if (!entries)
         return {};
     QString found;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+    for (const auto& [entry, type] : *entries) {
+        if (!mayMatchIgnoringCase(entry.c_str(), wanted, wantedIsAscii))
             continue;
-        if (!mayMatchIgnoringCase(entry->d_name, wanted, wantedIsAscii))
-            continue;
-        const QString entryName = QFile::decodeName(entry->d_name);
+        const QString entryName = QFile::decodeName(entry.c_str());
         if (entryName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (foldersOnly && !isFolderEntry(folder, *entry))
+        if (foldersOnly && !isFolderEntry(folder, entry, type))
             continue;
         // Of several that differ only in their letters, the first in a listing by name.
         if (found.isEmpty() || entryName < found)

@@ -35,9 +35,10 @@ QString installPath(const QString& relative);
 bool isInside(const QString& folder, const QString& path);
 
 // The entry of `folder` whose name is `name` but for the case of its letters, as Windows finds
-// it (a folder alone when `foldersOnly`); empty when there is none. The folder's entries are
-// read once, and only the names that may match become texts: a folder of thousands of old
-// tables is looked through many times by one transfer.
+// it (a folder alone when `foldersOnly`); empty when there is none. Only the names that may
+// match become texts, and a local folder's entries are read once until it changes
+// (folderEntries): a folder of thousands of old tables is looked through many times by one
+// transfer, mostly for names that are not there.
 QString entryIgnoringCase(const QString& folder, const QString& name, bool foldersOnly);
 
 }  // namespace winpaths

@@ -2,6 +2,7 @@
 
 #include "MemoryTags.h"
 #include "XBaseExpression.h"
+#include "FolderEntries.h"
 
 #include <algorithm>
 #include <atomic>
@@ -259,18 +260,13 @@ std::string resolveCase(const std::string& path)
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    const std::shared_ptr<const winpaths::FolderEntries> entries = winpaths::folderEntries(folder);
+    if (!entries)
         return path;
-    std::string found = path;
-    while (dirent* entry = ::readdir(dir)) {
-        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
-            found = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + entry->d_name;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
+    for (const auto& entry : *entries)
+        if (::strcasecmp(entry.first.c_str(), name.c_str()) == 0)
+            return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + entry.first;
+    return path;
 }
 
 bool isOemLanguageDriver(uint8_t driver)

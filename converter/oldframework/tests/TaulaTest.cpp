@@ -284,6 +284,52 @@ TEST_F(Taula, AmountsAreWrittenWithTheFieldsDecimals)
     nova.Close();
 }
 
+// Numbers are read from the stored bytes as their trimmed text reads: blanks of any kind around,
+// a sign, decimals, nothing stored; what is no number is read through the engine (a whole
+// number) or refused (an amount). The same names find the fields of the table open now.
+TEST_F(Taula, NumbersAreReadAsTheirStoredText)
+{
+    TM61Taula nova;
+    nova.SetSubdir(OldDataFixture::Carpeta());
+    nova.SetTableName(QStringLiteral("TXNUM01.DBF"));
+    nova.CreaTaula({{QStringLiteral("ENTER"), 7, 8, 0}, {QStringLiteral("IMPORT"), 7, 12, 2}});
+    const char* const bytes[] = {"      12", "  -3    ", "        ", "  +7", "\xA0\xA0  42\t", "1 2", "****",
+                                 "  12.50", " -0.05", "12.345", "1e3", "-", ".5", "99999999"};
+    for (const char* valor : bytes) {
+        nova.Insert();
+        nova.FieldByName(QStringLiteral("ENTER")).SetAsByteView(QByteArrayView(valor).first(std::min<qsizetype>(8, qstrlen(valor))));
+        nova.FieldByName(QStringLiteral("IMPORT")).SetAsByteView(QByteArrayView(valor));
+        nova.Post();
+    }
+    nova.Close();
+    nova.Obre();
+    int llegits = 0;
+    for (nova.First(); !nova.Eof(); nova.Next(), ++llegits) {
+        SCOPED_TRACE(nova.FieldByName(QStringLiteral("IMPORT")).AsBytes().toStdString());
+        const TM61Camp enter = nova.FieldByName(QStringLiteral("ENTER"));
+        const TM61Camp import = nova.FieldByName(QStringLiteral("IMPORT"));
+        bool correcte = false;
+        const qint64 esperat = QString::fromLatin1(enter.AsBytes()).trimmed().toLongLong(&correcte);
+        EXPECT_EQ(enter.AsInteger(), correcte ? esperat : qint64(enter.AsFloat()));
+        const QString text = QString::fromLatin1(import.AsBytes()).trimmed();
+        if (const std::optional<Money> esperada = text.isEmpty() ? Money() : Money::tryFromString(text))
+            EXPECT_EQ(import.AsMoney(), *esperada);
+        else
+            EXPECT_THROW(import.AsMoney(), EM61TaulaError);
+    }
+    EXPECT_EQ(llegits, int(std::size(bytes)));
+    nova.First();
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("ENTER")).AsInteger(), 12);
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("IMPORT")).AsMoney(), Money(12));
+    nova.Close();
+    // The same literals on another table: the fields of the table now open.
+    nova.SetTableName(QStringLiteral("TXCLI01.DBF"));
+    nova.Obre();
+    nova.First();
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("IMPORTE")).AsMoney(), Money::fromString(u"1234.56"));
+    EXPECT_EQ(nova.DonaCampMotor(QStringLiteral("ENTER")), nullptr);
+}
+
 TEST_F(Taula, CreatesRestructuresPacksAndReindexesWithoutWritingIndexFiles)
 {
     TM61Taula nova;

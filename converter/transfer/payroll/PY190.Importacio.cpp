@@ -399,8 +399,10 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     CopiaPerceptorsNIF190(t.PYPER, t.PYEMP, treball.PRNIF());
     ObreCompartidaTemporal(&treball.Origen());
     ObreCompartidaTemporal(&treball.PRNIF());
+    // Settlement lines are sought for each salary record: a company without any is not asked.
+    TM61Taula* liquidacions = t.Salaris && t.PYLCS.RecordCount() > 0 ? &t.PYLCS : nullptr;
     const tTaules190 taules{treball.Origen(), treball.PRNIF(), t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior,
-                            t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.PYEMP, t.PYCON, t.Salaris ? &t.PYLCS : nullptr,
+                            t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.PYEMP, t.PYCON, liquidacions,
                             treball.CAPSA(), treball.REGIS()};
     if (t.Salaris)
         CalculaFiguresSalaris(nif, taules);

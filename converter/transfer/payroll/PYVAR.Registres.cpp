@@ -101,6 +101,9 @@ bool ObreIncidenciesAnyAnterior(TM61Taula& parTaulaIni, TM61Taula& parTaula)
 Money SumaQuotesTreballador(TM61Taula& parTreballador, TM61Taula& parQuotes, QString parPeriode, quint8 parQuota,
                             QString parTipusLiquidacio, const QList<int>& parCodis)
 {
+    // A year's salaries ask this for each record: a company without settlement lines costs no seeks.
+    if (parQuotes.Active() && parQuotes.RecordCount() == 0)
+        return Money();
     // A period with an "A" (the yearly settlement) is stored right-justified and settled as L03.
     if (parPeriode.contains('A') && m61::TreuEspais(parTipusLiquidacio).isEmpty()) {
         parPeriode = m61::OmpleEsquerra(parPeriode, 2);

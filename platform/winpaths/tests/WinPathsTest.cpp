@@ -84,6 +84,37 @@ TEST_F(WinPathsTest, AnEntryIsFoundInAnyCase)
     EXPECT_EQ(winpaths::entryIgnoringCase(r + "/no", "AEAT", false), QString());
 }
 
+// A folder's entries made, renamed and removed between two look-ups are seen by the next one,
+// however close together; a folder left unchanged long ago is looked through again alike.
+TEST_F(WinPathsTest, AnEntryMadeOrRemovedIsSeenAtOnce)
+{
+    const QString r = QDir(root.path()).absolutePath();
+    for (int i = 0; i < 20; ++i) {
+        const QString nom = QStringLiteral("TxNou%1.dbf").arg(i);
+        EXPECT_EQ(winpaths::entryIgnoringCase(r, nom.toUpper(), false), QString()) << i;
+        QFile fitxer(r + '/' + nom);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.close();
+        EXPECT_EQ(winpaths::entryIgnoringCase(r, nom.toUpper(), false), nom) << i;
+        ASSERT_TRUE(QFile::rename(r + '/' + nom, r + '/' + nom + ".old"));
+        EXPECT_EQ(winpaths::entryIgnoringCase(r, nom.toUpper(), false), QString()) << i;
+        EXPECT_EQ(winpaths::entryIgnoringCase(r, nom.toUpper() + ".OLD", false), nom + ".old") << i;
+        ASSERT_TRUE(QFile::remove(r + '/' + nom + ".old"));
+        EXPECT_EQ(winpaths::entryIgnoringCase(r, nom.toUpper() + ".OLD", false), QString()) << i;
+    }
+    ASSERT_TRUE(QDir(r).mkdir("SubCarpeta"));
+    EXPECT_EQ(winpaths::entryIgnoringCase(r, "SUBCARPETA", true), QStringLiteral("SubCarpeta"));
+    ASSERT_TRUE(QDir(r).rename("SubCarpeta", "subcarpeta.dbf"));
+    EXPECT_EQ(winpaths::entryIgnoringCase(r, "SUBCARPETA", true), QString());
+    EXPECT_EQ(winpaths::entryIgnoringCase(r, "SUBCARPETA.DBF", true), QStringLiteral("subcarpeta.dbf"));
+    for (int vegada = 0; vegada < 2; ++vegada) {
+        EXPECT_EQ(winpaths::entryIgnoringCase("/usr/bin", "ENV", false), QStringLiteral("env"));
+        EXPECT_EQ(winpaths::entryIgnoringCase("/usr/bin", "ENV", true), QString());
+        EXPECT_EQ(winpaths::entryIgnoringCase("/usr", "BIN", true), QStringLiteral("bin"));
+        EXPECT_EQ(winpaths::entryIgnoringCase("/usr/bin", "NO-SUCH-TAXORA-PROGRAM", false), QString());
+    }
+}
+
 TEST_F(WinPathsTest, RootComesFromTheSettingWhenNotOverridden)
 {
     winpaths::resetInstallRoot();
