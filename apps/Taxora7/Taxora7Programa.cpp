@@ -213,6 +213,16 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
                                     .filePath(tM72Idioma::NomLlibreria(fGlob.Programa2B(), false, 1))));
     EnsureFirebirdRoot();
     InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
+    // SIGTERM and SIGINT close the program as closing its window does, and cancel the log-in before
+    // it shows. Taken before the common database starts to open: the engine's own handlers, which
+    // its start installs, would take a signal then and shut the engine down under a program that
+    // goes on waiting at its log-in.
+    InstallaTerminacioOrdenada([this] {
+        if (fPrincipal && fPrincipal->isVisible())
+            fPrincipal->TancaPerSenyal();
+        else
+            CancelaDialegsInici();
+    });
     // The common database opens, and the log-in's slow password check runs, while the splash and
     // the main window are built.
     AnticipaInici(parArguments);
@@ -247,13 +257,6 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaCalendariIAgenda(*fPrincipal);
     // The report groups of the menus, now that the windows they belong to have their commands.
     tx->ConnectaGrupsLlistes();
-    // SIGTERM and SIGINT close the program as closing its window does.
-    InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
-        if (principal && principal->isVisible())
-            principal->TancaPerSenyal();
-        else
-            CancelaDialegsInici();
-    });
     // The log-in's last company may belong to another year's edition: the window was closed for
     // it, which started that edition, and this program ends without showing itself.
     const bool continua = ProcessaInici(parArguments) && !TancantPrograma;

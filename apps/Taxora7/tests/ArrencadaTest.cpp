@@ -256,6 +256,44 @@ std::unique_ptr<tM72GLOB> GlobTaxora72018()
     return glob;
 }
 
+// A SIGTERM the moment the database engine has come into the starting program (its library
+// mapped: the engine installs handlers of its own as it starts) ends the program as a cancelled
+// log-in does, with no crash, and does not leave it waiting at its log-in.
+TEST(ArrencadaTaxora7Test, ASigtermAsTheEngineStartsEndsTheProgram)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
+    for (int vegada = 0; vegada < 3; ++vegada) {
+        QProcess programa;
+        programa.setProcessEnvironment(entorn);
+        programa.start(QStringLiteral(TAXORA7_EXE), {QStringLiteral("X")});
+        ASSERT_TRUE(programa.waitForStarted());
+        QFile mapes(QStringLiteral("/proc/%1/maps").arg(programa.processId()));
+        QElapsedTimer rellotge;
+        rellotge.start();
+        bool motor = false;
+        // Looked at without pause: the moment lasts a few milliseconds.
+        while (!motor && programa.state() == QProcess::Running && rellotge.elapsed() < 60000) {
+            if (!mapes.open(QIODevice::ReadOnly))
+                break;
+            motor = mapes.readAll().contains("libEngine");
+            mapes.close();
+        }
+        ASSERT_TRUE(motor) << "the engine never came into the program";
+        ::kill(static_cast<pid_t>(programa.processId()), SIGTERM);
+        const bool acabat = programa.waitForFinished(20000);
+        if (!acabat) {
+            programa.kill();
+            programa.waitForFinished();
+        }
+        const QString errors = QString::fromUtf8(programa.readAllStandardError());
+        ASSERT_TRUE(acabat) << "still running after the signal, round " << vegada << ": " << errors.toStdString();
+        EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    }
+}
+
 // The program logged in as X with company 0001 of 2018 just created and open, then sent a
 // signal: it ends as closing it ends (exit code 0, the user's station mark cleared), and its
 // user's lock is free for another process at once.
