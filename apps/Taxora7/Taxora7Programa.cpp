@@ -72,7 +72,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 
