@@ -94,7 +94,8 @@ private:
     {
         if (fProces && fProces->state() == QProcess::Running)
             return true;
-        if (fFallat)
+        // TAXORA_TEST_PYTHON_SOLT=1: every run starts python3 itself (to measure what the server saves).
+        if (fFallat || qEnvironmentVariableIntValue("TAXORA_TEST_PYTHON_SOLT") == 1)
             return false;
         fProces = std::make_unique<QProcess>();
         // Gone with the application object, while the process can still be waited for.

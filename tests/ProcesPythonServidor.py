@@ -11,15 +11,20 @@ Requests and answers on the interpreter's input and output: a 4-byte big-endian 
 that many bytes of JSON.  Request: {"args": [python3's arguments], "cwd": folder, "env": {...}}.
 Answer: {"code": exit code (-1: ended by a signal), "out": base64, "err": base64}.
 """
-import base64
-import json
 import os
-import runpy
-import struct
-import sys
-import tempfile
-import traceback
-import warnings
+
+# The test binary's open files (its engines' lock files among them) are not this long-lived
+# process's to hold: only the request, answer and error channels stay.
+os.closerange(3, os.sysconf("SC_OPEN_MAX"))
+
+import base64  # noqa: E402
+import json  # noqa: E402
+import runpy  # noqa: E402
+import struct  # noqa: E402
+import sys  # noqa: E402
+import tempfile  # noqa: E402
+import traceback  # noqa: E402
+import warnings  # noqa: E402
 
 # What the scripts import, loaded once for all the children (python3-dbf warns as it loads).
 with warnings.catch_warnings():

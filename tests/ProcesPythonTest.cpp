@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 ResultatPython PythonSolt(const QStringList& parArguments)
@@ -44,6 +47,18 @@ TEST(ProcesPython, EachRunGivesWhatAFreshPython3Gives)
 {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
+    // A file this process holds open, inherited, as an engine's lock file is: the server, which
+    // outlives the runs, lets it go.
+    const QByteArray bloqueig = carpeta.filePath(QStringLiteral("bloqueig")).toLocal8Bit();
+    const int descriptor = ::open(bloqueig.constData(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(descriptor, 0);
+    const QByteArray servidor = ExecutaPython({QStringLiteral("-c"), QStringLiteral("import os; print(os.getppid())")}).Sortida.trimmed();
+    ASSERT_FALSE(servidor.isEmpty());
+    const QDir descriptors(QStringLiteral("/proc/") + QString::fromLatin1(servidor) + QStringLiteral("/fd"));
+    ASSERT_TRUE(descriptors.exists());
+    for (const QFileInfo& obert : descriptors.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_NE(obert.symLinkTarget().toStdString(), bloqueig.toStdString());
+    ::close(descriptor);
     EscriuFitxer(carpeta.filePath(QStringLiteral("vei.py")), "VALOR = 'del costat'\n");
     EscriuFitxer(carpeta.filePath(QStringLiteral("guio.py")),
                  "import os, sys, vei\n"
