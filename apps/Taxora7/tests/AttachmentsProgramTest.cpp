@@ -5,6 +5,7 @@
 // Python's zlib.
 
 #include "AdviserSteps.h"
+#include "ProcesPython.h"
 #include "ProgramTestSupport.h"
 
 #include "AttachmentZlib.h"
@@ -151,7 +152,7 @@ protected:
     QByteArray InflaAmbPython(const QByteArray& parAnnex)
     {
         const QString entrada = Fitxer(QStringLiteral("annex.z"), parAnnex);
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("python3"),
                      {QStringLiteral("-c"),
                       QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),

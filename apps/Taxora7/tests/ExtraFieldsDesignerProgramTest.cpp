@@ -6,6 +6,7 @@
 // structure tree drops it. A read-only level has no design button.
 
 #include "AdviserSteps.h"
+#include "ProcesPython.h"
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
@@ -613,7 +614,7 @@ TEST_F(ExtraFieldsDesignerProgramTest, AnExportFileThatCannotBeCreatedIsToldAndT
     ASSERT_TRUE(QFile::exists(bo + QStringLiteral(".XML"))) << "the second name exported";
     // Read back by Python's ElementTree: the declared encoding, the root, version and table, the
     // structure, the label before the field on the first tab, the two empty tabs last.
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(R"(
 import sys, xml.etree.ElementTree as ET
 raw = open(sys.argv[1], 'rb').read()

@@ -3,6 +3,7 @@
 // extension.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61Complements.h"
@@ -21,7 +22,7 @@ namespace {
 // records as Python tuples.
 void EscriuTaulaComplements(const QString& parFitxer, const QString& parCamps, const QString& parFiles)
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1], sys.argv[2], dbf_type='db3', codepage='cp850')\n"

@@ -4,6 +4,7 @@
 // a reading (the scale's reading reaches the evaluator as a value, never inside the text).
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "DevicePorts.h"
 #include "M61MACRO.h"
@@ -54,7 +55,7 @@ protected:
         const QJsonObject taules{{QStringLiteral("users"), QJsonArray{usuari}},
                                         {QStringLiteral("own"), parPropis},
                                         {QStringLiteral("standard"), parEstandard}};
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_devices.py"), fixture_.Local(QString()),
                                      fixture_.Local(QString()),
                                      QString::fromUtf8(QJsonDocument(taules).toJson(QJsonDocument::Compact))}),

@@ -1,6 +1,7 @@
 // The old data engine through its C entry points, on files written by python3-dbf.
 
 #include "EngineInternals.h"
+#include "ProcesPython.h"
 #include "M61CB.h"
 
 #include <QDir>
@@ -688,7 +689,7 @@ TEST_F(Engine, ABatchOfAppendsLeavesTheIndexFileAsItWasAndReadsBackInOrder)
     EXPECT_EQ(cdx.readAll(), indexBefore);
     cdx.close();
     // python3-dbf's sort is stable: equal keys stay in record order.
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral(R"(
 import sys, dbf

@@ -3,6 +3,7 @@
 // part file left, and the names of the function-key and reading macros.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "M61MACRO.h"
 #include "M61VGLOB.h"
@@ -25,7 +26,7 @@ print(len(data))
 for i in range(0, len(data), 20):
     print(','.join(str(v) for v in struct.unpack('<5i', data[i:i + 20])))
 )";
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(codi), parFitxer});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return QStringLiteral("ERROR ") + QString::fromUtf8(python.readAllStandardError());

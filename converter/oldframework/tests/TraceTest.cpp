@@ -3,6 +3,7 @@
 // back by unscrambling it.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "CodePages.h"
 #include "M61TRACE.h"
@@ -141,7 +142,7 @@ protected:
     }
     void EscriuTaula(const QString& parNom)
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), QString::fromUtf8(kEscriuINITraca), fixture_.Local(parNom)}),
                   0);
     }

@@ -2,6 +2,7 @@
 // the users' conversions, the old rights text, the old layout files and macro files, the
 // documents' groups and names and the letterheads' fields.
 #include "OldSettingsFiles.h"
+#include "ProcesPython.h"
 #include "OldUtilities.h"
 #include "PasswordHash.h"
 #include "TRAccessos.h"
@@ -36,7 +37,7 @@ QList<tTRTripletaAcces> TripletesTX()
 // The document's elements as Python's XML parser reads them: "tag=text" in document order.
 QString ElementsPython(const QString& parXml)
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral("import sys, xml.etree.ElementTree as E\n"
                                                        "r = E.fromstring(sys.argv[1])\n"

@@ -4,6 +4,7 @@
 // fixtures' script (write_old_tables.py: a JSON list of {path, fields, rows}).
 
 #include <QFile>
+#include "ProcesPython.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -18,7 +19,7 @@ inline void EscriuTaulesAntigues(const QJsonArray& parTaules)
     ASSERT_TRUE(especificacio.open(QIODevice::WriteOnly));
     especificacio.write(QJsonDocument(parTaules).toJson(QJsonDocument::Compact));
     especificacio.close();
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(TRANSFER_FIXTURES "/write_old_tables.py"), especificacio.fileName()});
     ASSERT_TRUE(python.waitForFinished(60000));

@@ -3,6 +3,7 @@
 // damaged package leaves behind.
 
 #include "MessagePackage.h"
+#include "ProcesPython.h"
 #include "PythonCheck.h"
 
 #include "M72.Defs.Errors.h"
@@ -231,7 +232,7 @@ TEST(PaquetMissatge, UnPaquetDUnAltreProgramaAmbDestinatari)
     // Python writes the package, as another program of the family would.
     QTemporaryDir carpeta;
     const QString cami = carpeta.filePath(QStringLiteral("p.zip"));
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(cFesZip), cami});
     ASSERT_TRUE(python.waitForFinished(20000));
     QFile f(cami);

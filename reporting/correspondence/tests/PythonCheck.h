@@ -4,6 +4,7 @@
 // reader that is not ours. The script gets the file's path and prints JSON.
 
 #include <QByteArray>
+#include "ProcesPython.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -19,7 +20,7 @@ inline QJsonDocument LlegeixAmbPython(const QByteArray& parFitxer, const char* p
     f.open(QIODevice::WriteOnly);
     f.write(parFitxer);
     f.close();
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(parScript), cami});
     python.waitForFinished(20000);
     const QByteArray sortida = python.readAllStandardOutput();

@@ -5,6 +5,7 @@
 // retries).
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "AccessLevels.h"
 #include "DataServer.h"
@@ -48,7 +49,7 @@ protected:
         QStringList arguments{QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), Local(QString()), parNivellA};
         if (parCorreuAntic)
             arguments << QStringLiteral("old-mail");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
         PreparaEmpresaInstallada();
     }
 

@@ -3,6 +3,7 @@
 // session's argument list while the hand-over file names the main window.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "LanguageTexts.h"
@@ -36,7 +37,7 @@ protected:
 
     void EscriuTaula(const QString& parFiles)
     {
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
                       QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1], 'DESCRI_1 C(40); MODULO C(60); EXCLUSIVO C(1)', "

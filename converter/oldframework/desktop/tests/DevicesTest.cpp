@@ -3,6 +3,7 @@
 // focused typed edit through its macro, and the finalisation closes the ports.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "M61Edit.h"
 #include "M61MACRO.Motor.h"
@@ -57,7 +58,7 @@ protected:
         }
         PosaVariableEntorn("TAXORA_PUERTOS", mapa.toLocal8Bit());
         const QJsonObject taules{{"users", QJsonArray{usuari}}, {"standard", models}};
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_devices.py"),
                                      CamiLocal(M61GLOB->CarpetaArrel), CamiLocal(M61GLOB->CarpetaPrograma),
                                      QString::fromUtf8(QJsonDocument(taules).toJson(QJsonDocument::Compact))}),

@@ -9,6 +9,7 @@
 // window's wait and no-record requests; the keypad digits kept bare and played as keypad digits.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "M61BOTO.h"
@@ -63,7 +64,7 @@ for i in range(0, len(data), 20):
     m, p1, p2, t, w = struct.unpack('<5i', data[i:i + 20])
     print('%d,%#x,%d' % (m, p1, p2))
 )";
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(codi), parFitxer});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return QStringLiteral("ERROR ") + QString::fromUtf8(python.readAllStandardError());
@@ -78,7 +79,7 @@ protected:
         TM61GLOB& glob = *M61GLOB;
         glob.LletraUsuari = QLatin1Char('A');
         const QString usuaris = CamiLocal(glob.CarpetaArrel + QStringLiteral(".DBF"));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), QString::fromUtf8(kEscriuUsuarisMacro), usuaris}),
                   0);
         if (QFile::exists(usuaris + QStringLiteral(".dbf")))

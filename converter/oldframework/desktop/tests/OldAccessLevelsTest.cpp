@@ -4,6 +4,7 @@
 // by python3-dbf, the fixed levels that cannot be deleted and the groups a level is stored with.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "AccessLevels.h"
 #include "CapturaFinestres.h"
@@ -30,7 +31,7 @@ namespace {
 // "name|access" of every record of the access-level table, as python3-dbf reads it.
 QStringList RegistresAcc(const QString& parFitxer)
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]); t.open()\n"

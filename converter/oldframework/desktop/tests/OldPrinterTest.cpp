@@ -4,6 +4,7 @@
 // gives back copies, collation and page range.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "M61PRNDL.h"
@@ -92,7 +93,7 @@ TEST_F(OldPrinter, TheDefinitionsOfAUsersRecord)
 {
     // A users table written by python3-dbf, without the guide-line and letterhead fields.
     const QString fitxer = CamiLocal(QStringLiteral("C:\\VELTR\\USUPROVA.DBF"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                 {QStringLiteral("-c"),
                                  QStringLiteral("import dbf,sys\n"
                                                 "t=dbf.Table(sys.argv[1],'U_CODIGO C(1); U_NOMIMP C(60); U_MARIZ C(4); "

@@ -4,6 +4,7 @@
 // formula questions, field hints and the results the caller sees.
 
 #include "CapturaFinestres.h"
+#include "ProcesPython.h"
 #include "DataServer.h"
 #include "FieldDictionary.h"
 #include "M61PRWHC.h"
@@ -83,7 +84,7 @@ protected:
             codi += QStringLiteral("t.append(('%1', %2))\n")
                         .arg(parNoms.at(i), parPreguntes.contains(i + 1) ? QStringLiteral("True") : QStringLiteral("False"));
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\PRVCLI.DBF"))}),
                   0);
     }

@@ -6,6 +6,7 @@
 // caller), items clicked with the mouse, and the window waited for until it has closed.
 
 #include "CapturaFinestres.h"
+#include "ProcesPython.h"
 #include "StartedFramework.h"
 
 #include "DesignerClipboard.h"
@@ -172,7 +173,7 @@ protected:
             "  else:\n"
             "    dades=m[blk*mida:].split(b'\\x1a\\x1a')[0]\n"
             "sys.stdout.buffer.write(zlib.decompress(dades))\n");
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\") + parTaula)});
         EXPECT_TRUE(python.waitForFinished(30000));

@@ -5,6 +5,7 @@
 // report; its keys and clipboard reached by real key presses and clicks.
 
 #include "ReportDesignerSteps.h"
+#include "ProcesPython.h"
 
 #include "ALINEA.h"
 #include "CambiaTamany.h"
@@ -452,7 +453,7 @@ TEST_F(ReportDesignerTest, TheImageToolIsEnabledOnlyForDataThatOffersRecordPictu
         "import dbf,sys\n"
         "dbf.Table(sys.argv[1], 'C_CODIGO C(6); C_IMAGEN C(40)', dbf_type='db3').open(dbf.READ_WRITE).close()\n"
         "dbf.Table(sys.argv[2], 'P_CODIGO C(6); P_NOMBRE C(40)', dbf_type='db3').open(dbf.READ_WRITE).close()\n");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                 {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\CLIIMG.DBF")),
                                  CamiLocal(QStringLiteral("C:\\VELTR\\PROV.DBF"))}),
               0);

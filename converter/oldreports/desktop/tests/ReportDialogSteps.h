@@ -6,6 +6,7 @@
 // open.
 
 #include <QAbstractButton>
+#include "ProcesPython.h"
 #include <QDialog>
 #include <QToolButton>
 
@@ -38,7 +39,7 @@ protected:
         for (int i = 0; i < parNoms.size(); ++i)
             codi += QStringLiteral("t.append(('%1', %2.25, datetime.date(2026,1,%3)))\n").arg(parNoms[i]).arg(i + 1).arg(i + 1);
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\D3CLI.DBF"))}),
                   0);
     }

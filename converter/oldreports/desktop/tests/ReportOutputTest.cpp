@@ -4,6 +4,7 @@
 // workbook files.
 
 #include "AliasDef.h"
+#include "ProcesPython.h"
 #include "CapturaFinestres.h"
 #include "DiaExporting.h"
 #include "Etiqueta.h"
@@ -42,7 +43,7 @@ protected:
         for (const QString& fila : parFiles)
             codi += QStringLiteral("t.append(%1)\n").arg(fila);
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\CLIENTES.DBF"))}),
                   0);
     }
@@ -181,7 +182,7 @@ TEST_F(ReportOutputTest, AWorkbookWithTitlesTakesThemFromTheNearestLabels)
     exportacio.Execucio = &execucio;
     exportacio.Informe = &informe;
     ASSERT_TRUE(ExportaANomFitxer(exportacio, true, teExcelTitols, true, dir_.filePath(QStringLiteral("TITULOS"))));
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, xlrd\n"

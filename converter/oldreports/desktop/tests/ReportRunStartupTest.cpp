@@ -4,6 +4,7 @@
 // in the DOS code page.
 
 #include "AliasDef.h"
+#include "ProcesPython.h"
 #include "Etiqueta.h"
 #include "Formula.h"
 #include "Informe.h"
@@ -35,7 +36,7 @@ protected:
             "t.append(('NORT', 'Peña'))\n"
             "t.append(('SUR', 'Sol'))\n"
             "t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\RUNCLI.DBF"))}),
                   0);
     }

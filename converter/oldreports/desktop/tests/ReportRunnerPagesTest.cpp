@@ -4,6 +4,7 @@
 // a page (the page is not cached and its message is given).
 
 #include "OldReportPageSource.h"
+#include "ProcesPython.h"
 #include "StartedFramework.h"
 
 #include "AliasDef.h"
@@ -40,7 +41,7 @@ protected:
         for (int i = 1; i <= parRegistres; ++i)
             codi += QStringLiteral("t.append(('Cliente %1',))\n").arg(i);
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\PAGCLI.DBF"))}),
                   0);
     }

@@ -4,6 +4,7 @@
 // the paper and orientation the report forces.
 
 #include "CapturaFinestres.h"
+#include "ProcesPython.h"
 #include "FakePrinterService.h"
 #include "INFORME3.h"
 #include "OperationAccess.h"
@@ -63,7 +64,7 @@ protected:
         for (int i = 1; i <= parRegistres; ++i)
             codi += QStringLiteral("t.append(('Cliente %1', %1.5))\n").arg(i);
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\RUNCLI.DBF"))}),
                   0);
     }

@@ -4,6 +4,7 @@
 // run onto a recording canvas at 1440 dots per inch (device pixels are twips; y down).
 
 #include "Etiqueta.h"
+#include "ProcesPython.h"
 #include "Formula.h"
 #include "Informe.h"
 #include "NouShape.h"
@@ -44,7 +45,7 @@ protected:
         for (const QString& fila : parFiles)
             codi += QStringLiteral("t.append(%1)\n").arg(fila);
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, fDades->Local(parNom)}),
                   0);
     }

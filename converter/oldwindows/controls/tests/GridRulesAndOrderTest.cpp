@@ -5,6 +5,7 @@
 // goes with the table when it closes.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "M61DBGrid.Regles.h"
 #include "M61TAULA.h"
@@ -140,7 +141,7 @@ class GridOrderTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_grid_clients.py"),
                                      dades_.Local(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);

@@ -4,6 +4,7 @@
 // struct (fixtures/make_correspondence.py) into the old data folder, and read back by it.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ inline QString GuioCorrespondencia()
 inline bool EscriuFixturesCorrespondencia(const QString& parMode, const QString& parCarpeta,
                                           const QStringList& parArguments = {})
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  QStringList{GuioCorrespondencia(), parMode, parCarpeta} + parArguments);
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
@@ -34,7 +35,7 @@ inline bool EscriuFixturesCorrespondencia(const QString& parMode, const QString&
 // The table as python3-dbf reads it: "NAME TYPE WIDTH" lines, then the records ("|" between values).
 inline QStringList LlegeixTaulaPython(const QString& parFitxer)
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"), {GuioCorrespondencia(), QStringLiteral("read"), parFitxer});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         ADD_FAILURE() << python.readAllStandardError().toStdString();

@@ -4,6 +4,7 @@
 // small rules of a run (channels, progress texts, export names, merged attachments).
 
 #include "CorrespondenceFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61MERGE.Regles.h"
@@ -20,7 +21,7 @@ class RtfMergeFields : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("make_merge.py")),
                       fixture_.Local(QString())});

@@ -2,6 +2,7 @@
 // select on a PSSPOOL2 written by python3-dbf, and the report functions ESTADO and DIA_HORA.
 
 #include "CorrespondenceFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61MAILL.Regles.h"
@@ -66,7 +67,7 @@ protected:
         carpeta_ = OldDataFixture::Carpeta() + QStringLiteral("SPOOL\\");
         QDir().mkpath(CamiLocal(carpeta_));
         OblidaIndexEnMemoria(carpeta_ + QStringLiteral("PSSPOOL2.CDX"));
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("make_spool_page.py")),
                       QStringLiteral("entries"), CamiLocal(carpeta_), QStringLiteral("A"), QStringLiteral("0")});

@@ -4,6 +4,7 @@
 // number and a message file read back to be corrected).
 
 #include "CorrespondenceFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61MAILE.Regles.h"
@@ -21,7 +22,7 @@ QString GuioPaginaSpool()
 
 bool EscriuCasosSpool(const QStringList& parArguments)
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"), QStringList{GuioPaginaSpool()} + parArguments);
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         ADD_FAILURE() << python.readAllStandardError().toStdString();

@@ -3,6 +3,7 @@
 // times, fax numbers and file names.
 
 #include "CorrespondenceFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61VGLOB.h"
@@ -46,7 +47,7 @@ protected:
     {
         const QString missatge = Local(QStringLiteral("MISSATGE.TMP"));
         EXPECT_TRUE(EscriuFitxerMissatgeSpool(missatge, parDades, base_, kRTFBuitProva));
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("read_spool_message.py")),
                       missatge});

@@ -3,6 +3,7 @@
 // replaces. Fixed-colour pictures are read back by Python as bitmaps.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61ANEX.Fitxers.h"
@@ -108,7 +109,7 @@ TEST_F(AttachmentFiles, FixedColoursAreATwoPixelBitmapPythonReads)
         "rows = [b[o + 4 * r:o + 4 * r + 3] for r in range(abs(h))]\n"
         "top, bottom = (rows[1], rows[0]) if h > 0 else (rows[0], rows[1])\n"
         "print(w, abs(h), bpp, '%02x%02x%02x' % (top[2], top[1], top[0]), '%02x%02x%02x' % (bottom[2], bottom[1], bottom[0]))\n");
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), programa, fixture_.Local(QStringLiteral("IMG/TXCLI000001.BMP"))});
     python.waitForFinished();

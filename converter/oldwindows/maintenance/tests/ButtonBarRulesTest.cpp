@@ -4,6 +4,7 @@
 // an XML reader see it in the configuration table.
 
 #include "ExtraFieldFixture.h"
+#include "ProcesPython.h"
 
 #include "M61MANTB.Regles.h"
 #include "M61TAULA.h"
@@ -370,7 +371,7 @@ TEST_F(ButtonBarTable, PredefinedValuesAsPythonDbfAndAnXmlReaderSeeThem)
     const QDomDocument document = DocumentValorsPredefinitsM61(taula_, taula_.Name, &M61GLOB->Fitxers[kTaulaClients], camps, valors);
     GravaDocumentXML(IdentificadorValorsPredefinitsM61(taula_.Name), document);
 
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import dbf,sys,json,xml.etree.ElementTree as ET\n"

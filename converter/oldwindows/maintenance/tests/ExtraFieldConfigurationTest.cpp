@@ -3,6 +3,7 @@
 // bringing the stored layout in line, or keeping table and layout when the rebuild fails.
 
 #include "ExtraFieldFixture.h"
+#include "ProcesPython.h"
 
 #include "M61MANTC.Regles.h"
 #include "W22CExtra.h"
@@ -119,7 +120,7 @@ protected:
 
     QJsonObject LecturaDBF(const QString& parNom) const
     {
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral(OLDFRAMEWORK_FIXTURES "/read_table.py"), fixture_.Local(parNom)});
         python.waitForFinished();

@@ -3,6 +3,7 @@
 // each element kind, the value lists, and the cleaning after a table lost fields.
 
 #include "ExtraFieldFixture.h"
+#include "ProcesPython.h"
 
 #include "ConfigurationDocuments.h"
 #include "FieldDictionary.h"
@@ -51,7 +52,7 @@ protected:
             "    root = ET.fromstring(raw)\n"
             "    for h in root.findall('hoja'):\n"
             "        print(h.findtext('nombre') + ':' + ','.join(e.tag for e in h if e.tag != 'nombre'))\n");
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"), programa, parFixture.Local(QStringLiteral("TXCNF01.DBF")), parClau});
         python.waitForFinished();

@@ -3,6 +3,7 @@
 // that the files a restore replaces are free, and the duplicate folder kept in the user's record.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "BackupArchiveReader.h"
 #include "BackupDestinations.h"
@@ -225,7 +226,7 @@ TEST_F(BackupEntries, TheDuplicateFolderIsKeptInTheUsersRecordRelativeToTheDrive
     M61GLOB->CarpetaDuplicats = QStringLiteral("C:\\VELTR\\DUPLICADOS\\");
     GravaCarpetaDuplicatsUsuari();
 
-    QProcess proces;
+    ProcesPython proces;
     proces.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-W"), QStringLiteral("ignore"), QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")),
                   fFixture.Local(QStringLiteral("TAXORA7.DBF"))});

@@ -4,6 +4,7 @@
 // the restored files. Every archive written is also read by the tests' own Python reader.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "BackupArchive.h"
 #include "BackupArchiveReader.h"
@@ -159,7 +160,7 @@ protected:
         arguments << parCarpetes;
         if (!parSortida.isEmpty())
             arguments << QStringLiteral("--out") << parSortida;
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("python3"), arguments);
         EXPECT_TRUE(python.waitForFinished(60000));
         return QJsonDocument::fromJson(python.readAllStandardOutput()).object();

@@ -3,6 +3,7 @@
 // the help viewer's steps and the year the year field goes to.
 
 #include "M61Main.Regles.h"
+#include "ProcesPython.h"
 
 #include "M61TAULA.h"
 #include "OldDataFixture.h"
@@ -285,7 +286,7 @@ TEST(MainWindowRules, LetterheadsByOperation)
 TEST(MainWindowRules, ANewCompanyGetsTwoMoneyDecimalsOnlyAfter2001)
 {
     OldDataFixture fixture;
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                 {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), fixture.Local(QString())}),
               0);
     struct Cas {

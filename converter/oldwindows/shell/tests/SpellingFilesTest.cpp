@@ -4,6 +4,7 @@
 // old main dictionaries over Debian's Spanish and Catalan.
 
 #include "M61SPEL.Regles.h"
+#include "ProcesPython.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ void EscriuFitxer(const QString& parFitxer, const QByteArray& parText)
 // The keys of the file's section in their order, as Python's configparser reads them.
 QStringList ClausPython(const QString& parFitxer)
 {
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import configparser,sys\n"

@@ -2,6 +2,7 @@
 // and the screen it needs.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -29,7 +30,7 @@ protected:
 
     QJsonObject LlegeixAmbDbf(const QString& parNom)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"),
                       QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")),

@@ -4,6 +4,7 @@
 // back with python3-dbf.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "M61ACCUS.Regles.h"
 #include "M61CUSMF.Regles.h"
@@ -102,7 +103,7 @@ protected:
 
     QJsonArray Registres(const QString& parNom)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"),
                       QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")), fFixture.Local(parNom)});

@@ -3,6 +3,7 @@
 // python3-dbf.
 
 #include "OldDataFixture.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "FieldDictionary.h"
@@ -53,7 +54,7 @@ protected:
 
     QJsonObject LlegeixAmbDbf(const QString& parLocal)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"),
                       QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")), parLocal});

@@ -1,6 +1,7 @@
 // The old installation's report designs and users' lists into DOCUMENTOS, and a company's old
 // letterhead and e-mail footer into its settings, brought by the transfer on both engines.
 #include "TransferRunSteps.h"
+#include "ProcesPython.h"
 
 #include "DocumentStorage.h"
 #include "Llistats.Motor.Document.h"
@@ -32,7 +33,7 @@ void ArxiuMestre()
     part->SQL = QStringLiteral("SELECT * FROM TXEMP ORDER BY E_NUMERO");
     const QString arxiu = CamiLocal(QStringLiteral("C:\\ZLINE72\\NN2018\\TXlrm.zip"));
     QDir().mkpath(QFileInfo(arxiu).absolutePath());
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral("import sys, zipfile\n"
                                                        "with zipfile.ZipFile(sys.argv[1], 'w') as z: z.writestr('tx_prog_lemp.docifr', sys.argv[2])"),

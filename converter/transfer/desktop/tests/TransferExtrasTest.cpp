@@ -3,6 +3,7 @@
 // refuses, and the records' pictures and attached files into the company's attachments table and,
 // once for every company, into the common table ANEXOS.
 #include "TransferRunSteps.h"
+#include "ProcesPython.h"
 
 #include "M72.CampsExtra.Tipus0.h"
 
@@ -258,7 +259,7 @@ bool InflaIgualQueFitxer(const QByteArray& parComprimit, const QByteArray& parOr
     b.write(parOriginal);
     a.close();
     b.close();
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"),
                                              QStringLiteral("import sys,zlib; a,b=sys.argv[1:]; "
                                                             "print(zlib.decompress(open(a,'rb').read())==open(b,'rb').read())"),

@@ -3,6 +3,7 @@
 // inside their header, and read back whole.
 
 #include "CopiaSeguretatEnviament.h"
+#include "ProcesPython.h"
 #include "MailConnection.h"
 #include "OutgoingMessage.h"
 #include "ServidorCorreuProva.h"
@@ -68,7 +69,7 @@ print(json.dumps({"headers": {k: str(v) for k, v in m.items()},
     EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly));
     fitxer.write(parMissatge);
     fitxer.close();
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), fitxer.fileName()});
     EXPECT_TRUE(python.waitForFinished(30000));
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();

@@ -6,6 +6,7 @@
 // window's F3 button.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "ColumnLayoutsGrid.h"
@@ -30,10 +31,10 @@ protected:
     {
         StartedFramework::SetUp();
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalColumnes(QString())}),
                   0);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_column_clients.py"),
                                      LocalColumnes(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);

@@ -7,6 +7,7 @@
 // records what they ask of it.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "DataControlBar.h"
@@ -143,10 +144,10 @@ protected:
     {
         StartedFramework::SetUp();
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalDades(QString())}),
                   0);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_data_aware_tables.py"),
                                      LocalDades(QString()), m61::DesxifraClau(QStringLiteral("SECRETO"))}),
                   0);
@@ -251,7 +252,7 @@ protected:
     // The table as python3-dbf reads it: one value of a record (1-based).
     static QJsonValue ValorFitxer(int parRegistre, const char* parCamp)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral(OLDFRAMEWORK_FIXTURES "/read_table.py"), LocalDades(QStringLiteral("TXDAT01.DBF"))});
         if (!proces.waitForFinished(30000))

@@ -6,6 +6,7 @@
 // ending the grid's search when the window's tables close.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "FieldDictionary.h"
@@ -61,7 +62,7 @@ protected:
         TM61GLOB& glob = *M61GLOB;
         glob.CodiEmpresa = QStringLiteral("01");
         glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_grid_clients.py"),
                                      CamiLocal(QStringLiteral("C:\\VELTR\\")), QStringLiteral("TXCLI01.DBF")}),
                   0);

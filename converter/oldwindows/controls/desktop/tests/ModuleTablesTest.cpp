@@ -4,6 +4,7 @@
 // missing, or a table that does not open, keeps only its standard fields.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CompanyOpening.h"
 #include "FieldDictionary.h"
@@ -36,10 +37,10 @@ protected:
     void Empresa()
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalTaules(QString())}),
                   0);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_extra_fields.py"),
                                      LocalTaules(QString()), QStringLiteral("TXCLI01.DBF")}),
                   0);
@@ -102,7 +103,7 @@ TEST_F(ModuleTables, OpeningTheCompanyBringsTheExtraFieldsOfItsFilesIntoTheField
     EXPECT_TRUE(ObreTancaEmpresa(1));
 
     // Opening again reads them afresh, once: a field the user removed meanwhile is gone.
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                 {QStringLiteral("-c"),
                                  QStringLiteral("import dbf,sys; t=dbf.Table(sys.argv[1]); t.open(dbf.READ_WRITE); "
                                                 "t.delete_fields('x_peso'); t.close()"),

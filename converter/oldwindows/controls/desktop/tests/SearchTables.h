@@ -5,6 +5,7 @@
 // name), KVCLI (slot 3), KVSEC (slot 4) and KVART (slot 9), written by make_search_tables.py.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "FieldDictionary.h"
 #include "M61Edit.Regles.h"
@@ -27,7 +28,7 @@ protected:
     void Empresa(const QStringList& parArguments = {}, bool parSeccionsBuides = false, bool parImatges = false)
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalCerca(QString())}),
                   0);
         QStringList arguments{QStringLiteral(OLDFRAMEWORK_FIXTURES "/../../../oldwindows/controls/tests/fixtures/make_search_tables.py"),
@@ -36,7 +37,7 @@ protected:
             arguments << QStringLiteral("empty-sections");
         else if (parImatges)
             arguments << QStringLiteral("images");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
         PreparaEmpresaInstallada();
         if (HasFatalFailure())
             return;

@@ -5,6 +5,7 @@
 // program ran), and an empty list an empty picture.
 
 #include "CorrespondenceWindowSteps.h"
+#include "ProcesPython.h"
 
 #include "ListingSteps.h"
 
@@ -48,7 +49,7 @@ protected:
         const QString codi = QStringLiteral("import sys\nsys.path.insert(0, sys.argv[1])\nfrom make_correspondence import message\n"
                                             "message(sys.argv[2], [(0, b'Adjuntamos el recibo.'),"
                                             " (5, b'Recibo Mayo.pdf\\0%PDF-recibo')])\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, QStringLiteral(CORRESPONDENCE_FIXTURES), fitxer}), 0);
         ASSERT_TRUE(VesAFila(parFinestra, parAssumpte));
         TM61Taula& taula = *parFinestra->TaulaSpooler;

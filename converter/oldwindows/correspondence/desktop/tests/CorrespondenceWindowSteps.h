@@ -6,6 +6,7 @@
 // grid shows it.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "M61DBGrid.h"
 #include "M61Descr.h"
@@ -63,7 +64,7 @@ protected:
         const QString guio = QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("make_spool_page.py"));
         for (const QStringList& arguments : {QStringList{QStringLiteral("entries"), CamiLocal(carpeta), parUsuariError, parGrup},
                                              QStringList{QStringLiteral("pages"), CamiLocal(carpeta)}})
-            ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{guio} + arguments), 0);
+            ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"), QStringList{guio} + arguments), 0);
     }
 
     // "Correspondencia" of the main window's menu.

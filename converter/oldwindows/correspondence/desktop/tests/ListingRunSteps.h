@@ -6,6 +6,7 @@
 // printing into numbered PDF files, and the readers of what they wrote.
 
 #include "CapturaFinestres.h"
+#include "ProcesPython.h"
 #include "FakePrinterService.h"
 #include "ListingLibrary.h"
 #include "../../../../oldreports/desktop/tests/PdfPages.h"
@@ -78,7 +79,7 @@ protected:
         for (int i = 1; i <= parRegistres; ++i)
             codi += QStringLiteral("t.append(('Cliente %1', %1.5))\n").arg(i);
         codi += QStringLiteral("t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), codi, CamiLocal(QStringLiteral("C:\\VELTR\\RUNCLI.DBF"))}),
                   0);
     }

@@ -6,6 +6,7 @@
 // company settings tables written by python3-dbf, and the answer to the export save dialog.
 
 #include "CapturaFinestres.h"
+#include "ProcesPython.h"
 #include "FakePrinterService.h"
 #include "ListingLibrary.h"
 #include "StartedFramework.h"
@@ -73,7 +74,7 @@ private:
 
 inline void PythonLlistat(const QString& parCodi, const QStringList& parArguments)
 {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), parCodi} + parArguments), 0);
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), parCodi} + parArguments), 0);
 }
 
 // A company settings table TXINI<number>.DBF: its name first, then the year.

@@ -5,6 +5,7 @@
 // send that fails (the text stays), eleven attachments refused, a letter's single RTF rule.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 #include "MailWindowSteps.h"
 
 #include "DataServer.h"
@@ -153,7 +154,7 @@ protected:
         fitxer.open(QIODevice::WriteOnly);
         fitxer.write(parMissatge);
         fitxer.close();
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
                       QStringLiteral("import email,sys\n"

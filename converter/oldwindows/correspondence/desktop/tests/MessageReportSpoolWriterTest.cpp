@@ -5,6 +5,7 @@
 // spools only on its send button. Records read back with python3-dbf.
 
 #include "../../../shell/desktop/tests/OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "../../tests/CorrespondenceFixture.h"
 #include "MessageReportSteps.h"
@@ -236,7 +237,7 @@ TEST_F(SpoolWriting, WithTheMailProductAnHtmlMailWaitsAndItsEmptyEditorTextIsNoB
     // Waiting for the product, due at once for the address's "*".
     EXPECT_EQ(registres[0].mid(0, 2), (QStringList{"A", "000000000000"}));
     EXPECT_EQ(registres[0].at(9), QStringLiteral("uno@cliente.es"));
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QDir(QStringLiteral(CORRESPONDENCE_FIXTURES)).filePath(QStringLiteral("read_spool_message.py")),
                   CamiLocal(carpeta_ + fitxer)});

@@ -4,6 +4,7 @@
 // of closing ("Regresar", a failing "Si"), and another user's private file refused by the import.
 
 #include "RtfEditorSteps.h"
+#include "ProcesPython.h"
 
 #include "M61RTFED.Regles.h"
 #include "MessageReportSteps.h"
@@ -42,7 +43,7 @@ protected:
     static void LlibreriaInformes()
     {
         QTemporaryDir carpeta;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(CORRESPONDENCE_FIXTURES "/make_correspondence.py"), QStringLiteral("rtf"),
                                      carpeta.path()}),
                   0);

@@ -5,6 +5,7 @@
 // non-text parts written to a folder.
 
 #include <QDir>
+#include "ProcesPython.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +23,7 @@ inline QJsonObject LlegeixCorreuPython(const QByteArray& parMissatge, const QStr
     EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly));
     fitxer.write(parMissatge);
     fitxer.close();
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(CORRESPONDENCE_FIXTURES "/parse_mail.py"), fitxer.fileName(), parCarpeta});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {

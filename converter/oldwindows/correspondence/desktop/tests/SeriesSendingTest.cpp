@@ -6,6 +6,7 @@
 // of a stored document handed over with "CIERTO" leaves the condition empty.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 #include "MailWindowSteps.h"
 #include "TxempSteps.h"
 
@@ -69,7 +70,7 @@ protected:
     // The sending groups of the groups file, as python3-dbf reads them: user|group|file|condition.
     static QStringList GrupsFitxer()
     {
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
                       QStringLiteral("import dbf,sys\n"

@@ -3,6 +3,7 @@
 // (written by python3-dbf) through the purge the correspondence sets at start-up.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "../../tests/CorrespondenceFixture.h"
 
@@ -32,7 +33,7 @@ protected:
     {
         Arrenca({});
         const QString carpeta = CamiLocal(QStringLiteral("C:\\VELTR\\"));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), carpeta}),
                   0);
         TM61GLOB& glob = *M61GLOB;

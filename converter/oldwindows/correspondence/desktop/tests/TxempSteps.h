@@ -5,6 +5,7 @@
 // as the old tax program has it.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -16,7 +17,7 @@ inline void EscriuTXEMP(const char* parScript, const QString& parArgument)
     M61DefFitx& txemp = M61GLOB->Fitxers[20];
     txemp.Nom = QStringLiteral("TXEMP");
     txemp.Claus = QStringLiteral("E_NUMERO") + QChar(0) + QStringLiteral("UPPER(E_NOMBRE)");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                 {QStringLiteral(CORRESPONDENCE_FIXTURES "/") + QLatin1String(parScript),
                                  LocalVeltr(QString()), parArgument}),
               0);

@@ -4,6 +4,7 @@
 // eye but found again), adding a document through its dialog, deleting, and opening a file.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "DataServer.h"
@@ -52,7 +53,7 @@ protected:
             "t.open(dbf.READ_WRITE)\n"
             "t.append(('A-1/B','A-1/B','Asesoria Norte'))\n"
             "t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), script, CamiLocal(QStringLiteral("C:\\VELTR\\TXCLI01.DBF"))}),
                   0);
         QDir().mkpath(Img(QString()));
@@ -172,7 +173,7 @@ TEST_F(AttachmentsWindow, DeletesALongNamedDocumentAndLetsEveryCompanysImageStay
     });
     EXPECT_TRUE(QFile::exists(Img(QStringLiteral("TXCLIA$M1$EB.BMP"))));
     taula_.Close();
-    QProcess lectura;
+    ProcesPython lectura;
     lectura.start(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral("-c"),
                    QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]);t.open()\nprint(repr(t[0].c_imagen.strip()))"),

@@ -3,6 +3,7 @@
 // Backspace moving between them and OK, and Esc leaving with Cancel.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -38,7 +39,7 @@ protected:
     void Empresa()
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalMANTA(QString())}),
                   0);
         TM61GLOB& glob = *M61GLOB;
@@ -64,7 +65,7 @@ protected:
             "c = dbf.Table(sys.argv[2], 'C_IDENT C(20); C_USUARIO C(1); C_DATOS M', dbf_type='db3')\n"
             "c.open(dbf.READ_WRITE)\n"
             "c.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), programa, LocalMANTA(QStringLiteral("TXCLI01.DBF")),
                                      LocalMANTA(QStringLiteral("TXCNF01.DBF"))}),
                   0);

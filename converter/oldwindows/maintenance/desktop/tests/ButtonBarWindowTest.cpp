@@ -6,6 +6,7 @@
 // picture and documents, the close query, the record picture and the predefined values.
 
 #include "ClientsCompanyFixture.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -113,7 +114,7 @@ protected:
             "t.append(('000002', 'Gestoría ÁBC Norte', '', 'dos'))\n"
             "t.append(('000003', 'abcd Asesores', '', 'tres'))\n"
             "t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), programa, LocalEmpresa(QStringLiteral("TXCLI01.DBF"))}),
                   0);
         M61DefFitx definicio;

@@ -7,6 +7,7 @@
 // a maintenance window of the shell's kind over the clients' code and name.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CompanyOpening.h"
 #include "FieldDictionary.h"
@@ -62,12 +63,12 @@ protected:
     // table.
     static void EscriuEmpresaClients(bool parImatges)
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalEmpresa(QString())}),
                   0);
         if (!parImatges)
             return;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"),
                                      QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]);t.open(dbf.READ_WRITE)\n"
                                                     "t.add_fields('I_IMAGENES C(1)')\n"

@@ -3,6 +3,7 @@
 // the table it could not rebuild and leaves no company open.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -39,7 +40,7 @@ protected:
     void Empresa()
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalFIDX(QString())}),
                   0);
         TM61GLOB& glob = *M61GLOB;

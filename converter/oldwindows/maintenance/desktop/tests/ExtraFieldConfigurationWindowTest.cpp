@@ -3,6 +3,7 @@
 // letters offered by F3, and DEL removing every added field from the DBF and its layout.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -41,7 +42,7 @@ protected:
     void Empresa()
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalMANTC(QString())}),
                   0);
         TM61GLOB& glob = *M61GLOB;
@@ -173,7 +174,7 @@ TEST_F(ExtraFieldConfigurationWindow, DeleteRemovesEveryAddedFieldAndTheLayout)
     });
     EXPECT_EQ(ObreConfiguracioCampsExtra(kTaulaClientsMANTC), 6);
     EXPECT_EQ(*pregunta, M61GLOB->Texte(332));
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(OLDFRAMEWORK_FIXTURES "/read_table.py"), LocalMANTC(QStringLiteral("TXCLI01.DBF"))});
     python.waitForFinished();
     const QJsonObject taula = QJsonDocument::fromJson(python.readAllStandardOutput()).object();

@@ -6,6 +6,7 @@
 // another user keeps the layout's row locked.
 
 #include "ClientsCompanyFixture.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -87,7 +88,7 @@ protected:
             "t.open(dbf.READ_WRITE)\n"
             "t.append(('000001', 'Ana Pons', 'A1', 1, 'Nota'))\n"
             "t.close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), programa, LocalEmpresa(QStringLiteral("TXCLI01.DBF"))}),
                   0);
         ASSERT_NO_FATAL_FAILURE(ObreEmpresaClients());

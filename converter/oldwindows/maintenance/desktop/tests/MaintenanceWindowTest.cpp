@@ -5,6 +5,7 @@
 // sheet, and the layout designer laid over it by message 1801.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
@@ -134,11 +135,11 @@ protected:
     void Empresa(int parRegistres = 3, bool parAmbDisposicio = true)
     {
         Arrenca({});
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalMANTR(QString())}),
                   0);
         // Record pictures are on in the company's header table.
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"),
                                      QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]);t.open(dbf.READ_WRITE)\n"
                                                     "t.add_fields('I_IMAGENES C(1)')\n"
@@ -224,7 +225,7 @@ protected:
             "nn = os.path.join(os.path.dirname(path), 'TXCLINN.DBF')\n"
             "os.path.exists(nn) and os.remove(nn)\n"
             "dbf.Table(nn, 'C_CODIGO C(6); C_NOMBRE C(30)', dbf_type='db3').open(dbf.READ_WRITE).close()\n");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral("-c"), programa, LocalMANTR(QStringLiteral("TXCLI01.DBF")), QString::number(parRegistres)}),
                   0);
         M61DefFitx definicio;

@@ -4,6 +4,7 @@
 // Esc restoring, and the item off for a user who is not a supervisor.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "../../../../oldreports/desktop/tests/PdfPages.h"
 #include "../../../correspondence/desktop/tests/ListingLibrary.h"
@@ -61,7 +62,7 @@ protected:
 
     QStringList FilesAcu()
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"), QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")),
                       LocalVeltr(QStringLiteral("TXACU01.DBF"))});

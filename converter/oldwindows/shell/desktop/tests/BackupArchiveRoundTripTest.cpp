@@ -4,6 +4,7 @@
 // the password typed in other capitals, into company 05.
 
 #include "CompanyUtilitySteps.h"
+#include "ProcesPython.h"
 
 #include "BackupArchive.h"
 #include "M61CMDSK.h"
@@ -106,7 +107,7 @@ TEST_F(BackupArchiveRoundTrip, AProtectedBackupOnThreeDisksIsRestoredDiskByDiskI
     const QString base = primer.first().chopped(4);
     EXPECT_EQ(QDir(fUnitat).entryList(QDir::Files, QDir::Name), (QStringList {base + QStringLiteral(".003"), base + QStringLiteral(".FIN")}));
 
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(OLDSHELL_DATA_DIR "/../tests/fixtures/old_backup_reader.py"), base,
                                                       Disc(1), Disc(2), fUnitat, QStringLiteral("--password"), QStringLiteral("clau9")});
     ASSERT_TRUE(python.waitForFinished(60000));

@@ -6,6 +6,7 @@
 // the archives read back by the tests' own reader, and the operations log.
 
 #include "CompanyUtilitySteps.h"
+#include "ProcesPython.h"
 
 #include "BackupState.h"
 #include "M61BOTO.h"
@@ -80,7 +81,7 @@ protected:
         arguments << parCarpetes;
         if (!parClau.isEmpty())
             arguments << QStringLiteral("--password") << parClau;
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"), arguments);
         EXPECT_TRUE(python.waitForFinished(60000));
         const QByteArray sortida = python.readAllStandardOutput();

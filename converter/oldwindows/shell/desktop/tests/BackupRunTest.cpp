@@ -5,6 +5,7 @@
 // left alone, and the duplicate of the open company.
 
 #include "BackupRunSteps.h"
+#include "ProcesPython.h"
 
 #include "M61ADJ.h"
 #include "M61MAILT.h"
@@ -273,7 +274,7 @@ QString LlegeixCorreuBackup(const QByteArray& parMissatge)
     fitxer.open(QIODevice::WriteOnly);
     fitxer.write(parMissatge);
     fitxer.close();
-    QProcess python;
+    ProcesPython python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import email,sys\n"

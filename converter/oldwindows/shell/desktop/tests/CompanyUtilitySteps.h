@@ -6,6 +6,7 @@
 // collected, and tables read back with python3-dbf.
 
 #include <QTextEdit>  // the message dialog's text, read by the steps
+#include "ProcesPython.h"
 
 #include "OldProgramSteps.h"
 
@@ -171,7 +172,7 @@ protected:
     // Field parCamp of every record of a table, as python3-dbf reads it.
     static QStringList CampPython(const QString& parFitxer, const QString& parCamp)
     {
-        QProcess python;
+        ProcesPython python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
                       QStringLiteral("import dbf,sys\nt=dbf.Table(sys.argv[1]); t.open()\n"

@@ -5,6 +5,7 @@
 // a changed company before leaving it.
 
 #include <QTextEdit>  // the message dialog's text, read by the steps
+#include "ProcesPython.h"
 
 #include "OldProgramSteps.h"
 
@@ -261,7 +262,7 @@ TEST_F(CompanyWindow, AnOldFormSettingsTableShowsItsNameAndYear)
         "t.open(dbf.READ_WRITE)\n"
         "t.append(('CONSULTORÍA AÑO', 2003, 'nota'))\n"
         "t.close()\n");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), programa, LocalVeltr(QStringLiteral("TXINI04.DBF"))}), 0);
+    ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), programa, LocalVeltr(QStringLiteral("TXINI04.DBF"))}), 0);
     ASSERT_TRUE(QFile::exists(LocalVeltr(QStringLiteral("TXINI04.DBT"))));
     TM61MainF* principal = Entra();
     ObreLlista(principal, [](TM61FEMPL* parLlista) {

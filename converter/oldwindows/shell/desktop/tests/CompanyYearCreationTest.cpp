@@ -4,6 +4,7 @@
 // made. The tables are read back with python3-dbf.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CompanyYearCreation.h"
 #include "DataServer.h"
@@ -49,7 +50,7 @@ protected:
     // module's tables TXINI, TXINW and TXACU with their templates in the program folder.
     void Empresa(const QString& parNivellA)
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"),
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalCarpetaAny(QString()), parNivellA}),
                   0);
         PreparaEmpresaInstallada();
@@ -83,7 +84,7 @@ protected:
 
     static QJsonArray Registres(const QString& parTaula)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"),
                       QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")), LocalCarpetaAny(parTaula)});

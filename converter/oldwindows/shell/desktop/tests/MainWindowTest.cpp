@@ -4,6 +4,7 @@
 // window list) and the closing that stores the help placements in the user's record.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "M61BOTO.h"
 #include "M61Main.h"
@@ -37,7 +38,7 @@ protected:
     // The user's record as python3-dbf reads it.
     QJsonObject RegistreUsuari(const QString& parCodi)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral(OLDFRAMEWORK_FIXTURES "/read_table.py"),
                       LocalVeltr(QStringLiteral("TAXORA7.DBF"))});

@@ -5,6 +5,7 @@
 // users file, and the log-in answered as a user types it.
 
 #include "StartedFramework.h"
+#include "ProcesPython.h"
 
 #include "CapturaFinestres.h"
 #include "AccessLevels.h"
@@ -74,7 +75,7 @@ protected:
         QStringList arguments {QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), LocalVeltr(QString())};
         if (!parNivellA.isEmpty())
             arguments << parNivellA;
-        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
+        ASSERT_EQ(ProcesPython::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
         PreparaEmpresaInstallada();
         M61GLOB->CodiEmpresa = QStringLiteral("  ");
         M61GLOB->LletraUsuari = QLatin1Char(' ');

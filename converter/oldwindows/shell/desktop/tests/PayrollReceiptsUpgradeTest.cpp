@@ -3,6 +3,7 @@
 // document format library gains RERN01 and RECN01 (read back with python3-dbf) and keeps its own.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "Formula.h"
 #include "Informe.h"
@@ -92,7 +93,7 @@ protected:
 
     static QJsonObject LlegeixAmbDbf(const QString& parLocal)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"),
                       QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")), parLocal});
@@ -120,7 +121,7 @@ TEST_F(PayrollReceiptsUpgrade, TheRebuiltUsersFileBringsTheSecondReceiptDesigns)
     EXPECT_EQ(x[QStringLiteral("u_fmtrern")].toString().trimmed(), QStringLiteral("MRERN01"));
 
     // python3-dbf reads the names (the designs are binary memos it does not decode).
-    QProcess lector;
+    ProcesPython lector;
     lector.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
                   QStringLiteral("import dbf, json, sys\nt = dbf.Table(sys.argv[1])\nt.open(dbf.READ_ONLY)\n"

@@ -6,6 +6,7 @@
 // back with python3-dbf.
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "FakePrinterService.h"
@@ -60,7 +61,7 @@ protected:
 
     QJsonObject Registre(const QString& parCodi)
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"), QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")),
                       LocalVeltr(QStringLiteral("TAXORA7.DBF"))});

@@ -3,6 +3,7 @@
 // import of another program's users from the window's button (files read back with python3-dbf).
 
 #include "OldProgramSteps.h"
+#include "ProcesPython.h"
 
 #include "DataServer.h"
 #include "M61BOTO.h"
@@ -48,7 +49,7 @@ protected:
 
     QJsonArray Usuaris()
     {
-        QProcess proces;
+        ProcesPython proces;
         proces.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-W"), QStringLiteral("ignore"), QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QStringLiteral("read_table.py")),
                       LocalVeltr(QStringLiteral("TAXORA7.DBF"))});
