@@ -64,7 +64,11 @@ std::optional<tProcesEdicio> ProcesEdicio2017()
 void AcabaEdicio(pid_t parPid)
 {
     ::kill(parPid, SIGTERM);
-    EXPECT_TRUE(QTest::qWaitFor([parPid] { return ::kill(parPid, 0) != 0; }, 30000)) << "TAXORA72017 did not end";
+    const bool acabada = QTest::qWaitFor([parPid] { return ::kill(parPid, 0) != 0; }, 30000);
+    EXPECT_TRUE(acabada) << "TAXORA72017 did not end";
+    // Never left behind: it holds the test's output open, and the run would wait for it.
+    if (!acabada)
+        ::kill(parPid, SIGKILL);
 }
 
 class Taxora7Edicio2017Test : public PassesAssessor {};
