@@ -46,15 +46,23 @@ QProcessEnvironment entornNet()
     return entorn;
 }
 
+// Whether the program ended within parMs; one that did not is killed, never left behind.
+bool AcabaEnTemps(QProcess& parPrograma, int parMs)
+{
+    if (parPrograma.waitForFinished(parMs))
+        return true;
+    parPrograma.kill();
+    parPrograma.waitForFinished();
+    return false;
+}
+
 Resultat executa(const QStringList& parArguments, const QProcessEnvironment& parEntorn)
 {
     QProcess programa;
     programa.setProcessEnvironment(parEntorn);
     programa.start(QStringLiteral(TAXORA7_EXE), parArguments);
     Resultat resultat;
-    if (!programa.waitForFinished(120000)) {
-        programa.kill();
-        programa.waitForFinished();
+    if (!AcabaEnTemps(programa, 120000)) {
         ADD_FAILURE() << "Taxora7 did not end: " << programa.errorString().toStdString();
         return resultat;
     }
@@ -184,10 +192,7 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
     // Ended as a user's session ends, not killed: a kill can land while the embedded engine holds
     // a lock it shares with every other process on this machine, and leave it held for good.
     programa.terminate();
-    if (!programa.waitForFinished(30000)) {
-        programa.kill();
-        programa.waitForFinished();
-    }
+    AcabaEnTemps(programa, 30000);
     EXPECT_TRUE(enMarxa) << programa.readAllStandardError().toStdString();
     EXPECT_EQ(sortida.trimmed(), QStringLiteral("Creado el ejercicio 2018 de la empresa 0001."))
         << programa.readAllStandardError().toStdString();
@@ -283,11 +288,7 @@ TEST(ArrencadaTaxora7Test, ASigtermAsTheEngineStartsEndsTheProgram)
         }
         ASSERT_TRUE(motor) << "the engine never came into the program";
         ::kill(static_cast<pid_t>(programa.processId()), SIGTERM);
-        const bool acabat = programa.waitForFinished(20000);
-        if (!acabat) {
-            programa.kill();
-            programa.waitForFinished();
-        }
+        const bool acabat = AcabaEnTemps(programa, 20000);
         const QString errors = QString::fromUtf8(programa.readAllStandardError());
         ASSERT_TRUE(acabat) << "still running after the signal, round " << vegada << ": " << errors.toStdString();
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << errors.toStdString();
@@ -320,11 +321,7 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
             sortida += QString::fromUtf8(programa.readAllStandardOutput());
         ASSERT_EQ(programa.state(), QProcess::Running) << programa.readAllStandardError().toStdString();
         ::kill(static_cast<pid_t>(programa.processId()), senyal);
-        const bool acabat = programa.waitForFinished(30000);
-        if (!acabat) {
-            programa.kill();
-            programa.waitForFinished();
-        }
+        const bool acabat = AcabaEnTemps(programa, 30000);
         const QString errors = QString::fromUtf8(programa.readAllStandardError());
         ASSERT_TRUE(acabat) << "signal " << senyal << ": " << errors.toStdString();
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << errors.toStdString();
@@ -373,12 +370,8 @@ TEST(ArrencadaTaxora7Test, ALostDisplayEndsTheProgramAndLeavesItsDatabasesFree)
     servidor.Mata();
     QElapsedTimer temps;
     temps.start();
-    const bool acabat = programa.waitForFinished(20000);
+    const bool acabat = AcabaEnTemps(programa, 20000);
     const qint64 finalMs = temps.elapsed();
-    if (!acabat) {
-        programa.kill();
-        programa.waitForFinished();
-    }
     ASSERT_TRUE(acabat) << programa.readAllStandardError().toStdString();
     EXPECT_LT(finalMs, 10000);
     temps.restart();
