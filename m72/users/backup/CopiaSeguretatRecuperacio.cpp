@@ -19,11 +19,6 @@ namespace {
 constexpr int cFilesPerLot = 400;
 constexpr qsizetype cBytesPerAvis = 16384;
 
-QString NomDef(const QString& parTaula)
-{
-    return parTaula + QStringLiteral(".DEF");
-}
-
 QString NomDat(const QString& parTaula)
 {
     return parTaula + QStringLiteral(".DAT");
