@@ -57,14 +57,20 @@ QByteArray LiniesLF(const QByteArray& parText)
     return text.replace("\r\n", "\n").replace('\r', '\n');
 }
 
-// A file's base64 as GMime's writer encodes it (its lines end in LF; the writer turns them as it
-// turns every line), and the same with the CR LF lines the message gets. The messages of a
-// mailing carry the same files one after another: each is encoded once, found again by its
-// bytes' hash and compared whole (or, the very bytes of the last one, at once).
+// A large encoded part goes to GMime as one line of a mark of its own, put back by the part's
+// encoded lines once the message is written: GMime would pass every byte of it through its line
+// ending filter, for the CR LF lines it already has.
+constexpr qsizetype cMinBytesMarca = 4096;
+
+// A file's base64 as the message carries it: a small one as GMime's writer encodes it (its lines
+// end in LF; the writer turns them as it turns every line), a large one (put back by a mark) with
+// the CR LF lines the message gets. The messages of a mailing carry the same files one after
+// another: each is encoded once, found again by its bytes' hash and compared whole (or, the very
+// bytes of the last one, at once).
 struct Codificat {
     QByteArray Dades;
     QByteArray Base64;
-    QByteArray Base64CRLF;
+    bool PerMarca = false;  // Base64's lines end in CR LF
 };
 
 const Codificat& Base64(const QByteArray& parDades)
@@ -88,22 +94,18 @@ const Codificat& Base64(const QByteArray& parDades)
     g_mime_stream_write(filtre.get(), parDades.constData(), size_t(parDades.size()));
     g_mime_stream_flush(filtre.get());
     const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memoria.get()));
-    const QByteArray codificat(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
-    if (bytesDesats + parDades.size() + 2 * codificat.size() > cMaxBytesDesats) {
+    QByteArray codificat(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
+    const bool perMarca = codificat.size() >= cMinBytesMarca;
+    if (perMarca)
+        codificat.replace("\n", "\r\n");
+    if (bytesDesats + parDades.size() + codificat.size() > cMaxBytesDesats) {
         desats.clear();
         bytesDesats = 0;
     }
-    QByteArray crlf = codificat;
-    crlf.replace("\n", "\r\n");
-    darrer = &*desats.insert(clau, {parDades, codificat, crlf});
-    bytesDesats += parDades.size() + codificat.size() + crlf.size();
+    bytesDesats += parDades.size() + codificat.size();
+    darrer = &*desats.insert(clau, {parDades, std::move(codificat), perMarca});
     return *darrer;
 }
-
-// A large encoded part goes to GMime as one line of a mark of its own, put back by the part's
-// encoded lines once the message is written: GMime would pass every byte of it through its line
-// ending filter, for the CR LF lines it already has.
-constexpr qsizetype cMinBytesMarca = 4096;
 
 struct Marques {
     QByteArray Prefix;
@@ -174,8 +176,7 @@ GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, Ma
     } else if (!text && parPart.Codificacio == "base64") {
         // Already in the part's encoding: the writer copies it as it stands.
         const Codificat& codificat = Base64(parPart.Dades);
-        const QByteArray contingut = codificat.Base64.size() >= cMinBytesMarca ? parMarques.Nova(codificat.Base64CRLF)
-                                                                                : codificat.Base64;
+        const QByteArray contingut = codificat.PerMarca ? parMarques.Nova(codificat.Base64) : codificat.Base64;
         flux = g_mime_stream_mem_new_with_buffer(contingut.constData(), size_t(contingut.size()));
         codificacioFlux = GMIME_CONTENT_ENCODING_BASE64;
     } else {
