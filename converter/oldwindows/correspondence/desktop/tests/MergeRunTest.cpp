@@ -126,6 +126,20 @@ protected:
                              + spool->FieldByName(QStringLiteral("S_FICH")).AsString().trimmed();
         return registres;
     }
+    // The letter of parLinies merged for the selection's companies and sent by e-mail, in
+    // transmission mode parTransmissio, as "Recordatorio 303".
+    void PreparaFusioPerCorreu(tRTFMerge& parFusio, const QStringList& parLinies, const QString& parTransmissio)
+    {
+        parFusio.Plantilla = Plantilla(QStringLiteral("CARTA.RTF"), parLinies);
+        parFusio.TaulaRegistres = &Empreses();
+        parFusio.EnviaCorrespondencia = true;
+        parFusio.PerSeleccio = true;
+        parFusio.ModeFusio = 6;
+        parFusio.Canal = 0;
+        parFusio.ModeTransmissio = parTransmissio;
+        parFusio.NomDocument = QStringLiteral("Recordatorio 303");
+    }
+
     static QStringList Columna(const QStringList& parRegistres, int parColumna)
     {
         QStringList columna;
@@ -155,15 +169,9 @@ protected:
 TEST_F(MergeRun, ASelectionByEMailSpoolsOnlyTheCompaniesWithAnAddress)
 {
     tRTFMerge fusio;
-    fusio.Plantilla = Plantilla(QStringLiteral("CARTA.RTF"), {QStringLiteral("Estimado cliente {0040E_NOMBRE}:"),
-                                                              QStringLiteral("Le recordamos el modelo 303.")});
-    fusio.TaulaRegistres = &Empreses();
-    fusio.EnviaCorrespondencia = true;
-    fusio.PerSeleccio = true;
-    fusio.ModeFusio = 6;
-    fusio.Canal = 0;
-    fusio.ModeTransmissio = QStringLiteral("B");
-    fusio.NomDocument = QStringLiteral("Recordatorio 303");
+    PreparaFusioPerCorreu(fusio,
+                          {QStringLiteral("Estimado cliente {0040E_NOMBRE}:"), QStringLiteral("Le recordamos el modelo 303.")},
+                          QStringLiteral("B"));
     EXPECT_TRUE(fusio.Executa(nullptr));
     EXPECT_EQ(fusio.RegistresProcessats, 2);
     const QStringList spool = Spool();
@@ -192,14 +200,7 @@ protected:
 TEST_F(MergeRunMailed, ASelectionByEMailGoesOnOneConnection)
 {
     tRTFMerge fusio;
-    fusio.Plantilla = Plantilla(QStringLiteral("CARTA.RTF"), {QStringLiteral("Estimado cliente {0040E_NOMBRE}:")});
-    fusio.TaulaRegistres = &Empreses();
-    fusio.EnviaCorrespondencia = true;
-    fusio.PerSeleccio = true;
-    fusio.ModeFusio = 6;
-    fusio.Canal = 0;
-    fusio.ModeTransmissio = QStringLiteral("A");
-    fusio.NomDocument = QStringLiteral("Recordatorio 303");
+    PreparaFusioPerCorreu(fusio, {QStringLiteral("Estimado cliente {0040E_NOMBRE}:")}, QStringLiteral("A"));
     EXPECT_TRUE(fusio.Executa(nullptr));
     EXPECT_EQ(fusio.RegistresProcessats, 2);
     const std::unique_ptr<TM61Taula> spool = ObreTaulaSpool(M61GLOB->CarpetaSpooler, false, false);
