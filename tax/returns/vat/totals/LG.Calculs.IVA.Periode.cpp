@@ -157,11 +157,13 @@ QString SelectLinies(bool parAmbRectifica, const QString& parColumnes = QString(
 
 class tCalculIVA {
 public:
-    tCalculIVA(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
+    // Without a table the row is only kept (Fila), COMP_ANTER being parCompensacio.
+    tCalculIVA(tM72DadesDeThread& parContext, tM72TaulaMemoria* parTaula, int parAny, int parPrimerMes,
                int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata,
-               const tLiniesComptabilitatLG* parLinies)
+               const tLiniesComptabilitatLG* parLinies, const Money& parCompensacio = Money())
         : ctx(parContext), taula(parTaula), fAny(parAny), fPrimer(parPrimerMes), fUltim(parUltimMes), fMode(parMode),
-          fIdioma(parIdioma), fCaixa(parCaixa), fGravaProrrata(parGravaProrrata), fLiniesLlegides(parLinies)
+          fIdioma(parIdioma), fCaixa(parCaixa), fGravaProrrata(parGravaProrrata), fLiniesLlegides(parLinies),
+          fCompensacio(parCompensacio)
     {
     }
 
@@ -171,6 +173,8 @@ public:
         Recorre();
         EscriuFila();
     }
+
+    const QHash<QString, Money>& Fila() const { return fFila; }
 
 private:
     // ---- Setting up
@@ -1114,7 +1118,8 @@ private:
         }
         Posa(QStringLiteral("IVA_DEDT"), deduible);
 
-        const Money compensacio = Money::fromVariant(taula.FieldValue(QStringLiteral("COMP_ANTER")));
+        const Money compensacio =
+            taula ? Money::fromVariant(taula->FieldValue(QStringLiteral("COMP_ANTER"))) : fCompensacio;
         const Money diferencia = devengat - deduible;
         Posa(QStringLiteral("DIFERENCIA"), diferencia);
         Posa(QStringLiteral("RESULTADO"), V(QStringLiteral("IVA_PEN_AD")) + diferencia - compensacio);
@@ -1130,19 +1135,22 @@ private:
         Posa(QStringLiteral("RESUL_ANO"),
              ArrodoneixCentims(V(QStringLiteral("IVA_PEN_AD")) + resultatRG - compensacio));
 
-        if (!taula.Modifying())
-            taula.Edit();
+        if (!taula)
+            return;
+        if (!taula->Modifying())
+            taula->Edit();
         for (auto it = fFila.cbegin(); it != fFila.cend(); ++it)
-            taula.SetFieldValue(it.key(), it.value().toVariant());
-        taula.Post();
+            taula->SetFieldValue(it.key(), it.value().toVariant());
+        taula->Post();
     }
 
     tM72DadesDeThread& ctx;
-    tM72TaulaMemoria& taula;
+    tM72TaulaMemoria* const taula;
     const int fAny, fPrimer, fUltim, fMode, fIdioma;
     bool& fCaixa;
     const bool fGravaProrrata;
     const tLiniesComptabilitatLG* const fLiniesLlegides;
+    const Money fCompensacio;
 
     int fAnyFi = 0;
     QString fSerieRectificativa;
@@ -1176,9 +1184,22 @@ void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula
                        int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata,
                        const tLiniesComptabilitatLG* parLinies)
 {
-    tCalculIVA(parContext, parTaula, parAny, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa, parGravaProrrata,
+    tCalculIVA(parContext, &parTaula, parAny, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa, parGravaProrrata,
                parLinies)
         .Executa();
+}
+
+QHash<QString, Money> CalculaFilaIVAPeriode(tM72DadesDeThread& parContext, int parAny, int parPrimerMes,
+                                            int parUltimMes, const Money& parCompensacio, int parIdioma,
+                                            const tLiniesComptabilitatLG* parLinies)
+{
+    bool caixa = false;
+    tCalculIVA calcul(parContext, nullptr, parAny, parPrimerMes, parUltimMes, 0, parIdioma, caixa, false, parLinies,
+                      parCompensacio);
+    calcul.Executa();
+    QHash<QString, Money> fila = calcul.Fila();
+    fila.insert(QStringLiteral("COMP_ANTER"), parCompensacio);
+    return fila;
 }
 
 namespace {

@@ -78,6 +78,11 @@ Money Valor(tM72TaulaMemoria& parTaula, const char* parColumna)
     return Money::fromVariant(parTaula.FieldValue(QLatin1String(parColumna)));
 }
 
+Money Valor(const QHash<QString, Money>& parFila, const char* parColumna)
+{
+    return parFila.value(QLatin1String(parColumna));
+}
+
 }  // namespace
 
 const QStringList& ColumnesTaulaIVA()
@@ -134,8 +139,10 @@ int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int
     return any;
 }
 
-void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
-                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma)
+namespace {
+
+Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPeriode, int parUltimMes,
+                          const QDate& parIniciPeriode, int parJoc, int parIdioma)
 {
     const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
     const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
@@ -153,7 +160,26 @@ void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria&
         CalculaSubcomptes(parContext, {47000}, inici.month(), parUltimMes - 1, parJoc, QString(), 0, false, parIdioma, r);
         compensacio = r.SaldoDAcu - r.SaldoHAcu;
     }
-    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"), compensacio.toVariant());
+    return compensacio;
+}
+
+}  // namespace
+
+void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
+                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma)
+{
+    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"),
+                           CompensacioAnterior(parContext, parPeriode, parUltimMes, parIniciPeriode, parJoc, parIdioma)
+                               .toVariant());
+}
+
+QHash<QString, Money> DonaFilaIVAPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes,
+                                         int parUltimMes, int parIdioma, const tLiniesComptabilitatLG* parLinies)
+{
+    const int any = DonaAnyPeriode(parContext, parPeriode, parPrimerMes, parUltimMes, parLinies);
+    const Money compensacio = CompensacioAnterior(parContext, parPeriode.trimmed(), parUltimMes,
+                                                  QDate(any, parPrimerMes, 1), 0, parIdioma);
+    return CalculaFilaIVAPeriode(parContext, any, parPrimerMes, parUltimMes, compensacio, parIdioma, parLinies);
 }
 
 tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
@@ -252,10 +278,9 @@ void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread&, M
 
 namespace {
 
-// The result of a last period from its table's row.
-Money ResultatUltimPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& t)
+// The result of a last period from its row.
+Money ResultatUltimPeriode(tM72DadesDeThread& parContext, const QHash<QString, Money>& t)
 {
-    t.First();
     Money resultat;
     for (const char* c : {"IVA_DEV_1", "IVA_DEV_7", "IVA_DEV_8", "IVA_DEV_10", "IVA_DEV_16", "IVA_DEV_18", "IVA_DEV_21",
                           "IVA_DEV_RC", "REC_DEV_1", "REC_DEV_10", "REC_DEV_14", "REC_DEV_40", "REC_DEV_52",
@@ -279,11 +304,8 @@ Money ResultatUltimPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& t)
 Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
                                   const tLiniesComptabilitatLG* parLinies)
 {
-    std::unique_ptr<tM72ConnexioTemporal> connexio;
-    bool caixa = false;
-    tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(parPeriode), parPrimerMes, 12,
-                                                    QString(), false, 0, parIdioma, caixa, false, false, parLinies);
-    return ResultatUltimPeriode(parContext, t);
+    return ResultatUltimPeriode(
+        parContext, DonaFilaIVAPeriode(parContext, QString::number(parPeriode), parPrimerMes, 12, parIdioma, parLinies));
 }
 
 bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
@@ -318,13 +340,11 @@ void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& 
     const bool mensual = parTipusPeriode == QLatin1String("M");
     const int periodes = mensual ? 12 : 4;
     for (int p = 1; p <= periodes; ++p) {
-        std::unique_ptr<tM72ConnexioTemporal> connexio;
-        bool caixa = false;
         const int primer = mensual ? p : 3 * p - 2;
         const int ultim = mensual ? p : 3 * p;
-        tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(p), primer, ultim,
-                                                        QString(), false, 0, parIdioma, caixa, false, false, parLinies);
-        t.First();
+        // Only a few figures of each period are asked: its row is kept without a table.
+        const QHash<QString, Money> t =
+            DonaFilaIVAPeriode(parContext, QString::number(p), primer, ultim, parIdioma, parLinies);
         const Money resultat = Valor(t, "RESULTADO");
         if (resultat > Money())
             parRESLIQ_95 += resultat;

@@ -96,6 +96,16 @@ void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula
                        int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata = false,
                        const tLiniesComptabilitatLG* parLinies = nullptr);
 
+// The row CalculaIVAPeriode writes for a return period (mode 0) of that year, kept without a
+// table, with COMP_ANTER as given; a column it does not write reads 0, as the table's NULL.
+QHash<QString, Money> CalculaFilaIVAPeriode(tM72DadesDeThread& parContext, int parAny, int parPrimerMes,
+                                            int parUltimMes, const Money& parCompensacio, int parIdioma,
+                                            const tLiniesComptabilitatLG* parLinies = nullptr);
+// DonaDadesIVAComptabilitat's row of a return period (mode 0) without its table: the same
+// year and COMP_ANTER, the columns as CalculaFilaIVAPeriode gives them.
+QHash<QString, Money> DonaFilaIVAPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes,
+                                         int parUltimMes, int parIdioma, const tLiniesComptabilitatLG* parLinies = nullptr);
+
 // The entry point: creates the table in parConnexio (a new connection the caller frees),
 // appends its row and computes it. Mode 0 a return period ("1".."4" quarters, "1".."12"
 // months), 1 the whole year (period "1"); any other mode gives the table without a row. In

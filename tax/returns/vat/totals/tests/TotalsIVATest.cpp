@@ -98,6 +98,24 @@ protected:
         return d.join(QStringLiteral(", ")).toStdString();
     }
 
+    // "column: row/table" of every column where the row kept without a table differs from the
+    // table's (NULL there reads 0), and every column the row has that the table lacks.
+    static std::string Diferencies(const QHash<QString, Money>& parFila, const Fila& parTaula)
+    {
+        QStringList d;
+        for (auto it = parFila.cbegin(); it != parFila.cend(); ++it)
+            if (!ColumnesTaulaIVA().contains(it.key()))
+                d << it.key() + QStringLiteral(": not in the table");
+        for (const QString& c : ColumnesTaulaIVA()) {
+            if (c == QLatin1String("FALTA_IBAN"))
+                continue;
+            const Money taula = Money::fromVariant(parTaula.value(c));
+            if (parFila.value(c) != taula)
+                d << c + QStringLiteral(": ") + parFila.value(c).toString() + u'/' + taula.toString();
+        }
+        return d.join(QStringLiteral(", ")).toStdString();
+    }
+
     bool caixa = false;
 };
 
@@ -205,6 +223,8 @@ TEST_P(TotalsIVA, CompensationCarriedFromEarlierPeriodsPerQuarter)
     EXPECT_EQ(D(f, "RESULTADO"), Money(-90));
     f = Trimestre(2);
     EXPECT_EQ(D(f, "COMP_ANTER"), Money(330)) << "second quarter: January to May";
+    EXPECT_EQ(Diferencies(DonaFilaIVAPeriode(*context, QStringLiteral("2"), 4, 6, 1), f), "")
+        << "the row without a table carries the same compensation";
 }
 
 TEST_P(TotalsIVA, AnUnknownModeGivesATableWithoutARow)
@@ -437,6 +457,18 @@ TEST_P(TotalsIVA, TheLinesReadOnceGiveEachSpanTheRowOfItsOwnQuery)
             EXPECT_EQ(Diferencies(Calcula(p, &linies), propia), "");
             EXPECT_EQ(caixa, caixaPropia);
         }
+        // The settlements' periods keep their rows without a table: each the table's figures.
+        for (const bool mensual : {false, true})
+            for (int periode = 1; periode <= (mensual ? 12 : 4); ++periode) {
+                Peticio p;
+                p.Periode = QString::number(periode);
+                p.Primer = mensual ? periode : 3 * periode - 2;
+                p.Ultim = mensual ? periode : 3 * periode;
+                SCOPED_TRACE((mensual ? "the row of month " : "the row of quarter ") + p.Periode.toStdString());
+                const Fila taula = Calcula(p);
+                EXPECT_EQ(Diferencies(DonaFilaIVAPeriode(*context, p.Periode, p.Primer, p.Ultim, 1), taula), "");
+                EXPECT_EQ(Diferencies(DonaFilaIVAPeriode(*context, p.Periode, p.Primer, p.Ultim, 1, &linies), taula), "");
+            }
         if (cas.BasesAny21)
             EXPECT_EQ(D(Calcula(anual, &linies), "BI_21"), Diners(cas.BasesAny21))
                 << "the opening entry counts, the general one and those of other years not";
