@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 QString Text(const QVariant& parValor)
@@ -41,8 +44,14 @@ tLectorLiniesAssentamentLG::tLectorLiniesAssentamentLG(DbQuery& parQuery)
       fNIF(Columna("S_NIF")), fPais(Columna("S_CODPAIS")), fProIVA(Columna("S_PROIVACJ")),
       fRectifica(Columna("RECTIFICA")), fConcepte(Columna("S_CONCEPTO")), fNomFiscal(Columna("S_NOM_FIS")),
       fDomicili(Columna("S_DOMICIL")), fLocalitat(Columna("S_LOCALID")), fComentari(Columna("S_COMENTAR")),
-      fObservacions(Columna("OBSERVACIO"))
+      fObservacions(Columna("OBSERVACIO")), fValors(std::size_t(std::max(parQuery.FieldCount(), 0)))
 {
+}
+
+const QVariant& tLectorLiniesAssentamentLG::Valor(int parColumna) const
+{
+    static const QVariant nul;
+    return parColumna < 0 || std::size_t(parColumna) >= fValors.size() ? nul : fValors[std::size_t(parColumna)];
 }
 
 int tLectorLiniesAssentamentLG::Columna(const char* parNom) const
@@ -52,22 +61,35 @@ int tLectorLiniesAssentamentLG::Columna(const char* parNom) const
 
 bool tLectorLiniesAssentamentLG::Seguent(tLiniaAssentamentLG& l)
 {
-    if (!fQuery.Next())
+    QVariant* valors = fValors.data();
+    const int columnes = int(fValors.size());
+    // The query makes the values in place; the room holds values again whatever happens.
+    std::destroy_n(valors, columnes);
+    bool llegida = false;
+    try {
+        llegida = fQuery.NextInto(valors, columnes);
+    } catch (...) {
+        std::uninitialized_value_construct_n(valors, columnes);
+        throw;
+    }
+    if (!llegida) {
+        std::uninitialized_value_construct_n(valors, columnes);
         return false;
-    const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(fQuery.Value(parIndex)); };
-    const auto money = [&](int parIndex) { return parIndex < 0 ? Money() : Money::fromVariant(fQuery.Value(parIndex)); };
+    }
+    const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(valors[parIndex]); };
+    const auto money = [&](int parIndex) { return parIndex < 0 ? Money() : Money::fromVariant(valors[parIndex]); };
     l.Codi = text(fCodi);
     l.CodiBD = text(fCodiBD);
     l.NumDocE = text(fDocE);
     l.NumDocS = text(fDocS);
-    l.NumDocN = fDocN < 0 ? 0 : fQuery.Value(fDocN).toLongLong();
-    l.Data = fData < 0 ? QDate() : fQuery.Value(fData).toDate();
-    l.Linia = fLinia < 0 ? 0 : fQuery.Value(fLinia).toLongLong();
+    l.NumDocN = fDocN < 0 ? 0 : valors[fDocN].toLongLong();
+    l.Data = fData < 0 ? QDate() : valors[fData].toDate();
+    l.Linia = fLinia < 0 ? 0 : valors[fLinia].toLongLong();
     l.Descripcio = text(fDescripcio);
     l.ClasseIVA = text(fClasse).trimmed();
     l.TipusIVA = money(fTipus);
     l.Import = money(fImport);
-    const QVariant sbc = fSubcompte < 0 ? QVariant() : fQuery.Value(fSubcompte);
+    const QVariant& sbc = Valor(fSubcompte);
     l.Subcompte = sbc.isNull() ? QString() : QString::number(sbc.toLongLong());
     l.DebitHaver = text(fDebitHaver);
     l.NIF = text(fNIF);
@@ -79,7 +101,7 @@ bool tLectorLiniesAssentamentLG::Seguent(tLiniaAssentamentLG& l)
     l.Domicili = text(fDomicili);
     l.Localitat = text(fLocalitat);
     l.Comentari = text(fComentari);
-    l.Observacions = fObservacions < 0 ? QString() : fQuery.Value(fObservacions).toString();
+    l.Observacions = fObservacions < 0 ? QString() : valors[fObservacions].toString();
     return true;
 }
 

@@ -57,11 +57,15 @@ public:
     explicit tLectorLiniesAssentamentLG(DbQuery& parQuery);
     // The next row into parLinia; false at the end.
     bool Seguent(tLiniaAssentamentLG& parLinia);
+    // A value of the row the last Seguent read (NULL for column -1 and after the end).
+    const QVariant& Valor(int parColumna) const;
 
 private:
     int Columna(const char* parNom) const;
 
     DbQuery& fQuery;
+    // The row's values, made here by the query: no list of its own for each row.
+    std::vector<QVariant> fValors;
     int fCodi, fCodiBD, fDocE, fDocS, fDocN, fData, fLinia, fDescripcio, fClasse, fTipus, fImport, fSubcompte,
         fDebitHaver, fNIF, fPais, fProIVA, fRectifica, fConcepte, fNomFiscal, fDomicili, fLocalitat, fComentari,
         fObservacions;

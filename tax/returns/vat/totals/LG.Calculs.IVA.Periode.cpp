@@ -1206,37 +1206,6 @@ namespace {
 
 enum : std::uint8_t { cLiniaDeLiquidacio = 1, cLiniaNoInicial = 2, cLiniaCodiCV = 4 };
 
-// The reader of the lines sees the query; the marks of each row it takes are kept on the side.
-class tConsultaAmbMarques final : public DbQuery {
-public:
-    tConsultaAmbMarques(DbQuery& parQuery, std::vector<std::uint8_t>& parMarques)
-        : fQuery(parQuery), fMarques(parMarques), fLiquidacio(parQuery.FieldIndex(QStringLiteral("TX_LINIA_LIQ"))),
-          fNoInicial(parQuery.FieldIndex(QStringLiteral("TX_LINIA_NOINI"))),
-          fCodiCV(parQuery.FieldIndex(QStringLiteral("TX_LINIA_CV")))
-    {
-    }
-    int FieldCount() const override { return fQuery.FieldCount(); }
-    QString FieldName(int parIndex) const override { return fQuery.FieldName(parIndex); }
-    DbColumnType FieldType(int parIndex) const override { return fQuery.FieldType(parIndex); }
-    bool Next() override
-    {
-        if (!fQuery.Next())
-            return false;
-        const auto marca = [&](int parColumna, std::uint8_t parBit) {
-            return fQuery.Value(parColumna).toInt() != 0 ? parBit : std::uint8_t(0);
-        };
-        fMarques.push_back(marca(fLiquidacio, cLiniaDeLiquidacio) | marca(fNoInicial, cLiniaNoInicial)
-                           | marca(fCodiCV, cLiniaCodiCV));
-        return true;
-    }
-    QVariant Value(int parIndex) const override { return fQuery.Value(parIndex); }
-
-private:
-    DbQuery& fQuery;
-    std::vector<std::uint8_t>& fMarques;
-    const int fLiquidacio, fNoInicial, fCodiCV;
-};
-
 }  // namespace
 
 tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
@@ -1251,12 +1220,16 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
                                                    "AS TX_LINIA_CV"),
                      cColumnesLinia)
         + QStringLiteral("\n") + cOrdre);
-    std::vector<std::uint8_t> marques;
-    tConsultaAmbMarques marcada(*query, marques);
-    tLectorLiniesAssentamentLG lector(marcada);
+    const int liquidacio = query->FieldIndex(QStringLiteral("TX_LINIA_LIQ"));
+    const int noInicial = query->FieldIndex(QStringLiteral("TX_LINIA_NOINI"));
+    const int codiCV = query->FieldIndex(QStringLiteral("TX_LINIA_CV"));
+    tLectorLiniesAssentamentLG lector(*query);
+    const auto marca = [&lector](int parColumna, std::uint8_t parBit) {
+        return lector.Valor(parColumna).toInt() != 0 ? parBit : std::uint8_t(0);
+    };
     tLiniaAssentamentLG linia;
     while (lector.Seguent(linia))
-        Desa(linia, marques.back());
+        Desa(linia, marca(liquidacio, cLiniaDeLiquidacio) | marca(noInicial, cLiniaNoInicial) | marca(codiCV, cLiniaCodiCV));
 }
 
 quint32 tLiniesComptabilitatLG::tValors::Posicio(const QStringList& parValors)
