@@ -127,12 +127,20 @@ bool tFinestraLiniesLG::Te(std::size_t parPosicio)
     while (parPosicio >= fInici + fLinies.size()) {
         if (fAcabada)
             return false;
-        tLiniaAssentamentLG linia;
-        if (!fFont(linia)) {
+        // Read in place: a line of many texts is neither moved nor destroyed twice.
+        tLiniaAssentamentLG& linia = fLinies.emplace_back();
+        bool llegida = false;
+        try {
+            llegida = fFont(linia);
+        } catch (...) {
+            fLinies.pop_back();
+            throw;
+        }
+        if (!llegida) {
+            fLinies.pop_back();
             fAcabada = true;
             return false;
         }
-        fLinies.push_back(std::move(linia));
     }
     return parPosicio >= fInici;
 }

@@ -290,9 +290,10 @@ private:
         }
     }
 
+    // The document's first line is held while the walk is inside it: it is not copied.
     static void SaltaDocument(tCursor& c)
     {
-        const tLiniaAssentamentLG primera = c.L();
+        const tLiniaAssentamentLG& primera = c.L();
         while (!c.Eof() && MateixDocument(c.L(), primera))
             ++c.Pos;
     }
@@ -336,7 +337,7 @@ private:
     // ---- One document
     void TractaDocumentIVA(tCursor& c, int parModeCaixa, const QString& parCodi, const Money& parPercentatge)
     {
-        const tLiniaAssentamentLG primera = c.L();
+        const tLiniaAssentamentLG& primera = c.L();
         // Only the cash-basis modes count documents.
         const bool modeCaixa = parModeCaixa == 1 || parModeCaixa == 2;
         const QString document = modeCaixa ? parCodi + Clau(primera) : QString();
