@@ -1233,17 +1233,6 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
         Desa(linia, marca(liquidacio, cLiniaDeLiquidacio) | marca(noInicial, cLiniaNoInicial) | marca(codiCV, cLiniaCodiCV));
 }
 
-quint32 tLiniesComptabilitatLG::tValors::Posicio(const QStringList& parValors)
-{
-    const auto trobada = fIndex.constFind(parValors);
-    if (trobada != fIndex.cend())
-        return *trobada;
-    const quint32 posicio = quint32(fValors.size());
-    fValors << parValors;
-    fIndex.insert(parValors, posicio);
-    return posicio;
-}
-
 bool tLiniesComptabilitatLG::HiHaCompraOVendaDespresDe(const QDate& parData) const
 {
     const qint64 data = parData.toJulianDay();
@@ -1253,7 +1242,7 @@ bool tLiniesComptabilitatLG::HiHaCompraOVendaDespresDe(const QDate& parData) con
     return false;
 }
 
-void tLiniesComptabilitatLG::Desa(const tLiniaAssentamentLG& l, std::uint8_t parMarques)
+void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarques)
 {
     tLinia c;
     c.Import = l.Import.units();
@@ -1261,18 +1250,20 @@ void tLiniesComptabilitatLG::Desa(const tLiniaAssentamentLG& l, std::uint8_t par
     c.NumDocN = l.NumDocN;
     c.Linia = l.Linia;
     c.Data = l.Data.isValid() ? qint32(l.Data.toJulianDay()) : 0;
-    c.Codis = fCodis.Posicio({l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, l.ClasseIVA, l.DebitHaver, l.Rectifica});
-    c.Tercer = fTercers.Posicio({l.Subcompte, l.NIF, l.CodiPais, l.ProIVACaixa, l.Concepte, l.NomFiscal, l.Domicili,
-                                 l.Localitat, l.Comentari});
-    c.Textos = fTextos.Posicio({l.Descripcio, l.Observacions});
+    c.Codis = fCodis.Posicio({std::move(l.Codi), std::move(l.CodiBD), std::move(l.NumDocE), std::move(l.NumDocS),
+                              std::move(l.ClasseIVA), std::move(l.DebitHaver), std::move(l.Rectifica)});
+    c.Tercer = fTercers.Posicio({std::move(l.Subcompte), std::move(l.NIF), std::move(l.CodiPais), std::move(l.ProIVACaixa),
+                                 std::move(l.Concepte), std::move(l.NomFiscal), std::move(l.Domicili),
+                                 std::move(l.Localitat), std::move(l.Comentari)});
+    c.Textos = fTextos.Posicio({std::move(l.Descripcio), std::move(l.Observacions)});
     fLinies.push_back(c);
     fMarques.push_back(parMarques);
 }
 
 void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
 {
-    const QStringList& codis = fCodis.At(c.Codis);
-    const QStringList& tercer = fTercers.At(c.Tercer);
+    const auto& codis = fCodis.At(c.Codis);
+    const auto& tercer = fTercers.At(c.Tercer);
     l.Codi = codis.at(0);
     l.CodiBD = codis.at(1);
     l.NumDocE = codis.at(2);
@@ -1280,7 +1271,7 @@ void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) c
     l.NumDocN = c.NumDocN;
     l.Data = c.Data == 0 ? QDate() : QDate::fromJulianDay(c.Data);
     l.Linia = c.Linia;
-    const QStringList& textos = fTextos.At(c.Textos);
+    const auto& textos = fTextos.At(c.Textos);
     l.Descripcio = textos.at(0);
     l.ClasseIVA = codis.at(4);
     l.TipusIVA = Money::fromUnits(c.TipusIVA);

@@ -18,9 +18,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class tM72DadesDeThread;
@@ -59,24 +61,41 @@ private:
         quint32 Tercer = 0;   // Subcompte and the subaccount's columns
         quint32 Textos = 0;   // Descripcio, Observacions
     };
-    // Distinct text tuples by position.
+    // Distinct tuples of N texts by position (looked up without a list made for each line).
+    template <std::size_t N>
     class tValors {
     public:
-        quint32 Posicio(const QStringList& parValors);
-        const QStringList& At(quint32 parPosicio) const { return fValors.at(parPosicio); }
+        using tTupla = std::array<QString, N>;
+        quint32 Posicio(tTupla&& parValors)
+        {
+            const auto trobada = fIndex.find(parValors);
+            if (trobada != fIndex.end())
+                return trobada->second;
+            const quint32 posicio = quint32(fValors.size());
+            fValors.push_back(parValors);
+            fIndex.emplace(std::move(parValors), posicio);
+            return posicio;
+        }
+        const tTupla& At(quint32 parPosicio) const { return fValors.at(parPosicio); }
 
     private:
-        QList<QStringList> fValors;
-        QHash<QStringList, quint32> fIndex;
+        struct tHash {
+            std::size_t operator()(const tTupla& parTupla) const { return qHashRange(parTupla.begin(), parTupla.end()); }
+        };
+        std::deque<tTupla> fValors;
+        std::unordered_map<tTupla, quint32, tHash> fIndex;
     };
-    void Desa(const tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
+    // The line's texts are moved out of parLinia.
+    void Desa(tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
     void Recupera(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
     tFontLiniesLG Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const;
 
     // In blocks: a year is never copied to grow.
     std::deque<tLinia> fLinies;
     std::deque<std::uint8_t> fMarques;  // per line, which of the two tests it passes
-    tValors fCodis, fTercers, fTextos;
+    tValors<7> fCodis;
+    tValors<9> fTercers;
+    tValors<2> fTextos;
     bool fAmbRectifica = false;
 };
 
