@@ -14,6 +14,9 @@ namespace {
 
 QString Text(const QVariant& parValor)
 {
+    // A text column comes as a text: taken as it is, without the conversion's machinery.
+    if (parValor.typeId() == QMetaType::QString)
+        return WithoutTrailingBlanks(*static_cast<const QString*>(parValor.constData()));
     return parValor.isNull() ? QString() : WithoutTrailingBlanks(parValor.toString());
 }
 
