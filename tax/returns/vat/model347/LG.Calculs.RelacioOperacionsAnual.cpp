@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -777,8 +778,47 @@ struct tLGCalcul347::Impl {
         t.Post();
     }
 
+    // The fields of a row that make its key, as given: a third party's rows come again and
+    // again, and their key's conversions are made once.
+    struct tEntradaGuardada {
+        std::array<QString, 11> Textos;
+        bool IVAIISPNul = true;
+        tValorGuardat Exercici;
+        bool operator==(const tEntradaGuardada& o) const
+        {
+            return Textos == o.Textos && IVAIISPNul == o.IVAIISPNul && Exercici.Nul == o.Exercici.Nul
+                   && Exercici.Enter == o.Exercici.Enter;
+        }
+    };
+    struct tHashEntrada {
+        std::size_t operator()(const tEntradaGuardada& e) const
+        {
+            return qHashMulti(qHashRange(e.Textos.begin(), e.Textos.end()), e.IVAIISPNul, e.Exercici.Nul, e.Exercici.Enter);
+        }
+    };
+    // Into fGrups, whose nodes stay where they are; emptied with it.
+    std::unordered_map<tEntradaGuardada, tSumesGuardades*, tHashEntrada> fGrupsPerEntrada;
+
     // The row as the table would hold it (the conversions of its fields), added to its group.
     void GuardaEnMemoria(const tFilaACSBC& f)
+    {
+        tEntradaGuardada entrada{{f.Subcompte, f.NIF, f.ISPCaixa, f.ProIVACaixa, f.Empresa, f.Localitat, f.Domicili,
+                                  f.CodiPais, f.CodiMunicipi, f.Comentari, f.IVAIISP},
+                                 f.IVAIISP.isNull(),
+                                 Enter(f.ExerciciMetalic)};
+        auto trobada = fGrupsPerEntrada.find(entrada);
+        if (trobada == fGrupsPerEntrada.end())
+            trobada = fGrupsPerEntrada.emplace(std::move(entrada), &Grup(f)).first;
+        tSumesGuardades& grup = *trobada->second;
+        const Money sumes[cSumes] = {f.Metalic,    f.Imp3000[0], f.ImpCaixa,     f.Imp3000[1],   f.Imp3000[2],
+                                     f.Imp3000[3], f.Imp3000[4], f.ImpCaixaAnt,  f.Lloguer[0],   f.LloguerCaixa,
+                                     f.Lloguer[1], f.Lloguer[2], f.Lloguer[3],   f.Lloguer[4],   f.LloguerCaixaAnt};
+        for (int i = 0; i < cSumes; ++i)
+            grup[i] += sumes[i].units();
+    }
+
+    // The group of the row's key, made empty when it is the first.
+    tSumesGuardades& Grup(const tFilaACSBC& f)
     {
         tClauGuardada clau;
         clau[0] = Text(EsSubcompteClient347(f.Subcompte) ? QStringLiteral("S") : QStringLiteral("N"));
@@ -794,12 +834,7 @@ struct tLGCalcul347::Impl {
         clau[10] = Text(f.CodiMunicipi.left(5));
         clau[11] = Text(f.Comentari.left(35));
         clau[cIvaIisp] = f.IVAIISP.isNull() ? tValorGuardat() : Text(f.IVAIISP);
-        const Money sumes[cSumes] = {f.Metalic,    f.Imp3000[0], f.ImpCaixa,     f.Imp3000[1],   f.Imp3000[2],
-                                     f.Imp3000[3], f.Imp3000[4], f.ImpCaixaAnt,  f.Lloguer[0],   f.LloguerCaixa,
-                                     f.Lloguer[1], f.Lloguer[2], f.Lloguer[3],   f.Lloguer[4],   f.LloguerCaixaAnt};
-        tSumesGuardades& grup = fGrups.try_emplace(std::move(clau), tSumesGuardades{}).first->second;
-        for (int i = 0; i < cSumes; ++i)
-            grup[i] += sumes[i].units();
+        return fGrups.try_emplace(std::move(clau), tSumesGuardades{}).first->second;
     }
 
     // ---- One entry
@@ -1569,6 +1604,7 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
     d->fAnyInici = DataINILG(d->ctx, QStringLiteral("I_INI_EJER")).year();
     d->fEmpresaCaixa = d->fAnyInici >= 2014 && EsValorS(TexteINILG(d->ctx, QStringLiteral("I_IVACAJA")));
     d->fFilesEnMemoria = parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes;
+    d->fGrupsPerEntrada.clear();
     d->fGrups.clear();
     if (!d->ObreConsultes())
         return trc347ErrorObertura;
