@@ -1226,7 +1226,12 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
     const int codiCV = query->FieldIndex(QStringLiteral("TX_LINIA_CV"));
     tLectorLiniesAssentamentLG lector(*query);
     const auto marca = [&lector](int parColumna, std::uint8_t parBit) {
-        return lector.Valor(parColumna).toInt() != 0 ? parBit : std::uint8_t(0);
+        // The engines give the marks as whole numbers: read without QVariant's conversion.
+        const QVariant& valor = lector.Valor(parColumna);
+        const bool si = valor.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong*>(valor.constData()) != 0
+                        : valor.typeId() == QMetaType::Int  ? *static_cast<const int*>(valor.constData()) != 0
+                                                             : valor.toInt() != 0;
+        return si ? parBit : std::uint8_t(0);
     };
     tLiniaAssentamentLG linia;
     while (lector.Seguent(linia))
