@@ -307,7 +307,7 @@ void GravaLiniesPerceptor190(TM61Taula& parREGIS, TM61Taula& parPRNIF, TM61Taula
         afegeix(QStringLiteral("L_RET_ESPI"), entrada.IngresEspecie);
         afegeix(QStringLiteral("L_RET_ESPR"), entrada.IngresRepercutit);
         for (int m = 0; m < 12; ++m)
-            afegeix(QStringLiteral("L_RET_M%1").arg(m + 1), entrada.RetencionsMes[size_t(m)]);
+            afegeix(CampRetencioMes190(m + 1), entrada.RetencionsMes[size_t(m)]);
         parREGIS.Post();
     }
     parPRNIF.RestauraPosicio(posicio);
@@ -333,7 +333,7 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
         parCAPSA.FieldByName(QStringLiteral("L_SUMAPERC")).SetAsMoney(parResum.Percepcions);
         parCAPSA.FieldByName(QStringLiteral("L_RET_PERC")).SetAsMoney(parResum.Retencions);
         for (int m = 0; m < 12; ++m)
-            parCAPSA.FieldByName(QStringLiteral("L_RET_M%1").arg(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
+            parCAPSA.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
         parCAPSA.Post();
     };
     tResum resum;
@@ -358,7 +358,7 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
             resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RPICE_IL"));
         if (diners > Money() || especie >= Money())
             for (int m = 0; m < 12; ++m)
-                resum.RetencionsMes[size_t(m)] += ImportCampPY(parREGIS, QStringLiteral("L_RET_M%1").arg(m + 1));
+                resum.RetencionsMes[size_t(m)] += ImportCampPY(parREGIS, CampRetencioMes190(m + 1));
         resum.Empresa = EnterCampPY(parREGIS, QStringLiteral("L_NUMEMP"));
     }
     grava(resum);
