@@ -225,12 +225,14 @@ Money TM61Camp::AsMoney() const
 
 namespace {
 
-// A date stored as eight digits, read without a text: the loops over a year's records read a
-// worker's dates for every record. Anything else is left to the parser.
+// A date stored as eight digits or left blank, read without a text: the loops over a year's
+// records read a worker's dates for every record. Anything else is left to the parser.
 std::optional<QDate> DataVuitXifres(QByteArrayView parBytes)
 {
     if (parBytes.size() < 8)
         return std::nullopt;
+    if (std::all_of(parBytes.begin(), parBytes.begin() + 8, [](char c) { return c == ' '; }))
+        return QDate();
     int valors[8];
     for (int i = 0; i < 8; ++i) {
         const char c = parBytes[i];
