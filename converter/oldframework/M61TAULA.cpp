@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 TObteClauIndex OnObteClauIndex = [](TM61Taula&, const QStringList&, const QStringList& parValors) {
     // The default builder: the first value without its surrounding blanks.
@@ -222,8 +223,34 @@ Money TM61Camp::AsMoney() const
     return *import;
 }
 
+namespace {
+
+// A date stored as eight digits or left blank, read without a text: the loops over a year's
+// records read a worker's dates for every record. Anything else is left to the parser.
+std::optional<QDate> DataVuitXifres(QByteArrayView parBytes)
+{
+    if (parBytes.size() < 8)
+        return std::nullopt;
+    if (std::all_of(parBytes.begin(), parBytes.begin() + 8, [](char c) { return c == ' '; }))
+        return QDate();
+    int valors[8];
+    for (int i = 0; i < 8; ++i) {
+        const char c = parBytes[i];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        valors[i] = c - '0';
+    }
+    const int any = valors[0] * 1000 + valors[1] * 100 + valors[2] * 10 + valors[3];
+    return QDate(any, valors[4] * 10 + valors[5], valors[6] * 10 + valors[7]);
+}
+
+}  // namespace
+
 QDate TM61Camp::AsDate() const
 {
+    if (!IsMemo())
+        if (const std::optional<QDate> data = DataVuitXifres(BytesDelRegistre()))
+            return *data;
     return QDate::fromString(QString::fromLatin1(AsBytes().left(8)), QStringLiteral("yyyyMMdd"));
 }
 

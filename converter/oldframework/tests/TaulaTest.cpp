@@ -330,6 +330,36 @@ TEST_F(Taula, NumbersAreReadAsTheirStoredText)
     EXPECT_EQ(nova.DonaCampMotor(QStringLiteral("ENTER")), nullptr);
 }
 
+// Dates are read from the stored bytes as the parser of "yyyyMMdd" reads them: a day that does
+// not exist, a blank or a broken date is no date.
+TEST_F(Taula, DatesAreReadAsTheParserReadsTheirBytes)
+{
+    TM61Taula nova;
+    nova.SetSubdir(OldDataFixture::Carpeta());
+    nova.SetTableName(QStringLiteral("TXDAT01.DBF"));
+    nova.CreaTaula({{QStringLiteral("DIA"), 9, 8, 0}});
+    const char* const bytes[] = {"20180531", "20240229", "20180229", "20181301", "20180100", "00000000", "00010101",
+                                 "99991231", "        ", "2018 1 1", "2018-1-1", "+2018101", "1999123 "};
+    for (const char* valor : bytes) {
+        nova.Insert();
+        nova.FieldByName(QStringLiteral("DIA")).SetAsByteView(QByteArrayView(valor));
+        nova.Post();
+    }
+    nova.Close();
+    nova.Obre();
+    int llegits = 0;
+    for (nova.First(); !nova.Eof(); nova.Next(), ++llegits) {
+        const TM61Camp dia = nova.FieldByName(QStringLiteral("DIA"));
+        const QByteArray guardat = dia.AsBytes();
+        SCOPED_TRACE(guardat.toStdString());
+        EXPECT_EQ(dia.AsDate(), QDate::fromString(QString::fromLatin1(guardat.left(8)), QStringLiteral("yyyyMMdd")));
+    }
+    EXPECT_EQ(llegits, int(std::size(bytes)));
+    nova.First();
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("DIA")).AsDate(), QDate(2018, 5, 31));
+    nova.Close();
+}
+
 TEST_F(Taula, CreatesRestructuresPacksAndReindexesWithoutWritingIndexFiles)
 {
     TM61Taula nova;

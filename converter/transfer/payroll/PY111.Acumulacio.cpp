@@ -3,8 +3,12 @@
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
 
+#include <QHash>
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -161,15 +165,73 @@ void SumaIRPFTreballador(const tFontIRPF& parFont, TM61Taula& parPYTRA, TM61Taul
     }
 }
 
+// The period's amounts of every worker record (number and variation), added in one pass over the
+// accumulations in file order instead of a seek of each worker's rows: the sums are exact, so
+// their order does not matter. A worker with a row whose amounts do not read is summed again by
+// its seek, which raises the error where it did.
+class tIRPFTreballadors {
+public:
+    using tClau = std::pair<qint64, qint64>;
+
+    tIRPFTreballadors(const tFontIRPF& parFont, TM61Taula& parAcumulats, int parPrimerMes, int parDarrerMes)
+    {
+        const QString index = parAcumulats.IndexName();
+        parAcumulats.SetIndexName(QString());
+        const auto torna = qScopeGuard([&] { parAcumulats.SetIndexName(index); });
+        const TM61Camp numero = parAcumulats.FieldByName(parFont.Numero);
+        const TM61Camp variacio = parAcumulats.FieldByName(parFont.NumVar);
+        const TM61Camp mesIRPF = parAcumulats.FieldByName(parFont.MesIRPF);
+        const TM61Camp diners = parAcumulats.FieldByName(parFont.Diners);
+        const TM61Camp retencio = parAcumulats.FieldByName(parFont.Retencio);
+        const TM61Camp especie = parAcumulats.FieldByName(parFont.Especie);
+        const TM61Camp ingres = parAcumulats.FieldByName(parFont.IngresCompte);
+        for (parAcumulats.First(); !parAcumulats.Eof(); parAcumulats.Next()) {
+            const qint64 mes = mesIRPF.AsInteger();
+            if (mes < parPrimerMes || mes > parDarrerMes)
+                continue;
+            const tClau clau{numero.AsInteger(), variacio.AsInteger()};
+            if (fIllegibles.contains(clau))
+                continue;
+            try {
+                const tPY111Imports fila{diners.AsMoney(), retencio.AsMoney(), especie.AsMoney(), ingres.AsMoney()};
+                tPY111Imports& suma = fSumes[clau];
+                suma.Diners += fila.Diners;
+                suma.Retencio += fila.Retencio;
+                suma.Especie += fila.Especie;
+                suma.IngresCompte += fila.IngresCompte;
+            } catch (const EM61TaulaError&) {
+                fIllegibles.insert(clau);
+                fSumes.remove(clau);
+            }
+        }
+    }
+
+    // The worker record's sums; false when they must be read by its seek.
+    bool Suma(TM61Taula& parPYTRA, tPY111Imports& parImports) const
+    {
+        const tClau clau{parPYTRA.FieldByName(kTNumero).AsInteger(), parPYTRA.FieldByName(kTNumVar).AsInteger()};
+        if (fIllegibles.contains(clau))
+            return false;
+        parImports = fSumes.value(clau);
+        return true;
+    }
+
+private:
+    QHash<tClau, tPY111Imports> fSumes;
+    QSet<tClau> fIllegibles;
+};
+
 // The company's workers: one perceptor per NIF and return in each of cash and kind (a worker's
 // several records, and the same NIF in several companies of the return, count once).
 void AcumulaTreballadors(const tFontIRPF& parFont, TM61Taula& parPYTRA, TM61Taula& parAcumulats, int parEmpresa,
                          int parPrimerMes, int parDarrerMes, tSumes111& parTotals, tPY111Comptats& parComptats)
 {
+    const tIRPFTreballadors sumes(parFont, parAcumulats, parPrimerMes, parDarrerMes);
     BuscaRegistreAproximat(parPYTRA, parPYTRA.IndexName(), {kTNumEmp}, {QString::number(parEmpresa)});
     while (!parPYTRA.Eof() && parPYTRA.FieldByName(kTNumEmp).AsInteger() == parEmpresa) {
         tPY111Imports imports;
-        SumaIRPFTreballador(parFont, parPYTRA, parAcumulats, parPrimerMes, parDarrerMes, imports);
+        if (!sumes.Suma(parPYTRA, imports))
+            SumaIRPFTreballador(parFont, parPYTRA, parAcumulats, parPrimerMes, parDarrerMes, imports);
         const QString nif = parPYTRA.FieldByName(kTNif).AsString();
         if (!imports.Diners.isZero())
             AfegeixPerceptor(parTotals, kTreballDiners, parComptats.Treballadors, nif, imports.Diners, imports.Retencio);

@@ -104,6 +104,17 @@ void ObreTaulaNomines(TM61Taula& parTaula, const QString& parNom)
     ObreTaula(parTaula, kTaulaAmbNom);
 }
 
+// Opened in file order: the accumulations are summed in one pass, and their first tag is built
+// only if a worker's rows must be sought.
+void ObreTaulaNominesSenseIndex(TM61Taula& parTaula, const QString& parNom)
+{
+    PosaNomTaulaNomines(parTaula, parNom);
+    parTaula.Obre();
+    parTaula.SeleccionaTagInicial();
+    parTaula.SetIndexName(QString());
+    parTaula.First();
+}
+
 // Step by step as the import opens them; the old data layer's error rises.
 void ObreTaulesNomines(tTaulesNomines111& parTaules)
 {
@@ -111,7 +122,7 @@ void ObreTaulesNomines(tTaulesNomines111& parTaules)
     PosaNomTaulaNomines(parTaules.PYTRA, QStringLiteral("PYTRA"));
     parTaules.PYTRA.Obre();
     parTaules.PYTRA.ActivaIndexTemporal(kClauPYTRA, kTipusClauPYTRA);
-    ObreTaulaNomines(parTaules.Acumulats(), parTaules.Salaris ? QStringLiteral("PYSAL") : QStringLiteral("PYTRX"));
+    ObreTaulaNominesSenseIndex(parTaules.Acumulats(), parTaules.Salaris ? QStringLiteral("PYSAL") : QStringLiteral("PYTRX"));
     ObreTaulaNomines(parTaules.PYPER, QStringLiteral("PYPER"));
 }
 

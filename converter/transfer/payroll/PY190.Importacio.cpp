@@ -18,6 +18,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -179,6 +180,10 @@ const QString kClauFila190 = QStringLiteral(" WHERE (R_EMPRESA=:R_EMPRESA) AND (
                                             "(R_NIF_DEC=:R_NIF_DEC) AND (R_CLAVE=:R_CLAVE) AND (R_SUBCLAVE=:R_SUBCLAVE) AND "
                                             "(R_EJER_DEV=:R_EJER_DEV)");
 
+// A stored relation 1 is kept whatever the old data say.
+const QString kAssignacioRelacio190 =
+    QStringLiteral("R_REL_LAB=CASE WHEN (R_REL_LAB IS NULL) OR (R_REL_LAB<>1) THEN :R_REL_LAB ELSE R_REL_LAB END");
+
 // The update adds the amounts and replaces the name; a row with additional data also replaces the
 // personal columns and adds its reduction.
 QString SentenciaActualitzacio190(bool parAdicionals)
@@ -192,13 +197,11 @@ QString SentenciaActualitzacio190(bool parAdicionals)
         assignacions << QStringLiteral("R_REDUCC=R_REDUCC+:R_REDUCC");
         for (const QString& columna : ColumnesPersonals190())
             assignacions << columna + QStringLiteral("=:") + columna;
+        assignacions << kAssignacioRelacio190;
     }
     return QStringLiteral("UPDATE TX190A SET ") + assignacions.join(u',') + kClauFila190;
 }
 
-// A stored relation 1 is kept whatever the old data say.
-const QString kActualitzacioRelacio190 = QStringLiteral("UPDATE TX190A SET R_REL_LAB=:R_REL_LAB") + kClauFila190
-                                         + QStringLiteral(" AND ((R_REL_LAB IS NULL) OR (R_REL_LAB<>1))");
 
 int NumeroLletra(const QString& parText)
 {
@@ -271,6 +274,71 @@ QString ClauPerceptor190(const tM72Opcions& parValors)
            + m61::OmpleEsquerra(parValors.fBuscaValorOpcio("R_EJER_DEV").toString(), 4);
 }
 
+// The payee rows a return already has, by key, so that a row of the old data asks the database
+// only when a key that is not the same could still be equal to it there: a collation may take
+// capitals or accents for the same letter, and blanks at the end count for nothing.
+class tClausExistents190 {
+public:
+    void Llegeix(DbConnection& parConnexio, const tDeclaracio190& parDeclaracio)
+    {
+        const auto files = parConnexio.Open(QStringLiteral("SELECT R_NIF_DEC, R_CLAVE, R_SUBCLAVE, R_EJER_DEV FROM TX190A WHERE "
+                                                           "(R_EMPRESA=:e) AND (R_PERIODO='AN') AND (R_NUM_DEC=:n)"),
+                                            DbParams({{"e", parDeclaracio.Empresa}, {"n", parDeclaracio.NumDec}}));
+        while (files->Next()) {
+            // A row with an empty key column matches no comparison.
+            if (files->Value(0).isNull() || files->Value(1).isNull() || files->Value(2).isNull() || files->Value(3).isNull())
+                continue;
+            const QString clau = Clau(files->Value(0).toString(), files->Value(1).toString(), files->Value(2).toLongLong(),
+                                      files->Value(3).toLongLong());
+            fExactes.insert(clau);
+            Afegeix(clau);
+        }
+    }
+    // 1 when a row of that key is there, 0 when none can be, -1 when the database must say.
+    int Hi(const tM72Opcions& parValors) const
+    {
+        const QString clau = Clau(parValors);
+        if (fNoAscii || !EsAscii(clau))
+            return -1;
+        if (fExactes.contains(clau))
+            return 1;
+        return fPlegades.contains(clau.toUpper()) ? -1 : 0;
+    }
+    // A row about to be inserted: later keys equal to it only under a collation ask the database.
+    void Afegeix(const tM72Opcions& parValors) { Afegeix(Clau(parValors)); }
+
+private:
+    static QString Clau(const QString& parNIF, const QString& parClau, qint64 parSubclau, qint64 parExercici)
+    {
+        const QChar separador(2);
+        return SenseBlancsFinals(parNIF) + separador + SenseBlancsFinals(parClau) + separador + QString::number(parSubclau)
+               + separador + QString::number(parExercici);
+    }
+    static QString Clau(const tM72Opcions& parValors)
+    {
+        return Clau(parValors.fBuscaValorOpcio("R_NIF_DEC").toString(), parValors.fBuscaValorOpcio("R_CLAVE").toString(),
+                    parValors.fBuscaValorOpcio("R_SUBCLAVE").toLongLong(), parValors.fBuscaValorOpcio("R_EJER_DEV").toLongLong());
+    }
+    static QString SenseBlancsFinals(QString parText)
+    {
+        while (parText.endsWith(u' '))
+            parText.chop(1);
+        return parText;
+    }
+    static bool EsAscii(const QString& parText)
+    {
+        return std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80; });
+    }
+    void Afegeix(const QString& parClau)
+    {
+        fNoAscii = fNoAscii || !EsAscii(parClau);
+        fPlegades.insert(parClau.toUpper());
+    }
+
+    QSet<QString> fExactes, fPlegades;
+    bool fNoAscii = false;
+};
+
 class tEscripturaDeclaracio190 {
 public:
     tEscripturaDeclaracio190(DbConnection& parConnexio, int parExercici)
@@ -288,6 +356,8 @@ public:
     void Escriu(const tDeclaracio190& parDeclaracio, TM61Taula& parREGIS, const QString& parUsuari, bool& parSenseNIF)
     {
         Buida(parDeclaracio);
+        tClausExistents190 existents;
+        existents.Llegeix(fConnexio, parDeclaracio);
         QSet<QString> escrites;
         for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
             if (m61::TreuEspais(parREGIS.FieldByName(QStringLiteral("L_NIFTRA")).AsString()).isEmpty()) {
@@ -300,9 +370,11 @@ public:
             bool nova = false;
             if (!escrites.contains(clau)) {
                 escrites.insert(clau);
-                nova = Compta(fila.Valors) == 0;
+                const int hi = existents.Hi(fila.Valors);
+                nova = hi < 0 ? Compta(fila.Valors) == 0 : hi == 0;
             }
             if (nova) {
+                existents.Afegeix(fila.Valors);
                 if (fInsercions.Afegeix(fila.Valors))
                     ExecutaLot(false, fInsercions);
             } else if (fActualitzacions.Afegeix(fila.Valors)) {
@@ -336,8 +408,6 @@ private:
     {
         const bool adicionals = parFila.fBuscaValorOpcio("CAMPOS_ADICIONALES").toInt() == 1;
         fConnexio.ExecSQL(adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades, parFila);
-        if (adicionals)
-            fConnexio.ExecSQL(kActualitzacioRelacio190, parFila);
     }
 
     // Rows inserted earlier in the return must exist before later rows of their key add to them.

@@ -307,7 +307,7 @@ void GravaLiniesPerceptor190(TM61Taula& parREGIS, TM61Taula& parPRNIF, TM61Taula
         afegeix(QStringLiteral("L_RET_ESPI"), entrada.IngresEspecie);
         afegeix(QStringLiteral("L_RET_ESPR"), entrada.IngresRepercutit);
         for (int m = 0; m < 12; ++m)
-            afegeix(QStringLiteral("L_RET_M%1").arg(m + 1), entrada.RetencionsMes[size_t(m)]);
+            afegeix(CampRetencioMes190(m + 1), entrada.RetencionsMes[size_t(m)]);
         parREGIS.Post();
     }
     parPRNIF.RestauraPosicio(posicio);
@@ -333,7 +333,7 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
         parCAPSA.FieldByName(QStringLiteral("L_SUMAPERC")).SetAsMoney(parResum.Percepcions);
         parCAPSA.FieldByName(QStringLiteral("L_RET_PERC")).SetAsMoney(parResum.Retencions);
         for (int m = 0; m < 12; ++m)
-            parCAPSA.FieldByName(QStringLiteral("L_RET_M%1").arg(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
+            parCAPSA.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
         parCAPSA.Post();
     };
     tResum resum;
@@ -358,7 +358,7 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
             resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RPICE_IL"));
         if (diners > Money() || especie >= Money())
             for (int m = 0; m < 12; ++m)
-                resum.RetencionsMes[size_t(m)] += ImportCampPY(parREGIS, QStringLiteral("L_RET_M%1").arg(m + 1));
+                resum.RetencionsMes[size_t(m)] += ImportCampPY(parREGIS, CampRetencioMes190(m + 1));
         resum.Empresa = EnterCampPY(parREGIS, QStringLiteral("L_NUMEMP"));
     }
     grava(resum);
@@ -566,6 +566,10 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             continue;
         const qint64 empresa = EnterCampPY(parPYEMP, QStringLiteral("E_NUMERO"));
         const TPosicioTaula empresaActual = parPYEMP.DonaPosicio();
+        const QString nifEmpresa = TextCampPY(parPYEMP, QStringLiteral("E_NIF"));
+        // The worker record's marks, taken again when the salaries reach another record.
+        long registreTreballador = 0;
+        QString nifTreballador, curt, administrador;
         for (parMensuals.First(); !parMensuals.Eof(); parMensuals.Next()) {
             if (EnterCampPY(parMensuals, parFont.NUMEMP) != empresa
                 || m61::TreuEspais(TextCampPY(parMensuals, parFont.Periode)) == QLatin1String("0"))
@@ -573,14 +577,18 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             PosaTreballador(parPYTRA, EnterCampPY(parMensuals, parFont.NUMERO), EnterCampPY(parMensuals, parFont.NUMVAR));
             if (parPYTRA.Eof() || EnterCampPY(parPYTRA, QStringLiteral("T_NUMEMP")) != empresa)
                 continue;
+            if (const long registre = DonaRecNo(parPYTRA); registre != registreTreballador || registre == 0) {
+                registreTreballador = registre;
+                nifTreballador = TextCampPY(parPYTRA, QStringLiteral("T_NIF"));
+                curt = TextCampPY(parPYTRA, QStringLiteral("T_CT_INF_1")) == QLatin1String("S") ? QStringLiteral("S")
+                                                                                               : QStringLiteral("N");
+                administrador = EsContracteAdministrador(parPYTRA, any) ? QStringLiteral("S") : QStringLiteral("N");
+            }
             parTreball.Append();
-            parTreball.FieldByName(parFont.NIFEMP).SetAsString(TextCampPY(parPYEMP, QStringLiteral("E_NIF")));
-            parTreball.FieldByName(parFont.NIFTRA).SetAsString(TextCampPY(parPYTRA, QStringLiteral("T_NIF")));
-            parTreball.FieldByName(parFont.CT_INF_1)
-                .SetAsString(TextCampPY(parPYTRA, QStringLiteral("T_CT_INF_1")) == QLatin1String("S") ? QStringLiteral("S")
-                                                                                                  : QStringLiteral("N"));
-            parTreball.FieldByName(parFont.ADMINIST)
-                .SetAsString(EsContracteAdministrador(parPYTRA, any) ? QStringLiteral("S") : QStringLiteral("N"));
+            parTreball.FieldByName(parFont.NIFEMP).SetAsString(nifEmpresa);
+            parTreball.FieldByName(parFont.NIFTRA).SetAsString(nifTreballador);
+            parTreball.FieldByName(parFont.CT_INF_1).SetAsString(curt);
+            parTreball.FieldByName(parFont.ADMINIST).SetAsString(administrador);
             if (parells.empty())
                 for (const QString& camp : copiats) {
                     const TM61Camp origen = parMensuals.FieldByName(camp);
@@ -601,7 +609,7 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                         p.Desti.SetAsByteView(numero);
                         continue;
                     }
-                    if (numero.trimmed().isEmpty()) {
+                    if (std::all_of(numero.begin(), numero.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); })) {
                         if (p.Zero.isEmpty()) {
                             p.Desti.SetAsMoney(Money());
                             p.Zero = p.Desti.AsBytes();

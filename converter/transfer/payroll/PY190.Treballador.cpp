@@ -339,7 +339,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     import("L_RPICE_IL", parBloc.RetencioIT);
     import("L_I_CTR_IL", Money());
     for (int m = 0; m < 12; ++m)
-        regis.FieldByName(QStringLiteral("L_RET_M%1").arg(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
+        regis.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
     if (parLinia.Clau.Clau == QLatin1String("A")) {
         const int any = DonaExerciciTaulaINI(t.PYINI);
         const m61::TDateTime naixement = DataCampPY(tra, QStringLiteral("T_F_NACI"));
@@ -357,8 +357,9 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
                                     "L_AMI3365", "L_A3365ENT", "L_AMOVRED", "L_AMVRDENT", "L_AMIM65", "L_AM65ENT"};
         for (int s = 2; s < 12; ++s)
             enter(ascendents[s], CompteFamiliars(familia, s, false));
+        static const QString computs[] = {QStringLiteral("L_COMPHIJ1"), QStringLiteral("L_COMPHIJ2"), QStringLiteral("L_COMPHIJ3")};
         for (int k = 1; k <= 3; ++k)
-            regis.FieldByName(QStringLiteral("L_COMPHIJ%1").arg(k)).SetAsInteger(ComputFill(familia, k));
+            regis.FieldByName(computs[k - 1]).SetAsInteger(ComputFill(familia, k));
         text("L_RELACION", parLinia.Relacio);
         text("L_MOV_GEO", TextCampPY(tra, QStringLiteral("T_MOVILI")) == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
         text("L_PRESVIV", TextCampPY(tra, QStringLiteral("T_PRESVIV")) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
@@ -399,6 +400,29 @@ void AcumuladorTreballador190::Buida()
     Pendent = Money();
     RegistreTreballador = 0;
     BaixaTreballador = 0;
+    fTaulaClau = nullptr;
+}
+
+const tClau190& AcumuladorTreballador190::ClauTreballador(TM61Taula& parPYINI, TM61Taula& parPYTRA)
+{
+    const long registre = DonaRecNo(parPYTRA);
+    if (fTaulaClau != &parPYTRA || fRegistreClau != registre || registre == 0) {
+        fClau = DonaClauPercepcio190(parPYINI, parPYTRA);
+        fTaulaClau = &parPYTRA;
+        fRegistreClau = registre;
+    }
+    return fClau;
+}
+
+const QString& CampRetencioMes190(int parMes)
+{
+    static const std::array<QString, 12> camps = [] {
+        std::array<QString, 12> noms;
+        for (int m = 1; m <= 12; ++m)
+            noms[size_t(m - 1)] = QStringLiteral("L_RET_M%1").arg(m);
+        return noms;
+    }();
+    return camps[size_t(parMes - 1)];
 }
 
 tClau190 DonaClauPercepcio190(TM61Taula& parPYINI, TM61Taula& parPYTRA)
@@ -505,7 +529,7 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballado
                                    const tTaulesTreballador190& t)
 {
     TM61Taula& fila = t.Origen;
-    const tClau190 clau = DonaClauPercepcio190(t.PYINI, t.PYTRA);
+    const tClau190 clau = parAcumulador.ClauTreballador(t.PYINI, t.PYTRA);
     const QString periode = m61::TreuEspais(fila.FieldByName(parFont.Periode).AsString());
     const bool ambIT = !ImportCampPY(fila, parFont.P_ENF_IM).isZero() || !ImportCampPY(fila, parFont.P_ENFAIM).isZero()
                        || !ImportCampPY(fila, parFont.P_ENFEIM).isZero() || !ImportCampPY(fila, parFont.P_ACC_IM).isZero()

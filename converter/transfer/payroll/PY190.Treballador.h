@@ -55,6 +55,12 @@ struct tBloc190 {
     bool TeImports() const;
 };
 
+// Key ("A", or "E" for the rules of the withholding rate and contract) and subkey of the worker.
+struct tClau190 {
+    QString Clau;
+    int Subclau = 0;
+};
+
 // The blocks of one worker group: arrears and current year, each with relation 1 and 2; and the
 // exempt income of key L (subkeys 01, 05 and 24), for arrears and for the current year.
 class AcumuladorTreballador190 {
@@ -64,6 +70,8 @@ public:
     tBloc190& Bloc(int parExercici, bool parRelacio2) { return fBlocs[size_t(parExercici * 2 + (parRelacio2 ? 1 : 0))]; }
     Money& Exempt(int parExercici, int parTipus) { return fExempts[size_t(parExercici * 3 + parTipus)]; }
     void Buida();
+    // DonaClauPercepcio190 of the worker record PYTRA is on, worked out once for its rows.
+    const tClau190& ClauTreballador(TM61Taula& parPYINI, TM61Taula& parPYTRA);
 
     // Beside the blocks: the worker record's contribution revision waiting for the first
     // current-year row, and the group's worker record (the last to leave) with its leaving date.
@@ -74,14 +82,14 @@ public:
 private:
     std::array<tBloc190, 4> fBlocs{};
     std::array<Money, 6> fExempts{};
+    const TM61Taula* fTaulaClau = nullptr;
+    long fRegistreClau = 0;
+    tClau190 fClau;
 };
 
-// Key ("A", or "E" for the rules of the withholding rate and contract) and subkey of the worker.
-struct tClau190 {
-    QString Clau;
-    int Subclau = 0;
-};
 tClau190 DonaClauPercepcio190(TM61Taula& parPYINI, TM61Taula& parPYTRA);
+// "L_RET_M1" .. "L_RET_M12", made once: every line writes and reads the twelve of them.
+const QString& CampRetencioMes190(int parMes);
 
 // Whether a contract shorter than a year is not followed, the next day, by a general contract of
 // the same worker in the work table (through a chain of short contracts). The work table and

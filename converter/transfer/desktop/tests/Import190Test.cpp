@@ -207,6 +207,12 @@ void ComprovaDeclaracions190(const tMotorImportacio& parMotor)
     Declaracio190(*connexio, 2, {}, 9);
     Perceptor190(*connexio, 2, "55555555K", "55", 2);
     Declaracio190(*connexio, 3);
+    // A stored payee whose NIF differs from an old worker's in capitals alone: it is that
+    // worker's row where the database's collation takes them for equal, else another payee.
+    Perceptor190(*connexio, 3, "10000000a", "3", 2);
+    const auto mateixNIF = connexio->Open(QStringLiteral("SELECT COUNT(*) FROM TX190A WHERE R_EMPRESA=3 AND R_NIF_DEC='10000000A'"));
+    ASSERT_TRUE(mateixNIF->Next());
+    const bool capitalsIguals = mateixNIF->Value(0).toInt() == 1;
     Declaracio190(*connexio, 4, QDate(2019, 1, 20), 7);
     Declaracio190(*connexio, 5, {}, 6);
     const QStringList primeres{"11111111H A 0 0 1000 150 51 S 1", "22222222J A 0 0 500 50 52 S 1",
@@ -224,7 +230,10 @@ void ComprovaDeclaracions190(const tMotorImportacio& parMotor)
         EXPECT_EQ(Totals190(*connexio, 1), "4 1800 215 ADMIN");
         EXPECT_EQ(Perceptors190(*connexio, 2), QStringList{"55555555K A 0 0 55 55 0 N 2"});
         EXPECT_EQ(Totals190(*connexio, 2), "9 0 0");
-        EXPECT_EQ(Perceptors190(*connexio, 3).size(), 100);
+        const QStringList terceres = Perceptors190(*connexio, 3);
+        EXPECT_EQ(terceres.size(), capitalsIguals ? 100 : 101);
+        EXPECT_EQ(terceres.value(0), capitalsIguals ? "10000000a A 0 0 10 1 0 N 1" : "10000000A A 0 0 10 1 0 N 1");
+        EXPECT_EQ(terceres.contains("10000000a A 0 0 0 0 0 N 2"), !capitalsIguals);
         EXPECT_EQ(Totals190(*connexio, 3), "100 1000 100 ADMIN");
         EXPECT_EQ(Totals190(*connexio, 4), "7 0 0");
         EXPECT_EQ(Totals190(*connexio, 5), "6 0 0");

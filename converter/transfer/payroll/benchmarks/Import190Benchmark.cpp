@@ -63,10 +63,11 @@ void BM_Importa190(benchmark::State& state)
 }
 
 // The same tables in physical order: each worker's NIF, the year's salaries and withholdings; no
-// index, no temporary table. Its payees, amount and withholding are the totals [01], [02] and [03]
-// of the import. Then the bare writes of what the import wrote: the payee rows it left, inserted
-// again in one transaction, and the return's totals.
-void BM_PassadaNua(benchmark::State& state)
+// temporary table. Its payees, amount and withholding are the totals [01], [02] and [03] of the
+// import. Then the bare writes of what the import wrote: the payee rows it left, inserted again in
+// one transaction, and the return's totals. parPerIndex reads the salaries in the order of their
+// first tag, as the import must to keep each worker's months in its order, so building that tag.
+void PassadaNua(benchmark::State& state, bool parPerIndex)
 {
     EntornImportacio& entorn = Entorn();
     if (TotalsEscrits(*entorn.Connexio).value(0).isZero())
@@ -82,6 +83,8 @@ void BM_PassadaNua(benchmark::State& state)
             const QHash<qint64, QString> nifs = NifsTreballadors();
             TM61Taula salaris;
             ObreNua(salaris, kSlotPYSAL);
+            if (parPerIndex)
+                salaris.SetIndexName(QStringLiteral("TAG1"));
             for (salaris.First(); !salaris.Eof(); salaris.Next()) {
                 if (salaris.FieldByName("S_NUMEMP").AsInteger() != kEmpresaNomines)
                     continue;
@@ -105,8 +108,19 @@ void BM_PassadaNua(benchmark::State& state)
     }
 }
 
+void BM_PassadaNua(benchmark::State& state)
+{
+    PassadaNua(state, false);
+}
+
+void BM_PassadaNuaPerIndex(benchmark::State& state)
+{
+    PassadaNua(state, true);
+}
+
 BENCHMARK(BM_Importa190)->Apply(RepetitImportacio);
 BENCHMARK(BM_PassadaNua)->Apply(RepetitImportacio);
+BENCHMARK(BM_PassadaNuaPerIndex)->Apply(RepetitImportacio);
 
 }  // namespace
 

@@ -58,6 +58,7 @@ const QList<Empresa> kEmpreses{
     {5, "A00000005", "M"},  {6, "A00000006", "T"},  {7, "A00000006", "T"},  {8, "A00000008", "M"},
     {9, "A00000009", "M"},  {10, "A00000010", "M"}, {11, "A00000011", "M"}, {12, "A00000012", "M"},
     {13, "A00000013", "M"}, {14, "A00000014", "M"}, {15, "A00000014", "T"}, {16, "A00000016", "X"},
+    {17, "A00000017", "M"},
 };
 
 const QList<Treballador> kTreballadors{
@@ -79,6 +80,8 @@ const QList<Treballador> kTreballadors{
     {1501, 1, 15, "10000015M", {{3, "100.00", "10.00"}, {4, "100.00", "10.00"}, {5, "100.00", "10.00"}}},
     // January of a kind that is neither "M" nor "T": the months before it do not exist.
     {1601, 1, 16, "10000016N", {{1, "100.00", "10.00"}, {2, "999.00", "99.00"}}},
+    // Its amount is overwritten with an overflow mark once the tables are written.
+    {1701, 1, 17, "10000017P", {{5, "100.00", "10.00"}}},
 };
 
 const QList<Perceptor> kPerceptors{
@@ -190,6 +193,24 @@ void EscriuTaulesNomines(tTaulesNominaAntigues& parTaules)
     parTaules.Escriu();
 }
 
+// The cash amount of worker 1701's row, in both variants, as an amount that overflowed its field.
+void EspatllaImportTreballador1701()
+{
+    for (const Variant& v : kVariants) {
+        TM61Taula taula;
+        ObreTaula(taula, v.Slot);
+        const QString p = QLatin1String(v.Prefix);
+        for (taula.First(); !taula.Eof() && taula.FieldByName(p + "NUMERO").AsInteger() != 1701;)
+            taula.Next();
+        ASSERT_FALSE(taula.Eof()) << v.Nom;
+        taula.Edit();
+        TM61Camp diners = taula.FieldByName(p + "BREN_PDI");
+        diners.SetAsBytes(QByteArray(diners.Size(), '*'));
+        taula.Post();
+        taula.Close();
+    }
+}
+
 // PYVIR's rows in index order: kind, creator and NIF, then each total that is not zero.
 QStringList FilesPYVIR(TM61Taula& parPYVIR, const QString& parCampClau)
 {
@@ -215,6 +236,7 @@ protected:
         dades_ = new OldDataFixture;
         taules_ = new tTaulesNominaAntigues;
         EscriuTaulesNomines(*taules_);
+        EspatllaImportTreballador1701();
     }
     static void TearDownTestSuite()
     {
@@ -267,6 +289,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, Model111Accumulation, ::testing::Combine(::testi
                          [](const ::testing::TestParamInfo<std::tuple<Cas, Variant>>& parInfo) {
                              return std::string(std::get<0>(parInfo.param).Nom) + "_" + std::get<1>(parInfo.param).Nom;
                          });
+
+// An amount that does not read stops the company whose worker it is, with the table's message,
+// and no other: every case above runs with it in the table.
+TEST_F(Model111Accumulation, UnreadableAmountStopsOnlyItsCompany)
+{
+    for (const Variant& variant : kVariants) {
+        TM61TaulaAmbTemporal* pyvir = nullptr;
+        ASSERT_TRUE(CreaTaulaAmbTemporalExclusiva(pyvir, QStringLiteral("PYVIR"), nullptr,
+                                                  variant.Salaris ? CampsPYVIRSAL() : CampsPYVIRTRX()));
+        pyvir->ActivaIndexTemporal(variant.Salaris ? ClauPYVIRSAL() : ClauPYVIRTRX(), kTipusClauPYVIR);
+        ASSERT_TRUE(BuscaRegistre(emp_, "TAG1", {"E_NUMERO"}, {QStringLiteral("17")}));
+        tPY111Comptats comptats;
+        QString missatge;
+        try {
+            if (variant.Salaris)
+                AcumulaRetencions111DeSAL(*pyvir, tra_, emp_, per_, sal_, 17, 5, 1, comptats);
+            else
+                AcumulaRetencions111DeTRX(*pyvir, tra_, emp_, per_, trx_, 17, 5, 1, comptats);
+        } catch (const EM61TaulaError& error) {
+            missatge = error.Missatge();
+        }
+        EXPECT_TRUE(missatge.startsWith(QStringLiteral("El campo %1BREN_PDI de la tabla ").arg(QLatin1String(variant.Prefix))))
+            << variant.Nom << ": " << missatge.toStdString();
+        EXPECT_TRUE(missatge.endsWith(QStringLiteral("no contiene un importe válido: ***********"))) << missatge.toStdString();
+        AlliberaIndexTemporal(*pyvir);
+        AlliberaTaulaTemporal(pyvir);
+    }
+}
 
 // The period kind of a company row, and the perceptor's months: a blank kind is quarterly, and a
 // period reaching before January or past December sums only the months the row has.
