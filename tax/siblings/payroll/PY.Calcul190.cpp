@@ -495,6 +495,22 @@ bool Model190RecordBuilder::Perceptor(const Model190PayeeRow& f)
     return true;
 }
 
+QByteArray Model190RecordBuilder::CapcaleraPerceptor() const
+{
+    const QString capcalera = QStringLiteral("2190") + OmpleDreta(fExercici, 4) + fNIFDeclarant;
+    if (capcalera.size() != 17 || !std::all_of(capcalera.begin(), capcalera.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {};
+    return capcalera.toLatin1();
+}
+
+void Model190RecordBuilder::AfegeixPerceptor(QByteArrayView parRegistre)
+{
+    if (!fDeclarant)
+        throw std::logic_error("a model 190 payee record before its declarant's");
+    fDeclarant->RegistreTipus2();
+    fRegistres.append(parRegistre);
+}
+
 QByteArray Model190RecordBuilder::Bytes() const
 {
     return fRegistres;

@@ -103,6 +103,12 @@ public:
     bool Perceptor(const tTXFilaTelematic& parLinia);
     // The same of a row's fields as REGIS would hold them.
     bool Perceptor(const Model190PayeeRow& parLinia);
+    // The first 17 bytes of this declarant's payee records ("2190", the exercise, the
+    // declarant's NIF), for a caller that writes a record itself; empty when they are not ASCII.
+    QByteArray CapcaleraPerceptor() const;
+    // A payee record the caller wrote as Perceptor would, after the declarant's: it is counted
+    // among the type-2 records that later refusals name.
+    void AfegeixPerceptor(QByteArrayView parRegistre);
     // Every record so far, in the agency's code page.
     QByteArray Bytes() const;
 
