@@ -94,11 +94,13 @@ public:
         fC += parN;
     }
     void Caracter(char c) { *fC++ = c; }
-    // The magnitude zero-filled on the left to the width (it fits).
+    // The magnitude zero-filled on the left to the width (it fits); most boxes are zero.
     void Digits(quint64 parValor, int parAmplada)
     {
-        for (int i = parAmplada - 1; i >= 0; --i, parValor /= 10)
-            fC[i] = char('0' + parValor % 10);
+        int i = parAmplada;
+        for (; parValor != 0; parValor /= 10)
+            fC[--i] = char('0' + parValor % 10);
+        std::memset(fC, '0', std::size_t(i));
         fC += parAmplada;
     }
     // The text cut to the width or padded on the right with blanks.
@@ -151,13 +153,12 @@ public:
         Repeteix('0', 13);
         return true;
     }
-    // A whole number zero-filled on the left; refused when negative or wider than the field.
+    // A whole number zero-filled on the left (up to four digits); refused when negative or wider
+    // than the field.
     bool Enter(qint64 parValor, int parAmplada)
     {
-        qint64 limit = 1;
-        for (int i = 0; i < parAmplada; ++i)
-            limit *= 10;
-        if (parValor < 0 || parValor >= limit)
+        static constexpr qint64 cLimits[] = {1, 10, 100, 1000, 10000};
+        if (parValor < 0 || parValor >= cLimits[parAmplada])
             return false;
         Digits(quint64(parValor), parAmplada);
         return true;

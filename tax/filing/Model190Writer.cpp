@@ -9,10 +9,14 @@
 #include "PY.Calcul190.h"
 #include "SelfAssessmentFrame.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 namespace {
+
+// At most the room of this many payee records is taken ahead (about 50 MB).
+constexpr qint64 cPerceptorsReservats = 100000;
 
 QString Alternativa(const tTXFilaTelematic& f, const char* parFiscal, const char* parGeneral)
 {
@@ -93,6 +97,8 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // else reads those tables here. Each payee row becomes its layout row, and its record, as
     // it is read; the layout row is made again in the same place for the next one.
     Model190RecordBuilder registres(declarant);
+    // The return's count of payees with amounts: the file's records are laid out once.
+    registres.Reserva(std::clamp<qint64>(parFila.Enter(QStringLiteral("D_001")), 0, cPerceptorsReservats));
     registres.Declarant(Capcalera(tPYCalcul190::NomsCapcaleres(), parFila));
     // Each payee row becomes its record as it is read: as bytes straight from the row when it
     // is plain ASCII, else through the fields the layout's row would hold.

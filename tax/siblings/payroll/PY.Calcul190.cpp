@@ -464,6 +464,12 @@ Model190RecordBuilder::Model190RecordBuilder(const tPYTipusCampsFitxerEmpresa& p
     fExercici = context ? context->Exercici().trimmed() : QString();
 }
 
+void Model190RecordBuilder::Reserva(qsizetype parPerceptors)
+{
+    // A record of 500 characters and CR LF for the declarant and each payee.
+    fRegistres.reserve(fRegistres.size() + (std::max<qsizetype>(parPerceptors, 0) + 1) * 502);
+}
+
 void Model190RecordBuilder::Declarant(const tTXFilaTelematic& parCapcalera)
 {
     fDeclarant.emplace(OmpleEsquerra(parCapcalera.Text(QStringLiteral("L_NUMEMP")), 4, QStringLiteral("0")));

@@ -95,6 +95,9 @@ class Model190RecordBuilder {
 public:
     explicit Model190RecordBuilder(const tPYTipusCampsFitxerEmpresa& parEmpresa);
 
+    // Room for about that many payee records, for a caller that knows how many follow (a count
+    // that proves short only costs the growth).
+    void Reserva(qsizetype parPerceptors);
     // The type-1 record of a CAPSA row; the payees that follow go with it.
     void Declarant(const tTXFilaTelematic& parCapcalera);
     // The type-2 record of a REGIS row, after the declarant's; a row of another L_NIFEMP than the
