@@ -41,6 +41,32 @@ char MajusculaAscii(char c)
     return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
 }
 
+// A column's whole number and amount as the row reads them (EnterA, ImportA), the values the
+// table mostly holds (none, whole numbers, money) read with one question to the value. A typed
+// NULL holds its type's zero, which is what those read.
+qint64 EnterDe(const tTXFilaTelematic& f, int parPosicio)
+{
+    const QVariant* valor = f.ValorA(parPosicio);
+    const int tipus = valor ? valor->typeId() : QMetaType::UnknownType;
+    if (tipus == QMetaType::UnknownType)
+        return 0;
+    if (tipus == QMetaType::LongLong)
+        return *static_cast<const qlonglong*>(valor->constData());
+    return f.EnterA(parPosicio);
+}
+
+Money ImportDe(const tTXFilaTelematic& f, int parPosicio)
+{
+    static const int tipusMoney = QMetaType::fromType<Money>().id();
+    const QVariant* valor = f.ValorA(parPosicio);
+    const int tipus = valor ? valor->typeId() : QMetaType::UnknownType;
+    if (tipus == QMetaType::UnknownType)
+        return Money();
+    if (tipus == tipusMoney)
+        return *static_cast<const Money*>(valor->constData());
+    return f.ImportA(parPosicio);
+}
+
 // A column's text as the row reads it (texts as they stand, whole numbers as their digits, ""
 // for NULL), in ASCII bytes of its own room.
 class TextAscii {
@@ -50,9 +76,11 @@ public:
     {
         fN = 0;
         const QVariant* valor = parFila.ValorA(parPosicio);
-        if (!valor || !valor->isValid() || valor->isNull())
+        const int tipus = valor ? valor->typeId() : QMetaType::UnknownType;
+        if (tipus == QMetaType::UnknownType)
             return true;
-        if (valor->typeId() == QMetaType::QString) {
+        // A text's NULL holds an empty text; a number's must be told.
+        if (tipus == QMetaType::QString) {
             const QString& text = *static_cast<const QString*>(valor->constData());
             if (text.size() > qsizetype(sizeof fDades))
                 return false;
@@ -63,7 +91,9 @@ public:
             }
             return true;
         }
-        if (valor->typeId() == QMetaType::LongLong) {
+        if (tipus == QMetaType::LongLong) {
+            if (valor->isNull())
+                return true;
             const auto fi = std::to_chars(fDades, fDades + sizeof fDades, *static_cast<const qlonglong*>(valor->constData()));
             fN = int(fi.ptr - fDades);
             return true;
@@ -319,16 +349,16 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
     c.Caracter(clau);
     c.Digits(quint64(subclau), 2);
 
-    const Money perDin = f.ImportA(Posicio(cPerDin));
-    const Money perEsp = f.ImportA(Posicio(cPerEsp));
+    const Money perDin = ImportDe(f, Posicio(cPerDin));
+    const Money perEsp = ImportDe(f, Posicio(cPerEsp));
     // Withholding only on a monetary perception above zero; payments on account in kind
     // whenever the perception in kind is not negative.
     if (!c.Signat(perDin))
         return false;
-    if (!c.CentimsSi(perDin.units() > 0, f.ImportA(Posicio(cRetPrac))) || !c.Signat(perEsp)
-        || !c.CentimsSi(perEsp.units() >= 0, f.ImportA(Posicio(cIngCta1))))
+    if (!c.CentimsSi(perDin.units() > 0, ImportDe(f, Posicio(cRetPrac))) || !c.Signat(perEsp)
+        || !c.CentimsSi(perEsp.units() >= 0, ImportDe(f, Posicio(cIngCta1))))
         return false;
-    if (!c.Centims(f.ImportA(Posicio(cIngCta2))) || !c.Enter(f.EnterA(Posicio(cExercici)), 4))
+    if (!c.Centims(ImportDe(f, Posicio(cIngCta2))) || !c.Enter(EnterDe(f, Posicio(cExercici)), 4))
         return false;
     const bool rendaSenseResidencia = clau >= 'H';
     c.Caracter(!rendaSenseResidencia && (provincia == 51 || provincia == 52) ? '1' : '0');
@@ -340,7 +370,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
         if (!naixement || !naixement->isValid() || naixement->isNull()) {
             c.Repeteix(' ', 4);
         } else {
-            const qint64 any = f.EnterA(Posicio(cAnyNaix));
+            const qint64 any = EnterDe(f, Posicio(cAnyNaix));
             if (any < 0 || any > 9999)
                 return false;
             char digits[8];
@@ -355,7 +385,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
             return false;
         if (!text.Llegeix(f, Posicio(cMinusv)) || !c.Codi(text.Retallat(), 1))
             return false;
-        if (!c.Enter(f.EnterA(Posicio(cRelLab)), 1))
+        if (!c.Enter(EnterDe(f, Posicio(cRelLab)), 1))
             return false;
         c.Caracter(' ');
         char senyal = '0';
@@ -363,17 +393,17 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
             return false;
         c.Caracter(senyal);
         for (const Columna columna : {cReduc, cGasDed, cPenCom, cAnuAli})
-            if (!c.Centims(f.ImportA(Posicio(columna))))
+            if (!c.Centims(ImportDe(f, Posicio(columna))))
                 return false;
         for (const Columna columna : {cHM3A, cHM3AEnt})
-            if (!c.Enter(f.EnterA(Posicio(columna)), 1))
+            if (!c.Enter(EnterDe(f, Posicio(columna)), 1))
                 return false;
         for (const Columna columna : {cHRes, cHResEnt, cH3365, cH3365Ent, cHMovr, cHMovrEnt, cH65M, cH65MEnt})
-            if (!c.Enter(f.EnterA(Posicio(columna)), 2))
+            if (!c.Enter(EnterDe(f, Posicio(columna)), 2))
                 return false;
         for (const Columna columna : {cAM75A, cAM75AEnt, cA75MA, cA75MAEnt, cA3365, cA3365Ent, cAMovr, cAMovrEnt,
                                       cA65M, cA65MEnt, cCompHij1, cCompHij2, cCompHij3})
-            if (!c.Enter(f.EnterA(Posicio(columna)), 1))
+            if (!c.Enter(EnterDe(f, Posicio(columna)), 1))
                 return false;
         if (!SenyalAscii(f, Posicio(cPresviv), senyal))
             return false;
@@ -386,7 +416,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
         c.Repeteix('0', 1 + 13);
         // Key E keeps its deductible expenses in the additional data.
         if (clau == 'E' && (subclau == 1 || subclau == 2)) {
-            if (!c.Centims(f.ImportA(Posicio(cGasDed))))
+            if (!c.Centims(ImportDe(f, Posicio(cGasDed))))
                 return false;
         } else {
             c.Repeteix('0', 13);
@@ -396,18 +426,18 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
 
     // The incapacity amounts, of key A and of key B subkey 1.
     if (clau == 'A' || (clau == 'B' && subclau == 1)) {
-        const Money prestacio = f.ImportA(Posicio(cPrestIL));
+        const Money prestacio = ImportDe(f, Posicio(cPrestIL));
         if (!c.Signat(prestacio))
             return false;
-        if (!c.CentimsSi(prestacio.units() > 0, f.ImportA(Posicio(cRpiceIL))))
+        if (!c.CentimsSi(prestacio.units() > 0, ImportDe(f, Posicio(cRpiceIL))))
             return false;
     } else {
         c.Caracter(' ');
         c.Repeteix('0', 13 + 13);
     }
     if (clau == 'A') {
-        if (!c.Signat(f.ImportA(Posicio(cPespIL))) || !c.Centims(f.ImportA(Posicio(cICteIL)))
-            || !c.Centims(f.ImportA(Posicio(cICtrIL))))
+        if (!c.Signat(ImportDe(f, Posicio(cPespIL))) || !c.Centims(ImportDe(f, Posicio(cICteIL)))
+            || !c.Centims(ImportDe(f, Posicio(cICtrIL))))
             return false;
     } else {
         c.Caracter(' ');
