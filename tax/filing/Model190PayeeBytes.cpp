@@ -44,7 +44,7 @@ char MajusculaAscii(char c)
 // A column's whole number and amount as the row reads them (EnterA, ImportA), the values the
 // table mostly holds (none, whole numbers, money) read with one question to the value. A typed
 // NULL holds its type's zero, which is what those read.
-qint64 EnterDe(const tTXFilaTelematic& f, int parPosicio)
+qint64 EnterColumna(const tTXFilaTelematic& f, int parPosicio)
 {
     const QVariant* valor = f.ValorA(parPosicio);
     const int tipus = valor ? valor->typeId() : QMetaType::UnknownType;
@@ -55,7 +55,7 @@ qint64 EnterDe(const tTXFilaTelematic& f, int parPosicio)
     return f.EnterA(parPosicio);
 }
 
-Money ImportDe(const tTXFilaTelematic& f, int parPosicio)
+Money ImportColumna(const tTXFilaTelematic& f, int parPosicio)
 {
     static const int tipusMoney = QMetaType::fromType<Money>().id();
     const QVariant* valor = f.ValorA(parPosicio);
@@ -349,16 +349,16 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
     c.Caracter(clau);
     c.Digits(quint64(subclau), 2);
 
-    const Money perDin = ImportDe(f, Posicio(cPerDin));
-    const Money perEsp = ImportDe(f, Posicio(cPerEsp));
+    const Money perDin = ImportColumna(f, Posicio(cPerDin));
+    const Money perEsp = ImportColumna(f, Posicio(cPerEsp));
     // Withholding only on a monetary perception above zero; payments on account in kind
     // whenever the perception in kind is not negative.
     if (!c.Signat(perDin))
         return false;
-    if (!c.CentimsSi(perDin.units() > 0, ImportDe(f, Posicio(cRetPrac))) || !c.Signat(perEsp)
-        || !c.CentimsSi(perEsp.units() >= 0, ImportDe(f, Posicio(cIngCta1))))
+    if (!c.CentimsSi(perDin.units() > 0, ImportColumna(f, Posicio(cRetPrac))) || !c.Signat(perEsp)
+        || !c.CentimsSi(perEsp.units() >= 0, ImportColumna(f, Posicio(cIngCta1))))
         return false;
-    if (!c.Centims(ImportDe(f, Posicio(cIngCta2))) || !c.Enter(EnterDe(f, Posicio(cExercici)), 4))
+    if (!c.Centims(ImportColumna(f, Posicio(cIngCta2))) || !c.Enter(EnterColumna(f, Posicio(cExercici)), 4))
         return false;
     const bool rendaSenseResidencia = clau >= 'H';
     c.Caracter(!rendaSenseResidencia && (provincia == 51 || provincia == 52) ? '1' : '0');
@@ -370,7 +370,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
         if (!naixement || !naixement->isValid() || naixement->isNull()) {
             c.Repeteix(' ', 4);
         } else {
-            const qint64 any = EnterDe(f, Posicio(cAnyNaix));
+            const qint64 any = EnterColumna(f, Posicio(cAnyNaix));
             if (any < 0 || any > 9999)
                 return false;
             char digits[8];
@@ -385,7 +385,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
             return false;
         if (!text.Llegeix(f, Posicio(cMinusv)) || !c.Codi(text.Retallat(), 1))
             return false;
-        if (!c.Enter(EnterDe(f, Posicio(cRelLab)), 1))
+        if (!c.Enter(EnterColumna(f, Posicio(cRelLab)), 1))
             return false;
         c.Caracter(' ');
         char senyal = '0';
@@ -393,17 +393,17 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
             return false;
         c.Caracter(senyal);
         for (const Columna columna : {cReduc, cGasDed, cPenCom, cAnuAli})
-            if (!c.Centims(ImportDe(f, Posicio(columna))))
+            if (!c.Centims(ImportColumna(f, Posicio(columna))))
                 return false;
         for (const Columna columna : {cHM3A, cHM3AEnt})
-            if (!c.Enter(EnterDe(f, Posicio(columna)), 1))
+            if (!c.Enter(EnterColumna(f, Posicio(columna)), 1))
                 return false;
         for (const Columna columna : {cHRes, cHResEnt, cH3365, cH3365Ent, cHMovr, cHMovrEnt, cH65M, cH65MEnt})
-            if (!c.Enter(EnterDe(f, Posicio(columna)), 2))
+            if (!c.Enter(EnterColumna(f, Posicio(columna)), 2))
                 return false;
         for (const Columna columna : {cAM75A, cAM75AEnt, cA75MA, cA75MAEnt, cA3365, cA3365Ent, cAMovr, cAMovrEnt,
                                       cA65M, cA65MEnt, cCompHij1, cCompHij2, cCompHij3})
-            if (!c.Enter(EnterDe(f, Posicio(columna)), 1))
+            if (!c.Enter(EnterColumna(f, Posicio(columna)), 1))
                 return false;
         if (!SenyalAscii(f, Posicio(cPresviv), senyal))
             return false;
@@ -416,7 +416,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
         c.Repeteix('0', 1 + 13);
         // Key E keeps its deductible expenses in the additional data.
         if (clau == 'E' && (subclau == 1 || subclau == 2)) {
-            if (!c.Centims(ImportDe(f, Posicio(cGasDed))))
+            if (!c.Centims(ImportColumna(f, Posicio(cGasDed))))
                 return false;
         } else {
             c.Repeteix('0', 13);
@@ -426,18 +426,18 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
 
     // The incapacity amounts, of key A and of key B subkey 1.
     if (clau == 'A' || (clau == 'B' && subclau == 1)) {
-        const Money prestacio = ImportDe(f, Posicio(cPrestIL));
+        const Money prestacio = ImportColumna(f, Posicio(cPrestIL));
         if (!c.Signat(prestacio))
             return false;
-        if (!c.CentimsSi(prestacio.units() > 0, ImportDe(f, Posicio(cRpiceIL))))
+        if (!c.CentimsSi(prestacio.units() > 0, ImportColumna(f, Posicio(cRpiceIL))))
             return false;
     } else {
         c.Caracter(' ');
         c.Repeteix('0', 13 + 13);
     }
     if (clau == 'A') {
-        if (!c.Signat(ImportDe(f, Posicio(cPespIL))) || !c.Centims(ImportDe(f, Posicio(cICteIL)))
-            || !c.Centims(ImportDe(f, Posicio(cICtrIL))))
+        if (!c.Signat(ImportColumna(f, Posicio(cPespIL))) || !c.Centims(ImportColumna(f, Posicio(cICteIL)))
+            || !c.Centims(ImportColumna(f, Posicio(cICtrIL))))
             return false;
     } else {
         c.Caracter(' ');
