@@ -464,6 +464,12 @@ Model190RecordBuilder::Model190RecordBuilder(const tPYTipusCampsFitxerEmpresa& p
     fExercici = context ? context->Exercici().trimmed() : QString();
 }
 
+void Model190RecordBuilder::Reserva(qsizetype parPerceptors)
+{
+    // A record of 500 characters and CR LF for the declarant and each payee.
+    fRegistres.reserve(fRegistres.size() + (std::max<qsizetype>(parPerceptors, 0) + 1) * 502);
+}
+
 void Model190RecordBuilder::Declarant(const tTXFilaTelematic& parCapcalera)
 {
     fDeclarant.emplace(OmpleEsquerra(parCapcalera.Text(QStringLiteral("L_NUMEMP")), 4, QStringLiteral("0")));
@@ -493,6 +499,22 @@ bool Model190RecordBuilder::Perceptor(const Model190PayeeRow& f)
     ::Perceptor(*fDeclarant, f, fNIFDeclarant, fExercici);
     fDeclarant->TreuBytesA(fRegistres);
     return true;
+}
+
+QByteArray Model190RecordBuilder::CapcaleraPerceptor() const
+{
+    const QString capcalera = QStringLiteral("2190") + OmpleDreta(fExercici, 4) + fNIFDeclarant;
+    if (capcalera.size() != 17 || !std::all_of(capcalera.begin(), capcalera.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {};
+    return capcalera.toLatin1();
+}
+
+void Model190RecordBuilder::AfegeixPerceptor(QByteArrayView parRegistre)
+{
+    if (!fDeclarant)
+        throw std::logic_error("a model 190 payee record before its declarant's");
+    fDeclarant->RegistreTipus2();
+    fRegistres.append(parRegistre);
 }
 
 QByteArray Model190RecordBuilder::Bytes() const

@@ -95,6 +95,9 @@ class Model190RecordBuilder {
 public:
     explicit Model190RecordBuilder(const tPYTipusCampsFitxerEmpresa& parEmpresa);
 
+    // Room for about that many payee records, for a caller that knows how many follow (a count
+    // that proves short only costs the growth).
+    void Reserva(qsizetype parPerceptors);
     // The type-1 record of a CAPSA row; the payees that follow go with it.
     void Declarant(const tTXFilaTelematic& parCapcalera);
     // The type-2 record of a REGIS row, after the declarant's; a row of another L_NIFEMP than the
@@ -103,6 +106,12 @@ public:
     bool Perceptor(const tTXFilaTelematic& parLinia);
     // The same of a row's fields as REGIS would hold them.
     bool Perceptor(const Model190PayeeRow& parLinia);
+    // The first 17 bytes of this declarant's payee records ("2190", the exercise, the
+    // declarant's NIF), for a caller that writes a record itself; empty when they are not ASCII.
+    QByteArray CapcaleraPerceptor() const;
+    // A payee record the caller wrote as Perceptor would, after the declarant's: it is counted
+    // among the type-2 records that later refusals name.
+    void AfegeixPerceptor(QByteArrayView parRegistre);
     // Every record so far, in the agency's code page.
     QByteArray Bytes() const;
 
