@@ -17,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -324,7 +325,8 @@ public:
     // A source of parDades deflated for parDesti; none when the stream cannot take them.
     zip_source_t* Font(zip_t* parDesti, const QByteArray& parDades)
     {
-        if (!fPreparat || deflateReset(&fZ) != Z_OK)
+        // A text past what one call of the stream takes is left to libzip.
+        if (!fPreparat || parDades.size() > qsizetype(std::numeric_limits<uInt>::max() / 2) || deflateReset(&fZ) != Z_OK)
             return nullptr;
         auto entrada = std::make_unique<EntradaDeflada>();
         entrada->Mida = zip_uint64_t(parDades.size());
