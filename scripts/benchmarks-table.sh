@@ -82,7 +82,8 @@ PAIRS = [("BM_Importa111", "BM_PassadaNua"), ("BM_Importa190", "BM_PassadaNua"),
          ("BM_NominaMensualPreparada/1000", "BM_LecturaNuaMensual/1000"),
          ("BM_NominaMensualPreparada/1000", "BM_LecturaIEscripturaNuaMensual/1000"),
          ("Spooler", "BareCurl"), ("BM_ZonaArrossegament", "BM_BareQPainter"),
-         ("BM_EnviamentSerie/1000", "BM_InsercionsDirectes/1000")]
+         ("BM_EnviamentSerie/1000", "BM_InsercionsDirectes/1000"),
+         ("BM_EnviamentSerie/1000", "BM_LecturaFusioIInsercionsNues/1000")]
 
 
 def is_ratio(counter):

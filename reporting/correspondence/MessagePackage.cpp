@@ -11,10 +11,13 @@
 #include <QFileInfo>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -238,10 +241,125 @@ std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString
 
 namespace {
 
+// An entry's bytes already deflated as libzip deflates them, handed to the archive to copy as
+// they stand (its stat names the method, size and CRC, its attributes the flags libzip's own
+// deflate gives the entry).
+struct EntradaDeflada {
+    QByteArray Deflat;
+    zip_uint64_t Mida = 0;
+    zip_uint32_t Crc = 0;
+    time_t Hora = 0;
+    zip_uint64_t Posicio = 0;
+    zip_error_t Error;
+};
+
+zip_int64_t FontEntradaDeflada(void* parEntrada, void* parDades, zip_uint64_t parMida, zip_source_cmd_t parOrdre)
+{
+    auto* entrada = static_cast<EntradaDeflada*>(parEntrada);
+    switch (parOrdre) {
+    case ZIP_SOURCE_OPEN:
+        entrada->Posicio = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min(parMida, zip_uint64_t(entrada->Deflat.size()) - entrada->Posicio);
+        std::memcpy(parDades, entrada->Deflat.constData() + entrada->Posicio, size_t(n));
+        entrada->Posicio += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* estat = static_cast<zip_stat_t*>(parDades);
+        zip_stat_init(estat);
+        estat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME
+                       | ZIP_STAT_ENCRYPTION_METHOD;
+        estat->size = entrada->Mida;
+        estat->comp_size = zip_uint64_t(entrada->Deflat.size());
+        estat->comp_method = ZIP_CM_DEFLATE;
+        estat->crc = entrada->Crc;
+        estat->mtime = entrada->Hora;
+        estat->encryption_method = ZIP_EM_NONE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        // As libzip's deflate at its best compression marks an entry.
+        auto* atributs = static_cast<zip_file_attributes_t*>(parDades);
+        atributs->valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        atributs->version_needed = 20;
+        atributs->general_purpose_bit_mask = 0x0006;
+        atributs->general_purpose_bit_flags = 1 << 1;
+        return 0;
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&entrada->Error, parDades, parMida);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&entrada->Error);
+        delete entrada;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              ZIP_SOURCE_SUPPORTS, -1);
+    default:
+        zip_error_set(&entrada->Error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+}  // namespace
+
+// One deflate stream for the bodies of a mailing's packages, with libzip's settings (best
+// compression, memory level 9, raw deflate): libzip sets up a context of its own for every
+// entry, whose allocation and clearing cost more than a letter's compression.
+class tM72DeflatCossosPaquet {
+public:
+    tM72DeflatCossosPaquet() { fPreparat = deflateInit2(&fZ, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~tM72DeflatCossosPaquet()
+    {
+        if (fPreparat)
+            deflateEnd(&fZ);
+    }
+    tM72DeflatCossosPaquet(const tM72DeflatCossosPaquet&) = delete;
+    tM72DeflatCossosPaquet& operator=(const tM72DeflatCossosPaquet&) = delete;
+
+    // A source of parDades deflated for parDesti; none when the stream cannot take them.
+    zip_source_t* Font(zip_t* parDesti, const QByteArray& parDades)
+    {
+        // A text past what one call of the stream takes is left to libzip.
+        if (!fPreparat || parDades.size() > qsizetype(std::numeric_limits<uInt>::max() / 2) || deflateReset(&fZ) != Z_OK)
+            return nullptr;
+        auto entrada = std::make_unique<EntradaDeflada>();
+        entrada->Mida = zip_uint64_t(parDades.size());
+        entrada->Crc = zip_uint32_t(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(parDades.constData()),
+                                          uInt(parDades.size())));
+        entrada->Hora = time(nullptr);
+        entrada->Deflat.resize(qsizetype(deflateBound(&fZ, uLong(parDades.size()))));
+        fZ.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parDades.constData()));
+        fZ.avail_in = uInt(parDades.size());
+        fZ.next_out = reinterpret_cast<Bytef*>(entrada->Deflat.data());
+        fZ.avail_out = uInt(entrada->Deflat.size());
+        if (deflate(&fZ, Z_FINISH) != Z_STREAM_END)
+            return nullptr;
+        entrada->Deflat.truncate(qsizetype(fZ.total_out));
+        zip_error_init(&entrada->Error);
+        zip_source_t* font = zip_source_function(parDesti, &FontEntradaDeflada, entrada.get());
+        if (font)
+            entrada.release();
+        return font;
+    }
+
+private:
+    z_stream fZ{};
+    bool fPreparat = false;
+};
+
+namespace {
+
 // The archive of the entries (name, bytes), deflated; parComprimida answers, for an entry's
-// bytes, an archive whose first entry holds them compressed already, or none.
+// bytes, a source of them deflated already for the archive (a copied entry is dated now), or
+// none to deflate them here.
 QByteArray EscriuArxiu(const QList<std::pair<QString, QByteArray>>& parEntrades,
-                       const std::function<zip_t*(const QByteArray&)>& parComprimida)
+                       const std::function<zip_source_t*(zip_t*, const QByteArray&)>& parComprimida)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -259,10 +377,10 @@ QByteArray EscriuArxiu(const QList<std::pair<QString, QByteArray>>& parEntrades,
 
     const time_t ara = time(nullptr);
     for (const auto& [nom, dades] : parEntrades) {
-        zip_t* comprimida = parComprimida ? parComprimida(dades) : nullptr;
+        zip_source_t* comprimida = parComprimida ? parComprimida(zip.get(), dades) : nullptr;
         // The entries' bytes stay alive until the archive is written.
-        zip_source_t* font = comprimida ? zip_source_zip(zip.get(), comprimida, 0, ZIP_FL_COMPRESSED, 0, -1)
-                                        : zip_source_buffer(zip.get(), dades.constData(), zip_uint64_t(dades.size()), 0);
+        zip_source_t* font =
+            comprimida ? comprimida : zip_source_buffer(zip.get(), dades.constData(), zip_uint64_t(dades.size()), 0);
         const zip_int64_t index = font ? zip_file_add(zip.get(), nom.toUtf8().constData(), font, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (font)
@@ -308,6 +426,7 @@ struct tM72AdjuntsComprimits::Dades {
     static constexpr qsizetype cMaxBytes = 64 * 1024 * 1024;
     std::unordered_multimap<size_t, std::unique_ptr<Comprimit>> Desats;
     qsizetype Bytes = 0;
+    tM72DeflatCossosPaquet Cossos;
 
     zip_t* Arxiu(const QByteArray& parFitxer)
     {
@@ -353,8 +472,11 @@ QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAd
         return EscriuArxiu(entrades, {});
     // The body is every message's own; the files are the mailing's.
     const QByteArray* cos = primerFitxer > 0 ? &entrades.first().second : nullptr;
-    return EscriuArxiu(entrades, [&](const QByteArray& parDades) -> zip_t* {
-        return &parDades == cos ? nullptr : parComprimits->d().Arxiu(parDades);
+    return EscriuArxiu(entrades, [&](zip_t* parDesti, const QByteArray& parDades) -> zip_source_t* {
+        if (&parDades == cos)
+            return parComprimits->d().Cossos.Font(parDesti, parDades);
+        zip_t* arxiu = parComprimits->d().Arxiu(parDades);
+        return arxiu ? zip_source_zip(parDesti, arxiu, 0, ZIP_FL_COMPRESSED, 0, -1) : nullptr;
     });
 }
 

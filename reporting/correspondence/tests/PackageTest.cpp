@@ -295,10 +295,24 @@ for i in z.infolist():
 print(json.dumps({"entries": entrades}))
 )";
 
+// A letter of words the deflate finds again at many distances, past the reads libzip makes.
+QByteArray CartaLlarga(std::mt19937& parAtzar)
+{
+    static const char* const paraules[] = {"modelo ", "303 ", "cliente ", "plazo ", "trimestre ", "\\par ",
+                                           "importe ", "1.234,56 ", "abril ", "domicilio "};
+    std::uniform_int_distribution<int> paraula(0, 9);
+    std::uniform_int_distribution<int> numero(0, 999);
+    QByteArray carta = "{\\rtf1\\ansi ";
+    while (carta.size() < 40000)
+        carta += paraules[paraula(parAtzar)] + QByteArray::number(numero(parAtzar) % 7 == 0 ? numero(parAtzar) : 0);
+    return carta + "}";
+}
+
 }  // namespace
 
-// The packages of a mailing written with its files compressed once are the packages written
-// without: the same entries, fields and compressed bytes (a file repeated, changed or empty too).
+// The packages of a mailing written with its files compressed once and its letters on its own
+// deflate stream are the packages written without: the same entries, fields and compressed
+// bytes (a file repeated, changed or empty, a letter long, empty or short too).
 TEST(PaquetMissatge, ElsAdjuntsComprimitsUnCopDonenElMateixPaquet)
 {
     std::mt19937 atzar(303);
@@ -313,12 +327,15 @@ TEST(PaquetMissatge, ElsAdjuntsComprimitsUnCopDonenElMateixPaquet)
                                {propi, false, QStringLiteral("propio.bin")},
                                {Fitxer(carpeta, QStringLiteral("c2"), comu), false, QStringLiteral("copia.pdf")}},
                               false};
-        const QByteArray cos = "{\\rtf1 Estimado cliente " + QByteArray::number(ronda) + "}";
+        const QByteArray cos = ronda == 1   ? CartaLlarga(atzar)
+                               : ronda == 2 ? QByteArray("")
+                                            : "{\\rtf1 Estimado cliente " + QByteArray::number(ronda) + "}";
         const QByteArray senseDesar = EscriuPaquetMissatge(cos, adjunts);
         const QByteArray desant = EscriuPaquetMissatge(cos, adjunts, &comprimits);
         const QJsonValue esperat = LlegeixAmbPython(senseDesar, cEntradesCrues).object().value("entries");
         const QJsonValue obtingut = LlegeixAmbPython(desant, cEntradesCrues).object().value("entries");
         ASSERT_EQ(esperat.toArray().size(), 4) << ronda;
+        EXPECT_EQ(desant.size(), senseDesar.size()) << ronda;
         EXPECT_EQ(obtingut, esperat) << "round " << ronda << "\n"
                                      << QJsonDocument(obtingut.toArray()).toJson().left(3000).constData();
         tM72LlistaAdjunts llista;

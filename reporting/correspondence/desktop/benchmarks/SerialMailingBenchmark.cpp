@@ -2,7 +2,10 @@
 // by the mailing builder (the recipient query read only, each message merged with its company's
 // name and address, packed with its attachment and appended in state "A"), against bare prepared
 // INSERTs of the same rows (the packages the builder made, read back before the clock starts) in
-// one transaction on the same connection. Embedded Firebird, and MariaDB when a server is named
+// one transaction on the same connection, and against a bare pass doing the builder's reads and
+// writes with plain calls (the same recipient query read, each letter's two fields replaced in
+// its RTF bytes, packed by libzip with the attachment compressed once for the mailing, the rows
+// inserted in one transaction). Embedded Firebird, and MariaDB when a server is named
 // (TAXORA_TEST_MYSQL_*; without one that variant is skipped). The company count is the argument:
 // 100 for a quick run, 1000 for the real measure. A wrong row count, or a message that does not
 // carry its own company's name, stops the run.
@@ -25,6 +28,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <zip.h>
 
 #include <map>
 #include <memory>
@@ -255,6 +260,133 @@ void BM_InsercionsDirectes(benchmark::State& parEstat, tM72Engine parMotor)
     parEstat.counters["messages"] = empreses;
 }
 
+// The bare pass's package: "MSG.RTF" deflated and the attachment's entry copied compressed from
+// the one-entry archive of it, each with the archive attribute, as libzip's plain calls make it.
+QByteArray PaquetNu(const QByteArray& parRtf, const QByteArray& parNomAdjunt, zip_t* parAdjuntComprimit)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* desti = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(desti);
+    zip_t* zip = zip_open_from_source(desti, ZIP_TRUNCATE, &error);
+    const zip_int64_t cos =
+        zip_file_add(zip, "MSG.RTF", zip_source_buffer(zip, parRtf.constData(), zip_uint64_t(parRtf.size()), 0), 0);
+    const zip_int64_t adjunt = zip_file_add(zip, parNomAdjunt.constData(),
+                                            zip_source_zip(zip, parAdjuntComprimit, 0, ZIP_FL_COMPRESSED, 0, -1),
+                                            ZIP_FL_ENC_UTF_8);
+    for (const zip_int64_t index : {cos, adjunt}) {
+        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_DOS, 0x20);
+    }
+    zip_file_set_mtime(zip, zip_uint64_t(adjunt), time(nullptr), 0);
+    Comprova(zip_close(zip) == 0, "the bare package");
+    zip_source_open(desti);
+    zip_source_seek(desti, 0, SEEK_END);
+    QByteArray paquet(qsizetype(zip_source_tell(desti)), Qt::Uninitialized);
+    zip_source_seek(desti, 0, SEEK_SET);
+    zip_source_read(desti, paquet.data(), zip_uint64_t(paquet.size()));
+    zip_source_close(desti);
+    zip_source_free(desti);
+    zip_error_fini(&error);
+    return paquet;
+}
+
+// The one-entry archive of a file's bytes, deflated, and the archive opened over them.
+struct ArxiuNu {
+    QByteArray Bytes;
+    zip_t* Zip = nullptr;
+    explicit ArxiuNu(const QByteArray& parFitxer)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* desti = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_source_keep(desti);
+        zip_t* zip = zip_open_from_source(desti, ZIP_TRUNCATE, &error);
+        zip_file_add(zip, "A", zip_source_buffer(zip, parFitxer.constData(), zip_uint64_t(parFitxer.size()), 0), 0);
+        zip_set_file_compression(zip, 0, ZIP_CM_DEFLATE, 0);
+        Comprova(zip_close(zip) == 0, "the bare attachment archive");
+        zip_source_open(desti);
+        zip_source_seek(desti, 0, SEEK_END);
+        Bytes.resize(qsizetype(zip_source_tell(desti)));
+        zip_source_seek(desti, 0, SEEK_SET);
+        zip_source_read(desti, Bytes.data(), zip_uint64_t(Bytes.size()));
+        zip_source_close(desti);
+        zip_source_free(desti);
+        Zip = zip_open_from_source(zip_source_buffer_create(Bytes.constData(), zip_uint64_t(Bytes.size()), 0, &error),
+                                   ZIP_RDONLY, &error);
+        zip_error_fini(&error);
+    }
+    ~ArxiuNu() { zip_discard(Zip); }
+};
+
+// The builder's reads and writes with plain calls: the recipient query read whole, each letter's
+// fields replaced in its RTF bytes, packed, and its row inserted, all rows in one transaction.
+void BM_LecturaFusioIInsercionsNues(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    if (Omet(parEstat, parMotor))
+        return;
+    const int empreses = int(parEstat.range(0));
+    Bases& bd = Bd(parMotor, empreses);
+    DbConnection& correu = bd.Correu();
+    DbConnection& tx = bd.Context->GetConnexioEmpresa();
+    tM72EditorRTF missatge;
+    Comprova(missatge.CarregaRTF(cCarta), "the letter");
+    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
+    Comprova(EnviamentSerie(bd, missatge) == cEnviamentsCreats, "the rows to insert");
+    // Every column but the package and the address as the builder wrote them.
+    const tFilesSpooler files = LlegeixSpooler(correu);
+    Comprova(files.Valors.size() == empreses, "one row per company");
+    const qsizetype colPaquet = files.Columnes.indexOf(QStringLiteral("S_MENSAJE"));
+    const qsizetype colAdreca = files.Columnes.indexOf(QStringLiteral("S_DADDR"));
+    Comprova(colPaquet >= 0 && colAdreca >= 0, "the package and address columns");
+    QStringList marques;
+    for (qsizetype i = 0; i < files.Columnes.size(); ++i)
+        marques << QStringLiteral("?");
+    const QString insercio =
+        QStringLiteral("INSERT INTO SPOOLER (%1) VALUES (%2)").arg(files.Columnes.join(u','), marques.join(u','));
+    const QString seleccio = ConsultaEnviamentSerie(
+        QStringLiteral("TXEMP"),
+        AfegeixCondicionsEnviament(SeleccioDestinatarisPerMedi(teEMail, tM72SeleccioCartes::Todos, QStringLiteral("E_E_MAIL"),
+                                                               QStringLiteral("E_DOMICIL"), false),
+                                   QStringLiteral("E_NUMERO>1000")));
+    const QByteArray& rtf = cCarta;
+    const QByteArray nomAdjunt = NomEntradaAdjunt(1, QStringLiteral("Calendario"), QStringLiteral("calendario.pdf")).toUtf8();
+    const QByteArray campNom = CampFusio("0040E_NOMBRE");
+    const QByteArray campDomicili = CampFusio("0040E_DOMICIL");
+    Comprova(rtf.contains(campNom) && rtf.contains(campDomicili), "the letter's fields as written");
+    for (auto _ : parEstat) {
+        correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
+        QElapsedTimer rellotge;
+        rellotge.start();
+        {
+            QFile fitxer(bd.Adjunt);
+            Comprova(fitxer.open(QIODevice::ReadOnly), "the attachment read");
+            const ArxiuNu adjunt(fitxer.readAll());
+            DbTransactionScope lectura(tx);
+            auto q = tx.Open(seleccio);
+            const int nom = q->FieldIndex(QStringLiteral("E_NOMBRE"));
+            const int domicili = q->FieldIndex(QStringLiteral("E_DOMICIL"));
+            const int adreca = q->FieldIndex(QStringLiteral("E_E_MAIL"));
+            DbTransactionScope transaccio(correu);
+            for (qsizetype n = 0; q->Next(); ++n) {
+                const QVariantList valors = q->Values();
+                QByteArray carta = rtf;
+                carta.replace(campNom, valors.at(nom).toString().toLatin1());
+                carta.replace(campDomicili, valors.at(domicili).toString().toLatin1());
+                QVariantList fila = files.Valors.at(n);
+                fila[colPaquet] = PaquetNu(carta, nomAdjunt, adjunt.Zip);
+                fila[colAdreca] = valors.at(adreca);
+                correu.ExecSQLPositional(insercio, fila);
+            }
+            transaccio.Commit();
+        }
+        parEstat.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+        Comprova(FilesSpooler(correu) == empreses, "one row per recipient");
+        Comprova(CadaMissatgeEsDelSeuDestinatari(correu, empreses), "each bare message merged for its company");
+    }
+    parEstat.counters["messages"] = empreses;
+}
+
 void Registra(const char* parNom, void (*parBenchmark)(benchmark::State&, tM72Engine), tM72Engine parMotor)
 {
     benchmark::RegisterBenchmark(parNom, parBenchmark, parMotor)
@@ -278,8 +410,10 @@ int main(int argc, char** argv)
     tM72GLOB glob{QStringList()};
     Registra("BM_EnviamentSerie/Firebird", BM_EnviamentSerie, te_FireBird);
     Registra("BM_InsercionsDirectes/Firebird", BM_InsercionsDirectes, te_FireBird);
+    Registra("BM_LecturaFusioIInsercionsNues/Firebird", BM_LecturaFusioIInsercionsNues, te_FireBird);
     Registra("BM_EnviamentSerie/MariaDB", BM_EnviamentSerie, te_MySql);
     Registra("BM_InsercionsDirectes/MariaDB", BM_InsercionsDirectes, te_MySql);
+    Registra("BM_LecturaFusioIInsercionsNues/MariaDB", BM_LecturaFusioIInsercionsNues, te_MySql);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
