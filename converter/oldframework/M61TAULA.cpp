@@ -985,7 +985,7 @@ void TM61Taula::TreuObservador(int parClau)
 
 void TM61Taula::NotificaObservadors(TEventTaula parEvent)
 {
-    if (fSilenci > 0)
+    if (fSilenci > 0 || fObservadors.isEmpty())
         return;
     // A watcher may take itself off while it is told.
     const QList<QPair<int, TObservadorTaula>> observadors = fObservadors;
