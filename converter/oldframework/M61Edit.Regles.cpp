@@ -568,12 +568,17 @@ QString FormataNumero(TM61TipusEdit parTipus, const QString& parText, int parLon
         signe = QStringLiteral("-");
         text.remove(0, 1);
     }
+    // A separator of more than one character never equals a single one.
+    const auto esSeparador = [](QChar parCaracter, const QString& parSeparador) {
+        return parSeparador.size() == 1 && parCaracter == parSeparador.at(0);
+    };
     QString enters, decimals, decimalsLlegits;
+    enters.reserve(text.size());
     bool enDecimals = false, haLlegitSeparador = false;
     for (QChar caracter : text) {
-        if (QString(caracter) == separadorMilers)
+        if (esSeparador(caracter, separadorMilers))
             continue;
-        if (QString(caracter) == separadorDecimal) {
+        if (esSeparador(caracter, separadorDecimal)) {
             enDecimals = true;
             haLlegitSeparador = true;
             decimals.clear();

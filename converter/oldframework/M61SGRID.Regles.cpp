@@ -171,7 +171,12 @@ QString ClauOrdenacio(const TSTipusCella& parTipus, const QString& parCella)
 
 QString LiniaOrdenacio(const QString& parClau, const QStringList& parCelles)
 {
-    QString linia = parClau;
+    qsizetype longitud = parClau.size() + 1;
+    for (const QString& cella : parCelles)
+        longitud += cella.size() + 1;
+    QString linia;
+    linia.reserve(longitud);
+    linia += parClau;
     linia += kSeparadorCamps;
     for (const QString& cella : parCelles) {
         linia += cella;

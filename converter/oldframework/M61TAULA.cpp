@@ -169,19 +169,20 @@ QByteArrayView TM61Camp::BytesNumeroCurt() const
 
 QString TM61Camp::AsString() const
 {
-    QByteArray bytes = AsBytes();
     const QChar tipus = DataType();
     if (tipus == 'D') {
         const QDate data = AsDate();
         return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     }
-    if (!IsMemo()) {
-        while (!bytes.isEmpty() && bytes.endsWith(' '))
-            bytes.chop(1);
-        if (tipus != 'C')
-            return QString::fromLatin1(bytes).trimmed();
-    }
-    return fTaula->Descodifica(bytes);
+    if (IsMemo())
+        return fTaula->Descodifica(AsBytes());
+    // The record's bytes without their trailing blanks, copied once.
+    QByteArrayView bytes = BytesDelRegistre();
+    while (!bytes.isEmpty() && bytes.endsWith(' '))
+        bytes.chop(1);
+    if (tipus != 'C')
+        return QString::fromLatin1(bytes).trimmed();
+    return fTaula->Descodifica(bytes.toByteArray());
 }
 
 double TM61Camp::AsFloat() const
@@ -261,7 +262,10 @@ bool TM61Camp::AsBoolean() const
 
 bool TM61Camp::IsEmpty() const
 {
-    return AsBytes().trimmed().isEmpty();
+    if (IsMemo())
+        return AsBytes().trimmed().isEmpty();
+    // Read in place: a loop over records asks this of every field.
+    return BytesDelRegistre().trimmed().isEmpty();
 }
 
 void TM61Camp::ComprovaEdicio() const
@@ -1008,7 +1012,7 @@ void TM61Taula::TreuObservador(int parClau)
 
 void TM61Taula::NotificaObservadors(TEventTaula parEvent)
 {
-    if (fSilenci > 0)
+    if (fSilenci > 0 || fObservadors.isEmpty())
         return;
     // A watcher may take itself off while it is told.
     const QList<QPair<int, TObservadorTaula>> observadors = fObservadors;

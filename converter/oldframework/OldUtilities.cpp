@@ -23,6 +23,10 @@ QString Omple(const QString& parText, int parN, QString parFarcit, bool parEsque
         parFarcit = QStringLiteral(" ");
     if (parText.size() >= parN)
         return parText.left(parN);
+    if (parFarcit.size() == 1) {
+        const QString farcit(parN - parText.size(), parFarcit.at(0));
+        return parEsquerra ? farcit + parText : parText + farcit;
+    }
     QString resultat = parText;
     while (resultat.size() < parN)
         resultat = parEsquerra ? parFarcit + resultat : resultat + parFarcit;

@@ -197,6 +197,7 @@ void TTaulaIdentificadors::Afegeix(const QString& parNom, TIdentificador* parIde
 {
     if (!fEntrades.emplace(parNom, parIden).second)
         throw EM72Error(QStringLiteral("Duplicates not allowed"));
+    fRespostes.clear();
 }
 
 QStringList TTaulaIdentificadors::Noms() const
@@ -209,11 +210,21 @@ QStringList TTaulaIdentificadors::Noms() const
 
 TIdentificador* TTaulaIdentificadors::Busca(const QString& parNom) const
 {
+    if (const auto resposta = fRespostes.constFind(parNom); resposta != fRespostes.cend())
+        return resposta.value();
     const auto it = fEntrades.find(parNom);
-    return it == fEntrades.end() ? nullptr : it->second;
+    TIdentificador* iden = it == fEntrades.end() ? nullptr : it->second;
+    if (fRespostes.size() >= kMaximRespostes)
+        fRespostes.clear();
+    fRespostes.insert(parNom, iden);
+    return iden;
 }
 
-void TTaulaIdentificadors::Esborra(const QString& parNom) { fEntrades.erase(parNom); }
+void TTaulaIdentificadors::Esborra(const QString& parNom)
+{
+    fEntrades.erase(parNom);
+    fRespostes.clear();
+}
 
 // --- Evaluator -----------------------------------------------------------------------------
 

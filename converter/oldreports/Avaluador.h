@@ -7,6 +7,7 @@
 #include "AliasDef.h"
 #include "Identificadors.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <map>
@@ -57,6 +58,10 @@ private:
         }
     };
     std::map<QString, TIdentificador*, tMenorSenseCas> fEntrades;
+    // The answers already given, by the name exactly as asked (a run asks the same few names for
+    // every record); emptied whenever the table changes.
+    static constexpr qsizetype kMaximRespostes = 4096;
+    mutable QHash<QString, TIdentificador*> fRespostes;
 };
 
 class TAvaluadorBasic {

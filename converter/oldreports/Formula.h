@@ -107,7 +107,13 @@ private:
     bool fVinculacioProvada = false;
     class TDataSetInforme* fTaulaCamp = nullptr;
     QString fCampVinculat;
+    // The bound field's reader, kept from record to record (it carries room for 50 arguments).
+    std::unique_ptr<class TIdenCamp> fLectorCamp;
     bool fFallaLGASC = false;
+    // Whether Text reads the LGASC alias, with the text it was worked out from.
+    bool fLGASCMirat = false;
+    bool fLlegeixLGASC = false;
+    QString fTextMiratLGASC;
     std::unique_ptr<TIdenVarFormula> fVariable;
     TAvaluadorBasic* fAvaluadorVariable = nullptr;
     QString fNomVariable;

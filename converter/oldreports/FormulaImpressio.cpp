@@ -200,12 +200,18 @@ void TFormula::Avalua()
         }
     }
     TValorAval r;
-    const bool lgasc = Text.toUpper().contains(QStringLiteral("LGASC."));
+    if (!fLGASCMirat || fTextMiratLGASC != Text) {
+        fTextMiratLGASC = Text;
+        fLlegeixLGASC = Text.toUpper().contains(QStringLiteral("LGASC."));
+        fLGASCMirat = true;
+    }
+    const bool lgasc = fLlegeixLGASC;
     if (fTaulaCamp) {
-        TIdenCamp camp;
-        camp.Taula = fTaulaCamp;
-        camp.Camp = fCampVinculat;
-        camp.DonaValor(r);
+        if (!fLectorCamp)
+            fLectorCamp = std::make_unique<TIdenCamp>();
+        fLectorCamp->Taula = fTaulaCamp;
+        fLectorCamp->Camp = fCampVinculat;
+        fLectorCamp->DonaValor(r);
         if (lgasc && aliases) {
             auto* taula = dynamic_cast<NouTTableInforme*>(aliases->BuscaTaula(QStringLiteral("LGASC")));
             if (taula && taula->Oberta() && taula->Taula()->Eof())

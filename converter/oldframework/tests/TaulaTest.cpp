@@ -467,6 +467,67 @@ TEST_F(Taula, FieldsAndConnectionFoundOnceFollowANewStructureAndNewConnections)
     EXPECT_EQ(taula.FieldByName(QStringLiteral("B")).AsString(), QStringLiteral("b2-new"));
 }
 
+TEST_F(Taula, AFieldsTextAndEmptinessAreThoseOfItsStoredBytes)
+{
+    TM61Taula nova;
+    nova.SetSubdir(OldDataFixture::Carpeta());
+    nova.SetTableName(QStringLiteral("TXTXT01.DBF"));
+    nova.CreaTaula({{QStringLiteral("TEXT"), 1, 8, 0}, {QStringLiteral("IMPORT"), 7, 10, 2},
+                    {QStringLiteral("DATA"), 9, 8, 0}, {QStringLiteral("NOTES"), 16, 10, 0}});
+    const struct {
+        const char* Text;
+        const char* Import;
+        const char* Data;
+        const char* Notes;
+    } registres[] = {{"", "", "", ""},
+                     {"  ab  ", "  12.50", "20240131", "Nota \xE9"},
+                     {"\t\n", " \t ", "        ", "  "},
+                     {"\xC1ngel", "-0.05", "2024013", "x  "},
+                     {"12345678", "1234567.89", "00000000", "\r\n"}};
+    for (const auto& r : registres) {
+        nova.Insert();
+        nova.FieldByName(QStringLiteral("TEXT")).SetAsByteView(QByteArrayView(r.Text));
+        nova.FieldByName(QStringLiteral("IMPORT")).SetAsByteView(QByteArrayView(r.Import));
+        nova.FieldByName(QStringLiteral("DATA")).SetAsByteView(QByteArrayView(r.Data));
+        nova.FieldByName(QStringLiteral("NOTES")).SetAsBytes(QByteArray(r.Notes));
+        nova.Post();
+    }
+    nova.Close();
+    nova.Obre();
+    const auto senseBlancsFinals = [](QByteArray parBytes) {
+        while (parBytes.endsWith(' '))
+            parBytes.chop(1);
+        return parBytes;
+    };
+    int llegits = 0;
+    for (nova.First(); !nova.Eof(); nova.Next(), ++llegits) {
+        SCOPED_TRACE(llegits);
+        for (const char* nom : {"TEXT", "IMPORT", "DATA", "NOTES"}) {
+            SCOPED_TRACE(nom);
+            const TM61Camp camp = nova.FieldByName(QString::fromLatin1(nom));
+            const QByteArray bytes = camp.AsBytes();
+            EXPECT_EQ(camp.IsEmpty(), bytes.trimmed().isEmpty());
+            if (camp.DataType() == u'C')
+                EXPECT_EQ(camp.AsString(), nova.Descodifica(senseBlancsFinals(bytes)));
+            else if (camp.DataType() == u'N')
+                EXPECT_EQ(camp.AsString(), QString::fromLatin1(senseBlancsFinals(bytes)).trimmed());
+            else if (camp.IsMemo())
+                EXPECT_EQ(camp.AsString(), nova.Descodifica(bytes));
+        }
+    }
+    EXPECT_EQ(llegits, int(std::size(registres)));
+    nova.First();
+    nova.Next();
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("TEXT")).AsString(), QStringLiteral("  ab"));
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("IMPORT")).AsString(), QStringLiteral("12.50"));
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("DATA")).AsString(), QStringLiteral("31/01/2024"));
+    EXPECT_FALSE(nova.FieldByName(QStringLiteral("NOTES")).IsEmpty());
+    nova.Next();
+    EXPECT_TRUE(nova.FieldByName(QStringLiteral("TEXT")).IsEmpty());
+    EXPECT_TRUE(nova.FieldByName(QStringLiteral("IMPORT")).IsEmpty());
+    EXPECT_TRUE(nova.FieldByName(QStringLiteral("NOTES")).IsEmpty());
+}
+
 TEST_F(Taula, MemosReadAndWriteAsStreamsWithTheEscapedForm)
 {
     TM61Taula taula;

@@ -82,6 +82,20 @@ TEST_F(EvaluatorState, VariablesAreAssignedFromRightToLeftAndOnlyInTheBranchTake
     }
 }
 
+TEST_F(EvaluatorState, ANameAskedBeforeItIsDefinedOrAfterItIsRemovedIsLookedUpInTheTableAsItIsNow)
+{
+    EXPECT_EQ(Avalua("M.Z"), "error 41010");
+    EXPECT_EQ(fAval.BuscaIdentificador(QStringLiteral("z")), nullptr);
+    fAval.DefineixVariable(QStringLiteral("Z"), TValorAval::Enter(3));
+    EXPECT_EQ(Avalua("M.Z + 1"), "4 Integer");
+    TIdentificador* iden = fAval.BuscaIdentificador(QStringLiteral("z"));
+    ASSERT_NE(iden, nullptr);
+    EXPECT_EQ(fAval.BuscaIdentificador(QStringLiteral("M.Z")), iden);
+    fAval.Identificadors().Esborra(QStringLiteral("m.z"));
+    EXPECT_EQ(Avalua("M.Z"), "error 41010");
+    EXPECT_EQ(fAval.BuscaIdentificador(QStringLiteral("Z")), nullptr);
+}
+
 TEST_F(EvaluatorState, NamesWithAFullStopAreAliasFieldsUnlessTheyStartWithCapitalM)
 {
     fAval.DefineixVariable(QStringLiteral("X"), TValorAval::Text(QStringLiteral("var")));

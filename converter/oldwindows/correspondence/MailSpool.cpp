@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool M61CorreuFaxActiu = false;
@@ -366,6 +367,12 @@ int DonaIndexPartHTML(QIODevice& parStream)
 QString CarpetaAdjuntsUsuari()
 {
     const QString carpeta = QDir::tempPath() + QStringLiteral("/Q9ADJ-%1").arg(getuid());
+    // Already the user's own folder, closed to others, as the steps below leave it: nothing to
+    // make or change (a mailing asks for it once a message).
+    struct stat estat {};
+    if (::lstat(QFile::encodeName(carpeta).constData(), &estat) == 0 && S_ISDIR(estat.st_mode)
+        && estat.st_uid == getuid() && (estat.st_mode & 07777) == S_IRWXU)
+        return carpeta + '/';
     QDir().mkpath(carpeta);
     // The name can be taken first by anyone: a folder, or a link, that is not the user's own
     // would show the attachments to its owner.

@@ -31,6 +31,7 @@
 #include <QTextImageFormat>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -270,20 +271,53 @@ QString ConverteixTextaHTML(const QString& parText)
            + cos + QStringLiteral("\r\n</body></html>\r\n");
 }
 
+namespace {
+
+// The last body without pictures converted on this thread: a group mailing converts the same
+// body for each of its recipients. A body with pictures is converted every time, since each
+// conversion writes its pictures' files.
+struct tDarreraConversioRTF {
+    bool Valida = false;
+    QByteArray RTF;
+    QString Font;
+    QString HTML;
+};
+
+tDarreraConversioRTF& DarreraConversioRTF()
+{
+    thread_local tDarreraConversioRTF darrera;
+    return darrera;
+}
+
+}  // namespace
+
 void ConverteixRTFaHTML(const QByteArray& parRTF, QStringList& parImatges, QStringList& parNoms, QString& parHTML,
                         int parTipusPart)
 {
     parHTML.clear();
+    tDarreraConversioRTF& darrera = DarreraConversioRTF();
+    // The document's default font, which its HTML names, is the application's.
+    const QString font = QFont().key();
+    if (darrera.Valida && darrera.RTF == parRTF && darrera.Font == font) {
+        parHTML = darrera.HTML;
+        return;
+    }
     QTextDocument document;
     if (!rtf::Read(parRTF, document))
         return;
     tExportaIMG exporta(parImatges, parNoms, parTipusPart == kPartSpoolPagina ? kPrimeraImatgePaginaCorreu : 0);
-    const QString carpeta = CarpetaTreballCorreu();
+    // The work folder is made ready only for a body with pictures.
+    std::optional<QString> carpetaTreball;
+    bool ambImatges = false;
     for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
         for (auto it = bloc.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
                 continue;
+            ambImatges = true;
+            if (!carpetaTreball)
+                carpetaTreball = CarpetaTreballCorreu();
+            const QString& carpeta = *carpetaTreball;
             QTextImageFormat format = fragment.charFormat().toImageFormat();
             const QByteArray bytes = format.property(rtf::PictureBytesProperty).toByteArray();
             const QString tipus = format.property(rtf::PictureKindProperty).toString().toLower();
@@ -325,6 +359,12 @@ void ConverteixRTFaHTML(const QByteArray& parRTF, QStringList& parImatges, QStri
         }
     }
     parHTML = document.toHtml();
+    darrera.Valida = !ambImatges;
+    if (darrera.Valida) {
+        darrera.RTF = parRTF;
+        darrera.Font = font;
+        darrera.HTML = parHTML;
+    }
 }
 
 void DonaDadesSMTPUsuari(QString& parServidor, bool& parAutenticar, QString& parUsuari, QString& parClau,

@@ -1,15 +1,19 @@
 // Sorting the old string grid by an amount column (20,000 company rows: key lines built from the
-// cells, sorted, written back, the cursor relocated) against a bare sort of the same key lines
-// with the same comparison.
+// cells, sorted, written back, the cursor relocated) against a plain QTableWidget doing the same
+// reads, keys, sort and writes with Qt's own calls, and against the sort of prebuilt key lines alone
+// (the old floor, which reads and writes nothing).
 
 #include "M61SGRID.h"
 
 #include <QApplication>
 #include <QCollator>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -89,6 +93,88 @@ void BM_OrdenacioNuaLiniesClau(benchmark::State& state)
     }
 }
 
+// The amount's key as the old grid lays it out: thousands grouped, two decimals, right-aligned.
+QString ClauImportNua(const QString& parCella, int parLongitud)
+{
+    const qsizetype coma = parCella.indexOf(u',');
+    QString enters = parCella.left(coma);
+    const bool negatiu = enters.startsWith(u'-');
+    if (negatiu)
+        enters.remove(0, 1);
+    for (qsizetype i = enters.size() - 3; i > 0; i -= 3)
+        enters.insert(i, u'.');
+    QString clau = (negatiu ? QStringLiteral("-") : QString()) + enters + u',' + parCella.mid(coma + 1);
+    return QString(parLongitud - clau.size(), u' ') + clau;
+}
+
+void OmpleTaula(QTableWidget& parTaula, const QList<QStringList>& parFiles)
+{
+    for (int f = 0; f < parFiles.size(); ++f)
+        for (int c = 0; c < parFiles[f].size(); ++c)
+            parTaula.item(f, c)->setText(parFiles[f][c]);
+}
+
+void BM_OrdenacioNuaTaulaQt(benchmark::State& state)
+{
+    const QList<QStringList> files = FilesEmpreses();
+    for (const QStringList& fila : files)
+        if (ClauImportNua(fila[kColumnaImport], TipusImport().Longitud) !=
+            m61sgrid::ClauOrdenacio(TipusImport(), fila[kColumnaImport])) {
+            state.SkipWithError("the bare key differs from the grid's");
+            return;
+        }
+    const int columnes = int(files.first().size());
+    QTableWidget taula(kFiles, columnes);
+    taula.resize(800, 600);
+    for (int f = 0; f < kFiles; ++f)
+        for (int c = 0; c < columnes; ++c)
+            taula.setItem(f, c, new QTableWidgetItem);
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QChar separador(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        OmpleTaula(taula, files);
+        taula.setCurrentCell(kFiles / 2, 1);
+        state.ResumeTiming();
+        const int filaActual = taula.currentRow();
+        QStringList linies;
+        QList<QStringList> celles;
+        linies.reserve(kFiles);
+        celles.reserve(kFiles);
+        for (int f = 0; f < kFiles; ++f) {
+            QStringList fila;
+            fila.reserve(columnes);
+            for (int c = 0; c < columnes; ++c)
+                fila << taula.item(f, c)->text();
+            QString linia = ClauImportNua(fila.at(kColumnaImport), TipusImport().Longitud) + separador;
+            for (const QString& cella : fila)
+                linia += cella + separador;
+            linies << linia;
+            celles << std::move(fila);
+        }
+        QList<qsizetype> ordre(kFiles);
+        std::iota(ordre.begin(), ordre.end(), qsizetype(0));
+        std::stable_sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
+            return collator.compare(linies.at(a), linies.at(b)) < 0;
+        });
+        int novaFila = filaActual;
+        {
+            const QSignalBlocker silenci(taula.model());
+            for (int i = 0; i < kFiles; ++i) {
+                for (int c = 0; c < columnes; ++c)
+                    taula.item(i, c)->setText(celles.at(ordre.at(i)).at(c));
+                if (ordre.at(i) == filaActual)
+                    novaFila = i;
+            }
+        }
+        emit taula.model()->dataChanged(taula.model()->index(0, 0), taula.model()->index(kFiles - 1, columnes - 1));
+        taula.setCurrentCell(novaFila, 1);
+    }
+    if (taula.item(taula.currentRow(), 0)->text() != files[kFiles / 2][0])
+        state.SkipWithError("the cursor lost its row");
+}
+
 double Minim(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double Maxim(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
@@ -104,6 +190,7 @@ void Repeticions(benchmark::internal::Benchmark* parBenchmark)
 
 BENCHMARK(BM_OrdenaGridPerImport)->Apply(Repeticions);
 BENCHMARK(BM_OrdenacioNuaLiniesClau)->Apply(Repeticions);
+BENCHMARK(BM_OrdenacioNuaTaulaQt)->Apply(Repeticions);
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 // through the old SMTP sender (a worker thread per message, the mailing's one SMTP session kept
 // from message to message as the merge's run of a selection keeps it), against bare libcurl
 // sending the same messages (as the server received them from the first run) one after another
-// on one connection. Both talk to the tests' mail server on
+// on one connection, and against bare GMime and libcurl composing each message (the body's RTF
+// read into HTML and plain text once, each recipient's message written by GMime) and sending it
+// on one connection; the spool's record and message file are the old program's own. All talk to the tests' mail server on
 // 127.0.0.1 with STARTTLS and the log-in. The recipient count is the argument: 100 for a quick
 // run, 1000 for the real measure. An entry not sent, or a server that did not get every message,
 // stops the run.
@@ -20,11 +22,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Rtf.h"
+
 #include <curl/curl.h>
+// GLib's headers name a struct member as Qt's keyword macro does.
+#ifdef signals
+#undef signals
+#endif
+#include <gmime/gmime.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextDocument>
 
 #include <map>
 #include <memory>
@@ -219,8 +229,107 @@ void BM_BareCurlOneConnection(benchmark::State& parState)
         benchmark::Counter(double(destinataris) * double(parState.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One recipient's message as GMime writes it: the group's body as HTML and as plain text.
+QByteArray MissatgeGMime(int parN, const QByteArray& parHTML, const QByteArray& parText)
+{
+    GMimeMessage* missatge = g_mime_message_new(TRUE);
+    g_mime_message_add_mailbox(missatge, GMIME_ADDRESS_TYPE_FROM, nullptr, "asesoria@taxora.es");
+    const QByteArray per = "cliente" + QByteArray::number(parN) + "@acme.es";
+    const QByteArray nom = "CLIENTE " + QByteArray::number(parN) + " SL";
+    g_mime_message_add_mailbox(missatge, GMIME_ADDRESS_TYPE_TO, nom.constData(), per.constData());
+    g_mime_message_set_subject(missatge, "Modelo 303", "utf-8");
+    GDateTime* ara = g_date_time_new_now_utc();
+    g_mime_message_set_date(missatge, ara);
+    g_date_time_unref(ara);
+    const QByteArray id = "<" + QByteArray::number(parN) + ".bare@taxora.es>";
+    g_mime_object_set_header(GMIME_OBJECT(missatge), "Message-ID", id.constData(), "utf-8");
+    GMimeMultipart* alternativa = g_mime_multipart_new_with_subtype("alternative");
+    for (const auto& [subtipus, cos] : {std::pair{"plain", &parText}, std::pair{"html", &parHTML}}) {
+        GMimePart* part = g_mime_part_new_with_type("text", subtipus);
+        g_mime_object_set_content_type_parameter(GMIME_OBJECT(part), "charset", "utf-8");
+        GMimeStream* flux = g_mime_stream_mem_new_with_buffer(cos->constData(), size_t(cos->size()));
+        GMimeDataWrapper* contingut = g_mime_data_wrapper_new_with_stream(flux, GMIME_CONTENT_ENCODING_DEFAULT);
+        g_object_unref(flux);
+        g_mime_part_set_content(part, contingut);
+        g_object_unref(contingut);
+        g_mime_part_set_content_encoding(part, g_mime_part_get_best_content_encoding(part, GMIME_ENCODING_CONSTRAINT_7BIT));
+        g_mime_multipart_add(alternativa, GMIME_OBJECT(part));
+        g_object_unref(part);
+    }
+    g_mime_message_set_mime_part(missatge, GMIME_OBJECT(alternativa));
+    g_object_unref(alternativa);
+    GMimeStream* sortida = g_mime_stream_mem_new();
+    GMimeFormatOptions* opcions = g_mime_format_options_new();
+    g_mime_format_options_set_newline_format(opcions, GMIME_NEWLINE_FORMAT_DOS);
+    g_mime_object_write_to_stream(GMIME_OBJECT(missatge), opcions, sortida);
+    g_mime_format_options_free(opcions);
+    const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(sortida));
+    QByteArray escrit(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
+    g_object_unref(sortida);
+    g_object_unref(missatge);
+    return escrit;
+}
+
+void BM_BareGMimeCurlOneConnection(benchmark::State& parState)
+{
+    Framework();
+    const int destinataris = int(parState.range(0));
+    const QByteArray certificats = qgetenv("SSL_CERT_FILE");
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    g_mime_init();
+    for (auto _ : parState) {
+        parState.PauseTiming();
+        auto servidor = std::make_unique<ServidorCorreuProva>(ServidorCorreuProva::Smtp, QList<QByteArray>());
+        const QByteArray url = "smtp://" + servidor->Servidor().toUtf8();
+        parState.ResumeTiming();
+        QTextDocument document;
+        if (!rtf::Read(kCosMailing.toLatin1(), document)) {
+            parState.SkipWithError("the body cannot be read");
+            return;
+        }
+        const QByteArray html = document.toHtml().toUtf8();
+        const QByteArray text = document.toPlainText().toUtf8();
+        CURL* curl = curl_easy_init();
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_CAINFO, certificats.constData());
+        curl_easy_setopt(curl, CURLOPT_USERNAME, "ana");
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, "secreta");
+        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, "<asesoria@taxora.es>");
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &LlegeixMissatgeCurl);
+        for (int n = 1; n <= destinataris; ++n) {
+            const QByteArray missatge = MissatgeGMime(n, html, text);
+            const QByteArray per = "<cliente" + QByteArray::number(n) + "@acme.es>";
+            curl_slist* destins = curl_slist_append(nullptr, per.constData());
+            LecturaCurl lectura{&missatge, 0};
+            curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destins);
+            curl_easy_setopt(curl, CURLOPT_READDATA, &lectura);
+            const CURLcode codi = curl_easy_perform(curl);
+            curl_slist_free_all(destins);
+            if (codi != CURLE_OK) {
+                curl_easy_cleanup(curl);
+                parState.SkipWithError(curl_easy_strerror(codi));
+                return;
+            }
+        }
+        curl_easy_cleanup(curl);
+        parState.PauseTiming();
+        const QList<QByteArray> rebuts = servidor->Missatges();
+        servidor.reset();
+        parState.ResumeTiming();
+        if (rebuts.size() != destinataris || !rebuts.last().contains("Modelo 303") || !rebuts.last().contains("text/html")) {
+            parState.SkipWithError("the server did not get every message");
+            return;
+        }
+    }
+    parState.counters["messages/s"] =
+        benchmark::Counter(double(destinataris) * double(parState.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_GroupMailingOldSender)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareCurlOneConnection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareGMimeCurlOneConnection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The old RTF mail merge of the tax program's companies TXEMP into one PDF (a letter per company:
 // the template loaded, both passes of every merge field from the record, the letter laid out and
-// its page written through the old report engine's PDF document), against the same letter laid
-// out and painted into a PDF by platform/rtf and Qt alone, its fields filled once beforehand. The
+// its page written through the old report engine's PDF document), against each company's record
+// read, its letter filled and laid out and painted into a PDF by platform/rtf and Qt alone, and
+// against one letter filled once beforehand laid out and painted 1,000 times (the old floor). The
 // company count is the argument: 100 for a quick run, 1000 for the real measure. A merge that
 // writes no file, or a PDF without a page per company, stops the run.
 
@@ -189,8 +190,46 @@ void BM_BareLayoutToPDF(benchmark::State& parState)
         benchmark::Counter(double(empreses) * double(parState.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Each company's fields read from its record, its letter filled with them, laid out and painted.
+void BM_BareReadFillLayoutToPDF(benchmark::State& parState)
+{
+    Framework();
+    const int empreses = int(parState.range(0));
+    TM61Taula& taula = Framework().Empreses(empreses);
+    const rtf::PageSetup pagina = PaginaRTFM61();
+    const QString pdf = CamiLocal(QStringLiteral("C:\\VELTR\\BASE2.PDF"));
+    QStringList darrera;
+    for (auto _ : parState) {
+        QPdfWriter escriptor(pdf);
+        escriptor.setResolution(96);
+        escriptor.setPageSize(QPageSize(QSizeF(pagina.PaperWidth / 1440.0 * 25.4, pagina.PaperHeight / 1440.0 * 25.4),
+                                        QPageSize::Millimeter));
+        escriptor.setPageMargins(QMarginsF());
+        QPainter pintor(&escriptor);
+        rtf::PainterSink sink(pintor);
+        int n = 0;
+        for (taula.First(); !taula.Eof(); taula.Next(), ++n) {
+            QStringList valors;
+            for (const QString& camp : kCampsCarta)
+                valors << taula.FieldByName(camp.mid(4)).AsString();
+            if (n > 0)
+                escriptor.newPage();
+            const rtf::RichText carta = Carta(valors);
+            const rtf::PageLayout pagines(carta);
+            pagines.PaintPage(0, sink);
+            darrera = valors;
+        }
+        pintor.end();
+    }
+    if (PaginesPDF(pdf) != empreses || darrera.value(0) != QStringLiteral("CLIENTE %1, S.L.").arg(empreses))
+        parState.SkipWithError("the PDF has not one page per company");
+    parState.counters["letters/s"] =
+        benchmark::Counter(double(empreses) * double(parState.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_OldMergeToPDF)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLayoutToPDF)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadFillLayoutToPDF)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -283,6 +283,33 @@ TEST_F(SpoolEmail, PicturesGoInlineAndAttachmentsKeepTheirNames)
     SenseFitxersTreball();
 }
 
+TEST_F(SpoolEmail, ABodyConvertedAgainGivesItsOwnHtmlAndWritesItsPicturesEachTime)
+{
+    const auto converteix = [](const QByteArray& parRTF, QStringList& parImatges) {
+        QStringList noms;
+        QString html;
+        ConverteixRTFaHTML(parRTF, parImatges, noms, html, kPartSpoolRTF);
+        return html;
+    };
+    QStringList imatges;
+    const QString primera = converteix("{\\rtf1\\ansi Estimado cliente:\\par}", imatges);
+    EXPECT_TRUE(primera.contains(QStringLiteral("Estimado cliente:"))) << primera.toStdString();
+    EXPECT_EQ(converteix("{\\rtf1\\ansi Estimado cliente:\\par}", imatges), primera);
+    const QString altra = converteix("{\\rtf1\\ansi Otro texto\\par}", imatges);
+    EXPECT_TRUE(altra.contains(QStringLiteral("Otro texto")) && !altra.contains(QStringLiteral("Estimado")))
+        << altra.toStdString();
+    EXPECT_TRUE(imatges.isEmpty());
+    for (int vegada = 1; vegada <= 2; ++vegada) {
+        QStringList ambImatge;
+        const QString html = converteix(RTFAmbImatgeCorreu("Logotipo"), ambImatge);
+        ASSERT_EQ(ambImatge.size(), 1) << vegada;
+        EXPECT_TRUE(QFile::exists(ambImatge.first())) << vegada;
+        EXPECT_TRUE(html.contains(QStringLiteral("cid:Imagen1@Q9"))) << html.toStdString();
+        QFile::remove(ambImatge.first());
+    }
+    SenseFitxersTreball();
+}
+
 TEST_F(SpoolEmail, AMessageFileWithoutPartsIsNotSent)
 {
     ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
