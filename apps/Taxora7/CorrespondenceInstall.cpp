@@ -226,15 +226,20 @@ void InstallaSpoolerCorrespondencia(TM72MainF& parPrincipal, const QStringList& 
 
 tCorrespondenciaArrencada::tCorrespondenciaArrencada(TM72MainF& parPrincipal)
 {
-    principalArrencant = &parPrincipal;
     comprovacioDemanada = false;
+    // An unattended backup never shows the window: its log-in checks at once, as any other does.
+    if (GLOB() && GLOB()->Opcions.testFlag(ModeCopiaDirecta))
+        return;
+    principalArrencant = &parPrincipal;
 }
 
 tCorrespondenciaArrencada::~tCorrespondenciaArrencada()
 {
     TM72MainF* principal = principalArrencant;
     principalArrencant = nullptr;
-    if (principal && comprovacioDemanada)
+    // A program that ends here without its window (another year's edition started for the
+    // log-in's company) leaves the check to that edition's own start-up.
+    if (principal && comprovacioDemanada && !TancantPrograma)
         principal->installEventFilter(new tComprovacioDespresPrimeraPintada(principal));
     comprovacioDemanada = false;
 }
