@@ -17,10 +17,12 @@
 #include "WinPaths.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -119,6 +121,54 @@ bool LliuraCopiaCorrespondencia(const tM72CopiaPerEnviar& parCopia, QString& par
     return true;
 }
 
+void ComprovaCorrespondenciaPendent(const QPointer<TM72MainF>& parPrincipal)
+{
+    tM72GLOB* glob = GLOB();
+    if (!parPrincipal || !glob || !glob->ThreadPrincipal || glob->LUsuari().trimmed().isEmpty())
+        return;
+    tM72DadesDeThread& context = *glob->ThreadPrincipal;
+    try {
+        if (!context.ConnexioCorrespondencia().Connected())
+            context.ObraBDCorrespondencia();
+        TestCorrespondenciaPendent(
+            context.ConnexioCorrespondencia(), glob->LUsuari(), parPrincipal->Rellotge(),
+            [parPrincipal](const QString& parHora) {
+                if (parPrincipal)
+                    parPrincipal->AvisCorrepondenciaPendent(parHora);
+            },
+            [](qint64 parID, bool parEnSerie) {
+                tM72CorrespondenciaProcessadorSpooler::ProcessaEnviamentSpooler(parID, parEnSerie);
+            });
+    } catch (const EM72Error& error) {
+        // The check runs from a timer: the next one tries again.
+        QTextStream(stderr) << "Taxora7: " << error.Missatge() << '\n';
+    }
+}
+
+// The start-up's check, once the main window has painted for the first time.
+class tComprovacioDespresPrimeraPintada final : public QObject {
+public:
+    explicit tComprovacioDespresPrimeraPintada(TM72MainF* parPrincipal) : QObject(parPrincipal) {}
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
+    {
+        if (parEvent->type() == QEvent::Paint) {
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, parObjecte, [principal = QPointer(qobject_cast<TM72MainF*>(parObjecte))] {
+                ComprovaCorrespondenciaPendent(principal);
+            });
+            parObjecte->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// The main window whose start-up is under way, and whether its log-in asked for the check.
+QPointer<TM72MainF> principalArrencant;
+bool comprovacioDemanada = false;
+
 void InstallaCridadorsCorrespondencia()
 {
     HooksLlista().Envia = EnviaInforme;
@@ -167,25 +217,29 @@ void InstallaSpoolerCorrespondencia(TM72MainF& parPrincipal, const QStringList& 
     InstallaCridadorsCorrespondencia();
 
     parPrincipal.OnTestCorrespondenciaPendent = [principal] {
-        tM72GLOB* glob = GLOB();
-        if (!principal || !glob || !glob->ThreadPrincipal || glob->LUsuari().trimmed().isEmpty())
-            return;
-        tM72DadesDeThread& context = *glob->ThreadPrincipal;
-        try {
-            if (!context.ConnexioCorrespondencia().Connected())
-                context.ObraBDCorrespondencia();
-            TestCorrespondenciaPendent(
-                context.ConnexioCorrespondencia(), glob->LUsuari(), principal->Rellotge(),
-                [principal](const QString& parHora) {
-                    if (principal)
-                        principal->AvisCorrepondenciaPendent(parHora);
-                },
-                [](qint64 parID, bool parEnSerie) {
-                    tM72CorrespondenciaProcessadorSpooler::ProcessaEnviamentSpooler(parID, parEnSerie);
-                });
-        } catch (const EM72Error& error) {
-            // The check runs from a timer: the next one tries again.
-            QTextStream(stderr) << "Taxora7: " << error.Missatge() << '\n';
-        }
+        if (principal && principal == principalArrencant)
+            comprovacioDemanada = true;
+        else
+            ComprovaCorrespondenciaPendent(principal);
     };
+}
+
+tCorrespondenciaArrencada::tCorrespondenciaArrencada(TM72MainF& parPrincipal)
+{
+    comprovacioDemanada = false;
+    // An unattended backup never shows the window: its log-in checks at once, as any other does.
+    if (GLOB() && GLOB()->Opcions.testFlag(ModeCopiaDirecta))
+        return;
+    principalArrencant = &parPrincipal;
+}
+
+tCorrespondenciaArrencada::~tCorrespondenciaArrencada()
+{
+    TM72MainF* principal = principalArrencant;
+    principalArrencant = nullptr;
+    // A program that ends here without its window (another year's edition started for the
+    // log-in's company) leaves the check to that edition's own start-up.
+    if (principal && comprovacioDemanada && !TancantPrograma)
+        principal->installEventFilter(new tComprovacioDespresPrimeraPintada(principal));
+    comprovacioDemanada = false;
 }

@@ -14,3 +14,15 @@
 class TM72MainF;
 
 void InstallaSpoolerCorrespondencia(TM72MainF& parPrincipal, const QStringList& parArguments);
+
+// While it lives (around the start-up's log-in), the pending-mail check that the log-in asks for
+// (it opens the mail database) waits: it runs once, after the main window's first paint, so that
+// the user sees the window without waiting for it. A check asked at any other time, or in an
+// unattended backup's log-in, runs at once.
+class tCorrespondenciaArrencada {
+public:
+    explicit tCorrespondenciaArrencada(TM72MainF& parPrincipal);
+    ~tCorrespondenciaArrencada();
+    tCorrespondenciaArrencada(const tCorrespondenciaArrencada&) = delete;
+    tCorrespondenciaArrencada& operator=(const tCorrespondenciaArrencada&) = delete;
+};

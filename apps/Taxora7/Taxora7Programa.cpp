@@ -257,8 +257,12 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     // The report groups of the menus, now that the windows they belong to have their commands.
     tx->ConnectaGrupsLlistes();
     // The log-in's last company may belong to another year's edition: the window was closed for
-    // it, which started that edition, and this program ends without showing itself.
-    const bool continua = ProcessaInici(parArguments) && !TancantPrograma;
+    // it, which started that edition, and this program ends without showing itself. The pending-mail
+    // check that the log-in asks for waits for the main window's first paint.
+    const bool continua = [&] {
+        const tCorrespondenciaArrencada correspondencia(*fPrincipal);
+        return ProcessaInici(parArguments) && !TancantPrograma;
+    }();
     // The user's own language, once logged in.
     InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
     TM72FinestraSplash::MostraFinestra(false);

@@ -1,12 +1,14 @@
 // The process-wide hooks and service objects that the framework and the logic halves call,
 // after Taxora7's own start-up in this process (offscreen, 1024x768), on embedded Firebird or,
 // with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server: each one that the start-up or
-// the main window installs is there. A change that adds such a hook adds its row here.
+// the main window installs is there. A change that adds such a hook adds its row here. The
+// pending-mail check that the start-up's log-in asks for runs once the main window has painted.
 
 #include "ProgramTestSupport.h"
 
 #include "BarcodeItem.h"
 #include "CopiaSeguretatEnviament.h"
+#include "DbConnection.h"
 #include "DeclarationWindow.h"
 #include "DesignerFiles.h"
 #include "ExportOutputs.h"
@@ -56,11 +58,42 @@
 #include "TX.ProcessosImportacioModuls131.h"
 #include "TX.Valida.Comu.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace programtest;
+
+namespace {
+
+// Calls parFuncio with each event of parObjecte while it lives.
+class FiltreEsdeveniments final : public QObject {
+public:
+    FiltreEsdeveniments(QObject* parObjecte, std::function<void(QEvent*)> parFuncio)
+        : fObjecte(parObjecte), fFuncio(std::move(parFuncio))
+    {
+        fObjecte->installEventFilter(this);
+    }
+    ~FiltreEsdeveniments() override { fObjecte->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* parEvent) override
+    {
+        fFuncio(parEvent);
+        return false;
+    }
+
+private:
+    QObject* fObjecte;
+    std::function<void(QEvent*)> fFuncio;
+};
+
+}  // namespace
 
 namespace {
 
@@ -253,6 +286,29 @@ TEST(StartupHooksTest, EveryHookTheStartUpOrTheMainWindowInstallsIsSet)
     const std::vector<tGanxo> ganxos = GanxosDelProces();
     for (const tGanxo& ganxo : ganxos)
         EXPECT_TRUE(ganxo.Posat) << ganxo.Nom << " is not set after the program's start-up";
+}
+
+// The check opens the mail database: the window paints first, then it runs.
+TEST(StartupHooksTest, TheLogInsMailCheckRunsOnceTheMainWindowHasPainted)
+{
+    TTXMainF* principal = Principal();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_FALSE(principal->isVisible()) << "no test of this program shows the main window before this one";
+    DbConnection& correu = Glob().ThreadPrincipal->ConnexioCorrespondencia();
+    EXPECT_FALSE(correu.Connected());
+    std::optional<bool> connectadaEnPintar;
+    FiltreEsdeveniments primeraPintada(principal, [&](QEvent* parEvent) {
+        if (parEvent->type() == QEvent::Paint && !connectadaEnPintar)
+            connectadaEnPintar = correu.Connected();
+    });
+    // Shown for the first time, it asks for the company.
+    RespostaModal<TM72EMPLF> empresa([](TM72EMPLF* parFinestra) { parFinestra->reject(); });
+    principal->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return empresa.Respost() && !QApplication::activeModalWidget(); }, 10000));
+    ASSERT_TRUE(connectadaEnPintar.has_value());
+    EXPECT_FALSE(*connectadaEnPintar);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return correu.Connected(); }, 10000));
 }
 
 }  // namespace
