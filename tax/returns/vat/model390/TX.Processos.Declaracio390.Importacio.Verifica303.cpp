@@ -77,22 +77,9 @@ private:
     QHash<QString, QVariant> fValors;
 };
 
+using tColumnes303 = tTX72ProcessosImportacio390::tColumnes303;
+
 // The 303 row being taken, by upper-case field name.
-// A query's columns by their upper-case name (of a repeated name, the last one), found once
-// for all its rows.
-class tColumnes303 {
-public:
-    explicit tColumnes303(const DbQuery& parQuery)
-    {
-        for (int i = 0; i < parQuery.FieldCount(); ++i)
-            fIndexs.insert(parQuery.FieldName(i).toUpper(), i);
-    }
-    int Index(const QString& parCamp) const { return fIndexs.value(parCamp, -1); }
-
-private:
-    QHash<QString, int> fIndexs;
-};
-
 class tFila303 {
 public:
     tFila303(const DbQuery& parQuery, const tColumnes303& parColumnes) : fColumnes(parColumnes), fValors(parQuery.Values())
@@ -453,6 +440,12 @@ void Compara(tSumes& s, tDeclaracio390& d, tDiferencies& dif, bool parCaixa, con
 
 }  // namespace
 
+tTX72ProcessosImportacio390::tColumnes303::tColumnes303(const DbQuery& parQuery)
+{
+    for (int i = 0; i < parQuery.FieldCount(); ++i)
+        fIndexs.insert(parQuery.FieldName(i).toUpper(), i);
+}
+
 void InicialitzaCaselles390(tM72Opcions& parOpcions)
 {
     tSumes s;
@@ -534,6 +527,13 @@ void InicialitzaCaselles390(tM72Opcions& parOpcions)
 bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                                               int parNumDec, bool parVerificant, tM72Opcions& parParams)
 {
+    return Verifica303(parThread, parEmpresa, parPeriode, parNumDec, parVerificant, parParams, {});
+}
+
+bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
+                                              int parNumDec, bool parVerificant, tM72Opcions& parParams,
+                                              const tFila303Llegida& parFilaLlegida)
+{
     DbConnection& connexio = parThread.GetConnexioEmpresa();
     tDiferencies diferencies(parVerificant);
     tDeclaracio390 desada(connexio, parEmpresa, parPeriode, parNumDec, parVerificant);
@@ -565,6 +565,8 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
     tPeriode ultim = peAutomatic;
     const tColumnes303 columnes(*query);
     do {
+        if (parFilaLlegida)
+            parFilaLlegida(*query, columnes);
         const tFila303 fila(*query, columnes);
         const tPeriode periode = PeriodeDeCodi(fila.Text(QStringLiteral("D_PERIODO")));
         if (periode == ultim)
