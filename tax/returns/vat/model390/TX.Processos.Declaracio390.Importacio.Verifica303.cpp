@@ -554,12 +554,15 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
             EntornImportacio().Avis(TextImportacio(33457));
         return false;
     }
-    tSumes s;
-    {
-        tM72Opcions inicials;
-        InicialitzaCaselles390(inicials);
-        s.Carrega(inicials);
-    }
+    // The empty boxes are the same for every company: made once, copied on write.
+    static const tSumes inicials = [] {
+        tM72Opcions buides;
+        InicialitzaCaselles390(buides);
+        tSumes sumes;
+        sumes.Carrega(buides);
+        return sumes;
+    }();
+    tSumes s = inicials;
     Money suma10, suma11;
     bool primera = true;
     tPeriode ultim = peAutomatic;
