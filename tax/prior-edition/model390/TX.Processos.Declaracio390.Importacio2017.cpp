@@ -109,7 +109,7 @@ public:
     void Llegeix(const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes)
     {
         if (fIndexs.empty())
-            TrobaColumnes(parColumnes);
+            TrobaColumnes(parQuery, parColumnes);
         const QString periode = parQuery.Value(fIndexPeriode).toString().trimmed();
         if (!fPrimer && periode == fUltim)
             return;
@@ -134,20 +134,21 @@ public:
     }
 
 private:
-    // A column the rows lack is an error of the schema, as the SELECT naming it was.
-    static int Index(const tTX72ProcessosImportacio390::tColumnes303& parColumnes, const char* parCamp)
+    // A column the rows lack is an error of the schema, raised as the SELECT naming it raised.
+    static int Index(const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes,
+                     const char* parCamp)
     {
         const int index = parColumnes.Index(QLatin1String(parCamp));
         if (index < 0)
-            throw DbEngineError(ekOther, 0, QStringLiteral("TX303 sin la columna %1").arg(QLatin1String(parCamp)));
+            parQuery.Value(QLatin1String(parCamp));
         return index;
     }
-    void TrobaColumnes(const tTX72ProcessosImportacio390::tColumnes303& parColumnes)
+    void TrobaColumnes(const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes)
     {
-        fIndexPeriode = Index(parColumnes, "D_PERIODO");
+        fIndexPeriode = Index(parQuery, parColumnes, "D_PERIODO");
         for (const tLiniaDeduible& l : cLinies303) {
-            fIndexs.push_back(Index(parColumnes, l.Base303));
-            fIndexs.push_back(Index(parColumnes, l.Quota303));
+            fIndexs.push_back(Index(parQuery, parColumnes, l.Base303));
+            fIndexs.push_back(Index(parQuery, parColumnes, l.Quota303));
         }
     }
 
