@@ -11,6 +11,7 @@
 #include "TX.Processos.Declaracio390.Calcul.h"
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -238,6 +239,29 @@ const tParellaDeduible cDeduibles[] = {
 };
 const char* const cSufixos[3] = {"_4", "_10", "_21"};
 
+// The 303 fields of each deductible pair by rate ("D_028_4" ...), made once: the walk reads
+// them on every row.
+struct tCampsDeduible {
+    QString Base[3], Quota[3];
+};
+const std::vector<tCampsDeduible>& CampsDeduibles()
+{
+    static const std::vector<tCampsDeduible> camps = [] {
+        std::vector<tCampsDeduible> c;
+        for (const tParellaDeduible& d : cDeduibles) {
+            tCampsDeduible noms;
+            for (int k = 0; k < 3; ++k) {
+                const QString sufix = QLatin1String(cSufixos[k]);
+                noms.Base[k] = QStringLiteral("D_%1").arg(d.Base303, 3, 10, QLatin1Char('0')) + sufix;
+                noms.Quota[k] = QStringLiteral("D_%1").arg(d.Quota303, 3, 10, QLatin1Char('0')) + sufix;
+            }
+            c.push_back(noms);
+        }
+        return c;
+    }();
+    return camps;
+}
+
 // One taken row; false stops the walk (import mode, a general-regime rate that has no box).
 bool Acumula(const tFila303& f, tPeriode parPeriode, bool parVerificant, bool parCaixa, bool parPrimera,
              bool parQuartTrimestre, tDeclaracio390& parDesada, tSumes& s, Money& parSuma10, Money& parSuma11)
@@ -312,11 +336,12 @@ bool Acumula(const tFila303& f, tPeriode parPeriode, bool parVerificant, bool pa
     parSuma10 += f[10];
     parSuma11 += f[11];
     // H. Deductible quotas.
-    for (const tParellaDeduible& d : cDeduibles) {
+    for (size_t i = 0; i < std::size(cDeduibles); ++i) {
+        const tParellaDeduible& d = cDeduibles[i];
+        const tCampsDeduible& camps = CampsDeduibles()[i];
         for (int k = 0; k < 3; ++k) {
-            const QString sufix = QLatin1String(cSufixos[k]);
-            s.Suma(d.Base[k], f[QStringLiteral("D_%1").arg(d.Base303, 3, 10, QLatin1Char('0')) + sufix]);
-            s.Suma(d.Quota[k], f[QStringLiteral("D_%1").arg(d.Quota303, 3, 10, QLatin1Char('0')) + sufix]);
+            s.Suma(d.Base[k], f[camps.Base[k]]);
+            s.Suma(d.Quota[k], f[camps.Quota[k]]);
         }
         s.Suma(d.TotalBase, f[d.Base303]);
         s.Suma(d.TotalQuota, f[d.Quota303]);
