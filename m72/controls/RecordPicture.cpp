@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 QString SelectAnnexos(const QString& parTaula)
@@ -18,11 +20,15 @@ QString SelectAnnexos(const QString& parTaula)
            + QStringLiteral(" WHERE (X_TABLA=:pX_TABLA) AND (X_CODIGO=:pX_CODIGO) ORDER BY X_AFICHA");
 }
 
-// Codes asked in one statement: a screen holds far fewer, the engines take far more.
-constexpr int cCodisPerConsulta = 100;
+// Codes asked in one statement: a Firebird statement takes at most 255 branches; MariaDB's IN
+// list takes thousands, and each statement there costs the server a fixed round of its own,
+// so a screen goes in one.
+constexpr int cCodisPerConsultaFirebird = 100;
+constexpr int cCodisPerConsultaMySql = 1000;
 
-// The rows of a group of codes in one table, a code's rows in the order LlegeixTaula reads
-// them; the file is read for marked rows only, never for the ordinary attachments. Firebird
+// The rows of a group of codes in one table, without order (the caller puts each code's rows in
+// the order LlegeixTaula reads them: an engine's sort of rows holding files costs more than the
+// search); the file is read for marked rows only, never for the ordinary attachments. Firebird
 // tests every condition of an IN list on every row it reads, so each code is a branch of its
 // own there; MariaDB takes the list through the index.
 QString SelectAnnexosGrup(const QString& parTaula, int parCodis, bool parMySql)
@@ -32,12 +38,12 @@ QString SelectAnnexosGrup(const QString& parTaula, int parCodis, bool parMySql)
                              + parTaula + QStringLiteral(" WHERE (X_TABLA=?) AND ");
     if (parMySql)
         return columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(parCodis - 1)
-               + QStringLiteral(") ORDER BY X_CODIGO, X_AFICHA");
+               + QStringLiteral(")");
     const QString branca = columnes + QStringLiteral("(X_CODIGO=?)");
     QString sql = branca;
     for (int i = 1; i < parCodis; ++i)
         sql += QStringLiteral(" UNION ALL ") + branca;
-    return sql + QStringLiteral(" ORDER BY 1, 4");
+    return sql;
 }
 
 // The values of that statement: the table name before each code, or once before the list.
@@ -93,6 +99,24 @@ bool LlegeixTaula(DbConnection& parConnexio, const QString& parTaula, const tM72
     return false;
 }
 
+// One row of a group's search, kept until its code's rows are put in order.
+struct tFilaAnnex {
+    QString Marca, Nom, Extensio;
+    QVariant Fitxer;
+};
+
+// A code's rows in the order of their marks, as the engine sorts X_AFICHA: no mark (NULL or
+// blank) first, then by the mark in the engine's collation (MariaDB's folds case).
+void OrdenaPerMarca(QList<tFilaAnnex>& parFiles, bool parMySql)
+{
+    const Qt::CaseSensitivity cas = parMySql ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    std::stable_sort(parFiles.begin(), parFiles.end(), [cas](const tFilaAnnex& a, const tFilaAnnex& b) {
+        if (a.Marca.isEmpty() != b.Marca.isEmpty())
+            return a.Marca.isEmpty();
+        return a.Marca.compare(b.Marca, cas) < 0;
+    });
+}
+
 // The search of a group of codes (without trailing blanks, none blank) in one table, for those
 // not yet done; a code whose marked row is met is done. A row under a code none of them gives
 // exactly (the engine's collation folds case or accents) leaves the codes without rows there
@@ -108,31 +132,39 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
             pendents << codi;
     qint64 maxBytes = -1;
     const bool mySql = DbIsMySql(parConnexio);
-    for (qsizetype inici = 0; inici < pendents.size(); inici += cCodisPerConsulta) {
-        const QStringList grup = pendents.mid(inici, cCodisPerConsulta);
-        const QSet<QString> delGrup(grup.cbegin(), grup.cend());
-        QSet<QString> ambFiles;
+    const int perConsulta = mySql ? cCodisPerConsultaMySql : cCodisPerConsultaFirebird;
+    for (qsizetype inici = 0; inici < pendents.size(); inici += perConsulta) {
+        const QStringList grup = pendents.mid(inici, perConsulta);
+        QHash<QString, QList<tFilaAnnex>> perCodi;
+        for (const QString& codi : grup)
+            perCodi.insert(codi, {});
         bool altres = false;
         auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(grup.size()), mySql),
                                                 ValorsGrup(parNomTaula, grup, mySql));
         while (query->Next()) {
-            const QString codi = WithoutTrailingBlanks(query->Value(0).toString());
-            if (!delGrup.contains(codi)) {
+            const auto files = perCodi.find(WithoutTrailingBlanks(query->Value(0).toString()));
+            if (files == perCodi.end()) {
                 altres = true;
                 continue;
             }
-            ambFiles.insert(codi);
-            if (parFets.contains(codi))
-                continue;
-            if (TractaFila(query->Value(3).toString().trimmed(), query->Value(1).toString(),
-                           query->Value(2).toString().trimmed(), query->Value(4), maxBytes, parResultatSiImatge,
-                           parTrobades[codi]))
-                parFets.insert(codi);
+            files->append(tFilaAnnex{query->Value(3).toString().trimmed(), query->Value(1).toString(),
+                                     query->Value(2).toString().trimmed(), query->Value(4)});
         }
-        if (altres)
-            for (const QString& codi : grup)
-                if (!ambFiles.contains(codi) && !parFets.contains(codi))
+        for (const QString& codi : grup) {
+            QList<tFilaAnnex>& files = perCodi[codi];
+            if (files.isEmpty()) {
+                if (altres)
                     parUnaPerUna.insert(codi);
+                continue;
+            }
+            OrdenaPerMarca(files, mySql);
+            for (const tFilaAnnex& fila : files)
+                if (TractaFila(fila.Marca, fila.Nom, fila.Extensio, fila.Fitxer, maxBytes, parResultatSiImatge,
+                               parTrobades[codi])) {
+                    parFets.insert(codi);
+                    break;
+                }
+        }
     }
 }
 

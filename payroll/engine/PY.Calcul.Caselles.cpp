@@ -126,19 +126,14 @@ Money CasellaMaternitat(tPYCalcul& parMotor, const QString& parColumna)
 Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumna)
 {
     const int n = parFila.startsWith(u'C') ? TexteAEnter(parFila.mid(1, 2)) : 0;
-    const bool esConcepte = n >= 1 && n <= cNumConceptes;
+    if (n >= 1 && n <= cNumConceptes)
+        return CalculaCasellaConcepte(n, parColumna);
     const bool columnaBase = EsColumnaBaseCasella(parColumna);
 
     // An artist's bases come whole from the concept marked "R"; nothing else adds to them
     // but the sickness episodes.
-    if (columnaBase && EsArtis() && parFila != QLatin1String("ENFASS") && parFila != QLatin1String("ENFSS")) {
-        if (esConcepte && TextNumerat(dPYTRAx, "C_STACR", n).contains(u'R')
-            && TextNumerat(dPYTRAx, "C_CLACO", n).contains(u'C'))
-            return CalculaBaseArtista(parColumna == QLatin1String("A"));
+    if (columnaBase && EsArtis() && parFila != QLatin1String("ENFASS") && parFila != QLatin1String("ENFSS"))
         return Money();
-    }
-    if (esConcepte)
-        return CasellaConcepte(*this, n, parColumna);
     if (const tEpisodiCasella* episodi = EpisodiDeFilaCasella(parFila))
         return CasellaEpisodi(*this, *episodi, parColumna);
 
@@ -162,4 +157,15 @@ Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumn
         return parColumna == QLatin1String("C") ? baseCC : baseAT;
     }
     return Money();
+}
+
+Money tPYCalcul::CalculaCasellaConcepte(int parN, const QString& parColumna)
+{
+    // An artist's bases come whole from the concept marked "R".
+    if (EsColumnaBaseCasella(parColumna) && EsArtis()) {
+        if (TextNumerat(dPYTRAx, "C_STACR", parN).contains(u'R') && TextNumerat(dPYTRAx, "C_CLACO", parN).contains(u'C'))
+            return CalculaBaseArtista(parColumna == QLatin1String("A"));
+        return Money();
+    }
+    return CasellaConcepte(*this, parN, parColumna);
 }

@@ -28,8 +28,6 @@ constexpr int cPassadesBrutFixTotals = 50;
 // Decimals of the application's money amounts.
 constexpr int cDecimalsMonedaTotals = 2;
 
-QString FilaConcepteTotals(int parN) { return QStringLiteral("C") + QString::number(parN); }
-
 template <size_t N>
 Money SumaFilesTotals(tPYCalcul& parMotor, const char* const (&parFiles)[N], const QString& parColumna)
 {
@@ -43,7 +41,7 @@ Money SumaConceptesTotals(tPYCalcul& parMotor, const QString& parColumna)
 {
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n)
-        suma += parMotor.CalculaCasella(FilaConcepteTotals(n), parColumna);
+        suma += parMotor.CalculaCasellaConcepte(n, parColumna);
     return suma;
 }
 

@@ -277,6 +277,9 @@ public:
     // "ENFSS", "ENFEMP", "ACCASS", "ACCSS", "ACCEMP", "MATER" or "SINRET" by column "DEV", "C",
     // "A", "D", "E", "T", "F" or "N"; 0 for a box that does not apply. Writes nothing.
     Money CalculaCasella(const QString& parFila, const QString& parColumna);
+    // The box of concept row parN (1..18) by column: CalculaCasella of "C<parN>", without the
+    // row's name made and read back.
+    Money CalculaCasellaConcepte(int parN, const QString& parColumna);
 
     // Contribution limits and special bases.
     // The artists' daily bracket (0..2) of a year; before 2008 2008's, after 2017 2017's.

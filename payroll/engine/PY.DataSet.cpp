@@ -550,6 +550,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     fCamps.clear();
     fIndexNoms.clear();
     fIndexLiterals.fill({nullptr, 0});
+    fIndexTextos.fill({QString(), 0});
     fNomsColumnes.clear();
     fColumnes.clear();
     fFiltreCondicionsAND.clear();
@@ -638,27 +639,51 @@ tPYCamp& tPYDataSet::Field(int parIndex) const
     return *fCamps.at(size_t(parIndex));
 }
 
+namespace {
+
+// The field's name is the text, letter for letter (no length taken first: a literal's text is
+// checked as far as the name goes). A name in other letters finds its field the longer way.
+bool MateixNom(const QString& parCamp, const char* parText)
+{
+    const qsizetype mida = parCamp.size();
+    const QChar* lletres = parCamp.constData();
+    for (qsizetype i = 0; i < mida; ++i)
+        if (parText[i] == '\0' || lletres[i] != QLatin1Char(parText[i]))
+            return false;
+    return parText[mida] == '\0';
+}
+
+}  // namespace
+
 tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 {
+    // A calculation asks the same few hundred names, most of them literals, thousands of times:
+    // the text's address finds its slot without hashing the text.
+    auto& recordat = fIndexTextos[(reinterpret_cast<quintptr>(parNom.constData()) >> 3) % fIndexTextos.size()];
+    if (!parNom.isEmpty() && recordat.first.constData() == parNom.constData() && recordat.first == parNom
+        && recordat.second < int(fCamps.size()))
+        return fCamps[size_t(recordat.second)].get();
     // The engine names its fields in upper case: the name as given finds them without a copy.
     auto trobat = fIndexNoms.constFind(parNom);
     if (trobat == fIndexNoms.constEnd())
         trobat = fIndexNoms.constFind(parNom.toUpper());
-    return trobat == fIndexNoms.constEnd() ? nullptr : fCamps[size_t(*trobat)].get();
+    if (trobat == fIndexNoms.constEnd())
+        return nullptr;
+    recordat = {parNom, *trobat};
+    return fCamps[size_t(*trobat)].get();
 }
 
 tPYCamp* tPYDataSet::FindField(const char* parNom) const
 {
     // Remembered by the text's address in a few slots and checked against the text, so that an
     // address reused for another name is looked up again.
-    const QLatin1String nom(parNom);
     auto& recordat = fIndexLiterals[(reinterpret_cast<quintptr>(parNom) >> 3) % fIndexLiterals.size()];
     if (recordat.first == parNom && recordat.second < int(fCamps.size())) {
         tPYCamp* camp = fCamps[size_t(recordat.second)].get();
-        if (camp->FieldName().compare(nom, Qt::CaseInsensitive) == 0)
+        if (MateixNom(camp->FieldName(), parNom))
             return camp;
     }
-    tPYCamp* camp = FindField(QString(nom));
+    tPYCamp* camp = FindField(QString(QLatin1String(parNom)));
     if (camp)
         recordat = {parNom, camp->FieldNo()};
     return camp;

@@ -331,7 +331,10 @@ private:
     // Upper-case name -> first field of that name.
     QHash<QString, int> fIndexNoms;
     // Literals' addresses and the fields their texts found last (see FindField).
-    mutable std::array<std::pair<const char*, int>, 128> fIndexLiterals{};
+    mutable std::array<std::pair<const char*, int>, 512> fIndexLiterals{};
+    // The same for names given as texts: each slot keeps its text, so that an address it holds
+    // is never another's.
+    mutable std::array<std::pair<QString, int>, 512> fIndexTextos{};
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -113,6 +114,38 @@ TEST_F(DataSet, AFilterOfTwoConditionsKeepsThePeriodsRowsUpToTheVariation)
 
 // Past the last visible row the cursor stays on it: its fields, an edit and a delete never
 // reach a row the filter hides.
+// A name finds its field in any case, given as a text or as a literal, also after the
+// structure changed under the same texts and when a literal's buffer now holds another name.
+TEST_F(DataSet, ANameFindsItsFieldAfterTheStructureAndTheTextChange)
+{
+    const auto nom = [this](const auto& parNom) {
+        const tPYCamp* camp = ds.FindField(parNom);
+        return camp ? camp->FieldName() + QLatin1Char('/') + QString::number(camp->FieldNo()) : QStringLiteral("-");
+    };
+    const QString linia = QStringLiteral("C_LINEA");
+    char text[16];
+    std::strcpy(text, "C_LINEA");
+    for (int vegada = 0; vegada < 2; ++vegada) {
+        EXPECT_EQ(nom(linia), "C_LINEA/4");
+        EXPECT_EQ(nom(text), "C_LINEA/4");
+    }
+    EXPECT_EQ(nom(QStringLiteral("c_linea")), "C_LINEA/4");
+    EXPECT_EQ(nom("c_numvar"), "C_NUMVAR/1");
+    std::strcpy(text, "C_NUMVAR");
+    EXPECT_EQ(nom(text), "C_NUMVAR/1");
+    std::strcpy(text, "C_NUMVARX");
+    EXPECT_EQ(nom(text), "-");
+    std::strcpy(text, "C_NUMVA");
+    EXPECT_EQ(nom(text), "-");
+    std::vector<tPYDefCamp> girats = CampsLinies();
+    std::reverse(girats.begin(), girats.end());
+    ds.CopiaEstructura(girats);
+    EXPECT_EQ(nom(linia), "C_LINEA/2");
+    std::strcpy(text, "C_LINEA");
+    EXPECT_EQ(nom(text), "C_LINEA/2");
+    EXPECT_EQ(nom(QStringLiteral("C_NUMVAR")), "C_NUMVAR/5");
+}
+
 TEST_F(DataSet, AtTheEndsTheCursorStaysOnTheLastRowItShowed)
 {
     OmpleLinies();

@@ -10,6 +10,8 @@
 #include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio390.Calcul2017.h"
 
+#include <vector>
+
 namespace ed2017 {
 
 namespace {
@@ -69,32 +71,93 @@ Money Opcio(const tM72Opcions& parOpcions, int parCasella)
     return Money::fromVariant(parOpcions.fBuscaValorOpcio(CampCasella390(parCasella)));
 }
 
-// The 7, 8, 16 and 18 % split of the company's 303 returns (of each period the highest number).
-void AfegeixDesglos303(DbConnection& parConnexio, int parEmpresa, tM72Opcions& parParams)
-{
-    QStringList camps = {QStringLiteral("D_PERIODO")};
-    for (const tLiniaDeduible& l : cLinies303)
-        camps << QLatin1String(l.Base303) << QLatin1String(l.Quota303);
-    auto query = parConnexio.Open(QStringLiteral("SELECT ") + camps.join(u',')
-                                      + QStringLiteral(" FROM TX303 WHERE (D_EMPRESA=:par0) ORDER BY D_PERIODO,D_NUM_DEC DESC"),
-                                  DbParams({{QStringLiteral("par0"), parEmpresa}}));
-    QList<Money> sumes(2 * int(std::size(cLinies303)));
-    QString ultim;
-    bool primer = true;
-    while (query->Next()) {
-        const QString periode = query->Value(0).toString().trimmed();
-        if (!primer && periode == ultim)
-            continue;
-        primer = false;
-        ultim = periode;
-        for (int i = 0; i < sumes.size(); ++i)
-            sumes[i] += Money::fromVariant(query->Value(i + 1));
+// A walk's boxes by name: the walk leaves some 800 of them, looked for here a hundred times.
+class tCasellesPerNom {
+public:
+    explicit tCasellesPerNom(tM72Opcions& parOpcions) : fOpcions(parOpcions)
+    {
+        for (int i = 0; i < fOpcions.fOpcions.size(); ++i)
+            fIndexs.insert(fOpcions.fOpcions.at(i).Clau.toUpper(), i);
     }
-    for (int i = 0; i < int(std::size(cLinies303)); ++i) {
-        PosaOpcio(parParams, cLinies303[i].Base390, Opcio(parParams, cLinies303[i].Base390) + sumes.at(2 * i));
-        PosaOpcio(parParams, cLinies303[i].Quota390, Opcio(parParams, cLinies303[i].Quota390) + sumes.at(2 * i + 1));
+    Money operator[](int parCasella) const
+    {
+        const int index = fIndexs.value(CampCasella390(parCasella), -1);
+        return Money::fromVariant(index < 0 ? QVariant(QString()) : fOpcions.fOpcions.at(index).Valor);
     }
-}
+    // As fPosaValorOpcio: the value in place, or the box appended.
+    void Posa(int parCasella, const Money& parValor)
+    {
+        const QString camp = CampCasella390(parCasella);
+        const auto trobada = fIndexs.constFind(camp);
+        if (trobada != fIndexs.constEnd()) {
+            fOpcions.fOpcions[*trobada].Valor = parValor.toVariant();
+            return;
+        }
+        fIndexs.insert(camp, int(fOpcions.fOpcions.size()));
+        fOpcions.fOpcions.append(tM72Opcio{camp, parValor.toVariant()});
+    }
+
+private:
+    tM72Opcions& fOpcions;
+    QHash<QString, int> fIndexs;
+};
+
+// The 7, 8, 16 and 18 % split of the company's 303 returns (of each period the highest number),
+// summed from the rows the walk reads: the walk orders them by period and number descending.
+class tDesglos303 {
+public:
+    void Llegeix(const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes)
+    {
+        if (fIndexs.empty())
+            TrobaColumnes(parQuery, parColumnes);
+        const QString periode = parQuery.Value(fIndexPeriode).toString().trimmed();
+        if (!fPrimer && periode == fUltim)
+            return;
+        fPrimer = false;
+        fUltim = periode;
+        for (size_t i = 0; i < fSumes.size(); ++i)
+            fSumes[i] += Money::fromVariant(parQuery.Value(fIndexs[i]));
+    }
+    // The 72 boxes of those lines at 0, then the split added to its boxes.
+    void Afegeix(tM72Opcions& parParams) const
+    {
+        tCasellesPerNom caselles(parParams);
+        for (const tGrup390& grup : Grups390())
+            for (size_t k : {size_t(1), size_t(2), size_t(4), size_t(5)}) {
+                caselles.Posa(grup.Bases[k], Money());
+                caselles.Posa(grup.Quotes[k], Money());
+            }
+        for (size_t i = 0; i < std::size(cLinies303); ++i) {
+            caselles.Posa(cLinies303[i].Base390, caselles[cLinies303[i].Base390] + fSumes[2 * i]);
+            caselles.Posa(cLinies303[i].Quota390, caselles[cLinies303[i].Quota390] + fSumes[2 * i + 1]);
+        }
+    }
+
+private:
+    // A column the rows lack is an error of the schema, raised as the SELECT naming it raised.
+    static int Index(const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes,
+                     const char* parCamp)
+    {
+        const int index = parColumnes.Index(QLatin1String(parCamp));
+        if (index < 0)
+            parQuery.Value(QLatin1String(parCamp));
+        return index;
+    }
+    void TrobaColumnes(const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes)
+    {
+        fIndexPeriode = Index(parQuery, parColumnes, "D_PERIODO");
+        for (const tLiniaDeduible& l : cLinies303) {
+            fIndexs.push_back(Index(parQuery, parColumnes, l.Base303));
+            fIndexs.push_back(Index(parQuery, parColumnes, l.Quota303));
+        }
+    }
+
+    std::vector<int> fIndexs;
+    int fIndexPeriode = -1;
+    std::vector<Money> fSumes = std::vector<Money>(2 * std::size(cLinies303));
+    QString fUltim;
+    bool fPrimer = true;
+};
 
 }  // namespace
 
@@ -145,15 +208,20 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
                                               bool parComplementariaFormulari, bool parVerificant,
                                               tM72Opcions& parParams)
 {
+    tDesglos303 desglos;
+    ::tTX72ProcessosImportacio390::tFila303Llegida llegida;
+    if (!parVerificant)
+        llegida = [&desglos](const DbQuery& parQuery, const tTX72ProcessosImportacio390::tColumnes303& parColumnes) {
+            desglos.Llegeix(parQuery, parColumnes);
+        };
     if (!::tTX72ProcessosImportacio390::Verifica303(parThread, parEmpresa, parPeriode, NumeroDeclaracio2017(parComplementariaFormulari),
-                                                    parVerificant, parParams))
+                                                    parVerificant, parParams, llegida))
         return false;
     // Without any 303 return the import has nothing to write.
     if (parVerificant || parParams.Count() == 0)
         return true;
     // The walk already set and summed every other box.
-    InicialitzaCaselles2017(parParams);
-    AfegeixDesglos303(parThread.GetConnexioEmpresa(), parEmpresa, parParams);
+    desglos.Afegeix(parParams);
     return true;
 }
 

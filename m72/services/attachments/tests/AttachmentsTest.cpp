@@ -392,7 +392,8 @@ TEST_P(AttachmentsDb, AMarkedFileThatIsNoPictureOrInflatesTooFarShowsNone)
 // A screen of records searched at once finds, code by code, what the search of each record
 // finds: pictures of either table, colours, ordinary attachments only, nothing, a marked PDF, a
 // blank code, trailing blanks, a code the engine's collation folds (MariaDB: "abc" finds "ABC"),
-// and more codes than one statement asks.
+// a marked row ahead of an ordinary one in the key's order, and more codes than one Firebird
+// statement asks.
 TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
 {
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
@@ -406,7 +407,10 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     Fila(Compartida(), QStringLiteral("ANEXOS"), QStringLiteral("7"), QStringLiteral("grupo"), QStringLiteral("S"), Jpeg(Qt::blue));
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("ABC"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("8"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::green));
-    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1"};
+    // The marked row ahead of the ordinary one in the key's order.
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("9"), QStringLiteral("acta"), QStringLiteral("S"), Jpeg(Qt::blue));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("9"), QStringLiteral("zeta"), QString(), "pdf", QStringLiteral("pdf"));
+    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9"};
     Compartida().StartTransaction();
     for (int n = 0; n < 130; ++n) {
         codis << QStringLiteral("g%1").arg(n);
@@ -432,6 +436,8 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
               std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2}));
     EXPECT_EQ(trobades[QStringLiteral("2")].Fitxer, Jpeg(Qt::green));
     EXPECT_TRUE(trobades[QStringLiteral("7")].HiHaAnnex);
+    EXPECT_TRUE(trobades[QStringLiteral("9")].HiHaAnnex);
+    EXPECT_EQ(trobades[QStringLiteral("9")].Fitxer, Jpeg(Qt::blue));
     EXPECT_FALSE(trobades[QStringLiteral("6")].HiHaAnnex);
     EXPECT_EQ(trobades[QStringLiteral("3")].ColorFons, 0xFF);
     EXPECT_EQ(trobades[QStringLiteral("3")].ColorTexte, 0xFF0000);

@@ -11,6 +11,7 @@
 #include "TX.Processos.Declaracio390.Calcul.h"
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -77,22 +78,9 @@ private:
     QHash<QString, QVariant> fValors;
 };
 
+using tColumnes303 = tTX72ProcessosImportacio390::tColumnes303;
+
 // The 303 row being taken, by upper-case field name.
-// A query's columns by their upper-case name (of a repeated name, the last one), found once
-// for all its rows.
-class tColumnes303 {
-public:
-    explicit tColumnes303(const DbQuery& parQuery)
-    {
-        for (int i = 0; i < parQuery.FieldCount(); ++i)
-            fIndexs.insert(parQuery.FieldName(i).toUpper(), i);
-    }
-    int Index(const QString& parCamp) const { return fIndexs.value(parCamp, -1); }
-
-private:
-    QHash<QString, int> fIndexs;
-};
-
 class tFila303 {
 public:
     tFila303(const DbQuery& parQuery, const tColumnes303& parColumnes) : fColumnes(parColumnes), fValors(parQuery.Values())
@@ -251,6 +239,29 @@ const tParellaDeduible cDeduibles[] = {
 };
 const char* const cSufixos[3] = {"_4", "_10", "_21"};
 
+// The 303 fields of each deductible pair by rate ("D_028_4" ...), made once: the walk reads
+// them on every row.
+struct tCampsDeduible {
+    QString Base[3], Quota[3];
+};
+const std::vector<tCampsDeduible>& CampsDeduibles()
+{
+    static const std::vector<tCampsDeduible> camps = [] {
+        std::vector<tCampsDeduible> c;
+        for (const tParellaDeduible& d : cDeduibles) {
+            tCampsDeduible noms;
+            for (int k = 0; k < 3; ++k) {
+                const QString sufix = QLatin1String(cSufixos[k]);
+                noms.Base[k] = QStringLiteral("D_%1").arg(d.Base303, 3, 10, QLatin1Char('0')) + sufix;
+                noms.Quota[k] = QStringLiteral("D_%1").arg(d.Quota303, 3, 10, QLatin1Char('0')) + sufix;
+            }
+            c.push_back(noms);
+        }
+        return c;
+    }();
+    return camps;
+}
+
 // One taken row; false stops the walk (import mode, a general-regime rate that has no box).
 bool Acumula(const tFila303& f, tPeriode parPeriode, bool parVerificant, bool parCaixa, bool parPrimera,
              bool parQuartTrimestre, tDeclaracio390& parDesada, tSumes& s, Money& parSuma10, Money& parSuma11)
@@ -325,11 +336,12 @@ bool Acumula(const tFila303& f, tPeriode parPeriode, bool parVerificant, bool pa
     parSuma10 += f[10];
     parSuma11 += f[11];
     // H. Deductible quotas.
-    for (const tParellaDeduible& d : cDeduibles) {
+    for (size_t i = 0; i < std::size(cDeduibles); ++i) {
+        const tParellaDeduible& d = cDeduibles[i];
+        const tCampsDeduible& camps = CampsDeduibles()[i];
         for (int k = 0; k < 3; ++k) {
-            const QString sufix = QLatin1String(cSufixos[k]);
-            s.Suma(d.Base[k], f[QStringLiteral("D_%1").arg(d.Base303, 3, 10, QLatin1Char('0')) + sufix]);
-            s.Suma(d.Quota[k], f[QStringLiteral("D_%1").arg(d.Quota303, 3, 10, QLatin1Char('0')) + sufix]);
+            s.Suma(d.Base[k], f[camps.Base[k]]);
+            s.Suma(d.Quota[k], f[camps.Quota[k]]);
         }
         s.Suma(d.TotalBase, f[d.Base303]);
         s.Suma(d.TotalQuota, f[d.Quota303]);
@@ -453,6 +465,12 @@ void Compara(tSumes& s, tDeclaracio390& d, tDiferencies& dif, bool parCaixa, con
 
 }  // namespace
 
+tTX72ProcessosImportacio390::tColumnes303::tColumnes303(const DbQuery& parQuery)
+{
+    for (int i = 0; i < parQuery.FieldCount(); ++i)
+        fIndexs.insert(parQuery.FieldName(i).toUpper(), i);
+}
+
 void InicialitzaCaselles390(tM72Opcions& parOpcions)
 {
     tSumes s;
@@ -534,6 +552,13 @@ void InicialitzaCaselles390(tM72Opcions& parOpcions)
 bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                                               int parNumDec, bool parVerificant, tM72Opcions& parParams)
 {
+    return Verifica303(parThread, parEmpresa, parPeriode, parNumDec, parVerificant, parParams, {});
+}
+
+bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
+                                              int parNumDec, bool parVerificant, tM72Opcions& parParams,
+                                              const tFila303Llegida& parFilaLlegida)
+{
     DbConnection& connexio = parThread.GetConnexioEmpresa();
     tDiferencies diferencies(parVerificant);
     tDeclaracio390 desada(connexio, parEmpresa, parPeriode, parNumDec, parVerificant);
@@ -554,17 +579,22 @@ bool tTX72ProcessosImportacio390::Verifica303(tM72DadesDeThread& parThread, int 
             EntornImportacio().Avis(TextImportacio(33457));
         return false;
     }
-    tSumes s;
-    {
-        tM72Opcions inicials;
-        InicialitzaCaselles390(inicials);
-        s.Carrega(inicials);
-    }
+    // The empty boxes are the same for every company: made once, copied on write.
+    static const tSumes inicials = [] {
+        tM72Opcions buides;
+        InicialitzaCaselles390(buides);
+        tSumes sumes;
+        sumes.Carrega(buides);
+        return sumes;
+    }();
+    tSumes s = inicials;
     Money suma10, suma11;
     bool primera = true;
     tPeriode ultim = peAutomatic;
     const tColumnes303 columnes(*query);
     do {
+        if (parFilaLlegida)
+            parFilaLlegida(*query, columnes);
         const tFila303 fila(*query, columnes);
         const tPeriode periode = PeriodeDeCodi(fila.Text(QStringLiteral("D_PERIODO")));
         if (periode == ultim)

@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio390.Importacio.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FilingRecordHelpers.h"
 #include "LG.Calculs.IVA.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
@@ -55,7 +56,7 @@ bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parVa
                              const QString& parPeriode, int parNumDec, bool parDataPoders)
 {
     QStringList assignacions;
-    tM72Opcions params;
+    QVariantList valors;
     bool poders = false;
     // Texts from the other product are cut to their columns instead of failing the whole update.
     QHash<QString, int> longituds;
@@ -68,9 +69,7 @@ bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parVa
                     longituds.insert(camps[i]->NomCamp.toUpper(), camps[i]->Longitud);
         }
     }
-    for (tM72Opcio o : parValors.fOpcions) {
-        if (o.Valor.typeId() == QMetaType::QString && longituds.contains(o.Clau.toUpper()))
-            o.Valor = o.Valor.toString().left(longituds.value(o.Clau.toUpper()));
+    for (const tM72Opcio& o : parValors.fOpcions) {
         if (parDataPoders && o.Clau.compare(QLatin1String("D_FEPR01"), Qt::CaseInsensitive) == 0) {
             poders = true;
             if (o.Valor.isNull() || !o.Valor.toDate().isValid()) {
@@ -78,17 +77,35 @@ bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parVa
                 continue;
             }
         }
-        assignacions << o.Clau + QStringLiteral("=:") + o.Clau;
-        params.fOpcions.append(o);
+        assignacions << o.Clau + QStringLiteral("=?");
+        const auto es = [&o](const char* parCamp) { return o.Clau.compare(QLatin1String(parCamp), Qt::CaseInsensitive) == 0; };
+        // A box named as a key column takes the key's value, as its named parameter did.
+        if (es("D_EMPRESA"))
+            valors << parEmpresa;
+        else if (es("D_PERIODO"))
+            valors << parPeriode;
+        else if (es("D_NUM_DEC"))
+            valors << parNumDec;
+        else if (o.Valor.typeId() == QMetaType::QString && longituds.contains(o.Clau.toUpper()))
+            valors << QVariant(o.Valor.toString().left(longituds.value(o.Clau.toUpper())));
+        else
+            valors << o.Valor;
     }
     if (parDataPoders && !poders)
         assignacions << QStringLiteral("D_FEPR01=NULL");
-    params.fPosaValorOpcio(QStringLiteral("D_EMPRESA"), parEmpresa);
-    params.fPosaValorOpcio(QStringLiteral("D_PERIODO"), parPeriode);
-    params.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), parNumDec);
-    return ExecutaSQLAmbOpcions(
-        {QStringLiteral("UPDATE TX390") + cCRLF + QStringLiteral("SET ") + assignacions.join(u',') + cCRLF + cClau390},
-        params, &parConnexio);
+    valors << parEmpresa << parPeriode << parNumDec;
+    // One positional statement: an accumulation of many companies runs the same text, which
+    // the connection keeps prepared.
+    const QString sql = QStringLiteral("UPDATE TX390") + cCRLF + QStringLiteral("SET ") + assignacions.join(u',') + cCRLF
+                        + QStringLiteral("WHERE (D_EMPRESA=?) AND (D_PERIODO=?) AND (D_NUM_DEC=?)");
+    try {
+        DbTransactionScope transaccio(parConnexio);
+        parConnexio.ExecSQLPositional(sql, valors);
+        transaccio.Commit();
+        return true;
+    } catch (const DbEngineError&) {
+        return false;
+    }
 }
 
 void tTX72ProcessosImportacio390::RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio,

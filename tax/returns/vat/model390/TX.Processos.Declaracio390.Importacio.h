@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class DbQuery;
+
 class tTX72ProcessosImportacio390 : public tTXProcessosImportacio {
 public:
     tTX72ProcessosImportacio390() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio390")) {}
@@ -46,6 +48,22 @@ public:
     // mode (parVerificant): compares the sums with the stored 390 and shows the differences.
     static bool Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, int parNumDec,
                             bool parVerificant, tM72Opcions& parParams);
+    // A query's columns by their upper-case name (of a repeated name, the last one), found once
+    // for all its rows.
+    class tColumnes303 {
+    public:
+        explicit tColumnes303(const DbQuery& parQuery);
+        int Index(const QString& parCamp) const { return fIndexs.value(parCamp, -1); }
+
+    private:
+        QHash<QString, int> fIndexs;
+    };
+    // The same walk, handing each 303 row it reads (every number of every period, in the
+    // walk's order, before it is taken or passed over) to parFilaLlegida with the query's
+    // columns: another edition's sums of the same rows without reading them a second time.
+    using tFila303Llegida = std::function<void(const DbQuery&, const tColumnes303&)>;
+    static bool Verifica303(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, int parNumDec,
+                            bool parVerificant, tM72Opcions& parParams, const tFila303Llegida& parFilaLlegida);
 
 protected:
     // The computation run on a return an import has just written: this edition's model 390
