@@ -105,16 +105,21 @@ struct tFilaAnnex {
     QVariant Fitxer;
 };
 
-// A code's rows in the order of their marks, as the engine sorts X_AFICHA: no mark (NULL or
-// blank) first, then by the mark in the engine's collation (MariaDB's folds case).
-void OrdenaPerMarca(QList<tFilaAnnex>& parFiles, bool parMySql)
+// A code's rows as the one-record search meets them (ORDER BY X_AFICHA): the ordinary rows (no
+// mark: NULL or blank) first, then its marked rows. False when they hold more than one mark: the
+// engine's collation alone orders those, so the code is searched by itself.
+bool OrdenaComLaCerca(QList<tFilaAnnex>& parFiles)
 {
-    const Qt::CaseSensitivity cas = parMySql ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    std::stable_sort(parFiles.begin(), parFiles.end(), [cas](const tFilaAnnex& a, const tFilaAnnex& b) {
-        if (a.Marca.isEmpty() != b.Marca.isEmpty())
-            return a.Marca.isEmpty();
-        return a.Marca.compare(b.Marca, cas) < 0;
-    });
+    const QString* marca = nullptr;
+    for (const tFilaAnnex& fila : std::as_const(parFiles)) {
+        if (fila.Marca.isEmpty())
+            continue;
+        if (marca && *marca != fila.Marca)
+            return false;
+        marca = &fila.Marca;
+    }
+    std::stable_partition(parFiles.begin(), parFiles.end(), [](const tFilaAnnex& f) { return f.Marca.isEmpty(); });
+    return true;
 }
 
 // The search of a group of codes (without trailing blanks, none blank) in one table, for those
@@ -157,7 +162,10 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
                     parUnaPerUna.insert(codi);
                 continue;
             }
-            OrdenaPerMarca(files, mySql);
+            if (!OrdenaComLaCerca(files)) {
+                parUnaPerUna.insert(codi);
+                continue;
+            }
             for (const tFilaAnnex& fila : files)
                 if (TractaFila(fila.Marca, fila.Nom, fila.Extensio, fila.Fitxer, maxBytes, parResultatSiImatge,
                                parTrobades[codi])) {

@@ -392,8 +392,8 @@ TEST_P(AttachmentsDb, AMarkedFileThatIsNoPictureOrInflatesTooFarShowsNone)
 // A screen of records searched at once finds, code by code, what the search of each record
 // finds: pictures of either table, colours, ordinary attachments only, nothing, a marked PDF, a
 // blank code, trailing blanks, a code the engine's collation folds (MariaDB: "abc" finds "ABC"),
-// a marked row ahead of an ordinary one in the key's order, and more codes than one Firebird
-// statement asks.
+// a marked row ahead of an ordinary one in the key's order, two marks on one record, and more
+// codes than one Firebird statement asks.
 TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
 {
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
@@ -410,7 +410,10 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     // The marked row ahead of the ordinary one in the key's order.
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("9"), QStringLiteral("acta"), QStringLiteral("S"), Jpeg(Qt::blue));
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("9"), QStringLiteral("zeta"), QString(), "pdf", QStringLiteral("pdf"));
-    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9"};
+    // Two marks: the one the engine sorts first decides (here the colours, though stored second).
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("10"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("10"), QStringLiteral("$000000FF|$00FF0000"), QStringLiteral("C"));
+    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9", "10"};
     Compartida().StartTransaction();
     for (int n = 0; n < 130; ++n) {
         codis << QStringLiteral("g%1").arg(n);
@@ -439,6 +442,8 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     EXPECT_TRUE(trobades[QStringLiteral("9")].HiHaAnnex);
     EXPECT_EQ(trobades[QStringLiteral("9")].Fitxer, Jpeg(Qt::blue));
     EXPECT_FALSE(trobades[QStringLiteral("6")].HiHaAnnex);
+    EXPECT_EQ(trobades[QStringLiteral("10")].ColorFons, 0xFF);
+    EXPECT_TRUE(trobades[QStringLiteral("10")].Fitxer.isEmpty());
     EXPECT_EQ(trobades[QStringLiteral("3")].ColorFons, 0xFF);
     EXPECT_EQ(trobades[QStringLiteral("3")].ColorTexte, 0xFF0000);
 }
