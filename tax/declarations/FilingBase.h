@@ -71,6 +71,11 @@ protected:
     // The declaration's records, built whole; raises ETXTelematic for a value it cannot write.
     virtual QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
                                             bool parEsPerPredeclaracio) const = 0;
+    // The same records written to parDesti, in pieces where the writer makes them so; false when
+    // the device takes a piece short. Raises as ConstrueixDeclaracio, with the pieces before
+    // already written: the caller undoes them. The base writes ConstrueixDeclaracio's at once.
+    virtual bool EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
+                                  bool parEsPerPredeclaracio, QIODevice& parDesti) const;
 };
 
 // The tax year of the company's initial data (I_EJERCIC of the main thread's context), trimmed.
