@@ -43,10 +43,11 @@ public:
     virtual QString DonaIdentificadorFormulari(const QString& parRutaFitxer) const;
 
     // Appends the records of the company's declaration of the period (number 0, or
-    // parNumeroDeclaracio when parEsComplementariaoSustitutiva) to the stream. The whole
-    // declaration is built first and appended only when complete. False, writing nothing, when
-    // the declaration does not exist or cannot be written; parMotiu then says why when it can
-    // (the company and the refused field). Never shows a message, never changes the return.
+    // parNumeroDeclaracio when parEsComplementariaoSustitutiva) to the stream, whole or not at
+    // all: a buffer appended to takes the records as they are made and is cut back to its size
+    // when they are refused; any other device gets them in one write once complete. False,
+    // writing nothing, when the declaration does not exist or cannot be written; parMotiu then
+    // says why when it can (the company and the refused field). Never shows a message, never changes the return.
     bool GravaTelematic(const QString& parPeriode, bool parEsComplementariaoSustitutiva, int parNumeroDeclaracio,
                         bool parEsPerPredeclaracio, int parNumEmpresaOrigen, QIODevice& parStreamDesti,
                         QString* parMotiu = nullptr) const;
