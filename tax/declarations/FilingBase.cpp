@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -401,6 +402,38 @@ private:
     QSet<QString> fPreguntades;
 };
 
+// A caller's buffer taken back to the size it had.
+void TornaAMida(QBuffer& parBuffer, qint64 parMida)
+{
+    parBuffer.buffer().truncate(parMida);
+    parBuffer.seek(parMida);
+}
+
+// The records written by parEscriu reach the caller's device whole or not at all. A buffer the
+// caller appends to takes them as they come, and is cut back to where it stood when they are
+// refused; any other device gets them in one write once they are complete, as a file of the
+// caller's must never hold half a declaration.
+bool EscriuSencera(QIODevice& parDesti, const std::function<bool(QIODevice&)>& parEscriu)
+{
+    auto* buffer = qobject_cast<QBuffer*>(&parDesti);
+    if (buffer && buffer->isWritable() && buffer->pos() == buffer->size()) {
+        const qint64 mida = buffer->size();
+        bool escrita = false;
+        try {
+            escrita = parEscriu(*buffer);
+        } catch (...) {
+            TornaAMida(*buffer, mida);
+            throw;
+        }
+        if (!escrita)
+            TornaAMida(*buffer, mida);
+        return escrita;
+    }
+    QBuffer propi;
+    propi.open(QIODevice::WriteOnly);
+    return parEscriu(propi) && EscriuTotTelematic(parDesti, propi.data());
+}
+
 }  // namespace
 
 tTXTipusDefinicio TipusProcesDeNomClasse(const QString& parNomClasse)
@@ -449,8 +482,9 @@ bool tTXABSTF::GravaFilaTelematic(const tTXFilaTelematic& parFila, const QString
                                   QString* parMotiu) const
 {
     try {
-        const QByteArray bytes = ConstrueixDeclaracio(parFila, parPeriode, parEsPerPredeclaracio);
-        if (EscriuTotTelematic(parStreamDesti, bytes))
+        if (EscriuSencera(parStreamDesti, [&](QIODevice& parDesti) {
+                return EscriuDeclaracio(parFila, parPeriode, parEsPerPredeclaracio, parDesti);
+            }))
             return true;
         if (parMotiu)
             *parMotiu = QStringLiteral("Empresa %1: no se ha podido escribir el archivo (%2).")
@@ -465,6 +499,12 @@ bool tTXABSTF::GravaFilaTelematic(const tTXFilaTelematic& parFila, const QString
             *parMotiu = e.Missatge();
     }
     return false;
+}
+
+bool tTXABSTF::EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool parEsPerPredeclaracio,
+                                QIODevice& parDesti) const
+{
+    return EscriuTotTelematic(parDesti, ConstrueixDeclaracio(parFila, parPeriode, parEsPerPredeclaracio));
 }
 
 void tTXABSTF::DonaNomDeclarant(const tTXFilaTelematic& parFila, QString& parCognoms, QString& parNom)

@@ -43,10 +43,11 @@ public:
     virtual QString DonaIdentificadorFormulari(const QString& parRutaFitxer) const;
 
     // Appends the records of the company's declaration of the period (number 0, or
-    // parNumeroDeclaracio when parEsComplementariaoSustitutiva) to the stream. The whole
-    // declaration is built first and appended only when complete. False, writing nothing, when
-    // the declaration does not exist or cannot be written; parMotiu then says why when it can
-    // (the company and the refused field). Never shows a message, never changes the return.
+    // parNumeroDeclaracio when parEsComplementariaoSustitutiva) to the stream, whole or not at
+    // all: a buffer appended to takes the records as they are made and is cut back to its size
+    // when they are refused; any other device gets them in one write once complete. False,
+    // writing nothing, when the declaration does not exist or cannot be written; parMotiu then
+    // says why when it can (the company and the refused field). Never shows a message, never changes the return.
     bool GravaTelematic(const QString& parPeriode, bool parEsComplementariaoSustitutiva, int parNumeroDeclaracio,
                         bool parEsPerPredeclaracio, int parNumEmpresaOrigen, QIODevice& parStreamDesti,
                         QString* parMotiu = nullptr) const;
@@ -71,6 +72,11 @@ protected:
     // The declaration's records, built whole; raises ETXTelematic for a value it cannot write.
     virtual QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
                                             bool parEsPerPredeclaracio) const = 0;
+    // The same records written to parDesti, in pieces where the writer makes them so; false when
+    // the device takes a piece short. Raises as ConstrueixDeclaracio, with the pieces before
+    // already written: the caller undoes them. The base writes ConstrueixDeclaracio's at once.
+    virtual bool EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
+                                  bool parEsPerPredeclaracio, QIODevice& parDesti) const;
 };
 
 // The tax year of the company's initial data (I_EJERCIC of the main thread's context), trimmed.

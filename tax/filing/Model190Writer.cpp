@@ -9,14 +9,16 @@
 #include "PY.Calcul190.h"
 #include "SelfAssessmentFrame.h"
 
-#include <algorithm>
+#include <QBuffer>
+
 #include <array>
 #include <memory>
 
 namespace {
 
-// At most the room of this many payee records is taken ahead (about 50 MB).
-constexpr qint64 cPerceptorsReservats = 100000;
+// The records go to the device in pieces of about this size.
+constexpr qsizetype cPeca = 64 * 1024;
+constexpr qsizetype cPerceptorsPerPeca = cPeca / Model190PayeeBytes::cMida + 1;
 
 QString Alternativa(const tTXFilaTelematic& f, const char* parFiscal, const char* parGeneral)
 {
@@ -84,7 +86,17 @@ tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNom
 
 }  // namespace
 
-QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool) const
+QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
+                                         bool parEsPerPredeclaracio) const
+{
+    QBuffer registres;
+    registres.open(QIODevice::WriteOnly);
+    EscriuDeclaracio(parFila, parPeriode, parEsPerPredeclaracio, registres);
+    return registres.data();
+}
+
+bool tTXT190::EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool,
+                               QIODevice& parDesti) const
 {
     // Held whole in the layout: a declarant NIF the record cannot carry is refused there. The
     // name is checked against the code page under the field it comes from.
@@ -97,9 +109,16 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // else reads those tables here. Each payee row becomes its layout row, and its record, as
     // it is read; the layout row is made again in the same place for the next one.
     Model190RecordBuilder registres(declarant);
-    // The return's count of payees with amounts: the file's records are laid out once.
-    registres.Reserva(std::clamp<qint64>(parFila.Enter(QStringLiteral("D_001")), 0, cPerceptorsReservats));
+    registres.Reserva(cPerceptorsPerPeca + 1);
+    // The declarant's record carries the return's own totals, known before its payees: the
+    // records go to the device as they are made, a piece at a time.
     registres.Declarant(Capcalera(tPYCalcul190::NomsCapcaleres(), parFila));
+    bool escrits = true;
+    const auto escriuFets = [&] {
+        const QByteArrayView fets = registres.Fets();
+        escrits = parDesti.write(fets.data(), fets.size()) == fets.size();
+        registres.OblidaFets();
+    };
     // Each payee row becomes its record as it is read: as bytes straight from the row when it
     // is plain ASCII, else through the fields the layout's row would hold.
     const QString nifDeclarant = parFila.Text(QStringLiteral("E_NIF"));
@@ -111,7 +130,7 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     bool mesPerceptors = true;
     RecorreLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode, QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"),
                              [&](const tTXFilaTelematic& linia) {
-                                 if (!mesPerceptors)
+                                 if (!mesPerceptors || !escrits)
                                      return;
                                  if (!perceptor || perceptor->Taula() != linia.IndexNoms()) {
                                      perceptor = PerceptorDeTaula190::Crea(linia.IndexNoms(), nifDeclarant);
@@ -121,10 +140,14 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
                                      return;
                                  if (bytes->Escriu(linia, registre.data())) {
                                      registres.AfegeixPerceptor(QByteArrayView(registre.data(), registre.size()));
-                                     return;
+                                 } else {
+                                     perceptor->Posa(linia);
+                                     mesPerceptors = registres.Perceptor(*perceptor);
                                  }
-                                 perceptor->Posa(linia);
-                                 mesPerceptors = registres.Perceptor(*perceptor);
+                                 if (registres.Fets().size() >= cPeca)
+                                     escriuFets();
                              });
-    return registres.Bytes();
+    if (escrits)
+        escriuFets();
+    return escrits;
 }

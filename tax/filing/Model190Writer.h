@@ -14,4 +14,6 @@ public:
 protected:
     QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
                                     bool parEsPerPredeclaracio) const override;
+    bool EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool parEsPerPredeclaracio,
+                          QIODevice& parDesti) const override;
 };

@@ -4,6 +4,8 @@
 #include "M72.Defs.TaulaTemporal.h"
 #include "PY.Calcul190.h"
 
+#include <QTemporaryFile>
+
 namespace {
 
 using Writer190Test = FilingBDTest;
@@ -333,6 +335,71 @@ TEST_P(Writer190Test, ComplementaryDeclarationFieldByFieldFromTheLayout)
         .Camp(309, 321, "IL payments passed on", Zeros("", 13))
         .Blancs(322)
         .Compara(fitxer, 1);
+}
+
+// A file of several hundred kilobytes, to a buffer that already holds bytes, to a file and to a
+// device that takes nothing; then the same with its last payee refused.
+TEST_P(Writer190Test, ManyPayeesToEveryKindOfDeviceWholeOrNotAtAll)
+{
+    const int empresa = 8919;
+    const int perceptors = 300;
+    Empresa(empresa, {{"E_NIF", "B12345674"}, {"E_NOMBRE", "TALLERES SL"}});
+    Declaracio("190", empresa, "AN", 0, {{"D_001", perceptors}, {"D_002", Imp("6300000")}, {"D_003", Imp("945000")}});
+    const auto nif = [](int i) {
+        const int numero = 10000000 + i;
+        return QString::number(numero) + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at(numero % 23);
+    };
+    // A name carries no digits: the payee's number in letters.
+    const auto nom = [](int i) {
+        return QByteArray("PERCEPTOR ") + char('A' + i / 676) + char('A' + i / 26 % 26) + char('A' + i % 26);
+    };
+    for (int i = 1; i <= perceptors; ++i)
+        Insereix("TX190A", Linia(empresa, nif(i), "A", 1,
+                                 {{"R_NOMBRE", QString::fromLatin1(nom(i))}, {"R_PROVIN", 8},
+                                  {"R_PER_DIN", Imp("21000")}, {"R_RET_PRAC", Imp("3150")}, {"R_ANO_NAC", 1980}}));
+    const auto escriptor = DonaClasseTelematic("tTXT190");
+    const QByteArray abans("records of an earlier return\r\n");
+
+    QBuffer ple;
+    ple.open(QIODevice::WriteOnly);
+    ple.write(abans);
+    QString motiu;
+    ASSERT_TRUE(escriptor->GravaTelematic("AN", false, 0, false, empresa, ple, &motiu)) << motiu.toStdString();
+    ASSERT_TRUE(ple.data().startsWith(abans));
+    const QByteArray fitxer = ple.data().mid(abans.size());
+    ASSERT_EQ(fitxer.size(), (perceptors + 1) * 502);
+    EXPECT_EQ(Camp(fitxer, 0, 1, 4), "1190");
+    EXPECT_EQ(Camp(fitxer, 0, 136, 144), Zeros("300", 9));
+    for (int i = 1; i <= perceptors; ++i) {
+        ASSERT_EQ(Camp(fitxer, i, 1, 26), QByteArray("2190" "2018" "B12345674") + nif(i).toLatin1()) << i;
+        ASSERT_EQ(Camp(fitxer, i, 36, 75), Dreta(nom(i).constData(), 40)) << i;
+        ASSERT_EQ(fitxer.mid(i * 502 + 500, 2), "\r\n") << i;
+    }
+    QTemporaryFile fitxerDisc;
+    ASSERT_TRUE(fitxerDisc.open());
+    ASSERT_TRUE(escriptor->GravaTelematic("AN", false, 0, false, empresa, fitxerDisc, &motiu)) << motiu.toStdString();
+    fitxerDisc.seek(0);
+    EXPECT_EQ(fitxerDisc.readAll(), fitxer);
+    QBuffer tancat;
+    motiu.clear();
+    EXPECT_FALSE(escriptor->GravaTelematic("AN", false, 0, false, empresa, tancat, &motiu));
+    EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa 8919: no se ha podido escribir el archivo ("))) << motiu.toStdString();
+
+    // The last payee, after more records than one piece, refused: nothing of the return is left.
+    Connexio().ExecSQL(QStringLiteral("UPDATE TX190A SET R_CLAVE='M' WHERE R_EMPRESA=%1 AND R_NIF_DEC='%2'")
+                           .arg(empresa)
+                           .arg(nif(perceptors)));
+    motiu.clear();
+    EXPECT_FALSE(escriptor->GravaTelematic("AN", false, 0, false, empresa, ple, &motiu));
+    EXPECT_TRUE(motiu.contains(QStringLiteral("el campo R_CLAVE del registro de tipo 2 n.º 300"))) << motiu.toStdString();
+    EXPECT_EQ(ple.data(), abans + fitxer);
+    EXPECT_EQ(ple.pos(), ple.size());
+    ple.write("+");
+    EXPECT_EQ(ple.data(), abans + fitxer + "+");
+    QTemporaryFile refusat;
+    ASSERT_TRUE(refusat.open());
+    EXPECT_FALSE(escriptor->GravaTelematic("AN", false, 0, false, empresa, refusat, &motiu));
+    EXPECT_EQ(refusat.size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Writer190Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -35,13 +35,13 @@ void PosaMarquesDeclarant2017(QByteArray& parRegistres, const QString& parModel,
     parRegistres.replace(120, 15, marques);
 }
 
-QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
-                                         bool parEsPerPredeclaracio) const
+bool tTXT190::EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool parEsPerPredeclaracio,
+                               QIODevice& parDesti) const
 {
     tTXFilaTelematic fila = parFila;
     fila.Posa(QStringLiteral("D_COM_SUS"),
               fila.Enter(QStringLiteral("D_NUM_DEC")) == 1 ? QStringLiteral("S") : QString());
-    return ::tTXT190::ConstrueixDeclaracio(fila, parPeriode, parEsPerPredeclaracio);
+    return ::tTXT190::EscriuDeclaracio(fila, parPeriode, parEsPerPredeclaracio, parDesti);
 }
 
 }  // namespace ed2017

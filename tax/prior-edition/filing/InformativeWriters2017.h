@@ -50,8 +50,8 @@ class tTXT193 : public tTXInformativa2017<::tTXT193, tTXReferencia2017::Sempre> 
 // 122 and writes D_REF_COMP (trimmed) at 123 to 135; declaration 0 carries thirteen zeros.
 class tTXT190 : public tTXEscriptor2017<::tTXT190> {
 protected:
-    QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
-                                    bool parEsPerPredeclaracio) const override;
+    bool EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool parEsPerPredeclaracio,
+                          QIODevice& parDesti) const override;
 };
 
 }  // namespace ed2017

@@ -114,6 +114,10 @@ public:
     void AfegeixPerceptor(QByteArrayView parRegistre);
     // Every record so far, in the agency's code page.
     QByteArray Bytes() const;
+    // The records made since the last OblidaFets (every one at first), for a caller that writes
+    // the file in pieces; OblidaFets forgets them once written, keeping their room for the next.
+    QByteArrayView Fets() const { return fRegistres; }
+    void OblidaFets() { fRegistres.truncate(0); }
 
 private:
     tPYTipusCampsFitxerEmpresa fEmpresa;
