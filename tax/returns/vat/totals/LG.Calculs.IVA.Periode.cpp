@@ -16,7 +16,10 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
+#include <deque>
 #include <limits>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,19 +76,29 @@ private:
     std::map<qint64, tEntrada> fEntrades;
 };
 
-// Rows of a list, or of a window on a source, walked by position.
+// A document's lines held elsewhere (by a walk shared with other spans).
+using tDocumentLG = std::vector<const tLiniaAssentamentLG*>;
+
+// Rows of a list, of a window on a source or of a shared walk's document, walked by position.
 struct tCursor {
     const tLiniesAssentamentLG* Linies = nullptr;
     std::size_t Pos = 0;
     tFinestraLiniesLG* Finestra = nullptr;
-    bool Eof() const { return Finestra ? !Finestra->Te(Pos) : (!Linies || Pos >= Linies->size()); }
-    const tLiniaAssentamentLG& L() const { return Finestra ? (*Finestra)[Pos] : (*Linies)[Pos]; }
+    const tDocumentLG* Document = nullptr;
+    bool Eof() const
+    {
+        return Document ? Pos >= Document->size() : Finestra ? !Finestra->Te(Pos) : (!Linies || Pos >= Linies->size());
+    }
+    const tLiniaAssentamentLG& L() const
+    {
+        return Document ? *(*Document)[Pos] : Finestra ? (*Finestra)[Pos] : (*Linies)[Pos];
+    }
 };
 
 // AssentamentSenseClasseIVA on the document at the cursor, whichever rows it walks.
 bool AssentamentSenseClasseIVA(const tCursor& parCursor)
 {
-    if (!parCursor.Finestra)
+    if (!parCursor.Finestra && !parCursor.Document)
         return AssentamentSenseClasseIVA(*parCursor.Linies, parCursor.Pos);
     tLiniesAssentamentLG document;
     tCursor c = parCursor;
@@ -174,6 +187,33 @@ public:
         EscriuFila();
     }
 
+    // The same computation with its lines given by a walk shared with other spans: set up
+    // (without a walk of its own), then each document of its span in order, then finished.
+    void PreparaPerDocuments()
+    {
+        fPerDocuments = true;
+        Prepara();
+    }
+    bool EsDelPeriode(const tLiniaAssentamentLG& parLinia) const
+    {
+        return parLinia.Data.isValid() && parLinia.Data >= fDataI && parLinia.Data <= fDataF;
+    }
+    void RecorreDocument(const tDocumentLG& parDocument)
+    {
+        tCursor c{nullptr, 0, nullptr, &parDocument};
+        while (!c.Eof()) {
+            ProcessaMissatgesCada(fComptador, 20);
+            Pas(c);
+        }
+    }
+    void Acaba()
+    {
+        AcabaRecorregut();
+        EscriuFila();
+    }
+    const QDate& Inici() const { return fDataI; }
+    const QDate& Fi() const { return fDataF; }
+
     const QHash<QString, Money>& Fila() const { return fFila; }
 
 private:
@@ -194,6 +234,8 @@ private:
         fAmbRectifica =
             fLiniesLlegides ? fLiniesLlegides->AmbRectifica() : TeColumnaRectifica(ctx.GetConnexioEmpresa());
         fSelectLlibres = SelectLinies(fAmbRectifica);
+        if (fPerDocuments)
+            return;
         if (fLiniesLlegides) {
             // Walked as they come: the span's lines are not all held at once.
             fFinestra.emplace(fLiniesLlegides->DelPeriode(fDataI, fDataF));
@@ -261,27 +303,39 @@ private:
     void Recorre()
     {
         tCursor c{&fLinies, 0, fFinestra ? &*fFinestra : nullptr};
-        int comptador = 0;
         while (!c.Eof()) {
-            // Every step below walks on from the document it starts: nothing before is asked again.
             if (c.Finestra)
                 c.Finestra->Allibera(c.Pos);
-            ProcessaMissatgesCada(comptador, 20);
-            const QString codi = c.L().Codi;
-            if (codi == QLatin1String("C") || codi == QLatin1String("V")) {
-                if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("C") && EsDocumentCriteriCaixa(c.L()))))
-                    TractaFacturaCriteriCaixa(c);
-                else
-                    TractaDocumentIVA(c, 0, codi, Money(100));
-            } else if (codi == QLatin1String("P") || codi == QLatin1String("B")) {
-                if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("P") && EsDocumentCriteriCaixa(c.L()))))
-                    TractaCobramentsPagaments(c);
-                else
-                    ++c.Pos;
-            } else {
-                ++c.Pos;
-            }
+            ProcessaMissatgesCada(fComptador, 20);
+            Pas(c);
         }
+        AcabaRecorregut();
+    }
+
+    // One step from the cursor. Every step walks on from the line it starts on and never past
+    // the end of that line's document: nothing before is asked again, nothing of the next
+    // document is read (a walk shared with other spans hands each document alone).
+    void Pas(tCursor& c)
+    {
+        const QString& codi = c.L().Codi;
+        if (codi == QLatin1String("C") || codi == QLatin1String("V")) {
+            if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("C") && EsDocumentCriteriCaixa(c.L()))))
+                TractaFacturaCriteriCaixa(c);
+            else
+                TractaDocumentIVA(c, 0, QString(codi), Money(100));
+        } else if (codi == QLatin1String("P") || codi == QLatin1String("B")) {
+            if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("P") && EsDocumentCriteriCaixa(c.L()))))
+                TractaCobramentsPagaments(c);
+            else
+                ++c.Pos;
+        } else {
+            ++c.Pos;
+        }
+    }
+
+    // What the walk leaves for after its last line: the previous year's pending cash-basis invoices.
+    void AcabaRecorregut()
+    {
         if (fAnyFi > 2014 && fUltim == 12 && fAnteriorConnectada) {
             if (fIVACaixa)
                 TractaPendentsCriteriCaixa(QStringLiteral("V"));
@@ -1156,6 +1210,8 @@ private:
     int fAnyFi = 0;
     QString fSerieRectificativa;
     bool fIVACaixa = false, fSenseMarca = true, fAnteriorConnectada = false, fProrrata = false, fAmbRectifica = false;
+    bool fPerDocuments = false;
+    int fComptador = 0;
     QDate fDataI, fDataF;
     QString fSelectLlibres;
     tLiniesAssentamentLG fLinies, fPagaments, fLlibres, fLlibresAnteriors;
@@ -1201,6 +1257,82 @@ QHash<QString, Money> CalculaFilaIVAPeriode(tM72DadesDeThread& parContext, int p
     QHash<QString, Money> fila = calcul.Fila();
     fila.insert(QStringLiteral("COMP_ANTER"), parCompensacio);
     return fila;
+}
+
+namespace {
+
+// Several spans' computations on one walk of the lines read once: each line goes to the
+// computation of every span it is in, a document at a time, as that span's own walk would
+// give it, and each applies its own rules to it. A line is held while a document holds it.
+void RecorreJunts(const tLiniesComptabilitatLG& parLinies, const std::vector<tCalculIVA*>& parCalculs)
+{
+    if (parCalculs.empty())
+        return;
+    QDate inici = parCalculs.front()->Inici(), fi = parCalculs.front()->Fi();
+    for (const tCalculIVA* calcul : parCalculs) {
+        inici = std::min(inici, calcul->Inici());
+        fi = std::max(fi, calcul->Fi());
+    }
+    struct tObert {
+        tDocumentLG Document;
+        std::size_t Primera = 0;  // the position of its first line in the walk
+    };
+    std::vector<tObert> oberts(parCalculs.size());
+    std::deque<tLiniaAssentamentLG> linies;  // from position primeraGuardada on
+    std::size_t primeraGuardada = 0;
+    tFontLiniesLG font = parLinies.DelPeriode(inici, fi);
+    for (std::size_t posicio = 0;; ++posicio) {
+        tLiniaAssentamentLG& l = linies.emplace_back();
+        if (!font(l)) {
+            linies.pop_back();
+            break;
+        }
+        std::size_t primeraTinguda = posicio + 1;
+        for (std::size_t k = 0; k < parCalculs.size(); ++k) {
+            tObert& obert = oberts[k];
+            if (parCalculs[k]->EsDelPeriode(l)) {
+                if (!obert.Document.empty() && !MateixDocument(l, *obert.Document.front())) {
+                    parCalculs[k]->RecorreDocument(obert.Document);
+                    obert.Document.clear();
+                }
+                if (obert.Document.empty())
+                    obert.Primera = posicio;
+                obert.Document.push_back(&l);
+            }
+            if (!obert.Document.empty())
+                primeraTinguda = std::min(primeraTinguda, obert.Primera);
+        }
+        for (; primeraGuardada < primeraTinguda; ++primeraGuardada)
+            linies.pop_front();
+    }
+    for (std::size_t k = 0; k < parCalculs.size(); ++k)
+        if (!oberts[k].Document.empty())
+            parCalculs[k]->RecorreDocument(oberts[k].Document);
+}
+
+}  // namespace
+
+void CalculaIVAPeriodesJunts(tM72DadesDeThread& parContext, std::vector<tPeriodeIVAJunt>& parPeriodes, int parIdioma,
+                             const tLiniesComptabilitatLG& parLinies)
+{
+    std::vector<std::unique_ptr<tCalculIVA>> calculs;
+    std::vector<tCalculIVA*> punters;
+    for (tPeriodeIVAJunt& p : parPeriodes) {
+        p.Caixa = false;
+        calculs.push_back(std::make_unique<tCalculIVA>(parContext, p.Taula, p.Any, p.PrimerMes, p.UltimMes, p.Mode,
+                                                       parIdioma, p.Caixa, p.GravaProrrata, &parLinies,
+                                                       p.Compensacio));
+        calculs.back()->PreparaPerDocuments();
+        punters.push_back(calculs.back().get());
+    }
+    RecorreJunts(parLinies, punters);
+    for (std::size_t k = 0; k < parPeriodes.size(); ++k) {
+        calculs[k]->Acaba();
+        if (!parPeriodes[k].Taula) {
+            parPeriodes[k].Fila = calculs[k]->Fila();
+            parPeriodes[k].Fila.insert(QStringLiteral("COMP_ANTER"), parPeriodes[k].Compensacio);
+        }
+    }
 }
 
 namespace {
