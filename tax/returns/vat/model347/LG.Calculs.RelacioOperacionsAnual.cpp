@@ -57,8 +57,15 @@ public:
 private:
     static unsigned Bit(QChar parClasse)
     {
-        const qsizetype posicio = QLatin1String("ORICVE").indexOf(parClasse);
-        return posicio < 0 ? 0u : 1u << posicio;
+        switch (parClasse.unicode()) {
+        case u'O': return 1u;
+        case u'R': return 2u;
+        case u'I': return 4u;
+        case u'C': return 8u;
+        case u'V': return 16u;
+        case u'E': return 32u;
+        default: return 0u;
+        }
     }
     unsigned fBits = 0;
 };

@@ -16,11 +16,16 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
+#include <deque>
 #include <limits>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcIVAComptabilitat, "taxora.iva.comptabilitat")
 
@@ -35,6 +40,13 @@ const QString cColumnesLinia = QStringLiteral(
 Money M(const char* parText)
 {
     return Money::fromString(QString::fromLatin1(parText));
+}
+
+// A one-letter code or class compared without a general text comparison (the rules ask it of
+// every line).
+bool Es(const QString& parText, char16_t parLletra)
+{
+    return parText.size() == 1 && parText.front() == parLletra;
 }
 
 // The amount times the percentage / 100: to four decimals half to even, then to cents.
@@ -73,19 +85,29 @@ private:
     std::map<qint64, tEntrada> fEntrades;
 };
 
-// Rows of a list, or of a window on a source, walked by position.
+// A document's lines held elsewhere (by a walk shared with other spans).
+using tDocumentLG = std::vector<const tLiniaAssentamentLG*>;
+
+// Rows of a list, of a window on a source or of a shared walk's document, walked by position.
 struct tCursor {
     const tLiniesAssentamentLG* Linies = nullptr;
     std::size_t Pos = 0;
     tFinestraLiniesLG* Finestra = nullptr;
-    bool Eof() const { return Finestra ? !Finestra->Te(Pos) : (!Linies || Pos >= Linies->size()); }
-    const tLiniaAssentamentLG& L() const { return Finestra ? (*Finestra)[Pos] : (*Linies)[Pos]; }
+    const tDocumentLG* Document = nullptr;
+    bool Eof() const
+    {
+        return Document ? Pos >= Document->size() : Finestra ? !Finestra->Te(Pos) : (!Linies || Pos >= Linies->size());
+    }
+    const tLiniaAssentamentLG& L() const
+    {
+        return Document ? *(*Document)[Pos] : Finestra ? (*Finestra)[Pos] : (*Linies)[Pos];
+    }
 };
 
 // AssentamentSenseClasseIVA on the document at the cursor, whichever rows it walks.
 bool AssentamentSenseClasseIVA(const tCursor& parCursor)
 {
-    if (!parCursor.Finestra)
+    if (!parCursor.Finestra && !parCursor.Document)
         return AssentamentSenseClasseIVA(*parCursor.Linies, parCursor.Pos);
     tLiniesAssentamentLG document;
     tCursor c = parCursor;
@@ -174,6 +196,32 @@ public:
         EscriuFila();
     }
 
+    // The same computation with its lines given by a walk shared with other spans: set up
+    // (without a walk of its own), then each document of its span in order, then finished.
+    void PreparaPerDocuments()
+    {
+        fPerDocuments = true;
+        Prepara();
+    }
+    bool EsDelPeriode(const tLiniaAssentamentLG& parLinia) const
+    {
+        return parLinia.Data.isValid() && parLinia.Data >= fDataI && parLinia.Data <= fDataF;
+    }
+    // The shared walk lets the events in as it goes.
+    void RecorreDocument(const tDocumentLG& parDocument)
+    {
+        tCursor c{nullptr, 0, nullptr, &parDocument};
+        while (!c.Eof())
+            Pas(c);
+    }
+    void Acaba()
+    {
+        AcabaRecorregut();
+        EscriuFila();
+    }
+    const QDate& Inici() const { return fDataI; }
+    const QDate& Fi() const { return fDataF; }
+
     const QHash<QString, Money>& Fila() const { return fFila; }
 
 private:
@@ -194,6 +242,8 @@ private:
         fAmbRectifica =
             fLiniesLlegides ? fLiniesLlegides->AmbRectifica() : TeColumnaRectifica(ctx.GetConnexioEmpresa());
         fSelectLlibres = SelectLinies(fAmbRectifica);
+        if (fPerDocuments)
+            return;
         if (fLiniesLlegides) {
             // Walked as they come: the span's lines are not all held at once.
             fFinestra.emplace(fLiniesLlegides->DelPeriode(fDataI, fDataF));
@@ -261,27 +311,39 @@ private:
     void Recorre()
     {
         tCursor c{&fLinies, 0, fFinestra ? &*fFinestra : nullptr};
-        int comptador = 0;
         while (!c.Eof()) {
-            // Every step below walks on from the document it starts: nothing before is asked again.
             if (c.Finestra)
                 c.Finestra->Allibera(c.Pos);
-            ProcessaMissatgesCada(comptador, 20);
-            const QString codi = c.L().Codi;
-            if (codi == QLatin1String("C") || codi == QLatin1String("V")) {
-                if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("C") && EsDocumentCriteriCaixa(c.L()))))
-                    TractaFacturaCriteriCaixa(c);
-                else
-                    TractaDocumentIVA(c, 0, codi, Money(100));
-            } else if (codi == QLatin1String("P") || codi == QLatin1String("B")) {
-                if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("P") && EsDocumentCriteriCaixa(c.L()))))
-                    TractaCobramentsPagaments(c);
-                else
-                    ++c.Pos;
-            } else {
-                ++c.Pos;
-            }
+            ProcessaMissatgesCada(fComptador, 20);
+            Pas(c);
         }
+        AcabaRecorregut();
+    }
+
+    // One step from the cursor. Every step walks on from the line it starts on and never past
+    // the end of that line's document: nothing before is asked again, nothing of the next
+    // document is read (a walk shared with other spans hands each document alone).
+    void Pas(tCursor& c)
+    {
+        const QString& codi = c.L().Codi;
+        if (Es(codi, u'C') || Es(codi, u'V')) {
+            if (fAnyFi >= 2014 && (fIVACaixa || (Es(codi, u'C') && EsDocumentCriteriCaixa(c.L()))))
+                TractaFacturaCriteriCaixa(c);
+            else
+                TractaDocumentIVA(c, 0, QString(codi), Money(100));
+        } else if (Es(codi, u'P') || Es(codi, u'B')) {
+            if (fAnyFi >= 2014 && (fIVACaixa || (Es(codi, u'P') && EsDocumentCriteriCaixa(c.L()))))
+                TractaCobramentsPagaments(c);
+            else
+                ++c.Pos;
+        } else {
+            ++c.Pos;
+        }
+    }
+
+    // What the walk leaves for after its last line: the previous year's pending cash-basis invoices.
+    void AcabaRecorregut()
+    {
         if (fAnyFi > 2014 && fUltim == 12 && fAnteriorConnectada) {
             if (fIVACaixa)
                 TractaPendentsCriteriCaixa(QStringLiteral("V"));
@@ -299,7 +361,20 @@ private:
     }
 
     // ---- Third parties and lines
+    // The class of a third party is its NIF's and country's alone: told once for each.
     void ClassificaTercer(const tLiniaAssentamentLG& parLinia)
+    {
+        tTercerVist clau{parLinia.NIF, parLinia.CodiPais};
+        const auto vist = fTercersVistos.find(clau);
+        if (vist != fTercersVistos.end()) {
+            fEstranger = vist->second.first;
+            fUE = vist->second.second;
+            return;
+        }
+        ClassificaTercerNou(parLinia);
+        fTercersVistos.emplace(std::move(clau), std::make_pair(fEstranger, fUE));
+    }
+    void ClassificaTercerNou(const tLiniaAssentamentLG& parLinia)
     {
         QString nif = parLinia.NIF.toUpper();
         nif.remove(u'-');
@@ -316,10 +391,10 @@ private:
     {
         const QString& s = l.Subcompte;
         const QChar primer = s.isEmpty() ? QChar() : s.at(0);
-        if (l.Codi == QLatin1String("C"))
+        if (Es(l.Codi, u'C'))
             return primer == u'6' || primer == u'2' || Grup(s, {"175", "406", "407", "300", "524"})
                    || (fSenseMarca && Grup(s, {"4009", "4109"}));
-        if (l.Codi == QLatin1String("V"))
+        if (Es(l.Codi, u'V'))
             return l.ClasseIVA.isEmpty()
                    && (primer == u'7' || primer == u'2' || Grup(s, {"438"}) || (fSenseMarca && Grup(s, {"4309", "4409"})));
         return false;
@@ -342,7 +417,7 @@ private:
         const bool modeCaixa = parModeCaixa == 1 || parModeCaixa == 2;
         const QString document = modeCaixa ? parCodi + Clau(primera) : QString();
         fRectificativa = (fMode == 0 || fMode == 1) && fAny >= 2014
-                         && (primera.Rectifica == QLatin1String("S") || EsSerieRectificativa(fSerieRectificativa, primera));
+                         && (Es(primera.Rectifica, u'S') || EsSerieRectificativa(fSerieRectificativa, primera));
         fSumaBase = fSumaBaseBruta = fQuotaBruta = Money();
         fInversio = fServei = false;
         ClassificaTercer(primera);
@@ -364,10 +439,10 @@ private:
             const bool liniaIVA = AplicaRegles(l, import, acumula, parModeCaixa);
             ++c.Pos;
             if (liniaIVA) {
-                const bool continua = !c.Eof() && MateixDocument(c.L(), primera) && c.L().ClasseIVA == QLatin1String("R");
+                const bool continua = !c.Eof() && MateixDocument(c.L(), primera) && Es(c.L().ClasseIVA, u'R');
                 if (!continua) {
                     if (modeCaixa && !fComptats.contains(document)) {
-                        const bool compra = parCodi == QLatin1String("C");
+                        const bool compra = Es(parCodi, u'C');
                         Suma(compra ? "IVCJ_C_BI" : "IVCJ_V_BI", fSumaBaseBruta);
                         Suma(compra ? "IVCJ_C_QU" : "IVCJ_V_QU", fQuotaBruta);
                         comptarDocument = true;
@@ -385,8 +460,8 @@ private:
     bool AplicaRegles(const tLiniaAssentamentLG& l, const Money& a, bool acumula, int parModeCaixa)
     {
         const QString& cl = l.ClasseIVA;
-        const bool compra = l.Codi == QLatin1String("C");
-        const bool venda = l.Codi == QLatin1String("V");
+        const bool compra = Es(l.Codi, u'C');
+        const bool venda = Es(l.Codi, u'V');
         const Money& t = l.TipusIVA;
         const Money q = PerCent(a, t);
         const QString& s = l.Subcompte;
@@ -394,7 +469,7 @@ private:
         const bool des2014 = fAny >= 2014;
         bool liniaIVA = false;
 
-        if (cl == QLatin1String("C") && compra) {
+        if (Es(cl, u'C') && compra) {
             liniaIVA = true;
             fInversio = s.startsWith(u'2');
             fServei = s.startsWith(QLatin1String("62"));
@@ -426,12 +501,12 @@ private:
             fSumaBaseBruta = l.Import;
             fQuotaBruta = PerCent(l.Import, t);
         }
-        if (cl == QLatin1String("C") && venda && acumula) {
+        if (Es(cl, u'C') && venda && acumula) {
             Suma("DED3", a);
             if (t.isZero())
                 Suma("BI_EXINTR", a);
         }
-        if (cl == QLatin1String("I")) {
+        if (Es(cl, u'I')) {
             liniaIVA = true;
             const bool g472 = Grup(s, {"472"}), g477 = Grup(s, {"477"});
             if (!g472 && !g477) {
@@ -462,24 +537,24 @@ private:
                 }
             }
         }
-        if (cl == QLatin1String("A") && compra) {
+        if (Es(cl, u'A') && compra) {
             liniaIVA = true;
             if (acumula) {
                 Suma("IVA_AGRARB", fSumaBase);
                 Suma("IVA_AGRARQ", a);
             }
         }
-        if (cl == QLatin1String("V")) {
+        if (Es(cl, u'V')) {
             fSumaBase = a;
             fSumaBaseBruta = l.Import;
         }
-        if (cl == QLatin1String("V") && venda && acumula) {
+        if (Es(cl, u'V') && venda && acumula) {
             if (!fUE || fMode == 1 || !des2014)
                 Suma("BI_ISP_VEN", a);
             else
                 Suma("ISPUE", a);
         }
-        if (cl == QLatin1String("V") && compra) {
+        if (Es(cl, u'V') && compra) {
             liniaIVA = parModeCaixa == 1 || parModeCaixa == 2;
             fServei = s.startsWith(QLatin1String("62"));
             if (acumula)
@@ -487,13 +562,13 @@ private:
             if (parModeCaixa == 1 || parModeCaixa == 2)
                 fQuotaBruta = PerCent(l.Import, t);
         }
-        if ((cl == QLatin1String("O") || cl == QLatin1String("R")) && compra) {
+        if ((Es(cl, u'O') || Es(cl, u'R')) && compra) {
             liniaIVA = true;
             fQuotaBruta += l.Import;
             if (acumula)
                 CompraInterior(a, t);
         }
-        if (cl == QLatin1String("O") && venda) {
+        if (Es(cl, u'O') && venda) {
             liniaIVA = true;
             fQuotaBruta += l.Import;
             if (acumula) {
@@ -507,7 +582,7 @@ private:
                     Suma("ENTBIENINV", fSumaBase);
             }
         }
-        if (cl == QLatin1String("R") && venda) {
+        if (Es(cl, u'R') && venda) {
             liniaIVA = true;
             fQuotaBruta += l.Import;
             if (acumula) {
@@ -522,13 +597,13 @@ private:
             }
         }
         if (acumula) {
-            if (cl == QLatin1String("E") && venda)
+            if (Es(cl, u'E') && venda)
                 Suma("BI_EXENTA", a);
-            if ((cl == QLatin1String("E") || cl == QLatin1String("X")) && compra)
+            if ((Es(cl, u'E') || Es(cl, u'X')) && compra)
                 Suma("BI_EXENTAC", a);
-            if (cl == QLatin1String("N") && compra)
+            if (Es(cl, u'N') && compra)
                 Suma("BI_NDCOMP", fSumaBase - a);
-            if (cl == QLatin1String("X") && venda)
+            if (Es(cl, u'X') && venda)
                 Suma("BI_EXENND", a);
         }
         return liniaIVA;
@@ -658,7 +733,7 @@ private:
     {
         CarregaCobramentsILlibres();
         const tLiniaAssentamentLG primera = c.L();
-        const bool pagament = primera.Codi == QLatin1String("P");
+        const bool pagament = Es(primera.Codi, u'P');
         const auto dinsDocument = [&]() {
             return !c.Eof() && MateixDocument(c.L(), primera) && c.L().Data >= fDataI && c.L().Data <= fDataF;
         };
@@ -672,10 +747,10 @@ private:
             const tLiniaAssentamentLG& l = c.L();
             if (pagament && EsSubcompteProveidor(l.Subcompte) && EsDocumentCriteriCaixa(l)) {
                 pagador = l.Subcompte;
-                pagat = l.DebitHaver == QLatin1String("D") ? l.Import : -l.Import;
+                pagat = Es(l.DebitHaver, u'D') ? l.Import : -l.Import;
             } else if (!pagament && EsSubcompteClient(l.Subcompte)) {
                 pagador = l.Subcompte;
-                pagat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+                pagat = Es(l.DebitHaver, u'H') ? l.Import : -l.Import;
             }
             ++c.Pos;
             if (!c.Eof() && MateixDocument(c.L(), primera) && !pagador.isEmpty()) {
@@ -725,12 +800,12 @@ private:
                                        DbParams({{QStringLiteral("CODI"), parCodi}}));
             LlegeixLiniesAssentamentLG(*query, factures);
         }
-        const QString codiCobrament = parCodi == QLatin1String("V") ? QStringLiteral("B") : QStringLiteral("P");
+        const QString codiCobrament = Es(parCodi, u'V') ? QStringLiteral("B") : QStringLiteral("P");
         tCursor c{&factures, 0};
         while (!c.Eof()) {
             const tLiniaAssentamentLG l = c.L();
             Money pendent, importFactura;
-            if ((parCodi == QLatin1String("V") || EsDocumentCriteriCaixa(l)) && AssentamentSenseClasseIVA(factures, c.Pos)) {
+            if ((Es(parCodi, u'V') || EsDocumentCriteriCaixa(l)) && AssentamentSenseClasseIVA(factures, c.Pos)) {
                 importFactura = pendent = l.Import;
                 const tM72Opcions params = DbParams({{QStringLiteral("CODI"), codiCobrament},
                                                      {QStringLiteral("DOCE"), l.NumDocE},
@@ -775,11 +850,11 @@ private:
             const tLiniaAssentamentLG& l = parLinies[i];
             Money signat;
             bool aplica = false;
-            if (parCodi == QLatin1String("C") && EsSubcompteProveidor(l.Subcompte) && EsDocumentCriteriCaixa(l)) {
-                signat = l.DebitHaver == QLatin1String("D") ? l.Import : -l.Import;
+            if (Es(parCodi, u'C') && EsSubcompteProveidor(l.Subcompte) && EsDocumentCriteriCaixa(l)) {
+                signat = Es(l.DebitHaver, u'D') ? l.Import : -l.Import;
                 aplica = true;
-            } else if (parCodi == QLatin1String("V") && EsSubcompteClient(l.Subcompte)) {
-                signat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+            } else if (Es(parCodi, u'V') && EsSubcompteClient(l.Subcompte)) {
+                signat = Es(l.DebitHaver, u'H') ? l.Import : -l.Import;
                 aplica = true;
             }
             if (aplica && i + 1 < parLinies.size() && !parLinies[i + 1].Subcompte.isEmpty())
@@ -829,7 +904,7 @@ private:
                                   || (fSenseMarca && Grup(s, {"4309", "4409"}));
                 if (!base)
                     continue;
-                const Money signat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+                const Money signat = Es(l.DebitHaver, u'H') ? l.Import : -l.Import;
                 int trobada = -1;
                 for (int e = 0; e < entrades.size(); ++e)
                     if (entrades[e].Classe == retinguda) {
@@ -1156,6 +1231,13 @@ private:
     int fAnyFi = 0;
     QString fSerieRectificativa;
     bool fIVACaixa = false, fSenseMarca = true, fAnteriorConnectada = false, fProrrata = false, fAmbRectifica = false;
+    bool fPerDocuments = false;
+    int fComptador = 0;
+    using tTercerVist = std::pair<QString, QString>;  // NIF, country
+    struct tHashTercer {
+        std::size_t operator()(const tTercerVist& parTercer) const { return qHashMulti(0, parTercer.first, parTercer.second); }
+    };
+    std::unordered_map<tTercerVist, std::pair<bool, bool>, tHashTercer> fTercersVistos;  // abroad, EU
     QDate fDataI, fDataF;
     QString fSelectLlibres;
     tLiniesAssentamentLG fLinies, fPagaments, fLlibres, fLlibresAnteriors;
@@ -1201,6 +1283,92 @@ QHash<QString, Money> CalculaFilaIVAPeriode(tM72DadesDeThread& parContext, int p
     QHash<QString, Money> fila = calcul.Fila();
     fila.insert(QStringLiteral("COMP_ANTER"), parCompensacio);
     return fila;
+}
+
+namespace {
+
+// Several spans' computations on one walk of the lines read once: each line goes to the
+// computation of every span it is in, a document at a time, as that span's own walk would
+// give it, and each applies its own rules to it. A line is held while a document holds it.
+void RecorreJunts(const tLiniesComptabilitatLG& parLinies, const std::vector<tCalculIVA*>& parCalculs)
+{
+    if (parCalculs.empty())
+        return;
+    QDate inici = parCalculs.front()->Inici(), fi = parCalculs.front()->Fi();
+    for (const tCalculIVA* calcul : parCalculs) {
+        inici = std::min(inici, calcul->Inici());
+        fi = std::max(fi, calcul->Fi());
+    }
+    struct tObert {
+        tDocumentLG Document;
+        std::size_t Primera = 0;  // the position of its first line in the walk
+    };
+    std::vector<tObert> oberts(parCalculs.size());
+    // The held lines from position primeraGuardada on; those let go are used again, so that a
+    // line's texts are assigned over the last ones instead of made anew.
+    std::deque<std::unique_ptr<tLiniaAssentamentLG>> linies, lliures;
+    std::size_t primeraGuardada = 0;
+    int comptador = 0;
+    tFontLiniesLG font = parLinies.DelPeriode(inici, fi);
+    for (std::size_t posicio = 0;; ++posicio) {
+        ProcessaMissatgesCada(comptador, 20);
+        if (lliures.empty()) {
+            linies.push_back(std::make_unique<tLiniaAssentamentLG>());
+        } else {
+            linies.push_back(std::move(lliures.back()));
+            lliures.pop_back();
+        }
+        tLiniaAssentamentLG& l = *linies.back();
+        if (!font(l))
+            break;
+        std::size_t primeraTinguda = posicio + 1;
+        for (std::size_t k = 0; k < parCalculs.size(); ++k) {
+            tObert& obert = oberts[k];
+            if (parCalculs[k]->EsDelPeriode(l)) {
+                if (!obert.Document.empty() && !MateixDocument(l, *obert.Document.front())) {
+                    parCalculs[k]->RecorreDocument(obert.Document);
+                    obert.Document.clear();
+                }
+                if (obert.Document.empty())
+                    obert.Primera = posicio;
+                obert.Document.push_back(&l);
+            }
+            if (!obert.Document.empty())
+                primeraTinguda = std::min(primeraTinguda, obert.Primera);
+        }
+        for (; primeraGuardada < primeraTinguda; ++primeraGuardada) {
+            lliures.push_back(std::move(linies.front()));
+            linies.pop_front();
+        }
+    }
+    for (std::size_t k = 0; k < parCalculs.size(); ++k)
+        if (!oberts[k].Document.empty())
+            parCalculs[k]->RecorreDocument(oberts[k].Document);
+}
+
+}  // namespace
+
+void CalculaIVAPeriodesJunts(tM72DadesDeThread& parContext, std::vector<tPeriodeIVAJunt>& parPeriodes, int parIdioma,
+                             const tLiniesComptabilitatLG& parLinies)
+{
+    std::vector<std::unique_ptr<tCalculIVA>> calculs;
+    std::vector<tCalculIVA*> punters;
+    for (tPeriodeIVAJunt& p : parPeriodes) {
+        p.Caixa = false;
+        calculs.push_back(std::make_unique<tCalculIVA>(parContext, p.Taula, p.Any, p.PrimerMes, p.UltimMes, p.Mode,
+                                                       parIdioma, p.Caixa, p.GravaProrrata, &parLinies,
+                                                       p.Compensacio));
+        calculs.back()->PreparaPerDocuments();
+        punters.push_back(calculs.back().get());
+    }
+    RecorreJunts(parLinies, punters);
+    for (std::size_t k = 0; k < parPeriodes.size(); ++k) {
+        calculs[k]->Acaba();
+        if (!parPeriodes[k].Taula) {
+            parPeriodes[k].Fila = calculs[k]->Fila();
+            parPeriodes[k].Fila.insert(QStringLiteral("COMP_ANTER"), parPeriodes[k].Compensacio);
+        }
+    }
 }
 
 namespace {

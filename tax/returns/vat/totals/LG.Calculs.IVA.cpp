@@ -163,6 +163,25 @@ Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPerio
     return compensacio;
 }
 
+// The last period's amounts (not its rates) added to the year's months before it; the second
+// table is let go.
+void SumaSegonTram(tM72TaulaMemoria& parTaula, tM72TaulaMemoria& parSegona, tM72ConnexioTemporal& parConnexio)
+{
+    parTaula.Edit();
+    for (int i = 0; i < parSegona.FieldCount(); ++i) {
+        const MemoryField& camp = parSegona.Field(i);
+        if (camp.Kind != MemoryFieldKind::Currency || camp.Longitud <= 5)
+            continue;
+        const QVariant afegit = parSegona.FieldValue(i);
+        if (afegit.isNull())
+            continue;
+        const Money suma = Money::fromVariant(parTaula.FieldValue(i)) + Money::fromVariant(afegit);
+        parTaula.SetFieldValue(i, ArrodoneixCentims(suma).toVariant());
+    }
+    parTaula.Post();
+    parConnexio.AlliberaTaula(parSegona);
+}
+
 }  // namespace
 
 void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
@@ -182,6 +201,33 @@ QHash<QString, Money> DonaFilaIVAPeriode(tM72DadesDeThread& parContext, const QS
     return CalculaFilaIVAPeriode(parContext, any, parPrimerMes, parUltimMes, compensacio, parIdioma, parLinies);
 }
 
+namespace {
+
+// The settlements' periods of the year, each with its year and COMP_ANTER, to be computed.
+std::vector<tPeriodeIVAJunt> PeriodesLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
+                                                  int parIdioma, const tLiniesComptabilitatLG* parLinies)
+{
+    const bool mensual = parTipusPeriode == QLatin1String("M");
+    std::vector<tPeriodeIVAJunt> periodes;
+    for (int p = 1; p <= (mensual ? 12 : 4); ++p) {
+        tPeriodeIVAJunt periode;
+        periode.PrimerMes = mensual ? p : 3 * p - 2;
+        periode.UltimMes = mensual ? p : 3 * p;
+        const QString nom = QString::number(p);
+        periode.Any = DonaAnyPeriode(parContext, nom, periode.PrimerMes, periode.UltimMes, parLinies);
+        periode.Compensacio = CompensacioAnterior(parContext, nom, periode.UltimMes,
+                                                  QDate(periode.Any, periode.PrimerMes, 1), 0, parIdioma);
+        periodes.push_back(std::move(periode));
+    }
+    return periodes;
+}
+
+void FiguresLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode, bool parDevolucionsMensuals,
+                         int parIdioma, const std::vector<tPeriodeIVAJunt>& parPeriodes, Money& parRESLIQ_95,
+                         Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98, Money* parUltimResultat);
+
+}  // namespace
+
 tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
                                             std::unique_ptr<tM72ConnexioTemporal>& parConnexio,
                                             const QString& parPeriode, int parPrimerMes, int parUltimMes,
@@ -194,7 +240,12 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     const int primerMesUltimPeriode = mensual ? 12 : 10;
     Money ultimResultat, resliq95, resliq96, resliq97, resliq98;
     const bool liquidacions = parMode == 1 && parXifresLiquidacions;
-    if (liquidacions) {
+    // On lines read once the settlements' periods and the year are computed on one walk of them.
+    const bool junts = liquidacions && parLinies;
+    std::vector<tPeriodeIVAJunt> periodes;
+    if (junts) {
+        periodes = PeriodesLiquidacions(parContext, parTipusPeriode, parIdioma, parLinies);
+    } else if (liquidacions) {
         // The last period is the last of the settlements' periods: computed once for both.
         CalculaResultatsLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, resliq95, resliq96,
                                      resliq97, resliq98, parLinies, &ultimResultat);
@@ -212,10 +263,41 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     taula.Append();
     CalculaCompensacioAnterior(parContext, taula, parPeriode.trimmed(), parPrimerMes, parUltimMes,
                                QDate(any, parPrimerMes, 1), 0, parIdioma);
-    if (parMode == 1
-        && (TeProrrataAnterior(parContext) || !MonedaINILG(parContext, QStringLiteral("I_PROR_SGF")).isZero())) {
-        // Months before the last period take the previous year's pro-rata, the last period the
-        // definitive one, and the regularisation is computed once.
+    // Months before the last period take the previous year's pro-rata, the last period the
+    // definitive one, and the regularisation is computed once.
+    const bool dosTrams = parMode == 1
+                          && (TeProrrataAnterior(parContext)
+                              || !MonedaINILG(parContext, QStringLiteral("I_PROR_SGF")).isZero());
+    if (junts) {
+        const std::size_t liquidacionsPeriodes = periodes.size();
+        const auto tram = [&](tM72TaulaMemoria& parTaula, int parPrimer, int parUltim) {
+            tPeriodeIVAJunt periode;
+            periode.Taula = &parTaula;
+            periode.Any = any;
+            periode.PrimerMes = parPrimer;
+            periode.UltimMes = parUltim;
+            periode.Mode = parMode;
+            periode.GravaProrrata = parGravaProrrata;
+            periodes.push_back(std::move(periode));
+        };
+        tM72TaulaMemoria* segona = nullptr;
+        if (dosTrams) {
+            tram(taula, parPrimerMes, primerMesUltimPeriode - 1);
+            segona = &CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(QStringLiteral("LGTEMP")), false);
+            segona->Append();
+            tram(*segona, primerMesUltimPeriode, parUltimMes);
+        } else {
+            tram(taula, parPrimerMes, parUltimMes);
+        }
+        CalculaIVAPeriodesJunts(parContext, periodes, parIdioma, *parLinies);
+        for (std::size_t k = liquidacionsPeriodes; k < periodes.size(); ++k)
+            parCaixa = parCaixa || periodes[k].Caixa;
+        periodes.resize(liquidacionsPeriodes);
+        FiguresLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, periodes, resliq95,
+                            resliq96, resliq97, resliq98, &ultimResultat);
+        if (segona)
+            SumaSegonTram(taula, *segona, *parConnexio);
+    } else if (dosTrams) {
         CalculaIVAPeriode(parContext, taula, any, parPrimerMes, primerMesUltimPeriode - 1, parMode, parIdioma, parCaixa,
                           parGravaProrrata, parLinies);
         tM72TaulaMemoria& segona = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(QStringLiteral("LGTEMP")), false);
@@ -224,19 +306,7 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         CalculaIVAPeriode(parContext, segona, any, primerMesUltimPeriode, parUltimMes, parMode, parIdioma, caixaSegona,
                           parGravaProrrata, parLinies);
         parCaixa = parCaixa || caixaSegona;
-        taula.Edit();
-        for (int i = 0; i < segona.FieldCount(); ++i) {
-            const MemoryField& camp = segona.Field(i);
-            if (camp.Kind != MemoryFieldKind::Currency || camp.Longitud <= 5)
-                continue;
-            const QVariant afegit = segona.FieldValue(i);
-            if (afegit.isNull())
-                continue;
-            const Money suma = Money::fromVariant(taula.FieldValue(i)) + Money::fromVariant(afegit);
-            taula.SetFieldValue(i, ArrodoneixCentims(suma).toVariant());
-        }
-        taula.Post();
-        parConnexio->AlliberaTaula(segona);
+        SumaSegonTram(taula, segona, *parConnexio);
     } else {
         CalculaIVAPeriode(parContext, taula, any, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa,
                           parGravaProrrata, parLinies);
@@ -337,20 +407,29 @@ void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& 
                                   Money& parRESLIQ_97, Money& parRESLIQ_98, const tLiniesComptabilitatLG* parLinies,
                                   Money* parUltimResultat)
 {
-    const bool mensual = parTipusPeriode == QLatin1String("M");
-    const int periodes = mensual ? 12 : 4;
-    for (int p = 1; p <= periodes; ++p) {
-        const int primer = mensual ? p : 3 * p - 2;
-        const int ultim = mensual ? p : 3 * p;
+    std::vector<tPeriodeIVAJunt> periodes = PeriodesLiquidacions(parContext, parTipusPeriode, parIdioma, parLinies);
+    for (tPeriodeIVAJunt& p : periodes)
         // Only a few figures of each period are asked: its row is kept without a table.
-        const QHash<QString, Money> t =
-            DonaFilaIVAPeriode(parContext, QString::number(p), primer, ultim, parIdioma, parLinies);
-        const Money resultat = Valor(t, "RESULTADO");
+        p.Fila = CalculaFilaIVAPeriode(parContext, p.Any, p.PrimerMes, p.UltimMes, p.Compensacio, parIdioma, parLinies);
+    FiguresLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, periodes, parRESLIQ_95,
+                        parRESLIQ_96, parRESLIQ_97, parRESLIQ_98, parUltimResultat);
+}
+
+namespace {
+
+// The settlements' figures from their periods' rows.
+void FiguresLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode, bool parDevolucionsMensuals,
+                         int parIdioma, const std::vector<tPeriodeIVAJunt>& parPeriodes, Money& parRESLIQ_95,
+                         Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98, Money* parUltimResultat)
+{
+    const bool mensual = parTipusPeriode == QLatin1String("M");
+    for (const tPeriodeIVAJunt& p : parPeriodes) {
+        const Money resultat = Valor(p.Fila, "RESULTADO");
         if (resultat > Money())
             parRESLIQ_95 += resultat;
-        if (p == periodes && parUltimResultat)
-            *parUltimResultat = ResultatUltimPeriode(parContext, t);
     }
+    if (parUltimResultat && !parPeriodes.empty())
+        *parUltimResultat = ResultatUltimPeriode(parContext, parPeriodes.back().Fila);
     tResultatCalculaSubcomptes r;
     const int primerMes = mensual ? 12 : 10;
     CalculaSubcomptes(parContext, {4700}, primerMes, 12, 0, QString(), 0, false, parIdioma, r);
@@ -364,3 +443,5 @@ void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& 
             parRESLIQ_98 = Money();
     }
 }
+
+}  // namespace

@@ -115,6 +115,25 @@ void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula
                        int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata = false,
                        const tLiniesComptabilitatLG* parLinies = nullptr);
 
+// A span of CalculaIVAPeriodesJunts: computed as CalculaIVAPeriode computes it, into its
+// table (being appended or edited, COMP_ANTER written), or without one into Fila (with
+// COMP_ANTER, as CalculaFilaIVAPeriode gives it), Compensacio being COMP_ANTER.
+struct tPeriodeIVAJunt {
+    tM72TaulaMemoria* Taula = nullptr;
+    int Any = 0;
+    int PrimerMes = 1;
+    int UltimMes = 12;
+    int Mode = 0;
+    bool GravaProrrata = false;
+    Money Compensacio;
+    bool Caixa = false;           // as CalculaIVAPeriode's parCaixa
+    QHash<QString, Money> Fila;   // without a table
+};
+// The spans computed on one walk of the lines read once, each with its own rules, each row as
+// its own walk gives it: all are set up in their order, then walked, then written in order.
+void CalculaIVAPeriodesJunts(tM72DadesDeThread& parContext, std::vector<tPeriodeIVAJunt>& parPeriodes, int parIdioma,
+                             const tLiniesComptabilitatLG& parLinies);
+
 // The row CalculaIVAPeriode writes for a return period (mode 0) of that year, kept without a
 // table, with COMP_ANTER as given; a column it does not write reads 0, as the table's NULL.
 QHash<QString, Money> CalculaFilaIVAPeriode(tM72DadesDeThread& parContext, int parAny, int parPrimerMes,

@@ -475,6 +475,94 @@ TEST_P(TotalsIVA, TheLinesReadOnceGiveEachSpanTheRowOfItsOwnQuery)
     }
 }
 
+// Spans computed on one walk of the lines read once each give the row of their own walk and of
+// their own query, to the cent: the months and the quarters together (spans that overlap), a
+// document whose lines fall in two quarters, general entries between, cash-basis collections
+// and a payment whose cash-basis supplier is on its second line.
+TEST_P(TotalsIVA, SpansWalkedTogetherGiveEachTheRowOfItsOwnWalk)
+{
+    struct Cas {
+        const char* Nom;
+        std::function<void()> Moviments;
+    };
+    const auto any = [&] {
+        Venda(1, QDate(2018, 1, 15), "1000", "210", "21");
+        Document("V", 2, QDate(2018, 3, 31), {{43000001, "D", "121"}, {70000001, "H", "100"}, {47700001, "H", "21", "O", "21"}});
+        Document("V", 2, QDate(2018, 4, 1), {{43000001, "D", "110"}, {70000001, "H", "100"}, {47700001, "H", "10", "O", "10"}});
+        Document(" ", 3, QDate(2018, 3, 31), {{43000001, "D", "50"}, {47700001, "H", "50", "O", "21"}});
+        Compra(1, QDate(2018, 5, 5), "500", "105", "21");
+        Compra(2, QDate(2018, 6, 30), "200", "42", "21");
+        Document("C", 2, QDate(2018, 7, 1), {{60000001, "D", "300"}, {47200001, "D", "12", "O", "4"}, {40000001, "H", "312"}});
+        Venda(4, QDate(2018, 8, 1), "300", "30", "10", "R");
+        Venda(5, QDate(2018, 12, 31), "70", "14.70", "21");
+        Venda(6, QDate(2017, 12, 31), "70", "14.70", "21");
+    };
+    const Cas casos[] = {
+        {"sales and purchases", any},
+        {"cash basis with collections",
+         [&] {
+             Ini({{"I_IVACAJA", QStringLiteral("S")}});
+             any();
+             Document("B", 1, QDate(2018, 3, 1), {{43000001, "H", "605"}, {57200001, "D", "605"}});
+             Document("B", 1, QDate(2018, 5, 20), {{43000001, "H", "605"}, {57200001, "D", "605"}});
+             Document("B", 2, QDate(2018, 4, 2), {{43000001, "H", "110"}, {57200001, "D", "110"}});
+         }},
+        {"a cash-basis supplier paid on a payment's second line",
+         [&] {
+             Subcompte(40000003, QStringLiteral("B12345674"), QStringLiteral("ES"), QStringLiteral("S"));
+             any();
+             Document("C", 7, QDate(2018, 2, 1),
+                      {{60000001, "D", "1000"}, {47200001, "D", "210", "O", "21"}, {40000003, "H", "1210"}});
+             Document("P", 7, QDate(2018, 5, 1),
+                      {{57200001, "H", "10"}, {40000003, "D", "605"}, {57200001, "H", "595"}});
+         }},
+        {"a previous-year pro-rata", [&] {
+             Ini({{"I_PROR_ANT", 80}});
+             any();
+         }},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.Nom);
+        Obre(2018);
+        cas.Moviments();
+        const tLiniesComptabilitatLG linies(*context);
+        std::vector<tPeriodeIVAJunt> junts;
+        std::vector<QString> noms;
+        // Every month, every quarter and the whole year as one period.
+        for (const int llargada : {1, 3, 12})
+            for (int periode = 1; periode <= 12 / llargada; ++periode) {
+                tPeriodeIVAJunt p;
+                p.PrimerMes = llargada * (periode - 1) + 1;
+                p.UltimMes = llargada * periode;
+                const QString nom = QString::number(periode);
+                p.Any = DonaAnyPeriode(*context, nom, p.PrimerMes, p.UltimMes, &linies);
+                p.Compensacio = DonaFilaIVAPeriode(*context, nom, p.PrimerMes, p.UltimMes, 1).value(QStringLiteral("COMP_ANTER"));
+                junts.push_back(p);
+                noms.push_back(nom);
+            }
+        CalculaIVAPeriodesJunts(*context, junts, 1, linies);
+        for (std::size_t k = 0; k < junts.size(); ++k) {
+            const tPeriodeIVAJunt& p = junts[k];
+            SCOPED_TRACE("months " + std::to_string(p.PrimerMes) + " to " + std::to_string(p.UltimMes));
+            const QString& nom = noms[k];
+            bool caixaPropia = false;
+            const QHash<QString, Money> sola =
+                CalculaFilaIVAPeriode(*context, p.Any, p.PrimerMes, p.UltimMes, p.Compensacio, 1, &linies);
+            EXPECT_EQ(p.Fila, sola);
+            EXPECT_EQ(p.Fila, DonaFilaIVAPeriode(*context, nom, p.PrimerMes, p.UltimMes, 1));
+            Peticio propia;
+            propia.Periode = nom;
+            propia.Primer = p.PrimerMes;
+            propia.Ultim = p.UltimMes;
+            const Fila taula = Calcula(propia);
+            caixaPropia = caixa;
+            EXPECT_EQ(Diferencies(p.Fila, taula), "");
+            EXPECT_EQ(p.Caixa, caixaPropia);
+        }
+        EXPECT_FALSE(junts[12].Fila.value(QStringLiteral("RESULTADO")).isZero()) << "the case has figures";
+    }
+}
+
 // Each reader takes the lines of its own query: the period computation neither the general
 // book nor other dates; the 347 question every book but no opening entry nor a later date.
 TEST_P(TotalsIVA, TheLinesReadOnceHandEachReaderItsOwnLines)
