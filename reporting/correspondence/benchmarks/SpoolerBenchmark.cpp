@@ -307,7 +307,19 @@ PassadaNua EnviaNu(Entorn& parEntorn, int parMissatges)
     PassadaNua passada;
     QElapsedTimer rellotge;
     rellotge.start();
-    DbConnection& c = parEntorn.Context->ConnexioCorrespondencia();
+    // A connection of its own, as the thread opens: on MariaDB without the compressed protocol.
+    tM72DadesDeThread context;
+    context.IPServidor = parEntorn.Context->IPServidor;
+    context.Engine = parEntorn.Context->Engine;
+    context.ObraBDCorrespondencia();
+    DbConnection& c = context.ConnexioCorrespondencia();
+    if (context.Engine == te_MySql) {
+        for (QString& param : c.Params())
+            if (param.startsWith(QLatin1String("Compress="), Qt::CaseInsensitive))
+                param = QStringLiteral("Compress=False");
+        c.Disconnect();
+        c.Connect();
+    }
     const bool ambMotiu = c.Open(QStringLiteral("SELECT * FROM SPOOLER WHERE 1=0"))->FieldIndex(QString::fromLatin1(cCampMotiuSpooler)) >= 0;
     const QString estat = QStringLiteral("UPDATE SPOOLER SET S_ESTADO=?,S_DIAHORA=?,S_DIAHORAO=?") +
                           (ambMotiu ? QStringLiteral(",S_MOTIVO=?") : QString()) + QStringLiteral(" WHERE S_ID=?");
