@@ -4,11 +4,13 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
+#include "EngineBinding.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -559,7 +561,10 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
         bool MateixaForma;  // same kind, width and decimals: a plain number is copied as stored
         int Decimals;
         QByteArray Zero;  // what a blank number is stored as, once it was first met
+        FIELD4 *MotorOrigen, *MotorDesti;
     };
+    TW14PtrCBDLL& motorOrigen = parMensuals.Binding();
+    TW14PtrCBDLL& motorDesti = parTreball.Binding();
     std::vector<tParellCamps> parells;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
         if (!EsNIF(TextCampPY(parPYEMP, QStringLiteral("E_NIF")), parNIF))
@@ -596,7 +601,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                     parells.push_back({origen, desti, origen.DataType() == u'N' || origen.DataType() == u'F',
                                        origen.DataType() == desti.DataType() && origen.Size() == desti.Size()
                                            && origen.Decimals() == desti.Decimals(),
-                                       desti.Decimals()});
+                                       desti.Decimals(), QByteArray(), parMensuals.DonaCampMotor(camp),
+                                       parTreball.DonaCampMotor(camp)});
                 }
             for (tParellCamps& p : parells) {
                 if (!p.Numeric) {
@@ -604,9 +610,14 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                     continue;
                 }
                 if (p.MateixaForma) {
-                    const QByteArrayView numero = p.Origen.BytesDelRegistre();
+                    const QByteArrayView numero(motorOrigen.f4ptr(p.MotorOrigen), qsizetype(motorOrigen.f4len(p.MotorOrigen)));
                     if (EsNumeroLiteral(numero, p.Decimals)) {
-                        p.Desti.SetAsByteView(numero);
+                        // Right-aligned it is already what the engine would store: its bytes go
+                        // into the record (written since the marks above were assigned).
+                        if (numero.back() != ' ')
+                            std::memcpy(motorDesti.f4ptr(p.MotorDesti), numero.data(), size_t(numero.size()));
+                        else
+                            p.Desti.SetAsByteView(numero);
                         continue;
                     }
                     if (std::all_of(numero.begin(), numero.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); })) {
@@ -614,7 +625,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                             p.Desti.SetAsMoney(Money());
                             p.Zero = p.Desti.AsBytes();
                         } else {
-                            p.Desti.SetAsBytes(p.Zero);
+                            // The field's whole width as the engine stored it the first time.
+                            std::memcpy(motorDesti.f4ptr(p.MotorDesti), p.Zero.constData(), size_t(p.Zero.size()));
                         }
                         continue;
                     }

@@ -293,6 +293,31 @@ TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
     }
 }
 
+TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
+{
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
+        if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
+            break;
+    ASSERT_FALSE(mensuals_.Eof());
+    mensuals_.Edit();
+    mensuals_.FieldByName(p + "BREN_PDI").SetAsString(QStringLiteral("1000"));
+    mensuals_.FieldByName(p + "RREN_PDI").SetAsString(QStringLiteral("-7.5"));
+    mensuals_.Post();
+    Copia();
+    // Right-aligned in the field's width, and a blank number (every row's first concept) as the
+    // zero of its decimals, in the first row copied and in each later one.
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    EXPECT_EQ(treball_->FieldByName(p + "BREN_PDI").AsBytes(), QByteArray("       1000"));
+    EXPECT_EQ(treball_->FieldByName(p + "RREN_PDI").AsBytes(), QByteArray("      -7.5"));
+    int files = 0;
+    for (; !treball_->Eof(); treball_->Next(), ++files)
+        EXPECT_EQ(treball_->FieldByName(p + "VUNIT18").AsBytes(), QByteArray("      0.0000")) << files;
+    EXPECT_GT(files, 2);
+}
+
 TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
 {
     Copia();
