@@ -366,23 +366,24 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
     grava(resum);
 }
 
-QString ClauGrupTreballador(const tFont190& parFont, TM61Taula& parOrigen)
+QString ClauGrupTreballador(const tCampsFont190& c)
 {
-    return m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFEMP), 9) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFTRA), 9)
-           + m61::OmpleDreta(TextCampPY(parOrigen, parFont.CT_INF_1), 1) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.ADMINIST), 1);
+    return m61::OmpleDreta(c.NIFEMP.AsString(), 9) + m61::OmpleDreta(c.NIFTRA.AsString(), 9) + m61::OmpleDreta(c.CT_INF_1.AsString(), 1)
+           + m61::OmpleDreta(c.ADMINIST.AsString(), 1);
 }
 
 // Whether the work table's row starts a new worker group: another worker, a short contract
 // without continuity, or another director mark (a change of the short-contract mark alone does
 // not).
-bool CanviGrupTreballador190(const tFont190& parFont, TM61Taula& parOrigen, TM61Taula& parPYTRA, const QString& parClau)
+bool CanviGrupTreballador190(const tFont190& parFont, const tCampsFont190& parCamps, TM61Taula& parOrigen, TM61Taula& parPYTRA,
+                             const QString& parClau)
 {
-    const QString clau = ClauGrupTreballador(parFont, parOrigen);
+    const QString clau = ClauGrupTreballador(parCamps);
     if (clau == parClau)
         return false;
     if (clau.left(18) != parClau.left(18))
         return true;
-    if (TextCampPY(parOrigen, parFont.CT_INF_1) == QLatin1String("S") && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
+    if (parCamps.CT_INF_1.AsString() == QLatin1String("S") && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
         return true;
     return clau.right(1) != parClau.right(1);
 }
@@ -408,30 +409,31 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     BuscaRegistreAproximat(origen, DonaTagTemporal(origen), {parFont.NIFEMP}, {parNIF});
     if (origen.Eof() || !EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF))
         return;
+    const tCampsFont190 camps(parFont, origen);
     QString clauGrup;
     const auto iniciaGrup = [&] {
-        PosaTreballador(t.PYTRA, EnterCampPY(origen, parFont.NUMERO), EnterCampPY(origen, parFont.NUMVAR));
+        PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
         PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
-        clauGrup = ClauGrupTreballador(parFont, origen);
+        clauGrup = ClauGrupTreballador(camps);
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
     };
-    PosaTreballador(t.PYTRA, EnterCampPY(origen, parFont.NUMERO), EnterCampPY(origen, parFont.NUMVAR));
+    PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
-    for (; !origen.Eof() && EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF); origen.Next()) {
-        const qint64 numero = EnterCampPY(origen, parFont.NUMERO);
-        const qint64 variacio = EnterCampPY(origen, parFont.NUMVAR);
+    for (; !origen.Eof() && EsNIF(camps.NIFEMP.AsString(), parNIF); origen.Next()) {
+        const qint64 numero = camps.NUMERO.AsInteger();
+        const qint64 variacio = camps.NUMVAR.AsInteger();
         if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
             PosaTreballador(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
         PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
-        if (CanviGrupTreballador190(parFont, origen, t.PYTRA, clauGrup)) {
+        if (CanviGrupTreballador190(parFont, camps, origen, t.PYTRA, clauGrup)) {
             GravaLiniesTreballador190(acumulador, taules);
             iniciaGrup();
         }
-        AcumulaRegistreTreballador190(parFont, acumulador, taules);
+        AcumulaRegistreTreballador190(parFont, camps, acumulador, taules);
     }
     GravaLiniesTreballador190(acumulador, taules);
 }

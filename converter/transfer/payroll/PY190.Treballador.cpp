@@ -387,6 +387,26 @@ const tFont190& FontSalaris190()
     return font;
 }
 
+tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
+    : NIFEMP(parOrigen.FieldByName(parFont.NIFEMP)),
+      NIFTRA(parOrigen.FieldByName(parFont.NIFTRA)),
+      CT_INF_1(parOrigen.FieldByName(parFont.CT_INF_1)),
+      ADMINIST(parOrigen.FieldByName(parFont.ADMINIST)),
+      NUMERO(parOrigen.FieldByName(parFont.NUMERO)),
+      NUMVAR(parOrigen.FieldByName(parFont.NUMVAR)),
+      Periode(parOrigen.FieldByName(parFont.Periode)),
+      BREN_PDI(parOrigen.FieldByName(parFont.BREN_PDI)),
+      RREN_PDI(parOrigen.FieldByName(parFont.RREN_PDI)),
+      BREN_PES(parOrigen.FieldByName(parFont.BREN_PES)),
+      RREN_PES(parOrigen.FieldByName(parFont.RREN_PES)),
+      BEXENTA(parOrigen.FieldByName(parFont.BEXENTA)),
+      MES_IRPF(parOrigen.FieldByName(parFont.MES_IRPF)),
+      IT{parOrigen.FieldByName(parFont.P_ENF_IM), parOrigen.FieldByName(parFont.P_ENFAIM),
+         parOrigen.FieldByName(parFont.P_ENFEIM), parOrigen.FieldByName(parFont.P_ACC_IM),
+         parOrigen.FieldByName(parFont.P_ACCAIM), parOrigen.FieldByName(parFont.P_ACCEIM)}
+{
+}
+
 bool tBloc190::TeImports() const
 {
     return !Diners.isZero() || !RetencioDiners.isZero() || !PrestacionsIT.isZero() || !RetencioIT.isZero()
@@ -525,45 +545,43 @@ bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)
     return false;
 }
 
-void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballador190& parAcumulador,
+void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190& c, AcumuladorTreballador190& parAcumulador,
                                    const tTaulesTreballador190& t)
 {
     TM61Taula& fila = t.Origen;
     const tClau190 clau = parAcumulador.ClauTreballador(t.PYINI, t.PYTRA);
-    const QString periode = m61::TreuEspais(fila.FieldByName(parFont.Periode).AsString());
-    const bool ambIT = !ImportCampPY(fila, parFont.P_ENF_IM).isZero() || !ImportCampPY(fila, parFont.P_ENFAIM).isZero()
-                       || !ImportCampPY(fila, parFont.P_ENFEIM).isZero() || !ImportCampPY(fila, parFont.P_ACC_IM).isZero()
-                       || !ImportCampPY(fila, parFont.P_ACCAIM).isZero() || !ImportCampPY(fila, parFont.P_ACCEIM).isZero();
+    const QString periode = m61::TreuEspais(c.Periode.AsString());
+    const bool ambIT = std::any_of(c.IT.begin(), c.IT.end(), [](const TM61Camp& parCamp) { return !parCamp.AsMoney().isZero(); });
     tImportsDiners diners;
     if (clau.Clau == QLatin1String("A") && !periode.contains(u'A') && ambIT) {
         diners = CalculaIncapacitatTemporal190(parFont, t);
     } else {
-        diners.Diners = ImportCampPY(fila, parFont.BREN_PDI);
-        diners.RetencioDiners = ImportCampPY(fila, parFont.RREN_PDI);
+        diners.Diners = c.BREN_PDI.AsMoney();
+        diners.RetencioDiners = c.RREN_PDI.AsMoney();
     }
     // Arrears go to the previous year only where the company declares them by year of accrual.
     const bool atrasos = periode == QLatin1String("AA")
                          && m61::TreuEspais(TextCampPY(t.PYEMP, QStringLiteral("E_CALC_AT"))) == QLatin1String("D");
     const int exercici = atrasos ? AcumuladorTreballador190::kAtrasos : AcumuladorTreballador190::kActual;
     tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, t.PYTRA, fila) == QLatin1String("2"));
-    const Money especie = ImportCampPY(fila, parFont.RREN_PES);
+    const Money especie = c.RREN_PES.AsMoney();
     bloc.Diners += diners.Diners;
     bloc.RetencioDiners += diners.RetencioDiners;
     bloc.PrestacionsIT += diners.PrestacionsIT;
     bloc.RetencioIT += diners.RetencioIT;
-    bloc.Especie += ImportCampPY(fila, parFont.BREN_PES);
+    bloc.Especie += c.BREN_PES.AsMoney();
     bloc.IngresEspecie += especie;
     if (!especie.isZero() && !ConveniTeConcepteEspecie(t.PYCON, t.PYTRA))
         bloc.IngresRepercutit += especie;
     bloc.Cotitzacions += CotitzacionsRegistre(parFont, t);
-    const qint64 mes = EnterCampPY(fila, parFont.MES_IRPF);
+    const qint64 mes = c.MES_IRPF.AsInteger();
     if (mes >= 1 && mes <= 12)
-        bloc.RetencionsMes[size_t(mes - 1)] += ImportCampPY(fila, parFont.RREN_PDI) + especie;
+        bloc.RetencionsMes[size_t(mes - 1)] += c.RREN_PDI.AsMoney() + especie;
     if (!atrasos && !parAcumulador.Pendent.isZero()) {
         bloc.Cotitzacions += parAcumulador.Pendent;
         parAcumulador.Pendent = Money();
     }
-    const Money exempt = ImportCampPY(fila, parFont.BEXENTA);
+    const Money exempt = c.BEXENTA.AsMoney();
     if (!exempt.isZero()) {
         const tConceptesExempts parts = CalculaConceptesExempts(parFont, t.PYINI, t.PYTRA, t.PYCON, fila);
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kGeneral) += exempt - parts.Acomiadament - parts.ClasseP;

@@ -7,6 +7,7 @@
 // Social Security contributions come from elsewhere (the accumulation's own six fields, or the
 // salary's own amount and else the settlement lines of PYLCS).
 
+#include "M61TAULA.h"
 #include "Money.h"
 #include "OldUtilities.h"
 
@@ -15,7 +16,6 @@
 
 #include <array>
 
-class TM61Taula;
 
 // The field names of one kind of work-table row.
 struct tFont190 {
@@ -31,6 +31,15 @@ struct tFont190 {
 // Accumulations (A_ fields, PYTRX up to 2017) and salaries (S_ fields, PYSAL from 2018).
 const tFont190& FontAcumulats190();
 const tFont190& FontSalaris190();
+
+// The fields every row of a worker group is read by, found once on the open work table: a
+// year's rows read them thousands of times.
+struct tCampsFont190 {
+    tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen);
+    TM61Camp NIFEMP, NIFTRA, CT_INF_1, ADMINIST, NUMERO, NUMVAR, Periode;
+    TM61Camp BREN_PDI, RREN_PDI, BREN_PES, RREN_PES, BEXENTA, MES_IRPF;
+    std::array<TM61Camp, 6> IT;  // P_ENF_IM, P_ENFAIM, P_ENFEIM, P_ACC_IM, P_ACCAIM, P_ACCEIM
+};
 
 // The tables a worker group is read and written with. PYLCS is needed for salaries only.
 struct tTaulesTreballador190 {
@@ -101,8 +110,8 @@ QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Ta
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA);
 
 // Adds the work table's current row into the accumulator.
-void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballador190& parAcumulador,
-                                   const tTaulesTreballador190& parTaules);
+void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190& parCamps,
+                                   AcumuladorTreballador190& parAcumulador, const tTaulesTreballador190& parTaules);
 // Writes the group's lines into REGIS and clears what it wrote; PYTRA and PYEMP go back.
 void GravaLiniesTreballador190(AcumuladorTreballador190& parAcumulador, const tTaulesTreballador190& parTaules);
 
