@@ -402,8 +402,9 @@ void ObreAnyAnterior190(const tTaules190& t)
 void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, const tTaules190& t)
 {
     TM61Taula& origen = t.Origen;
+    tCampsTaula190 campsREGIS(t.REGIS);
     const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS,
-                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS};
+                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS};
     AcumuladorTreballador190 acumulador;
     acumulador.Buida();
     BuscaRegistreAproximat(origen, DonaTagTemporal(origen), {parFont.NIFEMP}, {parNIF});

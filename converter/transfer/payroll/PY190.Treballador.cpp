@@ -309,15 +309,10 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     TM61Taula& tra = t.PYTRA;
     PosaEmpresaTreballador(t.PYEMP, tra);
     regis.Append();
-    const auto text = [&regis](const char* parCamp, const QString& parValor) {
-        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsString(parValor);
-    };
-    const auto enter = [&regis](const char* parCamp, qint64 parValor) {
-        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsInteger(parValor);
-    };
-    const auto import = [&regis](const char* parCamp, const Money& parValor) {
-        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsMoney(parValor);
-    };
+    tCampsTaula190& camps = t.CampsREGIS;
+    const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
+    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
+    const auto import = [&camps](const char* parCamp, const Money& parValor) { camps(parCamp).SetAsMoney(parValor); };
     enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
     text("L_NIFTRA", TextCampPY(tra, QStringLiteral("T_NIF")));
@@ -339,7 +334,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     import("L_RPICE_IL", parBloc.RetencioIT);
     import("L_I_CTR_IL", Money());
     for (int m = 0; m < 12; ++m)
-        regis.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
+        camps(CampRetencioMes190(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
     if (parLinia.Clau.Clau == QLatin1String("A")) {
         const int any = DonaExerciciTaulaINI(t.PYINI);
         const m61::TDateTime naixement = DataCampPY(tra, QStringLiteral("T_F_NACI"));
@@ -357,9 +352,9 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
                                     "L_AMI3365", "L_A3365ENT", "L_AMOVRED", "L_AMVRDENT", "L_AMIM65", "L_AM65ENT"};
         for (int s = 2; s < 12; ++s)
             enter(ascendents[s], CompteFamiliars(familia, s, false));
-        static const QString computs[] = {QStringLiteral("L_COMPHIJ1"), QStringLiteral("L_COMPHIJ2"), QStringLiteral("L_COMPHIJ3")};
+        const char* computs[] = {"L_COMPHIJ1", "L_COMPHIJ2", "L_COMPHIJ3"};
         for (int k = 1; k <= 3; ++k)
-            regis.FieldByName(computs[k - 1]).SetAsInteger(ComputFill(familia, k));
+            enter(computs[k - 1], ComputFill(familia, k));
         text("L_RELACION", parLinia.Relacio);
         text("L_MOV_GEO", TextCampPY(tra, QStringLiteral("T_MOVILI")) == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
         text("L_PRESVIV", TextCampPY(tra, QStringLiteral("T_PRESVIV")) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
@@ -405,6 +400,22 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
          parOrigen.FieldByName(parFont.P_ENFEIM), parOrigen.FieldByName(parFont.P_ACC_IM),
          parOrigen.FieldByName(parFont.P_ACCAIM), parOrigen.FieldByName(parFont.P_ACCEIM)}
 {
+}
+
+TM61Camp& tCampsTaula190::operator()(const char* parNom)
+{
+    auto camp = fCamps.find(parNom);
+    if (camp == fCamps.end())
+        camp = fCamps.emplace(parNom, fTaula.FieldByName(QString::fromLatin1(parNom))).first;
+    return camp->second;
+}
+
+TM61Camp& tCampsTaula190::operator()(const QString& parNom)
+{
+    auto camp = fCamps.find(parNom.constData());
+    if (camp == fCamps.end())
+        camp = fCamps.emplace(parNom.constData(), fTaula.FieldByName(parNom)).first;
+    return camp->second;
 }
 
 bool tBloc190::TeImports() const

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <unordered_map>
 
 
 // The field names of one kind of work-table row.
@@ -41,6 +42,20 @@ struct tCampsFont190 {
     std::array<TM61Camp, 6> IT;  // P_ENF_IM, P_ENFAIM, P_ENFEIM, P_ACC_IM, P_ACCAIM, P_ACCEIM
 };
 
+// The fields of an open table found once each, by the address of the name a call writes: every
+// worker's lines write the same fields of REGIS.
+class tCampsTaula190 {
+public:
+    explicit tCampsTaula190(TM61Taula& parTaula) : fTaula(parTaula) {}
+    // parNom: a name with static storage (a literal, or a text made once and kept).
+    TM61Camp& operator()(const char* parNom);
+    TM61Camp& operator()(const QString& parNom);
+
+private:
+    TM61Taula& fTaula;
+    std::unordered_map<const void*, TM61Camp> fCamps;
+};
+
 // The tables a worker group is read and written with. PYLCS is needed for salaries only.
 struct tTaulesTreballador190 {
     TM61Taula& Origen;  // the work table, on the group's current row
@@ -54,6 +69,7 @@ struct tTaulesTreballador190 {
     TM61Taula& PYTRAAnterior;
     TM61Taula& PYINTAnterior;
     TM61Taula& REGIS;
+    tCampsTaula190& CampsREGIS;
 };
 
 // One ordinary block of the accumulator.
