@@ -382,6 +382,38 @@ const tFont190& FontSalaris190()
     return font;
 }
 
+Money ImportCamp190(const TM61Camp& parCamp)
+{
+    const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+    while (i < n && bytes[i] == ' ')
+        ++i;
+    if (n > 0 && i == n)
+        return Money();
+    const bool negatiu = i < n && bytes[i] == '-';
+    if (negatiu)
+        ++i;
+    qint64 unitats = 0;
+    int xifres = 0;
+    for (; i < n && bytes[i] >= '0' && bytes[i] <= '9'; ++i, ++xifres)
+        unitats = unitats * 10 + (bytes[i] - '0');
+    int decimals = 0;
+    bool correcte = xifres > 0 && xifres <= 14;
+    if (correcte && i < n && bytes[i] == '.') {
+        for (++i; i < n && bytes[i] >= '0' && bytes[i] <= '9' && decimals < 5; ++i, ++decimals)
+            unitats = unitats * 10 + (bytes[i] - '0');
+        correcte = decimals > 0 && decimals <= 4;
+    }
+    while (i < n && bytes[i] == ' ')
+        ++i;
+    if (!correcte || i != n)
+        return parCamp.AsMoney();
+    for (; decimals < 4; ++decimals)
+        unitats *= 10;
+    return Money::fromUnits(negatiu ? -unitats : unitats);
+}
+
 tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
     : NIFEMP(parOrigen.FieldByName(parFont.NIFEMP)),
       NIFTRA(parOrigen.FieldByName(parFont.NIFTRA)),
@@ -562,37 +594,37 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
     TM61Taula& fila = t.Origen;
     const tClau190 clau = parAcumulador.ClauTreballador(t.PYINI, t.PYTRA);
     const QString periode = m61::TreuEspais(c.Periode.AsString());
-    const bool ambIT = std::any_of(c.IT.begin(), c.IT.end(), [](const TM61Camp& parCamp) { return !parCamp.AsMoney().isZero(); });
+    const bool ambIT = std::any_of(c.IT.begin(), c.IT.end(), [](const TM61Camp& parCamp) { return !ImportCamp190(parCamp).isZero(); });
     tImportsDiners diners;
     if (clau.Clau == QLatin1String("A") && !periode.contains(u'A') && ambIT) {
         diners = CalculaIncapacitatTemporal190(parFont, t);
     } else {
-        diners.Diners = c.BREN_PDI.AsMoney();
-        diners.RetencioDiners = c.RREN_PDI.AsMoney();
+        diners.Diners = ImportCamp190(c.BREN_PDI);
+        diners.RetencioDiners = ImportCamp190(c.RREN_PDI);
     }
     // Arrears go to the previous year only where the company declares them by year of accrual.
     const bool atrasos = periode == QLatin1String("AA")
                          && m61::TreuEspais(TextCampPY(t.PYEMP, QStringLiteral("E_CALC_AT"))) == QLatin1String("D");
     const int exercici = atrasos ? AcumuladorTreballador190::kAtrasos : AcumuladorTreballador190::kActual;
     tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, t.PYTRA, fila) == QLatin1String("2"));
-    const Money especie = c.RREN_PES.AsMoney();
+    const Money especie = ImportCamp190(c.RREN_PES);
     bloc.Diners += diners.Diners;
     bloc.RetencioDiners += diners.RetencioDiners;
     bloc.PrestacionsIT += diners.PrestacionsIT;
     bloc.RetencioIT += diners.RetencioIT;
-    bloc.Especie += c.BREN_PES.AsMoney();
+    bloc.Especie += ImportCamp190(c.BREN_PES);
     bloc.IngresEspecie += especie;
     if (!especie.isZero() && !ConveniTeConcepteEspecie(t.PYCON, t.PYTRA))
         bloc.IngresRepercutit += especie;
     bloc.Cotitzacions += CotitzacionsRegistre(parFont, t);
     const qint64 mes = c.MES_IRPF.AsInteger();
     if (mes >= 1 && mes <= 12)
-        bloc.RetencionsMes[size_t(mes - 1)] += c.RREN_PDI.AsMoney() + especie;
+        bloc.RetencionsMes[size_t(mes - 1)] += ImportCamp190(c.RREN_PDI) + especie;
     if (!atrasos && !parAcumulador.Pendent.isZero()) {
         bloc.Cotitzacions += parAcumulador.Pendent;
         parAcumulador.Pendent = Money();
     }
-    const Money exempt = c.BEXENTA.AsMoney();
+    const Money exempt = ImportCamp190(c.BEXENTA);
     if (!exempt.isZero()) {
         const tConceptesExempts parts = CalculaConceptesExempts(parFont, t.PYINI, t.PYTRA, t.PYCON, fila);
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kGeneral) += exempt - parts.Acomiadament - parts.ClasseP;

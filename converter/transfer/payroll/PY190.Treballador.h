@@ -33,6 +33,11 @@ struct tFont190 {
 const tFont190& FontAcumulats190();
 const tFont190& FontSalaris190();
 
+// A number field's amount, read straight from its bytes when they are a plain number (blanks, an
+// optional minus, digits and at most four decimals): the amount AsMoney gives, which reads
+// every other form and raises for what is no amount.
+Money ImportCamp190(const TM61Camp& parCamp);
+
 // The fields every row of a worker group is read by, found once on the open work table: a
 // year's rows read them thousands of times.
 struct tCampsFont190 {

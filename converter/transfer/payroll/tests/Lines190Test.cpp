@@ -13,6 +13,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -316,6 +318,33 @@ TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
     for (; !treball_->Eof(); treball_->Next(), ++files)
         EXPECT_EQ(treball_->FieldByName(p + "VUNIT18").AsBytes(), QByteArray("      0.0000")) << files;
     EXPECT_GT(files, 2);
+}
+
+TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
+{
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    const QString camp = (GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_")) + QStringLiteral("BREN_PDI");
+    // Plain numbers, forms only the general reading takes, and what is no amount.
+    const char* casos[] = {"1000", "-7.5", "0.01", "-0", "12345678.12", "0.12345", "+5", "5.", ".5", "1e3", "",
+                           "  12 ", "1 2", "--1", "***", "\t3"};
+    for (const char* cas : casos) {
+        SCOPED_TRACE(cas);
+        treball_->Edit();
+        TM61Camp import = treball_->FieldByName(camp);
+        import.SetAsBytes(QByteArray(cas));
+        std::optional<Money> esperat;
+        try {
+            esperat = import.AsMoney();
+        } catch (const EM61TaulaError&) {
+        }
+        if (esperat)
+            EXPECT_EQ(ImportCamp190(import), *esperat);
+        else
+            EXPECT_THROW(ImportCamp190(import), EM61TaulaError);
+        treball_->Cancel();
+    }
 }
 
 TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
