@@ -366,19 +366,43 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
     grava(resum);
 }
 
-QString ClauGrupTreballador(const tCampsFont190& c)
-{
-    return m61::OmpleDreta(c.NIFEMP.AsString(), 9) + m61::OmpleDreta(c.NIFTRA.AsString(), 9) + m61::OmpleDreta(c.CT_INF_1.AsString(), 1)
-           + m61::OmpleDreta(c.ADMINIST.AsString(), 1);
-}
+// The group key: the company and worker NIFs and the two marks, each as its text padded to 9, 9,
+// 1 and 1. Text fields of just those widths hold that already: their bytes are decoded at once.
+class tClauGrup190 {
+public:
+    tClauGrup190(const tCampsFont190& parCamps, TM61Taula& parOrigen) : fCamps(parCamps), fOrigen(parOrigen)
+    {
+        const auto es = [](const TM61Camp& parCamp, int parAmplada) {
+            return parCamp.DataType() == u'C' && parCamp.Size() == parAmplada;
+        };
+        fDeBytes = es(parCamps.NIFEMP, 9) && es(parCamps.NIFTRA, 9) && es(parCamps.CT_INF_1, 1) && es(parCamps.ADMINIST, 1);
+    }
+    QString operator()() const
+    {
+        const tCampsFont190& c = fCamps;
+        if (!fDeBytes)
+            return m61::OmpleDreta(c.NIFEMP.AsString(), 9) + m61::OmpleDreta(c.NIFTRA.AsString(), 9)
+                   + m61::OmpleDreta(c.CT_INF_1.AsString(), 1) + m61::OmpleDreta(c.ADMINIST.AsString(), 1);
+        QByteArray bytes;
+        bytes.reserve(20);
+        for (const TM61Camp* camp : {&c.NIFEMP, &c.NIFTRA, &c.CT_INF_1, &c.ADMINIST})
+            bytes.append(camp->BytesDelRegistre());
+        return fOrigen.Descodifica(bytes);
+    }
+
+private:
+    const tCampsFont190& fCamps;
+    TM61Taula& fOrigen;
+    bool fDeBytes = false;
+};
 
 // Whether the work table's row starts a new worker group: another worker, a short contract
 // without continuity, or another director mark (a change of the short-contract mark alone does
 // not).
-bool CanviGrupTreballador190(const tFont190& parFont, const tCampsFont190& parCamps, TM61Taula& parOrigen, TM61Taula& parPYTRA,
-                             const QString& parClau)
+bool CanviGrupTreballador190(const tFont190& parFont, const tCampsFont190& parCamps, const tClauGrup190& parClauGrup,
+                             TM61Taula& parOrigen, TM61Taula& parPYTRA, const QString& parClau)
 {
-    const QString clau = ClauGrupTreballador(parCamps);
+    const QString clau = parClauGrup();
     if (clau == parClau)
         return false;
     if (clau.left(18) != parClau.left(18))
@@ -411,11 +435,12 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     if (origen.Eof() || !EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF))
         return;
     const tCampsFont190 camps(parFont, origen);
+    const tClauGrup190 clauGrupActual(camps, origen);
     QString clauGrup;
     const auto iniciaGrup = [&] {
         PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
         PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
-        clauGrup = ClauGrupTreballador(camps);
+        clauGrup = clauGrupActual();
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
     };
@@ -430,7 +455,7 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
         PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
-        if (CanviGrupTreballador190(parFont, camps, origen, t.PYTRA, clauGrup)) {
+        if (CanviGrupTreballador190(parFont, camps, clauGrupActual, origen, t.PYTRA, clauGrup)) {
             GravaLiniesTreballador190(acumulador, taules);
             iniciaGrup();
         }
