@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -208,70 +210,175 @@ int NumeroLletra(const QString& parText)
     return m61::TexteAEnter(m61::TreuEspais(parText));
 }
 
+template <std::size_t N>
+consteval int Posicio190(const std::string_view (&parNoms)[N], std::string_view parNom)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (parNoms[i] == parNom)
+            return int(i);
+    throw "unknown name";
+}
+
+// The values of a payee row, in the order a row holds them: the columns of the personal data
+// (kCampsAmbDades190) follow these, and the mark of a row with additional data ends it.
+constexpr std::string_view kValorsFila190[] = {
+    "R_EMPRESA",  "R_PERIODO",  "R_NUM_DEC",  "R_NIF_DEC",  "R_CLAVE",    "R_SUBCLAVE", "R_EJER_DEV", "R_NIF_REP",
+    "R_NOMBRE",   "R_PROVIN",   "R_CEU_MEL",  "R_PER_DIN",  "R_RET_PRAC", "R_PER_ESP",  "R_ING_CTA1", "R_ING_CTA2",
+    "R_PREST_IL", "R_RPICE_IL", "R_I_CTR_IL", "R_GAS_DED",  "R_REDUCC",   "R_SIT_FAM",  "R_NIF_CONY", "R_MINUSV",
+    "R_REL_LAB",  "R_MOVILI",   "R_PRESVIV",  "R_PEN_COM",  "R_ANU_ALI",  "R_HRES",     "R_HRESENT"};
+consteval int Valor190(std::string_view parNom)
+{
+    return Posicio190(kValorsFila190, parNom);
+}
+constexpr int kPrimerAmbDades190 = int(std::size(kValorsFila190));
+constexpr int kMarcaAdicionals190 = kPrimerAmbDades190 + int(std::size(kCampsAmbDades190));
+
+// A row with every name and no values: a payee's row is filled by position.
+const QList<tM72Opcio>& PlantillaFila190()
+{
+    static const QList<tM72Opcio> plantilla = [] {
+        QList<tM72Opcio> noms;
+        for (const std::string_view nom : kValorsFila190)
+            noms.append({QString::fromLatin1(nom.data(), qsizetype(nom.size())), QVariant()});
+        for (const auto& parella : kCampsAmbDades190)
+            noms.append({QString::fromLatin1(parella[0]), QVariant()});
+        noms.append({QStringLiteral("CAMPOS_ADICIONALES"), QVariant()});
+        return noms;
+    }();
+    return plantilla;
+}
+
+// A statement written with named parameters, run with "?" in their place and the row's values
+// taken by position: the names are resolved once for every row of the return.
+class tSentenciaFila190 {
+public:
+    explicit tSentenciaFila190(const QString& parSQL)
+    {
+        const QList<tM72Opcio>& noms = PlantillaFila190();
+        qsizetype i = 0;
+        while (i < parSQL.size()) {
+            if (parSQL[i] != u':') {
+                fSQL += parSQL[i++];
+                continue;
+            }
+            qsizetype fi = i + 1;
+            while (fi < parSQL.size() && (parSQL[fi].isLetterOrNumber() || parSQL[fi] == u'_'))
+                ++fi;
+            const QStringView nom = QStringView(parSQL).mid(i + 1, fi - i - 1);
+            const auto trobat = std::find_if(noms.begin(), noms.end(), [&nom](const tM72Opcio& o) { return o.Clau == nom; });
+            Q_ASSERT(trobat != noms.end());
+            fPosicions.push_back(int(trobat - noms.begin()));
+            fSQL += u'?';
+            i = fi;
+        }
+    }
+    void Executa(DbConnection& parConnexio, const tM72Opcions& parFila) const
+    {
+        QVariantList valors;
+        valors.reserve(qsizetype(fPosicions.size()));
+        for (const int posicio : fPosicions)
+            valors.append(parFila.fOpcions.at(posicio).Valor);
+        parConnexio.ExecSQLPositional(fSQL, valors);
+    }
+
+private:
+    QString fSQL;
+    std::vector<int> fPosicions;
+};
+
+// The fields of REGIS a payee row is made of, found once for the return's lines.
+constexpr std::string_view kCampsFilaREGIS[] = {
+    "L_CLVPERC",  "L_SUBCLAVE", "L_CODPOS",   "L_NIFTRA",   "L_ANODEVEN", "L_NIFREP",  "L_DESCTRA",  "L_IMP_DIN",
+    "L_RET_DIN",  "L_IMP_ESP",  "L_RET_ESPI", "L_RET_ESPR", "L_PREST_IL", "L_RPICE_IL", "L_I_CTR_IL", "L_RETSS",
+    "L_REDUCCI",  "L_SITUFAM",  "L_NIFCON",   "L_MINUSV",   "L_RELACION", "L_MOV_GEO", "L_PRESVIV",  "L_PENCOMP",
+    "L_ANUHIJO",  "L_TOTHIJOS", "L_HM3",      "L_TOTHIENT", "L_HM3ENT"};
+consteval int CampREGIS190(std::string_view parNom)
+{
+    return Posicio190(kCampsFilaREGIS, parNom);
+}
+
+class tCampsREGIS190 {
+public:
+    explicit tCampsREGIS190(TM61Taula& parREGIS)
+    {
+        for (const std::string_view nom : kCampsFilaREGIS)
+            fCamps.push_back(parREGIS.FieldByName(QString::fromLatin1(nom.data(), qsizetype(nom.size()))));
+        for (const auto& parella : kCampsAmbDades190)
+            fAmbDades.push_back(parREGIS.FieldByName(QString::fromLatin1(parella[1])));
+    }
+    const TM61Camp& operator[](int parCamp) const { return fCamps[size_t(parCamp)]; }
+    const TM61Camp& AmbDades(size_t parParella) const { return fAmbDades[parParella]; }
+
+private:
+    std::vector<TM61Camp> fCamps, fAmbDades;
+};
+
 // The columns of one line of REGIS, and whether it carries the personal data.
 struct tFilaPerceptor190 {
     tM72Opcions Valors;
     bool Adicionals = false;
 };
 
-tFilaPerceptor190 OmpleParametresPerceptor(TM61Taula& parREGIS, const tDeclaracio190& parDeclaracio)
+tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDeclaracio190& parDeclaracio)
 {
-    const auto text = [&parREGIS](const char* parCamp) { return parREGIS.FieldByName(QString::fromLatin1(parCamp)).AsString(); };
-    const auto import = [&parREGIS](const char* parCamp) {
-        return parREGIS.FieldByName(QString::fromLatin1(parCamp)).AsMoney();
-    };
-    const auto enter = [&parREGIS](const char* parCamp) { return parREGIS.FieldByName(QString::fromLatin1(parCamp)).AsInteger(); };
-    const QString clau = m61::TreuEspais(text("L_CLVPERC"));
-    const int subclau = m61::TexteAEnter(text("L_SUBCLAVE"));
+    const auto text = [&c](int parCamp) { return c[parCamp].AsString(); };
+    const auto import = [&c](int parCamp) { return c[parCamp].AsMoney(); };
+    const auto enter = [&c](int parCamp) { return c[parCamp].AsInteger(); };
+    const QString clau = m61::TreuEspais(text(CampREGIS190("L_CLVPERC")));
+    const int subclau = m61::TexteAEnter(text(CampREGIS190("L_SUBCLAVE")));
     const bool adicionals = clau.startsWith(u'A') || clau.startsWith(u'C') || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
     const bool incapacitat = clau == QLatin1String("A") || (clau == QLatin1String("B") && subclau == 1);
     const bool despeses = adicionals || (clau == QLatin1String("E") && (subclau == 1 || subclau == 2));
-    const QString provincia = text("L_CODPOS");
+    const QString provincia = text(CampREGIS190("L_CODPOS"));
     tFilaPerceptor190 fila;
     fila.Adicionals = adicionals;
-    tM72Opcions& v = fila.Valors;
-    v.fPosaValorOpcio("R_EMPRESA", parDeclaracio.Empresa);
-    v.fPosaValorOpcio("R_PERIODO", "AN");
-    v.fPosaValorOpcio("R_NUM_DEC", parDeclaracio.NumDec);
-    v.fPosaValorOpcio("R_NIF_DEC", m61::TreuEspais(text("L_NIFTRA")));
-    v.fPosaValorOpcio("R_CLAVE", clau);
-    v.fPosaValorOpcio("R_SUBCLAVE", subclau);
-    v.fPosaValorOpcio("R_EJER_DEV", enter("L_ANODEVEN"));
-    v.fPosaValorOpcio("R_NIF_REP", text("L_NIFREP"));
-    v.fPosaValorOpcio("R_NOMBRE", text("L_DESCTRA"));
-    v.fPosaValorOpcio("R_PROVIN", m61::TexteAEnter(provincia));
-    v.fPosaValorOpcio("R_CEU_MEL", provincia == QLatin1String("51") || provincia == QLatin1String("52") ? "S" : "N");
-    v.fPosaValorOpcio("R_PER_DIN", import("L_IMP_DIN").toVariant());
-    v.fPosaValorOpcio("R_RET_PRAC", import("L_RET_DIN").toVariant());
-    v.fPosaValorOpcio("R_PER_ESP", import("L_IMP_ESP").toVariant());
-    v.fPosaValorOpcio("R_ING_CTA1", import("L_RET_ESPI").toVariant());
-    v.fPosaValorOpcio("R_ING_CTA2", import("L_RET_ESPR").toVariant());
-    for (const auto& [columna, camp] : {std::pair{"R_PREST_IL", "L_PREST_IL"}, {"R_RPICE_IL", "L_RPICE_IL"}, {"R_I_CTR_IL", "L_I_CTR_IL"}})
-        v.fPosaValorOpcio(QString::fromLatin1(columna), (incapacitat ? import(camp) : Money()).toVariant());
-    v.fPosaValorOpcio("R_GAS_DED", (despeses ? import("L_RETSS") : Money()).toVariant());
-    v.fPosaValorOpcio("R_REDUCC", (adicionals ? import("L_REDUCCI") : Money()).toVariant());
+    QList<tM72Opcio>& v = fila.Valors.fOpcions;
+    v = PlantillaFila190();
+    const auto posa = [&v](int parPosicio, const QVariant& parValor) { v[parPosicio].Valor = parValor; };
+    posa(Valor190("R_EMPRESA"), parDeclaracio.Empresa);
+    posa(Valor190("R_PERIODO"), "AN");
+    posa(Valor190("R_NUM_DEC"), parDeclaracio.NumDec);
+    posa(Valor190("R_NIF_DEC"), m61::TreuEspais(text(CampREGIS190("L_NIFTRA"))));
+    posa(Valor190("R_CLAVE"), clau);
+    posa(Valor190("R_SUBCLAVE"), subclau);
+    posa(Valor190("R_EJER_DEV"), enter(CampREGIS190("L_ANODEVEN")));
+    posa(Valor190("R_NIF_REP"), text(CampREGIS190("L_NIFREP")));
+    posa(Valor190("R_NOMBRE"), text(CampREGIS190("L_DESCTRA")));
+    posa(Valor190("R_PROVIN"), m61::TexteAEnter(provincia));
+    posa(Valor190("R_CEU_MEL"), provincia == QLatin1String("51") || provincia == QLatin1String("52") ? "S" : "N");
+    posa(Valor190("R_PER_DIN"), import(CampREGIS190("L_IMP_DIN")).toVariant());
+    posa(Valor190("R_RET_PRAC"), import(CampREGIS190("L_RET_DIN")).toVariant());
+    posa(Valor190("R_PER_ESP"), import(CampREGIS190("L_IMP_ESP")).toVariant());
+    posa(Valor190("R_ING_CTA1"), import(CampREGIS190("L_RET_ESPI")).toVariant());
+    posa(Valor190("R_ING_CTA2"), import(CampREGIS190("L_RET_ESPR")).toVariant());
+    posa(Valor190("R_PREST_IL"), (incapacitat ? import(CampREGIS190("L_PREST_IL")) : Money()).toVariant());
+    posa(Valor190("R_RPICE_IL"), (incapacitat ? import(CampREGIS190("L_RPICE_IL")) : Money()).toVariant());
+    posa(Valor190("R_I_CTR_IL"), (incapacitat ? import(CampREGIS190("L_I_CTR_IL")) : Money()).toVariant());
+    posa(Valor190("R_GAS_DED"), (despeses ? import(CampREGIS190("L_RETSS")) : Money()).toVariant());
+    posa(Valor190("R_REDUCC"), (adicionals ? import(CampREGIS190("L_REDUCCI")) : Money()).toVariant());
     // A row without the personal data writes zeros, an empty spouse and "N" on insert.
-    v.fPosaValorOpcio("R_SIT_FAM", adicionals ? NumeroLletra(text("L_SITUFAM")) : 0);
-    v.fPosaValorOpcio("R_NIF_CONY", adicionals ? text("L_NIFCON") : QString());
-    v.fPosaValorOpcio("R_MINUSV", adicionals ? NumeroLletra(text("L_MINUSV")) : 0);
-    v.fPosaValorOpcio("R_REL_LAB", adicionals ? NumeroLletra(text("L_RELACION")) : 0);
-    v.fPosaValorOpcio("R_MOVILI", adicionals && text("L_MOV_GEO") == QLatin1String("1") ? "S" : "N");
-    v.fPosaValorOpcio("R_PRESVIV", adicionals && text("L_PRESVIV") == QLatin1String("1") ? "S" : "N");
-    v.fPosaValorOpcio("R_PEN_COM", (adicionals ? import("L_PENCOMP") : Money()).toVariant());
-    v.fPosaValorOpcio("R_ANU_ALI", (adicionals ? import("L_ANUHIJO") : Money()).toVariant());
-    v.fPosaValorOpcio("R_HRES", adicionals ? enter("L_TOTHIJOS") - enter("L_HM3") : 0);
-    v.fPosaValorOpcio("R_HRESENT", adicionals ? enter("L_TOTHIENT") - enter("L_HM3ENT") : 0);
-    for (const auto& parella : kCampsAmbDades190)
-        v.fPosaValorOpcio(QString::fromLatin1(parella[0]), adicionals ? enter(parella[1]) : 0);
+    posa(Valor190("R_SIT_FAM"), adicionals ? NumeroLletra(text(CampREGIS190("L_SITUFAM"))) : 0);
+    posa(Valor190("R_NIF_CONY"), adicionals ? text(CampREGIS190("L_NIFCON")) : QString());
+    posa(Valor190("R_MINUSV"), adicionals ? NumeroLletra(text(CampREGIS190("L_MINUSV"))) : 0);
+    posa(Valor190("R_REL_LAB"), adicionals ? NumeroLletra(text(CampREGIS190("L_RELACION"))) : 0);
+    posa(Valor190("R_MOVILI"), adicionals && text(CampREGIS190("L_MOV_GEO")) == QLatin1String("1") ? "S" : "N");
+    posa(Valor190("R_PRESVIV"), adicionals && text(CampREGIS190("L_PRESVIV")) == QLatin1String("1") ? "S" : "N");
+    posa(Valor190("R_PEN_COM"), (adicionals ? import(CampREGIS190("L_PENCOMP")) : Money()).toVariant());
+    posa(Valor190("R_ANU_ALI"), (adicionals ? import(CampREGIS190("L_ANUHIJO")) : Money()).toVariant());
+    posa(Valor190("R_HRES"), adicionals ? enter(CampREGIS190("L_TOTHIJOS")) - enter(CampREGIS190("L_HM3")) : 0);
+    posa(Valor190("R_HRESENT"), adicionals ? enter(CampREGIS190("L_TOTHIENT")) - enter(CampREGIS190("L_HM3ENT")) : 0);
+    for (size_t i = 0; i < std::size(kCampsAmbDades190); ++i)
+        posa(kPrimerAmbDades190 + int(i), adicionals ? c.AmbDades(i).AsInteger() : 0);
+    posa(kMarcaAdicionals190, adicionals ? 1 : 0);
     return fila;
 }
 
 QString ClauPerceptor190(const tM72Opcions& parValors)
 {
     const QChar separador(2);
-    return parValors.fBuscaValorOpcio("R_NIF_DEC").toString() + separador + parValors.fBuscaValorOpcio("R_CLAVE").toString()
-           + separador + m61::OmpleEsquerra(parValors.fBuscaValorOpcio("R_SUBCLAVE").toString(), 2) + separador
-           + m61::OmpleEsquerra(parValors.fBuscaValorOpcio("R_EJER_DEV").toString(), 4);
+    const auto valor = [&parValors](int parPosicio) { return parValors.fOpcions.at(parPosicio).Valor.toString(); };
+    return valor(Valor190("R_NIF_DEC")) + separador + valor(Valor190("R_CLAVE")) + separador + m61::OmpleEsquerra(valor(Valor190("R_SUBCLAVE")), 2)
+           + separador + m61::OmpleEsquerra(valor(Valor190("R_EJER_DEV")), 4);
 }
 
 // The payee rows a return already has, by key, so that a row of the old data asks the database
@@ -316,8 +423,9 @@ private:
     }
     static QString Clau(const tM72Opcions& parValors)
     {
-        return Clau(parValors.fBuscaValorOpcio("R_NIF_DEC").toString(), parValors.fBuscaValorOpcio("R_CLAVE").toString(),
-                    parValors.fBuscaValorOpcio("R_SUBCLAVE").toLongLong(), parValors.fBuscaValorOpcio("R_EJER_DEV").toLongLong());
+        const auto valor = [&parValors](int parPosicio) { return parValors.fOpcions.at(parPosicio).Valor; };
+        return Clau(valor(Valor190("R_NIF_DEC")).toString(), valor(Valor190("R_CLAVE")).toString(), valor(Valor190("R_SUBCLAVE")).toLongLong(),
+                    valor(Valor190("R_EJER_DEV")).toLongLong());
     }
     static QString SenseBlancsFinals(QString parText)
     {
@@ -347,7 +455,7 @@ public:
           fInsercio(SentenciaInsercio190()),
           fActualitzacioAmbDades(SentenciaActualitzacio190(true)),
           fActualitzacioSenseDades(SentenciaActualitzacio190(false)),
-          fInsercions([this](const tM72Opcions& parFila) { fConnexio.ExecSQL(fInsercio, parFila); }),
+          fInsercions([this](const tM72Opcions& parFila) { fInsercio.Executa(fConnexio, parFila); }),
           fActualitzacions([this](const tM72Opcions& parFila) { Actualitza(parFila); })
     {
     }
@@ -359,13 +467,13 @@ public:
         tClausExistents190 existents;
         existents.Llegeix(fConnexio, parDeclaracio);
         QSet<QString> escrites;
+        const tCampsREGIS190 camps(parREGIS);
         for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
-            if (m61::TreuEspais(parREGIS.FieldByName(QStringLiteral("L_NIFTRA")).AsString()).isEmpty()) {
+            if (m61::TreuEspais(camps[CampREGIS190("L_NIFTRA")].AsString()).isEmpty()) {
                 parSenseNIF = true;
                 continue;
             }
-            tFilaPerceptor190 fila = OmpleParametresPerceptor(parREGIS, parDeclaracio);
-            fila.Valors.fPosaValorOpcio("CAMPOS_ADICIONALES", fila.Adicionals ? 1 : 0);
+            tFilaPerceptor190 fila = OmpleParametresPerceptor(camps, parDeclaracio);
             const QString clau = ClauPerceptor190(fila.Valors);
             bool nova = false;
             if (!escrites.contains(clau)) {
@@ -406,8 +514,8 @@ private:
 
     void Actualitza(const tM72Opcions& parFila)
     {
-        const bool adicionals = parFila.fBuscaValorOpcio("CAMPOS_ADICIONALES").toInt() == 1;
-        fConnexio.ExecSQL(adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades, parFila);
+        const bool adicionals = parFila.fOpcions.at(kMarcaAdicionals190).Valor.toInt() == 1;
+        (adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades).Executa(fConnexio, parFila);
     }
 
     // Rows inserted earlier in the return must exist before later rows of their key add to them.
@@ -452,7 +560,7 @@ private:
 
     DbConnection& fConnexio;
     int fExercici;
-    QString fInsercio, fActualitzacioAmbDades, fActualitzacioSenseDades;
+    tSentenciaFila190 fInsercio, fActualitzacioAmbDades, fActualitzacioSenseDades;
     tLot190 fInsercions, fActualitzacions;
 };
 

@@ -4,11 +4,13 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
+#include "EngineBinding.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -364,23 +366,48 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
     grava(resum);
 }
 
-QString ClauGrupTreballador(const tFont190& parFont, TM61Taula& parOrigen)
-{
-    return m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFEMP), 9) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.NIFTRA), 9)
-           + m61::OmpleDreta(TextCampPY(parOrigen, parFont.CT_INF_1), 1) + m61::OmpleDreta(TextCampPY(parOrigen, parFont.ADMINIST), 1);
-}
+// The group key: the company and worker NIFs and the two marks, each as its text padded to 9, 9,
+// 1 and 1. Text fields of just those widths hold that already: their bytes are decoded at once.
+class tClauGrup190 {
+public:
+    tClauGrup190(const tCampsFont190& parCamps, TM61Taula& parOrigen) : fCamps(parCamps), fOrigen(parOrigen)
+    {
+        const auto es = [](const TM61Camp& parCamp, int parAmplada) {
+            return parCamp.DataType() == u'C' && parCamp.Size() == parAmplada;
+        };
+        fDeBytes = es(parCamps.NIFEMP, 9) && es(parCamps.NIFTRA, 9) && es(parCamps.CT_INF_1, 1) && es(parCamps.ADMINIST, 1);
+    }
+    QString operator()() const
+    {
+        const tCampsFont190& c = fCamps;
+        if (!fDeBytes)
+            return m61::OmpleDreta(c.NIFEMP.AsString(), 9) + m61::OmpleDreta(c.NIFTRA.AsString(), 9)
+                   + m61::OmpleDreta(c.CT_INF_1.AsString(), 1) + m61::OmpleDreta(c.ADMINIST.AsString(), 1);
+        QByteArray bytes;
+        bytes.reserve(20);
+        for (const TM61Camp* camp : {&c.NIFEMP, &c.NIFTRA, &c.CT_INF_1, &c.ADMINIST})
+            bytes.append(camp->BytesDelRegistre());
+        return fOrigen.Descodifica(bytes);
+    }
+
+private:
+    const tCampsFont190& fCamps;
+    TM61Taula& fOrigen;
+    bool fDeBytes = false;
+};
 
 // Whether the work table's row starts a new worker group: another worker, a short contract
 // without continuity, or another director mark (a change of the short-contract mark alone does
 // not).
-bool CanviGrupTreballador190(const tFont190& parFont, TM61Taula& parOrigen, TM61Taula& parPYTRA, const QString& parClau)
+bool CanviGrupTreballador190(const tFont190& parFont, const tCampsFont190& parCamps, const tClauGrup190& parClauGrup,
+                             TM61Taula& parOrigen, TM61Taula& parPYTRA, const QString& parClau)
 {
-    const QString clau = ClauGrupTreballador(parFont, parOrigen);
+    const QString clau = parClauGrup();
     if (clau == parClau)
         return false;
     if (clau.left(18) != parClau.left(18))
         return true;
-    if (TextCampPY(parOrigen, parFont.CT_INF_1) == QLatin1String("S") && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
+    if (parCamps.CT_INF_1.AsString() == QLatin1String("S") && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
         return true;
     return clau.right(1) != parClau.right(1);
 }
@@ -399,37 +426,40 @@ void ObreAnyAnterior190(const tTaules190& t)
 void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, const tTaules190& t)
 {
     TM61Taula& origen = t.Origen;
+    tCampsTaula190 campsREGIS(t.REGIS);
     const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS,
-                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS};
+                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS};
     AcumuladorTreballador190 acumulador;
     acumulador.Buida();
     BuscaRegistreAproximat(origen, DonaTagTemporal(origen), {parFont.NIFEMP}, {parNIF});
     if (origen.Eof() || !EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF))
         return;
+    const tCampsFont190 camps(parFont, origen);
+    const tClauGrup190 clauGrupActual(camps, origen);
     QString clauGrup;
     const auto iniciaGrup = [&] {
-        PosaTreballador(t.PYTRA, EnterCampPY(origen, parFont.NUMERO), EnterCampPY(origen, parFont.NUMVAR));
+        PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
         PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
-        clauGrup = ClauGrupTreballador(parFont, origen);
+        clauGrup = clauGrupActual();
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
     };
-    PosaTreballador(t.PYTRA, EnterCampPY(origen, parFont.NUMERO), EnterCampPY(origen, parFont.NUMVAR));
+    PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
-    for (; !origen.Eof() && EsNIF(TextCampPY(origen, parFont.NIFEMP), parNIF); origen.Next()) {
-        const qint64 numero = EnterCampPY(origen, parFont.NUMERO);
-        const qint64 variacio = EnterCampPY(origen, parFont.NUMVAR);
+    for (; !origen.Eof() && EsNIF(camps.NIFEMP.AsString(), parNIF); origen.Next()) {
+        const qint64 numero = camps.NUMERO.AsInteger();
+        const qint64 variacio = camps.NUMVAR.AsInteger();
         if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
             PosaTreballador(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
         PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
-        if (CanviGrupTreballador190(parFont, origen, t.PYTRA, clauGrup)) {
+        if (CanviGrupTreballador190(parFont, camps, clauGrupActual, origen, t.PYTRA, clauGrup)) {
             GravaLiniesTreballador190(acumulador, taules);
             iniciaGrup();
         }
-        AcumulaRegistreTreballador190(parFont, acumulador, taules);
+        AcumulaRegistreTreballador190(parFont, camps, acumulador, taules);
     }
     GravaLiniesTreballador190(acumulador, taules);
 }
@@ -559,7 +589,10 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
         bool MateixaForma;  // same kind, width and decimals: a plain number is copied as stored
         int Decimals;
         QByteArray Zero;  // what a blank number is stored as, once it was first met
+        FIELD4 *MotorOrigen, *MotorDesti;
     };
+    TW14PtrCBDLL& motorOrigen = parMensuals.Binding();
+    TW14PtrCBDLL& motorDesti = parTreball.Binding();
     std::vector<tParellCamps> parells;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
         if (!EsNIF(TextCampPY(parPYEMP, QStringLiteral("E_NIF")), parNIF))
@@ -596,7 +629,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                     parells.push_back({origen, desti, origen.DataType() == u'N' || origen.DataType() == u'F',
                                        origen.DataType() == desti.DataType() && origen.Size() == desti.Size()
                                            && origen.Decimals() == desti.Decimals(),
-                                       desti.Decimals()});
+                                       desti.Decimals(), QByteArray(), parMensuals.DonaCampMotor(camp),
+                                       parTreball.DonaCampMotor(camp)});
                 }
             for (tParellCamps& p : parells) {
                 if (!p.Numeric) {
@@ -604,9 +638,14 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                     continue;
                 }
                 if (p.MateixaForma) {
-                    const QByteArrayView numero = p.Origen.BytesDelRegistre();
+                    const QByteArrayView numero(motorOrigen.f4ptr(p.MotorOrigen), qsizetype(motorOrigen.f4len(p.MotorOrigen)));
                     if (EsNumeroLiteral(numero, p.Decimals)) {
-                        p.Desti.SetAsByteView(numero);
+                        // Right-aligned it is already what the engine would store: its bytes go
+                        // into the record (written since the marks above were assigned).
+                        if (numero.back() != ' ')
+                            std::memcpy(motorDesti.f4ptr(p.MotorDesti), numero.data(), size_t(numero.size()));
+                        else
+                            p.Desti.SetAsByteView(numero);
                         continue;
                     }
                     if (std::all_of(numero.begin(), numero.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); })) {
@@ -614,7 +653,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
                             p.Desti.SetAsMoney(Money());
                             p.Zero = p.Desti.AsBytes();
                         } else {
-                            p.Desti.SetAsBytes(p.Zero);
+                            // The field's whole width as the engine stored it the first time.
+                            std::memcpy(motorDesti.f4ptr(p.MotorDesti), p.Zero.constData(), size_t(p.Zero.size()));
                         }
                         continue;
                     }

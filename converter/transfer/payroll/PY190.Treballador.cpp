@@ -309,15 +309,10 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     TM61Taula& tra = t.PYTRA;
     PosaEmpresaTreballador(t.PYEMP, tra);
     regis.Append();
-    const auto text = [&regis](const char* parCamp, const QString& parValor) {
-        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsString(parValor);
-    };
-    const auto enter = [&regis](const char* parCamp, qint64 parValor) {
-        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsInteger(parValor);
-    };
-    const auto import = [&regis](const char* parCamp, const Money& parValor) {
-        regis.FieldByName(QString::fromLatin1(parCamp)).SetAsMoney(parValor);
-    };
+    tCampsTaula190& camps = t.CampsREGIS;
+    const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
+    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
+    const auto import = [&camps](const char* parCamp, const Money& parValor) { camps(parCamp).SetAsMoney(parValor); };
     enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
     text("L_NIFTRA", TextCampPY(tra, QStringLiteral("T_NIF")));
@@ -339,7 +334,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     import("L_RPICE_IL", parBloc.RetencioIT);
     import("L_I_CTR_IL", Money());
     for (int m = 0; m < 12; ++m)
-        regis.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
+        camps(CampRetencioMes190(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
     if (parLinia.Clau.Clau == QLatin1String("A")) {
         const int any = DonaExerciciTaulaINI(t.PYINI);
         const m61::TDateTime naixement = DataCampPY(tra, QStringLiteral("T_F_NACI"));
@@ -357,9 +352,9 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
                                     "L_AMI3365", "L_A3365ENT", "L_AMOVRED", "L_AMVRDENT", "L_AMIM65", "L_AM65ENT"};
         for (int s = 2; s < 12; ++s)
             enter(ascendents[s], CompteFamiliars(familia, s, false));
-        static const QString computs[] = {QStringLiteral("L_COMPHIJ1"), QStringLiteral("L_COMPHIJ2"), QStringLiteral("L_COMPHIJ3")};
+        const char* computs[] = {"L_COMPHIJ1", "L_COMPHIJ2", "L_COMPHIJ3"};
         for (int k = 1; k <= 3; ++k)
-            regis.FieldByName(computs[k - 1]).SetAsInteger(ComputFill(familia, k));
+            enter(computs[k - 1], ComputFill(familia, k));
         text("L_RELACION", parLinia.Relacio);
         text("L_MOV_GEO", TextCampPY(tra, QStringLiteral("T_MOVILI")) == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
         text("L_PRESVIV", TextCampPY(tra, QStringLiteral("T_PRESVIV")) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
@@ -385,6 +380,74 @@ const tFont190& FontSalaris190()
 {
     static const tFont190 font = CreaFont190(true);
     return font;
+}
+
+Money ImportCamp190(const TM61Camp& parCamp)
+{
+    const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+    while (i < n && bytes[i] == ' ')
+        ++i;
+    if (n > 0 && i == n)
+        return Money();
+    const bool negatiu = i < n && bytes[i] == '-';
+    if (negatiu)
+        ++i;
+    qint64 unitats = 0;
+    int xifres = 0;
+    for (; i < n && bytes[i] >= '0' && bytes[i] <= '9'; ++i, ++xifres)
+        unitats = unitats * 10 + (bytes[i] - '0');
+    int decimals = 0;
+    bool correcte = xifres > 0 && xifres <= 14;
+    if (correcte && i < n && bytes[i] == '.') {
+        for (++i; i < n && bytes[i] >= '0' && bytes[i] <= '9' && decimals < 5; ++i, ++decimals)
+            unitats = unitats * 10 + (bytes[i] - '0');
+        correcte = decimals > 0 && decimals <= 4;
+    }
+    while (i < n && bytes[i] == ' ')
+        ++i;
+    if (!correcte || i != n)
+        return parCamp.AsMoney();
+    for (; decimals < 4; ++decimals)
+        unitats *= 10;
+    return Money::fromUnits(negatiu ? -unitats : unitats);
+}
+
+tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
+    : NIFEMP(parOrigen.FieldByName(parFont.NIFEMP)),
+      NIFTRA(parOrigen.FieldByName(parFont.NIFTRA)),
+      CT_INF_1(parOrigen.FieldByName(parFont.CT_INF_1)),
+      ADMINIST(parOrigen.FieldByName(parFont.ADMINIST)),
+      NUMERO(parOrigen.FieldByName(parFont.NUMERO)),
+      NUMVAR(parOrigen.FieldByName(parFont.NUMVAR)),
+      Periode(parOrigen.FieldByName(parFont.Periode)),
+      BREN_PDI(parOrigen.FieldByName(parFont.BREN_PDI)),
+      RREN_PDI(parOrigen.FieldByName(parFont.RREN_PDI)),
+      BREN_PES(parOrigen.FieldByName(parFont.BREN_PES)),
+      RREN_PES(parOrigen.FieldByName(parFont.RREN_PES)),
+      BEXENTA(parOrigen.FieldByName(parFont.BEXENTA)),
+      MES_IRPF(parOrigen.FieldByName(parFont.MES_IRPF)),
+      IT{parOrigen.FieldByName(parFont.P_ENF_IM), parOrigen.FieldByName(parFont.P_ENFAIM),
+         parOrigen.FieldByName(parFont.P_ENFEIM), parOrigen.FieldByName(parFont.P_ACC_IM),
+         parOrigen.FieldByName(parFont.P_ACCAIM), parOrigen.FieldByName(parFont.P_ACCEIM)}
+{
+}
+
+TM61Camp& tCampsTaula190::operator()(const char* parNom)
+{
+    auto camp = fCamps.find(parNom);
+    if (camp == fCamps.end())
+        camp = fCamps.emplace(parNom, fTaula.FieldByName(QString::fromLatin1(parNom))).first;
+    return camp->second;
+}
+
+TM61Camp& tCampsTaula190::operator()(const QString& parNom)
+{
+    auto camp = fCamps.find(parNom.constData());
+    if (camp == fCamps.end())
+        camp = fCamps.emplace(parNom.constData(), fTaula.FieldByName(parNom)).first;
+    return camp->second;
 }
 
 bool tBloc190::TeImports() const
@@ -525,45 +588,43 @@ bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)
     return false;
 }
 
-void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballador190& parAcumulador,
+void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190& c, AcumuladorTreballador190& parAcumulador,
                                    const tTaulesTreballador190& t)
 {
     TM61Taula& fila = t.Origen;
     const tClau190 clau = parAcumulador.ClauTreballador(t.PYINI, t.PYTRA);
-    const QString periode = m61::TreuEspais(fila.FieldByName(parFont.Periode).AsString());
-    const bool ambIT = !ImportCampPY(fila, parFont.P_ENF_IM).isZero() || !ImportCampPY(fila, parFont.P_ENFAIM).isZero()
-                       || !ImportCampPY(fila, parFont.P_ENFEIM).isZero() || !ImportCampPY(fila, parFont.P_ACC_IM).isZero()
-                       || !ImportCampPY(fila, parFont.P_ACCAIM).isZero() || !ImportCampPY(fila, parFont.P_ACCEIM).isZero();
+    const QString periode = m61::TreuEspais(c.Periode.AsString());
+    const bool ambIT = std::any_of(c.IT.begin(), c.IT.end(), [](const TM61Camp& parCamp) { return !ImportCamp190(parCamp).isZero(); });
     tImportsDiners diners;
     if (clau.Clau == QLatin1String("A") && !periode.contains(u'A') && ambIT) {
         diners = CalculaIncapacitatTemporal190(parFont, t);
     } else {
-        diners.Diners = ImportCampPY(fila, parFont.BREN_PDI);
-        diners.RetencioDiners = ImportCampPY(fila, parFont.RREN_PDI);
+        diners.Diners = ImportCamp190(c.BREN_PDI);
+        diners.RetencioDiners = ImportCamp190(c.RREN_PDI);
     }
     // Arrears go to the previous year only where the company declares them by year of accrual.
     const bool atrasos = periode == QLatin1String("AA")
                          && m61::TreuEspais(TextCampPY(t.PYEMP, QStringLiteral("E_CALC_AT"))) == QLatin1String("D");
     const int exercici = atrasos ? AcumuladorTreballador190::kAtrasos : AcumuladorTreballador190::kActual;
     tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, t.PYTRA, fila) == QLatin1String("2"));
-    const Money especie = ImportCampPY(fila, parFont.RREN_PES);
+    const Money especie = ImportCamp190(c.RREN_PES);
     bloc.Diners += diners.Diners;
     bloc.RetencioDiners += diners.RetencioDiners;
     bloc.PrestacionsIT += diners.PrestacionsIT;
     bloc.RetencioIT += diners.RetencioIT;
-    bloc.Especie += ImportCampPY(fila, parFont.BREN_PES);
+    bloc.Especie += ImportCamp190(c.BREN_PES);
     bloc.IngresEspecie += especie;
     if (!especie.isZero() && !ConveniTeConcepteEspecie(t.PYCON, t.PYTRA))
         bloc.IngresRepercutit += especie;
     bloc.Cotitzacions += CotitzacionsRegistre(parFont, t);
-    const qint64 mes = EnterCampPY(fila, parFont.MES_IRPF);
+    const qint64 mes = c.MES_IRPF.AsInteger();
     if (mes >= 1 && mes <= 12)
-        bloc.RetencionsMes[size_t(mes - 1)] += ImportCampPY(fila, parFont.RREN_PDI) + especie;
+        bloc.RetencionsMes[size_t(mes - 1)] += ImportCamp190(c.RREN_PDI) + especie;
     if (!atrasos && !parAcumulador.Pendent.isZero()) {
         bloc.Cotitzacions += parAcumulador.Pendent;
         parAcumulador.Pendent = Money();
     }
-    const Money exempt = ImportCampPY(fila, parFont.BEXENTA);
+    const Money exempt = ImportCamp190(c.BEXENTA);
     if (!exempt.isZero()) {
         const tConceptesExempts parts = CalculaConceptesExempts(parFont, t.PYINI, t.PYTRA, t.PYCON, fila);
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kGeneral) += exempt - parts.Acomiadament - parts.ClasseP;

@@ -7,6 +7,7 @@
 // Social Security contributions come from elsewhere (the accumulation's own six fields, or the
 // salary's own amount and else the settlement lines of PYLCS).
 
+#include "M61TAULA.h"
 #include "Money.h"
 #include "OldUtilities.h"
 
@@ -14,8 +15,8 @@
 #include <QStringList>
 
 #include <array>
+#include <unordered_map>
 
-class TM61Taula;
 
 // The field names of one kind of work-table row.
 struct tFont190 {
@@ -32,6 +33,34 @@ struct tFont190 {
 const tFont190& FontAcumulats190();
 const tFont190& FontSalaris190();
 
+// A number field's amount, read straight from its bytes when they are a plain number (blanks, an
+// optional minus, digits and at most four decimals): the amount AsMoney gives, which reads
+// every other form and raises for what is no amount.
+Money ImportCamp190(const TM61Camp& parCamp);
+
+// The fields every row of a worker group is read by, found once on the open work table: a
+// year's rows read them thousands of times.
+struct tCampsFont190 {
+    tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen);
+    TM61Camp NIFEMP, NIFTRA, CT_INF_1, ADMINIST, NUMERO, NUMVAR, Periode;
+    TM61Camp BREN_PDI, RREN_PDI, BREN_PES, RREN_PES, BEXENTA, MES_IRPF;
+    std::array<TM61Camp, 6> IT;  // P_ENF_IM, P_ENFAIM, P_ENFEIM, P_ACC_IM, P_ACCAIM, P_ACCEIM
+};
+
+// The fields of an open table found once each, by the address of the name a call writes: every
+// worker's lines write the same fields of REGIS.
+class tCampsTaula190 {
+public:
+    explicit tCampsTaula190(TM61Taula& parTaula) : fTaula(parTaula) {}
+    // parNom: a name with static storage (a literal, or a text made once and kept).
+    TM61Camp& operator()(const char* parNom);
+    TM61Camp& operator()(const QString& parNom);
+
+private:
+    TM61Taula& fTaula;
+    std::unordered_map<const void*, TM61Camp> fCamps;
+};
+
 // The tables a worker group is read and written with. PYLCS is needed for salaries only.
 struct tTaulesTreballador190 {
     TM61Taula& Origen;  // the work table, on the group's current row
@@ -45,6 +74,7 @@ struct tTaulesTreballador190 {
     TM61Taula& PYTRAAnterior;
     TM61Taula& PYINTAnterior;
     TM61Taula& REGIS;
+    tCampsTaula190& CampsREGIS;
 };
 
 // One ordinary block of the accumulator.
@@ -101,8 +131,8 @@ QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Ta
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA);
 
 // Adds the work table's current row into the accumulator.
-void AcumulaRegistreTreballador190(const tFont190& parFont, AcumuladorTreballador190& parAcumulador,
-                                   const tTaulesTreballador190& parTaules);
+void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190& parCamps,
+                                   AcumuladorTreballador190& parAcumulador, const tTaulesTreballador190& parTaules);
 // Writes the group's lines into REGIS and clears what it wrote; PYTRA and PYEMP go back.
 void GravaLiniesTreballador190(AcumuladorTreballador190& parAcumulador, const tTaulesTreballador190& parTaules);
 

@@ -13,6 +13,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,6 +292,58 @@ TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
     } catch (const EM61TaulaError& e) {
         EXPECT_TRUE(e.Missatge().contains(p + "BREN_PDI")) << e.Missatge().toStdString();
         EXPECT_TRUE(e.Missatge().contains(GetParam().Salaris ? "PYSAL" : "PYTRX", Qt::CaseInsensitive)) << e.Missatge().toStdString();
+    }
+}
+
+TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
+{
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
+        if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
+            break;
+    ASSERT_FALSE(mensuals_.Eof());
+    mensuals_.Edit();
+    mensuals_.FieldByName(p + "BREN_PDI").SetAsString(QStringLiteral("1000"));
+    mensuals_.FieldByName(p + "RREN_PDI").SetAsString(QStringLiteral("-7.5"));
+    mensuals_.Post();
+    Copia();
+    // Right-aligned in the field's width, and a blank number (every row's first concept) as the
+    // zero of its decimals, in the first row copied and in each later one.
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    EXPECT_EQ(treball_->FieldByName(p + "BREN_PDI").AsBytes(), QByteArray("       1000"));
+    EXPECT_EQ(treball_->FieldByName(p + "RREN_PDI").AsBytes(), QByteArray("      -7.5"));
+    int files = 0;
+    for (; !treball_->Eof(); treball_->Next(), ++files)
+        EXPECT_EQ(treball_->FieldByName(p + "VUNIT18").AsBytes(), QByteArray("      0.0000")) << files;
+    EXPECT_GT(files, 2);
+}
+
+TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
+{
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    const QString camp = (GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_")) + QStringLiteral("BREN_PDI");
+    // Plain numbers, forms only the general reading takes, and what is no amount.
+    const char* casos[] = {"1000", "-7.5", "0.01", "-0", "12345678.12", "0.12345", "+5", "5.", ".5", "1e3", "",
+                           "  12 ", "1 2", "--1", "***", "\t3"};
+    for (const char* cas : casos) {
+        SCOPED_TRACE(cas);
+        treball_->Edit();
+        TM61Camp import = treball_->FieldByName(camp);
+        import.SetAsBytes(QByteArray(cas));
+        std::optional<Money> esperat;
+        try {
+            esperat = import.AsMoney();
+        } catch (const EM61TaulaError&) {
+        }
+        if (esperat)
+            EXPECT_EQ(ImportCamp190(import), *esperat);
+        else
+            EXPECT_THROW(ImportCamp190(import), EM61TaulaError);
+        treball_->Cancel();
     }
 }
 
