@@ -357,7 +357,7 @@ void tRTFMerge::RestauraPlantilla()
     // falls back to the copy.
     if (&document == fEstat->DocumentRestaurat && plantilla.Body.get() == fEstat->CosRestaurat) {
         // No layout while undoing: the outputs lay the letter out again on their page.
-        document.setPageSize(QSizeF());
+        document.setPageSize(QSizeF(0, 0));
         // The steps count commands, an undo takes back a whole edit of several.
         for (int passos = document.availableUndoSteps(); passos > fEstat->PassosRestaurats;) {
             document.undo();
