@@ -9,6 +9,7 @@
 #include "Rtf.h"
 
 #include <QStringList>
+#include <QTextFormat>
 
 #include <climits>
 #include <memory>
@@ -19,6 +20,12 @@ struct tRTFMerge::TEstatExecucio {
     std::unique_ptr<TM61MERG0F> Formulari;
     // The template as loaded (the storage a record's merge starts from).
     rtf::RichText Plantilla;
+    // The editor's document last set from the template, that template's body and the undo steps
+    // the document had then: a letter merged on it is taken back by undoing what came after.
+    const QTextDocument* DocumentRestaurat = nullptr;
+    const QTextDocument* CosRestaurat = nullptr;
+    int PassosRestaurats = 0;
+    QTextFrameFormat MarcRestaurat;
     bool PlantillaCarregada = true;
     bool Membret = false;
     bool Constant = false;

@@ -30,7 +30,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -293,9 +297,90 @@ bool tRTFMerge::CarregaPlantilla()
     return true;
 }
 
+namespace {
+
+// The frame a block lies in, and its cell when that frame is a table (the document's own frame,
+// which the editor sets, aside).
+bool MateixMarc(const QTextBlock& parA, const QTextBlock& parB)
+{
+    const QTextFrame* a = parA.document()->frameAt(parA.position());
+    const QTextFrame* b = parB.document()->frameAt(parB.position());
+    if (!a || !b)
+        return false;
+    const bool arrelA = a == parA.document()->rootFrame();
+    const bool arrelB = b == parB.document()->rootFrame();
+    if (arrelA || arrelB)
+        return arrelA && arrelB;
+    if (a->frameFormat() != b->frameFormat())
+        return false;
+    const auto* taulaA = qobject_cast<const QTextTable*>(a);
+    const auto* taulaB = qobject_cast<const QTextTable*>(b);
+    if (!taulaA || !taulaB)
+        return !taulaA && !taulaB;
+    const QTextTableCell celaA = taulaA->cellAt(parA.position());
+    const QTextTableCell celaB = taulaB->cellAt(parB.position());
+    return celaA.row() == celaB.row() && celaA.column() == celaB.column() && celaA.format() == celaB.format();
+}
+
+// The same blocks, frames and runs of text with the same formats (the document's own frame, which
+// the editor sets, aside).
+bool MateixContingut(const QTextDocument& parA, const QTextDocument& parB)
+{
+    if (parA.blockCount() != parB.blockCount() || parA.characterCount() != parB.characterCount())
+        return false;
+    for (QTextBlock a = parA.begin(), b = parB.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+        if (a.text() != b.text() || a.blockFormat() != b.blockFormat() || a.charFormat() != b.charFormat()
+            || !MateixMarc(a, b))
+            return false;
+        auto tros = a.begin();
+        auto altre = b.begin();
+        for (; !tros.atEnd() && !altre.atEnd(); ++tros, ++altre)
+            if (tros.fragment().position() != altre.fragment().position()
+                || tros.fragment().length() != altre.fragment().length()
+                || tros.fragment().charFormat() != altre.fragment().charFormat())
+                return false;
+        if (!tros.atEnd() || !altre.atEnd())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void tRTFMerge::RestauraPlantilla()
 {
-    Editor().PosaTextRic(fEstat->Plantilla);
+    TM61WPRichText& editor = Editor();
+    QTextDocument& document = *editor.document();
+    const rtf::RichText& plantilla = fEstat->Plantilla;
+    // The letter before was merged on the template's copy: undoing the merge is far cheaper than
+    // a new copy, which the editor would lay out again. Anything but the template after the undo
+    // falls back to the copy.
+    if (&document == fEstat->DocumentRestaurat && plantilla.Body.get() == fEstat->CosRestaurat) {
+        // No layout while undoing: the outputs lay the letter out again on their page.
+        document.setPageSize(QSizeF(0, 0));
+        // The steps count commands, an undo takes back a whole edit of several.
+        for (int passos = document.availableUndoSteps(); passos > fEstat->PassosRestaurats;) {
+            document.undo();
+            const int queden = document.availableUndoSteps();
+            if (queden >= passos)
+                break;
+            passos = queden;
+        }
+        if (document.availableUndoSteps() == fEstat->PassosRestaurats
+            && document.rootFrame()->frameFormat() == fEstat->MarcRestaurat && MateixContingut(document, *plantilla.Body)) {
+            rtf::RichText capcaleres = plantilla;
+            capcaleres.Body = nullptr;
+            const rtf::RichText copia = capcaleres.Clone();
+            editor.Pagina = copia.Page;
+            editor.CapcaleresPeus = copia.HeadersFooters;
+            return;
+        }
+    }
+    editor.PosaTextRic(plantilla);
+    fEstat->DocumentRestaurat = editor.document();
+    fEstat->CosRestaurat = plantilla.Body.get();
+    fEstat->PassosRestaurats = editor.document()->availableUndoSteps();
+    fEstat->MarcRestaurat = editor.document()->rootFrame()->frameFormat();
 }
 
 void tRTFMerge::RecarregaPlantillaRegistre()

@@ -26,8 +26,10 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 
@@ -185,6 +187,72 @@ TEST_F(MergeOutputs, APaperThePrinterCannotHoldEndsTheRunWithItsMessage)
     ASSERT_EQ(fMissatges.size(), 1);
     EXPECT_TRUE(fMissatges[0].contains(QStringLiteral("rango"))) << fMissatges[0].toStdString();
     EXPECT_FALSE(QFile::exists(LocalVeltr(QStringLiteral("CARTEL.PDF"))));
+}
+
+// Each letter of one PDF starts again from the template: its fields, in paragraphs and in a table,
+// filled with its own company's values (an empty value a blank) and nothing left of the letter before.
+TEST_F(MergeOutputs, EachLetterOfAPDFIsTheTemplateFilledWithItsOwnCompany)
+{
+    rtf::RichText text;
+    text.Page = PaginaRTFM61();
+    QTextCursor cursor(text.Body.get());
+    const auto camp = [&cursor](const QString& parNom, bool parNegreta = false) {
+        QTextCharFormat format;
+        format.setProperty(rtf::MergeFieldProperty, parNom);
+        if (parNegreta)
+            format.setFontWeight(QFont::Bold);
+        cursor.insertText(TextCampFusio(parNom), format);
+        cursor.setCharFormat(QTextCharFormat());
+    };
+    cursor.insertText(QStringLiteral("Estimado cliente "));
+    camp(QStringLiteral("0040E_NOMBRE"));
+    cursor.insertText(QStringLiteral(":"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("A la atención de "));
+    camp(QStringLiteral("0040E_PERSONA"), true);
+    cursor.insertTable(1, 2);
+    camp(QStringLiteral("0040E_DOMICIL"));
+    cursor.movePosition(QTextCursor::NextCell);
+    camp(QStringLiteral("0040E_LOCALID"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("Fin de la carta."));
+    QFile fitxer(fPlantilla);
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fitxer.write(rtf::WriteRich(text));
+    fitxer.close();
+
+    ASSERT_TRUE(Exporta(LocalVeltr(QStringLiteral("CARTAS.PDF"))));
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(LocalVeltr(QStringLiteral("CARTAS.PDF"))), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 4);
+    const QStringList noms = {QStringLiteral("ASESORÍA LÓPEZ, S.L."), QStringLiteral("TALLERES PUIG, S.A."),
+                              QStringLiteral("CONSTRUCCIONES RUIZ"), QStringLiteral("FERRETERÍA SOLER")};
+    const QStringList persones = {QStringLiteral("Ana López"), QStringLiteral("Pere Puig"), QString(),
+                                  QStringLiteral("Marta Soler")};
+    const QStringList domicilis = {QStringLiteral("C/ Mayor, 1"), QStringLiteral("Av. Diagonal, 100"), QString(),
+                                   QStringLiteral("-")};
+    const QStringList localitats = {QStringLiteral("17001 GIRONA"), QStringLiteral("Barcelona"),
+                                    QStringLiteral("Lleida"), QStringLiteral("Vic")};
+    for (int i = 0; i < 4; ++i) {
+        // The PDF's text comes in runs broken anywhere: compared without spaces or line ends.
+        const auto compacte = [](QString parText) { return parText.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString pagina = compacte(pdf.getAllText(i).text());
+        const auto conte = [&](const QString& parText) { return pagina.contains(compacte(parText)); };
+        EXPECT_TRUE(conte(QStringLiteral("Estimado cliente ") + noms[i] + u':')) << i << pagina.toStdString();
+        EXPECT_TRUE(conte(QStringLiteral("A la atención de ") + persones[i])) << i << pagina.toStdString();
+        EXPECT_TRUE(conte(localitats[i])) << i << pagina.toStdString();
+        EXPECT_TRUE(conte(QStringLiteral("Fin de la carta."))) << i << pagina.toStdString();
+        if (!domicilis[i].isEmpty()) {
+            EXPECT_TRUE(conte(domicilis[i])) << i << pagina.toStdString();
+        }
+        EXPECT_FALSE(pagina.contains(u'X')) << i << pagina.toStdString();
+        for (int altre = 0; altre < 4; ++altre) {
+            if (altre == i)
+                continue;
+            EXPECT_FALSE(conte(noms[altre])) << i << " " << altre << pagina.toStdString();
+            EXPECT_FALSE(conte(localitats[altre])) << i << " " << altre << pagina.toStdString();
+        }
+    }
 }
 
 // With the data on a data server the RTF output file is written through a copy: a copy that
