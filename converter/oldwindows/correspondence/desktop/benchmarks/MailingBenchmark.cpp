@@ -176,6 +176,34 @@ size_t LlegeixMissatgeCurl(char* parDesti, size_t parMida, size_t parNombre, voi
     return copia;
 }
 
+// A session on the test server with curl's plain options, as the old sender's account sets them.
+CURL* SessioCurlNua(const QByteArray& parUrl, const QByteArray& parCertificats)
+{
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, parUrl.constData());
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_CAINFO, parCertificats.constData());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, "ana");
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, "secreta");
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, "<asesoria@taxora.es>");
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &LlegeixMissatgeCurl);
+    return curl;
+}
+
+// One message to client number parClient on that session's connection.
+CURLcode EnviaCurlNu(CURL* parCurl, int parClient, const QByteArray& parMissatge)
+{
+    const QByteArray per = "<cliente" + QByteArray::number(parClient) + "@acme.es>";
+    curl_slist* destins = curl_slist_append(nullptr, per.constData());
+    LecturaCurl lectura{&parMissatge, 0};
+    curl_easy_setopt(parCurl, CURLOPT_MAIL_RCPT, destins);
+    curl_easy_setopt(parCurl, CURLOPT_READDATA, &lectura);
+    const CURLcode codi = curl_easy_perform(parCurl);
+    curl_slist_free_all(destins);
+    return codi;
+}
+
 void BM_BareCurlOneConnection(benchmark::State& parState)
 {
     Framework();
@@ -192,23 +220,9 @@ void BM_BareCurlOneConnection(benchmark::State& parState)
         auto servidor = std::make_unique<ServidorCorreuProva>(ServidorCorreuProva::Smtp, QList<QByteArray>());
         const QByteArray url = "smtp://" + servidor->Servidor().toUtf8();
         parState.ResumeTiming();
-        CURL* curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_CAINFO, certificats.constData());
-        curl_easy_setopt(curl, CURLOPT_USERNAME, "ana");
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, "secreta");
-        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, "<asesoria@taxora.es>");
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &LlegeixMissatgeCurl);
+        CURL* curl = SessioCurlNua(url, certificats);
         for (int n = 0; n < destinataris; ++n) {
-            const QByteArray per = "<cliente" + QByteArray::number(n + 1) + "@acme.es>";
-            curl_slist* destins = curl_slist_append(nullptr, per.constData());
-            LecturaCurl lectura{&missatges.at(n), 0};
-            curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destins);
-            curl_easy_setopt(curl, CURLOPT_READDATA, &lectura);
-            const CURLcode codi = curl_easy_perform(curl);
-            curl_slist_free_all(destins);
+            const CURLcode codi = EnviaCurlNu(curl, n + 1, missatges.at(n));
             if (codi != CURLE_OK) {
                 curl_easy_cleanup(curl);
                 parState.SkipWithError(curl_easy_strerror(codi));
@@ -289,24 +303,9 @@ void BM_BareGMimeCurlOneConnection(benchmark::State& parState)
         }
         const QByteArray html = document.toHtml().toUtf8();
         const QByteArray text = document.toPlainText().toUtf8();
-        CURL* curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_CAINFO, certificats.constData());
-        curl_easy_setopt(curl, CURLOPT_USERNAME, "ana");
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, "secreta");
-        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, "<asesoria@taxora.es>");
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &LlegeixMissatgeCurl);
+        CURL* curl = SessioCurlNua(url, certificats);
         for (int n = 1; n <= destinataris; ++n) {
-            const QByteArray missatge = MissatgeGMime(n, html, text);
-            const QByteArray per = "<cliente" + QByteArray::number(n) + "@acme.es>";
-            curl_slist* destins = curl_slist_append(nullptr, per.constData());
-            LecturaCurl lectura{&missatge, 0};
-            curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destins);
-            curl_easy_setopt(curl, CURLOPT_READDATA, &lectura);
-            const CURLcode codi = curl_easy_perform(curl);
-            curl_slist_free_all(destins);
+            const CURLcode codi = EnviaCurlNu(curl, n, MissatgeGMime(n, html, text));
             if (codi != CURLE_OK) {
                 curl_easy_cleanup(curl);
                 parState.SkipWithError(curl_easy_strerror(codi));
