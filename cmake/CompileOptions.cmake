@@ -48,7 +48,7 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 # size when a build with TAXORA_UNITY_BATCH_SIZE=0 (each target's sources in a single unit)
 # compiles, which is how a source added later is checked.
 option(TAXORA_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(TAXORA_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unit of a unity build (0: the whole target)")
+set(TAXORA_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unit of a unity build (0: the whole target)")
 if(TAXORA_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TAXORA_UNITY_BATCH_SIZE})

@@ -187,6 +187,10 @@ function(taxora_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${ARG_INCLUDES})
   taxora_test_debug_info(${name})
+  # Through the shared precompiled header (cmake/SharedPch.cmake) GCC 12 reports its known false
+  # positive on libstdc++'s inlined copy in std::string's operator+ (a bound of the string's own
+  # buffer) as the benchmark's, which it does not when it reads <string> from its text.
+  target_compile_options(${name} PRIVATE -Wno-array-bounds)
   if(TAXORA_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "benchmark"

@@ -16,6 +16,7 @@ set(TAXORA_UNITY_SEPARATE
   m72/users/backup/CopiaSeguretatRecuperacioExecucio.cpp
   m72/users/backup/DuplicatDades.cpp
   m72/users/backup/desktop/M72.Operacions.CopiaSeguretatProgres.cpp
+  payroll/tests/WorkerCalculationTest.cpp
   tax/returns/informative/desktop/TX.Declaracio190.Detall.cpp
   tax/returns/informative/desktop/TX.DeclaracionsInformatives.Installa.cpp
   tax/returns/informative/tests/Declaracio184Test.cpp
