@@ -131,7 +131,8 @@ TEST_P(Importacio390Test2017, The303SplitAtTheFourExtraRatesFillsTheirBoxesAndIs
 // same, on a cash-basis row and on an ordinary one.
 TEST_P(Importacio390Test2017, TheAccumulatedRowEqualsItsBoxesWrittenThenTheStoredRowRecomputed)
 {
-    D303("1T", 0, "D_001,D_002,D_003,D_028,D_029,D_028_7,D_029_7,D_028_16,D_029_16", "1000,21,210,300,39,100,7,200,32");
+    D303("1T", 0, "D_001,D_002,D_003,D_010,D_011,D_028,D_029,D_028_7,D_029_7,D_028_16,D_029_16",
+         "1000,21,210,400,84,300,39,100,7,200,32");
     D303("2T", 0, "D_030,D_030_18,D_038,D_038_8", "50,50,20,20");
     for (const char* caixa : {"S", "N"}) {
         SCOPED_TRACE(caixa);
@@ -151,7 +152,8 @@ TEST_P(Importacio390Test2017, TheAccumulatedRowEqualsItsBoxesWrittenThenTheStore
 
         Avisos.clear();
         ASSERT_TRUE(Acumula());
-        EXPECT_TRUE(Avisos.isEmpty()) << Avisos.join(u'\n').toStdString();
+        // Intra-community acquisitions in [25] are told of.
+        EXPECT_EQ(Avisos, QStringList{TextImportacio(33458)});
         auto q = Connexio().Open(QStringLiteral("SELECT * FROM TX390 WHERE D_EMPRESA IN (%1,%2) ORDER BY D_EMPRESA")
                                      .arg(cEmpresa)
                                      .arg(cEmpresa + 1));
@@ -169,7 +171,8 @@ TEST_P(Importacio390Test2017, TheAccumulatedRowEqualsItsBoxesWrittenThenTheStore
             }
         EXPECT_EQ(diferents, 0);
         // The walk writes [643] from the 303s, over the stored one.
-        EXPECT_EQ(Casella(33), Imp("1000"));
+        EXPECT_EQ(Casella(25), Imp("400"));
+        EXPECT_EQ(Casella(33), Imp("1400"));
     }
 }
 
