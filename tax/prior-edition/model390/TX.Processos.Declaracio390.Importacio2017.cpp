@@ -159,6 +159,49 @@ private:
     bool fPrimer = true;
 };
 
+// A box of the 390 by its name ("D_033").
+bool EsCasella390(const QString& parCamp)
+{
+    return parCamp.size() == 5 && parCamp.startsWith(QLatin1String("D_")) && parCamp.at(2).isDigit()
+           && parCamp.at(3).isDigit() && parCamp.at(4).isDigit();
+}
+
+// The 390 row just written as the computation sees it: the amounts the accumulation holds, every
+// other column as the row stores it. What the computation writes is kept for one UPDATE.
+class tFila390Acumulada : public tTXFila390 {
+public:
+    explicit tFila390Acumulada(const tM72Opcions& parValors)
+    {
+        for (const tM72Opcio& o : parValors.fOpcions) {
+            const QString camp = o.Clau.toUpper();
+            if (EsCasella390(camp) && o.Valor.metaType() == QMetaType::fromType<Money>())
+                fValors.insert(camp, o.Valor);
+        }
+    }
+    bool Te(const QString& parCamp) const { return fValors.contains(parCamp.toUpper()); }
+    void Llegeix(const DbQuery& parQuery)
+    {
+        for (int i = 0; i < parQuery.FieldCount(); ++i)
+            fValors.insert(parQuery.FieldName(i).toUpper(), parQuery.Value(i));
+    }
+    QVariant Valor(const QString& parCamp) const override { return fValors.value(parCamp.toUpper()); }
+    void Posa(const QString& parCamp, const QVariant& parValor) override
+    {
+        fValors.insert(parCamp.toUpper(), parValor);
+        fEscrites.fPosaValorOpcio(parCamp.toUpper(), parValor);
+    }
+    bool Editant() const override { return true; }
+    void Edita() override {}
+    void Grava() override {}
+    const tM72Opcions& Escrites() const { return fEscrites; }
+
+private:
+    QHash<QString, QVariant> fValors;
+    tM72Opcions fEscrites;
+};
+
+const QString cClauTX390 = QStringLiteral(" WHERE (D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)");
+
 }  // namespace
 
 void InicialitzaCaselles390(tM72Opcions& parOpcions)
@@ -239,7 +282,43 @@ bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread
         return false;
     if (valors.Count() == 0)
         return true;
-    return EscriuAcumulat303(parThread, valors, parEmpresa, parPeriode, numDec);
+    return EscriuIRecalculaAcumulat303(parThread, valors, parEmpresa, parPeriode, numDec);
+}
+
+bool tTX72ProcessosImportacio390::EscriuIRecalculaAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors,
+                                                              int parEmpresa, tPeriode parPeriode, int parNumDec) const
+{
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    parValors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), principal ? principal->LUsuari() : parThread.LUsuari());
+    DbConnection& connexio = parThread.GetConnexioEmpresa();
+    const QString periode = TexteCodiPeriode(parPeriode);
+    if (!ActualitzaDeclaracio390(connexio, parValors, parEmpresa, periode, parNumDec, false))
+        return false;
+    const tM72Opcions clau = DbParams({{QStringLiteral("E"), parEmpresa}, {QStringLiteral("P"), periode},
+                                       {QStringLiteral("N"), parNumDec}});
+    if (fColumnes390.isEmpty()) {
+        auto totes = connexio.Open(QStringLiteral("SELECT * FROM TX390") + cClauTX390, clau);
+        for (int i = 0; i < totes->FieldCount(); ++i)
+            fColumnes390 << totes->FieldName(i).toUpper();
+    }
+    // The row as written: the amounts held here, the rest (texts as the columns cut them) read.
+    tFila390Acumulada fila(parValors);
+    QStringList altres;
+    for (const QString& columna : fColumnes390)
+        if (!fila.Te(columna))
+            altres << columna;
+    auto query = connexio.Open(QStringLiteral("SELECT ") + altres.join(u',') + QStringLiteral(" FROM TX390") + cClauTX390,
+                               clau);
+    if (!query->Next())
+        return true;
+    fila.Llegeix(*query);
+    query.reset();
+    if (CalculaCaselles390(fila, quint32(0))
+        && !ActualitzaDeclaracio390(connexio, fila.Escrites(), parEmpresa, periode, parNumDec, false))
+        return false;
+    if (!Money::fromVariant(fila.Valor(QStringLiteral("D_025"))).isZero() && EntornImportacio().Avis)
+        EntornImportacio().Avis(TextImportacio(33458));
+    return true;
 }
 
 bool tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(tM72DadesDeThread& parThread, int parEmpresa,

@@ -36,6 +36,15 @@ protected:
     // The 2017 computation (ed2017::RecalculaDeclaracioImportada390).
     void RecalculaImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
                             const QString& parPeriode, int parNumDec) const override;
+
+private:
+    // The accumulated boxes written, then the 2017 computation run on them and on the row's
+    // other columns, read alone.
+    bool EscriuIRecalculaAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa,
+                                     tPeriode parPeriode, int parNumDec) const;
+
+    // TX390's columns, read once.
+    mutable QStringList fColumnes390;
 };
 
 // Every box an import fills at its empty value, the 72 boxes of the 7, 8, 16 and 18 % lines too.

@@ -126,6 +126,56 @@ TEST_P(Importacio390Test2017, The303SplitAtTheFourExtraRatesFillsTheirBoxesAndIs
     EXPECT_EQ(Casella(192), Money());
 }
 
+// The accumulation computes the row from the boxes it holds and the row's other columns; the same
+// boxes written and the whole stored row then read back and recomputed leave every column the
+// same, on a cash-basis row and on an ordinary one.
+TEST_P(Importacio390Test2017, TheAccumulatedRowEqualsItsBoxesWrittenThenTheStoredRowRecomputed)
+{
+    D303("1T", 0, "D_001,D_002,D_003,D_010,D_011,D_028,D_029,D_028_7,D_029_7,D_028_16,D_029_16",
+         "1000,21,210,400,84,300,39,100,7,200,32");
+    D303("2T", 0, "D_030,D_030_18,D_038,D_038_8", "50,50,20,20");
+    for (const char* caixa : {"S", "N"}) {
+        SCOPED_TRACE(caixa);
+        const QString guardades = QStringLiteral("D_IVA_CAJ='%1',D_643=500,D_644=105,D_061=12.34,D_508=9")
+                                      .arg(QLatin1String(caixa));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TX390 WHERE D_EMPRESA IN (%1,%2)").arg(cEmpresa).arg(cEmpresa + 1));
+        D390(0, guardades);
+        D390(0, guardades, cEmpresa + 1);
+
+        // The earlier way: the boxes written, then the stored row read back and recomputed.
+        tM72Opcions valors;
+        ASSERT_TRUE(ed2017::tTX72ProcessosImportacio390::Verifica303(*context, cEmpresa, peAnual, false, false, valors))
+            << Avisos.join(u'\n').toStdString();
+        valors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), context->LUsuari());
+        ASSERT_TRUE(ActualitzaDeclaracio390(Connexio(), valors, cEmpresa + 1, QStringLiteral("AN"), 0, false));
+        ed2017::RecalculaDeclaracioImportada390(*context, Connexio(), cEmpresa + 1, QStringLiteral("AN"), 0);
+
+        Avisos.clear();
+        ASSERT_TRUE(Acumula());
+        // Intra-community acquisitions in [25] are told of.
+        EXPECT_EQ(Avisos, QStringList{TextImportacio(33458)});
+        auto q = Connexio().Open(QStringLiteral("SELECT * FROM TX390 WHERE D_EMPRESA IN (%1,%2) ORDER BY D_EMPRESA")
+                                     .arg(cEmpresa)
+                                     .arg(cEmpresa + 1));
+        ASSERT_TRUE(q->Next());
+        std::vector<QVariant> acumulada;
+        for (int i = 0; i < q->FieldCount(); ++i)
+            acumulada.push_back(q->Value(i));
+        ASSERT_TRUE(q->Next());
+        int diferents = 0;
+        for (int i = 0; i < q->FieldCount(); ++i)
+            if (q->FieldName(i).toUpper() != QLatin1String("D_EMPRESA") && acumulada[size_t(i)] != q->Value(i)) {
+                ++diferents;
+                ADD_FAILURE() << q->FieldName(i).toStdString() << ": " << acumulada[size_t(i)].toString().toStdString()
+                              << " / " << q->Value(i).toString().toStdString();
+            }
+        EXPECT_EQ(diferents, 0);
+        // The walk writes [643] from the 303s, over the stored one.
+        EXPECT_EQ(Casella(25), Imp("400"));
+        EXPECT_EQ(Casella(33), Imp("1400"));
+    }
+}
+
 TEST_P(Importacio390Test2017, QuarterlyEightPerCentLinesAddUpWithTheirSigns)
 {
     D390(0);
