@@ -288,12 +288,10 @@ bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread
 bool tTX72ProcessosImportacio390::EscriuIRecalculaAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors,
                                                               int parEmpresa, tPeriode parPeriode, int parNumDec) const
 {
-    tM72DadesDeThread* principal = ThreadPrincipal();
-    parValors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), principal ? principal->LUsuari() : parThread.LUsuari());
-    DbConnection& connexio = parThread.GetConnexioEmpresa();
-    const QString periode = TexteCodiPeriode(parPeriode);
-    if (!ActualitzaDeclaracio390(connexio, parValors, parEmpresa, periode, parNumDec, false))
+    QString periode;
+    if (!EscriuSumes303(parThread, parValors, parEmpresa, parPeriode, parNumDec, periode))
         return false;
+    DbConnection& connexio = parThread.GetConnexioEmpresa();
     const tM72Opcions clau = DbParams({{QStringLiteral("E"), parEmpresa}, {QStringLiteral("P"), periode},
                                        {QStringLiteral("N"), parNumDec}});
     if (fColumnes390.isEmpty()) {

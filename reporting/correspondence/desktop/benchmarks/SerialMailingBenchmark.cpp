@@ -226,6 +226,28 @@ void BM_EnviamentSerie(benchmark::State& parEstat, tM72Engine parMotor)
     parEstat.counters["messages"] = empreses;
 }
 
+// The spooler's rows as the builder writes them for the letter, one per company.
+tFilesSpooler FilesDelConstructor(Bases& parBd, int parEmpreses)
+{
+    DbConnection& correu = parBd.Correu();
+    tM72EditorRTF missatge;
+    Comprova(missatge.CarregaRTF(cCarta), "the letter");
+    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
+    Comprova(EnviamentSerie(parBd, missatge) == cEnviamentsCreats, "the rows to insert");
+    tFilesSpooler files = LlegeixSpooler(correu);
+    Comprova(files.Valors.size() == parEmpreses, "one row per company");
+    return files;
+}
+
+// The positional INSERT of a spooler row of those columns.
+QString InsercioSpooler(const tFilesSpooler& parFiles)
+{
+    QStringList marques;
+    for (qsizetype i = 0; i < parFiles.Columnes.size(); ++i)
+        marques << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO SPOOLER (%1) VALUES (%2)").arg(parFiles.Columnes.join(u','), marques.join(u','));
+}
+
 void BM_InsercionsDirectes(benchmark::State& parEstat, tM72Engine parMotor)
 {
     if (Omet(parEstat, parMotor))
@@ -233,17 +255,8 @@ void BM_InsercionsDirectes(benchmark::State& parEstat, tM72Engine parMotor)
     const int empreses = int(parEstat.range(0));
     Bases& bd = Bd(parMotor, empreses);
     DbConnection& correu = bd.Correu();
-    tM72EditorRTF missatge;
-    Comprova(missatge.CarregaRTF(cCarta), "the letter");
-    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
-    Comprova(EnviamentSerie(bd, missatge) == cEnviamentsCreats, "the packages to insert");
-    const tFilesSpooler files = LlegeixSpooler(correu);
-    Comprova(files.Valors.size() == empreses, "one package per company");
-    QStringList marques;
-    for (qsizetype i = 0; i < files.Columnes.size(); ++i)
-        marques << QStringLiteral("?");
-    const QString sql =
-        QStringLiteral("INSERT INTO SPOOLER (%1) VALUES (%2)").arg(files.Columnes.join(u','), marques.join(u','));
+    const tFilesSpooler files = FilesDelConstructor(bd, empreses);
+    const QString sql = InsercioSpooler(files);
     for (auto _ : parEstat) {
         correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
         QElapsedTimer rellotge;
@@ -329,21 +342,12 @@ void BM_LecturaFusioIInsercionsNues(benchmark::State& parEstat, tM72Engine parMo
     Bases& bd = Bd(parMotor, empreses);
     DbConnection& correu = bd.Correu();
     DbConnection& tx = bd.Context->GetConnexioEmpresa();
-    tM72EditorRTF missatge;
-    Comprova(missatge.CarregaRTF(cCarta), "the letter");
-    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
-    Comprova(EnviamentSerie(bd, missatge) == cEnviamentsCreats, "the rows to insert");
     // Every column but the package and the address as the builder wrote them.
-    const tFilesSpooler files = LlegeixSpooler(correu);
-    Comprova(files.Valors.size() == empreses, "one row per company");
+    const tFilesSpooler files = FilesDelConstructor(bd, empreses);
     const qsizetype colPaquet = files.Columnes.indexOf(QStringLiteral("S_MENSAJE"));
     const qsizetype colAdreca = files.Columnes.indexOf(QStringLiteral("S_DADDR"));
     Comprova(colPaquet >= 0 && colAdreca >= 0, "the package and address columns");
-    QStringList marques;
-    for (qsizetype i = 0; i < files.Columnes.size(); ++i)
-        marques << QStringLiteral("?");
-    const QString insercio =
-        QStringLiteral("INSERT INTO SPOOLER (%1) VALUES (%2)").arg(files.Columnes.join(u','), marques.join(u','));
+    const QString insercio = InsercioSpooler(files);
     const QString seleccio = ConsultaEnviamentSerie(
         QStringLiteral("TXEMP"),
         AfegeixCondicionsEnviament(SeleccioDestinatarisPerMedi(teEMail, tM72SeleccioCartes::Todos, QStringLiteral("E_E_MAIL"),

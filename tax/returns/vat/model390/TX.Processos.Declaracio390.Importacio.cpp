@@ -370,15 +370,23 @@ bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread
     return EscriuAcumulat303(parThread, valors, parEmpresa, parPeriode, numDec);
 }
 
-bool tTX72ProcessosImportacio390::EscriuAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa,
-                                                    tPeriode parPeriode, int parNumDec) const
+bool tTX72ProcessosImportacio390::EscriuSumes303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa,
+                                                 tPeriode parPeriode, int parNumDec, QString& parCodiPeriode) const
 {
     tM72DadesDeThread* principal = ThreadPrincipal();
     parValors.fPosaValorOpcio(QStringLiteral("D_USUARIO"), principal ? principal->LUsuari() : parThread.LUsuari());
-    DbConnection& connexio = parThread.GetConnexioEmpresa();
-    const QString periode = TexteCodiPeriode(parPeriode);
-    if (!ActualitzaDeclaracio390(connexio, parValors, parEmpresa, periode, parNumDec, false))
+    parCodiPeriode = TexteCodiPeriode(parPeriode);
+    return ActualitzaDeclaracio390(parThread.GetConnexioEmpresa(), parValors, parEmpresa, parCodiPeriode, parNumDec,
+                                   false);
+}
+
+bool tTX72ProcessosImportacio390::EscriuAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa,
+                                                    tPeriode parPeriode, int parNumDec) const
+{
+    QString periode;
+    if (!EscriuSumes303(parThread, parValors, parEmpresa, parPeriode, parNumDec, periode))
         return false;
+    DbConnection& connexio = parThread.GetConnexioEmpresa();
     RecalculaImportada(parThread, connexio, parEmpresa, periode, parNumDec);
     auto query = connexio.Open(QStringLiteral("SELECT D_025 FROM TX390 ") + cClau390,
                                DbParams({{QStringLiteral("D_EMPRESA"), parEmpresa},

@@ -79,6 +79,10 @@ protected:
     // UPDATE failed.
     bool EscriuAcumulat303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa, tPeriode parPeriode,
                            int parNumDec) const;
+    // Its first part, for every edition: the sums and the user written into the return of the
+    // period (its code in parCodiPeriode); false when the UPDATE failed.
+    bool EscriuSumes303(tM72DadesDeThread& parThread, tM72Opcions& parValors, int parEmpresa, tPeriode parPeriode,
+                        int parNumDec, QString& parCodiPeriode) const;
 };
 
 // Every box an import fills, at its empty value (0, or the empty text of the text boxes).
