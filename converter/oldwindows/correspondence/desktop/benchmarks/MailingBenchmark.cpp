@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QTextDocument>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -204,6 +205,24 @@ CURLcode EnviaCurlNu(CURL* parCurl, int parClient, const QByteArray& parMissatge
     return codi;
 }
 
+// Clients 1 to parClients each sent their message on one session; false, the run skipped with
+// curl's reason, at the first refused.
+bool EnviaATotsCurlNu(benchmark::State& parState, const QByteArray& parUrl, const QByteArray& parCertificats,
+                      int parClients, const std::function<QByteArray(int)>& parMissatge)
+{
+    CURL* curl = SessioCurlNua(parUrl, parCertificats);
+    for (int n = 1; n <= parClients; ++n) {
+        const CURLcode codi = EnviaCurlNu(curl, n, parMissatge(n));
+        if (codi != CURLE_OK) {
+            curl_easy_cleanup(curl);
+            parState.SkipWithError(curl_easy_strerror(codi));
+            return false;
+        }
+    }
+    curl_easy_cleanup(curl);
+    return true;
+}
+
 void BM_BareCurlOneConnection(benchmark::State& parState)
 {
     Framework();
@@ -220,16 +239,9 @@ void BM_BareCurlOneConnection(benchmark::State& parState)
         auto servidor = std::make_unique<ServidorCorreuProva>(ServidorCorreuProva::Smtp, QList<QByteArray>());
         const QByteArray url = "smtp://" + servidor->Servidor().toUtf8();
         parState.ResumeTiming();
-        CURL* curl = SessioCurlNua(url, certificats);
-        for (int n = 0; n < destinataris; ++n) {
-            const CURLcode codi = EnviaCurlNu(curl, n + 1, missatges.at(n));
-            if (codi != CURLE_OK) {
-                curl_easy_cleanup(curl);
-                parState.SkipWithError(curl_easy_strerror(codi));
-                return;
-            }
-        }
-        curl_easy_cleanup(curl);
+        if (!EnviaATotsCurlNu(parState, url, certificats, destinataris,
+                              [&missatges](int parClient) { return missatges.at(parClient - 1); }))
+            return;
         parState.PauseTiming();
         const bool totes = servidor->Missatges().size() == destinataris;
         servidor.reset();
@@ -303,16 +315,9 @@ void BM_BareGMimeCurlOneConnection(benchmark::State& parState)
         }
         const QByteArray html = document.toHtml().toUtf8();
         const QByteArray text = document.toPlainText().toUtf8();
-        CURL* curl = SessioCurlNua(url, certificats);
-        for (int n = 1; n <= destinataris; ++n) {
-            const CURLcode codi = EnviaCurlNu(curl, n, MissatgeGMime(n, html, text));
-            if (codi != CURLE_OK) {
-                curl_easy_cleanup(curl);
-                parState.SkipWithError(curl_easy_strerror(codi));
-                return;
-            }
-        }
-        curl_easy_cleanup(curl);
+        if (!EnviaATotsCurlNu(parState, url, certificats, destinataris,
+                              [&html, &text](int parClient) { return MissatgeGMime(parClient, html, text); }))
+            return;
         parState.PauseTiming();
         const QList<QByteArray> rebuts = servidor->Missatges();
         servidor.reset();
