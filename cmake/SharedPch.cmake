@@ -2,8 +2,9 @@
 # support libraries, the programs) reuse the libraries' precompiled header as well: without it each
 # of their units parses the Qt headers from their text, about a third of its compile time.
 # A target compiled with options of its own that the precompiled header was not built with (another
-# optimisation level, a sanitizer) keeps parsing them: GCC would refuse the header there. So does a
-# plug-in that hides its symbols: the declarations in the header were read with default visibility.
+# optimisation level, a sanitizer, a linked library's feature macros) keeps parsing them: GCC would
+# refuse the header there. So does a plug-in that hides its symbols: the declarations in the header
+# were read with default visibility.
 
 # taxora_shares_pch_flags(<target> <out>): the target is compiled with the libraries' options.
 function(taxora_shares_pch_flags target out)
@@ -17,6 +18,18 @@ function(taxora_shares_pch_flags target out)
   if(visibility OR inlines_hidden)
     return()
   endif()
+  # A library whose flags define a feature macro of the C library (GMime: _LARGEFILE64_SOURCE) changes
+  # what the system headers in the precompiled one declare: GCC would refuse it there too. (An
+  # imported target is seen here when its folder imports it GLOBAL.)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(lib ${links})
+    if(TARGET ${lib})
+      get_target_property(lib_options ${lib} INTERFACE_COMPILE_OPTIONS)
+      if(lib_options AND lib_options MATCHES "(^|;)-D_")
+        return()
+      endif()
+    endif()
+  endforeach()
   get_target_property(sources ${target} SOURCES)
   if(NOT sources MATCHES "\\.(cpp|cxx|cc)(;|$)")
     return()
