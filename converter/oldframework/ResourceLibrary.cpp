@@ -28,10 +28,6 @@ QString& carpetaLlibreriesRecursos()
     return carpeta;
 }
 
-struct TDlClose {
-    void operator()(void* parHandle) const { ::dlclose(parHandle); }
-};
-
 // "X.DLL" (any case) is the shared library "X.so".
 QString NomPlataforma(const QString& parFitxer)
 {
@@ -83,6 +79,9 @@ QString TextRecursPropi(int parNumero)
 }  // namespace
 
 struct TFitxerDLL::TLlibreria {
+    struct TDlClose {
+        void operator()(void* parHandle) const { ::dlclose(parHandle); }
+    };
     std::unique_ptr<void, TDlClose> Handle;
     TFuncioText Text = nullptr;
 };
@@ -104,7 +103,7 @@ void TFitxerDLL::setFitxer(const QString& parFitxer)
     for (const QString& candidat : Candidats(parFitxer)) {
         if (candidat.contains(QLatin1Char('/')) && !QFileInfo::exists(candidat))
             continue;
-        std::unique_ptr<void, TDlClose> handle(::dlopen(QFile::encodeName(candidat).constData(), RTLD_NOW | RTLD_LOCAL));
+        std::unique_ptr<void, TLlibreria::TDlClose> handle(::dlopen(QFile::encodeName(candidat).constData(), RTLD_NOW | RTLD_LOCAL));
         if (!handle)
             continue;
         auto text = reinterpret_cast<TFuncioText>(::dlsym(handle.get(), kFuncioText));

@@ -27,10 +27,6 @@ constexpr int kMidaMaximaEntrada = 999;
 constexpr const char* kFuncioText = "TaxoraText";
 using tFuncioText = const char* (*)(int);
 
-struct tDlClose {
-    void operator()(void* parHandle) const { ::dlclose(parHandle); }
-};
-
 tM72IdentitatPrograma& identitat()
 {
     static tM72IdentitatPrograma valor;
@@ -99,6 +95,9 @@ bool esNomFitxerSimple(const QString& parNom)
 }  // namespace
 
 struct tM72Idioma::tLlibreria {
+    struct tDlClose {
+        void operator()(void* parHandle) const { ::dlclose(parHandle); }
+    };
     std::unique_ptr<void, tDlClose> Handle;
     tFuncioText Text = nullptr;
 

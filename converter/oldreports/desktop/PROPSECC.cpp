@@ -120,21 +120,16 @@ void TFPropSeccio::SetFitxerIdioma(TFitxerDLL* parFitxer)
     if (!titol.isEmpty())
         Titol->setText(titol);
     Titol->resize(507, 29);
-    const auto posa = [parFitxer](QAbstractButton* parBoto, QLabel* parEtiqueta, int parNumero) {
+    const auto posa = [parFitxer](auto* parControl, int parNumero) {
         const QString text = DonaTitolORecurs(parFitxer, parNumero);
         if (text.isEmpty())
             return;
-        if (parBoto) {
-            parBoto->setText(text);
-            parBoto->adjustSize();
-        } else {
-            parEtiqueta->setText(text);
-            parEtiqueta->adjustSize();
-        }
+        parControl->setText(text);
+        parControl->adjustSize();
     };
-    posa(CheckSalt, nullptr, 40061);
-    posa(CheckIniNumPlana, nullptr, 40062);
-    posa(nullptr, LFondo, 40063);
+    posa(CheckSalt, 40061);
+    posa(CheckIniNumPlana, 40062);
+    posa(LFondo, 40063);
 }
 
 void TFPropSeccio::CarregaValors()
