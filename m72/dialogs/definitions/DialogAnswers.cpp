@@ -26,12 +26,6 @@ bool EsData(tM72TipusDada parTipus)
     return parTipus == tData || parTipus == tHora || parTipus == tDataHora;
 }
 
-bool EsEdit(tM72ClasseControl parClasse)
-{
-    return parClasse == tM72ClasseControl::Edit || parClasse == tM72ClasseControl::EditCondicions
-           || parClasse == tM72ClasseControl::EditFormules;
-}
-
 const QStringList cMarquesDocument = {
     QStringLiteral("{GrabacionArchivo}"), QStringLiteral("{SinPreview}"),     QStringLiteral("{HaciaAEAT}"),
     QStringLiteral("{NoRectificable}"),   QStringLiteral("{NoPautado}"),      QStringLiteral("{NoHintAPreview}"),

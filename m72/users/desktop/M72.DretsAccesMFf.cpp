@@ -279,7 +279,7 @@ void TM72DretsAccesMFf::MarcaPredefinits()
 void TM72DretsAccesMFf::CanviaAccesATreeNode()
 {
     QTreeWidgetItem* node = Operacions->currentItem();
-    if (!node || fFilaActual >= 1 && fFilaActual <= 3)
+    if (!node || (fFilaActual >= 1 && fFilaActual <= 3))
         return;
     const int tag = node->data(0, Qt::UserRole).toInt();
     const int imatge = DonaImatgeNode(*DretsAcces, tag);

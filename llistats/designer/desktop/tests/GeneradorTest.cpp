@@ -42,12 +42,6 @@
 
 namespace {
 
-void PrintTo(const QRect& parRect, std::ostream* parOut)
-{
-    *parOut << "QRect(" << parRect.x() << ", " << parRect.y() << ", " << parRect.width() << ", " << parRect.height()
-            << ")";
-}
-
 // Mouse events with the buttons held, as the zones read them.
 void envia(QWidget* parZona, QEvent::Type parTipus, QPoint parPunt, Qt::MouseButton parBoto, Qt::MouseButtons parBotons,
            Qt::KeyboardModifiers parMods = Qt::NoModifier)

@@ -48,14 +48,6 @@ public:
     }
 };
 
-const tM72DialegDefObjecteFormulari* BuscaObjecte(const tM72LisrDefArrayObjecteFormulari& parObjectes, const QString& parNom)
-{
-    for (const auto& o : parObjectes)
-        if (o.Name == parNom)
-            return &o;
-    return nullptr;
-}
-
 TEST(DialegDefCarrega, DocumentNameRuleAndConstants)
 {
     {

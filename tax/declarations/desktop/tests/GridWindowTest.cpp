@@ -507,7 +507,7 @@ TEST_P(FinestraReixaTest, TheImportButtonOfAGridTabFollowsTheImporterOfThatTab)
     QString nomPestanya;
     RegistraImportadorModel(QStringLiteral("180"),
                             [&nomPestanya] { return std::make_unique<ImportadorPerPestanya>(&nomPestanya); });
-    for (const QString pestanya : {QStringLiteral("-"), QString()}) {
+    for (const QString& pestanya : {QStringLiteral("-"), QString()}) {
         nomPestanya = pestanya;
         std::unique_ptr<FinestraReixaProva> finestra(CreaFinestra<FinestraReixaProva>(10180, {}));
         finestra->show();

@@ -20,11 +20,6 @@ Money TallaDosDecimals(const Money& parUnitats)
     return Money::fromUnits(parUnitats.units() / 100 * 100);
 }
 
-QString SN(bool parSi)
-{
-    return parSi ? QStringLiteral("S") : QStringLiteral("N");
-}
-
 Money OpcioMoneda(const tM72Opcions& parOpcions, const QString& parClau)
 {
     return Money::fromVariant(parOpcions.fBuscaValorOpcio(parClau));

@@ -49,8 +49,8 @@ protected:
     // and presented as parPagament303 and parPresentacio303 say.
     void Empresa(const QStringList& parModels, const QString& parPagament303 = {}, const QString& parPresentacio303 = {})
     {
-        for (const QString& model : {"111", "303", "347", "390"})
-            Connexio().ExecSQL(QStringLiteral("DELETE FROM TX%1 WHERE D_EMPRESA=:E").arg(model), DbParams({{"E", cEmpresa}}));
+        for (const char* model : {"111", "303", "347", "390"})
+            Connexio().ExecSQL(QStringLiteral("DELETE FROM TX%1 WHERE D_EMPRESA=:E").arg(QLatin1String(model)), DbParams({{"E", cEmpresa}}));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", cEmpresa}}));
         QString camps = QStringLiteral("E_NUMERO,E_NOMBRE,E_NIF");
         QString valors = QStringLiteral(":E,:N,'B31313131'");
