@@ -50,6 +50,9 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 option(TAXORA_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(TAXORA_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unit of a unity build (0: the whole target)")
 if(TAXORA_UNITY_BUILD)
+  # Inside a unity unit no source is the main file, so GCC takes a type of a source's anonymous
+  # namespace used by a named type (a test fixture and its TEST_F) for one shared through a header.
+  add_compile_options(-Wno-subobject-linkage)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TAXORA_UNITY_BATCH_SIZE})
 endif()

@@ -78,6 +78,9 @@ endfunction()
 function(taxora_test_compile_options target)
   taxora_test_debug_info(${target})
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
+  # GoogleTest's assertion macros expand to an if/else of their own, so one under a plain if reads to
+  # GCC as an ambiguous else although it binds as written.
+  target_compile_options(${target} PRIVATE -Wno-dangling-else)
 endfunction()
 
 # taxora_add_library(<target> LINKS <libs...>)
@@ -190,7 +193,7 @@ function(taxora_add_benchmark name)
   # Through the shared precompiled header (cmake/SharedPch.cmake) GCC 12 reports its known false
   # positive on libstdc++'s inlined copy in std::string's operator+ (a bound of the string's own
   # buffer) as the benchmark's, which it does not when it reads <string> from its text.
-  target_compile_options(${name} PRIVATE -Wno-array-bounds)
+  target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   if(TAXORA_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "benchmark"
