@@ -55,10 +55,26 @@ std::unique_ptr<DbRowView> DbRowView::Of(DbQuery& parQuery)
 
 DbRowView::DbRowView(DbQuery& parQuery) : fQuery(parQuery), fCount(parQuery.FieldCount()), fKept(std::size_t(fCount)) {}
 
-void DbRowView::CheckColumn(int parColumn) const
+void DbRowView::Cells(std::span<const int> parColumns, DbCell* parCells) const
 {
-    if (parColumn < 0 || parColumn >= fCount)
-        throw DbEngineError(ekOther, 0, QStringLiteral("Columna %1 fuera de rango").arg(parColumn));
+    for (const int column : parColumns)
+        parCells[column] = CellOf(column);
+}
+
+DbCell DbRowView::CellOf(int parColumn) const
+{
+    if (IsNull(parColumn))
+        return {};
+    if (const std::optional<qint64> integer = Integer(parColumn))
+        return {DbCell::Integer, *integer};
+    if (const std::optional<Money> amount = Amount(parColumn))
+        return {DbCell::Amount, amount->units()};
+    return {DbCell::Other, 0};
+}
+
+void DbRowView::RaiseColumn(int parColumn)
+{
+    throw DbEngineError(ekOther, 0, QStringLiteral("Columna %1 fuera de rango").arg(parColumn));
 }
 
 std::optional<qint64> DbRowView::IntegerOf(const QVariant& parValue)

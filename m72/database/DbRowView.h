@@ -14,7 +14,15 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
+
+// A column's value of the current row as a whole number or an amount, read among many at once.
+struct DbCell {
+    enum Kind : quint8 { Null, Integer, Amount, Other };
+    Kind Is = Null;
+    qint64 Value = 0;  // the whole number, or the amount's units (Money)
+};
 
 class DbRowView {
 public:
@@ -47,23 +55,34 @@ public:
     virtual std::optional<QByteArrayView> Utf8(int parColumn) const { return Utf8Of(parColumn, Value(parColumn)); }
     virtual std::optional<QByteArrayView> Bytes(int parColumn) const { return BytesOf(parColumn, Value(parColumn)); }
     virtual std::optional<QDate> Date(int parColumn) const { return DateOf(Value(parColumn)); }
+    // The cell of each column at parCells[column], as IsNull, Integer and Amount tell it (Other
+    // for a value of another kind), for a reader that asks many numbers of every row.
+    virtual void Cells(std::span<const int> parColumns, DbCell* parCells) const;
 
 protected:
     explicit DbRowView(DbQuery& parQuery);
 
     // Raises DbEngineError for a column the result lacks.
-    void CheckColumn(int parColumn) const;
+    void CheckColumn(int parColumn) const
+    {
+        if (unsigned(parColumn) >= unsigned(fCount))
+            RaiseColumn(parColumn);
+    }
 
     // The typed readings of a value made already.
     static std::optional<qint64> IntegerOf(const QVariant& parValue);
     static std::optional<Money> AmountOf(const QVariant& parValue);
     static std::optional<QDate> DateOf(const QVariant& parValue);
+    // One cell read through IsNull, Integer and Amount.
+    DbCell CellOf(int parColumn) const;
     // Bytes kept for the column until it is asked again.
     std::optional<QByteArrayView> Utf8Of(int parColumn, const QVariant& parValue) const;
     std::optional<QByteArrayView> BytesOf(int parColumn, const QVariant& parValue) const;
     QByteArrayView Kept(int parColumn, QByteArray parBytes) const;
 
 private:
+    [[noreturn]] static void RaiseColumn(int parColumn);
+
     DbQuery& fQuery;
     int fCount;
     mutable std::vector<QByteArray> fKept;

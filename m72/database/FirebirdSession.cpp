@@ -587,6 +587,25 @@ public:
         return DecodeDate(ReadAs<ISC_DATE>(var->sqldata));
     }
 
+    void Cells(std::span<const int> parColumns, DbCell* parCells) const override
+    {
+        for (const int column : parColumns) {
+            const XSQLVAR* var = Var(column);
+            DbCell& cell = parCells[column];
+            if (!var) {
+                cell = CellOf(column);
+            } else if (Null(*var)) {
+                cell = {};
+            } else if (Exact(*var) && var->sqlscale == 0) {
+                cell = {DbCell::Integer, ExactValue(*var)};
+            } else if (InRow(*var)) {
+                cell = {DbCell::Other, 0};
+            } else {
+                cell = CellOf(column);
+            }
+        }
+    }
+
 private:
     const XSQLVAR* Var(int parColumn) const
     {

@@ -1224,6 +1224,7 @@ public:
     // The statement holding the current row that NextRaw read; null once the row was taken
     // into the query's values (another command ran) or is gone.
     PreparedStatement* RawRow() const { return fRawCurrent ? RawStatement() : nullptr; }
+    bool RawCurrent() const { return fRawCurrent; }
 
     // Reads the first row now: an error that the server sends instead of it (a refused
     // INSERT ... RETURNING) rises from the statement that caused it.
@@ -1846,15 +1847,33 @@ void MariaDbSession::DropDatabase()
 // that came otherwise (read ahead, buffered for another command) through the query's values.
 class MariaDbTypedRow final : public DbRowView {
 public:
-    explicit MariaDbTypedRow(MariaDbQuery& parQuery) : DbRowView(parQuery), fQuery(parQuery) {}
+    explicit MariaDbTypedRow(MariaDbQuery& parQuery) : DbRowView(parQuery), fQuery(parQuery)
+    {
+        fKinds.reserve(parQuery.Columns().size());
+        for (const MariaDbColumn& column : parQuery.Columns())
+            fKinds.push_back(KindOf(column));
+    }
 
-    bool Next() override { return fQuery.RawStatement() ? fQuery.NextRaw() : fQuery.Next(); }
+    bool Next() override
+    {
+        fRaw = fQuery.RawStatement();
+        if (!fRaw)
+            return fQuery.Next();
+        if (!fQuery.NextRaw()) {
+            fRaw = nullptr;
+            return false;
+        }
+        fSlots = fRaw->resultSlots.data();
+        fBinds = fRaw->results.data();
+        fColumns = fQuery.Columns().data();
+        return true;
+    }
 
     QVariant Value(int parColumn) const override
     {
         CheckColumn(parColumn);
-        if (PreparedStatement* row = fQuery.RawRow())
-            return row->RawValue(unsigned(parColumn));
+        if (fRaw && fQuery.RawCurrent())
+            return fRaw->RawValue(unsigned(parColumn));
         return fQuery.Value(parColumn);
     }
 
@@ -1867,10 +1886,10 @@ public:
     std::optional<qint64> Integer(int parColumn) const override
     {
         const ValueSlot* slot = Slot(parColumn);
-        if (!slot || Bind(parColumn).buffer_type != MYSQL_TYPE_LONGLONG)
+        if (!slot || fBinds[parColumn].buffer_type != MYSQL_TYPE_LONGLONG)
             return DbRowView::Integer(parColumn);
         // An unsigned value beyond qint64 reads as a double.
-        if (slot->isNull || (Bind(parColumn).is_unsigned && slot->integer < 0))
+        if (slot->isNull || (fBinds[parColumn].is_unsigned && slot->integer < 0))
             return std::nullopt;
         return qint64(slot->integer);
     }
@@ -1882,9 +1901,9 @@ public:
             return DbRowView::Amount(parColumn);
         if (slot->isNull)
             return std::nullopt;
-        const MariaDbColumn& column = fQuery.Columns()[std::size_t(parColumn)];
+        const MariaDbColumn& column = fColumns[parColumn];
         const bool decimal = column.type == MYSQL_TYPE_DECIMAL || column.type == MYSQL_TYPE_NEWDECIMAL;
-        if (decimal && column.decimals >= 1 && column.decimals <= 4 && slot->length <= Bind(parColumn).buffer_length)
+        if (decimal && column.decimals >= 1 && column.decimals <= 4 && slot->length <= fBinds[parColumn].buffer_length)
             if (const std::optional<Money> amount =
                     PlainAmount(QByteArray::fromRawData(slot->bytes.constData(), qsizetype(slot->length))))
                 return amount;
@@ -1895,7 +1914,7 @@ public:
     {
         if (!Slot(parColumn))
             return DbRowView::Utf8(parColumn);
-        const MariaDbColumn& column = fQuery.Columns()[std::size_t(parColumn)];
+        const MariaDbColumn& column = fColumns[parColumn];
         if (column.charsetnr == cBinaryCharset)
             return std::nullopt;
         std::optional<QByteArrayView> bytes = TextBytes(parColumn);
@@ -1910,7 +1929,7 @@ public:
     {
         if (!Slot(parColumn))
             return DbRowView::Bytes(parColumn);
-        if (fQuery.Columns()[std::size_t(parColumn)].charsetnr != cBinaryCharset)
+        if (fColumns[parColumn].charsetnr != cBinaryCharset)
             return std::nullopt;
         return TextBytes(parColumn);
     }
@@ -1918,7 +1937,7 @@ public:
     std::optional<QDate> Date(int parColumn) const override
     {
         const ValueSlot* slot = Slot(parColumn);
-        const MariaDbColumn* column = slot ? &fQuery.Columns()[std::size_t(parColumn)] : nullptr;
+        const MariaDbColumn* column = slot ? &fColumns[parColumn] : nullptr;
         if (!column || (column->type != MYSQL_TYPE_DATE && column->type != MYSQL_TYPE_NEWDATE))
             return DbRowView::Date(parColumn);
         if (slot->isNull)
@@ -1927,31 +1946,96 @@ public:
         return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
     }
 
+    void Cells(std::span<const int> parColumns, DbCell* parCells) const override
+    {
+        if (!fRaw || !fQuery.RawCurrent()) {
+            DbRowView::Cells(parColumns, parCells);
+            return;
+        }
+        for (const int column : parColumns) {
+            CheckColumn(column);
+            const ValueSlot& slot = fSlots[column];
+            DbCell& cell = parCells[column];
+            if (slot.isNull) {
+                cell = {};
+                continue;
+            }
+            switch (fKinds[std::size_t(column)]) {
+            case Kind::Signed:
+                cell = {DbCell::Integer, qint64(slot.integer)};
+                continue;
+            case Kind::Unsigned:
+                cell = slot.integer < 0 ? DbCell{DbCell::Other, 0} : DbCell{DbCell::Integer, qint64(slot.integer)};
+                continue;
+            case Kind::TextOrBytes:
+                cell = {DbCell::Other, 0};
+                continue;
+            case Kind::Amount:
+                if (slot.length <= fBinds[column].buffer_length)
+                    if (const std::optional<Money> amount =
+                            PlainAmount(QByteArray::fromRawData(slot.bytes.constData(), qsizetype(slot.length)))) {
+                        cell = {DbCell::Amount, amount->units()};
+                        continue;
+                    }
+                break;
+            case Kind::Any:
+                break;
+            }
+            cell = CellOf(column);
+        }
+    }
+
 private:
-    // The column's buffer of the current row, while the row is there.
+    // What the column's values are, as DecodeValue makes them: whole numbers of a signed or
+    // unsigned integer, amounts of a decimal of up to four places, texts or bytes, or anything.
+    enum class Kind : quint8 { Signed, Unsigned, Amount, TextOrBytes, Any };
+    static Kind KindOf(const MariaDbColumn& parColumn)
+    {
+        switch (parColumn.type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_YEAR:
+            return (parColumn.flags & UNSIGNED_FLAG) ? Kind::Unsigned : Kind::Signed;
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL:
+            return parColumn.decimals >= 1 && parColumn.decimals <= 4 ? Kind::Amount : Kind::Any;
+        default:
+            return DecodedAsBytesOrText(parColumn.type) ? Kind::TextOrBytes : Kind::Any;
+        }
+    }
+
+    // The column's buffer of the current row, while the row is there (the query takes it into
+    // its values when another command runs).
     const ValueSlot* Slot(int parColumn) const
     {
         CheckColumn(parColumn);
-        PreparedStatement* row = fQuery.RawRow();
-        return row ? &row->resultSlots[std::size_t(parColumn)] : nullptr;
+        return fRaw && fQuery.RawCurrent() ? fSlots + parColumn : nullptr;
     }
-    const MYSQL_BIND& Bind(int parColumn) const { return fQuery.RawRow()->results[std::size_t(parColumn)]; }
 
     // The bytes of a column that DecodeValue makes a text or bytes of (bound as text); nothing
     // for NULL or another kind.
     std::optional<QByteArrayView> TextBytes(int parColumn) const
     {
         const ValueSlot* slot = Slot(parColumn);
-        if (slot->isNull || !DecodedAsBytesOrText(fQuery.Columns()[std::size_t(parColumn)].type))
+        if (slot->isNull || !DecodedAsBytesOrText(fColumns[parColumn].type))
             return std::nullopt;
         QByteArray whole;
-        const QByteArrayView bytes = fQuery.RawRow()->RawBytes(unsigned(parColumn), whole);
+        const QByteArrayView bytes = fRaw->RawBytes(unsigned(parColumn), whole);
         if (whole.isNull())
             return bytes;
         return Kept(parColumn, std::move(whole));
     }
 
     MariaDbQuery& fQuery;
+    // The statement whose buffers hold the current row, when NextRaw read it, and its arrays.
+    PreparedStatement* fRaw = nullptr;
+    const ValueSlot* fSlots = nullptr;
+    const MYSQL_BIND* fBinds = nullptr;
+    const MariaDbColumn* fColumns = nullptr;
+    std::vector<Kind> fKinds;
 };
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 // A table of every kind the rows hold, on an embedded Firebird file and on a database of the
@@ -84,6 +87,10 @@ bool Same(const QVariant& parA, const QVariant& parB)
 void ExpectAsValues(const DbRowView& parView, const QVariantList& parExpected)
 {
     ASSERT_EQ(parView.Count(), parExpected.size());
+    std::vector<int> columns(std::size_t(parView.Count()));
+    std::iota(columns.begin(), columns.end(), 0);
+    std::vector<DbCell> cells(columns.size(), DbCell{DbCell::Other, -1});
+    parView.Cells(columns, cells.data());
     for (int i = 0; i < parView.Count(); ++i) {
         SCOPED_TRACE(i);
         const QVariant& expected = parExpected.at(i);
@@ -108,6 +115,18 @@ void ExpectAsValues(const DbRowView& parView, const QVariantList& parExpected)
         EXPECT_EQ(bytes.has_value(), expected.typeId() == QMetaType::QByteArray);
         if (bytes) {
             EXPECT_EQ(bytes->toByteArray(), expected.toByteArray());
+        }
+        const DbCell& cell = cells[std::size_t(i)];
+        if (!expected.isValid()) {
+            EXPECT_EQ(cell.Is, DbCell::Null);
+        } else if (expected.typeId() == QMetaType::LongLong) {
+            EXPECT_EQ(cell.Is, DbCell::Integer);
+            EXPECT_EQ(cell.Value, expected.toLongLong());
+        } else if (expected.metaType() == QMetaType::fromType<Money>()) {
+            EXPECT_EQ(cell.Is, DbCell::Amount);
+            EXPECT_EQ(cell.Value, expected.value<Money>().units());
+        } else {
+            EXPECT_EQ(cell.Is, DbCell::Other);
         }
         const auto date = parView.Date(i);
         EXPECT_EQ(date.has_value(), expected.typeId() == QMetaType::QDate);
