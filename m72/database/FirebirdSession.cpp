@@ -530,9 +530,10 @@ public:
     std::optional<qint64> Integer(int parColumn) const override
     {
         const XSQLVAR* var = Var(parColumn);
-        if (!var || !Exact(*var) || var->sqlscale != 0)
+        if (!var || !Exact(*var))
             return DbRowView::Integer(parColumn);
-        if (Null(*var))
+        // A scaled number reads as an amount or a double.
+        if (Null(*var) || var->sqlscale != 0)
             return std::nullopt;
         return ExactValue(*var);
     }
@@ -540,16 +541,11 @@ public:
     std::optional<Money> Amount(int parColumn) const override
     {
         const XSQLVAR* var = Var(parColumn);
-        if (!var || !Exact(*var) || var->sqlscale >= 0 || var->sqlscale < -4)
+        if (!var || !Exact(*var))
             return DbRowView::Amount(parColumn);
         if (Null(*var))
             return std::nullopt;
-        const qint64 value = ExactValue(*var);
-        const qint64 factor = PowerOfTen(4 + var->sqlscale);
-        // Beyond the units of a qint64 it reads as a double.
-        if (value > std::numeric_limits<qint64>::max() / factor || value < std::numeric_limits<qint64>::min() / factor)
-            return std::nullopt;
-        return Money::fromUnits(value * factor);
+        return AmountOf(*var);
     }
 
     std::optional<QByteArrayView> Utf8(int parColumn) const override
@@ -598,6 +594,9 @@ public:
                 cell = {};
             } else if (Exact(*var) && var->sqlscale == 0) {
                 cell = {DbCell::Integer, ExactValue(*var)};
+            } else if (Exact(*var)) {
+                const std::optional<Money> amount = AmountOf(*var);
+                cell = amount ? DbCell{DbCell::Amount, amount->units()} : DbCell{DbCell::Other, 0};
             } else if (InRow(*var)) {
                 cell = {DbCell::Other, 0};
             } else {
@@ -617,6 +616,18 @@ private:
     {
         const short type = parVar.sqltype & ~1;
         return type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64;
+    }
+    // A scaled number of up to four decimals as an amount (as ScaledValue makes it); nothing for
+    // one of no scale, more decimals, or beyond the units of a qint64 (a double then).
+    static std::optional<Money> AmountOf(const XSQLVAR& parVar)
+    {
+        if (parVar.sqlscale >= 0 || parVar.sqlscale < -4)
+            return std::nullopt;
+        const qint64 value = ExactValue(parVar);
+        const qint64 factor = PowerOfTen(4 + parVar.sqlscale);
+        if (value > std::numeric_limits<qint64>::max() / factor || value < std::numeric_limits<qint64>::min() / factor)
+            return std::nullopt;
+        return Money::fromUnits(value * factor);
     }
     static qint64 ExactValue(const XSQLVAR& parVar)
     {
