@@ -1,5 +1,6 @@
 #include "FirebirdSession.h"
 
+#include "DbRowView.h"
 #include "DbValues.h"
 #include "FirebirdRoot.h"
 #include "FirebirdRowLoad.h"
@@ -344,7 +345,12 @@ public:
         parSession.Register(this);
     }
 
-    ~FirebirdQuery() override { Close(); }
+    ~FirebirdQuery() override
+    {
+        // Nobody reads the row any more.
+        fRawCurrent = false;
+        Close();
+    }
 
     int FieldCount() const override { return Outputs().Count(); }
 
@@ -398,11 +404,35 @@ public:
         return true;
     }
 
+    // The next row left in the output descriptor, none of its values read; false at the end.
+    bool NextRaw()
+    {
+        fRawCurrent = FetchRow();
+        return fRawCurrent;
+    }
+    // A column's output holding the row NextRaw left, while it is there (null once the query
+    // closed: its values were read before).
+    const XSQLVAR* RawVar(int parColumn) const
+    {
+        return fRawCurrent && fSession ? &Outputs().Var(parColumn) : nullptr;
+    }
+    // Its value as NextInto makes it.
+    QVariant RawValue(const XSQLVAR& parVar) const { return fSession->ReadColumn(parVar, fUsedTransaction); }
+
     // Ends the query: gives its statement back (closed) and ends its own transaction.
     void Close()
     {
         if (!fSession)
             return;
+        // A row still in the outputs is read before they go back (its transaction ending).
+        if (fRawCurrent) {
+            fRawCurrent = false;
+            try {
+                ReadRow();
+            } catch (const DbEngineError&) {
+                fRow.clear();
+            }
+        }
         if (fCursor)
             fPrepared->statement.CloseCursor();
         fPrepared->inUse = false;
@@ -435,6 +465,7 @@ private:
     // Brings the next row into the outputs, the current one forgotten; false at the end.
     bool FetchRow()
     {
+        fRawCurrent = false;
         fRow.clear();
         if (!fSession)
             return false;
@@ -470,7 +501,163 @@ private:
     bool fCursor = false;
     bool fSingletonPending = false;
     QVariantList fRow;
+    // The current row is in the outputs, not in fRow.
+    bool fRawCurrent = false;
 };
+
+namespace {
+
+// The rows of a statement's cursor read where isc_dsql_fetch leaves them.
+class FirebirdTypedRow final : public DbRowView {
+public:
+    explicit FirebirdTypedRow(FirebirdQuery& parQuery) : DbRowView(parQuery), fQuery(parQuery) {}
+
+    bool Next() override { return fQuery.NextRaw(); }
+
+    QVariant Value(int parColumn) const override
+    {
+        if (const XSQLVAR* var = Var(parColumn))
+            return fQuery.RawValue(*var);
+        return fQuery.Value(parColumn);
+    }
+
+    bool IsNull(int parColumn) const override
+    {
+        const XSQLVAR* var = Var(parColumn);
+        return var ? Null(*var) : DbRowView::IsNull(parColumn);
+    }
+
+    std::optional<qint64> Integer(int parColumn) const override
+    {
+        const XSQLVAR* var = Var(parColumn);
+        if (!var || !Exact(*var))
+            return DbRowView::Integer(parColumn);
+        // A scaled number reads as an amount or a double.
+        if (Null(*var) || var->sqlscale != 0)
+            return std::nullopt;
+        return ExactValue(*var);
+    }
+
+    std::optional<Money> Amount(int parColumn) const override
+    {
+        const XSQLVAR* var = Var(parColumn);
+        if (!var || !Exact(*var))
+            return DbRowView::Amount(parColumn);
+        if (Null(*var))
+            return std::nullopt;
+        return AmountOf(*var);
+    }
+
+    std::optional<QByteArrayView> Utf8(int parColumn) const override
+    {
+        const XSQLVAR* var = Var(parColumn);
+        if (!var || !InRow(*var))
+            return DbRowView::Utf8(parColumn);
+        if (Null(*var) || Octets(*var))
+            return std::nullopt;
+        QByteArrayView text = RowBytes(*var);
+        // The engine pads CHAR to the column's byte length.
+        if ((var->sqltype & ~1) == SQL_TEXT)
+            while (!text.isEmpty() && text.back() == ' ')
+                text.chop(1);
+        return text;
+    }
+
+    std::optional<QByteArrayView> Bytes(int parColumn) const override
+    {
+        const XSQLVAR* var = Var(parColumn);
+        if (!var || !InRow(*var))
+            return DbRowView::Bytes(parColumn);
+        if (Null(*var) || !Octets(*var))
+            return std::nullopt;
+        return RowBytes(*var);
+    }
+
+    std::optional<QDate> Date(int parColumn) const override
+    {
+        const XSQLVAR* var = Var(parColumn);
+        if (!var || (var->sqltype & ~1) != SQL_TYPE_DATE)
+            return DbRowView::Date(parColumn);
+        if (Null(*var))
+            return std::nullopt;
+        return DecodeDate(ReadAs<ISC_DATE>(var->sqldata));
+    }
+
+    void Cells(std::span<const int> parColumns, DbCell* parCells) const override
+    {
+        for (const int column : parColumns) {
+            const XSQLVAR* var = Var(column);
+            DbCell& cell = parCells[column];
+            if (!var) {
+                cell = CellOf(column);
+            } else if (Null(*var)) {
+                cell = {};
+            } else if (Exact(*var) && var->sqlscale == 0) {
+                cell = {DbCell::Integer, ExactValue(*var)};
+            } else if (Exact(*var)) {
+                const std::optional<Money> amount = AmountOf(*var);
+                cell = amount ? DbCell{DbCell::Amount, amount->units()} : DbCell{DbCell::Other, 0};
+            } else if (InRow(*var)) {
+                cell = {DbCell::Other, 0};
+            } else {
+                cell = CellOf(column);
+            }
+        }
+    }
+
+private:
+    const XSQLVAR* Var(int parColumn) const
+    {
+        CheckColumn(parColumn);
+        return fQuery.RawVar(parColumn);
+    }
+    static bool Null(const XSQLVAR& parVar) { return (parVar.sqltype & 1) && *parVar.sqlind < 0; }
+    static bool Exact(const XSQLVAR& parVar)
+    {
+        const short type = parVar.sqltype & ~1;
+        return type == SQL_SHORT || type == SQL_LONG || type == SQL_INT64;
+    }
+    // A scaled number of up to four decimals as an amount (as ScaledValue makes it); nothing for
+    // one of no scale, more decimals, or beyond the units of a qint64 (a double then).
+    static std::optional<Money> AmountOf(const XSQLVAR& parVar)
+    {
+        if (parVar.sqlscale >= 0 || parVar.sqlscale < -4)
+            return std::nullopt;
+        const qint64 value = ExactValue(parVar);
+        const qint64 factor = PowerOfTen(4 + parVar.sqlscale);
+        if (value > std::numeric_limits<qint64>::max() / factor || value < std::numeric_limits<qint64>::min() / factor)
+            return std::nullopt;
+        return Money::fromUnits(value * factor);
+    }
+    static qint64 ExactValue(const XSQLVAR& parVar)
+    {
+        switch (parVar.sqltype & ~1) {
+        case SQL_SHORT:
+            return ReadAs<short>(parVar.sqldata);
+        case SQL_LONG:
+            return ReadAs<ISC_LONG>(parVar.sqldata);
+        default:
+            return ReadAs<ISC_INT64>(parVar.sqldata);
+        }
+    }
+    // A text or bytes kept in the row itself (not a BLOB's).
+    static bool InRow(const XSQLVAR& parVar)
+    {
+        const short type = parVar.sqltype & ~1;
+        return type == SQL_TEXT || type == SQL_VARYING;
+    }
+    static bool Octets(const XSQLVAR& parVar) { return (parVar.sqlsubtype & 0xFF) == cCharsetOctets; }
+    static QByteArrayView RowBytes(const XSQLVAR& parVar)
+    {
+        if ((parVar.sqltype & ~1) == SQL_TEXT)
+            return QByteArrayView(parVar.sqldata, parVar.sqllen);
+        return QByteArrayView(parVar.sqldata + 2, ReadAs<short>(parVar.sqldata));
+    }
+
+    FirebirdQuery& fQuery;
+};
+
+}  // namespace
 
 // ---- FirebirdSession
 
@@ -1108,6 +1295,14 @@ void CheckFirebirdStatus(const intptr_t* parStatus)
 void SetFirebirdForcedWrites(bool parForced)
 {
     firebird::forcedWrites.store(parForced);
+}
+
+std::unique_ptr<DbRowView> FirebirdRowView(DbQuery& parQuery)
+{
+    auto* query = dynamic_cast<firebird::FirebirdQuery*>(&parQuery);
+    if (!query)
+        return nullptr;
+    return std::make_unique<firebird::FirebirdTypedRow>(*query);
 }
 
 std::unique_ptr<DbSession> CreateFirebirdSession(const QStringList& parParams)

@@ -1,5 +1,6 @@
 #include "MariaDbSession.h"
 
+#include "DbRowView.h"
 #include "DbValues.h"
 #include "Money.h"
 
@@ -407,6 +408,34 @@ QVariant DecodeValue(const MariaDbColumn& parColumn, const char* parData, unsign
         if (parColumn.type == MYSQL_TYPE_STRING)
             return Utf8WithoutTrailingBlanks(parData, qsizetype(parLength));
         return QString::fromUtf8(parData, qsizetype(parLength));
+    }
+}
+
+// Whether DecodeValue makes a text or bytes of the column (the kinds it reads as their own are
+// told apart before): a text unless the column is binary.
+bool DecodedAsBytesOrText(enum_field_types parType)
+{
+    switch (parType) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR:
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL:
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_NEWDATE:
+    case MYSQL_TYPE_TIME:
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP:
+    case MYSQL_TYPE_BIT:
+    case MYSQL_TYPE_NULL:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -928,6 +957,33 @@ struct PreparedStatement {
         return true;
     }
 
+    // The next row of the running result left in the bound buffers, none of its values made;
+    // false at its end.
+    bool FetchRaw()
+    {
+        const int result = mysql_stmt_fetch(Get());
+        if (result == MYSQL_NO_DATA)
+            return false;
+        if (result == 1)
+            RaiseStatement(Get(), mysql);
+        rawTruncated = result == MYSQL_DATA_TRUNCATED;
+        return true;
+    }
+    // A value of the row FetchRaw left, as FetchInto makes it.
+    QVariant RawValue(unsigned parColumn) { return Decoded(parColumn, rawTruncated); }
+    // The bytes of a column bound as text, of the row FetchRaw left: from its buffer, or fetched
+    // whole into parWhole when longer.
+    QByteArrayView RawBytes(unsigned parColumn, QByteArray& parWhole)
+    {
+        const ValueSlot& slot = resultSlots[parColumn];
+        if (slot.length > results[parColumn].buffer_length) {
+            parWhole = FetchWhole(parColumn, slot.length);
+            return QByteArrayView(parWhole);
+        }
+        return QByteArrayView(slot.bytes.constData(), qsizetype(slot.length));
+    }
+    bool rawTruncated = false;
+
     // Ends the running result and any that follow it (the status of a procedure call).
     void EndResults()
     {
@@ -983,6 +1039,8 @@ public:
     }
     // Frees the connection for the next command: reads and drops what is left.
     virtual void Finish() = 0;
+    // The prepared statement whose bound buffers the rows come into, where they come from one.
+    virtual PreparedStatement* Statement() const { return nullptr; }
 
 private:
     QVariantList fRow;
@@ -1061,6 +1119,7 @@ public:
 
     bool Fetch(QVariantList& parRow) override { return fPrepared->Fetch(parRow); }
     bool FetchInto(QVariant* parValues, int parCount) override { return fPrepared->FetchInto(parValues, parCount); }
+    PreparedStatement* Statement() const override { return fPrepared.get(); }
 
     void Finish() override
     {
@@ -1119,6 +1178,7 @@ public:
 
     bool Next() override
     {
+        fRawCurrent = false;
         if (!fBuffered.empty()) {
             fRow = std::move(fBuffered.front());
             fBuffered.pop_front();
@@ -1130,6 +1190,7 @@ public:
     // A streamed row's values are decoded where the reader keeps them.
     bool NextInto(QVariant* parValues, int parCount) override
     {
+        fRawCurrent = false;
         if (!fBuffered.empty() || !fStream) {
             if (!Next())
                 return false;
@@ -1148,6 +1209,23 @@ public:
 
     tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
 
+    // The statement whose bound buffers the next row comes into, while the rows stream from one
+    // and none is read ahead; then NextRaw reads it without making its values.
+    PreparedStatement* RawStatement() const { return fBuffered.empty() && fStream ? fStream->Statement() : nullptr; }
+    // The next row left in RawStatement's buffers (which there must be); false at the end.
+    bool NextRaw()
+    {
+        fRawCurrent = false;
+        fRow.clear();
+        PreparedStatement* statement = RawStatement();
+        fRawCurrent = FetchFromStream([statement] { return statement->FetchRaw(); });
+        return fRawCurrent;
+    }
+    // The statement holding the current row that NextRaw read; null once the row was taken
+    // into the query's values (another command ran) or is gone.
+    PreparedStatement* RawRow() const { return fRawCurrent ? RawStatement() : nullptr; }
+    bool RawCurrent() const { return fRawCurrent; }
+
     // Reads the first row now: an error that the server sends instead of it (a refused
     // INSERT ... RETURNING) rises from the statement that caused it.
     void ReadAhead()
@@ -1162,6 +1240,7 @@ public:
     void BufferRest()
     {
         try {
+            TakeRawRow();
             QVariantList row;
             while (fStream->Fetch(row))
                 fBuffered.push_back(std::move(row));
@@ -1176,6 +1255,7 @@ public:
     // The connection is closing: the result goes with it.
     void Abandon()
     {
+        fRawCurrent = false;
         EndStreamQuietly();
         fSession = nullptr;
     }
@@ -1207,6 +1287,20 @@ private:
         return false;
     }
 
+    // A current row still in the bound buffers becomes the query's values, before the buffers
+    // take the next ones.
+    void TakeRawRow()
+    {
+        PreparedStatement* statement = RawRow();
+        fRawCurrent = false;
+        if (!statement)
+            return;
+        fRow.clear();
+        fRow.reserve(FieldCount());
+        for (int i = 0; i < FieldCount(); ++i)
+            fRow.append(statement->RawValue(unsigned(i)));
+    }
+
     const MariaDbColumn& Column(int parIndex) const
     {
         if (parIndex < 0 || parIndex >= int(fColumns.size()))
@@ -1230,6 +1324,8 @@ private:
     std::deque<QVariantList> fBuffered;
     std::optional<DbEngineError> fPendingError;
     QVariantList fRow;
+    // The current row is in the statement's buffers, not in fRow.
+    bool fRawCurrent = false;
 };
 
 // Whether the statement changes the structure of the database (DDL).
@@ -1745,7 +1841,212 @@ void MariaDbSession::DropDatabase()
     Detach();
 }
 
+// ---- Row views
+
+// The rows of a prepared statement's result read where mysql_stmt_fetch leaves them; a row
+// that came otherwise (read ahead, buffered for another command) through the query's values.
+class MariaDbTypedRow final : public DbRowView {
+public:
+    explicit MariaDbTypedRow(MariaDbQuery& parQuery) : DbRowView(parQuery), fQuery(parQuery)
+    {
+        fKinds.reserve(parQuery.Columns().size());
+        for (const MariaDbColumn& column : parQuery.Columns())
+            fKinds.push_back(KindOf(column));
+    }
+
+    bool Next() override
+    {
+        fRaw = fQuery.RawStatement();
+        if (!fRaw)
+            return fQuery.Next();
+        if (!fQuery.NextRaw()) {
+            fRaw = nullptr;
+            return false;
+        }
+        fSlots = fRaw->resultSlots.data();
+        fBinds = fRaw->results.data();
+        fColumns = fQuery.Columns().data();
+        return true;
+    }
+
+    QVariant Value(int parColumn) const override
+    {
+        CheckColumn(parColumn);
+        if (fRaw && fQuery.RawCurrent())
+            return fRaw->RawValue(unsigned(parColumn));
+        return fQuery.Value(parColumn);
+    }
+
+    bool IsNull(int parColumn) const override
+    {
+        const ValueSlot* slot = Slot(parColumn);
+        return slot ? slot->isNull != 0 : DbRowView::IsNull(parColumn);
+    }
+
+    std::optional<qint64> Integer(int parColumn) const override
+    {
+        const ValueSlot* slot = Slot(parColumn);
+        if (!slot || fBinds[parColumn].buffer_type != MYSQL_TYPE_LONGLONG)
+            return DbRowView::Integer(parColumn);
+        // An unsigned value beyond qint64 reads as a double.
+        if (slot->isNull || (fBinds[parColumn].is_unsigned && slot->integer < 0))
+            return std::nullopt;
+        return qint64(slot->integer);
+    }
+
+    std::optional<Money> Amount(int parColumn) const override
+    {
+        const ValueSlot* slot = Slot(parColumn);
+        if (!slot)
+            return DbRowView::Amount(parColumn);
+        if (slot->isNull)
+            return std::nullopt;
+        const MariaDbColumn& column = fColumns[parColumn];
+        const bool decimal = column.type == MYSQL_TYPE_DECIMAL || column.type == MYSQL_TYPE_NEWDECIMAL;
+        if (decimal && column.decimals >= 1 && column.decimals <= 4 && slot->length <= fBinds[parColumn].buffer_length)
+            if (const std::optional<Money> amount =
+                    PlainAmount(QByteArray::fromRawData(slot->bytes.constData(), qsizetype(slot->length))))
+                return amount;
+        return DbRowView::Amount(parColumn);
+    }
+
+    std::optional<QByteArrayView> Utf8(int parColumn) const override
+    {
+        if (!Slot(parColumn))
+            return DbRowView::Utf8(parColumn);
+        const MariaDbColumn& column = fColumns[parColumn];
+        if (column.charsetnr == cBinaryCharset)
+            return std::nullopt;
+        std::optional<QByteArrayView> bytes = TextBytes(parColumn);
+        // CHAR without its filling blanks.
+        if (bytes && column.type == MYSQL_TYPE_STRING)
+            while (!bytes->isEmpty() && bytes->back() == ' ')
+                bytes->chop(1);
+        return bytes;
+    }
+
+    std::optional<QByteArrayView> Bytes(int parColumn) const override
+    {
+        if (!Slot(parColumn))
+            return DbRowView::Bytes(parColumn);
+        if (fColumns[parColumn].charsetnr != cBinaryCharset)
+            return std::nullopt;
+        return TextBytes(parColumn);
+    }
+
+    std::optional<QDate> Date(int parColumn) const override
+    {
+        const ValueSlot* slot = Slot(parColumn);
+        const MariaDbColumn* column = slot ? &fColumns[parColumn] : nullptr;
+        if (!column || (column->type != MYSQL_TYPE_DATE && column->type != MYSQL_TYPE_NEWDATE))
+            return DbRowView::Date(parColumn);
+        if (slot->isNull)
+            return std::nullopt;
+        const QDate date(int(slot->time.year), int(slot->time.month), int(slot->time.day));
+        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    }
+
+    void Cells(std::span<const int> parColumns, DbCell* parCells) const override
+    {
+        if (!fRaw || !fQuery.RawCurrent()) {
+            DbRowView::Cells(parColumns, parCells);
+            return;
+        }
+        for (const int column : parColumns) {
+            CheckColumn(column);
+            const ValueSlot& slot = fSlots[column];
+            DbCell& cell = parCells[column];
+            if (slot.isNull) {
+                cell = {};
+                continue;
+            }
+            switch (fKinds[std::size_t(column)]) {
+            case Kind::Signed:
+                cell = {DbCell::Integer, qint64(slot.integer)};
+                continue;
+            case Kind::Unsigned:
+                cell = slot.integer < 0 ? DbCell{DbCell::Other, 0} : DbCell{DbCell::Integer, qint64(slot.integer)};
+                continue;
+            case Kind::TextOrBytes:
+                cell = {DbCell::Other, 0};
+                continue;
+            case Kind::Amount:
+                if (slot.length <= fBinds[column].buffer_length)
+                    if (const std::optional<Money> amount =
+                            PlainAmount(QByteArray::fromRawData(slot.bytes.constData(), qsizetype(slot.length)))) {
+                        cell = {DbCell::Amount, amount->units()};
+                        continue;
+                    }
+                break;
+            case Kind::Any:
+                break;
+            }
+            cell = CellOf(column);
+        }
+    }
+
+private:
+    // What the column's values are, as DecodeValue makes them: whole numbers of a signed or
+    // unsigned integer, amounts of a decimal of up to four places, texts or bytes, or anything.
+    enum class Kind : quint8 { Signed, Unsigned, Amount, TextOrBytes, Any };
+    static Kind KindOf(const MariaDbColumn& parColumn)
+    {
+        switch (parColumn.type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_YEAR:
+            return (parColumn.flags & UNSIGNED_FLAG) ? Kind::Unsigned : Kind::Signed;
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL:
+            return parColumn.decimals >= 1 && parColumn.decimals <= 4 ? Kind::Amount : Kind::Any;
+        default:
+            return DecodedAsBytesOrText(parColumn.type) ? Kind::TextOrBytes : Kind::Any;
+        }
+    }
+
+    // The column's buffer of the current row, while the row is there (the query takes it into
+    // its values when another command runs).
+    const ValueSlot* Slot(int parColumn) const
+    {
+        CheckColumn(parColumn);
+        return fRaw && fQuery.RawCurrent() ? fSlots + parColumn : nullptr;
+    }
+
+    // The bytes of a column that DecodeValue makes a text or bytes of (bound as text); nothing
+    // for NULL or another kind.
+    std::optional<QByteArrayView> TextBytes(int parColumn) const
+    {
+        const ValueSlot* slot = Slot(parColumn);
+        if (slot->isNull || !DecodedAsBytesOrText(fColumns[parColumn].type))
+            return std::nullopt;
+        QByteArray whole;
+        const QByteArrayView bytes = fRaw->RawBytes(unsigned(parColumn), whole);
+        if (whole.isNull())
+            return bytes;
+        return Kept(parColumn, std::move(whole));
+    }
+
+    MariaDbQuery& fQuery;
+    // The statement whose buffers hold the current row, when NextRaw read it, and its arrays.
+    PreparedStatement* fRaw = nullptr;
+    const ValueSlot* fSlots = nullptr;
+    const MYSQL_BIND* fBinds = nullptr;
+    const MariaDbColumn* fColumns = nullptr;
+    std::vector<Kind> fKinds;
+};
+
 }  // namespace
+
+std::unique_ptr<DbRowView> MariaDbRowView(DbQuery& parQuery)
+{
+    auto* query = dynamic_cast<MariaDbQuery*>(&parQuery);
+    if (!query)
+        return nullptr;
+    return std::make_unique<MariaDbTypedRow>(*query);
+}
 
 std::unique_ptr<DbSession> CreateMariaDbSession(const QStringList& parParams)
 {

@@ -157,8 +157,8 @@ QString NomPartInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, b
     return net;
 }
 
-void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f, const QString& parPeriode,
-                              const QString& parOrdre, const std::function<void(const tTXFilaTelematic&)>& parPerFila)
+std::unique_ptr<DbQuery> ObreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,
+                                               const QString& parPeriode, const QString& parOrdre)
 {
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
@@ -170,6 +170,13 @@ void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f
         DbParams({{QStringLiteral("EMPRESA"), f.Enter(QStringLiteral("E_NUMERO"))},
                   {QStringLiteral("PERIODO"), parPeriode},
                   {QStringLiteral("NUMDEC"), f.Enter(QStringLiteral("D_NUM_DEC"))}}));
+    return q;
+}
+
+void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f, const QString& parPeriode,
+                              const QString& parOrdre, const std::function<void(const tTXFilaTelematic&)>& parPerFila)
+{
+    const auto q = ObreLiniesInformativa(parTaula, f, parPeriode, parOrdre);
     tTXFilaTelematic fila = tTXFilaTelematic::DeQuery(*q);
     while (fila.LlegeixSeguent(*q))
         parPerFila(fila);

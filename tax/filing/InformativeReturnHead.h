@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 // "1" and the model, exercise, declarant's NIF and name, "T", telephone and contact person.
 void CapcaleraTipus1Informativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
@@ -72,6 +73,9 @@ bool PartPersonaFisicaInformativa(const tTXFilaTelematic& parFila);
 // errors rise.
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,
                                                  const QString& parPeriode, const QString& parOrdre);
+// The query of those rows, for a reader that walks them itself (DbRowView). Database errors rise.
+std::unique_ptr<DbQuery> ObreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,
+                                               const QString& parPeriode, const QString& parOrdre);
 // The same rows handed one at a time as they are read, none kept.
 void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila, const QString& parPeriode,
                               const QString& parOrdre, const std::function<void(const tTXFilaTelematic&)>& parPerFila);

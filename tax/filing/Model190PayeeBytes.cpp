@@ -1,9 +1,12 @@
 #include "Model190PayeeBytes.h"
 
+#include "DbRowView.h"
 #include "TX.Valida.NIF.h"
 
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -100,6 +103,31 @@ public:
         }
         return false;
     }
+    // The same from what a row view gives: a text's UTF-8 bytes or a whole number.
+    bool Llegeix(const DbRowView& parVista, int parPosicio)
+    {
+        fN = 0;
+        if (parPosicio < 0)
+            return true;
+        if (const std::optional<QByteArrayView> text = parVista.Utf8(parPosicio)) {
+            if (text->size() > qsizetype(sizeof fDades))
+                return false;
+            for (const char c : *text)
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    return false;
+            std::memcpy(fDades, text->data(), std::size_t(text->size()));
+            fN = int(text->size());
+            return true;
+        }
+        if (parVista.IsNull(parPosicio))
+            return true;
+        if (const std::optional<qint64> enter = parVista.Integer(parPosicio)) {
+            const auto fi = std::to_chars(fDades, fDades + sizeof fDades, *enter);
+            fN = int(fi.ptr - fDades);
+            return true;
+        }
+        return false;
+    }
     std::string_view Tot() const { return {fDades, std::size_t(fN)}; }
     std::string_view Retallat() const { return RetallatAscii(Tot()); }
 
@@ -183,6 +211,10 @@ public:
         Repeteix('0', 13);
         return true;
     }
+    // The same of a value the row may not give as an amount (then refused).
+    bool Signat(const std::optional<Money>& parValor) { return parValor && Signat(*parValor); }
+    bool Centims(const std::optional<Money>& parValor) { return parValor && Centims(*parValor); }
+    bool CentimsSi(bool parEsFila, const std::optional<Money>& parValor) { return parValor && CentimsSi(parEsFila, *parValor); }
     // A whole number zero-filled on the left (up to four digits); refused when negative or wider
     // than the field.
     bool Enter(qint64 parValor, int parAmplada)
@@ -193,6 +225,7 @@ public:
         Digits(quint64(parValor), parAmplada);
         return true;
     }
+    bool Enter(const std::optional<qint64>& parValor, int parAmplada) { return parValor && Enter(*parValor, parAmplada); }
     std::ptrdiff_t Longitud() const { return fC - fInici; }
 
 private:
@@ -287,7 +320,8 @@ bool DuesXifres(const tTXFilaTelematic& f, int parPosicio, qint64& parValor)
 }
 
 // "1" for a yes ("S" in either case) in a text column, else "0".
-bool SenyalAscii(const tTXFilaTelematic& f, int parPosicio, char& parSenyal)
+template <typename tFila>
+bool SenyalAscii(const tFila& f, int parPosicio, char& parSenyal)
 {
     TextAscii t;
     if (!t.Llegeix(f, parPosicio))
@@ -296,6 +330,97 @@ bool SenyalAscii(const tTXFilaTelematic& f, int parPosicio, char& parSenyal)
     parSenyal = s.size() == 1 && MajusculaAscii(s.front()) == 'S' ? '1' : '0';
     return true;
 }
+
+// The payee table's row as a row of values holds it: every value reads as an amount and a
+// whole number.
+class ColumnesFila {
+public:
+    explicit ColumnesFila(const tTXFilaTelematic& parFila) : fFila(parFila) {}
+    bool Nul(int parPosicio) const
+    {
+        const QVariant* valor = fFila.ValorA(parPosicio);
+        return !valor || !valor->isValid() || valor->isNull();
+    }
+    std::optional<qint64> Enter(int parPosicio) const { return EnterColumna(fFila, parPosicio); }
+    std::optional<Money> Import(int parPosicio) const { return ImportColumna(fFila, parPosicio); }
+    bool Text(int parPosicio, TextAscii& parText) const { return parText.Llegeix(fFila, parPosicio); }
+    bool DuesXifres(int parPosicio, qint64& parValor) const { return ::DuesXifres(fFila, parPosicio, parValor); }
+    const tTXFilaTelematic& Fila() const { return fFila; }
+
+private:
+    const tTXFilaTelematic& fFila;
+};
+
+// The same row as a view of the query gives it: NULL and no column read as none, a whole
+// number and an amount as their own kind only (any other kind leaves the row to the values).
+// The numbers of the row's columns are read at once.
+class ColumnesVista {
+public:
+    ColumnesVista(const DbRowView& parVista, std::span<const int> parPosicions) : fVista(parVista)
+    {
+        fEnLot = parVista.Count() <= int(std::size(fCeles));
+        if (fEnLot)
+            parVista.Cells(parPosicions, fCeles);
+    }
+    bool Nul(int parPosicio) const
+    {
+        if (parPosicio < 0)
+            return true;
+        return fEnLot ? fCeles[parPosicio].Is == DbCell::Null : fVista.IsNull(parPosicio);
+    }
+    std::optional<qint64> Enter(int parPosicio) const
+    {
+        const DbCell cela = Cela(parPosicio);
+        if (cela.Is == DbCell::Integer)
+            return cela.Value;
+        if (cela.Is == DbCell::Null)
+            return 0;
+        return std::nullopt;
+    }
+    std::optional<Money> Import(int parPosicio) const
+    {
+        const DbCell cela = Cela(parPosicio);
+        if (cela.Is == DbCell::Amount)
+            return Money::fromUnits(cela.Value);
+        if (cela.Is == DbCell::Null)
+            return Money();
+        return std::nullopt;
+    }
+    bool Text(int parPosicio, TextAscii& parText) const { return parText.Llegeix(fVista, parPosicio); }
+    bool DuesXifres(int parPosicio, qint64& parValor) const
+    {
+        parValor = 0;
+        const DbCell cela = Cela(parPosicio);
+        if (cela.Is == DbCell::Null)
+            return true;
+        if (cela.Is != DbCell::Integer)
+            return false;
+        parValor = cela.Value;
+        return parValor >= 0 && parValor <= 99;
+    }
+    const DbRowView& Fila() const { return fVista; }
+
+private:
+    DbCell Cela(int parPosicio) const
+    {
+        if (parPosicio < 0)
+            return {};
+        if (fEnLot)
+            return fCeles[parPosicio];
+        if (fVista.IsNull(parPosicio))
+            return {};
+        if (const std::optional<qint64> enter = fVista.Integer(parPosicio))
+            return {DbCell::Integer, *enter};
+        if (const std::optional<Money> import = fVista.Amount(parPosicio))
+            return {DbCell::Amount, import->units()};
+        return {DbCell::Other, 0};
+    }
+
+    const DbRowView& fVista;
+    bool fEnLot = false;
+    // By the query's column (those of the payee's record read).
+    DbCell fCeles[128];
+};
 
 }  // namespace
 
@@ -308,18 +433,47 @@ Model190PayeeBytes::Model190PayeeBytes(const tTXNomsFila* parTaula, const QByteA
         const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(nom),
                                                   qsizetype(std::char_traits<char16_t>::length(nom)));
         fPosicions[std::size_t(i)] = parTaula ? parTaula->Posicio(text) : -1;
+        if (fPosicions[std::size_t(i)] >= 0)
+            fColumnesLlegides.push_back(fPosicions[std::size_t(i)]);
     }
 }
 
-bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
+bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& parFila, char* parDesti) const
+{
+    return EscriuDe(ColumnesFila(parFila), parDesti);
+}
+
+bool Model190PayeeBytes::Escriu(const DbRowView& parFila, char* parDesti) const
+{
+    return EscriuDe(ColumnesVista(parFila, fColumnesLlegides), parDesti);
+}
+
+std::optional<bool> Model190PayeeBytes::TotZero(const DbRowView& parFila) const
+{
+    for (const Columna columna : {cPerDin, cRetPrac, cPerEsp, cIngCta1, cIngCta2, cPrestIL, cRpiceIL, cPespIL, cICteIL, cICtrIL}) {
+        const int posicio = Posicio(columna);
+        if (posicio < 0)
+            continue;
+        if (const std::optional<Money> import = parFila.Amount(posicio)) {
+            if (import->units() != 0)
+                return false;
+        } else if (!parFila.IsNull(posicio)) {
+            return std::nullopt;
+        }
+    }
+    return true;
+}
+
+template <typename tColumnes>
+bool Model190PayeeBytes::EscriuDe(const tColumnes& f, char* parDesti) const
 {
     if (fCapcalera.size() != 17)
         return false;
     RegistreBytes c(parDesti);
     c.Bytes({fCapcalera.constData(), 17});
     TextAscii nif, representant, nom, clauText;
-    if (!nif.Llegeix(f, Posicio(cNif)) || !representant.Llegeix(f, Posicio(cNifRep)) || !nom.Llegeix(f, Posicio(cNom))
-        || !clauText.Llegeix(f, Posicio(cClau)))
+    if (!f.Text(Posicio(cNif), nif) || !f.Text(Posicio(cNifRep), representant) || !f.Text(Posicio(cNom), nom)
+        || !f.Text(Posicio(cClau), clauText))
         return false;
     const bool senseNIF = nif.Retallat().empty();
     const bool senseRepresentant = representant.Retallat().empty();
@@ -337,7 +491,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
     if (!NomAscii(c, nom.Tot(), EsPersonaFisicaAscii(senseNIF ? representant.Tot() : nif.Tot())))
         return false;
     qint64 provincia = 0, subclau = 0;
-    if (!DuesXifres(f, Posicio(cProvincia), provincia) || !DuesXifres(f, Posicio(cSubclau), subclau))
+    if (!f.DuesXifres(Posicio(cProvincia), provincia) || !f.DuesXifres(Posicio(cSubclau), subclau))
         return false;
     c.Digits(quint64(provincia), 2);
     const std::string_view clauRetallada = clauText.Retallat();
@@ -349,16 +503,16 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
     c.Caracter(clau);
     c.Digits(quint64(subclau), 2);
 
-    const Money perDin = ImportColumna(f, Posicio(cPerDin));
-    const Money perEsp = ImportColumna(f, Posicio(cPerEsp));
+    const std::optional<Money> perDin = f.Import(Posicio(cPerDin));
+    const std::optional<Money> perEsp = f.Import(Posicio(cPerEsp));
     // Withholding only on a monetary perception above zero; payments on account in kind
     // whenever the perception in kind is not negative.
     if (!c.Signat(perDin))
         return false;
-    if (!c.CentimsSi(perDin.units() > 0, ImportColumna(f, Posicio(cRetPrac))) || !c.Signat(perEsp)
-        || !c.CentimsSi(perEsp.units() >= 0, ImportColumna(f, Posicio(cIngCta1))))
+    if (!c.CentimsSi(perDin->units() > 0, f.Import(Posicio(cRetPrac))) || !c.Signat(perEsp)
+        || !c.CentimsSi(perEsp->units() >= 0, f.Import(Posicio(cIngCta1))))
         return false;
-    if (!c.Centims(ImportColumna(f, Posicio(cIngCta2))) || !c.Enter(EnterColumna(f, Posicio(cExercici)), 4))
+    if (!c.Centims(f.Import(Posicio(cIngCta2))) || !c.Enter(f.Enter(Posicio(cExercici)), 4))
         return false;
     const bool rendaSenseResidencia = clau >= 'H';
     c.Caracter(!rendaSenseResidencia && (provincia == 51 || provincia == 52) ? '1' : '0');
@@ -366,46 +520,45 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
     if (clau == 'A' || clau == 'C' || (clau == 'B' && (subclau == 1 || subclau == 3))) {
         // The personal data: birth year, family situation, spouse, disability, relation,
         // mobility, reductions and expenses, descendants and ascendants, the housing loan.
-        const QVariant* naixement = f.ValorA(Posicio(cAnyNaix));
-        if (!naixement || !naixement->isValid() || naixement->isNull()) {
+        if (f.Nul(Posicio(cAnyNaix))) {
             c.Repeteix(' ', 4);
         } else {
-            const qint64 any = EnterColumna(f, Posicio(cAnyNaix));
-            if (any < 0 || any > 9999)
+            const std::optional<qint64> any = f.Enter(Posicio(cAnyNaix));
+            if (!any || *any < 0 || *any > 9999)
                 return false;
             char digits[8];
-            const auto fi = std::to_chars(digits, digits + sizeof digits, any);
+            const auto fi = std::to_chars(digits, digits + sizeof digits, *any);
             if (!c.Codi({digits, std::size_t(fi.ptr - digits)}, 4))
                 return false;
         }
         TextAscii text;
-        if (!text.Llegeix(f, Posicio(cSitFam)) || !c.Codi(text.Retallat(), 1))
+        if (!f.Text(Posicio(cSitFam), text) || !c.Codi(text.Retallat(), 1))
             return false;
-        if (!text.Llegeix(f, Posicio(cNifCony)) || !c.Codi(text.Retallat(), 9))
+        if (!f.Text(Posicio(cNifCony), text) || !c.Codi(text.Retallat(), 9))
             return false;
-        if (!text.Llegeix(f, Posicio(cMinusv)) || !c.Codi(text.Retallat(), 1))
+        if (!f.Text(Posicio(cMinusv), text) || !c.Codi(text.Retallat(), 1))
             return false;
-        if (!c.Enter(EnterColumna(f, Posicio(cRelLab)), 1))
+        if (!c.Enter(f.Enter(Posicio(cRelLab)), 1))
             return false;
         c.Caracter(' ');
         char senyal = '0';
-        if (!SenyalAscii(f, Posicio(cMovili), senyal))
+        if (!SenyalAscii(f.Fila(), Posicio(cMovili), senyal))
             return false;
         c.Caracter(senyal);
         for (const Columna columna : {cReduc, cGasDed, cPenCom, cAnuAli})
-            if (!c.Centims(ImportColumna(f, Posicio(columna))))
+            if (!c.Centims(f.Import(Posicio(columna))))
                 return false;
         for (const Columna columna : {cHM3A, cHM3AEnt})
-            if (!c.Enter(EnterColumna(f, Posicio(columna)), 1))
+            if (!c.Enter(f.Enter(Posicio(columna)), 1))
                 return false;
         for (const Columna columna : {cHRes, cHResEnt, cH3365, cH3365Ent, cHMovr, cHMovrEnt, cH65M, cH65MEnt})
-            if (!c.Enter(EnterColumna(f, Posicio(columna)), 2))
+            if (!c.Enter(f.Enter(Posicio(columna)), 2))
                 return false;
         for (const Columna columna : {cAM75A, cAM75AEnt, cA75MA, cA75MAEnt, cA3365, cA3365Ent, cAMovr, cAMovrEnt,
                                       cA65M, cA65MEnt, cCompHij1, cCompHij2, cCompHij3})
-            if (!c.Enter(EnterColumna(f, Posicio(columna)), 1))
+            if (!c.Enter(f.Enter(Posicio(columna)), 1))
                 return false;
-        if (!SenyalAscii(f, Posicio(cPresviv), senyal))
+        if (!SenyalAscii(f.Fila(), Posicio(cPresviv), senyal))
             return false;
         c.Caracter(senyal);
     } else {
@@ -416,7 +569,7 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
         c.Repeteix('0', 1 + 13);
         // Key E keeps its deductible expenses in the additional data.
         if (clau == 'E' && (subclau == 1 || subclau == 2)) {
-            if (!c.Centims(ImportColumna(f, Posicio(cGasDed))))
+            if (!c.Centims(f.Import(Posicio(cGasDed))))
                 return false;
         } else {
             c.Repeteix('0', 13);
@@ -426,18 +579,18 @@ bool Model190PayeeBytes::Escriu(const tTXFilaTelematic& f, char* parDesti) const
 
     // The incapacity amounts, of key A and of key B subkey 1.
     if (clau == 'A' || (clau == 'B' && subclau == 1)) {
-        const Money prestacio = ImportColumna(f, Posicio(cPrestIL));
+        const std::optional<Money> prestacio = f.Import(Posicio(cPrestIL));
         if (!c.Signat(prestacio))
             return false;
-        if (!c.CentimsSi(prestacio.units() > 0, ImportColumna(f, Posicio(cRpiceIL))))
+        if (!c.CentimsSi(prestacio->units() > 0, f.Import(Posicio(cRpiceIL))))
             return false;
     } else {
         c.Caracter(' ');
         c.Repeteix('0', 13 + 13);
     }
     if (clau == 'A') {
-        if (!c.Signat(ImportColumna(f, Posicio(cPespIL))) || !c.Centims(ImportColumna(f, Posicio(cICteIL)))
-            || !c.Centims(ImportColumna(f, Posicio(cICtrIL))))
+        if (!c.Signat(f.Import(Posicio(cPespIL))) || !c.Centims(f.Import(Posicio(cICteIL)))
+            || !c.Centims(f.Import(Posicio(cICtrIL))))
             return false;
     } else {
         c.Caracter(' ');

@@ -11,6 +11,10 @@
 #include <QByteArray>
 
 #include <array>
+#include <optional>
+#include <vector>
+
+class DbRowView;
 
 class Model190PayeeBytes {
 public:
@@ -25,6 +29,13 @@ public:
     // The payee's record at parDesti (cMida bytes), as Model190RecordBuilder writes it from the
     // row's layout fields; false, parDesti left in any state, for a row left to the builder.
     bool Escriu(const tTXFilaTelematic& parFila, char* parDesti) const;
+    // The same from the current row of a view of the payee table's query (the index of names
+    // made from that query): a value of a kind the view does not give leaves the row to the
+    // builder.
+    bool Escriu(const DbRowView& parFila, char* parDesti) const;
+    // Whether every amount paid and withheld of the view's row is zero, as the payee row's own
+    // test tells it; nothing when one is not an amount.
+    std::optional<bool> TotZero(const DbRowView& parFila) const;
 
 private:
     enum Columna : int {
@@ -35,8 +46,12 @@ private:
         cA65MEnt, cCompHij1, cCompHij2, cCompHij3, cPrestIL, cRpiceIL, cPespIL, cICteIL, cICtrIL, cColumnes
     };
     int Posicio(Columna parColumna) const { return fPosicions[std::size_t(parColumna)]; }
+    template <typename tColumnes>
+    bool EscriuDe(const tColumnes& parColumnes, char* parDesti) const;
 
     const tTXNomsFila* fTaula;
     QByteArray fCapcalera;
     std::array<int, cColumnes> fPosicions{};
+    // Those the table has, each once.
+    std::vector<int> fColumnesLlegides;
 };

@@ -1,5 +1,6 @@
 #include "Model190Writer.h"
 
+#include "DbRowView.h"
 #include "FilingRecordHelpers.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,6 +66,36 @@ public:
 
 private:
     tTXFilaTelematic fFila;
+};
+
+// The current row of a view as a row of values holds it, made only when asked, once a row.
+class FilaDeVista {
+public:
+    FilaDeVista(const DbRowView& parVista, std::shared_ptr<tTXFilaTelematic::Noms> parNoms)
+        : fVista(parVista), fNoms(std::move(parNoms))
+    {
+    }
+    // The view moved to its next row.
+    void Oblida() { fFeta = false; }
+    bool Feta() const { return fFeta; }
+    const tTXFilaTelematic& Fila()
+    {
+        if (!fFeta) {
+            QVariantList valors;
+            valors.reserve(fVista.Count());
+            for (int i = 0; i < fVista.Count(); ++i)
+                valors.append(fVista.Value(i));
+            fFila = tTXFilaTelematic(fNoms, std::move(valors));
+            fFeta = true;
+        }
+        return fFila;
+    }
+
+private:
+    const DbRowView& fVista;
+    std::shared_ptr<tTXFilaTelematic::Noms> fNoms;
+    tTXFilaTelematic fFila;
+    bool fFeta = false;
 };
 
 tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const tTXFilaTelematic& f)
@@ -119,34 +151,35 @@ bool tTXT190::EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& p
         escrits = parDesti.write(fets.data(), fets.size()) == fets.size();
         registres.OblidaFets();
     };
-    // Each payee row becomes its record as it is read: as bytes straight from the row when it
-    // is plain ASCII, else through the fields the layout's row would hold.
+    // Each payee row becomes its record as it is read: as bytes straight from the query's row when
+    // it is plain ASCII, else through the fields the layout's row would hold, from the row's
+    // values made for it alone.
     const QString nifDeclarant = parFila.Text(QStringLiteral("E_NIF"));
-    std::unique_ptr<PerceptorDeTaula190> perceptor;
-    // A plain ASCII record is written as bytes from the row; any other goes through the fields.
-    std::unique_ptr<Model190PayeeBytes> bytes;
-    const QByteArray capcaleraPerceptor = registres.CapcaleraPerceptor();
+    const auto consulta = ObreLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode,
+                                                QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"));
+    const std::shared_ptr<tTXFilaTelematic::Noms> noms = tTXFilaTelematic::NomsDeQuery(*consulta);
+    const std::unique_ptr<PerceptorDeTaula190> perceptor = PerceptorDeTaula190::Crea(noms.get(), nifDeclarant);
+    const Model190PayeeBytes bytes(noms.get(), registres.CapcaleraPerceptor());
+    const std::unique_ptr<DbRowView> vista = DbRowView::Of(*consulta);
+    FilaDeVista valors(*vista, noms);
     std::array<char, Model190PayeeBytes::cMida> registre{};
     bool mesPerceptors = true;
-    RecorreLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode, QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"),
-                             [&](const tTXFilaTelematic& linia) {
-                                 if (!mesPerceptors || !escrits)
-                                     return;
-                                 if (!perceptor || perceptor->Taula() != linia.IndexNoms()) {
-                                     perceptor = PerceptorDeTaula190::Crea(linia.IndexNoms(), nifDeclarant);
-                                     bytes = std::make_unique<Model190PayeeBytes>(linia.IndexNoms(), capcaleraPerceptor);
-                                 }
-                                 if (perceptor->TotZero(linia))
-                                     return;
-                                 if (bytes->Escriu(linia, registre.data())) {
-                                     registres.AfegeixPerceptor(QByteArrayView(registre.data(), registre.size()));
-                                 } else {
-                                     perceptor->Posa(linia);
-                                     mesPerceptors = registres.Perceptor(*perceptor);
-                                 }
-                                 if (registres.Fets().size() >= cPeca)
-                                     escriuFets();
-                             });
+    while (vista->Next()) {
+        valors.Oblida();
+        if (!mesPerceptors || !escrits)
+            continue;
+        const std::optional<bool> zero = bytes.TotZero(*vista);
+        if (zero ? *zero : perceptor->TotZero(valors.Fila()))
+            continue;
+        if ((!valors.Feta() && bytes.Escriu(*vista, registre.data())) || bytes.Escriu(valors.Fila(), registre.data())) {
+            registres.AfegeixPerceptor(QByteArrayView(registre.data(), registre.size()));
+        } else {
+            perceptor->Posa(valors.Fila());
+            mesPerceptors = registres.Perceptor(*perceptor);
+        }
+        if (registres.Fets().size() >= cPeca)
+            escriuFets();
+    }
     if (escrits)
         escriuFets();
     return escrits;

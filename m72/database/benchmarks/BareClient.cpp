@@ -187,10 +187,12 @@ struct StatementCloser {
     void operator()(MYSQL_STMT* parStatement) const { mysql_stmt_close(parStatement); }
 };
 
-std::unique_ptr<MYSQL, MysqlCloser> ConnectMariaDb(const QString& parDatabase)
+std::unique_ptr<MYSQL, MysqlCloser> ConnectMariaDb(const QString& parDatabase, bool parCompressed = false)
 {
     std::unique_ptr<MYSQL, MysqlCloser> mysql(mysql_init(nullptr));
     mysql_optionsv(mysql.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (parCompressed)
+        mysql_optionsv(mysql.get(), MYSQL_OPT_COMPRESS, nullptr);
     const QByteArray host = qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST").toUtf8();
     const QByteArray user = qEnvironmentVariable("TAXORA_TEST_MYSQL_USER").toUtf8();
     const QByteArray password = qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD").toUtf8();
@@ -667,7 +669,10 @@ private:
 
 class MariaDbStatementReader : public BareStatementReader {
 public:
-    explicit MariaDbStatementReader(const QString& parDatabase) : fMysql(ConnectMariaDb(parDatabase)) {}
+    MariaDbStatementReader(const QString& parDatabase, bool parCompressed)
+        : fMysql(ConnectMariaDb(parDatabase, parCompressed))
+    {
+    }
 
     std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
     {
@@ -743,5 +748,10 @@ std::unique_ptr<BareStatementReader> BareStatementReader::Firebird(const QString
 
 std::unique_ptr<BareStatementReader> BareStatementReader::MariaDb(const QString& parDatabase)
 {
-    return std::make_unique<MariaDbStatementReader>(parDatabase);
+    return std::make_unique<MariaDbStatementReader>(parDatabase, false);
+}
+
+std::unique_ptr<BareStatementReader> BareStatementReader::MariaDbCompressed(const QString& parDatabase)
+{
+    return std::make_unique<MariaDbStatementReader>(parDatabase, true);
 }

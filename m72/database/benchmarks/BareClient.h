@@ -73,6 +73,9 @@ class BareStatementReader {
 public:
     static std::unique_ptr<BareStatementReader> Firebird(const QString& parFile);
     static std::unique_ptr<BareStatementReader> MariaDb(const QString& parDatabase);
+    // The same over a connection that compresses the protocol, as the program's own MySQL
+    // connections do ("Compress=True").
+    static std::unique_ptr<BareStatementReader> MariaDbCompressed(const QString& parDatabase);
     virtual ~BareStatementReader() = default;
     // Prepares, runs and fetches parSelect, each row to parSink; the rows read.
     virtual std::int64_t Read(const char* parSelect, BareRowSink& parSink) = 0;

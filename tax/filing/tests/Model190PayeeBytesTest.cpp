@@ -1,8 +1,11 @@
 // The model 190 payee record written as bytes straight from the payee table's row against the
 // record the builder writes from the layout's fields for the same row, on both engines: every
 // row it writes must be byte for byte the builder's, and every row the builder refuses or
-// must encode in the code page must be left to the builder.
+// must encode in the code page must be left to the builder. The bytes are written both from the
+// row's values and from the query's row view, which must write the same rows the same way.
 
+#include "DbConnection.h"
+#include "DbRowView.h"
 #include "FilingFixture.h"
 #include "InformativeReturnHead.h"
 #include "Model190PayeeBytes.h"
@@ -120,6 +123,7 @@ struct Comparacio {
     int rapids = 0;     // written as bytes, the builder's record
     int generals = 0;   // left to the builder, which wrote them
     int refusats = 0;   // left to the builder, which refused them
+    int deVista = 0;    // written as bytes from the row view
     QStringList diferencies;
 };
 
@@ -136,39 +140,58 @@ Comparacio Compara(DbConnection& parConnexio, int parEmpresa)
     Comparacio c;
     std::unique_ptr<PerceptorDeTaula190> camps;
     std::unique_ptr<Model190PayeeBytes> bytes;
-    RecorreLiniesInformativa(QStringLiteral("TX190A"), *declaracio, QStringLiteral("AN"),
-                             QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"), [&](const tTXFilaTelematic& fila) {
-                                 Model190RecordBuilder general(declarant);
-                                 general.Declarant(capsa);
-                                 const qsizetype inici = general.Bytes().size();
-                                 if (!camps) {
-                                     camps = PerceptorDeTaula190::Crea(fila.IndexNoms(), declarant.E_NIF);
-                                     bytes = std::make_unique<Model190PayeeBytes>(fila.IndexNoms(),
-                                                                                  general.CapcaleraPerceptor());
-                                 }
-                                 if (camps->TotZero(fila))
-                                     return;
-                                 camps->Posa(fila);
-                                 QByteArray esperat;
-                                 bool refusat = false;
-                                 try {
-                                     general.Perceptor(*camps);
-                                     esperat = general.Bytes().mid(inici);
-                                 } catch (const ETXTelematic&) {
-                                     refusat = true;
-                                 }
-                                 std::array<char, Model190PayeeBytes::cMida> registre{};
-                                 if (!bytes->Escriu(fila, registre.data())) {
-                                     ++(refusat ? c.refusats : c.generals);
-                                     return;
-                                 }
-                                 ++c.rapids;
-                                 const QByteArray escrit(registre.data(), registre.size());
-                                 if (refusat || escrit != esperat)
-                                     c.diferencies << fila.Text(QStringLiteral("R_NIF_DEC")) + u' '
-                                                          + QString::fromLatin1(refusat ? QByteArray("(refused)") : esperat)
-                                                          + QStringLiteral(" <> ") + QString::fromLatin1(escrit);
-                             });
+    const auto consulta = ObreLiniesInformativa(QStringLiteral("TX190A"), *declaracio, QStringLiteral("AN"),
+                                                QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"));
+    const auto noms = tTXFilaTelematic::NomsDeQuery(*consulta);
+    const auto vista = DbRowView::Of(*consulta);
+    while (vista->Next()) {
+        QVariantList valors;
+        for (int i = 0; i < vista->Count(); ++i)
+            valors << vista->Value(i);
+        const tTXFilaTelematic fila(noms, valors);
+        Model190RecordBuilder general(declarant);
+        general.Declarant(capsa);
+        const qsizetype inici = general.Bytes().size();
+        if (!camps) {
+            camps = PerceptorDeTaula190::Crea(fila.IndexNoms(), declarant.E_NIF);
+            bytes = std::make_unique<Model190PayeeBytes>(fila.IndexNoms(), general.CapcaleraPerceptor());
+        }
+        const std::optional<bool> zeroVista = bytes->TotZero(*vista);
+        if (!zeroVista || *zeroVista != camps->TotZero(fila))
+            c.diferencies << fila.Text(QStringLiteral("R_NIF_DEC")) + QStringLiteral(": all zero told otherwise");
+        if (camps->TotZero(fila))
+            continue;
+        camps->Posa(fila);
+        QByteArray esperat;
+        bool refusat = false;
+        try {
+            general.Perceptor(*camps);
+            esperat = general.Bytes().mid(inici);
+        } catch (const ETXTelematic&) {
+            refusat = true;
+        }
+        std::array<char, Model190PayeeBytes::cMida> registre{};
+        const bool escritDeVista = bytes->Escriu(*vista, registre.data());
+        const QByteArray deVista(registre.data(), registre.size());
+        if (!bytes->Escriu(fila, registre.data())) {
+            ++(refusat ? c.refusats : c.generals);
+            if (escritDeVista)
+                c.diferencies << fila.Text(QStringLiteral("R_NIF_DEC")) + QStringLiteral(": written from the view only");
+            continue;
+        }
+        ++c.rapids;
+        const QByteArray escrit(registre.data(), registre.size());
+        if (refusat || escrit != esperat)
+            c.diferencies << fila.Text(QStringLiteral("R_NIF_DEC")) + u' '
+                                 + QString::fromLatin1(refusat ? QByteArray("(refused)") : esperat) + QStringLiteral(" <> ")
+                                 + QString::fromLatin1(escrit);
+        if (escritDeVista) {
+            ++c.deVista;
+            if (deVista != escrit)
+                c.diferencies << fila.Text(QStringLiteral("R_NIF_DEC")) + QStringLiteral(" from the view: ")
+                                     + QString::fromLatin1(deVista);
+        }
+    }
     return c;
 }
 
@@ -201,6 +224,7 @@ TEST_P(Model190PayeeBytesTest, EveryKindOfPayeeAsTheBuilderWritesIt)
     // Every generated payee has an amount paid; those with accented names (one in ten) are left
     // to the builder, and so are the refused rows.
     EXPECT_EQ(c.rapids, cPerceptors - cPerceptors / 10);
+    EXPECT_EQ(c.deVista, c.rapids);
     EXPECT_EQ(c.generals, cPerceptors / 10);
     EXPECT_EQ(c.refusats, 5);
 }

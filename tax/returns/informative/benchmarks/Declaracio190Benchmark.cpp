@@ -3,8 +3,10 @@
 // payee rows through the engine's client library alone, on an attachment made before both
 // clocks: the writer's own statement, every column taken, and a 502-byte line written per
 // payee. Each round measures both in turn; the counters give the seconds of each and their
-// ratio, with the median, spread, fastest and slowest of five rounds. A writer that does not
-// give the declarant's record and every payee's stops the run with a failure.
+// ratio, with the median, spread, fastest and slowest of five rounds. On MariaDB the same bare
+// read is also made over a connection that compresses the protocol, as the program's own MySQL
+// connections do ("Compress=True"), beside the writer as writer/bare_read_compressed. A writer
+// that does not give the declarant's record and every payee's stops the run with a failure.
 
 #include "BareClient.h"
 #include "BenchmarkMain.h"
@@ -89,10 +91,13 @@ public:
         q.reset();
         const QString base = c.Param(QStringLiteral("Database"));
         Nu = parMotor == te_FireBird ? BareStatementReader::Firebird(base) : BareStatementReader::MariaDb(base);
+        if (parMotor == te_MySql)
+            NuComprimit = BareStatementReader::MariaDbCompressed(base);
     }
     ~Empresa190()
     {
         Nu.reset();
+        NuComprimit.reset();
         if (Context)
             Context->TancaBDEmpresa();
         PosaThreadPrincipal(nullptr);
@@ -106,6 +111,7 @@ public:
     QString Error;
     int ColumnaNIF = -1, ColumnaNom = -1, ColumnaImport = -1;
     std::unique_ptr<BareStatementReader> Nu;
+    std::unique_ptr<BareStatementReader> NuComprimit;
 
 private:
     std::unique_ptr<MariaDbCaseDatabases> fServidor;
@@ -150,11 +156,18 @@ private:
     std::array<char, 502> fLinia{{}};
 };
 
-qint64 LecturaNua(Empresa190& parBase, QBuffer& parBuffer)
+qint64 LecturaNua(Empresa190& parBase, BareStatementReader& parLector, QBuffer& parBuffer)
 {
     parBuffer.write(QByteArray(500, ' ') + "\r\n");
     LiniesNues linies(parBuffer, parBase);
-    return parBase.Nu->Read(cSelectNu, linies);
+    return parLector.Read(cSelectNu, linies);
+}
+
+// Every payee read, its line where the writer's first payee goes.
+bool LecturaCompleta(qint64 parFiles, const QBuffer& parBuffer, int parPerceptors)
+{
+    return parFiles == parPerceptors && parBuffer.size() == qint64(parPerceptors + 1) * 502
+           && parBuffer.data().mid(502, 13) == QByteArray("2190") + NIF(10000001).toLatin1();
 }
 
 void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
@@ -177,7 +190,7 @@ void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
     }
     const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXT190"));
     const qint64 mida = qint64(perceptors + 1) * 502;
-    double segonsEscriptor = 0, segonsNus = 0;
+    double segonsEscriptor = 0, segonsNus = 0, segonsNusComprimit = 0;
     for (auto _ : parEstat) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -194,18 +207,33 @@ void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
         rellotge.restart();
         QBuffer nu;
         nu.open(QIODevice::WriteOnly);
-        const qint64 files = LecturaNua(*b, nu);
+        const qint64 files = LecturaNua(*b, *b->Nu, nu);
         segonsNus += rellotge.nsecsElapsed() / 1e9;
         // The first payee's line carries its NIF where the bare read put it.
-        if (files != perceptors || nu.size() != mida
-            || nu.data().mid(502, 13) != QByteArray("2190") + NIF(10000001).toLatin1()) {
+        if (!LecturaCompleta(files, nu, perceptors)) {
             parEstat.SkipWithError("the bare read did not give every payee");
             break;
+        }
+        if (b->NuComprimit) {
+            rellotge.restart();
+            QBuffer comprimit;
+            comprimit.open(QIODevice::WriteOnly);
+            const qint64 filesComprimides = LecturaNua(*b, *b->NuComprimit, comprimit);
+            segonsNusComprimit += rellotge.nsecsElapsed() / 1e9;
+            if (!LecturaCompleta(filesComprimides, comprimit, perceptors)) {
+                parEstat.SkipWithError("the compressed bare read did not give every payee");
+                break;
+            }
         }
     }
     parEstat.counters["seconds_writer"] = benchmark::Counter(segonsEscriptor, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_bare_read"] = benchmark::Counter(segonsNus, benchmark::Counter::kAvgIterations);
     parEstat.counters["ratio"] = segonsNus > 0 ? segonsEscriptor / segonsNus : 0;
+    if (b->NuComprimit) {
+        parEstat.counters["seconds_bare_read_compressed"] =
+            benchmark::Counter(segonsNusComprimit, benchmark::Counter::kAvgIterations);
+        parEstat.counters["writer/bare_read_compressed"] = segonsNusComprimit > 0 ? segonsEscriptor / segonsNusComprimit : 0;
+    }
     parEstat.counters["payees"] = perceptors;
 }
 
