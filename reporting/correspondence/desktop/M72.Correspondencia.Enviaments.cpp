@@ -182,11 +182,11 @@ std::unique_ptr<tM72Taula> obreTaulaSpooler(tM72DadesDeThread& parContext)
 // The merged body of one message with its footer (e-mail) or letterhead (letter); null for a
 // letter or fax without text. Merged on a copy of the text of its own: shown in an editor, every
 // message's copy would be laid out for a window no one sees.
-QByteArray cosMissatge(tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio, tM72EditorRTF& parMissatge,
+QByteArray cosMissatge(tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio, const rtf::RichText& parMissatge,
                        tM72CorrespondenciaTipusEnviament parTipus, tDocumentMembrete& parPeu,
                        tDocumentMembrete& parMembrete, int parIdioma, tPreguntes& parPreguntes, const DbQuery* parQuery)
 {
-    rtf::RichText missatge = parMissatge.TextRic().Clone();
+    rtf::RichText missatge = parMissatge.Clone();
     if (parTipus != teEMail && missatge.Body->toPlainText().trimmed().isEmpty())
         return {};
     fusionaIPregunta(parFusio, missatge, parPreguntes, parQuery);
@@ -438,6 +438,8 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     bool hiHaFila = ambQuery ? query->Next() : true;
     envSpl::tTransaccioEnviaments transaccio(taulaMemoria ? nullptr : parTaulaSpooler->Connection);
     tM72AdjuntsComprimits comprimits;
+    // The editor's text, taken once for the mailing: each message is merged on a copy of it.
+    const rtf::RichText texteMissatge = parMissatge.TextRic();
     while (hiHaFila) {
         ++numero;
         if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
@@ -465,7 +467,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
                                                          &parQuery->Connexio(), parAdjunts);
 
         if (ambMissatge) {
-            const QByteArray cos = envSpl::cosMissatge(fusio, parMissatge, parTipusEnviament, peu, membrete,
+            const QByteArray cos = envSpl::cosMissatge(fusio, texteMissatge, parTipusEnviament, peu, membrete,
                                                        destinatari.Idioma, preguntes, query);
             std::vector<std::unique_ptr<QTemporaryFile>> temporals;
             const tM72ArrayOfAdjunts adjunts = envSpl::adjuntsMissatge(parAdjunts, preguntes, query, temporals);
