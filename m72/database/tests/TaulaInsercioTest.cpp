@@ -199,6 +199,11 @@ TEST_P(TaulaInsercioDb, FieldsLeftToTheirDefaultsAreKeptAsStored)
         parTaula.Post();
         filaLlegida(parTaula);
     };
+    connexio->ExecSQL(EsFireBird() ? QStringLiteral("ALTER TABLE TIPOS ADD T_CUENTA INTEGER DEFAULT -3")
+                                   : QStringLiteral("ALTER TABLE TIPOS ADD T_CUENTA INT DEFAULT -3"));
+    for (tM72DefTaula& def : context->Taules)
+        if (def.Nom == QLatin1String("TIPOS"))
+            def.DefCamps->Add("T_CUENTA", tNumeric, tcAdmetNull, 9, 0, d_Total);
     {
         tM72Taula taula(context.get());
         taula.Connection = connexio;
@@ -210,6 +215,7 @@ TEST_P(TaulaInsercioDb, FieldsLeftToTheirDefaultsAreKeptAsStored)
             EXPECT_TRUE(MateixValor(taula.FieldByName("T_DEFECTO"), QStringLiteral("DEFECTO")));
             EXPECT_TRUE(MateixValor(taula.FieldByName("T_NULO"), MV("7")));
             EXPECT_FALSE(taula.FieldByName("T_FECHA").isValid());
+            EXPECT_TRUE(MateixValor(taula.FieldByName("T_CUENTA"), qint64(-3)));
             if (!EsFireBird()) {
                 EXPECT_EQ(connexio->LastGeneratedKey(), std::optional<qint64>(taula.FieldByName("T_ID").toLongLong()));
             }
@@ -221,6 +227,7 @@ TEST_P(TaulaInsercioDb, FieldsLeftToTheirDefaultsAreKeptAsStored)
     } else {
         EXPECT_TRUE(MateixValor(literals.value("T_DEFECTO"), QStringLiteral("DEFECTO")));
         EXPECT_TRUE(MateixValor(literals.value("T_NULO"), MV("7")));
+        EXPECT_TRUE(MateixValor(literals.value("T_CUENTA"), qint64(-3)));
         EXPECT_TRUE(literals.contains("T_FECHA"));
         EXPECT_FALSE(literals.value("T_FECHA").isValid());
         EXPECT_FALSE(literals.contains("T_ID"));
