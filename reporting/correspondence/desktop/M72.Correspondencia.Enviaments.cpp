@@ -355,7 +355,8 @@ rtf::RichText& tM72CopiesFusio::Copia(bool parNova)
     if (parNova || !fReutilitzable || !fCopia || CampsDelTexte(*fCopia) != fCamps) {
         fCopia = fTexte.Clone();
         // Merged message after message: no undo history grows with them.
-        fCopia->Body->setUndoRedoEnabled(false);
+        if (fCopia->Body)
+            fCopia->Body->setUndoRedoEnabled(false);
         for (rtf::HeaderFooter& bloc : fCopia->HeadersFooters)
             if (bloc.Text)
                 bloc.Text->setUndoRedoEnabled(false);
