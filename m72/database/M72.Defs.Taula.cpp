@@ -245,6 +245,7 @@ void tM72Taula::Open()
     fInsercio = SentenciaDeInsercio();
     fTriggersLlegits = false;
     fEscritsPerTriggers.reset();
+    fDefectesLlegits = false;
     fCamps.clear();
     fCampsClau.clear();
     for (int i = 0; i < fDefTaula.DefCamps->Count(); ++i) {
@@ -723,6 +724,33 @@ void tM72Taula::DecideixCampsRetornats()
         if (!fAssignat[i] || (*fEscritsPerTriggers)[i])
             continue;
         std::optional<QVariant> desat = ValorDesat(fTipusCamps[i], fEdicio.at(i), Engine());
+        if (!desat)
+            continue;
+        fValorsDesats[i] = std::move(*desat);
+        fRetornats[i] = false;
+    }
+    if (Engine() == te_MySql)
+        NoTornisElsDefectesLiterals();
+}
+
+void tM72Taula::NoTornisElsDefectesLiterals()
+{
+    if (!fDefectesLlegits) {
+        fDefectesLlegits = true;
+        try {
+            fDefectesLiterals = DefectesLiteralsMariaDb(*Connection, Engine(), fDefTaula.Nom);
+        } catch (const DbEngineError&) {
+            // Not known: they come back.
+            fDefectesLiterals.clear();
+        }
+    }
+    for (int i = 0; i < int(fCamps.size()); ++i) {
+        if (fAssignat[i] || (*fEscritsPerTriggers)[i] || fDefTaula.DefCamps->Items(i)->Constraints == tcPrimaryKeyGenerator)
+            continue;
+        const auto defecte = fDefectesLiterals.constFind(fCamps.at(i).toUpper());
+        if (defecte == fDefectesLiterals.constEnd())
+            continue;
+        std::optional<QVariant> desat = ValorDesat(fTipusCamps[i], *defecte, Engine());
         if (!desat)
             continue;
         fValorsDesats[i] = std::move(*desat);

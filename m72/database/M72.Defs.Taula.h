@@ -13,6 +13,7 @@
 #include "M72.Defs.FilesTaula.h"
 #include "M72.Defs.Tipus.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -178,6 +179,9 @@ private:
     // Which fields the insert reads back (fRetornats), and the stored form of the others
     // (fValorsDesats): all of them when the table's triggers are not known.
     void DecideixCampsRetornats();
+    // MariaDB: the fields left out whose column default is a literal of a known stored form are
+    // kept as that value instead of coming back.
+    void NoTornisElsDefectesLiterals();
     // The INSERT for the fields assigned now, returning those of fRetornats when parRetorna;
     // built again only when they change.
     const QString& SentenciaInsercio(bool parRetorna);
@@ -227,6 +231,9 @@ private:
     // after the table opens; none when they cannot be told.
     bool fTriggersLlegits = false;
     std::optional<std::vector<bool>> fEscritsPerTriggers;
+    // MariaDB: the columns' literal defaults, read with the triggers.
+    bool fDefectesLlegits = false;
+    QHash<QString, QVariant> fDefectesLiterals;
     std::vector<bool> fRetornats;
     std::vector<QVariant> fValorsDesats;
     QVariantList fValorsInsercio;

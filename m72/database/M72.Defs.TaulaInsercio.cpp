@@ -258,3 +258,47 @@ std::optional<QStringList> CampsDelsTriggersDInsercio(DbConnection& parConnexio,
         return std::nullopt;
     }
 }
+
+namespace {
+
+// COLUMN_DEFAULT as MariaDB from 10.2.7 writes it: NULL, numbers bare, texts quoted, and
+// expressions (current_timestamp() and the like) bare too.
+std::optional<QVariant> LiteralMariaDb(const QString& parDefecte)
+{
+    static const QRegularExpression enter(QStringLiteral(R"re(^-?\d{1,18}\z)re"));
+    static const QRegularExpression decimal(QStringLiteral(R"re(^-?\d{1,14}\.\d{1,4}\z)re"));
+    if (parDefecte == QLatin1String("NULL"))
+        return QVariant();
+    if (enter.match(parDefecte).hasMatch())
+        return QVariant(parDefecte.toLongLong());
+    if (decimal.match(parDefecte).hasMatch())
+        if (const std::optional<Money> import = Money::tryFromString(parDefecte))
+            return QVariant::fromValue(*import);
+    const QStringView dins = QStringView(parDefecte).mid(1, parDefecte.size() - 2);
+    if (parDefecte.size() >= 2 && parDefecte.startsWith(u'\'') && parDefecte.endsWith(u'\'')
+        && !dins.contains(u'\'') && !dins.contains(u'\\'))
+        return QVariant(dins.toString());
+    return std::nullopt;
+}
+
+}  // namespace
+
+QHash<QString, QVariant> DefectesLiteralsMariaDb(DbConnection& parConnexio, tM72Engine parEngine,
+                                                 const QString& parTaula)
+{
+    QHash<QString, QVariant> defectes;
+    if (parEngine != te_MySql)
+        return defectes;
+    auto query = parConnexio.Open(
+        QStringLiteral("SELECT COLUMN_NAME, COLUMN_DEFAULT FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = :TAULA"),
+        DbParams({{QStringLiteral("TAULA"), parTaula.trimmed()}}));
+    while (query->Next()) {
+        // No default at all: the server's own rule for the column applies.
+        if (!query->Value(1).isValid())
+            continue;
+        if (std::optional<QVariant> literal = LiteralMariaDb(query->Value(1).toString()))
+            defectes.insert(query->Value(0).toString().toUpper(), std::move(*literal));
+    }
+    return defectes;
+}

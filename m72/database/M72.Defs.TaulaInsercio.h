@@ -7,6 +7,7 @@
 #include "DbConnection.h"
 #include "M72.BD.Driver.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,3 +25,10 @@ std::optional<QVariant> ValorDesat(const DbColumnType& parTipus, const QVariant&
 // run too, a trigger without source).
 std::optional<QStringList> CampsDelsTriggersDInsercio(DbConnection& parConnexio, tM72Engine parEngine,
                                                        const QString& parTaula);
+
+// The defaults of table parTaula's columns (upper case) on MariaDB that are a plain literal: NULL
+// (an invalid QVariant), a whole number (qint64), a number with decimals (Money) or a quoted text
+// without quotes or escapes in it (QString). A column whose default is an expression, or has none,
+// is left out; so is every column on another engine.
+QHash<QString, QVariant> DefectesLiteralsMariaDb(DbConnection& parConnexio, tM72Engine parEngine,
+                                                 const QString& parTaula);

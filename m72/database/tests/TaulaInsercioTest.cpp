@@ -175,6 +175,87 @@ TEST_P(TaulaInsercioDb, TheKeptRowIsTheStoredRowFieldByField)
     }
 }
 
+// A row that leaves its fields to their defaults keeps them as the server stored them, on
+// MariaDB without reading the row back where every default is a plain literal: the insert then
+// answers its own generated key. A default that is an expression, or a text that holds a quote,
+// is read back with the row.
+TEST_P(TaulaInsercioDb, FieldsLeftToTheirDefaultsAreKeptAsStored)
+{
+    const auto filaLlegida = [&](tM72Taula& parTaula) {
+        const tM72DefinicioCamps& camps = *parTaula.Definicio().DefCamps;
+        QStringList noms;
+        for (int i = 0; i < camps.Count(); ++i)
+            noms << camps.Items(i)->NomCamp;
+        auto query = connexio->Open(QStringLiteral("SELECT %1 FROM TIPOS WHERE T_ID = :ID").arg(noms.join(u',')),
+                                    DbParams({{"ID", parTaula.FieldByName("T_ID")}}));
+        EXPECT_TRUE(query->Next());
+        for (int i = 0; i < noms.size(); ++i)
+            EXPECT_TRUE(MateixValor(parTaula.FieldByName(noms.at(i)), query->Value(i))) << noms.at(i).toStdString();
+    };
+    const auto insereix = [&](tM72Taula& parTaula, const QString& parTexte) {
+        parTaula.Append();
+        parTaula.SetFieldByName("T_TEXTO", parTexte);
+        parTaula.SetFieldByName("T_IMPORTE", MV("1.5"));
+        parTaula.Post();
+        filaLlegida(parTaula);
+    };
+    connexio->ExecSQL(EsFireBird() ? QStringLiteral("ALTER TABLE TIPOS ADD T_CUENTA INTEGER DEFAULT -3")
+                                   : QStringLiteral("ALTER TABLE TIPOS ADD T_CUENTA INT DEFAULT -3"));
+    for (tM72DefTaula& def : context->Taules)
+        if (def.Nom == QLatin1String("TIPOS"))
+            def.DefCamps->Add("T_CUENTA", tNumeric, tcAdmetNull, 9, 0, d_Total);
+    {
+        tM72Taula taula(context.get());
+        taula.Connection = connexio;
+        taula.TableName = QStringLiteral("TIPOS");
+        taula.Open();
+        for (const QString& texte : {QStringLiteral("a"), QStringLiteral("b")}) {
+            SCOPED_TRACE(texte.toStdString());
+            insereix(taula, texte);
+            EXPECT_TRUE(MateixValor(taula.FieldByName("T_DEFECTO"), QStringLiteral("DEFECTO")));
+            EXPECT_TRUE(MateixValor(taula.FieldByName("T_NULO"), MV("7")));
+            EXPECT_FALSE(taula.FieldByName("T_FECHA").isValid());
+            EXPECT_TRUE(MateixValor(taula.FieldByName("T_CUENTA"), qint64(-3)));
+            if (!EsFireBird()) {
+                EXPECT_EQ(connexio->LastGeneratedKey(), std::optional<qint64>(taula.FieldByName("T_ID").toLongLong()));
+            }
+        }
+    }
+    const QHash<QString, QVariant> literals = DefectesLiteralsMariaDb(*connexio, GetParam(), "TIPOS");
+    if (EsFireBird()) {
+        EXPECT_TRUE(literals.isEmpty());
+    } else {
+        EXPECT_TRUE(MateixValor(literals.value("T_DEFECTO"), QStringLiteral("DEFECTO")));
+        EXPECT_TRUE(MateixValor(literals.value("T_NULO"), MV("7")));
+        EXPECT_TRUE(MateixValor(literals.value("T_CUENTA"), qint64(-3)));
+        EXPECT_TRUE(literals.contains("T_FECHA"));
+        EXPECT_FALSE(literals.value("T_FECHA").isValid());
+        EXPECT_FALSE(literals.contains("T_ID"));
+    }
+
+    connexio->ExecSQL(EsFireBird() ? QStringLiteral("ALTER TABLE TIPOS ADD T_CALCULO INTEGER DEFAULT 6")
+                                   : QStringLiteral("ALTER TABLE TIPOS ADD T_CALCULO INT DEFAULT (2*3)"));
+    connexio->ExecSQL("ALTER TABLE TIPOS ADD T_COMILLA VARCHAR(10) DEFAULT 'l''u'");
+    for (tM72DefTaula& def : context->Taules)
+        if (def.Nom == QLatin1String("TIPOS")) {
+            def.DefCamps->Add("T_CALCULO", tNumeric, tcAdmetNull, 9, 0, d_Total);
+            def.DefCamps->Add("T_COMILLA", tCaracter, tcAdmetNull, 10, 0, d_Total);
+        }
+    if (!EsFireBird()) {
+        const QHash<QString, QVariant> ambExpressio = DefectesLiteralsMariaDb(*connexio, GetParam(), "TIPOS");
+        EXPECT_FALSE(ambExpressio.contains("T_CALCULO"));
+        EXPECT_FALSE(ambExpressio.contains("T_COMILLA"));
+    }
+    tM72Taula taula(context.get());
+    taula.Connection = connexio;
+    taula.TableName = QStringLiteral("TIPOS");
+    taula.Open();
+    insereix(taula, "c");
+    EXPECT_EQ(taula.FieldByName("T_CALCULO"), QVariant(qint64(6)));
+    EXPECT_EQ(taula.FieldByName("T_COMILLA"), QVariant(QStringLiteral("l'u")));
+    EXPECT_TRUE(MateixValor(taula.FieldByName("T_DEFECTO"), QStringLiteral("DEFECTO")));
+}
+
 // What the triggers can set is read from the engine; where it cannot be told, there is no
 // answer, and the insert reads every field back.
 TEST_P(TaulaInsercioDb, TheFieldsThatBeforeInsertTriggersNameAreKnownPerTable)

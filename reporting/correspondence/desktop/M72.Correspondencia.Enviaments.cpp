@@ -25,6 +25,8 @@
 #include <QTemporaryFile>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace enviamentsSpooler {
 
 constexpr int cTextProcessant = 111;
@@ -182,18 +184,20 @@ std::unique_ptr<tM72Taula> obreTaulaSpooler(tM72DadesDeThread& parContext)
 // The merged body of one message with its footer (e-mail) or letterhead (letter); null for a
 // letter or fax without text. Merged on a copy of the text of its own: shown in an editor, every
 // message's copy would be laid out for a window no one sees.
-QByteArray cosMissatge(tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio, tM72EditorRTF& parMissatge,
-                       tM72CorrespondenciaTipusEnviament parTipus, tDocumentMembrete& parPeu,
+QByteArray cosMissatge(tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio, tM72CopiesFusio& parCopies,
+                       bool parBuit, tM72CorrespondenciaTipusEnviament parTipus, tDocumentMembrete& parPeu,
                        tDocumentMembrete& parMembrete, int parIdioma, tPreguntes& parPreguntes, const DbQuery* parQuery)
 {
-    rtf::RichText missatge = parMissatge.TextRic().Clone();
-    if (parTipus != teEMail && missatge.Body->toPlainText().trimmed().isEmpty())
+    if (parTipus != teEMail && parBuit)
         return {};
+    const bool ambPeu = parTipus == teEMail && parPeu.Fusio;
+    const bool ambMembrete = parTipus == teCarta && parMembrete.Fusio;
+    rtf::RichText& missatge = parCopies.Copia(ambPeu || ambMembrete);
     fusionaIPregunta(parFusio, missatge, parPreguntes, parQuery);
-    if (parTipus == teEMail && parPeu.Fusio) {
+    if (ambPeu) {
         if (std::optional<rtf::RichText> text = parPeu.TexteFusionat(parIdioma))
             missatge.SetHeaderFooter(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage, text->Body);
-    } else if (parTipus == teCarta && parMembrete.Fusio) {
+    } else if (ambMembrete) {
         if (std::optional<rtf::RichText> text = parMembrete.TexteFusionat(parIdioma))
             AplicaCapcaleraRTF(missatge, *text, rtf::PageRange::FirstPage);
     }
@@ -311,6 +315,53 @@ void tM72EditorRTFambFuncioMergePerCorrespondencia::FesMailMerge(rtf::RichText& 
     for (rtf::HeaderFooter& bloc : parText.HeadersFooters)
         if (bloc.Text)
             rtf::ReplaceMergeFields(*bloc.Text, valor);
+}
+
+namespace {
+
+// The merge fields of a text and of its headers and footers in order, each document's closed by
+// its paragraph count.
+QStringList CampsDelTexte(const rtf::RichText& parTexte)
+{
+    QStringList camps;
+    const auto afegeix = [&](const QTextDocument* parDocument) {
+        if (!parDocument)
+            return;
+        for (const rtf::MergeFieldRef& camp : rtf::MergeFields(*parDocument))
+            camps << camp.Name;
+        camps << QString::number(parDocument->blockCount());
+    };
+    afegeix(parTexte.Body.get());
+    for (const rtf::HeaderFooter& bloc : parTexte.HeadersFooters)
+        afegeix(bloc.Text.get());
+    return camps;
+}
+
+bool EsPregunta(const QString& parCamp)
+{
+    return TipusCampFusio(parCamp) != tM72TipusCampFusio::Normal;
+}
+
+}  // namespace
+
+tM72CopiesFusio::tM72CopiesFusio(const rtf::RichText& parTexte)
+    : fTexte(parTexte), fCamps(CampsDelTexte(parTexte)),
+      fReutilitzable(std::none_of(fCamps.cbegin(), fCamps.cend(), EsPregunta))
+{
+}
+
+rtf::RichText& tM72CopiesFusio::Copia(bool parNova)
+{
+    if (parNova || !fReutilitzable || !fCopia || CampsDelTexte(*fCopia) != fCamps) {
+        fCopia = fTexte.Clone();
+        // Merged message after message: no undo history grows with them.
+        if (fCopia->Body)
+            fCopia->Body->setUndoRedoEnabled(false);
+        for (rtf::HeaderFooter& bloc : fCopia->HeadersFooters)
+            if (bloc.Text)
+                bloc.Text->setUndoRedoEnabled(false);
+    }
+    return *fCopia;
 }
 
 bool tM72EditorRTFambFuncioMergePerCorrespondencia::EsBuit() const
@@ -438,6 +489,10 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     bool hiHaFila = ambQuery ? query->Next() : true;
     envSpl::tTransaccioEnviaments transaccio(taulaMemoria ? nullptr : parTaulaSpooler->Connection);
     tM72AdjuntsComprimits comprimits;
+    // The editor's text, taken once for the mailing: the messages are merged on copies of it.
+    const rtf::RichText texteMissatge = parMissatge.TextRic();
+    const bool texteBuit = texteMissatge.Body->toPlainText().trimmed().isEmpty();
+    tM72CopiesFusio copies(texteMissatge);
     while (hiHaFila) {
         ++numero;
         if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
@@ -465,7 +520,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
                                                          &parQuery->Connexio(), parAdjunts);
 
         if (ambMissatge) {
-            const QByteArray cos = envSpl::cosMissatge(fusio, parMissatge, parTipusEnviament, peu, membrete,
+            const QByteArray cos = envSpl::cosMissatge(fusio, copies, texteBuit, parTipusEnviament, peu, membrete,
                                                        destinatari.Idioma, preguntes, query);
             std::vector<std::unique_ptr<QTemporaryFile>> temporals;
             const tM72ArrayOfAdjunts adjunts = envSpl::adjuntsMissatge(parAdjunts, preguntes, query, temporals);

@@ -14,8 +14,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DbConnection;
 class DbQuery;
@@ -52,6 +54,24 @@ public:
     void FesMailMerge(rtf::RichText& parText);
     // A text without a visible character in its body.
     bool EsBuit() const;
+};
+
+// The copies a mailing's messages are merged on, one after another. A merge keeps each field's
+// place, name and format, so one copy takes every recipient's values in turn: the text is copied
+// again only where it has questions (answering them gives a text of its own) or where the last
+// merge left other fields or paragraphs than the text has (a value with a paragraph break).
+class tM72CopiesFusio {
+public:
+    explicit tM72CopiesFusio(const rtf::RichText& parTexte);
+    // The copy for the next message; a fresh one when parNova (a message that adds a footer or a
+    // letterhead to it).
+    rtf::RichText& Copia(bool parNova = false);
+
+private:
+    const rtf::RichText& fTexte;
+    QStringList fCamps;
+    bool fReutilitzable = false;
+    std::optional<rtf::RichText> fCopia;
 };
 
 // The merge callback of messages: the working date for FECHPROG, else the initial data, else the

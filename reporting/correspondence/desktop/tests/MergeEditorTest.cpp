@@ -98,3 +98,68 @@ TEST(EditorFusioCorrespondencia, LaCopiaFusionadaDonaElRTFDeLEditor)
         }());
     }
 }
+
+// The messages of a mailing merged one after another on its copies write, each one, the RTF of
+// the text merged on a fresh copy for that recipient alone: fields side by side or formatted
+// inside, in headers, footers and a table, empty values, braces and backslashes, a value with a
+// paragraph break, letters outside Latin-1, and a text with a question.
+TEST(EditorFusioCorrespondencia, LesCopiesDUnEnviamentDonenElRTFDUnaCopiaNova)
+{
+    DbConnection connexio;
+    connexio.Params() = {QStringLiteral("DriverID=SQLite")};
+    connexio.Connect();
+    const QString files = QStringLiteral(
+        "SELECT 'ACME SL' AS E_NOMBRE, 'Calle Mayor 1' AS E_DOMICIL UNION ALL SELECT 'B', '' "
+        "UNION ALL SELECT 'Llave {a} \\ b', 'Calle' || char(10) || 'Segunda' UNION ALL SELECT '\u03a9mega \u00f1', 'Sol 2' "
+        "UNION ALL SELECT '', 'Luna 3'");
+    const QByteArray png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    const QByteArray nom = CampFusio("0040E_NOMBRE");
+    const QByteArray domicili = CampFusio("0040E_DOMICIL");
+    struct Texte {
+        const char* nom;
+        QByteArray rtf;
+        bool reutilitzat;
+    };
+    const Texte textos[] = {
+        {"Fonts", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}\\f0\\fs22 Estimado " + nom
+                      + ":\\par {\\b\\f1 Su domicilio} " + domicili + " \\'80\\par}", true},
+        {"FieldsSideBySideAndFormattedInside",
+         "{\\rtf1\\ansi " + nom + nom + domicili + " {\\b " + nom
+             + "} {\\field{\\*\\fldinst MERGEFIELD \"0040E_NOMBRE\"}{\\fldrslt a{\\b b}c}} fin\\par}", true},
+        {"HeaderFooterTableAndPicture",
+         "{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134{\\fonttbl{\\f0 Arial;}}{\\header Cabecera " + nom
+             + "\\par}{\\footer P\\'e1gina " + domicili + "\\par}\\f0 Hola " + nom + "\\par\\trowd\\cellx2000\\cellx4000 "
+             + domicili + "\\cell dos\\cell\\row\\pard {\\pict\\pngblip\\picw1\\pich1 " + png.toHex() + "} fin\\par}",
+         true},
+        {"Question", "{\\rtf1\\ansi " + nom + " " + CampFusio("0012IMPORTE??") + "\\par}", false},
+    };
+    for (const Texte& texte : textos) {
+        SCOPED_TRACE(texte.nom);
+        tM72EditorRTF missatge;
+        ASSERT_TRUE(missatge.CarregaRTF(texte.rtf));
+        const rtf::RichText original = missatge.TextRic();
+        tM72CopiesFusio copies(original);
+        std::unique_ptr<DbQuery> fila = connexio.Open(files);
+        tM72EditorRTFambFuncioMergePerCorrespondencia fusio;
+        fusio.QueryMerge = fila.get();
+        fusio.OnMailMergeGetText = RTFMailMergeGetTextCorrespondencia;
+        const QTextDocument* primera = nullptr;
+        for (int n = 0; fila->Next(); ++n) {
+            SCOPED_TRACE(n);
+            fusio.LlistaEditPreguntesGLOBALS = {{0, 0, QString(), QStringLiteral("125,50")}};
+            fusio.IndexPreguntaGLOBAL = 0;
+            rtf::RichText nova = original.Clone();
+            fusio.FesMailMerge(nova);
+            fusio.IndexPreguntaGLOBAL = 0;
+            rtf::RichText& copia = copies.Copia();
+            if (n == 0)
+                primera = copia.Body.get();
+            // The second recipient's values go into the copy the first one's went into.
+            if (n == 1) {
+                EXPECT_EQ(copia.Body.get() == primera, texte.reutilitzat);
+            }
+            fusio.FesMailMerge(copia);
+            EXPECT_EQ(rtf::WriteRich(copia), rtf::WriteRich(nova));
+        }
+    }
+}
