@@ -646,7 +646,8 @@ TEST_F(CorrespondenceTextsProgramTest, AnotherUsersReadOnlyTextIsPreviewedButNei
         EXPECT_TRUE(textos->AccioNouTexte->isEnabled());
         textos->MenuTextos->close();
     });
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, textos->ReixaTextos->Site()->viewport()->rect().center());
+    QWidget* vista = textos->ReixaTextos->Site()->viewport();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, vista->rect().center(), vista->mapToGlobal(vista->rect().center()));
     QCoreApplication::sendEvent(textos->ReixaTextos->Site()->viewport(), &menu);
     QCoreApplication::processEvents();
     // The delete key does nothing to it.

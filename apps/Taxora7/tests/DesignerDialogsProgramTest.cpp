@@ -267,7 +267,8 @@ TEST_F(DesignerDialogsProgramTest, TheTreeMarksALabelAndItsMenuAddsAPageFooterTh
         tLLSpriteZonaAmbSprites* zona = ZonaDe(g, peu);
         ASSERT_NE(zona, nullptr) << "the page shows no zone for the new band";
         CapturaFinestra(g, QStringLiteral("Taxora7_Estructura_Banda"));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, arbre->visualItemRect(nodePeu).center());
+        const QPoint puntPeu = arbre->visualItemRect(nodePeu).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, puntPeu, arbre->viewport()->mapToGlobal(puntPeu));
         QApplication::sendEvent(arbre->viewport(), &event);
         EXPECT_FALSE(dialeg->AfegirBandaPeuPagina->isEnabled()) << "a second page footer is offered";
         dialeg->PopupMenu->hide();

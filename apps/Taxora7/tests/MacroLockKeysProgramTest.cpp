@@ -54,7 +54,8 @@ public:
         show();
         activateWindow();
         Edit->setFocus();
-        QTest::qWaitFor([this] { return QApplication::activeWindow() == this && Edit->hasFocus(); }, 5000);
+        // What the keys reach is what the cases check, not how soon the field took the focus.
+        static_cast<void>(QTest::qWaitFor([this] { return QApplication::activeWindow() == this && Edit->hasFocus(); }, 5000));
     }
     QLineEdit* Edit;
     QList<std::optional<keylocks::tEstatBloqueigs>> AlRebreTecla;

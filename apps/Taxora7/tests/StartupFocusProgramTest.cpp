@@ -59,7 +59,7 @@ void EsperaTecla(int parRonda)
         << "no window opened";
     QString finestra;
     QLineEdit* camp = nullptr;
-    QTest::qWaitFor([&] { return (camp = CampEnfocat(finestra)) != nullptr; }, 5000);
+    static_cast<void>(QTest::qWaitFor([&] { return (camp = CampEnfocat(finestra)) != nullptr; }, 5000));
     ASSERT_NE(camp, nullptr) << finestra.toStdString() << ": no field has the window's focus, "
                              << (principal->AreaMDI()->activeSubWindow()->widget()->focusWidget()
                                      ? principal->AreaMDI()->activeSubWindow()->widget()->focusWidget()->metaObject()->className()

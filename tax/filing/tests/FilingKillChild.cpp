@@ -40,7 +40,6 @@ int main(int argc, char** argv)
     tProgramaFillTX programa(arguments[1], arguments[2]);
     if (!programa.ObreEmpresa())
         return 3;
-    tM72DadesDeThread& context = programa.Context;
 
     const bool perTemps = arguments[3].startsWith(u't');
     const int pasMortal = perTemps ? 0 : arguments[3].toInt();
