@@ -1433,10 +1433,9 @@ void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarque
     fMarques.push_back(parMarques);
 }
 
-void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
+void tLiniesComptabilitatLG::RecuperaAssentament(const tLinia& c, tLiniaAssentamentLG& l) const
 {
     const auto& codis = fCodis.At(c.Codis);
-    const auto& tercer = fTercers.At(c.Tercer);
     l.Codi = codis.at(0);
     l.CodiBD = codis.at(1);
     l.NumDocE = codis.at(2);
@@ -1444,13 +1443,20 @@ void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) c
     l.NumDocN = c.NumDocN;
     l.Data = c.Data == 0 ? QDate() : QDate::fromJulianDay(c.Data);
     l.Linia = c.Linia;
-    const auto& textos = fTextos.At(c.Textos);
-    l.Descripcio = textos.at(0);
+    l.Descripcio = fTextos.At(c.Textos).at(0);
     l.ClasseIVA = codis.at(4);
     l.TipusIVA = Money::fromUnits(c.TipusIVA);
     l.Import = Money::fromUnits(c.Import);
-    l.Subcompte = tercer.at(0);
+    l.Subcompte = fTercers.At(c.Tercer).at(0);
     l.DebitHaver = codis.at(5);
+}
+
+void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
+{
+    RecuperaAssentament(c, l);
+    const auto& codis = fCodis.At(c.Codis);
+    const auto& tercer = fTercers.At(c.Tercer);
+    const auto& textos = fTextos.At(c.Textos);
     l.NIF = tercer.at(1);
     l.CodiPais = tercer.at(2);
     l.ProIVACaixa = tercer.at(3);
@@ -1476,6 +1482,50 @@ tFontLiniesLG tLiniesComptabilitatLG::Font(std::uint8_t parMarca, const QDate& p
                 Recupera(fLinies[i++], parLinia);
                 return true;
             }
+        }
+        return false;
+    };
+}
+
+tFontLiniesLG tLiniesComptabilitatLG::FinsA(const QDate& parFi, tTercerLG parTercer) const
+{
+    const qint64 fi = parFi.toJulianDay();
+    // By the third party's position among the distinct ones: asked of parTercer the first time.
+    return [this, fi, parTercer = std::move(parTercer), tercers = std::vector<const tLiniaAssentamentLG*>(),
+            demanats = std::vector<bool>(), i = std::size_t(0)](tLiniaAssentamentLG& parLinia) mutable {
+        for (; i < fLinies.size(); ++i) {
+            const tLinia& c = fLinies[i];
+            const qint64 data = c.Data == 0 ? std::numeric_limits<qint64>::min() : c.Data;
+            if (!(fMarques[i] & cLiniaNoInicial) || data > fi)
+                continue;
+            ++i;
+            RecuperaAssentament(c, parLinia);
+            parLinia.Rectifica.clear();
+            if (c.Tercer >= tercers.size()) {
+                tercers.resize(c.Tercer + 1, nullptr);
+                demanats.resize(c.Tercer + 1, false);
+            }
+            if (!demanats[c.Tercer]) {
+                tercers[c.Tercer] = parTercer(parLinia.Subcompte);
+                demanats[c.Tercer] = true;
+            }
+            if (const tLiniaAssentamentLG* t = tercers[c.Tercer]) {
+                parLinia.NIF = t->NIF;
+                parLinia.CodiPais = t->CodiPais;
+                parLinia.ProIVACaixa = t->ProIVACaixa;
+                parLinia.Concepte = t->Concepte;
+                parLinia.NomFiscal = t->NomFiscal;
+                parLinia.Domicili = t->Domicili;
+                parLinia.Localitat = t->Localitat;
+                parLinia.Comentari = t->Comentari;
+                parLinia.Observacions = t->Observacions;
+            } else {
+                for (QString* camp : {&parLinia.NIF, &parLinia.CodiPais, &parLinia.ProIVACaixa, &parLinia.Concepte,
+                                      &parLinia.NomFiscal, &parLinia.Domicili, &parLinia.Localitat, &parLinia.Comentari,
+                                      &parLinia.Observacions})
+                    camp->clear();
+            }
+            return true;
         }
         return false;
     };
