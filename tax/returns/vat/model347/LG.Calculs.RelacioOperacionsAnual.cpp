@@ -54,19 +54,22 @@ public:
             fValors[fDigits + 1] = fValors[fDigits] * 10 + (s[fDigits].unicode() - u'0');
     }
     // Whether it begins with one of the prefixes (one to four digits each).
-    template <typename... T>
-    bool Comenca(T... parPrefixos) const
+    template <std::size_t... N>
+    bool Comenca(const char (&... parPrefixos)[N]) const
     {
         return (Es(parPrefixos) || ...);
     }
 
 private:
-    bool Es(const char* parPrefix) const
+    // The prefix's length and value are known where it is written.
+    template <std::size_t N>
+    bool Es(const char (&parPrefix)[N]) const
     {
-        int valor = 0, digits = 0;
-        for (; parPrefix[digits]; ++digits)
-            valor = valor * 10 + (parPrefix[digits] - '0');
-        return digits <= fDigits && fValors[digits] == valor;
+        static_assert(N >= 2 && N <= 5);
+        int valor = 0;
+        for (std::size_t k = 0; k + 1 < N; ++k)
+            valor = valor * 10 + (parPrefix[k] - '0');
+        return int(N - 1) <= fDigits && fValors[N - 1] == valor;
     }
     int fDigits = 0;
     std::array<int, 5> fValors{};
@@ -80,6 +83,12 @@ bool EsClient347(const tPrefixSubcompte& p)
 bool EsProveidor347(const tPrefixSubcompte& p)
 {
     return p.Comenca("173", "400", "403", "404", "405", "410", "523");
+}
+
+// A one-letter code or mark compared without a general text comparison (asked of every line).
+bool Es(const QString& parText, char16_t parLletra)
+{
+    return parText.size() == 1 && parText.front() == parLletra;
 }
 
 // The VAT classes of those the walk asks about ("O", "R", "I", "C", "V", "E") seen on an entry.
@@ -958,7 +967,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
 
     for (; TeLiniaLGASS(i) && MateixaEntrada(LiniaLGASS(i), primera); ++i) {
         const tLiniaAssentamentLG& l = LiniaLGASS(i);
-        const bool deure = l.DebitHaver == QLatin1String("D");
+        const bool deure = Es(l.DebitHaver, u'D');
         const tPrefixSubcompte sbc(l.Subcompte);
         const bool client = EsClient347(sbc);
         const bool proveidor = EsProveidor347(sbc);
@@ -981,7 +990,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
             }
             SumaImportTrimestre(t.Imports, import, trimestre);
             tercers.push_back(std::move(t));
-            if (empresaCaixa || l.ProIVACaixa == QLatin1String("S"))
+            if (empresaCaixa || Es(l.ProIVACaixa, u'S'))
                 proveidorCaixa = true;
             if (esC && proveidorCaixa)
                 facturaCaixa = true;
@@ -1050,7 +1059,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
             }
         }
         vist.Afegeix(l.ClasseIVA);
-        if (sbc.Comenca("475", "473") || l.ClasseIVA == QLatin1String("C"))
+        if (sbc.Comenca("475", "473") || Es(l.ClasseIVA, u'C'))
             senseRetencio = false;
         entradaISP = esC && vist("V") && !intracom && !vist("O") && !vist("I") && !vist("C") && !vist("E");
         if (esC && vist("O") && vist("V")) {
@@ -1067,7 +1076,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
         }
         if (esC && vist("O") && l.Subcompte.startsWith(u'6'))
             SumaImportTrimestre(compresO, l.Import, trimestre);
-        if (esC && l.ClasseIVA == QLatin1String("I") && vist("O"))
+        if (esC && Es(l.ClasseIVA, u'I') && vist("O"))
             SumaImportTrimestre(classeI, deure ? l.Import : -l.Import, trimestre);
         if ((esV && sbc.Comenca("561")) || (esC && sbc.Comenca("566")))
             SumaImportTrimestre(diposits, l.Import, trimestre);
@@ -1692,7 +1701,8 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
     int comptador = 0;
     std::size_t i = 0;
     while (d->TeLiniaLGASS(i) && !d->fErrorLectura) {
-        ProcessaMissatgesCada(comptador, 20);
+        // An entry takes a microsecond or two: events every 200 keep the window live.
+        ProcessaMissatgesCada(comptador, 200);
         if (comptador == 1 && OnCancelat && OnCancelat())
             return trc347Cancelat;
         // Each entry is analysed from its first line on: what comes before is not asked again.

@@ -1311,7 +1311,8 @@ void RecorreJunts(const tLiniesComptabilitatLG& parLinies, const std::vector<tCa
     int comptador = 0;
     tFontLiniesLG font = parLinies.DelPeriode(inici, fi);
     for (std::size_t posicio = 0;; ++posicio) {
-        ProcessaMissatgesCada(comptador, 20);
+        // A line takes about a microsecond: events every 200 keep the window live.
+        ProcessaMissatgesCada(comptador, 200);
         if (lliures.empty()) {
             linies.push_back(std::make_unique<tLiniaAssentamentLG>());
         } else {
