@@ -1434,22 +1434,35 @@ void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarque
     fMarques.push_back(parMarques);
 }
 
+namespace {
+
+// A line read over another's texts: a text that already holds the same characters in the same
+// place (a document's lines share their codes) is left as it is, without touching its count.
+void AssignaText(QString& parDesti, const QString& parText)
+{
+    if (parDesti.constData() != parText.constData() || parDesti.size() != parText.size()
+        || parDesti.isNull() != parText.isNull())
+        parDesti = parText;
+}
+
+}  // namespace
+
 void tLiniesComptabilitatLG::RecuperaAssentament(const tLinia& c, tLiniaAssentamentLG& l) const
 {
     const auto& codis = fCodis.At(c.Codis);
-    l.Codi = codis.at(0);
-    l.CodiBD = codis.at(1);
-    l.NumDocE = codis.at(2);
-    l.NumDocS = codis.at(3);
+    AssignaText(l.Codi, codis.at(0));
+    AssignaText(l.CodiBD, codis.at(1));
+    AssignaText(l.NumDocE, codis.at(2));
+    AssignaText(l.NumDocS, codis.at(3));
     l.NumDocN = c.NumDocN;
     l.Data = c.Data == 0 ? QDate() : QDate::fromJulianDay(c.Data);
     l.Linia = c.Linia;
-    l.Descripcio = fTextos.At(c.Textos).at(0);
-    l.ClasseIVA = codis.at(4);
+    AssignaText(l.Descripcio, fTextos.At(c.Textos).at(0));
+    AssignaText(l.ClasseIVA, codis.at(4));
     l.TipusIVA = Money::fromUnits(c.TipusIVA);
     l.Import = Money::fromUnits(c.Import);
-    l.Subcompte = fTercers.At(c.Tercer).at(0);
-    l.DebitHaver = codis.at(5);
+    AssignaText(l.Subcompte, fTercers.At(c.Tercer).at(0));
+    AssignaText(l.DebitHaver, codis.at(5));
 }
 
 void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
@@ -1458,16 +1471,16 @@ void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) c
     const auto& codis = fCodis.At(c.Codis);
     const auto& tercer = fTercers.At(c.Tercer);
     const auto& textos = fTextos.At(c.Textos);
-    l.NIF = tercer.at(1);
-    l.CodiPais = tercer.at(2);
-    l.ProIVACaixa = tercer.at(3);
-    l.Rectifica = codis.at(6);
-    l.Concepte = tercer.at(4);
-    l.NomFiscal = tercer.at(5);
-    l.Domicili = tercer.at(6);
-    l.Localitat = tercer.at(7);
-    l.Comentari = tercer.at(8);
-    l.Observacions = textos.at(1);
+    AssignaText(l.NIF, tercer.at(1));
+    AssignaText(l.CodiPais, tercer.at(2));
+    AssignaText(l.ProIVACaixa, tercer.at(3));
+    AssignaText(l.Rectifica, codis.at(6));
+    AssignaText(l.Concepte, tercer.at(4));
+    AssignaText(l.NomFiscal, tercer.at(5));
+    AssignaText(l.Domicili, tercer.at(6));
+    AssignaText(l.Localitat, tercer.at(7));
+    AssignaText(l.Comentari, tercer.at(8));
+    AssignaText(l.Observacions, textos.at(1));
 }
 
 tFontLiniesLG tLiniesComptabilitatLG::Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const
@@ -1511,15 +1524,15 @@ tFontLiniesLG tLiniesComptabilitatLG::FinsA(const QDate& parFi, tTercerLG parTer
                 demanats[c.Tercer] = true;
             }
             if (const tLiniaAssentamentLG* t = tercers[c.Tercer]) {
-                parLinia.NIF = t->NIF;
-                parLinia.CodiPais = t->CodiPais;
-                parLinia.ProIVACaixa = t->ProIVACaixa;
-                parLinia.Concepte = t->Concepte;
-                parLinia.NomFiscal = t->NomFiscal;
-                parLinia.Domicili = t->Domicili;
-                parLinia.Localitat = t->Localitat;
-                parLinia.Comentari = t->Comentari;
-                parLinia.Observacions = t->Observacions;
+                AssignaText(parLinia.NIF, t->NIF);
+                AssignaText(parLinia.CodiPais, t->CodiPais);
+                AssignaText(parLinia.ProIVACaixa, t->ProIVACaixa);
+                AssignaText(parLinia.Concepte, t->Concepte);
+                AssignaText(parLinia.NomFiscal, t->NomFiscal);
+                AssignaText(parLinia.Domicili, t->Domicili);
+                AssignaText(parLinia.Localitat, t->Localitat);
+                AssignaText(parLinia.Comentari, t->Comentari);
+                AssignaText(parLinia.Observacions, t->Observacions);
             } else {
                 for (QString* camp : {&parLinia.NIF, &parLinia.CodiPais, &parLinia.ProIVACaixa, &parLinia.Concepte,
                                       &parLinia.NomFiscal, &parLinia.Domicili, &parLinia.Localitat, &parLinia.Comentari,
