@@ -55,7 +55,7 @@ public:
     }
     // Whether it begins with one of the prefixes (one to four digits each).
     template <std::size_t... N>
-    bool Comenca(const char (&... parPrefixos)[N]) const
+    Q_ALWAYS_INLINE bool Comenca(const char (&... parPrefixos)[N]) const
     {
         return (Es(parPrefixos) || ...);
     }
@@ -63,7 +63,7 @@ public:
 private:
     // The prefix's length and value are known where it is written.
     template <std::size_t N>
-    bool Es(const char (&parPrefix)[N]) const
+    Q_ALWAYS_INLINE bool Es(const char (&parPrefix)[N]) const
     {
         static_assert(N >= 2 && N <= 5);
         int valor = 0;

@@ -56,6 +56,12 @@ Money PerCent(const Money& parImport, const Money& parPercentatge)
         parImport.multipliedBy(parPercentatge, MoneyRounding::HalfToEven).dividedBy(Money(100), MoneyRounding::HalfToEven));
 }
 
+// A sum rounded to cents as ArrodoneixCentims rounds it; most sums are of whole cents already.
+Money Centims(const Money& parImport)
+{
+    return parImport.units() % (Money::UnitsPerWhole / 100) == 0 ? parImport : ArrodoneixCentims(parImport);
+}
+
 struct tEntrada {
     Money Base;
     Money Quota;
@@ -67,8 +73,8 @@ public:
     void Afegeix(const Money& parTipus, const Money& parBase, const Money& parQuota)
     {
         tEntrada& e = fEntrades[parTipus.units()];
-        e.Base = ArrodoneixCentims(e.Base + parBase);
-        e.Quota = ArrodoneixCentims(e.Quota + parQuota);
+        e.Base = Centims(e.Base + parBase);
+        e.Quota = Centims(e.Quota + parQuota);
     }
     Money Base(const Money& parTipus) const
     {
@@ -128,11 +134,17 @@ bool MateixDocument(const tLiniaAssentamentLG& a, const tLiniaAssentamentLG& b)
     return a.Codi == b.Codi && MateixNumeroDocumentLG(a, b);
 }
 
+// Whether the subaccount begins with one of the ASCII prefixes (told character by character:
+// the rules ask it of every line, and a prefix's length is not measured first).
 bool Grup(const QString& parSubcompte, std::initializer_list<const char*> parGrups)
 {
-    for (const char* grup : parGrups)
-        if (parSubcompte.startsWith(QLatin1String(grup)))
+    for (const char* grup : parGrups) {
+        qsizetype i = 0;
+        while (grup[i] && i < parSubcompte.size() && parSubcompte[i] == QLatin1Char(grup[i]))
+            ++i;
+        if (!grup[i])
             return true;
+    }
     return false;
 }
 
@@ -406,7 +418,7 @@ private:
         if (trobat == fTotals.end())
             trobat = fTotals.emplace(parTotal, Money()).first;
         Money& total = trobat->second;
-        total = ArrodoneixCentims(total + parImport);
+        total = Centims(total + parImport);
     }
 
     // ---- One document
