@@ -1650,10 +1650,7 @@ void tLGCalcul347::Impl::Agrupa()
 
 // ---- The object
 
-tLGCalcul347::tLGCalcul347(tM72DadesDeThread& parThread) : d(std::make_unique<Impl>(*this, parThread))
-{
-    d->fACSBC = &CreaTaulaTemporal(d->fConnexioLocal, DefinicioACSBC(), false);
-}
+tLGCalcul347::tLGCalcul347(tM72DadesDeThread& parThread) : d(std::make_unique<Impl>(*this, parThread)) {}
 
 tLGCalcul347::~tLGCalcul347() = default;
 
@@ -1696,8 +1693,14 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
         d->PreseleccionaSubcomptes();
     }
     d->fCacheEntrades = {};
-    // The work table's rows go in as one transaction of the private connection.
-    DbTransactionScope files(*d->fConnexioLocal);
+    // The work table's rows go in as one transaction of the private connection; the test mode
+    // keeps them in memory and needs no table.
+    std::optional<DbTransactionScope> files;
+    if (!d->fFilesEnMemoria) {
+        if (!d->fACSBC)
+            d->fACSBC = &CreaTaulaTemporal(d->fConnexioLocal, DefinicioACSBC(), false);
+        files.emplace(*d->fConnexioLocal);
+    }
     int comptador = 0;
     std::size_t i = 0;
     while (d->TeLiniaLGASS(i) && !d->fErrorLectura) {
@@ -1720,7 +1723,8 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
         // Lines that the test mode read late could not be: as when a query does not open.
         return trc347ErrorObertura;
     }
-    files.Commit();
+    if (files)
+        files->Commit();
     d->Agrupa();
     if (parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes)
         for (QStringList* llista : LlistesParalleles())
