@@ -131,10 +131,15 @@ bool tFinestraLiniesLG::Te(std::size_t parPosicio)
         if (fAcabada)
             return false;
         // Read in place: a line of many texts is neither moved nor destroyed twice.
-        tLiniaAssentamentLG& linia = fLinies.emplace_back();
+        if (fLliures.empty()) {
+            fLinies.push_back(std::make_unique<tLiniaAssentamentLG>());
+        } else {
+            fLinies.push_back(std::move(fLliures.back()));
+            fLliures.pop_back();
+        }
         bool llegida = false;
         try {
-            llegida = fFont(linia);
+            llegida = fFont(*fLinies.back());
         } catch (...) {
             fLinies.pop_back();
             throw;
@@ -151,6 +156,7 @@ bool tFinestraLiniesLG::Te(std::size_t parPosicio)
 void tFinestraLiniesLG::Allibera(std::size_t parPosicio)
 {
     while (fInici < parPosicio && !fLinies.empty()) {
+        fLliures.push_back(std::move(fLinies.front()));
         fLinies.pop_front();
         ++fInici;
     }

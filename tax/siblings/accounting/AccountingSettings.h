@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class DbQuery;
@@ -83,13 +84,15 @@ public:
     // Whether there is a line at the position (reading up to it); false past the last.
     bool Te(std::size_t parPosicio);
     // A line that Te answered for and that is not released.
-    const tLiniaAssentamentLG& operator[](std::size_t parPosicio) const { return fLinies[parPosicio - fInici]; }
+    const tLiniaAssentamentLG& operator[](std::size_t parPosicio) const { return *fLinies[parPosicio - fInici]; }
     // The lines before the position are not asked again.
     void Allibera(std::size_t parPosicio);
 
 private:
     tFontLiniesLG fFont;
-    std::deque<tLiniaAssentamentLG> fLinies;
+    std::deque<std::unique_ptr<tLiniaAssentamentLG>> fLinies;
+    // Released lines, read into again: a line's texts are assigned over the last ones.
+    std::vector<std::unique_ptr<tLiniaAssentamentLG>> fLliures;
     std::size_t fInici = 0;
     bool fAcabada = false;
 };

@@ -44,6 +44,53 @@ bool Comenca(const QString& s, std::initializer_list<const char*> parPrefixos)
     return false;
 }
 
+// A subaccount's leading digits (up to four): the walk tests a line's subaccount against many
+// digit prefixes, each told here by a comparison of whole numbers.
+class tPrefixSubcompte {
+public:
+    explicit tPrefixSubcompte(const QString& s)
+    {
+        for (; fDigits < 4 && fDigits < s.size() && s[fDigits] >= u'0' && s[fDigits] <= u'9'; ++fDigits)
+            fValors[fDigits + 1] = fValors[fDigits] * 10 + (s[fDigits].unicode() - u'0');
+    }
+    // Whether it begins with one of the prefixes (one to four digits each).
+    template <std::size_t... N>
+    Q_ALWAYS_INLINE bool Comenca(const char (&... parPrefixos)[N]) const
+    {
+        return (Es(parPrefixos) || ...);
+    }
+
+private:
+    // The prefix's length and value are known where it is written.
+    template <std::size_t N>
+    Q_ALWAYS_INLINE bool Es(const char (&parPrefix)[N]) const
+    {
+        static_assert(N >= 2 && N <= 5);
+        int valor = 0;
+        for (std::size_t k = 0; k + 1 < N; ++k)
+            valor = valor * 10 + (parPrefix[k] - '0');
+        return int(N - 1) <= fDigits && fValors[N - 1] == valor;
+    }
+    int fDigits = 0;
+    std::array<int, 5> fValors{};
+};
+
+bool EsClient347(const tPrefixSubcompte& p)
+{
+    return p.Comenca("430", "433", "434", "435", "440");
+}
+
+bool EsProveidor347(const tPrefixSubcompte& p)
+{
+    return p.Comenca("173", "400", "403", "404", "405", "410", "523");
+}
+
+// A one-letter code or mark compared without a general text comparison (asked of every line).
+bool Es(const QString& parText, char16_t parLletra)
+{
+    return parText.size() == 1 && parText.front() == parLletra;
+}
+
 // The VAT classes of those the walk asks about ("O", "R", "I", "C", "V", "E") seen on an entry.
 class tClassesVistes {
 public:
@@ -251,12 +298,12 @@ tValorGuardat Enter(const QVariant& parValor)
 
 bool EsSubcompteClient347(const QString& s)
 {
-    return Comenca(s, {"430", "433", "434", "435", "440"});
+    return EsClient347(tPrefixSubcompte(s));
 }
 
 bool EsSubcompteProveidor347(const QString& s)
 {
-    return Comenca(s, {"173", "400", "403", "404", "405", "410", "523"});
+    return EsProveidor347(tPrefixSubcompte(s));
 }
 
 bool EsSubcompteVenda347(const QString& s)
@@ -314,9 +361,20 @@ struct tLGCalcul347::Impl {
         bool Lloguer = false;
     } fCacheEntrades;
 
+    // The columns of a third party's line that its rows take.
+    struct tDadesTercer {
+        tDadesTercer() = default;
+        explicit tDadesTercer(const tLiniaAssentamentLG& l)
+            : Subcompte(l.Subcompte), NIF(l.NIF), CodiPais(l.CodiPais), Domicili(l.Domicili), ProIVACaixa(l.ProIVACaixa),
+              Localitat(l.Localitat)
+        {
+        }
+        QString Subcompte, NIF, CodiPais, Domicili, ProIVACaixa, Localitat;
+    };
+
     // Carried third party of a mixed ordinary and reverse-charge purchase.
     bool fISPPortat = false;
-    tLiniaAssentamentLG fISPTercer;
+    tDadesTercer fISPTercer;
     QString fISPNom;
 
     Impl(tLGCalcul347& parQ, tM72DadesDeThread& parCtx) : q(parQ), ctx(parCtx) {}
@@ -449,29 +507,13 @@ struct tLGCalcul347::Impl {
         } catch (const DbEngineError&) {
             parError = true;
         }
-        fFinestraLGASS.emplace([font = parLlegides.FinsA(parFi), tercers](tLiniaAssentamentLG& c) mutable {
-            // The line as read, its third party then from the subaccounts (nothing when none).
-            if (!font(c))
-                return false;
-            c.Rectifica.clear();
-            const auto t = tercers ? tercers->constFind(c.Subcompte) : QHash<QString, tLiniaAssentamentLG>::const_iterator();
-            if (tercers && t != tercers->constEnd()) {
-                c.NIF = t->NIF;
-                c.CodiPais = t->CodiPais;
-                c.ProIVACaixa = t->ProIVACaixa;
-                c.Concepte = t->Concepte;
-                c.NomFiscal = t->NomFiscal;
-                c.Domicili = t->Domicili;
-                c.Localitat = t->Localitat;
-                c.Comentari = t->Comentari;
-                c.Observacions = t->Observacions;
-            } else {
-                for (QString* camp : {&c.NIF, &c.CodiPais, &c.ProIVACaixa, &c.Concepte, &c.NomFiscal, &c.Domicili,
-                                      &c.Localitat, &c.Comentari, &c.Observacions})
-                    camp->clear();
-            }
-            return true;
-        });
+        // The line as read, its third party then from the subaccounts (nothing when none).
+        fFinestraLGASS.emplace(parLlegides.FinsA(parFi, [tercers](const QString& parSubcompte) -> const tLiniaAssentamentLG* {
+            if (!tercers)
+                return nullptr;
+            const auto t = tercers->constFind(parSubcompte);
+            return t == tercers->constEnd() ? nullptr : &*t;
+        }));
     }
 
     // The walk's lines: those of the caller's, as the walk reaches them, or those read here.
@@ -846,11 +888,44 @@ struct tLGCalcul347::Impl {
 
     // ---- One entry
     struct tTercer {
-        tLiniaAssentamentLG Linia;  // third party's data
+        tDadesTercer Linia;  // third party's data
         QString NIF, Nom;
         Slots Imports{};
         Money Brut;
     };
+
+    // Abroad and intra-community are a third party's NIF's and country's alone: told once for each.
+    struct tClasseTercer {
+        bool Estranger = false, Intracomunitari = false;
+    };
+    using tTercerVist = std::pair<QString, QString>;  // NIF, country
+    struct tHashTercerVist {
+        std::size_t operator()(const tTercerVist& parTercer) const { return qHashMulti(0, parTercer.first, parTercer.second); }
+    };
+    std::unordered_map<tTercerVist, tClasseTercer, tHashTercerVist> fClassesTercers;
+    tClasseTercer ClasseTercer(const tLiniaAssentamentLG& l)
+    {
+        tTercerVist clau{l.NIF, l.CodiPais};
+        const auto vista = fClassesTercers.find(clau);
+        if (vista != fClassesTercers.end())
+            return vista->second;
+        return fClassesTercers.emplace(std::move(clau), ClasseTercerNou(l)).first->second;
+    }
+    static tClasseTercer ClasseTercerNou(const tLiniaAssentamentLG& l)
+    {
+        tClasseTercer classe;
+        const QString pais = DonaCodiPaisISO(l.CodiPais).trimmed();
+        classe.Estranger = !pais.isEmpty() && pais != QLatin1String("ES");
+        QString prefix = DonaPrefixIVAPais(pais);
+        if (pais == QLatin1String("ES"))
+            prefix.clear();
+        QString nif = l.NIF.toUpper();
+        nif.remove(u'-');
+        if (prefix.isEmpty() && pais != QLatin1String("ES") && EsPrefixIVAPaisUE(nif.left(2)))
+            prefix = nif.left(2);
+        classe.Intracomunitari = !prefix.isEmpty();
+        return classe;
+    }
 
     void AnalitzaAssentament(std::size_t& i);
     // False when cancelled.
@@ -878,11 +953,13 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
     bool teMetalic = false;
     int exerciciMetalic = fAnyInici;
     bool ambLloguer = false;
-    tLiniaAssentamentLG tercerLloguer;
+    // Lines of the entry, which stay where they are while it is analysed.
+    static const tLiniaAssentamentLG cap;
+    const tLiniaAssentamentLG* tercerLloguer = &cap;
     bool hiHaTercerLloguer = false;
     QString nomLloguer;
     qint64 tercerCobrament = 0;
-    tLiniaAssentamentLG dadesCobrament;
+    const tLiniaAssentamentLG* dadesCobrament = &cap;
     QString nomCobrament;
     Money sumaCobrada;
     bool estranger = false, intracom = false, proveidorCaixa = false, senseRetencio = true, entradaISP = false;
@@ -890,17 +967,18 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
 
     for (; TeLiniaLGASS(i) && MateixaEntrada(LiniaLGASS(i), primera); ++i) {
         const tLiniaAssentamentLG& l = LiniaLGASS(i);
-        const bool deure = l.DebitHaver == QLatin1String("D");
-        const bool client = EsSubcompteClient347(l.Subcompte);
-        const bool proveidor = EsSubcompteProveidor347(l.Subcompte);
+        const bool deure = Es(l.DebitHaver, u'D');
+        const tPrefixSubcompte sbc(l.Subcompte);
+        const bool client = EsClient347(sbc);
+        const bool proveidor = EsProveidor347(sbc);
         if (client) {
-            tTercer t{l, fISPPortat ? fISPTercer.NIF : l.NIF, Nom(l), {}, l.Import};
+            tTercer t{tDadesTercer(l), fISPPortat ? fISPTercer.NIF : l.NIF, Nom(l), {}, l.Import};
             const Money import = !esV ? Money() : deure ? l.Import : (l.Import >= Money() ? -l.Import : Money());
             SumaImportTrimestre(t.Imports, import, trimestre);
-            tercers.push_back(t);
+            tercers.push_back(std::move(t));
             marcaISP = QStringLiteral("N");
         } else if (proveidor || fISPPortat) {
-            tTercer t{fISPPortat ? fISPTercer : l, fISPPortat ? fISPTercer.NIF : l.NIF, fISPPortat ? fISPNom : Nom(l), {}, l.Import};
+            tTercer t{fISPPortat ? fISPTercer : tDadesTercer(l), fISPPortat ? fISPTercer.NIF : l.NIF, fISPPortat ? fISPNom : Nom(l), {}, l.Import};
             Money import = !esC ? Money() : !deure ? l.Import : (l.Import >= Money() ? -l.Import : Money());
             if (fISPPortat) {
                 import = -import;
@@ -911,25 +989,16 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                 marcaISP = QStringLiteral("N");
             }
             SumaImportTrimestre(t.Imports, import, trimestre);
-            tercers.push_back(t);
-            if (empresaCaixa || l.ProIVACaixa == QLatin1String("S"))
+            tercers.push_back(std::move(t));
+            if (empresaCaixa || Es(l.ProIVACaixa, u'S'))
                 proveidorCaixa = true;
             if (esC && proveidorCaixa)
                 facturaCaixa = true;
         }
         if (client || proveidor) {
-            const QString pais = DonaCodiPaisISO(l.CodiPais).trimmed();
-            if (!pais.isEmpty() && pais != QLatin1String("ES"))
-                estranger = true;
-            QString prefix = DonaPrefixIVAPais(pais);
-            if (pais == QLatin1String("ES"))
-                prefix.clear();
-            QString nif = l.NIF.toUpper();
-            nif.remove(u'-');
-            if (prefix.isEmpty() && pais != QLatin1String("ES") && EsPrefixIVAPaisUE(nif.left(2)))
-                prefix = nif.left(2);
-            if (!prefix.isEmpty())
-                intracom = true;
+            const tClasseTercer classe = ClasseTercer(l);
+            estranger = estranger || classe.Estranger;
+            intracom = intracom || classe.Intracomunitari;
         }
         // Collections and payments of cash-basis invoices.
         if (candidat) {
@@ -942,12 +1011,12 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                 Money import;
                 if (codi == QLatin1String("P") && GrupEntre(l.Subcompte, {{400, 429}, {520, 529}, {170, 179}})) {
                     tercerCobrament = l.Subcompte.toLongLong();
-                    dadesCobrament = l;
+                    dadesCobrament = &l;
                     nomCobrament = Nom(l);
                     import = deure ? l.Import : -l.Import;
                 } else if (codi == QLatin1String("B") && GrupEntre(l.Subcompte, {{430, 449}, {570, 579}})) {
                     tercerCobrament = l.Subcompte.toLongLong();
-                    dadesCobrament = l;
+                    dadesCobrament = &l;
                     nomCobrament = Nom(l);
                     import = !deure ? l.Import : -l.Import;
                 } else if (codi.isEmpty()
@@ -990,7 +1059,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
             }
         }
         vist.Afegeix(l.ClasseIVA);
-        if (Comenca(l.Subcompte, {"475", "473"}) || l.ClasseIVA == QLatin1String("C"))
+        if (sbc.Comenca("475", "473") || Es(l.ClasseIVA, u'C'))
             senseRetencio = false;
         entradaISP = esC && vist("V") && !intracom && !vist("O") && !vist("I") && !vist("C") && !vist("E");
         if (esC && vist("O") && vist("V")) {
@@ -1007,11 +1076,11 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
         }
         if (esC && vist("O") && l.Subcompte.startsWith(u'6'))
             SumaImportTrimestre(compresO, l.Import, trimestre);
-        if (esC && l.ClasseIVA == QLatin1String("I") && vist("O"))
+        if (esC && Es(l.ClasseIVA, u'I') && vist("O"))
             SumaImportTrimestre(classeI, deure ? l.Import : -l.Import, trimestre);
-        if ((esV && Comenca(l.Subcompte, {"561"})) || (esC && Comenca(l.Subcompte, {"566"})))
+        if ((esV && sbc.Comenca("561")) || (esC && sbc.Comenca("566")))
             SumaImportTrimestre(diposits, l.Import, trimestre);
-        if (Comenca(l.Subcompte, {"570", "571"})) {
+        if (sbc.Comenca("570", "571")) {
             if (l.NumDocE.startsWith(u'-')) {
                 const int e = l.Descripcio.indexOf(QLatin1String("E:"));
                 exerciciMetalic = e >= 0 ? TexteAEnter(l.Descripcio.mid(e + 2, 4)) : fAnyInici - 1;
@@ -1029,32 +1098,32 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
             return !(n.DebitHaver == QLatin1String(parCostat) && Comenca(n.Subcompte, {parCompte}) && n.Import.isZero());
         };
         if (esV) {
-            if (Comenca(l.Subcompte, {"430", "440"}) && deure) {
-                tercerLloguer = l;
+            if (sbc.Comenca("430", "440") && deure) {
+                tercerLloguer = &l;
                 nomLloguer = Nom(l);
                 hiHaTercerLloguer = true;
                 lloguer = Slots{};
                 SumaImportTrimestre(lloguer, l.Import, trimestre);
             }
-            if (Comenca(l.Subcompte, {"752"}) && !deure)
+            if (sbc.Comenca("752") && !deure)
                 ambLloguer = true;
-            if (ambLloguer && Comenca(l.Subcompte, {"477"}) && !deure && seguentNoEsRetencioZero("D", "4733")) {
+            if (ambLloguer && sbc.Comenca("477") && !deure && seguentNoEsRetencioZero("D", "4733")) {
                 ambLloguer = false;
                 hiHaTercerLloguer = false;
                 lloguer = Slots{};
             }
         }
         if (esC) {
-            if (Comenca(l.Subcompte, {"410"}) && !deure) {
-                tercerLloguer = l;
+            if (sbc.Comenca("410") && !deure) {
+                tercerLloguer = &l;
                 nomLloguer = Nom(l);
                 hiHaTercerLloguer = true;
                 lloguer = Slots{};
                 SumaImportTrimestre(lloguer, l.Import, trimestre);
             }
-            if (Comenca(l.Subcompte, {"6211"}) && deure)
+            if (sbc.Comenca("6211") && deure)
                 ambLloguer = true;
-            if (ambLloguer && !l.ClasseIVA.isEmpty() && deure && Comenca(l.Subcompte, {"472", "6211"})
+            if (ambLloguer && !l.ClasseIVA.isEmpty() && deure && sbc.Comenca("472", "6211")
                 && seguentNoEsRetencioZero("H", "4753")) {
                 ambLloguer = false;
                 hiHaTercerLloguer = false;
@@ -1074,7 +1143,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
     if (candidat && !sumaCobrada.isZero()) {
         tFilaACSBC f;
         f.Subcompte = QString::number(tercerCobrament);
-        f.NIF = dadesCobrament.NIF;
+        f.NIF = dadesCobrament->NIF;
         f.ExerciciMetalic = exerciciMetalic;
         f.ISPCaixa = QStringLiteral("C");
         if (!primera.NumDocE.startsWith(u'-'))
@@ -1082,34 +1151,34 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
         else
             (ambLloguer ? f.LloguerCaixaAnt : f.ImpCaixaAnt) = sumaCobrada;
         f.Empresa = nomCobrament;
-        f.CodiPais = dadesCobrament.CodiPais;
-        f.Domicili = dadesCobrament.Domicili;
-        f.ProIVACaixa = dadesCobrament.ProIVACaixa;
-        f.Localitat = dadesCobrament.Localitat;
+        f.CodiPais = dadesCobrament->CodiPais;
+        f.Domicili = dadesCobrament->Domicili;
+        f.ProIVACaixa = dadesCobrament->ProIVACaixa;
+        f.Localitat = dadesCobrament->Localitat;
         f.IVAIISP = QStringLiteral("N");
         Grava(f);
     }
-    if (ambLloguer && !lloguer[0].isZero() && hiHaTercerLloguer && !tercerLloguer.Subcompte.isEmpty() && !intracom
+    if (ambLloguer && !lloguer[0].isZero() && hiHaTercerLloguer && !tercerLloguer->Subcompte.isEmpty() && !intracom
         && !estranger) {
         tFilaACSBC f;
-        f.Subcompte = tercerLloguer.Subcompte;
-        f.NIF = tercerLloguer.NIF;
+        f.Subcompte = tercerLloguer->Subcompte;
+        f.NIF = tercerLloguer->NIF;
         f.ExerciciMetalic = exerciciMetalic;
         f.Lloguer = lloguer;
         f.ISPCaixa = facturaCaixa ? QStringLiteral("C") : QStringLiteral(" ");
         f.Empresa = nomLloguer;
-        f.CodiPais = tercerLloguer.CodiPais;
-        f.Domicili = tercerLloguer.Domicili;
-        f.ProIVACaixa = tercerLloguer.ProIVACaixa;
-        f.Localitat = tercerLloguer.Localitat;
+        f.CodiPais = tercerLloguer->CodiPais;
+        f.Domicili = tercerLloguer->Domicili;
+        f.ProIVACaixa = tercerLloguer->ProIVACaixa;
+        f.Localitat = tercerLloguer->Localitat;
         QString valor;
-        if (BuscaValorLiniaClau(tercerLloguer.Observacions, QStringLiteral("COD_MUN"), valor))
+        if (BuscaValorLiniaClau(tercerLloguer->Observacions, QStringLiteral("COD_MUN"), valor))
             f.CodiMunicipi = valor.trimmed();
         valor.clear();
-        f.Comentari = BuscaValorLiniaClau(tercerLloguer.Observacions, QStringLiteral("REF_CAT"), valor)
+        f.Comentari = BuscaValorLiniaClau(tercerLloguer->Observacions, QStringLiteral("REF_CAT"), valor)
                               && !valor.trimmed().isEmpty()
                           ? valor.trimmed()
-                          : tercerLloguer.Comentari;
+                          : tercerLloguer->Comentari;
         f.IVAIISP = QStringLiteral("N");
         Grava(f);
         return;
@@ -1117,7 +1186,8 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
     if (!senseRetencio)
         return;
     while (!tercers.empty()) {
-        const tTercer primer = tercers.front();
+        // Read before its rows are erased.
+        const tTercer& primer = tercers.front();
         tFilaACSBC f;
         f.Subcompte = primer.Linia.Subcompte;
         f.NIF = primer.NIF;
@@ -1580,10 +1650,7 @@ void tLGCalcul347::Impl::Agrupa()
 
 // ---- The object
 
-tLGCalcul347::tLGCalcul347(tM72DadesDeThread& parThread) : d(std::make_unique<Impl>(*this, parThread))
-{
-    d->fACSBC = &CreaTaulaTemporal(d->fConnexioLocal, DefinicioACSBC(), false);
-}
+tLGCalcul347::tLGCalcul347(tM72DadesDeThread& parThread) : d(std::make_unique<Impl>(*this, parThread)) {}
 
 tLGCalcul347::~tLGCalcul347() = default;
 
@@ -1626,12 +1693,19 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
         d->PreseleccionaSubcomptes();
     }
     d->fCacheEntrades = {};
-    // The work table's rows go in as one transaction of the private connection.
-    DbTransactionScope files(*d->fConnexioLocal);
+    // The work table's rows go in as one transaction of the private connection; the test mode
+    // keeps them in memory and needs no table.
+    std::optional<DbTransactionScope> files;
+    if (!d->fFilesEnMemoria) {
+        if (!d->fACSBC)
+            d->fACSBC = &CreaTaulaTemporal(d->fConnexioLocal, DefinicioACSBC(), false);
+        files.emplace(*d->fConnexioLocal);
+    }
     int comptador = 0;
     std::size_t i = 0;
     while (d->TeLiniaLGASS(i) && !d->fErrorLectura) {
-        ProcessaMissatgesCada(comptador, 20);
+        // An entry takes a microsecond or two: events every 200 keep the window live.
+        ProcessaMissatgesCada(comptador, 200);
         if (comptador == 1 && OnCancelat && OnCancelat())
             return trc347Cancelat;
         // Each entry is analysed from its first line on: what comes before is not asked again.
@@ -1649,7 +1723,8 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
         // Lines that the test mode read late could not be: as when a query does not open.
         return trc347ErrorObertura;
     }
-    files.Commit();
+    if (files)
+        files->Commit();
     d->Agrupa();
     if (parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes)
         for (QStringList* llista : LlistesParalleles())

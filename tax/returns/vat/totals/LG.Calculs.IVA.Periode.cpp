@@ -56,6 +56,12 @@ Money PerCent(const Money& parImport, const Money& parPercentatge)
         parImport.multipliedBy(parPercentatge, MoneyRounding::HalfToEven).dividedBy(Money(100), MoneyRounding::HalfToEven));
 }
 
+// A sum rounded to cents as ArrodoneixCentims rounds it; most sums are of whole cents already.
+Money Centims(const Money& parImport)
+{
+    return parImport.units() % (Money::UnitsPerWhole / 100) == 0 ? parImport : ArrodoneixCentims(parImport);
+}
+
 struct tEntrada {
     Money Base;
     Money Quota;
@@ -67,8 +73,8 @@ public:
     void Afegeix(const Money& parTipus, const Money& parBase, const Money& parQuota)
     {
         tEntrada& e = fEntrades[parTipus.units()];
-        e.Base = ArrodoneixCentims(e.Base + parBase);
-        e.Quota = ArrodoneixCentims(e.Quota + parQuota);
+        e.Base = Centims(e.Base + parBase);
+        e.Quota = Centims(e.Quota + parQuota);
     }
     Money Base(const Money& parTipus) const
     {
@@ -128,11 +134,17 @@ bool MateixDocument(const tLiniaAssentamentLG& a, const tLiniaAssentamentLG& b)
     return a.Codi == b.Codi && MateixNumeroDocumentLG(a, b);
 }
 
+// Whether the subaccount begins with one of the ASCII prefixes (told character by character:
+// the rules ask it of every line, and a prefix's length is not measured first).
 bool Grup(const QString& parSubcompte, std::initializer_list<const char*> parGrups)
 {
-    for (const char* grup : parGrups)
-        if (parSubcompte.startsWith(QLatin1String(grup)))
+    for (const char* grup : parGrups) {
+        qsizetype i = 0;
+        while (grup[i] && i < parSubcompte.size() && parSubcompte[i] == QLatin1Char(grup[i]))
+            ++i;
+        if (!grup[i])
             return true;
+    }
     return false;
 }
 
@@ -406,7 +418,7 @@ private:
         if (trobat == fTotals.end())
             trobat = fTotals.emplace(parTotal, Money()).first;
         Money& total = trobat->second;
-        total = ArrodoneixCentims(total + parImport);
+        total = Centims(total + parImport);
     }
 
     // ---- One document
@@ -1311,7 +1323,8 @@ void RecorreJunts(const tLiniesComptabilitatLG& parLinies, const std::vector<tCa
     int comptador = 0;
     tFontLiniesLG font = parLinies.DelPeriode(inici, fi);
     for (std::size_t posicio = 0;; ++posicio) {
-        ProcessaMissatgesCada(comptador, 20);
+        // A line takes about a microsecond: events every 200 keep the window live.
+        ProcessaMissatgesCada(comptador, 200);
         if (lliures.empty()) {
             linies.push_back(std::make_unique<tLiniaAssentamentLG>());
         } else {
@@ -1433,34 +1446,53 @@ void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarque
     fMarques.push_back(parMarques);
 }
 
-void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
+namespace {
+
+// A line read over another's texts: a text that already holds the same characters in the same
+// place (a document's lines share their codes) is left as it is, without touching its count.
+void AssignaText(QString& parDesti, const QString& parText)
+{
+    if (parDesti.constData() != parText.constData() || parDesti.size() != parText.size()
+        || parDesti.isNull() != parText.isNull())
+        parDesti = parText;
+}
+
+}  // namespace
+
+void tLiniesComptabilitatLG::RecuperaAssentament(const tLinia& c, tLiniaAssentamentLG& l) const
 {
     const auto& codis = fCodis.At(c.Codis);
-    const auto& tercer = fTercers.At(c.Tercer);
-    l.Codi = codis.at(0);
-    l.CodiBD = codis.at(1);
-    l.NumDocE = codis.at(2);
-    l.NumDocS = codis.at(3);
+    AssignaText(l.Codi, codis.at(0));
+    AssignaText(l.CodiBD, codis.at(1));
+    AssignaText(l.NumDocE, codis.at(2));
+    AssignaText(l.NumDocS, codis.at(3));
     l.NumDocN = c.NumDocN;
     l.Data = c.Data == 0 ? QDate() : QDate::fromJulianDay(c.Data);
     l.Linia = c.Linia;
-    const auto& textos = fTextos.At(c.Textos);
-    l.Descripcio = textos.at(0);
-    l.ClasseIVA = codis.at(4);
+    AssignaText(l.Descripcio, fTextos.At(c.Textos).at(0));
+    AssignaText(l.ClasseIVA, codis.at(4));
     l.TipusIVA = Money::fromUnits(c.TipusIVA);
     l.Import = Money::fromUnits(c.Import);
-    l.Subcompte = tercer.at(0);
-    l.DebitHaver = codis.at(5);
-    l.NIF = tercer.at(1);
-    l.CodiPais = tercer.at(2);
-    l.ProIVACaixa = tercer.at(3);
-    l.Rectifica = codis.at(6);
-    l.Concepte = tercer.at(4);
-    l.NomFiscal = tercer.at(5);
-    l.Domicili = tercer.at(6);
-    l.Localitat = tercer.at(7);
-    l.Comentari = tercer.at(8);
-    l.Observacions = textos.at(1);
+    AssignaText(l.Subcompte, fTercers.At(c.Tercer).at(0));
+    AssignaText(l.DebitHaver, codis.at(5));
+}
+
+void tLiniesComptabilitatLG::Recupera(const tLinia& c, tLiniaAssentamentLG& l) const
+{
+    RecuperaAssentament(c, l);
+    const auto& codis = fCodis.At(c.Codis);
+    const auto& tercer = fTercers.At(c.Tercer);
+    const auto& textos = fTextos.At(c.Textos);
+    AssignaText(l.NIF, tercer.at(1));
+    AssignaText(l.CodiPais, tercer.at(2));
+    AssignaText(l.ProIVACaixa, tercer.at(3));
+    AssignaText(l.Rectifica, codis.at(6));
+    AssignaText(l.Concepte, tercer.at(4));
+    AssignaText(l.NomFiscal, tercer.at(5));
+    AssignaText(l.Domicili, tercer.at(6));
+    AssignaText(l.Localitat, tercer.at(7));
+    AssignaText(l.Comentari, tercer.at(8));
+    AssignaText(l.Observacions, textos.at(1));
 }
 
 tFontLiniesLG tLiniesComptabilitatLG::Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const
@@ -1476,6 +1508,50 @@ tFontLiniesLG tLiniesComptabilitatLG::Font(std::uint8_t parMarca, const QDate& p
                 Recupera(fLinies[i++], parLinia);
                 return true;
             }
+        }
+        return false;
+    };
+}
+
+tFontLiniesLG tLiniesComptabilitatLG::FinsA(const QDate& parFi, tTercerLG parTercer) const
+{
+    const qint64 fi = parFi.toJulianDay();
+    // By the third party's position among the distinct ones: asked of parTercer the first time.
+    return [this, fi, parTercer = std::move(parTercer), tercers = std::vector<const tLiniaAssentamentLG*>(),
+            demanats = std::vector<bool>(), i = std::size_t(0)](tLiniaAssentamentLG& parLinia) mutable {
+        for (; i < fLinies.size(); ++i) {
+            const tLinia& c = fLinies[i];
+            const qint64 data = c.Data == 0 ? std::numeric_limits<qint64>::min() : c.Data;
+            if (!(fMarques[i] & cLiniaNoInicial) || data > fi)
+                continue;
+            ++i;
+            RecuperaAssentament(c, parLinia);
+            parLinia.Rectifica.clear();
+            if (c.Tercer >= tercers.size()) {
+                tercers.resize(c.Tercer + 1, nullptr);
+                demanats.resize(c.Tercer + 1, false);
+            }
+            if (!demanats[c.Tercer]) {
+                tercers[c.Tercer] = parTercer(parLinia.Subcompte);
+                demanats[c.Tercer] = true;
+            }
+            if (const tLiniaAssentamentLG* t = tercers[c.Tercer]) {
+                AssignaText(parLinia.NIF, t->NIF);
+                AssignaText(parLinia.CodiPais, t->CodiPais);
+                AssignaText(parLinia.ProIVACaixa, t->ProIVACaixa);
+                AssignaText(parLinia.Concepte, t->Concepte);
+                AssignaText(parLinia.NomFiscal, t->NomFiscal);
+                AssignaText(parLinia.Domicili, t->Domicili);
+                AssignaText(parLinia.Localitat, t->Localitat);
+                AssignaText(parLinia.Comentari, t->Comentari);
+                AssignaText(parLinia.Observacions, t->Observacions);
+            } else {
+                for (QString* camp : {&parLinia.NIF, &parLinia.CodiPais, &parLinia.ProIVACaixa, &parLinia.Concepte,
+                                      &parLinia.NomFiscal, &parLinia.Domicili, &parLinia.Localitat, &parLinia.Comentari,
+                                      &parLinia.Observacions})
+                    camp->clear();
+            }
+            return true;
         }
         return false;
     };

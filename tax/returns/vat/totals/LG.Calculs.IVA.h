@@ -43,6 +43,13 @@ public:
     tFontLiniesLG DelPeriode(const QDate& parInici, const QDate& parFi) const;
     // The lines of every code dated up to parFi, but the opening ones (A_NUM_DOCS "_").
     tFontLiniesLG FinsA(const QDate& parFi) const;
+    // A subaccount's third-party columns as a walk takes them from the subaccounts themselves
+    // (nullptr: no such subaccount).
+    using tTercerLG = std::function<const tLiniaAssentamentLG*(const QString& parSubcompte)>;
+    // The lines of FinsA with LGASS's columns, no rectifying mark, and the columns NIF to
+    // Observacions of parTercer's line for their subaccount (empty without one); parTercer is
+    // asked once for each distinct third party of the lines.
+    tFontLiniesLG FinsA(const QDate& parFi, tTercerLG parTercer) const;
     // Whether a line of code "C" or "V" is dated after parData (DonaAnyPeriode's question).
     bool HiHaCompraOVendaDespresDe(const QDate& parData) const;
     // Whether the lines were read with the rectifying mark of their header (LGASC.RECTIFICA).
@@ -88,6 +95,7 @@ private:
     // The line's texts are moved out of parLinia.
     void Desa(tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
     void Recupera(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
+    void RecuperaAssentament(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
     tFontLiniesLG Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const;
 
     // In blocks: a year is never copied to grow.

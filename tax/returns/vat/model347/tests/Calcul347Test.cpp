@@ -38,6 +38,19 @@ protected:
         EXPECT_EQ(calcul->Calcula(parMode), trc347Ok);
         return calcul;
     }
+    // Every result list, in order.
+    static QList<QStringList> Llistes(const tLGCalcul347& c)
+    {
+        return {c.LlistaSBC, c.LlistaVarisSBCperNIF, c.Llista3000, c.Llista3000_1T, c.Llista3000_2T, c.Llista3000_3T,
+                c.Llista3000_4T, c.LlistaIvaDeCaixa, c.LlistaMeritatIvaDeCaixa, c.LlistaMeritatIvaDeCaixaAnt,
+                c.LlistaMetalic, c.LlistaExerciciMetalic, c.LlistaSBCiImportLloguers, c.LlistaSBCiImportLloguers1T,
+                c.LlistaSBCiImportLloguers2T, c.LlistaSBCiImportLloguers3T, c.LlistaSBCiImportLloguers4T,
+                c.LlistaSBCiMeritatLloguersIvaDeCaixa, c.LlistaSBCiMeritatLloguersIvaDeCaixaAnt, c.LlistaLlogats,
+                c.LlistaLlogats1T, c.LlistaLlogats2T, c.LlistaLlogats3T, c.LlistaLlogats4T, c.LlistaLLogatsIvaDeCaixa,
+                c.LlistaLlogatsMeritatsIvaDeCaixa, c.LlistaLlogatsMeritatsIvaDeCaixaAnt, c.LlistaOpISP, c.LlistaOpISP_1T,
+                c.LlistaOpISP_2T, c.LlistaOpISP_3T, c.LlistaOpISP_4T, c.LlistaDadesSbcte,
+                c.LlistaSubcomptesQuePodenBuscarIvaCaixaExerciciAnt};
+    }
     // "subaccount=amount" of every entry.
     static std::string Entrades(const tLGCalcul347& c)
     {
@@ -242,6 +255,10 @@ TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
         EXPECT_EQ(HiHaDeclarats347(*context), cas.Declarats) << "the question";
         const tLiniesComptabilitatLG linies(*context);
         EXPECT_EQ(HiHaDeclarats347(*context, &linies), cas.Declarats) << "the question on the lines an import read";
+        tLGCalcul347 llegides(*context);
+        llegides.LiniesLlegides = &linies;
+        ASSERT_EQ(llegides.Calcula(tCalcul347_CompresiVendes), trc347Ok);
+        EXPECT_EQ(Llistes(llegides), Llistes(complet)) << "the whole computation on the lines an import read";
     }
 }
 
