@@ -284,7 +284,7 @@ bool tPYCalcul::EsCarenciaCoberta(tPYDataSet* parPYTRA, const QDate& parDataRefe
     QDate referencia = parDataReferencia;
     if (!referencia.isValid()) {
         const int mes = MesDePeriodeSou(fPeriodeACalcular);
-        referencia = mes > 0 ? DonaDataDelMes(1, mes, fThread->Exercici().toInt()).date() : QDate::currentDate();
+        referencia = mes > 0 ? DonaDiaDelMes(1, mes, fThread->Exercici().toInt()) : QDate::currentDate();
         const QDate episodi = DataIniciIncapacitat(0);
         if (episodi.isValid() && episodi < referencia)
             referencia = episodi;

@@ -38,7 +38,7 @@ QDate DataBonificacio(const tPYDataSet* parFila, const char* parCamp)
 // The day of the month of a date in another year, cut to that month's length.
 QDate MateixDiaAnyBonificacio(const QDate& parData, int parAny)
 {
-    return DonaDataDelMes(parData.day(), parData.month(), parAny).date();
+    return DonaDiaDelMes(parData.day(), parData.month(), parAny);
 }
 
 QDate DarrerDiaMesBonificacio(int parAny, int parMes)
@@ -380,7 +380,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioTarifaReduida(Money& parJaAp
         const int diesMes = DiesMesSou(parMesCot, parAnyCot);
         const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
         const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
-        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDataDelMes(diaFi, parMesCot, parAnyCot).date();
+        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         const Money part = costospy::ImportPerDies(parImportTarifaReduida, diesMes, parDies);
         if (!(parDies == diesMes || baixaAlDarrerDia || diaFi == diesMes || costospy::EsRestaDeCentims(part, resta)))
             quota = part;
@@ -461,7 +461,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFormacio(int parCodi, Money&
     if (parMesCot != 0) {
         const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
         const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
-        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDataDelMes(diaFi, parMesCot, parAnyCot).date();
+        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         if (!(parDies == diesTotals || baixaAlDarrerDia || diaFi == DiesMesSou(parMesCot, parAnyCot))) {
             quota = diesTotals == 0 ? Money() : costospy::ImportPerDies(parImportPeriode, diesTotals, parDies);
             if (diesTotals != 0 && costospy::EsRestaDeCentims(quota, resta))

@@ -246,8 +246,8 @@ void tCalculLiniaBase::EstatTram()
         fInici = QDate(fAny, 1, 1);
         fFi = QDate(fAny, 12, 31);
     } else {
-        fInici = DonaDataDelMes(fDiaInici != 0 ? fDiaInici : 1, fMes, fAny).date();
-        fFi = DonaDataDelMes(fDiaFi != 0 ? fDiaFi : DiesMesSou(fMes, fAny), fMes, fAny).date();
+        fInici = DonaDiaDelMes(fDiaInici != 0 ? fDiaInici : 1, fMes, fAny);
+        fFi = DonaDiaDelMes(fDiaFi != 0 ? fDiaFi : DiesMesSou(fMes, fAny), fMes, fAny);
     }
     fMesos = DonaMesosBonificacio(fMes, fThread, fPYTRA);
 

@@ -496,6 +496,7 @@ void tPYDadesDataSet::Buida()
 {
     fRegistres.clear();
     fMemosCOMENTARIO.clear();
+    Canvia();
 }
 
 // ---- tPYBlobSS
@@ -577,6 +578,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     }
     fPropies = std::make_shared<tPYDadesDataSet>(this);
     fDades = fPropies;
+    OblidaVisibilitat();
     fObert = true;
     fEstat = dsBrowse;
     fIndex = -1;
@@ -746,6 +748,7 @@ void tPYDataSet::VinculaAmbPYDataSet(tPYDataSet* parPYDataSet)
         if (fDades != fPropies || !fPropies) {
             fPropies = std::make_shared<tPYDadesDataSet>(this);
             fDades = fPropies;
+            OblidaVisibilitat();
             fIndex = -1;
             fBof = fEof = true;
         }
@@ -763,6 +766,7 @@ void tPYDataSet::VinculaAmbPYDataSet(tPYDataSet* parPYDataSet)
         fPropies.reset();
     }
     fDades = parPYDataSet->fDades;
+    OblidaVisibilitat();
     fIndex = parPYDataSet->fIndex;
     if (fDades->Count() > 0)
         Resincronitza();
@@ -806,7 +810,19 @@ bool tPYDataSet::CompleixFiltre(int parIndex) const
 
 bool tPYDataSet::CompleixFiltre() const
 {
-    return RegistreActual() && CompleixFiltre(fIndex);
+    return RegistreActual() && (!fFiltrat || RegistreActualVisible());
+}
+
+bool tPYDataSet::RegistreActualVisible() const
+{
+    // The engine reads field after field of one record, each read asking whether there is a
+    // current row: the filter is evaluated once until something changes.
+    const tPYDadesDataSet* dades = fDades.get();
+    if (fVisibilitat.Dades == dades && fVisibilitat.Versio == dades->Versio() && fVisibilitat.Index == fIndex)
+        return fVisibilitat.Visible;
+    const bool visible = CompleixFiltre(fIndex);
+    fVisibilitat = {dades, dades->Versio(), fIndex, visible};
+    return visible;
 }
 
 tPYDataSet::tResultatRegistre tPYDataSet::GetRecord(tModeRegistre parMode)
@@ -937,6 +953,7 @@ void tPYDataSet::GotoBookmark(const QByteArray& parMarcador)
 
 void tPYDataSet::ParsejaFiltre()
 {
+    OblidaVisibilitat();
     fFiltreCondicionsAND.clear();
     static const QString operadors[] = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
                                         QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
@@ -980,6 +997,7 @@ void tPYDataSet::SetFiltered(bool parFiltrat)
 {
     fFiltrat = parFiltrat;
     fFiltreCondicionsAND.clear();
+    OblidaVisibilitat();
     if (!fObert)
         return;
     AcabaEdicio();
@@ -994,6 +1012,7 @@ void tPYDataSet::AfegeixRegistreBuit()
     std::memcpy(registre.get(), fRegistreBuit.data(), fRegistreBuit.size());
     fDades->fRegistres.push_back(std::move(registre));
     fDades->fMemosCOMENTARIO.emplace_back();
+    fDades->Canvia();
     fIndex = fDades->Count() - 1;
 }
 
@@ -1026,6 +1045,7 @@ void tPYDataSet::InsertaAPosicioActual()
     auto& memos = fDades->fMemosCOMENTARIO;
     std::rotate(registres.begin() + punt, registres.end() - 1, registres.end());
     std::rotate(memos.begin() + punt, memos.end() - 1, memos.end());
+    fDades->Canvia();
     fIndex = punt;
     fEstat = dsEdit;
     fEdicioNova = true;
@@ -1062,6 +1082,7 @@ void tPYDataSet::Cancel()
     } else if (registre && !fCopiaEdicio.empty()) {
         std::memcpy(registre, fCopiaEdicio.data(), fCopiaEdicio.size());
         fDades->fMemosCOMENTARIO[size_t(fIndex)] = fCopiaMemoEdicio;
+        fDades->Canvia();
     }
     const bool nova = fEdicioNova;
     AcabaEdicio();
@@ -1075,6 +1096,7 @@ void tPYDataSet::EsborraRegistre(int parIndex)
 {
     fDades->fRegistres.erase(fDades->fRegistres.begin() + parIndex);
     fDades->fMemosCOMENTARIO.erase(fDades->fMemosCOMENTARIO.begin() + parIndex);
+    fDades->Canvia();
 }
 
 void tPYDataSet::Delete()
@@ -1106,6 +1128,7 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
     Append();
     std::memcpy(RegistreActual(), bytes.data(), bytes.size());
     fDades->fMemosCOMENTARIO[size_t(fIndex)] = std::move(memo);
+    fDades->Canvia();
     Post();
 }
 
@@ -1190,6 +1213,7 @@ void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)
         std::memset(registre + parCamp.Tag(), 0, size_t(mida));
     if (!parCamp.Required())
         registre[parCamp.Tag() + mida] = parBuffer ? std::byte{0} : cNul;
+    fDades->Canvia();
 }
 
 std::unique_ptr<tPYBlobSS> tPYDataSet::CreateBlobStream(const tPYCamp& parCamp, tPYModeBlob parMode)
@@ -1217,10 +1241,27 @@ void tPYDataSet::PosaTexteMemoDelRegistre(const QString& parText)
     if (!RegistreActual())
         throw EM72Error(TexteRegistreIncorrecte(fIndex));
     fDades->fMemosCOMENTARIO[size_t(fIndex)] = parText;
+    fDades->Canvia();
 }
 
 QVariant tFilaPYDataSet::Valor(const QString& parCamp) const
 {
     const tPYCamp* camp = fDataSet.FindField(parCamp);
     return camp ? camp->Value() : QVariant();
+}
+
+QString tFilaPYDataSet::Texte(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::String)
+        return camp->AsString();
+    return tFilaPY::Texte(parCamp);
+}
+
+QDate tFilaPYDataSet::Dia(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::DateTime)
+        return camp->AsDate();
+    return tFilaPY::Dia(parCamp);
 }

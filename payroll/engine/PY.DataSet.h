@@ -131,10 +131,15 @@ public:
     const tPYDataSet* Owner() const { return fOwner; }
     int Count() const { return int(fRegistres.size()); }
     void Buida();
+    // Counts every change of its records or memo texts, by any dataset that shares it.
+    quint64 Versio() const { return fVersio; }
 
 private:
     friend class tPYDataSet;
+    void Canvia() { ++fVersio; }
+
     const tPYDataSet* fOwner;
+    quint64 fVersio = 0;
     std::vector<std::unique_ptr<std::byte[]>> fRegistres;
     std::vector<QString> fMemosCOMENTARIO;
 };
@@ -309,6 +314,10 @@ private:
     void ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps);
     tResultatRegistre GetRecord(tModeRegistre parMode);
     bool CompleixFiltre(int parIndex) const;
+    // The filter's answer for the current record, remembered until the record, the store or
+    // the filter changes.
+    bool RegistreActualVisible() const;
+    void OblidaVisibilitat() const { fVisibilitat.Dades = nullptr; }
     void Resincronitza();
     void AfegeixRegistreBuit();
     void EsborraRegistre(int parIndex);
@@ -350,6 +359,14 @@ private:
     QString fFiltre;
     bool fFiltrat = false;
     std::vector<tPYFiltreSenzill> fFiltreCondicionsAND;
+    // What RegistreActualVisible answered last: for which store, version and record.
+    struct tVisibilitat {
+        const tPYDadesDataSet* Dades = nullptr;
+        quint64 Versio = 0;
+        int Index = -1;
+        bool Visible = false;
+    };
+    mutable tVisibilitat fVisibilitat;
     // The record as it was when an edit began, for Cancel.
     std::vector<std::byte> fCopiaEdicio;
     QString fCopiaMemoEdicio;
@@ -362,6 +379,9 @@ class tFilaPYDataSet : public tFilaPY {
 public:
     explicit tFilaPYDataSet(const tPYDataSet& parDataSet) : fDataSet(parDataSet) {}
     QVariant Valor(const QString& parCamp) const override;
+    // A text field's text and a date field's day straight from the record.
+    QString Texte(const QString& parCamp) const override;
+    QDate Dia(const QString& parCamp) const override;
 
 private:
     const tPYDataSet& fDataSet;

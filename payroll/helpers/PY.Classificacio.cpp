@@ -202,6 +202,6 @@ QDate DonaDataCotitzacio35Anys(const tFilaPY& parTreballador, const tFilaPY* par
     if (data.day() == 31 && DonaTipusCalculRebut(parTreballador, parConveni, parLlegeix) == QLatin1String("M"))
         data = data.addDays(1);
     const QDate limit = parMes == 0 ? QDate(parAny, 12, 31)
-                                    : DonaDataDelMes(DiesMesSou(parMes, parAny), parMes, parAny).date();
+                                    : DonaDiaDelMes(DiesMesSou(parMes, parAny), parMes, parAny);
     return data > limit ? QDate() : data;
 }

@@ -8,8 +8,7 @@
 
 QString TexteCampPY(const tFilaPY& parFila, const QString& parCamp)
 {
-    const QVariant valor = parFila.Valor(parCamp);
-    return valor.isNull() ? QString() : valor.toString();
+    return parFila.Texte(parCamp);
 }
 
 int EnterCampPY(const tFilaPY& parFila, const QString& parCamp)
@@ -33,10 +32,7 @@ Money MonedaCampPY(const tFilaPY& parFila, const QString& parCamp)
 
 QDate DataCampPY(const tFilaPY& parFila, const QString& parCamp)
 {
-    const QVariant valor = parFila.Valor(parCamp);
-    if (valor.isNull())
-        return {};
-    const QDate data = valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+    const QDate data = parFila.Dia(parCamp);
     if (!data.isValid() || data == QDate(1899, 12, 30))
         return {};
     return data;

@@ -7,6 +7,20 @@
 
 #include <vector>
 
+QString tFilaPY::Texte(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+QDate tFilaPY::Dia(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (valor.isNull())
+        return {};
+    return valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+}
+
 QVariant tFilaPYQuery::Valor(const QString& parCamp) const
 {
     const int index = fQuery.FieldIndex(parCamp);
