@@ -47,7 +47,7 @@ private:
 
     bool EsJornadaParcial() const { return baixespy::EsJornadaParcialNomina(m.dPYSAL); }
     int Enter(const char* parCamp) const { return LlegeixEnter(m.dPYSAL, parCamp); }
-    void PosaEnter(const char* parCamp, int parValor) { PosaCampPY(m.dPYSAL, QLatin1String(parCamp), parValor); }
+    void PosaEnter(const char* parCamp, int parValor) { PosaCampPY(m.dPYSAL, parCamp, parValor); }
     void PosaMoneda(const char* parCamp, const Money& parValor) { conceptespy::PosaMoneda(m.dPYSAL, parCamp, parValor); }
     void Suma(const char* parCamp, const Money& parValor) { PosaMoneda(parCamp, LlegeixMoneda(m.dPYSAL, parCamp) + parValor); }
     Money Producte(const Money& parBase, int parDies) const
@@ -82,7 +82,7 @@ bool tPYCalcul::tCalculAccident::Calcula()
 {
     for (const char* camp : {"S_P_ACC_DI", "S_P_ACC_IM", "S_P_ACC_CC", "S_P_ACC_AT", "S_P_ACCADI", "S_P_ACCAIM",
                              "S_P_ACCACC", "S_P_ACCAAT", "S_P_ACCEIM"})
-        PosaCampPY(m.dPYSAL, QLatin1String(camp), 0);
+        PosaCampPY(m.dPYSAL, camp, 0);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;
     m.fTramsCreta = {};

@@ -41,7 +41,7 @@ private:
 
 void CopiaCampCapcalera(tPYDataSet* parDesti, const char* parDesti_, tPYDataSet* parOrigen, const char* parOrigen_)
 {
-    parDesti->FieldByName(QLatin1String(parDesti_)).SetValue(parOrigen->FieldByName(QLatin1String(parOrigen_)).Value());
+    parDesti->FieldByName(parDesti_).SetValue(parOrigen->FieldByName(parOrigen_).Value());
 }
 
 bool EsLletraMalaltia(QChar parLletra) { return QStringLiteral("EFIOQ").contains(parLletra); }

@@ -63,7 +63,7 @@ inline tMatriuPagues PreusDeNomina()
 
 inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
+    return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(parCamp).IsNull();
 }
 
 // Writes the dataset's current row through parEscriu, in the edit the caller holds or in one of
@@ -87,7 +87,7 @@ inline void PosaMoneda(tPYDataSet* parDataSet, const QString& parCamp, const Mon
 
 inline void PosaMoneda(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)
 {
-    PosaMoneda(parDataSet, QLatin1String(parCamp), parValor);
+    EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetAsCurrency(parValor); });
 }
 
 }  // namespace conceptespy

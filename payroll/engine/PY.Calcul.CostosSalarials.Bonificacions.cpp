@@ -53,17 +53,17 @@ constexpr int cSlotsDiesBonificacio = 32;
 
 int EnterLiniaBonificacio(const tPYDataSet* parPYLCS, const char* parCamp)
 {
-    return int(parPYLCS->FieldByName(QLatin1String(parCamp)).AsInteger());
+    return int(parPYLCS->FieldByName(parCamp).AsInteger());
 }
 
 Money QuotaLiniaBonificacio(const tPYDataSet* parPYLCS, const char* parCamp)
 {
-    return parPYLCS->FieldByName(QLatin1String(parCamp)).AsCurrency();
+    return parPYLCS->FieldByName(parCamp).AsCurrency();
 }
 
 void SumaQuotaLiniaBonificacio(tPYDataSet* parPYLCS, const char* parCamp, const Money& parImport)
 {
-    tPYCamp& camp = parPYLCS->FieldByName(QLatin1String(parCamp));
+    tPYCamp& camp = parPYLCS->FieldByName(parCamp);
     camp.SetAsCurrency(camp.AsCurrency() + parImport);
 }
 
@@ -261,7 +261,7 @@ void tPYDadesPerBonificacions::CorregeixSiCalBonificacioPerTPC(tM72DadesDeThread
                     const Money nova = PercentatgeArrodonitPY(Producte(diesLinia, Quocient(parQuotaCC, diesMes)),
                                                               TPCBonificacioContracte1);
                     parDiferencia += antiga - nova;
-                    parPYLCS_T->FieldByName(QLatin1String(parCamp)).SetAsCurrency(nova);
+                    parPYLCS_T->FieldByName(parCamp).SetAsCurrency(nova);
                 };
                 parPYLCS_T->Edit();
                 corregeix("L_CUOTAEMP", empresaCC, diferenciaEmpresa);

@@ -82,7 +82,7 @@ private:
     void PosaEnter(const char* parCamp, int parValor)
     {
         if (fGrava)
-            PosaCampPY(m.dPYSAL, QLatin1String(parCamp), parValor);
+            PosaCampPY(m.dPYSAL, parCamp, parValor);
     }
     void PosaMoneda(const char* parCamp, const Money& parValor)
     {
@@ -142,7 +142,7 @@ bool tPYCalcul::tCalculMalaltia::Calcula()
     if (fGrava)
         for (const char* camp : {"S_P_ENF_DI", "S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT", "S_P_ENFADI", "S_P_ENFAIM",
                                  "S_P_ENFACC", "S_P_ENFAAT", "S_P_ENFEIM"})
-            PosaCampPY(m.dPYSAL, QLatin1String(camp), 0);
+            PosaCampPY(m.dPYSAL, camp, 0);
     fDiesMal.fill(0);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;

@@ -186,6 +186,11 @@ bool tPYCamp::IsNull() const
 
 QString tPYCamp::AsString() const
 {
+    // A text reads its record once: a null one gives no text.
+    if (fDef.Tipus == tPYTipusCamp::String) {
+        tPYTextCamp text;
+        return TextEnRegistre(text).toString();
+    }
     if (IsBlob())
         return fDataSet->TexteMemo();
     if (IsNull())
@@ -662,7 +667,7 @@ tPYCamp* tPYDataSet::FindField(const QString& parNom) const
     // A calculation asks the same few hundred names, most of them literals, thousands of times:
     // the text's address finds its slot without hashing the text.
     auto& recordat = fIndexTextos[(reinterpret_cast<quintptr>(parNom.constData()) >> 3) % fIndexTextos.size()];
-    if (!parNom.isEmpty() && recordat.first.constData() == parNom.constData() && recordat.first == parNom
+    if (!parNom.isEmpty() && recordat.first.constData() == parNom.constData() && recordat.first.size() == parNom.size()
         && recordat.second < int(fCamps.size()))
         return fCamps[size_t(recordat.second)].get();
     // The engine names its fields in upper case: the name as given finds them without a copy.
@@ -696,6 +701,14 @@ tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
     tPYCamp* camp = FindField(parNom);
     if (!camp)
         throw EM72Error(QStringLiteral("Campo ") + parNom + QStringLiteral(" no encontrado"));
+    return *camp;
+}
+
+tPYCamp& tPYDataSet::FieldByName(const char* parNom) const
+{
+    tPYCamp* camp = FindField(parNom);
+    if (!camp)
+        throw EM72Error(QStringLiteral("Campo ") + QLatin1String(parNom) + QStringLiteral(" no encontrado"));
     return *camp;
 }
 

@@ -214,6 +214,8 @@ public:
     tPYCamp* FindField(const char* parNom) const;
     // Raises EM72Error "Campo " + name + " no encontrado" when absent.
     tPYCamp& FieldByName(const QString& parNom) const;
+    // The same for a name whose text stays where it is (a literal).
+    tPYCamp& FieldByName(const char* parNom) const;
 
     // Store.
     // Frees every record of the store in use (also for the datasets sharing it) and moves

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPair>
 
+#include <array>
+
 #include <QDateTime>
 
 QString TexteCampPY(const tFilaPY& parFila, const QString& parCamp)
@@ -52,10 +54,22 @@ const char* NomCampNumeratPY(const char* parPrefix, int parN)
     // By the prefix's address and the number, the prefix's text checked (an address may be
     // reused for another text).
     thread_local QHash<QPair<const char*, int>, tNom> noms;
+    // The names asked last, by the same key in a few slots that share the texts (the same
+    // address as the table's), in front of the table.
+    struct tRecent {
+        const char* PrefixAdreca = nullptr;
+        int N = 0;
+        tNom Nom;
+    };
+    thread_local std::array<tRecent, 256> recents;
+    tRecent& recent = recents[((reinterpret_cast<quintptr>(parPrefix) >> 3) * 31 + quintptr(parN)) % recents.size()];
+    if (recent.PrefixAdreca == parPrefix && recent.N == parN && qstrcmp(recent.Nom.Prefix.constData(), parPrefix) == 0)
+        return recent.Nom.Nom.constData();
     tNom& nom = noms[qMakePair(parPrefix, parN)];
     if (nom.Nom.isEmpty() || nom.Prefix != parPrefix) {
         nom.Prefix = parPrefix;
         nom.Nom = CampNumeratPY(parPrefix, parN).toLatin1();
     }
+    recent = {parPrefix, parN, nom};
     return nom.Nom.constData();
 }
