@@ -683,16 +683,22 @@ tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 tPYCamp* tPYDataSet::FindField(const char* parNom) const
 {
     // Remembered by the text's address in a few slots and checked against the text, so that an
-    // address reused for another name is looked up again.
-    auto& recordat = fIndexLiterals[(reinterpret_cast<quintptr>(parNom) >> 3) % fIndexLiterals.size()];
-    if (recordat.first == parNom && recordat.second < int(fCamps.size())) {
-        tPYCamp* camp = fCamps[size_t(recordat.second)].get();
-        if (MateixNom(camp->FieldName(), parNom))
-            return camp;
-    }
+    // address reused for another name is looked up again. The set's first slot holds the name
+    // found last.
+    const size_t conjunt = (reinterpret_cast<quintptr>(parNom) >> 3) % (fIndexLiterals.size() / 2);
+    auto* primer = &fIndexLiterals[2 * conjunt];
+    auto* segon = primer + 1;
+    for (auto* recordat : {primer, segon})
+        if (recordat->first == parNom && recordat->second < int(fCamps.size())) {
+            tPYCamp* camp = fCamps[size_t(recordat->second)].get();
+            if (MateixNom(camp->FieldName(), parNom))
+                return camp;
+        }
     tPYCamp* camp = FindField(QString(QLatin1String(parNom)));
-    if (camp)
-        recordat = {parNom, camp->FieldNo()};
+    if (camp) {
+        *segon = *primer;
+        *primer = {parNom, camp->FieldNo()};
+    }
     return camp;
 }
 
@@ -1277,4 +1283,12 @@ QDate tFilaPYDataSet::Dia(const QString& parCamp) const
     if (camp && camp->DataType() == tPYTipusCamp::DateTime)
         return camp->AsDate();
     return tFilaPY::Dia(parCamp);
+}
+
+int tFilaPYDataSet::Enter(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    if (camp && EsTipusEnter(camp->DataType()))
+        return camp->IsNull() ? 0 : int(camp->AsInteger());
+    return tFilaPY::Enter(parCamp);
 }

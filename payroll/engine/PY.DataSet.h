@@ -342,7 +342,8 @@ private:
     // Upper-case name -> first field of that name.
     QHash<QString, int> fIndexNoms;
     // Literals' addresses and the fields their texts found last (see FindField).
-    mutable std::array<std::pair<const char*, int>, 512> fIndexLiterals{};
+    // Two slots a set, so that two names whose addresses meet in one set both stay.
+    mutable std::array<std::pair<const char*, int>, 2048> fIndexLiterals{};
     // The same for names given as texts: each slot keeps its text, so that an address it holds
     // is never another's.
     mutable std::array<std::pair<QString, int>, 512> fIndexTextos{};
@@ -384,6 +385,8 @@ public:
     // A text field's text and a date field's day straight from the record.
     QString Texte(const QString& parCamp) const override;
     QDate Dia(const QString& parCamp) const override;
+    // An integer field's number the same way.
+    int Enter(const QString& parCamp) const override;
 
 private:
     const tPYDataSet& fDataSet;

@@ -15,15 +15,8 @@ QString TexteCampPY(const tFilaPY& parFila, const QString& parCamp)
 
 int EnterCampPY(const tFilaPY& parFila, const QString& parCamp)
 {
-    const QVariant valor = parFila.Valor(parCamp);
-    if (valor.isNull())
-        return 0;
-    if (valor.typeId() == QMetaType::QString)
-        return valor.toString().trimmed().toInt();
     // Quantities of currency fields (S_CANTn) are read as whole numbers, halves away from zero.
-    if (valor.userType() == qMetaTypeId<Money>())
-        return int(valor.value<Money>().roundedTo(0).units() / Money::UnitsPerWhole);
-    return valor.toInt();
+    return parFila.Enter(parCamp);
 }
 
 Money MonedaCampPY(const tFilaPY& parFila, const QString& parCamp)

@@ -303,8 +303,8 @@ TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
     EXPECT_TRUE(vista.IsEmpty());
 }
 
-// The row routines read a dataset's texts and days as they read the fields' values: null,
-// zero bytes, midnight, another time of day, the old day zero, a text, a number.
+// The row routines read a dataset's texts, days and numbers as they read the fields' values:
+// null, zero bytes, midnight, another time of day, the old day zero, a text, an amount, a number.
 TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
 {
     const QDateTime dates[] = {QDateTime(), QDateTime(QDate(2018, 3, 31), QTime(0, 0)),
@@ -313,6 +313,7 @@ TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
         Afegeix(ds, " 3", 7, 1);
         ds.Edit();
         ds.FieldByName("C_FEC_CTL").SetValue(data.isValid() ? QVariant(data) : QVariant());
+        ds.FieldByName("C_IMPORTE").SetAsCurrency(Money::fromString(QStringLiteral("-2.50")));
         ds.Post();
     }
     // A new record of a structure whose date is required holds zero bytes.
@@ -330,12 +331,15 @@ TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
                 const QString nom = dades->Field(i).FieldName();
                 EXPECT_EQ(TexteCampPY(fila, nom), TexteCampPY(valors, nom)) << nom.toStdString();
                 EXPECT_EQ(DataCampPY(fila, nom), DataCampPY(valors, nom)) << nom.toStdString();
+                EXPECT_EQ(EnterCampPY(fila, nom), EnterCampPY(valors, nom)) << nom.toStdString();
             }
         }
     ds.First();
     ds.Next();
     EXPECT_EQ(DataCampPY(tFilaPYDataSet(ds), "C_FEC_CTL"), QDate(2018, 3, 31));
     EXPECT_EQ(TexteCampPY(tFilaPYDataSet(ds), "C_PERIODO"), QStringLiteral(" 3"));
+    EXPECT_EQ(EnterCampPY(tFilaPYDataSet(ds), "C_NUMVAR"), 7);
+    EXPECT_EQ(EnterCampPY(tFilaPYDataSet(ds), "C_IMPORTE"), -3);
 }
 
 // A view may outlive the dataset whose rows it shows: it is then on an empty store.

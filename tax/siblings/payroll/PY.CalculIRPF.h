@@ -23,6 +23,9 @@ public:
     virtual QString Texte(const QString& parCamp) const;
     // The value's day (a date-time's date), none for null; the same.
     virtual QDate Dia(const QString& parCamp) const;
+    // The value as a whole number (0 for null; an amount rounded to units, halves away from
+    // zero; a text read with its blanks trimmed); the same.
+    virtual int Enter(const QString& parCamp) const;
 };
 
 class tFilaPYQuery : public tFilaPY {
