@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* cPrefixosTramsAccident[4] = {"C_PACCDI", "C_PACCSS", "C_PACCG", "C_PACHG"};
+
 using baixespy::LletraMajuscula;
 
 bool EsCodiAccidentAcc(QChar parLletra) { return parLletra == u'A' || parLletra == u'T'; }
@@ -121,13 +123,13 @@ bool tPYCalcul::tCalculAccident::Calcula()
 
 void tPYCalcul::tCalculAccident::LlegeixConveni()
 {
-    const QString grup = m.DonaClauGrupNominaActual();
-    using baixespy::CampTramBaixa;
+    const baixespy::tCampsTramsBaixa& camps =
+        baixespy::CampsTramsBaixa<cPrefixosTramsAccident>(m.DonaClauGrupNominaActual());
     for (int k = 1; k <= 2; ++k) {
-        fInicis[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCDI", QString(), k).constData());
-        fSS[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCSS", QString(), k).constData());
-        fFG[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCG", grup, k).constData());
-        fHG[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACHG", grup, k).constData());
+        fInicis[k] = LlegeixEnter(m.dPYTRAx, camps.Inicis[size_t(k)].constData());
+        fSS[k] = LlegeixEnter(m.dPYTRAx, camps.SS[size_t(k)].constData());
+        fFG[k] = LlegeixEnter(m.dPYTRAx, camps.FG[size_t(k)].constData());
+        fHG[k] = LlegeixEnter(m.dPYTRAx, camps.HG[size_t(k)].constData());
     }
 }
 

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr const char* cPrefixosTramsMalaltia[4] = {"C_PENFDI", "C_PENFSS", "C_PENFG", "C_PENHG"};
+
 using baixespy::LletraMajuscula;
 
 bool EsCodiMalaltiaMal(QChar parLletra) { return QStringLiteral("EFIOQ").contains(parLletra); }
@@ -158,14 +160,14 @@ bool tPYCalcul::tCalculMalaltia::Calcula()
 
 void tPYCalcul::tCalculMalaltia::LlegeixConveni()
 {
-    const QString grup = m.DonaClauGrupNominaActual();
-    using baixespy::CampTramBaixa;
+    const baixespy::tCampsTramsBaixa& camps =
+        baixespy::CampsTramsBaixa<cPrefixosTramsMalaltia>(m.DonaClauGrupNominaActual());
     for (int k = 1; k <= 6; ++k) {
         const auto i = std::size_t(k);
-        fInicis[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFDI", QString(), k).constData());
-        fSS[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFSS", QString(), k).constData());
-        fFG[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFG", grup, k).constData());
-        fHG[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENHG", grup, k).constData());
+        fInicis[i] = LlegeixEnter(m.dPYTRAx, camps.Inicis[i].constData());
+        fSS[i] = LlegeixEnter(m.dPYTRAx, camps.SS[i].constData());
+        fFG[i] = LlegeixEnter(m.dPYTRAx, camps.FG[i].constData());
+        fHG[i] = LlegeixEnter(m.dPYTRAx, camps.HG[i].constData());
     }
     fAlta = LlegeixData(m.dPYTRAx, "T_F_ALTA");
 }

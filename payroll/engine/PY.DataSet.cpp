@@ -560,6 +560,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     fNomsColumnes.clear();
     fColumnes.clear();
     fFiltreCondicionsAND.clear();
+    fFiltresRecents.fill({});
     fDefinicions = parCamps;
     int offset = 0;
     for (int i = 0; i < int(fDefinicions.size()); ++i) {
@@ -974,6 +975,18 @@ void tPYDataSet::ParsejaFiltre()
 {
     OblidaVisibilitat();
     fFiltreCondicionsAND.clear();
+    for (const tFiltreRecent& recent : fFiltresRecents)
+        if (recent.Usat && recent.Text == fFiltre) {
+            fFiltreCondicionsAND = recent.Condicions;
+            return;
+        }
+    ParsejaTextFiltre();
+    fFiltresRecents[fSeguentFiltreRecent] = {true, fFiltre, fFiltreCondicionsAND};
+    fSeguentFiltreRecent = (fSeguentFiltreRecent + 1) % fFiltresRecents.size();
+}
+
+void tPYDataSet::ParsejaTextFiltre()
+{
     static const QString operadors[] = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
                                         QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
     for (int n = 1;; ++n) {

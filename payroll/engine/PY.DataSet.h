@@ -328,6 +328,7 @@ private:
     void ComprovaObert() const;
     void AcabaEdicio();
     void ParsejaFiltre();
+    void ParsejaTextFiltre();
     // Required flags from the table's definition (see CopiaEstructura).
     void MarcaObligatoris(const tM72DefTaules& parTaules, int parNumTaula, std::vector<tPYDefCamp>& parCamps) const;
     // What a writing blob stream leaves: no state check (it is stored when the stream goes).
@@ -343,7 +344,7 @@ private:
     QHash<QString, int> fIndexNoms;
     // Literals' addresses and the fields their texts found last (see FindField).
     // Two slots a set, so that two names whose addresses meet in one set both stay.
-    mutable std::array<std::pair<const char*, int>, 2048> fIndexLiterals{};
+    mutable std::array<std::pair<const char*, int>, 1024> fIndexLiterals{};
     // The same for names given as texts: each slot keeps its text, so that an address it holds
     // is never another's.
     mutable std::array<std::pair<QString, int>, 512> fIndexTextos{};
@@ -362,6 +363,15 @@ private:
     QString fFiltre;
     bool fFiltrat = false;
     std::vector<tPYFiltreSenzill> fFiltreCondicionsAND;
+    // The conditions of the last few filter texts parsed for this structure: the engine switches
+    // between the same few filters for every worker.
+    struct tFiltreRecent {
+        bool Usat = false;
+        QString Text;
+        std::vector<tPYFiltreSenzill> Condicions;
+    };
+    std::array<tFiltreRecent, 8> fFiltresRecents{};
+    size_t fSeguentFiltreRecent = 0;
     // What RegistreActualVisible answered last: for which store, version and record.
     struct tVisibilitat {
         const tPYDadesDataSet* Dades = nullptr;

@@ -303,6 +303,29 @@ TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
     EXPECT_TRUE(vista.IsEmpty());
 }
 
+// A filter text given again filters as it did the first time, also after other filters and on
+// a new structure whose fields lie elsewhere.
+TEST_F(DataSet, AFilterTextGivenAgainFiltersAsTheFirstTime)
+{
+    OmpleLinies();
+    ds.SetFiltered(true);
+    const QString filtres[] = {"(C_PERIODO=' 1') AND (C_NUMVAR<=3)", "(C_PERIODO=' 2')", "C_NUMVAR>3"};
+    const std::vector<int> linies[] = {{1, 2, 7}, {5}, {4, 6}};
+    for (int volta = 0; volta < 3; ++volta)
+        for (int i = 0; i < 3; ++i) {
+            ds.SetFilter(filtres[i]);
+            EXPECT_EQ(Linies(ds), linies[i]) << filtres[i].toStdString() << " round " << volta;
+        }
+    std::vector<tPYDefCamp> altres = CampsLinies();
+    std::rotate(altres.begin(), altres.begin() + 2, altres.end());
+    ds.CopiaEstructura(altres);
+    OmpleLinies();
+    for (int i = 0; i < 3; ++i) {
+        ds.SetFilter(filtres[i]);
+        EXPECT_EQ(Linies(ds), linies[i]) << filtres[i].toStdString() << " new structure";
+    }
+}
+
 // The row routines read a dataset's texts, days and numbers as they read the fields' values:
 // null, zero bytes, midnight, another time of day, the old day zero, a text, an amount, a number.
 TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
