@@ -26,8 +26,10 @@ bool SenseCotitzacioCasella(tPYCalcul& parMotor) { return parMotor.EsFormacion()
 // name and always in accrued pay.
 Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
 {
-    const QString claCo = TextNumerat(parMotor.dPYTRAx, "C_CLACO", parN);
-    const QString claRe = TextNumerat(parMotor.dPYTRAx, "C_CLARE", parN);
+    tPYTextCamp textCo, textRe;
+    QString copiaCo, copiaRe;
+    const QStringView claCo = TextNumeratVista(parMotor.dPYTRAx, "C_CLACO", parN, textCo, copiaCo);
+    const QStringView claRe = TextNumeratVista(parMotor.dPYTRAx, "C_CLARE", parN, textRe, copiaRe);
     const bool perCotitzacio = parColumna.size() == 1 && claCo.contains(parColumna);
     const bool perMerit = parColumna == QLatin1String("DEV");
     const bool perRetencio = parColumna.size() == 1 && claRe.contains(parColumna);

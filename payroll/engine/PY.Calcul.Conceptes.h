@@ -20,6 +20,18 @@ inline QString TextNumerat(const tPYDataSet* parDataSet, const char* parPrefix, 
     return tPYCalcul::LlegeixText(parDataSet, NomCampNumeratPY(parPrefix, parN));
 }
 
+// The same text seen where it stands: in the buffer for a text field, else in parCopia.
+inline QStringView TextNumeratVista(const tPYDataSet* parDataSet, const char* parPrefix, int parN,
+                                    tPYTextCamp& parBuffer, QString& parCopia)
+{
+    const char* nom = NomCampNumeratPY(parPrefix, parN);
+    if (tPYCalcul::TeFilaActual(parDataSet))
+        if (const tPYCamp* camp = parDataSet->FindField(nom); camp && camp->DataType() == tPYTipusCamp::String)
+            return camp->TextEnRegistre(parBuffer);
+    parCopia = tPYCalcul::LlegeixText(parDataSet, nom);
+    return parCopia;
+}
+
 inline Money MonedaNumerada(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
     return tPYCalcul::LlegeixMoneda(parDataSet, NomCampNumeratPY(parPrefix, parN));
