@@ -54,8 +54,10 @@ const char* NomCampNumeratPY(const char* parPrefix, int parN)
         int N = 0;
         tNom Nom;
     };
-    thread_local std::array<tRecent, 256> recents;
-    tRecent& recent = recents[((reinterpret_cast<quintptr>(parPrefix) >> 3) * 31 + quintptr(parN)) % recents.size()];
+    // A prefix's numbers (up to 32) lie side by side; prefixes are spread by their address.
+    thread_local std::array<tRecent, 64 * 32> recents;
+    const quint64 prefix = (quint64(reinterpret_cast<quintptr>(parPrefix)) * 0x9E3779B97F4A7C15ULL) >> 58;
+    tRecent& recent = recents[size_t(prefix * 32 + (quint64(parN) & 31))];
     if (recent.PrefixAdreca == parPrefix && recent.N == parN && qstrcmp(recent.Nom.Prefix.constData(), parPrefix) == 0)
         return recent.Nom.Nom.constData();
     tNom& nom = noms[qMakePair(parPrefix, parN)];
