@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* cPrefixosTramsAccident[4] = {"C_PACCDI", "C_PACCSS", "C_PACCG", "C_PACHG"};
+
 using baixespy::LletraMajuscula;
 
 bool EsCodiAccidentAcc(QChar parLletra) { return parLletra == u'A' || parLletra == u'T'; }
@@ -47,7 +49,7 @@ private:
 
     bool EsJornadaParcial() const { return baixespy::EsJornadaParcialNomina(m.dPYSAL); }
     int Enter(const char* parCamp) const { return LlegeixEnter(m.dPYSAL, parCamp); }
-    void PosaEnter(const char* parCamp, int parValor) { PosaCampPY(m.dPYSAL, QLatin1String(parCamp), parValor); }
+    void PosaEnter(const char* parCamp, int parValor) { PosaCampPY(m.dPYSAL, parCamp, parValor); }
     void PosaMoneda(const char* parCamp, const Money& parValor) { conceptespy::PosaMoneda(m.dPYSAL, parCamp, parValor); }
     void Suma(const char* parCamp, const Money& parValor) { PosaMoneda(parCamp, LlegeixMoneda(m.dPYSAL, parCamp) + parValor); }
     Money Producte(const Money& parBase, int parDies) const
@@ -82,7 +84,7 @@ bool tPYCalcul::tCalculAccident::Calcula()
 {
     for (const char* camp : {"S_P_ACC_DI", "S_P_ACC_IM", "S_P_ACC_CC", "S_P_ACC_AT", "S_P_ACCADI", "S_P_ACCAIM",
                              "S_P_ACCACC", "S_P_ACCAAT", "S_P_ACCEIM"})
-        PosaCampPY(m.dPYSAL, QLatin1String(camp), 0);
+        PosaCampPY(m.dPYSAL, camp, 0);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;
     m.fTramsCreta = {};
@@ -121,13 +123,13 @@ bool tPYCalcul::tCalculAccident::Calcula()
 
 void tPYCalcul::tCalculAccident::LlegeixConveni()
 {
-    const QString grup = m.DonaClauGrupNominaActual();
-    using baixespy::CampTramBaixa;
+    const baixespy::tCampsTramsBaixa& camps =
+        baixespy::CampsTramsBaixa<cPrefixosTramsAccident>(m.DonaClauGrupNominaActual());
     for (int k = 1; k <= 2; ++k) {
-        fInicis[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCDI", QString(), k).constData());
-        fSS[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCSS", QString(), k).constData());
-        fFG[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACCG", grup, k).constData());
-        fHG[k] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PACHG", grup, k).constData());
+        fInicis[k] = LlegeixEnter(m.dPYTRAx, camps.Inicis[size_t(k)].constData());
+        fSS[k] = LlegeixEnter(m.dPYTRAx, camps.SS[size_t(k)].constData());
+        fFG[k] = LlegeixEnter(m.dPYTRAx, camps.FG[size_t(k)].constData());
+        fHG[k] = LlegeixEnter(m.dPYTRAx, camps.HG[size_t(k)].constData());
     }
 }
 

@@ -10,7 +10,10 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QString>
+
+#include <array>
 
 namespace baixespy {
 
@@ -19,6 +22,32 @@ namespace baixespy {
 inline QByteArray CampTramBaixa(const char* parPrefix, const QString& parGrup, int parK)
 {
     return (QLatin1String(parPrefix) + parGrup + u'_' + QString::number(parK)).toLatin1();
+}
+
+// The agreement's fields of a leave's tranches for a pay group: the first day, the share paid
+// by the social security, by the company and its hours share, of tranches 1 to 6.
+struct tCampsTramsBaixa {
+    std::array<QByteArray, 7> Inicis, SS, FG, HG;
+};
+
+// Named once for each pay group and kept for the thread (the same texts at the same addresses,
+// which the datasets remember), from four literal prefixes.
+template <const char* const (&tPrefixos)[4]>
+const tCampsTramsBaixa& CampsTramsBaixa(const QString& parGrup)
+{
+    thread_local QHash<QString, tCampsTramsBaixa> camps;
+    auto trobat = camps.constFind(parGrup);
+    if (trobat == camps.constEnd()) {
+        tCampsTramsBaixa nous;
+        for (int k = 1; k <= 6; ++k) {
+            nous.Inicis[size_t(k)] = CampTramBaixa(tPrefixos[0], QString(), k);
+            nous.SS[size_t(k)] = CampTramBaixa(tPrefixos[1], QString(), k);
+            nous.FG[size_t(k)] = CampTramBaixa(tPrefixos[2], parGrup, k);
+            nous.HG[size_t(k)] = CampTramBaixa(tPrefixos[3], parGrup, k);
+        }
+        trobat = camps.insert(parGrup, nous);
+    }
+    return *trobat;
 }
 
 // The payslip is of a part-time worker: a part-time percentage or a part-time contract key.

@@ -37,7 +37,7 @@ Money MonedaSiHiEsBasesReg(const tPYDataSet* parDataSet, const char* parCamp)
 bool EsNulSiHiEsBasesReg(const tPYDataSet* parDataSet, const char* parCamp)
 {
     return !tPYCalcul::TeFilaActual(parDataSet) || !parDataSet->FindField(QLatin1String(parCamp))
-           || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
+           || parDataSet->FieldByName(parCamp).IsNull();
 }
 
 // The caches of one exercise: the payslips, the worker rows and the calendars.

@@ -78,6 +78,16 @@ QString TextCache(const tPYDataSet* parDataSet, const QString& parCamp)
     return parDataSet->FieldByName(parCamp).AsString();
 }
 
+int EnterCache(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return int(parDataSet->FieldByName(parCamp).AsInteger());
+}
+
+QString TextCache(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return parDataSet->FieldByName(parCamp).AsString();
+}
+
 // Whether the current row belongs to the worker (parCamp holds its number).
 bool EsDelTreballador(const tPYDataSet* parDataSet, const QString& parCamp, int parTreballador)
 {
@@ -703,13 +713,18 @@ bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORI
 {
     if (parBuscarATotaLaTaula)
         parPYLCS_T->First();
-    const auto text = [&](const char* parCamp) { return TextCache(parPYLCS_T, QLatin1String(parCamp)); };
-    const auto enter = [&](const char* parCamp) { return EnterCache(parPYLCS_T, QLatin1String(parCamp)); };
+    const auto text = [&](const char* parCamp) { return TextCache(parPYLCS_T, parCamp); };
+    const auto enter = [&](const char* parCamp) { return EnterCache(parPYLCS_T, parCamp); };
+    const QString periode = parL_PERIODO.trimmed();
+    const QString ccc = parL_CCC_SS.trimmed();
+    const QString tipus = parL_TIP_LIQ.trimmed();
+    const QString regim = parL_REGIMEN.trimmed();
+    const QString nass = parL_NASS.trimmed();
     for (; TeFilaActual(parPYLCS_T); parPYLCS_T->Next()) {
-        if (text("L_ORIGEN") == parL_ORIGEN && text("L_PERIODO").trimmed() == parL_PERIODO.trimmed()
-            && enter("L_NUMEMP") == parL_NUMEMP && text("L_CCC_SS") == parL_CCC_SS.trimmed()
-            && text("L_TIP_LIQ") == parL_TIP_LIQ.trimmed() && text("L_REGIMEN") == parL_REGIMEN.trimmed()
-            && text("L_NASS") == parL_NASS.trimmed() && enter("L_ANO_COT") == parL_ANO_COT
+        if (text("L_ORIGEN") == parL_ORIGEN && text("L_PERIODO").trimmed() == periode
+            && enter("L_NUMEMP") == parL_NUMEMP && text("L_CCC_SS") == ccc
+            && text("L_TIP_LIQ") == tipus && text("L_REGIMEN") == regim
+            && text("L_NASS") == nass && enter("L_ANO_COT") == parL_ANO_COT
             && enter("L_MES_COT") == parL_MES_COT && enter("L_NUMTRA") == parL_NUMTRA
             && enter("L_NUMVAR") == parL_NUMVAR && (parL_DIA_INI == -1 || enter("L_DIA_INI") == parL_DIA_INI)
             && (parL_CODIGO == -1 || enter("L_CODIGO") == parL_CODIGO))

@@ -41,7 +41,7 @@ private:
 
 void CopiaCampCapcalera(tPYDataSet* parDesti, const char* parDesti_, tPYDataSet* parOrigen, const char* parOrigen_)
 {
-    parDesti->FieldByName(QLatin1String(parDesti_)).SetValue(parOrigen->FieldByName(QLatin1String(parOrigen_)).Value());
+    parDesti->FieldByName(parDesti_).SetValue(parOrigen->FieldByName(parOrigen_).Value());
 }
 
 bool EsLletraMalaltia(QChar parLletra) { return QStringLiteral("EFIOQ").contains(parLletra); }
@@ -284,7 +284,7 @@ bool tPYCalcul::EsCarenciaCoberta(tPYDataSet* parPYTRA, const QDate& parDataRefe
     QDate referencia = parDataReferencia;
     if (!referencia.isValid()) {
         const int mes = MesDePeriodeSou(fPeriodeACalcular);
-        referencia = mes > 0 ? DonaDataDelMes(1, mes, fThread->Exercici().toInt()).date() : QDate::currentDate();
+        referencia = mes > 0 ? DonaDiaDelMes(1, mes, fThread->Exercici().toInt()) : QDate::currentDate();
         const QDate episodi = DataIniciIncapacitat(0);
         if (episodi.isValid() && episodi < referencia)
             referencia = episodi;

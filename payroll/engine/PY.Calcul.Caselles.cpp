@@ -26,8 +26,10 @@ bool SenseCotitzacioCasella(tPYCalcul& parMotor) { return parMotor.EsFormacion()
 // name and always in accrued pay.
 Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
 {
-    const QString claCo = TextNumerat(parMotor.dPYTRAx, "C_CLACO", parN);
-    const QString claRe = TextNumerat(parMotor.dPYTRAx, "C_CLARE", parN);
+    tPYTextCamp textCo, textRe;
+    QString copiaCo, copiaRe;
+    const QStringView claCo = TextNumeratVista(parMotor.dPYTRAx, "C_CLACO", parN, textCo, copiaCo);
+    const QStringView claRe = TextNumeratVista(parMotor.dPYTRAx, "C_CLARE", parN, textRe, copiaRe);
     const bool perCotitzacio = parColumna.size() == 1 && claCo.contains(parColumna);
     const bool perMerit = parColumna == QLatin1String("DEV");
     const bool perRetencio = parColumna.size() == 1 && claRe.contains(parColumna);
@@ -89,9 +91,12 @@ Money CasellaEpisodi(tPYCalcul& parMotor, const tEpisodiCasella& parEpisodi, con
         return Money();
     const bool artistaMalaltia = parEpisodi.DiesAltreEpisodi && parMotor.EsArtis();
     const Money dies(tPYCalcul::LlegeixEnter(nomina, parEpisodi.Dies));
+    // No day gives no base, whatever the daily base's limits.
     if (parColumna == QLatin1String("C")) {
         if (artistaMalaltia)
             return Producte(dies, tPYCalcul::LlegeixMoneda(nomina, parEpisodi.BaseCC));
+        if (dies.isZero())
+            return Money();
         return Producte(parMotor.LimitaBaseDiaria(QStringLiteral("CC"), !EsNul(nomina, parEpisodi.RegCC),
                                                   tPYCalcul::LlegeixMoneda(nomina, parEpisodi.BaseCC)),
                         dies);
@@ -99,6 +104,8 @@ Money CasellaEpisodi(tPYCalcul& parMotor, const tEpisodiCasella& parEpisodi, con
     Money diesAT = dies;
     if (artistaMalaltia && tPYCalcul::LlegeixEnter(nomina, parEpisodi.DiesAltreEpisodi) == 0)
         diesAT = Money(DiesCodisMes(parMotor, QStringLiteral("EIFOQ"), true));
+    if (diesAT.isZero())
+        return Money();
     return Producte(diesAT, parMotor.LimitaBaseDiaria(QStringLiteral("AT"), !EsNul(nomina, parEpisodi.RegAT),
                                                       tPYCalcul::LlegeixMoneda(nomina, parEpisodi.BaseAT)));
 }
@@ -111,13 +118,15 @@ Money CasellaMaternitat(tPYCalcul& parMotor, const QString& parColumna)
         return Money();
     tPYDataSet* nomina = parMotor.dPYSAL;
     const bool perCC = parColumna == QLatin1String("C");
-    const Money base = parMotor.LimitaBaseDiaria(
-        perCC ? QStringLiteral("CC") : QStringLiteral("AT"), !EsNul(nomina, perCC ? "S_BR_MATCC" : "S_BR_MATAT"),
-        tPYCalcul::LlegeixMoneda(nomina, perCC ? "S_P_MAT_CC" : "S_P_MAT_AT"));
     const int dies =
         tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT") > Money()
             ? tPYCalcul::LlegeixEnter(nomina, "S_DIASALTA") - DiesCodisMes(parMotor, QStringLiteral("HR"))
             : tPYCalcul::LlegeixEnter(nomina, "S_P_MAT_DI");
+    if (dies == 0)
+        return Money();
+    const Money base = parMotor.LimitaBaseDiaria(
+        perCC ? QStringLiteral("CC") : QStringLiteral("AT"), !EsNul(nomina, perCC ? "S_BR_MATCC" : "S_BR_MATAT"),
+        tPYCalcul::LlegeixMoneda(nomina, perCC ? "S_P_MAT_CC" : "S_P_MAT_AT"));
     return Producte(base, Money(dies));
 }
 

@@ -20,6 +20,18 @@ inline QString TextNumerat(const tPYDataSet* parDataSet, const char* parPrefix, 
     return tPYCalcul::LlegeixText(parDataSet, NomCampNumeratPY(parPrefix, parN));
 }
 
+// The same text seen where it stands: in the buffer for a text field, else in parCopia.
+inline QStringView TextNumeratVista(const tPYDataSet* parDataSet, const char* parPrefix, int parN,
+                                    tPYTextCamp& parBuffer, QString& parCopia)
+{
+    const char* nom = NomCampNumeratPY(parPrefix, parN);
+    if (tPYCalcul::TeFilaActual(parDataSet))
+        if (const tPYCamp* camp = parDataSet->FindField(nom); camp && camp->DataType() == tPYTipusCamp::String)
+            return camp->TextEnRegistre(parBuffer);
+    parCopia = tPYCalcul::LlegeixText(parDataSet, nom);
+    return parCopia;
+}
+
 inline Money MonedaNumerada(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {
     return tPYCalcul::LlegeixMoneda(parDataSet, NomCampNumeratPY(parPrefix, parN));
@@ -63,7 +75,7 @@ inline tMatriuPagues PreusDeNomina()
 
 inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(QLatin1String(parCamp)).IsNull();
+    return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(parCamp).IsNull();
 }
 
 // Writes the dataset's current row through parEscriu, in the edit the caller holds or in one of
@@ -87,7 +99,7 @@ inline void PosaMoneda(tPYDataSet* parDataSet, const QString& parCamp, const Mon
 
 inline void PosaMoneda(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)
 {
-    PosaMoneda(parDataSet, QLatin1String(parCamp), parValor);
+    EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetAsCurrency(parValor); });
 }
 
 }  // namespace conceptespy

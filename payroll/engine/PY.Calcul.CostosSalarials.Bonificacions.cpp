@@ -38,7 +38,7 @@ QDate DataBonificacio(const tPYDataSet* parFila, const char* parCamp)
 // The day of the month of a date in another year, cut to that month's length.
 QDate MateixDiaAnyBonificacio(const QDate& parData, int parAny)
 {
-    return DonaDataDelMes(parData.day(), parData.month(), parAny).date();
+    return DonaDiaDelMes(parData.day(), parData.month(), parAny);
 }
 
 QDate DarrerDiaMesBonificacio(int parAny, int parMes)
@@ -53,17 +53,17 @@ constexpr int cSlotsDiesBonificacio = 32;
 
 int EnterLiniaBonificacio(const tPYDataSet* parPYLCS, const char* parCamp)
 {
-    return int(parPYLCS->FieldByName(QLatin1String(parCamp)).AsInteger());
+    return int(parPYLCS->FieldByName(parCamp).AsInteger());
 }
 
 Money QuotaLiniaBonificacio(const tPYDataSet* parPYLCS, const char* parCamp)
 {
-    return parPYLCS->FieldByName(QLatin1String(parCamp)).AsCurrency();
+    return parPYLCS->FieldByName(parCamp).AsCurrency();
 }
 
 void SumaQuotaLiniaBonificacio(tPYDataSet* parPYLCS, const char* parCamp, const Money& parImport)
 {
-    tPYCamp& camp = parPYLCS->FieldByName(QLatin1String(parCamp));
+    tPYCamp& camp = parPYLCS->FieldByName(parCamp);
     camp.SetAsCurrency(camp.AsCurrency() + parImport);
 }
 
@@ -261,7 +261,7 @@ void tPYDadesPerBonificacions::CorregeixSiCalBonificacioPerTPC(tM72DadesDeThread
                     const Money nova = PercentatgeArrodonitPY(Producte(diesLinia, Quocient(parQuotaCC, diesMes)),
                                                               TPCBonificacioContracte1);
                     parDiferencia += antiga - nova;
-                    parPYLCS_T->FieldByName(QLatin1String(parCamp)).SetAsCurrency(nova);
+                    parPYLCS_T->FieldByName(parCamp).SetAsCurrency(nova);
                 };
                 parPYLCS_T->Edit();
                 corregeix("L_CUOTAEMP", empresaCC, diferenciaEmpresa);
@@ -380,7 +380,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioTarifaReduida(Money& parJaAp
         const int diesMes = DiesMesSou(parMesCot, parAnyCot);
         const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
         const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
-        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDataDelMes(diaFi, parMesCot, parAnyCot).date();
+        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         const Money part = costospy::ImportPerDies(parImportTarifaReduida, diesMes, parDies);
         if (!(parDies == diesMes || baixaAlDarrerDia || diaFi == diesMes || costospy::EsRestaDeCentims(part, resta)))
             quota = part;
@@ -461,7 +461,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFormacio(int parCodi, Money&
     if (parMesCot != 0) {
         const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
         const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
-        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDataDelMes(diaFi, parMesCot, parAnyCot).date();
+        const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         if (!(parDies == diesTotals || baixaAlDarrerDia || diaFi == DiesMesSou(parMesCot, parAnyCot))) {
             quota = diesTotals == 0 ? Money() : costospy::ImportPerDies(parImportPeriode, diesTotals, parDies);
             if (diesTotals != 0 && costospy::EsRestaDeCentims(quota, resta))

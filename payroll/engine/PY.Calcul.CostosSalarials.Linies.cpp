@@ -246,8 +246,8 @@ void tCalculLiniaBase::EstatTram()
         fInici = QDate(fAny, 1, 1);
         fFi = QDate(fAny, 12, 31);
     } else {
-        fInici = DonaDataDelMes(fDiaInici != 0 ? fDiaInici : 1, fMes, fAny).date();
-        fFi = DonaDataDelMes(fDiaFi != 0 ? fDiaFi : DiesMesSou(fMes, fAny), fMes, fAny).date();
+        fInici = DonaDiaDelMes(fDiaInici != 0 ? fDiaInici : 1, fMes, fAny);
+        fFi = DonaDiaDelMes(fDiaFi != 0 ? fDiaFi : DiesMesSou(fMes, fAny), fMes, fAny);
     }
     fMesos = DonaMesosBonificacio(fMes, fThread, fPYTRA);
 
@@ -840,10 +840,10 @@ void DescomptaVariacioAnterior(tPYDataSet* parPYLCS, const tPYDataSet* parR, int
     const int treballadorR = EnterLinia(parR, "T_NUMERO");
     const int variacioR = EnterLinia(parR, "T_NUMVAR");
     const auto text = [](const tPYDataSet* parDataSet, const char* parCamp) {
-        return parDataSet->FieldByName(QLatin1String(parCamp)).AsString().trimmed();
+        return parDataSet->FieldByName(parCamp).AsString().trimmed();
     };
     const auto enter = [](const tPYDataSet* parDataSet, const char* parCamp) {
-        return int(parDataSet->FieldByName(QLatin1String(parCamp)).AsInteger());
+        return int(parDataSet->FieldByName(parCamp).AsInteger());
     };
     for (parPYLCS->First(); tPYCalcul::TeFilaActual(parPYLCS); parPYLCS->Next()) {
         if (parPYLCS->FieldByName(QStringLiteral("L_NUMVAR")).IsNull() || enter(parPYLCS, "L_NUMVAR") != parV)
@@ -868,8 +868,8 @@ void DescomptaVariacioAnterior(tPYDataSet* parPYLCS, const tPYDataSet* parR, int
                 continue;
             parPYLCS->Edit();
             for (const char* camp : {"L_BASE", "L_CUOTATRA", "L_CUOTAEMP"}) {
-                tPYCamp& valor = parPYLCS->FieldByName(QLatin1String(camp));
-                valor.SetAsCurrency(valor.AsCurrency() - cursor.FieldByName(QLatin1String(camp)).AsCurrency());
+                tPYCamp& valor = parPYLCS->FieldByName(camp);
+                valor.SetAsCurrency(valor.AsCurrency() - cursor.FieldByName(camp).AsCurrency());
             }
             parPYLCS->Post();
             break;

@@ -125,7 +125,7 @@ void AfegeixLiniaPYLCS(const tPYDataSet* parPYLBC, tPYDataSet* parPYLCS, int par
                        const Money& parQuotaEmpresa)
 {
     const auto camp
-        = [parPYLCS](const char* parNom) -> tPYCamp& { return parPYLCS->FieldByName(QLatin1String(parNom)); };
+        = [parPYLCS](const char* parNom) -> tPYCamp& { return parPYLCS->FieldByName(parNom); };
     parPYLCS->Append();
     camp("L_ORIGEN").SetAsString(QStringLiteral("C"));
     camp("L_PERIODO").SetAsString(TextCS(parPYLBC, "C_PERIODO"));
@@ -302,7 +302,7 @@ void tPYSumatorisCostosSalarials::GravaSumesATaulaCostos(tPYDataSet* parPYLCS_T)
         const QString nass = ambTreballador ? NassCS(clau.NASS) : QString();
         const QString periode = clau.Periode.trimmed() == QLatin1String("A") ? QStringLiteral("A") : clau.Periode;
         const auto camp
-            = [parPYLCS_T](const char* parNom) -> tPYCamp& { return parPYLCS_T->FieldByName(QLatin1String(parNom)); };
+            = [parPYLCS_T](const char* parNom) -> tPYCamp& { return parPYLCS_T->FieldByName(parNom); };
         for (const tPYCostSalarial& cost : SumesCostos) {
             if (tPYCalcul::PosicionaPYLCS_T(parPYLCS_T, clau.Origen, clau.Periode, clau.NumEmpresa, clau.CCC,
                                             clau.TipusLiquidacio, clau.AnyCot, clau.MesCot, clau.Regim, nass,

@@ -176,7 +176,7 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
         dPYLBC_V->Append();
     const tFilaPYDataSet treballador(*dPYTRAx);
     const auto posa = [this](const char* parCamp, const QVariant& parValor) {
-        dPYLBC_V->FieldByName(QLatin1String(parCamp)).SetValue(parValor);
+        dPYLBC_V->FieldByName(parCamp).SetValue(parValor);
     };
     posa("C_PERIODO", periode);
     posa("C_NUMEMP", LlegeixEnter(dPYTRAx, "T_NUMEMP"));
@@ -232,7 +232,7 @@ void tPYCalcul::EsborraPYLCSCalculades(int parNumTRA, int parNumVAR)
 void tPYCalcul::LlegeixRegistrePYLBC(const tPYDataSet* parPYLBC, tDadesRegisrePYLBC& parRegistre)
 {
     const auto nul = [&](const char* parCamp) {
-        return !TeFilaActual(parPYLBC) || parPYLBC->FieldByName(QLatin1String(parCamp)).IsNull();
+        return !TeFilaActual(parPYLBC) || parPYLBC->FieldByName(parCamp).IsNull();
     };
     parRegistre.C_PERIODO = TextLBC(parPYLBC, "C_PERIODO");
     parRegistre.C_NUMEMP = EnterLBC(parPYLBC, "C_NUMEMP");

@@ -8,6 +8,8 @@
 #include "PayrollContributions.h"
 #include "PayrollEngineRows.h"
 
+#include <optional>
+
 namespace {
 
 // The worker's own social-security quotas of the contribution lines, what lowers them, and
@@ -31,21 +33,19 @@ void AfegeixLinies(tPYDataSet* parCache, tLiniesCotitzacioPY& parLinies)
                              tPYCalcul::LlegeixMoneda(parCache, "L_CUOTAEMP")});
 }
 
-}  // namespace
-
-Money tPYCalcul::SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const QList<int>& parCodis,
-                                 const QString& parTipusLiquidacio)
+// The period's lines of the view narrowed to the worker's own variation and the lines entered
+// by hand (origin "I") under the same filter; none without the view. The views' filters are
+// left as they were found.
+std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m)
 {
-    Q_UNUSED(parPeriode)
-    if (!dPYLCS_V || !dPYLCS_V->Active())
-        return Money();
-    // The period's lines of the view narrowed to the worker's own variation; the lines entered
-    // by hand (origin "I") under the same filter.
-    const QString filtreAnterior = dPYLCS_V->Filter();
-    const QString variacio = QStringLiteral("(L_NUMVAR=") + QString::number(LlegeixEnter(dPYTRAx, "T_NUMVAR")) + u')';
+    if (!m.dPYLCS_V || !m.dPYLCS_V->Active())
+        return std::nullopt;
+    const QString filtreAnterior = m.dPYLCS_V->Filter();
+    const QString variacio =
+        QStringLiteral("(L_NUMVAR=") + QString::number(tPYCalcul::LlegeixEnter(m.dPYTRAx, "T_NUMVAR")) + u')';
     const QString filtre = filtreAnterior.trimmed().isEmpty() ? variacio : filtreAnterior + QStringLiteral(" AND ") + variacio;
     tLiniesCotitzacioPY linies;
-    for (tPYDataSet* cache : {cPYLCSI_PV, dPYLCS_V}) {
+    for (tPYDataSet* cache : {m.cPYLCSI_PV, m.dPYLCS_V}) {
         if (!cache || !cache->Active())
             continue;
         cache->SetFiltered(false);
@@ -53,17 +53,28 @@ Money tPYCalcul::SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const Q
         cache->SetFiltered(true);
         AfegeixLinies(cache, linies);
     }
-    const Money suma =
-        CalculaImportPeriodesNomina(linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"), parTipusQuota, parCodis, parTipusLiquidacio);
-    if (cPYLCSI_PV && cPYLCSI_PV->Active()) {
-        cPYLCSI_PV->SetFiltered(false);
-        cPYLCSI_PV->SetFilter(QString());
+    if (m.cPYLCSI_PV && m.cPYLCSI_PV->Active()) {
+        m.cPYLCSI_PV->SetFiltered(false);
+        m.cPYLCSI_PV->SetFilter(QString());
     }
-    dPYLCS_V->SetFiltered(false);
-    dPYLCS_V->SetFilter(filtreAnterior);
-    dPYLCS_V->SetFiltered(true);
-    dPYLCS_V->First();
-    return suma;
+    m.dPYLCS_V->SetFiltered(false);
+    m.dPYLCS_V->SetFilter(filtreAnterior);
+    m.dPYLCS_V->SetFiltered(true);
+    m.dPYLCS_V->First();
+    return linies;
+}
+
+}  // namespace
+
+Money tPYCalcul::SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const QList<int>& parCodis,
+                                 const QString& parTipusLiquidacio)
+{
+    Q_UNUSED(parPeriode)
+    const std::optional<tLiniesCotitzacioPY> linies = LiniesQuotesVariacio(*this);
+    if (!linies)
+        return Money();
+    return CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"), parTipusQuota, parCodis,
+                                       parTipusLiquidacio);
 }
 
 Money tPYCalcul::DonaQuantitatConcepte4()
@@ -76,10 +87,15 @@ bool tPYCalcul::CalculLiquid()
 {
     const auto import = [this](const char* parCamp) { return LlegeixMoneda(dPYSAL, parCamp); };
     Money liquid = import("S_S_DEVENG") - import("S_RREN_PES") - import("S_RREN_PDI");
-    liquid = liquid - SumaQuotesPYLCS(fPeriodeACalcular, 0, cQuotesTreballador, QString())
-             + SumaQuotesPYLCS(fPeriodeACalcular, 0, cReduccionsQuota, QString());
+    // The lines are read once for the three sums.
+    const std::optional<tLiniesCotitzacioPY> linies = LiniesQuotesVariacio(*this);
+    const auto quotes = [&](const QList<int>& parCodis) {
+        return linies ? CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"), 0, parCodis, QString())
+                      : Money();
+    };
+    liquid = liquid - quotes(cQuotesTreballador) + quotes(cReduccionsQuota);
     if (LlegeixEnter(dPYTRAx, "T_VINC_FAM") != 3)
-        liquid += SumaQuotesPYLCS(fPeriodeACalcular, 0, cQuotaVincleFamiliar, QString());
+        liquid += quotes(cQuotaVincleFamiliar);
     // Income in kind is not paid in money.
     liquid -= import("S_BREN_PES");
     liquid -= SumaImportCriterisP(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));

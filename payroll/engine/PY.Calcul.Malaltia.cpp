@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr const char* cPrefixosTramsMalaltia[4] = {"C_PENFDI", "C_PENFSS", "C_PENFG", "C_PENHG"};
+
 using baixespy::LletraMajuscula;
 
 bool EsCodiMalaltiaMal(QChar parLletra) { return QStringLiteral("EFIOQ").contains(parLletra); }
@@ -82,7 +84,7 @@ private:
     void PosaEnter(const char* parCamp, int parValor)
     {
         if (fGrava)
-            PosaCampPY(m.dPYSAL, QLatin1String(parCamp), parValor);
+            PosaCampPY(m.dPYSAL, parCamp, parValor);
     }
     void PosaMoneda(const char* parCamp, const Money& parValor)
     {
@@ -142,7 +144,7 @@ bool tPYCalcul::tCalculMalaltia::Calcula()
     if (fGrava)
         for (const char* camp : {"S_P_ENF_DI", "S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT", "S_P_ENFADI", "S_P_ENFAIM",
                                  "S_P_ENFACC", "S_P_ENFAAT", "S_P_ENFEIM"})
-            PosaCampPY(m.dPYSAL, QLatin1String(camp), 0);
+            PosaCampPY(m.dPYSAL, camp, 0);
     fDiesMal.fill(0);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;
@@ -158,14 +160,14 @@ bool tPYCalcul::tCalculMalaltia::Calcula()
 
 void tPYCalcul::tCalculMalaltia::LlegeixConveni()
 {
-    const QString grup = m.DonaClauGrupNominaActual();
-    using baixespy::CampTramBaixa;
+    const baixespy::tCampsTramsBaixa& camps =
+        baixespy::CampsTramsBaixa<cPrefixosTramsMalaltia>(m.DonaClauGrupNominaActual());
     for (int k = 1; k <= 6; ++k) {
         const auto i = std::size_t(k);
-        fInicis[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFDI", QString(), k).constData());
-        fSS[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFSS", QString(), k).constData());
-        fFG[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENFG", grup, k).constData());
-        fHG[i] = LlegeixEnter(m.dPYTRAx, CampTramBaixa("C_PENHG", grup, k).constData());
+        fInicis[i] = LlegeixEnter(m.dPYTRAx, camps.Inicis[i].constData());
+        fSS[i] = LlegeixEnter(m.dPYTRAx, camps.SS[i].constData());
+        fFG[i] = LlegeixEnter(m.dPYTRAx, camps.FG[i].constData());
+        fHG[i] = LlegeixEnter(m.dPYTRAx, camps.HG[i].constData());
     }
     fAlta = LlegeixData(m.dPYTRAx, "T_F_ALTA");
 }

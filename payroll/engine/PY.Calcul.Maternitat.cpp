@@ -454,7 +454,7 @@ void tPYCalcul::CalculMaternitat(tPYCalcul_TipusCalcul parOperacio)
     }
     conceptespy::EscriuFilaActual(dPYSAL, [&] {
         for (const char* camp : {"S_P_MAT_DI", "S_P_MAT_CC", "S_P_MAT_AT"})
-            dPYSAL->FieldByName(QLatin1String(camp)).Clear();
+            dPYSAL->FieldByName(camp).Clear();
     });
     if (diesM <= 0)
         return;

@@ -110,6 +110,46 @@ Money ImportNivellPagues(tPYCalcul& parMotor, int parPaga)
     return import;
 }
 
+// The concepts each pay includes: the agreement's list of pay n for the payslip's pay group.
+using tLlistesConceptesPagues = std::array<QString, cNumPaguesExtra>;
+
+tLlistesConceptesPagues LlistesConceptesPagues(const tPYCalcul& parMotor)
+{
+    tLlistesConceptesPagues llistes;
+    for (int paga = 1; paga <= cNumPaguesExtra; ++paga)
+        llistes[size_t(paga - 1)] =
+            tPYCalcul::LlegeixText(parMotor.dPYTRAx, CampPagaPagues(parMotor, "CO", paga).constData());
+    return llistes;
+}
+
+// A concept over the six pays, at its entry of parImports (cPreuDeNomina: the payslip's price).
+Money ConceptePagaExtraPagues(tPYCalcul& parMotor, int parConcepte, const tMatriuPagues& parImports,
+                              const tLlistesConceptesPagues& parLlistes)
+{
+    if (parConcepte < 1 || parConcepte > cNumConceptes)
+        return Money();
+    const Money preuNomina = MonedaNumerada(parMotor.dPYSAL, "S_VUNIT", parConcepte);
+    const Money entrada = parImports[size_t(parConcepte - 1)];
+    Money total;
+    for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
+        const QString& conceptes = parLlistes[size_t(paga - 1)];
+        // The list is searched as text, so concept 1 is also found in "10".
+        if (conceptes.contains(QString::number(parConcepte))
+            && !(entrada == cPreuDeNomina && preuNomina.isZero())) {
+            const tDiesPagaPagues dies = DiesPagaPagues(parMotor, paga);
+            if (entrada != cPreuDeNomina)
+                total += ArrodoneixCentims(Producte(entrada, dies.Dies));
+            else if (dies.JornadaMixta)
+                total += ImportJornadaMixtaPagues(preuNomina, tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJORN"), dies);
+            else
+                total += ArrodoneixCentims(Producte(preuNomina, dies.Dies));
+        }
+        if (parConcepte == 1 && conceptes.trimmed().isEmpty())
+            total += ImportNivellPagues(parMotor, paga);
+    }
+    return total;
+}
+
 // Prorated pays on the annual payslip: the year's pays shared among the worker's variations
 // of the exercise by their days, over the span from the first registration to the last day.
 Money ProrrataVariacionsAnyPagues(tPYCalcul& parMotor, const Money& parImport)
@@ -206,35 +246,16 @@ int tPYCalcul::DiesVariacioDinsAny(tPYDataSet* parPYTRA)
 
 Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImports)
 {
-    if (parConcepte < 1 || parConcepte > cNumConceptes)
-        return Money();
-    const Money preuNomina = MonedaNumerada(dPYSAL, "S_VUNIT", parConcepte);
-    const Money entrada = parImports[size_t(parConcepte - 1)];
-    Money total;
-    for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
-        const QString conceptes = LlegeixText(dPYTRAx, CampPagaPagues(*this, "CO", paga).constData());
-        // The list is searched as text, so concept 1 is also found in "10".
-        if (conceptes.contains(QString::number(parConcepte))
-            && !(entrada == cPreuDeNomina && preuNomina.isZero())) {
-            const tDiesPagaPagues dies = DiesPagaPagues(*this, paga);
-            if (entrada != cPreuDeNomina)
-                total += ArrodoneixCentims(Producte(entrada, dies.Dies));
-            else if (dies.JornadaMixta)
-                total += ImportJornadaMixtaPagues(preuNomina, LlegeixMoneda(dPYTRAx, "T_PORCJORN"), dies);
-            else
-                total += ArrodoneixCentims(Producte(preuNomina, dies.Dies));
-        }
-        if (parConcepte == 1 && conceptes.trimmed().isEmpty())
-            total += ImportNivellPagues(*this, paga);
-    }
-    return total;
+    return ConceptePagaExtraPagues(*this, parConcepte, parImports, LlistesConceptesPagues(*this));
 }
 
 Money tPYCalcul::SumaPaguesExtra(tMatriuPagues parImports)
 {
+    // The pays' concept lists stay as they are while the concepts are summed.
+    const tLlistesConceptesPagues llistes = LlistesConceptesPagues(*this);
     Money suma;
     for (int concepte = 1; concepte <= 9; ++concepte)
-        suma += CalculaConceptePagaExtra(concepte, parImports);
+        suma += ConceptePagaExtraPagues(*this, concepte, parImports, llistes);
     return suma;
 }
 

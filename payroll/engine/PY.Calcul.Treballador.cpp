@@ -40,12 +40,12 @@ bool EsNulTreballador(const tPYDataSet* parDataSet, const char* parCamp)
 
 int NumeroTreballadorFila(const tPYDataSet* parFila, const char* parCamp)
 {
-    return int(parFila->FieldByName(QLatin1String(parCamp)).AsInteger());
+    return int(parFila->FieldByName(parCamp).AsInteger());
 }
 
 QString TextTreballadorFila(const tPYDataSet* parFila, const char* parCamp)
 {
-    return parFila->FieldByName(QLatin1String(parCamp)).AsString();
+    return parFila->FieldByName(parCamp).AsString();
 }
 
 // Deletes the rows of a write cache for which parEsDeLaClau holds, wherever they stand.

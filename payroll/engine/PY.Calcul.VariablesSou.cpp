@@ -53,7 +53,7 @@ struct tAbastVariables {
 
 std::optional<Money> ValorOpcional(const tPYDataSet* parFila, const char* parCamp)
 {
-    const tPYCamp& camp = parFila->FieldByName(QLatin1String(parCamp));
+    const tPYCamp& camp = parFila->FieldByName(parCamp);
     return camp.IsNull() ? std::nullopt : std::optional<Money>(camp.AsCurrency());
 }
 

@@ -186,6 +186,11 @@ bool tPYCamp::IsNull() const
 
 QString tPYCamp::AsString() const
 {
+    // A text reads its record once: a null one gives no text.
+    if (fDef.Tipus == tPYTipusCamp::String) {
+        tPYTextCamp text;
+        return TextEnRegistre(text).toString();
+    }
     if (IsBlob())
         return fDataSet->TexteMemo();
     if (IsNull())
@@ -496,6 +501,7 @@ void tPYDadesDataSet::Buida()
 {
     fRegistres.clear();
     fMemosCOMENTARIO.clear();
+    Canvia();
 }
 
 // ---- tPYBlobSS
@@ -554,6 +560,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     fNomsColumnes.clear();
     fColumnes.clear();
     fFiltreCondicionsAND.clear();
+    fFiltresRecents.fill({});
     fDefinicions = parCamps;
     int offset = 0;
     for (int i = 0; i < int(fDefinicions.size()); ++i) {
@@ -577,6 +584,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     }
     fPropies = std::make_shared<tPYDadesDataSet>(this);
     fDades = fPropies;
+    OblidaVisibilitat();
     fObert = true;
     fEstat = dsBrowse;
     fIndex = -1;
@@ -660,7 +668,7 @@ tPYCamp* tPYDataSet::FindField(const QString& parNom) const
     // A calculation asks the same few hundred names, most of them literals, thousands of times:
     // the text's address finds its slot without hashing the text.
     auto& recordat = fIndexTextos[(reinterpret_cast<quintptr>(parNom.constData()) >> 3) % fIndexTextos.size()];
-    if (!parNom.isEmpty() && recordat.first.constData() == parNom.constData() && recordat.first == parNom
+    if (!parNom.isEmpty() && recordat.first.constData() == parNom.constData() && recordat.first.size() == parNom.size()
         && recordat.second < int(fCamps.size()))
         return fCamps[size_t(recordat.second)].get();
     // The engine names its fields in upper case: the name as given finds them without a copy.
@@ -676,16 +684,22 @@ tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 tPYCamp* tPYDataSet::FindField(const char* parNom) const
 {
     // Remembered by the text's address in a few slots and checked against the text, so that an
-    // address reused for another name is looked up again.
-    auto& recordat = fIndexLiterals[(reinterpret_cast<quintptr>(parNom) >> 3) % fIndexLiterals.size()];
-    if (recordat.first == parNom && recordat.second < int(fCamps.size())) {
-        tPYCamp* camp = fCamps[size_t(recordat.second)].get();
-        if (MateixNom(camp->FieldName(), parNom))
-            return camp;
-    }
+    // address reused for another name is looked up again. The set's first slot holds the name
+    // found last.
+    const size_t conjunt = (reinterpret_cast<quintptr>(parNom) >> 3) % (fIndexLiterals.size() / 2);
+    auto* primer = &fIndexLiterals[2 * conjunt];
+    auto* segon = primer + 1;
+    for (auto* recordat : {primer, segon})
+        if (recordat->first == parNom && recordat->second < int(fCamps.size())) {
+            tPYCamp* camp = fCamps[size_t(recordat->second)].get();
+            if (MateixNom(camp->FieldName(), parNom))
+                return camp;
+        }
     tPYCamp* camp = FindField(QString(QLatin1String(parNom)));
-    if (camp)
-        recordat = {parNom, camp->FieldNo()};
+    if (camp) {
+        *segon = *primer;
+        *primer = {parNom, camp->FieldNo()};
+    }
     return camp;
 }
 
@@ -694,6 +708,14 @@ tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
     tPYCamp* camp = FindField(parNom);
     if (!camp)
         throw EM72Error(QStringLiteral("Campo ") + parNom + QStringLiteral(" no encontrado"));
+    return *camp;
+}
+
+tPYCamp& tPYDataSet::FieldByName(const char* parNom) const
+{
+    tPYCamp* camp = FindField(parNom);
+    if (!camp)
+        throw EM72Error(QStringLiteral("Campo ") + QLatin1String(parNom) + QStringLiteral(" no encontrado"));
     return *camp;
 }
 
@@ -746,6 +768,7 @@ void tPYDataSet::VinculaAmbPYDataSet(tPYDataSet* parPYDataSet)
         if (fDades != fPropies || !fPropies) {
             fPropies = std::make_shared<tPYDadesDataSet>(this);
             fDades = fPropies;
+            OblidaVisibilitat();
             fIndex = -1;
             fBof = fEof = true;
         }
@@ -763,6 +786,7 @@ void tPYDataSet::VinculaAmbPYDataSet(tPYDataSet* parPYDataSet)
         fPropies.reset();
     }
     fDades = parPYDataSet->fDades;
+    OblidaVisibilitat();
     fIndex = parPYDataSet->fIndex;
     if (fDades->Count() > 0)
         Resincronitza();
@@ -806,7 +830,19 @@ bool tPYDataSet::CompleixFiltre(int parIndex) const
 
 bool tPYDataSet::CompleixFiltre() const
 {
-    return RegistreActual() && CompleixFiltre(fIndex);
+    return RegistreActual() && (!fFiltrat || RegistreActualVisible());
+}
+
+bool tPYDataSet::RegistreActualVisible() const
+{
+    // The engine reads field after field of one record, each read asking whether there is a
+    // current row: the filter is evaluated once until something changes.
+    const tPYDadesDataSet* dades = fDades.get();
+    if (fVisibilitat.Dades == dades && fVisibilitat.Versio == dades->Versio() && fVisibilitat.Index == fIndex)
+        return fVisibilitat.Visible;
+    const bool visible = CompleixFiltre(fIndex);
+    fVisibilitat = {dades, dades->Versio(), fIndex, visible};
+    return visible;
 }
 
 tPYDataSet::tResultatRegistre tPYDataSet::GetRecord(tModeRegistre parMode)
@@ -937,7 +973,20 @@ void tPYDataSet::GotoBookmark(const QByteArray& parMarcador)
 
 void tPYDataSet::ParsejaFiltre()
 {
+    OblidaVisibilitat();
     fFiltreCondicionsAND.clear();
+    for (const tFiltreRecent& recent : fFiltresRecents)
+        if (recent.Usat && recent.Text == fFiltre) {
+            fFiltreCondicionsAND = recent.Condicions;
+            return;
+        }
+    ParsejaTextFiltre();
+    fFiltresRecents[fSeguentFiltreRecent] = {true, fFiltre, fFiltreCondicionsAND};
+    fSeguentFiltreRecent = (fSeguentFiltreRecent + 1) % fFiltresRecents.size();
+}
+
+void tPYDataSet::ParsejaTextFiltre()
+{
     static const QString operadors[] = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
                                         QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
     for (int n = 1;; ++n) {
@@ -980,6 +1029,7 @@ void tPYDataSet::SetFiltered(bool parFiltrat)
 {
     fFiltrat = parFiltrat;
     fFiltreCondicionsAND.clear();
+    OblidaVisibilitat();
     if (!fObert)
         return;
     AcabaEdicio();
@@ -994,6 +1044,7 @@ void tPYDataSet::AfegeixRegistreBuit()
     std::memcpy(registre.get(), fRegistreBuit.data(), fRegistreBuit.size());
     fDades->fRegistres.push_back(std::move(registre));
     fDades->fMemosCOMENTARIO.emplace_back();
+    fDades->Canvia();
     fIndex = fDades->Count() - 1;
 }
 
@@ -1026,6 +1077,7 @@ void tPYDataSet::InsertaAPosicioActual()
     auto& memos = fDades->fMemosCOMENTARIO;
     std::rotate(registres.begin() + punt, registres.end() - 1, registres.end());
     std::rotate(memos.begin() + punt, memos.end() - 1, memos.end());
+    fDades->Canvia();
     fIndex = punt;
     fEstat = dsEdit;
     fEdicioNova = true;
@@ -1062,6 +1114,7 @@ void tPYDataSet::Cancel()
     } else if (registre && !fCopiaEdicio.empty()) {
         std::memcpy(registre, fCopiaEdicio.data(), fCopiaEdicio.size());
         fDades->fMemosCOMENTARIO[size_t(fIndex)] = fCopiaMemoEdicio;
+        fDades->Canvia();
     }
     const bool nova = fEdicioNova;
     AcabaEdicio();
@@ -1075,6 +1128,7 @@ void tPYDataSet::EsborraRegistre(int parIndex)
 {
     fDades->fRegistres.erase(fDades->fRegistres.begin() + parIndex);
     fDades->fMemosCOMENTARIO.erase(fDades->fMemosCOMENTARIO.begin() + parIndex);
+    fDades->Canvia();
 }
 
 void tPYDataSet::Delete()
@@ -1106,6 +1160,7 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
     Append();
     std::memcpy(RegistreActual(), bytes.data(), bytes.size());
     fDades->fMemosCOMENTARIO[size_t(fIndex)] = std::move(memo);
+    fDades->Canvia();
     Post();
 }
 
@@ -1190,6 +1245,7 @@ void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)
         std::memset(registre + parCamp.Tag(), 0, size_t(mida));
     if (!parCamp.Required())
         registre[parCamp.Tag() + mida] = parBuffer ? std::byte{0} : cNul;
+    fDades->Canvia();
 }
 
 std::unique_ptr<tPYBlobSS> tPYDataSet::CreateBlobStream(const tPYCamp& parCamp, tPYModeBlob parMode)
@@ -1217,10 +1273,35 @@ void tPYDataSet::PosaTexteMemoDelRegistre(const QString& parText)
     if (!RegistreActual())
         throw EM72Error(TexteRegistreIncorrecte(fIndex));
     fDades->fMemosCOMENTARIO[size_t(fIndex)] = parText;
+    fDades->Canvia();
 }
 
 QVariant tFilaPYDataSet::Valor(const QString& parCamp) const
 {
     const tPYCamp* camp = fDataSet.FindField(parCamp);
     return camp ? camp->Value() : QVariant();
+}
+
+QString tFilaPYDataSet::Texte(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::String)
+        return camp->AsString();
+    return tFilaPY::Texte(parCamp);
+}
+
+QDate tFilaPYDataSet::Dia(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    if (camp && camp->DataType() == tPYTipusCamp::DateTime)
+        return camp->AsDate();
+    return tFilaPY::Dia(parCamp);
+}
+
+int tFilaPYDataSet::Enter(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    if (camp && EsTipusEnter(camp->DataType()))
+        return camp->IsNull() ? 0 : int(camp->AsInteger());
+    return tFilaPY::Enter(parCamp);
 }

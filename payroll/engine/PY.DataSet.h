@@ -131,10 +131,15 @@ public:
     const tPYDataSet* Owner() const { return fOwner; }
     int Count() const { return int(fRegistres.size()); }
     void Buida();
+    // Counts every change of its records or memo texts, by any dataset that shares it.
+    quint64 Versio() const { return fVersio; }
 
 private:
     friend class tPYDataSet;
+    void Canvia() { ++fVersio; }
+
     const tPYDataSet* fOwner;
+    quint64 fVersio = 0;
     std::vector<std::unique_ptr<std::byte[]>> fRegistres;
     std::vector<QString> fMemosCOMENTARIO;
 };
@@ -209,6 +214,8 @@ public:
     tPYCamp* FindField(const char* parNom) const;
     // Raises EM72Error "Campo " + name + " no encontrado" when absent.
     tPYCamp& FieldByName(const QString& parNom) const;
+    // The same for a name whose text stays where it is (a literal).
+    tPYCamp& FieldByName(const char* parNom) const;
 
     // Store.
     // Frees every record of the store in use (also for the datasets sharing it) and moves
@@ -309,6 +316,10 @@ private:
     void ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps);
     tResultatRegistre GetRecord(tModeRegistre parMode);
     bool CompleixFiltre(int parIndex) const;
+    // The filter's answer for the current record, remembered until the record, the store or
+    // the filter changes.
+    bool RegistreActualVisible() const;
+    void OblidaVisibilitat() const { fVisibilitat.Dades = nullptr; }
     void Resincronitza();
     void AfegeixRegistreBuit();
     void EsborraRegistre(int parIndex);
@@ -317,6 +328,7 @@ private:
     void ComprovaObert() const;
     void AcabaEdicio();
     void ParsejaFiltre();
+    void ParsejaTextFiltre();
     // Required flags from the table's definition (see CopiaEstructura).
     void MarcaObligatoris(const tM72DefTaules& parTaules, int parNumTaula, std::vector<tPYDefCamp>& parCamps) const;
     // What a writing blob stream leaves: no state check (it is stored when the stream goes).
@@ -331,7 +343,8 @@ private:
     // Upper-case name -> first field of that name.
     QHash<QString, int> fIndexNoms;
     // Literals' addresses and the fields their texts found last (see FindField).
-    mutable std::array<std::pair<const char*, int>, 512> fIndexLiterals{};
+    // Two slots a set, so that two names whose addresses meet in one set both stay.
+    mutable std::array<std::pair<const char*, int>, 1024> fIndexLiterals{};
     // The same for names given as texts: each slot keeps its text, so that an address it holds
     // is never another's.
     mutable std::array<std::pair<QString, int>, 512> fIndexTextos{};
@@ -350,6 +363,23 @@ private:
     QString fFiltre;
     bool fFiltrat = false;
     std::vector<tPYFiltreSenzill> fFiltreCondicionsAND;
+    // The conditions of the last few filter texts parsed for this structure: the engine switches
+    // between the same few filters for every worker.
+    struct tFiltreRecent {
+        bool Usat = false;
+        QString Text;
+        std::vector<tPYFiltreSenzill> Condicions;
+    };
+    std::array<tFiltreRecent, 8> fFiltresRecents{};
+    size_t fSeguentFiltreRecent = 0;
+    // What RegistreActualVisible answered last: for which store, version and record.
+    struct tVisibilitat {
+        const tPYDadesDataSet* Dades = nullptr;
+        quint64 Versio = 0;
+        int Index = -1;
+        bool Visible = false;
+    };
+    mutable tVisibilitat fVisibilitat;
     // The record as it was when an edit began, for Cancel.
     std::vector<std::byte> fCopiaEdicio;
     QString fCopiaMemoEdicio;
@@ -362,6 +392,11 @@ class tFilaPYDataSet : public tFilaPY {
 public:
     explicit tFilaPYDataSet(const tPYDataSet& parDataSet) : fDataSet(parDataSet) {}
     QVariant Valor(const QString& parCamp) const override;
+    // A text field's text and a date field's day straight from the record.
+    QString Texte(const QString& parCamp) const override;
+    QDate Dia(const QString& parCamp) const override;
+    // An integer field's number the same way.
+    int Enter(const QString& parCamp) const override;
 
 private:
     const tPYDataSet& fDataSet;

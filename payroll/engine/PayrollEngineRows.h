@@ -53,6 +53,11 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const QString& parCamp, const QVa
     conceptespy::EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetValue(parValor); });
 }
 
+inline void PosaCampPY(tPYDataSet* parDataSet, const char* parCamp, const QVariant& parValor)
+{
+    conceptespy::EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetValue(parValor); });
+}
+
 // Field parPrefix + n of the current row (no date without a row).
 inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {

@@ -156,11 +156,18 @@ QString DonaCodiRegim(const tFilaPY* parTreballador, const tFilaPY& parEmpresa)
 
 QString DonaCCCEmpresa(const tFilaPY& parEmpresa, const QString& parLletra)
 {
-    tM72Opcions comptes;
-    for (int n = 1; n <= 4; ++n)
-        for (const QString& camp : {CampNumeratPY("E_CO_NISS", n), CampNumeratPY("E_NISS", n)})
-            comptes.fPosaValorOpcio(camp, TexteCampPY(parEmpresa, camp));
-    return DonaCCCSegonsCodi(comptes, parLletra);
+    // The accounts read straight from the row, as DonaCCCSegonsCodi searches them.
+    if (parLletra == QLatin1String("T"))
+        return QString(11, QLatin1Char(' '));
+    static const QString codis[] = {QStringLiteral("E_CO_NISS1"), QStringLiteral("E_CO_NISS2"),
+                                    QStringLiteral("E_CO_NISS3")};
+    static const QString comptes[] = {QStringLiteral("E_NISS1"), QStringLiteral("E_NISS2"), QStringLiteral("E_NISS3"),
+                                      QStringLiteral("E_NISS4")};
+    const QString lletra = parLletra == QLatin1String("B") ? QStringLiteral("A") : parLletra;
+    for (int n = 0; n < 3; ++n)
+        if (TexteCampPY(parEmpresa, codis[n]) == lletra)
+            return TexteCampPY(parEmpresa, comptes[n]);
+    return TexteCampPY(parEmpresa, comptes[3]);
 }
 
 QString DonaCCCSegonsCodi(const tM72Opcions& parOpcions, const QString& parLletra)
@@ -202,6 +209,6 @@ QDate DonaDataCotitzacio35Anys(const tFilaPY& parTreballador, const tFilaPY* par
     if (data.day() == 31 && DonaTipusCalculRebut(parTreballador, parConveni, parLlegeix) == QLatin1String("M"))
         data = data.addDays(1);
     const QDate limit = parMes == 0 ? QDate(parAny, 12, 31)
-                                    : DonaDataDelMes(DiesMesSou(parMes, parAny), parMes, parAny).date();
+                                    : DonaDiaDelMes(DiesMesSou(parMes, parAny), parMes, parAny);
     return data > limit ? QDate() : data;
 }

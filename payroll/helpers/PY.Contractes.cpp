@@ -56,7 +56,7 @@ bool NomContracteConte(const tFilaPY& parTreballador, const char* parText)
 QDate Aniversari(const QDate& parInici, int parAnys)
 {
     const QDate inici = parInici.isValid() ? parInici : QDate(1899, 12, 30);
-    return DonaDataDelMes(inici.day(), inici.month(), inici.year() + parAnys).date();
+    return DonaDiaDelMes(inici.day(), inici.month(), inici.year() + parAnys);
 }
 
 int DiesVariacio(const tVariacioTreballadorPY& parFila)
@@ -89,10 +89,12 @@ QString DonaValorCDDeLlista(const tM72Opcions& parOpcions, const QString& parTip
 
 QString DonaValorCDTreballador(const tFilaPY& parTreballador, const QString& parTipus)
 {
-    tM72Opcions parelles;
-    for (const QString& camp : CampsParellesCD())
-        parelles.fPosaValorOpcio(camp, TexteCampPY(parTreballador, camp));
-    return DonaValorCDDeLlista(parelles, parTipus);
+    // The pairs read straight from the row, as DonaValorCDDeLlista searches them.
+    const QStringList& camps = CampsParellesCD();
+    for (int n = 0; n < cParellesCD; ++n)
+        if (TexteCampPY(parTreballador, camps.at(2 * n)).trimmed() == parTipus)
+            return TexteCampPY(parTreballador, camps.at(2 * n + 1)).trimmed();
+    return {};
 }
 
 bool TeCDTipusO(const tFilaPY& parTreballador)

@@ -222,7 +222,7 @@ QDate DataIniciMeritacioPaga(const tFilaPY& parTreballador, const tFilaPY& parPa
         }
         if (dia == DiesDelMes(mes, parExercici))
             dia = DiesDelMes(mesInici, any);
-        inici = DonaDataDelMes(dia, mesInici, any).date().addDays(1);
+        inici = DonaDiaDelMes(dia, mesInici, any).addDays(1);
     }
     const QDate alta = DataCampPY(parTreballador, QStringLiteral("T_F_ALTA"));
     return alta.isValid() && alta > inici ? alta : inici;

@@ -24,7 +24,7 @@ constexpr auto DataIRPF = &tPYCalcul::LlegeixData;
 
 void PosaMonedaIRPF(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)
 {
-    parDataSet->FieldByName(QLatin1String(parCamp)).SetAsCurrency(parValor);
+    parDataSet->FieldByName(parCamp).SetAsCurrency(parValor);
 }
 
 tPeriode PeriodeNominaIRPF(const tPYDataSet* parNomina)

@@ -1,6 +1,7 @@
 #include "PY.DataSet.h"
 
 #include "M72.BD.SQL.h"
+#include "PayrollRowValues.h"
 #include "PayrollTestCompany.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,129 @@ TEST_F(DataSet, ASecondCursorKeepsItsPositionAndFilterAndSeesTheFirstsDeletions)
     vista.First();
     EXPECT_TRUE(vista.Eof());
     EXPECT_EQ(Linies(ds), (std::vector<int>{9}));
+}
+
+// Whether a view's row passes its filter follows every change of the row, of the store and of
+// the filter, whichever cursor makes it.
+TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
+{
+    OmpleLinies();
+    tPYDataSet vista;
+    vista.VinculaAmbPYDataSet(&ds);
+    vista.SetFilter("(C_PERIODO=' 1')");
+    vista.SetFiltered(true);
+    vista.First();
+    ASSERT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 1);
+    EXPECT_TRUE(vista.CompleixFiltre());
+
+    // The other cursor edits the row under the view: posted, written during an edit, cancelled.
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("C_PERIODO").SetAsString(" 2");
+    ds.Post();
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.Edit();
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.Cancel();
+    EXPECT_FALSE(vista.CompleixFiltre());
+    EXPECT_FALSE(vista.IsEmpty());
+
+    // Deleted, the row under the view is the next one, which passes.
+    ds.First();
+    ds.Delete();
+    EXPECT_EQ(vista.Posicio(), 0);
+    EXPECT_TRUE(vista.CompleixFiltre());
+
+    // Another filter on the same row.
+    vista.SetFilter("(C_PERIODO='11')");
+    EXPECT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 3);
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.First();
+    ds.Next();
+    ASSERT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 3);
+    ds.Edit();
+    ds.FieldByName("C_PERIODO").SetAsString("12");
+    ds.Post();
+    EXPECT_FALSE(vista.CompleixFiltre());
+    EXPECT_TRUE(vista.IsEmpty());
+
+    // Emptied through the other cursor, and back on a store of its own.
+    ds.Edit();
+    ds.FieldByName("C_PERIODO").SetAsString("11");
+    ds.Post();
+    EXPECT_FALSE(vista.IsEmpty());
+    ds.EmptyDataSet();
+    EXPECT_FALSE(vista.CompleixFiltre());
+    EXPECT_TRUE(vista.IsEmpty());
+    Afegeix(ds, "11", 1, 8);
+    vista.First();
+    EXPECT_TRUE(vista.CompleixFiltre());
+    vista.VinculaAmbPYDataSet(nullptr);
+    EXPECT_FALSE(vista.CompleixFiltre());
+    EXPECT_TRUE(vista.IsEmpty());
+}
+
+// A filter text given again filters as it did the first time, also after other filters and on
+// a new structure whose fields lie elsewhere.
+TEST_F(DataSet, AFilterTextGivenAgainFiltersAsTheFirstTime)
+{
+    OmpleLinies();
+    ds.SetFiltered(true);
+    const QString filtres[] = {"(C_PERIODO=' 1') AND (C_NUMVAR<=3)", "(C_PERIODO=' 2')", "C_NUMVAR>3"};
+    const std::vector<int> linies[] = {{1, 2, 7}, {5}, {4, 6}};
+    for (int volta = 0; volta < 3; ++volta)
+        for (int i = 0; i < 3; ++i) {
+            ds.SetFilter(filtres[i]);
+            EXPECT_EQ(Linies(ds), linies[i]) << filtres[i].toStdString() << " round " << volta;
+        }
+    std::vector<tPYDefCamp> altres = CampsLinies();
+    std::rotate(altres.begin(), altres.begin() + 2, altres.end());
+    ds.CopiaEstructura(altres);
+    OmpleLinies();
+    for (int i = 0; i < 3; ++i) {
+        ds.SetFilter(filtres[i]);
+        EXPECT_EQ(Linies(ds), linies[i]) << filtres[i].toStdString() << " new structure";
+    }
+}
+
+// The row routines read a dataset's texts, days and numbers as they read the fields' values:
+// null, zero bytes, midnight, another time of day, the old day zero, a text, an amount, a number.
+TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
+{
+    const QDateTime dates[] = {QDateTime(), QDateTime(QDate(2018, 3, 31), QTime(0, 0)),
+                               QDateTime(QDate(2018, 3, 25), QTime(2, 30)), QDateTime(QDate(1899, 12, 30), QTime(0, 0))};
+    for (const QDateTime& data : dates) {
+        Afegeix(ds, " 3", 7, 1);
+        ds.Edit();
+        ds.FieldByName("C_FEC_CTL").SetValue(data.isValid() ? QVariant(data) : QVariant());
+        ds.FieldByName("C_IMPORTE").SetAsCurrency(Money::fromString(QStringLiteral("-2.50")));
+        ds.Post();
+    }
+    // A new record of a structure whose date is required holds zero bytes.
+    tPYDataSet obligatori;
+    obligatori.CopiaEstructura({{"D", tPYTipusCamp::DateTime, 0, true}, {"T", tPYTipusCamp::String, 4, true}});
+    obligatori.Append();
+    obligatori.Post();
+    for (tPYDataSet* dades : {&ds, &obligatori})
+        for (dades->First(); !dades->Eof(); dades->Next()) {
+            const tFilaPYDataSet fila(*dades);
+            tFilaPYMemoria valors;
+            for (int i = 0; i < dades->FieldCount(); ++i)
+                valors.Valors[dades->Field(i).FieldName()] = dades->Field(i).Value();
+            for (int i = 0; i < dades->FieldCount(); ++i) {
+                const QString nom = dades->Field(i).FieldName();
+                EXPECT_EQ(TexteCampPY(fila, nom), TexteCampPY(valors, nom)) << nom.toStdString();
+                EXPECT_EQ(DataCampPY(fila, nom), DataCampPY(valors, nom)) << nom.toStdString();
+                EXPECT_EQ(EnterCampPY(fila, nom), EnterCampPY(valors, nom)) << nom.toStdString();
+            }
+        }
+    ds.First();
+    ds.Next();
+    EXPECT_EQ(DataCampPY(tFilaPYDataSet(ds), "C_FEC_CTL"), QDate(2018, 3, 31));
+    EXPECT_EQ(TexteCampPY(tFilaPYDataSet(ds), "C_PERIODO"), QStringLiteral(" 3"));
+    EXPECT_EQ(EnterCampPY(tFilaPYDataSet(ds), "C_NUMVAR"), 7);
+    EXPECT_EQ(EnterCampPY(tFilaPYDataSet(ds), "C_IMPORTE"), -3);
 }
 
 // A view may outlive the dataset whose rows it shows: it is then on an empty store.

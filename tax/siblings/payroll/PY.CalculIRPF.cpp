@@ -7,6 +7,32 @@
 
 #include <vector>
 
+QString tFilaPY::Texte(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+QDate tFilaPY::Dia(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (valor.isNull())
+        return {};
+    return valor.typeId() == QMetaType::QDateTime ? valor.toDateTime().date() : valor.toDate();
+}
+
+int tFilaPY::Enter(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (valor.isNull())
+        return 0;
+    if (valor.typeId() == QMetaType::QString)
+        return valor.toString().trimmed().toInt();
+    if (valor.userType() == qMetaTypeId<Money>())
+        return int(valor.value<Money>().roundedTo(0).units() / Money::UnitsPerWhole);
+    return valor.toInt();
+}
+
 QVariant tFilaPYQuery::Valor(const QString& parCamp) const
 {
     const int index = fQuery.FieldIndex(parCamp);

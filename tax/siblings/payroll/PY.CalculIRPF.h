@@ -5,6 +5,7 @@
 
 #include "Money.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,13 @@ public:
     virtual ~tFilaPY() = default;
     // Null when the row has no such field.
     virtual QVariant Valor(const QString& parCamp) const = 0;
+    // The value's text, empty for null; a row may answer it without making the value.
+    virtual QString Texte(const QString& parCamp) const;
+    // The value's day (a date-time's date), none for null; the same.
+    virtual QDate Dia(const QString& parCamp) const;
+    // The value as a whole number (0 for null; an amount rounded to units, halves away from
+    // zero; a text read with its blanks trimmed); the same.
+    virtual int Enter(const QString& parCamp) const;
 };
 
 class tFilaPYQuery : public tFilaPY {

@@ -45,7 +45,14 @@ QDateTime DonaDataDelMes(int parDia, int parMes, int parAny)
 {
     if (parMes == 0)
         return QDateTime::currentDateTime();
-    return QDateTime(QDate(parAny, parMes, qMin(parDia, DiesMesSou(parMes, parAny))), QTime(0, 0));
+    return QDateTime(DonaDiaDelMes(parDia, parMes, parAny), QTime(0, 0));
+}
+
+QDate DonaDiaDelMes(int parDia, int parMes, int parAny)
+{
+    if (parMes == 0)
+        return QDate::currentDate();
+    return QDate(parAny, parMes, qMin(parDia, DiesMesSou(parMes, parAny)));
 }
 
 int DiesSolapats(const QDate& parInici1, const QDate& parFi1, const QDate& parInici2, const QDate& parFi2)

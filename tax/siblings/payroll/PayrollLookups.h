@@ -27,6 +27,8 @@ tPeriode PeriodeSouDeCodi(const QString& parCodi);
 int DiesMesSou(int parMes, int parAny);
 // The date with the day cut to the month's length; the current moment when the month is 0.
 QDateTime DonaDataDelMes(int parDia, int parMes, int parAny);
+// Its day alone, made without a local date-time (whose time zone lookup is slow).
+QDate DonaDiaDelMes(int parDia, int parMes, int parAny);
 // Days common to both inclusive ranges; a null end 1 leaves the first range open.
 int DiesSolapats(const QDate& parInici1, const QDate& parFi1, const QDate& parInici2, const QDate& parFi2);
 
