@@ -770,20 +770,21 @@ int tPYCalcul::AfegeixTramsCretaBaixa(int parPrimer, int parDarrer, int parValor
     while (entrada < int(fTramsCreta.size()) && fTramsCreta[size_t(entrada)][kCretaDiaI] != 0)
         ++entrada;
     int tancats = 0;
-    std::optional<int> obert;
+    // The first day of the tranche still open; 0 while none is (days count from 1).
+    int obert = 0;
     const auto tanca = [&](int parDia) {
-        if (obert && entrada < int(fTramsCreta.size()))
-            fTramsCreta[size_t(entrada++)] = {*obert, parDia, parValorEspecial};
+        if (obert != 0 && entrada < int(fTramsCreta.size()))
+            fTramsCreta[size_t(entrada++)] = {obert, parDia, parValorEspecial};
         ++tancats;
-        obert.reset();
+        obert = 0;
     };
     for (int d = qMax(parPrimer, 1); d <= darrer; ++d) {
-        if (!obert)
+        if (obert == 0)
             obert = d;
         if (EsDiaBonificat(QDate(any, mes, d)))
             tanca(d);
     }
-    if (obert)
+    if (obert != 0)
         tanca(darrer);
     return tancats;
 }
