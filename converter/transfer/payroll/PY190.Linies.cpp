@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -590,7 +591,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     TM61Camp nifTreballador = parTreball.FieldByName(parFont.NIFTRA);
     TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
     TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
-    tCopiaCamps190 copia(parMensuals, parTreball, copiats);
+    // Its fields are taken at the first record copied, as a table with none to copy asks none.
+    std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
         if (!EsNIF(TextCampPY(parPYEMP, QStringLiteral("E_NIF")), parNIF))
             continue;
@@ -622,7 +624,9 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             nifTreballador.SetAsByteView(marques.BytesNIF);
             curt.SetAsByteView(marques.Curt ? "S" : "N");
             administrador.SetAsByteView(marques.Administrador ? "S" : "N");
-            copia.Copia();
+            if (!copia)
+                copia.emplace(parMensuals, parTreball, copiats);
+            copia->Copia();
             parTreball.Post();
         }
         parPYEMP.RestauraPosicio(empresaActual);
