@@ -1,5 +1,6 @@
 #include "M61TAULA.h"
 
+#include "FieldNumbers.h"
 #include "NtxConversion.h"
 #include "TableCodePage.h"
 #include "TableList.h"
@@ -29,36 +30,6 @@ constexpr int kPausaBloqueig = 50;  // milliseconds between two attempts at a re
 QString TextCodi(int parCodi)
 {
     return QStringLiteral(" (código %1)").arg(parCodi);
-}
-
-QByteArray ArrelNumerica(const Money& parImport, int parDecimals)
-{
-    // The amount written with exactly the field's decimals, half away from zero; built in place,
-    // since a copy of salary records writes it for every amount field of every record.
-    qint64 unitats = parImport.units();
-    const bool negatiu = unitats < 0;
-    quint64 absolut = negatiu ? quint64(-(unitats + 1)) + 1 : quint64(unitats);
-    const int decimals = std::clamp(parDecimals, 0, 4);
-    quint64 escala = 1;
-    for (int i = decimals; i < 4; ++i)
-        escala *= 10;
-    absolut = (absolut + escala / 2) / escala;
-    char text[32];
-    char* fi = text + sizeof text;
-    char* inici = fi;
-    for (int i = 0; i < decimals; ++i) {
-        *--inici = char('0' + absolut % 10);
-        absolut /= 10;
-    }
-    if (decimals > 0)
-        *--inici = '.';
-    do {
-        *--inici = char('0' + absolut % 10);
-        absolut /= 10;
-    } while (absolut != 0);
-    if (negatiu && std::any_of(inici, fi, [](char c) { return c > '0'; }))
-        *--inici = '-';
-    return QByteArray(inici, int(fi - inici));
 }
 
 }  // namespace
@@ -324,12 +295,12 @@ void TM61Camp::SetAsFloat(double parValor)
 
 void TM61Camp::SetAsInteger(qint64 parValor)
 {
-    SetAsBytes(QByteArray::number(parValor));
+    AssignaEnterCamp(*this, parValor);
 }
 
 void TM61Camp::SetAsMoney(const Money& parValor)
 {
-    SetAsBytes(ArrelNumerica(parValor, Decimals()));
+    AssignaImportCamp(*this, parValor, Decimals());
 }
 
 void TM61Camp::SetAsDate(const QDate& parValor)

@@ -141,6 +141,9 @@ struct TAG4 {
     std::unique_ptr<EXPR4> filterExpr;
     char keyType = 'C';
     int keyLength = 0;
+    // A key of character fields joined by "+" alone (the work tables' keys): their indexes, the
+    // key read straight from the record's bytes instead of evaluated.
+    std::vector<int> keyFields;
     bool broken = false;  // its expression does not parse: seeks on it fail
     int brokenError = 0;  // why (e4exprLimit for a key nested too deep or too long)
     bool caseless = false;  // character keys compared upper-cased (the general collating sequence)

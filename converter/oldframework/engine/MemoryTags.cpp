@@ -147,6 +147,20 @@ void positionOn(DATA4& data, long pos)
     data.tagPos = pos;
 }
 
+// Whether the expression is character fields joined by "+" and nothing else, their indexes
+// appended in order.
+bool plainFieldsKey(const ExprNode& node, const DATA4& data, std::vector<int>& fields)
+{
+    if (node.kind == ExprNode::Field) {
+        if (data.fields[size_t(node.field)]->type != 'C')
+            return false;
+        fields.push_back(node.field);
+        return true;
+    }
+    return node.kind == ExprNode::Binary && node.op == "+" && node.type == 'C' && node.args.size() == 2
+           && plainFieldsKey(*node.args[0], data, fields) && plainFieldsKey(*node.args[1], data, fields);
+}
+
 bool prepareTag(DATA4& data, TAG4& tag, int& error)
 {
     tag.keyExpr = parseExpression(&data, tag.expression, error);
@@ -169,6 +183,8 @@ bool prepareTag(DATA4& data, TAG4& tag, int& error)
     tag.caseless = tag.keyType == 'C' && data.code->setting("code4collatingSequence") == 1001;
     tag.oem = isOemLanguageDriver(data.languageDriver);
     tag.keyLength = tag.keyType == 'C' ? tag.keyExpr->root->length : tag.keyType == 'L' ? 1 : 8;
+    if (!plainFieldsKey(*tag.keyExpr->root, data, tag.keyFields))
+        tag.keyFields.clear();
     return true;
 }
 
@@ -275,7 +291,19 @@ bool currentKey(TAG4& tag, std::string& key)
 {
     if (tag.filterExpr && !evaluate(*tag.filterExpr).logical)
         return false;
-    key = keyOf(evaluate(*tag.keyExpr), tag.keyLength);
+    if (tag.keyFields.empty()) {
+        key = keyOf(evaluate(*tag.keyExpr), tag.keyLength);
+        return true;
+    }
+    const DATA4& data = *tag.keyExpr->data;
+    key.clear();
+    for (const int index : tag.keyFields) {
+        const FIELD4& field = *data.fields[size_t(index)];
+        key.append(data.record.data() + field.offset, field.len);
+    }
+    // As the text's key is padded or cut.
+    if (tag.keyLength > 0)
+        key.resize(size_t(tag.keyLength), ' ');
     return true;
 }
 

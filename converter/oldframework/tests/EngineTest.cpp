@@ -659,6 +659,53 @@ TEST_F(Engine, AnIndexChangedBeforeItsFirstReadHoldsEveryRecordOnceInOrder)
     d4close(data);
 }
 
+// A key of character fields joined by "+" is read from the record's bytes: it orders and finds
+// the records as the same key evaluated (through LEFT) does, before and after appends and changes.
+TEST_F(Engine, AKeyOfJoinedTextFieldsOrdersAndSeeksAsTheEvaluatedKey)
+{
+    const FIELD4INFO fields[] = {{"NOM", 'C', 3, 0, 0}, {"MARCA", 'C', 2, 0, 0}, {"NUM", 'N', 3, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"PLANA", "NOM+MARCA", nullptr, 0, 0},     {"AVALUADA", "LEFT(NOM+MARCA,5)", nullptr, 0, 0},
+                             {"SOLA", "MARCA", nullptr, 0, 0},          {"SOLAAV", "LEFT(MARCA,2)", nullptr, 0, 0},
+                             {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("PLANA.DBF").c_str(), fields, nullptr);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    const auto afegeix = [&](const char* parNom, const char* parMarca) {
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "NOM"), parNom);
+        f4assign(d4field(data, "MARCA"), parMarca);
+        ASSERT_EQ(d4append(data), r4success);
+    };
+    for (const auto& [nom, marca] : std::vector<std::pair<const char*, const char*>>{
+             {"abc", "d"}, {"ABC", "D"}, {"ab", "x"}, {"ab", ""}, {"\xe9t", "a"}, {"zz", "b"}, {"abc", "d"}})
+        afegeix(nom, marca);
+    ASSERT_NE(i4create(data, path("PLANA.CDX").c_str(), tags), nullptr);
+    const auto comprova = [&] {
+        EXPECT_EQ(TagForward(data, "PLANA"), TagForward(data, "AVALUADA"));
+        EXPECT_EQ(TagBackward(data, "PLANA"), TagBackward(data, "AVALUADA"));
+        EXPECT_EQ(TagForward(data, "SOLA"), TagForward(data, "SOLAAV"));
+        for (const char* clau : {"abcd", "ABC", "ab x", "ab", "b", "\xe9", "zzb", "zzz"}) {
+            std::vector<std::pair<int, long>> trobats;
+            for (const char* tag : {"PLANA", "AVALUADA"}) {
+                d4tagSelectP(data, d4tag(data, tag));
+                const int rc = d4seek(data, clau);
+                trobats.emplace_back(rc, rc == r4eof ? 0 : d4recNoLow(data));
+            }
+            EXPECT_EQ(trobats[0], trobats[1]) << clau;
+        }
+    };
+    comprova();
+    EXPECT_EQ(TagForward(data, "PLANA").size(), 7u);
+    // A changed key and further appends, read again.
+    ASSERT_EQ(d4goLow(data, 3, 1), r4success);
+    f4assign(d4field(data, "MARCA"), "a");
+    ASSERT_EQ(d4flush(data), r4success);
+    afegeix("aa", "zz");
+    afegeix("abc", "");
+    comprova();
+    d4close(data);
+}
+
 // Appends to a table whose tags come from its old index file leave that file as it was (no
 // index file is written), and the order read through the tag is the one python3-dbf gives the
 // records it reads back, and the one the engine builds when the table opens again.

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -280,6 +282,31 @@ TEST_F(Taula, AmountsAreWrittenWithTheFieldsDecimals)
     }
     nova.Insert();
     EXPECT_THROW(nova.FieldByName(QStringLiteral("ENTER")).SetAsMoney(Money::fromString(u"123456789")), EM61TaulaError);
+    nova.Cancel();
+    nova.Close();
+}
+
+// Whole numbers are written right-aligned with their sign, the widest ones too; one too wide for
+// its field is refused.
+TEST_F(Taula, WholeNumbersAreWrittenWithTheirSign)
+{
+    TM61Taula nova;
+    nova.SetSubdir(OldDataFixture::Carpeta());
+    nova.SetTableName(QStringLiteral("TXENT01.DBF"));
+    nova.CreaTaula({{QStringLiteral("LLARG"), 7, 20, 0}, {QStringLiteral("CURT"), 7, 3, 0}});
+    const std::pair<qint64, const char*> casos[] = {{0, "                   0"},
+                                                    {-7, "                  -7"},
+                                                    {1234567, "             1234567"},
+                                                    {std::numeric_limits<qint64>::min(), "-9223372036854775808"},
+                                                    {std::numeric_limits<qint64>::max(), " 9223372036854775807"}};
+    for (const auto& [valor, bytes] : casos) {
+        nova.Insert();
+        nova.FieldByName(QStringLiteral("LLARG")).SetAsInteger(valor);
+        nova.Post();
+        EXPECT_EQ(nova.FieldByName(QStringLiteral("LLARG")).AsBytes(), QByteArray(bytes));
+    }
+    nova.Insert();
+    EXPECT_THROW(nova.FieldByName(QStringLiteral("CURT")).SetAsInteger(-100), EM61TaulaError);
     nova.Cancel();
     nova.Close();
 }

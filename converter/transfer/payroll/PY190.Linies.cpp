@@ -1,16 +1,16 @@
 #include "PY190.Linies.h"
 
 #include "OldRecordAccess.h"
+#include "PY190.CopiaCamps.h"
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
-#include "EngineBinding.h"
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -542,32 +542,30 @@ bool EsContracteAdministrador(TM61Taula& parPYTRA, int parAny)
 
 namespace {
 
-// Whether a stored number reads, byte for byte, as the amount a field of those decimals would
-// store for it: blanks around an optional minus, digits, at most that many decimals. Anything
-// else (blank, overflowed, more decimals) is copied as an amount, with its checks.
-bool EsNumeroLiteral(QByteArrayView parBytes, int parDecimals)
-{
-    qsizetype i = 0;
-    const qsizetype n = parBytes.size();
-    while (i < n && parBytes[i] == ' ')
-        ++i;
-    if (i < n && parBytes[i] == '-')
-        ++i;
-    const qsizetype inici = i;
-    while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
-        ++i;
-    if (i == inici)
-        return false;
-    if (i < n && parBytes[i] == '.') {
-        const qsizetype decimals = ++i;
-        while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
-            ++i;
-        if (i == decimals || i - decimals > parDecimals)
-            return false;
+// The marks a worker record gives its copied records, and their bytes in the work table's code
+// page once the first of them is written (an unwritable NIF raises there, as its assignment did).
+struct tMarquesTreballador190 {
+    explicit tMarquesTreballador190(const QString& parNIF = QString(), bool parCurt = false, bool parAdministrador = false)
+        : NIF(parNIF), Curt(parCurt), Administrador(parAdministrador)
+    {
     }
-    while (i < n && parBytes[i] == ' ')
-        ++i;
-    return i == n;
+    QString NIF;
+    bool Curt = false, Administrador = false;
+    QByteArray BytesNIF;
+    bool Codificat = false;
+    void Codifica(CodePage parPagina)
+    {
+        if (!Codificat)
+            BytesNIF = CodificaCodePage(NIF, parPagina);
+        Codificat = true;
+    }
+};
+
+tMarquesTreballador190 MarquesTreballador190(TM61Taula& parPYTRA, int parAny)
+{
+    return tMarquesTreballador190(TextCampPY(parPYTRA, QStringLiteral("T_NIF")),
+                                  TextCampPY(parPYTRA, QStringLiteral("T_CT_INF_1")) == QLatin1String("S"),
+                                  EsContracteAdministrador(parPYTRA, parAny));
 }
 
 }  // namespace
@@ -580,87 +578,55 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
         if (camp != parFont.NIFEMP && camp != parFont.NIFTRA && camp != parFont.CT_INF_1 && camp != parFont.ADMINIST)
             copiats << camp;
     const int any = DonaExerciciTaulaINI(parPYINI);
-    // The fields of both tables taken once, at the first record copied: a year's salary
-    // records copy the same fields thousands of times. Numbers are copied as numbers, the
-    // rest as text.
-    struct tParellCamps {
-        TM61Camp Origen, Desti;
-        bool Numeric;
-        bool MateixaForma;  // same kind, width and decimals: a plain number is copied as stored
-        int Decimals;
-        QByteArray Zero;  // what a blank number is stored as, once it was first met
-        FIELD4 *MotorOrigen, *MotorDesti;
-    };
-    TW14PtrCBDLL& motorOrigen = parMensuals.Binding();
-    TW14PtrCBDLL& motorDesti = parTreball.Binding();
-    std::vector<tParellCamps> parells;
+    const CodePage pagina = parTreball.PaginaCodi();
+    // Every field taken once: a year's salary records copy the same fields thousands of times.
+    const TM61Camp numEmpresa = parMensuals.FieldByName(parFont.NUMEMP);
+    const TM61Camp periode = parMensuals.FieldByName(parFont.Periode);
+    const TM61Camp numero = parMensuals.FieldByName(parFont.NUMERO);
+    const TM61Camp variacio = parMensuals.FieldByName(parFont.NUMVAR);
+    const TM61Camp empresaTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMEMP"));
+    const TM61Camp numeroTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMERO"));
+    const TM61Camp variacioTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"));
+    TM61Camp nifEmpresa = parTreball.FieldByName(parFont.NIFEMP);
+    TM61Camp nifTreballador = parTreball.FieldByName(parFont.NIFTRA);
+    TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
+    TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
+    // Its fields are taken at the first record copied, as a table with none to copy asks none.
+    std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
         if (!EsNIF(TextCampPY(parPYEMP, QStringLiteral("E_NIF")), parNIF))
             continue;
         const qint64 empresa = EnterCampPY(parPYEMP, QStringLiteral("E_NUMERO"));
         const TPosicioTaula empresaActual = parPYEMP.DonaPosicio();
-        const QString nifEmpresa = TextCampPY(parPYEMP, QStringLiteral("E_NIF"));
+        tMarquesTreballador190 empresaMarques(TextCampPY(parPYEMP, QStringLiteral("E_NIF")));
         // The worker record's marks, taken again when the salaries reach another record.
         long registreTreballador = 0;
-        QString nifTreballador, curt, administrador;
+        tMarquesTreballador190 marques;
         for (parMensuals.First(); !parMensuals.Eof(); parMensuals.Next()) {
-            if (EnterCampPY(parMensuals, parFont.NUMEMP) != empresa
-                || m61::TreuEspais(TextCampPY(parMensuals, parFont.Periode)) == QLatin1String("0"))
+            if (numEmpresa.AsInteger() != empresa || m61::TreuEspais(periode.AsString()) == QLatin1String("0"))
                 continue;
-            PosaTreballador(parPYTRA, EnterCampPY(parMensuals, parFont.NUMERO), EnterCampPY(parMensuals, parFont.NUMVAR));
-            if (parPYTRA.Eof() || EnterCampPY(parPYTRA, QStringLiteral("T_NUMEMP")) != empresa)
+            const qint64 treballador = numero.AsInteger();
+            const qint64 variacioSalari = variacio.AsInteger();
+            // A worker's months follow one another: his record is sought only when they end.
+            if (parPYTRA.Eof() || parPYTRA.IsEmpty() || numeroTreballador.AsInteger() != treballador
+                || variacioTreballador.AsInteger() != variacioSalari)
+                PosaTreballador(parPYTRA, treballador, variacioSalari);
+            if (parPYTRA.Eof() || empresaTreballador.AsInteger() != empresa)
                 continue;
             if (const long registre = DonaRecNo(parPYTRA); registre != registreTreballador || registre == 0) {
                 registreTreballador = registre;
-                nifTreballador = TextCampPY(parPYTRA, QStringLiteral("T_NIF"));
-                curt = TextCampPY(parPYTRA, QStringLiteral("T_CT_INF_1")) == QLatin1String("S") ? QStringLiteral("S")
-                                                                                               : QStringLiteral("N");
-                administrador = EsContracteAdministrador(parPYTRA, any) ? QStringLiteral("S") : QStringLiteral("N");
+                marques = MarquesTreballador190(parPYTRA, any);
             }
             parTreball.Append();
-            parTreball.FieldByName(parFont.NIFEMP).SetAsString(nifEmpresa);
-            parTreball.FieldByName(parFont.NIFTRA).SetAsString(nifTreballador);
-            parTreball.FieldByName(parFont.CT_INF_1).SetAsString(curt);
-            parTreball.FieldByName(parFont.ADMINIST).SetAsString(administrador);
-            if (parells.empty())
-                for (const QString& camp : copiats) {
-                    const TM61Camp origen = parMensuals.FieldByName(camp);
-                    const TM61Camp desti = parTreball.FieldByName(camp);
-                    parells.push_back({origen, desti, origen.DataType() == u'N' || origen.DataType() == u'F',
-                                       origen.DataType() == desti.DataType() && origen.Size() == desti.Size()
-                                           && origen.Decimals() == desti.Decimals(),
-                                       desti.Decimals(), QByteArray(), parMensuals.DonaCampMotor(camp),
-                                       parTreball.DonaCampMotor(camp)});
-                }
-            for (tParellCamps& p : parells) {
-                if (!p.Numeric) {
-                    p.Desti.SetAsString(p.Origen.AsString());
-                    continue;
-                }
-                if (p.MateixaForma) {
-                    const QByteArrayView numero(motorOrigen.f4ptr(p.MotorOrigen), qsizetype(motorOrigen.f4len(p.MotorOrigen)));
-                    if (EsNumeroLiteral(numero, p.Decimals)) {
-                        // Right-aligned it is already what the engine would store: its bytes go
-                        // into the record (written since the marks above were assigned).
-                        if (numero.back() != ' ')
-                            std::memcpy(motorDesti.f4ptr(p.MotorDesti), numero.data(), size_t(numero.size()));
-                        else
-                            p.Desti.SetAsByteView(numero);
-                        continue;
-                    }
-                    if (std::all_of(numero.begin(), numero.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); })) {
-                        if (p.Zero.isEmpty()) {
-                            p.Desti.SetAsMoney(Money());
-                            p.Zero = p.Desti.AsBytes();
-                        } else {
-                            // The field's whole width as the engine stored it the first time.
-                            std::memcpy(motorDesti.f4ptr(p.MotorDesti), p.Zero.constData(), size_t(p.Zero.size()));
-                        }
-                        continue;
-                    }
-                }
-                p.Desti.SetAsMoney(p.Origen.AsMoney());
-            }
+            empresaMarques.Codifica(pagina);
+            nifEmpresa.SetAsByteView(empresaMarques.BytesNIF);
+            marques.Codifica(pagina);
+            nifTreballador.SetAsByteView(marques.BytesNIF);
+            curt.SetAsByteView(marques.Curt ? "S" : "N");
+            administrador.SetAsByteView(marques.Administrador ? "S" : "N");
+            if (!copia)
+                copia.emplace(parMensuals, parTreball, copiats);
+            copia->Copia();
             parTreball.Post();
         }
         parPYEMP.RestauraPosicio(empresaActual);

@@ -5,6 +5,7 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
+#include "FieldNumbers.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 
@@ -311,8 +312,8 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     regis.Append();
     tCampsTaula190& camps = t.CampsREGIS;
     const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
-    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
-    const auto import = [&camps](const char* parCamp, const Money& parValor) { camps(parCamp).SetAsMoney(parValor); };
+    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps.AssignaEnter(parCamp, parValor); };
+    const auto import = [&camps](const char* parCamp, const Money& parValor) { camps.AssignaImport(parCamp, parValor); };
     enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
     text("L_NIFTRA", TextCampPY(tra, QStringLiteral("T_NIF")));
@@ -334,7 +335,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     import("L_RPICE_IL", parBloc.RetencioIT);
     import("L_I_CTR_IL", Money());
     for (int m = 0; m < 12; ++m)
-        camps(CampRetencioMes190(m + 1)).SetAsMoney(parBloc.RetencionsMes[size_t(m)]);
+        camps.AssignaImport(CampRetencioMes190(m + 1), parBloc.RetencionsMes[size_t(m)]);
     if (parLinia.Clau.Clau == QLatin1String("A")) {
         const int any = DonaExerciciTaulaINI(t.PYINI);
         const m61::TDateTime naixement = DataCampPY(tra, QStringLiteral("T_F_NACI"));
@@ -434,20 +435,41 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
 {
 }
 
+tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const QString& parNom)
+{
+    auto camp = fCamps.find(parClau);
+    if (camp == fCamps.end()) {
+        const TM61Camp trobat = fTaula.FieldByName(parNom);
+        camp = fCamps.emplace(parClau, tCamp{trobat, trobat.Decimals()}).first;
+    }
+    return camp->second;
+}
+
 TM61Camp& tCampsTaula190::operator()(const char* parNom)
 {
-    auto camp = fCamps.find(parNom);
-    if (camp == fCamps.end())
-        camp = fCamps.emplace(parNom, fTaula.FieldByName(QString::fromLatin1(parNom))).first;
-    return camp->second;
+    return Camp(parNom, QString::fromLatin1(parNom)).Camp;
 }
 
 TM61Camp& tCampsTaula190::operator()(const QString& parNom)
 {
-    auto camp = fCamps.find(parNom.constData());
-    if (camp == fCamps.end())
-        camp = fCamps.emplace(parNom.constData(), fTaula.FieldByName(parNom)).first;
-    return camp->second;
+    return Camp(parNom.constData(), parNom).Camp;
+}
+
+void tCampsTaula190::AssignaEnter(const char* parNom, qint64 parValor)
+{
+    AssignaEnterCamp((*this)(parNom), parValor);
+}
+
+void tCampsTaula190::AssignaImport(const char* parNom, const Money& parValor)
+{
+    tCamp& camp = Camp(parNom, QString::fromLatin1(parNom));
+    AssignaImportCamp(camp.Camp, parValor, camp.Decimals);
+}
+
+void tCampsTaula190::AssignaImport(const QString& parNom, const Money& parValor)
+{
+    tCamp& camp = Camp(parNom.constData(), parNom);
+    AssignaImportCamp(camp.Camp, parValor, camp.Decimals);
 }
 
 bool tBloc190::TeImports() const

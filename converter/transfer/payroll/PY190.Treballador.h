@@ -48,17 +48,26 @@ struct tCampsFont190 {
 };
 
 // The fields of an open table found once each, by the address of the name a call writes: every
-// worker's lines write the same fields of REGIS.
+// worker's lines write the same fields of REGIS. Numbers are assigned with the decimals found
+// with the field.
 class tCampsTaula190 {
 public:
     explicit tCampsTaula190(TM61Taula& parTaula) : fTaula(parTaula) {}
     // parNom: a name with static storage (a literal, or a text made once and kept).
     TM61Camp& operator()(const char* parNom);
     TM61Camp& operator()(const QString& parNom);
+    void AssignaEnter(const char* parNom, qint64 parValor);
+    void AssignaImport(const char* parNom, const Money& parValor);
+    void AssignaImport(const QString& parNom, const Money& parValor);
 
 private:
+    struct tCamp {
+        TM61Camp Camp;
+        int Decimals;
+    };
+    tCamp& Camp(const void* parClau, const QString& parNom);
     TM61Taula& fTaula;
-    std::unordered_map<const void*, TM61Camp> fCamps;
+    std::unordered_map<const void*, tCamp> fCamps;
 };
 
 // The tables a worker group is read and written with. PYLCS is needed for salaries only.

@@ -11,7 +11,11 @@
 
 #include "TemporaryTables.h"
 
+#include "EngineBinding.h"
+
 #include <QDate>
+
+#include <cstring>
 
 #include <optional>
 
@@ -318,6 +322,54 @@ TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
     for (; !treball_->Eof(); treball_->Next(), ++files)
         EXPECT_EQ(treball_->FieldByName(p + "VUNIT18").AsBytes(), QByteArray("      0.0000")) << files;
     EXPECT_GT(files, 2);
+}
+
+TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
+{
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
+        if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
+            break;
+    ASSERT_FALSE(mensuals_.Eof());
+    // Bytes other programs leave, amid fields that lie side by side in both layouts: each is
+    // stored as its own assignment stores it, and its neighbours keep theirs.
+    struct tCas {
+        QString Camp;
+        QByteArray Guardat, Copiat;
+    };
+    QList<tCas> casos{{p + "VUNIT3", "12.5        ", "        12.5"}, {p + "VUNIT4", "\t           ", "      0.0000"},
+                      {p + "VUNIT5", "      100.25", "      100.25"}, {p + "CANT3", "  0.125", "   0.13"},
+                      {p + "CANT4", "  -3   ", "     -3"},           {p + "CANT5", "      5", "      5"}};
+    // A field of another width in the work table.
+    if (GetParam().Salaris)
+        casos.append({QStringLiteral("S_P_ENF_DI"), " 12", " 12.00"});
+    // Texts whose bytes are not plain ASCII go through the text assignment.
+    const QList<std::pair<QString, QByteArray>> textos{{periode, "1\t"}};
+    mensuals_.Edit();
+    mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
+    const auto escriuBytes = [&](const QString& parCamp, const QByteArray& parBytes) {
+        ASSERT_EQ(mensuals_.FieldByName(parCamp).Size(), parBytes.size()) << parCamp.toStdString();
+        std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(parCamp)), parBytes.constData(), size_t(parBytes.size()));
+    };
+    for (const tCas& cas : casos)
+        escriuBytes(cas.Camp, cas.Guardat);
+    for (const auto& [camp, bytes] : textos)
+        escriuBytes(camp, bytes);
+    mensuals_.Post();
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    for (const tCas& cas : casos)
+        EXPECT_EQ(treball_->FieldByName(cas.Camp).AsBytes(), cas.Copiat) << cas.Camp.toStdString();
+    ASSERT_EQ(treball_->FieldByName(p + "NUMERO").AsInteger(), 1);
+    for (const auto& [camp, bytes] : textos) {
+        const QByteArray copiat = treball_->FieldByName(camp).AsBytes();
+        treball_->Edit();
+        treball_->FieldByName(camp).SetAsString(QString::fromLatin1(bytes));
+        EXPECT_EQ(copiat, treball_->FieldByName(camp).AsBytes()) << camp.toStdString();
+        treball_->Cancel();
+    }
 }
 
 TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)

@@ -1,0 +1,137 @@
+#include "PY190.CopiaCamps.h"
+
+#include "EngineBinding.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool EsNumeroLiteral190(QByteArrayView parBytes, int parDecimals)
+{
+    qsizetype i = 0;
+    const qsizetype n = parBytes.size();
+    while (i < n && parBytes[i] == ' ')
+        ++i;
+    if (i < n && parBytes[i] == '-')
+        ++i;
+    const qsizetype inici = i;
+    while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
+        ++i;
+    if (i == inici)
+        return false;
+    if (i < n && parBytes[i] == '.') {
+        const qsizetype decimals = ++i;
+        while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
+            ++i;
+        if (i == decimals || i - decimals > parDecimals)
+            return false;
+    }
+    while (i < n && parBytes[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+namespace {
+
+// A number of blanks alone reads as zero.
+bool EsBlanc(QByteArrayView parBytes)
+{
+    return std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+}  // namespace
+
+tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)
+    : fMotorOrigen(parOrigen.Binding()), fMotorDesti(parDesti.Binding())
+{
+    if (parCamps.isEmpty())
+        return;
+    fBaseOrigen = parOrigen.DonaCampMotor(parCamps.first());
+    fBaseDesti = parDesti.DonaCampMotor(parCamps.first());
+    const char* baseOrigen = fMotorOrigen.f4ptr(fBaseOrigen);
+    const char* baseDesti = fMotorDesti.f4ptr(fBaseDesti);
+    const bool mateixaPagina = parOrigen.PaginaCodi() == parDesti.PaginaCodi();
+    for (const QString& nom : parCamps) {
+        tCamp camp(parOrigen.FieldByName(nom), parDesti.FieldByName(nom));
+        camp.PosOrigen = fMotorOrigen.f4ptr(parOrigen.DonaCampMotor(nom)) - baseOrigen;
+        camp.PosDesti = fMotorDesti.f4ptr(parDesti.DonaCampMotor(nom)) - baseDesti;
+        camp.Amplada = camp.Origen.Size();
+        const QChar tipus = camp.Origen.DataType();
+        camp.Numeric = tipus == u'N' || tipus == u'F';
+        const bool mateixCamp = tipus == camp.Desti.DataType() && camp.Origen.Size() == camp.Desti.Size()
+                                && camp.Origen.Decimals() == camp.Desti.Decimals();
+        camp.MateixaForma = camp.Numeric ? mateixCamp : mateixCamp && tipus == u'C' && mateixaPagina;
+        camp.Decimals = camp.Desti.Decimals();
+        fCamps.push_back(std::move(camp));
+    }
+    for (size_t i = 0; i < fCamps.size(); ++i) {
+        const tCamp& camp = fCamps[i];
+        if (camp.MateixaForma && !fTrams.empty() && fTrams.back().PerBytes) {
+            tTram& tram = fTrams.back();
+            if (tram.PosOrigen + tram.Amplada == camp.PosOrigen && tram.PosDesti + tram.Amplada == camp.PosDesti) {
+                tram.Fi = i + 1;
+                tram.Amplada += camp.Amplada;
+                continue;
+            }
+        }
+        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma});
+    }
+}
+
+bool tCopiaCamps190::ValorPla(const tCamp& parCamp, const char* parOrigen)
+{
+    const char* bytes = parOrigen + parCamp.PosOrigen;
+    const char* fi = bytes + parCamp.Amplada;
+    if (parCamp.Numeric)
+        return fi[-1] != ' ' && EsNumeroLiteral190(QByteArrayView(bytes, parCamp.Amplada), parCamp.Decimals);
+    // Printable ASCII reads back as itself in every code page the tables use.
+    return std::all_of(bytes, fi, [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+void tCopiaCamps190::Copia()
+{
+    if (fCamps.empty())
+        return;
+    const char* origen = fMotorOrigen.f4ptr(fBaseOrigen);
+    char* desti = fMotorDesti.f4ptr(fBaseDesti);
+    for (const tTram& tram : fTrams) {
+        if (!tram.PerBytes) {
+            CopiaCamp(fCamps[tram.Primer], origen, desti);
+            continue;
+        }
+        std::memcpy(desti + tram.PosDesti, origen + tram.PosOrigen, size_t(tram.Amplada));
+        // A field whose stored form is not what its assignment would store is assigned again.
+        for (size_t i = tram.Primer; i < tram.Fi; ++i)
+            if (!ValorPla(fCamps[i], origen))
+                CopiaCamp(fCamps[i], origen, desti);
+    }
+}
+
+void tCopiaCamps190::CopiaCamp(tCamp& parCamp, const char* parOrigen, char* parDesti)
+{
+    if (!parCamp.Numeric) {
+        parCamp.Desti.SetAsString(parCamp.Origen.AsString());
+        return;
+    }
+    if (parCamp.MateixaForma) {
+        const QByteArrayView numero(parOrigen + parCamp.PosOrigen, parCamp.Amplada);
+        if (EsBlanc(numero)) {
+            if (parCamp.Zero.isEmpty()) {
+                parCamp.Desti.SetAsMoney(Money());
+                parCamp.Zero = parCamp.Desti.AsBytes();
+            } else {
+                // The field's whole width as the engine stored it the first time.
+                std::memcpy(parDesti + parCamp.PosDesti, parCamp.Zero.constData(), size_t(parCamp.Zero.size()));
+            }
+            return;
+        }
+        if (EsNumeroLiteral190(numero, parCamp.Decimals)) {
+            // Right-aligned it is already what the engine would store.
+            if (numero.back() != ' ')
+                std::memcpy(parDesti + parCamp.PosDesti, numero.data(), size_t(numero.size()));
+            else
+                parCamp.Desti.SetAsByteView(numero);
+            return;
+        }
+    }
+    parCamp.Desti.SetAsMoney(parCamp.Origen.AsMoney());
+}
