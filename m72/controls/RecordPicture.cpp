@@ -8,9 +8,8 @@
 #include "M72.Controls.Idioma.h"
 #include "PlatformColours.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,12 +27,15 @@ constexpr int cCodisPerConsultaMySql = 1000;
 
 // The rows of a group of codes in one table, without order (the caller puts each code's rows in
 // the order LlegeixTaula reads them: an engine's sort of rows holding files costs more than the
-// search); the file is read for marked rows only, never for the ordinary attachments. Firebird
-// tests every condition of an IN list on every row it reads, so each code is a branch of its
-// own there; MariaDB takes the list through the index.
+// search); an ordinary row (no mark) comes as its code alone, since only its being there counts,
+// and a file is read for marked rows only. Firebird tests every condition of an IN list on
+// every row it reads, so each code is a branch of its own there; MariaDB takes the list
+// through the index.
 QString SelectAnnexosGrup(const QString& parTaula, int parCodis, bool parMySql)
 {
-    const QString columnes = QStringLiteral("SELECT X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA,"
+    const QString columnes = QStringLiteral("SELECT X_CODIGO, X_AFICHA,"
+                                            " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_NOMBRE END,"
+                                            " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_EXTENSION END,"
                                             " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_ANEXO END FROM ")
                              + parTaula + QStringLiteral(" WHERE (X_TABLA=?) AND ");
     if (parMySql)
@@ -105,6 +107,17 @@ struct tFilaAnnex {
     QVariant Fitxer;
 };
 
+// A record of the screen's search: its code without trailing blanks, what was found, and how
+// far its search went.
+struct tCodiCercat {
+    enum tEstat { Pendent, Fet, UnaPerUna };
+    QString Clau;
+    tM72ImatgeAnnexTrobada Trobada;
+    tEstat Estat = Pendent;
+    // The group of the statement that asks it, and its place there.
+    qsizetype Grup = -1, Posicio = -1;
+};
+
 // A code's rows as the one-record search meets them (ORDER BY X_AFICHA): the ordinary rows (no
 // mark: NULL or blank) first, then its marked rows. False when they hold more than one mark: the
 // engine's collation alone orders those, so the code is searched by itself.
@@ -122,58 +135,81 @@ bool OrdenaComLaCerca(QList<tFilaAnnex>& parFiles)
     return true;
 }
 
-// The search of a group of codes (without trailing blanks, none blank) in one table, for those
-// not yet done; a code whose marked row is met is done. A row under a code none of them gives
-// exactly (the engine's collation folds case or accents) leaves the codes without rows there
-// to parUnaPerUna, searched as one record each.
-void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const QString& parNomTaula,
-                      const QStringList& parCodis, int parResultatSiImatge,
-                      QHash<QString, tM72ImatgeAnnexTrobada>& parTrobades, QSet<QString>& parFets,
-                      QSet<QString>& parUnaPerUna)
+// Puts a code's rows in order and walks them as the one-record search does.
+void TractaFilesCodi(QList<tFilaAnnex>& parFiles, bool parAltres, qint64& parMaxBytes, int parResultatSiImatge,
+                     tCodiCercat& parCodi)
 {
-    QStringList pendents;
-    for (const QString& codi : parCodis)
-        if (!parFets.contains(codi) && !parUnaPerUna.contains(codi))
-            pendents << codi;
+    if (parFiles.isEmpty()) {
+        if (parAltres)
+            parCodi.Estat = tCodiCercat::UnaPerUna;
+        return;
+    }
+    if (!OrdenaComLaCerca(parFiles)) {
+        parCodi.Estat = tCodiCercat::UnaPerUna;
+        return;
+    }
+    for (const tFilaAnnex& fila : std::as_const(parFiles))
+        if (TractaFila(fila.Marca, fila.Nom, fila.Extensio, fila.Fitxer, parMaxBytes, parResultatSiImatge,
+                       parCodi.Trobada)) {
+            parCodi.Estat = tCodiCercat::Fet;
+            return;
+        }
+}
+
+// The search of the pending codes (without trailing blanks, none blank) in one table, a group
+// of them a statement; a code whose marked row is met is done. A row under a code none of its
+// group gives exactly (the engine's collation folds case or accents) leaves the codes without
+// rows there to be searched as one record each.
+void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const QString& parNomTaula,
+                      std::vector<tCodiCercat>& parCodis, const QHash<QString, qsizetype>& parPerClau,
+                      int parResultatSiImatge)
+{
+    std::vector<qsizetype> pendents;
+    for (qsizetype i = 0; i < qsizetype(parCodis.size()); ++i)
+        if (parCodis[size_t(i)].Estat == tCodiCercat::Pendent) {
+            parCodis[size_t(i)].Grup = -1;  // a group of the other table's search is none of these
+            pendents.push_back(i);
+        }
     qint64 maxBytes = -1;
     const bool mySql = DbIsMySql(parConnexio);
-    const int perConsulta = mySql ? cCodisPerConsultaMySql : cCodisPerConsultaFirebird;
-    for (qsizetype inici = 0; inici < pendents.size(); inici += perConsulta) {
-        const QStringList grup = pendents.mid(inici, perConsulta);
-        QHash<QString, QList<tFilaAnnex>> perCodi;
-        for (const QString& codi : grup)
-            perCodi.insert(codi, {});
+    const qsizetype perConsulta = mySql ? cCodisPerConsultaMySql : cCodisPerConsultaFirebird;
+    for (qsizetype inici = 0, grup = 0; inici < qsizetype(pendents.size()); inici += perConsulta, ++grup) {
+        const qsizetype mida = std::min(perConsulta, qsizetype(pendents.size()) - inici);
+        QStringList claus;
+        claus.reserve(mida);
+        for (qsizetype p = 0; p < mida; ++p) {
+            tCodiCercat& codi = parCodis[size_t(pendents[size_t(inici + p)])];
+            codi.Grup = grup;
+            codi.Posicio = p;
+            claus << codi.Clau;
+        }
+        std::vector<QList<tFilaAnnex>> files(static_cast<size_t>(mida));
         bool altres = false;
-        auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(grup.size()), mySql),
-                                                ValorsGrup(parNomTaula, grup, mySql));
+        auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(mida), mySql),
+                                                ValorsGrup(parNomTaula, claus, mySql));
         while (query->Next()) {
-            const auto files = perCodi.find(WithoutTrailingBlanks(query->Value(0).toString()));
-            if (files == perCodi.end()) {
+            const auto trobat = parPerClau.constFind(WithoutTrailingBlanks(query->Value(0).toString()));
+            const tCodiCercat* codi = trobat == parPerClau.cend() ? nullptr : &parCodis[size_t(*trobat)];
+            if (!codi || codi->Grup != grup || codi->Estat != tCodiCercat::Pendent) {
                 altres = true;
                 continue;
             }
-            files->append(tFilaAnnex{query->Value(3).toString().trimmed(), query->Value(1).toString(),
-                                     query->Value(2).toString().trimmed(), query->Value(4)});
+            QString marca = query->Value(1).toString().trimmed();
+            files[size_t(codi->Posicio)].append(
+                marca.isEmpty() ? tFilaAnnex{}
+                                : tFilaAnnex{std::move(marca), query->Value(2).toString(),
+                                             query->Value(3).toString().trimmed(), query->Value(4)});
         }
-        for (const QString& codi : grup) {
-            QList<tFilaAnnex>& files = perCodi[codi];
-            if (files.isEmpty()) {
-                if (altres)
-                    parUnaPerUna.insert(codi);
-                continue;
-            }
-            if (!OrdenaComLaCerca(files)) {
-                parUnaPerUna.insert(codi);
-                continue;
-            }
-            for (const tFilaAnnex& fila : files)
-                if (TractaFila(fila.Marca, fila.Nom, fila.Extensio, fila.Fitxer, maxBytes, parResultatSiImatge,
-                               parTrobades[codi])) {
-                    parFets.insert(codi);
-                    break;
-                }
-        }
+        for (qsizetype p = 0; p < mida; ++p)
+            TractaFilesCodi(files[size_t(p)], altres, maxBytes, parResultatSiImatge,
+                            parCodis[size_t(pendents[size_t(inici + p)])]);
     }
+}
+
+bool HiHaPendents(const std::vector<tCodiCercat>& parCodis)
+{
+    return std::any_of(parCodis.begin(), parCodis.end(),
+                       [](const tCodiCercat& c) { return c.Estat == tCodiCercat::Pendent; });
 }
 
 }  // namespace
@@ -182,32 +218,37 @@ QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread
                                                                const QString& parNomTaula,
                                                                const QStringList& parCodis)
 {
-    QStringList codis;
-    QSet<QString> vistos;
+    std::vector<tCodiCercat> codis;
+    codis.reserve(size_t(parCodis.size()));
+    QHash<QString, qsizetype> perClau;
+    perClau.reserve(parCodis.size());
     for (const QString& codi : parCodis) {
-        const QString clau = WithoutTrailingBlanks(codi);
-        if (!codi.trimmed().isEmpty() && !vistos.contains(clau)) {
-            vistos.insert(clau);
-            codis << clau;
+        QString clau = WithoutTrailingBlanks(codi);
+        if (!codi.trimmed().isEmpty() && !perClau.contains(clau)) {
+            perClau.insert(clau, qsizetype(codis.size()));
+            codis.emplace_back().Clau = std::move(clau);
         }
     }
-    QHash<QString, tM72ImatgeAnnexTrobada> trobades;
-    QSet<QString> fets, unaPerUna;
-    if (!codis.isEmpty()) {
+    if (!codis.empty()) {
         const QString propia = tM72Idioma::IdentitatPrograma().Programa2.toUpper() + QStringLiteral("ANX");
-        LlegeixTaulaGrup(parContext.GetConnexioEmpresa(), propia, parNomTaula, codis, 1, trobades, fets, unaPerUna);
-        if (fets.size() + unaPerUna.size() < codis.size()) {
+        LlegeixTaulaGrup(parContext.GetConnexioEmpresa(), propia, parNomTaula, codis, perClau, 1);
+        if (HiHaPendents(codis)) {
             parContext.ObraBDTextesiAnnexes();
             DbConnection& textos = parContext.ConnexioTextesiAnnexes();
             if (textos.Connected())
-                LlegeixTaulaGrup(textos, QStringLiteral("ANEXOS"), parNomTaula, codis, 2, trobades, fets, unaPerUna);
+                LlegeixTaulaGrup(textos, QStringLiteral("ANEXOS"), parNomTaula, codis, perClau, 2);
         }
     }
     QHash<QString, tM72ImatgeAnnexTrobada> perCodi;
+    perCodi.reserve(parCodis.size());
     for (const QString& codi : parCodis) {
-        const QString clau = WithoutTrailingBlanks(codi);
-        perCodi.insert(codi, unaPerUna.contains(clau) ? BuscaFitxerImatgeAnnex(parContext, parNomTaula, codi)
-                                                      : trobades.value(clau));
+        const auto trobat = perClau.constFind(WithoutTrailingBlanks(codi));
+        if (trobat == perClau.cend())
+            perCodi.insert(codi, {});
+        else if (const tCodiCercat& cercat = codis[size_t(*trobat)]; cercat.Estat == tCodiCercat::UnaPerUna)
+            perCodi.insert(codi, BuscaFitxerImatgeAnnex(parContext, parNomTaula, codi));
+        else
+            perCodi.insert(codi, cercat.Trobada);
     }
     return perCodi;
 }

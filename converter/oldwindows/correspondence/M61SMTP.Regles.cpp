@@ -15,8 +15,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 bool MostraFinestraEnviament = true;
 bool EnviamentDesDeCua = false;
@@ -44,6 +47,87 @@ struct tSessioLotSMTP {
     std::unique_ptr<tM72SessioSmtp> Sessio;
 };
 tSessioLotSMTP gLotSMTP;
+
+// The thread a mailing keeps for its messages, each exchange run on it in turn: a thread made
+// and joined for every message costs more than its wait on the server.
+class tFilLotSMTP {
+public:
+    tFilLotSMTP() : fFil([this] { Serveix(); }) {}
+    ~tFilLotSMTP()
+    {
+        {
+            std::lock_guard<std::mutex> bloqueig(fMutex);
+            fPlega = true;
+        }
+        fHiHaFeina.notify_one();
+        fFil.join();
+    }
+    tFilLotSMTP(const tFilLotSMTP&) = delete;
+    tFilLotSMTP& operator=(const tFilLotSMTP&) = delete;
+
+    // Starts the message's exchange; Acabat tells when it has ended.
+    void Encarrega(std::function<void()> parFeina)
+    {
+        {
+            std::lock_guard<std::mutex> bloqueig(fMutex);
+            fFeina = std::move(parFeina);
+            fAcabada = false;
+        }
+        fHiHaFeina.notify_one();
+    }
+    bool Acabat()
+    {
+        std::lock_guard<std::mutex> bloqueig(fMutex);
+        return fAcabada;
+    }
+    // Waits for the end of the exchange, parMs at most (below zero: without a limit).
+    void Espera(int parMs)
+    {
+        std::unique_lock<std::mutex> bloqueig(fMutex);
+        const auto acabada = [this] { return fAcabada; };
+        if (parMs < 0)
+            fHaAcabat.wait(bloqueig, acabada);
+        else
+            fHaAcabat.wait_for(bloqueig, std::chrono::milliseconds(parMs), acabada);
+    }
+
+private:
+    void Serveix()
+    {
+        std::unique_lock<std::mutex> bloqueig(fMutex);
+        for (;;) {
+            fHiHaFeina.wait(bloqueig, [this] { return fPlega || fFeina; });
+            if (!fFeina)
+                return;
+            std::function<void()> feina = std::move(fFeina);
+            fFeina = nullptr;
+            bloqueig.unlock();
+            try {
+                feina();
+            } catch (...) {
+                // The exchange keeps its own outcome; the worker stays for the next message.
+            }
+            bloqueig.lock();
+            fAcabada = true;
+            fHaAcabat.notify_all();
+        }
+    }
+
+    std::mutex fMutex;
+    std::condition_variable fHiHaFeina, fHaAcabat;
+    std::function<void()> fFeina;
+    bool fAcabada = true;
+    bool fPlega = false;
+    std::thread fFil;
+};
+std::unique_ptr<tFilLotSMTP> gFilLotSMTP;
+
+tFilLotSMTP& FilLotSMTP()
+{
+    if (!gFilLotSMTP)
+        gFilLotSMTP = std::make_unique<tFilLotSMTP>();
+    return *gFilLotSMTP;
+}
 
 bool MateixCompteSMTP(const tM72CompteSortida& parA, const tM72CompteSortida& parB)
 {
@@ -77,8 +161,10 @@ tM61LotEnviamentSMTP::tM61LotEnviamentSMTP()
 
 tM61LotEnviamentSMTP::~tM61LotEnviamentSMTP()
 {
-    if (--gLotSMTP.Oberts == 0)
+    if (--gLotSMTP.Oberts == 0) {
+        gFilLotSMTP.reset();
         gLotSMTP.Sessio.reset();
+    }
 }
 
 TM61IdMessageStream::TM61IdMessageStream()
@@ -338,6 +424,11 @@ TSenderThread::~TSenderThread()
 
 void TSenderThread::run()
 {
+    Envia();
+}
+
+void TSenderThread::Envia()
+{
     EnviamentCorrecte = true;
     TM61IdMessageStream comptador;
     try {
@@ -555,10 +646,27 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
     fil.SessioLot = SessioLotSMTP(compte);
     TM61VistaEnviamentSMTP* finestra = vista.get();
     ConnectaFilAVistaSMTP(fil, cua, finestra, afegeixDetall);
+    // A mailing's messages go on its kept worker, one message on a thread of its own. A send
+    // started while the worker still sends (from the events handled during that wait) takes a
+    // session and a thread of its own: the mailing's session serves one exchange at a time.
+    tFilLotSMTP* treballador = fil.SessioLot ? &FilLotSMTP() : nullptr;
+    if (treballador && !treballador->Acabat()) {
+        treballador = nullptr;
+        fil.SessioLot = nullptr;
+    }
+    const auto haAcabat = [&] { return treballador ? treballador->Acabat() : fil.isFinished(); };
+    const auto espera = [&](int parMs) {
+        if (treballador)
+            treballador->Espera(parMs);
+        else if (parMs < 0)
+            fil.wait();
+        else
+            fil.wait(parMs);
+    };
     bool final = false;
     // Runs what the thread told; once it has ended, its outcome.
     const auto buida = [&] {
-        const bool acabat = fil.isFinished();
+        const bool acabat = haAcabat();
         cua.Executa();
         if (acabat && !final) {
             final = true;
@@ -569,17 +677,22 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
     rellotge.setInterval(20);
     QObject::connect(&rellotge, &QTimer::timeout, buida);
     vista->NetejaDetalls();
-    fil.start();
+    // The exchange ends before the thread object goes, also when the wait is left by an exception.
+    const auto esperaFi = qScopeGuard([&] { espera(-1); });
+    if (treballador)
+        treballador->Encarrega([&fil] { fil.Envia(); });
+    else
+        fil.start();
     rellotge.start();
     if (MostraFinestraEnviament)
         vista->MostraModal();
     while (!final) {
-        fil.wait(20);
+        espera(20);
         buida();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     rellotge.stop();
-    fil.wait();
+    espera(-1);
     gDarrerEnviamentSMTP.Intents = fil.Intents();
     gDarrerEnviamentSMTP.Correcte = fil.EnviamentCorrecte;
     return fil.EnviamentCorrecte ? 1 : 0;

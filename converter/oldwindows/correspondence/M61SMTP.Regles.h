@@ -108,6 +108,10 @@ public:
     // The session of a mailing in progress (not owned, of the same account); none: one of its own.
     tM72SessioSmtp* SessioLot = nullptr;
 
+    // The exchange on the calling thread: run() makes it; a mailing's kept worker makes it
+    // without a thread of the message's own.
+    void Envia();
+
 signals:
     void OnEstat(int parEstat, const QString& parText);
     void OnIniciTreball(int parMode, qint64 parTotal);

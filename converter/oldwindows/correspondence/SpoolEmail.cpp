@@ -14,6 +14,7 @@
 
 #include "Llistats.Motor.Canvas.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -481,12 +482,26 @@ void AfegeixAdjuntSpool(QIODevice& parFitxer, qint64 parMida, const QString& par
 
 // Reads the parts of the message file from its start part on into the e-mail; false when the
 // file cannot be opened.
+// A message file up to this size is read into memory at once.
+constexpr qint64 kMidaMissatgeEnMemoriaSpool = 4 * 1024 * 1024;
+
 bool LlegeixCorreuSpool(const QString& parCami, const QString& parPatroAdjunt, tPDFCorreuSpool& parPDF,
                         tCorreuSpool& parCorreu)
 {
-    QFile fitxer(parCami);
-    if (!fitxer.open(QIODevice::ReadOnly))
+    QFile disc(parCami);
+    if (!disc.open(QIODevice::ReadOnly))
         return false;
+    // The parts are looked for from the file's start again and again: a message file of a usual
+    // size is read once and walked in memory.
+    QBuffer memoria;
+    if (disc.size() <= kMidaMissatgeEnMemoriaSpool) {
+        QByteArray bytes = disc.readAll();
+        if (bytes.size() == disc.size()) {
+            memoria.setData(std::move(bytes));
+            memoria.open(QIODevice::ReadOnly);
+        }
+    }
+    QIODevice& fitxer = memoria.isOpen() ? static_cast<QIODevice&>(memoria) : disc;
     const int primeraPart = qMax(0, DonaIndexPartHTML(fitxer));
     const bool ambAdjuntHTML = PrimerAdjuntHTMLSpool(fitxer);
     TCapcaleraPartSpool capcalera;

@@ -283,6 +283,31 @@ TEST_F(SpoolEmail, PicturesGoInlineAndAttachmentsKeepTheirNames)
     SenseFitxersTreball();
 }
 
+// A message file too big to be read at once is walked on the disc: the same parts go, its
+// attachment whole.
+TEST_F(SpoolEmail, AMessageFilePastTheMemoryReadIsWalkedOnTheDisc)
+{
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    EntraAmbCompte(servidor.Servidor());
+    QByteArray contingut(5 * 1024 * 1024, 'x');
+    contingut.replace(0, 9, "contenido");
+    Entrada(QStringLiteral("FX_0010.TMP"), {{kPartSpoolRTF, "{\\rtf1\\ansi Estimado cliente:\\par}"},
+                                            {kPartSpoolAdjunt, NomZeroCorreu("Balance 2009.xls") + contingut}});
+    QJsonObject rebut;
+    ASSERT_EQ(EnviaEntrada(servidor, rebut), QStringLiteral("S"));
+    EXPECT_EQ(FormaCorreuRebut(rebut), (QStringList{"0 multipart/mixed", "1 multipart/alternative", "2 text/plain",
+                                         "2 text/html", "1 application/vnd.ms-excel"}));
+    EXPECT_TRUE(PartCorreuRebut(rebut, QStringLiteral("text/html"))[QStringLiteral("text")].toString().contains(
+        QStringLiteral("Estimado cliente:")));
+    const QJsonObject adjunt = PartCorreuRebut(rebut, QStringLiteral("application/vnd.ms-excel"));
+    EXPECT_EQ(adjunt[QStringLiteral("filename")].toString(), QStringLiteral("Balance 2009.xls"));
+    EXPECT_EQ(adjunt[QStringLiteral("size")].toInt(), contingut.size());
+    QFile desat(adjunt[QStringLiteral("saved")].toString());
+    ASSERT_TRUE(desat.open(QIODevice::ReadOnly));
+    EXPECT_EQ(desat.readAll(), contingut);
+    SenseFitxersTreball();
+}
+
 TEST_F(SpoolEmail, ABodyConvertedAgainGivesItsOwnHtmlAndWritesItsPicturesEachTime)
 {
     const auto converteix = [](const QByteArray& parRTF, QStringList& parImatges) {
