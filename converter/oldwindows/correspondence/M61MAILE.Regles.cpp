@@ -282,7 +282,7 @@ TPaginaInicialSpool TriaPaginaInicialSpool(TM61Taula& parTaula, QChar parLletra)
     const QString lletra(parLletra);
     // Single mailings first, then group mailings: the first entry of the user at or after state
     // "M" tells whether one of them failed ("M", "N" or "O").
-    for (const QString grup : {QStringLiteral("0"), QStringLiteral("1")}) {
+    for (const QString& grup : {QStringLiteral("0"), QStringLiteral("1")}) {
         BuscaSpoolAproximatMAILE(parTaula, QStringLiteral("TAG2"), grup + lletra + QStringLiteral("M"));
         if (parTaula.Eof())
             continue;

@@ -166,7 +166,7 @@ tM61EnvDadesSpooler SolicitudSpool(const TM61EnviamentCorreuFaxCarta& parMissatg
     dades.Grup = parMissatge.Serie;
     dades.DataHora = parAra;
     dades.FitxerMajuscules = parMissatge.MarcaDocument != 0;
-    dades.Medi = carta ? kMitjaCarta : parMissatge.Medi;
+    dades.Medi = carta ? quint8(kMitjaCarta) : parMissatge.Medi;
     dades.Cos = parMissatge.Cos;
     dades.Assumpte = parMissatge.Assumpte;
     dades.Previsualitzar = parMissatge.Previsualitza;

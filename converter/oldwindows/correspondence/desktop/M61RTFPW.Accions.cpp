@@ -25,11 +25,6 @@ namespace {
 
 constexpr int kFitxerEmpresaRTFPW = 17;
 
-QString NomCurtTaulaRTFPW(const TM61Taula* parTaula)
-{
-    return parTaula ? QFileInfo(parTaula->TableName()).completeBaseName().toUpper() : QString();
-}
-
 // The merge carries recipient texts of its own (a message to one recipient).
 bool TeTextosDestinatari(const tRTFMerge& parFusio)
 {

@@ -48,15 +48,15 @@ TEST_F(PrintQueueFiles, EachDeletionTakesItsFiles)
     EXPECT_FALSE(Existeix("TXEMLB.C01"));
     EXPECT_FALSE(Existeix("TXEMLB.C12"));
     // The exported document, the numbered pages and every other user's files stay.
-    for (const QString& nom : {"TXEMLB", "TXEMLB.001", "TXEMLB.PW", "TXEMLBB.C01", "TXEMLCB.001", "TXEMLA.C01", "TXEMLB.C1"})
-        EXPECT_TRUE(Existeix(nom)) << nom.toStdString();
+    for (const char* nom : {"TXEMLB", "TXEMLB.001", "TXEMLB.PW", "TXEMLBB.C01", "TXEMLCB.001", "TXEMLA.C01", "TXEMLB.C1"})
+        EXPECT_TRUE(Existeix(nom)) << nom;
 
     creaTots();
     EsborraTemporalsCua();
-    for (const QString& nom : {"TXEMLB", "TXEMLB.C01", "TXEMLB.001", "TXEMLB.PW", "TXEMLB.C1"})
-        EXPECT_FALSE(Existeix(nom)) << nom.toStdString();
-    for (const QString& nom : {"TXEMLBB.C01", "TXEMLCB.001", "TXEMLA.C01"})
-        EXPECT_TRUE(Existeix(nom)) << nom.toStdString();
+    for (const char* nom : {"TXEMLB", "TXEMLB.C01", "TXEMLB.001", "TXEMLB.PW", "TXEMLB.C1"})
+        EXPECT_FALSE(Existeix(nom)) << nom;
+    for (const char* nom : {"TXEMLBB.C01", "TXEMLCB.001", "TXEMLA.C01"})
+        EXPECT_TRUE(Existeix(nom)) << nom;
 
     EsborraTemporalsCuaExt(QStringLiteral(".0*"));
     EXPECT_TRUE(Existeix("TXEMLCB.001"));

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+// The test uses qpdf's own API only, none of its older PointerHolder.
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 
 namespace {
