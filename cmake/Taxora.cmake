@@ -115,13 +115,16 @@ endfunction()
 # GUI: the binary's main() creates the framework's widget application (offscreen), for tests of
 # widgets. SCREENS: the binary runs once per screen configuration of tests/screens (1024x768,
 # 1280x1024, dual), as the test <name>_<configuration>.
+# LAYOUT <file>: the cases whose checks depend on the screen (sizes, places, what fits, grabs),
+# one GoogleTest pattern a line; the first configuration runs every case, the others only these
+# (all of them when grabs are asked for, so each screen still gets its pictures).
 # Windows are grabbed to PNG under $TAXORA_CAPTURE_DIR when the environment names a folder
 # (tests/CapturaFinestres.h; CI sets none).
 function(taxora_add_test name)
   if(NOT TAXORA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS;SCREENS;PARTS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "LAYOUT" "SOURCES;LINKS;LABELS;SCREENS;PARTS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -150,10 +153,29 @@ function(taxora_add_test name)
     endforeach()
     return()
   endif()
+  set(layout_cases "")
+  if(ARG_LAYOUT)
+    if(NOT ARG_GUI)
+      message(FATAL_ERROR "${name}: LAYOUT needs GUI (its main() narrows the cases)")
+    endif()
+    get_filename_component(layout_file ${ARG_LAYOUT} ABSOLUTE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layout_file})
+    file(STRINGS ${layout_file} layout_lines REGEX "^[^#]")
+    list(JOIN layout_lines ":" layout_cases)
+  endif()
+  list(GET ARG_SCREENS 0 first_screens)
   foreach(screens ${ARG_SCREENS})
     set(config ${TAXORA_SCREENS_DIR}/${screens}.json)
     if(NOT EXISTS ${config})
       message(FATAL_ERROR "${name}: no screen configuration ${config}")
+    endif()
+    if(layout_cases AND NOT screens STREQUAL first_screens)
+      add_test(NAME ${name}_${screens} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}_${screens} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};TAXORA_SCREENS=${screens};LC_ALL=C.UTF-8;TAXORA_LAYOUT_CASES=${layout_cases}"
+        LABELS "${ARG_LABELS};gui"
+        TIMEOUT 300)
+      continue()
     endif()
     set(parts ${ARG_PARTS})
     if(NOT parts)
