@@ -102,7 +102,7 @@ protected:
         finestra->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(finestra));
         finestra->activateWindow();
-        QTest::qWaitForWindowActive(finestra);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
         return finestra;
     }
 

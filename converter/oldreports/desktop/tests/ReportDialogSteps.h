@@ -93,7 +93,7 @@ protected:
         finestra->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(finestra));
         finestra->activateWindow();
-        QTest::qWaitForWindowActive(finestra);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra));
         return finestra;
     }
 

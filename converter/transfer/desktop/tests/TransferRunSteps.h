@@ -227,7 +227,7 @@ void RespondreMissatgesTraspas(Traspas& parTraspas)
 
 // The messages of a finished run: only the closing summary, with the companies transferred and
 // some tables and rows moved.
-::testing::AssertionResult NomesResumTraspas(const QStringList& parMissatges, int parEmpreses,
+[[maybe_unused]] ::testing::AssertionResult NomesResumTraspas(const QStringList& parMissatges, int parEmpreses,
                                              const QString& parFormat = QStringLiteral(
                                                  "Traspaso terminado: %1 empresas traspasadas, (\\d+) tablas y (\\d+) registros\\."))
 {
@@ -291,7 +291,7 @@ void TriaEmpreses(Traspas& parTraspas, const QStringList& parEmpreses, const QSt
 
 // The values of the new company's settings, or nothing when it has no database (parPrograma
 // "TXTMP": the database a run builds before it takes the company's name).
-QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, const QString& parEmpresa, const QString& parAny,
+[[maybe_unused]] QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, const QString& parEmpresa, const QString& parAny,
                              const QString& parPrograma = QStringLiteral("TX"))
 {
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parEngine);
@@ -310,13 +310,13 @@ QStringList ConfiguracioNova(tM72Engine parEngine, const QString& parServidor, c
 // The rows of a query on the new company, values joined by blanks ("(null)" for NULL).
 QStringList FilesNoves(const struct Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL);
 
-QByteArray ContingutFitxer(const QString& parFitxer)
+[[maybe_unused]] QByteArray ContingutFitxer(const QString& parFitxer)
 {
     QFile fitxer(CamiLocal(parFitxer));
     return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray("(none)");
 }
 
-void EscriuFitxer(const QString& parFitxer, const QByteArray& parContingut)
+[[maybe_unused]] void EscriuFitxer(const QString& parFitxer, const QByteArray& parContingut)
 {
     QFile fitxer(CamiLocal(parFitxer));
     ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
@@ -337,7 +337,7 @@ void PreparaTraspas(const QList<QStringList>& parEmpreses, const std::function<v
     for (const QStringList& empresa : parEmpreses)
         EmpresaAntiga(empresa.at(0), empresa.at(1), empresa.at(2), empresa.at(3), empresa.value(4) == QLatin1String("S"));
     // The epigraphs of the modules regime each old year knows, in the program folder.
-    for (const QString any : {QStringLiteral("2016"), QStringLiteral("2017"), QStringLiteral("2018")}) {
+    for (const QString& any : {QStringLiteral("2016"), QStringLiteral("2017"), QStringLiteral("2018")}) {
         const QString carpeta = QStringLiteral("C:\\VELTR\\NN") + any + QStringLiteral("\\");
         TaulaAntigaA(carpeta, QStringLiteral("TXEPI.DBF"), {{QStringLiteral("E_EPI"), 1, 6, 0}}, {{"A01"}, {"A02"}});
     }
@@ -350,7 +350,7 @@ void PreparaTraspas(const QList<QStringList>& parEmpreses, const std::function<v
 }
 
 // An old report: a detail page with one formula over one alias.
-QByteArray InformeAntic(const QString& parFormula, const QString& parAlias)
+[[maybe_unused]] QByteArray InformeAntic(const QString& parFormula, const QString& parAlias)
 {
     OldStreamWriter w;
     w.Objecte("TInforme", "Informe").Ident("OnNext", "Salt").FiPropietats();
@@ -361,7 +361,7 @@ QByteArray InformeAntic(const QString& parFormula, const QString& parAlias)
 }
 
 // The memo fields of every record, in record order, zlib-compressed as the old program kept them.
-void OmpleMemos(const QString& parCarpeta, const QString& parTaula, const QList<QList<std::pair<QString, QByteArray>>>& parFiles)
+[[maybe_unused]] void OmpleMemos(const QString& parCarpeta, const QString& parTaula, const QList<QList<std::pair<QString, QByteArray>>>& parFiles)
 {
     TM61Taula taula;
     taula.SetSubdir(parCarpeta);
@@ -409,7 +409,7 @@ QStringList FilesConsulta(DbConnection& parConnexio, const QString& parSQL, QCha
     return files;
 }
 
-QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL)
+[[maybe_unused]] QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny, const QString& parSQL)
 {
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
     DbConnection connexio;
@@ -418,7 +418,7 @@ QStringList FilesNoves(const Motor& parMotor, const QString& parEmpresa, const Q
 }
 
 // Every row of every table of a transferred company's database, counted in the database itself.
-qint64 FilesTotalsNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny)
+[[maybe_unused]] qint64 FilesTotalsNoves(const Motor& parMotor, const QString& parEmpresa, const QString& parAny)
 {
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
     DbConnection connexio;

@@ -113,7 +113,7 @@ void ComprovaRestesDUnaPassadaAturada(const Motor& parMotor)
     ASSERT_FALSE(sencera.isEmpty());
     EsborraEmpresa(parMotor, "TX", "6");
     const std::unique_ptr<tM72BD_Driver> driver = CreaDriverEngine(parMotor.Engine);
-    for (const QString programa : {QStringLiteral("TX"), QStringLiteral("TXTMP")}) {
+    for (const QString& programa : {QStringLiteral("TX"), QStringLiteral("TXTMP")}) {
         DbConnection connexio;
         ASSERT_TRUE(driver->Driver_CreaBDEmpresa(parMotor.Servidor, programa, "2018", "6", "C", connexio));
         connexio.ExecSQL(QStringLiteral("CREATE TABLE TXINI (I_EMPRESA VARCHAR(40))"));
