@@ -1,6 +1,7 @@
 #include "AccountingSettings.h"
 
 #include "DbConnection.h"
+#include "DbRowView.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "WinPaths.h"
@@ -18,6 +19,29 @@ QString Text(const QVariant& parValor)
     if (parValor.typeId() == QMetaType::QString)
         return WithoutTrailingBlanks(*static_cast<const QString*>(parValor.constData()));
     return parValor.isNull() ? QString() : WithoutTrailingBlanks(parValor.toString());
+}
+
+// Whether the text already holds these characters, told without decoding them where they are
+// ASCII (a document's lines share their codes, and a line is read over the last one's texts).
+bool TeElsCaracters(const QString& parText, QByteArrayView parUtf8)
+{
+    if (parText.isEmpty() || parText.size() != parUtf8.size())
+        return false;
+    const QChar* caracters = parText.constData();
+    for (qsizetype i = 0; i < parUtf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(parUtf8[i]);
+        if (byte >= 0x80 || caracters[i].unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView SenseBlancsFinals(QByteArrayView parUtf8)
+{
+    qsizetype fi = parUtf8.size();
+    while (fi > 0 && parUtf8[fi - 1] == ' ')
+        --fi;
+    return parUtf8.first(fi);
 }
 
 bool EsCodiFactura(const QString& parCodi)
@@ -47,14 +71,17 @@ tLectorLiniesAssentamentLG::tLectorLiniesAssentamentLG(DbQuery& parQuery)
       fNIF(Columna("S_NIF")), fPais(Columna("S_CODPAIS")), fProIVA(Columna("S_PROIVACJ")),
       fRectifica(Columna("RECTIFICA")), fConcepte(Columna("S_CONCEPTO")), fNomFiscal(Columna("S_NOM_FIS")),
       fDomicili(Columna("S_DOMICIL")), fLocalitat(Columna("S_LOCALID")), fComentari(Columna("S_COMENTAR")),
-      fObservacions(Columna("OBSERVACIO")), fValors(std::size_t(std::max(parQuery.FieldCount(), 0)))
+      fObservacions(Columna("OBSERVACIO")), fVista(DbRowView::Of(parQuery))
 {
 }
 
-const QVariant& tLectorLiniesAssentamentLG::Valor(int parColumna) const
+tLectorLiniesAssentamentLG::~tLectorLiniesAssentamentLG() = default;
+
+QVariant tLectorLiniesAssentamentLG::Valor(int parColumna) const
 {
-    static const QVariant nul;
-    return parColumna < 0 || std::size_t(parColumna) >= fValors.size() ? nul : fValors[std::size_t(parColumna)];
+    if (!fDinsFila || parColumna < 0 || parColumna >= fVista->Count())
+        return QVariant();
+    return fVista->Value(parColumna);
 }
 
 int tLectorLiniesAssentamentLG::Columna(const char* parNom) const
@@ -62,49 +89,81 @@ int tLectorLiniesAssentamentLG::Columna(const char* parNom) const
     return fQuery.FieldIndex(QLatin1String(parNom));
 }
 
+void tLectorLiniesAssentamentLG::LlegeixText(int parColumna, QString& parText, bool parSenseBlancs) const
+{
+    if (parColumna < 0) {
+        parText = QString();
+        return;
+    }
+    if (const std::optional<QByteArrayView> utf8 = fVista->Utf8(parColumna)) {
+        const QByteArrayView caracters = parSenseBlancs ? SenseBlancsFinals(*utf8) : *utf8;
+        if (!TeElsCaracters(parText, caracters))
+            parText = QString::fromUtf8(caracters);
+        return;
+    }
+    // NULL, or a column of another type read as text.
+    if (parSenseBlancs)
+        parText = Text(fVista->Value(parColumna));
+    else
+        parText = fVista->Value(parColumna).toString();
+}
+
+Money tLectorLiniesAssentamentLG::LlegeixImport(int parColumna) const
+{
+    if (parColumna < 0)
+        return Money();
+    if (const std::optional<Money> import = fVista->Amount(parColumna))
+        return *import;
+    return Money::fromVariant(fVista->Value(parColumna));
+}
+
+qint64 tLectorLiniesAssentamentLG::LlegeixEnter(int parColumna) const
+{
+    if (parColumna < 0)
+        return 0;
+    if (const std::optional<qint64> enter = fVista->Integer(parColumna))
+        return *enter;
+    return fVista->Value(parColumna).toLongLong();
+}
+
 bool tLectorLiniesAssentamentLG::Seguent(tLiniaAssentamentLG& l)
 {
-    QVariant* valors = fValors.data();
-    const int columnes = int(fValors.size());
-    // The query makes the values in place; the room holds values again whatever happens.
-    std::destroy_n(valors, columnes);
-    bool llegida = false;
-    try {
-        llegida = fQuery.NextInto(valors, columnes);
-    } catch (...) {
-        std::uninitialized_value_construct_n(valors, columnes);
-        throw;
-    }
-    if (!llegida) {
-        std::uninitialized_value_construct_n(valors, columnes);
+    fDinsFila = false;
+    if (!fVista->Next())
         return false;
-    }
-    const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(valors[parIndex]); };
-    const auto money = [&](int parIndex) { return parIndex < 0 ? Money() : Money::fromVariant(valors[parIndex]); };
-    l.Codi = text(fCodi);
-    l.CodiBD = text(fCodiBD);
-    l.NumDocE = text(fDocE);
-    l.NumDocS = text(fDocS);
-    l.NumDocN = fDocN < 0 ? 0 : valors[fDocN].toLongLong();
-    l.Data = fData < 0 ? QDate() : valors[fData].toDate();
-    l.Linia = fLinia < 0 ? 0 : valors[fLinia].toLongLong();
-    l.Descripcio = text(fDescripcio);
-    l.ClasseIVA = text(fClasse).trimmed();
-    l.TipusIVA = money(fTipus);
-    l.Import = money(fImport);
-    const QVariant& sbc = Valor(fSubcompte);
-    l.Subcompte = sbc.isNull() ? QString() : QString::number(sbc.toLongLong());
-    l.DebitHaver = text(fDebitHaver);
-    l.NIF = text(fNIF);
-    l.CodiPais = text(fPais);
-    l.ProIVACaixa = text(fProIVA);
-    l.Rectifica = text(fRectifica);
-    l.Concepte = text(fConcepte);
-    l.NomFiscal = text(fNomFiscal);
-    l.Domicili = text(fDomicili);
-    l.Localitat = text(fLocalitat);
-    l.Comentari = text(fComentari);
-    l.Observacions = fObservacions < 0 ? QString() : valors[fObservacions].toString();
+    fDinsFila = true;
+    LlegeixText(fCodi, l.Codi);
+    LlegeixText(fCodiBD, l.CodiBD);
+    LlegeixText(fDocE, l.NumDocE);
+    LlegeixText(fDocS, l.NumDocS);
+    l.NumDocN = LlegeixEnter(fDocN);
+    if (fData < 0)
+        l.Data = QDate();
+    else if (const std::optional<QDate> data = fVista->Date(fData))
+        l.Data = *data;
+    else
+        l.Data = fVista->Value(fData).toDate();
+    l.Linia = LlegeixEnter(fLinia);
+    LlegeixText(fDescripcio, l.Descripcio);
+    LlegeixText(fClasse, l.ClasseIVA);
+    l.ClasseIVA = l.ClasseIVA.trimmed();
+    l.TipusIVA = LlegeixImport(fTipus);
+    l.Import = LlegeixImport(fImport);
+    if (fSubcompte < 0 || fVista->IsNull(fSubcompte))
+        l.Subcompte = QString();
+    else
+        l.Subcompte = QString::number(LlegeixEnter(fSubcompte));
+    LlegeixText(fDebitHaver, l.DebitHaver);
+    LlegeixText(fNIF, l.NIF);
+    LlegeixText(fPais, l.CodiPais);
+    LlegeixText(fProIVA, l.ProIVACaixa);
+    LlegeixText(fRectifica, l.Rectifica);
+    LlegeixText(fConcepte, l.Concepte);
+    LlegeixText(fNomFiscal, l.NomFiscal);
+    LlegeixText(fDomicili, l.Domicili);
+    LlegeixText(fLocalitat, l.Localitat);
+    LlegeixText(fComentari, l.Comentari);
+    LlegeixText(fObservacions, l.Observacions, false);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 class DbQuery;
+class DbRowView;
 class tM72DadesDeThread;
 
 // One LGASS line as the computations walk it, with the LGSBC columns of its subaccount when
@@ -56,20 +57,26 @@ void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLini
 class tLectorLiniesAssentamentLG {
 public:
     explicit tLectorLiniesAssentamentLG(DbQuery& parQuery);
+    ~tLectorLiniesAssentamentLG();
     // The next row into parLinia; false at the end.
     bool Seguent(tLiniaAssentamentLG& parLinia);
     // A value of the row the last Seguent read (NULL for column -1 and after the end).
-    const QVariant& Valor(int parColumna) const;
+    QVariant Valor(int parColumna) const;
 
 private:
     int Columna(const char* parNom) const;
+    // A text column without its trailing blanks (Observacions as it stands).
+    void LlegeixText(int parColumna, QString& parText, bool parSenseBlancs = true) const;
+    Money LlegeixImport(int parColumna) const;
+    qint64 LlegeixEnter(int parColumna) const;
 
     DbQuery& fQuery;
-    // The row's values, made here by the query: no list of its own for each row.
-    std::vector<QVariant> fValors;
     int fCodi, fCodiBD, fDocE, fDocS, fDocN, fData, fLinia, fDescripcio, fClasse, fTipus, fImport, fSubcompte,
         fDebitHaver, fNIF, fPais, fProIVA, fRectifica, fConcepte, fNomFiscal, fDomicili, fLocalitat, fComentari,
         fObservacions;
+    // The rows read as the engine left them: no QVariant for a column asked as its type.
+    std::unique_ptr<DbRowView> fVista;
+    bool fDinsFila = false;
 };
 
 // Lines given one at a time in their order: false at the end.

@@ -301,6 +301,84 @@ TEST_P(RutinesAmbBaseDades, SettingsRoutines)
     EXPECT_EQ(expressio, "(1=2)");
 }
 
+// A line as the query's own values give it, converted one by one: what the reader must give.
+QString LiniaPerValors(const DbQuery& parQuery)
+{
+    const auto valor = [&](const char* parNom) {
+        const int columna = parQuery.FieldIndex(QLatin1String(parNom));
+        return columna < 0 ? QVariant() : parQuery.Value(columna);
+    };
+    const auto text = [&](const char* parNom) {
+        const QVariant v = valor(parNom);
+        return v.isNull() ? QString() : WithoutTrailingBlanks(v.toString());
+    };
+    const QVariant subcompte = valor("A_SUBCNTA");
+    return QStringList{text("A_CODIGO"), text("A_CODIGOBD"), text("A_NUM_DOCE"), text("A_NUM_DOCS"),
+                       QString::number(valor("A_NUM_DOCN").toLongLong()), valor("A_FECHA").toDate().toString(Qt::ISODate),
+                       QString::number(valor("A_LINEA").toLongLong()), text("A_DESCRIP"), text("A_CL_IVA").trimmed(),
+                       Money::fromVariant(valor("A_TC_IVA")).toString(), Money::fromVariant(valor("A_IMPORTE")).toString(),
+                       subcompte.isNull() ? QString() : QString::number(subcompte.toLongLong()), text("A_DEB_HAB"),
+                       text("S_NIF"), text("S_CODPAIS"), text("S_PROIVACJ"), text("RECTIFICA"), text("S_CONCEPTO"),
+                       text("S_NOM_FIS"), text("S_DOMICIL"), text("S_LOCALID"), text("S_COMENTAR"),
+                       valor("OBSERVACIO").toString()}
+        .join(u'|');
+}
+
+QString LiniaLlegida(const tLiniaAssentamentLG& l)
+{
+    return QStringList{l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, QString::number(l.NumDocN), l.Data.toString(Qt::ISODate),
+                       QString::number(l.Linia), l.Descripcio, l.ClasseIVA, l.TipusIVA.toString(), l.Import.toString(),
+                       l.Subcompte, l.DebitHaver, l.NIF, l.CodiPais, l.ProIVACaixa, l.Rectifica, l.Concepte,
+                       l.NomFiscal, l.Domicili, l.Localitat, l.Comentari, l.Observacions}
+        .join(u'|');
+}
+
+TEST_P(RutinesAmbBaseDades, TheLinesReaderGivesWhatTheQuerysOwnValuesGive)
+{
+    Subcompte(43000001, QStringLiteral("B12345678"), QStringLiteral("ES"));
+    Document("V", 1, QDate(2018, 3, 5),
+             {{43000001, "D", "-121.37"}, {47700001, "H", "-21.07", "O", "21"}, {70000001, "H", "-100.30"}});
+    Document("C", 2, QDate(2018, 3, 6), {{43000001, "D", "5"}, {70000001, "H", "5"}});
+    // Accented letters, blanks kept only where the reader keeps them, negative amounts and NULLs.
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGASS SET A_DESCRIP=:D WHERE A_NUM_DOCN=1 AND A_LINEA=1"),
+                       DbParams({{"D", QStringLiteral("Àlex Ñandú ª  ")}}));
+    // A line's text whose letters are the next line's UTF-8 bytes taken one by one.
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGASS SET A_DESCRIP=:D WHERE A_NUM_DOCN=1 AND A_LINEA=2"),
+                       DbParams({{"D", QStringLiteral("Ã± ab")}}));
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGASS SET A_DESCRIP=:D WHERE A_NUM_DOCN=1 AND A_LINEA=3"),
+                       DbParams({{"D", QStringLiteral("ñ ab")}}));
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGASS SET A_DESCRIP=NULL, A_CL_IVA=NULL WHERE A_NUM_DOCN=2"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_NOM_FIS=:N, OBSERVACIO=:O, S_COMENTAR=NULL WHERE S_NUMERO=43000001"),
+                       DbParams({{"N", QStringLiteral("Çàrrecs d'Óscar Müller")}, {"O", QStringLiteral(" ôbs  ")}}));
+    const QString select = QStringLiteral(
+        "SELECT LGASS.*, LGSBC.S_NIF, LGSBC.S_CODPAIS, LGSBC.S_PROIVACJ, LGSBC.S_CONCEPTO, LGSBC.S_NOM_FIS, "
+        "LGSBC.S_DOMICIL, LGSBC.S_LOCALID, LGSBC.S_COMENTAR, LGSBC.OBSERVACIO FROM LGASS LEFT JOIN LGSBC ON "
+        "(LGASS.A_SUBCNTA=LGSBC.S_NUMERO) ORDER BY A_NUM_DOCN, A_LINEA");
+    QStringList esperades;
+    for (auto query = Connexio().Open(select); query->Next();)
+        esperades << LiniaPerValors(*query);
+    ASSERT_EQ(esperades.size(), 5);
+    EXPECT_TRUE(esperades.at(0).contains(QStringLiteral("|Àlex Ñandú ª|"))) << esperades.at(0).toStdString();
+    EXPECT_TRUE(esperades.at(0).endsWith(QStringLiteral("|Çàrrecs d'Óscar Müller|||| ôbs  ")))
+        << esperades.at(0).toStdString();
+
+    tLiniesAssentamentLG linies;
+    LlegeixLiniesAssentamentLG(*Connexio().Open(select), linies);
+    QStringList llegides;
+    for (const tLiniaAssentamentLG& l : linies)
+        llegides << LiniaLlegida(l);
+    EXPECT_EQ(llegides.join(u'\n').toStdString(), esperades.join(u'\n').toStdString());
+
+    // Read over the last line's texts, as the window of lines reads into released lines.
+    auto query = Connexio().Open(select);
+    tLectorLiniesAssentamentLG lector(*query);
+    tLiniaAssentamentLG l;
+    QStringList sobre;
+    while (lector.Seguent(l))
+        sobre << LiniaLlegida(l);
+    EXPECT_EQ(sobre.join(u'\n').toStdString(), esperades.join(u'\n').toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, RutinesAmbBaseDades, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
