@@ -288,7 +288,9 @@ TIdentificador* TAvaluadorBasic::BuscaIdentificador(const QString& parNom)
     if (punt < 0) {
         if (TIdentificador* iden = fIdentificadors->Busca(parNom))
             return iden;
-        if (TIdentificador* iden = fIdentificadors->Busca(QStringLiteral("M.") + parNom))
+        fNomVariable.resize(0);
+        fNomVariable.append(QLatin1StringView("M.")).append(parNom);
+        if (TIdentificador* iden = fIdentificadors->Busca(fNomVariable))
             return iden;
         if (fLlistaAliases)
             return fLlistaAliases->BuscaCamp(parNom, QString(), ambigu);

@@ -139,6 +139,8 @@ private:
     QPointer<TLlistaAliases> fLlistaAliases;
     bool fNoCalcula = false;
     bool fAvaluant = false;
+    // "M." and the name last looked for as a variable, its room kept from call to call.
+    QString fNomVariable;
 };
 
 // The evaluator as a form component: nothing of its own.
