@@ -4,6 +4,8 @@
 #include "CodePages.h"
 #include "ResourceLibrary.h"
 
+#include <atomic>
+
 namespace {
 
 bool avalEsLletraNom(QChar c)
@@ -198,6 +200,13 @@ void TTaulaIdentificadors::Afegeix(const QString& parNom, TIdentificador* parIde
     if (!fEntrades.emplace(parNom, parIden).second)
         throw EM72Error(QStringLiteral("Duplicates not allowed"));
     fRespostes.clear();
+    fVersio = NovaVersio();
+}
+
+quint64 TTaulaIdentificadors::NovaVersio()
+{
+    static std::atomic<quint64> comptador{0};
+    return ++comptador;
 }
 
 QStringList TTaulaIdentificadors::Noms() const
@@ -224,6 +233,7 @@ void TTaulaIdentificadors::Esborra(const QString& parNom)
 {
     fEntrades.erase(parNom);
     fRespostes.clear();
+    fVersio = NovaVersio();
 }
 
 // --- Evaluator -----------------------------------------------------------------------------
@@ -288,7 +298,9 @@ TIdentificador* TAvaluadorBasic::BuscaIdentificador(const QString& parNom)
     if (punt < 0) {
         if (TIdentificador* iden = fIdentificadors->Busca(parNom))
             return iden;
-        if (TIdentificador* iden = fIdentificadors->Busca(QStringLiteral("M.") + parNom))
+        fNomVariable.resize(0);
+        fNomVariable.append(QLatin1StringView("M.")).append(parNom);
+        if (TIdentificador* iden = fIdentificadors->Busca(fNomVariable))
             return iden;
         if (fLlistaAliases)
             return fLlistaAliases->BuscaCamp(parNom, QString(), ambigu);

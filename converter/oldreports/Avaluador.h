@@ -49,6 +49,9 @@ public:
     int Nombre() const { return int(fEntrades.size()); }
     // The names entered, in the table's order.
     QStringList Noms() const;
+    // Changes whenever a name is entered or taken out; no two tables, nor two states of one
+    // table, share a value, so a caller may keep what it found while the value stays.
+    quint64 Versio() const { return fVersio; }
 
 private:
     struct tMenorSenseCas {
@@ -62,6 +65,8 @@ private:
     // every record); emptied whenever the table changes.
     static constexpr qsizetype kMaximRespostes = 4096;
     mutable QHash<QString, TIdentificador*> fRespostes;
+    quint64 fVersio = NovaVersio();
+    static quint64 NovaVersio();
 };
 
 class TAvaluadorBasic {
@@ -139,6 +144,8 @@ private:
     QPointer<TLlistaAliases> fLlistaAliases;
     bool fNoCalcula = false;
     bool fAvaluant = false;
+    // "M." and the name last looked for as a variable, its room kept from call to call.
+    QString fNomVariable;
 };
 
 // The evaluator as a form component: nothing of its own.

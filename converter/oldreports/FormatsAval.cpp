@@ -75,11 +75,10 @@ private:
         if (fUsat || i >= fFormat.size())
             formatNoEncaixa(fFormat);
         fUsat = true;
-        const QString text = Tipus(fFormat.at(i).toLower().unicode(), precisio);
+        QString text = Tipus(fFormat.at(i).toLower().unicode(), precisio);
         if (text.size() >= amplada)
             return text;
-        const QString farcit(amplada - text.size(), u' ');
-        return esquerra ? text + farcit : farcit + text;
+        return esquerra ? text.leftJustified(amplada) : text.rightJustified(amplada);
     }
 
     QString Tipus(char16_t parTipus, int parPrecisio)
@@ -253,13 +252,19 @@ bool esEnterOrdinari(TTipusVariant t)
 // An integer shown with n, f or m gets the default decimals: %12n becomes %12.2n.
 QString ambDecimalsPerDefecte(const QString& parFormat)
 {
-    if (parFormat.contains(u'.'))
-        return parFormat;
-    for (const QChar lletra : {u'n', u'f', u'm'}) {
-        const qsizetype p = parFormat.indexOf(lletra);
+    // One pass: the first "n", else the first "f", else the first "m".
+    qsizetype primera[3] = {-1, -1, -1};
+    for (qsizetype i = 0; i < parFormat.size(); ++i) {
+        const char16_t c = parFormat.at(i).unicode();
+        if (c == u'.')
+            return parFormat;
+        const int lletra = c == u'n' ? 0 : c == u'f' ? 1 : c == u'm' ? 2 : -1;
+        if (lletra >= 0 && primera[lletra] < 0)
+            primera[lletra] = i;
+    }
+    for (const qsizetype p : primera)
         if (p >= 0)
             return parFormat.left(p) + u'.' + QString::number(gDecimalsPerDefecte) + parFormat.mid(p);
-    }
     return parFormat;
 }
 

@@ -51,6 +51,7 @@ TFormula::TFormula(TComponentInforme* parOwner) : TNouCustomEdit(parOwner) {}
 void TFormula::SetFormato(const QString& parFormat)
 {
     fFormato = parFormat;
+    fTipusFormato = AnalitzaFormat(parFormat).Tipus;
     fEsMoneda = (parFormat.contains(u'M') || parFormat.contains(u'm')) && EsPlanaDInforme(Pare());
 }
 

@@ -120,6 +120,7 @@ private:
 
     QString fIdentificador;
     QString fFormato;
+    quint8 fTipusFormato = 6;  // AnalitzaFormat(fFormato).Tipus, worked out when the format is set
     bool fEsMoneda = false;
 };
 

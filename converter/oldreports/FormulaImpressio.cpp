@@ -288,10 +288,12 @@ QString TFormula::TextFormatat() const
     QString format = fFormato;
     int decimals = -1;
     QString marca;
-    if (format.contains(QStringLiteral(".q"))) {
+    // Most formats have no decimals mark: one character search before the two mark searches.
+    const bool ambPunt = format.contains(u'.');
+    if (ambPunt && format.contains(QStringLiteral(".q"))) {
         marca = QStringLiteral(".q");
         decimals = informe ? informe->DecimalsQuantitat : 0;
-    } else if (format.contains(QStringLiteral(".i"))) {
+    } else if (ambPunt && format.contains(QStringLiteral(".i"))) {
         marca = QStringLiteral(".i");
         decimals = informe ? informe->DecimalsImport : 0;
         if (TipusMonedaAMostrar == TTipusMonedaAMostar::tmmEuro && !fEsMoneda && !dadesEuros)
@@ -334,7 +336,7 @@ QString TFormula::TextFormatat() const
         text = FormataValorSegur(format, TValorAval::Moneda(unitats), Manual);
     } else {
         if (marca.isEmpty()) {
-            if ((format.endsWith(u'n') || format.endsWith(u'f')) && !format.contains(u'.'))
+            if ((format.endsWith(u'n') || format.endsWith(u'f')) && !ambPunt)
                 format.insert(format.size() - 1, QStringLiteral(".0"));
         } else {
             format.replace(marca, u'.' + QString::number(decimals));
@@ -416,8 +418,7 @@ void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, co
     }
     if (opac)
         parCanvas->Dispositiu().FillRect(rect, ColorLL(Color));
-    const quint8 tipus = AnalitzaFormat(fFormato).Tipus;
-    if (ClipTExt && (tipus == 2 || tipus == 3) && canvasText.AmpladaText(text) > rect.width())
+    if (ClipTExt && (fTipusFormato == 2 || fTipusFormato == 3) && canvasText.AmpladaText(text) > rect.width())
         text = QString(38, u'*');
     if (RotacionEtiqueta() != TAnglesRotacionEtiqueta::re0) {
         m61::DibuixaTextRotat(RotacionEtiqueta(), canvasText, marc, flags, Alineacio, text);

@@ -391,6 +391,13 @@ private:
     qint32 AlcadaPixelsPlana(const TPlanaDisseny& parPlana) const;
     std::unique_ptr<TAvaluadorBasic> fAvaluadorPropi;
     TAvaluadorBasic::TContextInforme fContextAvaluador;
+    // A variable set for every section, kept while the evaluator's table stays as it was found.
+    struct TVariableRecordada {
+        quint64 Versio = 0;
+        TIdentificador* Iden = nullptr;
+    };
+    TVariableRecordada fGrupoActual;
+    void PosaVariableRecordada(TVariableRecordada& parRecord, const QString& parNom, const TValorAval& parValor);
 
     // Run state of the traversal.
     struct TMarca {

@@ -24,6 +24,22 @@ void TInforme::PosaVariableInforme(const QString& parNom, const TValorAval& parV
         fAvaluadorPropi->DefineixVariable(parNom, parValor);
 }
 
+void TInforme::PosaVariableRecordada(TVariableRecordada& parRecord, const QString& parNom, const TValorAval& parValor)
+{
+    const TTaulaIdentificadors& taula = fAvaluadorPropi->Identificadors();
+    if (parRecord.Iden && parRecord.Versio == taula.Versio()) {
+        parRecord.Iden->AssignaValor(parValor);
+        return;
+    }
+    parRecord.Iden = nullptr;
+    PosaVariableInforme(parNom, parValor);
+    // Kept only when the table answers the name, as the evaluator asks it first.
+    TIdentificador* iden = taula.Busca(parNom);
+    if (!iden)
+        iden = taula.Busca(QStringLiteral("M.") + parNom);
+    parRecord = {taula.Versio(), iden};
+}
+
 void TInforme::IniciaImpressio()
 {
     Impressio.PaginaDesde = 1;
@@ -662,7 +678,7 @@ void TInforme::ImprimeixSeccio(int parSeccio)
     if (!plana)
         return;
     ComprovaCancelacio();
-    PosaVariableInforme(QStringLiteral("GrupoActual"), TValorAval::Enter(fComptadorGrup));
+    PosaVariableRecordada(fGrupoActual, QStringLiteral("GrupoActual"), TValorAval::Enter(fComptadorGrup));
     fAreaPagina = fAreaImprimible;
     PosaAvaluat(*plana, false);
     if (!Impressio.ImpressioRapida)

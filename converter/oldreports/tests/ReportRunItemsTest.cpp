@@ -340,3 +340,46 @@ TEST_F(ReportRunItemsTest, EscDuringTheRunEndsItWithText42004)
 }
 
 }  // namespace
+
+namespace {
+
+// Every record of a run over several pages, each formula through its format, on the page its
+// place gives: the hand-made texts of the same records, page by page.
+class ReportRunPagesTest : public ReportRunFixture {};
+
+TEST_F(ReportRunPagesTest, FormattedFormulasOverSeveralPagesPrintEveryRecordInOrder)
+{
+    constexpr int kRegistres = 200;
+    QStringList files;
+    for (int i = 1; i <= kRegistres; ++i)
+        files.append(QStringLiteral("(%1, 'CLIENTE %1', %2)").arg(i).arg(((i * 123457) % 10000000) / 100.0, 0, 'f', 2));
+    EscriuTaula(QStringLiteral("PAGINES.DBF"), QStringLiteral("CODIGO N(6,0); NOMBRE C(30); IMPORTE N(12,2)"), files);
+    TInforme& informe = NouInforme();
+    Alias(QStringLiteral("P"), QStringLiteral("PAGINES.DBF"));
+    Formula(informe.Detall, QStringLiteral("P.CODIGO"), 0).SetFormato(QStringLiteral("%6d"));
+    Formula(informe.Detall, QStringLiteral("P.NOMBRE"), 1000);
+    Formula(informe.Detall, QStringLiteral("P.IMPORTE"), 3500).SetFormato(QStringLiteral("%12.2n"));
+    Formula(informe.Detall, QStringLiteral("P.NOMBRE"), 6000).SetFormato(QStringLiteral("%14s"));
+
+    const QList<tLLPaginaGravada> pagines = Pagines();
+    // A4 is 16838 twips high and every section 240: 67 records under the report's and the
+    // page's headers, 68 on the next page, the rest with the report's footer.
+    ASSERT_EQ(pagines.size(), 3);
+    const int perPagina[] = {67, 68, kRegistres - 67 - 68};
+    const QLocale locale;
+    int registre = 1;
+    for (int p = 0; p < 3; ++p) {
+        QStringList esperats;
+        for (int n = 0; n < perPagina[p]; ++n, ++registre) {
+            const QString nom = QStringLiteral("CLIENTE %1").arg(registre);
+            esperats << QString::number(registre).rightJustified(6) << nom
+                     << locale.toString(((registre * 123457) % 10000000) / 100.0, 'f', 2).rightJustified(12)
+                     << nom.rightJustified(14);
+        }
+        EXPECT_EQ(Textos(pagines.at(p)), esperats) << "page " << p + 1;
+    }
+    EXPECT_EQ(Textos(pagines.at(0)).mid(0, 4),
+              (QStringList{"     1", "CLIENTE 1", "    1,234.57", "     CLIENTE 1"}));
+}
+
+}  // namespace

@@ -352,3 +352,27 @@ TEST_F(ReportRunTest, LabelsAcrossWithoutAPaperWidthPrintOnePageASheetAndKeepThe
 }
 
 }  // namespace
+
+namespace {
+
+// GrupoActual, set before every section, as each section's formulas read it: minus the group
+// in its header, the group in its footer, 0 in the detail; and again once the variable was
+// taken out of the evaluator's table between two runs (the run enters it anew).
+TEST_F(ReportRunTest, EverySectionReadsItsOwnGroupInGrupoActual)
+{
+    TInforme& informe = InformeAmbGrups();
+    for (int g = 1; g <= 2; ++g) {
+        Formula(informe.Detall - g, QStringLiteral("GrupoActual"), 3000);
+        Formula(informe.Detall + g, QStringLiteral("GrupoActual"), 3000);
+    }
+    Formula(informe.Detall, QStringLiteral("GrupoActual"), 3000);
+    const QStringList esperats = QStringLiteral("H2 A|-2|H1 1|-1|UNO|0|DOS|0|F1 1|1|H1 2|-1|TRES|0|F1 2|1|F2 A|2|"
+                                                "H2 B|-2|H1 2|-1|CUATRO|0|F1 2|1|F2 B|2")
+                                     .split(u'|');
+    EXPECT_EQ(TotsElsTextos(Pagines()), esperats);
+
+    informe.AvaluadorPropi().Identificadors().Esborra(QStringLiteral("M.GRUPOACTUAL"));
+    EXPECT_EQ(TotsElsTextos(Pagines()), esperats);
+}
+
+}  // namespace
