@@ -81,20 +81,30 @@ bool TM61Camp::IsMemo() const
     return tipus == 'M' || tipus == 'B' || tipus == 'G';
 }
 
+namespace {
+
+// Out of line, so that the read of a field's bytes keeps a small frame.
+[[noreturn, gnu::cold, gnu::noinline]] void LlancaMemoDanyat(const TM61Camp& parCamp, const TM61Taula& parTaula)
+{
+    TW14PtrCBDLL& binding = parTaula.Binding();
+    const int codi = binding.code4errorCode(parTaula.Context(), 0);
+    throw EM61MemoDanyat(QStringLiteral("El memo del campo %1 del registro %2 de la tabla %3 está dañado")
+                             .arg(parCamp.FieldName())
+                             .arg(binding.d4recNoLow(parTaula.DadesMotor()))
+                             .arg(parTaula.DonaNomComplet()),
+                         codi);
+}
+
+}  // namespace
+
 QByteArray TM61Camp::AsBytes() const
 {
     TW14PtrCBDLL& binding = fTaula->Binding();
     const char tipus = char(binding.f4type(fCamp));
-    if (tipus == 'M' || tipus == 'B' || tipus == 'G') {
+    if (tipus == 'M' || tipus == 'B' || tipus == 'G') [[unlikely]] {
         const char* memo = binding.f4memoPtr(fCamp);
-        if (!memo) {
-            const int codi = binding.code4errorCode(fTaula->Context(), 0);
-            throw EM61MemoDanyat(QStringLiteral("El memo del campo %1 del registro %2 de la tabla %3 está dañado")
-                                     .arg(FieldName())
-                                     .arg(binding.d4recNoLow(fTaula->DadesMotor()))
-                                     .arg(fTaula->DonaNomComplet()),
-                                 codi);
-        }
+        if (!memo)
+            LlancaMemoDanyat(*this, *fTaula);
         return QByteArray(memo, int(binding.f4memoLen(fCamp)));
     }
     // The field's bytes inside the current record, copied once.
@@ -713,6 +723,24 @@ QByteArray TM61Taula::ClauRegistre(char* parTipus) const
     return QByteArray(binding.expr4str(fExpressioClau), binding.expr4lenCB(fExpressioClau));
 }
 
+// Both taken on every move: the read of every record calls no function for a table that
+// has no scroll handlers and no watchers.
+inline void TM61Taula::AbansMoviment()
+{
+    if (fSilenci == 0 && BeforeScroll)
+        BeforeScroll(*this);
+}
+
+inline void TM61Taula::DespresMoviment()
+{
+    if (fSilenci > 0)
+        return;
+    if (AfterScroll)
+        AfterScroll(*this);
+    if (!fObservadors.isEmpty())
+        NotificaObservadors(TEventTaula::Moviment);
+}
+
 int TM61Taula::ProvaRegistre()
 {
     return ProvaRegistre(Binding());
@@ -946,20 +974,6 @@ void TM61Taula::Prior()
     std::swap(fEof, fBof);
 }
 
-void TM61Taula::AbansMoviment()
-{
-    if (fSilenci == 0 && BeforeScroll)
-        BeforeScroll(*this);
-}
-
-void TM61Taula::DespresMoviment()
-{
-    if (fSilenci > 0)
-        return;
-    if (AfterScroll)
-        AfterScroll(*this);
-    NotificaObservadors(TEventTaula::Moviment);
-}
 
 void TM61Taula::DisparaAfterScroll()
 {

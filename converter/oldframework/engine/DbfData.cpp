@@ -1164,10 +1164,8 @@ int refreshHeader(DATA4& data)
     return r4success;
 }
 
-int flushChanged(DATA4& data)
+int writeChangedRecord(DATA4& data)
 {
-    if (!data.changed)
-        return r4success;
     if (data.appending)
         return r4success;  // an append not completed is dropped, as the engine always did
     if (data.recNo < 1 || data.recNo > long(data.recCount))

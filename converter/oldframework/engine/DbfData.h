@@ -55,7 +55,9 @@ int appendRecord(DATA4& data);
 int writeAppendCount(DATA4& data);
 // Writes the records of that block still held in memory; on failure the block is dropped.
 int writeUnwrittenRecords(DATA4& data);
-int flushChanged(DATA4& data);
+int writeChangedRecord(DATA4& data);
+// An unchanged record has nothing to write: the moves over the records call nothing for it.
+inline int flushChanged(DATA4& data) { return data.changed ? writeChangedRecord(data) : r4success; }
 // Re-reads the count from the header (other processes may have appended).
 int refreshHeader(DATA4& data);
 int refreshRecord(DATA4& data);

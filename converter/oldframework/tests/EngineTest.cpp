@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -841,6 +844,30 @@ TEST_F(Engine, WritesRecordsAndMemosThatReadBackAfterReopening)
         EXPECT_NE(memo(data, "NOTAS"), "<damaged>");
         d4close(data);
     }
+}
+
+TEST_F(Engine, AChangedRecordIsWrittenByTheNextMoveAndAnUnchangedOneIsNot)
+{
+    DATA4* data = open("DB3OEM.DBF");
+    ASSERT_NE(data, nullptr);
+    const std::string third = (d4goLow(data, 3, 0), text(data, "CODIGO"));
+    ASSERT_EQ(d4top(data), r4success);
+    f4assign(d4field(data, "CODIGO"), "71");
+    ASSERT_EQ(d4skip(data, 1), r4success);
+    f4assign(d4field(data, "CODIGO"), "72");
+    ASSERT_EQ(d4goLow(data, 3, 0), r4success);
+    ASSERT_EQ(d4skip(data, -1), r4success);
+    EXPECT_EQ(text(data, "CODIGO").substr(0, 2), "72");
+    d4close(data);
+
+    data = open("DB3OEM.DBF");
+    ASSERT_NE(data, nullptr);
+    const std::vector<std::string> esperats{"71", "72", third.substr(0, 2)};
+    for (long rec = 1; rec <= 3; ++rec) {
+        ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+        EXPECT_EQ(text(data, "CODIGO").substr(0, 2), esperats[size_t(rec - 1)]) << rec;
+    }
+    d4close(data);
 }
 
 TEST_F(Engine, PacksDeletedRecordsAndCompactsTheMemoFile)

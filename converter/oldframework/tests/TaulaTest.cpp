@@ -76,6 +76,38 @@ TEST_F(Taula, BindsBySlotOrNameAndReadsFieldsThroughTheCodePages)
     EXPECT_EQ(oem.FieldByName(QStringLiteral("NOMBRE")).AsString(), QStringLiteral("Çà et là"));
 }
 
+TEST_F(Taula, EachMoveTellsTheScrollHandlersAndTheWatchers)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    auto codi = [](TM61Taula& parTaula) { return parTaula.FieldByName(QStringLiteral("CODIGO")).AsString(); };
+    QStringList abans, despres, vistos;
+    int vegadesDeLaQueEsTreu = 0;
+    taula.BeforeScroll = [&](TM61Taula& parTaula) { abans << codi(parTaula); };
+    taula.AfterScroll = [&](TM61Taula& parTaula) { despres << codi(parTaula); };
+    taula.AfegeixObservador([&](TM61Taula& parTaula, TEventTaula parEvent) {
+        if (parEvent == TEventTaula::Moviment)
+            vistos << codi(parTaula);
+    });
+    int queEsTreu = 0;
+    queEsTreu = taula.AfegeixObservador([&](TM61Taula& parTaula, TEventTaula) {
+        ++vegadesDeLaQueEsTreu;
+        parTaula.TreuObservador(queEsTreu);
+    });
+    taula.First();
+    abans.clear();
+    despres.clear();
+    vistos.clear();
+    while (!taula.Eof())
+        taula.Next();
+    // Eof stays on the last record: the move past it is told too.
+    const QStringList esperats{"10", "12", "20", "30", "30"};
+    EXPECT_EQ(abans, (QStringList{"05", "10", "12", "20", "30"}));
+    EXPECT_EQ(despres, esperats);
+    EXPECT_EQ(vistos, esperats);
+    EXPECT_EQ(vegadesDeLaQueEsTreu, 1);
+}
+
 TEST_F(Taula, SeeksExactlyAndSoftlyInsideRanges)
 {
     TM61Taula taula;
