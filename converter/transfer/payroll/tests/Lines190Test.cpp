@@ -144,6 +144,17 @@ QString Linia190(TM61Taula& parREGIS)
 
 class Lines190 : public ::testing::TestWithParam<Escenari190> {
 protected:
+    QString Prefix() const { return GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_"); }
+    QString CampPeriode() const { return GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM"); }
+    // Worker 1's January, the first row of the copy, made the monthly table's current row (at its
+    // end when it has none).
+    void SituaGenerTreballador1()
+    {
+        for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
+            if (mensuals_.FieldByName(Prefix() + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(CampPeriode()).AsString() == "01")
+                return;
+    }
+
     void SetUp() override
     {
         const Escenari190& e = GetParam();
@@ -260,13 +271,9 @@ TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
     const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
     // The first row's numbers in the forms other programs leave: no decimals, more decimals
     // than the field keeps (rounded, half away from zero), a minus, a blank.
-    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
     const auto situaPrimera = [&] {
-        // Worker 1's January, the first row of the copy.
-        for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
-            if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
-                return;
-        FAIL() << "no January row of worker 1";
+        SituaGenerTreballador1();
+        ASSERT_FALSE(mensuals_.Eof()) << "no January row of worker 1";
     };
     situaPrimera();
     mensuals_.Edit();
@@ -301,11 +308,8 @@ TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
 
 TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
 {
-    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
-    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
-    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
-        if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
-            break;
+    const QString p = Prefix();
+    SituaGenerTreballador1();
     ASSERT_FALSE(mensuals_.Eof());
     mensuals_.Edit();
     mensuals_.FieldByName(p + "BREN_PDI").SetAsString(QStringLiteral("1000"));
@@ -326,11 +330,8 @@ TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
 
 TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
 {
-    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
-    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
-    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
-        if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 1 && mensuals_.FieldByName(periode).AsString() == "01")
-            break;
+    const QString p = Prefix();
+    SituaGenerTreballador1();
     ASSERT_FALSE(mensuals_.Eof());
     // Bytes other programs leave, amid fields that lie side by side in both layouts: each is
     // stored as its own assignment stores it, and its neighbours keep theirs.
@@ -345,7 +346,7 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
     if (GetParam().Salaris)
         casos.append({QStringLiteral("S_P_ENF_DI"), " 12", " 12.00"});
     // Texts whose bytes are not plain ASCII go through the text assignment.
-    const QList<std::pair<QString, QByteArray>> textos{{periode, "1\t"}};
+    const QList<std::pair<QString, QByteArray>> textos{{CampPeriode(), "1\t"}};
     mensuals_.Edit();
     mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
     const auto escriuBytes = [&](const QString& parCamp, const QByteArray& parBytes) {
