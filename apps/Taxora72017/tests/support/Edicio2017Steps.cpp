@@ -88,9 +88,10 @@ void Passos2017::SetUp()
     // A hand-over to another year's edition let go of the user and of the company: back as the
     // start-up left them.
     tM72GLOB& glob = Glob();
-    if (!glob.LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig())
+    if (!glob.LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig()) {
         ASSERT_TRUE(glob.LockUsuariPerThreadPrincipal->Get_Lock(DonaIdLockUsuari(glob.LUsuari()), tM72BD_ComuPrograma,
                                                                 QString(QChar(1))));
+    }
     if (!glob.EmpresaOberta())
         glob.ObraEmpresa(QStringLiteral("2017"), QStringLiteral("0001"), false, false);
 }
