@@ -14,6 +14,17 @@ function(taxora_added_folders dir out)
   set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
+# Every target of the folders added so far.
+function(taxora_added_targets out)
+  taxora_added_folders(${PROJECT_SOURCE_DIR} folders)
+  set(all)
+  foreach(folder ${folders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND all ${targets})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
 # Qt headers that nearly every unit includes, precompiled once for the whole build: every library
 # reuses the header of taxora_pch, every test binary that of taxora_test_pch (it adds GoogleTest).
 # One shared header instead of one per target keeps a build directory a few GB smaller.
