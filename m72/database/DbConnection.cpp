@@ -36,16 +36,23 @@ QString WithoutTrailingBlanks(const QString& parText)
     return parText.left(end);
 }
 
-QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength)
+QByteArrayView Utf8BytesWithoutTrailingBlanks(QByteArrayView parUtf8)
 {
     // A CHAR column in UTF-8 comes padded to four bytes a character: mostly blanks, skipped
     // eight at a time.
     static constexpr char cBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    while (parLength >= 8 && std::memcmp(parData + parLength - 8, cBlanks, 8) == 0)
-        parLength -= 8;
-    while (parLength > 0 && parData[parLength - 1] == ' ')
-        --parLength;
-    return QString::fromUtf8(parData, parLength);
+    const char* data = parUtf8.data();
+    qsizetype length = parUtf8.size();
+    while (length >= 8 && std::memcmp(data + length - 8, cBlanks, 8) == 0)
+        length -= 8;
+    while (length > 0 && data[length - 1] == ' ')
+        --length;
+    return parUtf8.first(length);
+}
+
+QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength)
+{
+    return QString::fromUtf8(Utf8BytesWithoutTrailingBlanks(QByteArrayView(parData, parLength)));
 }
 
 QString ParamValue(const QStringList& parParams, const QString& parKey)

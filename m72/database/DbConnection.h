@@ -7,6 +7,7 @@
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Tipus.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -133,6 +134,8 @@ tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPair
 QString WithoutTrailingBlanks(const QString& parText);
 // The same for UTF-8 bytes, trimmed before they are decoded (a blank is one byte in UTF-8).
 QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength);
+// The bytes themselves without their trailing blanks.
+QByteArrayView Utf8BytesWithoutTrailingBlanks(QByteArrayView parUtf8);
 
 // The value of the first "Key=Value" line of that key (case-insensitive, blanks around the
 // key ignored), as written; empty when absent.

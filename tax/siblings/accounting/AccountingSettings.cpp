@@ -36,14 +36,6 @@ bool TeElsCaracters(const QString& parText, QByteArrayView parUtf8)
     return true;
 }
 
-QByteArrayView SenseBlancsFinals(QByteArrayView parUtf8)
-{
-    qsizetype fi = parUtf8.size();
-    while (fi > 0 && parUtf8[fi - 1] == ' ')
-        --fi;
-    return parUtf8.first(fi);
-}
-
 bool EsCodiFactura(const QString& parCodi)
 {
     return parCodi == QLatin1String("C") || parCodi == QLatin1String("V");
@@ -96,7 +88,7 @@ void tLectorLiniesAssentamentLG::LlegeixText(int parColumna, QString& parText, b
         return;
     }
     if (const std::optional<QByteArrayView> utf8 = fVista->Utf8(parColumna)) {
-        const QByteArrayView caracters = parSenseBlancs ? SenseBlancsFinals(*utf8) : *utf8;
+        const QByteArrayView caracters = parSenseBlancs ? Utf8BytesWithoutTrailingBlanks(*utf8) : *utf8;
         if (!TeElsCaracters(parText, caracters))
             parText = QString::fromUtf8(caracters);
         return;
