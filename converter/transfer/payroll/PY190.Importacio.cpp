@@ -322,7 +322,7 @@ struct tFilaPerceptor190 {
 tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDeclaracio190& parDeclaracio)
 {
     const auto text = [&c](int parCamp) { return c[parCamp].AsString(); };
-    const auto import = [&c](int parCamp) { return c[parCamp].AsMoney(); };
+    const auto import = [&c](int parCamp) { return ImportCamp190(c[parCamp]); };
     const auto enter = [&c](int parCamp) { return EnterCamp190(c[parCamp]); };
     const QString clau = m61::TreuEspais(text(CampREGIS190("L_CLVPERC")));
     const int subclau = m61::TexteAEnter(text(CampREGIS190("L_SUBCLAVE")));

@@ -399,13 +399,20 @@ public:
         bytes.reserve(20);
         for (const TM61Camp* camp : {&c.NIFEMP, &c.NIFTRA, &c.CT_INF_1, &c.ADMINIST})
             bytes.append(camp->BytesDelRegistre());
-        return fOrigen.Descodifica(bytes);
+        // A group's rows share their key bytes: they are decoded once for the group.
+        if (bytes != fBytesDarrera) {
+            fBytesDarrera = bytes;
+            fDarrera = fOrigen.Descodifica(bytes);
+        }
+        return fDarrera;
     }
 
 private:
     const tCampsFont190& fCamps;
     TM61Taula& fOrigen;
     bool fDeBytes = false;
+    mutable QByteArray fBytesDarrera;
+    mutable QString fDarrera;
 };
 
 // Whether the work table's row starts a new worker group: another worker, a short contract
