@@ -322,8 +322,8 @@ struct tFilaPerceptor190 {
 tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDeclaracio190& parDeclaracio)
 {
     const auto text = [&c](int parCamp) { return c[parCamp].AsString(); };
-    const auto import = [&c](int parCamp) { return c[parCamp].AsMoney(); };
-    const auto enter = [&c](int parCamp) { return c[parCamp].AsInteger(); };
+    const auto import = [&c](int parCamp) { return ImportCamp190(c[parCamp]); };
+    const auto enter = [&c](int parCamp) { return EnterCamp190(c[parCamp]); };
     const QString clau = m61::TreuEspais(text(CampREGIS190("L_CLVPERC")));
     const int subclau = m61::TexteAEnter(text(CampREGIS190("L_SUBCLAVE")));
     const bool adicionals = clau.startsWith(u'A') || clau.startsWith(u'C') || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
@@ -368,7 +368,7 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
     posa(Valor190("R_HRES"), adicionals ? enter(CampREGIS190("L_TOTHIJOS")) - enter(CampREGIS190("L_HM3")) : 0);
     posa(Valor190("R_HRESENT"), adicionals ? enter(CampREGIS190("L_TOTHIENT")) - enter(CampREGIS190("L_HM3ENT")) : 0);
     for (size_t i = 0; i < std::size(kCampsAmbDades190); ++i)
-        posa(kPrimerAmbDades190 + int(i), adicionals ? c.AmbDades(i).AsInteger() : 0);
+        posa(kPrimerAmbDades190 + int(i), adicionals ? EnterCamp190(c.AmbDades(i)) : 0);
     posa(kMarcaAdicionals190, adicionals ? 1 : 0);
     return fila;
 }

@@ -203,14 +203,14 @@ bool EsNIF(const QString& parValor, const QString& parNIF)
 
 void PosaEmpresa(TM61Taula& parPYEMP, qint64 parEmpresa)
 {
-    if (parPYEMP.Eof() || parPYEMP.IsEmpty() || EnterCampPY(parPYEMP, QStringLiteral("E_NUMERO")) != parEmpresa)
+    if (parPYEMP.Eof() || parPYEMP.IsEmpty() || EnterCamp190(parPYEMP.FieldByName(QStringLiteral("E_NUMERO"))) != parEmpresa)
         BuscaRegistre(parPYEMP, kTag1Linies, {QStringLiteral("E_NUMERO")}, {QString::number(parEmpresa)});
 }
 
 bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
 {
-    return !parPYTRA.Eof() && !parPYTRA.IsEmpty() && EnterCampPY(parPYTRA, QStringLiteral("T_NUMERO")) == parNumero
-           && EnterCampPY(parPYTRA, QStringLiteral("T_NUMVAR")) == parVariacio;
+    return !parPYTRA.Eof() && !parPYTRA.IsEmpty() && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMERO"))) == parNumero
+           && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"))) == parVariacio;
 }
 
 void PosaTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
@@ -338,30 +338,42 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
             parCAPSA.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
         parCAPSA.Post();
     };
+    // Every field taken once: the loop reads them for every line of the NIF.
+    const TM61Camp nifEmpresa = parREGIS.FieldByName(QStringLiteral("L_NIFEMP"));
+    const TM61Camp numeroEmpresa = parREGIS.FieldByName(QStringLiteral("L_NUMEMP"));
+    const TM61Camp dinersCamp = parREGIS.FieldByName(QStringLiteral("L_IMP_DIN"));
+    const TM61Camp especieCamp = parREGIS.FieldByName(QStringLiteral("L_IMP_ESP"));
+    const TM61Camp prestacionsCamp = parREGIS.FieldByName(QStringLiteral("L_PREST_IL"));
+    const TM61Camp retencioDiners = parREGIS.FieldByName(QStringLiteral("L_RET_DIN"));
+    const TM61Camp ingresEspecie = parREGIS.FieldByName(QStringLiteral("L_RET_ESPI"));
+    const TM61Camp retencioPrestacions = parREGIS.FieldByName(QStringLiteral("L_RPICE_IL"));
+    std::vector<TM61Camp> retencionsMes;
+    for (int m = 0; m < 12; ++m)
+        retencionsMes.push_back(parREGIS.FieldByName(CampRetencioMes190(m + 1)));
     tResum resum;
     resum.NIF = parNIF;
     for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
-        const QString nif = TextCampPY(parREGIS, QStringLiteral("L_NIFEMP"));
+        const QString nif = nifEmpresa.AsString();
         if (resum.Linies > 0 && nif != resum.NIF) {
             grava(resum);
             resum = tResum();
         }
         resum.NIF = nif;
         ++resum.Linies;
-        const Money diners = ImportCampPY(parREGIS, QStringLiteral("L_IMP_DIN"));
-        const Money especie = ImportCampPY(parREGIS, QStringLiteral("L_IMP_ESP"));
-        const Money prestacions = ImportCampPY(parREGIS, QStringLiteral("L_PREST_IL"));
+        const Money diners = ImportCamp190(dinersCamp);
+        const Money especie = ImportCamp190(especieCamp);
+        const Money prestacions = ImportCamp190(prestacionsCamp);
         resum.Percepcions += diners + especie + prestacions;
         if (diners > Money())
-            resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RET_DIN"));
+            resum.Retencions += ImportCamp190(retencioDiners);
         if (especie >= Money())
-            resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RET_ESPI"));
+            resum.Retencions += ImportCamp190(ingresEspecie);
         if (prestacions > Money())
-            resum.Retencions += ImportCampPY(parREGIS, QStringLiteral("L_RPICE_IL"));
+            resum.Retencions += ImportCamp190(retencioPrestacions);
         if (diners > Money() || especie >= Money())
             for (int m = 0; m < 12; ++m)
-                resum.RetencionsMes[size_t(m)] += ImportCampPY(parREGIS, CampRetencioMes190(m + 1));
-        resum.Empresa = EnterCampPY(parREGIS, QStringLiteral("L_NUMEMP"));
+                resum.RetencionsMes[size_t(m)] += ImportCamp190(retencionsMes[size_t(m)]);
+        resum.Empresa = EnterCamp190(numeroEmpresa);
     }
     grava(resum);
 }
@@ -387,13 +399,20 @@ public:
         bytes.reserve(20);
         for (const TM61Camp* camp : {&c.NIFEMP, &c.NIFTRA, &c.CT_INF_1, &c.ADMINIST})
             bytes.append(camp->BytesDelRegistre());
-        return fOrigen.Descodifica(bytes);
+        // A group's rows share their key bytes: they are decoded once for the group.
+        if (bytes != fBytesDarrera) {
+            fBytesDarrera = bytes;
+            fDarrera = fOrigen.Descodifica(bytes);
+        }
+        return fDarrera;
     }
 
 private:
     const tCampsFont190& fCamps;
     TM61Taula& fOrigen;
     bool fDeBytes = false;
+    mutable QByteArray fBytesDarrera;
+    mutable QString fDarrera;
 };
 
 // Whether the work table's row starts a new worker group: another worker, a short contract
@@ -438,23 +457,23 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     const tClauGrup190 clauGrupActual(camps, origen);
     QString clauGrup;
     const auto iniciaGrup = [&] {
-        PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
-        PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
+        PosaTreballador(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
+        PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
         clauGrup = clauGrupActual();
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
     };
-    PosaTreballador(t.PYTRA, camps.NUMERO.AsInteger(), camps.NUMVAR.AsInteger());
+    PosaTreballador(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
     for (; !origen.Eof() && EsNIF(camps.NIFEMP.AsString(), parNIF); origen.Next()) {
-        const qint64 numero = camps.NUMERO.AsInteger();
-        const qint64 variacio = camps.NUMVAR.AsInteger();
+        const qint64 numero = EnterCamp190(camps.NUMERO);
+        const qint64 variacio = EnterCamp190(camps.NUMVAR);
         if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
             PosaTreballador(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
-        PosaEmpresa(t.PYEMP, EnterCampPY(t.PYTRA, QStringLiteral("T_NUMEMP")));
+        PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
         if (CanviGrupTreballador190(parFont, camps, clauGrupActual, origen, t.PYTRA, clauGrup)) {
             GravaLiniesTreballador190(acumulador, taules);
             iniciaGrup();
@@ -603,15 +622,15 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
         long registreTreballador = 0;
         tMarquesTreballador190 marques;
         for (parMensuals.First(); !parMensuals.Eof(); parMensuals.Next()) {
-            if (numEmpresa.AsInteger() != empresa || m61::TreuEspais(periode.AsString()) == QLatin1String("0"))
+            if (EnterCamp190(numEmpresa) != empresa || m61::TreuEspais(periode.AsString()) == QLatin1String("0"))
                 continue;
-            const qint64 treballador = numero.AsInteger();
-            const qint64 variacioSalari = variacio.AsInteger();
+            const qint64 treballador = EnterCamp190(numero);
+            const qint64 variacioSalari = EnterCamp190(variacio);
             // A worker's months follow one another: his record is sought only when they end.
-            if (parPYTRA.Eof() || parPYTRA.IsEmpty() || numeroTreballador.AsInteger() != treballador
-                || variacioTreballador.AsInteger() != variacioSalari)
+            if (parPYTRA.Eof() || parPYTRA.IsEmpty() || EnterCamp190(numeroTreballador) != treballador
+                || EnterCamp190(variacioTreballador) != variacioSalari)
                 PosaTreballador(parPYTRA, treballador, variacioSalari);
-            if (parPYTRA.Eof() || empresaTreballador.AsInteger() != empresa)
+            if (parPYTRA.Eof() || EnterCamp190(empresaTreballador) != empresa)
                 continue;
             if (const long registre = DonaRecNo(parPYTRA); registre != registreTreballador || registre == 0) {
                 registreTreballador = registre;

@@ -415,6 +415,27 @@ Money ImportCamp190(const TM61Camp& parCamp)
     return Money::fromUnits(negatiu ? -unitats : unitats);
 }
 
+qint64 EnterCamp190(const TM61Camp& parCamp)
+{
+    const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+    while (i < n && bytes[i] == ' ')
+        ++i;
+    const bool negatiu = i < n && bytes[i] == '-';
+    if (negatiu)
+        ++i;
+    qint64 valor = 0;
+    int xifres = 0;
+    for (; i < n && bytes[i] >= '0' && bytes[i] <= '9'; ++i, ++xifres)
+        valor = valor * 10 + (bytes[i] - '0');
+    while (i < n && bytes[i] == ' ')
+        ++i;
+    if (xifres == 0 || xifres > 18 || i != n)
+        return parCamp.AsInteger();
+    return negatiu ? -valor : valor;
+}
+
 tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
     : NIFEMP(parOrigen.FieldByName(parFont.NIFEMP)),
       NIFTRA(parOrigen.FieldByName(parFont.NIFTRA)),
@@ -639,7 +660,7 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
     if (!especie.isZero() && !ConveniTeConcepteEspecie(t.PYCON, t.PYTRA))
         bloc.IngresRepercutit += especie;
     bloc.Cotitzacions += CotitzacionsRegistre(parFont, t);
-    const qint64 mes = c.MES_IRPF.AsInteger();
+    const qint64 mes = EnterCamp190(c.MES_IRPF);
     if (mes >= 1 && mes <= 12)
         bloc.RetencionsMes[size_t(mes - 1)] += ImportCamp190(c.RREN_PDI) + especie;
     if (!atrasos && !parAcumulador.Pendent.isZero()) {

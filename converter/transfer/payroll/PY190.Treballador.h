@@ -37,6 +37,9 @@ const tFont190& FontSalaris190();
 // optional minus, digits and at most four decimals): the amount AsMoney gives, which reads
 // every other form and raises for what is no amount.
 Money ImportCamp190(const TM61Camp& parCamp);
+// A number field's whole value, read straight from its bytes when they are blanks around an
+// optional minus and at most 18 digits: the value AsInteger gives, which reads every other form.
+qint64 EnterCamp190(const TM61Camp& parCamp);
 
 // The fields every row of a worker group is read by, found once on the open work table: a
 // year's rows read them thousands of times.

@@ -400,6 +400,31 @@ TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
     }
 }
 
+TEST_P(Lines190, AWorkRowsWholeNumberReadFromItsBytesIsTheNumberTheFieldHolds)
+{
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    // Plain whole numbers, forms only the general reading takes, and what is no number.
+    const char* casos[] = {"1000", "-7", "00012", "-0", "+5", "7.5", "-7.5", "5.", "1e3", "", "  12 ",
+                           "1 2", "--1", "***", "\t3", "12-", "123456789012", "-12345678901"};
+    for (const QString& camp : {p + QStringLiteral("NUMERO"), p + QStringLiteral("VUNIT1")}) {
+        for (const char* cas : casos) {
+            SCOPED_TRACE(camp.toStdString() + " '" + cas + "'");
+            treball_->Edit();
+            TM61Camp numero = treball_->FieldByName(camp);
+            if (qsizetype(std::strlen(cas)) > numero.Size()) {
+                treball_->Cancel();
+                continue;
+            }
+            numero.SetAsBytes(QByteArray(cas));
+            EXPECT_EQ(EnterCamp190(numero), numero.AsInteger());
+            treball_->Cancel();
+        }
+    }
+}
+
 TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
 {
     Copia();
