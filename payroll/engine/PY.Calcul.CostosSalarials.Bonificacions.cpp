@@ -96,17 +96,17 @@ void tPYDadesPerBonificacions::RevisaBonificacionsPerContracte(const tPYDataSet*
         return;
     const tFilaPYDataSet treballador(*parPYTRA);
     const QString clau = TextBonificacio(parPYTRA, "T_CLV_CONT");
-    if (tPYCalcul::LlegeixEnter(parPYTRA, "T_GRUPO") == 0 || clau == QLatin1String("999")
+    if (tPYCalcul::LlegeixEnter(parPYTRA, "T_GRUPO"_camp) == 0 || clau == QLatin1String("999")
         || clau == QLatin1String("995") || EsCotitzacioTipusA(treballador))
         return;
 
     if (DataBonificacio(parPYTRA, "T_BRD_FECH").isValid()
         && !EsReduccioConversioVigent(treballador, parAnyCot, parMesCot)) {
-        const int colectiu = tPYCalcul::LlegeixEnter(parPYTRA, "T_BRD_COLE");
+        const int colectiu = tPYCalcul::LlegeixEnter(parPYTRA, "T_BRD_COLE"_camp);
         TipusBonificacioContracte = (colectiu == 1813 || colectiu == 1814) ? tbcReduccio : tbcBonificacio;
         // The fixed amount, in proportion to part time.
-        const Money jornada = tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJORN");
-        const Money import = tPYCalcul::LlegeixMoneda(parPYTRA, "T_BRD_IMP");
+        const Money jornada = tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJORN"_camp);
+        const Money import = tPYCalcul::LlegeixMoneda(parPYTRA, "T_BRD_IMP"_camp);
         if (jornada.isZero()) {
             ImportFixBonificacioContracte = import;
             return;
@@ -168,21 +168,21 @@ void tPYDadesPerBonificacions::OmpleDatesSubstitucioMaternitat_o_Risc(tM72DadesD
     if (parMesCot == 0 || !parThread || !tPYCalcul::TeFilaActual(parPYTRA))
         return;
     int rangs = 0;
-    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO");
+    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
     const QDate inici(parAnyCot, parMesCot, 1);
     const QDate fi = DarrerDiaMesBonificacio(parAnyCot, parMesCot);
     const tPeriode periode = tPeriode(tpMes1 + parMesCot - 1);
 
     const auto afegeixDatesSubstitucio = [&](const QString& parTipus, const QString& parCauses, bool& parMarca) {
-        const bool ambJornadaMaternitat = parTipus == QLatin1String("M")
-                                          && tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJMAT") > Money();
+        const bool ambJornadaMaternitat =
+            parTipus == QLatin1String("M") && tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJMAT"_camp) > Money();
         if (costospy::CompteDiesCalendari(parThread, parPYINT, parPYTRA, inici, fi, parTipus) == 0
             && !ambJornadaMaternitat)
             return;
         // Only the company's rows that substitute this worker.
         const std::unique_ptr<DbQuery> consulta = parThread->ConnexioEmpresa().Open(
             QStringLiteral("SELECT * FROM PYTRA WHERE T_NUMEMP=:T_NUMEMP AND T_NTRA_SUB=:T_NTRA_SUB"),
-            DbParams({{QStringLiteral("T_NUMEMP"), tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMEMP")},
+            DbParams({{QStringLiteral("T_NUMEMP"), tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMEMP"_camp)},
                       {QStringLiteral("T_NTRA_SUB"), treballador}}));
         while (consulta->Next()) {
             const tFilaPYQuery substitut(*consulta);
@@ -325,7 +325,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioImportFix(tM72DadesDeThread*
         // February's last bracket counts the month as 30 days, unless the worker joined that
         // February and is registered fewer days than it has.
         const int diesFebrer = DiesMesSou(2, parAnyCot);
-        if (parMesCot == 2 && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN") == diesFebrer) {
+        if (parMesCot == 2 && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN"_camp) == diesFebrer) {
             const QDate alta = DataBonificacio(parPYTRA, "T_F_ALTA");
             const bool altaAlFebrer = alta.isValid() && alta.year() == parAnyCot && alta.month() == 2;
             if (!(altaAlFebrer && costospy::DiesAltaMes(parPYTRA, parAnyCot, 2) < diesFebrer))
@@ -359,7 +359,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioPercentatge(const tPYDataSet
     Money percentatge = parDades->TPCBonificacioContracte1;
     if (!parDades->TPCBonificacioContracte2.isZero() && dataBonificacio.isValid()
         && parMesCot == dataBonificacio.month()
-        && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_INI") >= dataBonificacio.day())
+        && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_INI"_camp) >= dataBonificacio.day())
         percentatge = parDades->TPCBonificacioContracte2;
     const Money empresa = PercentatgeArrodonitPY(parQuotaEmpresa, percentatge);
     const Money treballador = PercentatgeArrodonitPY(parQuotaTreballador, percentatge);
@@ -378,7 +378,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioTarifaReduida(Money& parJaAp
     Money quota = resta;
     if (parMesCot != 0) {
         const int diesMes = DiesMesSou(parMesCot, parAnyCot);
-        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
+        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN"_camp);
         const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
         const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         const Money part = costospy::ImportPerDies(parImportTarifaReduida, diesMes, parDies);
@@ -408,7 +408,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFamiliar(tM72DadesDeThread* 
     Money empresa;
     if (EsContracteFormacioTreballador(treballador)) {
         if (parDades->TPCBonificacioContracte1 + parDades->TPCBonificacioContracte2 != Money(100))
-            empresa = tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_FOR_DES")
+            empresa = tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_FOR_DES"_camp)
                       * qint64(DonaMesosBonificacio(parMesCot, parThread, const_cast<tPYDataSet*>(parPYTRA)));
     } else {
         const QString desocupacio = DonaCotitzacioDesocupacio(treballador);
@@ -459,7 +459,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFormacio(int parCodi, Money&
     const Money resta = parImportPeriode - parJaAplicat;
     Money quota = resta;
     if (parMesCot != 0) {
-        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
+        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN"_camp);
         const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
         const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         if (!(parDies == diesTotals || baixaAlDarrerDia || diaFi == DiesMesSou(parMesCot, parAnyCot))) {
@@ -478,7 +478,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFormacio(int parCodi, Money&
 void tPYSumatorisCostosSalarials::AcumulaReduccioTipusInterrupcio(const tPYDataSet* parPYCOT,
                                                                   const Money& parTpcEmpresaCC, const Money& parBase)
 {
-    AcumulaReduccio(571,
-                    PercentatgeArrodonitPY(parBase, parTpcEmpresaCC - tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_INT_FUN")),
-                    Money());
+    AcumulaReduccio(
+        571, PercentatgeArrodonitPY(parBase, parTpcEmpresaCC - tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_INT_FUN"_camp)),
+        Money());
 }

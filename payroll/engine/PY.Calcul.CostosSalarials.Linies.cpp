@@ -261,7 +261,7 @@ void tCalculLiniaBase::EstatTram()
     const bool ambBonificacions = !fExempt && !fSubstitut;
     fImportFix = ambBonificacions && !DonaBonificacioImport(fTreballador, fInici).isZero();
 
-    const QDate dataBonificacio = tPYCalcul::LlegeixData(fPYTRA, "T_F_BONIF");
+    const QDate dataBonificacio = tPYCalcul::LlegeixData(fPYTRA, "T_F_BONIF"_camp);
     const Money sumaPercentatges = fDades.TPCBonificacioContracte1 + fDades.TPCBonificacioContracte2;
     fPercentatge = ambBonificacions
                    && (!fDades.TPCBonificacioContracte1.isZero() || !fDades.TPCBonificacioContracte2.isZero())
@@ -791,8 +791,9 @@ int DiesAltaMes(const tPYDataSet* parPYTRA, int parAny, int parMes)
 {
     if (parMes < 1 || parMes > 12)
         return 0;
-    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"), tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"),
-                        QDate(parAny, parMes, 1), QDate(parAny, parMes, DiesMesSou(parMes, parAny)));
+    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"_camp),
+                        tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"_camp), QDate(parAny, parMes, 1),
+                        QDate(parAny, parMes, DiesMesSou(parMes, parAny)));
 }
 
 int CompteDiesCalendari(tM72DadesDeThread* parThread, tPYDataSet* parPYINT, const tPYDataSet* parPYTRA,
@@ -884,8 +885,8 @@ void EsborraLiniesCalculadesVariacio(tPYDataSet* parPYLCS, int parTreballador, i
     parPYLCS->First();
     while (tPYCalcul::TeFilaActual(parPYLCS)) {
         const bool esDeLaVariacio =
-            TextLinia(parPYLCS, "L_ORIGEN") == QLatin1String("C") && !conceptespy::EsNul(parPYLCS, "L_NUMTRA")
-            && EnterLinia(parPYLCS, "L_NUMTRA") == parTreballador && !conceptespy::EsNul(parPYLCS, "L_NUMVAR")
+            TextLinia(parPYLCS, "L_ORIGEN") == QLatin1String("C") && !conceptespy::EsNul(parPYLCS, "L_NUMTRA"_camp)
+            && EnterLinia(parPYLCS, "L_NUMTRA") == parTreballador && !conceptespy::EsNul(parPYLCS, "L_NUMVAR"_camp)
             && EnterLinia(parPYLCS, "L_NUMVAR") == parVariacio
             && TextLinia(parPYLCS, "L_PERIODO") == parPeriode.trimmed();
         if (esDeLaVariacio)
@@ -906,8 +907,8 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
 {
     if (!TeFilaActual(parPYTRA) || !parPYLCS || !parPYLBC || !parPYTRA_V)
         return;
-    const int treballador = LlegeixEnter(parPYTRA, "T_NUMERO");
-    int variacioV = LlegeixEnter(parPYTRA, "T_NUMVAR");
+    const int treballador = LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
+    int variacioV = LlegeixEnter(parPYTRA, "T_NUMVAR"_camp);
     const QString codiPeriode = TexteCodiPeriodeSou(parPeriode);
     tPYSumatorisCostosSalarials sumes;
     tPYSumatorisProporcionals proporcionals;
@@ -929,7 +930,7 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
             if (!marcaR.isEmpty())
                 parPYTRA_V->GotoBookmark(marcaR);
         };
-        const int numeroR = LlegeixEnter(variacioR, "T_NUMVAR");
+        const int numeroR = LlegeixEnter(variacioR, "T_NUMVAR"_camp);
         sumes.Clear();
         proporcionals.BuidaSumatorisProporcionals();
         if (numeroR != variacioV && !PosicionaPYLBC_T(parPYLBC, treballador, numeroR, parPeriode, true)) {
@@ -977,7 +978,7 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
         // The earlier variation, until the start of the cache or another worker's row.
         tornaAR();
         parPYTRA_V->Prior();
-        if (parPYTRA_V->Bof() || !TeFilaActual(parPYTRA_V) || LlegeixEnter(parPYTRA_V, "T_NUMERO") != treballador)
+        if (parPYTRA_V->Bof() || !TeFilaActual(parPYTRA_V) || LlegeixEnter(parPYTRA_V, "T_NUMERO"_camp) != treballador)
             break;
         variacioR = parPYTRA_V;
     }
@@ -1011,18 +1012,19 @@ int tPYCalcul::DiesCotitzacioMes(DbConnection& parConnexio, tPYDataSet* parPYTRA
             reduit = true;
             dies = 30;
         }
-        const QDate alta = LlegeixData(parPYTRA_V, "T_F_ALTA");
-        const QDate baixa = LlegeixData(parPYTRA_V, "T_F_BAJA");
+        const QDate alta = LlegeixData(parPYTRA_V, "T_F_ALTA"_camp);
+        const QDate baixa = LlegeixData(parPYTRA_V, "T_F_BAJA"_camp);
         const QDate darrerDia(parAny, parMes, diesMes);
         if (dies < 30 && alta.isValid() && alta > QDate(parAny, parMes, 1) && !(baixa.isValid() && baixa < darrerDia)) {
             // The earlier rows the variation continues (each ended by a change of conditions).
             int anteriors = 0;
             {
                 const tPosicioCachePY posicio(parPYTRA_V);
-                const int numero = LlegeixEnter(parPYTRA_V, "T_NUMERO");
+                const int numero = LlegeixEnter(parPYTRA_V, "T_NUMERO"_camp);
                 for (parPYTRA_V->Prior(); !parPYTRA_V->Bof() && TeFilaActual(parPYTRA_V); parPYTRA_V->Prior()) {
-                    if (LlegeixEnter(parPYTRA_V, "T_NUMERO") != numero || !LlegeixData(parPYTRA_V, "T_F_BAJA").isValid()
-                        || LlegeixEnter(parPYTRA_V, "T_CAUSABAJ") != 1)
+                    if (LlegeixEnter(parPYTRA_V, "T_NUMERO"_camp) != numero
+                        || !LlegeixData(parPYTRA_V, "T_F_BAJA"_camp).isValid()
+                        || LlegeixEnter(parPYTRA_V, "T_CAUSABAJ"_camp) != 1)
                         break;
                     anteriors += costospy::DiesAltaMes(parPYTRA_V, parAny, parMes);
                 }
@@ -1099,7 +1101,7 @@ Money DonaBaseATNomina(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA_
     const tFilaPYDataSet treballador(*parPYTRA_V);
     const tFilaPYDataSet nomina(*parPYSAL);
     if (EsContracteFormacio(treballador, nomina) || EsCotitzacioTipusE(treballador)
-        || conceptespy::EsNul(parPYSAL, "S_CANT1"))
+        || conceptespy::EsNul(parPYSAL, "S_CANT1"_camp))
         return parBaseAT;
     const Money irpf = DonaPercentatgeIRPFNomina(treballador, nomina);
     Money base;
@@ -1134,15 +1136,17 @@ void tPYCalcul::SumaBasesCotitzacio(tM72DadesDeThread* parThread, int parNumTRA,
     Money horesExtra;
     if (parPYLBC && parPYLBC->Active() && !parPYLBC->IsEmpty()) {
         parPYLBC->First();
-        if (!conceptespy::EsNul(parPYLBC, "C_NUMTRA")) {
-            const int variacio = TeFilaActual(parPYTRA_V) ? LlegeixEnter(parPYTRA_V, "T_NUMVAR") : parNumVAR;
+        if (!conceptespy::EsNul(parPYLBC, "C_NUMTRA"_camp)) {
+            const int variacio = TeFilaActual(parPYTRA_V) ? LlegeixEnter(parPYTRA_V, "T_NUMVAR"_camp) : parNumVAR;
             for (; TeFilaActual(parPYLBC); parPYLBC->Next()) {
-                if (LlegeixEnter(parPYLBC, "C_NUMTRA") != parNumTRA || LlegeixEnter(parPYLBC, "C_NUMVAR") != variacio
+                if (LlegeixEnter(parPYLBC, "C_NUMTRA"_camp) != parNumTRA
+                    || LlegeixEnter(parPYLBC, "C_NUMVAR"_camp) != variacio
                     || TextLinia(parPYLBC, "C_TIP_LIQ") == QLatin1String("L13")
                     || TextLinia(parPYLBC, "C_TIP_DATO") != QLatin1String("C")
-                    || LlegeixEnter(parPYLBC, "C_MES_COT") != parMes || LlegeixEnter(parPYLBC, "C_ANO_COT") != parAny)
+                    || LlegeixEnter(parPYLBC, "C_MES_COT"_camp) != parMes
+                    || LlegeixEnter(parPYLBC, "C_ANO_COT"_camp) != parAny)
                     continue;
-                const int codi = LlegeixEnter(parPYLBC, "C_CODIGO");
+                const int codi = LlegeixEnter(parPYLBC, "C_CODIGO"_camp);
                 const Money valor = TexteAMonedaPunt(TextLinia(parPYLBC, "C_VALOR"));
                 if (EsCodiBaseCC(codi))
                     parBaseCC += valor;

@@ -135,7 +135,7 @@ void AfegeixLiniaPYLCS(const tPYDataSet* parPYLBC, tPYDataSet* parPYLCS, int par
     camp("L_ANO_COT").SetAsInteger(EnterCS(parPYLBC, "C_ANO_COT"));
     camp("L_MES_COT").SetAsInteger(EnterCS(parPYLBC, "C_MES_COT"));
     camp("L_REGIMEN").SetAsString(TextCS(parPYLBC, "C_REGIMEN"));
-    if (conceptespy::EsNul(parPYLBC, "C_NUMTRA")) {
+    if (conceptespy::EsNul(parPYLBC, "C_NUMTRA"_camp)) {
         camp("L_NASS").SetAsString(QString());
         camp("L_NUMTRA").Clear();
         camp("L_NUMVAR").Clear();

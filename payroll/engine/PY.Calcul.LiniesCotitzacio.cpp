@@ -55,41 +55,41 @@ tPYCalcul::tDadesAfiliacioTreballador LlegeixAfiliacioLBC(const tPYDataSet* parP
 {
     using C = tPYCalcul;
     tPYCalcul::tDadesAfiliacioTreballador d;
-    d.Numero = C::LlegeixEnter(parPYTRA, "T_NUMERO");
-    d.Contracte = C::LlegeixText(parPYTRA, "T_CLV_CONT");
-    d.NomContracte = C::LlegeixText(parPYTRA, "T_NOM_CONT");
-    d.GrupCotitzacio = C::LlegeixEnter(parPYTRA, "T_GRUPO");
-    d.Ocupacio = C::LlegeixText(parPYTRA, "T_OCUPACIO");
-    d.TpcJornada = C::LlegeixMoneda(parPYTRA, "T_PORCJORN");
-    d.TpcJorMatTP = C::LlegeixMoneda(parPYTRA, "T_PORCJMAT");
-    d.COT_DSMP = C::LlegeixText(parPYTRA, "T_COT_DSMP");
-    d.BONI_RED = C::LlegeixText(parPYTRA, "T_BONI_RED");
-    d.BAS_BONI = C::LlegeixMoneda(parPYTRA, "T_BAS_BONI");
-    d.HOR_CONT = C::LlegeixMoneda(parPYTRA, "T_HOR_CONT");
-    d.BONIF_1 = C::LlegeixMoneda(parPYTRA, "T_BONIF_1");
-    d.BONIF_2 = C::LlegeixMoneda(parPYTRA, "T_BONIF_2");
-    d.BONIF_3 = C::LlegeixMoneda(parPYTRA, "T_BONIF_3");
-    d.BONIF_4 = C::LlegeixMoneda(parPYTRA, "T_BONIF_4");
-    d.BRD_IMP = C::LlegeixMoneda(parPYTRA, "T_BRD_IMP");
-    d.BRD_ANYS = C::LlegeixEnter(parPYTRA, "T_BRD_ANYS");
-    d.BRD_FECH = C::LlegeixData(parPYTRA, "T_BRD_FECH");
-    d.BRD_COLE = C::LlegeixEnter(parPYTRA, "T_BRD_COLE");
-    d.MUJ_SUBR = C::LlegeixText(parPYTRA, "T_MUJ_SUBR");
-    d.INCA_REA = C::LlegeixText(parPYTRA, "T_INCA_REA");
-    d.TRAB_AUT = C::LlegeixText(parPYTRA, "T_TRAB_AUT");
-    d.T24_MES_A = C::LlegeixText(parPYTRA, "T_24_MES_A");
-    d.RE_AC_IN = C::LlegeixText(parPYTRA, "T_RE_AC_IN");
-    d.CON_DES = C::LlegeixText(parPYTRA, "T_CON_DES");
-    d.EXC_SOCI = C::LlegeixText(parPYTRA, "T_EXC_SOCI");
-    d.GRA_MIN = C::LlegeixText(parPYTRA, "T_GRA_MIN");
-    d.F_BONIF = C::LlegeixData(parPYTRA, "T_F_BONIF");
-    d.F_COT35A = C::LlegeixData(parPYTRA, "T_F_COT35A");
-    d.FO_PRES = C::LlegeixMoneda(parPYTRA, "T_FO_PRES");
-    d.FO_DIST = C::LlegeixMoneda(parPYTRA, "T_FO_DIST");
-    d.FO_TUTO = C::LlegeixMoneda(parPYTRA, "T_FO_TUTO");
-    d.REL_LAB = C::LlegeixText(parPYTRA, "T_REL_LAB");
-    d.INACTIV = C::LlegeixText(parPYTRA, "T_INACTIV");
-    d.VINC_FAM = C::LlegeixEnter(parPYTRA, "T_VINC_FAM");
+    d.Numero = C::LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
+    d.Contracte = C::LlegeixText(parPYTRA, "T_CLV_CONT"_camp);
+    d.NomContracte = C::LlegeixText(parPYTRA, "T_NOM_CONT"_camp);
+    d.GrupCotitzacio = C::LlegeixEnter(parPYTRA, "T_GRUPO"_camp);
+    d.Ocupacio = C::LlegeixText(parPYTRA, "T_OCUPACIO"_camp);
+    d.TpcJornada = C::LlegeixMoneda(parPYTRA, "T_PORCJORN"_camp);
+    d.TpcJorMatTP = C::LlegeixMoneda(parPYTRA, "T_PORCJMAT"_camp);
+    d.COT_DSMP = C::LlegeixText(parPYTRA, "T_COT_DSMP"_camp);
+    d.BONI_RED = C::LlegeixText(parPYTRA, "T_BONI_RED"_camp);
+    d.BAS_BONI = C::LlegeixMoneda(parPYTRA, "T_BAS_BONI"_camp);
+    d.HOR_CONT = C::LlegeixMoneda(parPYTRA, "T_HOR_CONT"_camp);
+    d.BONIF_1 = C::LlegeixMoneda(parPYTRA, "T_BONIF_1"_camp);
+    d.BONIF_2 = C::LlegeixMoneda(parPYTRA, "T_BONIF_2"_camp);
+    d.BONIF_3 = C::LlegeixMoneda(parPYTRA, "T_BONIF_3"_camp);
+    d.BONIF_4 = C::LlegeixMoneda(parPYTRA, "T_BONIF_4"_camp);
+    d.BRD_IMP = C::LlegeixMoneda(parPYTRA, "T_BRD_IMP"_camp);
+    d.BRD_ANYS = C::LlegeixEnter(parPYTRA, "T_BRD_ANYS"_camp);
+    d.BRD_FECH = C::LlegeixData(parPYTRA, "T_BRD_FECH"_camp);
+    d.BRD_COLE = C::LlegeixEnter(parPYTRA, "T_BRD_COLE"_camp);
+    d.MUJ_SUBR = C::LlegeixText(parPYTRA, "T_MUJ_SUBR"_camp);
+    d.INCA_REA = C::LlegeixText(parPYTRA, "T_INCA_REA"_camp);
+    d.TRAB_AUT = C::LlegeixText(parPYTRA, "T_TRAB_AUT"_camp);
+    d.T24_MES_A = C::LlegeixText(parPYTRA, "T_24_MES_A"_camp);
+    d.RE_AC_IN = C::LlegeixText(parPYTRA, "T_RE_AC_IN"_camp);
+    d.CON_DES = C::LlegeixText(parPYTRA, "T_CON_DES"_camp);
+    d.EXC_SOCI = C::LlegeixText(parPYTRA, "T_EXC_SOCI"_camp);
+    d.GRA_MIN = C::LlegeixText(parPYTRA, "T_GRA_MIN"_camp);
+    d.F_BONIF = C::LlegeixData(parPYTRA, "T_F_BONIF"_camp);
+    d.F_COT35A = C::LlegeixData(parPYTRA, "T_F_COT35A"_camp);
+    d.FO_PRES = C::LlegeixMoneda(parPYTRA, "T_FO_PRES"_camp);
+    d.FO_DIST = C::LlegeixMoneda(parPYTRA, "T_FO_DIST"_camp);
+    d.FO_TUTO = C::LlegeixMoneda(parPYTRA, "T_FO_TUTO"_camp);
+    d.REL_LAB = C::LlegeixText(parPYTRA, "T_REL_LAB"_camp);
+    d.INACTIV = C::LlegeixText(parPYTRA, "T_INACTIV"_camp);
+    d.VINC_FAM = C::LlegeixEnter(parPYTRA, "T_VINC_FAM"_camp);
     return d;
 }
 
@@ -129,7 +129,7 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     const int diaIni = anual ? 0 : parDiaIni;
     const int diaFin = anual ? 0 : parDiaFin;
     const QString periode = TexteCodiPeriodeSou(fPeriodeACalcular);
-    const QString nass = LlegeixText(dPYTRAx, "T_NASS");
+    const QString nass = LlegeixText(dPYTRAx, "T_NASS"_camp);
 
     // Where the new line goes: before the first line that sorts after it.
     const QString clau = ClauOrdreLBC(periode, nass, diaIni);
@@ -158,12 +158,12 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     if (parMesCot == 0 && anual) {
         tipus = QStringLiteral("L00");
     } else if (EsPeriodeMesPY(fPeriodeACalcular) && DonaMesDelPeriode() == parMesCot) {
-        const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+        const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
         if (baixa.isValid() && baixa.year() == exercici && baixa.month() == parMesCot && baixa.day() + 1 == diaIni)
             tipus = QStringLiteral("L13");
     } else if (TexteAEnter(periode) == parMesCot || EsPeriodeAtrassosPY(fPeriodeACalcular)) {
         tipus = QStringLiteral("L03");
-        any = LlegeixEnter(dPYSAL, "S_EJER_ATR");
+        any = LlegeixEnter(dPYSAL, "S_EJER_ATR"_camp);
     } else {
         tipus = QStringLiteral("L13");
         any = parMesCot == 1 ? exercici + 1 : exercici;
@@ -179,16 +179,16 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
         dPYLBC_V->FieldByName(parCamp).SetValue(parValor);
     };
     posa("C_PERIODO", periode);
-    posa("C_NUMEMP", LlegeixEnter(dPYTRAx, "T_NUMEMP"));
-    posa("C_CCC_SS", DonaCCCEmpresa(treballador, LlegeixText(dPYTRAx, "T_CO_COTIZ")));
+    posa("C_NUMEMP", LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp));
+    posa("C_CCC_SS", DonaCCCEmpresa(treballador, LlegeixText(dPYTRAx, "T_CO_COTIZ"_camp)));
     posa("C_TIP_LIQ", tipus);
     posa("C_ANO_COT", any);
     posa("C_MES_COT", parMesCot);
     posa("C_REGIMEN", DonaCodiRegim(&treballador, treballador));
     posa("C_FEC_CTL", QVariant());
     posa("C_NASS", NassDotzeLBC(nass));
-    posa("C_NUMTRA", LlegeixEnter(dPYSAL, "S_NUMTRA"));
-    posa("C_NUMVAR", LlegeixEnter(dPYSAL, "S_NUMVAR"));
+    posa("C_NUMTRA", LlegeixEnter(dPYSAL, "S_NUMTRA"_camp));
+    posa("C_NUMVAR", LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
     posa("C_DIA_INI", diaIni);
     posa("C_DIA_FIN", diaFin);
     posa("C_TIP_DATO", parTipDato);
@@ -241,7 +241,7 @@ void tPYCalcul::LlegeixRegistrePYLBC(const tPYDataSet* parPYLBC, tDadesRegisrePY
     parRegistre.C_ANO_COT = EnterLBC(parPYLBC, "C_ANO_COT");
     parRegistre.C_MES_COT = EnterLBC(parPYLBC, "C_MES_COT");
     parRegistre.C_REGIMEN = TextLBC(parPYLBC, "C_REGIMEN");
-    parRegistre.C_FEC_CTL = LlegeixData(parPYLBC, "C_FEC_CTL");
+    parRegistre.C_FEC_CTL = LlegeixData(parPYLBC, "C_FEC_CTL"_camp);
     parRegistre.C_LINEA = EnterLBC(parPYLBC, "C_LINEA");
     parRegistre.C_NASS = TextLBC(parPYLBC, "C_NASS");
     parRegistre.C_NUMTRA = nul("C_NUMTRA") ? -1 : EnterLBC(parPYLBC, "C_NUMTRA");
@@ -270,14 +270,14 @@ bool tPYCalcul::EsRegistrePYLBCContigu(const tDadesRegisrePYLBC& parActual, cons
 bool tPYCalcul::FusionaLiniesPYLBC()
 {
     const int exercici = fThread->Exercici().toInt();
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
     if (!EsPeriodeMesPY(fPeriodeACalcular) || !alta.isValid() || alta.year() != exercici
         || alta.month() != DonaMesDelPeriode())
         return false;
 
     const tDadesAfiliacioTreballador actual = LlegeixAfiliacioLBC(dPYTRAx);
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const int variacioActual = LlegeixEnter(dPYTRAx, "T_NUMVAR");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const int variacioActual = LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp);
     bool fusionades = false;
     {
         const tPosicioCachePY posicioTreballador(cPYTRAx_V);
@@ -285,20 +285,20 @@ bool tPYCalcul::FusionaLiniesPYLBC()
             return false;
         for (;;) {
             cPYTRAx_V->Prior();
-            if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador)
+            if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO"_camp) != treballador)
                 break;
-            const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA");
+            const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp);
             if (!baixa.isValid())
                 break;
-            const bool artistaS = LlegeixText(cPYTRAx_V, "T_CO_COTIZ") == QLatin1String("R")
-                                  && DonaCodiTreballador(tFilaPYDataSet(*cPYTRAx_V), QStringLiteral("6")).toUpper()
-                                         == QLatin1String("S");
-            if (!artistaS && LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ") != 1)
+            const bool artistaS =
+                LlegeixText(cPYTRAx_V, "T_CO_COTIZ"_camp) == QLatin1String("R")
+                && DonaCodiTreballador(tFilaPYDataSet(*cPYTRAx_V), QStringLiteral("6")).toUpper() == QLatin1String("S");
+            if (!artistaS && LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ"_camp) != 1)
                 break;
             if (CanviaDadesAfiliacio(LlegeixAfiliacioLBC(cPYTRAx_V), actual))
                 break;
             fusionades |= FusionaLiniesVariacioAnteriorPYLBC(treballador, variacioActual,
-                                                             LlegeixEnter(cPYTRAx_V, "T_NUMVAR"));
+                                                             LlegeixEnter(cPYTRAx_V, "T_NUMVAR"_camp));
         }
     }
     EsborraFilesLBC(dPYLBC_V, [](const tPYDataSet* parFila) { return EnterLBC(parFila, "C_CODIGO") == -1; });
@@ -359,17 +359,17 @@ void tPYCalcul::MarcaLiniesConsolidades()
     const int mes = DonaMesDelPeriode();
     const int mesAnterior = mes - 1;
     const int exercici = fThread->Exercici().toInt();
-    const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA");
-    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+    const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA"_camp);
+    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
     const bool formacio = EsFormacion();
     const bool codiE = EsCotitzacioE();
     const bool artista = EsArtis();
 
-    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
+    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed();
     const bool grupConsolidable = clau == QLatin1String("999") || clau == QLatin1String("995") || formacio || artista
-                                  || codiE || LlegeixEnter(dPYSAL, "S_GRUPO") < 8;
-    bool consolidable = grupConsolidable
-                        && !(TeCodiO(tFilaPYDataSet(*dPYTRAx)) && LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money());
+                                  || codiE || LlegeixEnter(dPYSAL, "S_GRUPO"_camp) < 8;
+    bool consolidable =
+        grupConsolidable && !(TeCodiO(tFilaPYDataSet(*dPYTRAx)) && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money());
 
     const auto esDeLaVariacio = [&](const tPYDataSet* parFila) {
         return EnterLBC(parFila, "C_NUMTRA") == treballador && EnterLBC(parFila, "C_NUMVAR") == variacio;
@@ -481,7 +481,7 @@ int tPYCalcul::DonaCodiBaseCC(int parTipus)
 
 int tPYCalcul::DonaCodiBaseAT(int parTipus)
 {
-    const bool ambIlt = !LlegeixMoneda(dPYTRAx, "ILT").isZero();
+    const bool ambIlt = !LlegeixMoneda(dPYTRAx, "ILT"_camp).isZero();
     if (parTipus >= 1 && parTipus <= 4)
         return ambIlt ? 603 : 613;
     if (parTipus == 5)
@@ -508,11 +508,11 @@ void tPYCalcul::DonaDiesIniciFiVariacio(int& parPrimer, int& parDarrer, int parD
     const auto dinsMes = [&](const QDate& parDia) {
         return parDia.isValid() && parDia.month() == mes && parDia.year() == any;
     };
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     parPrimer = dinsMes(alta) ? alta.day() : 1;
     parDarrer = dinsMes(baixa) ? baixa.day() : DiesMesSou(mes, any);
-    if (!LlegeixMoneda(dPYTRAx, "T_PORCJMAT").isZero() || !parData.isValid())
+    if (!LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp).isZero() || !parData.isValid())
         return;
     if (dinsMes(parData))
         parPrimer = std::max(parPrimer, parData.day());

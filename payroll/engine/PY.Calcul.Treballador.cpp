@@ -157,14 +157,14 @@ void tPYCalcul::ExecutaCalculTreballador(tExecucioTreballador& parExecucio)
                                      parExecucio.Operacio, false);
         return;
     }
-    const bool pagaProrratejada = LlegeixText(dPYTRAx, "T_CALC_PEX") == QLatin1String("P");
+    const bool pagaProrratejada = LlegeixText(dPYTRAx, "T_CALC_PEX"_camp) == QLatin1String("P");
     if (EsPeriodeAtrassosPY(fPeriodeACalcular) && !pagaProrratejada) {
         dPYSAL->First();
         const bool hiHaNomina = TeFilaActual(dPYSAL);
         fImportAjustEndarreriments =
-            (hiHaNomina ? LlegeixMoneda(dPYSAL, "S_S_DEVENG") : Money()) - SumaColumnaMeritacions();
+            (hiHaNomina ? LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp) : Money()) - SumaColumnaMeritacions();
         if (parExecucio.Operacio == tPYctc_ReCalcul || parExecucio.Operacio == tPYctc_Manual)
-            fImportAjustEndarreriments += LlegeixMoneda(dPYSAL, "S_PROR_PEX");
+            fImportAjustEndarreriments += LlegeixMoneda(dPYSAL, "S_PROR_PEX"_camp);
     }
     if (EsPeriodePagaPY(fPeriodeACalcular) && pagaProrratejada) {
         EsborraNominaCalculada(parExecucio);
@@ -185,8 +185,8 @@ void tPYCalcul::CalculaNominaTreballador(tExecucioTreballador& parExecucio)
         if (mes >= 2 && PosicionaPYSAL_T(cPYSAL_PV, parExecucio.NumVAR, tPeriode(tpMes1 + mes - 2))) {
             devengFix = cPYSAL_PV->FieldByName(QStringLiteral("S_DEVENGFI")).Value();
             liquidFix = cPYSAL_PV->FieldByName(QStringLiteral("S_LIQUIDFI")).Value();
-            avancament = LlegeixMoneda(cPYSAL_PV, "S_IMP_ANTI");
-            altresDeduccions = LlegeixMoneda(cPYSAL_PV, "S_IMP_ODED");
+            avancament = LlegeixMoneda(cPYSAL_PV, "S_IMP_ANTI"_camp);
+            altresDeduccions = LlegeixMoneda(cPYSAL_PV, "S_IMP_ODED"_camp);
         }
         DonaImportsArrossegats(avancament, altresDeduccions);
         dPYSAL->Append();
@@ -243,7 +243,7 @@ void tPYCalcul::CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio)
         dPYSAL->FieldByName(QStringLiteral("S_DIASALTA")).SetAsInteger(dies.units() / Money::UnitsPerWhole);
     });
     for (;;) {
-        const QString periode = LlegeixText(dPYSAL, "S_PERIODO");
+        const QString periode = LlegeixText(dPYSAL, "S_PERIODO"_camp);
         const QString campPagament = QStringLiteral("C_PEFPA") + periode.right(1);
         const QDate pagament = LlegeixData(dPYTRAx, campPagament.toLatin1().constData());
         conceptespy::EscriuFilaActual(dPYSAL, [&] {
@@ -275,7 +275,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
     int retencionsLiquidFix = 0;
     for (;;) {
         bool primeraPassada = true;
-        while (LlegeixEnter(dPYSAL, "S_DIASALTA") >= 1) {
+        while (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) >= 1) {
             const bool nomesTancament = parExecucio.IRPFFet && !HiHaConcepteClasseE()
                                         && EsNulTreballador(dPYSAL, "S_LIQUIDFI");
             if (!nomesTancament) {
@@ -290,8 +290,8 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                 if (mes) {
                     CalculaFiniquitPagues();
                     CalculaFiniquitVacances();
-                    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT");
-                    if (LlegeixEnter(dPYSAL, "S_GRUPO") != 0 && clau != QLatin1String("999")
+                    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp);
+                    if (LlegeixEnter(dPYSAL, "S_GRUPO"_camp) != 0 && clau != QLatin1String("999")
                         && clau != QLatin1String("995")) {
                         MiraBonificacioSubstitucio(QStringLiteral("M"), fHaMiratBonificacioMaternitat,
                                                    fEsMaternitatBonificada);
@@ -362,10 +362,10 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
         // A fixed net pay: the withholding of the net found, until it no longer moves.
         if (EsNulTreballador(dPYSAL, "S_LIQUIDFI") || retencionsLiquidFix >= cMaxRetencionsLiquidFixTreballador)
             return;
-        const Money retencio = LlegeixMoneda(dPYSAL, "S_RET_IRPF");
+        const Money retencio = LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp);
         CalculaIRPFNomina(parExecucio);
         ++retencionsLiquidFix;
-        if (LlegeixMoneda(dPYSAL, "S_RET_IRPF") == retencio)
+        if (LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp) == retencio)
             return;
     }
 }
@@ -382,11 +382,11 @@ bool tPYCalcul::CalculaIRPFNomina(tExecucioTreballador& parExecucio)
                                      cPYLCS_PV, cPYLCSI_PV, cPYINT_V, cPYINTAnt_V, cPYIRP, cPYCOT,
                                      parExecucio.Operacio, false);
     conceptespy::EscriuFilaActual(dPYSAL, [&] {
-        dPYSAL->FieldByName(QStringLiteral("S_RET_IRPF")).SetAsCurrency(LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+        dPYSAL->FieldByName(QStringLiteral("S_RET_IRPF")).SetAsCurrency(LlegeixMoneda(dPYTRAx, "T_RET_IRPF"_camp));
         dPYSAL->FieldByName(QStringLiteral("S_PORCESP")).SetAsCurrency(DonaPercentatgeEspecial());
     });
     if (parExecucio.ActualitzarIRPF && fPeriodeACalcular == tpAny)
-        conceptespy::PosaMoneda(dPYTRAx, "T_POR_REFI", LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+        conceptespy::PosaMoneda(dPYTRAx, "T_POR_REFI"_camp, LlegeixMoneda(dPYTRAx, "T_RET_IRPF"_camp));
     return true;
 }
 
@@ -395,11 +395,11 @@ void tPYCalcul::EsborraNominaCalculada(tExecucioTreballador& parExecucio)
     parExecucio.Operacio = tPYctc_Esborrar;
     parExecucio.HaDEscriureValorsSalarials = false;
     dPYSAL->First();
-    if (TeFilaActual(dPYSAL) && !LlegeixMoneda(dPYSAL, "S_IMP_EMB").isZero() && dPYVSL_V) {
-        const QDate iniciMes(fThread->Exercici().toInt(), std::max(1, LlegeixEnter(dPYSAL, "S_MES_IRPF")), 1);
+    if (TeFilaActual(dPYSAL) && !LlegeixMoneda(dPYSAL, "S_IMP_EMB"_camp).isZero() && dPYVSL_V) {
+        const QDate iniciMes(fThread->Exercici().toInt(), std::max(1, LlegeixEnter(dPYSAL, "S_MES_IRPF"_camp)), 1);
         for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
-            const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
-            if (LlegeixEnter(dPYVSL_V, "V_CONCEPTO") == 30 && inici.isValid() && inici <= iniciMes
+            const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
+            if (LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp) == 30 && inici.isValid() && inici <= iniciMes
                 && !EsNulTreballador(dPYVSL_V, "V_FECH_FIN")) {
                 dPYVSL_V->Edit();
                 dPYVSL_V->FieldByName(QStringLiteral("V_FECH_FIN")).Clear();

@@ -495,6 +495,37 @@ void tPYCamp::Clear()
         fDataSet->SetFieldData(*this, nullptr);
 }
 
+// ---- tPYNomCamp
+
+namespace {
+
+constexpr int cBitsCampResolt = 16;
+constexpr quint64 cMascaraCampResolt = (quint64(1) << cBitsCampResolt) - 1;
+
+}  // namespace
+
+tPYCamp* tPYNomCamp::Camp(const tPYDataSet& parDataSet) const
+{
+    const quint64 estructura = parDataSet.Estructura();
+    if (estructura == 0)
+        return nullptr;
+    for (const auto& resolt : fResolts) {
+        const quint64 valor = resolt.load(std::memory_order_relaxed);
+        if (valor >> cBitsCampResolt == estructura) {
+            const quint64 camp = valor & cMascaraCampResolt;
+            return camp == cMascaraCampResolt ? nullptr : &parDataSet.Field(int(camp - 1));
+        }
+    }
+    tPYCamp* camp = parDataSet.FindField(fNom);
+    // A layout of more fields than the word holds is looked up every time.
+    if (camp && quint64(camp->FieldNo()) + 1 >= cMascaraCampResolt)
+        return camp;
+    const quint64 numero = camp ? quint64(camp->FieldNo()) + 1 : cMascaraCampResolt;
+    const unsigned lloc = fSeguent.fetch_add(1, std::memory_order_relaxed) % fResolts.size();
+    fResolts[lloc].store(estructura << cBitsCampResolt | numero, std::memory_order_relaxed);
+    return camp;
+}
+
 // ---- tPYDadesDataSet
 
 void tPYDadesDataSet::Buida()
@@ -571,6 +602,8 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
         offset += MidaDades(fDefinicions[size_t(i)]) + (fDefinicions[size_t(i)].Required ? 0 : 1);
     }
     fMidaRegistre = offset;
+    static std::atomic<quint64> estructures{0};
+    fEstructura = ++estructures;
     // A new record has no value in any field that admits null.
     fRegistreBuit.assign(size_t(std::max(fMidaRegistre, 1)), std::byte{0});
     for (const auto& camp : fCamps)
@@ -708,6 +741,14 @@ tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
     tPYCamp* camp = FindField(parNom);
     if (!camp)
         throw EM72Error(QStringLiteral("Campo ") + parNom + QStringLiteral(" no encontrado"));
+    return *camp;
+}
+
+tPYCamp& tPYDataSet::FieldByName(const tPYNomCamp& parNom) const
+{
+    tPYCamp* camp = parNom.Camp(*this);
+    if (!camp)
+        throw EM72Error(QStringLiteral("Campo ") + QLatin1String(parNom.Nom()) + QStringLiteral(" no encontrado"));
     return *camp;
 }
 

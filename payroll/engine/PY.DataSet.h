@@ -26,7 +26,10 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -119,6 +122,80 @@ private:
     int fOffset;
 };
 
+// A field name resolved against a dataset's layout on first use: it remembers the field's
+// number for the last few layouts it met (the engine reads one name from several caches of one
+// table) and looks the name up again only in a layout it has not met. Shared by every thread:
+// each remembered pair is one word, read and written whole, so that a race only costs a lookup.
+class tPYNomCamp {
+public:
+    constexpr explicit tPYNomCamp(const char* parNom) : fNom(parNom) {}
+    tPYNomCamp(const tPYNomCamp&) = delete;
+    tPYNomCamp& operator=(const tPYNomCamp&) = delete;
+
+    const char* Nom() const { return fNom; }
+    // The dataset's field of this name (as FindField finds it); null when its layout has none.
+    tPYCamp* Camp(const tPYDataSet& parDataSet) const;
+
+private:
+    const char* fNom;
+    // The layout's number in the high bits, the field's number plus one in the low 16 (all
+    // ones: no such field); 0 is no layout.
+    mutable std::array<std::atomic<quint64>, 4> fResolts{};
+    mutable std::atomic<unsigned> fSeguent{0};
+};
+
+// A literal name as a template argument: one handle per name for the whole program.
+template <size_t N>
+struct tPYTextNomCamp {
+    char Text[N];
+    constexpr tPYTextNomCamp(const char (&parText)[N]) { std::copy_n(parText, N, Text); }
+};
+
+template <tPYTextNomCamp L>
+inline constinit tPYNomCamp cPYNomCamp{L.Text};
+
+// "S_LIQUIDO"_camp: the handle of that name.
+template <tPYTextNomCamp L>
+constexpr const tPYNomCamp& operator""_camp()
+{
+    return cPYNomCamp<L>;
+}
+
+// The handles of a numbered family of fields, prefix P and numbers 1 to 32 ("S_CANT1".."S_CANT32").
+template <tPYTextNomCamp P>
+class tPYNomsNumerats {
+public:
+    static constexpr int cMaxim = 32;
+    // Null outside 1..cMaxim.
+    static const tPYNomCamp* De(int parN)
+    {
+        return parN >= 1 && parN <= cMaxim ? &cCamps[size_t(parN)] : nullptr;
+    }
+
+private:
+    static constexpr size_t cMidaNom = sizeof(P.Text) + 2;
+    static constexpr std::array<std::array<char, cMidaNom>, cMaxim + 1> Noms()
+    {
+        std::array<std::array<char, cMidaNom>, cMaxim + 1> noms{};
+        for (int n = 1; n <= cMaxim; ++n) {
+            size_t i = 0;
+            for (; P.Text[i] != '\0'; ++i)
+                noms[size_t(n)][i] = P.Text[i];
+            if (n >= 10)
+                noms[size_t(n)][i++] = char('0' + n / 10);
+            noms[size_t(n)][i] = char('0' + n % 10);
+        }
+        return noms;
+    }
+    static constexpr std::array<std::array<char, cMidaNom>, cMaxim + 1> cNoms = Noms();
+    template <size_t... I>
+    static constexpr std::array<tPYNomCamp, sizeof...(I)> Camps(std::index_sequence<I...>)
+    {
+        return {tPYNomCamp(cNoms[I].data())...};
+    }
+    static constinit inline std::array<tPYNomCamp, cMaxim + 1> cCamps = Camps(std::make_index_sequence<cMaxim + 1>());
+};
+
 // The record store: records in row order and one memo text per record (same index). Its
 // owner is the dataset that created it; other datasets may share it. When its owner goes,
 // the records go with it and a sharer is left on an empty store.
@@ -204,6 +281,8 @@ public:
     // Whether both have the same fields (names, kinds, sizes, null flags) in the same order.
     bool MateixaEstructura(const tPYDataSet& parAltre) const;
     int RecordSize() const { return fMidaRegistre; }
+    // Numbers the layout: every structure made gets a new one, never reused in the process.
+    quint64 Estructura() const { return fEstructura; }
 
     // Fields.
     int FieldCount() const { return int(fCamps.size()); }
@@ -212,8 +291,11 @@ public:
     tPYCamp* FindField(const QString& parNom) const;
     // The same for a name whose text stays where it is (a literal).
     tPYCamp* FindField(const char* parNom) const;
+    // The same through a handle (see tPYNomCamp).
+    tPYCamp* FindField(const tPYNomCamp& parNom) const { return parNom.Camp(*this); }
     // Raises EM72Error "Campo " + name + " no encontrado" when absent.
     tPYCamp& FieldByName(const QString& parNom) const;
+    tPYCamp& FieldByName(const tPYNomCamp& parNom) const;
     // The same for a name whose text stays where it is (a literal).
     tPYCamp& FieldByName(const char* parNom) const;
 
@@ -351,6 +433,7 @@ private:
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
+    quint64 fEstructura = 0;
     // What a new record holds: zeros, its nullable fields flagged null.
     std::vector<std::byte> fRegistreBuit;
     bool fObert = false;
