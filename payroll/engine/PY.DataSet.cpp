@@ -604,6 +604,7 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     fMidaRegistre = offset;
     static std::atomic<quint64> estructures{0};
     fEstructura = ++estructures;
+    fEstructuraIgual = 0;
     // A new record has no value in any field that admits null.
     fRegistreBuit.assign(size_t(std::max(fMidaRegistre, 1)), std::byte{0});
     for (const auto& camp : fCamps)
@@ -662,6 +663,18 @@ void tPYDataSet::CopiaEstructura(const std::vector<tPYDefCamp>& parCamps)
 }
 
 bool tPYDataSet::MateixaEstructura(const tPYDataSet& parAltre) const
+{
+    // The engine copies every result row from one cache to its write cache: the answer for the
+    // other's layout is kept until either layout changes.
+    if (fEstructura == parAltre.fEstructura || (fEstructuraIgual != 0 && fEstructuraIgual == parAltre.fEstructura))
+        return true;
+    if (!MateixesDefinicions(parAltre))
+        return false;
+    fEstructuraIgual = parAltre.fEstructura;
+    return true;
+}
+
+bool tPYDataSet::MateixesDefinicions(const tPYDataSet& parAltre) const
 {
     if (fDefinicions.size() != parAltre.fDefinicions.size())
         return false;
@@ -1195,14 +1208,17 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
     const std::byte* origen = parOrigen.RegistreActual();
     if (!origen)
         throw EM72Error(TexteRegistreIncorrecte(parOrigen.fIndex));
-    // The origin may share this store: take what is copied before the store grows.
-    std::vector<std::byte> bytes(origen, origen + fMidaRegistre);
+    AcabaEdicio();
+    // A record never moves once made, so the origin's stays put while the store grows (the
+    // origin may share it); its memo text is taken before the texts' list grows.
+    auto registre = std::make_unique_for_overwrite<std::byte[]>(fRegistreBuit.size());
+    std::memcpy(registre.get(), fMidaRegistre > 0 ? origen : fRegistreBuit.data(), fRegistreBuit.size());
     QString memo = parOrigen.fDades->fMemosCOMENTARIO[size_t(parOrigen.fIndex)];
-    Append();
-    std::memcpy(RegistreActual(), bytes.data(), bytes.size());
-    fDades->fMemosCOMENTARIO[size_t(fIndex)] = std::move(memo);
+    fDades->fRegistres.push_back(std::move(registre));
+    fDades->fMemosCOMENTARIO.push_back(std::move(memo));
     fDades->Canvia();
-    Post();
+    fIndex = fDades->Count() - 1;
+    fBof = fEof = false;
 }
 
 void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)

@@ -396,6 +396,7 @@ private:
     enum class tResultatRegistre { Ok, Bof, Eof };
 
     void ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps);
+    bool MateixesDefinicions(const tPYDataSet& parAltre) const;
     tResultatRegistre GetRecord(tModeRegistre parMode);
     bool CompleixFiltre(int parIndex) const;
     // The filter's answer for the current record, remembered until the record, the store or
@@ -434,6 +435,8 @@ private:
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
     quint64 fEstructura = 0;
+    // Another layout known to have the same fields (see MateixaEstructura); 0 for none.
+    mutable quint64 fEstructuraIgual = 0;
     // What a new record holds: zeros, its nullable fields flagged null.
     std::vector<std::byte> fRegistreBuit;
     bool fObert = false;

@@ -606,8 +606,24 @@ TEST_F(DataSet, ARowIsCopiedOnlyBetweenDatasetsOfTheSameStructure)
     EXPECT_EQ(altra.GetRecordCount(), 0);
     EXPECT_THROW(altra.VinculaAmbPYDataSet(&ds), EM72Error);
 
-    // Copying within one store takes the row before the store grows.
+    // A structure that matched once is compared again when either side takes another.
+    copia.CopiaEstructura(campsAltres);
+    EXPECT_THROW(copia.CopiaRegistre(ds), EM72Error);
+    copia.CopiaEstructura(CampsLinies());
+    copia.CopiaRegistre(ds);
+    ds.CopiaEstructura(campsAltres);
+    Afegeix(ds, " 2", 4, 7);
+    EXPECT_THROW(copia.CopiaRegistre(ds), EM72Error);
+    EXPECT_EQ(copia.GetRecordCount(), 1);
+    ds.CopiaEstructura(CampsLinies());
+    Afegeix(ds, " 1", 3, 1);
+    ds.First();
+
+    // Copying within one store takes the row before the store grows, and stands on the copy.
     ds.CopiaRegistre(ds);
+    EXPECT_EQ(ds.Posicio(), 1);
+    EXPECT_FALSE(ds.Eof());
+    EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 3);
     EXPECT_EQ(Linies(ds), (std::vector<int>{1, 1}));
 }
 
