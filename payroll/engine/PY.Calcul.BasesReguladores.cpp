@@ -160,7 +160,7 @@ Money ImportCriterisBasesReg(tPYCalcul& parMotor, const tPYDataSet* parNomina, Q
 {
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n)
-        if (TextNumerat(parMotor.dPYTRAx, "C_CLACO", n).contains(parClasse))
+        if (TextNumerat<"C_CLACO">(parMotor.dPYTRAx, n).contains(parClasse))
             suma += ImportConcepte(parNomina, n);
     return suma + tPYCalcul::LlegeixMoneda(parNomina, "S_PROR_PEX"_camp);
 }
@@ -672,7 +672,7 @@ Money tPYCalcul::BaseReguladoraMesBaixa(bool parPerAT, const QDate& parData)
     const QChar classe = parPerAT ? u'A' : u'C';
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n) {
-        const QString clase = TextNumerat(dPYTRAx, "C_CLACO", n);
+        const QString clase = TextNumerat<"C_CLACO">(dPYTRAx, n);
         if (!clase.contains(classe))
             continue;
         suma += clase.contains(u'X') ? CalculaExcesConceptesX(n) : ImportConcepte(nomina, n);

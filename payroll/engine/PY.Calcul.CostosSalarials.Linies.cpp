@@ -1072,7 +1072,7 @@ Money DonaExcesConceptesX(tM72DadesDeThread* parThread, const tPYDataSet* parPYT
             minima = Money::fromVariant(valors.first());
     }
     const Money franquicia = PercentatgeArrodonitPY(Producte(Quocient(minima, Money(30)), Money(dies)), Money(20));
-    const auto esX = [&](int parN) { return conceptespy::TextNumerat(parPYCON, "C_CLACO", parN).contains(u'X'); };
+    const auto esX = [&](int parN) { return conceptespy::TextNumerat<"C_CLACO">(parPYCON, parN).contains(u'X'); };
     Money total;
     for (int n = 1; n <= conceptespy::cNumConceptes; ++n)
         if (esX(n))
@@ -1106,13 +1106,13 @@ Money DonaBaseATNomina(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA_
     const Money irpf = DonaPercentatgeIRPFNomina(treballador, nomina);
     Money base;
     for (int n = 1; n <= conceptespy::cNumConceptes; ++n) {
-        const QString clau = conceptespy::TextNumerat(parPYCON, "C_CLACO", n);
+        const QString clau = conceptespy::TextNumerat<"C_CLACO">(parPYCON, n);
         if (!clau.contains(u'A'))
             continue;
         Money import = clau.contains(u'X') ? DonaExcesConceptesX(parThread, parPYTRA_V, parPYSAL, parPYCON, parAny,
                                                                  parMes, n)
                                            : conceptespy::ImportConcepte(parPYSAL, n);
-        if (conceptespy::TextNumerat(parPYCON, "C_CLARE", n).contains(u'E'))
+        if (conceptespy::TextNumerat<"C_CLARE">(parPYCON, n).contains(u'E'))
             import = ArrodoneixCentims(Producte(import, Money(1) + Quocient(irpf, Money(100))));
         base += import;
     }

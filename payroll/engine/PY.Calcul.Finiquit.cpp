@@ -47,7 +47,7 @@ Money SumaPreusLlistaFiniquit(const tPYDataSet* parNomina, const QString& parLli
     Money suma;
     for (const QChar digit : parLlista.left(9))
         if (digit >= u'1' && digit <= u'9')
-            suma += MonedaNumerada(parNomina, "S_VUNIT", digit.unicode() - u'0');
+            suma += MonedaNumerada<"S_VUNIT">(parNomina, digit.unicode() - u'0');
     return suma;
 }
 
@@ -79,8 +79,8 @@ void tPYCalcul::CalculaFiniquitPagues()
         if (!llista.isEmpty()) {
             if (mesos > 0 && diesPaga > Money())
                 base = SumaPreusLlistaFiniquit(dPYSAL, llista);
-        } else if (!MonedaNumerada(dPYTRAx, "N_IMPPAG", paga).isZero()) {
-            base = MonedaNumerada(dPYTRAx, "N_IMPPAG", paga);
+        } else if (!MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga).isZero()) {
+            base = MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga);
             importNivell = true;
         }
         if (base.isZero())

@@ -84,7 +84,7 @@ Money tPYCalcul::SumaConceptesCotitzables()
 {
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n) {
-        const QString clau = TextNumerat(dPYTRAx, "C_CLACO", n);
+        const QString clau = TextNumerat<"C_CLACO">(dPYTRAx, n);
         if (clau.contains(u'C') || clau.contains(u'A') || clau.contains(u'X'))
             suma += ImportConcepte(dPYSAL, n);
     }
@@ -123,11 +123,11 @@ void tPYCalcul::SumaConceptesEstatC(Money& parQuantitat, Money& parImport)
     parQuantitat = Money();
     parImport = Money();
     for (int n = 1; n <= cNumConceptes; ++n) {
-        if (!TextNumerat(dPYTRAx, "C_STACR", n).contains(u'C'))
+        if (!TextNumerat<"C_STACR">(dPYTRAx, n).contains(u'C'))
             continue;
-        const Money quantitat = MonedaNumerada(dPYSAL, "S_CANT", n);
+        const Money quantitat = MonedaNumerada<"S_CANT">(dPYSAL, n);
         parQuantitat += quantitat;
-        parImport += Producte(quantitat, MonedaNumerada(dPYSAL, "S_VUNIT", n));
+        parImport += Producte(quantitat, MonedaNumerada<"S_VUNIT">(dPYSAL, n));
     }
 }
 
@@ -188,7 +188,7 @@ Money tPYCalcul::CalculaExcesConceptesX(int parConcepte)
     std::vector<std::pair<int, Money>> conceptesX;
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n)
-        if (TextNumerat(dPYTRAx, "C_CLACO", n).contains(u'X')) {
+        if (TextNumerat<"C_CLACO">(dPYTRAx, n).contains(u'X')) {
             conceptesX.emplace_back(n, ImportConcepte(dPYSAL, n));
             suma += conceptesX.back().second;
         }
@@ -262,8 +262,8 @@ Money tPYCalcul::BaseMinimaPerHores(int parTipus, bool parModeDies)
     Money hores = ArrodoneixMoneda(
         0, Producte(Money(DiesLaborablesPeriode(true, parModeDies)), LlegeixMoneda(dPYSAL, "S_HOR_CONT"_camp)));
     for (int n = 1; n <= cNumConceptes; ++n)
-        if (TextNumerat(dPYTRAx, "C_STACR", n).contains(u'C'))
-            hores += MonedaNumerada(dPYSAL, "S_CANT", n);
+        if (TextNumerat<"C_STACR">(dPYTRAx, n).contains(u'C'))
+            hores += MonedaNumerada<"S_CANT">(dPYSAL, n);
     const int grup = parTipus == 3 ? cGrupGeneralLimits : DonaGrupCotitzacioNomina();
     return PosicionaPYBAS(grup) ? Producte(hores, LlegeixMoneda(cPYBAS, "B_MINHOR"_camp)) : Money();
 }

@@ -128,7 +128,7 @@ Money ConceptePagaExtraPagues(tPYCalcul& parMotor, int parConcepte, const tMatri
 {
     if (parConcepte < 1 || parConcepte > cNumConceptes)
         return Money();
-    const Money preuNomina = MonedaNumerada(parMotor.dPYSAL, "S_VUNIT", parConcepte);
+    const Money preuNomina = MonedaNumerada<"S_VUNIT">(parMotor.dPYSAL, parConcepte);
     const Money entrada = parImports[size_t(parConcepte - 1)];
     Money total;
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {

@@ -39,10 +39,10 @@ QString tPYCalcul::DonaConceptesVacancesDiaries()
 bool tPYCalcul::TeConceptesDiarisIMensuals()
 {
     for (int diari = 1; diari <= 18; ++diari) {
-        if (!conceptespy::TextNumerat(dPYTRAx, "C_STACR", diari).contains(u'D'))
+        if (!conceptespy::TextNumerat<"C_STACR">(dPYTRAx, diari).contains(u'D'))
             continue;
         for (int mensual = 1; mensual <= 18; ++mensual)
-            if (mensual != diari && conceptespy::TextNumerat(dPYTRAx, "C_STACR", mensual).contains(u'M'))
+            if (mensual != diari && conceptespy::TextNumerat<"C_STACR">(dPYTRAx, mensual).contains(u'M'))
                 return true;
     }
     return false;
@@ -107,9 +107,9 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     };
 
     for (int n = 1; n <= 18; ++n) {
-        const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
-        const QString camp = CampNumeratPY("S_CANT", n);
-        const Money actual = conceptespy::MonedaNumerada(dPYSAL, "S_CANT", n);
+        const QString estat = conceptespy::TextNumerat<"C_STACR">(dPYTRAx, n);
+        const tPYNomCamp& camp = *tPYNomsNumerats<"S_CANT">::De(n);
+        const Money actual = LlegeixMoneda(dPYSAL, camp);
 
         if (esPaga) {
             if (n > 9)

@@ -112,7 +112,7 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
 
     Money total;
     for (int n = 1; n <= 18; ++n) {
-        const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
+        const QString estat = conceptespy::TextNumerat<"C_STACR">(dPYTRAx, n);
         Money quantitat;
         if (estat == QLatin1String("D") || estat == QLatin1String("M")) {
             quantitat = Money(LlegeixEnter(dPYSAL, "S_DIASALTA"_camp));
@@ -131,7 +131,7 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
                 if (estat == QLatin1String("H"))
                     quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"_camp), quantitat);
             } else {
-                quantitat = conceptespy::MonedaNumerada(dPYSAL, "S_CANT", n);
+                quantitat = conceptespy::MonedaNumerada<"S_CANT">(dPYSAL, n);
             }
         }
 
@@ -142,8 +142,8 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
         if (!quantitat.isZero() && (estat == QLatin1String("L") || estat == QLatin1String("S") || estat == QLatin1String("LS")))
             quantitat -= Money(labMB + labE + labA);
 
-        Money import = ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n), quantitat));
-        if (conceptespy::TextNumerat(dPYTRAx, "C_CLARE", n).contains(u'E'))
+        Money import = ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada<"S_VUNIT">(dPYSAL, n), quantitat));
+        if (conceptespy::TextNumerat<"C_CLARE">(dPYTRAx, n).contains(u'E'))
             import = import + ArrodoneixCentims(AplicaPercentatge(DonaPercentatgeEspecial(), import));
         total += import;
     }

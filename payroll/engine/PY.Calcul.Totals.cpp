@@ -189,7 +189,7 @@ void tPYCalcul::CalculaBaseExempta()
     if (!LlegeixMoneda(dPYSAL, "S_BREN_PES"_camp).isZero()) {
         const Money increment = Money(1) + Quocient(DonaPercentatgeEspecial(), Money(100));
         for (int n = 1; n <= cNumConceptes; ++n) {
-            const QString clau = TextNumerat(dPYTRAx, "C_CLARE", n);
+            const QString clau = TextNumerat<"C_CLARE">(dPYTRAx, n);
             const Money import = ImportConcepte(dPYSAL, n);
             // A concept keyed both ways counts twice.
             if (clau.contains(u'E'))

@@ -70,9 +70,9 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
     const QString llistaPaga =
         esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauTarifaPaga(), "CO", paga).constData())
                : QString();
-    const Money importPaga = esPaga ? conceptespy::MonedaNumerada(dPYTRAx, "N_IMPPAG", paga) : Money();
+    const Money importPaga = esPaga ? conceptespy::MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga) : Money();
     const bool importDePaga = esPaga && llistaPaga.trimmed().isEmpty() && !importPaga.isZero();
-    const QString nomAntiguitat = conceptespy::TextNumerat(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
+    const QString nomAntiguitat = conceptespy::TextNumerat<"C_DESCR">(dPYTRAx, cConcepteAntiguitat);
     const int anysPerTrieni = AnysPerTrieni(nomAntiguitat);
     const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG"_camp);
     const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp);
@@ -85,7 +85,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         const bool preuPaga = n == 1 && importDePaga;
         if (esPaga && !preuPaga && !TeConcepteLlistaPY(llistaPaga, n))
             continue;
-        Money valor = preuPaga ? importPaga : conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", n);
+        Money valor = preuPaga ? importPaga : conceptespy::MonedaNumerada<"N_IMCR">(dPYTRAx, n);
         if (n == cConcepteAntiguitat)
             valorAntiguitat = valor;
 
@@ -95,14 +95,14 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
             if (fPeriodeACalcular == tpAny)
                 valor = DonaImportMitjaAntiguitat();
             else if (antiguitat.isValid() && antiguitat.year() < exercici)
-                valor = conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", cConcepteAntiguitat)
+                valor = conceptespy::MonedaNumerada<"N_IMCR">(dPYTRAx, cConcepteAntiguitat)
                         * Trienis(exercici, antiguitat, AjustAntiguitat(nomAntiguitat, antiguitat, mes), anysPerTrieni);
             else
                 valor = Money();
         }
 
-        if (!conceptespy::TextNumerat(dPYTRAx, "C_DESCR", n).trimmed().isEmpty()
-            && conceptespy::TextNumerat(dPYTRAx, "C_STATPE", n).trimmed().isEmpty()) {
+        if (!conceptespy::TextNumerat<"C_DESCR">(dPYTRAx, n).trimmed().isEmpty()
+            && conceptespy::TextNumerat<"C_STATPE">(dPYTRAx, n).trimmed().isEmpty()) {
             if (jornada > Money()) {
                 valor = AplicaPercentatge(jornada, valor);
                 if (codiO && maternitat > Money())
@@ -113,7 +113,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         }
 
         const bool antiguitatPerTrienis = n == cConcepteAntiguitat && anysPerTrieni > 0;
-        const Money propi = conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n);
+        const Money propi = conceptespy::MonedaNumerada<"S_VUNIT">(dPYSAL, n);
         if (valor.isZero() && !propi.isZero() && !(antiguitatPerTrienis && !valorAntiguitat.isZero()))
             valor = propi;
 
@@ -136,9 +136,9 @@ Money tPYCalcul::DonaImportMitjaAntiguitat()
     const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
     const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG"_camp);
-    const QString nomAntiguitat = conceptespy::TextNumerat(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
+    const QString nomAntiguitat = conceptespy::TextNumerat<"C_DESCR">(dPYTRAx, cConcepteAntiguitat);
     const int anysPerTrieni = AnysPerTrieni(nomAntiguitat);
-    const Money preu = conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", cConcepteAntiguitat);
+    const Money preu = conceptespy::MonedaNumerada<"N_IMCR">(dPYTRAx, cConcepteAntiguitat);
     const bool altaEnExercici = alta.isValid() && alta.year() == exercici;
     const bool baixaEnExercici = baixa.isValid() && baixa.year() == exercici;
     const int primer = altaEnExercici ? alta.month() : 1;
@@ -248,7 +248,7 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
     if (periodeOrigen != tpAny && !EsPeriodeMesPY(periodeOrigen))
         return valors;
     for (int n = 1; n <= 18; ++n)
-        valors[std::size_t(n - 1)] = conceptespy::MonedaNumerada(origen, "S_VUNIT", n);
+        valors[std::size_t(n - 1)] = conceptespy::MonedaNumerada<"S_VUNIT">(origen, n);
     if (!mateixExercici)
         CarregaValorsSalarialsAnteriors(12, false, valors);
     else if (MesDePeriodeSou(periodeOrigen) > 0)
@@ -324,6 +324,6 @@ void tPYCalcul::CarregaValorsSalarialsAnteriors(int parMes, bool parMateixExerci
         while (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO"_camp)) < anterior)
             origen->Next();
         if (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO"_camp)) == anterior)
-            parValors[std::size_t(concepte - 1)] = conceptespy::MonedaNumerada(origen, "S_VUNIT", concepte);
+            parValors[std::size_t(concepte - 1)] = conceptespy::MonedaNumerada<"S_VUNIT">(origen, concepte);
     }
 }

@@ -91,8 +91,8 @@ TEST(IncidenceCounts, ARangeCountsItsDaysAsTheTextStandsPastItsEndAsBlanks)
     };
     for (const tCas& cas : casos) {
         const QString dies = QString::fromUtf16(cas.Dies);
-        EXPECT_EQ(CompteDiesCodisPYINT(&dies, cas.Fi, cas.Inici, QString::fromUtf16(cas.Lletres), cas.DistingeixMajuscules),
-                  cas.Esperats)
+        const QString lletres = QString::fromUtf16(cas.Lletres);
+        EXPECT_EQ(CompteDiesCodisPYINT(&dies, cas.Fi, cas.Inici, lletres, cas.DistingeixMajuscules), cas.Esperats)
             << QString::fromUtf16(cas.Dies).toStdString() << " " << QString::fromUtf16(cas.Lletres).toStdString() << " "
             << cas.DistingeixMajuscules << " " << cas.Inici.toString(Qt::ISODate).toStdString();
     }
