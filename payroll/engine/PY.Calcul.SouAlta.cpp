@@ -142,7 +142,8 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
         if (!quantitat.isZero() && (estat == QLatin1String("L") || estat == QLatin1String("S") || estat == QLatin1String("LS")))
             quantitat -= Money(labMB + labE + labA);
 
-        Money import = ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada<"S_VUNIT">(dPYSAL, n), quantitat));
+        Money import =
+            ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada<"S_VUNIT">(dPYSAL, n), quantitat));
         if (conceptespy::TextNumerat<"C_CLARE">(dPYTRAx, n).contains(u'E'))
             import = import + ArrodoneixCentims(AplicaPercentatge(DonaPercentatgeEspecial(), import));
         total += import;

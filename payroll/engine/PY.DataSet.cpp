@@ -172,11 +172,6 @@ bool EsTipusEnter(tPYTipusCamp parTipus)
 
 // ---- tPYCamp
 
-int tPYCamp::DataSize() const
-{
-    return MidaDades(fDef);
-}
-
 bool tPYCamp::IsNull() const
 {
     if (IsBlob())
@@ -595,7 +590,8 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     fDefinicions = parCamps;
     int offset = 0;
     for (int i = 0; i < int(fDefinicions.size()); ++i) {
-        fCamps.push_back(std::unique_ptr<tPYCamp>(new tPYCamp(this, fDefinicions[size_t(i)], i, offset)));
+        fCamps.push_back(std::unique_ptr<tPYCamp>(
+            new tPYCamp(this, fDefinicions[size_t(i)], i, offset, MidaDades(fDefinicions[size_t(i)]))));
         const QString nom = fDefinicions[size_t(i)].Nom.toUpper();
         if (!fIndexNoms.contains(nom))
             fIndexNoms.insert(nom, i);
@@ -792,13 +788,6 @@ void tPYDataSet::AcabaEdicio()
     fEdicioNova = false;
     fCopiaEdicio.clear();
     fCopiaMemoEdicio.clear();
-}
-
-std::byte* tPYDataSet::RegistreActual() const
-{
-    if (fIndex < 0 || fIndex >= fDades->Count())
-        return nullptr;
-    return fDades->fRegistres[size_t(fIndex)].get();
 }
 
 void tPYDataSet::EmptyDataSet()
@@ -1274,19 +1263,6 @@ const std::vector<int>& tPYDataSet::ColumnesDeQuery(const DbQuery& parQuery)
             fColumnes[i] = parQuery.FieldIndex(nom);
     }
     return fColumnes;
-}
-
-bool tPYDataSet::GetFieldData(const tPYCamp& parCamp, void* parBuffer) const
-{
-    const std::byte* registre = RegistreActual();
-    if (!registre)
-        return false;
-    const int mida = parCamp.DataSize();
-    if (parBuffer && mida > 0)
-        std::memcpy(parBuffer, registre + parCamp.Tag(), size_t(mida));
-    if (parCamp.Required())
-        return true;
-    return registre[parCamp.Tag() + mida] == std::byte{0};
 }
 
 void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)

@@ -30,6 +30,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     // Byte offset of the field in the record.
     int Tag() const { return fOffset; }
     // Bytes of the value in the record (without the null flag).
-    int DataSize() const;
+    int DataSize() const { return fMida; }
     int FieldNo() const { return fIndex; }
     tPYDataSet& DataSet() const { return *fDataSet; }
 
@@ -111,8 +112,8 @@ public:
 
 private:
     friend class tPYDataSet;
-    tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset)
-        : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset)
+    tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset, int parMida)
+        : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset), fMida(parMida)
     {
     }
 
@@ -120,6 +121,7 @@ private:
     tPYDefCamp fDef;
     int fIndex;
     int fOffset;
+    int fMida;
 };
 
 // A field name resolved against a dataset's layout on first use: it remembers the field's
@@ -472,6 +474,27 @@ private:
     // Cancel removes the record: it was added by this edit.
     bool fEdicioNova = false;
 };
+
+// The field reads go through these for every value the engine reads.
+inline std::byte* tPYDataSet::RegistreActual() const
+{
+    if (fIndex < 0 || fIndex >= fDades->Count())
+        return nullptr;
+    return fDades->fRegistres[size_t(fIndex)].get();
+}
+
+inline bool tPYDataSet::GetFieldData(const tPYCamp& parCamp, void* parBuffer) const
+{
+    const std::byte* registre = RegistreActual();
+    if (!registre)
+        return false;
+    const int mida = parCamp.DataSize();
+    if (parBuffer && mida > 0)
+        std::memcpy(parBuffer, registre + parCamp.Tag(), size_t(mida));
+    if (parCamp.Required())
+        return true;
+    return registre[parCamp.Tag() + mida] == std::byte{0};
+}
 
 // The current row of a dataset read by field name, for the routines that take a tFilaPY.
 class tFilaPYDataSet : public tFilaPY {
