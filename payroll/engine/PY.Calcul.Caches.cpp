@@ -80,12 +80,14 @@ QString TextCache(const tPYDataSet* parDataSet, const QString& parCamp)
     return parDataSet->FieldByName(parCamp).AsString();
 }
 
-int EnterCache(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+int EnterCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return int(parDataSet->FieldByName(parCamp).AsInteger());
 }
 
-QString TextCache(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+QString TextCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return parDataSet->FieldByName(parCamp).AsString();
 }

@@ -14,8 +14,10 @@
 
 namespace {
 
-QString TextLBC(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixText(parDataSet, parCamp); }
-int EnterLBC(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
+template <typename tNomCamp>
+QString TextLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp) { return tPYCalcul::LlegeixText(parDataSet, parCamp); }
+template <typename tNomCamp>
+int EnterLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
 
 // The affiliation number as the settlement carries it: twelve characters, "0" on the left.
 QString NassDotzeLBC(const QString& parNass) { return parNass.trimmed().rightJustified(12, u'0'); }
@@ -135,8 +137,8 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     const QString clau = ClauOrdreLBC(periode, nass, diaIni);
     bool trobada = false;
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        const QString periodeFila = TexteCodiPeriodeSou(PeriodeSouDeCodi(TextLBC(dPYLBC_V, "C_PERIODO").trimmed()));
-        if (ClauOrdreLBC(periodeFila, TextLBC(dPYLBC_V, "C_NASS"), EnterLBC(dPYLBC_V, "C_DIA_INI")) > clau) {
+        const QString periodeFila = TexteCodiPeriodeSou(PeriodeSouDeCodi(TextLBC(dPYLBC_V, "C_PERIODO"_camp).trimmed()));
+        if (ClauOrdreLBC(periodeFila, TextLBC(dPYLBC_V, "C_NASS"_camp), EnterLBC(dPYLBC_V, "C_DIA_INI"_camp)) > clau) {
             trobada = true;
             break;
         }
@@ -209,8 +211,8 @@ void tPYCalcul::EsborraLiniesPYLBCPeriode(tPeriode parPeriode, int parNumTRA, in
     static const QStringList tipus{QStringLiteral("L00"), QStringLiteral("L13"), QStringLiteral("L03"),
                                    QStringLiteral("V03")};
     EsborraFilesLBC(dPYLBC_V, [&](const tPYDataSet* parFila) {
-        return TextLBC(parFila, "C_PERIODO") == codi && EnterLBC(parFila, "C_NUMTRA") == parNumTRA
-               && EnterLBC(parFila, "C_NUMVAR") == parNumVAR && tipus.contains(TextLBC(parFila, "C_TIP_LIQ"));
+        return TextLBC(parFila, "C_PERIODO"_camp) == codi && EnterLBC(parFila, "C_NUMTRA"_camp) == parNumTRA
+               && EnterLBC(parFila, "C_NUMVAR"_camp) == parNumVAR && tipus.contains(TextLBC(parFila, "C_TIP_LIQ"_camp));
     });
     fHoresFormacioPresencialGravadesCreta = 0;
     fHoresFormacioADistanciaGravadesCreta = 0;
@@ -222,8 +224,8 @@ void tPYCalcul::EsborraPYLCSCalculades(int parNumTRA, int parNumVAR)
 {
     EsborraFilesLBC(dPYLCS_V, [&](const tPYDataSet* parFila) {
         return !parFila->FieldByName(QStringLiteral("L_NUMTRA")).IsNull()
-               && TextLBC(parFila, "L_ORIGEN") == QLatin1String("C") && EnterLBC(parFila, "L_NUMTRA") == parNumTRA
-               && EnterLBC(parFila, "L_NUMVAR") == parNumVAR;
+               && TextLBC(parFila, "L_ORIGEN"_camp) == QLatin1String("C") && EnterLBC(parFila, "L_NUMTRA"_camp) == parNumTRA
+               && EnterLBC(parFila, "L_NUMVAR"_camp) == parNumVAR;
     });
 }
 
@@ -234,26 +236,26 @@ void tPYCalcul::LlegeixRegistrePYLBC(const tPYDataSet* parPYLBC, tDadesRegisrePY
     const auto nul = [&](const char* parCamp) {
         return !TeFilaActual(parPYLBC) || parPYLBC->FieldByName(parCamp).IsNull();
     };
-    parRegistre.C_PERIODO = TextLBC(parPYLBC, "C_PERIODO");
-    parRegistre.C_NUMEMP = EnterLBC(parPYLBC, "C_NUMEMP");
-    parRegistre.C_CCC_SS = TextLBC(parPYLBC, "C_CCC_SS");
-    parRegistre.C_TIP_LIQ = TextLBC(parPYLBC, "C_TIP_LIQ");
-    parRegistre.C_ANO_COT = EnterLBC(parPYLBC, "C_ANO_COT");
-    parRegistre.C_MES_COT = EnterLBC(parPYLBC, "C_MES_COT");
-    parRegistre.C_REGIMEN = TextLBC(parPYLBC, "C_REGIMEN");
+    parRegistre.C_PERIODO = TextLBC(parPYLBC, "C_PERIODO"_camp);
+    parRegistre.C_NUMEMP = EnterLBC(parPYLBC, "C_NUMEMP"_camp);
+    parRegistre.C_CCC_SS = TextLBC(parPYLBC, "C_CCC_SS"_camp);
+    parRegistre.C_TIP_LIQ = TextLBC(parPYLBC, "C_TIP_LIQ"_camp);
+    parRegistre.C_ANO_COT = EnterLBC(parPYLBC, "C_ANO_COT"_camp);
+    parRegistre.C_MES_COT = EnterLBC(parPYLBC, "C_MES_COT"_camp);
+    parRegistre.C_REGIMEN = TextLBC(parPYLBC, "C_REGIMEN"_camp);
     parRegistre.C_FEC_CTL = LlegeixData(parPYLBC, "C_FEC_CTL"_camp);
-    parRegistre.C_LINEA = EnterLBC(parPYLBC, "C_LINEA");
-    parRegistre.C_NASS = TextLBC(parPYLBC, "C_NASS");
-    parRegistre.C_NUMTRA = nul("C_NUMTRA") ? -1 : EnterLBC(parPYLBC, "C_NUMTRA");
-    parRegistre.C_NUMVAR = nul("C_NUMVAR") ? -1 : EnterLBC(parPYLBC, "C_NUMVAR");
-    parRegistre.C_DIA_INI = EnterLBC(parPYLBC, "C_DIA_INI");
-    parRegistre.C_DIA_FIN = EnterLBC(parPYLBC, "C_DIA_FIN");
-    parRegistre.C_TIP_DATO = TextLBC(parPYLBC, "C_TIP_DATO");
-    parRegistre.C_CODIGO = EnterLBC(parPYLBC, "C_CODIGO");
-    parRegistre.C_VALOR = TextLBC(parPYLBC, "C_VALOR");
-    parRegistre.C_IND_CONS = TextLBC(parPYLBC, "C_IND_CONS");
-    parRegistre.C_ESTADO = TextLBC(parPYLBC, "C_ESTADO");
-    parRegistre.C_MARCA = TextLBC(parPYLBC, "C_MARCA");
+    parRegistre.C_LINEA = EnterLBC(parPYLBC, "C_LINEA"_camp);
+    parRegistre.C_NASS = TextLBC(parPYLBC, "C_NASS"_camp);
+    parRegistre.C_NUMTRA = nul("C_NUMTRA") ? -1 : EnterLBC(parPYLBC, "C_NUMTRA"_camp);
+    parRegistre.C_NUMVAR = nul("C_NUMVAR") ? -1 : EnterLBC(parPYLBC, "C_NUMVAR"_camp);
+    parRegistre.C_DIA_INI = EnterLBC(parPYLBC, "C_DIA_INI"_camp);
+    parRegistre.C_DIA_FIN = EnterLBC(parPYLBC, "C_DIA_FIN"_camp);
+    parRegistre.C_TIP_DATO = TextLBC(parPYLBC, "C_TIP_DATO"_camp);
+    parRegistre.C_CODIGO = EnterLBC(parPYLBC, "C_CODIGO"_camp);
+    parRegistre.C_VALOR = TextLBC(parPYLBC, "C_VALOR"_camp);
+    parRegistre.C_IND_CONS = TextLBC(parPYLBC, "C_IND_CONS"_camp);
+    parRegistre.C_ESTADO = TextLBC(parPYLBC, "C_ESTADO"_camp);
+    parRegistre.C_MARCA = TextLBC(parPYLBC, "C_MARCA"_camp);
 }
 
 bool tPYCalcul::EsRegistrePYLBCContigu(const tDadesRegisrePYLBC& parActual, const tDadesRegisrePYLBC& parAnterior)
@@ -301,7 +303,7 @@ bool tPYCalcul::FusionaLiniesPYLBC()
                                                              LlegeixEnter(cPYTRAx_V, "T_NUMVAR"_camp));
         }
     }
-    EsborraFilesLBC(dPYLBC_V, [](const tPYDataSet* parFila) { return EnterLBC(parFila, "C_CODIGO") == -1; });
+    EsborraFilesLBC(dPYLBC_V, [](const tPYDataSet* parFila) { return EnterLBC(parFila, "C_CODIGO"_camp) == -1; });
     return fusionades;
 }
 
@@ -372,7 +374,7 @@ void tPYCalcul::MarcaLiniesConsolidades()
         grupConsolidable && !(TeCodiO(tFilaPYDataSet(*dPYTRAx)) && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money());
 
     const auto esDeLaVariacio = [&](const tPYDataSet* parFila) {
-        return EnterLBC(parFila, "C_NUMTRA") == treballador && EnterLBC(parFila, "C_NUMVAR") == variacio;
+        return EnterLBC(parFila, "C_NUMTRA"_camp) == treballador && EnterLBC(parFila, "C_NUMVAR"_camp) == variacio;
     };
     const tPosicioCachePY posicioActual(dPYLBC_V);
     tPYDataSet* anterior = cPYLBC_VPeriodeAnterior;
@@ -395,11 +397,11 @@ void tPYCalcul::MarcaLiniesConsolidades()
         for (parLinies->First(); TeFilaActual(parLinies); parLinies->Next()) {
             if (parNomesVariacio && !esDeLaVariacio(parLinies))
                 continue;
-            const QString tipus = TextLBC(parLinies, "C_TIP_LIQ");
+            const QString tipus = TextLBC(parLinies, "C_TIP_LIQ"_camp);
             if (tipus == QLatin1String("L00")) {
                 if (!r.HiHaL00)
-                    r.PrimeraL00Sencera = EnterLBC(parLinies, "C_DIA_INI") == 1
-                                          && EnterLBC(parLinies, "C_DIA_FIN") == DiesMesConsolidacio(parMes, exercici);
+                    r.PrimeraL00Sencera = EnterLBC(parLinies, "C_DIA_INI"_camp) == 1
+                                          && EnterLBC(parLinies, "C_DIA_FIN"_camp) == DiesMesConsolidacio(parMes, exercici);
                 r.HiHaL00 = true;
                 ++r.L00;
             } else if (tipus == QLatin1String("L13")) {
@@ -418,17 +420,17 @@ void tPYCalcul::MarcaLiniesConsolidades()
 
     // Every line repeated in the previous month.
     for (dPYLBC_V->First(); consolidable && TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        if (esDeLaVariacio(dPYLBC_V) && (!codiE || EsCodi563o663(EnterLBC(dPYLBC_V, "C_CODIGO")))) {
+        if (esDeLaVariacio(dPYLBC_V) && (!codiE || EsCodi563o663(EnterLBC(dPYLBC_V, "C_CODIGO"_camp)))) {
             bool repetida = false;
             for (anterior->First(); !repetida && TeFilaActual(anterior); anterior->Next()) {
-                repetida = EnterLBC(anterior, "C_NUMEMP") == EnterLBC(dPYLBC_V, "C_NUMEMP")
-                           && TextLBC(anterior, "C_CCC_SS") == TextLBC(dPYLBC_V, "C_CCC_SS")
-                           && TextLBC(anterior, "C_TIP_LIQ") == TextLBC(dPYLBC_V, "C_TIP_LIQ")
-                           && TextLBC(anterior, "C_REGIMEN") == TextLBC(dPYLBC_V, "C_REGIMEN")
-                           && TextLBC(anterior, "C_NASS") == NassDotzeLBC(TextLBC(dPYLBC_V, "C_NASS"))
-                           && TextLBC(anterior, "C_TIP_DATO") == TextLBC(dPYLBC_V, "C_TIP_DATO")
-                           && EnterLBC(anterior, "C_CODIGO") == EnterLBC(dPYLBC_V, "C_CODIGO")
-                           && TextLBC(anterior, "C_VALOR") == TextLBC(dPYLBC_V, "C_VALOR");
+                repetida = EnterLBC(anterior, "C_NUMEMP"_camp) == EnterLBC(dPYLBC_V, "C_NUMEMP"_camp)
+                           && TextLBC(anterior, "C_CCC_SS"_camp) == TextLBC(dPYLBC_V, "C_CCC_SS"_camp)
+                           && TextLBC(anterior, "C_TIP_LIQ"_camp) == TextLBC(dPYLBC_V, "C_TIP_LIQ"_camp)
+                           && TextLBC(anterior, "C_REGIMEN"_camp) == TextLBC(dPYLBC_V, "C_REGIMEN"_camp)
+                           && TextLBC(anterior, "C_NASS"_camp) == NassDotzeLBC(TextLBC(dPYLBC_V, "C_NASS"_camp))
+                           && TextLBC(anterior, "C_TIP_DATO"_camp) == TextLBC(dPYLBC_V, "C_TIP_DATO"_camp)
+                           && EnterLBC(anterior, "C_CODIGO"_camp) == EnterLBC(dPYLBC_V, "C_CODIGO"_camp)
+                           && TextLBC(anterior, "C_VALOR"_camp) == TextLBC(dPYLBC_V, "C_VALOR"_camp);
                 if (anterior->Eof())
                     break;
             }
@@ -445,10 +447,10 @@ void tPYCalcul::MarcaLiniesConsolidades()
 
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
         if (esDeLaVariacio(dPYLBC_V)) {
-            const QString tipusDada = TextLBC(dPYLBC_V, "C_TIP_DATO");
-            const int codi = EnterLBC(dPYLBC_V, "C_CODIGO");
-            if (TextLBC(dPYLBC_V, "C_IND_CONS") == QLatin1String("*")
-                && TextLBC(dPYLBC_V, "C_ESTADO") == QLatin1String("B")) {
+            const QString tipusDada = TextLBC(dPYLBC_V, "C_TIP_DATO"_camp);
+            const int codi = EnterLBC(dPYLBC_V, "C_CODIGO"_camp);
+            if (TextLBC(dPYLBC_V, "C_IND_CONS"_camp) == QLatin1String("*")
+                && TextLBC(dPYLBC_V, "C_ESTADO"_camp) == QLatin1String("B")) {
                 PosaCampPY(dPYLBC_V, QStringLiteral("C_ESTADO"), QStringLiteral("R"));
             } else if (!EsLiniaExclosaLBC(formacio, codiE, artista, tipusDada, codi)) {
                 dPYLBC_V->Edit();
@@ -528,8 +530,8 @@ void tPYCalcul::DonaTramsDiesPYLBC(tMatriuTramsDiesPYLBC& parTrams)
     const tPosicioCachePY posicio(dPYLBC_V);
     int n = 0;
     for (dPYLBC_V->First(); n < int(parTrams.size()) && TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        if (TextLBC(dPYLBC_V, "C_TIP_DATO") == QLatin1String("C")) {
-            const std::array<int, 2> tram{EnterLBC(dPYLBC_V, "C_DIA_INI"), EnterLBC(dPYLBC_V, "C_DIA_FIN")};
+        if (TextLBC(dPYLBC_V, "C_TIP_DATO"_camp) == QLatin1String("C")) {
+            const std::array<int, 2> tram{EnterLBC(dPYLBC_V, "C_DIA_INI"_camp), EnterLBC(dPYLBC_V, "C_DIA_FIN"_camp)};
             if (std::find(parTrams.begin(), parTrams.begin() + n, tram) == parTrams.begin() + n)
                 parTrams[size_t(n++)] = tram;
         }

@@ -33,12 +33,14 @@ private:
     bool& fSemafor;
 };
 
-bool EsNulTreballador(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+bool EsNulTreballador(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return conceptespy::EsNul(parDataSet, parCamp);
 }
 
-int NumeroTreballadorFila(const tPYDataSet* parFila, const char* parCamp)
+template <typename tNomCamp>
+int NumeroTreballadorFila(const tPYDataSet* parFila, const tNomCamp& parCamp)
 {
     return int(parFila->FieldByName(parCamp).AsInteger());
 }
@@ -277,7 +279,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
         bool primeraPassada = true;
         while (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) >= 1) {
             const bool nomesTancament = parExecucio.IRPFFet && !HiHaConcepteClasseE()
-                                        && EsNulTreballador(dPYSAL, "S_LIQUIDFI");
+                                        && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp);
             if (!nomesTancament) {
                 if (!parExecucio.LiniesFusionades) {
                     EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);
@@ -311,8 +313,8 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                 CalculaProrrataPaguesExtra();
                 if (!SumaMeritacions(parExecucio.Operacio, true, fPeriodeACalcular))
                     continue;
-                if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI")
-                    && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp)
+                    && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
                     AjustaComplementIT(parExecucio.Malaltia, parExecucio.Accident);
                 SumaIRPFEspecie();
                 SumaIRPFDinerari();
@@ -344,7 +346,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
             if (CalculLiquid() && parExecucio.IRPFFet) {
                 if (parExecucio.OperacioEmbargament)
                     CalculaEmbargament(*parExecucio.OperacioEmbargament, -1);
-                if (EsNulTreballador(dPYSAL, "S_DEVENGFI") && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                if (EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
                     break;
                 if (!primeraPassada)
                     break;
@@ -352,7 +354,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                 continue;
             }
             if (!parExecucio.IRPFFet) {
-                if (!CalculaIRPFNomina(parExecucio) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                if (!CalculaIRPFNomina(parExecucio) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
                     break;
                 parExecucio.IRPFFet = true;
             }
@@ -360,7 +362,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
         }
 
         // A fixed net pay: the withholding of the net found, until it no longer moves.
-        if (EsNulTreballador(dPYSAL, "S_LIQUIDFI") || retencionsLiquidFix >= cMaxRetencionsLiquidFixTreballador)
+        if (EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp) || retencionsLiquidFix >= cMaxRetencionsLiquidFixTreballador)
             return;
         const Money retencio = LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp);
         CalculaIRPFNomina(parExecucio);
@@ -400,7 +402,7 @@ void tPYCalcul::EsborraNominaCalculada(tExecucioTreballador& parExecucio)
         for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
             const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
             if (LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp) == 30 && inici.isValid() && inici <= iniciMes
-                && !EsNulTreballador(dPYVSL_V, "V_FECH_FIN")) {
+                && !EsNulTreballador(dPYVSL_V, "V_FECH_FIN"_camp)) {
                 dPYVSL_V->Edit();
                 dPYVSL_V->FieldByName(QStringLiteral("V_FECH_FIN")).Clear();
                 dPYVSL_V->Post();
@@ -449,8 +451,8 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYSAL && !esborra && PosicionaPYSAL_T(dPYSAL, variacio, fPeriodeACalcular)) {
         treuAnteriors(cw_PYSAL, [&](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "S_NUMTRA") == treballador
-                   && NumeroTreballadorFila(parFila, "S_NUMVAR") == variacio
+            return NumeroTreballadorFila(parFila, "S_NUMTRA"_camp) == treballador
+                   && NumeroTreballadorFila(parFila, "S_NUMVAR"_camp) == variacio
                    && TextTreballadorFila(parFila, "S_PERIODO") == codi;
         });
         CopiaRegistreDataSet(dPYSAL, cw_PYSAL);
@@ -459,9 +461,9 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
     // The worker's earlier copies of the same lines go by key, wherever the cursor stands.
     if (cw_PYLBC_T && !esborra) {
         treuAnteriors(cw_PYLBC_T, [&](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "C_NUMTRA") == treballador
+            return NumeroTreballadorFila(parFila, "C_NUMTRA"_camp) == treballador
                    && TextTreballadorFila(parFila, "C_PERIODO") == codi
-                   && NumeroTreballadorFila(parFila, "C_NUMVAR") <= variacio;
+                   && NumeroTreballadorFila(parFila, "C_NUMVAR"_camp) <= variacio;
         });
         CopiaFilesAEscriptura(dPYLBC_V, cw_PYLBC_T, [&](const tPYDataSet* parFila) {
             return TextTreballadorFila(parFila, "C_PERIODO") == codi;
@@ -470,7 +472,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYLCS_T && !esborra) {
         treuAnteriors(cw_PYLCS_T, [&](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "L_NUMTRA") == treballador
+            return NumeroTreballadorFila(parFila, "L_NUMTRA"_camp) == treballador
                    && TextTreballadorFila(parFila, "L_PERIODO") == codi;
         });
         CopiaFilesAEscriptura(dPYLCS_V, cw_PYLCS_T, [&](const tPYDataSet* parFila) {
@@ -480,7 +482,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYVSL_T && dPYVSL_V && (!esborra || parExecucio.HaDEscriureValorsSalarials)) {
         const auto esEmbargament = [](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "V_CONCEPTO") == 30;
+            return NumeroTreballadorFila(parFila, "V_CONCEPTO"_camp) == 30;
         };
         QSet<qint64> valors;
         for (dPYVSL_V->First(); !dPYVSL_V->Eof(); dPYVSL_V->Next())

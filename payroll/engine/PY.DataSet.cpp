@@ -217,12 +217,20 @@ QString tPYCamp::AsString() const
 
 QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
 {
-    parBuffer.resize(fDef.Size + 1);
-    if (!fDataSet->GetFieldData(*this, parBuffer.data()))
+    const std::byte* registre = fDataSet->RegistreActual();
+    if (!registre || (!fDef.Required && registre[fOffset + fMida] != std::byte{0}))
         return {};
-    // The text ends at its first zero, or at the field's size.
-    const char16_t* fi = std::find(parBuffer.cbegin(), parBuffer.cbegin() + fDef.Size, u'\0');
-    return QStringView(parBuffer.cbegin(), fi - parBuffer.cbegin());
+    // The text ends at its first zero, or at the field's size: only that much is copied.
+    const std::byte* text = registre + fOffset;
+    qsizetype llargada = 0;
+    for (char16_t lletra; llargada < fDef.Size; ++llargada) {
+        std::memcpy(&lletra, text + llargada * qsizetype(sizeof(char16_t)), sizeof(char16_t));
+        if (lletra == u'\0')
+            break;
+    }
+    parBuffer.resize(llargada);
+    std::memcpy(parBuffer.data(), text, size_t(llargada) * sizeof(char16_t));
+    return QStringView(parBuffer.cbegin(), llargada);
 }
 
 qint64 tPYCamp::AsInteger() const
