@@ -57,7 +57,8 @@ bool HiHaIncidenciesAlTramCS(const tArgumentsBonificacionsCS& parArg, const tPYD
     const int darrer = EnterCS(parPYLBC, "C_DIA_FIN"_camp);
     if (primer < 1 || darrer < primer)
         return false;
-    std::optional<QString> dies = DiesCalendariCS(parArg.PYINT, parArg.Treballador(), EnterCS(parPYLBC, "C_NUMVAR"_camp));
+    std::optional<QString> dies =
+        DiesCalendariCS(parArg.PYINT, parArg.Treballador(), EnterCS(parPYLBC, "C_NUMVAR"_camp));
     if (!dies)
         dies = parArg.Calendari();
     const int diesMes = DiesMesSou(parArg.MesCot, parArg.AnyCot);
@@ -87,8 +88,8 @@ int SumaJornadesRealsAgrariesCS(const tArgumentsBonificacionsCS& parArg)
 {
     int dies = 0;
     RecorreVariacionsCS(parArg.PYTRA_V, parArg.Treballador(), [&](tPYDataSet* parVariacio) {
-        const QString calendari
-            = DiesCalendariBDCS(parArg.Thread, EnterCS(parVariacio, "T_NUMERO"_camp), EnterCS(parVariacio, "T_NUMVAR"_camp));
+        const QString calendari = DiesCalendariBDCS(parArg.Thread, EnterCS(parVariacio, "T_NUMERO"_camp),
+                                                    EnterCS(parVariacio, "T_NUMVAR"_camp));
         dies += JornadesRealsCS(parVariacio, calendari, parArg.AnyCot, parArg.MesCot, 1, 31);
     });
     return dies;
@@ -279,8 +280,8 @@ tReduccioAgrariaPY ReduccioAltresGrupsSEA(int parExercici, const tCasReduccioSEA
     if (r.Import.isZero() || parCas.Mode == cModeSEAIncidencies)
         return r;
     const tTopallsReduccioAgrariaPY topalls = DonaTopallsReduccioAgraria(parExercici);
-    const Money u
-        = PercentatgeSEA(parCas.AmbPeriode() ? parCas.BasePeriode : parCas.Base, MonedaCS(parPYCOT, "C_E_AGR_CC2"_camp));
+    const Money u =
+        PercentatgeSEA(parCas.AmbPeriode() ? parCas.BasePeriode : parCas.Base, MonedaCS(parPYCOT, "C_E_AGR_CC2"_camp));
     if (parCas.TipusB) {
         const Money topall = Quocient(Producte(Money(j), topalls.Mensual), Money(30));
         if (topall > u - r.Import)

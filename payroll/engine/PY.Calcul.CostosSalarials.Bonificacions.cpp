@@ -245,8 +245,9 @@ void tPYDadesPerBonificacions::CorregeixSiCalBonificacioPerTPC(tM72DadesDeThread
         // The bonus line before the totals 598, 798 and 998 that carry its difference.
         std::vector<std::pair<QString, QByteArray>> linies;
         RecorreLiniesGrupBonificacio(parPYLCS_T, IdGrupTreballador, slot, [&] {
-            linies.emplace_back(QStringLiteral("%1").arg(EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"_camp), 3, 10, QChar(u'0')),
-                                parPYLCS_T->GetBookmark());
+            linies.emplace_back(
+                QStringLiteral("%1").arg(EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"_camp), 3, 10, QChar(u'0')),
+                parPYLCS_T->GetBookmark());
         });
         std::stable_sort(linies.begin(), linies.end(),
                          [](const auto& parA, const auto& parB) { return parA.first < parB.first; });

@@ -33,7 +33,10 @@ QString TextLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 }
 
 template <typename tNomCamp>
-int EnterLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
+int EnterLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
+{
+    return tPYCalcul::LlegeixEnter(parDataSet, parCamp);
+}
 
 template <typename tNomCamp>
 Money MonedaLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
@@ -432,8 +435,8 @@ void tCalculLiniaBase::CalculaQuotesIMS()
 {
     if (fFormacio) {
         Money treballador;
-        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS"_camp) * qint64(fMesos), Money(),
-                                          fQuotaEmpresa, treballador);
+        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS"_camp) * qint64(fMesos),
+                                          Money(), fQuotaEmpresa, treballador);
         fQuotaTreballador = Money();
         fBase = Money();
     } else {
@@ -538,8 +541,8 @@ void tCalculLiniaBase::CalculaQuotesATEP(int parCodiIMS)
     fIMS.Codi = parCodiIMS;
     if (fFormacioOE) {
         Money treballador;
-        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_ILT"_camp) * qint64(fMesos), Money(),
-                                          fQuotaEmpresa, treballador);
+        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_ILT"_camp) * qint64(fMesos),
+                                          Money(), fQuotaEmpresa, treballador);
         fProporcionals.RepartProporcional(parCodiIMS, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS"_camp) * qint64(fMesos),
                                           Money(), fIMS.QuotaEmpresa, treballador);
         fBase = Money();
@@ -1125,7 +1128,7 @@ Money DonaBaseATNomina(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA_
     base += producte("S_P_ENFADI", "S_P_ENFAAT") + producte("S_P_ENF_DI", "S_P_ENF_AT")
             + producte("S_P_ACCADI", "S_P_ACCAAT") + producte("S_P_ACC_DI", "S_P_ACC_AT")
             + (MonedaLinia(parPYTRA_V, "T_PORCJMAT"_camp) > Money() ? producte("S_DIASALTA", "S_P_MAT_AT")
-                                                              : producte("S_P_MAT_DI", "S_P_MAT_AT"))
+                                                                    : producte("S_P_MAT_DI", "S_P_MAT_AT"))
             + MonedaLinia(parPYSAL, "S_PROR_PEX"_camp);
     return base;
 }

@@ -92,9 +92,9 @@ tClauTramPY ClauTramDeLiniaPYLBC(const tPYDataSet* parPYLBC, const QString& parP
 QString ClauPeriodeTreballadorPY(const tPYDataSet* parPYLBC)
 {
     return QStringLiteral("C") + FormataPeriodePY(TextCS(parPYLBC, "C_PERIODO"_camp))
-           + NumeroCS(EnterCS(parPYLBC, "C_NUMEMP"_camp), 3) + OmpleDreta(TextCS(parPYLBC, "C_CCC_SS"_camp).trimmed(), 11)
-           + TextCS(parPYLBC, "C_TIP_LIQ"_camp) + NumeroCS(EnterCS(parPYLBC, "C_ANO_COT"_camp), 4)
-           + NumeroCS(EnterCS(parPYLBC, "C_MES_COT"_camp), 2)
+           + NumeroCS(EnterCS(parPYLBC, "C_NUMEMP"_camp), 3)
+           + OmpleDreta(TextCS(parPYLBC, "C_CCC_SS"_camp).trimmed(), 11) + TextCS(parPYLBC, "C_TIP_LIQ"_camp)
+           + NumeroCS(EnterCS(parPYLBC, "C_ANO_COT"_camp), 4) + NumeroCS(EnterCS(parPYLBC, "C_MES_COT"_camp), 2)
            + OmpleEsquerra(TextCS(parPYLBC, "C_REGIMEN"_camp).trimmed(), 4, QStringLiteral("0"))
            + NassCS(TextCS(parPYLBC, "C_NASS"_camp)) + NumeroCS(EnterCS(parPYLBC, "C_NUMTRA"_camp), 5)
            + NumeroCS(EnterCS(parPYLBC, "C_NUMVAR"_camp), 3);
@@ -475,10 +475,11 @@ void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* pa
         bool operator==(const tClauPeriode&) const = default;
     };
     const auto clauLinia = [parPYLBC_T] {
-        return tClauPeriode{
-            TextCS(parPYLBC_T, "C_PERIODO"_camp),      EnterCS(parPYLBC_T, "C_NUMEMP"_camp),  TextCS(parPYLBC_T, "C_CCC_SS"_camp),
-            TextCS(parPYLBC_T, "C_TIP_LIQ"_camp),      EnterCS(parPYLBC_T, "C_ANO_COT"_camp), EnterCS(parPYLBC_T, "C_MES_COT"_camp),
-            NassCS(TextCS(parPYLBC_T, "C_NASS"_camp)), EnterCS(parPYLBC_T, "C_NUMTRA"_camp),  EnterCS(parPYLBC_T, "C_NUMVAR"_camp)};
+        return tClauPeriode {TextCS(parPYLBC_T, "C_PERIODO"_camp),      EnterCS(parPYLBC_T, "C_NUMEMP"_camp),
+                             TextCS(parPYLBC_T, "C_CCC_SS"_camp),       TextCS(parPYLBC_T, "C_TIP_LIQ"_camp),
+                             EnterCS(parPYLBC_T, "C_ANO_COT"_camp),     EnterCS(parPYLBC_T, "C_MES_COT"_camp),
+                             NassCS(TextCS(parPYLBC_T, "C_NASS"_camp)), EnterCS(parPYLBC_T, "C_NUMTRA"_camp),
+                             EnterCS(parPYLBC_T, "C_NUMVAR"_camp)};
     };
     const tClauPeriode clau = clauLinia();
     fClauPeriodeComptat = ClauPeriodeTreballadorPY(parPYLBC_T);
@@ -600,7 +601,8 @@ bool EsBonificableCeutaMelillaCS(const tArgumentsBonificacionsCS& parArg)
                                     {85, 88},
                                     {90, 97}});
     }
-    return EnIntervalsCS(TexteAEnter(TextCS(parArg.PYEMP, "E_CL_ACTIV"_camp)), {{15, 37}, {50, 55}, {63, 63}, {74, 74}});
+    return EnIntervalsCS(TexteAEnter(TextCS(parArg.PYEMP, "E_CL_ACTIV"_camp)),
+                         {{15, 37}, {50, 55}, {63, 63}, {74, 74}});
 }
 
 bool EsBonificableTurismeComercHostaleriaCS(const tArgumentsBonificacionsCS& parArg)
@@ -728,7 +730,8 @@ void tPYDadesPerBonificacions::InicialitzaDadesPerBonificacions(tM72DadesDeThrea
         tarifaReduida = EsTarifaReduidaAplicableCS(arg, referencia, mesReferencia);
         const bool agrari = EsCotitzacioTipusAoB(treballador);
         const QString clau = TextCS(parPYTRA, "T_CLV_CONT"_camp).trimmed();
-        TeDretDeduccioFillTitular = !agrari && EnterCS(parPYTRA, "T_VINC_FAM"_camp) == 3 && clau != QLatin1String("421");
+        TeDretDeduccioFillTitular =
+            !agrari && EnterCS(parPYTRA, "T_VINC_FAM"_camp) == 3 && clau != QLatin1String("421");
         EstaBonificatERO
             = TeCodiO(treballador) && !DonaCodiTreballador(treballador, QStringLiteral("Q")).trimmed().isEmpty();
         PotAplicarReduccioAturAgrariSEA = parMesCot != 0 && agrari && !EsExclosDesocupacio(treballador);

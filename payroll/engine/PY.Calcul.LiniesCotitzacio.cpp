@@ -15,9 +15,15 @@
 namespace {
 
 template <typename tNomCamp>
-QString TextLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp) { return tPYCalcul::LlegeixText(parDataSet, parCamp); }
+QString TextLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
+{
+    return tPYCalcul::LlegeixText(parDataSet, parCamp);
+}
 template <typename tNomCamp>
-int EnterLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
+int EnterLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
+{
+    return tPYCalcul::LlegeixEnter(parDataSet, parCamp);
+}
 
 // The affiliation number as the settlement carries it: twelve characters, "0" on the left.
 QString NassDotzeLBC(const QString& parNass) { return parNass.trimmed().rightJustified(12, u'0'); }
@@ -137,7 +143,8 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     const QString clau = ClauOrdreLBC(periode, nass, diaIni);
     bool trobada = false;
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        const QString periodeFila = TexteCodiPeriodeSou(PeriodeSouDeCodi(TextLBC(dPYLBC_V, "C_PERIODO"_camp).trimmed()));
+        const QString periodeFila =
+            TexteCodiPeriodeSou(PeriodeSouDeCodi(TextLBC(dPYLBC_V, "C_PERIODO"_camp).trimmed()));
         if (ClauOrdreLBC(periodeFila, TextLBC(dPYLBC_V, "C_NASS"_camp), EnterLBC(dPYLBC_V, "C_DIA_INI"_camp)) > clau) {
             trobada = true;
             break;
@@ -224,8 +231,8 @@ void tPYCalcul::EsborraPYLCSCalculades(int parNumTRA, int parNumVAR)
 {
     EsborraFilesLBC(dPYLCS_V, [&](const tPYDataSet* parFila) {
         return !parFila->FieldByName(QStringLiteral("L_NUMTRA")).IsNull()
-               && TextLBC(parFila, "L_ORIGEN"_camp) == QLatin1String("C") && EnterLBC(parFila, "L_NUMTRA"_camp) == parNumTRA
-               && EnterLBC(parFila, "L_NUMVAR"_camp) == parNumVAR;
+               && TextLBC(parFila, "L_ORIGEN"_camp) == QLatin1String("C")
+               && EnterLBC(parFila, "L_NUMTRA"_camp) == parNumTRA && EnterLBC(parFila, "L_NUMVAR"_camp) == parNumVAR;
     });
 }
 
@@ -400,8 +407,9 @@ void tPYCalcul::MarcaLiniesConsolidades()
             const QString tipus = TextLBC(parLinies, "C_TIP_LIQ"_camp);
             if (tipus == QLatin1String("L00")) {
                 if (!r.HiHaL00)
-                    r.PrimeraL00Sencera = EnterLBC(parLinies, "C_DIA_INI"_camp) == 1
-                                          && EnterLBC(parLinies, "C_DIA_FIN"_camp) == DiesMesConsolidacio(parMes, exercici);
+                    r.PrimeraL00Sencera =
+                        EnterLBC(parLinies, "C_DIA_INI"_camp) == 1
+                        && EnterLBC(parLinies, "C_DIA_FIN"_camp) == DiesMesConsolidacio(parMes, exercici);
                 r.HiHaL00 = true;
                 ++r.L00;
             } else if (tipus == QLatin1String("L13")) {
@@ -531,7 +539,7 @@ void tPYCalcul::DonaTramsDiesPYLBC(tMatriuTramsDiesPYLBC& parTrams)
     int n = 0;
     for (dPYLBC_V->First(); n < int(parTrams.size()) && TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
         if (TextLBC(dPYLBC_V, "C_TIP_DATO"_camp) == QLatin1String("C")) {
-            const std::array<int, 2> tram{EnterLBC(dPYLBC_V, "C_DIA_INI"_camp), EnterLBC(dPYLBC_V, "C_DIA_FIN"_camp)};
+            const std::array<int, 2> tram {EnterLBC(dPYLBC_V, "C_DIA_INI"_camp), EnterLBC(dPYLBC_V, "C_DIA_FIN"_camp)};
             if (std::find(parTrams.begin(), parTrams.begin() + n, tram) == parTrams.begin() + n)
                 parTrams[size_t(n++)] = tram;
         }

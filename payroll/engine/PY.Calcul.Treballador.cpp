@@ -278,8 +278,8 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
     for (;;) {
         bool primeraPassada = true;
         while (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) >= 1) {
-            const bool nomesTancament = parExecucio.IRPFFet && !HiHaConcepteClasseE()
-                                        && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp);
+            const bool nomesTancament =
+                parExecucio.IRPFFet && !HiHaConcepteClasseE() && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp);
             if (!nomesTancament) {
                 if (!parExecucio.LiniesFusionades) {
                     EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);

@@ -84,7 +84,8 @@ inline std::optional<QString> DiesCalendariCS(tPYDataSet* parPYINT, int parTreba
     if (!parPYINT || !parPYINT->Active())
         return std::nullopt;
     const auto esFila = [&] {
-        return EnterCS(parPYINT, "I_NUMTRA"_camp) == parTreballador && EnterCS(parPYINT, "I_NUMVAR"_camp) == parVariacio;
+        return EnterCS(parPYINT, "I_NUMTRA"_camp) == parTreballador
+               && EnterCS(parPYINT, "I_NUMVAR"_camp) == parVariacio;
     };
     if (tPYCalcul::TeFilaActual(parPYINT) && esFila())
         return TextCS(parPYINT, "I_DIAS"_camp);
