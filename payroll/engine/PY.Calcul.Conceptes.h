@@ -83,6 +83,33 @@ inline QByteArray CampPaga(const QString& parClau, const char* parTipus, int par
     return (QLatin1String("C_PEG") + parClau + QLatin1String(parTipus) + QString::number(parPaga)).toLatin1();
 }
 
+// The handle of that field for the two pay groups' families ("CO" or "DI"); null for any other.
+inline const tPYNomCamp* NomCampPaga(const QString& parClau, const char* parTipus, int parPaga)
+{
+    const bool conceptes = qstrcmp(parTipus, "CO") == 0;
+    if (!conceptes && qstrcmp(parTipus, "DI") != 0)
+        return nullptr;
+    if (parClau == QLatin1String("1"))
+        return conceptes ? tPYNomsNumerats<"C_PEG1CO">::De(parPaga) : tPYNomsNumerats<"C_PEG1DI">::De(parPaga);
+    if (parClau == QLatin1String("8"))
+        return conceptes ? tPYNomsNumerats<"C_PEG8CO">::De(parPaga) : tPYNomsNumerats<"C_PEG8DI">::De(parPaga);
+    return nullptr;
+}
+
+inline QString TextPaga(const tPYDataSet* parDataSet, const QString& parClau, const char* parTipus, int parPaga)
+{
+    if (const tPYNomCamp* nom = NomCampPaga(parClau, parTipus, parPaga))
+        return tPYCalcul::LlegeixText(parDataSet, *nom);
+    return tPYCalcul::LlegeixText(parDataSet, CampPaga(parClau, parTipus, parPaga).constData());
+}
+
+inline int EnterPaga(const tPYDataSet* parDataSet, const QString& parClau, const char* parTipus, int parPaga)
+{
+    if (const tPYNomCamp* nom = NomCampPaga(parClau, parTipus, parPaga))
+        return tPYCalcul::LlegeixEnter(parDataSet, *nom);
+    return tPYCalcul::LlegeixEnter(parDataSet, CampPaga(parClau, parTipus, parPaga).constData());
+}
+
 // S_CANTn × S_VUNITn of the payslip, to cents.
 inline Money ImportConcepte(const tPYDataSet* parNomina, int parN)
 {

@@ -40,12 +40,6 @@ struct tDiesPagaPagues {
     tPYCalcul::tDadesPerVariacio Percentatges{};
 };
 
-// The field of pay n of the payslip's pay group: "CO" its concept list, "DI" its days.
-QByteArray CampPagaPagues(const tPYCalcul& parMotor, const char* parTipus, int parPaga)
-{
-    return CampPaga(tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), parTipus, parPaga);
-}
-
 // The days of a pay for its concepts. The annual payslip of pays not prorated counts what the
 // worker earned: the agreement's days when the variation stands alone and earned them all,
 // the chained variations' days when he joined in an earlier year, else the days earned.
@@ -53,7 +47,7 @@ tDiesPagaPagues DiesPagaPagues(tPYCalcul& parMotor, int parPaga)
 {
     tDiesPagaPagues r;
     const Money diesConveni(
-        tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, CampPagaPagues(parMotor, "DI", parPaga).constData()));
+        EnterPaga(parMotor.dPYTRAx, tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), "DI", parPaga));
     if (!EsNominaAnualPagues(parMotor.dPYSAL) || SonPaguesProrratejades(parMotor.dPYTRAx)) {
         r.Dies = diesConveni;
         return r;
@@ -118,7 +112,7 @@ tLlistesConceptesPagues LlistesConceptesPagues(const tPYCalcul& parMotor)
     tLlistesConceptesPagues llistes;
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga)
         llistes[size_t(paga - 1)] =
-            tPYCalcul::LlegeixText(parMotor.dPYTRAx, CampPagaPagues(parMotor, "CO", paga).constData());
+            TextPaga(parMotor.dPYTRAx, tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), "CO", paga);
     return llistes;
 }
 

@@ -65,7 +65,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     const bool manual = parOperacio == tPYctc_Manual;
     const bool recalcul = parOperacio == tPYctc_ReCalcul;
     const QString llistaPaga =
-        esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauGrupNominaActual(), "CO", paga).constData())
+        esPaga ? conceptespy::TextPaga(dPYTRAx, DonaClauGrupNominaActual(), "CO", paga)
                : QString();
     const bool llistaBuida = llistaPaga.trimmed().isEmpty();
 

@@ -68,7 +68,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
     const bool esPaga = EsPeriodePagaPY(fPeriodeACalcular);
     const int paga = esPaga ? NumeroPagaExtra(fPeriodeACalcular) : 0;
     const QString llistaPaga =
-        esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauTarifaPaga(), "CO", paga).constData())
+        esPaga ? conceptespy::TextPaga(dPYTRAx, DonaClauTarifaPaga(), "CO", paga)
                : QString();
     const Money importPaga = esPaga ? conceptespy::MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga) : Money();
     const bool importDePaga = esPaga && llistaPaga.trimmed().isEmpty() && !importPaga.isZero();
