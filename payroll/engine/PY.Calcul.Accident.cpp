@@ -89,7 +89,7 @@ bool tPYCalcul::tCalculAccident::Calcula()
         return false;
     m.fTramsCreta = {};
     fAny = m.fThread->Exercici().toInt();
-    fMes = TexteAEnter(m.LlegeixText(m.dPYSAL, "S_PERIODO"));
+    fMes = TexteAEnter(m.LlegeixText(m.dPYSAL, "S_PERIODO"_camp));
     if (fMes < 1 || fMes > 12)
         return false;
     std::optional<QString> dies;
@@ -146,7 +146,7 @@ void tPYCalcul::tCalculAccident::CalculaPeriodeAccident(const QDate& parDia)
     const QDate inici = m.BusIniAcc(parDia);
     const QDate fi = m.BusFinAcc(parDia);
     QDate desDe = qMax(inici, fPrimerDia);
-    const QDate alta = LlegeixData(m.dPYTRAx, "T_F_ALTA");
+    const QDate alta = LlegeixData(m.dPYTRAx, "T_F_ALTA"_camp);
     if (alta.isValid())
         desDe = qMax(desDe, alta);
     const QDate finsA = qMin(fi, fDarrerDia);
@@ -206,8 +206,8 @@ void tPYCalcul::tCalculAccident::CalculaPeriodeAccident(const QDate& parDia)
     const bool mesSencer =
         !codiB && (diesAltres + dies >= m.DiesAltaNets(true, conceptespy::PeriodeNomina(m.dPYSAL), -9999)
                    || (fMes == 2 && diesAltres + dies >= DiesMesSou(2, fAny)));
-    Money importCC =
-        Producte(m.LimitaBaseDiaria(QStringLiteral("CC"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCCC"), baseCC), diesBase);
+    Money importCC = Producte(
+        m.LimitaBaseDiaria(QStringLiteral("CC"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCCC"_camp), baseCC), diesBase);
     if (mesSencer)
         importCC = LimitaBaseDiariaAccident(importCC, diesBase);
 
@@ -218,9 +218,9 @@ void tPYCalcul::tCalculAccident::CalculaPeriodeAccident(const QDate& parDia)
         PosaEnter("S_P_ACC_DI", Enter("S_P_ACC_DI") + dies);
         Suma("S_P_ACC_IM", prestacio);
     } else {
-        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ACCCC") && guardadaCC)
+        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ACCCC"_camp) && guardadaCC)
             PosaMoneda("S_BR_ACCCC", baseCC);
-        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ACCAT") && guardadaAT)
+        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ACCAT"_camp) && guardadaAT)
             PosaMoneda("S_BR_ACCAT", baseAT);
         PosaMoneda("S_P_ACCACC", baseCC);
         PosaMoneda("S_P_ACCAAT", baseAT);
@@ -228,7 +228,8 @@ void tPYCalcul::tCalculAccident::CalculaPeriodeAccident(const QDate& parDia)
         Suma("S_P_ACCAIM", prestacio);
     }
     const Money importAT = LimitaBaseDiariaAccident(
-        Producte(m.LimitaBaseDiaria(QStringLiteral("AT"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCAT"), baseAT), diesBase),
+        Producte(m.LimitaBaseDiaria(QStringLiteral("AT"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCAT"_camp), baseAT),
+                 diesBase),
         diesBase);
 
     // Two benefit percentages, two day ranges.
@@ -256,7 +257,8 @@ Money tPYCalcul::tCalculAccident::LimitaBaseDiariaAccident(const Money& parImpor
 {
     if (m.DonaGrupCotitzacioNomina() <= 0 || m.EsFormacion() || m.EsCotitzacioE() || parDies != 31)
         return parImport;
-    const Money topall = m.PosicionaPYBAS(12) ? m.AjustaImportExercici(LlegeixMoneda(m.cPYBAS, "B_MAXIMA")) : Money();
+    const Money topall =
+        m.PosicionaPYBAS(12) ? m.AjustaImportExercici(LlegeixMoneda(m.cPYBAS, "B_MAXIMA"_camp)) : Money();
     return !topall.isZero() && parImport > topall ? topall : parImport;
 }
 
@@ -306,9 +308,11 @@ void tPYCalcul::tCalculAccident::Tanca()
     }
     if (ajustable && !m.EsAgrarioJR() && !m.EsArtis() && fDiesAccident != 0 && fDiesAccident != xifra) {
         fTotalCC = Producte(
-            m.LimitaBaseDiaria(QStringLiteral("CC"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCCC"), fDarreraBaseCC), xifra);
+            m.LimitaBaseDiaria(QStringLiteral("CC"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCCC"_camp), fDarreraBaseCC),
+            xifra);
         fTotalAT = Producte(
-            m.LimitaBaseDiaria(QStringLiteral("AT"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCAT"), fDarreraBaseAT), xifra);
+            m.LimitaBaseDiaria(QStringLiteral("AT"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ACCAT"_camp), fDarreraBaseAT),
+            xifra);
     }
 
     if (fTotalCC.isZero() && fTotalAT.isZero() && !(Enter("S_GRUPO") > 7 && m.ComCobra() == QLatin1String("M")))

@@ -53,8 +53,8 @@ const tCampsTramsBaixa& CampsTramsBaixa(const QString& parGrup)
 // The payslip is of a part-time worker: a part-time percentage or a part-time contract key.
 inline bool EsJornadaParcialNomina(const tPYDataSet* parPYSAL)
 {
-    return tPYCalcul::LlegeixMoneda(parPYSAL, "S_PORCJORN") > Money()
-           || tPYCalcul::EsClauContracte3Calcul(tPYCalcul::LlegeixText(parPYSAL, "S_CLV_CONT").trimmed());
+    return tPYCalcul::LlegeixMoneda(parPYSAL, "S_PORCJORN"_camp) > Money()
+           || tPYCalcul::EsClauContracte3Calcul(tPYCalcul::LlegeixText(parPYSAL, "S_CLV_CONT"_camp).trimmed());
 }
 
 // A complement percentage of 999 pays up to the full daily salary; as a percentage it is 100.

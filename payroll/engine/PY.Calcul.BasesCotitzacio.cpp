@@ -58,7 +58,8 @@ tPerfilBaseCot PerfilBaseCot(tPYCalcul& parMotor)
     perfil.AgrariJR = parMotor.EsAgrarioJR();
     perfil.CotitzacioB = parMotor.EsCotitzacioB();
     perfil.ParcialDies = EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador);
-    perfil.FixDiscontinu = tPYCalcul::EsClauContracte3Calcul(tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_CLV_CONT"));
+    perfil.FixDiscontinu =
+        tPYCalcul::EsClauContracte3Calcul(tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_CLV_CONT"_camp));
     perfil.Mensual = EsCotitzacioMensual(treballador, tFilaPYDataSet(*parMotor.dPYSAL));
     perfil.Contracte540XH = parMotor.EsContracte540AmbXH();
     perfil.SetmanaCompleta = parMotor.TeSetmanaCompleta();
@@ -150,8 +151,8 @@ tDiariBaseCot DiariBaseCot(tPYCalcul& parMotor, const tPerfilBaseCot& parPerfil,
     }
     diari.T = Quocient(parSuma, Money(parDies.N));
     if ((parPerfil.ParcialDies && parPerfil.SetmanaCompleta) || parPerfil.Contracte540XH) {
-        const int diesAlta = tPYCalcul::LlegeixEnter(parMotor.dPYSAL, "S_DIASALTA");
-        if (parDies.h == 0 && tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT") > Money())
+        const int diesAlta = tPYCalcul::LlegeixEnter(parMotor.dPYSAL, "S_DIASALTA"_camp);
+        if (parDies.h == 0 && tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT"_camp) > Money())
             parDies.h = diesAlta - DiesCodisMes(parMotor, QStringLiteral("HR"));
         diari.RebaixaMinima = parDies.h >= diesAlta;
     }
@@ -197,13 +198,13 @@ Money TopallAgrariBaseCot(tPYCalcul& parMotor, int parGrup)
 void tPYCalcul::CalculaBaseCC()
 {
     if (cPYINT && cPYINT->Active())
-        PosicionaPYINT_T(cPYINT, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+        PosicionaPYINT_T(cPYINT, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
     const tPerfilBaseCot perfil = PerfilBaseCot(*this);
-    const Money suma = LlegeixMoneda(dPYSAL, "S_SUMCC");
+    const Money suma = LlegeixMoneda(dPYSAL, "S_SUMCC"_camp);
 
     std::optional<Money> especial;
-    if (!EsNul(dPYSAL, "S_BASECCFI"))
-        especial = LlegeixMoneda(dPYSAL, "S_BASECCFI");
+    if (!EsNul(dPYSAL, "S_BASECCFI"_camp))
+        especial = LlegeixMoneda(dPYSAL, "S_BASECCFI"_camp);
     else if (perfil.Grup == 0)
         especial = Money();
     else if (EsArtis())
@@ -211,14 +212,14 @@ void tPYCalcul::CalculaBaseCC()
     else if (EsFormacion() || EsCotitzacioE())
         especial = ArrodoneixCentims(Producte(ProrrateigaBasePerDiesAlta(BaseMinimaFormacio()), DonaCoeficientFormacio()));
     if (especial) {
-        PosaMoneda(dPYSAL, "S_BASECC", ArrodoneixCentims(*especial));
+        PosaMoneda(dPYSAL, "S_BASECC"_camp, ArrodoneixCentims(*especial));
         return;
     }
 
     // Limits of the group.
     const int grupLimits = perfil.AgrariJR ? cGrupGeneralBasesCot : perfil.Grup;
     Money minima = CampPYBAS(grupLimits, "B_MINIMA");
-    if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() || perfil.FixDiscontinu)
+    if (LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp) > Money() || perfil.FixDiscontinu)
         minima = BaseMinimaPerHores(2, true);
     Money maxima;
     if (!LimitsAgraris(*this, perfil, minima, maxima)) {
@@ -270,7 +271,7 @@ void tPYCalcul::CalculaBaseCC()
         base = Producte(Money(dies.N), maxima);
     if (perfil.AgrariJR)
         base = qMin(base, TopallAgrariBaseCot(*this, perfil.Grup));
-    PosaMoneda(dPYSAL, "S_BASECC", ArrodoneixCentims(base));
+    PosaMoneda(dPYSAL, "S_BASECC"_camp, ArrodoneixCentims(base));
 }
 
 void tPYCalcul::AfegeixBasesAddicionals()
@@ -278,11 +279,12 @@ void tPYCalcul::AfegeixBasesAddicionals()
     const bool aplica = DonaGrupCotitzacioNomina() != 0 && !EsContracte540AmbXH();
     if (!aplica)
         return;
-    if (EsNul(dPYSAL, "S_BASECCFI"))
-        PosaMoneda(dPYSAL, "S_BASECC", LlegeixMoneda(dPYSAL, "S_BASECC") + DonaValorLiniaCotitzacio(500));
-    if (EsNul(dPYSAL, "S_BASEATFI"))
-        PosaMoneda(dPYSAL, "S_BASEAT",
-                   LlegeixMoneda(dPYSAL, "S_BASEAT") + DonaValorLiniaCotitzacio(601) + DonaValorLiniaCotitzacio(603));
+    if (EsNul(dPYSAL, "S_BASECCFI"_camp))
+        PosaMoneda(dPYSAL, "S_BASECC"_camp, LlegeixMoneda(dPYSAL, "S_BASECC"_camp) + DonaValorLiniaCotitzacio(500));
+    if (EsNul(dPYSAL, "S_BASEATFI"_camp))
+        PosaMoneda(dPYSAL, "S_BASEAT"_camp,
+                   LlegeixMoneda(dPYSAL, "S_BASEAT"_camp) + DonaValorLiniaCotitzacio(601)
+                       + DonaValorLiniaCotitzacio(603));
 }
 
 // ---- Professional contingencies
@@ -305,12 +307,13 @@ void tPYCalcul::CalculaBaseAT()
     fPluriocupacio_BaseAT_ATUR = Money();
     fPluriocupacio_BaseAT_FP = Money();
     if (cPYINT && cPYINT->Active())
-        PosicionaPYINT_T(cPYINT, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+        PosicionaPYINT_T(cPYINT, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
     const tPerfilBaseCot perfil = PerfilBaseCot(*this);
 
     // The percentages of the limits of the wage-guarantee, unemployment and training bases.
     std::array<Money, 3> percentatges{};
-    if (!LlegeixText(dPYTRAx, "T_PLURIEMP").trimmed().isEmpty() && !LlegeixMoneda(dPYTRAx, "T_PLURITPC").isZero())
+    if (!LlegeixText(dPYTRAx, "T_PLURIEMP"_camp).trimmed().isEmpty()
+        && !LlegeixMoneda(dPYTRAx, "T_PLURITPC"_camp).isZero())
         percentatges = {DadaEspecialMoneda("2"), DadaEspecialMoneda("3"),
                         DadaEspecialMoneda("4")};
     std::array<Money*, 3> derivades{&fPluriocupacio_BaseAT_FOGASA, &fPluriocupacio_BaseAT_ATUR,
@@ -322,10 +325,10 @@ void tPYCalcul::CalculaBaseAT()
     };
 
     std::optional<Money> especial;
-    if (!EsNul(dPYSAL, "S_BASEATFI")) {
-        especial = LlegeixMoneda(dPYSAL, "S_BASEATFI");
+    if (!EsNul(dPYSAL, "S_BASEATFI"_camp)) {
+        especial = LlegeixMoneda(dPYSAL, "S_BASEATFI"_camp);
     } else if (perfil.Grup == 0) {
-        PosaMoneda(dPYSAL, "S_BASEAT", Money());
+        PosaMoneda(dPYSAL, "S_BASEAT"_camp, Money());
         return;
     } else if (EsArtis()) {
         especial = SumaConceptesAT();
@@ -334,14 +337,14 @@ void tPYCalcul::CalculaBaseAT()
     }
     if (especial) {
         posaDerivades(*especial);
-        PosaMoneda(dPYSAL, "S_BASEAT", ArrodoneixCentims(*especial));
+        PosaMoneda(dPYSAL, "S_BASEAT"_camp, ArrodoneixCentims(*especial));
         return;
     }
 
     // Limits: group 12's, the payslip group's for contribution code "B".
     const int grupLimits = perfil.CotitzacioB ? perfil.Grup : cGrupGeneralBasesCot;
     Money minima = CampPYBAS(grupLimits, "B_MINIMA");
-    if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() || perfil.FixDiscontinu)
+    if (LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp) > Money() || perfil.FixDiscontinu)
         minima = BaseMinimaPerHores(3, true);
     Money maxima;
     if (!LimitsAgraris(*this, perfil, minima, maxima)) {
@@ -420,7 +423,7 @@ void tPYCalcul::CalculaBaseAT()
     }
     for (size_t i = 0; i < derivada.size(); ++i)
         *derivades[i] = basesDerivades[i];
-    PosaMoneda(dPYSAL, "S_BASEAT", ArrodoneixCentims(base));
+    PosaMoneda(dPYSAL, "S_BASEAT"_camp, ArrodoneixCentims(base));
 }
 
 // ---- Base lines of a payslip without salary days
@@ -442,8 +445,8 @@ void tPYCalcul::AjustaBasesLiniesPYLBC()
     if (c.isZero() && a.isZero())
         return;
 
-    const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA");
-    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+    const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA"_camp);
+    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
     const QString periode = TexteCodiPeriodeSou(PeriodeNomina(dPYSAL));
     Money lc;
     Money la;
@@ -452,13 +455,14 @@ void tPYCalcul::AjustaBasesLiniesPYLBC()
     {
         tPosicioCachePY posicio(dPYLBC_V);
         for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-            if (LlegeixEnter(dPYLBC_V, "C_NUMTRA") != treballador || LlegeixEnter(dPYLBC_V, "C_NUMVAR") != variacio
-                || LlegeixText(dPYLBC_V, "C_PERIODO").trimmed() != periode.trimmed()
-                || LlegeixText(dPYLBC_V, "C_TIP_DATO") != QLatin1String("C")
-                || LlegeixText(dPYLBC_V, "C_TIP_LIQ") != QLatin1String("L00"))
+            if (LlegeixEnter(dPYLBC_V, "C_NUMTRA"_camp) != treballador
+                || LlegeixEnter(dPYLBC_V, "C_NUMVAR"_camp) != variacio
+                || LlegeixText(dPYLBC_V, "C_PERIODO"_camp).trimmed() != periode.trimmed()
+                || LlegeixText(dPYLBC_V, "C_TIP_DATO"_camp) != QLatin1String("C")
+                || LlegeixText(dPYLBC_V, "C_TIP_LIQ"_camp) != QLatin1String("L00"))
                 continue;
-            const int codi = LlegeixEnter(dPYLBC_V, "C_CODIGO");
-            const Money valor = TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"));
+            const int codi = LlegeixEnter(dPYLBC_V, "C_CODIGO"_camp);
+            const Money valor = TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"_camp));
             if (EsCodiBaseCC(codi)) {
                 lc += valor;
                 if (codi == 500 && fila500.isEmpty())
@@ -477,7 +481,7 @@ void tPYCalcul::AjustaBasesLiniesPYLBC()
             return;
         tPosicioCachePY posicio(dPYLBC_V);
         dPYLBC_V->GotoBookmark(parFila);
-        const Money valor = TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR")) + base - parSumaLinies;
+        const Money valor = TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"_camp)) + base - parSumaLinies;
         PosaCampPY(dPYLBC_V, QStringLiteral("C_VALOR"), MonedaATextePunt(valor));
     };
     ajusta(fila500, c, "S_BASECC", lc);

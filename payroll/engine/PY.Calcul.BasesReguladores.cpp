@@ -92,17 +92,17 @@ const tCachesAnyBasesReg* MesAnteriorBasesReg(int& parAny, int& parMes, bool& pa
 bool tPYCalcul::ContinuaVariacio(tPYDataSet* parPYTRA, const QDate& parAltaPosterior, const Money& parPorcJornada,
                                  const QString& parClauContracte)
 {
-    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA");
-    return TeFilaActual(parPYTRA) && LlegeixEnter(parPYTRA, "T_CAUSABAJ") == 1 && baixa.isValid()
-           && baixa.addDays(1) == parAltaPosterior && LlegeixMoneda(parPYTRA, "T_PORCJORN") == parPorcJornada
-           && LlegeixText(parPYTRA, "T_CLV_CONT") == parClauContracte;
+    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA"_camp);
+    return TeFilaActual(parPYTRA) && LlegeixEnter(parPYTRA, "T_CAUSABAJ"_camp) == 1 && baixa.isValid()
+           && baixa.addDays(1) == parAltaPosterior && LlegeixMoneda(parPYTRA, "T_PORCJORN"_camp) == parPorcJornada
+           && LlegeixText(parPYTRA, "T_CLV_CONT"_camp) == parClauContracte;
 }
 
 int tPYCalcul::DiesBaseMes(tPYDataSet* parPYTRA, tPYDataSet* parCalendari, int parAny, int parMes)
 {
-    const int solapats = DiesSolapats(LlegeixData(parPYTRA, "T_F_ALTA"), LlegeixData(parPYTRA, "T_F_BAJA"),
+    const int solapats = DiesSolapats(LlegeixData(parPYTRA, "T_F_ALTA"_camp), LlegeixData(parPYTRA, "T_F_BAJA"_camp),
                                       QDate(parAny, parMes, 1), DarrerDiaMesBasesReg(parAny, parMes));
-    const std::optional<QString> dies = DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"));
+    const std::optional<QString> dies = DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"_camp));
     const int festius =
         DiesCodisMesPeriode(parAny, dies ? &*dies : nullptr, PeriodeDelMesBasesReg(parMes), QStringLiteral("HR"));
     return qMax(0, solapats - festius);
@@ -160,17 +160,18 @@ Money ImportCriterisBasesReg(tPYCalcul& parMotor, const tPYDataSet* parNomina, Q
 {
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n)
-        if (TextNumerat(parMotor.dPYTRAx, "C_CLACO", n).contains(parClasse))
+        if (TextNumerat<"C_CLACO">(parMotor.dPYTRAx, n).contains(parClasse))
             suma += ImportConcepte(parNomina, n);
-    return suma + tPYCalcul::LlegeixMoneda(parNomina, "S_PROR_PEX");
+    return suma + tPYCalcul::LlegeixMoneda(parNomina, "S_PROR_PEX"_camp);
 }
 
 // Whether the payslip cache's row is the payslip being calculated.
 bool EsNominaEnCalculBasesReg(tPYCalcul& parMotor, const tPYDataSet* parNomina)
 {
-    return tPYCalcul::LlegeixEnter(parNomina, "S_NUMVAR") == tPYCalcul::LlegeixEnter(parMotor.dPYSAL, "S_NUMVAR")
-           && tPYCalcul::LlegeixText(parNomina, "S_PERIODO").trimmed()
-                  == tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_PERIODO").trimmed();
+    return tPYCalcul::LlegeixEnter(parNomina, "S_NUMVAR"_camp)
+               == tPYCalcul::LlegeixEnter(parMotor.dPYSAL, "S_NUMVAR"_camp)
+           && tPYCalcul::LlegeixText(parNomina, "S_PERIODO"_camp).trimmed()
+                  == tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_PERIODO"_camp).trimmed();
 }
 
 }  // namespace
@@ -178,10 +179,10 @@ bool EsNominaEnCalculBasesReg(tPYCalcul& parMotor, const tPYDataSet* parNomina)
 Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
 {
     const bool perAT = parTipus == 3;
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const int variacioActual = LlegeixEnter(dPYTRAx, "T_NUMVAR");
-    const Money jornada = LlegeixMoneda(dPYTRAx, "T_PORCJORN");
-    const QString clau = LlegeixText(dPYTRAx, "T_CLV_CONT");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const int variacioActual = LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp);
+    const Money jornada = LlegeixMoneda(dPYTRAx, "T_PORCJORN"_camp);
+    const QString clau = LlegeixText(dPYTRAx, "T_CLV_CONT"_camp);
     const bool c3 = EsClauContracte3Calcul(
         LlegeixText(TeFilaActual(cPYSAL_PV) ? cPYSAL_PV : dPYSAL, "S_CLV_CONT"));
     const int exercici = ExerciciConceptes(*this);
@@ -197,7 +198,7 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
     int dies = 0;
     int mesosComptats = 0;
     int variacioEnCurs = variacioActual;
-    QDate altaEnCurs = LlegeixData(dPYTRAx, "T_F_ALTA");
+    QDate altaEnCurs = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
     const auto afegeixMes = [&](const tCachesAnyBasesReg& parCaches, int parVariacio) {
         suma += LlegeixMoneda(parCaches.Nomines, perAT ? "S_BASEAT" : "S_BASECC")
                 + SumaBasesAtrassosPYLBC(parTipus, treballador, any, mes, parVariacio);
@@ -215,30 +216,31 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         if (variacio != variacioEnCurs && !ContinuaVariacio(caches.Treballadors, altaEnCurs, jornada, clau))
             break;
         // The month counts only for a worker the daily base is meant for.
-        const QString clauFila = LlegeixText(caches.Treballadors, "T_CLV_CONT");
-        const bool valid = c3 ? EsClauContracte3Calcul(clauFila) : !LlegeixMoneda(caches.Treballadors, "T_PORCJORN").isZero();
+        const QString clauFila = LlegeixText(caches.Treballadors, "T_CLV_CONT"_camp);
+        const bool valid =
+            c3 ? EsClauContracte3Calcul(clauFila) : !LlegeixMoneda(caches.Treballadors, "T_PORCJORN"_camp).isZero();
         if (!valid || (!enAnterior && !EsPeriodeACalcular(periode))
             || !PosicionaPYSAL_T(caches.Nomines, variacio, periode))
             break;
         afegeixMes(caches, variacio);
         ++mesosComptats;
         variacioEnCurs = variacio;
-        altaEnCurs = LlegeixData(caches.Treballadors, "T_F_ALTA");
+        altaEnCurs = LlegeixData(caches.Treballadors, "T_F_ALTA"_camp);
 
         // The earlier rows the variation continues add their own payslips of the month.
         QDate altaFila = altaEnCurs;
         bool atura = false;
         for (caches.Treballadors->Prior(); !caches.Treballadors->Bof(); caches.Treballadors->Prior()) {
-            if (LlegeixEnter(caches.Treballadors, "T_NUMERO") != treballador)
+            if (LlegeixEnter(caches.Treballadors, "T_NUMERO"_camp) != treballador)
                 break;
-            const int variacioFila = LlegeixEnter(caches.Treballadors, "T_NUMVAR");
+            const int variacioFila = LlegeixEnter(caches.Treballadors, "T_NUMVAR"_camp);
             if (!ContinuaVariacio(caches.Treballadors, altaFila, jornada, clau)) {
                 atura = PosicionaPYSAL_T(caches.Nomines, variacioFila, periode);
                 break;
             }
             if (PosicionaPYSAL_T(caches.Nomines, variacioFila, periode))
                 afegeixMes(caches, variacioFila);
-            altaFila = LlegeixData(caches.Treballadors, "T_F_ALTA");
+            altaFila = LlegeixData(caches.Treballadors, "T_F_ALTA"_camp);
         }
         if (atura)
             break;
@@ -249,14 +251,14 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
         const bool delExercici = parData.year() == exercici;
         const tCachesAnyBasesReg& caches = delExercici || !anteriorObert ? actual : anterior;
         suma = Money();
-        const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+        const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
         const tPeriode periode = PeriodeDelMesBasesReg(parData.month());
         tPYDataSet* nomina = nullptr;
         if (caches.Nomines && PosicionaPYSAL_T(caches.Nomines, variacio, periode))
             nomina = EsNominaEnCalculBasesReg(*this, caches.Nomines) ? dPYSAL : caches.Nomines;
         if (EsContracte540AmbXH()) {
             suma = ArrodoneixCentims(Quocient(Producte(DadaEspecialMoneda("H"), DadaEspecialMoneda("X")), Money(100)));
-        } else if (nomina && parData != LlegeixData(dPYTRAx, "T_F_ALTA")) {
+        } else if (nomina && parData != LlegeixData(dPYTRAx, "T_F_ALTA"_camp)) {
             if (nomina == dPYSAL)
                 CalculaProrrataPaguesExtra();
             suma = ImportCriterisBasesReg(*this, nomina, perAT ? u'A' : u'C');
@@ -284,9 +286,9 @@ Money tPYCalcul::CalculaBaseReguladoraDiaria(int parTipus, const QDate& parData)
 Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const QDate& parData)
 {
     const bool perAT = parTipus == 1;
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const Money jornada = LlegeixMoneda(dPYTRAx, "T_PORCJORN");
-    const QString clau = LlegeixText(dPYTRAx, "T_CLV_CONT");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const Money jornada = LlegeixMoneda(dPYTRAx, "T_PORCJORN"_camp);
+    const QString clau = LlegeixText(dPYTRAx, "T_CLV_CONT"_camp);
     const int exercici = ExerciciConceptes(*this);
     const bool anteriorObert = fThread->ConnexioEmpresaAnterior().Connected();
     const tCachesBasesReg anys(*this, exercici);
@@ -304,28 +306,30 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
         if (agrariJR)
             d = DonaQuantitatCriteriC(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*parCaches.Nomines));
         else
-            d = DiesSolapats(LlegeixData(parCaches.Treballadors, "T_F_ALTA"), LlegeixData(parCaches.Treballadors, "T_F_BAJA"),
-                             QDate(parAny, parMes, 1), DarrerDiaMesBasesReg(parAny, parMes))
+            d = DiesSolapats(LlegeixData(parCaches.Treballadors, "T_F_ALTA"_camp),
+                             LlegeixData(parCaches.Treballadors, "T_F_BAJA"_camp), QDate(parAny, parMes, 1),
+                             DarrerDiaMesBasesReg(parAny, parMes))
                 - DiesCodisMesPeriodeSenseMajuscules(parAny, diesCal, periode, QStringLiteral("MBEIOQFATS"));
         Money e;
         if (dPYLBC_V && PosicionaPYLBC_T(dPYLBC_V, treballador, parVariacio, periode, true)) {
-            for (; TeFilaActual(dPYLBC_V) && LlegeixEnter(dPYLBC_V, "C_NUMTRA") == treballador
-                   && LlegeixEnter(dPYLBC_V, "C_NUMVAR") == parVariacio
-                   && LlegeixText(dPYLBC_V, "C_PERIODO") == TexteCodiPeriodeSou(periode);
+            for (; TeFilaActual(dPYLBC_V) && LlegeixEnter(dPYLBC_V, "C_NUMTRA"_camp) == treballador
+                   && LlegeixEnter(dPYLBC_V, "C_NUMVAR"_camp) == parVariacio
+                   && LlegeixText(dPYLBC_V, "C_PERIODO"_camp) == TexteCodiPeriodeSou(periode);
                  dPYLBC_V->Next()) {
-                const int codi = LlegeixEnter(dPYLBC_V, "C_CODIGO");
-                if (LlegeixText(dPYLBC_V, "C_TIP_DATO") != QLatin1String("C")
-                    || LlegeixText(dPYLBC_V, "C_TIP_LIQ") != QLatin1String("L00")
+                const int codi = LlegeixEnter(dPYLBC_V, "C_CODIGO"_camp);
+                if (LlegeixText(dPYLBC_V, "C_TIP_DATO"_camp) != QLatin1String("C")
+                    || LlegeixText(dPYLBC_V, "C_TIP_LIQ"_camp) != QLatin1String("L00")
                     || !(perAT ? EsCodiBaseAT(codi) : EsCodiBaseCC(codi)))
                     continue;
                 bool ambIncidencia = false;
-                for (int dia = LlegeixEnter(dPYLBC_V, "C_DIA_INI"); dia <= LlegeixEnter(dPYLBC_V, "C_DIA_FIN") && diesCal; ++dia) {
+                for (int dia = LlegeixEnter(dPYLBC_V, "C_DIA_INI"_camp);
+                     dia <= LlegeixEnter(dPYLBC_V, "C_DIA_FIN"_camp) && diesCal; ++dia) {
                     const QDate data(parAny, parMes, qBound(1, dia, DiesMesSou(parMes, parAny)));
                     if (QStringLiteral("MBEIOQFATS").contains(LletraDelDia(*diesCal, data.dayOfYear()).toUpper()))
                         ambIncidencia = true;
                 }
                 if (!ambIncidencia)
-                    e += TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"));
+                    e += TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"_camp));
             }
         }
         e += SumaBasesAtrassosPYLBC(parTipus, treballador, parAny, parMes, parVariacio);
@@ -351,11 +355,11 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
         ++mesosComptats;
         bool atura = false;
         for (caches.Treballadors->Prior(); !caches.Treballadors->Bof(); caches.Treballadors->Prior()) {
-            if (LlegeixEnter(caches.Treballadors, "T_NUMERO") != treballador)
+            if (LlegeixEnter(caches.Treballadors, "T_NUMERO"_camp) != treballador)
                 break;
-            const int variacioFila = LlegeixEnter(caches.Treballadors, "T_NUMVAR");
-            const bool mateixes = LlegeixMoneda(caches.Treballadors, "T_PORCJORN") == jornada
-                                  && LlegeixText(caches.Treballadors, "T_CLV_CONT") == clau;
+            const int variacioFila = LlegeixEnter(caches.Treballadors, "T_NUMVAR"_camp);
+            const bool mateixes = LlegeixMoneda(caches.Treballadors, "T_PORCJORN"_camp) == jornada
+                                  && LlegeixText(caches.Treballadors, "T_CLV_CONT"_camp) == clau;
             if (!mateixes) {
                 atura = PosicionaPYSAL_T(caches.Nomines, variacioFila, periode);
                 break;
@@ -369,11 +373,11 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
 
     if (mesosComptats == 0) {
         const tCachesAnyBasesReg& caches = parData.year() == exercici || !anteriorObert ? actual : anterior;
-        const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+        const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
         const tPeriode periode = PeriodeDelMesBasesReg(parData.month());
         if (caches.Nomines && PosicionaPYSAL_T(caches.Nomines, variacio, periode)) {
             tPYDataSet* nomina = EsNominaEnCalculBasesReg(*this, caches.Nomines) ? dPYSAL : caches.Nomines;
-            if (parData != LlegeixData(dPYTRAx, "T_F_ALTA")) {
+            if (parData != LlegeixData(dPYTRAx, "T_F_ALTA"_camp)) {
                 if (nomina == dPYSAL)
                     CalculaProrrataPaguesExtra();
                 const Money e = ImportCriterisBasesReg(*this, nomina, perAT ? u'A' : u'C');
@@ -383,7 +387,7 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
                 else if (CobraPerHoresAJornadaParcial(dPYTRAx, nomina))
                     d = DiesAltaNets(caches.Anterior ? false : true, periode, variacio);
                 else
-                    d = LlegeixEnter(nomina, "S_CANT1");
+                    d = LlegeixEnter(nomina, "S_CANT1"_camp);
                 if (d > 0)
                     sumaDiaris += Quocient(e, Money(d));
             } else if (caches.Treballadors && PosicionaPYTRA_T(caches.Treballadors, variacio)) {
@@ -398,8 +402,8 @@ Money tPYCalcul::CalculaBaseReguladoraMitjana(int parTipus, int parMesos, const 
     if (perAT) {
         maxima = Quocient(AjustaImportExercici(CampPYBAS(cGrupGeneralBasesReg, "B_MAXIMA")), cTrentaBasesReg);
     } else if (PosicionaPYBAS(DonaGrupCotitzacioNomina())) {
-        maxima = agrariJR ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGRJR"))
-                          : Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR")), cTrentaBasesReg);
+        maxima = agrariJR ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGRJR"_camp))
+                          : Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR"_camp)), cTrentaBasesReg);
     }
     maxima = AplicaPercentatgePluriocupacio(maxima);
     // The maximum keeps four decimals (a monthly one over 30): the lower one goes to cents.
@@ -424,7 +428,7 @@ void tPYCalcul::DonaBasesDiariesMinMax(Money& parMinima, Money& parMinimaCopia, 
         parMinima = camp(grup, "B_MINIMA");
         if (mensual)
             parMinima = Quocient(parMinima, cTrentaBasesReg);
-        const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
+        const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp);
         if (jornada > Money())
             parMinima = AplicaPercentatge(jornada, parMinima);
     }
@@ -487,7 +491,7 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     const tCampsBaixaBasesReg camps = CampsBaixaBasesReg(parTipusBaixa, parPerAT);
     const int exercici = ExerciciConceptes(*this);
     const bool anteriorObert = fThread->ConnexioEmpresaAnterior().Connected();
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     const tCachesBasesReg anys(*this, exercici);
     const tCachesAnyBasesReg& actual = anys.Actual;
     const tCachesAnyBasesReg& anterior = anys.Anterior;
@@ -532,14 +536,14 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
         }
 
         // The base stored on the payslip of the leave's month.
-        Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
-        QString clau = LlegeixText(dPYSAL, "S_CLV_CONT");
+        Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp);
+        QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp);
         if (const tCachesAnyBasesReg* caches = cachesDe(parData.year())) {
             const int variacio = DonaVariacioAnteriorData(caches->Anterior, parData);
             if (PosicionaPYSAL_T(caches->Nomines, variacio, PeriodeDelMesBasesReg(parData.month()))) {
                 const tPYDataSet* nomina = EsNominaEnCalculBasesReg(*this, caches->Nomines) ? dPYSAL : caches->Nomines;
-                jornada = LlegeixMoneda(nomina, "S_PORCJORN");
-                clau = LlegeixText(nomina, "S_CLV_CONT");
+                jornada = LlegeixMoneda(nomina, "S_PORCJORN"_camp);
+                clau = LlegeixText(nomina, "S_CLV_CONT"_camp);
                 base = MonedaSiHiEsBasesReg(nomina, camps.Guardada);
             }
         }
@@ -563,9 +567,10 @@ Money tPYCalcul::BaseReguladoraBaixa(bool parPerAT, tPYCalcul_TipusCalcul parOpe
     }
 
     // Bounds, for a worker registered in the leave's month.
-    const bool senseLimits = !LlegeixMoneda(dPYSAL, "S_PORCJORN").isZero() || !LlegeixMoneda(dPYTRAx, "T_PORCJMAT").isZero()
-              || EsClauContracte3Calcul(LlegeixText(dPYSAL, "S_CLV_CONT"));
-    const QDate altaFila = LlegeixData(dPYTRAx, "T_F_ALTA");
+    const bool senseLimits = !LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp).isZero()
+                             || !LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp).isZero()
+                             || EsClauContracte3Calcul(LlegeixText(dPYSAL, "S_CLV_CONT"_camp));
+    const QDate altaFila = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
     const bool altaDelMes = altaFila.year() == exercici && altaFila.year() == parData.year()
                             && altaFila.month() == parData.month();
     const int grup = DonaGrupCotitzacioNomina();
@@ -629,22 +634,22 @@ Money tPYCalcul::BaseReguladoraMesAnterior(bool parPerAT, const QDate& parData, 
         bases += LlegeixMoneda(nomines, parPerAT ? "S_BASEAT" : "S_BASECC")
                  + SumaBasesAtrassosPYLBC(parPerAT ? 1 : 0, parTreballador, any, mes, parVariacio);
         if (parPerAT)
-            bases -= LlegeixMoneda(nomines, "S_BASEHE") + LlegeixMoneda(nomines, "S_BASEHN");
+            bases -= LlegeixMoneda(nomines, "S_BASEHE"_camp) + LlegeixMoneda(nomines, "S_BASEHN"_camp);
     };
     afegeix(variacio);
     // Earlier variations continued into it: the leaving date plus one day must be the later
     // row's registration date (the reference moves to each one taken); the first that fails
     // ends the walk.
     if (PosicionaPYTRA_T(treballadors, variacio)) {
-        const Money jornada = LlegeixMoneda(treballadors, "T_PORCJORN");
-        const QString clau = LlegeixText(treballadors, "T_CLV_CONT");
-        QDate referencia = LlegeixData(treballadors, "T_F_ALTA");
+        const Money jornada = LlegeixMoneda(treballadors, "T_PORCJORN"_camp);
+        const QString clau = LlegeixText(treballadors, "T_CLV_CONT"_camp);
+        QDate referencia = LlegeixData(treballadors, "T_F_ALTA"_camp);
         for (treballadors->Prior(); !treballadors->Bof(); treballadors->Prior()) {
-            if (LlegeixEnter(treballadors, "T_NUMERO") != parTreballador
+            if (LlegeixEnter(treballadors, "T_NUMERO"_camp) != parTreballador
                 || !ContinuaVariacio(treballadors, referencia, jornada, clau))
                 break;
-            afegeix(LlegeixEnter(treballadors, "T_NUMVAR"));
-            referencia = LlegeixData(treballadors, "T_F_ALTA");
+            afegeix(LlegeixEnter(treballadors, "T_NUMVAR"_camp));
+            referencia = LlegeixData(treballadors, "T_F_ALTA"_camp);
         }
     }
     return dies == 0 ? Money() : Quocient(bases, Money(dies));
@@ -667,13 +672,13 @@ Money tPYCalcul::BaseReguladoraMesBaixa(bool parPerAT, const QDate& parData)
     const QChar classe = parPerAT ? u'A' : u'C';
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n) {
-        const QString clase = TextNumerat(dPYTRAx, "C_CLACO", n);
+        const QString clase = TextNumerat<"C_CLACO">(dPYTRAx, n);
         if (!clase.contains(classe))
             continue;
         suma += clase.contains(u'X') ? CalculaExcesConceptesX(n) : ImportConcepte(nomina, n);
     }
-    suma += LlegeixMoneda(nomina, "S_PROR_PEX");
-    const Money quantitat1 = LlegeixMoneda(nomina, "S_CANT1");
+    suma += LlegeixMoneda(nomina, "S_PROR_PEX"_camp);
+    const Money quantitat1 = LlegeixMoneda(nomina, "S_CANT1"_camp);
     Money base = suma;
     if (!quantitat1.isZero()) {
         if (CobraPerHoresAJornadaParcial(dPYTRAx, nomina)) {
@@ -684,14 +689,14 @@ Money tPYCalcul::BaseReguladoraMesBaixa(bool parPerAT, const QDate& parData)
         }
     }
     if (parPerAT)
-        base -= LlegeixMoneda(cPYSAL_PV, "S_BASEHE") + LlegeixMoneda(cPYSAL_PV, "S_BASEHN");
+        base -= LlegeixMoneda(cPYSAL_PV, "S_BASEHE"_camp) + LlegeixMoneda(cPYSAL_PV, "S_BASEHN"_camp);
     return base;
 }
 
 Money tPYCalcul::HoresExtraAnteriorsPerDia(const QDate& parData)
 {
     const int exercici = ExerciciConceptes(*this);
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     Money hores;
     int dies = 0;
     const auto recorre = [&](tPYDataSet* parNomines, tPYDataSet* parTreballadors, int parAny, int parVariacio) {
@@ -700,25 +705,27 @@ Money tPYCalcul::HoresExtraAnteriorsPerDia(const QDate& parData)
         tPosicioCachePY posicioNomines(parNomines);
         tPosicioCachePY posicioTreballadors(parTreballadors);
         for (;;) {
-            const int variacio = LlegeixEnter(parTreballadors, "T_NUMVAR");
+            const int variacio = LlegeixEnter(parTreballadors, "T_NUMVAR"_camp);
             // The twelve months before the leave's month.
             for (int mes = 1; mes <= 12; ++mes) {
                 const bool dins = parAny == parData.year() ? mes < parData.month() : mes >= parData.month();
                 if (!dins || !PosicionaPYSAL_T(parNomines, variacio, PeriodeDelMesBasesReg(mes)))
                     continue;
-                hores += LlegeixMoneda(parNomines, "S_BASEHE") + LlegeixMoneda(parNomines, "S_BASEHN");
-                dies += DiesSolapats(LlegeixData(parTreballadors, "T_F_ALTA"), LlegeixData(parTreballadors, "T_F_BAJA"),
-                                     QDate(parAny, mes, 1), DarrerDiaMesBasesReg(parAny, mes));
+                hores += LlegeixMoneda(parNomines, "S_BASEHE"_camp) + LlegeixMoneda(parNomines, "S_BASEHN"_camp);
+                dies += DiesSolapats(LlegeixData(parTreballadors, "T_F_ALTA"_camp),
+                                     LlegeixData(parTreballadors, "T_F_BAJA"_camp), QDate(parAny, mes, 1),
+                                     DarrerDiaMesBasesReg(parAny, mes));
             }
             parTreballadors->Prior();
-            if (parTreballadors->Bof() || LlegeixEnter(parTreballadors, "T_NUMERO") != treballador
-                || LlegeixEnter(parTreballadors, "T_CAUSABAJ") != 1 || !LlegeixData(parTreballadors, "T_F_BAJA").isValid())
+            if (parTreballadors->Bof() || LlegeixEnter(parTreballadors, "T_NUMERO"_camp) != treballador
+                || LlegeixEnter(parTreballadors, "T_CAUSABAJ"_camp) != 1
+                || !LlegeixData(parTreballadors, "T_F_BAJA"_camp).isValid())
                 break;
         }
     };
     if (fThread->ConnexioEmpresaAnterior().Connected())
         recorre(cPYSALAnt_PV, cPYTRAxAnt_V, exercici - 1, DonaVariacioAnteriorData(true, parData));
-    recorre(cPYSAL_PV, cPYTRAx_V, exercici, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+    recorre(cPYSAL_PV, cPYTRAx_V, exercici, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
     if (hores.isZero() || dies == 0)
         return Money();
     return Quocient(hores, Money(qMin(dies, cDiesMaximsBasesReg)));

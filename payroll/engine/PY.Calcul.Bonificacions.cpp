@@ -52,41 +52,41 @@ bool JornadaSuficientBON(const Money& parPercentatge)
 bool EsBonificacioColectiu3262(const tPYCalcul& parMotor)
 {
     const tPYDataSet* t = parMotor.dPYTRAx;
-    if (tPYCalcul::LlegeixEnter(t, "T_BRD_COLE") != 3262
-        || !JornadaSuficientBON(tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN")))
+    if (tPYCalcul::LlegeixEnter(t, "T_BRD_COLE"_camp) != 3262
+        || !JornadaSuficientBON(tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN"_camp)))
         return false;
     const tMesBonificacioBON mes = MesNominaBON(parMotor);
-    const QDate baixa = tPYCalcul::LlegeixData(t, "T_F_BAJA");
+    const QDate baixa = tPYCalcul::LlegeixData(t, "T_F_BAJA"_camp);
     if (!mes.EsMes || (baixa.isValid() && baixa < mes.PrimerDia))
         return false;
-    const QDate alta = tPYCalcul::LlegeixData(t, "T_F_ALTA");
-    return alta.isValid() && !(alta.addMonths(12 * tPYCalcul::LlegeixEnter(t, "T_BRD_ANYS")) < mes.PrimerDia);
+    const QDate alta = tPYCalcul::LlegeixData(t, "T_F_ALTA"_camp);
+    return alta.isValid() && !(alta.addMonths(12 * tPYCalcul::LlegeixEnter(t, "T_BRD_ANYS"_camp)) < mes.PrimerDia);
 }
 
 QDate IniciGarantiaJuvenilBON(const tPYDataSet* parTreballador)
 {
-    const QDate antiguitat = tPYCalcul::LlegeixData(parTreballador, "T_F_ANTIG");
-    const QDate alta = tPYCalcul::LlegeixData(parTreballador, "T_F_ALTA");
+    const QDate antiguitat = tPYCalcul::LlegeixData(parTreballador, "T_F_ANTIG"_camp);
+    const QDate alta = tPYCalcul::LlegeixData(parTreballador, "T_F_ALTA"_camp);
     return antiguitat.isValid() && antiguitat < alta ? antiguitat : alta;
 }
 
 bool EsBonificacioGarantiaJuvenil(const tPYCalcul& parMotor)
 {
     const tPYDataSet* t = parMotor.dPYTRAx;
-    const int beneficiari = tPYCalcul::LlegeixEnter(t, "T_BEN_SGJ");
-    if ((beneficiari != 1 && beneficiari != 11) || !JornadaSuficientBON(tPYCalcul::LlegeixMoneda(t, "T_PORCJORN")))
+    const int beneficiari = tPYCalcul::LlegeixEnter(t, "T_BEN_SGJ"_camp);
+    if ((beneficiari != 1 && beneficiari != 11) || !JornadaSuficientBON(tPYCalcul::LlegeixMoneda(t, "T_PORCJORN"_camp)))
         return false;
     static const QStringList claus{QStringLiteral("100"), QStringLiteral("130"), QStringLiteral("150"),
                                    QStringLiteral("200"), QStringLiteral("230"), QStringLiteral("250"),
                                    QStringLiteral("300"), QStringLiteral("330"), QStringLiteral("350")};
-    const QString clau = tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_CLV_CONT").trimmed();
+    const QString clau = tPYCalcul::LlegeixText(parMotor.dPYSAL, "S_CLV_CONT"_camp).trimmed();
     if (!claus.contains(clau))
         return false;
     if ((clau == QLatin1String("100") || clau == QLatin1String("200") || clau == QLatin1String("300"))
-        && tPYCalcul::LlegeixMoneda(t, "T_BONIF_1") == Money(100))
+        && tPYCalcul::LlegeixMoneda(t, "T_BONIF_1"_camp) == Money(100))
         return false;
     const tMesBonificacioBON mes = MesNominaBON(parMotor);
-    const QDate baixa = tPYCalcul::LlegeixData(t, "T_F_BAJA");
+    const QDate baixa = tPYCalcul::LlegeixData(t, "T_F_BAJA"_camp);
     if (!mes.EsMes || (baixa.isValid() && baixa < mes.PrimerDia))
         return false;
     const QDate inici = IniciGarantiaJuvenilBON(t);
@@ -103,11 +103,11 @@ bool tPYCalcul::EsDiaBonificat(const QDate& parDia)
 tPYCalcul::tLimitsBonificacio tPYCalcul::DonaLimitsBonificacio()
 {
     tLimitsBonificacio limits;
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     if (EsBonificacioColectiu3262(*this)) {
-        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+        const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
         limits.NomesUnDia = true;
-        limits.Dia = FiBonificacioBON(alta.addMonths(12 * LlegeixEnter(dPYTRAx, "T_BRD_ANYS")).addDays(-1), baixa);
+        limits.Dia = FiBonificacioBON(alta.addMonths(12 * LlegeixEnter(dPYTRAx, "T_BRD_ANYS"_camp)).addDays(-1), baixa);
         return limits;
     }
     if (EsBonificacioGarantiaJuvenil(*this)) {
@@ -124,16 +124,16 @@ tPYCalcul::tLimitsBonificacio tPYCalcul::DonaLimitsBonificacio()
     limits.Data35 = DonaDataCotitzacio35Anys(treballador, &treballador, senseConveni, any,
                                              mes.EsMes ? mes.PrimerDia.month() : 0);
 
-    const QDate inicianual = LlegeixData(dPYTRAx, "T_BRD_FECH");
-    const int anys = LlegeixEnter(dPYTRAx, "T_BRD_ANYS");
+    const QDate inicianual = LlegeixData(dPYTRAx, "T_BRD_FECH"_camp);
+    const int anys = LlegeixEnter(dPYTRAx, "T_BRD_ANYS"_camp);
     const int mesCot = mes.EsMes ? mes.PrimerDia.month() : 12;
-    if (inicianual.isValid() && !LlegeixMoneda(dPYTRAx, "T_BRD_IMP").isZero() && anys != 0
+    if (inicianual.isValid() && !LlegeixMoneda(dPYTRAx, "T_BRD_IMP"_camp).isZero() && anys != 0
         && !EsReduccioConversioVigent(treballador, any, mesCot)) {
         limits.AmbConversio = true;
         limits.DiaConversio = inicianual.addMonths(12 * anys).addDays(-1);
         return limits;
     }
-    limits.IniciQuatreAnys = LlegeixData(dPYTRAx, "T_F_BONIF");
+    limits.IniciQuatreAnys = LlegeixData(dPYTRAx, "T_F_BONIF"_camp);
     return limits;
 }
 

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 const QString cSaltLiniaCaches = QStringLiteral("\r\n");
@@ -78,12 +80,14 @@ QString TextCache(const tPYDataSet* parDataSet, const QString& parCamp)
     return parDataSet->FieldByName(parCamp).AsString();
 }
 
-int EnterCache(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+int EnterCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return int(parDataSet->FieldByName(parCamp).AsInteger());
 }
 
-QString TextCache(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+QString TextCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return parDataSet->FieldByName(parCamp).AsString();
 }
@@ -782,22 +786,54 @@ bool tPYCalcul::PosicionaPYINT_T(tPYDataSet* parPYINT_T, int parNumVAR)
            && EnterCache(parPYINT_T, QStringLiteral("I_NUMVAR")) == parNumVAR;
 }
 
+namespace {
+
+// The definition of each field of a payslip cache's layout (null for a field the table lacks):
+// every worker's payslip is cleared field by field, and finding hundreds of names case-folded
+// each time costs more than the clearing.
+const std::vector<const tM72DefinicioCamp*>& DefinicionsPerCamp(const tM72DefinicioCamps& parDefinicio,
+                                                                const tPYDataSet& parPYSAL)
+{
+    struct tDefinicions {
+        quint64 Estructura = 0;
+        const tM72DefinicioCamps* Definicio = nullptr;
+        int Comptador = -1;
+        std::vector<const tM72DefinicioCamp*> PerCamp;
+    };
+    thread_local tDefinicions recordades;
+    if (recordades.Estructura != parPYSAL.Estructura() || recordades.Definicio != &parDefinicio
+        || recordades.Comptador != parDefinicio.Count()) {
+        recordades.PerCamp.assign(size_t(parPYSAL.FieldCount()), nullptr);
+        for (int i = 0; i < parPYSAL.FieldCount(); ++i) {
+            const int index = parDefinicio.IndexOf(parPYSAL.Field(i).FieldName());
+            if (index >= 0)
+                recordades.PerCamp[size_t(i)] = parDefinicio.Items(index);
+        }
+        recordades.Estructura = parPYSAL.Estructura();
+        recordades.Definicio = &parDefinicio;
+        recordades.Comptador = parDefinicio.Count();
+    }
+    return recordades.PerCamp;
+}
+
+}  // namespace
+
 void tPYCalcul::PosaNullsPYSAL(tM72DadesDeThread* parThread, tPYDataSet* parPYSAL)
 {
     const tM72DefinicioCamps& definicio = *parThread->Taules[NumTaulaPYSAL].DefCamps;
     const bool editava = parPYSAL->State() == dsEdit || parPYSAL->State() == dsInsert;
     if (!editava)
         parPYSAL->Edit();
+    const std::vector<const tM72DefinicioCamp*>& definicions = DefinicionsPerCamp(definicio, *parPYSAL);
     for (int i = 0; i < parPYSAL->FieldCount(); ++i) {
-        tPYCamp& camp = parPYSAL->Field(i);
-        const int index = definicio.IndexOf(camp.FieldName());
-        if (index < 0)
+        const tM72DefinicioCamp* def = definicions[size_t(i)];
+        if (!def)
             continue;
-        const tM72DefinicioCamp& def = *definicio.Items(index);
-        if (def.Tipus == tCaracter)
+        tPYCamp& camp = parPYSAL->Field(i);
+        if (def->Tipus == tCaracter)
             camp.SetAsString(QString());
-        else if (def.Tipus >= tNumeric && def.Tipus <= tSubcompte) {
-            if (def.Constraints == tcAdmetNull)
+        else if (def->Tipus >= tNumeric && def->Tipus <= tSubcompte) {
+            if (def->Constraints == tcAdmetNull)
                 camp.Clear();
             else
                 camp.SetAsInteger(0);

@@ -70,10 +70,10 @@ void tPYCalcul::OmpleCapcaleraNomina(const QString& parComentari)
     const bool teFix = TpcRetFixTreballador(fPeriodeACalcular, dPYTRAx, cPYTRAx_V, fix);
     const bool computable =
         EsPeriodeComputable(tFilaPYDataSet(*cPYEMP), tFilaPYDataSet(*dPYTRAx), fPeriodeACalcular);
-    const bool conservaPercentatge = !computable && !LlegeixMoneda(dPYSAL, "S_RET_IRPF").isZero() && !teFix;
+    const bool conservaPercentatge = !computable && !LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp).isZero() && !teFix;
     if (!conservaPercentatge) {
         dPYSAL->FieldByName(QStringLiteral("S_RET_IRPF"))
-            .SetAsCurrency(teFix ? fix : LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+            .SetAsCurrency(teFix ? fix : LlegeixMoneda(dPYTRAx, "T_RET_IRPF"_camp));
         dPYSAL->FieldByName(QStringLiteral("S_PORCESP")).SetAsCurrency(DonaPercentatgeEspecial());
     }
     if (!EsPeriodeAtrassosPY(fPeriodeACalcular))
@@ -89,11 +89,11 @@ bool tPYCalcul::TpcRetFixTreballador(tPeriode parPeriode, tPYDataSet* parPYTRA, 
 {
     tPYDataSet* fila = parPYTRA;
     const bool esPaga = parPeriode >= tpExtra1 && parPeriode <= tpExtra6;
-    if (esPaga && LlegeixEnter(parPYTRA, "T_NUMVAR") != cVariacioActualPY && parPYTRA_T
+    if (esPaga && LlegeixEnter(parPYTRA, "T_NUMVAR"_camp) != cVariacioActualPY && parPYTRA_T
         && PosicionaPYTRA_T(parPYTRA_T, cVariacioActualPY))
         fila = parPYTRA_T;
     const bool te = TeFilaActual(fila) && !fila->FieldByName(QStringLiteral("T_POR_REFI")).IsNull();
-    parValor = LlegeixMoneda(fila, "T_POR_REFI");
+    parValor = LlegeixMoneda(fila, "T_POR_REFI"_camp);
     return te;
 }
 
@@ -113,17 +113,17 @@ void tPYCalcul::DonaImportAbansTramValor(Money& parImport, int parConcepte, cons
     if (mesAnterior < 1 || mesAnterior > 11)
         return;
     const int any = fThread->Exercici().toInt();
-    const int empresa = LlegeixEnter(dPYTRAx, "T_NUMEMP");
+    const int empresa = LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp);
     std::array<bool, 13> marcats{};
     // Every company-wide value of the worker's company counts, wherever the cache's order puts
     // the worker's own values.
     for (; TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
-        if (LlegeixEnter(dPYVSL_V, "V_NUMEMP") != empresa || LlegeixEnter(dPYVSL_V, "V_NUMTRA") != 0
-            || PeriodeSouDeCodi(LlegeixText(dPYVSL_V, "V_TIP_PER")) != tpAny
-            || LlegeixEnter(dPYVSL_V, "V_CONCEPTO") != parConcepte)
+        if (LlegeixEnter(dPYVSL_V, "V_NUMEMP"_camp) != empresa || LlegeixEnter(dPYVSL_V, "V_NUMTRA"_camp) != 0
+            || PeriodeSouDeCodi(LlegeixText(dPYVSL_V, "V_TIP_PER"_camp)) != tpAny
+            || LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp) != parConcepte)
             continue;
-        const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
-        const QDate fi = LlegeixData(dPYVSL_V, "V_FECH_FIN");
+        const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
+        const QDate fi = LlegeixData(dPYVSL_V, "V_FECH_FIN"_camp);
         if ((inici.isValid() && inici.year() > any) || (fi.isValid() && fi.year() < any))
             continue;
         const int primer = inici.isValid() && inici.year() == any ? inici.month() : 1;
@@ -141,7 +141,7 @@ void tPYCalcul::DonaImportAbansTramValor(Money& parImport, int parConcepte, cons
         return;
     }
     const QByteArray marca = cPYSAL_PV->GetBookmark();
-    if (PosicionaPYSAL_T(cPYSAL_PV, LlegeixEnter(dPYTRAx, "T_NUMVAR"), tPeriode(tpMes1 + mes - 1)))
+    if (PosicionaPYSAL_T(cPYSAL_PV, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp), tPeriode(tpMes1 + mes - 1)))
         parImport = cPYSAL_PV->FieldByName(parCamp).AsCurrency();
     if (!marca.isEmpty())
         cPYSAL_PV->GotoBookmark(marca);
@@ -170,7 +170,7 @@ tVariacionsCalendariPY tPYCalcul::VariacionsCalendari(tPYDataSet* parTreballador
     const QByteArray marca = parTreballadors->GetBookmark();
     const QByteArray marcaCalendari = parCalendaris ? parCalendaris->GetBookmark() : QByteArray();
     for (parTreballadors->First(); TeFilaActual(parTreballadors); parTreballadors->Next()) {
-        const int variacio = LlegeixEnter(parTreballadors, "T_NUMVAR");
+        const int variacio = LlegeixEnter(parTreballadors, "T_NUMVAR"_camp);
         std::optional<tFilaPYDataSet> calendari;
         if (parCalendaris && parCalendaris->Active() && PosicionaPYINT_T(parCalendaris, variacio))
             calendari.emplace(*parCalendaris);
@@ -191,7 +191,7 @@ QDate tPYCalcul::BusIniMalaltia(bool& parEsDiaF, const QDate& parData)
     const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     const bool ambAnteriors = cPYTRAxAnt_V && !anteriors.empty();
     const QString dosAnys =
-        DonaCalendariDosAnys(any, ambAnteriors ? &anteriors : nullptr, actuals, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+        DonaCalendariDosAnys(any, ambAnteriors ? &anteriors : nullptr, actuals, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
     parEsDiaF = false;
     return DonaIniciBaixa(any, dosAnys, parData, true, parEsDiaF);
 }
@@ -201,7 +201,7 @@ QDate tPYCalcul::BusIniTramDiesF(const QDate& parData)
     const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
     const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaIniciTramDiesF(fThread->Exercici().toInt(), anteriors.empty() ? nullptr : &anteriors, actuals,
-                              LlegeixEnter(dPYTRAx, "T_NUMVAR"), parData);
+                              LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp), parData);
 }
 
 QDate tPYCalcul::BusIniAcc(const QDate& parDataAccident)
@@ -209,7 +209,7 @@ QDate tPYCalcul::BusIniAcc(const QDate& parDataAccident)
     const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
     const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaIniciTramAccident(fThread->Exercici().toInt(), anteriors.empty() ? nullptr : &anteriors, actuals,
-                                 LlegeixEnter(dPYTRAx, "T_NUMVAR"), parDataAccident);
+                                 LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp), parDataAccident);
 }
 
 QDate tPYCalcul::DataIniciMaternitat()
@@ -218,13 +218,13 @@ QDate tPYCalcul::DataIniciMaternitat()
     const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaDataPrimeraIncidencia(fThread->Exercici().toInt(), QStringLiteral("M"),
                                      anteriors.empty() ? nullptr : &anteriors, actuals,
-                                     LlegeixEnter(dPYSAL, "S_NUMVAR"));
+                                     LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
 }
 
 QDate tPYCalcul::BusFinMalaltia(bool& parMogutAF, const QDate& parData)
 {
     parMogutAF = false;
-    const QString mes = DonaCalendariMes(parData.month(), parData.year(), LlegeixText(cPYINT, "I_DIAS")).toUpper();
+    const QString mes = DonaCalendariMes(parData.month(), parData.year(), LlegeixText(cPYINT, "I_DIAS"_camp)).toUpper();
     const auto lletra = [&](int parPosicio) { return LletraDelDia(mes, parPosicio); };
     int posicio = parData.day();
     // "I" and "Q" each open an episode: a first day "Q" steps on like the "Q" after an "I".
@@ -248,7 +248,7 @@ QDate tPYCalcul::BusFinMalaltia(bool& parMogutAF, const QDate& parData)
 QDate tPYCalcul::BusFinAcc(const QDate& parDataAccident)
 {
     const QString mes =
-        DonaCalendariMes(parDataAccident.month(), parDataAccident.year(), LlegeixText(cPYINT, "I_DIAS")).toUpper();
+        DonaCalendariMes(parDataAccident.month(), parDataAccident.year(), LlegeixText(cPYINT, "I_DIAS"_camp)).toUpper();
     int posicio = parDataAccident.day();
     while (posicio <= mes.size() && EsLletraAccident(LletraDelDia(mes, posicio)))
         ++posicio;
@@ -261,7 +261,7 @@ QDate tPYCalcul::DataIniciIncapacitat(int parTipus)
     if (!EsPeriodeMesPY(fPeriodeACalcular))
         return QDate();
     const int mes = MesDePeriodeSou(fPeriodeACalcular);
-    const QString dies = OmpleCalendariAny(any, LlegeixText(cPYINT, "I_DIAS")).toUpper();
+    const QString dies = OmpleCalendariAny(any, LlegeixText(cPYINT, "I_DIAS"_camp)).toUpper();
     const QDate primer(any, mes, 1);
     for (int posicio = primer.dayOfYear(); posicio < primer.dayOfYear() + DiesMesSou(mes, any); ++posicio) {
         const QChar lletra = LletraDelDia(dies, posicio);
@@ -278,7 +278,7 @@ QDate tPYCalcul::DataIniciIncapacitat(int parTipus)
 
 bool tPYCalcul::EsCarenciaCoberta(tPYDataSet* parPYTRA, const QDate& parDataReferencia)
 {
-    const QDate cotitzacio = LlegeixData(parPYTRA, "T_F_COT180");
+    const QDate cotitzacio = LlegeixData(parPYTRA, "T_F_COT180"_camp);
     if (!cotitzacio.isValid())
         return true;
     QDate referencia = parDataReferencia;
@@ -299,12 +299,12 @@ QString tPYCalcul::CalendariMesActual(int& parMes) const
     parMes = MesDePeriodeSou(fPeriodeACalcular);
     if (parMes == 0)
         return QString();
-    return DonaCalendariMes(parMes, fThread->Exercici().toInt(), LlegeixText(cPYINT, "I_DIAS"));
+    return DonaCalendariMes(parMes, fThread->Exercici().toInt(), LlegeixText(cPYINT, "I_DIAS"_camp));
 }
 
 void tPYCalcul::GuardaCalendariMesActual(int parMes, const QString& parMesNou)
 {
-    const QString dies = DonaCalendariAmbMes(LlegeixText(cPYINT, "I_DIAS"), fThread->Exercici().toInt(), parMes,
+    const QString dies = DonaCalendariAmbMes(LlegeixText(cPYINT, "I_DIAS"_camp), fThread->Exercici().toInt(), parMes,
                                              parMesNou, tEscripturaMesPY{});
     cPYINT->Edit();
     cPYINT->FieldByName(QStringLiteral("I_DIAS")).SetAsString(dies);
@@ -321,8 +321,8 @@ void tPYCalcul::MarcaDiesForaDAlta()
         return;
     const int any = fThread->Exercici().toInt();
     QString llesca = original;
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     if (alta.isValid() && alta.year() == any && alta.month() == mes)
         for (int dia = 1; dia < alta.day(); ++dia)
             llesca[dia - 1] = u'0';
@@ -343,8 +343,8 @@ void tPYCalcul::MarcaDiesTreballatsJ()
     if (mes == 0)
         return;
     const int any = fThread->Exercici().toInt();
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     const int primer = alta.isValid() && alta.year() == any && alta.month() == mes ? alta.day() : 1;
     const int darrer =
         baixa.isValid() && baixa.year() == any && baixa.month() == mes ? baixa.day() : int(llesca.size());

@@ -28,8 +28,8 @@ Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
 {
     tPYTextCamp textCo, textRe;
     QString copiaCo, copiaRe;
-    const QStringView claCo = TextNumeratVista(parMotor.dPYTRAx, "C_CLACO", parN, textCo, copiaCo);
-    const QStringView claRe = TextNumeratVista(parMotor.dPYTRAx, "C_CLARE", parN, textRe, copiaRe);
+    const QStringView claCo = TextNumeratVista<"C_CLACO">(parMotor.dPYTRAx, parN, textCo, copiaCo);
+    const QStringView claRe = TextNumeratVista<"C_CLARE">(parMotor.dPYTRAx, parN, textRe, copiaRe);
     const bool perCotitzacio = parColumna.size() == 1 && claCo.contains(parColumna);
     const bool perMerit = parColumna == QLatin1String("DEV");
     const bool perRetencio = parColumna.size() == 1 && claRe.contains(parColumna);
@@ -119,9 +119,9 @@ Money CasellaMaternitat(tPYCalcul& parMotor, const QString& parColumna)
     tPYDataSet* nomina = parMotor.dPYSAL;
     const bool perCC = parColumna == QLatin1String("C");
     const int dies =
-        tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT") > Money()
-            ? tPYCalcul::LlegeixEnter(nomina, "S_DIASALTA") - DiesCodisMes(parMotor, QStringLiteral("HR"))
-            : tPYCalcul::LlegeixEnter(nomina, "S_P_MAT_DI");
+        tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT"_camp) > Money()
+            ? tPYCalcul::LlegeixEnter(nomina, "S_DIASALTA"_camp) - DiesCodisMes(parMotor, QStringLiteral("HR"))
+            : tPYCalcul::LlegeixEnter(nomina, "S_P_MAT_DI"_camp);
     if (dies == 0)
         return Money();
     const Money base = parMotor.LimitaBaseDiaria(
@@ -148,11 +148,11 @@ Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumn
 
     const bool ambGrup = DonaGrupCotitzacioNomina() != 0;
     if (parFila == QLatin1String("FINVAC")) {
-        const bool comptaBases = columnaBase && !LlegeixText(cPYEMP, "E_CALC_FIN").contains(u'N');
-        return EsColumnaMeritCasella(parColumna) || comptaBases ? LlegeixMoneda(dPYSAL, "S_FINVA_IM") : Money();
+        const bool comptaBases = columnaBase && !LlegeixText(cPYEMP, "E_CALC_FIN"_camp).contains(u'N');
+        return EsColumnaMeritCasella(parColumna) || comptaBases ? LlegeixMoneda(dPYSAL, "S_FINVA_IM"_camp) : Money();
     }
     if (parFila == QLatin1String("FINPAG"))
-        return EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, "S_FINPE_IM") : Money();
+        return EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, "S_FINPE_IM"_camp) : Money();
     if (parFila == QLatin1String("ENFEMP") || parFila == QLatin1String("ACCEMP")) {
         const char* camp = parFila == QLatin1String("ENFEMP") ? "S_P_ENFEIM" : "S_P_ACCEIM";
         return ambGrup && EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, camp) : Money();
@@ -172,7 +172,8 @@ Money tPYCalcul::CalculaCasellaConcepte(int parN, const QString& parColumna)
 {
     // An artist's bases come whole from the concept marked "R".
     if (EsColumnaBaseCasella(parColumna) && EsArtis()) {
-        if (TextNumerat(dPYTRAx, "C_STACR", parN).contains(u'R') && TextNumerat(dPYTRAx, "C_CLACO", parN).contains(u'C'))
+        if (TextNumerat<"C_STACR">(dPYTRAx, parN).contains(u'R')
+            && TextNumerat<"C_CLACO">(dPYTRAx, parN).contains(u'C'))
             return CalculaBaseArtista(parColumna == QLatin1String("A"));
         return Money();
     }

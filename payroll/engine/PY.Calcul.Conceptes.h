@@ -37,6 +37,34 @@ inline Money MonedaNumerada(const tPYDataSet* parDataSet, const char* parPrefix,
     return tPYCalcul::LlegeixMoneda(parDataSet, NomCampNumeratPY(parPrefix, parN));
 }
 
+// The same through the family's handles: the numbered names found once per layout.
+template <tPYTextNomCamp P> inline QString TextNumerat(const tPYDataSet* parDataSet, int parN)
+{
+    if (const tPYNomCamp* camp = tPYNomsNumerats<P>::De(parN))
+        return tPYCalcul::LlegeixText(parDataSet, *camp);
+    return TextNumerat(parDataSet, P.Text, parN);
+}
+
+template <tPYTextNomCamp P>
+inline QStringView TextNumeratVista(const tPYDataSet* parDataSet, int parN, tPYTextCamp& parBuffer, QString& parCopia)
+{
+    const tPYNomCamp* nom = tPYNomsNumerats<P>::De(parN);
+    if (!nom)
+        return TextNumeratVista(parDataSet, P.Text, parN, parBuffer, parCopia);
+    if (tPYCalcul::TeFilaActual(parDataSet))
+        if (const tPYCamp* camp = nom->Camp(*parDataSet); camp && camp->DataType() == tPYTipusCamp::String)
+            return camp->TextEnRegistre(parBuffer);
+    parCopia = tPYCalcul::LlegeixText(parDataSet, *nom);
+    return parCopia;
+}
+
+template <tPYTextNomCamp P> inline Money MonedaNumerada(const tPYDataSet* parDataSet, int parN)
+{
+    if (const tPYNomCamp* camp = tPYNomsNumerats<P>::De(parN))
+        return tPYCalcul::LlegeixMoneda(parDataSet, *camp);
+    return MonedaNumerada(parDataSet, P.Text, parN);
+}
+
 // Payroll products and quotients are kept at the nearest ten-thousandth, ties to even.
 inline Money Producte(const Money& parA, const Money& parB)
 {
@@ -55,11 +83,38 @@ inline QByteArray CampPaga(const QString& parClau, const char* parTipus, int par
     return (QLatin1String("C_PEG") + parClau + QLatin1String(parTipus) + QString::number(parPaga)).toLatin1();
 }
 
+// The handle of that field for the two pay groups' families ("CO" or "DI"); null for any other.
+inline const tPYNomCamp* NomCampPaga(const QString& parClau, const char* parTipus, int parPaga)
+{
+    const bool conceptes = qstrcmp(parTipus, "CO") == 0;
+    if (!conceptes && qstrcmp(parTipus, "DI") != 0)
+        return nullptr;
+    if (parClau == QLatin1String("1"))
+        return conceptes ? tPYNomsNumerats<"C_PEG1CO">::De(parPaga) : tPYNomsNumerats<"C_PEG1DI">::De(parPaga);
+    if (parClau == QLatin1String("8"))
+        return conceptes ? tPYNomsNumerats<"C_PEG8CO">::De(parPaga) : tPYNomsNumerats<"C_PEG8DI">::De(parPaga);
+    return nullptr;
+}
+
+inline QString TextPaga(const tPYDataSet* parDataSet, const QString& parClau, const char* parTipus, int parPaga)
+{
+    if (const tPYNomCamp* nom = NomCampPaga(parClau, parTipus, parPaga))
+        return tPYCalcul::LlegeixText(parDataSet, *nom);
+    return tPYCalcul::LlegeixText(parDataSet, CampPaga(parClau, parTipus, parPaga).constData());
+}
+
+inline int EnterPaga(const tPYDataSet* parDataSet, const QString& parClau, const char* parTipus, int parPaga)
+{
+    if (const tPYNomCamp* nom = NomCampPaga(parClau, parTipus, parPaga))
+        return tPYCalcul::LlegeixEnter(parDataSet, *nom);
+    return tPYCalcul::LlegeixEnter(parDataSet, CampPaga(parClau, parTipus, parPaga).constData());
+}
+
 // S_CANTn × S_VUNITn of the payslip, to cents.
 inline Money ImportConcepte(const tPYDataSet* parNomina, int parN)
 {
     return ArrodoneixCentims(
-        Producte(MonedaNumerada(parNomina, "S_CANT", parN), MonedaNumerada(parNomina, "S_VUNIT", parN)));
+        Producte(MonedaNumerada<"S_CANT">(parNomina, parN), MonedaNumerada<"S_VUNIT">(parNomina, parN)));
 }
 
 // The extra pays' price entry that stands for the payslip's own unit price of the concept, and
@@ -74,6 +129,11 @@ inline tMatriuPagues PreusDeNomina()
 }
 
 inline bool EsNul(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(parCamp).IsNull();
+}
+
+inline bool EsNul(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
 {
     return !tPYCalcul::TeFilaActual(parDataSet) || parDataSet->FieldByName(parCamp).IsNull();
 }
@@ -102,6 +162,11 @@ inline void PosaMoneda(tPYDataSet* parDataSet, const char* parCamp, const Money&
     EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetAsCurrency(parValor); });
 }
 
+inline void PosaMoneda(tPYDataSet* parDataSet, const tPYNomCamp& parCamp, const Money& parValor)
+{
+    EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetAsCurrency(parValor); });
+}
+
 }  // namespace conceptespy
 
 namespace conceptespy {
@@ -110,7 +175,7 @@ inline int ExerciciConceptes(const tPYCalcul& parMotor) { return parMotor.fThrea
 
 inline tPeriode PeriodeNomina(const tPYDataSet* parNomina)
 {
-    return PeriodeSouDeCodi(tPYCalcul::LlegeixText(parNomina, "S_PERIODO").trimmed());
+    return PeriodeSouDeCodi(tPYCalcul::LlegeixText(parNomina, "S_PERIODO"_camp).trimmed());
 }
 
 // Days of the payslip's month whose code in the calendar row of cPYINT is one of the letters:
@@ -118,7 +183,7 @@ inline tPeriode PeriodeNomina(const tPYDataSet* parNomina)
 inline int DiesCodisMes(const tPYCalcul& parMotor, const QString& parLletres, bool parSenseMajuscules = false)
 {
     const bool hiHaFila = tPYCalcul::TeFilaActual(parMotor.cPYINT);
-    const QString dies = hiHaFila ? tPYCalcul::LlegeixText(parMotor.cPYINT, "I_DIAS") : QString();
+    const QString dies = hiHaFila ? tPYCalcul::LlegeixText(parMotor.cPYINT, "I_DIAS"_camp) : QString();
     const int any = ExerciciConceptes(parMotor);
     const tPeriode periode = PeriodeNomina(parMotor.dPYSAL);
     return parSenseMajuscules

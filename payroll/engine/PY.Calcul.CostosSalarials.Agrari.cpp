@@ -53,11 +53,12 @@ bool HiHaIncidenciesAlMesCS(const tArgumentsBonificacionsCS& parArg)
 // the line's variation (the worker row's when it has none).
 bool HiHaIncidenciesAlTramCS(const tArgumentsBonificacionsCS& parArg, const tPYDataSet* parPYLBC)
 {
-    const int primer = EnterCS(parPYLBC, "C_DIA_INI");
-    const int darrer = EnterCS(parPYLBC, "C_DIA_FIN");
+    const int primer = EnterCS(parPYLBC, "C_DIA_INI"_camp);
+    const int darrer = EnterCS(parPYLBC, "C_DIA_FIN"_camp);
     if (primer < 1 || darrer < primer)
         return false;
-    std::optional<QString> dies = DiesCalendariCS(parArg.PYINT, parArg.Treballador(), EnterCS(parPYLBC, "C_NUMVAR"));
+    std::optional<QString> dies =
+        DiesCalendariCS(parArg.PYINT, parArg.Treballador(), EnterCS(parPYLBC, "C_NUMVAR"_camp));
     if (!dies)
         dies = parArg.Calendari();
     const int diesMes = DiesMesSou(parArg.MesCot, parArg.AnyCot);
@@ -75,7 +76,7 @@ void RecorreVariacionsCS(tPYDataSet* parPYTRA_V, int parTreballador, tFes&& parF
     const tPosicioCachePY posicio(parPYTRA_V);
     if (!tPYCalcul::PosicionaPYTRA_T(parPYTRA_V, cVariacioActualPY) && !tPYCalcul::TeFilaActual(parPYTRA_V))
         parPYTRA_V->Last();
-    while (tPYCalcul::TeFilaActual(parPYTRA_V) && EnterCS(parPYTRA_V, "T_NUMERO") == parTreballador) {
+    while (tPYCalcul::TeFilaActual(parPYTRA_V) && EnterCS(parPYTRA_V, "T_NUMERO"_camp) == parTreballador) {
         parFes(parPYTRA_V);
         parPYTRA_V->Prior();
         if (parPYTRA_V->Bof())
@@ -87,8 +88,8 @@ int SumaJornadesRealsAgrariesCS(const tArgumentsBonificacionsCS& parArg)
 {
     int dies = 0;
     RecorreVariacionsCS(parArg.PYTRA_V, parArg.Treballador(), [&](tPYDataSet* parVariacio) {
-        const QString calendari
-            = DiesCalendariBDCS(parArg.Thread, EnterCS(parVariacio, "T_NUMERO"), EnterCS(parVariacio, "T_NUMVAR"));
+        const QString calendari = DiesCalendariBDCS(parArg.Thread, EnterCS(parVariacio, "T_NUMERO"_camp),
+                                                    EnterCS(parVariacio, "T_NUMVAR"_camp));
         dies += JornadesRealsCS(parVariacio, calendari, parArg.AnyCot, parArg.MesCot, 1, 31);
     });
     return dies;
@@ -113,18 +114,18 @@ Money costossalarialspy::CalculaReduccioSEAPeriodeCS(const tArgumentsBonificacio
     int dies = 0;
     Money baseIncidencies, baseSense;
     RecorreVariacionsCS(parArg.PYTRA_V, treballador, [&](tPYDataSet* parVariacio) {
-        const int variacio = EnterCS(parVariacio, "T_NUMVAR");
+        const int variacio = EnterCS(parVariacio, "T_NUMVAR"_camp);
         if (EsCotitzacioTipusB(tFilaPYDataSet(*parVariacio)))
-            dies += DiesSolapats(DataCS(parVariacio, "T_F_ALTA"), DataCS(parVariacio, "T_F_BAJA"),
+            dies += DiesSolapats(DataCS(parVariacio, "T_F_ALTA"_camp), DataCS(parVariacio, "T_F_BAJA"_camp),
                                  parArg.PrimerDiaMes(), parArg.DarrerDiaMes());
         bases->First();
         if (!tPYCalcul::PosicionaPYLBC_T(bases, treballador, variacio, periode, true))
             return;
         for (; tPYCalcul::TeFilaActual(bases); bases->Next()) {
-            if (EnterCS(bases, "C_NUMTRA") != treballador || EnterCS(bases, "C_NUMVAR") != variacio
-                || TextCS(bases, "C_PERIODO") != codiPeriode || !EsBaseCCBonificableCS(bases))
+            if (EnterCS(bases, "C_NUMTRA"_camp) != treballador || EnterCS(bases, "C_NUMVAR"_camp) != variacio
+                || TextCS(bases, "C_PERIODO"_camp) != codiPeriode || !EsBaseCCBonificableCS(bases))
                 continue;
-            const Money valor = TexteAMonedaPunt(TextCS(bases, "C_VALOR"));
+            const Money valor = TexteAMonedaPunt(TextCS(bases, "C_VALOR"_camp));
             if (HiHaIncidenciesAlTramCS(parArg, bases))
                 baseIncidencies += valor;
             else
@@ -142,7 +143,7 @@ Money costossalarialspy::CalculaReduccioSEAPeriodeCS(const tArgumentsBonificacio
     if (!tipusB)
         dies = 23;
     return CalculaReduccioAgrariaSEA(parArg.Thread, parArg.PYTRA, parArg.PYCOT, cModeSEANormal, 0, parArg.DataCot35A(),
-                                     EnterCS(parArg.PYTRA, "T_GRUPO"), dies, baseIncidencies + baseSense, dies,
+                                     EnterCS(parArg.PYTRA, "T_GRUPO"_camp), dies, baseIncidencies + baseSense, dies,
                                      baseSense)
         .Tipus;
 }
@@ -218,7 +219,7 @@ struct tCasReduccioSEA {
 tReduccioAgrariaPY ReduccioGrup1SEA(const tCasReduccioSEA& parCas, const tPYDataSet* parPYCOT)
 {
     tReduccioAgrariaPY r{PercentatgeSEA(parCas.Base, cTipusGrup1SEA), cTipusGrup1SEA};
-    const Money tipusCC1 = MonedaCS(parPYCOT, "C_E_AGR_CC1");
+    const Money tipusCC1 = MonedaCS(parPYCOT, "C_E_AGR_CC1"_camp);
     // The quota, and the days of the floor: the period's when one is given.
     const bool delPeriode = parCas.AmbPeriode() && (parCas.TipusB || parCas.Mode != cModeSEALiquidacioL13);
     const Money w = PercentatgeSEA(delPeriode ? parCas.BasePeriode : parCas.Base, tipusCC1);
@@ -279,8 +280,8 @@ tReduccioAgrariaPY ReduccioAltresGrupsSEA(int parExercici, const tCasReduccioSEA
     if (r.Import.isZero() || parCas.Mode == cModeSEAIncidencies)
         return r;
     const tTopallsReduccioAgrariaPY topalls = DonaTopallsReduccioAgraria(parExercici);
-    const Money u
-        = PercentatgeSEA(parCas.AmbPeriode() ? parCas.BasePeriode : parCas.Base, MonedaCS(parPYCOT, "C_E_AGR_CC2"));
+    const Money u =
+        PercentatgeSEA(parCas.AmbPeriode() ? parCas.BasePeriode : parCas.Base, MonedaCS(parPYCOT, "C_E_AGR_CC2"_camp));
     if (parCas.TipusB) {
         const Money topall = Quocient(Producte(Money(j), topalls.Mensual), Money(30));
         if (topall > u - r.Import)
@@ -307,7 +308,7 @@ tReduccioAgrariaPY CalculaReduccioAgrariaSEAExercici(int parExercici, const tPYD
     if (!EsCotitzacioTipusAoB(treballador))
         return {};
     if (parDataCot35A.isValid()) {
-        const Money tipus = MonedaCS(parPYCOT, "C_E_INT_FUN");
+        const Money tipus = MonedaCS(parPYCOT, "C_E_INT_FUN"_camp);
         return {PercentatgeSEA(parBase, tipus), tipus};
     }
     const tCasReduccioSEA cas{
@@ -335,17 +336,17 @@ void tPYSumatorisCostosSalarials::AcumulaReduccioSEA(tM72DadesDeThread* parThrea
 {
     if (!tPYCalcul::TeFilaActual(parPYTRA))
         return;
-    const int primer = EnterCS(parPYLBC, "C_DIA_INI");
-    const int darrer = EnterCS(parPYLBC, "C_DIA_FIN");
+    const int primer = EnterCS(parPYLBC, "C_DIA_INI"_camp);
+    const int darrer = EnterCS(parPYLBC, "C_DIA_FIN"_camp);
     int dies = 0;
     int diesDefecte = 0;
     if (EsCotitzacioTipusA(tFilaPYDataSet(*parPYTRA))) {
         // Real workdays of the bracket: the calendar dataset's row when it is the worker's
         // variation, else the variation's row read from the company.
-        const int treballador = EnterCS(parPYTRA, "T_NUMERO");
-        const int variacio = EnterCS(parPYTRA, "T_NUMVAR");
-        const QString calendari = tPYCalcul::TeFilaActual(parPYINT) && EnterCS(parPYINT, "I_NUMVAR") == variacio
-                                      ? TextCS(parPYINT, "I_DIAS")
+        const int treballador = EnterCS(parPYTRA, "T_NUMERO"_camp);
+        const int variacio = EnterCS(parPYTRA, "T_NUMVAR"_camp);
+        const QString calendari = tPYCalcul::TeFilaActual(parPYINT) && EnterCS(parPYINT, "I_NUMVAR"_camp) == variacio
+                                      ? TextCS(parPYINT, "I_DIAS"_camp)
                                       : DiesCalendariBDCS(parThread, treballador, variacio);
         dies = parMesCot != 0 ? JornadesRealsCS(parPYTRA, calendari, parAnyCot, parMesCot, primer, darrer) : 0;
         diesDefecte = dies;
@@ -354,7 +355,7 @@ void tPYSumatorisCostosSalarials::AcumulaReduccioSEA(tM72DadesDeThread* parThrea
         if (parMesCot != 0 && dies == DiesMesSou(parMesCot, parAnyCot))
             dies = 30;
     }
-    const int grup = EnterCS(parPYTRA, "T_GRUPO");
+    const int grup = EnterCS(parPYTRA, "T_GRUPO"_camp);
     const auto calcula = [&](int parMode) {
         return CalculaReduccioAgrariaSEA(parThread, parPYTRA, parPYCOT, parMode, diesDefecte, parDataCot35A, grup, 0,
                                          Money(), dies, parBase)
@@ -363,7 +364,7 @@ void tPYSumatorisCostosSalarials::AcumulaReduccioSEA(tM72DadesDeThread* parThrea
     Money import;
     if (parAmbIncidencies) {
         import = calcula(cModeSEAIncidencies);
-    } else if (TextCS(parPYLBC, "C_TIP_LIQ").trimmed() != QLatin1String("L13")) {
+    } else if (TextCS(parPYLBC, "C_TIP_LIQ"_camp).trimmed() != QLatin1String("L13")) {
         const Money tipusPeriode = parDades ? parDades->TipusReduccioSEAPeriode : Money();
         import = tipusPeriode.isZero() ? calcula(cModeSEANormal) : PercentatgeArrodonitPY(parBase, tipusPeriode);
     } else {

@@ -25,12 +25,14 @@ namespace {
 using conceptespy::Producte;
 using conceptespy::Quocient;
 
-QString TextBonificacio(const tPYDataSet* parFila, const char* parCamp)
+template <typename tNomCamp>
+QString TextBonificacio(const tPYDataSet* parFila, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixText(parFila, parCamp).trimmed();
 }
 
-QDate DataBonificacio(const tPYDataSet* parFila, const char* parCamp)
+template <typename tNomCamp>
+QDate DataBonificacio(const tPYDataSet* parFila, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixData(parFila, parCamp);
 }
@@ -51,12 +53,14 @@ QDate DarrerDiaMesBonificacio(int parAny, int parMes)
 // Day slots of the quota lines, by L_DIA_INI.
 constexpr int cSlotsDiesBonificacio = 32;
 
-int EnterLiniaBonificacio(const tPYDataSet* parPYLCS, const char* parCamp)
+template <typename tNomCamp>
+int EnterLiniaBonificacio(const tPYDataSet* parPYLCS, const tNomCamp& parCamp)
 {
     return int(parPYLCS->FieldByName(parCamp).AsInteger());
 }
 
-Money QuotaLiniaBonificacio(const tPYDataSet* parPYLCS, const char* parCamp)
+template <typename tNomCamp>
+Money QuotaLiniaBonificacio(const tPYDataSet* parPYLCS, const tNomCamp& parCamp)
 {
     return parPYLCS->FieldByName(parCamp).AsCurrency();
 }
@@ -78,7 +82,7 @@ void RecorreLiniesGrupBonificacio(tPYDataSet* parPYLCS, const QString& parIdGrup
     while (tPYCalcul::PosicionaPYLCS_T(parPYLCS, clau.Origen, clau.Periode, clau.NumEmpresa, clau.CCC,
                                        clau.TipusLiquidacio, clau.AnyCot, clau.MesCot, clau.Regim, clau.NASS,
                                        clau.NumTreballador, clau.NumVariacio, false, parDia, -1)) {
-        const int dia = EnterLiniaBonificacio(parPYLCS, "L_DIA_INI");
+        const int dia = EnterLiniaBonificacio(parPYLCS, "L_DIA_INI"_camp);
         if (dia >= 0 && dia < cSlotsDiesBonificacio)
             parFes();
         parPYLCS->Next();
@@ -95,25 +99,25 @@ void tPYDadesPerBonificacions::RevisaBonificacionsPerContracte(const tPYDataSet*
     if (!tPYCalcul::TeFilaActual(parPYTRA))
         return;
     const tFilaPYDataSet treballador(*parPYTRA);
-    const QString clau = TextBonificacio(parPYTRA, "T_CLV_CONT");
-    if (tPYCalcul::LlegeixEnter(parPYTRA, "T_GRUPO") == 0 || clau == QLatin1String("999")
+    const QString clau = TextBonificacio(parPYTRA, "T_CLV_CONT"_camp);
+    if (tPYCalcul::LlegeixEnter(parPYTRA, "T_GRUPO"_camp) == 0 || clau == QLatin1String("999")
         || clau == QLatin1String("995") || EsCotitzacioTipusA(treballador))
         return;
 
-    if (DataBonificacio(parPYTRA, "T_BRD_FECH").isValid()
+    if (DataBonificacio(parPYTRA, "T_BRD_FECH"_camp).isValid()
         && !EsReduccioConversioVigent(treballador, parAnyCot, parMesCot)) {
-        const int colectiu = tPYCalcul::LlegeixEnter(parPYTRA, "T_BRD_COLE");
+        const int colectiu = tPYCalcul::LlegeixEnter(parPYTRA, "T_BRD_COLE"_camp);
         TipusBonificacioContracte = (colectiu == 1813 || colectiu == 1814) ? tbcReduccio : tbcBonificacio;
         // The fixed amount, in proportion to part time.
-        const Money jornada = tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJORN");
-        const Money import = tPYCalcul::LlegeixMoneda(parPYTRA, "T_BRD_IMP");
+        const Money jornada = tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJORN"_camp);
+        const Money import = tPYCalcul::LlegeixMoneda(parPYTRA, "T_BRD_IMP"_camp);
         if (jornada.isZero()) {
             ImportFixBonificacioContracte = import;
             return;
         }
         Money percentatge = jornada;
         if (!EsBonificacioEmprenedors(treballador) || EsContracte150Majors45(treballador)) {
-            if (DataBonificacio(parPYTRA, "T_BRD_FECH") < QDate(2009, 3, 8))
+            if (DataBonificacio(parPYTRA, "T_BRD_FECH"_camp) < QDate(2009, 3, 8))
                 percentatge = jornada >= Money(75)   ? Money(100)
                               : jornada >= Money(50) ? Money(75)
                               : jornada >= Money(25) ? Money(50)
@@ -125,10 +129,10 @@ void tPYDadesPerBonificacions::RevisaBonificacionsPerContracte(const tPYDataSet*
         return;
     }
 
-    const QDate dataBonificacio = DataBonificacio(parPYTRA, "T_F_BONIF");
+    const QDate dataBonificacio = DataBonificacio(parPYTRA, "T_F_BONIF"_camp);
     if (!dataBonificacio.isValid())
         return;
-    const QString boniRed = TextBonificacio(parPYTRA, "T_BONI_RED");
+    const QString boniRed = TextBonificacio(parPYTRA, "T_BONI_RED"_camp);
     if (boniRed == QLatin1String("R"))
         TipusBonificacioContracte = tbcReduccio;
     else if (boniRed == QLatin1String("B"))
@@ -140,9 +144,9 @@ void tPYDadesPerBonificacions::RevisaBonificacionsPerContracte(const tPYDataSet*
     TPCBonificacioContracte2 = Money();
     if (parMesCot != 0 && dataBonificacio.month() == parMesCot) {
         const QDate aniversari = MateixDiaAnyBonificacio(dataBonificacio, parAnyCot);
-        const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
+        const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA"_camp);
         if (!baixa.isValid() || baixa >= aniversari) {
-            const QDate alta = DataBonificacio(parPYTRA, "T_F_ALTA");
+            const QDate alta = DataBonificacio(parPYTRA, "T_F_ALTA"_camp);
             const int dia = (alta.isValid() && alta.year() == parAnyCot && alta.month() == parMesCot) ? alta.day() : 1;
             TPCBonificacioContracte1 = percentatge(QDate(parAnyCot, parMesCot, dia));
             TPCBonificacioContracte2 = percentatge(aniversari);
@@ -168,21 +172,21 @@ void tPYDadesPerBonificacions::OmpleDatesSubstitucioMaternitat_o_Risc(tM72DadesD
     if (parMesCot == 0 || !parThread || !tPYCalcul::TeFilaActual(parPYTRA))
         return;
     int rangs = 0;
-    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO");
+    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
     const QDate inici(parAnyCot, parMesCot, 1);
     const QDate fi = DarrerDiaMesBonificacio(parAnyCot, parMesCot);
     const tPeriode periode = tPeriode(tpMes1 + parMesCot - 1);
 
     const auto afegeixDatesSubstitucio = [&](const QString& parTipus, const QString& parCauses, bool& parMarca) {
-        const bool ambJornadaMaternitat = parTipus == QLatin1String("M")
-                                          && tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJMAT") > Money();
+        const bool ambJornadaMaternitat =
+            parTipus == QLatin1String("M") && tPYCalcul::LlegeixMoneda(parPYTRA, "T_PORCJMAT"_camp) > Money();
         if (costospy::CompteDiesCalendari(parThread, parPYINT, parPYTRA, inici, fi, parTipus) == 0
             && !ambJornadaMaternitat)
             return;
         // Only the company's rows that substitute this worker.
         const std::unique_ptr<DbQuery> consulta = parThread->ConnexioEmpresa().Open(
             QStringLiteral("SELECT * FROM PYTRA WHERE T_NUMEMP=:T_NUMEMP AND T_NTRA_SUB=:T_NTRA_SUB"),
-            DbParams({{QStringLiteral("T_NUMEMP"), tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMEMP")},
+            DbParams({{QStringLiteral("T_NUMEMP"), tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMEMP"_camp)},
                       {QStringLiteral("T_NTRA_SUB"), treballador}}));
         while (consulta->Next()) {
             const tFilaPYQuery substitut(*consulta);
@@ -225,13 +229,13 @@ void tPYDadesPerBonificacions::CorregeixSiCalBonificacioPerTPC(tM72DadesDeThread
     Money treballadorCC;
     std::array<bool, cSlotsDiesBonificacio> marcats{};
     RecorreLiniesGrupBonificacio(parPYLCS_T, IdGrupTreballador, -1, [&] {
-        const int codi = EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO");
+        const int codi = EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"_camp);
         if (codi == 500 || codi == 509) {
-            empresaCC += QuotaLiniaBonificacio(parPYLCS_T, "L_CUOTAEMP");
-            treballadorCC += QuotaLiniaBonificacio(parPYLCS_T, "L_CUOTATRA");
+            empresaCC += QuotaLiniaBonificacio(parPYLCS_T, "L_CUOTAEMP"_camp);
+            treballadorCC += QuotaLiniaBonificacio(parPYLCS_T, "L_CUOTATRA"_camp);
         }
         if (ambBonificacio && codi == codiBonificacio)
-            marcats[EnterLiniaBonificacio(parPYLCS_T, "L_DIA_INI")] = true;
+            marcats[EnterLiniaBonificacio(parPYLCS_T, "L_DIA_INI"_camp)] = true;
     });
 
     const Money diesMes(dies);
@@ -241,8 +245,9 @@ void tPYDadesPerBonificacions::CorregeixSiCalBonificacioPerTPC(tM72DadesDeThread
         // The bonus line before the totals 598, 798 and 998 that carry its difference.
         std::vector<std::pair<QString, QByteArray>> linies;
         RecorreLiniesGrupBonificacio(parPYLCS_T, IdGrupTreballador, slot, [&] {
-            linies.emplace_back(QStringLiteral("%1").arg(EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"), 3, 10, QChar(u'0')),
-                                parPYLCS_T->GetBookmark());
+            linies.emplace_back(
+                QStringLiteral("%1").arg(EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"_camp), 3, 10, QChar(u'0')),
+                parPYLCS_T->GetBookmark());
         });
         std::stable_sort(linies.begin(), linies.end(),
                          [](const auto& parA, const auto& parB) { return parA.first < parB.first; });
@@ -252,8 +257,8 @@ void tPYDadesPerBonificacions::CorregeixSiCalBonificacioPerTPC(tM72DadesDeThread
             parPYLCS_T->GotoBookmark(marca);
             const int codi = codiText.toInt();
             if (codi == codiBonificacio) {
-                const Money diesLinia(EnterLiniaBonificacio(parPYLCS_T, "L_DIA_FIN")
-                                      - EnterLiniaBonificacio(parPYLCS_T, "L_DIA_INI") + 1);
+                const Money diesLinia(EnterLiniaBonificacio(parPYLCS_T, "L_DIA_FIN"_camp)
+                                      - EnterLiniaBonificacio(parPYLCS_T, "L_DIA_INI"_camp) + 1);
                 const auto corregeix = [&](const char* parCamp, const Money& parQuotaCC, Money& parDiferencia) {
                     const Money antiga = QuotaLiniaBonificacio(parPYLCS_T, parCamp);
                     if (antiga.isZero())
@@ -284,10 +289,10 @@ void tPYDadesPerBonificacions::CorregeixSiCalTopallBonificacions(tPYDataSet* par
     std::array<Money, cSlotsDiesBonificacio> sumes{};
     std::array<bool, cSlotsDiesBonificacio> marcats{};
     RecorreLiniesGrupBonificacio(parPYLCS_T, IdGrupTreballador, -1, [&] {
-        const int codi = EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO");
-        const int slot = EnterLiniaBonificacio(parPYLCS_T, "L_DIA_INI");
+        const int codi = EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"_camp);
+        const int slot = EnterLiniaBonificacio(parPYLCS_T, "L_DIA_INI"_camp);
         if (codi == 563 || codi == 663 || codi == 735 || codi == 736 || codi == 737 || codi == 998)
-            sumes[slot] += QuotaLiniaBonificacio(parPYLCS_T, "L_CUOTAEMP");
+            sumes[slot] += QuotaLiniaBonificacio(parPYLCS_T, "L_CUOTAEMP"_camp);
         if (codi == 760 || codi == 765)
             marcats[slot] = true;
     });
@@ -301,7 +306,7 @@ void tPYDadesPerBonificacions::CorregeixSiCalTopallBonificacions(tPYDataSet* par
         if (!marcats[slot])
             continue;
         RecorreLiniesGrupBonificacio(parPYLCS_T, IdGrupTreballador, slot, [&] {
-            const int codi = EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO");
+            const int codi = EnterLiniaBonificacio(parPYLCS_T, "L_CODIGO"_camp);
             if (codi != 760 && codi != 765 && codi != 798 && codi != 998)
                 return;
             parPYLCS_T->Edit();
@@ -325,14 +330,14 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioImportFix(tM72DadesDeThread*
         // February's last bracket counts the month as 30 days, unless the worker joined that
         // February and is registered fewer days than it has.
         const int diesFebrer = DiesMesSou(2, parAnyCot);
-        if (parMesCot == 2 && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN") == diesFebrer) {
-            const QDate alta = DataBonificacio(parPYTRA, "T_F_ALTA");
+        if (parMesCot == 2 && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN"_camp) == diesFebrer) {
+            const QDate alta = DataBonificacio(parPYTRA, "T_F_ALTA"_camp);
             const bool altaAlFebrer = alta.isValid() && alta.year() == parAnyCot && alta.month() == 2;
             if (!(altaAlFebrer && costospy::DiesAltaMes(parPYTRA, parAnyCot, 2) < diesFebrer))
                 dies += 30 - diesFebrer;
         }
         quota = costospy::ImportPerDies(import, 30, dies);
-        if (TextBonificacio(parPYLBC, "C_TIP_LIQ") == QLatin1String("L00")) {
+        if (TextBonificacio(parPYLBC, "C_TIP_LIQ"_camp) == QLatin1String("L00")) {
             const Money resta = import - parDades->ImportFixBonificacioJaAplicat;
             if (quota > resta || costospy::EsRestaDeCentims(quota, resta))
                 quota = resta;
@@ -355,11 +360,11 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioPercentatge(const tPYDataSet
 {
     // In the month of the bonus's anniversary a bracket from that day on takes the percentage
     // in force from it; the brackets before it keep the month's first one.
-    const QDate dataBonificacio = DataBonificacio(parPYTRA, "T_F_BONIF");
+    const QDate dataBonificacio = DataBonificacio(parPYTRA, "T_F_BONIF"_camp);
     Money percentatge = parDades->TPCBonificacioContracte1;
     if (!parDades->TPCBonificacioContracte2.isZero() && dataBonificacio.isValid()
         && parMesCot == dataBonificacio.month()
-        && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_INI") >= dataBonificacio.day())
+        && tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_INI"_camp) >= dataBonificacio.day())
         percentatge = parDades->TPCBonificacioContracte2;
     const Money empresa = PercentatgeArrodonitPY(parQuotaEmpresa, percentatge);
     const Money treballador = PercentatgeArrodonitPY(parQuotaTreballador, percentatge);
@@ -378,8 +383,8 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioTarifaReduida(Money& parJaAp
     Money quota = resta;
     if (parMesCot != 0) {
         const int diesMes = DiesMesSou(parMesCot, parAnyCot);
-        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
-        const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
+        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN"_camp);
+        const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA"_camp);
         const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         const Money part = costospy::ImportPerDies(parImportTarifaReduida, diesMes, parDies);
         if (!(parDies == diesMes || baixaAlDarrerDia || diaFi == diesMes || costospy::EsRestaDeCentims(part, resta)))
@@ -408,7 +413,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFamiliar(tM72DadesDeThread* 
     Money empresa;
     if (EsContracteFormacioTreballador(treballador)) {
         if (parDades->TPCBonificacioContracte1 + parDades->TPCBonificacioContracte2 != Money(100))
-            empresa = tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_FOR_DES")
+            empresa = tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_FOR_DES"_camp)
                       * qint64(DonaMesosBonificacio(parMesCot, parThread, const_cast<tPYDataSet*>(parPYTRA)));
     } else {
         const QString desocupacio = DonaCotitzacioDesocupacio(treballador);
@@ -459,8 +464,8 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFormacio(int parCodi, Money&
     const Money resta = parImportPeriode - parJaAplicat;
     Money quota = resta;
     if (parMesCot != 0) {
-        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN");
-        const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA");
+        const int diaFi = tPYCalcul::LlegeixEnter(parPYLBC, "C_DIA_FIN"_camp);
+        const QDate baixa = DataBonificacio(parPYTRA, "T_F_BAJA"_camp);
         const bool baixaAlDarrerDia = baixa.isValid() && baixa == DonaDiaDelMes(diaFi, parMesCot, parAnyCot);
         if (!(parDies == diesTotals || baixaAlDarrerDia || diaFi == DiesMesSou(parMesCot, parAnyCot))) {
             quota = diesTotals == 0 ? Money() : costospy::ImportPerDies(parImportPeriode, diesTotals, parDies);
@@ -478,7 +483,7 @@ void tPYSumatorisCostosSalarials::AcumulaBonificacioFormacio(int parCodi, Money&
 void tPYSumatorisCostosSalarials::AcumulaReduccioTipusInterrupcio(const tPYDataSet* parPYCOT,
                                                                   const Money& parTpcEmpresaCC, const Money& parBase)
 {
-    AcumulaReduccio(571,
-                    PercentatgeArrodonitPY(parBase, parTpcEmpresaCC - tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_INT_FUN")),
-                    Money());
+    AcumulaReduccio(
+        571, PercentatgeArrodonitPY(parBase, parTpcEmpresaCC - tPYCalcul::LlegeixMoneda(parPYCOT, "C_E_INT_FUN"_camp)),
+        Money());
 }

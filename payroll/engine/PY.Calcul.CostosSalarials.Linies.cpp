@@ -26,14 +26,20 @@ namespace {
 using conceptespy::Producte;
 using conceptespy::Quocient;
 
-QString TextLinia(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+QString TextLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixText(parDataSet, parCamp).trimmed();
 }
 
-int EnterLinia(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
+template <typename tNomCamp>
+int EnterLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
+{
+    return tPYCalcul::LlegeixEnter(parDataSet, parCamp);
+}
 
-Money MonedaLinia(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+Money MonedaLinia(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixMoneda(parDataSet, parCamp);
 }
@@ -46,8 +52,8 @@ int ExerciciLinia(tM72DadesDeThread* parThread, int parAny)
 // I_DIAS of the calendar row of the worker row's worker and variation; none without one.
 std::optional<QString> DiesCalendariTreballadorLinia(tPYDataSet* parPYINT, const tPYDataSet* parPYTRA)
 {
-    return costossalarialspy::DiesCalendariCS(parPYINT, EnterLinia(parPYTRA, "T_NUMERO"),
-                                              EnterLinia(parPYTRA, "T_NUMVAR"));
+    return costossalarialspy::DiesCalendariCS(parPYINT, EnterLinia(parPYTRA, "T_NUMERO"_camp),
+                                              EnterLinia(parPYTRA, "T_NUMVAR"_camp));
 }
 
 // ---- One base line
@@ -178,8 +184,8 @@ bool AmbIncidenciesLinia(const std::optional<bool>& parValor) { return parValor.
 
 void tCalculLiniaBase::LlegeixLinia()
 {
-    fBase = TexteAMonedaPunt(TextLinia(fPYLBC, "C_VALOR"));
-    fCodiLinia = EnterLinia(fPYLBC, "C_CODIGO");
+    fBase = TexteAMonedaPunt(TextLinia(fPYLBC, "C_VALOR"_camp));
+    fCodiLinia = EnterLinia(fPYLBC, "C_CODIGO"_camp);
     fFormacio = EsContracteFormacioTreballador(fTreballador);
     fFormacioOE = fFormacio || EsCotitzacioTipusE(fTreballador);
     fCodi = fCodiLinia;
@@ -191,10 +197,10 @@ void tCalculLiniaBase::LlegeixLinia()
         else if (fCodi == 613)
             fCodi = 611;
     }
-    fDiaInici = EnterLinia(fPYLBC, "C_DIA_INI");
-    fDiaFi = EnterLinia(fPYLBC, "C_DIA_FIN");
+    fDiaInici = EnterLinia(fPYLBC, "C_DIA_INI"_camp);
+    fDiaFi = EnterLinia(fPYLBC, "C_DIA_FIN"_camp);
     fDies = fDiaFi - fDiaInici + 1;
-    fTipusLiquidacio = TextLinia(fPYLBC, "C_TIP_LIQ");
+    fTipusLiquidacio = TextLinia(fPYLBC, "C_TIP_LIQ"_camp);
 }
 
 bool tCalculLiniaBase::HiHaIncidenciesTram()
@@ -232,13 +238,13 @@ bool tCalculLiniaBase::EsTramAmbSubstitucio() const
 void tCalculLiniaBase::EstatTram()
 {
     bool esNumero = false;
-    const int periode = TextLinia(fPYLBC, "C_PERIODO").toInt(&esNumero);
+    const int periode = TextLinia(fPYLBC, "C_PERIODO"_camp).toInt(&esNumero);
     if (esNumero && periode > 0 && fTipusLiquidacio != QLatin1String("L13")) {
         fMes = periode;
-        fAny = ExerciciLinia(fThread, EnterLinia(fPYLBC, "C_ANO_COT"));
+        fAny = ExerciciLinia(fThread, EnterLinia(fPYLBC, "C_ANO_COT"_camp));
     } else {
-        fMes = EnterLinia(fPYLBC, "C_MES_COT");
-        fAny = EnterLinia(fPYLBC, "C_ANO_COT");
+        fMes = EnterLinia(fPYLBC, "C_MES_COT"_camp);
+        fAny = EnterLinia(fPYLBC, "C_ANO_COT"_camp);
     }
     if (fMes < 0 || fMes > 12)
         fMes = 0;
@@ -261,7 +267,7 @@ void tCalculLiniaBase::EstatTram()
     const bool ambBonificacions = !fExempt && !fSubstitut;
     fImportFix = ambBonificacions && !DonaBonificacioImport(fTreballador, fInici).isZero();
 
-    const QDate dataBonificacio = tPYCalcul::LlegeixData(fPYTRA, "T_F_BONIF");
+    const QDate dataBonificacio = tPYCalcul::LlegeixData(fPYTRA, "T_F_BONIF"_camp);
     const Money sumaPercentatges = fDades.TPCBonificacioContracte1 + fDades.TPCBonificacioContracte2;
     fPercentatge = ambBonificacions
                    && (!fDades.TPCBonificacioContracte1.isZero() || !fDades.TPCBonificacioContracte2.isZero())
@@ -280,7 +286,7 @@ void tCalculLiniaBase::EstatTram()
     if (fSEA)
         HiHaIncidenciesTram();
 
-    if (!TextLinia(fPYTRA, "T_PLURIEMP").isEmpty() && !MonedaLinia(fPYTRA, "T_PLURITPC").isZero()) {
+    if (!TextLinia(fPYTRA, "T_PLURIEMP"_camp).isEmpty() && !MonedaLinia(fPYTRA, "T_PLURITPC"_camp).isZero()) {
         fPluri2 = TexteAMonedaPunt(DonaCodiTreballador(fTreballador, QStringLiteral("2")).trimmed());
         fPluri3 = TexteAMonedaPunt(DonaCodiTreballador(fTreballador, QStringLiteral("3")).trimmed());
         fPluri4 = TexteAMonedaPunt(DonaCodiTreballador(fTreballador, QStringLiteral("4")).trimmed());
@@ -321,14 +327,14 @@ void tCalculLiniaBase::AcumulaQuotaAddicional531IfCal()
     if (!fPYTRA_V || !fPYTRA_V->Active())
         return;
     const tPosicioCachePY posicio(fPYTRA_V);
-    const int treballador = EnterLinia(fPYTRA, "T_NUMERO");
-    if (!tPYCalcul::PosicionaPYTRA_T(fPYTRA_V, EnterLinia(fPYTRA, "T_NUMVAR")))
+    const int treballador = EnterLinia(fPYTRA, "T_NUMERO"_camp);
+    if (!tPYCalcul::PosicionaPYTRA_T(fPYTRA_V, EnterLinia(fPYTRA, "T_NUMVAR"_camp)))
         return;
     const QByteArray marca = fPYTRA_V->GetBookmark();
     tVariacionsTreballadorPY variacions;
     int posicio531 = -1;
     for (fPYTRA_V->First(); tPYCalcul::TeFilaActual(fPYTRA_V); fPYTRA_V->Next()) {
-        if (EnterLinia(fPYTRA_V, "T_NUMERO") != treballador)
+        if (EnterLinia(fPYTRA_V, "T_NUMERO"_camp) != treballador)
             continue;
         if (fPYTRA_V->GetBookmark() == marca)
             posicio531 = int(variacions.size());
@@ -349,8 +355,8 @@ void tCalculLiniaBase::CalculaCodi500()
 {
     const QString sufix = SufixCC();
     if (fFormacioOE) {
-        fProporcionals.RepartProporcional(500, fDies, MonedaLinia(fPYCOT, "C_E_FOR_CC") * qint64(fMesos),
-                                          MonedaLinia(fPYCOT, "C_T_FOR_CC") * qint64(fMesos), fQuotaEmpresa,
+        fProporcionals.RepartProporcional(500, fDies, MonedaLinia(fPYCOT, "C_E_FOR_CC"_camp) * qint64(fMesos),
+                                          MonedaLinia(fPYCOT, "C_T_FOR_CC"_camp) * qint64(fMesos), fQuotaEmpresa,
                                           fQuotaTreballador);
         fBase = Money();
     } else {
@@ -360,7 +366,7 @@ void tCalculLiniaBase::CalculaCodi500()
         fQuotaTreballador = Pct(fTpcTreballador);
     }
     if (fExempt) {
-        fTpcTreballador = MonedaLinia(fPYCOT, "C_T_INT_FUN");
+        fTpcTreballador = MonedaLinia(fPYCOT, "C_T_INT_FUN"_camp);
         fQuotaTreballador = Pct(fTpcTreballador);
         fSumes.AcumulaReduccioTipusInterrupcio(fPYCOT, fTpcEmpresa, fBase);
         if (DonaCodiTreballador(fTreballador, QStringLiteral("W")).trimmed().toUpper() == QLatin1String("S")) {
@@ -429,12 +435,12 @@ void tCalculLiniaBase::CalculaQuotesIMS()
 {
     if (fFormacio) {
         Money treballador;
-        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS") * qint64(fMesos), Money(),
-                                          fQuotaEmpresa, treballador);
+        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS"_camp) * qint64(fMesos),
+                                          Money(), fQuotaEmpresa, treballador);
         fQuotaTreballador = Money();
         fBase = Money();
     } else {
-        fTpcEmpresa = MonedaLinia(fPYTRA, "IMS");
+        fTpcEmpresa = MonedaLinia(fPYTRA, "IMS"_camp);
         fQuotaEmpresa = Pct(fTpcEmpresa);
     }
     if (fCodi != 613)
@@ -446,7 +452,7 @@ tTipusConjuntaLinia tCalculLiniaBase::DonaTipusConjunta(tConjuntaLinia parTipus)
 {
     tTipusConjuntaLinia tipus;
     const bool grup = DonaGrupCotitzacio(fTreballador) != 0 && !EsCotitzacioTipusE(fTreballador);
-    const QString codiCotitzacio = TextLinia(fPYTRA, "T_CO_COTIZ");
+    const QString codiCotitzacio = TextLinia(fPYTRA, "T_CO_COTIZ"_camp);
     const bool agrari = EsCotitzacioTipusAoB(fTreballador);
     const QString desocupacio = DonaCotitzacioDesocupacio(fTreballador);
     const auto fixe = [&](const char* parEmpresa, const char* parTreballador) {
@@ -474,7 +480,7 @@ tTipusConjuntaLinia tCalculLiniaBase::DonaTipusConjunta(tConjuntaLinia parTipus)
             tipusDe("C_E_COT_DEI", "C_T_COT_DEI");
         else if (desocupacio == QLatin1String("P"))
             tipusDe("C_E_COT_DEP", "C_T_COT_DEP");
-        const int vincle = EnterLinia(fPYTRA, "T_VINC_FAM");
+        const int vincle = EnterLinia(fPYTRA, "T_VINC_FAM"_camp);
         if (vincle == 1 || vincle == 3)
             tipus.Treballador = Money();
         return tipus;
@@ -535,15 +541,15 @@ void tCalculLiniaBase::CalculaQuotesATEP(int parCodiIMS)
     fIMS.Codi = parCodiIMS;
     if (fFormacioOE) {
         Money treballador;
-        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_ILT") * qint64(fMesos), Money(),
-                                          fQuotaEmpresa, treballador);
-        fProporcionals.RepartProporcional(parCodiIMS, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS") * qint64(fMesos),
+        fProporcionals.RepartProporcional(fCodi, fDies, MonedaLinia(fPYCOT, "C_E_APR_ILT"_camp) * qint64(fMesos),
+                                          Money(), fQuotaEmpresa, treballador);
+        fProporcionals.RepartProporcional(parCodiIMS, fDies, MonedaLinia(fPYCOT, "C_E_APR_IMS"_camp) * qint64(fMesos),
                                           Money(), fIMS.QuotaEmpresa, treballador);
         fBase = Money();
     } else {
-        fTpcEmpresa = MonedaLinia(fPYTRA, "ILT");
+        fTpcEmpresa = MonedaLinia(fPYTRA, "ILT"_camp);
         fQuotaEmpresa = Pct(fTpcEmpresa);
-        fIMS.TpcEmpresa = MonedaLinia(fPYTRA, "IMS");
+        fIMS.TpcEmpresa = MonedaLinia(fPYTRA, "IMS"_camp);
         fIMS.QuotaEmpresa = Pct(fIMS.TpcEmpresa);
     }
     if (parCodiIMS != 613) {
@@ -555,7 +561,7 @@ void tCalculLiniaBase::CalculaQuotesATEP(int parCodiIMS)
     const bool amb = AmbIncidenciesLinia(fIncidencies);
     if (fSubstitut && (parCodiIMS == 613 || parCodiIMS == 634))
         fSumes.AcumulaBonificacio(amb, fPYTRA, total, Money());
-    if (fPercentatge && TextLinia(fPYTRA, "T_BAS_BONI") == QLatin1String("T"))
+    if (fPercentatge && TextLinia(fPYTRA, "T_BAS_BONI"_camp) == QLatin1String("T"))
         fSumes.AcumulaBonificacioPercentatge(fPYTRA, fPYLBC, fMes, amb, &fDades, total, Money());
 }
 
@@ -568,11 +574,11 @@ bool tCalculLiniaBase::EsDarreraBaseATDelTram()
     const QString clau = ClauTramLinia();
     const tPosicioCachePY posicio(fPYLBC);
     for (fPYLBC->Next(); tPYCalcul::TeFilaActual(fPYLBC); fPYLBC->Next()) {
-        if (TextLinia(fPYLBC, "C_TIP_DATO") != QLatin1String("C"))
+        if (TextLinia(fPYLBC, "C_TIP_DATO"_camp) != QLatin1String("C"))
             continue;
         if (ClauTramLinia() != clau)
             return true;
-        const int codi = EnterLinia(fPYLBC, "C_CODIGO");
+        const int codi = EnterLinia(fPYLBC, "C_CODIGO"_camp);
         if (codi >= 701 && codi <= 713)
             return false;
     }
@@ -585,7 +591,7 @@ bool tCalculLiniaBase::SenseBaseIncapacitatAlTram()
     const int linia = fPYLBC->Posicio();
     const tPosicioCachePY posicio(fPYLBC);
     for (fPYLBC->First(); tPYCalcul::TeFilaActual(fPYLBC) && fPYLBC->Posicio() < linia; fPYLBC->Next()) {
-        if (TextLinia(fPYLBC, "C_TIP_DATO") == QLatin1String("C") && EnterLinia(fPYLBC, "C_CODIGO") == 509
+        if (TextLinia(fPYLBC, "C_TIP_DATO"_camp) == QLatin1String("C") && EnterLinia(fPYLBC, "C_CODIGO"_camp) == 509
             && ClauTramLinia() == clau)
             return false;
     }
@@ -597,7 +603,7 @@ void tCalculLiniaBase::CalculaAturFogasaFP(bool parNomesEmpresa)
     if (fExempt)
         return;
     const bool amb = AmbIncidenciesLinia(fIncidencies);
-    const bool percentatgeTotal = fPercentatge && TextLinia(fPYTRA, "T_BAS_BONI") == QLatin1String("T");
+    const bool percentatgeTotal = fPercentatge && TextLinia(fPYTRA, "T_BAS_BONI"_camp) == QLatin1String("T");
     const auto calcula = [&](tConjuntaLinia parTipus, int parCodi, tQuotaConjuntaLinia& parSlot) {
         parSlot = QuotaConjunta(parTipus, parNomesEmpresa ? parCodi + 4 : parCodi, !parNomesEmpresa,
                                 parTipus == tConjuntaLinia::Atur);
@@ -665,7 +671,7 @@ void tCalculLiniaBase::CalculaLiniaConjunta(tConjuntaLinia parTipus, int parCodi
 
 void tCalculLiniaBase::Calcula()
 {
-    if (TextLinia(fPYLBC, "C_TIP_DATO") != QLatin1String("C"))
+    if (TextLinia(fPYLBC, "C_TIP_DATO"_camp) != QLatin1String("C"))
         return;
     LlegeixLinia();
     if (fFormacioOE) {
@@ -791,8 +797,9 @@ int DiesAltaMes(const tPYDataSet* parPYTRA, int parAny, int parMes)
 {
     if (parMes < 1 || parMes > 12)
         return 0;
-    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"), tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"),
-                        QDate(parAny, parMes, 1), QDate(parAny, parMes, DiesMesSou(parMes, parAny)));
+    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"_camp),
+                        tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"_camp), QDate(parAny, parMes, 1),
+                        QDate(parAny, parMes, DiesMesSou(parMes, parAny)));
 }
 
 int CompteDiesCalendari(tM72DadesDeThread* parThread, tPYDataSet* parPYINT, const tPYDataSet* parPYTRA,
@@ -837,8 +844,8 @@ void DescomptaVariacioAnterior(tPYDataSet* parPYLCS, const tPYDataSet* parR, int
     tPYDataSet cursor;
     cursor.CopiaEstructura(parPYLCS->Definicions());
     cursor.VinculaAmbPYDataSet(parPYLCS);
-    const int treballadorR = EnterLinia(parR, "T_NUMERO");
-    const int variacioR = EnterLinia(parR, "T_NUMVAR");
+    const int treballadorR = EnterLinia(parR, "T_NUMERO"_camp);
+    const int variacioR = EnterLinia(parR, "T_NUMVAR"_camp);
     const auto text = [](const tPYDataSet* parDataSet, const char* parCamp) {
         return parDataSet->FieldByName(parCamp).AsString().trimmed();
     };
@@ -884,10 +891,10 @@ void EsborraLiniesCalculadesVariacio(tPYDataSet* parPYLCS, int parTreballador, i
     parPYLCS->First();
     while (tPYCalcul::TeFilaActual(parPYLCS)) {
         const bool esDeLaVariacio =
-            TextLinia(parPYLCS, "L_ORIGEN") == QLatin1String("C") && !conceptespy::EsNul(parPYLCS, "L_NUMTRA")
-            && EnterLinia(parPYLCS, "L_NUMTRA") == parTreballador && !conceptespy::EsNul(parPYLCS, "L_NUMVAR")
-            && EnterLinia(parPYLCS, "L_NUMVAR") == parVariacio
-            && TextLinia(parPYLCS, "L_PERIODO") == parPeriode.trimmed();
+            TextLinia(parPYLCS, "L_ORIGEN"_camp) == QLatin1String("C") && !conceptespy::EsNul(parPYLCS, "L_NUMTRA"_camp)
+            && EnterLinia(parPYLCS, "L_NUMTRA"_camp) == parTreballador && !conceptespy::EsNul(parPYLCS, "L_NUMVAR"_camp)
+            && EnterLinia(parPYLCS, "L_NUMVAR"_camp) == parVariacio
+            && TextLinia(parPYLCS, "L_PERIODO"_camp) == parPeriode.trimmed();
         if (esDeLaVariacio)
             parPYLCS->Delete();
         else
@@ -906,8 +913,8 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
 {
     if (!TeFilaActual(parPYTRA) || !parPYLCS || !parPYLBC || !parPYTRA_V)
         return;
-    const int treballador = LlegeixEnter(parPYTRA, "T_NUMERO");
-    int variacioV = LlegeixEnter(parPYTRA, "T_NUMVAR");
+    const int treballador = LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
+    int variacioV = LlegeixEnter(parPYTRA, "T_NUMVAR"_camp);
     const QString codiPeriode = TexteCodiPeriodeSou(parPeriode);
     tPYSumatorisCostosSalarials sumes;
     tPYSumatorisProporcionals proporcionals;
@@ -929,7 +936,7 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
             if (!marcaR.isEmpty())
                 parPYTRA_V->GotoBookmark(marcaR);
         };
-        const int numeroR = LlegeixEnter(variacioR, "T_NUMVAR");
+        const int numeroR = LlegeixEnter(variacioR, "T_NUMVAR"_camp);
         sumes.Clear();
         proporcionals.BuidaSumatorisProporcionals();
         if (numeroR != variacioV && !PosicionaPYLBC_T(parPYLBC, treballador, numeroR, parPeriode, true)) {
@@ -977,7 +984,7 @@ void tPYCalcul::CalculaCostosSalarials(tM72DadesDeThread* parThread, tPeriode pa
         // The earlier variation, until the start of the cache or another worker's row.
         tornaAR();
         parPYTRA_V->Prior();
-        if (parPYTRA_V->Bof() || !TeFilaActual(parPYTRA_V) || LlegeixEnter(parPYTRA_V, "T_NUMERO") != treballador)
+        if (parPYTRA_V->Bof() || !TeFilaActual(parPYTRA_V) || LlegeixEnter(parPYTRA_V, "T_NUMERO"_camp) != treballador)
             break;
         variacioR = parPYTRA_V;
     }
@@ -1011,18 +1018,19 @@ int tPYCalcul::DiesCotitzacioMes(DbConnection& parConnexio, tPYDataSet* parPYTRA
             reduit = true;
             dies = 30;
         }
-        const QDate alta = LlegeixData(parPYTRA_V, "T_F_ALTA");
-        const QDate baixa = LlegeixData(parPYTRA_V, "T_F_BAJA");
+        const QDate alta = LlegeixData(parPYTRA_V, "T_F_ALTA"_camp);
+        const QDate baixa = LlegeixData(parPYTRA_V, "T_F_BAJA"_camp);
         const QDate darrerDia(parAny, parMes, diesMes);
         if (dies < 30 && alta.isValid() && alta > QDate(parAny, parMes, 1) && !(baixa.isValid() && baixa < darrerDia)) {
             // The earlier rows the variation continues (each ended by a change of conditions).
             int anteriors = 0;
             {
                 const tPosicioCachePY posicio(parPYTRA_V);
-                const int numero = LlegeixEnter(parPYTRA_V, "T_NUMERO");
+                const int numero = LlegeixEnter(parPYTRA_V, "T_NUMERO"_camp);
                 for (parPYTRA_V->Prior(); !parPYTRA_V->Bof() && TeFilaActual(parPYTRA_V); parPYTRA_V->Prior()) {
-                    if (LlegeixEnter(parPYTRA_V, "T_NUMERO") != numero || !LlegeixData(parPYTRA_V, "T_F_BAJA").isValid()
-                        || LlegeixEnter(parPYTRA_V, "T_CAUSABAJ") != 1)
+                    if (LlegeixEnter(parPYTRA_V, "T_NUMERO"_camp) != numero
+                        || !LlegeixData(parPYTRA_V, "T_F_BAJA"_camp).isValid()
+                        || LlegeixEnter(parPYTRA_V, "T_CAUSABAJ"_camp) != 1)
                         break;
                     anteriors += costospy::DiesAltaMes(parPYTRA_V, parAny, parMes);
                 }
@@ -1070,7 +1078,7 @@ Money DonaExcesConceptesX(tM72DadesDeThread* parThread, const tPYDataSet* parPYT
             minima = Money::fromVariant(valors.first());
     }
     const Money franquicia = PercentatgeArrodonitPY(Producte(Quocient(minima, Money(30)), Money(dies)), Money(20));
-    const auto esX = [&](int parN) { return conceptespy::TextNumerat(parPYCON, "C_CLACO", parN).contains(u'X'); };
+    const auto esX = [&](int parN) { return conceptespy::TextNumerat<"C_CLACO">(parPYCON, parN).contains(u'X'); };
     Money total;
     for (int n = 1; n <= conceptespy::cNumConceptes; ++n)
         if (esX(n))
@@ -1099,18 +1107,18 @@ Money DonaBaseATNomina(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA_
     const tFilaPYDataSet treballador(*parPYTRA_V);
     const tFilaPYDataSet nomina(*parPYSAL);
     if (EsContracteFormacio(treballador, nomina) || EsCotitzacioTipusE(treballador)
-        || conceptespy::EsNul(parPYSAL, "S_CANT1"))
+        || conceptespy::EsNul(parPYSAL, "S_CANT1"_camp))
         return parBaseAT;
     const Money irpf = DonaPercentatgeIRPFNomina(treballador, nomina);
     Money base;
     for (int n = 1; n <= conceptespy::cNumConceptes; ++n) {
-        const QString clau = conceptespy::TextNumerat(parPYCON, "C_CLACO", n);
+        const QString clau = conceptespy::TextNumerat<"C_CLACO">(parPYCON, n);
         if (!clau.contains(u'A'))
             continue;
         Money import = clau.contains(u'X') ? DonaExcesConceptesX(parThread, parPYTRA_V, parPYSAL, parPYCON, parAny,
                                                                  parMes, n)
                                            : conceptespy::ImportConcepte(parPYSAL, n);
-        if (conceptespy::TextNumerat(parPYCON, "C_CLARE", n).contains(u'E'))
+        if (conceptespy::TextNumerat<"C_CLARE">(parPYCON, n).contains(u'E'))
             import = ArrodoneixCentims(Producte(import, Money(1) + Quocient(irpf, Money(100))));
         base += import;
     }
@@ -1119,9 +1127,9 @@ Money DonaBaseATNomina(tM72DadesDeThread* parThread, const tPYDataSet* parPYTRA_
     };
     base += producte("S_P_ENFADI", "S_P_ENFAAT") + producte("S_P_ENF_DI", "S_P_ENF_AT")
             + producte("S_P_ACCADI", "S_P_ACCAAT") + producte("S_P_ACC_DI", "S_P_ACC_AT")
-            + (MonedaLinia(parPYTRA_V, "T_PORCJMAT") > Money() ? producte("S_DIASALTA", "S_P_MAT_AT")
-                                                              : producte("S_P_MAT_DI", "S_P_MAT_AT"))
-            + MonedaLinia(parPYSAL, "S_PROR_PEX");
+            + (MonedaLinia(parPYTRA_V, "T_PORCJMAT"_camp) > Money() ? producte("S_DIASALTA", "S_P_MAT_AT")
+                                                                    : producte("S_P_MAT_DI", "S_P_MAT_AT"))
+            + MonedaLinia(parPYSAL, "S_PROR_PEX"_camp);
     return base;
 }
 
@@ -1134,16 +1142,18 @@ void tPYCalcul::SumaBasesCotitzacio(tM72DadesDeThread* parThread, int parNumTRA,
     Money horesExtra;
     if (parPYLBC && parPYLBC->Active() && !parPYLBC->IsEmpty()) {
         parPYLBC->First();
-        if (!conceptespy::EsNul(parPYLBC, "C_NUMTRA")) {
-            const int variacio = TeFilaActual(parPYTRA_V) ? LlegeixEnter(parPYTRA_V, "T_NUMVAR") : parNumVAR;
+        if (!conceptespy::EsNul(parPYLBC, "C_NUMTRA"_camp)) {
+            const int variacio = TeFilaActual(parPYTRA_V) ? LlegeixEnter(parPYTRA_V, "T_NUMVAR"_camp) : parNumVAR;
             for (; TeFilaActual(parPYLBC); parPYLBC->Next()) {
-                if (LlegeixEnter(parPYLBC, "C_NUMTRA") != parNumTRA || LlegeixEnter(parPYLBC, "C_NUMVAR") != variacio
-                    || TextLinia(parPYLBC, "C_TIP_LIQ") == QLatin1String("L13")
-                    || TextLinia(parPYLBC, "C_TIP_DATO") != QLatin1String("C")
-                    || LlegeixEnter(parPYLBC, "C_MES_COT") != parMes || LlegeixEnter(parPYLBC, "C_ANO_COT") != parAny)
+                if (LlegeixEnter(parPYLBC, "C_NUMTRA"_camp) != parNumTRA
+                    || LlegeixEnter(parPYLBC, "C_NUMVAR"_camp) != variacio
+                    || TextLinia(parPYLBC, "C_TIP_LIQ"_camp) == QLatin1String("L13")
+                    || TextLinia(parPYLBC, "C_TIP_DATO"_camp) != QLatin1String("C")
+                    || LlegeixEnter(parPYLBC, "C_MES_COT"_camp) != parMes
+                    || LlegeixEnter(parPYLBC, "C_ANO_COT"_camp) != parAny)
                     continue;
-                const int codi = LlegeixEnter(parPYLBC, "C_CODIGO");
-                const Money valor = TexteAMonedaPunt(TextLinia(parPYLBC, "C_VALOR"));
+                const int codi = LlegeixEnter(parPYLBC, "C_CODIGO"_camp);
+                const Money valor = TexteAMonedaPunt(TextLinia(parPYLBC, "C_VALOR"_camp));
                 if (EsCodiBaseCC(codi))
                     parBaseCC += valor;
                 else if (EsCodiBaseAT(codi))

@@ -73,31 +73,31 @@ tClauTramPY ClauTramDeLiniaPYLBC(const tPYDataSet* parPYLBC, const QString& parP
 {
     tClauTramPY clau;
     clau.Origen = QStringLiteral("C");
-    clau.Periode = FormataPeriodePY(parPeriode.isNull() ? TextCS(parPYLBC, "C_PERIODO") : parPeriode);
-    clau.NumEmpresa = EnterCS(parPYLBC, "C_NUMEMP");
-    clau.CCC = TextCS(parPYLBC, "C_CCC_SS").trimmed();
-    clau.TipusLiquidacio = TextCS(parPYLBC, "C_TIP_LIQ").trimmed();
-    clau.AnyCot = EnterCS(parPYLBC, "C_ANO_COT");
-    clau.MesCot = EnterCS(parPYLBC, "C_MES_COT");
+    clau.Periode = FormataPeriodePY(parPeriode.isNull() ? TextCS(parPYLBC, "C_PERIODO"_camp) : parPeriode);
+    clau.NumEmpresa = EnterCS(parPYLBC, "C_NUMEMP"_camp);
+    clau.CCC = TextCS(parPYLBC, "C_CCC_SS"_camp).trimmed();
+    clau.TipusLiquidacio = TextCS(parPYLBC, "C_TIP_LIQ"_camp).trimmed();
+    clau.AnyCot = EnterCS(parPYLBC, "C_ANO_COT"_camp);
+    clau.MesCot = EnterCS(parPYLBC, "C_MES_COT"_camp);
     // The regime is read as a number: "111" and "0111" are one regime.
-    clau.Regim = QString::number(EnterDeCS(TextCS(parPYLBC, "C_REGIMEN")));
-    clau.NASS = TextCS(parPYLBC, "C_NASS").trimmed();
-    clau.NumTreballador = EnterCS(parPYLBC, "C_NUMTRA");
-    clau.NumVariacio = EnterCS(parPYLBC, "C_NUMVAR");
-    clau.DiaInici = EnterCS(parPYLBC, "C_DIA_INI");
-    clau.DiaFi = EnterCS(parPYLBC, "C_DIA_FIN");
+    clau.Regim = QString::number(EnterDeCS(TextCS(parPYLBC, "C_REGIMEN"_camp)));
+    clau.NASS = TextCS(parPYLBC, "C_NASS"_camp).trimmed();
+    clau.NumTreballador = EnterCS(parPYLBC, "C_NUMTRA"_camp);
+    clau.NumVariacio = EnterCS(parPYLBC, "C_NUMVAR"_camp);
+    clau.DiaInici = EnterCS(parPYLBC, "C_DIA_INI"_camp);
+    clau.DiaFi = EnterCS(parPYLBC, "C_DIA_FIN"_camp);
     return clau;
 }
 
 QString ClauPeriodeTreballadorPY(const tPYDataSet* parPYLBC)
 {
-    return QStringLiteral("C") + FormataPeriodePY(TextCS(parPYLBC, "C_PERIODO"))
-           + NumeroCS(EnterCS(parPYLBC, "C_NUMEMP"), 3) + OmpleDreta(TextCS(parPYLBC, "C_CCC_SS").trimmed(), 11)
-           + TextCS(parPYLBC, "C_TIP_LIQ") + NumeroCS(EnterCS(parPYLBC, "C_ANO_COT"), 4)
-           + NumeroCS(EnterCS(parPYLBC, "C_MES_COT"), 2)
-           + OmpleEsquerra(TextCS(parPYLBC, "C_REGIMEN").trimmed(), 4, QStringLiteral("0"))
-           + NassCS(TextCS(parPYLBC, "C_NASS")) + NumeroCS(EnterCS(parPYLBC, "C_NUMTRA"), 5)
-           + NumeroCS(EnterCS(parPYLBC, "C_NUMVAR"), 3);
+    return QStringLiteral("C") + FormataPeriodePY(TextCS(parPYLBC, "C_PERIODO"_camp))
+           + NumeroCS(EnterCS(parPYLBC, "C_NUMEMP"_camp), 3)
+           + OmpleDreta(TextCS(parPYLBC, "C_CCC_SS"_camp).trimmed(), 11) + TextCS(parPYLBC, "C_TIP_LIQ"_camp)
+           + NumeroCS(EnterCS(parPYLBC, "C_ANO_COT"_camp), 4) + NumeroCS(EnterCS(parPYLBC, "C_MES_COT"_camp), 2)
+           + OmpleEsquerra(TextCS(parPYLBC, "C_REGIMEN"_camp).trimmed(), 4, QStringLiteral("0"))
+           + NassCS(TextCS(parPYLBC, "C_NASS"_camp)) + NumeroCS(EnterCS(parPYLBC, "C_NUMTRA"_camp), 5)
+           + NumeroCS(EnterCS(parPYLBC, "C_NUMVAR"_camp), 3);
 }
 
 tClauLiquidacioPY DescomposaClauLiquidacioPY(const QString& parClau)
@@ -128,24 +128,24 @@ void AfegeixLiniaPYLCS(const tPYDataSet* parPYLBC, tPYDataSet* parPYLCS, int par
         = [parPYLCS](const char* parNom) -> tPYCamp& { return parPYLCS->FieldByName(parNom); };
     parPYLCS->Append();
     camp("L_ORIGEN").SetAsString(QStringLiteral("C"));
-    camp("L_PERIODO").SetAsString(TextCS(parPYLBC, "C_PERIODO"));
-    camp("L_NUMEMP").SetAsInteger(EnterCS(parPYLBC, "C_NUMEMP"));
-    camp("L_CCC_SS").SetAsString(TextCS(parPYLBC, "C_CCC_SS"));
-    camp("L_TIP_LIQ").SetAsString(TextCS(parPYLBC, "C_TIP_LIQ"));
-    camp("L_ANO_COT").SetAsInteger(EnterCS(parPYLBC, "C_ANO_COT"));
-    camp("L_MES_COT").SetAsInteger(EnterCS(parPYLBC, "C_MES_COT"));
-    camp("L_REGIMEN").SetAsString(TextCS(parPYLBC, "C_REGIMEN"));
-    if (conceptespy::EsNul(parPYLBC, "C_NUMTRA")) {
+    camp("L_PERIODO").SetAsString(TextCS(parPYLBC, "C_PERIODO"_camp));
+    camp("L_NUMEMP").SetAsInteger(EnterCS(parPYLBC, "C_NUMEMP"_camp));
+    camp("L_CCC_SS").SetAsString(TextCS(parPYLBC, "C_CCC_SS"_camp));
+    camp("L_TIP_LIQ").SetAsString(TextCS(parPYLBC, "C_TIP_LIQ"_camp));
+    camp("L_ANO_COT").SetAsInteger(EnterCS(parPYLBC, "C_ANO_COT"_camp));
+    camp("L_MES_COT").SetAsInteger(EnterCS(parPYLBC, "C_MES_COT"_camp));
+    camp("L_REGIMEN").SetAsString(TextCS(parPYLBC, "C_REGIMEN"_camp));
+    if (conceptespy::EsNul(parPYLBC, "C_NUMTRA"_camp)) {
         camp("L_NASS").SetAsString(QString());
         camp("L_NUMTRA").Clear();
         camp("L_NUMVAR").Clear();
     } else {
-        camp("L_NASS").SetAsString(NassCS(TextCS(parPYLBC, "C_NASS")));
-        camp("L_NUMTRA").SetAsInteger(EnterCS(parPYLBC, "C_NUMTRA"));
-        camp("L_NUMVAR").SetAsInteger(EnterCS(parPYLBC, "C_NUMVAR"));
+        camp("L_NASS").SetAsString(NassCS(TextCS(parPYLBC, "C_NASS"_camp)));
+        camp("L_NUMTRA").SetAsInteger(EnterCS(parPYLBC, "C_NUMTRA"_camp));
+        camp("L_NUMVAR").SetAsInteger(EnterCS(parPYLBC, "C_NUMVAR"_camp));
     }
-    camp("L_DIA_INI").SetAsInteger(EnterCS(parPYLBC, "C_DIA_INI"));
-    camp("L_DIA_FIN").SetAsInteger(EnterCS(parPYLBC, "C_DIA_FIN"));
+    camp("L_DIA_INI").SetAsInteger(EnterCS(parPYLBC, "C_DIA_INI"_camp));
+    camp("L_DIA_FIN").SetAsInteger(EnterCS(parPYLBC, "C_DIA_FIN"_camp));
     camp("L_CODIGO").SetAsInteger(parCodi);
     camp("L_BASE").SetAsCurrency(parBase);
     camp("L_TPC_TRA").SetAsCurrency(parTpcTreballador);
@@ -201,19 +201,19 @@ int tPYSumatorisCostosSalarials::DonaPosicioCost(int parCodi)
 void tPYSumatorisCostosSalarials::AssignaIdTram(const tPYDataSet* parPYLCS)
 {
     tClauTramPY clau;
-    clau.Origen = TextCS(parPYLCS, "L_ORIGEN");
-    clau.Periode = FormataPeriodePY(TextCS(parPYLCS, "L_PERIODO"));
-    clau.NumEmpresa = EnterCS(parPYLCS, "L_NUMEMP");
-    clau.CCC = TextCS(parPYLCS, "L_CCC_SS");
-    clau.TipusLiquidacio = TextCS(parPYLCS, "L_TIP_LIQ");
-    clau.AnyCot = EnterCS(parPYLCS, "L_ANO_COT");
-    clau.MesCot = EnterCS(parPYLCS, "L_MES_COT");
-    clau.Regim = TextCS(parPYLCS, "L_REGIMEN");
-    clau.NASS = TextCS(parPYLCS, "L_NASS");
-    clau.NumTreballador = EnterCS(parPYLCS, "L_NUMTRA");
-    clau.NumVariacio = EnterCS(parPYLCS, "L_NUMVAR");
-    clau.DiaInici = EnterCS(parPYLCS, "L_DIA_INI");
-    clau.DiaFi = EnterCS(parPYLCS, "L_DIA_FIN");
+    clau.Origen = TextCS(parPYLCS, "L_ORIGEN"_camp);
+    clau.Periode = FormataPeriodePY(TextCS(parPYLCS, "L_PERIODO"_camp));
+    clau.NumEmpresa = EnterCS(parPYLCS, "L_NUMEMP"_camp);
+    clau.CCC = TextCS(parPYLCS, "L_CCC_SS"_camp);
+    clau.TipusLiquidacio = TextCS(parPYLCS, "L_TIP_LIQ"_camp);
+    clau.AnyCot = EnterCS(parPYLCS, "L_ANO_COT"_camp);
+    clau.MesCot = EnterCS(parPYLCS, "L_MES_COT"_camp);
+    clau.Regim = TextCS(parPYLCS, "L_REGIMEN"_camp);
+    clau.NASS = TextCS(parPYLCS, "L_NASS"_camp);
+    clau.NumTreballador = EnterCS(parPYLCS, "L_NUMTRA"_camp);
+    clau.NumVariacio = EnterCS(parPYLCS, "L_NUMVAR"_camp);
+    clau.DiaInici = EnterCS(parPYLCS, "L_DIA_INI"_camp);
+    clau.DiaFi = EnterCS(parPYLCS, "L_DIA_FIN"_camp);
     IdTramActual = ConstrueixClauTramPY(clau);
 }
 
@@ -456,7 +456,7 @@ void tPYSumatorisProporcionals::BuidaSumatorisProporcionals()
 bool tPYSumatorisProporcionals::EsDarrerTramPeriode() const
 {
     return fPYLBCComptat && tPYCalcul::TeFilaActual(fPYLBCComptat) && fPrimerDiaDarrerTram >= 0
-           && EnterCS(fPYLBCComptat, "C_DIA_INI") == fPrimerDiaDarrerTram
+           && EnterCS(fPYLBCComptat, "C_DIA_INI"_camp) == fPrimerDiaDarrerTram
            && ClauPeriodeTreballadorPY(fPYLBCComptat) == fClauPeriodeComptat;
 }
 
@@ -475,10 +475,11 @@ void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* pa
         bool operator==(const tClauPeriode&) const = default;
     };
     const auto clauLinia = [parPYLBC_T] {
-        return tClauPeriode{
-            TextCS(parPYLBC_T, "C_PERIODO"),      EnterCS(parPYLBC_T, "C_NUMEMP"),  TextCS(parPYLBC_T, "C_CCC_SS"),
-            TextCS(parPYLBC_T, "C_TIP_LIQ"),      EnterCS(parPYLBC_T, "C_ANO_COT"), EnterCS(parPYLBC_T, "C_MES_COT"),
-            NassCS(TextCS(parPYLBC_T, "C_NASS")), EnterCS(parPYLBC_T, "C_NUMTRA"),  EnterCS(parPYLBC_T, "C_NUMVAR")};
+        return tClauPeriode {TextCS(parPYLBC_T, "C_PERIODO"_camp),      EnterCS(parPYLBC_T, "C_NUMEMP"_camp),
+                             TextCS(parPYLBC_T, "C_CCC_SS"_camp),       TextCS(parPYLBC_T, "C_TIP_LIQ"_camp),
+                             EnterCS(parPYLBC_T, "C_ANO_COT"_camp),     EnterCS(parPYLBC_T, "C_MES_COT"_camp),
+                             NassCS(TextCS(parPYLBC_T, "C_NASS"_camp)), EnterCS(parPYLBC_T, "C_NUMTRA"_camp),
+                             EnterCS(parPYLBC_T, "C_NUMVAR"_camp)};
     };
     const tClauPeriode clau = clauLinia();
     fClauPeriodeComptat = ClauPeriodeTreballadorPY(parPYLBC_T);
@@ -491,11 +492,11 @@ void tPYSumatorisProporcionals::InicialitzaSumatorisProporcionals(tPYDataSet* pa
         if (!(clauLinia() == clau))
             continue;
         // The lines of one bracket follow each other with the same first day.
-        const int primerDia = EnterCS(parPYLBC_T, "C_DIA_INI");
+        const int primerDia = EnterCS(parPYLBC_T, "C_DIA_INI"_camp);
         if (primerDia == darrerPrimerDia)
             continue;
         darrerPrimerDia = primerDia;
-        TotalDiesPeriode += EnterCS(parPYLBC_T, "C_DIA_FIN") - primerDia + 1;
+        TotalDiesPeriode += EnterCS(parPYLBC_T, "C_DIA_FIN"_camp) - primerDia + 1;
         ++NumTramsPeriode;
     }
     fPYLBCComptat = parPYLBC_T;
@@ -556,16 +557,16 @@ bool EsTarifaReduidaAplicableCS(const tArgumentsBonificacionsCS& parArg, const Q
                                 int parMesReferencia)
 {
     const tFilaPYDataSet treballador(*parArg.PYTRA);
-    const Money jornada = MonedaCS(parArg.PYTRA, "T_PORCJORN");
-    const int colectiu = EnterCS(parArg.PYTRA, "T_BRD_COLE");
-    const QDate baixa = DataCS(parArg.PYTRA, "T_F_BAJA");
-    const QDate alta = DataCS(parArg.PYTRA, "T_F_ALTA");
+    const Money jornada = MonedaCS(parArg.PYTRA, "T_PORCJORN"_camp);
+    const int colectiu = EnterCS(parArg.PYTRA, "T_BRD_COLE"_camp);
+    const QDate baixa = DataCS(parArg.PYTRA, "T_F_BAJA"_camp);
+    const QDate alta = DataCS(parArg.PYTRA, "T_F_ALTA"_camp);
     return DonaGrupCotitzacio(treballador) != 0 && !EsCotitzacioTipusE(treballador)
            && !EsContracteFormacioTreballador(treballador) && (jornada.isZero() || !(jornada < Money(50)))
            && colectiu >= 3266 && colectiu <= 3269
            && !(QDate(parReferencia.year(), parMesReferencia, 1) < QDate(2015, 3, 1))
            && (!baixa.isValid() || !(baixa < parReferencia))
-           && !(alta.addMonths(12 * EnterCS(parArg.PYTRA, "T_BRD_ANYS")) < parReferencia);
+           && !(alta.addMonths(12 * EnterCS(parArg.PYTRA, "T_BRD_ANYS"_camp)) < parReferencia);
 }
 
 bool EnIntervalsCS(int parValor, std::initializer_list<std::pair<int, int>> parIntervals)
@@ -582,11 +583,11 @@ bool EsBonificableCeutaMelillaCS(const tArgumentsBonificacionsCS& parArg)
     if (EsCotitzacioTipusAoB(treballador) || EsCotitzacioTipusR(treballador) || parArg.AnyCot < 2004
         || (parArg.AnyCot == 2004 && (parArg.MesCot == 1 || parArg.MesCot == 2)))
         return false;
-    const QString ccc = DonaCCCEmpresa(empresa, TextCS(parArg.PYTRA, "T_CO_COTIZ").trimmed());
+    const QString ccc = DonaCCCEmpresa(empresa, TextCS(parArg.PYTRA, "T_CO_COTIZ"_camp).trimmed());
     if (!ccc.startsWith(QLatin1String("51")) && !ccc.startsWith(QLatin1String("52")))
         return false;
     if (parArg.AnyCot >= 2009) {
-        const int cnae = TexteAEnter(TextCS(parArg.PYEMP, "E_E_CNAE"));
+        const int cnae = TexteAEnter(TextCS(parArg.PYEMP, "E_E_CNAE"_camp));
         return EnIntervalsCS(cnae, {{1, 3},
                                     {10, 33},
                                     {38, 39},
@@ -600,7 +601,8 @@ bool EsBonificableCeutaMelillaCS(const tArgumentsBonificacionsCS& parArg)
                                     {85, 88},
                                     {90, 97}});
     }
-    return EnIntervalsCS(TexteAEnter(TextCS(parArg.PYEMP, "E_CL_ACTIV")), {{15, 37}, {50, 55}, {63, 63}, {74, 74}});
+    return EnIntervalsCS(TexteAEnter(TextCS(parArg.PYEMP, "E_CL_ACTIV"_camp)),
+                         {{15, 37}, {50, 55}, {63, 63}, {74, 74}});
 }
 
 bool EsBonificableTurismeComercHostaleriaCS(const tArgumentsBonificacionsCS& parArg)
@@ -613,8 +615,8 @@ bool EsBonificableTurismeComercHostaleriaCS(const tArgumentsBonificacionsCS& par
 
 int DonaDiesBonificablesFormacioCS(const tArgumentsBonificacionsCS& parArg)
 {
-    const QDate alta = DataCS(parArg.PYTRA, "T_F_ALTA");
-    const QDate baixa = DataCS(parArg.PYTRA, "T_F_BAJA");
+    const QDate alta = DataCS(parArg.PYTRA, "T_F_ALTA"_camp);
+    const QDate baixa = DataCS(parArg.PYTRA, "T_F_BAJA"_camp);
     const auto esDelMes = [&](const QDate& parData) {
         return parData.isValid() && parData.year() == parArg.AnyCot && parData.month() == parArg.MesCot;
     };
@@ -642,23 +644,23 @@ Money SumaBasesCCPeriodeCS(const tArgumentsBonificacionsCS& parArg)
     bases->First();
     if (!tPYCalcul::PosicionaPYLBC_T(bases, treballador, variacio, periode, true))
         return suma;
-    for (; tPYCalcul::TeFilaActual(bases) && EnterCS(bases, "C_NUMTRA") == treballador
-           && EnterCS(bases, "C_NUMVAR") == variacio && TextCS(bases, "C_PERIODO") == codiPeriode;
+    for (; tPYCalcul::TeFilaActual(bases) && EnterCS(bases, "C_NUMTRA"_camp) == treballador
+           && EnterCS(bases, "C_NUMVAR"_camp) == variacio && TextCS(bases, "C_PERIODO"_camp) == codiPeriode;
          bases->Next())
         if (EsBaseCCBonificableCS(bases))
-            suma += TexteAMonedaPunt(TextCS(bases, "C_VALOR"));
+            suma += TexteAMonedaPunt(TextCS(bases, "C_VALOR"_camp));
     return suma;
 }
 
 Money CalculaBonificacioTarifaReduidaCS(const tArgumentsBonificacionsCS& parArg)
 {
-    const int colectiu = EnterCS(parArg.PYTRA, "T_BRD_COLE");
+    const int colectiu = EnterCS(parArg.PYTRA, "T_BRD_COLE"_camp);
     Money import(colectiu == 3268 || colectiu == 3269 ? 250 : 500);
-    const Money jornada = MonedaCS(parArg.PYTRA, "T_PORCJORN");
+    const Money jornada = MonedaCS(parArg.PYTRA, "T_PORCJORN"_camp);
     if (jornada > Money())
         import = PercentatgeArrodonitPY(import, jornada);
-    const QDate alta = DataCS(parArg.PYTRA, "T_F_ALTA");
-    const QDate baixa = DataCS(parArg.PYTRA, "T_F_BAJA");
+    const QDate alta = DataCS(parArg.PYTRA, "T_F_ALTA"_camp);
+    const QDate baixa = DataCS(parArg.PYTRA, "T_F_BAJA"_camp);
     if (parArg.MesCot != 0) {
         const int diesMes = DiesMesSou(parArg.MesCot, parArg.AnyCot);
         const int dies = DiesSolapats(alta, baixa, parArg.PrimerDiaMes(), parArg.DarrerDiaMes());
@@ -693,7 +695,7 @@ void tPYDadesPerBonificacions::InicialitzaDadesPerBonificacions(tM72DadesDeThrea
                                                                 int parAnyCot, int parMesCot)
 {
     // A company-level base line has no worker.
-    if (tPYCalcul::TeFilaActual(parPYLBC_V) && EnterCS(parPYLBC_V, "C_NUMTRA") == 0)
+    if (tPYCalcul::TeFilaActual(parPYLBC_V) && EnterCS(parPYLBC_V, "C_NUMTRA"_camp) == 0)
         parPYTRA = nullptr;
     const tArgumentsBonificacionsCS arg{parThread, parPYTRA, parPYTRA_V, parPYLBC_V, parPYEMP,
                                         parPYCON,  parPYINT, parPYCOT,   parAnyCot,  parMesCot};
@@ -727,21 +729,22 @@ void tPYDadesPerBonificacions::InicialitzaDadesPerBonificacions(tM72DadesDeThrea
         const QDate referencia = parMesCot != 0 ? QDate(parAnyCot, parMesCot, 1) : QDate(parAnyCot, 12, 31);
         tarifaReduida = EsTarifaReduidaAplicableCS(arg, referencia, mesReferencia);
         const bool agrari = EsCotitzacioTipusAoB(treballador);
-        const QString clau = TextCS(parPYTRA, "T_CLV_CONT").trimmed();
-        TeDretDeduccioFillTitular = !agrari && EnterCS(parPYTRA, "T_VINC_FAM") == 3 && clau != QLatin1String("421");
+        const QString clau = TextCS(parPYTRA, "T_CLV_CONT"_camp).trimmed();
+        TeDretDeduccioFillTitular =
+            !agrari && EnterCS(parPYTRA, "T_VINC_FAM"_camp) == 3 && clau != QLatin1String("421");
         EstaBonificatERO
             = TeCodiO(treballador) && !DonaCodiTreballador(treballador, QStringLiteral("Q")).trimmed().isEmpty();
         PotAplicarReduccioAturAgrariSEA = parMesCot != 0 && agrari && !EsExclosDesocupacio(treballador);
-        PotAplicarReduccioCCAgrariSEA = parMesCot != 0 && agrari && EnterCS(parPYTRA, "T_GRUPO") >= 1
+        PotAplicarReduccioCCAgrariSEA = parMesCot != 0 && agrari && EnterCS(parPYTRA, "T_GRUPO"_camp) >= 1
                                         && clau != QLatin1String("999") && clau != QLatin1String("995");
         if (tPYCalcul::TeFilaActual(parPYEMP)) {
             EstaBonificatCeutaMelilla = EsBonificableCeutaMelillaCS(arg);
             EstaBonificatTurismeComercHostaleria = EsBonificableTurismeComercHostaleriaCS(arg);
         }
         const int mesos = DonaMesosBonificacio(parMesCot, parThread, parPYTRA);
-        const bool ambHores = EnterCS(parPYTRA, "T_HORAS_C") != 0;
-        const Money presencial = MonedaCS(parPYTRA, "T_FO_PRES");
-        const Money distancia = MonedaCS(parPYTRA, "T_FO_DIST");
+        const bool ambHores = EnterCS(parPYTRA, "T_HORAS_C"_camp) != 0;
+        const Money presencial = MonedaCS(parPYTRA, "T_FO_PRES"_camp);
+        const Money distancia = MonedaCS(parPYTRA, "T_FO_DIST"_camp);
         if (!presencial.isZero() && ambHores)
             ImportBonificacioFormacioPresencial = presencial * mesos;
         if (!distancia.isZero() && ambHores)

@@ -111,7 +111,7 @@ tPYCalcul::tRecompteTramsCreta tPYCalcul::ConstrueixTramsCreta(int parPrimerDia,
     fTramsCreta = {};
     const int mes = DonaMesDelPeriode();
     const int any = fThread->Exercici().toInt();
-    const QString diesAny = TeFilaActual(cPYINT) ? LlegeixText(cPYINT, "I_DIAS") : QString();
+    const QString diesAny = TeFilaActual(cPYINT) ? LlegeixText(cPYINT, "I_DIAS"_camp) : QString();
     const QString calendari = DonaCalendariMes(mes, any, diesAny);
     const bool artista = EsArtis();
     const tLimitsBonificacio limits = DonaLimitsBonificacio();
@@ -197,8 +197,8 @@ namespace {
 // First and last registration day of the payslip's month.
 std::pair<int, int> DiesRegistreCreta(const tPYCalcul& parMotor, int parMes, int parAny)
 {
-    const QDate alta = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA");
-    const QDate baixa = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA");
+    const QDate alta = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA"_camp);
     const auto dinsMes = [&](const QDate& parDia) {
         return parDia.isValid() && parDia.month() == parMes && parDia.year() == parAny;
     };
@@ -211,11 +211,10 @@ Money SumaLiniesL00Creta(tPYDataSet* parPYLBC, bool (*parEsCodi)(int))
     Money suma;
     const tPosicioCachePY posicio(parPYLBC);
     for (parPYLBC->First(); tPYCalcul::TeFilaActual(parPYLBC); parPYLBC->Next()) {
-        const int codi = tPYCalcul::LlegeixEnter(parPYLBC, "C_CODIGO");
-        if (tPYCalcul::LlegeixText(parPYLBC, "C_TIP_DATO") == QLatin1String("C")
-            && tPYCalcul::LlegeixText(parPYLBC, "C_TIP_LIQ") == QLatin1String("L00")
-            && parEsCodi(codi))
-            suma += TexteAMonedaPunt(tPYCalcul::LlegeixText(parPYLBC, "C_VALOR"));
+        const int codi = tPYCalcul::LlegeixEnter(parPYLBC, "C_CODIGO"_camp);
+        if (tPYCalcul::LlegeixText(parPYLBC, "C_TIP_DATO"_camp) == QLatin1String("C")
+            && tPYCalcul::LlegeixText(parPYLBC, "C_TIP_LIQ"_camp) == QLatin1String("L00") && parEsCodi(codi))
+            suma += TexteAMonedaPunt(tPYCalcul::LlegeixText(parPYLBC, "C_VALOR"_camp));
     }
     return suma;
 }
@@ -231,7 +230,7 @@ void tPYCalcul::GeneraLiniesCreta()
     const tFilaPYDataSet treballador(*dPYTRAx);
     const bool artista = EsArtis();
     const bool agrari = EsRegimAgrari();
-    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
     const bool codiO = TeCodiO(treballador);
 
     const int codiCC = DonaCodiBaseCC(0);
@@ -251,17 +250,18 @@ void tPYCalcul::GeneraLiniesCreta()
         baseAT = CalculaBaseArtista(true);
         baseArtista = SumaConceptesCotitzables();
     } else {
-        baseCC = LlegeixMoneda(dPYSAL, "S_BASECC");
-        baseAT = LlegeixMoneda(dPYSAL, "S_BASEAT");
+        baseCC = LlegeixMoneda(dPYSAL, "S_BASECC"_camp);
+        baseAT = LlegeixMoneda(dPYSAL, "S_BASEAT"_camp);
         if (agrari && DonaGrupCotitzacioNomina() != 0 && !EsContracte540AmbXH()) {
-            if (conceptespy::EsNul(dPYSAL, "S_BASECCFI"))
+            if (conceptespy::EsNul(dPYSAL, "S_BASECCFI"_camp))
                 baseCC -= DonaValorLiniaCotitzacio(500);
-            if (conceptespy::EsNul(dPYSAL, "S_BASEATFI"))
+            if (conceptespy::EsNul(dPYSAL, "S_BASEATFI"_camp))
                 baseAT -= DonaValorLiniaCotitzacio(601) + DonaValorLiniaCotitzacio(603);
         }
         diesPrestacio = DiesPrestacio(QString());
         if (diesPrestacio == 0 && reduccio > Money())
-            diesPrestacio = LlegeixEnter(dPYSAL, "S_DIASALTA") - conceptespy::DiesCodisMes(*this, QStringLiteral("HR"));
+            diesPrestacio =
+                LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) - conceptespy::DiesCodisMes(*this, QStringLiteral("HR"));
         if (diesPrestacio != 0) {
             if (EsFormacion() || EsCotitzacioE()) {
                 baseCC -= SumaLiniesL00Creta(dPYLBC_V, &tPYCalcul::EsCodiBaseCC);
@@ -284,9 +284,9 @@ void tPYCalcul::GeneraLiniesCreta()
                          && std::all_of(pluriocupacio.begin(), pluriocupacio.end(),
                                         [](const auto& parBase) { return parBase.second.isZero(); });
     if (totZero) {
-        const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
-        const bool indicadorMensual = LlegeixEnter(dPYSAL, "S_GRUPO") > 7 && ComCobra() == QLatin1String("M") && !agrari
-                                      && clau != QLatin1String("995") && clau != QLatin1String("999");
+        const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed();
+        const bool indicadorMensual = LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 && ComCobra() == QLatin1String("M")
+                                      && !agrari && clau != QLatin1String("995") && clau != QLatin1String("999");
         if (!indicadorMensual && !(codiO && reduccio > Money())) {
             if (diesPrestacio == 0)
                 GravaHoresFormacioCreta(primerDia, darrerDia);
@@ -314,8 +314,8 @@ void tPYCalcul::GeneraLiniesCreta()
     for (const auto& [codi, base] : pluriocupacio)
         repartPluri.emplace_back(base, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
     tRepartimentCreta repartArtista(baseArtista, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
-    tRepartimentCreta repartHE(LlegeixMoneda(dPYSAL, "S_BASEHE"), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
-    tRepartimentCreta repartHN(LlegeixMoneda(dPYSAL, "S_BASEHN"), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartHE(LlegeixMoneda(dPYSAL, "S_BASEHE"_camp), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
+    tRepartimentCreta repartHN(LlegeixMoneda(dPYSAL, "S_BASEHN"_camp), recompte.DiesOrdinaris, recompte.TramsOrdinaris);
     tRepartimentCreta repartImportC(importC, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
     tRepartimentCreta repartHoresC(quantitatC, recompte.DiesOrdinaris, recompte.TramsOrdinaris);
     // A base of the range at cents: a whole base, or what is left of one, may carry more decimals.
@@ -344,12 +344,12 @@ void tPYCalcul::GeneraLiniesCreta()
         for (size_t i = 0; i < pluriocupacio.size(); ++i)
             if (!pluriocupacio[i].second.isZero())
                 gravaImport(ini, fi, pluriocupacio[i].first, repartPluri[i].Part(dies, darrer));
-        if (artista && LlegeixEnter(dPYSAL, "S_GRUPO") != 0)
+        if (artista && LlegeixEnter(dPYSAL, "S_GRUPO"_camp) != 0)
             gravaImport(ini, fi, 300, repartArtista.Part(dies, darrer));
         GravaHoresTramCreta(mes, ini, baseAT, baseCC, fi);
-        if (!LlegeixMoneda(dPYSAL, "S_BASEHE").isZero())
+        if (!LlegeixMoneda(dPYSAL, "S_BASEHE"_camp).isZero())
             gravaImport(ini, fi, 501, repartHE.Part(dies, darrer));
-        if (!LlegeixMoneda(dPYSAL, "S_BASEHN").isZero())
+        if (!LlegeixMoneda(dPYSAL, "S_BASEHN"_camp).isZero())
             gravaImport(ini, fi, 502, repartHN.Part(dies, darrer));
         if (!quantitatC.isZero()) {
             const Money import = ArrodoneixCentims(repartImportC.Part(dies, darrer));
@@ -383,16 +383,16 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
     } else if (parTramsGravats + 1 >= parNumTrams) {
         partCC = parBaseCC - parSumaCC;
         partAT = parBaseAT - parSumaAT;
-    } else if (LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money() && parCodiCC != 535 && parCodiCC != 536) {
+    } else if (LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp) > Money() && parCodiCC != 535 && parCodiCC != 536) {
         const int grup = DonaGrupCotitzacioNomina();
-        const Money minimHora = PosicionaPYBAS(grup) ? LlegeixMoneda(cPYBAS, "B_MINHOR") : Money();
-        const Money minimHora12 = PosicionaPYBAS(12) ? LlegeixMoneda(cPYBAS, "B_MINHOR") : Money();
+        const Money minimHora = PosicionaPYBAS(grup) ? LlegeixMoneda(cPYBAS, "B_MINHOR"_camp) : Money();
+        const Money minimHora12 = PosicionaPYBAS(12) ? LlegeixMoneda(cPYBAS, "B_MINHOR"_camp) : Money();
         PosicionaPYBAS(grup);
-        const Money horesContracte = LlegeixMoneda(dPYSAL, "S_HOR_CONT");
+        const Money horesContracte = LlegeixMoneda(dPYSAL, "S_HOR_CONT"_camp);
         const tFilaPYDataSet treballador(*dPYTRAx);
         const tFilaPYDataSet empresa(*cPYEMP);
         const std::optional<QString> calendari =
-            TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+            TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS"_camp)) : std::nullopt;
         const int diesTreballats =
             DiesTreballatsParcial(FestiusExercici(), false, treballador, calendari ? &*calendari : nullptr, empresa,
                                   QDate(any, mes, parDiaFin), QDate(any, mes, parDiaIni));
@@ -429,12 +429,12 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
         GravaHoresFormacioCreta(parDiaIni, parDiaFin);
 
     // Workers of a daily group paid by the month say so.
-    if (LlegeixEnter(dPYSAL, "S_GRUPO") > 7 && ComCobra() == QLatin1String("M") && !EsRegimAgrari() && !EsArtis()
+    if (LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 && ComCobra() == QLatin1String("M") && !EsRegimAgrari() && !EsArtis()
         && parCodiCC != 535 && parCodiCC != 536 && parCodiCC != 563)
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("I"), 51, QStringLiteral("M"), parMarcat);
 
     // Reduced working time: the percentage still worked.
-    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
     if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && reduccio > Money() && parCodiCC != 536)
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("H"), 5,
                           QString::number(PartEnteraCreta(Money(100) - reduccio)), parMarcat);
@@ -446,12 +446,12 @@ void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parB
     if (EsRegimAgrari())
         return;
     const tFilaPYDataSet treballador(*dPYTRAx);
-    const Money horesContracte = LlegeixMoneda(dPYTRAx, "T_HOR_CONT");
-    const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS").trimmed();
-    const bool perHores = EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador)
-                          || (LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money() && !horesContracte.isZero()
-                              && !patro.isEmpty());
-    if (!perHores && !LlegeixText(dPYSAL, "S_CLV_CONT").trimmed().startsWith(u'3'))
+    const Money horesContracte = LlegeixMoneda(dPYTRAx, "T_HOR_CONT"_camp);
+    const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS"_camp).trimmed();
+    const bool perHores =
+        EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador)
+        || (LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money() && !horesContracte.isZero() && !patro.isEmpty());
+    if (!perHores && !LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed().startsWith(u'3'))
         return;
 
     const int any = fThread->Exercici().toInt();
@@ -463,7 +463,7 @@ void tPYCalcul::GravaHoresTramCreta(int parMes, int parDiaIni, const Money& parB
         // The year's single range has no days of its own.
     } else if (perHores || (!patro.isEmpty() && patro != QLatin1String("I"))) {
         const std::optional<QString> calendari =
-            TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+            TeFilaActual(cPYINT) ? std::optional(LlegeixText(cPYINT, "I_DIAS"_camp)) : std::nullopt;
         dies = DiesTreballatsParcial(FestiusExercici(), false, treballador, calendari ? &*calendari : nullptr, empresa,
                                      fi, inici);
     } else {
@@ -492,7 +492,7 @@ void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
     const auto [primerDia, darrerDia] = DiesRegistreCreta(*this, mes, any);
     const int diesRegistre = darrerDia - primerDia + 1 - conceptespy::DiesCodisMes(*this, QStringLiteral("MBEIOQFATS"));
     const int diesTram = parDiaFin - parDiaIni + 1;
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     // The range that closes the month takes what is left.
     const bool tancaMes = diesTram == diesRegistre || parDiaFin == DiesMesSou(mes, any)
                           || (baixa.isValid() && baixa == QDate(any, mes, parDiaFin));
@@ -505,7 +505,7 @@ void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
             PartEnteraCreta(ArrodoneixMoneda(0, Producte(Quocient(Money(parTotal), Money(diesRegistre)), Money(diesTram)))));
     };
 
-    const int horesCurs = LlegeixEnter(dPYTRAx, "T_HORAS_C");
+    const int horesCurs = LlegeixEnter(dPYTRAx, "T_HORAS_C"_camp);
     const struct {
         const char* Camp;
         int Hores;
@@ -513,7 +513,7 @@ void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
         int* Gravades;
     } formacions[] = {{"T_FO_PRES", horesCurs, 3, &fHoresFormacioPresencialGravadesCreta},
                       {"T_FO_DIST", horesCurs, 4, &fHoresFormacioADistanciaGravadesCreta},
-                      {"T_FO_TUTO", LlegeixEnter(dPYTRAx, "T_HOR_TUT"), 6, &fHoresFormacioTutoriaGravadesCreta}};
+                      {"T_FO_TUTO", LlegeixEnter(dPYTRAx, "T_HOR_TUT"_camp), 6, &fHoresFormacioTutoriaGravadesCreta}};
     for (const auto& formacio : formacions) {
         if (LlegeixMoneda(dPYTRAx, formacio.Camp).isZero() || formacio.Hores == 0)
             continue;
@@ -522,7 +522,7 @@ void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
         *formacio.Gravades += hores;
         if (formacio.Codi != 6)
             continue;
-        const Money tutoria = LlegeixMoneda(dPYTRAx, "T_FO_TUTO");
+        const Money tutoria = LlegeixMoneda(dPYTRAx, "T_FO_TUTO"_camp);
         const Money import =
             tancaMes ? tutoria - fImportFormacioTutoriaGravadesCreta
             : diesRegistre <= 0

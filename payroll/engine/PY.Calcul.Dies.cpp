@@ -67,14 +67,14 @@ void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, 
     if (!parPYTRA_T || !tPYCalcul::TeFilaActual(parPYTRA))
         return;
     tPosicioDies posicio(parPYTRA_T);
-    if (!tPYCalcul::PosicionaPYTRA_T(parPYTRA_T, tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMVAR")))
+    if (!tPYCalcul::PosicionaPYTRA_T(parPYTRA_T, tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMVAR"_camp)))
         return;
-    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO");
+    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
     for (;;) {
         parPYTRA_T->Prior();
-        if (parPYTRA_T->Bof() || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_NUMERO") != treballador
-            || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_CAUSABAJ") != 1
-            || !tPYCalcul::LlegeixData(parPYTRA_T, "T_F_BAJA").isValid())
+        if (parPYTRA_T->Bof() || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_NUMERO"_camp) != treballador
+            || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_CAUSABAJ"_camp) != 1
+            || !tPYCalcul::LlegeixData(parPYTRA_T, "T_F_BAJA"_camp).isValid())
             break;
         parFunc(parPYTRA_T);
     }
@@ -85,7 +85,7 @@ std::optional<QString> DiesCalendariActual(const tPYDataSet* parCalendari)
 {
     if (!tPYCalcul::TeFilaActual(parCalendari))
         return std::nullopt;
-    return tPYCalcul::LlegeixText(parCalendari, "I_DIAS");
+    return tPYCalcul::LlegeixText(parCalendari, "I_DIAS"_camp);
 }
 
 // The variations of a worker cache in its order, appended; the cache keeps its position.
@@ -101,8 +101,9 @@ void AfegeixVariacions(tPYDataSet* parCache, tVariacionsTreballadorPY& parVariac
 int DiesVariacioEnMes(const tPYDataSet* parPYTRA, int parMes, int parAny)
 {
     // Without a leaving date the registration stays open.
-    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"), tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"),
-                        PrimerDiaMes(parMes, parAny), DarrerDiaMes(parMes, parAny));
+    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"_camp),
+                        tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"_camp), PrimerDiaMes(parMes, parAny),
+                        DarrerDiaMes(parMes, parAny));
 }
 
 }  // namespace
@@ -111,61 +112,95 @@ int DiesVariacioEnMes(const tPYDataSet* parPYTRA, int parMes, int parAny)
 
 bool tPYCalcul::TeFilaActual(const tPYDataSet* parDataSet)
 {
-    return parDataSet && parDataSet->Active() && !parDataSet->IsEmpty() && !parDataSet->Eof()
-           && parDataSet->Posicio() >= 0;
+    // The position first: it answers without the filter.
+    return parDataSet && parDataSet->Active() && !parDataSet->Eof() && parDataSet->Posicio() >= 0
+           && !parDataSet->IsEmpty();
 }
 
 // The engine's reads by field name take the field's own value where its kind gives the same
 // answer as the row routines' reading of the field's variant, and go through them otherwise.
 
+namespace {
+
+QString TextDeCamp(const tPYDataSet& parDataSet, const tPYCamp* parCamp, const char* parNom)
+{
+    if (parCamp && parCamp->DataType() == tPYTipusCamp::String)
+        return parCamp->AsString();
+    return TexteCampPY(tFilaPYDataSet(parDataSet), QLatin1String(parNom));
+}
+
+int EnterDeCamp(const tPYDataSet& parDataSet, const tPYCamp* parCamp, const char* parNom)
+{
+    if (parCamp && EsTipusEnter(parCamp->DataType()))
+        return parCamp->IsNull() ? 0 : int(parCamp->AsInteger());
+    return EnterCampPY(tFilaPYDataSet(parDataSet), QLatin1String(parNom));
+}
+
+Money MonedaDeCamp(const tPYDataSet& parDataSet, const tPYCamp* parCamp, const char* parNom)
+{
+    if (parCamp && parCamp->DataType() == tPYTipusCamp::Currency)
+        return parCamp->IsNull() ? Money() : parCamp->AsCurrency();
+    if (parCamp && EsTipusEnter(parCamp->DataType()))
+        return parCamp->IsNull() ? Money() : Money(parCamp->AsInteger());
+    return MonedaCampPY(tFilaPYDataSet(parDataSet), QLatin1String(parNom));
+}
+
+QDate DataDeCamp(const tPYDataSet& parDataSet, const tPYCamp* parCamp, const char* parNom)
+{
+    if (parCamp && parCamp->DataType() == tPYTipusCamp::DateTime) {
+        const QDate data = parCamp->AsDate();
+        return !data.isValid() || data == QDate(1899, 12, 30) ? QDate() : data;
+    }
+    return DataCampPY(tFilaPYDataSet(parDataSet), QLatin1String(parNom));
+}
+
+}  // namespace
+
 QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    if (!TeFilaActual(parDataSet))
-        return QString();
-    const tPYCamp* camp = parDataSet->FindField(parCamp);
-    if (camp && camp->DataType() == tPYTipusCamp::String)
-        return camp->AsString();
-    return TexteCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
+    return TeFilaActual(parDataSet) ? TextDeCamp(*parDataSet, parDataSet->FindField(parCamp), parCamp) : QString();
+}
+
+QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
+{
+    return TeFilaActual(parDataSet) ? TextDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : QString();
 }
 
 int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    if (!TeFilaActual(parDataSet))
-        return 0;
-    const tPYCamp* camp = parDataSet->FindField(parCamp);
-    if (camp && EsTipusEnter(camp->DataType()))
-        return camp->IsNull() ? 0 : int(camp->AsInteger());
-    return EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
+    return TeFilaActual(parDataSet) ? EnterDeCamp(*parDataSet, parDataSet->FindField(parCamp), parCamp) : 0;
+}
+
+int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
+{
+    return TeFilaActual(parDataSet) ? EnterDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : 0;
 }
 
 bool tPYCalcul::CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina)
 {
-    return LlegeixText(parTreballador, "C_STACR1").contains(u'H') && LlegeixMoneda(parNomina, "S_PORCJORN") > Money()
-           && LlegeixMoneda(parNomina, "S_HOR_CONT") > Money();
+    return LlegeixText(parTreballador, "C_STACR1"_camp).contains(u'H')
+           && LlegeixMoneda(parNomina, "S_PORCJORN"_camp) > Money()
+           && LlegeixMoneda(parNomina, "S_HOR_CONT"_camp) > Money();
 }
 
 Money tPYCalcul::LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    if (!TeFilaActual(parDataSet))
-        return Money();
-    const tPYCamp* camp = parDataSet->FindField(parCamp);
-    if (camp && camp->DataType() == tPYTipusCamp::Currency)
-        return camp->IsNull() ? Money() : camp->AsCurrency();
-    if (camp && EsTipusEnter(camp->DataType()))
-        return camp->IsNull() ? Money() : Money(camp->AsInteger());
-    return MonedaCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
+    return TeFilaActual(parDataSet) ? MonedaDeCamp(*parDataSet, parDataSet->FindField(parCamp), parCamp) : Money();
+}
+
+Money tPYCalcul::LlegeixMoneda(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
+{
+    return TeFilaActual(parDataSet) ? MonedaDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : Money();
 }
 
 QDate tPYCalcul::LlegeixData(const tPYDataSet* parDataSet, const char* parCamp)
 {
-    if (!TeFilaActual(parDataSet))
-        return QDate();
-    const tPYCamp* camp = parDataSet->FindField(parCamp);
-    if (camp && camp->DataType() == tPYTipusCamp::DateTime) {
-        const QDate data = camp->AsDate();
-        return !data.isValid() || data == QDate(1899, 12, 30) ? QDate() : data;
-    }
-    return DataCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp));
+    return TeFilaActual(parDataSet) ? DataDeCamp(*parDataSet, parDataSet->FindField(parCamp), parCamp) : QDate();
+}
+
+QDate tPYCalcul::LlegeixData(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
+{
+    return TeFilaActual(parDataSet) ? DataDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : QDate();
 }
 
 // ---- Holidays and calendars
@@ -192,7 +227,7 @@ std::optional<QString> tPYCalcul::DiesCalendariVariacio(tPYDataSet* parCalendari
 {
     if (!parCalendari || !parCalendari->Active() || !PosicionaPYINT_T(parCalendari, parVariacio))
         return std::nullopt;
-    return LlegeixText(parCalendari, "I_DIAS");
+    return LlegeixText(parCalendari, "I_DIAS"_camp);
 }
 
 // ---- Working days
@@ -217,14 +252,14 @@ int tPYCalcul::DiesLaborablesPeriode(bool parAlMenysUnDia, bool parComptaInciden
         const int mes = MesDePeriodeSou(fPeriodeACalcular);
         dies = comptaMesos(mes, mes);
     } else {
-        const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS").trimmed();
+        const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS"_camp).trimmed();
         if (EsJornadaParcialDies(&treballador) || (!patro.isEmpty() && patro != QLatin1String("I"))) {
             dies = comptaMesos(1, 12);
         } else {
             QDate inici(any, 1, 1);
             QDate fi(any, 12, 31);
-            const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+            const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
             if (alta.isValid() && alta > inici)
                 inici = alta;
             if (baixa.isValid() && baixa < fi)
@@ -243,7 +278,8 @@ int tPYCalcul::DiesLaborablesAmbCodis(tPYDataSet* parCalendari, bool parAnyAnter
 {
     if (!EsPeriodeMesPY(parPeriode))
         LlancaParametreIncorrecte(parPeriode);
-    const std::optional<QString> calendari = DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"));
+    const std::optional<QString> calendari =
+        DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"_camp));
     if (!calendari)
         return 0;
     const QString festius = parAnyAnterior ? FestiusExerciciAnterior() : FestiusExercici();
@@ -251,7 +287,7 @@ int tPYCalcul::DiesLaborablesAmbCodis(tPYDataSet* parCalendari, bool parAnyAnter
     const int mes = MesDePeriodeSou(parPeriode);
     const tFilaPYDataSet treballador(*parPYTRA);
     const bool parcialDies = EsJornadaParcialDies(&treballador);
-    const QString patro = LlegeixText(parPYTRA, "T_DTP_DIAS");
+    const QString patro = LlegeixText(parPYTRA, "T_DTP_DIAS"_camp);
     const QString llesca = DonaCalendariMes(mes, any, *calendari);
     const QString codis = parCodis.toUpper();
     int dies = 0;
@@ -284,7 +320,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
     if (mes > 0) {
         inici = PrimerDiaMes(mes, any);
         fi = DarrerDiaMes(mes, any);
-        const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"));
+        const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
         if (parExclouIncidencies && calendari) {
             const QString llesca = DonaCalendariMes(mes, any, *calendari).toUpper();
             for (int dia = 1; dia <= llesca.size(); ++dia) {
@@ -326,7 +362,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
 
 bool tPYCalcul::TeSetmanaCompleta() const
 {
-    const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS").toUpper();
+    const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS"_camp).toUpper();
     for (const QChar dia : QStringLiteral("LMXJVSD"))
         if (!patro.contains(dia))
             return false;
@@ -337,10 +373,10 @@ int tPYCalcul::AbsenTotal(const QString& parCodis, const QDate& parDataIni, cons
 {
     if (!TeFilaActual(cPYINT_V))
         return 0;
-    const QString dies = LlegeixText(cPYINT_V, "I_DIAS");
+    const QString dies = LlegeixText(cPYINT_V, "I_DIAS"_camp);
     std::optional<QString> anteriors;
     if (fThread->ConnexioEmpresaAnterior().Connected() && TeFilaActual(cPYINTAnt_V))
-        anteriors = LlegeixText(cPYINTAnt_V, "I_DIAS");
+        anteriors = LlegeixText(cPYINTAnt_V, "I_DIAS"_camp);
     return CompteDiesCodis(ExerciciDies(fThread), anteriors ? &*anteriors : nullptr, &dies, true, parDataFi,
                            parDataIni, parCodis);
 }
@@ -370,8 +406,8 @@ int tPYCalcul::DiesAltaAny(bool parSempreMensual, tM72DadesDeThread* parThread, 
                            tPYDataSet* parPYTRA_T, tPYDataSet* parPYSAL, tPYDataSet* parPYCON)
 {
     const int any = ExerciciDies(parThread);
-    const QDate alta = LlegeixData(parPYTRA, "T_F_ALTA");
-    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA");
+    const QDate alta = LlegeixData(parPYTRA, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA"_camp);
     const bool altaEnExercici = alta.isValid() && alta.year() == any;
     const bool baixaEnExercici = baixa.isValid() && baixa.year() == any;
     const int primer = altaEnExercici ? alta.month() : 1;
@@ -397,7 +433,7 @@ int tPYCalcul::DiesAltaNets(bool parAnyActual, tPeriode parPeriode, int parVaria
     tPYDataSet* nomines = parAnyActual ? cPYSAL_PV : cPYSALAnt_PV;
     if (!nomines)
         return 0;
-    const int variacio = parVariacio == -9999 ? LlegeixEnter(calendari, "I_NUMVAR") : parVariacio;
+    const int variacio = parVariacio == -9999 ? LlegeixEnter(calendari, "I_NUMVAR"_camp) : parVariacio;
     tPosicioDies posicio(nomines);
     if (!PosicionaPYSAL_T(nomines, variacio, parPeriode))
         return 0;
@@ -408,11 +444,11 @@ int tPYCalcul::DiesAltaNets(bool parAnyActual, tPeriode parPeriode, int parVaria
 
 int tPYCalcul::DiesSalariBase()
 {
-    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed());
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO"_camp).trimmed());
     if (CobraPerHoresAJornadaParcial(dPYTRAx, dPYSAL))
         return DiesAltaNets(true, periode, -9999);
-    const int base = LlegeixEnter(dPYSAL, "S_CANT1");
-    const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"));
+    const int base = LlegeixEnter(dPYSAL, "S_CANT1"_camp);
+    const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
     const QString* dies = calendari ? &*calendari : nullptr;
     const tFilaPYDataSet treballador(*dPYTRAx);
     const int vacances =
@@ -421,7 +457,7 @@ int tPYCalcul::DiesSalariBase()
             : DiesCodisMesPeriode(ExerciciDies(fThread), dies, periode, QStringLiteral("V"));
     if (vacances == 0)
         return base;
-    const char* clau = LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? "C_VACG8CO" : "C_VACG1CO";
+    const char* clau = LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 ? "C_VACG8CO" : "C_VACG1CO";
     return LlegeixText(dPYTRAx, clau).contains(u'1') ? base : base + vacances;
 }
 
@@ -444,7 +480,8 @@ bool tPYCalcul::EsFormacion() { return EsContracteFormacio(tFilaPYDataSet(*dPYTR
 
 bool tPYCalcul::EsOcupacioBRelacio500()
 {
-    return LlegeixText(dPYTRAx, "T_OCUPACIO") == QLatin1String("b") && LlegeixEnter(dPYTRAx, "T_REL_LAB") == 500;
+    return LlegeixText(dPYTRAx, "T_OCUPACIO"_camp) == QLatin1String("b")
+           && LlegeixEnter(dPYTRAx, "T_REL_LAB"_camp) == 500;
 }
 
 bool tPYCalcul::EsClauContracte3Calcul(const QString& parClau) { return EsClauContracte3(parClau); }
@@ -452,7 +489,7 @@ bool tPYCalcul::EsClauContracte421(const QString& parClau) { return EsClauTempor
 
 bool tPYCalcul::HiHaMesosAcumulatsAtrassos()
 {
-    const QString acumulats = LlegeixText(cPYEMP, "E_MESACUM");
+    const QString acumulats = LlegeixText(cPYEMP, "E_MESACUM"_camp);
     return EsPeriodeAcumulat(acumulats, tpAtrassos) || EsPeriodeAcumulat(acumulats, tpAtrassosAnt);
 }
 
@@ -463,7 +500,7 @@ int tPYCalcul::DonaGrupCotitzacioNomina()
 
 QString tPYCalcul::DonaClauGrupNomina(tPYDataSet* parPYSAL)
 {
-    return LlegeixEnter(parPYSAL, "S_GRUPO") > 7 ? QStringLiteral("8") : QStringLiteral("1");
+    return LlegeixEnter(parPYSAL, "S_GRUPO"_camp) > 7 ? QStringLiteral("8") : QStringLiteral("1");
 }
 
 QString tPYCalcul::DonaClauGrupNominaActual() { return DonaClauGrupNomina(dPYSAL); }
@@ -476,7 +513,7 @@ int tPYCalcul::DonaVariacioAnteriorData(bool parUsaAnterior, const QDate& parDat
         AfegeixVariacions(cPYTRAxAnt_V, variacions);
     const int primerActual = int(variacions.size());
     AfegeixVariacions(cPYTRAx_V, variacions);
-    const int variacio = LlegeixEnter(dPYTRAx, "T_NUMVAR");
+    const int variacio = LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp);
     int posicio = primerActual;
     for (int n = primerActual; n < int(variacions.size()); ++n)
         if (variacions[size_t(n)].NumVar == variacio)
@@ -502,10 +539,10 @@ int tPYCalcul::MesosAlta(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA)
 {
     const int any = ExerciciDies(parThread);
     int mesos = 12;
-    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
+    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA"_camp);
     if (baixa.isValid() && baixa.year() == any)
         mesos = baixa.month();
-    const QDate alta = LlegeixData(parNMTRA, "T_F_ALTA");
+    const QDate alta = LlegeixData(parNMTRA, "T_F_ALTA"_camp);
     if (alta.isValid() && alta.year() == any)
         mesos -= alta.month() - 1;
     return mesos;
@@ -523,8 +560,8 @@ int tPYCalcul::AdaptaSumaQuantA30(tM72DadesDeThread* parThread, tPYDataSet* parN
         return dies;
     const int any = ExerciciDies(parThread);
     int anteriors = 0;
-    if (dies <= 30 && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"), parMes, any)) {
-        const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
+    if (dies <= 30 && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"_camp), parMes, any)) {
+        const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA"_camp);
         if (baixa.isValid() && baixa < DarrerDiaMes(parMes, any))
             return dies;
         RecorreVariacionsContinuades(parNMTRA, parNMTRA_T, [&](tPYDataSet* parAnterior) {
@@ -548,7 +585,7 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
                            tPYDataSet* parNMINTAnt_V)
 {
     const int any = ExerciciDies(parThread);
-    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(parNMSAL, "S_PERIODO").trimmed());
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(parNMSAL, "S_PERIODO"_camp).trimmed());
     const int mes = MesDePeriodeSou(periode);
     if (mes == 0)
         return 0;
@@ -562,12 +599,12 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
     int anteriors = 0;
     int incidencies = 0;
     int vacances = 0;
-    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
-    if (!perDies && dies <= 30 && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"), mes, any)
+    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA"_camp);
+    if (!perDies && dies <= 30 && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"_camp), mes, any)
         && !(baixa.isValid() && baixa < DarrerDiaMes(mes, any))) {
         RecorreVariacionsContinuades(parNMTRA, parNMTRA_T, [&](tPYDataSet* parAnterior) {
             anteriors += DiesVariacioEnMes(parAnterior, mes, any);
-            const int variacio = LlegeixEnter(parAnterior, "T_NUMVAR");
+            const int variacio = LlegeixEnter(parAnterior, "T_NUMVAR"_camp);
             tPosicioDies posicio(parNMINT_V);
             tPosicioDies posicioAnterior(parNMINTAnt_V);
             const std::optional<QString> calendari = DiesCalendariVariacio(parNMINT_V, variacio);
@@ -586,7 +623,7 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
         --dies;
     if (mes == 2) {
         tPosicioDies posicio(parNMINT_V);
-        const std::optional<QString> propi = DiesCalendariVariacio(parNMINT_V, LlegeixEnter(parNMSAL, "S_NUMVAR"));
+        const std::optional<QString> propi = DiesCalendariVariacio(parNMINT_V, LlegeixEnter(parNMSAL, "S_NUMVAR"_camp));
         const QString* dies2 = propi ? &*propi : nullptr;
         incidencies += DiesCodisMesPeriodeSenseMajuscules(any, dies2, periode, codisIncidencia);
         vacances += DiesCodisMesPeriode(any, dies2, periode, QStringLiteral("VHR"));
@@ -602,7 +639,7 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
 
 int tPYCalcul::DiesCotitzatsMes()
 {
-    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed());
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO"_camp).trimmed());
     if (periode == tpAny)
         return DiesAltaAny(true, fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx);
     if (EsArtis() || EsAgrarioJR())
@@ -656,13 +693,13 @@ Money tPYCalcul::DiesAltaPagaParametres(tM72DadesDeThread* parThread, int parNum
         inici = QDate(anyInici, mes, dia).addDays(1);
         fi = meritacio;
     }
-    const QDate alta = LlegeixData(parNMTRA, "T_F_ALTA");
-    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
+    const QDate alta = LlegeixData(parNMTRA, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA"_camp);
     const QDate registreInici = alta.isValid() && alta > inici ? alta : inici;
     const QDate registreFi =
-        !baixa.isValid() || fi <= baixa || LlegeixEnter(parNMTRA, "T_CAUSABAJ") == 61 ? fi : baixa;
+        !baixa.isValid() || fi <= baixa || LlegeixEnter(parNMTRA, "T_CAUSABAJ"_camp) == 61 ? fi : baixa;
     int dies = DiesSolapats(registreInici, registreFi, inici, fi);
-    if (!LlegeixText(parNMEMP, "E_CALC_EXT").trimmed().isEmpty())
+    if (!LlegeixText(parNMEMP, "E_CALC_EXT"_camp).trimmed().isEmpty())
         dies -= DiesMenysPagaParametres(parThread, parNMEMP, parNMTRA, parNMINTANT, parNMINT, registreInici,
                                         registreFi);
     if (dies <= 0)
@@ -683,12 +720,12 @@ int tPYCalcul::DiesMenysPagaParametres(tM72DadesDeThread* parThread, tPYDataSet*
                                        tPYDataSet* parNMINTAnt, tPYDataSet* parNMINT, const QDate& parDiaIni,
                                        const QDate& parDiaFin)
 {
-    QString codis = LlegeixText(parNMEMP, "E_CALC_EXT").trimmed();
+    QString codis = LlegeixText(parNMEMP, "E_CALC_EXT"_camp).trimmed();
     if (codis.isEmpty())
         return 0;
     if (codis.contains(u'M'))
         codis += u'B';
-    const int variacio = LlegeixEnter(parNMTRA, "T_NUMVAR");
+    const int variacio = LlegeixEnter(parNMTRA, "T_NUMVAR"_camp);
     tPosicioDies posicio(parNMINT);
     tPosicioDies posicioAnterior(parNMINTAnt);
     const std::optional<QString> actuals = DiesCalendariVariacio(parNMINT, variacio);
@@ -705,30 +742,30 @@ int tPYCalcul::DiesMenysPaga(const QDate& parDiaIni, const QDate& parDiaFin)
 
 int tPYCalcul::DiesIncidenciaPaga()
 {
-    const QString codis = LlegeixText(cPYEMP, "E_CALC_EXT").trimmed();
+    const QString codis = LlegeixText(cPYEMP, "E_CALC_EXT"_camp).trimmed();
     if (codis.isEmpty())
         return 0;
     const std::optional<QString> calendari = DiesCalendariActual(cPYINT);
     return DiesCodisMesPeriode(ExerciciDies(fThread), calendari ? &*calendari : nullptr,
-                               PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed()), codis);
+                               PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO"_camp).trimmed()), codis);
 }
 
 QDate tPYCalcul::DataAltaContinuada(tPYDataSet* parPYTRA)
 {
-    QDate inici = LlegeixData(parPYTRA, "T_F_ALTA");
-    const QString clau = LlegeixText(parPYTRA, "T_CLV_CONT");
+    QDate inici = LlegeixData(parPYTRA, "T_F_ALTA"_camp);
+    const QString clau = LlegeixText(parPYTRA, "T_CLV_CONT"_camp);
     const bool jornadaNoCompta = EsJornadaCompletaOCodiL(clau, tFilaPYDataSet(*parPYTRA));
     const Money jornada = MonedaCampPY(tFilaPYDataSet(*parPYTRA), QStringLiteral("T_PORCJORN"));
     bool continua = true;
     RecorreVariacionsContinuades(parPYTRA, cPYTRAx_V, [&](tPYDataSet* parAnterior) {
         if (!continua)
             return;
-        const bool enllaca = LlegeixData(parAnterior, "T_F_BAJA").addDays(1) == inici
-                             && (jornadaNoCompta
-                                 || MonedaCampPY(tFilaPYDataSet(*parAnterior), QStringLiteral("T_PORCJORN")) == jornada)
-                             && LlegeixText(parAnterior, "T_CLV_CONT") == clau;
+        const bool enllaca =
+            LlegeixData(parAnterior, "T_F_BAJA"_camp).addDays(1) == inici
+            && (jornadaNoCompta || MonedaCampPY(tFilaPYDataSet(*parAnterior), QStringLiteral("T_PORCJORN")) == jornada)
+            && LlegeixText(parAnterior, "T_CLV_CONT"_camp) == clau;
         if (enllaca)
-            inici = LlegeixData(parAnterior, "T_F_ALTA");
+            inici = LlegeixData(parAnterior, "T_F_ALTA"_camp);
         else
             continua = false;
     });

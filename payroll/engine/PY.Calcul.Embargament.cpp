@@ -66,23 +66,24 @@ void tPYCalcul::CalculaEmbargament(tPYCalcul_TipusCalcul parOperacio, int parMes
         return;
     int mes = parMesIRPF;
     if (mes == -1)
-        mes = EsPeriodePagaPY(fPeriodeACalcular) ? LlegeixEnter(dPYSAL, "S_MES_IRPF")
+        mes = EsPeriodePagaPY(fPeriodeACalcular) ? LlegeixEnter(dPYSAL, "S_MES_IRPF"_camp)
                                                  : TexteAEnter(TexteCodiPeriodeSou(fPeriodeACalcular));
     if (mes < 1 || mes > 12)
         return;
     const int any = fThread->Exercici().toInt();
     const QDate primerDia(any, mes, 1);
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
 
     // The open seizure among every value of the cache: its order (V_ID) mixes the company-wide
     // values with the worker's own.
     bool trobat = false;
     for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
-        if (dPYVSL_V->FieldByName(QStringLiteral("V_NUMTRA")).IsNull() || LlegeixEnter(dPYVSL_V, "V_NUMTRA") != treballador
-            || LlegeixEnter(dPYVSL_V, "V_CONCEPTO") != cConcepteEmbargament
-            || LlegeixData(dPYVSL_V, "V_FECH_FIN").isValid())
+        if (dPYVSL_V->FieldByName(QStringLiteral("V_NUMTRA")).IsNull()
+            || LlegeixEnter(dPYVSL_V, "V_NUMTRA"_camp) != treballador
+            || LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp) != cConcepteEmbargament
+            || LlegeixData(dPYVSL_V, "V_FECH_FIN"_camp).isValid())
             continue;
-        const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
+        const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
         if (inici.isValid() && inici > primerDia)
             continue;
         trobat = true;
@@ -90,10 +91,10 @@ void tPYCalcul::CalculaEmbargament(tPYCalcul_TipusCalcul parOperacio, int parMes
     }
     if (!trobat)
         return;
-    const Money total = LlegeixMoneda(dPYVSL_V, "V_IMPORTE");
+    const Money total = LlegeixMoneda(dPYVSL_V, "V_IMPORTE"_camp);
     if (total.isZero())
         return;
-    const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
+    const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
     const Money pendent = total - SumaImportsEmbargats(inici, mes);
     const auto tanca = [&] { PosaCampPY(dPYVSL_V, QStringLiteral("V_FECH_FIN"), DarrerDiaDelMes(any, mes)); };
 
@@ -106,7 +107,7 @@ void tPYCalcul::CalculaEmbargament(tPYCalcul_TipusCalcul parOperacio, int parMes
     }
 
     const tEscalaEmbargament& escala = EscalaEmbargament(any);
-    const Money liquid = LlegeixMoneda(dPYSAL, "S_LIQUIDO");
+    const Money liquid = LlegeixMoneda(dPYSAL, "S_LIQUIDO"_camp);
     if (liquid <= escala.SalariMinim)
         return;
     const Money maxim = MaximEmbargable(escala, liquid - DonaProrrataSMIPagues());
@@ -127,25 +128,27 @@ Money tPYCalcul::SumaImportsEmbargats(const QDate& parIniciEmbargament, int parM
     const int any = fThread->Exercici().toInt();
     const int primerMes = !parIniciEmbargament.isValid() || parIniciEmbargament.year() < any ? 1
                                                                                               : parIniciEmbargament.month();
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const int variacio = LlegeixEnter(dPYTRAx, "T_NUMVAR");
-    const auto delTreballador = [&] { return TeFilaActual(cPYSAL_PV) && LlegeixEnter(cPYSAL_PV, "S_NUMTRA") == treballador; };
-    const auto delAny = [&] { return PeriodeSouDeCodi(LlegeixText(cPYSAL_PV, "S_PERIODO").trimmed()) == tpAny; };
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const int variacio = LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp);
+    const auto delTreballador = [&] {
+        return TeFilaActual(cPYSAL_PV) && LlegeixEnter(cPYSAL_PV, "S_NUMTRA"_camp) == treballador;
+    };
+    const auto delAny = [&] { return PeriodeSouDeCodi(LlegeixText(cPYSAL_PV, "S_PERIODO"_camp).trimmed()) == tpAny; };
     cPYSAL_PV->First();
-    while (delTreballador() && (LlegeixEnter(cPYSAL_PV, "S_NUMVAR") != variacio || delAny()))
+    while (delTreballador() && (LlegeixEnter(cPYSAL_PV, "S_NUMVAR"_camp) != variacio || delAny()))
         cPYSAL_PV->Next();
     Money suma;
     for (; delTreballador(); cPYSAL_PV->Next()) {
-        const int mes = LlegeixEnter(cPYSAL_PV, "S_MES_IRPF");
-        if (LlegeixEnter(cPYSAL_PV, "S_NUMVAR") == variacio && mes >= primerMes && mes <= parMes)
-            suma += LlegeixMoneda(cPYSAL_PV, "S_IMP_EMB");
+        const int mes = LlegeixEnter(cPYSAL_PV, "S_MES_IRPF"_camp);
+        if (LlegeixEnter(cPYSAL_PV, "S_NUMVAR"_camp) == variacio && mes >= primerMes && mes <= parMes)
+            suma += LlegeixMoneda(cPYSAL_PV, "S_IMP_EMB"_camp);
     }
     return suma;
 }
 
 Money tPYCalcul::DonaProrrataSMIPagues()
 {
-    if (LlegeixText(dPYTRAx, "T_CALC_PEX") != QLatin1String("P"))
+    if (LlegeixText(dPYTRAx, "T_CALC_PEX"_camp) != QLatin1String("P"))
         return Money();
     int pagues = 0;
     for (int n = 1; n <= 6; ++n)

@@ -35,9 +35,9 @@ QDate DataMesosAbansFiniquit(const QDate& parData, int parMesos)
 
 bool EsBaixaDelMesFiniquit(tPYCalcul& parMotor)
 {
-    const QDate baixa = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA");
+    const QDate baixa = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA"_camp);
     const int mes = MesDePeriodeSou(PeriodeNomina(parMotor.dPYSAL));
-    return tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_CAUSABAJ") > 1 && baixa.isValid() && mes > 0
+    return tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_CAUSABAJ"_camp) > 1 && baixa.isValid() && mes > 0
            && baixa.year() == ExerciciConceptes(parMotor) && baixa.month() == mes;
 }
 
@@ -47,7 +47,7 @@ Money SumaPreusLlistaFiniquit(const tPYDataSet* parNomina, const QString& parLli
     Money suma;
     for (const QChar digit : parLlista.left(9))
         if (digit >= u'1' && digit <= u'9')
-            suma += MonedaNumerada(parNomina, "S_VUNIT", digit.unicode() - u'0');
+            suma += MonedaNumerada<"S_VUNIT">(parNomina, digit.unicode() - u'0');
     return suma;
 }
 
@@ -58,16 +58,17 @@ Money SumaPreusLlistaFiniquit(const tPYDataSet* parNomina, const QString& parLli
 void tPYCalcul::CalculaFiniquitPagues()
 {
     const tPeriode periode = PeriodeNomina(dPYSAL);
-    if (periode == tpAny || EsPeriodeAtrassosPY(periode) || LlegeixText(dPYTRAx, "T_CALC_PEX").trimmed() == QLatin1String("P")) {
-        PosaMoneda(dPYSAL, "S_FINPE_IM", Money());
+    if (periode == tpAny || EsPeriodeAtrassosPY(periode)
+        || LlegeixText(dPYTRAx, "T_CALC_PEX"_camp).trimmed() == QLatin1String("P")) {
+        PosaMoneda(dPYSAL, "S_FINPE_IM"_camp, Money());
         return;
     }
-    if (!EsNul(dPYSAL, "S_FINPEXFI") || !EsBaixaDelMesFiniquit(*this)) {
-        PosaMoneda(dPYSAL, "S_FINPE_IM", LlegeixMoneda(dPYSAL, "S_FINPEXFI"));
+    if (!EsNul(dPYSAL, "S_FINPEXFI"_camp) || !EsBaixaDelMesFiniquit(*this)) {
+        PosaMoneda(dPYSAL, "S_FINPE_IM"_camp, LlegeixMoneda(dPYSAL, "S_FINPEXFI"_camp));
         return;
     }
     const QString clau = DonaClauTarifaPaga();
-    const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
+    const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp));
     Money total;
     for (int paga = 1; paga <= 6; ++paga) {
         const int mesos = LlegeixEnter(dPYTRAx, NomCampNumeratPY("C_PEPCOMP", paga));
@@ -78,8 +79,8 @@ void tPYCalcul::CalculaFiniquitPagues()
         if (!llista.isEmpty()) {
             if (mesos > 0 && diesPaga > Money())
                 base = SumaPreusLlistaFiniquit(dPYSAL, llista);
-        } else if (!MonedaNumerada(dPYTRAx, "N_IMPPAG", paga).isZero()) {
-            base = MonedaNumerada(dPYTRAx, "N_IMPPAG", paga);
+        } else if (!MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga).isZero()) {
+            base = MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga);
             importNivell = true;
         }
         if (base.isZero())
@@ -98,7 +99,7 @@ void tPYCalcul::CalculaFiniquitPagues()
             total += ArrodoneixCentims(import);
         }
     }
-    PosaMoneda(dPYSAL, "S_FINPE_IM", total);
+    PosaMoneda(dPYSAL, "S_FINPE_IM"_camp, total);
 }
 
 std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int parPaga, int parMesos,
@@ -108,11 +109,11 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
     if (!cPYTRAx_V)
         return parts;
     tPosicioCachePY posicio(cPYTRAx_V);
-    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp)))
         return parts;
     const int exercici = ExerciciConceptes(*this);
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const bool ambExclosos = !LlegeixText(cPYEMP, "E_CALC_EXT").trimmed().isEmpty();
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const bool ambExclosos = !LlegeixText(cPYEMP, "E_CALC_EXT"_camp).trimmed().isEmpty();
     const QDate pagament = DataNumeradaPY(dPYTRAx, "C_PEFPA", parPaga);
     const tPeriode periodePaga = tPeriode(tpExtra1 + parPaga - 1);
     tVariacionsTreballadorPY variacions;
@@ -143,11 +144,11 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
         return parts;
     const Money llargada(inici.daysTo(fi) + 1);
     for (int n = 0; n < cMaximVariacionsFiniquit && TeFilaActual(cPYTRAx_V); ++n) {
-        const QDate alta = LlegeixData(cPYTRAx_V, "T_F_ALTA");
-        const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA");
-        const int variacio = LlegeixEnter(cPYTRAx_V, "T_NUMVAR");
+        const QDate alta = LlegeixData(cPYTRAx_V, "T_F_ALTA"_camp);
+        const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp);
+        const int variacio = LlegeixEnter(cPYTRAx_V, "T_NUMVAR"_camp);
         bool guanya = !(baixa.isValid() && pagament.isValid() && baixa >= pagament);
-        if (guanya && variacio < 999 && LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ") == 1) {
+        if (guanya && variacio < 999 && LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ"_camp) == 1) {
             tPosicioCachePY posicioNomines(cPYSAL_PV);
             const bool ambNomina = cPYSAL_PV && PosicionaPYSAL_T(cPYSAL_PV, variacio, periodePaga);
             guanya = HiHaContinuacioPosterior(tFilaPYDataSet(*cPYTRAx_V), tFilaPYDataSet(*dPYTRAx), periodePaga, variacions)
@@ -171,12 +172,13 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
         }
         if (part < Money())
             part = Money();
-        const Money jornada = n == 0 ? LlegeixMoneda(dPYSAL, "S_PORCJORN") : LlegeixMoneda(cPYTRAx_V, "T_PORCJORN");
+        const Money jornada =
+            n == 0 ? LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp) : LlegeixMoneda(cPYTRAx_V, "T_PORCJORN"_camp);
         parts.push_back({part, PercentatgeJornadaPY(n == 0 ? dPYTRAx : cPYTRAx_V, jornada)});
 
         cPYTRAx_V->Prior();
-        if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador
-            || LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ") != 1 || !LlegeixData(cPYTRAx_V, "T_F_BAJA").isValid())
+        if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO"_camp) != treballador
+            || LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ"_camp) != 1 || !LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp).isValid())
             break;
     }
     return parts;
@@ -187,17 +189,17 @@ std::vector<tPYCalcul::tPartPagaFiniquit> tPYCalcul::CalculaDiesMeritatsPaga(int
 void tPYCalcul::CalculaFiniquitVacances()
 {
     if (EsPeriodeAtrassosPY(PeriodeNomina(dPYSAL))) {
-        PosaMoneda(dPYSAL, "S_FINVA_IM", Money());
+        PosaMoneda(dPYSAL, "S_FINVA_IM"_camp, Money());
         return;
     }
     const bool baixaDelMes = EsBaixaDelMesFiniquit(*this);
     std::vector<Money> diesVariacio;
     std::vector<Money> percentatges;
     Money dies;
-    if (EsNul(dPYSAL, "S_FINVACFI") && baixaDelMes) {
+    if (EsNul(dPYSAL, "S_FINVACFI"_camp) && baixaDelMes) {
         dies = ArrodoneixMoneda(2, CalculaVacancesFiniquit(diesVariacio, cMaximVariacionsFiniquit - 1, percentatges));
         const Money base = SumaPreusLlistaFiniquit(dPYSAL, DonaConceptesVacances().trimmed());
-        const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"));
+        const Money actual = PercentatgeJornadaPY(dPYTRAx, LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp));
         Money total;
         if (!base.isZero())
             for (size_t n = 0; n < diesVariacio.size(); ++n) {
@@ -209,15 +211,15 @@ void tPYCalcul::CalculaFiniquitVacances()
                                       actual.isZero() ? cCentFiniquit : actual);
                 total += ArrodoneixCentims(import);
             }
-        PosaMoneda(dPYSAL, "S_FINVA_IM", total);
-    } else if (!LlegeixMoneda(dPYSAL, "S_FINVACFI").isZero()) {
+        PosaMoneda(dPYSAL, "S_FINVA_IM"_camp, total);
+    } else if (!LlegeixMoneda(dPYSAL, "S_FINVACFI"_camp).isZero()) {
         if (baixaDelMes)
             dies = CalculaVacancesFiniquit(diesVariacio, cMaximVariacionsFiniquit - 1, percentatges);
-        PosaMoneda(dPYSAL, "S_FINVA_IM", LlegeixMoneda(dPYSAL, "S_FINVACFI"));
+        PosaMoneda(dPYSAL, "S_FINVA_IM"_camp, LlegeixMoneda(dPYSAL, "S_FINVACFI"_camp));
     } else {
-        PosaMoneda(dPYSAL, "S_FINVA_IM", Money());
+        PosaMoneda(dPYSAL, "S_FINVA_IM"_camp, Money());
     }
-    if (!LlegeixMoneda(dPYSAL, "S_FINVA_IM").isZero() && LlegeixText(cPYEMP, "E_CALC_FIN").trimmed().isEmpty()
+    if (!LlegeixMoneda(dPYSAL, "S_FINVA_IM"_camp).isZero() && LlegeixText(cPYEMP, "E_CALC_FIN"_camp).trimmed().isEmpty()
         && dies >= Money(1))
         GravaBasesVacancesCreta(dies);
 }
@@ -229,15 +231,16 @@ void tPYCalcul::GravaBasesVacancesCreta(const Money& parDies)
     Money minima, minimaCopia, maximaTreballador, maximaGeneral;
     DonaBasesDiariesMinMax(minima, minimaCopia, maximaTreballador, maximaGeneral);
     const bool formacio = EsFormacion() || EsCotitzacioE();
-    Money base = LlegeixMoneda(dPYSAL, "S_FINVA_IM");
+    Money base = LlegeixMoneda(dPYSAL, "S_FINVA_IM"_camp);
     if (formacio)
-        base = EsNul(dPYSAL, "S_BASECCFI")
+        base = EsNul(dPYSAL, "S_BASECCFI"_camp)
                    ? ArrodoneixCentims(Producte(BaseMinimaFormacio(), DonaCoeficientFormacio()))
-                   : LlegeixMoneda(dPYSAL, "S_BASECCFI");
+                   : LlegeixMoneda(dPYSAL, "S_BASECCFI"_camp);
     const int d = int(ArrodoneixMoneda(0, parDies).units() / Money(1).units());
-    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
-    const bool ambLinies = LlegeixEnter(dPYSAL, "S_GRUPO") != 0 && clau != QLatin1String("999") && clau != QLatin1String("995");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed();
+    const bool ambLinies =
+        LlegeixEnter(dPYSAL, "S_GRUPO"_camp) != 0 && clau != QLatin1String("999") && clau != QLatin1String("995");
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
 
     int queden = d;
     QDate mes(baixa.year(), baixa.month(), 1);

@@ -53,8 +53,8 @@ int DiesRegistreMesLimits(const tPYCalcul& parMotor)
     const int any = ExerciciConceptes(parMotor);
     const QDate inici(any, mes, 1);
     const QDate fi(any, mes, DiesMesSou(mes, any));
-    const int dies = DiesSolapats(tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA"),
-                                  tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA"), inici, fi);
+    const int dies = DiesSolapats(tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA"_camp),
+                                  tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_BAJA"_camp), inici, fi);
     return dies >= DiesMesSou(mes, any) ? 30 : dies;
 }
 
@@ -67,7 +67,7 @@ bool tPYCalcul::PosicionaPYBAS(int parGrup)
     if (!cPYBAS || !cPYBAS->Active())
         return false;
     for (cPYBAS->First(); !cPYBAS->Eof(); cPYBAS->Next())
-        if (LlegeixEnter(cPYBAS, "B_GRUPCOT") == parGrup)
+        if (LlegeixEnter(cPYBAS, "B_GRUPCOT"_camp) == parGrup)
             return true;
     return false;
 }
@@ -84,7 +84,7 @@ Money tPYCalcul::SumaConceptesCotitzables()
 {
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n) {
-        const QString clau = TextNumerat(dPYTRAx, "C_CLACO", n);
+        const QString clau = TextNumerat<"C_CLACO">(dPYTRAx, n);
         if (clau.contains(u'C') || clau.contains(u'A') || clau.contains(u'X'))
             suma += ImportConcepte(dPYSAL, n);
     }
@@ -93,7 +93,7 @@ Money tPYCalcul::SumaConceptesCotitzables()
 
 Money tPYCalcul::BaseMinimaFormacio()
 {
-    return PosicionaPYBAS(cGrupGeneralLimits) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money();
+    return PosicionaPYBAS(cGrupGeneralLimits) ? LlegeixMoneda(cPYBAS, "B_MINIMA"_camp) : Money();
 }
 
 Money tPYCalcul::DonaCoeficientFormacio() { return Money(1); }
@@ -105,7 +105,7 @@ Money tPYCalcul::AplicaPercentatge(const Money& parPercentatge, const Money& par
 
 bool tPYCalcul::TeBaseEspecial7()
 {
-    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
+    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed();
     return (clau == QLatin1String("441") || clau == QLatin1String("541"))
            && !DonaCodiTreballador(tFilaPYDataSet(*dPYTRAx), QStringLiteral("7")).isEmpty();
 }
@@ -113,7 +113,7 @@ bool tPYCalcul::TeBaseEspecial7()
 bool tPYCalcul::EsContracte540AmbXH()
 {
     const tFilaPYDataSet treballador(*dPYTRAx);
-    return LlegeixText(dPYSAL, "S_CLV_CONT").trimmed() == QLatin1String("540")
+    return LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed() == QLatin1String("540")
            && !DonaCodiTreballador(treballador, QStringLiteral("X")).isEmpty()
            && !DonaCodiTreballador(treballador, QStringLiteral("H")).isEmpty();
 }
@@ -123,11 +123,11 @@ void tPYCalcul::SumaConceptesEstatC(Money& parQuantitat, Money& parImport)
     parQuantitat = Money();
     parImport = Money();
     for (int n = 1; n <= cNumConceptes; ++n) {
-        if (!TextNumerat(dPYTRAx, "C_STACR", n).contains(u'C'))
+        if (!TextNumerat<"C_STACR">(dPYTRAx, n).contains(u'C'))
             continue;
-        const Money quantitat = MonedaNumerada(dPYSAL, "S_CANT", n);
+        const Money quantitat = MonedaNumerada<"S_CANT">(dPYSAL, n);
         parQuantitat += quantitat;
-        parImport += Producte(quantitat, MonedaNumerada(dPYSAL, "S_VUNIT", n));
+        parImport += Producte(quantitat, MonedaNumerada<"S_VUNIT">(dPYSAL, n));
     }
 }
 
@@ -146,7 +146,7 @@ Money tPYCalcul::CalculaBaseArtista(bool parPerAT)
         }
     if (!PosicionaPYBAS(tram))
         return Money();
-    const Money diariTram = LlegeixMoneda(cPYBAS, "B_ARTDIA");
+    const Money diariTram = LlegeixMoneda(cPYBAS, "B_ARTDIA"_camp);
     const Money diari = tram != 1 || mitjana >= diariTram ? diariTram : mitjana;
     const Money base = ArrodoneixCentims(Producte(Money(dies), diari));
 
@@ -154,22 +154,22 @@ Money tPYCalcul::CalculaBaseArtista(bool parPerAT)
     Money minima;
     if (parPerAT) {
         if (PosicionaPYBAS(cGrupGeneralLimits)) {
-            maxima = AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA"));
-            minima = LlegeixMoneda(cPYBAS, "B_MINIMA");
+            maxima = AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA"_camp));
+            minima = LlegeixMoneda(cPYBAS, "B_MINIMA"_camp);
         }
     } else {
         const int grup = DonaGrupCotitzacioNomina();
         Money minimaGrup;
         if (PosicionaPYBAS(grup)) {
-            maxima = AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA"));
+            maxima = AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA"_camp));
             if (grup >= 8)
                 maxima = maxima * 30;
-            minimaGrup = LlegeixMoneda(cPYBAS, "B_MINIMA");
+            minimaGrup = LlegeixMoneda(cPYBAS, "B_MINIMA"_camp);
         }
         if (grup < 3)
             minima = minimaGrup;
         else if (PosicionaPYBAS(6))
-            minima = AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_ARTDIA")) * 30;
+            minima = AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_ARTDIA"_camp)) * 30;
         else
             minima = minimaGrup;
     }
@@ -188,7 +188,7 @@ Money tPYCalcul::CalculaExcesConceptesX(int parConcepte)
     std::vector<std::pair<int, Money>> conceptesX;
     Money suma;
     for (int n = 1; n <= cNumConceptes; ++n)
-        if (TextNumerat(dPYTRAx, "C_CLACO", n).contains(u'X')) {
+        if (TextNumerat<"C_CLACO">(dPYTRAx, n).contains(u'X')) {
             conceptesX.emplace_back(n, ImportConcepte(dPYSAL, n));
             suma += conceptesX.back().second;
         }
@@ -203,7 +203,7 @@ Money tPYCalcul::CalculaExcesConceptesX(int parConcepte)
         dies = DiesAltaPaga(NumeroPagaExtra(periode)) - Money(DiesIncidenciaPaga());
     else
         dies = Money(DiesRegistreMesLimits(*this));
-    const Money referencia = PosicionaPYBAS(cGrupConceptesXLimits) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money();
+    const Money referencia = PosicionaPYBAS(cGrupConceptesXLimits) ? LlegeixMoneda(cPYBAS, "B_MINIMA"_camp) : Money();
     // A fifth of the reference amount per day is exempt.
     Money exempt =
         ArrodoneixCentims(AplicaPercentatge(Money(20), Producte(Quocient(referencia, cTrentaLimits), dies)));
@@ -228,23 +228,23 @@ Money tPYCalcul::CalculaExcesConceptesX(int parConcepte)
 Money tPYCalcul::LimitaBaseDiaria(const QString& parTipus, bool parBaseFixada, const Money& parBase)
 {
     if (EsPeriodeAtrassosPY(PeriodeNomina(dPYSAL)) || parBaseFixada || EsFormacion() || EsCotitzacioE()
-        || !LlegeixMoneda(dPYSAL, "S_PORCJORN").isZero() || !LlegeixMoneda(dPYTRAx, "T_PORCJMAT").isZero())
+        || !LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp).isZero() || !LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp).isZero())
         return parBase;
     const bool perAT = parTipus == QLatin1String("AT");
     const int grupNomina = DonaGrupCotitzacioNomina();
     const int grup = perAT || EsAgrarioJR() ? cGrupGeneralLimits : grupNomina;
-    Money minima = PosicionaPYBAS(grup) ? LlegeixMoneda(cPYBAS, "B_MINIMA") : Money();
+    Money minima = PosicionaPYBAS(grup) ? LlegeixMoneda(cPYBAS, "B_MINIMA"_camp) : Money();
     Money maxima;
     if (EsAgrarioJR()) {
         minima = ArrodoneixCentims(Quocient(minima, Money(23)));
-        maxima = PosicionaPYBAS(grupNomina) ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGRJR")) : Money();
+        maxima = PosicionaPYBAS(grupNomina) ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGRJR"_camp)) : Money();
     } else if (EsCotitzacioB()) {
         maxima = PosicionaPYBAS(grup)
-                     ? Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR")), cTrentaLimits)
+                     ? Quocient(AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXAGR"_camp)), cTrentaLimits)
                      : Money();
         minima = Quocient(minima, cTrentaLimits);
     } else {
-        maxima = PosicionaPYBAS(grup) ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA")) : Money();
+        maxima = PosicionaPYBAS(grup) ? AjustaImportExercici(LlegeixMoneda(cPYBAS, "B_MAXIMA"_camp)) : Money();
         if (EsGrupMensualLimits(dPYTRAx, dPYSAL) || perAT) {
             maxima = Quocient(maxima, cTrentaLimits);
             minima = Quocient(minima, cTrentaLimits);
@@ -260,12 +260,12 @@ Money tPYCalcul::LimitaBaseDiaria(const QString& parTipus, bool parBaseFixada, c
 Money tPYCalcul::BaseMinimaPerHores(int parTipus, bool parModeDies)
 {
     Money hores = ArrodoneixMoneda(
-        0, Producte(Money(DiesLaborablesPeriode(true, parModeDies)), LlegeixMoneda(dPYSAL, "S_HOR_CONT")));
+        0, Producte(Money(DiesLaborablesPeriode(true, parModeDies)), LlegeixMoneda(dPYSAL, "S_HOR_CONT"_camp)));
     for (int n = 1; n <= cNumConceptes; ++n)
-        if (TextNumerat(dPYTRAx, "C_STACR", n).contains(u'C'))
-            hores += MonedaNumerada(dPYSAL, "S_CANT", n);
+        if (TextNumerat<"C_STACR">(dPYTRAx, n).contains(u'C'))
+            hores += MonedaNumerada<"S_CANT">(dPYSAL, n);
     const int grup = parTipus == 3 ? cGrupGeneralLimits : DonaGrupCotitzacioNomina();
-    return PosicionaPYBAS(grup) ? Producte(hores, LlegeixMoneda(cPYBAS, "B_MINHOR")) : Money();
+    return PosicionaPYBAS(grup) ? Producte(hores, LlegeixMoneda(cPYBAS, "B_MINHOR"_camp)) : Money();
 }
 
 // ---- Unpaid leave
@@ -278,23 +278,23 @@ void tPYCalcul::CalculaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT)
     const int grup = DonaGrupCotitzacioNomina();
     if (dies == 0 || grup == 0)
         return;
-    const Money reduccioMaternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    const Money reduccioMaternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
     if (reduccioMaternitat <= Money()) {
         const tFilaPYDataSet treballador(*dPYTRAx);
-        const int registrats = LlegeixEnter(dPYSAL, "S_DIASALTA") - DiesSalariBase();
+        const int registrats = LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) - DiesSalariBase();
         const int d = EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador)
                           ? registrats - DiesCodisMes(*this, QStringLiteral("EFIOQATMBHR"), true)
                           : registrats - DiesCodisMes(*this, QStringLiteral("HR")) - DiesPrestacio(QString());
         dies = d;
         // A 31-day month paid as 30 has one more unpaid day than the registered days show.
         if (d <= 30 && ComCobra() == QLatin1String("M") && EsPeriodeMesPY(PeriodeNomina(dPYSAL))
-            && LlegeixEnter(dPYSAL, "S_DIASALTA") == 30 && DiesMesNominaLimits(*this) == 31)
+            && LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) == 30 && DiesMesNominaLimits(*this) == 31)
             dies = d + 1;
     }
     if (dies <= 0)
         return;
     const bool mensual = EsGrupMensualLimits(dPYTRAx, dPYSAL);
-    const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
+    const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp);
     const auto base = [&](const Money& parMinima, bool parDividaSempre) {
         Money b = parMinima;
         if (reduccioMaternitat > Money())
@@ -307,9 +307,9 @@ void tPYCalcul::CalculaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT)
         return b;
     };
     if (PosicionaPYBAS(grup))
-        parBaseCC = base(LlegeixMoneda(cPYBAS, "B_MINIMA"), false);
+        parBaseCC = base(LlegeixMoneda(cPYBAS, "B_MINIMA"_camp), false);
     if (PosicionaPYBAS(cGrupGeneralLimits))
-        parBaseAT = base(LlegeixMoneda(cPYBAS, "B_MINIMA"), true);
+        parBaseAT = base(LlegeixMoneda(cPYBAS, "B_MINIMA"_camp), true);
 }
 
 void tPYCalcul::DescomptaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT, Money& parImportAT,
@@ -322,11 +322,11 @@ void tPYCalcul::DescomptaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT
     if (s < 1)
         return;
     const int diesMes = DiesMesNominaLimits(*this);
-    if (LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money()) {
+    if (LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money()) {
         parDies = s;
     } else {
         const tFilaPYDataSet treballador(*dPYTRAx);
-        const int registrats = LlegeixEnter(dPYSAL, "S_DIASALTA") - DiesSalariBase();
+        const int registrats = LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) - DiesSalariBase();
         if (EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador)) {
             parDies = registrats - DiesCodisMes(*this, QStringLiteral("EFIOQATMBHR"), true);
         } else {
@@ -338,7 +338,7 @@ void tPYCalcul::DescomptaBasesSenseRetribucio(Money& parBaseCC, Money& parBaseAT
         }
     }
     if (parDies == 0 && s == 1 && ComCobra() == QLatin1String("M") && diesMes == 31
-        && LlegeixEnter(dPYSAL, "S_DIASALTA") == 30)
+        && LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) == 30)
         parDies = 1;
     parImportCC = CalculaCasella(QStringLiteral("SINRET"), QStringLiteral("C"));
     parImportAT = CalculaCasella(QStringLiteral("SINRET"), QStringLiteral("A"));
@@ -357,8 +357,8 @@ Money tPYCalcul::ProrrateigaBasePerDiesAlta(const Money& parBase)
     const int mes = MesDePeriodeSou(periode);
     const int any = ExerciciConceptes(*this);
     Money extra;
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
-    if (LlegeixEnter(dPYTRAx, "T_CAUSABAJ") >= 2 && mes > 0 && baixa.isValid() && baixa.year() == any
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
+    if (LlegeixEnter(dPYTRAx, "T_CAUSABAJ"_camp) >= 2 && mes > 0 && baixa.isValid() && baixa.year() == any
         && baixa.month() == mes) {
         // The holidays a leaving settles are contributed as days of registration.
         std::vector<Money> diesVariacio;
@@ -368,7 +368,7 @@ Money tPYCalcul::ProrrateigaBasePerDiesAlta(const Money& parBase)
             vacances = Money(1);
         extra = ArrodoneixMoneda(0, vacances);
     }
-    const Money dies = Money(LlegeixEnter(dPYSAL, "S_DIASALTA")) + extra;
+    const Money dies = Money(LlegeixEnter(dPYSAL, "S_DIASALTA"_camp)) + extra;
     if ((mes > 0 && dies >= Money(DiesMesSou(mes, any))) || (mes == 0 && periode != tpAny))
         return arrodonida;
     return ArrodoneixCentims(Producte(dies, Quocient(parBase, cTrentaLimits)));

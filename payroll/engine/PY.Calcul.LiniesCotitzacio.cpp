@@ -14,8 +14,16 @@
 
 namespace {
 
-QString TextLBC(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixText(parDataSet, parCamp); }
-int EnterLBC(const tPYDataSet* parDataSet, const char* parCamp) { return tPYCalcul::LlegeixEnter(parDataSet, parCamp); }
+template <typename tNomCamp>
+QString TextLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
+{
+    return tPYCalcul::LlegeixText(parDataSet, parCamp);
+}
+template <typename tNomCamp>
+int EnterLBC(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
+{
+    return tPYCalcul::LlegeixEnter(parDataSet, parCamp);
+}
 
 // The affiliation number as the settlement carries it: twelve characters, "0" on the left.
 QString NassDotzeLBC(const QString& parNass) { return parNass.trimmed().rightJustified(12, u'0'); }
@@ -55,41 +63,41 @@ tPYCalcul::tDadesAfiliacioTreballador LlegeixAfiliacioLBC(const tPYDataSet* parP
 {
     using C = tPYCalcul;
     tPYCalcul::tDadesAfiliacioTreballador d;
-    d.Numero = C::LlegeixEnter(parPYTRA, "T_NUMERO");
-    d.Contracte = C::LlegeixText(parPYTRA, "T_CLV_CONT");
-    d.NomContracte = C::LlegeixText(parPYTRA, "T_NOM_CONT");
-    d.GrupCotitzacio = C::LlegeixEnter(parPYTRA, "T_GRUPO");
-    d.Ocupacio = C::LlegeixText(parPYTRA, "T_OCUPACIO");
-    d.TpcJornada = C::LlegeixMoneda(parPYTRA, "T_PORCJORN");
-    d.TpcJorMatTP = C::LlegeixMoneda(parPYTRA, "T_PORCJMAT");
-    d.COT_DSMP = C::LlegeixText(parPYTRA, "T_COT_DSMP");
-    d.BONI_RED = C::LlegeixText(parPYTRA, "T_BONI_RED");
-    d.BAS_BONI = C::LlegeixMoneda(parPYTRA, "T_BAS_BONI");
-    d.HOR_CONT = C::LlegeixMoneda(parPYTRA, "T_HOR_CONT");
-    d.BONIF_1 = C::LlegeixMoneda(parPYTRA, "T_BONIF_1");
-    d.BONIF_2 = C::LlegeixMoneda(parPYTRA, "T_BONIF_2");
-    d.BONIF_3 = C::LlegeixMoneda(parPYTRA, "T_BONIF_3");
-    d.BONIF_4 = C::LlegeixMoneda(parPYTRA, "T_BONIF_4");
-    d.BRD_IMP = C::LlegeixMoneda(parPYTRA, "T_BRD_IMP");
-    d.BRD_ANYS = C::LlegeixEnter(parPYTRA, "T_BRD_ANYS");
-    d.BRD_FECH = C::LlegeixData(parPYTRA, "T_BRD_FECH");
-    d.BRD_COLE = C::LlegeixEnter(parPYTRA, "T_BRD_COLE");
-    d.MUJ_SUBR = C::LlegeixText(parPYTRA, "T_MUJ_SUBR");
-    d.INCA_REA = C::LlegeixText(parPYTRA, "T_INCA_REA");
-    d.TRAB_AUT = C::LlegeixText(parPYTRA, "T_TRAB_AUT");
-    d.T24_MES_A = C::LlegeixText(parPYTRA, "T_24_MES_A");
-    d.RE_AC_IN = C::LlegeixText(parPYTRA, "T_RE_AC_IN");
-    d.CON_DES = C::LlegeixText(parPYTRA, "T_CON_DES");
-    d.EXC_SOCI = C::LlegeixText(parPYTRA, "T_EXC_SOCI");
-    d.GRA_MIN = C::LlegeixText(parPYTRA, "T_GRA_MIN");
-    d.F_BONIF = C::LlegeixData(parPYTRA, "T_F_BONIF");
-    d.F_COT35A = C::LlegeixData(parPYTRA, "T_F_COT35A");
-    d.FO_PRES = C::LlegeixMoneda(parPYTRA, "T_FO_PRES");
-    d.FO_DIST = C::LlegeixMoneda(parPYTRA, "T_FO_DIST");
-    d.FO_TUTO = C::LlegeixMoneda(parPYTRA, "T_FO_TUTO");
-    d.REL_LAB = C::LlegeixText(parPYTRA, "T_REL_LAB");
-    d.INACTIV = C::LlegeixText(parPYTRA, "T_INACTIV");
-    d.VINC_FAM = C::LlegeixEnter(parPYTRA, "T_VINC_FAM");
+    d.Numero = C::LlegeixEnter(parPYTRA, "T_NUMERO"_camp);
+    d.Contracte = C::LlegeixText(parPYTRA, "T_CLV_CONT"_camp);
+    d.NomContracte = C::LlegeixText(parPYTRA, "T_NOM_CONT"_camp);
+    d.GrupCotitzacio = C::LlegeixEnter(parPYTRA, "T_GRUPO"_camp);
+    d.Ocupacio = C::LlegeixText(parPYTRA, "T_OCUPACIO"_camp);
+    d.TpcJornada = C::LlegeixMoneda(parPYTRA, "T_PORCJORN"_camp);
+    d.TpcJorMatTP = C::LlegeixMoneda(parPYTRA, "T_PORCJMAT"_camp);
+    d.COT_DSMP = C::LlegeixText(parPYTRA, "T_COT_DSMP"_camp);
+    d.BONI_RED = C::LlegeixText(parPYTRA, "T_BONI_RED"_camp);
+    d.BAS_BONI = C::LlegeixMoneda(parPYTRA, "T_BAS_BONI"_camp);
+    d.HOR_CONT = C::LlegeixMoneda(parPYTRA, "T_HOR_CONT"_camp);
+    d.BONIF_1 = C::LlegeixMoneda(parPYTRA, "T_BONIF_1"_camp);
+    d.BONIF_2 = C::LlegeixMoneda(parPYTRA, "T_BONIF_2"_camp);
+    d.BONIF_3 = C::LlegeixMoneda(parPYTRA, "T_BONIF_3"_camp);
+    d.BONIF_4 = C::LlegeixMoneda(parPYTRA, "T_BONIF_4"_camp);
+    d.BRD_IMP = C::LlegeixMoneda(parPYTRA, "T_BRD_IMP"_camp);
+    d.BRD_ANYS = C::LlegeixEnter(parPYTRA, "T_BRD_ANYS"_camp);
+    d.BRD_FECH = C::LlegeixData(parPYTRA, "T_BRD_FECH"_camp);
+    d.BRD_COLE = C::LlegeixEnter(parPYTRA, "T_BRD_COLE"_camp);
+    d.MUJ_SUBR = C::LlegeixText(parPYTRA, "T_MUJ_SUBR"_camp);
+    d.INCA_REA = C::LlegeixText(parPYTRA, "T_INCA_REA"_camp);
+    d.TRAB_AUT = C::LlegeixText(parPYTRA, "T_TRAB_AUT"_camp);
+    d.T24_MES_A = C::LlegeixText(parPYTRA, "T_24_MES_A"_camp);
+    d.RE_AC_IN = C::LlegeixText(parPYTRA, "T_RE_AC_IN"_camp);
+    d.CON_DES = C::LlegeixText(parPYTRA, "T_CON_DES"_camp);
+    d.EXC_SOCI = C::LlegeixText(parPYTRA, "T_EXC_SOCI"_camp);
+    d.GRA_MIN = C::LlegeixText(parPYTRA, "T_GRA_MIN"_camp);
+    d.F_BONIF = C::LlegeixData(parPYTRA, "T_F_BONIF"_camp);
+    d.F_COT35A = C::LlegeixData(parPYTRA, "T_F_COT35A"_camp);
+    d.FO_PRES = C::LlegeixMoneda(parPYTRA, "T_FO_PRES"_camp);
+    d.FO_DIST = C::LlegeixMoneda(parPYTRA, "T_FO_DIST"_camp);
+    d.FO_TUTO = C::LlegeixMoneda(parPYTRA, "T_FO_TUTO"_camp);
+    d.REL_LAB = C::LlegeixText(parPYTRA, "T_REL_LAB"_camp);
+    d.INACTIV = C::LlegeixText(parPYTRA, "T_INACTIV"_camp);
+    d.VINC_FAM = C::LlegeixEnter(parPYTRA, "T_VINC_FAM"_camp);
     return d;
 }
 
@@ -129,14 +137,15 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     const int diaIni = anual ? 0 : parDiaIni;
     const int diaFin = anual ? 0 : parDiaFin;
     const QString periode = TexteCodiPeriodeSou(fPeriodeACalcular);
-    const QString nass = LlegeixText(dPYTRAx, "T_NASS");
+    const QString nass = LlegeixText(dPYTRAx, "T_NASS"_camp);
 
     // Where the new line goes: before the first line that sorts after it.
     const QString clau = ClauOrdreLBC(periode, nass, diaIni);
     bool trobada = false;
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        const QString periodeFila = TexteCodiPeriodeSou(PeriodeSouDeCodi(TextLBC(dPYLBC_V, "C_PERIODO").trimmed()));
-        if (ClauOrdreLBC(periodeFila, TextLBC(dPYLBC_V, "C_NASS"), EnterLBC(dPYLBC_V, "C_DIA_INI")) > clau) {
+        const QString periodeFila =
+            TexteCodiPeriodeSou(PeriodeSouDeCodi(TextLBC(dPYLBC_V, "C_PERIODO"_camp).trimmed()));
+        if (ClauOrdreLBC(periodeFila, TextLBC(dPYLBC_V, "C_NASS"_camp), EnterLBC(dPYLBC_V, "C_DIA_INI"_camp)) > clau) {
             trobada = true;
             break;
         }
@@ -158,12 +167,12 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     if (parMesCot == 0 && anual) {
         tipus = QStringLiteral("L00");
     } else if (EsPeriodeMesPY(fPeriodeACalcular) && DonaMesDelPeriode() == parMesCot) {
-        const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+        const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
         if (baixa.isValid() && baixa.year() == exercici && baixa.month() == parMesCot && baixa.day() + 1 == diaIni)
             tipus = QStringLiteral("L13");
     } else if (TexteAEnter(periode) == parMesCot || EsPeriodeAtrassosPY(fPeriodeACalcular)) {
         tipus = QStringLiteral("L03");
-        any = LlegeixEnter(dPYSAL, "S_EJER_ATR");
+        any = LlegeixEnter(dPYSAL, "S_EJER_ATR"_camp);
     } else {
         tipus = QStringLiteral("L13");
         any = parMesCot == 1 ? exercici + 1 : exercici;
@@ -179,16 +188,16 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
         dPYLBC_V->FieldByName(parCamp).SetValue(parValor);
     };
     posa("C_PERIODO", periode);
-    posa("C_NUMEMP", LlegeixEnter(dPYTRAx, "T_NUMEMP"));
-    posa("C_CCC_SS", DonaCCCEmpresa(treballador, LlegeixText(dPYTRAx, "T_CO_COTIZ")));
+    posa("C_NUMEMP", LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp));
+    posa("C_CCC_SS", DonaCCCEmpresa(treballador, LlegeixText(dPYTRAx, "T_CO_COTIZ"_camp)));
     posa("C_TIP_LIQ", tipus);
     posa("C_ANO_COT", any);
     posa("C_MES_COT", parMesCot);
     posa("C_REGIMEN", DonaCodiRegim(&treballador, treballador));
     posa("C_FEC_CTL", QVariant());
     posa("C_NASS", NassDotzeLBC(nass));
-    posa("C_NUMTRA", LlegeixEnter(dPYSAL, "S_NUMTRA"));
-    posa("C_NUMVAR", LlegeixEnter(dPYSAL, "S_NUMVAR"));
+    posa("C_NUMTRA", LlegeixEnter(dPYSAL, "S_NUMTRA"_camp));
+    posa("C_NUMVAR", LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
     posa("C_DIA_INI", diaIni);
     posa("C_DIA_FIN", diaFin);
     posa("C_TIP_DATO", parTipDato);
@@ -209,8 +218,8 @@ void tPYCalcul::EsborraLiniesPYLBCPeriode(tPeriode parPeriode, int parNumTRA, in
     static const QStringList tipus{QStringLiteral("L00"), QStringLiteral("L13"), QStringLiteral("L03"),
                                    QStringLiteral("V03")};
     EsborraFilesLBC(dPYLBC_V, [&](const tPYDataSet* parFila) {
-        return TextLBC(parFila, "C_PERIODO") == codi && EnterLBC(parFila, "C_NUMTRA") == parNumTRA
-               && EnterLBC(parFila, "C_NUMVAR") == parNumVAR && tipus.contains(TextLBC(parFila, "C_TIP_LIQ"));
+        return TextLBC(parFila, "C_PERIODO"_camp) == codi && EnterLBC(parFila, "C_NUMTRA"_camp) == parNumTRA
+               && EnterLBC(parFila, "C_NUMVAR"_camp) == parNumVAR && tipus.contains(TextLBC(parFila, "C_TIP_LIQ"_camp));
     });
     fHoresFormacioPresencialGravadesCreta = 0;
     fHoresFormacioADistanciaGravadesCreta = 0;
@@ -222,8 +231,8 @@ void tPYCalcul::EsborraPYLCSCalculades(int parNumTRA, int parNumVAR)
 {
     EsborraFilesLBC(dPYLCS_V, [&](const tPYDataSet* parFila) {
         return !parFila->FieldByName(QStringLiteral("L_NUMTRA")).IsNull()
-               && TextLBC(parFila, "L_ORIGEN") == QLatin1String("C") && EnterLBC(parFila, "L_NUMTRA") == parNumTRA
-               && EnterLBC(parFila, "L_NUMVAR") == parNumVAR;
+               && TextLBC(parFila, "L_ORIGEN"_camp) == QLatin1String("C")
+               && EnterLBC(parFila, "L_NUMTRA"_camp) == parNumTRA && EnterLBC(parFila, "L_NUMVAR"_camp) == parNumVAR;
     });
 }
 
@@ -234,26 +243,26 @@ void tPYCalcul::LlegeixRegistrePYLBC(const tPYDataSet* parPYLBC, tDadesRegisrePY
     const auto nul = [&](const char* parCamp) {
         return !TeFilaActual(parPYLBC) || parPYLBC->FieldByName(parCamp).IsNull();
     };
-    parRegistre.C_PERIODO = TextLBC(parPYLBC, "C_PERIODO");
-    parRegistre.C_NUMEMP = EnterLBC(parPYLBC, "C_NUMEMP");
-    parRegistre.C_CCC_SS = TextLBC(parPYLBC, "C_CCC_SS");
-    parRegistre.C_TIP_LIQ = TextLBC(parPYLBC, "C_TIP_LIQ");
-    parRegistre.C_ANO_COT = EnterLBC(parPYLBC, "C_ANO_COT");
-    parRegistre.C_MES_COT = EnterLBC(parPYLBC, "C_MES_COT");
-    parRegistre.C_REGIMEN = TextLBC(parPYLBC, "C_REGIMEN");
-    parRegistre.C_FEC_CTL = LlegeixData(parPYLBC, "C_FEC_CTL");
-    parRegistre.C_LINEA = EnterLBC(parPYLBC, "C_LINEA");
-    parRegistre.C_NASS = TextLBC(parPYLBC, "C_NASS");
-    parRegistre.C_NUMTRA = nul("C_NUMTRA") ? -1 : EnterLBC(parPYLBC, "C_NUMTRA");
-    parRegistre.C_NUMVAR = nul("C_NUMVAR") ? -1 : EnterLBC(parPYLBC, "C_NUMVAR");
-    parRegistre.C_DIA_INI = EnterLBC(parPYLBC, "C_DIA_INI");
-    parRegistre.C_DIA_FIN = EnterLBC(parPYLBC, "C_DIA_FIN");
-    parRegistre.C_TIP_DATO = TextLBC(parPYLBC, "C_TIP_DATO");
-    parRegistre.C_CODIGO = EnterLBC(parPYLBC, "C_CODIGO");
-    parRegistre.C_VALOR = TextLBC(parPYLBC, "C_VALOR");
-    parRegistre.C_IND_CONS = TextLBC(parPYLBC, "C_IND_CONS");
-    parRegistre.C_ESTADO = TextLBC(parPYLBC, "C_ESTADO");
-    parRegistre.C_MARCA = TextLBC(parPYLBC, "C_MARCA");
+    parRegistre.C_PERIODO = TextLBC(parPYLBC, "C_PERIODO"_camp);
+    parRegistre.C_NUMEMP = EnterLBC(parPYLBC, "C_NUMEMP"_camp);
+    parRegistre.C_CCC_SS = TextLBC(parPYLBC, "C_CCC_SS"_camp);
+    parRegistre.C_TIP_LIQ = TextLBC(parPYLBC, "C_TIP_LIQ"_camp);
+    parRegistre.C_ANO_COT = EnterLBC(parPYLBC, "C_ANO_COT"_camp);
+    parRegistre.C_MES_COT = EnterLBC(parPYLBC, "C_MES_COT"_camp);
+    parRegistre.C_REGIMEN = TextLBC(parPYLBC, "C_REGIMEN"_camp);
+    parRegistre.C_FEC_CTL = LlegeixData(parPYLBC, "C_FEC_CTL"_camp);
+    parRegistre.C_LINEA = EnterLBC(parPYLBC, "C_LINEA"_camp);
+    parRegistre.C_NASS = TextLBC(parPYLBC, "C_NASS"_camp);
+    parRegistre.C_NUMTRA = nul("C_NUMTRA") ? -1 : EnterLBC(parPYLBC, "C_NUMTRA"_camp);
+    parRegistre.C_NUMVAR = nul("C_NUMVAR") ? -1 : EnterLBC(parPYLBC, "C_NUMVAR"_camp);
+    parRegistre.C_DIA_INI = EnterLBC(parPYLBC, "C_DIA_INI"_camp);
+    parRegistre.C_DIA_FIN = EnterLBC(parPYLBC, "C_DIA_FIN"_camp);
+    parRegistre.C_TIP_DATO = TextLBC(parPYLBC, "C_TIP_DATO"_camp);
+    parRegistre.C_CODIGO = EnterLBC(parPYLBC, "C_CODIGO"_camp);
+    parRegistre.C_VALOR = TextLBC(parPYLBC, "C_VALOR"_camp);
+    parRegistre.C_IND_CONS = TextLBC(parPYLBC, "C_IND_CONS"_camp);
+    parRegistre.C_ESTADO = TextLBC(parPYLBC, "C_ESTADO"_camp);
+    parRegistre.C_MARCA = TextLBC(parPYLBC, "C_MARCA"_camp);
 }
 
 bool tPYCalcul::EsRegistrePYLBCContigu(const tDadesRegisrePYLBC& parActual, const tDadesRegisrePYLBC& parAnterior)
@@ -270,14 +279,14 @@ bool tPYCalcul::EsRegistrePYLBCContigu(const tDadesRegisrePYLBC& parActual, cons
 bool tPYCalcul::FusionaLiniesPYLBC()
 {
     const int exercici = fThread->Exercici().toInt();
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
     if (!EsPeriodeMesPY(fPeriodeACalcular) || !alta.isValid() || alta.year() != exercici
         || alta.month() != DonaMesDelPeriode())
         return false;
 
     const tDadesAfiliacioTreballador actual = LlegeixAfiliacioLBC(dPYTRAx);
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const int variacioActual = LlegeixEnter(dPYTRAx, "T_NUMVAR");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const int variacioActual = LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp);
     bool fusionades = false;
     {
         const tPosicioCachePY posicioTreballador(cPYTRAx_V);
@@ -285,23 +294,23 @@ bool tPYCalcul::FusionaLiniesPYLBC()
             return false;
         for (;;) {
             cPYTRAx_V->Prior();
-            if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador)
+            if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO"_camp) != treballador)
                 break;
-            const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA");
+            const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp);
             if (!baixa.isValid())
                 break;
-            const bool artistaS = LlegeixText(cPYTRAx_V, "T_CO_COTIZ") == QLatin1String("R")
-                                  && DonaCodiTreballador(tFilaPYDataSet(*cPYTRAx_V), QStringLiteral("6")).toUpper()
-                                         == QLatin1String("S");
-            if (!artistaS && LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ") != 1)
+            const bool artistaS =
+                LlegeixText(cPYTRAx_V, "T_CO_COTIZ"_camp) == QLatin1String("R")
+                && DonaCodiTreballador(tFilaPYDataSet(*cPYTRAx_V), QStringLiteral("6")).toUpper() == QLatin1String("S");
+            if (!artistaS && LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ"_camp) != 1)
                 break;
             if (CanviaDadesAfiliacio(LlegeixAfiliacioLBC(cPYTRAx_V), actual))
                 break;
             fusionades |= FusionaLiniesVariacioAnteriorPYLBC(treballador, variacioActual,
-                                                             LlegeixEnter(cPYTRAx_V, "T_NUMVAR"));
+                                                             LlegeixEnter(cPYTRAx_V, "T_NUMVAR"_camp));
         }
     }
-    EsborraFilesLBC(dPYLBC_V, [](const tPYDataSet* parFila) { return EnterLBC(parFila, "C_CODIGO") == -1; });
+    EsborraFilesLBC(dPYLBC_V, [](const tPYDataSet* parFila) { return EnterLBC(parFila, "C_CODIGO"_camp) == -1; });
     return fusionades;
 }
 
@@ -359,20 +368,20 @@ void tPYCalcul::MarcaLiniesConsolidades()
     const int mes = DonaMesDelPeriode();
     const int mesAnterior = mes - 1;
     const int exercici = fThread->Exercici().toInt();
-    const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA");
-    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+    const int treballador = LlegeixEnter(dPYSAL, "S_NUMTRA"_camp);
+    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
     const bool formacio = EsFormacion();
     const bool codiE = EsCotitzacioE();
     const bool artista = EsArtis();
 
-    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT").trimmed();
+    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp).trimmed();
     const bool grupConsolidable = clau == QLatin1String("999") || clau == QLatin1String("995") || formacio || artista
-                                  || codiE || LlegeixEnter(dPYSAL, "S_GRUPO") < 8;
-    bool consolidable = grupConsolidable
-                        && !(TeCodiO(tFilaPYDataSet(*dPYTRAx)) && LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money());
+                                  || codiE || LlegeixEnter(dPYSAL, "S_GRUPO"_camp) < 8;
+    bool consolidable =
+        grupConsolidable && !(TeCodiO(tFilaPYDataSet(*dPYTRAx)) && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money());
 
     const auto esDeLaVariacio = [&](const tPYDataSet* parFila) {
-        return EnterLBC(parFila, "C_NUMTRA") == treballador && EnterLBC(parFila, "C_NUMVAR") == variacio;
+        return EnterLBC(parFila, "C_NUMTRA"_camp) == treballador && EnterLBC(parFila, "C_NUMVAR"_camp) == variacio;
     };
     const tPosicioCachePY posicioActual(dPYLBC_V);
     tPYDataSet* anterior = cPYLBC_VPeriodeAnterior;
@@ -395,11 +404,12 @@ void tPYCalcul::MarcaLiniesConsolidades()
         for (parLinies->First(); TeFilaActual(parLinies); parLinies->Next()) {
             if (parNomesVariacio && !esDeLaVariacio(parLinies))
                 continue;
-            const QString tipus = TextLBC(parLinies, "C_TIP_LIQ");
+            const QString tipus = TextLBC(parLinies, "C_TIP_LIQ"_camp);
             if (tipus == QLatin1String("L00")) {
                 if (!r.HiHaL00)
-                    r.PrimeraL00Sencera = EnterLBC(parLinies, "C_DIA_INI") == 1
-                                          && EnterLBC(parLinies, "C_DIA_FIN") == DiesMesConsolidacio(parMes, exercici);
+                    r.PrimeraL00Sencera =
+                        EnterLBC(parLinies, "C_DIA_INI"_camp) == 1
+                        && EnterLBC(parLinies, "C_DIA_FIN"_camp) == DiesMesConsolidacio(parMes, exercici);
                 r.HiHaL00 = true;
                 ++r.L00;
             } else if (tipus == QLatin1String("L13")) {
@@ -418,17 +428,17 @@ void tPYCalcul::MarcaLiniesConsolidades()
 
     // Every line repeated in the previous month.
     for (dPYLBC_V->First(); consolidable && TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        if (esDeLaVariacio(dPYLBC_V) && (!codiE || EsCodi563o663(EnterLBC(dPYLBC_V, "C_CODIGO")))) {
+        if (esDeLaVariacio(dPYLBC_V) && (!codiE || EsCodi563o663(EnterLBC(dPYLBC_V, "C_CODIGO"_camp)))) {
             bool repetida = false;
             for (anterior->First(); !repetida && TeFilaActual(anterior); anterior->Next()) {
-                repetida = EnterLBC(anterior, "C_NUMEMP") == EnterLBC(dPYLBC_V, "C_NUMEMP")
-                           && TextLBC(anterior, "C_CCC_SS") == TextLBC(dPYLBC_V, "C_CCC_SS")
-                           && TextLBC(anterior, "C_TIP_LIQ") == TextLBC(dPYLBC_V, "C_TIP_LIQ")
-                           && TextLBC(anterior, "C_REGIMEN") == TextLBC(dPYLBC_V, "C_REGIMEN")
-                           && TextLBC(anterior, "C_NASS") == NassDotzeLBC(TextLBC(dPYLBC_V, "C_NASS"))
-                           && TextLBC(anterior, "C_TIP_DATO") == TextLBC(dPYLBC_V, "C_TIP_DATO")
-                           && EnterLBC(anterior, "C_CODIGO") == EnterLBC(dPYLBC_V, "C_CODIGO")
-                           && TextLBC(anterior, "C_VALOR") == TextLBC(dPYLBC_V, "C_VALOR");
+                repetida = EnterLBC(anterior, "C_NUMEMP"_camp) == EnterLBC(dPYLBC_V, "C_NUMEMP"_camp)
+                           && TextLBC(anterior, "C_CCC_SS"_camp) == TextLBC(dPYLBC_V, "C_CCC_SS"_camp)
+                           && TextLBC(anterior, "C_TIP_LIQ"_camp) == TextLBC(dPYLBC_V, "C_TIP_LIQ"_camp)
+                           && TextLBC(anterior, "C_REGIMEN"_camp) == TextLBC(dPYLBC_V, "C_REGIMEN"_camp)
+                           && TextLBC(anterior, "C_NASS"_camp) == NassDotzeLBC(TextLBC(dPYLBC_V, "C_NASS"_camp))
+                           && TextLBC(anterior, "C_TIP_DATO"_camp) == TextLBC(dPYLBC_V, "C_TIP_DATO"_camp)
+                           && EnterLBC(anterior, "C_CODIGO"_camp) == EnterLBC(dPYLBC_V, "C_CODIGO"_camp)
+                           && TextLBC(anterior, "C_VALOR"_camp) == TextLBC(dPYLBC_V, "C_VALOR"_camp);
                 if (anterior->Eof())
                     break;
             }
@@ -445,10 +455,10 @@ void tPYCalcul::MarcaLiniesConsolidades()
 
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
         if (esDeLaVariacio(dPYLBC_V)) {
-            const QString tipusDada = TextLBC(dPYLBC_V, "C_TIP_DATO");
-            const int codi = EnterLBC(dPYLBC_V, "C_CODIGO");
-            if (TextLBC(dPYLBC_V, "C_IND_CONS") == QLatin1String("*")
-                && TextLBC(dPYLBC_V, "C_ESTADO") == QLatin1String("B")) {
+            const QString tipusDada = TextLBC(dPYLBC_V, "C_TIP_DATO"_camp);
+            const int codi = EnterLBC(dPYLBC_V, "C_CODIGO"_camp);
+            if (TextLBC(dPYLBC_V, "C_IND_CONS"_camp) == QLatin1String("*")
+                && TextLBC(dPYLBC_V, "C_ESTADO"_camp) == QLatin1String("B")) {
                 PosaCampPY(dPYLBC_V, QStringLiteral("C_ESTADO"), QStringLiteral("R"));
             } else if (!EsLiniaExclosaLBC(formacio, codiE, artista, tipusDada, codi)) {
                 dPYLBC_V->Edit();
@@ -481,7 +491,7 @@ int tPYCalcul::DonaCodiBaseCC(int parTipus)
 
 int tPYCalcul::DonaCodiBaseAT(int parTipus)
 {
-    const bool ambIlt = !LlegeixMoneda(dPYTRAx, "ILT").isZero();
+    const bool ambIlt = !LlegeixMoneda(dPYTRAx, "ILT"_camp).isZero();
     if (parTipus >= 1 && parTipus <= 4)
         return ambIlt ? 603 : 613;
     if (parTipus == 5)
@@ -508,11 +518,11 @@ void tPYCalcul::DonaDiesIniciFiVariacio(int& parPrimer, int& parDarrer, int parD
     const auto dinsMes = [&](const QDate& parDia) {
         return parDia.isValid() && parDia.month() == mes && parDia.year() == any;
     };
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     parPrimer = dinsMes(alta) ? alta.day() : 1;
     parDarrer = dinsMes(baixa) ? baixa.day() : DiesMesSou(mes, any);
-    if (!LlegeixMoneda(dPYTRAx, "T_PORCJMAT").isZero() || !parData.isValid())
+    if (!LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp).isZero() || !parData.isValid())
         return;
     if (dinsMes(parData))
         parPrimer = std::max(parPrimer, parData.day());
@@ -528,8 +538,8 @@ void tPYCalcul::DonaTramsDiesPYLBC(tMatriuTramsDiesPYLBC& parTrams)
     const tPosicioCachePY posicio(dPYLBC_V);
     int n = 0;
     for (dPYLBC_V->First(); n < int(parTrams.size()) && TeFilaActual(dPYLBC_V); dPYLBC_V->Next()) {
-        if (TextLBC(dPYLBC_V, "C_TIP_DATO") == QLatin1String("C")) {
-            const std::array<int, 2> tram{EnterLBC(dPYLBC_V, "C_DIA_INI"), EnterLBC(dPYLBC_V, "C_DIA_FIN")};
+        if (TextLBC(dPYLBC_V, "C_TIP_DATO"_camp) == QLatin1String("C")) {
+            const std::array<int, 2> tram {EnterLBC(dPYLBC_V, "C_DIA_INI"_camp), EnterLBC(dPYLBC_V, "C_DIA_FIN"_camp)};
             if (std::find(parTrams.begin(), parTrams.begin() + n, tram) == parTrams.begin() + n)
                 parTrams[size_t(n++)] = tram;
         }

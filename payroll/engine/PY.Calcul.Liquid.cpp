@@ -27,10 +27,11 @@ void AfegeixLinies(tPYDataSet* parCache, tLiniesCotitzacioPY& parLinies)
     if (!parCache || !parCache->Active())
         return;
     for (parCache->First(); tPYCalcul::TeFilaActual(parCache); parCache->Next())
-        parLinies.push_back({tPYCalcul::LlegeixText(parCache, "L_ORIGEN"), tPYCalcul::LlegeixText(parCache, "L_PERIODO"),
-                             tPYCalcul::LlegeixText(parCache, "L_TIP_LIQ"), tPYCalcul::LlegeixEnter(parCache, "L_CODIGO"),
-                             tPYCalcul::LlegeixMoneda(parCache, "L_CUOTATRA"),
-                             tPYCalcul::LlegeixMoneda(parCache, "L_CUOTAEMP")});
+        parLinies.push_back(
+            {tPYCalcul::LlegeixText(parCache, "L_ORIGEN"_camp), tPYCalcul::LlegeixText(parCache, "L_PERIODO"_camp),
+             tPYCalcul::LlegeixText(parCache, "L_TIP_LIQ"_camp), tPYCalcul::LlegeixEnter(parCache, "L_CODIGO"_camp),
+             tPYCalcul::LlegeixMoneda(parCache, "L_CUOTATRA"_camp),
+             tPYCalcul::LlegeixMoneda(parCache, "L_CUOTAEMP"_camp)});
 }
 
 // The period's lines of the view narrowed to the worker's own variation and the lines entered
@@ -42,7 +43,7 @@ std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m)
         return std::nullopt;
     const QString filtreAnterior = m.dPYLCS_V->Filter();
     const QString variacio =
-        QStringLiteral("(L_NUMVAR=") + QString::number(tPYCalcul::LlegeixEnter(m.dPYTRAx, "T_NUMVAR")) + u')';
+        QStringLiteral("(L_NUMVAR=") + QString::number(tPYCalcul::LlegeixEnter(m.dPYTRAx, "T_NUMVAR"_camp)) + u')';
     const QString filtre = filtreAnterior.trimmed().isEmpty() ? variacio : filtreAnterior + QStringLiteral(" AND ") + variacio;
     tLiniesCotitzacioPY linies;
     for (tPYDataSet* cache : {m.cPYLCSI_PV, m.dPYLCS_V}) {
@@ -73,13 +74,13 @@ Money tPYCalcul::SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const Q
     const std::optional<tLiniesCotitzacioPY> linies = LiniesQuotesVariacio(*this);
     if (!linies)
         return Money();
-    return CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"), parTipusQuota, parCodis,
+    return CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp), parTipusQuota, parCodis,
                                        parTipusLiquidacio);
 }
 
 Money tPYCalcul::DonaQuantitatConcepte4()
 {
-    const Money quantitat = LlegeixMoneda(dPYSAL, "S_CANT4");
+    const Money quantitat = LlegeixMoneda(dPYSAL, "S_CANT4"_camp);
     return quantitat.isZero() ? Money(1) : quantitat;
 }
 
@@ -90,11 +91,12 @@ bool tPYCalcul::CalculLiquid()
     // The lines are read once for the three sums.
     const std::optional<tLiniesCotitzacioPY> linies = LiniesQuotesVariacio(*this);
     const auto quotes = [&](const QList<int>& parCodis) {
-        return linies ? CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"), 0, parCodis, QString())
+        return linies ? CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp), 0, parCodis,
+                                                    QString())
                       : Money();
     };
     liquid = liquid - quotes(cQuotesTreballador) + quotes(cReduccionsQuota);
-    if (LlegeixEnter(dPYTRAx, "T_VINC_FAM") != 3)
+    if (LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp) != 3)
         liquid += quotes(cQuotaVincleFamiliar);
     // Income in kind is not paid in money.
     liquid -= import("S_BREN_PES");
@@ -103,7 +105,7 @@ bool tPYCalcul::CalculLiquid()
     liquid -= import("S_IMP_EMB");
 
     const tPYCamp& fix = dPYSAL->FieldByName(QStringLiteral("S_LIQUIDFI"));
-    const QString clauConcepte4 = LlegeixText(dPYTRAx, "C_CLARE4");
+    const QString clauConcepte4 = LlegeixText(dPYTRAx, "C_CLARE4"_camp);
     const bool conceptePreuLliure = !clauConcepte4.contains(u'E') && !clauConcepte4.contains(u'T')
                                     && !clauConcepte4.contains(u'P');
     if (EsPeriodeMesPY(fPeriodeACalcular) && !fix.IsNull() && fix.AsCurrency() != liquid && conceptePreuLliure) {
@@ -115,7 +117,8 @@ bool tPYCalcul::CalculLiquid()
             diferencia = -diferencia;
         if (fNumeroPassada <= cMaximPassadesLiquid && millor > diferencia) {
             fDiferenciaLiquid = diferencia;
-            const Money actual = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_CANT4"), LlegeixMoneda(dPYSAL, "S_VUNIT4"));
+            const Money actual =
+                conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_CANT4"_camp), LlegeixMoneda(dPYSAL, "S_VUNIT4"_camp));
             const Money preu = conceptespy::Quocient(liquidFix - liquid + actual, DonaQuantitatConcepte4());
             conceptespy::PosaMoneda(dPYSAL, QStringLiteral("S_VUNIT4"), TexteAMoneda(FormataNumeroLimitat(12, 4, preu)));
             return false;

@@ -21,7 +21,7 @@ int DiesDeLAny(int parAny) { return QDate::isLeapYear(parAny) ? 366 : 365; }
 // The working-time percentage of the variation row the cursor stands on.
 Money AplicaJornadaParcialVariacio(const tPYDataSet* parVariacio)
 {
-    return PercentatgeJornadaPY(parVariacio, tPYCalcul::LlegeixMoneda(parVariacio, "T_PORCJORN"));
+    return PercentatgeJornadaPY(parVariacio, tPYCalcul::LlegeixMoneda(parVariacio, "T_PORCJORN"_camp));
 }
 
 }  // namespace
@@ -35,9 +35,9 @@ Money tPYCalcul::CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, in
     if (entrades == 0 || !cPYTRAx_V)
         return Money();
     tPosicioCachePY posicio(cPYTRAx_V);
-    PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+    PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
     const int any = fThread->Exercici().toInt();
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     Money total;
 
     const tPYCamp& diesFiniquit = dPYSAL->FieldByName(QStringLiteral("S_DIASVAFI"));
@@ -51,11 +51,12 @@ Money tPYCalcul::CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, in
     } else {
         bool baixaDespresMeritacio = false;
         for (std::size_t index = 0; index < entrades && TeFilaActual(cPYTRAx_V); ++index) {
-            const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA");
+            const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp);
             if (baixa.isValid() && (baixa.year() == any || baixa.year() == any - 1)) {
-                const Money diesAny = Money(LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? LlegeixEnter(cPYTRAx_V, "C_VACG8DI")
-                                                                                : LlegeixEnter(cPYTRAx_V, "C_VACG1DI"));
-                const QDate meritacio = LlegeixData(cPYTRAx_V, "C_VACFEDEV");
+                const Money diesAny =
+                    Money(LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 ? LlegeixEnter(cPYTRAx_V, "C_VACG8DI"_camp)
+                                                                   : LlegeixEnter(cPYTRAx_V, "C_VACG1DI"_camp));
+                const QDate meritacio = LlegeixData(cPYTRAx_V, "C_VACFEDEV"_camp);
                 if (meritacio.isValid() && !(baixaDespresMeritacio && baixa <= meritacio)) {
                     QDate inici;
                     QDate fi;
@@ -66,13 +67,13 @@ Money tPYCalcul::CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, in
                         inici = meritacio.addDays(1 - DiesDeLAny(any));
                         fi = meritacio;
                     }
-                    const int registrats = DiesSolapats(inici, fi, LlegeixData(cPYTRAx_V, "T_F_ALTA"), baixa);
+                    const int registrats = DiesSolapats(inici, fi, LlegeixData(cPYTRAx_V, "T_F_ALTA"_camp), baixa);
                     const Money meritats =
                         ArrodoneixMoneda(2, conceptespy::Quocient(conceptespy::Producte(Money(registrats), diesAny), Money(DiesDeLAny(any))));
                     int gaudits = 0;
                     if (cPYINT_V && cPYINT_V->Active()) {
                         tPosicioCachePY posicioCalendari(cPYINT_V);
-                        if (PosicionaPYINT_T(cPYINT_V, LlegeixEnter(cPYTRAx_V, "T_NUMVAR")))
+                        if (PosicionaPYINT_T(cPYINT_V, LlegeixEnter(cPYTRAx_V, "T_NUMVAR"_camp)))
                             gaudits = AbsenTotal(QStringLiteral("V"), inici, fi);
                     }
                     const Money deguts = meritats - Money(gaudits);
@@ -85,8 +86,9 @@ Money tPYCalcul::CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, in
 
             // On to the earlier variation, while it ended by a change of conditions.
             cPYTRAx_V->Prior();
-            if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador
-                || !LlegeixData(cPYTRAx_V, "T_F_BAJA").isValid() || LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ") != 1)
+            if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO"_camp) != treballador
+                || !LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp).isValid()
+                || LlegeixEnter(cPYTRAx_V, "T_CAUSABAJ"_camp) != 1)
                 break;
         }
     }
@@ -116,8 +118,8 @@ Money tPYCalcul::CalculaVacancesFiniquit(std::vector<Money>& parDiesVariacio, in
 
 Money tPYCalcul::AplicaPercentatgePluriocupacio(const Money& parImport)
 {
-    const Money percentatge = LlegeixMoneda(dPYTRAx, "T_PLURITPC");
-    if (LlegeixText(dPYTRAx, "T_PLURIEMP").trimmed().isEmpty() || percentatge.isZero())
+    const Money percentatge = LlegeixMoneda(dPYTRAx, "T_PLURITPC"_camp);
+    if (LlegeixText(dPYTRAx, "T_PLURIEMP"_camp).trimmed().isEmpty() || percentatge.isZero())
         return parImport;
     return AplicaPercentatge(percentatge, parImport);
 }
@@ -127,16 +129,17 @@ Money tPYCalcul::DonaValorLiniaCotitzacio(int parCodi)
     if (!TeFilaActual(dPYLBC_V) || fPeriodeACalcular == tpAny)
         return Money();
     tPosicioCachePY posicio(dPYLBC_V);
-    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
     const auto esLiniaDeBase = [&](int parCodiLinia) {
-        return LlegeixEnter(dPYLBC_V, "C_NUMVAR") == variacio && LlegeixText(dPYLBC_V, "C_TIP_DATO") == QLatin1String("C")
-               && LlegeixText(dPYLBC_V, "C_TIP_LIQ") == QLatin1String("L00")
-               && LlegeixEnter(dPYLBC_V, "C_CODIGO") == parCodiLinia;
+        return LlegeixEnter(dPYLBC_V, "C_NUMVAR"_camp) == variacio
+               && LlegeixText(dPYLBC_V, "C_TIP_DATO"_camp) == QLatin1String("C")
+               && LlegeixText(dPYLBC_V, "C_TIP_LIQ"_camp) == QLatin1String("L00")
+               && LlegeixEnter(dPYLBC_V, "C_CODIGO"_camp) == parCodiLinia;
     };
     const auto tram = [&] {
         return QStringLiteral("%1%2")
-            .arg(LlegeixEnter(dPYLBC_V, "C_DIA_INI"), 2, 10, QLatin1Char('0'))
-            .arg(LlegeixEnter(dPYLBC_V, "C_DIA_FIN"), 2, 10, QLatin1Char('0'));
+            .arg(LlegeixEnter(dPYLBC_V, "C_DIA_INI"_camp), 2, 10, QLatin1Char('0'))
+            .arg(LlegeixEnter(dPYLBC_V, "C_DIA_FIN"_camp), 2, 10, QLatin1Char('0'));
     };
     // Code 603 counts only over the day ranges of the common base (500).
     QSet<QString> trams;
@@ -146,14 +149,14 @@ Money tPYCalcul::DonaValorLiniaCotitzacio(int parCodi)
                 trams.insert(tram());
     for (dPYLBC_V->First(); TeFilaActual(dPYLBC_V); dPYLBC_V->Next())
         if (esLiniaDeBase(parCodi) && (parCodi != 603 || trams.contains(tram())))
-            return TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"));
+            return TexteAMonedaPunt(LlegeixText(dPYLBC_V, "C_VALOR"_camp));
     return Money();
 }
 
 int tPYCalcul::ComptaDiesCodiMes(const QString& parCalendariMes, QChar parCodi)
 {
     const int any = fThread->Exercici().toInt();
-    const int mes = TexteAEnter(LlegeixText(dPYSAL, "S_PERIODO"));
+    const int mes = TexteAEnter(LlegeixText(dPYSAL, "S_PERIODO"_camp));
     if (mes < 1 || mes > 12)
         return 0;
     int dies = 0;
@@ -176,11 +179,11 @@ Money tPYCalcul::DonaImportPaguesExtraAltaMes(int parDiesMB, int parDiesE, int p
     int dies = 0;
     {
         tPosicioCachePY posicio(cPYINT_V);
-        PosicionaPYINT_T(cPYINT_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+        PosicionaPYINT_T(cPYINT_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
         dies = DiesAltaMes(fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx, cPYINT_V, cPYINTAnt_V);
     }
     dies -= parDiesMB + parDiesE + parDiesA;
-    const QString lletresPagues = LlegeixText(cPYEMP, "E_CALC_EXT");
+    const QString lletresPagues = LlegeixText(cPYEMP, "E_CALC_EXT"_camp);
     if (!parDescomptarMalaltia && lletresPagues.contains(u'E'))
         dies -= DiesPrestacio(QStringLiteral("E"));
     if (!parDescomptarAccident && lletresPagues.contains(u'A'))

@@ -169,13 +169,13 @@ void tPYCalcul::tCalculMalaltia::LlegeixConveni()
         fFG[i] = LlegeixEnter(m.dPYTRAx, camps.FG[i].constData());
         fHG[i] = LlegeixEnter(m.dPYTRAx, camps.HG[i].constData());
     }
-    fAlta = LlegeixData(m.dPYTRAx, "T_F_ALTA");
+    fAlta = LlegeixData(m.dPYTRAx, "T_F_ALTA"_camp);
 }
 
 void tPYCalcul::tCalculMalaltia::PreparaCalendari()
 {
     fAny = m.fThread->Exercici().toInt();
-    fMes = TexteAEnter(m.LlegeixText(m.dPYSAL, "S_PERIODO"));
+    fMes = TexteAEnter(m.LlegeixText(m.dPYSAL, "S_PERIODO"_camp));
     std::optional<QString> dies;
     if (fMes >= 1 && fMes <= 12) {
         fPrimerDia = QDate(fAny, fMes, 1);
@@ -194,7 +194,7 @@ void tPYCalcul::tCalculMalaltia::PreparaCalendari()
     const tVariacionsCalendariPY anteriors =
         ambAnterior ? tPYCalcul::VariacionsCalendari(m.cPYTRAxAnt_V, m.cPYINTAnt_V) : tVariacionsCalendariPY{};
     fDosAnys = DonaCalendariDosAnys(fAny, anteriors.empty() ? nullptr : &anteriors, actuals,
-                                    LlegeixEnter(m.dPYTRAx, "T_NUMVAR"));
+                                    LlegeixEnter(m.dPYTRAx, "T_NUMVAR"_camp));
 }
 
 void tPYCalcul::tCalculMalaltia::Escaneja()
@@ -349,8 +349,10 @@ void tPYCalcul::tCalculMalaltia::ComptaDiesRun(tEpisodi& parEpisodi, int parPosi
 
 void tPYCalcul::tCalculMalaltia::BasesEpisodi(tEpisodi& parEpisodi)
 {
-    parEpisodi.CCd = m.LimitaBaseDiaria(QStringLiteral("CC"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ENFCC"), parEpisodi.BR);
-    parEpisodi.ATd = m.LimitaBaseDiaria(QStringLiteral("AT"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ENFAT"), parEpisodi.BRAT);
+    parEpisodi.CCd =
+        m.LimitaBaseDiaria(QStringLiteral("CC"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ENFCC"_camp), parEpisodi.BR);
+    parEpisodi.ATd =
+        m.LimitaBaseDiaria(QStringLiteral("AT"), !conceptespy::EsNul(m.dPYSAL, "S_BR_ENFAT"_camp), parEpisodi.BRAT);
     const Money& cc = parEpisodi.CCd;
     const Money& at = parEpisodi.ATd;
     const int e = parEpisodi.CotInici;
@@ -404,7 +406,8 @@ void tPYCalcul::tCalculMalaltia::BasesEpisodi(tEpisodi& parEpisodi)
             importCC = Producte(cc, t);
             const int grup = m.DonaGrupCotitzacioNomina();
             if (grup > 0 && !m.EsArtis() && !m.EsFormacion() && !m.EsCotitzacioE() && t == 31) {
-                Money topall = m.PosicionaPYBAS(grup) ? m.AjustaImportExercici(LlegeixMoneda(m.cPYBAS, "B_MAXIMA")) : Money();
+                Money topall =
+                    m.PosicionaPYBAS(grup) ? m.AjustaImportExercici(LlegeixMoneda(m.cPYBAS, "B_MAXIMA"_camp)) : Money();
                 if (!EsCotitzacioMensual(tFilaPYDataSet(*m.dPYTRAx), tFilaPYDataSet(*m.dPYSAL)))
                     topall = conceptespy::Producte(topall, Money(30));
                 importCC = qMin(importCC, topall);
@@ -447,7 +450,7 @@ void tPYCalcul::tCalculMalaltia::TramsPerEspecials(tEpisodi& parEpisodi, int par
         parFinal = l;
     }
     const int llargada = m.ComCobra() == QLatin1String("D") ? DiesMesSou(fMes, fAny) : 30;
-    const int diesAlta = LlegeixEnter(m.dPYSAL, "S_DIASALTA");
+    const int diesAlta = LlegeixEnter(m.dPYSAL, "S_DIASALTA"_camp);
     if (!(diesAlta > 0 && diesAlta < llargada)) {
         const int diesMes = DiesMesSou(fMes, fAny);
         if (diesMes == 31)
@@ -665,9 +668,9 @@ void tPYCalcul::tCalculMalaltia::EscriuEpisodi(const tEpisodi& parEpisodi)
     const bool nou = parEpisodi.Nou;
     const char* campDies = nou ? "S_P_ENF_DI" : "S_P_ENFADI";
     if (!nou) {
-        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ENFCC") && parEpisodi.GuardadaCC)
+        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ENFCC"_camp) && parEpisodi.GuardadaCC)
             PosaMoneda("S_BR_ENFCC", parEpisodi.BR);
-        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ENFAT") && parEpisodi.GuardadaAT)
+        if (conceptespy::EsNul(m.dPYSAL, "S_BR_ENFAT"_camp) && parEpisodi.GuardadaAT)
             PosaMoneda("S_BR_ENFAT", parEpisodi.BRAT);
     }
     if (EsJornadaParcial() && fEpisodis == 1)
@@ -799,7 +802,7 @@ Money tPYCalcul::BaseReguladoraDiariaBaixa(bool parPerAT, tPYCalcul_TipusCalcul 
     bool arrossegada = false;
     Money base = parPerAT ? CalculaBaseReguladoraAT(parOperacio, parTipusBaixa, parData, arrossegada, parGuardada)
                           : CalculaBaseReguladoraCC(parOperacio, parTipusBaixa, parData, arrossegada, parGuardada);
-    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
     if (!arrossegada && !parGuardada && reduccio > Money())
         base = ArrodoneixCentims(AplicaPercentatge(Money(100) - reduccio, base));
     return base;

@@ -116,14 +116,14 @@ bool tPYCalcul::MiraBonificacioSubstitucio(const QString& parCodi, bool& parHaMi
         return parEsBonificat;
     parEsBonificat = false;
     const bool maternitat = parCodi == QLatin1String("M");
-    const bool reduccio = maternitat && LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money();
+    const bool reduccio = maternitat && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money();
     if (DiesCodisMes(*this, parCodi) == 0 && !reduccio) {
         parHaMirat = true;
         return false;
     }
 
-    const int empresa = LlegeixEnter(dPYTRAx, "T_NUMEMP");
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int empresa = LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp);
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     const QString sql =
         QStringLiteral("SELECT PYTRA.*,PYPEI.*\r\nFROM PYTRA\r\nLEFT JOIN PYEMP ON T_NUMEMP=E_NUMERO\r\nLEFT JOIN PYPEI ON "
                        "\r\n((T_NUMCON=E_NUMCON) AND (C_CLAVE='E') AND (T_NUMEMP=C_NUMEMP)) OR \r\n((T_NUMCON<>E_NUMCON) "
@@ -171,9 +171,9 @@ bool tPYCalcul::MiraBonificacioSubstitucio(const QString& parCodi, bool& parHaMi
         QDateTime& inici = maternitat ? fDataIniciMaternitat : fDataIniciRiscPerEmbaras;
         QDateTime& final = maternitat ? fDataFinalMaternitat : fDataFinalRiscPerEmbaras;
         if (reduccio) {
-            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
             const int mes = DonaMesDelPeriode();
-            inici = QDateTime(LlegeixData(dPYTRAx, "T_F_ALTA"), QTime(0, 0));
+            inici = QDateTime(LlegeixData(dPYTRAx, "T_F_ALTA"_camp), QTime(0, 0));
             final = QDateTime(baixa.isValid() ? baixa : QDate(exercici, mes, DiesMesSou(mes, exercici)), QTime(0, 0));
             parEsBonificat = true;
             parHaMirat = true;
@@ -201,7 +201,7 @@ QString tPYCalcul::CalendariMesMaternitat() const
 {
     const int mes = DonaMesDelPeriode();
     const int any = fThread->Exercici().toInt();
-    return DonaCalendariMes(mes, any, TeFilaActual(cPYINT) ? LlegeixText(cPYINT, "I_DIAS") : QString())
+    return DonaCalendariMes(mes, any, TeFilaActual(cPYINT) ? LlegeixText(cPYINT, "I_DIAS"_camp) : QString())
         .left(DiesMesSou(mes, any));
 }
 
@@ -212,7 +212,7 @@ QDate tPYCalcul::DataPrimeraIncidenciaMaternitat(const QString& parCodi)
     const tVariacionsCalendariPY actuals = VariacionsCalendari(cPYTRAx_V, cPYINT_V);
     const tVariacionsCalendariPY anteriors = VariacionsCalendari(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaDataPrimeraIncidencia(fThread->Exercici().toInt(), parCodi, anteriors.empty() ? nullptr : &anteriors,
-                                     actuals, LlegeixEnter(dPYSAL, "S_NUMVAR"));
+                                     actuals, LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
 }
 
 int tPYCalcul::DonaDiesMaternitatORisc(const QString& parCodi, int& parAltresDies, int& parDiesLaborables)
@@ -220,7 +220,7 @@ int tPYCalcul::DonaDiesMaternitatORisc(const QString& parCodi, int& parAltresDie
     parDiesLaborables = 0;
     const QString altre = AltreCodiMaternitat(parCodi);
     const tFilaPYDataSet treballador(*dPYTRAx);
-    const int diesAlta = LlegeixEnter(dPYSAL, "S_DIASALTA");
+    const int diesAlta = LlegeixEnter(dPYSAL, "S_DIASALTA"_camp);
     int dies = 0;
     if (EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador)) {
         parAltresDies = DiesCodisMes(*this, altre, true);
@@ -268,8 +268,8 @@ tPYCalcul::tBasesMaternitat tPYCalcul::DonaBasesMaternitatORisc(tPYCalcul_TipusC
                           : CalculaBaseReguladoraCC(parOperacio, QStringLiteral("MAT"), parData, arrossegada,
                                                     bases.Guardada);
     if (parReduccio && !arrossegada && !bases.Guardada)
-        bases.Base = ArrodoneixCentims(
-            Quocient(Producte(bases.Base, LlegeixMoneda(dPYTRAx, "T_PORCJMAT")), Money(100)));
+        bases.Base =
+            ArrodoneixCentims(Quocient(Producte(bases.Base, LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp)), Money(100)));
     bases.BaseCotitzacio = LimitaBaseDiaria(parPerAT ? QStringLiteral("AT") : QStringLiteral("CC"), false, bases.Base);
     return bases;
 }
@@ -279,7 +279,7 @@ void tPYCalcul::AplicaFormacioMaternitat(int parDiesBaixa, Money& parImportCC, M
     if (!EsFormacion() && !EsCotitzacioE())
         return;
     const Money coeficient = DonaCoeficientFormacio();
-    if (LlegeixEnter(dPYSAL, "S_DIASALTA") != parDiesBaixa) {
+    if (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) != parDiesBaixa) {
         parImportCC = Producte(parImportCC, coeficient);
         parImportAT = Producte(parImportAT, coeficient);
     } else {
@@ -292,10 +292,10 @@ void tPYCalcul::CalculMaternitatORisc(tPYCalcul_TipusCalcul parOperacio, const Q
 {
     const tFilaPYDataSet treballador(*dPYTRAx);
     const bool maternitat = parCodi == QLatin1String("M");
-    const bool reduccio = maternitat && LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money();
+    const bool reduccio = maternitat && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money();
     int diesCodi = 0;
     if (reduccio)
-        diesCodi = LlegeixEnter(dPYSAL, "S_DIASALTA") - DiesCodisMes(*this, QStringLiteral("HR"));
+        diesCodi = LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) - DiesCodisMes(*this, QStringLiteral("HR"));
     else {
         diesCodi = DiesCodisMes(*this, parCodi, EsJornadaParcialIrregular(&treballador));
         if (diesCodi == 0 && EsRegimAgrari())
@@ -310,7 +310,7 @@ void tPYCalcul::CalculMaternitatORisc(tPYCalcul_TipusCalcul parOperacio, const Q
     PosaCampPY(dPYSAL, QStringLiteral("S_P_MAT_AT"), QVariant());
     int diesBaixa = diesCodi;
     int diesLaborables = 0;
-    if (!reduccio && LlegeixMoneda(dPYSAL, "S_PORCJORN") <= Money()) {
+    if (!reduccio && LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp) <= Money()) {
         int altres = 0;
         diesBaixa = DonaDiesMaternitatORisc(parCodi, altres, diesLaborables);
     }
@@ -324,9 +324,9 @@ void tPYCalcul::CalculMaternitatORisc(tPYCalcul_TipusCalcul parOperacio, const Q
             dies.SetAsInteger(0);
         else
             dies.SetAsInteger(dies.AsInteger() + (diesLaborables != 0 ? diesLaborables : diesBaixa));
-        if (EsNul(dPYSAL, "S_BR_MATCC") && cc.Guardada)
+        if (EsNul(dPYSAL, "S_BR_MATCC"_camp) && cc.Guardada)
             dPYSAL->FieldByName(QStringLiteral("S_BR_MATCC")).SetAsCurrency(cc.Base);
-        if (EsNul(dPYSAL, "S_BR_MATAT") && at.Guardada)
+        if (EsNul(dPYSAL, "S_BR_MATAT"_camp) && at.Guardada)
             dPYSAL->FieldByName(QStringLiteral("S_BR_MATAT")).SetAsCurrency(at.Base);
         dPYSAL->FieldByName(QStringLiteral("S_P_MAT_CC")).SetAsCurrency(cc.Base);
         dPYSAL->FieldByName(QStringLiteral("S_P_MAT_AT")).SetAsCurrency(at.Base);
@@ -411,10 +411,10 @@ bool tPYCalcul::HiHaVariacioAnteriorBonificada()
     if (!cPYTRAx_V || !TeFilaActual(dPYTRAx))
         return false;
     tPosicioCachePY posicio(cPYTRAx_V);
-    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp)))
         return false;
     for (cPYTRAx_V->Prior(); !cPYTRAx_V->Bof() && TeFilaActual(cPYTRAx_V); cPYTRAx_V->Prior()) {
-        const int clau = LlegeixEnter(cPYTRAx_V, "T_CB_INEM");
+        const int clau = LlegeixEnter(cPYTRAx_V, "T_CB_INEM"_camp);
         if (clau >= 16 && clau <= 18)
             return true;
     }
@@ -425,8 +425,8 @@ void tPYCalcul::CalculMaternitat(tPYCalcul_TipusCalcul parOperacio)
 {
     (void)parOperacio;
     const tFilaPYDataSet treballador(*dPYTRAx);
-    const bool reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT") > Money();
-    const int diesAlta = LlegeixEnter(dPYSAL, "S_DIASALTA");
+    const bool reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money();
+    const int diesAlta = LlegeixEnter(dPYSAL, "S_DIASALTA"_camp);
     int diesM = reduccio ? diesAlta - DiesCodisMes(*this, QStringLiteral("HR")) : DiesCodisMes(*this, QStringLiteral("M"));
     if (!reduccio && diesM == 0 && EsRegimAgrari())
         diesM = DiesCodisMes(*this, QStringLiteral("M"), true);
@@ -461,7 +461,7 @@ void tPYCalcul::CalculMaternitat(tPYCalcul_TipusCalcul parOperacio)
 
     Money baseCC;
     Money baseAT;
-    if (EsNul(dPYSAL, "S_BR_MATCC") || EsNul(dPYSAL, "S_BR_MATAT"))
+    if (EsNul(dPYSAL, "S_BR_MATCC"_camp) || EsNul(dPYSAL, "S_BR_MATAT"_camp))
         BuscaVariacioBonificadaAnterior(baseCC, baseAT);
     const auto baseDe = [&](const char* parGuardat, const Money& parTrobada, const QString& parTipus,
                             Money& parCotitzacio) {
@@ -471,7 +471,7 @@ void tPYCalcul::CalculMaternitat(tPYCalcul_TipusCalcul parOperacio)
         }
         Money base = parTrobada;
         if (reduccio)
-            base = ArrodoneixCentims(Quocient(Producte(base, LlegeixMoneda(dPYTRAx, "T_PORCJMAT")), Money(100)));
+            base = ArrodoneixCentims(Quocient(Producte(base, LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp)), Money(100)));
         parCotitzacio = LimitaBaseDiaria(parTipus, false, base);
         return base;
     };
@@ -516,8 +516,8 @@ void tPYCalcul::GravaTramsMaternitat(bool parReduccio, int parDiesBaixa, const M
     if (ambTramsGuardats) {
         const QDate iniciMes(exercici, mes, 1);
         const QDate fiMes(exercici, mes, DiesMesSou(mes, exercici));
-        diesExtra = std::max(0, DiesSolapats(iniciMes, fiMes, LlegeixData(dPYTRAx, "T_F_ALTA"),
-                                             LlegeixData(dPYTRAx, "T_F_BAJA"))
+        diesExtra = std::max(0, DiesSolapats(iniciMes, fiMes, LlegeixData(dPYTRAx, "T_F_ALTA"_camp),
+                                             LlegeixData(dPYTRAx, "T_F_BAJA"_camp))
                                     - parDiesBaixa);
         DonaTramsDiesPYLBC(trams_PYLBC);
     }
@@ -601,7 +601,7 @@ int tPYCalcul::DonaDiesCotitzatsVariacio(DbConnection& parConnexio, int parAny, 
     if (EsAgrarioJR() && !parMensual) {
         if (!teNomina)
             return 0;
-        const QString dies = teCalendari ? LlegeixText(caches.Calendaris, "I_DIAS") : QString();
+        const QString dies = teCalendari ? LlegeixText(caches.Calendaris, "I_DIAS"_camp) : QString();
         const QDate inici(caches.Any, parMes, 1);
         const QDate fi(caches.Any, parMes, DiesMesSou(parMes, caches.Any));
         return DonaQuantitatCriteriC(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*caches.Nomines))
@@ -622,11 +622,11 @@ void tPYCalcul::BuscaVariacioBonificadaAnterior(Money& parBaseCC, Money& parBase
     tPosicioCachePY posicioCalendaris(cPYINT_V);
     tPosicioCachePY posicioCalendarisAnt(cPYINTAnt_V);
 
-    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp)))
         return;
     bool trobada = false;
     for (cPYTRAx_V->Prior(); !cPYTRAx_V->Bof() && TeFilaActual(cPYTRAx_V); cPYTRAx_V->Prior())
-        if (EsClauBonificadaMaternitat(LlegeixEnter(cPYTRAx_V, "T_CB_INEM"))) {
+        if (EsClauBonificadaMaternitat(LlegeixEnter(cPYTRAx_V, "T_CB_INEM"_camp))) {
             trobada = true;
             break;
         }
@@ -639,8 +639,8 @@ void tPYCalcul::BuscaVariacioBonificadaAnterior(Money& parBaseCC, Money& parBase
                                       cPYINT_V};
     const tCachesAnyMaternitat anterior{exercici - 1, anteriorObert ? &fThread->ConnexioEmpresaAnterior() : nullptr,
                                         cPYLBCAnt_PV, cPYSALAnt_PV, cPYTRAxAnt_V, cPYINTAnt_V};
-    const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA");
-    int variacio = LlegeixEnter(cPYTRAx_V, "T_NUMVAR");
+    const QDate baixa = LlegeixData(cPYTRAx_V, "T_F_BAJA"_camp);
+    int variacio = LlegeixEnter(cPYTRAx_V, "T_NUMVAR"_camp);
     int any = baixa.isValid() ? baixa.year() : exercici;
     int mes = baixa.isValid() ? baixa.month() : DonaMesDelPeriode();
     const tCachesAnyMaternitat* caches = &actual;
@@ -655,7 +655,7 @@ void tPYCalcul::BuscaVariacioBonificadaAnterior(Money& parBaseCC, Money& parBase
     const bool agrari = EsRegimAgrari();
     const bool perDies = ComCobra() == QLatin1String("D");
     const bool mensual = ComCobra() == QLatin1String("M");
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     int comptats = 0;
     int divisor = 0;
     int altaPrimerMes = 0;
@@ -684,17 +684,17 @@ void tPYCalcul::BuscaVariacioBonificadaAnterior(Money& parBaseCC, Money& parBase
             if (!agrari)
                 SumaBasesCotitzacio(fThread, treballador, variacio, baseATMes, baseCCMes, mes, caches->Any,
                                     caches->Bases, caches->Nomines, dPYTRAx, caches->Treballadors);
-            const QDate alta = LlegeixData(caches->Treballadors, "T_F_ALTA");
+            const QDate alta = LlegeixData(caches->Treballadors, "T_F_ALTA"_camp);
             if (!alta.isValid() || alta.year() != caches->Any || alta.month() != mes)
                 break;
             // Registered in this month: the chain goes on through the variation it continues.
             caches->Treballadors->Prior();
             if (caches->Treballadors->Bof() || !TeFilaActual(caches->Treballadors)
-                || LlegeixEnter(caches->Treballadors, "T_CAUSABAJ") != 1) {
+                || LlegeixEnter(caches->Treballadors, "T_CAUSABAJ"_camp) != 1) {
                 acaba = true;
                 break;
             }
-            variacio = LlegeixEnter(caches->Treballadors, "T_NUMVAR");
+            variacio = LlegeixEnter(caches->Treballadors, "T_NUMVAR"_camp);
             if (diesCotitzats(false) <= 0)
                 break;
         }

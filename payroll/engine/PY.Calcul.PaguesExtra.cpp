@@ -16,19 +16,19 @@ constexpr int cNumPaguesExtra = 6;
 
 bool SonPaguesProrratejades(const tPYDataSet* parTreballador)
 {
-    return tPYCalcul::LlegeixText(parTreballador, "T_CALC_PEX").trimmed() == QLatin1String("P");
+    return tPYCalcul::LlegeixText(parTreballador, "T_CALC_PEX"_camp).trimmed() == QLatin1String("P");
 }
 
 bool EsNominaAnualPagues(const tPYDataSet* parNomina)
 {
-    return tPYCalcul::LlegeixText(parNomina, "S_PERIODO").trimmed() == QLatin1String("0");
+    return tPYCalcul::LlegeixText(parNomina, "S_PERIODO"_camp).trimmed() == QLatin1String("0");
 }
 
 // The earlier variation chained to the one at the cursor: it ended by a change of conditions.
 bool EsAnteriorEncadenadaPagues(const tPYDataSet* parAnterior)
 {
-    return tPYCalcul::LlegeixData(parAnterior, "T_F_BAJA").isValid()
-           && tPYCalcul::LlegeixEnter(parAnterior, "T_CAUSABAJ") == 1;
+    return tPYCalcul::LlegeixData(parAnterior, "T_F_BAJA"_camp).isValid()
+           && tPYCalcul::LlegeixEnter(parAnterior, "T_CAUSABAJ"_camp) == 1;
 }
 
 // How many days of a pay count for the concepts, and whether earlier variations of another
@@ -40,12 +40,6 @@ struct tDiesPagaPagues {
     tPYCalcul::tDadesPerVariacio Percentatges{};
 };
 
-// The field of pay n of the payslip's pay group: "CO" its concept list, "DI" its days.
-QByteArray CampPagaPagues(const tPYCalcul& parMotor, const char* parTipus, int parPaga)
-{
-    return CampPaga(tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), parTipus, parPaga);
-}
-
 // The days of a pay for its concepts. The annual payslip of pays not prorated counts what the
 // worker earned: the agreement's days when the variation stands alone and earned them all,
 // the chained variations' days when he joined in an earlier year, else the days earned.
@@ -53,18 +47,18 @@ tDiesPagaPagues DiesPagaPagues(tPYCalcul& parMotor, int parPaga)
 {
     tDiesPagaPagues r;
     const Money diesConveni(
-        tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, CampPagaPagues(parMotor, "DI", parPaga).constData()));
+        EnterPaga(parMotor.dPYTRAx, tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), "DI", parPaga));
     if (!EsNominaAnualPagues(parMotor.dPYSAL) || SonPaguesProrratejades(parMotor.dPYTRAx)) {
         r.Dies = diesConveni;
         return r;
     }
     const bool continuada = parMotor.EsVariacio999Continuada();
-    const QDate alta = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA");
+    const QDate alta = tPYCalcul::LlegeixData(parMotor.dPYTRAx, "T_F_ALTA"_camp);
     if (continuada && diesConveni <= parMotor.DiesAltaPaga(parPaga)) {
         r.Dies = diesConveni;
     } else if (alta.isValid() && alta.year() < ExerciciConceptes(parMotor) && !continuada) {
         r.Dies = parMotor.DonaDiesPagaPerVariacio(parPaga, r.DiesVariacio, r.Percentatges);
-        const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJORN");
+        const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJORN"_camp);
         for (const Money& percentatge : r.Percentatges)
             r.JornadaMixta = r.JornadaMixta || percentatge != jornada;
     } else {
@@ -99,8 +93,8 @@ Money ImportNivellPagues(tPYCalcul& parMotor, int parPaga)
     if (importNivell.isZero())
         return Money();
     Money import = Producte(importNivell, DiesPagaPagues(parMotor, parPaga).Dies);
-    const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN");
-    const Money reduccio = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT");
+    const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN"_camp);
+    const Money reduccio = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT"_camp);
     const bool redueixMaternitat =
         reduccio > Money() && (jornada.isZero() || TeCodiO(tFilaPYDataSet(*parMotor.dPYTRAx)));
     if (!jornada.isZero())
@@ -118,7 +112,7 @@ tLlistesConceptesPagues LlistesConceptesPagues(const tPYCalcul& parMotor)
     tLlistesConceptesPagues llistes;
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga)
         llistes[size_t(paga - 1)] =
-            tPYCalcul::LlegeixText(parMotor.dPYTRAx, CampPagaPagues(parMotor, "CO", paga).constData());
+            TextPaga(parMotor.dPYTRAx, tPYCalcul::DonaClauGrupNomina(parMotor.dPYSAL), "CO", paga);
     return llistes;
 }
 
@@ -128,7 +122,7 @@ Money ConceptePagaExtraPagues(tPYCalcul& parMotor, int parConcepte, const tMatri
 {
     if (parConcepte < 1 || parConcepte > cNumConceptes)
         return Money();
-    const Money preuNomina = MonedaNumerada(parMotor.dPYSAL, "S_VUNIT", parConcepte);
+    const Money preuNomina = MonedaNumerada<"S_VUNIT">(parMotor.dPYSAL, parConcepte);
     const Money entrada = parImports[size_t(parConcepte - 1)];
     Money total;
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
@@ -140,7 +134,8 @@ Money ConceptePagaExtraPagues(tPYCalcul& parMotor, int parConcepte, const tMatri
             if (entrada != cPreuDeNomina)
                 total += ArrodoneixCentims(Producte(entrada, dies.Dies));
             else if (dies.JornadaMixta)
-                total += ImportJornadaMixtaPagues(preuNomina, tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJORN"), dies);
+                total += ImportJornadaMixtaPagues(preuNomina,
+                                                  tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJORN"_camp), dies);
             else
                 total += ArrodoneixCentims(Producte(preuNomina, dies.Dies));
         }
@@ -155,18 +150,19 @@ Money ConceptePagaExtraPagues(tPYCalcul& parMotor, int parConcepte, const tMatri
 Money ProrrataVariacionsAnyPagues(tPYCalcul& parMotor, const Money& parImport)
 {
     tPYDataSet* variacions = parMotor.cPYTRAx_V;
-    const int variacio = tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_NUMVAR");
-    const int treballador = tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_NUMERO");
+    const int variacio = tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_NUMVAR"_camp);
+    const int treballador = tPYCalcul::LlegeixEnter(parMotor.dPYTRAx, "T_NUMERO"_camp);
     const int any = ExerciciConceptes(parMotor);
     int comptades = 0;
     QDate primer(any, 12, 31);
     QDate darrer(any, 1, 1);
     const auto compta = [&](tPYDataSet* parFila) {
-        if (parMotor.DiesVariacioDinsAny(parFila) <= 0 || tPYCalcul::LlegeixEnter(parFila, "T_NUMERO") != treballador)
+        if (parMotor.DiesVariacioDinsAny(parFila) <= 0
+            || tPYCalcul::LlegeixEnter(parFila, "T_NUMERO"_camp) != treballador)
             return false;
         ++comptades;
-        const QDate alta = tPYCalcul::LlegeixData(parFila, "T_F_ALTA");
-        const QDate baixa = tPYCalcul::LlegeixData(parFila, "T_F_BAJA");
+        const QDate alta = tPYCalcul::LlegeixData(parFila, "T_F_ALTA"_camp);
+        const QDate baixa = tPYCalcul::LlegeixData(parFila, "T_F_BAJA"_camp);
         primer = qMin(primer, alta.isValid() && alta > QDate(any, 1, 1) ? alta : QDate(any, 1, 1));
         darrer = qMax(darrer, baixa.isValid() && baixa < QDate(any, 12, 31) ? baixa : QDate(any, 12, 31));
         return true;
@@ -196,14 +192,14 @@ Money ProrrataVariacionsAnyPagues(tPYCalcul& parMotor, const Money& parImport)
 
 bool tPYCalcul::EsVariacio999Continuada()
 {
-    if (LlegeixEnter(dPYTRAx, "T_NUMVAR") != 999 || !cPYTRAx_V)
+    if (LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp) != 999 || !cPYTRAx_V)
         return false;
     tPosicioCachePY posicio(cPYTRAx_V);
     if (!PosicionaPYTRA_T(cPYTRAx_V, 999))
         return true;
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     cPYTRAx_V->Prior();
-    if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador)
+    if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO"_camp) != treballador)
         return true;
     return !EsAnteriorEncadenadaPagues(cPYTRAx_V);
 }
@@ -216,9 +212,9 @@ Money tPYCalcul::DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies
     if (!cPYTRAx_V)
         return Money();
     tPosicioCachePY posicio(cPYTRAx_V);
-    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR")))
+    if (!PosicionaPYTRA_T(cPYTRAx_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp)))
         return Money();
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
     const int maxim = qBound(0, parIndexMaxim, int(parDies.size()) - 1);
     Money total;
     for (int k = 0; k <= maxim; ++k) {
@@ -227,10 +223,10 @@ Money tPYCalcul::DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies
         if (dies.isZero())
             break;
         parDies[size_t(k)] = dies;
-        parPercentatges[size_t(k)] = LlegeixMoneda(cPYTRAx_V, "T_PORCJORN");
+        parPercentatges[size_t(k)] = LlegeixMoneda(cPYTRAx_V, "T_PORCJORN"_camp);
         total += dies;
         cPYTRAx_V->Prior();
-        if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO") != treballador
+        if (cPYTRAx_V->Bof() || LlegeixEnter(cPYTRAx_V, "T_NUMERO"_camp) != treballador
             || !EsAnteriorEncadenadaPagues(cPYTRAx_V))
             break;
     }
@@ -240,8 +236,8 @@ Money tPYCalcul::DonaDiesPagaPerVariacio(int parPaga, tDadesPerVariacio& parDies
 int tPYCalcul::DiesVariacioDinsAny(tPYDataSet* parPYTRA)
 {
     const int any = ExerciciConceptes(*this);
-    return DiesSolapats(LlegeixData(parPYTRA, "T_F_ALTA"), LlegeixData(parPYTRA, "T_F_BAJA"), QDate(any, 1, 1),
-                        QDate(any, 12, 31));
+    return DiesSolapats(LlegeixData(parPYTRA, "T_F_ALTA"_camp), LlegeixData(parPYTRA, "T_F_BAJA"_camp),
+                        QDate(any, 1, 1), QDate(any, 12, 31));
 }
 
 Money tPYCalcul::CalculaConceptePagaExtra(int parConcepte, tMatriuPagues& parImports)
@@ -275,8 +271,8 @@ Money tPYCalcul::ProrrateigaPerDiesAny(const Money& parImport)
 
 void tPYCalcul::CalculaProrrataPaguesExtra()
 {
-    if (!EsNul(dPYSAL, "S_PRORPEFI")) {
-        PosaMoneda(dPYSAL, "S_PROR_PEX", LlegeixMoneda(dPYSAL, "S_PRORPEFI"));
+    if (!EsNul(dPYSAL, "S_PRORPEFI"_camp)) {
+        PosaMoneda(dPYSAL, "S_PROR_PEX"_camp, LlegeixMoneda(dPYSAL, "S_PRORPEFI"_camp));
         return;
     }
     const Money dies(EsAgrarioJR() ? DiesStatusR() : DiesSalariBase());
@@ -293,5 +289,5 @@ void tPYCalcul::CalculaProrrataPaguesExtra()
     } else {
         prorrata = ArrodoneixCentims(Quocient(Producte(SumaPaguesExtra(preus), dies), Money(Dies_Any())));
     }
-    PosaMoneda(dPYSAL, "S_PROR_PEX", prorrata);
+    PosaMoneda(dPYSAL, "S_PROR_PEX"_camp, prorrata);
 }

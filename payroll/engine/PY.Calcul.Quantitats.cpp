@@ -27,7 +27,7 @@ const tPYCalc_DiesStatusRegistre* BuscaDiesStatus(const tPYCalc_ArrayDiesStatus&
 
 QString tPYCalcul::DonaConceptesVacances()
 {
-    return LlegeixText(dPYTRAx, LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? "C_VACG8CO" : "C_VACG1CO");
+    return LlegeixText(dPYTRAx, LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 ? "C_VACG8CO" : "C_VACG1CO");
 }
 
 QString tPYCalcul::DonaConceptesVacancesDiaries()
@@ -39,10 +39,10 @@ QString tPYCalcul::DonaConceptesVacancesDiaries()
 bool tPYCalcul::TeConceptesDiarisIMensuals()
 {
     for (int diari = 1; diari <= 18; ++diari) {
-        if (!conceptespy::TextNumerat(dPYTRAx, "C_STACR", diari).contains(u'D'))
+        if (!conceptespy::TextNumerat<"C_STACR">(dPYTRAx, diari).contains(u'D'))
             continue;
         for (int mensual = 1; mensual <= 18; ++mensual)
-            if (mensual != diari && conceptespy::TextNumerat(dPYTRAx, "C_STACR", mensual).contains(u'M'))
+            if (mensual != diari && conceptespy::TextNumerat<"C_STACR">(dPYTRAx, mensual).contains(u'M'))
                 return true;
     }
     return false;
@@ -50,7 +50,7 @@ bool tPYCalcul::TeConceptesDiarisIMensuals()
 
 Money tPYCalcul::ImportDiesStatus(const tPYCalc_DiesStatusRegistre& parRegistre)
 {
-    return LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? parRegistre.Diaris : parRegistre.Mensuals;
+    return LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 ? parRegistre.Diaris : parRegistre.Mensuals;
 }
 
 void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
@@ -65,14 +65,14 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     const bool manual = parOperacio == tPYctc_Manual;
     const bool recalcul = parOperacio == tPYctc_ReCalcul;
     const QString llistaPaga =
-        esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauGrupNominaActual(), "CO", paga).constData())
+        esPaga ? conceptespy::TextPaga(dPYTRAx, DonaClauGrupNominaActual(), "CO", paga)
                : QString();
     const bool llistaBuida = llistaPaga.trimmed().isEmpty();
 
     const tFilaPYDataSet treballador(*dPYTRAx);
     const bool parcial = EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador);
     const std::optional<QString> calendari =
-        TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+        TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS"_camp)) : std::nullopt;
     const QString* dies = calendari ? &*calendari : nullptr;
     const auto codisMes = [&](const char* parCodis) { return DiesCodisMesPeriode(any, dies, periode, QLatin1String(parCodis)); };
     const auto codisMesSenseMaj = [&](const char* parCodis) {
@@ -87,9 +87,9 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     const int diesMes = mes > 0 ? DiesMesSou(mes, any) : 0;
     const int diesHR = codisMes("HR");
     const QString cobra = ComCobra();
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
-    const Money diesAlta(LlegeixEnter(dPYSAL, "S_DIASALTA"));
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
+    const Money diesAlta(LlegeixEnter(dPYSAL, "S_DIASALTA"_camp));
     const QString conceptesVacances = DonaConceptesVacances();
     const QString conceptesVacancesDiaries = DonaConceptesVacancesDiaries();
     int diesSalariBase = DiesSalariBase();
@@ -107,9 +107,9 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
     };
 
     for (int n = 1; n <= 18; ++n) {
-        const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
-        const QString camp = CampNumeratPY("S_CANT", n);
-        const Money actual = conceptespy::MonedaNumerada(dPYSAL, "S_CANT", n);
+        const QString estat = conceptespy::TextNumerat<"C_STACR">(dPYTRAx, n);
+        const tPYNomCamp& camp = *tPYNomsNumerats<"S_CANT">::De(n);
+        const Money actual = LlegeixMoneda(dPYSAL, camp);
 
         if (esPaga) {
             if (n > 9)
@@ -136,7 +136,7 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
         } else if (regles && estat.contains(u'H')) {
             if (parcial) {
                 const int laborables = periode == tpAny ? DiesLaborablesPeriode(false, true) : laborablesParcial(n);
-                quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), Money(laborables));
+                quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"_camp), Money(laborables));
             } else {
                 quantitat = Money();
             }
@@ -229,12 +229,12 @@ void tPYCalcul::OmpleQuantitatsConceptes(tPYCalcul_TipusCalcul parOperacio,
                     quantitat = Money(DiesLaborablesPeriode(false, true));
                 } else {
                     const tPYCalc_DiesStatusRegistre* registre =
-                        BuscaDiesStatus(parArrayDiesStatus, LlegeixEnter(dPYTRAx, "T_NUMCON"), n, estat);
+                        BuscaDiesStatus(parArrayDiesStatus, LlegeixEnter(dPYTRAx, "T_NUMCON"_camp), n, estat);
                     quantitat = (registre ? ImportDiesStatus(*registre) : Money()) - Money(codisMesSenseMaj("J"));
                 }
             } else if (digit) {
                 const tPYCalc_DiesStatusRegistre* registre =
-                    BuscaDiesStatus(parArrayDiesStatus, LlegeixEnter(dPYTRAx, "T_NUMCON"), n, estat);
+                    BuscaDiesStatus(parArrayDiesStatus, LlegeixEnter(dPYTRAx, "T_NUMCON"_camp), n, estat);
                 quantitat = registre ? ImportDiesStatus(*registre) : Money();
             } else {
                 reconegut = false;

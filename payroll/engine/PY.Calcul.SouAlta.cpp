@@ -42,14 +42,14 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
                                 bool parTenirEnCompteJR)
 {
     const int any = fThread->Exercici().toInt();
-    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed());
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO"_camp).trimmed());
     const int mes = MesDePeriodeSou(periode);
 
     // The worker variation's calendar of the exercise, letters as written.
     std::optional<QString> calendari;
     {
         tPosicioCachePY posicio(cPYINT_V);
-        calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"));
+        calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp));
     }
     const QString* dies = calendari ? &*calendari : nullptr;
     const auto diesCodis = [&](const QString& parLletres) { return DiesCodisMesPeriode(any, dies, periode, parLletres); };
@@ -82,8 +82,8 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
 
     const tFilaPYDataSet treballador(*dPYTRAx);
     const bool jornadaParcial = EsJornadaParcialDies(&treballador) || EsJornadaParcialIrregular(&treballador);
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
     const int diesHS = diesCodis(QStringLiteral("HS"));
 
     // The month's registered days net of the leave, and a part-timer's working days net of the
@@ -112,10 +112,10 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
 
     Money total;
     for (int n = 1; n <= 18; ++n) {
-        const QString estat = conceptespy::TextNumerat(dPYTRAx, "C_STACR", n);
+        const QString estat = conceptespy::TextNumerat<"C_STACR">(dPYTRAx, n);
         Money quantitat;
         if (estat == QLatin1String("D") || estat == QLatin1String("M")) {
-            quantitat = Money(LlegeixEnter(dPYSAL, "S_DIASALTA"));
+            quantitat = Money(LlegeixEnter(dPYSAL, "S_DIASALTA"_camp));
             if (estat == QLatin1String("M") && mes > 0 && quantitat >= Money(DiesMesSou(mes, any)))
                 quantitat = Money(30);
             if (ambPrestacio)
@@ -129,9 +129,9 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
             if (hores && jornadaParcial) {
                 quantitat = Money(laborablesJornadaParcial());
                 if (estat == QLatin1String("H"))
-                    quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"), quantitat);
+                    quantitat = conceptespy::Producte(LlegeixMoneda(dPYSAL, "S_HOR_CONT"_camp), quantitat);
             } else {
-                quantitat = conceptespy::MonedaNumerada(dPYSAL, "S_CANT", n);
+                quantitat = conceptespy::MonedaNumerada<"S_CANT">(dPYSAL, n);
             }
         }
 
@@ -142,8 +142,9 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
         if (!quantitat.isZero() && (estat == QLatin1String("L") || estat == QLatin1String("S") || estat == QLatin1String("LS")))
             quantitat -= Money(labMB + labE + labA);
 
-        Money import = ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n), quantitat));
-        if (conceptespy::TextNumerat(dPYTRAx, "C_CLARE", n).contains(u'E'))
+        Money import =
+            ArrodoneixCentims(conceptespy::Producte(conceptespy::MonedaNumerada<"S_VUNIT">(dPYSAL, n), quantitat));
+        if (conceptespy::TextNumerat<"C_CLARE">(dPYTRAx, n).contains(u'E'))
             import = import + ArrodoneixCentims(AplicaPercentatge(DonaPercentatgeEspecial(), import));
         total += import;
     }
@@ -151,13 +152,15 @@ Money tPYCalcul::CalculSouDAlta(bool parUnSolDia, bool parDescomptarMalaltia, bo
     if (!parUnSolDia) {
         if (parDescomptarMalaltia && diesE != 0)
             total += CalculaCasella(QStringLiteral("ENFASS"), QStringLiteral("D"))
-                     + CalculaCasella(QStringLiteral("ENFSS"), QStringLiteral("D")) + LlegeixMoneda(dPYSAL, "S_P_ENFEIM");
+                     + CalculaCasella(QStringLiteral("ENFSS"), QStringLiteral("D"))
+                     + LlegeixMoneda(dPYSAL, "S_P_ENFEIM"_camp);
         if (parDescomptarAccident && diesA != 0)
             total += CalculaCasella(QStringLiteral("ACCASS"), QStringLiteral("D"))
-                     + CalculaCasella(QStringLiteral("ACCSS"), QStringLiteral("D")) + LlegeixMoneda(dPYSAL, "S_P_ACCEIM");
-        total += LlegeixMoneda(dPYSAL, "S_FINVA_IM") + LlegeixMoneda(dPYSAL, "S_FINPE_IM");
+                     + CalculaCasella(QStringLiteral("ACCSS"), QStringLiteral("D"))
+                     + LlegeixMoneda(dPYSAL, "S_P_ACCEIM"_camp);
+        total += LlegeixMoneda(dPYSAL, "S_FINVA_IM"_camp) + LlegeixMoneda(dPYSAL, "S_FINPE_IM"_camp);
     }
-    if (LlegeixText(dPYTRAx, "T_CALC_PEX") == QLatin1String("P"))
+    if (LlegeixText(dPYTRAx, "T_CALC_PEX"_camp) == QLatin1String("P"))
         total += DonaImportPaguesExtraAltaMes(labMB, labE, labA, parDescomptarMalaltia, parDescomptarAccident);
 
     if (!parUnSolDia)

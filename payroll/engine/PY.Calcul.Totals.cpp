@@ -47,7 +47,7 @@ Money SumaConceptesTotals(tPYCalcul& parMotor, const QString& parColumna)
 
 bool ProrrataEnTotals(const tPYCalcul& parMotor)
 {
-    return tPYCalcul::LlegeixText(parMotor.dPYTRAx, "T_CALC_PEX").trimmed() == QLatin1String("P")
+    return tPYCalcul::LlegeixText(parMotor.dPYTRAx, "T_CALC_PEX"_camp).trimmed() == QLatin1String("P")
            || PeriodeNomina(parMotor.dPYSAL) == tpAny;
 }
 
@@ -64,17 +64,17 @@ Money PercentatgeACentimsTotals(const Money& parBase, const Money& parPercentatg
 Money tPYCalcul::SumaColumnaMeritacions()
 {
     const tPeriode periode = PeriodeNomina(dPYSAL);
-    if (EsPeriodeAtrassosPY(periode) && LlegeixEnter(dPYSAL, "S_EJER_ATR") >= ExerciciConceptes(*this)) {
+    if (EsPeriodeAtrassosPY(periode) && LlegeixEnter(dPYSAL, "S_EJER_ATR"_camp) >= ExerciciConceptes(*this)) {
         const QString columna = QStringLiteral("DEV");
         return SumaConceptesTotals(*this, columna) + SumaFilesTotals(*this, cFilesMeritTotals, columna)
-               + LlegeixMoneda(dPYSAL, "S_PROR_PEX");
+               + LlegeixMoneda(dPYSAL, "S_PROR_PEX"_camp);
     }
-    return LlegeixMoneda(dPYSAL, "S_S_DEVENG");
+    return LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp);
 }
 
 bool tPYCalcul::HiHaLiquidacioVacances()
 {
-    if (LlegeixMoneda(dPYSAL, "S_FINVA_IM").isZero())
+    if (LlegeixMoneda(dPYSAL, "S_FINVA_IM"_camp).isZero())
         return false;
     std::vector<Money> dies;
     std::vector<Money> percentatges;
@@ -88,40 +88,40 @@ bool tPYCalcul::SumaMeritacions(tPYCalcul_TipusCalcul parOperacio, bool parMiraF
         CalculaProrrataPaguesExtra();
     Money total = SumaConceptesTotals(*this, columna) + SumaFilesTotals(*this, cFilesMeritTotals, columna);
     if (ProrrataEnTotals(*this))
-        total += LlegeixMoneda(dPYSAL, "S_PROR_PEX");
+        total += LlegeixMoneda(dPYSAL, "S_PROR_PEX"_camp);
     // The arrears adjustment is part of the accrued total, once, whether or not a fixed gross
     // total sets concept 4's price: the fixed gross is what the payslip shows in the end.
     total += fImportAjustEndarreriments;
 
-    const Money quantitat4 = LlegeixMoneda(dPYSAL, "S_CANT4");
-    if (!parMiraFix || EsNul(dPYSAL, "S_DEVENGFI") || LlegeixMoneda(dPYSAL, "S_DEVENGFI") == total
+    const Money quantitat4 = LlegeixMoneda(dPYSAL, "S_CANT4"_camp);
+    if (!parMiraFix || EsNul(dPYSAL, "S_DEVENGFI"_camp) || LlegeixMoneda(dPYSAL, "S_DEVENGFI"_camp) == total
         || quantitat4.isZero()) {
-        PosaMoneda(dPYSAL, "S_S_DEVENG", total);
+        PosaMoneda(dPYSAL, "S_S_DEVENG"_camp, total);
         return true;
     }
 
     // Concept 4 absorbs the difference through its price, pass after pass, while the
     // difference keeps shrinking.
-    const Money fix = LlegeixMoneda(dPYSAL, "S_DEVENGFI");
+    const Money fix = LlegeixMoneda(dPYSAL, "S_DEVENGFI"_camp);
     Money tolerancia = cToleranciaInicialTotals;
-    Money darrerPreuBo = LlegeixMoneda(dPYSAL, "S_VUNIT4");
+    Money darrerPreuBo = LlegeixMoneda(dPYSAL, "S_VUNIT4"_camp);
     for (int passada = 0;; ++passada) {
-        const Money preuActual = LlegeixMoneda(dPYSAL, "S_VUNIT4");
+        const Money preuActual = LlegeixMoneda(dPYSAL, "S_VUNIT4"_camp);
         const Money altres = total - Producte(quantitat4, preuActual);
         const Money preuNou = TexteAMoneda(FormataNumeroLimitat(12, 4, Quocient(fix - altres, quantitat4)));
         darrerPreuBo = preuActual;
-        PosaMoneda(dPYSAL, "S_VUNIT4", preuNou);
+        PosaMoneda(dPYSAL, "S_VUNIT4"_camp, preuNou);
         SumaMeritacions(parOperacio, false, parPeriodeACalcular);
-        const Money diferencia = fix - LlegeixMoneda(dPYSAL, "S_S_DEVENG");
+        const Money diferencia = fix - LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp);
         if (diferencia.isZero())
             return true;
         const Money absoluta = diferencia < Money() ? -diferencia : diferencia;
         if (passada > cPassadesBrutFixTotals || absoluta >= tolerancia) {
-            PosaMoneda(dPYSAL, "S_VUNIT4", darrerPreuBo);
+            PosaMoneda(dPYSAL, "S_VUNIT4"_camp, darrerPreuBo);
             SumaMeritacions(parOperacio, false, parPeriodeACalcular);
             return true;
         }
-        total = LlegeixMoneda(dPYSAL, "S_S_DEVENG");
+        total = LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp);
         tolerancia = absoluta;
     }
 }
@@ -133,13 +133,13 @@ void tPYCalcul::SumaIRPFDinerari()
     const QString columna = QStringLiteral("D");
     Money total = SumaConceptesTotals(*this, columna) + SumaFilesTotals(*this, cFilesDinerariTotals, columna);
     if (ProrrataEnTotals(*this))
-        total += LlegeixMoneda(dPYSAL, "S_PROR_PEX");
-    PosaMoneda(dPYSAL, "S_BREN_PDI", total + fImportAjustEndarreriments);
+        total += LlegeixMoneda(dPYSAL, "S_PROR_PEX"_camp);
+    PosaMoneda(dPYSAL, "S_BREN_PDI"_camp, total + fImportAjustEndarreriments);
 }
 
 void tPYCalcul::SumaIRPFEspecie()
 {
-    PosaMoneda(dPYSAL, "S_BREN_PES",
+    PosaMoneda(dPYSAL, "S_BREN_PES"_camp,
                SumaConceptesTotals(*this, QStringLiteral("E")) + SumaConceptesTotals(*this, QStringLiteral("T")));
 }
 
@@ -148,45 +148,48 @@ namespace {
 Money SumaBaseTotals(tPYCalcul& parMotor, const QString& parColumna)
 {
     Money suma = SumaConceptesTotals(parMotor, parColumna);
-    if (tPYCalcul::LlegeixText(parMotor.cPYEMP, "E_CALC_FIN").trimmed() == QLatin1String("M")
+    if (tPYCalcul::LlegeixText(parMotor.cPYEMP, "E_CALC_FIN"_camp).trimmed() == QLatin1String("M")
         || parMotor.HiHaLiquidacioVacances())
         suma += parMotor.CalculaCasella(QStringLiteral("FINVAC"), parColumna);
     suma += SumaFilesTotals(parMotor, cFilesBasesTotals, parColumna);
     if (!parMotor.EsFormacion() && !parMotor.EsCotitzacioE() && !parMotor.EsArtis())
-        suma += tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PROR_PEX");
+        suma += tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PROR_PEX"_camp);
     return suma;
 }
 
 }  // namespace
 
-void tPYCalcul::SumaConceptesCC() { PosaMoneda(dPYSAL, "S_SUMCC", SumaBaseTotals(*this, QStringLiteral("C"))); }
+void tPYCalcul::SumaConceptesCC()
+{
+    PosaMoneda(dPYSAL, "S_SUMCC"_camp, SumaBaseTotals(*this, QStringLiteral("C")));
+}
 
 Money tPYCalcul::SumaConceptesAT() { return SumaBaseTotals(*this, QStringLiteral("A")); }
 
 void tPYCalcul::SumaBaseHoresExtraF()
 {
-    PosaMoneda(dPYSAL, "S_BASEHE",
+    PosaMoneda(dPYSAL, "S_BASEHE"_camp,
                DonaGrupCotitzacioNomina() != 0 ? SumaConceptesTotals(*this, QStringLiteral("F")) : Money());
 }
 
 void tPYCalcul::SumaBaseHoresExtraN()
 {
-    PosaMoneda(dPYSAL, "S_BASEHN",
+    PosaMoneda(dPYSAL, "S_BASEHN"_camp,
                DonaGrupCotitzacioNomina() != 0 ? SumaConceptesTotals(*this, QStringLiteral("N")) : Money());
 }
 
 void tPYCalcul::SumaBaseIT()
 {
-    PosaMoneda(dPYSAL, "S_BASE_IT", SumaFilesTotals(*this, cFilesITTotals, QStringLiteral("C")));
+    PosaMoneda(dPYSAL, "S_BASE_IT"_camp, SumaFilesTotals(*this, cFilesITTotals, QStringLiteral("C")));
 }
 
 void tPYCalcul::CalculaBaseExempta()
 {
     Money especie;
-    if (!LlegeixMoneda(dPYSAL, "S_BREN_PES").isZero()) {
+    if (!LlegeixMoneda(dPYSAL, "S_BREN_PES"_camp).isZero()) {
         const Money increment = Money(1) + Quocient(DonaPercentatgeEspecial(), Money(100));
         for (int n = 1; n <= cNumConceptes; ++n) {
-            const QString clau = TextNumerat(dPYTRAx, "C_CLARE", n);
+            const QString clau = TextNumerat<"C_CLARE">(dPYTRAx, n);
             const Money import = ImportConcepte(dPYSAL, n);
             // A concept keyed both ways counts twice.
             if (clau.contains(u'E'))
@@ -195,17 +198,19 @@ void tPYCalcul::CalculaBaseExempta()
                 especie += import;
         }
     }
-    const Money exempta = LlegeixMoneda(dPYSAL, "S_S_DEVENG") - LlegeixMoneda(dPYSAL, "S_BREN_PDI") - especie;
+    const Money exempta = LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp) - LlegeixMoneda(dPYSAL, "S_BREN_PDI"_camp) - especie;
     const bool dinsLimits = exempta >= cExemptaMinimaTotals && exempta <= cExemptaMaximaTotals;
-    PosaMoneda(dPYSAL, "S_BEXENTA", dinsLimits ? exempta : Money());
+    PosaMoneda(dPYSAL, "S_BEXENTA"_camp, dinsLimits ? exempta : Money());
 }
 
 void tPYCalcul::CalculaRetencionsIRPF()
 {
-    PosaMoneda(dPYSAL, "S_RREN_PDI",
-               PercentatgeACentimsTotals(LlegeixMoneda(dPYSAL, "S_BREN_PDI"), LlegeixMoneda(dPYSAL, "S_RET_IRPF")));
-    PosaMoneda(dPYSAL, "S_RREN_PES",
-               PercentatgeACentimsTotals(LlegeixMoneda(dPYSAL, "S_BREN_PES"), LlegeixMoneda(dPYSAL, "S_PORCESP")));
+    PosaMoneda(
+        dPYSAL, "S_RREN_PDI"_camp,
+        PercentatgeACentimsTotals(LlegeixMoneda(dPYSAL, "S_BREN_PDI"_camp), LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp)));
+    PosaMoneda(
+        dPYSAL, "S_RREN_PES"_camp,
+        PercentatgeACentimsTotals(LlegeixMoneda(dPYSAL, "S_BREN_PES"_camp), LlegeixMoneda(dPYSAL, "S_PORCESP"_camp)));
 }
 
 // ---- Company complement of a leave
@@ -214,7 +219,7 @@ void tPYCalcul::AjustaComplementIT(bool parEsMalaltia, bool parEsAccident)
 {
     const Money souAlta =
         CalculSouDAlta(false, parEsAccident && !parEsMalaltia, parEsMalaltia && !parEsAccident, true);
-    const Money exces = LlegeixMoneda(dPYSAL, "S_S_DEVENG") - souAlta;
+    const Money exces = LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp) - souAlta;
     const bool mensual = ComCobra() == QLatin1String("M");
     if (!mensual && exces <= Money())
         return;
@@ -225,5 +230,5 @@ void tPYCalcul::AjustaComplementIT(bool parEsMalaltia, bool parEsAccident)
     if (ajust > Money())
         ajust = qMin(ajust, qMax(complement, Money()));
     PosaMoneda(dPYSAL, camp, complement - ajust);
-    PosaMoneda(dPYSAL, "S_S_DEVENG", LlegeixMoneda(dPYSAL, "S_S_DEVENG") - ajust);
+    PosaMoneda(dPYSAL, "S_S_DEVENG"_camp, LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp) - ajust);
 }

@@ -33,12 +33,14 @@ private:
     bool& fSemafor;
 };
 
-bool EsNulTreballador(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+bool EsNulTreballador(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return conceptespy::EsNul(parDataSet, parCamp);
 }
 
-int NumeroTreballadorFila(const tPYDataSet* parFila, const char* parCamp)
+template <typename tNomCamp>
+int NumeroTreballadorFila(const tPYDataSet* parFila, const tNomCamp& parCamp)
 {
     return int(parFila->FieldByName(parCamp).AsInteger());
 }
@@ -157,14 +159,14 @@ void tPYCalcul::ExecutaCalculTreballador(tExecucioTreballador& parExecucio)
                                      parExecucio.Operacio, false);
         return;
     }
-    const bool pagaProrratejada = LlegeixText(dPYTRAx, "T_CALC_PEX") == QLatin1String("P");
+    const bool pagaProrratejada = LlegeixText(dPYTRAx, "T_CALC_PEX"_camp) == QLatin1String("P");
     if (EsPeriodeAtrassosPY(fPeriodeACalcular) && !pagaProrratejada) {
         dPYSAL->First();
         const bool hiHaNomina = TeFilaActual(dPYSAL);
         fImportAjustEndarreriments =
-            (hiHaNomina ? LlegeixMoneda(dPYSAL, "S_S_DEVENG") : Money()) - SumaColumnaMeritacions();
+            (hiHaNomina ? LlegeixMoneda(dPYSAL, "S_S_DEVENG"_camp) : Money()) - SumaColumnaMeritacions();
         if (parExecucio.Operacio == tPYctc_ReCalcul || parExecucio.Operacio == tPYctc_Manual)
-            fImportAjustEndarreriments += LlegeixMoneda(dPYSAL, "S_PROR_PEX");
+            fImportAjustEndarreriments += LlegeixMoneda(dPYSAL, "S_PROR_PEX"_camp);
     }
     if (EsPeriodePagaPY(fPeriodeACalcular) && pagaProrratejada) {
         EsborraNominaCalculada(parExecucio);
@@ -185,8 +187,8 @@ void tPYCalcul::CalculaNominaTreballador(tExecucioTreballador& parExecucio)
         if (mes >= 2 && PosicionaPYSAL_T(cPYSAL_PV, parExecucio.NumVAR, tPeriode(tpMes1 + mes - 2))) {
             devengFix = cPYSAL_PV->FieldByName(QStringLiteral("S_DEVENGFI")).Value();
             liquidFix = cPYSAL_PV->FieldByName(QStringLiteral("S_LIQUIDFI")).Value();
-            avancament = LlegeixMoneda(cPYSAL_PV, "S_IMP_ANTI");
-            altresDeduccions = LlegeixMoneda(cPYSAL_PV, "S_IMP_ODED");
+            avancament = LlegeixMoneda(cPYSAL_PV, "S_IMP_ANTI"_camp);
+            altresDeduccions = LlegeixMoneda(cPYSAL_PV, "S_IMP_ODED"_camp);
         }
         DonaImportsArrossegats(avancament, altresDeduccions);
         dPYSAL->Append();
@@ -243,7 +245,7 @@ void tPYCalcul::CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio)
         dPYSAL->FieldByName(QStringLiteral("S_DIASALTA")).SetAsInteger(dies.units() / Money::UnitsPerWhole);
     });
     for (;;) {
-        const QString periode = LlegeixText(dPYSAL, "S_PERIODO");
+        const QString periode = LlegeixText(dPYSAL, "S_PERIODO"_camp);
         const QString campPagament = QStringLiteral("C_PEFPA") + periode.right(1);
         const QDate pagament = LlegeixData(dPYTRAx, campPagament.toLatin1().constData());
         conceptespy::EscriuFilaActual(dPYSAL, [&] {
@@ -275,9 +277,9 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
     int retencionsLiquidFix = 0;
     for (;;) {
         bool primeraPassada = true;
-        while (LlegeixEnter(dPYSAL, "S_DIASALTA") >= 1) {
-            const bool nomesTancament = parExecucio.IRPFFet && !HiHaConcepteClasseE()
-                                        && EsNulTreballador(dPYSAL, "S_LIQUIDFI");
+        while (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) >= 1) {
+            const bool nomesTancament =
+                parExecucio.IRPFFet && !HiHaConcepteClasseE() && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp);
             if (!nomesTancament) {
                 if (!parExecucio.LiniesFusionades) {
                     EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);
@@ -290,8 +292,8 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                 if (mes) {
                     CalculaFiniquitPagues();
                     CalculaFiniquitVacances();
-                    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT");
-                    if (LlegeixEnter(dPYSAL, "S_GRUPO") != 0 && clau != QLatin1String("999")
+                    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp);
+                    if (LlegeixEnter(dPYSAL, "S_GRUPO"_camp) != 0 && clau != QLatin1String("999")
                         && clau != QLatin1String("995")) {
                         MiraBonificacioSubstitucio(QStringLiteral("M"), fHaMiratBonificacioMaternitat,
                                                    fEsMaternitatBonificada);
@@ -311,8 +313,8 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                 CalculaProrrataPaguesExtra();
                 if (!SumaMeritacions(parExecucio.Operacio, true, fPeriodeACalcular))
                     continue;
-                if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI")
-                    && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp)
+                    && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
                     AjustaComplementIT(parExecucio.Malaltia, parExecucio.Accident);
                 SumaIRPFEspecie();
                 SumaIRPFDinerari();
@@ -344,7 +346,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
             if (CalculLiquid() && parExecucio.IRPFFet) {
                 if (parExecucio.OperacioEmbargament)
                     CalculaEmbargament(*parExecucio.OperacioEmbargament, -1);
-                if (EsNulTreballador(dPYSAL, "S_DEVENGFI") && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                if (EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
                     break;
                 if (!primeraPassada)
                     break;
@@ -352,7 +354,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                 continue;
             }
             if (!parExecucio.IRPFFet) {
-                if (!CalculaIRPFNomina(parExecucio) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"))
+                if (!CalculaIRPFNomina(parExecucio) && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
                     break;
                 parExecucio.IRPFFet = true;
             }
@@ -360,12 +362,12 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
         }
 
         // A fixed net pay: the withholding of the net found, until it no longer moves.
-        if (EsNulTreballador(dPYSAL, "S_LIQUIDFI") || retencionsLiquidFix >= cMaxRetencionsLiquidFixTreballador)
+        if (EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp) || retencionsLiquidFix >= cMaxRetencionsLiquidFixTreballador)
             return;
-        const Money retencio = LlegeixMoneda(dPYSAL, "S_RET_IRPF");
+        const Money retencio = LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp);
         CalculaIRPFNomina(parExecucio);
         ++retencionsLiquidFix;
-        if (LlegeixMoneda(dPYSAL, "S_RET_IRPF") == retencio)
+        if (LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp) == retencio)
             return;
     }
 }
@@ -382,11 +384,11 @@ bool tPYCalcul::CalculaIRPFNomina(tExecucioTreballador& parExecucio)
                                      cPYLCS_PV, cPYLCSI_PV, cPYINT_V, cPYINTAnt_V, cPYIRP, cPYCOT,
                                      parExecucio.Operacio, false);
     conceptespy::EscriuFilaActual(dPYSAL, [&] {
-        dPYSAL->FieldByName(QStringLiteral("S_RET_IRPF")).SetAsCurrency(LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+        dPYSAL->FieldByName(QStringLiteral("S_RET_IRPF")).SetAsCurrency(LlegeixMoneda(dPYTRAx, "T_RET_IRPF"_camp));
         dPYSAL->FieldByName(QStringLiteral("S_PORCESP")).SetAsCurrency(DonaPercentatgeEspecial());
     });
     if (parExecucio.ActualitzarIRPF && fPeriodeACalcular == tpAny)
-        conceptespy::PosaMoneda(dPYTRAx, "T_POR_REFI", LlegeixMoneda(dPYTRAx, "T_RET_IRPF"));
+        conceptespy::PosaMoneda(dPYTRAx, "T_POR_REFI"_camp, LlegeixMoneda(dPYTRAx, "T_RET_IRPF"_camp));
     return true;
 }
 
@@ -395,12 +397,12 @@ void tPYCalcul::EsborraNominaCalculada(tExecucioTreballador& parExecucio)
     parExecucio.Operacio = tPYctc_Esborrar;
     parExecucio.HaDEscriureValorsSalarials = false;
     dPYSAL->First();
-    if (TeFilaActual(dPYSAL) && !LlegeixMoneda(dPYSAL, "S_IMP_EMB").isZero() && dPYVSL_V) {
-        const QDate iniciMes(fThread->Exercici().toInt(), std::max(1, LlegeixEnter(dPYSAL, "S_MES_IRPF")), 1);
+    if (TeFilaActual(dPYSAL) && !LlegeixMoneda(dPYSAL, "S_IMP_EMB"_camp).isZero() && dPYVSL_V) {
+        const QDate iniciMes(fThread->Exercici().toInt(), std::max(1, LlegeixEnter(dPYSAL, "S_MES_IRPF"_camp)), 1);
         for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
-            const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
-            if (LlegeixEnter(dPYVSL_V, "V_CONCEPTO") == 30 && inici.isValid() && inici <= iniciMes
-                && !EsNulTreballador(dPYVSL_V, "V_FECH_FIN")) {
+            const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
+            if (LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp) == 30 && inici.isValid() && inici <= iniciMes
+                && !EsNulTreballador(dPYVSL_V, "V_FECH_FIN"_camp)) {
                 dPYVSL_V->Edit();
                 dPYVSL_V->FieldByName(QStringLiteral("V_FECH_FIN")).Clear();
                 dPYVSL_V->Post();
@@ -449,8 +451,8 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYSAL && !esborra && PosicionaPYSAL_T(dPYSAL, variacio, fPeriodeACalcular)) {
         treuAnteriors(cw_PYSAL, [&](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "S_NUMTRA") == treballador
-                   && NumeroTreballadorFila(parFila, "S_NUMVAR") == variacio
+            return NumeroTreballadorFila(parFila, "S_NUMTRA"_camp) == treballador
+                   && NumeroTreballadorFila(parFila, "S_NUMVAR"_camp) == variacio
                    && TextTreballadorFila(parFila, "S_PERIODO") == codi;
         });
         CopiaRegistreDataSet(dPYSAL, cw_PYSAL);
@@ -459,9 +461,9 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
     // The worker's earlier copies of the same lines go by key, wherever the cursor stands.
     if (cw_PYLBC_T && !esborra) {
         treuAnteriors(cw_PYLBC_T, [&](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "C_NUMTRA") == treballador
+            return NumeroTreballadorFila(parFila, "C_NUMTRA"_camp) == treballador
                    && TextTreballadorFila(parFila, "C_PERIODO") == codi
-                   && NumeroTreballadorFila(parFila, "C_NUMVAR") <= variacio;
+                   && NumeroTreballadorFila(parFila, "C_NUMVAR"_camp) <= variacio;
         });
         CopiaFilesAEscriptura(dPYLBC_V, cw_PYLBC_T, [&](const tPYDataSet* parFila) {
             return TextTreballadorFila(parFila, "C_PERIODO") == codi;
@@ -470,7 +472,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYLCS_T && !esborra) {
         treuAnteriors(cw_PYLCS_T, [&](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "L_NUMTRA") == treballador
+            return NumeroTreballadorFila(parFila, "L_NUMTRA"_camp) == treballador
                    && TextTreballadorFila(parFila, "L_PERIODO") == codi;
         });
         CopiaFilesAEscriptura(dPYLCS_V, cw_PYLCS_T, [&](const tPYDataSet* parFila) {
@@ -480,7 +482,7 @@ void tPYCalcul::CopiaResultatsAEscriptura(tExecucioTreballador& parExecucio)
 
     if (cw_PYVSL_T && dPYVSL_V && (!esborra || parExecucio.HaDEscriureValorsSalarials)) {
         const auto esEmbargament = [](const tPYDataSet* parFila) {
-            return NumeroTreballadorFila(parFila, "V_CONCEPTO") == 30;
+            return NumeroTreballadorFila(parFila, "V_CONCEPTO"_camp) == 30;
         };
         QSet<qint64> valors;
         for (dPYVSL_V->First(); !dPYVSL_V->Eof(); dPYVSL_V->Next())

@@ -50,7 +50,7 @@ int NumeroCodiPeriode(const QString& parCodi) { return TexteAEnter(parCodi); }
 QString tPYCalcul::DonaClauTarifaPaga()
 {
     if (EsPeriodePagaPY(fPeriodeACalcular))
-        return LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? QStringLiteral("8") : QStringLiteral("1");
+        return LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 ? QStringLiteral("8") : QStringLiteral("1");
     return EsCotitzacioMensual(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL)) ? QStringLiteral("1")
                                                                                  : QStringLiteral("8");
 }
@@ -68,15 +68,15 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
     const bool esPaga = EsPeriodePagaPY(fPeriodeACalcular);
     const int paga = esPaga ? NumeroPagaExtra(fPeriodeACalcular) : 0;
     const QString llistaPaga =
-        esPaga ? LlegeixText(dPYTRAx, conceptespy::CampPaga(DonaClauTarifaPaga(), "CO", paga).constData())
+        esPaga ? conceptespy::TextPaga(dPYTRAx, DonaClauTarifaPaga(), "CO", paga)
                : QString();
-    const Money importPaga = esPaga ? conceptespy::MonedaNumerada(dPYTRAx, "N_IMPPAG", paga) : Money();
+    const Money importPaga = esPaga ? conceptespy::MonedaNumerada<"N_IMPPAG">(dPYTRAx, paga) : Money();
     const bool importDePaga = esPaga && llistaPaga.trimmed().isEmpty() && !importPaga.isZero();
-    const QString nomAntiguitat = conceptespy::TextNumerat(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
+    const QString nomAntiguitat = conceptespy::TextNumerat<"C_DESCR">(dPYTRAx, cConcepteAntiguitat);
     const int anysPerTrieni = AnysPerTrieni(nomAntiguitat);
-    const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG");
-    const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN");
-    const Money maternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT");
+    const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG"_camp);
+    const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp);
+    const Money maternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
     const bool codiO = TeCodiO(tFilaPYDataSet(*dPYTRAx));
 
     Money valorAntiguitat;
@@ -85,7 +85,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         const bool preuPaga = n == 1 && importDePaga;
         if (esPaga && !preuPaga && !TeConcepteLlistaPY(llistaPaga, n))
             continue;
-        Money valor = preuPaga ? importPaga : conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", n);
+        Money valor = preuPaga ? importPaga : conceptespy::MonedaNumerada<"N_IMCR">(dPYTRAx, n);
         if (n == cConcepteAntiguitat)
             valorAntiguitat = valor;
 
@@ -95,14 +95,14 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
             if (fPeriodeACalcular == tpAny)
                 valor = DonaImportMitjaAntiguitat();
             else if (antiguitat.isValid() && antiguitat.year() < exercici)
-                valor = conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", cConcepteAntiguitat)
+                valor = conceptespy::MonedaNumerada<"N_IMCR">(dPYTRAx, cConcepteAntiguitat)
                         * Trienis(exercici, antiguitat, AjustAntiguitat(nomAntiguitat, antiguitat, mes), anysPerTrieni);
             else
                 valor = Money();
         }
 
-        if (!conceptespy::TextNumerat(dPYTRAx, "C_DESCR", n).trimmed().isEmpty()
-            && conceptespy::TextNumerat(dPYTRAx, "C_STATPE", n).trimmed().isEmpty()) {
+        if (!conceptespy::TextNumerat<"C_DESCR">(dPYTRAx, n).trimmed().isEmpty()
+            && conceptespy::TextNumerat<"C_STATPE">(dPYTRAx, n).trimmed().isEmpty()) {
             if (jornada > Money()) {
                 valor = AplicaPercentatge(jornada, valor);
                 if (codiO && maternitat > Money())
@@ -113,13 +113,13 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
         }
 
         const bool antiguitatPerTrienis = n == cConcepteAntiguitat && anysPerTrieni > 0;
-        const Money propi = conceptespy::MonedaNumerada(dPYSAL, "S_VUNIT", n);
+        const Money propi = conceptespy::MonedaNumerada<"S_VUNIT">(dPYSAL, n);
         if (valor.isZero() && !propi.isZero() && !(antiguitatPerTrienis && !valorAntiguitat.isZero()))
             valor = propi;
 
         if (parOperacio == tPYctc_Calcul && valor.isZero() && !antiguitatPerTrienis) {
             if (!arrossegats) {
-                PosicionaPYSAL_T(cPYSAL_PV, LlegeixEnter(dPYSAL, "S_NUMVAR"), fPeriodeACalcular);
+                PosicionaPYSAL_T(cPYSAL_PV, LlegeixEnter(dPYSAL, "S_NUMVAR"_camp), fPeriodeACalcular);
                 arrossegats = CarregaValorsArrossegats();
             }
             valor = (*arrossegats)[std::size_t(n - 1)];
@@ -133,12 +133,12 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
 Money tPYCalcul::DonaImportMitjaAntiguitat()
 {
     const int exercici = fThread->Exercici().toInt();
-    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
-    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
-    const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG");
-    const QString nomAntiguitat = conceptespy::TextNumerat(dPYTRAx, "C_DESCR", cConcepteAntiguitat);
+    const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA"_camp);
+    const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
+    const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG"_camp);
+    const QString nomAntiguitat = conceptespy::TextNumerat<"C_DESCR">(dPYTRAx, cConcepteAntiguitat);
     const int anysPerTrieni = AnysPerTrieni(nomAntiguitat);
-    const Money preu = conceptespy::MonedaNumerada(dPYTRAx, "N_IMCR", cConcepteAntiguitat);
+    const Money preu = conceptespy::MonedaNumerada<"N_IMCR">(dPYTRAx, cConcepteAntiguitat);
     const bool altaEnExercici = alta.isValid() && alta.year() == exercici;
     const bool baixaEnExercici = baixa.isValid() && baixa.year() == exercici;
     const int primer = altaEnExercici ? alta.month() : 1;
@@ -170,10 +170,10 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
         return valors;
     tPYDataSet* origen = cPYSAL_PV;
     bool mateixExercici = true;
-    int variacioBuscada = LlegeixEnter(dPYTRAx, "T_NUMVAR");
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
-    const QString periode = LlegeixText(dPYSAL, "S_PERIODO");
-    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR");
+    int variacioBuscada = LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp);
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
+    const QString periode = LlegeixText(dPYSAL, "S_PERIODO"_camp);
+    const int variacio = LlegeixEnter(dPYSAL, "S_NUMVAR"_camp);
     const bool esPaga = EsPeriodePagaPY(fPeriodeACalcular);
 
     // An earlier variation's payslip of the same period.
@@ -181,7 +181,8 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
     if (!esPaga) {
         const QByteArray marca = cPYSAL_PV->GetBookmark();
         for (cPYSAL_PV->Last(); TeFilaActual(cPYSAL_PV); cPYSAL_PV->Prior()) {
-            if (LlegeixText(cPYSAL_PV, "S_PERIODO") == periode && LlegeixEnter(cPYSAL_PV, "S_NUMVAR") < variacio) {
+            if (LlegeixText(cPYSAL_PV, "S_PERIODO"_camp) == periode
+                && LlegeixEnter(cPYSAL_PV, "S_NUMVAR"_camp) < variacio) {
                 variacioAnterior = true;
                 break;
             }
@@ -208,7 +209,7 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
             };
             QStringList claus;
             for (cPYSAL_PV->First(); TeFilaActual(cPYSAL_PV); cPYSAL_PV->Next())
-                claus << clau(LlegeixEnter(cPYSAL_PV, "S_NUMVAR"), LlegeixText(cPYSAL_PV, "S_PERIODO"));
+                claus << clau(LlegeixEnter(cPYSAL_PV, "S_NUMVAR"_camp), LlegeixText(cPYSAL_PV, "S_PERIODO"_camp));
             claus.sort();
             const qsizetype posicio = claus.indexOf(clau(variacio, periode));
             teOrigen = posicio > 0;
@@ -219,35 +220,35 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
         } else if (esPaga) {
             const int paga = NumeroPagaExtra(fPeriodeACalcular);
             const QDate pagament = DataNumeradaPY(dPYTRAx, "C_PEFPA", paga);
-            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
-            const int causa = LlegeixEnter(dPYTRAx, "T_CAUSABAJ");
+            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA"_camp);
+            const int causa = LlegeixEnter(dPYTRAx, "T_CAUSABAJ"_camp);
             int mesObjectiu = 0;
             if (causa > 1 && baixa.isValid() && baixa < pagament) {
                 mesObjectiu = baixa.month();
             } else {
-                if (causa == 1 && LlegeixEnter(dPYTRAx, "T_NUMVAR") != cVariacioActualPY)
+                if (causa == 1 && LlegeixEnter(dPYTRAx, "T_NUMVAR"_camp) != cVariacioActualPY)
                     variacioBuscada = cVariacioActualPY;
                 mesObjectiu = pagament.month() - 1;
             }
-            const auto mesActual = [&] { return NumeroCodiPeriode(LlegeixText(cPYSAL_PV, "S_PERIODO")); };
+            const auto mesActual = [&] { return NumeroCodiPeriode(LlegeixText(cPYSAL_PV, "S_PERIODO"_camp)); };
             cPYSAL_PV->First();
             while (TeFilaActual(cPYSAL_PV) && mesActual() < mesObjectiu)
                 cPYSAL_PV->Next();
             while (TeFilaActual(cPYSAL_PV) && mesActual() >= mesObjectiu
-                   && LlegeixEnter(cPYSAL_PV, "S_NUMVAR") < variacioBuscada)
+                   && LlegeixEnter(cPYSAL_PV, "S_NUMVAR"_camp) < variacioBuscada)
                 cPYSAL_PV->Next();
         }
     }
 
-    if (!teOrigen || !TeFilaActual(origen) || LlegeixEnter(origen, "S_NUMTRA") != treballador)
+    if (!teOrigen || !TeFilaActual(origen) || LlegeixEnter(origen, "S_NUMTRA"_camp) != treballador)
         return valors;
-    const tPeriode periodeOrigen = PeriodeSouDeCodi(LlegeixText(origen, "S_PERIODO").trimmed());
-    if (!variacioAnterior && LlegeixEnter(origen, "S_NUMVAR") != variacioBuscada)
+    const tPeriode periodeOrigen = PeriodeSouDeCodi(LlegeixText(origen, "S_PERIODO"_camp).trimmed());
+    if (!variacioAnterior && LlegeixEnter(origen, "S_NUMVAR"_camp) != variacioBuscada)
         return valors;
     if (periodeOrigen != tpAny && !EsPeriodeMesPY(periodeOrigen))
         return valors;
     for (int n = 1; n <= 18; ++n)
-        valors[std::size_t(n - 1)] = conceptespy::MonedaNumerada(origen, "S_VUNIT", n);
+        valors[std::size_t(n - 1)] = conceptespy::MonedaNumerada<"S_VUNIT">(origen, n);
     if (!mateixExercici)
         CarregaValorsSalarialsAnteriors(12, false, valors);
     else if (MesDePeriodeSou(periodeOrigen) > 0)
@@ -258,13 +259,13 @@ tMatriuPagues tPYCalcul::CarregaValorsArrossegats()
 void tPYCalcul::MarcaMesosValorSalarial(tMarquesValorSalarial& parMarques, bool parExtra, const QDate& parIniciMes,
                                         const QDate& parFiMes, int parAny)
 {
-    if (PeriodeSouDeCodi(LlegeixText(dPYVSL_V, "V_TIP_PER").trimmed()) != tpAny)
+    if (PeriodeSouDeCodi(LlegeixText(dPYVSL_V, "V_TIP_PER"_camp).trimmed()) != tpAny)
         return;
-    const int concepte = LlegeixEnter(dPYVSL_V, "V_CONCEPTO");
+    const int concepte = LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp);
     if (concepte < 2 || concepte > (parExtra ? 9 : 18))
         return;
-    const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI");
-    const QDate fi = LlegeixData(dPYVSL_V, "V_FECH_FIN");
+    const QDate inici = LlegeixData(dPYVSL_V, "V_FECH_INI"_camp);
+    const QDate fi = LlegeixData(dPYVSL_V, "V_FECH_FIN"_camp);
     if ((fi.isValid() && fi < parIniciMes) || (inici.isValid() && inici > parFiMes))
         return;
     const int primer = !inici.isValid() || inici.year() < parAny ? 1 : inici.month();
@@ -281,8 +282,8 @@ void tPYCalcul::CarregaValorsSalarialsAnteriors(int parMes, bool parMateixExerci
     const QDate iniciMes(any, parMes, 1);
     const QDate fiMes(any, parMes, DiesMesSou(parMes, any));
     const bool esPaga = EsPeriodePagaPY(fPeriodeACalcular);
-    const int empresa = LlegeixEnter(dPYTRAx, "T_NUMEMP");
-    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO");
+    const int empresa = LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp);
+    const int treballador = LlegeixEnter(dPYTRAx, "T_NUMERO"_camp);
 
     // Every company-wide value of the worker's company and every value of his own, wherever
     // the cache's order (V_ID) puts them.
@@ -292,8 +293,8 @@ void tPYCalcul::CarregaValorsSalarialsAnteriors(int parMes, bool parMateixExerci
         tPosicioCachePY posicio(dPYVSL_V);
         for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
             const bool general = dPYVSL_V->FieldByName(QStringLiteral("V_NUMTRA")).IsNull();
-            if (LlegeixEnter(dPYVSL_V, "V_NUMEMP") != empresa
-                || (!general && LlegeixEnter(dPYVSL_V, "V_NUMTRA") != treballador))
+            if (LlegeixEnter(dPYVSL_V, "V_NUMEMP"_camp) != empresa
+                || (!general && LlegeixEnter(dPYVSL_V, "V_NUMTRA"_camp) != treballador))
                 continue;
             MarcaMesosValorSalarial(marques, esPaga, iniciMes, fiMes, any);
         }
@@ -320,9 +321,9 @@ void tPYCalcul::CarregaValorsSalarialsAnteriors(int parMes, bool parMateixExerci
         if (anterior >= parMes)
             continue;
         origen->First();
-        while (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO")) < anterior)
+        while (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO"_camp)) < anterior)
             origen->Next();
-        if (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO")) == anterior)
-            parValors[std::size_t(concepte - 1)] = conceptespy::MonedaNumerada(origen, "S_VUNIT", concepte);
+        if (TeFilaActual(origen) && NumeroCodiPeriode(LlegeixText(origen, "S_PERIODO"_camp)) == anterior)
+            parValors[std::size_t(concepte - 1)] = conceptespy::MonedaNumerada<"S_VUNIT">(origen, concepte);
     }
 }

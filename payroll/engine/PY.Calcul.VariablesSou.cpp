@@ -79,7 +79,7 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
         abast.Fi = QDate(pagament.year(), pagament.month(), DiesMesSou(pagament.month(), pagament.year()));
         abast.Codi = TexteCodiPeriodeSou(fPeriodeACalcular);
         abast.EsPaga = true;
-        const char* llista = LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? "C_PEG8CO" : "C_PEG1CO";
+        const char* llista = LlegeixEnter(dPYSAL, "S_GRUPO"_camp) > 7 ? "C_PEG8CO" : "C_PEG1CO";
         abast.CriterisPaga = LlegeixText(dPYTRAx, NomCampNumeratPY(llista, paga)).trimmed();
     } else {
         return;
@@ -100,13 +100,13 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
     }
 
     const auto aplicable = [&](const tPYDataSet* parFila) {
-        if (LlegeixText(parFila, "V_TIP_PER").trimmed() != abast.Codi.trimmed())
+        if (LlegeixText(parFila, "V_TIP_PER"_camp).trimmed() != abast.Codi.trimmed())
             return false;
-        const QDate inici = LlegeixData(parFila, "V_FECH_INI");
-        const QDate fi = LlegeixData(parFila, "V_FECH_FIN");
+        const QDate inici = LlegeixData(parFila, "V_FECH_INI"_camp);
+        const QDate fi = LlegeixData(parFila, "V_FECH_FIN"_camp);
         if ((inici.isValid() && inici > abast.Fi) || (fi.isValid() && fi < abast.Inici))
             return false;
-        const int concepte = LlegeixEnter(parFila, "V_CONCEPTO");
+        const int concepte = LlegeixEnter(parFila, "V_CONCEPTO"_camp);
         if (concepte < cPrimerCriteriVariable || concepte > cDarrerConcepteVariable)
             return false;
         if (concepte > cDarrerCriteriVariable)
@@ -121,7 +121,7 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
 
     std::array<tValorVariable, cDarrerConcepteVariable + 1> valors{};
     const auto guarda = [&](const tPYDataSet* parFila) {
-        const int concepte = LlegeixEnter(parFila, "V_CONCEPTO");
+        const int concepte = LlegeixEnter(parFila, "V_CONCEPTO"_camp);
         tValorVariable& valor = valors[size_t(concepte)];
         if (concepte <= cDarrerCriteriVariable) {
             const tCriteriVariable& criteri = criteris[size_t(concepte)];
@@ -136,12 +136,12 @@ void tPYCalcul::AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio)
     };
 
     // The company-wide rows first, then the worker's own, each in the cache's order.
-    const bool mateixConveni = LlegeixEnter(dPYTRAx, "T_NUMCON") == LlegeixEnter(cPYEMP, "E_NUMCON");
+    const bool mateixConveni = LlegeixEnter(dPYTRAx, "T_NUMCON"_camp) == LlegeixEnter(cPYEMP, "E_NUMCON"_camp);
     const QByteArray marca = dPYVSL_V->GetBookmark();
     for (dPYVSL_V->First(); TeFilaActual(dPYVSL_V); dPYVSL_V->Next()) {
         if (!dPYVSL_V->FieldByName(QStringLiteral("V_NUMTRA")).IsNull() || !aplicable(dPYVSL_V))
             continue;
-        const int concepte = LlegeixEnter(dPYVSL_V, "V_CONCEPTO");
+        const int concepte = LlegeixEnter(dPYVSL_V, "V_CONCEPTO"_camp);
         if (concepte > cDarrerCriteriVariable) {
             guarda(dPYVSL_V);
         } else if (mateixConveni) {

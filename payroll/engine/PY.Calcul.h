@@ -30,6 +30,7 @@
 class DbConnection;
 class tM72DadesDeThread;
 class tPYDataSet;
+class tPYNomCamp;
 struct tM72DefTaula;
 
 // The operation asked of the engine.
@@ -264,6 +265,11 @@ public:
     static int LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp);
     static Money LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp);
     static QDate LlegeixData(const tPYDataSet* parDataSet, const char* parCamp);
+    // The same through a field handle ("S_LIQUIDO"_camp): the name found once per layout.
+    static QString LlegeixText(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp);
+    static int LlegeixEnter(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp);
+    static Money LlegeixMoneda(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp);
+    static QDate LlegeixData(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp);
     // A worker paid by the hour (an "H" in the agreement's first status criterion) whose payslip
     // has a part-time percentage and contract hours: its days are its net days of registration.
     static bool CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina);

@@ -172,11 +172,6 @@ bool EsTipusEnter(tPYTipusCamp parTipus)
 
 // ---- tPYCamp
 
-int tPYCamp::DataSize() const
-{
-    return MidaDades(fDef);
-}
-
 bool tPYCamp::IsNull() const
 {
     if (IsBlob())
@@ -222,12 +217,20 @@ QString tPYCamp::AsString() const
 
 QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
 {
-    parBuffer.resize(fDef.Size + 1);
-    if (!fDataSet->GetFieldData(*this, parBuffer.data()))
+    const std::byte* registre = fDataSet->RegistreActual();
+    if (!registre || (!fDef.Required && registre[fOffset + fMida] != std::byte{0}))
         return {};
-    // The text ends at its first zero, or at the field's size.
-    const char16_t* fi = std::find(parBuffer.cbegin(), parBuffer.cbegin() + fDef.Size, u'\0');
-    return QStringView(parBuffer.cbegin(), fi - parBuffer.cbegin());
+    // The text ends at its first zero, or at the field's size: only that much is copied.
+    const std::byte* text = registre + fOffset;
+    qsizetype llargada = 0;
+    for (char16_t lletra; llargada < fDef.Size; ++llargada) {
+        std::memcpy(&lletra, text + llargada * qsizetype(sizeof(char16_t)), sizeof(char16_t));
+        if (lletra == u'\0')
+            break;
+    }
+    parBuffer.resize(llargada);
+    std::memcpy(parBuffer.data(), text, size_t(llargada) * sizeof(char16_t));
+    return QStringView(parBuffer.cbegin(), llargada);
 }
 
 qint64 tPYCamp::AsInteger() const
@@ -495,6 +498,37 @@ void tPYCamp::Clear()
         fDataSet->SetFieldData(*this, nullptr);
 }
 
+// ---- tPYNomCamp
+
+namespace {
+
+constexpr int cBitsCampResolt = 16;
+constexpr quint64 cMascaraCampResolt = (quint64(1) << cBitsCampResolt) - 1;
+
+}  // namespace
+
+tPYCamp* tPYNomCamp::Camp(const tPYDataSet& parDataSet) const
+{
+    const quint64 estructura = parDataSet.Estructura();
+    if (estructura == 0)
+        return nullptr;
+    for (const auto& resolt : fResolts) {
+        const quint64 valor = resolt.load(std::memory_order_relaxed);
+        if (valor >> cBitsCampResolt == estructura) {
+            const quint64 camp = valor & cMascaraCampResolt;
+            return camp == cMascaraCampResolt ? nullptr : &parDataSet.Field(int(camp - 1));
+        }
+    }
+    tPYCamp* camp = parDataSet.FindField(fNom);
+    // A layout of more fields than the word holds is looked up every time.
+    if (camp && quint64(camp->FieldNo()) + 1 >= cMascaraCampResolt)
+        return camp;
+    const quint64 numero = camp ? quint64(camp->FieldNo()) + 1 : cMascaraCampResolt;
+    const unsigned lloc = fSeguent.fetch_add(1, std::memory_order_relaxed) % fResolts.size();
+    fResolts[lloc].store(estructura << cBitsCampResolt | numero, std::memory_order_relaxed);
+    return camp;
+}
+
 // ---- tPYDadesDataSet
 
 void tPYDadesDataSet::Buida()
@@ -564,13 +598,17 @@ void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
     fDefinicions = parCamps;
     int offset = 0;
     for (int i = 0; i < int(fDefinicions.size()); ++i) {
-        fCamps.push_back(std::unique_ptr<tPYCamp>(new tPYCamp(this, fDefinicions[size_t(i)], i, offset)));
+        fCamps.push_back(std::unique_ptr<tPYCamp>(
+            new tPYCamp(this, fDefinicions[size_t(i)], i, offset, MidaDades(fDefinicions[size_t(i)]))));
         const QString nom = fDefinicions[size_t(i)].Nom.toUpper();
         if (!fIndexNoms.contains(nom))
             fIndexNoms.insert(nom, i);
         offset += MidaDades(fDefinicions[size_t(i)]) + (fDefinicions[size_t(i)].Required ? 0 : 1);
     }
     fMidaRegistre = offset;
+    static std::atomic<quint64> estructures{0};
+    fEstructura = ++estructures;
+    fEstructuraIgual = 0;
     // A new record has no value in any field that admits null.
     fRegistreBuit.assign(size_t(std::max(fMidaRegistre, 1)), std::byte{0});
     for (const auto& camp : fCamps)
@@ -629,6 +667,18 @@ void tPYDataSet::CopiaEstructura(const std::vector<tPYDefCamp>& parCamps)
 }
 
 bool tPYDataSet::MateixaEstructura(const tPYDataSet& parAltre) const
+{
+    // The engine copies every result row from one cache to its write cache: the answer for the
+    // other's layout is kept until either layout changes.
+    if (fEstructura == parAltre.fEstructura || (fEstructuraIgual != 0 && fEstructuraIgual == parAltre.fEstructura))
+        return true;
+    if (!MateixesDefinicions(parAltre))
+        return false;
+    fEstructuraIgual = parAltre.fEstructura;
+    return true;
+}
+
+bool tPYDataSet::MateixesDefinicions(const tPYDataSet& parAltre) const
 {
     if (fDefinicions.size() != parAltre.fDefinicions.size())
         return false;
@@ -711,6 +761,14 @@ tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
     return *camp;
 }
 
+tPYCamp& tPYDataSet::FieldByName(const tPYNomCamp& parNom) const
+{
+    tPYCamp* camp = parNom.Camp(*this);
+    if (!camp)
+        throw EM72Error(QStringLiteral("Campo ") + QLatin1String(parNom.Nom()) + QStringLiteral(" no encontrado"));
+    return *camp;
+}
+
 tPYCamp& tPYDataSet::FieldByName(const char* parNom) const
 {
     tPYCamp* camp = FindField(parNom);
@@ -738,13 +796,6 @@ void tPYDataSet::AcabaEdicio()
     fEdicioNova = false;
     fCopiaEdicio.clear();
     fCopiaMemoEdicio.clear();
-}
-
-std::byte* tPYDataSet::RegistreActual() const
-{
-    if (fIndex < 0 || fIndex >= fDades->Count())
-        return nullptr;
-    return fDades->fRegistres[size_t(fIndex)].get();
 }
 
 void tPYDataSet::EmptyDataSet()
@@ -1154,14 +1205,17 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
     const std::byte* origen = parOrigen.RegistreActual();
     if (!origen)
         throw EM72Error(TexteRegistreIncorrecte(parOrigen.fIndex));
-    // The origin may share this store: take what is copied before the store grows.
-    std::vector<std::byte> bytes(origen, origen + fMidaRegistre);
+    AcabaEdicio();
+    // A record never moves once made, so the origin's stays put while the store grows (the
+    // origin may share it); its memo text is taken before the texts' list grows.
+    auto registre = std::make_unique_for_overwrite<std::byte[]>(fRegistreBuit.size());
+    std::memcpy(registre.get(), fMidaRegistre > 0 ? origen : fRegistreBuit.data(), fRegistreBuit.size());
     QString memo = parOrigen.fDades->fMemosCOMENTARIO[size_t(parOrigen.fIndex)];
-    Append();
-    std::memcpy(RegistreActual(), bytes.data(), bytes.size());
-    fDades->fMemosCOMENTARIO[size_t(fIndex)] = std::move(memo);
+    fDades->fRegistres.push_back(std::move(registre));
+    fDades->fMemosCOMENTARIO.push_back(std::move(memo));
     fDades->Canvia();
-    Post();
+    fIndex = fDades->Count() - 1;
+    fBof = fEof = false;
 }
 
 void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)
@@ -1217,19 +1271,6 @@ const std::vector<int>& tPYDataSet::ColumnesDeQuery(const DbQuery& parQuery)
             fColumnes[i] = parQuery.FieldIndex(nom);
     }
     return fColumnes;
-}
-
-bool tPYDataSet::GetFieldData(const tPYCamp& parCamp, void* parBuffer) const
-{
-    const std::byte* registre = RegistreActual();
-    if (!registre)
-        return false;
-    const int mida = parCamp.DataSize();
-    if (parBuffer && mida > 0)
-        std::memcpy(parBuffer, registre + parCamp.Tag(), size_t(mida));
-    if (parCamp.Required())
-        return true;
-    return registre[parCamp.Tag() + mida] == std::byte{0};
 }
 
 void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)

@@ -26,7 +26,11 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,7 +73,7 @@ public:
     // Byte offset of the field in the record.
     int Tag() const { return fOffset; }
     // Bytes of the value in the record (without the null flag).
-    int DataSize() const;
+    int DataSize() const { return fMida; }
     int FieldNo() const { return fIndex; }
     tPYDataSet& DataSet() const { return *fDataSet; }
 
@@ -108,8 +112,8 @@ public:
 
 private:
     friend class tPYDataSet;
-    tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset)
-        : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset)
+    tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset, int parMida)
+        : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset), fMida(parMida)
     {
     }
 
@@ -117,6 +121,81 @@ private:
     tPYDefCamp fDef;
     int fIndex;
     int fOffset;
+    int fMida;
+};
+
+// A field name resolved against a dataset's layout on first use: it remembers the field's
+// number for the last few layouts it met (the engine reads one name from several caches of one
+// table) and looks the name up again only in a layout it has not met. Shared by every thread:
+// each remembered pair is one word, read and written whole, so that a race only costs a lookup.
+class tPYNomCamp {
+public:
+    constexpr explicit tPYNomCamp(const char* parNom) : fNom(parNom) {}
+    tPYNomCamp(const tPYNomCamp&) = delete;
+    tPYNomCamp& operator=(const tPYNomCamp&) = delete;
+
+    const char* Nom() const { return fNom; }
+    // The dataset's field of this name (as FindField finds it); null when its layout has none.
+    tPYCamp* Camp(const tPYDataSet& parDataSet) const;
+
+private:
+    const char* fNom;
+    // The layout's number in the high bits, the field's number plus one in the low 16 (all
+    // ones: no such field); 0 is no layout.
+    mutable std::array<std::atomic<quint64>, 4> fResolts{};
+    mutable std::atomic<unsigned> fSeguent{0};
+};
+
+// A literal name as a template argument: one handle per name for the whole program.
+template <size_t N>
+struct tPYTextNomCamp {
+    char Text[N];
+    constexpr tPYTextNomCamp(const char (&parText)[N]) { std::copy_n(parText, N, Text); }
+};
+
+template <tPYTextNomCamp L>
+inline constinit tPYNomCamp cPYNomCamp{L.Text};
+
+// "S_LIQUIDO"_camp: the handle of that name.
+template <tPYTextNomCamp L>
+constexpr const tPYNomCamp& operator""_camp()
+{
+    return cPYNomCamp<L>;
+}
+
+// The handles of a numbered family of fields, prefix P and numbers 1 to 32 ("S_CANT1".."S_CANT32").
+template <tPYTextNomCamp P>
+class tPYNomsNumerats {
+public:
+    static constexpr int cMaxim = 32;
+    // Null outside 1..cMaxim.
+    static const tPYNomCamp* De(int parN)
+    {
+        return parN >= 1 && parN <= cMaxim ? &cCamps[size_t(parN)] : nullptr;
+    }
+
+private:
+    static constexpr size_t cMidaNom = sizeof(P.Text) + 2;
+    static constexpr std::array<std::array<char, cMidaNom>, cMaxim + 1> Noms()
+    {
+        std::array<std::array<char, cMidaNom>, cMaxim + 1> noms{};
+        for (int n = 1; n <= cMaxim; ++n) {
+            size_t i = 0;
+            for (; P.Text[i] != '\0'; ++i)
+                noms[size_t(n)][i] = P.Text[i];
+            if (n >= 10)
+                noms[size_t(n)][i++] = char('0' + n / 10);
+            noms[size_t(n)][i] = char('0' + n % 10);
+        }
+        return noms;
+    }
+    static constexpr std::array<std::array<char, cMidaNom>, cMaxim + 1> cNoms = Noms();
+    template <size_t... I>
+    static constexpr std::array<tPYNomCamp, sizeof...(I)> Camps(std::index_sequence<I...>)
+    {
+        return {tPYNomCamp(cNoms[I].data())...};
+    }
+    static constinit inline std::array<tPYNomCamp, cMaxim + 1> cCamps = Camps(std::make_index_sequence<cMaxim + 1>());
 };
 
 // The record store: records in row order and one memo text per record (same index). Its
@@ -204,6 +283,8 @@ public:
     // Whether both have the same fields (names, kinds, sizes, null flags) in the same order.
     bool MateixaEstructura(const tPYDataSet& parAltre) const;
     int RecordSize() const { return fMidaRegistre; }
+    // Numbers the layout: every structure made gets a new one, never reused in the process.
+    quint64 Estructura() const { return fEstructura; }
 
     // Fields.
     int FieldCount() const { return int(fCamps.size()); }
@@ -212,8 +293,11 @@ public:
     tPYCamp* FindField(const QString& parNom) const;
     // The same for a name whose text stays where it is (a literal).
     tPYCamp* FindField(const char* parNom) const;
+    // The same through a handle (see tPYNomCamp).
+    tPYCamp* FindField(const tPYNomCamp& parNom) const { return parNom.Camp(*this); }
     // Raises EM72Error "Campo " + name + " no encontrado" when absent.
     tPYCamp& FieldByName(const QString& parNom) const;
+    tPYCamp& FieldByName(const tPYNomCamp& parNom) const;
     // The same for a name whose text stays where it is (a literal).
     tPYCamp& FieldByName(const char* parNom) const;
 
@@ -314,6 +398,7 @@ private:
     enum class tResultatRegistre { Ok, Bof, Eof };
 
     void ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps);
+    bool MateixesDefinicions(const tPYDataSet& parAltre) const;
     tResultatRegistre GetRecord(tModeRegistre parMode);
     bool CompleixFiltre(int parIndex) const;
     // The filter's answer for the current record, remembered until the record, the store or
@@ -351,6 +436,9 @@ private:
     QStringList fNomsColumnes;
     std::vector<int> fColumnes;
     int fMidaRegistre = 0;
+    quint64 fEstructura = 0;
+    // Another layout known to have the same fields (see MateixaEstructura); 0 for none.
+    mutable quint64 fEstructuraIgual = 0;
     // What a new record holds: zeros, its nullable fields flagged null.
     std::vector<std::byte> fRegistreBuit;
     bool fObert = false;
@@ -386,6 +474,27 @@ private:
     // Cancel removes the record: it was added by this edit.
     bool fEdicioNova = false;
 };
+
+// The field reads go through these for every value the engine reads.
+inline std::byte* tPYDataSet::RegistreActual() const
+{
+    if (fIndex < 0 || fIndex >= fDades->Count())
+        return nullptr;
+    return fDades->fRegistres[size_t(fIndex)].get();
+}
+
+inline bool tPYDataSet::GetFieldData(const tPYCamp& parCamp, void* parBuffer) const
+{
+    const std::byte* registre = RegistreActual();
+    if (!registre)
+        return false;
+    const int mida = parCamp.DataSize();
+    if (parBuffer && mida > 0)
+        std::memcpy(parBuffer, registre + parCamp.Tag(), size_t(mida));
+    if (parCamp.Required())
+        return true;
+    return registre[parCamp.Tag() + mida] == std::byte{0};
+}
 
 // The current row of a dataset read by field name, for the routines that take a tFilaPY.
 class tFilaPYDataSet : public tFilaPY {

@@ -69,7 +69,7 @@ inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix,
 // reduction, or 0 without either.
 inline Money PercentatgeJornadaPY(const tPYDataSet* parFila, const Money& parJornada)
 {
-    const Money maternitat = tPYCalcul::LlegeixMoneda(parFila, "T_PORCJMAT");
+    const Money maternitat = tPYCalcul::LlegeixMoneda(parFila, "T_PORCJMAT"_camp);
     if (parJornada > Money()) {
         if (TeCodiO(tFilaPYDataSet(*parFila)) && maternitat > Money())
             return tPYCalcul::AplicaPercentatge(Money(100) - maternitat, parJornada);

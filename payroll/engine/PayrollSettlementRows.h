@@ -27,19 +27,23 @@ inline QString NassCS(const QString& parNass) { return OmpleEsquerra(parNass.tri
 
 inline int EnterDeCS(const QString& parText) { return TexteAEnter(parText.trimmed()); }
 
-inline QString TextCS(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+inline QString TextCS(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixText(parDataSet, parCamp);
 }
-inline int EnterCS(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+inline int EnterCS(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixEnter(parDataSet, parCamp);
 }
-inline Money MonedaCS(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+inline Money MonedaCS(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixMoneda(parDataSet, parCamp);
 }
-inline QDate DataCS(const tPYDataSet* parDataSet, const char* parCamp)
+template <typename tNomCamp>
+inline QDate DataCS(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
     return tPYCalcul::LlegeixData(parDataSet, parCamp);
 }
@@ -47,8 +51,8 @@ inline QDate DataCS(const tPYDataSet* parDataSet, const char* parCamp)
 // The base lines of common contingencies whose amounts the bonuses are measured on.
 inline bool EsBaseCCBonificableCS(const tPYDataSet* parPYLBC)
 {
-    const int codi = EnterCS(parPYLBC, "C_CODIGO");
-    return TextCS(parPYLBC, "C_TIP_DATO").trimmed() == QLatin1String("C") && (codi == 500 || codi == 509);
+    const int codi = EnterCS(parPYLBC, "C_CODIGO"_camp);
+    return TextCS(parPYLBC, "C_TIP_DATO"_camp).trimmed() == QLatin1String("C") && (codi == 500 || codi == 509);
 }
 
 // Keeps a dataset's filter switched as it was while a routine walks it unfiltered.
@@ -80,14 +84,15 @@ inline std::optional<QString> DiesCalendariCS(tPYDataSet* parPYINT, int parTreba
     if (!parPYINT || !parPYINT->Active())
         return std::nullopt;
     const auto esFila = [&] {
-        return EnterCS(parPYINT, "I_NUMTRA") == parTreballador && EnterCS(parPYINT, "I_NUMVAR") == parVariacio;
+        return EnterCS(parPYINT, "I_NUMTRA"_camp) == parTreballador
+               && EnterCS(parPYINT, "I_NUMVAR"_camp) == parVariacio;
     };
     if (tPYCalcul::TeFilaActual(parPYINT) && esFila())
-        return TextCS(parPYINT, "I_DIAS");
+        return TextCS(parPYINT, "I_DIAS"_camp);
     const tPosicioCachePY posicio(parPYINT);
     for (parPYINT->First(); tPYCalcul::TeFilaActual(parPYINT); parPYINT->Next())
         if (esFila())
-            return TextCS(parPYINT, "I_DIAS");
+            return TextCS(parPYINT, "I_DIAS"_camp);
     return std::nullopt;
 }
 
@@ -121,8 +126,8 @@ inline bool EstaDAltaElDiaCS(const tPYDataSet* parPYTRA, int parAny, int parMes,
     if (parDia < 1 || parDia > DiesMesSou(parMes, parAny))
         return false;
     const QDate dia(parAny, parMes, parDia);
-    const QDate alta = DataCS(parPYTRA, "T_F_ALTA");
-    const QDate baixa = DataCS(parPYTRA, "T_F_BAJA");
+    const QDate alta = DataCS(parPYTRA, "T_F_ALTA"_camp);
+    const QDate baixa = DataCS(parPYTRA, "T_F_BAJA"_camp);
     return !(alta.isValid() && alta > dia) && (!baixa.isValid() || !(baixa < dia));
 }
 
@@ -147,7 +152,7 @@ inline Money TipusEmpresaCCCS(const tPYDataSet* parPYTRA, const tPYDataSet* parP
     const tFilaPYDataSet treballador(*parPYTRA);
     if (EsCotitzacioTipusAoB(treballador))
         return MonedaCS(parPYCOT, DonaGrupCotitzacio(treballador) > 1 ? "C_E_AGR_CC2" : "C_E_AGR_CC1");
-    return MonedaCS(parPYCOT, "C_E_COT_CC");
+    return MonedaCS(parPYCOT, "C_E_COT_CC"_camp);
 }
 
 // C_STACR1 of an agreement read from the company database (empty without a connection).
@@ -189,8 +194,8 @@ struct tArgumentsBonificacionsCS {
     int AnyCot = 0;
     int MesCot = 0;
 
-    int Treballador() const { return EnterCS(PYTRA, "T_NUMERO"); }
-    int Variacio() const { return EnterCS(PYTRA, "T_NUMVAR"); }
+    int Treballador() const { return EnterCS(PYTRA, "T_NUMERO"_camp); }
+    int Variacio() const { return EnterCS(PYTRA, "T_NUMVAR"_camp); }
     QDate PrimerDiaMes() const { return QDate(AnyCot, MesCot, 1); }
     QDate DarrerDiaMes() const { return QDate(AnyCot, MesCot, DiesMesSou(MesCot, AnyCot)); }
     std::optional<QString> Calendari() const { return DiesCalendariCS(PYINT, Treballador(), Variacio()); }

@@ -3,6 +3,9 @@
 #include "PY.Periodes.h"
 #include "PayrollRowValues.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 int DiesAny(int parAny)
@@ -129,20 +132,58 @@ QString EstenLletresIncidencia(const QString& parLletres)
     return lletres;
 }
 
+namespace {
+
+// The letters as a table of ASCII codes; false when some letter lies outside ASCII.
+bool TaulaLletres(const QString& parLletres, std::array<bool, 128>& parTaula)
+{
+    parTaula.fill(false);
+    for (const QChar c : parLletres) {
+        if (c.unicode() >= parTaula.size())
+            return false;
+        parTaula[c.unicode()] = true;
+    }
+    return true;
+}
+
+bool TotAscii(QStringView parText)
+{
+    return std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+}  // namespace
+
 int CompteDiesCodisPYINT(const QString* parDies, const QDate& parFi, const QDate& parInici,
                          const QString& parLletres, bool parDistingeixMajuscules)
 {
     const int llargada = int(parInici.daysTo(parFi)) + 1;
     if (!parDies || llargada <= 0)
         return 0;
-    QString tros = parDies->mid(parInici.dayOfYear() - 1, llargada).leftJustified(llargada, QLatin1Char(' '));
-    if (!parDistingeixMajuscules)
-        tros = tros.toUpper();
     const QString lletres = parLletres.toUpper();
+    // The range's days as they stand, the days past the text's end counting as blanks; the
+    // calendars are ASCII, and any other letter takes the text's own case mapping, which may
+    // change its length.
+    const qsizetype inici = parInici.dayOfYear() - 1;
+    const QStringView tros = QStringView(*parDies).mid(std::min(inici, parDies->size()), llargada);
+    std::array<bool, 128> taula;
+    if (!TaulaLletres(lletres, taula) || (!parDistingeixMajuscules && !TotAscii(tros))) {
+        QString text = parDies->mid(inici, llargada).leftJustified(llargada, QLatin1Char(' '));
+        if (!parDistingeixMajuscules)
+            text = text.toUpper();
+        int dies = 0;
+        for (const QChar c : text)
+            if (lletres.contains(c))
+                ++dies;
+        return dies;
+    }
     int dies = 0;
-    for (const QChar c : tros)
-        if (lletres.contains(c))
+    for (const QChar c : tros) {
+        const char16_t codi = parDistingeixMajuscules ? c.unicode() : QChar::toUpper(c.unicode());
+        if (codi < taula.size() && taula[codi])
             ++dies;
+    }
+    if (taula[u' '])
+        dies += llargada - int(tros.size());
     return dies;
 }
 

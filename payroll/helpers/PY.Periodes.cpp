@@ -5,6 +5,7 @@
 #include "M72.Defs.Regional.h"
 #include "PayrollRowValues.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -296,14 +297,36 @@ Money DonaPercentatgeIRPFNomina(const tFilaPY& parTreballador, const tFilaPY& pa
     return MonedaCampPY(parNomina, QStringLiteral("S_RET_IRPF"));
 }
 
+namespace {
+
+// The names of a concept family's eighteen fields, made once: the row routines read them by
+// name, and a name made for every read costs more than the read.
+struct tNomsConceptesPY {
+    explicit tNomsConceptesPY(const char* parPrefix)
+    {
+        for (int n = 1; n <= 18; ++n)
+            Noms[size_t(n)] = CampNumeratPY(parPrefix, n);
+    }
+    const QString& operator[](int parN) const { return Noms[size_t(parN)]; }
+    std::array<QString, 19> Noms;
+};
+
+const tNomsConceptesPY cClausRetencio("C_CLARE");
+const tNomsConceptesPY cClausCotitzacio("C_CLACO");
+const tNomsConceptesPY cEstatsConcepte("C_STACR");
+const tNomsConceptesPY cPreusConcepte("S_VUNIT");
+const tNomsConceptesPY cQuantitatsConcepte("S_CANT");
+
+}  // namespace
+
 Money SumaImportCriterisP(const tFilaPY& parConveni, const tFilaPY& parNomina)
 {
     Money suma;
     for (int n = 1; n <= 18; ++n) {
-        if (!TexteCampPY(parConveni, CampNumeratPY("C_CLARE", n)).contains(QLatin1Char('P')))
+        if (!TexteCampPY(parConveni, cClausRetencio[n]).contains(QLatin1Char('P')))
             continue;
-        const Money producte = MonedaCampPY(parNomina, CampNumeratPY("S_VUNIT", n))
-                                   .multipliedBy(MonedaCampPY(parNomina, CampNumeratPY("S_CANT", n)),
+        const Money producte = MonedaCampPY(parNomina, cPreusConcepte[n])
+                                   .multipliedBy(MonedaCampPY(parNomina, cQuantitatsConcepte[n]),
                                                  MoneyRounding::HalfToEven);
         suma += ArrodoneixCentims(producte);
     }
@@ -313,9 +336,9 @@ Money SumaImportCriterisP(const tFilaPY& parConveni, const tFilaPY& parNomina)
 int DonaQuantitatCriteriC(const tFilaPY& parConveni, const tFilaPY& parNomina)
 {
     for (int n = 1; n <= 18; ++n)
-        if (TexteCampPY(parConveni, CampNumeratPY("C_STACR", n)).contains(QLatin1Char('R'))
-            && TexteCampPY(parConveni, CampNumeratPY("C_CLACO", n)).contains(QLatin1Char('C')))
-            return EnterCampPY(parNomina, CampNumeratPY("S_CANT", n));
+        if (TexteCampPY(parConveni, cEstatsConcepte[n]).contains(QLatin1Char('R'))
+            && TexteCampPY(parConveni, cClausCotitzacio[n]).contains(QLatin1Char('C')))
+            return EnterCampPY(parNomina, cQuantitatsConcepte[n]);
     return 0;
 }
 

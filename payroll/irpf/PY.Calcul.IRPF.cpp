@@ -17,10 +17,10 @@ const Money cTopallPercentatgeIRPF = Money(51);
 
 // The engine's readings of a cache's current row (no row: empty, 0, no date).
 constexpr auto TeFilaIRPF = &tPYCalcul::TeFilaActual;
-constexpr auto TextIRPF = &tPYCalcul::LlegeixText;
-constexpr auto EnterIRPF = &tPYCalcul::LlegeixEnter;
-constexpr auto MonedaIRPF = &tPYCalcul::LlegeixMoneda;
-constexpr auto DataIRPF = &tPYCalcul::LlegeixData;
+constexpr QString (*TextIRPF)(const tPYDataSet*, const char*) = &tPYCalcul::LlegeixText;
+constexpr int (*EnterIRPF)(const tPYDataSet*, const char*) = &tPYCalcul::LlegeixEnter;
+constexpr Money (*MonedaIRPF)(const tPYDataSet*, const char*) = &tPYCalcul::LlegeixMoneda;
+constexpr QDate (*DataIRPF)(const tPYDataSet*, const char*) = &tPYCalcul::LlegeixData;
 
 void PosaMonedaIRPF(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)
 {

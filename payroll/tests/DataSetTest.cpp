@@ -147,6 +147,55 @@ TEST_F(DataSet, ANameFindsItsFieldAfterTheStructureAndTheTextChange)
     EXPECT_EQ(nom(QStringLiteral("C_NUMVAR")), "C_NUMVAR/5");
 }
 
+TEST_F(DataSet, AFieldHandleFollowsEveryLayoutItMeets)
+{
+    const auto nom = [](const tPYDataSet& parDs, const tPYNomCamp& parNom) {
+        const tPYCamp* camp = parNom.Camp(parDs);
+        return camp ? camp->FieldName() + QLatin1Char('/') + QString::number(camp->FieldNo()) : QStringLiteral("-");
+    };
+    // Six datasets, more than a handle remembers, each of its own layout: the fields in order,
+    // reversed, rotated by one and two, without C_LINEA, and a dataset never structured.
+    std::vector<tPYDefCamp> girats = CampsLinies();
+    std::reverse(girats.begin(), girats.end());
+    std::vector<tPYDefCamp> rotats = CampsLinies();
+    std::rotate(rotats.begin(), rotats.begin() + 1, rotats.end());
+    std::vector<tPYDefCamp> rotatsDos = CampsLinies();
+    std::rotate(rotatsDos.begin(), rotatsDos.begin() + 2, rotatsDos.end());
+    std::vector<tPYDefCamp> sense = CampsLinies();
+    sense.erase(sense.begin() + 4);
+    tPYDataSet revers, rotat, rotatDos, senseLinia, buit;
+    revers.CopiaEstructura(girats);
+    rotat.CopiaEstructura(rotats);
+    rotatDos.CopiaEstructura(rotatsDos);
+    senseLinia.CopiaEstructura(sense);
+    for (int vegada = 0; vegada < 3; ++vegada) {
+        EXPECT_EQ(nom(ds, "C_LINEA"_camp), "C_LINEA/4");
+        EXPECT_EQ(nom(revers, "C_LINEA"_camp), "C_LINEA/2");
+        EXPECT_EQ(nom(rotat, "C_LINEA"_camp), "C_LINEA/3");
+        EXPECT_EQ(nom(rotatDos, "C_LINEA"_camp), "C_LINEA/2");
+        EXPECT_EQ(nom(senseLinia, "C_LINEA"_camp), "-");
+        EXPECT_EQ(nom(buit, "C_LINEA"_camp), "-");
+        EXPECT_EQ(nom(revers, "c_numvar"_camp), "C_NUMVAR/5");
+    }
+    // A numbered family's handles carry their numbers.
+    std::vector<tPYDefCamp> numerats;
+    for (int n = 1; n <= 18; ++n)
+        numerats.push_back({QStringLiteral("S_CANT%1").arg(n), tPYTipusCamp::Currency, 0, false});
+    tPYDataSet nomina;
+    nomina.CopiaEstructura(numerats);
+    EXPECT_EQ(nom(nomina, *tPYNomsNumerats<"S_CANT">::De(1)), "S_CANT1/0");
+    EXPECT_EQ(nom(nomina, *tPYNomsNumerats<"S_CANT">::De(18)), "S_CANT18/17");
+    EXPECT_EQ(nom(nomina, *tPYNomsNumerats<"S_CANT">::De(19)), "-");
+    EXPECT_EQ(tPYNomsNumerats<"S_CANT">::De(0), nullptr);
+    EXPECT_EQ(tPYNomsNumerats<"S_CANT">::De(33), nullptr);
+    // The same dataset structured again: its old layout's numbers are never taken for the new one.
+    ds.CopiaEstructura(girats);
+    EXPECT_EQ(nom(ds, "C_LINEA"_camp), "C_LINEA/2");
+    ds.CopiaEstructura(sense);
+    EXPECT_EQ(nom(ds, "C_LINEA"_camp), "-");
+    EXPECT_EQ(MissatgeDe([this] { ds.FieldByName("C_LINEA"_camp); }), "Campo C_LINEA no encontrado");
+}
+
 TEST_F(DataSet, AtTheEndsTheCursorStaysOnTheLastRowItShowed)
 {
     OmpleLinies();
@@ -557,8 +606,24 @@ TEST_F(DataSet, ARowIsCopiedOnlyBetweenDatasetsOfTheSameStructure)
     EXPECT_EQ(altra.GetRecordCount(), 0);
     EXPECT_THROW(altra.VinculaAmbPYDataSet(&ds), EM72Error);
 
-    // Copying within one store takes the row before the store grows.
+    // A structure that matched once is compared again when either side takes another.
+    copia.CopiaEstructura(campsAltres);
+    EXPECT_THROW(copia.CopiaRegistre(ds), EM72Error);
+    copia.CopiaEstructura(CampsLinies());
+    copia.CopiaRegistre(ds);
+    ds.CopiaEstructura(campsAltres);
+    Afegeix(ds, " 2", 4, 7);
+    EXPECT_THROW(copia.CopiaRegistre(ds), EM72Error);
+    EXPECT_EQ(copia.GetRecordCount(), 1);
+    ds.CopiaEstructura(CampsLinies());
+    Afegeix(ds, " 1", 3, 1);
+    ds.First();
+
+    // Copying within one store takes the row before the store grows, and stands on the copy.
     ds.CopiaRegistre(ds);
+    EXPECT_EQ(ds.Posicio(), 1);
+    EXPECT_FALSE(ds.Eof());
+    EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 3);
     EXPECT_EQ(Linies(ds), (std::vector<int>{1, 1}));
 }
 

@@ -63,6 +63,41 @@ TEST(IncidenceCounts, RangeFromThePreviousExerciseCountsItsRowOnlyWhenConnected)
     EXPECT_EQ(CompteDiesCodisPYINT(nullptr, D(10, 1, 2018), D(1, 1, 2018), QStringLiteral("E"), true), 0);
 }
 
+TEST(IncidenceCounts, ARangeCountsItsDaysAsTheTextStandsPastItsEndAsBlanks)
+{
+    struct tCas {
+        const char16_t* Dies;
+        QDate Inici;
+        QDate Fi;
+        const char16_t* Lletres;
+        bool DistingeixMajuscules;
+        int Esperats;
+    };
+    const tCas casos[] = {
+        {u"EeEe", D(1, 1, 2018), D(4, 1, 2018), u"E", true, 2},
+        {u"EeEe", D(1, 1, 2018), D(4, 1, 2018), u"e", true, 2},  // the letters are taken in upper case
+        {u"EeEe", D(1, 1, 2018), D(4, 1, 2018), u"E", false, 4},
+        {u"EeEe", D(2, 1, 2018), D(3, 1, 2018), u"E", false, 2},
+        // Past the text's end every day is a blank.
+        {u"EE", D(1, 1, 2018), D(10, 1, 2018), u" ", true, 8},
+        {u"EE", D(1, 1, 2018), D(10, 1, 2018), u"E ", true, 10},
+        {u"EE", D(5, 1, 2018), D(10, 1, 2018), u" ", true, 6},
+        {u"EE", D(5, 1, 2018), D(10, 1, 2018), u"E", true, 0},
+        {u"", D(1, 1, 2018), D(31, 1, 2018), u" ", true, 31},
+        // Letters outside ASCII keep their own case mapping.
+        {u"\u00e9\u00c9E", D(1, 1, 2018), D(3, 1, 2018), u"\u00c9", false, 2},
+        {u"\u00e9\u00c9E", D(1, 1, 2018), D(3, 1, 2018), u"\u00c9", true, 1},
+        {u"\u00e9\u00c9E", D(1, 1, 2018), D(3, 1, 2018), u"E", false, 1},
+    };
+    for (const tCas& cas : casos) {
+        const QString dies = QString::fromUtf16(cas.Dies);
+        const QString lletres = QString::fromUtf16(cas.Lletres);
+        EXPECT_EQ(CompteDiesCodisPYINT(&dies, cas.Fi, cas.Inici, lletres, cas.DistingeixMajuscules), cas.Esperats)
+            << QString::fromUtf16(cas.Dies).toStdString() << " " << QString::fromUtf16(cas.Lletres).toStdString() << " "
+            << cas.DistingeixMajuscules << " " << cas.Inici.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(NetRegisteredDays, DaysOffOfTheMonthTakenFromThePayslipsDays)
 {
     const QString dies = Calendari(2018, {{D(5, 3, 2018), "HH"}, {D(5, 2, 2018), "HR"}, {D(5, 4, 2018), "hR"}});
