@@ -9,6 +9,9 @@
 
 #include <QRegularExpression>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 QStringList Noms(const char* parLlista)
@@ -141,26 +144,48 @@ int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int
 
 namespace {
 
+// The balances of accounts 47 asked by one computation of the year, by their query's arguments:
+// the same query on the same connection, with nothing written to the accounts between them,
+// gives the same figures, and is run once.
+class tSaldosCompensacio {
+public:
+    const tResultatCalculaSubcomptes& Calcula(tM72DadesDeThread& parContext, qint64 parCompte, int parPrimerMes,
+                                              int parUltimMes, int parJoc, int parTipus, int parIdioma)
+    {
+        const auto clau = std::make_tuple(parCompte, parPrimerMes, parUltimMes, parJoc, parTipus, parIdioma);
+        auto trobat = fSaldos.find(clau);
+        if (trobat == fSaldos.end()) {
+            tResultatCalculaSubcomptes r;
+            CalculaSubcomptes(parContext, {parCompte}, parPrimerMes, parUltimMes, parJoc, QString(), parTipus, false,
+                              parIdioma, r);
+            trobat = fSaldos.emplace(clau, std::move(r)).first;
+        }
+        return trobat->second;
+    }
+
+private:
+    std::map<std::tuple<qint64, int, int, int, int, int>, tResultatCalculaSubcomptes> fSaldos;
+};
+
 Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPeriode, int parUltimMes,
-                          const QDate& parIniciPeriode, int parJoc, int parIdioma)
+                          const QDate& parIniciPeriode, int parJoc, int parIdioma,
+                          tSaldosCompensacio* parSaldos = nullptr)
 {
+    tSaldosCompensacio propis;
+    tSaldosCompensacio& saldos = parSaldos ? *parSaldos : propis;
     const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
     const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
     const QString periode = parPeriode.trimmed();
     const bool primerPeriode = !periode.isEmpty() && periode.toInt() == inici.month();
-    tResultatCalculaSubcomptes r;
-    Money compensacio;
     if (primerPeriode && parIniciPeriode > fi) {
-        CalculaSubcomptes(parContext, {47000}, inici.month(), fi.month(), parJoc, QString(), 0, false, parIdioma, r);
-        compensacio = r.SaldoDAcu - r.SaldoHAcu;
-    } else if (primerPeriode) {
-        CalculaSubcomptes(parContext, {47000}, 0, 0, parJoc, QString(), 3, false, parIdioma, r);
-        compensacio = r.SaldoIni;
-    } else {
-        CalculaSubcomptes(parContext, {47000}, inici.month(), parUltimMes - 1, parJoc, QString(), 0, false, parIdioma, r);
-        compensacio = r.SaldoDAcu - r.SaldoHAcu;
+        const tResultatCalculaSubcomptes& r = saldos.Calcula(parContext, 47000, inici.month(), fi.month(), parJoc, 0, parIdioma);
+        return r.SaldoDAcu - r.SaldoHAcu;
     }
-    return compensacio;
+    if (primerPeriode)
+        return saldos.Calcula(parContext, 47000, 0, 0, parJoc, 3, parIdioma).SaldoIni;
+    const tResultatCalculaSubcomptes& r =
+        saldos.Calcula(parContext, 47000, inici.month(), parUltimMes - 1, parJoc, 0, parIdioma);
+    return r.SaldoDAcu - r.SaldoHAcu;
 }
 
 // The last period's amounts (not its rates) added to the year's months before it; the second
@@ -205,7 +230,8 @@ namespace {
 
 // The settlements' periods of the year, each with its year and COMP_ANTER, to be computed.
 std::vector<tPeriodeIVAJunt> PeriodesLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
-                                                  int parIdioma, const tLiniesComptabilitatLG* parLinies)
+                                                  int parIdioma, const tLiniesComptabilitatLG* parLinies,
+                                                  tSaldosCompensacio* parSaldos = nullptr)
 {
     const bool mensual = parTipusPeriode == QLatin1String("M");
     std::vector<tPeriodeIVAJunt> periodes;
@@ -216,7 +242,7 @@ std::vector<tPeriodeIVAJunt> PeriodesLiquidacions(tM72DadesDeThread& parContext,
         const QString nom = QString::number(p);
         periode.Any = DonaAnyPeriode(parContext, nom, periode.PrimerMes, periode.UltimMes, parLinies);
         periode.Compensacio = CompensacioAnterior(parContext, nom, periode.UltimMes,
-                                                  QDate(periode.Any, periode.PrimerMes, 1), 0, parIdioma);
+                                                  QDate(periode.Any, periode.PrimerMes, 1), 0, parIdioma, parSaldos);
         periodes.push_back(std::move(periode));
     }
     return periodes;
@@ -243,8 +269,9 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     // On lines read once the settlements' periods and the year are computed on one walk of them.
     const bool junts = liquidacions && parLinies;
     std::vector<tPeriodeIVAJunt> periodes;
+    tSaldosCompensacio saldos;
     if (junts) {
-        periodes = PeriodesLiquidacions(parContext, parTipusPeriode, parIdioma, parLinies);
+        periodes = PeriodesLiquidacions(parContext, parTipusPeriode, parIdioma, parLinies, &saldos);
     } else if (liquidacions) {
         // The last period is the last of the settlements' periods: computed once for both.
         CalculaResultatsLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, resliq95, resliq96,
@@ -261,8 +288,10 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         return taula;
 
     taula.Append();
-    CalculaCompensacioAnterior(parContext, taula, parPeriode.trimmed(), parPrimerMes, parUltimMes,
-                               QDate(any, parPrimerMes, 1), 0, parIdioma);
+    taula.SetFieldValue(QStringLiteral("COMP_ANTER"), CompensacioAnterior(parContext, parPeriode.trimmed(), parUltimMes,
+                                                                          QDate(any, parPrimerMes, 1), 0, parIdioma,
+                                                                          &saldos)
+                                                          .toVariant());
     // Months before the last period take the previous year's pro-rata, the last period the
     // definitive one, and the regularisation is computed once.
     const bool dosTrams = parMode == 1
