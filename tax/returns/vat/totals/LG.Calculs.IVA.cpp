@@ -9,7 +9,6 @@
 
 #include <QRegularExpression>
 
-#include <map>
 #include <optional>
 
 namespace {
