@@ -41,6 +41,7 @@ tM61ResultatEnviamentSMTP gDarrerEnviamentSMTP;
 // The session a mailing keeps, with what it was opened for.
 struct tSessioLotSMTP {
     int Oberts = 0;
+    quint64 Numero = 0;  // the outermost mailing's, while one is open
     tM72CompteSortida Compte;
     QStringList ConnectaA;
     long TempsConnexio = 0;
@@ -156,7 +157,9 @@ tM72SessioSmtp* SessioLotSMTP(const tM72CompteSortida& parCompte)
 
 tM61LotEnviamentSMTP::tM61LotEnviamentSMTP()
 {
-    ++gLotSMTP.Oberts;
+    static quint64 darrer = 0;
+    if (++gLotSMTP.Oberts == 1)
+        gLotSMTP.Numero = ++darrer;
 }
 
 tM61LotEnviamentSMTP::~tM61LotEnviamentSMTP()
@@ -164,7 +167,13 @@ tM61LotEnviamentSMTP::~tM61LotEnviamentSMTP()
     if (--gLotSMTP.Oberts == 0) {
         gFilLotSMTP.reset();
         gLotSMTP.Sessio.reset();
+        gLotSMTP.Numero = 0;
     }
+}
+
+quint64 LotEnviamentSMTPObert()
+{
+    return gLotSMTP.Numero;
 }
 
 TM61IdMessageStream::TM61IdMessageStream()

@@ -181,3 +181,5 @@ public:
     tM61LotEnviamentSMTP(const tM61LotEnviamentSMTP&) = delete;
     tM61LotEnviamentSMTP& operator=(const tM61LotEnviamentSMTP&) = delete;
 };
+// The number of the mailing open now (each outermost one its own), 0 outside a mailing.
+quint64 LotEnviamentSMTPObert();

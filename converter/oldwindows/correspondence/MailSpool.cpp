@@ -2,6 +2,7 @@
 
 #include "DataServer.h"
 #include "LanguageTexts.h"
+#include "M61SMTP.Regles.h"
 #include "M61VGLOB.h"
 #include "NtxConversion.h"
 #include "OldUtilities.h"
@@ -171,7 +172,8 @@ void EsborraMissatgesSenseUsSpool(const QString& parCarpeta, bool parServidor)
 
 QString CamiSpool(const QString& parCami)
 {
-    if (parCami.contains('\\') || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(parCami).hasMatch())
+    static const QRegularExpression unitat(QStringLiteral("^[A-Za-z]:"));
+    if (parCami.contains('\\') || unitat.match(parCami).hasMatch())
         return CamiLocalExistent(parCami);
     return parCami;
 }
@@ -364,9 +366,30 @@ int DonaIndexPartHTML(QIODevice& parStream)
     return -1;
 }
 
+namespace {
+
+// The user's attachments folder's name: the same for every message of a mailing, made once a
+// mailing (its checks below are made for every message all the same).
+QString NomCarpetaAdjuntsUsuari()
+{
+    struct tNom {
+        quint64 Lot = 0;
+        QString Carpeta;
+    };
+    thread_local tNom darrer;
+    const quint64 lot = LotEnviamentSMTPObert();
+    if (lot != 0 && darrer.Lot == lot)
+        return darrer.Carpeta;
+    const QString carpeta = QDir::tempPath() + QStringLiteral("/Q9ADJ-%1").arg(getuid());
+    darrer = {lot, carpeta};
+    return carpeta;
+}
+
+}  // namespace
+
 QString CarpetaAdjuntsUsuari()
 {
-    const QString carpeta = QDir::tempPath() + QStringLiteral("/Q9ADJ-%1").arg(getuid());
+    const QString carpeta = NomCarpetaAdjuntsUsuari();
     // Already the user's own folder, closed to others, as the steps below leave it: nothing to
     // make or change (a mailing asks for it once a message).
     struct stat estat {};

@@ -576,6 +576,23 @@ void AcabaPDFCorreuSpool(tPDFCorreuSpool& parPDF, tCorreuSpool& parCorreu)
     parPDF.Document.reset();
 }
 
+// A group mailing's entries share their message file: within one mailing its old path is
+// looked up in the folders' cases once, not for every entry.
+QString CamiSpoolDelMailing(const QString& parCami)
+{
+    struct tResolt {
+        quint64 Lot = 0;
+        QString Cami, Local;
+    };
+    thread_local tResolt darrer;
+    const quint64 lot = LotEnviamentSMTPObert();
+    if (lot == 0)
+        return CamiSpool(parCami);
+    if (darrer.Lot != lot || darrer.Cami != parCami)
+        darrer = {lot, parCami, CamiSpool(parCami)};
+    return darrer.Local;
+}
+
 // With a read receipt asked for by the entry (S_EMAILC "E"), the Message-ID is kept in it.
 void GuardaMessageIDSpool(TM61Taula& parSpool, const QString& parMessageID)
 {
@@ -615,7 +632,7 @@ void EnviaEntradaSpoolPerCorreu(const QString& parServidor, bool parAutenticar, 
         return;
 
     // The message file, copied here first when the data are on a server.
-    QString cami = CamiSpool(NormalitzaCarpetaSpool(M61GLOB ? M61GLOB->CarpetaSpooler : QString()) + nomFitxer);
+    QString cami = CamiSpoolDelMailing(NormalitzaCarpetaSpool(M61GLOB ? M61GLOB->CarpetaSpooler : QString()) + nomFitxer);
     if (DadesClientServidor) {
         copiaLocal = carpeta + codi + QStringLiteral("_FXSP") + lletra + QStringLiteral(".TMP");
         if (!CopiaFitxer(NormalitzaCarpetaSpool(M61GLOB->CarpetaSpooler) + nomFitxer, true, copiaLocal, false))

@@ -210,9 +210,12 @@ public:
 
     // The same computation with its lines given by a walk shared with other spans: set up
     // (without a walk of its own), then each document of its span in order, then finished.
-    void PreparaPerDocuments()
+    // parPrimer, a span of the same walk set up before, lends the cash-basis suppliers it read:
+    // the same connection answers them the same from span to span.
+    void PreparaPerDocuments(const tCalculIVA* parPrimer = nullptr)
     {
         fPerDocuments = true;
+        fProveidorsDe = parPrimer;
         Prepara();
     }
     bool EsDelPeriode(const tLiniaAssentamentLG& parLinia) const
@@ -245,7 +248,13 @@ private:
         fSerieRectificativa = SerieRectificativaLG(ctx);
         fSenseMarca = SenseFitxerMarcaDigits();
         fAnteriorConnectada = ctx.ConnexioEmpresaAnterior().Connected();
-        CarregaProveidorsCriteriCaixa();
+        if (fProveidorsDe && fProveidorsDe->fAnteriorConnectada == fAnteriorConnectada
+            && fProveidorsDe->fIVACaixa == fIVACaixa) {
+            fProveidorsCaixa = fProveidorsDe->fProveidorsCaixa;
+            fHiHaProveidorsCaixa = fProveidorsDe->fHiHaProveidorsCaixa;
+        } else {
+            CarregaProveidorsCriteriCaixa();
+        }
         fProrrata = TeProrrataAnterior(ctx)
                     || (fUltim == 12 && !MonedaINILG(ctx, QStringLiteral("I_PROR_SGF")).isZero());
         fDataI = QDate(fAny, fPrimer, 1);
@@ -1244,6 +1253,7 @@ private:
     QString fSerieRectificativa;
     bool fIVACaixa = false, fSenseMarca = true, fAnteriorConnectada = false, fProrrata = false, fAmbRectifica = false;
     bool fPerDocuments = false;
+    const tCalculIVA* fProveidorsDe = nullptr;
     int fComptador = 0;
     using tTercerVist = std::pair<QString, QString>;  // NIF, country
     struct tHashTercer {
@@ -1371,7 +1381,7 @@ void CalculaIVAPeriodesJunts(tM72DadesDeThread& parContext, std::vector<tPeriode
         calculs.push_back(std::make_unique<tCalculIVA>(parContext, p.Taula, p.Any, p.PrimerMes, p.UltimMes, p.Mode,
                                                        parIdioma, p.Caixa, p.GravaProrrata, &parLinies,
                                                        p.Compensacio));
-        calculs.back()->PreparaPerDocuments();
+        calculs.back()->PreparaPerDocuments(calculs.size() > 1 ? calculs.front().get() : nullptr);
         punters.push_back(calculs.back().get());
     }
     RecorreJunts(parLinies, punters);

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 QStringList Noms(const char* parLlista)
@@ -106,6 +108,98 @@ tM72DefTaula DefinicioTaulaIVA(const QString& parNom)
     return def;
 }
 
+namespace {
+
+// The months a span's sum adds, as the balances' query writes its sum (ConstrueixSumaMesos):
+// month 0 alone for 0 to 0, a span that ends before it starts going round the year.
+std::vector<int> MesosSuma(int parPrimerMes, int parUltimMes)
+{
+    std::vector<int> mesos;
+    const auto afegeix = [&mesos](int parDe, int parA) {
+        for (int mes = parDe; mes <= parA; ++mes)
+            mesos.push_back(mes);
+    };
+    if (parPrimerMes == 0 && parUltimMes == 0)
+        return {0};
+    if (parPrimerMes == 1 || parUltimMes >= parPrimerMes)
+        afegeix(parPrimerMes, parUltimMes);
+    if (parUltimMes < parPrimerMes) {
+        afegeix(parPrimerMes, 12);
+        afegeix(1, parUltimMes);
+    }
+    return mesos;
+}
+
+// The range of subaccounts of an account, group or subaccount number, as the query's condition.
+std::pair<qint64, qint64> RangSubcomptes(qint64 parCompte)
+{
+    const QString digits = QString::number(parCompte).left(8);
+    return {digits.leftJustified(8, u'0').toLongLong(), digits.leftJustified(8, u'9').toLongLong()};
+}
+
+}  // namespace
+
+tSaldosComptesLG::tSaldosComptesLG(tM72DadesDeThread& parContext, qint64 parPrimer, qint64 parDarrer)
+    : fContext(parContext), fPrimer(parPrimer), fDarrer(parDarrer)
+{
+}
+
+void tSaldosComptesLG::Llegeix()
+{
+    QString columnes = QStringLiteral("S_NUMERO,S_SALANT_D,S_SALANT_H");
+    for (const char* costat : {"D", "H"})
+        for (int mes = 0; mes <= 12; ++mes)
+            columnes += QStringLiteral(",S_SUMA%1_%2").arg(mes, 2, 10, QLatin1Char('0')).arg(QLatin1String(costat));
+    auto query = fContext.GetConnexioEmpresa().Open(
+        QStringLiteral("SELECT ") + columnes + QStringLiteral(" FROM LGSBC WHERE (S_NUMERO>=:PRIMER) AND (S_NUMERO<=:DARRER)"),
+        DbParams({{QStringLiteral("PRIMER"), fPrimer}, {QStringLiteral("DARRER"), fDarrer}}));
+    const auto diners = [&query](int parColumna) { return Money::fromVariant(query->Value(parColumna)); };
+    while (query->Next()) {
+        tFila fila;
+        fila.Numero = query->Value(0).toLongLong();
+        fila.AnteriorDeure = diners(1);
+        fila.AnteriorHaver = diners(2);
+        for (int mes = 0; mes <= 12; ++mes) {
+            fila.Deure[std::size_t(mes)] = diners(3 + mes);
+            fila.Haver[std::size_t(mes)] = diners(16 + mes);
+        }
+        fFiles.push_back(std::move(fila));
+    }
+    fLlegides = true;
+}
+
+void tSaldosComptesLG::Calcula(qint64 parCompte, int parPrimerMes, int parUltimMes, int parJoc, int parTipus,
+                               int parIdioma, tResultatCalculaSubcomptes& r)
+{
+    const auto [inferior, superior] = RangSubcomptes(parCompte);
+    const std::vector<int> mesos = MesosSuma(parPrimerMes, parUltimMes);
+    if (parJoc != 0 || parCompte <= 0 || inferior < fPrimer || superior > fDarrer || (parTipus != 3 && mesos.empty())) {
+        CalculaSubcomptes(fContext, {parCompte}, parPrimerMes, parUltimMes, parJoc, QString(), parTipus, false, parIdioma, r);
+        return;
+    }
+    if (!fLlegides)
+        Llegeix();
+    // Each figure is the sum of the query's rows, one a group of three digits: the same sum of
+    // the subaccounts (the balances' columns take no NULL).
+    r = tResultatCalculaSubcomptes();
+    Money deure00, haver00;
+    for (const tFila& f : fFiles) {
+        if (f.Numero < inferior || f.Numero > superior)
+            continue;
+        if (parTipus != 3)
+            for (const int mes : mesos) {
+                r.SaldoDMes += f.Deure[std::size_t(mes)];
+                r.SaldoHMes += f.Haver[std::size_t(mes)];
+            }
+        deure00 += f.Deure[0];
+        haver00 += f.Haver[0];
+        r.SaldoAnt += f.AnteriorDeure - f.AnteriorHaver;
+    }
+    r.SaldoDAcu = r.SaldoDMes + deure00;
+    r.SaldoHAcu = r.SaldoHMes + haver00;
+    r.SaldoIni = deure00 - haver00;
+}
+
 int DonaAnyExercici(tM72DadesDeThread& parContext)
 {
     return DataINILG(parContext, QStringLiteral("I_INI_EJER")).year();
@@ -141,26 +235,40 @@ int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int
 
 namespace {
 
-Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPeriode, int parUltimMes,
-                          const QDate& parIniciPeriode, int parJoc, int parIdioma)
+// Set 0 of the accounts, from the balances read once when there are some.
+void SaldoComptes(tM72DadesDeThread& parContext, tSaldosComptesLG* parSaldos, qint64 parCompte, int parPrimerMes,
+                  int parUltimMes, int parIdioma, tResultatCalculaSubcomptes& parResultat)
 {
+    if (parSaldos)
+        parSaldos->Calcula(parCompte, parPrimerMes, parUltimMes, 0, 0, parIdioma, parResultat);
+    else
+        CalculaSubcomptes(parContext, {parCompte}, parPrimerMes, parUltimMes, 0, QString(), 0, false, parIdioma, parResultat);
+}
+
+Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPeriode, int parUltimMes,
+                          const QDate& parIniciPeriode, int parJoc, int parIdioma,
+                          tSaldosComptesLG* parSaldos = nullptr)
+{
+    tResultatCalculaSubcomptes r;
+    const auto saldo = [&](int parPrimer, int parUltim, int parTipus) -> const tResultatCalculaSubcomptes& {
+        if (parSaldos)
+            parSaldos->Calcula(47000, parPrimer, parUltim, parJoc, parTipus, parIdioma, r);
+        else
+            CalculaSubcomptes(parContext, {47000}, parPrimer, parUltim, parJoc, QString(), parTipus, false, parIdioma, r);
+        return r;
+    };
     const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
     const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
     const QString periode = parPeriode.trimmed();
     const bool primerPeriode = !periode.isEmpty() && periode.toInt() == inici.month();
-    tResultatCalculaSubcomptes r;
-    Money compensacio;
     if (primerPeriode && parIniciPeriode > fi) {
-        CalculaSubcomptes(parContext, {47000}, inici.month(), fi.month(), parJoc, QString(), 0, false, parIdioma, r);
-        compensacio = r.SaldoDAcu - r.SaldoHAcu;
-    } else if (primerPeriode) {
-        CalculaSubcomptes(parContext, {47000}, 0, 0, parJoc, QString(), 3, false, parIdioma, r);
-        compensacio = r.SaldoIni;
-    } else {
-        CalculaSubcomptes(parContext, {47000}, inici.month(), parUltimMes - 1, parJoc, QString(), 0, false, parIdioma, r);
-        compensacio = r.SaldoDAcu - r.SaldoHAcu;
+        const tResultatCalculaSubcomptes& s = saldo(inici.month(), fi.month(), 0);
+        return s.SaldoDAcu - s.SaldoHAcu;
     }
-    return compensacio;
+    if (primerPeriode)
+        return saldo(0, 0, 3).SaldoIni;
+    const tResultatCalculaSubcomptes& s = saldo(inici.month(), parUltimMes - 1, 0);
+    return s.SaldoDAcu - s.SaldoHAcu;
 }
 
 // The last period's amounts (not its rates) added to the year's months before it; the second
@@ -205,7 +313,8 @@ namespace {
 
 // The settlements' periods of the year, each with its year and COMP_ANTER, to be computed.
 std::vector<tPeriodeIVAJunt> PeriodesLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
-                                                  int parIdioma, const tLiniesComptabilitatLG* parLinies)
+                                                  int parIdioma, const tLiniesComptabilitatLG* parLinies,
+                                                  tSaldosComptesLG* parSaldos = nullptr)
 {
     const bool mensual = parTipusPeriode == QLatin1String("M");
     std::vector<tPeriodeIVAJunt> periodes;
@@ -216,7 +325,7 @@ std::vector<tPeriodeIVAJunt> PeriodesLiquidacions(tM72DadesDeThread& parContext,
         const QString nom = QString::number(p);
         periode.Any = DonaAnyPeriode(parContext, nom, periode.PrimerMes, periode.UltimMes, parLinies);
         periode.Compensacio = CompensacioAnterior(parContext, nom, periode.UltimMes,
-                                                  QDate(periode.Any, periode.PrimerMes, 1), 0, parIdioma);
+                                                  QDate(periode.Any, periode.PrimerMes, 1), 0, parIdioma, parSaldos);
         periodes.push_back(std::move(periode));
     }
     return periodes;
@@ -224,7 +333,8 @@ std::vector<tPeriodeIVAJunt> PeriodesLiquidacions(tM72DadesDeThread& parContext,
 
 void FiguresLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode, bool parDevolucionsMensuals,
                          int parIdioma, const std::vector<tPeriodeIVAJunt>& parPeriodes, Money& parRESLIQ_95,
-                         Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98, Money* parUltimResultat);
+                         Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98, Money* parUltimResultat,
+                         tSaldosComptesLG* parSaldos = nullptr);
 
 }  // namespace
 
@@ -243,8 +353,13 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
     // On lines read once the settlements' periods and the year are computed on one walk of them.
     const bool junts = liquidacions && parLinies;
     std::vector<tPeriodeIVAJunt> periodes;
+    // The accounts 47 of its settlements and compensations, read once for the importers.
+    std::optional<tSaldosComptesLG> llegits;
+    if (junts)
+        llegits.emplace(parContext, 47000000, 47599999);
+    tSaldosComptesLG* const saldos = llegits ? &*llegits : nullptr;
     if (junts) {
-        periodes = PeriodesLiquidacions(parContext, parTipusPeriode, parIdioma, parLinies);
+        periodes = PeriodesLiquidacions(parContext, parTipusPeriode, parIdioma, parLinies, saldos);
     } else if (liquidacions) {
         // The last period is the last of the settlements' periods: computed once for both.
         CalculaResultatsLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, resliq95, resliq96,
@@ -261,8 +376,10 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         return taula;
 
     taula.Append();
-    CalculaCompensacioAnterior(parContext, taula, parPeriode.trimmed(), parPrimerMes, parUltimMes,
-                               QDate(any, parPrimerMes, 1), 0, parIdioma);
+    taula.SetFieldValue(QStringLiteral("COMP_ANTER"), CompensacioAnterior(parContext, parPeriode.trimmed(), parUltimMes,
+                                                                          QDate(any, parPrimerMes, 1), 0, parIdioma,
+                                                                          saldos)
+                                                          .toVariant());
     // Months before the last period take the previous year's pro-rata, the last period the
     // definitive one, and the regularisation is computed once.
     const bool dosTrams = parMode == 1
@@ -294,7 +411,7 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
             parCaixa = parCaixa || periodes[k].Caixa;
         periodes.resize(liquidacionsPeriodes);
         FiguresLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, periodes, resliq95,
-                            resliq96, resliq97, resliq98, &ultimResultat);
+                            resliq96, resliq97, resliq98, &ultimResultat, saldos);
         if (segona)
             SumaSegonTram(taula, *segona, *parConnexio);
     } else if (dosTrams) {
@@ -316,7 +433,7 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         Money iiva, devm, acom, adev;
         const bool potRetornar =
             CalculaRelacioLiquidacions(parContext, TexteINILG(parContext, QStringLiteral("I_IBAN")),
-                                       parDevolucionsMensuals, parIdioma, ultimResultat, iiva, devm, acom, adev);
+                                       parDevolucionsMensuals, parIdioma, ultimResultat, iiva, devm, acom, adev, saldos);
         taula.Edit();
         taula.SetFieldValue(QStringLiteral("RELI_IIVA"), iiva.toVariant());
         taula.SetFieldValue(QStringLiteral("RELI_DEVM"), devm.toVariant());
@@ -380,12 +497,12 @@ Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode,
 
 bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
                                 int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
-                                Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV)
+                                Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV, tSaldosComptesLG* parSaldos)
 {
     tResultatCalculaSubcomptes r;
-    CalculaSubcomptes(parContext, {47500000}, 1, 12, 0, QString(), 0, false, parIdioma, r);
+    SaldoComptes(parContext, parSaldos, 47500000, 1, 12, parIdioma, r);
     parRELI_IIVA = r.SaldoHMes;
-    CalculaSubcomptes(parContext, {4709}, 1, 12, 0, QString(), 0, false, parIdioma, r);
+    SaldoComptes(parContext, parSaldos, 4709, 1, 12, parIdioma, r);
     const Money pendents = ArrodoneixCentims(r.SaldoDAcu - r.SaldoHAcu);
     if (parDevolucionsMensuals)
         parRELI_DEVM = r.SaldoDAcu - r.SaldoIni;
@@ -420,7 +537,8 @@ namespace {
 // The settlements' figures from their periods' rows.
 void FiguresLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode, bool parDevolucionsMensuals,
                          int parIdioma, const std::vector<tPeriodeIVAJunt>& parPeriodes, Money& parRESLIQ_95,
-                         Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98, Money* parUltimResultat)
+                         Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98, Money* parUltimResultat,
+                         tSaldosComptesLG* parSaldos)
 {
     const bool mensual = parTipusPeriode == QLatin1String("M");
     for (const tPeriodeIVAJunt& p : parPeriodes) {
@@ -432,12 +550,12 @@ void FiguresLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusP
         *parUltimResultat = ResultatUltimPeriode(parContext, parPeriodes.back().Fila);
     tResultatCalculaSubcomptes r;
     const int primerMes = mensual ? 12 : 10;
-    CalculaSubcomptes(parContext, {4700}, primerMes, 12, 0, QString(), 0, false, parIdioma, r);
+    SaldoComptes(parContext, parSaldos, 4700, primerMes, 12, parIdioma, r);
     parRESLIQ_97 = r.SaldoDMes;
-    CalculaSubcomptes(parContext, {4709}, primerMes, 12, 0, QString(), 0, false, parIdioma, r);
+    SaldoComptes(parContext, parSaldos, 4709, primerMes, 12, parIdioma, r);
     parRESLIQ_98 = ArrodoneixCentims(r.SaldoDMes - r.SaldoHMes);
     if (parDevolucionsMensuals) {
-        CalculaSubcomptes(parContext, {4709}, 1, 12, 0, QString(), 0, false, parIdioma, r);
+        SaldoComptes(parContext, parSaldos, 4709, 1, 12, parIdioma, r);
         parRESLIQ_96 = r.SaldoDAcu - r.SaldoIni;
         if (!parRESLIQ_96.isZero())
             parRESLIQ_98 = Money();

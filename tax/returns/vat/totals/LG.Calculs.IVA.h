@@ -8,6 +8,7 @@
 // exercise (and whose previous-year connection, when connected, that of the exercise before).
 
 #include "AccountingSettings.h"
+#include "LG.Calculs.PagamentFraccionat.h"
 #include "M72.BD.Estruc.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "Money.h"
@@ -107,6 +108,30 @@ private:
     bool fAmbRectifica = false;
 };
 
+// The balances of the subaccounts from parPrimer to parDarrer read once, on the first question,
+// for the questions of one computation that would each run a query of their own: each answered
+// as CalculaSubcomptes answers it on the same rows, without the group's title. A question with another set than 0, a
+// department, or accounts outside the rows read is asked of CalculaSubcomptes itself.
+class tSaldosComptesLG {
+public:
+    tSaldosComptesLG(tM72DadesDeThread& parContext, qint64 parPrimer, qint64 parDarrer);
+    void Calcula(qint64 parCompte, int parPrimerMes, int parUltimMes, int parJoc, int parTipus, int parIdioma,
+                 tResultatCalculaSubcomptes& parResultat);
+
+private:
+    struct tFila {
+        qint64 Numero = 0;
+        std::array<Money, 13> Deure, Haver;  // S_SUMA00_D..S_SUMA12_D, S_SUMA00_H..S_SUMA12_H
+        Money AnteriorDeure, AnteriorHaver;
+    };
+    void Llegeix();
+
+    tM72DadesDeThread& fContext;
+    const qint64 fPrimer, fDarrer;
+    bool fLlegides = false;
+    std::vector<tFila> fFiles;
+};
+
 // The 316 columns of the bucket table, in order.
 const QStringList& ColumnesTaulaIVA();
 // The definition of the bucket table under that name ("LGTEM", or "LGTEMP" for the second
@@ -186,10 +211,12 @@ void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria&
 // CalculaIVAPeriode.
 Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
                                   const tLiniesComptabilitatLG* parLinies = nullptr);
-// The settlements' figures of the year; true when a refund can be paid.
+// The settlements' figures of the year; true when a refund can be paid. With parSaldos the
+// accounts' balances are taken from them.
 bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
                                 int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
-                                Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV);
+                                Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV,
+                                tSaldosComptesLG* parSaldos = nullptr);
 // The periods' results recomputed (RESLIQ_95 to RESLIQ_98); parLinies as in CalculaIVAPeriode.
 // With parUltimResultat, also CalculaResultatUltimPeriode's answer, from the same last period.
 void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,

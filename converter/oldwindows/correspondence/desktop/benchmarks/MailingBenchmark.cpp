@@ -5,8 +5,10 @@
 // sending the same messages (as the server received them from the first run) one after another
 // on one connection, and against bare GMime and libcurl composing each message (the body's RTF
 // read into HTML and plain text once, each recipient's message written by GMime) and sending it
-// on one connection; the spool's record and message file are the old program's own. All talk to the tests' mail server on
-// 127.0.0.1 with STARTTLS and the log-in. The recipient count is the argument: 100 for a quick
+// on one connection, without the spool's record and message file; and the same bare mailing with
+// the old program's own reads and writes done with plain calls (the group's message file written
+// once and read for each message, each recipient's spool record appended by the engine's calls).
+// All talk to the tests' mail server on 127.0.0.1 with STARTTLS and the log-in. The recipient count is the argument: 100 for a quick
 // run, 1000 for the real measure. An entry not sent, or a server that did not get every message,
 // stops the run.
 
@@ -331,9 +333,102 @@ void BM_BareGMimeCurlOneConnection(benchmark::State& parState)
         benchmark::Counter(double(destinataris) * double(parState.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A recipient's spool record written with the engine's plain calls: appended once with the
+// fields the old sender's record holds.
+bool AfegeixRegistreNu(TM61Taula& parSpool, int parN, const QByteArray& parFitxer)
+{
+    TW14PtrCBDLL& motor = parSpool.Binding();
+    DATA4* dades = parSpool.DadesMotor();
+    motor.d4appendStart(dades, 0);
+    motor.d4blank(dades);
+    const auto posa = [&](const char* parCamp, const QByteArray& parValor) {
+        motor.f4assignN(motor.d4fieldJ(dades, short(motor.d4fieldNumber(dades, parCamp))), parValor.constData(),
+                        unsigned(parValor.size()));
+    };
+    const QByteArray n = QByteArray::number(parN);
+    posa("S_ESTADO", "S");
+    posa("S_EMAILC", "N");
+    posa("S_DIAHORA", QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm")).toLatin1());
+    posa("S_GRUPO", "1");
+    posa("S_REINT", "3");
+    posa("S_FICH", parFitxer);
+    posa("S_USUENV", "A");
+    posa("S_EMPRESA", "CLIENTE " + n + " SL");
+    posa("S_ASUNTO", "Modelo 303");
+    posa("S_ORIGEN", "asesoria@taxora.es");
+    posa("S_TELFAX", "cliente" + n + "@acme.es");
+    return motor.d4append(dades) == 0 && motor.d4flush(dades) == 0;
+}
+
+// The bare GMime and curl mailing that also does the old sender's own reads and writes with
+// plain calls: the group's message file written once and read for every message, each
+// recipient's spool record appended.
+void BM_BareGMimeCurlSpoolOneConnection(benchmark::State& parState)
+{
+    Framework();
+    const int destinataris = int(parState.range(0));
+    const QByteArray certificats = qgetenv("SSL_CERT_FILE");
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    g_mime_init();
+    const QString fitxer = CamiLocal(QStringLiteral("C:\\VELTR\\SPOOLER\\FX_BARE.TMP"));
+    for (auto _ : parState) {
+        parState.PauseTiming();
+        auto servidor = std::make_unique<ServidorCorreuProva>(ServidorCorreuProva::Smtp, QList<QByteArray>());
+        const QByteArray url = "smtp://" + servidor->Servidor().toUtf8();
+        QFile::remove(CamiLocal(QStringLiteral("C:\\VELTR\\SPOOLER\\PSSPOOL2.DBF")));
+        std::unique_ptr<TM61Taula> spool = ObreTaulaSpool(M61GLOB->CarpetaSpooler, false, false);
+        if (!spool) {
+            parState.SkipWithError("the spool cannot be opened");
+            return;
+        }
+        parState.ResumeTiming();
+        {
+            QFile missatge(fitxer);
+            if (!missatge.open(QIODevice::WriteOnly | QIODevice::Truncate) || missatge.write(kCosMailing.toLatin1()) < 0
+                || !missatge.flush()) {
+                parState.SkipWithError("the message file cannot be written");
+                return;
+            }
+        }
+        QTextDocument document;
+        if (!rtf::Read(kCosMailing.toLatin1(), document)) {
+            parState.SkipWithError("the body cannot be read");
+            return;
+        }
+        const QByteArray html = document.toHtml().toUtf8();
+        const QByteArray text = document.toPlainText().toUtf8();
+        bool escrit = true;
+        const auto missatge = [&](int parClient) {
+            QFile llegit(fitxer);
+            escrit = escrit && llegit.open(QIODevice::ReadOnly) && !llegit.readAll().isEmpty()
+                     && AfegeixRegistreNu(*spool, parClient, "FX_BARE.TMP");
+            return MissatgeGMime(parClient, html, text);
+        };
+        if (!EnviaATotsCurlNu(parState, url, certificats, destinataris, missatge))
+            return;
+        parState.PauseTiming();
+        const QList<QByteArray> rebuts = servidor->Missatges();
+        const long registres = spool->Binding().d4recCountDo(spool->DadesMotor());
+        spool.reset();
+        servidor.reset();
+        parState.ResumeTiming();
+        if (!escrit || registres != destinataris) {
+            parState.SkipWithError("a record or the message file was not written");
+            return;
+        }
+        if (rebuts.size() != destinataris || !rebuts.last().contains("Modelo 303")) {
+            parState.SkipWithError("the server did not get every message");
+            return;
+        }
+    }
+    parState.counters["messages/s"] =
+        benchmark::Counter(double(destinataris) * double(parState.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_GroupMailingOldSender)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareCurlOneConnection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareGMimeCurlOneConnection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareGMimeCurlSpoolOneConnection)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

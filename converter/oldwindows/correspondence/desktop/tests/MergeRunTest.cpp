@@ -214,6 +214,13 @@ TEST_F(MergeRunMailed, ASelectionByEMailGoesOnOneConnection)
     ASSERT_EQ(rebuts.size(), 2);
     EXPECT_TRUE(rebuts.at(0).contains("To: ana@lopez.es")) << rebuts.at(0).left(400).toStdString();
     EXPECT_TRUE(rebuts.at(1).contains("To: marta@soler.es")) << rebuts.at(1).left(400).toStdString();
+    // Each entry sends its own message file: its own company's letter.
+    const auto saluda = [](const QByteArray& parMissatge) {
+        const qsizetype inici = parMissatge.indexOf("Estimado cliente ");
+        return inici < 0 ? QByteArray() : parMissatge.mid(inici, parMissatge.indexOf(':', inici) - inici);
+    };
+    EXPECT_FALSE(saluda(rebuts.at(0)).isEmpty()) << rebuts.at(0).toStdString();
+    EXPECT_NE(saluda(rebuts.at(0)), saluda(rebuts.at(1)));
     // Both messages on one connection, ended when the run ended.
     EXPECT_EQ(fServidor.Sessions(), 1);
     EXPECT_EQ(fServidor.SessionsTls.load(), 1);

@@ -227,6 +227,47 @@ TEST_P(TotalsIVA, CompensationCarriedFromEarlierPeriodsPerQuarter)
         << "the row without a table carries the same compensation";
 }
 
+// The balances read once answer every question as its own query does, to the cent: groups of
+// three digits, the opening entry, spans that go round the year, kind 3, subaccounts outside the
+// account asked.
+TEST_P(TotalsIVA, TheBalancesReadOnceAnswerAsTheirOwnQuery)
+{
+    for (const qint64 numero : {47000001, 47000002, 47000999, 47001000, 47090001, 47200001, 47500000, 47700001})
+        Subcompte(numero);
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA00_D=300.25, S_SUMA00_H=12.5, S_SALANT_D=7, S_SALANT_H=2.01, "
+                                      "S_SUMA01_D=10, S_SUMA02_D=50, S_SUMA03_H=4.44, S_SUMA05_H=20, S_SUMA06_D=1000, "
+                                      "S_SUMA10_D=1.01, S_SUMA11_H=3, S_SUMA12_D=99.99, S_SUMA12_H=0.01"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA02_D=7.77, S_SUMA00_H=0 WHERE S_NUMERO=47000002"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA11_D=5.55, S_SALANT_H=40 WHERE S_NUMERO=47090001"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA00_D=0.03 WHERE S_NUMERO=47500000"));
+    struct Pregunta {
+        qint64 Compte;
+        int Primer, Ultim, Tipus;
+    };
+    const Pregunta preguntes[] = {{47000, 0, 0, 3},    {47000, 1, 5, 0},  {47000, 1, 0, 0},   {47000, 1, 12, 0},
+                                  {4700, 10, 12, 0},   {4709, 10, 12, 0}, {4709, 1, 12, 0},   {47500000, 1, 12, 0},
+                                  {470, 11, 2, 0},     {470, 4, 6, 0},    {47000002, 1, 3, 0}, {47000, 0, 0, 0},
+                                  {47500000, 0, 0, 3}, {4712, 1, 12, 0}};
+    tSaldosComptesLG saldos(*context, 47000000, 47599999);
+    for (const Pregunta& p : preguntes) {
+        SCOPED_TRACE(std::to_string(p.Compte) + " months " + std::to_string(p.Primer) + " to " + std::to_string(p.Ultim)
+                     + " kind " + std::to_string(p.Tipus));
+        tResultatCalculaSubcomptes propi, llegit;
+        CalculaSubcomptes(*context, {p.Compte}, p.Primer, p.Ultim, 0, QString(), p.Tipus, false, 1, propi);
+        saldos.Calcula(p.Compte, p.Primer, p.Ultim, 0, p.Tipus, 1, llegit);
+        EXPECT_EQ(llegit.SaldoDMes, propi.SaldoDMes);
+        EXPECT_EQ(llegit.SaldoHMes, propi.SaldoHMes);
+        EXPECT_EQ(llegit.SaldoDAcu, propi.SaldoDAcu);
+        EXPECT_EQ(llegit.SaldoHAcu, propi.SaldoHAcu);
+        EXPECT_EQ(llegit.SaldoAnt, propi.SaldoAnt);
+        EXPECT_EQ(llegit.SaldoIni, propi.SaldoIni);
+        EXPECT_EQ(llegit.SaldoPre, propi.SaldoPre);
+    }
+    tResultatCalculaSubcomptes r;
+    saldos.Calcula(47000, 1, 12, 0, 0, 1, r);
+    EXPECT_EQ(r.SaldoDMes, Money::fromString(QStringLiteral("3440.77"))) << "the case has figures";
+}
+
 TEST_P(TotalsIVA, AnUnknownModeGivesATableWithoutARow)
 {
     Peticio p;
