@@ -508,6 +508,20 @@ TObjecteStream LlegeixStreamComponentsParcial(const QByteArray& parDades, const 
     }
 }
 
+void EscriuSignaturaStream(QByteArray& parSortida) { parSortida.append(kSignaturaStream); }
+
+void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QByteArray& parNom)
+{
+    EscriuCadenaCurta(parSortida, parClasse);
+    EscriuCadenaCurta(parSortida, parNom);
+}
+
+void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor)
+{
+    EscriuCadenaCurta(parSortida, parNom);
+    EscriuValorStream(parSortida, parValor);
+}
+
 QByteArray EscriuStreamComponents(const TObjecteStream& parArrel)
 {
     QByteArray r = kSignaturaStream;
