@@ -188,14 +188,23 @@ TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool)
 
 namespace {
 
+// The properties of a class's chain, the root class's first (the order of Totes()).
+void EscriuPropietatsClasse(QByteArray& parSortida, const TClasseInforme& parClasse,
+                            const TComponentInforme& parComponent)
+{
+    if (parClasse.Pare)
+        EscriuPropietatsClasse(parSortida, *parClasse.Pare, parComponent);
+    for (const TDefPropietat& p : parClasse.Propietats)
+        if (auto v = p.Desa(parComponent))
+            EscriuPropietatStream(parSortida, p.Nom, *v);
+}
+
 // A component's class, name and properties, as ObjecteDeComponent gives them, straight into the
 // stream; its children follow, then the zero that ends them.
 void EscriuComponent(QByteArray& parSortida, const TComponentInforme& parComponent)
 {
     EscriuCapcaleraObjecte(parSortida, parComponent.Classe().Nom, parComponent.Name.toLatin1());
-    for (const TDefPropietat* p : parComponent.Classe().Totes())
-        if (auto v = p->Desa(parComponent))
-            EscriuPropietatStream(parSortida, p->Nom, *v);
+    EscriuPropietatsClasse(parSortida, parComponent.Classe(), parComponent);
     for (const TPropietatStream& p : parComponent.PropietatsDefinides())
         EscriuPropietatStream(parSortida, p.Nom, p.Valor);
     EscriuFiLlistaStream(parSortida);
