@@ -75,10 +75,10 @@ const TDefPropietat* TClasseInforme::Busca(const QByteArray& parNom) const
 {
     for (const TClasseInforme* c = this; c; c = c->Pare)
         for (const TDefPropietat& p : c->Propietats)
-            // Names of another length or first letter cannot match: most are passed over
+            // Names of another length, first or last letter cannot match: most are passed over
             // without comparing.
             if (p.Nom.size() == parNom.size() && !parNom.isEmpty()
-                && (p.Nom.front() | 0x20) == (parNom.front() | 0x20)
+                && (p.Nom.front() | 0x20) == (parNom.front() | 0x20) && (p.Nom.back() | 0x20) == (parNom.back() | 0x20)
                 && p.Nom.compare(parNom, Qt::CaseInsensitive) == 0)
                 return &p;
     return nullptr;
