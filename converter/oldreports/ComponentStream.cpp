@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -141,16 +143,23 @@ public:
         return v;
     }
 
+    // Gathered in a buffer kept for each nesting level, then moved into a list of the exact
+    // size: a list grown one property at a time reallocates several times an object.
     QList<TPropietatStream> Propietats()
     {
-        QList<TPropietatStream> r;
+        NivellBorrador nivell(*this);
+        std::vector<TPropietatStream>& borrador = nivell.Borrador();
         while (MiraByte() != 0) {
             TPropietatStream p;
             p.Nom = CadenaCurta();
             p.Valor = Valor();
-            r.append(std::move(p));
+            borrador.push_back(std::move(p));
         }
         Byte();
+        QList<TPropietatStream> r;
+        r.reserve(qsizetype(borrador.size()));
+        for (TPropietatStream& p : borrador)
+            r.append(std::move(p));
         return r;
     }
 
@@ -199,6 +208,29 @@ public:
     const std::optional<EStreamDanyat>& Fallada() const { return fFallada; }
 
 private:
+    class NivellBorrador {
+    public:
+        explicit NivellBorrador(LectorBytesStream& parLector) : fLector(parLector)
+        {
+            if (fLector.fBorradors.size() <= fLector.fNivellBorrador)
+                fLector.fBorradors.emplace_back();
+            fBorrador = &fLector.fBorradors[fLector.fNivellBorrador++];
+        }
+        ~NivellBorrador()
+        {
+            fBorrador->clear();
+            --fLector.fNivellBorrador;
+        }
+        std::vector<TPropietatStream>& Borrador() { return *fBorrador; }
+
+    private:
+        LectorBytesStream& fLector;
+        std::vector<TPropietatStream>* fBorrador;
+    };
+
+    // std::deque keeps each level's buffer in place while deeper levels are added.
+    std::deque<std::vector<TPropietatStream>> fBorradors;
+    size_t fNivellBorrador = 0;
     const QByteArray& fDades;
     const QSet<QByteArray>* fClasses;
     TLimitsStream fLimits;
