@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -61,6 +62,19 @@ public:
         return v;
     }
     QByteArray CadenaCurta() { return Bytes(Byte()); }
+    // A short string that repeats from object to object (a class, a property or an identifier):
+    // allocated once, then shared.
+    QByteArray NomRepetit()
+    {
+        const int n = Byte();
+        Necessita(n);
+        const char* nom = fDades.constData() + fPos;
+        QByteArray& entrada = fNoms[qHash(QByteArrayView(nom, n)) % fNoms.size()];
+        if (entrada.size() != n || std::memcmp(entrada.constData(), nom, n) != 0)
+            entrada = QByteArray(nom, n);
+        fPos += n;
+        return entrada;
+    }
     qint64 LongitudLlarga()
     {
         const qint64 offset = fPos;
@@ -104,8 +118,8 @@ public:
         case TTipusValor::vaSingle: v.Bytes = Bytes(4); break;
         case TTipusValor::vaDate:
         case TTipusValor::vaDouble: v.Bytes = Bytes(8); break;
-        case TTipusValor::vaString:
-        case TTipusValor::vaIdent: v.Bytes = CadenaCurta(); break;
+        case TTipusValor::vaString: v.Bytes = CadenaCurta(); break;
+        case TTipusValor::vaIdent: v.Bytes = NomRepetit(); break;
         case TTipusValor::vaFalse:
         case TTipusValor::vaTrue:
         case TTipusValor::vaNil: break;
@@ -120,7 +134,7 @@ public:
             break;
         }
         case TTipusValor::vaSet:
-            for (QByteArray m = CadenaCurta(); !m.isEmpty(); m = CadenaCurta())
+            for (QByteArray m = NomRepetit(); !m.isEmpty(); m = NomRepetit())
                 v.Membres.append(m);
             break;
         case TTipusValor::vaCollection:
@@ -151,7 +165,7 @@ public:
         std::vector<TPropietatStream>& borrador = nivell.Borrador();
         while (MiraByte() != 0) {
             TPropietatStream p;
-            p.Nom = CadenaCurta();
+            p.Nom = NomRepetit();
             p.Valor = Valor();
             borrador.push_back(std::move(p));
         }
@@ -177,7 +191,7 @@ public:
             }
         }
         const qint64 offsetClasse = fPos;
-        o.Classe = CadenaCurta();
+        o.Classe = NomRepetit();
         if (o.Classe.isEmpty())
             Falla(QStringLiteral("nombre de clase vacío"), offsetClasse);
         if (fClasses && !fClasses->contains(o.Classe))
@@ -231,6 +245,7 @@ private:
     // std::deque keeps each level's buffer in place while deeper levels are added.
     std::deque<std::vector<TPropietatStream>> fBorradors;
     size_t fNivellBorrador = 0;
+    std::array<QByteArray, 256> fNoms;
     const QByteArray& fDades;
     const QSet<QByteArray>* fClasses;
     TLimitsStream fLimits;
