@@ -257,8 +257,9 @@ private:
 
 void EscriuCadenaCurta(QByteArray& parSortida, const QByteArray& parBytes)
 {
-    parSortida.append(static_cast<char>(qMin<qsizetype>(parBytes.size(), 255)));
-    parSortida.append(parBytes.left(255));
+    const qsizetype n = qMin<qsizetype>(parBytes.size(), 255);
+    parSortida.append(static_cast<char>(n));
+    parSortida.append(parBytes.constData(), n);
 }
 
 template <class T>
