@@ -4,8 +4,11 @@
 
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,19 @@ public:
         return v;
     }
     QByteArray CadenaCurta() { return Bytes(Byte()); }
+    // A short string that repeats from object to object (a class, a property or an identifier):
+    // allocated once, then shared.
+    QByteArray NomRepetit()
+    {
+        const int n = Byte();
+        Necessita(n);
+        const char* nom = fDades.constData() + fPos;
+        QByteArray& entrada = fNoms[qHash(QByteArrayView(nom, n)) % fNoms.size()];
+        if (entrada.size() != n || std::memcmp(entrada.constData(), nom, n) != 0)
+            entrada = QByteArray(nom, n);
+        fPos += n;
+        return entrada;
+    }
     qint64 LongitudLlarga()
     {
         const qint64 offset = fPos;
@@ -102,8 +118,8 @@ public:
         case TTipusValor::vaSingle: v.Bytes = Bytes(4); break;
         case TTipusValor::vaDate:
         case TTipusValor::vaDouble: v.Bytes = Bytes(8); break;
-        case TTipusValor::vaString:
-        case TTipusValor::vaIdent: v.Bytes = CadenaCurta(); break;
+        case TTipusValor::vaString: v.Bytes = CadenaCurta(); break;
+        case TTipusValor::vaIdent: v.Bytes = NomRepetit(); break;
         case TTipusValor::vaFalse:
         case TTipusValor::vaTrue:
         case TTipusValor::vaNil: break;
@@ -118,7 +134,7 @@ public:
             break;
         }
         case TTipusValor::vaSet:
-            for (QByteArray m = CadenaCurta(); !m.isEmpty(); m = CadenaCurta())
+            for (QByteArray m = NomRepetit(); !m.isEmpty(); m = NomRepetit())
                 v.Membres.append(m);
             break;
         case TTipusValor::vaCollection:
@@ -141,16 +157,23 @@ public:
         return v;
     }
 
+    // Gathered in a buffer kept for each nesting level, then moved into a list of the exact
+    // size: a list grown one property at a time reallocates several times an object.
     QList<TPropietatStream> Propietats()
     {
-        QList<TPropietatStream> r;
+        NivellBorrador nivell(*this);
+        std::vector<TPropietatStream>& borrador = nivell.Borrador();
         while (MiraByte() != 0) {
             TPropietatStream p;
-            p.Nom = CadenaCurta();
+            p.Nom = NomRepetit();
             p.Valor = Valor();
-            r.append(std::move(p));
+            borrador.push_back(std::move(p));
         }
         Byte();
+        QList<TPropietatStream> r;
+        r.reserve(qsizetype(borrador.size()));
+        for (TPropietatStream& p : borrador)
+            r.append(std::move(p));
         return r;
     }
 
@@ -168,7 +191,7 @@ public:
             }
         }
         const qint64 offsetClasse = fPos;
-        o.Classe = CadenaCurta();
+        o.Classe = NomRepetit();
         if (o.Classe.isEmpty())
             Falla(QStringLiteral("nombre de clase vacío"), offsetClasse);
         if (fClasses && !fClasses->contains(o.Classe))
@@ -199,6 +222,30 @@ public:
     const std::optional<EStreamDanyat>& Fallada() const { return fFallada; }
 
 private:
+    class NivellBorrador {
+    public:
+        explicit NivellBorrador(LectorBytesStream& parLector) : fLector(parLector)
+        {
+            if (fLector.fBorradors.size() <= fLector.fNivellBorrador)
+                fLector.fBorradors.emplace_back();
+            fBorrador = &fLector.fBorradors[fLector.fNivellBorrador++];
+        }
+        ~NivellBorrador()
+        {
+            fBorrador->clear();
+            --fLector.fNivellBorrador;
+        }
+        std::vector<TPropietatStream>& Borrador() { return *fBorrador; }
+
+    private:
+        LectorBytesStream& fLector;
+        std::vector<TPropietatStream>* fBorrador;
+    };
+
+    // std::deque keeps each level's buffer in place while deeper levels are added.
+    std::deque<std::vector<TPropietatStream>> fBorradors;
+    size_t fNivellBorrador = 0;
+    std::array<QByteArray, 256> fNoms;
     const QByteArray& fDades;
     const QSet<QByteArray>* fClasses;
     TLimitsStream fLimits;
@@ -210,8 +257,9 @@ private:
 
 void EscriuCadenaCurta(QByteArray& parSortida, const QByteArray& parBytes)
 {
-    parSortida.append(static_cast<char>(qMin<qsizetype>(parBytes.size(), 255)));
-    parSortida.append(parBytes.left(255));
+    const qsizetype n = qMin<qsizetype>(parBytes.size(), 255);
+    parSortida.append(static_cast<char>(n));
+    parSortida.append(parBytes.constData(), n);
 }
 
 template <class T>
@@ -506,6 +554,20 @@ TObjecteStream LlegeixStreamComponentsParcial(const QByteArray& parDades, const 
         parFallada = error;
         return {};
     }
+}
+
+void EscriuSignaturaStream(QByteArray& parSortida) { parSortida.append(kSignaturaStream); }
+
+void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QByteArray& parNom)
+{
+    EscriuCadenaCurta(parSortida, parClasse);
+    EscriuCadenaCurta(parSortida, parNom);
+}
+
+void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor)
+{
+    EscriuCadenaCurta(parSortida, parNom);
+    EscriuValorStream(parSortida, parValor);
 }
 
 QByteArray EscriuStreamComponents(const TObjecteStream& parArrel)

@@ -101,6 +101,13 @@ struct TObjecteStream {
     qint64 Offset = 0;  // where the object began in the stream (reading only)
 };
 
+// Qt's containers and the standard optional hold no pointer into themselves: a list of these
+// grows by moving the bytes, not each element in turn.
+Q_DECLARE_TYPEINFO(TValorStream, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TPropietatStream, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TElementColeccio, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(TObjecteStream, Q_RELOCATABLE_TYPE);
+
 // A value that is not of the kind a property takes.
 class EValorStream : public EM72Error {
 public:
@@ -139,3 +146,10 @@ TObjecteStream LlegeixStreamComponents(const QByteArray& parDades, const QSet<QB
 // object carries one).
 QByteArray EscriuStreamComponents(const TObjecteStream& parArrel);
 void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor);
+
+// The same layout written piece by piece, without a tree: the signature, an object's class and
+// name (no prefix byte), one property, and the zero that ends a property or child list.
+void EscriuSignaturaStream(QByteArray& parSortida);
+void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QByteArray& parNom);
+void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor);
+inline void EscriuFiLlistaStream(QByteArray& parSortida) { parSortida.append('\0'); }

@@ -186,35 +186,63 @@ TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool)
     return o;
 }
 
-// Each page in ownership order with the controls placed on it that the root owns, then every
-// other owned component in ownership order.
-TObjecteStream EscriuComponentsFills(const TComponentInforme& parArrel)
+namespace {
+
+// The properties of a class's chain, the root class's first (the order of Totes()).
+void EscriuPropietatsClasse(QByteArray& parSortida, const TClasseInforme& parClasse,
+                            const TComponentInforme& parComponent)
 {
-    TObjecteStream arrel = ObjecteDeComponent(parArrel, false);
+    if (parClasse.Pare)
+        EscriuPropietatsClasse(parSortida, *parClasse.Pare, parComponent);
+    for (const TDefPropietat& p : parClasse.Propietats)
+        if (auto v = p.Desa(parComponent))
+            EscriuPropietatStream(parSortida, p.Nom, *v);
+}
+
+// A component's class, name and properties, as ObjecteDeComponent gives them, straight into the
+// stream; its children follow, then the zero that ends them.
+void EscriuComponent(QByteArray& parSortida, const TComponentInforme& parComponent)
+{
+    EscriuCapcaleraObjecte(parSortida, parComponent.Classe().Nom, parComponent.Name.toLatin1());
+    EscriuPropietatsClasse(parSortida, parComponent.Classe(), parComponent);
+    for (const TPropietatStream& p : parComponent.PropietatsDefinides())
+        EscriuPropietatStream(parSortida, p.Nom, p.Valor);
+    EscriuFiLlistaStream(parSortida);
+}
+
+}  // namespace
+
+// Each page in ownership order with the controls placed on it that the root owns, then every
+// other owned component in ownership order. Written as it goes: a tree of the whole report
+// first would cost more than the writing.
+QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
+{
+    QByteArray r;
+    EscriuSignaturaStream(r);
+    EscriuComponent(r, parArrel);
     const QList<TComponentInforme*> components = parArrel.Components();
     QSet<const TComponentInforme*> escrits;
     for (TComponentInforme* c : components) {
         auto* plana = dynamic_cast<TPlanaDisseny*>(c);
         if (!plana)
             continue;
-        TObjecteStream objectePlana = ObjecteDeComponent(*plana, true);
+        EscriuComponent(r, *plana);
         escrits.insert(plana);
         for (TComponentInforme* control : plana->Controls())
             if (control->Owner() == &parArrel && !escrits.contains(control)) {
-                objectePlana.Fills.append(ObjecteDeComponent(*control, false));
+                EscriuComponent(r, *control);
+                EscriuFiLlistaStream(r);
                 escrits.insert(control);
             }
-        arrel.Fills.append(std::move(objectePlana));
+        EscriuFiLlistaStream(r);
     }
     for (TComponentInforme* c : components)
-        if (!escrits.contains(c))
-            arrel.Fills.append(ObjecteDeComponent(*c, false));
-    return arrel;
-}
-
-QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
-{
-    return EscriuStreamComponents(EscriuComponentsFills(parArrel));
+        if (!escrits.contains(c)) {
+            EscriuComponent(r, *c);
+            EscriuFiLlistaStream(r);
+        }
+    EscriuFiLlistaStream(r);
+    return r;
 }
 
 void LlegeixPlanaDeStream(TPlanaDisseny& parPlana, const QByteArray& parDades)

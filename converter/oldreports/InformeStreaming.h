@@ -8,9 +8,9 @@
 
 class TM61Taula;
 
-// The tree of objects the old writer produces for the root (a report or a page).
+// One component as an object of the stream, without its children.
 TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool parAmbFills);
-TObjecteStream EscriuComponentsFills(const TComponentInforme& parArrel);
+// The stream the old writer produces for the root (a report or a page).
 QByteArray EscriuInformeAStream(const TComponentInforme& parArrel);
 
 // Builds the tree read from a stream: parArrel takes the root object's properties, every other

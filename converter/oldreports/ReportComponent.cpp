@@ -5,7 +5,7 @@
 namespace {
 
 struct NomValor {
-    const char* Nom;
+    QByteArrayView Nom;  // its length known, so most names are passed over without comparing
     qint32 Valor;
 };
 
@@ -53,7 +53,7 @@ TValorStream ValorAmbNom(const NomValor (&parTaula)[N], qint32 parValor)
 {
     for (const NomValor& e : parTaula)
         if (e.Valor == parValor)
-            return TValorStream::DeIdentificador(e.Nom);
+            return TValorStream::DeIdentificador(e.Nom.toByteArray());
     return TValorStream::DeEnter(parValor);
 }
 
@@ -75,8 +75,11 @@ const TDefPropietat* TClasseInforme::Busca(const QByteArray& parNom) const
 {
     for (const TClasseInforme* c = this; c; c = c->Pare)
         for (const TDefPropietat& p : c->Propietats)
-            // Names of another length cannot match: most are passed over without comparing.
-            if (p.Nom.size() == parNom.size() && p.Nom.compare(parNom, Qt::CaseInsensitive) == 0)
+            // Names of another length, first or last letter cannot match: most are passed over
+            // without comparing.
+            if (p.Nom.size() == parNom.size() && !parNom.isEmpty()
+                && (p.Nom.front() | 0x20) == (parNom.front() | 0x20) && (p.Nom.back() | 0x20) == (parNom.back() | 0x20)
+                && p.Nom.compare(parNom, Qt::CaseInsensitive) == 0)
                 return &p;
     return nullptr;
 }

@@ -157,6 +157,24 @@ TEST_F(InformeStreamTest, SavingChangesOnlyWhatItMeansTo)
     }
 }
 
+TEST_F(InformeStreamTest, PropertyNamesAreReadWhateverTheirCase)
+{
+    // Another writer's case in the first letter, the last one or both; the old writer's own
+    // case comes back.
+    QByteArray dades = StreamInforme();
+    for (const auto& [nom, altre] : {std::pair{"\x05MarIz", "\x05marIZ"}, std::pair{"\x05MarSu", "\x05MARSU"},
+                                     std::pair{"\x05Papel", "\x05papeL"}}) {
+        ASSERT_TRUE(dades.contains(nom)) << nom;
+        dades.replace(nom, altre);
+    }
+    TInforme informe;
+    informe.LlegeixDeStream(dades);
+    EXPECT_EQ(informe.MarIz(), 566);
+    EXPECT_EQ(informe.MarSu(), -566);
+    EXPECT_EQ(informe.Papel, 9);
+    EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), StreamInforme()));
+}
+
 TEST_F(InformeStreamTest, ALetterheadPageStreamIsWrittenBackByteForByte)
 {
     OldStreamWriter w;
