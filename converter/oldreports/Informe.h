@@ -429,6 +429,8 @@ private:
 
     // Run state of the page generator.
     void GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat);
+    // Makes every formula's print ready for the page (true) or drops what was made (false).
+    void CompilaFormules(bool parCompila);
     // The first page's start: the main table at its first record (false: no data), the
     // language, the accumulations and the section check.
     bool ComencaDades();

@@ -4,6 +4,7 @@
 // are placed; "room" is the cursor's top minus its bottom limit.
 
 #include "Avaluador.h"
+#include "Formula.h"
 #include "Informe.h"
 #include "M61VGLOB.h"
 #include "ResourceLibrary.h"
@@ -187,11 +188,23 @@ void TInforme::CalculaAreaImprimible(TCanvasInforme* parCanvas)
     }
 }
 
+void TInforme::CompilaFormules(bool parCompila)
+{
+    for (TComponentInforme* c : Components())
+        if (auto* formula = dynamic_cast<TFormula*>(c)) {
+            if (parCompila)
+                formula->CompilaPerPagina(*this);
+            else
+                formula->DescartaCompilacio();
+        }
+}
+
 bool TInforme::GeneraPagina(TCanvasInforme* parCanvas)
 {
     bool resultat = true;
     fCanvas = parCanvas;
     const auto acabaRun = [this] {
+        CompilaFormules(false);
         fCanvas = nullptr;
         Atura();
         PeticioObrirDespresExportar = false;
@@ -208,6 +221,7 @@ bool TInforme::GeneraPagina(TCanvasInforme* parCanvas)
         acabaRun();
         throw EInformeAturat(TextInforme(FitxerIdioma(), 42004), e.Missatge(), false);
     }
+    CompilaFormules(false);
     fCanvas = nullptr;
     return resultat;
 }
@@ -231,6 +245,7 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
         parResultat = false;
         return;
     }
+    CompilaFormules(true);
     if (Impressio.ImpressioDirecta)
         fAreaImprimible.Bottom = kSenseLimitImpressioDirecta;
     fCursor = fAreaImprimible;

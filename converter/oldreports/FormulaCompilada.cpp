@@ -1,0 +1,212 @@
+#include "FormulaCompilada.h"
+
+#include "AliasDef.h"
+#include "Noutable.h"
+#include "OldUtilities.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool EsEnterOrdinari(TTipusVariant parTipus)
+{
+    switch (parTipus) {
+    case TTipusVariant::Small:
+    case TTipusVariant::Integer:
+    case TTipusVariant::ShortInt:
+    case TTipusVariant::Byte:
+    case TTipusVariant::Word:
+    case TTipusVariant::LongWord: return true;
+    default: return false;
+    }
+}
+
+bool EsReal(TTipusVariant parTipus)
+{
+    return parTipus == TTipusVariant::Single || parTipus == TTipusVariant::Double
+           || parTipus == TTipusVariant::Currency || parTipus == TTipusVariant::Int64;
+}
+
+// Digits from parI, at most nine (a longer run is left to the plain formatter); -1 without any.
+int LlegeixNombre(const QString& parFormat, qsizetype& parI, bool& parLlarg)
+{
+    int n = -1;
+    int digits = 0;
+    while (parI < parFormat.size() && parFormat.at(parI).isDigit()) {
+        n = (n < 0 ? 0 : n * 10) + parFormat.at(parI++).digitValue();
+        parLlarg = parLlarg || ++digits > 9;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool TFormatCompilat::Compila(const QString& parFormat, bool parPicture)
+{
+    fValid = false;
+    if (parPicture || parFormat.size() < 2 || parFormat.at(0) != u'%')
+        return false;
+    qsizetype i = 1;
+    bool llarg = false;
+    fEsquerra = parFormat.at(i) == u'-';
+    if (fEsquerra)
+        ++i;
+    fAmplada = LlegeixNombre(parFormat, i, llarg);
+    fAmbPunt = i < parFormat.size() && parFormat.at(i) == u'.';
+    fPrecisio = -1;
+    if (fAmbPunt) {
+        ++i;
+        fPrecisio = qMax(0, LlegeixNombre(parFormat, i, llarg));
+    }
+    if (llarg || i + 1 != parFormat.size())
+        return false;
+    fLletra = parFormat.at(i).unicode();
+    if (fLletra != u'd' && fLletra != u'f' && fLletra != u'n' && fLletra != u's')
+        return false;
+    fLocale = QLocale();
+    fMilers = fLocale.groupSeparator();
+    fValid = true;
+    return true;
+}
+
+int TFormatCompilat::PrecisioNumero() const
+{
+    // A format without decimals takes the report's default ones through n and f.
+    if (!fAmbPunt && (fLletra == u'n' || fLletra == u'f'))
+        return DecimalsPerDefecte();
+    return fPrecisio;
+}
+
+void TFormatCompilat::Justifica(QStringView parText, QString& parSortida) const
+{
+    const qsizetype farciment = fAmplada > parText.size() ? fAmplada - parText.size() : 0;
+    parSortida.reserve(parText.size() + farciment);
+    if (!fEsquerra)
+        parSortida.append(QString(farciment, u' '));
+    parSortida.append(parText);
+    if (fEsquerra)
+        parSortida.append(QString(farciment, u' '));
+}
+
+bool TFormatCompilat::Conversio(qint64 parEnter, QString& parText) const
+{
+    if (fLletra != u'd')
+        return false;
+    // Sign, zeros up to the precision and the digits, written from the right.
+    char digits[48];
+    int n = 0;
+    quint64 v = parEnter < 0 ? quint64(0) - quint64(parEnter) : quint64(parEnter);
+    do {
+        digits[sizeof digits - 1 - n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    const int precisio = PrecisioNumero();
+    if (precisio > int(sizeof digits) - 2)
+        return false;
+    while (n < precisio)
+        digits[sizeof digits - 1 - n++] = '0';
+    if (parEnter < 0)
+        digits[sizeof digits - 1 - n++] = '-';
+    const QString text = QString::fromLatin1(digits + sizeof digits - n, n);
+    if (text.size() >= fAmplada)
+        parText = text;
+    else
+        Justifica(text, parText);
+    return true;
+}
+
+void TFormatCompilat::Conversio(double parReal, int parPrecisio, QString& parText) const
+{
+    QString text = fLocale.toString(parReal, 'f', parPrecisio < 0 ? 2 : parPrecisio);
+    if (fLletra == u'f')
+        text.remove(fMilers);
+    if (text.size() >= fAmplada)
+        parText = std::move(text);
+    else
+        Justifica(text, parText);
+}
+
+bool TFormatCompilat::Aplica(const TValorAval& parValor, QString& parText) const
+{
+    parText.clear();
+    if (!fValid)
+        return false;
+    const TTipusVariant tipus = parValor.Tipus();
+    if (EsEnterOrdinari(tipus)) {
+        // A whole number goes through d as such and through n and f as a real; s cannot take it.
+        if (fLletra == u'd')
+            return Conversio(qint64(parValor.ComEnter32()), parText);
+        if (fLletra != u's')
+            Conversio(parValor.ComReal(), PrecisioNumero(), parText);
+        return true;
+    }
+    if (EsReal(tipus)) {
+        const double v = parValor.ComReal();
+        if (fLletra == u'n' || fLletra == u'f') {
+            Conversio(v, PrecisioNumero(), parText);
+            return true;
+        }
+        // d takes a real that is a whole number of 32 bits; s none.
+        if (fLletra == u'd' && v == std::trunc(v) && std::fabs(v) <= 2147483647.0)
+            return Conversio(qint64(qint32(v)), parText);
+        return true;
+    }
+    if (tipus == TTipusVariant::Text) {
+        const QString& t = parValor.Texte();
+        if (t.isEmpty() || fLletra != u's')
+            return true;
+        const QStringView text = fPrecisio >= 0 ? QStringView(t).left(fPrecisio) : QStringView(t);
+        if (text.size() >= fAmplada)
+            parText = text.size() == t.size() ? t : text.toString();
+        else
+            Justifica(text, parText);
+        return true;
+    }
+    return false;
+}
+
+bool TLectorCampLligat::Lliga(TDataSetInforme* parTaula, const QString& parCamp)
+{
+    fTaulaInforme = dynamic_cast<NouTTableInforme*>(parTaula);
+    fTaula = fTaulaInforme ? fTaulaInforme->Taula() : nullptr;
+    fCamp = fTaula && fTaula->Active() ? fTaula->DonaCampMotor(parCamp) : nullptr;
+    if (!fCamp)
+        return false;
+    const TM61Camp camp(fTaula, fCamp);
+    fTipus = camp.DataType().toUpper().unicode();
+    fEnter = camp.Decimals() == 0 && camp.Size() <= 9;
+    return true;
+}
+
+bool TLectorCampLligat::Llegeix(TValorAval& parValor) const
+{
+    if (!fCamp || fTaulaInforme->Taula() != fTaula || !fTaula->Active())
+        return false;
+    const TM61Camp camp(fTaula, fCamp);
+    if (fTaula->Eof() || camp.IsEmpty()) {
+        switch (fTipus) {
+        case u'C': parValor = TValorAval::Text(QString(QChar(0))); break;
+        case u'N':
+        case u'F': parValor = TValorAval::DeEnter(TTipusVariant::Byte, 0); break;
+        case u'L': parValor = TValorAval::Boolea(false); break;
+        case u'D': parValor = TValorAval::Data(0); break;
+        case u'M': parValor = TValorAval::Text(QString()); break;
+        default: parValor = TValorAval::Nul(); break;
+        }
+        return true;
+    }
+    switch (fTipus) {
+    case u'N':
+        if (fEnter)
+            parValor = TValorAval::Enter(qint32(camp.AsInteger()));
+        else
+            parValor = TValorAval::Real(camp.AsFloat());
+        break;
+    case u'F': parValor = TValorAval::Real(camp.AsFloat()); break;
+    case u'L': parValor = TValorAval::Boolea(camp.AsBoolean()); break;
+    case u'D': parValor = TValorAval::Data(m61::DataADies(camp.AsDate())); break;
+    default: parValor = TValorAval::Text(camp.AsString()); break;
+    }
+    return true;
+}
