@@ -4,6 +4,7 @@
 #include "Noutable.h"
 #include "OldUtilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -80,13 +81,20 @@ int TFormatCompilat::PrecisioNumero() const
 
 void TFormatCompilat::Justifica(QStringView parText, QString& parSortida) const
 {
+    // One allocation: the blanks and the text written in place.
     const qsizetype farciment = fAmplada > parText.size() ? fAmplada - parText.size() : 0;
-    parSortida.reserve(parText.size() + farciment);
+    parSortida = QString(parText.size() + farciment, Qt::Uninitialized);
+    QChar* desti = parSortida.data();
+    const auto blancs = [&] {
+        std::fill_n(desti, farciment, QChar(u' '));
+        desti += farciment;
+    };
     if (!fEsquerra)
-        parSortida.append(QString(farciment, u' '));
-    parSortida.append(parText);
+        blancs();
+    std::copy_n(parText.data(), parText.size(), desti);
+    desti += parText.size();
     if (fEsquerra)
-        parSortida.append(QString(farciment, u' '));
+        blancs();
 }
 
 bool TFormatCompilat::Conversio(qint64 parEnter, QString& parText) const
@@ -108,11 +116,20 @@ bool TFormatCompilat::Conversio(qint64 parEnter, QString& parText) const
         digits[sizeof digits - 1 - n++] = '0';
     if (parEnter < 0)
         digits[sizeof digits - 1 - n++] = '-';
-    const QString text = QString::fromLatin1(digits + sizeof digits - n, n);
-    if (text.size() >= fAmplada)
+    const QLatin1StringView text(digits + sizeof digits - n, n);
+    if (text.size() >= fAmplada) {
         parText = text;
-    else
-        Justifica(text, parText);
+        return true;
+    }
+    const qsizetype farciment = fAmplada - text.size();
+    parText = QString(fAmplada, Qt::Uninitialized);
+    QChar* desti = parText.data();
+    if (!fEsquerra)
+        desti = std::fill_n(desti, farciment, QChar(u' '));
+    for (const char c : text)
+        *desti++ = QLatin1Char(c);
+    if (fEsquerra)
+        std::fill_n(desti, farciment, QChar(u' '));
     return true;
 }
 
