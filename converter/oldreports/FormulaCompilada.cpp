@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,81 @@ int LlegeixNombre(const QString& parFormat, qsizetype& parI, bool& parLlarg)
 
 }  // namespace
 
+QString TNumerosLocals::Fixe(double parValor, int parDecimals) const
+{
+    const QString c = QString::number(parValor, 'f', parDecimals);
+    const bool negatiu = c.startsWith(u'-');
+    const qsizetype punt = c.indexOf(u'.');
+    const QStringView enters = QStringView(c).mid(negatiu ? 1 : 0, (punt < 0 ? c.size() : punt) - (negatiu ? 1 : 0));
+    QString r;
+    r.reserve(c.size() + fMenys.size() + fDecimal.size() + (enters.size() / 2 + 1) * fMilers.size());
+    if (negatiu)
+        r.append(fMenys);
+    // The separators go where the locale's grouping puts them, counted from the units.
+    qsizetype escrits = 0;
+    const qsizetype darrer = enters.size() - fMenor;
+    if (fAgrupa && darrer >= fTop)
+        for (qsizetype p = darrer - ((darrer - fTop) / fSuperior) * fSuperior; p <= darrer; p += fSuperior) {
+            r.append(enters.mid(escrits, p - escrits));
+            r.append(fMilers);
+            escrits = p;
+        }
+    r.append(enters.mid(escrits));
+    if (punt >= 0) {
+        r.append(fDecimal);
+        r.append(QStringView(c).mid(punt + 1));
+    }
+    return r;
+}
+
+bool TNumerosLocals::Agrupa(int parTop, int parMenor, int parSuperior, const QLocale& parLocale)
+{
+    fTop = parTop;
+    fMenor = parMenor;
+    fSuperior = parSuperior;
+    static constexpr char kDigits[] = "9876543210987654";
+    for (int n = 1; n <= 16; ++n) {
+        const double enter = QByteArray(kDigits, n).toDouble();
+        for (const auto& [valor, decimals] : {std::pair{enter, 0}, std::pair{-enter - 0.25, 2}, std::pair{enter + 0.5, 1}})
+            if (Fixe(valor, decimals) != parLocale.toString(valor, 'f', decimals))
+                return false;
+    }
+    return true;
+}
+
+TNumerosLocals TNumerosLocals::De(const QLocale& parLocale)
+{
+    struct TDerivat {
+        QLocale Locale;
+        QString Decimal, Milers, Menys;
+        TNumerosLocals Numeros;
+    };
+    thread_local std::optional<TDerivat> darrer;
+    const QString decimal = parLocale.decimalPoint();
+    const QString milers = parLocale.groupSeparator();
+    const QString menys = parLocale.negativeSign();
+    if (darrer && darrer->Locale == parLocale && darrer->Decimal == decimal && darrer->Milers == milers
+        && darrer->Menys == menys)
+        return darrer->Numeros;
+    TNumerosLocals n;
+    n.fDecimal = decimal;
+    n.fMilers = milers;
+    n.fMenys = menys;
+    if (parLocale.zeroDigit() == QLatin1String("0") && !decimal.isEmpty()) {
+        n.fAgrupa = false;
+        n.fUsable = n.Agrupa(1, 3, 3, parLocale);
+        n.fAgrupa = !n.fUsable && !milers.isEmpty();
+        for (int top = 1; n.fAgrupa && !n.fUsable && top <= 3; ++top)
+            for (int menor = 2; !n.fUsable && menor <= 4; ++menor)
+                for (int superior = 2; !n.fUsable && superior <= 4; ++superior)
+                    n.fUsable = n.Agrupa(top, menor, superior, parLocale);
+        if (!n.fUsable)
+            n.fAgrupa = false;
+    }
+    darrer = TDerivat{parLocale, decimal, milers, menys, n};
+    return n;
+}
+
 bool TFormatCompilat::Compila(const QString& parFormat, bool parPicture)
 {
     fValid = false;
@@ -67,6 +144,7 @@ bool TFormatCompilat::Compila(const QString& parFormat, bool parPicture)
         return false;
     fLocale = QLocale();
     fMilers = fLocale.groupSeparator();
+    fNumeros = TNumerosLocals::De(fLocale);
     fValid = true;
     return true;
 }
@@ -135,7 +213,9 @@ bool TFormatCompilat::Conversio(qint64 parEnter, QString& parText) const
 
 void TFormatCompilat::Conversio(double parReal, int parPrecisio, QString& parText) const
 {
-    QString text = fLocale.toString(parReal, 'f', parPrecisio < 0 ? 2 : parPrecisio);
+    const int decimals = parPrecisio < 0 ? 2 : parPrecisio;
+    QString text = fNumeros.Usable() && std::isfinite(parReal) && decimals <= 99 ? fNumeros.Fixe(parReal, decimals)
+                                                                              : fLocale.toString(parReal, 'f', decimals);
     if (fLletra == u'f')
         text.remove(fMilers);
     if (text.size() >= fAmplada)

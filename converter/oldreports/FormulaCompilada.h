@@ -18,6 +18,23 @@ class TDataSetInforme;
 class TM61Taula;
 struct FIELD4;
 
+// Numbers in fixed notation as a locale writes them (QLocale::toString(v, 'f', n)): the C
+// locale's digits with the locale's signs and digit grouping, worked out once per locale and
+// thread and checked against the locale's own texts; not usable where they differ.
+class TNumerosLocals {
+public:
+    static TNumerosLocals De(const QLocale& parLocale);
+    bool Usable() const { return fUsable; }
+    QString Fixe(double parValor, int parDecimals) const;
+
+private:
+    bool Agrupa(int parTop, int parMenor, int parSuperior, const QLocale& parLocale);
+    bool fUsable = false;
+    bool fAgrupa = false;
+    int fTop = 1, fMenor = 3, fSuperior = 3;
+    QString fDecimal, fMilers, fMenys;
+};
+
 // One percent conversion, "%" ["-"] [width] ["." precision] and d, f, n or s, nothing around it,
 // applied as the report formats apply it (a number through n or f without decimals takes the
 // report's default ones).
@@ -43,6 +60,7 @@ private:
     char16_t fLletra = 0;
     QLocale fLocale;
     QString fMilers;
+    TNumerosLocals fNumeros;
 };
 
 // A field of an old table read as the alias list's field reader reads it, bound once to the

@@ -134,3 +134,38 @@ TEST_F(ReportRunCompiledTest, ThePreparedPrintDrawsThePagesOfThePlainPrint)
 }
 
 }  // namespace
+
+#include "FormulaCompilada.h"
+
+namespace {
+
+// The prepared formatter's fixed-point numbers against the locale's own, for locales that group
+// by threes, by two after three, from five digits, with other signs, and without grouping.
+TEST(ReportRunCompiledNumbers, FixedPointNumbersAreTheLocalesOwnTexts)
+{
+    QLocale senseMilers(QLocale::English, QLocale::UnitedStates);
+    senseMilers.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locales[] = {QLocale::c(),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Spanish, QLocale::Spain),
+                               QLocale(QLocale::Catalan, QLocale::Spain),
+                               QLocale(QLocale::German, QLocale::Switzerland),
+                               QLocale(QLocale::French, QLocale::France),
+                               QLocale(QLocale::Hindi, QLocale::India),
+                               senseMilers};
+    const double valors[] = {0,         -0.0,       0.004,        -0.004,      1,           -1.5,
+                             999.995,   1234.5,     -12345.678,   123456.7,    1234567.891, -98765432.1,
+                             1e15 + 3,  2.5e-7,     1234567890123.45};
+    for (const QLocale& locale : locales) {
+        const TNumerosLocals numeros = TNumerosLocals::De(locale);
+        ASSERT_TRUE(numeros.Usable()) << locale.name().toStdString();
+        for (const double v : valors)
+            for (const int decimals : {0, 1, 2, 4})
+                EXPECT_EQ(numeros.Fixe(v, decimals), locale.toString(v, 'f', decimals))
+                    << locale.name().toStdString() << " " << v << " " << decimals;
+    }
+    // Digits other than 0 to 9 are left to the locale.
+    EXPECT_FALSE(TNumerosLocals::De(QLocale(QLocale::Arabic, QLocale::Egypt)).Usable());
+}
+
+}  // namespace
