@@ -270,6 +270,7 @@ bool TLectorCampLligat::Lliga(TDataSetInforme* parTaula, const QString& parCamp)
     fCamp = fTaula && fTaula->Active() ? fTaula->DonaCampMotor(parCamp) : nullptr;
     if (!fCamp)
         return false;
+    fDades = fTaula->DadesMotor();
     const TM61Camp camp(fTaula, fCamp);
     fTipus = camp.DataType().toUpper().unicode();
     fEnter = camp.Decimals() == 0 && camp.Size() <= 9;
@@ -278,10 +279,17 @@ bool TLectorCampLligat::Lliga(TDataSetInforme* parTaula, const QString& parCamp)
 
 bool TLectorCampLligat::Llegeix(TValorAval& parValor) const
 {
-    if (!fCamp || fTaulaInforme->Taula() != fTaula || !fTaula->Active())
+    // A table closed or opened again since has other engine handles.
+    if (!fCamp || fTaulaInforme->Taula() != fTaula || fTaula->DadesMotor() != fDades)
         return false;
     const TM61Camp camp(fTaula, fCamp);
-    if (fTaula->Eof() || camp.IsEmpty()) {
+    // A field that is no memo is empty when its bytes in the record are all blanks; a text
+    // field's value is those bytes without their trailing spaces.
+    const bool memo = fTipus == u'M' || fTipus == u'B' || fTipus == u'G';
+    QByteArrayView bytes;
+    if (!fTaula->Eof() && !memo)
+        bytes = camp.BytesDelRegistre();
+    if (fTaula->Eof() || (memo ? camp.IsEmpty() : bytes.trimmed().isEmpty())) {
         switch (fTipus) {
         case u'C': parValor = TValorAval::Text(QString(QChar(0))); break;
         case u'N':
@@ -303,6 +311,11 @@ bool TLectorCampLligat::Llegeix(TValorAval& parValor) const
     case u'F': parValor = TValorAval::Real(camp.AsFloat()); break;
     case u'L': parValor = TValorAval::Boolea(camp.AsBoolean()); break;
     case u'D': parValor = TValorAval::Data(m61::DataADies(camp.AsDate())); break;
+    case u'C':
+        while (bytes.endsWith(' '))
+            bytes.chop(1);
+        parValor = TValorAval::Text(fTaula->Descodifica(bytes.toByteArray()));
+        break;
     default: parValor = TValorAval::Text(camp.AsString()); break;
     }
     return true;

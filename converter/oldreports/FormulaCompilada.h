@@ -76,6 +76,7 @@ public:
 private:
     NouTTableInforme* fTaulaInforme = nullptr;
     TM61Taula* fTaula = nullptr;
+    struct DATA4* fDades = nullptr;
     FIELD4* fCamp = nullptr;
     char16_t fTipus = 0;
     bool fEnter = false;
