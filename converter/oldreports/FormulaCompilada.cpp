@@ -50,24 +50,32 @@ QString TNumerosLocals::Fixe(double parValor, int parDecimals) const
     const QString c = QString::number(parValor, 'f', parDecimals);
     const bool negatiu = c.startsWith(u'-');
     const qsizetype punt = c.indexOf(u'.');
-    const QStringView enters = QStringView(c).mid(negatiu ? 1 : 0, (punt < 0 ? c.size() : punt) - (negatiu ? 1 : 0));
-    QString r;
-    r.reserve(c.size() + fMenys.size() + fDecimal.size() + (enters.size() / 2 + 1) * fMilers.size());
-    if (negatiu)
-        r.append(fMenys);
+    const qsizetype inici = negatiu ? 1 : 0;
+    const qsizetype enters = (punt < 0 ? c.size() : punt) - inici;
     // The separators go where the locale's grouping puts them, counted from the units.
+    const qsizetype darrer = enters - fMenor;
+    const qsizetype primer = fAgrupa && darrer >= fTop ? darrer - ((darrer - fTop) / fSuperior) * fSuperior : -1;
+    const qsizetype separadors = primer < 0 ? 0 : (darrer - primer) / fSuperior + 1;
+    if (separadors == 0 && (!negatiu || fMenys == QLatin1String("-")) && (punt < 0 || fDecimal == QLatin1String(".")))
+        return c;
+    const qsizetype mida = (negatiu ? fMenys.size() : 0) + enters + separadors * fMilers.size()
+                           + (punt < 0 ? 0 : fDecimal.size() + c.size() - punt - 1);
+    QString r(mida, Qt::Uninitialized);
+    QChar* desti = r.data();
+    const QChar* origen = c.constData() + inici;
+    const auto escriu = [&desti](QStringView parText) { desti = std::copy(parText.begin(), parText.end(), desti); };
+    if (negatiu)
+        escriu(fMenys);
     qsizetype escrits = 0;
-    const qsizetype darrer = enters.size() - fMenor;
-    if (fAgrupa && darrer >= fTop)
-        for (qsizetype p = darrer - ((darrer - fTop) / fSuperior) * fSuperior; p <= darrer; p += fSuperior) {
-            r.append(enters.mid(escrits, p - escrits));
-            r.append(fMilers);
-            escrits = p;
-        }
-    r.append(enters.mid(escrits));
+    for (qsizetype p = primer; separadors > 0 && p <= darrer; p += fSuperior) {
+        escriu(QStringView(origen + escrits, p - escrits));
+        escriu(fMilers);
+        escrits = p;
+    }
+    escriu(QStringView(origen + escrits, enters - escrits));
     if (punt >= 0) {
-        r.append(fDecimal);
-        r.append(QStringView(c).mid(punt + 1));
+        escriu(fDecimal);
+        escriu(QStringView(c).mid(punt + 1));
     }
     return r;
 }

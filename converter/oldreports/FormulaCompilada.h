@@ -98,4 +98,8 @@ struct TFormulaCompilada {
     quint16 Flags = 0;
     bool Opac = false;
     quint32 ColorFons = 0;
+    // The frame's device columns on the page's canvas, for the last column place printed.
+    const tLLCanvas* DispositiuX = nullptr;
+    qint32 X = 0;
+    int PixelX1 = 0, PixelX2 = 0;
 };

@@ -412,13 +412,23 @@ void TFormula::DescartaCompilacio() { fCompilada.reset(); }
 
 void TFormula::ImprimeixCompilada(TCanvasInforme& parCanvas, qint32 parX, qint32 parY)
 {
-    const TFormulaCompilada& c = *fCompilada;
+    TFormulaCompilada& c = *fCompilada;
     if (!(c.SenseCondicio || AvaluaCondicio(*this)) || ImpressioSuprimida(false))
         return;
     QString text;
     if (!c.FormatCompilat || !c.Format.Aplica(fValor, text))
         text = TextFormatatOBuit(*this);
-    const QRect rect = parCanvas.Rectangle(parX, parY, TWidth(), THeight());
+    // The canvas's own rectangle of the frame, its columns worked out once for the place.
+    if (c.DispositiuX != &parCanvas.Dispositiu() || c.X != parX) {
+        c.DispositiuX = &parCanvas.Dispositiu();
+        c.X = parX;
+        c.PixelX1 = parCanvas.PixelsX(parX);
+        c.PixelX2 = parCanvas.PixelsX(parX + TWidth());
+    }
+    const int y1 = parCanvas.PixelsY(parY);
+    const int y2 = parCanvas.PixelsY(parY + THeight());
+    const QRect rect(QPoint(qMin(c.PixelX1, c.PixelX2), qMin(y1, y2)),
+                     QPoint(qMax(c.PixelX1, c.PixelX2) - 1, qMax(y1, y2) - 1));
     if (parCanvas.Tipus() == TTipusCanvasInforme::tciPreview)
         AfegeixAreaHintPreview(*c.Informe, *this, rect);
     const m61::TRect marc{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
