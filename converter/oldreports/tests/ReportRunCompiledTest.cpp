@@ -111,13 +111,19 @@ protected:
 TEST_F(ReportRunCompiledTest, ThePreparedPrintDrawsThePagesOfThePlainPrint)
 {
     TInforme& informe = InformeComplet();
-    for (const TTipusCanvasInforme tipus : {TTipusCanvasInforme::tciPreview, TTipusCanvasInforme::tciImpressora}) {
+    const struct {
+        TTipusCanvasInforme Tipus;
+        qint32 Columnes;  // records across
+    } casos[] = {{TTipusCanvasInforme::tciPreview, 1}, {TTipusCanvasInforme::tciImpressora, 1},
+                 {TTipusCanvasInforme::tciPreview, 3}};
+    for (const auto& [tipus, columnes] : casos) {
+        informe.RegHoritzontals = columnes;
         informe.Impressio.ExecucioCompilada = false;
         const QList<tLLPaginaGravada> plana = Pagines(tipus);
         informe.Impressio.ExecucioCompilada = true;
         const QList<tLLPaginaGravada> compilada = Pagines(tipus);
         // The groups break their pages and the records fill several pages of their own.
-        ASSERT_GE(plana.size(), 6);
+        ASSERT_GE(plana.size(), columnes == 1 ? 6 : 4);
         ASSERT_EQ(compilada.size(), plana.size());
         for (qsizetype p = 0; p < plana.size(); ++p) {
             ASSERT_EQ(compilada.at(p).size(), plana.at(p).size()) << "page " << p + 1;
@@ -130,6 +136,10 @@ TEST_F(ReportRunCompiledTest, ThePreparedPrintDrawsThePagesOfThePlainPrint)
         EXPECT_TRUE(textos.contains(QStringLiteral("Grupo B")));
         EXPECT_TRUE(textos.contains(QString(38, u'*')));
         EXPECT_TRUE(textos.contains(QStringLiteral("    0012")));
+        // Across, the second record prints a column to the right of the first.
+        const int salt = LlocText(compilada.at(0), QStringLiteral("CLIENTE 2")).left()
+                         - LlocText(compilada.at(0), QStringLiteral("CLIENTE 1")).left();
+        EXPECT_EQ(salt, columnes == 1 ? 0 : 11000);
     }
 }
 
