@@ -188,15 +188,55 @@ void TInforme::CalculaAreaImprimible(TCanvasInforme* parCanvas)
     }
 }
 
+namespace {
+
+// The formulas a walk of ReiniciaAcumulats reaches first, in its order (a formula walks its own
+// items itself).
+void RecullFormulesRegistre(const TItemInforme& parItem, std::vector<TFormula*>& parFormules)
+{
+    for (TComponentInforme* c : parItem.Controls())
+        if (TItemInforme* item = c->ComItem()) {
+            if (auto* formula = dynamic_cast<TFormula*>(item))
+                parFormules.push_back(formula);
+            else
+                RecullFormulesRegistre(*item, parFormules);
+        }
+}
+
+}  // namespace
+
 void TInforme::CompilaFormules(bool parCompila)
 {
+    for (TFormula* formula : fFormulesCompilades)
+        formula->DescartaCompilacio();
+    fFormulesCompilades.clear();
+    fFormulesRegistre.clear();
+    fFormulesRegistreTrobades = false;
+    fPaginaPreparada = false;
+    if (!parCompila || !Impressio.ExecucioCompilada)
+        return;
     for (TComponentInforme* c : Components())
         if (auto* formula = dynamic_cast<TFormula*>(c)) {
-            if (parCompila)
-                formula->CompilaPerPagina(*this);
-            else
-                formula->DescartaCompilacio();
+            formula->CompilaPerPagina(*this);
+            fFormulesCompilades.push_back(formula);
         }
+    fPaginaPreparada = true;
+}
+
+void TInforme::ReiniciaRegistre()
+{
+    if (!fPaginaPreparada) {
+        ReiniciaAcumulats(0, QString());
+        return;
+    }
+    // Found at the page's first record: its headers may have loaded their external items.
+    if (!fFormulesRegistreTrobades) {
+        RecullFormulesRegistre(*this, fFormulesRegistre);
+        fFormulesRegistreTrobades = true;
+    }
+    const QString grup;
+    for (TFormula* formula : fFormulesRegistre)
+        formula->ReiniciaAcumulats(0, grup);
 }
 
 bool TInforme::GeneraPagina(TCanvasInforme* parCanvas)
@@ -610,7 +650,7 @@ void TInforme::RegistreDetall(bool& parPlena)
     }
     fCursor.Left = fAreaImprimible.Left + (fColumnaActual - 1) * ample;
     fCursor.Right = fCursor.Left + ample;
-    ReiniciaAcumulats(0, QString());
+    ReiniciaRegistre();
     ImprimeixSeccio(Detall);
     fProgresPagina = true;
     if (RegHoritzontals > 1 && RegistresDreta) {
