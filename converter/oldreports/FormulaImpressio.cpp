@@ -236,9 +236,9 @@ void TFormula::Avalua()
         }
     }
     if (TipusAcum != TTipusAcum::Acumno)
-        fIncrement = r;
+        fIncrement = std::move(r);
     else
-        fValor = r;
+        fValor = std::move(r);
     PosaAvaluat(*this, true);
 }
 
@@ -450,11 +450,14 @@ void TFormula::ImprimeixCompilada(TCanvasInforme& parCanvas, qint32 parX, qint32
 
 void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
 {
-    TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
     if (fCompilada && parCanvas) {
+        // A formula without items of its own draws nothing before its text.
+        if (!Controls().isEmpty())
+            TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
         ImprimeixCompilada(*parCanvas, parX, parY);
         return;
     }
+    TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
     TInforme* informe = InformeDeFormula(*this);
     if (informe && informe->Impressio.ImpressioRapida)
         Avalua();
