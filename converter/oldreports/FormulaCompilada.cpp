@@ -237,6 +237,17 @@ bool TFormatCompilat::Aplica(const TValorAval& parValor, QString& parText) const
     parText.clear();
     if (!fValid)
         return false;
+    try {
+        return AplicaValid(parValor, parText);
+    } catch (const std::exception&) {
+        // A value the conversion cannot take prints nothing, as with the plain formatter.
+        parText.clear();
+        return true;
+    }
+}
+
+bool TFormatCompilat::AplicaValid(const TValorAval& parValor, QString& parText) const
+{
     const TTipusVariant tipus = parValor.Tipus();
     if (EsEnterOrdinari(tipus)) {
         // A whole number goes through d as such and through n and f as a real; s cannot take it.

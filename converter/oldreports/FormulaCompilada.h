@@ -47,6 +47,7 @@ public:
     bool Aplica(const TValorAval& parValor, QString& parText) const;
 
 private:
+    bool AplicaValid(const TValorAval& parValor, QString& parText) const;
     bool Conversio(qint64 parEnter, QString& parText) const;
     void Conversio(double parReal, int parPrecisio, QString& parText) const;
     void Justifica(QStringView parText, QString& parSortida) const;

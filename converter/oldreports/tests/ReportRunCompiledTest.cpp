@@ -179,3 +179,46 @@ TEST(ReportRunCompiledNumbers, FixedPointNumbersAreTheLocalesOwnTexts)
 }
 
 }  // namespace
+
+namespace {
+
+// The prepared formatter against the plain formatter, format by value kind.
+TEST(ReportRunCompiledNumbers, ThePreparedFormatWritesThePlainFormatsTexts)
+{
+    const char* formats[] = {"%6d",    "%-8d",  "%8.4d",   "%d",     "%.0n",  "%6.0f", "%12.2n",
+                             "%12.2f", "%-12n", "%s",      "%-14s",  "%5.3s", "%14s",  "%3.1n"};
+    const TValorAval valors[] = {TValorAval::Enter(0),
+                                 TValorAval::Enter(-42),
+                                 TValorAval::Enter(1234567),
+                                 TValorAval::DeEnter(TTipusVariant::Byte, 7),
+                                 TValorAval::DeEnter(TTipusVariant::LongWord, 3000000000LL),
+                                 TValorAval::DeEnter(TTipusVariant::Int64, 5),
+                                 TValorAval::Real(1234.5),
+                                 TValorAval::Real(-0.004),
+                                 TValorAval::Real(7.0),
+                                 TValorAval::Real(2147483648.0),
+                                 TValorAval::Real(-98765432.125),
+                                 TValorAval::Moneda(123456789),
+                                 TValorAval::Text(QString()),
+                                 TValorAval::Text(QString(QChar(0))),
+                                 TValorAval::Text(QStringLiteral("CLIENTE 12"))};
+    for (const char* f : formats) {
+        const QString format = QString::fromLatin1(f);
+        TFormatCompilat compilat;
+        ASSERT_TRUE(compilat.Compila(format, false)) << f;
+        for (const TValorAval& valor : valors) {
+            QString text;
+            ASSERT_TRUE(compilat.Aplica(valor, text)) << f;
+            EXPECT_EQ(text, FormataValorSegur(format, valor, false)) << f << " " << int(valor.Tipus());
+        }
+    }
+    // Pictures, literal text, other letters and value kinds stay with the plain formatter.
+    for (const char* f : {"#,##0.00", "Total %s", "%x", "%e", "%12.2M", "%1:6d", "%%"})
+        EXPECT_FALSE(TFormatCompilat().Compila(QString::fromLatin1(f), QString::fromLatin1(f).startsWith(u'#'))) << f;
+    TFormatCompilat compilat;
+    ASSERT_TRUE(compilat.Compila(QStringLiteral("%s"), false));
+    QString text;
+    EXPECT_FALSE(compilat.Aplica(TValorAval::Data(45000), text));
+}
+
+}  // namespace
