@@ -1,4 +1,5 @@
 #include "Formula.h"
+#include "FormulaCompilada.h"
 
 #include "AliasDef.h"
 #include "Avaluador.h"

@@ -11,6 +11,8 @@
 #include <memory>
 
 class TIdenVarFormula;
+class TInforme;
+struct TFormulaCompilada;
 
 enum class TTipusAcum { Acumno, AcumInforme, AcumPlana, AcumGrup };
 enum class TTipusMonedaAMostar { tmmDefProg, tmmPts, tmmEuro };
@@ -68,6 +70,11 @@ public:
     // clipped frame); without one: the export column, when it has one.
     void Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea) override;
     void ImprimeixText(qint32 parColumna, QString& parLinia, TPasFont parPas) override;
+    // The print made ready for the page the report is about to generate: none where the plain
+    // print is needed (a question, an alternative font, a rotated or money formula, fast
+    // printing); dropped after the page.
+    void CompilaPerPagina(const TInforme& parInforme);
+    void DescartaCompilacio();
     // The value for other formulas (evaluated first when needed; "Error referencia cruzada").
     TValorAval DonaValorFormula();
     // The text of the value through Formato; raises text 45016 when the format cannot be applied.
@@ -99,6 +106,11 @@ private:
     bool ImpressioSuprimida(bool parPrefix);
     QString TextExportacio(bool parCondicio) const;
     QString TextPregunta(bool parPreview);
+    // The decimals mark of the format (".q", ".i") and the decimals it stands for (-1 none).
+    void MarcaDecimals(const TInforme* parInforme, QString& parMarca, int& parDecimals) const;
+    // The format a value that is no money is written through.
+    QString FormatNoMonetari(const TInforme* parInforme) const;
+    void ImprimeixCompilada(TCanvasInforme& parCanvas, qint32 parX, qint32 parY);
 
     TValorAval fValor;
     TValorAval fIncrement;
@@ -114,6 +126,7 @@ private:
     bool fLGASCMirat = false;
     bool fLlegeixLGASC = false;
     QString fTextMiratLGASC;
+    std::unique_ptr<TFormulaCompilada> fCompilada;
     std::unique_ptr<TIdenVarFormula> fVariable;
     TAvaluadorBasic* fAvaluadorVariable = nullptr;
     QString fNomVariable;

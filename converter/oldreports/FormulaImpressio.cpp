@@ -4,6 +4,7 @@
 
 #include "Avaluador.h"
 #include "Formula.h"
+#include "FormulaCompilada.h"
 #include "PreviewHintArea.h"
 #include "Informe.h"
 #include "OldUtilities.h"
@@ -207,11 +208,17 @@ void TFormula::Avalua()
     }
     const bool lgasc = fLlegeixLGASC;
     if (fTaulaCamp) {
-        if (!fLectorCamp)
-            fLectorCamp = std::make_unique<TIdenCamp>();
-        fLectorCamp->Taula = fTaulaCamp;
-        fLectorCamp->Camp = fCampVinculat;
-        fLectorCamp->DonaValor(r);
+        if (fCompilada && !fCompilada->LectorProvat) {
+            fCompilada->LectorProvat = true;
+            fCompilada->CampLligat = fCompilada->Lector.Lliga(fTaulaCamp, fCampVinculat);
+        }
+        if (!fCompilada || !fCompilada->CampLligat || !fCompilada->Lector.Llegeix(r)) {
+            if (!fLectorCamp)
+                fLectorCamp = std::make_unique<TIdenCamp>();
+            fLectorCamp->Taula = fTaulaCamp;
+            fLectorCamp->Camp = fCampVinculat;
+            fLectorCamp->DonaValor(r);
+        }
         if (lgasc && aliases) {
             auto* taula = dynamic_cast<NouTTableInforme*>(aliases->BuscaTaula(QStringLiteral("LGASC")));
             if (taula && taula->Oberta() && taula->Taula()->Eof())
@@ -229,9 +236,9 @@ void TFormula::Avalua()
         }
     }
     if (TipusAcum != TTipusAcum::Acumno)
-        fIncrement = r;
+        fIncrement = std::move(r);
     else
-        fValor = r;
+        fValor = std::move(r);
     PosaAvaluat(*this, true);
 }
 
@@ -278,72 +285,85 @@ void TFormula::ReiniciaAcumulats(quint8 parTipus, const QString& parGrup)
     }
 }
 
+void TFormula::MarcaDecimals(const TInforme* parInforme, QString& parMarca, int& parDecimals) const
+{
+    parDecimals = -1;
+    // Most formats have no decimals mark: one character search before the two mark searches.
+    if (!fFormato.contains(u'.'))
+        return;
+    if (fFormato.contains(QStringLiteral(".q"))) {
+        parMarca = QStringLiteral(".q");
+        parDecimals = parInforme ? parInforme->DecimalsQuantitat : 0;
+    } else if (fFormato.contains(QStringLiteral(".i"))) {
+        parMarca = QStringLiteral(".i");
+        parDecimals = parInforme ? parInforme->DecimalsImport : 0;
+        const bool dadesEuros = parInforme && parInforme->MonedaDadesEuros;
+        if (TipusMonedaAMostrar == TTipusMonedaAMostar::tmmEuro && !fEsMoneda && !dadesEuros)
+            parDecimals += 2;
+    }
+}
+
+QString TFormula::FormatNoMonetari(const TInforme* parInforme) const
+{
+    QString format = fFormato;
+    QString marca;
+    int decimals = -1;
+    MarcaDecimals(parInforme, marca, decimals);
+    if (marca.isEmpty()) {
+        if ((format.endsWith(u'n') || format.endsWith(u'f')) && !format.contains(u'.'))
+            format.insert(format.size() - 1, QStringLiteral(".0"));
+    } else {
+        format.replace(marca, u'.' + QString::number(decimals));
+    }
+    return format;
+}
+
 QString TFormula::TextFormatat() const
 {
     if (fFormato.isEmpty())
         return TextDeValor(fValor);
     const TInforme* informe = InformeDeFormula(*this);
+    if (!fEsMoneda)
+        return FormataValorSegur(FormatNoMonetari(informe), fValor, Manual);
     const bool dadesEuros = informe && informe->MonedaDadesEuros;
     const bool mostratEuros = informe && informe->MonedaMostradaEuros;
     QString format = fFormato;
     int decimals = -1;
     QString marca;
-    // Most formats have no decimals mark: one character search before the two mark searches.
-    const bool ambPunt = format.contains(u'.');
-    if (ambPunt && format.contains(QStringLiteral(".q"))) {
-        marca = QStringLiteral(".q");
-        decimals = informe ? informe->DecimalsQuantitat : 0;
-    } else if (ambPunt && format.contains(QStringLiteral(".i"))) {
-        marca = QStringLiteral(".i");
-        decimals = informe ? informe->DecimalsImport : 0;
-        if (TipusMonedaAMostrar == TTipusMonedaAMostar::tmmEuro && !fEsMoneda && !dadesEuros)
-            decimals += 2;
+    MarcaDecimals(informe, marca, decimals);
+    if (decimals < 0)
+        decimals = 0;
+    if (!marca.isEmpty())
+        format.remove(marca);
+    const qsizetype lletra = format.indexOf(QRegularExpression(QStringLiteral("[Mm]")));
+    const bool enEuros = TipusMonedaAMostrar == TTipusMonedaAMostar::tmmEuro
+                         || (TipusMonedaAMostrar == TTipusMonedaAMostar::tmmDefProg && mostratEuros);
+    if (lletra >= 0) {
+        format[lletra] = format.at(lletra) == u'M' ? u'n' : u'f';
+        if (!format.contains(u'.'))
+            format.insert(lletra, u'.' + QString::number(decimals + (enEuros ? 2 : 0)));
     }
-    QString text;
-    if (fEsMoneda) {
-        if (decimals < 0)
-            decimals = 0;
-        if (!marca.isEmpty())
-            format.remove(marca);
-        const qsizetype lletra = format.indexOf(QRegularExpression(QStringLiteral("[Mm]")));
-        const bool enEuros = TipusMonedaAMostrar == TTipusMonedaAMostar::tmmEuro
-                             || (TipusMonedaAMostrar == TTipusMonedaAMostar::tmmDefProg && mostratEuros);
-        if (lletra >= 0) {
-            format[lletra] = format.at(lletra) == u'M' ? u'n' : u'f';
-            if (!format.contains(u'.'))
-                format.insert(lletra, u'.' + QString::number(decimals + (enEuros ? 2 : 0)));
-        }
-        qint64 unitats = 0;
-        try {
-            unitats = fValor.EsNumeric() ? qint64(std::llround(fValor.ComReal() * 10000.0)) : 0;
-        } catch (const EM72Error&) {
-            throw EM72Error(TextInforme(FitxerIdioma(), 45016));
-        }
-        switch (TipusMonedaAMostrar) {
-        case TTipusMonedaAMostar::tmmDefProg:
-            if (dadesEuros != mostratEuros)
-                unitats = dadesEuros ? m61::EurosAPessetes(unitats) : m61::PessetesAEuros(unitats);
-            break;
-        case TTipusMonedaAMostar::tmmPts:
-            if (dadesEuros)
-                unitats = m61::EurosAPessetes(unitats);
-            break;
-        case TTipusMonedaAMostar::tmmEuro:
-            if (!dadesEuros)
-                unitats = m61::PessetesAEuros(unitats);
-            break;
-        }
-        text = FormataValorSegur(format, TValorAval::Moneda(unitats), Manual);
-    } else {
-        if (marca.isEmpty()) {
-            if ((format.endsWith(u'n') || format.endsWith(u'f')) && !ambPunt)
-                format.insert(format.size() - 1, QStringLiteral(".0"));
-        } else {
-            format.replace(marca, u'.' + QString::number(decimals));
-        }
-        text = FormataValorSegur(format, fValor, Manual);
+    qint64 unitats = 0;
+    try {
+        unitats = fValor.EsNumeric() ? qint64(std::llround(fValor.ComReal() * 10000.0)) : 0;
+    } catch (const EM72Error&) {
+        throw EM72Error(TextInforme(FitxerIdioma(), 45016));
     }
-    return text;
+    switch (TipusMonedaAMostrar) {
+    case TTipusMonedaAMostar::tmmDefProg:
+        if (dadesEuros != mostratEuros)
+            unitats = dadesEuros ? m61::EurosAPessetes(unitats) : m61::PessetesAEuros(unitats);
+        break;
+    case TTipusMonedaAMostar::tmmPts:
+        if (dadesEuros)
+            unitats = m61::EurosAPessetes(unitats);
+        break;
+    case TTipusMonedaAMostar::tmmEuro:
+        if (!dadesEuros)
+            unitats = m61::PessetesAEuros(unitats);
+        break;
+    }
+    return FormataValorSegur(format, TValorAval::Moneda(unitats), Manual);
 }
 
 bool TFormula::ImpressioSuprimida(bool parPrefix)
@@ -370,8 +390,73 @@ QString TFormula::TextPregunta(bool parPreview)
     return informe->RespostesPreguntes.value(numero);
 }
 
+void TFormula::CompilaPerPagina(const TInforme& parInforme)
+{
+    fCompilada.reset();
+    if (!parInforme.Impressio.ExecucioCompilada || parInforme.Impressio.ImpressioRapida || parInforme.FuenteAlternativa
+        || parInforme.ModeEtiquetesText() || TipusPreguntaUsuari == tTipusPreguntaUsuari::ttpu_Registre
+        || RotacionEtiqueta() != TAnglesRotacionEtiqueta::re0 || fEsMoneda || InformeDeFormula(*this) != &parInforme)
+        return;
+    auto c = std::make_unique<TFormulaCompilada>();
+    c->Informe = const_cast<TInforme*>(&parInforme);
+    c->SenseCondicio = Condicion.join(QStringLiteral("\r\n")).trimmed().isEmpty();
+    c->FormatCompilat = !fFormato.isEmpty() && c->Format.Compila(FormatNoMonetari(&parInforme), Manual);
+    c->Font = FontLL(Font);
+    c->Flags = FlagsTextItem(Alineacio, ClipTExt) | (Multilinea() ? m61::dtWordBreak : m61::dtSingleLine);
+    c->Opac = !TransParent;
+    c->ColorFons = ColorLL(Color);
+    fCompilada = std::move(c);
+}
+
+void TFormula::DescartaCompilacio() { fCompilada.reset(); }
+
+void TFormula::ImprimeixCompilada(TCanvasInforme& parCanvas, qint32 parX, qint32 parY)
+{
+    TFormulaCompilada& c = *fCompilada;
+    if (!(c.SenseCondicio || AvaluaCondicio(*this)) || ImpressioSuprimida(false))
+        return;
+    QString text;
+    if (!c.FormatCompilat || !c.Format.Aplica(fValor, text))
+        text = TextFormatatOBuit(*this);
+    // The canvas's own rectangle of the frame, its columns worked out once for the place.
+    if (c.DispositiuX != &parCanvas.Dispositiu() || c.X != parX) {
+        c.DispositiuX = &parCanvas.Dispositiu();
+        c.X = parX;
+        c.PixelX1 = parCanvas.PixelsX(parX);
+        c.PixelX2 = parCanvas.PixelsX(parX + TWidth());
+    }
+    const int y1 = parCanvas.PixelsY(parY);
+    const int y2 = parCanvas.PixelsY(parY + THeight());
+    const QRect rect(QPoint(qMin(c.PixelX1, c.PixelX2), qMin(y1, y2)),
+                     QPoint(qMax(c.PixelX1, c.PixelX2) - 1, qMax(y1, y2) - 1));
+    if (parCanvas.Tipus() == TTipusCanvasInforme::tciPreview)
+        AfegeixAreaHintPreview(*c.Informe, *this, rect);
+    const m61::TRect marc{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    TCanvasTextInforme canvasText(parCanvas.Dispositiu(), c.Font);
+    if (c.Opac)
+        parCanvas.Dispositiu().FillRect(rect, c.ColorFons);
+    if (ClipTExt && (fTipusFormato == 2 || fTipusFormato == 3) && canvasText.AmpladaText(text) > rect.width())
+        text = QString(38, u'*');
+    while (text.endsWith(u' '))
+        text.chop(1);
+    if (Alineacio == TNouAlignment::taRightJustify) {
+        while (text.startsWith(u' '))
+            text.remove(0, 1);
+        if (Font.Italic)
+            text.append(u' ');
+    }
+    m61::DibuixaText(canvasText, text, marc, c.Flags, Alineacio, TAnglesRotacionEtiqueta::re0);
+}
+
 void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, const m61::TRect& parArea)
 {
+    if (fCompilada && parCanvas) {
+        // A formula without items of its own draws nothing before its text.
+        if (!Controls().isEmpty())
+            TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
+        ImprimeixCompilada(*parCanvas, parX, parY);
+        return;
+    }
     TNouCustomEdit::Imprimeix(parCanvas, parX, parY, parArea);
     TInforme* informe = InformeDeFormula(*this);
     if (informe && informe->Impressio.ImpressioRapida)

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 enum class TOrientacion { toForzarVertical, toForzarApaisada, toNoForzarNinguna };
 enum class TComoMostrarPreview { moLinea, moUaU, moPaginaEntera };
@@ -429,6 +430,15 @@ private:
 
     // Run state of the page generator.
     void GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat);
+    // Makes every formula's print ready for the page (true) or drops what was made (false).
+    void CompilaFormules(bool parCompila);
+    // A record's start for the accumulations (ReiniciaAcumulats of kind 0), through the formulas
+    // the walk reaches, found in its order at the prepared page's first record.
+    void ReiniciaRegistre();
+    std::vector<class TFormula*> fFormulesCompilades;
+    std::vector<class TFormula*> fFormulesRegistre;
+    bool fPaginaPreparada = false;
+    bool fFormulesRegistreTrobades = false;
     // The first page's start: the main table at its first record (false: no data), the
     // language, the accumulations and the section check.
     bool ComencaDades();

@@ -149,6 +149,9 @@ struct TEstatImpressio {
     qint32 PrimeraEtiquetaFila = 0;
     // Job keyword "IMPRIMERAPIDO": sections are not evaluated before they print.
     bool ImpressioRapida = false;
+    // Formulas print through the form each page makes ready of them (field readers bound,
+    // formats parsed, fonts worked out); off, every item prints the plain way (the same pages).
+    bool ExecucioCompilada = true;
 
     // The runner's layout options: general header pages laid out but not drawn; preview
     // clipped to the paper; text-mode line snapping of alternative fonts.

@@ -4,6 +4,7 @@
 // are placed; "room" is the cursor's top minus its bottom limit.
 
 #include "Avaluador.h"
+#include "Formula.h"
 #include "Informe.h"
 #include "M61VGLOB.h"
 #include "ResourceLibrary.h"
@@ -187,11 +188,63 @@ void TInforme::CalculaAreaImprimible(TCanvasInforme* parCanvas)
     }
 }
 
+namespace {
+
+// The formulas a walk of ReiniciaAcumulats reaches first, in its order (a formula walks its own
+// items itself).
+void RecullFormulesRegistre(const TItemInforme& parItem, std::vector<TFormula*>& parFormules)
+{
+    for (TComponentInforme* c : parItem.Controls())
+        if (TItemInforme* item = c->ComItem()) {
+            if (auto* formula = dynamic_cast<TFormula*>(item))
+                parFormules.push_back(formula);
+            else
+                RecullFormulesRegistre(*item, parFormules);
+        }
+}
+
+}  // namespace
+
+void TInforme::CompilaFormules(bool parCompila)
+{
+    for (TFormula* formula : fFormulesCompilades)
+        formula->DescartaCompilacio();
+    fFormulesCompilades.clear();
+    fFormulesRegistre.clear();
+    fFormulesRegistreTrobades = false;
+    fPaginaPreparada = false;
+    if (!parCompila || !Impressio.ExecucioCompilada)
+        return;
+    for (TComponentInforme* c : Components())
+        if (auto* formula = dynamic_cast<TFormula*>(c)) {
+            formula->CompilaPerPagina(*this);
+            fFormulesCompilades.push_back(formula);
+        }
+    fPaginaPreparada = true;
+}
+
+void TInforme::ReiniciaRegistre()
+{
+    if (!fPaginaPreparada) {
+        ReiniciaAcumulats(0, QString());
+        return;
+    }
+    // Found at the page's first record: its headers may have loaded their external items.
+    if (!fFormulesRegistreTrobades) {
+        RecullFormulesRegistre(*this, fFormulesRegistre);
+        fFormulesRegistreTrobades = true;
+    }
+    const QString grup;
+    for (TFormula* formula : fFormulesRegistre)
+        formula->ReiniciaAcumulats(0, grup);
+}
+
 bool TInforme::GeneraPagina(TCanvasInforme* parCanvas)
 {
     bool resultat = true;
     fCanvas = parCanvas;
     const auto acabaRun = [this] {
+        CompilaFormules(false);
         fCanvas = nullptr;
         Atura();
         PeticioObrirDespresExportar = false;
@@ -208,6 +261,7 @@ bool TInforme::GeneraPagina(TCanvasInforme* parCanvas)
         acabaRun();
         throw EInformeAturat(TextInforme(FitxerIdioma(), 42004), e.Missatge(), false);
     }
+    CompilaFormules(false);
     fCanvas = nullptr;
     return resultat;
 }
@@ -231,6 +285,7 @@ void TInforme::GeneraPaginaNua(TCanvasInforme* parCanvas, bool& parResultat)
         parResultat = false;
         return;
     }
+    CompilaFormules(true);
     if (Impressio.ImpressioDirecta)
         fAreaImprimible.Bottom = kSenseLimitImpressioDirecta;
     fCursor = fAreaImprimible;
@@ -595,7 +650,7 @@ void TInforme::RegistreDetall(bool& parPlena)
     }
     fCursor.Left = fAreaImprimible.Left + (fColumnaActual - 1) * ample;
     fCursor.Right = fCursor.Left + ample;
-    ReiniciaAcumulats(0, QString());
+    ReiniciaRegistre();
     ImprimeixSeccio(Detall);
     fProgresPagina = true;
     if (RegHoritzontals > 1 && RegistresDreta) {

@@ -256,6 +256,8 @@ void TInforme::PosaTaulaPrincipal(TDataSetInforme* parTaula)
 
 bool TInforme::AvaluaFiltreAlias(TAliasDef& parAlias)
 {
+    if (parAlias.Filtre.isEmpty())
+        return true;
     QString filtre = parAlias.Filtre.join(QString());
     filtre.remove(u'\r').remove(u'\n').remove(QChar(0));
     if (filtre.trimmed().isEmpty())
@@ -275,7 +277,7 @@ bool TInforme::CompleixCondicio2() { return CompleixCondicio(fAvaluadorPropi.get
 
 bool TInforme::PosicionaRelacio(TAliasDef& parAlias, bool parBusca)
 {
-    if (parAlias.Relacio.join(QString()).trimmed().isEmpty())
+    if (parAlias.Relacio.isEmpty() || parAlias.Relacio.join(QString()).trimmed().isEmpty())
         return true;
     TM61Taula* taula = TaulaDeDataset(parAlias.Taula());
     if (!taula)
@@ -333,7 +335,10 @@ bool TInforme::PosicionaRelacio(TAliasDef& parAlias, bool parBusca)
 
 namespace {
 
-bool TeRelacioAlias(const TAliasDef& parAlias) { return !parAlias.Relacio.join(QString()).trimmed().isEmpty(); }
+bool TeRelacioAlias(const TAliasDef& parAlias)
+{
+    return !parAlias.Relacio.isEmpty() && !parAlias.Relacio.join(QString()).trimmed().isEmpty();
+}
 
 }  // namespace
 

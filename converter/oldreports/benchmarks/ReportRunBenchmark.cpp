@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,21 @@ void BM_ExecucioInforme(benchmark::State& parEstat)
     if (textos != kRegistres * 3)
         parEstat.SkipWithError("the run did not draw three texts per record");
     parEstat.counters["textos"] = double(textos);
+    // Every page the same through the formulas' prepared print and through the plain print.
+    const auto pagines = [&](bool parPreparada) {
+        informe->Impressio.ExecucioCompilada = parPreparada;
+        std::vector<tLLPaginaGravada> r;
+        for (int n = 1;; ++n) {
+            tLLCanvasGravador gravador(600);
+            TCanvasInforme canvas(gravador, TTipusCanvasInforme::tciPreview);
+            const bool mes = informe->ImprimeixPagina(&canvas, n);
+            r.push_back(gravador.PrenRegistres());
+            if (!mes)
+                return r;
+        }
+    };
+    if (pagines(false) != pagines(true))
+        parEstat.SkipWithError("the prepared print drew other pages than the plain print");
 }
 
 // The same texts at the same places, read straight from the table and paged by hand.
