@@ -147,7 +147,8 @@ TEST_P(EnviamentTest, AServiceThatNeverAnswersIsGivenUpAfterTheTimeLimitWithTheE
     Emesa(331, 33101, "F-9");
     servidor->Calla(true);
     tSIIContextEnvio context = Context(331);
-    context.Settings.PosaValor("General/TiempoMaximo", "2");
+    // The least limit the settings take: the call waits it out whole.
+    context.Settings.PosaValor("General/TiempoMaximo", "1");
     int tics = 0;
     QTimer rellotge;
     rellotge.setInterval(20);
@@ -159,7 +160,7 @@ TEST_P(EnviamentTest, AServiceThatNeverAnswersIsGivenUpAfterTheTimeLimitWithTheE
     const qint64 ms = cronometre.elapsed();
     rellotge.stop();
     servidor->Calla(false);
-    EXPECT_GE(ms, 1500);
+    EXPECT_GE(ms, 750);
     EXPECT_LT(ms, 15000) << "the time limit was not honoured";
     EXPECT_GE(tics, 20) << "the main thread was blocked during the call";
     EXPECT_EQ(Estat("TXSIIA", 33101), "P");

@@ -362,7 +362,8 @@ TEST_P(EnvioSIITest, TheOperationWindowStaysPaintedWhileAServiceNeverAnswers)
                                  {"R_PER_IVA", "03"}}));
     servidor->Calla(true);
     tSIIContextEnvio c = Context();
-    c.Settings.PosaValor("General/TiempoMaximo", "2");
+    // The least limit the settings take: the send waits it out whole.
+    c.Settings.PosaValor("General/TiempoMaximo", "1");
     c.Settings.PosaValor("AEAT/Pruebas/SuministroFactEmitidasPruebas", servidor->URL());
     auto dialeg = Dialeg(c, empresa, "A", false);
     int pintades = 0;

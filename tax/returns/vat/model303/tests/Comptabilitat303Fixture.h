@@ -5,15 +5,19 @@
 // on 472 at 21 %, as the accounting product books them.
 
 #include "DbConnection.h"
+#include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "Money.h"
 #include "TX.ImportacioGermans.h"
+#include "WinPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -41,6 +45,10 @@ public:
         if (it != fCreades.end())
             return it->second;
         auto context = CreaContextGerma(QStringLiteral("LG"), parPrincipal);
+        if (CopiaPrimera(*context, parEmpresa)) {
+            fCreades[{parPrincipal.Engine, parEmpresa}] = true;
+            return true;
+        }
         DbConnection connexio;
         bool creada = context->fCreaBDEmpresaSenseTaules(QStringLiteral("LG"), QStringLiteral("2018"),
                                                         FormataNumEmpresa(QString::number(parEmpresa)), connexio);
@@ -57,11 +65,44 @@ public:
             connexio.Disconnect();
         }
         fCreades[{parPrincipal.Engine, parEmpresa}] = creada;
+        if (creada && parPrincipal.Engine == te_FireBird && !fPlantilla)
+            GuardaPlantilla(*context, parEmpresa);
         return creada;
     }
 
 private:
+    // The embedded engine's database file of the company's accounting.
+    static QString FitxerFireBird(tM72DadesDeThread& parGerma, int parEmpresa)
+    {
+        QString fitxer = DonaPlantillaFitxerEmpresa(parGerma.DiscEmpresesFireBird());
+        for (const QString& part : {QStringLiteral("LG"), QStringLiteral("2018"), FormataNumEmpresa(QString::number(parEmpresa))})
+            fitxer.replace(fitxer.indexOf(QStringLiteral("%s")), 2, part);
+        return winpaths::toLocal(fitxer);
+    }
+
+    // On the embedded engine the first database made, untouched by any case, is kept aside; a
+    // further company's is that file copied: the same tables and settings row as its creation
+    // would give, without the thousands of pages the creation writes.
+    void GuardaPlantilla(tM72DadesDeThread& parGerma, int parEmpresa)
+    {
+        auto carpeta = std::make_unique<QTemporaryDir>();
+        const QString plantilla = carpeta->filePath(QStringLiteral("LG.FDB"));
+        if (carpeta->isValid() && QFile::copy(FitxerFireBird(parGerma, parEmpresa), plantilla)) {
+            fPlantilla = std::move(carpeta);
+            fFitxerPlantilla = plantilla;
+        }
+    }
+    bool CopiaPrimera(tM72DadesDeThread& parGerma, int parEmpresa)
+    {
+        if (parGerma.Engine != te_FireBird || !fPlantilla)
+            return false;
+        const QString desti = FitxerFireBird(parGerma, parEmpresa);
+        return !desti.isEmpty() && !QFile::exists(desti) && QFile::copy(fFitxerPlantilla, desti);
+    }
+
     std::map<std::pair<tM72Engine, int>, bool> fCreades;
+    std::unique_ptr<QTemporaryDir> fPlantilla;
+    QString fFitxerPlantilla;
 };
 
 struct Linia {
