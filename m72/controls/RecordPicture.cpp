@@ -3,6 +3,7 @@
 #include "AttachmentZlib.h"
 #include "DbConnection.h"
 #include "DbMetadata.h"
+#include "DbRowView.h"
 #include "InputLimits.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
@@ -19,10 +20,11 @@ QString SelectAnnexos(const QString& parTaula)
            + QStringLiteral(" WHERE (X_TABLA=:pX_TABLA) AND (X_CODIGO=:pX_CODIGO) ORDER BY X_AFICHA");
 }
 
-// Codes asked in one statement: a Firebird statement takes at most 255 branches; MariaDB's IN
+// Codes asked in one statement: a Firebird statement takes at most 255 branches, and each
+// statement reads in a transaction of its own, so a screen of up to 200 goes in one; MariaDB's IN
 // list takes thousands, and each statement there costs the server a fixed round of its own,
 // so a screen goes in one.
-constexpr int cCodisPerConsultaFirebird = 100;
+constexpr int cCodisPerConsultaFirebird = 200;
 constexpr int cCodisPerConsultaMySql = 1000;
 
 // The rows of a group of codes in one table, without order (the caller puts each code's rows in
@@ -156,6 +158,14 @@ void TractaFilesCodi(QList<tFilaAnnex>& parFiles, bool parAltres, qint64& parMax
         }
 }
 
+// A text column of the current row as Value(...).toString() gives it, without its trailing blanks.
+QString TextFila(const DbRowView& parFila, int parColumna)
+{
+    if (const std::optional<QByteArrayView> text = parFila.Utf8(parColumna))
+        return Utf8WithoutTrailingBlanks(text->data(), text->size());
+    return WithoutTrailingBlanks(parFila.Value(parColumna).toString());
+}
+
 // The search of the pending codes (without trailing blanks, none blank) in one table, a group
 // of them a statement; a code whose marked row is met is done. A row under a code none of its
 // group gives exactly (the engine's collation folds case or accents) leaves the codes without
@@ -187,18 +197,20 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
         bool altres = false;
         auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(mida), mySql),
                                                 ValorsGrup(parNomTaula, claus, mySql));
-        while (query->Next()) {
-            const auto trobat = parPerClau.constFind(WithoutTrailingBlanks(query->Value(0).toString()));
+        // Half the rows are ordinary ones: their code and mark are read as the client left them.
+        const std::unique_ptr<DbRowView> fila = DbRowView::Of(*query);
+        while (fila->Next()) {
+            const auto trobat = parPerClau.constFind(TextFila(*fila, 0));
             const tCodiCercat* codi = trobat == parPerClau.cend() ? nullptr : &parCodis[size_t(*trobat)];
             if (!codi || codi->Grup != grup || codi->Estat != tCodiCercat::Pendent) {
                 altres = true;
                 continue;
             }
-            QString marca = query->Value(1).toString().trimmed();
+            QString marca = TextFila(*fila, 1).trimmed();
             files[size_t(codi->Posicio)].append(
                 marca.isEmpty() ? tFilaAnnex{}
-                                : tFilaAnnex{std::move(marca), query->Value(2).toString(),
-                                             query->Value(3).toString().trimmed(), query->Value(4)});
+                                : tFilaAnnex{std::move(marca), fila->Value(2).toString(),
+                                             fila->Value(3).toString().trimmed(), fila->Value(4)});
         }
         for (qsizetype p = 0; p < mida; ++p)
             TractaFilesCodi(files[size_t(p)], altres, maxBytes, parResultatSiImatge,

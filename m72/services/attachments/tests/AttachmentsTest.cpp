@@ -415,7 +415,7 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("10"), QStringLiteral("$000000FF|$00FF0000"), QStringLiteral("C"));
     QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9", "10"};
     Compartida().StartTransaction();
-    for (int n = 0; n < 130; ++n) {
+    for (int n = 0; n < 230; ++n) {
         codis << QStringLiteral("g%1").arg(n);
         Fila(Compartida(), QStringLiteral("ANEXOS"), codis.last(), QStringLiteral("foto"), QStringLiteral("S"), Jpeg(Qt::blue));
     }
@@ -435,7 +435,7 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     }
     const auto resultat = [&](const char* parCodi) { return trobades[QString::fromLatin1(parCodi)].Resultat; };
     EXPECT_EQ(std::vector({resultat("1"), resultat("2"), resultat("3"), resultat("4"), resultat("5"), resultat("6"),
-                           resultat("7"), resultat("abc"), resultat("  "), resultat("8  "), resultat("g129")}),
+                           resultat("7"), resultat("abc"), resultat("  "), resultat("8  "), resultat("g229")}),
               std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2}));
     EXPECT_EQ(trobades[QStringLiteral("2")].Fitxer, Jpeg(Qt::green));
     EXPECT_TRUE(trobades[QStringLiteral("7")].HiHaAnnex);
