@@ -236,19 +236,6 @@ QString formataData(const QString& parFormat, double parDies)
     return r;
 }
 
-bool esEnterOrdinari(TTipusVariant t)
-{
-    switch (t) {
-    case TTipusVariant::Small:
-    case TTipusVariant::Integer:
-    case TTipusVariant::ShortInt:
-    case TTipusVariant::Byte:
-    case TTipusVariant::Word:
-    case TTipusVariant::LongWord: return true;
-    default: return false;
-    }
-}
-
 // An integer shown with n, f or m gets the default decimals: %12n becomes %12.2n.
 QString ambDecimalsPerDefecte(const QString& parFormat)
 {
@@ -280,13 +267,26 @@ QString formataNumero(const QString& parFormat, const TValorAval& a, bool parPic
 
 }  // namespace
 
+bool EsEnterOrdinari(TTipusVariant parTipus)
+{
+    switch (parTipus) {
+    case TTipusVariant::Small:
+    case TTipusVariant::Integer:
+    case TTipusVariant::ShortInt:
+    case TTipusVariant::Byte:
+    case TTipusVariant::Word:
+    case TTipusVariant::LongWord: return true;
+    default: return false;
+    }
+}
+
 qint32 DecimalsPerDefecte() { return gDecimalsPerDefecte; }
 void PosaDecimalsPerDefecte(qint32 parDecimals) { gDecimalsPerDefecte = parDecimals; }
 
 QString FormataValor(const QString& parFormat, const TValorAval& a, bool parPicture)
 {
     const TTipusVariant tipus = a.Tipus();
-    if (esEnterOrdinari(tipus))
+    if (EsEnterOrdinari(tipus))
         return formataNumero(parFormat, a, parPicture);
     if (tipus == TTipusVariant::Single || tipus == TTipusVariant::Double || tipus == TTipusVariant::Currency ||
         tipus == TTipusVariant::Int64) {

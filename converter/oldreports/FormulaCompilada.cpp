@@ -1,6 +1,7 @@
 #include "FormulaCompilada.h"
 
 #include "AliasDef.h"
+#include "Identificadors.h"
 #include "Noutable.h"
 #include "OldUtilities.h"
 
@@ -11,19 +12,6 @@
 #include <utility>
 
 namespace {
-
-bool EsEnterOrdinari(TTipusVariant parTipus)
-{
-    switch (parTipus) {
-    case TTipusVariant::Small:
-    case TTipusVariant::Integer:
-    case TTipusVariant::ShortInt:
-    case TTipusVariant::Byte:
-    case TTipusVariant::Word:
-    case TTipusVariant::LongWord: return true;
-    default: return false;
-    }
-}
 
 bool EsReal(TTipusVariant parTipus)
 {
@@ -309,15 +297,7 @@ bool TLectorCampLligat::Llegeix(TValorAval& parValor) const
     if (!fTaula->Eof() && !memo)
         bytes = camp.BytesDelRegistre();
     if (fTaula->Eof() || (memo ? camp.IsEmpty() : bytes.trimmed().isEmpty())) {
-        switch (fTipus) {
-        case u'C': parValor = TValorAval::Text(QString(QChar(0))); break;
-        case u'N':
-        case u'F': parValor = TValorAval::DeEnter(TTipusVariant::Byte, 0); break;
-        case u'L': parValor = TValorAval::Boolea(false); break;
-        case u'D': parValor = TValorAval::Data(0); break;
-        case u'M': parValor = TValorAval::Text(QString()); break;
-        default: parValor = TValorAval::Nul(); break;
-        }
+        parValor = ValorCampBuit(fTipus);
         return true;
     }
     switch (fTipus) {

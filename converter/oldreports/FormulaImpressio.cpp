@@ -49,6 +49,20 @@ QString TextFormatatOBuit(const TFormula& parFormula)
     }
 }
 
+// A formula's text as the old reports draw it in its box: without trailing blanks; right-justified
+// also without leading ones, and an italic one followed by one blank.
+void AjustaTextAlineat(QString& parText, TNouAlignment parAlineacio, bool parCursiva)
+{
+    while (parText.endsWith(u' '))
+        parText.chop(1);
+    if (parAlineacio == TNouAlignment::taRightJustify) {
+        while (parText.startsWith(u' '))
+            parText.remove(0, 1);
+        if (parCursiva)
+            parText.append(u' ');
+    }
+}
+
 }  // namespace
 
 TFormatAnalitzat AnalitzaFormat(const QString& parFormat)
@@ -437,14 +451,7 @@ void TFormula::ImprimeixCompilada(TCanvasInforme& parCanvas, qint32 parX, qint32
         parCanvas.Dispositiu().FillRect(rect, c.ColorFons);
     if (ClipTExt && (fTipusFormato == 2 || fTipusFormato == 3) && canvasText.AmpladaText(text) > rect.width())
         text = QString(38, u'*');
-    while (text.endsWith(u' '))
-        text.chop(1);
-    if (Alineacio == TNouAlignment::taRightJustify) {
-        while (text.startsWith(u' '))
-            text.remove(0, 1);
-        if (Font.Italic)
-            text.append(u' ');
-    }
+    AjustaTextAlineat(text, Alineacio, Font.Italic);
     m61::DibuixaText(canvasText, text, marc, c.Flags, Alineacio, TAnglesRotacionEtiqueta::re0);
 }
 
@@ -509,14 +516,7 @@ void TFormula::Imprimeix(TCanvasInforme* parCanvas, qint32 parX, qint32 parY, co
         m61::DibuixaTextRotat(RotacionEtiqueta(), canvasText, marc, flags, Alineacio, text);
         return;
     }
-    while (text.endsWith(u' '))
-        text.chop(1);
-    if (Alineacio == TNouAlignment::taRightJustify) {
-        while (text.startsWith(u' '))
-            text.remove(0, 1);
-        if (Font.Italic)
-            text.append(u' ');
-    }
+    AjustaTextAlineat(text, Alineacio, Font.Italic);
     m61::DibuixaText(canvasText, text, marc, flags, Alineacio, TAnglesRotacionEtiqueta::re0);
 }
 

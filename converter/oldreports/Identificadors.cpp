@@ -4,6 +4,19 @@
 #include "Noutable.h"
 #include "OldUtilities.h"
 
+TValorAval ValorCampBuit(QChar parTipus)
+{
+    switch (parTipus.unicode()) {
+    case u'C': return TValorAval::Text(QString(QChar(0)));
+    case u'N':
+    case u'F': return TValorAval::DeEnter(TTipusVariant::Byte, 0);
+    case u'L': return TValorAval::Boolea(false);
+    case u'D': return TValorAval::Data(0);
+    case u'M': return TValorAval::Text(QString());
+    default: return TValorAval::Nul();
+    }
+}
+
 void TIdentificador::ErrorArgument() const
 {
     throw TMathException(QString(), Nom, 41007);
@@ -47,15 +60,7 @@ void TIdenCamp::DonaValor(TValorAval& parValor)
     const TM61Camp camp = taula->FieldByName(Camp);
     const QChar tipus = camp.DataType().toUpper();
     if (taula->Eof() || camp.IsEmpty()) {
-        switch (tipus.unicode()) {
-        case u'C': parValor = TValorAval::Text(QString(QChar(0))); break;
-        case u'N':
-        case u'F': parValor = TValorAval::DeEnter(TTipusVariant::Byte, 0); break;
-        case u'L': parValor = TValorAval::Boolea(false); break;
-        case u'D': parValor = TValorAval::Data(0); break;
-        case u'M': parValor = TValorAval::Text(QString()); break;
-        default: parValor = TValorAval::Nul(); break;
-        }
+        parValor = ValorCampBuit(tipus);
         return;
     }
     switch (tipus.unicode()) {

@@ -10,6 +10,9 @@
 
 class TAvaluadorBasic;
 
+// The value an empty table field of the kind (its type letter, upper case) gives a formula.
+TValorAval ValorCampBuit(QChar parTipus);
+
 class TIdentificador {
 public:
     enum TTipusIden : quint32 { tiFuncio = 0, tiVariable = 1, tiConstant = 2 };

@@ -107,6 +107,10 @@ public:
     qint32 Posicio;
 };
 
+// The whole-number kinds that are no 64-bit integer (Small, Integer, ShortInt, Byte, Word,
+// LongWord).
+bool EsEnterOrdinari(TTipusVariant parTipus);
+
 TValorAval OperaSuma(const TValorAval& a, const TValorAval& b);
 TValorAval OperaResta(const TValorAval& a, const TValorAval& b);
 TValorAval OperaProducte(const TValorAval& a, const TValorAval& b);
