@@ -128,6 +128,29 @@ public:
         isc_dsql_describe(fStatus, &fStatement, cDialect, parOutputs);
         CheckFirebird(fStatus);
     }
+    // A blob's bytes, read whole into parBytes (its size the blob's).
+    void ReadBlob(ISC_QUAD parId, std::vector<char>& parBytes)
+    {
+        isc_blob_handle blob = 0;
+        isc_open_blob2(fStatus, &fDb, &fTransaction, &blob, &parId, 0, nullptr);
+        CheckFirebird(fStatus);
+        constexpr unsigned short cSegment = 65535;
+        std::size_t size = 0;
+        for (;;) {
+            if (parBytes.size() < size + cSegment)
+                parBytes.resize(size + cSegment);
+            unsigned short length = 0;
+            const ISC_STATUS result = isc_get_segment(fStatus, &blob, &length, cSegment, parBytes.data() + size);
+            size += length;
+            if (result == isc_segstr_eof)
+                break;
+            if (result != isc_segment)
+                CheckFirebird(fStatus);
+        }
+        isc_close_blob(fStatus, &blob);
+        CheckFirebird(fStatus);
+        parBytes.resize(size);
+    }
     // Closes the statement's cursor, so that it may be prepared and run again.
     void Close()
     {
@@ -612,10 +635,11 @@ public:
         }
         fBare.Execute(nullptr);
         std::vector<BareColumn> columns(static_cast<size_t>(count));
+        std::vector<std::vector<char>> blobs(static_cast<size_t>(count));
         std::int64_t rows = 0;
         while (fBare.Fetch(outputs)) {
             for (int i = 0; i < count; ++i)
-                columns[size_t(i)] = Column(outputs->sqlvar[i]);
+                columns[size_t(i)] = Column(outputs->sqlvar[i], blobs[size_t(i)]);
             parSink.Row(columns);
             ++rows;
         }
@@ -632,7 +656,7 @@ public:
     }
 
 private:
-    static BareColumn Column(const XSQLVAR& parVar)
+    BareColumn Column(const XSQLVAR& parVar, std::vector<char>& parBlob)
     {
         BareColumn column;
         if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
@@ -657,8 +681,13 @@ private:
         case SQL_INT64:
             column.number = *reinterpret_cast<const ISC_INT64*>(parVar.sqldata);
             break;
+        case SQL_BLOB:
+            fBare.ReadBlob(*reinterpret_cast<const ISC_QUAD*>(parVar.sqldata), parBlob);
+            column.text = parBlob.data();
+            column.size = std::int64_t(parBlob.size());
+            break;
         default:
-            // Dates, floating point and blobs stay as fetched; nothing here reads them.
+            // Dates and floating point stay as fetched; nothing here reads them.
             break;
         }
         return column;
@@ -735,8 +764,43 @@ public:
         CheckMariaDb(mysql_query(fMysql.get(), "COMMIT") == 0, fMysql.get());
     }
 
+protected:
+    MYSQL* Mysql() const { return fMysql.get(); }
+
 private:
     std::unique_ptr<MYSQL, MysqlCloser> fMysql;
+};
+
+// A statement sent as its text, its rows streamed from the server as they come.
+class MariaDbTextReader : public MariaDbStatementReader {
+public:
+    explicit MariaDbTextReader(const QString& parDatabase) : MariaDbStatementReader(parDatabase, false) {}
+
+    std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
+    {
+        MYSQL* mysql = Mysql();
+        CheckMariaDb(mysql_real_query(mysql, parSelect, (unsigned long)std::strlen(parSelect)) == 0, mysql);
+        MYSQL_RES* result = mysql_use_result(mysql);
+        CheckMariaDb(result != nullptr, mysql);
+        const unsigned count = mysql_num_fields(result);
+        std::vector<BareColumn> columns(count);
+        std::int64_t rows = 0;
+        while (MYSQL_ROW row = mysql_fetch_row(result)) {
+            const unsigned long* lengths = mysql_fetch_lengths(result);
+            for (unsigned i = 0; i < count; ++i) {
+                BareColumn& column = columns[i];
+                column.null = row[i] == nullptr;
+                column.text = row[i];
+                column.size = column.null ? 0 : std::int64_t(lengths[i]);
+            }
+            parSink.Row(columns);
+            ++rows;
+        }
+        const bool complete = mysql_errno(mysql) == 0;
+        mysql_free_result(result);
+        CheckMariaDb(complete, mysql);
+        return rows;
+    }
 };
 
 }  // namespace
@@ -754,4 +818,9 @@ std::unique_ptr<BareStatementReader> BareStatementReader::MariaDb(const QString&
 std::unique_ptr<BareStatementReader> BareStatementReader::MariaDbCompressed(const QString& parDatabase)
 {
     return std::make_unique<MariaDbStatementReader>(parDatabase, true);
+}
+
+std::unique_ptr<BareStatementReader> BareStatementReader::MariaDbText(const QString& parDatabase)
+{
+    return std::make_unique<MariaDbTextReader>(parDatabase);
 }

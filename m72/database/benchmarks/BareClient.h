@@ -55,10 +55,10 @@ double BareMariaDbInsertWide(const QString& parDatabase, const char* parTable,
 // A statement's rows read through the client library alone on an attachment (a connection)
 // made when the reader is made, outside any clock; a benchmark reads again on it round after
 // round. Every column is fetched: on Firebird each as its type leaves it (texts with their
-// length, whole and scaled numbers as numbers), on MariaDB each as its text from a prepared
-// statement.
+// length, whole and scaled numbers as numbers, a blob's bytes read whole), on MariaDB each as
+// its text (a blob's bytes) from a prepared statement.
 struct BareColumn {
-    const char* text = nullptr;  // a text's UTF-8 bytes (a CHAR's trailing blanks included)
+    const char* text = nullptr;  // a text's UTF-8 bytes (a CHAR's trailing blanks included), a blob's bytes
     std::int64_t size = 0;
     std::int64_t number = 0;     // a Firebird number: number * 10^scale
     int scale = 0;
@@ -76,6 +76,9 @@ public:
     // The same over a connection that compresses the protocol, as the program's own MySQL
     // connections do ("Compress=True").
     static std::unique_ptr<BareStatementReader> MariaDbCompressed(const QString& parDatabase);
+    // The same with the statement sent as its text and its rows streamed, each value as the
+    // server's text (a blob's bytes), as the program sends a statement without values.
+    static std::unique_ptr<BareStatementReader> MariaDbText(const QString& parDatabase);
     virtual ~BareStatementReader() = default;
     // Prepares, runs and fetches parSelect, each row to parSink; the rows read.
     virtual std::int64_t Read(const char* parSelect, BareRowSink& parSink) = 0;

@@ -1,13 +1,16 @@
 // The search window's picture column over 200 companies: the column asks the pictures of the
 // rows it shows at once (BuscaFitxersImatgeAnnex, as the installed hook does: the company's
 // table queried for the rows, their marked X_ANEXO inflated), here all 200 rows, beside a bare
-// SELECT of the same 200 X_ANEXO rows inflated by zlib. The search of one record at a time (the
-// maintenance windows' picture, BuscaFitxerImatgeAnnex: one query each) is timed beside them.
+// SELECT of the same 200 X_ANEXO rows inflated by zlib: through the engine's client library
+// alone (the bare client, its attachment made outside the clock) and, as before, through the
+// database layer's own query. The search of one record at a time (the maintenance windows'
+// picture, BuscaFitxerImatgeAnnex: one query each) is timed beside them.
 // On an embedded Firebird file and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that
 // variant is skipped). Each repetition measures the sides in turn; the counters give the
 // seconds of each and their ratios.
 
 #include "AttachmentZlib.h"
+#include "BareClient.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
@@ -29,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -86,9 +90,13 @@ public:
                                     {QStringLiteral("X"), ComprimeixAnnex(fitxer)}}));
         }
         c.Commit();
+        Client = parMariaDb ? BareStatementReader::MariaDbText(fServidor->Prefix() + QStringLiteral("E"))
+                            : BareStatementReader::Firebird(fCarpeta.filePath(QStringLiteral("E.GDB")));
     }
 
     tM72DadesDeThread Context;
+    // The company's database through the client library alone.
+    std::unique_ptr<BareStatementReader> Client;
 
 private:
     void Crea(bool parMariaDb, DbConnection& parConnexio, const QString& parNom, const QString& parTaula)
@@ -147,25 +155,57 @@ qint64 PerFila(tM72DadesDeThread& parContext)
     return bytes;
 }
 
-// The same rows read bare: one SELECT, each X_ANEXO inflated by zlib.
+const char* const cSelectNua = "SELECT X_CODIGO, X_ANEXO FROM TXANX WHERE X_TABLA='TXEMP' AND X_AFICHA='S'";
+
+// One stored picture inflated by zlib: its size.
+qint64 Infla(const char* parAnnex, qint64 parMida, QByteArray& parSortida)
+{
+    uLongf mida = uLongf(parSortida.size());
+    Comprova(uncompress(reinterpret_cast<Bytef*>(parSortida.data()), &mida, reinterpret_cast<const Bytef*>(parAnnex),
+                        uLong(parMida))
+                 == Z_OK,
+             "a stored logo zlib refuses");
+    return qint64(mida);
+}
+
+// The same rows read bare through the database layer: one SELECT, each X_ANEXO inflated by zlib.
 qint64 Nua(DbConnection& parConnexio)
 {
     qint64 bytes = 0;
     int files = 0;
-    auto q = parConnexio.Open(QStringLiteral("SELECT X_CODIGO, X_ANEXO FROM TXANX WHERE X_TABLA='TXEMP' AND X_AFICHA='S'"));
+    auto q = parConnexio.Open(QString::fromLatin1(cSelectNua));
     QByteArray sortida(1 << 20, Qt::Uninitialized);
     while (q->Next()) {
         const QByteArray annex = q->Value(1).toByteArray();
-        uLongf mida = uLongf(sortida.size());
-        Comprova(uncompress(reinterpret_cast<Bytef*>(sortida.data()), &mida,
-                            reinterpret_cast<const Bytef*>(annex.constData()), uLong(annex.size()))
-                     == Z_OK,
-                 "a stored logo zlib refuses");
-        bytes += qint64(mida);
+        bytes += Infla(annex.constData(), annex.size(), sortida);
         ++files;
     }
     Comprova(files == cEmpreses, "the bare read's rows");
     return bytes;
+}
+
+// Each row's X_ANEXO inflated as the client library hands it over.
+class InflaFiles : public BareRowSink {
+public:
+    void Row(std::span<const BareColumn> parColumnes) override
+    {
+        const BareColumn& annex = parColumnes[1];
+        Comprova(!annex.null, "a marked row without its picture");
+        Bytes += Infla(annex.text, annex.size, fSortida);
+    }
+
+    qint64 Bytes = 0;
+
+private:
+    QByteArray fSortida = QByteArray(1 << 20, Qt::Uninitialized);
+};
+
+// The same rows read bare through the client library's plain calls.
+qint64 NuaClient(BareStatementReader& parClient)
+{
+    InflaFiles files;
+    Comprova(parClient.Read(cSelectNua, files) == cEmpreses, "the bare client's rows");
+    return files.Bytes;
 }
 
 std::unique_ptr<Annexos>& Base(bool parMariaDb)
@@ -185,10 +225,13 @@ void BM_ColumnaImatges(benchmark::State& parState)
     if (!base)
         base = std::make_unique<Annexos>(mariaDb);
     tM72DadesDeThread& context = base->Context;
-    // Both sides warmed once, their results checked equal.
-    Comprova(Columna(context) == Nua(context.GetConnexioEmpresa()), "the column and the bare read differ");
-    Comprova(PerFila(context) == Nua(context.GetConnexioEmpresa()), "the search per record and the bare read differ");
-    double columna = 0, nua = 0, perFila = 0;
+    BareStatementReader& client = *base->Client;
+    // Every side warmed once, their results checked equal.
+    const qint64 bytesNus = NuaClient(client);
+    Comprova(Nua(context.GetConnexioEmpresa()) == bytesNus, "the two bare reads differ");
+    Comprova(Columna(context) == bytesNus, "the column and the bare read differ");
+    Comprova(PerFila(context) == bytesNus, "the search per record and the bare read differ");
+    double columna = 0, nua = 0, nuaClient = 0, perFila = 0;
     for (auto _ : parState) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -198,11 +241,15 @@ void BM_ColumnaImatges(benchmark::State& parState)
         benchmark::DoNotOptimize(Nua(context.GetConnexioEmpresa()));
         const qint64 tNua = rellotge.nsecsElapsed();
         rellotge.restart();
+        benchmark::DoNotOptimize(NuaClient(client));
+        const qint64 tNuaClient = rellotge.nsecsElapsed();
+        rellotge.restart();
         benchmark::DoNotOptimize(PerFila(context));
         const qint64 tPerFila = rellotge.nsecsElapsed();
         parState.SetIterationTime(double(tColumna) / 1e9);
         columna += double(tColumna) / 1e9;
         nua += double(tNua) / 1e9;
+        nuaClient += double(tNuaClient) / 1e9;
         perFila += double(tPerFila) / 1e9;
     }
     const double n = double(parState.iterations());
@@ -211,6 +258,9 @@ void BM_ColumnaImatges(benchmark::State& parState)
     parState.counters["per_fila_s"] = perFila / n;
     parState.counters["rati"] = nua > 0 ? columna / nua : 0;
     parState.counters["per_fila_x_nua"] = nua > 0 ? perFila / nua : 0;
+    parState.counters["nua_client_s"] = nuaClient / n;
+    parState.counters["columna_x_client"] = nuaClient > 0 ? columna / nuaClient : 0;
+    parState.counters["per_fila_x_client"] = nuaClient > 0 ? perFila / nuaClient : 0;
 }
 
 }  // namespace
