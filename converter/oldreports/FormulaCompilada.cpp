@@ -300,22 +300,13 @@ bool TLectorCampLligat::Llegeix(TValorAval& parValor) const
         parValor = ValorCampBuit(fTipus);
         return true;
     }
-    switch (fTipus) {
-    case u'N':
-        if (fEnter)
-            parValor = TValorAval::Enter(qint32(camp.AsInteger()));
-        else
-            parValor = TValorAval::Real(camp.AsFloat());
-        break;
-    case u'F': parValor = TValorAval::Real(camp.AsFloat()); break;
-    case u'L': parValor = TValorAval::Boolea(camp.AsBoolean()); break;
-    case u'D': parValor = TValorAval::Data(m61::DataADies(camp.AsDate())); break;
-    case u'C':
+    if (fTipus == u'C') {
+        // A text from the record's bytes already taken for the emptiness test.
         while (bytes.endsWith(' '))
             bytes.chop(1);
         parValor = TValorAval::Text(fTaula->Descodifica(bytes.toByteArray()));
-        break;
-    default: parValor = TValorAval::Text(camp.AsString()); break;
+        return true;
     }
+    parValor = ValorCampPle(camp, fTipus, fEnter);
     return true;
 }

@@ -17,6 +17,18 @@ TValorAval ValorCampBuit(QChar parTipus)
     }
 }
 
+TValorAval ValorCampPle(const TM61Camp& parCamp, QChar parTipus, bool parEnter)
+{
+    switch (parTipus.unicode()) {
+    case u'N':
+        return parEnter ? TValorAval::Enter(qint32(parCamp.AsInteger())) : TValorAval::Real(parCamp.AsFloat());
+    case u'F': return TValorAval::Real(parCamp.AsFloat());
+    case u'L': return TValorAval::Boolea(parCamp.AsBoolean());
+    case u'D': return TValorAval::Data(m61::DataADies(parCamp.AsDate()));
+    default: return TValorAval::Text(parCamp.AsString());
+    }
+}
+
 void TIdentificador::ErrorArgument() const
 {
     throw TMathException(QString(), Nom, 41007);
@@ -63,16 +75,5 @@ void TIdenCamp::DonaValor(TValorAval& parValor)
         parValor = ValorCampBuit(tipus);
         return;
     }
-    switch (tipus.unicode()) {
-    case u'N':
-        if (camp.Decimals() == 0 && camp.Size() <= 9)
-            parValor = TValorAval::Enter(qint32(camp.AsInteger()));
-        else
-            parValor = TValorAval::Real(camp.AsFloat());
-        break;
-    case u'F': parValor = TValorAval::Real(camp.AsFloat()); break;
-    case u'L': parValor = TValorAval::Boolea(camp.AsBoolean()); break;
-    case u'D': parValor = TValorAval::Data(m61::DataADies(camp.AsDate())); break;
-    default: parValor = TValorAval::Text(camp.AsString()); break;
-    }
+    parValor = ValorCampPle(camp, tipus, camp.Decimals() == 0 && camp.Size() <= 9);
 }

@@ -9,9 +9,13 @@
 #include <functional>
 
 class TAvaluadorBasic;
+class TM61Camp;
 
 // The value an empty table field of the kind (its type letter, upper case) gives a formula.
 TValorAval ValorCampBuit(QChar parTipus);
+// The value a table field that is not empty gives a formula, by its kind (type letter, upper
+// case); a number field is a whole number when parEnter (no decimals, at most nine digits).
+TValorAval ValorCampPle(const TM61Camp& parCamp, QChar parTipus, bool parEnter);
 
 class TIdentificador {
 public:

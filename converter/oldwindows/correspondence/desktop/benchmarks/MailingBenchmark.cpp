@@ -298,6 +298,19 @@ QByteArray MissatgeGMime(int parN, const QByteArray& parHTML, const QByteArray& 
     return escrit;
 }
 
+// The mailing's RTF body read once into the HTML and plain text of every message.
+bool CosHtmlIText(benchmark::State& parState, QByteArray& parHtml, QByteArray& parText)
+{
+    QTextDocument document;
+    if (!rtf::Read(kCosMailing.toLatin1(), document)) {
+        parState.SkipWithError("the body cannot be read");
+        return false;
+    }
+    parHtml = document.toHtml().toUtf8();
+    parText = document.toPlainText().toUtf8();
+    return true;
+}
+
 void BM_BareGMimeCurlOneConnection(benchmark::State& parState)
 {
     Framework();
@@ -310,13 +323,9 @@ void BM_BareGMimeCurlOneConnection(benchmark::State& parState)
         auto servidor = std::make_unique<ServidorCorreuProva>(ServidorCorreuProva::Smtp, QList<QByteArray>());
         const QByteArray url = "smtp://" + servidor->Servidor().toUtf8();
         parState.ResumeTiming();
-        QTextDocument document;
-        if (!rtf::Read(kCosMailing.toLatin1(), document)) {
-            parState.SkipWithError("the body cannot be read");
+        QByteArray html, text;
+        if (!CosHtmlIText(parState, html, text))
             return;
-        }
-        const QByteArray html = document.toHtml().toUtf8();
-        const QByteArray text = document.toPlainText().toUtf8();
         if (!EnviaATotsCurlNu(parState, url, certificats, destinataris,
                               [&html, &text](int parClient) { return MissatgeGMime(parClient, html, text); }))
             return;
@@ -390,13 +399,9 @@ void BM_BareGMimeCurlSpoolOneConnection(benchmark::State& parState)
                 return;
             }
         }
-        QTextDocument document;
-        if (!rtf::Read(kCosMailing.toLatin1(), document)) {
-            parState.SkipWithError("the body cannot be read");
+        QByteArray html, text;
+        if (!CosHtmlIText(parState, html, text))
             return;
-        }
-        const QByteArray html = document.toHtml().toUtf8();
-        const QByteArray text = document.toPlainText().toUtf8();
         bool escrit = true;
         const auto missatge = [&](int parClient) {
             QFile llegit(fitxer);
