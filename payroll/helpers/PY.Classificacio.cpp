@@ -156,7 +156,7 @@ QString DonaCodiRegim(const tFilaPY* parTreballador, const tFilaPY& parEmpresa)
 
 QString DonaCCCEmpresa(const tFilaPY& parEmpresa, const QString& parLletra)
 {
-    // The accounts read straight from the row, as DonaCCCSegonsCodi searches them.
+    // The accounts are read straight from the company row, not from the options.
     if (parLletra == QLatin1String("T"))
         return QString(11, QLatin1Char(' '));
     static const QString codis[] = {QStringLiteral("E_CO_NISS1"), QStringLiteral("E_CO_NISS2"),
@@ -168,17 +168,6 @@ QString DonaCCCEmpresa(const tFilaPY& parEmpresa, const QString& parLletra)
         if (TexteCampPY(parEmpresa, codis[n]) == lletra)
             return TexteCampPY(parEmpresa, comptes[n]);
     return TexteCampPY(parEmpresa, comptes[3]);
-}
-
-QString DonaCCCSegonsCodi(const tM72Opcions& parOpcions, const QString& parLletra)
-{
-    if (parLletra == QLatin1String("T"))
-        return QString(11, QLatin1Char(' '));
-    const QString lletra = parLletra == QLatin1String("B") ? QStringLiteral("A") : parLletra;
-    for (int n = 1; n <= 3; ++n)
-        if (parOpcions.fBuscaValorOpcio(CampNumeratPY("E_CO_NISS", n)).toString() == lletra)
-            return parOpcions.fBuscaValorOpcio(CampNumeratPY("E_NISS", n)).toString();
-    return parOpcions.fBuscaValorOpcio(QStringLiteral("E_NISS4")).toString();
 }
 
 Money AjustaBasesExercici(const QString& parExercici, int parGrup, const Money& parImport)

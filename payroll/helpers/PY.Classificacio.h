@@ -51,7 +51,6 @@ QString DonaCodiRegim(const tFilaPY* parTreballador, const tFilaPY& parEmpresa);
 // The contribution account (E_NISSn) of a contribution letter; "T" gives eleven blanks and "B"
 // is looked up as "A"; the fourth account when no letter matches.
 QString DonaCCCEmpresa(const tFilaPY& parEmpresa, const QString& parLletra);
-QString DonaCCCSegonsCodi(const tM72Opcions& parOpcions, const QString& parLletra);
 
 // The 2018 monthly bases of groups 2 to 8 given with the first figures of that year replaced
 // by the corrected ones; every other amount, year or group unchanged.
