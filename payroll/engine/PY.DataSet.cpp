@@ -205,10 +205,8 @@ QString tPYCamp::AsString() const
                                            : valor.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case tPYTipusCamp::Time: return AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
-    case tPYTipusCamp::String: {
-        tPYTextCamp text;
-        return TextEnRegistre(text).toString();
-    }
+    // A text has already returned above.
+    case tPYTipusCamp::String:
     case tPYTipusCamp::Memo:
     case tPYTipusCamp::Blob: break;
     }
