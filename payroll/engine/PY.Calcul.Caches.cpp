@@ -70,16 +70,7 @@ void ObreQueryEnMemoria(tPYDataSet* parQuery, tM72DadesDeThread* parThread, DbCo
 
 bool QueryOberta(const tPYDataSet* parQuery) { return parQuery && parQuery->Active(); }
 
-int EnterCache(const tPYDataSet* parDataSet, const QString& parCamp)
-{
-    return int(parDataSet->FieldByName(parCamp).AsInteger());
-}
-
-QString TextCache(const tPYDataSet* parDataSet, const QString& parCamp)
-{
-    return parDataSet->FieldByName(parCamp).AsString();
-}
-
+// The name goes to FieldByName as given: a literal keeps its own overload, with no QString made.
 template <typename tNomCamp>
 int EnterCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
 {
