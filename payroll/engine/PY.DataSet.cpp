@@ -1087,14 +1087,19 @@ void tPYDataSet::SetFiltered(bool parFiltrat)
     Resincronitza();
 }
 
-void tPYDataSet::AfegeixRegistreBuit()
+void tPYDataSet::AfegeixRegistre(const std::byte* parDades, QString parMemo)
 {
     auto registre = std::make_unique_for_overwrite<std::byte[]>(fRegistreBuit.size());
-    std::memcpy(registre.get(), fRegistreBuit.data(), fRegistreBuit.size());
+    std::memcpy(registre.get(), parDades, fRegistreBuit.size());
     fDades->fRegistres.push_back(std::move(registre));
-    fDades->fMemosCOMENTARIO.emplace_back();
+    fDades->fMemosCOMENTARIO.push_back(std::move(parMemo));
     fDades->Canvia();
     fIndex = fDades->Count() - 1;
+}
+
+void tPYDataSet::AfegeixRegistreBuit()
+{
+    AfegeixRegistre(fRegistreBuit.data(), QString());
 }
 
 void tPYDataSet::Insert()
@@ -1205,14 +1210,9 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
         throw EM72Error(TexteRegistreIncorrecte(parOrigen.fIndex));
     AcabaEdicio();
     // A record never moves once made, so the origin's stays put while the store grows (the
-    // origin may share it); its memo text is taken before the texts' list grows.
-    auto registre = std::make_unique_for_overwrite<std::byte[]>(fRegistreBuit.size());
-    std::memcpy(registre.get(), fMidaRegistre > 0 ? origen : fRegistreBuit.data(), fRegistreBuit.size());
-    QString memo = parOrigen.fDades->fMemosCOMENTARIO[size_t(parOrigen.fIndex)];
-    fDades->fRegistres.push_back(std::move(registre));
-    fDades->fMemosCOMENTARIO.push_back(std::move(memo));
-    fDades->Canvia();
-    fIndex = fDades->Count() - 1;
+    // origin may share it); its memo text is copied, as the argument, before the texts' list grows.
+    AfegeixRegistre(fMidaRegistre > 0 ? origen : fRegistreBuit.data(),
+                    parOrigen.fDades->fMemosCOMENTARIO[size_t(parOrigen.fIndex)]);
     fBof = fEof = false;
 }
 

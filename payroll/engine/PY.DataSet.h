@@ -406,6 +406,8 @@ private:
     bool RegistreActualVisible() const;
     void OblidaVisibilitat() const { fVisibilitat.Dades = nullptr; }
     void Resincronitza();
+    // A new last record made current: a copy of parDades (a record's size) and its memo text.
+    void AfegeixRegistre(const std::byte* parDades, QString parMemo);
     void AfegeixRegistreBuit();
     void EsborraRegistre(int parIndex);
     std::byte* RegistreActual() const;
