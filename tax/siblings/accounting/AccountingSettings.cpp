@@ -69,11 +69,11 @@ tLectorLiniesAssentamentLG::tLectorLiniesAssentamentLG(DbQuery& parQuery)
 
 tLectorLiniesAssentamentLG::~tLectorLiniesAssentamentLG() = default;
 
-QVariant tLectorLiniesAssentamentLG::Valor(int parColumna) const
+qint64 tLectorLiniesAssentamentLG::Enter(int parColumna) const
 {
-    if (!fDinsFila || parColumna < 0 || parColumna >= fVista->Count())
-        return QVariant();
-    return fVista->Value(parColumna);
+    if (!fDinsFila || parColumna >= fVista->Count())
+        return 0;
+    return LlegeixEnter(parColumna);
 }
 
 int tLectorLiniesAssentamentLG::Columna(const char* parNom) const

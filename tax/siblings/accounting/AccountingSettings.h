@@ -60,8 +60,8 @@ public:
     ~tLectorLiniesAssentamentLG();
     // The next row into parLinia; false at the end.
     bool Seguent(tLiniaAssentamentLG& parLinia);
-    // A value of the row the last Seguent read (NULL for column -1 and after the end).
-    QVariant Valor(int parColumna) const;
+    // A whole number of the row the last Seguent read (0 for column -1 and after the end).
+    qint64 Enter(int parColumna) const;
 
 private:
     int Columna(const char* parNom) const;

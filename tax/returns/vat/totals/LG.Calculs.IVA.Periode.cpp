@@ -1416,13 +1416,9 @@ tLiniesComptabilitatLG::tLiniesComptabilitatLG(tM72DadesDeThread& parContext)
     const int noInicial = query->FieldIndex(QStringLiteral("TX_LINIA_NOINI"));
     const int codiCV = query->FieldIndex(QStringLiteral("TX_LINIA_CV"));
     tLectorLiniesAssentamentLG lector(*query);
+    // The marks are 0/1 whole numbers: read as the engine gives them, with no QVariant made.
     const auto marca = [&lector](int parColumna, std::uint8_t parBit) {
-        // The engines give the marks as whole numbers: read without QVariant's conversion.
-        const QVariant& valor = lector.Valor(parColumna);
-        const bool si = valor.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong*>(valor.constData()) != 0
-                        : valor.typeId() == QMetaType::Int  ? *static_cast<const int*>(valor.constData()) != 0
-                                                             : valor.toInt() != 0;
-        return si ? parBit : std::uint8_t(0);
+        return lector.Enter(parColumna) != 0 ? parBit : std::uint8_t(0);
     };
     tLiniaAssentamentLG linia;
     while (lector.Seguent(linia))
