@@ -312,7 +312,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     regis.Append();
     tCampsTaula190& camps = t.CampsREGIS;
     const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
-    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps.AssignaEnter(parCamp, parValor); };
+    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
     const auto import = [&camps](const char* parCamp, const Money& parValor) { camps.AssignaImport(parCamp, parValor); };
     enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
@@ -474,11 +474,6 @@ TM61Camp& tCampsTaula190::operator()(const char* parNom)
 TM61Camp& tCampsTaula190::operator()(const QString& parNom)
 {
     return Camp(parNom.constData(), parNom).Camp;
-}
-
-void tCampsTaula190::AssignaEnter(const char* parNom, qint64 parValor)
-{
-    AssignaEnterCamp((*this)(parNom), parValor);
 }
 
 void tCampsTaula190::AssignaImport(const char* parNom, const Money& parValor)
