@@ -1,7 +1,6 @@
 #include "FieldNumbers.h"
 
 #include <algorithm>
-#include <charconv>
 
 QByteArrayView TextImport(const Money& parImport, int parDecimals, std::array<char, 32>& parText)
 {
@@ -28,13 +27,6 @@ QByteArrayView TextImport(const Money& parImport, int parDecimals, std::array<ch
     if (negatiu && std::any_of(inici, fi, [](char c) { return c > '0'; }))
         *--inici = '-';
     return QByteArrayView(inici, fi - inici);
-}
-
-void AssignaEnterCamp(TM61Camp& parCamp, qint64 parValor)
-{
-    std::array<char, 24> text;
-    const auto resultat = std::to_chars(text.data(), text.data() + text.size(), parValor);
-    parCamp.SetAsByteView(QByteArrayView(text.data(), resultat.ptr - text.data()));
 }
 
 void AssignaImportCamp(TM61Camp& parCamp, const Money& parValor, int parDecimals)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Numbers written into an old table's field as TM61Camp::SetAsInteger and SetAsMoney write
-// them, their text on the stack: a line of many amounts allocates no text per field.
+// Amounts written into an old table's field as TM61Camp::SetAsMoney writes them, their text on
+// the stack: a line of many amounts allocates no text per field.
 
 #include "M61TAULA.h"
 #include "Money.h"
@@ -14,6 +14,5 @@
 // the end of parText; the view points into it.
 QByteArrayView TextImport(const Money& parImport, int parDecimals, std::array<char, 32>& parText);
 
-void AssignaEnterCamp(TM61Camp& parCamp, qint64 parValor);
 // parDecimals: the field's own decimals, found once with the field.
 void AssignaImportCamp(TM61Camp& parCamp, const Money& parValor, int parDecimals);

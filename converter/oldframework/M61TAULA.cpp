@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 
 TObteClauIndex OnObteClauIndex = [](TM61Taula&, const QStringList&, const QStringList& parValors) {
@@ -30,6 +32,14 @@ constexpr int kPausaBloqueig = 50;  // milliseconds between two attempts at a re
 QString TextCodi(int parCodi)
 {
     return QStringLiteral(" (código %1)").arg(parCodi);
+}
+
+// The digits on the stack: a line of many numbers allocates no text per field.
+void AssignaEnterCamp(TM61Camp& parCamp, qint64 parValor)
+{
+    std::array<char, 24> text;
+    const auto resultat = std::to_chars(text.data(), text.data() + text.size(), parValor);
+    parCamp.SetAsByteView(QByteArrayView(text.data(), resultat.ptr - text.data()));
 }
 
 }  // namespace

@@ -272,10 +272,8 @@ void EscriuNumero(QByteArray& parSortida, T parValor)
 
 void EscriuPropietats(QByteArray& parSortida, const QList<TPropietatStream>& parPropietats)
 {
-    for (const TPropietatStream& p : parPropietats) {
-        EscriuCadenaCurta(parSortida, p.Nom);
-        EscriuValorStream(parSortida, p.Valor);
-    }
+    for (const TPropietatStream& p : parPropietats)
+        EscriuPropietatStream(parSortida, p.Nom, p.Valor);
     parSortida.append('\0');
 }
 
@@ -286,8 +284,7 @@ void EscriuObjecte(QByteArray& parSortida, const TObjecteStream& parObjecte)
         if ((*parObjecte.Prefix & 0x02) && parObjecte.Posicio)
             EscriuValorStream(parSortida, *parObjecte.Posicio);
     }
-    EscriuCadenaCurta(parSortida, parObjecte.Classe);
-    EscriuCadenaCurta(parSortida, parObjecte.Nom);
+    EscriuCapcaleraObjecte(parSortida, parObjecte.Classe, parObjecte.Nom);
     EscriuPropietats(parSortida, parObjecte.Propietats);
     for (const TObjecteStream& f : parObjecte.Fills)
         EscriuObjecte(parSortida, f);

@@ -280,6 +280,12 @@ bool EsEnterOrdinari(TTipusVariant parTipus)
     }
 }
 
+bool EsReal(TTipusVariant parTipus)
+{
+    return parTipus == TTipusVariant::Single || parTipus == TTipusVariant::Double
+           || parTipus == TTipusVariant::Currency || parTipus == TTipusVariant::Int64;
+}
+
 qint32 DecimalsPerDefecte() { return gDecimalsPerDefecte; }
 void PosaDecimalsPerDefecte(qint32 parDecimals) { gDecimalsPerDefecte = parDecimals; }
 
@@ -288,8 +294,7 @@ QString FormataValor(const QString& parFormat, const TValorAval& a, bool parPict
     const TTipusVariant tipus = a.Tipus();
     if (EsEnterOrdinari(tipus))
         return formataNumero(parFormat, a, parPicture);
-    if (tipus == TTipusVariant::Single || tipus == TTipusVariant::Double || tipus == TTipusVariant::Currency ||
-        tipus == TTipusVariant::Int64) {
+    if (EsReal(tipus)) {
         const QString format = parPicture ? parFormat : ambDecimalsPerDefecte(parFormat);
         try {
             if (parPicture)

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool EsReal(TTipusVariant parTipus)
-{
-    return parTipus == TTipusVariant::Single || parTipus == TTipusVariant::Double
-           || parTipus == TTipusVariant::Currency || parTipus == TTipusVariant::Int64;
-}
-
 // Digits from parI, at most nine (a longer run is left to the plain formatter); -1 without any.
 int LlegeixNombre(const QString& parFormat, qsizetype& parI, bool& parLlarg)
 {

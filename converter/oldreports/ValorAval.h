@@ -110,6 +110,8 @@ public:
 // The whole-number kinds that are no 64-bit integer (Small, Integer, ShortInt, Byte, Word,
 // LongWord).
 bool EsEnterOrdinari(TTipusVariant parTipus);
+// The kinds read as a real number (Single, Double, Currency, Int64).
+bool EsReal(TTipusVariant parTipus);
 
 TValorAval OperaSuma(const TValorAval& a, const TValorAval& b);
 TValorAval OperaResta(const TValorAval& a, const TValorAval& b);

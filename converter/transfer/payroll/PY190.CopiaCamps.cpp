@@ -7,27 +7,9 @@
 
 bool EsNumeroLiteral190(QByteArrayView parBytes, int parDecimals)
 {
-    qsizetype i = 0;
-    const qsizetype n = parBytes.size();
-    while (i < n && parBytes[i] == ' ')
-        ++i;
-    if (i < n && parBytes[i] == '-')
-        ++i;
-    const qsizetype inici = i;
-    while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
-        ++i;
-    if (i == inici)
-        return false;
-    if (i < n && parBytes[i] == '.') {
-        const qsizetype decimals = ++i;
-        while (i < n && parBytes[i] >= '0' && parBytes[i] <= '9')
-            ++i;
-        if (i == decimals || i - decimals > parDecimals)
-            return false;
-    }
-    while (i < n && parBytes[i] == ' ')
-        ++i;
-    return i == n;
+    const tNumeroLiteral190 numero = LlegeixNumeroLiteral190(parBytes);
+    return numero.Enters > 0 && (numero.Decimals < 0 || (numero.Decimals > 0 && numero.Decimals <= parDecimals))
+           && numero.Complet;
 }
 
 namespace {

@@ -50,3 +50,36 @@ private:
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
 // store for it: blanks around an optional minus, digits, at most that many decimals.
 bool EsNumeroLiteral190(QByteArrayView parBytes, int parDecimals);
+
+// A stored number's bytes read as blanks, an optional minus, digits, an optional point and
+// decimals, blanks. Each reader sets its own limits on the counts and falls back when they fail.
+struct tNumeroLiteral190 {
+    quint64 Xifres = 0;    // the integer and decimal digits as one whole number
+    int Enters = 0;        // integer digits
+    int Decimals = -1;     // decimal digits; -1 without a point
+    bool Negatiu = false;
+    bool Complet = false;  // nothing but blanks after the number
+};
+
+// Inline: it runs for every number of every record.
+inline tNumeroLiteral190 LlegeixNumeroLiteral190(QByteArrayView parBytes)
+{
+    tNumeroLiteral190 r;
+    qsizetype i = 0;
+    const qsizetype n = parBytes.size();
+    while (i < n && parBytes[i] == ' ')
+        ++i;
+    r.Negatiu = i < n && parBytes[i] == '-';
+    if (r.Negatiu)
+        ++i;
+    for (; i < n && parBytes[i] >= '0' && parBytes[i] <= '9'; ++i, ++r.Enters)
+        r.Xifres = r.Xifres * 10 + quint64(parBytes[i] - '0');
+    if (r.Enters > 0 && i < n && parBytes[i] == '.') {
+        for (++i, r.Decimals = 0; i < n && parBytes[i] >= '0' && parBytes[i] <= '9'; ++i, ++r.Decimals)
+            r.Xifres = r.Xifres * 10 + quint64(parBytes[i] - '0');
+    }
+    while (i < n && parBytes[i] == ' ')
+        ++i;
+    r.Complet = i == n;
+    return r;
+}

@@ -1,6 +1,7 @@
 #include "PY190.Treballador.h"
 
 #include "OldRecordAccess.h"
+#include "PY190.CopiaCamps.h"
 #include "PYVAR.Baixes.h"
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
@@ -312,7 +313,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     regis.Append();
     tCampsTaula190& camps = t.CampsREGIS;
     const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
-    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps.AssignaEnter(parCamp, parValor); };
+    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
     const auto import = [&camps](const char* parCamp, const Money& parValor) { camps.AssignaImport(parCamp, parValor); };
     enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
@@ -386,54 +387,26 @@ const tFont190& FontSalaris190()
 Money ImportCamp190(const TM61Camp& parCamp)
 {
     const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
-    qsizetype i = 0;
-    const qsizetype n = bytes.size();
-    while (i < n && bytes[i] == ' ')
-        ++i;
-    if (n > 0 && i == n)
+    const tNumeroLiteral190 numero = LlegeixNumeroLiteral190(bytes);
+    // Blanks alone are zero.
+    if (!bytes.isEmpty() && numero.Complet && numero.Enters == 0 && !numero.Negatiu)
         return Money();
-    const bool negatiu = i < n && bytes[i] == '-';
-    if (negatiu)
-        ++i;
-    qint64 unitats = 0;
-    int xifres = 0;
-    for (; i < n && bytes[i] >= '0' && bytes[i] <= '9'; ++i, ++xifres)
-        unitats = unitats * 10 + (bytes[i] - '0');
-    int decimals = 0;
-    bool correcte = xifres > 0 && xifres <= 14;
-    if (correcte && i < n && bytes[i] == '.') {
-        for (++i; i < n && bytes[i] >= '0' && bytes[i] <= '9' && decimals < 5; ++i, ++decimals)
-            unitats = unitats * 10 + (bytes[i] - '0');
-        correcte = decimals > 0 && decimals <= 4;
-    }
-    while (i < n && bytes[i] == ' ')
-        ++i;
-    if (!correcte || i != n)
+    if (numero.Enters == 0 || numero.Enters > 14 || numero.Decimals == 0 || numero.Decimals > 4 || !numero.Complet)
         return parCamp.AsMoney();
-    for (; decimals < 4; ++decimals)
+    qint64 unitats = qint64(numero.Xifres);
+    for (int decimals = std::max(numero.Decimals, 0); decimals < 4; ++decimals)
         unitats *= 10;
-    return Money::fromUnits(negatiu ? -unitats : unitats);
+    return Money::fromUnits(numero.Negatiu ? -unitats : unitats);
 }
 
 qint64 EnterCamp190(const TM61Camp& parCamp)
 {
     const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
-    qsizetype i = 0;
-    const qsizetype n = bytes.size();
-    while (i < n && bytes[i] == ' ')
-        ++i;
-    const bool negatiu = i < n && bytes[i] == '-';
-    if (negatiu)
-        ++i;
-    qint64 valor = 0;
-    int xifres = 0;
-    for (; i < n && bytes[i] >= '0' && bytes[i] <= '9'; ++i, ++xifres)
-        valor = valor * 10 + (bytes[i] - '0');
-    while (i < n && bytes[i] == ' ')
-        ++i;
-    if (xifres == 0 || xifres > 18 || i != n)
+    const tNumeroLiteral190 numero = LlegeixNumeroLiteral190(bytes);
+    if (numero.Enters == 0 || numero.Enters > 18 || numero.Decimals >= 0 || !numero.Complet)
         return parCamp.AsInteger();
-    return negatiu ? -valor : valor;
+    const qint64 valor = qint64(numero.Xifres);
+    return numero.Negatiu ? -valor : valor;
 }
 
 tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
@@ -474,11 +447,6 @@ TM61Camp& tCampsTaula190::operator()(const char* parNom)
 TM61Camp& tCampsTaula190::operator()(const QString& parNom)
 {
     return Camp(parNom.constData(), parNom).Camp;
-}
-
-void tCampsTaula190::AssignaEnter(const char* parNom, qint64 parValor)
-{
-    AssignaEnterCamp((*this)(parNom), parValor);
 }
 
 void tCampsTaula190::AssignaImport(const char* parNom, const Money& parValor)

@@ -59,7 +59,6 @@ public:
     // parNom: a name with static storage (a literal, or a text made once and kept).
     TM61Camp& operator()(const char* parNom);
     TM61Camp& operator()(const QString& parNom);
-    void AssignaEnter(const char* parNom, qint64 parValor);
     void AssignaImport(const char* parNom, const Money& parValor);
     void AssignaImport(const QString& parNom, const Money& parValor);
 
