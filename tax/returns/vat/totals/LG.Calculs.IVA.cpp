@@ -293,11 +293,13 @@ void SumaSegonTram(tM72TaulaMemoria& parTaula, tM72TaulaMemoria& parSegona, tM72
 }  // namespace
 
 void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
-                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma)
+                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma,
+                                tSaldosComptesLG* parSaldos)
 {
-    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"),
-                           CompensacioAnterior(parContext, parPeriode, parUltimMes, parIniciPeriode, parJoc, parIdioma)
-                               .toVariant());
+    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"), CompensacioAnterior(parContext, parPeriode, parUltimMes,
+                                                                             parIniciPeriode, parJoc, parIdioma,
+                                                                             parSaldos)
+                                                             .toVariant());
 }
 
 QHash<QString, Money> DonaFilaIVAPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes,
@@ -376,10 +378,8 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         return taula;
 
     taula.Append();
-    taula.SetFieldValue(QStringLiteral("COMP_ANTER"), CompensacioAnterior(parContext, parPeriode.trimmed(), parUltimMes,
-                                                                          QDate(any, parPrimerMes, 1), 0, parIdioma,
-                                                                          saldos)
-                                                          .toVariant());
+    CalculaCompensacioAnterior(parContext, taula, parPeriode, parPrimerMes, parUltimMes, QDate(any, parPrimerMes, 1), 0,
+                               parIdioma, saldos);
     // Months before the last period take the previous year's pro-rata, the last period the
     // definitive one, and the regularisation is computed once.
     const bool dosTrams = parMode == 1
