@@ -558,8 +558,7 @@ public:
         QByteArrayView text = RowBytes(*var);
         // The engine pads CHAR to the column's byte length.
         if ((var->sqltype & ~1) == SQL_TEXT)
-            while (!text.isEmpty() && text.back() == ' ')
-                text.chop(1);
+            text = Utf8BytesWithoutTrailingBlanks(text);
         return text;
     }
 

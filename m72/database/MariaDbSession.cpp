@@ -1920,8 +1920,7 @@ public:
         std::optional<QByteArrayView> bytes = TextBytes(parColumn);
         // CHAR without its filling blanks.
         if (bytes && column.type == MYSQL_TYPE_STRING)
-            while (!bytes->isEmpty() && bytes->back() == ' ')
-                bytes->chop(1);
+            *bytes = Utf8BytesWithoutTrailingBlanks(*bytes);
         return bytes;
     }
 

@@ -425,7 +425,7 @@ private:
 }  // namespace
 
 Model190PayeeBytes::Model190PayeeBytes(const tTXNomsFila* parTaula, const QByteArray& parCapcalera)
-    : fTaula(parTaula), fCapcalera(parCapcalera)
+    : fCapcalera(parCapcalera)
 {
     static_assert(std::size(cColumnes190A) == cColumnes);
     for (int i = 0; i < cColumnes; ++i) {

@@ -25,7 +25,6 @@ public:
     // record's first 17 bytes as the builder writes them ("2190", exercise, declarant's NIF).
     Model190PayeeBytes(const tTXNomsFila* parTaula, const QByteArray& parCapcalera);
 
-    const tTXNomsFila* Taula() const { return fTaula; }
     // The payee's record at parDesti (cMida bytes), as Model190RecordBuilder writes it from the
     // row's layout fields; false, parDesti left in any state, for a row left to the builder.
     bool Escriu(const tTXFilaTelematic& parFila, char* parDesti) const;
@@ -49,7 +48,6 @@ private:
     template <typename tColumnes>
     bool EscriuDe(const tColumnes& parColumnes, char* parDesti) const;
 
-    const tTXNomsFila* fTaula;
     QByteArray fCapcalera;
     std::array<int, cColumnes> fPosicions{};
     // Those the table has, each once.

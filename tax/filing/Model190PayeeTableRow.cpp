@@ -84,7 +84,7 @@ struct PosicionsLinia {
         int Origen = -1;
         int Segon = -1;
     };
-    explicit PosicionsLinia(const tTXFilaTelematic::Noms* parTaula) : Taula(parTaula)
+    explicit PosicionsLinia(const tTXFilaTelematic::Noms* parTaula)
     {
         const auto origen = [&](const char16_t* parCamp) {
             return parTaula && parCamp ? parTaula->Posicio(Nom(parCamp)) : -1;
@@ -96,7 +96,6 @@ struct PosicionsLinia {
         for (std::size_t i = 0; i < cImportsPagats; ++i)
             ImportsPagats[i] = Camps[std::size_t(cCopies[cPrimerImportPagat + i].Desti)].Origen;
     }
-    const tTXFilaTelematic::Noms* Taula;
     std::array<Camp, cCampsPerceptor> Camps;
     std::array<int, cImportsPagats> ImportsPagats{};
     int Clau, Subclau;
@@ -112,7 +111,6 @@ public:
         : fPosicions(parTaula), fNIFDeclarant(parNIFDeclarant)
     {
     }
-    const tTXNomsFila* Taula() const override { return fPosicions.Taula; }
     bool TotZero(const tTXFilaTelematic& parFila) const override
     {
         for (const int origen : fPosicions.ImportsPagats)

@@ -13,7 +13,6 @@ public:
     // which every payee row carries.
     static std::unique_ptr<PerceptorDeTaula190> Crea(const tTXNomsFila* parTaula, const QString& parNIFDeclarant);
 
-    virtual const tTXNomsFila* Taula() const = 0;
     // Whether every amount paid and withheld is zero: such a payee is not filed.
     virtual bool TotZero(const tTXFilaTelematic& parFila) const = 0;
     // The row the fields are read from until the next, kept by the caller.

@@ -166,8 +166,9 @@ bool tTXT190::EscriuDeclaracio(const tTXFilaTelematic& parFila, const QString& p
     bool mesPerceptors = true;
     while (vista->Next()) {
         valors.Oblida();
+        // A refused payee or a failed write ends the return: the rows left are not read.
         if (!mesPerceptors || !escrits)
-            continue;
+            break;
         const std::optional<bool> zero = bytes.TotZero(*vista);
         if (zero ? *zero : perceptor->TotZero(valors.Fila()))
             continue;

@@ -16,11 +16,10 @@ QString CondicioRangs(const tLlistaComptes& parComptes)
     for (const qint64 compte : parComptes) {
         if (compte == 0)
             break;
-        const QString digits = QString::number(compte).left(8);
-        const QString inferior = digits.leftJustified(8, u'0');
-        const QString superior = digits.leftJustified(8, u'9');
-        condicions << QStringLiteral("((LGSBCCALC.S_NUMERO>=") + inferior + QStringLiteral(")AND (LGSBCCALC.S_NUMERO<=")
-                          + superior + QStringLiteral("))");
+        const auto [inferior, superior] = RangSubcomptes(compte);
+        condicions << QStringLiteral("((LGSBCCALC.S_NUMERO>=") + QString::number(inferior)
+                          + QStringLiteral(")AND (LGSBCCALC.S_NUMERO<=") + QString::number(superior)
+                          + QStringLiteral("))");
     }
     return condicions.join(QStringLiteral(" OR "));
 }
@@ -48,6 +47,12 @@ QString Suma(const char* parA, const char* parI, const char* parAlias, int parPr
 }
 
 }  // namespace
+
+std::pair<qint64, qint64> RangSubcomptes(qint64 parCompte)
+{
+    const QString digits = QString::number(parCompte).left(8);
+    return {digits.leftJustified(8, u'0').toLongLong(), digits.leftJustified(8, u'9').toLongLong()};
+}
 
 QString TriaTexte(bool parCondicio, const QString& parSiCert, const QString& parSiFals)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class tM72DadesDeThread;
@@ -33,6 +34,8 @@ struct tResultatCalculaSubcomptes {
 // Account prefixes (account, group or subaccount numbers); the list ends at its first 0.
 using tLlistaComptes = std::vector<qint64>;
 
+// The first and last subaccount numbers (eight digits) of an account, group or subaccount number.
+std::pair<qint64, qint64> RangSubcomptes(qint64 parCompte);
 // The first of the two texts when the flag is set, else the second.
 QString TriaTexte(bool parCondicio, const QString& parSiCert, const QString& parSiFals);
 

@@ -130,13 +130,6 @@ std::vector<int> MesosSuma(int parPrimerMes, int parUltimMes)
     return mesos;
 }
 
-// The range of subaccounts of an account, group or subaccount number, as the query's condition.
-std::pair<qint64, qint64> RangSubcomptes(qint64 parCompte)
-{
-    const QString digits = QString::number(parCompte).left(8);
-    return {digits.leftJustified(8, u'0').toLongLong(), digits.leftJustified(8, u'9').toLongLong()};
-}
-
 }  // namespace
 
 tSaldosComptesLG::tSaldosComptesLG(tM72DadesDeThread& parContext, qint64 parPrimer, qint64 parDarrer)
@@ -235,14 +228,16 @@ int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int
 
 namespace {
 
-// Set 0 of the accounts, from the balances read once when there are some.
+// The accounts' figures, from the balances read once when there are some.
 void SaldoComptes(tM72DadesDeThread& parContext, tSaldosComptesLG* parSaldos, qint64 parCompte, int parPrimerMes,
-                  int parUltimMes, int parIdioma, tResultatCalculaSubcomptes& parResultat)
+                  int parUltimMes, int parIdioma, tResultatCalculaSubcomptes& parResultat, int parJoc = 0,
+                  int parTipus = 0)
 {
     if (parSaldos)
-        parSaldos->Calcula(parCompte, parPrimerMes, parUltimMes, 0, 0, parIdioma, parResultat);
+        parSaldos->Calcula(parCompte, parPrimerMes, parUltimMes, parJoc, parTipus, parIdioma, parResultat);
     else
-        CalculaSubcomptes(parContext, {parCompte}, parPrimerMes, parUltimMes, 0, QString(), 0, false, parIdioma, parResultat);
+        CalculaSubcomptes(parContext, {parCompte}, parPrimerMes, parUltimMes, parJoc, QString(), parTipus, false,
+                          parIdioma, parResultat);
 }
 
 Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPeriode, int parUltimMes,
@@ -251,10 +246,7 @@ Money CompensacioAnterior(tM72DadesDeThread& parContext, const QString& parPerio
 {
     tResultatCalculaSubcomptes r;
     const auto saldo = [&](int parPrimer, int parUltim, int parTipus) -> const tResultatCalculaSubcomptes& {
-        if (parSaldos)
-            parSaldos->Calcula(47000, parPrimer, parUltim, parJoc, parTipus, parIdioma, r);
-        else
-            CalculaSubcomptes(parContext, {47000}, parPrimer, parUltim, parJoc, QString(), parTipus, false, parIdioma, r);
+        SaldoComptes(parContext, parSaldos, 47000, parPrimer, parUltim, parIdioma, r, parJoc, parTipus);
         return r;
     };
     const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
@@ -293,11 +285,13 @@ void SumaSegonTram(tM72TaulaMemoria& parTaula, tM72TaulaMemoria& parSegona, tM72
 }  // namespace
 
 void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
-                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma)
+                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma,
+                                tSaldosComptesLG* parSaldos)
 {
-    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"),
-                           CompensacioAnterior(parContext, parPeriode, parUltimMes, parIniciPeriode, parJoc, parIdioma)
-                               .toVariant());
+    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"), CompensacioAnterior(parContext, parPeriode, parUltimMes,
+                                                                             parIniciPeriode, parJoc, parIdioma,
+                                                                             parSaldos)
+                                                             .toVariant());
 }
 
 QHash<QString, Money> DonaFilaIVAPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes,
@@ -376,10 +370,8 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         return taula;
 
     taula.Append();
-    taula.SetFieldValue(QStringLiteral("COMP_ANTER"), CompensacioAnterior(parContext, parPeriode.trimmed(), parUltimMes,
-                                                                          QDate(any, parPrimerMes, 1), 0, parIdioma,
-                                                                          saldos)
-                                                          .toVariant());
+    CalculaCompensacioAnterior(parContext, taula, parPeriode, parPrimerMes, parUltimMes, QDate(any, parPrimerMes, 1), 0,
+                               parIdioma, saldos);
     // Months before the last period take the previous year's pro-rata, the last period the
     // definitive one, and the regularisation is computed once.
     const bool dosTrams = parMode == 1

@@ -204,9 +204,10 @@ int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int
 // The year of I_INI_EJER.
 int DonaAnyExercici(tM72DadesDeThread& parContext);
 // COMP_ANTER of the table's record: the VAT to compensate from earlier periods (accounts 47000).
+// With parSaldos the accounts' balances are taken from them.
 void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
                                 int parPrimerMes, int parUltimMes, const QDate& parIniciPeriode, int parJoc,
-                                int parIdioma);
+                                int parIdioma, tSaldosComptesLG* parSaldos = nullptr);
 // The result of the year's last period (from its first month to December); parLinies as in
 // CalculaIVAPeriode.
 Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma,
