@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtEndian>
 
@@ -52,44 +53,34 @@ TCacheStream::TCacheStream() : TCacheStream(QStringLiteral("Q9T"))
 {
 }
 
-TCacheStream::TCacheStream(const QString& parPrefix)
+TCacheStream::TCacheStream(const QString& parPrefix, qsizetype parBytesEnMemoria)
+    : fPrefix(parPrefix), fBytesEnMemoria(parBytesEnMemoria)
 {
-    // QTemporaryFile creates the file readable and writable by its owner only.
-    QTemporaryFile temporal(QDir::tempPath() + u'/' + parPrefix + QStringLiteral("XXXXXX.tmp"));
-    temporal.setAutoRemove(false);
-    if (!temporal.open())
-        return;
-    fNomFitxer = temporal.fileName();
-    temporal.close();
-    fStreamEscritura = std::make_unique<QFile>(fNomFitxer);
-    fLectura = std::make_unique<QFile>(fNomFitxer);
-    if (!fStreamEscritura->open(QIODevice::ReadWrite) || !fLectura->open(QIODevice::ReadOnly)) {
-        fStreamEscritura.reset();
-        fLectura.reset();
-        QFile::remove(fNomFitxer);
-        fNomFitxer.clear();
-        return;
-    }
-    fActivada = true;
 }
 
-TCacheStream::~TCacheStream()
+// The temporary file removes itself with the object.
+TCacheStream::~TCacheStream() = default;
+
+QString TCacheStream::NomFitxer() const
 {
-    fStreamEscritura.reset();
-    fLectura.reset();
-    if (!fNomFitxer.isEmpty())
-        QFile::remove(fNomFitxer);
+    QMutexLocker lock(&fBloqueig);
+    return fFitxer ? fFitxer->fileName() : QString();
 }
 
 double TCacheStream::DonaEspaiLliureTemporal() const
 {
-    return espaiLliureCarpeta(fNomFitxer.isEmpty() ? QDir::tempPath() : QFileInfo(fNomFitxer).absolutePath());
+    QString carpeta;
+    {
+        QMutexLocker lock(&fBloqueig);
+        carpeta = fCarpetaFitxer;
+    }
+    return espaiLliureCarpeta(carpeta.isEmpty() ? QDir::tempPath() : carpeta);
 }
 
 qint64 TCacheStream::MidaFitxer() const
 {
     QMutexLocker lock(&fBloqueig);
-    return fStreamEscritura ? fStreamEscritura->size() : 0;
+    return fMida;
 }
 
 void TCacheStream::apagaSenseBloqueig()
@@ -97,8 +88,11 @@ void TCacheStream::apagaSenseBloqueig()
     fActivada = false;
     fUltimaPagina = 0;
     fPtrStream.clear();
-    if (fStreamEscritura)
-        fStreamEscritura->resize(0);
+    fMemoria = QByteArray();
+    fMida = 0;
+    fEnFitxer = false;
+    if (fFitxer)
+        fFitxer->resize(0);
 }
 
 void TCacheStream::Desactiva()
@@ -107,32 +101,64 @@ void TCacheStream::Desactiva()
     apagaSenseBloqueig();
 }
 
-void TCacheStream::afegeixIndex(qint64 parOffset)
+// Moves the pages held in memory to the file, made on the first move: QTemporaryFile creates
+// it readable and writable by its owner only, and it is the one handle that writes and reads.
+bool TCacheStream::passaAlFitxer()
 {
+    if (!fFitxer) {
+        auto fitxer = std::make_unique<QTemporaryFile>(QDir::tempPath() + u'/' + fPrefix + QStringLiteral("XXXXXX.tmp"));
+        if (!fitxer->open()) {
+            fFitxerImpossible = true;
+            return false;
+        }
+        fFitxer = std::move(fitxer);
+        // Named now: the file is seen in the temporary folder, under the cache's prefix.
+        fCarpetaFitxer = QFileInfo(fFitxer->fileName()).absolutePath();
+    }
+    if (!fFitxer->seek(0) || fFitxer->write(fMemoria) != fMemoria.size())
+        return false;
+    fMemoria = QByteArray();
+    fEnFitxer = true;
+    return true;
+}
+
+// Appends one record at the store's end and indexes it.
+bool TCacheStream::afegeixRegistre(const QByteArray& parRegistre)
+{
+    if (fFitxerImpossible)
+        return false;
+    if (!fEnFitxer && fMemoria.size() + parRegistre.size() > fBytesEnMemoria && !passaAlFitxer())
+        return false;
+    if (fEnFitxer) {
+        if (!fFitxer->seek(fMida) || fFitxer->write(parRegistre) != parRegistre.size() || !fFitxer->flush())
+            return false;
+    } else {
+        fMemoria.append(parRegistre);
+    }
     char entrada[8];
-    qToLittleEndian<qint64>(parOffset, entrada);
+    qToLittleEndian<qint64>(fMida, entrada);
     fPtrStream.append(entrada, 8);
+    fMida += parRegistre.size();
+    return true;
 }
 
 bool TCacheStream::EscriuNovaPagina(const tLLPaginaGravada& parMeta, double parDpi)
 {
-    if (!fActivada.load() || !fStreamEscritura)
+    if (!fActivada.load())
         return false;
     if (DonaEspaiLliureTemporal() < cLLEspaiMinimCache) {
         Desactiva();
         return false;
     }
-    QMutexLocker lock(&fBloqueig);
-    const qint64 offset = fStreamEscritura->size();
-    fStreamEscritura->seek(offset);
-    QDataStream out(fStreamEscritura.get());
+    QByteArray registre;
+    QDataStream out(&registre, QIODevice::WriteOnly);
     PreparaStreamPagina(out);
     EscriuPaginaBytes(out, parMeta, parDpi);
-    if (out.status() != QDataStream::Ok || !fStreamEscritura->flush()) {
+    QMutexLocker lock(&fBloqueig);
+    if (out.status() != QDataStream::Ok || !afegeixRegistre(registre)) {
         apagaSenseBloqueig();
         return false;
     }
-    afegeixIndex(offset);
     // Raised last: a reader that sees page N finds it whole.
     fUltimaPagina.fetch_add(1);
     return true;
@@ -140,11 +166,6 @@ bool TCacheStream::EscriuNovaPagina(const tLLPaginaGravada& parMeta, double parD
 
 void TCacheStream::EscriuDadesHintInfoPagina(const QList<tLLCampHint>& parCamps)
 {
-    if (!fStreamEscritura)
-        return;
-    QMutexLocker lock(&fBloqueig);
-    const qint64 offset = fStreamEscritura->size();
-    fStreamEscritura->seek(offset);
     QByteArray bloc;
     QDataStream out(&bloc, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -157,26 +178,51 @@ void TCacheStream::EscriuDadesHintInfoPagina(const QList<tLLCampHint>& parCamps)
         out << qint32(ansi.size());
         out.writeRawData(ansi.constData(), int(ansi.size()));
     }
-    fStreamEscritura->write(bloc);
-    fStreamEscritura->flush();
-    afegeixIndex(offset);
+    QMutexLocker lock(&fBloqueig);
+    if (!afegeixRegistre(bloc)) {
+        // A store that cannot take the block holds no page any more.
+        apagaSenseBloqueig();
+        return;
+    }
     fUltimaPagina.fetch_add(1);
 }
 
 bool TCacheStream::PosicionaLecturaEnPagina(int parNumPag)
 {
     QMutexLocker lock(&fBloqueig);
-    if (!fActivada.load() || !fLectura || parNumPag < 1 || parNumPag > fUltimaPagina.load())
+    if (!fActivada.load() || parNumPag < 1 || parNumPag > fUltimaPagina.load())
         return false;
-    const qint64 offset = qFromLittleEndian<qint64>(fPtrStream.constData() + qsizetype(parNumPag - 1) * 8);
-    return fLectura->seek(offset);
+    fPaginaLectura = parNumPag;
+    return true;
+}
+
+// The bytes of the page the reading is on; the reading moves on to the next page.
+bool TCacheStream::llegeixRegistre(QByteArray& parRegistre)
+{
+    QMutexLocker lock(&fBloqueig);
+    const int pagina = fPaginaLectura;
+    const int pagines = int(fPtrStream.size() / 8);
+    if (pagina < 1 || pagina > pagines)
+        return false;
+    const qint64 inici = qFromLittleEndian<qint64>(fPtrStream.constData() + qsizetype(pagina - 1) * 8);
+    const qint64 fi = pagina < pagines ? qFromLittleEndian<qint64>(fPtrStream.constData() + qsizetype(pagina) * 8) : fMida;
+    ++fPaginaLectura;
+    if (!fEnFitxer) {
+        parRegistre = fMemoria.mid(inici, fi - inici);
+        return true;
+    }
+    if (!fFitxer->seek(inici))
+        return false;
+    parRegistre = fFitxer->read(fi - inici);
+    return parRegistre.size() == fi - inici;
 }
 
 bool TCacheStream::LlegeixPagina(tLLPaginaGravada& parMeta, double& parDpi)
 {
-    if (!fLectura)
+    QByteArray registre;
+    if (!llegeixRegistre(registre))
         return false;
-    QDataStream in(fLectura.get());
+    QDataStream in(registre);
     PreparaStreamPagina(in);
     return LlegeixPaginaBytes(in, parMeta, parDpi);
 }
@@ -184,9 +230,10 @@ bool TCacheStream::LlegeixPagina(tLLPaginaGravada& parMeta, double& parDpi)
 bool TCacheStream::LlegeixDadesHintInfoPagina(tLLCampsHint& parCamps)
 {
     parCamps.clear();
-    if (!fLectura)
+    QByteArray bloc;
+    if (!llegeixRegistre(bloc))
         return false;
-    QDataStream in(fLectura.get());
+    QDataStream in(bloc);
     in.setByteOrder(QDataStream::LittleEndian);
     qint32 n = 0;
     in >> n;
@@ -208,11 +255,7 @@ bool TCacheStream::LlegeixDadesHintInfoPagina(tLLCampsHint& parCamps)
 void TCacheStream::EsborraTot()
 {
     QMutexLocker lock(&fBloqueig);
-    if (!fStreamEscritura)
-        return;
-    fStreamEscritura->resize(0);
-    fStreamEscritura->seek(0);
-    fPtrStream.clear();
-    fUltimaPagina = 0;
-    fActivada = true;
+    apagaSenseBloqueig();
+    fPaginaLectura = 1;
+    fActivada = !fFitxerImpossible;
 }

@@ -6,6 +6,8 @@
 #include <QStorageInfo>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 tLLPaginaGravada paginaAmbTexte(const QString& parTexte)
@@ -34,15 +36,18 @@ QByteArray bytesFitxer(const TCacheStream& parCache)
 
 }  // namespace
 
+// Every page in the file: what a long report comes to once its first pages pass the memory's bound.
 TEST(PreviewCache, PositionsOnlyOnStoredPagesOfACacheThatIsOn)
 {
     EspaiFals espai(1e12);
-    TCacheStream cache;
+    TCacheStream cache(QStringLiteral("Q9T"), 0);
     ASSERT_TRUE(cache.Activada());
+    EXPECT_TRUE(cache.NomFitxer().isEmpty());
+    ASSERT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("uno"), 96));
     EXPECT_TRUE(QFileInfo(cache.NomFitxer()).fileName().startsWith("Q9T"));
+    EXPECT_EQ(QFileInfo(cache.NomFitxer()).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     // Owner-only: the pages may hold clients' data.
     EXPECT_EQ(QFile::permissions(cache.NomFitxer()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
-    ASSERT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("uno"), 96));
     ASSERT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("dos"), 96));
     for (int pagina : {0, -1, 3})
         EXPECT_FALSE(cache.PosicionaLecturaEnPagina(pagina)) << pagina;
@@ -62,7 +67,7 @@ TEST(PreviewCache, PositionsOnlyOnStoredPagesOfACacheThatIsOn)
 TEST(PreviewCache, ExactlyTheMinimumFreeSpaceStoresOneByteLessEmptiesTheCache)
 {
     EspaiFals espai(cLLEspaiMinimCache);
-    TCacheStream cache;
+    TCacheStream cache(QStringLiteral("Q9T"), 0);
     EXPECT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("a"), 96));
     EXPECT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("b"), 96));
     EXPECT_EQ(cache.UltimaPagina(), 2);
@@ -90,7 +95,7 @@ TEST(PreviewCache, ExactlyTheMinimumFreeSpaceStoresOneByteLessEmptiesTheCache)
 
 TEST(PreviewCache, HintBlocksByteForByte)
 {
-    TCacheStream cache;
+    TCacheStream cache(QStringLiteral("Q9T"), 0);
     cache.EscriuDadesHintInfoPagina({});
     EXPECT_EQ(bytesFitxer(cache), QByteArray(4, '\0'));
 
@@ -132,11 +137,121 @@ TEST(PreviewCache, TheFileGoesWithTheObject)
 {
     QString nom;
     {
-        TCacheStream cache;
+        TCacheStream cache(QStringLiteral("Q9T"), 0);
+        cache.EscriuDadesHintInfoPagina({});
         nom = cache.NomFitxer();
         ASSERT_TRUE(QFile::exists(nom));
     }
     EXPECT_FALSE(QFile::exists(nom));
+}
+
+namespace {
+
+QString texteDePagina(int parPagina)
+{
+    return QStringLiteral("Página %1 ").arg(parPagina) + QString(300, u'x');
+}
+
+QList<tLLCampHint> campsDePagina(int parPagina)
+{
+    return {{QRect(1, parPagina, 30, 12), parPagina, QStringLiteral("CLAVE%1").arg(parPagina) + QString(200, u'k')}};
+}
+
+bool escriuPagina(TCacheStream& parPagines, TCacheStream& parHints, int parPagina)
+{
+    parHints.EscriuDadesHintInfoPagina(campsDePagina(parPagina));
+    return parPagines.EscriuNovaPagina(paginaAmbTexte(texteDePagina(parPagina)), 96);
+}
+
+}  // namespace
+
+// The first pages stay in memory, without a file; the page that passes the bound takes them all
+// to an owner-only file, whose bytes are those of a cache that kept every page in its file; read
+// back the same on either side; emptied, the cache starts in memory again.
+TEST(PreviewCache, TheFirstPagesStayInMemoryUntilTheBoundThenAllGoToTheFile)
+{
+    EspaiFals espai(1e12);
+    TCacheStream pagines, hints;
+    TCacheStream paginesAlFitxer(QStringLiteral("Q9T"), 0), hintsAlFitxer(QStringLiteral("Q9T"), 0);
+    int n = 0;
+    while (pagines.NomFitxer().isEmpty() || hints.NomFitxer().isEmpty()) {
+        ++n;
+        ASSERT_LT(n, 1000);
+        ASSERT_TRUE(escriuPagina(pagines, hints, n));
+        escriuPagina(paginesAlFitxer, hintsAlFitxer, n);
+        for (TCacheStream* c : {&pagines, &hints})
+            if (c->NomFitxer().isEmpty())
+                EXPECT_LE(c->MidaFitxer(), cLLBytesCacheEnMemoria) << n;
+    }
+    EXPECT_GT(pagines.MidaFitxer(), cLLBytesCacheEnMemoria);
+    const int total = n + 5;
+    for (++n; n <= total; ++n) {
+        ASSERT_TRUE(escriuPagina(pagines, hints, n));
+        escriuPagina(paginesAlFitxer, hintsAlFitxer, n);
+    }
+    for (auto [cache, alFitxer] : {std::pair{&pagines, &paginesAlFitxer}, std::pair{&hints, &hintsAlFitxer}}) {
+        EXPECT_EQ(cache->UltimaPagina(), total);
+        EXPECT_TRUE(QFileInfo(cache->NomFitxer()).fileName().startsWith("Q9T"));
+        EXPECT_EQ(QFile::permissions(cache->NomFitxer()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+        const QByteArray bytes = bytesFitxer(*cache);
+        EXPECT_EQ(bytes.size(), cache->MidaFitxer());
+        EXPECT_TRUE(bytes == bytesFitxer(*alFitxer));
+    }
+    for (int pagina : {total, 1, 2, total - 1}) {
+        ASSERT_TRUE(pagines.PosicionaLecturaEnPagina(pagina));
+        tLLPaginaGravada llegida;
+        double dpi = 0;
+        ASSERT_TRUE(pagines.LlegeixPagina(llegida, dpi));
+        ASSERT_EQ(llegida.size(), 1u);
+        EXPECT_EQ(llegida[0].Texte, texteDePagina(pagina));
+        tLLCampsHint camps;
+        ASSERT_TRUE(hints.PosicionaLecturaEnPagina(pagina));
+        ASSERT_TRUE(hints.LlegeixDadesHintInfoPagina(camps));
+        const QList<tLLCampHint> escrits = campsDePagina(pagina);
+        ASSERT_EQ(camps.size(), 1);
+        EXPECT_EQ(camps[0].Marc, escrits[0].Marc);
+        EXPECT_EQ(camps[0].Taula, pagina);
+        EXPECT_EQ(camps[0].Clau, escrits[0].Clau);
+    }
+    const QString nom = pagines.NomFitxer();
+    pagines.EsborraTot();
+    EXPECT_EQ(QFileInfo(nom).size(), 0);
+    ASSERT_TRUE(pagines.EscriuNovaPagina(paginaAmbTexte("de nuevo"), 96));
+    EXPECT_EQ(QFileInfo(nom).size(), 0);
+    ASSERT_TRUE(pagines.PosicionaLecturaEnPagina(1));
+    tLLPaginaGravada llegida;
+    double dpi = 0;
+    ASSERT_TRUE(pagines.LlegeixPagina(llegida, dpi));
+    EXPECT_EQ(llegida.at(0).Texte, "de nuevo");
+}
+
+// The preview's thread appends while the window reads: every page read, across the move from
+// memory to the file, is the page written under that number.
+TEST(PreviewCache, PagesReadWhileTheThreadAppendsAreWhole)
+{
+    EspaiFals espai(1e12);
+    TCacheStream pagines, hints;
+    constexpr int kPagines = 400;
+    std::thread escriptor([&] {
+        for (int n = 1; n <= kPagines; ++n)
+            escriuPagina(pagines, hints, n);
+    });
+    int llegides = 0;
+    for (int darrera = 0; darrera < kPagines;) {
+        darrera = pagines.UltimaPagina();
+        if (darrera == 0)
+            continue;
+        tLLPaginaGravada llegida;
+        double dpi = 0;
+        ASSERT_TRUE(pagines.PosicionaLecturaEnPagina(darrera));
+        ASSERT_TRUE(pagines.LlegeixPagina(llegida, dpi));
+        ASSERT_EQ(llegida.size(), 1u);
+        ASSERT_EQ(llegida[0].Texte, texteDePagina(darrera));
+        ++llegides;
+    }
+    escriptor.join();
+    EXPECT_FALSE(pagines.NomFitxer().isEmpty());
+    EXPECT_GT(llegides, 0);
 }
 
 // The free space asked of the temporary folder's own file system is what the system reports for

@@ -170,8 +170,9 @@ TEST(OldPreviewCache, FilesOfTheOldPreviewStartWithQ9TMPAndGoWithTheCache)
 {
     QString nom;
     {
-        TCacheStream cache(QStringLiteral("Q9TMP"));
+        TCacheStream cache(QStringLiteral("Q9TMP"), 0);
         ASSERT_TRUE(cache.Activada());
+        cache.EscriuDadesHintInfoPagina({});
         nom = cache.NomFitxer();
         EXPECT_TRUE(QFileInfo(nom).fileName().startsWith(QStringLiteral("Q9TMP")));
         EXPECT_EQ(QFileInfo(nom).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
