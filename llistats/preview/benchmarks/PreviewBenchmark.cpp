@@ -1,7 +1,8 @@
 // The preview's page cache on a list of 5,000 pages: pages per second rendered into the cache
 // beside the engine's bare page loop on a recording canvas; cached pages shown per second
 // beside the bare replay of the same page from memory; and the check that memory does not
-// grow with the pages (only 8 bytes of index a page stay in memory).
+// grow with the pages (beyond each cache's first 32 KB, only 8 bytes of index a page stay in
+// memory).
 
 #include "BenchmarkMain.h"
 #include "Llistats.Motor.Document.h"
