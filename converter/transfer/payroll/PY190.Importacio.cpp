@@ -100,7 +100,7 @@ void ObreTaules190(tTaulesImportacio190& t)
     ObreTaula(t.PYINT, kSlotPYINT);
 }
 
-// The four work tables of one return, released (their files deleted) when it is done.
+// The three work tables of one return, released (their files deleted) when it is done.
 class tTaulesTreball190 {
 public:
     explicit tTaulesTreball190(bool parSalaris)
@@ -108,12 +108,11 @@ public:
         Crea(fOrigen, parSalaris ? "SANIF" : "TXNIF", parSalaris ? CampsSANIF() : CampsTXNIF(),
              parSalaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
         Crea(fPRNIF, "PRNIF", CampsPRNIF(), kClauPRNIF, kTipusClauNIFs190);
-        Crea(fCAPSA, "CAPSA", CampsCAPSA(), kClauCAPSA, kTipusClauCAPSA);
         Crea(fREGIS, "REGIS", CampsREGIS(), kClauREGIS, kTipusClauREGIS);
     }
     ~tTaulesTreball190()
     {
-        for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fCAPSA, &fREGIS}) {
+        for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fREGIS}) {
             if (!*taula)
                 continue;
             // Left also while an error of the return rises: a table that cannot be released now
@@ -130,7 +129,6 @@ public:
     tTaulesTreball190& operator=(const tTaulesTreball190&) = delete;
     TM61TaulaAmbTemporal& Origen() { return *fOrigen; }
     TM61TaulaAmbTemporal& PRNIF() { return *fPRNIF; }
-    TM61TaulaAmbTemporal& CAPSA() { return *fCAPSA; }
     TM61TaulaAmbTemporal& REGIS() { return *fREGIS; }
 
 private:
@@ -140,7 +138,7 @@ private:
         CreaTaulaAmbTemporalExclusiva(parTaula, QString::fromLatin1(parAlias), nullptr, EstructuraTaulaTreball190(parCamps));
         parTaula->ActivaIndexTemporal(parClau, parTipusClau);
     }
-    TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fCAPSA = nullptr, *fREGIS = nullptr;
+    TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fREGIS = nullptr;
 };
 
 const char* const kCampsAmbDades190[][2] = {
@@ -579,9 +577,10 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     ObreCompartidaTemporal(&treball.PRNIF());
     // Settlement lines are sought for each salary record: a company without any is not asked.
     TM61Taula* liquidacions = t.Salaris && t.PYLCS.RecordCount() > 0 ? &t.PYLCS : nullptr;
+    std::vector<tResum190> resums;
     const tTaules190 taules{treball.Origen(), treball.PRNIF(), t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior,
                             t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.PYEMP, t.PYCON, liquidacions,
-                            treball.CAPSA(), treball.REGIS()};
+                            resums, treball.REGIS()};
     if (t.Salaris)
         CalculaFiguresSalaris(nif, taules);
     else

@@ -5,12 +5,16 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
+#include "EngineBinding.h"
+#include "FieldNumbers.h"
+
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -315,28 +319,43 @@ void GravaLiniesPerceptor190(TM61Taula& parREGIS, TM61Taula& parPRNIF, TM61Taula
     parPRNIF.RestauraPosicio(posicio);
 }
 
+// A summary's figure that would not have fit its field raises as the field's assignment did.
+void ComprovaAmplada190(const char* parCamp, QByteArrayView parText)
+{
+    for (const tTRCampLlista& camp : CampsCAPSA()) {
+        if (std::string_view(camp.Nom) != parCamp || parText.size() <= qsizetype(camp.Longitud))
+            continue;
+        throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla CAPSA")
+                                 .arg(QString::fromLatin1(parText), QLatin1String(parCamp))
+                                 .arg(camp.Longitud),
+                             e4valueTooBig);
+    }
+}
+
+void ComprovaResum190(const tResum190& parResum)
+{
+    const auto enter = [](const char* parCamp, qint64 parValor) {
+        ComprovaAmplada190(parCamp, QByteArray::number(parValor));
+    };
+    const auto import = [](const char* parCamp, const Money& parValor) {
+        std::array<char, 32> text;
+        ComprovaAmplada190(parCamp, TextImport(parValor, 2, text));
+    };
+    enter("L_NUMEMP", parResum.Empresa);
+    enter("L_NUMPERC", parResum.Linies);
+    import("L_SUMAPERC", parResum.Percepcions);
+    import("L_RET_PERC", parResum.Retencions);
+    for (const Money& retencio : parResum.RetencionsMes)
+        import("L_RET_M1", retencio);
+}
+
 // The summary of each company NIF of the lines, in index order; one with zero counts for the NIF
 // when there are none.
-void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString& parNIF)
+void CalculaResumNIF190(TM61Taula& parREGIS, std::vector<tResum190>& parResums, const QString& parNIF)
 {
-    struct tResum {
-        QString NIF;
-        qint64 Empresa = 0;
-        qint64 Linies = 0;
-        Money Percepcions, Retencions;
-        std::array<Money, 12> RetencionsMes{};
-    };
-    const auto grava = [&parCAPSA](const tResum& parResum) {
-        parCAPSA.Append();
-        parCAPSA.FieldByName(QStringLiteral("L_NIFEMP")).SetAsString(parResum.NIF);
-        parCAPSA.FieldByName(QStringLiteral("L_NUMEMP")).SetAsInteger(parResum.Empresa);
-        parCAPSA.FieldByName(QStringLiteral("L_DECSUST")).SetAsString(QString());
-        parCAPSA.FieldByName(QStringLiteral("L_NUMPERC")).SetAsInteger(parResum.Linies);
-        parCAPSA.FieldByName(QStringLiteral("L_SUMAPERC")).SetAsMoney(parResum.Percepcions);
-        parCAPSA.FieldByName(QStringLiteral("L_RET_PERC")).SetAsMoney(parResum.Retencions);
-        for (int m = 0; m < 12; ++m)
-            parCAPSA.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
-        parCAPSA.Post();
+    const auto grava = [&parResums](const tResum190& parResum) {
+        ComprovaResum190(parResum);
+        parResums.push_back(parResum);
     };
     // Every field taken once: the loop reads them for every line of the NIF.
     const TM61Camp nifEmpresa = parREGIS.FieldByName(QStringLiteral("L_NIFEMP"));
@@ -350,13 +369,13 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
     std::vector<TM61Camp> retencionsMes;
     for (int m = 0; m < 12; ++m)
         retencionsMes.push_back(parREGIS.FieldByName(CampRetencioMes190(m + 1)));
-    tResum resum;
+    tResum190 resum;
     resum.NIF = parNIF;
     for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
         const QString nif = nifEmpresa.AsString();
         if (resum.Linies > 0 && nif != resum.NIF) {
             grava(resum);
-            resum = tResum();
+            resum = tResum190();
         }
         resum.NIF = nif;
         ++resum.Linies;
@@ -678,7 +697,7 @@ void ImportaLinies190(const tFont190& parFont, const QString& parNIF, const tTau
     ObreAnyAnterior190(parTaules);
     ImportaTreballadors190(parFont, parNIF, parTaules);
     ImportaPerceptors190(parNIF, parTaules);
-    CalculaResumNIF190(parTaules.REGIS, parTaules.CAPSA, parNIF);
+    CalculaResumNIF190(parTaules.REGIS, parTaules.Resums, parNIF);
 }
 
 void ImportaLinies190NIF(const QString& parNIF, const tTaules190& parTaules)

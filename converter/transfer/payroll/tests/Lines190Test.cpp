@@ -196,14 +196,12 @@ protected:
         treball_->ActivaIndexTemporal(e.Salaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
         CreaTaulaAmbTemporalExclusiva(prnif_, "PRNIF", nullptr, EstructuraTaulaTreball190(CampsPRNIF()));
         prnif_->ActivaIndexTemporal(kClauPRNIF, kTipusClauNIFs190);
-        CreaTaulaAmbTemporalExclusiva(capsa_, "CAPSA", nullptr, EstructuraTaulaTreball190(CampsCAPSA()));
-        capsa_->ActivaIndexTemporal(kClauCAPSA, kTipusClauCAPSA);
         CreaTaulaAmbTemporalExclusiva(regis_, "REGIS", nullptr, EstructuraTaulaTreball190(CampsREGIS()));
         regis_->ActivaIndexTemporal(kClauREGIS, kTipusClauREGIS);
     }
     void TearDown() override
     {
-        for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &capsa_, &regis_}) {
+        for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &regis_}) {
             AlliberaIndexTemporal(**taula);
             AlliberaTaulaTemporal(*taula);
         }
@@ -220,7 +218,7 @@ protected:
     void Calcula()
     {
         const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, emp_, con_,
-                                &lcs_, *capsa_, *regis_};
+                                &lcs_, resums_, *regis_};
         if (GetParam().Salaris)
             CalculaFiguresSalaris(kNIF190, taules);
         else
@@ -245,7 +243,8 @@ protected:
     OldDataFixture dades_;
     tTaulesNominaAntigues taules_;
     TM61Taula ini_, emp_, tra_, mensuals_, con_, int_, lcs_, per_, iniAnt_, traAnt_, intAnt_;
-    TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *capsa_ = nullptr, *regis_ = nullptr;
+    TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *regis_ = nullptr;
+    std::vector<tResum190> resums_;
 };
 
 TEST_P(Lines190, TheNIFsRowsAreCopiedWithTheirMarks)
@@ -448,13 +447,12 @@ TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
                             "99999999R|S|G01|0|-|150|22.5|0|08",
                         }));
     // One summary for the NIF of both companies.
-    ASSERT_EQ(capsa_->RecordCount(), 1);
-    capsa_->First();
-    EXPECT_EQ(capsa_->FieldByName("L_NIFEMP").AsString(), kNIF190);
-    EXPECT_EQ(capsa_->FieldByName("L_NUMPERC").AsInteger(), 14);
-    EXPECT_EQ(capsa_->FieldByName("L_SUMAPERC").AsMoney().toString(), "7120");
-    EXPECT_EQ(capsa_->FieldByName("L_RET_PERC").AsMoney().toString(), "902.5");
-    EXPECT_EQ(capsa_->FieldByName("L_RET_M1").AsMoney().toString(), "165");
+    ASSERT_EQ(resums_.size(), 1u);
+    EXPECT_EQ(resums_[0].NIF, kNIF190);
+    EXPECT_EQ(resums_[0].Linies, 14);
+    EXPECT_EQ(resums_[0].Percepcions.toString(), "7120");
+    EXPECT_EQ(resums_[0].Retencions.toString(), "902.5");
+    EXPECT_EQ(resums_[0].RetencionsMes[0].toString(), "165");
     ASSERT_TRUE(SituaLinia("12121212N", "A00"));
     EXPECT_EQ(regis_->FieldByName("L_RETSS").AsMoney().toString(), "25");
 }
