@@ -82,6 +82,7 @@ struct tTaulesImportacio190 {
     bool Salaris;
     TM61Taula PYINI, PYEMP, PYTRA, Mensuals, PYLCS, PYPER, PYIRP, PYCON, PYINT;
     TM61Taula PYINIAnterior, PYTRAAnterior, PYINTAnterior;
+    tRegistresTreballador190 RegistresPYTRA;
 };
 
 void ObreTaules190(tTaulesImportacio190& t)
@@ -569,9 +570,9 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     const QString nif = t.PYEMP.FieldByName(QStringLiteral("E_NIF")).AsString();
     tTaulesTreball190 treball(t.Salaris);
     if (t.Salaris)
-        CopiaSalarisNIF(nif, t.Mensuals, t.PYINI, treball.Origen(), t.PYTRA, t.PYEMP);
+        CopiaSalarisNIF(nif, t.Mensuals, t.PYINI, treball.Origen(), t.PYTRA, t.RegistresPYTRA, t.PYEMP);
     else
-        CopiaAcumulacionsNIF190(nif, t.Mensuals, t.PYINI, t.PYEMP, t.PYTRA, treball.Origen());
+        CopiaAcumulacionsNIF190(nif, t.Mensuals, t.PYINI, t.PYEMP, t.PYTRA, t.RegistresPYTRA, treball.Origen());
     CopiaPerceptorsNIF190(t.PYPER, t.PYEMP, treball.PRNIF());
     ObreCompartidaTemporal(&treball.Origen());
     ObreCompartidaTemporal(&treball.PRNIF());
@@ -579,7 +580,7 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     TM61Taula* liquidacions = t.Salaris && t.PYLCS.RecordCount() > 0 ? &t.PYLCS : nullptr;
     std::vector<tResum190> resums;
     const tTaules190 taules{treball.Origen(), treball.PRNIF(), t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior,
-                            t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.PYEMP, t.PYCON, liquidacions,
+                            t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.RegistresPYTRA, t.PYEMP, t.PYCON, liquidacions,
                             resums, treball.REGIS()};
     if (t.Salaris)
         CalculaFiguresSalaris(nif, taules);

@@ -217,12 +217,6 @@ bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVaria
            && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"))) == parVariacio;
 }
 
-void PosaTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
-{
-    if (!EstaSobreTreballador(parPYTRA, parNumero, parVariacio))
-        BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
-                      {QString::number(parNumero), QString::number(parVariacio)});
-}
 
 // One perceptor's amounts under one key: the key letter and the two-digit subkey.
 struct RPercep {
@@ -476,20 +470,20 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     const tClauGrup190 clauGrupActual(camps, origen);
     QString clauGrup;
     const auto iniciaGrup = [&] {
-        PosaTreballador(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
+        t.RegistresPYTRA.Posa(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
         PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
         clauGrup = clauGrupActual();
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
     };
-    PosaTreballador(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
+    t.RegistresPYTRA.Posa(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
     for (; !origen.Eof() && EsNIF(camps.NIFEMP.AsString(), parNIF); origen.Next()) {
         const qint64 numero = EnterCamp190(camps.NUMERO);
         const qint64 variacio = EnterCamp190(camps.NUMVAR);
         if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
-            PosaTreballador(t.PYTRA, numero, variacio);
+            t.RegistresPYTRA.Posa(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
         PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
@@ -534,6 +528,20 @@ void ImportaPerceptors190(const QString& parNIF, const tTaules190& t)
 }
 
 }  // namespace
+
+void tRegistresTreballador190::Posa(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+{
+    if (EstaSobreTreballador(parPYTRA, parNumero, parVariacio))
+        return;
+    const std::pair<qint64, qint64> clau{parNumero, parVariacio};
+    if (const auto trobat = fRegistres.find(clau); trobat != fRegistres.end() && parPYTRA.IndexName() == kTag1Linies) {
+        VesARegistre(parPYTRA, trobat->second);
+        return;
+    }
+    if (BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
+                      {QString::number(parNumero), QString::number(parVariacio)}))
+        fRegistres[clau] = DonaRecNo(parPYTRA);
+}
 
 std::span<const tTRCampLlista> CampsTXNIF()
 {
@@ -609,7 +617,8 @@ tMarquesTreballador190 MarquesTreballador190(TM61Taula& parPYTRA, int parAny)
 }  // namespace
 
 void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Taula& parMensuals, TM61Taula& parPYINI,
-                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, TM61Taula& parTreball)
+                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres,
+                          TM61Taula& parTreball)
 {
     QStringList copiats;
     for (const QString& camp : parTreball.FieldNames())
@@ -648,7 +657,7 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             // A worker's months follow one another: his record is sought only when they end.
             if (parPYTRA.Eof() || parPYTRA.IsEmpty() || EnterCamp190(numeroTreballador) != treballador
                 || EnterCamp190(variacioTreballador) != variacioSalari)
-                PosaTreballador(parPYTRA, treballador, variacioSalari);
+                parRegistres.Posa(parPYTRA, treballador, variacioSalari);
             if (parPYTRA.Eof() || EnterCamp190(empresaTreballador) != empresa)
                 continue;
             if (const long registre = DonaRecNo(parPYTRA); registre != registreTreballador || registre == 0) {
@@ -672,9 +681,9 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
 }
 
 void CopiaAcumulacionsNIF190(const QString& parNIF, TM61Taula& parPYTRX, TM61Taula& parPYINI, TM61Taula& parPYEMP,
-                             TM61Taula& parPYTRA, TM61Taula& parTXNIF)
+                             TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres, TM61Taula& parTXNIF)
 {
-    CopiaRegistresNIF190(FontAcumulats190(), parNIF, parPYTRX, parPYINI, parPYEMP, parPYTRA, parTXNIF);
+    CopiaRegistresNIF190(FontAcumulats190(), parNIF, parPYTRX, parPYINI, parPYEMP, parPYTRA, parRegistres, parTXNIF);
 }
 
 void CopiaPerceptorsNIF190(TM61Taula& parPYPER, TM61Taula& parPYEMP, TM61Taula& parPRNIF)

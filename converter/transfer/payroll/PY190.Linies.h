@@ -15,7 +15,9 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TM61Taula;
@@ -38,14 +40,27 @@ QList<M61EstrucCamp> EstructuraTaulaTreball190(std::span<const tTRCampLlista> pa
 // Whether the worker record is a company director's contract for the year of the data.
 bool EsContracteAdministrador(TM61Taula& parPYTRA, int parAny);
 
+// The worker records found by number and variation, kept for the run of an import: the copy and
+// then the lines of a return go to each worker's record, and PYTRA is not written meanwhile.
+class tRegistresTreballador190 {
+public:
+    // PYTRA on the worker's record as the seek by TAG1 puts it (left where it is when already
+    // there; at its end when there is none); a record found before is gone to by its number.
+    void Posa(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio);
+
+private:
+    std::map<std::pair<qint64, qint64>, long> fRegistres;
+};
+
 // Appends to the work table every monthly row (period "0" left out) of every old payroll company
 // whose E_NIF is the NIF, with the company and worker NIFs, the short-contract and director marks;
 // a row whose worker belongs to another company is skipped. The NIF is compared in code.
 void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Taula& parMensuals, TM61Taula& parPYINI,
-                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, TM61Taula& parTreball);
+                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres,
+                          TM61Taula& parTreball);
 // The same from the accumulations into TXNIF.
 void CopiaAcumulacionsNIF190(const QString& parNIF, TM61Taula& parPYTRX, TM61Taula& parPYINI, TM61Taula& parPYEMP,
-                             TM61Taula& parPYTRA, TM61Taula& parTXNIF);
+                             TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres, TM61Taula& parTXNIF);
 // One PRNIF row per PYPER row, with its company's NIF.
 void CopiaPerceptorsNIF190(TM61Taula& parPYPER, TM61Taula& parPYEMP, TM61Taula& parPRNIF);
 
@@ -69,6 +84,7 @@ struct tTaules190 {
     TM61Taula& PYPER;
     TM61Taula& PYINT;
     TM61Taula& PYTRA;
+    tRegistresTreballador190& RegistresPYTRA;
     TM61Taula& PYEMP;
     TM61Taula& PYCON;
     TM61Taula* PYLCS;

@@ -210,14 +210,14 @@ protected:
     void Copia()
     {
         if (GetParam().Salaris)
-            CopiaSalarisNIF(kNIF190, mensuals_, ini_, *treball_, tra_, emp_);
+            CopiaSalarisNIF(kNIF190, mensuals_, ini_, *treball_, tra_, registresTra_, emp_);
         else
-            CopiaAcumulacionsNIF190(kNIF190, mensuals_, ini_, emp_, tra_, *treball_);
+            CopiaAcumulacionsNIF190(kNIF190, mensuals_, ini_, emp_, tra_, registresTra_, *treball_);
         CopiaPerceptorsNIF190(per_, emp_, *prnif_);
     }
     void Calcula()
     {
-        const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, emp_, con_,
+        const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, registresTra_, emp_, con_,
                                 &lcs_, resums_, *regis_};
         if (GetParam().Salaris)
             CalculaFiguresSalaris(kNIF190, taules);
@@ -245,6 +245,7 @@ protected:
     TM61Taula ini_, emp_, tra_, mensuals_, con_, int_, lcs_, per_, iniAnt_, traAnt_, intAnt_;
     TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *regis_ = nullptr;
     std::vector<tResum190> resums_;
+    tRegistresTreballador190 registresTra_;
 };
 
 TEST_P(Lines190, TheNIFsRowsAreCopiedWithTheirMarks)
