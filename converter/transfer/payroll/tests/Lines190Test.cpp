@@ -458,6 +458,27 @@ TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
     EXPECT_EQ(regis_->FieldByName("L_RETSS").AsMoney().toString(), "25");
 }
 
+TEST_P(Lines190, ASummaryWiderThanItsFieldIsRefused)
+{
+    // Two lines already there whose money together needs more digits than the summary's field.
+    for (const char* nif : {"00000000T", "00000001R"}) {
+        regis_->Append();
+        regis_->FieldByName("L_NIFEMP").SetAsString(kNIF190);
+        regis_->FieldByName("L_NIFTRA").SetAsString(QString::fromLatin1(nif));
+        regis_->FieldByName("L_IMP_DIN").SetAsMoney(Money::fromString(u"9999999999999.99"));
+        regis_->Post();
+    }
+    Copia();
+    try {
+        Calcula();
+        FAIL() << "a summary that does not fit its field was kept";
+    } catch (const EM61TaulaError& e) {
+        EXPECT_EQ(e.CodiMotor(), e4valueTooBig);
+        EXPECT_TRUE(e.Missatge().contains("L_SUMAPERC")) << e.Missatge().toStdString();
+        EXPECT_TRUE(e.Missatge().contains("CAPSA", Qt::CaseInsensitive)) << e.Missatge().toStdString();
+    }
+}
+
 TEST_P(Lines190, AKeyALineCarriesTheFamilyAndTheContributions)
 {
     Copia();
