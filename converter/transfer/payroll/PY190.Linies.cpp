@@ -459,8 +459,9 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
 {
     TM61Taula& origen = t.Origen;
     tCampsTaula190 campsREGIS(t.REGIS);
+    tCampsTaula190 campsPYTRA(t.PYTRA);
     const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS,
-                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS};
+                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS, campsPYTRA};
     AcumuladorTreballador190 acumulador;
     acumulador.Buida();
     BuscaRegistreAproximat(origen, DonaTagTemporal(origen), {parFont.NIFEMP}, {parNIF});
