@@ -82,6 +82,7 @@ struct tTaulesImportacio190 {
     bool Salaris;
     TM61Taula PYINI, PYEMP, PYTRA, Mensuals, PYLCS, PYPER, PYIRP, PYCON, PYINT;
     TM61Taula PYINIAnterior, PYTRAAnterior, PYINTAnterior;
+    tRegistresTreballador190 RegistresPYTRA;
 };
 
 void ObreTaules190(tTaulesImportacio190& t)
@@ -100,7 +101,7 @@ void ObreTaules190(tTaulesImportacio190& t)
     ObreTaula(t.PYINT, kSlotPYINT);
 }
 
-// The four work tables of one return, released (their files deleted) when it is done.
+// The three work tables of one return, released (their files deleted) when it is done.
 class tTaulesTreball190 {
 public:
     explicit tTaulesTreball190(bool parSalaris)
@@ -108,12 +109,11 @@ public:
         Crea(fOrigen, parSalaris ? "SANIF" : "TXNIF", parSalaris ? CampsSANIF() : CampsTXNIF(),
              parSalaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
         Crea(fPRNIF, "PRNIF", CampsPRNIF(), kClauPRNIF, kTipusClauNIFs190);
-        Crea(fCAPSA, "CAPSA", CampsCAPSA(), kClauCAPSA, kTipusClauCAPSA);
         Crea(fREGIS, "REGIS", CampsREGIS(), kClauREGIS, kTipusClauREGIS);
     }
     ~tTaulesTreball190()
     {
-        for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fCAPSA, &fREGIS}) {
+        for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fREGIS}) {
             if (!*taula)
                 continue;
             // Left also while an error of the return rises: a table that cannot be released now
@@ -130,7 +130,6 @@ public:
     tTaulesTreball190& operator=(const tTaulesTreball190&) = delete;
     TM61TaulaAmbTemporal& Origen() { return *fOrigen; }
     TM61TaulaAmbTemporal& PRNIF() { return *fPRNIF; }
-    TM61TaulaAmbTemporal& CAPSA() { return *fCAPSA; }
     TM61TaulaAmbTemporal& REGIS() { return *fREGIS; }
 
 private:
@@ -140,7 +139,7 @@ private:
         CreaTaulaAmbTemporalExclusiva(parTaula, QString::fromLatin1(parAlias), nullptr, EstructuraTaulaTreball190(parCamps));
         parTaula->ActivaIndexTemporal(parClau, parTipusClau);
     }
-    TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fCAPSA = nullptr, *fREGIS = nullptr;
+    TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fREGIS = nullptr;
 };
 
 const char* const kCampsAmbDades190[][2] = {
@@ -571,17 +570,18 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     const QString nif = t.PYEMP.FieldByName(QStringLiteral("E_NIF")).AsString();
     tTaulesTreball190 treball(t.Salaris);
     if (t.Salaris)
-        CopiaSalarisNIF(nif, t.Mensuals, t.PYINI, treball.Origen(), t.PYTRA, t.PYEMP);
+        CopiaSalarisNIF(nif, t.Mensuals, t.PYINI, treball.Origen(), t.PYTRA, t.RegistresPYTRA, t.PYEMP);
     else
-        CopiaAcumulacionsNIF190(nif, t.Mensuals, t.PYINI, t.PYEMP, t.PYTRA, treball.Origen());
+        CopiaAcumulacionsNIF190(nif, t.Mensuals, t.PYINI, t.PYEMP, t.PYTRA, t.RegistresPYTRA, treball.Origen());
     CopiaPerceptorsNIF190(t.PYPER, t.PYEMP, treball.PRNIF());
     ObreCompartidaTemporal(&treball.Origen());
     ObreCompartidaTemporal(&treball.PRNIF());
     // Settlement lines are sought for each salary record: a company without any is not asked.
     TM61Taula* liquidacions = t.Salaris && t.PYLCS.RecordCount() > 0 ? &t.PYLCS : nullptr;
+    std::vector<tResum190> resums;
     const tTaules190 taules{treball.Origen(), treball.PRNIF(), t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior,
-                            t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.PYEMP, t.PYCON, liquidacions,
-                            treball.CAPSA(), treball.REGIS()};
+                            t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.RegistresPYTRA, t.PYEMP, t.PYCON, liquidacions,
+                            resums, treball.REGIS()};
     if (t.Salaris)
         CalculaFiguresSalaris(nif, taules);
     else

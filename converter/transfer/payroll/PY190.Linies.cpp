@@ -5,12 +5,16 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
+#include "EngineBinding.h"
+#include "FieldNumbers.h"
+
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -213,12 +217,6 @@ bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVaria
            && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"))) == parVariacio;
 }
 
-void PosaTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
-{
-    if (!EstaSobreTreballador(parPYTRA, parNumero, parVariacio))
-        BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
-                      {QString::number(parNumero), QString::number(parVariacio)});
-}
 
 // One perceptor's amounts under one key: the key letter and the two-digit subkey.
 struct RPercep {
@@ -315,28 +313,43 @@ void GravaLiniesPerceptor190(TM61Taula& parREGIS, TM61Taula& parPRNIF, TM61Taula
     parPRNIF.RestauraPosicio(posicio);
 }
 
+// A summary's figure that would not have fit its field raises as the field's assignment did.
+void ComprovaAmplada190(const char* parCamp, QByteArrayView parText)
+{
+    for (const tTRCampLlista& camp : CampsCAPSA()) {
+        if (std::string_view(camp.Nom) != parCamp || parText.size() <= qsizetype(camp.Longitud))
+            continue;
+        throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla CAPSA")
+                                 .arg(QString::fromLatin1(parText), QLatin1String(parCamp))
+                                 .arg(camp.Longitud),
+                             e4valueTooBig);
+    }
+}
+
+void ComprovaResum190(const tResum190& parResum)
+{
+    const auto enter = [](const char* parCamp, qint64 parValor) {
+        ComprovaAmplada190(parCamp, QByteArray::number(parValor));
+    };
+    const auto import = [](const char* parCamp, const Money& parValor) {
+        std::array<char, 32> text;
+        ComprovaAmplada190(parCamp, TextImport(parValor, 2, text));
+    };
+    enter("L_NUMEMP", parResum.Empresa);
+    enter("L_NUMPERC", parResum.Linies);
+    import("L_SUMAPERC", parResum.Percepcions);
+    import("L_RET_PERC", parResum.Retencions);
+    for (const Money& retencio : parResum.RetencionsMes)
+        import("L_RET_M1", retencio);
+}
+
 // The summary of each company NIF of the lines, in index order; one with zero counts for the NIF
 // when there are none.
-void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString& parNIF)
+void CalculaResumNIF190(TM61Taula& parREGIS, std::vector<tResum190>& parResums, const QString& parNIF)
 {
-    struct tResum {
-        QString NIF;
-        qint64 Empresa = 0;
-        qint64 Linies = 0;
-        Money Percepcions, Retencions;
-        std::array<Money, 12> RetencionsMes{};
-    };
-    const auto grava = [&parCAPSA](const tResum& parResum) {
-        parCAPSA.Append();
-        parCAPSA.FieldByName(QStringLiteral("L_NIFEMP")).SetAsString(parResum.NIF);
-        parCAPSA.FieldByName(QStringLiteral("L_NUMEMP")).SetAsInteger(parResum.Empresa);
-        parCAPSA.FieldByName(QStringLiteral("L_DECSUST")).SetAsString(QString());
-        parCAPSA.FieldByName(QStringLiteral("L_NUMPERC")).SetAsInteger(parResum.Linies);
-        parCAPSA.FieldByName(QStringLiteral("L_SUMAPERC")).SetAsMoney(parResum.Percepcions);
-        parCAPSA.FieldByName(QStringLiteral("L_RET_PERC")).SetAsMoney(parResum.Retencions);
-        for (int m = 0; m < 12; ++m)
-            parCAPSA.FieldByName(CampRetencioMes190(m + 1)).SetAsMoney(parResum.RetencionsMes[size_t(m)]);
-        parCAPSA.Post();
+    const auto grava = [&parResums](const tResum190& parResum) {
+        ComprovaResum190(parResum);
+        parResums.push_back(parResum);
     };
     // Every field taken once: the loop reads them for every line of the NIF.
     const TM61Camp nifEmpresa = parREGIS.FieldByName(QStringLiteral("L_NIFEMP"));
@@ -350,13 +363,13 @@ void CalculaResumNIF190(TM61Taula& parREGIS, TM61Taula& parCAPSA, const QString&
     std::vector<TM61Camp> retencionsMes;
     for (int m = 0; m < 12; ++m)
         retencionsMes.push_back(parREGIS.FieldByName(CampRetencioMes190(m + 1)));
-    tResum resum;
+    tResum190 resum;
     resum.NIF = parNIF;
     for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
         const QString nif = nifEmpresa.AsString();
         if (resum.Linies > 0 && nif != resum.NIF) {
             grava(resum);
-            resum = tResum();
+            resum = tResum190();
         }
         resum.NIF = nif;
         ++resum.Linies;
@@ -446,8 +459,9 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
 {
     TM61Taula& origen = t.Origen;
     tCampsTaula190 campsREGIS(t.REGIS);
+    tCampsTaula190 campsPYTRA(t.PYTRA);
     const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS,
-                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS};
+                                       t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS, campsPYTRA};
     AcumuladorTreballador190 acumulador;
     acumulador.Buida();
     BuscaRegistreAproximat(origen, DonaTagTemporal(origen), {parFont.NIFEMP}, {parNIF});
@@ -457,20 +471,20 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     const tClauGrup190 clauGrupActual(camps, origen);
     QString clauGrup;
     const auto iniciaGrup = [&] {
-        PosaTreballador(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
+        t.RegistresPYTRA.Posa(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
         PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
         clauGrup = clauGrupActual();
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
     };
-    PosaTreballador(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
+    t.RegistresPYTRA.Posa(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
     for (; !origen.Eof() && EsNIF(camps.NIFEMP.AsString(), parNIF); origen.Next()) {
         const qint64 numero = EnterCamp190(camps.NUMERO);
         const qint64 variacio = EnterCamp190(camps.NUMVAR);
         if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
-            PosaTreballador(t.PYTRA, numero, variacio);
+            t.RegistresPYTRA.Posa(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
         PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
@@ -515,6 +529,20 @@ void ImportaPerceptors190(const QString& parNIF, const tTaules190& t)
 }
 
 }  // namespace
+
+void tRegistresTreballador190::Posa(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+{
+    if (EstaSobreTreballador(parPYTRA, parNumero, parVariacio))
+        return;
+    const std::pair<qint64, qint64> clau{parNumero, parVariacio};
+    if (const auto trobat = fRegistres.find(clau); trobat != fRegistres.end() && parPYTRA.IndexName() == kTag1Linies) {
+        VesARegistre(parPYTRA, trobat->second);
+        return;
+    }
+    if (BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
+                      {QString::number(parNumero), QString::number(parVariacio)}))
+        fRegistres[clau] = DonaRecNo(parPYTRA);
+}
 
 std::span<const tTRCampLlista> CampsTXNIF()
 {
@@ -590,7 +618,8 @@ tMarquesTreballador190 MarquesTreballador190(TM61Taula& parPYTRA, int parAny)
 }  // namespace
 
 void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Taula& parMensuals, TM61Taula& parPYINI,
-                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, TM61Taula& parTreball)
+                          TM61Taula& parPYEMP, TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres,
+                          TM61Taula& parTreball)
 {
     QStringList copiats;
     for (const QString& camp : parTreball.FieldNames())
@@ -629,7 +658,7 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             // A worker's months follow one another: his record is sought only when they end.
             if (parPYTRA.Eof() || parPYTRA.IsEmpty() || EnterCamp190(numeroTreballador) != treballador
                 || EnterCamp190(variacioTreballador) != variacioSalari)
-                PosaTreballador(parPYTRA, treballador, variacioSalari);
+                parRegistres.Posa(parPYTRA, treballador, variacioSalari);
             if (parPYTRA.Eof() || EnterCamp190(empresaTreballador) != empresa)
                 continue;
             if (const long registre = DonaRecNo(parPYTRA); registre != registreTreballador || registre == 0) {
@@ -653,9 +682,9 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
 }
 
 void CopiaAcumulacionsNIF190(const QString& parNIF, TM61Taula& parPYTRX, TM61Taula& parPYINI, TM61Taula& parPYEMP,
-                             TM61Taula& parPYTRA, TM61Taula& parTXNIF)
+                             TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres, TM61Taula& parTXNIF)
 {
-    CopiaRegistresNIF190(FontAcumulats190(), parNIF, parPYTRX, parPYINI, parPYEMP, parPYTRA, parTXNIF);
+    CopiaRegistresNIF190(FontAcumulats190(), parNIF, parPYTRX, parPYINI, parPYEMP, parPYTRA, parRegistres, parTXNIF);
 }
 
 void CopiaPerceptorsNIF190(TM61Taula& parPYPER, TM61Taula& parPYEMP, TM61Taula& parPRNIF)
@@ -678,7 +707,7 @@ void ImportaLinies190(const tFont190& parFont, const QString& parNIF, const tTau
     ObreAnyAnterior190(parTaules);
     ImportaTreballadors190(parFont, parNIF, parTaules);
     ImportaPerceptors190(parNIF, parTaules);
-    CalculaResumNIF190(parTaules.REGIS, parTaules.CAPSA, parNIF);
+    CalculaResumNIF190(parTaules.REGIS, parTaules.Resums, parNIF);
 }
 
 void ImportaLinies190NIF(const QString& parNIF, const tTaules190& parTaules)

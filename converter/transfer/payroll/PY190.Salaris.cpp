@@ -80,9 +80,9 @@ std::span<const tTRCampLlista> CampsSANIF()
 }
 
 void CopiaSalarisNIF(const QString& parNIF, TM61Taula& parPYSAL, TM61Taula& parPYINI, TM61Taula& parSANIF,
-                     TM61Taula& parPYTRA, TM61Taula& parPYEMP)
+                     TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres, TM61Taula& parPYEMP)
 {
-    CopiaRegistresNIF190(FontSalaris190(), parNIF, parPYSAL, parPYINI, parPYEMP, parPYTRA, parSANIF);
+    CopiaRegistresNIF190(FontSalaris190(), parNIF, parPYSAL, parPYINI, parPYEMP, parPYTRA, parRegistres, parSANIF);
 }
 
 void CalculaFiguresSalaris(const QString& parNIF, const tTaules190& parTaules)

@@ -18,7 +18,7 @@ inline const QString kClauSANIF = QStringLiteral("S_NIFEMP+S_NIFTRA+S_CT_INF_1")
 // Appends to SANIF every salary record (period "0" left out) of every old payroll company whose
 // E_NIF is the NIF; a record whose worker belongs to another company is skipped.
 void CopiaSalarisNIF(const QString& parNIF, TM61Taula& parPYSAL, TM61Taula& parPYINI, TM61Taula& parSANIF,
-                     TM61Taula& parPYTRA, TM61Taula& parPYEMP);
-// The NIF's lines into REGIS and its summary into CAPSA from SANIF and PRNIF; the salaries'
+                     TM61Taula& parPYTRA, tRegistresTreballador190& parRegistres, TM61Taula& parPYEMP);
+// The NIF's lines into REGIS and its summaries from SANIF and PRNIF; the salaries'
 // contributions fall back on the settlements of PYLCS, which the tables must name.
 void CalculaFiguresSalaris(const QString& parNIF, const tTaules190& parTaules);

@@ -193,19 +193,21 @@ const std::array<tCampsFamiliar, 15>& CampsFamiliars()
     return camps;
 }
 
-std::vector<tFamiliar> Familiars(TM61Taula& parPYTRA, int parAny)
+// parCamps: PYTRA's fields found once, when a worker's lines read them again and again.
+std::vector<tFamiliar> Familiars(TM61Taula& parPYTRA, int parAny, tCampsTaula190* parCamps)
 {
+    const auto text = [&](const QString& parCamp) { return parCamps ? (*parCamps)(parCamp).AsString() : TextCampPY(parPYTRA, parCamp); };
     std::vector<tFamiliar> familiars;
     for (const tCampsFamiliar& camps : CampsFamiliars()) {
-        const QString any = m61::TreuEspais(TextCampPY(parPYTRA, camps.Any));
+        const QString any = m61::TreuEspais(text(camps.Any));
         if (any.isEmpty())
             continue;
         tFamiliar familiar;
         familiar.AnyNaixement = m61::TexteAEnter(any);
         familiar.Edat = parAny - familiar.AnyNaixement;
-        familiar.Divisio = m61::TexteAEnter(TextCampPY(parPYTRA, camps.Divisio));
+        familiar.Divisio = m61::TexteAEnter(text(camps.Divisio));
         familiar.Enter = familiar.Divisio == 1;
-        familiar.Minusvalia = m61::TexteAEnter(TextCampPY(parPYTRA, camps.Minusvalia));
+        familiar.Minusvalia = m61::TexteAEnter(text(camps.Minusvalia));
         familiars.push_back(familiar);
     }
     return familiars;
@@ -266,9 +268,9 @@ struct tFamilia {
     int Edat = 0;
 };
 
-tFamilia Familia(TM61Taula& parPYTRA, int parAny)
+tFamilia Familia(TM61Taula& parPYTRA, int parAny, tCampsTaula190* parCamps = nullptr)
 {
-    return {Familiars(parPYTRA, parAny), EdatTreballador(parPYTRA, parAny)};
+    return {Familiars(parPYTRA, parAny, parCamps), EdatTreballador(parPYTRA, parAny)};
 }
 
 int CompteFamiliars(const tFamilia& parFamilia, int parSelector, bool parDescendents)
@@ -346,7 +348,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
         text("L_NIFCON", DonaNIFConjuge(tra));
         const char* descendents[] = {"L_TOTHIJOS", "L_TOTHIENT", "L_HM3",     "L_HM3ENT",  "L_H316",  "L_H1625",
                                      "L_HMI3365",  "L_HM33ENT",  "L_HMIM65", "L_HMI65ENT", "L_HMOVRED", "L_HMVRDENT"};
-        const tFamilia familia = Familia(tra, any);
+        const tFamilia familia = Familia(tra, any, &t.CampsPYTRA);
         for (int s = 0; s < 12; ++s)
             enter(descendents[s], CompteFamiliars(familia, s, true));
         // Selector 1 (every ascendant counted whole) has no field of its own.
@@ -429,11 +431,12 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
 {
 }
 
-tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const QString& parNom)
+tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const char* parLatin1, const QString* parNom)
 {
     auto camp = fCamps.find(parClau);
     if (camp == fCamps.end()) {
-        const TM61Camp trobat = fTaula.FieldByName(parNom);
+        // The name is made only when the field is first met.
+        const TM61Camp trobat = fTaula.FieldByName(parNom ? *parNom : QString::fromLatin1(parLatin1));
         camp = fCamps.emplace(parClau, tCamp{trobat, trobat.Decimals()}).first;
     }
     return camp->second;
@@ -441,23 +444,23 @@ tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const QString& 
 
 TM61Camp& tCampsTaula190::operator()(const char* parNom)
 {
-    return Camp(parNom, QString::fromLatin1(parNom)).Camp;
+    return Camp(parNom, parNom, nullptr).Camp;
 }
 
 TM61Camp& tCampsTaula190::operator()(const QString& parNom)
 {
-    return Camp(parNom.constData(), parNom).Camp;
+    return Camp(parNom.constData(), nullptr, &parNom).Camp;
 }
 
 void tCampsTaula190::AssignaImport(const char* parNom, const Money& parValor)
 {
-    tCamp& camp = Camp(parNom, QString::fromLatin1(parNom));
+    tCamp& camp = Camp(parNom, parNom, nullptr);
     AssignaImportCamp(camp.Camp, parValor, camp.Decimals);
 }
 
 void tCampsTaula190::AssignaImport(const QString& parNom, const Money& parValor)
 {
-    tCamp& camp = Camp(parNom.constData(), parNom);
+    tCamp& camp = Camp(parNom.constData(), nullptr, &parNom);
     AssignaImportCamp(camp.Camp, parValor, camp.Decimals);
 }
 

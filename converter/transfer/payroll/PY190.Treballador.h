@@ -67,7 +67,8 @@ private:
         TM61Camp Camp;
         int Decimals;
     };
-    tCamp& Camp(const void* parClau, const QString& parNom);
+    // parLatin1 names the field unless parNom does.
+    tCamp& Camp(const void* parClau, const char* parLatin1, const QString* parNom);
     TM61Taula& fTaula;
     std::unordered_map<const void*, tCamp> fCamps;
 };
@@ -86,6 +87,7 @@ struct tTaulesTreballador190 {
     TM61Taula& PYINTAnterior;
     TM61Taula& REGIS;
     tCampsTaula190& CampsREGIS;
+    tCampsTaula190& CampsPYTRA;
 };
 
 // One ordinary block of the accumulator.

@@ -196,14 +196,12 @@ protected:
         treball_->ActivaIndexTemporal(e.Salaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
         CreaTaulaAmbTemporalExclusiva(prnif_, "PRNIF", nullptr, EstructuraTaulaTreball190(CampsPRNIF()));
         prnif_->ActivaIndexTemporal(kClauPRNIF, kTipusClauNIFs190);
-        CreaTaulaAmbTemporalExclusiva(capsa_, "CAPSA", nullptr, EstructuraTaulaTreball190(CampsCAPSA()));
-        capsa_->ActivaIndexTemporal(kClauCAPSA, kTipusClauCAPSA);
         CreaTaulaAmbTemporalExclusiva(regis_, "REGIS", nullptr, EstructuraTaulaTreball190(CampsREGIS()));
         regis_->ActivaIndexTemporal(kClauREGIS, kTipusClauREGIS);
     }
     void TearDown() override
     {
-        for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &capsa_, &regis_}) {
+        for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &regis_}) {
             AlliberaIndexTemporal(**taula);
             AlliberaTaulaTemporal(*taula);
         }
@@ -212,15 +210,15 @@ protected:
     void Copia()
     {
         if (GetParam().Salaris)
-            CopiaSalarisNIF(kNIF190, mensuals_, ini_, *treball_, tra_, emp_);
+            CopiaSalarisNIF(kNIF190, mensuals_, ini_, *treball_, tra_, registresTra_, emp_);
         else
-            CopiaAcumulacionsNIF190(kNIF190, mensuals_, ini_, emp_, tra_, *treball_);
+            CopiaAcumulacionsNIF190(kNIF190, mensuals_, ini_, emp_, tra_, registresTra_, *treball_);
         CopiaPerceptorsNIF190(per_, emp_, *prnif_);
     }
     void Calcula()
     {
-        const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, emp_, con_,
-                                &lcs_, *capsa_, *regis_};
+        const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, registresTra_, emp_, con_,
+                                &lcs_, resums_, *regis_};
         if (GetParam().Salaris)
             CalculaFiguresSalaris(kNIF190, taules);
         else
@@ -245,7 +243,9 @@ protected:
     OldDataFixture dades_;
     tTaulesNominaAntigues taules_;
     TM61Taula ini_, emp_, tra_, mensuals_, con_, int_, lcs_, per_, iniAnt_, traAnt_, intAnt_;
-    TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *capsa_ = nullptr, *regis_ = nullptr;
+    TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *regis_ = nullptr;
+    std::vector<tResum190> resums_;
+    tRegistresTreballador190 registresTra_;
 };
 
 TEST_P(Lines190, TheNIFsRowsAreCopiedWithTheirMarks)
@@ -448,15 +448,35 @@ TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
                             "99999999R|S|G01|0|-|150|22.5|0|08",
                         }));
     // One summary for the NIF of both companies.
-    ASSERT_EQ(capsa_->RecordCount(), 1);
-    capsa_->First();
-    EXPECT_EQ(capsa_->FieldByName("L_NIFEMP").AsString(), kNIF190);
-    EXPECT_EQ(capsa_->FieldByName("L_NUMPERC").AsInteger(), 14);
-    EXPECT_EQ(capsa_->FieldByName("L_SUMAPERC").AsMoney().toString(), "7120");
-    EXPECT_EQ(capsa_->FieldByName("L_RET_PERC").AsMoney().toString(), "902.5");
-    EXPECT_EQ(capsa_->FieldByName("L_RET_M1").AsMoney().toString(), "165");
+    ASSERT_EQ(resums_.size(), 1u);
+    EXPECT_EQ(resums_[0].NIF, kNIF190);
+    EXPECT_EQ(resums_[0].Linies, 14);
+    EXPECT_EQ(resums_[0].Percepcions.toString(), "7120");
+    EXPECT_EQ(resums_[0].Retencions.toString(), "902.5");
+    EXPECT_EQ(resums_[0].RetencionsMes[0].toString(), "165");
     ASSERT_TRUE(SituaLinia("12121212N", "A00"));
     EXPECT_EQ(regis_->FieldByName("L_RETSS").AsMoney().toString(), "25");
+}
+
+TEST_P(Lines190, ASummaryWiderThanItsFieldIsRefused)
+{
+    // Two lines already there whose money together needs more digits than the summary's field.
+    for (const char* nif : {"00000000T", "00000001R"}) {
+        regis_->Append();
+        regis_->FieldByName("L_NIFEMP").SetAsString(kNIF190);
+        regis_->FieldByName("L_NIFTRA").SetAsString(QString::fromLatin1(nif));
+        regis_->FieldByName("L_IMP_DIN").SetAsMoney(Money::fromString(u"9999999999999.99"));
+        regis_->Post();
+    }
+    Copia();
+    try {
+        Calcula();
+        FAIL() << "a summary that does not fit its field was kept";
+    } catch (const EM61TaulaError& e) {
+        EXPECT_EQ(e.CodiMotor(), e4valueTooBig);
+        EXPECT_TRUE(e.Missatge().contains("L_SUMAPERC")) << e.Missatge().toStdString();
+        EXPECT_TRUE(e.Missatge().contains("CAPSA", Qt::CaseInsensitive)) << e.Missatge().toStdString();
+    }
 }
 
 TEST_P(Lines190, AKeyALineCarriesTheFamilyAndTheContributions)
