@@ -1344,3 +1344,19 @@ int tFilaPYDataSet::Enter(const QString& parCamp) const
         return camp->IsNull() ? 0 : int(camp->AsInteger());
     return tFilaPY::Enter(parCamp);
 }
+
+QString tFilaPYDataSet::Texte(const tPYNomCamp& parCamp) const
+{
+    const tPYCamp* camp = parCamp.Camp(fDataSet);
+    if (camp && camp->DataType() == tPYTipusCamp::String)
+        return camp->AsString();
+    return tFilaPY::Texte(QLatin1String(parCamp.Nom()));
+}
+
+int tFilaPYDataSet::Enter(const tPYNomCamp& parCamp) const
+{
+    const tPYCamp* camp = parCamp.Camp(fDataSet);
+    if (camp && EsTipusEnter(camp->DataType()))
+        return camp->IsNull() ? 0 : int(camp->AsInteger());
+    return tFilaPY::Enter(QLatin1String(parCamp.Nom()));
+}

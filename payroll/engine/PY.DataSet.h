@@ -508,6 +508,9 @@ public:
     QDate Dia(const QString& parCamp) const override;
     // An integer field's number the same way.
     int Enter(const QString& parCamp) const override;
+    // The same readings through a field handle: the name found once per layout.
+    QString Texte(const tPYNomCamp& parCamp) const;
+    int Enter(const tPYNomCamp& parCamp) const;
 
 private:
     const tPYDataSet& fDataSet;

@@ -405,6 +405,14 @@ TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
                 EXPECT_EQ(DataCampPY(fila, nom), DataCampPY(valors, nom)) << nom.toStdString();
                 EXPECT_EQ(EnterCampPY(fila, nom), EnterCampPY(valors, nom)) << nom.toStdString();
             }
+            // A handle reads what the name reads, in a layout with the field and in one without.
+            const std::pair<const tPYNomCamp*, const char*> handles[] = {
+                {&"C_PERIODO"_camp, "C_PERIODO"}, {&"C_NUMVAR"_camp, "C_NUMVAR"}, {&"C_IMPORTE"_camp, "C_IMPORTE"},
+                {&"C_FEC_CTL"_camp, "C_FEC_CTL"}, {&"T"_camp, "T"}, {&"D"_camp, "D"}};
+            for (const auto& [handle, nom] : handles) {
+                EXPECT_EQ(fila.Texte(*handle), fila.Texte(QLatin1String(nom))) << nom;
+                EXPECT_EQ(fila.Enter(*handle), fila.Enter(QLatin1String(nom))) << nom;
+            }
         }
     ds.First();
     ds.Next();
