@@ -1278,12 +1278,22 @@ void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)
     if (!registre)
         throw EM72Error(TexteRegistreIncorrecte(fIndex));
     const int mida = parCamp.DataSize();
+    std::byte* dades = registre + parCamp.Tag();
+    const std::byte marca = parBuffer ? std::byte{0} : cNul;
+    // The rules write the same values again on every pass: a write that changes no byte leaves
+    // the store's version, and with it what the datasets remember of its rows, as they were.
+    const bool nulIgual = parCamp.Required() || dades[mida] == marca;
+    const bool igual = nulIgual
+                       && (parBuffer ? std::memcmp(dades, parBuffer, size_t(mida)) == 0
+                                     : std::all_of(dades, dades + mida, [](std::byte b) { return b == std::byte{0}; }));
+    if (igual)
+        return;
     if (parBuffer)
-        std::memcpy(registre + parCamp.Tag(), parBuffer, size_t(mida));
+        std::memcpy(dades, parBuffer, size_t(mida));
     else
-        std::memset(registre + parCamp.Tag(), 0, size_t(mida));
+        std::memset(dades, 0, size_t(mida));
     if (!parCamp.Required())
-        registre[parCamp.Tag() + mida] = parBuffer ? std::byte{0} : cNul;
+        dades[mida] = marca;
     fDades->Canvia();
 }
 

@@ -316,6 +316,20 @@ TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
     ds.Cancel();
     EXPECT_FALSE(vista.CompleixFiltre());
     EXPECT_FALSE(vista.IsEmpty());
+    // A write of the value the row holds changes nothing; the next that differs is seen, a clear too.
+    ds.Edit();
+    ds.FieldByName("C_PERIODO").SetAsString(" 2");
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.FieldByName("C_PERIODO").Clear();
+    EXPECT_FALSE(vista.CompleixFiltre());
+    EXPECT_EQ(ds.FieldByName("C_PERIODO").AsString(), QString());
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.Cancel();
+    EXPECT_FALSE(vista.CompleixFiltre());
 
     // Deleted, the row under the view is the next one, which passes.
     ds.First();
