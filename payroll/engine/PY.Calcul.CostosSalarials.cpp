@@ -18,6 +18,8 @@
 #include "PayrollRowValues.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -36,18 +38,66 @@ QString FormataPeriodePY(const QString& parPeriode)
     return OmpleDreta(TexteCodiPeriodeSou(PeriodeSouDeCodi(parPeriode.trimmed())), 2);
 }
 
+namespace {
+
+// The keys are made for every base line: each part is put in place in one text, as
+// OmpleEsquerra (parDavant) or OmpleDreta would pad it or cut it to its width.
+template <typename tText>
+void AfegeixOmplertCS(QString& parClau, tText parText, int parAmplada, QChar parFarcit, bool parDavant)
+{
+    if (parText.size() >= parAmplada) {
+        parClau += parText.left(qMax(parAmplada, 0));
+        return;
+    }
+    if (!parDavant)
+        parClau += parText;
+    parClau.resize(parClau.size() + parAmplada - parText.size(), parFarcit);
+    if (parDavant)
+        parClau += parText;
+}
+
+void AfegeixNumeroCS(QString& parClau, int parValor, int parAmplada)
+{
+    char xifres[16];
+    const auto fi = std::to_chars(std::begin(xifres), std::end(xifres), parValor).ptr;
+    AfegeixOmplertCS(parClau, QLatin1StringView(xifres, fi - xifres), parAmplada, u' ', true);
+}
+
+void AfegeixClauGrupCS(QString& parClau, const tClauTramPY& parTram)
+{
+    AfegeixOmplertCS(parClau, QStringView(parTram.Origen).trimmed(), 1, u' ', true);
+    AfegeixOmplertCS(parClau, QStringView(parTram.Periode), 2, u' ', false);
+    AfegeixNumeroCS(parClau, parTram.NumEmpresa, 3);
+    AfegeixOmplertCS(parClau, QStringView(parTram.CCC).trimmed(), 11, u' ', false);
+    AfegeixOmplertCS(parClau, QStringView(parTram.TipusLiquidacio).trimmed(), 3, u' ', false);
+    AfegeixNumeroCS(parClau, parTram.AnyCot, 4);
+    AfegeixNumeroCS(parClau, parTram.MesCot, 2);
+    AfegeixOmplertCS(parClau, QStringView(parTram.Regim).trimmed(), 4, u'0', true);
+    AfegeixOmplertCS(parClau, QStringView(parTram.NASS).trimmed(), 12, u'0', true);
+    AfegeixNumeroCS(parClau, parTram.NumTreballador, 5);
+    AfegeixNumeroCS(parClau, parTram.NumVariacio, 3);
+}
+
+constexpr int cLlargadaClauTramCS = 54;
+
+}  // namespace
+
 QString ConstrueixClauGrupTreballadorPY(const tClauTramPY& parClau)
 {
-    return OmpleEsquerra(parClau.Origen.trimmed(), 1) + OmpleDreta(parClau.Periode, 2) + NumeroCS(parClau.NumEmpresa, 3)
-           + OmpleDreta(parClau.CCC.trimmed(), 11) + OmpleDreta(parClau.TipusLiquidacio.trimmed(), 3)
-           + NumeroCS(parClau.AnyCot, 4) + NumeroCS(parClau.MesCot, 2)
-           + OmpleEsquerra(parClau.Regim.trimmed(), 4, QStringLiteral("0")) + NassCS(parClau.NASS)
-           + NumeroCS(parClau.NumTreballador, 5) + NumeroCS(parClau.NumVariacio, 3);
+    QString clau;
+    clau.reserve(cLlargadaClauTramCS);
+    AfegeixClauGrupCS(clau, parClau);
+    return clau;
 }
 
 QString ConstrueixClauTramPY(const tClauTramPY& parClau)
 {
-    return ConstrueixClauGrupTreballadorPY(parClau) + NumeroCS(parClau.DiaInici, 2) + NumeroCS(parClau.DiaFi, 2);
+    QString clau;
+    clau.reserve(cLlargadaClauTramCS);
+    AfegeixClauGrupCS(clau, parClau);
+    AfegeixNumeroCS(clau, parClau.DiaInici, 2);
+    AfegeixNumeroCS(clau, parClau.DiaFi, 2);
+    return clau;
 }
 
 tClauTramPY DescomposaClauTramPY(const QString& parClau)
