@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -213,6 +214,34 @@ QString tPYCamp::AsString() const
     return QString();
 }
 
+namespace {
+
+// Characters before the first zero one of a text of at most parMaxim stored in a record (at any
+// address). Four characters are looked at a time: a zero character is a zero 16-bit lane, and
+// the lowest lane the test flags is always a real zero.
+qsizetype LlargadaTextRegistre(const std::byte* parText, qsizetype parMaxim)
+{
+    constexpr qsizetype cMida = qsizetype(sizeof(char16_t));
+    qsizetype llargada = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; llargada + 4 <= parMaxim; llargada += 4) {
+            quint64 quatre;
+            std::memcpy(&quatre, parText + llargada * cMida, sizeof(quatre));
+            const quint64 zeros = (quatre - 0x0001000100010001ULL) & ~quatre & 0x8000800080008000ULL;
+            if (zeros != 0)
+                return llargada + qsizetype(std::countr_zero(zeros) / 16);
+        }
+    }
+    for (char16_t lletra; llargada < parMaxim; ++llargada) {
+        std::memcpy(&lletra, parText + llargada * cMida, sizeof(lletra));
+        if (lletra == u'\0')
+            break;
+    }
+    return llargada;
+}
+
+}  // namespace
+
 QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
 {
     const std::byte* registre = fDataSet->RegistreActual();
@@ -220,12 +249,7 @@ QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
         return {};
     // The text ends at its first zero, or at the field's size: only that much is copied.
     const std::byte* text = registre + fOffset;
-    qsizetype llargada = 0;
-    for (char16_t lletra; llargada < fDef.Size; ++llargada) {
-        std::memcpy(&lletra, text + llargada * qsizetype(sizeof(char16_t)), sizeof(char16_t));
-        if (lletra == u'\0')
-            break;
-    }
+    const qsizetype llargada = LlargadaTextRegistre(text, fDef.Size);
     parBuffer.resize(llargada);
     std::memcpy(parBuffer.data(), text, size_t(llargada) * sizeof(char16_t));
     return QStringView(parBuffer.cbegin(), llargada);

@@ -517,6 +517,31 @@ TEST_F(DataSet, TextsAreCutToTheirSizeAndValuesThatDoNotConvertAreRefused)
     EXPECT_EQ(ds.FieldByName("C_IMPORTE").AsCurrency(), Money::fromString(u"10.125"));
 }
 
+// A text of every length up to its field's size reads back as written, whatever characters
+// stand beside its end (a zero in the middle ends it).
+TEST_F(DataSet, EveryLengthOfATextReadsBackWhole)
+{
+    tPYDataSet textos;
+    textos.CopiaEstructura({{"A", tPYTipusCamp::String, 1, false},
+                            {"T", tPYTipusCamp::String, 11, false},
+                            {"R", tPYTipusCamp::String, 9, true}});
+    const QString lletres = QStringLiteral("\u0100Z\uffff\u00e7\u8000b\u0001c\u0101dE");
+    for (int n = 0; n <= 11; ++n) {
+        textos.Append();
+        textos.FieldByName("A").SetAsString(QStringLiteral("x"));
+        textos.FieldByName("T").SetAsString(lletres.left(n));
+        textos.FieldByName("R").SetAsString(lletres.mid(2, n));
+        textos.Post();
+        EXPECT_EQ(textos.FieldByName("T").AsString(), lletres.left(n)) << n;
+        EXPECT_EQ(textos.FieldByName("R").AsString(), lletres.mid(2, qMin(n, 9))) << n;
+        EXPECT_EQ(textos.FieldByName("A").AsString(), QStringLiteral("x"));
+    }
+    textos.Append();
+    textos.FieldByName("T").SetAsString(QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cdef"));
+    textos.Post();
+    EXPECT_EQ(textos.FieldByName("T").AsString(), QStringLiteral("ab"));
+}
+
 // Every memo and blob field of a row is the row's one memo text.
 TEST_F(DataSet, TheMemoStreamWritesTheRowsMemoTextWhenItGoes)
 {
