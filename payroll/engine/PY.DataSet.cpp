@@ -472,6 +472,19 @@ void tPYCamp::SetAsDateTime(const QDateTime& parValor)
     fDataSet->SetFieldData(*this, dades);
 }
 
+void tPYCamp::SetAsDiaSenseHora(const QDate& parDia)
+{
+    // A query's dates come as days: their midnight is written without a local date-time (whose
+    // time zone lookup is slow), as AsDate reads it back.
+    if (!parDia.isValid()) {
+        Clear();
+        return;
+    }
+    std::byte dades[8] = {};
+    Escriu<qint64>(dades, parDia.toJulianDay() * cMilisegonsDia);
+    fDataSet->SetFieldData(*this, dades);
+}
+
 void tPYCamp::SetValue(const QVariant& parValor)
 {
     if (!parValor.isValid() || parValor.isNull()) {
@@ -496,6 +509,12 @@ void tPYCamp::SetValue(const QVariant& parValor)
         return;
     case tPYTipusCamp::Boolean: SetAsBoolean(parValor.toBool()); return;
     case tPYTipusCamp::DateTime:
+        if (parValor.typeId() == QMetaType::QDate) {
+            SetAsDiaSenseHora(parValor.toDate());
+            return;
+        }
+        SetAsDateTime(DataHoraDeVariant(parValor));
+        return;
     case tPYTipusCamp::Time: SetAsDateTime(DataHoraDeVariant(parValor)); return;
     case tPYTipusCamp::String:
     case tPYTipusCamp::Memo:

@@ -112,6 +112,8 @@ public:
 
 private:
     friend class tPYDataSet;
+    // A date-time field's day at midnight; an invalid day clears it.
+    void SetAsDiaSenseHora(const QDate& parDia);
     tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset, int parMida)
         : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset), fMida(parMida)
     {

@@ -542,6 +542,27 @@ TEST_F(DataSet, EveryLengthOfATextReadsBackWhole)
     EXPECT_EQ(textos.FieldByName("T").AsString(), QStringLiteral("ab"));
 }
 
+// A day given as a value is its midnight, the same bytes as the day given as a date-time; no
+// day clears the field.
+TEST_F(DataSet, ADayGivenAsAValueIsItsMidnight)
+{
+    const QDate dies[] = {QDate(2018, 3, 25), QDate(2018, 10, 28), QDate(1899, 12, 30), QDate(2000, 2, 29),
+                          QDate(1, 1, 1), QDate()};
+    for (const QDate& dia : dies) {
+        ds.Append();
+        ds.FieldByName("C_FEC_CTL").SetValue(dia);
+        const QDateTime comDia = ds.FieldByName("C_FEC_CTL").AsDateTime();
+        const bool nul = ds.FieldByName("C_FEC_CTL").IsNull();
+        ds.FieldByName("C_FEC_CTL").SetValue(QDateTime(dia, QTime(0, 0)));
+        EXPECT_EQ(ds.FieldByName("C_FEC_CTL").AsDateTime(), comDia) << dia.toString().toStdString();
+        EXPECT_EQ(ds.FieldByName("C_FEC_CTL").IsNull(), nul);
+        EXPECT_EQ(nul, !dia.isValid());
+        if (dia.isValid())
+            EXPECT_EQ(ds.FieldByName("C_FEC_CTL").AsDate(), dia);
+        ds.Cancel();
+    }
+}
+
 // Every memo and blob field of a row is the row's one memo text.
 TEST_F(DataSet, TheMemoStreamWritesTheRowsMemoTextWhenItGoes)
 {
