@@ -91,16 +91,16 @@ bool EsDelTreballador(const tPYDataSet* parDataSet, const QString& parCamp, int 
 
 QString ClauTreballador(const tPYDataSet* parFila)
 {
-    return QStringLiteral("%1%2").arg(EnterCache(parFila, QStringLiteral("T_NUMERO")), 5, 10, QChar(u'0'))
-        .arg(EnterCache(parFila, QStringLiteral("T_NUMVAR")), 3, 10, QChar(u'0'));
+    return QStringLiteral("%1%2").arg(EnterCache(parFila, "T_NUMERO"_camp), 5, 10, QChar(u'0'))
+        .arg(EnterCache(parFila, "T_NUMVAR"_camp), 3, 10, QChar(u'0'));
 }
 
 QString ClauNomina(const tPYDataSet* parFila)
 {
     return QStringLiteral("%1%2%3")
-        .arg(EnterCache(parFila, QStringLiteral("S_NUMTRA")), 5, 10, QChar(u'0'))
-        .arg(TextCache(parFila, QStringLiteral("S_PERIODO")), -2, QChar(u' '))
-        .arg(EnterCache(parFila, QStringLiteral("S_NUMVAR")), 3, 10, QChar(u'0'));
+        .arg(EnterCache(parFila, "S_NUMTRA"_camp), 5, 10, QChar(u'0'))
+        .arg(TextCache(parFila, "S_PERIODO"_camp), -2, QChar(u' '))
+        .arg(EnterCache(parFila, "S_NUMVAR"_camp), 3, 10, QChar(u'0'));
 }
 
 // A view on its cache's current row, or on its rows through a filter.
@@ -415,9 +415,9 @@ int tPYCalcul::PreparaCachesTreballador(int parNumTRA, int parNumVAR, bool parAm
         qBD_PYTRA, cw_PYTRA, cPYTRAx_V, cNumero, parNumTRA, &ClauTreballador,
         [](const tPYDataSet*) { return false; },
         [&](tPYDataSet* parFila) {
-            const int numVar = EnterCache(parFila, QStringLiteral("T_NUMVAR"));
+            const int numVar = EnterCache(parFila, "T_NUMVAR"_camp);
             if (numVar == parNumVAR) {
-                empresa = EnterCache(parFila, QStringLiteral("T_NUMEMP"));
+                empresa = EnterCache(parFila, "T_NUMEMP"_camp);
                 VinculaVista(dPYTRAx, parFila);
             }
             if (numVar == cVariacioActualPY)
@@ -447,9 +447,9 @@ void tPYCalcul::PreparaCachesNomines(tPYCalcul_TipusCalcul parOperacio, int parN
     PreparaCacheBuida(dPYSAL, qBD_PYSAL, NumTaulaPYSAL);
     // A removal leaves out the period's payslips of the earlier variations.
     const auto treta = [&](const tPYDataSet* parFila) {
-        return parOperacio == tPYctc_Esborrar && EnterCache(parFila, QStringLiteral("S_NUMVAR")) < parNumVAR
-               && TextCache(parFila, QStringLiteral("S_PERIODO")) == codi
-               && (parEmpresa == -1 || parEmpresa == EnterCache(parFila, QStringLiteral("S_NUMEMP")));
+        return parOperacio == tPYctc_Esborrar && EnterCache(parFila, "S_NUMVAR"_camp) < parNumVAR
+               && TextCache(parFila, "S_PERIODO"_camp) == codi
+               && (parEmpresa == -1 || parEmpresa == EnterCache(parFila, "S_NUMEMP"_camp));
     };
     FusionaAmbCacheEscriptura(qBD_PYSAL, cw_PYSAL, cPYSAL_PV, cNumTra, parNumTRA, &ClauNomina, treta,
                               [](tPYDataSet*) {});
@@ -474,7 +474,7 @@ void tPYCalcul::PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmb
     PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
     PosicionaPrimerNoMenor(qBD_PYINT, cINumTra, parNumTRA);
     for (; EsDelTreballador(qBD_PYINT, cINumTra, parNumTRA); qBD_PYINT->Next()) {
-        const int numVar = EnterCache(qBD_PYINT, QStringLiteral("I_NUMVAR"));
+        const int numVar = EnterCache(qBD_PYINT, "I_NUMVAR"_camp);
         if (numVar > parNumVAR)
             break;
         CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
@@ -500,7 +500,7 @@ void tPYCalcul::PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmb
     PosicionaPrimerNoMenor(qBD_PYINTAnt, cINumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYINTAnt, cINumTra, parNumTRA, [&](tPYDataSet* parFila) {
         CopiaRegistreDataSet(parFila, cPYINTAnt_V);
-        if (EnterCache(parFila, QStringLiteral("I_NUMVAR")) == variacioAnterior)
+        if (EnterCache(parFila, "I_NUMVAR"_camp) == variacioAnterior)
             VinculaVista(cPYINTAnt, cPYINTAnt_V);
     });
     cPYINTAnt_V->First();
@@ -532,13 +532,13 @@ void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNum
     const QSet<QString> periodesEscrits = CopiaFilesEscriptura(cw_PYLBC_T, cPYLBC_PV, QStringLiteral("C_"), parNumTRA);
     PosicionaPrimerNoMenor(qBD_PYLBC, cCNumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYLBC, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (periodesEscrits.contains(TextCache(parFila, QStringLiteral("C_PERIODO")))
+        if (periodesEscrits.contains(TextCache(parFila, "C_PERIODO"_camp))
             || !EsFilaDelPeriode(parFila, QStringLiteral("C_"), parOperacio))
             return;
         // The variation's own and later rows count only as the period's ordinary settlement.
-        bool copia = EnterCache(parFila, QStringLiteral("C_NUMVAR")) < parNumVAR;
+        bool copia = EnterCache(parFila, "C_NUMVAR"_camp) < parNumVAR;
         if (!copia) {
-            const QString tipus = TextCache(parFila, QStringLiteral("C_TIP_LIQ"));
+            const QString tipus = TextCache(parFila, "C_TIP_LIQ"_camp);
             if (fPeriodeACalcular == tpAny)
                 copia = tipus == QLatin1String("L00");
             else if (EsPeriodeMesPY(fPeriodeACalcular) || EsPeriodeAtrassosPY(fPeriodeACalcular))
@@ -558,7 +558,7 @@ void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNum
     if (mesAnterior) {
         PosicionaPrimerNoMenor(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA);
         for (; EsDelTreballador(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA); qBD_PYLBCPeriodeAnterior->Next()) {
-            if (EnterCache(qBD_PYLBCPeriodeAnterior, QStringLiteral("C_NUMVAR")) > parNumVAR)
+            if (EnterCache(qBD_PYLBCPeriodeAnterior, "C_NUMVAR"_camp) > parNumVAR)
                 break;
             CopiaRegistreDataSet(qBD_PYLBCPeriodeAnterior, cPYLBC_VPeriodeAnterior);
         }
@@ -586,9 +586,9 @@ void tPYCalcul::PreparaCachesLinies(tPYCalcul_TipusCalcul parOperacio, int parNu
     // Lines entered by hand (origin "I") apart.
     PosicionaPrimerNoMenor(qBD_PYLCS, cLNumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYLCS, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (TextCache(parFila, QStringLiteral("L_ORIGEN")) == QLatin1String("I"))
+        if (TextCache(parFila, "L_ORIGEN"_camp) == QLatin1String("I"))
             CopiaRegistreDataSet(parFila, cPYLCSI_PV);
-        else if (!periodesEscrits.contains(TextCache(parFila, QStringLiteral("L_PERIODO")))
+        else if (!periodesEscrits.contains(TextCache(parFila, "L_PERIODO"_camp))
                  && EsFilaDelPeriode(parFila, QStringLiteral("L_"), parOperacio))
             CopiaRegistreDataSet(parFila, cPYLCS_PV);
     });
@@ -610,7 +610,7 @@ void tPYCalcul::PreparaCachesValors(int parNumTRA, int parEmpresa)
     const auto delTreballador = [&](const tPYDataSet* parFila) {
         const tPYCamp& treballador = parFila->FieldByName(QStringLiteral("V_NUMTRA"));
         if (treballador.IsNull())
-            return parEmpresa == -1 || EnterCache(parFila, QStringLiteral("V_NUMEMP")) == parEmpresa;
+            return parEmpresa == -1 || EnterCache(parFila, "V_NUMEMP"_camp) == parEmpresa;
         return treballador.AsInteger() == parNumTRA;
     };
     for (;;) {
@@ -655,7 +655,7 @@ void tPYCalcul::PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, t
     cPYBAS = parPYBAS;
     fThread = parThread;
     const bool liquidaVacances = !parPYSAL->FieldByName(QStringLiteral("S_FINVA_IM")).AsCurrency().isZero();
-    if (liquidaVacances && TextCache(parPYEMP, QStringLiteral("E_CALC_FIN")).trimmed().isEmpty()) {
+    if (liquidaVacances && TextCache(parPYEMP, "E_CALC_FIN"_camp).trimmed().isEmpty()) {
         // The worker's payslip fields, from the caller's worker rows when they carry them.
         const auto campNomina = [&](const QString& parCamp) {
             return EnterCache(parPYTRAx->FindField(parCamp) ? parPYTRAx : parPYSAL, parCamp);
@@ -685,9 +685,9 @@ bool tPYCalcul::PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parN
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
     const auto coincideix = [&] {
-        return TeFilaActual(parPYLBC_T) && EnterCache(parPYLBC_T, QStringLiteral("C_NUMTRA")) == parNumTra
-               && EnterCache(parPYLBC_T, QStringLiteral("C_NUMVAR")) == parNumVar
-               && TextCache(parPYLBC_T, QStringLiteral("C_PERIODO")) == codi;
+        return TeFilaActual(parPYLBC_T) && EnterCache(parPYLBC_T, "C_NUMTRA"_camp) == parNumTra
+               && EnterCache(parPYLBC_T, "C_NUMVAR"_camp) == parNumVar
+               && TextCache(parPYLBC_T, "C_PERIODO"_camp) == codi;
     };
     if (coincideix())
         return true;
@@ -708,21 +708,21 @@ bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORI
 {
     if (parBuscarATotaLaTaula)
         parPYLCS_T->First();
-    const auto text = [&](const char* parCamp) { return TextCache(parPYLCS_T, parCamp); };
-    const auto enter = [&](const char* parCamp) { return EnterCache(parPYLCS_T, parCamp); };
+    const auto text = [&](const tPYNomCamp& parCamp) { return TextCache(parPYLCS_T, parCamp); };
+    const auto enter = [&](const tPYNomCamp& parCamp) { return EnterCache(parPYLCS_T, parCamp); };
     const QString periode = parL_PERIODO.trimmed();
     const QString ccc = parL_CCC_SS.trimmed();
     const QString tipus = parL_TIP_LIQ.trimmed();
     const QString regim = parL_REGIMEN.trimmed();
     const QString nass = parL_NASS.trimmed();
     for (; TeFilaActual(parPYLCS_T); parPYLCS_T->Next()) {
-        if (text("L_ORIGEN") == parL_ORIGEN && text("L_PERIODO").trimmed() == periode
-            && enter("L_NUMEMP") == parL_NUMEMP && text("L_CCC_SS") == ccc
-            && text("L_TIP_LIQ") == tipus && text("L_REGIMEN") == regim
-            && text("L_NASS") == nass && enter("L_ANO_COT") == parL_ANO_COT
-            && enter("L_MES_COT") == parL_MES_COT && enter("L_NUMTRA") == parL_NUMTRA
-            && enter("L_NUMVAR") == parL_NUMVAR && (parL_DIA_INI == -1 || enter("L_DIA_INI") == parL_DIA_INI)
-            && (parL_CODIGO == -1 || enter("L_CODIGO") == parL_CODIGO))
+        if (text("L_ORIGEN"_camp) == parL_ORIGEN && text("L_PERIODO"_camp).trimmed() == periode
+            && enter("L_NUMEMP"_camp) == parL_NUMEMP && text("L_CCC_SS"_camp) == ccc
+            && text("L_TIP_LIQ"_camp) == tipus && text("L_REGIMEN"_camp) == regim
+            && text("L_NASS"_camp) == nass && enter("L_ANO_COT"_camp) == parL_ANO_COT
+            && enter("L_MES_COT"_camp) == parL_MES_COT && enter("L_NUMTRA"_camp) == parL_NUMTRA
+            && enter("L_NUMVAR"_camp) == parL_NUMVAR && (parL_DIA_INI == -1 || enter("L_DIA_INI"_camp) == parL_DIA_INI)
+            && (parL_CODIGO == -1 || enter("L_CODIGO"_camp) == parL_CODIGO))
             return true;
     }
     return false;
@@ -733,16 +733,16 @@ bool tPYCalcul::PosicionaPYTRA_T(tPYDataSet* parPYTRA_T, int parNumeroVariacio)
     parPYTRA_T->First();
     if (parNumeroVariacio == -1)
         return !parPYTRA_T->IsEmpty();
-    while (TeFilaActual(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) < parNumeroVariacio)
+    while (TeFilaActual(parPYTRA_T) && EnterCache(parPYTRA_T, "T_NUMVAR"_camp) < parNumeroVariacio)
         parPYTRA_T->Next();
-    return TeFilaActual(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) == parNumeroVariacio;
+    return TeFilaActual(parPYTRA_T) && EnterCache(parPYTRA_T, "T_NUMVAR"_camp) == parNumeroVariacio;
 }
 
 bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, tPeriode parPeriode)
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
-    const auto periode = [&] { return TextCache(parPYSAL_T, QStringLiteral("S_PERIODO")); };
-    const auto variacio = [&] { return EnterCache(parPYSAL_T, QStringLiteral("S_NUMVAR")); };
+    const auto periode = [&] { return TextCache(parPYSAL_T, "S_PERIODO"_camp); };
+    const auto variacio = [&] { return EnterCache(parPYSAL_T, "S_NUMVAR"_camp); };
     const bool reinicia = !TeFilaActual(parPYSAL_T) || periode() > codi
                           || (periode() == codi && (parNumeroVariacio == -1 || variacio() > parNumeroVariacio));
     if (reinicia)
@@ -762,19 +762,19 @@ bool tPYCalcul::PosicionaPYINT_T(tPYDataSet* parPYINT_T, int parNumVAR)
     // last row is still the current one.
     if (parPYINT_T->IsEmpty())
         return false;
-    const int treballador = EnterCache(parPYINT_T, QStringLiteral("I_NUMTRA"));
-    while (EnterCache(parPYINT_T, QStringLiteral("I_NUMTRA")) == treballador) {
+    const int treballador = EnterCache(parPYINT_T, "I_NUMTRA"_camp);
+    while (EnterCache(parPYINT_T, "I_NUMTRA"_camp) == treballador) {
         parPYINT_T->Prior();
         if (parPYINT_T->Bof())
             break;
     }
-    if (EnterCache(parPYINT_T, QStringLiteral("I_NUMTRA")) != treballador)
+    if (EnterCache(parPYINT_T, "I_NUMTRA"_camp) != treballador)
         parPYINT_T->Next();
     while (EsDelTreballador(parPYINT_T, QStringLiteral("I_NUMTRA"), treballador)
-           && EnterCache(parPYINT_T, QStringLiteral("I_NUMVAR")) < parNumVAR)
+           && EnterCache(parPYINT_T, "I_NUMVAR"_camp) < parNumVAR)
         parPYINT_T->Next();
     return EsDelTreballador(parPYINT_T, QStringLiteral("I_NUMTRA"), treballador)
-           && EnterCache(parPYINT_T, QStringLiteral("I_NUMVAR")) == parNumVAR;
+           && EnterCache(parPYINT_T, "I_NUMVAR"_camp) == parNumVAR;
 }
 
 namespace {

@@ -146,7 +146,6 @@ Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumn
     if (const tEpisodiCasella* episodi = EpisodiDeFilaCasella(parFila))
         return CasellaEpisodi(*this, *episodi, parColumna);
 
-    const bool ambGrup = DonaGrupCotitzacioNomina() != 0;
     if (parFila == QLatin1String("FINVAC")) {
         const bool comptaBases = columnaBase && !LlegeixText(cPYEMP, "E_CALC_FIN"_camp).contains(u'N');
         return EsColumnaMeritCasella(parColumna) || comptaBases ? LlegeixMoneda(dPYSAL, "S_FINVA_IM"_camp) : Money();
@@ -155,7 +154,8 @@ Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumn
         return EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, "S_FINPE_IM"_camp) : Money();
     if (parFila == QLatin1String("ENFEMP") || parFila == QLatin1String("ACCEMP")) {
         const char* camp = parFila == QLatin1String("ENFEMP") ? "S_P_ENFEIM" : "S_P_ACCEIM";
-        return ambGrup && EsColumnaMeritCasella(parColumna) ? LlegeixMoneda(dPYSAL, camp) : Money();
+        return EsColumnaMeritCasella(parColumna) && DonaGrupCotitzacioNomina() != 0 ? LlegeixMoneda(dPYSAL, camp)
+                                                                                     : Money();
     }
     if (parFila == QLatin1String("MATER"))
         return CasellaMaternitat(*this, parColumna);

@@ -18,6 +18,8 @@
 #include "PayrollRowValues.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -36,18 +38,66 @@ QString FormataPeriodePY(const QString& parPeriode)
     return OmpleDreta(TexteCodiPeriodeSou(PeriodeSouDeCodi(parPeriode.trimmed())), 2);
 }
 
+namespace {
+
+// The keys are made for every base line: each part is put in place in one text, as
+// OmpleEsquerra (parDavant) or OmpleDreta would pad it or cut it to its width.
+template <typename tText>
+void AfegeixOmplertCS(QString& parClau, tText parText, int parAmplada, QChar parFarcit, bool parDavant)
+{
+    if (parText.size() >= parAmplada) {
+        parClau += parText.left(qMax(parAmplada, 0));
+        return;
+    }
+    if (!parDavant)
+        parClau += parText;
+    parClau.resize(parClau.size() + parAmplada - parText.size(), parFarcit);
+    if (parDavant)
+        parClau += parText;
+}
+
+void AfegeixNumeroCS(QString& parClau, int parValor, int parAmplada)
+{
+    char xifres[16];
+    const auto fi = std::to_chars(std::begin(xifres), std::end(xifres), parValor).ptr;
+    AfegeixOmplertCS(parClau, QLatin1StringView(xifres, fi - xifres), parAmplada, u' ', true);
+}
+
+void AfegeixClauGrupCS(QString& parClau, const tClauTramPY& parTram)
+{
+    AfegeixOmplertCS(parClau, QStringView(parTram.Origen).trimmed(), 1, u' ', true);
+    AfegeixOmplertCS(parClau, QStringView(parTram.Periode), 2, u' ', false);
+    AfegeixNumeroCS(parClau, parTram.NumEmpresa, 3);
+    AfegeixOmplertCS(parClau, QStringView(parTram.CCC).trimmed(), 11, u' ', false);
+    AfegeixOmplertCS(parClau, QStringView(parTram.TipusLiquidacio).trimmed(), 3, u' ', false);
+    AfegeixNumeroCS(parClau, parTram.AnyCot, 4);
+    AfegeixNumeroCS(parClau, parTram.MesCot, 2);
+    AfegeixOmplertCS(parClau, QStringView(parTram.Regim).trimmed(), 4, u'0', true);
+    AfegeixOmplertCS(parClau, QStringView(parTram.NASS).trimmed(), 12, u'0', true);
+    AfegeixNumeroCS(parClau, parTram.NumTreballador, 5);
+    AfegeixNumeroCS(parClau, parTram.NumVariacio, 3);
+}
+
+constexpr int cLlargadaClauTramCS = 54;
+
+}  // namespace
+
 QString ConstrueixClauGrupTreballadorPY(const tClauTramPY& parClau)
 {
-    return OmpleEsquerra(parClau.Origen.trimmed(), 1) + OmpleDreta(parClau.Periode, 2) + NumeroCS(parClau.NumEmpresa, 3)
-           + OmpleDreta(parClau.CCC.trimmed(), 11) + OmpleDreta(parClau.TipusLiquidacio.trimmed(), 3)
-           + NumeroCS(parClau.AnyCot, 4) + NumeroCS(parClau.MesCot, 2)
-           + OmpleEsquerra(parClau.Regim.trimmed(), 4, QStringLiteral("0")) + NassCS(parClau.NASS)
-           + NumeroCS(parClau.NumTreballador, 5) + NumeroCS(parClau.NumVariacio, 3);
+    QString clau;
+    clau.reserve(cLlargadaClauTramCS);
+    AfegeixClauGrupCS(clau, parClau);
+    return clau;
 }
 
 QString ConstrueixClauTramPY(const tClauTramPY& parClau)
 {
-    return ConstrueixClauGrupTreballadorPY(parClau) + NumeroCS(parClau.DiaInici, 2) + NumeroCS(parClau.DiaFi, 2);
+    QString clau;
+    clau.reserve(cLlargadaClauTramCS);
+    AfegeixClauGrupCS(clau, parClau);
+    AfegeixNumeroCS(clau, parClau.DiaInici, 2);
+    AfegeixNumeroCS(clau, parClau.DiaFi, 2);
+    return clau;
 }
 
 tClauTramPY DescomposaClauTramPY(const QString& parClau)
@@ -125,34 +175,34 @@ void AfegeixLiniaPYLCS(const tPYDataSet* parPYLBC, tPYDataSet* parPYLCS, int par
                        const Money& parQuotaEmpresa)
 {
     const auto camp
-        = [parPYLCS](const char* parNom) -> tPYCamp& { return parPYLCS->FieldByName(parNom); };
+        = [parPYLCS](const tPYNomCamp& parNom) -> tPYCamp& { return parPYLCS->FieldByName(parNom); };
     parPYLCS->Append();
-    camp("L_ORIGEN").SetAsString(QStringLiteral("C"));
-    camp("L_PERIODO").SetAsString(TextCS(parPYLBC, "C_PERIODO"_camp));
-    camp("L_NUMEMP").SetAsInteger(EnterCS(parPYLBC, "C_NUMEMP"_camp));
-    camp("L_CCC_SS").SetAsString(TextCS(parPYLBC, "C_CCC_SS"_camp));
-    camp("L_TIP_LIQ").SetAsString(TextCS(parPYLBC, "C_TIP_LIQ"_camp));
-    camp("L_ANO_COT").SetAsInteger(EnterCS(parPYLBC, "C_ANO_COT"_camp));
-    camp("L_MES_COT").SetAsInteger(EnterCS(parPYLBC, "C_MES_COT"_camp));
-    camp("L_REGIMEN").SetAsString(TextCS(parPYLBC, "C_REGIMEN"_camp));
+    camp("L_ORIGEN"_camp).SetAsString(QStringLiteral("C"));
+    camp("L_PERIODO"_camp).SetAsString(TextCS(parPYLBC, "C_PERIODO"_camp));
+    camp("L_NUMEMP"_camp).SetAsInteger(EnterCS(parPYLBC, "C_NUMEMP"_camp));
+    camp("L_CCC_SS"_camp).SetAsString(TextCS(parPYLBC, "C_CCC_SS"_camp));
+    camp("L_TIP_LIQ"_camp).SetAsString(TextCS(parPYLBC, "C_TIP_LIQ"_camp));
+    camp("L_ANO_COT"_camp).SetAsInteger(EnterCS(parPYLBC, "C_ANO_COT"_camp));
+    camp("L_MES_COT"_camp).SetAsInteger(EnterCS(parPYLBC, "C_MES_COT"_camp));
+    camp("L_REGIMEN"_camp).SetAsString(TextCS(parPYLBC, "C_REGIMEN"_camp));
     if (conceptespy::EsNul(parPYLBC, "C_NUMTRA"_camp)) {
-        camp("L_NASS").SetAsString(QString());
-        camp("L_NUMTRA").Clear();
-        camp("L_NUMVAR").Clear();
+        camp("L_NASS"_camp).SetAsString(QString());
+        camp("L_NUMTRA"_camp).Clear();
+        camp("L_NUMVAR"_camp).Clear();
     } else {
-        camp("L_NASS").SetAsString(NassCS(TextCS(parPYLBC, "C_NASS"_camp)));
-        camp("L_NUMTRA").SetAsInteger(EnterCS(parPYLBC, "C_NUMTRA"_camp));
-        camp("L_NUMVAR").SetAsInteger(EnterCS(parPYLBC, "C_NUMVAR"_camp));
+        camp("L_NASS"_camp).SetAsString(NassCS(TextCS(parPYLBC, "C_NASS"_camp)));
+        camp("L_NUMTRA"_camp).SetAsInteger(EnterCS(parPYLBC, "C_NUMTRA"_camp));
+        camp("L_NUMVAR"_camp).SetAsInteger(EnterCS(parPYLBC, "C_NUMVAR"_camp));
     }
-    camp("L_DIA_INI").SetAsInteger(EnterCS(parPYLBC, "C_DIA_INI"_camp));
-    camp("L_DIA_FIN").SetAsInteger(EnterCS(parPYLBC, "C_DIA_FIN"_camp));
-    camp("L_CODIGO").SetAsInteger(parCodi);
-    camp("L_BASE").SetAsCurrency(parBase);
-    camp("L_TPC_TRA").SetAsCurrency(parTpcTreballador);
-    camp("L_CUOTATRA").SetAsCurrency(parQuotaTreballador);
-    camp("L_TPC_EMP").SetAsCurrency(parTpcEmpresa);
-    camp("L_CUOTAEMP").SetAsCurrency(parQuotaEmpresa);
-    camp("L_ESTADO").SetAsString(QStringLiteral("B"));
+    camp("L_DIA_INI"_camp).SetAsInteger(EnterCS(parPYLBC, "C_DIA_INI"_camp));
+    camp("L_DIA_FIN"_camp).SetAsInteger(EnterCS(parPYLBC, "C_DIA_FIN"_camp));
+    camp("L_CODIGO"_camp).SetAsInteger(parCodi);
+    camp("L_BASE"_camp).SetAsCurrency(parBase);
+    camp("L_TPC_TRA"_camp).SetAsCurrency(parTpcTreballador);
+    camp("L_CUOTATRA"_camp).SetAsCurrency(parQuotaTreballador);
+    camp("L_TPC_EMP"_camp).SetAsCurrency(parTpcEmpresa);
+    camp("L_CUOTAEMP"_camp).SetAsCurrency(parQuotaEmpresa);
+    camp("L_ESTADO"_camp).SetAsString(QStringLiteral("B"));
     parPYLCS->Post();
 }
 
@@ -302,7 +352,7 @@ void tPYSumatorisCostosSalarials::GravaSumesATaulaCostos(tPYDataSet* parPYLCS_T)
         const QString nass = ambTreballador ? NassCS(clau.NASS) : QString();
         const QString periode = clau.Periode.trimmed() == QLatin1String("A") ? QStringLiteral("A") : clau.Periode;
         const auto camp
-            = [parPYLCS_T](const char* parNom) -> tPYCamp& { return parPYLCS_T->FieldByName(parNom); };
+            = [parPYLCS_T](const tPYNomCamp& parNom) -> tPYCamp& { return parPYLCS_T->FieldByName(parNom); };
         for (const tPYCostSalarial& cost : SumesCostos) {
             if (tPYCalcul::PosicionaPYLCS_T(parPYLCS_T, clau.Origen, clau.Periode, clau.NumEmpresa, clau.CCC,
                                             clau.TipusLiquidacio, clau.AnyCot, clau.MesCot, clau.Regim, nass,
@@ -310,32 +360,32 @@ void tPYSumatorisCostosSalarials::GravaSumesATaulaCostos(tPYDataSet* parPYLCS_T)
                 parPYLCS_T->Edit();
             } else {
                 parPYLCS_T->Append();
-                camp("L_ORIGEN").SetAsString(clau.Origen);
-                camp("L_PERIODO").SetAsString(periode);
-                camp("L_NUMEMP").SetAsInteger(clau.NumEmpresa);
-                camp("L_CCC_SS").SetAsString(clau.CCC);
-                camp("L_TIP_LIQ").SetAsString(clau.TipusLiquidacio);
-                camp("L_ANO_COT").SetAsInteger(clau.AnyCot);
-                camp("L_MES_COT").SetAsInteger(clau.MesCot);
-                camp("L_REGIMEN").SetAsString(clau.Regim);
-                camp("L_NASS").SetAsString(nass);
+                camp("L_ORIGEN"_camp).SetAsString(clau.Origen);
+                camp("L_PERIODO"_camp).SetAsString(periode);
+                camp("L_NUMEMP"_camp).SetAsInteger(clau.NumEmpresa);
+                camp("L_CCC_SS"_camp).SetAsString(clau.CCC);
+                camp("L_TIP_LIQ"_camp).SetAsString(clau.TipusLiquidacio);
+                camp("L_ANO_COT"_camp).SetAsInteger(clau.AnyCot);
+                camp("L_MES_COT"_camp).SetAsInteger(clau.MesCot);
+                camp("L_REGIMEN"_camp).SetAsString(clau.Regim);
+                camp("L_NASS"_camp).SetAsString(nass);
                 if (ambTreballador) {
-                    camp("L_NUMTRA").SetAsInteger(clau.NumTreballador);
-                    camp("L_NUMVAR").SetAsInteger(clau.NumVariacio);
+                    camp("L_NUMTRA"_camp).SetAsInteger(clau.NumTreballador);
+                    camp("L_NUMVAR"_camp).SetAsInteger(clau.NumVariacio);
                 } else {
-                    camp("L_NUMTRA").Clear();
-                    camp("L_NUMVAR").Clear();
+                    camp("L_NUMTRA"_camp).Clear();
+                    camp("L_NUMVAR"_camp).Clear();
                 }
-                camp("L_DIA_INI").SetAsInteger(clau.DiaInici);
-                camp("L_DIA_FIN").SetAsInteger(clau.DiaFi);
-                camp("L_CODIGO").SetAsInteger(cost.Codi);
-                camp("L_ESTADO").SetAsString(QStringLiteral("B"));
+                camp("L_DIA_INI"_camp).SetAsInteger(clau.DiaInici);
+                camp("L_DIA_FIN"_camp).SetAsInteger(clau.DiaFi);
+                camp("L_CODIGO"_camp).SetAsInteger(cost.Codi);
+                camp("L_ESTADO"_camp).SetAsString(QStringLiteral("B"));
             }
-            camp("L_BASE").SetAsCurrency(cost.BaseCalcul);
-            camp("L_TPC_TRA").SetAsCurrency(cost.TpcTreballador);
-            camp("L_TPC_EMP").SetAsCurrency(cost.TpcEmpresa);
-            camp("L_CUOTATRA").SetAsCurrency(cost.QuotaTreballador);
-            camp("L_CUOTAEMP").SetAsCurrency(cost.QuotaEmpresa);
+            camp("L_BASE"_camp).SetAsCurrency(cost.BaseCalcul);
+            camp("L_TPC_TRA"_camp).SetAsCurrency(cost.TpcTreballador);
+            camp("L_TPC_EMP"_camp).SetAsCurrency(cost.TpcEmpresa);
+            camp("L_CUOTATRA"_camp).SetAsCurrency(cost.QuotaTreballador);
+            camp("L_CUOTAEMP"_camp).SetAsCurrency(cost.QuotaEmpresa);
             parPYLCS_T->Post();
         }
     }

@@ -471,12 +471,33 @@ bool tPYCalcul::EsPeriodeACalcular(tPeriode parPeriode)
     return EsPeriodeMeritat(treballador, treballador, parPeriode, ExerciciDies(fThread), variacions);
 }
 
-bool tPYCalcul::EsRegimAgrari() { return EsCotitzacioTipusAoB(tFilaPYDataSet(*dPYTRAx)); }
-bool tPYCalcul::EsCotitzacioB() { return EsCotitzacioTipusB(tFilaPYDataSet(*dPYTRAx)); }
-bool tPYCalcul::EsAgrarioJR() { return EsCotitzacioTipusA(tFilaPYDataSet(*dPYTRAx)); }
-bool tPYCalcul::EsArtis() { return EsCotitzacioTipusR(tFilaPYDataSet(*dPYTRAx)); }
-bool tPYCalcul::EsCotitzacioE() { return EsCotitzacioTipusE(tFilaPYDataSet(*dPYTRAx)); }
-bool tPYCalcul::EsFormacion() { return EsContracteFormacio(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL)); }
+namespace {
+
+// The rules ask these of the worker row many times a payslip: its contribution code read as the
+// row routines read it, through the field's handle.
+QString CodiCotitzacioTreballador(const tPYDataSet& parTreballador)
+{
+    return tFilaPYDataSet(parTreballador).Texte("T_CO_COTIZ"_camp);
+}
+
+}  // namespace
+
+bool tPYCalcul::EsRegimAgrari()
+{
+    const QString codi = CodiCotitzacioTreballador(*dPYTRAx);
+    return EsCodiCotitzacioA(codi) || EsCodiCotitzacioB(codi);
+}
+
+bool tPYCalcul::EsCotitzacioB() { return EsCodiCotitzacioB(CodiCotitzacioTreballador(*dPYTRAx)); }
+bool tPYCalcul::EsAgrarioJR() { return EsCodiCotitzacioA(CodiCotitzacioTreballador(*dPYTRAx)); }
+bool tPYCalcul::EsArtis() { return EsCodiCotitzacioR(CodiCotitzacioTreballador(*dPYTRAx)); }
+bool tPYCalcul::EsCotitzacioE() { return EsCodiCotitzacioE(CodiCotitzacioTreballador(*dPYTRAx)); }
+
+bool tPYCalcul::EsFormacion()
+{
+    const QString clau = tFilaPYDataSet(*dPYSAL).Texte("S_CLV_CONT"_camp);
+    return EsContracteFormacio(clau, CodiCotitzacioTreballador(*dPYTRAx), tFilaPYDataSet(*dPYTRAx));
+}
 
 bool tPYCalcul::EsOcupacioBRelacio500()
 {
@@ -495,7 +516,9 @@ bool tPYCalcul::HiHaMesosAcumulatsAtrassos()
 
 int tPYCalcul::DonaGrupCotitzacioNomina()
 {
-    return DonaGrupCotitzacioRebut(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));
+    const tFilaPYDataSet nomina(*dPYSAL);
+    return GrupCotitzacioSegonsClau(nomina.Texte("S_CLV_CONT"_camp), nomina.Enter("S_GRUPO"_camp),
+                                    [this] { return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp); });
 }
 
 QString tPYCalcul::DonaClauGrupNomina(tPYDataSet* parPYSAL)

@@ -184,29 +184,29 @@ void tPYCalcul::AfegeixLiniaPYLBC(int parMesCot, int parDiaIni, int parDiaFin, c
     else
         dPYLBC_V->Append();
     const tFilaPYDataSet treballador(*dPYTRAx);
-    const auto posa = [this](const char* parCamp, const QVariant& parValor) {
+    const auto posa = [this](const tPYNomCamp& parCamp, const QVariant& parValor) {
         dPYLBC_V->FieldByName(parCamp).SetValue(parValor);
     };
-    posa("C_PERIODO", periode);
-    posa("C_NUMEMP", LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp));
-    posa("C_CCC_SS", DonaCCCEmpresa(treballador, LlegeixText(dPYTRAx, "T_CO_COTIZ"_camp)));
-    posa("C_TIP_LIQ", tipus);
-    posa("C_ANO_COT", any);
-    posa("C_MES_COT", parMesCot);
-    posa("C_REGIMEN", DonaCodiRegim(&treballador, treballador));
-    posa("C_FEC_CTL", QVariant());
-    posa("C_NASS", NassDotzeLBC(nass));
-    posa("C_NUMTRA", LlegeixEnter(dPYSAL, "S_NUMTRA"_camp));
-    posa("C_NUMVAR", LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
-    posa("C_DIA_INI", diaIni);
-    posa("C_DIA_FIN", diaFin);
-    posa("C_TIP_DATO", parTipDato);
-    posa("C_CODIGO", parCodigo);
-    posa("C_VALOR", parValor);
-    posa("C_IND_CONS", marcat ? QStringLiteral("*") : QString());
+    posa("C_PERIODO"_camp, periode);
+    posa("C_NUMEMP"_camp, LlegeixEnter(dPYTRAx, "T_NUMEMP"_camp));
+    posa("C_CCC_SS"_camp, DonaCCCEmpresa(treballador, LlegeixText(dPYTRAx, "T_CO_COTIZ"_camp)));
+    posa("C_TIP_LIQ"_camp, tipus);
+    posa("C_ANO_COT"_camp, any);
+    posa("C_MES_COT"_camp, parMesCot);
+    posa("C_REGIMEN"_camp, DonaCodiRegim(&treballador, treballador));
+    posa("C_FEC_CTL"_camp, QVariant());
+    posa("C_NASS"_camp, NassDotzeLBC(nass));
+    posa("C_NUMTRA"_camp, LlegeixEnter(dPYSAL, "S_NUMTRA"_camp));
+    posa("C_NUMVAR"_camp, LlegeixEnter(dPYSAL, "S_NUMVAR"_camp));
+    posa("C_DIA_INI"_camp, diaIni);
+    posa("C_DIA_FIN"_camp, diaFin);
+    posa("C_TIP_DATO"_camp, parTipDato);
+    posa("C_CODIGO"_camp, parCodigo);
+    posa("C_VALOR"_camp, parValor);
+    posa("C_IND_CONS"_camp, marcat ? QStringLiteral("*") : QString());
     const bool registrat = codiE ? marcat : marcat && tipus == QLatin1String("L13") && formacio;
-    posa("C_ESTADO", registrat ? QStringLiteral("R") : QStringLiteral("B"));
-    posa("C_MARCA", QString());
+    posa("C_ESTADO"_camp, registrat ? QStringLiteral("R") : QStringLiteral("B"));
+    posa("C_MARCA"_camp, QString());
     dPYLBC_V->Post();
 }
 

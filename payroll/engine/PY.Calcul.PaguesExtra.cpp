@@ -125,10 +125,11 @@ Money ConceptePagaExtraPagues(tPYCalcul& parMotor, int parConcepte, const tMatri
     const Money preuNomina = MonedaNumerada<"S_VUNIT">(parMotor.dPYSAL, parConcepte);
     const Money entrada = parImports[size_t(parConcepte - 1)];
     Money total;
+    const QString numero = QString::number(parConcepte);
     for (int paga = 1; paga <= cNumPaguesExtra; ++paga) {
         const QString& conceptes = parLlistes[size_t(paga - 1)];
         // The list is searched as text, so concept 1 is also found in "10".
-        if (conceptes.contains(QString::number(parConcepte))
+        if (conceptes.contains(numero)
             && !(entrada == cPreuDeNomina && preuNomina.isZero())) {
             const tDiesPagaPagues dies = DiesPagaPagues(parMotor, paga);
             if (entrada != cPreuDeNomina)

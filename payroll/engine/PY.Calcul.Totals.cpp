@@ -12,13 +12,18 @@ using namespace conceptespy;
 
 namespace {
 
-const char* const cFilesMeritTotals[] = {"FINVAC", "FINPAG", "ENFASS", "ENFSS", "ENFEMP",
-                                         "ACCASS", "ACCSS",  "ACCEMP", "SINRET"};
-const char* const cFilesDinerariTotals[] = {"FINVAC", "FINPAG", "ENFASS", "ENFSS",
-                                            "ENFEMP", "ACCASS", "ACCSS",  "ACCEMP"};
-const char* const cFilesBasesTotals[] = {"FINPAG", "ENFASS", "ENFSS", "ENFEMP", "ACCASS",
-                                         "ACCSS",  "ACCEMP", "MATER", "SINRET"};
-const char* const cFilesITTotals[] = {"ENFASS", "ENFSS", "ACCASS", "ACCSS", "MATER"};
+// The rows' names as texts made once: a box is asked by its row's name many times a payslip.
+const QString cFilesMeritTotals[] = {QStringLiteral("FINVAC"), QStringLiteral("FINPAG"), QStringLiteral("ENFASS"),
+                                     QStringLiteral("ENFSS"),  QStringLiteral("ENFEMP"), QStringLiteral("ACCASS"),
+                                     QStringLiteral("ACCSS"),  QStringLiteral("ACCEMP"), QStringLiteral("SINRET")};
+const QString cFilesDinerariTotals[] = {QStringLiteral("FINVAC"), QStringLiteral("FINPAG"), QStringLiteral("ENFASS"),
+                                        QStringLiteral("ENFSS"),  QStringLiteral("ENFEMP"), QStringLiteral("ACCASS"),
+                                        QStringLiteral("ACCSS"),  QStringLiteral("ACCEMP")};
+const QString cFilesBasesTotals[] = {QStringLiteral("FINPAG"), QStringLiteral("ENFASS"), QStringLiteral("ENFSS"),
+                                     QStringLiteral("ENFEMP"), QStringLiteral("ACCASS"), QStringLiteral("ACCSS"),
+                                     QStringLiteral("ACCEMP"), QStringLiteral("MATER"),  QStringLiteral("SINRET")};
+const QString cFilesITTotals[] = {QStringLiteral("ENFASS"), QStringLiteral("ENFSS"), QStringLiteral("ACCASS"),
+                                  QStringLiteral("ACCSS"), QStringLiteral("MATER")};
 
 // Beyond these an exempt income is no figure of the payslip.
 const Money cExemptaMinimaTotals(-999999);
@@ -29,11 +34,11 @@ constexpr int cPassadesBrutFixTotals = 50;
 constexpr int cDecimalsMonedaTotals = 2;
 
 template <size_t N>
-Money SumaFilesTotals(tPYCalcul& parMotor, const char* const (&parFiles)[N], const QString& parColumna)
+Money SumaFilesTotals(tPYCalcul& parMotor, const QString (&parFiles)[N], const QString& parColumna)
 {
     Money suma;
-    for (const char* fila : parFiles)
-        suma += parMotor.CalculaCasella(QLatin1String(fila), parColumna);
+    for (const QString& fila : parFiles)
+        suma += parMotor.CalculaCasella(fila, parColumna);
     return suma;
 }
 

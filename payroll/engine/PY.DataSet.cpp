@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -213,6 +214,34 @@ QString tPYCamp::AsString() const
     return QString();
 }
 
+namespace {
+
+// Characters before the first zero one of a text of at most parMaxim stored in a record (at any
+// address). Four characters are looked at a time: a zero character is a zero 16-bit lane, and
+// the lowest lane the test flags is always a real zero.
+qsizetype LlargadaTextRegistre(const std::byte* parText, qsizetype parMaxim)
+{
+    constexpr qsizetype cMida = qsizetype(sizeof(char16_t));
+    qsizetype llargada = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; llargada + 4 <= parMaxim; llargada += 4) {
+            quint64 quatre;
+            std::memcpy(&quatre, parText + llargada * cMida, sizeof(quatre));
+            const quint64 zeros = (quatre - 0x0001000100010001ULL) & ~quatre & 0x8000800080008000ULL;
+            if (zeros != 0)
+                return llargada + qsizetype(std::countr_zero(zeros) / 16);
+        }
+    }
+    for (char16_t lletra; llargada < parMaxim; ++llargada) {
+        std::memcpy(&lletra, parText + llargada * cMida, sizeof(lletra));
+        if (lletra == u'\0')
+            break;
+    }
+    return llargada;
+}
+
+}  // namespace
+
 QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
 {
     const std::byte* registre = fDataSet->RegistreActual();
@@ -220,12 +249,7 @@ QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
         return {};
     // The text ends at its first zero, or at the field's size: only that much is copied.
     const std::byte* text = registre + fOffset;
-    qsizetype llargada = 0;
-    for (char16_t lletra; llargada < fDef.Size; ++llargada) {
-        std::memcpy(&lletra, text + llargada * qsizetype(sizeof(char16_t)), sizeof(char16_t));
-        if (lletra == u'\0')
-            break;
-    }
+    const qsizetype llargada = LlargadaTextRegistre(text, fDef.Size);
     parBuffer.resize(llargada);
     std::memcpy(parBuffer.data(), text, size_t(llargada) * sizeof(char16_t));
     return QStringView(parBuffer.cbegin(), llargada);
@@ -448,6 +472,19 @@ void tPYCamp::SetAsDateTime(const QDateTime& parValor)
     fDataSet->SetFieldData(*this, dades);
 }
 
+void tPYCamp::SetAsDiaSenseHora(const QDate& parDia)
+{
+    // A query's dates come as days: their midnight is written without a local date-time (whose
+    // time zone lookup is slow), as AsDate reads it back.
+    if (!parDia.isValid()) {
+        Clear();
+        return;
+    }
+    std::byte dades[8] = {};
+    Escriu<qint64>(dades, parDia.toJulianDay() * cMilisegonsDia);
+    fDataSet->SetFieldData(*this, dades);
+}
+
 void tPYCamp::SetValue(const QVariant& parValor)
 {
     if (!parValor.isValid() || parValor.isNull()) {
@@ -472,6 +509,12 @@ void tPYCamp::SetValue(const QVariant& parValor)
         return;
     case tPYTipusCamp::Boolean: SetAsBoolean(parValor.toBool()); return;
     case tPYTipusCamp::DateTime:
+        if (parValor.typeId() == QMetaType::QDate) {
+            SetAsDiaSenseHora(parValor.toDate());
+            return;
+        }
+        SetAsDateTime(DataHoraDeVariant(parValor));
+        return;
     case tPYTipusCamp::Time: SetAsDateTime(DataHoraDeVariant(parValor)); return;
     case tPYTipusCamp::String:
     case tPYTipusCamp::Memo:
@@ -1278,12 +1321,22 @@ void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)
     if (!registre)
         throw EM72Error(TexteRegistreIncorrecte(fIndex));
     const int mida = parCamp.DataSize();
+    std::byte* dades = registre + parCamp.Tag();
+    const std::byte marca = parBuffer ? std::byte{0} : cNul;
+    // The rules write the same values again on every pass: a write that changes no byte leaves
+    // the store's version, and with it what the datasets remember of its rows, as they were.
+    const bool nulIgual = parCamp.Required() || dades[mida] == marca;
+    const bool igual = nulIgual
+                       && (parBuffer ? std::memcmp(dades, parBuffer, size_t(mida)) == 0
+                                     : std::all_of(dades, dades + mida, [](std::byte b) { return b == std::byte{0}; }));
+    if (igual)
+        return;
     if (parBuffer)
-        std::memcpy(registre + parCamp.Tag(), parBuffer, size_t(mida));
+        std::memcpy(dades, parBuffer, size_t(mida));
     else
-        std::memset(registre + parCamp.Tag(), 0, size_t(mida));
+        std::memset(dades, 0, size_t(mida));
     if (!parCamp.Required())
-        registre[parCamp.Tag() + mida] = parBuffer ? std::byte{0} : cNul;
+        dades[mida] = marca;
     fDades->Canvia();
 }
 
@@ -1343,4 +1396,20 @@ int tFilaPYDataSet::Enter(const QString& parCamp) const
     if (camp && EsTipusEnter(camp->DataType()))
         return camp->IsNull() ? 0 : int(camp->AsInteger());
     return tFilaPY::Enter(parCamp);
+}
+
+QString tFilaPYDataSet::Texte(const tPYNomCamp& parCamp) const
+{
+    const tPYCamp* camp = parCamp.Camp(fDataSet);
+    if (camp && camp->DataType() == tPYTipusCamp::String)
+        return camp->AsString();
+    return tFilaPY::Texte(QLatin1String(parCamp.Nom()));
+}
+
+int tFilaPYDataSet::Enter(const tPYNomCamp& parCamp) const
+{
+    const tPYCamp* camp = parCamp.Camp(fDataSet);
+    if (camp && EsTipusEnter(camp->DataType()))
+        return camp->IsNull() ? 0 : int(camp->AsInteger());
+    return tFilaPY::Enter(QLatin1String(parCamp.Nom()));
 }

@@ -112,6 +112,8 @@ public:
 
 private:
     friend class tPYDataSet;
+    // A date-time field's day at midnight; an invalid day clears it.
+    void SetAsDiaSenseHora(const QDate& parDia);
     tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset, int parMida)
         : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset), fMida(parMida)
     {
@@ -508,6 +510,9 @@ public:
     QDate Dia(const QString& parCamp) const override;
     // An integer field's number the same way.
     int Enter(const QString& parCamp) const override;
+    // The same readings through a field handle: the name found once per layout.
+    QString Texte(const tPYNomCamp& parCamp) const;
+    int Enter(const tPYNomCamp& parCamp) const;
 
 private:
     const tPYDataSet& fDataSet;

@@ -21,11 +21,8 @@ bool EsMensual(const tFilaPY& parTreballador)
 
 int GrupSegonsClau(const tFilaPY& parTreballador, const QString& parClau, int parGrup)
 {
-    if (parClau == QLatin1String("999"))
-        return 0;
-    if (parGrup > cGrupMensualMaxim && EsMensual(parTreballador))
-        return cGrupMensualMaxim;
-    return parGrup;
+    return GrupCotitzacioSegonsClau(parClau, parGrup,
+                                    [&] { return TexteCampPY(parTreballador, QStringLiteral("T_CALC_RBO")); });
 }
 
 QString LletresCCC(const tFilaPY& parEmpresa)
@@ -44,30 +41,21 @@ QString RegimSegonsComentari(const tFilaPY& parEmpresa)
 
 }  // namespace
 
-bool EsCotitzacioTipusA(const tFilaPY& parTreballador)
-{
-    return CodiCotitzacio(parTreballador) == QLatin1String("A");
-}
+bool EsCodiCotitzacioA(const QString& parCodi) { return parCodi == QLatin1String("A"); }
+bool EsCodiCotitzacioB(const QString& parCodi) { return parCodi == QLatin1String("B"); }
+bool EsCodiCotitzacioR(const QString& parCodi) { return parCodi == QLatin1String("R"); }
+bool EsCodiCotitzacioE(const QString& parCodi) { return parCodi == QLatin1String("E"); }
 
-bool EsCotitzacioTipusB(const tFilaPY& parTreballador)
-{
-    return CodiCotitzacio(parTreballador) == QLatin1String("B");
-}
+bool EsCotitzacioTipusA(const tFilaPY& parTreballador) { return EsCodiCotitzacioA(CodiCotitzacio(parTreballador)); }
+bool EsCotitzacioTipusB(const tFilaPY& parTreballador) { return EsCodiCotitzacioB(CodiCotitzacio(parTreballador)); }
 
 bool EsCotitzacioTipusAoB(const tFilaPY& parTreballador)
 {
     return EsCotitzacioTipusA(parTreballador) || EsCotitzacioTipusB(parTreballador);
 }
 
-bool EsCotitzacioTipusR(const tFilaPY& parTreballador)
-{
-    return CodiCotitzacio(parTreballador) == QLatin1String("R");
-}
-
-bool EsCotitzacioTipusE(const tFilaPY& parTreballador)
-{
-    return CodiCotitzacio(parTreballador) == QLatin1String("E");
-}
+bool EsCotitzacioTipusR(const tFilaPY& parTreballador) { return EsCodiCotitzacioR(CodiCotitzacio(parTreballador)); }
+bool EsCotitzacioTipusE(const tFilaPY& parTreballador) { return EsCodiCotitzacioE(CodiCotitzacio(parTreballador)); }
 
 bool EsExclosDesocupacio(const tFilaPY& parTreballador)
 {

@@ -20,6 +20,11 @@ bool EsCotitzacioTipusB(const tFilaPY& parTreballador);
 bool EsCotitzacioTipusAoB(const tFilaPY& parTreballador);
 bool EsCotitzacioTipusR(const tFilaPY& parTreballador);
 bool EsCotitzacioTipusE(const tFilaPY& parTreballador);
+// The same on T_CO_COTIZ's text already read, for a caller that asks several of them.
+bool EsCodiCotitzacioA(const QString& parCodi);
+bool EsCodiCotitzacioB(const QString& parCodi);
+bool EsCodiCotitzacioR(const QString& parCodi);
+bool EsCodiCotitzacioE(const QString& parCodi);
 // Code "A" or "B" with T_EXC_DSMP or T_VINC_FAM not 0.
 bool EsExclosDesocupacio(const tFilaPY& parTreballador);
 // The payslip's S_GRUPO is below 8, or else the worker's T_CALC_RBO is "M".
@@ -29,6 +34,18 @@ bool EsCotitzacioMensual(const tFilaPY& parTreballador, const tFilaPY& parNomina
 int DonaGrupCotitzacio(const tFilaPY& parTreballador);
 // The same on the payslip's S_CLV_CONT and S_GRUPO.
 int DonaGrupCotitzacioRebut(const tFilaPY& parTreballador, const tFilaPY& parNomina);
+// The same on a key and a group already read; parCalculRebut gives the worker's T_CALC_RBO,
+// asked only for a daily group.
+template <class tCalculRebut>
+int GrupCotitzacioSegonsClau(const QString& parClau, int parGrup, tCalculRebut&& parCalculRebut)
+{
+    constexpr int cGrupMensualMaxim = 7;
+    if (parClau == QLatin1String("999"))
+        return 0;
+    if (parGrup > cGrupMensualMaxim && parCalculRebut() == QLatin1String("M"))
+        return cGrupMensualMaxim;
+    return parGrup;
+}
 
 // C_STACR1 of the agreement of that number read from the company's PYCON; empty when there is
 // no such agreement. The engine reads it through the company connection.

@@ -26,9 +26,9 @@ bool AltaDespresDeReformaFormacio(const tFilaPY& parTreballador)
     return alta.isValid() && alta > QDate(1997, 5, 16);
 }
 
-bool ClauFormacio(const QString& parClau, const tFilaPY& parTreballador)
+bool ClauFormacio(const QString& parClau, const QString& parCodiCotitzacio, const tFilaPY& parTreballador)
 {
-    if (!CodiCotitzacio(parTreballador, "F"))
+    if (parCodiCotitzacio != QLatin1String("F"))
         return false;
     const QString clau = parClau.trimmed();
     return clau == QLatin1String("421A") || (clau == QLatin1String("421") && AltaDespresDeReformaFormacio(parTreballador));
@@ -114,7 +114,14 @@ bool TeCodiO(const tFilaPY& parTreballador)
 
 bool EsContracteFormacio(const tFilaPY& parTreballador, const tFilaPY& parNomina)
 {
-    return ClauFormacio(TexteCampPY(parNomina, QStringLiteral("S_CLV_CONT")), parTreballador);
+    const QString clau = TexteCampPY(parNomina, QStringLiteral("S_CLV_CONT"));
+    return ClauFormacio(clau, TexteCampPY(parTreballador, QStringLiteral("T_CO_COTIZ")), parTreballador);
+}
+
+bool EsContracteFormacio(const QString& parClauNomina, const QString& parCodiCotitzacio,
+                         const tFilaPY& parTreballador)
+{
+    return ClauFormacio(parClauNomina, parCodiCotitzacio, parTreballador);
 }
 
 bool EsContracteFormacioTreballador(const tFilaPY& parTreballador)

@@ -24,6 +24,9 @@ bool TeCodiO(const tFilaPY& parTreballador);
 // Training contract on the payslip (S_CLV_CONT) or on the worker (T_CLV_CONT): "421A" with code
 // "F", or "421" with code "F" and a start strictly after 16/05/1997.
 bool EsContracteFormacio(const tFilaPY& parTreballador, const tFilaPY& parNomina);
+// The same on the payslip's S_CLV_CONT and the worker's T_CO_COTIZ already read.
+bool EsContracteFormacio(const QString& parClauNomina, const QString& parCodiCotitzacio,
+                         const tFilaPY& parTreballador);
 bool EsContracteFormacioTreballador(const tFilaPY& parTreballador);
 bool EsClauContracteTemporal(const QString& parClau);
 bool EsClauTemporalGeneral(const QString& parClau);

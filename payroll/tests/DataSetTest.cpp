@@ -316,6 +316,20 @@ TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
     ds.Cancel();
     EXPECT_FALSE(vista.CompleixFiltre());
     EXPECT_FALSE(vista.IsEmpty());
+    // A write of the value the row holds changes nothing; the next that differs is seen, a clear too.
+    ds.Edit();
+    ds.FieldByName("C_PERIODO").SetAsString(" 2");
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.FieldByName("C_PERIODO").Clear();
+    EXPECT_FALSE(vista.CompleixFiltre());
+    EXPECT_EQ(ds.FieldByName("C_PERIODO").AsString(), QString());
+    ds.FieldByName("C_PERIODO").SetAsString(" 1");
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.Cancel();
+    EXPECT_FALSE(vista.CompleixFiltre());
 
     // Deleted, the row under the view is the next one, which passes.
     ds.First();
@@ -405,6 +419,14 @@ TEST_F(DataSet, TheRowsTextsAndDaysAreTheValuesTextsAndDays)
                 EXPECT_EQ(DataCampPY(fila, nom), DataCampPY(valors, nom)) << nom.toStdString();
                 EXPECT_EQ(EnterCampPY(fila, nom), EnterCampPY(valors, nom)) << nom.toStdString();
             }
+            // A handle reads what the name reads, in a layout with the field and in one without.
+            const std::pair<const tPYNomCamp*, const char*> handles[] = {
+                {&"C_PERIODO"_camp, "C_PERIODO"}, {&"C_NUMVAR"_camp, "C_NUMVAR"}, {&"C_IMPORTE"_camp, "C_IMPORTE"},
+                {&"C_FEC_CTL"_camp, "C_FEC_CTL"}, {&"T"_camp, "T"}, {&"D"_camp, "D"}};
+            for (const auto& [handle, nom] : handles) {
+                EXPECT_EQ(fila.Texte(*handle), fila.Texte(QLatin1String(nom))) << nom;
+                EXPECT_EQ(fila.Enter(*handle), fila.Enter(QLatin1String(nom))) << nom;
+            }
         }
     ds.First();
     ds.Next();
@@ -493,6 +515,52 @@ TEST_F(DataSet, TextsAreCutToTheirSizeAndValuesThatDoNotConvertAreRefused)
     EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 12);
     ds.FieldByName("C_IMPORTE").SetValue(QStringLiteral("10.125"));
     EXPECT_EQ(ds.FieldByName("C_IMPORTE").AsCurrency(), Money::fromString(u"10.125"));
+}
+
+// A text of every length up to its field's size reads back as written, whatever characters
+// stand beside its end (a zero in the middle ends it).
+TEST_F(DataSet, EveryLengthOfATextReadsBackWhole)
+{
+    tPYDataSet textos;
+    textos.CopiaEstructura({{"A", tPYTipusCamp::String, 1, false},
+                            {"T", tPYTipusCamp::String, 11, false},
+                            {"R", tPYTipusCamp::String, 9, true}});
+    const QString lletres = QStringLiteral("\u0100Z\uffff\u00e7\u8000b\u0001c\u0101dE");
+    for (int n = 0; n <= 11; ++n) {
+        textos.Append();
+        textos.FieldByName("A").SetAsString(QStringLiteral("x"));
+        textos.FieldByName("T").SetAsString(lletres.left(n));
+        textos.FieldByName("R").SetAsString(lletres.mid(2, n));
+        textos.Post();
+        EXPECT_EQ(textos.FieldByName("T").AsString(), lletres.left(n)) << n;
+        EXPECT_EQ(textos.FieldByName("R").AsString(), lletres.mid(2, qMin(n, 9))) << n;
+        EXPECT_EQ(textos.FieldByName("A").AsString(), QStringLiteral("x"));
+    }
+    textos.Append();
+    textos.FieldByName("T").SetAsString(QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cdef"));
+    textos.Post();
+    EXPECT_EQ(textos.FieldByName("T").AsString(), QStringLiteral("ab"));
+}
+
+// A day given as a value is its midnight, the same bytes as the day given as a date-time; no
+// day clears the field.
+TEST_F(DataSet, ADayGivenAsAValueIsItsMidnight)
+{
+    const QDate dies[] = {QDate(2018, 3, 25), QDate(2018, 10, 28), QDate(1899, 12, 30), QDate(2000, 2, 29),
+                          QDate(1, 1, 1), QDate()};
+    for (const QDate& dia : dies) {
+        ds.Append();
+        ds.FieldByName("C_FEC_CTL").SetValue(dia);
+        const QDateTime comDia = ds.FieldByName("C_FEC_CTL").AsDateTime();
+        const bool nul = ds.FieldByName("C_FEC_CTL").IsNull();
+        ds.FieldByName("C_FEC_CTL").SetValue(QDateTime(dia, QTime(0, 0)));
+        EXPECT_EQ(ds.FieldByName("C_FEC_CTL").AsDateTime(), comDia) << dia.toString().toStdString();
+        EXPECT_EQ(ds.FieldByName("C_FEC_CTL").IsNull(), nul);
+        EXPECT_EQ(nul, !dia.isValid());
+        if (dia.isValid())
+            EXPECT_EQ(ds.FieldByName("C_FEC_CTL").AsDate(), dia);
+        ds.Cancel();
+    }
 }
 
 // Every memo and blob field of a row is the row's one memo text.

@@ -1,7 +1,9 @@
 #include "SettlementSumsFixture.h"
 
 #include "DbConnection.h"
+#include "M72.Defs.Funcions.h"
 #include "M72.Defs.TaulaTemporal.h"
+#include "PayrollSettlementRows.h"
 
 namespace {
 
@@ -85,6 +87,36 @@ TEST_P(SettlementSums, ReductionAndBonusPostings)
     sumes.Clear();
     sumes.AcumulaBonificacio(true, motor->dPYTRAx, M("5"), M("0"));
     EXPECT_EQ(sumes.SumesCostos.first().Codi, 760);
+}
+
+// A bracket key is each part padded or cut to its width, as the text routines pad and cut:
+// blanks, empty texts, long texts, negative and wide numbers.
+TEST(SettlementSumsKeys, EveryPartTakesItsWidthAsThePaddingRoutinesGiveIt)
+{
+    using costossalarialspy::NassCS;
+    using costossalarialspy::NumeroCS;
+    const auto esperada = [](const tClauTramPY& c) {
+        const QString grup = OmpleEsquerra(c.Origen.trimmed(), 1) + OmpleDreta(c.Periode, 2)
+                             + NumeroCS(c.NumEmpresa, 3) + OmpleDreta(c.CCC.trimmed(), 11)
+                             + OmpleDreta(c.TipusLiquidacio.trimmed(), 3) + NumeroCS(c.AnyCot, 4)
+                             + NumeroCS(c.MesCot, 2) + OmpleEsquerra(c.Regim.trimmed(), 4, QStringLiteral("0"))
+                             + NassCS(c.NASS) + NumeroCS(c.NumTreballador, 5) + NumeroCS(c.NumVariacio, 3);
+        return std::pair{grup, grup + NumeroCS(c.DiaInici, 2) + NumeroCS(c.DiaFi, 2)};
+    };
+    tClauTramPY buida;
+    tClauTramPY tipica{QStringLiteral("C"), QStringLiteral(" 3"), 7, QStringLiteral("08123456789"),
+                       QStringLiteral("L00"), 2018, 3, QStringLiteral("111"), QStringLiteral("28123456789"),
+                       10, 999, 1, 31};
+    tClauTramPY llarga{QStringLiteral(" CX "), QStringLiteral("E2X"), 12345, QStringLiteral(" 0812345678901234 "),
+                       QStringLiteral("L13X"), 20189, -3, QStringLiteral("011122"), QStringLiteral("1234567890123"),
+                       -7, 1000, 123, -1};
+    tClauTramPY blancs{QStringLiteral("  "), QStringLiteral(""), -99, QStringLiteral("   "), QStringLiteral(" "),
+                       0, 12, QStringLiteral(" 1 "), QStringLiteral(" 5 "), 99999, 0, 0, 9};
+    for (const tClauTramPY& clau : {buida, tipica, llarga, blancs}) {
+        const auto [grup, tram] = esperada(clau);
+        EXPECT_EQ(ConstrueixClauGrupTreballadorPY(clau), grup);
+        EXPECT_EQ(ConstrueixClauTramPY(clau), tram);
+    }
 }
 
 // The bracket key of a base line, its worker-group key and its split back.

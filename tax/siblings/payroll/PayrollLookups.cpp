@@ -6,10 +6,17 @@ QString TexteCodiPeriodeSou(int parPeriode)
 {
     if (parPeriode == tpAny)
         return QStringLiteral(" 0");
+    // Asked for every row the engine looks at: the texts are made once.
+    static const QString cMesos[] = {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
+                                     QStringLiteral(" 4"), QStringLiteral(" 5"), QStringLiteral(" 6"),
+                                     QStringLiteral(" 7"), QStringLiteral(" 8"), QStringLiteral(" 9"),
+                                     QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+    static const QString cExtres[] = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3"),
+                                      QStringLiteral("E4"), QStringLiteral("E5"), QStringLiteral("E6")};
     if (parPeriode >= tpMes1 && parPeriode <= tpMes12)
-        return QStringLiteral("%1").arg(parPeriode - tpMes1 + 1, 2);
+        return cMesos[parPeriode - tpMes1];
     if (parPeriode >= tpExtra1 && parPeriode <= tpExtra6)
-        return QStringLiteral("E%1").arg(parPeriode - tpExtra1 + 1);
+        return cExtres[parPeriode - tpExtra1];
     if (parPeriode == tpAtrassos)
         return QStringLiteral("A");
     if (parPeriode == tpAtrassosAnt)

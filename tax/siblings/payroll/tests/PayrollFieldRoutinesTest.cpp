@@ -314,6 +314,13 @@ TEST(ConsultesNomina, PeriodCodesMonthsAndCalendars)
     EXPECT_EQ(TexteCodiPeriodeSou(tpAny), " 0");
     EXPECT_EQ(TexteCodiPeriodeSou(tpAtrassosAnt), "AA");
     EXPECT_EQ(TexteCodiPeriodeSou(tpNoSeleccionat), "");
+    // Every month and extra pay: its number right-aligned in two places, or "E" and its number.
+    for (int p = tpMes1; p <= tpExtra6; ++p) {
+        const QString codi = p <= tpMes12 ? QStringLiteral("%1").arg(p - tpMes1 + 1, 2)
+                                          : QStringLiteral("E%1").arg(p - tpExtra1 + 1);
+        EXPECT_EQ(TexteCodiPeriodeSou(p), codi);
+        EXPECT_EQ(PeriodeSouDeCodi(codi), tPeriode(p));
+    }
     EXPECT_EQ(PeriodeSouDeCodi(QStringLiteral("E7")), tpAny);
     EXPECT_EQ(PeriodeSouDeCodi(QString()), tpAny);
     EXPECT_EQ(PeriodeSouDeCodi(QStringLiteral(" 9")), tpMes9);
