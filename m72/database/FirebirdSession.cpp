@@ -842,6 +842,54 @@ void FirebirdSession::Prepare(StatementHandle& parStatement, isc_tr_handle* parT
     parOutputs.AllocateBuffers();
 }
 
+namespace {
+
+// The blob's total length from its info, or -1 when the engine does not give it.
+qint64 BlobTotalLength(isc_blob_handle& parBlob)
+{
+    static const char items[] = {isc_info_blob_total_length};
+    char buffer[32];
+    ISC_STATUS_ARRAY status;
+    isc_blob_info(status, &parBlob, sizeof items, items, sizeof buffer, buffer);
+    if ((status[0] == 1 && status[1]) || buffer[0] != isc_info_blob_total_length)
+        return -1;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    if (length <= 0 || length > 8)
+        return -1;
+    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(buffer + 3), length);
+}
+
+// Reads an open blob whole. Its length known, exactly that many bytes are asked, so the read
+// never reaches the end-of-blob status (the client library raises an exception of its own to
+// give it, a tenth of a screen of pictures' time); otherwise segments up to that status.
+QByteArray ReadOpenBlob(isc_blob_handle& parBlob)
+{
+    constexpr qint64 cSegment = 65535;
+    const qint64 total = BlobTotalLength(parBlob);
+    QByteArray bytes;
+    ISC_STATUS_ARRAY status;
+    qint64 size = 0;
+    for (;;) {
+        if (total >= 0 && size >= total)
+            break;
+        const qint64 ask = total >= 0 ? std::min(cSegment, total - size) : cSegment;
+        if (bytes.size() < size + ask)
+            bytes.resize(size + ask);
+        unsigned short length = 0;
+        const ISC_STATUS result =
+            isc_get_segment(status, &parBlob, &length, (unsigned short)ask, bytes.data() + size);
+        size += length;
+        if (result == isc_segstr_eof)
+            break;
+        if (result != 0 && result != isc_segment)
+            Raise(status);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace
+
 void FirebirdSession::WriteBlob(isc_tr_handle* parTransaction, const QByteArray& parBytes, ISC_QUAD& parId)
 {
     BlobHandle blob;
@@ -1115,17 +1163,7 @@ QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTr
         ISC_STATUS_ARRAY status;
         isc_open_blob2(status, &fDb, parTransaction, &blob.handle, &id, 0, nullptr);
         Check(status);
-        QByteArray bytes;
-        char buffer[32768];
-        for (;;) {
-            unsigned short length = 0;
-            const ISC_STATUS result = isc_get_segment(status, &blob.handle, &length, sizeof buffer, buffer);
-            if (result == isc_segstr_eof)
-                break;
-            if (result != 0 && result != isc_segment)
-                Raise(status);
-            bytes.append(buffer, length);
-        }
+        QByteArray bytes = ReadOpenBlob(blob.handle);
         blob.Close();
         if (parVar.sqlsubtype == 1)
             return QString::fromUtf8(bytes);

@@ -128,23 +128,31 @@ public:
         isc_dsql_describe(fStatus, &fStatement, cDialect, parOutputs);
         CheckFirebird(fStatus);
     }
-    // A blob's bytes, read whole into parBytes (its size the blob's).
+    // A blob's bytes, read whole into parBytes (its size the blob's): its length asked first and
+    // exactly that read, as the program does (the end-of-blob status costs the client library
+    // an exception).
     void ReadBlob(ISC_QUAD parId, std::vector<char>& parBytes)
     {
         isc_blob_handle blob = 0;
         isc_open_blob2(fStatus, &fDb, &fTransaction, &blob, &parId, 0, nullptr);
         CheckFirebird(fStatus);
-        constexpr unsigned short cSegment = 65535;
+        static const char items[] = {isc_info_blob_total_length};
+        char info[32];
+        isc_blob_info(fStatus, &blob, sizeof items, items, sizeof info, info);
+        CheckFirebird(fStatus);
+        const std::size_t total =
+            std::size_t(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(info + 3), short(isc_vax_integer(info + 1, 2))));
+        constexpr std::size_t cSegment = 65535;
+        parBytes.resize(total);
         std::size_t size = 0;
-        for (;;) {
-            if (parBytes.size() < size + cSegment)
-                parBytes.resize(size + cSegment);
+        while (size < total) {
             unsigned short length = 0;
-            const ISC_STATUS result = isc_get_segment(fStatus, &blob, &length, cSegment, parBytes.data() + size);
+            const ISC_STATUS result = isc_get_segment(fStatus, &blob, &length,
+                                                      (unsigned short)std::min(cSegment, total - size), parBytes.data() + size);
             size += length;
             if (result == isc_segstr_eof)
                 break;
-            if (result != isc_segment)
+            if (result != 0 && result != isc_segment)
                 CheckFirebird(fStatus);
         }
         isc_close_blob(fStatus, &blob);

@@ -255,6 +255,25 @@ TEST_P(DbConnectionDbTest, ValuesGoAsParametersAndComeBackTyped)
     EXPECT_FALSE(query->Next());
 }
 
+// Files and memos of every size come back byte for byte: empty, one byte, at and past the
+// engine's segments (written in pieces of 32,000 bytes, read in pieces of up to 65,535).
+TEST_P(DbConnectionDbTest, FilesAndMemosOfAnySizeComeBackWhole)
+{
+    const int sizes[] = {0, 1, 31999, 32000, 32001, 65535, 65536, 200001};
+    for (const int size : sizes) {
+        QByteArray binary(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            binary[i] = char((i * 7 + size) % 251);
+        const QString memo = QString(size, u'ñ');
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, BIN, MEMO) VALUES (:ID, :BIN, :MEMO)"),
+                           DbParams({{"ID", size}, {"BIN", binary}, {"MEMO", memo}}));
+        auto query = connection.Open(QStringLiteral("SELECT BIN, MEMO FROM T WHERE ID = :ID"), DbParams({{"ID", size}}));
+        ASSERT_TRUE(query->Next()) << size;
+        EXPECT_EQ(query->Value(0).toByteArray(), binary) << size;
+        EXPECT_EQ(query->Value(1).toString(), memo) << size;
+    }
+}
+
 // A statement of many named parameters (a return's whole row) takes each name's first value,
 // whatever the case of its letters, as a statement of a few does; a missing one is named.
 TEST_P(DbConnectionDbTest, ManyNamedParametersTakeEachNamesFirstValue)
