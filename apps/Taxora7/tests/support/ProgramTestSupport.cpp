@@ -6,6 +6,7 @@
 #include "TestTempFolder.h"
 #include "Buttons.h"
 #include "FrameworkApplication.h"
+#include "LayoutCaseFilter.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
@@ -246,7 +247,7 @@ int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
     glob = &globPrograma;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma(std::move(parArrencada.Arrencada), std::move(parArrencada.DialegClau)));
-    const int resultat = RUN_ALL_TESTS();
+    const int resultat = NomesCasosDePantalla() ? RUN_ALL_TESTS() : 1;
     glob = nullptr;
     return resultat;
 }
