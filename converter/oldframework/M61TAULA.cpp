@@ -419,13 +419,16 @@ void TM61Taula::SetFiltered(bool parFiltrat)
 void TM61Taula::SetIndexName(const QString& parNom)
 {
     if (Active()) {
-        AlliberaExpressioClau();
         TAG4* tag = nullptr;
         if (!parNom.isEmpty()) {
             tag = Binding().d4tag(fDades, parNom.toLatin1().constData());
             if (!tag)
                 throw EM61TaulaError(QStringLiteral("El índice %1 no existe en la tabla %2").arg(parNom, DonaNomComplet()));
         }
+        // A seek selects its tag again every time: the key expression parsed for that same tag
+        // stays (closing or opening an index frees it, so the tag it names is still that one).
+        if (tag != fTagExpressioClau)
+            AlliberaExpressioClau();
         Binding().d4tagSelectP(fDades, tag);
     }
     fIndexName = parNom;

@@ -123,6 +123,8 @@ TEST_F(Taula, SeeksExactlyAndSoftlyInsideRanges)
         {"TAG2", "ab", true, "30"},   // a prefix in either case: ABADIA
         {"TAG2", "abeto ", true, "10"},  // a trailing blank counts: ABETO, not ABETO SEGUNDO
         {"TAG2", "muñ", true, "05"},
+        // Back and forth: each tag's seek compares the found record's key by that tag's expression.
+        {"TAG1", "20", true, "20"},   {"TAG2", "abeto ", true, "10"},
     };
     for (const Cas& cas : casos) {
         SCOPED_TRACE(cas.clau);

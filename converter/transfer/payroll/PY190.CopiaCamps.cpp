@@ -20,6 +20,15 @@ bool EsBlanc(QByteArrayView parBytes)
     return std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
+// Spaces alone, the commonest blank number: one comparison of the field's bytes.
+bool NomesEspais(const char* parBytes, qsizetype parAmplada)
+{
+    static constexpr char kEspais[] = "                                ";
+    constexpr qsizetype kMaxim = qsizetype(sizeof(kEspais) - 1);
+    return parAmplada > 0 && parAmplada <= kMaxim && parBytes[parAmplada - 1] == ' '
+           && std::memcmp(parBytes, kEspais, size_t(parAmplada)) == 0;
+}
+
 }  // namespace
 
 tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)
@@ -82,9 +91,16 @@ void tCopiaCamps190::Copia()
         }
         std::memcpy(desti + tram.PosDesti, origen + tram.PosOrigen, size_t(tram.Amplada));
         // A field whose stored form is not what its assignment would store is assigned again.
-        for (size_t i = tram.Primer; i < tram.Fi; ++i)
-            if (!ValorPla(fCamps[i], origen))
-                CopiaCamp(fCamps[i], origen, desti);
+        for (size_t i = tram.Primer; i < tram.Fi; ++i) {
+            tCamp& camp = fCamps[i];
+            // A blank number met before takes the bytes its assignment stored then.
+            if (camp.Numeric && !camp.Zero.isEmpty() && NomesEspais(origen + camp.PosOrigen, camp.Amplada)) {
+                std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
+                continue;
+            }
+            if (!ValorPla(camp, origen))
+                CopiaCamp(camp, origen, desti);
+        }
     }
 }
 

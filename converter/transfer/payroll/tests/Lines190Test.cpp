@@ -347,12 +347,20 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
         casos.append({QStringLiteral("S_P_ENF_DI"), " 12", " 12.00"});
     // Texts whose bytes are not plain ASCII go through the text assignment.
     const QList<std::pair<QString, QByteArray>> textos{{CampPeriode(), "1\t"}};
-    mensuals_.Edit();
-    mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
     const auto escriuBytes = [&](const QString& parCamp, const QByteArray& parBytes) {
         ASSERT_EQ(mensuals_.FieldByName(parCamp).Size(), parBytes.size()) << parCamp.toStdString();
         std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(parCamp)), parBytes.constData(), size_t(parBytes.size()));
     };
+    // A number left blank in every row.
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        mensuals_.Edit();
+        mensuals_.FieldByName(p + "VUNIT6").SetAsString(QString());
+        escriuBytes(p + "VUNIT6", QByteArray(12, ' '));
+        mensuals_.Post();
+    }
+    SituaGenerTreballador1();
+    mensuals_.Edit();
+    mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
     for (const tCas& cas : casos)
         escriuBytes(cas.Camp, cas.Guardat);
     for (const auto& [camp, bytes] : textos)
@@ -371,6 +379,11 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
         EXPECT_EQ(copiat, treball_->FieldByName(camp).AsBytes()) << camp.toStdString();
         treball_->Cancel();
     }
+    // A number left blank is stored as its assignment of zero in every row, not only the first.
+    int files = 0;
+    for (treball_->First(); !treball_->Eof(); treball_->Next(), ++files)
+        EXPECT_EQ(treball_->FieldByName(p + "VUNIT6").AsBytes(), QByteArray("      0.0000")) << files;
+    EXPECT_GE(files, 2);
 }
 
 TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
