@@ -286,12 +286,17 @@ void TInforme::Setidioma(qint32 parValor)
         fIdiomaCanviat = true;
         // Labels take the language through their own property rules.
         const TValorStream idioma = TValorStream::DeEnter(parValor);
-        auto posaIdioma = [&idioma](TComponentInforme& parComponent) {
+        const TClasseInforme* darreraClasse = nullptr;
+        const TDefPropietat* propietat = nullptr;
+        auto posaIdioma = [&](TComponentInforme& parComponent) {
             const TClasseInforme& classe = parComponent.Classe();
-            qsizetype cursor = 0;
-            if (classe.Nom == "TETiqueta")
-                if (const TDefPropietat* p = classe.Index().Busca("Idioma", cursor))
-                    p->Carrega(parComponent, idioma);
+            if (&classe != darreraClasse) {
+                qsizetype cursor = 0;
+                darreraClasse = &classe;
+                propietat = classe.Nom == "TETiqueta" ? classe.Index().Busca("Idioma", cursor) : nullptr;
+            }
+            if (propietat)
+                propietat->Carrega(parComponent, idioma);
         };
         for (TComponentInforme* c : Components()) {
             posaIdioma(*c);

@@ -123,15 +123,23 @@ TIndexPropietats::TIndexPropietats(const TClasseInforme& parClasse)
 {
     for (const TDefPropietat* p : parClasse.Totes()) {
         const TDefPropietat* trobada = parClasse.Busca(p->Nom);
-        fEntrades.push_back({p->Nom.size(), Cap(p->Nom), p->Nom.constData(), trobada});
+        const qsizetype mida = p->Nom.size();
+        fEntrades.push_back({mida, Bytes8(p->Nom.constData(), mida),
+                             mida > 8 ? Bytes8(p->Nom.constData() + 8, mida - 8) : 0, p->Nom.constData(), trobada});
         fPerMinuscules.insert(EnMinuscules(p->Nom), trobada);
     }
 }
 
-quint64 TIndexPropietats::Cap(QByteArrayView parNom)
+// Up to eight bytes as one number, zeros past the end.
+quint64 TIndexPropietats::Bytes8(const char* parBytes, qsizetype parMida)
 {
     quint64 r = 0;
-    std::memcpy(&r, parNom.data(), size_t(qMin<qsizetype>(parNom.size(), 8)));
+    if (parMida >= 8) {
+        std::memcpy(&r, parBytes, 8);
+        return r;
+    }
+    for (qsizetype i = 0; i < parMida; ++i)
+        r |= quint64(quint8(parBytes[i])) << (8 * i);
     return r;
 }
 
@@ -140,9 +148,11 @@ const TDefPropietat* TIndexPropietats::Busca(QByteArrayView parNom, qsizetype& p
     const qsizetype mida = parNom.size();
     if (mida == 0)
         return nullptr;
-    const quint64 cap = Cap(parNom);
+    const quint64 cap = Bytes8(parNom.data(), mida);
+    const quint64 cap2 = mida > 8 ? Bytes8(parNom.data() + 8, mida - 8) : 0;
     auto es = [&](const TEntrada& e) {
-        return e.Mida == mida && e.Cap == cap && (mida <= 8 || std::memcmp(e.Nom + 8, parNom.data() + 8, size_t(mida - 8)) == 0);
+        return e.Mida == mida && e.Cap == cap && e.Cap2 == cap2
+               && (mida <= 16 || std::memcmp(e.Nom + 16, parNom.data() + 16, size_t(mida - 16)) == 0);
     };
     const qsizetype n = qsizetype(fEntrades.size());
     for (qsizetype i = parCursor; i < n; ++i)
@@ -242,6 +252,12 @@ void TComponentInforme::EnviaAlFons(TComponentInforme* parControl)
 {
     if (fControls.removeOne(parControl))
         fControls.prepend(parControl);
+}
+
+void TComponentInforme::PosaOrdreControls(QList<TComponentInforme*> parOrdre)
+{
+    Q_ASSERT(parOrdre.size() == fControls.size());
+    fControls = std::move(parOrdre);
 }
 
 void TComponentInforme::PortaAlDavant(TComponentInforme* parControl)

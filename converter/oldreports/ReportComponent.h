@@ -56,14 +56,14 @@ public:
     const TDefPropietat* Busca(QByteArrayView parNom, qsizetype& parCursor) const;
 
 private:
-    // A name's length and first eight bytes settle most comparisons without a call.
+    // A name's length and first sixteen bytes settle most comparisons without a call.
     struct TEntrada {
         qsizetype Mida;
-        quint64 Cap;
+        quint64 Cap, Cap2;
         const char* Nom;  // the property's own name
         const TDefPropietat* Def;
     };
-    static quint64 Cap(QByteArrayView parNom);
+    static quint64 Bytes8(const char* parBytes, qsizetype parMida);
     std::vector<TEntrada> fEntrades;
     QHash<QByteArray, const TDefPropietat*> fPerMinuscules;
 };
@@ -153,6 +153,8 @@ public:
     virtual TItemInforme* ComItem() { return nullptr; }
     virtual TInforme* ComInforme() { return nullptr; }
     void EnviaAlFons(TComponentInforme* parControl);  // first in control order
+    // The same children in the order given (a permutation of Controls()).
+    void PosaOrdreControls(QList<TComponentInforme*> parOrdre);
     void PortaAlDavant(TComponentInforme* parControl);
 
     // True between the start of reading a stream into the component and Loaded().
