@@ -341,6 +341,7 @@ QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
     EscriuComponent(r, parArrel);
     const QList<TComponentInforme*> components = parArrel.Components();
     QSet<const TComponentInforme*> escrits;
+    escrits.reserve(components.size());
     for (TComponentInforme* c : components) {
         auto* plana = qobject_cast<TPlanaDisseny*>(c);
         if (!plana)
