@@ -98,6 +98,8 @@ private:
 };
 
 class TAliasDef : public TComponentInforme {
+    Q_OBJECT  // told apart by qobject_cast
+
 public:
     explicit TAliasDef(TComponentInforme* parOwner);
     const TClasseInforme& Classe() const override;

@@ -14,16 +14,25 @@ namespace {
 
 const QByteArray kSignaturaStream("TPF0");
 
+}  // namespace
+
 // Bytes in, bounds checked at every step.
-class LectorBytesStream {
+class TLectorStream::Impl {
 public:
-    LectorBytesStream(const QByteArray& parDades, const QSet<QByteArray>* parClasses, const TLimitsStream& parLimits)
+    Impl(const QByteArray& parDades, const QSet<QByteArray>* parClasses, const TLimitsStream& parLimits)
         : fDades(parDades), fClasses(parClasses), fLimits(parLimits)
     {
     }
 
     qint64 Offset() const { return fPos; }
     bool AlFinal() const { return fPos >= fDades.size(); }
+
+    void Signatura()
+    {
+        if (!fDades.startsWith(kSignaturaStream))
+            Falla(QStringLiteral("falta la firma TPF0"), 0);
+        Salta(kSignaturaStream.size());
+    }
 
     [[noreturn]] void Falla(const QString& parFalta, qint64 parOffset = -1) const
     {
@@ -32,8 +41,12 @@ public:
 
     void Necessita(qint64 parBytes) const
     {
-        if (parBytes < 0 || parBytes > fDades.size() - fPos)
-            Falla(QStringLiteral("longitud %1 mayor que lo que queda (%2)").arg(parBytes).arg(fDades.size() - fPos));
+        if (parBytes < 0 || parBytes > fDades.size() - fPos) [[unlikely]]
+            FallaLongitud(parBytes);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void FallaLongitud(qint64 parBytes) const
+    {
+        Falla(QStringLiteral("longitud %1 mayor que lo que queda (%2)").arg(parBytes).arg(fDades.size() - fPos));
     }
 
     quint8 Byte()
@@ -53,6 +66,19 @@ public:
         fPos += parN;
         return r;
     }
+    // Into a value's buffer, keeping its allocation when it is its own.
+    void BytesA(QByteArray& parDesti, qint64 parN)
+    {
+        Necessita(parN);
+        parDesti.resize(parN);
+        std::memcpy(parDesti.data(), fDades.constData() + fPos, size_t(parN));
+        fPos += parN;
+    }
+    void Salta(qint64 parN)
+    {
+        Necessita(parN);
+        fPos += parN;
+    }
     template <class T>
     T Numero()
     {
@@ -62,6 +88,14 @@ public:
         return v;
     }
     QByteArray CadenaCurta() { return Bytes(Byte()); }
+    QByteArrayView VistaCurta()
+    {
+        const int n = Byte();
+        Necessita(n);
+        const QByteArrayView r(fDades.constData() + fPos, n);
+        fPos += n;
+        return r;
+    }
     // A short string that repeats from object to object (a class, a property or an identifier):
     // allocated once, then shared.
     QByteArray NomRepetit()
@@ -91,51 +125,68 @@ public:
     }
     void Surt() { --fProfunditat; }
 
-    TValorStream Valor()
+    // One value: kept in *parValor (its buffers reused) when kGuarda, else only checked. Both
+    // ways meet the same faults at the same offsets.
+    template <bool kGuarda>
+    void Valor(TValorStream* parValor)
     {
         const qint64 inici = fPos;
-        TValorStream v;
         const quint8 tipus = Byte();
         if (tipus > static_cast<quint8>(TTipusValor::vaDouble))
             Falla(QStringLiteral("tipo de valor desconocido %1").arg(tipus), inici);
-        v.Tipus = static_cast<TTipusValor>(tipus);
-        switch (v.Tipus) {
+        const auto t = static_cast<TTipusValor>(tipus);
+        if constexpr (kGuarda)
+            Buida(*parValor, t);
+        switch (t) {
         case TTipusValor::vaNull:
             Falla(QStringLiteral("fin de lista donde se esperaba un valor"), inici);
-        case TTipusValor::vaList:
+        case TTipusValor::vaList: {
             Entra();
-            while (MiraByte() != 0)
-                v.Llista.append(Valor());
+            qsizetype n = 0;
+            while (MiraByte() != 0) {
+                if constexpr (kGuarda) {
+                    parValor->Llista.emplaceBack();
+                    Valor<true>(&parValor->Llista[n++]);
+                } else {
+                    Valor<false>(nullptr);
+                }
+            }
             Byte();
             Surt();
             break;
-        case TTipusValor::vaInt8: v.Enter = static_cast<qint8>(Byte()); break;
-        case TTipusValor::vaInt16: v.Enter = Numero<qint16>(); break;
-        case TTipusValor::vaInt32: v.Enter = Numero<qint32>(); break;
+        }
+        case TTipusValor::vaInt8: Enter<kGuarda>(parValor, static_cast<qint8>(Byte())); break;
+        case TTipusValor::vaInt16: Enter<kGuarda>(parValor, Numero<qint16>()); break;
+        case TTipusValor::vaInt32: Enter<kGuarda>(parValor, Numero<qint32>()); break;
         case TTipusValor::vaInt64:
-        case TTipusValor::vaCurrency: v.Enter = Numero<qint64>(); break;
-        case TTipusValor::vaExtended: v.Bytes = Bytes(10); break;
-        case TTipusValor::vaSingle: v.Bytes = Bytes(4); break;
+        case TTipusValor::vaCurrency: Enter<kGuarda>(parValor, Numero<qint64>()); break;
+        case TTipusValor::vaExtended: Dades<kGuarda>(parValor, 10); break;
+        case TTipusValor::vaSingle: Dades<kGuarda>(parValor, 4); break;
         case TTipusValor::vaDate:
-        case TTipusValor::vaDouble: v.Bytes = Bytes(8); break;
-        case TTipusValor::vaString: v.Bytes = CadenaCurta(); break;
-        case TTipusValor::vaIdent: v.Bytes = NomRepetit(); break;
+        case TTipusValor::vaDouble: Dades<kGuarda>(parValor, 8); break;
+        case TTipusValor::vaString: Dades<kGuarda>(parValor, Byte()); break;
+        case TTipusValor::vaIdent: Dades<kGuarda>(parValor, Byte()); break;
         case TTipusValor::vaFalse:
         case TTipusValor::vaTrue:
         case TTipusValor::vaNil: break;
         case TTipusValor::vaBinary:
         case TTipusValor::vaLString:
-        case TTipusValor::vaUTF8String: v.Bytes = Bytes(LongitudLlarga()); break;
+        case TTipusValor::vaUTF8String: Dades<kGuarda>(parValor, LongitudLlarga()); break;
         case TTipusValor::vaWString: {
             const qint64 n = LongitudLlarga();
             if (n > (fDades.size() - fPos) / 2)
                 Falla(QStringLiteral("longitud %1 mayor que lo que queda (%2)").arg(n * 2).arg(fDades.size() - fPos));
-            v.Bytes = Bytes(n * 2);
+            Dades<kGuarda>(parValor, n * 2);
             break;
         }
         case TTipusValor::vaSet:
-            for (QByteArray m = NomRepetit(); !m.isEmpty(); m = NomRepetit())
-                v.Membres.append(m);
+            if constexpr (kGuarda) {
+                for (QByteArray m = NomRepetit(); !m.isEmpty(); m = NomRepetit())
+                    parValor->Membres.append(m);
+            } else {
+                while (!VistaCurta().isEmpty()) {
+                }
+            }
             break;
         case TTipusValor::vaCollection:
             Entra();
@@ -143,18 +194,24 @@ public:
                 TElementColeccio e;
                 const quint8 k = MiraByte();
                 if (k == static_cast<quint8>(TTipusValor::vaInt8) || k == static_cast<quint8>(TTipusValor::vaInt16)
-                    || k == static_cast<quint8>(TTipusValor::vaInt32))
-                    e.Index = Valor();
+                    || k == static_cast<quint8>(TTipusValor::vaInt32)) {
+                    e.Index.emplace();
+                    Valor<kGuarda>(&*e.Index);
+                }
                 if (Byte() != static_cast<quint8>(TTipusValor::vaList))
                     Falla(QStringLiteral("elemento de colección sin marca de lista"), fPos - 1);
-                e.Propietats = Propietats();
-                v.Coleccio.append(std::move(e));
+                if constexpr (kGuarda) {
+                    e.Propietats = Propietats();
+                    parValor->Coleccio.append(std::move(e));
+                } else {
+                    while (SaltaPropietat()) {
+                    }
+                }
             }
             Byte();
             Surt();
             break;
         }
-        return v;
     }
 
     // Gathered in a buffer kept for each nesting level, then moved into a list of the exact
@@ -166,7 +223,7 @@ public:
         while (MiraByte() != 0) {
             TPropietatStream p;
             p.Nom = NomRepetit();
-            p.Valor = Valor();
+            Valor<true>(&p.Valor);
             borrador.push_back(std::move(p));
         }
         Byte();
@@ -177,26 +234,84 @@ public:
         return r;
     }
 
-    TObjecteStream Objecte()
+    bool Propietat(QByteArrayView& parNom, TValorStream& parValor)
+    {
+        if (MiraByte() == 0) {
+            Byte();
+            return false;
+        }
+        parNom = VistaCurta();
+        Valor<true>(&parValor);
+        return true;
+    }
+
+    bool SaltaPropietat()
+    {
+        if (MiraByte() == 0) {
+            Byte();
+            return false;
+        }
+        VistaCurta();
+        Valor<false>(nullptr);
+        return true;
+    }
+
+    void Capcalera(TCapcaleraObjecte& parCapcalera)
     {
         Entra();
-        TObjecteStream o;
-        o.Offset = fPos;
+        parCapcalera.Offset = fPos;
+        parCapcalera.Prefix.reset();
+        parCapcalera.Posicio.reset();
         if ((MiraByte() & 0xF0) == 0xF0) {
-            o.Prefix = Byte();
-            if (*o.Prefix & 0x02) {
-                o.Posicio = Valor();
-                if (!o.Posicio->EsEnter())
+            parCapcalera.Prefix = Byte();
+            if (*parCapcalera.Prefix & 0x02) {
+                parCapcalera.Posicio.emplace();
+                Valor<true>(&*parCapcalera.Posicio);
+                if (!parCapcalera.Posicio->EsEnter())
                     Falla(QStringLiteral("posición de hijo no entera"));
             }
         }
         const qint64 offsetClasse = fPos;
-        o.Classe = NomRepetit();
-        if (o.Classe.isEmpty())
+        parCapcalera.Classe = NomRepetit();
+        if (parCapcalera.Classe.isEmpty())
             Falla(QStringLiteral("nombre de clase vacío"), offsetClasse);
-        if (fClasses && !fClasses->contains(o.Classe))
-            Falla(QStringLiteral("clase desconocida %1").arg(QString::fromLatin1(o.Classe)), offsetClasse);
-        o.Nom = CadenaCurta();
+        if (fClasses && parCapcalera.Classe.constData() != fClasseAdmesa.constData()) {
+            if (!fClasses->contains(parCapcalera.Classe))
+                Falla(QStringLiteral("clase desconocida %1").arg(QString::fromLatin1(parCapcalera.Classe)), offsetClasse);
+            // The shared name of a class found in the set: the next object of that class is not looked up.
+            fClasseAdmesa = parCapcalera.Classe;
+        }
+        parCapcalera.Nom = VistaCurta();
+    }
+
+    bool Fill()
+    {
+        if (MiraByte() != 0)
+            return true;
+        Byte();
+        Surt();
+        return false;
+    }
+
+    void SaltaObjecte()
+    {
+        Capcalera(fCapcaleraSaltada);
+        while (SaltaPropietat()) {
+        }
+        while (Fill())
+            SaltaObjecte();
+    }
+
+    TObjecteStream Objecte()
+    {
+        TCapcaleraObjecte capcalera;
+        Capcalera(capcalera);
+        TObjecteStream o;
+        o.Offset = capcalera.Offset;
+        o.Prefix = capcalera.Prefix;
+        o.Posicio = std::move(capcalera.Posicio);
+        o.Classe = std::move(capcalera.Classe);
+        o.Nom = capcalera.Nom.toByteArray();
         o.Propietats = Propietats();
         while (MiraByte() != 0) {
             if (!fParcial) {
@@ -222,9 +337,39 @@ public:
     const std::optional<EStreamDanyat>& Fallada() const { return fFallada; }
 
 private:
+    // A value read into an object that held another: only what the new kind sets stays.
+    static void Buida(TValorStream& parValor, TTipusValor parTipus)
+    {
+        parValor.Tipus = parTipus;
+        parValor.Enter = 0;
+        if (!parValor.Bytes.isEmpty()) {
+            if (parValor.Bytes.isDetached())
+                parValor.Bytes.resize(0);
+            else
+                parValor.Bytes = QByteArray();
+        }
+        parValor.Membres.clear();
+        parValor.Llista.clear();
+        parValor.Coleccio.clear();
+    }
+    template <bool kGuarda>
+    static void Enter(TValorStream* parValor, qint64 parEnter)
+    {
+        if constexpr (kGuarda)
+            parValor->Enter = parEnter;
+    }
+    template <bool kGuarda>
+    void Dades(TValorStream* parValor, qint64 parN)
+    {
+        if constexpr (kGuarda)
+            BytesA(parValor->Bytes, parN);
+        else
+            Salta(parN);
+    }
+
     class NivellBorrador {
     public:
-        explicit NivellBorrador(LectorBytesStream& parLector) : fLector(parLector)
+        explicit NivellBorrador(Impl& parLector) : fLector(parLector)
         {
             if (fLector.fBorradors.size() <= fLector.fNivellBorrador)
                 fLector.fBorradors.emplace_back();
@@ -238,7 +383,7 @@ private:
         std::vector<TPropietatStream>& Borrador() { return *fBorrador; }
 
     private:
-        LectorBytesStream& fLector;
+        Impl& fLector;
         std::vector<TPropietatStream>* fBorrador;
     };
 
@@ -246,6 +391,8 @@ private:
     std::deque<std::vector<TPropietatStream>> fBorradors;
     size_t fNivellBorrador = 0;
     std::array<QByteArray, 256> fNoms;
+    QByteArray fClasseAdmesa;
+    TCapcaleraObjecte fCapcaleraSaltada;
     const QByteArray& fDades;
     const QSet<QByteArray>* fClasses;
     TLimitsStream fLimits;
@@ -255,7 +402,9 @@ private:
     std::optional<EStreamDanyat> fFallada;
 };
 
-void EscriuCadenaCurta(QByteArray& parSortida, const QByteArray& parBytes)
+namespace {
+
+void EscriuCadenaCurta(QByteArray& parSortida, QByteArrayView parBytes)
 {
     const qsizetype n = qMin<qsizetype>(parBytes.size(), 255);
     parSortida.append(static_cast<char>(n));
@@ -519,33 +668,69 @@ void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor)
     }
 }
 
+TLectorStream::TLectorStream(const QByteArray& parDades, const QSet<QByteArray>* parClasses,
+                             const TLimitsStream& parLimits)
+    : d(std::make_unique<Impl>(parDades, parClasses, parLimits))
+{
+}
+
+TLectorStream::~TLectorStream() = default;
+
+qint64 TLectorStream::Offset() const { return d->Offset(); }
+
+void TLectorStream::Signatura() { d->Signatura(); }
+
+void TLectorStream::Final()
+{
+    if (!d->AlFinal())
+        d->Falla(QStringLiteral("datos después del objeto raíz"));
+}
+
+void TLectorStream::Capcalera(TCapcaleraObjecte& parCapcalera) { d->Capcalera(parCapcalera); }
+
+bool TLectorStream::Propietat(QByteArrayView& parNom, TValorStream& parValor) { return d->Propietat(parNom, parValor); }
+
+bool TLectorStream::Fill() { return d->Fill(); }
+
+void TLectorStream::SaltaObjecte() { d->SaltaObjecte(); }
+
+TObjecteStream TLectorStream::Objecte() { return d->Objecte(); }
+
+void TLectorStream::PosaParcial() { d->PosaParcial(); }
+
+const std::optional<EStreamDanyat>& TLectorStream::Fallada() const { return d->Fallada(); }
+
 TObjecteStream LlegeixStreamComponents(const QByteArray& parDades, const QSet<QByteArray>* parClasses,
                                        const TLimitsStream& parLimits)
 {
-    LectorBytesStream lector(parDades, parClasses, parLimits);
-    if (!parDades.startsWith(kSignaturaStream))
-        lector.Falla(QStringLiteral("falta la firma TPF0"), 0);
-    lector.Bytes(kSignaturaStream.size());
+    TLectorStream lector(parDades, parClasses, parLimits);
+    lector.Signatura();
     TObjecteStream arrel = lector.Objecte();
-    if (!lector.AlFinal())
-        lector.Falla(QStringLiteral("datos después del objeto raíz"));
+    lector.Final();
     return arrel;
+}
+
+void ComprovaStreamComponents(const QByteArray& parDades, const QSet<QByteArray>* parClasses,
+                              const TLimitsStream& parLimits)
+{
+    TLectorStream lector(parDades, parClasses, parLimits);
+    lector.Signatura();
+    lector.SaltaObjecte();
+    lector.Final();
 }
 
 TObjecteStream LlegeixStreamComponentsParcial(const QByteArray& parDades, const QSet<QByteArray>* parClasses,
                                               std::optional<EStreamDanyat>& parFallada)
 {
-    LectorBytesStream lector(parDades, parClasses, {});
+    TLectorStream lector(parDades, parClasses, {});
     lector.PosaParcial();
     parFallada.reset();
     try {
-        if (!parDades.startsWith(kSignaturaStream))
-            lector.Falla(QStringLiteral("falta la firma TPF0"), 0);
-        lector.Bytes(kSignaturaStream.size());
+        lector.Signatura();
         TObjecteStream arrel = lector.Objecte();
         parFallada = lector.Fallada();
-        if (!parFallada && !lector.AlFinal())
-            lector.Falla(QStringLiteral("datos después del objeto raíz"));
+        if (!parFallada)
+            lector.Final();
         return arrel;
     } catch (const EStreamDanyat& error) {
         parFallada = error;
@@ -559,6 +744,135 @@ void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse,
 {
     EscriuCadenaCurta(parSortida, parClasse);
     EscriuCadenaCurta(parSortida, parNom);
+}
+
+namespace {
+
+// A property's name and the first byte of its value, gathered before a single append: most
+// properties are a name, a kind and a few bytes.
+class CapPropietat {
+public:
+    CapPropietat(QByteArrayView parNom, TTipusValor parTipus)
+    {
+        const qsizetype n = qMin<qsizetype>(parNom.size(), 255);
+        fBytes[0] = char(n);
+        std::memcpy(fBytes + 1, parNom.data(), size_t(n));
+        fMida = n + 1;
+        fBytes[fMida++] = char(parTipus);
+    }
+    template <class T>
+    CapPropietat& Numero(T parValor)
+    {
+        qToLittleEndian<T>(parValor, fBytes + fMida);
+        fMida += sizeof(T);
+        return *this;
+    }
+    CapPropietat& Curta(QByteArrayView parBytes)
+    {
+        const qsizetype n = qMin<qsizetype>(parBytes.size(), 255);
+        fBytes[fMida++] = char(n);
+        if (n)
+            std::memcpy(fBytes + fMida, parBytes.data(), size_t(n));
+        fMida += n;
+        return *this;
+    }
+    void A(QByteArray& parSortida) const { parSortida.append(fBytes, fMida); }
+
+private:
+    char fBytes[1 + 255 + 1 + 1 + 255];
+    qsizetype fMida = 0;
+};
+
+bool EsAscii(const QString& parText)
+{
+    for (QChar c : parText)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// A text of the ANSI page's ASCII half is written from its characters; any other goes through
+// DeCadena's conversion.
+void EscriuValorCadena(QByteArray& parSortida, const QString& parText)
+{
+    if (EsAscii(parText)) {
+        const qsizetype n = parText.size();
+        if (n <= 255) {
+            parSortida.append(char(TTipusValor::vaString));
+            parSortida.append(char(n));
+        } else {
+            parSortida.append(char(TTipusValor::vaLString));
+            EscriuNumero<qint32>(parSortida, qint32(n));
+        }
+        const qsizetype desti = parSortida.size();
+        parSortida.resize(desti + n);
+        char* d = parSortida.data() + desti;
+        const char16_t* t = reinterpret_cast<const char16_t*>(parText.constData());
+        for (qsizetype i = 0; i < n; ++i)
+            d[i] = char(t[i]);
+        return;
+    }
+    EscriuValorStream(parSortida, TValorStream::DeCadena(parText));
+}
+
+}  // namespace
+
+void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QString& parNom)
+{
+    EscriuCadenaCurta(parSortida, parClasse);
+    const qsizetype n = qMin<qsizetype>(parNom.size(), 255);
+    const qsizetype inici = parSortida.size();
+    parSortida.resize(inici + 1 + n);
+    char* d = parSortida.data() + inici;
+    *d++ = char(n);
+    const char16_t* t = reinterpret_cast<const char16_t*>(parNom.constData());
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = t[i] > 0xFF ? '?' : char(t[i]);
+}
+
+void EscriuPropietatEnter(QByteArray& parSortida, QByteArrayView parNom, qint64 parValor)
+{
+    if (parValor >= -128 && parValor <= 127)
+        CapPropietat(parNom, TTipusValor::vaInt8).Numero<qint8>(qint8(parValor)).A(parSortida);
+    else if (parValor >= -32768 && parValor <= 32767)
+        CapPropietat(parNom, TTipusValor::vaInt16).Numero<qint16>(qint16(parValor)).A(parSortida);
+    else if (parValor >= INT32_MIN && parValor <= INT32_MAX)
+        CapPropietat(parNom, TTipusValor::vaInt32).Numero<qint32>(qint32(parValor)).A(parSortida);
+    else
+        CapPropietat(parNom, TTipusValor::vaInt64).Numero<qint64>(parValor).A(parSortida);
+}
+
+void EscriuPropietatBoolea(QByteArray& parSortida, QByteArrayView parNom, bool parValor)
+{
+    CapPropietat(parNom, parValor ? TTipusValor::vaTrue : TTipusValor::vaFalse).A(parSortida);
+}
+
+void EscriuPropietatIdentificador(QByteArray& parSortida, QByteArrayView parNom, QByteArrayView parIdentificador)
+{
+    CapPropietat(parNom, TTipusValor::vaIdent).Curta(parIdentificador).A(parSortida);
+}
+
+void EscriuPropietatCadena(QByteArray& parSortida, QByteArrayView parNom, const QString& parText)
+{
+    EscriuCadenaCurta(parSortida, parNom);
+    EscriuValorCadena(parSortida, parText);
+}
+
+void EscriuPropietatLlistaCadenes(QByteArray& parSortida, QByteArrayView parNom, const QStringList& parLinies)
+{
+    CapPropietat(parNom, TTipusValor::vaList).A(parSortida);
+    for (const QString& l : parLinies)
+        EscriuValorCadena(parSortida, l);
+    parSortida.append('\0');
+}
+
+void EscriuPropietatConjunt(QByteArray& parSortida, QByteArrayView parNom, std::initializer_list<QByteArrayView> parMembres)
+{
+    CapPropietat(parNom, TTipusValor::vaSet).A(parSortida);
+    for (QByteArrayView m : parMembres)
+        if (!m.isNull())
+            EscriuCadenaCurta(parSortida, m);
+    parSortida.append('\0');
 }
 
 void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor)

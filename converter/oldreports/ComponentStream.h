@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QString>
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
 
 enum class TTipusValor : quint8 {
@@ -142,6 +144,58 @@ struct TLimitsStream {
 TObjecteStream LlegeixStreamComponents(const QByteArray& parDades, const QSet<QByteArray>* parClasses = nullptr,
                                        const TLimitsStream& parLimits = {});
 
+// An object's start as the stream holds it: where it began, the prefix byte and child position
+// when present, the class (shared between objects of the same class) and the name (a view into
+// the stream's bytes).
+struct TCapcaleraObjecte {
+    qint64 Offset = 0;
+    std::optional<quint8> Prefix;
+    std::optional<TValorStream> Posicio;
+    QByteArray Classe;
+    QByteArrayView Nom;
+};
+
+// The stream read piece by piece for a reader that builds its own objects, with the bounds,
+// nesting limit, class check and fault messages of LlegeixStreamComponents (which reads through
+// it). Reading with the Salta functions checks the same and keeps nothing.
+class TLectorStream {
+public:
+    TLectorStream(const QByteArray& parDades, const QSet<QByteArray>* parClasses, const TLimitsStream& parLimits = {});
+    ~TLectorStream();
+    TLectorStream(const TLectorStream&) = delete;
+    TLectorStream& operator=(const TLectorStream&) = delete;
+
+    qint64 Offset() const;
+    // The "TPF0" in front; raises when it is missing.
+    void Signatura();
+    // Raises when bytes follow the root object.
+    void Final();
+    // An object's start, entering its nesting level.
+    void Capcalera(TCapcaleraObjecte& parCapcalera);
+    // The next property of the object into parNom (a view into the stream) and parValor (its
+    // buffers reused); false after the zero that ends the properties.
+    bool Propietat(QByteArrayView& parNom, TValorStream& parValor);
+    // True when another child follows; false after the zero that ends the children, the object's
+    // nesting level left.
+    bool Fill();
+    // A whole object, its properties and its children.
+    void SaltaObjecte();
+
+    // The whole-tree reading (LlegeixStreamComponents and its partial form).
+    TObjecteStream Objecte();
+    void PosaParcial();
+    const std::optional<EStreamDanyat>& Fallada() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Checks a whole stream as LlegeixStreamComponents reads it, building nothing: the same faults
+// at the same offsets. Raises EStreamDanyat.
+void ComprovaStreamComponents(const QByteArray& parDades, const QSet<QByteArray>* parClasses = nullptr,
+                              const TLimitsStream& parLimits = {});
+
 // The signature and the root object, as the old writer lays it out (no prefix byte unless the
 // object carries one).
 QByteArray EscriuStreamComponents(const TObjecteStream& parArrel);
@@ -153,3 +207,15 @@ void EscriuSignaturaStream(QByteArray& parSortida);
 void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QByteArray& parNom);
 void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor);
 inline void EscriuFiLlistaStream(QByteArray& parSortida) { parSortida.append('\0'); }
+// An object's header with its name as QString::toLatin1 gives it.
+void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QString& parNom);
+
+// A property written straight from what it holds: the bytes EscriuPropietatStream writes for
+// the value the TValorStream::De... constructors make of it.
+void EscriuPropietatEnter(QByteArray& parSortida, QByteArrayView parNom, qint64 parValor);
+void EscriuPropietatBoolea(QByteArray& parSortida, QByteArrayView parNom, bool parValor);
+void EscriuPropietatIdentificador(QByteArray& parSortida, QByteArrayView parNom, QByteArrayView parIdentificador);
+void EscriuPropietatCadena(QByteArray& parSortida, QByteArrayView parNom, const QString& parText);
+void EscriuPropietatLlistaCadenes(QByteArray& parSortida, QByteArrayView parNom, const QStringList& parLinies);
+// A set of the members given, null ones left out.
+void EscriuPropietatConjunt(QByteArray& parSortida, QByteArrayView parNom, std::initializer_list<QByteArrayView> parMembres);

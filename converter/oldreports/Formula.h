@@ -19,6 +19,8 @@ enum class TTipusMonedaAMostar { tmmDefProg, tmmPts, tmmEuro };
 enum class tTipusPreguntaUsuari { ttpu_Cap, ttpu_Registre };
 
 class TFormula : public TNouCustomEdit {
+    Q_OBJECT  // told apart by qobject_cast
+
 public:
     explicit TFormula(TComponentInforme* parOwner);
     const TClasseInforme& Classe() const override;

@@ -147,7 +147,7 @@ TInforme::~TInforme()
     // The items leave the evaluator (their published variables with them) before it goes.
     SetAvaluador(nullptr);
     for (TComponentInforme* c : Components())
-        if (auto* item = dynamic_cast<TItemInforme*>(c))
+        if (TItemInforme* item = c->ComItem())
             item->SetAvaluador(nullptr);
     fAvaluadorPropi->SetLlistaAliases(nullptr);
     for (TTitol* t : fTitols)
@@ -285,14 +285,24 @@ void TInforme::Setidioma(qint32 parValor)
     if (!Carregant() && !fIdiomaCanviat) {
         fIdiomaCanviat = true;
         // Labels take the language through their own property rules.
+        const TValorStream idioma = TValorStream::DeEnter(parValor);
+        const TClasseInforme* darreraClasse = nullptr;
+        const TDefPropietat* propietat = nullptr;
+        auto posaIdioma = [&](TComponentInforme& parComponent) {
+            const TClasseInforme& classe = parComponent.Classe();
+            if (&classe != darreraClasse) {
+                qsizetype cursor = 0;
+                darreraClasse = &classe;
+                propietat = classe.Nom == "TETiqueta" ? classe.Index().Busca("Idioma", cursor) : nullptr;
+            }
+            if (propietat)
+                propietat->Carrega(parComponent, idioma);
+        };
         for (TComponentInforme* c : Components()) {
-            QList<TComponentInforme*> etiquetes{c};
-            if (auto* plana = dynamic_cast<TPlanaDisseny*>(c); plana && plana->Externa())
-                etiquetes += plana->Components();
-            for (TComponentInforme* e : etiquetes)
-                if (e->Classe().Nom == "TETiqueta")
-                    if (const TDefPropietat* p = e->Classe().Busca("Idioma"))
-                        p->Carrega(*e, TValorStream::DeEnter(parValor));
+            posaIdioma(*c);
+            if (auto* plana = qobject_cast<TPlanaDisseny*>(c); plana && plana->Externa())
+                for (TComponentInforme* e : plana->Components())
+                    posaIdioma(*e);
         }
     }
     fIdioma = parValor;
@@ -1049,7 +1059,7 @@ void TInforme::LlegeixDeStreamTolerant(const QByteArray& parDades, const QString
     PreguntesUsuari.clear();
     for (int i = 0; i < fCount; ++i)
         for (TComponentInforme* c : fPlanes[i]->Controls())
-            if (auto* formula = dynamic_cast<TFormula*>(c);
+            if (auto* formula = qobject_cast<TFormula*>(c);
                 formula && formula->TipusPreguntaUsuari == tTipusPreguntaUsuari::ttpu_Registre)
                 PreguntesUsuari.append(formula);
 }
@@ -1071,16 +1081,14 @@ void TInforme::LlegeixArbre(const QByteArray& parDades, const QString& parFitxer
     fPlanes.fill(nullptr);
     fCount = 0;
     fFitxerLectura = parFitxer;
-    const TRegistreClasses& registre = TRegistreClasses::Informe();
     try {
-        const QSet<QByteArray> noms = registre.Noms();
-        const TObjecteStream arrel = LlegeixStreamComponents(parDades, &noms);
+        ComprovaStreamInforme(parDades);
         if (parMembrete) {
             auto* plana = new TPlanaDisseny(this);
             plana->SetPare(this);
-            CarregaArbre(arrel, *plana, *this);
+            CarregaStreamComprovat(parDades, *plana, *this);
         } else {
-            CarregaArbre(arrel, *this, *this);
+            CarregaStreamComprovat(parDades, *this, *this);
         }
     } catch (const EStreamDanyat& e) {
         RefusaStream(e.Offset(), e.Falta());
@@ -1105,7 +1113,7 @@ void TInforme::VinculaComponents(bool parTolerant)
     int maxTag = -1;
     QSet<int> tags;
     for (TComponentInforme* c : Components()) {
-        if (auto* plana = dynamic_cast<TPlanaDisseny*>(c)) {
+        if (auto* plana = qobject_cast<TPlanaDisseny*>(c)) {
             // A Tag outside the table, or one given twice, would overrun it or leave a page out.
             if (plana->Tag < 0 || plana->Tag >= MaxPlanes || tags.contains(plana->Tag))
                 RefusaStream(0, QStringLiteral("página %1 con Tag %2").arg(plana->Name).arg(plana->Tag));
@@ -1122,7 +1130,7 @@ void TInforme::VinculaComponents(bool parTolerant)
                 plana->ExternaCarregada = CarregaPlanaExterna(*plana, missatge);
                 plana->Tag = tag;
             }
-        } else if (auto* alias = dynamic_cast<TAliasDef*>(c)) {
+        } else if (auto* alias = qobject_cast<TAliasDef*>(c)) {
             if (!alias->Taula()) {
                 delete alias;
                 continue;
@@ -1174,11 +1182,11 @@ QByteArray TInforme::GuardaEnStream()
     SetBounds(0, 0, Width(), Height());
     QList<NouTTableInforme*> tancades;
     for (TComponentInforme* c : Components()) {
-        const QByteArray classe = c->Classe().Nom;
+        const QByteArray& classe = c->Classe().Nom;
         if (classe == "TFormula" || classe == "TNouImage" || classe == "TCodiBarresEAN")
-            if (auto* control = dynamic_cast<TControlInforme*>(c))
+            if (TControlInforme* control = c->ComControl())
                 control->Hint.clear();
-        if (auto* alias = dynamic_cast<TAliasDef*>(c)) {
+        if (auto* alias = qobject_cast<TAliasDef*>(c)) {
             alias->Activa = alias->Taula() && alias->Taula()->Oberta();
             auto* taula = dynamic_cast<NouTTableInforme*>(alias->Taula());
             if (taula && alias->PerAlias && taula->Oberta()) {

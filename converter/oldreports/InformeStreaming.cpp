@@ -15,46 +15,164 @@
 
 namespace {
 
+// One property of an object read into its component: through the class's property, else as a
+// property the component defines; a value it cannot take is a fault of the stream at the object.
+void CarregaPropietat(TComponentInforme& parComponent, const TDefPropietat* parDef, qint64 parOffset,
+                      QByteArrayView parObjecte, QByteArrayView parNom, TValorStream& parValor)
+{
+    try {
+        if (parDef) {
+            parDef->Carrega(parComponent, parValor);
+        } else {
+            TPropietatStream p{parNom.toByteArray(), std::move(parValor)};
+            const bool llegida = parComponent.LlegeixPropietatDefinida(p);
+            parValor = std::move(p.Valor);
+            if (!llegida)
+                throw EValorStream(QStringLiteral("propiedad desconocida"));
+        }
+    } catch (const EValorStream& e) {
+        throw EStreamDanyat(parOffset, QStringLiteral("%1.%2: %3")
+                                           .arg(QString::fromLatin1(parObjecte), QString::fromLatin1(parNom), e.Missatge()));
+    } catch (const EStreamDanyat&) {
+        throw;
+    } catch (const EM72Error& e) {
+        throw EStreamDanyat(parOffset, QStringLiteral("%1.%2: %3")
+                                           .arg(QString::fromLatin1(parObjecte), QString::fromLatin1(parNom), e.Missatge()));
+    }
+}
+
 void CarregaPropietats(const TObjecteStream& parObjecte, TComponentInforme& parComponent)
 {
-    const TClasseInforme& classe = parComponent.Classe();
+    const TIndexPropietats& index = parComponent.Classe().Index();
+    qsizetype cursor = 0;
     for (const TPropietatStream& p : parObjecte.Propietats) {
-        const TDefPropietat* def = classe.Busca(p.Nom);
-        try {
-            if (def)
-                def->Carrega(parComponent, p.Valor);
-            else if (!parComponent.LlegeixPropietatDefinida(p))
-                throw EValorStream(QStringLiteral("propiedad desconocida"));
-        } catch (const EValorStream& e) {
-            throw EStreamDanyat(parObjecte.Offset, QStringLiteral("%1.%2: %3")
-                                                       .arg(QString::fromLatin1(parObjecte.Nom),
-                                                            QString::fromLatin1(p.Nom), e.Missatge()));
-        } catch (const EStreamDanyat&) {
-            throw;
-        } catch (const EM72Error& e) {
-            throw EStreamDanyat(parObjecte.Offset, QStringLiteral("%1.%2: %3")
-                                                       .arg(QString::fromLatin1(parObjecte.Nom),
-                                                            QString::fromLatin1(p.Nom), e.Missatge()));
-        }
+        TValorStream valor = p.Valor;
+        CarregaPropietat(parComponent, index.Busca(p.Nom, cursor), parObjecte.Offset, parObjecte.Nom, p.Nom, valor);
     }
+}
+
+// A child object's component, owned by parOwner and placed on parPare when both are controls.
+std::unique_ptr<TComponentInforme> CreaComponent(const TClasseInforme* parClasse, const QByteArray& parNomClasse,
+                                                 qint64 parOffset, QByteArrayView parNom, TComponentInforme& parPare,
+                                                 TComponentInforme& parOwner)
+{
+    if (!parClasse || !parClasse->Crea)
+        throw EStreamDanyat(parOffset, QStringLiteral("clase desconocida %1").arg(QString::fromLatin1(parNomClasse)));
+    std::unique_ptr<TComponentInforme> component(parClasse->Crea(&parOwner));
+    component->Name = QString::fromLatin1(parNom);
+    component->PosaCarregant(true);
+    if (component->ComControl() && parPare.ComControl())
+        component->SetPare(&parPare);
+    return component;
 }
 
 void CarregaFills(const TObjecteStream& parObjecte, TComponentInforme& parPare, TComponentInforme& parOwner,
                   QList<TComponentInforme*>& parLlegits, const TRegistreClasses& registre)
 {
     for (const TObjecteStream& fill : parObjecte.Fills) {
-        const TClasseInforme* classe = registre.Busca(fill.Classe);
-        if (!classe || !classe->Crea)
-            throw EStreamDanyat(fill.Offset, QStringLiteral("clase desconocida %1").arg(QString::fromLatin1(fill.Classe)));
-        std::unique_ptr<TComponentInforme> component(classe->Crea(&parOwner));
-        component->Name = QString::fromLatin1(fill.Nom);
-        component->PosaCarregant(true);
-        if (component->ComControl() && parPare.ComControl())
-            component->SetPare(&parPare);
+        std::unique_ptr<TComponentInforme> component =
+            CreaComponent(registre.Busca(fill.Classe), fill.Classe, fill.Offset, fill.Nom, parPare, parOwner);
         CarregaPropietats(fill, *component);
         TComponentInforme* llegit = component.release();
         parLlegits.append(llegit);
         CarregaFills(fill, *llegit, parOwner, parLlegits, registre);
+    }
+}
+
+// The objects of a stream already checked, loaded straight from its bytes in the order
+// CarregaArbre loads a tree: an object's properties, then its children.
+class CarregadorStream {
+public:
+    CarregadorStream(const QByteArray& parDades, TComponentInforme& parOwner, QList<TComponentInforme*>& parLlegits,
+                     const TRegistreClasses& parRegistre)
+        : fLector(parDades, nullptr), fOwner(parOwner), fLlegits(parLlegits), fRegistre(parRegistre)
+    {
+        fLector.Signatura();
+    }
+
+    void Arrel(TComponentInforme& parArrel)
+    {
+        fLector.Capcalera(fCapcalera);
+        parArrel.Name = QString::fromLatin1(fCapcalera.Nom);
+        parArrel.PosaCarregant(true);
+        Propietats(parArrel);
+    }
+
+    void Fills(TComponentInforme& parPare)
+    {
+        while (fLector.Fill()) {
+            fLector.Capcalera(fCapcalera);
+            std::unique_ptr<TComponentInforme> component = CreaComponent(
+                Classe(fCapcalera.Classe), fCapcalera.Classe, fCapcalera.Offset, fCapcalera.Nom, parPare, fOwner);
+            Propietats(*component);
+            TComponentInforme* llegit = component.release();
+            fLlegits.append(llegit);
+            Fills(*llegit);
+        }
+    }
+
+private:
+    void Propietats(TComponentInforme& parComponent)
+    {
+        const qint64 offset = fCapcalera.Offset;
+        const QByteArrayView nomObjecte = fCapcalera.Nom;
+        const TIndexPropietats& index = parComponent.Classe().Index();
+        qsizetype cursor = 0;
+        QByteArrayView nom;
+        while (fLector.Propietat(nom, fValor))
+            CarregaPropietat(parComponent, index.Busca(nom, cursor), offset, nomObjecte, nom, fValor);
+    }
+
+    // Objects of one class follow each other: its name is the one shared by the reader.
+    const TClasseInforme* Classe(const QByteArray& parNom)
+    {
+        if (parNom.constData() != fNomClasse.constData()) {
+            fClasse = fRegistre.Busca(parNom);
+            fNomClasse = parNom;
+        }
+        return fClasse;
+    }
+
+    TLectorStream fLector;
+    TComponentInforme& fOwner;
+    QList<TComponentInforme*>& fLlegits;
+    const TRegistreClasses& fRegistre;
+    TCapcaleraObjecte fCapcalera;
+    TValorStream fValor;
+    QByteArray fNomClasse;
+    const TClasseInforme* fClasse = nullptr;
+};
+
+// What was read before a fault stays, finished as far as it goes; with no fault, references are
+// bound, then every component finishes its loading.
+template <class Llegeix>
+void CarregaIFinalitza(qint64 parOffsetArrel, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                       Llegeix parLlegeix)
+{
+    QList<TComponentInforme*> llegits{&parArrel};
+    try {
+        parLlegeix(llegits);
+    } catch (...) {
+        for (TComponentInforme* c : std::as_const(llegits)) {
+            try {
+                c->ResolReferencies(parOwner);
+                c->Loaded();
+            } catch (const EM72Error&) {
+                c->PosaCarregant(false);
+            }
+        }
+        throw;
+    }
+    for (TComponentInforme* c : std::as_const(llegits))
+        c->ResolReferencies(parOwner);
+    for (TComponentInforme* c : std::as_const(llegits)) {
+        try {
+            c->Loaded();
+        } catch (const EStreamDanyat&) {
+            throw;
+        } catch (const EM72Error& e) {
+            throw EStreamDanyat(parOffsetArrel, QStringLiteral("%1: %2").arg(c->Name, e.Missatge()));
+        }
     }
 }
 
@@ -143,35 +261,37 @@ QByteArray CopiaEmmagatzemada(TPlanaDisseny& parPlana)
 void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner,
                   const TRegistreClasses& parRegistre)
 {
-    QList<TComponentInforme*> llegits{&parArrel};
-    parArrel.Name = QString::fromLatin1(parObjecte.Nom);
-    parArrel.PosaCarregant(true);
-    try {
+    CarregaIFinalitza(parObjecte.Offset, parArrel, parOwner, [&](QList<TComponentInforme*>& parLlegits) {
+        parArrel.Name = QString::fromLatin1(parObjecte.Nom);
+        parArrel.PosaCarregant(true);
         CarregaPropietats(parObjecte, parArrel);
-        CarregaFills(parObjecte, parArrel, parOwner, llegits, parRegistre);
-    } catch (...) {
-        // What was read before the fault stays, finished as far as it goes.
-        for (TComponentInforme* c : std::as_const(llegits)) {
-            try {
-                c->ResolReferencies(parOwner);
-                c->Loaded();
-            } catch (const EM72Error&) {
-                c->PosaCarregant(false);
-            }
-        }
-        throw;
-    }
-    for (TComponentInforme* c : std::as_const(llegits))
-        c->ResolReferencies(parOwner);
-    for (TComponentInforme* c : std::as_const(llegits)) {
-        try {
-            c->Loaded();
-        } catch (const EStreamDanyat&) {
-            throw;
-        } catch (const EM72Error& e) {
-            throw EStreamDanyat(parObjecte.Offset, QStringLiteral("%1: %2").arg(c->Name, e.Missatge()));
-        }
-    }
+        CarregaFills(parObjecte, parArrel, parOwner, parLlegits, parRegistre);
+    });
+}
+
+void ComprovaStreamInforme(const QByteArray& parDades, const TRegistreClasses& parRegistre)
+{
+    const QSet<QByteArray> noms = parRegistre.Noms();
+    ComprovaStreamComponents(parDades, &noms);
+}
+
+void CarregaStreamComprovat(const QByteArray& parDades, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                            const TRegistreClasses& parRegistre)
+{
+    // The root object starts right after the signature.
+    const qint64 offsetArrel = 4;
+    CarregaIFinalitza(offsetArrel, parArrel, parOwner, [&](QList<TComponentInforme*>& parLlegits) {
+        CarregadorStream carregador(parDades, parOwner, parLlegits, parRegistre);
+        carregador.Arrel(parArrel);
+        carregador.Fills(parArrel);
+    });
+}
+
+void CarregaStream(const QByteArray& parDades, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                   const TRegistreClasses& parRegistre)
+{
+    ComprovaStreamInforme(parDades, parRegistre);
+    CarregaStreamComprovat(parDades, parArrel, parOwner, parRegistre);
 }
 
 TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool)
@@ -195,15 +315,14 @@ void EscriuPropietatsClasse(QByteArray& parSortida, const TClasseInforme& parCla
     if (parClasse.Pare)
         EscriuPropietatsClasse(parSortida, *parClasse.Pare, parComponent);
     for (const TDefPropietat& p : parClasse.Propietats)
-        if (auto v = p.Desa(parComponent))
-            EscriuPropietatStream(parSortida, p.Nom, *v);
+        p.EscriuA(parSortida, parComponent);
 }
 
 // A component's class, name and properties, as ObjecteDeComponent gives them, straight into the
 // stream; its children follow, then the zero that ends them.
 void EscriuComponent(QByteArray& parSortida, const TComponentInforme& parComponent)
 {
-    EscriuCapcaleraObjecte(parSortida, parComponent.Classe().Nom, parComponent.Name.toLatin1());
+    EscriuCapcaleraObjecte(parSortida, parComponent.Classe().Nom, parComponent.Name);
     EscriuPropietatsClasse(parSortida, parComponent.Classe(), parComponent);
     for (const TPropietatStream& p : parComponent.PropietatsDefinides())
         EscriuPropietatStream(parSortida, p.Nom, p.Valor);
@@ -222,8 +341,9 @@ QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
     EscriuComponent(r, parArrel);
     const QList<TComponentInforme*> components = parArrel.Components();
     QSet<const TComponentInforme*> escrits;
+    escrits.reserve(components.size());
     for (TComponentInforme* c : components) {
-        auto* plana = dynamic_cast<TPlanaDisseny*>(c);
+        auto* plana = qobject_cast<TPlanaDisseny*>(c);
         if (!plana)
             continue;
         EscriuComponent(r, *plana);
@@ -250,7 +370,6 @@ void LlegeixPlanaDeStream(TPlanaDisseny& parPlana, const QByteArray& parDades)
     const QStringList busqueda = parPlana.Busqueda;
     const QString fitxer = parPlana.Fitxer, baseDades = parPlana.BaseDades, taula = parPlana.Taula,
                   camp = parPlana.Camp, alias = parPlana.AliasExterna;
-    const QSet<QByteArray> noms = TRegistreClasses::Informe().Noms();
     auto restaura = [&] {
         parPlana.Busqueda = busqueda;
         parPlana.Fitxer = fitxer;
@@ -260,7 +379,7 @@ void LlegeixPlanaDeStream(TPlanaDisseny& parPlana, const QByteArray& parDades)
         parPlana.AliasExterna = alias;
     };
     try {
-        CarregaArbre(LlegeixStreamComponents(parDades, &noms), parPlana, parPlana);
+        CarregaStream(parDades, parPlana, parPlana);
     } catch (...) {
         restaura();
         throw;

@@ -20,6 +20,17 @@ QByteArray EscriuInformeAStream(const TComponentInforme& parArrel);
 void CarregaArbre(const TObjecteStream& parObjecte, TComponentInforme& parArrel, TComponentInforme& parOwner,
                   const TRegistreClasses& parRegistre = TRegistreClasses::Informe());
 
+// The same for a whole stream, as CarregaArbre(LlegeixStreamComponents(parDades, classes of
+// parRegistre)) does it, without the tree: the stream is checked first, so that a damaged one
+// is refused before any component is made, then its objects are loaded from its bytes.
+void CarregaStream(const QByteArray& parDades, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                   const TRegistreClasses& parRegistre = TRegistreClasses::Informe());
+// The two steps apart: the check against the registry's classes (raises EStreamDanyat as
+// LlegeixStreamComponents does), and the loading of a stream the check accepted.
+void ComprovaStreamInforme(const QByteArray& parDades, const TRegistreClasses& parRegistre = TRegistreClasses::Informe());
+void CarregaStreamComprovat(const QByteArray& parDades, TComponentInforme& parArrel, TComponentInforme& parOwner,
+                            const TRegistreClasses& parRegistre = TRegistreClasses::Informe());
+
 // Reads a page stream into an existing page, keeping its source properties.
 void LlegeixPlanaDeStream(TPlanaDisseny& parPlana, const QByteArray& parDades);
 

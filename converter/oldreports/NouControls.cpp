@@ -80,7 +80,12 @@ const TClasseInforme& TControlInforme::ClasseControl()
                      return std::nullopt;
                  return ValorCursor(v);
              },
-             [](TComponentInforme& c, const TValorStream& v) { static_cast<C&>(c).Cursor = CursorDeValor(v); }},
+             [](TComponentInforme& c, const TValorStream& v) { static_cast<C&>(c).Cursor = CursorDeValor(v); },
+             [](QByteArray& parSortida, const QByteArray& parNom, const TComponentInforme& c) {
+                 const qint32 v = static_cast<const C&>(c).Cursor;
+                 if (v != crDefault)
+                     EscriuPropietatCursor(parSortida, parNom, v);
+             }},
             PropInforme::Cadena<C>("Hint", &C::Hint),
             PropInforme::Enum<C>(
                 "HelpType", kMembresHelpType, [](const C& c) { return c.HelpType; },
@@ -108,7 +113,10 @@ void TItemInforme::SetAvaluador(TAvaluadorBasic* parAvaluador)
     for (TComponentInforme* c : Controls())
         if (TItemInforme* item = c->ComItem())
             item->SetAvaluador(parAvaluador);
-    Valor = 1;
+    // Set several times over for each item as a report is read and freed: a value already the
+    // integer 1 is left as it is.
+    if (Valor.metaType() != QMetaType::fromType<int>() || *static_cast<const int*>(Valor.constData()) != 1)
+        Valor = 1;
 }
 
 void TItemInforme::SetFitxerIdioma(TFitxerDLL* parFitxer)

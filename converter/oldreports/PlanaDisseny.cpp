@@ -118,8 +118,16 @@ void TPlanaDisseny::OrdenaItemsPerPosicio()
     std::stable_sort(controls.begin(), controls.end(), [](const TControlInforme* a, const TControlInforme* b) {
         return a->Top() > b->Top() || (a->Top() == b->Top() && a->Left() > b->Left());
     });
-    for (TControlInforme* c : controls)
-        EnviaAlFons(c);
+    // Each sent to the back in turn: the last sent first, then the children that are no
+    // controls in their order.
+    QList<TComponentInforme*> ordre;
+    ordre.reserve(Controls().size());
+    for (auto c = controls.crbegin(); c != controls.crend(); ++c)
+        ordre.append(*c);
+    for (TComponentInforme* c : Controls())
+        if (!c->ComControl())
+            ordre.append(c);
+    PosaOrdreControls(std::move(ordre));
 }
 
 QString TPlanaDisseny::RecarregaExterna()

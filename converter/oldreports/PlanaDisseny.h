@@ -39,6 +39,8 @@ enum class TBotoRatoli { Esquerre, Dret, Mig };
 enum class TCursorPlana { Defecte, DivisioVertical, Fletxa, Creu };
 
 class TPlanaDisseny : public TNouCustomControl {
+    Q_OBJECT  // told apart by qobject_cast
+
 public:
     explicit TPlanaDisseny(TComponentInforme* parOwner);
     const TClasseInforme& Classe() const override;

@@ -1,6 +1,7 @@
 #include "ReportComponent.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -62,16 +63,27 @@ qint32 ValorDeNom(const NomValor (&parTaula)[N], const TValorStream& parValor, c
 {
     if (parValor.EsEnter())
         return static_cast<qint32>(parValor.Enter);
-    if (parValor.Tipus == TTipusValor::vaIdent)
+    if (parValor.Tipus == TTipusValor::vaIdent && !parValor.Bytes.isEmpty())
         for (const NomValor& e : parTaula)
-            if (parValor.Bytes == e.Nom)
+            if (e.Nom.size() == parValor.Bytes.size() && e.Nom.back() == parValor.Bytes.back() && parValor.Bytes == e.Nom)
                 return e.Valor;
     throw EValorStream(QStringLiteral("%1 no válido").arg(QString::fromLatin1(parQue)));
 }
 
+template <size_t N>
+void EscriuAmbNom(QByteArray& parSortida, QByteArrayView parNom, const NomValor (&parTaula)[N], qint32 parValor)
+{
+    for (const NomValor& e : parTaula)
+        if (e.Valor == parValor) {
+            EscriuPropietatIdentificador(parSortida, parNom, e.Nom);
+            return;
+        }
+    EscriuPropietatEnter(parSortida, parNom, parValor);
+}
+
 }  // namespace
 
-const TDefPropietat* TClasseInforme::Busca(const QByteArray& parNom) const
+const TDefPropietat* TClasseInforme::Busca(QByteArrayView parNom) const
 {
     for (const TClasseInforme* c = this; c; c = c->Pare)
         for (const TDefPropietat& p : c->Propietats)
@@ -82,6 +94,84 @@ const TDefPropietat* TClasseInforme::Busca(const QByteArray& parNom) const
                 && p.Nom.compare(parNom, Qt::CaseInsensitive) == 0)
                 return &p;
     return nullptr;
+}
+
+void TDefPropietat::EscriuA(QByteArray& parSortida, const TComponentInforme& parComponent) const
+{
+    if (Escriu)
+        Escriu(parSortida, Nom, parComponent);
+    else if (auto v = Desa(parComponent))
+        EscriuPropietatStream(parSortida, Nom, *v);
+}
+
+namespace {
+
+// Property names are ASCII: their case folds as the case-insensitive comparison does.
+QByteArray EnMinuscules(QByteArrayView parNom)
+{
+    QByteArray r(parNom.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < parNom.size(); ++i) {
+        const char c = parNom[i];
+        r[i] = c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+    }
+    return r;
+}
+
+}  // namespace
+
+TIndexPropietats::TIndexPropietats(const TClasseInforme& parClasse)
+{
+    for (const TDefPropietat* p : parClasse.Totes()) {
+        const TDefPropietat* trobada = parClasse.Busca(p->Nom);
+        const qsizetype mida = p->Nom.size();
+        fEntrades.push_back({mida, Bytes8(p->Nom.constData(), mida),
+                             mida > 8 ? Bytes8(p->Nom.constData() + 8, mida - 8) : 0, p->Nom.constData(), trobada});
+        fPerMinuscules.insert(EnMinuscules(p->Nom), trobada);
+    }
+}
+
+// Up to eight bytes as one number, zeros past the end.
+quint64 TIndexPropietats::Bytes8(const char* parBytes, qsizetype parMida)
+{
+    quint64 r = 0;
+    if (parMida >= 8) {
+        std::memcpy(&r, parBytes, 8);
+        return r;
+    }
+    for (qsizetype i = 0; i < parMida; ++i)
+        r |= quint64(quint8(parBytes[i])) << (8 * i);
+    return r;
+}
+
+const TDefPropietat* TIndexPropietats::Busca(QByteArrayView parNom, qsizetype& parCursor) const
+{
+    const qsizetype mida = parNom.size();
+    if (mida == 0)
+        return nullptr;
+    const quint64 cap = Bytes8(parNom.data(), mida);
+    const quint64 cap2 = mida > 8 ? Bytes8(parNom.data() + 8, mida - 8) : 0;
+    auto es = [&](const TEntrada& e) {
+        return e.Mida == mida && e.Cap == cap && e.Cap2 == cap2
+               && (mida <= 16 || std::memcmp(e.Nom + 16, parNom.data() + 16, size_t(mida - 16)) == 0);
+    };
+    const qsizetype n = qsizetype(fEntrades.size());
+    for (qsizetype i = parCursor; i < n; ++i)
+        if (es(fEntrades[size_t(i)])) {
+            parCursor = i + 1;
+            return fEntrades[size_t(i)].Def;
+        }
+    for (qsizetype i = 0; i < parCursor && i < n; ++i)
+        if (es(fEntrades[size_t(i)])) {
+            parCursor = i + 1;
+            return fEntrades[size_t(i)].Def;
+        }
+    return fPerMinuscules.value(EnMinuscules(parNom));
+}
+
+const TIndexPropietats& TIndexClasse::De(const TClasseInforme& parClasse) const
+{
+    std::call_once(fFet, [&] { fIndex = std::make_unique<const TIndexPropietats>(parClasse); });
+    return *fIndex;
 }
 
 QList<const TDefPropietat*> TClasseInforme::Totes() const
@@ -134,7 +224,7 @@ QList<TComponentInforme*> TComponentInforme::Components() const
     QList<TComponentInforme*> r;
     r.reserve(children().size());
     for (QObject* o : children())
-        if (auto* c = dynamic_cast<TComponentInforme*>(o))
+        if (auto* c = qobject_cast<TComponentInforme*>(o))
             r.append(c);
     return r;
 }
@@ -162,6 +252,12 @@ void TComponentInforme::EnviaAlFons(TComponentInforme* parControl)
 {
     if (fControls.removeOne(parControl))
         fControls.prepend(parControl);
+}
+
+void TComponentInforme::PosaOrdreControls(QList<TComponentInforme*> parOrdre)
+{
+    Q_ASSERT(parOrdre.size() == fControls.size());
+    fControls = std::move(parOrdre);
 }
 
 void TComponentInforme::PortaAlDavant(TComponentInforme* parControl)
@@ -207,6 +303,16 @@ qint32 ColorDeValor(const TValorStream& parValor) { return ValorDeNom(kColorsAmb
 TValorStream ValorCursor(qint32 parCursor) { return ValorAmbNom(kCursorsAmbNom, parCursor); }
 qint32 CursorDeValor(const TValorStream& parValor) { return ValorDeNom(kCursorsAmbNom, parValor, "cursor"); }
 
+void EscriuPropietatColor(QByteArray& parSortida, QByteArrayView parNom, qint32 parColor)
+{
+    EscriuAmbNom(parSortida, parNom, kColorsAmbNom, parColor);
+}
+
+void EscriuPropietatCursor(QByteArray& parSortida, QByteArrayView parNom, qint32 parCursor)
+{
+    EscriuAmbNom(parSortida, parNom, kCursorsAmbNom, parCursor);
+}
+
 // Height and size at the 96 pixels per inch of the screen the definitions were written on,
 // rounded as the platform's MulDiv does.
 qint32 TFontInforme::Size() const { return -static_cast<qint32>(std::lround(Height * 72.0 / 96.0)); }
@@ -233,6 +339,13 @@ QList<TDefPropietat> PropInforme::Font(const char* parPrefix, std::function<TFon
             return std::nullopt;
         return parValor(font(c));
     };
+    // Written straight into the stream: the font's field through parEscriu when the font is stored.
+    auto escriu = [parDesa, font](auto parEscriu) {
+        return [parDesa, font, parEscriu](QByteArray& parSortida, const QByteArray& parNom, const TComponentInforme& c) {
+            if (parDesa(c))
+                parEscriu(parSortida, parNom, font(c));
+        };
+    };
     QList<TDefPropietat> r;
     r.append({prefix + "Charset",
               [=](const TComponentInforme& c) {
@@ -240,12 +353,16 @@ QList<TDefPropietat> PropInforme::Font(const char* parPrefix, std::function<TFon
               },
               [=](TComponentInforme& c, const TValorStream& v) {
                   parFont(c).Charset = ValorDeNom(kCharsetsAmbNom, v, "juego de caracteres");
-              }});
+              },
+              escriu([](QByteArray& s, const QByteArray& n, const TFontInforme& f) {
+                  EscriuAmbNom(s, n, kCharsetsAmbNom, f.Charset);
+              })});
     r.append({prefix + "Color",
               [=](const TComponentInforme& c) {
                   return desa(c, [](const TFontInforme& f) { return ValorColor(f.Color); });
               },
-              [=](TComponentInforme& c, const TValorStream& v) { parFont(c).Color = ColorDeValor(v); }});
+              [=](TComponentInforme& c, const TValorStream& v) { parFont(c).Color = ColorDeValor(v); },
+              escriu([](QByteArray& s, const QByteArray& n, const TFontInforme& f) { EscriuPropietatColor(s, n, f.Color); })});
     r.append({prefix + "Height",
               [=](const TComponentInforme& c) {
                   return desa(c, [](const TFontInforme& f) { return TValorStream::DeEnter(f.Height); });
@@ -254,7 +371,8 @@ QList<TDefPropietat> PropInforme::Font(const char* parPrefix, std::function<TFon
                   if (!v.EsEnter())
                       throw EValorStream(QStringLiteral("se esperaba un entero"));
                   parFont(c).Height = static_cast<qint32>(v.Enter);
-              }});
+              },
+              escriu([](QByteArray& s, const QByteArray& n, const TFontInforme& f) { EscriuPropietatEnter(s, n, f.Height); })});
     r.append({prefix + "Name",
               [=](const TComponentInforme& c) {
                   return desa(c, [](const TFontInforme& f) { return TValorStream::DeCadena(f.Name); });
@@ -263,7 +381,8 @@ QList<TDefPropietat> PropInforme::Font(const char* parPrefix, std::function<TFon
                   if (!v.EsCadena())
                       throw EValorStream(QStringLiteral("se esperaba un texto"));
                   parFont(c).Name = v.Cadena();
-              }});
+              },
+              escriu([](QByteArray& s, const QByteArray& n, const TFontInforme& f) { EscriuPropietatCadena(s, n, f.Name); })});
     static const QList<QByteArray> kPitch{"fpDefault", "fpVariable", "fpFixed"};
     r.append({prefix + "Pitch",
               [=](const TComponentInforme& c) -> std::optional<TValorStream> {
@@ -276,7 +395,11 @@ QList<TDefPropietat> PropInforme::Font(const char* parPrefix, std::function<TFon
                   if (i < 0)
                       throw EValorStream(QStringLiteral("valor de enumeración no válido"));
                   parFont(c).Pitch = i;
-              }});
+              },
+              escriu([](QByteArray& s, const QByteArray& n, const TFontInforme& f) {
+                  if (f.Pitch != 0)
+                      EscriuPropietatIdentificador(s, n, kPitch.value(f.Pitch));
+              })});
     r.append({prefix + "Style",
               [=](const TComponentInforme& c) {
                   return desa(c, [](const TFontInforme& f) {
@@ -309,6 +432,13 @@ QList<TDefPropietat> PropInforme::Font(const char* parPrefix, std::function<TFon
                       else
                           throw EValorStream(QStringLiteral("estilo de fuente no válido"));
                   }
-              }});
+              },
+              escriu([](QByteArray& s, const QByteArray& n, const TFontInforme& f) {
+                  EscriuPropietatConjunt(s, n,
+                                         {f.Bold ? QByteArrayView("fsBold") : QByteArrayView(),
+                                          f.Italic ? QByteArrayView("fsItalic") : QByteArrayView(),
+                                          f.Underline ? QByteArrayView("fsUnderline") : QByteArrayView(),
+                                          f.StrikeOut ? QByteArrayView("fsStrikeOut") : QByteArrayView()});
+              })});
     return r;
 }

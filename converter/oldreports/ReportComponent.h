@@ -18,8 +18,10 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 class TComponentInforme;
 class TControlInforme;
@@ -27,11 +29,56 @@ class TInforme;
 class TItemInforme;
 
 // One published property: how it is written (nothing when at its default) and read back.
-// Carrega raises EValorStream for a value of the wrong kind.
+// Carrega raises EValorStream for a value of the wrong kind. Escriu, when given, writes the
+// property's name and value into a stream straight from the component's fields, the bytes
+// Desa's value would give; a property without it is written through Desa.
 struct TDefPropietat {
     QByteArray Nom;
     std::function<std::optional<TValorStream>(const TComponentInforme&)> Desa;
     std::function<void(TComponentInforme&, const TValorStream&)> Carrega;
+    std::function<void(QByteArray& parSortida, const QByteArray& parNom, const TComponentInforme&)> Escriu;
+
+    // The property into the stream when it is not at its default.
+    void EscriuA(QByteArray& parSortida, const TComponentInforme& parComponent) const;
+};
+
+struct TClasseInforme;
+
+// The properties of a class's chain by name, made once for the class: each name with what
+// TClasseInforme::Busca gives for it, in the order of Totes(), which is the order the stream
+// holds them in. Reading an object's properties in that order, each is found by comparing the
+// name at the cursor; a name in another case or order is found through the names in lower case.
+class TIndexPropietats {
+public:
+    explicit TIndexPropietats(const TClasseInforme& parClasse);
+    // What TClasseInforme::Busca gives for the name. parCursor is where the search starts and
+    // is left just past the property found (0 for an object's first property).
+    const TDefPropietat* Busca(QByteArrayView parNom, qsizetype& parCursor) const;
+
+private:
+    // A name's length and first sixteen bytes settle most comparisons without a call.
+    struct TEntrada {
+        qsizetype Mida;
+        quint64 Cap, Cap2;
+        const char* Nom;  // the property's own name
+        const TDefPropietat* Def;
+    };
+    static quint64 Bytes8(const char* parBytes, qsizetype parMida);
+    std::vector<TEntrada> fEntrades;
+    QHash<QByteArray, const TDefPropietat*> fPerMinuscules;
+};
+
+// A class's index, made at its first use; a copy of a class makes its own.
+class TIndexClasse {
+public:
+    TIndexClasse() = default;
+    TIndexClasse(const TIndexClasse&) {}
+    TIndexClasse& operator=(const TIndexClasse&) = delete;
+    const TIndexPropietats& De(const TClasseInforme& parClasse) const;
+
+private:
+    mutable std::once_flag fFet;
+    mutable std::unique_ptr<const TIndexPropietats> fIndex;
 };
 
 struct TClasseInforme {
@@ -39,12 +86,15 @@ struct TClasseInforme {
     const TClasseInforme* Pare = nullptr;
     QList<TDefPropietat> Propietats;  // this class's own, in stream order
     std::function<TComponentInforme*(TComponentInforme* parOwner)> Crea;
+    TIndexClasse IndexPropietats;
 
-    // The property of that name along the chain (the class's own first); null when none.
-    const TDefPropietat* Busca(const QByteArray& parNom) const;
+    // The property of that name along the chain (the class's own first), whatever the case of
+    // its letters; null when none.
+    const TDefPropietat* Busca(QByteArrayView parNom) const;
     // Every property, the root class's first.
     QList<const TDefPropietat*> Totes() const;
     bool DerivaDe(const TClasseInforme& parAltra) const;
+    const TIndexPropietats& Index() const { return IndexPropietats.De(*this); }
 };
 
 // The classes a definition stream may name, by name.
@@ -72,6 +122,10 @@ void RegistraClassesItemsInforme(TRegistreClasses& parRegistre);
 // is the owner); the control parent and the control order are kept apart, as a control can be
 // placed on a page while the report owns it.
 class TComponentInforme : public QObject {
+    // Its meta-object tells a component among an owner's children (selection frames are
+    // children too) without a dynamic_cast walking each child's bases.
+    Q_OBJECT
+
 public:
     explicit TComponentInforme(TComponentInforme* parOwner);
     ~TComponentInforme() override;
@@ -99,6 +153,8 @@ public:
     virtual TItemInforme* ComItem() { return nullptr; }
     virtual TInforme* ComInforme() { return nullptr; }
     void EnviaAlFons(TComponentInforme* parControl);  // first in control order
+    // The same children in the order given (a permutation of Controls()).
+    void PosaOrdreControls(QList<TComponentInforme*> parOrdre);
     void PortaAlDavant(TComponentInforme* parControl);
 
     // True between the start of reading a stream into the component and Loaded().
@@ -144,14 +200,34 @@ TDefPropietat Enter(const char* parNom, std::function<qint64(const C&)> parGet, 
                 if (!parV.EsEnter())
                     throw EValorStream(QStringLiteral("se esperaba un entero"));
                 parSet(static_cast<C&>(parC), parV.Enter);
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const qint64 v = parGet(static_cast<const C&>(parC));
+                if (!parDefecte || v != *parDefecte)
+                    EscriuPropietatEnter(parSortida, parNomP, v);
             }};
 }
 
 template <class C>
 TDefPropietat Enter(const char* parNom, qint32 C::*parCamp, std::optional<qint64> parDefecte)
 {
-    return Enter<C>(parNom, [=](const C& c) -> qint64 { return c.*parCamp; },
-                    [=](C& c, qint64 v) { c.*parCamp = static_cast<qint32>(v); }, parDefecte);
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const qint64 v = static_cast<const C&>(parC).*parCamp;
+                if (parDefecte && v == *parDefecte)
+                    return std::nullopt;
+                return TValorStream::DeEnter(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (!parV.EsEnter())
+                    throw EValorStream(QStringLiteral("se esperaba un entero"));
+                static_cast<C&>(parC).*parCamp = static_cast<qint32>(parV.Enter);
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const qint64 v = static_cast<const C&>(parC).*parCamp;
+                if (!parDefecte || v != *parDefecte)
+                    EscriuPropietatEnter(parSortida, parNomP, v);
+            }};
 }
 
 template <class C>
@@ -169,14 +245,34 @@ TDefPropietat Boolea(const char* parNom, std::function<bool(const C&)> parGet, s
                 if (!parV.EsBoolea())
                     throw EValorStream(QStringLiteral("se esperaba un valor lógico"));
                 parSet(static_cast<C&>(parC), parV.Tipus == TTipusValor::vaTrue);
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const bool v = parGet(static_cast<const C&>(parC));
+                if (!parDefecte || v != *parDefecte)
+                    EscriuPropietatBoolea(parSortida, parNomP, v);
             }};
 }
 
 template <class C>
 TDefPropietat Boolea(const char* parNom, bool C::*parCamp, std::optional<bool> parDefecte)
 {
-    return Boolea<C>(parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, bool v) { c.*parCamp = v; },
-                     parDefecte);
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const bool v = static_cast<const C&>(parC).*parCamp;
+                if (parDefecte && v == *parDefecte)
+                    return std::nullopt;
+                return TValorStream::DeBoolea(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (!parV.EsBoolea())
+                    throw EValorStream(QStringLiteral("se esperaba un valor lógico"));
+                static_cast<C&>(parC).*parCamp = parV.Tipus == TTipusValor::vaTrue;
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const bool v = static_cast<const C&>(parC).*parCamp;
+                if (!parDefecte || v != *parDefecte)
+                    EscriuPropietatBoolea(parSortida, parNomP, v);
+            }};
 }
 
 // An enumeration: written as the identifier of its member (index into parMembres).
@@ -196,6 +292,13 @@ TDefPropietat Enum(const char* parNom, QList<QByteArray> parMembres, std::functi
                 if (i < 0)
                     throw EValorStream(QStringLiteral("valor de enumeración no válido"));
                 parSet(static_cast<C&>(parC), i);
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const int v = parGet(static_cast<const C&>(parC));
+                if (!parDefecte || v != *parDefecte)
+                    EscriuPropietatIdentificador(parSortida, parNomP,
+                                                 v >= 0 && v < parMembres.size() ? QByteArrayView(parMembres[v])
+                                                                                 : QByteArrayView());
             }};
 }
 
@@ -220,13 +323,34 @@ TDefPropietat Cadena(const char* parNom, std::function<QString(const C&)> parGet
                 if (!parV.EsCadena())
                     throw EValorStream(QStringLiteral("se esperaba un texto"));
                 parSet(static_cast<C&>(parC), parV.Cadena());
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const QString v = parGet(static_cast<const C&>(parC));
+                if (!v.isEmpty())
+                    EscriuPropietatCadena(parSortida, parNomP, v);
             }};
 }
 
 template <class C>
 TDefPropietat Cadena(const char* parNom, QString C::*parCamp)
 {
-    return Cadena<C>(parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, const QString& v) { c.*parCamp = v; });
+    return {parNom,
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const QString& v = static_cast<const C&>(parC).*parCamp;
+                if (v.isEmpty())
+                    return std::nullopt;
+                return TValorStream::DeCadena(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (!parV.EsCadena())
+                    throw EValorStream(QStringLiteral("se esperaba un texto"));
+                static_cast<C&>(parC).*parCamp = parV.Cadena();
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const QString& v = static_cast<const C&>(parC).*parCamp;
+                if (!v.isEmpty())
+                    EscriuPropietatCadena(parSortida, parNomP, v);
+            }};
 }
 
 // A string list: stored under the name followed by ".Strings", only when it has lines.
@@ -245,13 +369,34 @@ TDefPropietat Llista(const char* parNom, std::function<QStringList(const C&)> pa
                 if (parV.Tipus != TTipusValor::vaList)
                     throw EValorStream(QStringLiteral("se esperaba una lista de textos"));
                 parSet(static_cast<C&>(parC), parV.LlistaCadenes());
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const QStringList v = parGet(static_cast<const C&>(parC));
+                if (!v.isEmpty())
+                    EscriuPropietatLlistaCadenes(parSortida, parNomP, v);
             }};
 }
 
 template <class C>
 TDefPropietat Llista(const char* parNom, QStringList C::*parCamp)
 {
-    return Llista<C>(parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, const QStringList& v) { c.*parCamp = v; });
+    return {QByteArray(parNom) + ".Strings",
+            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
+                const QStringList& v = static_cast<const C&>(parC).*parCamp;
+                if (v.isEmpty())
+                    return std::nullopt;
+                return TValorStream::DeLlistaCadenes(v);
+            },
+            [=](TComponentInforme& parC, const TValorStream& parV) {
+                if (parV.Tipus != TTipusValor::vaList)
+                    throw EValorStream(QStringLiteral("se esperaba una lista de textos"));
+                static_cast<C&>(parC).*parCamp = parV.LlistaCadenes();
+            },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const QStringList& v = static_cast<const C&>(parC).*parCamp;
+                if (!v.isEmpty())
+                    EscriuPropietatLlistaCadenes(parSortida, parNomP, v);
+            }};
 }
 
 }  // namespace PropInforme
@@ -265,6 +410,9 @@ constexpr qint32 clBlack = 0x000000, clWhite = 0xFFFFFF, clBlue = 0xFF0000, clRe
 constexpr qint32 clWindow = qint32(0xFF000005), clWindowText = qint32(0xFF000008);
 constexpr qint32 clActiveBorder = qint32(0xFF00000A), clBtnShadow = qint32(0xFF000010);
 
+// The same, written straight into a stream as a property.
+void EscriuPropietatColor(QByteArray& parSortida, QByteArrayView parNom, qint32 parColor);
+
 namespace PropInforme {
 template <class C>
 TDefPropietat Color(const char* parNom, qint32 C::*parCamp, std::optional<qint32> parDefecte)
@@ -276,13 +424,19 @@ TDefPropietat Color(const char* parNom, qint32 C::*parCamp, std::optional<qint32
                     return std::nullopt;
                 return ValorColor(v);
             },
-            [=](TComponentInforme& parC, const TValorStream& parV) { static_cast<C&>(parC).*parCamp = ColorDeValor(parV); }};
+            [=](TComponentInforme& parC, const TValorStream& parV) { static_cast<C&>(parC).*parCamp = ColorDeValor(parV); },
+            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
+                const qint32 v = static_cast<const C&>(parC).*parCamp;
+                if (!parDefecte || v != *parDefecte)
+                    EscriuPropietatColor(parSortida, parNomP, v);
+            }};
 }
 }  // namespace PropInforme
 
 // Cursors: "crHandPoint" and the other names, else the number.
 TValorStream ValorCursor(qint32 parCursor);
 qint32 CursorDeValor(const TValorStream& parValor);
+void EscriuPropietatCursor(QByteArray& parSortida, QByteArrayView parNom, qint32 parCursor);
 constexpr qint32 crDefault = 0, crArrow = -2, crVSplit = -15, crDrag = -12, crHandPoint = -21;
 
 // A font as the stream holds it: Charset, Color, Height, Name, Pitch, Style (the sub-properties

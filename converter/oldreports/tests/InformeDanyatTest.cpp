@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -100,6 +101,50 @@ TEST(InformeDanyat, MutatedStreamsAreReadOrRefusedWithTheirFault)
     }
     // Most mutations break the stream; the rest still read as a report.
     EXPECT_GT(refusats, 10000);
+}
+
+// Components are loaded straight from the bytes once the stream is found sound: a damaged one
+// is refused at the fault the stream reader names, whatever was sound before it, and leaves the
+// report as it was.
+TEST(InformeDanyat, ADamagedStreamIsRefusedAtTheReadersFaultAndLeavesTheReportAsItWas)
+{
+    const QByteArray sa = StreamSa();
+    const QSet<QByteArray> classes = TRegistreClasses::Informe().Noms();
+    std::mt19937 atzar(20270101);
+    // The stream cut inside the last alias: every page and label before it is sound.
+    QList<QByteArray> danyats{sa.left(sa.lastIndexOf("TAliasDef") + 4), sa.chopped(1)};
+    for (int i = 0; i < 4000; ++i)
+        danyats.append(Muta(sa, atzar));
+    int comparats = 0;
+    for (qsizetype i = 0; i < danyats.size(); ++i) {
+        const QByteArray& dades = danyats.at(i);
+        std::optional<EStreamDanyat> delLector;
+        try {
+            LlegeixStreamComponents(dades, &classes);
+        } catch (const EStreamDanyat& e) {
+            delLector = e;
+        }
+        if (!delLector)
+            continue;
+        TInforme informe;
+        informe.Name = QStringLiteral("Anterior");
+        informe.NomTaulaPrincipal = QStringLiteral("ANTERIOR");
+        informe.Variables = QStringList{QStringLiteral("V0")};
+        try {
+            informe.LlegeixDeStreamTolerant(dades, QStringLiteral("DANYAT.IFR"));
+            ADD_FAILURE() << i << ": accepted";
+        } catch (const EInformeIllegible& e) {
+            ASSERT_EQ(e.Offset(), delLector->Offset()) << i;
+            ASSERT_EQ(e.Falta(), delLector->Falta()) << i;
+        }
+        ASSERT_TRUE(informe.Components().isEmpty()) << i;
+        ASSERT_EQ(informe.count(), 0) << i;
+        ASSERT_EQ(informe.Name, QStringLiteral("Anterior")) << i;
+        ASSERT_EQ(informe.NomTaulaPrincipal, QStringLiteral("ANTERIOR")) << i;
+        ASSERT_EQ(informe.Variables, QStringList{QStringLiteral("V0")}) << i;
+        ++comparats;
+    }
+    ASSERT_GE(comparats, 2000);
 }
 
 TEST(InformeDanyat, NestingTenThousandDeepIsRefused)

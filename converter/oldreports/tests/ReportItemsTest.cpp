@@ -495,6 +495,16 @@ TEST(ReportItems, PropertyTablesReadBackUnchanged)
     ASSERT_NE(codiLlegit, nullptr);
     EXPECT_EQ(codiLlegit->TipCodBar(), m61::tcb_psPDF417);
     EXPECT_EQ(codiLlegit->RotacionEAN(), TAnglesRotacionEtiqueta::re180);
+
+    // Written straight from the fields, each component gives the bytes of its property values.
+    for (const TComponentInforme* c : {static_cast<const TComponentInforme*>(&informe), static_cast<const TComponentInforme*>(&llegit)})
+        for (const TComponentInforme* component : c->Components())
+            EXPECT_TRUE(EscriuInformeAStream(*component) == EscriuStreamComponents(ObjecteDeComponent(*component, false)))
+                << component->Name.toStdString();
+    // The report's own object leads its stream.
+    QByteArray arrel = EscriuStreamComponents(ObjecteDeComponent(informe, false));
+    arrel.chop(1);
+    EXPECT_TRUE(EscriuInformeAStream(informe).startsWith(arrel));
 }
 
 }  // namespace
