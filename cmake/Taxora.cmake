@@ -117,6 +117,16 @@ function(taxora_add_library target)
   target_precompile_headers(${target} REUSE_FROM taxora_pch)
 endfunction()
 
+# The GoogleTest patterns of a layout cases file (one a line, "#" lines left out) joined by ":",
+# into <outvar>; the file is a configure dependency.
+function(taxora_layout_cases file outvar)
+  get_filename_component(layout_file ${file} ABSOLUTE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layout_file})
+  file(STRINGS ${layout_file} layout_lines REGEX "^[^#]")
+  list(JOIN layout_lines ":" joined)
+  set(${outvar} "${joined}" PARENT_SCOPE)
+endfunction()
+
 # taxora_add_test(<name> SOURCES <files...> LINKS <libs...> [LABELS <labels...>] [GUI]
 #                  [SCREENS <configurations...>] [PARTS <part>=<gtest filter>...])
 # One GoogleTest binary = one CTest test, so a binary creates its databases once.
@@ -169,10 +179,7 @@ function(taxora_add_test name)
     if(NOT ARG_GUI)
       message(FATAL_ERROR "${name}: LAYOUT needs GUI (its main() narrows the cases)")
     endif()
-    get_filename_component(layout_file ${ARG_LAYOUT} ABSOLUTE)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layout_file})
-    file(STRINGS ${layout_file} layout_lines REGEX "^[^#]")
-    list(JOIN layout_lines ":" layout_cases)
+    taxora_layout_cases(${ARG_LAYOUT} layout_cases)
   endif()
   list(GET ARG_SCREENS 0 first_screens)
   foreach(screens ${ARG_SCREENS})
