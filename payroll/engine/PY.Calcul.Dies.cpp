@@ -163,7 +163,7 @@ QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const char* parCamp
 
 QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
 {
-    return TeFilaActual(parDataSet) ? TextDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : QString();
+    return TeFilaActual(parDataSet) ? tFilaPYDataSet(*parDataSet).Texte(parCamp) : QString();
 }
 
 int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
@@ -173,7 +173,7 @@ int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
 
 int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
 {
-    return TeFilaActual(parDataSet) ? EnterDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : 0;
+    return TeFilaActual(parDataSet) ? tFilaPYDataSet(*parDataSet).Enter(parCamp) : 0;
 }
 
 bool tPYCalcul::CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina)
