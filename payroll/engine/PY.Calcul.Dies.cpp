@@ -484,8 +484,7 @@ QString CodiCotitzacioTreballador(const tPYDataSet& parTreballador)
 
 bool tPYCalcul::EsRegimAgrari()
 {
-    const QString codi = CodiCotitzacioTreballador(*dPYTRAx);
-    return EsCodiCotitzacioA(codi) || EsCodiCotitzacioB(codi);
+    return EsCodiCotitzacioAoB(CodiCotitzacioTreballador(*dPYTRAx));
 }
 
 bool tPYCalcul::EsCotitzacioB() { return EsCodiCotitzacioB(CodiCotitzacioTreballador(*dPYTRAx)); }
@@ -517,8 +516,9 @@ bool tPYCalcul::HiHaMesosAcumulatsAtrassos()
 int tPYCalcul::DonaGrupCotitzacioNomina()
 {
     const tFilaPYDataSet nomina(*dPYSAL);
-    return GrupCotitzacioSegonsClau(nomina.Texte("S_CLV_CONT"_camp), nomina.Enter("S_GRUPO"_camp),
-                                    [this] { return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp); });
+    return GrupCotitzacioSegonsClau(nomina.Texte("S_CLV_CONT"_camp), nomina.Enter("S_GRUPO"_camp), [this] {
+        return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp) == QLatin1String("M");
+    });
 }
 
 QString tPYCalcul::DonaClauGrupNomina(tPYDataSet* parPYSAL)
