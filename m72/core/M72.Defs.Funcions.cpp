@@ -49,8 +49,15 @@ QString upperAZ(const QString& text)
 
 QString padded(const QString& text, int length, const QString& fill, bool inFront)
 {
+    // A text already long enough is shared, not copied.
     if (text.size() >= length)
         return text.left(qMax(length, 0));
+    if (fill.size() <= 1) {
+        QString result;
+        result.reserve(length);
+        AfegeixOmplert(result, QStringView(text), length, fill.isEmpty() ? QChar(u' ') : fill[0], inFront);
+        return result;
+    }
     const QString filler = RepeteixTexte(fill.isEmpty() ? QStringLiteral(" ") : fill,
                                          length - int(text.size()));
     return inFront ? filler + text : text + filler;

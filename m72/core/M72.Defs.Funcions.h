@@ -25,6 +25,21 @@ QString CaractersDreta(const QString& parText, int parN);
 // fill is a blank.
 QString OmpleEsquerra(const QString& parText, int parLongitud, const QString& parFarcit = QStringLiteral(" "));
 QString OmpleDreta(const QString& parText, int parLongitud, const QString& parFarcit = QStringLiteral(" "));
+// The same with a one-character fill, appended to parDesti (in front when parDavant) without
+// making a text of its own: for keys built from many parts. parText is any Qt string view.
+template <typename tText>
+void AfegeixOmplert(QString& parDesti, tText parText, int parLongitud, QChar parFarcit, bool parDavant)
+{
+    if (parText.size() >= parLongitud) {
+        parDesti += parText.left(qMax(parLongitud, 0));
+        return;
+    }
+    if (!parDavant)
+        parDesti += parText;
+    parDesti.resize(parDesti.size() + parLongitud - parText.size(), parFarcit);
+    if (parDavant)
+        parDesti += parText;
+}
 QString RepeteixTexte(const QString& parText, int parN);
 // Text brought in by a replacement is never matched again. Ignoring case folds A-Z only.
 QString SubstitueixTexte(const QString& parText, const QString& parVell, const QString& parNou,

@@ -41,39 +41,25 @@ QString FormataPeriodePY(const QString& parPeriode)
 namespace {
 
 // The keys are made for every base line: each part is put in place in one text, as
-// OmpleEsquerra (parDavant) or OmpleDreta would pad it or cut it to its width.
-template <typename tText>
-void AfegeixOmplertCS(QString& parClau, tText parText, int parAmplada, QChar parFarcit, bool parDavant)
-{
-    if (parText.size() >= parAmplada) {
-        parClau += parText.left(qMax(parAmplada, 0));
-        return;
-    }
-    if (!parDavant)
-        parClau += parText;
-    parClau.resize(parClau.size() + parAmplada - parText.size(), parFarcit);
-    if (parDavant)
-        parClau += parText;
-}
-
+// OmpleEsquerra or OmpleDreta would pad it or cut it to its width.
 void AfegeixNumeroCS(QString& parClau, int parValor, int parAmplada)
 {
     char xifres[16];
     const auto fi = std::to_chars(std::begin(xifres), std::end(xifres), parValor).ptr;
-    AfegeixOmplertCS(parClau, QLatin1StringView(xifres, fi - xifres), parAmplada, u' ', true);
+    AfegeixOmplert(parClau, QLatin1StringView(xifres, fi - xifres), parAmplada, u' ', true);
 }
 
 void AfegeixClauGrupCS(QString& parClau, const tClauTramPY& parTram)
 {
-    AfegeixOmplertCS(parClau, QStringView(parTram.Origen).trimmed(), 1, u' ', true);
-    AfegeixOmplertCS(parClau, QStringView(parTram.Periode), 2, u' ', false);
+    AfegeixOmplert(parClau, QStringView(parTram.Origen).trimmed(), 1, u' ', true);
+    AfegeixOmplert(parClau, QStringView(parTram.Periode), 2, u' ', false);
     AfegeixNumeroCS(parClau, parTram.NumEmpresa, 3);
-    AfegeixOmplertCS(parClau, QStringView(parTram.CCC).trimmed(), 11, u' ', false);
-    AfegeixOmplertCS(parClau, QStringView(parTram.TipusLiquidacio).trimmed(), 3, u' ', false);
+    AfegeixOmplert(parClau, QStringView(parTram.CCC).trimmed(), 11, u' ', false);
+    AfegeixOmplert(parClau, QStringView(parTram.TipusLiquidacio).trimmed(), 3, u' ', false);
     AfegeixNumeroCS(parClau, parTram.AnyCot, 4);
     AfegeixNumeroCS(parClau, parTram.MesCot, 2);
-    AfegeixOmplertCS(parClau, QStringView(parTram.Regim).trimmed(), 4, u'0', true);
-    AfegeixOmplertCS(parClau, QStringView(parTram.NASS).trimmed(), 12, u'0', true);
+    AfegeixOmplert(parClau, QStringView(parTram.Regim).trimmed(), 4, u'0', true);
+    AfegeixOmplert(parClau, QStringView(parTram.NASS).trimmed(), 12, u'0', true);
     AfegeixNumeroCS(parClau, parTram.NumTreballador, 5);
     AfegeixNumeroCS(parClau, parTram.NumVariacio, 3);
 }

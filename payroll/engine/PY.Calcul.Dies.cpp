@@ -163,7 +163,7 @@ QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const char* parCamp
 
 QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
 {
-    return TeFilaActual(parDataSet) ? TextDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : QString();
+    return TeFilaActual(parDataSet) ? tFilaPYDataSet(*parDataSet).Texte(parCamp) : QString();
 }
 
 int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
@@ -173,7 +173,7 @@ int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
 
 int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const tPYNomCamp& parCamp)
 {
-    return TeFilaActual(parDataSet) ? EnterDeCamp(*parDataSet, parCamp.Camp(*parDataSet), parCamp.Nom()) : 0;
+    return TeFilaActual(parDataSet) ? tFilaPYDataSet(*parDataSet).Enter(parCamp) : 0;
 }
 
 bool tPYCalcul::CobraPerHoresAJornadaParcial(const tPYDataSet* parTreballador, const tPYDataSet* parNomina)
@@ -484,8 +484,7 @@ QString CodiCotitzacioTreballador(const tPYDataSet& parTreballador)
 
 bool tPYCalcul::EsRegimAgrari()
 {
-    const QString codi = CodiCotitzacioTreballador(*dPYTRAx);
-    return EsCodiCotitzacioA(codi) || EsCodiCotitzacioB(codi);
+    return EsCodiCotitzacioAoB(CodiCotitzacioTreballador(*dPYTRAx));
 }
 
 bool tPYCalcul::EsCotitzacioB() { return EsCodiCotitzacioB(CodiCotitzacioTreballador(*dPYTRAx)); }
@@ -517,8 +516,9 @@ bool tPYCalcul::HiHaMesosAcumulatsAtrassos()
 int tPYCalcul::DonaGrupCotitzacioNomina()
 {
     const tFilaPYDataSet nomina(*dPYSAL);
-    return GrupCotitzacioSegonsClau(nomina.Texte("S_CLV_CONT"_camp), nomina.Enter("S_GRUPO"_camp),
-                                    [this] { return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp); });
+    return GrupCotitzacioSegonsClau(nomina.Texte("S_CLV_CONT"_camp), nomina.Enter("S_GRUPO"_camp), [this] {
+        return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp) == QLatin1String("M");
+    });
 }
 
 QString tPYCalcul::DonaClauGrupNomina(tPYDataSet* parPYSAL)

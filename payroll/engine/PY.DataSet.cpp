@@ -472,10 +472,14 @@ void tPYCamp::SetAsDateTime(const QDateTime& parValor)
     fDataSet->SetFieldData(*this, dades);
 }
 
-void tPYCamp::SetAsDiaSenseHora(const QDate& parDia)
+void tPYCamp::SetAsDate(const QDate& parDia)
 {
-    // A query's dates come as days: their midnight is written without a local date-time (whose
-    // time zone lookup is slow), as AsDate reads it back.
+    if (fDef.Tipus != tPYTipusCamp::DateTime) {
+        SetAsDateTime(QDateTime(parDia, QTime(0, 0)));
+        return;
+    }
+    // Days come by the thousand from queries: their midnight is written without a local
+    // date-time (whose time zone lookup is slow), as AsDate reads it back.
     if (!parDia.isValid()) {
         Clear();
         return;
@@ -510,7 +514,7 @@ void tPYCamp::SetValue(const QVariant& parValor)
     case tPYTipusCamp::Boolean: SetAsBoolean(parValor.toBool()); return;
     case tPYTipusCamp::DateTime:
         if (parValor.typeId() == QMetaType::QDate) {
-            SetAsDiaSenseHora(parValor.toDate());
+            SetAsDate(parValor.toDate());
             return;
         }
         SetAsDateTime(DataHoraDeVariant(parValor));

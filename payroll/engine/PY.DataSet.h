@@ -104,7 +104,8 @@ public:
     void SetAsFloat(double parValor);
     void SetAsBoolean(bool parValor);
     void SetAsDateTime(const QDateTime& parValor);
-    void SetAsDate(const QDate& parValor) { SetAsDateTime(QDateTime(parValor, QTime(0, 0))); }
+    // On a date-time field the day's midnight; an invalid day clears it.
+    void SetAsDate(const QDate& parValor);
     // An invalid or null variant clears the field; QDate, QDateTime, QTime, Money, numbers
     // and texts as their kind allows (EConvertError otherwise).
     void SetValue(const QVariant& parValor);
@@ -112,8 +113,6 @@ public:
 
 private:
     friend class tPYDataSet;
-    // A date-time field's day at midnight; an invalid day clears it.
-    void SetAsDiaSenseHora(const QDate& parDia);
     tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset, int parMida)
         : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset), fMida(parMida)
     {

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int cPrimerGrupDiari = 8;
-constexpr int cGrupMensualMaxim = 7;
 
 QString CodiCotitzacio(const tFilaPY& parTreballador)
 {
@@ -21,8 +20,7 @@ bool EsMensual(const tFilaPY& parTreballador)
 
 int GrupSegonsClau(const tFilaPY& parTreballador, const QString& parClau, int parGrup)
 {
-    return GrupCotitzacioSegonsClau(parClau, parGrup,
-                                    [&] { return TexteCampPY(parTreballador, QStringLiteral("T_CALC_RBO")); });
+    return GrupCotitzacioSegonsClau(parClau, parGrup, [&] { return EsMensual(parTreballador); });
 }
 
 QString LletresCCC(const tFilaPY& parEmpresa)
@@ -45,13 +43,14 @@ bool EsCodiCotitzacioA(const QString& parCodi) { return parCodi == QLatin1String
 bool EsCodiCotitzacioB(const QString& parCodi) { return parCodi == QLatin1String("B"); }
 bool EsCodiCotitzacioR(const QString& parCodi) { return parCodi == QLatin1String("R"); }
 bool EsCodiCotitzacioE(const QString& parCodi) { return parCodi == QLatin1String("E"); }
+bool EsCodiCotitzacioAoB(const QString& parCodi) { return EsCodiCotitzacioA(parCodi) || EsCodiCotitzacioB(parCodi); }
 
 bool EsCotitzacioTipusA(const tFilaPY& parTreballador) { return EsCodiCotitzacioA(CodiCotitzacio(parTreballador)); }
 bool EsCotitzacioTipusB(const tFilaPY& parTreballador) { return EsCodiCotitzacioB(CodiCotitzacio(parTreballador)); }
 
 bool EsCotitzacioTipusAoB(const tFilaPY& parTreballador)
 {
-    return EsCotitzacioTipusA(parTreballador) || EsCotitzacioTipusB(parTreballador);
+    return EsCodiCotitzacioAoB(CodiCotitzacio(parTreballador));
 }
 
 bool EsCotitzacioTipusR(const tFilaPY& parTreballador) { return EsCodiCotitzacioR(CodiCotitzacio(parTreballador)); }

@@ -25,6 +25,7 @@ bool EsCodiCotitzacioA(const QString& parCodi);
 bool EsCodiCotitzacioB(const QString& parCodi);
 bool EsCodiCotitzacioR(const QString& parCodi);
 bool EsCodiCotitzacioE(const QString& parCodi);
+bool EsCodiCotitzacioAoB(const QString& parCodi);
 // Code "A" or "B" with T_EXC_DSMP or T_VINC_FAM not 0.
 bool EsExclosDesocupacio(const tFilaPY& parTreballador);
 // The payslip's S_GRUPO is below 8, or else the worker's T_CALC_RBO is "M".
@@ -34,15 +35,17 @@ bool EsCotitzacioMensual(const tFilaPY& parTreballador, const tFilaPY& parNomina
 int DonaGrupCotitzacio(const tFilaPY& parTreballador);
 // The same on the payslip's S_CLV_CONT and S_GRUPO.
 int DonaGrupCotitzacioRebut(const tFilaPY& parTreballador, const tFilaPY& parNomina);
-// The same on a key and a group already read; parCalculRebut gives the worker's T_CALC_RBO,
-// asked only for a daily group.
-template <class tCalculRebut>
-int GrupCotitzacioSegonsClau(const QString& parClau, int parGrup, tCalculRebut&& parCalculRebut)
+// Groups up to this one are monthly; those above, daily.
+constexpr int cGrupMensualMaxim = 7;
+
+// The same on a key and a group already read; parEsMensual tells whether the worker's
+// T_CALC_RBO is "M", asked only for a daily group.
+template <class tEsMensual>
+int GrupCotitzacioSegonsClau(const QString& parClau, int parGrup, tEsMensual&& parEsMensual)
 {
-    constexpr int cGrupMensualMaxim = 7;
     if (parClau == QLatin1String("999"))
         return 0;
-    if (parGrup > cGrupMensualMaxim && parCalculRebut() == QLatin1String("M"))
+    if (parGrup > cGrupMensualMaxim && parEsMensual())
         return cGrupMensualMaxim;
     return parGrup;
 }

@@ -26,14 +26,6 @@ bool AltaDespresDeReformaFormacio(const tFilaPY& parTreballador)
     return alta.isValid() && alta > QDate(1997, 5, 16);
 }
 
-bool ClauFormacio(const QString& parClau, const QString& parCodiCotitzacio, const tFilaPY& parTreballador)
-{
-    if (parCodiCotitzacio != QLatin1String("F"))
-        return false;
-    const QString clau = parClau.trimmed();
-    return clau == QLatin1String("421A") || (clau == QLatin1String("421") && AltaDespresDeReformaFormacio(parTreballador));
-}
-
 bool EnLlista(const QString& parClau, std::initializer_list<const char*> parLlista)
 {
     for (const char* element : parLlista)
@@ -115,13 +107,16 @@ bool TeCodiO(const tFilaPY& parTreballador)
 bool EsContracteFormacio(const tFilaPY& parTreballador, const tFilaPY& parNomina)
 {
     const QString clau = TexteCampPY(parNomina, QStringLiteral("S_CLV_CONT"));
-    return ClauFormacio(clau, TexteCampPY(parTreballador, QStringLiteral("T_CO_COTIZ")), parTreballador);
+    return EsContracteFormacio(clau, TexteCampPY(parTreballador, QStringLiteral("T_CO_COTIZ")), parTreballador);
 }
 
 bool EsContracteFormacio(const QString& parClauNomina, const QString& parCodiCotitzacio,
                          const tFilaPY& parTreballador)
 {
-    return ClauFormacio(parClauNomina, parCodiCotitzacio, parTreballador);
+    if (parCodiCotitzacio != QLatin1String("F"))
+        return false;
+    const QString clau = parClauNomina.trimmed();
+    return clau == QLatin1String("421A") || (clau == QLatin1String("421") && AltaDespresDeReformaFormacio(parTreballador));
 }
 
 bool EsContracteFormacioTreballador(const tFilaPY& parTreballador)
