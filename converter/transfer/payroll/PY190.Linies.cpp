@@ -5,7 +5,6 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
-#include "EngineBinding.h"
 #include "FieldNumbers.h"
 
 #include "M61VGLOB.h"
@@ -319,10 +318,8 @@ void ComprovaAmplada190(const char* parCamp, QByteArrayView parText)
     for (const tTRCampLlista& camp : CampsCAPSA()) {
         if (std::string_view(camp.Nom) != parCamp || parText.size() <= qsizetype(camp.Longitud))
             continue;
-        throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla CAPSA")
-                                 .arg(QString::fromLatin1(parText), QLatin1String(parCamp))
-                                 .arg(camp.Longitud),
-                             e4valueTooBig);
+        throw ErrorValorNoCap(QString::fromLatin1(parText), QString::fromLatin1(parCamp), camp.Longitud,
+                              QStringLiteral("CAPSA"));
     }
 }
 
