@@ -259,6 +259,15 @@ bool TM61Camp::IsEmpty() const
     return BytesDelRegistre().trimmed().isEmpty();
 }
 
+EM61TaulaError ErrorValorNoCap(const QString& parValor, const QString& parCamp, int parMida, const QString& parTaula)
+{
+    return EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla %4")
+                              .arg(parValor, parCamp)
+                              .arg(parMida)
+                              .arg(parTaula),
+                          e4valueTooBig);
+}
+
 void TM61Camp::ComprovaEdicio() const
 {
     const TDataSetState estat = fTaula->State();
@@ -275,11 +284,7 @@ void TM61Camp::ComprovaValorAcceptat(const QString& parValor) const
 void TM61Camp::RebutjaValor(const QString& parValor) const
 {
     fTaula->ReiniciaErrorMotor();
-    throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla %4")
-                             .arg(parValor.trimmed(), FieldName())
-                             .arg(Size())
-                             .arg(fTaula->DonaNomComplet()),
-                         e4valueTooBig);
+    throw ErrorValorNoCap(parValor.trimmed(), FieldName(), Size(), fTaula->DonaNomComplet());
 }
 
 void TM61Camp::SetAsBytes(const QByteArray& parValor)

@@ -40,6 +40,10 @@ public:
     using EM61TaulaError::EM61TaulaError;
 };
 
+// A value too wide for its field, worded as the engine's refusal of the assignment; also for
+// figures checked against a layout before any table holds them.
+[[gnu::cold]] EM61TaulaError ErrorValorNoCap(const QString& parValor, const QString& parCamp, int parMida, const QString& parTaula);
+
 enum class TTableType { ttDefault, ttParadox, ttDBase, ttASCII };
 enum class TOpenMode { omDefault, omReadWrite, omReadOnly };
 enum class TProvideDefaults { pdDefault, pdTrue, pdFalse };

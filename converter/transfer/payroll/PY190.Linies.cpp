@@ -5,7 +5,6 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
-#include "EngineBinding.h"
 #include "FieldNumbers.h"
 
 #include "M61VGLOB.h"
@@ -174,7 +173,7 @@ constexpr tTRCampLlista kCampsREGIS[] = {
     {"L_ANUHIJO", 14, 2, tNumeric, 0},
 };
 
-// The summary of each company NIF.
+// The summary of each company NIF: each figure must fit its field's width, as when it was a table's row.
 constexpr tTRCampLlista kCampsCAPSA[] = {
     {"L_NIFEMP", 9, 0, tCaracter, 0},
     {"L_NUMEMP", 3, 0, tNumeric, 0},
@@ -316,13 +315,11 @@ void GravaLiniesPerceptor190(TM61Taula& parREGIS, TM61Taula& parPRNIF, TM61Taula
 // A summary's figure that would not have fit its field raises as the field's assignment did.
 void ComprovaAmplada190(const char* parCamp, QByteArrayView parText)
 {
-    for (const tTRCampLlista& camp : CampsCAPSA()) {
+    for (const tTRCampLlista& camp : kCampsCAPSA) {
         if (std::string_view(camp.Nom) != parCamp || parText.size() <= qsizetype(camp.Longitud))
             continue;
-        throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla CAPSA")
-                                 .arg(QString::fromLatin1(parText), QLatin1String(parCamp))
-                                 .arg(camp.Longitud),
-                             e4valueTooBig);
+        throw ErrorValorNoCap(QString::fromLatin1(parText), QString::fromLatin1(parCamp), camp.Longitud,
+                              QStringLiteral("CAPSA"));
     }
 }
 
@@ -557,11 +554,6 @@ std::span<const tTRCampLlista> CampsPRNIF()
 std::span<const tTRCampLlista> CampsREGIS()
 {
     return kCampsREGIS;
-}
-
-std::span<const tTRCampLlista> CampsCAPSA()
-{
-    return kCampsCAPSA;
 }
 
 QList<M61EstrucCamp> EstructuraTaulaTreball190(std::span<const tTRCampLlista> parCamps)

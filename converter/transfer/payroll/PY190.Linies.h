@@ -27,8 +27,6 @@ class TM61Taula;
 std::span<const tTRCampLlista> CampsTXNIF();
 std::span<const tTRCampLlista> CampsPRNIF();
 std::span<const tTRCampLlista> CampsREGIS();
-// The summary's layout: each figure must fit its field's width, as when it was a table's row.
-std::span<const tTRCampLlista> CampsCAPSA();
 inline const QString kClauTXNIF = QStringLiteral("A_NIFEMP+A_NIFTRA+A_CT_INF_1");
 inline const QString kClauPRNIF = QStringLiteral("P_NIFEMP+P_NIFPER");
 inline const QString kClauREGIS = QStringLiteral("L_NIFEMP+L_ESPERCEP+L_NIFTRA+UPPER(L_CLVPERC)+L_SUBCLAVE+STR(L_ANODEVEN,4)");
