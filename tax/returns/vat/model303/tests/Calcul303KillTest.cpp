@@ -19,6 +19,7 @@
 #include "WinPaths.h"
 
 #include <QEventLoop>
+#include <QHash>
 #include <QProcess>
 #include <QTimer>
 
@@ -26,6 +27,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -200,7 +202,31 @@ protected:
         return fills;
     }
 
+    // A killed child's row as one statement read it. On MariaDB the server may still be finishing
+    // the child's last statement when the child is gone, and boxes read one statement each could
+    // fall on both sides of its commit.
+    std::optional<QHash<QString, QVariant>> fFilaLlegida;
+
+    void LlegeixFila()
+    {
+        auto query = Connexio().Open("SELECT * FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='2T' AND D_NUM_DEC=0",
+                                     DbParams({{"E", fEmpresa}}));
+        QHash<QString, QVariant> fila;
+        if (query->Next())
+            for (int i = 0; i < query->FieldCount(); ++i)
+                fila.insert(query->FieldName(i).toUpper(), query->Value(i));
+        fFilaLlegida = std::move(fila);
+    }
+
+    // The box of the row read for the child being checked, else as stored now.
     Money Import(const QString& parCamp)
+    {
+        if (fFilaLlegida)
+            return Money::fromVariant(fFilaLlegida->value(parCamp.toUpper()));
+        return ImportGuardat(parCamp);
+    }
+
+    Money ImportGuardat(const QString& parCamp)
     {
         return Money::fromVariant(
             Valor("SELECT " + parCamp + " FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='2T' AND D_NUM_DEC=0",
@@ -218,10 +244,10 @@ protected:
         taula.SetFilter("(D_EMPRESA=:E) AND (D_PERIODO='2T') AND (D_NUM_DEC=0)", DbParams({{"E", fEmpresa}}));
         taula.SetFiltered(true);
         taula.Open();
-        const QString abans = Import("D_071").toString();
+        const QString abans = ImportGuardat("D_071").toString();
         if (taula.IsEmpty() || !Recalcula303(taula))
             return true;
-        parDiferencies = QStringLiteral(" [71] stored %1, computed %2").arg(abans, Import("D_071").toString());
+        parDiferencies = QStringLiteral(" [71] stored %1, computed %2").arg(abans, ImportGuardat("D_071").toString());
         return false;
     }
 
@@ -283,8 +309,10 @@ public:
                 const int ms = empresesIRetards[k].second;
                 EXPECT_TRUE(fill.Mort) << "code " << fill.Codi << ": " << fill.Sortida.toStdString();
                 EXPECT_GE(fill.DarrerPas, 1) << fill.Sortida.toStdString();
+                fFilaLlegida.reset();
                 if (!fill.Mort || fill.DarrerPas < 1)
                     continue;
+                LlegeixFila();
                 ++r.Morts;
                 QString diferenciesNou, diferenciesAnterior;
                 if (fCami == tCami303::Comptabilitat) {
@@ -309,6 +337,7 @@ public:
                     ADD_FAILURE() << "killed after " << ms << " ms at step " << pas << ":" << diferenciesNou.toStdString();
                 }
             }
+            fFilaLlegida.reset();
         }
         std::printf("%s: kills %d, previous save kept %d, new save whole %d, broken %d\n", NomCami303(fCami), r.Morts,
                     r.Anteriors, r.Nous, r.Trencats);
