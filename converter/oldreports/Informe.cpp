@@ -1081,6 +1081,7 @@ void TInforme::LlegeixArbre(const QByteArray& parDades, const QString& parFitxer
     fPlanes.fill(nullptr);
     fCount = 0;
     fFitxerLectura = parFitxer;
+    fMidaStream = parDades.size();
     try {
         ComprovaStreamInforme(parDades);
         if (parMembrete) {
@@ -1203,11 +1204,12 @@ QByteArray TInforme::GuardaEnStream()
     };
     QByteArray r;
     try {
-        r = EscriuInformeAStream(*this);
+        r = EscriuInformeAStream(*this, fMidaStream);
     } catch (...) {
         restaura();
         throw;
     }
     restaura();
+    fMidaStream = r.size();
     return r;
 }

@@ -334,9 +334,10 @@ void EscriuComponent(QByteArray& parSortida, const TComponentInforme& parCompone
 // Each page in ownership order with the controls placed on it that the root owns, then every
 // other owned component in ownership order. Written as it goes: a tree of the whole report
 // first would cost more than the writing.
-QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
+QByteArray EscriuInformeAStream(const TComponentInforme& parArrel, qsizetype parMidaPrevista)
 {
     QByteArray r;
+    r.reserve(parMidaPrevista);
     EscriuSignaturaStream(r);
     EscriuComponent(r, parArrel);
     const QList<TComponentInforme*> components = parArrel.Components();

@@ -12,11 +12,24 @@ int gPixelsPerPolzadaX = 96;
 int gPixelsPerPolzadaY = 96;
 
 constexpr qint32 kTwipsPerPolzada = 1440;
+constexpr int kPixelsPerPolzadaHabituals = 96;
+
+// MulDiv's rounding with both factors known when compiling: the division becomes a
+// multiplication, where MulDiv's divisor, known only when running, costs a divide per call.
+template <qint64 B, qint64 C>
+constexpr qint32 MulDivFix(qint64 parA)
+{
+    static_assert(C > 0);
+    const qint64 producte = parA * B;
+    return qint32((producte + (producte < 0 ? -(C / 2) : C / 2)) / C);
+}
 
 // Logical to device units of the twips mapping: window extent 1440 × 1440, viewport extent
 // (pixels per inch across, minus pixels per inch down).
 qint32 TwipsAPixelX(qint32 parX)
 {
+    if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
+        return MulDivFix<kPixelsPerPolzadaHabituals, kTwipsPerPolzada>(parX);
     return MulDiv(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
 }
 
@@ -27,6 +40,8 @@ qint32 TwipsAPixelY(qint32 parY)
 
 qint32 PixelATwipsX(qint32 parX)
 {
+    if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
+        return MulDivFix<kTwipsPerPolzada, kPixelsPerPolzadaHabituals>(parX);
     return MulDiv(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
 }
 

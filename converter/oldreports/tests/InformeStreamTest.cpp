@@ -139,6 +139,29 @@ TEST_F(InformeStreamTest, AReportIsWrittenBackByteForByte)
     EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
 }
 
+// Whatever room is reserved first (none, short of the stream, exactly it, well beyond it) and
+// however often the report is saved, the same bytes come out.
+TEST_F(InformeStreamTest, TheRoomReservedForWritingChangesNoByte)
+{
+    const QByteArray dades = StreamInforme();
+    TInforme informe;
+    informe.LlegeixDeStream(dades, QStringLiteral("PROVA.IFR"));
+    const QByteArray senseReserva = EscriuInformeAStream(informe);
+    ASSERT_GT(senseReserva.size(), 100);
+    for (const qsizetype reserva : {qsizetype(1), senseReserva.size() / 2, senseReserva.size() - 1, senseReserva.size(),
+                                    senseReserva.size() + 1, senseReserva.size() * 4})
+        EXPECT_TRUE(MateixosBytes(EscriuInformeAStream(informe, reserva), senseReserva)) << reserva;
+    const QByteArray primer = informe.GuardaEnStream();
+    EXPECT_TRUE(MateixosBytes(primer, dades));
+    EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
+    // A stream shared with another QByteArray is written into a copy of its own.
+    QByteArray compartit = primer;
+    QByteArray altre = compartit;
+    EscriuFiLlistaStream(compartit);
+    EXPECT_EQ(altre, primer);
+    EXPECT_EQ(compartit, primer + QByteArray(1, '\0'));
+}
+
 TEST_F(InformeStreamTest, SavingChangesOnlyWhatItMeansTo)
 {
     struct Cas {
