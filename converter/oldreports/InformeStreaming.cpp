@@ -344,7 +344,7 @@ QByteArray EscriuInformeAStream(const TComponentInforme& parArrel, qsizetype par
     QSet<const TComponentInforme*> escrits;
     escrits.reserve(components.size());
     for (TComponentInforme* c : components) {
-        auto* plana = qobject_cast<TPlanaDisseny*>(c);
+        TPlanaDisseny* plana = c->ComPlana();
         if (!plana)
             continue;
         EscriuComponent(r, *plana);

@@ -1,6 +1,8 @@
 // Old report definitions read and written byte for byte, the defaults of an empty one, and the
 // streams that are refused.
 
+#include "AliasDef.h"
+#include "Formula.h"
 #include "Informe.h"
 #include "InformeStreaming.h"
 #include "NouShape.h"
@@ -9,6 +11,8 @@
 #include "support/OldStreamWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -262,6 +266,26 @@ TEST_F(InformeStreamTest, TheRegistriesKnowTheirClasses)
     EXPECT_EQ(TRegistreClasses::Informe().Busca("NouTDataSet"), nullptr);
     EXPECT_NE(TRegistreClasses::Convertidor().Busca("NouTDataSet"), nullptr);
     EXPECT_EQ(TRegistreClasses::Convertidor().Busca("TMemo"), nullptr);
+}
+
+// Every class a stream may name tells a page, an alias and a formula the way qobject_cast does.
+TEST_F(InformeStreamTest, ComponentsAreToldApartAsQobjectCastTellsThem)
+{
+    TInforme informe;
+    int vistes = 0;
+    for (const TRegistreClasses* registre : {&TRegistreClasses::Informe(), &TRegistreClasses::Convertidor()})
+        for (const QByteArray& nom : registre->Noms()) {
+            const TClasseInforme* classe = registre->Busca(nom);
+            if (!classe || !classe->Crea)
+                continue;
+            std::unique_ptr<TComponentInforme> c(classe->Crea(&informe));
+            EXPECT_EQ(c->ComPlana(), qobject_cast<TPlanaDisseny*>(c.get())) << nom.constData();
+            EXPECT_EQ(c->ComAlias(), qobject_cast<TAliasDef*>(c.get())) << nom.constData();
+            EXPECT_EQ(c->ComFormula(), qobject_cast<TFormula*>(c.get())) << nom.constData();
+            vistes += c->ComPlana() || c->ComAlias() || c->ComFormula();
+        }
+    EXPECT_EQ(informe.ComPlana(), nullptr);
+    EXPECT_GE(vistes, 3);
 }
 
 TEST_F(InformeStreamTest, PagesTakeTheirPlaceByTag)
