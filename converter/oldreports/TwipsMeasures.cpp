@@ -6,43 +6,20 @@
 #include <limits>
 
 namespace m61 {
+
+int detall::gPixelsPerPolzadaX = 96;
+
 namespace {
 
-int gPixelsPerPolzadaX = 96;
 int gPixelsPerPolzadaY = 96;
 
-constexpr qint32 kTwipsPerPolzada = 1440;
-constexpr int kPixelsPerPolzadaHabituals = 96;
-
-// MulDiv's rounding with both factors known when compiling: the division becomes a
-// multiplication, where MulDiv's divisor, known only when running, costs a divide per call.
-template <qint64 B, qint64 C>
-constexpr qint32 MulDivFix(qint64 parA)
-{
-    static_assert(C > 0);
-    const qint64 producte = parA * B;
-    return qint32((producte + (producte < 0 ? -(C / 2) : C / 2)) / C);
-}
-
-// Logical to device units of the twips mapping: window extent 1440 × 1440, viewport extent
-// (pixels per inch across, minus pixels per inch down).
-qint32 TwipsAPixelX(qint32 parX)
-{
-    if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
-        return MulDivFix<kPixelsPerPolzadaHabituals, kTwipsPerPolzada>(parX);
-    return MulDiv(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
-}
+using detall::gPixelsPerPolzadaX;
+using detall::kTwipsPerPolzada;
+using detall::TwipsAPixelX;
 
 qint32 TwipsAPixelY(qint32 parY)
 {
     return MulDiv(parY, -gPixelsPerPolzadaY, kTwipsPerPolzada);
-}
-
-qint32 PixelATwipsX(qint32 parX)
-{
-    if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
-        return MulDivFix<kTwipsPerPolzada, kPixelsPerPolzadaHabituals>(parX);
-    return MulDiv(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
 }
 
 qint32 ArrodoneixTwips(long double parTwips)
@@ -126,19 +103,6 @@ QString TwipsATextMm(qint32 parTwips)
 QString TwipsATextMmDecimals(qint32 parTwips, int parDecimals)
 {
     return TextMmArrodonit(parTwips, parDecimals);
-}
-
-QPoint TwipsAPixels(const QPoint& parTwips)
-{
-    // Whole millimetres rounded half up below the origin, four pixels each.
-    const qint64 mm = (qint64(parTwips.y()) * 254 - 7200) / 14400;
-    return QPoint(TwipsAPixelX(parTwips.x()), qint32(-4 * mm));
-}
-
-QPoint PixelsATwips(const QPoint& parPixels)
-{
-    const qint64 mm = (qint64(parPixels.y()) + 2) / 4;
-    return QPoint(PixelATwipsX(parPixels.x()), qint32(-((mm * 14400 + 127) / 254)));
 }
 
 QPoint TwipsAPixelsExacte(const QPoint& parTwips)
