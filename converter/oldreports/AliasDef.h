@@ -103,6 +103,7 @@ class TAliasDef : public TComponentInforme {
 public:
     explicit TAliasDef(TComponentInforme* parOwner);
     const TClasseInforme& Classe() const override;
+    TAliasDef* ComAlias() override { return this; }
     static const TClasseInforme& ClasseAliasDef();
 
     QString Alias;

@@ -407,8 +407,8 @@ namespace {
 void EscriuCadenaCurta(QByteArray& parSortida, QByteArrayView parBytes)
 {
     const qsizetype n = qMin<qsizetype>(parBytes.size(), 255);
-    parSortida.append(static_cast<char>(n));
-    parSortida.append(parBytes.constData(), n);
+    AfegeixAStream(parSortida, static_cast<char>(n));
+    AfegeixAStream(parSortida, parBytes.constData(), n);
 }
 
 template <class T>
@@ -416,7 +416,7 @@ void EscriuNumero(QByteArray& parSortida, T parValor)
 {
     char buffer[sizeof(T)];
     qToLittleEndian<T>(parValor, buffer);
-    parSortida.append(buffer, sizeof(T));
+    AfegeixAStream(parSortida, buffer, sizeof(T));
 }
 
 void EscriuPropietats(QByteArray& parSortida, const QList<TPropietatStream>& parPropietats)
@@ -776,7 +776,7 @@ public:
         fMida += n;
         return *this;
     }
-    void A(QByteArray& parSortida) const { parSortida.append(fBytes, fMida); }
+    void A(QByteArray& parSortida) const { AfegeixAStream(parSortida, fBytes, fMida); }
 
 private:
     char fBytes[1 + 255 + 1 + 1 + 255];
@@ -798,15 +798,13 @@ void EscriuValorCadena(QByteArray& parSortida, const QString& parText)
     if (EsAscii(parText)) {
         const qsizetype n = parText.size();
         if (n <= 255) {
-            parSortida.append(char(TTipusValor::vaString));
-            parSortida.append(char(n));
+            const char cap[2] = {char(TTipusValor::vaString), char(n)};
+            AfegeixAStream(parSortida, cap, 2);
         } else {
-            parSortida.append(char(TTipusValor::vaLString));
+            AfegeixAStream(parSortida, char(TTipusValor::vaLString));
             EscriuNumero<qint32>(parSortida, qint32(n));
         }
-        const qsizetype desti = parSortida.size();
-        parSortida.resize(desti + n);
-        char* d = parSortida.data() + desti;
+        char* d = EstenStream(parSortida, n);
         const char16_t* t = reinterpret_cast<const char16_t*>(parText.constData());
         for (qsizetype i = 0; i < n; ++i)
             d[i] = char(t[i]);
@@ -821,9 +819,7 @@ void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse,
 {
     EscriuCadenaCurta(parSortida, parClasse);
     const qsizetype n = qMin<qsizetype>(parNom.size(), 255);
-    const qsizetype inici = parSortida.size();
-    parSortida.resize(inici + 1 + n);
-    char* d = parSortida.data() + inici;
+    char* d = EstenStream(parSortida, 1 + n);
     *d++ = char(n);
     const char16_t* t = reinterpret_cast<const char16_t*>(parNom.constData());
     for (qsizetype i = 0; i < n; ++i)
@@ -863,7 +859,7 @@ void EscriuPropietatLlistaCadenes(QByteArray& parSortida, QByteArrayView parNom,
     CapPropietat(parNom, TTipusValor::vaList).A(parSortida);
     for (const QString& l : parLinies)
         EscriuValorCadena(parSortida, l);
-    parSortida.append('\0');
+    EscriuFiLlistaStream(parSortida);
 }
 
 void EscriuPropietatConjunt(QByteArray& parSortida, QByteArrayView parNom, std::initializer_list<QByteArrayView> parMembres)
@@ -872,7 +868,7 @@ void EscriuPropietatConjunt(QByteArray& parSortida, QByteArrayView parNom, std::
     for (QByteArrayView m : parMembres)
         if (!m.isNull())
             EscriuCadenaCurta(parSortida, m);
-    parSortida.append('\0');
+    EscriuFiLlistaStream(parSortida);
 }
 
 void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor)

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -206,7 +207,35 @@ void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor);
 void EscriuSignaturaStream(QByteArray& parSortida);
 void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QByteArray& parNom);
 void EscriuPropietatStream(QByteArray& parSortida, const QByteArray& parNom, const TValorStream& parValor);
-inline void EscriuFiLlistaStream(QByteArray& parSortida) { parSortida.append('\0'); }
+// Bytes at the end of a stream being written: copied straight into the room already there,
+// else appended as QByteArray::append grows it (most writes are a few bytes into room left by
+// the growth before, where append's checks and call cost more than the copy).
+inline void AfegeixAStream(QByteArray& parSortida, const char* parBytes, qsizetype parN)
+{
+    QByteArray::DataPointer& d = parSortida.data_ptr();
+    if (!d.needsDetach() && d.freeSpaceAtEnd() > parN) {
+        std::memcpy(d.data() + d.size, parBytes, size_t(parN));
+        d.size += parN;
+        d.data()[d.size] = '\0';
+    } else {
+        parSortida.append(parBytes, parN);
+    }
+}
+inline void AfegeixAStream(QByteArray& parSortida, char parByte) { AfegeixAStream(parSortida, &parByte, 1); }
+// The same for n bytes the caller fills in: where they start.
+inline char* EstenStream(QByteArray& parSortida, qsizetype parN)
+{
+    QByteArray::DataPointer& d = parSortida.data_ptr();
+    const qsizetype inici = d.size;
+    if (!d.needsDetach() && d.freeSpaceAtEnd() > parN) {
+        d.size += parN;
+        d.data()[d.size] = '\0';
+    } else {
+        parSortida.resize(inici + parN);
+    }
+    return parSortida.data_ptr().data() + inici;
+}
+inline void EscriuFiLlistaStream(QByteArray& parSortida) { AfegeixAStream(parSortida, '\0'); }
 // An object's header with its name as QString::toLatin1 gives it.
 void EscriuCapcaleraObjecte(QByteArray& parSortida, const QByteArray& parClasse, const QString& parNom);
 

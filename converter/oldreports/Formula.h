@@ -24,6 +24,7 @@ class TFormula : public TNouCustomEdit {
 public:
     explicit TFormula(TComponentInforme* parOwner);
     const TClasseInforme& Classe() const override;
+    TFormula* ComFormula() override { return this; }
     static const TClasseInforme& ClasseFormula();
 
     TTipusAcum TipusAcum = TTipusAcum::Acumno;

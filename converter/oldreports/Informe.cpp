@@ -1059,7 +1059,7 @@ void TInforme::LlegeixDeStreamTolerant(const QByteArray& parDades, const QString
     PreguntesUsuari.clear();
     for (int i = 0; i < fCount; ++i)
         for (TComponentInforme* c : fPlanes[i]->Controls())
-            if (auto* formula = qobject_cast<TFormula*>(c);
+            if (TFormula* formula = c->ComFormula();
                 formula && formula->TipusPreguntaUsuari == tTipusPreguntaUsuari::ttpu_Registre)
                 PreguntesUsuari.append(formula);
 }
@@ -1081,6 +1081,7 @@ void TInforme::LlegeixArbre(const QByteArray& parDades, const QString& parFitxer
     fPlanes.fill(nullptr);
     fCount = 0;
     fFitxerLectura = parFitxer;
+    fMidaStream = parDades.size();
     try {
         ComprovaStreamInforme(parDades);
         if (parMembrete) {
@@ -1113,7 +1114,7 @@ void TInforme::VinculaComponents(bool parTolerant)
     int maxTag = -1;
     QSet<int> tags;
     for (TComponentInforme* c : Components()) {
-        if (auto* plana = qobject_cast<TPlanaDisseny*>(c)) {
+        if (TPlanaDisseny* plana = c->ComPlana()) {
             // A Tag outside the table, or one given twice, would overrun it or leave a page out.
             if (plana->Tag < 0 || plana->Tag >= MaxPlanes || tags.contains(plana->Tag))
                 RefusaStream(0, QStringLiteral("página %1 con Tag %2").arg(plana->Name).arg(plana->Tag));
@@ -1130,7 +1131,7 @@ void TInforme::VinculaComponents(bool parTolerant)
                 plana->ExternaCarregada = CarregaPlanaExterna(*plana, missatge);
                 plana->Tag = tag;
             }
-        } else if (auto* alias = qobject_cast<TAliasDef*>(c)) {
+        } else if (TAliasDef* alias = c->ComAlias()) {
             if (!alias->Taula()) {
                 delete alias;
                 continue;
@@ -1186,7 +1187,7 @@ QByteArray TInforme::GuardaEnStream()
         if (classe == "TFormula" || classe == "TNouImage" || classe == "TCodiBarresEAN")
             if (TControlInforme* control = c->ComControl())
                 control->Hint.clear();
-        if (auto* alias = qobject_cast<TAliasDef*>(c)) {
+        if (TAliasDef* alias = c->ComAlias()) {
             alias->Activa = alias->Taula() && alias->Taula()->Oberta();
             auto* taula = dynamic_cast<NouTTableInforme*>(alias->Taula());
             if (taula && alias->PerAlias && taula->Oberta()) {
@@ -1203,11 +1204,12 @@ QByteArray TInforme::GuardaEnStream()
     };
     QByteArray r;
     try {
-        r = EscriuInformeAStream(*this);
+        r = EscriuInformeAStream(*this, fMidaStream);
     } catch (...) {
         restaura();
         throw;
     }
     restaura();
+    fMidaStream = r.size();
     return r;
 }

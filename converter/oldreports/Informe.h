@@ -369,6 +369,8 @@ private:
     void VinculaComponents(bool parTolerant);
     [[noreturn]] void RefusaStream(qint64 parOffset, const QString& parFalta) const;
     QString fFitxerLectura;
+    // The size of the stream last read or written: the room the next writing reserves.
+    qsizetype fMidaStream = 0;
 
     bool fCapiPeuInforme = true, fCapiPeuPlana = true;
     bool fTeCapInformeGeneral = false, fTeCapPlanaGeneral = false;

@@ -334,16 +334,17 @@ void EscriuComponent(QByteArray& parSortida, const TComponentInforme& parCompone
 // Each page in ownership order with the controls placed on it that the root owns, then every
 // other owned component in ownership order. Written as it goes: a tree of the whole report
 // first would cost more than the writing.
-QByteArray EscriuInformeAStream(const TComponentInforme& parArrel)
+QByteArray EscriuInformeAStream(const TComponentInforme& parArrel, qsizetype parMidaPrevista)
 {
     QByteArray r;
+    r.reserve(parMidaPrevista);
     EscriuSignaturaStream(r);
     EscriuComponent(r, parArrel);
     const QList<TComponentInforme*> components = parArrel.Components();
     QSet<const TComponentInforme*> escrits;
     escrits.reserve(components.size());
     for (TComponentInforme* c : components) {
-        auto* plana = qobject_cast<TPlanaDisseny*>(c);
+        TPlanaDisseny* plana = c->ComPlana();
         if (!plana)
             continue;
         EscriuComponent(r, *plana);

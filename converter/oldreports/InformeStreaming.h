@@ -10,8 +10,9 @@ class TM61Taula;
 
 // One component as an object of the stream, without its children.
 TObjecteStream ObjecteDeComponent(const TComponentInforme& parComponent, bool parAmbFills);
-// The stream the old writer produces for the root (a report or a page).
-QByteArray EscriuInformeAStream(const TComponentInforme& parArrel);
+// The stream the old writer produces for the root (a report or a page). parMidaPrevista, when
+// known (the size of the stream the root was read from), is reserved at once.
+QByteArray EscriuInformeAStream(const TComponentInforme& parArrel, qsizetype parMidaPrevista = 0);
 
 // Builds the tree read from a stream: parArrel takes the root object's properties, every other
 // object becomes a component owned by parOwner, placed on the object that holds it. A value of

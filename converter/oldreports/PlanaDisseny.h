@@ -44,6 +44,7 @@ class TPlanaDisseny : public TNouCustomControl {
 public:
     explicit TPlanaDisseny(TComponentInforme* parOwner);
     const TClasseInforme& Classe() const override;
+    TPlanaDisseny* ComPlana() override { return this; }
     static const TClasseInforme& ClassePlanaDisseny();
 
     bool Alineament = true;

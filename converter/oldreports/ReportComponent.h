@@ -23,10 +23,13 @@
 #include <type_traits>
 #include <vector>
 
+class TAliasDef;
 class TComponentInforme;
 class TControlInforme;
+class TFormula;
 class TInforme;
 class TItemInforme;
+class TPlanaDisseny;
 
 // One published property: how it is written (nothing when at its default) and read back.
 // Carrega raises EValorStream for a value of the wrong kind. Escriu, when given, writes the
@@ -152,6 +155,11 @@ public:
     virtual TControlInforme* ComControl() { return nullptr; }
     virtual TItemInforme* ComItem() { return nullptr; }
     virtual TInforme* ComInforme() { return nullptr; }
+    // The same for a page, an alias and a formula (classes none derives from), where a
+    // qobject_cast would reach the component's private data for its meta-object.
+    virtual TPlanaDisseny* ComPlana() { return nullptr; }
+    virtual TAliasDef* ComAlias() { return nullptr; }
+    virtual TFormula* ComFormula() { return nullptr; }
     void EnviaAlFons(TComponentInforme* parControl);  // first in control order
     // The same children in the order given (a permutation of Controls()).
     void PosaOrdreControls(QList<TComponentInforme*> parOrdre);

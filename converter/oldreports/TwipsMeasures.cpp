@@ -6,28 +6,20 @@
 #include <limits>
 
 namespace m61 {
+
+int detall::gPixelsPerPolzadaX = 96;
+
 namespace {
 
-int gPixelsPerPolzadaX = 96;
 int gPixelsPerPolzadaY = 96;
 
-constexpr qint32 kTwipsPerPolzada = 1440;
-
-// Logical to device units of the twips mapping: window extent 1440 × 1440, viewport extent
-// (pixels per inch across, minus pixels per inch down).
-qint32 TwipsAPixelX(qint32 parX)
-{
-    return MulDiv(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
-}
+using detall::gPixelsPerPolzadaX;
+using detall::kTwipsPerPolzada;
+using detall::TwipsAPixelX;
 
 qint32 TwipsAPixelY(qint32 parY)
 {
     return MulDiv(parY, -gPixelsPerPolzadaY, kTwipsPerPolzada);
-}
-
-qint32 PixelATwipsX(qint32 parX)
-{
-    return MulDiv(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
 }
 
 qint32 ArrodoneixTwips(long double parTwips)
@@ -111,19 +103,6 @@ QString TwipsATextMm(qint32 parTwips)
 QString TwipsATextMmDecimals(qint32 parTwips, int parDecimals)
 {
     return TextMmArrodonit(parTwips, parDecimals);
-}
-
-QPoint TwipsAPixels(const QPoint& parTwips)
-{
-    // Whole millimetres rounded half up below the origin, four pixels each.
-    const qint64 mm = (qint64(parTwips.y()) * 254 - 7200) / 14400;
-    return QPoint(TwipsAPixelX(parTwips.x()), qint32(-4 * mm));
-}
-
-QPoint PixelsATwips(const QPoint& parPixels)
-{
-    const qint64 mm = (qint64(parPixels.y()) + 2) / 4;
-    return QPoint(PixelATwipsX(parPixels.x()), qint32(-((mm * 14400 + 127) / 254)));
 }
 
 QPoint TwipsAPixelsExacte(const QPoint& parTwips)

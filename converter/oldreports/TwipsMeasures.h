@@ -51,10 +51,55 @@ qint32 MmATwips(double parMm);
 QString TwipsATextMm(qint32 parTwips);
 QString TwipsATextMmDecimals(qint32 parTwips, int parDecimals);
 
+namespace detall {
+
+// The screen's pixels per inch across, as PosaPixelsPerPolzadaPantalla left it: read by the
+// conversions below, inline as items convert at every bound they take.
+extern int gPixelsPerPolzadaX;
+constexpr qint32 kTwipsPerPolzada = 1440;
+constexpr int kPixelsPerPolzadaHabituals = 96;
+
+// MulDiv's rounding with both factors known when compiling: the division becomes a
+// multiplication, where MulDiv's divisor, known only when running, costs a divide per call.
+template <qint64 B, qint64 C>
+constexpr qint32 MulDivFix(qint64 parA)
+{
+    static_assert(C > 0);
+    const qint64 producte = parA * B;
+    return qint32((producte + (producte < 0 ? -(C / 2) : C / 2)) / C);
+}
+
+// Logical to device units of the twips mapping across: window extent 1440, viewport extent
+// the pixels per inch.
+inline qint32 TwipsAPixelX(qint32 parX)
+{
+    if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
+        return MulDivFix<kPixelsPerPolzadaHabituals, kTwipsPerPolzada>(parX);
+    return MulDiv(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
+}
+
+inline qint32 PixelATwipsX(qint32 parX)
+{
+    if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
+        return MulDivFix<kTwipsPerPolzada, kPixelsPerPolzadaHabituals>(parX);
+    return MulDiv(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
+}
+
+}  // namespace detall
+
 // x through the screen mapping, y on the designer's 4-pixel millimetre grid.
-QPoint TwipsAPixels(const QPoint& parTwips);
+inline QPoint TwipsAPixels(const QPoint& parTwips)
+{
+    // Whole millimetres rounded half up below the origin, four pixels each.
+    const qint64 mm = (qint64(parTwips.y()) * 254 - 7200) / 14400;
+    return QPoint(detall::TwipsAPixelX(parTwips.x()), qint32(-4 * mm));
+}
 // The inverse: y comes back snapped to whole millimetres.
-QPoint PixelsATwips(const QPoint& parPixels);
+inline QPoint PixelsATwips(const QPoint& parPixels)
+{
+    const qint64 mm = (qint64(parPixels.y()) + 2) / 4;
+    return QPoint(detall::PixelATwipsX(parPixels.x()), qint32(-((mm * 14400 + 127) / 254)));
+}
 // Both coordinates through the screen mapping (pictures and formulas).
 QPoint TwipsAPixelsExacte(const QPoint& parTwips);
 // The screen pixel x of kMaximTwips.

@@ -1,6 +1,8 @@
 // Old report definitions read and written byte for byte, the defaults of an empty one, and the
 // streams that are refused.
 
+#include "AliasDef.h"
+#include "Formula.h"
 #include "Informe.h"
 #include "InformeStreaming.h"
 #include "NouShape.h"
@@ -9,6 +11,8 @@
 #include "support/OldStreamWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -139,6 +143,29 @@ TEST_F(InformeStreamTest, AReportIsWrittenBackByteForByte)
     EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
 }
 
+// Whatever room is reserved first (none, short of the stream, exactly it, well beyond it) and
+// however often the report is saved, the same bytes come out.
+TEST_F(InformeStreamTest, TheRoomReservedForWritingChangesNoByte)
+{
+    const QByteArray dades = StreamInforme();
+    TInforme informe;
+    informe.LlegeixDeStream(dades, QStringLiteral("PROVA.IFR"));
+    const QByteArray senseReserva = EscriuInformeAStream(informe);
+    ASSERT_GT(senseReserva.size(), 100);
+    for (const qsizetype reserva : {qsizetype(1), senseReserva.size() / 2, senseReserva.size() - 1, senseReserva.size(),
+                                    senseReserva.size() + 1, senseReserva.size() * 4})
+        EXPECT_TRUE(MateixosBytes(EscriuInformeAStream(informe, reserva), senseReserva)) << reserva;
+    const QByteArray primer = informe.GuardaEnStream();
+    EXPECT_TRUE(MateixosBytes(primer, dades));
+    EXPECT_TRUE(MateixosBytes(informe.GuardaEnStream(), dades));
+    // A stream shared with another QByteArray is written into a copy of its own.
+    QByteArray compartit = primer;
+    QByteArray altre = compartit;
+    EscriuFiLlistaStream(compartit);
+    EXPECT_EQ(altre, primer);
+    EXPECT_EQ(compartit, primer + QByteArray(1, '\0'));
+}
+
 TEST_F(InformeStreamTest, SavingChangesOnlyWhatItMeansTo)
 {
     struct Cas {
@@ -239,6 +266,26 @@ TEST_F(InformeStreamTest, TheRegistriesKnowTheirClasses)
     EXPECT_EQ(TRegistreClasses::Informe().Busca("NouTDataSet"), nullptr);
     EXPECT_NE(TRegistreClasses::Convertidor().Busca("NouTDataSet"), nullptr);
     EXPECT_EQ(TRegistreClasses::Convertidor().Busca("TMemo"), nullptr);
+}
+
+// Every class a stream may name tells a page, an alias and a formula the way qobject_cast does.
+TEST_F(InformeStreamTest, ComponentsAreToldApartAsQobjectCastTellsThem)
+{
+    TInforme informe;
+    int vistes = 0;
+    for (const TRegistreClasses* registre : {&TRegistreClasses::Informe(), &TRegistreClasses::Convertidor()})
+        for (const QByteArray& nom : registre->Noms()) {
+            const TClasseInforme* classe = registre->Busca(nom);
+            if (!classe || !classe->Crea)
+                continue;
+            std::unique_ptr<TComponentInforme> c(classe->Crea(&informe));
+            EXPECT_EQ(c->ComPlana(), qobject_cast<TPlanaDisseny*>(c.get())) << nom.constData();
+            EXPECT_EQ(c->ComAlias(), qobject_cast<TAliasDef*>(c.get())) << nom.constData();
+            EXPECT_EQ(c->ComFormula(), qobject_cast<TFormula*>(c.get())) << nom.constData();
+            vistes += c->ComPlana() || c->ComAlias() || c->ComFormula();
+        }
+    EXPECT_EQ(informe.ComPlana(), nullptr);
+    EXPECT_GE(vistes, 3);
 }
 
 TEST_F(InformeStreamTest, PagesTakeTheirPlaceByTag)

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Declarations, not a using-directive: in a unity build the report engine's own conversions
 // of the same names stand beside these.
-using m61::AmpladaMaximaPixels, m61::CmATwips, m61::DesplacamentPlana, m61::DesplacamentPlanaDeMides,
+using m61::AmpladaMaximaPixels, m61::CmATwips, m61::MulDiv, m61::DesplacamentPlana, m61::DesplacamentPlanaDeMides,
     m61::InterseccioRectangles, m61::MmATwips, m61::OnDisposicioFull, m61::PixelsATwips, m61::PlanaTwipsAPixels,
     m61::PosaPixelsPerPolzadaPantalla, m61::ReglesDinsMarges, m61::SeparadorDecimal, m61::TDisposicioFull,
     m61::TRect, m61::TwipsACm, m61::TwipsAMm, m61::TwipsAPixels, m61::TwipsAPixelsExacte, m61::TwipsATextMm,
@@ -93,6 +95,24 @@ TEST_F(TwipsMeasures, PixelsOfTheScreenAndTheDesignerGrid)
     EXPECT_EQ(TwipsAPixels(QPoint(1440, -1440)), QPoint(120, 100));
     EXPECT_EQ(TwipsAPixelsExacte(QPoint(1440, -1440)), QPoint(120, 120));
     EXPECT_EQ(AmpladaMaximaPixels(), 2708);
+}
+
+// The usual screen's conversions agree with the platform's MulDiv on every value around the
+// origin and at the ends of the range, halves rounded away from zero included.
+TEST_F(TwipsMeasures, UsualScreenAgreesWithMulDiv)
+{
+    std::vector<qint32> valors;
+    for (qint32 v = -50000; v <= 50000; ++v)
+        valors.push_back(v);
+    valors.insert(valors.end(), {INT32_MIN / 96, INT32_MAX / 96, INT32_MIN / 2, INT32_MAX / 2});
+    for (qint32 v : valors) {
+        ASSERT_EQ(TwipsAPixelsExacte(QPoint(v, 0)).x(), MulDiv(v, 96, 1440)) << v;
+        ASSERT_EQ(PixelsATwips(QPoint(v, 0)).x(), MulDiv(v, 1440, 96)) << v;
+    }
+    EXPECT_EQ(TwipsAPixelsExacte(QPoint(-7, 0)).x(), 0);
+    EXPECT_EQ(TwipsAPixelsExacte(QPoint(-8, 0)).x(), -1);
+    EXPECT_EQ(TwipsAPixelsExacte(QPoint(22, 0)).x(), 1);
+    EXPECT_EQ(TwipsAPixelsExacte(QPoint(23, 0)).x(), 2);
 }
 
 TEST_F(TwipsMeasures, RectangleIntersection)
