@@ -193,9 +193,10 @@ using TGetter = std::function<qint64(const C&)>;
 
 namespace PropInforme {
 
-template <class C>
-TDefPropietat Enter(const char* parNom, std::function<qint64(const C&)> parGet, std::function<void(C&, qint64)> parSet,
-                    std::optional<qint64> parDefecte)
+// The integer and logical properties of a class through any reader and writer: its getter and
+// setter, or the member it stands for read in place.
+template <class C, class Get, class Set>
+TDefPropietat EnterAmb(const char* parNom, Get parGet, Set parSet, std::optional<qint64> parDefecte)
 {
     return {parNom,
             [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
@@ -217,30 +218,22 @@ TDefPropietat Enter(const char* parNom, std::function<qint64(const C&)> parGet, 
 }
 
 template <class C>
-TDefPropietat Enter(const char* parNom, qint32 C::*parCamp, std::optional<qint64> parDefecte)
+TDefPropietat Enter(const char* parNom, std::function<qint64(const C&)> parGet, std::function<void(C&, qint64)> parSet,
+                    std::optional<qint64> parDefecte)
 {
-    return {parNom,
-            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
-                const qint64 v = static_cast<const C&>(parC).*parCamp;
-                if (parDefecte && v == *parDefecte)
-                    return std::nullopt;
-                return TValorStream::DeEnter(v);
-            },
-            [=](TComponentInforme& parC, const TValorStream& parV) {
-                if (!parV.EsEnter())
-                    throw EValorStream(QStringLiteral("se esperaba un entero"));
-                static_cast<C&>(parC).*parCamp = static_cast<qint32>(parV.Enter);
-            },
-            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
-                const qint64 v = static_cast<const C&>(parC).*parCamp;
-                if (!parDefecte || v != *parDefecte)
-                    EscriuPropietatEnter(parSortida, parNomP, v);
-            }};
+    return EnterAmb<C>(parNom, std::move(parGet), std::move(parSet), parDefecte);
 }
 
 template <class C>
-TDefPropietat Boolea(const char* parNom, std::function<bool(const C&)> parGet, std::function<void(C&, bool)> parSet,
-                     std::optional<bool> parDefecte)
+TDefPropietat Enter(const char* parNom, qint32 C::*parCamp, std::optional<qint64> parDefecte)
+{
+    return EnterAmb<C>(
+        parNom, [=](const C& c) -> qint64 { return c.*parCamp; },
+        [=](C& c, qint64 v) { c.*parCamp = static_cast<qint32>(v); }, parDefecte);
+}
+
+template <class C, class Get, class Set>
+TDefPropietat BooleaAmb(const char* parNom, Get parGet, Set parSet, std::optional<bool> parDefecte)
 {
     return {parNom,
             [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
@@ -262,25 +255,17 @@ TDefPropietat Boolea(const char* parNom, std::function<bool(const C&)> parGet, s
 }
 
 template <class C>
+TDefPropietat Boolea(const char* parNom, std::function<bool(const C&)> parGet, std::function<void(C&, bool)> parSet,
+                     std::optional<bool> parDefecte)
+{
+    return BooleaAmb<C>(parNom, std::move(parGet), std::move(parSet), parDefecte);
+}
+
+template <class C>
 TDefPropietat Boolea(const char* parNom, bool C::*parCamp, std::optional<bool> parDefecte)
 {
-    return {parNom,
-            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
-                const bool v = static_cast<const C&>(parC).*parCamp;
-                if (parDefecte && v == *parDefecte)
-                    return std::nullopt;
-                return TValorStream::DeBoolea(v);
-            },
-            [=](TComponentInforme& parC, const TValorStream& parV) {
-                if (!parV.EsBoolea())
-                    throw EValorStream(QStringLiteral("se esperaba un valor lógico"));
-                static_cast<C&>(parC).*parCamp = parV.Tipus == TTipusValor::vaTrue;
-            },
-            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
-                const bool v = static_cast<const C&>(parC).*parCamp;
-                if (!parDefecte || v != *parDefecte)
-                    EscriuPropietatBoolea(parSortida, parNomP, v);
-            }};
+    return BooleaAmb<C>(
+        parNom, [=](const C& c) { return c.*parCamp; }, [=](C& c, bool v) { c.*parCamp = v; }, parDefecte);
 }
 
 // An enumeration: written as the identifier of its member (index into parMembres).
@@ -317,12 +302,13 @@ TDefPropietat Enum(const char* parNom, QList<QByteArray> parMembres, std::type_i
                    [=](C& c, int v) { c.*parCamp = static_cast<E>(v); }, static_cast<int>(parDefecte));
 }
 
-template <class C>
-TDefPropietat Cadena(const char* parNom, std::function<QString(const C&)> parGet, std::function<void(C&, const QString&)> parSet)
+// A text, written only when it is not empty.
+template <class C, class Get, class Set>
+TDefPropietat CadenaAmb(const char* parNom, Get parGet, Set parSet)
 {
     return {parNom,
             [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
-                const QString v = parGet(static_cast<const C&>(parC));
+                const QString& v = parGet(static_cast<const C&>(parC));
                 if (v.isEmpty())
                     return std::nullopt;
                 return TValorStream::DeCadena(v);
@@ -333,42 +319,33 @@ TDefPropietat Cadena(const char* parNom, std::function<QString(const C&)> parGet
                 parSet(static_cast<C&>(parC), parV.Cadena());
             },
             [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
-                const QString v = parGet(static_cast<const C&>(parC));
+                const QString& v = parGet(static_cast<const C&>(parC));
                 if (!v.isEmpty())
                     EscriuPropietatCadena(parSortida, parNomP, v);
             }};
+}
+
+template <class C>
+TDefPropietat Cadena(const char* parNom, std::function<QString(const C&)> parGet, std::function<void(C&, const QString&)> parSet)
+{
+    return CadenaAmb<C>(parNom, std::move(parGet), std::move(parSet));
 }
 
 template <class C>
 TDefPropietat Cadena(const char* parNom, QString C::*parCamp)
 {
-    return {parNom,
-            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
-                const QString& v = static_cast<const C&>(parC).*parCamp;
-                if (v.isEmpty())
-                    return std::nullopt;
-                return TValorStream::DeCadena(v);
-            },
-            [=](TComponentInforme& parC, const TValorStream& parV) {
-                if (!parV.EsCadena())
-                    throw EValorStream(QStringLiteral("se esperaba un texto"));
-                static_cast<C&>(parC).*parCamp = parV.Cadena();
-            },
-            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
-                const QString& v = static_cast<const C&>(parC).*parCamp;
-                if (!v.isEmpty())
-                    EscriuPropietatCadena(parSortida, parNomP, v);
-            }};
+    return CadenaAmb<C>(
+        parNom, [=](const C& c) -> const QString& { return c.*parCamp; },
+        [=](C& c, QString v) { c.*parCamp = std::move(v); });
 }
 
 // A string list: stored under the name followed by ".Strings", only when it has lines.
-template <class C>
-TDefPropietat Llista(const char* parNom, std::function<QStringList(const C&)> parGet,
-                     std::function<void(C&, const QStringList&)> parSet)
+template <class C, class Get, class Set>
+TDefPropietat LlistaAmb(const char* parNom, Get parGet, Set parSet)
 {
     return {QByteArray(parNom) + ".Strings",
             [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
-                const QStringList v = parGet(static_cast<const C&>(parC));
+                const QStringList& v = parGet(static_cast<const C&>(parC));
                 if (v.isEmpty())
                     return std::nullopt;
                 return TValorStream::DeLlistaCadenes(v);
@@ -379,32 +356,25 @@ TDefPropietat Llista(const char* parNom, std::function<QStringList(const C&)> pa
                 parSet(static_cast<C&>(parC), parV.LlistaCadenes());
             },
             [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
-                const QStringList v = parGet(static_cast<const C&>(parC));
+                const QStringList& v = parGet(static_cast<const C&>(parC));
                 if (!v.isEmpty())
                     EscriuPropietatLlistaCadenes(parSortida, parNomP, v);
             }};
 }
 
 template <class C>
+TDefPropietat Llista(const char* parNom, std::function<QStringList(const C&)> parGet,
+                     std::function<void(C&, const QStringList&)> parSet)
+{
+    return LlistaAmb<C>(parNom, std::move(parGet), std::move(parSet));
+}
+
+template <class C>
 TDefPropietat Llista(const char* parNom, QStringList C::*parCamp)
 {
-    return {QByteArray(parNom) + ".Strings",
-            [=](const TComponentInforme& parC) -> std::optional<TValorStream> {
-                const QStringList& v = static_cast<const C&>(parC).*parCamp;
-                if (v.isEmpty())
-                    return std::nullopt;
-                return TValorStream::DeLlistaCadenes(v);
-            },
-            [=](TComponentInforme& parC, const TValorStream& parV) {
-                if (parV.Tipus != TTipusValor::vaList)
-                    throw EValorStream(QStringLiteral("se esperaba una lista de textos"));
-                static_cast<C&>(parC).*parCamp = parV.LlistaCadenes();
-            },
-            [=](QByteArray& parSortida, const QByteArray& parNomP, const TComponentInforme& parC) {
-                const QStringList& v = static_cast<const C&>(parC).*parCamp;
-                if (!v.isEmpty())
-                    EscriuPropietatLlistaCadenes(parSortida, parNomP, v);
-            }};
+    return LlistaAmb<C>(
+        parNom, [=](const C& c) -> const QStringList& { return c.*parCamp; },
+        [=](C& c, QStringList v) { c.*parCamp = std::move(v); });
 }
 
 }  // namespace PropInforme
