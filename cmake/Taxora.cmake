@@ -117,6 +117,20 @@ function(taxora_add_library target)
   target_precompile_headers(${target} REUSE_FROM taxora_pch)
 endfunction()
 
+# The test <name>: a screen case list naming a case the binary lacks fails the run instead of
+# leaving that case off the second screen; <target> runs with one real case (<suite.case>) and one
+# that is not there (<suite>.NoSuchCase).
+function(taxora_add_layout_names_test name target real_case)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  string(REGEX REPLACE "[.].*$" "" suite ${real_case})
+  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TAXORA_LAYOUT_CASES=${real_case}:${suite}.NoSuchCase"
+    PASS_REGULAR_EXPRESSION "TAXORA_LAYOUT_CASES names no case of this binary: ${suite}[.]NoSuchCase\n")
+endfunction()
+
 # The GoogleTest patterns of a layout cases file (one a line, "#" lines left out) joined by ":",
 # into <outvar>; the file is a configure dependency.
 function(taxora_layout_cases file outvar)
