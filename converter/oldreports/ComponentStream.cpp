@@ -59,13 +59,6 @@ public:
         Necessita(1);
         return static_cast<quint8>(fDades[fPos]);
     }
-    QByteArray Bytes(qint64 parN)
-    {
-        Necessita(parN);
-        QByteArray r = fDades.mid(fPos, parN);
-        fPos += parN;
-        return r;
-    }
     // Into a value's buffer, keeping its allocation when it is its own.
     void BytesA(QByteArray& parDesti, qint64 parN)
     {
@@ -87,7 +80,6 @@ public:
         fPos += sizeof(T);
         return v;
     }
-    QByteArray CadenaCurta() { return Bytes(Byte()); }
     QByteArrayView VistaCurta()
     {
         const int n = Byte();
@@ -164,7 +156,7 @@ public:
         case TTipusValor::vaSingle: Dades<kGuarda>(parValor, 4); break;
         case TTipusValor::vaDate:
         case TTipusValor::vaDouble: Dades<kGuarda>(parValor, 8); break;
-        case TTipusValor::vaString: Dades<kGuarda>(parValor, Byte()); break;
+        case TTipusValor::vaString:
         case TTipusValor::vaIdent: Dades<kGuarda>(parValor, Byte()); break;
         case TTipusValor::vaFalse:
         case TTipusValor::vaTrue:
@@ -175,7 +167,7 @@ public:
         case TTipusValor::vaWString: {
             const qint64 n = LongitudLlarga();
             if (n > (fDades.size() - fPos) / 2)
-                Falla(QStringLiteral("longitud %1 mayor que lo que queda (%2)").arg(n * 2).arg(fDades.size() - fPos));
+                FallaLongitud(n * 2);
             Dades<kGuarda>(parValor, n * 2);
             break;
         }
@@ -423,7 +415,7 @@ void EscriuPropietats(QByteArray& parSortida, const QList<TPropietatStream>& par
 {
     for (const TPropietatStream& p : parPropietats)
         EscriuPropietatStream(parSortida, p.Nom, p.Valor);
-    parSortida.append('\0');
+    EscriuFiLlistaStream(parSortida);
 }
 
 void EscriuObjecte(QByteArray& parSortida, const TObjecteStream& parObjecte)
@@ -437,7 +429,7 @@ void EscriuObjecte(QByteArray& parSortida, const TObjecteStream& parObjecte)
     EscriuPropietats(parSortida, parObjecte.Propietats);
     for (const TObjecteStream& f : parObjecte.Fills)
         EscriuObjecte(parSortida, f);
-    parSortida.append('\0');
+    EscriuFiLlistaStream(parSortida);
 }
 
 }  // namespace
@@ -628,7 +620,7 @@ void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor)
     case TTipusValor::vaList:
         for (const TValorStream& v : parValor.Llista)
             EscriuValorStream(parSortida, v);
-        parSortida.append('\0');
+        EscriuFiLlistaStream(parSortida);
         break;
     case TTipusValor::vaInt8: parSortida.append(static_cast<char>(static_cast<qint8>(parValor.Enter))); break;
     case TTipusValor::vaInt16: EscriuNumero<qint16>(parSortida, static_cast<qint16>(parValor.Enter)); break;
@@ -654,7 +646,7 @@ void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor)
     case TTipusValor::vaSet:
         for (const QByteArray& m : parValor.Membres)
             EscriuCadenaCurta(parSortida, m);
-        parSortida.append('\0');
+        EscriuFiLlistaStream(parSortida);
         break;
     case TTipusValor::vaCollection:
         for (const TElementColeccio& e : parValor.Coleccio) {
@@ -663,7 +655,7 @@ void EscriuValorStream(QByteArray& parSortida, const TValorStream& parValor)
             parSortida.append(static_cast<char>(TTipusValor::vaList));
             EscriuPropietats(parSortida, e.Propietats);
         }
-        parSortida.append('\0');
+        EscriuFiLlistaStream(parSortida);
         break;
     }
 }
