@@ -49,16 +49,6 @@ QString TextMmArrodonit(qint32 parTwips, int parDecimals)
 
 }  // namespace
 
-qint32 MulDiv(qint64 parA, qint64 parB, qint64 parC)
-{
-    if (parC == 0)
-        return 0;
-    const qint64 producte = parA * parB;
-    const qint64 meitat = (parC < 0 ? -parC : parC) / 2;
-    const qint64 ajust = ((producte < 0) != (parC < 0)) ? -meitat : meitat;
-    return qint32((producte + ajust) / parC);
-}
-
 void PosaPixelsPerPolzadaPantalla(int parX, int parY)
 {
     gPixelsPerPolzadaX = parX > 0 ? parX : 96;

@@ -36,7 +36,16 @@ int PixelsPerPolzadaX();
 int PixelsPerPolzadaY();
 
 // The platform's MulDiv: a × b / c in 64 bits, rounded half away from zero (0 when c is 0).
-qint32 MulDiv(qint64 parA, qint64 parB, qint64 parC);
+// Inline: with constant factors the compiler turns the division into a multiplication.
+constexpr qint32 MulDiv(qint64 parA, qint64 parB, qint64 parC)
+{
+    if (parC == 0)
+        return 0;
+    const qint64 producte = parA * parB;
+    const qint64 meitat = (parC < 0 ? -parC : parC) / 2;
+    const qint64 ajust = ((producte < 0) != (parC < 0)) ? -meitat : meitat;
+    return qint32((producte + ajust) / parC);
+}
 
 // The largest twips coordinate an item may have.
 constexpr qint32 kMaximTwips = 32500;
@@ -59,29 +68,19 @@ extern int gPixelsPerPolzadaX;
 constexpr qint32 kTwipsPerPolzada = 1440;
 constexpr int kPixelsPerPolzadaHabituals = 96;
 
-// MulDiv's rounding with both factors known when compiling: the division becomes a
-// multiplication, where MulDiv's divisor, known only when running, costs a divide per call.
-template <qint64 B, qint64 C>
-constexpr qint32 MulDivFix(qint64 parA)
-{
-    static_assert(C > 0);
-    const qint64 producte = parA * B;
-    return qint32((producte + (producte < 0 ? -(C / 2) : C / 2)) / C);
-}
-
 // Logical to device units of the twips mapping across: window extent 1440, viewport extent
 // the pixels per inch.
 inline qint32 TwipsAPixelX(qint32 parX)
 {
     if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
-        return MulDivFix<kPixelsPerPolzadaHabituals, kTwipsPerPolzada>(parX);
+        return MulDiv(parX, kPixelsPerPolzadaHabituals, kTwipsPerPolzada);
     return MulDiv(parX, gPixelsPerPolzadaX, kTwipsPerPolzada);
 }
 
 inline qint32 PixelATwipsX(qint32 parX)
 {
     if (gPixelsPerPolzadaX == kPixelsPerPolzadaHabituals)
-        return MulDivFix<kTwipsPerPolzada, kPixelsPerPolzadaHabituals>(parX);
+        return MulDiv(parX, kTwipsPerPolzada, kPixelsPerPolzadaHabituals);
     return MulDiv(parX, kTwipsPerPolzada, gPixelsPerPolzadaX);
 }
 
