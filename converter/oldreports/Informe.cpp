@@ -276,6 +276,14 @@ void TInforme::Setdecimals(qint32 parValor)
     fDecimals = parValor;
 }
 
+void PosaIdiomaEtiqueta(TComponentInforme& parComponent, qint32 parIdioma)
+{
+    if (parComponent.Classe().Nom != "TETiqueta")
+        return;
+    if (const TDefPropietat* p = parComponent.Classe().Busca("Idioma"))
+        p->Carrega(parComponent, TValorStream::DeEnter(parIdioma));
+}
+
 void TInforme::Setidioma(qint32 parValor)
 {
     if (fIdiomaCanviat && parValor == fIdioma)
@@ -300,7 +308,7 @@ void TInforme::Setidioma(qint32 parValor)
         };
         for (TComponentInforme* c : Components()) {
             posaIdioma(*c);
-            if (auto* plana = qobject_cast<TPlanaDisseny*>(c); plana && plana->Externa())
+            if (auto* plana = c->ComPlana(); plana && plana->Externa())
                 for (TComponentInforme* e : plana->Components())
                     posaIdioma(*e);
         }

@@ -487,6 +487,10 @@ private:
     bool PaginaLogica(TCanvasInforme* parCanvas, int parPagina);
 };
 
+// A label (TETiqueta) takes the report's language through its own property; any other
+// component is left as it is.
+void PosaIdiomaEtiqueta(TComponentInforme& parComponent, qint32 parIdioma);
+
 // A page index or a paper code out of range.
 class ERangeCheck : public EM72Error {
 public:

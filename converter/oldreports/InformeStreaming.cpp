@@ -18,17 +18,13 @@ namespace {
 // One property of an object read into its component: through the class's property, else as a
 // property the component defines; a value it cannot take is a fault of the stream at the object.
 void CarregaPropietat(TComponentInforme& parComponent, const TDefPropietat* parDef, qint64 parOffset,
-                      QByteArrayView parObjecte, QByteArrayView parNom, TValorStream& parValor)
+                      QByteArrayView parObjecte, QByteArrayView parNom, const TValorStream& parValor)
 {
     try {
         if (parDef) {
             parDef->Carrega(parComponent, parValor);
-        } else {
-            TPropietatStream p{parNom.toByteArray(), std::move(parValor)};
-            const bool llegida = parComponent.LlegeixPropietatDefinida(p);
-            parValor = std::move(p.Valor);
-            if (!llegida)
-                throw EValorStream(QStringLiteral("propiedad desconocida"));
+        } else if (!parComponent.LlegeixPropietatDefinida(TPropietatStream{parNom.toByteArray(), parValor})) {
+            throw EValorStream(QStringLiteral("propiedad desconocida"));
         }
     } catch (const EValorStream& e) {
         throw EStreamDanyat(parOffset, QStringLiteral("%1.%2: %3")
@@ -45,10 +41,8 @@ void CarregaPropietats(const TObjecteStream& parObjecte, TComponentInforme& parC
 {
     const TIndexPropietats& index = parComponent.Classe().Index();
     qsizetype cursor = 0;
-    for (const TPropietatStream& p : parObjecte.Propietats) {
-        TValorStream valor = p.Valor;
-        CarregaPropietat(parComponent, index.Busca(p.Nom, cursor), parObjecte.Offset, parObjecte.Nom, p.Nom, valor);
-    }
+    for (const TPropietatStream& p : parObjecte.Propietats)
+        CarregaPropietat(parComponent, index.Busca(p.Nom, cursor), parObjecte.Offset, parObjecte.Nom, p.Nom, p.Valor);
 }
 
 // A child object's component, owned by parOwner and placed on parPare when both are controls.
@@ -458,9 +452,8 @@ bool CarregaPlanaExterna(TPlanaDisseny& parPlana, QString& parMissatge)
         for (TComponentInforme* c : parPlana.Controls()) {
             if (c->Owner() != &parPlana)
                 c->CanviaOwner(&parPlana);
-            if (informe && c->Classe().Nom == "TETiqueta")
-                if (const TDefPropietat* p = c->Classe().Busca("Idioma"))
-                    p->Carrega(*c, TValorStream::DeEnter(informe->idioma()));
+            if (informe)
+                PosaIdiomaEtiqueta(*c, informe->idioma());
         }
         return true;
     } catch (const EM72Error& e) {

@@ -195,9 +195,7 @@ TItemInforme* CreaItemPlana(TPlanaDisseny& parPlana, const QByteArray& parClasse
         item->SetAvaluador(informe->Avaluador());
         item->SetFitxerIdioma(informe->FitxerIdioma());
         item->SetLlistaSeleccio(informe->LlistaSeleccio());
-        if (parClasse == "TETiqueta")
-            if (const TDefPropietat* pi = classe->Busca("Idioma"))
-                pi->Carrega(*item, TValorStream::DeEnter(informe->idioma()));
+        PosaIdiomaEtiqueta(*item, informe->idioma());
     }
     // The page grows to hold the item.
     const qint32 baix = item->TTop() + item->THeight();
