@@ -14,19 +14,14 @@ bool EsNumeroLiteral190(QByteArrayView parBytes, int parDecimals)
 
 namespace {
 
-// A number of blanks alone reads as zero.
+// A number of blanks alone reads as zero. Spaces alone, the commonest, are one comparison.
 bool EsBlanc(QByteArrayView parBytes)
 {
-    return std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-
-// Spaces alone, the commonest blank number: one comparison of the field's bytes.
-bool NomesEspais(const char* parBytes, qsizetype parAmplada)
-{
     static constexpr char kEspais[] = "                                ";
-    constexpr qsizetype kMaxim = qsizetype(sizeof(kEspais) - 1);
-    return parAmplada > 0 && parAmplada <= kMaxim && parBytes[parAmplada - 1] == ' '
-           && std::memcmp(parBytes, kEspais, size_t(parAmplada)) == 0;
+    if (parBytes.size() <= qsizetype(sizeof(kEspais) - 1)
+        && std::memcmp(parBytes.data(), kEspais, size_t(parBytes.size())) == 0)
+        return true;
+    return std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 }  // namespace
@@ -93,11 +88,6 @@ void tCopiaCamps190::Copia()
         // A field whose stored form is not what its assignment would store is assigned again.
         for (size_t i = tram.Primer; i < tram.Fi; ++i) {
             tCamp& camp = fCamps[i];
-            // A blank number met before takes the bytes its assignment stored then.
-            if (camp.Numeric && !camp.Zero.isEmpty() && NomesEspais(origen + camp.PosOrigen, camp.Amplada)) {
-                std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
-                continue;
-            }
             if (!ValorPla(camp, origen))
                 CopiaCamp(camp, origen, desti);
         }
