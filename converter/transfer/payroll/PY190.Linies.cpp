@@ -469,7 +469,7 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     QString clauGrup;
     const auto iniciaGrup = [&] {
         t.RegistresPYTRA.Posa(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
-        PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
+        PosaEmpresa(t.PYEMP, EnterCamp190(campsPYTRA("T_NUMEMP")));
         clauGrup = clauGrupActual();
         acumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         acumulador.BaixaTreballador = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
@@ -484,7 +484,7 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
             t.RegistresPYTRA.Posa(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
-        PosaEmpresa(t.PYEMP, EnterCamp190(t.PYTRA.FieldByName(QStringLiteral("T_NUMEMP"))));
+        PosaEmpresa(t.PYEMP, EnterCamp190(campsPYTRA("T_NUMEMP")));
         if (CanviGrupTreballador190(parFont, camps, clauGrupActual, origen, t.PYTRA, clauGrup)) {
             GravaLiniesTreballador190(acumulador, taules);
             iniciaGrup();
