@@ -867,13 +867,15 @@ QByteArray ReadOpenBlob(isc_blob_handle& parBlob)
     constexpr qint64 cSegment = 65535;
     const qint64 total = BlobTotalLength(parBlob);
     QByteArray bytes;
+    if (total >= 0)
+        bytes.resize(total);
     ISC_STATUS_ARRAY status;
     qint64 size = 0;
     for (;;) {
         if (total >= 0 && size >= total)
             break;
         const qint64 ask = total >= 0 ? std::min(cSegment, total - size) : cSegment;
-        if (bytes.size() < size + ask)
+        if (total < 0 && bytes.size() < size + ask)
             bytes.resize(size + ask);
         unsigned short length = 0;
         const ISC_STATUS result =
