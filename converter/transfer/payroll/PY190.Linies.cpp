@@ -216,7 +216,6 @@ bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVaria
            && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"))) == parVariacio;
 }
 
-
 // One perceptor's amounts under one key: the key letter and the two-digit subkey.
 struct RPercep {
     QString Clau;
