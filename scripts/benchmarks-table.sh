@@ -66,7 +66,7 @@ GOALS = {"taxora7/bare": "3x", "taxora7_one_iteration/bare": "3x", "csv/xls97": 
          "BM_TaulaTemporalAmbIndex": "2x"}
 # Pairs of benchmarks without a ratio counter: the program's side over the bare side.
 PAIRS = [("BM_Importa111", "BM_PassadaNua"), ("BM_Importa190", "BM_PassadaNua"),
-         ("BM_Importa190", "BM_PassadaNuaPerIndex"),
+         ("BM_Importa190", "BM_PassadaNuaPerIndex"), ("BM_Importa190", "BM_PassadaNuaPerIndexSobreFiles"),
          ("BM_CopiaTaulaConvertidor", "BM_CopiaNua"),
          ("BM_LecturaIEscripturaInforme", "BM_LecturaIEscripturaNua"),
          ("BM_LecturaIEscripturaInforme", "BM_PasNuPelsBytes"),

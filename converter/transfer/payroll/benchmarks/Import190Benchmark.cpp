@@ -62,12 +62,83 @@ void BM_Importa190(benchmark::State& state)
     }
 }
 
+// The payee rows' key columns: the import finds a stored row by them.
+const QStringList kClauFila190{QStringLiteral("R_EMPRESA"),  QStringLiteral("R_PERIODO"),  QStringLiteral("R_NUM_DEC"),
+                               QStringLiteral("R_NIF_DEC"),  QStringLiteral("R_CLAVE"),    QStringLiteral("R_SUBCLAVE"),
+                               QStringLiteral("R_EJER_DEV")};
+
+// The bare writes of an import into a return that already holds its payee rows, as every round
+// after the first finds it: in one transaction, the return's amounts cleared by one statement, its
+// stored keys read, each row's other columns set again to what the import left by one prepared
+// positional UPDATE, and the totals.
+void ActualitzaFiles(DbConnection& parConnexio, const FilesEscrites& parFiles, const QVariantList& parTotals)
+{
+    QStringList assignacions, condicions;
+    std::vector<int> valors, claus;
+    for (int i = 0; i < parFiles.Columnes.size(); ++i) {
+        const QString& columna = parFiles.Columnes.at(i);
+        if (kClauFila190.contains(columna, Qt::CaseInsensitive)) {
+            condicions << columna + QStringLiteral("=?");
+            claus.push_back(i);
+        } else {
+            assignacions << columna + QStringLiteral("=?");
+            valors.push_back(i);
+        }
+    }
+    const QString sql = QStringLiteral("UPDATE TX190A SET %1 WHERE %2").arg(assignacions.join(u','), condicions.join(QStringLiteral(" AND ")));
+    DbTransactionScope transaccio(parConnexio);
+    parConnexio.ExecSQL(QStringLiteral("UPDATE TX190A SET R_PER_DIN=0,R_RET_PRAC=0,R_PER_ESP=0,R_ING_CTA1=0,R_ING_CTA2=0,"
+                                       "R_PREST_IL=0,R_RPICE_IL=0,R_I_CTR_IL=0,R_REDUCC=0,R_GAS_DED=0,R_PEN_COM=0,"
+                                       "R_MOVILI='N',R_PRESVIV='N',R_PESP_IL=0,R_I_CTE_IL=0 "
+                                       "WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
+    qint64 clausLlegides = 0;
+    const auto existents = parConnexio.Open(QStringLiteral("SELECT R_NIF_DEC, R_CLAVE, R_SUBCLAVE, R_EJER_DEV FROM TX190A "
+                                                           "WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
+    while (existents->Next())
+        clausLlegides += existents->Value(0).isNull() ? 0 : 1;
+    Comprova(clausLlegides == qint64(parFiles.Valors.size()), "the stored keys read");
+    for (const QVariantList& fila : parFiles.Valors) {
+        QVariantList parametres;
+        parametres.reserve(fila.size());
+        for (const int i : valors)
+            parametres << fila.at(i);
+        for (const int i : claus)
+            parametres << fila.at(i);
+        parConnexio.ExecSQLPositional(sql, parametres);
+    }
+    parConnexio.ExecSQLPositional(
+        QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), parTotals);
+    transaccio.Commit();
+}
+
+// Each row as one text, in order: rows read in whatever order the database gives them compare.
+QStringList TextFiles(const FilesEscrites& parFiles)
+{
+    QStringList textos;
+    for (const QVariantList& fila : parFiles.Valors) {
+        QStringList valors;
+        for (const QVariant& valor : fila)
+            valors << (valor.isNull() ? QStringLiteral("<null>") : valor.toString());
+        textos << valors.join(QChar(2));
+    }
+    textos.sort();
+    return textos;
+}
+
+// How the bare pass reads the salaries and what it finds in the return.
+enum class tPassadaNua190 {
+    EnOrdreFisic,     // physical order, into a return without payee rows
+    PerIndex,         // the order of the first tag, into a return without payee rows
+    PerIndexSobreFiles // the order of the first tag, into a return holding the rows the import left
+};
+
 // The same tables in physical order: each worker's NIF, the year's salaries and withholdings; no
 // temporary table. Its payees, amount and withholding are the totals [01], [02] and [03] of the
 // import. Then the bare writes of what the import wrote: the payee rows it left, inserted again in
-// one transaction, and the return's totals. parPerIndex reads the salaries in the order of their
+// one transaction, and the return's totals. Reading by index takes the salaries in the order of their
 // first tag, as the import must to keep each worker's months in its order, so building that tag.
-void PassadaNua(benchmark::State& state, bool parPerIndex)
+// Over the rows, the writes are those of ActualitzaFiles.
+void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
 {
     EntornImportacio& entorn = Entorn();
     if (TotalsEscrits(*entorn.Connexio).value(0).isZero())
@@ -75,15 +146,17 @@ void PassadaNua(benchmark::State& state, bool parPerIndex)
     const QString perceptorsEscrits = QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0");
     const FilesEscrites files = LlegeixFiles(*entorn.Connexio, perceptorsEscrits);
     Comprova(qint64(files.Valors.size()) >= kTreballadors, "the payee rows the import wrote");
+    const bool sobreFiles = parPassada == tPassadaNua190::PerIndexSobreFiles;
     for (auto _ : state) {
-        entorn.Connexio->ExecSQL(QStringLiteral("DELETE FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
+        if (!sobreFiles)
+            entorn.Connexio->ExecSQL(QStringLiteral("DELETE FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
         Money diners, retencions;
         QSet<QString> perceptors;
         const double segons = Segons([&] {
             const QHash<qint64, QString> nifs = NifsTreballadors();
             TM61Taula salaris;
             ObreNua(salaris, kSlotPYSAL);
-            if (parPerIndex)
+            if (parPassada != tPassadaNua190::EnOrdreFisic)
                 salaris.SetIndexName(QStringLiteral("TAG1"));
             for (salaris.First(); !salaris.Eof(); salaris.Next()) {
                 if (salaris.FieldByName("S_NUMEMP").AsInteger() != kEmpresaNomines)
@@ -94,12 +167,19 @@ void PassadaNua(benchmark::State& state, bool parPerIndex)
                 if (!import.isZero())
                     perceptors.insert(nifs.value(salaris.FieldByName("S_NUMERO").AsInteger()));
             }
+            const QVariantList totals{qint64(perceptors.size()), diners.toVariant(), retencions.toVariant()};
+            if (sobreFiles) {
+                ActualitzaFiles(*entorn.Connexio, files, totals);
+                return;
+            }
             InsereixFiles(*entorn.Connexio, QStringLiteral("TX190A"), files);
             entorn.Connexio->ExecSQLPositional(
-                QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"),
-                {qint64(perceptors.size()), diners.toVariant(), retencions.toVariant()});
+                QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), totals);
         });
-        Comprova(LlegeixFiles(*entorn.Connexio, perceptorsEscrits).Valors.size() == files.Valors.size(), "the rows written again");
+        const FilesEscrites escrites = LlegeixFiles(*entorn.Connexio, perceptorsEscrits);
+        Comprova(escrites.Valors.size() == files.Valors.size(), "the rows written again");
+        if (sobreFiles)
+            Comprova(TextFiles(escrites) == TextFiles(files), "the rows set again to what the import left");
         const QList<Money> totals = TotalsEscrits(*entorn.Connexio);
         Comprova(totals.size() == 3, "the return the import wrote");
         Comprova(Money(qint64(perceptors.size())) == totals.value(0) && diners == totals.value(1) && retencions == totals.value(2),
@@ -110,17 +190,23 @@ void PassadaNua(benchmark::State& state, bool parPerIndex)
 
 void BM_PassadaNua(benchmark::State& state)
 {
-    PassadaNua(state, false);
+    PassadaNua(state, tPassadaNua190::EnOrdreFisic);
 }
 
 void BM_PassadaNuaPerIndex(benchmark::State& state)
 {
-    PassadaNua(state, true);
+    PassadaNua(state, tPassadaNua190::PerIndex);
+}
+
+void BM_PassadaNuaPerIndexSobreFiles(benchmark::State& state)
+{
+    PassadaNua(state, tPassadaNua190::PerIndexSobreFiles);
 }
 
 BENCHMARK(BM_Importa190)->Apply(RepetitImportacio);
 BENCHMARK(BM_PassadaNua)->Apply(RepetitImportacio);
 BENCHMARK(BM_PassadaNuaPerIndex)->Apply(RepetitImportacio);
+BENCHMARK(BM_PassadaNuaPerIndexSobreFiles)->Apply(RepetitImportacio);
 
 }  // namespace
 
