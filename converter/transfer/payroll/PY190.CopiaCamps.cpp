@@ -63,6 +63,26 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
     }
 }
 
+bool tCopiaCamps190::NumeroEspais(const tCamp& parCamp, const char* parOrigen)
+{
+    if (!parCamp.Numeric || parCamp.Zero.isEmpty())
+        return false;
+    const char* bytes = parOrigen + parCamp.PosOrigen;
+    qsizetype resta = parCamp.Amplada;
+    // A number ends in a digit: the last byte tells most of them apart at once.
+    if (resta == 0 || bytes[resta - 1] != ' ')
+        return false;
+    // Eight bytes at a time: the fields are a dozen bytes wide.
+    constexpr quint64 kVuitEspais = 0x2020202020202020ULL;
+    for (; resta >= 8; resta -= 8, bytes += 8) {
+        quint64 vuit;
+        std::memcpy(&vuit, bytes, sizeof(vuit));
+        if (vuit != kVuitEspais)
+            return false;
+    }
+    return std::all_of(bytes, bytes + resta, [](char c) { return c == ' '; });
+}
+
 bool tCopiaCamps190::ValorPla(const tCamp& parCamp, const char* parOrigen)
 {
     const char* bytes = parOrigen + parCamp.PosOrigen;
@@ -88,7 +108,9 @@ void tCopiaCamps190::Copia()
         // A field whose stored form is not what its assignment would store is assigned again.
         for (size_t i = tram.Primer; i < tram.Fi; ++i) {
             tCamp& camp = fCamps[i];
-            if (!ValorPla(camp, origen))
+            if (NumeroEspais(camp, origen))
+                std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
+            else if (!ValorPla(camp, origen))
                 CopiaCamp(camp, origen, desti);
         }
     }

@@ -36,6 +36,9 @@ private:
         qsizetype PosOrigen = 0, PosDesti = 0, Amplada = 0;
         bool PerBytes = false;  // otherwise one field of another form, always assigned
     };
+    // A number of spaces alone whose zero was stored before: most of a salary's concepts are
+    // blank, and they take those bytes without the general checks.
+    static inline bool NumeroEspais(const tCamp& parCamp, const char* parOrigen);
     static bool ValorPla(const tCamp& parCamp, const char* parOrigen);
     void CopiaCamp(tCamp& parCamp, const char* parOrigen, char* parDesti);
 
