@@ -435,7 +435,7 @@ bool CanviGrupTreballador190(const tFont190& parFont, const tCampsFont190& parCa
         return false;
     if (clau.left(18) != parClau.left(18))
         return true;
-    if (parCamps.CT_INF_1.AsString() == QLatin1String("S") && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
+    if (EsMarcaS190(parCamps.CT_INF_1) && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen))
         return true;
     return clau.right(1) != parClau.right(1);
 }

@@ -587,9 +587,23 @@ bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTR
 
 QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen)
 {
-    const bool curt = TextCampPY(parOrigen, parFont.CT_INF_1) == QLatin1String("S")
-                      && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen);
+    return DonaTipusRelacio190(parFont, parOrigen.FieldByName(parFont.CT_INF_1), parPYTRA, parOrigen);
+}
+
+QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM61Taula& parPYTRA, TM61Taula& parOrigen)
+{
+    const bool curt = EsMarcaS190(parCurt) && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen);
     return curt ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+bool EsMarcaS190(const TM61Camp& parCamp)
+{
+    if (parCamp.IsMemo() || parCamp.DataType() != u'C')
+        return parCamp.AsString() == QLatin1String("S");
+    QByteArrayView bytes = parCamp.BytesDelRegistre();
+    while (!bytes.isEmpty() && bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes == "S";
 }
 
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)
@@ -620,7 +634,7 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
     const bool atrasos = periode == QLatin1String("AA")
                          && m61::TreuEspais(TextCampPY(t.PYEMP, QStringLiteral("E_CALC_AT"))) == QLatin1String("D");
     const int exercici = atrasos ? AcumuladorTreballador190::kAtrasos : AcumuladorTreballador190::kActual;
-    tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, t.PYTRA, fila) == QLatin1String("2"));
+    tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, c.CT_INF_1, t.PYTRA, fila) == QLatin1String("2"));
     const Money especie = ImportCamp190(c.RREN_PES);
     bloc.Diners += diners.Diners;
     bloc.RetencioDiners += diners.RetencioDiners;

@@ -140,6 +140,11 @@ const QString& CampRetencioMes190(int parMes);
 bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen);
 // "2" for a short contract without continuity, else "1".
 QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen);
+// The same with the work table's short-contract field found once: every row asks it.
+QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM61Taula& parPYTRA, TM61Taula& parOrigen);
+// Whether the field reads as "S", told from its bytes when it is a text of the record (without
+// their trailing blanks, the letter alone: plain ASCII reads the same in every code page).
+bool EsMarcaS190(const TM61Camp& parCamp);
 // Whether any concept of the worker's agreement is of class "E" (in kind).
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA);
 

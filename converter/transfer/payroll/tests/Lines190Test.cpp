@@ -438,6 +438,30 @@ TEST_P(Lines190, AWorkRowsWholeNumberReadFromItsBytesIsTheNumberTheFieldHolds)
     }
 }
 
+TEST_P(Lines190, AWorkRowsMarkReadFromItsBytesIsTheMarkTheFieldHolds)
+{
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    // The letter, others, blanks around it, a byte beyond ASCII, and what only a wider field holds.
+    const QByteArray casos[] = {"S", "N", " ", "", "s", "\xd3", "S ", " S", "SS", "S\t", "S        "};
+    for (const QString& camp : {p + QStringLiteral("CT_INF_1"), p + QStringLiteral("NIFTRA")}) {
+        for (const QByteArray& cas : casos) {
+            SCOPED_TRACE(camp.toStdString() + " '" + cas.toStdString() + "'");
+            treball_->Edit();
+            TM61Camp marca = treball_->FieldByName(camp);
+            if (cas.size() > marca.Size()) {
+                treball_->Cancel();
+                continue;
+            }
+            marca.SetAsBytes(cas);
+            EXPECT_EQ(EsMarcaS190(marca), marca.AsString() == QLatin1String("S"));
+            treball_->Cancel();
+        }
+    }
+}
+
 TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
 {
     Copia();
