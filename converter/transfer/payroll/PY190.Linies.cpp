@@ -404,12 +404,15 @@ public:
         if (!fDeBytes)
             return m61::OmpleDreta(c.NIFEMP.AsString(), 9) + m61::OmpleDreta(c.NIFTRA.AsString(), 9)
                    + m61::OmpleDreta(c.CT_INF_1.AsString(), 1) + m61::OmpleDreta(c.ADMINIST.AsString(), 1);
-        QByteArray bytes;
-        bytes.reserve(20);
-        for (const TM61Camp* camp : {&c.NIFEMP, &c.NIFTRA, &c.CT_INF_1, &c.ADMINIST})
-            bytes.append(camp->BytesDelRegistre());
-        // A group's rows share their key bytes: they are decoded once for the group.
-        if (bytes != fBytesDarrera) {
+        const std::array<QByteArrayView, 4> parts{c.NIFEMP.BytesDelRegistre(), c.NIFTRA.BytesDelRegistre(),
+                                                  c.CT_INF_1.BytesDelRegistre(), c.ADMINIST.BytesDelRegistre()};
+        // A group's rows share their key bytes: they are compared where they lie and decoded once
+        // for the group.
+        if (!SonDarrera(parts)) {
+            QByteArray bytes;
+            bytes.reserve(20);
+            for (const QByteArrayView part : parts)
+                bytes.append(part);
             fBytesDarrera = bytes;
             fDarrera = fOrigen.Descodifica(bytes);
         }
@@ -417,6 +420,17 @@ public:
     }
 
 private:
+    bool SonDarrera(const std::array<QByteArrayView, 4>& parParts) const
+    {
+        qsizetype posicio = 0;
+        for (const QByteArrayView part : parParts) {
+            if (part.size() > fBytesDarrera.size() - posicio || QByteArrayView(fBytesDarrera).sliced(posicio, part.size()) != part)
+                return false;
+            posicio += part.size();
+        }
+        return posicio == fBytesDarrera.size();
+    }
+
     const tCampsFont190& fCamps;
     TM61Taula& fOrigen;
     bool fDeBytes = false;
