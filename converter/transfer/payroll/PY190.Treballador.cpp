@@ -153,12 +153,13 @@ tImportsDiners CalculaIncapacitatTemporal190(const tFont190& parFont, const tTau
 Money CotitzacionsRegistre(const tFont190& parFont, const tTaulesTreballador190& t)
 {
     Money cotitzacions;
+    // Read from the fields' bytes, as the row's other amounts: every row asks them.
     if (!parFont.Salaris) {
         for (const QString& camp : parFont.Cotitzacions)
-            cotitzacions += ImportCampPY(t.Origen, camp);
+            cotitzacions += ImportCamp190(t.Origen.FieldByName(camp));
         return cotitzacions;
     }
-    cotitzacions = ImportCampPY(t.Origen, parFont.RETCC_M);
+    cotitzacions = ImportCamp190(t.Origen.FieldByName(parFont.RETCC_M));
     // A salary without its own contribution takes the worker's share of the settlements of its
     // period, unless it was entered by hand.
     if (cotitzacions.isZero() && TextCampPY(t.Origen, parFont.MANUAL) != QLatin1String("*") && t.PYLCS)
