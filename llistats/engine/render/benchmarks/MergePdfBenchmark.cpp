@@ -199,10 +199,10 @@ void MergeLetterAgainstBareLayouts(benchmark::State& state)
         state.SkipWithError("wrong page count or no PDF");
         return;
     }
-    // The two bare drawings write the same page contents.
+    // The two bare drawings write PDFs of the same size.
     if (painterBytes != bareBytes) {
         gMergeFailed = true;
-        state.SkipWithError("the bare letters drawn by QPainter alone are not the canvas's bytes");
+        state.SkipWithError("the bare letters drawn by QPainter alone are not the size of the canvas's");
         return;
     }
     double merged = 0, bare = 0, painter = 0;
