@@ -280,7 +280,7 @@ namespace {
 struct tDarreraConversioRTF {
     bool Valida = false;
     QByteArray RTF;
-    QString Font;
+    QFont Font;
     QString HTML;
 };
 
@@ -297,8 +297,9 @@ void ConverteixRTFaHTML(const QByteArray& parRTF, QStringList& parImatges, QStri
 {
     parHTML.clear();
     tDarreraConversioRTF& darrera = DarreraConversioRTF();
-    // The document's default font, which its HTML names, is the application's.
-    const QString font = QFont().key();
+    // The document's default font, which its HTML names, is the application's: compared as a
+    // font, which is cheaper for every message of a mailing than making its key.
+    const QFont font;
     if (darrera.Valida && darrera.RTF == parRTF && darrera.Font == font) {
         parHTML = darrera.HTML;
         return;

@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
+#include <QTextLayout>
 
 #include <cmath>
+#include <memory>
 
 QColor ColorDePlataforma(quint32 parColor)
 {
@@ -45,6 +47,24 @@ bool mateixaLletra(const tLLFont& parA, const tLLFont& parB)
 {
     return parA.Size == parB.Size && parA.Bold == parB.Bold && parA.Italic == parB.Italic
            && parA.Underline == parB.Underline && parA.StrikeOut == parB.StrikeOut && parA.Name == parB.Name;
+}
+
+}  // namespace
+
+namespace {
+
+// A width as the metrics of that font on a device of that resolution give it.
+struct ClauAmplada {
+    QString Font;
+    int DpiX;
+    int DpiY;
+    QString Text;
+    bool operator==(const ClauAmplada&) const = default;
+};
+
+size_t qHash(const ClauAmplada& parClau, size_t parLlavor = 0)
+{
+    return qHashMulti(parLlavor, parClau.Font, parClau.DpiX, parClau.DpiY, parClau.Text);
 }
 
 }  // namespace
@@ -117,9 +137,59 @@ void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, co
         fFontPosada = &font;
     }
     posaPloma(QPen(ColorDePlataforma(parFont.Color)));
+    if (esLiniaSolta(parText, parFont, parFlags)) {
+        liniaDisposada(font, parText).draw(&fPainter, QPointF(parRect.topLeft()));
+        return;
+    }
     // Unless told not to, Qt clips to the frame by itself when the laid-out text does not fit
     // in it; a text that fits needs no clip.
     fPainter.drawText(parRect, qtFlags(parFlags), parText);
+}
+
+bool tLLCanvasPainter::esLiniaSolta(const QString& parText, const tLLFont& parFont, int parFlags)
+{
+    // Left and top in its frame, one line, nothing clipped or underlined: what Qt's drawText
+    // does for such a text is lay it out as a line of its own at the frame's corner and draw
+    // it, which the laid-out line kept does the same without shaping its glyphs again. Any
+    // other text goes through drawText (decorations are drawn after the line there).
+    constexpr int cSenseEfecte = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
+    if ((parFlags | cSenseEfecte) != cSenseEfecte || !(parFlags & tllTextNoClip) || parFont.Underline
+        || parFont.StrikeOut)
+        return false;
+    for (const QChar c : parText)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == u'&' || c == QChar(0x9c) || c == QChar::LineSeparator)
+            return false;
+    return true;
+}
+
+QTextLine tLLCanvasPainter::liniaDisposada(FontQt& parFont, const QString& parText)
+{
+    if (parFont.Clau.isEmpty())
+        parFont.Clau = parFont.Qt.key();
+    // The words of a merged letter come again on every letter: kept for the thread's pages,
+    // bounded.
+    constexpr qsizetype cMaxLinies = 8000;
+    static thread_local QHash<ClauAmplada, std::shared_ptr<QTextLayout>> linies;
+    ClauAmplada clau{parFont.Clau, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(), parText};
+    if (const auto trobada = linies.constFind(clau); trobada != linies.cend())
+        return (*trobada)->lineAt(0);
+    if (linies.size() >= cMaxLinies)
+        linies.clear();
+    // As drawText lays a text out: the painter's font (made for its device), left to right,
+    // one line as wide as Qt's unwrapped text, at the frame's top.
+    auto disposicio = std::make_shared<QTextLayout>(parText, fPainter.font());
+    QTextOption opcio = disposicio->textOption();
+    opcio.setTextDirection(fPainter.layoutDirection());
+    opcio.setAlignment(Qt::AlignLeft);
+    disposicio->setTextOption(opcio);
+    disposicio->setCacheEnabled(true);
+    disposicio->beginLayout();
+    QTextLine linia = disposicio->createLine();
+    linia.setLineWidth(0x01000000);
+    linia.setPosition(QPointF(0, 0));
+    disposicio->endLayout();
+    linies.insert(std::move(clau), disposicio);
+    return disposicio->lineAt(0);
 }
 
 void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
@@ -134,23 +204,6 @@ void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& p
     fPainter.restore();
 }
 
-namespace {
-
-// A width as the metrics of that font on a device of that resolution give it.
-struct ClauAmplada {
-    QString Font;
-    int DpiX;
-    int DpiY;
-    QString Text;
-    bool operator==(const ClauAmplada&) const = default;
-};
-
-size_t qHash(const ClauAmplada& parClau, size_t parLlavor = 0)
-{
-    return qHashMulti(parLlavor, parClau.Font, parClau.DpiX, parClau.DpiY, parClau.Text);
-}
-
-}  // namespace
 
 int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
 {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLine>
 
 #include <deque>
 #include <optional>
@@ -47,6 +48,8 @@ private:
     FontQt& fontDe(const tLLFont& parFont);
     void posaPloma(const QPen& parPen);
     void posaPinzell(const QBrush& parBrush);
+    static bool esLiniaSolta(const QString& parText, const tLLFont& parFont, int parFlags);
+    QTextLine liniaDisposada(FontQt& parFont, const QString& parText);
 
     QPainter& fPainter;
     double fDpiY;

@@ -1,7 +1,10 @@
 // A letter of ten merge fields over 1,000 rows exported to PDF, beside the same letter (its
 // fields already filled) laid out and drawn 1,000 times onto a bare QPdfWriter: the ratio is what
-// the merge adds (query, evaluator, field rules, copies of the text); and the same 1,000 letters
-// run by the engine from the letter already filled, the same pages without merging.
+// the merge adds (query, evaluator, field rules, copies of the text). The bare letters are drawn
+// through the report canvas (merge/bare) and, in the same rounds, with QPainter's own calls alone
+// (merge/bare_painter: each run's font made once and each run drawn by drawText, as the canvas did
+// before it kept its laid-out lines). And the same 1,000 letters run by the engine from the letter
+// already filled, the same pages without merging.
 
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Rtf.h"
@@ -17,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cmath>
 #include <ctime>
 
 namespace merge_benchmark {
@@ -80,6 +84,62 @@ int MergeToPdf(tLLDocument& parDocument, qint64& parBytes)
     return buffer.data().startsWith("%PDF") ? pages : 0;
 }
 
+// The bare letters drawn with QPainter's calls alone: a run's font made once, each run drawn
+// from its frame's corner.
+class PainterSink final : public rtf::PageSink {
+public:
+    explicit PainterSink(QPainter& parPainter) : fPainter(parPainter), fDpi(parPainter.device()->logicalDpiY()) {}
+    void Text(const QRectF& r, const QString& t, const QFont& f, const QColor&) override
+    {
+        const int size = int(f.pointSizeF());
+        if (!fTeFont || f.family() != fFamilia || size != fMida) {
+            QFont font(f.family());
+            font.setPixelSize(std::max(1, int(std::lround(size * fDpi / 72.0))));
+            fPainter.setFont(font);
+            fFamilia = f.family();
+            fMida = size;
+            fTeFont = true;
+        }
+        const double scale = cLLResolucioPDF / 96.0;
+        fPainter.drawText(QRect(int(r.left() * scale), int(r.top() * scale), int(r.width() * scale),
+                                int(r.height() * scale)),
+                          Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip, t);
+    }
+    void Line(const QPointF&, const QPointF&, qreal, const QColor&) override {}
+    void Picture(const QRectF&, const QImage&) override {}
+
+private:
+    QPainter& fPainter;
+    double fDpi;
+    bool fTeFont = false;
+    QString fFamilia;
+    int fMida = 0;
+};
+
+int BareLayoutsPainter(const rtf::RichText& parText, qint64& parBytes)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(cLLResolucioPDF);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        PainterSink sink(painter);
+        for (int i = 0; i < kCartes; ++i) {
+            if (i > 0)
+                writer.newPage();
+            const rtf::RichText copy = parText.Clone();
+            const rtf::PageLayout layout(copy);
+            layout.PaintPage(0, sink);
+        }
+        painter.end();
+    }
+    parBytes = buffer.data().size();
+    return kCartes;
+}
+
 int BareLayouts(const rtf::RichText& parText, qint64& parBytes)
 {
     QBuffer buffer;
@@ -132,13 +192,20 @@ void MergeLetterAgainstBareLayouts(benchmark::State& state)
         state.SkipWithError("the letter does not read");
         return;
     }
-    qint64 mergeBytes = 0, bareBytes = 0;
-    if (MergeToPdf(document, mergeBytes) != kCartes || BareLayouts(filled, bareBytes) != kCartes) {
+    qint64 mergeBytes = 0, bareBytes = 0, painterBytes = 0;
+    if (MergeToPdf(document, mergeBytes) != kCartes || BareLayouts(filled, bareBytes) != kCartes
+        || BareLayoutsPainter(filled, painterBytes) != kCartes) {
         gMergeFailed = true;
         state.SkipWithError("wrong page count or no PDF");
         return;
     }
-    double merged = 0, bare = 0;
+    // The two bare drawings write PDFs of the same size.
+    if (painterBytes != bareBytes) {
+        gMergeFailed = true;
+        state.SkipWithError("the bare letters drawn by QPainter alone are not the size of the canvas's");
+        return;
+    }
+    double merged = 0, bare = 0, painter = 0;
     for (auto _ : state) {
         double start = ProcessadorCartes();
         const int pages = MergeToPdf(document, mergeBytes);
@@ -146,6 +213,9 @@ void MergeLetterAgainstBareLayouts(benchmark::State& state)
         start = ProcessadorCartes();
         BareLayouts(filled, bareBytes);
         bare += ProcessadorCartes() - start;
+        start = ProcessadorCartes();
+        BareLayoutsPainter(filled, painterBytes);
+        painter += ProcessadorCartes() - start;
         merged += mergeTime;
         if (pages != kCartes) {
             gMergeFailed = true;
@@ -155,6 +225,7 @@ void MergeLetterAgainstBareLayouts(benchmark::State& state)
         state.SetIterationTime(mergeTime);
     }
     state.counters["merge/bare"] = merged / bare;
+    state.counters["merge/bare_painter"] = merged / painter;
     state.counters["pages"] = kCartes;
     state.counters["merge_bytes/bare_bytes"] = double(mergeBytes) / double(bareBytes);
 }

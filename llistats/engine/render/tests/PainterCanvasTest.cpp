@@ -284,6 +284,79 @@ TEST(PainterCanvasTest, APdfPageReadsAndRendersTheSameAsDrawnCallByCall)
     EXPECT_TRUE(canvasImage == referenceImage);
 }
 
+// A PDF without its creation date, which is the only byte two writers of the same page differ by.
+QByteArray SenseData(QByteArray parPdf)
+{
+    const qsizetype inici = parPdf.indexOf("/CreationDate");
+    return inici < 0 ? parPdf : parPdf.remove(inici, parPdf.indexOf('\n', inici) - inici);
+}
+
+// Words drawn from their frame's top left corner with no clip, as a merged letter draws each
+// word of a line: the canvas draws them from lines laid out once for every page, and each page,
+// the first as the later ones, comes out byte for byte as plain drawText calls write it, on PDF
+// and on an image. Underlined, struck-out and centred texts keep Qt's own path.
+TEST(PainterCanvasTest, WordsDrawnFromTheirCornerAreTheBytesOfPlainDrawText)
+{
+    struct Paraula {
+        QRect Rect;
+        QString Text;
+        tLLFont Font;
+        int Flags = tllTextNoPrefix | tllTextNoClip;
+    };
+    tLLFont subratllada = Lletra(10);
+    subratllada.Underline = true;
+    tLLFont ratllada = Lletra(10, 0x0000FF);
+    ratllada.StrikeOut = true;
+    const QList<Paraula> paraules{
+        {{100, 100, 200, 60}, QStringLiteral("Estimado"), Lletra(10)},
+        {{320, 100, 200, 60}, QStringLiteral("cliente:"), Lletra(10)},
+        {{100, 200, 300, 60}, QStringLiteral("pr\u00f3xima"), Lletra(11, 0x008000, true)},
+        {{420, 200, 300, 60}, QStringLiteral("visita"), Lletra(12, 0, false, true)},
+        {{100, 300, 300, 60}, QStringLiteral("Times"), Lletra(10, 0, false, false, QStringLiteral("Times New Roman"))},
+        {{100, 400, 300, 60}, QStringLiteral("subrayado"), subratllada},
+        {{420, 400, 300, 60}, QStringLiteral("tachado"), ratllada},
+        {{100, 500, 300, 60}, QStringLiteral("1.234,56"), Lletra(10), tllTextRight | tllTextNoClip},
+        {{100, 600, 300, 60}, QStringLiteral("Cliente n\u00famero 17"), Lletra(10)},
+        {{100, 700, 300, 60}, QStringLiteral("Estimado"), Lletra(10)},
+    };
+    const auto perCanvas = [&](QPainter& parPainter) {
+        tLLCanvasPainter canvas(parPainter);
+        for (const Paraula& p : paraules)
+            canvas.DrawText(p.Rect, p.Text, p.Font, p.Flags);
+    };
+    const auto perQt = [&](QPainter& parPainter) {
+        const double dpi = parPainter.device()->logicalDpiY();
+        for (const Paraula& p : paraules) {
+            QFont font(p.Font.Name);
+            font.setPixelSize(std::max(1, int(std::lround(p.Font.Size * dpi / 72.0))));
+            font.setBold(p.Font.Bold);
+            font.setItalic(p.Font.Italic);
+            font.setUnderline(p.Font.Underline);
+            font.setStrikeOut(p.Font.StrikeOut);
+            parPainter.setFont(font);
+            parPainter.setPen(ColorDePlataforma(p.Font.Color));
+            const int alineacio = p.Flags & tllTextRight ? Qt::AlignRight : Qt::AlignLeft;
+            parPainter.drawText(p.Rect, Qt::AlignTop | alineacio | Qt::TextDontClip, p.Text);
+        }
+    };
+    const QByteArray reference = SenseData(Pdf(perQt));
+    ASSERT_TRUE(reference.startsWith("%PDF"));
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(SenseData(Pdf(perCanvas)), reference) << "page " << page;
+    QImage canvas = Imatge300();
+    QImage plain = Imatge300();
+    {
+        QPainter painter(&canvas);
+        perCanvas(painter);
+    }
+    {
+        QPainter painter(&plain);
+        perQt(painter);
+    }
+    EXPECT_TRUE(canvas == plain);
+    EXPECT_NE(canvas, Imatge300());
+}
+
 }  // namespace
 
 // The widths a canvas gives are its device's font metrics', whatever canvases of other pages

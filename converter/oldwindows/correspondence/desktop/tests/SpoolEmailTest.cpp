@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -322,6 +323,17 @@ TEST_F(SpoolEmail, ABodyConvertedAgainGivesItsOwnHtmlAndWritesItsPicturesEachTim
     const QString primera = converteix("{\\rtf1\\ansi Estimado cliente:\\par}", imatges);
     EXPECT_TRUE(primera.contains(QStringLiteral("Estimado cliente:"))) << primera.toStdString();
     EXPECT_EQ(converteix("{\\rtf1\\ansi Estimado cliente:\\par}", imatges), primera);
+    {
+        // The same body under another application font names that font.
+        const QFont abans = QGuiApplication::font();
+        QFont altraFont(QStringLiteral("Courier New"), 13);
+        QGuiApplication::setFont(altraFont);
+        const QString ambAltraFont = converteix("{\\rtf1\\ansi Estimado cliente:\\par}", imatges);
+        QGuiApplication::setFont(abans);
+        EXPECT_NE(ambAltraFont, primera);
+        EXPECT_TRUE(ambAltraFont.contains(QStringLiteral("Courier New"))) << ambAltraFont.toStdString();
+        EXPECT_EQ(converteix("{\\rtf1\\ansi Estimado cliente:\\par}", imatges), primera);
+    }
     const QString altra = converteix("{\\rtf1\\ansi Otro texto\\par}", imatges);
     EXPECT_TRUE(altra.contains(QStringLiteral("Otro texto")) && !altra.contains(QStringLiteral("Estimado")))
         << altra.toStdString();
