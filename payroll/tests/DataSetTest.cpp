@@ -542,6 +542,33 @@ TEST_F(DataSet, EveryLengthOfATextReadsBackWhole)
     EXPECT_EQ(textos.FieldByName("T").AsString(), QStringLiteral("ab"));
 }
 
+// A text compared where it stands in the record orders as its text does: code unit by code
+// unit (a unit above 0x7fff is above the lower ones), a prefix before the longer text, a null
+// text as the empty one; at the odd offsets a nullable field before it leaves.
+TEST_F(DataSet, ATextComparedInItsRecordOrdersAsItsText)
+{
+    tPYDataSet textos;
+    textos.CopiaEstructura({{"A", tPYTipusCamp::String, 1, false}, {"T", tPYTipusCamp::String, 6, false}});
+    const auto signe = [](int parOrdre) { return parOrdre < 0 ? -1 : (parOrdre > 0 ? 1 : 0); };
+    const QString valors[] = {QString(), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral("11"),
+                              QStringLiteral("1"), QStringLiteral("\u8000b"), QStringLiteral("\uffff"),
+                              QStringLiteral("\u00e7a"), QStringLiteral("L00"), QStringLiteral("L001")};
+    for (const QString& text : valors) {
+        textos.Append();
+        if (!text.isNull())
+            textos.FieldByName("T").SetAsString(text);
+        textos.Post();
+        const tPYCamp& camp = textos.FieldByName("T");
+        for (const QString& altre : valors)
+            EXPECT_EQ(camp.ComparaText(altre), signe(camp.AsString().compare(altre)))
+                << text.toStdString() << " / " << altre.toStdString();
+    }
+    textos.First();
+    EXPECT_TRUE(textos.FieldByName("T").IsNull());
+    EXPECT_EQ(textos.FieldByName("T").ComparaText(u""), 0);
+    EXPECT_EQ(textos.FieldByName("T").ComparaText(u"a"), -1);
+}
+
 // A day given as a value is its midnight, the same bytes as the day given as a date-time; no
 // day clears the field.
 TEST_F(DataSet, ADayGivenAsAValueIsItsMidnight)
