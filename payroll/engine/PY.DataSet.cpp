@@ -420,7 +420,9 @@ void tPYCamp::SetAsString(const QString& parValor)
         QVarLengthArray<char16_t, 64> dades(fDef.Size + 1);
         std::fill(dades.begin(), dades.end(), u'\0');
         const qsizetype longitud = std::min<qsizetype>(parValor.size(), fDef.Size);
-        std::copy(parValor.utf16(), parValor.utf16() + longitud, dades.begin());
+        // The characters as they stand: utf16() would first copy a text that does not end in a zero.
+        const char16_t* lletres = reinterpret_cast<const char16_t*>(parValor.constData());
+        std::copy(lletres, lletres + longitud, dades.begin());
         fDataSet->SetFieldData(*this, dades.data());
         return;
     }
