@@ -366,6 +366,40 @@ TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
     EXPECT_TRUE(vista.IsEmpty());
 }
 
+// Writes of fields outside a view's filter leave its row's answer; a write of any field of the
+// filter, by the other cursor or by the view itself, is seen at once.
+TEST_F(DataSet, AWriteOutsideTheFilterLeavesTheRowsAnswerAndOneInsideChangesIt)
+{
+    OmpleLinies();
+    tPYDataSet vista;
+    vista.VinculaAmbPYDataSet(&ds);
+    vista.SetFilter("(C_PERIODO=' 1') AND (C_NUMVAR<=3)");
+    vista.SetFiltered(true);
+    vista.First();
+    ASSERT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 1);
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(5));
+    ds.FieldByName("C_LINEA").SetAsInteger(9);
+    EXPECT_TRUE(vista.CompleixFiltre());
+    EXPECT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 9);
+    ds.FieldByName("C_NUMVAR").SetAsInteger(4);
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(6));
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.FieldByName("C_NUMVAR").SetAsInteger(3);
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.Post();
+    vista.Edit();
+    vista.FieldByName("C_FEC_CTL").SetAsDate(QDate(2018, 3, 1));
+    EXPECT_TRUE(vista.CompleixFiltre());
+    vista.FieldByName("C_PERIODO").SetAsString(" 2");
+    EXPECT_FALSE(vista.CompleixFiltre());
+    vista.Cancel();
+    EXPECT_TRUE(vista.CompleixFiltre());
+    EXPECT_EQ(Linies(vista), (std::vector<int>{9, 2, 7}));
+}
+
 // A filter text given again filters as it did the first time, also after other filters and on
 // a new structure whose fields lie elsewhere.
 TEST_F(DataSet, AFilterTextGivenAgainFiltersAsTheFirstTime)
