@@ -126,10 +126,10 @@ void tPYCalcul::tCalculAccident::LlegeixConveni()
     const baixespy::tCampsTramsBaixa& camps =
         baixespy::CampsTramsBaixa<cPrefixosTramsAccident>(m.DonaClauGrupNominaActual());
     for (int k = 1; k <= 2; ++k) {
-        fInicis[k] = LlegeixEnter(m.dPYTRAx, camps.Inicis[size_t(k)].constData());
-        fSS[k] = LlegeixEnter(m.dPYTRAx, camps.SS[size_t(k)].constData());
-        fFG[k] = LlegeixEnter(m.dPYTRAx, camps.FG[size_t(k)].constData());
-        fHG[k] = LlegeixEnter(m.dPYTRAx, camps.HG[size_t(k)].constData());
+        fInicis[k] = LlegeixEnter(m.dPYTRAx, camps.Inicis[size_t(k)]->Camp());
+        fSS[k] = LlegeixEnter(m.dPYTRAx, camps.SS[size_t(k)]->Camp());
+        fFG[k] = LlegeixEnter(m.dPYTRAx, camps.FG[size_t(k)]->Camp());
+        fHG[k] = LlegeixEnter(m.dPYTRAx, camps.HG[size_t(k)]->Camp());
     }
 }
 

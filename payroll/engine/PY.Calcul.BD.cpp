@@ -56,6 +56,30 @@ QString CondicioNumeros(const QString& parCamp, const QList<qint64>& parNumeros)
     return u'(' + rangs.join(QStringLiteral(" OR ")) + u')';
 }
 
+// The payslips of the workers and variations (parVariacions: worker * 1000 + variation): the
+// workers of each variation as CondicioNumeros gives them, which the engine reads at once where
+// a list of every pair's number costs it a comparison per pair.
+QString CondicioNomines(const QList<qint64>& parVariacions)
+{
+    QList<qint64> variacions;
+    QList<QList<qint64>> treballadors;
+    for (qint64 numero : parVariacions) {
+        const qint64 variacio = numero % 1000;
+        qsizetype grup = variacions.indexOf(variacio);
+        if (grup < 0) {
+            grup = variacions.size();
+            variacions << variacio;
+            treballadors << QList<qint64>();
+        }
+        treballadors[grup] << numero / 1000;
+    }
+    QStringList grups;
+    for (qsizetype i = 0; i < variacions.size(); ++i)
+        grups << QStringLiteral("((S_NUMVAR=") + QString::number(variacions.at(i)) + QStringLiteral(") AND ")
+                     + CondicioNumeros(QStringLiteral("S_NUMTRA"), treballadors.at(i)) + u')';
+    return u'(' + grups.join(QStringLiteral(" OR ")) + u')';
+}
+
 // The settlement types of the period's rows; empty for an extra pay (every type).
 QString CondicioTipusLiquidacio(const QString& parPrefix, tPeriode parPeriode, int parExercici)
 {
@@ -101,7 +125,7 @@ QStringList DonaSentenciesEsborratResultats(tPYCalcul_TipusCalcul parOperacio, t
              + QStringLiteral("WHERE T_NUMERO=L_NUMTRA AND T_NUMVAR=L_NUMVAR))) AND");
 
     return {QStringLiteral("DELETE FROM PYSAL WHERE (S_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
-                + QStringLiteral("(S_NUMTRA*1000+S_NUMVAR IN (") + LlistaNumeros(parVariacions) + QStringLiteral("))"),
+                + CondicioNomines(parVariacions),
             QStringLiteral("DELETE FROM PYLBC") + cSaltLiniaEscriptura + QStringLiteral("WHERE ") + liquidacio + cSaltLiniaEscriptura
                 + QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
                 + CondicioNumeros(QStringLiteral("C_NUMTRA"), parTreballadors),

@@ -10,10 +10,12 @@
 
 #include <QByteArray>
 #include <QChar>
-#include <QHash>
 #include <QString>
 
 #include <array>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace baixespy {
 
@@ -24,30 +26,43 @@ inline QByteArray CampTramBaixa(const char* parPrefix, const QString& parGrup, i
     return (QLatin1String(parPrefix) + parGrup + u'_' + QString::number(parK)).toLatin1();
 }
 
+// One tranche field: its name and the handle of that name, which remembers the fields it finds
+// by the name's address (the text stays with the handle).
+class tCampTramBaixa {
+public:
+    explicit tCampTramBaixa(QByteArray parNom) : fNom(std::move(parNom)), fCamp(fNom.constData()) {}
+    tCampTramBaixa(const tCampTramBaixa&) = delete;
+    tCampTramBaixa& operator=(const tCampTramBaixa&) = delete;
+    const tPYNomCamp& Camp() const { return fCamp; }
+
+private:
+    QByteArray fNom;
+    tPYNomCamp fCamp;
+};
+
 // The agreement's fields of a leave's tranches for a pay group: the first day, the share paid
 // by the social security, by the company and its hours share, of tranches 1 to 6.
 struct tCampsTramsBaixa {
-    std::array<QByteArray, 7> Inicis, SS, FG, HG;
+    std::array<std::unique_ptr<tCampTramBaixa>, 7> Inicis, SS, FG, HG;
 };
 
-// Named once for each pay group and kept for the thread (the same texts at the same addresses,
-// which the datasets remember), from four literal prefixes.
+// Named once for each pay group and kept for the thread with their handles, from four literal
+// prefixes.
 template <const char* const (&tPrefixos)[4]>
 const tCampsTramsBaixa& CampsTramsBaixa(const QString& parGrup)
 {
-    thread_local QHash<QString, tCampsTramsBaixa> camps;
-    auto trobat = camps.constFind(parGrup);
-    if (trobat == camps.constEnd()) {
-        tCampsTramsBaixa nous;
+    thread_local std::map<QString, tCampsTramsBaixa> camps;
+    auto [trobat, nou] = camps.try_emplace(parGrup);
+    if (nou) {
+        tCampsTramsBaixa& noms = trobat->second;
         for (int k = 1; k <= 6; ++k) {
-            nous.Inicis[size_t(k)] = CampTramBaixa(tPrefixos[0], QString(), k);
-            nous.SS[size_t(k)] = CampTramBaixa(tPrefixos[1], QString(), k);
-            nous.FG[size_t(k)] = CampTramBaixa(tPrefixos[2], parGrup, k);
-            nous.HG[size_t(k)] = CampTramBaixa(tPrefixos[3], parGrup, k);
+            noms.Inicis[size_t(k)] = std::make_unique<tCampTramBaixa>(CampTramBaixa(tPrefixos[0], QString(), k));
+            noms.SS[size_t(k)] = std::make_unique<tCampTramBaixa>(CampTramBaixa(tPrefixos[1], QString(), k));
+            noms.FG[size_t(k)] = std::make_unique<tCampTramBaixa>(CampTramBaixa(tPrefixos[2], parGrup, k));
+            noms.HG[size_t(k)] = std::make_unique<tCampTramBaixa>(CampTramBaixa(tPrefixos[3], parGrup, k));
         }
-        trobat = camps.insert(parGrup, nous);
     }
-    return *trobat;
+    return trobat->second;
 }
 
 // The payslip is of a part-time worker: a part-time percentage or a part-time contract key.

@@ -83,6 +83,18 @@ QString TextCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp)
     return parDataSet->FieldByName(parCamp).AsString();
 }
 
+// The field's text against parValor as TextCache(...).compare(parValor) orders them, a text field
+// read where it stands: the searches compare every row they pass.
+template <typename tNomCamp>
+int ComparaTextCache(const tPYDataSet* parDataSet, const tNomCamp& parCamp, QStringView parValor)
+{
+    const tPYCamp& camp = parDataSet->FieldByName(parCamp);
+    if (camp.DataType() == tPYTipusCamp::String)
+        return camp.ComparaText(parValor);
+    const int ordre = QStringView(camp.AsString()).compare(parValor);
+    return ordre < 0 ? -1 : (ordre > 0 ? 1 : 0);
+}
+
 // Whether the current row belongs to the worker (parCamp holds its number).
 bool EsDelTreballador(const tPYDataSet* parDataSet, const QString& parCamp, int parTreballador)
 {
@@ -448,7 +460,7 @@ void tPYCalcul::PreparaCachesNomines(tPYCalcul_TipusCalcul parOperacio, int parN
     // A removal leaves out the period's payslips of the earlier variations.
     const auto treta = [&](const tPYDataSet* parFila) {
         return parOperacio == tPYctc_Esborrar && EnterCache(parFila, "S_NUMVAR"_camp) < parNumVAR
-               && TextCache(parFila, "S_PERIODO"_camp) == codi
+               && ComparaTextCache(parFila, "S_PERIODO"_camp, codi) == 0
                && (parEmpresa == -1 || parEmpresa == EnterCache(parFila, "S_NUMEMP"_camp));
     };
     FusionaAmbCacheEscriptura(qBD_PYSAL, cw_PYSAL, cPYSAL_PV, cNumTra, parNumTRA, &ClauNomina, treta,
@@ -586,7 +598,7 @@ void tPYCalcul::PreparaCachesLinies(tPYCalcul_TipusCalcul parOperacio, int parNu
     // Lines entered by hand (origin "I") apart.
     PosicionaPrimerNoMenor(qBD_PYLCS, cLNumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYLCS, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (TextCache(parFila, "L_ORIGEN"_camp) == QLatin1String("I"))
+        if (ComparaTextCache(parFila, "L_ORIGEN"_camp, u"I") == 0)
             CopiaRegistreDataSet(parFila, cPYLCSI_PV);
         else if (!periodesEscrits.contains(TextCache(parFila, "L_PERIODO"_camp))
                  && EsFilaDelPeriode(parFila, QStringLiteral("L_"), parOperacio))
@@ -687,7 +699,7 @@ bool tPYCalcul::PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parN
     const auto coincideix = [&] {
         return TeFilaActual(parPYLBC_T) && EnterCache(parPYLBC_T, "C_NUMTRA"_camp) == parNumTra
                && EnterCache(parPYLBC_T, "C_NUMVAR"_camp) == parNumVar
-               && TextCache(parPYLBC_T, "C_PERIODO"_camp) == codi;
+               && ComparaTextCache(parPYLBC_T, "C_PERIODO"_camp, codi) == 0;
     };
     if (coincideix())
         return true;
@@ -709,6 +721,9 @@ bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORI
     if (parBuscarATotaLaTaula)
         parPYLCS_T->First();
     const auto text = [&](const tPYNomCamp& parCamp) { return TextCache(parPYLCS_T, parCamp); };
+    const auto es = [&](const tPYNomCamp& parCamp, QStringView parValor) {
+        return ComparaTextCache(parPYLCS_T, parCamp, parValor) == 0;
+    };
     const auto enter = [&](const tPYNomCamp& parCamp) { return EnterCache(parPYLCS_T, parCamp); };
     const QString periode = parL_PERIODO.trimmed();
     const QString ccc = parL_CCC_SS.trimmed();
@@ -716,10 +731,10 @@ bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORI
     const QString regim = parL_REGIMEN.trimmed();
     const QString nass = parL_NASS.trimmed();
     for (; TeFilaActual(parPYLCS_T); parPYLCS_T->Next()) {
-        if (text("L_ORIGEN"_camp) == parL_ORIGEN && text("L_PERIODO"_camp).trimmed() == periode
-            && enter("L_NUMEMP"_camp) == parL_NUMEMP && text("L_CCC_SS"_camp) == ccc
-            && text("L_TIP_LIQ"_camp) == tipus && text("L_REGIMEN"_camp) == regim
-            && text("L_NASS"_camp) == nass && enter("L_ANO_COT"_camp) == parL_ANO_COT
+        if (es("L_ORIGEN"_camp, parL_ORIGEN) && text("L_PERIODO"_camp).trimmed() == periode
+            && enter("L_NUMEMP"_camp) == parL_NUMEMP && es("L_CCC_SS"_camp, ccc)
+            && es("L_TIP_LIQ"_camp, tipus) && es("L_REGIMEN"_camp, regim)
+            && es("L_NASS"_camp, nass) && enter("L_ANO_COT"_camp) == parL_ANO_COT
             && enter("L_MES_COT"_camp) == parL_MES_COT && enter("L_NUMTRA"_camp) == parL_NUMTRA
             && enter("L_NUMVAR"_camp) == parL_NUMVAR && (parL_DIA_INI == -1 || enter("L_DIA_INI"_camp) == parL_DIA_INI)
             && (parL_CODIGO == -1 || enter("L_CODIGO"_camp) == parL_CODIGO))
@@ -741,14 +756,15 @@ bool tPYCalcul::PosicionaPYTRA_T(tPYDataSet* parPYTRA_T, int parNumeroVariacio)
 bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, tPeriode parPeriode)
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
-    const auto periode = [&] { return TextCache(parPYSAL_T, "S_PERIODO"_camp); };
+    // The row's period against the one sought.
+    const auto periode = [&] { return ComparaTextCache(parPYSAL_T, "S_PERIODO"_camp, codi); };
     const auto variacio = [&] { return EnterCache(parPYSAL_T, "S_NUMVAR"_camp); };
-    const bool reinicia = !TeFilaActual(parPYSAL_T) || periode() > codi
-                          || (periode() == codi && (parNumeroVariacio == -1 || variacio() > parNumeroVariacio));
+    const bool reinicia = !TeFilaActual(parPYSAL_T) || periode() > 0
+                          || (periode() == 0 && (parNumeroVariacio == -1 || variacio() > parNumeroVariacio));
     if (reinicia)
         parPYSAL_T->First();
     const auto trobada = [&] {
-        return TeFilaActual(parPYSAL_T) && periode() == codi
+        return TeFilaActual(parPYSAL_T) && periode() == 0
                && (parNumeroVariacio == -1 || variacio() == parNumeroVariacio);
     };
     while (TeFilaActual(parPYSAL_T) && !trobada())

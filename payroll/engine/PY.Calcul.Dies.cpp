@@ -480,20 +480,32 @@ QString CodiCotitzacioTreballador(const tPYDataSet& parTreballador)
     return tFilaPYDataSet(parTreballador).Texte("T_CO_COTIZ"_camp);
 }
 
-}  // namespace
-
-bool tPYCalcul::EsRegimAgrari()
+// The question asked of that code as it stands in the row (a text field seen in a buffer on the
+// stack, no text made).
+template <typename tPregunta>
+bool CodiCotitzacioTreballadorEs(const tPYDataSet& parTreballador, tPregunta parPregunta)
 {
-    return EsCodiCotitzacioAoB(CodiCotitzacioTreballador(*dPYTRAx));
+    const tPYCamp* camp = "T_CO_COTIZ"_camp.Camp(parTreballador);
+    if (camp && camp->DataType() == tPYTipusCamp::String) {
+        tPYTextCamp text;
+        return parPregunta(camp->TextEnRegistre(text));
+    }
+    return parPregunta(CodiCotitzacioTreballador(parTreballador));
 }
 
-bool tPYCalcul::EsCotitzacioB() { return EsCodiCotitzacioB(CodiCotitzacioTreballador(*dPYTRAx)); }
-bool tPYCalcul::EsAgrarioJR() { return EsCodiCotitzacioA(CodiCotitzacioTreballador(*dPYTRAx)); }
-bool tPYCalcul::EsArtis() { return EsCodiCotitzacioR(CodiCotitzacioTreballador(*dPYTRAx)); }
-bool tPYCalcul::EsCotitzacioE() { return EsCodiCotitzacioE(CodiCotitzacioTreballador(*dPYTRAx)); }
+}  // namespace
+
+bool tPYCalcul::EsRegimAgrari() { return CodiCotitzacioTreballadorEs(*dPYTRAx, EsCodiCotitzacioAoB); }
+bool tPYCalcul::EsCotitzacioB() { return CodiCotitzacioTreballadorEs(*dPYTRAx, EsCodiCotitzacioB); }
+bool tPYCalcul::EsAgrarioJR() { return CodiCotitzacioTreballadorEs(*dPYTRAx, EsCodiCotitzacioA); }
+bool tPYCalcul::EsArtis() { return CodiCotitzacioTreballadorEs(*dPYTRAx, EsCodiCotitzacioR); }
+bool tPYCalcul::EsCotitzacioE() { return CodiCotitzacioTreballadorEs(*dPYTRAx, EsCodiCotitzacioE); }
 
 bool tPYCalcul::EsFormacion()
 {
+    // Only code "F" has training contracts: the payslip's key is read for that code alone.
+    if (!CodiCotitzacioTreballadorEs(*dPYTRAx, [](QStringView parCodi) { return parCodi == u"F"; }))
+        return false;
     const QString clau = tFilaPYDataSet(*dPYSAL).Texte("S_CLV_CONT"_camp);
     return EsContracteFormacio(clau, CodiCotitzacioTreballador(*dPYTRAx), tFilaPYDataSet(*dPYTRAx));
 }

@@ -164,10 +164,10 @@ void tPYCalcul::tCalculMalaltia::LlegeixConveni()
         baixespy::CampsTramsBaixa<cPrefixosTramsMalaltia>(m.DonaClauGrupNominaActual());
     for (int k = 1; k <= 6; ++k) {
         const auto i = std::size_t(k);
-        fInicis[i] = LlegeixEnter(m.dPYTRAx, camps.Inicis[i].constData());
-        fSS[i] = LlegeixEnter(m.dPYTRAx, camps.SS[i].constData());
-        fFG[i] = LlegeixEnter(m.dPYTRAx, camps.FG[i].constData());
-        fHG[i] = LlegeixEnter(m.dPYTRAx, camps.HG[i].constData());
+        fInicis[i] = LlegeixEnter(m.dPYTRAx, camps.Inicis[i]->Camp());
+        fSS[i] = LlegeixEnter(m.dPYTRAx, camps.SS[i]->Camp());
+        fFG[i] = LlegeixEnter(m.dPYTRAx, camps.FG[i]->Camp());
+        fHG[i] = LlegeixEnter(m.dPYTRAx, camps.HG[i]->Camp());
     }
     fAlta = LlegeixData(m.dPYTRAx, "T_F_ALTA"_camp);
 }

@@ -113,18 +113,31 @@ QString ValorSenseCometes(const QString& parValor)
     return parValor;
 }
 
-bool ComparaAmb(int parOrdre, const QString& parOperador)
+tPYOperadorFiltre OperadorDeText(const QString& parOperador)
 {
     if (parOperador == u"=")
-        return parOrdre == 0;
+        return tPYOperadorFiltre::Igual;
     if (parOperador == u"<>")
-        return parOrdre != 0;
+        return tPYOperadorFiltre::Diferent;
     if (parOperador == u"<=")
-        return parOrdre <= 0;
+        return tPYOperadorFiltre::MenorOIgual;
     if (parOperador == u">=")
-        return parOrdre >= 0;
+        return tPYOperadorFiltre::MajorOIgual;
     if (parOperador == u"<")
-        return parOrdre < 0;
+        return tPYOperadorFiltre::Menor;
+    return tPYOperadorFiltre::Major;
+}
+
+bool ComparaAmb(int parOrdre, tPYOperadorFiltre parOperador)
+{
+    switch (parOperador) {
+    case tPYOperadorFiltre::Igual: return parOrdre == 0;
+    case tPYOperadorFiltre::Diferent: return parOrdre != 0;
+    case tPYOperadorFiltre::MenorOIgual: return parOrdre <= 0;
+    case tPYOperadorFiltre::MajorOIgual: return parOrdre >= 0;
+    case tPYOperadorFiltre::Menor: return parOrdre < 0;
+    case tPYOperadorFiltre::Major: break;
+    }
     return parOrdre > 0;
 }
 
@@ -184,8 +197,13 @@ QString tPYCamp::AsString() const
 {
     // A text reads its record once: a null one gives no text.
     if (fDef.Tipus == tPYTipusCamp::String) {
-        tPYTextCamp text;
-        return TextEnRegistre(text).toString();
+        qsizetype llargada = 0;
+        const std::byte* text = TextDelRegistre(llargada);
+        if (!text)
+            return QString();
+        QString copia(llargada, Qt::Uninitialized);
+        std::memcpy(copia.data(), text, size_t(llargada) * sizeof(char16_t));
+        return copia;
     }
     if (IsBlob())
         return fDataSet->TexteMemo();
@@ -242,17 +260,43 @@ qsizetype LlargadaTextRegistre(const std::byte* parText, qsizetype parMaxim)
 
 }  // namespace
 
-QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
+const std::byte* tPYCamp::TextDelRegistre(qsizetype& parLlargada) const
 {
+    parLlargada = 0;
     const std::byte* registre = fDataSet->RegistreActual();
     if (!registre || (!fDef.Required && registre[fOffset + fMida] != std::byte{0}))
-        return {};
-    // The text ends at its first zero, or at the field's size: only that much is copied.
+        return nullptr;
+    // The text ends at its first zero, or at the field's size.
     const std::byte* text = registre + fOffset;
-    const qsizetype llargada = LlargadaTextRegistre(text, fDef.Size);
+    parLlargada = LlargadaTextRegistre(text, fDef.Size);
+    return text;
+}
+
+QStringView tPYCamp::TextEnRegistre(tPYTextCamp& parBuffer) const
+{
+    qsizetype llargada = 0;
+    const std::byte* text = TextDelRegistre(llargada);
+    if (!text)
+        return {};
     parBuffer.resize(llargada);
     std::memcpy(parBuffer.data(), text, size_t(llargada) * sizeof(char16_t));
     return QStringView(parBuffer.cbegin(), llargada);
+}
+
+int tPYCamp::ComparaText(QStringView parValor) const
+{
+    qsizetype llargada = 0;
+    const std::byte* text = TextDelRegistre(llargada);
+    const qsizetype comuns = std::min(llargada, parValor.size());
+    // The record's characters may stand at any address: each is read by its bytes.
+    for (qsizetype i = 0; i < comuns; ++i) {
+        char16_t lletra;
+        std::memcpy(&lletra, text + i * qsizetype(sizeof(char16_t)), sizeof(lletra));
+        const char16_t altra = parValor[i].unicode();
+        if (lletra != altra)
+            return lletra < altra ? -1 : 1;
+    }
+    return llargada < parValor.size() ? -1 : (llargada > parValor.size() ? 1 : 0);
 }
 
 qint64 tPYCamp::AsInteger() const
@@ -376,7 +420,9 @@ void tPYCamp::SetAsString(const QString& parValor)
         QVarLengthArray<char16_t, 64> dades(fDef.Size + 1);
         std::fill(dades.begin(), dades.end(), u'\0');
         const qsizetype longitud = std::min<qsizetype>(parValor.size(), fDef.Size);
-        std::copy(parValor.utf16(), parValor.utf16() + longitud, dades.begin());
+        // The characters as they stand: utf16() would first copy a text that does not end in a zero.
+        const char16_t* lletres = reinterpret_cast<const char16_t*>(parValor.constData());
+        std::copy(lletres, lletres + longitud, dades.begin());
         fDataSet->SetFieldData(*this, dades.data());
         return;
     }
@@ -910,12 +956,11 @@ bool tPYDataSet::CompleixFiltre(int parIndex) const
             const qint64 valor = condicio.Field->AsInteger();
             ordre = valor < condicio.ValorInteger ? -1 : (valor > condicio.ValorInteger ? 1 : 0);
         } else if (condicio.Field->DataType() == tPYTipusCamp::String) {
-            tPYTextCamp text;
-            ordre = condicio.Field->TextEnRegistre(text).compare(condicio.ValorString, Qt::CaseSensitive);
+            ordre = condicio.Field->ComparaText(condicio.ValorString);
         } else {
             ordre = condicio.Field->AsString().compare(condicio.ValorString, Qt::CaseSensitive);
         }
-        if (!ComparaAmb(ordre, condicio.Comparacio)) {
+        if (!ComparaAmb(ordre, condicio.Operador)) {
             compleix = false;
             break;
         }
@@ -1100,6 +1145,7 @@ void tPYDataSet::ParsejaTextFiltre()
             tPYFiltreSenzill condicio;
             condicio.Field = &FieldByName(part.left(on).trimmed());
             condicio.Comparacio = operador;
+            condicio.Operador = OperadorDeText(operador);
             const QString valor = ValorSenseCometes(part.mid(on + operador.size()).trimmed());
             if (EsTipusEnter(condicio.Field->DataType()))
                 condicio.ValorInteger = TexteAEnter(valor);

@@ -95,6 +95,9 @@ public:
     // A String field's text of the current record, copied into the buffer and seen there
     // (empty when null or with no current record).
     QStringView TextEnRegistre(tPYTextCamp& parBuffer) const;
+    // A String field's text of the current record compared with parValor code unit by code unit
+    // where it stands (a null text, or no current record, compares as empty): <0, 0 or >0.
+    int ComparaText(QStringView parValor) const;
 
     // A text longer than the field is cut to its size; a value that does not convert (a text
     // that is no number for a number field) raises EConvertError.
@@ -113,6 +116,10 @@ public:
 
 private:
     friend class tPYDataSet;
+    // A String field's text in the current record and its length in characters; null (length 0)
+    // when null or with no current record.
+    const std::byte* TextDelRegistre(qsizetype& parLlargada) const;
+
     tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset, int parMida)
         : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset), fMida(parMida)
     {
@@ -224,10 +231,14 @@ private:
     std::vector<QString> fMemosCOMENTARIO;
 };
 
+enum class tPYOperadorFiltre { Igual, Diferent, MenorOIgual, MajorOIgual, Menor, Major };
+
 // One condition of a filter: field, operator ("=", "<=", ">=", "<>", "<", ">") and value.
 struct tPYFiltreSenzill {
     const tPYCamp* Field = nullptr;
     QString Comparacio;
+    // The operator's text as read once for every record the filter looks at.
+    tPYOperadorFiltre Operador = tPYOperadorFiltre::Igual;
     QString ValorString;
     qint64 ValorInteger = 0;
 };

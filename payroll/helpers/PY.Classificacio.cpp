@@ -39,11 +39,11 @@ QString RegimSegonsComentari(const tFilaPY& parEmpresa)
 
 }  // namespace
 
-bool EsCodiCotitzacioA(const QString& parCodi) { return parCodi == QLatin1String("A"); }
-bool EsCodiCotitzacioB(const QString& parCodi) { return parCodi == QLatin1String("B"); }
-bool EsCodiCotitzacioR(const QString& parCodi) { return parCodi == QLatin1String("R"); }
-bool EsCodiCotitzacioE(const QString& parCodi) { return parCodi == QLatin1String("E"); }
-bool EsCodiCotitzacioAoB(const QString& parCodi) { return EsCodiCotitzacioA(parCodi) || EsCodiCotitzacioB(parCodi); }
+bool EsCodiCotitzacioA(QStringView parCodi) { return parCodi == u"A"; }
+bool EsCodiCotitzacioB(QStringView parCodi) { return parCodi == u"B"; }
+bool EsCodiCotitzacioR(QStringView parCodi) { return parCodi == u"R"; }
+bool EsCodiCotitzacioE(QStringView parCodi) { return parCodi == u"E"; }
+bool EsCodiCotitzacioAoB(QStringView parCodi) { return EsCodiCotitzacioA(parCodi) || EsCodiCotitzacioB(parCodi); }
 
 bool EsCotitzacioTipusA(const tFilaPY& parTreballador) { return EsCodiCotitzacioA(CodiCotitzacio(parTreballador)); }
 bool EsCotitzacioTipusB(const tFilaPY& parTreballador) { return EsCodiCotitzacioB(CodiCotitzacio(parTreballador)); }

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -21,11 +22,11 @@ bool EsCotitzacioTipusAoB(const tFilaPY& parTreballador);
 bool EsCotitzacioTipusR(const tFilaPY& parTreballador);
 bool EsCotitzacioTipusE(const tFilaPY& parTreballador);
 // The same on T_CO_COTIZ's text already read, for a caller that asks several of them.
-bool EsCodiCotitzacioA(const QString& parCodi);
-bool EsCodiCotitzacioB(const QString& parCodi);
-bool EsCodiCotitzacioR(const QString& parCodi);
-bool EsCodiCotitzacioE(const QString& parCodi);
-bool EsCodiCotitzacioAoB(const QString& parCodi);
+bool EsCodiCotitzacioA(QStringView parCodi);
+bool EsCodiCotitzacioB(QStringView parCodi);
+bool EsCodiCotitzacioR(QStringView parCodi);
+bool EsCodiCotitzacioE(QStringView parCodi);
+bool EsCodiCotitzacioAoB(QStringView parCodi);
 // Code "A" or "B" with T_EXC_DSMP or T_VINC_FAM not 0.
 bool EsExclosDesocupacio(const tFilaPY& parTreballador);
 // The payslip's S_GRUPO is below 8, or else the worker's T_CALC_RBO is "M".

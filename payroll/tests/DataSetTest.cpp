@@ -366,6 +366,40 @@ TEST_F(DataSet, AViewsRowPassesItsFilterAsTheRowStandsNow)
     EXPECT_TRUE(vista.IsEmpty());
 }
 
+// Writes of fields outside a view's filter leave its row's answer; a write of any field of the
+// filter, by the other cursor or by the view itself, is seen at once.
+TEST_F(DataSet, AWriteOutsideTheFilterLeavesTheRowsAnswerAndOneInsideChangesIt)
+{
+    OmpleLinies();
+    tPYDataSet vista;
+    vista.VinculaAmbPYDataSet(&ds);
+    vista.SetFilter("(C_PERIODO=' 1') AND (C_NUMVAR<=3)");
+    vista.SetFiltered(true);
+    vista.First();
+    ASSERT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 1);
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(5));
+    ds.FieldByName("C_LINEA").SetAsInteger(9);
+    EXPECT_TRUE(vista.CompleixFiltre());
+    EXPECT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 9);
+    ds.FieldByName("C_NUMVAR").SetAsInteger(4);
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(6));
+    EXPECT_FALSE(vista.CompleixFiltre());
+    ds.FieldByName("C_NUMVAR").SetAsInteger(3);
+    EXPECT_TRUE(vista.CompleixFiltre());
+    ds.Post();
+    vista.Edit();
+    vista.FieldByName("C_FEC_CTL").SetAsDate(QDate(2018, 3, 1));
+    EXPECT_TRUE(vista.CompleixFiltre());
+    vista.FieldByName("C_PERIODO").SetAsString(" 2");
+    EXPECT_FALSE(vista.CompleixFiltre());
+    vista.Cancel();
+    EXPECT_TRUE(vista.CompleixFiltre());
+    EXPECT_EQ(Linies(vista), (std::vector<int>{9, 2, 7}));
+}
+
 // A filter text given again filters as it did the first time, also after other filters and on
 // a new structure whose fields lie elsewhere.
 TEST_F(DataSet, AFilterTextGivenAgainFiltersAsTheFirstTime)
@@ -540,6 +574,33 @@ TEST_F(DataSet, EveryLengthOfATextReadsBackWhole)
     textos.FieldByName("T").SetAsString(QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cdef"));
     textos.Post();
     EXPECT_EQ(textos.FieldByName("T").AsString(), QStringLiteral("ab"));
+}
+
+// A text compared where it stands in the record orders as its text does: code unit by code
+// unit (a unit above 0x7fff is above the lower ones), a prefix before the longer text, a null
+// text as the empty one; at the odd offsets a nullable field before it leaves.
+TEST_F(DataSet, ATextComparedInItsRecordOrdersAsItsText)
+{
+    tPYDataSet textos;
+    textos.CopiaEstructura({{"A", tPYTipusCamp::String, 1, false}, {"T", tPYTipusCamp::String, 6, false}});
+    const auto signe = [](int parOrdre) { return parOrdre < 0 ? -1 : (parOrdre > 0 ? 1 : 0); };
+    const QString valors[] = {QString(), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral("11"),
+                              QStringLiteral("1"), QStringLiteral("\u8000b"), QStringLiteral("\uffff"),
+                              QStringLiteral("\u00e7a"), QStringLiteral("L00"), QStringLiteral("L001")};
+    for (const QString& text : valors) {
+        textos.Append();
+        if (!text.isNull())
+            textos.FieldByName("T").SetAsString(text);
+        textos.Post();
+        const tPYCamp& camp = textos.FieldByName("T");
+        for (const QString& altre : valors)
+            EXPECT_EQ(camp.ComparaText(altre), signe(camp.AsString().compare(altre)))
+                << text.toStdString() << " / " << altre.toStdString();
+    }
+    textos.First();
+    EXPECT_TRUE(textos.FieldByName("T").IsNull());
+    EXPECT_EQ(textos.FieldByName("T").ComparaText(u""), 0);
+    EXPECT_EQ(textos.FieldByName("T").ComparaText(u"a"), -1);
 }
 
 // A day given as a value is its midnight, the same bytes as the day given as a date-time; no

@@ -40,7 +40,8 @@ TEST_P(EngineDeleteConditions, BySettlementTypeAndOrigin)
     ASSERT_EQ(sentencies.size(), 3);
     const QString codi = TexteCodiPeriodeSou(cas.Periode);
     EXPECT_EQ(sentencies[0], QStringLiteral("DELETE FROM PYSAL WHERE (S_PERIODO='%1') AND\r\n"
-                                            "(S_NUMTRA*1000+S_NUMVAR IN (1002,2999))").arg(codi));
+                                            "(((S_NUMVAR=2) AND (S_NUMTRA IN (1))) OR ((S_NUMVAR=999) AND "
+                                            "(S_NUMTRA IN (2))))").arg(codi));
     EXPECT_TRUE(sentencies[1].endsWith(QStringLiteral("(C_PERIODO='%1') AND\r\n(C_NUMTRA IN (1,2))").arg(codi)));
     EXPECT_TRUE(sentencies[1].contains(QStringLiteral(" ((C_NUMEMP=7) OR (C_NUMEMP NOT IN (SELECT T_NUMEMP FROM PYTRA ")));
     if (*cas.BaseConte)
@@ -160,6 +161,30 @@ TEST_P(EngineWriting, ThousandsOfWorkersDeleteInBatches)
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA>=100"), 0);
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=2"), 1);
     EXPECT_EQ(motor->cw_PYTRA->RecordCount(), 0);
+}
+
+// Of the period's payslips only those of the calculated pairs of worker and variation go: not
+// another variation of a calculated worker, nor a calculated variation of another worker, nor
+// another period's.
+TEST_P(EngineWriting, TheCalculatedVariationsPayslipsGoAndTheOthersStay)
+{
+    Prepara();
+    const int guardades[][2] = {{30, 1}, {30, 2}, {31, 1}, {31, 2}, {32, 2}, {33, 2}, {34, 2}, {40, 2}};
+    for (const auto& [treballador, variacio] : guardades) {
+        Executa(QStringLiteral("INSERT INTO PYTRA (T_NUMERO, T_NUMVAR, T_NUMEMP) VALUES (:T, :V, 7)"),
+                {{"T", treballador}, {"V", variacio}});
+        Executa(QStringLiteral("INSERT INTO PYSAL (S_NUMTRA, S_NUMVAR, S_PERIODO, S_NUMEMP) VALUES (:T, :V, ' 1', 7)"),
+                {{"T", treballador}, {"V", variacio}});
+    }
+    Executa(QStringLiteral("INSERT INTO PYSAL (S_NUMTRA, S_NUMVAR, S_PERIODO, S_NUMEMP) VALUES (30, 1, ' 2', 7)"), {});
+    for (const auto& [treballador, variacio] : {std::pair{30, 1}, {31, 2}, {32, 2}, {33, 2}, {34, 2}})
+        TreballadorCalculat(treballador, variacio, 7);
+    motor->EscriuResultatsCalcul(tPYctc_Calcul);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA BETWEEN 30 AND 40"), 4);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE (S_PERIODO=' 1' AND ((S_NUMTRA=30 AND S_NUMVAR=2) OR "
+                     "(S_NUMTRA=31 AND S_NUMVAR=1) OR (S_NUMTRA=40 AND S_NUMVAR=2))) OR (S_PERIODO=' 2' AND "
+                     "S_NUMTRA=30 AND S_NUMVAR=1)"),
+              4);
 }
 
 // Of the stored base and calculated quota lines of workers 9 to 21, those of the calculated
