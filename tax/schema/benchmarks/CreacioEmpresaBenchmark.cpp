@@ -115,6 +115,48 @@ void BM_CreacioEmpresaContraNua(benchmark::State& parState, tM72Engine parEngine
     PosaThreadPrincipal(nullptr);
 }
 
+// The common database made at a first start: opened where there is none, every table of the
+// program's common database and its first rows, then deleted again after the clock.
+void BM_CreacioBDComuna(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !TestMariaDbServer()) {
+        parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return;
+    }
+    const TempInstallRoot arrel;
+    EnsureFirebirdRoot();
+    SetFirebirdForcedWrites(true);
+    IniciaPrograma();
+    std::unique_ptr<MariaDbCaseDatabases> mysql;
+    tM72DadesDeThread context;
+    context.Engine = parEngine;
+    if (parEngine == te_MySql) {
+        mysql = std::make_unique<MariaDbCaseDatabases>();
+        context.IPServidor = mysql->ServerString();
+    }
+    context.PosaLUsuari(QStringLiteral("PROVES"));
+    PosaThreadPrincipal(&context);
+    try {
+        for (auto _ : parState) {
+            QElapsedTimer rellotge;
+            rellotge.start();
+            const bool oberta = context.ObraBDComu() && context.ConnexioComu().Connected();
+            parState.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+            if (!oberta) {
+                parState.SkipWithError("the common database could not be created");
+                break;
+            }
+            context.ConnexioComu().ExecuteScript(QStringLiteral("DROP DATABASE"));
+            context.TancaBDComu();
+        }
+    } catch (const EM72Error& error) {
+        parState.SkipWithError(error.Missatge().toStdString().c_str());
+    }
+    PosaThreadPrincipal(nullptr);
+}
+
+BENCHMARK_CAPTURE(BM_CreacioBDComuna, FireBird, te_FireBird)->Apply(RepeticionsTempsManual);
+BENCHMARK_CAPTURE(BM_CreacioBDComuna, MariaDB, te_MySql)->Apply(RepeticionsTempsManual);
 BENCHMARK_CAPTURE(BM_CreacioEmpresaContraNua, FireBird, te_FireBird)->Apply(RepeticionsTempsManual);
 BENCHMARK_CAPTURE(BM_CreacioEmpresaContraNua, MariaDB, te_MySql)->Apply(RepeticionsTempsManual);
 
