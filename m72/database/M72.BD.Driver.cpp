@@ -3,6 +3,7 @@
 #include "CommonDatabaseTables.h"
 #include "DbConnection.h"
 #include "DbMetadata.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.Driver.MySQL.h"
 #include "M72.BD.TaulesComunes.h"
@@ -489,11 +490,30 @@ int tM72BD_Driver::CreaTaules(DbConnection& parConnexio, const QList<tTaulaBDCom
     return creades;
 }
 
+void tM72BD_Driver::CreaTaulesEnUnaTransaccio(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules)
+{
+    // Firebird does a transaction's metadata work at its commit, and each commit of it costs
+    // as much again (and waits for the disk): the tables go in one. A table's rows wait for
+    // that commit, since the engine writes none into a table it has not committed.
+    {
+        DbTransactionScope transaccio(parConnexio);
+        for (const tTaulaBDComuna& taula : parTaules)
+            CreaTaula(parConnexio, taula.Definicio);
+        transaccio.Commit();
+    }
+    for (const tTaulaBDComuna& taula : parTaules)
+        if (!taula.PrimeraFila.isEmpty())
+            InsereixFilaBD(parConnexio, taula.Definicio.Nom, taula.PrimeraFila);
+}
+
 void tM72BD_Driver::CreaTaulesBDNova(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules,
                                      ModeTaules parMode, bool parEsBDComu)
 {
     try {
-        CreaTaules(parConnexio, parTaules, parMode, false);
+        if (parMode == ModeTaules::TotesOCap && !DbIsMySql(parConnexio))
+            CreaTaulesEnUnaTransaccio(parConnexio, parTaules);
+        else
+            CreaTaules(parConnexio, parTaules, parMode, false);
         if (parEsBDComu)
             CompletaBDComu(parConnexio);
     } catch (const EM72Error&) {

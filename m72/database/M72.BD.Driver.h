@@ -302,6 +302,9 @@ private:
     // parNomesLesQueFalten; answers how many it created.
     int CreaTaules(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode,
                    bool parNomesLesQueFalten);
+    // Every table of a new database, then their first rows; raises as CreaTaules does in
+    // ModeTaules::TotesOCap.
+    void CreaTaulesEnUnaTransaccio(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules);
     // The tables of a database just created on the connection; a failure drops it and rises.
     void CreaTaulesBDNova(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode,
                           bool parEsBDComu);

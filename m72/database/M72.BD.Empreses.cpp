@@ -14,6 +14,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 // Framework message: an information box with a text and a title (both language texts).
@@ -152,6 +154,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+// False when the engine refuses the tables at their commit.
+bool ConfirmaTaules(DbTransactionScope& parTaules)
+{
+    try {
+        parTaules.Commit();
+        return true;
+    } catch (const DbEngineError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 bool tM72DadesDeThread::CreaTaula(DbConnection& parConnexio, const tM72DefTaula& vDefTaula,
                                   tM72DriverElementDefs parElementsAIncloure)
 {
@@ -216,6 +233,12 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
         }
         if (resultat) {
             InicialitzaDefinicioTaules(QString(), false);
+            // Firebird does a transaction's metadata work at its commit, and each commit of it
+            // costs as much again: every table goes in one. MariaDB commits each DDL statement
+            // itself.
+            std::optional<DbTransactionScope> taules;
+            if (Engine == te_FireBird)
+                taules.emplace(*fConnexioEmpresa);
             const int ultim = int(Taules.size()) - 1;
             for (int i = 0; i <= ultim; ++i) {
                 if (Engine == te_MySql && OnProgresBD)
@@ -224,10 +247,15 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
                 if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(programa2, Qt::CaseInsensitive))
                     continue;
                 if (!CreaTaula(*fConnexioEmpresa, taula, parElementsAIncloure)) {
+                    taules.reset();
                     desfes();
                     break;
                 }
                 passa();
+            }
+            if (resultat && taules && !ConfirmaTaules(*taules)) {
+                taules.reset();
+                desfes();
             }
         }
         // Made without them for speed; the data that make it a company are written safely.

@@ -1,8 +1,10 @@
 // The common databases (program and family) on both engines: a creation that fails half-way
 // leaves no database behind, and an existing database that lacks tables gets them.
 
+#include "CommonDatabaseTables.h"
 #include "DbConnection.h"
 #include "DriverTestComu.h"
+#include "FirebirdCatalogue.h"
 #include "FirebirdFixture.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.Driver.MySQL.h"
@@ -234,6 +236,50 @@ TYPED_TEST(CommonDatabases, TheSecondOfTwoFirstStartsOpensTheFirstOnesDatabase)
     EXPECT_EQ(FirstValue(connexio, QStringLiteral("SELECT M_IDENT FROM MACROS")).toString().trimmed(),
               QStringLiteral("FPrimer"));
     EXPECT_EQ(this->BasesDades(), this->BasesEsperades());
+}
+
+// The driver's own steps of a new common database, reached from the test.
+class DriverFirebirdComplet : public tM72BD_DriverFireBird {
+public:
+    using tM72BD_DriverFireBird::CompletaBDComu;
+    using tM72BD_DriverFireBird::CreaTaula;
+};
+
+// The common database's tables all go to the engine in one transaction and their first rows
+// after it: the database is the one that each table with its row, in a transaction of its own,
+// makes, every name, number and row the same.
+TEST_F(CommonOnFirebird, OneTransactionForTheTablesMakesTheSameCatalogueAndRowsAsOneEach)
+{
+    DriverFirebirdComplet driver;
+    DbConnection comuna;
+    bool usuariiPswOk = true;
+    driver.Driver_ObraBDComu(Ip(), "TX", comuna, usuariiPswOk, true);
+    ASSERT_TRUE(comuna.Connected());
+
+    DbConnection taulaATaula;
+    taulaATaula.Params() = comuna.Params();
+    taulaATaula.Params().removeIf([](const QString& parParam) { return parParam.startsWith(QLatin1String("Database=")); });
+    const QString fitxer = root.file(QStringLiteral("TAULA_A_TAULA.GDB"));
+    taulaATaula.Params() << QStringLiteral("Database=") + fitxer;
+    taulaATaula.ExecuteScript(QStringLiteral("CREATE DATABASE '%1' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1")
+                                  .arg(fitxer));
+    const QList<tTaulaBDComuna> taules = DonaTaulesBDComu(QStringLiteral("TX"));
+    for (const tTaulaBDComuna& taula : taules) {
+        driver.CreaTaula(taulaATaula, taula.Definicio);
+        if (!taula.PrimeraFila.isEmpty())
+            InsereixFilaBD(taulaATaula, taula.Definicio.Nom, taula.PrimeraFila);
+    }
+    driver.CompletaBDComu(taulaATaula);
+
+    EXPECT_EQ(CatalegFireBird(comuna), CatalegFireBird(taulaATaula));
+    int ambFila = 0;
+    for (const tTaulaBDComuna& taula : taules) {
+        SCOPED_TRACE(taula.Definicio.Nom.toStdString());
+        EXPECT_EQ(FilesTaula(comuna, taula.Definicio.Nom), FilesTaula(taulaATaula, taula.Definicio.Nom));
+        ambFila += taula.PrimeraFila.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(ambFila, 0);
+    taulaATaula.ExecuteScript(QStringLiteral("DROP DATABASE"));
 }
 
 // What a first start stopped half-way may leave where the common database goes: a file the

@@ -190,6 +190,32 @@ TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
     EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 1);
 }
 
+// A table the engine refuses, after the others have been sent, leaves no company behind and
+// nothing in the way of making it again.
+TEST_P(EmpresesDb, ATableTheEngineRefusesDropsTheHalfMadeDatabase)
+{
+    ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = [](tM72DefTaules& parTaules,
+                                                                    tM72DadesDeThread* parContext,
+                                                                    const QString& parPrograma) {
+        DefineixTaulesEmpresaProva(parTaules, parContext, parPrograma);
+        // The same table twice.
+        parTaules.append(DefinicioDe(parTaules, QStringLiteral("TXMOV")));
+    };
+    EXPECT_FALSE(CreaEmpresa("4"));
+    EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
+    if (EsFireBird())
+        EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList());
+    else
+        EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty()) << mariadb->Databases().join(' ').toStdString();
+    EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+    EXPECT_TRUE(context->NumEmpresa().isEmpty());
+
+    ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
+    ASSERT_TRUE(CreaEmpresa("4"));
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 1);
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXMOV").toInt(), 0);
+}
+
 // The company's first row is saved like any other: the engine's refusal rises as a save error
 // once the half-made database is gone.
 TEST_P(EmpresesDb, RefusedFirstRowRaisesItsSaveErrorAfterDroppingTheDatabase)

@@ -1,14 +1,18 @@
 // The creation of a tax company database as the program makes it (every table of the tax
 // schema, the first rows), on embedded Firebird with forced writes as a real installation
-// has them, and on a MariaDB server. Each iteration creates the company and deletes it again.
+// has them, and on a MariaDB server, beside the same empty database made through the client
+// library alone (CreacioNua.h): `creacio/nua`. The common database is open before the clock, as
+// it is when a user adds a company. Each round creates the company and deletes it again.
 //
 // The MariaDB variant runs on the server that TAXORA_TEST_MYSQL_HOST, _PORT, _USER and
 // _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
 
-#include "BenchmarkMain.h"
+#include "BenchmarkStatistics.h"
+#include "CreacioNua.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "FirebirdSession.h"
+#include "M72.BD.Driver.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "MariaDbFixture.h"
@@ -20,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <memory>
 
@@ -35,7 +40,22 @@ void IniciaPrograma()
     (void)iniciat;
 }
 
-void BM_CreacioEmpresa(benchmark::State& parState, tM72Engine parEngine)
+// The statements of every table of a company, as the program's script splits them.
+QStringList SentenciesTaulesEmpresa(tM72DadesDeThread& parContext, const QString& parPrograma2)
+{
+    parContext.InicialitzaDefinicioTaules(QString(), false);
+    QStringList sentencies;
+    for (const tM72DefTaula& taula : parContext.Taules) {
+        if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(parPrograma2, Qt::CaseInsensitive))
+            continue;
+        const QString script = parContext.DonaDriver().Driver_DonaDDLCrearTaula(
+            taula, tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+        sentencies += SplitSqlScript(script, parContext.Engine == te_MySql);
+    }
+    return sentencies;
+}
+
+void BM_CreacioEmpresaContraNua(benchmark::State& parState, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !TestMariaDbServer()) {
         parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
@@ -57,12 +77,18 @@ void BM_CreacioEmpresa(benchmark::State& parState, tM72Engine parEngine)
     PosaThreadPrincipal(&context);
     const QString programa2 = QStringLiteral("TX");
     try {
+        context.ObraBDComu();
+        const QStringList sentencies = SentenciesTaulesEmpresa(context, programa2);
+        double segonsPrograma = 0;
+        double segonsNu = 0;
         for (auto _ : parState) {
             QElapsedTimer rellotge;
             rellotge.start();
             const bool creada = context.CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
                                                       tM72DriverElementDefs{te_edEstructura, te_edProcessos});
-            parState.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+            const double segons = rellotge.nsecsElapsed() / 1e9;
+            parState.SetIterationTime(segons);
+            segonsPrograma += segons;
             if (!creada) {
                 parState.SkipWithError("the company database could not be created");
                 break;
@@ -72,6 +98,56 @@ void BM_CreacioEmpresa(benchmark::State& parState, tM72Engine parEngine)
                 parState.SkipWithError("the company database could not be deleted");
                 break;
             }
+            if (parEngine == te_FireBird) {
+                const QString fitxer = arrel.file(QStringLiteral("DATOS/NUA.GDB"));
+                segonsNu += BareFirebirdCreation(fitxer, sentencies);
+                QFile::remove(fitxer);
+            } else {
+                segonsNu += BareMariaDbCreation(mysql->Prefix() + QStringLiteral("nua"), sentencies);
+            }
+        }
+        parState.counters["nua_ms"] = 1000 * segonsNu / double(parState.iterations());
+        parState.counters["creacio/nua"] = segonsPrograma / segonsNu;
+        parState.counters["sentencies"] = double(sentencies.size());
+    } catch (const EM72Error& error) {
+        parState.SkipWithError(error.Missatge().toStdString().c_str());
+    }
+    PosaThreadPrincipal(nullptr);
+}
+
+// The common database made at a first start: opened where there is none, every table of the
+// program's common database and its first rows, then deleted again after the clock.
+void BM_CreacioBDComuna(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !TestMariaDbServer()) {
+        parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return;
+    }
+    const TempInstallRoot arrel;
+    EnsureFirebirdRoot();
+    SetFirebirdForcedWrites(true);
+    IniciaPrograma();
+    std::unique_ptr<MariaDbCaseDatabases> mysql;
+    tM72DadesDeThread context;
+    context.Engine = parEngine;
+    if (parEngine == te_MySql) {
+        mysql = std::make_unique<MariaDbCaseDatabases>();
+        context.IPServidor = mysql->ServerString();
+    }
+    context.PosaLUsuari(QStringLiteral("PROVES"));
+    PosaThreadPrincipal(&context);
+    try {
+        for (auto _ : parState) {
+            QElapsedTimer rellotge;
+            rellotge.start();
+            const bool oberta = context.ObraBDComu() && context.ConnexioComu().Connected();
+            parState.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+            if (!oberta) {
+                parState.SkipWithError("the common database could not be created");
+                break;
+            }
+            context.ConnexioComu().ExecuteScript(QStringLiteral("DROP DATABASE"));
+            context.TancaBDComu();
         }
     } catch (const EM72Error& error) {
         parState.SkipWithError(error.Missatge().toStdString().c_str());
@@ -79,8 +155,10 @@ void BM_CreacioEmpresa(benchmark::State& parState, tM72Engine parEngine)
     PosaThreadPrincipal(nullptr);
 }
 
-BENCHMARK_CAPTURE(BM_CreacioEmpresa, FireBird, te_FireBird)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CreacioEmpresa, MariaDB, te_MySql)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreacioBDComuna, FireBird, te_FireBird)->Apply(RepeticionsTempsManual);
+BENCHMARK_CAPTURE(BM_CreacioBDComuna, MariaDB, te_MySql)->Apply(RepeticionsTempsManual);
+BENCHMARK_CAPTURE(BM_CreacioEmpresaContraNua, FireBird, te_FireBird)->Apply(RepeticionsTempsManual);
+BENCHMARK_CAPTURE(BM_CreacioEmpresaContraNua, MariaDB, te_MySql)->Apply(RepeticionsTempsManual);
 
 }  // namespace
 

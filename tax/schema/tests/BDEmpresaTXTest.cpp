@@ -1,4 +1,5 @@
 #include "EmpresaTXFixture.h"
+#include "FirebirdCatalogue.h"
 #include "M72.BD.Locks.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarIni.h"
@@ -338,6 +339,36 @@ TEST_P(BDEmpresaTXTest, CompanyLockIsRefusedAtOnceToASecondConnection)
     EXPECT_TRUE(tercer.Get_Lock("TXLOCK", tM72BD_Empresa, senseInfo));
     tercer.Release_Lock();
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXBLQ WHERE B_ID LIKE 'TXLOCK%'"), 0);
+}
+
+// The company's tables all go to the engine in one transaction: the database is the one that
+// their scripts make each in its own, every name and number the same.
+TEST_P(BDEmpresaTXTest, OneTransactionForTheTablesMakesTheSameCatalogueAsOneEach)
+{
+    if (MySql())
+        GTEST_SKIP() << "MariaDB commits each DDL statement itself";
+    const TempInstallRoot carpeta;
+    DbConnection taulaATaula;
+    taulaATaula.Params() = Connexio().Params();
+    taulaATaula.Params().removeIf([](const QString& parParam) { return parParam.startsWith(QLatin1String("Database=")); });
+    const QString fitxer = carpeta.file(QStringLiteral("TAULA_A_TAULA.GDB"));
+    taulaATaula.Params() << QStringLiteral("Database=") + fitxer;
+    taulaATaula.ExecuteScript(QStringLiteral("CREATE DATABASE '%1' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1")
+                                  .arg(fitxer));
+    int taules = 0;
+    for (const tM72DefTaula& taula : context->Taules) {
+        if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(QLatin1String("TX")))
+            continue;
+        taulaATaula.ExecuteScript(
+            context->DonaDriver().Driver_DonaDDLCrearTaula(taula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+        ++taules;
+    }
+    ASSERT_GT(taules, 50);
+    const QStringList esperat = CatalegFireBird(taulaATaula);
+    const QStringList cataleg = CatalegFireBird(Connexio());
+    EXPECT_GT(esperat.size(), 3000);
+    EXPECT_EQ(cataleg, esperat);
+    taulaATaula.ExecuteScript(QStringLiteral("DROP DATABASE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BDEmpresaTXTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
