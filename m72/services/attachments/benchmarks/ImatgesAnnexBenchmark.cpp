@@ -1,6 +1,6 @@
 // The search window's picture column over 200 companies: the column asks the pictures of the
-// rows it shows at once (BuscaFitxersImatgeAnnex, as the installed hook does: the company's
-// table queried for the rows, their marked X_ANEXO inflated), here all 200 rows, beside a bare
+// rows it shows at once (BuscaImatgesAnnexPantalla, as the installed hook does: the company's
+// table queried for the marked rows of those records, their X_ANEXO inflated), here all 200 rows, beside a bare
 // SELECT of the same 200 X_ANEXO rows inflated by zlib: through the engine's client library
 // alone (the bare client, its attachment made outside the clock) and, as before, through the
 // database layer's own query. The search of one record at a time (the maintenance windows'
@@ -134,7 +134,7 @@ qint64 Columna(tM72DadesDeThread& parContext)
 {
     static const QStringList codis = Codis();
     qint64 bytes = 0;
-    const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(parContext, QStringLiteral("TXEMP"), codis);
+    const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaImatgesAnnexPantalla(parContext, QStringLiteral("TXEMP"), codis);
     for (const QString& codi : codis) {
         const tM72ImatgeAnnexTrobada trobada = trobades.value(codi);
         Comprova(trobada.Resultat == 1, "a company without its logo");
