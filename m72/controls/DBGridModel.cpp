@@ -152,12 +152,13 @@ std::optional<tM72DBGridModel::Pagina> tM72DBGridModel::LlegeixTipus()
 
 void tM72DBGridModel::ReconstrueixIndexos()
 {
+    const QStringList llegits = fSQL.CampsLlegits();
     fIndexColumna.clear();
     for (const QString& camp : fSQL.CampsColumnes)
-        fIndexColumna << fSQL.IndexLlegit(camp);
+        fIndexColumna << tM72DBGridSQL::IndexLlegit(llegits, camp);
     fIndexClau.clear();
     for (const QString& camp : fSQL.CampsClau)
-        fIndexClau << fSQL.IndexLlegit(camp);
+        fIndexClau << tM72DBGridSQL::IndexLlegit(llegits, camp);
 }
 
 void tM72DBGridModel::PosaActive(bool parActiu)

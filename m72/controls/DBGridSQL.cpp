@@ -4,6 +4,7 @@
 #include "M72.Defs.Funcions.h"
 #include "Money.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -288,6 +289,11 @@ int tM72DBGridSQL::IndexLlegit(const QString& parCamp) const
     return parCamp.isEmpty() ? -1 : IndexSenseMajuscules(CampsLlegits(), parCamp);
 }
 
+int tM72DBGridSQL::IndexLlegit(const QStringList& parLlegits, const QString& parCamp)
+{
+    return parCamp.isEmpty() ? -1 : IndexSenseMajuscules(parLlegits, parCamp);
+}
+
 QString tM72DBGridSQL::Where(QVariantList& parValors, const tM72SentenciaSQL& parCondicio) const
 {
     tM72SentenciaSQL where = fFiltre;
@@ -344,9 +350,15 @@ tM72SentenciaSQL tM72DBGridSQL::SelectPagina(qint64 parOffset, int parFiles) con
 {
     tM72SentenciaSQL s;
     const QString where = Where(s.Valors);
-    s.SQL = Select(CampsLlegits()) + QStringLiteral(" FROM ") + From() + (where.isEmpty() ? QString() : QLatin1Char(' ') + where)
-            + OrderBy() + QStringLiteral(" {LIMIT(%1,%2)}").arg(parOffset).arg(parFiles);
-    s.SQL = ExpandeixEscapesSQL(s.SQL, Dialecte);
+    const QString select = Select(CampsLlegits()) + QStringLiteral(" FROM ") + From()
+                           + (where.isEmpty() ? QString() : QLatin1Char(' ') + where) + OrderBy();
+    const QString limit = QStringLiteral(" {LIMIT(%1,%2)}").arg(parOffset).arg(parFiles);
+    // Without escapes or quotes before it the bounds' escape is all there is to expand: the
+    // rest of the statement is not walked again for every page.
+    const bool escapaOCometa = std::any_of(select.cbegin(), select.cend(), [](QChar parC) {
+        return parC == u'{' || parC == u'\'' || parC == u'"' || parC == u'`';
+    });
+    s.SQL = escapaOCometa ? ExpandeixEscapesSQL(select + limit, Dialecte) : select + ExpandeixEscapesSQL(limit, Dialecte);
     return s;
 }
 

@@ -108,6 +108,8 @@ public:
     QStringList CampsLlegits() const;
     // A field's place in CampsLlegits; -1 when it is not read.
     int IndexLlegit(const QString& parCamp) const;
+    // The same in a list CampsLlegits gave (several fields placed on one list).
+    static int IndexLlegit(const QStringList& parLlegits, const QString& parCamp);
     // The WHERE text ("" without conditions) and its values; parCondicio is one more
     // condition of the caller's (with its values), put before the extra conditions.
     QString Where(QVariantList& parValors, const tM72SentenciaSQL& parCondicio = {}) const;

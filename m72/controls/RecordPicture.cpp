@@ -30,16 +30,23 @@ constexpr int cCodisPerConsultaMySql = 1000;
 // The rows of a group of codes in one table, without order (the caller puts each code's rows in
 // the order LlegeixTaula reads them: an engine's sort of rows holding files costs more than the
 // search); an ordinary row (no mark) comes as its code alone, since only its being there counts,
-// and a file is read for marked rows only. Firebird tests every condition of an IN list on
+// and a file is read for marked rows only. A search for the pictures alone (parNomesMarcades)
+// asks the marked rows only, and a row's name only where the mark may be the colours' (the
+// engine's comparison may fold its case). Firebird tests every condition of an IN list on
 // every row it reads, so each code is a branch of its own there; MariaDB takes the list
 // through the index.
-QString SelectAnnexosGrup(const QString& parTaula, int parCodis, bool parMySql)
+QString SelectAnnexosGrup(const QString& parTaula, int parCodis, bool parMySql, bool parNomesMarcades)
 {
-    const QString columnes = QStringLiteral("SELECT X_CODIGO, X_AFICHA,"
-                                            " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_NOMBRE END,"
-                                            " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_EXTENSION END,"
-                                            " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_ANEXO END FROM ")
-                             + parTaula + QStringLiteral(" WHERE (X_TABLA=?) AND ");
+    const QString columnes =
+        parNomesMarcades
+            ? QStringLiteral("SELECT X_CODIGO, X_AFICHA, CASE WHEN X_AFICHA = 'C' THEN X_NOMBRE ELSE NULL END,"
+                             " X_EXTENSION, X_ANEXO FROM ")
+                  + parTaula + QStringLiteral(" WHERE (X_TABLA=?) AND (X_AFICHA <> '') AND ")
+            : QStringLiteral("SELECT X_CODIGO, X_AFICHA,"
+                             " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_NOMBRE END,"
+                             " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_EXTENSION END,"
+                             " CASE WHEN X_AFICHA IS NULL OR X_AFICHA = '' THEN NULL ELSE X_ANEXO END FROM ")
+                  + parTaula + QStringLiteral(" WHERE (X_TABLA=?) AND ");
     if (parMySql)
         return columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(parCodis - 1)
                + QStringLiteral(")");
@@ -172,7 +179,7 @@ QString TextFila(const DbRowView& parFila, int parColumna)
 // rows there to be searched as one record each.
 void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const QString& parNomTaula,
                       std::vector<tCodiCercat>& parCodis, const QHash<QString, qsizetype>& parPerClau,
-                      int parResultatSiImatge)
+                      int parResultatSiImatge, bool parNomesMarcades)
 {
     std::vector<qsizetype> pendents;
     for (qsizetype i = 0; i < qsizetype(parCodis.size()); ++i)
@@ -195,9 +202,9 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
         }
         std::vector<QList<tFilaAnnex>> files(static_cast<size_t>(mida));
         bool altres = false;
-        auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(mida), mySql),
+        auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(mida), mySql, parNomesMarcades),
                                                 ValorsGrup(parNomTaula, claus, mySql));
-        // Half the rows are ordinary ones: their code and mark are read as the client left them.
+        // Many rows are ordinary ones: their code and mark are read as the client left them.
         const std::unique_ptr<DbRowView> fila = DbRowView::Of(*query);
         while (fila->Next()) {
             const auto trobat = parPerClau.constFind(TextFila(*fila, 0));
@@ -207,6 +214,8 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
                 continue;
             }
             QString marca = TextFila(*fila, 1).trimmed();
+            if (parNomesMarcades && marca.isEmpty())
+                continue;
             files[size_t(codi->Posicio)].append(
                 marca.isEmpty() ? tFilaAnnex{}
                                 : tFilaAnnex{std::move(marca), fila->Value(2).toString(),
@@ -224,11 +233,8 @@ bool HiHaPendents(const std::vector<tCodiCercat>& parCodis)
                        [](const tCodiCercat& c) { return c.Estat == tCodiCercat::Pendent; });
 }
 
-}  // namespace
-
-QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread& parContext,
-                                                               const QString& parNomTaula,
-                                                               const QStringList& parCodis)
+QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersGrup(tM72DadesDeThread& parContext, const QString& parNomTaula,
+                                                        const QStringList& parCodis, bool parNomesMarcades)
 {
     std::vector<tCodiCercat> codis;
     codis.reserve(size_t(parCodis.size()));
@@ -243,26 +249,45 @@ QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread
     }
     if (!codis.empty()) {
         const QString propia = tM72Idioma::IdentitatPrograma().Programa2.toUpper() + QStringLiteral("ANX");
-        LlegeixTaulaGrup(parContext.GetConnexioEmpresa(), propia, parNomTaula, codis, perClau, 1);
+        LlegeixTaulaGrup(parContext.GetConnexioEmpresa(), propia, parNomTaula, codis, perClau, 1, parNomesMarcades);
         if (HiHaPendents(codis)) {
             parContext.ObraBDTextesiAnnexes();
             DbConnection& textos = parContext.ConnexioTextesiAnnexes();
             if (textos.Connected())
-                LlegeixTaulaGrup(textos, QStringLiteral("ANEXOS"), parNomTaula, codis, perClau, 2);
+                LlegeixTaulaGrup(textos, QStringLiteral("ANEXOS"), parNomTaula, codis, perClau, 2, parNomesMarcades);
         }
     }
     QHash<QString, tM72ImatgeAnnexTrobada> perCodi;
     perCodi.reserve(parCodis.size());
     for (const QString& codi : parCodis) {
         const auto trobat = perClau.constFind(WithoutTrailingBlanks(codi));
-        if (trobat == perClau.cend())
+        if (trobat == perClau.cend()) {
             perCodi.insert(codi, {});
-        else if (const tCodiCercat& cercat = codis[size_t(*trobat)]; cercat.Estat == tCodiCercat::UnaPerUna)
-            perCodi.insert(codi, BuscaFitxerImatgeAnnex(parContext, parNomTaula, codi));
-        else
+        } else if (const tCodiCercat& cercat = codis[size_t(*trobat)]; cercat.Estat == tCodiCercat::UnaPerUna) {
+            tM72ImatgeAnnexTrobada una = BuscaFitxerImatgeAnnex(parContext, parNomTaula, codi);
+            una.HiHaAnnex = una.HiHaAnnex && !parNomesMarcades;
+            perCodi.insert(codi, std::move(una));
+        } else {
             perCodi.insert(codi, cercat.Trobada);
+        }
     }
     return perCodi;
+}
+
+}  // namespace
+
+QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread& parContext,
+                                                               const QString& parNomTaula,
+                                                               const QStringList& parCodis)
+{
+    return BuscaFitxersGrup(parContext, parNomTaula, parCodis, false);
+}
+
+QHash<QString, tM72ImatgeAnnexTrobada> BuscaImatgesAnnexPantalla(tM72DadesDeThread& parContext,
+                                                                 const QString& parNomTaula,
+                                                                 const QStringList& parCodis)
+{
+    return BuscaFitxersGrup(parContext, parNomTaula, parCodis, true);
 }
 
 bool EsExtensioImatgeAnnex(const QString& parExtensio)

@@ -48,6 +48,11 @@ tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, con
 QHash<QString, tM72ImatgeAnnexTrobada> BuscaFitxersImatgeAnnex(tM72DadesDeThread& parContext,
                                                                const QString& parNomTaula,
                                                                const QStringList& parCodis);
+// The same search for what a screen draws, the pictures and colours alone: only marked rows are
+// read, so HiHaAnnex stays false (whether a record has ordinary attachments is not asked).
+QHash<QString, tM72ImatgeAnnexTrobada> BuscaImatgesAnnexPantalla(tM72DadesDeThread& parContext,
+                                                                 const QString& parNomTaula,
+                                                                 const QStringList& parCodis);
 
 // 0, 1 or 2 as above, the picture decoded into parImatge (cleared otherwise); the colours of a
 // colour row, -1 when none; parHiHaAnnex: the record has ordinary attachments.

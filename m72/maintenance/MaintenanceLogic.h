@@ -41,9 +41,8 @@ extern tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
 using tM72CarregaImatgeAnnexHook =
     std::function<bool(const QString& parTaula, const QString& parClau, QByteArray& parImatge)>;
 extern tM72CarregaImatgeAnnexHook OnCarregaImatgeAnnex;
-// The same for several records of one table at once (a screen of the search window's picture
-// column), by key as given: a key is there when its record has a picture or other attachments,
-// with the picture's file (empty when it has none).
+// The pictures of several records of one table at once (a screen of the search window's picture
+// column), by key as given: a key is there with its picture's file when its record has one.
 using tM72CarregaImatgesAnnexHook =
     std::function<QHash<QString, QByteArray>(const QString& parTaula, const QStringList& parClaus)>;
 extern tM72CarregaImatgesAnnexHook OnCarregaImatgesAnnex;

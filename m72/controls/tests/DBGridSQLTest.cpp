@@ -145,4 +145,19 @@ TEST(DBGridSQL, PagesOnEachDialectAndQueriesAsDerivedTables)
     EXPECT_EQ(update.Valors, (QVariantList{QStringLiteral("x"), 7}));
 }
 
+// The page's bounds are expanded alone where nothing before them needs it; escapes and quoted
+// text before them are expanded with the whole statement, a quoted brace left as written.
+TEST(DBGridSQL, PagesExpandTheEscapesOfTheirConditions)
+{
+    tM72DBGridSQL sql = Consulta({QStringLiteral("A")});
+    sql.Dialecte = SqlDialect::MySql;
+    sql.FiltreAfegit = QStringLiteral("{TRUNCATE(A,2)} > 1 AND C <> '{LIMIT(1)}'");
+    EXPECT_EQ(sql.SelectPagina(40, 40).SQL,
+              QStringLiteral("SELECT A FROM TXEMP WHERE (TRUNCATE(A,2) > 1 AND C <> '{LIMIT(1)}') ORDER BY A LIMIT 40, 40"));
+    sql.Dialecte = SqlDialect::Firebird;
+    sql.FiltreAfegit = QStringLiteral("C <> '}'");
+    EXPECT_EQ(sql.SelectPagina(0, 40).SQL,
+              QStringLiteral("SELECT A FROM TXEMP WHERE (C <> '}') ORDER BY A ROWS (0)+1 TO (0)+(40)"));
+}
+
 }  // namespace

@@ -847,10 +847,10 @@ void InstallaAnnexos()
         tM72DadesDeThread* context = ThreadPrincipal();
         if (!context)
             return imatges;
-        const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(*context, parTaula, parClaus);
+        const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaImatgesAnnexPantalla(*context, parTaula, parClaus);
         for (auto t = trobades.cbegin(); t != trobades.cend(); ++t)
-            if (t->Resultat != 0 || t->HiHaAnnex)
-                imatges.insert(t.key(), t->Resultat != 0 ? t->Fitxer : QByteArray());
+            if (t->Resultat != 0)
+                imatges.insert(t.key(), t->Fitxer);
         return imatges;
     };
     OnImatgeVariable = ImatgeInformeSegonsAnnex;

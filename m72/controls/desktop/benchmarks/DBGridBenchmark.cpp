@@ -181,6 +181,64 @@ BareRead LecturaPrimeraPantallaAmbConnexio(BaseDades& parBase, tM72Engine parEng
                                     : BareMariaDbConnectAndReadScreen(parBase.Nom, 0, 40);
 }
 
+// The grid's columns over MOVIMIENTOS, as the benchmarks' windows set them.
+void PosaColumnesMoviments(tM72DBGrid& parGrid)
+{
+    parGrid.PosaColCount(4);
+    parGrid.OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int c, const QVariantList&,
+                                         const QVariantList&) {
+        static const char* const camps[] = {"M_ID", "M_CONCEPTO", "M_IMPORTE", "M_FECHA"};
+        static const tM72TipusDada tipus[] = {tNumeric, tCaracter, tMoneda, tData};
+        p.CampTaula = QString::fromLatin1(camps[c]);
+        p.Tipus = tipus[c];
+        p.Visible = true;
+    };
+}
+
+// Openings of a new grid in the shown window, each on a connection of its own made before its
+// clock, timed to its first rows read (before the paint); the seconds of them all.
+double ObrePrimeresFiles(BaseDades& parBase, QWidget& parFinestra, int parObertures)
+{
+    double segons = 0;
+    for (int i = 0; i < parObertures; ++i) {
+        auto grid = std::make_unique<tM72DBGrid>(&parFinestra);
+        grid->setGeometry(0, 0, 800, 600);
+        PosaColumnesMoviments(*grid);
+        grid->show();
+        DbConnection connexio;
+        connexio.Params() = parBase.Connexio.Params();
+        connexio.Connect();
+        QElapsedTimer rellotge;
+        rellotge.start();
+        grid->PosaNomTaula(QStringLiteral("MOVIMIENTOS"));
+        grid->PosaConnection(&connexio);
+        grid->AplicaColWidthsiTitols(-1);
+        grid->PosaActive(true);
+        segons += rellotge.nsecsElapsed() / 1e9;
+        if (grid->Model().LecturesPagina() == 0)
+            return -1;
+    }
+    return segons;
+}
+
+// The bare client's first screen read parLectures times, each on an attachment of its own; the
+// seconds of them all, -1 when a read missed rows.
+double LecturesPrimeraPantalla(BaseDades& parBase, tM72Engine parEngine, qint64 parFiles, int parLectures)
+{
+    double segons = 0;
+    for (int i = 0; i < parLectures; ++i) {
+        const BareRead lectura = LecturaPantalla(parBase, parEngine, 0);
+        if (lectura.rows != std::min<qint64>(parFiles, 40))
+            return -1;
+        segons += lectura.seconds;
+    }
+    return segons;
+}
+
+// One opening is about a third of a millisecond: each sample of the first rows takes the
+// openings and bare reads of this many, so that a round's figure is not one opening's noise.
+constexpr int cObertresPerMostra = 20;
+
 void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
@@ -265,7 +323,13 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         state.counters["bare_view_paint_s"] = pinturaNua;
         state.counters["first_screen/bare_and_view"] = primera / (primeraNua.seconds + pinturaNua);
         state.counters["first_rows_s"] = pagina;
-        state.counters["first_rows/bare"] = pagina / primeraNua.seconds;
+        // The first rows: this opening with more of them beside as many bare reads.
+        const int obertures = FullOrBrief(cObertresPerMostra, 1);
+        const double obertesSegons = ObrePrimeresFiles(base, finestra, obertures - 1);
+        const double lecturesSegons = LecturesPrimeraPantalla(base, parEngine, files, obertures - 1);
+        if (obertesSegons < 0 || lecturesSegons < 0)
+            state.SkipWithError("an opening or a bare read missed its rows");
+        state.counters["first_rows/bare"] = (pagina + obertesSegons) / (primeraNua.seconds + lecturesSegons);
         state.counters["bare_first_screen_s"] = primeraNua.seconds;
         state.counters["bare_last_screen_s"] = ultimaNua.seconds;
         state.counters["rss_MB"] = MemoriaResidentMB();
@@ -274,6 +338,39 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
     }
     PosaThreadPrincipal(nullptr);
 }
+
+// Many openings of the grid beside as many bare reads of its first screen (over 10,000 rows),
+// for a profile of what an opening costs: first_rows/bare over them all.
+void BM_DBGridObertures(benchmark::State& state, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
+        state.SkipWithError((std::string(cBenchmarkSkipped) + "no MariaDB server named").c_str());
+        return;
+    }
+    const qint64 files = FullOrBrief<qint64>(10000, 1000);
+    const int obertures = int(FullOrBrief<qint64>(state.range(0), 2));
+    BaseDades& base = Base(parEngine, files);
+    PosaThreadPrincipal(&base.Context);
+    QWidget finestra;
+    finestra.resize(800, 600);
+    finestra.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const double grid = ObrePrimeresFiles(base, finestra, obertures);
+        const double nua = LecturesPrimeraPantalla(base, parEngine, files, obertures);
+        if (grid < 0 || nua < 0) {
+            state.SkipWithError("an opening or a bare read missed its rows");
+            break;
+        }
+        state.counters["first_rows_s"] = grid / obertures;
+        state.counters["bare_first_screen_s"] = nua / obertures;
+        state.counters["first_rows/bare"] = grid / nua;
+    }
+    PosaThreadPrincipal(nullptr);
+}
+
+BENCHMARK_CAPTURE(BM_DBGridObertures, FireBird, te_FireBird)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DBGridObertures, MySQL, te_MySql)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Mides(benchmark::internal::Benchmark* parBenchmark)
 {

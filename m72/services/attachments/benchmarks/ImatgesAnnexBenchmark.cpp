@@ -1,9 +1,10 @@
 // The search window's picture column over 200 companies: the column asks the pictures of the
-// rows it shows at once (BuscaFitxersImatgeAnnex, as the installed hook does: the company's
-// table queried for the rows, their marked X_ANEXO inflated), here all 200 rows, beside a bare
+// rows it shows at once (BuscaImatgesAnnexPantalla, as the installed hook does: the company's
+// table queried for the marked rows of those records, their X_ANEXO inflated), here all 200 rows, beside a bare
 // SELECT of the same 200 X_ANEXO rows inflated by zlib: through the engine's client library
-// alone (the bare client, its attachment made outside the clock) and, as before, through the
-// database layer's own query. The search of one record at a time (the maintenance windows'
+// alone (the bare client, its attachment made outside the clock; once with the code and file
+// alone, once with every column the column's search reads of a marked row) and, as before,
+// through the database layer's own query. The search of one record at a time (the maintenance windows'
 // picture, BuscaFitxerImatgeAnnex: one query each) is timed beside them.
 // On an embedded Firebird file and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that
 // variant is skipped). Each repetition measures the sides in turn; the counters give the
@@ -134,7 +135,7 @@ qint64 Columna(tM72DadesDeThread& parContext)
 {
     static const QStringList codis = Codis();
     qint64 bytes = 0;
-    const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(parContext, QStringLiteral("TXEMP"), codis);
+    const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaImatgesAnnexPantalla(parContext, QStringLiteral("TXEMP"), codis);
     for (const QString& codi : codis) {
         const tM72ImatgeAnnexTrobada trobada = trobades.value(codi);
         Comprova(trobada.Resultat == 1, "a company without its logo");
@@ -156,6 +157,10 @@ qint64 PerFila(tM72DadesDeThread& parContext)
 }
 
 const char* const cSelectNua = "SELECT X_CODIGO, X_ANEXO FROM TXANX WHERE X_TABLA='TXEMP' AND X_AFICHA='S'";
+// The same scan with the columns the column's search reads of each marked row.
+const char* const cSelectNuaColumnes =
+    "SELECT X_CODIGO, X_AFICHA, CASE WHEN X_AFICHA = 'C' THEN X_NOMBRE ELSE NULL END, X_EXTENSION, X_ANEXO"
+    " FROM TXANX WHERE X_TABLA='TXEMP' AND X_AFICHA <> ''";
 
 // One stored picture inflated by zlib: its size.
 qint64 Infla(const char* parAnnex, qint64 parMida, QByteArray& parSortida)
@@ -184,12 +189,12 @@ qint64 Nua(DbConnection& parConnexio)
     return bytes;
 }
 
-// Each row's X_ANEXO inflated as the client library hands it over.
+// Each row's X_ANEXO (its last column) inflated as the client library hands it over.
 class InflaFiles : public BareRowSink {
 public:
     void Row(std::span<const BareColumn> parColumnes) override
     {
-        const BareColumn& annex = parColumnes[1];
+        const BareColumn& annex = parColumnes.back();
         Comprova(!annex.null, "a marked row without its picture");
         Bytes += Infla(annex.text, annex.size, fSortida);
     }
@@ -201,10 +206,10 @@ private:
 };
 
 // The same rows read bare through the client library's plain calls.
-qint64 NuaClient(BareStatementReader& parClient)
+qint64 NuaClient(BareStatementReader& parClient, const char* parSelect = cSelectNua)
 {
     InflaFiles files;
-    Comprova(parClient.Read(cSelectNua, files) == cEmpreses, "the bare client's rows");
+    Comprova(parClient.Read(parSelect, files) == cEmpreses, "the bare client's rows");
     return files.Bytes;
 }
 
@@ -229,9 +234,10 @@ void BM_ColumnaImatges(benchmark::State& parState)
     // Every side warmed once, their results checked equal.
     const qint64 bytesNus = NuaClient(client);
     Comprova(Nua(context.GetConnexioEmpresa()) == bytesNus, "the two bare reads differ");
+    Comprova(NuaClient(client, cSelectNuaColumnes) == bytesNus, "the bare reads of two column lists differ");
     Comprova(Columna(context) == bytesNus, "the column and the bare read differ");
     Comprova(PerFila(context) == bytesNus, "the search per record and the bare read differ");
-    double columna = 0, nua = 0, nuaClient = 0, perFila = 0;
+    double columna = 0, nua = 0, nuaClient = 0, nuaColumnes = 0, perFila = 0;
     for (auto _ : parState) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -244,12 +250,16 @@ void BM_ColumnaImatges(benchmark::State& parState)
         benchmark::DoNotOptimize(NuaClient(client));
         const qint64 tNuaClient = rellotge.nsecsElapsed();
         rellotge.restart();
+        benchmark::DoNotOptimize(NuaClient(client, cSelectNuaColumnes));
+        const qint64 tNuaColumnes = rellotge.nsecsElapsed();
+        rellotge.restart();
         benchmark::DoNotOptimize(PerFila(context));
         const qint64 tPerFila = rellotge.nsecsElapsed();
         parState.SetIterationTime(double(tColumna) / 1e9);
         columna += double(tColumna) / 1e9;
         nua += double(tNua) / 1e9;
         nuaClient += double(tNuaClient) / 1e9;
+        nuaColumnes += double(tNuaColumnes) / 1e9;
         perFila += double(tPerFila) / 1e9;
     }
     const double n = double(parState.iterations());
@@ -260,6 +270,8 @@ void BM_ColumnaImatges(benchmark::State& parState)
     parState.counters["per_fila_x_nua"] = nua > 0 ? perFila / nua : 0;
     parState.counters["nua_client_s"] = nuaClient / n;
     parState.counters["columna_x_client"] = nuaClient > 0 ? columna / nuaClient : 0;
+    parState.counters["nua_client_columnes_s"] = nuaColumnes / n;
+    parState.counters["columna_x_client_columnes"] = nuaColumnes > 0 ? columna / nuaColumnes : 0;
     parState.counters["per_fila_x_client"] = nuaClient > 0 ? perFila / nuaClient : 0;
 }
 

@@ -413,7 +413,9 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     // Two marks: the one the engine sorts first decides (here the colours, though stored second).
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("10"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("10"), QStringLiteral("$000000FF|$00FF0000"), QStringLiteral("C"));
-    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9", "10"};
+    // A lower-case mark is a picture's, whatever the engine's comparison folds.
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("11"), QStringLiteral("foto"), QStringLiteral("c"), Jpeg(Qt::green));
+    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9", "10", "11"};
     Compartida().StartTransaction();
     for (int n = 0; n < 230; ++n) {
         codis << QStringLiteral("g%1").arg(n);
@@ -421,22 +423,30 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     }
     Compartida().Commit();
     const QHash<QString, tM72ImatgeAnnexTrobada> trobades = BuscaFitxersImatgeAnnex(context, QStringLiteral("TXEMP"), codis);
+    // The search window's column reads the marked rows alone: the same pictures and colours.
+    const QHash<QString, tM72ImatgeAnnexTrobada> imatges = BuscaImatgesAnnexPantalla(context, QStringLiteral("TXEMP"), codis);
     EXPECT_EQ(trobades.size(), codis.size() - 1);
+    EXPECT_EQ(imatges.size(), codis.size() - 1);
     for (const QString& codi : codis) {
         ASSERT_TRUE(trobades.contains(codi)) << codi.toStdString();
+        ASSERT_TRUE(imatges.contains(codi)) << codi.toStdString();
         const tM72ImatgeAnnexTrobada una = BuscaFitxerImatgeAnnex(context, QStringLiteral("TXEMP"), codi);
-        const tM72ImatgeAnnexTrobada& deLaPantalla = trobades[codi];
-        EXPECT_EQ(deLaPantalla.Resultat, una.Resultat) << codi.toStdString();
-        EXPECT_EQ(deLaPantalla.HiHaAnnex, una.HiHaAnnex) << codi.toStdString();
-        EXPECT_EQ(deLaPantalla.Fitxer, una.Fitxer) << codi.toStdString();
-        EXPECT_EQ(deLaPantalla.Extensio, una.Extensio) << codi.toStdString();
-        EXPECT_EQ(deLaPantalla.ColorFons, una.ColorFons) << codi.toStdString();
-        EXPECT_EQ(deLaPantalla.ColorTexte, una.ColorTexte) << codi.toStdString();
+        const tM72ImatgeAnnexTrobada totes = trobades.value(codi), marcades = imatges.value(codi);
+        for (const tM72ImatgeAnnexTrobada* deLaPantalla : {&totes, &marcades}) {
+            EXPECT_EQ(deLaPantalla->Resultat, una.Resultat) << codi.toStdString();
+            EXPECT_EQ(deLaPantalla->Fitxer, una.Fitxer) << codi.toStdString();
+            EXPECT_EQ(deLaPantalla->Extensio, una.Extensio) << codi.toStdString();
+            EXPECT_EQ(deLaPantalla->ColorFons, una.ColorFons) << codi.toStdString();
+            EXPECT_EQ(deLaPantalla->ColorTexte, una.ColorTexte) << codi.toStdString();
+        }
+        EXPECT_EQ(totes.HiHaAnnex, una.HiHaAnnex) << codi.toStdString();
+        EXPECT_FALSE(marcades.HiHaAnnex) << codi.toStdString();
     }
     const auto resultat = [&](const char* parCodi) { return trobades[QString::fromLatin1(parCodi)].Resultat; };
     EXPECT_EQ(std::vector({resultat("1"), resultat("2"), resultat("3"), resultat("4"), resultat("5"), resultat("6"),
-                           resultat("7"), resultat("abc"), resultat("  "), resultat("8  "), resultat("g229")}),
-              std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2}));
+                           resultat("7"), resultat("abc"), resultat("  "), resultat("8  "), resultat("g229"),
+                           resultat("11")}),
+              std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2, 1}));
     EXPECT_EQ(trobades[QStringLiteral("2")].Fitxer, Jpeg(Qt::green));
     EXPECT_TRUE(trobades[QStringLiteral("7")].HiHaAnnex);
     EXPECT_TRUE(trobades[QStringLiteral("9")].HiHaAnnex);
