@@ -6,7 +6,7 @@
 # gdb finds the .dwo files through the objects' paths.
 # The linker compresses what debug information stays in the executables (line tables, addresses);
 # no index of public names is written for them (gdb builds its own).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   add_compile_options("$<$<CONFIG:RelWithDebInfo,Debug>:-gsplit-dwarf;-gz;-gno-pubnames>")
   add_link_options("$<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--compress-debug-sections=zlib>")
 endif()
@@ -52,7 +52,9 @@ set(TAXORA_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unit of a unity build (
 if(TAXORA_UNITY_BUILD)
   # Inside a unity unit no source is the main file, so GCC takes a type of a source's anonymous
   # namespace used by a named type (a test fixture and its TEST_F) for one shared through a header.
-  add_compile_options(-Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TAXORA_UNITY_BATCH_SIZE})
 endif()

@@ -247,7 +247,7 @@ function(taxora_add_benchmark name)
   # Through the shared precompiled header (cmake/SharedPch.cmake) GCC 12 reports its known false
   # positive on libstdc++'s inlined copy in std::string's operator+ (a bound of the string's own
   # buffer) as the benchmark's, which it does not when it reads <string> from its text.
-  target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>)
   if(TAXORA_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "benchmark"

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 namespace {
 
@@ -106,10 +107,17 @@ bool EsDelPrograma(const QString& parLinia, const tM72FramePila& parFrame, const
 }  // namespace
 
 // Every throw of the program passes here before the runtime's own: its stack is recorded with
-// the thrown object, by which the report finds it again.
-extern "C" [[noreturn]] void __cxa_throw(void* parObjecte, void* parTipus, void (*parDestructor)(void*))
+// the thrown object, by which the report finds it again. clang holds the definition to the
+// runtime's header (the thrown type as a std::type_info); GCC knows the function itself, with a
+// plain pointer there.
+#if defined(__clang__)
+using tTipusLlancat = std::type_info;
+#else
+using tTipusLlancat = void;
+#endif
+extern "C" void __cxa_throw(void* parObjecte, tTipusLlancat* parTipus, void (*parDestructor)(void*))
 {
-    using tThrow = void (*)(void*, void*, void (*)(void*));
+    using tThrow = void (*)(void*, tTipusLlancat*, void (*)(void*));
     static const tThrow original = reinterpret_cast<tThrow>(dlsym(RTLD_NEXT, "__cxa_throw"));
     Registra(parObjecte);
     original(parObjecte, parTipus, parDestructor);

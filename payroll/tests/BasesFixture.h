@@ -77,7 +77,7 @@ protected:
     static void Fusiona(tValorsFilaPY& parValors, const tValorsFilaPY& parAltres)
     {
         for (const auto& [camp, valor] : parAltres) {
-            auto trobat = std::find_if(parValors.begin(), parValors.end(), [&](const auto& parParell) { return parParell.first == camp; });
+            auto trobat = std::find_if(parValors.begin(), parValors.end(), [&camp = camp](const auto& parParell) { return parParell.first == camp; });
             if (trobat != parValors.end())
                 trobat->second = valor;
             else

@@ -48,7 +48,7 @@ protected:
         for (const auto& [camp, valor] : {std::pair(QStringLiteral("T_NASS"), cNass),
                                           std::pair(QStringLiteral("T_CO_COTIZ"), QStringLiteral("P"))})
             if (std::none_of(parTreballador.begin(), parTreballador.end(),
-                             [&](const auto& parValor) { return parValor.first == camp; }))
+                             [&camp = camp](const auto& parValor) { return parValor.first == camp; }))
                 parTreballador.emplace_back(camp, valor);
         Treballador(10, 999, QDate(2017, 3, 1), parTreballador);
         if (!parLletres.isEmpty())

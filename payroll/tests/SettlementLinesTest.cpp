@@ -35,56 +35,56 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
         Tipus("C_T_COT_FP", "0.10");
     };
     const std::vector<tCasLiniaBase> casos{
-        {"500: both quotas under 598 and 998, one line", {}, [this, linia] { linia(500, "1500"); },
+        {"500: both quotas under 598 and 998, one line", {}, [linia] { linia(500, "1500"); },
          {"500 1-31 1500 23.6 354 4.7 70.5"},
          {"598 0 0 354 0 70.5", "998 0 0 354 0 70.5"}},
-        {"509: employer only, the sums carry the base", {}, [this, linia] { linia(509, "1500"); },
+        {"509: employer only, the sums carry the base", {}, [linia] { linia(509, "1500"); },
          {"509 1-31 1500 23.6 354 0 0"},
          {"509 1500 23.6 354 0 0", "598 0 0 354 0 0"}},
         {"training 509: written as 500, quotas from the split",
-         [this, linia] {
+         [this] {
              Treballador("T_CLV_CONT", QStringLiteral("421"));
              Treballador("T_CO_COTIZ", QStringLiteral("F"));
              Tipus("C_E_FOR_CC", "40.00");
              Tipus("C_T_FOR_CC", "8.00");
          },
-         [this, linia] { linia(509, "1500"); }, {"500 1-31 0 0 40 0 8"}, {"598 0 0 40 0 8"}},
+         [linia] { linia(509, "1500"); }, {"500 1-31 0 0 40 0 8"}, {"598 0 0 40 0 8"}},
         {"exempt: interruption rate and reduction 571",
-         [this, linia] {
+         [this] {
              Treballador("T_F_COT35A", QDate(2017, 1, 1));
              Tipus("C_T_INT_FUN", "1.00");
              Tipus("C_E_INT_FUN", "5.00");
          },
-         [this, linia] { linia(500, "1500"); }, {"500 1-31 1500 23.6 354 1 15"},
+         [linia] { linia(500, "1500"); }, {"500 1-31 1500 23.6 354 1 15"},
          {"571 0 0 279 0 0", "598 0 0 75 0 15"}},
-        {"800: into the grand total only", {}, [this, linia] { linia(800, "12.34"); },
+        {"800: into the grand total only", {}, [linia] { linia(800, "12.34"); },
          {"800 1-31 12.34 0 12.34 0 0"}, {"998 0 0 12.34 0 0"}},
         {"601: IT and IMS, the IMS quota its own line",
-         [this, linia] {
+         [this] {
              Treballador("ILT", Import("1.50"));
              Treballador("IMS", Import("1.10"));
          },
-         [this, linia] { linia(601, "1500"); },
+         [linia] { linia(601, "1500"); },
          {"601 1-31 1500 1.5 22.5 0 0", "611 1-31 1500 1.1 16.5 0 0"},
          {"601 1500 1.5 22.5 0 0", "611 1500 1.1 16.5 0 0", "698 0 0 39 0 0", "998 0 0 39 0 0"}},
         {"unemployment: the employer quota keeps the joint rate's total", atur,
-         [this, linia] { linia(601, "1001"); },
+         [linia] { linia(601, "1001"); },
          {"601 1-31 1001 0 0 0 0", "701 1-31 1001 5.5 55.05 1.55 15.52"}, {"798 0 0 55.05 0 15.52"}},
         {"an explicit 702 after the 601: no joint quotas on the 601", conjuntes,
-         [this, linia] {
+         [linia] {
              linia(601, "1001");
              linia(702, "1001");
          },
          {"601 1-31 1001 0 0 0 0", "702 1-31 1001 0.2 2 0 0"}, {"798 0 0 2 0 0"}},
         {"603 after a 509: 705-707, employer only", conjuntes,
-         [this, linia] {
+         [linia] {
              linia(509, "1000");
              linia(603, "1000");
          },
          {"509 1-31 1000 23.6 236 0 0", "603 1-31 1000 0 0 0 0", "705 1-31 1000 5.5 55 0 0",
           "706 1-31 1000 0.2 2 0 0", "707 1-31 1000 0.6 6 0 0"},
          {"798 0 0 63 0 0"}},
-        {"603 alone: 701-703 with both quotas", conjuntes, [this, linia] { linia(603, "1000"); },
+        {"603 alone: 701-703 with both quotas", conjuntes, [linia] { linia(603, "1000"); },
          {"603 1-31 1000 0 0 0 0", "701 1-31 1000 5.5 55 1.55 15.5", "702 1-31 1000 0.2 2 0 0",
           "703 1-31 1000 0.6 6 0.1 1"},
          {"798 0 0 63 0 16.5"}},
@@ -93,7 +93,7 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
              atur();
              Treballador("T_VINC_FAM", 3);
          },
-         [this, linia] { linia(601, "1001"); }, {"601 1-31 1001 0 0 0 0", "701 1-31 1001 5.5 55.06 0 0"},
+         [linia] { linia(601, "1001"); }, {"601 1-31 1001 0 0 0 0", "701 1-31 1001 5.5 55.06 0 0"},
          {}},
         {"multiple employment with code 3: 701, 708 and 711 skipped, 702 and 703 kept",
          [this, conjuntes] {
@@ -103,7 +103,7 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
              Treballador("T_CD_1_T", QStringLiteral("3"));
              Treballador("T_CD_1_V", QStringLiteral("1.5"));
          },
-         [this, linia] {
+         [linia] {
              linia(601, "1000", 1, 10);
              linia(635, "1000", 11, 20);
              linia(636, "1000", 21, 31);
@@ -113,7 +113,7 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
           "712 21-31 1000 0.2 2 0 0", "713 21-31 1000 0.6 6 0 0"},
          {}},
         {"a temporary contract of under seven days: the additional 36 % quota 531", {},
-         [this, linia] { linia(500, "1500"); },
+         [linia] { linia(500, "1500"); },
          {"531 1-31 354 36 127.44 0 0", "500 1-31 1500 23.6 354 4.7 70.5"},
          {"598 0 0 481.44 0 70.5"},
          {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("G")},
@@ -126,16 +126,16 @@ TEST_P(SettlementLines, QuotasOfABaseLine)
              dades.ImportBonificacioFormacioPresencial = M("30");
              dades.DiesTotalsPerBonificacions = 31;
          },
-         [this, linia] { linia(500, "1500"); }, {"735 1-31 0 0 30 0 0", "500 1-31 1500 23.6 354 4.7 70.5"},
+         [linia] { linia(500, "1500"); }, {"735 1-31 0 0 30 0 0", "500 1-31 1500 23.6 354 4.7 70.5"},
          {"760 0 0 30 0 0", "798 0 0 -30 0 0", "998 0 0 324 0 70.5"}},
         {"a substitute's bracket: the whole 509 quota as bonus",
          [this] {
              dades.DatesInicialsMatREmb = {QDate(2018, 3, 1)};
              dades.DatesFinalsMatRemb = {QDate()};
          },
-         [this, linia] { linia(509, "1000"); }, {"509 1-31 1000 23.6 236 0 0"},
+         [linia] { linia(509, "1000"); }, {"509 1-31 1000 23.6 236 0 0"},
          {"760 0 0 236 0 0", "598 0 0 236 0 0", "998 0 0 0 0 0"}},
-        {"hours: nothing", {}, [this, linia] {
+        {"hours: nothing", {}, [this] {
              motor->AfegeixLiniaPYLBC(3, 1, 31, QStringLiteral("H"), 500, QStringLiteral("160"), false);
          },
          {}, {}},

@@ -7,7 +7,7 @@
 #include "M72.FinestresDef.Llista.h"
 
 class tLLInforme;
-class tM72DefTaula;
+struct tM72DefTaula;
 
 class tM72EGPF : public tM72LISRDef {
 public:

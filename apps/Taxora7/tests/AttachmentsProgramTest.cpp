@@ -551,7 +551,7 @@ TEST_F(AttachmentsProgramTest, TheFixedColourButtonIsTheTwoSiblingProductsOwn)
         {"TAXORA7", false}, {"SILVEX7", true}, {"DURMA7", true}, {"KORVA7", false}};
     for (const auto& [programa, boto] : identitats) {
         Glob().PosaPrograma(QString::fromLatin1(programa));
-        ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+        ObreAnnexos(finestra, [&programa = programa, &boto = boto](tM72FinestraAnnexes* annexos) {
             EXPECT_EQ(annexos->Boto2LinC->isVisible(), boto) << programa;
             EXPECT_TRUE(annexos->Boto2LinA->isVisible()) << programa;
         });

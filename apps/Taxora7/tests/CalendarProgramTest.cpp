@@ -539,6 +539,7 @@ TEST_F(CalendarProgramTest, AFailedSaveKeepsTheWindowAndTheTypedText)
                                           "EXCEPTION EPROVA_AGENDA; END"));
     }
     struct TreuDisparador {
+        explicit TreuDisparador(DbConnection& parC) : C(parC) {}
         DbConnection& C;
         ~TreuDisparador()
         {

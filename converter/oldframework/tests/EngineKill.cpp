@@ -272,7 +272,7 @@ TEST_F(EngineKill, ExclusiveAppendsKilledLeaveWholeBlocks)
     const int blockSteps = int(cbengine::kAppendBlock) + 3;
     for (int k = 1;; k += (k % blockSteps > blockSteps - 8 || k % blockSteps < 4) ? 1 : 29) {
         restore();
-        const bool killed = runKilledAt(k, true, [appended](DATA4* data) {
+        const bool killed = runKilledAt(k, true, [](DATA4* data) {
             for (long n = 0; n < appended; ++n) {
                 d4appendStart(data, 0);
                 d4blank(data);

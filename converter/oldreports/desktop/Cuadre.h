@@ -28,7 +28,7 @@ public:
 
     // The four sides on the page, black; all visible.
     explicit TCuadre(QWidget* parPlana, bool parVolMarcaBaix = true);
-    ~TCuadre();
+    virtual ~TCuadre();
     TCuadre(const TCuadre&) = delete;
     TCuadre& operator=(const TCuadre&) = delete;
 

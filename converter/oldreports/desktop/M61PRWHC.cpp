@@ -130,7 +130,7 @@ TM61PRWHCF::TM61PRWHCF(QWidget* parPare) : TM61MantGF(parPare)
             AfegeixCampsSeleccionats();
     });
     // The end row cannot go.
-    Presentados->OnEsborra = [this](TM61SGrid* parGrid) {
+    Presentados->OnEsborra = [](TM61SGrid* parGrid) {
         if (parGrid->Row() >= parGrid->RowCount() - 1) {
             SoAvis(48);
             return false;

@@ -150,7 +150,7 @@ TFPareDia::TFPareDia(QWidget* parPare, TValorsPareDia* parValors)
     fontTitol.setPixelSize(19);
     Titol->setFont(fontTitol);
 
-    const auto boto = [this](auto* parBoto, const char* parNom, int parLeft, int parTag) {
+    const auto boto = [](auto* parBoto, const char* parNom, int parLeft, int parTag) {
         parBoto->setObjectName(QString::fromLatin1(parNom));
         parBoto->move(parLeft, 106);
         parBoto->setProperty("Tag", parTag);

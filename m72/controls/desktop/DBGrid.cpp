@@ -157,7 +157,7 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
 void tQ9DBGridSite::paintEvent(QPaintEvent* event)
 {
     struct Pintat {
-        explicit Pintat(tM72DBGrid* parGrid) : Grid(parGrid) { Grid->fFilaPintada.emplace(); }
+        explicit Pintat(tM72DBGrid* parGrid) : Grid(parGrid) { Grid->fFilaPintada.emplace(tM72DBGrid::FilaPintada{}); }
         ~Pintat() { Grid->fFilaPintada.reset(); }
         tM72DBGrid* Grid;
     };

@@ -6,6 +6,8 @@
 #include <ibase.h>
 #include <mysql.h>
 
+#include <benchmark/benchmark.h>
+
 #include <QDate>
 #include <QElapsedTimer>
 
@@ -360,6 +362,8 @@ BareRead FirebirdRead(const QString& parFile, const char* parSelect, bool parAtt
         if (!text.isEmpty())
             ++read.rows;
     }
+    // The amounts are converted as the program converts them, and not left out by the optimiser.
+    benchmark::DoNotOptimize(total);
     bare.Commit();
     read.seconds = clock.nsecsElapsed() / 1e9;
     return read;

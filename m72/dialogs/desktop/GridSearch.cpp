@@ -295,7 +295,7 @@ void TM72BuscaDinsDBGrid::BotoINTClick()
     RecordaTipusBuscaDBGrid(RTipus->ItemIndex());
     Opcions.fPosaValorOpcio(QStringLiteral("Es_SII_R_ESTADO"), QStringLiteral("N"));
     Opcions.fPosaValorOpcio(QStringLiteral("Es_SII_R_CONTRASTE"), QStringLiteral("N"));
-    auto lletres = [this](const QList<tM72CheckBox*>& parCaselles, const QString& parLletres, QString& parValor) {
+    auto lletres = [](const QList<tM72CheckBox*>& parCaselles, const QString& parLletres, QString& parValor) {
         QList<bool> marcades;
         for (const tM72CheckBox* caixa : parCaselles)
             marcades << caixa->Checked();

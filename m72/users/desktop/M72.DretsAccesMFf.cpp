@@ -130,7 +130,7 @@ TM72DretsAccesMFf::TM72DretsAccesMFf(QWidget* aOwner, int parNumFinestra, const 
             SeleccionaNivell(parFila);
     });
     connect(Operacions, &QTreeWidget::currentItemChanged, this, [this] { RefrescaBotonsSegonsPosicio(); });
-    connect(Operacions, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* parNode) {
+    connect(Operacions, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* parNode) {
         if (parNode->data(0, Qt::UserRole).toInt() == 0)
             parNode->setExpanded(false);
     });

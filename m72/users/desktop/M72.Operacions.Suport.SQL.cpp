@@ -119,7 +119,7 @@ void TM72SuportSQL::MostraResultat(int parPagina)
     reixa->setVisible(resultat != nullptr);
     if (!resultat)
         return;
-    resultat->OnErrorEdicio = [this](const QString& parMissatge) {
+    resultat->OnErrorEdicio = [](const QString& parMissatge) {
         MissatgeDlg(parMissatge, mtWarning, mbOK, 0, QString(), mbdOK);
     };
     reixa->resizeColumnsToContents();

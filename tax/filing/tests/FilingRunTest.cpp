@@ -472,7 +472,7 @@ TEST_P(FilingRunTest, ReturnsAfterTheFirstCompaniesThatAskOtherBoxesAreWrittenAs
         for (const Diferent& d : diferents)
             if (d.Empresa == empresa)
                 for (const auto& [camp, valor] : d.Caselles) {
-                    caselles.removeIf([&camp](const auto& c) { return c.first == camp; });
+                    caselles.removeIf([&camp = camp](const auto& c) { return c.first == camp; });
                     caselles.append({camp, valor});
                 }
         Declaracio("303", empresa, "1T", 0, caselles);

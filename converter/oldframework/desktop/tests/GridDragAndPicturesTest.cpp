@@ -95,7 +95,7 @@ struct SelectorColumnes {
             else if (parY > parDesti->viewport()->height())
                 parDesti->verticalScrollBar()->setValue(parDesti->verticalScrollBar()->value() + 1);
         };
-        Llistat->OnDragDrop = [this](TM61SGrid* parDesti, QObject* parFont, int parX, int parY) {
+        Llistat->OnDragDrop = [](TM61SGrid* parDesti, QObject* parFont, int parX, int parY) {
             auto* objecte = qobject_cast<TM61SGridDragObject*>(parFont);
             int columna = 0;
             int fila = 0;

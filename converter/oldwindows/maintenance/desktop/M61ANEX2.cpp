@@ -181,7 +181,7 @@ void TM61ANEX2F::M61BotoAceptarClick()
     const QString taula = sense.mid(carpeta.size(), 5);
     const QString clau = sense.mid(carpeta.size() + 5);
     Fitxer = carpeta + taula + (Localizacion->ItemIndex() == 1 ? marca : QString()) + clau;
-    auto avisa = [this](int parText, int parTipus, int parBotons) {
+    auto avisa = [](int parText, int parTipus, int parBotons) {
         return MostraMissatgeM61(TexteANEX2(parText), parTipus, parBotons, 0, TexteANEX2(kTextAvisANEX2));
     };
     const bool existia = ExisteixFitxer(Fitxer + QStringLiteral(".BMP"), true) || ExisteixFitxer(Fitxer + QStringLiteral(".JPG"), true);

@@ -245,7 +245,7 @@ void TM61MANTXF::CreaParts()
     connect(AlineamentHoritzontal1, &QAction::triggered, this, [this] { AlineaHoritzontal(); });
     connect(AlineamentVertical1, &QAction::triggered, this, [this] { AlineaVertical(); });
 
-    const auto boto = [this](auto* parBoto, const char* parNom, int parTag) {
+    const auto boto = [](auto* parBoto, const char* parNom, int parTag) {
         parBoto->setObjectName(QString::fromLatin1(parNom));
         if (parTag)
             parBoto->setProperty("Tag", parTag);

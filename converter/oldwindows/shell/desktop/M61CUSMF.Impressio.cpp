@@ -128,7 +128,7 @@ void TM61CUSMFF::CreaFullaImpressio()
             marge->setRange(-20, 20);
             marge->setSuffix(QStringLiteral(" mm."));
             marge->setGeometry(x + 110, parY, 80, 22);
-            connect(marge, &QSpinBox::valueChanged, this, [this, marge] {
+            connect(marge, &QSpinBox::valueChanged, this, [this] {
                 // Only what the user types or steps is stored, not what the window shows.
                 if (!fMostrant)
                     GravaMarges();

@@ -150,7 +150,7 @@ void TM61MAILRF::PreparaLector()
         fLector->EmpresaOberta = M61GLOB->CodiEmpresa.trimmed();
         fLector->PrefixosDirectes = PrefixosEsborraDirecte(CamiLocal(M61GLOB->CarpetaArrel));
         TM61EntornLectorCorreu& entorn = fLector->Entorn;
-        entorn.Missatge = [this](int parTexte, bool parAvis) {
+        entorn.Missatge = [](int parTexte, bool parAvis) {
             MostraMissatgeIdiomaM61(parTexte, parAvis ? m61Avis : m61Informacio, m61b::Ok, 0, kTextCaptionLector);
         };
         entorn.Pregunta = [](int parTexte) {

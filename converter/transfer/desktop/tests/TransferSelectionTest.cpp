@@ -113,7 +113,7 @@ TEST_F(TransferSelection, ShiftAltCtrlOnAcceptChoosesTheTablesTransferredAgain)
     QStringList caselles;
     ResponModal("TTRFEMPLF", [&](QWidget* parModal) {
         TTRFEMPLF* llista = LlistaEmpresesCarregada(parModal);
-        ResponModal("TTRCFGF", [&caselles, llista](QWidget* parFinestra) {
+        ResponModal("TTRCFGF", [&caselles](QWidget* parFinestra) {
             auto* finestra = static_cast<TTRCFGF*>(parFinestra);
             for (TM61CheckBox* casella : finestra->Caselles)
                 caselles << casella->text() + (casella->Checked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));

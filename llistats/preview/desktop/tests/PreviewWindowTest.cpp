@@ -427,7 +427,7 @@ TEST_P(PreviewWindowTest, ThumbnailsGrowWhileTheThreadRenders)
         CapturaFinestra(f, QStringLiteral("Miniatures"));
         // Shift and the wheel move the strip by one thumbnail, wherever the pointer is; Alt
         // turns the wheel off; without Shift the page scrolls, not the strip.
-        auto roda = [f](QWidget* parSota, Qt::KeyboardModifiers parModificadors) {
+        auto roda = [](QWidget* parSota, Qt::KeyboardModifiers parModificadors) {
             QWheelEvent roda(QPointF(5, 5), parSota->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                              Qt::NoButton, parModificadors, Qt::NoScrollPhase, false);
             QApplication::sendEvent(parSota, &roda);

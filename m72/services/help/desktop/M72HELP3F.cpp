@@ -112,7 +112,7 @@ TM72HELP3F::TM72HELP3F(QWidget* parOwner, const TDadesHelp& parDadesHelp)
     fTimer1 = new QTimer(this);
     fTimer1->setInterval(200);
     fTimer1->setSingleShot(true);
-    connect(fTimer1, &QTimer::timeout, this, [this] {
+    connect(fTimer1, &QTimer::timeout, this, [] {
         if (modeHelp == tM72ModeHelp::tM72ModeHelp_Docked)
             ActivaFinestraNoAjuda();
     });

@@ -60,7 +60,7 @@ TM72FinestraCorrectorOrtograficConfiguracio::TM72FinestraCorrectorOrtograficConf
     Pagecontrol = new QTabWidget(this);
     Pagecontrol->setObjectName(QStringLiteral("Pagecontrol"));
     Pagecontrol->setGeometry(8, 8, 504, 340);
-    auto pagina = [this](const char* parNom) {
+    auto pagina = [](const char* parNom) {
         auto* p = new QWidget;
         p->setObjectName(QString::fromLatin1(parNom));
         return p;

@@ -100,7 +100,7 @@ TEST_P(SuportSqlWindow, AQueryShowsItsRowsOnTheChosenDatabase)
         CapturaFinestra(f, QStringLiteral("consola_sql"));
         f->PageControl->setCurrentIndex(1);
         f->TexteSQL2->setPlainText(QStringLiteral("SELEC U_CODIGO FROM USUARIOS"));
-        ResponModal("TM72DLGF", [this, f](QWidget* parCaixa) {
+        ResponModal("TM72DLGF", [this](QWidget* parCaixa) {
             auto* caixa = static_cast<TM72DLGF*>(parCaixa);
             avisos << caixa->Texto->toPlainText();
             CapturaFinestra(caixa, QStringLiteral("consola_sql_error"));

@@ -58,7 +58,7 @@ TDetallADeclaracio180::TDetallADeclaracio180(QWidget* parent) : tDetallDeclaraci
                                 QStringLiteral("C.Postal"), 468, 108, 60);
     for (char c = '0'; c <= '9'; ++c)
         CPostal->CaractersValids.insert(QChar::fromLatin1(c));
-    CPostal->OnValida = [this](tM72Edit*, QString& parText, bool) {
+    CPostal->OnValida = [](tM72Edit*, QString& parText, bool) {
         parText = CodiPostal180(parText);
         return true;
     };

@@ -250,7 +250,7 @@ TTXMantenimentDeclaracio184MF::TTXMantenimentDeclaracio184MF(QWidget* aOwner, in
         const int i = rendes ? 0 : 1;
         const int visibles = int(columnes.size()) - 3;
         const int titol = rendes ? 5904 : 9504;
-        Reixa[i]->OnObtePropietatsDBCelda = [rendes, visibles, titol,
+        Reixa[i]->OnObtePropietatsDBCelda = [rendes = rendes, visibles, titol,
                                              &columnes](tM72DBGrid*, tM72GridPropietatsCelda& p, int parCol,
                                                         const QVariantList&, const QVariantList&) {
             p.CampTaula = columnes.value(parCol);

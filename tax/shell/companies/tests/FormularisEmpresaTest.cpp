@@ -18,7 +18,7 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         for (auto [reixa, sii] : {std::pair{&formularis, false}, std::pair{&formularisSII, true}})
-            reixa->OnObtePropietatsCelda = [reixa, sii](int parCol, int parRow, tM72GridPropietatsCelda& p) {
+            reixa->OnObtePropietatsCelda = [reixa = reixa, sii = sii](int parCol, int parRow, tM72GridPropietatsCelda& p) {
                 tTXReixaFormularis::OnObtePropietatsCeldaReixaFormularis(*reixa, parCol, parRow, tmEMP, sii, p);
             };
         tTXReixaFormularis::Inicialitza(&formularis, &formularisSII, &Connexio());

@@ -27,9 +27,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-// The test uses qpdf's own API only, none of its older PointerHolder.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
+// qpdf's C interface: its C++ headers do not compile under clang 14 in C++20.
+#include <qpdf/qpdf-c.h>
 
 namespace {
 
@@ -94,9 +93,14 @@ struct ProteccioPDF {
 };
 ProteccioPDF ProteccioQpdf(const QString& parFitxer)
 {
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(parFitxer).constData());
-    return {pdf.isEncrypted(), pdf.allowPrintHighRes(), pdf.allowExtractAll(), pdf.allowModifyOther()};
+    struct Qpdf {
+        qpdf_data Dades = qpdf_init();
+        ~Qpdf() { qpdf_cleanup(&Dades); }
+    } pdf;
+    if ((qpdf_read(pdf.Dades, QFile::encodeName(parFitxer).constData(), nullptr) & QPDF_ERRORS) != 0)
+        throw std::runtime_error("qpdf cannot read " + parFitxer.toStdString());
+    return {qpdf_is_encrypted(pdf.Dades) != QPDF_FALSE, qpdf_allow_print_high_res(pdf.Dades) != QPDF_FALSE,
+            qpdf_allow_extract_all(pdf.Dades) != QPDF_FALSE, qpdf_allow_modify_other(pdf.Dades) != QPDF_FALSE};
 }
 
 class SpoolEmail : public OldProgramLogin {

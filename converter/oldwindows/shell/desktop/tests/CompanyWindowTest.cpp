@@ -208,7 +208,7 @@ TEST_F(CompanyWindow, NumbersShowAtOnceNamesFollowAndTheTypedSevenOpensCompany07
     TM61MainF* principal = Entra();
     DuplicatAlDia();
     SenseMissatges();
-    ObreLlista(principal, [this](TM61FEMPL* parLlista) {
+    ObreLlista(principal, [](TM61FEMPL* parLlista) {
         // The numbers come from the file names: two or three digits only, in number order.
         EXPECT_EQ(Columna(parLlista, parLlista->ColNumero),
                   (QStringList{QStringLiteral("      01"), QStringLiteral("      07"), QStringLiteral("     123")}));

@@ -100,7 +100,7 @@ protected:
     // The options dialog: the folder, the users box, an optional password; accepted.
     void RespostaOpcions(const QString& parClau)
     {
-        ResponModal("TM72TRARF", [this, parClau](QWidget* parModal) {
+        ResponModal("TM72TRARF", [parClau](QWidget* parModal) {
             auto* f = static_cast<TM72TRARF*>(parModal);
             f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"))
                 ->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\C:\\COPIAS\\"));

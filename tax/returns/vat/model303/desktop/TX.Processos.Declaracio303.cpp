@@ -26,7 +26,7 @@ QPointer<TTXMantenimentDeclaracio303MF> TXMantenimentDeclaracio303MF;
 
 namespace {
 
-const QColor cColor303(5, 122, 5);
+constexpr QColor cColor303(5, 122, 5);
 constexpr int cAltFila = TTXMantenimentDeclaracioFormulariMF::cAltFila;
 constexpr TTXMantenimentDeclaracioFormulariMF::tEstil cEstil303{cColor303, 12, true, cAltFila - 2};
 

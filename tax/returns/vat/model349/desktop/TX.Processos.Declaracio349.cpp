@@ -70,7 +70,7 @@ TTXMantenimentDeclaracio349MF::TTXMantenimentDeclaracio349MF(QWidget* aOwner, in
     // The community numbers: typed in capitals, the page's country prefix dropped, checked for the country.
     for (const auto& [editor, pais] : {std::pair{"NifComunitari", "PaisOpe"}, {"NifComunitariR", "PaisRec"}}) {
         Editors[QLatin1String(editor)]->Majuscules = true;
-        Editors[QLatin1String(editor)]->OnValida = [this, pais](tM72Edit* parSender, QString& parText, bool parMostrar) {
+        Editors[QLatin1String(editor)]->OnValida = [this, pais = pais](tM72Edit* parSender, QString& parText, bool parMostrar) {
             const QString codi = Preguntes[QLatin1String(pais)]->Text().trimmed();
             parText = TreuPrefixPais349(parText, codi);
             return ValidaNIFIVAAmbAvis(parSender->text(), parText, codi, parMostrar ? 1 : 0);

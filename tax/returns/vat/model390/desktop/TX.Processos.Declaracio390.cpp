@@ -25,7 +25,7 @@ QPointer<tTXMantenimentDeclaracio390MF> TXMantenimentDeclaracio390MF;
 
 namespace {
 
-const QColor cColor390(5, 122, 5);     // $057A05
+constexpr QColor cColor390(5, 122, 5);     // $057A05
 const QColor cColorPanell(213, 255, 213);  // $D5FFD5
 constexpr int cAltFila = TTXMantenimentDeclaracioFormulariMF::cAltFila;
 constexpr TTXMantenimentDeclaracioFormulariMF::tEstil cEstil390{cColor390, 10, false, cAltFila - 1};
@@ -371,7 +371,7 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagina6a()
 void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
 {
     ConstrueixPagina1();
-    const auto capcaleres = [this](QWidget* parPagina, int parY, const char* parQuota) {
+    const auto capcaleres = [](QWidget* parPagina, int parY, const char* parQuota) {
         Etiq(parPagina, QStringLiteral("Base Imponible"), 382, parY, 96);
         Etiq(parPagina, QStringLiteral("Tipo %"), 482, parY, 40);
         Etiq(parPagina, QString::fromUtf8(parQuota), 566, parY, 96);
