@@ -3,13 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TAXORA_BUILD_DIR:-$root/build}"
-# A folder configured here first is built with clang, which compiles the tree in less time than GCC
-# (docs/development.md); a folder already configured keeps the compiler it was configured with.
-compiler=()
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
-fi
 # Line tables only for the libraries unless asked for full debug information (TAXORA_DEBUG_INFO=full).
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAXORA_DEBUG_INFO="${TAXORA_DEBUG_INFO:-lines}" \
-    "${compiler[@]}" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAXORA_DEBUG_INFO="${TAXORA_DEBUG_INFO:-lines}" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -17,8 +17,10 @@ flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
 
 # Line tables only (-g1): the reports name file and line, and the folder stays a fraction of
 # a full debug build's size. The print queue's thread-sanitizer test cannot be built beside the
-# address sanitizer; it runs in the ordinary build.
+# address sanitizer; it runs in the ordinary build. GCC builds it, whose runtimes the suppressions
+# were written for (the tree's default compiler is clang).
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DTAXORA_TSAN_CUA_IMPRESSIO=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
