@@ -1,4 +1,4 @@
-// Pack, memo compaction and append of a 20,000-record table with memos, each stopped by SIGKILL
+// Pack, memo compaction and append of a 5,000-record table with memos, each stopped by SIGKILL
 // after every one of its file steps: the next open finds the old table or the new one, exactly.
 
 #include "EngineInternals.h"
@@ -48,7 +48,9 @@ unsigned f4memoLen(FIELD4*);
 
 namespace {
 
-constexpr long kRecords = 20000;
+// Enough records for every kind of step to come more than once (the pack's slices, the
+// compaction's copies), few enough for each kill's reopen to read them all quickly.
+constexpr long kRecords = 5000;
 
 std::string memoOf(long number)
 {
@@ -64,7 +66,8 @@ protected:
     {
         source_ = new QTemporaryDir;
         CODE4* code = code4initP();
-        const FIELD4INFO fields[] = {{"NUMERO", 'C', 6, 0, 0}, {"NOTAS", 'M', 10, 0, 0}, {nullptr, 0, 0, 0, 0}};
+        // Wide records: the pack writes its table in three slices, as a large table's would.
+        const FIELD4INFO fields[] = {{"NUMERO", 'C', 60, 0, 0}, {"NOTAS", 'M', 10, 0, 0}, {nullptr, 0, 0, 0, 0}};
         DATA4* data = d4create(code, (source_->path() + "/KILL.DBF").toStdString().c_str(), fields, nullptr);
         ASSERT_NE(data, nullptr);
         for (long n = 1; n <= kRecords; ++n) {
