@@ -595,6 +595,11 @@ int TexteAEnter(const QString& parText)
     return tolerantInteger(parText);
 }
 
+int TexteAEnter(QStringView parText)
+{
+    return tolerantInteger(parText);
+}
+
 double TexteAReal(const QString& parText)
 {
     const QString text = TreuEspais(parText);

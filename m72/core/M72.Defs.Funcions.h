@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 #include <QVariant>
 
@@ -66,6 +67,8 @@ QString NetejaNomFullaCalcul(const QString& parNom);
 
 // Numbers and money.
 int TexteAEnter(const QString& parText);
+// The same of a part of a text, read where it stands.
+int TexteAEnter(QStringView parText);
 double TexteAReal(const QString& parText);
 Money TexteAMoneda(const QString& parText);
 // Every digit of the amount, no thousands separators, no trailing zeros.

@@ -132,29 +132,10 @@ Money CasellaMaternitat(tPYCalcul& parMotor, const QString& parColumna)
 
 }  // namespace
 
-namespace {
-
-// A concept's row is "C" and its number ("C7", "C18"): the number read where it stands, and as
-// TexteAEnter reads the two characters after the "C" for any other row.
-int ConcepteDeFilaCasella(const QString& parFila)
-{
-    if (!parFila.startsWith(u'C'))
-        return 0;
-    const QStringView xifres = QStringView(parFila).mid(1, 2);
-    int numero = 0;
-    for (const QChar lletra : xifres) {
-        if (lletra < u'0' || lletra > u'9')
-            return TexteAEnter(xifres.toString());
-        numero = numero * 10 + (lletra.unicode() - u'0');
-    }
-    return xifres.isEmpty() ? 0 : numero;
-}
-
-}  // namespace
-
 Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumna)
 {
-    const int n = ConcepteDeFilaCasella(parFila);
+    // A concept's row is "C" and its number ("C7", "C18"), read where it stands.
+    const int n = parFila.startsWith(u'C') ? TexteAEnter(QStringView(parFila).mid(1, 2)) : 0;
     if (n >= 1 && n <= cNumConceptes)
         return CalculaCasellaConcepte(n, parColumna);
     const bool columnaBase = EsColumnaBaseCasella(parColumna);

@@ -1144,7 +1144,6 @@ void tPYDataSet::ParsejaTextFiltre()
             const qsizetype on = part.indexOf(operador);
             tPYFiltreSenzill condicio;
             condicio.Field = &FieldByName(part.left(on).trimmed());
-            condicio.Comparacio = operador;
             condicio.Operador = OperadorDeText(operador);
             const QString valor = ValorSenseCometes(part.mid(on + operador.size()).trimmed());
             if (EsTipusEnter(condicio.Field->DataType()))

@@ -236,8 +236,7 @@ enum class tPYOperadorFiltre { Igual, Diferent, MenorOIgual, MajorOIgual, Menor,
 // One condition of a filter: field, operator ("=", "<=", ">=", "<>", "<", ">") and value.
 struct tPYFiltreSenzill {
     const tPYCamp* Field = nullptr;
-    QString Comparacio;
-    // The operator's text as read once for every record the filter looks at.
+    // The operator's text read once, not again for every record the filter looks at.
     tPYOperadorFiltre Operador = tPYOperadorFiltre::Igual;
     QString ValorString;
     qint64 ValorInteger = 0;

@@ -586,11 +586,6 @@ bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTR
     return resultat;
 }
 
-QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen)
-{
-    return DonaTipusRelacio190(parFont, parOrigen.FieldByName(parFont.CT_INF_1), parPYTRA, parOrigen);
-}
-
 QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM61Taula& parPYTRA, TM61Taula& parOrigen)
 {
     const bool curt = EsMarcaS190(parCurt) && EsContracteCurtSenseContinuitat(parFont, parPYTRA, parOrigen);

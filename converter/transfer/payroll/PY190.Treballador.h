@@ -138,9 +138,8 @@ const QString& CampRetencioMes190(int parMes);
 // the same worker in the work table (through a chain of short contracts). The work table and
 // PYTRA go back where they were.
 bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen);
-// "2" for a short contract without continuity, else "1".
-QString DonaTipusRelacio190(const tFont190& parFont, TM61Taula& parPYTRA, TM61Taula& parOrigen);
-// The same with the work table's short-contract field found once: every row asks it.
+// "2" for a short contract without continuity, else "1"; parCurt: the work table's short-contract
+// field, found once (every row asks it).
 QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM61Taula& parPYTRA, TM61Taula& parOrigen);
 // Whether the field reads as "S", told from its bytes when it is a text of the record (without
 // their trailing blanks, the letter alone: plain ASCII reads the same in every code page).

@@ -386,6 +386,34 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
     EXPECT_GE(files, 2);
 }
 
+// Once a blank number was stored as its zero, a later row's number of the same field that ends
+// in blanks is still that number: only blanks alone take the zero's bytes.
+TEST_P(Lines190, ANumberEndingInBlanksAfterABlankOneIsCopiedAsItsNumber)
+{
+    const QString p = Prefix();
+    const QString camp = p + "VUNIT6";
+    // Worker 1, copied first, leaves it blank; the even workers hold a number written to the left.
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        const bool parell = mensuals_.FieldByName(p + "NUMERO").AsInteger() % 2 == 0;
+        mensuals_.Edit();
+        mensuals_.FieldByName(camp).SetAsString(QString());
+        const QByteArray bytes = parell ? QByteArray("12.5        ") : QByteArray(12, ' ');
+        ASSERT_EQ(mensuals_.FieldByName(camp).Size(), bytes.size());
+        std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(camp)), bytes.constData(), size_t(bytes.size()));
+        mensuals_.Post();
+    }
+    Copia();
+    int parells = 0, senars = 0;
+    for (treball_->First(); !treball_->Eof(); treball_->Next()) {
+        const bool parell = treball_->FieldByName(p + "NUMERO").AsInteger() % 2 == 0;
+        (parell ? parells : senars)++;
+        EXPECT_EQ(treball_->FieldByName(camp).AsBytes(), parell ? QByteArray("        12.5") : QByteArray("      0.0000"))
+            << treball_->FieldByName(p + "NUMERO").AsInteger();
+    }
+    EXPECT_GE(parells, 2);
+    EXPECT_GE(senars, 2);
+}
+
 TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
 {
     Copia();
