@@ -55,6 +55,20 @@ protected:
         return {WithoutTrailingBlanks(query->Value(0).toString()), WithoutTrailingBlanks(query->Value(1).toString())};
     }
 
+    // Company 4 is nowhere: not listed, no database of it (nor any file beside it on Firebird), the
+    // context on no company.
+    void EsperaSenseEmpresa4()
+    {
+        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
+        if (EsFireBird())
+            EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList());
+        else
+            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
+                << mariadb->Databases().join(' ').toStdString();
+        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+    }
+
     QList<int> TextsMostrats() const
     {
         QList<int> texts;
@@ -173,15 +187,7 @@ TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), "hook broke");
         }
-        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
-        if (EsFireBird()) {
-            EXPECT_FALSE(QFileInfo::exists(Fitxer("TX_2018_0004.GDB")));
-        }
-        else
-            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
-                << mariadb->Databases().join(' ').toStdString();
-        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
-        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+        EsperaSenseEmpresa4();
         ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
         ConfiguracioContext().OnInicialitzaTaulesEmpresa = &OmpleTaulesEmpresaProva;
     }
@@ -215,14 +221,7 @@ TEST_P(EmpresesDb, ATableTheEngineRefusesDropsTheHalfMadeDatabase)
         SCOPED_TRACE(nom);
         taulaRefusada = refusada;
         EXPECT_FALSE(CreaEmpresa("4"));
-        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
-        if (EsFireBird())
-            EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList());
-        else
-            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
-                << mariadb->Databases().join(' ').toStdString();
-        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
-        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+        EsperaSenseEmpresa4();
     }
 
     ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
