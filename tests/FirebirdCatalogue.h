@@ -4,13 +4,16 @@
 // different ways.
 
 #include "DbConnection.h"
+#include "M72.BD.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 // Firebird's catalogue of a database, one line a row: the names and numbers the engine gave its
-// tables, columns, domains, indexes, constraints, triggers and generators.
+// tables, columns, domains, indexes, constraints, triggers, procedures and generators, and what it
+// compiled and recorded of them at their commit (triggers' and procedures' code, dependencies,
+// record formats, the owner's rights).
 inline QStringList CatalegFireBird(DbConnection& parConnexio)
 {
     static const char* const consultes[] = {
@@ -39,6 +42,22 @@ inline QStringList CatalegFireBird(DbConnection& parConnexio)
         "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1",
         "SELECT MON$PAGE_SIZE, MON$SQL_DIALECT, MON$ODS_MAJOR, MON$ODS_MINOR FROM MON$DATABASE",
         "SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE",
+        "SELECT RDB$TRIGGER_NAME, RDB$VALID_BLR, OCTET_LENGTH(RDB$TRIGGER_BLR), HASH(RDB$TRIGGER_BLR) FROM RDB$TRIGGERS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1",
+        "SELECT RDB$PROCEDURE_NAME, RDB$VALID_BLR, RDB$PROCEDURE_INPUTS, RDB$PROCEDURE_OUTPUTS, "
+        "OCTET_LENGTH(RDB$PROCEDURE_BLR), HASH(RDB$PROCEDURE_BLR) FROM RDB$PROCEDURES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1",
+        "SELECT RDB$PROCEDURE_NAME, RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER, RDB$PARAMETER_NAME, RDB$FIELD_SOURCE "
+        "FROM RDB$PROCEDURE_PARAMETERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 2, 3",
+        "SELECT RDB$DEPENDENT_NAME, RDB$DEPENDED_ON_NAME, RDB$FIELD_NAME, RDB$DEPENDENT_TYPE, RDB$DEPENDED_ON_TYPE "
+        "FROM RDB$DEPENDENCIES ORDER BY 1, 2, 3, 4, 5",
+        "SELECT RDB$CONSTRAINT_NAME, RDB$TRIGGER_NAME FROM RDB$CHECK_CONSTRAINTS "
+        "WHERE RDB$CONSTRAINT_NAME NOT STARTING WITH 'RDB$' ORDER BY 1, 2",
+        "SELECT F.RDB$RELATION_ID, F.RDB$FORMAT, OCTET_LENGTH(F.RDB$DESCRIPTOR), HASH(F.RDB$DESCRIPTOR) FROM RDB$FORMATS F "
+        "JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = F.RDB$RELATION_ID WHERE R.RDB$SYSTEM_FLAG = 0 ORDER BY 1, 2",
+        "SELECT P.RDB$USER, P.RDB$RELATION_NAME, P.RDB$PRIVILEGE, P.RDB$FIELD_NAME, P.RDB$OBJECT_TYPE "
+        "FROM RDB$USER_PRIVILEGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = P.RDB$RELATION_NAME "
+        "WHERE R.RDB$SYSTEM_FLAG = 0 ORDER BY 1, 2, 3, 4, 5",
     };
     QStringList files;
     for (const char* consulta : consultes) {
@@ -51,6 +70,32 @@ inline QStringList CatalegFireBird(DbConnection& parConnexio)
         }
     }
     return files;
+}
+
+// An empty database in parFitxer, made with the parameters of parModel's (its engine, user and
+// character set), open on parNova.
+inline void CreaBDBuidaAlCostat(const DbConnection& parModel, const QString& parFitxer, DbConnection& parNova)
+{
+    parNova.Params() = parModel.Params();
+    parNova.Params().removeIf([](const QString& parParam) { return parParam.startsWith(QLatin1String("Database=")); });
+    parNova.Params() << QStringLiteral("Database=") + parFitxer;
+    parNova.ExecuteScript(QStringLiteral("CREATE DATABASE '%1' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1")
+                              .arg(parFitxer));
+}
+
+// Every company table of the context's definitions whose name starts with parPrefix, as the
+// program's scripts make them, each in a transaction of its own on parConnexio; how many.
+inline int CreaTaulesEmpresaUnaAUna(tM72DadesDeThread& parContext, const QString& parPrefix, DbConnection& parConnexio)
+{
+    int taules = 0;
+    for (const tM72DefTaula& taula : parContext.Taules) {
+        if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(parPrefix))
+            continue;
+        parConnexio.ExecuteScript(
+            parContext.DonaDriver().Driver_DonaDDLCrearTaula(taula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+        ++taules;
+    }
+    return taules;
 }
 
 // Every row of a table, one line each, sorted.

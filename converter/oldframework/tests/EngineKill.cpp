@@ -272,8 +272,16 @@ TEST_F(EngineKill, ExclusiveAppendsKilledLeaveWholeBlocks)
     int kills = 0, blocksKept = 0;
     // A block takes its flag, a memo per record, its records and its count: every step near
     // a block's end and start, a few elsewhere.
-    const int blockSteps = int(cbengine::kAppendBlock) + 3;
-    for (int k = 1;; k += (k % blockSteps > blockSteps - 8 || k % blockSteps < 4) ? 1 : 29) {
+    constexpr int blockSteps = int(cbengine::kAppendBlock) + 3;
+    const auto nearABlocksEdge = [](int parK) {
+        return parK % blockSteps > blockSteps - 8 || parK % blockSteps < 4;
+    };
+    // Elsewhere a stride, never past the next block's end.
+    const auto next = [&](int parK) {
+        return nearABlocksEdge(parK) ? parK + 1 : std::min(parK + 29, (parK / blockSteps + 1) * blockSteps - 7);
+    };
+    int edgeKills = 0;
+    for (int k = 1;; k = next(k)) {
         restore();
         const bool killed = runKilledAt(k, true, [](DATA4* data) {
             for (long n = 0; n < appended; ++n) {
@@ -304,9 +312,12 @@ TEST_F(EngineKill, ExclusiveAppendsKilledLeaveWholeBlocks)
             break;
         }
         ++kills;
+        edgeKills += nearABlocksEdge(k);
         blocksKept += added > 0;
     }
     EXPECT_GE(kills, 10);
+    // Both blocks' last memos, their records and their counts.
+    EXPECT_GE(edgeKills, 2 * 8);
     EXPECT_GE(blocksKept, 3);
 }
 

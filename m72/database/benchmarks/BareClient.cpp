@@ -48,22 +48,44 @@ void CheckFirebird(const ISC_STATUS* parStatus)
     }
 }
 
+// The parameters of an attachment or a creation: the user and the connection's character set,
+// then what the caller adds.
+class DatabaseParameters {
+public:
+    DatabaseParameters()
+    {
+        Add(isc_dpb_user_name, "SYSDBA");
+        Add(isc_dpb_lc_ctype, "UTF8");
+    }
+    void Add(char parTag, const QByteArray& parValue)
+    {
+        fBytes.push_back(parTag);
+        fBytes.push_back(char(parValue.size()));
+        fBytes.insert(fBytes.end(), parValue.begin(), parValue.end());
+    }
+    void AddInteger(char parTag, unsigned parValue)
+    {
+        fBytes.push_back(parTag);
+        fBytes.push_back(4);
+        for (int i = 0; i < 4; ++i)
+            fBytes.push_back(char((parValue >> (8 * i)) & 0xFF));
+    }
+    short Length() const { return short(fBytes.size()); }
+    const char* Data() const { return fBytes.data(); }
+
+private:
+    std::vector<char> fBytes{isc_dpb_version1};
+};
+
 // An attachment, a transaction and one statement, released in that order's reverse.
 class FirebirdBare {
 public:
     explicit FirebirdBare(const QString& parFile)
     {
         EnsureFirebirdRoot();
-        std::vector<char> dpb{isc_dpb_version1};
-        auto add = [&](char parTag, const QByteArray& parValue) {
-            dpb.push_back(parTag);
-            dpb.push_back(char(parValue.size()));
-            dpb.insert(dpb.end(), parValue.begin(), parValue.end());
-        };
-        add(isc_dpb_user_name, "SYSDBA");
-        add(isc_dpb_lc_ctype, "UTF8");
+        const DatabaseParameters dpb;
         const QByteArray file = parFile.toUtf8();
-        isc_attach_database(fStatus, 0, file.constData(), &fDb, short(dpb.size()), dpb.data());
+        isc_attach_database(fStatus, 0, file.constData(), &fDb, dpb.Length(), dpb.Data());
         CheckFirebird(fStatus);
         Start();
         isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
@@ -835,4 +857,87 @@ std::unique_ptr<BareStatementReader> BareStatementReader::MariaDbCompressed(cons
 std::unique_ptr<BareStatementReader> BareStatementReader::MariaDbText(const QString& parDatabase)
 {
     return std::make_unique<MariaDbTextReader>(parDatabase);
+}
+
+namespace {
+
+struct Attachment {
+    isc_db_handle handle = 0;
+    isc_tr_handle transaction = 0;
+    ~Attachment()
+    {
+        ISC_STATUS_ARRAY status;
+        if (transaction)
+            isc_rollback_transaction(status, &transaction);
+        if (handle)
+            isc_detach_database(status, &handle);
+    }
+};
+
+void MariaDbQuery(MYSQL* parMysql, const QByteArray& parSQL)
+{
+    CheckMariaDb(mysql_real_query(parMysql, parSQL.constData(), (unsigned long)parSQL.size()) == 0, parMysql);
+    // A statement that answers rows (none of the DDL does) would block the next one.
+    if (MYSQL_RES* result = mysql_store_result(parMysql))
+        mysql_free_result(result);
+}
+
+}  // namespace
+
+double BareFirebirdCreation(const QString& parFile, const QStringList& parStatements)
+{
+    EnsureFirebirdRoot();
+    std::vector<QByteArray> statements;
+    for (const QString& statement : parStatements)
+        statements.push_back(statement.toUtf8());
+    const QByteArray file = parFile.toUtf8();
+    QElapsedTimer clock;
+    clock.start();
+    ISC_STATUS_ARRAY status;
+    {
+        Attachment database;
+        DatabaseParameters dpb;
+        dpb.AddInteger(isc_dpb_sql_dialect, cDialect);
+        dpb.AddInteger(isc_dpb_page_size, 4096);
+        dpb.Add(isc_dpb_set_db_charset, "ISO8859_1");
+        dpb.AddInteger(isc_dpb_force_write, 0);
+        isc_create_database(status, 0, file.constData(), &database.handle, dpb.Length(), dpb.Data(), 0);
+        CheckFirebird(status);
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_wait};
+        isc_start_transaction(status, &database.transaction, 1, &database.handle, short(sizeof tpb), tpb);
+        CheckFirebird(status);
+        for (const QByteArray& statement : statements) {
+            isc_dsql_execute_immediate(status, &database.handle, &database.transaction, 0, statement.constData(),
+                                       cDialect, nullptr);
+            CheckFirebird(status);
+        }
+        isc_commit_transaction(status, &database.transaction);
+        CheckFirebird(status);
+        // A finished database waits for the disk, as an installation's do.
+        Attachment owner;
+        DatabaseParameters forced;
+        forced.AddInteger(isc_dpb_force_write, 1);
+        isc_attach_database(status, 0, file.constData(), &owner.handle, forced.Length(), forced.Data());
+        CheckFirebird(status);
+    }
+    return clock.nsecsElapsed() / 1e9;
+}
+
+double BareMariaDbCreation(const QString& parDatabase, const QStringList& parStatements)
+{
+    const auto mysql = ConnectMariaDb(QString());
+    std::vector<QByteArray> statements;
+    for (const QString& statement : parStatements)
+        statements.push_back(statement.toUtf8());
+    const QByteArray database = parDatabase.toUtf8();
+    QElapsedTimer clock;
+    clock.start();
+    MariaDbQuery(mysql.get(), "CREATE DATABASE `" + database + "` DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci");
+    CheckMariaDb(mysql_select_db(mysql.get(), database.constData()) == 0, mysql.get());
+    for (const QByteArray& statement : statements)
+        MariaDbQuery(mysql.get(), statement);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    MariaDbQuery(mysql.get(), "DROP DATABASE `" + database + '`');
+    return seconds;
 }

@@ -3,11 +3,13 @@
 // The baseline of the table component's benchmark: the rows of MOVIMIENTOS written and
 // read through the engine's own client library alone, with one statement prepared once,
 // on an attachment of its own (made before the clock starts). Each insert takes its row's
-// generated key back, as the table component must. Each answers the seconds it took; a
-// failure raises DbEngineError.
+// generated key back, as the table component must; and the creation of a company's empty
+// database, for the creation's benchmark. Each answers the seconds it took; a failure raises
+// DbEngineError.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -85,3 +87,11 @@ public:
     // Runs statements that answer no rows in one transaction and commits it.
     virtual void Write(std::span<const QByteArray> parStatements) = 0;
 };
+
+// An empty database made through the client library alone, its DDL statements sent one at a time
+// (a company's, as the program's script splits them). Creates parFile (page size 4096, ISO8859_1, dialect 3, forced writes off while its tables are
+// made), runs the statements in one transaction, commits, and switches forced writes on.
+double BareFirebirdCreation(const QString& parFile, const QStringList& parStatements);
+// Over a connection made before the clock: creates parDatabase as the program does and runs the
+// statements in it. The database is dropped after the clock.
+double BareMariaDbCreation(const QString& parDatabase, const QStringList& parStatements);

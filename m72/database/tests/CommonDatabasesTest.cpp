@@ -257,12 +257,7 @@ TEST_F(CommonOnFirebird, OneTransactionForTheTablesMakesTheSameCatalogueAndRowsA
     ASSERT_TRUE(comuna.Connected());
 
     DbConnection taulaATaula;
-    taulaATaula.Params() = comuna.Params();
-    taulaATaula.Params().removeIf([](const QString& parParam) { return parParam.startsWith(QLatin1String("Database=")); });
-    const QString fitxer = root.file(QStringLiteral("TAULA_A_TAULA.GDB"));
-    taulaATaula.Params() << QStringLiteral("Database=") + fitxer;
-    taulaATaula.ExecuteScript(QStringLiteral("CREATE DATABASE '%1' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1")
-                                  .arg(fitxer));
+    CreaBDBuidaAlCostat(comuna, root.file(QStringLiteral("TAULA_A_TAULA.GDB")), taulaATaula);
     const QList<tTaulaBDComuna> taules = DonaTaulesBDComu(QStringLiteral("TX"));
     for (const tTaulaBDComuna& taula : taules) {
         driver.CreaTaula(taulaATaula, taula.Definicio);

@@ -55,6 +55,20 @@ protected:
         return {WithoutTrailingBlanks(query->Value(0).toString()), WithoutTrailingBlanks(query->Value(1).toString())};
     }
 
+    // Company 4 is nowhere: not listed, no database of it (nor any file beside it on Firebird), the
+    // context on no company.
+    void EsperaSenseEmpresa4()
+    {
+        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
+        if (EsFireBird())
+            EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList());
+        else
+            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
+                << mariadb->Databases().join(' ').toStdString();
+        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+    }
+
     QList<int> TextsMostrats() const
     {
         QList<int> texts;
@@ -173,15 +187,7 @@ TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), "hook broke");
         }
-        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
-        if (EsFireBird()) {
-            EXPECT_FALSE(QFileInfo::exists(Fitxer("TX_2018_0004.GDB")));
-        }
-        else
-            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
-                << mariadb->Databases().join(' ').toStdString();
-        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
-        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+        EsperaSenseEmpresa4();
         ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
         ConfiguracioContext().OnInicialitzaTaulesEmpresa = &OmpleTaulesEmpresaProva;
     }
@@ -191,24 +197,32 @@ TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
 }
 
 // A table the engine refuses, after the others have been sent, leaves no company behind and
-// nothing in the way of making it again.
+// nothing in the way of making it again: refused as it is sent (the same table twice) or, on
+// Firebird, only at the commit of the tables (a key longer than the engine's index allows).
 TEST_P(EmpresesDb, ATableTheEngineRefusesDropsTheHalfMadeDatabase)
 {
+    static void (*taulaRefusada)(tM72DefTaules&) = nullptr;
+    const std::pair<const char*, void (*)(tM72DefTaules&)> cases[] = {
+        {"the same table twice",
+         [](tM72DefTaules& parTaules) { parTaules.append(DefinicioDe(parTaules, QStringLiteral("TXMOV"))); }},
+        {"a key too long for an index",
+         [](tM72DefTaules& parTaules) {
+             AfegeixDefTaula(parTaules, "TXLLA", tM72BD_Empresa, 0)
+                 .DefCamps->Add("L_CLAU", tCaracter, tcPrimarykey, 1100, 0, d_No);
+         }},
+    };
     ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = [](tM72DefTaules& parTaules,
                                                                     tM72DadesDeThread* parContext,
                                                                     const QString& parPrograma) {
         DefineixTaulesEmpresaProva(parTaules, parContext, parPrograma);
-        // The same table twice.
-        parTaules.append(DefinicioDe(parTaules, QStringLiteral("TXMOV")));
+        taulaRefusada(parTaules);
     };
-    EXPECT_FALSE(CreaEmpresa("4"));
-    EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
-    if (EsFireBird())
-        EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList());
-    else
-        EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty()) << mariadb->Databases().join(' ').toStdString();
-    EXPECT_FALSE(context->ConnexioEmpresa().Connected());
-    EXPECT_TRUE(context->NumEmpresa().isEmpty());
+    for (const auto& [nom, refusada] : cases) {
+        SCOPED_TRACE(nom);
+        taulaRefusada = refusada;
+        EXPECT_FALSE(CreaEmpresa("4"));
+        EsperaSenseEmpresa4();
+    }
 
     ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
     ASSERT_TRUE(CreaEmpresa("4"));

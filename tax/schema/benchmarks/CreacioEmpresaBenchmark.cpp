@@ -1,14 +1,14 @@
 // The creation of a tax company database as the program makes it (every table of the tax
 // schema, the first rows), on embedded Firebird with forced writes as a real installation
 // has them, and on a MariaDB server, beside the same empty database made through the client
-// library alone (CreacioNua.h): `creacio/nua`. The common database is open before the clock, as
+// library alone (BareClient.h): `creacio/nua`. The common database is open before the clock, as
 // it is when a user adds a company. Each round creates the company and deletes it again.
 //
 // The MariaDB variant runs on the server that TAXORA_TEST_MYSQL_HOST, _PORT, _USER and
 // _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
 
 #include "BenchmarkStatistics.h"
-#include "CreacioNua.h"
+#include "BareClient.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "FirebirdSession.h"

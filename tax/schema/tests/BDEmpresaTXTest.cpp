@@ -349,21 +349,8 @@ TEST_P(BDEmpresaTXTest, OneTransactionForTheTablesMakesTheSameCatalogueAsOneEach
         GTEST_SKIP() << "MariaDB commits each DDL statement itself";
     const TempInstallRoot carpeta;
     DbConnection taulaATaula;
-    taulaATaula.Params() = Connexio().Params();
-    taulaATaula.Params().removeIf([](const QString& parParam) { return parParam.startsWith(QLatin1String("Database=")); });
-    const QString fitxer = carpeta.file(QStringLiteral("TAULA_A_TAULA.GDB"));
-    taulaATaula.Params() << QStringLiteral("Database=") + fitxer;
-    taulaATaula.ExecuteScript(QStringLiteral("CREATE DATABASE '%1' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1")
-                                  .arg(fitxer));
-    int taules = 0;
-    for (const tM72DefTaula& taula : context->Taules) {
-        if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(QLatin1String("TX")))
-            continue;
-        taulaATaula.ExecuteScript(
-            context->DonaDriver().Driver_DonaDDLCrearTaula(taula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
-        ++taules;
-    }
-    ASSERT_GT(taules, 50);
+    CreaBDBuidaAlCostat(Connexio(), carpeta.file(QStringLiteral("TAULA_A_TAULA.GDB")), taulaATaula);
+    ASSERT_GT(CreaTaulesEmpresaUnaAUna(*context, QStringLiteral("TX"), taulaATaula), 50);
     const QStringList esperat = CatalegFireBird(taulaATaula);
     const QStringList cataleg = CatalegFireBird(Connexio());
     EXPECT_GT(esperat.size(), 3000);

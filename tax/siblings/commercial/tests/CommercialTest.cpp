@@ -2,6 +2,7 @@
 #include "CommercialFieldRoutines.h"
 #include "CommercialSchema.h"
 #include "CommercialSettings.h"
+#include "FirebirdCatalogue.h"
 #include "M72.BD.SQL.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,23 @@ TEST_P(BaseComercial, ExpressionModeConditionsAreValidSQL)
         EXPECT_NO_THROW(files = Compta(ExpandeixEscapesSQL(sql, GetParam()))) << sql.toStdString();
         EXPECT_EQ(files, c.Passa ? 1 : 0) << sql.toStdString();
     }
+}
+
+// The commercial company's tables all go to the engine in one transaction, its procedures and
+// the triggers that call them too: the database is the one that their scripts make each in a
+// transaction of its own, every name, number and compiled trigger and procedure the same.
+TEST_P(BaseComercial, OneTransactionForTheTablesMakesTheSameCatalogueAsOneEach)
+{
+    if (GetParam() == te_MySql)
+        GTEST_SKIP() << "MariaDB commits each DDL statement itself";
+    const TempInstallRoot carpeta;
+    DbConnection taulaATaula;
+    CreaBDBuidaAlCostat(Connexio(), carpeta.file(QStringLiteral("TAULA_A_TAULA.GDB")), taulaATaula);
+    ASSERT_EQ(CreaTaulesEmpresaUnaAUna(*context, QStringLiteral("KV"), taulaATaula), 40);
+    const QStringList esperat = CatalegFireBird(taulaATaula);
+    EXPECT_GT(esperat.filter(QStringLiteral("KVSMA")).size(), 0);
+    EXPECT_EQ(CatalegFireBird(Connexio()), esperat);
+    taulaATaula.ExecuteScript(QStringLiteral("DROP DATABASE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, BaseComercial, ::testing::Values(te_FireBird, te_MySql), NomMotor);
