@@ -71,8 +71,18 @@ size_t qHash(const ClauAmplada& parClau, size_t parLlavor = 0)
 
 size_t qHash(const tLLCanvasPainter::LiniesDisposades::Clau& parClau, size_t parLlavor)
 {
-    return qHashMulti(parLlavor, parClau.FontResolta, parClau.DpiX, parClau.DpiY, int(parClau.Direccio),
+    return qHashMulti(parLlavor, parClau.Font, parClau.DpiX, parClau.DpiY, int(parClau.Direccio),
                       parClau.Text);
+}
+
+int tLLCanvasPainter::LiniesDisposades::IdFont(const QFont& parResolta)
+{
+    // A run uses a handful of fonts.
+    const qsizetype id = fFonts.indexOf(parResolta);
+    if (id >= 0)
+        return int(id);
+    fFonts.append(parResolta);
+    return int(fFonts.size() - 1);
 }
 
 std::optional<QTextLine> tLLCanvasPainter::LiniesDisposades::Troba(const Clau& parClau) const
@@ -118,7 +128,7 @@ tLLCanvasPainter::FontQt& tLLCanvasPainter::fontDe(const tLLFont& parFont)
     for (FontQt& font : fFonts)
         if (mateixaLletra(font.Font, parFont))
             return font;
-    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, QString(), std::nullopt});
+    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, QString(), -1});
 }
 
 void tLLCanvasPainter::posaPloma(const QPen& parPen)
@@ -162,8 +172,8 @@ void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, co
         fPainter.setFont(font.Qt);
         fFontPosada = &font;
         // Resolved once per canvas: the painter and its device stay the same.
-        if (!font.Resolta)
-            font.Resolta = fPainter.font();
+        if (font.IdResolta < 0)
+            font.IdResolta = fLinies.IdFont(fPainter.font());
     }
     posaPloma(QPen(ColorDePlataforma(parFont.Color)));
     // Right to left, drawText aligns the line to the frame's right edge: such painters keep
@@ -197,7 +207,7 @@ bool tLLCanvasPainter::esLiniaSolta(const QString& parText, const tLLFont& parFo
 
 QTextLine tLLCanvasPainter::liniaDisposada(FontQt& parFont, const QString& parText)
 {
-    LiniesDisposades::Clau clau{*parFont.Resolta, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(),
+    LiniesDisposades::Clau clau{parFont.IdResolta, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(),
                                 fPainter.layoutDirection(), parText};
     if (const std::optional<QTextLine> trobada = fLinies.Troba(clau))
         return *trobada;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QTextLine>
 
@@ -30,9 +31,9 @@ public:
         // Some tens of bytes a character laid out: a few MB at most.
         static constexpr qsizetype cMaxCaracters = 200000;
         struct Clau {
-            // The font the painter resolved for its device: the same report font resolves
-            // differently on a widget, an image or a PDF.
-            QFont FontResolta;
+            // The number given the font the painter resolved for its device (IdFont): the same
+            // report font resolves differently on a widget, an image or a PDF.
+            int Font;
             int DpiX;
             int DpiY;
             Qt::LayoutDirection Direccio;
@@ -40,6 +41,9 @@ public:
             bool operator==(const Clau&) const = default;
             friend size_t qHash(const Clau& parClau, size_t parLlavor);
         };
+        // A number for a font a painter resolved, the same for every font equal to it (a
+        // number is hashed and compared on every text faster than the font).
+        int IdFont(const QFont& parResolta);
         // The line kept under parClau; nullopt when there is none.
         std::optional<QTextLine> Troba(const Clau& parClau) const;
         // Keeps the one-line layout under parClau (bounded: when full, the lines kept go first).
@@ -48,6 +52,8 @@ public:
         qsizetype Caracters() const { return fCaracters; }
 
     private:
+        // Kept when the lines go: the canvases drawing hold their numbers.
+        QList<QFont> fFonts;
         QHash<Clau, std::shared_ptr<QTextLayout>> fLinies;
         qsizetype fCaracters = 0;
     };
@@ -79,8 +85,9 @@ private:
         std::optional<QFontMetrics> Metrics;
         // The Qt font's key, as the widths measured are kept by it.
         QString Clau;
-        // The font the painter resolved from it, as laid-out lines are kept by it.
-        std::optional<QFont> Resolta;
+        // The lines' number for the font the painter resolved from it, as laid-out lines are
+        // kept by it; -1 until the font is set on the painter.
+        int IdResolta = -1;
     };
 
     QPen plomaDe(const tLLPloma& parPloma) const;
