@@ -69,8 +69,44 @@ size_t qHash(const ClauAmplada& parClau, size_t parLlavor = 0)
 
 }  // namespace
 
-tLLCanvasPainter::tLLCanvasPainter(QPainter& parPainter)
-    : fPainter(parPainter), fDpiY(parPainter.device()->logicalDpiY())
+size_t qHash(const tLLCanvasPainter::LiniesDisposades::Clau& parClau, size_t parLlavor)
+{
+    return qHashMulti(parLlavor, parClau.Font, parClau.DpiX, parClau.DpiY, int(parClau.Direccio),
+                      parClau.Text);
+}
+
+int tLLCanvasPainter::LiniesDisposades::IdFont(const QFont& parResolta)
+{
+    // A run uses a handful of fonts.
+    const qsizetype id = fFonts.indexOf(parResolta);
+    if (id >= 0)
+        return int(id);
+    fFonts.append(parResolta);
+    return int(fFonts.size() - 1);
+}
+
+std::optional<QTextLine> tLLCanvasPainter::LiniesDisposades::Troba(const Clau& parClau) const
+{
+    if (const auto trobada = fLinies.constFind(parClau); trobada != fLinies.cend())
+        return (*trobada)->lineAt(0);
+    return std::nullopt;
+}
+
+QTextLine tLLCanvasPainter::LiniesDisposades::Desa(Clau&& parClau, std::shared_ptr<QTextLayout> parDisposicio)
+{
+    if (fCaracters + parClau.Text.size() > cMaxCaracters) {
+        fLinies.clear();
+        fCaracters = 0;
+    }
+    fCaracters += parClau.Text.size();
+    const QTextLine linia = parDisposicio->lineAt(0);
+    fLinies.insert(std::move(parClau), std::move(parDisposicio));
+    return linia;
+}
+
+tLLCanvasPainter::tLLCanvasPainter(QPainter& parPainter, LiniesDisposades* parLinies)
+    : fPainter(parPainter), fDpiY(parPainter.device()->logicalDpiY()),
+      fLinies(parLinies ? *parLinies : fLiniesPropies)
 {
 }
 
@@ -92,7 +128,7 @@ tLLCanvasPainter::FontQt& tLLCanvasPainter::fontDe(const tLLFont& parFont)
     for (FontQt& font : fFonts)
         if (mateixaLletra(font.Font, parFont))
             return font;
-    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, QString()});
+    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, QString(), -1});
 }
 
 void tLLCanvasPainter::posaPloma(const QPen& parPen)
@@ -135,9 +171,16 @@ void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, co
     if (fFontPosada != &font) {
         fPainter.setFont(font.Qt);
         fFontPosada = &font;
+        // Resolved once per canvas: the painter and its device stay the same.
+        if (font.IdResolta < 0)
+            font.IdResolta = fLinies.IdFont(fPainter.font());
     }
     posaPloma(QPen(ColorDePlataforma(parFont.Color)));
-    if (esLiniaSolta(parText, parFont, parFlags)) {
+    // Right to left, drawText aligns the line to the frame's right edge: such painters keep
+    // drawText. Images and PDFs paint in the automatic direction, which drawText lays out as
+    // the line kept does.
+    if (parText.size() <= LiniesDisposades::cMaxLlargada && fPainter.layoutDirection() != Qt::RightToLeft
+        && esLiniaSolta(parText, parFont, parFlags)) {
         liniaDisposada(font, parText).draw(&fPainter, QPointF(parRect.topLeft()));
         return;
     }
@@ -164,19 +207,12 @@ bool tLLCanvasPainter::esLiniaSolta(const QString& parText, const tLLFont& parFo
 
 QTextLine tLLCanvasPainter::liniaDisposada(FontQt& parFont, const QString& parText)
 {
-    if (parFont.Clau.isEmpty())
-        parFont.Clau = parFont.Qt.key();
-    // The words of a merged letter come again on every letter: kept for the thread's pages,
-    // bounded.
-    constexpr qsizetype cMaxLinies = 8000;
-    static thread_local QHash<ClauAmplada, std::shared_ptr<QTextLayout>> linies;
-    ClauAmplada clau{parFont.Clau, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(), parText};
-    if (const auto trobada = linies.constFind(clau); trobada != linies.cend())
-        return (*trobada)->lineAt(0);
-    if (linies.size() >= cMaxLinies)
-        linies.clear();
-    // As drawText lays a text out: the painter's font (made for its device), left to right,
-    // one line as wide as Qt's unwrapped text, at the frame's top.
+    LiniesDisposades::Clau clau{parFont.IdResolta, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(),
+                                fPainter.layoutDirection(), parText};
+    if (const std::optional<QTextLine> trobada = fLinies.Troba(clau))
+        return *trobada;
+    // As drawText lays a text out: the painter's font (made for its device), in the painter's
+    // direction, one line as wide as Qt's unwrapped text, at the frame's top.
     auto disposicio = std::make_shared<QTextLayout>(parText, fPainter.font());
     QTextOption opcio = disposicio->textOption();
     opcio.setTextDirection(fPainter.layoutDirection());
@@ -188,8 +224,7 @@ QTextLine tLLCanvasPainter::liniaDisposada(FontQt& parFont, const QString& parTe
     linia.setLineWidth(0x01000000);
     linia.setPosition(QPointF(0, 0));
     disposicio->endLayout();
-    linies.insert(std::move(clau), disposicio);
-    return disposicio->lineAt(0);
+    return fLinies.Desa(std::move(clau), std::move(disposicio));
 }
 
 void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,

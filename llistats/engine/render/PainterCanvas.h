@@ -7,19 +7,62 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QTextLine>
 
 #include <deque>
-#include <optional>
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QTextLayout;
 
 class tLLCanvasPainter : public tLLCanvas {
 public:
+    // The lines laid out for the short texts drawn from their frame's corner, kept for the
+    // canvases of one run's pages (a merged letter's words come again on every letter). Owned by
+    // the run and used from its thread; it outlives the canvases given it.
+    class LiniesDisposades {
+    public:
+        // Words and short lines; a longer text is drawn by drawText, not kept.
+        static constexpr qsizetype cMaxLlargada = 128;
+        // Some tens of bytes a character laid out: a few MB at most.
+        static constexpr qsizetype cMaxCaracters = 200000;
+        struct Clau {
+            // The number given the font the painter resolved for its device (IdFont): the same
+            // report font resolves differently on a widget, an image or a PDF.
+            int Font;
+            int DpiX;
+            int DpiY;
+            Qt::LayoutDirection Direccio;
+            QString Text;
+            bool operator==(const Clau&) const = default;
+            friend size_t qHash(const Clau& parClau, size_t parLlavor);
+        };
+        // A number for a font a painter resolved, the same for every font equal to it (a
+        // number is hashed and compared on every text faster than the font).
+        int IdFont(const QFont& parResolta);
+        // The line kept under parClau; nullopt when there is none.
+        std::optional<QTextLine> Troba(const Clau& parClau) const;
+        // Keeps the one-line layout under parClau (bounded: when full, the lines kept go first).
+        QTextLine Desa(Clau&& parClau, std::shared_ptr<QTextLayout> parDisposicio);
+        // The characters of the lines kept.
+        qsizetype Caracters() const { return fCaracters; }
+
+    private:
+        // Kept when the lines go: the canvases drawing hold their numbers.
+        QList<QFont> fFonts;
+        QHash<Clau, std::shared_ptr<QTextLayout>> fLinies;
+        qsizetype fCaracters = 0;
+    };
+
     // The painter stays the caller's; resolution from its device. Texts, lines and shapes leave
     // their font, pen and brush on the painter (set again only when they change), so nothing
-    // else may change them while the canvas draws.
-    explicit tLLCanvasPainter(QPainter& parPainter);
+    // else may change them while the canvas draws. Laid-out lines are kept in parLinies when
+    // given, else for this canvas alone.
+    explicit tLLCanvasPainter(QPainter& parPainter, LiniesDisposades* parLinies = nullptr);
 
     double DpiX() const override;
     double DpiY() const override;
@@ -42,6 +85,9 @@ private:
         std::optional<QFontMetrics> Metrics;
         // The Qt font's key, as the widths measured are kept by it.
         QString Clau;
+        // The lines' number for the font the painter resolved from it, as laid-out lines are
+        // kept by it; -1 until the font is set on the painter.
+        int IdResolta = -1;
     };
 
     QPen plomaDe(const tLLPloma& parPloma) const;
@@ -53,6 +99,8 @@ private:
 
     QPainter& fPainter;
     double fDpiY;
+    LiniesDisposades fLiniesPropies;
+    LiniesDisposades& fLinies;
     std::deque<FontQt> fFonts;
     // What this canvas last left on the painter; empty before its first drawing.
     FontQt* fFontPosada = nullptr;

@@ -162,7 +162,7 @@ private:
                 fWriter.newPage();
             }
             fPlanes.append({0, fPlanesPropies++});
-            fCanvas = std::make_unique<tLLCanvasPainter>(fPainter);
+            fCanvas = std::make_unique<tLLCanvasPainter>(fPainter, &fLinies);
         }
         return *fCanvas;
     }
@@ -173,6 +173,9 @@ private:
     QPdfWriter fWriter;
     QPainter fPainter;
     QPageSize fMidaPendent;
+    // The lines laid out on this document's pages: a merged letter's words come again on every
+    // letter.
+    tLLCanvasPainter::LiniesDisposades fLinies;
     std::unique_ptr<tLLCanvasPainter> fCanvas;
     std::unique_ptr<CanvasDiferit> fDiferit;
     // The documents whose pages make the result (the first: the pages drawn here) and the

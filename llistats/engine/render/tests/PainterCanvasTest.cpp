@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -355,6 +356,112 @@ TEST(PainterCanvasTest, WordsDrawnFromTheirCornerAreTheBytesOfPlainDrawText)
     }
     EXPECT_TRUE(canvas == plain);
     EXPECT_NE(canvas, Imatge300());
+}
+
+// The same words drawn in one thread on devices of other resolutions, directions and fonts of
+// their own (an image paints with the application's font, a widget with its own): each device
+// gets the bytes plain drawText gives it, not a line laid out for another device.
+TEST(PainterCanvasTest, WordsOnDevicesOfOtherResolutionsDirectionsAndFontsAreEachPlainDrawText)
+{
+    const QStringList paraules{QStringLiteral("Estimado"), QStringLiteral("AVATAR Tyrol"),
+                               QStringLiteral("pr\u00f3xima visita"), QStringLiteral("\u0645\u0631\u062d\u0628\u0627 12 ab")};
+    const tLLFont font = Lletra(10);
+    enum FontPropia { Cap, SenseKerning, SenseHinting };
+    struct Dispositiu {
+        int Dpi;
+        Qt::LayoutDirection Direccio;
+        FontPropia Font = Cap;
+    };
+    const QList<Dispositiu> dispositius{
+        {300, Qt::LayoutDirectionAuto}, {300, Qt::LeftToRight}, {300, Qt::RightToLeft}, {96, Qt::LeftToRight},
+        {600, Qt::RightToLeft},         {300, Qt::LayoutDirectionAuto, SenseKerning},
+        {300, Qt::LayoutDirectionAuto, SenseHinting},                   {300, Qt::LayoutDirectionAuto}};
+    const QFont fontAplicacio = QGuiApplication::font();
+    // One run's lines for every device.
+    tLLCanvasPainter::LiniesDisposades linies;
+    const auto imatge = [](int parDpi) {
+        QImage image(1700, 900, QImage::Format_RGB32);
+        const int dotsPerMeter = int(std::lround(parDpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(Qt::white);
+        return image;
+    };
+    const auto comenca = [](QPainter& parPainter, const Dispositiu& parDispositiu) {
+        if (parDispositiu.Direccio != Qt::LayoutDirectionAuto)
+            parPainter.setLayoutDirection(parDispositiu.Direccio);
+    };
+    for (const Dispositiu& d : dispositius) {
+        QFont propia = fontAplicacio;
+        if (d.Font == SenseKerning)
+            propia.setKerning(false);
+        else if (d.Font == SenseHinting)
+            propia.setHintingPreference(QFont::PreferNoHinting);
+        QGuiApplication::setFont(propia);
+        QImage canvas = imatge(d.Dpi);
+        QImage plain = imatge(d.Dpi);
+        {
+            QPainter painter(&canvas);
+            comenca(painter, d);
+            tLLCanvasPainter canvasPainter(painter, &linies);
+            for (int i = 0; i < paraules.size(); ++i)
+                canvasPainter.DrawText(QRect(100, 100 + 200 * i, 900, 60), paraules[i], font,
+                                       tllTextNoPrefix | tllTextNoClip);
+        }
+        {
+            QPainter painter(&plain);
+            comenca(painter, d);
+            QFont qfont(font.Name);
+            qfont.setPixelSize(std::max(1, int(std::lround(font.Size * d.Dpi / 72.0))));
+            painter.setFont(qfont);
+            painter.setPen(ColorDePlataforma(font.Color));
+            for (int i = 0; i < paraules.size(); ++i)
+                painter.drawText(QRect(100, 100 + 200 * i, 900, 60), Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip,
+                                 paraules[i]);
+        }
+        QGuiApplication::setFont(fontAplicacio);
+        EXPECT_TRUE(canvas == plain) << d.Dpi << " dpi, direction " << int(d.Direccio) << ", font " << d.Font;
+        EXPECT_NE(canvas, imatge(d.Dpi));
+    }
+}
+
+// What a run keeps of a PDF page: the lines of its words, not a long text (drawn by drawText as
+// the plain call draws it), and no more than its bound however many texts come.
+TEST(PainterCanvasTest, ARunKeepsTheLinesOfItsWordsAloneAndBounded)
+{
+    const tLLFont font = Lletra(10);
+    const int flags = tllTextNoPrefix | tllTextNoClip;
+    const QString llarg = QStringLiteral("Le rogamos compruebe este dato. ").repeated(5);
+    ASSERT_GT(llarg.size(), tLLCanvasPainter::LiniesDisposades::cMaxLlargada);
+    const QStringList textos{QStringLiteral("Estimado"), llarg, QStringLiteral("Estimado")};
+    tLLCanvasPainter::LiniesDisposades linies;
+    const QByteArray canvas = SenseData(Pdf([&](QPainter& parPainter) {
+        tLLCanvasPainter pdf(parPainter, &linies);
+        for (int i = 0; i < textos.size(); ++i)
+            pdf.DrawText(QRect(100, 100 + 100 * i, 1500, 60), textos[i], font, flags);
+    }));
+    const QByteArray plain = SenseData(Pdf([&](QPainter& parPainter) {
+        QFont qfont(font.Name);
+        qfont.setPixelSize(std::max(1, int(std::lround(font.Size * 300 / 72.0))));
+        parPainter.setFont(qfont);
+        parPainter.setPen(ColorDePlataforma(font.Color));
+        for (int i = 0; i < textos.size(); ++i)
+            parPainter.drawText(QRect(100, 100 + 100 * i, 1500, 60), Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip,
+                                textos[i]);
+    }));
+    EXPECT_EQ(canvas, plain);
+    EXPECT_EQ(linies.Caracters(), QStringLiteral("Estimado").size());
+
+    QImage image = Imatge300();
+    QPainter painter(&image);
+    tLLCanvasPainter canvasImatge(painter, &linies);
+    qsizetype maxim = 0;
+    for (int i = 0; i < 12000; ++i) {
+        canvasImatge.DrawText(QRect(100, 100, 1500, 60), QStringLiteral("Cliente n\u00famero %1").arg(i), font, flags);
+        maxim = std::max(maxim, linies.Caracters());
+    }
+    EXPECT_LE(maxim, tLLCanvasPainter::LiniesDisposades::cMaxCaracters);
+    EXPECT_GT(maxim, tLLCanvasPainter::LiniesDisposades::cMaxCaracters / 2);
 }
 
 }  // namespace
