@@ -144,16 +144,13 @@ bool OrdenaComLaCerca(QList<tFilaAnnex>& parFiles)
     return true;
 }
 
-// Puts a code's rows in order and walks them as the one-record search does.
+// Puts a code's rows in order and walks them as the one-record search does. Where its group's
+// statement gave rows under codes the engine's collation folds (parAltres), any code of the
+// group may own some of them beside its own: each is searched by itself.
 void TractaFilesCodi(QList<tFilaAnnex>& parFiles, bool parAltres, qint64& parMaxBytes, int parResultatSiImatge,
                      tCodiCercat& parCodi)
 {
-    if (parFiles.isEmpty()) {
-        if (parAltres)
-            parCodi.Estat = tCodiCercat::UnaPerUna;
-        return;
-    }
-    if (!OrdenaComLaCerca(parFiles)) {
+    if (parAltres || !OrdenaComLaCerca(parFiles)) {
         parCodi.Estat = tCodiCercat::UnaPerUna;
         return;
     }
@@ -175,8 +172,8 @@ QString TextFila(const DbRowView& parFila, int parColumna)
 
 // The search of the pending codes (without trailing blanks, none blank) in one table, a group
 // of them a statement; a code whose marked row is met is done. A row under a code none of its
-// group gives exactly (the engine's collation folds case or accents) leaves the codes without
-// rows there to be searched as one record each.
+// group gives exactly (the engine's collation folds case or accents) leaves the codes of that
+// group to be searched as one record each.
 void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const QString& parNomTaula,
                       std::vector<tCodiCercat>& parCodis, const QHash<QString, qsizetype>& parPerClau,
                       int parResultatSiImatge, bool parNomesMarcades)
