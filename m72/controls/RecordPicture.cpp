@@ -144,16 +144,13 @@ bool OrdenaComLaCerca(QList<tFilaAnnex>& parFiles)
     return true;
 }
 
-// Puts a code's rows in order and walks them as the one-record search does.
-void TractaFilesCodi(QList<tFilaAnnex>& parFiles, bool parAltres, qint64& parMaxBytes, int parResultatSiImatge,
+// Puts a code's rows in order and walks them as the one-record search does; a code that may own
+// rows its group's statement gave under a code the engine's collation folds (parPlegades) is
+// searched by itself.
+void TractaFilesCodi(QList<tFilaAnnex>& parFiles, bool parPlegades, qint64& parMaxBytes, int parResultatSiImatge,
                      tCodiCercat& parCodi)
 {
-    if (parFiles.isEmpty()) {
-        if (parAltres)
-            parCodi.Estat = tCodiCercat::UnaPerUna;
-        return;
-    }
-    if (!OrdenaComLaCerca(parFiles)) {
+    if (parPlegades || !OrdenaComLaCerca(parFiles)) {
         parCodi.Estat = tCodiCercat::UnaPerUna;
         return;
     }
@@ -173,10 +170,39 @@ QString TextFila(const DbRowView& parFila, int parColumna)
     return WithoutTrailingBlanks(parFila.Value(parColumna).toString());
 }
 
+// A code as a collation that folds case and accents may take it: decomposed, without its marks,
+// its case folded.
+QString CodiPlegat(const QString& parCodi)
+{
+    const QString descompost = parCodi.normalized(QString::NormalizationForm_D);
+    QString plegat;
+    plegat.reserve(descompost.size());
+    for (const QChar c : descompost)
+        if (c.category() != QChar::Mark_NonSpacing)
+            plegat += c;
+    return plegat.toCaseFolded();
+}
+
+// The codes of a group that may own a row under parCodi, which none of them gives exactly: those
+// that fold as it does, every one where none does (the collation folds in a way of its own).
+// parPlegats: the group's places by folded code, made at the first such row.
+void MarcaPlegats(const QString& parCodi, const QStringList& parClaus, QMultiHash<QString, qsizetype>& parPlegats,
+                  std::vector<char>& parMarcats)
+{
+    if (parPlegats.isEmpty())
+        for (qsizetype p = 0; p < parClaus.size(); ++p)
+            parPlegats.insert(CodiPlegat(parClaus.at(p)), p);
+    const auto [inici, fi] = parPlegats.equal_range(CodiPlegat(parCodi));
+    if (inici == fi)
+        std::fill(parMarcats.begin(), parMarcats.end(), 1);
+    for (auto p = inici; p != fi; ++p)
+        parMarcats[size_t(*p)] = 1;
+}
+
 // The search of the pending codes (without trailing blanks, none blank) in one table, a group
 // of them a statement; a code whose marked row is met is done. A row under a code none of its
 // group gives exactly (the engine's collation folds case or accents) leaves the codes without
-// rows there to be searched as one record each.
+// rows there, and those that may own it beside their own, to be searched as one record each.
 void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const QString& parNomTaula,
                       std::vector<tCodiCercat>& parCodis, const QHash<QString, qsizetype>& parPerClau,
                       int parResultatSiImatge, bool parNomesMarcades)
@@ -202,15 +228,19 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
         }
         std::vector<QList<tFilaAnnex>> files(static_cast<size_t>(mida));
         bool altres = false;
+        std::vector<char> plegats(static_cast<size_t>(mida), 0);
+        QMultiHash<QString, qsizetype> clausPlegades;
         auto query = parConnexio.OpenPositional(SelectAnnexosGrup(parTaula, int(mida), mySql, parNomesMarcades),
                                                 ValorsGrup(parNomTaula, claus, mySql));
         // Many rows are ordinary ones: their code and mark are read as the client left them.
         const std::unique_ptr<DbRowView> fila = DbRowView::Of(*query);
         while (fila->Next()) {
-            const auto trobat = parPerClau.constFind(TextFila(*fila, 0));
+            const QString codiFila = TextFila(*fila, 0);
+            const auto trobat = parPerClau.constFind(codiFila);
             const tCodiCercat* codi = trobat == parPerClau.cend() ? nullptr : &parCodis[size_t(*trobat)];
             if (!codi || codi->Grup != grup || codi->Estat != tCodiCercat::Pendent) {
                 altres = true;
+                MarcaPlegats(codiFila, claus, clausPlegades, plegats);
                 continue;
             }
             QString marca = TextFila(*fila, 1).trimmed();
@@ -222,7 +252,8 @@ void LlegeixTaulaGrup(DbConnection& parConnexio, const QString& parTaula, const 
                                              fila->Value(3).toString().trimmed(), fila->Value(4)});
         }
         for (qsizetype p = 0; p < mida; ++p)
-            TractaFilesCodi(files[size_t(p)], altres, maxBytes, parResultatSiImatge,
+            TractaFilesCodi(files[size_t(p)], altres && (files[size_t(p)].isEmpty() || plegats[size_t(p)]), maxBytes,
+                            parResultatSiImatge,
                             parCodis[size_t(pendents[size_t(inici + p)])]);
     }
 }

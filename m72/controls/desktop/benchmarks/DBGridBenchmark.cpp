@@ -201,13 +201,14 @@ double ObrePrimeresFiles(BaseDades& parBase, QWidget& parFinestra, int parObertu
 {
     double segons = 0;
     for (int i = 0; i < parObertures; ++i) {
+        // The connection before the grid, so that the grid goes first.
+        DbConnection connexio;
+        connexio.Params() = parBase.Connexio.Params();
+        connexio.Connect();
         auto grid = std::make_unique<tM72DBGrid>(&parFinestra);
         grid->setGeometry(0, 0, 800, 600);
         PosaColumnesMoviments(*grid);
         grid->show();
-        DbConnection connexio;
-        connexio.Params() = parBase.Connexio.Params();
-        connexio.Connect();
         QElapsedTimer rellotge;
         rellotge.start();
         grid->PosaNomTaula(QStringLiteral("MOVIMIENTOS"));

@@ -391,7 +391,8 @@ TEST_P(AttachmentsDb, AMarkedFileThatIsNoPictureOrInflatesTooFarShowsNone)
 
 // A screen of records searched at once finds, code by code, what the search of each record
 // finds: pictures of either table, colours, ordinary attachments only, nothing, a marked PDF, a
-// blank code, trailing blanks, a code the engine's collation folds (MariaDB: "abc" finds "ABC"),
+// blank code, trailing blanks, a code the engine's collation folds (MariaDB: "abc" finds "ABC",
+// "def" the rows of "DEF" beside its own),
 // a marked row ahead of an ordinary one in the key's order, two marks on one record, and more
 // codes than one Firebird statement asks.
 TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
@@ -415,7 +416,11 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("10"), QStringLiteral("$000000FF|$00FF0000"), QStringLiteral("C"));
     // A lower-case mark is a picture's, whatever the engine's comparison folds.
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("11"), QStringLiteral("foto"), QStringLiteral("c"), Jpeg(Qt::green));
-    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9", "10", "11"};
+    // A code with rows of its own and rows under a code the collation folds to it (MariaDB: the
+    // colours of "DEF" sort ahead of the picture of "def").
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("def"), QStringLiteral("logo"), QStringLiteral("S"), Jpeg(Qt::red));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("DEF"), QStringLiteral("$000000FF|$00FF0000"), QStringLiteral("C"));
+    QStringList codis{"1", "2", "3", "4", "5", "6", "7", "abc", "  ", "8  ", "1", "9", "10", "11", "def"};
     Compartida().StartTransaction();
     for (int n = 0; n < 230; ++n) {
         codis << QStringLiteral("g%1").arg(n);
@@ -445,8 +450,8 @@ TEST_P(AttachmentsDb, AScreenOfRecordsFindsWhatEachRecordsSearchFinds)
     const auto resultat = [&](const char* parCodi) { return trobades[QString::fromLatin1(parCodi)].Resultat; };
     EXPECT_EQ(std::vector({resultat("1"), resultat("2"), resultat("3"), resultat("4"), resultat("5"), resultat("6"),
                            resultat("7"), resultat("abc"), resultat("  "), resultat("8  "), resultat("g229"),
-                           resultat("11")}),
-              std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2, 1}));
+                           resultat("11"), resultat("def")}),
+              std::vector({1, 2, 0, 0, 0, 0, 2, GetParam() ? 1 : 0, 0, 1, 2, 1, GetParam() ? 0 : 1}));
     EXPECT_EQ(trobades[QStringLiteral("2")].Fitxer, Jpeg(Qt::green));
     EXPECT_TRUE(trobades[QStringLiteral("7")].HiHaAnnex);
     EXPECT_TRUE(trobades[QStringLiteral("9")].HiHaAnnex);
