@@ -55,26 +55,49 @@ QStringList SentenciesTaulesEmpresa(tM72DadesDeThread& parContext, const QString
     return sentencies;
 }
 
-void BM_CreacioEmpresaContraNua(benchmark::State& parState, tM72Engine parEngine)
+// A round's surroundings: an install root of its own with its embedded Firebird (forced writes,
+// as a real installation's databases wait for the disk once complete), the program started, and
+// the main context on parEngine (on a MariaDB server, databases of the case's own prefix).
+struct EntornCreacio {
+    explicit EntornCreacio(tM72Engine parEngine)
+    {
+        EnsureFirebirdRoot();
+        SetFirebirdForcedWrites(true);
+        IniciaPrograma();
+        context.Engine = parEngine;
+        if (parEngine == te_MySql) {
+            mysql = std::make_unique<MariaDbCaseDatabases>();
+            context.IPServidor = mysql->ServerString();
+        }
+        context.PosaLUsuari(QStringLiteral("PROVES"));
+        PosaThreadPrincipal(&context);
+    }
+    ~EntornCreacio() { PosaThreadPrincipal(nullptr); }
+    EntornCreacio(const EntornCreacio&) = delete;
+    EntornCreacio& operator=(const EntornCreacio&) = delete;
+
+    const TempInstallRoot arrel;
+    std::unique_ptr<MariaDbCaseDatabases> mysql;
+    tM72DadesDeThread context;
+};
+
+// Whether the case can run: a MariaDB case is skipped without a server.
+bool PotCorrer(benchmark::State& parState, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !TestMariaDbServer()) {
         parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_CreacioEmpresaContraNua(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (!PotCorrer(parState, parEngine))
         return;
-    }
-    const TempInstallRoot arrel;
-    EnsureFirebirdRoot();
-    // A real installation's databases wait for the disk once complete.
-    SetFirebirdForcedWrites(true);
-    IniciaPrograma();
-    std::unique_ptr<MariaDbCaseDatabases> mysql;
-    tM72DadesDeThread context;
-    context.Engine = parEngine;
-    if (parEngine == te_MySql) {
-        mysql = std::make_unique<MariaDbCaseDatabases>();
-        context.IPServidor = mysql->ServerString();
-    }
-    context.PosaLUsuari(QStringLiteral("PROVES"));
-    PosaThreadPrincipal(&context);
+    EntornCreacio entorn(parEngine);
+    const TempInstallRoot& arrel = entorn.arrel;
+    tM72DadesDeThread& context = entorn.context;
     const QString programa2 = QStringLiteral("TX");
     try {
         context.ObraBDComu();
@@ -103,7 +126,7 @@ void BM_CreacioEmpresaContraNua(benchmark::State& parState, tM72Engine parEngine
                 segonsNu += BareFirebirdCreation(fitxer, sentencies);
                 QFile::remove(fitxer);
             } else {
-                segonsNu += BareMariaDbCreation(mysql->Prefix() + QStringLiteral("nua"), sentencies);
+                segonsNu += BareMariaDbCreation(entorn.mysql->Prefix() + QStringLiteral("nua"), sentencies);
             }
         }
         parState.counters["nua_ms"] = 1000 * segonsNu / double(parState.iterations());
@@ -112,30 +135,16 @@ void BM_CreacioEmpresaContraNua(benchmark::State& parState, tM72Engine parEngine
     } catch (const EM72Error& error) {
         parState.SkipWithError(error.Missatge().toStdString().c_str());
     }
-    PosaThreadPrincipal(nullptr);
 }
 
 // The common database made at a first start: opened where there is none, every table of the
 // program's common database and its first rows, then deleted again after the clock.
 void BM_CreacioBDComuna(benchmark::State& parState, tM72Engine parEngine)
 {
-    if (parEngine == te_MySql && !TestMariaDbServer()) {
-        parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+    if (!PotCorrer(parState, parEngine))
         return;
-    }
-    const TempInstallRoot arrel;
-    EnsureFirebirdRoot();
-    SetFirebirdForcedWrites(true);
-    IniciaPrograma();
-    std::unique_ptr<MariaDbCaseDatabases> mysql;
-    tM72DadesDeThread context;
-    context.Engine = parEngine;
-    if (parEngine == te_MySql) {
-        mysql = std::make_unique<MariaDbCaseDatabases>();
-        context.IPServidor = mysql->ServerString();
-    }
-    context.PosaLUsuari(QStringLiteral("PROVES"));
-    PosaThreadPrincipal(&context);
+    EntornCreacio entorn(parEngine);
+    tM72DadesDeThread& context = entorn.context;
     try {
         for (auto _ : parState) {
             QElapsedTimer rellotge;
@@ -152,7 +161,6 @@ void BM_CreacioBDComuna(benchmark::State& parState, tM72Engine parEngine)
     } catch (const EM72Error& error) {
         parState.SkipWithError(error.Missatge().toStdString().c_str());
     }
-    PosaThreadPrincipal(nullptr);
 }
 
 BENCHMARK_CAPTURE(BM_CreacioBDComuna, FireBird, te_FireBird)->Apply(RepeticionsTempsManual);
