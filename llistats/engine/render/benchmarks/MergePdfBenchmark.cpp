@@ -116,15 +116,21 @@ private:
     int fMida = 0;
 };
 
+// The bare sides' page: A4 without margins at the engine's PDF resolution.
+void PosaPaginaCarta(QPdfWriter& parWriter)
+{
+    parWriter.setResolution(cLLResolucioPDF);
+    parWriter.setPageSize(QPageSize(QPageSize::A4));
+    parWriter.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
 int BareLayoutsPainter(const rtf::RichText& parText, qint64& parBytes)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(cLLResolucioPDF);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PosaPaginaCarta(writer);
         QPainter painter(&writer);
         PainterSink sink(painter);
         for (int i = 0; i < kCartes; ++i) {
@@ -146,9 +152,7 @@ int BareLayouts(const rtf::RichText& parText, qint64& parBytes)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(cLLResolucioPDF);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PosaPaginaCarta(writer);
         QPainter painter(&writer);
         tLLCanvasPainter canvas(painter);
         struct Sink : rtf::PageSink {
