@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -96,6 +97,21 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
+
+    // A request that gets no weight: the reading is waited for in all its steps (a hundred and
+    // one of 10 ms, then 20), counted instead of slept.
+    void DemanaPesSensePes()
+    {
+        QList<int> passos;
+        tM72Bascula* bascula = tM72Bascula::BasculaActual();
+        ASSERT_NE(bascula, nullptr);
+        const auto dorm = std::exchange(bascula->Dorm, [&passos](int parMs) { passos << parMs; });
+        DemanaPes();
+        bascula->Dorm = dorm;
+        QList<int> esperat(101, 10);
+        esperat << 20;
+        EXPECT_EQ(passos, esperat);
+    }
 };
 
 TEST_P(Scales, DibalIsAskedForTheWeightAndGivenTheArticle)
@@ -118,7 +134,7 @@ TEST_P(Scales, DibalWithoutItsMarkerAsksNothing)
 {
     BasculaTcpProva dibal(&RespostaDibal);
     BasculaTcp(QStringLiteral("MDIBAL CMD"), QStringLiteral("#EPLCMD#"), dibal.Port());
-    DemanaPes();
+    DemanaPesSensePes();
     tM72Bascula::TararBascula();
     tM72Bascula::Finalitza();
     ASSERT_TRUE(EsperaFins([&] { return dibal.Rebudes().size() == 2; }));
@@ -137,7 +153,7 @@ TEST_P(Scales, EpelsaReadsTheWeightUpToItsFirstBlank)
     EXPECT_EQ(epelsa.Rebudes(), QList<QByteArray>({"EPLCMD02101000001"}));
     // No blank after the weight: no weight.
     resposta = "EPLCMD 2" + SeparadorDecimal().toLatin1() + "6\r\n";
-    DemanaPes();
+    DemanaPesSensePes();
     EXPECT_EQ(teclejat.size(), 1);
 }
 
@@ -148,7 +164,7 @@ TEST_P(Scales, ASilentScaleIsWaitedForOnlyItsTimeOut)
     rellotge.start();
     BasculaTcp(QStringLiteral("MDIBAL CMD"), QStringLiteral("#DIBALCMD#"), muda.Port(), 300);
     // "#I#" got no answer within 300 ms: the scale is disconnected and asks nothing more.
-    DemanaPes();
+    DemanaPesSensePes();
     EXPECT_LT(rellotge.elapsed(), 2500);
     EXPECT_TRUE(teclejat.isEmpty());
     EXPECT_EQ(muda.Rebudes(), QList<QByteArray>({"#I#"}));

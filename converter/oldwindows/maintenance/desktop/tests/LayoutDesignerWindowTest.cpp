@@ -375,8 +375,10 @@ TEST_F(LayoutDesignerWindow, OkWithTheLayoutsRowLockedSaysSoAndStays)
     altre.Obre();
     altre.First();
     altre.Edit();
-    // The lock window passes at once on this clock.
+    // The lock window passes at once on this clock, and each attempt asks the engine once
+    // instead of waiting out its own five tries of a second.
     m61::PosaRellotge([this] { return ara_ += 0.001; });
+    const int intents = altre.Binding().code4lockAttempts(altre.Context(), 1);
     // The record layer tells the row is locked; then the designer says the layout was not stored.
     auto bloqueig = std::make_shared<QString>();
     auto text = std::make_shared<QString>();
@@ -395,6 +397,7 @@ TEST_F(LayoutDesignerWindow, OkWithTheLayoutsRowLockedSaysSoAndStays)
     EXPECT_EQ(text->replace(u'\r', u'\n'), MissatgeMANTX(395));
     EXPECT_EQ(FinestraDisseny->Disseny, disseny);
     EXPECT_EQ(Guardat(), abans);
+    altre.Binding().code4lockAttempts(altre.Context(), intents);
     altre.Cancel();
     altre.Close();
     // With the row free OK stores the new label and closes the designer.
