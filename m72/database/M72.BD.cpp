@@ -96,13 +96,28 @@ bool esCreacioNoAcabada(DbConnection& parConnexio)
     }
 }
 
+// Whether this thread may show the user a window: the application's own thread (or any, before
+// there is an application).
+bool EsThreadDeFinestres()
+{
+    const QCoreApplication* aplicacio = QCoreApplication::instance();
+    return !aplicacio || QThread::currentThread() == aplicacio->thread();
+}
+
+// A message of the database layer for the user. A worker (a print job's, a service's) has no
+// windows to show it in: there it goes to standard error, and the open that failed is told by
+// the worker's caller.
+void DiuMissatgeBD(const QString& parText)
+{
+    if (OnMissatgeBD && EsThreadDeFinestres())
+        OnMissatgeBD(parText);
+    else
+        QTextStream(stderr) << parText << Qt::endl;
+}
+
 void AvisaCreacioNoAcabada(const QString& parExercici, const QString& parNumEmpresa)
 {
-    const QString text = TextCreacioNoAcabada(parExercici, parNumEmpresa);
-    if (OnMissatgeBD)
-        OnMissatgeBD(text);
-    else
-        QTextStream(stderr) << text << Qt::endl;
+    DiuMissatgeBD(TextCreacioNoAcabada(parExercici, parNumEmpresa));
 }
 
 }  // namespace
@@ -282,15 +297,12 @@ bool tM72DadesDeThread::ObraBDComu(const std::function<void(DbConnection&)>& par
 
 void tM72DadesDeThread::AvisaBDComuApartada()
 {
-    const QCoreApplication* aplicacio = QCoreApplication::instance();
-    if (!fBDComuApartada || (aplicacio && QThread::currentThread() != aplicacio->thread()))
+    // Kept until the thread that can show it opens the common database.
+    if (!fBDComuApartada || !EsThreadDeFinestres())
         return;
     const QString text = TextBDComuApartada(*fBDComuApartada);
     fBDComuApartada.reset();
-    if (OnMissatgeBD)
-        OnMissatgeBD(text);
-    else
-        QTextStream(stderr) << text << Qt::endl;
+    DiuMissatgeBD(text);
 }
 
 void tM72DadesDeThread::ObraBDComuDeterminada(const QString& parPrograma2, DbConnection& parConnexioComu)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -552,6 +553,22 @@ TEST_P(CreacioMatadaDb, IsNamedAndRefusedUntilItsLastStepAndCreatedAgain)
             ASSERT_EQ(missatges.size(), 1);
             EXPECT_TRUE(missatges.first().startsWith("La creación de la empresa 0001 del ejercicio 2018 no terminó"))
                 << missatges.first().toStdString();
+            if (pas == 1) {
+                // A worker's open (a print job's) is refused too, without a window of its own
+                // shown from that thread: its caller tells the user.
+                const QStringList abans = missatges;
+                bool obertaAlTreballador = true;
+                std::thread([&] {
+                    tM72DadesDeThread treballador;
+                    treballador.Engine = context->Engine;
+                    treballador.IPServidor = context->IPServidor;
+                    treballador.PosaDiscEmpresesFireBird(context->DiscEmpresesFireBird());
+                    treballador.ObraBDEmpresa("2018", "1");
+                    obertaAlTreballador = treballador.ConnexioEmpresa().Connected();
+                }).join();
+                EXPECT_FALSE(obertaAlTreballador);
+                EXPECT_EQ(missatges, abans) << missatges.join('|').toStdString();
+            }
             // Created again with nothing removed first and nobody to answer a question.
             const Fill altre = Executa({"crea", "1", "0"});
             ASSERT_EQ(altre.Codi, 0) << altre.Sortida.toStdString();
