@@ -37,15 +37,21 @@ void mostraInformacio(int parNumText)
     QObject* formulari = ConfiguracioContext().FormulariPrincipal;
     if (!formulari)
         return;
+    // From a worker, posted: the window is the application thread's.
+    if (!EsThreadDeFinestres()) {
+        QCoreApplication::postEvent(formulari, new tM72Missatge(cMissatgeInformacio, parNumText, cTitolVersioDades));
+        return;
+    }
     tM72Missatge missatge(cMissatgeInformacio, parNumText, cTitolVersioDades);
     QCoreApplication::sendEvent(formulari, &missatge);
 }
 
-// The user's consent to an upgrade. Nobody to ask (an unattended run) is a refusal, said on
-// standard error and to the main window when there is one: data are never upgraded unasked.
+// The user's consent to an upgrade. Nobody to ask (an unattended run, a worker's thread) is a
+// refusal, said on standard error and to the main window when there is one: data are never
+// upgraded unasked.
 bool confirmaTransformacio()
 {
-    if (OnPreguntaBD)
+    if (OnPreguntaBD && EsThreadDeFinestres())
         return OnPreguntaBD(cTextConfirmaTransformacio, tM72BotonsBD(bdOK) | bdCancel, bdOK) == mrBD_OK;
     QTextStream(stderr) << QStringLiteral("Los datos de la empresa necesitan actualizarse y no hay a quién "
                                           "preguntarlo; no se actualizan (use /TRANSFORMAR1 para hacerlo sin pregunta).")

@@ -96,14 +96,6 @@ bool esCreacioNoAcabada(DbConnection& parConnexio)
     }
 }
 
-// Whether this thread may show the user a window: the application's own thread (or any, before
-// there is an application).
-bool EsThreadDeFinestres()
-{
-    const QCoreApplication* aplicacio = QCoreApplication::instance();
-    return !aplicacio || QThread::currentThread() == aplicacio->thread();
-}
-
 // A message of the database layer for the user. A worker (a print job's, a service's) has no
 // windows to show it in: there it goes to standard error, and the open that failed is told by
 // the worker's caller.
@@ -155,6 +147,13 @@ tM72TransformaVersioDades OnTransformaVersioDades;
 tM72PreguntaBD OnPreguntaBD;
 tM72ProgresBD OnProgresBD;
 tM72MissatgeBD OnMissatgeBD;
+
+bool EsThreadDeFinestres()
+{
+    const QCoreApplication* aplicacio = QCoreApplication::instance();
+    return !aplicacio || QThread::currentThread() == aplicacio->thread();
+}
+
 tM72PasCreacioEmpresa OnPasCreacioEmpresa;
 
 tM72ConfiguracioContext& ConfiguracioContext()

@@ -83,6 +83,10 @@ extern tM72ProgresBD OnProgresBD;
 using tM72MissatgeBD = std::function<void(const QString& parText)>;
 extern tM72MissatgeBD OnMissatgeBD;
 
+// Whether this thread may ask or tell the user in a window: the application's own thread (or
+// any, before there is an application). A worker (a print job's, a service's) has none.
+bool EsThreadDeFinestres();
+
 // Text 590, naming a company whose creation did not finish.
 QString TextCreacioNoAcabada(const QString& parExercici, const QString& parNumEmpresa);
 // Text 609: the common database's file held no database, was kept under another name and a new

@@ -422,6 +422,29 @@ TEST_P(EmpresesDb, UpgradeAsksFirstAndNeverRunsUnderOtherUsers)
     EXPECT_TRUE(context->ConnexioEmpresa().Connected());
     EXPECT_EQ(upgrades, 1);
     EXPECT_EQ(context->ValorINI("I_VERDAT"), QVariant(cVerDatProva));
+
+    // A worker (a print job's) has nobody to ask in its thread: refused, said to the main window
+    // once it gets there, never upgraded.
+    context->TancaBDEmpresa();
+    PosaVersio("17.B177", " ");
+    upgrades = 0;
+    asked.clear();
+    receptor.Rebuts.clear();
+    bool obertaAlTreballador = true;
+    std::thread([&] {
+        tM72DadesDeThread treballador;
+        treballador.Engine = context->Engine;
+        treballador.IPServidor = context->IPServidor;
+        treballador.PosaDiscEmpresesFireBird(context->DiscEmpresesFireBird());
+        treballador.ObraBDEmpresa("2018", "1");
+        obertaAlTreballador = treballador.ConnexioEmpresa().Connected();
+    }).join();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(obertaAlTreballador);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(TextsMostrats(), QList<int>{765});
+    EXPECT_EQ(Versio().first(), QStringLiteral("17.B177"));
 }
 
 // The count of connections fails here because the company it names cannot be one: the
