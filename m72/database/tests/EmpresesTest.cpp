@@ -70,6 +70,22 @@ protected:
         EXPECT_TRUE(context->NumEmpresa().isEmpty());
     }
 
+    // Whether a worker's own context (as a print job has) opens company 1 of 2018, from a thread
+    // of its own.
+    bool ObertaPerUnTreballador()
+    {
+        bool oberta = true;
+        std::thread([&] {
+            tM72DadesDeThread treballador;
+            treballador.Engine = context->Engine;
+            treballador.IPServidor = context->IPServidor;
+            treballador.PosaDiscEmpresesFireBird(context->DiscEmpresesFireBird());
+            treballador.ObraBDEmpresa("2018", "1");
+            oberta = treballador.ConnexioEmpresa().Connected();
+        }).join();
+        return oberta;
+    }
+
     QList<int> TextsMostrats() const
     {
         QList<int> texts;
@@ -430,17 +446,8 @@ TEST_P(EmpresesDb, UpgradeAsksFirstAndNeverRunsUnderOtherUsers)
     upgrades = 0;
     asked.clear();
     receptor.Rebuts.clear();
-    bool obertaAlTreballador = true;
-    std::thread([&] {
-        tM72DadesDeThread treballador;
-        treballador.Engine = context->Engine;
-        treballador.IPServidor = context->IPServidor;
-        treballador.PosaDiscEmpresesFireBird(context->DiscEmpresesFireBird());
-        treballador.ObraBDEmpresa("2018", "1");
-        obertaAlTreballador = treballador.ConnexioEmpresa().Connected();
-    }).join();
+    EXPECT_FALSE(ObertaPerUnTreballador());
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(obertaAlTreballador);
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(upgrades, 0);
     EXPECT_EQ(TextsMostrats(), QList<int>{765});
@@ -580,16 +587,7 @@ TEST_P(CreacioMatadaDb, IsNamedAndRefusedUntilItsLastStepAndCreatedAgain)
                 // A worker's open (a print job's) is refused too, without a window of its own
                 // shown from that thread: its caller tells the user.
                 const QStringList abans = missatges;
-                bool obertaAlTreballador = true;
-                std::thread([&] {
-                    tM72DadesDeThread treballador;
-                    treballador.Engine = context->Engine;
-                    treballador.IPServidor = context->IPServidor;
-                    treballador.PosaDiscEmpresesFireBird(context->DiscEmpresesFireBird());
-                    treballador.ObraBDEmpresa("2018", "1");
-                    obertaAlTreballador = treballador.ConnexioEmpresa().Connected();
-                }).join();
-                EXPECT_FALSE(obertaAlTreballador);
+                EXPECT_FALSE(ObertaPerUnTreballador());
                 EXPECT_EQ(missatges, abans) << missatges.join('|').toStdString();
             }
             // Created again with nothing removed first and nobody to answer a question.
