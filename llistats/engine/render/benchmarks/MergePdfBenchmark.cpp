@@ -124,6 +124,19 @@ void PosaPaginaCarta(QPdfWriter& parWriter)
     parWriter.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
+// The bare sides' letters: each a copy of the prefilled text laid out and painted on a page of
+// its own.
+void PintaCartes(QPdfWriter& parWriter, const rtf::RichText& parText, rtf::PageSink& parSink)
+{
+    for (int i = 0; i < kCartes; ++i) {
+        if (i > 0)
+            parWriter.newPage();
+        const rtf::RichText copy = parText.Clone();
+        const rtf::PageLayout layout(copy);
+        layout.PaintPage(0, parSink);
+    }
+}
+
 int BareLayoutsPainter(const rtf::RichText& parText, qint64& parBytes)
 {
     QBuffer buffer;
@@ -133,13 +146,7 @@ int BareLayoutsPainter(const rtf::RichText& parText, qint64& parBytes)
         PosaPaginaCarta(writer);
         QPainter painter(&writer);
         PainterSink sink(painter);
-        for (int i = 0; i < kCartes; ++i) {
-            if (i > 0)
-                writer.newPage();
-            const rtf::RichText copy = parText.Clone();
-            const rtf::PageLayout layout(copy);
-            layout.PaintPage(0, sink);
-        }
+        PintaCartes(writer, parText, sink);
         painter.end();
     }
     parBytes = buffer.data().size();
@@ -171,13 +178,7 @@ int BareLayouts(const rtf::RichText& parText, qint64& parBytes)
             void Picture(const QRectF&, const QImage&) override {}
         } sink;
         sink.Canvas = &canvas;
-        for (int i = 0; i < kCartes; ++i) {
-            if (i > 0)
-                writer.newPage();
-            const rtf::RichText copy = parText.Clone();
-            const rtf::PageLayout layout(copy);
-            layout.PaintPage(0, sink);
-        }
+        PintaCartes(writer, parText, sink);
         painter.end();
     }
     parBytes = buffer.data().size();

@@ -398,15 +398,7 @@ bool RecorreGraella(BaseDades& parBase, qint64 parFiles)
     finestra.resize(800, 600);
     auto* grid = new tM72DBGrid(&finestra);
     grid->setGeometry(0, 0, 800, 600);
-    grid->PosaColCount(4);
-    grid->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int c, const QVariantList&,
-                                       const QVariantList&) {
-        static const char* const camps[] = {"M_ID", "M_CONCEPTO", "M_IMPORTE", "M_FECHA"};
-        static const tM72TipusDada tipus[] = {tNumeric, tCaracter, tMoneda, tData};
-        p.CampTaula = QString::fromLatin1(camps[c]);
-        p.Tipus = tipus[c];
-        p.Visible = true;
-    };
+    PosaColumnesMoviments(*grid);
     finestra.show();
     QPixmap pantalla(finestra.size());
     DbConnection connexio;
