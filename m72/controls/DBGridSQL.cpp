@@ -284,11 +284,6 @@ QStringList tM72DBGridSQL::CampsLlegits() const
     return camps;
 }
 
-int tM72DBGridSQL::IndexLlegit(const QString& parCamp) const
-{
-    return parCamp.isEmpty() ? -1 : IndexSenseMajuscules(CampsLlegits(), parCamp);
-}
-
 int tM72DBGridSQL::IndexLlegit(const QStringList& parLlegits, const QString& parCamp)
 {
     return parCamp.isEmpty() ? -1 : IndexSenseMajuscules(parLlegits, parCamp);

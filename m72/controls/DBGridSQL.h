@@ -106,9 +106,8 @@ public:
     QString NomTaulaEfectiva() const { return NomTaulaSegonsNomTaulaoSQL(NomTaula, SQL); }
     // The fields a row read holds, each once: the read column fields, then the key fields.
     QStringList CampsLlegits() const;
-    // A field's place in CampsLlegits; -1 when it is not read.
-    int IndexLlegit(const QString& parCamp) const;
-    // The same in a list CampsLlegits gave (several fields placed on one list).
+    // A field's place in parLlegits, a list CampsLlegits gave (several fields placed on one
+    // list); -1 when it is not read.
     static int IndexLlegit(const QStringList& parLlegits, const QString& parCamp);
     // The WHERE text ("" without conditions) and its values; parCondicio is one more
     // condition of the caller's (with its values), put before the extra conditions.

@@ -158,10 +158,6 @@ private:
     const QString* fVerDatAnterior;
 };
 
-}  // namespace
-
-namespace {
-
 // False when the engine refuses the tables at their commit.
 bool ConfirmaTaules(DbTransactionScope& parTaules)
 {

@@ -239,7 +239,6 @@ void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& p
     fPainter.restore();
 }
 
-
 int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
 {
     FontQt& font = fontDe(parFont);

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <functional>
 
 namespace merge_benchmark {
 
@@ -116,52 +117,50 @@ private:
     int fMida = 0;
 };
 
-// The bare sides' page: A4 without margins at the engine's PDF resolution.
-void PosaPaginaCarta(QPdfWriter& parWriter)
-{
-    parWriter.setResolution(cLLResolucioPDF);
-    parWriter.setPageSize(QPageSize(QPageSize::A4));
-    parWriter.setPageMargins(QMarginsF(0, 0, 0, 0));
-}
+// Paints the letters on the sink it is given.
+using tPintaCartes = std::function<void(rtf::PageSink&)>;
 
-// The bare sides' letters: each a copy of the prefilled text laid out and painted on a page of
-// its own.
-void PintaCartes(QPdfWriter& parWriter, const rtf::RichText& parText, rtf::PageSink& parSink)
-{
-    for (int i = 0; i < kCartes; ++i) {
-        if (i > 0)
-            parWriter.newPage();
-        const rtf::RichText copy = parText.Clone();
-        const rtf::PageLayout layout(copy);
-        layout.PaintPage(0, parSink);
-    }
-}
-
-int BareLayoutsPainter(const rtf::RichText& parText, qint64& parBytes)
+// The bare sides' PDF of kCartes letters, each a copy of the prefilled text laid out and painted
+// on an A4 page of its own without margins at the engine's PDF resolution, through the sink
+// parAmbSink makes on the painter; its size in parBytes.
+int CartesBaresAPDF(const rtf::RichText& parText, qint64& parBytes,
+                    const std::function<void(QPainter&, const tPintaCartes&)>& parAmbSink)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        PosaPaginaCarta(writer);
+        writer.setResolution(cLLResolucioPDF);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
-        PainterSink sink(painter);
-        PintaCartes(writer, parText, sink);
+        parAmbSink(painter, [&](rtf::PageSink& parSink) {
+            for (int i = 0; i < kCartes; ++i) {
+                if (i > 0)
+                    writer.newPage();
+                const rtf::RichText copy = parText.Clone();
+                const rtf::PageLayout layout(copy);
+                layout.PaintPage(0, parSink);
+            }
+        });
         painter.end();
     }
     parBytes = buffer.data().size();
     return kCartes;
 }
 
+int BareLayoutsPainter(const rtf::RichText& parText, qint64& parBytes)
+{
+    return CartesBaresAPDF(parText, parBytes, [](QPainter& parPainter, const tPintaCartes& parPinta) {
+        PainterSink sink(parPainter);
+        parPinta(sink);
+    });
+}
+
 int BareLayouts(const rtf::RichText& parText, qint64& parBytes)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        PosaPaginaCarta(writer);
-        QPainter painter(&writer);
-        tLLCanvasPainter canvas(painter);
+    return CartesBaresAPDF(parText, parBytes, [](QPainter& parPainter, const tPintaCartes& parPinta) {
+        tLLCanvasPainter canvas(parPainter);
         struct Sink : rtf::PageSink {
             tLLCanvas* Canvas = nullptr;
             double Scale = cLLResolucioPDF / 96.0;
@@ -178,11 +177,8 @@ int BareLayouts(const rtf::RichText& parText, qint64& parBytes)
             void Picture(const QRectF&, const QImage&) override {}
         } sink;
         sink.Canvas = &canvas;
-        PintaCartes(writer, parText, sink);
-        painter.end();
-    }
-    parBytes = buffer.data().size();
-    return kCartes;
+        parPinta(sink);
+    });
 }
 
 void MergeLetterAgainstBareLayouts(benchmark::State& state)
