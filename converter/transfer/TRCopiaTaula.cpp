@@ -55,36 +55,6 @@ QString TaulaAntigaCopia(const TM61Taula& parTaula)
     return parTaula.TableName().left(5).toUpper();
 }
 
-// The old payroll codes that the current program keeps shorter.
-QString TexteCampNomina(const QString& parTaula, const QString& parCamp, const QString& parValor)
-{
-    const QString camp = parCamp.toUpper();
-    if (parTaula == QLatin1String("PYTRA") && camp == QLatin1String("T_OCUPACIO"))
-        return parValor.left(1);
-    const bool periode = (parTaula == QLatin1String("PYACU") && camp == QLatin1String("A_PERIODO"))
-                         || (parTaula == QLatin1String("PYSAL") && camp == QLatin1String("S_PERIODO"))
-                         || (parTaula == QLatin1String("PYLBC") && camp == QLatin1String("C_PER_LIQ"))
-                         || (parTaula == QLatin1String("PYLCS") && camp == QLatin1String("L_PER_LIQ"));
-    if (periode && parValor == QLatin1String(" A"))
-        return QStringLiteral("A");
-    return parValor;
-}
-
-QVariant ValorNumericAntic(const TM61Camp& parCamp)
-{
-    const int decimals = parCamp.Decimals();
-    if (decimals == 0) {
-        if (parCamp.Size() <= 9)
-            return QVariant(static_cast<qint32>(parCamp.AsInteger()));
-        bool correcte = false;
-        const qint64 valor = parCamp.AsString().trimmed().toLongLong(&correcte);
-        return QVariant(correcte ? valor : qint64(0));
-    }
-    if (decimals == 1)
-        return QVariant(parCamp.AsFloat());
-    return QVariant::fromValue(parCamp.AsMoney());
-}
-
 bool EsCampRTFComptabilitat(const QString& parTaula, const QString& parCamp)
 {
     static const QStringList camps{QStringLiteral("F_MEMORIA"), QStringLiteral("F_INF_GEST"), QStringLiteral("F_ACCIONES"),
@@ -100,31 +70,62 @@ bool CopiaAturada()
 
 }  // namespace
 
+tTRCampCopia::tTRCampCopia(TM61Taula& parTaula, int parCamp)
+    : fCamp(parTaula.FieldByName(parTaula.FieldNames().at(parCamp))), fTipus(fCamp.DataType().toUpper().unicode()),
+      fMida(fCamp.Size()), fDecimals(fCamp.Decimals())
+{
+    const QString taula = TaulaAntigaCopia(parTaula);
+    if (fTipus == u'D' || fTipus == u'M' || fTipus == u'N' || !taula.startsWith(QLatin1String("PY")))
+        return;
+    // The old payroll codes that the current program keeps shorter.
+    const QString camp = fCamp.FieldName().toUpper();
+    if (taula == QLatin1String("PYTRA") && camp == QLatin1String("T_OCUPACIO"))
+        fCodiNomina = tCodiNomina::PrimeraLletra;
+    else if ((taula == QLatin1String("PYACU") && camp == QLatin1String("A_PERIODO"))
+             || (taula == QLatin1String("PYSAL") && camp == QLatin1String("S_PERIODO"))
+             || (taula == QLatin1String("PYLBC") && camp == QLatin1String("C_PER_LIQ"))
+             || (taula == QLatin1String("PYLCS") && camp == QLatin1String("L_PER_LIQ")))
+        fCodiNomina = tCodiNomina::Periode;
+}
+
+QVariant tTRCampCopia::Valor() const
+{
+    switch (fTipus) {
+    case u'D': {
+        const QDate data = fCamp.AsDate();
+        return data.isValid() ? QVariant(data) : QVariant(QMetaType::fromType<QDate>());
+    }
+    case u'M':
+        return fCamp.AsString();
+    case u'N':
+        if (fDecimals == 0) {
+            if (fMida <= 9)
+                return QVariant(static_cast<qint32>(fCamp.AsInteger()));
+            bool correcte = false;
+            const qint64 valor = fCamp.AsString().trimmed().toLongLong(&correcte);
+            return QVariant(correcte ? valor : qint64(0));
+        }
+        if (fDecimals == 1)
+            return QVariant(fCamp.AsFloat());
+        return QVariant::fromValue(fCamp.AsMoney());
+    default:
+        break;
+    }
+    const QString text = fCamp.AsString();
+    switch (fCodiNomina) {
+    case tCodiNomina::PrimeraLletra:
+        return text.left(1);
+    case tCodiNomina::Periode:
+        return text == QLatin1String(" A") ? QStringLiteral("A") : text;
+    case tCodiNomina::Cap:
+        break;
+    }
+    return text;
+}
+
 void AssignaParametreCamp(TM61Taula& parTaula, int parCamp, tTRConsultaLot& parConsulta, int parParametre, int parFila)
 {
-    const QString nom = parTaula.FieldNames().at(parCamp);
-    const TM61Camp camp = parTaula.FieldByName(nom);
-    QVariant valor;
-    switch (camp.DataType().toUpper().unicode()) {
-    case 'D': {
-        const QDate data = camp.AsDate();
-        valor = data.isValid() ? QVariant(data) : QVariant(QMetaType::fromType<QDate>());
-        break;
-    }
-    case 'M':
-        valor = camp.AsString();
-        break;
-    case 'N':
-        valor = ValorNumericAntic(camp);
-        break;
-    default: {
-        const QString text = camp.AsString();
-        const QString taula = TaulaAntigaCopia(parTaula);
-        valor = taula.startsWith(QLatin1String("PY")) ? TexteCampNomina(taula, nom, text) : text;
-        break;
-    }
-    }
-    parConsulta.PosaValor(parParametre, parFila, valor);
+    parConsulta.PosaValor(parParametre, parFila, tTRCampCopia(parTaula, parCamp).Valor());
 }
 
 void AssignaParametreRTF(TM61Taula& parTaula, int parCamp, tTRConsultaLot& parConsulta, int parParametre, int parFila)
@@ -207,8 +208,12 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
                                 + QStringLiteral(")  VALUES (") + parametres.join(u',') + u')',
                             static_cast<int>(noms.size()));
     QList<bool> esRTF;
-    for (int posicio : posicions)
+    std::vector<tTRCampCopia> camps;
+    camps.reserve(static_cast<std::size_t>(posicions.size()));
+    for (int posicio : posicions) {
         esRTF << EsCampRTFComptabilitat(taula, campsAntics.at(posicio));
+        camps.emplace_back(parTaula, posicio);
+    }
     const bool filtraEmpreses = modul == QLatin1String("TX") && parEmpreses;
     int pendents = 0;
     tTRRecompteCopia& recompte = RecompteCopiaTaules();
@@ -234,7 +239,7 @@ void TraspassaTaulaM61(TM61Taula& parTaula, DbConnection& parConnexio, const QSt
             if (esRTF.at(i))
                 AssignaParametreRTF(parTaula, posicions.at(i), consulta, i, pendents);
             else
-                AssignaParametreCamp(parTaula, posicions.at(i), consulta, i, pendents);
+                consulta.PosaValor(i, pendents, camps[static_cast<std::size_t>(i)].Valor());
         }
         ++pendents;
         parTaula.Next();

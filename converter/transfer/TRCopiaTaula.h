@@ -6,6 +6,8 @@
 // parameters ":V1", ":V2"... over an array of up to 1000 rows. Also the small routines the
 // transfer shares: the old condition in SQL words, a script of statements and a stream copy.
 
+#include "M61TAULA.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,7 +17,6 @@
 
 class DbConnection;
 class QIODevice;
-class TM61Taula;
 
 // A prepared INSERT whose parameters ":V1".. carry an array of rows. The rows filled are sent
 // together, in one transaction of the connection (or the one open on it); an engine error raises.
@@ -40,10 +41,26 @@ private:
     std::vector<QVariantList> fFiles;
 };
 
-// The row of every parameter from the old field at that position of the current record, by
-// its type letter: "D" the date (empty: NULL), "M" the memo text, "N" a 32-bit integer up to
-// width 9 and a 64-bit one from the text beyond it (0 decimals), a double (1 decimal), a
-// four-decimal amount (2 or more); any other letter the text, with the old payroll codes' fixes.
+// The value of the old field at a position for the current record, by its type letter: "D"
+// the date (empty: NULL), "M" the memo text, "N" a 32-bit integer up to width 9 and a 64-bit
+// one from the text beyond it (0 decimals), a double (1 decimal), a four-decimal amount (2 or
+// more); any other letter the text, with the old payroll codes' fixes. The field, its type and
+// its fix are found once, when made: a copy makes one per field and reads it on every record.
+class tTRCampCopia {
+public:
+    tTRCampCopia(TM61Taula& parTaula, int parCamp);
+    QVariant Valor() const;
+
+private:
+    enum class tCodiNomina { Cap, PrimeraLletra, Periode };
+    TM61Camp fCamp;
+    char16_t fTipus;
+    int fMida;
+    int fDecimals;
+    tCodiNomina fCodiNomina = tCodiNomina::Cap;
+};
+
+// The parameter from the old field at that position of the current record, as tTRCampCopia reads it.
 void AssignaParametreCamp(TM61Taula& parTaula, int parCamp, tTRConsultaLot& parConsulta, int parParametre, int parFila);
 // The same for a memo holding compressed RTF: the RTF text, NULL for an empty field.
 void AssignaParametreRTF(TM61Taula& parTaula, int parCamp, tTRConsultaLot& parConsulta, int parParametre, int parFila);

@@ -9,6 +9,8 @@
 #include "TRTRAR.Regles.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -105,20 +107,28 @@ void CopiaAmbColumnesPropies(TM61Taula& parTaula, DbConnection& parConnexio, con
                             QStringLiteral("INSERT INTO ") + parNomTaula + QStringLiteral(" (") + columnes.join(u',')
                                 + QStringLiteral(") VALUES (") + parametres.join(u',') + u')',
                             static_cast<int>(columnes.size()), parMidaLot);
+    std::vector<tTRCampCopia> camps;
+    for (int posicio : posicions)
+        camps.emplace_back(parTaula, posicio);
+    std::vector<std::optional<tTRCampCopia>> campsFixes;
+    for (qsizetype i = 0; i < fixes.size(); ++i)
+        campsFixes.push_back(!fixes.at(i).Valor && posicionsFixes.at(i) >= 0
+                                 ? std::optional<tTRCampCopia>(std::in_place, parTaula, posicionsFixes.at(i))
+                                 : std::nullopt);
     int pendents = 0;
     int copiades = 0;
     while (!parTaula.Eof()) {
         if (!parCopia || parCopia(parTaula)) {
             ++copiades;
             int parametre = 0;
-            for (int posicio : posicions)
-                AssignaParametreCamp(parTaula, posicio, consulta, parametre++, pendents);
+            for (const tTRCampCopia& camp : camps)
+                consulta.PosaValor(parametre++, pendents, camp.Valor());
             for (qsizetype i = 0; i < fixes.size(); ++i, ++parametre) {
                 const tTRColumnaPropia& fixa = fixes.at(i);
                 if (fixa.Valor)
                     consulta.PosaValor(parametre, pendents, fixa.Valor(parTaula));
-                else if (posicionsFixes.at(i) >= 0)
-                    AssignaParametreCamp(parTaula, posicionsFixes.at(i), consulta, parametre, pendents);
+                else if (const std::optional<tTRCampCopia>& camp = campsFixes.at(static_cast<std::size_t>(i)))
+                    consulta.PosaValor(parametre, pendents, camp->Valor());
             }
             ++pendents;
         }

@@ -149,6 +149,53 @@ void ComprovaConversions(tM72Engine parEngine, const QString& parServidor)
     }
 }
 
+// The old payroll codes the current tables keep shorter: the occupation's first letter, the
+// annual period " A" as "A" in the four tables that hold one; other fields and tables as they are.
+void ComprovaCodisNomina(tM72Engine parEngine, const QString& parServidor)
+{
+    CopiaTaula copia(parEngine, parServidor);
+    ASSERT_TRUE(ExecutaScriptSQL({QStringLiteral("CREATE TABLE PYTRA (T_NUMERO INTEGER, T_OCUPACIO VARCHAR(5), T_CLAVE VARCHAR(5))"),
+                                  QStringLiteral("CREATE TABLE PYSAL (S_NUMTRA INTEGER, S_PERIODO VARCHAR(2), S_CLAVE VARCHAR(2))"),
+                                  QStringLiteral("CREATE TABLE TXSAL (S_NUMTRA INTEGER, S_PERIODO VARCHAR(2))")},
+                                 copia.Connexio));
+    const auto copiaAntiga = [&copia](const QString& parFitxer, const QString& parNova, const QList<M61EstrucCamp>& parCamps,
+                                      const QList<QStringList>& parFiles) {
+        TM61Taula antiga;
+        antiga.SetSubdir(kDadesCopia);
+        antiga.SetTableName(parFitxer);
+        antiga.CreaTaula(parCamps);
+        for (const QStringList& fila : parFiles) {
+            antiga.Append();
+            for (int i = 0; i < fila.size(); ++i)
+                antiga.FieldByName(parCamps.at(i).Nom).SetAsString(fila.at(i));
+            antiga.Post();
+        }
+        antiga.First();
+        TraspassaTaulaM61(antiga, copia.Connexio, parNova);
+        antiga.Close();
+    };
+    copiaAntiga(QStringLiteral("PYTRA01.DBF"), QStringLiteral("PYTRA"),
+                {{"T_NUMERO", 3, 3, 0}, {"T_OCUPACIO", 1, 5, 0}, {"T_CLAVE", 1, 5, 0}},
+                {{"1", "ABC", "ABC"}, {"2", " B", " B"}});
+    copiaAntiga(QStringLiteral("PYSAL01.DBF"), QStringLiteral("PYSAL"),
+                {{"S_NUMERO", 3, 3, 0}, {"S_PERIODO", 1, 2, 0}, {"S_CLAVE", 1, 2, 0}},
+                {{"1", " A", " A"}, {"2", "01", "01"}});
+    copiaAntiga(QStringLiteral("TXSAL01.DBF"), QStringLiteral("TXSAL"), {{"S_NUMTRA", 3, 3, 0}, {"S_PERIODO", 1, 2, 0}},
+                {{"1", " A"}});
+    const auto files = [&copia](const QString& parSQL) {
+        QStringList valors;
+        const auto consulta = copia.Connexio.Open(parSQL);
+        while (consulta->Next())
+            valors << consulta->Value(0).toString() + u'|' + consulta->Value(1).toString();
+        return valors;
+    };
+    EXPECT_EQ(files(QStringLiteral("SELECT T_OCUPACIO, T_CLAVE FROM PYTRA ORDER BY T_NUMERO")),
+              (QStringList{QStringLiteral("A|ABC"), QStringLiteral(" | B")}));
+    EXPECT_EQ(files(QStringLiteral("SELECT S_PERIODO, S_CLAVE FROM PYSAL ORDER BY S_NUMTRA")),
+              (QStringList{QStringLiteral("A| A"), QStringLiteral("01|01")}));
+    EXPECT_EQ(files(QStringLiteral("SELECT S_PERIODO, S_NUMTRA FROM TXSAL")), QStringList{QStringLiteral(" A|1")});
+}
+
 // 2,500 old rows in batches of 1000: the last 20 of another company filtered out, and a cancel
 // request that stops the copy after the first batch.
 void ComprovaLots(tM72Engine parEngine, const QString& parServidor)
@@ -198,6 +245,8 @@ protected:
 
 TEST_F(TableCopyFirebird, ValuesAreConvertedByTheirOldType) { ComprovaConversions(te_FireBird, EmbeddedServer()); }
 TEST_F(TableCopyMariaDb, ValuesAreConvertedByTheirOldType) { ComprovaConversions(te_MySql, databases.ServerString()); }
+TEST_F(TableCopyFirebird, OldPayrollCodesAreKeptShorter) { ComprovaCodisNomina(te_FireBird, EmbeddedServer()); }
+TEST_F(TableCopyMariaDb, OldPayrollCodesAreKeptShorter) { ComprovaCodisNomina(te_MySql, databases.ServerString()); }
 TEST_F(TableCopyFirebird, RowsGoInBatchesOfAThousand) { ComprovaLots(te_FireBird, EmbeddedServer()); }
 TEST_F(TableCopyMariaDb, RowsGoInBatchesOfAThousand) { ComprovaLots(te_MySql, databases.ServerString()); }
 
