@@ -10,14 +10,20 @@ using namespace conceptespy;
 
 namespace {
 
+// A box's columns are asked many times a payslip: a one-letter column is told by its letter.
+bool EsColumnaLletra(const QString& parColumna, char16_t parLletra)
+{
+    return parColumna.size() == 1 && parColumna.front() == parLletra;
+}
+
 bool EsColumnaBaseCasella(const QString& parColumna)
 {
-    return parColumna == QLatin1String("C") || parColumna == QLatin1String("A");
+    return EsColumnaLletra(parColumna, u'C') || EsColumnaLletra(parColumna, u'A');
 }
 
 bool EsColumnaMeritCasella(const QString& parColumna)
 {
-    return parColumna == QLatin1String("D") || parColumna == QLatin1String("DEV");
+    return EsColumnaLletra(parColumna, u'D') || parColumna == QLatin1String("DEV");
 }
 
 bool SenseCotitzacioCasella(tPYCalcul& parMotor) { return parMotor.EsFormacion() || parMotor.EsCotitzacioE(); }
