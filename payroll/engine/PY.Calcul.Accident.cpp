@@ -104,8 +104,12 @@ bool tPYCalcul::tCalculAccident::Calcula()
     fDarrerDia = QDate(fAny, fMes, DiesMesSou(fMes, fAny));
     LlegeixConveni();
 
+    const int posicioPrimer = fPrimerDia.dayOfYear();
+    const auto lletraDelDia = [&](const QDate& parDia) {
+        return baixespy::LletraMajusculaDesDe(fCalendari, fPrimerDia, posicioPrimer, parDia);
+    };
     for (QDate dia = fPrimerDia; dia <= fDarrerDia;) {
-        const QChar lletra = LletraMajuscula(fCalendari, dia.dayOfYear());
+        const QChar lletra = lletraDelDia(dia);
         if (!EsCodiAccidentAcc(lletra)) {
             if (lletra == u'B' || lletra == u'M')
                 fAltresBaixes = true;
@@ -114,7 +118,7 @@ bool tPYCalcul::tCalculAccident::Calcula()
         }
         fAltresBaixes = false;
         CalculaPeriodeAccident(dia);
-        while (dia <= fDarrerDia && EsCodiAccidentAcc(LletraMajuscula(fCalendari, dia.dayOfYear())))
+        while (dia <= fDarrerDia && EsCodiAccidentAcc(lletraDelDia(dia)))
             dia = dia.addDays(1);
     }
     Tanca();

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -123,6 +124,14 @@ inline bool EsTramSouComplet(int parFG, int parHG, int parD, int parH)
 inline QChar LletraMajuscula(const QString& parDies, int parPosicio)
 {
     return (parPosicio >= 1 && parPosicio <= parDies.size() ? parDies.at(parPosicio - 1) : QChar(u' ')).toUpper();
+}
+
+// The same for a day of the year of parPrimerDia, whose place in the year is parPosicioPrimer:
+// the day's place counted from it, without its calendar parts worked out for every day scanned.
+inline QChar LletraMajusculaDesDe(const QString& parDies, const QDate& parPrimerDia, int parPosicioPrimer,
+                                  const QDate& parDia)
+{
+    return LletraMajuscula(parDies, parPosicioPrimer + int(parPrimerDia.daysTo(parDia)));
 }
 
 }  // namespace baixespy

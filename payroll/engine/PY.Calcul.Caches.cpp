@@ -325,14 +325,17 @@ void tPYCalcul::PosicionaPrimerNoMenor(tPYDataSet* parDataSet, const QString& pa
 {
     if (!parDataSet || parDataSet->IsEmpty())
         return;
+    // The field is found once: its handle reads whichever row is current.
+    const tPYCamp& camp = parDataSet->FieldByName(parCamp);
+    const auto valor = [&camp] { return int(camp.AsInteger()); };
     if (parDataSet->Eof())
         parDataSet->Prior();
-    while (EnterCache(parDataSet, parCamp) >= parValor) {
+    while (valor() >= parValor) {
         parDataSet->Prior();
         if (parDataSet->Bof())
             break;
     }
-    while (!parDataSet->Eof() && EnterCache(parDataSet, parCamp) < parValor)
+    while (!parDataSet->Eof() && valor() < parValor)
         parDataSet->Next();
 }
 

@@ -10,14 +10,20 @@ using namespace conceptespy;
 
 namespace {
 
+// A box's columns are asked many times a payslip: a one-letter column is told by its letter.
+bool EsColumnaLletra(const QString& parColumna, char16_t parLletra)
+{
+    return parColumna.size() == 1 && parColumna.front() == parLletra;
+}
+
 bool EsColumnaBaseCasella(const QString& parColumna)
 {
-    return parColumna == QLatin1String("C") || parColumna == QLatin1String("A");
+    return EsColumnaLletra(parColumna, u'C') || EsColumnaLletra(parColumna, u'A');
 }
 
 bool EsColumnaMeritCasella(const QString& parColumna)
 {
-    return parColumna == QLatin1String("D") || parColumna == QLatin1String("DEV");
+    return EsColumnaLletra(parColumna, u'D') || parColumna == QLatin1String("DEV");
 }
 
 bool SenseCotitzacioCasella(tPYCalcul& parMotor) { return parMotor.EsFormacion() || parMotor.EsCotitzacioE(); }
@@ -26,13 +32,18 @@ bool SenseCotitzacioCasella(tPYCalcul& parMotor) { return parMotor.EsFormacion()
 // name and always in accrued pay.
 Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
 {
+    // A key names one-letter columns only; accrued pay ("DEV") asks the withholding key alone,
+    // its column being no base.
+    const bool perMerit = parColumna == QLatin1String("DEV");
+    if (parColumna.size() != 1 && !perMerit)
+        return Money();
     tPYTextCamp textCo, textRe;
     QString copiaCo, copiaRe;
-    const QStringView claCo = TextNumeratVista<"C_CLACO">(parMotor.dPYTRAx, parN, textCo, copiaCo);
+    const QStringView claCo =
+        perMerit ? QStringView() : TextNumeratVista<"C_CLACO">(parMotor.dPYTRAx, parN, textCo, copiaCo);
     const QStringView claRe = TextNumeratVista<"C_CLARE">(parMotor.dPYTRAx, parN, textRe, copiaRe);
-    const bool perCotitzacio = parColumna.size() == 1 && claCo.contains(parColumna);
-    const bool perMerit = parColumna == QLatin1String("DEV");
-    const bool perRetencio = parColumna.size() == 1 && claRe.contains(parColumna);
+    const bool perCotitzacio = !perMerit && claCo.contains(parColumna);
+    const bool perRetencio = !perMerit && claRe.contains(parColumna);
     if (!perCotitzacio && !perMerit && !perRetencio)
         return Money();
     const bool columnaBase = EsColumnaBaseCasella(parColumna);

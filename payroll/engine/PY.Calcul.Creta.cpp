@@ -45,7 +45,7 @@ tDiaCreta ClassificaDiaCreta(QChar parLletra, bool parArtista)
 {
     tDiaCreta dia;
     dia.Lletra = parLletra;
-    dia.Numero = parLletra == u'j' ? 0 : CodiIncidenciaDeLletra(QString(parLletra));
+    dia.Numero = parLletra == u'j' ? 0 : CodiIncidenciaDeLletra(parLletra);
     if (dia.Numero == 4)
         dia.Classe = tClasseDiaCreta::Especial;
     else if ((parArtista ? !parLletra.isLower() : dia.Numero == 0) || EsIncidenciaOrdinariaCreta(dia.Numero))

@@ -480,17 +480,23 @@ QString CodiCotitzacioTreballador(const tPYDataSet& parTreballador)
     return tFilaPYDataSet(parTreballador).Texte("T_CO_COTIZ"_camp);
 }
 
-// The question asked of that code as it stands in the row (a text field seen in a buffer on the
-// stack, no text made).
+// A question asked of a row's text as it stands in the row (a text field seen in a buffer on the
+// stack, no text made); another kind of field through the row's reading of a text.
 template <typename tPregunta>
-bool CodiCotitzacioTreballadorEs(const tPYDataSet& parTreballador, tPregunta parPregunta)
+auto TextFilaEs(const tPYDataSet& parFila, const tPYNomCamp& parCamp, tPregunta parPregunta)
 {
-    const tPYCamp* camp = "T_CO_COTIZ"_camp.Camp(parTreballador);
+    const tPYCamp* camp = parCamp.Camp(parFila);
     if (camp && camp->DataType() == tPYTipusCamp::String) {
         tPYTextCamp text;
         return parPregunta(camp->TextEnRegistre(text));
     }
-    return parPregunta(CodiCotitzacioTreballador(parTreballador));
+    return parPregunta(QStringView(tFilaPYDataSet(parFila).Texte(parCamp)));
+}
+
+template <typename tPregunta>
+bool CodiCotitzacioTreballadorEs(const tPYDataSet& parTreballador, tPregunta parPregunta)
+{
+    return TextFilaEs(parTreballador, "T_CO_COTIZ"_camp, parPregunta);
 }
 
 }  // namespace
@@ -527,9 +533,12 @@ bool tPYCalcul::HiHaMesosAcumulatsAtrassos()
 
 int tPYCalcul::DonaGrupCotitzacioNomina()
 {
-    const tFilaPYDataSet nomina(*dPYSAL);
-    return GrupCotitzacioSegonsClau(nomina.Texte("S_CLV_CONT"_camp), nomina.Enter("S_GRUPO"_camp), [this] {
-        return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp) == QLatin1String("M");
+    // Asked by every leave box of a payslip: the key is read where it stands.
+    const int grup = tFilaPYDataSet(*dPYSAL).Enter("S_GRUPO"_camp);
+    return TextFilaEs(*dPYSAL, "S_CLV_CONT"_camp, [&](QStringView parClau) {
+        return GrupCotitzacioSegonsClau(parClau, grup, [this] {
+            return tFilaPYDataSet(*dPYTRAx).Texte("T_CALC_RBO"_camp) == QLatin1String("M");
+        });
     });
 }
 

@@ -199,11 +199,12 @@ void tPYCalcul::tCalculMalaltia::PreparaCalendari()
 
 void tPYCalcul::tCalculMalaltia::Escaneja()
 {
+    const int posicioPrimer = fPrimerDia.dayOfYear();
     QDate dia = fPrimerDia;
     while (dia <= fDarrerDia) {
         if (fAturaAlPrimerDia && SumaDiesMal() != 0)
             return;
-        const QChar lletra = LletraMajuscula(fCalendari, dia.dayOfYear());
+        const QChar lletra = baixespy::LletraMajusculaDesDe(fCalendari, fPrimerDia, posicioPrimer, dia);
         if (!EsCodiMalaltiaMal(lletra)) {
             if (QStringLiteral("ATBM").contains(lletra))
                 fAltresBaixes = true;

@@ -110,11 +110,14 @@ QDate DonaIniciTramAccident(int parExercici, const tVariacionsCalendariPY* parAn
 
 int CodiIncidenciaDeLletra(const QString& parText)
 {
-    if (parText.isEmpty())
-        return 0;
+    return parText.isEmpty() ? 0 : CodiIncidenciaDeLletra(parText.front());
+}
+
+int CodiIncidenciaDeLletra(QChar parLletra)
+{
     static const QString lletres = QStringLiteral("BVPSHEIFOQMATRÖÐÓÈÅÉÆÏÑÍÁÔÒ");
-    const int posicio = lletres.indexOf(parText.left(1).toUpper());
-    return posicio < 0 ? 0 : posicio + 1;
+    const qsizetype posicio = lletres.indexOf(parLletra.toUpper());
+    return posicio < 0 ? 0 : int(posicio) + 1;
 }
 
 QString EstenLletresIncidencia(const QString& parLletres)

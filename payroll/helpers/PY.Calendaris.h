@@ -38,6 +38,8 @@ QDate DonaIniciTramAccident(int parExercici, const tVariacionsCalendariPY* parAn
 // The status number of an incidence letter (B 1 ... R 14, the accented codes 15 to 27); 0 for
 // every other character and for an empty text.
 int CodiIncidenciaDeLletra(const QString& parText);
+// The same of one character.
+int CodiIncidenciaDeLletra(QChar parLletra);
 // The letter set with the incidences it stands for: "E" (sickness) adds F, I, O and Q, "A"
 // (accident) adds T.
 QString EstenLletresIncidencia(const QString& parLletres);

@@ -42,7 +42,7 @@ constexpr int cGrupMensualMaxim = 7;
 // The same on a key and a group already read; parEsMensual tells whether the worker's
 // T_CALC_RBO is "M", asked only for a daily group.
 template <class tEsMensual>
-int GrupCotitzacioSegonsClau(const QString& parClau, int parGrup, tEsMensual&& parEsMensual)
+int GrupCotitzacioSegonsClau(QStringView parClau, int parGrup, tEsMensual&& parEsMensual)
 {
     if (parClau == QLatin1String("999"))
         return 0;

@@ -45,6 +45,7 @@ TEST_P(ConceptsBoxes, ConceptRowsByTheirKeys)
                       {"C6", "A", "115"},
                       {"C6", "E", "100"},
                       {"C6", "D", "0"},
+                      {"C6", "CA", "0"},
                       {"C7", "F", "60"},
                       {"C7", "N", "0"},
                       {"C7", "DEV", "60"},

@@ -27,8 +27,12 @@ TEST(IncidenceLetters, StatusNumbers)
     const std::pair<const char*, int> casos[] = {{"B", 1}, {"v", 2},  {"e", 6},  {"E", 6},  {"R", 14}, {"ö", 15},
                                                  {"ð", 16}, {"ñ", 23}, {"Ñ", 23}, {"ò", 27}, {"J", 0},  {"", 0},
                                                  {" ", 0}, {"Ex", 6}};
-    for (const auto& [lletra, codi] : casos)
-        EXPECT_EQ(CodiIncidenciaDeLletra(QString::fromUtf8(lletra)), codi) << lletra;
+    for (const auto& [lletra, codi] : casos) {
+        const QString text = QString::fromUtf8(lletra);
+        EXPECT_EQ(CodiIncidenciaDeLletra(text), codi) << lletra;
+        if (!text.isEmpty())
+            EXPECT_EQ(CodiIncidenciaDeLletra(text.front()), codi) << lletra;
+    }
 }
 
 TEST(IncidenceCounts, SicknessAndAccidentSetsStandForTheirRelatedLetters)
