@@ -140,6 +140,29 @@ bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& p
     return key.size() >= prefix.size() && compareBytes(tag, key, prefix, prefix.size()) == 0;
 }
 
+// The end of the run of prefixes equal to `sought` (under `mask`) that starts at `low`. A run is
+// short (one entry for a key of its own), so it is walked from `low` by doubling steps, whose
+// probes stay beside the ones the search for `low` has just read; a search over the rest of the
+// tag would miss the cache at nearly every probe.
+std::vector<uint64_t>::const_iterator endOfEqualPrefixes(std::vector<uint64_t>::const_iterator low,
+                                                         std::vector<uint64_t>::const_iterator end, uint64_t sought,
+                                                         uint64_t mask)
+{
+    const auto above = [sought, mask](uint64_t parPrefix) { return sought < (parPrefix & mask); };
+    if (low == end || above(*low))
+        return low;
+    // `from` never orders above the sought prefix; the run ends at or before `from + step`.
+    auto from = low;
+    std::ptrdiff_t step = 1;
+    while (end - from > step && !above(from[step])) {
+        from += step;
+        step *= 2;
+    }
+    const auto limit = end - from > step ? from + step : end;
+    return std::upper_bound(from + 1, limit, sought,
+                            [mask](uint64_t parSought, uint64_t parPrefix) { return parSought < (parPrefix & mask); });
+}
+
 void positionOn(DATA4& data, long pos)
 {
     TAG4& tag = *data.selected;
@@ -617,8 +640,7 @@ int tagSeek(DATA4& data, const std::string& key)
         const uint64_t sought = keyPrefix(tag, key) & mask;
         const auto low = std::lower_bound(tag.prefixes.begin(), tag.prefixes.end(), sought,
                                           [mask](uint64_t parPrefix, uint64_t parSought) { return (parPrefix & mask) < parSought; });
-        const auto high = std::upper_bound(low, tag.prefixes.end(), sought,
-                                           [mask](uint64_t parSought, uint64_t parPrefix) { return parSought < (parPrefix & mask); });
+        const auto high = endOfEqualPrefixes(low, tag.prefixes.end(), sought, mask);
         first = tag.entries.begin() + (low - tag.prefixes.begin());
         last = tag.entries.begin() + (high - tag.prefixes.begin());
     }

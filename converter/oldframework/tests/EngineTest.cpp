@@ -353,6 +353,54 @@ TEST_F(Engine, SeeksLandOnTheFirstKeyNotBelowTheSoughtOneWhileKeysChange)
     d4close(data);
 }
 
+// Keys sharing their first eight bytes in runs of every length from 1 to 40, the runs told
+// apart after those bytes: a seek of a whole key, of its first eight bytes, of them followed
+// by a tail above the run's and of a shorter start lands where a walk of the keys in order
+// lands, whichever record of the run, and whichever run, the key is in.
+TEST_F(Engine, SeeksLandOnTheirKeyInRunsOfKeysSharingTheirFirstEightBytes)
+{
+    code4collatingSequence(code_, 1001);
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 12, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("TRAMS.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    std::vector<std::string> codes;
+    for (int run = 1; run <= 40; ++run)
+        for (int i = 0; i < run; ++i) {
+            char code[16];
+            std::snprintf(code, sizeof code, "R%02d-----%04d", run, i * 37 % 1000);
+            codes.emplace_back(code);
+        }
+    std::vector<std::pair<std::string, long>> order;  // (key, record) as the tag holds them
+    for (size_t n = 0; n < codes.size(); ++n) {
+        const std::string& code = codes[(n * 7919) % codes.size()];
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), code.c_str());
+        ASSERT_EQ(d4append(data), r4success);
+        order.emplace_back(code, long(n + 1));
+    }
+    std::sort(order.begin(), order.end());
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    std::vector<std::string> probes;
+    for (const auto& entry : order)
+        probes.insert(probes.end(), {entry.first, entry.first.substr(0, 8), entry.first.substr(0, 8) + "9999",
+                                     entry.first.substr(0, 3), Capitals(entry.first.substr(0, 3)) + "-----10"});
+    for (const std::string& probe : probes) {
+        size_t i = 0;
+        while (i < order.size() && BelowKey(order[i].first, probe))
+            ++i;
+        const int rc = d4seek(data, probe.c_str());
+        if (i == order.size()) {
+            EXPECT_EQ(rc, r4eof) << "'" << probe << "'";
+            continue;
+        }
+        EXPECT_EQ(rc, order[i].first.compare(0, probe.size(), probe) == 0 ? r4success : r4after) << "'" << probe << "'";
+        EXPECT_EQ(d4recNoLow(data), order[i].second) << "'" << probe << "'";
+    }
+    d4close(data);
+}
+
 // The records of a tag walked from the top, and from the bottom back (given in the tag's order).
 std::vector<long> TagForward(DATA4* parData, const char* parTag)
 {
