@@ -144,11 +144,10 @@ bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& p
 // short (one entry for a key of its own), so it is walked from `low` by doubling steps, whose
 // probes stay beside the ones the search for `low` has just read; a search over the rest of the
 // tag would miss the cache at nearly every probe.
-std::vector<uint64_t>::const_iterator endOfEqualPrefixes(std::vector<uint64_t>::const_iterator low,
-                                                         std::vector<uint64_t>::const_iterator end, uint64_t sought,
-                                                         uint64_t mask)
+using PrefixIterator = std::vector<TAG4::Prefix>::const_iterator;
+PrefixIterator endOfEqualPrefixes(PrefixIterator low, PrefixIterator end, uint64_t sought, uint64_t mask)
 {
-    const auto above = [sought, mask](uint64_t parPrefix) { return sought < (parPrefix & mask); };
+    const auto above = [sought, mask](const TAG4::Prefix& parPrefix) { return sought < (parPrefix.bytes & mask); };
     if (low == end || above(*low))
         return low;
     // `from` never orders above the sought prefix; the run ends at or before `from + step`.
@@ -160,7 +159,7 @@ std::vector<uint64_t>::const_iterator endOfEqualPrefixes(std::vector<uint64_t>::
     }
     const auto limit = end - from > step ? from + step : end;
     return std::upper_bound(from + 1, limit, sought,
-                            [mask](uint64_t parSought, uint64_t parPrefix) { return parSought < (parPrefix & mask); });
+                            [mask](uint64_t parSought, const TAG4::Prefix& parPrefix) { return parSought < (parPrefix.bytes & mask); });
 }
 
 void positionOn(DATA4& data, long pos)
@@ -378,7 +377,7 @@ void rebuildTag(TAG4& tag)
     }
     tag.prefixes.reserve(tag.entries.size());
     for (const TAG4::Entry& entry : tag.entries)
-        tag.prefixes.push_back(keyPrefix(tag, entry.key));
+        tag.prefixes.push_back({keyPrefix(tag, entry.key), entry.rec});
     data.record = saved;
     data.oldRecord = savedOld;
     data.oldSaved = savedOldSaved;
@@ -423,7 +422,7 @@ void settleTag(TAG4& tag)
             prefixes[to] = prefixes[kept];
         } else {
             --added;
-            prefixes[to] = keyPrefix(tag, next.key);
+            prefixes[to] = {keyPrefix(tag, next.key), next.rec};
             entries[to] = std::move(next);
         }
     }
@@ -511,7 +510,7 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
             // Equal keys stay in record order.
             while (it != entries.begin() && (it - 1)->key == change.newKey && (it - 1)->rec > rec)
                 --it;
-            tag.prefixes.insert(tag.prefixes.begin() + (it - entries.begin()), keyPrefix(tag, change.newKey));
+            tag.prefixes.insert(tag.prefixes.begin() + (it - entries.begin()), {keyPrefix(tag, change.newKey), rec});
             entries.insert(it, {change.newKey, rec});
         }
     }
@@ -638,11 +637,25 @@ int tagSeek(DATA4& data, const std::string& key)
         const size_t compared = std::min<size_t>(key.size(), 8);
         const uint64_t mask = compared == 0 ? 0 : ~uint64_t(0) << (8 * (8 - compared));
         const uint64_t sought = keyPrefix(tag, key) & mask;
-        const auto low = std::lower_bound(tag.prefixes.begin(), tag.prefixes.end(), sought,
-                                          [mask](uint64_t parPrefix, uint64_t parSought) { return (parPrefix & mask) < parSought; });
-        const auto high = endOfEqualPrefixes(low, tag.prefixes.end(), sought, mask);
-        first = tag.entries.begin() + (low - tag.prefixes.begin());
-        last = tag.entries.begin() + (high - tag.prefixes.begin());
+        const auto low = std::lower_bound(tag.prefixes.cbegin(), tag.prefixes.cend(), sought,
+                                          [mask](const TAG4::Prefix& parPrefix, uint64_t parSought) {
+                                              return (parPrefix.bytes & mask) < parSought;
+                                          });
+        // A key within the first eight bytes, no longer than the tag's keys (each of them that
+        // long): the entries compare with it as their prefixes do, so the first one at or above
+        // it is the answer, found without reading the entries.
+        if (key.size() <= 8 && key.size() <= size_t(std::max(tag.keyLength, 0))) {
+            if (low == tag.prefixes.cend()) {
+                goEofPosition(data);
+                return r4eof;
+            }
+            goRecord(data, long(low->rec));
+            data.tagPos = long(low - tag.prefixes.cbegin());
+            return (low->bytes & mask) == sought ? r4success : r4after;
+        }
+        const auto high = endOfEqualPrefixes(low, tag.prefixes.cend(), sought, mask);
+        first = tag.entries.begin() + (low - tag.prefixes.cbegin());
+        last = tag.entries.begin() + (high - tag.prefixes.cbegin());
     }
     auto it = std::lower_bound(first, last, key, [&](const TAG4::Entry& e, const std::string& k) {
         if (exactLength)
