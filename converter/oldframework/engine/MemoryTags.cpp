@@ -140,10 +140,7 @@ bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& p
     return key.size() >= prefix.size() && compareBytes(tag, key, prefix, prefix.size()) == 0;
 }
 
-// The end of the run of prefixes equal to `sought` (under `mask`) that starts at `low`. A run is
-// short (one entry for a key of its own), so it is walked from `low` by doubling steps, whose
-// probes stay beside the ones the search for `low` has just read; a search over the rest of the
-// tag would miss the cache at nearly every probe.
+// The prefixes from `position` on moved or changed: the samples of their blocks are taken again.
 void prefixesChangedFrom(TAG4& tag, size_t position)
 {
     tag.sampledBlocks = std::min(tag.sampledBlocks, position / TAG4::kPrefixBlock);
@@ -173,6 +170,11 @@ PrefixIterator firstPrefixNotBelow(TAG4& tag, uint64_t sought, uint64_t mask)
     return std::lower_bound(prefixes.cbegin() + std::ptrdiff_t(from), prefixes.cbegin() + std::ptrdiff_t(to), sought,
                             [mask](const TAG4::Prefix& parPrefix, uint64_t parSought) { return (parPrefix.bytes & mask) < parSought; });
 }
+
+// The end of the run of prefixes equal to `sought` (under `mask`) that starts at `low`. A run is
+// short (one entry for a key of its own), so it is walked from `low` by doubling steps, whose
+// probes stay beside the ones the search for `low` has just read; a search over the rest of the
+// tag would miss the cache at nearly every probe.
 PrefixIterator endOfEqualPrefixes(PrefixIterator low, PrefixIterator end, uint64_t sought, uint64_t mask)
 {
     const auto above = [sought, mask](const TAG4::Prefix& parPrefix) { return sought < (parPrefix.bytes & mask); };
