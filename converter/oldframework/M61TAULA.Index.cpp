@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMutex>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,7 +74,7 @@ bool EsClauNumerica(TM61Taula& parTaula)
     return tipus == 'N' || tipus == 'D';
 }
 
-bool EsAscii(const QByteArray& parBytes)
+bool EsAscii(QByteArrayView parBytes)
 {
     for (char byte : parBytes)
         if ((unsigned char)byte >= 0x80)
@@ -81,7 +82,7 @@ bool EsAscii(const QByteArray& parBytes)
     return true;
 }
 
-bool IgualsAsciiSenseMajuscules(const QByteArray& parA, const QByteArray& parB)
+bool IgualsAsciiSenseMajuscules(QByteArrayView parA, QByteArrayView parB)
 {
     if (parA.size() != parB.size())
         return false;
@@ -288,7 +289,10 @@ QString DonaTagTemporal(TM61Taula& parTaula)
     return TreuExtensio(parTaula.IndexTemporal);
 }
 
-bool CoincideixClau(TM61Taula& parTaula, const QString& parClau)
+namespace {
+
+// CoincideixClau with the sought key already in the table's code page (`parBuscada`).
+bool CoincideixClauCodificada(TM61Taula& parTaula, const QString& parClau, QByteArrayView parBuscada)
 {
     if (parTaula.MotorAlFinal())
         return false;
@@ -300,11 +304,17 @@ bool CoincideixClau(TM61Taula& parTaula, const QString& parClau)
         const double buscat = text.isEmpty() ? 0 : text.toDouble(&correcte);
         return clau.toDouble() == (correcte ? buscat : 0);
     }
-    const QByteArray buscada = parTaula.Codifica(parClau);
-    const QByteArray inici = clau.left(buscada.size());
-    if (EsAscii(inici) && EsAscii(buscada))
-        return IgualsAsciiSenseMajuscules(inici, buscada);
-    return parTaula.Descodifica(inici).toUpper() == parClau.toUpper();
+    const QByteArrayView inici = QByteArrayView(clau).first(std::min(clau.size(), parBuscada.size()));
+    if (EsAscii(inici) && EsAscii(parBuscada))
+        return IgualsAsciiSenseMajuscules(inici, parBuscada);
+    return parTaula.Descodifica(inici.toByteArray()).toUpper() == parClau.toUpper();
+}
+
+}  // namespace
+
+bool CoincideixClau(TM61Taula& parTaula, const QString& parClau)
+{
+    return CoincideixClauCodificada(parTaula, parClau, parTaula.Codifica(parClau));
 }
 
 bool BuscaClau(TM61Taula& parTaula, const QString& parClau)
@@ -326,12 +336,12 @@ bool BuscaClau(TM61Taula& parTaula, const QString& parClau)
         return false;
     }
     int acceptacio = parTaula.ProvaRegistre();
-    if (!CoincideixClau(parTaula, parClau))
+    if (!CoincideixClauCodificada(parTaula, parClau, clau))
         acceptacio = 3;
     // Candidates are checked only while their keys still match the sought one.
     while (acceptacio != 0 && acceptacio != 3) {
         acceptacio = binding.d4skip(dades, 1) == r4success ? parTaula.ProvaRegistre() : 3;
-        if (!CoincideixClau(parTaula, parClau))
+        if (!CoincideixClauCodificada(parTaula, parClau, clau))
             acceptacio = 3;
     }
     if (acceptacio == 0) {

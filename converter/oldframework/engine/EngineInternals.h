@@ -154,9 +154,22 @@ struct TAG4 {
     };
     std::vector<Entry> entries;
     // Beside each entry, the first eight bytes of its key as the tag compares them (capitals
-    // for a caseless tag; zeros past a shorter key), big-endian: a seek narrows the entries to
-    // those of its own first bytes in this flat array before it compares whole keys.
-    std::vector<uint64_t> prefixes;
+    // for a caseless tag; zeros past a shorter key), big-endian, and its record: a seek narrows
+    // the entries to those of its own first bytes in this flat array before it compares whole
+    // keys, and a seek of a key no longer than those bytes takes its record from here without
+    // reading the entry.
+    struct Prefix {
+        uint64_t bytes;
+        uint32_t rec;
+    };
+    std::vector<Prefix> prefixes;
+    // The bytes of every kPrefixBlock-th prefix, a directory small enough to stay in the cache:
+    // a seek searches it first, then one block of prefixes, instead of probing the whole array
+    // from its middle. Its first `sampledBlocks` samples are current; a change of the prefixes
+    // cuts that count to the block it changed, and the next seek takes the rest again.
+    static constexpr size_t kPrefixBlock = 64;
+    std::vector<uint64_t> prefixSamples;
+    size_t sampledBlocks = 0;
     // Keys of records that joined the tag since its entries were last put in order, as they
     // came: a batch of appends costs one merge instead of moving the entries once per key.
     // Every reader of the entries calls settleTag first (MemoryTags.h).

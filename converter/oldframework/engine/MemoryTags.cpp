@@ -140,6 +140,58 @@ bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& p
     return key.size() >= prefix.size() && compareBytes(tag, key, prefix, prefix.size()) == 0;
 }
 
+// The prefixes from `position` on moved or changed: the samples of their blocks are taken again.
+void prefixesChangedFrom(TAG4& tag, size_t position)
+{
+    tag.sampledBlocks = std::min(tag.sampledBlocks, position / TAG4::kPrefixBlock);
+}
+
+using PrefixIterator = std::vector<TAG4::Prefix>::const_iterator;
+
+// The first prefix whose bytes under `mask` do not order below `sought`: the directory of
+// samples tells the block it is in (after the last sample below it), a search of that block
+// finds it.
+PrefixIterator firstPrefixNotBelow(TAG4& tag, uint64_t sought, uint64_t mask)
+{
+    const std::vector<TAG4::Prefix>& prefixes = tag.prefixes;
+    const size_t blocks = (prefixes.size() + TAG4::kPrefixBlock - 1) / TAG4::kPrefixBlock;
+    tag.prefixSamples.resize(blocks);
+    for (size_t block = tag.sampledBlocks; block < blocks; ++block)
+        tag.prefixSamples[block] = prefixes[block * TAG4::kPrefixBlock].bytes;
+    tag.sampledBlocks = blocks;
+    const auto sample = std::lower_bound(tag.prefixSamples.cbegin(), tag.prefixSamples.cend(), sought,
+                                         [mask](uint64_t parSample, uint64_t parSought) { return (parSample & mask) < parSought; });
+    const size_t block = size_t(sample - tag.prefixSamples.cbegin());
+    if (block == 0)
+        return prefixes.cbegin();
+    // The sample before it orders below: the answer is past it and at most the next sample.
+    const size_t from = (block - 1) * TAG4::kPrefixBlock + 1;
+    const size_t to = std::min(block * TAG4::kPrefixBlock, prefixes.size());
+    return std::lower_bound(prefixes.cbegin() + std::ptrdiff_t(from), prefixes.cbegin() + std::ptrdiff_t(to), sought,
+                            [mask](const TAG4::Prefix& parPrefix, uint64_t parSought) { return (parPrefix.bytes & mask) < parSought; });
+}
+
+// The end of the run of prefixes equal to `sought` (under `mask`) that starts at `low`. A run is
+// short (one entry for a key of its own), so it is walked from `low` by doubling steps, whose
+// probes stay beside the ones the search for `low` has just read; a search over the rest of the
+// tag would miss the cache at nearly every probe.
+PrefixIterator endOfEqualPrefixes(PrefixIterator low, PrefixIterator end, uint64_t sought, uint64_t mask)
+{
+    const auto above = [sought, mask](const TAG4::Prefix& parPrefix) { return sought < (parPrefix.bytes & mask); };
+    if (low == end || above(*low))
+        return low;
+    // `from` never orders above the sought prefix; the run ends at or before `from + step`.
+    auto from = low;
+    std::ptrdiff_t step = 1;
+    while (end - from > step && !above(from[step])) {
+        from += step;
+        step *= 2;
+    }
+    const auto limit = end - from > step ? from + step : end;
+    return std::upper_bound(from + 1, limit, sought,
+                            [mask](uint64_t parSought, const TAG4::Prefix& parPrefix) { return parSought < (parPrefix.bytes & mask); });
+}
+
 void positionOn(DATA4& data, long pos)
 {
     TAG4& tag = *data.selected;
@@ -312,6 +364,7 @@ void rebuildTag(TAG4& tag)
     tag.unbuilt = false;
     tag.entries.clear();
     tag.prefixes.clear();
+    tag.sampledBlocks = 0;
     tag.pending.clear();
     tag.highestRec = 0;
     if (tag.broken)
@@ -355,7 +408,7 @@ void rebuildTag(TAG4& tag)
     }
     tag.prefixes.reserve(tag.entries.size());
     for (const TAG4::Entry& entry : tag.entries)
-        tag.prefixes.push_back(keyPrefix(tag, entry.key));
+        tag.prefixes.push_back({keyPrefix(tag, entry.key), entry.rec});
     data.record = saved;
     data.oldRecord = savedOld;
     data.oldSaved = savedOldSaved;
@@ -391,7 +444,8 @@ void settleTag(TAG4& tag)
     size_t added = tag.pending.size();
     entries.resize(kept + added);
     prefixes.resize(kept + added);
-    for (size_t to = kept + added; added > 0;) {
+    size_t to = kept + added;
+    while (added > 0) {
         --to;
         TAG4::Entry& next = tag.pending[added - 1];
         if (kept > 0 && less(next, entries[kept - 1])) {
@@ -400,10 +454,11 @@ void settleTag(TAG4& tag)
             prefixes[to] = prefixes[kept];
         } else {
             --added;
-            prefixes[to] = keyPrefix(tag, next.key);
+            prefixes[to] = {keyPrefix(tag, next.key), next.rec};
             entries[to] = std::move(next);
         }
     }
+    prefixesChangedFrom(tag, to);
     tag.pending.clear();
     tag.pending.shrink_to_fit();
 }
@@ -478,6 +533,7 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
             while (it != entries.end() && it->key == change.oldKey && it->rec != rec)
                 ++it;
             if (it != entries.end() && it->key == change.oldKey) {
+                prefixesChangedFrom(tag, size_t(it - entries.begin()));
                 tag.prefixes.erase(tag.prefixes.begin() + (it - entries.begin()));
                 entries.erase(it);
             }
@@ -488,7 +544,8 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
             // Equal keys stay in record order.
             while (it != entries.begin() && (it - 1)->key == change.newKey && (it - 1)->rec > rec)
                 --it;
-            tag.prefixes.insert(tag.prefixes.begin() + (it - entries.begin()), keyPrefix(tag, change.newKey));
+            prefixesChangedFrom(tag, size_t(it - entries.begin()));
+            tag.prefixes.insert(tag.prefixes.begin() + (it - entries.begin()), {keyPrefix(tag, change.newKey), rec});
             entries.insert(it, {change.newKey, rec});
         }
     }
@@ -615,12 +672,22 @@ int tagSeek(DATA4& data, const std::string& key)
         const size_t compared = std::min<size_t>(key.size(), 8);
         const uint64_t mask = compared == 0 ? 0 : ~uint64_t(0) << (8 * (8 - compared));
         const uint64_t sought = keyPrefix(tag, key) & mask;
-        const auto low = std::lower_bound(tag.prefixes.begin(), tag.prefixes.end(), sought,
-                                          [mask](uint64_t parPrefix, uint64_t parSought) { return (parPrefix & mask) < parSought; });
-        const auto high = std::upper_bound(low, tag.prefixes.end(), sought,
-                                           [mask](uint64_t parSought, uint64_t parPrefix) { return parSought < (parPrefix & mask); });
-        first = tag.entries.begin() + (low - tag.prefixes.begin());
-        last = tag.entries.begin() + (high - tag.prefixes.begin());
+        const auto low = firstPrefixNotBelow(tag, sought, mask);
+        // A key within the first eight bytes, no longer than the tag's keys (each of them that
+        // long): the entries compare with it as their prefixes do, so the first one at or above
+        // it is the answer, found without reading the entries.
+        if (key.size() <= 8 && key.size() <= size_t(std::max(tag.keyLength, 0))) {
+            if (low == tag.prefixes.cend()) {
+                goEofPosition(data);
+                return r4eof;
+            }
+            goRecord(data, long(low->rec));
+            data.tagPos = long(low - tag.prefixes.cbegin());
+            return (low->bytes & mask) == sought ? r4success : r4after;
+        }
+        const auto high = endOfEqualPrefixes(low, tag.prefixes.cend(), sought, mask);
+        first = tag.entries.begin() + (low - tag.prefixes.cbegin());
+        last = tag.entries.begin() + (high - tag.prefixes.cbegin());
     }
     auto it = std::lower_bound(first, last, key, [&](const TAG4::Entry& e, const std::string& k) {
         if (exactLength)

@@ -353,6 +353,122 @@ TEST_F(Engine, SeeksLandOnTheFirstKeyNotBelowTheSoughtOneWhileKeysChange)
     d4close(data);
 }
 
+// Keys sharing their first eight bytes in runs of every length from 1 to 40, the runs told
+// apart after those bytes: a seek of a whole key, of its first eight bytes, of them followed
+// by a tail above the run's and of a shorter start lands where a walk of the keys in order
+// lands, whichever record of the run, and whichever run, the key is in; so it does after keys
+// changed all over the tag moved its entries up and down.
+TEST_F(Engine, SeeksLandOnTheirKeyInRunsOfKeysSharingTheirFirstEightBytes)
+{
+    code4collatingSequence(code_, 1001);
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 12, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("TRAMS.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    auto code = [](int parRun, int parI) {
+        char text[16];
+        std::snprintf(text, sizeof text, "R%02d-----%04d", parRun, parI * 37 % 1000);
+        return std::string(text);
+    };
+    std::vector<std::string> codes;
+    for (int run = 1; run <= 40; ++run)
+        for (int i = 0; i < run; ++i)
+            codes.push_back(code(run, i));
+    std::vector<std::string> byRecord;  // the key of record n at n - 1
+    for (size_t n = 0; n < codes.size(); ++n) {
+        byRecord.push_back(codes[(n * 7919) % codes.size()]);
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), byRecord.back().c_str());
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    auto check = [&](const char* parWhen) {
+        SCOPED_TRACE(parWhen);
+        std::vector<std::pair<std::string, long>> order;  // (key, record) as the tag holds them
+        for (size_t n = 0; n < byRecord.size(); ++n)
+            order.emplace_back(byRecord[n], long(n + 1));
+        std::sort(order.begin(), order.end());
+        d4tagSelectP(data, d4tag(data, "TAG1"));
+        std::vector<std::string> probes;
+        for (const auto& entry : order)
+            probes.insert(probes.end(), {entry.first, entry.first.substr(0, 8), entry.first.substr(0, 8) + "9999",
+                                         entry.first.substr(0, 3), Capitals(entry.first.substr(0, 3)) + "-----10"});
+        for (const std::string& probe : probes) {
+            size_t i = 0;
+            while (i < order.size() && BelowKey(order[i].first, probe))
+                ++i;
+            const int rc = d4seek(data, probe.c_str());
+            if (i == order.size()) {
+                EXPECT_EQ(rc, r4eof) << "'" << probe << "'";
+                continue;
+            }
+            EXPECT_EQ(rc, order[i].first.compare(0, probe.size(), probe) == 0 ? r4success : r4after) << "'" << probe << "'";
+            EXPECT_EQ(d4recNoLow(data), order[i].second) << "'" << probe << "'";
+        }
+    };
+    check("as appended");
+    // Every 13th record to another run, by turns near the top and near the bottom of the tag.
+    for (size_t n = 0; n < byRecord.size(); n += 13) {
+        byRecord[n] = code(n % 2 == 0 ? 1 + int(n % 5) : 36 + int(n % 5), int(n) + 500);
+        ASSERT_EQ(d4goLow(data, long(n + 1), 1), r4success);
+        f4assign(d4field(data, "CODIGO"), byRecord[n].c_str());
+        ASSERT_EQ(d4writeLow(data, long(n + 1), 0, 0), r4success);
+        if (n % 91 == 0)
+            check(("after record " + std::to_string(n + 1) + " changed").c_str());
+    }
+    check("after the changes");
+    d4close(data);
+}
+
+// Keys of their own moved up and down a tag of many of them, one at a time: after each move a
+// seek of every key lands on its record, and one just above a key on the next key's.
+TEST_F(Engine, SeeksFindEveryKeyAfterEachKeyMovesUpOrDownAManyKeyTag)
+{
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 8, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("MOGUTS.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    auto code = [](long parNumber) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%08ld", parNumber);
+        return std::string(text);
+    };
+    std::vector<long> byRecord;  // the number in the key of record n at n - 1
+    for (long n = 0; n < 1000; ++n) {
+        byRecord.push_back(n * 7919 % 1000 * 10);
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), code(byRecord.back()).c_str());
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    for (size_t n = 0; n < byRecord.size(); n += 37) {
+        // Odd turns down near the top, even ones up to the bottom, each key of its own (the
+        // keys first given are tens).
+        byRecord[n] = (n / 37) % 2 ? 10 * long(n / 37) + 5 : 20000 + long(n);
+        ASSERT_EQ(d4goLow(data, long(n + 1), 1), r4success);
+        f4assign(d4field(data, "CODIGO"), code(byRecord[n]).c_str());
+        ASSERT_EQ(d4writeLow(data, long(n + 1), 0, 0), r4success);
+        std::vector<std::pair<long, long>> order;  // (number, record) as the tag holds them
+        for (size_t r = 0; r < byRecord.size(); ++r)
+            order.emplace_back(byRecord[r], long(r + 1));
+        std::sort(order.begin(), order.end());
+        for (size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE("after record " + std::to_string(n + 1) + " moved, key " + code(order[i].first));
+            ASSERT_EQ(d4seek(data, code(order[i].first).c_str()), r4success);
+            EXPECT_EQ(d4recNoLow(data), order[i].second);
+            const int rc = d4seek(data, code(order[i].first + 1).c_str());
+            if (i + 1 == order.size() || order[i + 1].first == order[i].first + 1) {
+                EXPECT_NE(rc, r4after);
+                continue;
+            }
+            EXPECT_EQ(rc, r4after);
+            EXPECT_EQ(d4recNoLow(data), order[i + 1].second);
+        }
+    }
+    d4close(data);
+}
+
 // The records of a tag walked from the top, and from the bottom back (given in the tag's order).
 std::vector<long> TagForward(DATA4* parData, const char* parTag)
 {
