@@ -1434,7 +1434,7 @@ bool tLiniesComptabilitatLG::HiHaCompraOVendaDespresDe(const QDate& parData) con
     return false;
 }
 
-void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarques)
+void tLiniesComptabilitatLG::Desa(const tLiniaAssentamentLG& l, std::uint8_t parMarques)
 {
     tLinia c;
     c.Import = l.Import.units();
@@ -1442,12 +1442,10 @@ void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarque
     c.NumDocN = l.NumDocN;
     c.Linia = l.Linia;
     c.Data = l.Data.isValid() ? qint32(l.Data.toJulianDay()) : 0;
-    c.Codis = fCodis.Posicio({std::move(l.Codi), std::move(l.CodiBD), std::move(l.NumDocE), std::move(l.NumDocS),
-                              std::move(l.ClasseIVA), std::move(l.DebitHaver), std::move(l.Rectifica)});
-    c.Tercer = fTercers.Posicio({std::move(l.Subcompte), std::move(l.NIF), std::move(l.CodiPais), std::move(l.ProIVACaixa),
-                                 std::move(l.Concepte), std::move(l.NomFiscal), std::move(l.Domicili),
-                                 std::move(l.Localitat), std::move(l.Comentari)});
-    c.Textos = fTextos.Posicio({std::move(l.Descripcio), std::move(l.Observacions)});
+    c.Codis = fCodis.Posicio({l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, l.ClasseIVA, l.DebitHaver, l.Rectifica});
+    c.Tercer = fTercers.Posicio({l.Subcompte, l.NIF, l.CodiPais, l.ProIVACaixa, l.Concepte, l.NomFiscal, l.Domicili,
+                                 l.Localitat, l.Comentari});
+    c.Textos = fTextos.Posicio({l.Descripcio, l.Observacions});
     fLinies.push_back(c);
     fMarques.push_back(parMarques);
 }
