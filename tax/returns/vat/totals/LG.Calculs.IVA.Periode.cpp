@@ -174,13 +174,14 @@ bool TeColumnaRectifica(DbConnection& parConnexio)
     return valors.ExisteixOpcio(QStringLiteral("RECTIFICA"));
 }
 
-// The lines query of the period computation up to its condition: each line with its
-// subaccount's third party and, where the headers have it, its document's rectifying mark;
-// parColumnes are added to the select list.
+// The lines query of the period computation up to its condition: each line (parColumnesLinia,
+// by default every column and its subaccount's number) with its subaccount's third party and,
+// where the headers have it, its document's rectifying mark; parColumnes are added to the
+// select list.
 QString SelectLinies(bool parAmbRectifica, const QString& parColumnes = QString(),
-                     const QString& parColumnesLinia = QStringLiteral("LGASS.*"))
+                     const QString& parColumnesLinia = QStringLiteral("LGASS.*,LGSBC.S_NUMERO"))
 {
-    return QStringLiteral("SELECT ") + parColumnesLinia + QStringLiteral(",LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
+    return QStringLiteral("SELECT ") + parColumnesLinia + QStringLiteral(",LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
            + (parAmbRectifica ? QStringLiteral(",LGASC.RECTIFICA") : QString()) + parColumnes
            + QStringLiteral("\nFROM LGASS") + QStringLiteral("\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
            + (parAmbRectifica ? QStringLiteral("\nLEFT JOIN LGASC ON (A_CODIGOBD=E_CODIGOBD) AND "
