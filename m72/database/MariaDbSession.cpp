@@ -340,13 +340,20 @@ std::optional<QTime> DecodeTime(const QByteArray& parText)
     return value;
 }
 
-// "yyyy-MM-dd"; a zero date ("0000-00-00") reads as NULL.
-QVariant DecodeDate(const QByteArray& parText)
+// "yyyy-MM-dd"; nothing for a zero date ("0000-00-00").
+std::optional<QDate> TextDate(const QByteArray& parText)
 {
     if (parText.size() < 10 || parText.at(4) != '-' || parText.at(7) != '-')
-        return QVariant();
+        return std::nullopt;
     const QDate date(Digits(parText, 0, 4), Digits(parText, 5, 2), Digits(parText, 8, 2));
-    return date.isValid() ? QVariant(date) : QVariant();
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+// A zero date reads as NULL.
+QVariant DecodeDate(const QByteArray& parText)
+{
+    const std::optional<QDate> date = TextDate(parText);
+    return date ? QVariant(*date) : QVariant();
 }
 
 QVariant DecodeDateTime(const QByteArray& parText)
@@ -1023,6 +1030,8 @@ private:
 
 // ---- Results
 
+class TextRowStream;
+
 // Where a query's rows come from while it streams them from the server.
 class RowStream {
 public:
@@ -1041,6 +1050,8 @@ public:
     virtual void Finish() = 0;
     // The prepared statement whose bound buffers the rows come into, where they come from one.
     virtual PreparedStatement* Statement() const { return nullptr; }
+    // The text result whose rows the client library reads, where they come from one.
+    virtual TextRowStream* TextRows() { return nullptr; }
 
 private:
     QVariantList fRow;
@@ -1078,8 +1089,31 @@ public:
         return true;
     }
 
+    TextRowStream* TextRows() override { return this; }
+
+    // The next row left where the client library read it, none of its values made; false at
+    // the end. The row is good until the next fetch.
+    bool FetchRaw()
+    {
+        fRaw = FetchRow();
+        fRawLengths = fRaw ? mysql_fetch_lengths(fResult.get()) : nullptr;
+        return fRaw != nullptr;
+    }
+    // The text of a column of the row FetchRaw left (null for NULL), and its value as Fetch
+    // makes it.
+    const char* RawData(unsigned parColumn) const { return fRaw[parColumn]; }
+    QByteArray RawText(unsigned parColumn) const
+    {
+        return QByteArray::fromRawData(fRaw[parColumn], qsizetype(fRawLengths[parColumn]));
+    }
+    QVariant RawValue(unsigned parColumn) const
+    {
+        return DecodeValue(fColumns[parColumn], fRaw[parColumn], fRawLengths[parColumn]);
+    }
+
     void Finish() override
     {
+        fRaw = nullptr;
         fResult.reset();
         DiscardPendingResults(fMysql);
     }
@@ -1110,6 +1144,8 @@ private:
     MYSQL* fMysql;
     ResultHandle fResult;
     const std::vector<MariaDbColumn>& fColumns;
+    MYSQL_ROW fRaw = nullptr;
+    const unsigned long* fRawLengths = nullptr;
 };
 
 class StatementRowStream final : public RowStream {
@@ -1212,18 +1248,13 @@ public:
     // The statement whose bound buffers the next row comes into, while the rows stream from one
     // and none is read ahead; then NextRaw reads it without making its values.
     PreparedStatement* RawStatement() const { return fBuffered.empty() && fStream ? fStream->Statement() : nullptr; }
-    // The next row left in RawStatement's buffers (which there must be); false at the end.
-    bool NextRaw()
-    {
-        fRawCurrent = false;
-        fRow.clear();
-        PreparedStatement* statement = RawStatement();
-        fRawCurrent = FetchFromStream([statement] { return statement->FetchRaw(); });
-        return fRawCurrent;
-    }
-    // The statement holding the current row that NextRaw read; null once the row was taken
-    // into the query's values (another command ran) or is gone.
-    PreparedStatement* RawRow() const { return fRawCurrent ? RawStatement() : nullptr; }
+    // The same for a text result, whose rows are read where the client library leaves them.
+    TextRowStream* RawTextRows() const { return fBuffered.empty() && fStream ? fStream->TextRows() : nullptr; }
+    // The next row left in RawStatement's buffers or RawTextRows' row (which there must be);
+    // false at the end. The row stays there until it is taken into the query's values (another
+    // command ran) or gone.
+    bool NextRaw() { return NextRawOf(RawStatement()); }
+    bool NextRawText() { return NextRawOf(RawTextRows()); }
     bool RawCurrent() const { return fRawCurrent; }
 
     // Reads the first row now: an error that the server sends instead of it (a refused
@@ -1261,6 +1292,15 @@ public:
     }
 
 private:
+    template <typename Rows>
+    bool NextRawOf(Rows* parRows)
+    {
+        fRawCurrent = false;
+        fRow.clear();
+        fRawCurrent = FetchFromStream([parRows] { return parRows->FetchRaw(); });
+        return fRawCurrent;
+    }
+
     // The next row from the stream through parFetch, if a stream is open; at its end the
     // stream ends and a failure that cut the buffered rows short is raised.
     template <typename Fetch>
@@ -1287,18 +1327,21 @@ private:
         return false;
     }
 
-    // A current row still in the bound buffers becomes the query's values, before the buffers
-    // take the next ones.
+    // A current row still in the bound buffers (or the client library's row) becomes the
+    // query's values, before the next ones take its place.
     void TakeRawRow()
     {
-        PreparedStatement* statement = RawRow();
+        if (!fRawCurrent)
+            return;
+        PreparedStatement* statement = RawStatement();
+        TextRowStream* text = statement ? nullptr : RawTextRows();
         fRawCurrent = false;
-        if (!statement)
+        if (!statement && !text)
             return;
         fRow.clear();
         fRow.reserve(FieldCount());
         for (int i = 0; i < FieldCount(); ++i)
-            fRow.append(statement->RawValue(unsigned(i)));
+            fRow.append(statement ? statement->RawValue(unsigned(i)) : text->RawValue(unsigned(i)));
     }
 
     const MariaDbColumn& Column(int parIndex) const
@@ -1843,8 +1886,9 @@ void MariaDbSession::DropDatabase()
 
 // ---- Row views
 
-// The rows of a prepared statement's result read where mysql_stmt_fetch leaves them; a row
-// that came otherwise (read ahead, buffered for another command) through the query's values.
+// The rows of a prepared statement's result read where mysql_stmt_fetch leaves them, those of a
+// text result where mysql_fetch_row leaves them; a row that came otherwise (read ahead, buffered
+// for another command) through the query's values.
 class MariaDbTypedRow final : public DbRowView {
 public:
     explicit MariaDbTypedRow(MariaDbQuery& parQuery) : DbRowView(parQuery), fQuery(parQuery)
@@ -1857,6 +1901,15 @@ public:
     bool Next() override
     {
         fRaw = fQuery.RawStatement();
+        fText = fRaw ? nullptr : fQuery.RawTextRows();
+        if (fText) {
+            if (!fQuery.NextRawText()) {
+                fText = nullptr;
+                return false;
+            }
+            fColumns = fQuery.Columns().data();
+            return true;
+        }
         if (!fRaw)
             return fQuery.Next();
         if (!fQuery.NextRaw()) {
@@ -1874,17 +1927,25 @@ public:
         CheckColumn(parColumn);
         if (fRaw && fQuery.RawCurrent())
             return fRaw->RawValue(unsigned(parColumn));
+        if (TextRaw())
+            return fText->RawValue(unsigned(parColumn));
         return fQuery.Value(parColumn);
     }
 
     bool IsNull(int parColumn) const override
     {
+        if (const std::optional<bool> null = TextNull(parColumn))
+            return *null;
         const ValueSlot* slot = Slot(parColumn);
         return slot ? slot->isNull != 0 : DbRowView::IsNull(parColumn);
     }
 
     std::optional<qint64> Integer(int parColumn) const override
     {
+        if (TextKind(parColumn, Kind::Signed) || TextKind(parColumn, Kind::Unsigned))
+            if (fText->RawData(unsigned(parColumn)))
+                if (const std::optional<qint64> value = PlainInteger(fText->RawText(unsigned(parColumn))))
+                    return value;
         const ValueSlot* slot = Slot(parColumn);
         if (!slot || fBinds[parColumn].buffer_type != MYSQL_TYPE_LONGLONG)
             return DbRowView::Integer(parColumn);
@@ -1896,6 +1957,12 @@ public:
 
     std::optional<Money> Amount(int parColumn) const override
     {
+        if (TextKind(parColumn, Kind::Amount)) {
+            if (!fText->RawData(unsigned(parColumn)))
+                return std::nullopt;
+            if (const std::optional<Money> amount = PlainAmount(fText->RawText(unsigned(parColumn))))
+                return amount;
+        }
         const ValueSlot* slot = Slot(parColumn);
         if (!slot)
             return DbRowView::Amount(parColumn);
@@ -1912,6 +1979,13 @@ public:
 
     std::optional<QByteArrayView> Utf8(int parColumn) const override
     {
+        if (TextKind(parColumn, Kind::TextOrBytes)) {
+            const MariaDbColumn& column = fColumns[parColumn];
+            if (column.charsetnr == cBinaryCharset || !fText->RawData(unsigned(parColumn)))
+                return std::nullopt;
+            const QByteArrayView bytes(fText->RawText(unsigned(parColumn)));
+            return column.type == MYSQL_TYPE_STRING ? Utf8BytesWithoutTrailingBlanks(bytes) : bytes;
+        }
         if (!Slot(parColumn))
             return DbRowView::Utf8(parColumn);
         const MariaDbColumn& column = fColumns[parColumn];
@@ -1926,6 +2000,11 @@ public:
 
     std::optional<QByteArrayView> Bytes(int parColumn) const override
     {
+        if (TextKind(parColumn, Kind::TextOrBytes)) {
+            if (fColumns[parColumn].charsetnr != cBinaryCharset || !fText->RawData(unsigned(parColumn)))
+                return std::nullopt;
+            return QByteArrayView(fText->RawText(unsigned(parColumn)));
+        }
         if (!Slot(parColumn))
             return DbRowView::Bytes(parColumn);
         if (fColumns[parColumn].charsetnr != cBinaryCharset)
@@ -1935,6 +2014,12 @@ public:
 
     std::optional<QDate> Date(int parColumn) const override
     {
+        if (TextRaw(parColumn) &&
+            (fColumns[parColumn].type == MYSQL_TYPE_DATE || fColumns[parColumn].type == MYSQL_TYPE_NEWDATE)) {
+            if (!fText->RawData(unsigned(parColumn)))
+                return std::nullopt;
+            return TextDate(fText->RawText(unsigned(parColumn)));
+        }
         const ValueSlot* slot = Slot(parColumn);
         const MariaDbColumn* column = slot ? &fColumns[parColumn] : nullptr;
         if (!column || (column->type != MYSQL_TYPE_DATE && column->type != MYSQL_TYPE_NEWDATE))
@@ -1947,41 +2032,31 @@ public:
 
     void Cells(std::span<const int> parColumns, DbCell* parCells) const override
     {
+        if (TextRaw()) {
+            CellsOf(
+                parColumns, parCells, [this](int parColumn) { return !fText->RawData(unsigned(parColumn)); },
+                [this](int parColumn) { return PlainInteger(fText->RawText(unsigned(parColumn))); },
+                [this](int parColumn) { return std::optional<QByteArray>(fText->RawText(unsigned(parColumn))); });
+            return;
+        }
         if (!fRaw || !fQuery.RawCurrent()) {
             DbRowView::Cells(parColumns, parCells);
             return;
         }
-        for (const int column : parColumns) {
-            CheckColumn(column);
-            const ValueSlot& slot = fSlots[column];
-            DbCell& cell = parCells[column];
-            if (slot.isNull) {
-                cell = {};
-                continue;
-            }
-            switch (fKinds[std::size_t(column)]) {
-            case Kind::Signed:
-                cell = {DbCell::Integer, qint64(slot.integer)};
-                continue;
-            case Kind::Unsigned:
-                cell = slot.integer < 0 ? DbCell{DbCell::Other, 0} : DbCell{DbCell::Integer, qint64(slot.integer)};
-                continue;
-            case Kind::TextOrBytes:
-                cell = {DbCell::Other, 0};
-                continue;
-            case Kind::Amount:
-                if (slot.length <= fBinds[column].buffer_length)
-                    if (const std::optional<Money> amount =
-                            PlainAmount(QByteArray::fromRawData(slot.bytes.constData(), qsizetype(slot.length)))) {
-                        cell = {DbCell::Amount, amount->units()};
-                        continue;
-                    }
-                break;
-            case Kind::Any:
-                break;
-            }
-            cell = CellOf(column);
-        }
+        CellsOf(
+            parColumns, parCells, [this](int parColumn) { return fSlots[parColumn].isNull != 0; },
+            [this](int parColumn) -> std::optional<qint64> {
+                const ValueSlot& slot = fSlots[parColumn];
+                if (fKinds[std::size_t(parColumn)] == Kind::Unsigned && slot.integer < 0)
+                    return std::nullopt;
+                return qint64(slot.integer);
+            },
+            [this](int parColumn) -> std::optional<QByteArray> {
+                const ValueSlot& slot = fSlots[parColumn];
+                if (slot.length > fBinds[parColumn].buffer_length)
+                    return std::nullopt;
+                return QByteArray::fromRawData(slot.bytes.constData(), qsizetype(slot.length));
+            });
     }
 
 private:
@@ -2003,6 +2078,69 @@ private:
             return parColumn.decimals >= 1 && parColumn.decimals <= 4 ? Kind::Amount : Kind::Any;
         default:
             return DecodedAsBytesOrText(parColumn.type) ? Kind::TextOrBytes : Kind::Any;
+        }
+    }
+
+    // Whether the current row is the client library's own row of a text result, while it is
+    // there (the query takes it into its values when another command runs).
+    bool TextRaw() const { return fText && fQuery.RawCurrent(); }
+    bool TextRaw(int parColumn) const
+    {
+        CheckColumn(parColumn);
+        return TextRaw();
+    }
+    bool TextKind(int parColumn, Kind parKind) const
+    {
+        return TextRaw(parColumn) && fKinds[std::size_t(parColumn)] == parKind;
+    }
+    // IsNull of such a row: a number or a text is NULL only when the row has none; other kinds
+    // as their value tells it (a zero date reads as NULL).
+    std::optional<bool> TextNull(int parColumn) const
+    {
+        if (!TextRaw(parColumn))
+            return std::nullopt;
+        if (!fText->RawData(unsigned(parColumn)))
+            return true;
+        if (fKinds[std::size_t(parColumn)] != Kind::Any)
+            return false;
+        return !fText->RawValue(unsigned(parColumn)).isValid();
+    }
+    // The cells of a row read where the client library left it: parNull tells a NULL, parInteger
+    // reads a whole number (nothing where it does not fit) and parAmountText gives a decimal's
+    // text (nothing where it is not whole in the row); anything else as CellOf reads it.
+    template <typename Null, typename Integer, typename AmountText>
+    void CellsOf(std::span<const int> parColumns, DbCell* parCells, Null parNull, Integer parInteger,
+                 AmountText parAmountText) const
+    {
+        for (const int column : parColumns) {
+            CheckColumn(column);
+            DbCell& cell = parCells[column];
+            if (parNull(column)) {
+                cell = {};
+                continue;
+            }
+            switch (fKinds[std::size_t(column)]) {
+            case Kind::Signed:
+            case Kind::Unsigned:
+                if (const std::optional<qint64> value = parInteger(column)) {
+                    cell = {DbCell::Integer, *value};
+                    continue;
+                }
+                break;
+            case Kind::TextOrBytes:
+                cell = {DbCell::Other, 0};
+                continue;
+            case Kind::Amount:
+                if (const std::optional<QByteArray> text = parAmountText(column))
+                    if (const std::optional<Money> amount = PlainAmount(*text)) {
+                        cell = {DbCell::Amount, amount->units()};
+                        continue;
+                    }
+                break;
+            case Kind::Any:
+                break;
+            }
+            cell = CellOf(column);
         }
     }
 
@@ -2031,6 +2169,8 @@ private:
     MariaDbQuery& fQuery;
     // The statement whose buffers hold the current row, when NextRaw read it, and its arrays.
     PreparedStatement* fRaw = nullptr;
+    // The text result whose row the client library holds, when NextRawText read it.
+    TextRowStream* fText = nullptr;
     const ValueSlot* fSlots = nullptr;
     const MYSQL_BIND* fBinds = nullptr;
     const MariaDbColumn* fColumns = nullptr;

@@ -161,8 +161,10 @@ TEST_P(DbRowViewTest, EveryKindReadsAsTheQueryGivesIt)
                {"V", QStringLiteral("AB  ")},
                {"MEMO", QString()},
                {"D", QDate(1900, 1, 1)}});
+    // NULLs again past the first row (which a MariaDB result reads ahead as values).
+    Insert(4, {});
     const QList<QVariantList> expected = Rows(cSelect);
-    ASSERT_EQ(expected.size(), 3);
+    ASSERT_EQ(expected.size(), 4);
 
     auto query = connection.Open(cSelect);
     const auto view = DbRowView::Of(*query);
@@ -197,6 +199,13 @@ TEST_P(DbRowViewTest, EveryKindReadsAsTheQueryGivesIt)
     // CHAR without its filling blanks, VARCHAR as stored.
     EXPECT_EQ(typed->Utf8(6).value(), QByteArrayView("  AB"));
     EXPECT_EQ(typed->Utf8(7).value(), QByteArrayView("AB  "));
+    ASSERT_TRUE(typed->Next());
+    for (int i = 1; i < typed->Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(typed->IsNull(i));
+        EXPECT_FALSE(typed->Integer(i) || typed->Amount(i) || typed->Utf8(i) || typed->Bytes(i) || typed->Date(i));
+    }
+    EXPECT_FALSE(typed->Next());
 }
 
 // A row held while another statement runs on the connection (which makes a MariaDB result read

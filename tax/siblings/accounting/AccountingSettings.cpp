@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -34,6 +36,17 @@ bool TeElsCaracters(const QString& parText, QByteArrayView parUtf8)
             return false;
     }
     return true;
+}
+
+// The number in decimal, left as it is where the text already holds it (the lines of a
+// subaccount read one over another).
+void LlegeixNumero(qint64 parNumero, QString& parText)
+{
+    char xifres[24];
+    const char* fi = std::to_chars(std::begin(xifres), std::end(xifres), parNumero).ptr;
+    const QByteArrayView text(xifres, fi - xifres);
+    if (!TeElsCaracters(parText, text))
+        parText = QString::fromLatin1(text);
 }
 
 bool EsCodiFactura(const QString& parCodi)
@@ -144,7 +157,7 @@ bool tLectorLiniesAssentamentLG::Seguent(tLiniaAssentamentLG& l)
     if (fSubcompte < 0 || fVista->IsNull(fSubcompte))
         l.Subcompte = QString();
     else
-        l.Subcompte = QString::number(LlegeixEnter(fSubcompte));
+        LlegeixNumero(LlegeixEnter(fSubcompte), l.Subcompte);
     LlegeixText(fDebitHaver, l.DebitHaver);
     LlegeixText(fNIF, l.NIF);
     LlegeixText(fPais, l.CodiPais);

@@ -174,13 +174,14 @@ bool TeColumnaRectifica(DbConnection& parConnexio)
     return valors.ExisteixOpcio(QStringLiteral("RECTIFICA"));
 }
 
-// The lines query of the period computation up to its condition: each line with its
-// subaccount's third party and, where the headers have it, its document's rectifying mark;
-// parColumnes are added to the select list.
+// The lines query of the period computation up to its condition: each line (parColumnesLinia,
+// by default every column and its subaccount's number) with its subaccount's third party and,
+// where the headers have it, its document's rectifying mark; parColumnes are added to the
+// select list.
 QString SelectLinies(bool parAmbRectifica, const QString& parColumnes = QString(),
-                     const QString& parColumnesLinia = QStringLiteral("LGASS.*"))
+                     const QString& parColumnesLinia = QStringLiteral("LGASS.*,LGSBC.S_NUMERO"))
 {
-    return QStringLiteral("SELECT ") + parColumnesLinia + QStringLiteral(",LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
+    return QStringLiteral("SELECT ") + parColumnesLinia + QStringLiteral(",LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
            + (parAmbRectifica ? QStringLiteral(",LGASC.RECTIFICA") : QString()) + parColumnes
            + QStringLiteral("\nFROM LGASS") + QStringLiteral("\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
            + (parAmbRectifica ? QStringLiteral("\nLEFT JOIN LGASC ON (A_CODIGOBD=E_CODIGOBD) AND "
@@ -1434,7 +1435,7 @@ bool tLiniesComptabilitatLG::HiHaCompraOVendaDespresDe(const QDate& parData) con
     return false;
 }
 
-void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarques)
+void tLiniesComptabilitatLG::Desa(const tLiniaAssentamentLG& l, std::uint8_t parMarques)
 {
     tLinia c;
     c.Import = l.Import.units();
@@ -1442,12 +1443,10 @@ void tLiniesComptabilitatLG::Desa(tLiniaAssentamentLG& l, std::uint8_t parMarque
     c.NumDocN = l.NumDocN;
     c.Linia = l.Linia;
     c.Data = l.Data.isValid() ? qint32(l.Data.toJulianDay()) : 0;
-    c.Codis = fCodis.Posicio({std::move(l.Codi), std::move(l.CodiBD), std::move(l.NumDocE), std::move(l.NumDocS),
-                              std::move(l.ClasseIVA), std::move(l.DebitHaver), std::move(l.Rectifica)});
-    c.Tercer = fTercers.Posicio({std::move(l.Subcompte), std::move(l.NIF), std::move(l.CodiPais), std::move(l.ProIVACaixa),
-                                 std::move(l.Concepte), std::move(l.NomFiscal), std::move(l.Domicili),
-                                 std::move(l.Localitat), std::move(l.Comentari)});
-    c.Textos = fTextos.Posicio({std::move(l.Descripcio), std::move(l.Observacions)});
+    c.Codis = fCodis.Posicio({l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, l.ClasseIVA, l.DebitHaver, l.Rectifica});
+    c.Tercer = fTercers.Posicio({l.Subcompte, l.NIF, l.CodiPais, l.ProIVACaixa, l.Concepte, l.NomFiscal, l.Domicili,
+                                 l.Localitat, l.Comentari});
+    c.Textos = fTextos.Posicio({l.Descripcio, l.Observacions});
     fLinies.push_back(c);
     fMarques.push_back(parMarques);
 }

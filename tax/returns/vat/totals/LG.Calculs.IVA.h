@@ -93,8 +93,10 @@ private:
         std::deque<tTupla> fValors;
         std::unordered_map<tTupla, quint32, tHash> fIndex;
     };
-    // The line's texts are moved out of parLinia.
-    void Desa(tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
+    // The line's texts are shared, not moved out: the next line read over them keeps those of
+    // the same characters (a document's lines share their codes), so that equal texts of a year
+    // are mostly one copy and the lines rebuilt from the tuples find them in place.
+    void Desa(const tLiniaAssentamentLG& parLinia, std::uint8_t parMarques);
     void Recupera(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
     void RecuperaAssentament(const tLinia& parLinia, tLiniaAssentamentLG& parDesti) const;
     tFontLiniesLG Font(std::uint8_t parMarca, const QDate& parInici, const QDate& parFi) const;
