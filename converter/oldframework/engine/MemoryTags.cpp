@@ -359,6 +359,22 @@ bool currentKey(TAG4& tag, std::string& key)
     return true;
 }
 
+namespace {
+
+// The entry of `rec` under `key`, or the end: it is among the keys the tag orders equal to
+// `key`, which in a caseless tag may differ from it in case.
+std::vector<TAG4::Entry>::iterator entryOf(TAG4& tag, const std::string& key, uint32_t rec)
+{
+    auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), key,
+                               [&](const TAG4::Entry& e, const std::string& k) { return lessKey(tag, e.key, k); });
+    for (; it != tag.entries.end() && !lessKey(tag, key, it->key); ++it)
+        if (it->rec == rec && it->key == key)
+            return it;
+    return tag.entries.end();
+}
+
+}  // namespace
+
 void rebuildTag(TAG4& tag)
 {
     tag.unbuilt = false;
@@ -528,11 +544,8 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
         settleTag(tag);
         tag.highestRec = std::max(tag.highestRec, rec);
         if (change.hadOld) {
-            auto it = std::lower_bound(entries.begin(), entries.end(), change.oldKey,
-                                       [&](const TAG4::Entry& e, const std::string& k) { return lessKey(tag, e.key, k); });
-            while (it != entries.end() && it->key == change.oldKey && it->rec != rec)
-                ++it;
-            if (it != entries.end() && it->key == change.oldKey) {
+            const auto it = entryOf(tag, change.oldKey, rec);
+            if (it != entries.end()) {
                 prefixesChangedFrom(tag, size_t(it - entries.begin()));
                 tag.prefixes.erase(tag.prefixes.begin() + (it - entries.begin()));
                 entries.erase(it);
@@ -542,7 +555,7 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
             auto it = std::upper_bound(entries.begin(), entries.end(), change.newKey,
                                        [&](const std::string& k, const TAG4::Entry& e) { return lessKey(tag, k, e.key); });
             // Equal keys stay in record order.
-            while (it != entries.begin() && (it - 1)->key == change.newKey && (it - 1)->rec > rec)
+            while (it != entries.begin() && !lessKey(tag, (it - 1)->key, change.newKey) && (it - 1)->rec > rec)
                 --it;
             prefixesChangedFrom(tag, size_t(it - entries.begin()));
             tag.prefixes.insert(tag.prefixes.begin() + (it - entries.begin()), {keyPrefix(tag, change.newKey), rec});
@@ -577,11 +590,8 @@ long tagPosition(DATA4& data)
     }
     if (!inTag)
         return -1;
-    auto it = std::lower_bound(tag->entries.begin(), tag->entries.end(), key,
-                               [&](const TAG4::Entry& e, const std::string& k) { return lessKey(*tag, e.key, k); });
-    while (it != tag->entries.end() && it->key == key && it->rec != uint32_t(data.recNo))
-        ++it;
-    if (it == tag->entries.end() || it->key != key)
+    const auto it = entryOf(*tag, key, uint32_t(data.recNo));
+    if (it == tag->entries.end())
         return -1;
     data.tagPos = long(it - tag->entries.begin());
     return data.tagPos;

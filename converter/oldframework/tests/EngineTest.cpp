@@ -489,6 +489,53 @@ std::vector<long> TagBackward(DATA4* parData, const char* parTag)
     return records;
 }
 
+// In a caseless tag, keys equal but for their case: a record whose key changes leaves its old
+// place (no other record's entry taken for it, none left behind), and the tag's order, the
+// skips and the seeks stay those of the tag built again from the records (equal keys in
+// record order).
+TEST_F(Engine, KeysEqualButForTheirCaseKeepTheirRecordsInOrderWhileKeysChange)
+{
+    code4collatingSequence(code_, 1001);
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 10, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("CAIXA.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    for (const char* code : {"abc", "xyz", "ABC", "Abc", "abd"}) {
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), code);
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    // (record, its new key, the records of the tag in order afterwards)
+    const struct {
+        long record;
+        const char* key;
+        std::vector<long> order;
+    } changes[] = {
+        {3, "zzz", {1, 4, 5, 2, 3}},   // the second of three equal keys leaves
+        {2, "aBc", {1, 2, 4, 5, 3}},   // joins equal keys between their records
+        {1, "ABD", {2, 4, 1, 5, 3}},   // the first leaves, for a key equal to a later one
+        {5, "abc", {2, 4, 5, 1, 3}},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE("record " + std::to_string(change.record) + " to " + change.key);
+        ASSERT_EQ(d4goLow(data, change.record, 1), r4success);
+        f4assign(d4field(data, "CODIGO"), change.key);
+        ASSERT_EQ(d4writeLow(data, change.record, 0, 0), r4success);
+        EXPECT_EQ(TagForward(data, "TAG1"), change.order);
+        EXPECT_EQ(TagBackward(data, "TAG1"), change.order);
+        ASSERT_EQ(d4seek(data, "ABC"), r4success);
+        EXPECT_EQ(d4recNoLow(data), change.order[0]);
+        // A skip from a record reached by its number, not by the tag.
+        ASSERT_EQ(d4goLow(data, change.order[1], 1), r4success);
+        ASSERT_EQ(d4skip(data, 1), r4success);
+        EXPECT_EQ(d4recNoLow(data), change.order[2]);
+    }
+    ASSERT_EQ(d4reindex(data), r4success);
+    EXPECT_EQ(TagForward(data, "TAG1"), changes[std::size(changes) - 1].order);
+    d4close(data);
+}
+
 // Record numbers 1..parCount ordered by parBefore, records of equal keys in record order.
 template <typename Before>
 std::vector<long> RecordsOrdered(size_t parCount, Before parBefore)
