@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TTXMainF;
@@ -44,15 +45,16 @@ class RespostaModal {
 public:
     explicit RespostaModal(std::function<void(T*)> parResposta)
     {
-        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
-            fRespost = true;
+        // The mark outlives this object: an answer may come once its scope is gone.
+        ResponModal(T::staticMetaObject.className(), [respost = fRespost, parResposta](QWidget* parModal) {
+            *respost = true;
             parResposta(static_cast<T*>(parModal));
         });
     }
-    bool Respost() const { return fRespost; }
+    bool Respost() const { return *fRespost; }
 
 private:
-    bool fRespost = false;
+    std::shared_ptr<bool> fRespost = std::make_shared<bool>(false);
 };
 
 // Every framework message box shown while it lives: its text, answered from its own exec() with
