@@ -882,14 +882,22 @@ void MariaDbQuery(MYSQL* parMysql, const QByteArray& parSQL)
         mysql_free_result(result);
 }
 
+// The statements as the client libraries take them, made before the clock starts.
+std::vector<QByteArray> Utf8Statements(const QStringList& parStatements)
+{
+    std::vector<QByteArray> statements;
+    statements.reserve(std::size_t(parStatements.size()));
+    for (const QString& statement : parStatements)
+        statements.push_back(statement.toUtf8());
+    return statements;
+}
+
 }  // namespace
 
 double BareFirebirdCreation(const QString& parFile, const QStringList& parStatements)
 {
     EnsureFirebirdRoot();
-    std::vector<QByteArray> statements;
-    for (const QString& statement : parStatements)
-        statements.push_back(statement.toUtf8());
+    const std::vector<QByteArray> statements = Utf8Statements(parStatements);
     const QByteArray file = parFile.toUtf8();
     QElapsedTimer clock;
     clock.start();
@@ -927,9 +935,7 @@ double BareFirebirdCreation(const QString& parFile, const QStringList& parStatem
 double BareMariaDbCreation(const QString& parDatabase, const QStringList& parStatements)
 {
     const auto mysql = ConnectMariaDb(QString());
-    std::vector<QByteArray> statements;
-    for (const QString& statement : parStatements)
-        statements.push_back(statement.toUtf8());
+    const std::vector<QByteArray> statements = Utf8Statements(parStatements);
     const QByteArray database = parDatabase.toUtf8();
     QElapsedTimer clock;
     clock.start();
