@@ -1,9 +1,12 @@
 #include "CapturaFinestres.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,6 +53,20 @@ constexpr int tornsPerActivar = 1000;
 // Answers posted before the last OblidaRespostesModals stop waiting.
 int generacioRespostes = 0;
 
+// The modal windows being answered: another answer due while one runs (its events run inside
+// the answer) leaves that window to it and waits for the next one.
+QList<QPointer<QWidget>>& modalsEnResposta()
+{
+    static QList<QPointer<QWidget>> modals;
+    return modals;
+}
+
+bool EnResposta(const QWidget* parModal)
+{
+    return std::any_of(modalsEnResposta().cbegin(), modalsEnResposta().cend(),
+                       [parModal](const QPointer<QWidget>& parAltre) { return parAltre == parModal; });
+}
+
 void respon(const char* parClasse, std::function<void(QWidget*)> parResposta, int parTorn, int parGeneracio)
 {
     QTimer::singleShot(0, [parClasse, parResposta = std::move(parResposta), parTorn, parGeneracio]() mutable {
@@ -57,13 +74,15 @@ void respon(const char* parClasse, std::function<void(QWidget*)> parResposta, in
             return;
         // Shown and active, so that its initial focus is in place.
         QWidget* modal = QApplication::activeModalWidget();
-        const bool llesta = modal && modal->isVisible() && (!parClasse || modal->inherits(parClasse))
-                            && (QApplication::activeWindow() == modal || parTorn >= tornsPerActivar);
-        if (!llesta) {
-            respon(parClasse, std::move(parResposta), parTorn + 1, parGeneracio);
+        const bool seva = modal && modal->isVisible() && (!parClasse || modal->inherits(parClasse)) && !EnResposta(modal);
+        if (!seva || (QApplication::activeWindow() != modal && parTorn < tornsPerActivar)) {
+            // Only the turns its window is there count towards answering it inactive.
+            respon(parClasse, std::move(parResposta), seva ? parTorn + 1 : 0, parGeneracio);
             return;
         }
+        modalsEnResposta().append(modal);
         parResposta(modal);
+        modalsEnResposta().removeIf([modal](const QPointer<QWidget>& parAltre) { return !parAltre || parAltre == modal; });
     });
 }
 

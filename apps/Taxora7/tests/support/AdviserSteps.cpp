@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -95,13 +93,6 @@ void PassesAssessor::DeixaAcabarArrencada(const RespostaModal<TM72EMPLF>& parSel
 
 void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero)
 {
-    // The start-up's selection may have two answers waiting (the real display's start-up and the
-    // first test's); one that runs while the other types is left out.
-    static QPointer<TM72EMPLF> enCurs;
-    if (enCurs == parFinestra)
-        return;
-    enCurs = parFinestra;
-    const auto acabat = qScopeGuard([] { enCurs = nullptr; });
     // The year is left for the number when the window has the keyboard: a window manager busy
     // elsewhere activates it late, or is asked again as the adviser's click on it would.
     for (int intent = 0; intent < 10 && !QTest::qWaitForWindowActive(parFinestra, 2000); ++intent)
