@@ -71,35 +71,62 @@ Money Opcio(const tM72Opcions& parOpcions, int parCasella)
     return Money::fromVariant(parOpcions.fBuscaValorOpcio(CampCasella390(parCasella)));
 }
 
-// A walk's boxes by name: the walk leaves some 800 of them, looked for here a hundred times.
+// The number of a box named "D_ddd" in any case with three ASCII digits, as CampCasella390 names
+// the boxes below 1000; -1 for any other name. Told without a pattern: it runs for every box of
+// every row an accumulation walks.
+int CasellaNumerada390(const QString& parCamp)
+{
+    if (parCamp.size() != 5 || (parCamp.at(0) != u'D' && parCamp.at(0) != u'd') || parCamp.at(1) != u'_')
+        return -1;
+    int numero = 0;
+    for (int i = 2; i < 5; ++i) {
+        const char16_t c = parCamp.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        numero = numero * 10 + (c - u'0');
+    }
+    return numero;
+}
+
+constexpr int cCasellesNumerades = 1000;
+
+// A walk's boxes by number: the walk leaves some 800 of them, looked for here a hundred times.
 class tCasellesPerNom {
 public:
     explicit tCasellesPerNom(tM72Opcions& parOpcions) : fOpcions(parOpcions)
     {
-        for (int i = 0; i < fOpcions.fOpcions.size(); ++i)
-            fIndexs.insert(fOpcions.fOpcions.at(i).Clau.toUpper(), i);
+        for (int i = 0; i < fOpcions.fOpcions.size(); ++i) {
+            const int numero = CasellaNumerada390(fOpcions.fOpcions.at(i).Clau);
+            if (numero >= 0)
+                fIndexs[size_t(numero)] = i;
+        }
     }
     Money operator[](int parCasella) const
     {
-        const int index = fIndexs.value(CampCasella390(parCasella), -1);
+        const int index = Index(parCasella);
         return Money::fromVariant(index < 0 ? QVariant(QString()) : fOpcions.fOpcions.at(index).Valor);
     }
     // As fPosaValorOpcio: the value in place, or the box appended.
     void Posa(int parCasella, const Money& parValor)
     {
-        const QString camp = CampCasella390(parCasella);
-        const auto trobada = fIndexs.constFind(camp);
-        if (trobada != fIndexs.constEnd()) {
-            fOpcions.fOpcions[*trobada].Valor = parValor.toVariant();
+        const int index = Index(parCasella);
+        if (index >= 0) {
+            fOpcions.fOpcions[index].Valor = parValor.toVariant();
             return;
         }
-        fIndexs.insert(camp, int(fOpcions.fOpcions.size()));
-        fOpcions.fOpcions.append(tM72Opcio{camp, parValor.toVariant()});
+        fIndexs[size_t(parCasella)] = int(fOpcions.fOpcions.size());
+        fOpcions.fOpcions.append(tM72Opcio{CampCasella390(parCasella), parValor.toVariant()});
     }
 
 private:
+    int Index(int parCasella) const
+    {
+        Q_ASSERT(parCasella >= 0 && parCasella < cCasellesNumerades);
+        return fIndexs[size_t(parCasella)];
+    }
+
     tM72Opcions& fOpcions;
-    QHash<QString, int> fIndexs;
+    std::vector<int> fIndexs = std::vector<int>(cCasellesNumerades, -1);
 };
 
 // The 7, 8, 16 and 18 % split of the company's 303 returns (of each period the highest number),
@@ -167,27 +194,42 @@ bool EsCasella390(const QString& parCamp)
 }
 
 // The 390 row just written as the computation sees it: the amounts the accumulation holds, every
-// other column as the row stores it. What the computation writes is kept for one UPDATE.
+// other column as the row stores it. What the computation writes is kept for one UPDATE. The
+// numbered boxes are kept by number, every other column by its name in capitals.
 class tFila390Acumulada : public tTXFila390 {
 public:
     explicit tFila390Acumulada(const tM72Opcions& parValors)
     {
         for (const tM72Opcio& o : parValors.fOpcions) {
-            const QString camp = o.Clau.toUpper();
-            if (EsCasella390(camp) && o.Valor.metaType() == QMetaType::fromType<Money>())
-                fValors.insert(camp, o.Valor);
+            if (o.Valor.metaType() != QMetaType::fromType<Money>())
+                continue;
+            const int numero = CasellaNumerada390(o.Clau);
+            if (numero >= 0)
+                PosaCasella(numero, o.Valor);
+            else if (const QString camp = o.Clau.toUpper(); EsCasella390(camp))
+                fAltres.insert(camp, o.Valor);
         }
     }
-    bool Te(const QString& parCamp) const { return fValors.contains(parCamp.toUpper()); }
+    bool Te(const QString& parCamp) const
+    {
+        const int numero = CasellaNumerada390(parCamp);
+        return numero >= 0 ? fTeCasella[size_t(numero)] : fAltres.contains(parCamp.toUpper());
+    }
     void Llegeix(const DbQuery& parQuery)
     {
         for (int i = 0; i < parQuery.FieldCount(); ++i)
-            fValors.insert(parQuery.FieldName(i).toUpper(), parQuery.Value(i));
+            PosaValor(parQuery.FieldName(i), parQuery.Value(i));
     }
-    QVariant Valor(const QString& parCamp) const override { return fValors.value(parCamp.toUpper()); }
+    QVariant Valor(const QString& parCamp) const override
+    {
+        const int numero = CasellaNumerada390(parCamp);
+        if (numero < 0)
+            return fAltres.value(parCamp.toUpper());
+        return fTeCasella[size_t(numero)] ? fCaselles[size_t(numero)] : QVariant();
+    }
     void Posa(const QString& parCamp, const QVariant& parValor) override
     {
-        fValors.insert(parCamp.toUpper(), parValor);
+        PosaValor(parCamp, parValor);
         fEscrites.fPosaValorOpcio(parCamp.toUpper(), parValor);
     }
     bool Editant() const override { return true; }
@@ -196,7 +238,23 @@ public:
     const tM72Opcions& Escrites() const { return fEscrites; }
 
 private:
-    QHash<QString, QVariant> fValors;
+    void PosaCasella(int parNumero, const QVariant& parValor)
+    {
+        fCaselles[size_t(parNumero)] = parValor;
+        fTeCasella[size_t(parNumero)] = true;
+    }
+    void PosaValor(const QString& parCamp, const QVariant& parValor)
+    {
+        const int numero = CasellaNumerada390(parCamp);
+        if (numero >= 0)
+            PosaCasella(numero, parValor);
+        else
+            fAltres.insert(parCamp.toUpper(), parValor);
+    }
+
+    std::vector<QVariant> fCaselles = std::vector<QVariant>(cCasellesNumerades);
+    std::vector<bool> fTeCasella = std::vector<bool>(cCasellesNumerades);
+    QHash<QString, QVariant> fAltres;
     tM72Opcions fEscrites;
 };
 
