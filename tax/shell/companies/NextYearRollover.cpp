@@ -149,6 +149,37 @@ std::pair<tPeriode, tPeriode> periodes(const QString& parModel, const QString& p
     return {peMes01, peMes12};
 }
 
+// A statement of a company's empty return run for one company after another on Firebird: made
+// positional once, as the connection would make it for every run, so that each run names its
+// company alone. A statement with other parameters goes by name as written.
+class tSentenciaEmpresa {
+public:
+    tSentenciaEmpresa(QString parSentencia, bool parMySqlSyntax) : fSentencia(std::move(parSentencia))
+    {
+        QStringList noms;
+        const QString posicional = ToPositionalParameters(fSentencia, noms, parMySqlSyntax);
+        if (!noms.isEmpty()
+            && std::all_of(noms.cbegin(), noms.cend(), [](const QString& parNom) {
+                   return parNom.compare(QLatin1String("EMPRESA"), Qt::CaseInsensitive) == 0;
+               })) {
+            fPosicional = posicional;
+            fParametres = int(noms.size());
+        }
+    }
+    void Executa(DbConnection& parConnexio, qint64 parEmpresa) const
+    {
+        if (fParametres == 0)
+            parConnexio.ExecSQL(fSentencia, DbParams({{QStringLiteral("EMPRESA"), parEmpresa}}));
+        else
+            parConnexio.ExecSQLPositional(fPosicional, QVariantList(fParametres, parEmpresa));
+    }
+
+private:
+    QString fSentencia;
+    QString fPosicional;
+    int fParametres = 0;
+};
+
 }  // namespace
 
 tTXCICIProces::tTXCICIProces(tM72DadesDeThread& parContext) : fContext(parContext) {}
@@ -345,6 +376,7 @@ void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection&
     // transaction (a refused one ends the rollover, which removes the new year).
     const SqlDialect dialecte = SqlDialectOf(parDesti);
     QHash<QString, QStringList> sentencies;
+    QHash<QString, QList<tSentenciaEmpresa>> sentenciesEmpresa;
     const auto sentenciesDe = [&](const QString& parPeriodicitat) -> const QStringList& {
         auto it = sentencies.find(parPeriodicitat);
         if (it == sentencies.end()) {
@@ -355,6 +387,16 @@ void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection&
             for (const QString& sentencia : SplitSqlScript(sql.join(QStringLiteral("\n;")), dialecte == SqlDialect::MySql))
                 llestes << ExpandeixEscapesSQL(sentencia, dialecte);
             it = sentencies.insert(parPeriodicitat, llestes);
+        }
+        return *it;
+    };
+    const auto sentenciesEmpresaDe = [&](const QString& parPeriodicitat) -> const QList<tSentenciaEmpresa>& {
+        auto it = sentenciesEmpresa.find(parPeriodicitat);
+        if (it == sentenciesEmpresa.end()) {
+            QList<tSentenciaEmpresa> llestes;
+            for (const QString& sentencia : sentenciesDe(parPeriodicitat))
+                llestes.append(tSentenciaEmpresa(sentencia, dialecte == SqlDialect::MySql));
+            it = sentenciesEmpresa.insert(parPeriodicitat, llestes);
         }
         return *it;
     };
@@ -373,9 +415,8 @@ void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection&
             } else {
                 for (qsizetype k = inici; k < fi; ++k) {
                     const auto& [numero, periodicitat] = declarants.at(k);
-                    const tM72Opcions opcions = DbParams({{QStringLiteral("EMPRESA"), numero}});
-                    for (const QString& sentencia : sentenciesDe(periodicitat))
-                        parDesti.ExecSQL(sentencia, opcions);
+                    for (const tSentenciaEmpresa& sentencia : sentenciesEmpresaDe(periodicitat))
+                        sentencia.Executa(parDesti, numero);
                 }
             }
             transaccio.Commit();

@@ -8,6 +8,7 @@
 
 #include "M72.Defs.Missatges.h"
 #include "Printers.h"
+#include "TX.Defs.VarTX.h"
 
 namespace {
 
@@ -94,6 +95,28 @@ TEST_P(TancamentExerciciTest, ElPrimerTancamentCreaLAnySeguentIElSegonNomesHiPas
     EXPECT_EQ(Seguent(QStringLiteral("SELECT D_PERIODO FROM TX202 WHERE D_EMPRESA=80 ORDER BY D_PERIODO")),
               (QStringList{"1P", "2P", "3P"}));
     EXPECT_EQ(Seguent(QStringLiteral("SELECT COUNT(*) FROM TX111 WHERE D_EMPRESA=81")), QStringList{"12"});
+    // An empty return holds, column by column, what the model's own statement writes by name
+    // (company 81 files no 303).
+    {
+        DbConnection connexio;
+        context->ObraBDEmpresaDeterminada(QStringLiteral("TX"), cSeguent, context->NumEmpresa(), connexio);
+        tTXArraySQL sql;
+        DonaSQLCreaDeclaracionsPeriodes(QStringLiteral("303"), peTrimestre2, peTrimestre2, sql, context);
+        ASSERT_EQ(sql.size(), 1);
+        connexio.ExecSQL(sql.first(), DbParams({{QStringLiteral("EMPRESA"), 81}}));
+        auto fila = [&](int parEmpresa) {
+            auto q = connexio.Open(QStringLiteral("SELECT * FROM TX303 WHERE D_EMPRESA=%1 AND D_PERIODO='2T'").arg(parEmpresa));
+            QStringList valors;
+            if (q->Next())
+                for (int i = 0; i < q->FieldCount(); ++i)
+                    if (q->FieldName(i).compare(QLatin1String("D_EMPRESA"), Qt::CaseInsensitive) != 0)
+                        valors << q->FieldName(i) + u'=' + (q->Value(i).isNull() ? QStringLiteral("NULL") : q->Value(i).toString());
+            return valors;
+        };
+        const QStringList esperada = fila(81);
+        EXPECT_GT(esperada.size(), 10);
+        EXPECT_EQ(fila(80), esperada);
+    }
     EXPECT_EQ(Seguent(QStringLiteral("SELECT COUNT(*) FROM TX349")), QStringList{"0"});
     EXPECT_EQ(Seguent(QStringLiteral("SELECT D_EMPRESA FROM TXSII")), QStringList{"80"});
     EXPECT_EQ(Seguent(QStringLiteral("SELECT E_349 FROM TXEMP WHERE E_NUMERO IN (80,81) ORDER BY E_NUMERO")),
