@@ -182,9 +182,8 @@ std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent)
 std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent, const QString& parUsuari)
 {
     tM72GLOB& glob = *GLOB();
-    const QString& usuari = parUsuari;
     QByteArray bytes;
-    if (CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, usuari, glob.ThreadPrincipal.get(), bytes))
+    if (CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, parUsuari, glob.ThreadPrincipal.get(), bytes))
         return QString::fromLatin1(bytes);
     DbConnection* connexio = nullptr;
     QString taula;
@@ -193,7 +192,7 @@ std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent, const QSt
         return std::nullopt;
     auto query = connexio->Open(QStringLiteral("SELECT COUNT(*) FROM ") + taula
                                     + QStringLiteral(" WHERE C_IDENT=:IDENT AND C_USUARIO=:USU"),
-                                DbParams({{QStringLiteral("IDENT"), parIdent}, {QStringLiteral("USU"), usuari}}));
+                                DbParams({{QStringLiteral("IDENT"), parIdent}, {QStringLiteral("USU"), parUsuari}}));
     if (query->Next() && query->Value(0).toLongLong() > 0)
         return QString();
     return std::nullopt;
