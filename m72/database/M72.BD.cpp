@@ -622,6 +622,14 @@ bool tM72DadesDeThread::fOmpleValorsTaulaUSU(const QString& parUsuari)
     if (!fConnexioComu->Connected())
         return false;
     fNomCampsTaulaUSU.clear();
+    PosaFilaUSU(*LlegeixFilaUSU(parUsuari));
+    return true;
+}
+
+std::optional<tM72FilaUSU> tM72DadesDeThread::LlegeixFilaUSU(const QString& parUsuari)
+{
+    if (!fConnexioComu->Connected())
+        return std::nullopt;
     const int numTaula = QuinaTaulaEs(QStringLiteral("USUARIOS"));
     // A code longer than the column names nobody: the row is not looked for (Firebird would
     // refuse the parameter), and the names come back as for any unknown user.
@@ -631,9 +639,15 @@ bool tM72DadesDeThread::fOmpleValorsTaulaUSU(const QString& parUsuari)
     auto query = potExistir ? fConnexioComu->Open(QStringLiteral("SELECT * FROM USUARIOS WHERE U_CODIGO=:USU"),
                                                   DbParams({{QStringLiteral("USU"), parUsuari}}))
                             : fConnexioComu->Open(QStringLiteral("SELECT * FROM USUARIOS WHERE 1=0"));
-    llegeixFila(*query, numTaula >= 0 ? Taules.at(numTaula).DefCamps.get() : nullptr, true, fNomCampsTaulaUSU,
-                fValorsTaulaUSU);
-    return true;
+    tM72FilaUSU fila;
+    llegeixFila(*query, numTaula >= 0 ? Taules.at(numTaula).DefCamps.get() : nullptr, true, fila.Noms, fila.Valors);
+    return fila;
+}
+
+void tM72DadesDeThread::PosaFilaUSU(tM72FilaUSU parFila)
+{
+    fNomCampsTaulaUSU = std::move(parFila.Noms);
+    fValorsTaulaUSU = std::move(parFila.Valors);
 }
 
 QVariant tM72DadesDeThread::ValorUSU(const QString& parCamp) const

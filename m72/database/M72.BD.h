@@ -113,6 +113,13 @@ using tM72InicialitzaDefinicioTaulesEmpresa = void (*)(tM72DefTaules& parTaules,
 using tM72InicialitzaTaulesEmpresa = bool (*)(tM72DefTaules& parTaules, DbConnection& parConnexio,
                                               int parExercici);
 
+// The user's row of the common database as the context keeps it (ValorUSU): its column names
+// upper-cased and its values.
+struct tM72FilaUSU {
+    tM72ArrayOfString Noms;
+    tM72ArrayOfVariant Valors;
+};
+
 struct tM72ConfiguracioContext {
     // The program's data version, seven characters ("17.B18B").
     QString VerDat;
@@ -240,6 +247,10 @@ public:
     // ---- Cached rows
     virtual void RefrescaValorsTaulaINI();
     bool fOmpleValorsTaulaUSU(const QString& parUsuari);
+    // The row fOmpleValorsTaulaUSU keeps, read without keeping it (none without the common
+    // database), and kept afterwards: the log-in reads it before the user's lock is taken.
+    std::optional<tM72FilaUSU> LlegeixFilaUSU(const QString& parUsuari);
+    void PosaFilaUSU(tM72FilaUSU parFila);
     // NULL for a column the row lacks.
     QVariant ValorINI(const QString& parCamp);
     QVariant ValorUSU(const QString& parCamp) const;

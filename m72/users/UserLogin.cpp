@@ -108,6 +108,39 @@ bool FormulariPrincipalSenseMostrar()
     return formulari && !formulari->property("visible").toBool();
 }
 
+// What the log-in reads of a user before it changes anything, read while his password's hash
+// runs (the check of a stored password waits for it): the row and the places of the windows
+// not shown yet. Nothing of it is kept or applied unless the check and the lock succeed; a
+// read that fails is done again in its place, where its error is raised as ever.
+struct LecturesUsuari {
+    std::optional<tM72FilaUSU> fila;
+    std::optional<tM72DocumentsPosicio> posicions;
+};
+
+LecturesUsuari LlegeixAbansComprovacio(tM72DadesDeThread& parContext, const FilaClau& parFila)
+{
+    LecturesUsuari lectures;
+    // The first password is stored before the row is read.
+    if (EsSenseClau(parFila.clau))
+        return lectures;
+    try {
+        lectures.fila = parContext.LlegeixFilaUSU(parFila.codi);
+        if (FormulariPrincipalSenseMostrar())
+            lectures.posicions = LlegeixDocumentsPosicio(parFila.codi);
+    } catch (const DbEngineError&) {
+        return {};
+    }
+    return lectures;
+}
+
+bool OmpleFilaUSU(tM72DadesDeThread& parContext, const QString& parCodi, std::optional<tM72FilaUSU>& parLlegida)
+{
+    if (!parLlegida)
+        return parContext.fOmpleValorsTaulaUSU(parCodi);
+    parContext.PosaFilaUSU(std::move(*parLlegida));
+    return true;
+}
+
 }  // namespace
 
 QString DonaColumnaIconesUsuari(const QString& parPrograma)
@@ -135,8 +168,11 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     const QString anterior = glob.LUsuari();
 
     const std::optional<FilaClau> fila = LlegeixClau(comu, parCodi);
+    if (!fila)
+        return tidRefusat;
+    LecturesUsuari lectures = LlegeixAbansComprovacio(context, *fila);
     bool rehash = false;
-    if (!fila || !ClauAcceptada(comu, *fila, parClau, rehash))
+    if (!ClauAcceptada(comu, *fila, parClau, rehash))
         return tidRefusat;
 
     // The new lock is taken while the old one is still held: the old code is never free in
@@ -152,7 +188,7 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
                 return tidEnUs;
         }
     }
-    if (!context.fOmpleValorsTaulaUSU(fila->codi) || !comu.Connected())
+    if (!OmpleFilaUSU(context, fila->codi, lectures.fila) || !comu.Connected())
         return tidRefusat;
     if (nouLock)
         glob.LockUsuariPerThreadPrincipal = std::move(nouLock);
@@ -171,8 +207,10 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     const QString empresa = FormataNumEmpresa(QString::number(context.ValorUSU(QStringLiteral("U_U_EMPRESA")).toInt()));
 
     if (FormulariPrincipalSenseMostrar()) {
-        RecuperaPosicioFinestraPrincipal();
-        LlegeixPosicioAjuda();
+        const tM72DocumentsPosicio posicions =
+            lectures.posicions ? *std::move(lectures.posicions) : LlegeixDocumentsPosicio(fila->codi);
+        RecuperaPosicioFinestraPrincipal(posicions.FinestraPrincipal);
+        LlegeixPosicioAjuda(posicions.Ajuda);
     }
     CarregaIdioma(context.ValorUSU(QStringLiteral("U_IDIOMA")).toInt());
     if (glob.OnCarregaIconesiShortCuts)

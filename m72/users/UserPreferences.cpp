@@ -176,10 +176,14 @@ tM72PosicioAjuda CalculaPosicioAjuda(const std::optional<QString>& parDocument, 
 
 std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent)
 {
+    return LlegeixDocumentPosicio(parIdent, GLOB()->LUsuari());
+}
+
+std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent, const QString& parUsuari)
+{
     tM72GLOB& glob = *GLOB();
-    const QString usuari = glob.LUsuari();
     QByteArray bytes;
-    if (CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, usuari, glob.ThreadPrincipal.get(), bytes))
+    if (CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, parUsuari, glob.ThreadPrincipal.get(), bytes))
         return QString::fromLatin1(bytes);
     DbConnection* connexio = nullptr;
     QString taula;
@@ -188,21 +192,30 @@ std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent)
         return std::nullopt;
     auto query = connexio->Open(QStringLiteral("SELECT COUNT(*) FROM ") + taula
                                     + QStringLiteral(" WHERE C_IDENT=:IDENT AND C_USUARIO=:USU"),
-                                DbParams({{QStringLiteral("IDENT"), parIdent}, {QStringLiteral("USU"), usuari}}));
+                                DbParams({{QStringLiteral("IDENT"), parIdent}, {QStringLiteral("USU"), parUsuari}}));
     if (query->Next() && query->Value(0).toLongLong() > 0)
         return QString();
     return std::nullopt;
 }
 
+tM72DocumentsPosicio LlegeixDocumentsPosicio(const QString& parUsuari)
+{
+    return {LlegeixDocumentPosicio(cDocFinestraPrincipal, parUsuari), LlegeixDocumentPosicio(cDocAjuda, parUsuari)};
+}
+
 void RecuperaPosicioFinestraPrincipal()
+{
+    RecuperaPosicioFinestraPrincipal(LlegeixDocumentPosicio(cDocFinestraPrincipal));
+}
+
+void RecuperaPosicioFinestraPrincipal(const std::optional<QString>& parDocument)
 {
     tM72GLOB& glob = *GLOB();
     tM72InfoPantalles pantalles;
     if (!glob.OnDonaInfoPantalles || !glob.OnDonaInfoPantalles(pantalles))
         return;
     const std::optional<tM72PosicioFinestraPrincipal> posicio =
-        CalculaPosicioFinestraPrincipal(pantalles.ShiftPremut ? std::nullopt : LlegeixDocumentPosicio(cDocFinestraPrincipal),
-                                        pantalles);
+        CalculaPosicioFinestraPrincipal(pantalles.ShiftPremut ? std::nullopt : parDocument, pantalles);
     if (!posicio)
         return;
     if (glob.OnPosaPosicioFinestraPrincipal)
@@ -212,12 +225,16 @@ void RecuperaPosicioFinestraPrincipal()
 
 void LlegeixPosicioAjuda()
 {
+    LlegeixPosicioAjuda(LlegeixDocumentPosicio(cDocAjuda));
+}
+
+void LlegeixPosicioAjuda(const std::optional<QString>& parDocument)
+{
     tM72GLOB& glob = *GLOB();
     tM72InfoPantalles pantalles;
     if (!glob.OnDonaInfoPantalles || !glob.OnDonaInfoPantalles(pantalles))
         return;
-    const tM72PosicioAjuda posicio =
-        CalculaPosicioAjuda(LlegeixDocumentPosicio(cDocAjuda), int(pantalles.Monitors.size()));
+    const tM72PosicioAjuda posicio = CalculaPosicioAjuda(parDocument, int(pantalles.Monitors.size()));
     if (glob.OnPosaPosicioAjuda)
         glob.OnPosaPosicioAjuda(posicio);
 }

@@ -40,11 +40,22 @@ std::optional<tM72PosicioFinestraPrincipal> CalculaPosicioFinestraPrincipal(
 // document of this version or an older one is corrected to the screens there are.
 tM72PosicioAjuda CalculaPosicioAjuda(const std::optional<QString>& parDocument, int parNumMonitors);
 
-// The logged-in user's settings document of the common database as text: none when there is
-// no row, empty when the row holds nothing.
+// The logged-in user's (or parUsuari's) settings document of the common database as text: none
+// when there is no row, empty when the row holds nothing.
 std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent);
+std::optional<QString> LlegeixDocumentPosicio(const QString& parIdent, const QString& parUsuari);
 
-// Read the logged-in user's document and apply the result through the global object's hooks
-// (nothing without screens); the main window is then told to update its header (1905).
+// A user's documents of the main window's and the help's places, read before they are applied.
+struct tM72DocumentsPosicio {
+    std::optional<QString> FinestraPrincipal;
+    std::optional<QString> Ajuda;
+};
+tM72DocumentsPosicio LlegeixDocumentsPosicio(const QString& parUsuari);
+
+// Read the logged-in user's document (or take the one given) and apply the result through the
+// global object's hooks (nothing without screens); the main window is then told to update its
+// header (1905).
 void RecuperaPosicioFinestraPrincipal();
+void RecuperaPosicioFinestraPrincipal(const std::optional<QString>& parDocument);
 void LlegeixPosicioAjuda();
+void LlegeixPosicioAjuda(const std::optional<QString>& parDocument);

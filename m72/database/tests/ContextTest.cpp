@@ -107,6 +107,7 @@ TEST_P(ContextDb, NullsOfTheInitialRowReadAsTheNeutralValueOfTheirType)
 TEST_P(ContextDb, UserRowIsCachedAndServesTheCommonTables)
 {
     EXPECT_FALSE(context->fOmpleValorsTaulaUSU("X"));
+    EXPECT_FALSE(context->LlegeixFilaUSU("X"));
     ASSERT_TRUE(context->ObraBDComu());
     context->ConnexioComu().ExecSQL("UPDATE USUARIOS SET U_DISCDUP='e' WHERE U_CODIGO='X'");
     ASSERT_TRUE(context->fOmpleValorsTaulaUSU("X"));
@@ -123,6 +124,14 @@ TEST_P(ContextDb, UserRowIsCachedAndServesTheCommonTables)
     // An unknown user leaves the names with neutral values.
     ASSERT_TRUE(context->fOmpleValorsTaulaUSU("NADIE"));
     EXPECT_EQ(context->ValorUSU("U_CODIGO"), QVariant(QString("")));
+
+    // A row read ahead is not the kept one until it is put there.
+    const std::optional<tM72FilaUSU> fila = context->LlegeixFilaUSU("X");
+    ASSERT_TRUE(fila);
+    EXPECT_EQ(context->ValorUSU("U_CODIGO"), QVariant(QString("")));
+    context->PosaFilaUSU(*fila);
+    EXPECT_EQ(context->ValorUSU("U_CODIGO").toString().trimmed(), QStringLiteral("X"));
+    EXPECT_EQ(context->ValorUSU("U_DISCDUP").toString(), QStringLiteral("E"));
 
     context.reset();
     EXPECT_EQ(ThreadPrincipal(), nullptr);

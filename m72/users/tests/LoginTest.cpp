@@ -539,11 +539,14 @@ TEST_P(LoginDb, CodeHeldByAnotherProcessGivesTwoUntilThatProcessDies)
         mata = [&] { return client.Kill(); };
     }
 
+    // The row of a user who could not log in is not the kept one.
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidEnUs);
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("PEP"));
+    EXPECT_EQ(context->ValorUSU(QStringLiteral("U_CODIGO")).toString().trimmed(), QStringLiteral("PEP"));
     EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("PEP")))) << "the current user keeps his lock";
     // A wrong password is refused before anything is tried.
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("x"), false), tidRefusat);
+    EXPECT_EQ(context->ValorUSU(QStringLiteral("U_NOMBRE")).toString().trimmed(), QStringLiteral("Nom PEP"));
 
     ASSERT_TRUE(mata());
     if (GetParam() == te_MySql) {

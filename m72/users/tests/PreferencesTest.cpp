@@ -160,7 +160,14 @@ TEST_P(PreferencesDb, FirstLogInPlacesTheMainWindowFromTheUsersDocument)
     glob->OnPosaPosicioAjuda = [&](const tM72PosicioAjuda&) { ++ajudes; };
     GravaStreamConfiguracio(tM72tc_Si_Comu_Usuari, QStringLiteral("M72MAINFORM"), QStringLiteral("ANA"), context,
                             Document("40.A", "N", 10, 20, 1200, 900).toLatin1());
+    AfegeixUsuari(QStringLiteral("PEP"), QStringLiteral("p"));
+    GravaStreamConfiguracio(tM72tc_Si_Comu_Usuari, QStringLiteral("M72MAINFORM"), QStringLiteral("PEP"), context,
+                            Document("40.A", "N", 30, 40, 1100, 800).toLatin1());
 
+    // A refused password places nothing, though the user's documents are read while it is checked.
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("x"), false), tidRefusat);
+    EXPECT_TRUE(posicions.isEmpty());
+    EXPECT_EQ(ajudes, 0);
     ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
     ASSERT_EQ(posicions.size(), 1);
     EXPECT_EQ(Text(posicions.first()), "normal 10,20 1200x900");
