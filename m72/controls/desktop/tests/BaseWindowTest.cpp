@@ -339,5 +339,3 @@ TEST(BaseWindowLanguage, TranslatedWhenShownAndAgainOn1527)
 }
 
 }  // namespace
-
-#include "BaseWindowTest.moc"
