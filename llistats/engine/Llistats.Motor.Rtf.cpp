@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
@@ -84,6 +85,17 @@ bool esPreguntaGlobal(const QString& parNom)
 bool esPreguntaIndividual(const QString& parNom)
 {
     return parNom.endsWith(u'?') && !esPreguntaGlobal(parNom);
+}
+
+// Replaces the merge fields of a letter's own copy of the text in one edit: no undo history is
+// kept for it, and the cursors' places in their lines are not worked out again after each field.
+void fusionaCopia(QTextDocument& parCopia, const std::function<QString(int, const QString&, const QString&)>& parValor)
+{
+    parCopia.setUndoRedoEnabled(false);
+    QTextCursor edicio(&parCopia);
+    edicio.beginEditBlock();
+    rtf::ReplaceMergeFields(parCopia, parValor);
+    edicio.endEditBlock();
 }
 
 // Draws the RTF layer's page records on a report canvas: layout units (96 per inch) to device
@@ -569,9 +581,9 @@ void tLLFusionRTF::fusionaTexte(tLLRTF& parTexte, int parIndexTexte, tLLSalta pa
                 return parTexte.LlistaEditPreguntesGLOBALS.at(parTexte.IdxPREGUNTAGLOBALaTractar++).Valor;
             return value;
         };
-        rtf::ReplaceMergeFields(*parTexte.RTFAmbMergeFet.Body, answer);
+        fusionaCopia(*parTexte.RTFAmbMergeFet.Body, answer);
         for (rtf::HeaderFooter& block : parTexte.RTFAmbMergeFet.HeadersFooters)
-            rtf::ReplaceMergeFields(*block.Text, [&](int, const QString& parNom, const QString& parText) {
+            fusionaCopia(*block.Text, [&](int, const QString& parNom, const QString& parText) {
                 return RTFMailMergeGetText2(parNom, parText);
             });
         if (forced && !designer && !rtf::MergeFields(*parTexte.RTFAmbMergeFet.Body).isEmpty() && OnDemanaPreguntesRTF) {
@@ -796,9 +808,9 @@ QByteArray tLLFusionRTF::FusionaPrimerRegistre(const QByteArray& parContingut, D
     const auto valor = [this](int, const QString& parNom, const QString& parText) {
         return RTFMailMergeGetText2(parNom, parText);
     };
-    rtf::ReplaceMergeFields(*merged.Body, valor);
+    fusionaCopia(*merged.Body, valor);
     for (rtf::HeaderFooter& block : merged.HeadersFooters)
-        rtf::ReplaceMergeFields(*block.Text, valor);
+        fusionaCopia(*block.Text, valor);
     tancaDades();
     return rtf::WriteRich(merged);
 }

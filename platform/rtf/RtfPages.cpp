@@ -636,9 +636,11 @@ void ReplaceMergeFields(QTextDocument& parDocument,
     }
     for (int i = int(fields.size()) - 1; i >= 0; --i) {
         const MergeFieldRef& field = fields.at(i);
+        // The field's own format is that of its first character, the one before the cursor
+        // placed after it (the field is a fragment of its own, so no character boundary is
+        // looked up in its block's layout).
         QTextCursor cursor(&parDocument);
-        cursor.setPosition(field.Position);
-        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        cursor.setPosition(field.Position + 1);
         QTextCharFormat format = cursor.charFormat();
         cursor.setPosition(field.Position);
         cursor.setPosition(field.Position + field.Length, QTextCursor::KeepAnchor);

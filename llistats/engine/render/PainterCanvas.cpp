@@ -53,9 +53,10 @@ bool mateixaLletra(const tLLFont& parA, const tLLFont& parB)
 
 namespace {
 
-// A width as the metrics of that font on a device of that resolution give it.
+// A width as the metrics of that font on a device of that resolution give it; the font by the
+// number NumeroClauFont gave its key.
 struct ClauAmplada {
-    QString Font;
+    int Font;
     int DpiX;
     int DpiY;
     QString Text;
@@ -65,6 +66,18 @@ struct ClauAmplada {
 size_t qHash(const ClauAmplada& parClau, size_t parLlavor = 0)
 {
     return qHashMulti(parLlavor, parClau.Font, parClau.DpiX, parClau.DpiY, parClau.Text);
+}
+
+// A number for a Qt font's key, the same in every canvas of the thread: the widths are looked up
+// by it on every run of text, where hashing and comparing the key cost more than the text's.
+int NumeroClauFont(const QString& parClau)
+{
+    static thread_local QHash<QString, int> numeros;
+    if (const auto trobat = numeros.constFind(parClau); trobat != numeros.cend())
+        return *trobat;
+    const int numero = int(numeros.size());
+    numeros.insert(parClau, numero);
+    return numero;
 }
 
 }  // namespace
@@ -106,6 +119,7 @@ QTextLine tLLCanvasPainter::LiniesDisposades::Desa(Clau&& parClau, std::shared_p
 
 tLLCanvasPainter::tLLCanvasPainter(QPainter& parPainter, LiniesDisposades* parLinies)
     : fPainter(parPainter), fDpiY(parPainter.device()->logicalDpiY()),
+      fDpiDispositiu(parPainter.device()->logicalDpiX(), parPainter.device()->logicalDpiY()),
       fLinies(parLinies ? *parLinies : fLiniesPropies)
 {
 }
@@ -128,11 +142,12 @@ tLLCanvasPainter::FontQt& tLLCanvasPainter::fontDe(const tLLFont& parFont)
     for (FontQt& font : fFonts)
         if (mateixaLletra(font.Font, parFont))
             return font;
-    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, QString(), -1});
+    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt, -1, -1});
 }
 
 void tLLCanvasPainter::posaPloma(const QPen& parPen)
 {
+    fColorTextPosat.reset();
     if (fPlomaPosada != parPen) {
         fPainter.setPen(parPen);
         fPlomaPosada = parPen;
@@ -175,7 +190,11 @@ void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, co
         if (font.IdResolta < 0)
             font.IdResolta = fLinies.IdFont(fPainter.font());
     }
-    posaPloma(QPen(ColorDePlataforma(parFont.Color)));
+    // A run's words come one after another in the same colour: its pen is not made again.
+    if (fColorTextPosat != parFont.Color) {
+        posaPloma(QPen(ColorDePlataforma(parFont.Color)));
+        fColorTextPosat = parFont.Color;
+    }
     // Right to left, drawText aligns the line to the frame's right edge: such painters keep
     // drawText. Images and PDFs paint in the automatic direction, which drawText lays out as
     // the line kept does.
@@ -207,7 +226,7 @@ bool tLLCanvasPainter::esLiniaSolta(const QString& parText, const tLLFont& parFo
 
 QTextLine tLLCanvasPainter::liniaDisposada(FontQt& parFont, const QString& parText)
 {
-    LiniesDisposades::Clau clau{parFont.IdResolta, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(),
+    LiniesDisposades::Clau clau{parFont.IdResolta, fDpiDispositiu.width(), fDpiDispositiu.height(),
                                 fPainter.layoutDirection(), parText};
     if (const std::optional<QTextLine> trobada = fLinies.Troba(clau))
         return *trobada;
@@ -244,13 +263,13 @@ int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
     FontQt& font = fontDe(parFont);
     if (!font.Metrics) {
         font.Metrics.emplace(font.Qt, fPainter.device());
-        font.Clau = font.Qt.key();
+        font.Clau = NumeroClauFont(font.Qt.key());
     }
     // Every page of a run has a canvas of its own, and the pages of a merged letter measure the
     // same runs of text (each word's start in its line): measured once for them all, bounded.
     constexpr qsizetype cMaxAmplades = 20000;
     static thread_local QHash<ClauAmplada, int> amplades;
-    ClauAmplada clau{font.Clau, fPainter.device()->logicalDpiX(), fPainter.device()->logicalDpiY(), parText};
+    ClauAmplada clau{font.Clau, fDpiDispositiu.width(), fDpiDispositiu.height(), parText};
     if (const auto trobada = amplades.constFind(clau); trobada != amplades.cend())
         return *trobada;
     if (amplades.size() >= cMaxAmplades)

@@ -83,8 +83,8 @@ private:
         tLLFont Font;
         QFont Qt;
         std::optional<QFontMetrics> Metrics;
-        // The Qt font's key, as the widths measured are kept by it.
-        QString Clau;
+        // The number of the Qt font's key, as the widths measured are kept by it; -1 until measured.
+        int Clau = -1;
         // The lines' number for the font the painter resolved from it, as laid-out lines are
         // kept by it; -1 until the font is set on the painter.
         int IdResolta = -1;
@@ -99,12 +99,16 @@ private:
 
     QPainter& fPainter;
     double fDpiY;
+    // The device's resolution, as the lines and widths kept are keyed by it.
+    QSize fDpiDispositiu;
     LiniesDisposades fLiniesPropies;
     LiniesDisposades& fLinies;
     std::deque<FontQt> fFonts;
     // What this canvas last left on the painter; empty before its first drawing.
     FontQt* fFontPosada = nullptr;
     std::optional<QPen> fPlomaPosada;
+    // The colour of the texts' pen when the pen left on the painter is theirs.
+    std::optional<quint32> fColorTextPosat;
     std::optional<QBrush> fPinzellPosat;
 };
 

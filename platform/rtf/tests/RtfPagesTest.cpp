@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,52 @@ TEST(RtfPages, MergeFieldsAreReplacedInPlaceKeepingTheirNames)
     Recorder page;
     layout.PaintPage(0, page);
     EXPECT_TRUE(std::any_of(page.Items.begin(), page.Items.end(), [](const Drawn& d) { return d.Type == Drawn::Picture; }));
+}
+
+// A replaced field keeps its own character format, wherever it stands in its paragraph, and
+// the text around it keeps its own.
+TEST(RtfPages, MergeFieldsKeepTheirOwnFormatWhenReplaced)
+{
+    struct Case {
+        const char* Name;
+        QByteArray Body;
+        QString Before;
+        bool Bold;
+        bool Italic;
+    };
+    const Case cases[] = {
+        {"bold between plain words", "Hola {\\b{\\field{\\*\\fldinst MERGEFIELD 0030NOMBRE}{\\fldrslt x}}} adios\\par ",
+         QStringLiteral("Hola "), true, false},
+        {"italic at a paragraph's start", "Primera\\par {\\i{\\field{\\*\\fldinst MERGEFIELD 0030NOMBRE}{\\fldrslt x}}} fin\\par ",
+         QStringLiteral("Primera\n"), false, true},
+        {"plain after a bold word", "{\\b Negrita}{\\field{\\*\\fldinst MERGEFIELD 0030NOMBRE}{\\fldrslt x}} fin\\par ",
+         QStringLiteral("Negrita"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rtf::RichText text;
+        ASSERT_TRUE(rtf::ReadRich("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs22 " + c.Body + "}", text));
+        rtf::ReplaceMergeFields(*text.Body, [](int, const QString&, const QString&) { return QStringLiteral("VALOR"); });
+        ASSERT_TRUE(text.Body->toPlainText().startsWith(c.Before + QStringLiteral("VALOR ")));
+        const QList<rtf::MergeFieldRef> fields = rtf::MergeFields(*text.Body);
+        ASSERT_EQ(fields.size(), 1);
+        EXPECT_EQ(fields[0].Position, c.Before.size());
+        EXPECT_EQ(fields[0].Length, 5);
+        const QTextBlock block = text.Body->findBlock(fields[0].Position);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const bool field = f.charFormat().hasProperty(rtf::MergeFieldProperty);
+            if (f.text() == QStringLiteral("VALOR")) {
+                EXPECT_TRUE(field);
+                EXPECT_EQ(f.charFormat().font().bold(), c.Bold);
+                EXPECT_EQ(f.charFormat().font().italic(), c.Italic);
+            } else {
+                EXPECT_FALSE(field) << f.text().toStdString();
+                if (f.text().contains(QStringLiteral("fin")) || f.text().contains(QStringLiteral("adios")))
+                    EXPECT_FALSE(f.charFormat().font().bold() || f.charFormat().font().italic());
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -358,6 +358,43 @@ TEST(PainterCanvasTest, WordsDrawnFromTheirCornerAreTheBytesOfPlainDrawText)
     EXPECT_NE(canvas, Imatge300());
 }
 
+// Words of one colour around a line of another: the words after the line get their own pen
+// back, as plain calls setting each pen write them.
+TEST(PainterCanvasTest, WordsAfterALineOfAnotherColourTakeTheirOwnPenAgain)
+{
+    tLLPloma blava;
+    blava.Color = 0xFF0000;
+    const auto perCanvas = [&](QPainter& parPainter) {
+        tLLCanvasPainter canvas(parPainter);
+        const int flags = tllTextNoPrefix | tllTextNoClip;
+        canvas.DrawText(QRect(100, 100, 300, 60), QStringLiteral("Rojo"), Lletra(10, 0x0000FF), flags);
+        canvas.DrawText(QRect(420, 100, 300, 60), QStringLiteral("otra"), Lletra(10, 0x0000FF), flags);
+        canvas.DrawLine(QPoint(100, 180), QPoint(700, 180), blava);
+        canvas.DrawText(QRect(100, 200, 300, 60), QStringLiteral("sigue"), Lletra(10, 0x0000FF), flags);
+        canvas.DrawText(QRect(100, 300, 300, 60), QStringLiteral("negro"), Lletra(10), flags);
+    };
+    const auto perQt = [&](QPainter& parPainter) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(int(std::lround(10 * parPainter.device()->logicalDpiY() / 72.0)));
+        parPainter.setFont(font);
+        const int flags = Qt::AlignTop | Qt::AlignLeft | Qt::TextDontClip;
+        parPainter.setPen(QColor(255, 0, 0));
+        parPainter.drawText(QRect(100, 100, 300, 60), flags, QStringLiteral("Rojo"));
+        parPainter.drawText(QRect(420, 100, 300, 60), flags, QStringLiteral("otra"));
+        QPen linia(QColor(0, 0, 255));
+        linia.setWidthF(0.0);
+        parPainter.setPen(linia);
+        parPainter.drawLine(QPoint(100, 180), QPoint(700, 180));
+        parPainter.setPen(QColor(255, 0, 0));
+        parPainter.drawText(QRect(100, 200, 300, 60), flags, QStringLiteral("sigue"));
+        parPainter.setPen(QColor(0, 0, 0));
+        parPainter.drawText(QRect(100, 300, 300, 60), flags, QStringLiteral("negro"));
+    };
+    const QByteArray reference = SenseData(Pdf(perQt));
+    ASSERT_TRUE(reference.startsWith("%PDF"));
+    EXPECT_EQ(SenseData(Pdf(perCanvas)), reference);
+}
+
 // The same words drawn in one thread on devices of other resolutions, directions and fonts of
 // their own (an image paints with the application's font, a widget with its own): each device
 // gets the bytes plain drawText gives it, not a line laid out for another device.
