@@ -143,9 +143,8 @@ bool tPYCalcul::CalculMalaltia(tPYCalcul_TipusCalcul parOperacio, bool parHaDeGr
 bool tPYCalcul::tCalculMalaltia::Calcula()
 {
     if (fGrava)
-        for (const char* camp : {"S_P_ENF_DI", "S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT", "S_P_ENFADI", "S_P_ENFAIM",
-                                 "S_P_ENFACC", "S_P_ENFAAT", "S_P_ENFEIM"})
-            PosaCampPY(m.dPYSAL, camp, 0);
+        PosaZerosPY(m.dPYSAL, "S_P_ENF_DI"_camp, "S_P_ENF_IM"_camp, "S_P_ENF_CC"_camp, "S_P_ENF_AT"_camp,
+                    "S_P_ENFADI"_camp, "S_P_ENFAIM"_camp, "S_P_ENFACC"_camp, "S_P_ENFAAT"_camp, "S_P_ENFEIM"_camp);
     fDiesMal.fill(0);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;
