@@ -82,9 +82,8 @@ bool tPYCalcul::CalculAccident(tPYCalcul_TipusCalcul parOperacio)
 
 bool tPYCalcul::tCalculAccident::Calcula()
 {
-    for (const char* camp : {"S_P_ACC_DI", "S_P_ACC_IM", "S_P_ACC_CC", "S_P_ACC_AT", "S_P_ACCADI", "S_P_ACCAIM",
-                             "S_P_ACCACC", "S_P_ACCAAT", "S_P_ACCEIM"})
-        PosaCampPY(m.dPYSAL, camp, 0);
+    PosaZerosPY(m.dPYSAL, "S_P_ACC_DI"_camp, "S_P_ACC_IM"_camp, "S_P_ACC_CC"_camp, "S_P_ACC_AT"_camp, "S_P_ACCADI"_camp,
+                "S_P_ACCAIM"_camp, "S_P_ACCACC"_camp, "S_P_ACCAAT"_camp, "S_P_ACCEIM"_camp);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;
     m.fTramsCreta = {};

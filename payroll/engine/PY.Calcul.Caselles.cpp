@@ -37,11 +37,8 @@ Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
     const bool perMerit = parColumna == QLatin1String("DEV");
     if (parColumna.size() != 1 && !perMerit)
         return Money();
-    tPYTextCamp textCo, textRe;
-    QString copiaCo, copiaRe;
-    const QStringView claCo =
-        perMerit ? QStringView() : TextNumeratVista<"C_CLACO">(parMotor.dPYTRAx, parN, textCo, copiaCo);
-    const QStringView claRe = TextNumeratVista<"C_CLARE">(parMotor.dPYTRAx, parN, textRe, copiaRe);
+    const QStringView claCo = perMerit ? QStringView() : parMotor.ClauCotitzacioConcepte(parN);
+    const QStringView claRe = parMotor.ClauRetencioConcepte(parN);
     const bool perCotitzacio = !perMerit && claCo.contains(parColumna);
     const bool perRetencio = !perMerit && claRe.contains(parColumna);
     if (!perCotitzacio && !perMerit && !perRetencio)
@@ -178,6 +175,45 @@ Money tPYCalcul::CalculaCasella(const QString& parFila, const QString& parColumn
         return parColumna == QLatin1String("C") ? baseCC : baseAT;
     }
     return Money();
+}
+
+bool tPYCalcul::LlegeixClausConceptes()
+{
+    if (!TeFilaActual(dPYTRAx))
+        return false;
+    const tPYDataSet::tMarcaRegistre marca = dPYTRAx->MarcaRegistre();
+    tClausConceptes& claus = fClausConceptes;
+    if (claus.Fila == dPYTRAx && claus.Estructura == dPYTRAx->Estructura() && claus.Dades == marca.Dades
+        && claus.Versio == marca.Versio && claus.Posicio == marca.Posicio)
+        return true;
+    claus.Cotitzacio.assign(size_t(cNumConceptes) + 1, QString());
+    claus.Retencio.assign(size_t(cNumConceptes) + 1, QString());
+    tPYTextCamp text;
+    QString copia;
+    for (int n = 1; n <= cNumConceptes; ++n) {
+        claus.Cotitzacio[size_t(n)] = TextNumeratVista<"C_CLACO">(dPYTRAx, n, text, copia).toString();
+        claus.Retencio[size_t(n)] = TextNumeratVista<"C_CLARE">(dPYTRAx, n, text, copia).toString();
+    }
+    claus.Fila = dPYTRAx;
+    claus.Estructura = dPYTRAx->Estructura();
+    claus.Dades = marca.Dades;
+    claus.Versio = marca.Versio;
+    claus.Posicio = marca.Posicio;
+    return true;
+}
+
+QStringView tPYCalcul::ClauCotitzacioConcepte(int parN)
+{
+    if (parN >= 1 && parN <= cNumConceptes && LlegeixClausConceptes())
+        return fClausConceptes.Cotitzacio[size_t(parN)];
+    return {};
+}
+
+QStringView tPYCalcul::ClauRetencioConcepte(int parN)
+{
+    if (parN >= 1 && parN <= cNumConceptes && LlegeixClausConceptes())
+        return fClausConceptes.Retencio[size_t(parN)];
+    return {};
 }
 
 Money tPYCalcul::CalculaCasellaConcepte(int parN, const QString& parColumna)

@@ -12,6 +12,8 @@
 #include "PY.DataSet.h"
 #include "PY.DiesLaborables.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -487,6 +489,21 @@ void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
 {
     if (!EsPeriodeMesPY(fPeriodeACalcular))
         return;
+    const int horesCurs = LlegeixEnter(dPYTRAx, "T_HORAS_C"_camp);
+    const struct {
+        const char* Camp;
+        int Hores;
+        int Codi;
+        int* Gravades;
+    } formacions[] = {{"T_FO_PRES", horesCurs, 3, &fHoresFormacioPresencialGravadesCreta},
+                      {"T_FO_DIST", horesCurs, 4, &fHoresFormacioADistanciaGravadesCreta},
+                      {"T_FO_TUTO", LlegeixEnter(dPYTRAx, "T_HOR_TUT"_camp), 6, &fHoresFormacioTutoriaGravadesCreta}};
+    const auto teHores = [&](const auto& parFormacio) {
+        return !LlegeixMoneda(dPYTRAx, parFormacio.Camp).isZero() && parFormacio.Hores != 0;
+    };
+    // Most workers follow no course: the month's registered days are counted only for one who does.
+    if (std::none_of(std::begin(formacions), std::end(formacions), teHores))
+        return;
     const int mes = DonaMesDelPeriode();
     const int any = fThread->Exercici().toInt();
     const auto [primerDia, darrerDia] = DiesRegistreCreta(*this, mes, any);
@@ -505,17 +522,8 @@ void tPYCalcul::GravaHoresFormacioCreta(int parDiaIni, int parDiaFin)
             PartEnteraCreta(ArrodoneixMoneda(0, Producte(Quocient(Money(parTotal), Money(diesRegistre)), Money(diesTram)))));
     };
 
-    const int horesCurs = LlegeixEnter(dPYTRAx, "T_HORAS_C"_camp);
-    const struct {
-        const char* Camp;
-        int Hores;
-        int Codi;
-        int* Gravades;
-    } formacions[] = {{"T_FO_PRES", horesCurs, 3, &fHoresFormacioPresencialGravadesCreta},
-                      {"T_FO_DIST", horesCurs, 4, &fHoresFormacioADistanciaGravadesCreta},
-                      {"T_FO_TUTO", LlegeixEnter(dPYTRAx, "T_HOR_TUT"_camp), 6, &fHoresFormacioTutoriaGravadesCreta}};
     for (const auto& formacio : formacions) {
-        if (LlegeixMoneda(dPYTRAx, formacio.Camp).isZero() || formacio.Hores == 0)
+        if (!teHores(formacio))
             continue;
         const int hores = horesTram(formacio.Hores, *formacio.Gravades);
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("H"), formacio.Codi, QString::number(hores), false);

@@ -64,6 +64,7 @@ private:
 
     void LlegeixConveni();
     void PreparaCalendari();
+    void PreparaDosAnys();
     void Escaneja();
     void TractaEpisodi(const QDate& parDia);
     void DinersEpisodi(tEpisodi& parEpisodi);
@@ -111,7 +112,7 @@ private:
     int fMes = 0;
     QDate fPrimerDia, fDarrerDia;
     QString fCalendari;  // the year's day string of the payslip's variation
-    QString fDosAnys;    // the previous year's and this year's merged calendars
+    std::optional<QString> fDosAnys;  // the previous year's and this year's merged calendars, once read
     tDiesTramsPY fInicis{}, fSS{}, fFG{}, fHG{};
     QDate fAlta;
     Money fSou;
@@ -142,9 +143,8 @@ bool tPYCalcul::CalculMalaltia(tPYCalcul_TipusCalcul parOperacio, bool parHaDeGr
 bool tPYCalcul::tCalculMalaltia::Calcula()
 {
     if (fGrava)
-        for (const char* camp : {"S_P_ENF_DI", "S_P_ENF_IM", "S_P_ENF_CC", "S_P_ENF_AT", "S_P_ENFADI", "S_P_ENFAIM",
-                                 "S_P_ENFACC", "S_P_ENFAAT", "S_P_ENFEIM"})
-            PosaCampPY(m.dPYSAL, camp, 0);
+        PosaZerosPY(m.dPYSAL, "S_P_ENF_DI"_camp, "S_P_ENF_IM"_camp, "S_P_ENF_CC"_camp, "S_P_ENF_AT"_camp,
+                    "S_P_ENFADI"_camp, "S_P_ENFAIM"_camp, "S_P_ENFACC"_camp, "S_P_ENFAAT"_camp, "S_P_ENFEIM"_camp);
     fDiesMal.fill(0);
     if (m.fPeriodeACalcular == tpAtrassos)
         return false;
@@ -188,7 +188,13 @@ void tPYCalcul::tCalculMalaltia::PreparaCalendari()
         fDarrerDia = QDate(fAny, 1, 31);
     }
     fCalendari = dies ? OmpleCalendariAny(fAny, *dies) : RepeteixTexte(QStringLiteral(" "), 366);
+}
 
+// The two years' calendar is only needed by an episode: a month without one does not merge it.
+void tPYCalcul::tCalculMalaltia::PreparaDosAnys()
+{
+    if (fDosAnys)
+        return;
     const tVariacionsCalendariPY actuals = tPYCalcul::VariacionsCalendari(m.cPYTRAx_V, m.cPYINT_V);
     const bool ambAnterior = m.fThread->ConnexioEmpresaAnterior().Connected() && m.cPYTRAxAnt_V;
     const tVariacionsCalendariPY anteriors =
@@ -222,6 +228,8 @@ void tPYCalcul::tCalculMalaltia::TractaEpisodi(const QDate& parDia)
     if (!fGrava && SumaDiesMal() != 0 && Enter("S_P_ENFADI") != 0)
         fDiesMal.fill(0);
     ++fEpisodis;
+    // Merged before the first episode's days are sought, as the scan found the caches.
+    PreparaDosAnys();
     tEpisodi episodi;
     bool esDiaF = false;
     bool ambDiesF = false;
@@ -237,7 +245,7 @@ void tPYCalcul::tCalculMalaltia::TractaEpisodi(const QDate& parDia)
     episodi.Dies.FinsA = qMin(episodi.Dies.Fi, fDarrerDia);
     episodi.Nou = episodi.Dies.Inici.year() == fAny && episodi.Dies.Inici.month() == fMes;
 
-    episodi.Trams = ComptaDiesBandesMalaltia(fAny, fCalendari, fDosAnys, episodi.Dies, fInicis, fAlta);
+    episodi.Trams = ComptaDiesBandesMalaltia(fAny, fCalendari, *fDosAnys, episodi.Dies, fInicis, fAlta);
     for (int k = 1; k <= 6; ++k) {
         fDiesMal[std::size_t(k - 1)] += episodi.Trams.Dies[std::size_t(k)];
         episodi.DiesTrams += episodi.Trams.Dies[std::size_t(k)];

@@ -286,7 +286,27 @@ public:
     // The box of concept row parN (1..18) by column: CalculaCasella of "C<parN>", without the
     // row's name made and read back.
     Money CalculaCasellaConcepte(int parN, const QString& parColumna);
+    // Concept parN's (1..18) contribution key (C_CLACOn) and withholding key (C_CLAREn) in the
+    // worker's row as the boxes read them, empty without a row: every concept's read once while
+    // that row stays unchanged.
+    QStringView ClauCotitzacioConcepte(int parN);
+    QStringView ClauRetencioConcepte(int parN);
 
+private:
+    // The keys ClauCotitzacioConcepte and ClauRetencioConcepte give, and the row they were read
+    // from: its dataset, layout, store, store version and position.
+    struct tClausConceptes {
+        const tPYDataSet* Fila = nullptr;
+        quint64 Estructura = 0, Dades = 0, Versio = 0;
+        int Posicio = -1;
+        std::vector<QString> Cotitzacio, Retencio;
+    };
+    tClausConceptes fClausConceptes;
+    // The keys of the worker's current row read into fClausConceptes unless they are there;
+    // false without a current row.
+    bool LlegeixClausConceptes();
+
+public:
     // Contribution limits and special bases.
     // The artists' daily bracket (0..2) of a year; before 2008 2008's, after 2017 2017's.
     static Money DonaTramBaseArtista(int parAny, int parNumTram);

@@ -622,6 +622,12 @@ tPYCamp* tPYNomCamp::Camp(const tPYDataSet& parDataSet) const
 
 // ---- tPYDadesDataSet
 
+tPYDadesDataSet::tPYDadesDataSet(const tPYDataSet* parOwner) : fOwner(parOwner)
+{
+    static std::atomic<quint64> magatzems{0};
+    fNumero = ++magatzems;
+}
+
 void tPYDadesDataSet::Buida()
 {
     fRegistres.clear();

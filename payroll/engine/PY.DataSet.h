@@ -211,7 +211,7 @@ private:
 // the records go with it and a sharer is left on an empty store.
 class tPYDadesDataSet {
 public:
-    explicit tPYDadesDataSet(const tPYDataSet* parOwner) : fOwner(parOwner) {}
+    explicit tPYDadesDataSet(const tPYDataSet* parOwner);
     tPYDadesDataSet(const tPYDadesDataSet&) = delete;
     tPYDadesDataSet& operator=(const tPYDadesDataSet&) = delete;
 
@@ -220,12 +220,15 @@ public:
     void Buida();
     // Counts every change of its records or memo texts, by any dataset that shares it.
     quint64 Versio() const { return fVersio; }
+    // Its number among the stores the program made: no two share one.
+    quint64 Numero() const { return fNumero; }
 
 private:
     friend class tPYDataSet;
     void Canvia() { ++fVersio; }
 
     const tPYDataSet* fOwner;
+    quint64 fNumero;
     quint64 fVersio = 0;
     std::vector<std::unique_ptr<std::byte[]>> fRegistres;
     std::vector<QString> fMemosCOMENTARIO;
@@ -339,6 +342,15 @@ public:
     // The index in the store of the current record; -1 before the first record, the record
     // count after the last.
     int Posicio() const { return fIndex; }
+    // The current record's values as they are: equal marks mean the same record of the same
+    // store, unchanged since (any change to the store's records moves its version).
+    struct tMarcaRegistre {
+        quint64 Dades = 0;
+        quint64 Versio = 0;
+        int Posicio = -1;
+        bool operator==(const tMarcaRegistre&) const = default;
+    };
+    tMarcaRegistre MarcaRegistre() const { return {fDades->Numero(), fDades->Versio(), fIndex}; }
     // Empty before the first record, else the position's four bytes.
     QByteArray GetBookmark() const;
     // Back to the position; when its record is no longer visible, the next visible one, else

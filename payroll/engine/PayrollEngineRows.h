@@ -58,6 +58,15 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const char* parCamp, const QVaria
     conceptespy::EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetValue(parValor); });
 }
 
+// Writes zero to fields of the dataset's current row, all in one edit (the caller's or one of
+// its own, posted).
+template <typename... tCamps>
+inline void PosaZerosPY(tPYDataSet* parDataSet, const tCamps&... parCamps)
+{
+    const QVariant zero(0);
+    conceptespy::EscriuFilaActual(parDataSet, [&] { (parDataSet->FieldByName(parCamps).SetValue(zero), ...); });
+}
+
 // Field parPrefix + n of the current row (no date without a row).
 inline QDate DataNumeradaPY(const tPYDataSet* parDataSet, const char* parPrefix, int parN)
 {

@@ -57,6 +57,19 @@ TEST_P(ConceptsBoxes, ConceptRowsByTheirKeys)
                      casella);
 }
 
+// The boxes read a concept's keys once while the worker's row is unchanged: a key changed
+// between two boxes counts in the next one, whichever columns it adds or takes away.
+TEST_P(ConceptsBoxes, AKeyChangedBetweenBoxesCountsInTheNext)
+{
+    PreparaNomina(tpMes3);
+    Concepte(5, "C", "D", "2", "12.345");
+    const auto casella = [&](const char* f, const char* c) { return Casella(f, c); };
+    ComprovaCaselles(*this, {{"C5", "C", "24.69"}, {"C5", "A", "0"}, {"C5", "D", "24.69"}, {"C5", "E", "0"}}, casella);
+    Canvia(motor->dPYTRAx, "C_CLACO5", QStringLiteral("A"));
+    Canvia(motor->dPYTRAx, "C_CLARE5", QStringLiteral("E"));
+    ComprovaCaselles(*this, {{"C5", "C", "0"}, {"C5", "A", "24.69"}, {"C5", "D", "0"}, {"C5", "E", "24.69"}}, casella);
+}
+
 // A training contract (and contribution code "E") contributes nothing for its concepts, while
 // its pay and its leave's benefit still accrue.
 TEST_P(ConceptsBoxes, TrainingContractsContributeNothingForConcepts)
