@@ -434,13 +434,19 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
 
 tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const char* parLatin1, const QString* parNom)
 {
-    auto camp = fCamps.find(parClau);
-    if (camp == fCamps.end()) {
+    // The lines ask their fields in the same order each time: the one after the last asked is
+    // tried first.
+    if (fSeguent < fCamps.size() && fCamps[fSeguent].Clau == parClau)
+        return fCamps[fSeguent++];
+    auto posicio = fPosicions.find(parClau);
+    if (posicio == fPosicions.end()) {
         // The name is made only when the field is first met.
         const TM61Camp trobat = fTaula.FieldByName(parNom ? *parNom : QString::fromLatin1(parLatin1));
-        camp = fCamps.emplace(parClau, tCamp{trobat, trobat.Decimals()}).first;
+        fCamps.push_back(tCamp{trobat, trobat.Decimals(), parClau});
+        posicio = fPosicions.emplace(parClau, fCamps.size() - 1).first;
     }
-    return camp->second;
+    fSeguent = posicio->second + 1;
+    return fCamps[posicio->second];
 }
 
 TM61Camp& tCampsTaula190::operator()(const char* parNom)
