@@ -120,7 +120,6 @@ public:
             // Left also while an error of the return rises: a table that cannot be released now
             // stays with its owner, which frees it at the end of the run.
             try {
-                ObreCompartidaTemporal(*taula);
                 AlliberaIndexTemporal(**taula);
                 AlliberaTaulaTemporal(*taula);
             } catch (const EM72Error&) {
