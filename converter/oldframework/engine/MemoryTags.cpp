@@ -315,10 +315,8 @@ INDEX4* addIndex(DATA4& data, const std::string& fileName, const std::vector<Tag
         tag->unique = definition.unique;
         tag->descending = definition.descending;
         int tagError = 0;
-        // A table held exclusively and still empty has no keys to read: the tag takes those of
-        // the records appended from now on as they come, and no reader builds it from the file.
         if (prepareTag(data, *tag, tagError))
-            tag->unbuilt = !(data.exclusive && data.recCount == 0);
+            tag->unbuilt = true;
         else if (!error)
             error = tagError;
         index->tags.push_back(std::move(tag));

@@ -825,39 +825,6 @@ TEST_F(Engine, AnIndexChangedBeforeItsFirstReadHoldsEveryRecordOnceInOrder)
     d4close(data);
 }
 
-// An index added to an empty table held exclusively takes the keys of the records appended
-// afterwards as they come: it reads as the same index built again from the records does, a key
-// changed among the appends in its new place.
-TEST_F(Engine, AnIndexAddedToAnEmptyExclusiveTableHoldsTheAppendsInOrder)
-{
-    code4accessMode(code_, OPEN4DENY_RW);
-    const FIELD4INFO fields[] = {{"CODIGO", 'C', 4, 0, 0}, {nullptr, 0, 0, 0, 0}};
-    const TAG4INFO temporary[] = {{"TEMP", "CODIGO", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
-    DATA4* data = d4create(code_, path("BUIDA.DBF").c_str(), fields, nullptr);
-    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
-    ASSERT_NE(i4create(data, path("BUIDA.CDX").c_str(), temporary), nullptr);
-    const auto append = [data](const char* parCode) {
-        d4appendStart(data, 0);
-        d4blank(data);
-        f4assign(d4field(data, "CODIGO"), parCode);
-        return d4append(data);
-    };
-    for (const char* code : {"B2", "A1", "B2", "A0", "A1"})
-        ASSERT_EQ(append(code), r4success);
-    ASSERT_EQ(d4goLow(data, 3, 1), r4success);
-    f4assign(d4field(data, "CODIGO"), "A0");
-    ASSERT_EQ(d4flush(data), r4success);
-    ASSERT_EQ(append("C3"), r4success);
-    const std::vector<long> ordre{3, 4, 2, 5, 1, 6};
-    EXPECT_EQ(TagForward(data, "TEMP"), ordre);
-    ASSERT_EQ(d4seek(data, "A1"), r4success);
-    EXPECT_EQ(d4recNoLow(data), 2);
-    ASSERT_EQ(d4reindex(data), r4success);
-    EXPECT_EQ(TagForward(data, "TEMP"), ordre);
-    d4close(data);
-    code4accessMode(code_, OPEN4DENY_NONE);
-}
-
 // A key of character fields joined by "+" is read from the record's bytes: it orders and finds
 // the records as the same key evaluated (through LEFT) does, before and after appends and changes.
 TEST_F(Engine, AKeyOfJoinedTextFieldsOrdersAndSeeksAsTheEvaluatedKey)
