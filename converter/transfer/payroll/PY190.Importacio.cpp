@@ -580,9 +580,8 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     else
         CopiaAcumulacionsNIF190(nif, t.Mensuals, t.PYINI, t.PYEMP, t.PYTRA, t.RegistresPYTRA, treball.Origen());
     CopiaPerceptorsNIF190(t.PYPER, t.PYEMP, treball.PRNIF());
-    // The copies are read by this import alone: they stay open as they were filled, their
-    // temporary indexes holding the keys the appends gave them (reopened, each would be built
-    // again from the file's records).
+    // The copies are read by this import alone: they stay open as they were filled, not closed
+    // and opened again shared for readers there are none of.
     // Settlement lines are sought for each salary record: a company without any is not asked.
     TM61Taula* liquidacions = t.Salaris && t.PYLCS.RecordCount() > 0 ? &t.PYLCS : nullptr;
     std::vector<tResum190> resums;
