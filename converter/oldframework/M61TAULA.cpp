@@ -1039,9 +1039,9 @@ void TM61Taula::RestauraPosicio(const TPosicioTaula& parPosicio)
 {
     if (!fDades)
         return;
-    if (parPosicio.Registre > 0 && parPosicio.Registre <= Binding().d4recCountDo(fDades))
-        Binding().d4go(fDades, parPosicio.Registre);
-    else
+    // The move reads the file's count again only for a record beyond the one it knows, and
+    // answers r4entry when there is none.
+    if (parPosicio.Registre <= 0 || Binding().d4go(fDades, parPosicio.Registre) == r4entry)
         Binding().d4goEof(fDades);
     fEof = parPosicio.Eof;
     fBof = parPosicio.Bof;

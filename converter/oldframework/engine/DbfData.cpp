@@ -598,8 +598,8 @@ int writeHeaderCount(DATA4& data, bool stampDate, bool clearAppendFlag = false)
 
 int writeMemos(DATA4& data)
 {
-    for (auto& field : data.fields) {
-        if (!isMemoType(field->type) || !field->memoChanged)
+    for (FIELD4* field : data.memoFields) {
+        if (!field->memoChanged)
             continue;
         if (!data.memo)
             return e4write;

@@ -108,6 +108,37 @@ TEST_F(Taula, EachMoveTellsTheScrollHandlersAndTheWatchers)
     EXPECT_EQ(vegadesDeLaQueEsTreu, 1);
 }
 
+// A restored position goes back to its record, also to one another user appended after the table
+// last read its count, and to the end when the record is not there.
+TEST_F(Taula, ARestoredPositionFindsRecordsAppendedMeanwhile)
+{
+    TM61Taula taula, altra;
+    ObreTaula(taula, 21);
+    ObreTaula(altra, 21);
+    const auto codi = [](TM61Taula& parTaula) { return parTaula.FieldByName(QStringLiteral("CODIGO")).AsString(); };
+    taula.SetIndexName(QString());
+    taula.First();
+    const TPosicioTaula primera = taula.DonaPosicio();
+    const long registres = taula.RecordCount();
+    altra.Append();
+    altra.FieldByName(QStringLiteral("CODIGO")).SetAsString(QStringLiteral("77"));
+    altra.Post();
+    TPosicioTaula nova = primera;
+    nova.Registre = registres + 1;
+    taula.RestauraPosicio(nova);
+    EXPECT_FALSE(taula.Eof());
+    EXPECT_EQ(DonaRecNo(taula), registres + 1);
+    EXPECT_EQ(codi(taula).trimmed(), QStringLiteral("77"));
+    taula.RestauraPosicio(primera);
+    EXPECT_EQ(DonaRecNo(taula), primera.Registre);
+    TPosicioTaula absent = primera;
+    absent.Registre = registres + 5;
+    taula.RestauraPosicio(absent);
+    EXPECT_EQ(DonaRecNo(taula), registres + 2);  // the end, past the last record
+    taula.Close();
+    altra.Close();
+}
+
 TEST_F(Taula, SeeksExactlyAndSoftlyInsideRanges)
 {
     TM61Taula taula;

@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -119,7 +120,6 @@ public:
             // Left also while an error of the return rises: a table that cannot be released now
             // stays with its owner, which frees it at the end of the run.
             try {
-                ObreCompartidaTemporal(*taula);
                 AlliberaIndexTemporal(**taula);
                 AlliberaTaulaTemporal(*taula);
             } catch (const EM72Error&) {
@@ -331,9 +331,9 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
     const QString provincia = text(CampREGIS190("L_CODPOS"));
     tFilaPerceptor190 fila;
     fila.Adicionals = adicionals;
-    QList<tM72Opcio>& v = fila.Valors.fOpcions;
-    v = PlantillaFila190();
-    const auto posa = [&v](int parPosicio, const QVariant& parValor) { v[parPosicio].Valor = parValor; };
+    // The values by position, then paired with the names at once (one copy of the row).
+    std::array<QVariant, kMarcaAdicionals190 + 1> valors;
+    const auto posa = [&valors](int parPosicio, QVariant parValor) { valors[size_t(parPosicio)] = std::move(parValor); };
     posa(Valor190("R_EMPRESA"), parDeclaracio.Empresa);
     posa(Valor190("R_PERIODO"), "AN");
     posa(Valor190("R_NUM_DEC"), parDeclaracio.NumDec);
@@ -369,6 +369,12 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
     for (size_t i = 0; i < std::size(kCampsAmbDades190); ++i)
         posa(kPrimerAmbDades190 + int(i), adicionals ? EnterCamp190(c.AmbDades(i)) : 0);
     posa(kMarcaAdicionals190, adicionals ? 1 : 0);
+    const QList<tM72Opcio>& noms = PlantillaFila190();
+    QList<tM72Opcio>& v = fila.Valors.fOpcions;
+    Q_ASSERT(size_t(noms.size()) == valors.size());
+    v.reserve(noms.size());
+    for (qsizetype i = 0; i < noms.size(); ++i)
+        v.append({noms.at(i).Clau, std::move(valors[size_t(i)])});
     return fila;
 }
 
@@ -574,8 +580,8 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     else
         CopiaAcumulacionsNIF190(nif, t.Mensuals, t.PYINI, t.PYEMP, t.PYTRA, t.RegistresPYTRA, treball.Origen());
     CopiaPerceptorsNIF190(t.PYPER, t.PYEMP, treball.PRNIF());
-    ObreCompartidaTemporal(&treball.Origen());
-    ObreCompartidaTemporal(&treball.PRNIF());
+    // The copies are read by this import alone: they stay open as they were filled, not closed
+    // and opened again shared for readers there are none of.
     // Settlement lines are sought for each salary record: a company without any is not asked.
     TM61Taula* liquidacions = t.Salaris && t.PYLCS.RecordCount() > 0 ? &t.PYLCS : nullptr;
     std::vector<tResum190> resums;

@@ -465,6 +465,31 @@ void ObreAnyAnterior190(const tTaules190& t)
     ObreIncidenciesAnyAnterior(t.PYINI, t.PYINTAnterior);
 }
 
+// Whether the row's company NIF is the NIF; rows of the same stored NIF, one after another in the
+// work table, are told by their bytes without reading the text again.
+class tMateixNIF190 {
+public:
+    tMateixNIF190(const TM61Camp& parCamp, const QString& parNIF) : fCamp(parCamp), fNIF(parNIF) {}
+    bool operator()()
+    {
+        if (fCamp.IsMemo())
+            return EsNIF(fCamp.AsString(), fNIF);
+        const QByteArrayView bytes = fCamp.BytesDelRegistre();
+        if (!fConegut || bytes != QByteArrayView(fBytes)) {
+            fBytes = bytes.toByteArray();
+            fIgual = EsNIF(fCamp.AsString(), fNIF);
+            fConegut = true;
+        }
+        return fIgual;
+    }
+
+private:
+    const TM61Camp& fCamp;
+    const QString& fNIF;
+    QByteArray fBytes;
+    bool fConegut = false, fIgual = false;
+};
+
 void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, const tTaules190& t)
 {
     TM61Taula& origen = t.Origen;
@@ -490,7 +515,8 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     t.RegistresPYTRA.Posa(t.PYTRA, EnterCamp190(camps.NUMERO), EnterCamp190(camps.NUMVAR));
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
-    for (; !origen.Eof() && EsNIF(camps.NIFEMP.AsString(), parNIF); origen.Next()) {
+    tMateixNIF190 delNIF(camps.NIFEMP, parNIF);
+    for (; !origen.Eof() && delNIF(); origen.Next()) {
         const qint64 numero = EnterCamp190(camps.NUMERO);
         const qint64 variacio = EnterCamp190(camps.NUMVAR);
         if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {

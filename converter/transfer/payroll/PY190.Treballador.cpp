@@ -315,21 +315,23 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     PosaEmpresaTreballador(t.PYEMP, tra);
     regis.Append();
     tCampsTaula190& camps = t.CampsREGIS;
+    // The worker's fields found once for every line.
+    tCampsTaula190& campsTra = t.CampsPYTRA;
     const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
     const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
     const auto import = [&camps](const char* parCamp, const Money& parValor) { camps.AssignaImport(parCamp, parValor); };
     enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
-    text("L_NIFTRA", TextCampPY(tra, QStringLiteral("T_NIF")));
+    text("L_NIFTRA", campsTra("T_NIF").AsString());
     text("L_NIFREP", QString());
     text("L_ESPERCEP", QStringLiteral(" "));
     text("L_CLVPERC", parLinia.Clau.Clau);
     text("L_SUBCLAVE", m61::OmpleEsquerra(QString::number(parLinia.Clau.Subclau), 2, QStringLiteral("0")));
     enter("L_ANODEVEN", parLinia.AnyMeritacio);
-    enter("L_NUMTRA", EnterCampPY(tra, QStringLiteral("T_NUMERO")));
-    enter("L_NUMVAR", EnterCampPY(tra, QStringLiteral("T_NUMVAR")));
-    text("L_DESCTRA", TextCampPY(tra, QStringLiteral("T_NOMBRE")));
-    text("L_CODPOS", DonaProvincia190(TextCampPY(tra, QStringLiteral("T_LOCALIDA"))));
+    enter("L_NUMTRA", campsTra("T_NUMERO").AsInteger());
+    enter("L_NUMVAR", campsTra("T_NUMVAR").AsInteger());
+    text("L_DESCTRA", campsTra("T_NOMBRE").AsString());
+    text("L_CODPOS", DonaProvincia190(campsTra("T_LOCALIDA").AsString()));
     import("L_IMP_DIN", parBloc.Diners);
     import("L_RET_DIN", parBloc.RetencioDiners);
     import("L_IMP_ESP", parBloc.Especie);
@@ -342,10 +344,10 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
         camps.AssignaImport(CampRetencioMes190(m + 1), parBloc.RetencionsMes[size_t(m)]);
     if (parLinia.Clau.Clau == QLatin1String("A")) {
         const int any = DonaExerciciTaulaINI(t.PYINI);
-        const m61::TDateTime naixement = DataCampPY(tra, QStringLiteral("T_F_NACI"));
+        const m61::TDateTime naixement = m61::DataADies(campsTra("T_F_NACI").AsDate());
         enter("L_F_NACI", naixement == 0 ? 0 : m61::AnyDeData(naixement));
-        text("L_MINUSV", TextCampPY(tra, QStringLiteral("T_MINUSV")));
-        text("L_SITUFAM", TextCampPY(tra, QStringLiteral("T_SITU_PER")));
+        text("L_MINUSV", campsTra("T_MINUSV").AsString());
+        text("L_SITUFAM", campsTra("T_SITU_PER").AsString());
         text("L_NIFCON", DonaNIFConjuge(tra));
         const char* descendents[] = {"L_TOTHIJOS", "L_TOTHIENT", "L_HM3",     "L_HM3ENT",  "L_H316",  "L_H1625",
                                      "L_HMI3365",  "L_HM33ENT",  "L_HMIM65", "L_HMI65ENT", "L_HMOVRED", "L_HMVRDENT"};
@@ -361,12 +363,12 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
         for (int k = 1; k <= 3; ++k)
             enter(computs[k - 1], ComputFill(familia, k));
         text("L_RELACION", parLinia.Relacio);
-        text("L_MOV_GEO", TextCampPY(tra, QStringLiteral("T_MOVILI")) == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
-        text("L_PRESVIV", TextCampPY(tra, QStringLiteral("T_PRESVIV")) == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
-        import("L_REDUCCI", ImportCampPY(tra, QStringLiteral("T_RED_RIRR")));
+        text("L_MOV_GEO", campsTra("T_MOVILI").AsString() == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("0"));
+        text("L_PRESVIV", campsTra("T_PRESVIV").AsString() == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("0"));
+        import("L_REDUCCI", campsTra("T_RED_RIRR").AsMoney());
         import("L_RETSS", parBloc.Cotitzacions);
-        import("L_PENCOMP", ImportCampPY(tra, QStringLiteral("T_PEN_COMP")));
-        import("L_ANUHIJO", ImportCampPY(tra, QStringLiteral("T_ANU_HIJO")));
+        import("L_PENCOMP", campsTra("T_PEN_COMP").AsMoney());
+        import("L_ANUHIJO", campsTra("T_ANU_HIJO").AsMoney());
     } else if (parLinia.Clau.Clau == QLatin1String("E") && (parLinia.Clau.Subclau == 1 || parLinia.Clau.Subclau == 2)) {
         import("L_RETSS", parBloc.Cotitzacions);
     }
@@ -434,13 +436,19 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
 
 tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const char* parLatin1, const QString* parNom)
 {
-    auto camp = fCamps.find(parClau);
-    if (camp == fCamps.end()) {
+    // The lines ask their fields in the same order each time: the one after the last asked is
+    // tried first.
+    if (fSeguent < fCamps.size() && fCamps[fSeguent].Clau == parClau)
+        return fCamps[fSeguent++];
+    auto posicio = fPosicions.find(parClau);
+    if (posicio == fPosicions.end()) {
         // The name is made only when the field is first met.
         const TM61Camp trobat = fTaula.FieldByName(parNom ? *parNom : QString::fromLatin1(parLatin1));
-        camp = fCamps.emplace(parClau, tCamp{trobat, trobat.Decimals()}).first;
+        fCamps.push_back(tCamp{trobat, trobat.Decimals(), parClau});
+        posicio = fPosicions.emplace(parClau, fCamps.size() - 1).first;
     }
-    return camp->second;
+    fSeguent = posicio->second + 1;
+    return fCamps[posicio->second];
 }
 
 TM61Camp& tCampsTaula190::operator()(const char* parNom)

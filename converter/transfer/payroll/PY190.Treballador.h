@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <unordered_map>
 
 
@@ -66,11 +67,15 @@ private:
     struct tCamp {
         TM61Camp Camp;
         int Decimals;
+        const void* Clau;
     };
     // parLatin1 names the field unless parNom does.
     tCamp& Camp(const void* parClau, const char* parLatin1, const QString* parNom);
     TM61Taula& fTaula;
-    std::unordered_map<const void*, tCamp> fCamps;
+    // In the order first asked; a deque keeps the fields where they are as it grows.
+    std::deque<tCamp> fCamps;
+    std::unordered_map<const void*, size_t> fPosicions;
+    size_t fSeguent = 0;
 };
 
 // The tables a worker group is read and written with. PYLCS is needed for salaries only.
