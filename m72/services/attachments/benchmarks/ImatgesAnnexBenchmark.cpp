@@ -5,7 +5,11 @@
 // alone (the bare client, its attachment made outside the clock; once with the code and file
 // alone, once with every column the column's search reads of a marked row) and, as before,
 // through the database layer's own query. The search of one record at a time (the maintenance windows'
-// picture, BuscaFitxerImatgeAnnex: one query each) is timed beside them.
+// picture, BuscaFitxerImatgeAnnex: one query each) is timed beside them, and so is the column's own
+// search of the 200 codes as parameters (Firebird a branch per code, MariaDB one IN list) read
+// and inflated through the database layer: beside the column it leaves the program's own work,
+// beside the layer's scan what the engine's search of each code costs over a scan of a table that
+// holds only these rows.
 // On an embedded Firebird file and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that
 // variant is skipped). Each repetition measures the sides in turn; the counters give the
 // seconds of each and their ratios.
@@ -15,6 +19,7 @@
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
+#include "DbMetadata.h"
 #include "FirebirdRoot.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
@@ -173,20 +178,51 @@ qint64 Infla(const char* parAnnex, qint64 parMida, QByteArray& parSortida)
     return qint64(mida);
 }
 
-// The same rows read bare through the database layer: one SELECT, each X_ANEXO inflated by zlib.
-qint64 Nua(DbConnection& parConnexio)
+// A query's rows through the database layer, each X_ANEXO (column parColumna) inflated by zlib:
+// their bytes, the query's rows checked to be the 200 companies'.
+qint64 InflaConsulta(DbQuery& parConsulta, int parColumna, const char* parQue)
 {
     qint64 bytes = 0;
     int files = 0;
-    auto q = parConnexio.Open(QString::fromLatin1(cSelectNua));
     QByteArray sortida(1 << 20, Qt::Uninitialized);
-    while (q->Next()) {
-        const QByteArray annex = q->Value(1).toByteArray();
+    while (parConsulta.Next()) {
+        const QByteArray annex = parConsulta.Value(parColumna).toByteArray();
         bytes += Infla(annex.constData(), annex.size(), sortida);
         ++files;
     }
-    Comprova(files == cEmpreses, "the bare read's rows");
+    Comprova(files == cEmpreses, parQue);
     return bytes;
+}
+
+// The same rows read bare through the database layer: one SELECT, each X_ANEXO inflated by zlib.
+qint64 Nua(DbConnection& parConnexio)
+{
+    return InflaConsulta(*parConnexio.Open(QString::fromLatin1(cSelectNua)), 1, "the bare read's rows");
+}
+
+// The column's statement, the codes as parameters: the marked rows of each code with the
+// columns the column reads, a branch per code on Firebird, one IN list on MariaDB.
+qint64 NuaCerca(DbConnection& parConnexio)
+{
+    static const QStringList codis = Codis();
+    const bool mySql = DbIsMySql(parConnexio);
+    const QString columnes = QStringLiteral(
+        "SELECT X_CODIGO, X_AFICHA, CASE WHEN X_AFICHA = 'C' THEN X_NOMBRE ELSE NULL END, X_EXTENSION, X_ANEXO"
+        " FROM TXANX WHERE (X_TABLA=?) AND (X_AFICHA <> '') AND ");
+    QString sql;
+    QVariantList valors;
+    if (mySql) {
+        sql = columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(cEmpreses - 1) + QLatin1Char(')');
+        valors << QStringLiteral("TXEMP");
+    }
+    for (const QString& codi : codis) {
+        if (!mySql) {
+            sql += (sql.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) + columnes + QStringLiteral("(X_CODIGO=?)");
+            valors << QStringLiteral("TXEMP");
+        }
+        valors << codi;
+    }
+    return InflaConsulta(*parConnexio.OpenPositional(sql, valors), 4, "the search's rows");
 }
 
 // Each row's X_ANEXO (its last column) inflated as the client library hands it over.
@@ -237,7 +273,8 @@ void BM_ColumnaImatges(benchmark::State& parState)
     Comprova(NuaClient(client, cSelectNuaColumnes) == bytesNus, "the bare reads of two column lists differ");
     Comprova(Columna(context) == bytesNus, "the column and the bare read differ");
     Comprova(PerFila(context) == bytesNus, "the search per record and the bare read differ");
-    double columna = 0, nua = 0, nuaClient = 0, nuaColumnes = 0, perFila = 0;
+    Comprova(NuaCerca(context.GetConnexioEmpresa()) == bytesNus, "the search of the codes and the bare read differ");
+    double columna = 0, nua = 0, nuaClient = 0, nuaColumnes = 0, perFila = 0, nuaCerca = 0;
     for (auto _ : parState) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -255,12 +292,16 @@ void BM_ColumnaImatges(benchmark::State& parState)
         rellotge.restart();
         benchmark::DoNotOptimize(PerFila(context));
         const qint64 tPerFila = rellotge.nsecsElapsed();
+        rellotge.restart();
+        benchmark::DoNotOptimize(NuaCerca(context.GetConnexioEmpresa()));
+        const qint64 tNuaCerca = rellotge.nsecsElapsed();
         parState.SetIterationTime(double(tColumna) / 1e9);
         columna += double(tColumna) / 1e9;
         nua += double(tNua) / 1e9;
         nuaClient += double(tNuaClient) / 1e9;
         nuaColumnes += double(tNuaColumnes) / 1e9;
         perFila += double(tPerFila) / 1e9;
+        nuaCerca += double(tNuaCerca) / 1e9;
     }
     const double n = double(parState.iterations());
     parState.counters["columna_s"] = columna / n;
@@ -273,6 +314,9 @@ void BM_ColumnaImatges(benchmark::State& parState)
     parState.counters["nua_client_columnes_s"] = nuaColumnes / n;
     parState.counters["columna_x_client_columnes"] = nuaColumnes > 0 ? columna / nuaColumnes : 0;
     parState.counters["per_fila_x_client"] = nuaClient > 0 ? perFila / nuaClient : 0;
+    parState.counters["nua_cerca_s"] = nuaCerca / n;
+    parState.counters["columna_x_cerca"] = nuaCerca > 0 ? columna / nuaCerca : 0;
+    parState.counters["cerca_x_nua"] = nua > 0 ? nuaCerca / nua : 0;
 }
 
 }  // namespace
