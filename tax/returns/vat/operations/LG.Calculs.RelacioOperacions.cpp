@@ -41,7 +41,9 @@ struct tLinia {
 };
 
 struct tLinies {
-    tLiniesAssentamentLG B;  // the same lines as the accounting routines take them
+    // The same lines as the accounting routines take them, kept only for the invoices that a
+    // collection looks up (the other reads walk L alone).
+    tLiniesAssentamentLG B;
     std::vector<tLinia> L;
     std::size_t size() const { return L.size(); }
 };
@@ -51,7 +53,7 @@ QString Text(const QVariant& v)
     return v.isNull() ? QString() : WithoutTrailingBlanks(v.toString());
 }
 
-void Llegeix(DbQuery& q, tLinies& parLinies)
+void Llegeix(DbQuery& q, tLinies& parLinies, bool parAmbLiniesComptables)
 {
     const auto ix = [&](const char* n) { return q.FieldIndex(QLatin1String(n)); };
     const int codi = ix("A_CODIGO"), codiBD = ix("A_CODIGOBD"), doce = ix("A_NUM_DOCE"), docs = ix("A_NUM_DOCS"),
@@ -67,7 +69,7 @@ void Llegeix(DbQuery& q, tLinies& parLinies)
     const auto money = [&](int i) { return i < 0 ? Money() : Money::fromVariant(q.Value(i)); };
     const auto date = [&](int i) { return i < 0 ? QDate() : q.Value(i).toDate(); };
     while (q.Next()) {
-        tLinia l;
+        tLinia& l = parLinies.L.emplace_back();
         tLiniaAssentamentLG& b = l.B;
         b.Codi = text(codi);
         b.CodiBD = text(codiBD);
@@ -110,8 +112,8 @@ void Llegeix(DbQuery& q, tLinies& parLinies)
         l.TeFechFac = fechFac >= 0;
         l.FechFac = date(fechFac);
         l.Clau = ComposaNumeroDocumentLG(b);
-        parLinies.B.push_back(b);
-        parLinies.L.push_back(std::move(l));
+        if (parAmbLiniesComptables)
+            parLinies.B.push_back(b);
     }
 }
 
@@ -234,13 +236,20 @@ private:
     std::unordered_map<const char*, int> fIndexCamps;
     std::optional<int> fAnyIniciExercici;
     void Prepara();
-    void Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates);
+    void Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates,
+                  bool parAmbLiniesComptables = false);
 
     // --- invoice pass
     void TancaLlibre();
     void ProcessaDocument(bool parGravaContrapartida);
     void Regles(std::size_t i, bool op);
     t340Subcompte DonaDadesSubcompte(const tLinies& q, std::size_t i);
+    // The value of a key in an observations text (none where the text lacks it), looked for once
+    // for each distinct text: a subaccount's text comes again with each of its lines.
+    using tValorsObservacio = QHash<QString, std::optional<QString>>;
+    const std::optional<QString>& ValorObservacio(tValorsObservacio& parValors, const QString& parText,
+                                                  const QString& parClau);
+    tValorsObservacio fDescripcionsSII, fReferenciesCadastrals;
     void DonaContrapartidaRebuda(bool op);
     void GravaFacturaEmesa();
     void GravaFacturaRebuda();
@@ -320,12 +329,13 @@ private:
     QString ultimaClauCobrament;
 };
 
-void tConstructor::Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates)
+void tConstructor::Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates,
+                            bool parAmbLiniesComptables)
 {
     const tM72Opcions params = parAmbDates ? DbParams({{QStringLiteral("FECHAI"), fInici}, {QStringLiteral("FECHAF"), fFi}})
                                            : tM72Opcions();
     auto q = c.Open(ExpandeixEscapesSQL(parSQL.join(cCRLF), SqlDialectOf(c)), params);
-    Llegeix(*q, parLinies);
+    Llegeix(*q, parLinies, parAmbLiniesComptables);
 }
 
 void tConstructor::Prepara()
@@ -453,10 +463,8 @@ void tConstructor::Prepara()
         // The collection lines without a joined detail row (LEFT JOIN) carry no book: drop them.
         tLinies nets;
         for (std::size_t k = 0; k < cobAnt.size(); ++k)
-            if (!cobAnt.L[k].B.CodiBD.isEmpty()) {
-                nets.B.push_back(cobAnt.B[k]);
-                nets.L.push_back(cobAnt.L[k]);
-            }
+            if (!cobAnt.L[k].B.CodiBD.isEmpty())
+                nets.L.push_back(std::move(cobAnt.L[k]));
         cobAnt = std::move(nets);
         // This year's collections of last year's invoices; the "E:" test is made on the text.
         tLinies menys;
@@ -468,25 +476,39 @@ void tConstructor::Prepara()
                   QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA")},
                  menys, false);
         for (std::size_t k = 0; k < menys.size(); ++k)
-            if (!menys.L[k].B.Descripcio.contains(QLatin1String("E:"))) {
-                cobMenys.B.push_back(menys.B[k]);
-                cobMenys.L.push_back(menys.L[k]);
-            }
+            if (!menys.L[k].B.Descripcio.contains(QLatin1String("E:")))
+                cobMenys.L.push_back(std::move(menys.L[k]));
     }
 }
 
 // ---------------------------------------------------------------- counterparts
 
+const std::optional<QString>& tConstructor::ValorObservacio(tValorsObservacio& parValors, const QString& parText,
+                                                            const QString& parClau)
+{
+    auto it = parValors.find(parText);
+    if (it == parValors.end()) {
+        QString valor;
+        std::optional<QString> trobat;
+        if (BuscaValorLiniaClau(parText, parClau, valor))
+            trobat = std::move(valor);
+        it = parValors.insert(parText, std::move(trobat));
+    }
+    return *it;
+}
+
 t340Subcompte tConstructor::DonaDadesSubcompte(const tLinies& q, std::size_t k)
 {
     t340Subcompte r;
     const tLinia* l = &q.L[k];
-    if (l->TeObsSbc)
-        BuscaValorLiniaClau(l->ObsSbc, QStringLiteral("SII"), r.DescripcioFactura);
+    if (l->TeObsSbc) {
+        if (const std::optional<QString>& v = ValorObservacio(fDescripcionsSII, l->ObsSbc, QStringLiteral("SII")))
+            r.DescripcioFactura = *v;
+    }
     if (l->TeObsAsc) {
-        QString v;
-        if (BuscaValorLiniaClau(l->ObsAsc, QStringLiteral("SII"), v) && !v.trimmed().isEmpty())
-            r.DescripcioFactura = v;
+        const std::optional<QString>& v = ValorObservacio(fDescripcionsSII, l->ObsAsc, QStringLiteral("SII"));
+        if (v && !v->trimmed().isEmpty())
+            r.DescripcioFactura = *v;
     }
     if (r.DescripcioFactura.trimmed().isEmpty()) {
         r.ErrorImportaDescripcio = true;
@@ -535,9 +557,10 @@ t340Subcompte tConstructor::DonaDadesSubcompte(const tLinies& q, std::size_t k)
     } else {
         r.TipusNif = 1;
     }
-    QString ref;
-    if (l->TeObsSbc && BuscaValorLiniaClau(l->ObsSbc, QStringLiteral("REF_CAT"), ref))
-        r.ReferenciaCadastral = ref;
+    const std::optional<QString>* ref =
+        l->TeObsSbc ? &ValorObservacio(fReferenciesCadastrals, l->ObsSbc, QStringLiteral("REF_CAT")) : nullptr;
+    if (ref && *ref)
+        r.ReferenciaCadastral = **ref;
     else
         r.ReferenciaCadastral = l->B.Comentari.trimmed();
     return r;
@@ -1090,7 +1113,7 @@ void tConstructor::FaseMetalic()
     auto q = c.Open(ExpandeixEscapesSQL(s.join(cCRLF), SqlDialectOf(c)),
                     DbParams({{QStringLiteral("FECHAI"), QDate(any, 1, 1)}, {QStringLiteral("FECHAF"), fFi}}));
     tLinies linies;
-    Llegeix(*q, linies);
+    Llegeix(*q, linies, false);
     std::vector<tMetalic> met;
     std::size_t de = 0;
     while (de < linies.size()) {
@@ -1251,7 +1274,7 @@ void tConstructor::CarregaTotes(bool parAnterior)
     if (!parAnterior) {
         if (std::exchange(totesLlegides, true))
             return;
-        Consulta(ctx.GetConnexioEmpresa(), sqlTotes, totes, false);
+        Consulta(ctx.GetConnexioEmpresa(), sqlTotes, totes, false, true);
         for (std::size_t k = totes.size(); k-- > 0;)
             indexTotes.insert(ClauAmbLlibre(totes.L[k]), k);
         return;
@@ -1259,7 +1282,7 @@ void tConstructor::CarregaTotes(bool parAnterior)
     if (std::exchange(totesAntLlegides, true) || sqlTotesAnt.isEmpty())
         return;
     try {
-        Consulta(ctx.ConnexioEmpresaAnterior(), sqlTotesAnt, totesAnt, false);
+        Consulta(ctx.ConnexioEmpresaAnterior(), sqlTotesAnt, totesAnt, false, true);
         for (std::size_t k = totesAnt.size(); k-- > 0;)
             indexTotesAnt.insert(ClauAmbLlibre(totesAnt.L[k]), k);
     } catch (const std::exception&) {
