@@ -48,69 +48,39 @@ struct tLinies {
     std::size_t size() const { return L.size(); }
 };
 
-QString Text(const QVariant& v)
-{
-    return v.isNull() ? QString() : WithoutTrailingBlanks(v.toString());
-}
-
+// The lines' own columns through the accounting lines reader, the joined ones beside them.
 void Llegeix(DbQuery& q, tLinies& parLinies, bool parAmbLiniesComptables)
 {
-    const auto ix = [&](const char* n) { return q.FieldIndex(QLatin1String(n)); };
-    const int codi = ix("A_CODIGO"), codiBD = ix("A_CODIGOBD"), doce = ix("A_NUM_DOCE"), docs = ix("A_NUM_DOCS"),
-              docn = ix("A_NUM_DOCN"), data = ix("A_FECHA"), linia = ix("A_LINEA"), descrip = ix("A_DESCRIP"),
-              classe = ix("A_CL_IVA"), tipus = ix("A_TC_IVA"), import = ix("A_IMPORTE"), sbc = ix("A_SUBCNTA"),
-              dh = ix("A_DEB_HAB"), nif = ix("S_NIF"), pais = ix("S_CODPAIS"), pro = ix("S_PROIVACJ"),
-              concepte = ix("S_CONCEPTO"), nomFis = ix("S_NOM_FIS"), domicil = ix("S_DOMICIL"),
-              localid = ix("S_LOCALID"), comentar = ix("S_COMENTAR"), numFco = ix("A_NUM_FCO"),
-              fechFco = ix("A_FECH_FCO"), iccp = ix("E_ICCP_ID"), obsSbc = ix("LGSBC_OBSERVACIO"),
-              obsAsc = ix("LGASC_OBSERVACIO"), rectifica = ix("RECTIFICA"), facIni = ix("LGASC_FAC_INI"),
-              facFin = ix("LGASC_FAC_FIN"), fechCon = ix("LGASC_FECH_CON"), fechFac = ix("LGASC_FECH_FAC");
-    const auto text = [&](int i) { return i < 0 ? QString() : Text(q.Value(i)); };
-    const auto money = [&](int i) { return i < 0 ? Money() : Money::fromVariant(q.Value(i)); };
-    const auto date = [&](int i) { return i < 0 ? QDate() : q.Value(i).toDate(); };
-    while (q.Next()) {
+    tLectorLiniesAssentamentLG lector(q);
+    const auto ix = [&](const char* n) { return lector.Columna(n); };
+    const int sbc = ix("A_SUBCNTA"), numFco = ix("A_NUM_FCO"), fechFco = ix("A_FECH_FCO"), iccp = ix("E_ICCP_ID"),
+              obsSbc = ix("LGSBC_OBSERVACIO"), obsAsc = ix("LGASC_OBSERVACIO"), rectifica = ix("RECTIFICA"),
+              facIni = ix("LGASC_FAC_INI"), facFin = ix("LGASC_FAC_FIN"), fechCon = ix("LGASC_FECH_CON"),
+              fechFac = ix("LGASC_FECH_FAC");
+    for (;;) {
         tLinia& l = parLinies.L.emplace_back();
-        tLiniaAssentamentLG& b = l.B;
-        b.Codi = text(codi);
-        b.CodiBD = text(codiBD);
-        b.NumDocE = text(doce);
-        b.NumDocS = text(docs);
-        b.NumDocN = docn < 0 ? 0 : q.Value(docn).toLongLong();
-        b.Data = date(data);
-        b.Linia = linia < 0 ? 0 : q.Value(linia).toLongLong();
-        b.Descripcio = text(descrip);
-        b.ClasseIVA = text(classe).trimmed();
-        b.TipusIVA = money(tipus);
-        b.Import = money(import);
-        const QVariant s = sbc < 0 ? QVariant() : q.Value(sbc);
-        l.Sbc = s.isNull() ? 0 : s.toLongLong();
-        b.Subcompte = s.isNull() ? QString() : QString::number(l.Sbc);
-        b.DebitHaver = text(dh);
-        b.NIF = text(nif);
-        b.CodiPais = text(pais);
-        b.ProIVACaixa = text(pro);
-        b.Concepte = text(concepte);
-        b.NomFiscal = text(nomFis);
-        b.Domicili = text(domicil);
-        b.Localitat = text(localid);
-        b.Comentari = text(comentar);
-        l.NumFco = text(numFco);
-        l.FechFco = date(fechFco);
-        l.IccpId = text(iccp);
+        if (!lector.Seguent(l.B)) {
+            parLinies.L.pop_back();
+            return;
+        }
+        const tLiniaAssentamentLG& b = l.B;
+        l.Sbc = lector.Enter(sbc);
+        lector.TextColumna(numFco, l.NumFco);
+        l.FechFco = lector.DataColumna(fechFco);
+        lector.TextColumna(iccp, l.IccpId);
         l.TeObsSbc = obsSbc >= 0;
-        l.ObsSbc = text(obsSbc);
+        lector.TextColumna(obsSbc, l.ObsSbc);
         l.TeObsAsc = obsAsc >= 0;
-        l.ObsAsc = text(obsAsc);
+        lector.TextColumna(obsAsc, l.ObsAsc);
         l.TeRectifica = rectifica >= 0;
-        l.Rectifica = text(rectifica);
-        b.Rectifica = l.Rectifica;
+        l.Rectifica = b.Rectifica;
         l.TeFacIniFi = facIni >= 0 && facFin >= 0;
-        l.FacIni = text(facIni);
-        l.FacFin = text(facFin);
+        lector.TextColumna(facIni, l.FacIni);
+        lector.TextColumna(facFin, l.FacFin);
         l.TeFechCon = fechCon >= 0;
-        l.FechCon = date(fechCon);
+        l.FechCon = lector.DataColumna(fechCon);
         l.TeFechFac = fechFac >= 0;
-        l.FechFac = date(fechFac);
+        l.FechFac = lector.DataColumna(fechFac);
         l.Clau = ComposaNumeroDocumentLG(b);
         if (parAmbLiniesComptables)
             parLinies.B.push_back(b);
