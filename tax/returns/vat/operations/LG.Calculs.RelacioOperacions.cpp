@@ -220,6 +220,21 @@ private:
     const std::optional<QString>& ValorObservacio(tValorsObservacio& parValors, const QString& parText,
                                                   const QString& parClau);
     tValorsObservacio fDescripcionsSII, fReferenciesCadastrals;
+    // The country table's answers, asked once for each distinct code: the third parties of a
+    // period share a few countries, and each answer is a walk of the table.
+    template <typename T, typename F>
+    static const T& UnCopPerCodi(QHash<QString, T>& parRespostes, const QString& parCodi, F parPregunta)
+    {
+        auto it = parRespostes.constFind(parCodi);
+        if (it == parRespostes.constEnd())
+            it = parRespostes.insert(parCodi, parPregunta(parCodi));
+        return *it;
+    }
+    const QString& CodiPaisISO(const QString& parCodi) { return UnCopPerCodi(fCodisISO, parCodi, DonaCodiPaisISO); }
+    const QString& PrefixIVAPais(const QString& parISO) { return UnCopPerCodi(fPrefixosIVA, parISO, DonaPrefixIVAPais); }
+    bool EsPrefixUE(const QString& parPrefix) { return UnCopPerCodi(fPrefixosUE, parPrefix, EsPrefixIVAPaisUE); }
+    QHash<QString, QString> fCodisISO, fPrefixosIVA;
+    QHash<QString, bool> fPrefixosUE;
     void DonaContrapartidaRebuda(bool op);
     void GravaFacturaEmesa();
     void GravaFacturaRebuda();
@@ -511,12 +526,12 @@ t340Subcompte tConstructor::DonaDadesSubcompte(const tLinies& q, std::size_t k)
     r.Domicili = l->B.Domicili;
     SeparaCodiPostalPoblacio(l->B.Localitat, r.Poblacio, r.CPostal);
     r.Nif = l->B.NIF.toUpper().remove(u'-');
-    r.vPaisISO = DonaCodiPaisISO(l->B.CodiPais);
+    r.vPaisISO = CodiPaisISO(l->B.CodiPais);
     const QString iso = r.vPaisISO.trimmed();
-    QString prefix = DonaPrefixIVAPais(iso);
+    QString prefix = PrefixIVAPais(iso);
     if (prefix == QLatin1String("ES"))
         prefix.clear();
-    else if (prefix.isEmpty() && EsPrefixIVAPaisUE(r.Nif.left(2)))
+    else if (prefix.isEmpty() && EsPrefixUE(r.Nif.left(2)))
         prefix = r.Nif.left(2);
     if (!prefix.isEmpty()) {
         if (!fSII && !r.Nif.isEmpty() && !r.Nif.startsWith(prefix))
@@ -1146,11 +1161,11 @@ void tConstructor::AcumulaMetalicAssentament(const tLinies& q, std::size_t de, s
         if (s.startsWith(QLatin1String("430")) || s.startsWith(QLatin1String("433")) || s.startsWith(QLatin1String("434"))
             || s.startsWith(QLatin1String("435")) || s.startsWith(QLatin1String("440"))) {
             clients.push_back({l.Sbc, l.B.NIF, l.B.Import});
-            const QString iso = DonaCodiPaisISO(l.B.CodiPais).trimmed();
-            QString prefix = DonaPrefixIVAPais(iso);
+            const QString iso = CodiPaisISO(l.B.CodiPais).trimmed();
+            QString prefix = PrefixIVAPais(iso);
             if (prefix.isEmpty()) {
                 const QString nif2 = l.B.NIF.toUpper().remove(u'-').left(2);
-                if (EsPrefixIVAPaisUE(nif2))
+                if (EsPrefixUE(nif2))
                     prefix = nif2;
             }
             if (!prefix.isEmpty() && prefix != QLatin1String("ES"))
