@@ -94,6 +94,20 @@ int tLectorLiniesAssentamentLG::Columna(const char* parNom) const
     return fQuery.FieldIndex(QLatin1String(parNom));
 }
 
+void tLectorLiniesAssentamentLG::TextColumna(int parColumna, QString& parText) const
+{
+    LlegeixText(parColumna, parText);
+}
+
+QDate tLectorLiniesAssentamentLG::DataColumna(int parColumna) const
+{
+    if (parColumna < 0)
+        return QDate();
+    if (const std::optional<QDate> data = fVista->Date(parColumna))
+        return *data;
+    return fVista->Value(parColumna).toDate();
+}
+
 void tLectorLiniesAssentamentLG::LlegeixText(int parColumna, QString& parText, bool parSenseBlancs) const
 {
     if (parColumna < 0) {
@@ -142,12 +156,7 @@ bool tLectorLiniesAssentamentLG::Seguent(tLiniaAssentamentLG& l)
     LlegeixText(fDocE, l.NumDocE);
     LlegeixText(fDocS, l.NumDocS);
     l.NumDocN = LlegeixEnter(fDocN);
-    if (fData < 0)
-        l.Data = QDate();
-    else if (const std::optional<QDate> data = fVista->Date(fData))
-        l.Data = *data;
-    else
-        l.Data = fVista->Value(fData).toDate();
+    l.Data = DataColumna(fData);
     l.Linia = LlegeixEnter(fLinia);
     LlegeixText(fDescripcio, l.Descripcio);
     LlegeixText(fClasse, l.ClasseIVA);

@@ -62,9 +62,14 @@ public:
     bool Seguent(tLiniaAssentamentLG& parLinia);
     // A whole number of the row the last Seguent read (0 for column -1 and after the end).
     qint64 Enter(int parColumna) const;
+    // The row's other columns, for a reader that needs more than a line's: the query's column
+    // (-1 when it lacks it), a text without its trailing blanks into parText (empty for -1 and
+    // NULL) and a date (null for -1 and NULL).
+    int Columna(const char* parNom) const;
+    void TextColumna(int parColumna, QString& parText) const;
+    QDate DataColumna(int parColumna) const;
 
 private:
-    int Columna(const char* parNom) const;
     // A text column without its trailing blanks (Observacions as it stands).
     void LlegeixText(int parColumna, QString& parText, bool parSenseBlancs = true) const;
     Money LlegeixImport(int parColumna) const;

@@ -41,77 +41,49 @@ struct tLinia {
 };
 
 struct tLinies {
-    tLiniesAssentamentLG B;  // the same lines as the accounting routines take them
+    // The same lines as the accounting routines take them, kept only for the invoices that a
+    // collection looks up (the other reads walk L alone).
+    tLiniesAssentamentLG B;
     std::vector<tLinia> L;
     std::size_t size() const { return L.size(); }
 };
 
-QString Text(const QVariant& v)
+// The lines' own columns through the accounting lines reader, the joined ones beside them.
+void Llegeix(DbQuery& q, tLinies& parLinies, bool parAmbLiniesComptables)
 {
-    return v.isNull() ? QString() : WithoutTrailingBlanks(v.toString());
-}
-
-void Llegeix(DbQuery& q, tLinies& parLinies)
-{
-    const auto ix = [&](const char* n) { return q.FieldIndex(QLatin1String(n)); };
-    const int codi = ix("A_CODIGO"), codiBD = ix("A_CODIGOBD"), doce = ix("A_NUM_DOCE"), docs = ix("A_NUM_DOCS"),
-              docn = ix("A_NUM_DOCN"), data = ix("A_FECHA"), linia = ix("A_LINEA"), descrip = ix("A_DESCRIP"),
-              classe = ix("A_CL_IVA"), tipus = ix("A_TC_IVA"), import = ix("A_IMPORTE"), sbc = ix("A_SUBCNTA"),
-              dh = ix("A_DEB_HAB"), nif = ix("S_NIF"), pais = ix("S_CODPAIS"), pro = ix("S_PROIVACJ"),
-              concepte = ix("S_CONCEPTO"), nomFis = ix("S_NOM_FIS"), domicil = ix("S_DOMICIL"),
-              localid = ix("S_LOCALID"), comentar = ix("S_COMENTAR"), numFco = ix("A_NUM_FCO"),
-              fechFco = ix("A_FECH_FCO"), iccp = ix("E_ICCP_ID"), obsSbc = ix("LGSBC_OBSERVACIO"),
-              obsAsc = ix("LGASC_OBSERVACIO"), rectifica = ix("RECTIFICA"), facIni = ix("LGASC_FAC_INI"),
-              facFin = ix("LGASC_FAC_FIN"), fechCon = ix("LGASC_FECH_CON"), fechFac = ix("LGASC_FECH_FAC");
-    const auto text = [&](int i) { return i < 0 ? QString() : Text(q.Value(i)); };
-    const auto money = [&](int i) { return i < 0 ? Money() : Money::fromVariant(q.Value(i)); };
-    const auto date = [&](int i) { return i < 0 ? QDate() : q.Value(i).toDate(); };
-    while (q.Next()) {
-        tLinia l;
-        tLiniaAssentamentLG& b = l.B;
-        b.Codi = text(codi);
-        b.CodiBD = text(codiBD);
-        b.NumDocE = text(doce);
-        b.NumDocS = text(docs);
-        b.NumDocN = docn < 0 ? 0 : q.Value(docn).toLongLong();
-        b.Data = date(data);
-        b.Linia = linia < 0 ? 0 : q.Value(linia).toLongLong();
-        b.Descripcio = text(descrip);
-        b.ClasseIVA = text(classe).trimmed();
-        b.TipusIVA = money(tipus);
-        b.Import = money(import);
-        const QVariant s = sbc < 0 ? QVariant() : q.Value(sbc);
-        l.Sbc = s.isNull() ? 0 : s.toLongLong();
-        b.Subcompte = s.isNull() ? QString() : QString::number(l.Sbc);
-        b.DebitHaver = text(dh);
-        b.NIF = text(nif);
-        b.CodiPais = text(pais);
-        b.ProIVACaixa = text(pro);
-        b.Concepte = text(concepte);
-        b.NomFiscal = text(nomFis);
-        b.Domicili = text(domicil);
-        b.Localitat = text(localid);
-        b.Comentari = text(comentar);
-        l.NumFco = text(numFco);
-        l.FechFco = date(fechFco);
-        l.IccpId = text(iccp);
+    tLectorLiniesAssentamentLG lector(q);
+    const auto ix = [&](const char* n) { return lector.Columna(n); };
+    const int sbc = ix("A_SUBCNTA"), numFco = ix("A_NUM_FCO"), fechFco = ix("A_FECH_FCO"), iccp = ix("E_ICCP_ID"),
+              obsSbc = ix("LGSBC_OBSERVACIO"), obsAsc = ix("LGASC_OBSERVACIO"), rectifica = ix("RECTIFICA"),
+              facIni = ix("LGASC_FAC_INI"), facFin = ix("LGASC_FAC_FIN"), fechCon = ix("LGASC_FECH_CON"),
+              fechFac = ix("LGASC_FECH_FAC");
+    for (;;) {
+        tLinia& l = parLinies.L.emplace_back();
+        if (!lector.Seguent(l.B)) {
+            parLinies.L.pop_back();
+            return;
+        }
+        const tLiniaAssentamentLG& b = l.B;
+        l.Sbc = lector.Enter(sbc);
+        lector.TextColumna(numFco, l.NumFco);
+        l.FechFco = lector.DataColumna(fechFco);
+        lector.TextColumna(iccp, l.IccpId);
         l.TeObsSbc = obsSbc >= 0;
-        l.ObsSbc = text(obsSbc);
+        lector.TextColumna(obsSbc, l.ObsSbc);
         l.TeObsAsc = obsAsc >= 0;
-        l.ObsAsc = text(obsAsc);
+        lector.TextColumna(obsAsc, l.ObsAsc);
         l.TeRectifica = rectifica >= 0;
-        l.Rectifica = text(rectifica);
-        b.Rectifica = l.Rectifica;
+        l.Rectifica = b.Rectifica;
         l.TeFacIniFi = facIni >= 0 && facFin >= 0;
-        l.FacIni = text(facIni);
-        l.FacFin = text(facFin);
+        lector.TextColumna(facIni, l.FacIni);
+        lector.TextColumna(facFin, l.FacFin);
         l.TeFechCon = fechCon >= 0;
-        l.FechCon = date(fechCon);
+        l.FechCon = lector.DataColumna(fechCon);
         l.TeFechFac = fechFac >= 0;
-        l.FechFac = date(fechFac);
+        l.FechFac = lector.DataColumna(fechFac);
         l.Clau = ComposaNumeroDocumentLG(b);
-        parLinies.B.push_back(b);
-        parLinies.L.push_back(std::move(l));
+        if (parAmbLiniesComptables)
+            parLinies.B.push_back(b);
     }
 }
 
@@ -234,13 +206,35 @@ private:
     std::unordered_map<const char*, int> fIndexCamps;
     std::optional<int> fAnyIniciExercici;
     void Prepara();
-    void Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates);
+    void Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates,
+                  bool parAmbLiniesComptables = false);
 
     // --- invoice pass
     void TancaLlibre();
     void ProcessaDocument(bool parGravaContrapartida);
     void Regles(std::size_t i, bool op);
     t340Subcompte DonaDadesSubcompte(const tLinies& q, std::size_t i);
+    // The value of a key in an observations text (none where the text lacks it), looked for once
+    // for each distinct text: a subaccount's text comes again with each of its lines.
+    using tValorsObservacio = QHash<QString, std::optional<QString>>;
+    const std::optional<QString>& ValorObservacio(tValorsObservacio& parValors, const QString& parText,
+                                                  const QString& parClau);
+    tValorsObservacio fDescripcionsSII, fReferenciesCadastrals;
+    // The country table's answers, asked once for each distinct code: the third parties of a
+    // period share a few countries, and each answer is a walk of the table.
+    template <typename T, typename F>
+    static const T& UnCopPerCodi(QHash<QString, T>& parRespostes, const QString& parCodi, F parPregunta)
+    {
+        auto it = parRespostes.constFind(parCodi);
+        if (it == parRespostes.constEnd())
+            it = parRespostes.insert(parCodi, parPregunta(parCodi));
+        return *it;
+    }
+    const QString& CodiPaisISO(const QString& parCodi) { return UnCopPerCodi(fCodisISO, parCodi, DonaCodiPaisISO); }
+    const QString& PrefixIVAPais(const QString& parISO) { return UnCopPerCodi(fPrefixosIVA, parISO, DonaPrefixIVAPais); }
+    bool EsPrefixUE(const QString& parPrefix) { return UnCopPerCodi(fPrefixosUE, parPrefix, EsPrefixIVAPaisUE); }
+    QHash<QString, QString> fCodisISO, fPrefixosIVA;
+    QHash<QString, bool> fPrefixosUE;
     void DonaContrapartidaRebuda(bool op);
     void GravaFacturaEmesa();
     void GravaFacturaRebuda();
@@ -320,12 +314,13 @@ private:
     QString ultimaClauCobrament;
 };
 
-void tConstructor::Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates)
+void tConstructor::Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates,
+                            bool parAmbLiniesComptables)
 {
     const tM72Opcions params = parAmbDates ? DbParams({{QStringLiteral("FECHAI"), fInici}, {QStringLiteral("FECHAF"), fFi}})
                                            : tM72Opcions();
     auto q = c.Open(ExpandeixEscapesSQL(parSQL.join(cCRLF), SqlDialectOf(c)), params);
-    Llegeix(*q, parLinies);
+    Llegeix(*q, parLinies, parAmbLiniesComptables);
 }
 
 void tConstructor::Prepara()
@@ -453,10 +448,8 @@ void tConstructor::Prepara()
         // The collection lines without a joined detail row (LEFT JOIN) carry no book: drop them.
         tLinies nets;
         for (std::size_t k = 0; k < cobAnt.size(); ++k)
-            if (!cobAnt.L[k].B.CodiBD.isEmpty()) {
-                nets.B.push_back(cobAnt.B[k]);
-                nets.L.push_back(cobAnt.L[k]);
-            }
+            if (!cobAnt.L[k].B.CodiBD.isEmpty())
+                nets.L.push_back(std::move(cobAnt.L[k]));
         cobAnt = std::move(nets);
         // This year's collections of last year's invoices; the "E:" test is made on the text.
         tLinies menys;
@@ -468,25 +461,39 @@ void tConstructor::Prepara()
                   QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA")},
                  menys, false);
         for (std::size_t k = 0; k < menys.size(); ++k)
-            if (!menys.L[k].B.Descripcio.contains(QLatin1String("E:"))) {
-                cobMenys.B.push_back(menys.B[k]);
-                cobMenys.L.push_back(menys.L[k]);
-            }
+            if (!menys.L[k].B.Descripcio.contains(QLatin1String("E:")))
+                cobMenys.L.push_back(std::move(menys.L[k]));
     }
 }
 
 // ---------------------------------------------------------------- counterparts
 
+const std::optional<QString>& tConstructor::ValorObservacio(tValorsObservacio& parValors, const QString& parText,
+                                                            const QString& parClau)
+{
+    auto it = parValors.find(parText);
+    if (it == parValors.end()) {
+        QString valor;
+        std::optional<QString> trobat;
+        if (BuscaValorLiniaClau(parText, parClau, valor))
+            trobat = std::move(valor);
+        it = parValors.insert(parText, std::move(trobat));
+    }
+    return *it;
+}
+
 t340Subcompte tConstructor::DonaDadesSubcompte(const tLinies& q, std::size_t k)
 {
     t340Subcompte r;
     const tLinia* l = &q.L[k];
-    if (l->TeObsSbc)
-        BuscaValorLiniaClau(l->ObsSbc, QStringLiteral("SII"), r.DescripcioFactura);
+    if (l->TeObsSbc) {
+        if (const std::optional<QString>& v = ValorObservacio(fDescripcionsSII, l->ObsSbc, QStringLiteral("SII")))
+            r.DescripcioFactura = *v;
+    }
     if (l->TeObsAsc) {
-        QString v;
-        if (BuscaValorLiniaClau(l->ObsAsc, QStringLiteral("SII"), v) && !v.trimmed().isEmpty())
-            r.DescripcioFactura = v;
+        const std::optional<QString>& v = ValorObservacio(fDescripcionsSII, l->ObsAsc, QStringLiteral("SII"));
+        if (v && !v->trimmed().isEmpty())
+            r.DescripcioFactura = *v;
     }
     if (r.DescripcioFactura.trimmed().isEmpty()) {
         r.ErrorImportaDescripcio = true;
@@ -519,12 +526,12 @@ t340Subcompte tConstructor::DonaDadesSubcompte(const tLinies& q, std::size_t k)
     r.Domicili = l->B.Domicili;
     SeparaCodiPostalPoblacio(l->B.Localitat, r.Poblacio, r.CPostal);
     r.Nif = l->B.NIF.toUpper().remove(u'-');
-    r.vPaisISO = DonaCodiPaisISO(l->B.CodiPais);
+    r.vPaisISO = CodiPaisISO(l->B.CodiPais);
     const QString iso = r.vPaisISO.trimmed();
-    QString prefix = DonaPrefixIVAPais(iso);
+    QString prefix = PrefixIVAPais(iso);
     if (prefix == QLatin1String("ES"))
         prefix.clear();
-    else if (prefix.isEmpty() && EsPrefixIVAPaisUE(r.Nif.left(2)))
+    else if (prefix.isEmpty() && EsPrefixUE(r.Nif.left(2)))
         prefix = r.Nif.left(2);
     if (!prefix.isEmpty()) {
         if (!fSII && !r.Nif.isEmpty() && !r.Nif.startsWith(prefix))
@@ -535,9 +542,10 @@ t340Subcompte tConstructor::DonaDadesSubcompte(const tLinies& q, std::size_t k)
     } else {
         r.TipusNif = 1;
     }
-    QString ref;
-    if (l->TeObsSbc && BuscaValorLiniaClau(l->ObsSbc, QStringLiteral("REF_CAT"), ref))
-        r.ReferenciaCadastral = ref;
+    const std::optional<QString>* ref =
+        l->TeObsSbc ? &ValorObservacio(fReferenciesCadastrals, l->ObsSbc, QStringLiteral("REF_CAT")) : nullptr;
+    if (ref && *ref)
+        r.ReferenciaCadastral = **ref;
     else
         r.ReferenciaCadastral = l->B.Comentari.trimmed();
     return r;
@@ -1090,7 +1098,7 @@ void tConstructor::FaseMetalic()
     auto q = c.Open(ExpandeixEscapesSQL(s.join(cCRLF), SqlDialectOf(c)),
                     DbParams({{QStringLiteral("FECHAI"), QDate(any, 1, 1)}, {QStringLiteral("FECHAF"), fFi}}));
     tLinies linies;
-    Llegeix(*q, linies);
+    Llegeix(*q, linies, false);
     std::vector<tMetalic> met;
     std::size_t de = 0;
     while (de < linies.size()) {
@@ -1153,11 +1161,11 @@ void tConstructor::AcumulaMetalicAssentament(const tLinies& q, std::size_t de, s
         if (s.startsWith(QLatin1String("430")) || s.startsWith(QLatin1String("433")) || s.startsWith(QLatin1String("434"))
             || s.startsWith(QLatin1String("435")) || s.startsWith(QLatin1String("440"))) {
             clients.push_back({l.Sbc, l.B.NIF, l.B.Import});
-            const QString iso = DonaCodiPaisISO(l.B.CodiPais).trimmed();
-            QString prefix = DonaPrefixIVAPais(iso);
+            const QString iso = CodiPaisISO(l.B.CodiPais).trimmed();
+            QString prefix = PrefixIVAPais(iso);
             if (prefix.isEmpty()) {
                 const QString nif2 = l.B.NIF.toUpper().remove(u'-').left(2);
-                if (EsPrefixIVAPaisUE(nif2))
+                if (EsPrefixUE(nif2))
                     prefix = nif2;
             }
             if (!prefix.isEmpty() && prefix != QLatin1String("ES"))
@@ -1251,7 +1259,7 @@ void tConstructor::CarregaTotes(bool parAnterior)
     if (!parAnterior) {
         if (std::exchange(totesLlegides, true))
             return;
-        Consulta(ctx.GetConnexioEmpresa(), sqlTotes, totes, false);
+        Consulta(ctx.GetConnexioEmpresa(), sqlTotes, totes, false, true);
         for (std::size_t k = totes.size(); k-- > 0;)
             indexTotes.insert(ClauAmbLlibre(totes.L[k]), k);
         return;
@@ -1259,7 +1267,7 @@ void tConstructor::CarregaTotes(bool parAnterior)
     if (std::exchange(totesAntLlegides, true) || sqlTotesAnt.isEmpty())
         return;
     try {
-        Consulta(ctx.ConnexioEmpresaAnterior(), sqlTotesAnt, totesAnt, false);
+        Consulta(ctx.ConnexioEmpresaAnterior(), sqlTotesAnt, totesAnt, false, true);
         for (std::size_t k = totesAnt.size(); k-- > 0;)
             indexTotesAnt.insert(ClauAmbLlibre(totesAnt.L[k]), k);
     } catch (const std::exception&) {

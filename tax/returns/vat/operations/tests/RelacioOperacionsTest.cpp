@@ -222,6 +222,10 @@ TEST_P(RelacioOperacions, CashBasisPaymentsAndPreviousYearUnpaidInvoices)
     Document("V", 1, QDate(2018, 1, 10),
              {{43000021, "D", "121"}, {70000001, "H", "100"}, {47700001, "H", "21", "O", "21"}});
     Document("B", 1, QDate(2018, 3, 6), {{43000021, "H", "121"}, {57000001, "D", "121"}});
+    // The payment of an invoice with a line of a class that no cash-basis row takes gives none.
+    Document("C", 2, QDate(2018, 1, 11),
+             {{60000001, "D", "100"}, {47200001, "D", "21", "A", "21"}, {40000031, "H", "121"}});
+    Document("P", 2, QDate(2018, 3, 7), {{40000031, "D", "121"}, {57000001, "H", "121"}});
     Files f = Marc();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(T(f[0], "R_TIPO"), QStringLiteral("R"));
@@ -251,6 +255,34 @@ TEST_P(RelacioOperacions, CashBasisPaymentsAndPreviousYearUnpaidInvoices)
     EXPECT_EQ(f[0].value("R_FECH_OP").toDate(), QDate(2018, 12, 31));
     EXPECT_EQ(f[0].value("R_FECH_EXP").toDate(), QDate(2017, 6, 1));
     EXPECT_EQ(T(f[0], "R_NUM_DOC"), QStringLiteral("0A     7"));
+}
+
+TEST_P(RelacioOperacions, InvoiceDescriptionFromTheSubaccountsObservationsOrTheLine)
+{
+    // The column is looked for in the table's first row, which has no text.
+    Subcompte(10000001);
+    Subcompte(43000005, QStringLiteral("B12345674"));
+    Subcompte(43000006, QStringLiteral("B33333333"));
+    const auto observacions = [&](qint64 parSubcompte, const QString& parText) {
+        Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET OBSERVACIO=:OBS WHERE S_NUMERO=:NUM"),
+                           DbParams({{"OBS", parText}, {"NUM", parSubcompte}}));
+    };
+    observacions(43000005, QStringLiteral("NOTA:Cliente antiguo\r\nSII:Servicios de asesoria"));
+    observacions(43000006, QStringLiteral("NOTA:Servicios de asesoria"));
+    // Two invoices of each customer, so that each text is met more than once.
+    for (int n = 1; n <= 4; ++n)
+        Document("V", n, QDate(2018, 3, 10 + n),
+                 {{n <= 2 ? 43000005 : 43000006, "D", "121", "", "0", n <= 2 ? "FRA CLIENTE 5" : "FRA CLIENTE 6"},
+                  {70000001, "H", "100"},
+                  {47700001, "H", "21", "O", "21"}});
+    const Files f = Construeix(QDate(2018, 3, 1), QDate(2018, 3, 31), true);
+    ASSERT_EQ(f.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(T(f[std::size_t(k)], "R_DESCRIP"),
+                  k < 2 ? QStringLiteral("Servicios de asesoria") : QStringLiteral("FRA CLIENTE 6"));
+        EXPECT_EQ(T(f[std::size_t(k)], "R_ERR_DESC"), k < 2 ? QStringLiteral("N") : QStringLiteral("S"));
+    }
 }
 
 TEST_P(RelacioOperacions, ExerciseYearOfMonths)
