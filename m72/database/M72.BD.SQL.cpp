@@ -604,6 +604,24 @@ void DonaValorsSQLAOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
     }
 }
 
+QStringList ColumnesTaula(DbConnection& parConnexio, const QString& parTaula)
+{
+    QStringList columnes;
+    try {
+        auto query = parConnexio.Open(QStringLiteral("SELECT * FROM ") + parTaula + QStringLiteral(" WHERE 1=0"));
+        for (int i = 0; i < query->FieldCount(); ++i)
+            columnes << query->FieldName(i).toUpper();
+    } catch (const DbEngineError&) {
+        columnes.clear();
+    }
+    return columnes;
+}
+
+bool TeColumna(DbConnection& parConnexio, const QString& parTaula, const QString& parColumna)
+{
+    return ColumnesTaula(parConnexio, parTaula).contains(parColumna.toUpper());
+}
+
 void DataATexteSQL(bool parAmbCometes, QString& parText, const QDate& parData)
 {
     parText = QStringLiteral("%1-%2-%3")

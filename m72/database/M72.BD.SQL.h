@@ -69,6 +69,10 @@ void DonaValorsSQLSimple(const QString& parSQL, DbConnection* parConnexio,
 // First-row values keyed by column name; raw BLOB columns only when parAmbBlobs.
 void DonaValorsSQLAOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
                            DbConnection* parConnexio, tM72Opcions& parValors, bool parAmbBlobs);
+// The column names of a table as the engine reports them (upper case), whatever its rows
+// hold; empty when the table cannot be read.
+QStringList ColumnesTaula(DbConnection& parConnexio, const QString& parTaula);
+bool TeColumna(DbConnection& parConnexio, const QString& parTaula, const QString& parColumna);
 
 // "yyyy-mm-dd", between quotes when parAmbCometes.
 void DataATexteSQL(bool parAmbCometes, QString& parText, const QDate& parData);

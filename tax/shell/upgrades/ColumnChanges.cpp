@@ -222,24 +222,6 @@ tTXCanviColumna Reanomena(const QString& parAntic, const QString& parNou, const 
     return canvi;
 }
 
-QStringList ColumnesTaula(DbConnection& parConnexio, const QString& parTaula)
-{
-    QStringList columnes;
-    try {
-        auto query = parConnexio.Open(QStringLiteral("SELECT * FROM ") + parTaula + QStringLiteral(" WHERE 1=0"));
-        for (int i = 0; i < query->FieldCount(); ++i)
-            columnes << query->FieldName(i).toUpper();
-    } catch (const DbEngineError&) {
-        columnes.clear();
-    }
-    return columnes;
-}
-
-bool TeColumna(DbConnection& parConnexio, const QString& parTaula, const QString& parColumna)
-{
-    return ColumnesTaula(parConnexio, parTaula).contains(parColumna.toUpper());
-}
-
 QString DefinicioColumna(DbConnection& parConnexio, const tTXColumna& parTipus)
 {
     const bool mysql = EngineDeConnexio(parConnexio) == te_MySql;

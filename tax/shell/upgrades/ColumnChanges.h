@@ -4,6 +4,8 @@
 // renamed, retyped or moved, and where. Each change is skipped when the table already shows it
 // done, so that a step stopped halfway (MySQL commits every ALTER) can simply run again.
 
+#include "M72.BD.SQL.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,11 +56,6 @@ struct tTXCanvisTaula {
     QString Taula;
     QList<tTXCanviColumna> Canvis;
 };
-
-// The column names of a table as the engine reports them (upper case); empty when the table
-// cannot be read.
-QStringList ColumnesTaula(DbConnection& parConnexio, const QString& parTaula);
-bool TeColumna(DbConnection& parConnexio, const QString& parTaula, const QString& parColumna);
 
 // Applies the changes not yet done, table after table, each statement committed on its own.
 // Raises DbEngineError ("SGBD no soportado") for an engine other than Firebird or MySQL before

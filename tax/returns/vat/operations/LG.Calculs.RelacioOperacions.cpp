@@ -343,14 +343,13 @@ void tConstructor::Prepara()
         }
     }
 
-    // Optional columns, by the first row of each table.
-    tM72Opcions asc, sbc;
-    DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGASC"), tM72Opcions(), &actual, asc, false);
-    DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGSBC"), tM72Opcions(), &actual, sbc, false);
-    const bool rect = asc.ExisteixOpcio(QStringLiteral("RECTIFICA")), obsA = asc.ExisteixOpcio(QStringLiteral("OBSERVACIO")),
-               facs = asc.ExisteixOpcio(QStringLiteral("FAC_INI")) && asc.ExisteixOpcio(QStringLiteral("FAC_FIN")),
-               fcon = asc.ExisteixOpcio(QStringLiteral("FECH_CON")), ffac = asc.ExisteixOpcio(QStringLiteral("FECH_FAC")),
-               obsS = sbc.ExisteixOpcio(QStringLiteral("OBSERVACIO"));
+    // Optional columns, as the tables have them (a text column is there whatever its rows hold).
+    const QStringList asc = ColumnesTaula(actual, QStringLiteral("LGASC"));
+    const QStringList sbc = ColumnesTaula(actual, QStringLiteral("LGSBC"));
+    const bool rect = asc.contains(QStringLiteral("RECTIFICA")), obsA = asc.contains(QStringLiteral("OBSERVACIO")),
+               facs = asc.contains(QStringLiteral("FAC_INI")) && asc.contains(QStringLiteral("FAC_FIN")),
+               fcon = asc.contains(QStringLiteral("FECH_CON")), ffac = asc.contains(QStringLiteral("FECH_FAC")),
+               obsS = sbc.contains(QStringLiteral("OBSERVACIO"));
     teCapcalera = rect || obsA || facs || fcon || ffac;
     const QStringList joinSbc{QStringLiteral("LEFT JOIN LGSBC ON"), QStringLiteral("(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")};
     const QStringList joinAsc{QStringLiteral("LEFT JOIN LGASC ON"),

@@ -259,7 +259,7 @@ TEST_P(RelacioOperacions, CashBasisPaymentsAndPreviousYearUnpaidInvoices)
 
 TEST_P(RelacioOperacions, InvoiceDescriptionFromTheSubaccountsObservationsOrTheLine)
 {
-    // The column is looked for in the table's first row, which has no text.
+    // The table's first row has observations of its own: the column is there whatever it holds.
     Subcompte(10000001);
     Subcompte(43000005, QStringLiteral("B12345674"));
     Subcompte(43000006, QStringLiteral("B33333333"));
@@ -267,6 +267,7 @@ TEST_P(RelacioOperacions, InvoiceDescriptionFromTheSubaccountsObservationsOrTheL
         Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET OBSERVACIO=:OBS WHERE S_NUMERO=:NUM"),
                            DbParams({{"OBS", parText}, {"NUM", parSubcompte}}));
     };
+    observacions(10000001, QStringLiteral("NOTA:Caja"));
     observacions(43000005, QStringLiteral("NOTA:Cliente antiguo\r\nSII:Servicios de asesoria"));
     observacions(43000006, QStringLiteral("NOTA:Servicios de asesoria"));
     // Two invoices of each customer, so that each text is met more than once.
