@@ -658,17 +658,44 @@ TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
     EXPECT_NE(TextDe(QStringLiteral("TXLANG02"), 1017), TextDe(QStringLiteral("TXLANG01"), 1017));
 }
 
-// Qt's own dialogs speak Spanish after the start-up, Catalan for a Catalan user.
+// Counts the language changes a window is told of.
+class ComptadorCanvisIdioma : public QWidget {
+public:
+    int Canvis = 0;
+
+protected:
+    void changeEvent(QEvent* parEvent) override
+    {
+        if (parEvent->type() == QEvent::LanguageChange)
+            ++Canvis;
+        QWidget::changeEvent(parEvent);
+    }
+};
+
+// Qt's own dialogs speak Spanish after the start-up, Catalan for a Catalan user. The log-in's
+// second call for the language already installed leaves the windows untold.
 TEST_F(ProgramaTest, QtsOwnDialogsSpeakTheUsersLanguage)
 {
     auto cancel = [] {
         QDialogButtonBox botons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         return botons.button(QDialogButtonBox::Cancel)->text().remove(u'&');
     };
+    ComptadorCanvisIdioma finestra;
+    auto canvis = [&](int parIdioma) {
+        QCoreApplication::sendPostedEvents();
+        finestra.Canvis = 0;
+        EXPECT_TRUE(InstallaTraduccionsQt(parIdioma));
+        QCoreApplication::sendPostedEvents();
+        return finestra.Canvis;
+    };
     EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
-    ASSERT_TRUE(InstallaTraduccionsQt(2));
+    EXPECT_EQ(canvis(1), 0);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    EXPECT_GT(canvis(2), 0);
     EXPECT_EQ(cancel(), QStringLiteral("Cancel·la"));
-    ASSERT_TRUE(InstallaTraduccionsQt(1));
+    EXPECT_EQ(canvis(2), 0);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel·la"));
+    EXPECT_GT(canvis(1), 0);
     EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
 }
 

@@ -104,6 +104,8 @@ bool PreparaAplicacio()
     OnMissatgeBD = missatgeBD;
     InstallaMissatgesPrincipal();
     InstallaProgresOperacioEnProces();
+    // Before the first window: a style set once windows exist polishes each of them again.
+    ConfiguraHints();
     return true;
 }
 
@@ -258,7 +260,6 @@ bool ProcessaInici(const QStringList& parArguments)
     EsperaIniciAnticipat();
     tM72GLOB& glob = *GLOB();
     TM72FinestraError::Instal_la();
-    ConfiguraHints();
     if (!obraBDComu(glob))
         return false;
     bool actualitzacio = false;

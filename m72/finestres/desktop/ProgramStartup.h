@@ -19,9 +19,9 @@ struct tM72ServeisInici {
 };
 tM72ServeisInici& ServeisInici();
 
-// Short dates "dd/MM/yy", the translation rules of the platform's widgets, and the database
-// layer's question (the message box) and progress (the operation-in-progress window's bar)
-// callbacks; always true.
+// Short dates "dd/MM/yy", the translation rules of the platform's widgets, the database layer's
+// question (the message box) and progress (the operation-in-progress window's bar) callbacks,
+// and the hints (ConfiguraHints), before any window exists; always true.
 bool PreparaAplicacio();
 // Hints are drawn by the program's hint window, after a pause of cPausaHint ms.
 constexpr int cPausaHint = 1000;
@@ -36,7 +36,7 @@ void AnticipaInici(const QStringList& parArguments);
 // line (argc and argv as main() has them) with the salt this station kept for its user, so that
 // the hash runs while the libraries, the application object and the common database open.
 void AnticipaClauLiniaOrdres(int parArgc, char** parArgv);
-// Unhandled exceptions go to the error window and hints to the hint window first.
+// Unhandled exceptions go to the error window first.
 // False: do not run the message loop (the process then ends with the global object's
 // CodiSortidaProces). parArguments: the command line without the program.
 bool ProcessaInici(const QStringList& parArguments);
