@@ -37,8 +37,8 @@ Money CasellaConcepte(tPYCalcul& parMotor, int parN, const QString& parColumna)
     const bool perMerit = parColumna == QLatin1String("DEV");
     if (parColumna.size() != 1 && !perMerit)
         return Money();
-    const QStringView claCo = perMerit ? QStringView() : parMotor.ClauCotitzacioConcepte(parN);
-    const QStringView claRe = parMotor.ClauRetencioConcepte(parN);
+    const QString claCo = perMerit ? QString() : parMotor.ClauCotitzacioConcepte(parN);
+    const QString claRe = parMotor.ClauRetencioConcepte(parN);
     const bool perCotitzacio = !perMerit && claCo.contains(parColumna);
     const bool perRetencio = !perMerit && claRe.contains(parColumna);
     if (!perCotitzacio && !perMerit && !perRetencio)
@@ -202,14 +202,14 @@ bool tPYCalcul::LlegeixClausConceptes()
     return true;
 }
 
-QStringView tPYCalcul::ClauCotitzacioConcepte(int parN)
+QString tPYCalcul::ClauCotitzacioConcepte(int parN)
 {
     if (parN >= 1 && parN <= cNumConceptes && LlegeixClausConceptes())
         return fClausConceptes.Cotitzacio[size_t(parN)];
     return {};
 }
 
-QStringView tPYCalcul::ClauRetencioConcepte(int parN)
+QString tPYCalcul::ClauRetencioConcepte(int parN)
 {
     if (parN >= 1 && parN <= cNumConceptes && LlegeixClausConceptes())
         return fClausConceptes.Retencio[size_t(parN)];

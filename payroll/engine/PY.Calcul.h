@@ -288,9 +288,9 @@ public:
     Money CalculaCasellaConcepte(int parN, const QString& parColumna);
     // Concept parN's (1..18) contribution key (C_CLACOn) and withholding key (C_CLAREn) in the
     // worker's row as the boxes read them, empty without a row: every concept's read once while
-    // that row stays unchanged.
-    QStringView ClauCotitzacioConcepte(int parN);
-    QStringView ClauRetencioConcepte(int parN);
+    // that row stays unchanged. Shared copies, so that a key held stays whole when the row moves.
+    QString ClauCotitzacioConcepte(int parN);
+    QString ClauRetencioConcepte(int parN);
 
 private:
     // The keys ClauCotitzacioConcepte and ClauRetencioConcepte give, and the row they were read
