@@ -650,10 +650,24 @@ void tM72DadesDeThread::PosaFilaUSU(tM72FilaUSU parFila)
     fValorsTaulaUSU = std::move(parFila.Valors);
 }
 
+namespace {
+
+QVariant valorFilaUSU(const tM72ArrayOfString& parNoms, const tM72ArrayOfVariant& parValors, const QString& parCamp)
+{
+    const int index = parNoms.indexOf(parCamp.toUpper());
+    return index >= 0 && index < parValors.size() ? parValors.at(index) : QVariant();
+}
+
+}  // namespace
+
+QVariant tM72FilaUSU::Valor(const QString& parCamp) const
+{
+    return valorFilaUSU(Noms, Valors, parCamp);
+}
+
 QVariant tM72DadesDeThread::ValorUSU(const QString& parCamp) const
 {
-    const int index = fNomCampsTaulaUSU.indexOf(parCamp.toUpper());
-    return index >= 0 && index < fValorsTaulaUSU.size() ? fValorsTaulaUSU.at(index) : QVariant();
+    return valorFilaUSU(fNomCampsTaulaUSU, fValorsTaulaUSU, parCamp);
 }
 
 // ---- Table definitions

@@ -118,6 +118,8 @@ using tM72InicialitzaTaulesEmpresa = bool (*)(tM72DefTaules& parTaules, DbConnec
 struct tM72FilaUSU {
     tM72ArrayOfString Noms;
     tM72ArrayOfVariant Valors;
+    // NULL for a column the row lacks, as ValorUSU.
+    QVariant Valor(const QString& parCamp) const;
 };
 
 struct tM72ConfiguracioContext {

@@ -133,6 +133,14 @@ LecturesUsuari LlegeixAbansComprovacio(tM72DadesDeThread& parContext, const Fila
     return lectures;
 }
 
+// A session of the user was open elsewhere when his row was read ahead: its closing
+// stores his windows' places and working date and then frees his lock, so that what was read
+// before his lock was taken here may be older than what it stored.
+bool SessioObertaEnLlegir(const LecturesUsuari& parLectures)
+{
+    return parLectures.fila && !parLectures.fila->Valor(QStringLiteral("U_A_ACTIVO")).toString().trimmed().isEmpty();
+}
+
 bool OmpleFilaUSU(tM72DadesDeThread& parContext, const QString& parCodi, std::optional<tM72FilaUSU>& parLlegida)
 {
     if (!parLlegida)
@@ -188,6 +196,9 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
                 return tidEnUs;
         }
     }
+    // A lock taken only now: what was read ahead while a session of his was open is read again.
+    if (nouLock && SessioObertaEnLlegir(lectures))
+        lectures = {};
     if (!OmpleFilaUSU(context, fila->codi, lectures.fila) || !comu.Connected())
         return tidRefusat;
     if (nouLock)

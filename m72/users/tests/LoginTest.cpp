@@ -242,6 +242,46 @@ TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
     EXPECT_FALSE(glob->EmpresaOberta());
 }
 
+// The main window not shown yet; its first look at its visibility runs EnMirar, in the middle
+// of a log-in.
+class FormulariQueMira : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ Visible)
+
+public:
+    bool Visible() const
+    {
+        if (const std::function<void()> mira = std::exchange(EnMirar, nullptr))
+            mira();
+        return false;
+    }
+    mutable std::function<void()> EnMirar;
+};
+
+// A session of the user on another station closes while his password is checked here: the
+// log-in takes the working date that closing stored, not the row it read before.
+TEST_P(LoginDb, ASessionClosedElsewhereDuringTheCheckLeavesWhatItStored)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    PosaCamp("ANA", "U_CAM_FECHA", "N");
+    PosaCamp("ANA", "U_U_FECHA", QDate(2018, 3, 1));
+    PosaCamp("ANA", "U_A_ACTIVO", "ALTRA");
+    auto altra = std::make_unique<tM72BDLock>();
+    ASSERT_TRUE(altra->Get_Lock(DonaIdLockUsuari(QStringLiteral("ANA")), tM72BD_ComuPrograma, QString(QChar(1))));
+    FormulariQueMira formulari;
+    formulari.EnMirar = [&] {
+        PosaCamp("ANA", "U_U_FECHA", QDate(2018, 6, 15));
+        PosaCamp("ANA", "U_A_ACTIVO", QVariant());
+        altra->Release_Lock();
+    };
+    glob->PosaFormulariPrincipal(&formulari);
+
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
+    glob->PosaFormulariPrincipal(nullptr);
+    EXPECT_FALSE(formulari.EnMirar) << "the other session closed during the log-in";
+    EXPECT_EQ(glob->DonaDataUsuari().date(), QDate(2018, 6, 15));
+}
+
 TEST_P(LoginDb, ALogInBegunAheadAnswersAsTheLogInItself)
 {
     AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"), QStringLiteral("s"));
@@ -606,3 +646,5 @@ TEST_P(LoginDb, OldCommonDatabaseGetsTheWiderPasswordColumn)
 INSTANTIATE_TEST_SUITE_P(Login, LoginDb, TAXORA_ENGINES);
 
 }  // namespace
+
+#include "LoginTest.moc"
