@@ -76,6 +76,8 @@ void missatgeBD(const QString& parText)
 }
 
 // The pause before a hint shows; how long it stays is the hint window's own.
+constexpr int cPausaHint = 1000;
+
 class EstilPausaHints : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -87,6 +89,14 @@ public:
         return QProxyStyle::styleHint(parHint, parOpcio, parControl, parRetorn);
     }
 };
+
+void ConfiguraHints()
+{
+    if (auto* aplicacio = qobject_cast<QApplication*>(QCoreApplication::instance());
+        aplicacio && !dynamic_cast<EstilPausaHints*>(aplicacio->style()))
+        aplicacio->setStyle(new EstilPausaHints(QStyleFactory::create(aplicacio->style()->name())));
+    TM72Hint::Instal_la();
+}
 
 }  // namespace
 
@@ -107,14 +117,6 @@ bool PreparaAplicacio()
     // Before the first window: a style set once windows exist polishes each of them again.
     ConfiguraHints();
     return true;
-}
-
-void ConfiguraHints()
-{
-    if (auto* aplicacio = qobject_cast<QApplication*>(QCoreApplication::instance());
-        aplicacio && !dynamic_cast<EstilPausaHints*>(aplicacio->style()))
-        aplicacio->setStyle(new EstilPausaHints(QStyleFactory::create(aplicacio->style()->name())));
-    TM72Hint::Instal_la();
 }
 
 namespace {

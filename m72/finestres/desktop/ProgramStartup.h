@@ -21,11 +21,9 @@ tM72ServeisInici& ServeisInici();
 
 // Short dates "dd/MM/yy", the translation rules of the platform's widgets, the database layer's
 // question (the message box) and progress (the operation-in-progress window's bar) callbacks,
-// and the hints (ConfiguraHints), before any window exists; always true.
+// and the hints (drawn by the program's hint window after a pause of 1000 ms), before any window
+// exists; always true.
 bool PreparaAplicacio();
-// Hints are drawn by the program's hint window, after a pause of cPausaHint ms.
-constexpr int cPausaHint = 1000;
-void ConfiguraHints();
 // Before the splash and the main window, on the embedded engine: begins opening the common
 // database on a worker thread, and with a user and password on the command line checking that
 // password, so that both run while the windows are built. Nothing may use the common connection
