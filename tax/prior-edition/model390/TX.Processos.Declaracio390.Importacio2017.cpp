@@ -71,21 +71,12 @@ Money Opcio(const tM72Opcions& parOpcions, int parCasella)
     return Money::fromVariant(parOpcions.fBuscaValorOpcio(CampCasella390(parCasella)));
 }
 
-// The number of a box named "D_ddd" in any case with three ASCII digits, as CampCasella390 names
-// the boxes below 1000; -1 for any other name. Told without a pattern: it runs for every box of
-// every row an accumulation walks.
+// The number of a box named "D_ddd" as CampCasella390 names the boxes below 1000; -1 for any
+// other name ("D_000" included, which is no box and goes by its name).
 int CasellaNumerada390(const QString& parCamp)
 {
-    if (parCamp.size() != 5 || (parCamp.at(0) != u'D' && parCamp.at(0) != u'd') || parCamp.at(1) != u'_')
-        return -1;
-    int numero = 0;
-    for (int i = 2; i < 5; ++i) {
-        const char16_t c = parCamp.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        numero = numero * 10 + (c - u'0');
-    }
-    return numero;
+    const int numero = NumeroCasella390(parCamp);
+    return numero > 0 ? numero : -1;
 }
 
 constexpr int cCasellesNumerades = 1000;

@@ -10,7 +10,6 @@
 #include "TX.Processos.Declaracio303.Calcul.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -251,9 +250,17 @@ tTX390Subtotals SubtotalsDeCasella390(int parCasella)
 
 int NumeroCasella390(const QString& parCamp)
 {
-    static const QRegularExpression patro(QStringLiteral("^D_(\\d{3})$"), QRegularExpression::CaseInsensitiveOption);
-    const auto m = patro.match(parCamp);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    // Told without a pattern: the accumulations ask it for every box of every row they walk.
+    if (parCamp.size() != 5 || (parCamp.at(0) != u'D' && parCamp.at(0) != u'd') || parCamp.at(1) != u'_')
+        return 0;
+    int numero = 0;
+    for (int i = 2; i < 5; ++i) {
+        const char16_t c = parCamp.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return 0;
+        numero = numero * 10 + (c - u'0');
+    }
+    return numero;
 }
 
 bool ValidaIndexCorrector390(const QString& parValor)

@@ -130,7 +130,8 @@ const tParellaQuota390* ParellaDeBase390(int parCasella);
 Money QuotaAutomatica390(const Money& parBase, const Money& parTipus);
 // The two subtotals of the deductible block a box belongs to; empty for other boxes.
 tTX390Subtotals SubtotalsDeCasella390(int parCasella);
-// The box number of "D_605"; 0 for a field of another shape.
+// The box number of "D_605" (the letter in either case, three ASCII digits); 0 for a field of
+// another shape.
 int NumeroCasella390(const QString& parCamp);
 
 // ---- Checks of typed boxes (true: accepted)

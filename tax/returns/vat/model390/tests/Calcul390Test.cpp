@@ -199,6 +199,16 @@ TEST(Calcul390, SubtotalsAreRebuiltOnlyWhenAsked)
     EXPECT_TRUE(SubtotalsDeCasella390(48).empty());
 }
 
+TEST(Calcul390, BoxNumbersAreToldFromTheirFieldNames)
+{
+    const std::pair<const char*, int> casos[] = {{"D_605", 605}, {"d_033", 33}, {"D_000", 0}, {"D_60", 0},
+                                                 {"D_0605", 0}, {"D_6O5", 0}, {"DX605", 0}, {"E_605", 0}};
+    for (const auto& [camp, numero] : casos)
+        EXPECT_EQ(NumeroCasella390(QString::fromLatin1(camp)), numero) << camp;
+    EXPECT_EQ(NumeroCasella390(QStringLiteral("D_6\u0665""5")), 0) << "a digit outside ASCII";
+    EXPECT_EQ(NumeroCasella390(CampCasella390(47)), 47);
+}
+
 TEST(Calcul390, AutomaticQuotasAndTypedChecks)
 {
     ASSERT_NE(ParellaDeBase390(1), nullptr);
