@@ -256,8 +256,11 @@ TEST_F(FilSpooler, ElTancamentAMigLotTornaLesFilesNoEnviadesTalComEren)
     servidor.Reten = true;
     tM72CorrespondenciaProcessadorSpooler spooler;
     PosaCompte(spooler);
-    for (qint64 id = 1; id <= 5; ++id)
-        spooler.Encua(id, true);
+    // The five rows are one batch: queued before the thread starts with the last, so that a
+    // thread quick to begin cannot take the first alone.
+    for (qint64 id = 1; id <= 4; ++id)
+        spooler.AfegeixACua(id, true);
+    spooler.Encua(5, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.DadesComencades >= 1; }, 20000));
     EXPECT_EQ(Estat(4), QStringLiteral("@"));
     spooler.NoProcessisMesMissatges();
@@ -420,7 +423,7 @@ namespace {
 // A message with its Date header and its boundaries (random) set to fixed values.
 QByteArray SenseDataNiSeparadors(QByteArray parMissatge)
 {
-    static const QRegularExpression data(QStringLiteral("\r\nDate: [^\r\n]*"));
+    static const QRegularExpression data(QStringLiteral("(^|\r\n)Date: [^\r\n]*"));
     static const QRegularExpression separador(QStringLiteral("boundary=\"([^\"]+)\""));
     QString text = QString::fromLatin1(parMissatge);
     text.remove(data);
