@@ -87,7 +87,16 @@ tM72Hunspell::~tM72Hunspell() = default;
 
 bool tM72Hunspell::Correcta(const QString& parParaula) const
 {
-    return fHunspell->spell(parParaula.toStdString());
+    // Enough for any vocabulary a user types; beyond it the answers start again.
+    constexpr qsizetype cMaximRespostes = 200000;
+    const auto trobada = fRespostes.constFind(parParaula);
+    if (trobada != fRespostes.cend())
+        return trobada.value();
+    if (fRespostes.size() >= cMaximRespostes)
+        fRespostes.clear();
+    const bool correcta = fHunspell->spell(parParaula.toStdString());
+    fRespostes.insert(parParaula, correcta);
+    return correcta;
 }
 
 QStringList tM72Hunspell::Suggeriments(const QString& parParaula) const

@@ -7,6 +7,7 @@
 // wrong) and auto-correct pairs; it is kept as a binary block in CONFIG.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -52,11 +53,14 @@ public:
     // Raises EM72Error when the pair cannot be opened.
     explicit tM72Hunspell(const tM72DiccionariPrincipal& parDiccionari);
     ~tM72Hunspell();
+    // Hunspell's answer for a word is kept: the pair never changes while it is open, and live
+    // spelling asks the same words again at every change of the text or the options.
     bool Correcta(const QString& parParaula) const;
     QStringList Suggeriments(const QString& parParaula) const;
 
 private:
     std::unique_ptr<Hunspell> fHunspell;
+    mutable QHash<QString, bool> fRespostes;
 };
 
 class tM72DiccionariUsuari {

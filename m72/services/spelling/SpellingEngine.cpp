@@ -36,8 +36,8 @@ bool ambNumeros(const QString& p)
     return std::any_of(p.begin(), p.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// The blank-free run around a place, for internet addresses.
-QString tros(const QString& t, qsizetype i, qsizetype& parInici, qsizetype& parFi)
+// The blank-free run around a place, for internet addresses (a view into t, asked of every word).
+QStringView tros(const QString& t, qsizetype i, qsizetype& parInici, qsizetype& parFi)
 {
     parInici = i;
     while (parInici > 0 && !t.at(parInici - 1).isSpace())
@@ -45,10 +45,10 @@ QString tros(const QString& t, qsizetype i, qsizetype& parInici, qsizetype& parF
     parFi = i;
     while (parFi < t.size() && !t.at(parFi).isSpace())
         ++parFi;
-    return t.mid(parInici, parFi - parInici);
+    return QStringView(t).mid(parInici, parFi - parInici);
 }
 
-bool esAdrecaInternet(const QString& parTros)
+bool esAdrecaInternet(QStringView parTros)
 {
     return parTros.contains(QLatin1String("://")) || parTros.startsWith(QLatin1String("www."), Qt::CaseInsensitive)
            || parTros.contains(u'@');
@@ -108,7 +108,7 @@ QString tM72MotorOrtografic::TitolPrimerDiccionari()
 
 bool tM72MotorOrtografic::Correcta(const QString& parParaula)
 {
-    if (IgnoradesSessio.contains(parParaula.toLower()))
+    if (!IgnoradesSessio.isEmpty() && IgnoradesSessio.contains(parParaula.toLower()))
         return true;
     if (tM72DiccionariUsuari* usuari = DiccionariUsuariActiu()) {
         if (usuari->EsExclosa(parParaula) || usuari->EsAutoCorreccio(parParaula))

@@ -31,18 +31,54 @@ public:
         setObjectName(QStringLiteral("MarquesOrtografiques"));
     }
 
+    // Every block looked at again in one edit of the document; a block whose marks stay as they
+    // are keeps its formats and its layout.
+    void Refresca()
+    {
+        QTextCursor grup(document());
+        grup.beginEditBlock();
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            if (!MarquesIguals(b, Errades(b.text())))
+                rehighlightBlock(b);
+        grup.endEditBlock();
+    }
+
 protected:
     void highlightBlock(const QString& parText) override
     {
-        tM72MotorOrtografic* motor = fServei.Motor ? fServei.Motor() : nullptr;
-        if (!motor || !motor->LiveSpelling || !fControl)
-            return;
-        const QTextCharFormat format = formatErrada();
-        for (const tM72ParaulaErronia& e : motor->Errades(parText))
-            setFormat(e.Posicio, e.Llargada, format);
+        for (const tM72ParaulaErronia& e : Errades(parText))
+            setFormat(e.Posicio, e.Llargada, format());
     }
 
 private:
+    static const QTextCharFormat& format()
+    {
+        static const QTextCharFormat errada = formatErrada();
+        return errada;
+    }
+    QList<tM72ParaulaErronia> Errades(const QString& parText) const
+    {
+        tM72MotorOrtografic* motor = fServei.Motor ? fServei.Motor() : nullptr;
+        if (!motor || !motor->LiveSpelling || !fControl)
+            return {};
+        return motor->Errades(parText);
+    }
+    // Whether the block's formats are those marks and nothing else (the highlighter's only).
+    static bool MarquesIguals(const QTextBlock& parBloc, const QList<tM72ParaulaErronia>& parErrades)
+    {
+        const QTextLayout* layout = parBloc.layout();
+        if (!layout || !layout->preeditAreaText().isEmpty())
+            return false;
+        const QList<QTextLayout::FormatRange> formats = layout->formats();
+        if (formats.size() != parErrades.size())
+            return false;
+        for (qsizetype i = 0; i < formats.size(); ++i)
+            if (formats[i].start != parErrades[i].Posicio || formats[i].length != parErrades[i].Llargada
+                || formats[i].format != format())
+                return false;
+        return true;
+    }
+
     QPointer<QWidget> fControl;
     tM72ServeiMarques fServei;
 };
@@ -267,7 +303,7 @@ void RefrescaMarquesOrtografiques(QWidget* parControl)
     if (!parControl)
         return;
     if (auto* document = dynamic_cast<tMarquesDocument*>(marquesDe(parControl)))
-        document->rehighlight();
+        document->Refresca();
     else if (auto* linia = dynamic_cast<tMarquesLinia*>(marquesDe(parControl)))
         linia->Refresca();
 }

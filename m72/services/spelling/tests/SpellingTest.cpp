@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Corrector : public ::testing::Test {
@@ -85,6 +87,48 @@ TEST_F(Corrector, TheUserDictionaryDecidesBeforeTheMainOne)
     EXPECT_TRUE(usuari->TreuExclosa(QStringLiteral("CASA")));
     EXPECT_FALSE(usuari->TreuExclosa(QStringLiteral("casa")));
     EXPECT_TRUE(usuari->Modificat);
+}
+
+// Live spelling asks the same words again after each change of the lists: each pass answers as
+// the lists stand then, word by word as written (case and accents make other words), in every
+// main dictionary on its own.
+TEST_F(Corrector, WordsAskedAgainAnswerAsTheListsStandNow)
+{
+    const QString text = QStringLiteral("Madrid madrid declaración declaracion casa Taxora www.agnecia.es");
+    const QStringList primera{QStringLiteral("madrid"), QStringLiteral("declaracion"), QStringLiteral("Taxora")};
+    tM72DiccionariUsuari* usuari = motor.DiccionariUsuariActiu();
+    ASSERT_NE(usuari, nullptr);
+    struct tPas {
+        const char* Nom;
+        std::function<void()> Canvi;
+        QStringList Errades;
+    };
+    const tPas passos[] = {
+        {"first pass", [] {}, primera},
+        {"asked again", [] {}, primera},
+        {"lists changed",
+         [&] {
+             usuari->AfegeixParaula(QStringLiteral("Taxora"));
+             usuari->AfegeixExclosa(QStringLiteral("casa"));
+             motor.IgnoradesSessio.insert(QStringLiteral("madrid"));
+         },
+         {QStringLiteral("declaracion"), QStringLiteral("casa")}},
+        {"lists back",
+         [&] {
+             usuari->TreuParaula(QStringLiteral("Taxora"));
+             usuari->TreuExclosa(QStringLiteral("casa"));
+             motor.IgnoradesSessio.clear();
+         },
+         primera},
+        {"Catalan", [&] { motor.DiccionarisPrincipals = {QStringLiteral("M72SPEL2.ADM")}; },
+         {QStringLiteral("madrid"), QStringLiteral("declaración"), QStringLiteral("declaracion"), QStringLiteral("Taxora")}},
+        {"Spanish again", [&] { motor.DiccionarisPrincipals = {QStringLiteral("M72SPEL1.ADM")}; }, primera},
+    };
+    for (const tPas& pas : passos) {
+        pas.Canvi();
+        EXPECT_EQ(Paraules(text), pas.Errades) << pas.Nom;
+    }
+    EXPECT_EQ(motor.Errades(text).value(1).Posicio, 26);
 }
 
 TEST(DiccionariUsuari, TheBlockKeepsTheFiveCountsTheTableAndTheWords)
