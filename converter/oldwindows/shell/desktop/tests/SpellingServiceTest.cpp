@@ -26,15 +26,21 @@
 #include "SpellingLiveMarks.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
 
 namespace {
 
@@ -359,6 +365,52 @@ TEST_F(SpellingService, CheckingWhileTypingMarksTheRegisteredMemo)
     EXPECT_EQ(resposta, 1);
     EXPECT_TRUE(marcada);
     EXPECT_FALSE(correctaMarcada);
+}
+
+// The underlined ranges of a memo: block, start, length.
+QList<QList<int>> MarquesMemo(QPlainTextEdit* parMemo)
+{
+    QList<QList<int>> marques;
+    for (QTextBlock b = parMemo->document()->begin(); b.isValid(); b = b.next())
+        if (b.layout())
+            for (const QTextLayout::FormatRange& r : b.layout()->formats())
+                if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                    marques << QList<int>{b.blockNumber(), r.start, r.length};
+    return marques;
+}
+
+// Ignore All from a marked word's menu marks the whole memo again: that word's marks go, every
+// other stays where it was, and the words asked again answer as before.
+TEST_F(SpellingService, IgnoreAllFromTheMenuMarksTheMemoAgain)
+{
+    TM61MainF* principal = Entra(QStringLiteral("A"));
+    ASSERT_NE(principal, nullptr);
+    QList<QList<int>> abans, despres;
+    AmbAgenda(principal, [&](TM61FAGE* parAgenda) {
+        TM61Memo* memo = parAgenda->Texte;
+        memo->setPlainText(QStringLiteral("El impuestto del trimestre\nla declaracion y el impuestto\nsin errores aquí\notra declaracion"));
+        tM72Missatge activa(1894, 1, 0);
+        QCoreApplication::sendEvent(principal, &activa);
+        QCoreApplication::processEvents();
+        abans = MarquesMemo(memo);
+        const QString ignora = DonaCorrector()->DonaTexteMotor(tW23CorrectorOrtografic::tmMenuIgnoraTotes);
+        QTimer::singleShot(0, [ignora] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    if (a->text() == ignora)
+                        a->trigger();
+                menu->close();
+            }
+        });
+        QTextCursor sobre(memo->document());
+        sobre.setPosition(int(memo->toPlainText().indexOf(QStringLiteral("impuestto"))) + 3);
+        const QPoint lloc = memo->cursorRect(sobre).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, lloc, memo->viewport()->mapToGlobal(lloc));
+        QCoreApplication::sendEvent(memo->viewport(), &menu);
+        despres = MarquesMemo(memo);
+    });
+    EXPECT_EQ(abans, (QList<QList<int>>{{0, 3, 9}, {1, 3, 11}, {1, 20, 9}, {3, 5, 11}}));
+    EXPECT_EQ(despres, (QList<QList<int>>{{1, 3, 11}, {3, 5, 11}}));
 }
 
 TEST_F(SpellingService, CtrlOInTheCorrespondenceWindowsTextChecksIt)
