@@ -188,11 +188,16 @@ bool tPYCalcul::LlegeixClausConceptes()
         return true;
     claus.Cotitzacio.assign(size_t(cNumConceptes) + 1, QString());
     claus.Retencio.assign(size_t(cNumConceptes) + 1, QString());
+    claus.PerLletra.fill(0);
     tPYTextCamp text;
     QString copia;
     for (int n = 1; n <= cNumConceptes; ++n) {
         claus.Cotitzacio[size_t(n)] = TextNumeratVista<"C_CLACO">(dPYTRAx, n, text, copia).toString();
         claus.Retencio[size_t(n)] = TextNumeratVista<"C_CLARE">(dPYTRAx, n, text, copia).toString();
+        for (const QString* clau : {&claus.Cotitzacio[size_t(n)], &claus.Retencio[size_t(n)]})
+            for (const QChar lletra : *clau)
+                if (lletra.unicode() < claus.PerLletra.size())
+                    claus.PerLletra[lletra.unicode()] |= quint32(1) << n;
     }
     claus.Fila = dPYTRAx;
     claus.Estructura = dPYTRAx->Estructura();
@@ -214,6 +219,17 @@ QString tPYCalcul::ClauRetencioConcepte(int parN)
     if (parN >= 1 && parN <= cNumConceptes && LlegeixClausConceptes())
         return fClausConceptes.Retencio[size_t(parN)];
     return {};
+}
+
+quint32 tPYCalcul::ConceptesDeColumna(const QString& parColumna)
+{
+    static_assert(cNumConceptes < 32, "a concept's bit in a word");
+    constexpr quint32 tots = ((quint32(1) << cNumConceptes) - 1) << 1;
+    // Accrued pay counts every concept; an artist's bases follow his concept marked "R".
+    if (parColumna.size() != 1 || parColumna.front().unicode() >= fClausConceptes.PerLletra.size()
+        || (EsColumnaBaseCasella(parColumna) && EsArtis()) || !LlegeixClausConceptes())
+        return tots;
+    return fClausConceptes.PerLletra[parColumna.front().unicode()];
 }
 
 Money tPYCalcul::CalculaCasellaConcepte(int parN, const QString& parColumna)

@@ -67,6 +67,29 @@ TEST_P(ConceptsTotals, PayslipTotalsAreSumsOfTheirBoxes)
     EXPECT_EQ(Camp("S_BASEHE"), Money());
 }
 
+// A column sums the concepts whose keys name its letter, as the worker's keys stand at each
+// sum: the last concept too, a key of two letters in both columns, a lower-case letter in none.
+TEST_P(ConceptsTotals, ColumnSumsFollowTheConceptsKeys)
+{
+    PreparaNomina(tpMes3);
+    Concepte(1, "C", "D", "30", "40.00");
+    Concepte(5, "", "t", "1", "1000.00");
+    Concepte(9, "F", "E", "1", "10.00");
+    Concepte(18, "", "T", "1", "7.00");
+    motor->SumaIRPFEspecie();
+    EXPECT_EQ(Camp("S_BREN_PES"), M("17"));
+    motor->SumaBaseHoresExtraF();
+    EXPECT_EQ(Camp("S_BASEHE"), M("10"));
+    Concepte(18, "F", "ET", "1", "7.00");
+    motor->SumaIRPFEspecie();
+    EXPECT_EQ(Camp("S_BREN_PES"), M("24"));
+    motor->SumaBaseHoresExtraF();
+    EXPECT_EQ(Camp("S_BASEHE"), M("17"));
+    Concepte(9, "", "", "1", "10.00");
+    motor->SumaBaseHoresExtraF();
+    EXPECT_EQ(Camp("S_BASEHE"), M("7"));
+}
+
 // With the holidays settled and less than a day owed, the settlement is in the common base.
 TEST_P(ConceptsTotals, HolidaySettlementWithLessThanADayOwed)
 {
