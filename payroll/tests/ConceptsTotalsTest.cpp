@@ -1,5 +1,7 @@
 #include "ConceptsFixture.h"
 
+#include "PY.Calcul.Conceptes.h"
+
 namespace {
 
 class ConceptsTotals : public tConceptsTest {
@@ -65,6 +67,24 @@ TEST_P(ConceptsTotals, PayslipTotalsAreSumsOfTheirBoxes)
     Canvia(motor->dPYSAL, "S_CLV_CONT", QStringLiteral("999"));
     motor->SumaBaseHoresExtraF();
     EXPECT_EQ(Camp("S_BASEHE"), Money());
+}
+
+// The payslip's period from its code as stored: a month's number with or without its blank or
+// zero, the extra pays, arrears and the year; what is no month's number is read as the lookup does.
+TEST(ConceptsPeriod, PayslipPeriodFromItsCode)
+{
+    tPYDataSet nomina;
+    nomina.CopiaEstructura({{QStringLiteral("S_PERIODO"), tPYTipusCamp::String, 2, false}});
+    nomina.Append();
+    const struct {
+        const char* Codi;
+        tPeriode Periode;
+    } casos[] = {{" 3", tpMes3}, {"12", tpMes12}, {"03", tpMes3}, {" 1", tpMes1},  {"10", tpMes10},
+                 {"13", tpAny},  {" 0", tpAny},   {"E1", tpExtra1}, {"A", tpAtrassos}, {"+3", tpMes3}};
+    for (const auto& cas : casos) {
+        nomina.FieldByName("S_PERIODO").SetAsString(QString::fromLatin1(cas.Codi));
+        EXPECT_EQ(conceptespy::PeriodeNomina(&nomina), cas.Periode) << cas.Codi;
+    }
 }
 
 // A column sums the concepts whose keys name its letter, as the worker's keys stand at each
