@@ -154,10 +154,7 @@ Money tPYCalcul::DonaPercentatgeEspecial()
 
 bool tPYCalcul::HiHaConcepteClasseE()
 {
-    for (int n = 1; n <= 18; ++n)
-        if (LlegeixText(dPYTRAx, NomCampNumeratPY("C_CLARE", n)).contains(u'E'))
-            return true;
-    return false;
+    return ConceptesAmbLletra(tClauConcepte::Retencio, u'E') != 0;
 }
 
 // ---- Leave episodes

@@ -188,11 +188,21 @@ bool tPYCalcul::LlegeixClausConceptes()
         return true;
     claus.Cotitzacio.assign(size_t(cNumConceptes) + 1, QString());
     claus.Retencio.assign(size_t(cNumConceptes) + 1, QString());
+    claus.PerLletra = {};
     tPYTextCamp text;
     QString copia;
+    const auto anotaLletres = [&](tClauConcepte parClau, QStringView parText, int parN) {
+        auto& perLletra = claus.PerLletra[size_t(parClau)];
+        for (const QChar lletra : parText)
+            if (lletra.unicode() < perLletra.size())
+                perLletra[lletra.unicode()] |= quint32(1) << parN;
+    };
     for (int n = 1; n <= cNumConceptes; ++n) {
         claus.Cotitzacio[size_t(n)] = TextNumeratVista<"C_CLACO">(dPYTRAx, n, text, copia).toString();
         claus.Retencio[size_t(n)] = TextNumeratVista<"C_CLARE">(dPYTRAx, n, text, copia).toString();
+        anotaLletres(tClauConcepte::Cotitzacio, claus.Cotitzacio[size_t(n)], n);
+        anotaLletres(tClauConcepte::Retencio, claus.Retencio[size_t(n)], n);
+        anotaLletres(tClauConcepte::Estat, TextNumeratVista<"C_STACR">(dPYTRAx, n, text, copia), n);
     }
     claus.Fila = dPYTRAx;
     claus.Estructura = dPYTRAx->Estructura();
@@ -214,6 +224,26 @@ QString tPYCalcul::ClauRetencioConcepte(int parN)
     if (parN >= 1 && parN <= cNumConceptes && LlegeixClausConceptes())
         return fClausConceptes.Retencio[size_t(parN)];
     return {};
+}
+
+quint32 tPYCalcul::ConceptesDeColumna(const QString& parColumna)
+{
+    static_assert(cNumConceptes < 32, "a concept's bit in a word");
+    constexpr quint32 tots = ((quint32(1) << cNumConceptes) - 1) << 1;
+    // Accrued pay counts every concept; an artist's bases follow his concept marked "R".
+    if (parColumna.size() != 1 || parColumna.front().unicode() >= fClausConceptes.PerLletra[0].size()
+        || (EsColumnaBaseCasella(parColumna) && EsArtis()) || !LlegeixClausConceptes())
+        return tots;
+    const char16_t lletra = parColumna.front().unicode();
+    return ConceptesAmbLletra(tClauConcepte::Cotitzacio, lletra) | ConceptesAmbLletra(tClauConcepte::Retencio, lletra);
+}
+
+quint32 tPYCalcul::ConceptesAmbLletra(tClauConcepte parClau, char16_t parLletra)
+{
+    const auto& perLletra = fClausConceptes.PerLletra[size_t(parClau)];
+    if (parLletra >= perLletra.size() || !LlegeixClausConceptes())
+        return 0;
+    return perLletra[parLletra];
 }
 
 Money tPYCalcul::CalculaCasellaConcepte(int parN, const QString& parColumna)

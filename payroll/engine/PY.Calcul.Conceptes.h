@@ -173,8 +173,30 @@ namespace conceptespy {
 
 inline int ExerciciConceptes(const tPYCalcul& parMotor) { return parMotor.fThread->Exercici().toInt(); }
 
+// A month's code (" 3", "12") of one or two digits told where it stands, as PeriodeSouDeCodi
+// reads it; 0 for any other code.
+inline int MesDeCodiNomina(QStringView parCodi)
+{
+    if (parCodi.isEmpty() || parCodi.size() > 2)
+        return 0;
+    int mes = 0;
+    for (const QChar xifra : parCodi) {
+        if (xifra < u'0' || xifra > u'9')
+            return 0;
+        mes = mes * 10 + (xifra.unicode() - u'0');
+    }
+    return mes >= 1 && mes <= 12 ? mes : 0;
+}
+
+// Asked for nearly every box of a pass: a month's payslip without the code copied and parsed.
 inline tPeriode PeriodeNomina(const tPYDataSet* parNomina)
 {
+    if (tPYCalcul::TeFilaActual(parNomina))
+        if (const tPYCamp* camp = "S_PERIODO"_camp.Camp(*parNomina); camp && camp->DataType() == tPYTipusCamp::String) {
+            tPYTextCamp text;
+            if (const int mes = MesDeCodiNomina(camp->TextEnRegistre(text).trimmed()); mes != 0)
+                return tPeriode(tpMes1 + mes - 1);
+        }
     return PeriodeSouDeCodi(tPYCalcul::LlegeixText(parNomina, "S_PERIODO"_camp).trimmed());
 }
 

@@ -11,6 +11,7 @@
 #include "PY.Periodes.h"
 #include "PayrollEngineRows.h"
 
+#include <bit>
 #include <vector>
 
 using namespace conceptespy;
@@ -122,9 +123,9 @@ void tPYCalcul::SumaConceptesEstatC(Money& parQuantitat, Money& parImport)
 {
     parQuantitat = Money();
     parImport = Money();
-    for (int n = 1; n <= cNumConceptes; ++n) {
-        if (!TextNumerat<"C_STACR">(dPYTRAx, n).contains(u'C'))
-            continue;
+    const quint32 estatC = ConceptesAmbLletra(tClauConcepte::Estat, u'C');
+    for (quint32 conceptes = estatC; conceptes != 0; conceptes &= conceptes - 1) {
+        const int n = std::countr_zero(conceptes);
         const Money quantitat = MonedaNumerada<"S_CANT">(dPYSAL, n);
         parQuantitat += quantitat;
         parImport += Producte(quantitat, MonedaNumerada<"S_VUNIT">(dPYSAL, n));

@@ -5,6 +5,7 @@
 
 #include "PY.Calcul.Conceptes.h"
 
+#include <bit>
 #include <initializer_list>
 #include <vector>
 
@@ -44,9 +45,10 @@ Money SumaFilesTotals(tPYCalcul& parMotor, const QString (&parFiles)[N], const Q
 
 Money SumaConceptesTotals(tPYCalcul& parMotor, const QString& parColumna)
 {
+    // A column's sum is asked several times a pass: only the concepts that can reach it.
     Money suma;
-    for (int n = 1; n <= cNumConceptes; ++n)
-        suma += parMotor.CalculaCasellaConcepte(n, parColumna);
+    for (quint32 conceptes = parMotor.ConceptesDeColumna(parColumna); conceptes != 0; conceptes &= conceptes - 1)
+        suma += parMotor.CalculaCasellaConcepte(std::countr_zero(conceptes), parColumna);
     return suma;
 }
 

@@ -291,6 +291,14 @@ public:
     // that row stays unchanged. Shared copies, so that a key held stays whole when the row moves.
     QString ClauCotitzacioConcepte(int parN);
     QString ClauRetencioConcepte(int parN);
+    // The concepts (bit n for concept n) whose box in column parColumna may hold an amount: for
+    // a one-letter column those whose contribution or withholding key names the letter (the
+    // other boxes of the column are 0), unless it is an artist's base; every concept otherwise.
+    quint32 ConceptesDeColumna(const QString& parColumna);
+    // The concepts (bit n for concept n) whose key of the kind holds the letter, as the worker's
+    // row stands: contribution C_CLACOn, withholding C_CLAREn, state C_STACRn; 0 without a row.
+    enum class tClauConcepte { Cotitzacio, Retencio, Estat };
+    quint32 ConceptesAmbLletra(tClauConcepte parClau, char16_t parLletra);
 
 private:
     // The keys ClauCotitzacioConcepte and ClauRetencioConcepte give, and the row they were read
@@ -300,6 +308,8 @@ private:
         quint64 Estructura = 0, Dades = 0, Versio = 0;
         int Posicio = -1;
         std::vector<QString> Cotitzacio, Retencio;
+        // For each kind of key and ASCII letter, the concepts whose key holds it.
+        std::array<std::array<quint32, 128>, 3> PerLletra{};
     };
     tClausConceptes fClausConceptes;
     // The keys of the worker's current row read into fClausConceptes unless they are there;

@@ -60,11 +60,21 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const char* parCamp, const QVaria
 
 // Writes zero to fields of the dataset's current row, all in one edit (the caller's or one of
 // its own, posted).
+// A number or an amount takes its zero straight; any other kind as the variant 0 converts.
+inline void PosaZeroCampPY(tPYCamp& parCamp)
+{
+    if (EsTipusEnter(parCamp.DataType()))
+        parCamp.SetAsInteger(0);
+    else if (parCamp.DataType() == tPYTipusCamp::Currency)
+        parCamp.SetAsCurrency(Money());
+    else
+        parCamp.SetValue(QVariant(0));
+}
+
 template <typename... tCamps>
 inline void PosaZerosPY(tPYDataSet* parDataSet, const tCamps&... parCamps)
 {
-    const QVariant zero(0);
-    conceptespy::EscriuFilaActual(parDataSet, [&] { (parDataSet->FieldByName(parCamps).SetValue(zero), ...); });
+    conceptespy::EscriuFilaActual(parDataSet, [&] { (PosaZeroCampPY(parDataSet->FieldByName(parCamps)), ...); });
 }
 
 // Field parPrefix + n of the current row (no date without a row).

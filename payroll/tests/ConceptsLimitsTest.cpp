@@ -192,6 +192,24 @@ TEST_P(ConceptsLimits, BaseOfTheRegisteredDays)
     }
 }
 
+// The concepts counted in hours are those whose state key holds "C" as the worker's row stands
+// at each sum: the last concept too, a lower-case letter not.
+TEST_P(ConceptsLimits, ConceptsInHoursFollowTheStateKeys)
+{
+    PreparaNomina(tpMes3);
+    Concepte(2, "C", "D", "8", "10.50", "C");
+    Money quantitat;
+    Money import;
+    motor->SumaConceptesEstatC(quantitat, import);
+    EXPECT_EQ(quantitat, M("8"));
+    EXPECT_EQ(import, M("84"));
+    Concepte(18, "", "", "1", "4", "C");
+    Concepte(2, "C", "D", "8", "10.50", "c");
+    motor->SumaConceptesEstatC(quantitat, import);
+    EXPECT_EQ(quantitat, M("1"));
+    EXPECT_EQ(import, M("4"));
+}
+
 // Hours: the period's working days (at least one) times the contract's daily hours, rounded
 // to whole hours, plus the quantities counted in hours; priced at the hourly minimum.
 TEST_P(ConceptsLimits, HourlyMinimumAndConceptsInHours)

@@ -1,5 +1,7 @@
 #include "ConceptsFixture.h"
 
+#include "PY.Calcul.Conceptes.h"
+
 namespace {
 
 class ConceptsTotals : public tConceptsTest {
@@ -65,6 +67,47 @@ TEST_P(ConceptsTotals, PayslipTotalsAreSumsOfTheirBoxes)
     Canvia(motor->dPYSAL, "S_CLV_CONT", QStringLiteral("999"));
     motor->SumaBaseHoresExtraF();
     EXPECT_EQ(Camp("S_BASEHE"), Money());
+}
+
+// The payslip's period from its code as stored: a month's number with or without its blank or
+// zero, the extra pays, arrears and the year; what is no month's number is read as the lookup does.
+TEST(ConceptsPeriod, PayslipPeriodFromItsCode)
+{
+    tPYDataSet nomina;
+    nomina.CopiaEstructura({{QStringLiteral("S_PERIODO"), tPYTipusCamp::String, 2, false}});
+    nomina.Append();
+    const struct {
+        const char* Codi;
+        tPeriode Periode;
+    } casos[] = {{" 3", tpMes3}, {"12", tpMes12}, {"03", tpMes3}, {" 1", tpMes1},  {"10", tpMes10},
+                 {"13", tpAny},  {" 0", tpAny},   {"E1", tpExtra1}, {"A", tpAtrassos}, {"+3", tpMes3}};
+    for (const auto& cas : casos) {
+        nomina.FieldByName("S_PERIODO").SetAsString(QString::fromLatin1(cas.Codi));
+        EXPECT_EQ(conceptespy::PeriodeNomina(&nomina), cas.Periode) << cas.Codi;
+    }
+}
+
+// A column sums the concepts whose keys name its letter, as the worker's keys stand at each
+// sum: the last concept too, a key of two letters in both columns, a lower-case letter in none.
+TEST_P(ConceptsTotals, ColumnSumsFollowTheConceptsKeys)
+{
+    PreparaNomina(tpMes3);
+    Concepte(1, "C", "D", "30", "40.00");
+    Concepte(5, "", "t", "1", "1000.00");
+    Concepte(9, "F", "E", "1", "10.00");
+    Concepte(18, "", "T", "1", "7.00");
+    motor->SumaIRPFEspecie();
+    EXPECT_EQ(Camp("S_BREN_PES"), M("17"));
+    motor->SumaBaseHoresExtraF();
+    EXPECT_EQ(Camp("S_BASEHE"), M("10"));
+    Concepte(18, "F", "ET", "1", "7.00");
+    motor->SumaIRPFEspecie();
+    EXPECT_EQ(Camp("S_BREN_PES"), M("24"));
+    motor->SumaBaseHoresExtraF();
+    EXPECT_EQ(Camp("S_BASEHE"), M("17"));
+    Concepte(9, "", "", "1", "10.00");
+    motor->SumaBaseHoresExtraF();
+    EXPECT_EQ(Camp("S_BASEHE"), M("7"));
 }
 
 // With the holidays settled and less than a day owed, the settlement is in the common base.
