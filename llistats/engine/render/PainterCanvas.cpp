@@ -252,7 +252,7 @@ void tLLCanvasPainter::DrawTextRepartit(const QRect& parRect, const QString& par
 {
     // Its words are its pieces between blanks: they go the laid-out lines' way when it does,
     // whatever its own length.
-    if (parText.isEmpty() || !vaPerLinies(parText.left(LiniesDisposades::cMaxLlargada), parFont, parFlags)
+    if (parText.isEmpty() || fPainter.layoutDirection() == Qt::RightToLeft
         || !esLiniaSolta(parText, parFont, parFlags)) {
         tLLCanvas::DrawTextRepartit(parRect, parText, parFont, parFlags);
         return;

@@ -587,12 +587,12 @@ TEST(PainterCanvasTest, RunsSpreadOverTheirFramesPutEachGlyphWhereWordByWordDraw
     subratllada.Underline = true;
     const QString llarga = QStringLiteral("x").repeated(tLLCanvasPainter::LiniesDisposades::cMaxLlargada + 1);
     const QList<Tirada> tirades{
-        {{100, 100, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita al"), Lletra(11)},
+        {{100, 100, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"), Lletra(11)},
         {{100, 200, 700, 60}, QStringLiteral("Dato  NOMBRE:  Cliente n\u00famero 17 "), Lletra(11, 0x0000FF, true)},
         {{100, 300, 900, 60}, QStringLiteral("AVATAR Tyrol, WAVE y Tom\u00e1s"), Lletra(12, 0, false, true)},
         {{100, 400, 2000, 60}, QStringLiteral("Cabe entera en su marco"), Lletra(11)},
-        {{100, 500, 500, 60}, QStringLiteral("Con Times New Roman tambi\u00e9n"), Lletra(11, 0x008000, false, false,
-                                                                                       QStringLiteral("Times New Roman"))},
+        {{100, 500, 500, 60}, QStringLiteral("Con Times New Roman tambi\u00e9n"),
+         Lletra(11, 0x008000, false, false, QStringLiteral("Times New Roman"))},
         {{100, 600, 500, 60}, QStringLiteral("subrayado no se junta"), subratllada},
         {{100, 700, 500, 60}, QStringLiteral("Ca\u00f1a & cia. S.L."), Lletra(11)},
         {{100, 800, 900, 60}, QStringLiteral("una ") + llarga + QStringLiteral(" larga"), Lletra(6)},
