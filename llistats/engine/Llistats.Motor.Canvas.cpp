@@ -6,6 +6,37 @@
 
 #include <cmath>
 
+QList<tLLParaula> tLLCanvas::ParaulesRepartides(int parAmplada, const QString& parText, const tLLFont& parFont)
+{
+    QList<tLLParaula> words;
+    const int full = TextWidth(parText, parFont);
+    if (full <= parAmplada || !parText.contains(u' '))
+        return words;
+    const double share = double(parAmplada) / full;
+    qsizetype start = 0;
+    while (start < parText.size()) {
+        qsizetype end = parText.indexOf(u' ', start);
+        if (end < 0)
+            end = parText.size();
+        if (end > start)
+            words.append({start, end - start, int(std::lround(TextWidth(parText.left(start), parFont) * share))});
+        start = end + 1;
+    }
+    return words;
+}
+
+void tLLCanvas::DrawTextRepartit(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags)
+{
+    const QList<tLLParaula> words = ParaulesRepartides(parRect.width(), parText, parFont);
+    if (words.isEmpty()) {
+        DrawText(parRect, parText, parFont, parFlags);
+        return;
+    }
+    for (const tLLParaula& word : words)
+        DrawText(QRect(QPoint(parRect.left() + word.X, parRect.top()), parRect.bottomRight()),
+                 parText.mid(word.Inici, word.Llargada), parFont, parFlags);
+}
+
 tLLCanvasGravador::tLLCanvasGravador(double parDpi, Mesura parMesura) : fDpi(parDpi), fMesura(std::move(parMesura)) {}
 
 void tLLCanvasGravador::FillRect(const QRect& parRect, quint32 parColor)

@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QImage>
+#include <QList>
 #include <QPolygon>
 #include <QRect>
 #include <QString>
@@ -69,6 +70,14 @@ struct tLLPinzell {
 
 enum tLLFormaCanvas { tllFormaRectangle, tllFormaRectangleArrodonit, tllFormaEllipse };
 
+// A word of a run of text spread over its frame: where it starts in the run's text, its length,
+// and its left edge in device pixels from the frame's.
+struct tLLParaula {
+    qsizetype Inici = 0;
+    qsizetype Llargada = 0;
+    int X = 0;
+};
+
 class tLLCanvas {
 public:
     virtual ~tLLCanvas() = default;
@@ -86,6 +95,10 @@ public:
                                  int parAngle) = 0;
     // Width in device pixels of the text written on one line.
     virtual int TextWidth(const QString& parText, const tLLFont& parFont) = 0;
+    // A run of text on one line from its frame's top left corner, with tLLTextFlag flags: whole
+    // when it fits in the frame's width, else each of its words drawn from its share of that
+    // width (ParaulesRepartides), as that many DrawText calls.
+    virtual void DrawTextRepartit(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags);
 
     virtual void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) = 0;
     // A rectangle, a rounded rectangle (parCantonada: the corner ellipse) or the ellipse
@@ -96,6 +109,13 @@ public:
     virtual void DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell) = 0;
     // The picture stretched into the frame.
     virtual void DrawImage(const QRect& parRect, const QImage& parImatge) = 0;
+
+protected:
+    // The words of a run that DrawTextRepartit spreads over parAmplada pixels; none when the
+    // run fits whole or has no blank. A device takes a font at whole pixels (10 points at 300
+    // per inch are 42 pixels, not 41.67): drawn whole, a long run would grow over the blank
+    // before the next one, so each word starts at its share of the room instead.
+    QList<tLLParaula> ParaulesRepartides(int parAmplada, const QString& parText, const tLLFont& parFont);
 };
 
 // One drawing call of a recorded page.

@@ -117,29 +117,7 @@ public:
         font.Underline = parFont.underline();
         font.StrikeOut = parFont.strikeOut();
         font.Color = quint32(parColour.red()) | quint32(parColour.green()) << 8 | quint32(parColour.blue()) << 16;
-        const int flags = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
-        const QRect room = rect(parRect);
-        const int full = fCanvas.TextWidth(parText, font);
-        if (full <= room.width() || !parText.contains(u' ')) {
-            fCanvas.DrawText(room, parText, font, flags);
-            return;
-        }
-        // A device takes a font at whole pixels (10 points at 300 per inch are 42 pixels, not
-        // 41.67): drawn whole, a long run would grow over the blank before the next one. Each
-        // word starts at its share of the run's room instead.
-        const double share = double(room.width()) / full;
-        qsizetype start = 0;
-        while (start < parText.size()) {
-            qsizetype end = parText.indexOf(u' ', start);
-            if (end < 0)
-                end = parText.size();
-            if (end > start) {
-                const int x = room.left() + int(std::lround(fCanvas.TextWidth(parText.left(start), font) * share));
-                fCanvas.DrawText(QRect(QPoint(x, room.top()), room.bottomRight()), parText.mid(start, end - start), font,
-                                 flags);
-            }
-            start = end + 1;
-        }
+        fCanvas.DrawTextRepartit(rect(parRect), parText, font, tllTextLeft | tllTextNoPrefix | tllTextNoClip);
     }
     void Line(const QPointF& parFrom, const QPointF& parTo, qreal, const QColor& parColour) override
     {

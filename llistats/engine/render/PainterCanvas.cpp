@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cmath>
@@ -105,16 +106,43 @@ std::optional<QTextLine> tLLCanvasPainter::LiniesDisposades::Troba(const Clau& p
     return std::nullopt;
 }
 
-QTextLine tLLCanvasPainter::LiniesDisposades::Desa(Clau&& parClau, std::shared_ptr<QTextLayout> parDisposicio)
+void tLLCanvasPainter::LiniesDisposades::fesLloc(qsizetype parCaracters)
 {
-    if (fCaracters + parClau.Text.size() > cMaxCaracters) {
+    if (fCaracters + parCaracters > cMaxCaracters) {
         fLinies.clear();
+        fRepartiments.clear();
         fCaracters = 0;
     }
-    fCaracters += parClau.Text.size();
+    fCaracters += parCaracters;
+}
+
+QTextLine tLLCanvasPainter::LiniesDisposades::Desa(Clau&& parClau, std::shared_ptr<QTextLayout> parDisposicio)
+{
+    fesLloc(parClau.Text.size());
     const QTextLine linia = parDisposicio->lineAt(0);
     fLinies.insert(std::move(parClau), std::move(parDisposicio));
     return linia;
+}
+
+size_t qHash(const tLLCanvasPainter::LiniesDisposades::ClauRepartiment& parClau, size_t parLlavor)
+{
+    const tLLCanvasPainter::LiniesDisposades::Clau& linia = parClau.Linia;
+    return qHashMulti(parLlavor, linia.Font, linia.DpiX, linia.DpiY, int(linia.Direccio), linia.Text,
+                      parClau.FontAmplades, parClau.Amplada);
+}
+
+const tLLCanvasPainter::LiniesDisposades::Repartiment*
+tLLCanvasPainter::LiniesDisposades::TrobaRepartiment(const ClauRepartiment& parClau) const
+{
+    const auto trobat = fRepartiments.constFind(parClau);
+    return trobat != fRepartiments.cend() ? &*trobat : nullptr;
+}
+
+const tLLCanvasPainter::LiniesDisposades::Repartiment&
+tLLCanvasPainter::LiniesDisposades::DesaRepartiment(ClauRepartiment&& parClau, Repartiment&& parRepartiment)
+{
+    fesLloc(parClau.Linia.Text.size());
+    return *fRepartiments.insert(std::move(parClau), std::move(parRepartiment));
 }
 
 tLLCanvasPainter::tLLCanvasPainter(QPainter& parPainter, LiniesDisposades* parLinies)
@@ -167,22 +195,9 @@ void tLLCanvasPainter::FillRect(const QRect& parRect, quint32 parColor)
     fPainter.fillRect(parRect, ColorDePlataforma(parColor));
 }
 
-void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags)
+tLLCanvasPainter::FontQt& tLLCanvasPainter::posaLletraTexte(const tLLFont& parFont)
 {
-    if (parText.isEmpty())
-        return;
     FontQt& font = fontDe(parFont);
-    if (parFont.Italic && !(parFlags & tllTextNoClip)) {
-        // Slanted glyphs reach past their advance, which Qt's own fit test does not see: the
-        // frame clips them.
-        fPainter.save();
-        fPainter.setFont(font.Qt);
-        fPainter.setPen(ColorDePlataforma(parFont.Color));
-        fPainter.setClipRect(parRect);
-        fPainter.drawText(parRect, qtFlags(parFlags), parText);
-        fPainter.restore();
-        return;
-    }
     if (fFontPosada != &font) {
         fPainter.setFont(font.Qt);
         fFontPosada = &font;
@@ -195,17 +210,105 @@ void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, co
         posaPloma(QPen(ColorDePlataforma(parFont.Color)));
         fColorTextPosat = parFont.Color;
     }
+    return font;
+}
+
+bool tLLCanvasPainter::vaPerLinies(const QString& parText, const tLLFont& parFont, int parFlags) const
+{
     // Right to left, drawText aligns the line to the frame's right edge: such painters keep
     // drawText. Images and PDFs paint in the automatic direction, which drawText lays out as
     // the line kept does.
-    if (parText.size() <= LiniesDisposades::cMaxLlargada && fPainter.layoutDirection() != Qt::RightToLeft
-        && esLiniaSolta(parText, parFont, parFlags)) {
+    return parText.size() <= LiniesDisposades::cMaxLlargada && fPainter.layoutDirection() != Qt::RightToLeft
+           && esLiniaSolta(parText, parFont, parFlags);
+}
+
+void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags)
+{
+    if (parText.isEmpty())
+        return;
+    if (parFont.Italic && !(parFlags & tllTextNoClip)) {
+        // Slanted glyphs reach past their advance, which Qt's own fit test does not see: the
+        // frame clips them.
+        fPainter.save();
+        fPainter.setFont(fontDe(parFont).Qt);
+        fPainter.setPen(ColorDePlataforma(parFont.Color));
+        fPainter.setClipRect(parRect);
+        fPainter.drawText(parRect, qtFlags(parFlags), parText);
+        fPainter.restore();
+        return;
+    }
+    FontQt& font = posaLletraTexte(parFont);
+    if (vaPerLinies(parText, parFont, parFlags)) {
         liniaDisposada(font, parText).draw(&fPainter, QPointF(parRect.topLeft()));
         return;
     }
     // Unless told not to, Qt clips to the frame by itself when the laid-out text does not fit
     // in it; a text that fits needs no clip.
     fPainter.drawText(parRect, qtFlags(parFlags), parText);
+}
+
+void tLLCanvasPainter::DrawTextRepartit(const QRect& parRect, const QString& parText, const tLLFont& parFont,
+                                        int parFlags)
+{
+    // Its words are its pieces between blanks: they go the laid-out lines' way when it does,
+    // whatever its own length.
+    if (parText.isEmpty() || fPainter.layoutDirection() == Qt::RightToLeft
+        || !esLiniaSolta(parText, parFont, parFlags)) {
+        tLLCanvas::DrawTextRepartit(parRect, parText, parFont, parFlags);
+        return;
+    }
+    FontQt& font = posaLletraTexte(parFont);
+    mesuradora(parFont);
+    LiniesDisposades::ClauRepartiment clau{
+        {font.IdResolta, fDpiDispositiu.width(), fDpiDispositiu.height(), fPainter.layoutDirection(), parText},
+        font.Clau,
+        parRect.width()};
+    const LiniesDisposades::Repartiment* repartit = fLinies.TrobaRepartiment(clau);
+    if (!repartit)
+        repartit = &fLinies.DesaRepartiment(std::move(clau), repartiment(font, parRect.width(), parText, parFont));
+    switch (repartit->Forma) {
+    case LiniesDisposades::Repartiment::Sencer:
+        DrawText(parRect, parText, parFont, parFlags);
+        break;
+    case LiniesDisposades::Repartiment::Tirada:
+        fPainter.drawGlyphRun(QPointF(parRect.topLeft()), repartit->Glifs);
+        break;
+    case LiniesDisposades::Repartiment::PerParaules:
+        tLLCanvas::DrawTextRepartit(parRect, parText, parFont, parFlags);
+        break;
+    }
+}
+
+tLLCanvasPainter::LiniesDisposades::Repartiment tLLCanvasPainter::repartiment(FontQt& parFont, int parAmplada,
+                                                                              const QString& parText,
+                                                                              const tLLFont& parLletra)
+{
+    using Repartiment = LiniesDisposades::Repartiment;
+    const QList<tLLParaula> words = ParaulesRepartides(parAmplada, parText, parLletra);
+    if (words.isEmpty())
+        return {Repartiment::Sencer, {}};
+    // Each word's glyphs where its kept line, drawn at the word's corner, puts them: the
+    // positions are in 64ths of a pixel, which the painter keeps exactly.
+    QRawFont rawFont;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (const tLLParaula& word : words) {
+        if (word.Llargada > LiniesDisposades::cMaxLlargada)
+            return {Repartiment::PerParaules, {}};
+        const QList<QGlyphRun> runs = liniaDisposada(parFont, parText.mid(word.Inici, word.Llargada)).glyphRuns();
+        if (runs.size() != 1 || runs.first().flags() != QGlyphRun::GlyphRunFlags()
+            || (rawFont.isValid() && runs.first().rawFont() != rawFont))
+            return {Repartiment::PerParaules, {}};
+        rawFont = runs.first().rawFont();
+        glyphs += runs.first().glyphIndexes();
+        for (const QPointF& position : runs.first().positions())
+            positions.append(position + QPointF(word.X, 0));
+    }
+    Repartiment repartit{Repartiment::Tirada, {}};
+    repartit.Glifs.setRawFont(rawFont);
+    repartit.Glifs.setGlyphIndexes(glyphs);
+    repartit.Glifs.setPositions(positions);
+    return repartit;
 }
 
 bool tLLCanvasPainter::esLiniaSolta(const QString& parText, const tLLFont& parFont, int parFlags)
@@ -258,13 +361,19 @@ void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& p
     fPainter.restore();
 }
 
-int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
+tLLCanvasPainter::FontQt& tLLCanvasPainter::mesuradora(const tLLFont& parFont)
 {
     FontQt& font = fontDe(parFont);
     if (!font.Metrics) {
         font.Metrics.emplace(font.Qt, fPainter.device());
         font.Clau = NumeroClauFont(font.Qt.key());
     }
+    return font;
+}
+
+int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
+{
+    FontQt& font = mesuradora(parFont);
     // Every page of a run has a canvas of its own, and the pages of a merged letter measure the
     // same runs of text (each word's start in its line): measured once for them all, bounded.
     constexpr qsizetype cMaxAmplades = 20000;

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QPainter>
@@ -48,13 +49,37 @@ public:
         std::optional<QTextLine> Troba(const Clau& parClau) const;
         // Keeps the one-line layout under parClau (bounded: when full, the lines kept go first).
         QTextLine Desa(Clau&& parClau, std::shared_ptr<QTextLayout> parDisposicio);
-        // The characters of the lines kept.
+
+        // A run spread over its frame's width (DrawTextRepartit): drawn whole, its words' glyphs
+        // at their places from the frame's corner in one glyph run, or word by word where its
+        // words' glyphs do not make one run of one font.
+        struct Repartiment {
+            enum Tipus { Sencer, Tirada, PerParaules };
+            Tipus Forma = PerParaules;
+            QGlyphRun Glifs;
+        };
+        // The run's line (Clau, its text the run's), the number of its font's widths and its frame's width.
+        struct ClauRepartiment {
+            Clau Linia;
+            int FontAmplades;
+            int Amplada;
+            bool operator==(const ClauRepartiment&) const = default;
+            friend size_t qHash(const ClauRepartiment& parClau, size_t parLlavor);
+        };
+        const Repartiment* TrobaRepartiment(const ClauRepartiment& parClau) const;
+        // Keeps a run's spreading under parClau, bounded with the lines.
+        const Repartiment& DesaRepartiment(ClauRepartiment&& parClau, Repartiment&& parRepartiment);
+
+        // The characters of the lines and runs kept.
         qsizetype Caracters() const { return fCaracters; }
 
     private:
+        void fesLloc(qsizetype parCaracters);
+
         // Kept when the lines go: the canvases drawing hold their numbers.
         QList<QFont> fFonts;
         QHash<Clau, std::shared_ptr<QTextLayout>> fLinies;
+        QHash<ClauRepartiment, Repartiment> fRepartiments;
         qsizetype fCaracters = 0;
     };
 
@@ -71,6 +96,10 @@ public:
     void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
                          int parAngle) override;
     int TextWidth(const QString& parText, const tLLFont& parFont) override;
+    // The words of a run that takes the laid-out lines' way (left and top, unclipped and
+    // undecorated) are drawn as one glyph run, at the places word by word drawing gives them;
+    // the spreading of a run is kept for the run's pages with its lines.
+    void DrawTextRepartit(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags) override;
     void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) override;
     void DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada, const tLLPloma& parPloma,
                    const tLLPinzell& parPinzell) override;
@@ -94,8 +123,14 @@ private:
     FontQt& fontDe(const tLLFont& parFont);
     void posaPloma(const QPen& parPen);
     void posaPinzell(const QBrush& parBrush);
+    FontQt& mesuradora(const tLLFont& parFont);
+    // The font and pen of a text drawn by a laid-out line set on the painter.
+    FontQt& posaLletraTexte(const tLLFont& parFont);
+    bool vaPerLinies(const QString& parText, const tLLFont& parFont, int parFlags) const;
     static bool esLiniaSolta(const QString& parText, const tLLFont& parFont, int parFlags);
     QTextLine liniaDisposada(FontQt& parFont, const QString& parText);
+    LiniesDisposades::Repartiment repartiment(FontQt& parFont, int parAmplada, const QString& parText,
+                                              const tLLFont& parLletra);
 
     QPainter& fPainter;
     double fDpiY;

@@ -128,6 +128,11 @@ private:
         {
             return fEscriptor.Plana().TextWidth(parText, parFont);
         }
+        void DrawTextRepartit(const QRect& parRect, const QString& parText, const tLLFont& parFont,
+                              int parFlags) override
+        {
+            fEscriptor.Plana().DrawTextRepartit(parRect, parText, parFont, parFlags);
+        }
         void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) override
         {
             fEscriptor.Plana().DrawLine(parDe, parA, parPloma);

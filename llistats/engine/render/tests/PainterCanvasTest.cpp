@@ -178,9 +178,9 @@ QImage Imatge300()
     return image;
 }
 
-// The page as a one-page PDF at 300 dpi, drawn by parDibuixa.
+// A PDF at 300 dpi of parPlanes pages, each drawn by parDibuixa.
 template <typename Dibuixa>
-QByteArray Pdf(Dibuixa parDibuixa)
+QByteArray Pdf(Dibuixa parDibuixa, int parPlanes = 1)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -190,7 +190,11 @@ QByteArray Pdf(Dibuixa parDibuixa)
         writer.setPageSize(QPageSize(QPageSize::A5));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
-        parDibuixa(painter);
+        for (int page = 0; page < parPlanes; ++page) {
+            if (page > 0)
+                writer.newPage();
+            parDibuixa(painter);
+        }
     }
     return buffer.data();
 }
@@ -499,6 +503,140 @@ TEST(PainterCanvasTest, ARunKeepsTheLinesOfItsWordsAloneAndBounded)
     }
     EXPECT_LE(maxim, tLLCanvasPainter::LiniesDisposades::cMaxCaracters);
     EXPECT_GT(maxim, tLLCanvasPainter::LiniesDisposades::cMaxCaracters / 2);
+}
+
+// A PDF's glyphs as they stand on its pages, in the order they are written: each with its font's
+// name and size, the fill colour, its place on the page in 64ths of a pixel (the text objects'
+// moves added up) and its number in the font.
+struct GlifPdf {
+    QByteArray Font;
+    QByteArray Mida;
+    QByteArray Color;
+    qint64 X = 0;
+    qint64 Y = 0;
+    QByteArray Numero;
+    bool operator==(const GlifPdf&) const = default;
+};
+
+// The content streams of a PDF's pages that write glyphs, inflated.
+QList<QByteArray> ContingutsPdf(const QByteArray& parPdf)
+{
+    QList<QByteArray> contents;
+    for (qsizetype at = parPdf.indexOf(">>\nstream\n"); at >= 0; at = parPdf.indexOf(">>\nstream\n", at + 1)) {
+        if (!parPdf.mid(parPdf.lastIndexOf("obj", at), at - parPdf.lastIndexOf("obj", at)).contains("FlateDecode"))
+            continue;
+        const qsizetype begin = at + 10;
+        // qUncompress reads the data's size from the first four bytes: a bound is enough.
+        QByteArray deflated("\x00\x10\x00\x00", 4);
+        deflated += parPdf.mid(begin, parPdf.indexOf("endstream", begin) - begin);
+        const QByteArray content = qUncompress(deflated);
+        if (content.contains(" Tj\n"))
+            contents << content;
+    }
+    return contents;
+}
+
+QList<GlifPdf> GlifsContingut(const QByteArray& parContingut)
+{
+    QList<GlifPdf> glyphs;
+    QList<QByteArray> operands;
+    QByteArray font, size, colour;
+    double x = 0, y = 0;
+    for (const QByteArray& token : parContingut.simplified().split(' ')) {
+        bool number = false;
+        token.toDouble(&number);
+        if (number || token.startsWith('/') || token.startsWith('<')) {
+            operands << token;
+            continue;
+        }
+        const auto operand = [&](int parFromEnd) { return operands.at(operands.size() - parFromEnd); };
+        if (token == "Tf") {
+            font = operand(2);
+            size = operand(1);
+        } else if (token == "scn") {
+            colour = operands.join(' ');
+        } else if (token == "BT") {
+            x = y = 0;
+        } else if (token == "Tm") {
+            x = operand(2).toDouble();
+            y = operand(1).toDouble();
+        } else if (token == "Td") {
+            x += operand(2).toDouble();
+            y += operand(1).toDouble();
+        } else if (token == "Tj") {
+            glyphs.append({font, size, colour, qRound64(x * 64), qRound64(y * 64), operand(1)});
+        }
+        operands.clear();
+    }
+    return glyphs;
+}
+
+// Runs of text spread over their frames as a letter's lines are (each word from its share of
+// the frame): drawn as one glyph run a run, the PDF's glyphs stand in the same places, of the
+// same fonts, colours and numbers, as drawn word by word, on the run's first page as on its
+// next ones, with fewer text objects; an image gets the same pixels. Runs that fit, and those
+// whose words cannot make one run of one font or are decorated, are drawn as before.
+TEST(PainterCanvasTest, RunsSpreadOverTheirFramesPutEachGlyphWhereWordByWordDrawingPutsIt)
+{
+    struct Tirada {
+        QRect Rect;
+        QString Text;
+        tLLFont Font;
+    };
+    tLLFont subratllada = Lletra(11);
+    subratllada.Underline = true;
+    const QString llarga = QStringLiteral("x").repeated(tLLCanvasPainter::LiniesDisposades::cMaxLlargada + 1);
+    const QList<Tirada> tirades{
+        {{100, 100, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"), Lletra(11)},
+        {{100, 200, 700, 60}, QStringLiteral("Dato  NOMBRE:  Cliente n\u00famero 17 "), Lletra(11, 0x0000FF, true)},
+        {{100, 300, 900, 60}, QStringLiteral("AVATAR Tyrol, WAVE y Tom\u00e1s"), Lletra(12, 0, false, true)},
+        {{100, 400, 2000, 60}, QStringLiteral("Cabe entera en su marco"), Lletra(11)},
+        {{100, 500, 500, 60}, QStringLiteral("Con Times New Roman tambi\u00e9n"),
+         Lletra(11, 0x008000, false, false, QStringLiteral("Times New Roman"))},
+        {{100, 600, 500, 60}, QStringLiteral("subrayado no se junta"), subratllada},
+        {{100, 700, 500, 60}, QStringLiteral("Ca\u00f1a & cia. S.L."), Lletra(11)},
+        {{100, 800, 900, 60}, QStringLiteral("una ") + llarga + QStringLiteral(" larga"), Lletra(6)},
+        {{100, 900, 600, 60}, QStringLiteral("Dato \u4e2d\u6587 mezclado con otra letra"), Lletra(11)},
+        {{100, 1000, 300, 60}, QStringLiteral("Dato NIF: 00000017A."), Lletra(11, 0xFF0000)},
+    };
+    const int flags = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
+    const auto dibuixa = [&](QPainter& parPainter, tLLCanvasPainter::LiniesDisposades& parLinies, bool parPerParaules) {
+        tLLCanvasPainter canvas(parPainter, &parLinies);
+        for (const Tirada& t : tirades)
+            if (parPerParaules)
+                canvas.tLLCanvas::DrawTextRepartit(t.Rect, t.Text, t.Font, flags);
+            else
+                canvas.DrawTextRepartit(t.Rect, t.Text, t.Font, flags);
+    };
+    // Three pages, the words laid out on the first and kept for the next ones.
+    const auto pdf = [&](bool parPerParaules) {
+        tLLCanvasPainter::LiniesDisposades linies;
+        return Pdf([&](QPainter& parPainter) { dibuixa(parPainter, linies, parPerParaules); }, 3);
+    };
+    const QList<QByteArray> perParaules = ContingutsPdf(pdf(true));
+    const QList<QByteArray> junt = ContingutsPdf(pdf(false));
+    ASSERT_EQ(perParaules.size(), 3);
+    ASSERT_EQ(junt.size(), 3);
+    for (int page = 0; page < 3; ++page) {
+        const QList<GlifPdf> reference = GlifsContingut(perParaules.at(page));
+        ASSERT_GT(reference.size(), 250);
+        EXPECT_TRUE(reference == GlifsContingut(perParaules.first())) << "page " << page;
+        EXPECT_TRUE(GlifsContingut(junt.at(page)) == reference) << "page " << page;
+        EXPECT_LT(junt.at(page).count("BT\n"), perParaules.at(page).count("BT\n") / 2) << "page " << page;
+    }
+
+    tLLCanvasPainter::LiniesDisposades linies;
+    const auto imatge = [&](bool parPerParaules) {
+        QImage image = Imatge300();
+        QPainter painter(&image);
+        dibuixa(painter, linies, parPerParaules);
+        return image;
+    };
+    const QImage first = imatge(false);
+    const QImage wordByWord = imatge(true);
+    EXPECT_TRUE(first == wordByWord);
+    EXPECT_TRUE(imatge(false) == wordByWord);
+    EXPECT_NE(wordByWord, Imatge300());
 }
 
 }  // namespace
