@@ -687,20 +687,19 @@ private:
         const bool r = fRectificativa;
         Suma("BI_DED_1", fSumaBase);
         Suma("IVA_DED_1", a);
-        const char* familia = fInversio ? "INTERINV" : "INTERCOR";
-        const QByteArray f(familia);
+        const bool inversio = fInversio;
         if (r) {
             Suma("BI_DED_RC", fSumaBase);
             Suma("IVA_DED_RC", a);
-            Suma((f + "_RB").constData(), fSumaBase);
-            Suma((f + "_RQ").constData(), a);
+            Suma(inversio ? "INTERINV_RB" : "INTERCOR_RB", fSumaBase);
+            Suma(inversio ? "INTERINV_RQ" : "INTERCOR_RQ", a);
         } else {
-            (fInversio ? fINTERINV : fINTERCOR).Afegeix(t, fSumaBase, a);
+            (inversio ? fINTERINV : fINTERCOR).Afegeix(t, fSumaBase, a);
         }
-        if (!fInversio && fServei)
+        if (!inversio && fServei)
             fINTERBIZ.Afegeix(t, fSumaBase, a);
-        Suma((f + "_B").constData(), fSumaBase);
-        Suma((f + "_Q").constData(), a);
+        Suma(inversio ? "INTERINV_B" : "INTERCOR_B", fSumaBase);
+        Suma(inversio ? "INTERINV_Q" : "INTERCOR_Q", a);
     }
 
     // ---- Cash basis
@@ -1274,7 +1273,11 @@ private:
     tCubeta fDEV, fREC, fINTRA, fSINTRA, fINTERCOR, fINTERINV, fIMPORCOR, fIMPORINV, fINTRACOR, fINTRAINV, fINTERBIZ,
         fIMPORBIZ, fINTRABIZ;
     // By name without building a text for each sum.
-    std::map<std::string, Money, std::less<>> fTotals;
+    struct tHashNom {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view parNom) const { return std::hash<std::string_view>()(parNom); }
+    };
+    std::unordered_map<std::string, Money, tHashNom, std::equal_to<>> fTotals;
 
     Money fSumaBase, fSumaBaseBruta, fQuotaBruta;
     bool fInversio = false, fServei = false, fUE = false, fEstranger = false, fRectificativa = false;
@@ -1443,10 +1446,10 @@ void tLiniesComptabilitatLG::Desa(const tLiniaAssentamentLG& l, std::uint8_t par
     c.NumDocN = l.NumDocN;
     c.Linia = l.Linia;
     c.Data = l.Data.isValid() ? qint32(l.Data.toJulianDay()) : 0;
-    c.Codis = fCodis.Posicio({l.Codi, l.CodiBD, l.NumDocE, l.NumDocS, l.ClasseIVA, l.DebitHaver, l.Rectifica});
-    c.Tercer = fTercers.Posicio({l.Subcompte, l.NIF, l.CodiPais, l.ProIVACaixa, l.Concepte, l.NomFiscal, l.Domicili,
-                                 l.Localitat, l.Comentari});
-    c.Textos = fTextos.Posicio({l.Descripcio, l.Observacions});
+    c.Codis = fCodis.Posicio({&l.Codi, &l.CodiBD, &l.NumDocE, &l.NumDocS, &l.ClasseIVA, &l.DebitHaver, &l.Rectifica});
+    c.Tercer = fTercers.Posicio({&l.Subcompte, &l.NIF, &l.CodiPais, &l.ProIVACaixa, &l.Concepte, &l.NomFiscal,
+                                 &l.Domicili, &l.Localitat, &l.Comentari});
+    c.Textos = fTextos.Posicio({&l.Descripcio, &l.Observacions});
     fLinies.push_back(c);
     fMarques.push_back(parMarques);
 }

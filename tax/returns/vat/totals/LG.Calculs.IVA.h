@@ -69,29 +69,64 @@ private:
         quint32 Tercer = 0;   // Subcompte and the subaccount's columns
         quint32 Textos = 0;   // Descripcio, Observacions
     };
-    // Distinct tuples of N texts by position (looked up without a list made for each line).
+    // Distinct tuples of N texts by position, looked up on the line's own texts: a tuple is
+    // copied only the first time it is seen, and a line of the same tuple as the one before
+    // (a document's lines often share theirs) is told without hashing its texts.
     template <std::size_t N>
     class tValors {
     public:
         using tTupla = std::array<QString, N>;
-        quint32 Posicio(tTupla&& parValors)
+        using tVista = std::array<const QString*, N>;
+        tValors() = default;
+        tValors(const tValors&) = delete;
+        tValors& operator=(const tValors&) = delete;
+        quint32 Posicio(const tVista& parValors)
         {
+            if (fDarrera < fValors.size() && Iguals(Vista(fValors[fDarrera]), parValors))
+                return fDarrera;
             const auto trobada = fIndex.find(parValors);
             if (trobada != fIndex.end())
-                return trobada->second;
+                return fDarrera = trobada->second;
             const quint32 posicio = quint32(fValors.size());
-            fValors.push_back(parValors);
-            fIndex.emplace(std::move(parValors), posicio);
-            return posicio;
+            tTupla& tupla = fValors.emplace_back();
+            for (std::size_t i = 0; i < N; ++i)
+                tupla[i] = *parValors[i];
+            fIndex.emplace(Vista(tupla), posicio);
+            return fDarrera = posicio;
         }
         const tTupla& At(quint32 parPosicio) const { return fValors.at(parPosicio); }
 
     private:
+        static tVista Vista(const tTupla& parTupla)
+        {
+            tVista vista;
+            for (std::size_t i = 0; i < N; ++i)
+                vista[i] = &parTupla[i];
+            return vista;
+        }
+        static bool Iguals(const tVista& parA, const tVista& parB)
+        {
+            for (std::size_t i = 0; i < N; ++i)
+                if (*parA[i] != *parB[i])
+                    return false;
+            return true;
+        }
         struct tHash {
-            std::size_t operator()(const tTupla& parTupla) const { return qHashRange(parTupla.begin(), parTupla.end()); }
+            std::size_t operator()(const tVista& parVista) const
+            {
+                std::size_t h = 0;
+                for (const QString* t : parVista)
+                    h = QtPrivate::QHashCombine()(h, *t);
+                return h;
+            }
         };
+        struct tIgual {
+            bool operator()(const tVista& parA, const tVista& parB) const { return Iguals(parA, parB); }
+        };
+        // The index's keys point into the kept tuples, which a deque never moves.
         std::deque<tTupla> fValors;
-        std::unordered_map<tTupla, quint32, tHash> fIndex;
+        std::unordered_map<tVista, quint32, tHash, tIgual> fIndex;
+        quint32 fDarrera = 0;
     };
     // The line's texts are shared, not moved out: the next line read over them keeps those of
     // the same characters (a document's lines share their codes), so that equal texts of a year
