@@ -587,15 +587,7 @@ QString TM72MainF::CarregaIconesiShortCuts(const QString& parCadenaUsuari)
 {
     QString defecte;
     const tM72ArrayDeficinioIconos definicions = OnObteDefinicionsIconesBotonsPrograma(defecte);
-    for (const tM72DeficinioIcono& definicio : definicions) {
-        for (int tag : {definicio.TagAccess, definicio.TagAccessCTRL}) {
-            QAction* accio = tag != 0 ? fAccions.value(tag) : nullptr;
-            if (!accio)
-                continue;
-            accio->setShortcut(QKeySequence());
-            accio->setIcon(IconaMenu(definicio.NumeroBitmap));
-        }
-    }
+    PosaIconesMenus(definicions, true);
     fCadenaIconesUsuari = DonaCadenaIconesUsada(parCadenaUsuari, defecte);
     for (int n = cPrimerTile; n <= cDarrerTile; ++n) {
         tM72SpeedButton* tile = Tile(n);

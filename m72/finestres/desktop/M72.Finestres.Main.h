@@ -55,6 +55,9 @@ public:
     // Loads tiles, their captions, the menu shortcuts and the menu images from the user's string;
     // answers the string used.
     QString CarregaIconesiShortCuts(const QString& parCadenaUsuari);
+    // The menu images, the same for every user: the start-up draws them before the log-in, which
+    // then draws again only those whose picture or colours changed.
+    void PreparaIconesMenus();
     QString CadenaIconesUsuari() const { return fCadenaIconesUsuari; }
 
     // Gives an item an action; the item shows only once it has one (or a visible sub-item).
@@ -190,6 +193,10 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void PreparaTilesiImatges();
+    // The images of the items the definitions name, each drawn unless it already holds the one of
+    // the same picture and colours; with parTreuTecles the items lose their keys as well (the
+    // tiles give theirs back).
+    void PosaIconesMenus(const tM72ArrayDeficinioIconos& parDefinicions, bool parTreuTecles);
     void CarregaLogo();
     void CentraLogo();
     void PosaPosicioGuardada(const tM72PosicioFinestraPrincipal& parPosicio);

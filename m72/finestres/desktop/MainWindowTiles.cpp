@@ -96,6 +96,40 @@ QIcon TM72MainF::IconaMenu(int parNumeroBitmap) const
                           palette().color(QPalette::Button));
 }
 
+namespace {
+
+// What an item's image was drawn from: its picture's number, the 16-colour mode and the colour
+// of the buttons' face.
+constexpr char cPropietatDibuixIcona[] = "m72DibuixIconaMenu";
+
+}  // namespace
+
+void TM72MainF::PosaIconesMenus(const tM72ArrayDeficinioIconos& parDefinicions, bool parTreuTecles)
+{
+    const bool color16 = DemanaColor16(QCoreApplication::arguments());
+    const QColor cara = palette().color(QPalette::Button);
+    for (const tM72DeficinioIcono& definicio : parDefinicions)
+        for (int tag : {definicio.TagAccess, definicio.TagAccessCTRL}) {
+            QAction* accio = tag != 0 ? fAccions.value(tag) : nullptr;
+            if (!accio)
+                continue;
+            if (parTreuTecles)
+                accio->setShortcut(QKeySequence());
+            const QString dibuix =
+                QStringLiteral("%1/%2/%3").arg(definicio.NumeroBitmap).arg(int(color16)).arg(cara.rgba());
+            if (accio->property(cPropietatDibuixIcona).toString() == dibuix)
+                continue;
+            accio->setIcon(DonaImatgeMenu(definicio.NumeroBitmap, color16, cara));
+            accio->setProperty(cPropietatDibuixIcona, dibuix);
+        }
+}
+
+void TM72MainF::PreparaIconesMenus()
+{
+    QString defecte;
+    PosaIconesMenus(OnObteDefinicionsIconesBotonsPrograma(defecte), false);
+}
+
 QList<tM72ItemEscollirIcones> TM72MainF::ItemsEscollirIcones() const
 {
     QList<tM72ItemEscollirIcones> items;

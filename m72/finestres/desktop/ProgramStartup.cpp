@@ -259,6 +259,10 @@ bool ProcessaInici(const QStringList& parArguments)
             tM72BDLock::OblidaConnexioBloqueigPrograma();
         }
     } oblida;
+    // The menus' images are the same for every user: drawn while the common database finishes
+    // opening and the password's check runs, before the log-in that would draw them.
+    if (auto* principal = qobject_cast<TM72MainF*>(GLOB()->FormulariPrincipal()))
+        principal->PreparaIconesMenus();
     EsperaIniciAnticipat();
     tM72GLOB& glob = *GLOB();
     TM72FinestraError::Instal_la();

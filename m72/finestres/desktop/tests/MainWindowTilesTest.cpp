@@ -94,6 +94,49 @@ TEST_F(MainWindowTiles, GlyphsCaptionsAndMenuImages)
     CapturaFinestra(finestra.get(), QStringLiteral("MainF_Glyphs_1024"));
 }
 
+// A main window whose calculator's picture can be changed, as another program's definitions would.
+class FinestraPictureCalculadora : public TM72MainF {
+public:
+    tM72ArrayDeficinioIconos OnObteDefinicionsIconesBotonsPrograma(QString& parCadenaDefecte) const override
+    {
+        tM72ArrayDeficinioIconos definicions = TM72MainF::OnObteDefinicionsIconesBotonsPrograma(parCadenaDefecte);
+        for (tM72DeficinioIcono& definicio : definicions)
+            if (definicio.TagAccess == 1043 && PictureCalculadora != 0)
+                definicio.NumeroBitmap = PictureCalculadora;
+        return definicions;
+    }
+    int PictureCalculadora = 0;
+};
+
+TEST_F(MainWindowTiles, MenuImagesDrawnBeforeTheLogInAreTheOnesItDraws)
+{
+    finestra.reset();
+    auto propia = std::make_unique<FinestraPictureCalculadora>();
+    FinestraPictureCalculadora& principal = *propia;
+    finestra = std::move(propia);
+    finestra->PosaAccioComanda(1016, [](QObject*) {});
+    finestra->PosaAccioComanda(1043, [](QObject*) {});
+    const auto imatge = [this](int parTag) { return finestra->AccioMenu(parTag)->icon().pixmap(16, 16).toImage(); };
+
+    // The start-up's images, before anybody logs in, and the log-in's after them: the same.
+    finestra->PreparaIconesMenus();
+    EXPECT_EQ(imatge(1043), finestra->IconaMenu(2).pixmap(16, 16).toImage());
+    EXPECT_EQ(finestra->AccioMenu(1043)->shortcut(), QKeySequence());
+    const qint64 companyies = finestra->AccioMenu(1016)->icon().cacheKey();
+    ASSERT_FALSE(finestra->IconaMenu(5).isNull());
+    principal.PictureCalculadora = 5;
+    mostra(1280, 900);
+    finestra->CarregaIconesiShortCuts(QStringLiteral("0101020599"));
+    // An item whose picture changed is drawn again; the others keep the image drawn ahead.
+    EXPECT_EQ(imatge(1043), finestra->IconaMenu(5).pixmap(16, 16).toImage());
+    EXPECT_NE(imatge(1043), finestra->IconaMenu(2).pixmap(16, 16).toImage());
+    EXPECT_EQ(finestra->AccioMenu(1016)->icon().cacheKey(), companyies);
+    EXPECT_FALSE(imatge(1016).isNull());
+    // The log-in still gives the tiles' keys: the calculator, now picture 05, sits on the third
+    // tile (F7).
+    EXPECT_EQ(finestra->AccioMenu(1043)->shortcut().toString(), QKeySequence(Qt::Key_F7).toString());
+}
+
 TEST_F(MainWindowTiles, HelpTilesFollowTheirItems)
 {
     auto* f13 = finestra->PanellLateral()->findChild<tM72SpeedButton*>(QStringLiteral("SpeedButton13"));
