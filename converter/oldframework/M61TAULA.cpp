@@ -70,14 +70,28 @@ QString TM61Camp::FieldName() const
     return QString::fromLatin1(fTaula->Binding().f4name(fCamp));
 }
 
+char TM61Camp::Tipus() const
+{
+    if (!fTipus)
+        fTipus = char(fTaula->Binding().f4type(fCamp));
+    return fTipus;
+}
+
+qsizetype TM61Camp::Llargada() const
+{
+    if (fLlargada < 0)
+        fLlargada = qsizetype(fTaula->Binding().f4len(fCamp));
+    return fLlargada;
+}
+
 QChar TM61Camp::DataType() const
 {
-    return QChar(fTaula->Binding().f4type(fCamp));
+    return QChar(Tipus());
 }
 
 int TM61Camp::Size() const
 {
-    return int(fTaula->Binding().f4len(fCamp));
+    return int(Llargada());
 }
 
 int TM61Camp::Decimals() const
@@ -87,7 +101,7 @@ int TM61Camp::Decimals() const
 
 bool TM61Camp::IsMemo() const
 {
-    const QChar tipus = DataType();
+    const char tipus = Tipus();
     return tipus == 'M' || tipus == 'B' || tipus == 'G';
 }
 
@@ -110,7 +124,7 @@ namespace {
 QByteArray TM61Camp::AsBytes() const
 {
     TW14PtrCBDLL& binding = fTaula->Binding();
-    const char tipus = char(binding.f4type(fCamp));
+    const char tipus = Tipus();
     if (tipus == 'M' || tipus == 'B' || tipus == 'G') [[unlikely]] {
         const char* memo = binding.f4memoPtr(fCamp);
         if (!memo)
@@ -118,13 +132,12 @@ QByteArray TM61Camp::AsBytes() const
         return QByteArray(memo, int(binding.f4memoLen(fCamp)));
     }
     // The field's bytes inside the current record, copied once.
-    return QByteArray(binding.f4ptr(fCamp), int(binding.f4len(fCamp)));
+    return QByteArray(binding.f4ptr(fCamp), int(Llargada()));
 }
 
 QByteArrayView TM61Camp::BytesDelRegistre() const
 {
-    TW14PtrCBDLL& binding = fTaula->Binding();
-    return QByteArrayView(binding.f4ptr(fCamp), qsizetype(binding.f4len(fCamp)));
+    return QByteArrayView(fTaula->Binding().f4ptr(fCamp), Llargada());
 }
 
 namespace {
@@ -150,12 +163,11 @@ private:
 
 QByteArrayView TM61Camp::BytesNumeroCurt() const
 {
-    TW14PtrCBDLL& binding = fTaula->Binding();
-    const char tipus = char(binding.f4type(fCamp));
-    const qsizetype llargada = qsizetype(binding.f4len(fCamp));
+    const char tipus = Tipus();
+    const qsizetype llargada = Llargada();
     if (tipus == 'M' || tipus == 'B' || tipus == 'G' || llargada > tNumeroCurt::kMaxim)
         return {};
-    return QByteArrayView(binding.f4ptr(fCamp), llargada);
+    return QByteArrayView(fTaula->Binding().f4ptr(fCamp), llargada);
 }
 
 QString TM61Camp::AsString() const

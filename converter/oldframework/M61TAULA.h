@@ -137,8 +137,14 @@ private:
     [[noreturn]] void RebutjaValor(const QString& parValor) const;
     // The bytes of a field that is no memo and short enough for a number; empty otherwise.
     QByteArrayView BytesNumeroCurt() const;
+    // The field's kind and width, asked of the engine at the first use and kept: a field read
+    // for every record of a table asks them every time otherwise.
+    char Tipus() const;
+    qsizetype Llargada() const;
     TM61Taula* fTaula;
     FIELD4* fCamp;
+    mutable char fTipus = 0;
+    mutable qsizetype fLlargada = -1;
 };
 
 class TM61Taula {

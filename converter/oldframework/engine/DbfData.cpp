@@ -480,11 +480,8 @@ bool readRecordBytes(DATA4& data, long rec, std::string& out)
     if (start + data.recordLength <= data.mapping.size()) {
         const unsigned faults = mappingFaults();
         copyRecord(out, data.mapping.data() + start, data.recordLength);
-        if (mappingFaults() == faults)
+        if (mappedRecordsIntact(data, faults))
             return true;
-        // The file was cut short under the mapping: read from the file from now on.
-        data.mapping.reset();
-        data.cacheCount = 0;
         return readRecordBytesFromFile(data, rec, out);
     }
     if (rec >= data.cacheFirst && rec < data.cacheFirst + data.cacheCount) {
@@ -830,6 +827,31 @@ int CODE4::setSetting(const char* name, int value)
 }
 
 namespace cbengine {
+
+const char* mappedRecords(DATA4& data, int& error)
+{
+    error = r4success;
+    if (!data.unwrittenRecords.empty() && writeUnwrittenRecords(data) < 0) {
+        error = data.code->fail(e4read);
+        return nullptr;
+    }
+    if (data.recCount == 0)
+        return nullptr;
+    const uint64_t counted = data.headerLength + uint64_t(data.recCount) * data.recordLength;
+    if (counted > data.mapping.size())
+        mapRecords(data);
+    return counted <= data.mapping.size() ? data.mapping.data() + data.headerLength : nullptr;
+}
+
+bool mappedRecordsIntact(DATA4& data, unsigned faultsBefore)
+{
+    if (mappingFaults() == faultsBefore)
+        return true;
+    // The file was cut short under the mapping: read from the file from now on.
+    data.mapping.reset();
+    data.cacheCount = 0;
+    return false;
+}
 
 bool isMemoType(char type) { return type == 'M' || type == 'B' || type == 'G'; }
 

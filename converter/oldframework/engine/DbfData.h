@@ -56,6 +56,15 @@ int writeAppendCount(DATA4& data);
 // Writes the records of that block still held in memory; on failure the block is dropped.
 int writeUnwrittenRecords(DATA4& data);
 int writeChangedRecord(DATA4& data);
+// How many reads through any mapping met a file cut short under it, since the process began.
+unsigned mappingFaults();
+// The first counted record's bytes in the table's mapping, the appends still waiting written
+// first, for a walk over every record that reads them in place: null when the mapping does not
+// hold them all, and then `error` is set when the waiting appends could not be written.
+const char* mappedRecords(DATA4& data, int& error);
+// After such a walk, begun when mappingFaults() was `faultsBefore`: false when the file was
+// cut short under the mapping (what was read is void, and the table reads its file from now on).
+bool mappedRecordsIntact(DATA4& data, unsigned faultsBefore);
 // An unchanged record has nothing to write: the moves over the records call nothing for it.
 inline int flushChanged(DATA4& data) { return data.changed ? writeChangedRecord(data) : r4success; }
 // Re-reads the count from the header (other processes may have appended).

@@ -339,6 +339,50 @@ int closeIndex(INDEX4* index)
     return r4success;
 }
 
+namespace {
+
+// The key of a tag on fields alone, from a record's bytes.
+void fieldsKey(const TAG4& tag, const char* record, std::string& key)
+{
+    const DATA4& data = *tag.keyExpr->data;
+    key.clear();
+    for (const int index : tag.keyFields) {
+        const FIELD4& field = *data.fields[size_t(index)];
+        key.append(record + field.offset, field.len);
+    }
+    // As the text's key is padded or cut.
+    if (tag.keyLength > 0)
+        key.resize(size_t(tag.keyLength), ' ');
+}
+
+enum class InPlace { Read, Failed, NotPossible };
+
+// The keys of a tag on fields alone, without a filter, read where the mapping holds every
+// record: the walk over the records copies none of them into the record buffer.
+InPlace keysInPlace(TAG4& tag, DATA4& data)
+{
+    if (tag.filterExpr || tag.keyFields.empty())
+        return InPlace::NotPossible;
+    int error = r4success;
+    const char* records = mappedRecords(data, error);
+    if (!records)
+        return error < 0 ? InPlace::Failed : InPlace::NotPossible;
+    const unsigned faults = mappingFaults();
+    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+        std::string key;
+        fieldsKey(tag, records + size_t(rec - 1) * data.recordLength, key);
+        tag.entries.push_back({std::move(key), rec});
+    }
+    if (!mappedRecordsIntact(data, faults)) {
+        tag.entries.clear();
+        return InPlace::NotPossible;
+    }
+    tag.highestRec = data.recCount;
+    return InPlace::Read;
+}
+
+}  // namespace
+
 bool currentKey(TAG4& tag, std::string& key)
 {
     if (tag.filterExpr && !evaluate(*tag.filterExpr).logical)
@@ -347,15 +391,7 @@ bool currentKey(TAG4& tag, std::string& key)
         key = keyOf(evaluate(*tag.keyExpr), tag.keyLength);
         return true;
     }
-    const DATA4& data = *tag.keyExpr->data;
-    key.clear();
-    for (const int index : tag.keyFields) {
-        const FIELD4& field = *data.fields[size_t(index)];
-        key.append(data.record.data() + field.offset, field.len);
-    }
-    // As the text's key is padded or cut.
-    if (tag.keyLength > 0)
-        key.resize(size_t(tag.keyLength), ' ');
+    fieldsKey(tag, tag.keyExpr->data->record.data(), key);
     return true;
 }
 
@@ -406,7 +442,9 @@ void rebuildTag(TAG4& tag)
         savedMemos.push_back({field->memoLoaded, field->memoChanged, field->memo});
     data.changed = false;
     tag.entries.reserve(data.recCount);
-    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+    // A walk that cannot write the appends still waiting stops at once, as the first move would.
+    const InPlace inPlace = keysInPlace(tag, data);
+    for (uint32_t rec = 1; inPlace == InPlace::NotPossible && rec <= data.recCount; ++rec) {
         if (goRecord(data, long(rec)) != r4success)
             break;
         std::string key;

@@ -1495,6 +1495,68 @@ TEST_F(Engine, AnExclusiveTableCountsItsAppendsByBlocksAndReadsThemAllMeanwhile)
     EXPECT_EQ(size("FOXCLI.DBF"), 520 + (before + appended + 1) * 69 + 1);
 }
 
+// A tag on fields alone, first built while appends of an exclusive table still wait in memory,
+// holds the waiting records too, each once, in key order (equal keys in record order), as the
+// tag on an expression built by moving over the records does.
+TEST_F(Engine, ATagOnFieldsBuiltOverAppendsStillWaitingHoldsThemInOrder)
+{
+    code4accessMode(code_, OPEN4DENY_RW);
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    const long appended = long(cbengine::kAppendBlock) + 40;
+    for (long n = 1; n <= appended; ++n) {
+        ASSERT_EQ(d4appendStart(data, 0), r4success);
+        d4blank(data);
+        const std::string code = std::to_string(n * 7919 % 97);
+        f4assign(d4field(data, "CODIGO"), code.c_str());
+        f4assign(d4field(data, "NOMBRE"), code.c_str());
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    const std::vector<long> byCode = TagForward(data, "TAG1");
+    const long count = d4recCountDo(data);
+    std::vector<std::string> codes;
+    for (long rec = 1; rec <= count; ++rec) {
+        ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+        codes.push_back(f4str(d4field(data, "CODIGO")));
+    }
+    const std::vector<long> expected =
+        RecordsOrdered(codes.size(), [&](long a, long b) { return codes[size_t(a - 1)] < codes[size_t(b - 1)]; });
+    EXPECT_EQ(byCode.size(), size_t(count));
+    EXPECT_EQ(byCode, expected);
+    EXPECT_EQ(TagBackward(data, "TAG1"), expected);
+    d4close(data);
+}
+
+// A file cut short under the table's mapping while a tag on fields alone is built again: the
+// keys are taken from the records the file still holds, as a walk over them finds them, none
+// from the pages the file lost.
+TEST_F(Engine, ATagOnFieldsBuiltAgainOverAFileCutShortHoldsOnlyTheRecordsLeft)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    for (long n = 1; n <= 300; ++n) {
+        ASSERT_EQ(d4appendStart(data, 0), r4success);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), std::to_string(n * 7919 % 97).c_str());
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    ASSERT_EQ(TagForward(data, "TAG1").size(), size_t(d4recCountDo(data)));
+    constexpr long kLeft = 10;
+    std::vector<std::string> codes;
+    for (long rec = 1; rec <= kLeft; ++rec) {
+        ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+        codes.push_back(f4str(d4field(data, "CODIGO")));
+    }
+    QFile file(dir_.filePath("FOXCLI.DBF"));
+    ASSERT_TRUE(file.resize(520 + kLeft * 69));
+    d4reindex(data);
+    code4errorCode(code_, 0);
+    EXPECT_EQ(TagForward(data, "TAG1"),
+              RecordsOrdered(codes.size(), [&](long a, long b) { return codes[size_t(a - 1)] < codes[size_t(b - 1)]; }));
+    code4errorCode(code_, 0);
+    d4close(data);
+}
+
 TEST_F(Engine, TwoProcessesAppendingAtOnceLoseNothing)
 {
     // One appends filled records, the other the direct way (a blank record, then its values

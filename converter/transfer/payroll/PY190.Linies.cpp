@@ -571,9 +571,20 @@ void tRegistresTreballador190::Posa(TM61Taula& parPYTRA, qint64 parNumero, qint6
     if (EstaSobreTreballador(parPYTRA, parNumero, parVariacio))
         return;
     const std::pair<qint64, qint64> clau{parNumero, parVariacio};
-    if (const auto trobat = fRegistres.find(clau); trobat != fRegistres.end() && parPYTRA.IndexName() == kTag1Linies) {
+    const bool perTag1 = parPYTRA.IndexName() == kTag1Linies;
+    if (const auto trobat = fRegistres.find(clau); trobat != fRegistres.end() && perTag1) {
         VesARegistre(parPYTRA, trobat->second);
         return;
+    }
+    // Salaries come in the order of their workers: the record sought is mostly the tag's next.
+    // Its key, of the number and variation, is not the key of the record the table is on, so the
+    // next record of the tag with it is the first the seek would find.
+    if (perTag1 && !parPYTRA.Eof() && !parPYTRA.IsEmpty()) {
+        parPYTRA.Next();
+        if (EstaSobreTreballador(parPYTRA, parNumero, parVariacio)) {
+            fRegistres[clau] = DonaRecNo(parPYTRA);
+            return;
+        }
     }
     if (BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
                       {QString::number(parNumero), QString::number(parVariacio)}))

@@ -248,22 +248,48 @@ protected:
     tRegistresTreballador190 registresTra_;
 };
 
+// The work table's rows as worker NIF, marks, period and amount.
+QStringList FilesCopiades190(TM61Taula& parTreball, bool parSalaris)
+{
+    const QString p = parSalaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    const QString periode = parSalaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
+    QStringList copiats;
+    for (parTreball.First(); !parTreball.Eof(); parTreball.Next())
+        copiats << QStringList{parTreball.FieldByName(p + "NIFTRA").AsString(), parTreball.FieldByName(p + "CT_INF_1").AsString(),
+                               parTreball.FieldByName(p + "ADMINIST").AsString(), parTreball.FieldByName(periode).AsString(),
+                               parTreball.FieldByName(p + "BREN_PDI").AsMoney().toString()}
+                       .join(u'|');
+    return copiats;
+}
+
+// Period "0" and the row of another company's worker are left out; arrears are copied.
+const QStringList kFilesCopiades190{"11111111H|N|N|01|1000", "11111111H|N|N|AA|200", "12121212N|N|N|04|800", "33333333P|N|N|01|500",
+                                    "33333333P|N|N|AA|50", "44444444A|N|S|01|2000", "55555555K|N|N|08|300",
+                                    "55555555K|S|N|03|100", "66666666Q|N|N|08|310", "66666666Q|S|N|03|110",
+                                    "77777777B|N|N|02|400", "88888888Y|N|N|05|900"};
+
 TEST_P(Lines190, TheNIFsRowsAreCopiedWithTheirMarks)
 {
     Copia();
-    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
-    const QString periode = GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM");
-    QStringList copiats;
-    for (treball_->First(); !treball_->Eof(); treball_->Next())
-        copiats << QStringList{treball_->FieldByName(p + "NIFTRA").AsString(), treball_->FieldByName(p + "CT_INF_1").AsString(),
-                               treball_->FieldByName(p + "ADMINIST").AsString(), treball_->FieldByName(periode).AsString(),
-                               treball_->FieldByName(p + "BREN_PDI").AsMoney().toString()}
-                       .join(u'|');
-    // Period "0" and the row of another company's worker are left out; arrears are copied.
-    EXPECT_EQ(copiats, (QStringList{"11111111H|N|N|01|1000", "11111111H|N|N|AA|200", "12121212N|N|N|04|800", "33333333P|N|N|01|500",
-                                    "33333333P|N|N|AA|50", "44444444A|N|S|01|2000", "55555555K|N|N|08|300",
-                                    "55555555K|S|N|03|100", "66666666Q|N|N|08|310", "66666666Q|S|N|03|110",
-                                    "77777777B|N|N|02|400", "88888888Y|N|N|05|900"}));
+    EXPECT_EQ(FilesCopiades190(*treball_, GetParam().Salaris), kFilesCopiades190);
+}
+
+// A second record of a worker's number and variation, after every other in the file: his rows
+// take the marks of the first, which the seek by number and variation finds, also when the
+// record of the worker of the rows before his is the one before it in the workers' tag.
+TEST_P(Lines190, AWorkerOfTwoRecordsTakesTheMarksOfTheFirst)
+{
+    // Worker 3 is sought from another's record; worker 7's rows follow worker 6's.
+    for (const int numero : {3, 7}) {
+        tra_.Append();
+        tra_.FieldByName("T_NUMERO").SetAsInteger(numero);
+        tra_.FieldByName("T_NUMVAR").SetAsInteger(999);
+        tra_.FieldByName("T_NUMEMP").SetAsInteger(numero == 3 ? 2 : 1);
+        tra_.FieldByName("T_NIF").SetAsString(QStringLiteral("0000000%1T").arg(numero));
+        tra_.Post();
+    }
+    Copia();
+    EXPECT_EQ(FilesCopiades190(*treball_, GetParam().Salaris), kFilesCopiades190);
 }
 
 TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
