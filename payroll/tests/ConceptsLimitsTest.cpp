@@ -52,6 +52,11 @@ TEST_P(ConceptsLimits, ArtistsBase)
     Canvia(motor->dPYSAL, "S_VUNIT2", Import("30.00"));
     EXPECT_EQ(motor->CalculaBaseArtista(false), M("39.97"));
     EXPECT_EQ(motor->CalculaBaseArtista(true), M("30"));
+    // The bases' sums take it too, though the concept's keys name no "A".
+    Concepte(2, "C", "", "1", "30.00", "R");
+    motor->SumaConceptesCC();
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_SUMCC"), M("39.97"));
+    EXPECT_EQ(motor->SumaConceptesAT(), M("30"));
 }
 
 // The daily clamp: monthly groups divide the monthly limits by 30, daily groups take them as

@@ -84,6 +84,12 @@ void tM72MotorOrtografic::BuidaDiccionarisUsuari()
 
 const tM72Hunspell* tM72MotorOrtografic::Hunspell(const QString& parFitxer)
 {
+    // The pairs opened are those of one folder: a file of the same name elsewhere is another
+    // dictionary, with other answers.
+    if (fCarpetaHunspells != CarpetaDiccionaris) {
+        fHunspells.clear();
+        fCarpetaHunspells = CarpetaDiccionaris;
+    }
     auto trobat = fHunspells.find(parFitxer);
     if (trobat != fHunspells.end())
         return trobat->second.get();

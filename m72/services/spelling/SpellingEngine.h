@@ -57,7 +57,9 @@ public:
 
 private:
     const tM72Hunspell* Hunspell(const QString& parFitxer);
+    // The main dictionaries opened, by file name, in folder fCarpetaHunspells.
     std::map<QString, std::unique_ptr<tM72Hunspell>> fHunspells;
+    QString fCarpetaHunspells;
     std::unique_ptr<tM72DiccionariUsuari> fDiccionariUsuari;
 };
 

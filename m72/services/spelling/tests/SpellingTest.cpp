@@ -131,6 +131,22 @@ TEST_F(Corrector, WordsAskedAgainAnswerAsTheListsStandNow)
     EXPECT_EQ(motor.Errades(text).value(1).Posicio, 26);
 }
 
+// The same file name in another dictionary folder is another dictionary: once the folder moves,
+// its words answer as that folder's pair says, and as the first one's when it comes back.
+TEST_F(Corrector, AnotherFolderOpensItsOwnDictionary)
+{
+    QTemporaryDir altra;
+    ASSERT_TRUE(altra.isValid());
+    QFile catala(QDir(QStringLiteral(TAXORA_DICCIONARIS)).filePath(QStringLiteral("M72SPEL2.ADM")));
+    ASSERT_TRUE(catala.copy(QDir(altra.path()).filePath(QStringLiteral("M72SPEL1.ADM"))));
+    const QString text = QStringLiteral("declaración declaració");
+    EXPECT_EQ(Paraules(text), QStringList{QStringLiteral("declaració")});
+    motor.CarpetaDiccionaris = altra.path();
+    EXPECT_EQ(Paraules(text), QStringList{QStringLiteral("declaración")});
+    motor.CarpetaDiccionaris = QStringLiteral(TAXORA_DICCIONARIS);
+    EXPECT_EQ(Paraules(text), QStringList{QStringLiteral("declaració")});
+}
+
 TEST(DiccionariUsuari, TheBlockKeepsTheFiveCountsTheTableAndTheWords)
 {
     tM72DiccionariUsuari d(2);
