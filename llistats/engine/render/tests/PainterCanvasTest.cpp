@@ -639,6 +639,30 @@ TEST(PainterCanvasTest, RunsSpreadOverTheirFramesPutEachGlyphWhereWordByWordDraw
     EXPECT_NE(wordByWord, Imatge300());
 }
 
+// A run of blanks alone wider than its frame (a blank between two runs of other fonts, at whole
+// pixels) has no word to spread: it draws nothing, decorated or not, recorded or painted.
+TEST(PainterCanvasTest, ARunOfBlanksAloneWiderThanItsFrameDrawsNothing)
+{
+    const int flags = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
+    tLLFont subratllada = Lletra(11);
+    subratllada.Underline = true;
+    for (const tLLFont& font : {Lletra(11), subratllada}) {
+        SCOPED_TRACE(font.Underline ? "underlined" : "plain");
+        tLLCanvasGravador gravador(300);
+        gravador.DrawTextRepartit({100, 100, 1, 60}, QStringLiteral("   "), font, flags);
+        EXPECT_EQ(gravador.Textos(), QStringList());
+
+        QImage image = Imatge300();
+        {
+            QPainter painter(&image);
+            tLLCanvasPainter canvas(painter);
+            ASSERT_GT(canvas.TextWidth(QStringLiteral("   "), font), 1);
+            canvas.DrawTextRepartit({100, 100, 1, 60}, QStringLiteral("   "), font, flags);
+        }
+        EXPECT_TRUE(image == Imatge300());
+    }
+}
+
 }  // namespace
 
 // The widths a canvas gives are its device's font metrics', whatever canvases of other pages
