@@ -213,6 +213,33 @@ TEST_P(TotalsIVA, RectifyingInvoicesOnlyFrom2014)
     EXPECT_EQ(D(f, "BI_21"), Money(-100));
 }
 
+// Domestic purchases of current goods and of investment goods, ordinary and rectifying: each
+// family's deductible boxes take its own purchases less its own rectifying ones, in the quarter
+// as in the year.
+TEST_P(TotalsIVA, RectifyingDomesticPurchasesComeOffTheirOwnFamilysBoxes)
+{
+    Ini({{"I_SERIE_R", QStringLiteral("R")}});
+    const auto compra = [&](int parNumero, qint64 parSubcompte, const char* parBase, const char* parQuota,
+                            const char* parSerie) {
+        const QByteArray total = (Diners(parBase) + Diners(parQuota)).toString().toLatin1();
+        Document("C", parNumero, QDate(2018, 2, parNumero),
+                 {{parSubcompte, "D", parBase}, {47200001, "D", parQuota, "O", "21"}, {40000001, "H", total.constData()}},
+                 parSerie);
+    };
+    compra(1, 60000001, "500", "105", "A");
+    compra(2, 21300001, "1000", "210", "A");
+    compra(3, 60000001, "-100", "-21", "R");
+    compra(4, 21300001, "-200", "-42", "R");
+    for (const Fila& f : {Trimestre(1), Anual()}) {
+        EXPECT_EQ(D(f, "INTERCORRB"), Money(500));
+        EXPECT_EQ(D(f, "INTERCORRQ"), Money(105));
+        EXPECT_EQ(D(f, "INTERINVEB"), Money(1000));
+        EXPECT_EQ(D(f, "INTERINVEQ"), Money(210));
+        EXPECT_EQ(D(f, "BI_DED_RC"), Money(-300));
+        EXPECT_EQ(D(f, "IVA_DED_RC"), Money(-63));
+    }
+}
+
 TEST_P(TotalsIVA, CompensationCarriedFromEarlierPeriodsPerQuarter)
 {
     Subcompte(47000001);
