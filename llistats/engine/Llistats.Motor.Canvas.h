@@ -113,10 +113,12 @@ public:
 
 protected:
     // The words of a run that DrawTextRepartit spreads over parAmplada pixels (none for a run
-    // of blanks alone); nullopt when the run fits whole or has no blank, drawn whole then. A device takes a font at whole pixels (10 points at 300
-    // per inch are 42 pixels, not 41.67): drawn whole, a long run would grow over the blank
-    // before the next one, so each word starts at its share of the room instead.
-    std::optional<QList<tLLParaula>> ParaulesRepartides(int parAmplada, const QString& parText, const tLLFont& parFont);
+    // of blanks alone); nullopt when the run fits whole or has no blank, drawn whole then. A
+    // device takes a font at whole pixels (10 points at 300 per inch are 42 pixels, not 41.67):
+    // drawn whole, a long run would grow over the blank before the next one, so each word
+    // starts at its share of the room instead.
+    std::optional<QList<tLLParaula>> ParaulesRepartides(int parAmplada, const QString& parText,
+                                                        const tLLFont& parFont);
 };
 
 // One drawing call of a recorded page.

@@ -599,12 +599,14 @@ TEST(PainterCanvasTest, RunsSpreadOverTheirFramesPutEachGlyphWhereWordByWordDraw
         {{100, 900, 600, 60}, QStringLiteral("Dato \u4e2d\u6587 mezclado con otra letra"), Lletra(11)},
         {{100, 1000, 300, 60}, QStringLiteral("Dato NIF: 00000017A."), Lletra(11, 0xFF0000)},
         // The same run again in another frame's width, colour, weight and size: spread anew.
-        {{100, 1100, 1000, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"), Lletra(11)},
+        {{100, 1100, 1000, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
+         Lletra(11)},
         {{100, 1200, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
          Lletra(11, 0x00FF00)},
         {{100, 1300, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
          Lletra(11, 0, true)},
-        {{100, 1400, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"), Lletra(12)},
+        {{100, 1400, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
+         Lletra(12)},
     };
     const int flags = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
     const auto dibuixa = [&](QPainter& parPainter, tLLCanvasPainter::LiniesDisposades& parLinies, bool parPerParaules) {

@@ -223,7 +223,9 @@ TEST_P(TotalsIVA, RectifyingDomesticPurchasesComeOffTheirOwnFamilysBoxes)
                             const char* parSerie) {
         const QByteArray total = (Diners(parBase) + Diners(parQuota)).toString().toLatin1();
         Document("C", parNumero, QDate(2018, 2, parNumero),
-                 {{parSubcompte, "D", parBase}, {47200001, "D", parQuota, "O", "21"}, {40000001, "H", total.constData()}},
+                 {{parSubcompte, "D", parBase},
+                  {47200001, "D", parQuota, "O", "21"},
+                  {40000001, "H", total.constData()}},
                  parSerie);
     };
     compra(1, 60000001, "500", "105", "A");
@@ -557,7 +559,10 @@ TEST_P(TotalsIVA, NeighbourDocumentsDifferingOnlyInTheRectifyingMarkCountApart)
     // The last line of each document has the codes of the next one's first line but the mark
     // (the first ends on an income line of nothing).
     Document("V", 1, QDate(2018, 2, 10),
-             {{43000001, "D", "1210"}, {70000001, "H", "1000"}, {47700001, "H", "210", "O", "21"}, {70000001, "H", "0"}});
+             {{43000001, "D", "1210"},
+              {70000001, "H", "1000"},
+              {47700001, "H", "210", "O", "21"},
+              {70000001, "H", "0"}});
     Document("V", 2, QDate(2018, 2, 11),
              {{70000001, "H", "-100"}, {47700001, "H", "-21", "O", "21"}, {43000001, "D", "-121"}});
     Document("V", 3, QDate(2018, 2, 12),
