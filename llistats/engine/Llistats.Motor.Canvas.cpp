@@ -6,12 +6,13 @@
 
 #include <cmath>
 
-QList<tLLParaula> tLLCanvas::ParaulesRepartides(int parAmplada, const QString& parText, const tLLFont& parFont)
+std::optional<QList<tLLParaula>> tLLCanvas::ParaulesRepartides(int parAmplada, const QString& parText,
+                                                               const tLLFont& parFont)
 {
-    QList<tLLParaula> words;
     const int full = TextWidth(parText, parFont);
     if (full <= parAmplada || !parText.contains(u' '))
-        return words;
+        return std::nullopt;
+    QList<tLLParaula> words;
     const double share = double(parAmplada) / full;
     qsizetype start = 0;
     while (start < parText.size()) {
@@ -27,12 +28,13 @@ QList<tLLParaula> tLLCanvas::ParaulesRepartides(int parAmplada, const QString& p
 
 void tLLCanvas::DrawTextRepartit(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags)
 {
-    const QList<tLLParaula> words = ParaulesRepartides(parRect.width(), parText, parFont);
-    if (words.isEmpty()) {
+    const std::optional<QList<tLLParaula>> words = ParaulesRepartides(parRect.width(), parText, parFont);
+    if (!words) {
         DrawText(parRect, parText, parFont, parFlags);
         return;
     }
-    for (const tLLParaula& word : words)
+    // A run of blanks alone that does not fit draws nothing, not even its underline.
+    for (const tLLParaula& word : *words)
         DrawText(QRect(QPoint(parRect.left() + word.X, parRect.top()), parRect.bottomRight()),
                  parText.mid(word.Inici, word.Llargada), parFont, parFlags);
 }

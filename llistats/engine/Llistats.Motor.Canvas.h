@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A font as reports store it; colours are platform colour values (red in the low byte).
@@ -111,11 +112,13 @@ public:
     virtual void DrawImage(const QRect& parRect, const QImage& parImatge) = 0;
 
 protected:
-    // The words of a run that DrawTextRepartit spreads over parAmplada pixels; none when the
-    // run fits whole or has no blank. A device takes a font at whole pixels (10 points at 300
-    // per inch are 42 pixels, not 41.67): drawn whole, a long run would grow over the blank
-    // before the next one, so each word starts at its share of the room instead.
-    QList<tLLParaula> ParaulesRepartides(int parAmplada, const QString& parText, const tLLFont& parFont);
+    // The words of a run that DrawTextRepartit spreads over parAmplada pixels (none for a run
+    // of blanks alone); nullopt when the run fits whole or has no blank, drawn whole then. A
+    // device takes a font at whole pixels (10 points at 300 per inch are 42 pixels, not 41.67):
+    // drawn whole, a long run would grow over the blank before the next one, so each word
+    // starts at its share of the room instead.
+    std::optional<QList<tLLParaula>> ParaulesRepartides(int parAmplada, const QString& parText,
+                                                        const tLLFont& parFont);
 };
 
 // One drawing call of a recorded page.

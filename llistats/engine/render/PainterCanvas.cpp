@@ -284,15 +284,18 @@ tLLCanvasPainter::LiniesDisposades::Repartiment tLLCanvasPainter::repartiment(Fo
                                                                               const tLLFont& parLletra)
 {
     using Repartiment = LiniesDisposades::Repartiment;
-    const QList<tLLParaula> words = ParaulesRepartides(parAmplada, parText, parLletra);
-    if (words.isEmpty())
+    const std::optional<QList<tLLParaula>> words = ParaulesRepartides(parAmplada, parText, parLletra);
+    if (!words)
         return {Repartiment::Sencer, {}};
+    // Blanks alone draw nothing: there is no glyph run to make.
+    if (words->isEmpty())
+        return {Repartiment::PerParaules, {}};
     // Each word's glyphs where its kept line, drawn at the word's corner, puts them: the
     // positions are in 64ths of a pixel, which the painter keeps exactly.
     QRawFont rawFont;
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    for (const tLLParaula& word : words) {
+    for (const tLLParaula& word : *words) {
         if (word.Llargada > LiniesDisposades::cMaxLlargada)
             return {Repartiment::PerParaules, {}};
         const QList<QGlyphRun> runs = liniaDisposada(parFont, parText.mid(word.Inici, word.Llargada)).glyphRuns();

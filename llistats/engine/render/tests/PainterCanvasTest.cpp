@@ -598,6 +598,15 @@ TEST(PainterCanvasTest, RunsSpreadOverTheirFramesPutEachGlyphWhereWordByWordDraw
         {{100, 800, 900, 60}, QStringLiteral("una ") + llarga + QStringLiteral(" larga"), Lletra(6)},
         {{100, 900, 600, 60}, QStringLiteral("Dato \u4e2d\u6587 mezclado con otra letra"), Lletra(11)},
         {{100, 1000, 300, 60}, QStringLiteral("Dato NIF: 00000017A."), Lletra(11, 0xFF0000)},
+        // The same run again in another frame's width, colour, weight and size: spread anew.
+        {{100, 1100, 1000, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
+         Lletra(11)},
+        {{100, 1200, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
+         Lletra(11, 0x00FF00)},
+        {{100, 1300, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
+         Lletra(11, 0, true)},
+        {{100, 1400, 1200, 60}, QStringLiteral(". Le rogamos compruebe este dato en su pr\u00f3xima visita"),
+         Lletra(12)},
     };
     const int flags = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
     const auto dibuixa = [&](QPainter& parPainter, tLLCanvasPainter::LiniesDisposades& parLinies, bool parPerParaules) {
@@ -637,6 +646,30 @@ TEST(PainterCanvasTest, RunsSpreadOverTheirFramesPutEachGlyphWhereWordByWordDraw
     EXPECT_TRUE(first == wordByWord);
     EXPECT_TRUE(imatge(false) == wordByWord);
     EXPECT_NE(wordByWord, Imatge300());
+}
+
+// A run of blanks alone wider than its frame (a blank between two runs of other fonts, at whole
+// pixels) has no word to spread: it draws nothing, decorated or not, recorded or painted.
+TEST(PainterCanvasTest, ARunOfBlanksAloneWiderThanItsFrameDrawsNothing)
+{
+    const int flags = tllTextLeft | tllTextNoPrefix | tllTextNoClip;
+    tLLFont subratllada = Lletra(11);
+    subratllada.Underline = true;
+    for (const tLLFont& font : {Lletra(11), subratllada}) {
+        SCOPED_TRACE(font.Underline ? "underlined" : "plain");
+        tLLCanvasGravador gravador(300);
+        gravador.DrawTextRepartit({100, 100, 1, 60}, QStringLiteral("   "), font, flags);
+        EXPECT_EQ(gravador.Textos(), QStringList());
+
+        QImage image = Imatge300();
+        {
+            QPainter painter(&image);
+            tLLCanvasPainter canvas(painter);
+            ASSERT_GT(canvas.TextWidth(QStringLiteral("   "), font), 1);
+            canvas.DrawTextRepartit({100, 100, 1, 60}, QStringLiteral("   "), font, flags);
+        }
+        EXPECT_TRUE(image == Imatge300());
+    }
 }
 
 }  // namespace

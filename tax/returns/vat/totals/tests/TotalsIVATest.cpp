@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include <QFile>
 #include <QHash>
@@ -210,6 +211,35 @@ TEST_P(TotalsIVA, RectifyingInvoicesOnlyFrom2014)
     f = Trimestre(1);
     EXPECT_EQ(D(f, "BI_DEV_RC"), Money());
     EXPECT_EQ(D(f, "BI_21"), Money(-100));
+}
+
+// Domestic purchases of current goods and of investment goods, ordinary and rectifying: each
+// family's deductible boxes take its own purchases less its own rectifying ones, in the quarter
+// as in the year.
+TEST_P(TotalsIVA, RectifyingDomesticPurchasesComeOffTheirOwnFamilysBoxes)
+{
+    Ini({{"I_SERIE_R", QStringLiteral("R")}});
+    const auto compra = [&](int parNumero, qint64 parSubcompte, const char* parBase, const char* parQuota,
+                            const char* parSerie) {
+        const QByteArray total = (Diners(parBase) + Diners(parQuota)).toString().toLatin1();
+        Document("C", parNumero, QDate(2018, 2, parNumero),
+                 {{parSubcompte, "D", parBase},
+                  {47200001, "D", parQuota, "O", "21"},
+                  {40000001, "H", total.constData()}},
+                 parSerie);
+    };
+    compra(1, 60000001, "500", "105", "A");
+    compra(2, 21300001, "1000", "210", "A");
+    compra(3, 60000001, "-100", "-21", "R");
+    compra(4, 21300001, "-200", "-42", "R");
+    for (const Fila& f : {Trimestre(1), Anual()}) {
+        EXPECT_EQ(D(f, "INTERCORRB"), Money(500));
+        EXPECT_EQ(D(f, "INTERCORRQ"), Money(105));
+        EXPECT_EQ(D(f, "INTERINVEB"), Money(1000));
+        EXPECT_EQ(D(f, "INTERINVEQ"), Money(210));
+        EXPECT_EQ(D(f, "BI_DED_RC"), Money(-300));
+        EXPECT_EQ(D(f, "IVA_DED_RC"), Money(-63));
+    }
 }
 
 TEST_P(TotalsIVA, CompensationCarriedFromEarlierPeriodsPerQuarter)
@@ -514,6 +544,44 @@ TEST_P(TotalsIVA, TheLinesReadOnceGiveEachSpanTheRowOfItsOwnQuery)
             EXPECT_EQ(D(Calcula(anual, &linies), "BI_21"), Diners(cas.BasesAny21))
                 << "the opening entry counts, the general one and those of other years not";
     }
+}
+
+// Documents' headers with a rectifying mark (a column some companies' headers have): two
+// documents one after the other whose lines' codes differ only in that mark, the last of them,
+// each count as their own mark says, read by their own query as from the lines read once.
+TEST_P(TotalsIVA, NeighbourDocumentsDifferingOnlyInTheRectifyingMarkCountApart)
+{
+    // A change of a table's columns ends the engine's transaction: made outside the case's.
+    Connexio().Rollback();
+    if (Connexio().Open(QStringLiteral("SELECT * FROM LGASC"))->FieldIndex(QStringLiteral("RECTIFICA")) < 0)
+        Connexio().ExecSQL(QStringLiteral("ALTER TABLE LGASC ADD RECTIFICA CHAR(1)"));
+    Obre(2018);
+    // The last line of each document has the codes of the next one's first line but the mark
+    // (the first ends on an income line of nothing).
+    Document("V", 1, QDate(2018, 2, 10),
+             {{43000001, "D", "1210"},
+              {70000001, "H", "1000"},
+              {47700001, "H", "210", "O", "21"},
+              {70000001, "H", "0"}});
+    Document("V", 2, QDate(2018, 2, 11),
+             {{70000001, "H", "-100"}, {47700001, "H", "-21", "O", "21"}, {43000001, "D", "-121"}});
+    Document("V", 3, QDate(2018, 2, 12),
+             {{43000001, "D", "363"}, {70000001, "H", "300"}, {47700001, "H", "63", "O", "21"}});
+    for (const auto& [numero, data, marca] : {std::tuple{1, QDate(2018, 2, 10), "N"},
+                                              std::tuple{2, QDate(2018, 2, 11), "S"},
+                                              std::tuple{3, QDate(2018, 2, 12), "N"}})
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO LGASC (E_CODIGOBD, E_NUM_DOCE, E_NUM_DOCS, E_NUM_DOCN, "
+                                          "E_FECHA, RECTIFICA) VALUES ('A', '0', 'A', :NUM, :DATA, :MARCA)"),
+                           DbParams({{"NUM", numero}, {"DATA", data}, {"MARCA", QLatin1String(marca)}}));
+    const tLiniesComptabilitatLG linies(*context);
+    ASSERT_TRUE(linies.AmbRectifica());
+    Peticio p;
+    const Fila propia = Calcula(p);
+    EXPECT_EQ(D(propia, "BI_DEV_RC"), Money(-100));
+    EXPECT_EQ(D(propia, "IVA_DEV_RC"), Money(-21));
+    EXPECT_EQ(D(propia, "BI_21"), Money(1300));
+    EXPECT_EQ(D(propia, "IVA_DEVT"), Money(252));
+    EXPECT_EQ(Diferencies(Calcula(p, &linies), propia), "");
 }
 
 // Spans computed on one walk of the lines read once each give the row of their own walk and of
