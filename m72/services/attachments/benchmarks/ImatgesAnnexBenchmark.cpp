@@ -10,6 +10,11 @@
 // and inflated through the database layer: beside the column it leaves the program's own work,
 // beside the layer's scan what the engine's search of each code costs over a scan of a table that
 // holds only these rows.
+// The bare client reads every round in one transaction of its own; the database layer starts
+// and commits one for each query outside a caller's transaction, which on Firebird with forced
+// writes writes two pages: on that engine the bare read is also timed followed by its commit
+// and the next transaction's start, the layer's work for a read of its own (MariaDB reads
+// outside a transaction on both sides).
 // On an embedded Firebird file and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that
 // variant is skipped). Each repetition measures the sides in turn; the counters give the
 // seconds of each and their ratios.
@@ -249,6 +254,14 @@ qint64 NuaClient(BareStatementReader& parClient, const char* parSelect = cSelect
     return files.Bytes;
 }
 
+// The same bare read, its transaction committed and the next one started after it.
+qint64 NuaClientTransaccio(BareStatementReader& parClient)
+{
+    const qint64 bytes = NuaClient(parClient);
+    parClient.Write({});
+    return bytes;
+}
+
 std::unique_ptr<Annexos>& Base(bool parMariaDb)
 {
     static std::unique_ptr<Annexos> bases[2];
@@ -274,7 +287,9 @@ void BM_ColumnaImatges(benchmark::State& parState)
     Comprova(Columna(context) == bytesNus, "the column and the bare read differ");
     Comprova(PerFila(context) == bytesNus, "the search per record and the bare read differ");
     Comprova(NuaCerca(context.GetConnexioEmpresa()) == bytesNus, "the search of the codes and the bare read differ");
-    double columna = 0, nua = 0, nuaClient = 0, nuaColumnes = 0, perFila = 0, nuaCerca = 0;
+    if (!mariaDb)
+        Comprova(NuaClientTransaccio(client) == bytesNus, "the bare read with its transaction differs");
+    double columna = 0, nua = 0, nuaClient = 0, nuaColumnes = 0, perFila = 0, nuaCerca = 0, nuaTransaccio = 0;
     for (auto _ : parState) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -295,6 +310,12 @@ void BM_ColumnaImatges(benchmark::State& parState)
         rellotge.restart();
         benchmark::DoNotOptimize(NuaCerca(context.GetConnexioEmpresa()));
         const qint64 tNuaCerca = rellotge.nsecsElapsed();
+        qint64 tNuaTransaccio = 0;
+        if (!mariaDb) {
+            rellotge.restart();
+            benchmark::DoNotOptimize(NuaClientTransaccio(client));
+            tNuaTransaccio = rellotge.nsecsElapsed();
+        }
         parState.SetIterationTime(double(tColumna) / 1e9);
         columna += double(tColumna) / 1e9;
         nua += double(tNua) / 1e9;
@@ -302,6 +323,7 @@ void BM_ColumnaImatges(benchmark::State& parState)
         nuaColumnes += double(tNuaColumnes) / 1e9;
         perFila += double(tPerFila) / 1e9;
         nuaCerca += double(tNuaCerca) / 1e9;
+        nuaTransaccio += double(tNuaTransaccio) / 1e9;
     }
     const double n = double(parState.iterations());
     parState.counters["columna_s"] = columna / n;
@@ -317,6 +339,10 @@ void BM_ColumnaImatges(benchmark::State& parState)
     parState.counters["nua_cerca_s"] = nuaCerca / n;
     parState.counters["columna_x_cerca"] = nuaCerca > 0 ? columna / nuaCerca : 0;
     parState.counters["cerca_x_nua"] = nua > 0 ? nuaCerca / nua : 0;
+    if (!mariaDb) {
+        parState.counters["nua_client_transaccio_s"] = nuaTransaccio / n;
+        parState.counters["columna_x_client_transaccio"] = nuaTransaccio > 0 ? columna / nuaTransaccio : 0;
+    }
 }
 
 }  // namespace
