@@ -166,12 +166,10 @@ bool EsSubcompteClient(const QString& s)
 
 const std::array<const char*, 7> cTipusDeduible = {"4", "7", "8", "10", "16", "18", "21"};
 
-// Whether LGASC has a RECTIFICA column, as its first row shows (a table without rows gives false).
+// Whether LGASC has a RECTIFICA column, as the table itself tells.
 bool TeColumnaRectifica(DbConnection& parConnexio)
 {
-    tM72Opcions valors;
-    DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGASC"), tM72Opcions(), &parConnexio, valors, false);
-    return valors.ExisteixOpcio(QStringLiteral("RECTIFICA"));
+    return TeColumna(parConnexio, QStringLiteral("LGASC"), QStringLiteral("RECTIFICA"));
 }
 
 // The lines query of the period computation up to its condition: each line (parColumnesLinia,
