@@ -216,6 +216,18 @@ bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVaria
            && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"))) == parVariacio;
 }
 
+// Whether the table's next record is the worker's; false also when the move failed.
+bool ProvaSeguentTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+{
+    try {
+        parPYTRA.Next();
+    } catch (const EM61TaulaError&) {
+        parPYTRA.ReiniciaErrorMotor();
+        return false;
+    }
+    return EstaSobreTreballador(parPYTRA, parNumero, parVariacio);
+}
+
 // One perceptor's amounts under one key: the key letter and the two-digit subkey.
 struct RPercep {
     QString Clau;
@@ -579,12 +591,10 @@ void tRegistresTreballador190::Posa(TM61Taula& parPYTRA, qint64 parNumero, qint6
     // Salaries come in the order of their workers: the record sought is mostly the tag's next.
     // Its key, of the number and variation, is not the key of the record the table is on, so the
     // next record of the tag with it is the first the seek would find.
-    if (perTag1 && !parPYTRA.Eof() && !parPYTRA.IsEmpty()) {
-        parPYTRA.Next();
-        if (EstaSobreTreballador(parPYTRA, parNumero, parVariacio)) {
-            fRegistres[clau] = DonaRecNo(parPYTRA);
-            return;
-        }
+    // A move that fails leaves the worker to the seek, which tries again after a pause.
+    if (perTag1 && !parPYTRA.Eof() && !parPYTRA.IsEmpty() && ProvaSeguentTreballador(parPYTRA, parNumero, parVariacio)) {
+        fRegistres[clau] = DonaRecNo(parPYTRA);
+        return;
     }
     if (BuscaRegistre(parPYTRA, kTag1Linies, {QStringLiteral("T_NUMERO"), QStringLiteral("T_NUMVAR")},
                       {QString::number(parNumero), QString::number(parVariacio)}))

@@ -292,6 +292,37 @@ TEST_P(Lines190, AWorkerOfTwoRecordsTakesTheMarksOfTheFirst)
     EXPECT_EQ(FilesCopiades190(*treball_, GetParam().Salaris), kFilesCopiades190);
 }
 
+// The engine's move over the records, failing once on the workers' table, as when another
+// program holds its file for a moment.
+DATA4* gTreballadorsQueFallen = nullptr;
+Fn_d4skip gSaltMotor = nullptr;
+
+int SaltQueFallaUnCop(DATA4* parDades, long parSalts)
+{
+    if (parDades == gTreballadorsQueFallen) {
+        gTreballadorsQueFallen = nullptr;
+        return e4read;
+    }
+    return gSaltMotor(parDades, parSalts);
+}
+
+// The move to the workers' next record failing once leaves the worker to the seek, which tries
+// again: the rows are copied all the same.
+TEST_P(Lines190, AWorkerWhoseNextRecordCannotBeReadIsSought)
+{
+    TW14PtrCBDLL& binding = tra_.Binding();
+    struct Restaura {
+        TW14PtrCBDLL& Binding;
+        ~Restaura() { Binding.d4skip = gSaltMotor; }
+    } restaura{binding};
+    gSaltMotor = binding.d4skip;
+    gTreballadorsQueFallen = tra_.DadesMotor();
+    binding.d4skip = SaltQueFallaUnCop;
+    Copia();
+    EXPECT_EQ(gTreballadorsQueFallen, nullptr) << "the workers' table was never moved";
+    EXPECT_EQ(FilesCopiades190(*treball_, GetParam().Salaris), kFilesCopiades190);
+}
+
 TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
 {
     const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
