@@ -204,6 +204,7 @@ bool tPYCalcul::LlegeixClausConceptes()
         anotaLletres(tClauConcepte::Retencio, claus.Retencio[size_t(n)], n);
         anotaLletres(tClauConcepte::Estat, TextNumeratVista<"C_STACR">(dPYTRAx, n, text, copia), n);
     }
+    claus.CodiO = TeCodiO(tFilaPYDataSet(*dPYTRAx));
     claus.Fila = dPYTRAx;
     claus.Estructura = dPYTRAx->Estructura();
     claus.Dades = marca.Dades;
@@ -244,6 +245,11 @@ quint32 tPYCalcul::ConceptesAmbLletra(tClauConcepte parClau, char16_t parLletra)
     if (parLletra >= perLletra.size() || !LlegeixClausConceptes())
         return 0;
     return perLletra[parLletra];
+}
+
+bool tPYCalcul::TeCodiOTreballador()
+{
+    return LlegeixClausConceptes() ? fClausConceptes.CodiO : TeCodiO(tFilaPYDataSet(*dPYTRAx));
 }
 
 Money tPYCalcul::CalculaCasellaConcepte(int parN, const QString& parColumna)

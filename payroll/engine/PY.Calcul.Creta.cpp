@@ -233,7 +233,7 @@ void tPYCalcul::GeneraLiniesCreta()
     const bool artista = EsArtis();
     const bool agrari = EsRegimAgrari();
     const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
-    const bool codiO = TeCodiO(treballador);
+    const bool codiO = TeCodiOTreballador();
 
     const int codiCC = DonaCodiBaseCC(0);
     const int codiAT = DonaCodiBaseAT(0);
@@ -437,7 +437,7 @@ void tPYCalcul::GravaBasesTramCreta(int parDiaIni, int parDiaFin, bool parSenseH
 
     // Reduced working time: the percentage still worked.
     const Money reduccio = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
-    if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && reduccio > Money() && parCodiCC != 536)
+    if (TeCodiOTreballador() && reduccio > Money() && parCodiCC != 536)
         AfegeixLiniaPYLBC(mes, parDiaIni, parDiaFin, QStringLiteral("H"), 5,
                           QString::number(PartEnteraCreta(Money(100) - reduccio)), parMarcat);
 }

@@ -378,7 +378,7 @@ void tPYCalcul::MarcaLiniesConsolidades()
     const bool grupConsolidable = clau == QLatin1String("999") || clau == QLatin1String("995") || formacio || artista
                                   || codiE || LlegeixEnter(dPYSAL, "S_GRUPO"_camp) < 8;
     bool consolidable =
-        grupConsolidable && !(TeCodiO(tFilaPYDataSet(*dPYTRAx)) && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money());
+        grupConsolidable && !(TeCodiOTreballador() && LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp) > Money());
 
     const auto esDeLaVariacio = [&](const tPYDataSet* parFila) {
         return EnterLBC(parFila, "C_NUMTRA"_camp) == treballador && EnterLBC(parFila, "C_NUMVAR"_camp) == variacio;

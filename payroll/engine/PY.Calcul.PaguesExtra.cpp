@@ -96,7 +96,7 @@ Money ImportNivellPagues(tPYCalcul& parMotor, int parPaga)
     const Money jornada = tPYCalcul::LlegeixMoneda(parMotor.dPYSAL, "S_PORCJORN"_camp);
     const Money reduccio = tPYCalcul::LlegeixMoneda(parMotor.dPYTRAx, "T_PORCJMAT"_camp);
     const bool redueixMaternitat =
-        reduccio > Money() && (jornada.isZero() || TeCodiO(tFilaPYDataSet(*parMotor.dPYTRAx)));
+        reduccio > Money() && (jornada.isZero() || parMotor.TeCodiOTreballador());
     if (!jornada.isZero())
         import = ArrodoneixCentims(tPYCalcul::AplicaPercentatge(jornada, import));
     if (redueixMaternitat)

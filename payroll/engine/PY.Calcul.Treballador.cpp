@@ -303,7 +303,7 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
                     tDiesTramsMalaltia diesMalaltia{};
                     parExecucio.Malaltia = CalculMalaltia(parExecucio.Operacio, true, QString(), diesMalaltia);
                     parExecucio.Accident = CalculAccident(parExecucio.Operacio);
-                    if (TeCodiO(tFilaPYDataSet(*dPYTRAx)) && HiHaVariacioAnteriorBonificada()) {
+                    if (TeCodiOTreballador() && HiHaVariacioAnteriorBonificada()) {
                         CalculMaternitat(parExecucio.Operacio);
                     } else {
                         CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("B"));

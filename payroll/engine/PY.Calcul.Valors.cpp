@@ -77,7 +77,7 @@ void tPYCalcul::CalculaValorsUnitaris(tPYCalcul_TipusCalcul parOperacio)
     const QDate antiguitat = LlegeixData(dPYTRAx, "T_F_ANTIG"_camp);
     const Money jornada = LlegeixMoneda(dPYSAL, "S_PORCJORN"_camp);
     const Money maternitat = LlegeixMoneda(dPYTRAx, "T_PORCJMAT"_camp);
-    const bool codiO = TeCodiO(tFilaPYDataSet(*dPYTRAx));
+    const bool codiO = TeCodiOTreballador();
 
     Money valorAntiguitat;
     std::optional<tMatriuPagues> arrossegats;

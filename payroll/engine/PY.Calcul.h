@@ -299,6 +299,9 @@ public:
     // row stands: contribution C_CLACOn, withholding C_CLAREn, state C_STACRn; 0 without a row.
     enum class tClauConcepte { Cotitzacio, Retencio, Estat };
     quint32 ConceptesAmbLletra(tClauConcepte parClau, char16_t parLletra);
+    // TeCodiO of the worker's current row, read with the concepts' keys while that row stays
+    // unchanged.
+    bool TeCodiOTreballador();
 
 private:
     // The keys ClauCotitzacioConcepte and ClauRetencioConcepte give, and the row they were read
@@ -308,6 +311,7 @@ private:
         quint64 Estructura = 0, Dades = 0, Versio = 0;
         int Posicio = -1;
         std::vector<QString> Cotitzacio, Retencio;
+        bool CodiO = false;
         // For each kind of key and ASCII letter, the concepts whose key holds it.
         std::array<std::array<quint32, 128>, 3> PerLletra{};
     };

@@ -34,6 +34,11 @@ TEST_P(NetPayValues, TheLevelsPricesPartTimeAndManualPayslips)
                   {{"T_PORCJMAT", V("12.5")}, {"T_CD_1_T", QStringLiteral("O")}, {"T_CD_1_V", QStringLiteral("S")}});
     motor->CalculaValorsUnitaris(tPYctc_Calcul);
     EXPECT_EQ(Valor(1), M("525"));
+    // The pair's type changed on the same row: no code "O", no reduction in the next calculation.
+    CanviaFila(motor->dPYTRAx, {{"T_CD_1_T", QStringLiteral("L")}});
+    motor->CalculaValorsUnitaris(tPYctc_Calcul);
+    EXPECT_EQ(Valor(1), M("600"));
+    CanviaFila(motor->dPYTRAx, {{"T_CD_1_T", QStringLiteral("O")}});
     // An extra-pay concept ("S" letters) is not reduced.
     CanviaFila(motor->dPYTRAx, {{"C_STATPE1", QStringLiteral("S")}});
     motor->CalculaValorsUnitaris(tPYctc_Calcul);
