@@ -58,8 +58,6 @@ inline void PosaCampPY(tPYDataSet* parDataSet, const char* parCamp, const QVaria
     conceptespy::EscriuFilaActual(parDataSet, [&] { parDataSet->FieldByName(parCamp).SetValue(parValor); });
 }
 
-// Writes zero to fields of the dataset's current row, all in one edit (the caller's or one of
-// its own, posted).
 // A number or an amount takes its zero straight; any other kind as the variant 0 converts.
 inline void PosaZeroCampPY(tPYCamp& parCamp)
 {
@@ -71,6 +69,8 @@ inline void PosaZeroCampPY(tPYCamp& parCamp)
         parCamp.SetValue(QVariant(0));
 }
 
+// Writes zero to fields of the dataset's current row, all in one edit (the caller's or one of
+// its own, posted).
 template <typename... tCamps>
 inline void PosaZerosPY(tPYDataSet* parDataSet, const tCamps&... parCamps)
 {
