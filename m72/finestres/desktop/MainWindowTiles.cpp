@@ -119,7 +119,7 @@ void TM72MainF::PosaIconesMenus(const tM72ArrayDeficinioIconos& parDefinicions, 
                 QStringLiteral("%1/%2/%3").arg(definicio.NumeroBitmap).arg(int(color16)).arg(cara.rgba());
             if (accio->property(cPropietatDibuixIcona).toString() == dibuix)
                 continue;
-            accio->setIcon(DonaImatgeMenu(definicio.NumeroBitmap, color16, cara));
+            accio->setIcon(IconaMenu(definicio.NumeroBitmap));
             accio->setProperty(cPropietatDibuixIcona, dibuix);
         }
 }
