@@ -115,8 +115,9 @@ private:
             std::size_t operator()(const tVista& parVista) const
             {
                 std::size_t h = 0;
+                // Each text hashed with the hash of those before it as its seed.
                 for (const QString* t : parVista)
-                    h = QtPrivate::QHashCombine()(h, *t);
+                    h = qHash(*t, h);
                 return h;
             }
         };
