@@ -9,8 +9,12 @@
 #include <QPointer>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,16 +41,24 @@ public:
     {
         QTextCursor grup(document());
         grup.beginEditBlock();
-        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-            if (!MarquesIguals(b, Errades(b.text())))
-                rehighlightBlock(b);
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+            QList<tM72ParaulaErronia> errades = Errades(b.text());
+            if (MarquesIguals(b, errades))
+                continue;
+            // The block's marks, just found, are set without looking for them again.
+            fErradesBloc = std::move(errades);
+            rehighlightBlock(b);
+            fErradesBloc.reset();
+        }
         grup.endEditBlock();
     }
 
 protected:
     void highlightBlock(const QString& parText) override
     {
-        for (const tM72ParaulaErronia& e : Errades(parText))
+        const QList<tM72ParaulaErronia> errades =
+            fErradesBloc ? *std::exchange(fErradesBloc, std::nullopt) : Errades(parText);
+        for (const tM72ParaulaErronia& e : errades)
             setFormat(e.Posicio, e.Llargada, format());
     }
 
@@ -81,6 +93,8 @@ private:
 
     QPointer<QWidget> fControl;
     tM72ServeiMarques fServei;
+    // The marks Refresca found for the block it has highlighted again.
+    std::optional<QList<tM72ParaulaErronia>> fErradesBloc;
 };
 
 // The live marks of a line edit: text formats given through an input-method event, as the
