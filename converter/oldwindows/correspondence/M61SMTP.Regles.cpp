@@ -241,17 +241,10 @@ QString TallaLiniesLlarguesSMTP(const QString& parText)
 
 QString TextPlaDeHTML(const QString& parHTML)
 {
-    // A mailing sends one body to every recipient: the last one's text is kept.
-    thread_local QString darrerHTML;
-    thread_local QString darrerText;
-    if (!darrerHTML.isNull() && parHTML == darrerHTML)
-        return darrerText;
     QTextDocument document;
     document.setHtml(parHTML);
-    darrerText = document.toPlainText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n')
+    return document.toPlainText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n')
         .replace(QChar::Nbsp, u' ');
-    darrerHTML = parHTML.isNull() ? QStringLiteral("") : parHTML;
-    return darrerText;
 }
 
 namespace {
@@ -300,6 +293,26 @@ QByteArray LlegeixFitxerHTMLSMTP(const QString& parCami)
     if (contingut.trimmed().isEmpty())
         return kHTMLBuitSMTP;
     return TextFitxerUTF8(contingut);
+}
+
+// The HTML and the plain text of a body as a message carries them.
+struct tTextosCosSMTP {
+    bool Fets = false;
+    QString Cos;
+    QByteArray HTML;
+    QByteArray Text;
+};
+
+// A mailing sends one body to every recipient: the last body's texts are kept on this thread.
+const tTextosCosSMTP& TextosCosSMTP(const QString& parCos)
+{
+    thread_local tTextosCosSMTP darrers;
+    if (darrers.Fets && darrers.Cos == parCos)
+        return darrers;
+    const QString cos = TallaLiniesLlarguesSMTP(parCos);
+    const QByteArray html = cos.trimmed().isEmpty() ? kHTMLBuitSMTP : LiniesCRLF(cos);
+    darrers = {true, parCos, html, LiniesCRLF(TextPlaDeHTML(QString::fromUtf8(html)))};
+    return darrers;
 }
 
 // A header's address list: "a@x.es, b@y.es".
@@ -378,17 +391,15 @@ tM61MissatgeSMTP ConstrueixMissatgeSMTP(const tM61DadesCorreuSMTP& parDades, con
     correu.Organitzacio = NetejaValorCapcalera(parPrograma);
     correu.Programa = correu.Organitzacio;
 
-    const QString cos = TallaLiniesLlarguesSMTP(parDades.Cos);
     const bool modeFitxerHTML = parDades.Adjunts.size() == 1 && QFileInfo::exists(parDades.Adjunts.first())
                                 && parDades.NomsAdjunts.value(0).toLower().contains(QStringLiteral(".htm"));
     QByteArray tipus = "multipart/alternative";
     if (modeFitxerHTML) {
-        correu.Parts << PartTextSMTP("text/plain", LiniesCRLF(cos))
+        correu.Parts << PartTextSMTP("text/plain", LiniesCRLF(TallaLiniesLlarguesSMTP(parDades.Cos)))
                        << PartTextSMTP("text/html", LlegeixFitxerHTMLSMTP(parDades.Adjunts.first()));
     } else {
-        const QByteArray html = cos.trimmed().isEmpty() ? kHTMLBuitSMTP : LiniesCRLF(cos);
-        const QList<tM72PartCorreu> textos{PartTextSMTP("text/plain", LiniesCRLF(TextPlaDeHTML(QString::fromUtf8(html)))),
-                                           PartTextSMTP("text/html", html)};
+        const tTextosCosSMTP& cos = TextosCosSMTP(parDades.Cos);
+        const QList<tM72PartCorreu> textos{PartTextSMTP("text/plain", cos.Text), PartTextSMTP("text/html", cos.HTML)};
         QList<tM72PartCorreu> imatges, adjunts;
         for (int i = 0; i < parDades.Adjunts.size(); ++i) {
             const QString& cami = parDades.Adjunts.at(i);

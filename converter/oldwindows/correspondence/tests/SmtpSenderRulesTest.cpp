@@ -54,6 +54,41 @@ TEST(SmtpSenderRules, TheTimeMarkHasSeventeenDigits)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^20\\d{15}$")).match(marca).hasMatch()) << marca.toStdString();
 }
 
+struct CasCos {
+    const char* Nom;
+    QString Cos;
+    QByteArray Text;
+    QByteArray HTML;
+};
+
+// A mailing's messages share their body: each message still carries its own body's texts, also
+// when the body changes from one message to the next and back.
+TEST(SmtpSenderRules, EachMessageCarriesTheTextsOfItsOwnBody)
+{
+    const QString llarga = QString(450, u'a') + u' ' + QString(100, u'b');
+    const CasCos casos[] = {
+        {"a body", QStringLiteral("<p>Uno</p>\n"), "Uno ", "<p>Uno</p>\r\n"},
+        {"another body", QStringLiteral("<p>Dos</p>\r<p>tres</p>"), "Dos \r\ntres", "<p>Dos</p>\r\n<p>tres</p>"},
+        {"a line of 551 cut after its blank", llarga,
+         (QString(450, u'a') + u' ' + QString(100, u'b')).toLatin1(),
+         (QString(450, u'a') + QStringLiteral(" \r\n") + QString(100, u'b')).toLatin1()},
+        {"a blank body", QStringLiteral("  "), "", "<html><head></head><body></body></html>"},
+    };
+    tM61DadesCorreuSMTP dades;
+    dades.De = QStringLiteral("asesoria@taxora.es");
+    dades.Destinataris = QStringLiteral("cliente@acme.es");
+    for (int volta = 0; volta < 2; ++volta)
+        for (const CasCos& cas : casos) {
+            dades.Cos = cas.Cos;
+            const QList<tM72PartCorreu> parts = ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu.Parts;
+            ASSERT_EQ(parts.size(), 2) << cas.Nom;
+            EXPECT_EQ(parts.at(0).Tipus, "text/plain; charset=utf-8") << cas.Nom;
+            EXPECT_EQ(parts.at(0).Dades, cas.Text) << cas.Nom << " round " << volta;
+            EXPECT_EQ(parts.at(1).Tipus, "text/html; charset=utf-8") << cas.Nom;
+            EXPECT_EQ(parts.at(1).Dades, cas.HTML) << cas.Nom << " round " << volta;
+        }
+}
+
 struct CasLinia {
     const char* Nom;
     QString Text;
