@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -197,8 +198,11 @@ QString DonaMarcaTemps()
     const QDateTime ara = QDateTime::currentDateTime();
     const QDate dia = ara.date();
     const QTime hora = ara.time();
-    return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d%.3d", dia.year(), dia.month(), dia.day(), hora.hour(),
-                             hora.minute(), hora.second(), hora.msec());
+    // The C library's formatting: Qt's own costs more for every message of a mailing.
+    char marca[40];
+    std::snprintf(marca, sizeof marca, "%.4d%.2d%.2d%.2d%.2d%.2d%.3d", dia.year(), dia.month(), dia.day(), hora.hour(),
+                  hora.minute(), hora.second(), hora.msec());
+    return QString::fromLatin1(marca);
 }
 
 QString RemitentSenseEspecificar()
@@ -214,6 +218,9 @@ bool EsRemitentSenseEspecificar(const QString& parAdreca)
 QString NetejaValorCapcalera(const QString& parValor)
 {
     // A line break in a value would start a header of its own (a "Bcc:" slipped into a subject).
+    // A value without one, as nearly every value is, is not matched against the pattern.
+    if (!parValor.contains(u'\r') && !parValor.contains(u'\n'))
+        return parValor;
     static const QRegularExpression salts(QStringLiteral("[\\r\\n]+"));
     QString valor = parValor;
     return valor.replace(salts, QStringLiteral(" "));
