@@ -610,6 +610,22 @@ bool EsMarcaS190(const TM61Camp& parCamp)
     return bytes == "S";
 }
 
+bool EsTextSenseBlancs190(const TM61Camp& parCamp, QLatin1StringView parText)
+{
+    if (parCamp.IsMemo() || parCamp.DataType() != u'C')
+        return m61::TreuEspais(parCamp.AsString()) == parText;
+    QByteArrayView bytes = parCamp.BytesDelRegistre();
+    // Bytes from 0x80 read as other letters in each code page: their text tells.
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return m61::TreuEspais(parCamp.AsString()) == parText;
+    // The blanks TreuEspais takes away: spaces and control characters.
+    while (!bytes.isEmpty() && uchar(bytes.front()) <= 0x20)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && uchar(bytes.back()) <= 0x20)
+        bytes.chop(1);
+    return bytes == QByteArrayView(parText.data(), parText.size());
+}
+
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)
 {
     if (!BuscaConveniColectiu(parPYCON, parPYTRA))

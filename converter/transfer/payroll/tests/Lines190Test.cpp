@@ -547,6 +547,31 @@ TEST_P(Lines190, AWorkRowsMarkReadFromItsBytesIsTheMarkTheFieldHolds)
     }
 }
 
+// The period "0" that the copy leaves out, told from the field's bytes: the text the field holds
+// without the blanks around it, for blanks, control bytes and bytes beyond ASCII around a zero.
+TEST_P(Lines190, APeriodReadFromItsBytesIsTheTextTheFieldHolds)
+{
+    Copia();
+    treball_->First();
+    ASSERT_FALSE(treball_->Eof());
+    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
+    const QByteArray casos[] = {"0", " 0", "0 ", "00", "", " ", "\t0", "0\x01", "O", "\xd3" "0", "0\xa0", "  0      ", "10"};
+    for (const QString& camp : {GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM"), p + QStringLiteral("NIFTRA")}) {
+        for (const QByteArray& cas : casos) {
+            SCOPED_TRACE(camp.toStdString() + " '" + cas.toStdString() + "'");
+            treball_->Edit();
+            TM61Camp periode = treball_->FieldByName(camp);
+            if (cas.size() > periode.Size()) {
+                treball_->Cancel();
+                continue;
+            }
+            periode.SetAsBytes(cas);
+            EXPECT_EQ(EsTextSenseBlancs190(periode, QLatin1StringView("0")), m61::TreuEspais(periode.AsString()) == QLatin1String("0"));
+            treball_->Cancel();
+        }
+    }
+}
+
 TEST_P(Lines190, WorkersAndPerceptorsBecomeLinesAndOneSummary)
 {
     Copia();
