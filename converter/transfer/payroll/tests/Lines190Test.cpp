@@ -523,15 +523,19 @@ TEST_P(Lines190, AWorkRowsWholeNumberReadFromItsBytesIsTheNumberTheFieldHolds)
     }
 }
 
-TEST_P(Lines190, AWorkRowsMarkReadFromItsBytesIsTheMarkTheFieldHolds)
+// The mark "S" and the period "0" that the copy leaves out, told from a field's bytes: the mark
+// the field holds, and its text without the blanks around it.
+TEST_P(Lines190, AWorkRowsMarkAndPeriodReadFromTheirBytesAreWhatTheFieldsHold)
 {
     Copia();
     treball_->First();
     ASSERT_FALSE(treball_->Eof());
     const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
-    // The letter, others, blanks around it, a byte beyond ASCII, and what only a wider field holds.
-    const QByteArray casos[] = {"S", "N", " ", "", "s", "\xd3", "S ", " S", "SS", "S\t", "S        "};
-    for (const QString& camp : {p + QStringLiteral("CT_INF_1"), p + QStringLiteral("NIFTRA")}) {
+    // The letters, others, blanks and control bytes around them, bytes beyond ASCII, and what
+    // only a wider field holds.
+    const QByteArray casos[] = {"S",   "N",   " ",   "",     "s",    "\xd3", "S ",   " S",     "SS",     "S\t", "S        ",
+                                "0",   " 0",  "0 ",  "00",   "\t0", "0\x01", "O",   "\xd3" "0", "0\xa0", "10", "  0      "};
+    for (const QString& camp : {p + QStringLiteral("CT_INF_1"), p + QStringLiteral("NIFTRA"), CampPeriode()}) {
         for (const QByteArray& cas : casos) {
             SCOPED_TRACE(camp.toStdString() + " '" + cas.toStdString() + "'");
             treball_->Edit();
@@ -542,31 +546,7 @@ TEST_P(Lines190, AWorkRowsMarkReadFromItsBytesIsTheMarkTheFieldHolds)
             }
             marca.SetAsBytes(cas);
             EXPECT_EQ(EsMarcaS190(marca), marca.AsString() == QLatin1String("S"));
-            treball_->Cancel();
-        }
-    }
-}
-
-// The period "0" that the copy leaves out, told from the field's bytes: the text the field holds
-// without the blanks around it, for blanks, control bytes and bytes beyond ASCII around a zero.
-TEST_P(Lines190, APeriodReadFromItsBytesIsTheTextTheFieldHolds)
-{
-    Copia();
-    treball_->First();
-    ASSERT_FALSE(treball_->Eof());
-    const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
-    const QByteArray casos[] = {"0", " 0", "0 ", "00", "", " ", "\t0", "0\x01", "O", "\xd3" "0", "0\xa0", "  0      ", "10"};
-    for (const QString& camp : {GetParam().Salaris ? QStringLiteral("S_PERIODO") : QStringLiteral("A_MESNORM"), p + QStringLiteral("NIFTRA")}) {
-        for (const QByteArray& cas : casos) {
-            SCOPED_TRACE(camp.toStdString() + " '" + cas.toStdString() + "'");
-            treball_->Edit();
-            TM61Camp periode = treball_->FieldByName(camp);
-            if (cas.size() > periode.Size()) {
-                treball_->Cancel();
-                continue;
-            }
-            periode.SetAsBytes(cas);
-            EXPECT_EQ(EsTextSenseBlancs190(periode, QLatin1StringView("0")), m61::TreuEspais(periode.AsString()) == QLatin1String("0"));
+            EXPECT_EQ(EsTextSenseBlancs190(marca, QLatin1StringView("0")), m61::TreuEspais(marca.AsString()) == QLatin1String("0"));
             treball_->Cancel();
         }
     }
