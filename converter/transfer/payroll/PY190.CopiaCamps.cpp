@@ -51,7 +51,7 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
     }
     for (size_t i = 0; i < fCamps.size(); ++i) {
         const tCamp& camp = fCamps[i];
-        if (camp.MateixaForma && !fTrams.empty() && fTrams.back().PerBytes) {
+        if (camp.MateixaForma && !fTrams.empty() && fTrams.back().PerBytes && fTrams.back().Fi - fTrams.back().Primer < kCampsTram) {
             tTram& tram = fTrams.back();
             if (tram.PosOrigen + tram.Amplada == camp.PosOrigen && tram.PosDesti + tram.Amplada == camp.PosDesti) {
                 tram.Fi = i + 1;
@@ -59,7 +59,7 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
                 continue;
             }
         }
-        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma});
+        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma, {}, {}});
     }
 }
 
@@ -99,12 +99,19 @@ void tCopiaCamps190::Copia()
         return;
     const char* origen = fMotorOrigen.f4ptr(fBaseOrigen);
     char* desti = fMotorDesti.f4ptr(fBaseDesti);
-    for (const tTram& tram : fTrams) {
+    for (tTram& tram : fTrams) {
         if (!tram.PerBytes) {
             CopiaCamp(fCamps[tram.Primer], origen, desti);
             continue;
         }
-        std::memcpy(desti + tram.PosDesti, origen + tram.PosOrigen, size_t(tram.Amplada));
+        const char* bytesOrigen = origen + tram.PosOrigen;
+        char* bytesDesti = desti + tram.PosDesti;
+        const size_t amplada = size_t(tram.Amplada);
+        if (!tram.DarrerOrigen.empty() && std::memcmp(bytesOrigen, tram.DarrerOrigen.data(), amplada) == 0) {
+            std::memcpy(bytesDesti, tram.DarrerDesti.data(), amplada);
+            continue;
+        }
+        std::memcpy(bytesDesti, bytesOrigen, amplada);
         // A field whose stored form is not what its assignment would store is assigned again.
         for (size_t i = tram.Primer; i < tram.Fi; ++i) {
             tCamp& camp = fCamps[i];
@@ -113,6 +120,8 @@ void tCopiaCamps190::Copia()
             else if (!ValorPla(camp, origen))
                 CopiaCamp(camp, origen, desti);
         }
+        tram.DarrerOrigen.assign(bytesOrigen, amplada);
+        tram.DarrerDesti.assign(bytesDesti, amplada);
     }
 }
 

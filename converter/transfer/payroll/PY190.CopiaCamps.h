@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 class tCopiaCamps190 {
@@ -30,12 +31,17 @@ private:
         int Decimals = 0;
         QByteArray Zero;  // what a blank number is stored as, once it was first met
     };
-    // Fields side by side in both records, all of the same form: one move of their bytes.
+    // Fields side by side in both records, all of the same form: one move of their bytes. What
+    // a run of them stores depends on their bytes alone, and a worker's months mostly repeat
+    // them: the last bytes copied and what they were stored as are kept, to be stored again.
     struct tTram {
         size_t Primer = 0, Fi = 0;
         qsizetype PosOrigen = 0, PosDesti = 0, Amplada = 0;
         bool PerBytes = false;  // otherwise one field of another form, always assigned
+        std::string DarrerOrigen, DarrerDesti;  // empty until a run was copied
     };
+    // Fields in a run: a change of one field's bytes costs the checks of the others of its run.
+    static constexpr size_t kCampsTram = 8;
     // A number of spaces alone whose zero was stored before: most of a salary's concepts are
     // blank, and they take those bytes without the general checks.
     static inline bool NumeroEspais(const tCamp& parCamp, const char* parOrigen);

@@ -443,6 +443,80 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
     EXPECT_GE(files, 2);
 }
 
+// Rows whose fields repeat the bytes of the row copied before them, beside fields that change
+// from row to row, in forms the copy must assign again: every row stores what each field's
+// assignment stores, whether its neighbours changed or not.
+TEST_P(Lines190, RowsRepeatingTheBytesOfTheRowBeforeStoreWhatEachAssignmentStores)
+{
+    const QString p = Prefix();
+    const auto escriuBytes = [&](const QString& parCamp, const QByteArray& parBytes) {
+        ASSERT_EQ(mensuals_.FieldByName(parCamp).Size(), parBytes.size()) << parCamp.toStdString();
+        std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(parCamp)), parBytes.constData(), size_t(parBytes.size()));
+    };
+    // (field, bytes of the rows of even periods, of the others, stored for even, for the others)
+    struct tCas {
+        QString Camp;
+        QByteArray Parell, Senar, CopiatParell, CopiatSenar;
+    };
+    const QList<tCas> casos{{p + "VUNIT3", "12.5        ", "12.5        ", "        12.5", "        12.5"},
+                            {p + "VUNIT4", "12.5        ", "\t           ", "        12.5", "      0.0000"},
+                            {p + "VUNIT5", "      100.25", "      100.25", "      100.25", "      100.25"},
+                            {p + "VUNIT6", "            ", "       7.125", "      0.0000", "       7.125"},
+                            {p + "CANT3", "  0.125", "  0.125", "   0.13", "   0.13"},
+                            {p + "CANT4", "  -3   ", "      5", "     -3", "      5"}};
+    const auto parell = [](const QString& parPeriode) { return m61::TexteAEnter(parPeriode) % 2 == 0; };
+    // Besides, one concept of each row by its record holds a number written to the left, the
+    // others blank: from one row to the next only one or two fields change, anywhere in the row.
+    QStringList conceptes;
+    for (int n = 7; n <= 18; ++n)
+        conceptes << p + QStringLiteral("VUNIT%1").arg(n);
+    for (int n = 5; n <= 18; ++n)
+        conceptes << p + QStringLiteral("CANT%1").arg(n);
+    const auto concepte = [&](qint64 parRegistre) { return conceptes.at(qsizetype(parRegistre * 7 % conceptes.size())); };
+    const auto esquerra = [&](const QString& parCamp) {
+        return QByteArray("9").leftJustified(mensuals_.FieldByName(parCamp).Size(), ' ');
+    };
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        const bool esParell = parell(mensuals_.FieldByName(CampPeriode()).AsString());
+        mensuals_.Edit();
+        mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
+        for (const tCas& cas : casos)
+            escriuBytes(cas.Camp, esParell ? cas.Parell : cas.Senar);
+        const QString propi = concepte(DonaRecNo(mensuals_));
+        for (const QString& camp : conceptes)
+            escriuBytes(camp, camp == propi ? esquerra(camp) : QByteArray(mensuals_.FieldByName(camp).Size(), ' '));
+        mensuals_.Post();
+    }
+    // The record each copied row came from, by worker and period.
+    QHash<QString, qint64> registres;
+    const auto clau = [&](TM61Taula& parTaula) {
+        return QStringList{parTaula.FieldByName(p + "NUMERO").AsString(), parTaula.FieldByName(p + "NUMVAR").AsString(),
+                           parTaula.FieldByName(p + "NUMEMP").AsString(), parTaula.FieldByName(CampPeriode()).AsString()}
+            .join(u'|');
+    };
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        EXPECT_FALSE(registres.contains(clau(mensuals_))) << clau(mensuals_).toStdString();
+        registres.insert(clau(mensuals_), DonaRecNo(mensuals_));
+    }
+    Copia();
+    int parells = 0, senars = 0;
+    for (treball_->First(); !treball_->Eof(); treball_->Next()) {
+        const QString periode = treball_->FieldByName(CampPeriode()).AsString();
+        const bool esParell = parell(periode);
+        (esParell ? parells : senars)++;
+        for (const tCas& cas : casos)
+            EXPECT_EQ(treball_->FieldByName(cas.Camp).AsBytes(), esParell ? cas.CopiatParell : cas.CopiatSenar)
+                << cas.Camp.toStdString() << " " << periode.toStdString();
+        ASSERT_TRUE(registres.contains(clau(*treball_))) << clau(*treball_).toStdString();
+        const QString propi = concepte(registres.value(clau(*treball_)));
+        for (const QString& camp : conceptes)
+            EXPECT_EQ(treball_->FieldByName(camp).AsMoney(), camp == propi ? Money(9) : Money())
+                << camp.toStdString() << " " << clau(*treball_).toStdString();
+    }
+    EXPECT_GE(parells, 2);
+    EXPECT_GE(senars, 2);
+}
+
 // Once a blank number was stored as its zero, a later row's number of the same field that ends
 // in blanks is still that number: only blanks alone take the zero's bytes.
 TEST_P(Lines190, ANumberEndingInBlanksAfterABlankOneIsCopiedAsItsNumber)
