@@ -59,8 +59,13 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
                 continue;
             }
         }
-        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma, {}, {}});
+        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma,
+                          camp.MateixaForma ? camp.Amplada : qsizetype(camp.Desti.Size()),
+                          camp.MateixaForma || !camp.Origen.IsMemo(), {}, {}});
     }
+    for (tTram& tram : fTrams)
+        if (tram.PerBytes)
+            tram.AmpladaDesti = tram.Amplada;
 }
 
 bool tCopiaCamps190::NumeroEspais(const tCamp& parCamp, const char* parOrigen)
@@ -100,28 +105,30 @@ void tCopiaCamps190::Copia()
     const char* origen = fMotorOrigen.f4ptr(fBaseOrigen);
     char* desti = fMotorDesti.f4ptr(fBaseDesti);
     for (tTram& tram : fTrams) {
-        if (!tram.PerBytes) {
-            CopiaCamp(fCamps[tram.Primer], origen, desti);
-            continue;
-        }
         const char* bytesOrigen = origen + tram.PosOrigen;
         char* bytesDesti = desti + tram.PosDesti;
         const size_t amplada = size_t(tram.Amplada);
-        if (!tram.DarrerOrigen.empty() && std::memcmp(bytesOrigen, tram.DarrerOrigen.data(), amplada) == 0) {
-            std::memcpy(bytesDesti, tram.DarrerDesti.data(), amplada);
+        if (tram.Repetible && !tram.DarrerOrigen.empty() && std::memcmp(bytesOrigen, tram.DarrerOrigen.data(), amplada) == 0) {
+            std::memcpy(bytesDesti, tram.DarrerDesti.data(), tram.DarrerDesti.size());
             continue;
         }
-        std::memcpy(bytesDesti, bytesOrigen, amplada);
-        // A field whose stored form is not what its assignment would store is assigned again.
-        for (size_t i = tram.Primer; i < tram.Fi; ++i) {
-            tCamp& camp = fCamps[i];
-            if (NumeroEspais(camp, origen))
-                std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
-            else if (!ValorPla(camp, origen))
-                CopiaCamp(camp, origen, desti);
+        if (!tram.PerBytes) {
+            CopiaCamp(fCamps[tram.Primer], origen, desti);
+        } else {
+            std::memcpy(bytesDesti, bytesOrigen, amplada);
+            // A field whose stored form is not what its assignment would store is assigned again.
+            for (size_t i = tram.Primer; i < tram.Fi; ++i) {
+                tCamp& camp = fCamps[i];
+                if (NumeroEspais(camp, origen))
+                    std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
+                else if (!ValorPla(camp, origen))
+                    CopiaCamp(camp, origen, desti);
+            }
         }
-        tram.DarrerOrigen.assign(bytesOrigen, amplada);
-        tram.DarrerDesti.assign(bytesDesti, amplada);
+        if (tram.Repetible) {
+            tram.DarrerOrigen.assign(bytesOrigen, amplada);
+            tram.DarrerDesti.assign(bytesDesti, size_t(tram.AmpladaDesti));
+        }
     }
 }
 

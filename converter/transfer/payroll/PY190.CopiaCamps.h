@@ -32,12 +32,15 @@ private:
         QByteArray Zero;  // what a blank number is stored as, once it was first met
     };
     // Fields side by side in both records, all of the same form: one move of their bytes. What
-    // a run of them stores depends on their bytes alone, and a worker's months mostly repeat
-    // them: the last bytes copied and what they were stored as are kept, to be stored again.
+    // a run (or a field of another form) stores depends on its bytes alone, and a worker's
+    // months mostly repeat them: the last bytes copied and what they were stored as are kept,
+    // to be stored again.
     struct tTram {
         size_t Primer = 0, Fi = 0;
         qsizetype PosOrigen = 0, PosDesti = 0, Amplada = 0;
         bool PerBytes = false;  // otherwise one field of another form, always assigned
+        qsizetype AmpladaDesti = 0;
+        bool Repetible = false;  // not a memo, whose text is not in the record's bytes
         std::string DarrerOrigen, DarrerDesti;  // empty until a run was copied
     };
     // Fields in a run: a change of one field's bytes costs the checks of the others of its run.

@@ -458,12 +458,17 @@ TEST_P(Lines190, RowsRepeatingTheBytesOfTheRowBeforeStoreWhatEachAssignmentStore
         QString Camp;
         QByteArray Parell, Senar, CopiatParell, CopiatSenar;
     };
-    const QList<tCas> casos{{p + "VUNIT3", "12.5        ", "12.5        ", "        12.5", "        12.5"},
+    QList<tCas> casos{{p + "VUNIT3", "12.5        ", "12.5        ", "        12.5", "        12.5"},
                             {p + "VUNIT4", "12.5        ", "\t           ", "        12.5", "      0.0000"},
                             {p + "VUNIT5", "      100.25", "      100.25", "      100.25", "      100.25"},
                             {p + "VUNIT6", "            ", "       7.125", "      0.0000", "       7.125"},
                             {p + "CANT3", "  0.125", "  0.125", "   0.13", "   0.13"},
                             {p + "CANT4", "  -3   ", "      5", "     -3", "      5"}};
+    // Fields of another width in the work table: the one repeated, the other changing.
+    if (GetParam().Salaris) {
+        casos.append({QStringLiteral("S_P_ENF_DI"), " 12", " 12", " 12.00", " 12.00"});
+        casos.append({QStringLiteral("S_P_ENFADI"), " 12", "  7", " 12.00", "  7.00"});
+    }
     const auto parell = [](const QString& parPeriode) { return m61::TexteAEnter(parPeriode) % 2 == 0; };
     // Besides, one concept of each row by its record holds a number written to the left, the
     // others blank: from one row to the next only one or two fields change, anywhere in the row.
