@@ -73,19 +73,9 @@ bool tCopiaCamps190::NumeroEspais(const tCamp& parCamp, const char* parOrigen)
     if (!parCamp.Numeric || parCamp.Zero.isEmpty())
         return false;
     const char* bytes = parOrigen + parCamp.PosOrigen;
-    qsizetype resta = parCamp.Amplada;
+    const qsizetype amplada = parCamp.Amplada;
     // A number ends in a digit: the last byte tells most of them apart at once.
-    if (resta == 0 || bytes[resta - 1] != ' ')
-        return false;
-    // Eight bytes at a time: the fields are a dozen bytes wide.
-    constexpr quint64 kVuitEspais = 0x2020202020202020ULL;
-    for (; resta >= 8; resta -= 8, bytes += 8) {
-        quint64 vuit;
-        std::memcpy(&vuit, bytes, sizeof(vuit));
-        if (vuit != kVuitEspais)
-            return false;
-    }
-    return std::all_of(bytes, bytes + resta, [](char c) { return c == ' '; });
+    return amplada > 0 && bytes[amplada - 1] == ' ' && SonEspais190(QByteArrayView(bytes, amplada));
 }
 
 bool tCopiaCamps190::ValorPla(const tCamp& parCamp, const char* parOrigen)

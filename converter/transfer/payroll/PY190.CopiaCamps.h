@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -72,6 +74,24 @@ struct tNumeroLiteral190 {
     bool Negatiu = false;
     bool Complet = false;  // nothing but blanks after the number
 };
+
+// Whether the bytes are spaces alone, eight at a time: most of a salary's numbers are blank.
+inline bool SonEspais190(QByteArrayView parBytes)
+{
+    constexpr quint64 kVuitEspais = 0x2020202020202020ULL;
+    const char* bytes = parBytes.data();
+    qsizetype resta = parBytes.size();
+    for (; resta >= 8; resta -= 8, bytes += 8) {
+        quint64 vuit;
+        std::memcpy(&vuit, bytes, sizeof(vuit));
+        if (vuit != kVuitEspais)
+            return false;
+    }
+    for (; resta > 0; --resta, ++bytes)
+        if (*bytes != ' ')
+            return false;
+    return true;
+}
 
 // Inline: it runs for every number of every record.
 inline tNumeroLiteral190 LlegeixNumeroLiteral190(QByteArrayView parBytes)

@@ -392,8 +392,10 @@ const tFont190& FontSalaris190()
 Money ImportCamp190(const TM61Camp& parCamp)
 {
     const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
+    // Blanks alone are zero; spaces alone, the commonest, are told at once.
+    if (!bytes.isEmpty() && bytes.back() == ' ' && SonEspais190(bytes))
+        return Money();
     const tNumeroLiteral190 numero = LlegeixNumeroLiteral190(bytes);
-    // Blanks alone are zero.
     if (!bytes.isEmpty() && numero.Complet && numero.Enters == 0 && !numero.Negatiu)
         return Money();
     if (numero.Enters == 0 || numero.Enters > 14 || numero.Decimals == 0 || numero.Decimals > 4 || !numero.Complet)

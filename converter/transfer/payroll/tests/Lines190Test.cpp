@@ -558,7 +558,7 @@ TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
     const QString camp = (GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_")) + QStringLiteral("BREN_PDI");
     // Plain numbers, forms only the general reading takes, and what is no amount.
     const char* casos[] = {"1000", "-7.5", "0.01", "-0", "12345678.12", "0.12345", "+5", "5.", ".5", "1e3", "",
-                           "  12 ", "1 2", "--1", "***", "\t3"};
+                           "  12 ", "1 2", "--1", "***", "\t3", "           ", "          \t", " \t ", " -", "- ", "0          "};
     for (const char* cas : casos) {
         SCOPED_TRACE(cas);
         treball_->Edit();
