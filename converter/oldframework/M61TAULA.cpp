@@ -185,7 +185,7 @@ QString TM61Camp::AsString() const
         bytes.chop(1);
     if (tipus != 'C')
         return QString::fromLatin1(bytes).trimmed();
-    return fTaula->Descodifica(bytes.toByteArray());
+    return fTaula->Descodifica(bytes);
 }
 
 double TM61Camp::AsFloat() const
@@ -369,9 +369,15 @@ QByteArray TM61Taula::Codifica(const QString& parText) const
 
 QString TM61Taula::Descodifica(const QByteArray& parBytes) const
 {
+    return Descodifica(QByteArrayView(parBytes));
+}
+
+QString TM61Taula::Descodifica(QByteArrayView parBytes) const
+{
+    // Plain ASCII reads the same in every code page the tables use: no copy of the bytes.
     for (char byte : parBytes)
         if ((unsigned char)byte >= 0x80)
-            return DescodificaCodePage(parBytes, fPaginaCodi);
+            return DescodificaCodePage(parBytes.toByteArray(), fPaginaCodi);
     return QString::fromLatin1(parBytes);
 }
 
@@ -655,7 +661,7 @@ QList<TIndexDef> TM61Taula::IndexDefs() const
         for (const QString& altre : fFitxersIndex)
             if (NomSenseCarpetaNiExtensio(altre).compare(nom, Qt::CaseInsensitive) == 0)
                 fitxer = altre.toUpper();
-        definicions.append({nom, Descodifica(binding.t4exprCB(tag)), binding.t4unique(tag) != 0, fitxer});
+        definicions.append({nom, Descodifica(QByteArray(binding.t4exprCB(tag))), binding.t4unique(tag) != 0, fitxer});
     }
     return definicions;
 }

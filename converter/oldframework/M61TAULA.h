@@ -317,6 +317,7 @@ public:
     // Text in the table's code page (a character it cannot hold as "?": keys only) and back.
     QByteArray Codifica(const QString& parText) const;
     QString Descodifica(const QByteArray& parBytes) const;
+    QString Descodifica(QByteArrayView parBytes) const;
     // Range state of the base table.
     bool RangActiu = false;
     double RangBaixNumeric = 0, RangAltNumeric = 0;

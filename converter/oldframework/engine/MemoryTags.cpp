@@ -135,6 +135,16 @@ bool lessKey(const TAG4& tag, const std::string& a, const std::string& b)
     return tag.descending ? greater : less;
 }
 
+// Stably in the tag's order. Records are mostly written in the order of some tag (a work table
+// filled from another table's order, old data entered by number): keys that came in order
+// already are only checked.
+void sortEntries(const TAG4& tag, std::vector<TAG4::Entry>& entries)
+{
+    const auto less = [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); };
+    if (!std::is_sorted(entries.begin(), entries.end(), less))
+        std::stable_sort(entries.begin(), entries.end(), less);
+}
+
 bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& prefix)
 {
     return key.size() >= prefix.size() && compareBytes(tag, key, prefix, prefix.size()) == 0;
@@ -453,8 +463,7 @@ void rebuildTag(TAG4& tag)
             tag.highestRec = rec;
         }
     }
-    std::stable_sort(tag.entries.begin(), tag.entries.end(),
-                     [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); });
+    sortEntries(tag, tag.entries);
     if (tag.unique) {
         auto last = std::unique(tag.entries.begin(), tag.entries.end(),
                                 [](const TAG4::Entry& a, const TAG4::Entry& b) { return a.key == b.key; });
@@ -489,7 +498,7 @@ void settleTag(TAG4& tag)
     if (tag.pending.empty())
         return;
     auto less = [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); };
-    std::stable_sort(tag.pending.begin(), tag.pending.end(), less);
+    sortEntries(tag, tag.pending);
     auto& entries = tag.entries;
     auto& prefixes = tag.prefixes;
     // Merged from the back, in place: the entries ordering below every pending key stay

@@ -597,6 +597,59 @@ TEST_F(Engine, AppendedKeysReadInKeyOrderWithEqualKeysInAppendOrder)
     d4close(data);
 }
 
+// Keys that come in the tag's order, or all but one, whether they join a tag already built or
+// the tag is built from the records: equal keys (caseless: "b" and "B") stay in record order, a
+// descending tag is read the other way, and the one key out of place still finds its place.
+TEST_F(Engine, KeysAppendedInOrderOrAllButOneReadInKeyOrder)
+{
+    code4collatingSequence(code_, 1001);
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 4, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {"TAG2", "CODIGO", nullptr, 0, r4descending},
+                             {nullptr, nullptr, nullptr, 0, 0}};
+    const struct {
+        const char* Nom;
+        std::vector<std::string> Codis;
+    } casos[] = {
+        {"in order with equal keys", {"a", "b", "B", "b", "c", "c", "d"}},
+        {"in order but the last", {"b", "c", "C", "d", "e", "a"}},
+        {"in order but the first", {"z", "a", "b", "b", "c"}},
+        {"one key alone", {"q"}},
+        {"the other way round", {"d", "c", "C", "b", "a"}},
+    };
+    int taula = 0;
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Nom);
+        const std::string nom = "ORDRE" + std::to_string(++taula) + ".DBF";
+        DATA4* data = d4create(code_, path(nom.c_str()).c_str(), fields, tags);
+        ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+        std::vector<std::string> claus;
+        const auto afegeix = [&](size_t parDes, size_t parFins) {
+            for (size_t i = parDes; i < parFins; ++i) {
+                d4appendStart(data, 0);
+                d4blank(data);
+                f4assign(d4field(data, "CODIGO"), cas.Codis[i].c_str());
+                ASSERT_EQ(d4append(data), r4success);
+                claus.push_back(Capitals(cas.Codis[i]));
+            }
+        };
+        const auto comprova = [&](const char* parQuan) {
+            SCOPED_TRACE(parQuan);
+            const auto abans = [&](long a, long b) { return claus[size_t(a - 1)] < claus[size_t(b - 1)]; };
+            const auto despres = [&](long a, long b) { return claus[size_t(a - 1)] > claus[size_t(b - 1)]; };
+            EXPECT_EQ(TagForward(data, "TAG1"), RecordsOrdered(claus.size(), abans));
+            EXPECT_EQ(TagForward(data, "TAG2"), RecordsOrdered(claus.size(), despres));
+        };
+        // The first key read alone, the others joining the built tag.
+        afegeix(0, 1);
+        comprova("the first key");
+        afegeix(1, cas.Codis.size());
+        comprova("the keys joining the tag");
+        ASSERT_EQ(d4reindex(data), r4success);
+        comprova("the tags built from the records");
+        d4close(data);
+    }
+}
+
 // A seek, a skip, a position asked or set in the middle of a batch of appends sees every key
 // appended so far in its place; the appends go on after it.
 TEST_F(Engine, SeeksAndPositionsInTheMiddleOfABatchOfAppendsSeeEveryKeyAppendedSoFar)

@@ -51,7 +51,7 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
     }
     for (size_t i = 0; i < fCamps.size(); ++i) {
         const tCamp& camp = fCamps[i];
-        if (camp.MateixaForma && !fTrams.empty() && fTrams.back().PerBytes) {
+        if (camp.MateixaForma && !fTrams.empty() && fTrams.back().PerBytes && fTrams.back().Fi - fTrams.back().Primer < kCampsTram) {
             tTram& tram = fTrams.back();
             if (tram.PosOrigen + tram.Amplada == camp.PosOrigen && tram.PosDesti + tram.Amplada == camp.PosDesti) {
                 tram.Fi = i + 1;
@@ -59,8 +59,13 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
                 continue;
             }
         }
-        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma});
+        fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma,
+                          camp.MateixaForma ? camp.Amplada : qsizetype(camp.Desti.Size()),
+                          camp.MateixaForma || !camp.Origen.IsMemo(), {}, {}});
     }
+    for (tTram& tram : fTrams)
+        if (tram.PerBytes)
+            tram.AmpladaDesti = tram.Amplada;
 }
 
 bool tCopiaCamps190::NumeroEspais(const tCamp& parCamp, const char* parOrigen)
@@ -68,19 +73,9 @@ bool tCopiaCamps190::NumeroEspais(const tCamp& parCamp, const char* parOrigen)
     if (!parCamp.Numeric || parCamp.Zero.isEmpty())
         return false;
     const char* bytes = parOrigen + parCamp.PosOrigen;
-    qsizetype resta = parCamp.Amplada;
+    const qsizetype amplada = parCamp.Amplada;
     // A number ends in a digit: the last byte tells most of them apart at once.
-    if (resta == 0 || bytes[resta - 1] != ' ')
-        return false;
-    // Eight bytes at a time: the fields are a dozen bytes wide.
-    constexpr quint64 kVuitEspais = 0x2020202020202020ULL;
-    for (; resta >= 8; resta -= 8, bytes += 8) {
-        quint64 vuit;
-        std::memcpy(&vuit, bytes, sizeof(vuit));
-        if (vuit != kVuitEspais)
-            return false;
-    }
-    return std::all_of(bytes, bytes + resta, [](char c) { return c == ' '; });
+    return amplada > 0 && bytes[amplada - 1] == ' ' && SonEspais190(QByteArrayView(bytes, amplada));
 }
 
 bool tCopiaCamps190::ValorPla(const tCamp& parCamp, const char* parOrigen)
@@ -99,19 +94,30 @@ void tCopiaCamps190::Copia()
         return;
     const char* origen = fMotorOrigen.f4ptr(fBaseOrigen);
     char* desti = fMotorDesti.f4ptr(fBaseDesti);
-    for (const tTram& tram : fTrams) {
-        if (!tram.PerBytes) {
-            CopiaCamp(fCamps[tram.Primer], origen, desti);
+    for (tTram& tram : fTrams) {
+        const char* bytesOrigen = origen + tram.PosOrigen;
+        char* bytesDesti = desti + tram.PosDesti;
+        const size_t amplada = size_t(tram.Amplada);
+        if (tram.Repetible && !tram.DarrerOrigen.empty() && std::memcmp(bytesOrigen, tram.DarrerOrigen.data(), amplada) == 0) {
+            std::memcpy(bytesDesti, tram.DarrerDesti.data(), tram.DarrerDesti.size());
             continue;
         }
-        std::memcpy(desti + tram.PosDesti, origen + tram.PosOrigen, size_t(tram.Amplada));
-        // A field whose stored form is not what its assignment would store is assigned again.
-        for (size_t i = tram.Primer; i < tram.Fi; ++i) {
-            tCamp& camp = fCamps[i];
-            if (NumeroEspais(camp, origen))
-                std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
-            else if (!ValorPla(camp, origen))
-                CopiaCamp(camp, origen, desti);
+        if (!tram.PerBytes) {
+            CopiaCamp(fCamps[tram.Primer], origen, desti);
+        } else {
+            std::memcpy(bytesDesti, bytesOrigen, amplada);
+            // A field whose stored form is not what its assignment would store is assigned again.
+            for (size_t i = tram.Primer; i < tram.Fi; ++i) {
+                tCamp& camp = fCamps[i];
+                if (NumeroEspais(camp, origen))
+                    std::memcpy(desti + camp.PosDesti, camp.Zero.constData(), size_t(camp.Zero.size()));
+                else if (!ValorPla(camp, origen))
+                    CopiaCamp(camp, origen, desti);
+            }
+        }
+        if (tram.Repetible) {
+            tram.DarrerOrigen.assign(bytesOrigen, amplada);
+            tram.DarrerDesti.assign(bytesDesti, size_t(tram.AmpladaDesti));
         }
     }
 }

@@ -9,6 +9,9 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <cstring>
+
+#include <string>
 #include <vector>
 
 class tCopiaCamps190 {
@@ -30,12 +33,20 @@ private:
         int Decimals = 0;
         QByteArray Zero;  // what a blank number is stored as, once it was first met
     };
-    // Fields side by side in both records, all of the same form: one move of their bytes.
+    // Fields side by side in both records, all of the same form: one move of their bytes. What
+    // a run (or a field of another form) stores depends on its bytes alone, and a worker's
+    // months mostly repeat them: the last bytes copied and what they were stored as are kept,
+    // to be stored again.
     struct tTram {
         size_t Primer = 0, Fi = 0;
         qsizetype PosOrigen = 0, PosDesti = 0, Amplada = 0;
         bool PerBytes = false;  // otherwise one field of another form, always assigned
+        qsizetype AmpladaDesti = 0;
+        bool Repetible = false;  // not a memo, whose text is not in the record's bytes
+        std::string DarrerOrigen, DarrerDesti;  // empty until a run was copied
     };
+    // Fields in a run: a change of one field's bytes costs the checks of the others of its run.
+    static constexpr size_t kCampsTram = 8;
     // A number of spaces alone whose zero was stored before: most of a salary's concepts are
     // blank, and they take those bytes without the general checks.
     static inline bool NumeroEspais(const tCamp& parCamp, const char* parOrigen);
@@ -63,6 +74,24 @@ struct tNumeroLiteral190 {
     bool Negatiu = false;
     bool Complet = false;  // nothing but blanks after the number
 };
+
+// Whether the bytes are spaces alone, eight at a time: most of a salary's numbers are blank.
+inline bool SonEspais190(QByteArrayView parBytes)
+{
+    constexpr quint64 kVuitEspais = 0x2020202020202020ULL;
+    const char* bytes = parBytes.data();
+    qsizetype resta = parBytes.size();
+    for (; resta >= 8; resta -= 8, bytes += 8) {
+        quint64 vuit;
+        std::memcpy(&vuit, bytes, sizeof(vuit));
+        if (vuit != kVuitEspais)
+            return false;
+    }
+    for (; resta > 0; --resta, ++bytes)
+        if (*bytes != ' ')
+            return false;
+    return true;
+}
 
 // Inline: it runs for every number of every record.
 inline tNumeroLiteral190 LlegeixNumeroLiteral190(QByteArrayView parBytes)

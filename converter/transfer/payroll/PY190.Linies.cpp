@@ -204,15 +204,22 @@ bool EsNIF(const QString& parValor, const QString& parNIF)
     return m61::TreuEspais(parValor) == m61::TreuEspais(parNIF);
 }
 
-void PosaEmpresa(TM61Taula& parPYEMP, qint64 parEmpresa)
+// parNumero: PYEMP's E_NUMERO, when the caller found it once for many rows.
+void PosaEmpresa(TM61Taula& parPYEMP, qint64 parEmpresa, const TM61Camp* parNumero = nullptr)
 {
-    if (parPYEMP.Eof() || parPYEMP.IsEmpty() || EnterCamp190(parPYEMP.FieldByName(QStringLiteral("E_NUMERO"))) != parEmpresa)
+    if (parPYEMP.Eof() || parPYEMP.IsEmpty()
+        || EnterCamp190(parNumero ? *parNumero : parPYEMP.FieldByName(QStringLiteral("E_NUMERO"))) != parEmpresa)
         BuscaRegistre(parPYEMP, kTag1Linies, {QStringLiteral("E_NUMERO")}, {QString::number(parEmpresa)});
 }
 
-bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio)
+// parCamps: PYTRA's fields found once, for the rows of a loop.
+bool EstaSobreTreballador(TM61Taula& parPYTRA, qint64 parNumero, qint64 parVariacio, tCampsTaula190* parCamps = nullptr)
 {
-    return !parPYTRA.Eof() && !parPYTRA.IsEmpty() && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMERO"))) == parNumero
+    if (parPYTRA.Eof() || parPYTRA.IsEmpty())
+        return false;
+    if (parCamps)
+        return EnterCamp190((*parCamps)("T_NUMERO")) == parNumero && EnterCamp190((*parCamps)("T_NUMVAR")) == parVariacio;
+    return EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMERO"))) == parNumero
            && EnterCamp190(parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"))) == parVariacio;
 }
 
@@ -528,14 +535,15 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
     iniciaGrup();
     tMateixNIF190 delNIF(camps.NIFEMP, parNIF);
+    const TM61Camp numeroEmpresa = t.PYEMP.FieldByName(QStringLiteral("E_NUMERO"));
     for (; !origen.Eof() && delNIF(); origen.Next()) {
         const qint64 numero = EnterCamp190(camps.NUMERO);
         const qint64 variacio = EnterCamp190(camps.NUMVAR);
-        if (!EstaSobreTreballador(t.PYTRA, numero, variacio)) {
+        if (!EstaSobreTreballador(t.PYTRA, numero, variacio, &campsPYTRA)) {
             t.RegistresPYTRA.Posa(t.PYTRA, numero, variacio);
             acumulador.Pendent = DonaImportRevDevn(t.PYTRA);
         }
-        PosaEmpresa(t.PYEMP, EnterCamp190(campsPYTRA("T_NUMEMP")));
+        PosaEmpresa(t.PYEMP, EnterCamp190(campsPYTRA("T_NUMEMP")), &numeroEmpresa);
         if (CanviGrupTreballador190(parFont, camps, clauGrupActual, origen, t.PYTRA, clauGrup)) {
             GravaLiniesTreballador190(acumulador, taules);
             iniciaGrup();
@@ -703,7 +711,7 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
         long registreTreballador = 0;
         tMarquesTreballador190 marques;
         for (parMensuals.First(); !parMensuals.Eof(); parMensuals.Next()) {
-            if (EnterCamp190(numEmpresa) != empresa || m61::TreuEspais(periode.AsString()) == QLatin1String("0"))
+            if (EnterCamp190(numEmpresa) != empresa || EsTextSenseBlancs190(periode, QLatin1StringView("0")))
                 continue;
             const qint64 treballador = EnterCamp190(numero);
             const qint64 variacioSalari = EnterCamp190(variacio);

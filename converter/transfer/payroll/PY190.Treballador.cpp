@@ -392,8 +392,10 @@ const tFont190& FontSalaris190()
 Money ImportCamp190(const TM61Camp& parCamp)
 {
     const QByteArrayView bytes = parCamp.IsMemo() ? QByteArrayView() : parCamp.BytesDelRegistre();
+    // Blanks alone are zero; spaces alone, the commonest, are told at once.
+    if (!bytes.isEmpty() && bytes.back() == ' ' && SonEspais190(bytes))
+        return Money();
     const tNumeroLiteral190 numero = LlegeixNumeroLiteral190(bytes);
-    // Blanks alone are zero.
     if (!bytes.isEmpty() && numero.Complet && numero.Enters == 0 && !numero.Negatiu)
         return Money();
     if (numero.Enters == 0 || numero.Enters > 14 || numero.Decimals == 0 || numero.Decimals > 4 || !numero.Complet)
@@ -608,6 +610,22 @@ bool EsMarcaS190(const TM61Camp& parCamp)
     while (!bytes.isEmpty() && bytes.endsWith(' '))
         bytes.chop(1);
     return bytes == "S";
+}
+
+bool EsTextSenseBlancs190(const TM61Camp& parCamp, QLatin1StringView parText)
+{
+    if (parCamp.IsMemo() || parCamp.DataType() != u'C')
+        return m61::TreuEspais(parCamp.AsString()) == parText;
+    QByteArrayView bytes = parCamp.BytesDelRegistre();
+    // Bytes from 0x80 read as other letters in each code page: their text tells.
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return m61::TreuEspais(parCamp.AsString()) == parText;
+    // The blanks TreuEspais takes away: spaces and control characters.
+    while (!bytes.isEmpty() && uchar(bytes.front()) <= 0x20)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && uchar(bytes.back()) <= 0x20)
+        bytes.chop(1);
+    return bytes == QByteArrayView(parText.data(), parText.size());
 }
 
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)

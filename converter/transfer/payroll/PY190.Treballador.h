@@ -149,6 +149,9 @@ QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM
 // Whether the field reads as "S", told from its bytes when it is a text of the record (without
 // their trailing blanks, the letter alone: plain ASCII reads the same in every code page).
 bool EsMarcaS190(const TM61Camp& parCamp);
+// Whether the field's text without the blanks around it is parText (plain ASCII), told from its
+// bytes when they are plain ASCII text of the record, else from the field's text.
+bool EsTextSenseBlancs190(const TM61Camp& parCamp, QLatin1StringView parText);
 // Whether any concept of the worker's agreement is of class "E" (in kind).
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA);
 

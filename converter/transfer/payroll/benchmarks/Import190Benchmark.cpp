@@ -112,13 +112,16 @@ void ActualitzaFiles(DbConnection& parConnexio, const FilesEscrites& parFiles, c
 }
 
 // Each row as one text, in order: rows read in whatever order the database gives them compare.
+// An amount is written out as its figure (a variant of money has no text of its own).
 QStringList TextFiles(const FilesEscrites& parFiles)
 {
     QStringList textos;
     for (const QVariantList& fila : parFiles.Valors) {
         QStringList valors;
         for (const QVariant& valor : fila)
-            valors << (valor.isNull() ? QStringLiteral("<null>") : valor.toString());
+            valors << (valor.isNull()                                  ? QStringLiteral("<null>")
+                       : valor.metaType() == QMetaType::fromType<Money>() ? Money::fromVariant(valor).toString()
+                                                                          : valor.toString());
         textos << valors.join(QChar(2));
     }
     textos.sort();

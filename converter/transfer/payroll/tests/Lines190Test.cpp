@@ -443,6 +443,85 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
     EXPECT_GE(files, 2);
 }
 
+// Rows whose fields repeat the bytes of the row copied before them, beside fields that change
+// from row to row, in forms the copy must assign again: every row stores what each field's
+// assignment stores, whether its neighbours changed or not.
+TEST_P(Lines190, RowsRepeatingTheBytesOfTheRowBeforeStoreWhatEachAssignmentStores)
+{
+    const QString p = Prefix();
+    const auto escriuBytes = [&](const QString& parCamp, const QByteArray& parBytes) {
+        ASSERT_EQ(mensuals_.FieldByName(parCamp).Size(), parBytes.size()) << parCamp.toStdString();
+        std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(parCamp)), parBytes.constData(), size_t(parBytes.size()));
+    };
+    // (field, bytes of the rows of even periods, of the others, stored for even, for the others)
+    struct tCas {
+        QString Camp;
+        QByteArray Parell, Senar, CopiatParell, CopiatSenar;
+    };
+    QList<tCas> casos{{p + "VUNIT3", "12.5        ", "12.5        ", "        12.5", "        12.5"},
+                            {p + "VUNIT4", "12.5        ", "\t           ", "        12.5", "      0.0000"},
+                            {p + "VUNIT5", "      100.25", "      100.25", "      100.25", "      100.25"},
+                            {p + "VUNIT6", "            ", "       7.125", "      0.0000", "       7.125"},
+                            {p + "CANT3", "  0.125", "  0.125", "   0.13", "   0.13"},
+                            {p + "CANT4", "  -3   ", "      5", "     -3", "      5"}};
+    // Fields of another width in the work table: the one repeated, the other changing.
+    if (GetParam().Salaris) {
+        casos.append({QStringLiteral("S_P_ENF_DI"), " 12", " 12", " 12.00", " 12.00"});
+        casos.append({QStringLiteral("S_P_ENFADI"), " 12", "  7", " 12.00", "  7.00"});
+    }
+    const auto parell = [](const QString& parPeriode) { return m61::TexteAEnter(parPeriode) % 2 == 0; };
+    // Besides, one concept of each row by its record holds a number written to the left, the
+    // others blank: from one row to the next only one or two fields change, anywhere in the row.
+    QStringList conceptes;
+    for (int n = 7; n <= 18; ++n)
+        conceptes << p + QStringLiteral("VUNIT%1").arg(n);
+    for (int n = 5; n <= 18; ++n)
+        conceptes << p + QStringLiteral("CANT%1").arg(n);
+    const auto concepte = [&](qint64 parRegistre) { return conceptes.at(qsizetype(parRegistre * 7 % conceptes.size())); };
+    const auto esquerra = [&](const QString& parCamp) {
+        return QByteArray("9").leftJustified(mensuals_.FieldByName(parCamp).Size(), ' ');
+    };
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        const bool esParell = parell(mensuals_.FieldByName(CampPeriode()).AsString());
+        mensuals_.Edit();
+        mensuals_.FieldByName(p + "VUNIT1").SetAsString(QString());
+        for (const tCas& cas : casos)
+            escriuBytes(cas.Camp, esParell ? cas.Parell : cas.Senar);
+        const QString propi = concepte(DonaRecNo(mensuals_));
+        for (const QString& camp : conceptes)
+            escriuBytes(camp, camp == propi ? esquerra(camp) : QByteArray(mensuals_.FieldByName(camp).Size(), ' '));
+        mensuals_.Post();
+    }
+    // The record each copied row came from, by worker and period.
+    QHash<QString, qint64> registres;
+    const auto clau = [&](TM61Taula& parTaula) {
+        return QStringList{parTaula.FieldByName(p + "NUMERO").AsString(), parTaula.FieldByName(p + "NUMVAR").AsString(),
+                           parTaula.FieldByName(p + "NUMEMP").AsString(), parTaula.FieldByName(CampPeriode()).AsString()}
+            .join(u'|');
+    };
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        EXPECT_FALSE(registres.contains(clau(mensuals_))) << clau(mensuals_).toStdString();
+        registres.insert(clau(mensuals_), DonaRecNo(mensuals_));
+    }
+    Copia();
+    int parells = 0, senars = 0;
+    for (treball_->First(); !treball_->Eof(); treball_->Next()) {
+        const QString periode = treball_->FieldByName(CampPeriode()).AsString();
+        const bool esParell = parell(periode);
+        (esParell ? parells : senars)++;
+        for (const tCas& cas : casos)
+            EXPECT_EQ(treball_->FieldByName(cas.Camp).AsBytes(), esParell ? cas.CopiatParell : cas.CopiatSenar)
+                << cas.Camp.toStdString() << " " << periode.toStdString();
+        ASSERT_TRUE(registres.contains(clau(*treball_))) << clau(*treball_).toStdString();
+        const QString propi = concepte(registres.value(clau(*treball_)));
+        for (const QString& camp : conceptes)
+            EXPECT_EQ(treball_->FieldByName(camp).AsMoney(), camp == propi ? Money(9) : Money())
+                << camp.toStdString() << " " << clau(*treball_).toStdString();
+    }
+    EXPECT_GE(parells, 2);
+    EXPECT_GE(senars, 2);
+}
+
 // Once a blank number was stored as its zero, a later row's number of the same field that ends
 // in blanks is still that number: only blanks alone take the zero's bytes.
 TEST_P(Lines190, ANumberEndingInBlanksAfterABlankOneIsCopiedAsItsNumber)
@@ -479,7 +558,7 @@ TEST_P(Lines190, AWorkRowsAmountReadFromItsBytesIsTheAmountTheFieldHolds)
     const QString camp = (GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_")) + QStringLiteral("BREN_PDI");
     // Plain numbers, forms only the general reading takes, and what is no amount.
     const char* casos[] = {"1000", "-7.5", "0.01", "-0", "12345678.12", "0.12345", "+5", "5.", ".5", "1e3", "",
-                           "  12 ", "1 2", "--1", "***", "\t3"};
+                           "  12 ", "1 2", "--1", "***", "\t3", "           ", "          \t", " \t ", " -", "- ", "0          "};
     for (const char* cas : casos) {
         SCOPED_TRACE(cas);
         treball_->Edit();
@@ -523,15 +602,19 @@ TEST_P(Lines190, AWorkRowsWholeNumberReadFromItsBytesIsTheNumberTheFieldHolds)
     }
 }
 
-TEST_P(Lines190, AWorkRowsMarkReadFromItsBytesIsTheMarkTheFieldHolds)
+// The mark "S" and the period "0" that the copy leaves out, told from a field's bytes: the mark
+// the field holds, and its text without the blanks around it.
+TEST_P(Lines190, AWorkRowsMarkAndPeriodReadFromTheirBytesAreWhatTheFieldsHold)
 {
     Copia();
     treball_->First();
     ASSERT_FALSE(treball_->Eof());
     const QString p = GetParam().Salaris ? QStringLiteral("S_") : QStringLiteral("A_");
-    // The letter, others, blanks around it, a byte beyond ASCII, and what only a wider field holds.
-    const QByteArray casos[] = {"S", "N", " ", "", "s", "\xd3", "S ", " S", "SS", "S\t", "S        "};
-    for (const QString& camp : {p + QStringLiteral("CT_INF_1"), p + QStringLiteral("NIFTRA")}) {
+    // The letters, others, blanks and control bytes around them, bytes beyond ASCII, and what
+    // only a wider field holds.
+    const QByteArray casos[] = {"S",   "N",   " ",   "",     "s",    "\xd3", "S ",   " S",     "SS",     "S\t", "S        ",
+                                "0",   " 0",  "0 ",  "00",   "\t0", "0\x01", "O",   "\xd3" "0", "0\xa0", "10", "  0      "};
+    for (const QString& camp : {p + QStringLiteral("CT_INF_1"), p + QStringLiteral("NIFTRA"), CampPeriode()}) {
         for (const QByteArray& cas : casos) {
             SCOPED_TRACE(camp.toStdString() + " '" + cas.toStdString() + "'");
             treball_->Edit();
@@ -542,6 +625,7 @@ TEST_P(Lines190, AWorkRowsMarkReadFromItsBytesIsTheMarkTheFieldHolds)
             }
             marca.SetAsBytes(cas);
             EXPECT_EQ(EsMarcaS190(marca), marca.AsString() == QLatin1String("S"));
+            EXPECT_EQ(EsTextSenseBlancs190(marca, QLatin1StringView("0")), m61::TreuEspais(marca.AsString()) == QLatin1String("0"));
             treball_->Cancel();
         }
     }
