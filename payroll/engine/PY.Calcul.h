@@ -858,6 +858,20 @@ protected:
     void ExecutaCalculTreballador(tExecucioTreballador& parExecucio);
     void CalculaNominaTreballador(tExecucioTreballador& parExecucio);
     void CalculaPassadesNomina(tExecucioTreballador& parExecucio);
+    // A pass's steps up to the net pay; false when the fixed gross asks for the pass again.
+    bool CalculaPassosPassada(tExecucioTreballador& parExecucio);
+    // What a pass's steps read and write (PY.Calcul.Treballador.cpp): every dataset the engine
+    // points at or made, the figures it keeps between steps and the run's flags.
+    struct tXifresPassada;
+    struct tEstatPassada;
+    tXifresPassada XifresPassada(const tExecucioTreballador& parExecucio) const;
+    // parAmbCopies: a copy of the records of the datasets the steps write.
+    tEstatPassada EstatPassada(const tExecucioTreballador& parExecucio, bool parAmbCopies) const;
+    // The same values as the state (parAmbPosicio: each dataset in the same place too).
+    bool MateixEstatPassada(const tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
+                            bool parAmbPosicio) const;
+    void TornaALesPosicions(const tEstatPassada& parEstat);
+    std::vector<tPYDataSet*> DataSetsDelMotor() const;
     void CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio);
     bool CalculaIRPFNomina(tExecucioTreballador& parExecucio);
     void EsborraNominaCalculada(tExecucioTreballador& parExecucio);

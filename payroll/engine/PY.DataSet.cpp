@@ -1098,6 +1098,68 @@ bool tPYDataSet::IsEmpty() const
     return true;
 }
 
+tPYDataSet::tFotografia tPYDataSet::Fotografia(bool parAmbCopia) const
+{
+    tFotografia foto;
+    foto.Magatzem = fDades.get();
+    foto.Dades = fDades ? fDades->Numero() : 0;
+    foto.Versio = fDades ? fDades->Versio() : 0;
+    foto.Obert = fObert;
+    foto.Estat = fEstat;
+    foto.Filtrat = fFiltrat;
+    foto.Filtre = fFiltre;
+    foto.Index = fIndex;
+    foto.Bof = fBof;
+    foto.Eof = fEof;
+    foto.AmbCopia = parAmbCopia && fDades;
+    if (foto.AmbCopia) {
+        foto.MidaRegistre = fRegistreBuit.size();
+        foto.Registres.reserve(foto.MidaRegistre * fDades->fRegistres.size());
+        for (const auto& registre : fDades->fRegistres)
+            foto.Registres.insert(foto.Registres.end(), registre.get(), registre.get() + foto.MidaRegistre);
+        foto.Memos = fDades->fMemosCOMENTARIO;
+    }
+    return foto;
+}
+
+bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp) const
+{
+    if (parFoto.Magatzem != fDades.get() || parFoto.Dades != (fDades ? fDades->Numero() : 0)
+        || parFoto.Obert != fObert || parFoto.Estat != fEstat || parFoto.Filtrat != fFiltrat
+        || parFoto.Filtre != fFiltre)
+        return false;
+    if (parAmbPosicio && (parFoto.Index != fIndex || parFoto.Bof != fBof || parFoto.Eof != fEof))
+        return false;
+    if (!fDades || parFoto.Versio == fDades->Versio())
+        return true;
+    if (!parFoto.AmbCopia || parFoto.MidaRegistre != fRegistreBuit.size()
+        || parFoto.Memos.size() != fDades->fRegistres.size() || parFoto.Memos != fDades->fMemosCOMENTARIO)
+        return false;
+    // The bytes of the field left aside (its value and its null mark) split the record in two.
+    size_t inici = parFoto.MidaRegistre;
+    size_t final = parFoto.MidaRegistre;
+    if (const tPYCamp* camp = parSenseCamp ? FindField(parSenseCamp) : nullptr) {
+        inici = size_t(camp->Tag());
+        final = inici + size_t(camp->DataSize()) + (camp->Required() ? 0 : 1);
+    }
+    const std::byte* copia = parFoto.Registres.data();
+    for (const auto& registre : fDades->fRegistres) {
+        if (std::memcmp(copia, registre.get(), inici) != 0
+            || std::memcmp(copia + final, registre.get() + final, parFoto.MidaRegistre - final) != 0)
+            return false;
+        copia += parFoto.MidaRegistre;
+    }
+    return true;
+}
+
+void tPYDataSet::TornaALaPosicio(const tFotografia& parFoto)
+{
+    fIndex = parFoto.Index;
+    fBof = parFoto.Bof;
+    fEof = parFoto.Eof;
+    OblidaVisibilitat();
+}
+
 QByteArray tPYDataSet::GetBookmark() const
 {
     if (fIndex < 0)
