@@ -116,6 +116,18 @@ struct tPYCalcul::tEstatPassada {
     tXifresPassada Xifres;
 };
 
+// A pass whose steps left every value as they found it, kept with where they left the
+// datasets: a later pass that finds the same again would only do the same once more.
+struct tPYCalcul::tPassadesGuardades {
+    bool Guardada = false;
+    tEstatPassada Inici;
+    tEstatPassada Final;
+    // The start of the pass being calculated.
+    tEstatPassada Nova;
+};
+
+void tPYCalcul::AlliberaPassadesGuardades(tPassadesGuardades* parPassades) { delete parPassades; }
+
 void tPYCalcul::CalculTreballador(tM72DadesDeThread* parThread, tPYCalcul_TipusCalcul parOperacio, tPeriode parPeriode,
                                   int parNumTRA, int parNumVAR, const tPYCalc_ArrayDiesStatus& parArrayDiesStatus,
                                   const QString& parComentari, bool parActualitzarIRPF, bool parCopiarAComptes,
@@ -302,28 +314,31 @@ void tPYCalcul::CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio)
 void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
 {
     int retencionsLiquidFix = 0;
-    // A pass whose steps left every value as they found it, kept with where they left the
-    // datasets: a later pass that finds the same again would only do the same once more.
-    struct tPassadaSenseCanvis {
-        tEstatPassada Inici;
-        tEstatPassada Final;
-    };
-    std::optional<tPassadaSenseCanvis> senseCanvis;
+    if (!fPassadesGuardades)
+        fPassadesGuardades.reset(new tPassadesGuardades);
+    tPassadesGuardades& passades = *fPassadesGuardades;
+    passades.Guardada = false;
     for (;;) {
         bool primeraPassada = true;
         while (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) >= 1) {
-            if (senseCanvis && MateixEstatPassada(senseCanvis->Inici, parExecucio, true)) {
-                TornaALesPosicions(senseCanvis->Final);
+            if (passades.Guardada && MateixEstatPassada(passades.Inici, parExecucio, true)) {
+                TornaALesPosicions(passades.Final);
             } else {
-                tEstatPassada inici = EstatPassada(parExecucio, true);
-                if (!CalculaPassosPassada(parExecucio)) {
-                    senseCanvis.reset();
+                // Before the withholding no later pass finds the same flags, and with neither a
+                // fixed gross nor a fixed net the pass after the withholding is the last one.
+                const bool potRepetirse = parExecucio.IRPFFet
+                                          && !(EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp)
+                                               && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp));
+                if (potRepetirse)
+                    OmpleEstatPassada(passades.Nova, parExecucio, true);
+                passades.Guardada = false;
+                if (!CalculaPassosPassada(parExecucio))
                     continue;
+                if (potRepetirse && MateixEstatPassada(passades.Nova, parExecucio, false)) {
+                    std::swap(passades.Inici, passades.Nova);
+                    OmpleEstatPassada(passades.Final, parExecucio, false);
+                    passades.Guardada = true;
                 }
-                if (MateixEstatPassada(inici, parExecucio, false))
-                    senseCanvis = tPassadaSenseCanvis{std::move(inici), EstatPassada(parExecucio, false)};
-                else
-                    senseCanvis.reset();
             }
             if (parExecucio.Operacio == tPYctc_Calcul || parExecucio.Operacio == tPYctc_ReCalcul)
                 parExecucio.OperacioEmbargament = parExecucio.Operacio;
@@ -425,55 +440,59 @@ bool tPYCalcul::CalculaPassosPassada(tExecucioTreballador& parExecucio)
     return true;
 }
 
-std::vector<tPYDataSet*> tPYCalcul::DataSetsDelMotor() const
+void tPYCalcul::LlistaDataSetsDelMotor()
 {
     // Every dataset field of the engine (a new one belongs here too: a pass kept over a dataset
     // it does not see could miss a change), then those it made that no field holds.
-    std::vector<tPYDataSet*> dataSets{
-        dPYTRAx,     cPYTRAx999,   cPYTRAx_V,   cPYTRAxAnt_V, dPYSAL,       cPYSAL_PV,  cPYSALAnt_PV,
-        dPYLBC_V,    cPYLBC_VPeriodeAnterior,   cPYLBC_PV,    cPYLBCAnt_PV, dPYLCS_V,   cPYLCS_PV,
-        cPYLCSI_PV,  dPYVSL_V,     cPYINT,      cPYINT_V,     cPYINTAnt,    cPYINTAnt_V, cPYEMP,
-        cPYBAS,      cPYCOT,       cPYIRP,      qBD_PYTRA,    qBD_PYTRAAnt, qBD_PYSAL,  qBD_PYSALAnt,
-        qBD_PYINT,   qBD_PYINTAnt, qBD_PYLBC,   qBD_PYLBCPeriodeAnterior,   qBD_PYLBCAnt_T, qBD_PYLCS,
-        qBD_PYBAS,   qBD_PYCOT,    qBD_PYVSL,   qBD_PYIRP,    cw_PYSAL,     cw_PYLBC_T, cw_PYLCS_T,
-        cw_PYTRA,    cw_PYVSL_T};
-    const size_t campsMotor = dataSets.size();
+    fDataSetsPassada.assign(
+        {dPYTRAx,     cPYTRAx999,   cPYTRAx_V,   cPYTRAxAnt_V, dPYSAL,       cPYSAL_PV,  cPYSALAnt_PV,
+         dPYLBC_V,    cPYLBC_VPeriodeAnterior,   cPYLBC_PV,    cPYLBCAnt_PV, dPYLCS_V,   cPYLCS_PV,
+         cPYLCSI_PV,  dPYVSL_V,     cPYINT,      cPYINT_V,     cPYINTAnt,    cPYINTAnt_V, cPYEMP,
+         cPYBAS,      cPYCOT,       cPYIRP,      qBD_PYTRA,    qBD_PYTRAAnt, qBD_PYSAL,  qBD_PYSALAnt,
+         qBD_PYINT,   qBD_PYINTAnt, qBD_PYLBC,   qBD_PYLBCPeriodeAnterior,   qBD_PYLBCAnt_T, qBD_PYLCS,
+         qBD_PYBAS,   qBD_PYCOT,    qBD_PYVSL,   qBD_PYIRP,    cw_PYSAL,     cw_PYLBC_T, cw_PYLCS_T,
+         cw_PYTRA,    cw_PYVSL_T});
+    const std::ptrdiff_t camps = std::ptrdiff_t(fDataSetsPassada.size());
     for (const auto& propi : fDataSetsPropis)
-        if (std::find(dataSets.begin(), dataSets.begin() + std::ptrdiff_t(campsMotor), propi.get())
-            == dataSets.begin() + std::ptrdiff_t(campsMotor))
-            dataSets.push_back(propi.get());
-    return dataSets;
+        if (std::find(fDataSetsPassada.begin(), fDataSetsPassada.begin() + camps, propi.get())
+            == fDataSetsPassada.begin() + camps)
+            fDataSetsPassada.push_back(propi.get());
 }
 
-tPYCalcul::tEstatPassada tPYCalcul::EstatPassada(const tExecucioTreballador& parExecucio, bool parAmbCopies) const
+void tPYCalcul::OmpleEstatPassada(tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
+                                  bool parAmbCopies)
 {
     // The datasets whose records the steps write: they compare by their values. Any other
     // dataset is the same only while nothing wrote it.
     const std::initializer_list<const tPYDataSet*> escrits{dPYTRAx, cPYTRAx_V, dPYSAL,   cPYSAL_PV, dPYLBC_V,
                                                            cPYLBC_PV, dPYLCS_V, cPYLCS_PV, dPYVSL_V,  cPYINT,
                                                            cPYINT_V};
-    tEstatPassada estat;
-    for (tPYDataSet* dataSet : DataSetsDelMotor()) {
-        const bool copia = parAmbCopies && dataSet
-                           && std::find(escrits.begin(), escrits.end(), dataSet) != escrits.end();
-        estat.DataSets.emplace_back(dataSet, dataSet ? dataSet->Fotografia(copia) : tPYDataSet::tFotografia{});
+    LlistaDataSetsDelMotor();
+    parEstat.DataSets.resize(fDataSetsPassada.size());
+    for (size_t i = 0; i < fDataSetsPassada.size(); ++i) {
+        tPYDataSet* dataSet = fDataSetsPassada[i];
+        auto& [guardat, foto] = parEstat.DataSets[i];
+        guardat = dataSet;
+        if (dataSet)
+            dataSet->OmpleFotografia(foto, parAmbCopies
+                                               && std::find(escrits.begin(), escrits.end(), dataSet) != escrits.end());
     }
-    estat.Xifres = XifresPassada(parExecucio);
-    return estat;
+    parEstat.Xifres = XifresPassada(parExecucio);
 }
 
 bool tPYCalcul::MateixEstatPassada(const tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
-                                   bool parAmbPosicio) const
+                                   bool parAmbPosicio)
 {
     if (XifresPassada(parExecucio) != parEstat.Xifres)
         return false;
-    const std::vector<tPYDataSet*> dataSets = DataSetsDelMotor();
-    if (dataSets.size() != parEstat.DataSets.size())
+    LlistaDataSetsDelMotor();
+    if (fDataSetsPassada.size() != parEstat.DataSets.size())
         return false;
-    for (size_t i = 0; i < dataSets.size(); ++i) {
+    for (size_t i = 0; i < fDataSetsPassada.size(); ++i) {
         // The net pay is the last step's alone, after the pass: no step of a pass reads it.
         const auto& [dataSet, foto] = parEstat.DataSets[i];
-        if (dataSets[i] != dataSet || (dataSet && !dataSet->MateixaFotografia(foto, parAmbPosicio, "S_LIQUIDO")))
+        if (fDataSetsPassada[i] != dataSet
+            || (dataSet && !dataSet->MateixaFotografia(foto, parAmbPosicio, "S_LIQUIDO")))
             return false;
     }
     return true;

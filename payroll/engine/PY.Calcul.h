@@ -865,13 +865,22 @@ protected:
     struct tXifresPassada;
     struct tEstatPassada;
     tXifresPassada XifresPassada(const tExecucioTreballador& parExecucio) const;
-    // parAmbCopies: a copy of the records of the datasets the steps write.
-    tEstatPassada EstatPassada(const tExecucioTreballador& parExecucio, bool parAmbCopies) const;
+    // Into parEstat, reusing its room; parAmbCopies: a copy of the records of the datasets the
+    // steps write.
+    void OmpleEstatPassada(tEstatPassada& parEstat, const tExecucioTreballador& parExecucio, bool parAmbCopies);
     // The same values as the state (parAmbPosicio: each dataset in the same place too).
     bool MateixEstatPassada(const tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
-                            bool parAmbPosicio) const;
+                            bool parAmbPosicio);
     void TornaALesPosicions(const tEstatPassada& parEstat);
-    std::vector<tPYDataSet*> DataSetsDelMotor() const;
+    // Every dataset the engine points at or made, into fDataSetsPassada.
+    void LlistaDataSetsDelMotor();
+    // The pass kept (see CalculaPassadesNomina) and the room of the states compared with it,
+    // kept from one worker to the next.
+    struct tPassadesGuardades;
+    static void AlliberaPassadesGuardades(tPassadesGuardades* parPassades);
+    std::unique_ptr<tPassadesGuardades, void (*)(tPassadesGuardades*)> fPassadesGuardades{nullptr,
+                                                                                          &AlliberaPassadesGuardades};
+    std::vector<tPYDataSet*> fDataSetsPassada;
     void CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio);
     bool CalculaIRPFNomina(tExecucioTreballador& parExecucio);
     void EsborraNominaCalculada(tExecucioTreballador& parExecucio);

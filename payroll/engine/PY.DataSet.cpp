@@ -1101,25 +1101,31 @@ bool tPYDataSet::IsEmpty() const
 tPYDataSet::tFotografia tPYDataSet::Fotografia(bool parAmbCopia) const
 {
     tFotografia foto;
-    foto.Magatzem = fDades.get();
-    foto.Dades = fDades ? fDades->Numero() : 0;
-    foto.Versio = fDades ? fDades->Versio() : 0;
-    foto.Obert = fObert;
-    foto.Estat = fEstat;
-    foto.Filtrat = fFiltrat;
-    foto.Filtre = fFiltre;
-    foto.Index = fIndex;
-    foto.Bof = fBof;
-    foto.Eof = fEof;
-    foto.AmbCopia = parAmbCopia && fDades;
-    if (foto.AmbCopia) {
-        foto.MidaRegistre = fRegistreBuit.size();
-        foto.Registres.reserve(foto.MidaRegistre * fDades->fRegistres.size());
-        for (const auto& registre : fDades->fRegistres)
-            foto.Registres.insert(foto.Registres.end(), registre.get(), registre.get() + foto.MidaRegistre);
-        foto.Memos = fDades->fMemosCOMENTARIO;
-    }
+    OmpleFotografia(foto, parAmbCopia);
     return foto;
+}
+
+void tPYDataSet::OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const
+{
+    parFoto.Magatzem = fDades.get();
+    parFoto.Dades = fDades ? fDades->Numero() : 0;
+    parFoto.Versio = fDades ? fDades->Versio() : 0;
+    parFoto.Obert = fObert;
+    parFoto.Estat = fEstat;
+    parFoto.Filtrat = fFiltrat;
+    parFoto.Filtre = fFiltre;
+    parFoto.Index = fIndex;
+    parFoto.Bof = fBof;
+    parFoto.Eof = fEof;
+    parFoto.AmbCopia = parAmbCopia && fDades;
+    parFoto.Registres.clear();
+    parFoto.Memos.clear();
+    if (parFoto.AmbCopia) {
+        parFoto.MidaRegistre = fRegistreBuit.size();
+        for (const auto& registre : fDades->fRegistres)
+            parFoto.Registres.insert(parFoto.Registres.end(), registre.get(), registre.get() + parFoto.MidaRegistre);
+        parFoto.Memos.assign(fDades->fMemosCOMENTARIO.begin(), fDades->fMemosCOMENTARIO.end());
+    }
 }
 
 bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp) const

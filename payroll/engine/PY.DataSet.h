@@ -373,6 +373,8 @@ public:
         std::vector<QString> Memos;
     };
     tFotografia Fotografia(bool parAmbCopia) const;
+    // The same into a photograph taken before, whose room it reuses.
+    void OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const;
     // The same store, state and filter, and the same records' values (but those of the field
     // parSenseCamp names, when the layout has it); parAmbPosicio: the same place too.
     bool MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp = nullptr) const;
