@@ -1110,6 +1110,7 @@ void tPYDataSet::OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const
     parFoto.Magatzem = fDades.get();
     parFoto.Dades = fDades ? fDades->Numero() : 0;
     parFoto.Versio = fDades ? fDades->Versio() : 0;
+    parFoto.Estructura = fEstructura;
     parFoto.Obert = fObert;
     parFoto.Estat = fEstat;
     parFoto.Filtrat = fFiltrat;
@@ -1130,9 +1131,11 @@ void tPYDataSet::OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const
 
 bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp) const
 {
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        return false;
     if (parFoto.Magatzem != fDades.get() || parFoto.Dades != (fDades ? fDades->Numero() : 0)
-        || parFoto.Obert != fObert || parFoto.Estat != fEstat || parFoto.Filtrat != fFiltrat
-        || parFoto.Filtre != fFiltre)
+        || parFoto.Estructura != fEstructura || parFoto.Obert != fObert || parFoto.Estat != fEstat
+        || parFoto.Filtrat != fFiltrat || parFoto.Filtre != fFiltre)
         return false;
     if (parAmbPosicio && (parFoto.Index != fIndex || parFoto.Bof != fBof || parFoto.Eof != fEof))
         return false;

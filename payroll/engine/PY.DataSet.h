@@ -360,6 +360,7 @@ public:
         const tPYDadesDataSet* Magatzem = nullptr;
         quint64 Dades = 0;
         quint64 Versio = 0;
+        quint64 Estructura = 0;
         bool Obert = false;
         tM72EstatTaula Estat = dsInactive;
         bool Filtrat = false;
@@ -375,8 +376,9 @@ public:
     tFotografia Fotografia(bool parAmbCopia) const;
     // The same into a photograph taken before, whose room it reuses.
     void OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const;
-    // The same store, state and filter, and the same records' values (but those of the field
-    // parSenseCamp names, when the layout has it); parAmbPosicio: the same place too.
+    // The same store, layout, state and filter, and the same records' values (but those of the
+    // field parSenseCamp names, when the layout has it); parAmbPosicio: the same place too. A
+    // record being edited or inserted is never the same: its copy for Cancel is not kept.
     bool MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp = nullptr) const;
     // Back to the place of the photograph, taken of this same store with the same records.
     void TornaALaPosicio(const tFotografia& parFoto);

@@ -752,6 +752,7 @@ TEST_F(DataSet, APhotographTellsTheSameValuesFromChangedOnes)
              ds.Delete();
          }},
         {"a filter", [&] { ds.SetFilter(QStringLiteral("(C_PERIODO=' 1')")); }, [&] { ds.SetFilter(QString()); }},
+        {"an edit begun", [&] { ds.Edit(); }, [&] { ds.Cancel(); }},
     };
     for (const tCas& cas : casos) {
         cas.Canvi();
