@@ -110,7 +110,7 @@ struct tPYCalcul::tXifresPassada {
     bool operator==(const tXifresPassada&) const = default;
 };
 
-// A photograph of each dataset, in the order DataSetsDelMotor gives them, and the figures.
+// A photograph of each dataset, in the order LlistaDataSetsDelMotor gives them, and the figures.
 struct tPYCalcul::tEstatPassada {
     std::vector<std::pair<tPYDataSet*, tPYDataSet::tFotografia>> DataSets;
     tXifresPassada Xifres;
