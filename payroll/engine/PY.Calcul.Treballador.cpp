@@ -88,6 +88,46 @@ struct tPYCalcul::tExecucioTreballador {
     bool Accident = false;
 };
 
+// The engine's own figures that its steps keep from one to the next.
+struct tPYCalcul::tXifresPassada {
+    bool HaMiratBonificacioMaternitat = false;
+    bool EsMaternitatBonificada = false;
+    QDateTime DataIniciMaternitat, DataFinalMaternitat;
+    QVector<QDateTime> DataIniSubstMaternitat, DataFiSubstMaternitat;
+    bool HaMiratBonificacioRiscPerEmbaras = false;
+    bool EsRiscPerEmbarasBonificat = false;
+    QDateTime DataIniciRiscPerEmbaras, DataFinalRiscPerEmbaras;
+    QVector<QDateTime> DataIniSubstRiscEmbaras, DataFiSubstRiscEmbaras;
+    Money ImportAjustEndarreriments;
+    int HoresFormacioPresencial = 0, HoresFormacioADistancia = 0, HoresFormacioTutoria = 0;
+    Money ImportFormacioTutoria;
+    Money PluriocupacioFOGASA, PluriocupacioATUR, PluriocupacioFP;
+    tMatriuTramsCreta TramsCreta{};
+    // The run's flags the steps read or set.
+    tPYCalcul_TipusCalcul Operacio = tPYctc_Calcul;
+    bool IRPFFet = false, CostosFets = false, LiniesFusionades = false, Malaltia = false, Accident = false;
+
+    bool operator==(const tXifresPassada&) const = default;
+};
+
+// A photograph of each dataset, in the order LlistaDataSetsDelMotor gives them, and the figures.
+struct tPYCalcul::tEstatPassada {
+    std::vector<std::pair<tPYDataSet*, tPYDataSet::tFotografia>> DataSets;
+    tXifresPassada Xifres;
+};
+
+// A pass whose steps left every value as they found it, kept with where they left the
+// datasets: a later pass that finds the same again would only do the same once more.
+struct tPYCalcul::tPassadesGuardades {
+    bool Guardada = false;
+    tEstatPassada Inici;
+    tEstatPassada Final;
+    // The start of the pass being calculated.
+    tEstatPassada Nova;
+};
+
+void tPYCalcul::AlliberaPassadesGuardades(tPassadesGuardades* parPassades) { delete parPassades; }
+
 void tPYCalcul::CalculTreballador(tM72DadesDeThread* parThread, tPYCalcul_TipusCalcul parOperacio, tPeriode parPeriode,
                                   int parNumTRA, int parNumVAR, const tPYCalc_ArrayDiesStatus& parArrayDiesStatus,
                                   const QString& parComentari, bool parActualitzarIRPF, bool parCopiarAComptes,
@@ -273,72 +313,32 @@ void tPYCalcul::CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio)
 
 void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
 {
-    const bool mes = fPeriodeACalcular != tpAny;
     int retencionsLiquidFix = 0;
+    if (!fPassadesGuardades)
+        fPassadesGuardades.reset(new tPassadesGuardades);
+    tPassadesGuardades& passades = *fPassadesGuardades;
+    passades.Guardada = false;
     for (;;) {
         bool primeraPassada = true;
         while (LlegeixEnter(dPYSAL, "S_DIASALTA"_camp) >= 1) {
-            const bool nomesTancament =
-                parExecucio.IRPFFet && !HiHaConcepteClasseE() && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp);
-            if (!nomesTancament) {
-                if (!parExecucio.LiniesFusionades) {
-                    EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);
-                    EsborraPYLCSCalculades(parExecucio.NumTRA, parExecucio.NumVAR);
-                    parExecucio.CostosFets = false;
-                }
-                CalculaValorsUnitaris(parExecucio.Operacio);
-                OmpleQuantitatsConceptes(parExecucio.Operacio, *parExecucio.ArrayDiesStatus);
-                AplicaVariablesSou(parExecucio.Operacio);
-                if (mes) {
-                    CalculaFiniquitPagues();
-                    CalculaFiniquitVacances();
-                    const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp);
-                    if (LlegeixEnter(dPYSAL, "S_GRUPO"_camp) != 0 && clau != QLatin1String("999")
-                        && clau != QLatin1String("995")) {
-                        MiraBonificacioSubstitucio(QStringLiteral("M"), fHaMiratBonificacioMaternitat,
-                                                   fEsMaternitatBonificada);
-                        MiraBonificacioSubstitucio(QStringLiteral("B"), fHaMiratBonificacioRiscPerEmbaras,
-                                                   fEsRiscPerEmbarasBonificat);
-                    }
-                    tDiesTramsMalaltia diesMalaltia{};
-                    parExecucio.Malaltia = CalculMalaltia(parExecucio.Operacio, true, QString(), diesMalaltia);
-                    parExecucio.Accident = CalculAccident(parExecucio.Operacio);
-                    if (TeCodiOTreballador() && HiHaVariacioAnteriorBonificada()) {
-                        CalculMaternitat(parExecucio.Operacio);
-                    } else {
-                        CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("B"));
-                        CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("M"));
-                    }
-                }
-                CalculaProrrataPaguesExtra();
-                if (!SumaMeritacions(parExecucio.Operacio, true, fPeriodeACalcular))
+            if (passades.Guardada && MateixEstatPassada(passades.Inici, parExecucio, true)) {
+                TornaALesPosicions(passades.Final);
+            } else {
+                // Before the withholding no later pass finds the same flags, and with neither a
+                // fixed gross nor a fixed net the pass after the withholding is the last one.
+                const bool potRepetirse = parExecucio.IRPFFet
+                                          && !(EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp)
+                                               && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp));
+                if (potRepetirse)
+                    OmpleEstatPassada(passades.Nova, parExecucio, true);
+                passades.Guardada = false;
+                if (!CalculaPassosPassada(parExecucio))
                     continue;
-                if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp)
-                    && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
-                    AjustaComplementIT(parExecucio.Malaltia, parExecucio.Accident);
-                SumaIRPFEspecie();
-                SumaIRPFDinerari();
-                SumaConceptesCC();
-                SumaBaseHoresExtraF();
-                SumaBaseHoresExtraN();
-                CalculaBaseExempta();
-                CalculaBaseCC();
-                CalculaBaseAT();
-                SumaBaseIT();
-            }
-
-            if (EsRegimAgrari() && !parExecucio.CostosFets)
-                AfegeixBasesAddicionals();
-            CalculaRetencionsIRPF();
-            if (!parExecucio.CostosFets) {
-                GeneraLiniesCreta();
-                parExecucio.LiniesFusionades = FusionaLiniesPYLBC();
-                if (!parExecucio.SonEndarreriments)
-                    MarcaLiniesConsolidades();
-                AjustaBasesLiniesPYLBC();
-                CalculaCostosSalarials(fThread, fPeriodeACalcular, dPYTRAx, dPYLCS_V, cPYLBC_PV, cPYTRAx_V, cPYCOT,
-                                       cPYINT, dPYTRAx, cPYEMP);
-                parExecucio.CostosFets = true;
+                if (potRepetirse && MateixEstatPassada(passades.Nova, parExecucio, false)) {
+                    std::swap(passades.Inici, passades.Nova);
+                    OmpleEstatPassada(passades.Final, parExecucio, false);
+                    passades.Guardada = true;
+                }
             }
             if (parExecucio.Operacio == tPYctc_Calcul || parExecucio.Operacio == tPYctc_ReCalcul)
                 parExecucio.OperacioEmbargament = parExecucio.Operacio;
@@ -370,6 +370,139 @@ void tPYCalcul::CalculaPassadesNomina(tExecucioTreballador& parExecucio)
         if (LlegeixMoneda(dPYSAL, "S_RET_IRPF"_camp) == retencio)
             return;
     }
+}
+
+bool tPYCalcul::CalculaPassosPassada(tExecucioTreballador& parExecucio)
+{
+    const bool mes = fPeriodeACalcular != tpAny;
+    const bool nomesTancament =
+        parExecucio.IRPFFet && !HiHaConcepteClasseE() && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp);
+    if (!nomesTancament) {
+        if (!parExecucio.LiniesFusionades) {
+            EsborraLiniesPYLBCPeriode(fPeriodeACalcular, parExecucio.NumTRA, parExecucio.NumVAR);
+            EsborraPYLCSCalculades(parExecucio.NumTRA, parExecucio.NumVAR);
+            parExecucio.CostosFets = false;
+        }
+        CalculaValorsUnitaris(parExecucio.Operacio);
+        OmpleQuantitatsConceptes(parExecucio.Operacio, *parExecucio.ArrayDiesStatus);
+        AplicaVariablesSou(parExecucio.Operacio);
+        if (mes) {
+            CalculaFiniquitPagues();
+            CalculaFiniquitVacances();
+            const QString clau = LlegeixText(dPYSAL, "S_CLV_CONT"_camp);
+            if (LlegeixEnter(dPYSAL, "S_GRUPO"_camp) != 0 && clau != QLatin1String("999")
+                && clau != QLatin1String("995")) {
+                MiraBonificacioSubstitucio(QStringLiteral("M"), fHaMiratBonificacioMaternitat,
+                                           fEsMaternitatBonificada);
+                MiraBonificacioSubstitucio(QStringLiteral("B"), fHaMiratBonificacioRiscPerEmbaras,
+                                           fEsRiscPerEmbarasBonificat);
+            }
+            tDiesTramsMalaltia diesMalaltia{};
+            parExecucio.Malaltia = CalculMalaltia(parExecucio.Operacio, true, QString(), diesMalaltia);
+            parExecucio.Accident = CalculAccident(parExecucio.Operacio);
+            if (TeCodiOTreballador() && HiHaVariacioAnteriorBonificada()) {
+                CalculMaternitat(parExecucio.Operacio);
+            } else {
+                CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("B"));
+                CalculMaternitatORisc(parExecucio.Operacio, QStringLiteral("M"));
+            }
+        }
+        CalculaProrrataPaguesExtra();
+        if (!SumaMeritacions(parExecucio.Operacio, true, fPeriodeACalcular))
+            return false;
+        if (mes && (parExecucio.Malaltia || parExecucio.Accident) && EsNulTreballador(dPYSAL, "S_DEVENGFI"_camp)
+            && EsNulTreballador(dPYSAL, "S_LIQUIDFI"_camp))
+            AjustaComplementIT(parExecucio.Malaltia, parExecucio.Accident);
+        SumaIRPFEspecie();
+        SumaIRPFDinerari();
+        SumaConceptesCC();
+        SumaBaseHoresExtraF();
+        SumaBaseHoresExtraN();
+        CalculaBaseExempta();
+        CalculaBaseCC();
+        CalculaBaseAT();
+        SumaBaseIT();
+    }
+
+    if (EsRegimAgrari() && !parExecucio.CostosFets)
+        AfegeixBasesAddicionals();
+    CalculaRetencionsIRPF();
+    if (!parExecucio.CostosFets) {
+        GeneraLiniesCreta();
+        parExecucio.LiniesFusionades = FusionaLiniesPYLBC();
+        if (!parExecucio.SonEndarreriments)
+            MarcaLiniesConsolidades();
+        AjustaBasesLiniesPYLBC();
+        CalculaCostosSalarials(fThread, fPeriodeACalcular, dPYTRAx, dPYLCS_V, cPYLBC_PV, cPYTRAx_V, cPYCOT, cPYINT,
+                               dPYTRAx, cPYEMP);
+        parExecucio.CostosFets = true;
+    }
+    return true;
+}
+
+void tPYCalcul::LlistaDataSetsDelMotor()
+{
+    // Every dataset field of the engine (a new one belongs here too: a pass kept over a dataset
+    // it does not see could miss a change), then those it made that no field holds.
+    fDataSetsPassada.assign(
+        {dPYTRAx,     cPYTRAx999,   cPYTRAx_V,   cPYTRAxAnt_V, dPYSAL,       cPYSAL_PV,  cPYSALAnt_PV,
+         dPYLBC_V,    cPYLBC_VPeriodeAnterior,   cPYLBC_PV,    cPYLBCAnt_PV, dPYLCS_V,   cPYLCS_PV,
+         cPYLCSI_PV,  dPYVSL_V,     cPYINT,      cPYINT_V,     cPYINTAnt,    cPYINTAnt_V, cPYEMP,
+         cPYBAS,      cPYCOT,       cPYIRP,      qBD_PYTRA,    qBD_PYTRAAnt, qBD_PYSAL,  qBD_PYSALAnt,
+         qBD_PYINT,   qBD_PYINTAnt, qBD_PYLBC,   qBD_PYLBCPeriodeAnterior,   qBD_PYLBCAnt_T, qBD_PYLCS,
+         qBD_PYBAS,   qBD_PYCOT,    qBD_PYVSL,   qBD_PYIRP,    cw_PYSAL,     cw_PYLBC_T, cw_PYLCS_T,
+         cw_PYTRA,    cw_PYVSL_T});
+    const std::ptrdiff_t camps = std::ptrdiff_t(fDataSetsPassada.size());
+    for (const auto& propi : fDataSetsPropis)
+        if (std::find(fDataSetsPassada.begin(), fDataSetsPassada.begin() + camps, propi.get())
+            == fDataSetsPassada.begin() + camps)
+            fDataSetsPassada.push_back(propi.get());
+}
+
+void tPYCalcul::OmpleEstatPassada(tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
+                                  bool parAmbCopies)
+{
+    // The datasets whose records the steps write: they compare by their values. Any other
+    // dataset is the same only while nothing wrote it.
+    const std::initializer_list<const tPYDataSet*> escrits{dPYTRAx, cPYTRAx_V, dPYSAL,   cPYSAL_PV, dPYLBC_V,
+                                                           cPYLBC_PV, dPYLCS_V, cPYLCS_PV, dPYVSL_V,  cPYINT,
+                                                           cPYINT_V};
+    LlistaDataSetsDelMotor();
+    parEstat.DataSets.resize(fDataSetsPassada.size());
+    for (size_t i = 0; i < fDataSetsPassada.size(); ++i) {
+        tPYDataSet* dataSet = fDataSetsPassada[i];
+        auto& [guardat, foto] = parEstat.DataSets[i];
+        guardat = dataSet;
+        if (dataSet)
+            dataSet->OmpleFotografia(foto, parAmbCopies
+                                               && std::find(escrits.begin(), escrits.end(), dataSet) != escrits.end());
+    }
+    parEstat.Xifres = XifresPassada(parExecucio);
+}
+
+bool tPYCalcul::MateixEstatPassada(const tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
+                                   bool parAmbPosicio)
+{
+    if (XifresPassada(parExecucio) != parEstat.Xifres)
+        return false;
+    LlistaDataSetsDelMotor();
+    if (fDataSetsPassada.size() != parEstat.DataSets.size())
+        return false;
+    for (size_t i = 0; i < fDataSetsPassada.size(); ++i) {
+        // The net pay is the last step's alone, after the pass: no step of a pass reads it.
+        const auto& [dataSet, foto] = parEstat.DataSets[i];
+        if (fDataSetsPassada[i] != dataSet
+            || (dataSet && !dataSet->MateixaFotografia(foto, parAmbPosicio, "S_LIQUIDO")))
+            return false;
+    }
+    return true;
+}
+
+void tPYCalcul::TornaALesPosicions(const tEstatPassada& parEstat)
+{
+    for (const auto& [dataSet, foto] : parEstat.DataSets)
+        if (dataSet)
+            dataSet->TornaALaPosicio(foto);
 }
 
 bool tPYCalcul::CalculaIRPFNomina(tExecucioTreballador& parExecucio)
@@ -516,4 +649,37 @@ void tPYCalcul::AlliberaCacheNoPropia(tPYDataSet*& parDataSet)
 {
     if (parDataSet && !EsPropi(parDataSet))
         parDataSet = nullptr;
+}
+
+tPYCalcul::tXifresPassada tPYCalcul::XifresPassada(const tExecucioTreballador& parExecucio) const
+{
+    tXifresPassada x;
+    x.HaMiratBonificacioMaternitat = fHaMiratBonificacioMaternitat;
+    x.EsMaternitatBonificada = fEsMaternitatBonificada;
+    x.DataIniciMaternitat = fDataIniciMaternitat;
+    x.DataFinalMaternitat = fDataFinalMaternitat;
+    x.DataIniSubstMaternitat = fDataIniSubstMaternitat;
+    x.DataFiSubstMaternitat = fDataFiSubstMaternitat;
+    x.HaMiratBonificacioRiscPerEmbaras = fHaMiratBonificacioRiscPerEmbaras;
+    x.EsRiscPerEmbarasBonificat = fEsRiscPerEmbarasBonificat;
+    x.DataIniciRiscPerEmbaras = fDataIniciRiscPerEmbaras;
+    x.DataFinalRiscPerEmbaras = fDataFinalRiscPerEmbaras;
+    x.DataIniSubstRiscEmbaras = fDataIniSubstRiscEmbaras;
+    x.DataFiSubstRiscEmbaras = fDataFiSubstRiscEmbaras;
+    x.ImportAjustEndarreriments = fImportAjustEndarreriments;
+    x.HoresFormacioPresencial = fHoresFormacioPresencialGravadesCreta;
+    x.HoresFormacioADistancia = fHoresFormacioADistanciaGravadesCreta;
+    x.HoresFormacioTutoria = fHoresFormacioTutoriaGravadesCreta;
+    x.ImportFormacioTutoria = fImportFormacioTutoriaGravadesCreta;
+    x.PluriocupacioFOGASA = fPluriocupacio_BaseAT_FOGASA;
+    x.PluriocupacioATUR = fPluriocupacio_BaseAT_ATUR;
+    x.PluriocupacioFP = fPluriocupacio_BaseAT_FP;
+    x.TramsCreta = fTramsCreta;
+    x.Operacio = parExecucio.Operacio;
+    x.IRPFFet = parExecucio.IRPFFet;
+    x.CostosFets = parExecucio.CostosFets;
+    x.LiniesFusionades = parExecucio.LiniesFusionades;
+    x.Malaltia = parExecucio.Malaltia;
+    x.Accident = parExecucio.Accident;
+    return x;
 }

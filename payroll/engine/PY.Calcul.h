@@ -858,6 +858,29 @@ protected:
     void ExecutaCalculTreballador(tExecucioTreballador& parExecucio);
     void CalculaNominaTreballador(tExecucioTreballador& parExecucio);
     void CalculaPassadesNomina(tExecucioTreballador& parExecucio);
+    // A pass's steps up to the net pay; false when the fixed gross asks for the pass again.
+    bool CalculaPassosPassada(tExecucioTreballador& parExecucio);
+    // What a pass's steps read and write (PY.Calcul.Treballador.cpp): every dataset the engine
+    // points at or made, the figures it keeps between steps and the run's flags.
+    struct tXifresPassada;
+    struct tEstatPassada;
+    tXifresPassada XifresPassada(const tExecucioTreballador& parExecucio) const;
+    // Into parEstat, reusing its room; parAmbCopies: a copy of the records of the datasets the
+    // steps write.
+    void OmpleEstatPassada(tEstatPassada& parEstat, const tExecucioTreballador& parExecucio, bool parAmbCopies);
+    // The same values as the state (parAmbPosicio: each dataset in the same place too).
+    bool MateixEstatPassada(const tEstatPassada& parEstat, const tExecucioTreballador& parExecucio,
+                            bool parAmbPosicio);
+    void TornaALesPosicions(const tEstatPassada& parEstat);
+    // Every dataset the engine points at or made, into fDataSetsPassada.
+    void LlistaDataSetsDelMotor();
+    // The pass kept (see CalculaPassadesNomina) and the room of the states compared with it,
+    // kept from one worker to the next.
+    struct tPassadesGuardades;
+    static void AlliberaPassadesGuardades(tPassadesGuardades* parPassades);
+    std::unique_ptr<tPassadesGuardades, void (*)(tPassadesGuardades*)> fPassadesGuardades{nullptr,
+                                                                                          &AlliberaPassadesGuardades};
+    std::vector<tPYDataSet*> fDataSetsPassada;
     void CalculaPagaExtraTreballador(tExecucioTreballador& parExecucio);
     bool CalculaIRPFNomina(tExecucioTreballador& parExecucio);
     void EsborraNominaCalculada(tExecucioTreballador& parExecucio);

@@ -1098,6 +1098,77 @@ bool tPYDataSet::IsEmpty() const
     return true;
 }
 
+tPYDataSet::tFotografia tPYDataSet::Fotografia(bool parAmbCopia) const
+{
+    tFotografia foto;
+    OmpleFotografia(foto, parAmbCopia);
+    return foto;
+}
+
+void tPYDataSet::OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const
+{
+    parFoto.Magatzem = fDades.get();
+    parFoto.Dades = fDades ? fDades->Numero() : 0;
+    parFoto.Versio = fDades ? fDades->Versio() : 0;
+    parFoto.Estructura = fEstructura;
+    parFoto.Obert = fObert;
+    parFoto.Estat = fEstat;
+    parFoto.Filtrat = fFiltrat;
+    parFoto.Filtre = fFiltre;
+    parFoto.Index = fIndex;
+    parFoto.Bof = fBof;
+    parFoto.Eof = fEof;
+    parFoto.AmbCopia = parAmbCopia && fDades;
+    parFoto.Registres.clear();
+    parFoto.Memos.clear();
+    if (parFoto.AmbCopia) {
+        parFoto.MidaRegistre = fRegistreBuit.size();
+        for (const auto& registre : fDades->fRegistres)
+            parFoto.Registres.insert(parFoto.Registres.end(), registre.get(), registre.get() + parFoto.MidaRegistre);
+        parFoto.Memos.assign(fDades->fMemosCOMENTARIO.begin(), fDades->fMemosCOMENTARIO.end());
+    }
+}
+
+bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp) const
+{
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        return false;
+    if (parFoto.Magatzem != fDades.get() || parFoto.Dades != (fDades ? fDades->Numero() : 0)
+        || parFoto.Estructura != fEstructura || parFoto.Obert != fObert || parFoto.Estat != fEstat
+        || parFoto.Filtrat != fFiltrat || parFoto.Filtre != fFiltre)
+        return false;
+    if (parAmbPosicio && (parFoto.Index != fIndex || parFoto.Bof != fBof || parFoto.Eof != fEof))
+        return false;
+    if (!fDades || parFoto.Versio == fDades->Versio())
+        return true;
+    if (!parFoto.AmbCopia || parFoto.MidaRegistre != fRegistreBuit.size()
+        || parFoto.Memos.size() != fDades->fRegistres.size() || parFoto.Memos != fDades->fMemosCOMENTARIO)
+        return false;
+    // The bytes of the field left aside (its value and its null mark) split the record in two.
+    size_t inici = parFoto.MidaRegistre;
+    size_t final = parFoto.MidaRegistre;
+    if (const tPYCamp* camp = parSenseCamp ? FindField(parSenseCamp) : nullptr) {
+        inici = size_t(camp->Tag());
+        final = inici + size_t(camp->DataSize()) + (camp->Required() ? 0 : 1);
+    }
+    const std::byte* copia = parFoto.Registres.data();
+    for (const auto& registre : fDades->fRegistres) {
+        if (std::memcmp(copia, registre.get(), inici) != 0
+            || std::memcmp(copia + final, registre.get() + final, parFoto.MidaRegistre - final) != 0)
+            return false;
+        copia += parFoto.MidaRegistre;
+    }
+    return true;
+}
+
+void tPYDataSet::TornaALaPosicio(const tFotografia& parFoto)
+{
+    fIndex = parFoto.Index;
+    fBof = parFoto.Bof;
+    fEof = parFoto.Eof;
+    OblidaVisibilitat();
+}
+
 QByteArray tPYDataSet::GetBookmark() const
 {
     if (fIndex < 0)

@@ -351,6 +351,37 @@ public:
         bool operator==(const tMarcaRegistre&) const = default;
     };
     tMarcaRegistre MarcaRegistre() const { return {fDades->Numero(), fDades->Versio(), fIndex}; }
+    // What the dataset shows, kept to tell later whether it shows the same: its store and
+    // that store's version, its state, filter and place, and, when asked for, a copy of the
+    // store's records and memo texts (then a store written meanwhile still compares equal
+    // while every record holds the same bytes; without the copy only an unchanged version
+    // does).
+    struct tFotografia {
+        const tPYDadesDataSet* Magatzem = nullptr;
+        quint64 Dades = 0;
+        quint64 Versio = 0;
+        quint64 Estructura = 0;
+        bool Obert = false;
+        tM72EstatTaula Estat = dsInactive;
+        bool Filtrat = false;
+        QString Filtre;
+        int Index = -1;
+        bool Bof = true;
+        bool Eof = true;
+        bool AmbCopia = false;
+        size_t MidaRegistre = 0;
+        std::vector<std::byte> Registres;
+        std::vector<QString> Memos;
+    };
+    tFotografia Fotografia(bool parAmbCopia) const;
+    // The same into a photograph taken before, whose room it reuses.
+    void OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const;
+    // The same store, layout, state and filter, and the same records' values (but those of the
+    // field parSenseCamp names, when the layout has it); parAmbPosicio: the same place too. A
+    // record being edited or inserted is never the same: its copy for Cancel is not kept.
+    bool MateixaFotografia(const tFotografia& parFoto, bool parAmbPosicio, const char* parSenseCamp = nullptr) const;
+    // Back to the place of the photograph, taken of this same store with the same records.
+    void TornaALaPosicio(const tFotografia& parFoto);
     // Empty before the first record, else the position's four bytes.
     QByteArray GetBookmark() const;
     // Back to the position; when its record is no longer visible, the next visible one, else

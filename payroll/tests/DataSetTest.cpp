@@ -704,6 +704,72 @@ TEST_F(DataSet, ABookmarkLeadsBackToItsRow)
     EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 4);
 }
 
+// A photograph with its copy of the records tells whether the store still holds the same
+// values: the same values written again, or a row deleted and added back the same, change
+// nothing; any other value, memo text, row count, filter or (when asked) place does.
+TEST_F(DataSet, APhotographTellsTheSameValuesFromChangedOnes)
+{
+    OmpleLinies();
+    const auto escriu = [&](int parLinia, const std::function<void()>& parEscriptura) {
+        for (ds.First(); ds.FieldByName("C_LINEA").AsInteger() != parLinia; ds.Next()) {
+        }
+        ds.Edit();
+        parEscriptura();
+        ds.Post();
+    };
+    ds.First();
+    ds.Next();
+    const tPYDataSet::tFotografia foto = ds.Fotografia(true);
+    const tPYDataSet::tFotografia sensecopia = ds.Fotografia(false);
+    EXPECT_TRUE(ds.MateixaFotografia(foto, true));
+
+    // The last row deleted and appended again, the same values and memo.
+    ds.Last();
+    ds.Delete();
+    Afegeix(ds, " 1", QVariant(), 7);
+    EXPECT_TRUE(ds.MateixaFotografia(foto, false));
+    EXPECT_FALSE(ds.MateixaFotografia(foto, true)) << "another row is current";
+    EXPECT_FALSE(ds.MateixaFotografia(sensecopia, false)) << "without a copy only the version tells";
+    ds.TornaALaPosicio(foto);
+    EXPECT_TRUE(ds.MateixaFotografia(foto, true));
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 2);
+
+    struct tCas {
+        const char* Nom;
+        std::function<void()> Canvi;
+        std::function<void()> Desfa;
+    };
+    const std::vector<tCas> casos{
+        {"an amount", [&] { escriu(3, [&] { ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(1)); }); },
+         [&] { escriu(3, [&] { ds.FieldByName("C_IMPORTE").Clear(); }); }},
+        {"a null", [&] { escriu(7, [&] { ds.FieldByName("C_NUMVAR").SetAsInteger(0); }); },
+         [&] { escriu(7, [&] { ds.FieldByName("C_NUMVAR").Clear(); }); }},
+        {"a memo", [&] { escriu(4, [&] { ds.PosaTexteMemo(QStringLiteral("NOTA")); }); },
+         [&] { escriu(4, [&] { ds.PosaTexteMemo(QString()); }); }},
+        {"a row more", [&] { Afegeix(ds, " 3", 1, 8); },
+         [&] {
+             ds.Last();
+             ds.Delete();
+         }},
+        {"a filter", [&] { ds.SetFilter(QStringLiteral("(C_PERIODO=' 1')")); }, [&] { ds.SetFilter(QString()); }},
+        {"an edit begun", [&] { ds.Edit(); }, [&] { ds.Cancel(); }},
+    };
+    for (const tCas& cas : casos) {
+        cas.Canvi();
+        EXPECT_FALSE(ds.MateixaFotografia(foto, false)) << cas.Nom;
+        cas.Desfa();
+        ds.TornaALaPosicio(foto);
+        EXPECT_TRUE(ds.MateixaFotografia(foto, true)) << cas.Nom << " undone";
+    }
+
+    // A field left aside may differ; the others still count.
+    escriu(2, [&] { ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(5)); });
+    EXPECT_TRUE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
+    EXPECT_FALSE(ds.MateixaFotografia(foto, false, "C_FEC_CTL"));
+    escriu(2, [&] { ds.FieldByName("C_LINEA").SetAsInteger(20); });
+    EXPECT_FALSE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
+}
+
 // A row's bytes mean something only in its own layout: another structure is refused, even of
 // the same size.
 TEST_F(DataSet, ARowIsCopiedOnlyBetweenDatasetsOfTheSameStructure)

@@ -155,6 +155,36 @@ TEST_P(WorkerCalculation, AFixedNetSettlesOnTheNetSought)
     EXPECT_EQ(MonedaNomina(2, 999, " 3", "S_LIQUIDFI"), M("1000"));
 }
 
+// A fixed net of nothing, inherited from February, that concept 4 (no quantity) cannot reach:
+// the passes repeat over a payslip their steps no longer change, withholding included, and
+// it ends as one without a fixed net, standalone or prepared.
+TEST_P(WorkerCalculation, AFixedNetOutOfReachEndsAsThePayslipWithoutIt)
+{
+    Treballador(3, 999);
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYTRA SET T_RET_IRPF = 10 WHERE T_NUMERO IN (1, 3)"));
+    Empresa().Nomina(1, 999, QStringLiteral(" 2"), 7, {{QStringLiteral("S_LIQUIDFI"), M("0").toVariant()}});
+    for (bool preparat : {false, true}) {
+        SCOPED_TRACE(preparat ? "prepared" : "standalone");
+        if (preparat)
+            CalculaPreparat({{1, 999}, {3, 999}}, tpMes3);
+        else
+            for (int treballador : {1, 3})
+                CalculaAutonom(treballador, 999, tpMes3);
+        EXPECT_EQ(MonedaNomina(1, 999, " 3", "S_LIQUIDFI"), Money());
+        EXPECT_TRUE(ValorNomina(3, 999, " 3", "S_LIQUIDFI").isNull());
+        // 10 % of 1,200.00 withheld and 4.70 % of it contributed.
+        for (int treballador : {1, 3}) {
+            EXPECT_EQ(MonedaNomina(treballador, 999, " 3", "S_RREN_PDI"), M("120")) << treballador;
+            EXPECT_EQ(MonedaNomina(treballador, 999, " 3", "S_LIQUIDO"), M("1023.60")) << treballador;
+        }
+        for (const char* camp : {"S_S_DEVENG", "S_BASECC", "S_BASEAT", "S_BREN_PDI", "S_RET_IRPF"})
+            EXPECT_EQ(MonedaNomina(1, 999, " 3", camp), MonedaNomina(3, 999, " 3", camp)) << camp;
+        EXPECT_EQ(LiniesBase(1, " 3"), LiniesBase(3, " 3"));
+        EXPECT_EQ(LiniesQuota(1, " 3"), LiniesQuota(3, " 3"));
+        EXPECT_GT(LiniesBase(1, " 3"), 0);
+    }
+}
+
 TEST_P(WorkerCalculation, AWorkerWithoutRegistrationDaysGetsTheHeaderOnly)
 {
     // The variation of 31 March continues one of the 1st to the 30th: a monthly payslip of 30
