@@ -1161,6 +1161,26 @@ TEST_F(UpdatesProgramTest, TheCompanySelectionsTransferButtonRunsTheConverterInI
 
 // In a build, Taxora7's installation folder is its own: the converter it starts from the maker's
 // folder there ("C:\\VELTR\\TRANSTXM61M72") is the program this build made.
+// An installation table left empty gets its one row back at the next check: this build's date
+// and no server copy's date.
+TEST_F(UpdatesProgramTest, AnEmptyInstallationTableGetsItsRowBack)
+{
+    Instal().ExecSQL(QStringLiteral("DELETE FROM INSTAL"));
+    if (Instal().InTransaction())
+        Instal().Commit();
+    bool actualitzacio = true;
+    EXPECT_TRUE(ServeisInici().ComprovaInstalador(actualitzacio));
+    EXPECT_FALSE(actualitzacio);
+    const std::unique_ptr<DbConnection> instal = Glob().ThreadPrincipal->ObraBDInstalador();
+    ASSERT_TRUE(instal);
+    std::unique_ptr<DbQuery> q = instal->Open(QStringLiteral("SELECT I_ID, I_F_PROG, I_F_INSEXE FROM INSTAL"));
+    ASSERT_TRUE(q->Next());
+    EXPECT_EQ(q->Value(0).toInt(), 1);
+    EXPECT_EQ(q->Value(1).toDate(), cCompilacio);
+    EXPECT_EQ(q->Value(2).toDate(), QDate(1899, 12, 30));
+    EXPECT_FALSE(q->Next());
+}
+
 TEST_F(UpdatesProgramTest, TheConverterTaxora7StartsFromItsFolderIsThisBuildsProgram)
 {
     const QString arrelProva = winpaths::installRoot();

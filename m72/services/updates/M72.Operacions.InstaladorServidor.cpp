@@ -346,6 +346,8 @@ private:
         else
             parFeina();
     }
+    // The first row's dates; false when the table has none.
+    bool llegeixDates(QDate& parNewest, QDate& parInsExe) const;
     bool connectaDistribuidor();
     QDate dataServidor();
     QDate dataCopia(const QDate& parInsExe);
@@ -360,6 +362,16 @@ private:
     bool local = false;
     QString host;
 };
+
+bool ComprovacioInstalador::llegeixDates(QDate& parNewest, QDate& parInsExe) const
+{
+    std::unique_ptr<DbQuery> q = instalador.Open(QStringLiteral("SELECT I_F_PROG, I_F_INSEXE FROM INSTAL ORDER BY I_ID"));
+    if (!q->Next())
+        return false;
+    parNewest = dataColumna(q->Value(0));
+    parInsExe = dataColumna(q->Value(1));
+    return true;
+}
 
 bool ComprovacioInstalador::connectaDistribuidor()
 {
@@ -443,22 +455,15 @@ bool ComprovacioInstalador::executa(bool& parActualitzacio)
 {
     const QString pregunta1 = textAmbAccents("El programa DEBE actualizarse en este ordenador.\r\n\r\nPulse el botón "
                                              "{b}Aceptar{n} para realizar la actualización.");
-    {
-        std::unique_ptr<DbQuery> q = instalador.Open(QStringLiteral("SELECT COUNT(*) FROM INSTAL"));
-        if (q->Next() && q->Value(0).toInt() == 0) {
-            try {
-                instalador.ExecSQLPositional(QStringLiteral("INSERT INTO INSTAL (I_ID, I_F_PROG, I_F_INSEXE) VALUES (1, ?, ?)"),
-                                             {cDataZero, cDataZero});
-            } catch (const DbEngineError&) {
-            }
-        }
-    }
     QDate newest = cDataZero, insExe = cDataZero;
-    {
-        std::unique_ptr<DbQuery> q = instalador.Open(QStringLiteral("SELECT I_F_PROG, I_F_INSEXE FROM INSTAL ORDER BY I_ID"));
-        if (q->Next()) {
-            newest = dataColumna(q->Value(0));
-            insExe = dataColumna(q->Value(1));
+    // An empty table gets its row of zero dates, which are the dates read then; a row that
+    // another station put there first is read instead.
+    if (!llegeixDates(newest, insExe)) {
+        try {
+            instalador.ExecSQLPositional(QStringLiteral("INSERT INTO INSTAL (I_ID, I_F_PROG, I_F_INSEXE) VALUES (1, ?, ?)"),
+                                         {cDataZero, cDataZero});
+        } catch (const DbEngineError&) {
+            llegeixDates(newest, insExe);
         }
     }
     bool same = false;
