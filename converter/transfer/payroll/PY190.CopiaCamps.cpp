@@ -61,7 +61,7 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
         }
         fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma,
                           camp.MateixaForma ? camp.Amplada : qsizetype(camp.Desti.Size()),
-                          camp.MateixaForma || !camp.Origen.IsMemo(), {}, {}});
+                          camp.MateixaForma || (!camp.Origen.IsMemo() && !camp.Desti.IsMemo()), {}, {}});
     }
     for (tTram& tram : fTrams)
         if (tram.PerBytes)
