@@ -14,14 +14,11 @@ bool EsNumeroLiteral190(QByteArrayView parBytes, int parDecimals)
 
 namespace {
 
-// A number of blanks alone reads as zero. Spaces alone, the commonest, are one comparison.
+// A number of blanks alone reads as zero. Spaces alone, the commonest, are told first.
 bool EsBlanc(QByteArrayView parBytes)
 {
-    static constexpr char kEspais[] = "                                ";
-    if (parBytes.size() <= qsizetype(sizeof(kEspais) - 1)
-        && std::memcmp(parBytes.data(), kEspais, size_t(parBytes.size())) == 0)
-        return true;
-    return std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+    return SonEspais190(parBytes)
+           || std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
         }
         fTrams.push_back({i, i + 1, camp.PosOrigen, camp.PosDesti, camp.Amplada, camp.MateixaForma,
                           camp.MateixaForma ? camp.Amplada : qsizetype(camp.Desti.Size()),
-                          camp.MateixaForma || !camp.Origen.IsMemo(), {}, {}});
+                          camp.MateixaForma || (!camp.Origen.IsMemo() && !camp.Desti.IsMemo()), {}, {}});
     }
     for (tTram& tram : fTrams)
         if (tram.PerBytes)

@@ -42,7 +42,9 @@ private:
         qsizetype PosOrigen = 0, PosDesti = 0, Amplada = 0;
         bool PerBytes = false;  // otherwise one field of another form, always assigned
         qsizetype AmpladaDesti = 0;
-        bool Repetible = false;  // not a memo, whose text is not in the record's bytes
+        // Not a memo on either side: its text is not in the record's bytes, and bytes stored
+        // again would leave the memo of the record unassigned.
+        bool Repetible = false;
         std::string DarrerOrigen, DarrerDesti;  // empty until a run was copied
     };
     // Fields in a run: a change of one field's bytes costs the checks of the others of its run.

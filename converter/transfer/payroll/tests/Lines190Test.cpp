@@ -6,6 +6,7 @@
 #include "OldDataFixture.h"
 #include "OldPayrollTables.h"
 
+#include "PY190.CopiaCamps.h"
 #include "PY190.Linies.h"
 #include "PY190.Salaris.h"
 
@@ -719,6 +720,44 @@ INSTANTIATE_TEST_SUITE_P(Years, Lines190, ::testing::Values(Escenari190{2017, fa
                          [](const ::testing::TestParamInfo<Escenari190>& parInfo) {
                              return parInfo.param.Salaris ? std::string("Salaries2018") : std::string("Accumulations2017");
                          });
+
+// The copy between tables whose fields of the same names are of other forms: a text into a memo
+// and a memo into a text. Every record repeats the bytes of the one copied before it (its memo
+// pointer aside), and each stores its own texts.
+TEST(FieldCopy190, ATextIntoAMemoAndAMemoIntoATextAreEveryRecordsOwn)
+{
+    OldDataFixture dades;
+    TM61TaulaAmbTemporal* origen = nullptr;
+    TM61TaulaAmbTemporal* desti = nullptr;
+    CreaTaulaAmbTemporalExclusiva(origen, "CPORIGEN", nullptr, {{"X_NUMERO", 3, 5, 0}, {"X_TEXT", 1, 10, 0}, {"X_MEMO", 16, 10, 0}});
+    CreaTaulaAmbTemporalExclusiva(desti, "CPDESTI", nullptr,
+                                  {{"X_MARCA", 1, 1, 0}, {"X_NUMERO", 3, 5, 0}, {"X_TEXT", 16, 10, 0}, {"X_MEMO", 1, 10, 0}});
+    const QStringList notes{QStringLiteral("PRIMERA"), QStringLiteral("SEGUNDA"), QStringLiteral("TERCERA")};
+    for (const QString& nota : notes) {
+        origen->Append();
+        origen->FieldByName("X_NUMERO").SetAsInteger(7);
+        origen->FieldByName("X_TEXT").SetAsString(QStringLiteral("IGUAL"));
+        origen->FieldByName("X_MEMO").SetAsString(nota);
+        origen->Post();
+    }
+    {
+        tCopiaCamps190 copia(*origen, *desti, {QStringLiteral("X_NUMERO"), QStringLiteral("X_TEXT"), QStringLiteral("X_MEMO")});
+        for (origen->First(); !origen->Eof(); origen->Next()) {
+            desti->Append();
+            desti->FieldByName("X_MARCA").SetAsString(QStringLiteral("S"));
+            copia.Copia();
+            desti->Post();
+        }
+    }
+    QStringList copiats;
+    for (desti->First(); !desti->Eof(); desti->Next())
+        copiats << QStringList{desti->FieldByName("X_NUMERO").AsString(), desti->FieldByName("X_TEXT").AsString(),
+                               desti->FieldByName("X_MEMO").AsString()}
+                       .join(u'|');
+    EXPECT_EQ(copiats, (QStringList{"7|IGUAL|PRIMERA", "7|IGUAL|SEGUNDA", "7|IGUAL|TERCERA"}));
+    AlliberaTaulaTemporal(desti);
+    AlliberaTaulaTemporal(origen);
+}
 
 // The director mark of a worker record by contract code, name, rate and year.
 TEST(Director190, ContractRateAndYearMakeADirector)
