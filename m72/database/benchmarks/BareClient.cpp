@@ -199,6 +199,46 @@ private:
     isc_stmt_handle fStatement = 0;
 };
 
+// A Firebird value that is not NULL, as its type leaves it (the nullable bit cleared): a text
+// with its length (parLength a CHAR's), a number, a blob's bytes read whole into parBlob by
+// parReadBlob.
+template <typename ReadBlob>
+BareColumn FirebirdValue(unsigned parType, const char* parData, unsigned parLength, int parScale,
+                         std::vector<char>& parBlob, ReadBlob&& parReadBlob)
+{
+    BareColumn column;
+    column.null = false;
+    column.scale = parScale;
+    switch (parType) {
+    case SQL_TEXT:
+        column.text = parData;
+        column.size = parLength;
+        break;
+    case SQL_VARYING:
+        column.text = parData + 2;
+        column.size = *reinterpret_cast<const short*>(parData);
+        break;
+    case SQL_SHORT:
+        column.number = *reinterpret_cast<const short*>(parData);
+        break;
+    case SQL_LONG:
+        column.number = *reinterpret_cast<const ISC_LONG*>(parData);
+        break;
+    case SQL_INT64:
+        column.number = *reinterpret_cast<const ISC_INT64*>(parData);
+        break;
+    case SQL_BLOB:
+        parReadBlob(*reinterpret_cast<const ISC_QUAD*>(parData), parBlob);
+        column.text = parBlob.data();
+        column.size = std::int64_t(parBlob.size());
+        break;
+    default:
+        // Dates and floating point stay as fetched; nothing here reads them.
+        break;
+    }
+    return column;
+}
+
 // ---- Firebird's object interface: statements with parameters
 
 // A status of the object interface; Check raises its error as DbEngineError.
@@ -390,39 +430,10 @@ private:
 
     BareColumn Column(const MessageField& parField, const char* parMessage, std::vector<char>& parBlob)
     {
-        BareColumn column;
         if (*reinterpret_cast<const short*>(parMessage + parField.nullOffset) != 0)
-            return column;
-        const char* data = parMessage + parField.offset;
-        column.null = false;
-        column.scale = parField.scale;
-        switch (parField.type) {
-        case SQL_TEXT:
-            column.text = data;
-            column.size = parField.length;
-            break;
-        case SQL_VARYING:
-            column.text = data + 2;
-            column.size = *reinterpret_cast<const unsigned short*>(data);
-            break;
-        case SQL_SHORT:
-            column.number = *reinterpret_cast<const short*>(data);
-            break;
-        case SQL_LONG:
-            column.number = *reinterpret_cast<const ISC_LONG*>(data);
-            break;
-        case SQL_INT64:
-            column.number = *reinterpret_cast<const ISC_INT64*>(data);
-            break;
-        case SQL_BLOB:
-            ReadBlob(*reinterpret_cast<const ISC_QUAD*>(data), parBlob);
-            column.text = parBlob.data();
-            column.size = std::int64_t(parBlob.size());
-            break;
-        default:
-            break;
-        }
-        return column;
+            return {};
+        return FirebirdValue(parField.type, parMessage + parField.offset, parField.length, parField.scale, parBlob,
+                             [this](ISC_QUAD parId, std::vector<char>& parBytes) { ReadBlob(parId, parBytes); });
     }
 
     // A blob's bytes read whole, its length asked first and exactly that read.
@@ -975,39 +986,10 @@ public:
 private:
     BareColumn Column(const XSQLVAR& parVar, std::vector<char>& parBlob)
     {
-        BareColumn column;
         if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
-            return column;
-        column.null = false;
-        column.scale = parVar.sqlscale;
-        switch (parVar.sqltype & ~1) {
-        case SQL_TEXT:
-            column.text = parVar.sqldata;
-            column.size = parVar.sqllen;
-            break;
-        case SQL_VARYING:
-            column.text = parVar.sqldata + 2;
-            column.size = *reinterpret_cast<const short*>(parVar.sqldata);
-            break;
-        case SQL_SHORT:
-            column.number = *reinterpret_cast<const short*>(parVar.sqldata);
-            break;
-        case SQL_LONG:
-            column.number = *reinterpret_cast<const ISC_LONG*>(parVar.sqldata);
-            break;
-        case SQL_INT64:
-            column.number = *reinterpret_cast<const ISC_INT64*>(parVar.sqldata);
-            break;
-        case SQL_BLOB:
-            fBare.ReadBlob(*reinterpret_cast<const ISC_QUAD*>(parVar.sqldata), parBlob);
-            column.text = parBlob.data();
-            column.size = std::int64_t(parBlob.size());
-            break;
-        default:
-            // Dates and floating point stay as fetched; nothing here reads them.
-            break;
-        }
-        return column;
+            return {};
+        return FirebirdValue(unsigned(parVar.sqltype & ~1), parVar.sqldata, unsigned(parVar.sqllen), parVar.sqlscale,
+                             parBlob, [this](ISC_QUAD parId, std::vector<char>& parBytes) { fBare.ReadBlob(parId, parBytes); });
     }
 
     QString fFile;
