@@ -93,6 +93,13 @@ public:
         isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
         CheckFirebird(fStatus);
     }
+    // The same on an attachment that another owner made and detaches (its handle of these calls).
+    explicit FirebirdBare(isc_db_handle parDb) : fDb(parDb), fOwnsDb(false)
+    {
+        Start();
+        isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
+        CheckFirebird(fStatus);
+    }
     ~FirebirdBare()
     {
         ISC_STATUS_ARRAY status;
@@ -100,7 +107,7 @@ public:
             isc_dsql_free_statement(status, &fStatement, DSQL_drop);
         if (fTransaction)
             isc_rollback_transaction(status, &fTransaction);
-        if (fDb)
+        if (fDb && fOwnsDb)
             isc_detach_database(status, &fDb);
     }
 
@@ -195,6 +202,7 @@ public:
 private:
     ISC_STATUS_ARRAY fStatus{};
     isc_db_handle fDb = 0;
+    bool fOwnsDb = true;
     isc_tr_handle fTransaction = 0;
     isc_stmt_handle fStatement = 0;
 };
@@ -326,7 +334,16 @@ public:
         fAttachment = fProvider->attachDatabase(fStatus.Get(), file.constData(), unsigned(dpb.Length()),
                                                 reinterpret_cast<const unsigned char*>(dpb.Data()));
         fStatus.Check();
-        Start();
+    }
+
+    // The attachment's handle of the ISC calls, so that they share it.
+    isc_db_handle LegacyHandle()
+    {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle handle = 0;
+        fb_get_database_handle(status, &handle, fAttachment);
+        CheckFirebird(status);
+        return handle;
     }
     ~FirebirdObjectReader()
     {
@@ -340,6 +357,8 @@ public:
 
     std::int64_t Read(const QByteArray& parSelect, std::span<const QByteArray> parValues, BareRowSink& parSink)
     {
+        if (!fTransaction)
+            Start();
         ObjectStatement& prepared = Prepared(parSelect);
         if (parValues.size() != prepared.parameters.size())
             throw DbEngineError(ekOther, 0, QStringLiteral("La sentencia espera otro número de parámetros"));
@@ -372,6 +391,8 @@ public:
 
     void Commit()
     {
+        if (!fTransaction)
+            return;
         fTransaction->commit(fStatus.Get());
         fStatus.Check();
         fTransaction = nullptr;
@@ -926,7 +947,8 @@ namespace {
 
 class FirebirdStatementReader : public BareStatementReader {
 public:
-    explicit FirebirdStatementReader(const QString& parFile) : fFile(parFile), fBare(parFile) {}
+    // One attachment, made through the object interface, serves both kinds of calls.
+    explicit FirebirdStatementReader(const QString& parFile) : fObjects(parFile), fBare(fObjects.LegacyHandle()) {}
 
     std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
     {
@@ -972,16 +994,10 @@ public:
     std::int64_t ReadWithValues(const QByteArray& parSelect, std::span<const QByteArray> parValues,
                                 BareRowSink& parSink) override
     {
-        if (!fObjects)
-            fObjects = std::make_unique<FirebirdObjectReader>(fFile);
-        return fObjects->Read(parSelect, parValues, parSink);
+        return fObjects.Read(parSelect, parValues, parSink);
     }
 
-    void CommitReadsWithValues() override
-    {
-        if (fObjects)
-            fObjects->Commit();
-    }
+    void CommitReadsWithValues() override { fObjects.Commit(); }
 
 private:
     BareColumn Column(const XSQLVAR& parVar, std::vector<char>& parBlob)
@@ -992,9 +1008,9 @@ private:
                              parBlob, [this](ISC_QUAD parId, std::vector<char>& parBytes) { fBare.ReadBlob(parId, parBytes); });
     }
 
-    QString fFile;
+    // Destroyed after the statement and transaction of fBare, which it detaches.
+    FirebirdObjectReader fObjects;
     FirebirdBare fBare;
-    std::unique_ptr<FirebirdObjectReader> fObjects;
 };
 
 // A prepared statement kept with its bound parameters and result buffers for the next runs.

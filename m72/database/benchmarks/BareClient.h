@@ -91,8 +91,8 @@ public:
     // UTF-8 bytes; each row to parSink, fetched as Read fetches it (MariaDB: from the prepared
     // statement, also for a reader that sends Read's statement as text); the rows read.
     // Firebird: through the client library's object interface (its input and output messages
-    // laid out as the statement describes them) on an attachment of its own, made at the first
-    // such read, in a transaction of its own.
+    // laid out as the statement describes them) on the reader's attachment, in a transaction of
+    // its own started at the first such read.
     virtual std::int64_t ReadWithValues(const QByteArray& parSelect, std::span<const QByteArray> parValues,
                                         BareRowSink& parSink) = 0;
     // Commits the transaction of those reads and starts the next one (Firebird; MariaDB reads
