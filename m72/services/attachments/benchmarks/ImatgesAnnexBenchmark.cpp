@@ -216,6 +216,7 @@ struct Cerca {
 };
 Cerca CercaCodis(bool parMySql)
 {
+    static const QStringList codis = Codis();
     const QString columnes = QStringLiteral(
         "SELECT X_CODIGO, X_AFICHA, CASE WHEN X_AFICHA = 'C' THEN X_NOMBRE ELSE NULL END, X_EXTENSION, X_ANEXO"
         " FROM TXANX WHERE (X_TABLA=?) AND (X_AFICHA <> '') AND ");
@@ -224,7 +225,7 @@ Cerca CercaCodis(bool parMySql)
         cerca.Sql = columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(cEmpreses - 1) + QLatin1Char(')');
         cerca.Valors << QStringLiteral("TXEMP");
     }
-    for (const QString& codi : Codis()) {
+    for (const QString& codi : codis) {
         if (!parMySql) {
             cerca.Sql += (cerca.Sql.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) + columnes
                          + QStringLiteral("(X_CODIGO=?)");
@@ -235,11 +236,11 @@ Cerca CercaCodis(bool parMySql)
     return cerca;
 }
 
-// That statement through the database layer, its rows inflated.
+// That statement through the database layer, made for each read as the column makes it, its
+// rows inflated.
 qint64 NuaCerca(DbConnection& parConnexio)
 {
-    static const Cerca cerques[2] = {CercaCodis(false), CercaCodis(true)};
-    const Cerca& cerca = cerques[DbIsMySql(parConnexio) ? 1 : 0];
+    const Cerca cerca = CercaCodis(DbIsMySql(parConnexio));
     return InflaConsulta(*parConnexio.OpenPositional(cerca.Sql, cerca.Valors), 4, "the search's rows");
 }
 
