@@ -3,6 +3,7 @@
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 
+#include <firebird/Interface.h>
 #include <ibase.h>
 #include <mysql.h>
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -91,6 +93,13 @@ public:
         isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
         CheckFirebird(fStatus);
     }
+    // The same on an attachment that another owner made and detaches (its handle of these calls).
+    explicit FirebirdBare(isc_db_handle parDb) : fDb(parDb), fOwnsDb(false)
+    {
+        Start();
+        isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
+        CheckFirebird(fStatus);
+    }
     ~FirebirdBare()
     {
         ISC_STATUS_ARRAY status;
@@ -98,7 +107,7 @@ public:
             isc_dsql_free_statement(status, &fStatement, DSQL_drop);
         if (fTransaction)
             isc_rollback_transaction(status, &fTransaction);
-        if (fDb)
+        if (fDb && fOwnsDb)
             isc_detach_database(status, &fDb);
     }
 
@@ -193,8 +202,300 @@ public:
 private:
     ISC_STATUS_ARRAY fStatus{};
     isc_db_handle fDb = 0;
+    bool fOwnsDb = true;
     isc_tr_handle fTransaction = 0;
     isc_stmt_handle fStatement = 0;
+};
+
+// A Firebird value that is not NULL, as its type leaves it (the nullable bit cleared): a text
+// with its length (parLength a CHAR's), a number, a blob's bytes read whole into parBlob by
+// parReadBlob.
+template <typename ReadBlob>
+BareColumn FirebirdValue(unsigned parType, const char* parData, unsigned parLength, int parScale,
+                         std::vector<char>& parBlob, ReadBlob&& parReadBlob)
+{
+    BareColumn column;
+    column.null = false;
+    column.scale = parScale;
+    switch (parType) {
+    case SQL_TEXT:
+        column.text = parData;
+        column.size = parLength;
+        break;
+    case SQL_VARYING:
+        column.text = parData + 2;
+        column.size = *reinterpret_cast<const short*>(parData);
+        break;
+    case SQL_SHORT:
+        column.number = *reinterpret_cast<const short*>(parData);
+        break;
+    case SQL_LONG:
+        column.number = *reinterpret_cast<const ISC_LONG*>(parData);
+        break;
+    case SQL_INT64:
+        column.number = *reinterpret_cast<const ISC_INT64*>(parData);
+        break;
+    case SQL_BLOB:
+        parReadBlob(*reinterpret_cast<const ISC_QUAD*>(parData), parBlob);
+        column.text = parBlob.data();
+        column.size = std::int64_t(parBlob.size());
+        break;
+    default:
+        // Dates and floating point stay as fetched; nothing here reads them.
+        break;
+    }
+    return column;
+}
+
+// ---- Firebird's object interface: statements with parameters
+
+// A status of the object interface; Check raises its error as DbEngineError.
+class ObjectStatus {
+public:
+    ObjectStatus() : fWrapper(Firebird::fb_get_master_interface()->getStatus()) {}
+    ~ObjectStatus() { fWrapper.dispose(); }
+    ObjectStatus(const ObjectStatus&) = delete;
+    ObjectStatus& operator=(const ObjectStatus&) = delete;
+
+    Firebird::CheckStatusWrapper* Get() { return &fWrapper; }
+    void Check()
+    {
+        if (fWrapper.getState() & Firebird::IStatus::STATE_ERRORS)
+            CheckFirebird(fWrapper.getErrors());
+    }
+
+private:
+    Firebird::CheckStatusWrapper fWrapper;
+};
+
+// Where a column or a parameter lies in its message, as the statement describes it.
+struct MessageField {
+    unsigned type = 0;
+    unsigned length = 0;
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    int scale = 0;
+};
+
+std::vector<MessageField> FieldsOf(Firebird::IMessageMetadata* parMetadata, ObjectStatus& parStatus)
+{
+    const unsigned count = parMetadata->getCount(parStatus.Get());
+    parStatus.Check();
+    std::vector<MessageField> fields(count);
+    for (unsigned i = 0; i < count; ++i) {
+        MessageField& field = fields[i];
+        field.type = parMetadata->getType(parStatus.Get(), i) & ~1u;
+        field.length = parMetadata->getLength(parStatus.Get(), i);
+        field.offset = parMetadata->getOffset(parStatus.Get(), i);
+        field.nullOffset = parMetadata->getNullOffset(parStatus.Get(), i);
+        field.scale = parMetadata->getScale(parStatus.Get(), i);
+        parStatus.Check();
+    }
+    return fields;
+}
+
+// A prepared statement with its messages' layout and buffers, kept for the next reads.
+struct ObjectStatement {
+    Firebird::IStatement* statement = nullptr;
+    Firebird::IMessageMetadata* inputs = nullptr;
+    Firebird::IMessageMetadata* outputs = nullptr;
+    std::vector<MessageField> parameters, columns;
+    std::vector<std::int64_t> inputBuffer, outputBuffer;  // 8-byte aligned, as the messages need
+    std::vector<std::vector<char>> blobs;
+
+    ~ObjectStatement()
+    {
+        ObjectStatus status;
+        if (outputs)
+            outputs->release();
+        if (inputs)
+            inputs->release();
+        if (statement)
+            statement->free(status.Get());
+    }
+};
+
+std::vector<std::int64_t> MessageBuffer(Firebird::IMessageMetadata* parMetadata, ObjectStatus& parStatus)
+{
+    const unsigned length = parMetadata->getMessageLength(parStatus.Get());
+    parStatus.Check();
+    return std::vector<std::int64_t>((length + 7) / 8 + 1, 0);
+}
+
+// An attachment of its own with one transaction at a time, reading statements with parameters.
+class FirebirdObjectReader {
+public:
+    explicit FirebirdObjectReader(const QString& parFile)
+    {
+        EnsureFirebirdRoot();
+        fProvider = Firebird::fb_get_master_interface()->getDispatcher();
+        const DatabaseParameters dpb;
+        const QByteArray file = parFile.toUtf8();
+        fAttachment = fProvider->attachDatabase(fStatus.Get(), file.constData(), unsigned(dpb.Length()),
+                                                reinterpret_cast<const unsigned char*>(dpb.Data()));
+        fStatus.Check();
+    }
+
+    // The attachment's handle of the ISC calls, so that they share it.
+    isc_db_handle LegacyHandle()
+    {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle handle = 0;
+        fb_get_database_handle(status, &handle, fAttachment);
+        CheckFirebird(status);
+        return handle;
+    }
+    ~FirebirdObjectReader()
+    {
+        fStatements.clear();
+        if (fTransaction)
+            fTransaction->rollback(fStatus.Get());
+        if (fAttachment)
+            fAttachment->detach(fStatus.Get());
+        fProvider->release();
+    }
+
+    std::int64_t Read(const QByteArray& parSelect, std::span<const QByteArray> parValues, BareRowSink& parSink)
+    {
+        if (!fTransaction)
+            Start();
+        ObjectStatement& prepared = Prepared(parSelect);
+        if (parValues.size() != prepared.parameters.size())
+            throw DbEngineError(ekOther, 0, QStringLiteral("La sentencia espera otro número de parámetros"));
+        char* input = reinterpret_cast<char*>(prepared.inputBuffer.data());
+        for (std::size_t i = 0; i < parValues.size(); ++i)
+            PutText(prepared.parameters[i], parValues[i], input);
+        Firebird::IResultSet* cursor = prepared.statement->openCursor(fStatus.Get(), fTransaction, prepared.inputs, input,
+                                                                      prepared.outputs, 0);
+        fStatus.Check();
+        char* output = reinterpret_cast<char*>(prepared.outputBuffer.data());
+        std::vector<BareColumn> columns(prepared.columns.size());
+        std::int64_t rows = 0;
+        for (;;) {
+            const int result = cursor->fetchNext(fStatus.Get(), output);
+            if (result == Firebird::IStatus::RESULT_NO_DATA)
+                break;
+            if (result != Firebird::IStatus::RESULT_OK) {
+                cursor->release();
+                fStatus.Check();
+            }
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                columns[i] = Column(prepared.columns[i], output, prepared.blobs[i]);
+            parSink.Row(columns);
+            ++rows;
+        }
+        cursor->close(fStatus.Get());
+        fStatus.Check();
+        return rows;
+    }
+
+    void Commit()
+    {
+        if (!fTransaction)
+            return;
+        fTransaction->commit(fStatus.Get());
+        fStatus.Check();
+        fTransaction = nullptr;
+        Start();
+    }
+
+private:
+    void Start()
+    {
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                            isc_tpb_rec_version, isc_tpb_wait};
+        fTransaction = fAttachment->startTransaction(fStatus.Get(), sizeof tpb, tpb);
+        fStatus.Check();
+    }
+
+    ObjectStatement& Prepared(const QByteArray& parSelect)
+    {
+        std::unique_ptr<ObjectStatement>& prepared = fStatements[parSelect];
+        if (prepared)
+            return *prepared;
+        auto made = std::make_unique<ObjectStatement>();
+        made->statement = fAttachment->prepare(fStatus.Get(), fTransaction, unsigned(parSelect.size()), parSelect.constData(),
+                                               cDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        fStatus.Check();
+        made->inputs = made->statement->getInputMetadata(fStatus.Get());
+        fStatus.Check();
+        made->outputs = made->statement->getOutputMetadata(fStatus.Get());
+        fStatus.Check();
+        made->parameters = FieldsOf(made->inputs, fStatus);
+        made->columns = FieldsOf(made->outputs, fStatus);
+        made->inputBuffer = MessageBuffer(made->inputs, fStatus);
+        made->outputBuffer = MessageBuffer(made->outputs, fStatus);
+        made->blobs.resize(made->columns.size());
+        prepared = std::move(made);
+        return *prepared;
+    }
+
+    // A text parameter as its field takes it: a CHAR padded with blanks, a VARCHAR with its length.
+    static void PutText(const MessageField& parField, const QByteArray& parValue, char* parMessage)
+    {
+        if (unsigned(parValue.size()) > parField.length
+            || (parField.type != SQL_TEXT && parField.type != SQL_VARYING))
+            throw DbEngineError(ekOther, 0, QStringLiteral("Un parámetro no cabe como texto"));
+        char* data = parMessage + parField.offset;
+        if (parField.type == SQL_VARYING) {
+            const auto length = static_cast<unsigned short>(parValue.size());
+            std::memcpy(data, &length, sizeof length);
+            data += sizeof length;
+        } else {
+            std::memset(data + parValue.size(), ' ', parField.length - unsigned(parValue.size()));
+        }
+        std::memcpy(data, parValue.constData(), size_t(parValue.size()));
+        const short notNull = 0;
+        std::memcpy(parMessage + parField.nullOffset, &notNull, sizeof notNull);
+    }
+
+    BareColumn Column(const MessageField& parField, const char* parMessage, std::vector<char>& parBlob)
+    {
+        if (*reinterpret_cast<const short*>(parMessage + parField.nullOffset) != 0)
+            return {};
+        return FirebirdValue(parField.type, parMessage + parField.offset, parField.length, parField.scale, parBlob,
+                             [this](ISC_QUAD parId, std::vector<char>& parBytes) { ReadBlob(parId, parBytes); });
+    }
+
+    // A blob's bytes read whole, its length asked first and exactly that read.
+    void ReadBlob(ISC_QUAD parId, std::vector<char>& parBytes)
+    {
+        Firebird::IBlob* blob = fAttachment->openBlob(fStatus.Get(), fTransaction, &parId, 0, nullptr);
+        fStatus.Check();
+        static const unsigned char items[] = {isc_info_blob_total_length};
+        unsigned char info[32];
+        blob->getInfo(fStatus.Get(), sizeof items, items, sizeof info, info);
+        if (fStatus.Get()->getState() & Firebird::IStatus::STATE_ERRORS)
+            blob->release();
+        fStatus.Check();
+        const auto* infoChars = reinterpret_cast<const char*>(info);
+        const std::size_t total =
+            std::size_t(isc_portable_integer(info + 3, short(isc_vax_integer(infoChars + 1, 2))));
+        constexpr std::size_t cSegment = 65535;
+        parBytes.resize(total);
+        std::size_t size = 0;
+        while (size < total) {
+            unsigned length = 0;
+            const int result = blob->getSegment(fStatus.Get(), unsigned(std::min(cSegment, total - size)),
+                                                parBytes.data() + size, &length);
+            size += length;
+            if (result == Firebird::IStatus::RESULT_NO_DATA)
+                break;
+            if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT) {
+                blob->release();
+                fStatus.Check();
+            }
+        }
+        blob->close(fStatus.Get());
+        fStatus.Check();
+        parBytes.resize(size);
+    }
+
+    ObjectStatus fStatus;
+    Firebird::IProvider* fProvider = nullptr;
+    Firebird::IAttachment* fAttachment = nullptr;
+    Firebird::ITransaction* fTransaction = nullptr;
+    std::map<QByteArray, std::unique_ptr<ObjectStatement>> fStatements;
 };
 
 std::vector<char> SqlDaArea(int parVariables)
@@ -646,7 +947,8 @@ namespace {
 
 class FirebirdStatementReader : public BareStatementReader {
 public:
-    explicit FirebirdStatementReader(const QString& parFile) : fBare(parFile) {}
+    // One attachment, made through the object interface, serves both kinds of calls.
+    explicit FirebirdStatementReader(const QString& parFile) : fObjects(parFile), fBare(fObjects.LegacyHandle()) {}
 
     std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
     {
@@ -689,46 +991,134 @@ public:
         fBare.Start();
     }
 
+    std::int64_t ReadWithValues(const QByteArray& parSelect, std::span<const QByteArray> parValues,
+                                BareRowSink& parSink) override
+    {
+        return fObjects.Read(parSelect, parValues, parSink);
+    }
+
+    void CommitReadsWithValues() override { fObjects.Commit(); }
+
 private:
     BareColumn Column(const XSQLVAR& parVar, std::vector<char>& parBlob)
     {
-        BareColumn column;
         if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
-            return column;
-        column.null = false;
-        column.scale = parVar.sqlscale;
-        switch (parVar.sqltype & ~1) {
-        case SQL_TEXT:
-            column.text = parVar.sqldata;
-            column.size = parVar.sqllen;
-            break;
-        case SQL_VARYING:
-            column.text = parVar.sqldata + 2;
-            column.size = *reinterpret_cast<const short*>(parVar.sqldata);
-            break;
-        case SQL_SHORT:
-            column.number = *reinterpret_cast<const short*>(parVar.sqldata);
-            break;
-        case SQL_LONG:
-            column.number = *reinterpret_cast<const ISC_LONG*>(parVar.sqldata);
-            break;
-        case SQL_INT64:
-            column.number = *reinterpret_cast<const ISC_INT64*>(parVar.sqldata);
-            break;
-        case SQL_BLOB:
-            fBare.ReadBlob(*reinterpret_cast<const ISC_QUAD*>(parVar.sqldata), parBlob);
-            column.text = parBlob.data();
-            column.size = std::int64_t(parBlob.size());
-            break;
-        default:
-            // Dates and floating point stay as fetched; nothing here reads them.
-            break;
-        }
-        return column;
+            return {};
+        return FirebirdValue(unsigned(parVar.sqltype & ~1), parVar.sqldata, unsigned(parVar.sqllen), parVar.sqlscale,
+                             parBlob, [this](ISC_QUAD parId, std::vector<char>& parBytes) { fBare.ReadBlob(parId, parBytes); });
     }
 
+    // Destroyed after the statement and transaction of fBare, which it detaches.
+    FirebirdObjectReader fObjects;
     FirebirdBare fBare;
 };
+
+// A prepared statement kept with its bound parameters and result buffers for the next runs.
+struct MariaDbPrepared {
+    std::unique_ptr<MYSQL_STMT, StatementCloser> statement;
+    std::vector<MYSQL_BIND> parameters;
+    std::vector<std::vector<char>> parameterBuffers;
+    std::vector<unsigned long> parameterLengths;
+    std::vector<MYSQL_BIND> results;
+    std::vector<std::vector<char>> buffers;
+    std::vector<unsigned long> lengths;
+    std::vector<my_bool> nulls;
+};
+
+// Prepares parSelect and binds its result: every column as its text (a blob's bytes) into a
+// buffer of a usual value's size; a longer value is fetched again whole into a buffer grown for it.
+std::unique_ptr<MariaDbPrepared> PrepareWithValues(MYSQL* parMysql, const QByteArray& parSelect)
+{
+    auto prepared = std::make_unique<MariaDbPrepared>();
+    prepared->statement.reset(mysql_stmt_init(parMysql));
+    MYSQL_STMT* statement = prepared->statement.get();
+    CheckMariaDb(statement != nullptr, parMysql);
+    CheckStatement(mysql_stmt_prepare(statement, parSelect.constData(), (unsigned long)parSelect.size()) == 0, statement);
+    const unsigned long parameters = mysql_stmt_param_count(statement);
+    prepared->parameters.assign(parameters, MYSQL_BIND{});
+    prepared->parameterBuffers.resize(parameters);
+    prepared->parameterLengths.assign(parameters, 0);
+    const unsigned count = mysql_stmt_field_count(statement);
+    MYSQL_RES* metadata = mysql_stmt_result_metadata(statement);
+    CheckStatement(metadata != nullptr, statement);
+    prepared->results.assign(count, MYSQL_BIND{});
+    prepared->buffers.resize(count);
+    prepared->lengths.assign(count, 0);
+    prepared->nulls.assign(count, 0);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
+    constexpr unsigned long cMaxBuffer = 4096;
+    for (unsigned i = 0; i < count; ++i) {
+        prepared->buffers[i].assign(std::clamp<unsigned long>(fields[i].length, 64, cMaxBuffer) + 1, 0);
+        MYSQL_BIND& bind = prepared->results[i];
+        bind.buffer_type = MYSQL_TYPE_STRING;
+        bind.buffer = prepared->buffers[i].data();
+        bind.buffer_length = (unsigned long)prepared->buffers[i].size();
+        bind.length = &prepared->lengths[i];
+        bind.is_null = &prepared->nulls[i];
+    }
+    mysql_free_result(metadata);
+    CheckStatement(mysql_stmt_bind_result(statement, prepared->results.data()) == 0, statement);
+    return prepared;
+}
+
+// The values copied where the parameters were bound; bound again only when one outgrows its buffer.
+void PutValues(MariaDbPrepared& parPrepared, std::span<const QByteArray> parValues)
+{
+    MYSQL_STMT* statement = parPrepared.statement.get();
+    if (parValues.size() != parPrepared.parameters.size())
+        throw DbEngineError(ekOther, 0, QStringLiteral("La sentencia espera otro número de parámetros"));
+    bool bind = false;
+    for (std::size_t i = 0; i < parValues.size(); ++i) {
+        std::vector<char>& buffer = parPrepared.parameterBuffers[i];
+        if (buffer.empty() || buffer.size() < std::size_t(parValues[i].size())) {
+            buffer.assign(std::max<std::size_t>(64, std::size_t(parValues[i].size())), 0);
+            MYSQL_BIND& parameter = parPrepared.parameters[i];
+            parameter.buffer_type = MYSQL_TYPE_STRING;
+            parameter.buffer = buffer.data();
+            parameter.buffer_length = (unsigned long)buffer.size();
+            parameter.length = &parPrepared.parameterLengths[i];
+            bind = true;
+        }
+        std::memcpy(buffer.data(), parValues[i].constData(), std::size_t(parValues[i].size()));
+        parPrepared.parameterLengths[i] = (unsigned long)parValues[i].size();
+    }
+    if (bind)
+        CheckStatement(mysql_stmt_bind_param(statement, parPrepared.parameters.data()) == 0, statement);
+}
+
+std::int64_t ReadPrepared(MariaDbPrepared& parPrepared, BareRowSink& parSink)
+{
+    MYSQL_STMT* statement = parPrepared.statement.get();
+    CheckStatement(mysql_stmt_execute(statement) == 0, statement);
+    const std::size_t count = parPrepared.results.size();
+    std::vector<BareColumn> columns(count);
+    std::int64_t rows = 0;
+    for (;;) {
+        const int result = mysql_stmt_fetch(statement);
+        if (result == MYSQL_NO_DATA)
+            break;
+        CheckStatement(result == 0 || result == MYSQL_DATA_TRUNCATED, statement);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::vector<char>& buffer = parPrepared.buffers[i];
+            const bool null = parPrepared.nulls[i];
+            if (!null && parPrepared.lengths[i] >= buffer.size()) {
+                buffer.assign(parPrepared.lengths[i] + 1, 0);
+                MYSQL_BIND& bind = parPrepared.results[i];
+                bind.buffer = buffer.data();
+                bind.buffer_length = (unsigned long)buffer.size();
+                CheckStatement(mysql_stmt_fetch_column(statement, &bind, unsigned(i), 0) == 0, statement);
+                CheckStatement(mysql_stmt_bind_result(statement, parPrepared.results.data()) == 0, statement);
+            }
+            BareColumn& column = columns[i];
+            column.null = null;
+            column.text = null ? nullptr : buffer.data();
+            column.size = null ? 0 : std::int64_t(parPrepared.lengths[i]);
+        }
+        parSink.Row(columns);
+        ++rows;
+    }
+    return rows;
+}
 
 class MariaDbStatementReader : public BareStatementReader {
 public:
@@ -798,11 +1188,25 @@ public:
         CheckMariaDb(mysql_query(fMysql.get(), "COMMIT") == 0, fMysql.get());
     }
 
+    std::int64_t ReadWithValues(const QByteArray& parSelect, std::span<const QByteArray> parValues,
+                                BareRowSink& parSink) override
+    {
+        std::unique_ptr<MariaDbPrepared>& prepared = fPrepared[parSelect];
+        if (!prepared)
+            prepared = PrepareWithValues(fMysql.get(), parSelect);
+        PutValues(*prepared, parValues);
+        return ReadPrepared(*prepared, parSink);
+    }
+
+    void CommitReadsWithValues() override {}
+
 protected:
     MYSQL* Mysql() const { return fMysql.get(); }
 
 private:
     std::unique_ptr<MYSQL, MysqlCloser> fMysql;
+    // Destroyed before the connection they were prepared on.
+    std::map<QByteArray, std::unique_ptr<MariaDbPrepared>> fPrepared;
 };
 
 // A statement sent as its text, its rows streamed from the server as they come.

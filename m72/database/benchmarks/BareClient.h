@@ -86,6 +86,18 @@ public:
     virtual std::int64_t Read(const char* parSelect, BareRowSink& parSink) = 0;
     // Runs statements that answer no rows in one transaction and commits it.
     virtual void Write(std::span<const QByteArray> parStatements) = 0;
+    // A statement with parameters: parSelect is prepared at its first read and kept for the
+    // next ones of the same text, its parameters ("?") take parValues in order, each a text's
+    // UTF-8 bytes; each row to parSink, fetched as Read fetches it (MariaDB: from the prepared
+    // statement, also for a reader that sends Read's statement as text); the rows read.
+    // Firebird: through the client library's object interface (its input and output messages
+    // laid out as the statement describes them) on the reader's attachment, in a transaction of
+    // its own started at the first such read.
+    virtual std::int64_t ReadWithValues(const QByteArray& parSelect, std::span<const QByteArray> parValues,
+                                        BareRowSink& parSink) = 0;
+    // Commits the transaction of those reads and starts the next one (Firebird; MariaDB reads
+    // outside a transaction: nothing).
+    virtual void CommitReadsWithValues() = 0;
 };
 
 // An empty database made through the client library alone, its DDL statements sent one at a time

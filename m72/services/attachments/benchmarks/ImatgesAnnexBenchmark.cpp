@@ -9,12 +9,14 @@
 // search of the 200 codes as parameters (Firebird a branch per code, MariaDB one IN list) read
 // and inflated through the database layer: beside the column it leaves the program's own work,
 // beside the layer's scan what the engine's search of each code costs over a scan of a table that
-// holds only these rows.
+// holds only these rows. That same statement with the same codes is also read through the client
+// library's plain calls (prepared once, the codes its parameters, every X_ANEXO inflated): the
+// fair bare side of the column, whose real work is that search.
 // The bare client reads every round in one transaction of its own; the database layer starts
 // and commits one for each query outside a caller's transaction, which on Firebird with forced
-// writes writes two pages: on that engine the bare read is also timed followed by its commit
-// and the next transaction's start, the layer's work for a read of its own (MariaDB reads
-// outside a transaction on both sides).
+// writes writes two pages: on that engine the bare read and the bare search are also timed
+// followed by their commit and the next transaction's start, the layer's work for a read of its
+// own (MariaDB reads outside a transaction on both sides).
 // On an embedded Firebird file and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that
 // variant is skipped). Each repetition measures the sides in turn; the counters give the
 // seconds of each and their ratios.
@@ -44,6 +46,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -207,27 +210,38 @@ qint64 Nua(DbConnection& parConnexio)
 
 // The column's statement, the codes as parameters: the marked rows of each code with the
 // columns the column reads, a branch per code on Firebird, one IN list on MariaDB.
-qint64 NuaCerca(DbConnection& parConnexio)
+struct Cerca {
+    QString Sql;
+    QVariantList Valors;
+};
+Cerca CercaCodis(bool parMySql)
 {
     static const QStringList codis = Codis();
-    const bool mySql = DbIsMySql(parConnexio);
     const QString columnes = QStringLiteral(
         "SELECT X_CODIGO, X_AFICHA, CASE WHEN X_AFICHA = 'C' THEN X_NOMBRE ELSE NULL END, X_EXTENSION, X_ANEXO"
         " FROM TXANX WHERE (X_TABLA=?) AND (X_AFICHA <> '') AND ");
-    QString sql;
-    QVariantList valors;
-    if (mySql) {
-        sql = columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(cEmpreses - 1) + QLatin1Char(')');
-        valors << QStringLiteral("TXEMP");
+    Cerca cerca;
+    if (parMySql) {
+        cerca.Sql = columnes + QStringLiteral("X_CODIGO IN (?") + QStringLiteral(",?").repeated(cEmpreses - 1) + QLatin1Char(')');
+        cerca.Valors << QStringLiteral("TXEMP");
     }
     for (const QString& codi : codis) {
-        if (!mySql) {
-            sql += (sql.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) + columnes + QStringLiteral("(X_CODIGO=?)");
-            valors << QStringLiteral("TXEMP");
+        if (!parMySql) {
+            cerca.Sql += (cerca.Sql.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) + columnes
+                         + QStringLiteral("(X_CODIGO=?)");
+            cerca.Valors << QStringLiteral("TXEMP");
         }
-        valors << codi;
+        cerca.Valors << codi;
     }
-    return InflaConsulta(*parConnexio.OpenPositional(sql, valors), 4, "the search's rows");
+    return cerca;
+}
+
+// That statement through the database layer, made for each read as the column makes it, its
+// rows inflated.
+qint64 NuaCerca(DbConnection& parConnexio)
+{
+    const Cerca cerca = CercaCodis(DbIsMySql(parConnexio));
+    return InflaConsulta(*parConnexio.OpenPositional(cerca.Sql, cerca.Valors), 4, "the search's rows");
 }
 
 // Each row's X_ANEXO (its last column) inflated as the client library hands it over.
@@ -262,6 +276,39 @@ qint64 NuaClientTransaccio(BareStatementReader& parClient)
     return bytes;
 }
 
+// The column's statement and values as the client library takes them (texts' UTF-8 bytes).
+struct CercaClient {
+    QByteArray Sql;
+    std::vector<QByteArray> Valors;
+};
+CercaClient CercaCodisClient(bool parMySql)
+{
+    const Cerca cerca = CercaCodis(parMySql);
+    CercaClient client{cerca.Sql.toUtf8(), {}};
+    for (const QVariant& valor : cerca.Valors)
+        client.Valors.push_back(valor.toString().toUtf8());
+    return client;
+}
+
+// That statement through the client library's plain calls, prepared once and run with the
+// codes as its parameters, each X_ANEXO inflated.
+qint64 NuaClientCerca(BareStatementReader& parClient, bool parMySql)
+{
+    static const CercaClient cerques[2] = {CercaCodisClient(false), CercaCodisClient(true)};
+    const CercaClient& cerca = cerques[parMySql ? 1 : 0];
+    InflaFiles files;
+    Comprova(parClient.ReadWithValues(cerca.Sql, cerca.Valors, files) == cEmpreses, "the bare client's search rows");
+    return files.Bytes;
+}
+
+// The same search, its transaction committed and the next one started after it.
+qint64 NuaClientCercaTransaccio(BareStatementReader& parClient)
+{
+    const qint64 bytes = NuaClientCerca(parClient, false);
+    parClient.CommitReadsWithValues();
+    return bytes;
+}
+
 std::unique_ptr<Annexos>& Base(bool parMariaDb)
 {
     static std::unique_ptr<Annexos> bases[2];
@@ -287,9 +334,13 @@ void BM_ColumnaImatges(benchmark::State& parState)
     Comprova(Columna(context) == bytesNus, "the column and the bare read differ");
     Comprova(PerFila(context) == bytesNus, "the search per record and the bare read differ");
     Comprova(NuaCerca(context.GetConnexioEmpresa()) == bytesNus, "the search of the codes and the bare read differ");
-    if (!mariaDb)
+    Comprova(NuaClientCerca(client, mariaDb) == bytesNus, "the bare client's search and the bare read differ");
+    if (!mariaDb) {
         Comprova(NuaClientTransaccio(client) == bytesNus, "the bare read with its transaction differs");
+        Comprova(NuaClientCercaTransaccio(client) == bytesNus, "the bare client's search with its transaction differs");
+    }
     double columna = 0, nua = 0, nuaClient = 0, nuaColumnes = 0, perFila = 0, nuaCerca = 0, nuaTransaccio = 0;
+    double nuaClientCerca = 0, nuaClientCercaTransaccio = 0;
     for (auto _ : parState) {
         QElapsedTimer rellotge;
         rellotge.start();
@@ -316,6 +367,15 @@ void BM_ColumnaImatges(benchmark::State& parState)
             benchmark::DoNotOptimize(NuaClientTransaccio(client));
             tNuaTransaccio = rellotge.nsecsElapsed();
         }
+        rellotge.restart();
+        benchmark::DoNotOptimize(NuaClientCerca(client, mariaDb));
+        const qint64 tNuaClientCerca = rellotge.nsecsElapsed();
+        qint64 tNuaClientCercaTransaccio = 0;
+        if (!mariaDb) {
+            rellotge.restart();
+            benchmark::DoNotOptimize(NuaClientCercaTransaccio(client));
+            tNuaClientCercaTransaccio = rellotge.nsecsElapsed();
+        }
         parState.SetIterationTime(double(tColumna) / 1e9);
         columna += double(tColumna) / 1e9;
         nua += double(tNua) / 1e9;
@@ -324,6 +384,8 @@ void BM_ColumnaImatges(benchmark::State& parState)
         perFila += double(tPerFila) / 1e9;
         nuaCerca += double(tNuaCerca) / 1e9;
         nuaTransaccio += double(tNuaTransaccio) / 1e9;
+        nuaClientCerca += double(tNuaClientCerca) / 1e9;
+        nuaClientCercaTransaccio += double(tNuaClientCercaTransaccio) / 1e9;
     }
     const double n = double(parState.iterations());
     parState.counters["columna_s"] = columna / n;
@@ -339,9 +401,14 @@ void BM_ColumnaImatges(benchmark::State& parState)
     parState.counters["nua_cerca_s"] = nuaCerca / n;
     parState.counters["columna_x_cerca"] = nuaCerca > 0 ? columna / nuaCerca : 0;
     parState.counters["cerca_x_nua"] = nua > 0 ? nuaCerca / nua : 0;
+    parState.counters["nua_client_cerca_s"] = nuaClientCerca / n;
+    parState.counters["columna_x_client_cerca"] = nuaClientCerca > 0 ? columna / nuaClientCerca : 0;
     if (!mariaDb) {
         parState.counters["nua_client_transaccio_s"] = nuaTransaccio / n;
         parState.counters["columna_x_client_transaccio"] = nuaTransaccio > 0 ? columna / nuaTransaccio : 0;
+        parState.counters["nua_client_cerca_transaccio_s"] = nuaClientCercaTransaccio / n;
+        parState.counters["columna_x_client_cerca_transaccio"] =
+            nuaClientCercaTransaccio > 0 ? columna / nuaClientCercaTransaccio : 0;
     }
 }
 
