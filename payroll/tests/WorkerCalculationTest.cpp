@@ -185,6 +185,38 @@ TEST_P(WorkerCalculation, AFixedNetOutOfReachEndsAsThePayslipWithoutIt)
     }
 }
 
+// A fixed net with the withholding brought up to date, on a scale whose rate follows the pay:
+// concept 4 lowers the pay until a pass changes nothing, then the fixed-net loop sets a lower
+// rate, and the passes after it withhold by that rate and settle the net again, twice over.
+TEST_P(WorkerCalculation, AFixedNetWithholdsByTheRateItsLoopUpdates)
+{
+    // 15 % up to 12,000.00 and 30 % above, with no reduction, minimum or exemption.
+    tValorsFilaPY escala{{QStringLiteral("R_CR_TPC1"), M("15").toVariant()},
+                         {QStringLiteral("R_CR_BH2"), M("12000").toVariant()},
+                         {QStringLiteral("R_CR_TPC2"), M("30").toVariant()}};
+    for (int i = 3; i <= 5; ++i)
+        escala.emplace_back(QStringLiteral("R_CR_BH%1").arg(i), M("9999999").toVariant());
+    Empresa().Insereix(QStringLiteral("PYIRP"), escala);
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYTRA SET T_RET_IRPF = 10 WHERE T_NUMERO = 1"));
+    Empresa().Nomina(1, 999, QStringLiteral(" 0"), 7,
+                     {{QStringLiteral("S_BREN_PDI"), M("14400").toVariant()}, {QStringLiteral("S_CANT1"), 360}});
+    // Concept 4, of free price, is money income.
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYCON SET C_DESCR4 = 'PLUS', C_STACR4 = 'S', C_CLACO4 = '1', "
+                                      "C_CLARE4 = 'D'"));
+    Empresa().Nomina(1, 999, QStringLiteral(" 3"), 7,
+                     {{QStringLiteral("S_LIQUIDFI"), M("1000").toVariant()}, {QStringLiteral("S_DEVENGFI"), QVariant()}});
+    tPYCalcul motor;
+    motor.CalculTreballador(context, tPYctc_ReCalcul, tpMes3, 1, 999, {}, QString(), true, false, false, false);
+
+    // The rate of 5 % the first withholding gave, lowered by the loop to 4.74 % and 4.73 %.
+    const Money tipus = MonedaNomina(1, 999, " 3", "S_RET_IRPF");
+    EXPECT_EQ(tipus, M("4.73"));
+    const Money base = MonedaNomina(1, 999, " 3", "S_BREN_PDI");
+    EXPECT_EQ(base, M("1049.65"));
+    EXPECT_EQ(MonedaNomina(1, 999, " 3", "S_RREN_PDI"), base.multipliedBy(tipus).dividedBy(Money(100)).roundedTo(2));
+    EXPECT_EQ(MonedaNomina(1, 999, " 3", "S_LIQUIDO"), M("1000"));
+}
+
 TEST_P(WorkerCalculation, AWorkerWithoutRegistrationDaysGetsTheHeaderOnly)
 {
     // The variation of 31 March continues one of the 1st to the 30th: a monthly payslip of 30
