@@ -100,14 +100,16 @@ bool tPYCalcul::CalculLiquid()
         liquid += quotes(cQuotaVincleFamiliar);
     // Income in kind is not paid in money.
     liquid -= import("S_BREN_PES");
-    liquid -= SumaImportCriterisP(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));
+    liquid -= SumaImportCriterisP(ConceptesAmbLletra(tClauConcepte::Retencio, u'P'), tFilaPYDataSet(*dPYSAL));
     liquid -= import("S_IMP_ODED") + import("S_IMP_ANTI");
     liquid -= import("S_IMP_EMB");
 
     const tPYCamp& fix = dPYSAL->FieldByName(QStringLiteral("S_LIQUIDFI"));
-    const QString clauConcepte4 = LlegeixText(dPYTRAx, "C_CLARE4"_camp);
-    const bool conceptePreuLliure = !clauConcepte4.contains(u'E') && !clauConcepte4.contains(u'T')
-                                    && !clauConcepte4.contains(u'P');
+    constexpr quint32 concepte4 = quint32(1) << 4;
+    const bool conceptePreuLliure = !((ConceptesAmbLletra(tClauConcepte::Retencio, u'E')
+                                       | ConceptesAmbLletra(tClauConcepte::Retencio, u'T')
+                                       | ConceptesAmbLletra(tClauConcepte::Retencio, u'P'))
+                                      & concepte4);
     if (EsPeriodeMesPY(fPeriodeACalcular) && !fix.IsNull() && fix.AsCurrency() != liquid && conceptePreuLliure) {
         const Money liquidFix = fix.AsCurrency();
         ++fNumeroPassada;

@@ -70,13 +70,18 @@ TEST_P(NetPay, AFixedNetMovesThePriceOfConcept4)
     EXPECT_TRUE(motor->CalculLiquid());
     EXPECT_EQ(Liquid(), M("1134.75"));
 
-    // Ignored on an extra pay and when concept 4 is keyed "P".
+    // Ignored on an extra pay and when concept 4 is keyed "P", "E" or "T".
     NominaAmbQuotes(22, tpExtra1, {{"T_VINC_FAM", 3}}, {{"S_LIQUIDFI", V("1200")}});
     EXPECT_TRUE(motor->CalculLiquid());
     EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT4"), Money());
-    NominaAmbQuotes(23, tpMes3, {{"T_VINC_FAM", 3}, {"C_CLARE4", QStringLiteral("1P")}}, {{"S_LIQUIDFI", V("1200")}});
-    EXPECT_TRUE(motor->CalculLiquid());
-    EXPECT_EQ(Liquid(), M("1134.75"));
+    int treballador = 23;
+    for (const QString clau : {QStringLiteral("1P"), QStringLiteral("1E"), QStringLiteral("T")}) {
+        SCOPED_TRACE(clau.toStdString());
+        NominaAmbQuotes(treballador++, tpMes3, {{"T_VINC_FAM", 3}, {"C_CLARE4", clau}}, {{"S_LIQUIDFI", V("1200")}});
+        EXPECT_TRUE(motor->CalculLiquid());
+        EXPECT_EQ(Liquid(), M("1134.75"));
+        EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT4"), Money());
+    }
 }
 
 // After 50 passes the adjustment stores the net it has.
