@@ -49,14 +49,15 @@ QString FiltreVariacio(tPYCalcul& m)
 
 // The period's lines of the view narrowed to the worker's own variation and the lines entered
 // by hand (origin "I") under the same filter; none without the view. The views' filters are
-// left as they were found. Without parLlegeix the views are filtered and walked the same way
-// and no line is read (an empty list).
-std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m, bool parLlegeix = true)
+// left as they were found. parFiltre, when given, is FiltreVariacio's. Without parLlegeix the
+// views are filtered and walked the same way and no line is read (an empty list).
+std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m, const QString* parFiltre = nullptr,
+                                                        bool parLlegeix = true)
 {
     if (!m.dPYLCS_V || !m.dPYLCS_V->Active())
         return std::nullopt;
     const QString filtreAnterior = m.dPYLCS_V->Filter();
-    const QString filtre = FiltreVariacio(m);
+    const QString filtre = parFiltre ? *parFiltre : FiltreVariacio(m);
     tLiniesCotitzacioPY linies;
     for (tPYDataSet* cache : {m.cPYLCSI_PV, m.dPYLCS_V}) {
         if (!cache || !cache->Active())
@@ -117,17 +118,18 @@ bool tPYCalcul::CalculLiquid()
     const tQuotesLiquid::tVista liniesAra = VistaQuotesLiquid(dPYLCS_V), manualsAra = VistaQuotesLiquid(cPYLCSI_PV);
     const int vincleFamiliar = LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp);
     tQuotesLiquid& q = fQuotesLiquid;
+    const QString filtre = liniesAra.Activa ? FiltreVariacio(*this) : QString();
     const bool mateixesLinies = q.Valides && q.Linies == liniesAra && q.Manuals == manualsAra
-                                && q.VincleFamiliar == vincleFamiliar && liniesAra.Activa
-                                && q.Filtre == FiltreVariacio(*this);
+                                && q.VincleFamiliar == vincleFamiliar && liniesAra.Activa && q.Filtre == filtre;
     if (mateixesLinies) {
         // The views are still filtered and walked as the reading leaves them.
-        LiniesQuotesVariacio(*this, false);
+        LiniesQuotesVariacio(*this, &filtre, false);
     } else {
         // The lines are read once for the three sums.
         q.Valides = liniesAra.Activa;
-        q.Filtre = q.Valides ? FiltreVariacio(*this) : QString();
-        const std::optional<tLiniesCotitzacioPY> linies = LiniesQuotesVariacio(*this);
+        q.Filtre = filtre;
+        const std::optional<tLiniesCotitzacioPY> linies =
+            LiniesQuotesVariacio(*this, liniesAra.Activa ? &filtre : nullptr);
         const auto quotes = [&](const QList<int>& parCodis) {
             return linies ? CalculaImportPeriodesNomina(*linies, vincleFamiliar, 0, parCodis, QString()) : Money();
         };
