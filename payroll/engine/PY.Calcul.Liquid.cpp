@@ -22,29 +22,42 @@ const QList<int> cQuotaVincleFamiliar{760};
 const Money cSenseDiferenciaLiquid(99999999);
 constexpr int cMaximPassadesLiquid = 50;
 
-void AfegeixLinies(tPYDataSet* parCache, tLiniesCotitzacioPY& parLinies)
+// The cache's visible lines added to parLinies; without a list the cache is only walked, as
+// the reading walks it.
+void AfegeixLinies(tPYDataSet* parCache, tLiniesCotitzacioPY* parLinies)
 {
     if (!parCache || !parCache->Active())
         return;
     for (parCache->First(); tPYCalcul::TeFilaActual(parCache); parCache->Next())
-        parLinies.push_back(
+        if (parLinies)
+            parLinies->push_back(
             {tPYCalcul::LlegeixText(parCache, "L_ORIGEN"_camp), tPYCalcul::LlegeixText(parCache, "L_PERIODO"_camp),
              tPYCalcul::LlegeixText(parCache, "L_TIP_LIQ"_camp), tPYCalcul::LlegeixEnter(parCache, "L_CODIGO"_camp),
              tPYCalcul::LlegeixMoneda(parCache, "L_CUOTATRA"_camp),
              tPYCalcul::LlegeixMoneda(parCache, "L_CUOTAEMP"_camp)});
 }
 
+// The filter of the lines of the worker's own variation over the view's own filter; the view
+// must be open.
+QString FiltreVariacio(tPYCalcul& m)
+{
+    const QString filtreAnterior = m.dPYLCS_V->Filter();
+    const QString variacio =
+        QStringLiteral("(L_NUMVAR=") + QString::number(tPYCalcul::LlegeixEnter(m.dPYTRAx, "T_NUMVAR"_camp)) + u')';
+    return filtreAnterior.trimmed().isEmpty() ? variacio : filtreAnterior + QStringLiteral(" AND ") + variacio;
+}
+
 // The period's lines of the view narrowed to the worker's own variation and the lines entered
 // by hand (origin "I") under the same filter; none without the view. The views' filters are
-// left as they were found.
-std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m)
+// left as they were found. parFiltre, when given, is FiltreVariacio's. Without parLlegeix the
+// views are filtered and walked the same way and no line is read (an empty list).
+std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m, const QString* parFiltre = nullptr,
+                                                        bool parLlegeix = true)
 {
     if (!m.dPYLCS_V || !m.dPYLCS_V->Active())
         return std::nullopt;
     const QString filtreAnterior = m.dPYLCS_V->Filter();
-    const QString variacio =
-        QStringLiteral("(L_NUMVAR=") + QString::number(tPYCalcul::LlegeixEnter(m.dPYTRAx, "T_NUMVAR"_camp)) + u')';
-    const QString filtre = filtreAnterior.trimmed().isEmpty() ? variacio : filtreAnterior + QStringLiteral(" AND ") + variacio;
+    const QString filtre = parFiltre ? *parFiltre : FiltreVariacio(m);
     tLiniesCotitzacioPY linies;
     for (tPYDataSet* cache : {m.cPYLCSI_PV, m.dPYLCS_V}) {
         if (!cache || !cache->Active())
@@ -52,7 +65,7 @@ std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m)
         cache->SetFiltered(false);
         cache->SetFilter(filtre);
         cache->SetFiltered(true);
-        AfegeixLinies(cache, linies);
+        AfegeixLinies(cache, parLlegeix ? &linies : nullptr);
     }
     if (m.cPYLCSI_PV && m.cPYLCSI_PV->Active()) {
         m.cPYLCSI_PV->SetFiltered(false);
@@ -66,6 +79,20 @@ std::optional<tLiniesCotitzacioPY> LiniesQuotesVariacio(tPYCalcul& m)
 }
 
 }  // namespace
+
+tPYCalcul::tQuotesLiquid::tVista tPYCalcul::VistaQuotesLiquid(const tPYDataSet* parVista)
+{
+    tQuotesLiquid::tVista vista;
+    vista.Vista = parVista;
+    if (!parVista || !parVista->Active())
+        return vista;
+    const tPYDataSet::tMarcaRegistre marca = parVista->MarcaRegistre();
+    vista.Activa = true;
+    vista.Dades = marca.Dades;
+    vista.Versio = marca.Versio;
+    vista.Estructura = parVista->Estructura();
+    return vista;
+}
 
 Money tPYCalcul::SumaQuotesPYLCS(tPeriode parPeriode, int parTipusQuota, const QList<int>& parCodis,
                                  const QString& parTipusLiquidacio)
@@ -88,26 +115,46 @@ bool tPYCalcul::CalculLiquid()
 {
     const auto import = [this](const char* parCamp) { return LlegeixMoneda(dPYSAL, parCamp); };
     Money liquid = import("S_S_DEVENG") - import("S_RREN_PES") - import("S_RREN_PDI");
-    // The lines are read once for the three sums.
-    const std::optional<tLiniesCotitzacioPY> linies = LiniesQuotesVariacio(*this);
-    const auto quotes = [&](const QList<int>& parCodis) {
-        return linies ? CalculaImportPeriodesNomina(*linies, LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp), 0, parCodis,
-                                                    QString())
-                      : Money();
-    };
-    liquid = liquid - quotes(cQuotesTreballador) + quotes(cReduccionsQuota);
-    if (LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp) != 3)
-        liquid += quotes(cQuotaVincleFamiliar);
+    const tQuotesLiquid::tVista liniesAra = VistaQuotesLiquid(dPYLCS_V), manualsAra = VistaQuotesLiquid(cPYLCSI_PV);
+    const int vincleFamiliar = LlegeixEnter(dPYTRAx, "T_VINC_FAM"_camp);
+    tQuotesLiquid& q = fQuotesLiquid;
+    const QString filtre = liniesAra.Activa ? FiltreVariacio(*this) : QString();
+    const bool mateixesLinies = q.Valides && q.Linies == liniesAra && q.Manuals == manualsAra
+                                && q.VincleFamiliar == vincleFamiliar && liniesAra.Activa && q.Filtre == filtre;
+    if (mateixesLinies) {
+        // The views are still filtered and walked as the reading leaves them.
+        LiniesQuotesVariacio(*this, &filtre, false);
+    } else {
+        // The lines are read once for the three sums.
+        q.Valides = liniesAra.Activa;
+        q.Filtre = filtre;
+        const std::optional<tLiniesCotitzacioPY> linies =
+            LiniesQuotesVariacio(*this, liniesAra.Activa ? &filtre : nullptr);
+        const auto quotes = [&](const QList<int>& parCodis) {
+            return linies ? CalculaImportPeriodesNomina(*linies, vincleFamiliar, 0, parCodis, QString()) : Money();
+        };
+        q.Linies = liniesAra;
+        q.Manuals = manualsAra;
+        q.VincleFamiliar = vincleFamiliar;
+        q.Treballador = quotes(cQuotesTreballador);
+        q.Reduccions = quotes(cReduccionsQuota);
+        q.VincleFamiliarQuota = vincleFamiliar != 3 ? quotes(cQuotaVincleFamiliar) : Money();
+    }
+    liquid = liquid - q.Treballador + q.Reduccions;
+    if (vincleFamiliar != 3)
+        liquid += q.VincleFamiliarQuota;
     // Income in kind is not paid in money.
     liquid -= import("S_BREN_PES");
-    liquid -= SumaImportCriterisP(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL));
+    liquid -= SumaImportCriterisP(ConceptesAmbLletra(tClauConcepte::Retencio, u'P'), tFilaPYDataSet(*dPYSAL));
     liquid -= import("S_IMP_ODED") + import("S_IMP_ANTI");
     liquid -= import("S_IMP_EMB");
 
     const tPYCamp& fix = dPYSAL->FieldByName(QStringLiteral("S_LIQUIDFI"));
-    const QString clauConcepte4 = LlegeixText(dPYTRAx, "C_CLARE4"_camp);
-    const bool conceptePreuLliure = !clauConcepte4.contains(u'E') && !clauConcepte4.contains(u'T')
-                                    && !clauConcepte4.contains(u'P');
+    constexpr quint32 concepte4 = quint32(1) << 4;
+    const bool conceptePreuLliure = !((ConceptesAmbLletra(tClauConcepte::Retencio, u'E')
+                                       | ConceptesAmbLletra(tClauConcepte::Retencio, u'T')
+                                       | ConceptesAmbLletra(tClauConcepte::Retencio, u'P'))
+                                      & concepte4);
     if (EsPeriodeMesPY(fPeriodeACalcular) && !fix.IsNull() && fix.AsCurrency() != liquid && conceptePreuLliure) {
         const Money liquidFix = fix.AsCurrency();
         ++fNumeroPassada;

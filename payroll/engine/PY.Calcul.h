@@ -498,6 +498,24 @@ protected:
     Money fPluriocupacio_BaseAT_FP;
     int fNumeroPassada = 0;
     Money fDiferenciaLiquid;
+    // The net pay's three quota sums and what they were read from: both line views' stores,
+    // store versions and layouts, the filter the lines were read under and the family link.
+    // Equal again, the same lines are visible and the sums are the same.
+    struct tQuotesLiquid {
+        struct tVista {
+            const tPYDataSet* Vista = nullptr;
+            bool Activa = false;
+            quint64 Dades = 0, Versio = 0, Estructura = 0;
+            bool operator==(const tVista&) const = default;
+        };
+        tVista Linies, Manuals;
+        QString Filtre;
+        int VincleFamiliar = 0;
+        bool Valides = false;
+        Money Treballador, Reduccions, VincleFamiliarQuota;
+    };
+    tQuotesLiquid fQuotesLiquid;
+    static tQuotesLiquid::tVista VistaQuotesLiquid(const tPYDataSet* parVista);
     tMatriuTramsCreta fTramsCreta{};
     // The previous exercise's holiday calendar, read once; a single blank when it has none.
     QString fCacheI_FIESTASExerciciAnterior;

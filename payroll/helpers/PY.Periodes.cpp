@@ -321,9 +321,18 @@ const tNomsConceptesPY cQuantitatsConcepte("S_CANT");
 
 Money SumaImportCriterisP(const tFilaPY& parConveni, const tFilaPY& parNomina)
 {
+    quint32 criteris = 0;
+    for (int n = 1; n <= 18; ++n)
+        if (TexteCampPY(parConveni, cClausRetencio[n]).contains(QLatin1Char('P')))
+            criteris |= quint32(1) << n;
+    return SumaImportCriterisP(criteris, parNomina);
+}
+
+Money SumaImportCriterisP(quint32 parCriteris, const tFilaPY& parNomina)
+{
     Money suma;
     for (int n = 1; n <= 18; ++n) {
-        if (!TexteCampPY(parConveni, cClausRetencio[n]).contains(QLatin1Char('P')))
+        if (!(parCriteris & (quint32(1) << n)))
             continue;
         const Money producte = MonedaCampPY(parNomina, cPreusConcepte[n])
                                    .multipliedBy(MonedaCampPY(parNomina, cQuantitatsConcepte[n]),

@@ -75,6 +75,9 @@ int NumeroVariacioEfectiu(int parVariacio);
 Money DonaPercentatgeIRPFNomina(const tFilaPY& parTreballador, const tFilaPY& parNomina);
 // Sum of S_VUNITn × S_CANTn, each product in cents, over the criteria whose C_CLAREn holds "P".
 Money SumaImportCriterisP(const tFilaPY& parConveni, const tFilaPY& parNomina);
+// The same sum over the criteria given as bits (bit n for criterion n), when the caller already
+// knows which keys hold "P".
+Money SumaImportCriterisP(quint32 parCriteris, const tFilaPY& parNomina);
 // S_CANTn of the first criterion whose C_STACRn holds "R" and C_CLACOn holds "C"; 0 when none.
 int DonaQuantitatCriteriC(const tFilaPY& parConveni, const tFilaPY& parNomina);
 

@@ -52,6 +52,27 @@ TEST_P(NetPay, TheNetOfQuotasAndDeductions)
     EXPECT_EQ(Liquid(), M("1134.75") - M("30") - M("24.69") - M("4.25"));
 }
 
+TEST_P(NetPay, TheQuotasFollowTheirLinesFromPassToPass)
+{
+    NominaAmbQuotes(24, tpMes3, {{"T_VINC_FAM", 0}});
+    EXPECT_TRUE(motor->CalculLiquid());
+    EXPECT_TRUE(motor->CalculLiquid());
+    EXPECT_EQ(Liquid(), M("1144.75"));
+    // A quota changed in the period's lines.
+    for (motor->dPYLCS_V->First(); tPYCalcul::LlegeixEnter(motor->dPYLCS_V, "L_CODIGO"_camp) != 500;)
+        motor->dPYLCS_V->Next();
+    CanviaFila(motor->dPYLCS_V, {{"L_CUOTATRA", V("80.50")}});
+    EXPECT_TRUE(motor->CalculLiquid());
+    EXPECT_EQ(Liquid(), M("1134.75"));
+    // The family link, then another variation of the worker, whose lines are none.
+    CanviaFila(motor->dPYTRAx, {{"T_VINC_FAM", 3}});
+    EXPECT_TRUE(motor->CalculLiquid());
+    EXPECT_EQ(Liquid(), M("1124.75"));
+    CanviaFila(motor->dPYTRAx, {{"T_NUMVAR", 998}});
+    EXPECT_TRUE(motor->CalculLiquid());
+    EXPECT_EQ(Liquid(), M("1230"));
+}
+
 TEST_P(NetPay, AFixedNetMovesThePriceOfConcept4)
 {
     // 1,200.00 wanted against 1,134.75: with no quantity of concept 4 priced as one unit.
@@ -70,13 +91,18 @@ TEST_P(NetPay, AFixedNetMovesThePriceOfConcept4)
     EXPECT_TRUE(motor->CalculLiquid());
     EXPECT_EQ(Liquid(), M("1134.75"));
 
-    // Ignored on an extra pay and when concept 4 is keyed "P".
+    // Ignored on an extra pay and when concept 4 is keyed "P", "E" or "T".
     NominaAmbQuotes(22, tpExtra1, {{"T_VINC_FAM", 3}}, {{"S_LIQUIDFI", V("1200")}});
     EXPECT_TRUE(motor->CalculLiquid());
     EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT4"), Money());
-    NominaAmbQuotes(23, tpMes3, {{"T_VINC_FAM", 3}, {"C_CLARE4", QStringLiteral("1P")}}, {{"S_LIQUIDFI", V("1200")}});
-    EXPECT_TRUE(motor->CalculLiquid());
-    EXPECT_EQ(Liquid(), M("1134.75"));
+    int treballador = 23;
+    for (const QString clau : {QStringLiteral("1P"), QStringLiteral("1E"), QStringLiteral("T")}) {
+        SCOPED_TRACE(clau.toStdString());
+        NominaAmbQuotes(treballador++, tpMes3, {{"T_VINC_FAM", 3}, {"C_CLARE4", clau}}, {{"S_LIQUIDFI", V("1200")}});
+        EXPECT_TRUE(motor->CalculLiquid());
+        EXPECT_EQ(Liquid(), M("1134.75"));
+        EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT4"), Money());
+    }
 }
 
 // After 50 passes the adjustment stores the net it has.
