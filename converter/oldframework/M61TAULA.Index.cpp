@@ -307,7 +307,7 @@ bool CoincideixClauCodificada(TM61Taula& parTaula, const QString& parClau, QByte
     const QByteArrayView inici = QByteArrayView(clau).first(std::min(clau.size(), parBuscada.size()));
     if (EsAscii(inici) && EsAscii(parBuscada))
         return IgualsAsciiSenseMajuscules(inici, parBuscada);
-    return parTaula.Descodifica(inici.toByteArray()).toUpper() == parClau.toUpper();
+    return parTaula.Descodifica(inici).toUpper() == parClau.toUpper();
 }
 
 }  // namespace

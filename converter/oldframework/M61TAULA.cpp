@@ -367,11 +367,6 @@ QByteArray TM61Taula::Codifica(const QString& parText) const
     return parText.toLatin1();
 }
 
-QString TM61Taula::Descodifica(const QByteArray& parBytes) const
-{
-    return Descodifica(QByteArrayView(parBytes));
-}
-
 QString TM61Taula::Descodifica(QByteArrayView parBytes) const
 {
     // Plain ASCII reads the same in every code page the tables use: no copy of the bytes.
@@ -661,7 +656,7 @@ QList<TIndexDef> TM61Taula::IndexDefs() const
         for (const QString& altre : fFitxersIndex)
             if (NomSenseCarpetaNiExtensio(altre).compare(nom, Qt::CaseInsensitive) == 0)
                 fitxer = altre.toUpper();
-        definicions.append({nom, Descodifica(QByteArray(binding.t4exprCB(tag))), binding.t4unique(tag) != 0, fitxer});
+        definicions.append({nom, Descodifica(binding.t4exprCB(tag)), binding.t4unique(tag) != 0, fitxer});
     }
     return definicions;
 }

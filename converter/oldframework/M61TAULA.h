@@ -316,7 +316,6 @@ public:
     QByteArray ClauRegistre(char* parTipus = nullptr) const;
     // Text in the table's code page (a character it cannot hold as "?": keys only) and back.
     QByteArray Codifica(const QString& parText) const;
-    QString Descodifica(const QByteArray& parBytes) const;
     QString Descodifica(QByteArrayView parBytes) const;
     // Range state of the base table.
     bool RangActiu = false;

@@ -298,7 +298,7 @@ bool TLectorCampLligat::Llegeix(TValorAval& parValor) const
         // A text from the record's bytes already taken for the emptiness test.
         while (bytes.endsWith(' '))
             bytes.chop(1);
-        parValor = TValorAval::Text(fTaula->Descodifica(bytes.toByteArray()));
+        parValor = TValorAval::Text(fTaula->Descodifica(bytes));
         return true;
     }
     parValor = ValorCampPle(camp, fTipus, fEnter);
