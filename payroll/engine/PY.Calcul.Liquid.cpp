@@ -129,7 +129,7 @@ bool tPYCalcul::CalculLiquid()
         q.Valides = liniesAra.Activa;
         q.Filtre = filtre;
         const std::optional<tLiniesCotitzacioPY> linies =
-            LiniesQuotesVariacio(*this, liniesAra.Activa ? &filtre : nullptr);
+            LiniesQuotesVariacio(*this, &filtre);
         const auto quotes = [&](const QList<int>& parCodis) {
             return linies ? CalculaImportPeriodesNomina(*linies, vincleFamiliar, 0, parCodis, QString()) : Money();
         };

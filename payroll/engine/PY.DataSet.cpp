@@ -1098,13 +1098,6 @@ bool tPYDataSet::IsEmpty() const
     return true;
 }
 
-tPYDataSet::tFotografia tPYDataSet::Fotografia(bool parAmbCopia) const
-{
-    tFotografia foto;
-    OmpleFotografia(foto, parAmbCopia);
-    return foto;
-}
-
 void tPYDataSet::OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const
 {
     parFoto.Magatzem = fDades.get();
@@ -1142,7 +1135,8 @@ bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosici
     if (!fDades || parFoto.Versio == fDades->Versio())
         return true;
     if (!parFoto.AmbCopia || parFoto.MidaRegistre != fRegistreBuit.size()
-        || parFoto.Memos.size() != fDades->fRegistres.size() || parFoto.Memos != fDades->fMemosCOMENTARIO)
+        || parFoto.Registres.size() != fDades->fRegistres.size() * parFoto.MidaRegistre
+        || parFoto.Memos != fDades->fMemosCOMENTARIO)
         return false;
     // The bytes of the field left aside (its value and its null mark) split the record in two.
     size_t inici = parFoto.MidaRegistre;

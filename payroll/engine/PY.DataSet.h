@@ -373,8 +373,7 @@ public:
         std::vector<std::byte> Registres;
         std::vector<QString> Memos;
     };
-    tFotografia Fotografia(bool parAmbCopia) const;
-    // The same into a photograph taken before, whose room it reuses.
+    // Into parFoto, reusing the room of a photograph taken before.
     void OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const;
     // The same store, layout, state and filter, and the same records' values (but those of the
     // field parSenseCamp names, when the layout has it); parAmbPosicio: the same place too. A

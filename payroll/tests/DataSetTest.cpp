@@ -719,8 +719,10 @@ TEST_F(DataSet, APhotographTellsTheSameValuesFromChangedOnes)
     };
     ds.First();
     ds.Next();
-    const tPYDataSet::tFotografia foto = ds.Fotografia(true);
-    const tPYDataSet::tFotografia sensecopia = ds.Fotografia(false);
+    tPYDataSet::tFotografia foto;
+    ds.OmpleFotografia(foto, true);
+    tPYDataSet::tFotografia sensecopia;
+    ds.OmpleFotografia(sensecopia, false);
     EXPECT_TRUE(ds.MateixaFotografia(foto, true));
 
     // The last row deleted and appended again, the same values and memo.
