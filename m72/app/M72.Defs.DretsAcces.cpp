@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString cSaltLinia = QStringLiteral("\r\n");
@@ -83,24 +86,54 @@ bool TeEntradaActiva(const tM72EntradaMenuAcces& parEntrada)
     return false;
 }
 
-// The stored text of a profile by its internal name (see LlegeixConfiguracioAccessos).
-QString LlegeixConfiguracioAccessosIntern(const QString& parNomIntern, bool& parTrobat)
+struct TexteConfiguracio {
+    QString texte;
+    bool trobat = false;
+};
+
+// The stored text of a profile by its internal name; none when the connection is closed or
+// the read fails.
+std::optional<TexteConfiguracio> LlegeixTexteConfiguracio(const QString& parNomIntern)
 {
-    parTrobat = false;
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context || !context->ConnexioComu().Connected())
-        return QString();
+        return std::nullopt;
     tM72ArrayOfVariant valors;
     try {
         DonaValorsSQL(QStringLiteral("SELECT A_ACCESO FROM ACCESOS WHERE A_NOMBRE=:A_NOMBRE"),
                       DbParams({{QStringLiteral("A_NOMBRE"), parNomIntern}}), &context->ConnexioComu(), valors);
     } catch (const DbEngineError&) {
-        return QString();
+        return std::nullopt;
     }
     if (valors.isEmpty())
-        return QString();
-    parTrobat = true;
-    return valors.first().toString();
+        return TexteConfiguracio{};
+    return TexteConfiguracio{valors.first().toString(), true};
+}
+
+// The stored text of a profile by its internal name (see LlegeixConfiguracioAccessos).
+QString LlegeixConfiguracioAccessosIntern(const QString& parNomIntern, bool& parTrobat)
+{
+    const std::optional<TexteConfiguracio> llegit = LlegeixTexteConfiguracio(parNomIntern);
+    parTrobat = llegit && llegit->trobat;
+    return parTrobat ? llegit->texte : QString();
+}
+
+// What AnticipaConfiguracioAccessos read of a profile: its internal name (finding it opens the
+// text libraries) and its stored text.
+struct PerfilAnticipat {
+    QString nom;
+    QString intern;
+    TexteConfiguracio texte;
+};
+std::optional<PerfilAnticipat> gPerfilAnticipat;
+
+// The profile read ahead under this name, once; none for any other.
+std::optional<PerfilAnticipat> PrenPerfilAnticipat(const QString& parNomPerfil)
+{
+    std::optional<PerfilAnticipat> perfil = std::exchange(gPerfilAnticipat, std::nullopt);
+    if (perfil && perfil->nom != parNomPerfil)
+        perfil.reset();
+    return perfil;
 }
 
 }  // namespace
@@ -282,7 +315,8 @@ tM72Acces tM72DretsAcces::DonaMaximAcces(tM72ConjuntAccessos parAccessos)
 void tM72DretsAcces::CarregaConfiguracio(const QString& parNomGrupAccessos, bool parLlegirTambeDeDisc)
 {
     NomGrupAcces = parNomGrupAccessos;
-    const QString intern = DonaNomPerfilIntern(parNomGrupAccessos);
+    const std::optional<PerfilAnticipat> anticipat = PrenPerfilAnticipat(parNomGrupAccessos);
+    const QString intern = anticipat ? anticipat->intern : DonaNomPerfilIntern(parNomGrupAccessos);
     for (tfM72DefinicioAcces& definicio : fDefinicionsAcces) {
         if (intern == cPerfilSupervisor)
             definicio.AccesActual = DonaMaximAcces(definicio.AccessosPossibles);
@@ -298,7 +332,9 @@ void tM72DretsAcces::CarregaConfiguracio(const QString& parNomGrupAccessos, bool
     if (parNomGrupAccessos.trimmed().isEmpty())
         return;
     QString texte;
-    if (parLlegirTambeDeDisc) {
+    if (parLlegirTambeDeDisc && anticipat) {
+        texte = anticipat->texte.texte;
+    } else if (parLlegirTambeDeDisc) {
         bool trobat = false;
         texte = LlegeixConfiguracioAccessosIntern(intern, trobat);
     }
@@ -482,6 +518,19 @@ QString DonaNomPerfilIntern(const QString& parNomPerfil)
 QString LlegeixConfiguracioAccessos(const QString& parNomPerfil, bool& parTrobat)
 {
     return LlegeixConfiguracioAccessosIntern(DonaNomPerfilIntern(parNomPerfil), parTrobat);
+}
+
+void AnticipaConfiguracioAccessos(const QString& parNomPerfil)
+{
+    gPerfilAnticipat.reset();
+    QString intern = DonaNomPerfilIntern(parNomPerfil);
+    if (std::optional<TexteConfiguracio> llegit = LlegeixTexteConfiguracio(intern))
+        gPerfilAnticipat = PerfilAnticipat{parNomPerfil, std::move(intern), *std::move(llegit)};
+}
+
+void OblidaConfiguracioAnticipada()
+{
+    gPerfilAnticipat.reset();
 }
 
 void GravaConfiguracioAccessos(const QString& parNomPerfil, const QString& parTexte)

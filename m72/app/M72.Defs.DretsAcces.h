@@ -201,6 +201,11 @@ QString DonaNomPerfilIntern(const QString& parNomPerfil);
 // The stored text of the profile in ACCESOS (main context's common connection); empty and
 // not found when the connection is closed, there is no such row, or reading fails.
 QString LlegeixConfiguracioAccessos(const QString& parNomPerfil, bool& parTrobat);
+// Finds the profile's internal name and reads its stored text now, for the next
+// CarregaConfiguracio of that profile to take instead (once); a read that fails keeps nothing,
+// and the load then reads as ever. OblidaConfiguracioAnticipada drops it unused. Main thread only.
+void AnticipaConfiguracioAccessos(const QString& parNomPerfil);
+void OblidaConfiguracioAnticipada();
 // Updates or appends the profile's row; nothing for an empty name. Raises the database
 // layer's errors.
 void GravaConfiguracioAccessos(const QString& parNomPerfil, const QString& parTexte);
