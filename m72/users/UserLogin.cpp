@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "M72.BD.Locks.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
@@ -109,15 +110,17 @@ bool FormulariPrincipalSenseMostrar()
 }
 
 // What the log-in reads of a user before it changes anything, read while his password's hash
-// runs (the check of a stored password waits for it): the row and the places of the windows
-// not shown yet. Nothing of it is kept or applied unless the check and the lock succeed; a
-// read that fails is done again in its place, where its error is raised as ever.
+// runs (the check of a stored password waits for it): the row, the places of the windows not
+// shown yet and, when no last company is to open, the stored default profile whose rights the
+// closed company takes. Nothing of it is kept or applied unless the check and the lock succeed;
+// a read that fails is done again in its place, where its error is raised as ever.
 struct LecturesUsuari {
     std::optional<tM72FilaUSU> fila;
     std::optional<tM72DocumentsPosicio> posicions;
 };
 
-LecturesUsuari LlegeixAbansComprovacio(tM72DadesDeThread& parContext, const FilaClau& parFila)
+LecturesUsuari LlegeixAbansComprovacio(tM72DadesDeThread& parContext, const FilaClau& parFila,
+                                       bool parObreUltimaEmpresa)
 {
     LecturesUsuari lectures;
     // The first password is stored before the row is read.
@@ -127,6 +130,8 @@ LecturesUsuari LlegeixAbansComprovacio(tM72DadesDeThread& parContext, const Fila
         lectures.fila = parContext.LlegeixFilaUSU(parFila.codi);
         if (FormulariPrincipalSenseMostrar())
             lectures.posicions = LlegeixDocumentsPosicio(parFila.codi);
+        if (parObreUltimaEmpresa && lectures.fila->Valor(QStringLiteral("U_U_EJERCICIO")).toInt() == 0)
+            AnticipaConfiguracioAccessos(cPerfilPredeterminat);
     } catch (const DbEngineError&) {
         return {};
     }
@@ -174,11 +179,15 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     if (!comu.Connected())
         return tidRefusat;
     const QString anterior = glob.LUsuari();
+    // The profile read ahead serves this log-in only.
+    struct OblidaPerfilAnticipat {
+        ~OblidaPerfilAnticipat() { OblidaConfiguracioAnticipada(); }
+    } oblida;
 
     const std::optional<FilaClau> fila = LlegeixClau(comu, parCodi);
     if (!fila)
         return tidRefusat;
-    LecturesUsuari lectures = LlegeixAbansComprovacio(context, *fila);
+    LecturesUsuari lectures = LlegeixAbansComprovacio(context, *fila, parObreUltimaEmpresa);
     bool rehash = false;
     if (!ClauAcceptada(comu, *fila, parClau, rehash))
         return tidRefusat;

@@ -3,6 +3,7 @@
 #include "FirebirdIsql.h"
 #include "M72.BD.Locks.h"
 #include "M72.BD.TaulesComunes.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "StationPasswordSalts.h"
 #include "MariaDbClientProcess.h"
@@ -446,6 +447,30 @@ TEST_P(LoginDb, TheLastCompanyOpensWhenAYearIsStored)
             EXPECT_EQ(context->Exercici() + u'/' + context->NumEmpresa(), QStringLiteral("2018/0001"));
         }
     }
+}
+
+// The default profile's stored rights, which a log-in without a last company loads, are read
+// while the password is checked: the log-in applies what is stored, and a refused one leaves
+// nothing behind for a later load of the profile to take.
+TEST_P(LoginDb, TheDefaultProfileReadDuringTheCheckServesOnlyItsOwnLogIn)
+{
+    constexpr int cTag = 4242;
+    glob->OnDefineixDretsAccesFramework = [](tM72DretsAcces& parDrets) {
+        parDrets.DefineixAcces(cTag, {AcNingun, AcLectura, AcTotal}, AcTotal, {aoTancada});
+    };
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"));
+    const auto nivell = [&] { return glob->DretsAcces->QuinAccesHiHa(cTag, false); };
+
+    GravaConfiguracioAccessos(cPerfilPredeterminat, QStringLiteral("4242=L"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), true), tidRefusat);
+    GravaConfiguracioAccessos(cPerfilPredeterminat, QStringLiteral("4242=N"));
+    glob->RecarregaDretsAcces(cPerfilPredeterminat);
+    EXPECT_EQ(nivell(), AcNingun) << "the refused log-in's read of the profile was taken";
+
+    GravaConfiguracioAccessos(cPerfilPredeterminat, QStringLiteral("4242=L"));
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), true), tidIdentificat);
+    EXPECT_EQ(glob->DretsAcces->NomGrupAcces, cPerfilPredeterminat);
+    EXPECT_EQ(nivell(), AcLectura);
 }
 
 TEST_P(LoginDb, OldStoredFormIsAcceptedOnceThenReplacedByAHash)
