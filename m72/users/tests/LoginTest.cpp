@@ -450,8 +450,10 @@ TEST_P(LoginDb, TheLastCompanyOpensWhenAYearIsStored)
 }
 
 // The default profile's stored rights, which a log-in without a last company loads, are read
-// while the password is checked: the log-in applies what is stored, and a refused one leaves
-// nothing behind for a later load of the profile to take.
+// while the password is checked. A wrong password handed over at the start-up still brings the
+// log-in dialog up over nothing of the user's (no rights loaded, no station mark, no lock) and
+// leaves nothing behind for a later load of the profile to take; the right one applies what
+// is stored.
 TEST_P(LoginDb, TheDefaultProfileReadDuringTheCheckServesOnlyItsOwnLogIn)
 {
     constexpr int cTag = 4242;
@@ -460,9 +462,20 @@ TEST_P(LoginDb, TheDefaultProfileReadDuringTheCheckServesOnlyItsOwnLogIn)
     };
     AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"));
     const auto nivell = [&] { return glob->DretsAcces->QuinAccesHiHa(cTag, false); };
+    const tM72DretsAcces* dretsInicials = glob->DretsAcces.get();
 
     GravaConfiguracioAccessos(cPerfilPredeterminat, QStringLiteral("4242=L"));
-    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), true), tidRefusat);
+    QStringList dialegs;
+    glob->OnDialegIdentificacio = [&](const QString& parCodi) {
+        dialegs << parCodi;
+        EXPECT_EQ(glob->LUsuari(), QString());
+        EXPECT_EQ(glob->DretsAcces.get(), dretsInicials) << "rights loaded for a refused log-in";
+        EXPECT_TRUE(Camp("ANA", "U_A_ACTIVO").toString().trimmed().isEmpty());
+        EXPECT_TRUE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
+        return false;
+    };
+    EXPECT_FALSE(DemanaIdentificacio(QStringLiteral("ANA"), QStringLiteral("secret1"), false));
+    EXPECT_EQ(dialegs, QStringList{QStringLiteral("ANA")});
     GravaConfiguracioAccessos(cPerfilPredeterminat, QStringLiteral("4242=N"));
     glob->RecarregaDretsAcces(cPerfilPredeterminat);
     EXPECT_EQ(nivell(), AcNingun) << "the refused log-in's read of the profile was taken";
